@@ -20,6 +20,7 @@
 #include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"
 #include "model/schoollife/TableVlq_Punition.h"
+#include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
 #include "model/schoollife/TableVlq_Specialite.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "model/schoollife/TableVlq_TypeDeStage.h"
@@ -57,6 +58,9 @@ void Remplir(R& r, const String& v) {
   if constexpr (std::is_same_v<R, model::shared::TypePalier>) r.Code = v;
   if constexpr (std::is_same_v<R, model::shared::TypeCompetence>) r.IdCompetence = v;
   if constexpr (std::is_same_v<R, model::shared::TypeSousItem>) r.IdSousItem = v;
+  // A specialty and an option are linked once.
+  if constexpr (std::is_same_v<R, model::schoollife::TypeRelationSpecialiteOption>)
+    r.NumeroOption = v == u"A" ? 1 : 2;
   // Services are unique by genre, subject, class, group and teacher.
   if constexpr (std::is_same_v<R, model::assessment::TypeService>)
     r.GenreService = v == u"A" ? model::assessment::TypeGenreService::GS_Matiere

@@ -1,6 +1,10 @@
 #include "sessionweb/VlqHttpDonneesPage.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "business/assessment/ServiceVlq_JourFerie.h"
 #include "business/assessment/VlqHeures.h"
@@ -14,10 +18,24 @@
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
+#include "donneesweb/XmlDonneesProduitTemp.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_EtablissementBase.h"
+#include "model/schoollife/TableVlq_CommentaireOrientation.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/schoollife/TableVlq_RelationOptionEtablissement.h"
+#include "model/schoollife/TableVlq_RelationOrientationEtablissement.h"
+#include "model/schoollife/TableVlq_RelationOrientationNiveau.h"
+#include "model/schoollife/TableVlq_RelationSpecialiteEtablissement.h"
+#include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
+#include "model/schoollife/TableVlq_Specialite.h"
+#include "model/shared/TableQdr_Departement.h"
 #include "model/shared/TableQdr_DossierMedical.h"
+#include "model/shared/TableQdr_LV1.h"
+#include "model/assessment/TableVlq_RelationEtablissementLV1.h"
+#include "model/queries/RequetesVisu_Coordonnees.h"
+#include "webserver/HttpChaine.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Texte.h"
 #include "sessionweb/VlqHttpDonneesTraductions.h"
@@ -385,6 +403,384 @@ void THttpDonneesPage::PageInfoMedicales(TNoeudXml AReponse, TNoeudXml ARequete)
                        dossier);
 }
 
+// ---- guidance
+
+namespace {
+
+namespace sl = model::schoollife;
+using model::assessment::TypeGenreOrientation;
+using GO = TypeGenreOrientation;
+
+constexpr char16_t kSeparateur[] = u"\u00B5";
+
+model::queries::TBaseXiVlq& BaseCourante() { return model::queries::BaseXiVlqCourante(); }
+
+template <class X>
+Cardinal IdentDe(X* ATable, Cardinal ANumero) {
+  const auto* r = ATable && ANumero ? ATable->Lire(ANumero) : nullptr;
+  return r ? r->Ident : 0;
+}
+
+String LibelleOrientation(Cardinal ANumero) {
+  const auto* o = ANumero ? BaseCourante().XiOrientation()->Lire(ANumero) : nullptr;
+  return o ? String(o->Libelle) : String();
+}
+String LibelleSpecialite(Cardinal ANumero) {
+  const auto* s = ANumero ? BaseCourante().XiSpecialite()->Lire(ANumero) : nullptr;
+  return s ? String(s->Libelle) : String();
+}
+String LibelleCommentaire(Cardinal ANumero) {
+  const auto* c = ANumero ? BaseCourante().XiCommentaireOrientation()->Lire(ANumero) : nullptr;
+  return c ? String(c->Libelle) : String();
+}
+
+// The first languages an establishment offers, joined by " - ".
+String LanguesDEtablissement(Cardinal AEtablissement) {
+  auto& b = BaseCourante();
+  String r;
+  for (const Cardinal l : b.XiRelationEtablissementLV1()->NumerosLV1DEtablissementNumero(AEtablissement)) {
+    const auto* langue = b.XiLV1()->Lire(l);
+    if (!langue) continue;
+    if (!r.empty()) r += u" - ";
+    r += String(langue->Libelle);
+  }
+  return r;
+}
+
+// The department code (its display form) and the town of an establishment's address.
+void LieuDEtablissement(Cardinal AEtablissement, String& ADepartement, String& AVille) {
+  auto& b = BaseCourante();
+  ADepartement.clear();
+  AVille.clear();
+  const auto* e = b.XiEtablissement()->Lire(AEtablissement);
+  if (!e || e->NumeroCoordonnees == 0) return;
+  ADepartement = model::shared::CodeDepartementAffiche(
+      b.XiDepartement()->StrCodeDepartement(b.XiCoordonnees()->NumeroDepartement(e->NumeroCoordonnees)));
+  AVille = b.RequetesVisuCoordonnees()->StrVille(e->NumeroCoordonnees);
+}
+
+void EcrireEtablissements(TNoeudXml AListe, const objectdb::TCardinalDynArray& AEtablissements) {
+  for (const Cardinal e : AEtablissements) {
+    const TNoeudXml n = donneesweb::TXmlDonneesEtablissementAccueil::CreerNoeud(AListe, u"Ressource", e);
+    String departement, ville;
+    LieuDEtablissement(e, departement, ville);
+    TXmlDonneesProduit::CreerString(n, u"Departement", departement);
+    TXmlDonneesProduit::CreerString(n, u"Ville", ville);
+    TXmlDonneesProduit::CreerString(n, u"LV1", LanguesDEtablissement(e));
+  }
+}
+
+TNoeudXml ListeRessources(TNoeudXml AReponse, Integer AGenre, const char16_t* ACle) {
+  return TXmlDonneesProduit::CreerCategorie(AReponse, u"ListeRessources", AGenre, -1,
+                                            ACle ? core::Traduire(ACle) : String());
+}
+
+// Ascending, without repeats.
+void Ajouter(std::vector<Cardinal>& AEnsemble, const objectdb::TCardinalDynArray& ANumeros) {
+  AEnsemble.insert(AEnsemble.end(), ANumeros.begin(), ANumeros.end());
+}
+void Trier(std::vector<Cardinal>& AEnsemble) {
+  std::sort(AEnsemble.begin(), AEnsemble.end());
+  AEnsemble.erase(std::unique(AEnsemble.begin(), AEnsemble.end()), AEnsemble.end());
+}
+
+// "µ<tag>" then "µ<ident>" for each row, or "µN" when there is none.
+template <class X>
+void AjouterIdents(String& ATexte, char16_t ABalise, X* ATable, const objectdb::TCardinalDynArray& ANumeros) {
+  ATexte += kSeparateur;
+  ATexte += ABalise;
+  for (const Cardinal n : ANumeros) {
+    ATexte += kSeparateur;
+    ATexte += Nombre(IdentDe(ATable, n));
+  }
+}
+
+// The establishments offering an option: those of each of its
+// specialty-option pairs, in the order met, once each.
+objectdb::TCardinalDynArray EtablissementsDOption(Cardinal AOption) {
+  auto& b = BaseCourante();
+  objectdb::TCardinalDynArray r;
+  for (const Cardinal paire : b.XiRelationSpecialiteOption()->NumerosArticlesDOptionNumero(AOption))
+    for (const Cardinal e : b.XiRelationOptionEtablissement()->NumerosEtablissementsDeRelationSpecialiteOptionNumero(paire))
+      if (std::find(r.begin(), r.end(), e) == r.end()) r.push_back(e);
+  return r;
+}
+
+// A guidance row of kind K is shown in the phase's flags.
+bool VoeuAffiche(GO AGenre, bool AvecSaisieT2, bool AvecAvis, bool AvecSaisieT3, bool AvecDecision) {
+  switch (AGenre) {
+    case GO::CO_DemandeFamilleT2: return AvecSaisieT2 || AvecAvis;
+    case GO::CO_DemandeFamilleT3: return AvecSaisieT3 || AvecDecision;
+    case GO::CO_AvisConseil: return AvecAvis;
+    case GO::CO_DecisionConseil:
+    case GO::CO_DecisionDefinitive: return AvecDecision;
+    case GO::CO_Aucune:
+    case GO::CO_OrientationEffective: break;
+  }
+  return false;
+}
+
+void EcrireVoeu(TNoeudXml AReponse, Cardinal ANumero, const sl::TypeOrientationEleve& AVoeu, Cardinal ANiveau) {
+  auto& b = BaseCourante();
+  const GO k = AVoeu.GenreOrientation;
+  const bool demande = k == GO::CO_DemandeFamilleT2 || k == GO::CO_DemandeFamilleT3;
+  const TNoeudXml n = donneesweb::TXmlDonneesOrientationEleve::CreerNoeud(
+      AReponse, u"OrientationEleve", ANumero, static_cast<Integer>(k), webclient::kLibelleCourant, 0);
+  if (demande) TXmlDonneesProduit::CreerCardinal(n, u"Ordre", AVoeu.Ordre);
+  if (AVoeu.NumeroOrientation)
+    donneesweb::TXmlDonneesOrientation::CreerNoeud(n, u"Orientation", AVoeu.NumeroOrientation, -1,
+                                                   LibelleOrientation(AVoeu.NumeroOrientation));
+  if (AVoeu.NumeroSpecialite)
+    donneesweb::TXmlDonneesSpecialite::CreerNoeud(n, u"Specialite", AVoeu.NumeroSpecialite, -1,
+                                                  LibelleSpecialite(AVoeu.NumeroSpecialite));
+  if (AVoeu.NumeroOption) donneesweb::TXmlDonneesOption::CreerNoeud(n, u"Option", AVoeu.NumeroOption);
+  if ((k == GO::CO_DemandeFamilleT2 && AVoeu.NumeroCommentaireOrientation) || k == GO::CO_DemandeFamilleT3 ||
+      k == GO::CO_AvisConseil)
+    donneesweb::TXmlDonneesCommentaireOrientation::CreerNoeud(n, u"Commentaire", AVoeu.NumeroCommentaireOrientation,
+                                                              -1, LibelleCommentaire(AVoeu.NumeroCommentaireOrientation));
+  if (demande) TXmlDonneesProduit::CreerCategorie(n, u"Avis", static_cast<Integer>(AVoeu.AvisConseil), -1);
+  if ((k == GO::CO_DecisionConseil && AVoeu.NumeroEtablissement) || k == GO::CO_DecisionDefinitive) {
+    donneesweb::TXmlDonneesEtablissementAccueil::CreerNoeud(n, u"Etablissement", AVoeu.NumeroEtablissement);
+    const auto* e = AVoeu.NumeroEtablissement ? b.XiEtablissement()->Lire(AVoeu.NumeroEtablissement) : nullptr;
+    if (e && e->NumeroZone)
+      donneesweb::TXmlDonneesProduitTemp::CreerZone(n, u"Zone", -1, e->NumeroZone, webclient::kLibelleCourant, -1);
+  }
+  if (k == GO::CO_AvisConseil || k == GO::CO_DecisionConseil || k == GO::CO_DecisionDefinitive) {
+    const auto* relations = b.XiRelationOrientationNiveau();
+    const Cardinal lien = AVoeu.NumeroOrientation && ANiveau
+                              ? b.XiRelationOrientationNiveau()->NumeroArticleDeNiveauEtOrientation(
+                                    ANiveau, AVoeu.NumeroOrientation)
+                              : 0;
+    if (lien)
+      donneesweb::TXmlDonneesProduitTemp::CreerNature(n, u"Nature", -1, relations->Get(lien).NumeroNature,
+                                                      webclient::kLibelleCourant, -1);
+  }
+}
+
+}  // namespace
+
+String StrOptionCourante(const model::shared::TypeOption& AOption) {
+  String r = AOption.Option1;
+  const String option2 = AOption.Option2;
+  if (option2.empty()) return r;
+  r += u" - " + option2;
+  const String option3 = AOption.Option3;
+  if (!option3.empty()) r += u" - " + option3;
+  return r;
+}
+
+String StrOption(Cardinal ANumeroOption) {
+  const auto* o = ANumeroOption ? BaseCourante().XiOption()->Lire(ANumeroOption) : nullptr;
+  return o ? StrOptionCourante(*o) : String();
+}
+
+Cardinal IdentOption(Cardinal ANumeroOption) { return IdentDe(BaseCourante().XiOption(), ANumeroOption); }
+
+int PhaseOrientations(const model::assessment::TypeDatesSaisieOrientations& ADates, bool AAnnuelle,
+                      core::TDateTime AAujourdhui) {
+  const auto jour = [](core::TDateTime ADate) { return std::floor(ADate); };
+  const core::TDateTime t = jour(AAujourdhui);
+  const core::TDateTime d0 = jour(ADates[1]), d1 = jour(ADates[2]), d2 = jour(ADates[3]), d3 = jour(ADates[4]),
+                        d4 = jour(ADates[5]), d5 = jour(ADates[6]);
+  if (t < d0) return 0;
+  if (t <= d1) return AAnnuelle ? 0 : 1;
+  if (t < d4) return AAnnuelle ? 0 : 2;
+  if (t < d2) return AAnnuelle ? 0 : 3;
+  if (t <= d3) return 4;
+  if (t < d5) return 5;
+  return 6;  // today >= D5 and, the tries before having failed, after D3
+}
+
+void ChoixOrientationsDuNiveau(TNoeudXml AReponse, Cardinal ANumeroNiveau) {
+  auto& b = BaseCourante();
+  auto* orientations = b.XiOrientation();
+  auto* specialites = b.XiSpecialite();
+  auto* options = b.XiOption();
+  auto* etablissements = b.XiEtablissement();
+  std::vector<Cardinal> parcours = b.XiRelationOrientationNiveau()->NumerosOrientationsDeNiveauNumero(ANumeroNiveau);
+  Trier(parcours);
+  std::vector<Cardinal> specialitesVues, optionsVues, etablissementsVus;
+  for (const Cardinal o : parcours) {
+    const auto* orientation = orientations->Lire(o);
+    if (!orientation) continue;
+    String s = String(orientation->Libelle) + kSeparateur + Nombre(orientation->Ident);
+    const auto specs = specialites->NumerosArticlesDOrientationNumero(o);
+    const auto etabs = specs.empty() ? b.XiRelationOrientationEtablissement()->NumerosEtablissementsDOrientationNumero(o)
+                                     : objectdb::TCardinalDynArray{};
+    if (!specs.empty()) {
+      AjouterIdents(s, u'S', specialites, specs);
+      Ajouter(specialitesVues, specs);
+    } else if (!etabs.empty()) {
+      AjouterIdents(s, u'E', etablissements, etabs);
+      Ajouter(etablissementsVus, etabs);
+    } else {
+      AjouterIdents(s, u'N', etablissements, {});
+    }
+    TXmlDonneesProduit::CreerString(AReponse, u"Orientations", s);
+  }
+  Trier(specialitesVues);
+  for (const Cardinal sp : specialitesVues) {
+    const auto* specialite = specialites->Lire(sp);
+    String s = String(specialite->Libelle) + kSeparateur + Nombre(specialite->Ident);
+    const auto opts = b.XiRelationSpecialiteOption()->NumerosOptionsDeSpecialiteNumero(sp);
+    const auto etabs = opts.empty() ? b.XiRelationSpecialiteEtablissement()->NumerosEtablissementsDeSpecialiteNumero(sp)
+                                    : objectdb::TCardinalDynArray{};
+    if (!opts.empty()) {
+      AjouterIdents(s, u'O', options, opts);
+      Ajouter(optionsVues, opts);
+    } else if (!etabs.empty()) {
+      AjouterIdents(s, u'E', etablissements, etabs);
+      Ajouter(etablissementsVus, etabs);
+    } else {
+      AjouterIdents(s, u'N', etablissements, {});
+    }
+    TXmlDonneesProduit::CreerString(AReponse, u"Specialites", s);
+  }
+  Trier(optionsVues);
+  for (const Cardinal op : optionsVues) {
+    const auto* option = options->Lire(op);
+    // Here each part is tested on its own: an empty Option2 does not hide Option3.
+    String s = option->Option1;
+    for (const String partie : {String(option->Option2), String(option->Option3)})
+      if (!partie.empty()) s += u" - " + partie;
+    s += kSeparateur + Nombre(option->Ident);
+    const auto etabs = EtablissementsDOption(op);
+    if (!etabs.empty()) {
+      AjouterIdents(s, u'E', etablissements, etabs);
+      Ajouter(etablissementsVus, etabs);
+    } else {
+      AjouterIdents(s, u'N', etablissements, {});
+    }
+    TXmlDonneesProduit::CreerString(AReponse, u"Options", s);
+  }
+  Trier(etablissementsVus);
+  for (const Cardinal e : etablissementsVus) {
+    const auto* etablissement = etablissements->Lire(e);
+    String departement, ville;
+    LieuDEtablissement(e, departement, ville);
+    String s = String(etablissement->Nom) + kSeparateur + Nombre(etablissement->Ident) + kSeparateur + departement +
+               kSeparateur + ville;
+    const String langues = LanguesDEtablissement(e);
+    if (!langues.empty()) s += kSeparateur + langues;
+    TXmlDonneesProduit::CreerString(AReponse, u"Etablissements", s);
+  }
+}
+
+void THttpDonneesPage::PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequete) {
+  auto& b = BaseCourante();
+  Integer genre = -1;
+  TXmlDonneesProduit::GetGenre(genre, ARequete, u"Ressource");
+  switch (genre) {
+    case 6: {
+      Cardinal niveau = 0;
+      donneesweb::TXmlDonneesNiveau::GetNumeroNoeud(niveau, ARequete, u"Ressource");
+      if (niveau == 0 || !b.XiNiveau()->Lire(niveau)) {
+        ListeRessources(AReponse, 6, nullptr);
+        return;
+      }
+      const TNoeudXml liste = ListeRessources(AReponse, 7, u"VlqHttpDonneesPageOrientationsOrientations");
+      for (const Cardinal o : b.XiRelationOrientationNiveau()->NumerosOrientationsDeNiveauNumero(niveau))
+        donneesweb::TXmlDonneesOrientation::CreerNoeud(liste, u"Ressource", o, -1, LibelleOrientation(o));
+      return;
+    }
+    case 7: {
+      Cardinal orientation = 0;
+      donneesweb::TXmlDonneesOrientation::GetNumeroNoeud(orientation, ARequete, u"Ressource");
+      if (orientation == 0) return;
+      const auto specs = b.XiSpecialite()->NumerosArticlesDOrientationNumero(orientation);
+      if (!specs.empty()) {
+        const TNoeudXml liste = ListeRessources(AReponse, 8, u"VlqHttpDonneesPageOrientationsSpecialites");
+        for (const Cardinal s : specs)
+          donneesweb::TXmlDonneesSpecialite::CreerNoeud(liste, u"Ressource", s, -1, LibelleSpecialite(s));
+        return;
+      }
+      EcrireEtablissements(ListeRessources(AReponse, 10, u"VlqHttpDonneesPageOrientationsEtablissementsOrientations"),
+                           b.XiRelationOrientationEtablissement()->NumerosEtablissementsDOrientationNumero(orientation));
+      return;
+    }
+    case 8: {
+      Cardinal specialite = 0;
+      donneesweb::TXmlDonneesSpecialite::GetNumeroNoeud(specialite, ARequete, u"Ressource");
+      if (specialite == 0) return;
+      auto* paires = b.XiRelationSpecialiteOption();
+      const auto liens = paires->NumerosArticlesDeSpecialiteNumero(specialite);
+      if (!liens.empty()) {
+        const TNoeudXml liste = ListeRessources(AReponse, 9, u"VlqHttpDonneesPageOrientationsOptions");
+        for (const Cardinal l : liens)
+          donneesweb::TXmlDonneesRelationSpecialiteOption::CreerNoeud(liste, u"Ressource", l, -1,
+                                                                      StrOption(paires->Get(l).NumeroOption));
+        return;
+      }
+      EcrireEtablissements(ListeRessources(AReponse, 10, u"VlqHttpDonneesPageOrientationsEtablissementsSpecialite"),
+                           b.XiRelationSpecialiteEtablissement()->NumerosEtablissementsDeSpecialiteNumero(specialite));
+      return;
+    }
+    case 9: {
+      Cardinal paire = 0;
+      donneesweb::TXmlDonneesRelationSpecialiteOption::GetNumeroNoeud(paire, ARequete, u"Ressource");
+      if (paire == 0) return;
+      EcrireEtablissements(ListeRessources(AReponse, 10, u"VlqHttpDonneesPageOrientationsEtablissementsOption"),
+                           b.XiRelationOptionEtablissement()->NumerosEtablissementsDeRelationSpecialiteOptionNumero(paire));
+      return;
+    }
+    default: return;
+  }
+}
+
+void THttpDonneesPage::PageOrientations(TNoeudXml AReponse, TNoeudXml ARequete) {
+  auto& b = BaseCourante();
+  Cardinal eleve = 0;
+  if (!EleveDeLaRequete(ARequete, eleve)) return;
+  const Cardinal numeroClasse = donneesweb::ClasseDeLEleveAujourdhui(eleve);
+  const auto* classe = numeroClasse ? b.XiClasse()->Lire(numeroClasse) : nullptr;
+  if (!classe) return;
+  const bool annuelle = classe->GenreNotation == model::params::TypeGenreNotation::Annuelle;
+  const auto& dates = classe->DatesSaisieOrientations;
+  const int phase = PhaseOrientations(dates, annuelle, donneesweb::DateDuJour(true));
+  const bool p0 = classe->PublierSaisieOrientations[1], p1 = classe->PublierSaisieOrientations[2],
+             p2 = classe->PublierSaisieOrientations[3];
+  const bool avecSaisieT2 = p0 && phase == 1, avecAvis = p1 && phase > 1, avecSaisieT3 = p0 && phase == 4,
+             avecDecision = p2 && phase > 4;
+  String message;
+  if (!p0 && !avecAvis && !avecDecision)
+    message = core::Traduire(u"VlqHttpComposeOrientationsSaisiesMessageLigne1") + u"<br>" +
+              core::Traduire(u"VlqHttpComposeOrientationsSaisiesMessageLigne2");
+  else if (p0 && phase == 0)
+    message = core::Traduire(u"VlqHttpComposeOrientationsSaisiesMessageSaisie") + u" " +
+              webserver::_THttpChaine::TDateTimeToString(false, annuelle ? dates[3] : dates[1]);
+  if (!message.empty()) {
+    TXmlDonneesProduit::CreerString(AReponse, u"Message", message);
+    return;
+  }
+  auto* voeux = b.XiOrientationEleve();
+  for (const Cardinal v : voeux->NumerosArticlesDEleveNumero(eleve)) {
+    const sl::TypeOrientationEleve& voeu = voeux->Get(v);
+    if (VoeuAffiche(voeu.GenreOrientation, avecSaisieT2, avecAvis, avecSaisieT3, avecDecision))
+      EcrireVoeu(AReponse, v, voeu, classe->NumeroNiveau);
+  }
+  TXmlDonneesProduit::CreerCategorie(AReponse, u"Affichage", phase, -1);
+  TXmlDonneesProduit::CreerCategorie(AReponse, u"Notation", static_cast<Integer>(classe->GenreNotation), -1);
+  TXmlDonneesProduit::CreerBoolean(AReponse, u"AvecSaisieT2", avecSaisieT2);
+  TXmlDonneesProduit::CreerBoolean(AReponse, u"AvecAvis", avecAvis);
+  TXmlDonneesProduit::CreerBoolean(AReponse, u"AvecSaisieT3", avecSaisieT3);
+  TXmlDonneesProduit::CreerBoolean(AReponse, u"AvecDecision", avecDecision);
+  TXmlDonneesProduit::CreerDateTime(AReponse, u"Date1erConseil", dates[5], false);
+  TXmlDonneesProduit::CreerDateTime(AReponse, u"Date2ndConseil", dates[6], false);
+  TXmlDonneesProduit::CreerDateTime(AReponse, u"DateFin1er", dates[2], false);
+  TXmlDonneesProduit::CreerDateTime(AReponse, u"DateFin2nd", dates[4], false);
+  donneesweb::TXmlDonneesNiveau::CreerNoeud(AReponse, u"Niveau", classe->NumeroNiveau);
+  if (phase == 1 || phase == 4) ChoixOrientationsDuNiveau(AReponse, classe->NumeroNiveau);
+  using O = model::shared::TypeGenreOngletInternet;
+  TXmlDonneesProduit::CreerString(
+      AReponse, u"LibelleBouton",
+      TVlqHttpDivers::GetStringPublication(
+          TVlqHttpDivers::GetOngletPublication(static_cast<Cardinal>(O::Onglet_Saisie_Orientation)), u"LibelleBouton",
+          0));
+  const auto* niveau = classe->NumeroNiveau ? b.XiNiveau()->Lire(classe->NumeroNiveau) : nullptr;
+  if (niveau && niveau->PublierTexteInformatif)
+    TXmlDonneesProduit::CreerString(AReponse, u"TexteInformatif", niveau->TexteInformatif);
+}
+
 void InscrireProducteursDonneesPage() {
   using webclient::TypeAppelProducteur;
   webclient::InscrireProducteurSession(u"FonctionParametres", [](TypeAppelProducteur& AAppel) {
@@ -407,6 +803,12 @@ void InscrireProducteursDonneesPage() {
   });
   webclient::InscrireProducteurSession(u"PageInfoMedicales", [](TypeAppelProducteur& AAppel) {
     THttpDonneesPage::PageInfoMedicales(AAppel.Reponse, AAppel.Requete);
+  });
+  webclient::InscrireProducteurSession(u"PageListeOrientations", [](TypeAppelProducteur& AAppel) {
+    THttpDonneesPage::PageListeOrientations(AAppel.Reponse, AAppel.Requete);
+  });
+  webclient::InscrireProducteurSession(u"PageOrientations", [](TypeAppelProducteur& AAppel) {
+    THttpDonneesPage::PageOrientations(AAppel.Reponse, AAppel.Requete);
   });
 }
 

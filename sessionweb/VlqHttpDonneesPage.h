@@ -18,9 +18,19 @@
 // hides it, the clear password of their child's account: that is the page's
 // purpose. The clear values go into the answer only; nothing here logs or
 // traces them, and the debug captures mask "Identifiant" and "MotDePasse".
+// Also the guidance pages of the parents' space: the catalogue of a level
+// walked one step at a time ("PageListeOrientations") and a student's
+// wishes, the council's opinions and decisions, the phase of the year and,
+// while wishes may be entered, the level's whole catalogue
+// ("PageOrientations"). The wishes entered come back as "SaisieOrientations"
+// through the input ring; these pages write nothing to the base. A request
+// naming no student, or a student without a class today, answers the empty
+// page.
 // Main thread only.
 #include <functional>
 
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/shared/TableQdr_Option.h"
 #include "webclient/Objet_SessionutilisateurXML.h"
 
 namespace sessionweb {
@@ -62,6 +72,23 @@ class TCodeRessourcePourUrl {
   static void Reinitialiser() { Installer({}); }
 };
 
+// The label of an option set: Option1, then " - " and Option2 when it is
+// not empty and, only then, " - " and Option3 when that is not empty. ""
+// for 0 or a missing row; IdentOption is 0 for those.
+core::String StrOptionCourante(const model::shared::TypeOption& AOption);
+core::String StrOption(core::Cardinal ANumeroOption);
+core::Cardinal IdentOption(core::Cardinal ANumeroOption);
+
+// The phase of the guidance year (0 to 6) on the whole day AAujourdhui for
+// a class with the six dates D0 .. D5 (whole days); an annual class stays in
+// phase 0 until D2.
+int PhaseOrientations(const model::assessment::TypeDatesSaisieOrientations& ADates, bool AAnnuelle,
+                      core::TDateTime AAujourdhui);
+// The catalogue reachable from a level as "Orientations", "Specialites",
+// "Options" and "Etablissements" strings whose fields are separated by
+// U+00B5; the numbers in them are the rows' Idents.
+void ChoixOrientationsDuNiveau(TNoeudXml AReponse, core::Cardinal ANumeroNiveau);
+
 class THttpDonneesPage {
  public:
   // AGenreEspace is set from the request's "Espace" "G".
@@ -76,10 +103,16 @@ class THttpDonneesPage {
   static void PageCompteGadgets(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
   // Nothing for a missing student.
   static void PageInfoMedicales(TNoeudXml AReponse, TNoeudXml ARequete);
+  // The request's "Ressource": genre 6 a level, 7 a path, 8 a specialty, 9
+  // a specialty-option pair.
+  static void PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequete);
+  // Today is DateDuJour kept within the year.
+  static void PageOrientations(TNoeudXml AReponse, TNoeudXml ARequete);
 };
 
-// Plugs "FonctionParametres", "TraitementEnCours", "PageCompte" and the three
-// pages of a student into the user session's dispatch table.
+// Plugs "FonctionParametres", "TraitementEnCours", "PageCompte", the three
+// pages of a student and the two guidance pages into the user session's
+// dispatch table.
 void InscrireProducteursDonneesPage();
 
 }  // namespace sessionweb

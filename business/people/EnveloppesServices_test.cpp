@@ -167,7 +167,13 @@ TEST_F(Wrappers, ACreationLeavesTheRelationTableOnTheNewRowOnlyOnSuccess) {
   auto* relations = Base->XiRelationSpecialiteOption();
   ASSERT_NE(relations, nullptr);
   auto service = core::CreerRef<TServiceSpecialiteOption>();
-  service->NouvelleLigne = [&] { return essai::Ligne(relations, [](auto&) {}); };
+  // A pair is linked once: each new row links another specialty.
+  Cardinal specialite = 0;
+  const auto nouvelle = [&] {
+    return essai::Ligne(relations,
+                        [&](model::schoollife::TypeRelationSpecialiteOption& r) { r.NumeroSpecialite = ++specialite; });
+  };
+  service->NouvelleLigne = nouvelle;
   TListeUnService<mc::IServiceRelationSpecialiteOption> liste(static_cast<core::IInterface*>(service.Get()));
   objectdb::TBaseXi::SetListeProxies(*Base, &liste.Liste);
 
@@ -175,7 +181,7 @@ TEST_F(Wrappers, ACreationLeavesTheRelationTableOnTheNewRowOnlyOnSuccess) {
   const Cardinal cree = relations->NumArticleCourant;
   EXPECT_NE(cree, 0u);
   EXPECT_EQ(service->Numeros, (std::vector<Cardinal>{7, 3})) << "option, then specialty";
-  const Cardinal autre = essai::Ligne(relations, [](auto&) {});
+  const Cardinal autre = nouvelle();
   relations->AccederParNumero(autre);
   service->Reponse = TypeReponse::Erreur;
   EXPECT_FALSE(CreerRelationSpecialiteOption(7, 4));

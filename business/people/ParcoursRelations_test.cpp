@@ -137,15 +137,16 @@ class RelationWalks : public essai::TFixtureBase {
   static Cardinal Vide(T* ATable) {
     return Ligne(ATable, [](auto&) {});
   }
-  // Destinations and option sets are keyed by their labels: each gets its own.
-  Cardinal Orientation() {
-    return Ligne(Base->XiOrientation(), [&](ms::TypeOrientation& o) { o.Libelle = Libelle(); });
+  // Paths, specialties and option sets are unique by label: each is named.
+  Cardinal Orientation(const String& ALibelle) {
+    return Ligne(Base->XiOrientation(), [&](ms::TypeOrientation& o) { o.Libelle = ALibelle; });
   }
-  Cardinal Option() {
-    return Ligne(Base->XiOption(), [&](ms::TypeOption& o) { o.Option1 = Libelle(); });
+  Cardinal Specialite(const String& ALibelle) {
+    return Ligne(Base->XiSpecialite(), [&](sl::TypeSpecialite& s) { s.Libelle = ALibelle; });
   }
-  ms::TypeChaineCourte12 Libelle() { return ms::TypeChaineCourte12(u"L" + platform::U16(std::to_string(++FLibelles))); }
-  int FLibelles = 0;
+  Cardinal Option(const String& ALibelle) {
+    return Ligne(Base->XiOption(), [&](ms::TypeOption& o) { o.Option1 = ALibelle; });
+  }
   Cardinal OrientationEtablissement(Cardinal AOrientation, Cardinal AEtablissement) {
     return Ligne(Base->XiRelationOrientationEtablissement(), [&](sl::TypeRelationOrientationEtablissement& r) {
       r.NumeroOrientation = AOrientation;
@@ -239,10 +240,10 @@ TEST_F(RelationWalks, DuringAConversionARelationWithoutLanguageIsDeleted) {
 TEST_F(RelationWalks, TheWholeRelationTablesInCreationOrder) {
   const Cardinal ra = RepasAliment(Vide(Base->XiInternetRepas()), Aliment(u"Soupe", TypeGenrePlat::Entree));
   const Cardinal rb = RepasAliment(0, 0);
-  const Cardinal oa = OrientationEtablissement(Orientation(), 0);
+  const Cardinal oa = OrientationEtablissement(Vide(Base->XiOrientation()), 0);
   const Cardinal ob = OrientationEtablissement(0, Etablissement(u"LYCEE"));
   const Cardinal sa = SpecialiteOption(Vide(Base->XiSpecialite()), 0);
-  const Cardinal sb = SpecialiteOption(0, Option());
+  const Cardinal sb = SpecialiteOption(0, Vide(Base->XiOption()));
   struct Cas {
     const char* Nom;
     bool (*Parcourir)(const TRappelParcours&);
@@ -267,7 +268,7 @@ TEST_F(RelationWalks, TheWholeRelationTablesInCreationOrder) {
 }
 
 TEST_F(RelationWalks, TheEstablishmentsOfTheCurrentOrientationAndTheOptionsOfTheCurrentSpecialty) {
-  const Cardinal o1 = Orientation(), o2 = Orientation();
+  const Cardinal o1 = Orientation(u"O1"), o2 = Orientation(u"O2");
   const Cardinal e1 = Etablissement(u"A"), e2 = Etablissement(u"B"), e3 = Etablissement(u"C");
   OrientationEtablissement(o1, e3);
   OrientationEtablissement(o2, e2);
@@ -281,8 +282,8 @@ TEST_F(RelationWalks, TheEstablishmentsOfTheCurrentOrientationAndTheOptionsOfThe
   EXPECT_EQ(etablissements->NumArticleCourant, e2) << "restored";
   EXPECT_EQ(Visites(&ParcourirEtablissementsDeLOrientationCourante, etablissements, e1), std::vector<Cardinal>{e1});
 
-  const Cardinal s1 = Vide(Base->XiSpecialite()), s2 = Vide(Base->XiSpecialite());
-  const Cardinal p1 = Option(), p2 = Option(), p3 = Option();
+  const Cardinal s1 = Specialite(u"S1"), s2 = Specialite(u"S2");
+  const Cardinal p1 = Option(u"P1"), p2 = Option(u"P2"), p3 = Option(u"P3");
   SpecialiteOption(s1, p2);
   SpecialiteOption(s2, p3);
   SpecialiteOption(s1, p1);
@@ -338,8 +339,8 @@ TEST_F(RelationWalks, TheFoodsOfAKindInAMealWithBothTablesOnEach) {
 TEST_F(RelationWalks, EveryWalkGivesBackTheCursorsItMovesAlsoWhenTheCallbackThrows) {
   const Cardinal e1 = Etablissement(u"A"), e2 = Etablissement(u"B");
   const Cardinal l1 = LV1(u"ANGLAIS"), l2 = LV1(u"ALLEMAND");
-  const Cardinal o = Orientation(), s = Vide(Base->XiSpecialite());
-  const Cardinal p1 = Option(), p2 = Option();
+  const Cardinal o = Vide(Base->XiOrientation()), s = Vide(Base->XiSpecialite());
+  const Cardinal p1 = Option(u"P1"), p2 = Option(u"P2");
   const Cardinal repas = Vide(Base->XiInternetRepas());
   const Cardinal f1 = Aliment(u"Soupe", TypeGenrePlat::Entree), f2 = Aliment(u"Tarte", TypeGenrePlat::Dessert);
   const Cardinal lv1a = EtablissementLV1(e1, l1), lv1b = EtablissementLV1(e2, l2);
@@ -392,8 +393,8 @@ TEST_F(RelationWalks, EveryWalkGivesBackTheCursorsItMovesAlsoWhenTheCallbackThro
 }
 
 TEST_F(RelationWalks, DuringAConversionRelationsWithoutEstablishmentSpecialtyOrOptionAreDeleted) {
-  const Cardinal o = Orientation(), e = Etablissement(u"LYCEE");
-  const Cardinal s = Vide(Base->XiSpecialite()), p = Option();
+  const Cardinal o = Vide(Base->XiOrientation()), e = Etablissement(u"LYCEE");
+  const Cardinal s = Vide(Base->XiSpecialite()), p = Vide(Base->XiOption());
   const Cardinal oeGarde = OrientationEtablissement(o, e), oeSansEtab = OrientationEtablissement(o, 0);
   const Cardinal oeSansOrientation = OrientationEtablissement(0, e);
   const Cardinal spGarde = SpecialiteOption(s, p), spSansSpecialite = SpecialiteOption(0, p);

@@ -1,24 +1,42 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::assessment {
-class TXiEleve;
-}  // namespace model::assessment
+// Free comments on a student's guidance, each owned by one student; the
+// guidance rows point to them.
+#include "model/assessment/TableVlq_Commun.h"
+#include "model/assessment/TableVlq_Eleve.h"
 
 namespace model::schoollife {
 
-struct TypeCommentaireOrientation {
-  core::Cardinal Ident = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeCommentaireOrientation, Ident)
+using core::Cardinal;
+using objectdb::TCardinalDynArray;
 
-class TXiCommentaireOrientation : public objectdb::TXiProvisoire<TypeCommentaireOrientation> {
+struct TypeCommentaireOrientation {
+  Cardinal Ident = 0;
+  core::TypeChaineCourte255 Libelle;
+  Cardinal NumeroEleve = 0;  // TXiEleve, required
+};
+QUORVEL_DECRIRE_RECORD(TypeCommentaireOrientation, Ident, Libelle, NumeroEleve)
+
+class TXiCommentaireOrientation_Base : public objectdb::TXiConvention<TypeCommentaireOrientation> {
  public:
-  explicit TXiCommentaireOrientation(model::assessment::TXiEleve* /*ATableEleve*/) {}
+  explicit TXiCommentaireOrientation_Base(model::assessment::TXiEleve* ATableEleve) : FTableEleve(ATableEleve) {}
+
+  void InitialiserReferencement() override {
+    TXiConvention::InitialiserReferencement();
+    DeclarerReference(u"NumeroEleve", FTableEleve, false);
+  }
+
+  // In article-number order.
+  TCardinalDynArray NumerosArticlesDEleveNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeCommentaireOrientation::NumeroEleve, ANumero);
+  }
+
+ protected:
+  model::assessment::TXiEleve* FTableEleve;  // not owned
+};
+
+class TXiCommentaireOrientation : public TXiCommentaireOrientation_Base {
+ public:
+  using TXiCommentaireOrientation_Base::TXiCommentaireOrientation_Base;
 };
 
 }  // namespace model::schoollife

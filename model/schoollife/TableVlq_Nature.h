@@ -1,23 +1,45 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents, names and orders only. Its fields,
-// indexes, references and lookups come with that work.
-#include "core/ChaineCourte.h"
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
+// The kinds of move a path means for a student coming from a level
+// (apprenticeship, moving up, repeating...): a name, unique case ignored,
+// and a display order kept in memory only (the stored layer numbers the
+// rows it reads and creates). Five kinds are built in, found after each
+// load by the stored table's manager under the translated texts of their
+// keys.
+#include "model/assessment/TableVlq_Commun.h"
 
 namespace model::schoollife {
 
-// A kind of move: its name and its display order, which is kept in memory
-// only.
+using core::Cardinal;
+using core::String;
+using model::shared::TypeChaineCourte20;
+using objectdb::TCardinalDynArray;
+
 struct TypeNature {
-  core::Cardinal Ident = 0;
-  core::TypeChaineCourte20 Libelle;
-  core::Cardinal Ordre = 0;
+  Cardinal Ident = 0;
+  TypeChaineCourte20 Libelle;
+  Cardinal Ordre = 0;  // display order, memory only
 };
 QUORVEL_DECRIRE_RECORD(TypeNature, Ident, Libelle, Ordre)
 
-class TXiNature : public objectdb::TXiProvisoire<TypeNature> {
+class TXiNature_Base : public objectdb::TXiConvention<TypeNature> {
+ public:
+  Cardinal NumeroArticleDeLibelle(const TypeChaineCourte20& ALibelle) {
+    return NumeroArticleDe(FIndexParLibelle, &TypeNature::Libelle, ALibelle);
+  }
+
+  TIndex IndexParLibelle() const { return FIndexParLibelle; }
+  // The display order, ties by name.
+  TIndex IndexParOrdreEtLibelle() const { return FIndexParOrdreEtLibelle; }
+
+ protected:
+  TIndex FIndexParLibelle = CreerIndexSuivant(Unique, {u"Libelle"});                      // 2
+  TIndex FIndexParOrdreEtLibelle = CreerIndexSuivant(NonUnique, {u"Ordre", u"Libelle"});  // 3
+};
+
+// Built-in kinds are neither modifiable nor deletable; Vider forgets them.
+class TXiNature : public objectdb::TAvecArticlesPreExistants<TXiNature_Base> {
+ public:
+  using TAvecArticlesPreExistants::TAvecArticlesPreExistants;
 };
 
 }  // namespace model::schoollife

@@ -1,35 +1,56 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds its idents and the field the establishment
-// deletion reads. Its other fields, indexes and references come with that
-// work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::schoollife {
-class TXiRelationSpecialiteOption;
-}  // namespace model::schoollife
-namespace model::shared {
-class TXiEtablissement;
-}  // namespace model::shared
+// The schools that offer a specialty-option pair (a row of the specialty-option
+// relation, not an option alone), at most once per pair.
+#include "model/assessment/TableVlq_Commun.h"
+#include "model/assessment/TableVlq_RelationPaire.h"
+#include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
+#include "model/shared/TableQdr_Etablissement.h"
 
 namespace model::schoollife {
 
-// The establishment, read by its deletion, ahead of the rest of the row.
+using core::Cardinal;
+using objectdb::TCardinalDynArray;
+
 struct TypeRelationOptionEtablissement {
-  core::Cardinal Ident = 0;
-  core::Cardinal NumeroEtablissement = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroRelationSpecialiteOption = 0;  // TXiRelationSpecialiteOption, required
+  Cardinal NumeroEtablissement = 0;             // TXiEtablissement, required
 };
-QUORVEL_DECRIRE_RECORD(TypeRelationOptionEtablissement, Ident, NumeroEtablissement)
+QUORVEL_DECRIRE_RECORD(TypeRelationOptionEtablissement, Ident, NumeroRelationSpecialiteOption, NumeroEtablissement)
 
-class TXiRelationOptionEtablissement : public objectdb::TXiProvisoire<TypeRelationOptionEtablissement> {
+class TXiRelationOptionEtablissement_Base
+    : public model::assessment::TXiRelationPaire<TypeRelationOptionEtablissement,
+                                                 &TypeRelationOptionEtablissement::NumeroRelationSpecialiteOption,
+                                                 &TypeRelationOptionEtablissement::NumeroEtablissement> {
  public:
-  TXiRelationOptionEtablissement(model::shared::TXiEtablissement* /*ATableEtablissement*/,
-                                 model::schoollife::TXiRelationSpecialiteOption* /*ATableRelationSpecialiteOption*/) {}
-  // In article-number order (no index yet).
-  objectdb::TCardinalDynArray NumerosArticlesDEtablissementNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeRelationOptionEtablissement::NumeroEtablissement, ANumero);
+  TXiRelationOptionEtablissement_Base(model::shared::TXiEtablissement* ATableEtablissement,
+                                      TXiRelationSpecialiteOption* ATableRelationSpecialiteOption)
+      : TXiRelationPaire({ATableRelationSpecialiteOption, false}, {ATableEtablissement, false}) {}
+
+  Cardinal NumeroArticleDeRelationSpecialiteOptionEtEtablissement(Cardinal ANumeroRelationSpecialiteOption,
+                                                                  Cardinal ANumeroEtablissement) {
+    return NumeroArticleDePaire(ANumeroRelationSpecialiteOption, ANumeroEtablissement);
   }
+  // By school.
+  TCardinalDynArray NumerosArticlesDeRelationSpecialiteOptionNumero(Cardinal ANumero) {
+    return NumerosArticlesDeA(ANumero);
+  }
+  // By specialty-option pair, then article number.
+  TCardinalDynArray NumerosArticlesDEtablissementNumero(Cardinal ANumero) { return NumerosArticlesDeB(ANumero); }
+  TCardinalDynArray NumerosEtablissementsDeRelationSpecialiteOptionNumero(Cardinal ANumero) {
+    return NumerosBDeA(ANumero);
+  }
+  TCardinalDynArray NumerosRelationsSpecialiteOptionDEtablissementNumero(Cardinal ANumero) {
+    return NumerosADeB(ANumero);
+  }
+
+  TIndex IndexParRelationSpecialiteOptionEtEtablissement() const { return FIndexParAEtB; }
+  TIndex IndexParEtablissementEtRelationSpecialiteOption() const { return FIndexParBEtA; }
+};
+
+class TXiRelationOptionEtablissement : public TXiRelationOptionEtablissement_Base {
+ public:
+  using TXiRelationOptionEtablissement_Base::TXiRelationOptionEtablissement_Base;
 };
 
 }  // namespace model::schoollife

@@ -1,38 +1,48 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds the orientation and the establishment of each
-// relation, with the index its walks use. Its references come with that
-// work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiEtablissement;
-class TXiOrientation;
-}  // namespace model::shared
+// The schools that offer a guidance path, at most once per pair.
+#include "model/assessment/TableVlq_Commun.h"
+#include "model/assessment/TableVlq_RelationPaire.h"
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_Orientation.h"
 
 namespace model::schoollife {
 
+using core::Cardinal;
+using objectdb::TCardinalDynArray;
+
 struct TypeRelationOrientationEtablissement {
-  core::Cardinal Ident = 0;
-  core::Cardinal NumeroOrientation = 0;
-  core::Cardinal NumeroEtablissement = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroOrientation = 0;    // TXiOrientation, required
+  Cardinal NumeroEtablissement = 0;  // TXiEtablissement, required
 };
 QUORVEL_DECRIRE_RECORD(TypeRelationOrientationEtablissement, Ident, NumeroOrientation, NumeroEtablissement)
 
-class TXiRelationOrientationEtablissement : public objectdb::TXiProvisoire<TypeRelationOrientationEtablissement> {
+class TXiRelationOrientationEtablissement_Base
+    : public model::assessment::TXiRelationPaire<TypeRelationOrientationEtablissement,
+                                                 &TypeRelationOrientationEtablissement::NumeroOrientation,
+                                                 &TypeRelationOrientationEtablissement::NumeroEtablissement> {
  public:
-  TXiRelationOrientationEtablissement(model::shared::TXiEtablissement* /*ATableEtablissement*/,
-                                      model::shared::TXiOrientation* /*ATableOrientation*/) {}
-  // In article-number order (no index leads with the establishment).
-  objectdb::TCardinalDynArray NumerosArticlesDEtablissementNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeRelationOrientationEtablissement::NumeroEtablissement, ANumero);
-  }
-  TIndex IndexParOrientationEtEtablissement() const { return FIndexParOrientationEtEtablissement; }
+  TXiRelationOrientationEtablissement_Base(model::shared::TXiEtablissement* ATableEtablissement,
+                                           model::shared::TXiOrientation* ATableOrientation)
+      : TXiRelationPaire({ATableOrientation, false}, {ATableEtablissement, false}) {}
 
- protected:
-  TIndex FIndexParOrientationEtEtablissement =
-      CreerIndexSuivant(NonUnique, {u"NumeroOrientation", u"NumeroEtablissement"});  // 2
+  Cardinal NumeroArticleDOrientationEtEtablissement(Cardinal ANumeroOrientation, Cardinal ANumeroEtablissement) {
+    return NumeroArticleDePaire(ANumeroOrientation, ANumeroEtablissement);
+  }
+  // By school.
+  TCardinalDynArray NumerosArticlesDOrientationNumero(Cardinal ANumero) { return NumerosArticlesDeA(ANumero); }
+  // By path, then article number.
+  TCardinalDynArray NumerosArticlesDEtablissementNumero(Cardinal ANumero) { return NumerosArticlesDeB(ANumero); }
+  TCardinalDynArray NumerosEtablissementsDOrientationNumero(Cardinal ANumero) { return NumerosBDeA(ANumero); }
+  TCardinalDynArray NumerosOrientationsDEtablissementNumero(Cardinal ANumero) { return NumerosADeB(ANumero); }
+
+  TIndex IndexParOrientationEtEtablissement() const { return FIndexParAEtB; }
+  TIndex IndexParEtablissementEtOrientation() const { return FIndexParBEtA; }
+};
+
+class TXiRelationOrientationEtablissement : public TXiRelationOrientationEtablissement_Base {
+ public:
+  using TXiRelationOrientationEtablissement_Base::TXiRelationOrientationEtablissement_Base;
 };
 
 }  // namespace model::schoollife

@@ -1,35 +1,48 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds its idents and the field the establishment
-// deletion reads. Its other fields, indexes and references come with that
-// work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::schoollife {
-class TXiSpecialite;
-}  // namespace model::schoollife
-namespace model::shared {
-class TXiEtablissement;
-}  // namespace model::shared
+// The schools that offer a specialty, at most once per pair.
+#include "model/assessment/TableVlq_Commun.h"
+#include "model/assessment/TableVlq_RelationPaire.h"
+#include "model/schoollife/TableVlq_Specialite.h"
+#include "model/shared/TableQdr_Etablissement.h"
 
 namespace model::schoollife {
 
-// The establishment, read by its deletion, ahead of the rest of the row.
+using core::Cardinal;
+using objectdb::TCardinalDynArray;
+
 struct TypeRelationSpecialiteEtablissement {
-  core::Cardinal Ident = 0;
-  core::Cardinal NumeroEtablissement = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroSpecialite = 0;     // TXiSpecialite, required
+  Cardinal NumeroEtablissement = 0;  // TXiEtablissement, required
 };
-QUORVEL_DECRIRE_RECORD(TypeRelationSpecialiteEtablissement, Ident, NumeroEtablissement)
+QUORVEL_DECRIRE_RECORD(TypeRelationSpecialiteEtablissement, Ident, NumeroSpecialite, NumeroEtablissement)
 
-class TXiRelationSpecialiteEtablissement : public objectdb::TXiProvisoire<TypeRelationSpecialiteEtablissement> {
+class TXiRelationSpecialiteEtablissement_Base
+    : public model::assessment::TXiRelationPaire<TypeRelationSpecialiteEtablissement,
+                                                 &TypeRelationSpecialiteEtablissement::NumeroSpecialite,
+                                                 &TypeRelationSpecialiteEtablissement::NumeroEtablissement> {
  public:
-  TXiRelationSpecialiteEtablissement(model::shared::TXiEtablissement* /*ATableEtablissement*/,
-                                     model::schoollife::TXiSpecialite* /*ATableSpecialite*/) {}
-  // In article-number order (no index yet).
-  objectdb::TCardinalDynArray NumerosArticlesDEtablissementNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeRelationSpecialiteEtablissement::NumeroEtablissement, ANumero);
+  TXiRelationSpecialiteEtablissement_Base(model::shared::TXiEtablissement* ATableEtablissement,
+                                          TXiSpecialite* ATableSpecialite)
+      : TXiRelationPaire({ATableSpecialite, false}, {ATableEtablissement, false}) {}
+
+  Cardinal NumeroArticleDeSpecialiteEtEtablissement(Cardinal ANumeroSpecialite, Cardinal ANumeroEtablissement) {
+    return NumeroArticleDePaire(ANumeroSpecialite, ANumeroEtablissement);
   }
+  // By school.
+  TCardinalDynArray NumerosArticlesDeSpecialiteNumero(Cardinal ANumero) { return NumerosArticlesDeA(ANumero); }
+  // By specialty, then article number.
+  TCardinalDynArray NumerosArticlesDEtablissementNumero(Cardinal ANumero) { return NumerosArticlesDeB(ANumero); }
+  TCardinalDynArray NumerosEtablissementsDeSpecialiteNumero(Cardinal ANumero) { return NumerosBDeA(ANumero); }
+  TCardinalDynArray NumerosSpecialitesDEtablissementNumero(Cardinal ANumero) { return NumerosADeB(ANumero); }
+
+  TIndex IndexParSpecialiteEtEtablissement() const { return FIndexParAEtB; }
+  TIndex IndexParEtablissementEtSpecialite() const { return FIndexParBEtA; }
+};
+
+class TXiRelationSpecialiteEtablissement : public TXiRelationSpecialiteEtablissement_Base {
+ public:
+  using TXiRelationSpecialiteEtablissement_Base::TXiRelationSpecialiteEtablissement_Base;
 };
 
 }  // namespace model::schoollife

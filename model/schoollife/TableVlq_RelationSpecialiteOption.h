@@ -1,35 +1,47 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds the specialty and the option of each relation,
-// with the index its walks use. Its references and lookups come with that
-// work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
+// The options that go with a specialty, at most once per pair.
+#include "model/assessment/TableVlq_Commun.h"
+#include "model/assessment/TableVlq_RelationPaire.h"
+#include "model/schoollife/TableVlq_Specialite.h"
+#include "model/shared/TableQdr_Option.h"
 
 namespace model::schoollife {
-class TXiSpecialite;
-}  // namespace model::schoollife
-namespace model::shared {
-class TXiOption;
-}  // namespace model::shared
 
-namespace model::schoollife {
+using core::Cardinal;
+using objectdb::TCardinalDynArray;
 
 struct TypeRelationSpecialiteOption {
-  core::Cardinal Ident = 0;
-  core::Cardinal NumeroSpecialite = 0;
-  core::Cardinal NumeroOption = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroSpecialite = 0;  // TXiSpecialite, required
+  Cardinal NumeroOption = 0;      // TXiOption, required
 };
 QUORVEL_DECRIRE_RECORD(TypeRelationSpecialiteOption, Ident, NumeroSpecialite, NumeroOption)
 
-class TXiRelationSpecialiteOption : public objectdb::TXiProvisoire<TypeRelationSpecialiteOption> {
+class TXiRelationSpecialiteOption_Base
+    : public model::assessment::TXiRelationPaire<TypeRelationSpecialiteOption,
+                                                 &TypeRelationSpecialiteOption::NumeroSpecialite,
+                                                 &TypeRelationSpecialiteOption::NumeroOption> {
  public:
-  TXiRelationSpecialiteOption(model::shared::TXiOption* /*ATableOption*/,
-                              model::schoollife::TXiSpecialite* /*ATableSpecialite*/) {}
-  TIndex IndexParSpecialiteEtOption() const { return FIndexParSpecialiteEtOption; }
+  TXiRelationSpecialiteOption_Base(model::shared::TXiOption* ATableOption, TXiSpecialite* ATableSpecialite)
+      : TXiRelationPaire({ATableSpecialite, false}, {ATableOption, false}) {}
 
- protected:
-  TIndex FIndexParSpecialiteEtOption = CreerIndexSuivant(NonUnique, {u"NumeroSpecialite", u"NumeroOption"});  // 2
+  Cardinal NumeroArticleDeSpecialiteEtOption(Cardinal ANumeroSpecialite, Cardinal ANumeroOption) {
+    return NumeroArticleDePaire(ANumeroSpecialite, ANumeroOption);
+  }
+  // By option.
+  TCardinalDynArray NumerosArticlesDeSpecialiteNumero(Cardinal ANumero) { return NumerosArticlesDeA(ANumero); }
+  // By specialty, then article number.
+  TCardinalDynArray NumerosArticlesDOptionNumero(Cardinal ANumero) { return NumerosArticlesDeB(ANumero); }
+  TCardinalDynArray NumerosOptionsDeSpecialiteNumero(Cardinal ANumero) { return NumerosBDeA(ANumero); }
+  TCardinalDynArray NumerosSpecialitesDOptionNumero(Cardinal ANumero) { return NumerosADeB(ANumero); }
+
+  TIndex IndexParSpecialiteEtOption() const { return FIndexParAEtB; }
+  TIndex IndexParOptionEtSpecialite() const { return FIndexParBEtA; }
+};
+
+class TXiRelationSpecialiteOption : public TXiRelationSpecialiteOption_Base {
+ public:
+  using TXiRelationSpecialiteOption_Base::TXiRelationSpecialiteOption_Base;
 };
 
 }  // namespace model::schoollife

@@ -28,11 +28,13 @@
 #include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
 #include "model/schoollife/TableVlq_AbsenceInternat.h"
 #include "model/schoollife/TableVlq_AbsenceRepas.h"
+#include "model/schoollife/TableVlq_CommentaireOrientation.h"
 #include "model/schoollife/TableVlq_Communication.h"
 #include "model/schoollife/TableVlq_Dispense.h"
 #include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_InternetRelationActualitePublic.h"
 #include "model/schoollife/TableVlq_Lieu.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_Punition.h"
 #include "model/schoollife/TableVlq_Retard.h"
@@ -742,7 +744,8 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   Cascade<mc::IServiceAbsenceRepas>(l, b.XiAbsenceRepas()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   CascadeParArticle<mc::IServiceAppreciationAnnuelle>(l, b.XiAppreciationAnnuelle()->NumerosArticlesDEleveNumero(n),
                                                       kSupprimer);
-  CascadeParArticle<mc::IServiceCommentaireOrientation>(l, SansChampEleve(), kSupprimer);
+  CascadeParArticle<mc::IServiceCommentaireOrientation>(
+      l, b.XiCommentaireOrientation()->NumerosArticlesDEleveNumero(n), kSupprimer);
   Cascade<mc::IServiceCommunication>(l, b.XiCommunication()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   mc::Acceder<mc::IServiceLettreEnvoyeeQdr>(l)->GererSuppressionCibleOuDestinataire(
       sh::TypeGenreIndividuMessage::GIM_Eleve, n);
@@ -752,7 +755,8 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   Cascade<mc::IServiceDossier>(l, b.XiDossier()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   CascadeParArticle<mc::IServiceNoteDEleve>(l, b.XiNoteDEleve()->NumerosArticlesDEleveNumero(n),
                                             [](auto& s, Cardinal note) { LeverSiErreur(s.Supprimer(note, true)); });
-  CascadeParArticle<mc::IServiceOrientationEleve>(l, SansChampEleve(), kSupprimer);
+  CascadeParArticle<mc::IServiceOrientationEleve>(l, b.XiOrientationEleve()->NumerosArticlesDEleveNumero(n),
+                                                 kSupprimer);
   mc::Acceder<mc::IServicePhotos>(l)->SupprimerPhoto(
       Enumere<mc::TypeGenreRessourcePhoto>(model::queries::TypeGenreRessourcePhoto::PHOTO_Eleve), n);
   Cascade<mc::IServiceRelationEleveResponsable>(l, b.XiRelationEleveResponsable()->NumerosArticlesDEleveNumero(n),

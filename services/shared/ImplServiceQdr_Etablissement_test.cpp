@@ -65,9 +65,17 @@ class TEssaiEtablissements : public TEssaiPersonnes {
   // Fakes of the deletion's product services, the students' and history's
   // changing the base as the real ones would.
   void RecenserFauxSuppression() {
-    Faux.Recenser<mc::IServiceRelationOrientationEtablissement>();
-    Faux.Recenser<mc::IServiceRelationSpecialiteEtablissement>();
-    Faux.Recenser<mc::IServiceRelationOptionEtablissement>();
+    // The relation services delete their rows as the server would.
+    Faux.Recenser<mc::IServiceRelationOrientationEtablissement>().Reaction = [&](const std::string&, void* const* A) {
+      Base->XiRelationOrientationEtablissement()->DetruireCS(*static_cast<const Cardinal*>(A[1]));
+    };
+    Faux.Recenser<mc::IServiceRelationSpecialiteEtablissement>().Reaction = [&](const std::string&, void* const* A) {
+      Base->XiRelationSpecialiteEtablissement()->DetruireCS(*static_cast<const Cardinal*>(A[1]));
+    };
+    Faux.Recenser<mc::IServiceRelationOptionEtablissement>().Reaction = [&](const std::string&, void* const* A) {
+      for (const Cardinal n : *static_cast<const core::TCardinalDynArray*>(A[1]))
+        Base->XiRelationOptionEtablissement()->DetruireCS(n);
+    };
     Faux.Recenser<mc::IServiceRelationEtablissementLV1>();
     Faux.Recenser<mc::IServiceOrientationEleve>();
     Faux.Recenser<mc::IServiceEleve>().Reaction = [&](const std::string&, void* const* A) {
@@ -180,6 +188,7 @@ TEST_F(TEssaiEtablissements, DeletingRunsItsStepsInOrderAndClearsItsStudents) {
   sl::TypeOrientationEleve recu;
   Faux.Recenser<mc::IServiceOrientationEleve>().Reaction = [&](const std::string&, void* const* A) {
     recu = *static_cast<const sl::TypeOrientationEleve*>(A[2]);
+    Base->XiOrientationEleve()->ModifierArticle(*static_cast<const Cardinal*>(A[1]), recu);
   };
 
   EXPECT_FALSE(Etablissements->Supprimer(e));

@@ -105,7 +105,8 @@ TEST_F(TReferentiels, DeletedOptionIsClearedFromTheGuidanceWishesWhichStay) {
   const Cardinal v1 = Ligne(Base->XiOrientationEleve(), [&](model::schoollife::TypeOrientationEleve& v) {
     v.NumeroOption = o;
   });
-  const Cardinal v2 = Ligne(Base->XiOrientationEleve(), [](model::schoollife::TypeOrientationEleve&) {});
+  // Another rank: one row per student, step and rank.
+  const Cardinal v2 = Ligne(Base->XiOrientationEleve(), [](model::schoollife::TypeOrientationEleve& v) { v.Ordre = 1; });
   EXPECT_FALSE(Options->Supprimer(o));
   EXPECT_FALSE(Base->XiOption()->Existe(o));
   EXPECT_TRUE(Base->XiOrientationEleve()->Existe(v1));

@@ -162,7 +162,13 @@ TEST_F(TEssaiListes, DeletingAZoneTakesItOffEstablishmentsThenGuidanceRows) {
   EXPECT_ANY_THROW(core::IgnorerResultat(Zones->Supprimer(z, false), u"it raises"));
   EXPECT_EQ(Base->XiEtablissement()->Get(etab).NumeroZone, z) << "rolled back";
   EXPECT_TRUE(Base->XiZone()->Existe(z));
-  orientations.Reaction = nullptr;
+  // The guidance rows' service clears the zone as the server would.
+  orientations.Reaction = [&](const std::string&, void* const* A) {
+    const Cardinal n = *static_cast<const Cardinal*>(A[1]);
+    auto o = Base->XiOrientationEleve()->Get(n);
+    o.NumeroZone = *static_cast<const Cardinal*>(A[2]);
+    Base->XiOrientationEleve()->ModifierArticle(n, o);
+  };
   Faux.Journal.clear();
   EXPECT_FALSE(Zones->Supprimer(z, true));
   EXPECT_THAT(Faux.Journal, ElementsAre("Etablissement.ModifierZone(" + N(etab) + ",0)",
