@@ -102,13 +102,6 @@ TEST(WebFormats, RawSizesSuffixesAndLayoutsByBase) {
 
 class WebFormatsInABase : public ::testing::Test {
  protected:
-  template <class T>
-  T* Ouvrir(P AProduit, const TypeVersion& AVersion, const char16_t* ANom) {
-    Net.Ouvrir(AProduit, AVersion);
-    T* t = Net.Table<T>(ANom);
-    EXPECT_NE(t, nullptr) << platform::U8(ANom);
-    return t;
-  }
   TBaseXiEssaiQdr Base;
   TNetBaseSelon Net{Base, TablesInternet()};
 };
@@ -232,8 +225,8 @@ TEST_F(WebFormatsInABase, CurrentRecordsAgainstTheirBytes) {
 }
 
 TEST_F(WebFormatsInABase, AnOldBaseReadsItsEventsAsOrdinaryOnesForParentsOnly) {
-  auto* net = Ouvrir<TNetInternetEvenementVLQAvant11_0_0>(P::Tzq_VELMARE, TypeVersion(10, 9, 0, 0),
-                                                         u"INTERNETEVENEMENT");
+  Net.Ouvrir(P::Tzq_VELMARE, TypeVersion(10, 9, 0, 0));
+  auto* net = Net.Table<TNetInternetEvenementVLQAvant11_0_0>(u"INTERNETEVENEMENT");
   ASSERT_NE(net, nullptr);
   TOctets o;
   Ansi(o.Cardinal32(5), "Sortie au mus\xE9" "e", 28);  // Windows-1252
@@ -263,7 +256,8 @@ TEST_F(WebFormatsInABase, AnOldBaseReadsItsEventsAsOrdinaryOnesForParentsOnly) {
 }
 
 TEST_F(WebFormatsInABase, OldAnswersAreCutAndAZeroListStaysWithAnError) {
-  auto* net = Ouvrir<TNetInternetListeReponseVLQAvant11_0_0>(P::Tzq_VELMARE, TypeVersion(10, 9), u"INTERNETLISTEREPONSE");
+  Net.Ouvrir(P::Tzq_VELMARE, TypeVersion(10, 9));
+  auto* net = Net.Table<TNetInternetListeReponseVLQAvant11_0_0>(u"INTERNETLISTEREPONSE");
   ASSERT_NE(net, nullptr);
   ms::TypeInternetEnumere e;
   e.Ident = 7;

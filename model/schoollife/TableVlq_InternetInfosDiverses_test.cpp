@@ -267,7 +267,7 @@ TEST_F(WebNews, ClassAndGroupLinksCheckNothingAndOutliveWhatTheyName) {
 TEST_F(WebNews, StatisticsRowsBySpaceUserAndRank) {
   const auto ligne = [&](E AEspace, Cardinal AUtilisateur, Cardinal ARang) {
     TypeStatsUtilisateurInternet s;
-    s.Espace = AEspace;
+    s.Espace = static_cast<core::Byte>(AEspace);
     s.NumeroUtilisateur = AUtilisateur;
     s.RangUtilisateur = ARang;
     return Creer(*base.Stats, s);
@@ -288,7 +288,7 @@ TEST_F(WebNews, StatisticsRowsBySpaceUserAndRank) {
   }
   TypeStatsUtilisateurInternet s;
   s.Ident = base.Stats->GetIdentValide();
-  s.Espace = E::Espace_Professeur;
+  s.Espace = static_cast<core::Byte>(E::Espace_Professeur);
   EXPECT_THROW(base.Stats->CreerCS(s), EExceptionReferencementInvalide);
   s.NumeroUtilisateur = professeur + 1000;
   EXPECT_THROW(base.Stats->CreerCS(s), EExceptionReferencementInvalide);

@@ -49,7 +49,7 @@ QUORVEL_DECRIRE_RECORD(TypeTableauFixeDeDomaineJour, FValeurs)
 
 struct TypeStatsUtilisateurInternet {
   Cardinal Ident = 0;
-  webserver::TypeGenreEspace Espace{};
+  Byte Espace = 0;  // a webserver::TypeGenreEspace value, in its stored width
   Cardinal NumeroUtilisateur = 0;  // a row of the table the space's users live in
   Cardinal RangUtilisateur = 0;    // 0 in the rows the statistics service makes
   TypeTableauFixeDeDomaineJour Connexion;
@@ -59,6 +59,9 @@ QUORVEL_DECRIRE_RECORD(TypeStatsUtilisateurInternet, Ident, Espace, NumeroUtilis
 class TXiStatsUtilisateurInternet_Base : public objectdb::TXiConvention<TypeStatsUtilisateurInternet> {
  public:
   using T = TypeStatsUtilisateurInternet;
+  // A space as the rows keep it. One byte, so that the indexes and the
+  // check of the user by the space's table order and tell the spaces apart.
+  static Byte Stocke(webserver::TypeGenreEspace AEspace) { return static_cast<Byte>(AEspace); }
   TXiStatsUtilisateurInternet_Base(model::assessment::TXiEleve* ATableEleve,
                                    model::shared::TXiInspecteurPedagogique* ATableInspecteurPedagogique,
                                    TXiMaitreDeStage* ATableMaitreDeStage, model::shared::TXiPersonnel* ATablePersonnel,
@@ -77,13 +80,13 @@ class TXiStatsUtilisateurInternet_Base : public objectdb::TXiConvention<TypeStat
 
   Cardinal NumeroArticleDEspaceUtilisateurEtRangUtilisateur(webserver::TypeGenreEspace AEspace,
                                                            Cardinal ANumeroUtilisateur, Cardinal ARangUtilisateur) {
-    return NumeroArticleDe(FIndexParEspaceUtilisateurEtRangUtilisateur, &T::Espace, AEspace, &T::NumeroUtilisateur,
-                           ANumeroUtilisateur, &T::RangUtilisateur, ARangUtilisateur);
+    return NumeroArticleDe(FIndexParEspaceUtilisateurEtRangUtilisateur, &T::Espace, Stocke(AEspace),
+                           &T::NumeroUtilisateur, ANumeroUtilisateur, &T::RangUtilisateur, ARangUtilisateur);
   }
   // Every rank of a user in a space, by rank (the first two fields of index 2).
   TCardinalDynArray NumerosArticlesDUtilisateurNumeroEtGenre(Cardinal ANumero, webserver::TypeGenreEspace AGenre) {
     T cle{};
-    cle.Espace = AGenre;
+    cle.Espace = Stocke(AGenre);
     cle.NumeroUtilisateur = ANumero;
     return FIndexParEspaceUtilisateurEtRangUtilisateur->TrouverNumeros(cle, 2);
   }
@@ -97,19 +100,9 @@ class TXiStatsUtilisateurInternet_Base : public objectdb::TXiConvention<TypeStat
   model::shared::TXiPersonnel* FTablePersonnel;                           // not owned
   model::shared::TXiProfesseur* FTableProfesseur;                         // not owned
   model::shared::TXiResponsable* FTableResponsable;                       // not owned
-  // The space's enumeration has no comparator to name it by: both indexes
-  // order the rows through a method (space, then user, then rank).
-  static int ComparerParEspaceUtilisateurEtRang(const T& A, const T& B, int ANiveau) {
-    const auto comparer = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
-    if (const int c = comparer(static_cast<Integer>(A.Espace), static_cast<Integer>(B.Espace)); c || ANiveau == 1)
-      return c;
-    if (const int c = comparer(A.NumeroUtilisateur, B.NumeroUtilisateur); c || ANiveau == 2) return c;
-    return comparer(A.RangUtilisateur, B.RangUtilisateur);
-  }
-  static int ComparerParEspace(const T& A, const T& B, int) { return ComparerParEspaceUtilisateurEtRang(A, B, 1); }
   TIndex FIndexParEspaceUtilisateurEtRangUtilisateur =
-      CreerIndexSuivant(Unique, &ComparerParEspaceUtilisateurEtRang);   // 2
-  TIndex FIndexParEspace = CreerIndexSuivant(NonUnique, &ComparerParEspace);  // 3
+      CreerIndexSuivant(Unique, {u"Espace", u"NumeroUtilisateur", u"RangUtilisateur"});  // 2
+  TIndex FIndexParEspace = CreerIndexSuivant(NonUnique, {u"Espace"});                     // 3
 };
 
 class TXiStatsUtilisateurInternet : public TXiStatsUtilisateurInternet_Base {
@@ -119,7 +112,7 @@ class TXiStatsUtilisateurInternet : public TXiStatsUtilisateurInternet_Base {
   TCardinalDynArray NumerosArticlesDUtilisateurNumero(webserver::TypeGenreEspace AEspace, Cardinal ANumero) {
     TCardinalDynArray r;
     for (const Cardinal n : *this)
-      if (const T* s = Lire(n); s->Espace == AEspace && s->NumeroUtilisateur == ANumero) r.push_back(n);
+      if (const T* s = Lire(n); s->Espace == Stocke(AEspace) && s->NumeroUtilisateur == ANumero) r.push_back(n);
     return r;
   }
 };
