@@ -464,12 +464,30 @@ constexpr std::u16string_view kPlaceholdersRevision1[] = {
     u"TYPEDESTAGE",
 };
 
+// The product tables still placeholders up to revision 3, by stored name:
+// the news items, their answers, audiences, attachments, class and group
+// links, and the web users' statistics.
+constexpr std::u16string_view kPlaceholdersJusquaRevision3[] = {
+    u"INTERNETINFOSDIVERSES",
+    u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
+    u"INTERNETRELATIONACTUALITEPUBLIC",
+    u"INTERNETRELATIONCLASSEINFOSDIVERSES",
+    u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT",
+    u"INTERNETRELATIONEVENEMENTPUBLIC",
+    u"INTERNETRELATIONGROUPEINFOSDIVERSES",
+    u"INTERNETREPONSEQUEST",
+    u"STATSUTILISATEURINTERNET",
+};
+
 }  // namespace
 
 bool TablePlaceholderALaRevision(const String& ANom, Integer ARevision) {
+  const std::u16string_view nom(ANom);
+  if (ARevision <= 3 && std::binary_search(std::begin(kPlaceholdersJusquaRevision3),
+                                           std::end(kPlaceholdersJusquaRevision3), nom))
+    return true;
   if (ARevision > 1) return false;
-  return std::binary_search(std::begin(kPlaceholdersRevision1), std::end(kPlaceholdersRevision1),
-                            std::u16string_view(ANom));
+  return std::binary_search(std::begin(kPlaceholdersRevision1), std::end(kPlaceholdersRevision1), nom);
 }
 
 extern const char kDocumentDispositionVlqDepose[];

@@ -10,6 +10,7 @@
 #include "formats/product/NetRegistreVlq.h"
 #include "objectdb/OrdresReseau.h"
 #include "objectdb/References.h"
+#include "webserver/PublicationServeurHttp.h"
 #include "platform/Texte.h"
 
 namespace formats::product {
@@ -46,7 +47,9 @@ const core::TDescriptionType* TypeDeNom(const String& ANom, Integer ATaille) {
           core::DescriptionSiConnue<core::Word>(), core::DescriptionSiConnue<Cardinal>(),
           core::DescriptionSiConnue<Integer>(), core::DescriptionSiConnue<int8_t>(),
           core::DescriptionSiConnue<int16_t>(), core::DescriptionSiConnue<core::Int64>(),
-          core::DescriptionSiConnue<float>(), core::DescriptionSiConnue<double>()})
+          core::DescriptionSiConnue<float>(), core::DescriptionSiConnue<double>(),
+          // Earlier revisions kept the web users' statistics' space in its 4 bytes.
+          core::DescriptionSiConnue<webserver::TypeGenreEspace>()})
       ajouter(t);
     for (const TTableRegistreVlq& t : RegistreTablesVlq())
       for (const core::TChampDescription& c : t.Enregistrement().Champs) ajouter(c.Type);

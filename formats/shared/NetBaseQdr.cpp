@@ -18,6 +18,7 @@
 #include "formats/shared/NetTableQdr_FonctionProf.h"
 #include "formats/shared/NetTableQdr_Grade.h"
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
+#include "formats/shared/NetTableQdr_Internet.h"
 #include "formats/shared/NetTableQdr_LettreType.h"
 #include "formats/shared/NetTableQdr_MEF.h"
 #include "formats/shared/NetTableQdr_Medical.h"
@@ -109,12 +110,12 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {38, u"FONCTIONPERSONNEL", nullptr, Tous(0), &InstancierFonctionPersonnel},
       {39, u"FONCTIONPROF", nullptr, Tous(0), &InstancierFonctionProf},
       {40, u"INFOMEDICALE", u".IFM", Tous(10), &InstancierInfoMedicale},
-      {41, u"INTERNETALIMENT", u".IAL", Tous(0), nullptr},
-      {42, u"INTERNETENUMERE", u".IEN", Tous(0), nullptr},
-      {43, u"INTERNETEVENEMENT", u".IEV", Tous(0), nullptr},
-      {44, u"INTERNETLISTEREPONSE", u".ILR", Tous(0), nullptr},
-      {45, u"INTERNETREPAS", u".IRE", Tous(0), nullptr},
-      {46, u"INTERNETRELATIONREPASALIMENT", u".IRA", Tous(0), nullptr},
+      {41, u"INTERNETALIMENT", u".IAL", Tous(0), &InstancierInternetAliment},
+      {42, u"INTERNETENUMERE", u".IEN", Tous(0), &InstancierInternetEnumere},
+      {43, u"INTERNETEVENEMENT", u".IEV", Tous(0), &InstancierInternetEvenement},
+      {44, u"INTERNETLISTEREPONSE", u".ILR", Tous(0), &InstancierInternetListeReponse},
+      {45, u"INTERNETREPAS", u".IRE", Tous(0), &InstancierInternetRepas},
+      {46, u"INTERNETRELATIONREPASALIMENT", u".IRA", Tous(0), &InstancierInternetRelationRepasAliment},
       {47, u"LIEUDOSSIER", u".LDO", Tous(0), &InstancierLieuDossier},
       {48, u"LV1", u".LV1", Tous(0), &InstancierLV1},
       {49, u"MEFSTAT4GEP", nullptr, Tous(0), &InstancierMEFStat4GEP},
@@ -140,7 +141,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {69, u"RESPONSABLE", nullptr, Tous(11), &InstancierResponsable},
       {70, u"SEQUENCE", u".SEQ", Tous(0), &InstancierSequence},
       {71, u"SEQUENCEGRILLE", u".SQG", Tous(0), &InstancierSequenceGrille},
-      {72, u"STATSPAGEINTERNET", u".STP", Tous(0), nullptr},
+      {72, u"STATSPAGEINTERNET", u".STP", Tous(0), &InstancierStatsPageInternet},
       {73, u"STATUTELEVE", u".STE", Tous(10), &InstancierStatutEleve},
       {74, nullptr, nullptr, {}, nullptr},
       {75, u"SUJETDESTAGE", u".SJS", Tous(10), nullptr},

@@ -1,26 +1,46 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::schoollife {
-class TXiDocJointEtablissement;
-class TXiInternetInfosDiverses;
-}  // namespace model::schoollife
+// The documents attached to a news item (TableVlq_InternetRelations.h).
+#include "model/schoollife/TableVlq_DocJointEtablissement.h"
+#include "model/schoollife/TableVlq_InternetInfosDiverses.h"
+#include "model/schoollife/TableVlq_InternetRelations.h"
 
 namespace model::schoollife {
 
 struct TypeInternetRelationActualiteDocJointEtablissement {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroDocJointEtablissement = 0;
+  Cardinal NumeroInternetActualite = 0;  // a news item
 };
-QUORVEL_DECRIRE_RECORD(TypeInternetRelationActualiteDocJointEtablissement, Ident)
+QUORVEL_DECRIRE_RECORD(TypeInternetRelationActualiteDocJointEtablissement, Ident, NumeroDocJointEtablissement,
+                       NumeroInternetActualite)
 
-class TXiInternetRelationActualiteDocJointEtablissement : public objectdb::TXiProvisoire<TypeInternetRelationActualiteDocJointEtablissement> {
+struct TDescriptionRelationActualiteDocJoint {
+  using T = TypeInternetRelationActualiteDocJointEtablissement;
+  using TTableDocJoint = TXiDocJointEtablissement;
+  using TTableCible = TXiInternetInfosDiverses;
+  static constexpr const char16_t* kCible = u"NumeroInternetActualite";
+  static constexpr Cardinal T::*Cible = &T::NumeroInternetActualite;
+};
+
+class TXiInternetRelationActualiteDocJointEtablissement_Base
+    : public TXiInternetRelationDocJoint_Base<TDescriptionRelationActualiteDocJoint> {
  public:
-  TXiInternetRelationActualiteDocJointEtablissement(model::schoollife::TXiDocJointEtablissement* /*ATableDocJointEtablissement*/,
-                                                    model::schoollife::TXiInternetInfosDiverses* /*ATableInternetInfosDiverses*/) {}
+  using TXiInternetRelationDocJoint_Base::TXiInternetRelationDocJoint_Base;
+  TCardinalDynArray NumerosArticlesDInternetActualiteNumero(Cardinal ANumero) {
+    return NumerosArticlesDeCibleNumero(ANumero);
+  }
+  TIndex IndexParDocJointEtablissementEtInternetActualite() const { return FIndexParDocJointEtablissementEtCible; }
+  TIndex IndexParInternetActualiteEtDocJointEtablissement() const { return FIndexParCibleEtDocJointEtablissement; }
+  TIndex IndexParInternetActualite() const { return FIndexParCible; }
+};
+
+class TXiInternetRelationActualiteDocJointEtablissement : public TXiInternetRelationActualiteDocJointEtablissement_Base {
+ public:
+  using TXiInternetRelationActualiteDocJointEtablissement_Base::TXiInternetRelationActualiteDocJointEtablissement_Base;
+  // The documents attached to an item, in the order of its links.
+  TCardinalDynArray NumerosDocJointEtablissementDInternetActualiteNumero(Cardinal ANumeroInternetActualite) {
+    return NumerosDocJointEtablissementDeCibleNumero(ANumeroInternetActualite);
+  }
 };
 
 }  // namespace model::schoollife

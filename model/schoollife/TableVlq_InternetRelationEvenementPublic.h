@@ -1,47 +1,72 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds their idents and the teacher fields its
-// deletion reads (no reference declared yet). The other fields, indexes,
-// references and lookups come with that work.
-#include "model/shared/Type_InternetPublic.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::assessment {
-class TXiClasse;
-class TXiGroupe;
-}  // namespace model::assessment
-namespace model::shared {
-class TXiInspecteurPedagogique;
-class TXiInternetEvenement;
-class TXiPersonnel;
-class TXiProfesseur;
-}  // namespace model::shared
+// The members of an agenda event's audience, each of a kind
+// (TableVlq_InternetRelations.h). The tables of the kinds it is given are
+// held for callers; the member is checked through the base's genre
+// association.
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Groupe.h"
+#include "model/schoollife/TableVlq_InternetRelations.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_InternetEvenement.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_Professeur.h"
 
 namespace model::schoollife {
 
 struct TypeInternetRelationEvenementPublic {
-  core::Cardinal Ident = 0;
-  model::shared::TypeGenreInternetPublic GenrePublic{};
-  core::Cardinal NumeroPublic = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroInternetEvenement = 0;
+  Cardinal NumeroPublic = 0;  // a row of the kind's table
+  TypeGenreInternetPublic GenrePublic = TypeGenreInternetPublic::InternetPublic_Classe;
 };
-QUORVEL_DECRIRE_RECORD(TypeInternetRelationEvenementPublic, Ident, GenrePublic, NumeroPublic)
+QUORVEL_DECRIRE_RECORD(TypeInternetRelationEvenementPublic, Ident, NumeroInternetEvenement, NumeroPublic, GenrePublic)
 
-class TXiInternetRelationEvenementPublic : public objectdb::TXiProvisoire<TypeInternetRelationEvenementPublic> {
+struct TDescriptionRelationEvenementPublic {
+  using T = TypeInternetRelationEvenementPublic;
+  using TTableCible = model::shared::TXiInternetEvenement;
+  static constexpr const char16_t* kCible = u"NumeroInternetEvenement";
+  static constexpr Cardinal T::*Cible = &T::NumeroInternetEvenement;
+};
+
+class TXiInternetRelationEvenementPublic_Base : public TXiInternetRelationPublic_Base<TDescriptionRelationEvenementPublic> {
  public:
-  TXiInternetRelationEvenementPublic(model::assessment::TXiClasse* /*ATableClasse*/,
-                                     model::assessment::TXiGroupe* /*ATableGroupe*/,
-                                     model::shared::TXiInspecteurPedagogique* /*ATableInspecteurPedagogique*/,
-                                     model::shared::TXiInternetEvenement* /*ATableInternetEvenement*/,
-                                     model::shared::TXiPersonnel* /*ATablePersonnel*/,
-                                     model::shared::TXiProfesseur* /*ATableProfesseur*/) {}
+  TXiInternetRelationEvenementPublic_Base(model::assessment::TXiClasse* ATableClasse,
+                                          model::assessment::TXiGroupe* ATableGroupe,
+                                          model::shared::TXiInspecteurPedagogique* ATableInspecteurPedagogique,
+                                          model::shared::TXiInternetEvenement* ATableInternetEvenement,
+                                          model::shared::TXiPersonnel* ATablePersonnel,
+                                          model::shared::TXiProfesseur* ATableProfesseur)
+      : TXiInternetRelationPublic_Base(ATableInternetEvenement),
+        FTableClasse(ATableClasse),
+        FTableGroupe(ATableGroupe),
+        FTableInspecteurPedagogique(ATableInspecteurPedagogique),
+        FTableInternetEvenement(ATableInternetEvenement),
+        FTablePersonnel(ATablePersonnel),
+        FTableProfesseur(ATableProfesseur) {}
 
-  // The rows of one member of an audience of that kind, in article order.
-  objectdb::TCardinalDynArray NumerosArticlesDePublicNumeroEtGenre(core::Cardinal ANumero, model::shared::TypeGenreInternetPublic AGenre) {
-    objectdb::TCardinalDynArray r;
-    for (const core::Cardinal n : NumerosArticlesDe(&TypeInternetRelationEvenementPublic::NumeroPublic, ANumero))
-      if (Lire(n)->GenrePublic == AGenre) r.push_back(n);
-    return r;
+  Cardinal NumeroArticleDInternetEvenementEtPublic(Cardinal ANumeroInternetEvenement,
+                                                   TypeGenreInternetPublic AGenrePublic, Cardinal ANumeroPublic) {
+    return NumeroArticleDeCibleEtPublic(ANumeroInternetEvenement, AGenrePublic, ANumeroPublic);
   }
+  // An event's audience links, through the first field of index 2.
+  TCardinalDynArray NumerosArticlesDInternetEvenementNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParCibleEtPublic, &T::NumeroInternetEvenement, ANumero);
+  }
+  TIndex IndexParInternetEvenementEtPublic() const { return FIndexParCibleEtPublic; }
+  TIndex IndexParPublicEtInternetEvenement() const { return FIndexParPublicEtCible; }
+
+ protected:
+  model::assessment::TXiClasse* FTableClasse;                             // not owned
+  model::assessment::TXiGroupe* FTableGroupe;                             // not owned
+  model::shared::TXiInspecteurPedagogique* FTableInspecteurPedagogique;  // not owned
+  model::shared::TXiInternetEvenement* FTableInternetEvenement;          // not owned
+  model::shared::TXiPersonnel* FTablePersonnel;                           // not owned
+  model::shared::TXiProfesseur* FTableProfesseur;                         // not owned
+};
+
+class TXiInternetRelationEvenementPublic : public TXiInternetRelationEvenementPublic_Base {
+ public:
+  using TXiInternetRelationEvenementPublic_Base::TXiInternetRelationEvenementPublic_Base;
 };
 
 }  // namespace model::schoollife

@@ -1,24 +1,52 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiInternetEnumere;
-}  // namespace model::shared
+// The possible answers of each answer list, with their display rank. Two
+// answers of one list may share a rank but not a text (case ignored); the
+// news page shows them by rank.
+#include "model/shared/TableQdr_InternetEnumere.h"
 
 namespace model::shared {
 
 struct TypeInternetListeReponse {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroEnumere = 0;  // its list, never 0
+  Cardinal RangAffiche = 0;
+  TypeChaineCourte30 Texte;
 };
-QUORVEL_DECRIRE_RECORD(TypeInternetListeReponse, Ident)
+QUORVEL_DECRIRE_RECORD(TypeInternetListeReponse, Ident, NumeroEnumere, RangAffiche, Texte)
 
-class TXiInternetListeReponse : public objectdb::TXiProvisoire<TypeInternetListeReponse> {
+class TXiInternetListeReponse_Base : public TXiConvention<TypeInternetListeReponse> {
  public:
-  explicit TXiInternetListeReponse(model::shared::TXiInternetEnumere* /*ATableInternetEnumere*/) {}
+  using T = TypeInternetListeReponse;
+  explicit TXiInternetListeReponse_Base(TXiInternetEnumere* ATableInternetEnumere)
+      : FTableInternetEnumere(ATableInternetEnumere) {}
+  void InitialiserReferencement() override {
+    TXiConvention::InitialiserReferencement();
+    DeclarerReferences({{u"NumeroEnumere", FTableInternetEnumere, false}});
+  }
+
+  Cardinal NumeroArticleDEnumereEtTexte(Cardinal ANumeroEnumere, const TypeChaineCourte30& ATexte) {
+    return NumeroArticleDe(FIndexParEnumereEtTexte, &T::NumeroEnumere, ANumeroEnumere, &T::Texte, ATexte);
+  }
+  // A list's answers by text (index 3).
+  TCardinalDynArray NumerosArticlesDEnumereNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParEnumereEtTexte, &T::NumeroEnumere, ANumero);
+  }
+  TIndex IndexParEnumereEtRangAffiche() const { return FIndexParEnumereEtRangAffiche; }
+  TIndex IndexParEnumereEtTexte() const { return FIndexParEnumereEtTexte; }
+
+ protected:
+  TXiInternetEnumere* FTableInternetEnumere;  // not owned
+  TIndex FIndexParEnumereEtRangAffiche = CreerIndexSuivant(NonUnique, {u"NumeroEnumere", u"RangAffiche"});  // 2
+  TIndex FIndexParEnumereEtTexte = CreerIndexSuivant(Unique, {u"NumeroEnumere", u"Texte"});                // 3
+};
+
+class TXiInternetListeReponse : public TXiInternetListeReponse_Base {
+ public:
+  using TXiInternetListeReponse_Base::TXiInternetListeReponse_Base;
+  // The same answers by ascending rank (index 2), equal ranks in the index's order.
+  TCardinalDynArray NumerosArticlesDEnumereNumeroSuivantIndexRangAffichage(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParEnumereEtRangAffiche, &T::NumeroEnumere, ANumero);
+  }
 };
 
 }  // namespace model::shared

@@ -33,6 +33,7 @@
 #include "model/schoollife/TableVlq_Dispense.h"
 #include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_InternetRelationActualitePublic.h"
+#include "model/schoollife/TableVlq_InternetReponseQuest.h"
 #include "model/schoollife/TableVlq_Lieu.h"
 #include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
@@ -724,7 +725,8 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   for (const auto espace : {webserver::TypeGenreEspace::Espace_Eleve, webserver::TypeGenreEspace::Mobile_Eleve})
     CascadeParArticle<mc::IServiceStatsUtilisateurInternet>(
         l, b.XiStatsUtilisateurInternet()->NumerosArticlesDUtilisateurNumero(espace, n), kSupprimer);
-  Cascade<mc::IServiceInternetReponseQuest>(l, SansChampEleve(), kSupprimerTableau);
+  Cascade<mc::IServiceInternetReponseQuest>(l, b.XiInternetReponseQuest()->NumerosArticlesDEleveNumero(n),
+                                           kSupprimerTableau);
   CascadeParArticle<mc::IServiceRelationGroupeEleve>(l, b.XiRelationGroupeEleve()->NumerosArticlesDEleveNumero(n),
                                                      [](auto& s, Cardinal r) { LeverSiErreur(s.Detruire(r)); });
   CascadeParArticle<mc::IServiceRelationEleveService>(l, b.XiRelationEleveService()->NumerosArticlesDEleveNumero(n),

@@ -25,6 +25,7 @@
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
+#include "model/schoollife/TableVlq_InternetReponseQuest.h"
 #include "model/schoollife/TableVlq_Retard.h"
 #include "services/product/ImplServiceVlq_PassageInfirmerie.h"
 #include "services/product/ImplServiceVlq_Historique.h"
@@ -430,6 +431,34 @@ TEST_F(TEleves, HisLatenessGoesThroughItsServiceAndWithoutItHeStaysWithAll) {
   EXPECT_EQ(S->Supprimer(e).Get(), nullptr);
   EXPECT_THAT(Faux.Journal, ::testing::Contains("Retard.SupprimerTableau([" + std::to_string(retard) + "],_)"));
   EXPECT_FALSE(T().Existe(e));
+}
+
+TEST_F(TEleves, HisAnswersToTheNewsGoThroughTheirServiceAndNoOtherStudents) {
+  const Cardinal e = Eleve(u"Reponse"), autre = Eleve(u"Autre");
+  const Cardinal categorie =
+      Ligne(C.Base->XiInternetCategorie(), [](model::schoollife::TypeInternetCategorie& c) { c.Nom = u"Vie"; });
+  const Cardinal info = Ligne(C.Base->XiInternetInfosDiverses(), [&](model::schoollife::TypeInternetInfosDiverses& i) {
+    i.NumeroCategorie = categorie;
+    i.Titre = u"Sortie";
+  });
+  const auto reponse = [&](Cardinal AEleve) {
+    return Ligne(C.Base->XiInternetReponseQuest(), [&](model::schoollife::TypeInternetReponseQuest& r) {
+      r.NumeroInternetInfosDiverses = info;
+      r.NumeroEleve = AEleve;
+    });
+  };
+  const Cardinal sienne = reponse(e), autreReponse = reponse(autre);
+  Faux.Recenser<mc::IServiceInternetReponseQuest>().Reaction = [&](const std::string& AOp, void* const* A) {
+    if (AOp == "SupprimerTableau")
+      for (const Cardinal n : *static_cast<const core::TCardinalDynArray*>(A[1]))
+        C.Base->XiInternetReponseQuest()->DetruireCS(n);
+  };
+  EXPECT_EQ(S->Supprimer(e).Get(), nullptr);
+  EXPECT_THAT(Faux.Journal,
+              ::testing::Contains("InternetReponseQuest.SupprimerTableau([" + std::to_string(sienne) + "],_)"));
+  EXPECT_FALSE(T().Existe(e));
+  EXPECT_FALSE(C.Base->XiInternetReponseQuest()->Existe(sienne));
+  EXPECT_TRUE(C.Base->XiInternetReponseQuest()->Existe(autreReponse));
 }
 
 TEST_F(TEleves, HisInfirmaryVisitsGoAndTheOnesHeWentAlongOnLoseTheirCompanion) {

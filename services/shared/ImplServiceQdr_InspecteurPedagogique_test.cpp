@@ -224,7 +224,7 @@ class TSuppressionInspecteur : public TInspecteurs {
   std::vector<std::pair<sh::TypeGenreIndividuMessage, Cardinal>> Oublies;  // by the letter, then the SMS service
   Cardinal Stats(webserver::TypeGenreEspace AEspace, Cardinal AUtilisateur, Cardinal ARang = 0) {
     return Ligne(Base->XiStatsUtilisateurInternet(), [&](model::schoollife::TypeStatsUtilisateurInternet& s) {
-      s.Espace = AEspace;
+      s.Espace = static_cast<core::Byte>(AEspace);
       s.NumeroUtilisateur = AUtilisateur;
       s.RangUtilisateur = ARang;
     });

@@ -613,7 +613,7 @@ TEST_F(Guardians, DeletionRemovesLinksStatisticsAudiencesThenTheRowTheContactAnd
   const Cardinal lien = Lien(e, n, 1);
   auto stat = [&](webserver::TypeGenreEspace AEspace) {
     return Ligne(Base->XiStatsUtilisateurInternet(), [&](sl::TypeStatsUtilisateurInternet& s) {
-      s.Espace = AEspace;
+      s.Espace = static_cast<core::Byte>(AEspace);
       s.NumeroUtilisateur = n;
     });
   };
@@ -626,8 +626,14 @@ TEST_F(Guardians, DeletionRemovesLinksStatisticsAudiencesThenTheRowTheContactAnd
   Faux.Recenser<mc::IServiceRelationEleveResponsable>().Reaction = [&](const std::string&, void* const* A) {
     for (const Cardinal x : *static_cast<const TCardinalDynArray*>(A[1])) Base->XiRelationEleveResponsable()->DetruireCS(x);
   };
-  Faux.Recenser<mc::IServiceStatsUtilisateurInternet>();
-  Faux.Recenser<mc::IServiceInternetRelationActualitePublic>();
+  // As the services would: the rows naming the guardian go before him.
+  Faux.Recenser<mc::IServiceStatsUtilisateurInternet>().Reaction = [&](const std::string&, void* const* A) {
+    Base->XiStatsUtilisateurInternet()->DetruireCS(*static_cast<const Cardinal*>(A[1]));
+  };
+  Faux.Recenser<mc::IServiceInternetRelationActualitePublic>().Reaction = [&](const std::string&, void* const* A) {
+    for (const Cardinal x : *static_cast<const TCardinalDynArray*>(A[1]))
+      Base->XiInternetRelationActualitePublic()->DetruireCS(x);
+  };
   ASSERT_FALSE(S->Supprimer(n));
   const auto num = [](Cardinal x) { return std::to_string(x); };
   EXPECT_THAT(Faux.Journal,
