@@ -466,7 +466,9 @@ constexpr std::u16string_view kPlaceholdersRevision1[] = {
 
 // The product tables still placeholders up to revision 3, by stored name:
 // the news items, their answers, audiences, attachments, class and group
-// links, and the web users' statistics.
+// links, and the web users' statistics; the guidance wishes, specialties,
+// layout models and the links of paths, specialties, options, levels and
+// establishments, whose plain numbers are references now.
 constexpr std::u16string_view kPlaceholdersJusquaRevision3[] = {
     u"INTERNETINFOSDIVERSES",
     u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
@@ -476,6 +478,14 @@ constexpr std::u16string_view kPlaceholdersJusquaRevision3[] = {
     u"INTERNETRELATIONEVENEMENTPUBLIC",
     u"INTERNETRELATIONGROUPEINFOSDIVERSES",
     u"INTERNETREPONSEQUEST",
+    u"MODELEORIENTATION",
+    u"ORIENTATIONELEVE",
+    u"RELATIONOPTIONETABLISSEMENT",
+    u"RELATIONORIENTATIONETABLISSEMENT",
+    u"RELATIONORIENTATIONNIVEAU",
+    u"RELATIONSPECIALITEETABLISSEMENT",
+    u"RELATIONSPECIALITEOPTION",
+    u"SPECIALITE",
     u"STATSUTILISATEURINTERNET",
 };
 
