@@ -138,7 +138,21 @@ const TCasLiaison kCas[] = {
     {G::Groupe, T(XiGroupe), u"B", true},
     {G::InfoMedicale, T(XiInfoMedicale), u"B", true},
     {G::InspecteurPedagogique, T(XiInspecteurPedagogique), u"B", true},
-    {G::InternetActualite, T(XiInternetInfosDiverses), u"", false},
+    // News items are unique by title and belong to a category.
+    {G::InternetActualite,
+     [](TBaseXiVlq& b) -> TTable {
+       const Cardinal c = Ligne(b.XiInternetCategorie(), [](auto& r) { Remplir(r, u"C"); });
+       const Cardinal n = Ligne(b.XiInternetInfosDiverses(), [c](auto& r) {
+         r.NumeroCategorie = c;
+         r.Titre = u"B";
+       });
+       Ligne(b.XiInternetInfosDiverses(), [c](auto& r) {
+         r.NumeroCategorie = c;
+         r.Titre = u"A";
+       });
+       return {b.XiInternetInfosDiverses(), n};
+     },
+     u"", false},
     {G::InternetAliment, T(XiInternetAliment), u"", false},
     {G::InternetCategorie, T(XiInternetCategorie), u"B", true},
     {G::InternetEvenement, T(XiInternetEvenement), u"", false},

@@ -7,6 +7,7 @@
 #include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
 #include "model/schoollife/TableVlq_RelationOrientationEtablissement.h"
 #include "model/shared/TableQdr_AvisOrientation.h"
+#include "model/shared/TableQdr_Etablissement.h"
 #include "model/shared/TableQdr_ExamenScolaire.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "model/shared/TableQdr_Orientation.h"
@@ -52,10 +53,18 @@ class TEssaiOrientation : public TEssaiDossiers {
     EXPECT_TRUE(core::essai::SansErreur(Avis->Creer(ALibelle, n)));
     return n;
   }
+  // Each link names an establishment of its own: a destination and an
+  // establishment are linked once.
   Cardinal LienEtablissement(Cardinal AOrientation) {
-    return Ligne(Base->XiRelationOrientationEtablissement(),
-                 [&](sl::TypeRelationOrientationEtablissement& r) { r.NumeroOrientation = AOrientation; });
+    const Cardinal e = Ligne(Base->XiEtablissement(), [&](sh::TypeEtablissement& r) {
+      r.Nom = u"E" + platform::U16(std::to_string(++FEtablissements));
+    });
+    return Ligne(Base->XiRelationOrientationEtablissement(), [&](sl::TypeRelationOrientationEtablissement& r) {
+      r.NumeroOrientation = AOrientation;
+      r.NumeroEtablissement = e;
+    });
   }
+  int FEtablissements = 0;
   Cardinal Classe(const String& ANom, Cardinal AExamen) {
     return Ligne(Base->XiClasse(), [&](as::TypeClasse& c) {
       c.Nom = ANom;
