@@ -464,12 +464,25 @@ constexpr std::u16string_view kPlaceholdersRevision1[] = {
     u"TYPEDESTAGE",
 };
 
+// The homework and attached-document tables, placeholders until revision 3.
+// The homework items had a service writing them, but with the entry as a
+// plain number: a reference now, it would be dropped, and the items of one
+// day and text on several entries would clash in their unique index.
+constexpr std::u16string_view kPlaceholdersRevision3[] = {
+    u"DOCJOINTETABLISSEMENT",      u"DOCUMENTJOINT", u"MODELETRAVAILAFAIRE", u"RELATIONDOCUMENTJOINTTAF",
+    u"RELATIONTRAVAILAFAIREELEVE", u"TRAVAILAFAIRE",
+};
+
+bool Parmi(const std::u16string_view* ADebut, const std::u16string_view* AFin, const String& ANom) {
+  return std::binary_search(ADebut, AFin, std::u16string_view(ANom));
+}
+
 }  // namespace
 
 bool TablePlaceholderALaRevision(const String& ANom, Integer ARevision) {
+  if (ARevision <= 3 && Parmi(std::begin(kPlaceholdersRevision3), std::end(kPlaceholdersRevision3), ANom)) return true;
   if (ARevision > 1) return false;
-  return std::binary_search(std::begin(kPlaceholdersRevision1), std::end(kPlaceholdersRevision1),
-                            std::u16string_view(ANom));
+  return Parmi(std::begin(kPlaceholdersRevision1), std::end(kPlaceholdersRevision1), ANom);
 }
 
 extern const char kDocumentDispositionVlqDepose[];

@@ -30,6 +30,8 @@ template <class Xi>
 Cardinal ChercherParLibelle(Xi& ATable, const String& ALibelle) {
   if constexpr (requires { ATable.NumeroArticleDeLibelle(ALibelle); })
     return ATable.NumeroArticleDeLibelle(ALibelle);
+  else if constexpr (requires { ATable.NumeroArticleDeProfesseurEtLibelle(0, ALibelle); })
+    return ATable.NumeroArticleDeProfesseurEtLibelle(0, ALibelle);  // the rows common to every owner
   else
     return 0;
 }
