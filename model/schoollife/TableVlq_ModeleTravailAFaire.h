@@ -1,7 +1,7 @@
 #pragma once
 // Work models: ready-made homework texts a teacher picks from. Five built-in
 // models are common to every teacher (teacher 0), registered after each load
-// by the stored table's manager from their translation keys; each
+// by the stored table's manager from the translation keys below; each
 // teacher keeps his own besides. A teacher (or the common set) has one model
 // of a text at most, case ignored.
 #include "model/schoollife/TableVlq_TravailAFaire.h"
@@ -52,6 +52,18 @@ class TXiModeleTravailAFaire : public objectdb::TAvecArticlesPreExistants<TXiMod
  public:
   using TAvecArticlesPreExistants::TAvecArticlesPreExistants;
 };
+
+// The translation keys of the built-in models with their kinds, in the manager's order.
+struct TModeleTravailAFaireIntegre {
+  const char16_t* Cle;
+  TypeGenreTravailAFaire Genre;
+};
+inline constexpr TModeleTravailAFaireIntegre kModelesTravailAFaireIntegres[] = {
+    {u"VlqModeleTravailAFaireLeconDuJour", TypeGenreTravailAFaire::G1_AApprendre},
+    {u"VlqModeleTravailAFaireRevisionGeneralePourControle", TypeGenreTravailAFaire::G1_AApprendre},
+    {u"VlqModeleTravailAFaireChapitre", TypeGenreTravailAFaire::G1_AApprendre},
+    {u"VlqModeleTravailAFaireExercices", TypeGenreTravailAFaire::G2_AFaire},
+    {u"VlqModeleTravailAFaireRedaction", TypeGenreTravailAFaire::G2_AFaire}};
 
 }  // namespace model::schoollife
 
