@@ -52,6 +52,8 @@ void Remplir(R& r, const String& v) {
   if constexpr (requires { r.LibelleLong; }) r.LibelleLong = decltype(r.LibelleLong)(v + u"L");
   if constexpr (requires { r.Option1; }) r.Option1 = decltype(r.Option1)(v);
   if constexpr (requires { r.Ordre; }) r.Ordre = v == u"A" ? 1 : 2;
+  // Documents are unique by published name.
+  if constexpr (requires { r.LienExterne.LibellePublie; }) r.LienExterne.LibellePublie = v;
   // Meals are unique by date and time.
   if constexpr (std::is_same_v<R, model::shared::TypeInternetRepas>) r.Date = v == u"A" ? 1 : 2;
   // Paliers are unique by code, competences and sub-items by their stable identifier.

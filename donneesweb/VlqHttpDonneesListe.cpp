@@ -32,6 +32,7 @@
 #include "model/queries/Requetes_VlqAutorisation.h"
 #include "model/schoollife/TableVlq_CahierDeTexte.h"
 #include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
+#include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
 #include "platform/Horloge.h"
 #include "webclient/Objet_SessionutilisateurXML.h"
 
@@ -236,10 +237,22 @@ void ListeCategoriesCahierDeTextes(TNoeudXml ANoeud) {
   }
 }
 
-// The homework models are declared provisionally (idents only, no owner):
-// neither the school's nor a teacher's can be told apart yet.
-void ListeModelesTravailAFaire(TNoeudXml AReponse, TNoeudXml) {
-  X::CreerCategorie(AReponse, u"ListeModeles", -1, -1);
+// The school's models (teacher 0), then those of the teacher asked, each by label.
+void ListeModelesTravailAFaire(TNoeudXml AReponse, TNoeudXml ARequete) {
+  TGardeProducteur garde;
+  Cardinal professeur = 0;
+  TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
+  auto* modeles = Base().XiModeleTravailAFaire();
+  const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeModeles", -1, -1);
+  std::vector<Cardinal> proprietaires{0};
+  if (professeur != 0) proprietaires.push_back(professeur);
+  for (const Cardinal p : proprietaires)
+    for (const Cardinal n : modeles->NumerosArticlesDeProfesseurNumero(p)) {
+      const TNoeudXml m = TXmlDonneesProduitTemp::CreerModeleTravailAFaire(
+          liste, u"Modele", static_cast<Integer>(modeles->Lire(n)->GenreTAF), static_cast<Integer>(n),
+          webclient::kLibelleCourant, -1);
+      X::CreerBoolean(m, u"Editable", modeles->EstModifiable(n));
+    }
 }
 
 // ---- the list functions of the dispatch

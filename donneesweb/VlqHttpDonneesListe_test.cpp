@@ -251,12 +251,50 @@ TEST_F(Listes, DiaryCategoriesSayWhetherTheyMayBeEditedAndDeleted) {
 
 TEST_F(Listes, ListsOverProvisionalTablesAnswerTheirEmptyCategory) {
   Ligne(Base->XiStage(), [](auto&) {});
-  Ligne(Base->XiModeleTravailAFaire(), [](auto&) {});
   THttpDonneesListeDEleve::Stages(Racine, Racine, E::Espace_Eleve);
   THttpDonneesListeMaitreDeStage::Stages(Racine, Racine, E::Espace_Entreprise);
-  ListeModelesTravailAFaire(Racine, Racine);
-  EXPECT_EQ(Resume(Racine), (std::vector<std::string>{"Stages:::", "Stages:::", "ListeModeles:::"}));
+  EXPECT_EQ(Resume(Racine), (std::vector<std::string>{"Stages:::", "Stages:::"}));
   for (const auto& e : Racine.Enfants()) EXPECT_TRUE(e.Enfants().empty());
+}
+
+TEST_F(Listes, ATeachersHomeworkModelsComeAfterTheSchoolsAndNotAnotherTeachers) {
+  using model::schoollife::TypeGenreTravailAFaire;
+  auto* modeles = Base->XiModeleTravailAFaire();
+  const auto modele = [&](Cardinal AProfesseur, const char16_t* ALibelle, TypeGenreTravailAFaire AGenre) {
+    return Ligne(modeles, [&](model::schoollife::TypeModeleTravailAFaire& r) {
+      r.NumeroProfesseur = AProfesseur;
+      r.Libelle = decltype(r.Libelle)(ALibelle);
+      r.GenreTAF = AGenre;
+    });
+  };
+  const Cardinal autre = Professeur(u"Autre", false, u"");
+  const Cardinal redaction = modele(0, u"R\u00E9daction", TypeGenreTravailAFaire::G2_AFaire);
+  const Cardinal lecon = modele(0, u"Le\u00E7on du jour", TypeGenreTravailAFaire::G1_AApprendre);
+  modeles->AjouterPreExistants(lecon);
+  modeles->AjouterPreExistants(redaction);
+  const Cardinal sien = modele(Principal, u"Fiche 2", TypeGenreTravailAFaire::G2_AFaire);
+  modele(autre, u"Fiche 1", TypeGenreTravailAFaire::G1_AApprendre);
+
+  ListeModelesTravailAFaire(Racine, Requete({{u"Professeur", -1, IdentDe(TypeLiaisonXml::Professeur, Principal)}}));
+  const TNoeudXml liste = Racine.Enfant(u"ListeModeles");
+  const auto ident = [&](Cardinal n) { return platform::U8(webserver::_THttpChaine::CardinalToString(modeles->NumeroEnIdent(n))); };
+  EXPECT_EQ(Resume(liste), (std::vector<std::string>{"Modele:" + ident(lecon) + ":1:", "Modele:" + ident(redaction) + ":2:",
+                                                     "Modele:" + ident(sien) + ":2:"}));
+  const auto lus = liste.Enfants(u"Modele");
+  ASSERT_EQ(lus.size(), 3u);
+  EXPECT_EQ(lus[0].AttributOu(u"L", u""), u"Le\u00E7on du jour");
+  EXPECT_EQ(lus[2].AttributOu(u"L", u""), u"Fiche 2");
+  const bool attendus[] = {false, false, true};
+  for (size_t i = 0; i < 3; ++i) {
+    bool editable = !attendus[i];
+    EXPECT_FALSE(webclient::TXmlDonneesProduit::GetBoolean(editable, lus[i], u"Editable"));
+    EXPECT_EQ(editable, attendus[i]) << i;
+  }
+
+  // Without a teacher, the school's alone.
+  Racine.SupprimerEnfants();
+  ListeModelesTravailAFaire(Racine, Racine);
+  EXPECT_EQ(Racine.Enfant(u"ListeModeles").Enfants(u"Modele").size(), 2u);
 }
 
 TEST_F(Listes, StudentsOfAPeriodAreThoseWhoseLastClassInItsWindowIsTheClass) {

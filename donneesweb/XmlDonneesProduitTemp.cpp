@@ -75,9 +75,8 @@ const TLiaisonTemp<sh::TXiZone> kZone(TABLE(Zone), CHAMP(Libelle));
 const TLiaisonTemp<sl::TXiNature> kNature(TABLE(Nature), CHAMP(Libelle));
 const TLiaisonTemp<as::TXiJourFerie> kJourFerie(TABLE(JourFerie), CHAMP(Libelle));
 const TLiaisonTemp<sl::TXiCahierDeTexte> kCahierDeTextes(TABLE(CahierDeTexte), CHAMP(Titre));
-// Still declared without their label fields.
-const TLiaisonTemp<sl::TXiTravailAFaire> kTravailAFaire(TABLE(TravailAFaire));
-const TLiaisonTemp<sl::TXiModeleTravailAFaire> kModeleTravailAFaire(TABLE(ModeleTravailAFaire));
+const TLiaisonTemp<sl::TXiTravailAFaire> kTravailAFaire(TABLE(TravailAFaire), CHAMP(Libelle));
+const TLiaisonTemp<sl::TXiModeleTravailAFaire> kModeleTravailAFaire(TABLE(ModeleTravailAFaire), CHAMP(Libelle));
 const TLiaisonTemp<sl::TXiCategorieCahierDeTexte> kCategorieCahierDeTextes(TABLE(CategorieCahierDeTexte),
                                                                            CHAMP(Libelle));
 const TLiaisonTemp<sl::TXiAbsenceRessource> kAbsenceProfesseur(TABLE(AbsenceRessource));

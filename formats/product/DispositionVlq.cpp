@@ -468,8 +468,14 @@ constexpr std::u16string_view kPlaceholdersRevision1[] = {
 // the news items, their answers, audiences, attachments, class and group
 // links, and the web users' statistics; the guidance wishes, specialties,
 // layout models and the links of paths, specialties, options, levels and
-// establishments, whose plain numbers are references now.
+// establishments; the homework, its models, attached documents and their
+// links. Their plain numbers are references now: the homework items had a
+// service writing them, with the entry as a plain number, which would be
+// dropped, and the items of one day and text on several entries would clash
+// in their unique index.
 constexpr std::u16string_view kPlaceholdersJusquaRevision3[] = {
+    u"DOCJOINTETABLISSEMENT",
+    u"DOCUMENTJOINT",
     u"INTERNETINFOSDIVERSES",
     u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
     u"INTERNETRELATIONACTUALITEPUBLIC",
@@ -479,14 +485,18 @@ constexpr std::u16string_view kPlaceholdersJusquaRevision3[] = {
     u"INTERNETRELATIONGROUPEINFOSDIVERSES",
     u"INTERNETREPONSEQUEST",
     u"MODELEORIENTATION",
+    u"MODELETRAVAILAFAIRE",
     u"ORIENTATIONELEVE",
+    u"RELATIONDOCUMENTJOINTTAF",
     u"RELATIONOPTIONETABLISSEMENT",
     u"RELATIONORIENTATIONETABLISSEMENT",
     u"RELATIONORIENTATIONNIVEAU",
     u"RELATIONSPECIALITEETABLISSEMENT",
     u"RELATIONSPECIALITEOPTION",
+    u"RELATIONTRAVAILAFAIREELEVE",
     u"SPECIALITE",
     u"STATSUTILISATEURINTERNET",
+    u"TRAVAILAFAIRE",
 };
 
 }  // namespace

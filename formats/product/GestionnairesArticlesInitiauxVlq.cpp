@@ -1,6 +1,7 @@
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/ChainesRessources.h"
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
@@ -30,6 +31,8 @@ template <class Xi>
 Cardinal ChercherParLibelle(Xi& ATable, const String& ALibelle) {
   if constexpr (requires { ATable.NumeroArticleDeLibelle(ALibelle); })
     return ATable.NumeroArticleDeLibelle(ALibelle);
+  else if constexpr (requires { ATable.NumeroArticleDeProfesseurEtLibelle(0, ALibelle); })
+    return ATable.NumeroArticleDeProfesseurEtLibelle(0, ALibelle);  // the rows common to every owner
   else
     return 0;
 }
@@ -290,13 +293,11 @@ void TGestionnaireArticlesInitiauxCategorieCahierDeTexte::GererArticlesPreExista
 }
 
 void TGestionnaireArticlesInitiauxModeleTravailAFaire::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const TCleGenre kCles[] = {{u"VlqModeleTravailAFaireLeconDuJour", 1},
-                                    {u"VlqModeleTravailAFaireRevisionGeneralePourControle", 1},
-                                    {u"VlqModeleTravailAFaireChapitre", 1},
-                                    {u"VlqModeleTravailAFaireExercices", 2},
-                                    {u"VlqModeleTravailAFaireRedaction", 2}};
+  std::vector<TCleGenre> cles;
+  for (const auto& m : model::schoollife::kModelesTravailAFaireIntegres)
+    cles.push_back({m.Cle, static_cast<uint8_t>(m.Genre)});
   AssurerPreExistants<model::schoollife::TXiModeleTravailAFaire, mc::IServiceModeleTravailAFaire>(
-      *this, AChercherSeulement, kCles,
+      *this, AChercherSeulement, cles,
       [](mc::IServiceModeleTravailAFaire& s, const String& l, const TCleGenre& e, Cardinal& n) {
         return s.Creer(0, l, Genre<mc::TypeGenreTravailAFaire>(e), n);
       });

@@ -207,22 +207,16 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TRequetesVisuEntreprise\n"
                    u"TRequetesVisuMaitreDeStage\n"
                    u"TRequetesVisuStage\n"
-                   u"TXiDocJointEtablissement\n"
-                   u"TXiDocumentJoint\n"
                    u"TXiEntreprise\n"
                    u"TXiMaitreDeStage\n"
-                   u"TXiModeleTravailAFaire\n"
                    u"TXiOffreDeStage\n"
-                   u"TXiRelationDocumentJointTAF\n"
                    u"TXiRelationSessionDeStageClasse\n"
                    u"TXiRelationStageMaitreDeStage\n"
                    u"TXiRelationStageProfesseur\n"
-                   u"TXiRelationTravailAFaireEleve\n"
                    u"TXiSecteurDActivite\n"
                    u"TXiSessionDeStage\n"
                    u"TXiStage\n"
                    u"TXiSuiviStage\n"
-                   u"TXiTravailAFaire\n"
                    u"TXiTypeDeStage\n");
 }
 

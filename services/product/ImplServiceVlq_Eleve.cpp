@@ -38,6 +38,7 @@
 #include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_Punition.h"
+#include "model/schoollife/TableVlq_RelationTravailAFaireEleve.h"
 #include "model/schoollife/TableVlq_Retard.h"
 #include "model/schoollife/TableVlq_Sanction.h"
 #include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
@@ -781,7 +782,8 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   Cascade<mc::IServiceRelationEleveSousItem>(l, SansChampEleve(), kSupprimerTableau);
   Cascade<mc::IServiceRelationMetaMatiereEleve>(l, b.XiRelationMetaMatiereEleve()->NumerosArticlesDEleveNumero(n),
                                                 kSupprimerTableau);
-  Cascade<mc::IServiceRelationTravailAFaireEleve>(l, SansChampEleve(), kSupprimerTableau);
+  Cascade<mc::IServiceRelationTravailAFaireEleve>(l, b.XiRelationTravailAFaireEleve()->NumerosArticlesDEleveNumero(n),
+                                                  kSupprimerTableau);
   Cascade<mc::IServiceRelationPeriodeNotationEleve>(
       l, b.XiRelationPeriodeNotationEleve()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
 }

@@ -15,6 +15,7 @@
 #include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "model/schoollife/TableVlq_RelationTravailAFaireEleve.h"
 #include "model/schoollife/TableVlq_SymptomeMedical.h"
 #include "model/shared/TableQdr_ActeMedical.h"
 #include "model/shared/TableQdr_ClasseHistorique.h"
@@ -459,6 +460,39 @@ TEST_F(TEleves, HisAnswersToTheNewsGoThroughTheirServiceAndNoOtherStudents) {
   EXPECT_FALSE(T().Existe(e));
   EXPECT_FALSE(C.Base->XiInternetReponseQuest()->Existe(sienne));
   EXPECT_TRUE(C.Base->XiInternetReponseQuest()->Existe(autreReponse));
+}
+
+TEST_F(TEleves, HisHomeworkLinksGoThroughTheirServiceAndWithoutItHeStaysWithThem) {
+  const Cardinal e = Eleve(u"Devoirs");
+  const Cardinal autre = Eleve(u"Autre");
+  const Cardinal cours = Ligne(C.Base->XiCours(), [](model::assessment::TypeCours&) {});
+  const Cardinal cahier =
+      Ligne(C.Base->XiCahierDeTexte(), [&](model::schoollife::TypeCahierDeTexte& r) { r.NumeroCours = cours; });
+  const Cardinal travail = Ligne(C.Base->XiTravailAFaire(), [&](model::schoollife::TypeTravailAFaire& r) {
+    r.NumeroCahierDeTexte = cahier;
+    r.Libelle = u"Exercices";
+  });
+  const auto lien = [&](Cardinal AEleve) {
+    return Ligne(C.Base->XiRelationTravailAFaireEleve(), [&](model::schoollife::TypeRelationTravailAFaireEleve& r) {
+      r.NumeroEleve = AEleve;
+      r.NumeroTravailAFaire = travail;
+    });
+  };
+  const Cardinal sien = lien(e);
+  const Cardinal autreLien = lien(autre);
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(e), u"it raises"); }), HasSubstr("Service non recens"));
+  EXPECT_TRUE(T().Existe(e));
+  EXPECT_TRUE(C.Base->XiRelationTravailAFaireEleve()->Existe(sien));
+  Faux.Recenser<mc::IServiceRelationTravailAFaireEleve>().Reaction = [&](const std::string& AOp, void* const* A) {
+    if (AOp == "SupprimerTableau")
+      for (const Cardinal n : *static_cast<const core::TCardinalDynArray*>(A[1]))
+        C.Base->XiRelationTravailAFaireEleve()->DetruireCS(n);
+  };
+  EXPECT_EQ(S->Supprimer(e).Get(), nullptr);
+  EXPECT_THAT(Faux.Journal,
+              ::testing::Contains("RelationTravailAFaireEleve.SupprimerTableau([" + std::to_string(sien) + "],_)"));
+  EXPECT_FALSE(T().Existe(e));
+  EXPECT_TRUE(C.Base->XiRelationTravailAFaireEleve()->Existe(autreLien));
 }
 
 TEST_F(TEleves, HisInfirmaryVisitsGoAndTheOnesHeWentAlongOnLoseTheirCompanion) {

@@ -49,11 +49,13 @@ class TravailAFaire : public ::testing::Test {
 };
 
 TEST_F(TravailAFaire, CreationWritesTheLabelTheDateTheKindAndTheDiaryEntry) {
+  // One entry holds one item of a text per due date: a day apart each.
   for (const G genre : {G::G0_Tous, G::G1_AApprendre, G::G2_AFaire}) {
-    const Cardinal n = Nouveau(u"Exercice 4 p. 12", 46001.5, genre);
+    const double date = 46001.5 + static_cast<int>(genre);
+    const Cardinal n = Nouveau(u"Exercice 4 p. 12", date, genre);
     const sl::TypeTravailAFaire t = Lu(n);
     EXPECT_EQ(t.Libelle, u"Exercice 4 p. 12");
-    EXPECT_EQ(t.Date, 46001.5);
+    EXPECT_EQ(t.Date, date);
     EXPECT_EQ(t.GenreTAF, genre);
     EXPECT_EQ(t.NumeroCahierDeTexte, Entrees[0]);
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <unistd.h>
@@ -53,7 +54,9 @@
 #include "model/schoollife/TableVlq_NaturePunition.h"
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"
+#include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
 #include "model/schoollife/TableVlq_Punition.h"
+#include "model/schoollife/TableVlq_RelationDocumentJointTAF.h"
 #include "model/schoollife/TableVlq_ReportPunition.h"
 #include "model/schoollife/TableVlq_Retard.h"
 #include "model/schoollife/TableVlq_Sanction.h"
@@ -381,6 +384,7 @@ class TGenerateur {
     HistoriqueAnneePrecedente();
     Competences();
     BulletinsPremierTrimestre();
+    TravauxEtDocuments();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -1491,6 +1495,71 @@ class TGenerateur {
           e.Publie = true;
           Creer(t, e);
         }
+  }
+
+  // ---- homework and attached links ----
+  // About one diary entry in two sets work due in the following week, to
+  // learn or to do; each teacher keeps one web link to online exercises,
+  // which about one entry in five carries.
+  void TravauxEtDocuments() {
+    TAleaDemo a = Etape(72);
+    // The common models under the manager's labels, made here: it makes
+    // them through a service, which this program does not run. Without a
+    // language module the texts are these, in the keys' order.
+    static const char16_t* const kTextesModeles[] = {u"Le\u00E7on du jour", u"R\u00E9vision g\u00E9n\u00E9rale pour contr\u00F4le",
+                                                     u"Chapitre", u"Exercices", u"R\u00E9daction"};
+    auto* modeles = X.XiModeleTravailAFaire();
+    for (size_t i = 0; i < std::size(sl::kModelesTravailAFaireIntegres); ++i) {
+      const auto& m = sl::kModelesTravailAFaireIntegres[i];
+      auto r = Nouveau(modeles);
+      const String texte = core::Traduire(m.Cle);
+      r.Libelle = texte.empty() ? String(kTextesModeles[i]) : texte;
+      r.GenreTAF = m.Genre;
+      Creer(modeles, r);
+    }
+    auto* cahiers = X.XiCahierDeTexte();
+    auto* travaux = X.XiTravailAFaire();
+    auto* documents = X.XiDocumentJoint();
+    auto* liens = X.XiRelationDocumentJointTAF();
+    std::map<Cardinal, Cardinal> professeurDuCours, documentDuProfesseur;
+    for (const TServiceDemo& s : FServices)
+      for (const Cardinal c : s.Cours) professeurDuCours[c] = s.Professeur;
+    struct TTravailDemo {
+      const char16_t* Libelle;
+      sl::TypeGenreTravailAFaire Genre;
+    };
+    static const TTravailDemo kTravaux[] = {{u"Exercices ", sl::TypeGenreTravailAFaire::G2_AFaire},
+                                            {u"Apprendre la le\u00E7on ", sl::TypeGenreTravailAFaire::G1_AApprendre},
+                                            {u"Relire le chapitre ", sl::TypeGenreTravailAFaire::G1_AApprendre},
+                                            {u"R\u00E9diger la fiche ", sl::TypeGenreTravailAFaire::G2_AFaire}};
+    for (const Cardinal e : cahiers->NumerosArticles()) {
+      const Integer semaine = core::TMethodesDomaine::ChercherLaPremiereSemaine(cahiers->Lire(e)->Domaine);
+      if (a.Chance(1, 2)) {
+        const TTravailDemo& modele = a.Choisir(kTravaux);
+        auto t = Nouveau(travaux);
+        t.Libelle = modele.Libelle + platform::U16(std::to_string(a.Entre(1, 20)));
+        t.GenreTAF = modele.Genre;
+        t.Date = std::min(FFinAnnee, FDebutAnnee + 7 * semaine + a.Entre(0, 4));
+        t.NumeroCahierDeTexte = e;
+        Creer(travaux, t);
+      }
+      const auto professeur = professeurDuCours.find(cahiers->Lire(e)->NumeroCours);
+      if (professeur == professeurDuCours.end() || professeur->second == 0 || !a.Chance(1, 5)) continue;
+      Cardinal& document = documentDuProfesseur[professeur->second];
+      if (document == 0) {
+        auto d = Nouveau(documents);
+        d.LienExterne.NatureDocument = ms::TypeNatureLienExterne::DJ_URL;
+        d.LienExterne.LibellePublie = u"Exercices en ligne";
+        d.LienExterne.AdressePhysique =
+            u"https://exercices.example/" + platform::U16(std::to_string(X.XiProfesseur()->NumeroEnIdent(professeur->second)));
+        d.NumeroProfesseur = professeur->second;
+        document = Creer(documents, d);
+      }
+      auto l = Nouveau(liens);
+      l.NumeroDocumentJoint = document;
+      l.NumeroCahierDeTexte = e;
+      Creer(liens, l);
+    }
   }
 
   // ---- school life: absences, lateness, exemptions ----

@@ -67,6 +67,8 @@
 #include "platform/Xml.h"
 #include "tools/demobase/AleaDemo.h"
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"
+#include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
+#include "model/schoollife/TableVlq_RelationDocumentJointTAF.h"
 
 namespace demobase {
 namespace {
@@ -809,6 +811,38 @@ TEST(DemoBase, TheSchoolIsTheBasesPrincipalEstablishment) {
 }
 
 // ---- school life ----
+
+TEST(DemoBase, AboutHalfTheDiaryEntriesSetWorkAndSomeLinkTheirTeachersOneWebPage) {
+  auto* cahiers = X().XiCahierDeTexte();
+  auto* travaux = X().XiTravailAFaire();
+  ASSERT_GT(cahiers->NombreArticles(), 100u);
+  EXPECT_GT(travaux->NombreArticles(), cahiers->NombreArticles() / 3);
+  EXPECT_LT(travaux->NombreArticles(), cahiers->NombreArticles() * 2 / 3);
+  Chaque(travaux, [&](Cardinal, const model::schoollife::TypeTravailAFaire& t) {
+    EXPECT_TRUE(cahiers->Existe(t.NumeroCahierDeTexte));
+    EXPECT_NE(t.GenreTAF, model::schoollife::TypeGenreTravailAFaire::G0_Tous);
+  });
+  std::set<Cardinal> proprietaires;
+  Chaque(X().XiDocumentJoint(), [&](Cardinal, const model::schoollife::TypeDocumentJoint& d) {
+    EXPECT_TRUE(d.LienExterne.EstUneURL());
+    EXPECT_TRUE(proprietaires.insert(d.NumeroProfesseur).second);  // one per teacher
+  });
+  ASSERT_FALSE(proprietaires.empty());
+  Cardinal liens = 0;
+  Chaque(X().XiRelationDocumentJointTAF(), [&](Cardinal, const model::schoollife::TypeRelationDocumentJointTAF& l) {
+    ++liens;
+    EXPECT_EQ(l.NumeroTravailAFaire, 0u);
+    EXPECT_TRUE(cahiers->Existe(l.NumeroCahierDeTexte));
+  });
+  EXPECT_GE(liens, proprietaires.size());
+  // The five common work models, three to learn and two to do.
+  const auto communs = X().XiModeleTravailAFaire()->NumerosArticlesDeProfesseurNumero(0);
+  ASSERT_EQ(communs.size(), 5u);
+  int aApprendre = 0;
+  for (const Cardinal m : communs)
+    aApprendre += X().XiModeleTravailAFaire()->Lire(m)->GenreTAF == model::schoollife::TypeGenreTravailAFaire::G1_AApprendre;
+  EXPECT_EQ(aApprendre, 3);
+}
 
 TEST(DemoBase, TheTwelveMediaAreTheManagersOwnAndBuiltIn) {
   const auto attendus = formats::product::MediasPreExistants();
