@@ -464,12 +464,32 @@ constexpr std::u16string_view kPlaceholdersRevision1[] = {
     u"TYPEDESTAGE",
 };
 
+// The internship tables, placeholders up to revision 3 and finished in 4.
+constexpr std::u16string_view kPlaceholdersStagesJusquARevision3[] = {
+    u"ENTREPRISE",
+    u"MAITREDESTAGE",
+    u"OFFREDESTAGE",
+    u"RELATIONSESSIONDESTAGECLASSE",
+    u"RELATIONSTAGEMAITREDESTAGE",
+    u"RELATIONSTAGEPROFESSEUR",
+    u"SECTEURDACTIVITE",
+    u"SESSIONDESTAGE",
+    u"STAGE",
+    u"SUIVISTAGE",
+    u"TYPEDESTAGE",
+};
+
+template <size_t N>
+bool Parmi(const std::u16string_view (&ANoms)[N], const String& ANom) {
+  return std::binary_search(std::begin(ANoms), std::end(ANoms), std::u16string_view(ANom));
+}
+
 }  // namespace
 
 bool TablePlaceholderALaRevision(const String& ANom, Integer ARevision) {
+  if (ARevision <= 3 && Parmi(kPlaceholdersStagesJusquARevision3, ANom)) return true;
   if (ARevision > 1) return false;
-  return std::binary_search(std::begin(kPlaceholdersRevision1), std::end(kPlaceholdersRevision1),
-                            std::u16string_view(ANom));
+  return Parmi(kPlaceholdersRevision1, ANom);
 }
 
 extern const char kDocumentDispositionVlqDepose[];
