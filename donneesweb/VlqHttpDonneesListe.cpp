@@ -17,6 +17,8 @@
 #include "business/people/VlqProfesseur.h"
 #include "business/people/VlqResponsable.h"
 #include "business/people/VlqRelationClasseEleve.h"
+#include "business/people/VlqRelationStageMaitreDeStage.h"
+#include "business/people/VlqStage.h"
 #include "core/Traduction.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
@@ -189,14 +191,39 @@ bool THttpDonneesListeDEleve::PiliersDeCompetence(Cardinal ANumeroEleve, TNoeudX
   return ecrit;
 }
 
-// The internship rows are declared provisionally (idents only): the list
-// stays empty until they carry their student, session and tutors.
-void THttpDonneesListeDEleve::Stages(TNoeudXml AReponse, TNoeudXml, TypeGenreEspace) {
-  X::CreerCategorie(AReponse, u"Stages", -1, -1);
+namespace {
+// One "Stage" per internship, labelled with its session's text, numbered
+// from its second use, holding its period.
+void ListeDeStages(TNoeudXml AReponse, const core::TCardinalDynArray& AStages) {
+  const TNoeudXml liste = X::CreerCategorie(AReponse, u"Stages", -1, -1);
+  std::vector<std::pair<String, Cardinal>> usages;
+  for (const Cardinal s : AStages) {
+    const String session = business::people::TChaineStage::StrSessionDeStage(s);
+    auto u = std::find_if(usages.begin(), usages.end(), [&](const auto& p) { return p.first == session; });
+    if (u == usages.end()) u = usages.insert(usages.end(), {session, 0});
+    const TNoeudXml stage =
+        TXmlDonneesStage::CreerNoeud(liste, u"Stage", s, -1, StrLibelleNumerote(session, ++u->second), webclient::kPositionTable);
+    X::CreerString(stage, u"Periode", business::people::TChaineStage::StrPeriode(s, true, true));
+  }
+}
+}  // namespace
+
+void THttpDonneesListeDEleve::Stages(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
+  TGardeProducteur garde;
+  Cardinal eleve = 0;
+  TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
+  auto* stages = model::queries::BaseXiVlqCourante().XiStage();
+  ListeDeStages(AReponse, eleve && stages ? stages->NumerosArticlesDEleveNumero(eleve) : core::TCardinalDynArray());
 }
 
-void THttpDonneesListeMaitreDeStage::Stages(TNoeudXml AReponse, TNoeudXml, TypeGenreEspace) {
-  X::CreerCategorie(AReponse, u"Stages", -1, -1);
+void THttpDonneesListeMaitreDeStage::Stages(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
+  TGardeProducteur garde;
+  Cardinal tuteur = 0, eleve = 0;
+  TXmlDonneesMaitreDeStage::GetNumeroNoeud(tuteur, ARequete, u"Utilisateur");
+  TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
+  ListeDeStages(AReponse, tuteur && eleve ? business::people::TRelationStageMaitreDeStage::GetListeStageDeMaitreDeStageEtEleve(
+                                               tuteur, eleve)
+                                         : core::TCardinalDynArray());
 }
 
 void THttpDonneesListeDeProfesseur::ClassesEtEleves(TNoeudXml ANoeud, Cardinal ANumero, TDateTime ADate,

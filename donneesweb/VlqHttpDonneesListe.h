@@ -12,9 +12,8 @@
 // reads as 0 and gives an empty list, never an error. "Today" and "now" are
 // the injected clock's. Main thread only.
 //
-// The lists over tables still declared provisionally (internships and
-// tutors, homework models) answer their empty
-// category until those tables get their fields.
+// The lists over tables still declared provisionally (homework models)
+// answer their empty category until those tables get their fields.
 #include <functional>
 
 #include "core/Types.h"

@@ -4,6 +4,7 @@
 
 #include "business/people/VlqEleve.h"
 #include "business/people/VlqRelationEleveResponsable.h"
+#include "business/people/VlqRelationStageMaitreDeStage.h"
 #include "business/people/VlqResponsable.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
@@ -46,7 +47,10 @@ bool TDonneesSessionUtilisateurBase::EstEleveDuResponsable(Cardinal AResponsable
   return std::find(eleves.begin(), eleves.end(), AEleve) != eleves.end();
 }
 
-bool TDonneesSessionUtilisateurBase::EstStagiaireDuMaitreDeStage(Cardinal, Cardinal) { return false; }
+bool TDonneesSessionUtilisateurBase::EstStagiaireDuMaitreDeStage(Cardinal AMaitreDeStage, Cardinal AEleve) {
+  return business::people::TRelationStageMaitreDeStage::LEleveFaitPartieDesStagiairesDuMaitreDeStage(AEleve,
+                                                                                                      AMaitreDeStage);
+}
 
 bool TDonneesSessionUtilisateurBase::EstProfesseurInspecte(Cardinal, Cardinal) { return false; }
 

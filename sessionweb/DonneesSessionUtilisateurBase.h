@@ -3,9 +3,10 @@
 // request's "N" through the entity bindings, the children a guardian sees in
 // the parents' space, the published tabs and the users' names.
 //
-// The intern and inspected-teacher relations are not stored yet: until they
-// are, a company or inspector request naming a student or a teacher is
-// refused, never let through. Main thread only.
+// A company request may name only the tutor's own interns. The
+// inspected-teacher relations are not stored yet: until they are, an
+// inspector request naming a teacher is refused, never let through. Main
+// thread only.
 #include "webclient/Objet_SessionutilisateurXML.h"
 
 namespace sessionweb {

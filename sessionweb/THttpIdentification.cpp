@@ -4,6 +4,9 @@
 
 #include "business/people/VlqClasse.h"
 #include "business/people/VlqEleve.h"
+#include "business/people/VlqEntreprise.h"
+#include "business/people/VlqMaitreDeStage.h"
+#include "business/people/VlqRelationStageMaitreDeStage.h"
 #include "business/people/VlqProfesseur.h"
 #include "business/people/VlqRelationEleveResponsable.h"
 #include "core/Type_LoginCrypte.h"
@@ -78,7 +81,7 @@ Cardinal NumeroDeLogin(TypeUtilisateur AGenre, const core::TypeLoginCrypte& ALog
     case TypeUtilisateur::Responsable:
       return base.RequetesAuthentifiant() ? base.RequetesAuthentifiant()->NumeroResponsableDeLogin(ALogin) : 0;
     case TypeUtilisateur::Eleve: return business::people::TEleve::GetArticleNumeroParLogin(ALogin);
-    case TypeUtilisateur::MaitreDeStage: return 0;  // the tutors' table holds no login yet
+    case TypeUtilisateur::MaitreDeStage: return business::people::TMaitreDeStage::GetArticleNumeroParLogin(ALogin);
     case TypeUtilisateur::Inspecteur:
       return base.RequetesAuthentifiant() ? base.RequetesAuthentifiant()->NumeroInspecteurDeLogin(ALogin) : 0;
     case TypeUtilisateur::Personnel: return base.XiPersonnel() ? base.XiPersonnel()->NumeroArticleParLogin(ALogin) : 0;
@@ -101,7 +104,9 @@ std::optional<core::TypeMotDePasseCrypte> MotDePasse(TypeUtilisateur AGenre, Car
       if (!business::people::TEleve::GetMotDePasse(ANumero, m)) return std::nullopt;
       return m;
     }
-    case TypeUtilisateur::MaitreDeStage: return std::nullopt;
+    case TypeUtilisateur::MaitreDeStage:
+      if (!Base().XiMaitreDeStage() || !Base().XiMaitreDeStage()->Existe(ANumero)) return std::nullopt;
+      return business::people::TGestionMaitreDeStage::GetMotDePasse(ANumero);
     case TypeUtilisateur::Inspecteur:
       if (!requetes) return std::nullopt;
       return requetes->GetMotDePasseDInspecteur(ANumero);
@@ -264,6 +269,33 @@ bool AuthentifierEleve(const TConnexion& c) {
   OngletsInactifsParDefaut(c.Reponse, c.CAS);
   BlocEmail(c.Reponse, c.EmailPublie());
   EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::Eleve), c.Numero, 0, false);
+  return true;
+}
+
+// ---- internship tutors
+
+// The tutor, his interns (each with the classes and groups of the students'
+// space and the notation periods of this one) and his company's name. A
+// tutor without interns is accepted.
+bool AuthentifierMaitreDeStage(const TConnexion& c) {
+  using namespace donneesweb;
+  using business::people::TChaineMaitreDeStage;
+  const String nom =
+      TChaineMaitreDeStage::StrNomEtPrenoms(c.Numero, model::queries::TypeModeNomEtPrenom::MNP_Nom_Prenom, false);
+  const TNoeudXml tuteur = TXmlDonneesMaitreDeStage::CreerNoeud(c.Reponse, u"Ressource", c.Numero, -1, nom);
+  for (Cardinal eleve : business::people::TRelationStageMaitreDeStage::GetListeELeveDeMaitreDeStage(c.Numero)) {
+    const TNoeudXml n = TXmlDonneesEleve::CreerNoeud(tuteur, u"Ressource", eleve, 4, webclient::kLibelleCourant,
+                                                     webclient::kPositionTable);
+    listes::ClasseEtGroupesDEleve(n, eleve, E::Espace_Eleve);
+    listes::PeriodesDEleve(n, eleve, c.Espace);
+  }
+  TXmlDonneesProduit::CreerString(c.Reponse, u"Information",
+                                  business::people::StrRaisonSocialeEntrepriseNumero(
+                                      Base().XiMaitreDeStage()->Get(c.Numero).NumeroEntreprise));
+  c.Cle();
+  OngletsInactifsParDefaut(c.Reponse, c.CAS);
+  BlocEmail(c.Reponse, c.EmailPublie());
+  EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::MaitreDeStage), c.Numero, 0, false);
   return true;
 }
 
@@ -490,7 +522,7 @@ bool THttpIdentification::Authentification(TNoeudXml ANoeud, TNoeudXml ANoeudPar
     case TypeUtilisateur::Eleve: return AuthentifierEleve(c);
     case TypeUtilisateur::Inspecteur: return AuthentifierInspecteur(c);
     case TypeUtilisateur::Personnel: return AuthentifierPersonnel(c);
-    case TypeUtilisateur::MaitreDeStage: break;
+    case TypeUtilisateur::MaitreDeStage: return AuthentifierMaitreDeStage(c);
   }
   return false;
 }

@@ -469,13 +469,14 @@ constexpr std::u16string_view kPlaceholdersRevision1[] = {
 // links, and the web users' statistics; the guidance wishes, specialties,
 // layout models and the links of paths, specialties, options, levels and
 // establishments; the homework, its models, attached documents and their
-// links. Their plain numbers are references now: the homework items had a
-// service writing them, with the entry as a plain number, which would be
-// dropped, and the items of one day and text on several entries would clash
-// in their unique index.
+// links; the internship tables. Their plain numbers are references now: the
+// homework items had a service writing them, with the entry as a plain
+// number, which would be dropped, and the items of one day and text on
+// several entries would clash in their unique index.
 constexpr std::u16string_view kPlaceholdersJusquaRevision3[] = {
     u"DOCJOINTETABLISSEMENT",
     u"DOCUMENTJOINT",
+    u"ENTREPRISE",
     u"INTERNETINFOSDIVERSES",
     u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
     u"INTERNETRELATIONACTUALITEPUBLIC",
@@ -484,19 +485,29 @@ constexpr std::u16string_view kPlaceholdersJusquaRevision3[] = {
     u"INTERNETRELATIONEVENEMENTPUBLIC",
     u"INTERNETRELATIONGROUPEINFOSDIVERSES",
     u"INTERNETREPONSEQUEST",
+    u"MAITREDESTAGE",
     u"MODELEORIENTATION",
     u"MODELETRAVAILAFAIRE",
+    u"OFFREDESTAGE",
     u"ORIENTATIONELEVE",
     u"RELATIONDOCUMENTJOINTTAF",
     u"RELATIONOPTIONETABLISSEMENT",
     u"RELATIONORIENTATIONETABLISSEMENT",
     u"RELATIONORIENTATIONNIVEAU",
+    u"RELATIONSESSIONDESTAGECLASSE",
     u"RELATIONSPECIALITEETABLISSEMENT",
     u"RELATIONSPECIALITEOPTION",
+    u"RELATIONSTAGEMAITREDESTAGE",
+    u"RELATIONSTAGEPROFESSEUR",
     u"RELATIONTRAVAILAFAIREELEVE",
+    u"SECTEURDACTIVITE",
+    u"SESSIONDESTAGE",
     u"SPECIALITE",
+    u"STAGE",
     u"STATSUTILISATEURINTERNET",
+    u"SUIVISTAGE",
     u"TRAVAILAFAIRE",
+    u"TYPEDESTAGE",
 };
 
 }  // namespace

@@ -265,11 +265,13 @@ void TGestionnaireArticlesInitiauxSymptomeMedical::GererArticlesPreExistants(boo
 }
 
 void TGestionnaireArticlesInitiauxTypeDeStage::GererArticlesPreExistants(bool AChercherSeulement) {
-  // The third is the table's in-company kind once the table keeps one.
+  // The third is the table's in-company kind.
   static const TCleGenre kCles[] = {
       {u"VlqTypeDeStageDomaineProfessionnel"}, {u"VlqTypeDeStageOuvrier"}, {u"VlqTypeDeStageEnEntreprise"}};
   AssurerLibellesSimples<model::schoollife::TXiTypeDeStage, mc::IServiceTypeDeStage>(*this, AChercherSeulement,
                                                                                      kCles);
+  if (auto* table = Table<model::schoollife::TXiTypeDeStage>())
+    table->SetNumeroEnEntreprise(table->NumeroArticleDeLibelle(kCles[2].Texte(*this)));
 }
 
 namespace {

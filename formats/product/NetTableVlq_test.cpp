@@ -61,6 +61,8 @@ TEST(ProductTables, AWholeSchoolReadsBackWithItsRowsIdentsFieldsAndReferencesAnd
     for (size_t i = 0; i < sizeof eleve.Login; ++i) reinterpret_cast<uint8_t*>(&eleve.Login)[i] = uint8_t(i * 7 + 1);
     for (size_t i = 0; i < sizeof eleve.MotDePasse; ++i) reinterpret_cast<uint8_t*>(&eleve.MotDePasse)[i] = uint8_t(255 - i);
     b.Xi->XiEleve()->ModifierArticle(1, eleve);
+    // A new company is extracted: the source's first one leaves the selection.
+    b.Xi->XiEntreprise()->ModifierExtraction(1, false);
   });
   TBaseVlqEssai r;
   auto f = Flux(e.Octets);

@@ -206,18 +206,7 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TRequetesVisuDomaineProfessionnel\n"
                    u"TRequetesVisuEntreprise\n"
                    u"TRequetesVisuMaitreDeStage\n"
-                   u"TRequetesVisuStage\n"
-                   u"TXiEntreprise\n"
-                   u"TXiMaitreDeStage\n"
-                   u"TXiOffreDeStage\n"
-                   u"TXiRelationSessionDeStageClasse\n"
-                   u"TXiRelationStageMaitreDeStage\n"
-                   u"TXiRelationStageProfesseur\n"
-                   u"TXiSecteurDActivite\n"
-                   u"TXiSessionDeStage\n"
-                   u"TXiStage\n"
-                   u"TXiSuiviStage\n"
-                   u"TXiTypeDeStage\n");
+                   u"TRequetesVisuStage\n");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The table's generic code, compiled once for every unit that uses it.
+// The internship offers are all in their header.
 #include "model/schoollife/TableVlq_OffreDeStage.h"
 
 QUORVEL_TABLE_INSTANCIEE(model::schoollife::TypeOffreDeStage);

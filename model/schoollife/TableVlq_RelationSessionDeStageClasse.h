@@ -1,28 +1,76 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::assessment {
-class TXiClasse;
-}  // namespace model::assessment
-namespace model::schoollife {
-class TXiSessionDeStage;
-}  // namespace model::schoollife
+// Which classes take part in an internship session: a class at most once
+// per session.
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Commun.h"
+#include "model/schoollife/TableVlq_SessionDeStage.h"
 
 namespace model::schoollife {
+
+using core::Cardinal;
+using objectdb::TCardinalDynArray;
 
 struct TypeRelationSessionDeStageClasse {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroSessionDeStage = 0;
+  Cardinal NumeroClasse = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeRelationSessionDeStageClasse, Ident)
+QUORVEL_DECRIRE_RECORD(TypeRelationSessionDeStageClasse, Ident, NumeroSessionDeStage, NumeroClasse)
 
-class TXiRelationSessionDeStageClasse : public objectdb::TXiProvisoire<TypeRelationSessionDeStageClasse> {
+class TXiRelationSessionDeStageClasse_Base : public objectdb::TXiConvention<TypeRelationSessionDeStageClasse> {
  public:
-  TXiRelationSessionDeStageClasse(model::assessment::TXiClasse* /*ATableClasse*/,
-                                  model::schoollife::TXiSessionDeStage* /*ATableSessionDeStage*/) {}
+  using R = TypeRelationSessionDeStageClasse;
+  TXiRelationSessionDeStageClasse_Base(model::assessment::TXiClasse* ATableClasse,
+                                       TXiSessionDeStage* ATableSessionDeStage)
+      : FTableClasse(ATableClasse), FTableSessionDeStage(ATableSessionDeStage) {}
+
+  void InitialiserReferencement() override {
+    TXiConvention::InitialiserReferencement();
+    DeclarerReferences({{u"NumeroClasse", FTableClasse, false}, {u"NumeroSessionDeStage", FTableSessionDeStage, false}});
+  }
+
+  Cardinal NumeroArticleDeSessionDeStageEtClasse(Cardinal ANumeroSessionDeStage, Cardinal ANumeroClasse) {
+    return NumeroArticleDe(FIndexParSessionDeStageEtClasse, &R::NumeroSessionDeStage, ANumeroSessionDeStage,
+                           &R::NumeroClasse, ANumeroClasse);
+  }
+  // In order of class number.
+  TCardinalDynArray NumerosArticlesDeSessionDeStageNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParSessionDeStageEtClasse, &R::NumeroSessionDeStage, ANumero);
+  }
+  // In order of session number.
+  TCardinalDynArray NumerosArticlesDeClasseNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParClasseEtSessionDeStage, &R::NumeroClasse, ANumero);
+  }
+  TCardinalDynArray NumerosClassesDeSessionDeStageNumero(Cardinal ANumero) {
+    return ValeursDe(&R::NumeroClasse, NumerosArticlesDeSessionDeStageNumero(ANumero));
+  }
+  TCardinalDynArray NumerosSessionsDeStageDeClasseNumero(Cardinal ANumero) {
+    return ValeursDe(&R::NumeroSessionDeStage, NumerosArticlesDeClasseNumero(ANumero));
+  }
+
+  TIndex IndexParSessionDeStageEtClasse() const { return FIndexParSessionDeStageEtClasse; }
+  TIndex IndexParClasseEtSessionDeStage() const { return FIndexParClasseEtSessionDeStage; }
+
+ protected:
+  model::assessment::TXiClasse* FTableClasse;  // not owned
+  TXiSessionDeStage* FTableSessionDeStage;     // not owned
+
+  TIndex FIndexParSessionDeStageEtClasse =
+      CreerIndexSuivant(Unique, {u"NumeroSessionDeStage", u"NumeroClasse"});  // 2
+  TIndex FIndexParClasseEtSessionDeStage =
+      CreerIndexSuivant(NonUnique, {u"NumeroClasse", u"NumeroSessionDeStage"});  // 3
+};
+
+class TXiRelationSessionDeStageClasse : public TXiRelationSessionDeStageClasse_Base {
+ public:
+  using TXiRelationSessionDeStageClasse_Base::TXiRelationSessionDeStageClasse_Base;
+
+  // The class takes part in at least one session.
+  bool ExisteSessionDeClasseNumero(Cardinal ANumero) {
+    R cle{};
+    cle.NumeroClasse = ANumero;
+    return FIndexParClasseEtSessionDeStage->TrouverNumero(cle, 1) != 0;
+  }
 };
 
 }  // namespace model::schoollife

@@ -1,4 +1,4 @@
-// The table's generic code, compiled once for every unit that uses it.
+// The internship-teacher links are all in their header.
 #include "model/schoollife/TableVlq_RelationStageProfesseur.h"
 
 QUORVEL_TABLE_INSTANCIEE(model::schoollife::TypeRelationStageProfesseur);

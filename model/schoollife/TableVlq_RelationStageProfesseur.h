@@ -1,35 +1,39 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds their idents and the teacher fields its
-// deletion reads (no reference declared yet). The other fields, indexes,
-// references and lookups come with that work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::schoollife {
-class TXiStage;
-}  // namespace model::schoollife
-namespace model::shared {
-class TXiProfesseur;
-}  // namespace model::shared
+// The teachers who follow an internship; a teacher is linked at most once
+// to an internship.
+#include "model/schoollife/RelationDeStage.h"
+#include "model/schoollife/TableVlq_Stage.h"
+#include "model/shared/TableQdr_Professeur.h"
 
 namespace model::schoollife {
 
 struct TypeRelationStageProfesseur {
-  core::Cardinal Ident = 0;
-  core::Cardinal NumeroProfesseur = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroStage = 0;
+  Cardinal NumeroProfesseur = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeRelationStageProfesseur, Ident, NumeroProfesseur)
+QUORVEL_DECRIRE_RECORD(TypeRelationStageProfesseur, Ident, NumeroStage, NumeroProfesseur)
 
-class TXiRelationStageProfesseur : public objectdb::TXiProvisoire<TypeRelationStageProfesseur> {
+class TXiRelationStageProfesseur_Base
+    : public TXiRelationDeStage<TypeRelationStageProfesseur, &TypeRelationStageProfesseur::NumeroProfesseur> {
  public:
-  TXiRelationStageProfesseur(model::shared::TXiProfesseur* /*ATableProfesseur*/,
-                             model::schoollife::TXiStage* /*ATableStage*/) {}
+  TXiRelationStageProfesseur_Base(model::shared::TXiProfesseur* ATableProfesseur, TXiStage* ATableStage)
+      : TXiRelationDeStage(u"NumeroProfesseur", ATableProfesseur, ATableStage) {}
 
-  // The rows of a teacher, in article order.
-  objectdb::TCardinalDynArray NumerosArticlesDeProfesseurNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeRelationStageProfesseur::NumeroProfesseur, ANumero);
+  Cardinal NumeroArticleDeStageEtProfesseur(Cardinal ANumeroStage, Cardinal ANumeroProfesseur) {
+    return NumeroArticleDeStageEtPersonne(ANumeroStage, ANumeroProfesseur);
   }
+  TCardinalDynArray NumerosArticlesDeStageNumero(Cardinal ANumero) { return NumerosArticlesDeStage(ANumero); }
+  TCardinalDynArray NumerosArticlesDeProfesseurNumero(Cardinal ANumero) { return NumerosArticlesDePersonne(ANumero); }
+  TCardinalDynArray NumerosProfesseursDeStageNumero(Cardinal ANumero) { return NumerosPersonnesDeStage(ANumero); }
+  TCardinalDynArray NumerosStagesDeProfesseurNumero(Cardinal ANumero) { return NumerosStagesDePersonne(ANumero); }
+  TIndex IndexParStageEtProfesseur() const { return FIndexParStageEtPersonne; }
+  TIndex IndexParProfesseurEtStage() const { return FIndexParPersonneEtStage; }
+};
+
+class TXiRelationStageProfesseur : public TXiRelationStageProfesseur_Base {
+ public:
+  using TXiRelationStageProfesseur_Base::TXiRelationStageProfesseur_Base;
 };
 
 }  // namespace model::schoollife

@@ -1,4 +1,4 @@
-// The table's generic code, compiled once for every unit that uses it.
+// The business sectors are all in their header.
 #include "model/schoollife/TableVlq_SecteurDActivite.h"
 
 QUORVEL_TABLE_INSTANCIEE(model::schoollife::TypeSecteurDActivite);

@@ -1,19 +1,35 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
+// Business sectors, each a label (unique, case ignored) and a display
+// rank; the guidance specialities name them. No built-in row.
+#include "model/assessment/TableVlq_Commun.h"
 
 namespace model::schoollife {
 
-struct TypeSecteurDActivite {
-  core::Cardinal Ident = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeSecteurDActivite, Ident)
+using core::Cardinal;
+using model::shared::TypeChaineCourte30;
+using objectdb::TCardinalDynArray;
 
-class TXiSecteurDActivite : public objectdb::TXiProvisoire<TypeSecteurDActivite> {
+struct TypeSecteurDActivite {
+  Cardinal Ident = 0;
+  TypeChaineCourte30 Libelle;
+  Cardinal Ordre = 0;  // display rank
 };
+QUORVEL_DECRIRE_RECORD(TypeSecteurDActivite, Ident, Libelle, Ordre)
+
+class TXiSecteurDActivite_Base : public objectdb::TXiConvention<TypeSecteurDActivite> {
+ public:
+  Cardinal NumeroArticleDeLibelle(const TypeChaineCourte30& ALibelle) {
+    return NumeroArticleDe(FIndexParLibelle, &TypeSecteurDActivite::Libelle, ALibelle);
+  }
+  TIndex IndexParLibelle() const { return FIndexParLibelle; }
+  TIndex IndexParOrdreEtLibelle() const { return FIndexParOrdreEtLibelle; }
+
+ protected:
+  TIndex FIndexParLibelle = CreerIndexSuivant(Unique, {u"Libelle"});                        // 2
+  TIndex FIndexParOrdreEtLibelle = CreerIndexSuivant(NonUnique, {u"Ordre", u"Libelle"});  // 3
+};
+
+class TXiSecteurDActivite : public TXiSecteurDActivite_Base {};
 
 }  // namespace model::schoollife
 

@@ -1,4 +1,4 @@
-// The table's generic code, compiled once for every unit that uses it.
+// The internship follow-ups are all in their header.
 #include "model/schoollife/TableVlq_SuiviStage.h"
 
 QUORVEL_TABLE_INSTANCIEE(model::schoollife::TypeSuiviStage);

@@ -24,6 +24,7 @@
 #include "model/schoollife/TableVlq_InternetRelationActualitePublic.h"
 #include "model/schoollife/TableVlq_InternetRelationEvenementPublic.h"
 #include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/schoollife/TableVlq_RelationSessionDeStageClasse.h"
 #include "model/shared/TableQdr_ClasseHistorique.h"
 #include "model/shared/Type_InternetPublic.h"
 #include "platform/ContexteProcessus.h"
@@ -427,8 +428,10 @@ TRef<core::IResultat> TServiceClasse::Supprimer(Cardinal ANumeroClasse) {
     Cascade<mc::IServiceCours>(L, b.XiCours()->NumerosArticlesDeClasseNumero(ANumeroClasse), kSupprimerTableau);
     CascadeParArticle<mc::IServiceRelationPeriodeNotationClasse>(
         L, b.XiRelationPeriodeNotationClasse()->NumerosArticlesDeClasseNumero(ANumeroClasse), kSupprimer);
-    // The internship-session and class-pillar tables are declared ahead of
-    // their work and hold no class yet: no row of theirs names the class.
+    Cascade<mc::IServiceRelationSessionDeStageClasse>(
+        L, b.XiRelationSessionDeStageClasse()->NumerosArticlesDeClasseNumero(ANumeroClasse), kSupprimerTableau);
+    // The class-pillar table is declared ahead of its work and holds no
+    // class yet: no row of its names the class.
     Cascade<mc::IServiceRelationFamille>(
         L, b.XiRelationFamille()->NumerosArticlesDElementNumeroEtGenre(ANumeroClasse, as::TypeGenreFamille::FAM_Classe),
         kSupprimerTableau);

@@ -41,6 +41,7 @@
 #include "model/schoollife/TableVlq_RelationTravailAFaireEleve.h"
 #include "model/schoollife/TableVlq_Retard.h"
 #include "model/schoollife/TableVlq_Sanction.h"
+#include "model/schoollife/TableVlq_Stage.h"
 #include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
 #include "model/shared/Type_InternetPublic.h"
 #include "platform/Collation.h"
@@ -770,7 +771,7 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   Cascade<mc::IServicePunition>(l, b.XiPunition()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   Cascade<mc::IServiceRetard>(l, b.XiRetard()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   Cascade<mc::IServiceSanction>(l, b.XiSanction()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
-  Cascade<mc::IServiceStage>(l, SansChampEleve(), kSupprimerTableau);
+  Cascade<mc::IServiceStage>(l, b.XiStage()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   if (AEleve.NumeroDossierMedical != 0)
     CascadeParArticle<mc::IServiceDossierMedical>(l, {AEleve.NumeroDossierMedical}, kSupprimer);
   Cascade<mc::IServiceInternetRelationActualitePublic>(
