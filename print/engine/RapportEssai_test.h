@@ -58,6 +58,7 @@ class TImprimableBlocsEssai : public TImprimable {
     if (dessine && ABloc.FCanvas)
       TDessinImp::PeindreRect(*ABloc.FCanvas, ABloc.FRect,
                               FCouleurs.empty() ? platform::clBlue : FCouleurs[FIndice % FCouleurs.size()]);
+    if (dessine && FApres) FApres(ABloc, FIndice);
     if (dessine && FReserverNumeros) {
       const Integer page = FRapport->NumeroDernierePage();
       if (FRapport->ReservationRectsNumeroPage().AjouterPage(page))
@@ -90,6 +91,7 @@ class TImprimableBlocsEssai : public TImprimable {
   bool FReserverNumeros = false;
   std::function<String(Integer)> FNomDocument;
   std::function<void(TBlocImpression&, Integer)> FAvant;
+  std::function<void(TBlocImpression&, Integer)> FApres;  // after the block's paint
 };
 
 }  // namespace print::essai
