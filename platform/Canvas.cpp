@@ -126,6 +126,31 @@ bool TCanvas::AppliquerPolice() {
   return e.PoliceValide;
 }
 
+// Fills the current path with the brush and outlines it with the pen.
+void TCanvas::PeindreChemin() {
+  cairo_t* cr = FEtat->Cr;
+  if (Brush.Style == TBrushStyle::bsSolid) {
+    Source(cr, Brush.Color);
+    cairo_fill_preserve(cr);
+  }
+  if (Pen.Style != TPenStyle::psClear) {
+    AppliquerStylo();
+    cairo_stroke(cr);
+  }
+  cairo_new_path(cr);
+}
+
+void TCanvas::TracerForme(TGenreTrace AGenre, const TRect& ARect, const std::vector<TPoint>& APoints) {
+  if (!FTrace) return;
+  TElementTrace e;
+  e.Genre = AGenre;
+  e.Rect = ARect;
+  e.Points = APoints;
+  e.Stylo = Pen;
+  e.Couleur = Brush.Color;
+  Tracer(std::move(e));
+}
+
 void TCanvas::MoveTo(int32_t X, int32_t Y) { FPos = {X, Y}; }
 
 void TCanvas::LineTo(int32_t X, int32_t Y) {
@@ -176,14 +201,7 @@ void TCanvas::Rectangle(const TRect& ARect) {
     cairo_rectangle(cr, ARect.Left + w / 2, ARect.Top + w / 2, ARect.Width() - w, ARect.Height() - w);
     cairo_stroke(cr);
   }
-  if (FTrace) {
-    TElementTrace e;
-    e.Genre = TGenreTrace::Rectangle;
-    e.Rect = ARect;
-    e.Stylo = Pen;
-    e.Couleur = Brush.Color;
-    Tracer(std::move(e));
-  }
+  TracerForme(TGenreTrace::Rectangle, ARect, {});
 }
 
 void TCanvas::Ellipse(const TRect& ARect) {
@@ -195,24 +213,9 @@ void TCanvas::Ellipse(const TRect& ARect) {
     cairo_scale(cr, w / 2, h / 2);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    if (Brush.Style == TBrushStyle::bsSolid) {
-      Source(cr, Brush.Color);
-      cairo_fill_preserve(cr);
-    }
-    if (Pen.Style != TPenStyle::psClear) {
-      AppliquerStylo();
-      cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
+    PeindreChemin();
   }
-  if (FTrace) {
-    TElementTrace e;
-    e.Genre = TGenreTrace::Ellipse;
-    e.Rect = ARect;
-    e.Stylo = Pen;
-    e.Couleur = Brush.Color;
-    Tracer(std::move(e));
-  }
+  TracerForme(TGenreTrace::Ellipse, ARect, {});
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& APoints) {
@@ -221,23 +224,8 @@ void TCanvas::Polygon(const std::vector<TPoint>& APoints) {
   cairo_move_to(cr, APoints[0].X, APoints[0].Y);
   for (size_t i = 1; i < APoints.size(); ++i) cairo_line_to(cr, APoints[i].X, APoints[i].Y);
   cairo_close_path(cr);
-  if (Brush.Style == TBrushStyle::bsSolid) {
-    Source(cr, Brush.Color);
-    cairo_fill_preserve(cr);
-  }
-  if (Pen.Style != TPenStyle::psClear) {
-    AppliquerStylo();
-    cairo_stroke(cr);
-  }
-  cairo_new_path(cr);
-  if (FTrace) {
-    TElementTrace e;
-    e.Genre = TGenreTrace::Polygone;
-    e.Points = APoints;
-    e.Stylo = Pen;
-    e.Couleur = Brush.Color;
-    Tracer(std::move(e));
-  }
+  PeindreChemin();
+  TracerForme(TGenreTrace::Polygone, {}, APoints);
 }
 
 TSize TCanvas::TextExtent(const std::u16string& ATexte) {

@@ -156,6 +156,8 @@ class TCanvas {
  private:
   friend class TMetafile;
   void Tracer(TElementTrace AElement);
+  void TracerForme(TGenreTrace AGenre, const TRect& ARect, const std::vector<TPoint>& APoints);
+  void PeindreChemin();
   void AppliquerStylo();
   bool AppliquerPolice();
 
