@@ -297,6 +297,21 @@ void TCanvas::SetWorldTransform(double eM11, double eM12, double eM21, double eM
 
 void TCanvas::ResetWorldTransform() { cairo_identity_matrix(FEtat->Cr); }
 
+// Paints a surface of that size stretched over the rectangle, clipped to it;
+// pixels are stretched without smoothing, as a copy does.
+void TCanvas::Etirer(const TRect& ARect, int32_t ALargeur, int32_t AHauteur, void* ASurface, bool APixels) {
+  cairo_t* cr = FEtat->Cr;
+  cairo_save(cr);
+  cairo_rectangle(cr, ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
+  cairo_clip(cr);
+  cairo_translate(cr, ARect.Left, ARect.Top);
+  cairo_scale(cr, static_cast<double>(ARect.Width()) / ALargeur, static_cast<double>(ARect.Height()) / AHauteur);
+  cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(ASurface), 0, 0);
+  if (APixels) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
 void TCanvas::StretchPixels(const TRect& ARect, int32_t ALargeur, int32_t AHauteur, const uint32_t* APixels) {
   if (ALargeur <= 0 || AHauteur <= 0 || ARect.Vide()) return;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, ALargeur, AHauteur);
@@ -306,45 +321,17 @@ void TCanvas::StretchPixels(const TRect& ARect, int32_t ALargeur, int32_t AHaute
   for (int32_t y = 0; y < AHauteur; ++y)
     std::memcpy(d + static_cast<size_t>(y) * pas, APixels + static_cast<size_t>(y) * ALargeur, ALargeur * 4u);
   cairo_surface_mark_dirty(s);
-  cairo_t* cr = FEtat->Cr;
-  cairo_save(cr);
-  cairo_rectangle(cr, ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
-  cairo_clip(cr);
-  cairo_translate(cr, ARect.Left, ARect.Top);
-  cairo_scale(cr, static_cast<double>(ARect.Width()) / ALargeur, static_cast<double>(ARect.Height()) / AHauteur);
-  cairo_set_source_surface(cr, s, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  Etirer(ARect, ALargeur, AHauteur, s, true);
   cairo_surface_destroy(s);
-  if (FTrace) {
-    TElementTrace e;
-    e.Genre = TGenreTrace::Image;
-    e.Rect = ARect;
-    Tracer(std::move(e));
-  }
+  TracerForme(TGenreTrace::Image, ARect, {});
 }
 
 void TCanvas::StretchDraw(const TRect& ARect, const TMetafile& AMetafile) {
   if (AMetafile.Width() <= 0 || AMetafile.Height() <= 0) return;
   auto* s = static_cast<cairo_surface_t*>(AMetafile.FSurface);
   cairo_surface_flush(s);
-  cairo_t* cr = FEtat->Cr;
-  cairo_save(cr);
-  cairo_rectangle(cr, ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
-  cairo_clip(cr);
-  cairo_translate(cr, ARect.Left, ARect.Top);
-  cairo_scale(cr, static_cast<double>(ARect.Width()) / AMetafile.Width(),
-              static_cast<double>(ARect.Height()) / AMetafile.Height());
-  cairo_set_source_surface(cr, s, 0, 0);
-  cairo_paint(cr);
-  cairo_restore(cr);
-  if (FTrace) {
-    TElementTrace e;
-    e.Genre = TGenreTrace::Metafile;
-    e.Rect = ARect;
-    Tracer(std::move(e));
-  }
+  Etirer(ARect, AMetafile.Width(), AMetafile.Height(), s, false);
+  TracerForme(TGenreTrace::Metafile, ARect, {});
 }
 
 void TCanvas::Draw(int32_t X, int32_t Y, const TMetafile& AMetafile) {

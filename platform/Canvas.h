@@ -158,6 +158,7 @@ class TCanvas {
   void Tracer(TElementTrace AElement);
   void TracerForme(TGenreTrace AGenre, const TRect& ARect, const std::vector<TPoint>& APoints);
   void PeindreChemin();
+  void Etirer(const TRect& ARect, int32_t ALargeur, int32_t AHauteur, void* ASurface, bool APixels);
   void AppliquerStylo();
   bool AppliquerPolice();
 
