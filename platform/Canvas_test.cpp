@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/JpegEssai_test.h"
 #include "platform/Png.h"
 
 namespace platform {
@@ -100,6 +101,31 @@ TEST(Canvas, MetafileReplaysStretchedIntoARectangle) {
   EXPECT_EQ(image.Pixel(8, 5), 0x0000FFu);
   EXPECT_EQ(image.Pixel(12, 5), 0xFFFFFFu);
   EXPECT_EQ(image.Pixel(18, 5), 0xFFFFFFu);
+}
+
+TEST(Canvas, ClipAndWorldTransformBoundAndMoveTheDrawing) {
+  TImageCanvas c(40, 40);
+  c.Brush.Color = clRed;
+  c.SetClip({0, 0, 10, 40});
+  c.FillRect({0, 0, 40, 40});
+  EXPECT_EQ(c.Pixel(5, 5), 0xFF0000u);
+  EXPECT_EQ(c.Pixel(15, 5), 0xFFFFFFu);
+  c.RemoveClip();
+  c.Brush.Color = clBlue;
+  c.SetWorldTransform(1, 0, 0, 1, 20, 20);
+  c.FillRect({0, 0, 5, 5});
+  c.ResetWorldTransform();
+  EXPECT_EQ(c.Pixel(22, 22), 0x0000FFu);
+  EXPECT_EQ(c.Pixel(30, 5), 0xFFFFFFu);
+}
+
+TEST(Png, JpegFilesAreReadForDrawing) {
+  TImagePixels image;
+  ASSERT_EQ(DecoderImage(essai::JpegEssai(16, 8), clWhite, image), "");
+  EXPECT_EQ(image.Largeur, 16);
+  EXPECT_EQ(image.Hauteur, 8);
+  EXPECT_EQ(image.Pixels.size(), 128u);
+  EXPECT_EQ(image.Pixels[0] >> 24, 0xFFu);
 }
 
 TEST(Png, WrittenAsTrueColourEightBitsNotInterlacedAndReadBack) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ContexteProcessus.h"
+#include "platform/Png.h"
 #include "print/engine/ConvertisseurUnitesImp.h"
 
 namespace print {
@@ -191,6 +192,21 @@ TEST_F(Dessin, AnUnreadableImageIsSkippedAndTheCanvasGoesOn) {
   TDessinImp::DessinerImageSurCanvas(c, {0, 0, 20, 20}, "pas une image", false, platform::clWhite);
   EXPECT_TRUE(trace.Elements.empty());
   EXPECT_EQ(c.Pixel(5, 5), 0xFFFFFFu);
+}
+
+TEST_F(Dessin, AnImageIsStretchedOverTheRectangleInColourOrGrey) {
+  TImageCanvas rouge(2, 2);
+  rouge.Brush.Color = platform::clRed;
+  rouge.FillRect({0, 0, 2, 2});
+  platform::TKxPngImage png;
+  png.Assign(rouge);
+  const std::string octets = png.SaveToBytes();
+  TImageCanvas c(20, 20);
+  TDessinImp::DessinerImageSurCanvas(c, {0, 0, 10, 10}, octets, false, platform::clNone);
+  TDessinImp::DessinerImageSurCanvas(c, {10, 10, 20, 20}, octets, true, platform::clNone);
+  EXPECT_EQ(c.Pixel(5, 5), 0xFF0000u);
+  EXPECT_EQ(c.Pixel(15, 15), 0x4C4C4Cu);  // 0.3 x 255 = 76.5, halves to even, on the three channels
+  EXPECT_EQ(c.Pixel(15, 5), 0xFFFFFFu);
 }
 
 }  // namespace
