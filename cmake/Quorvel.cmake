@@ -56,7 +56,8 @@ endfunction()
 
 # One static library per subsystem folder:
 #
-#   quorvel_library(NAME FOLDER [USED...] [LOURD] [UNITE N] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE])
+#   quorvel_library(NAME FOLDER [USED...] [LOURD] [UNITE N] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE]
+#                   [SOUS SUBFOLDER...])
 #
 # USED names what the library may include and links to: a library declared
 # earlier, by its target name or its folder (folders of the library itself are
@@ -71,12 +72,17 @@ endfunction()
 # Every NAME.cpp at the folder's top level goes in, except
 # NAME_test.cpp (the library's one test binary) and NAME_fuzz.cpp (libFuzzer
 # targets). Globbing keeps the folder lists out of merge conflicts;
-# CONFIGURE_DEPENDS picks up new files on the next build.
+# CONFIGURE_DEPENDS picks up new files on the next build. SOUS names
+# sub-folders whose top-level files join the library the same way.
 function(quorvel_library name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 _q "LOURD" "UNITE" "LENT;ENVIRONNEMENT")
+  cmake_parse_arguments(PARSE_ARGV 2 _q "LOURD" "UNITE" "LENT;ENVIRONNEMENT;SOUS")
   quorvel_cibles_utilisees(_links "quorvel_library(${name})" ${_q_UNPARSED_ARGUMENTS})
 
   file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(s IN LISTS _q_SOUS)
+    file(GLOB _sous CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/${s}/*.cpp)
+    list(APPEND _all ${_sous})
+  endforeach()
   set(_src "")
   set(_tests "")
   set(_fuzz "")

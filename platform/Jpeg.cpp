@@ -33,7 +33,7 @@ void SansSortie(j_common_ptr) {}
 // Every object that must outlive a jump is made before setjmp; nothing with
 // a destructor is created after it.
 bool Decoder(const unsigned char* AOctets, unsigned long ATaille, TErreurJpeg& AErreur, std::vector<JSAMPLE>& ALigne,
-             TDimensionsJpeg& ADimensions, std::string& ARaison) {
+             TDimensionsJpeg& ADimensions, std::string& ARaison, std::vector<uint8_t>* ARGB = nullptr) {
   jpeg_decompress_struct info;
   info.err = jpeg_std_error(&AErreur.Mgr);
   AErreur.Mgr.error_exit = QuitterSurErreur;
@@ -56,10 +56,17 @@ bool Decoder(const unsigned char* AOctets, unsigned long ATaille, TErreurJpeg& A
     return false;
   }
   ADimensions = {info.image_width, info.image_height};
+  if (ARGB) {
+    info.out_color_space = JCS_RGB;
+    ARGB->clear();
+  }
   jpeg_start_decompress(&info);
   ALigne.resize(static_cast<size_t>(info.output_width) * static_cast<size_t>(info.output_components));
   JSAMPROW ligne = ALigne.data();
-  while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, &ligne, 1);
+  while (info.output_scanline < info.output_height) {
+    jpeg_read_scanlines(&info, &ligne, 1);
+    if (ARGB) ARGB->insert(ARGB->end(), ALigne.begin(), ALigne.end());
+  }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   return true;
@@ -78,6 +85,18 @@ std::string VerifierJpeg(std::string_view AOctets, TDimensionsJpeg* ADimensions)
                erreur, ligne, dimensions, raison))
     return raison.empty() ? std::string("image JPEG invalide") : raison;
   if (ADimensions) *ADimensions = dimensions;
+  return {};
+}
+
+std::string DecoderJpeg(std::string_view AOctets, TDimensionsJpeg& ADimensions, std::vector<uint8_t>& ARGB) {
+  if (AOctets.empty()) return "image vide";
+  if (static_cast<int64_t>(AOctets.size()) > kTailleMaxJpeg) return "image trop grande";
+  TErreurJpeg erreur;
+  std::vector<JSAMPLE> ligne;
+  std::string raison;
+  if (!Decoder(reinterpret_cast<const unsigned char*>(AOctets.data()), static_cast<unsigned long>(AOctets.size()),
+               erreur, ligne, ADimensions, raison, &ARGB))
+    return raison.empty() ? std::string("image JPEG invalide") : raison;
   return {};
 }
 

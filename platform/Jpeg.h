@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -22,5 +23,7 @@ struct TDimensionsJpeg {
 // Empty when the bytes form a sound JPEG image within the bounds (its
 // dimensions then in ADimensions when given); otherwise why not.
 std::string VerifierJpeg(std::string_view AOctets, TDimensionsJpeg* ADimensions = nullptr);
+// The same check, keeping the pixels: rows of R, G, B bytes, top first.
+std::string DecoderJpeg(std::string_view AOctets, TDimensionsJpeg& ADimensions, std::vector<uint8_t>& ARGB);
 
 }  // namespace platform

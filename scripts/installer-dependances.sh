@@ -6,6 +6,7 @@ paquets=(
   libboost1.81-dev libssl-dev zlib1g-dev libjpeg62-turbo-dev libicu-dev
   libpugixml-dev libzip-dev libpng-dev libgif-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation2 poppler-utils
   curl openssl ccache
 )
 manquants=()
