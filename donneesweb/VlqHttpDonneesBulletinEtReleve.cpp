@@ -7,6 +7,7 @@
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/VlqCalcul.h"
+#include "business/assessment/VlqHeures.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationDevoirService.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
@@ -52,6 +53,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/RequetesVisu_Competence.h"
 #include "model/queries/RequetesVisu_Eleve.h"
+#include "model/queries/Requetes_Places.h"
 #include "model/queries/Requetes_ServiceNotation.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "platform/Texte.h"
@@ -727,11 +729,21 @@ void CreerAbsences(TNoeudXml AReponse, const std::array<bool, 6>& ADrapeaux) {
       if (const auto* r = b.XiAbsenceEleve()->Lire(a)) recevables += r->MotifRecevable ? 1 : 0;
     X::CreerCardinal(n, u"NombreAbsencesInjustifiees", absences > recevables ? absences - recevables : 0);
   }
-  // The end date counts whole: up to the last moment of its day.
+  // The end date counts whole: up to the last moment of its day, or to the
+  // last place before the day after it.
   const core::TDateTime finDuJour = std::floor(fin) + 1 - 1.0 / 86400000.0;
-  if (ADrapeaux[3]) X::CreerCardinal(n, u"NombreRetards", bp::TRetard::NombreDeRetardDEleveSurLaPeriode(e.Eleve, debut, fin));
   TSauvegardeCurseur sauve(b.XiEleve());
   b.XiEleve()->AccederParNumero(e.Eleve);
+  if (ADrapeaux[2]) {
+    const auto place = [&](core::TDateTime AJour) {
+      return static_cast<Cardinal>(std::max<Integer>(0, b.RequetesPlaces()->DateEnPlaceAnnuelle(std::floor(AJour))));
+    };
+    const Cardinal w1 = place(debut), lendemain = place(fin + 1);
+    const Cardinal w2 = lendemain > w1 ? lendemain - 1 : w1;
+    X::CreerString(n, u"DureeCoursManques",
+                   as::StrDureeEnPlaces(static_cast<Integer>(bp::SommePlacesCoursEleveCourant(w1, w2))));
+  }
+  if (ADrapeaux[3]) X::CreerCardinal(n, u"NombreRetards", bp::TRetard::NombreDeRetardDEleveSurLaPeriode(e.Eleve, debut, fin));
   if (ADrapeaux[4]) X::CreerCardinal(n, u"NombrePunitions", bp::NombrePunitionsDeLEleveCourantEntreLesDates(debut, finDuJour));
   if (ADrapeaux[5]) X::CreerCardinal(n, u"NombreSanctions", bp::NombreSanctionsDeLEleveCourantEntreLesDates(debut, finDuJour));
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "business/assessment/VlqHeures.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "donneesweb/EssaiCurseurs_test.h"
 #include "donneesweb/EssaiSessionBase_test.h"
@@ -23,6 +24,7 @@
 #include "donneesweb/VlqHttpDonneesBulletinEtReleve_test.h"
 #include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Groupe.h"
 #include "model/assessment/TableVlq_MaquetteReleve.h"
 #include "model/assessment/TableVlq_Mention.h"
@@ -655,6 +657,39 @@ TEST_F(Bulletins, TheAbsencesBlockCountsUnderItsFlagsOnly) {
   EXPECT_EQ(Valeur(absences, u"NombreAbsencesInjustifiees"), u"1");
   ModifierBulletin([](ma::TypeBulletin& b) { b.AfficherAbsences_Pied = b.AfficherAbsencesInjustifiees_Pied = false; });
   EXPECT_TRUE(Bulletin_().Enfant(u"ListeAbsences").EstNul());
+}
+
+TEST_F(Bulletins, TheMissedLessonsAreThoseOfTheAbsencesWithinTheTrimester) {
+  // A Monday lesson of the class over the week's first two places; Paul is
+  // away for it on one Monday of the trimester and on one after it.
+  Ligne(Base->XiCours(), [&](ma::TypeCours& c) {
+    c.NumeroClasse = Classe_;
+    c.Place = 0;
+    c.Duree = 2;
+    c.DomaineCours = core::TypeDomaine::Plein();
+  });
+  const auto absence = [&](core::TDateTime AJour) {
+    const Cardinal place = static_cast<Cardinal>(Base->RequetesPlaces()->DateEnPlaceAnnuelle(AJour));
+    Ligne(Base->XiAbsenceEleve(), [&](model::schoollife::TypeAbsenceEleve& a) {
+      a.NumeroEleve = Paul;
+      a.PlaceDebut = place;
+      a.PlaceFin = place + 1;
+    });
+  };
+  absence(D(2026, 10, 5));
+  absence(D(2027, 2, 1));  // after the trimester
+  ModifierBulletin([](ma::TypeBulletin& b) {
+    b.AfficherAbsences_Pied = b.AfficherAbsencesInjustifiees_Pied = b.AfficherRetards_Pied = false;
+    b.AfficherHCoursManquees_Pied = true;
+    b.ParamAffPunitions.AfficherTotal = b.ParamAffSanctions.AfficherTotal = false;
+  });
+  const TNoeudXml absences = Bulletin_().Enfant(u"ListeAbsences");
+  ASSERT_FALSE(absences.EstNul());
+  ASSERT_EQ(absences.Enfants().size(), 1u);
+  EXPECT_EQ(Valeur(absences, u"DureeCoursManques"), business::assessment::StrDureeEnPlaces(2));
+  // Both absences counted would read as four places.
+  EXPECT_NE(business::assessment::StrDureeEnPlaces(2), business::assessment::StrDureeEnPlaces(4));
+  EXPECT_FALSE(business::assessment::StrDureeEnPlaces(2).empty());
 }
 
 }  // namespace
