@@ -176,6 +176,11 @@ String MiseEnFormeTelephonePortable(const String& ANumero) {
   return r;
 }
 
+String TelephoneAvecEspaces(const String& ANumero, bool AAvecEspaces) {
+  const String t = model::shared::Rogner(ANumero);
+  return AAvecEspaces && !t.empty() ? MiseEnFormeTelephonePortable(t) : ANumero;
+}
+
 String StrTelephonePortableEleve(Cardinal ANumero) {
   const TypeEleve* e = Lire(B("StrTelephonePortableEleve"), ANumero);
   return e ? MiseEnFormeTelephonePortable(e->TelephonePortable.Numero) : String();

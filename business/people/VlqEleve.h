@@ -102,6 +102,8 @@ String StrAbreviationExamenEleve(Cardinal ANumero);
 // Five blank-separated pairs; a number longer than 10 characters unchanged.
 String StrTelephonePortableEleve(Cardinal ANumero);
 String MiseEnFormeTelephonePortable(const String& ANumero);
+// Trimmed, then spaced in pairs when asked; else as stored.
+String TelephoneAvecEspaces(const String& ANumero, bool AAvecEspaces);
 
 // Encoded values; an empty encoded one for a missing student.
 core::TypeLoginCrypte LoginEleve(Cardinal ANumero);

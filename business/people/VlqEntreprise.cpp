@@ -38,11 +38,6 @@ Cardinal DeRaisonSociale(const char* AOperation, const String& ARaisonSociale, b
 
 }  // namespace
 
-String TelephoneAvecEspaces(const String& ANumero, bool AAvecEspaces) {
-  const String t = model::shared::Rogner(ANumero);
-  return AAvecEspaces && !t.empty() ? MiseEnFormeTelephonePortable(t) : ANumero;
-}
-
 Cardinal TEntreprise::GetArticleNumero(const String& ARaisonSociale) {
   return DeRaisonSociale("TEntreprise.GetArticleNumero", ARaisonSociale, true);
 }

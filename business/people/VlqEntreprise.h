@@ -59,7 +59,4 @@ String StrRaisonSocialeEntrepriseCourante();
 // Empty for 0 or a missing company; the cursor is untouched.
 String StrRaisonSocialeEntrepriseNumero(Cardinal ANumero);
 
-// A non-empty number in blank-separated pairs when asked; else as stored.
-String TelephoneAvecEspaces(const String& ANumero, bool AAvecEspaces);
-
 }  // namespace business::people

@@ -4,6 +4,7 @@
 
 #include "business/people/LibellesReferenceVlq.h"
 #include "business/people/VlqCivilite.h"
+#include "business/people/VlqEleve.h"
 #include "business/people/VlqEntreprise.h"
 #include "core/Chaines.h"
 #include "core/Encodage.h"

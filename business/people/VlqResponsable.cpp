@@ -129,11 +129,7 @@ bool PourTous(const char* AOperation, Cardinal ANumero, bool TypeRelationEleveRe
 
 String Decimal(Cardinal A) { return A ? platform::Utf8VersUtf16(std::to_string(A)) : String(); }
 
-// Trimmed, then spaced in pairs when asked and short enough.
-String Telephone(const String& ANumero, bool AAvecEspaces) {
-  const String t = model::shared::Rogner(ANumero);
-  return AAvecEspaces && !t.empty() ? MiseEnFormeTelephonePortable(t) : ANumero;
-}
+String Telephone(const String& ANumero, bool AAvecEspaces) { return TelephoneAvecEspaces(ANumero, AAvecEspaces); }
 
 // The guardian's children granted the parents' space, each as AVisiter
 // lays him out, blocks separated by CR LF.
