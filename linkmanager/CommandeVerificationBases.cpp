@@ -5,6 +5,7 @@
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "core/FormateurBinaire.h"
 #include "objectdb/Interlocuteurs.h"
+#include "platform/BoucleEvenements.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 
@@ -94,6 +95,24 @@ TRef<core::IResultat> TraiterCommandeEnregistrement(serverlink::TCommandeEnregis
 }
 
 TRef<core::IResultat> TraiterDemandeEnregistrement(serverlink::TOrdreDemanderEnregistrementBaseClientEtServeur& d) {
+  // The server's copy is asked synchronously, and the link reads the answer
+  // only once the order received is done: the saves run from the loop.
+  platform::BouclePrincipale().Poster([repertoire = d.FRepertoireSauvegarde, compactage = d.FCompactageFichier] {
+    try {
+      core::IgnorerResultat(EnregistrerCopies(repertoire, compactage),
+                            u"the request has no result; each side's failure is its command's answer");
+    } catch (const std::exception&) {
+      // A failed compaction has closed its temporary base and given the rank back; nothing waits for it.
+    }
+  });
+  return {};
+}
+
+TRef<core::IResultat> EnregistrerCopies(const String& ARepertoire, bool ACompactage) {
+  struct {
+    String FRepertoireSauvegarde;
+    bool FCompactageFichier;
+  } d{ARepertoire, ACompactage};
   TRef<core::IResultat> resultat;
   {
     TCommandeDetenue c = NouvelleCommande(d.FRepertoireSauvegarde, 0, u"MEMOIRE");

@@ -40,6 +40,12 @@ void DesinstallerVerificationBases();
 // The host name, then "_" and the client's connection identifier when there
 // is a current client.
 core::String IdentitePoste();
+// What the request does, at once: the server's copy, this program's, then
+// with compaction the rebuilt one; the local save's error, else the server's.
+// A failed compaction raises, once its temporary rank is given back.
+[[nodiscard]] core::TRef<core::IResultat> EnregistrerCopies(const core::String& ARepertoire, bool ACompactage);
+// Posts EnregistrerCopies to the main loop: its sends wait for answers the
+// link reads only after the order received.
 [[nodiscard]] core::TRef<core::IResultat> TraiterDemandeEnregistrement(
     serverlink::TOrdreDemanderEnregistrementBaseClientEtServeur& ADemande);
 [[nodiscard]] core::TRef<core::IResultat> TraiterCommandeEnregistrement(

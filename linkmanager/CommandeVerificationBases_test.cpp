@@ -162,11 +162,7 @@ TEST_F(VerificationBases, WithCompactionTwoFilesOfTheSameBaseResultAndTheCurrent
   OuvrirBase();
   Installer(7);
   app::GetListeNetBases().RangCourant = 0;
-  std::unique_ptr<TOrdreDemanderEnregistrementBaseClientEtServeur, core::TLibereur> d(
-      core::Creer<TOrdreDemanderEnregistrementBaseClientEtServeur>(u"F", nullptr, true));
-  d->SetTemporaire(false);
-  d->FRepertoireSauvegarde = u"F\\2011-07-04";
-  EXPECT_FALSE(d->Executer(objectdb::TComportementLocal::Classe()));
+  EXPECT_FALSE(EnregistrerCopies(u"F\\2011-07-04", true));
   EXPECT_EQ(app::GetListeNetBases().RangCourant, 0);
   EXPECT_FALSE(app::GetListeNetBases().NetBaseAssignee(1)) << "the temporary rank is released";
   const fs::path memoire = Racine / "F" / "2011-07-04" / "College_host_7_MEMOIRE.SAV";
