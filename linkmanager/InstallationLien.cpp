@@ -15,6 +15,7 @@
 #include "formats/product/NetBaseVlq.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "linkmanager/CommandeVerificationBases.h"
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/GestionnaireServeurHttp.h"
 #include "objectdb/Interlocuteurs.h"
@@ -248,6 +249,10 @@ std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
   InstallerNetClient(A, *l, gestionnaire);
   ParametrerClient(A, *l->NetClient->ClientDonnees);
   InstallerModeExclusifServeur(A, *l);
+  // The server's saves for comparison stay under the data folder.
+  TEnvironnementVerificationBases verification;
+  verification.RacineSauvegardes = A.Environnement().RepertoireDonnees / "Sauvegardes";
+  InstallerVerificationBases(std::move(verification));
   eg.NetClient = l->NetClient.Get();
   gestionnaire->SetEnvironnement(std::move(eg));
   InstallerIdle(A, *l, gestionnaire);
@@ -262,6 +267,7 @@ void Arreter(app::TApplicationServeurHttp& A, std::unique_ptr<TLienServeur>& l) 
   for (auto id : l->Minuteurs) A.Boucle().ArreterMinuteur(id);
   if (l->NetClient) l->NetClient->ClientDonnees->Desactiver();
   objectdb::DefinirInterlocuteurServeur(nullptr);
+  DesinstallerVerificationBases();
   serverlink::SetJournalInvocation(nullptr);
   formats::shared::ReinitialiserSourceMotDePasseSuperviseur();
   for (const auto& g : l->Guids) core::TSingletonDictionnaireExtensions::SupprimerExtension(g);

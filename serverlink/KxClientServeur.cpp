@@ -7,6 +7,7 @@
 #include "objectdb/CommandesModification.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "serverlink/CommandeVerificationBases.h"
 #include "serverlink/OrdreDeclencherException.h"
 
 namespace serverlink {
@@ -49,7 +50,9 @@ std::optional<uint16_t> LirePort(const String& t) {
 std::vector<core::TClasse> OrdresClientParDefaut() {
   return {objectdb::TCommandeModificationArticle::ClasseStatique(),
           objectdb::TCommandeModificationParametreBase::ClasseStatique(),
-          objectdb::TNotificationsReseau::ClasseStatique()};
+          objectdb::TNotificationsReseau::ClasseStatique(),
+          // The server's request that this program save its copy of the base.
+          TOrdreDemanderEnregistrementBaseClientEtServeur::ClasseStatique()};
 }
 
 TKxClientServeur::TKxClientServeur(platform::BoucleEvenements& boucle)

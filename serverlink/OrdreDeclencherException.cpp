@@ -3,6 +3,7 @@
 #include "objectdb/Interlocuteurs.h"
 #include "platform/Texte.h"
 #include "serverlink/CanalLien.h"
+#include "serverlink/CommandeVerificationBases.h"
 
 namespace serverlink {
 
@@ -86,6 +87,8 @@ TRef<core::IResultat> LireReponseOrdre(objectdb::TOrdreReseau& ordre, const std:
 void DeclarerOrdresLien() {
   static const bool kDeclares = [] {
     core::TSerializable::Declarer<TOrdreDeclencherException>();
+    core::TSerializable::Declarer<TOrdreDemanderEnregistrementBaseClientEtServeur>();
+    core::TSerializable::Declarer<TCommandeEnregistrerBaseClientEtServeur>();
     return true;
   }();
   (void)kDeclares;

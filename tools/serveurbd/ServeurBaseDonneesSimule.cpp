@@ -24,6 +24,7 @@
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
 #include "serverlink/InvocationService.h"
+#include "serverlink/CommandeVerificationBases.h"
 #include "serverlink/OrdreDeclencherException.h"
 #include "serverlink/ProxiesBaseCliente.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
@@ -190,7 +191,9 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
   d.FournirStream = [this](serverlink::TypeGenreStream AGenre, std::string& AFlux) { return FournirStream(AGenre, AFlux); };
   // Service calls, and the parameter commands a client sends for the base's sets.
   d.OrdresAutorises = {serverlink::TOrdreInvocationService::ClasseStatique(),
-                       objectdb::TCommandeModificationParametreBase::ClasseStatique()};
+                       objectdb::TCommandeModificationParametreBase::ClasseStatique(),
+                       // A client's save for comparison: this server saves its own copy.
+                       serverlink::TCommandeEnregistrerBaseClientEtServeur::ClasseStatique()};
   d.SurJournal = [this](const std::string& l) { Journaliser(l); };
   d.Limites = FParametres.Limites;
   FServeur = std::make_unique<serverlink::TKxServeur>(FBoucle, FCle, std::move(d));
@@ -416,6 +419,8 @@ void TServeurBaseDonneesSimule::ExecuterOrdre(const serverlink::TConnexionServeu
                                               objectdb::TOrdreReseau& AOrdre, const std::function<void()>& AExecuter) {
   const auto it = FDroits.find(AConnexion.Ident);
   const TDroitsConnexion droits = it != FDroits.end() ? it->second : TDroitsConnexion{};
+  if (auto* sauvegarde = dynamic_cast<serverlink::TCommandeEnregistrerBaseClientEtServeur*>(&AOrdre))
+    return EnregistrerPourComparaison(*sauvegarde);
   auto* parametres = dynamic_cast<objectdb::TCommandeModificationParametreBase*>(&AOrdre);
   if (!parametres) return ExecuterEnTransaction(AExecuter, droits);
   // A parameter command changes the school base's sets and nothing else.
@@ -430,6 +435,22 @@ void TServeurBaseDonneesSimule::ExecuterOrdre(const serverlink::TConnexionServeu
         if (r && r->GetEstUneErreur()) throw core::EResultat(r);
       },
       droits);
+}
+
+// The server's own copy, beside the clients': its one base (rank 0), under
+// its folder's "sauvegardes", the station being its host name.
+void TServeurBaseDonneesSimule::EnregistrerPourComparaison(serverlink::TCommandeEnregistrerBaseClientEtServeur& AOrdre) {
+  if (AOrdre.FRangBase != 0) {
+    AOrdre.SetValeurParametreResultat(
+        0, TRef<core::IResultat>(static_cast<core::IResultat*>(
+               core::CreerRef<core::TErreur>(u"Aucune base ouverte à ce rang").Get())));
+    return;
+  }
+  char hote[256] = {};
+  ::gethostname(hote, sizeof hote - 1);
+  AOrdre.SetValeurParametreResultat(
+      0, serverlink::EnregistrerBaseDansFichier(*FNetBase, CheminSauvegardes(), AOrdre.FRepertoireSauvegarde,
+                                                platform::U16(hote), AOrdre.FSuffixe));
 }
 
 // Both bases in one transaction each: rolled back when the order raises, or

@@ -59,6 +59,7 @@
 
 #include "core/TypeVersion.h"
 #include "platform/BoucleEvenements.h"
+#include "serverlink/CommandeVerificationBases.h"
 #include "serverlink/KxServeur.h"
 
 namespace model::queries {
@@ -127,6 +128,8 @@ class TServeurBaseDonneesSimule {
   std::filesystem::path CheminCleLien() const { return FParametres.Dossier / kFichierCleLien; }
   std::filesystem::path CheminMotDePasse() const { return FParametres.Dossier / kFichierMotDePasseSuperviseur; }
   std::filesystem::path CheminBaseUtilisateurs() const { return FParametres.Dossier / kFichierBaseUtilisateurs; }
+  // Where the saves for comparison of this server's base go.
+  std::filesystem::path CheminSauvegardes() const { return FParametres.Dossier / "sauvegardes"; }
   const std::filesystem::path& CheminBase() const { return FParametres.FichierBase; }
   serverlink::TKxServeur& Lien() { return *FServeur; }
   model::queries::TBaseXiVlq& Base() const { return *FBaseXi; }
@@ -175,6 +178,7 @@ class TServeurBaseDonneesSimule {
   void ExecuterOrdre(const serverlink::TConnexionServeur& AConnexion, objectdb::TOrdreReseau& AOrdre,
                      const std::function<void()>& AExecuter);
   void ExecuterEnTransaction(const std::function<void()>& AExecuter, const TDroitsConnexion& ADroits);
+  void EnregistrerPourComparaison(serverlink::TCommandeEnregistrerBaseClientEtServeur& AOrdre);
   bool AccorderModeExclusif(serverlink::TypeActionExclusive AAction, core::Integer AIdent);
   void LibererModeExclusif(core::Integer AIdent, serverlink::TypeActionExclusive AAction);
   void AnnoncerModeExclusif(bool AMode, core::Integer AIdent, serverlink::TypeActionExclusive AAction);
