@@ -567,7 +567,14 @@ void TRapport::TerminerPage() {
   FCibleCourante->EnregistrerPageDocument(NumeroDernierePage());
   TCanvas* pc = CanvasCourant();
   if (!pc) return;
-  TCanvas& c = *pc;
+  EcrireCadrePage(*pc);
+  // After the font guard has put the font back: carrying the stamped page
+  // over frees the canvas it guarded.
+  ReporterPageTampon();
+}
+
+void TRapport::EcrireCadrePage(TCanvas& c) {
+  TOptionsRapport& o = *FOptions;
   TFontSauvegarde garde(c.Font);
   FOriginePage = FOriginePourNouvellePage;
   FTaillePage = FTaillePourNouvellePage;
@@ -619,7 +626,6 @@ void TRapport::TerminerPage() {
       TDessinImp::EcrireTexte(c, {gauche, bas - hc * (n - i), droite, bas - hc * (n - i - 1)}, o.FPied[i], 0, 2, true,
                               u".");
   }
-  ReporterPageTampon();
 }
 
 void TRapport::ReporterPageTampon() {

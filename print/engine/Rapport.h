@@ -237,6 +237,8 @@ class TRapport {
   void InitialiserGeometriePage();
   void CommencerPage();
   void TerminerPage();
+  // The page's header, notices and footer, under a guard of the canvas font.
+  void EcrireCadrePage(platform::TCanvas& ACanvas);
   void ReporterPageTampon();
   void ImprimerNumerosPages();
   void SupprimerDernierePage();

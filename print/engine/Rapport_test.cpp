@@ -246,7 +246,7 @@ TEST_F(Rapport, ABlockTheContentCannotHoldRaisesThePrintException) {
 TEST_F(Rapport, ProgressRaisesTheInterruptionAndOtherwiseAdvances) {
   TRapport r;
   r.Progresser(5);  // no indicator: nothing
-  core::TRef<core::TKxMerePatienceSansEcran> patience(new core::TKxMerePatienceSansEcran(u"t", {}));
+  auto patience = core::CreerRef<core::TKxMerePatienceSansEcran>(u"t", core::TKxPatienceOptions{});
   r.SetProgression(patience);
   r.InitProgression(10);
   r.Progresser(3);
