@@ -124,7 +124,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {52, u"MOTIFDESORTIE", u".MSE", Tous(10), &InstancierMotifDeSortie},
       {53, u"OBJETDOSSIER", u".ODO", Tous(0), &InstancierObjetDossier},
       {54, u"OPTION", u".OPT", Tous(0), &InstancierOption},
-      {55, u"ORIENTATION", u".ORI", Tous(0), nullptr},
+      {55, u"ORIENTATION", u".ORI", Tous(0), &InstancierOrientation},
       {56, u"PERIODECALENDRIER", nullptr, Tous(0), &InstancierPeriodeCalendrier},
       {57, u"PROFESSION", u".PON", VlqAutres(10, 0), &InstancierProfession},
       {58, u"PROVENANCE", u".PRV", Tous(10), &InstancierProvenance},

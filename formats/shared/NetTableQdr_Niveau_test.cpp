@@ -25,7 +25,7 @@ constexpr Cardinal kMarqueur = 0x69547241;
 
 // In reading order: the referenced tables first.
 const char16_t* const kTables[] = {u"NIVEAU", u"CLASSEPREV", u"CONTRAINTESCLASSE", u"CONTRAINTESPROFESSEUR",
-                                   u"LV1",    u"OPTION",     u"MEF"};
+                                   u"LV1",    u"OPTION",     u"MEF",         u"ORIENTATION"};
 
 // The levels' manager with the built-in labels as their keys' last part.
 using TGestionnaireNiveau = essai::TAuxCles<TGestionnaireArticlesInitiauxNiveau>;
@@ -48,6 +48,7 @@ TEST(LevelTablesRegistration, CreationVersionsByWritingProduct) {
       {u"LV1", P::Tzq_VELMARE, TypeVersion(0)},
       {u"OPTION", P::Tzq_ZKT, TypeVersion(0)},
       {u"MEF", P::Tzq_VELMARE, TypeVersion(0)},
+      {u"ORIENTATION", P::Tzq_MARVIX, TypeVersion(0)},
   };
   for (const auto& c : cas) {
     TNiveauxEssai e(c.produit, TypeVersion(17));
@@ -59,7 +60,7 @@ TEST(LevelTablesRegistration, CreationVersionsByWritingProduct) {
   }
   // Own files for the tables born in multi-file bases, the base file for the others.
   const std::pair<const char16_t*, const char16_t*> suffixes[] = {
-      {u"NIVEAU", u".NIV"}, {u"LV1", u".LV1"}, {u"OPTION", u".OPT"}, {u"MEF", u".MEF"},
+      {u"NIVEAU", u".NIV"}, {u"LV1", u".LV1"}, {u"OPTION", u".OPT"}, {u"MEF", u".MEF"}, {u"ORIENTATION", u".ORI"},
       {u"CLASSEPREV", nullptr}, {u"CONTRAINTESCLASSE", nullptr}, {u"CONTRAINTESPROFESSEUR", nullptr}};
   for (const auto& [nom, suffixe] : suffixes) {
     const TPositionRegistreQdr* p = PositionRegistreQdr(nom);
@@ -101,6 +102,9 @@ TEST(LevelTablesRegistration, LayoutChosenByProductAndVersion) {
       {u"LV1", P::Tzq_ZKT, TypeVersion(10), nullptr},
       {u"OPTION", P::Tzq_VELMARE, TypeVersion(10, 5), u"TNetOptionVLQAvant11_0_0"},
       {u"OPTION", P::Tzq_VELMARE, TypeVersion(11, 0, 0, 1), nullptr},
+      {u"ORIENTATION", P::Tzq_VELMARE, TypeVersion(10, 9), u"TNetOrientationVLQAvant11_0_0"},
+      {u"ORIENTATION", P::Tzq_VELMARE, TypeVersion(11), nullptr},
+      {u"ORIENTATION", P::Tzq_ZKT, TypeVersion(10), nullptr},
       {u"MEF", P::Tzq_ZKT, TypeVersion(14, 0, 98), u"TNetMEFZKTAvant1500"},
       {u"MEF", P::Tzq_ZKT, TypeVersion(16, 5), u"TNetMEFZKTAvant1700"},
       {u"MEF", P::Tzq_ZKT, TypeVersion(17), nullptr},
@@ -396,6 +400,27 @@ TEST(ClassStructureLayouts, FirstLanguagesAndOptionsSkipDeletions) {
   EXPECT_FALSE(options->DeserialiserArticle(no, o, TypeNetCommande::C));
   EXPECT_EQ(o.Option3.VersChaine(), u"Latin");
   EXPECT_EQ(o.Ident, 6u);
+}
+
+TEST(ClassStructureLayouts, ADestinationKeepsItsLabelAndCycleAndSkipsDeletions) {
+  TNiveauxEssai e;
+  auto* orientations = dynamic_cast<TNetOrientation*>(e.Table(u"ORIENTATION"));
+  ASSERT_NE(orientations, nullptr);
+  ms::TypeOrientation o;
+  o.Ident = 9;
+  o.Libelle = u"2NDE PRO";
+  o.Cycle = ms::TypeCycle::CycleCourt;
+  TypeNetOrientation n;
+  EXPECT_FALSE(orientations->SerialiserArticle(o, n, TypeNetCommande::C, 1));
+  const auto* octets = reinterpret_cast<const uint8_t*>(&n);
+  EXPECT_EQ(octets[30], 1u) << "the cycle is the last byte";
+  ms::TypeOrientation lu;
+  EXPECT_FALSE(orientations->DeserialiserArticle(n, lu, TypeNetCommande::S));
+  EXPECT_EQ(lu.Ident, 0u) << "a deletion converts nothing";
+  EXPECT_FALSE(orientations->DeserialiserArticle(n, lu, TypeNetCommande::C));
+  EXPECT_EQ(lu.Ident, 9u);
+  EXPECT_EQ(lu.Libelle.VersChaine(), u"2NDE PRO");
+  EXPECT_EQ(lu.Cycle, ms::TypeCycle::CycleCourt);
 }
 
 // ---- MEF ----

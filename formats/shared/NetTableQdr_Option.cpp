@@ -46,6 +46,24 @@ TRef<core::IErreur> TNetOption::SerialiserArticle(const TypeOption& X, TypeNetOp
   return {};
 }
 
+TRef<core::IErreur> TNetOrientation::DeserialiserArticle(const TypeNetOrientation& N, TypeOrientation& X,
+                                                         TypeNetCommande c) {
+  if (c == TypeNetCommande::S) return {};
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle;
+  X.Cycle = N.Cycle;
+  return {};
+}
+
+TRef<core::IErreur> TNetOrientation::SerialiserArticle(const TypeOrientation& X, TypeNetOrientation& N,
+                                                       TypeNetCommande c, Cardinal) {
+  if (c == TypeNetCommande::S) return {};
+  N.Ident = X.Ident;
+  N.Libelle = X.Libelle;
+  N.Cycle = X.Cycle;
+  return {};
+}
+
 const std::vector<TRegleFormatQdr>& ReglesFormatLV1() {
   static const auto regles = ReglesAvant11(u"TNetLV1VLQAvant11_0_0");
   return regles;
@@ -62,6 +80,15 @@ objectdb::TNetXi* InstancierLV1(TNetBaseQdr& ANetBase) {
 
 objectdb::TNetXi* InstancierOption(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiOption, TNetOption>(ANetBase, u"OPTION", ReglesFormatOption());
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatOrientation() {
+  static const auto regles = ReglesAvant11(u"TNetOrientationVLQAvant11_0_0");
+  return regles;
+}
+
+objectdb::TNetXi* InstancierOrientation(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiOrientation, TNetOrientation>(ANetBase, u"ORIENTATION", ReglesFormatOrientation());
 }
 
 }  // namespace formats::shared

@@ -1,11 +1,13 @@
 #pragma once
-// LV1 and OPTION: first foreign languages and option sets, packed records
-// of an ident and labels of 12 units. Rows that come with a deletion
+// LV1, OPTION and ORIENTATION: first foreign languages, option sets and
+// guidance destinations, packed records of an ident and labels of 12 units
+// (a destination adds its cycle, one byte). Rows that come with a deletion
 // command are neither converted nor written. The older layout of this
 // product before 11.0.0 is selected and not read yet.
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/TableQdr_LV1.h"
 #include "model/shared/TableQdr_Option.h"
+#include "model/shared/TableQdr_Orientation.h"
 
 namespace formats::shared {
 
@@ -13,6 +15,8 @@ using model::shared::TypeLV1;
 using model::shared::TypeOption;
 using model::shared::TXiLV1;
 using model::shared::TXiOption;
+using model::shared::TypeOrientation;
+using model::shared::TXiOrientation;
 
 #pragma pack(push, 1)
 struct TypeNetLV1 {
@@ -27,6 +31,12 @@ struct TypeNetOption {
   model::shared::TypeChaineCourte12 Option2;
   model::shared::TypeChaineCourte12 Option3;
 };
+struct TypeNetOrientation {
+  static constexpr Integer kTailleBrute = 31;
+  Cardinal Ident = 0;
+  model::shared::TypeChaineCourte12 Libelle;
+  model::shared::TypeCycle Cycle = model::shared::TypeCycle::CycleIndetermine;
+};
 #pragma pack(pop)
 QUORVEL_TAILLE_BRUTE(TypeNetLV1);
 QUORVEL_CHAMP_BRUT(TypeNetLV1, Libelle, 4);
@@ -36,6 +46,10 @@ QUORVEL_CHAMP_BRUT(TypeNetOption, Option2, 30);
 QUORVEL_CHAMP_BRUT(TypeNetOption, Option3, 56);
 QUORVEL_DECRIRE_RECORD(TypeNetLV1, Ident, Libelle)
 QUORVEL_DECRIRE_RECORD(TypeNetOption, Ident, Option1, Option2, Option3)
+QUORVEL_TAILLE_BRUTE(TypeNetOrientation);
+QUORVEL_CHAMP_BRUT(TypeNetOrientation, Libelle, 4);
+QUORVEL_CHAMP_BRUT(TypeNetOrientation, Cycle, 30);
+QUORVEL_DECRIRE_RECORD(TypeNetOrientation, Ident, Libelle, Cycle)
 
 class TNetLV1 : public TNetXiQdrType<TypeLV1, TypeNetLV1> {
   QUORVEL_CLASSE(TNetLV1, TNetXiQdr)
@@ -58,9 +72,22 @@ class TNetOption : public TNetXiQdrType<TypeOption, TypeNetOption> {
                                                       Cardinal ANumero) override;
 };
 
+class TNetOrientation : public TNetXiQdrType<TypeOrientation, TypeNetOrientation> {
+  QUORVEL_CLASSE(TNetOrientation, TNetXiQdr)
+
+ public:
+  using TNetXiQdrType::TNetXiQdrType;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetOrientation& ANet, TypeOrientation& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeOrientation& AXi, TypeNetOrientation& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
+};
+
 const std::vector<TRegleFormatQdr>& ReglesFormatLV1();
 const std::vector<TRegleFormatQdr>& ReglesFormatOption();
 objectdb::TNetXi* InstancierLV1(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierOption(TNetBaseQdr& ANetBase);
+const std::vector<TRegleFormatQdr>& ReglesFormatOrientation();
+objectdb::TNetXi* InstancierOrientation(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared
