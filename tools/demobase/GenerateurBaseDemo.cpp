@@ -51,7 +51,15 @@
 #include "model/schoollife/TableVlq_Dispense.h"
 #include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
+#include "model/schoollife/TableVlq_Nature.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/schoollife/TableVlq_RelationOptionEtablissement.h"
+#include "model/schoollife/TableVlq_RelationOrientationEtablissement.h"
+#include "model/schoollife/TableVlq_RelationOrientationNiveau.h"
+#include "model/schoollife/TableVlq_RelationSpecialiteEtablissement.h"
+#include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
+#include "model/schoollife/TableVlq_Specialite.h"
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"
 #include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
@@ -76,6 +84,8 @@
 #include "model/shared/TableQdr_InfoMedicale.h"
 #include "model/shared/TableQdr_LieuDossier.h"
 #include "model/shared/TableQdr_ObjetDossier.h"
+#include "model/shared/TableQdr_Option.h"
+#include "model/shared/TableQdr_Orientation.h"
 #include "model/shared/TableQdr_Palier.h"
 #include "model/shared/TableQdr_RelationDossierInfoMedical.h"
 #include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
@@ -385,6 +395,7 @@ class TGenerateur {
     Competences();
     BulletinsPremierTrimestre();
     TravauxEtDocuments();
+    Orientations();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -1559,6 +1570,188 @@ class TGenerateur {
       l.NumeroDocumentJoint = document;
       l.NumeroCahierDeTexte = e;
       Creer(liens, l);
+    }
+  }
+
+  // ---- guidance ----
+  // An invented catalogue for the third year: four paths (two with
+  // specialties, one offered by the nearby high schools, one by none), a
+  // few option sets with the specialties, three high schools offering them,
+  // each path linked to the third-year level with its kind of move. The
+  // third-year classes' families may enter their wishes from a week before
+  // the generation day to two weeks after it; about one third-year student
+  // in two (and every third-year child of the demo family) already has the
+  // family's two wishes of that first entry.
+  void Orientations() {
+    TAleaDemo a = Etape(73);
+    using ms::TypeCycle;
+    // The five built-in kinds under the labels their manager looks for, made
+    // here as the homework models are: without a language module, these texts.
+    struct TNatureDemo {
+      const char16_t *Cle, *Texte;
+    };
+    static const TNatureDemo kNatures[] = {{u"VlqNatureApprentissage", u"Apprentissage"},
+                                           {u"VlqNaturePassage", u"Passage"},
+                                           {u"VlqNatureRedoublement", u"Redoublement"},
+                                           {u"VlqNatureReorientation", u"R\u00E9orientation"},
+                                           {u"VlqNatureVieActive", u"Vie active"}};
+    auto* natures = X.XiNature();
+    std::vector<Cardinal> nature;
+    for (const TNatureDemo& k : kNatures) {
+      auto r = Nouveau(natures);
+      const String texte = core::Traduire(k.Cle);
+      r.Libelle = texte.empty() || texte == k.Cle ? String(k.Texte) : texte;
+      nature.push_back(Creer(natures, r));
+    }
+    enum { kApprentissage, kPassage, kRedoublement, kReorientation };
+    auto* etablissements = X.XiEtablissement();
+    static const char16_t* const kLycees[] = {u"Lyc\u00E9e des Tilleuls", u"Lyc\u00E9e professionnel du Port",
+                                              u"Lyc\u00E9e Jean Perrin"};
+    std::vector<Cardinal> lycees;
+    for (const char16_t* nom : kLycees) {
+      auto e = Nouveau(etablissements);
+      e.Nom = nom;
+      e.Abreviation = String(nom).substr(0, 10);
+      e.NumeroRNE = CodeEtablissement(a);
+      e.Academie = u"Acad\u00E9mie fictive";
+      e.NumeroCoordonnees = Coordonnees(a, u"accueil", FDomaine);
+      lycees.push_back(Creer(etablissements, e));
+    }
+    struct TOrientationDemo {
+      const char16_t* Libelle;
+      TypeCycle Cycle;
+      int Nature;
+    };
+    static const TOrientationDemo kOrientations[] = {{u"2NDE GT", TypeCycle::CycleLong, kPassage},
+                                                     {u"2NDE PRO", TypeCycle::CycleCourt, kReorientation},
+                                                     {u"CAP", TypeCycle::CycleCourt, kApprentissage},
+                                                     {u"3EME", TypeCycle::CycleIndetermine, kRedoublement}};
+    auto* orientations = X.XiOrientation();
+    std::vector<Cardinal> orientation;
+    for (const TOrientationDemo& o : kOrientations) {
+      auto r = Nouveau(orientations);
+      r.Libelle = o.Libelle;
+      r.Cycle = o.Cycle;
+      orientation.push_back(Creer(orientations, r));
+    }
+    auto* options = X.XiOption();
+    struct TOptionDemo {
+      const char16_t *Option1, *Option2, *Option3;
+    };
+    static const TOptionDemo kOptions[] = {
+        {u"ANGLAIS", u"ESPAGNOL", u""}, {u"ANGLAIS", u"ALLEMAND", u""}, {u"LATIN", u"", u""}};
+    std::vector<Cardinal> option;
+    for (const TOptionDemo& o : kOptions) {
+      auto r = Nouveau(options);
+      r.Option1 = o.Option1;
+      r.Option2 = o.Option2;
+      r.Option3 = o.Option3;
+      option.push_back(Creer(options, r));
+    }
+    // The specialties, the options going with them and where they are taught.
+    struct TSpecialiteDemo {
+      size_t Orientation;
+      const char16_t *Libelle, *Code;
+      std::vector<size_t> Options, Lycees;
+    };
+    const TSpecialiteDemo kSpecialites[] = {{1, u"Commerce", u"COM", {0, 1}, {1}},
+                                            {1, u"Electrotechnique", u"ELEC", {}, {1, 2}},
+                                            {2, u"Cuisine", u"CUIS", {}, {1}},
+                                            {2, u"Menuiserie", u"MENU", {}, {}}};
+    auto* specialites = X.XiSpecialite();
+    auto* specialitesOptions = X.XiRelationSpecialiteOption();
+    auto* optionsLycees = X.XiRelationOptionEtablissement();
+    auto* specialitesLycees = X.XiRelationSpecialiteEtablissement();
+    std::map<size_t, std::vector<Cardinal>> specialitesDe;  // path index -> specialties
+    for (const TSpecialiteDemo& s : kSpecialites) {
+      auto r = Nouveau(specialites);
+      r.Libelle = s.Libelle;
+      r.NumeroOrientation = orientation[s.Orientation];
+      r.CodeSpecialite = s.Code;
+      const Cardinal sp = Creer(specialites, r);
+      specialitesDe[s.Orientation].push_back(sp);
+      for (const size_t o : s.Options) {
+        auto l = Nouveau(specialitesOptions);
+        l.NumeroSpecialite = sp;
+        l.NumeroOption = option[o];
+        const Cardinal paire = Creer(specialitesOptions, l);
+        for (const size_t e : s.Lycees) {
+          auto le = Nouveau(optionsLycees);
+          le.NumeroRelationSpecialiteOption = paire;
+          le.NumeroEtablissement = lycees[e];
+          Creer(optionsLycees, le);
+        }
+      }
+      for (const size_t e : s.Lycees) {
+        auto l = Nouveau(specialitesLycees);
+        l.NumeroSpecialite = sp;
+        l.NumeroEtablissement = lycees[e];
+        Creer(specialitesLycees, l);
+      }
+    }
+    // The general path, without specialty, in the two general high schools.
+    auto* orientationsLycees = X.XiRelationOrientationEtablissement();
+    for (const size_t e : {size_t{0}, size_t{2}}) {
+      auto l = Nouveau(orientationsLycees);
+      l.NumeroOrientation = orientation[0];
+      l.NumeroEtablissement = lycees[e];
+      Creer(orientationsLycees, l);
+    }
+    const auto troisieme = static_cast<size_t>(std::find_if(std::begin(kNiveaux), std::end(kNiveaux),
+                                                            [](const char16_t* n) { return String(n) == u"3EME"; }) -
+                                               std::begin(kNiveaux));
+    if (troisieme >= FNiveaux.size()) return;
+    auto* niveaux = X.XiRelationOrientationNiveau();
+    for (size_t o = 0; o < orientation.size(); ++o) {
+      auto l = Nouveau(niveaux);
+      l.NumeroNiveau = FNiveaux[troisieme];
+      l.NumeroOrientation = orientation[o];
+      l.NumeroNature = nature[static_cast<size_t>(kOrientations[o].Nature)];
+      Creer(niveaux, l);
+    }
+    // The third-year classes' guidance calendar: the first entry open on the
+    // generation day, the councils and the second entry after it.
+    const TDateTime jour = std::floor(FOptions.Date);
+    std::set<Cardinal> classesTroisieme;
+    auto* classes = X.XiClasse();
+    for (const TClasseDemo& c : FClasses) {
+      if (static_cast<size_t>(c.Niveau) != troisieme) continue;
+      classesTroisieme.insert(c.Numero);
+      auto r = *classes->Lire(c.Numero);
+      const TDateTime kEcarts[] = {-7, 14, 35, 56, 28, 70};  // D0 to D5
+      for (int i = 1; i <= 6; ++i) r.DatesSaisieOrientations[i] = jour + kEcarts[i - 1];
+      r.PublierSaisieOrientations[1] = true;
+      classes->ModifierCS(c.Numero, r);
+    }
+    std::set<Cardinal> famille;
+    const Cardinal enfantDemo = PremierEnfantDeLaFamilleDemo();
+    for (const TFamille& f : FFamilles)
+      if (enfantDemo && f.Enfants.front() == enfantDemo) famille.insert(f.Enfants.begin(), f.Enfants.end());
+    auto* voeux = X.XiOrientationEleve();
+    const auto voeu = [&](Cardinal AEleve, Cardinal ARang, size_t AOrientation) {
+      auto v = Nouveau(voeux);
+      v.NumeroEleve = AEleve;
+      v.GenreOrientation = model::assessment::TypeGenreOrientation::CO_DemandeFamilleT2;
+      v.Ordre = ARang;
+      v.NumeroOrientation = orientation[AOrientation];
+      const auto& sp = specialitesDe[AOrientation];
+      if (!sp.empty()) {
+        v.NumeroSpecialite = a.Choisir(sp);
+        const auto opts = specialitesOptions->NumerosOptionsDeSpecialiteNumero(v.NumeroSpecialite);
+        if (!opts.empty()) v.NumeroOption = opts[a.Entier(static_cast<Cardinal>(opts.size()))];
+      } else if (AOrientation == 0 && a.Chance(1, 3)) {
+        v.NumeroOption = option[2];
+      }
+      v.OrigineSaisie = sl::TypeOrigineSaisieOrientation::OSO_Internet;
+      Creer(voeux, v);
+    };
+    for (const Cardinal e : FEleves) {
+      const auto p = FParcours.find(e);
+      if (p == FParcours.end() || !classesTroisieme.count(p->second.back().Classe)) continue;
+      if (!a.Chance(1, 2) && !famille.count(e)) continue;
+      const size_t premier = a.Chance(2, 3) ? 0 : 1 + a.Entier(2);
+      voeu(e, 1, premier);
+      voeu(e, 2, premier == 0 ? 1 + a.Entier(2) : 0);
     }
   }
 

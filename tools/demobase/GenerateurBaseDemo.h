@@ -43,6 +43,11 @@
 // framework's services; the third-year classes follow the pillars of the
 // college stage, and about two students in three of them have a result for
 // each of those pillars' competences, some a validated pillar.
+// Guidance: a small invented catalogue open from the third year (paths with
+// their kind of move, specialties, option sets, three high schools offering
+// them); the third-year classes' first wish entry is open on --date, and about
+// one third-year student in two, every one of the demo family, has the
+// family's two wishes of it.
 // Stages left out: none.
 #include <map>
 #include <memory>
