@@ -91,16 +91,7 @@ class RouteCompetences : public TRouteEnProcessus {
   RouteCompetences() : TRouteEnProcessus("/tmp/route-competences-XXXXXX") {}
 
   // The school the simulated server makes on its first start, at its size.
-  void PreparerDossierServeur(const std::filesystem::path& ADossier) override {
-    std::filesystem::create_directories(ADossier);
-    demobase::TOptionsDemo o;
-    o.Graine = tools::serveurbd::kGraineDemo;
-    o.NombreEleves = tools::serveurbd::TParametresServeurSimule{}.ElevesDemo;
-    o.Date = std::floor(platform::HorlogeCourante().Maintenant());
-    o.Sortie = (ADossier / tools::serveurbd::kFichierBaseDemo).string();
-    o.SecretsDeTest = true;
-    demobase::EnregistrerBaseDemo(*demobase::GenererBaseDemo(o), o);
-  }
+  void PreparerDossierServeur(const std::filesystem::path& ADossier) override { EcrireEcoleDuServeur(ADossier); }
 
   struct TReponses {
     TAppel Page, Liste;

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,12 +27,14 @@
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/schoollife/TableVlq_PublicationSurInternet.h"
+#include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "programme/InstallationProgramme.h"
 #include "tests/lien/BancLien.h"
 #include "tests/route/BancRoute.h"
 #include "tests/route/ClientRoute.h"
+#include "tools/demobase/GenerateurBaseDemo.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
 namespace tests::route {
@@ -73,6 +76,18 @@ class TRouteEnProcessus : public ::testing::Test {
   }
   // Before the simulated server starts: a test may put its own base file there.
   virtual void PreparerDossierServeur(const std::filesystem::path& /*ADossier*/) {}
+  // The demo school the simulated server generates at its first start, at
+  // its own size (the route tests' smaller school has no third year).
+  static void EcrireEcoleDuServeur(const std::filesystem::path& ADossier) {
+    std::filesystem::create_directories(ADossier);
+    demobase::TOptionsDemo o;
+    o.Graine = tools::serveurbd::kGraineDemo;
+    o.NombreEleves = tools::serveurbd::TParametresServeurSimule{}.ElevesDemo;
+    o.Date = std::floor(platform::HorlogeCourante().Maintenant());
+    o.Sortie = (ADossier / tools::serveurbd::kFichierBaseDemo).string();
+    o.SecretsDeTest = true;
+    demobase::EnregistrerBaseDemo(*demobase::GenererBaseDemo(o), o);
+  }
 
   void TearDown() override {
     FBanc.reset();

@@ -65,16 +65,7 @@ class RouteOrientations : public TRouteEnProcessus {
  protected:
   RouteOrientations() : TRouteEnProcessus("/tmp/route-orientations-XXXXXX") {}
 
-  void PreparerDossierServeur(const std::filesystem::path& ADossier) override {
-    std::filesystem::create_directories(ADossier);
-    demobase::TOptionsDemo o;
-    o.Graine = tools::serveurbd::kGraineDemo;
-    o.NombreEleves = tools::serveurbd::TParametresServeurSimule{}.ElevesDemo;
-    o.Date = std::floor(platform::HorlogeCourante().Maintenant());
-    o.Sortie = (ADossier / tools::serveurbd::kFichierBaseDemo).string();
-    o.SecretsDeTest = true;
-    demobase::EnregistrerBaseDemo(*demobase::GenererBaseDemo(o), o);
-  }
+  void PreparerDossierServeur(const std::filesystem::path& ADossier) override { EcrireEcoleDuServeur(ADossier); }
 
   template <class X>
   static String Ident(X* ATable, Cardinal ANumero) {
