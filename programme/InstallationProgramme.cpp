@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/InformationApplication.h"
+#include "app/Journaux.h"
 #include "app/ListeNetBases.h"
 #include "app/LigneDeCommande.h"
 #include "app/OptionsApplicationServeurHttp.h"
@@ -39,6 +40,7 @@
 #include "objectdb/BaseXi.h"
 #include "objectdb/ObjetsReseau.h"
 #include "platform/BoucleEvenements.h"
+#include "services/product/ImplServiceVlq_InternetInfosDiverses.h"
 #include "sessionweb/DonneesSessionUtilisateurBase.h"
 #include "sessionweb/THttpIdentification.h"
 #include "sessionweb/VlqHttpDonneesPage.h"
@@ -228,6 +230,11 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   business::people::SelectionsParDefaut::Initialiser();
   business::people::InstallerDispensesDesCours();
   business::people::InstallerTestsDesDevoirs();
+  // The data services trace what they record in the application's journal
+  // (the one the application opens under this name).
+  services::product::InstallerTraceApplication([](core::StringView ACategorie, core::StringView ATexte) {
+    app::TCustomJournal::GetJournal(u"TraceApplication").Tracer(ACategorie, ATexte);
+  });
   basefiles::AjouterCorrectionApresChargement("colonnes des listes", [](objectdb::TNetBase& ABase) {
     business::people::MettreAJourColonnesApresChargement(ABase.GetRangBase());
   });
@@ -238,6 +245,7 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
 }
 
 TInstallationProgramme::~TInstallationProgramme() {
+  services::product::InstallerTraceApplication(nullptr);
   linkmanager::RecalculApresChargementBase() = nullptr;
   basefiles::RetirerCorrectionApresChargement("colonnes des listes");
   business::people::SelectionsParDefaut::Liberer();

@@ -26,6 +26,8 @@
 #include "services/product/ImplServiceVlq_Filiere.h"
 #include "services/product/ImplServiceVlq_Groupe.h"
 #include "services/product/ImplServiceVlq_Historique.h"
+#include "services/product/ImplServiceVlq_InternetInfosDiverses.h"
+#include "services/product/ImplServiceVlq_InternetRelations.h"
 #include "services/product/ImplServiceVlq_JourFerie.h"
 #include "services/product/ImplServiceVlq_LibelleHeure.h"
 #include "services/product/ImplServiceVlq_Lieu.h"
@@ -78,6 +80,7 @@
 #include "services/product/ImplServiceVlq_Service.h"
 #include "services/product/ImplServiceVlq_Simulation.h"
 #include "services/product/ImplServiceVlq_SousFamille.h"
+#include "services/product/ImplServiceVlq_StatsUtilisateurInternet.h"
 #include "services/product/ImplServiceVlq_SousMatiere.h"
 #include "services/product/ImplServiceVlq_SuiviAbsenceRetard.h"
 #include "services/product/ImplServiceVlq_SymptomeMedical.h"
@@ -148,12 +151,12 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceInformationBase", &Creer<TServiceInformationBase>},
     {u"TServiceInfosBrevetEleve", &Creer<TServiceInfosBrevetEleve>},
     {u"TServiceInternetCategorie", &Creer<TServiceInternetCategorie>},
-    {u"TServiceInternetInfosDiverses", nullptr},
-    {u"TServiceInternetRelationActualiteDocJointEtablissement", nullptr},
-    {u"TServiceInternetRelationActualitePublic", nullptr},
-    {u"TServiceInternetRelationEvenementDocJointEtablissement", nullptr},
-    {u"TServiceInternetRelationEvenementPublic", nullptr},
-    {u"TServiceInternetReponseQuest", nullptr},
+    {u"TServiceInternetInfosDiverses", &Creer<TServiceInternetInfosDiverses>},
+    {u"TServiceInternetRelationActualiteDocJointEtablissement", &Creer<TServiceInternetRelationActualiteDocJointEtablissement>},
+    {u"TServiceInternetRelationActualitePublic", &Creer<TServiceInternetRelationActualitePublic>},
+    {u"TServiceInternetRelationEvenementDocJointEtablissement", &Creer<TServiceInternetRelationEvenementDocJointEtablissement>},
+    {u"TServiceInternetRelationEvenementPublic", &Creer<TServiceInternetRelationEvenementPublic>},
+    {u"TServiceInternetReponseQuest", &Creer<TServiceInternetReponseQuest>},
     {u"TServiceJeuCoefficient", &Creer<TServiceJeuCoefficient>},
     {u"TServiceJourFerie", &Creer<TServiceJourFerie>},
     {u"TServiceLieu", &Creer<TServiceLieu>},
@@ -231,7 +234,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceSousMatiere", &Creer<TServiceSousMatiere>},
     {u"TServiceSpecialite", nullptr},
     {u"TServiceStage", nullptr},
-    {u"TServiceStatsUtilisateurInternet", nullptr},
+    {u"TServiceStatsUtilisateurInternet", &Creer<TServiceStatsUtilisateurInternet>},
     {u"TServiceSuiviAbsenceRetard", &Creer<TServiceSuiviAbsenceRetard>},
     {u"TServiceSuiviStage", nullptr},
     {u"TServiceSymptomeMedical", &Creer<TServiceSymptomeMedical>},

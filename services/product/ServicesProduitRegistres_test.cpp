@@ -49,7 +49,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceElementDossier", u"TServiceEleve", u"TServiceEvaluation",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
-      u"TServiceInfosBrevetEleve", u"TServiceInternetCategorie", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu",
+      u"TServiceInfosBrevetEleve", u"TServiceInternetCategorie",
+      u"TServiceInternetInfosDiverses", u"TServiceInternetRelationActualiteDocJointEtablissement",
+      u"TServiceInternetRelationActualitePublic", u"TServiceInternetRelationEvenementDocJointEtablissement",
+      u"TServiceInternetRelationEvenementPublic", u"TServiceInternetReponseQuest", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu",
       u"TServiceMaquetteReleve", u"TServiceMedia", u"TServiceMention", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource",
       u"TServiceMotifRetard",
       u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServiceNoteDEleve", u"TServicePassageInfirmerie",
@@ -70,7 +73,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
       u"TServiceRelationProfMetaMatiere", u"TServiceReportPunition", u"TServiceRetard", u"TServiceSanction",
       u"TServiceSequenceAbsence", u"TServiceService",
-      u"TServiceSimulation", u"TServiceSousFamille", u"TServiceSousMatiere", u"TServiceSuiviAbsenceRetard",
+      u"TServiceSimulation", u"TServiceSousFamille", u"TServiceSousMatiere", u"TServiceStatsUtilisateurInternet",
+      u"TServiceSuiviAbsenceRetard",
       u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServiceTravailAFaire",
       u"TServicePhotos", u"TServiceMessagesALire",
       u"TServiceRozozUva"};
@@ -96,13 +100,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
                 u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
                 u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.ReexaminerServicePere");
-  // The shared layer waits for 23 of its 108: the six medical and
+  // The shared layer waits for 17 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
   // the 43 that waited before, then the half-board check and leaving-reason
   // services, then the weightings' and the groupings', then the six of the
   // competence framework, then the guidance paths', the exams' and the
-  // council's guidance wordings.
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 23u);
+  // council's guidance wordings, then the six of the web publication.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 17u);
 
   // Building the product's local services installs the school-life rows the
   // year service moves.
@@ -199,8 +203,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // the assignment links' (175 before them); then the three of the competence
   // evaluations and the five of the students' competence validations, and the
   // six of the competence framework; then the three guidance and exam
-  // services of the shared base.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 195u);
+  // services of the shared base; then the six web publication services of
+  // the shared base and the seven of the news items, their audiences,
+  // documents and answers, and the usage statistics (195 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 208u);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
 #include "services/shared/ImplServiceQdr_InfoMedicale.h"
 #include "services/shared/ImplServiceQdr_InspecteurPedagogique.h"
+#include "services/shared/ImplServiceQdr_InternetEnumere.h"
+#include "services/shared/ImplServiceQdr_InternetEvenement.h"
+#include "services/shared/ImplServiceQdr_InternetRepas.h"
 #include "services/shared/ImplServiceQdr_LettreEnvoyee.h"
 #include "services/shared/ImplServiceQdr_LettreType.h"
 #include "services/shared/ImplServiceQdr_LieuDossier.h"
@@ -183,12 +186,12 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceGroupeGEP", &Creer<TServiceGroupeGEP>},
     {u"TServiceInfoMedicale", &Creer<TServiceInfoMedicale>},
     {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},
-    {u"TServiceInternetAliment", nullptr},
-    {u"TServiceInternetEnumere", nullptr},
-    {u"TServiceInternetEvenement", nullptr},
-    {u"TServiceInternetListeReponse", nullptr},
-    {u"TServiceInternetRelationRepasAliment", nullptr},
-    {u"TServiceInternetRepas", nullptr},
+    {u"TServiceInternetAliment", &Creer<TServiceInternetAliment>},
+    {u"TServiceInternetEnumere", &Creer<TServiceInternetEnumere>},
+    {u"TServiceInternetEvenement", &Creer<TServiceInternetEvenement>},
+    {u"TServiceInternetListeReponse", &Creer<TServiceInternetListeReponse>},
+    {u"TServiceInternetRelationRepasAliment", &Creer<TServiceInternetRelationRepasAliment>},
+    {u"TServiceInternetRepas", &Creer<TServiceInternetRepas>},
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServiceLienParente", nullptr},
     {u"TServiceLieuDossier", &Creer<TServiceLieuDossier>},
