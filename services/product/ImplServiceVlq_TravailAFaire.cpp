@@ -1,6 +1,8 @@
 #include "services/product/ImplServiceVlq_TravailAFaire.h"
 
 #include "model/schoollife/TableVlq_CahierDeTexte.h"
+#include "model/schoollife/TableVlq_RelationDocumentJointTAF.h"
+#include "model/schoollife/TableVlq_RelationTravailAFaireEleve.h"
 #include "model/schoollife/TableVlq_TravailAFaire.h"
 #include "services/product/LignesContrats.h"
 #include "services/shared/LignesContratsQdr.h"
@@ -16,9 +18,22 @@ namespace {
 sl::TXiTravailAFaire& Table(objectdb::TBaseXi* ABase) { return *BaseVlq(ABase).XiTravailAFaire(); }
 }  // namespace
 
-TDependancesTravailAFaire DependancesTravailAFaire(model::queries::TBaseXiVlq& /*ABase*/,
-                                                   Cardinal /*ANumeroTravailAFaire*/) {
-  return {};
+TDependancesTravailAFaire DependancesTravailAFaire(model::queries::TBaseXiVlq& ABase, Cardinal ANumeroTravailAFaire) {
+  TDependancesTravailAFaire r;
+  // Item 0 would name the links that go with an entry itself.
+  if (ANumeroTravailAFaire == 0) return r;
+  auto& liens = *ABase.XiRelationDocumentJointTAF();
+  for (const Cardinal n : liens.NumerosArticlesDeTravailAFaireNumero(ANumeroTravailAFaire)) {
+    const Cardinal document = liens.Get(n).NumeroDocumentJoint;
+    // An attachment held by this link alone goes, its link with it; one that
+    // other items or entries hold too loses this link only.
+    if (liens.NumerosArticlesDeDocumentJointNumero(document).size() == 1)
+      r.Documents.push_back(document);
+    else
+      r.LiensDocuments.push_back(n);
+  }
+  r.LiensEleves = ABase.XiRelationTravailAFaireEleve()->NumerosArticlesDeTravailAFaireNumero(ANumeroTravailAFaire);
+  return r;
 }
 
 void SupprimerDependancesTravailAFaire(const objectdb::TListeProxiesServicesInvocables& AListe,

@@ -20,8 +20,7 @@ struct TDependancesTravailAFaire {
   core::TCardinalDynArray Documents;       // attachments held by this item alone
   core::TCardinalDynArray LiensEleves;
 };
-// The rows of ANumeroTravailAFaire. The link tables do not hold their item
-// yet, so the lists are empty until they do.
+// The rows of ANumeroTravailAFaire.
 TDependancesTravailAFaire DependancesTravailAFaire(model::queries::TBaseXiVlq& ABase, Cardinal ANumeroTravailAFaire);
 // Deletes them through their services in that order, each whole or not at
 // all (OOT_AnnulerSiErreur); the attachments' service gets

@@ -7,7 +7,12 @@
 
 #include "core/EssaiResultat_test.h"
 #include "model/queries/EssaiLigne_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "model/schoollife/TableVlq_CahierDeTexte.h"
+#include "model/schoollife/TableVlq_DocumentJoint.h"
+#include "model/schoollife/TableVlq_RelationDocumentJointTAF.h"
+#include "model/schoollife/TableVlq_RelationTravailAFaireEleve.h"
 #include "model/schoollife/TableVlq_TravailAFaire.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/product/LignesContrats.h"
@@ -143,6 +148,48 @@ TEST_F(TravailAFaire, AnItemIsDeletedAloneWhileTheLinkTablesHoldNoItem) {
   ASSERT_TRUE(core::essai::SansErreur(Service->Supprimer(n, true)));
   EXPECT_THAT(C.Base->XiTravailAFaire()->NumerosArticles(), ElementsAre(autre));
   EXPECT_TRUE(Faux.Journal.empty());
+}
+
+TEST_F(TravailAFaire, TheDeletionFindsTheAttachmentsItHoldsAloneTheLinksOfSharedOnesAndTheStudentLinks) {
+  C.Persister(C.Base->XiProfesseur(), u"Professeur");
+  C.Persister(C.Base->XiDocumentJoint(), u"DocumentJoint");
+  C.Persister(C.Base->XiRelationDocumentJointTAF(), u"RelationDocumentJointTAF");
+  C.Persister(C.Base->XiEleve(), u"Eleve");
+  C.Persister(C.Base->XiRelationTravailAFaireEleve(), u"RelationTravailAFaireEleve");
+  const Cardinal n = Nouveau(u"Parti"), autre = Nouveau(u"Resté");
+  auto& b = *C.Base;
+  const Cardinal professeur = Ligne(b.XiProfesseur(), [](model::shared::TypeProfesseur& p) { p.Nom = u"PROF"; });
+  const auto document = [&](const String& ALibelle) {
+    return Ligne(b.XiDocumentJoint(), [&](sl::TypeDocumentJoint& d) {
+      d.NumeroProfesseur = professeur;
+      d.LienExterne.NatureDocument = model::shared::TypeNatureLienExterne::DJ_URL;
+      d.LienExterne.LibellePublie = ALibelle;
+    });
+  };
+  const auto lien = [&](Cardinal ADocument, Cardinal AItem) {
+    return Ligne(b.XiRelationDocumentJointTAF(), [&](sl::TypeRelationDocumentJointTAF& l) {
+      l.NumeroDocumentJoint = ADocument;
+      l.NumeroTravailAFaire = AItem;
+      l.NumeroCahierDeTexte = Entrees[0];
+    });
+  };
+  const Cardinal seul = document(u"seul"), partage = document(u"partage"), ailleurs = document(u"ailleurs");
+  lien(seul, n);
+  const Cardinal lienPartage = lien(partage, n);
+  lien(partage, autre);
+  lien(ailleurs, autre);
+  const Cardinal eleve = Ligne(b.XiEleve(), [](model::assessment::TypeEleve& e) { e.Nom = u"ELEVE"; });
+  const Cardinal fait = Ligne(b.XiRelationTravailAFaireEleve(), [&](sl::TypeRelationTravailAFaireEleve& r) {
+    r.NumeroEleve = eleve;
+    r.NumeroTravailAFaire = n;
+  });
+  const TDependancesTravailAFaire d = DependancesTravailAFaire(b, n);
+  EXPECT_THAT(d.Documents, ElementsAre(seul));
+  EXPECT_THAT(d.LiensDocuments, ElementsAre(lienPartage));
+  EXPECT_THAT(d.LiensEleves, ElementsAre(fait));
+  // Item 0 names no item: the entry's own links are not an item's.
+  const TDependancesTravailAFaire zero = DependancesTravailAFaire(b, 0);
+  EXPECT_TRUE(zero.Documents.empty() && zero.LiensDocuments.empty() && zero.LiensEleves.empty());
 }
 
 class DependancesTravailAFaire : public TravailAFaire, public ::testing::WithParamInterface<bool> {};
