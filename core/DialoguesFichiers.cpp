@@ -36,11 +36,11 @@ void Journaliser(const String& AEntete, const String& ADetail) {
 
 }  // namespace
 
-TReponseFichier TDialoguesFichiersSansEcran::Annuler(const TQuestionFichier& q) {
+TReponseFichier TDialoguesFichiersSansEcran::Annuler(TGenreDialogueFichier genre, const TQuestionFichier& q) {
   String detail = q.Titre;
   if (!q.RepertoireInitial.empty()) detail += u" [" + q.RepertoireInitial + u"]";
   if (!q.NomFichier.empty()) detail += u" " + q.NomFichier;
-  Journaliser(String(u"Dialogue de fichier (") + NomGenre(q.Genre) + u") : r\u00E9ponse annul\u00E9", detail);
+  Journaliser(String(u"Dialogue de fichier (") + NomGenre(genre) + u") : r\u00E9ponse annul\u00E9", detail);
   return {};
 }
 

@@ -57,14 +57,15 @@ class IDialoguesFichiers {
 // Journals each question and answers "cancelled".
 class TDialoguesFichiersSansEcran : public IDialoguesFichiers {
  public:
-  TReponseFichier Ouvrir(const TQuestionFichier& Q) override { return Annuler(Q); }
-  TReponseFichier OuvrirPlusieurs(const TQuestionFichier& Q) override { return Annuler(Q); }
-  TReponseFichier Enregistrer(const TQuestionFichier& Q) override { return Annuler(Q); }
-  TReponseFichier Repertoire(const TQuestionFichier& Q) override { return Annuler(Q); }
-  TReponseFichier EnregistrerAvecCases(const TQuestionFichier& Q) override { return Annuler(Q); }
+  using G = TGenreDialogueFichier;
+  TReponseFichier Ouvrir(const TQuestionFichier& Q) override { return Annuler(G::Ouvrir, Q); }
+  TReponseFichier OuvrirPlusieurs(const TQuestionFichier& Q) override { return Annuler(G::OuvrirPlusieurs, Q); }
+  TReponseFichier Enregistrer(const TQuestionFichier& Q) override { return Annuler(G::Enregistrer, Q); }
+  TReponseFichier Repertoire(const TQuestionFichier& Q) override { return Annuler(G::Repertoire, Q); }
+  TReponseFichier EnregistrerAvecCases(const TQuestionFichier& Q) override { return Annuler(G::EnregistrerAvecCases, Q); }
 
  private:
-  static TReponseFichier Annuler(const TQuestionFichier& AQuestion);
+  static TReponseFichier Annuler(TGenreDialogueFichier AGenre, const TQuestionFichier& AQuestion);
 };
 
 // Answers from a list given in advance, in order, and keeps the questions;
