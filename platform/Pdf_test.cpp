@@ -1,14 +1,13 @@
 #include "platform/Pdf.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <fstream>
 
 #include "platform/ContexteProcessus.h"
 #include "platform/Imprimante.h"
+#include "platform/PdfEssai_test.h"
 #include "platform/Png.h"
 #include "platform/Texte.h"
 
@@ -17,42 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Dossier {
-  Dossier() {
-    std::string m = (fs::temp_directory_path() / "pdf-XXXXXX").string();
-    if (::mkdtemp(m.data())) Chemin = m;
-  }
-  ~Dossier() {
-    std::error_code ec;
-    fs::remove_all(Chemin, ec);
-  }
-  fs::path Chemin;
-};
-
-std::string Sortie(const std::string& ACommande) {
-  std::string r;
-  if (FILE* f = ::popen((ACommande + " 2>/dev/null").c_str(), "r")) {
-    char b[4096];
-    size_t n;
-    while ((n = std::fread(b, 1, sizeof b, f)) > 0) r.append(b, n);
-    ::pclose(f);
-  }
-  return r;
-}
-
-// pdfinfo's answer, runs of blanks made one.
-std::string Info(const fs::path& P) {
-  std::string r;
-  for (char c : Sortie("pdfinfo -f 1 -l 9 '" + P.string() + "'"))
-    if (c != ' ' || r.empty() || r.back() != ' ') r += c;
-  return r;
-}
+using essai::InfoPdf;
+using essai::SortieCommande;
+using Dossier = essai::TDossierEssai;
 
 TImagePixels Page(const fs::path& P, int N, int APpp) {
   TImagePixels i;
-  const std::string png = Sortie("pdftoppm -png -r " + std::to_string(APpp) + " -f " + std::to_string(N) + " -l " +
-                                 std::to_string(N) + " -singlefile '" + P.string() + "'");
-  (void)DecoderPng(png, i);
+  (void)DecoderPng(essai::PagePngPdf(P, N, APpp), i);
   return i;
 }
 
@@ -77,20 +47,20 @@ TEST(Pdf, PagesTakeTheirOwnSizeAndTheRecordingsText) {
   Dossier d;
   const auto m = Paysage();
   TPDFQuorvel pdf;
-  pdf.SetFileName(d.Chemin / "a.pdf");
+  pdf.SetFileName(d.Chemin() / "a.pdf");
   pdf.SetAuteur(u"Auteur \u00E9");
   ASSERT_EQ(pdf.BeginDoc(), "");
   pdf.DrawMetafile(*m, 144, 72);
   pdf.DrawMetafile(*m, 72, 144, true);
   ASSERT_EQ(pdf.EndDoc(), "");
-  const std::string info = Info(d.Chemin / "a.pdf");
+  const std::string info = InfoPdf(d.Chemin() / "a.pdf");
   EXPECT_NE(info.find("Pages: 2"), std::string::npos) << info;
   EXPECT_NE(info.find("Page 1 size: 144 x 72 pts"), std::string::npos) << info;
   EXPECT_NE(info.find("Page 2 size: 72 x 144 pts"), std::string::npos) << info;
-  EXPECT_NE(Sortie("pdftotext -f 1 -l 1 '" + (d.Chemin / "a.pdf").string() + "' -").find("Coin rouge"), std::string::npos);
+  EXPECT_NE(SortieCommande("pdftotext -f 1 -l 1 '" + (d.Chemin() / "a.pdf").string() + "' -").find("Coin rouge"), std::string::npos);
   // Page 1 as drawn: the red corner at the top left; page 2 turned a
   // quarter: the recording's left edge runs along the sheet's bottom.
-  const TImagePixels p1 = Page(d.Chemin / "a.pdf", 1, 72), p2 = Page(d.Chemin / "a.pdf", 2, 72);
+  const TImagePixels p1 = Page(d.Chemin() / "a.pdf", 1, 72), p2 = Page(d.Chemin() / "a.pdf", 2, 72);
   ASSERT_EQ(p1.Largeur, 144);
   ASSERT_EQ(p2.Largeur, 72);
   EXPECT_TRUE(Rouge(p1, 5, 5));
@@ -114,15 +84,15 @@ TEST(Pdf, AStreamGetsTheBytesAndAFileThatCannotBeOpenedIsAReason) {
 
   Dossier d;
   TPDFQuorvel f;
-  f.SetFileName(d.Chemin / "absent" / "a.pdf");
+  f.SetFileName(d.Chemin() / "absent" / "a.pdf");
   EXPECT_NE(f.BeginDoc(), "");
   EXPECT_FALSE(f.Ouvert());
   // Abandoned: the file begun is removed, never left half written.
-  f.SetFileName(d.Chemin / "b.pdf");
+  f.SetFileName(d.Chemin() / "b.pdf");
   ASSERT_EQ(f.BeginDoc(), "");
   f.DrawMetafile(*m, 144, 72);
   f.Abandonner();
-  EXPECT_FALSE(fs::exists(d.Chemin / "b.pdf"));
+  EXPECT_FALSE(fs::exists(d.Chemin() / "b.pdf"));
   EXPECT_NE(f.EndDoc(), "");
 }
 
@@ -130,7 +100,7 @@ TEST(Pdf, AStreamGetsTheBytesAndAFileThatCannotBeOpenedIsAReason) {
 
 class Imprimante : public ::testing::Test {
  protected:
-  void SetUp() override { ConfigurationImprimante().RepertoireSpool = D.Chemin / "spool"; }
+  void SetUp() override { ConfigurationImprimante().RepertoireSpool = D.Chemin() / "spool"; }
   ContexteProcessusRestaure FContexte;
   Dossier D;
 };
@@ -151,17 +121,17 @@ TEST_F(Imprimante, PaperSizesAtSixHundredDotsAndTheOrientation) {
 }
 
 TEST_F(Imprimante, TheSpoolFolderIsMadePrivateAndAStrangeOneRefused) {
-  fs::create_directories(D.Chemin / "spool");
-  fs::permissions(D.Chemin / "spool", fs::perms::all);
+  fs::create_directories(D.Chemin() / "spool");
+  fs::permissions(D.Chemin() / "spool", fs::perms::all);
   std::string e;
-  EXPECT_EQ(Printer().RepertoireSpool(e), D.Chemin / "spool");
+  EXPECT_EQ(Printer().RepertoireSpool(e), D.Chemin() / "spool");
   struct stat st {};
-  ::stat((D.Chemin / "spool").c_str(), &st);
+  ::stat((D.Chemin() / "spool").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   // A link in its place is not followed.
-  fs::remove(D.Chemin / "spool");
-  fs::create_directory(D.Chemin / "ailleurs");
-  fs::create_directory_symlink(D.Chemin / "ailleurs", D.Chemin / "spool");
+  fs::remove(D.Chemin() / "spool");
+  fs::create_directory(D.Chemin() / "ailleurs");
+  fs::create_directory_symlink(D.Chemin() / "ailleurs", D.Chemin() / "spool");
   EXPECT_TRUE(Printer().RepertoireSpool(e).empty());
   EXPECT_NE(e, "");
   EXPECT_NE(Printer().BeginDoc(u"Notes"), "");
@@ -185,11 +155,11 @@ TEST_F(Imprimante, AJobIsAPdfHandedOverOnlyToAConfiguredQueue) {
   EXPECT_TRUE(r.Ecrit);
   EXPECT_FALSE(r.Remis);
   EXPECT_TRUE(appels.empty());
-  EXPECT_EQ(r.Fichier, D.Chemin / "spool" / "Notes.pdf");
+  EXPECT_EQ(r.Fichier, D.Chemin() / "spool" / "Notes.pdf");
   struct stat st {};
   ::stat(r.Fichier.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0077, 0u);
-  const std::string info = Info(r.Fichier);
+  const std::string info = InfoPdf(r.Fichier);
   EXPECT_NE(info.find("Page 1 size: 595.32 x 841.92 pts"), std::string::npos) << info;
   EXPECT_NE(info.find("Page 2 size: 595.32 x 841.92 pts"), std::string::npos) << info;
 

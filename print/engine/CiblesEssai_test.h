@@ -4,7 +4,6 @@
 // poppler tools run on a PDF, a recording message routine and hand-off.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "core/BoiteMessage.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Imprimante.h"
+#include "platform/PdfEssai_test.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 #include "print/engine/RapportEssai_test.h"
@@ -20,52 +20,17 @@ namespace print::essai {
 
 namespace fs = std::filesystem;
 
-class TDossierEssai {
+// A temporary folder, also as text.
+class TDossierEssai : public platform::essai::TDossierEssai {
  public:
-  TDossierEssai() {
-    std::string modele = (fs::temp_directory_path() / "cibles-XXXXXX").string();
-    if (::mkdtemp(modele.data())) FChemin = modele;
-  }
-  ~TDossierEssai() {
-    std::error_code ec;
-    fs::permissions(FChemin, fs::perms::owner_all, ec);
-    fs::remove_all(FChemin, ec);
-  }
-  const fs::path& Chemin() const { return FChemin; }
-  String Texte() const { return platform::DepuisChemin(FChemin); }
-
- private:
-  fs::path FChemin;
+  String Texte() const { return platform::DepuisChemin(Chemin()); }
 };
 
-// The command's standard output (the arguments are test paths, quoted).
-inline std::string SortieCommande(const std::string& ACommande) {
-  std::string r;
-  if (FILE* f = ::popen((ACommande + " 2>/dev/null").c_str(), "r")) {
-    char b[4096];
-    size_t n;
-    while ((n = std::fread(b, 1, sizeof b, f)) > 0) r.append(b, n);
-    ::pclose(f);
-  }
-  return r;
-}
-
-inline std::string Cite(const fs::path& P) { return "'" + P.string() + "'"; }
-
-// pdfinfo's page count; -1 when it does not read the file.
-inline int PagesPdf(const fs::path& P) {
-  const std::string s = SortieCommande("pdfinfo " + Cite(P));
-  const size_t i = s.find("Pages:");
-  return i == std::string::npos ? -1 : std::stoi(s.substr(i + 6));
-}
-
-inline std::string TextePdf(const fs::path& P) { return SortieCommande("pdftotext -layout " + Cite(P) + " -"); }
-
-// Page N of the PDF as a PNG at that resolution.
-inline std::string PagePngPdf(const fs::path& P, int N, int APpp) {
-  return SortieCommande("pdftoppm -png -r " + std::to_string(APpp) + " -f " + std::to_string(N) + " -l " +
-                        std::to_string(N) + " -singlefile " + Cite(P));
-}
+using platform::essai::Cite;
+using platform::essai::PagePngPdf;
+using platform::essai::PagesPdf;
+using platform::essai::SortieCommande;
+using platform::essai::TextePdf;
 
 // One page per block, each block a coloured band and its text "Bloc n",
 // document names by page from ANoms (page p in ANoms[p - 1]).
