@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/AccesCairo.h"
 #include "platform/Texte.h"
 
 namespace platform {
@@ -405,6 +406,24 @@ std::unique_ptr<TCanvas> TMetafile::CreerCanvas() {
   auto c = std::unique_ptr<TCanvas>(new TCanvas(EtatSur(static_cast<cairo_surface_t*>(FSurface))));
   c->Font.PixelsPerInch = FPixelsParPouce;
   return c;
+}
+
+}  // namespace platform
+
+// --------------------------------------------------------------- AccesCairo
+
+namespace platform {
+
+std::unique_ptr<TCanvas> AccesCairo::CanvasSur(cairo_surface_t* ASurface, int32_t APixelsParPouce) {
+  auto c = std::unique_ptr<TCanvas>(new TCanvas(EtatSur(ASurface)));
+  c->Font.PixelsPerInch = APixelsParPouce;
+  return c;
+}
+
+cairo_surface_t* AccesCairo::Surface(const TMetafile& AMetafile) {
+  auto* s = static_cast<cairo_surface_t*>(AMetafile.FSurface);
+  cairo_surface_flush(s);
+  return s;
 }
 
 }  // namespace platform

@@ -106,6 +106,7 @@ struct TTraceCanvas {
 
 class TMetafile;
 struct TEtatCanvas;
+struct AccesCairo;  // platform's PDF output (AccesCairo.h)
 
 class TCanvas {
  public:
@@ -155,6 +156,7 @@ class TCanvas {
 
  private:
   friend class TMetafile;
+  friend struct AccesCairo;
   void Tracer(TElementTrace AElement);
   void TracerForme(TGenreTrace AGenre, const TRect& ARect, const std::vector<TPoint>& APoints);
   void PeindreChemin();
@@ -204,6 +206,7 @@ class TMetafile {
 
  private:
   friend class TCanvas;
+  friend struct AccesCairo;
   int32_t FLargeur, FHauteur, FPixelsParPouce;
   int32_t FMMLargeur = -1, FMMHauteur = -1;
   void* FSurface;  // the cairo recording surface
