@@ -13,9 +13,13 @@ using shared::kSupprimerTableau;
 
 void VerifierLibelleNomDeFichier(const core::String& ALibelle) {
   bool refuse = ALibelle.empty() || ALibelle == u"." || ALibelle == u"..";
-  for (const char16_t c : ALibelle)
-    if (c < 0x20 || c == 0x7F || c == u'\\' || c == u'/' || c == u':') refuse = true;
-  if (refuse) throw core::EResultat(u"Le libellé \"" + ALibelle + u"\" ne peut pas nommer un fichier");
+  core::String montre = ALibelle;  // the message shows control characters as "?"
+  for (char16_t& c : montre)
+    if (c < 0x20 || c == 0x7F || c == u'\\' || c == u'/' || c == u':') {
+      refuse = true;
+      if (c < 0x20 || c == 0x7F) c = u'?';
+    }
+  if (refuse) throw core::EResultat(u"Le libellé \"" + montre + u"\" ne peut pas nommer un fichier");
 }
 
 void LireFichierExterne(model::queries::TBaseXiVlq& ABase, Cardinal ANumeroFichierExterne,
