@@ -60,6 +60,8 @@ inline constexpr auto kURL = model::shared::TypeNatureLienExterne::DJ_URL;
 
 struct TCoteDocuments {
   explicit TCoteDocuments(TCoteVlq& ACote) : C(ACote) {
+    C.Persister(C.Base->XiProfesseur(), u"Professeur");
+    C.Persister(C.Base->XiCours(), u"Cours");
     C.Persister(C.Base->XiCahierDeTexte(), u"CahierDeTexte");
     C.Persister(C.Base->XiTravailAFaire(), u"TravailAFaire");
     C.Persister(C.Base->XiDocumentJoint(), u"DocumentJoint");
