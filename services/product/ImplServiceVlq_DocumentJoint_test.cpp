@@ -158,7 +158,7 @@ TEST_F(Documents, ALabelThatCannotNameAFileIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(D.TF().NombreArticles(), 1);
   EXPECT_EQ(C.Base->XiDocJointEtablissement()->NombreArticles(), 0);
   EXPECT_EQ(D.NombreFichiersSurDisque(), 1u);
-  EXPECT_TRUE(D.Fichiers->Ecritures.size() == 1);
+  EXPECT_EQ(D.Fichiers->Ecritures.size(), 1u);
   // A link's label names no file: any text will do.
   Cardinal lien = 0;
   EXPECT_FALSE(D.Documents()->Creer(D.Professeur, u"https://exemple.fr", u"Site : cours/TD", Nature(kURL), 0, 0,
