@@ -10,6 +10,7 @@
 #include "services/product/ImplServiceVlq_AppreciationGenerique.h"
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 #include "services/product/ImplServiceVlq_Bulletin.h"
+#include "services/product/ImplServiceVlq_CahierDeTexte.h"
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_CoefficientGeneral.h"
 #include "services/product/ImplServiceVlq_Communication.h"
@@ -19,6 +20,8 @@
 #include "services/product/ImplServiceVlq_Cours.h"
 #include "services/product/ImplServiceVlq_Devoir.h"
 #include "services/product/ImplServiceVlq_Dispense.h"
+#include "services/product/ImplServiceVlq_DocJointEtablissement.h"
+#include "services/product/ImplServiceVlq_DocumentJoint.h"
 #include "services/product/ImplServiceVlq_Dossier.h"
 #include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
@@ -33,6 +36,7 @@
 #include "services/product/ImplServiceVlq_Lieu.h"
 #include "services/product/ImplServiceVlq_Media.h"
 #include "services/product/ImplServiceVlq_Mention.h"
+#include "services/product/ImplServiceVlq_ModeleTravailAFaire.h"
 #include "services/product/ImplServiceVlq_ParametresAbsence.h"
 #include "services/product/ImplServiceVlq_ParametresBrevet.h"
 #include "services/product/ImplServiceVlq_ParametresConfiguration.h"
@@ -73,6 +77,7 @@
 #include "services/product/ImplServiceVlq_RelationMetaMatiereEleve.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationEleve.h"
+#include "services/product/ImplServiceVlq_RelationTravailAFaireEleve.h"
 #include "services/product/ImplServiceVlq_ReportPunition.h"
 #include "services/product/ImplServiceVlq_Retard.h"
 #include "services/product/ImplServiceVlq_Sanction.h"
@@ -124,7 +129,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceAppreciationGenerique", &Creer<TServiceAppreciationGenerique>},
     {u"TServiceBasesProfesseurs", &Creer<TServiceBasesProfesseurs>},
     {u"TServiceBulletin", &Creer<TServiceBulletin>},
-    {u"TServiceCahierDeTexte", nullptr},
+    {u"TServiceCahierDeTexte", &Creer<TServiceCahierDeTexte>},
     {u"TServiceCategorieCahierDeTexte", &Creer<TServiceCategorieCahierDeTexte>},
     {u"TServiceClasse", &Creer<TServiceClasse>},
     {u"TServiceCoefficientGeneral", &Creer<TServiceCoefficientGeneral>},
@@ -136,8 +141,8 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceCours", &Creer<TServiceCours>},
     {u"TServiceDevoir", &Creer<TServiceDevoir>},
     {u"TServiceDispense", &Creer<TServiceDispense>},
-    {u"TServiceDocJointEtablissement", nullptr},
-    {u"TServiceDocumentJoint", nullptr},
+    {u"TServiceDocJointEtablissement", &Creer<TServiceDocJointEtablissement>},
+    {u"TServiceDocumentJoint", &Creer<TServiceDocumentJoint>},
     {u"TServiceDossier", &Creer<TServiceDossier>},
     {u"TServiceElementDossier", &Creer<TServiceElementDossier>},
     {u"TServiceEleve", &Creer<TServiceEleve>},
@@ -165,7 +170,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceMedia", &Creer<TServiceMedia>},
     {u"TServiceMention", &Creer<TServiceMention>},
     {u"TServiceModeleOrientation", nullptr},
-    {u"TServiceModeleTravailAFaire", nullptr},
+    {u"TServiceModeleTravailAFaire", &Creer<TServiceModeleTravailAFaire>},
     {u"TServiceMotifAbsenceEleve", &Creer<TServiceMotifAbsenceEleve>},
     {u"TServiceMotifAbsenceRessource", &Creer<TServiceMotifAbsenceRessource>},
     {u"TServiceMotifRetard", &Creer<TServiceMotifRetard>},
@@ -188,7 +193,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationCoursRessource", &Creer<TServiceRelationCoursRessource>},
     {u"TServiceRelationCoursSubstitut", &Creer<TServiceRelationCoursSubstitut>},
     {u"TServiceRelationDevoirService", &Creer<TServiceRelationDevoirService>},
-    {u"TServiceRelationDocumentJointTAF", nullptr},
+    {u"TServiceRelationDocumentJointTAF", &Creer<TServiceRelationDocumentJointTAF>},
     {u"TServiceRelationEleveCompetence", &Creer<TServiceRelationEleveCompetence>},
     {u"TServiceRelationEleveElementPilier", &Creer<TServiceRelationEleveElementPilier>},
     {u"TServiceRelationEleveJeuCoefficient", &Creer<TServiceRelationEleveJeuCoefficient>},
@@ -221,7 +226,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationSpecialiteOption", nullptr},
     {u"TServiceRelationStageMaitreDeStage", nullptr},
     {u"TServiceRelationStageProfesseur", nullptr},
-    {u"TServiceRelationTravailAFaireEleve", nullptr},
+    {u"TServiceRelationTravailAFaireEleve", &Creer<TServiceRelationTravailAFaireEleve>},
     {u"TServiceReportPunition", &Creer<TServiceReportPunition>},
     {u"TServiceRetard", &Creer<TServiceRetard>},
     {u"TServiceSanction", &Creer<TServiceSanction>},

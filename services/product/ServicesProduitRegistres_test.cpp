@@ -44,8 +44,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
       u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceAppreciation",
       u"TServiceAppreciationAnnuelle", u"TServiceAppreciationGenerique", u"TServiceBasesProfesseurs", u"TServiceBulletin",
-      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication",
-      u"TServiceCorrespondance", u"TServiceCorrespondanceENT", u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDevoir", u"TServiceDispense", u"TServiceDossier",
+      u"TServiceCahierDeTexte", u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication",
+      u"TServiceCorrespondance", u"TServiceCorrespondanceENT", u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDevoir", u"TServiceDispense",
+      u"TServiceDocJointEtablissement", u"TServiceDocumentJoint", u"TServiceDossier",
       u"TServiceElementDossier", u"TServiceEleve", u"TServiceEvaluation",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
@@ -53,13 +54,14 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceInternetInfosDiverses", u"TServiceInternetRelationActualiteDocJointEtablissement",
       u"TServiceInternetRelationActualitePublic", u"TServiceInternetRelationEvenementDocJointEtablissement",
       u"TServiceInternetRelationEvenementPublic", u"TServiceInternetReponseQuest", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu",
-      u"TServiceMaquetteReleve", u"TServiceMedia", u"TServiceMention", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource",
+      u"TServiceMaquetteReleve", u"TServiceMedia", u"TServiceMention", u"TServiceModeleTravailAFaire", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource",
       u"TServiceMotifRetard",
       u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServiceNoteDEleve", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClassePilierDeCompetence", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
       u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationDevoirService",
+      u"TServiceRelationDocumentJointTAF",
       u"TServiceRelationEleveCompetence", u"TServiceRelationEleveElementPilier", u"TServiceRelationEleveJeuCoefficient",
       u"TServiceRelationElevePilierDeCompetence",
       u"TServiceRelationEleveResponsable",
@@ -71,7 +73,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauMetaMatiere",
       u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationClasse",
       u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
-      u"TServiceRelationProfMetaMatiere", u"TServiceReportPunition", u"TServiceRetard", u"TServiceSanction",
+      u"TServiceRelationProfMetaMatiere", u"TServiceRelationTravailAFaireEleve", u"TServiceReportPunition", u"TServiceRetard", u"TServiceSanction",
       u"TServiceSequenceAbsence", u"TServiceService",
       u"TServiceSimulation", u"TServiceSousFamille", u"TServiceSousMatiere", u"TServiceStatsUtilisateurInternet",
       u"TServiceSuiviAbsenceRetard",
@@ -80,7 +82,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRozozUva"};
   EXPECT_EQ(crees, attendus);
   EXPECT_EQ(crees.size() + attente.size(), 143u);
-  EXPECT_EQ(attente.front(), u"TServiceCahierDeTexte");
+  EXPECT_EQ(attente.front(), u"TServiceCommentaireOrientation");
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   String creesTexte = u"créés : ";
@@ -164,6 +166,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceAppreciation::IID, model::contracts::IServiceAppreciationAnnuelle::IID,
         model::contracts::IServiceAppreciationGenerique::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  // The diary's and the attached documents' services, the two downloads included.
+  for (const core::TGUID& g :
+       {model::contracts::IServiceCahierDeTexte::IID, model::contracts::IServiceModeleTravailAFaire::IID,
+        model::contracts::IServiceRelationTravailAFaireEleve::IID, model::contracts::IServiceDocumentJoint::IID,
+        model::contracts::IServiceDocumentJointServeur::IID, model::contracts::IServiceRelationDocumentJointTAF::IID,
+        model::contracts::IServiceDocJointEtablissement::IID, model::contracts::IServiceDocJointEtablissementServeur::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   for (const core::TGUID& g : {model::contracts::IServiceDevoir::IID, model::contracts::IServiceNoteDEleve::IID,
                                model::contracts::IServiceRelationDevoirService::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
@@ -205,8 +214,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // six of the competence framework; then the three guidance and exam
   // services of the shared base; then the six web publication services of
   // the shared base and the seven of the news items, their audiences,
-  // documents and answers, and the usage statistics (195 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 208u);
+  // documents and answers, and the usage statistics; then the three diary
+  // services and the three document services with their two downloads (195
+  // before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 216u);
 }
 
 }  // namespace
