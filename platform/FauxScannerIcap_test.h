@@ -59,6 +59,8 @@ class TFauxScannerIcap {
     std::lock_guard<std::mutex> g(FVerrou);
     FSegments = std::move(ASegments);
   }
+  // Off: requests are read and dropped (long runs).
+  void GarderRequetes(bool AGarder) { FGarder = AGarder; }
   std::vector<std::string> Requetes() {
     std::lock_guard<std::mutex> g(FVerrou);
     return FRequetes;
@@ -83,7 +85,7 @@ class TFauxScannerIcap {
       std::vector<std::string> segments;
       {
         std::lock_guard<std::mutex> g(FVerrou);
-        FRequetes.push_back(requete);
+        if (FGarder) FRequetes.push_back(requete);
         segments = FSegments;
       }
       if (segments.empty()) {
@@ -104,6 +106,7 @@ class TFauxScannerIcap {
   int FEcoute = -1;
   uint16_t FPort = 0;
   std::atomic<bool> FFin{false};
+  std::atomic<bool> FGarder{true};
   std::mutex FVerrou;
   std::vector<std::string> FSegments{"ICAP/1.0 204 No Content\r\n\r\n"};
   std::vector<std::string> FRequetes;
