@@ -185,7 +185,7 @@ TEST_F(AntiVirus, ACleanFileIsSentWholeThenStored) {
   EXPECT_EQ(Stocker(u"d\\rapport.doc", contenu), "no exception");
   EXPECT_EQ(LireFichierEssai(R.Chemin / "d" / "rapport.doc"), contenu);
   ASSERT_EQ(Requetes().size(), 1u);
-  const std::string& q = Requetes()[0];
+  const std::string q = Requetes()[0];
   EXPECT_THAT(q, HasSubstr("RESPMOD icap://127.0.0.1:1345/AVSCAN?action=scan ICAP/1.0\r\nHost: 127.0.0.1:1345\r\n"));
   EXPECT_THAT(q, HasSubstr("User-Agent: Quorvel\r\n"));
   EXPECT_THAT(q, HasSubstr("GET rapport.doc HTTP/1.1\r\n"));
@@ -215,7 +215,7 @@ TEST_F(AntiVirus, ABadAnswerRefusesTheFileQuotingItsHeader) {
   for (const auto& [reponse, entete] :
        std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{"ICAP/1.0 500 Server Error\r\nX: y\r\n\r\ncorps"}, "ICAP/1.0 500 Server Error\r\nX: y"},
-           {{"ICAP/1.0 2", "04 No Content"}, "ICAP/1.0 204 No Content"},  // no blank line: the whole answer
+           {{"ICAP/1.0 500", " Erreur"}, "ICAP/1.0 500 Erreur"},  // no blank line: the whole answer
            {{"n'importe quoi"}, "n'importe quoi"}}) {
     Scanner.Repondre(reponse);
     E.Evenements.clear();

@@ -18,6 +18,7 @@
 #include "objectdb/OrdresReseau.h"
 #include "platform/Fichiers.h"
 #include "platform/Parametres.h"
+#include "platform/Texte.h"
 #include "services/product/ServiceInternetCategorie.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
@@ -61,6 +62,8 @@ class FichiersExternes : public ::testing::Test {
   FichiersExternes() {
     C.Persister(C.Base->XiFichierExterne(), u"FichierExterne");
     T.SetInstanciateurConfiguration([r = R.Chemin](const String&) { return std::make_unique<TConfiguration>(r); });
+    // As the product base's control does: its changes are not being saved.
+    C.Net.SetSauverModifications(false);
   }
   fs::path Racine(Cardinal AGenre) const { return R.Chemin / ("k" + std::to_string(AGenre)) / "sous"; }
   fs::path Copie(Cardinal ANumero) const {
@@ -178,7 +181,6 @@ TEST_F(FichiersExternes, NoCopyIsMadeWhileTheBaseIsBeingSaved) {
   C.Net.SetSauverModifications(true);
   auto v2 = Flux("v2");
   S.ModifierFichier(n, v2.get(), false);
-  C.Net.SetSauverModifications(false);
   EXPECT_FALSE(fs::exists(Copie(n)));
   S.RollBack();
   EXPECT_EQ(LireFichierEssai(Racine(1) / "f.txt"), "v2");
@@ -233,7 +235,7 @@ TEST_F(FichiersExternes, TheSmallOperationsTouchOnlyWhatTheySay) {
   EXPECT_TRUE(S.RenommerFichierPhysique(u"a.txt", u"b.txt", 1));
   EXPECT_FALSE(S.RenommerFichierPhysique(u"a.txt", u"b.txt", 1));
   EXPECT_EQ(T.Get(n).CheminRelatif, u"a.txt");
-  S.ModifierNomFichier(n, u"b.txt");  // the row follows the file
+  EXPECT_TRUE(S.RenommerFichierPhysique(u"b.txt", u"a.txt", 1));
   EXPECT_TRUE(S.SupprimerFichierPhysique(n));
   EXPECT_FALSE(S.SupprimerFichierPhysique(n));
   EXPECT_FALSE(S.SupprimerFichierPhysique(999));
@@ -318,12 +320,12 @@ TEST_F(FichiersExternes, ANewsCategoryStoresItsImageThroughTheService) {
   const fs::path chemin = Racine(6) / (std::to_string(table.Get(n).Ident) + ".jpg");
   EXPECT_EQ(LireFichierEssai(chemin), "\xFF\xD8image");
   EXPECT_TRUE(T.FichierSynchroneBase(fichier));
-  auto autre = Flux("\xFF\xD8autre");
+  auto autre = Flux("\xFF\xD8" "autre");
   ASSERT_FALSE(categories->ModifierImageCategorieNumero(n, autre.get()));
   core::TPossede<core::TFluxSerialisable> lue;
   ASSERT_FALSE(serveur->LireImageCategorieNumero(static_cast<core::Integer>(n), lue));
   ASSERT_NE(lue, nullptr);
-  EXPECT_EQ(std::string(lue->Donnees().begin(), lue->Donnees().end()), "\xFF\xD8autre");
+  EXPECT_EQ(std::string(lue->Donnees().begin(), lue->Donnees().end()), "\xFF\xD8" "autre");
   ASSERT_FALSE(categories->SupprimerImageCategorie(n, true));
   EXPECT_EQ(table.Get(n).NumeroFichierExterne, 0u);
   EXPECT_FALSE(T.Existe(fichier));
