@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 
 #include "platform/FauxScannerIcap_test.h"
 
@@ -102,30 +103,26 @@ TEST(ClientIcap, AnAnswerLongerThanTheBufferIsCutAtItsEnd) {
 }
 
 TEST(ClientIcap, NoScannerASilentOneOrAClosedOneAreFailures) {
-  TDestinationIcap personne;
-  {
-    // A port just freed: nothing listens there.
-    TFauxScannerIcap libere;
-    personne.Port = libere.Port();
+  struct Cas {
+    const char* Quoi;
+    bool Ecoute;
+    std::vector<std::string> Reponse;
+    TIssueIcap Issue;
+    int Code;
+  };
+  const Cas cas[] = {{"nobody listens", false, {}, TIssueIcap::EchecConnexion, ECONNREFUSED},
+                     {"silent", true, {}, TIssueIcap::EchecReception, ETIMEDOUT},
+                     {"closed without a byte", true, {""}, TIssueIcap::EchecReception, 0}};
+  for (const Cas& c : cas) {
+    TDestinationIcap d;
+    auto scanner = std::make_unique<TFauxScannerIcap>();
+    scanner->Repondre(c.Reponse);
+    d.Port = scanner->Port();
+    if (!c.Ecoute) scanner.reset();  // a port just freed
+    const TReponseIcap r = EchangerIcap(d, Message("x"), 100, 300);
+    EXPECT_EQ(r.Issue, c.Issue) << c.Quoi;
+    EXPECT_EQ(r.CodeErreur, c.Code) << c.Quoi;
   }
-  const TReponseIcap refus = EchangerIcap(personne, Message("x"), 100, 500);
-  EXPECT_EQ(refus.Issue, TIssueIcap::EchecConnexion);
-  EXPECT_EQ(refus.CodeErreur, ECONNREFUSED);
-
-  TFauxScannerIcap muet;
-  muet.Repondre({});
-  TDestinationIcap d;
-  d.Port = muet.Port();
-  const TReponseIcap silence = EchangerIcap(d, Message("x"), 100, 200);
-  EXPECT_EQ(silence.Issue, TIssueIcap::EchecReception);
-  EXPECT_EQ(silence.CodeErreur, ETIMEDOUT);
-
-  TFauxScannerIcap ferme;
-  ferme.Repondre({""});
-  d.Port = ferme.Port();
-  const TReponseIcap vide = EchangerIcap(d, Message("x"), 100, 500);
-  EXPECT_EQ(vide.Issue, TIssueIcap::EchecReception);
-  EXPECT_EQ(vide.CodeErreur, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/FauxScannerIcap_test.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
+#include "services/product/EssaiFichiersExternes_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
 namespace services::product::essai {
@@ -30,12 +31,7 @@ using platform::essai::TFauxScannerIcap;
 using ::testing::HasSubstr;
 using N = TypeNatureResultatSse;
 
-core::TPossede<core::TFluxSerialisable> Flux(const std::string& AOctets) {
-  auto f = core::Creer<core::TFluxSerialisable>();
-  f->Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
-  f->SetPosition(0);
-  return f;
-}
+core::TPossede<core::TFluxSerialisable> Flux(const std::string& AOctets) { return FluxDe(AOctets); }
 
 class TConfiguration : public ms::TConfigurationFichierExterne {
  public:
@@ -46,39 +42,22 @@ class TConfiguration : public ms::TConfigurationFichierExterne {
   fs::path FRacine;
 };
 
-struct TEvenement {
-  String Source, Priorite, Detail, Titre;
-};
-
 // The settings given to the service, and the events it journals.
-class TEnvironnement : public core::TObjetInterfacable,
-                       public virtual IParametresSse,
-                       public virtual core::IJournauxEvenements {
+class TEnvironnement : public core::TObjetInterfacable, public virtual IParametresSse {
  public:
   TEnvironnement() : core::TObjetInterfacable(false) {
     core::TSingletonDictionnaireExtensions::AjouterExtension(IParametresSse::IID, static_cast<IParametresSse*>(this));
-    core::TSingletonDictionnaireExtensions::AjouterExtension(core::IJournauxEvenements::IID,
-                                                            static_cast<core::IJournauxEvenements*>(this));
   }
-  ~TEnvironnement() override {
-    core::TSingletonDictionnaireExtensions::SupprimerExtension(IParametresSse::IID);
-    core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID);
-  }
+  ~TEnvironnement() override { core::TSingletonDictionnaireExtensions::SupprimerExtension(IParametresSse::IID); }
   void LireParametresSse(TypeParametresSse& AParametres) override { AParametres = Parametres; }
-  void AjouterEvenement(core::StringView ASource, core::StringView APriorite, core::Integer, core::StringView ADetail,
-                        core::StringView ATitre) override {
-    Evenements.push_back({String(ASource), String(APriorite), String(ADetail), String(ATitre)});
-  }
-  std::filesystem::path NomFichierJournal(core::Integer) override { return {}; }
-  std::string ContenuJournal(core::Integer) override { return {}; }
 
   TypeParametresSse Parametres;
-  std::vector<TEvenement> Evenements;
+  TJournalEssaiFichiers Journal;
+  std::vector<TEvenement>& Evenements = Journal.Evenements;
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<IParametresSse, core::IJournauxEvenements>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+    return Offrir<IParametresSse>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
   }
 };
 
@@ -302,25 +281,7 @@ TEST_F(AntiVirus, ChangesAreScannedWithTheRowsFileNameAndTheStreamKeepsItsPositi
 namespace services::product::essai {
 namespace {
 
-struct TJournalSeul : core::TObjetInterfacable, virtual core::IJournauxEvenements {
-  TJournalSeul() : core::TObjetInterfacable(false) {
-    core::TSingletonDictionnaireExtensions::AjouterExtension(core::IJournauxEvenements::IID,
-                                                            static_cast<core::IJournauxEvenements*>(this));
-  }
-  ~TJournalSeul() override { core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID); }
-  void AjouterEvenement(core::StringView ASource, core::StringView APriorite, core::Integer, core::StringView ADetail,
-                        core::StringView ATitre) override {
-    Evenements.push_back({String(ASource), String(APriorite), String(ADetail), String(ATitre)});
-  }
-  std::filesystem::path NomFichierJournal(core::Integer) override { return {}; }
-  std::string ContenuJournal(core::Integer) override { return {}; }
-  std::vector<TEvenement> Evenements;
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<core::IJournauxEvenements>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
+using TJournalSeul = TJournalEssaiFichiers;
 
 // The settings read from AXml (the journal registered by the caller sees the events).
 TypeParametresSse Lire(const std::string& AXml, String* ARefus = nullptr) {

@@ -20,6 +20,7 @@
 #include "platform/Parametres.h"
 #include "platform/Texte.h"
 #include "services/product/ServiceInternetCategorie.h"
+#include "services/product/EssaiFichiersExternes_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
 namespace services::product::essai {
@@ -33,12 +34,7 @@ using formats::shared::essai::TRepertoireTemporaire;
 using ::testing::HasSubstr;
 using IC = IConfigurationServiceFichierExterne;
 
-core::TPossede<core::TFluxSerialisable> Flux(const std::string& AOctets) {
-  auto f = core::Creer<core::TFluxSerialisable>();
-  f->Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
-  f->SetPosition(0);
-  return f;
-}
+core::TPossede<core::TFluxSerialisable> Flux(const std::string& AOctets) { return FluxDe(AOctets); }
 
 class TConfiguration : public ms::TConfigurationFichierExterne, public IConfigurationServiceFichierExterne {
  public:
