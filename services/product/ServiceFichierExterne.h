@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/contracts/Contrats.h"
+#include "model/shared/ConfigurationServiceFichierExterne.h"
 #include "model/shared/TableQdr_FichierExterne.h"
 #include "objectdb/NetBase.h"
 #include "services/shared/ServicesBaseTransactionnel.h"
@@ -31,22 +32,7 @@ using core::Cardinal;
 using core::String;
 using core::TRef;
 
-// What the configuration of a base's external files may tell beside the
-// roots (the table's configuration object implements it too): the kinds it
-// knows with their options, and where the rollback copies go. A
-// configuration without it has no kind swept and no copies.
-class IConfigurationServiceFichierExterne {
- public:
-  enum : unsigned { kASynchroniser = 1, kSuppressionFichiersObsoletes = 2, kAPublier = 4 };
-  struct TGenre {
-    Cardinal Genre = 0;
-    unsigned Options = 0;
-  };
-  virtual ~IConfigurationServiceFichierExterne() = default;
-  virtual std::vector<TGenre> GenresFichierExterne() const = 0;
-  // The folder holding "_SysTransaction"; empty: no copies.
-  virtual String GetRacineRepertoireTransaction() const = 0;
-};
+using model::shared::IConfigurationServiceFichierExterne;
 
 inline constexpr char16_t kRepertoireRollBack[] = u"_SysTransaction";
 
