@@ -9,6 +9,7 @@
 #include "app/ServeurHttpVelmare.h"
 #include "basefiles/CorrectionsApresChargement.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
+#include "basefiles/ParametresAntiVirus.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/SelectionParDefaut.h"
 #include "business/people/VlqColonnesApresChargement.h"
@@ -221,6 +222,7 @@ std::vector<core::TGUID> EnregistrerLocalisationPhotos(const std::filesystem::pa
 TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& application) {
   application.FEnregistrementsExtensions.push_back(webclient::EnregistrerExtensionsClientWeb);
   application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
+  application.FEnregistrementsExtensions.push_back(basefiles::EnregistrerParametresAntiVirus);
   application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
   application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
     return EnregistrerLocalisationPhotos(application.Environnement().RepertoireDonnees);

@@ -92,6 +92,7 @@
 #include "services/product/ImplServiceVlq_TelephoneEleve.h"
 #include "services/product/ImplServiceVlq_TravailAFaire.h"
 #include "services/product/ServiceCategorieCahierDeTexte.h"
+#include "services/product/ServiceFichierExterneVlq.h"
 #include "services/product/ServiceInternetCategorie.h"
 #include "services/product/ServiceMaquetteReleve.h"
 #include "services/product/ServicePeriodeNotation.h"
@@ -261,7 +262,7 @@ constexpr TEntreeRegistre kServicesLocauxClientVlq[] = {
 };
 
 constexpr TEntreeRegistre kServicesLocauxServeurHttpVlq[] = {
-    {u"TServiceFichierExterneVlq", nullptr},
+    {u"TServiceFichierExterneVlq", &Creer<TServiceFichierExterneVlq>},
 };
 
 }  // namespace

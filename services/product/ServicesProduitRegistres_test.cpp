@@ -220,5 +220,26 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(registre.TableauProxies(8).size(), 216u);
 }
 
+TEST_F(Registres, TheWebServerAloneRunsTheExternalFilesServiceAndOnlyLocally) {
+  EXPECT_EQ(shared::ClassesDuRegistre(ServicesLocauxServeurHttpVlq(), true),
+            std::vector<String>{u"TServiceFichierExterneVlq"});
+  EXPECT_EQ(shared::ClassesDuRegistre(ServicesLocauxClientVlq(), true).size() +
+                shared::ClassesDuRegistre(ServicesLocauxClientVlq(), false).size(),
+            4u);
+  objectdb::TListeProxiesServicesInvocables client{false}, serveurHttp{false};
+  shared::CreerServicesDuRegistre(ServicesLocauxClientVlq(), client, C.Base.get(), &C.Net);
+  EXPECT_FALSE(client.ProxyRecense(model::contracts::IServiceFichierExterne::IID));
+  shared::CreerServicesDuRegistre(ServicesLocauxServeurHttpVlq(), serveurHttp, C.Base.get(), &C.Net);
+  ASSERT_TRUE(serveurHttp.ProxyRecense(model::contracts::IServiceFichierExterne::IID));
+  auto proxy = serveurHttp.GetProxy(model::contracts::IServiceFichierExterne::IID);
+  EXPECT_EQ(proxy->GetVisibilite(), shared::kVisibiliteLocale);
+  EXPECT_TRUE(model::contracts::Acceder<model::contracts::IServiceFichierExterne>(serveurHttp));
+  // An order that asks for it from afar is refused before anything runs.
+  core::TMemoryStream donnees;
+  EXPECT_THROW(proxy->InvoquerLocalement(0, nullptr, donnees), shared::EInvocationDistanteRefusee);
+  client.Vider();
+  serveurHttp.Vider();
+}
+
 }  // namespace
 }  // namespace services::product::essai
