@@ -26,6 +26,7 @@
 #include "model/shared/TableQdr_SMSType.h"
 #include "model/shared/TableQdr_SujetDeStage.h"
 #include "platform/Horloge.h"
+#include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "services/product/LignesContrats.h"
 
 namespace services::product {
@@ -35,16 +36,6 @@ using shared::Cascade;
 using shared::CascadeParArticle;
 using shared::kSupprimer;
 using shared::kSupprimerTableau;
-
-namespace {
-
-template <class T>
-void DetruireExistant(objectdb::TXiClientServeur<T>& ATable, Cardinal ANumero) {
-  ATable.VerifierReference(ANumero, false);
-  ATable.DetruireCS(ANumero);
-}
-
-}  // namespace
 
 // --- internship kinds
 
@@ -73,6 +64,7 @@ TServiceTypeDeStage::TResultat TServiceTypeDeStage::ModifierLibelle(Cardinal ANu
 TServiceTypeDeStage::TResultat TServiceTypeDeStage::Supprimer(Cardinal ANumeroTypeDeStage) {
   const Cardinal n = ANumeroTypeDeStage;
   auto& b = BaseVlq(FBaseXiVlq);
+  b.XiTypeDeStage()->VerifierReference(n, false);
   shared::SupprimerArticle(*this, *b.XiTypeDeStage(), n, [&] {
     Cascade<mc::IServiceSessionDeStage>(*FListeProxies, b.XiSessionDeStage()->NumerosArticlesDeTypeDeStageNumero(n),
                                         kSupprimerTableau);
@@ -349,7 +341,7 @@ TServiceSuiviStage::TResultat TServiceSuiviStage::ModifierMaitreDeStage(Cardinal
 
 // Nothing refers to an entry: no transaction.
 TServiceSuiviStage::TResultat TServiceSuiviStage::Supprimer(Cardinal ANumeroSuiviStage) {
-  DetruireExistant(Suivis(FBaseXiVlq), ANumeroSuiviStage);
+  DetruireVerifie(Suivis(FBaseXiVlq), ANumeroSuiviStage);
   return {};
 }
 

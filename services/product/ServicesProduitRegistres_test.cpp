@@ -201,8 +201,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // the assignment links' (175 before them); then the three of the competence
   // evaluations and the five of the students' competence validations, and the
   // six of the competence framework; then the three guidance and exam
-  // services of the shared base.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 195u);
+  // services of the shared base; then the twelve of the internships.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 207u);
 }
 
 }  // namespace
