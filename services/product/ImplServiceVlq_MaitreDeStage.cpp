@@ -15,6 +15,7 @@
 #include "model/schoollife/TableVlq_SessionDeStage.h"
 #include "model/schoollife/TableVlq_Stage.h"
 #include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
+#include "model/schoollife/TableVlq_SuiviStage.h"
 #include "model/shared/TableQdr_Civilite.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "model/shared/Type_GenreIndividuMessage.h"
@@ -267,6 +268,11 @@ TServiceMaitreDeStage::TResultat TServiceMaitreDeStage::Supprimer(Cardinal ANume
         shared::kSupprimer);
     Cascade<mc::IServiceRelationStageMaitreDeStage>(l, b.XiRelationStageMaitreDeStage()->NumerosArticlesDeMaitreDeStageNumero(n),
                                                     kSupprimerTableau);
+    // The follow-up entries that name him stay, without tutor: none is left naming a deleted row.
+    shared::CascadeParArticle<mc::IServiceSuiviStage>(l, b.XiSuiviStage()->NumerosArticlesDeMaitreDeStageNumero(n),
+                                                      [](mc::IServiceSuiviStage& s, Cardinal e) {
+                                                        core::LeverSiErreur(s.ModifierMaitreDeStage(e, 0));
+                                                      });
     constexpr auto kGenre = model::shared::TypeGenreIndividuMessage::GIM_MaitreDeStage;
     mc::Acceder<mc::IServiceLettreEnvoyeeQdr>(l)->GererSuppressionCibleOuDestinataire(kGenre, n);
     mc::Acceder<mc::IServiceSMSEnvoyeQdr>(l)->GererSuppressionCibleOuDestinataire(kGenre, n);

@@ -219,6 +219,22 @@ TEST_F(ServiceMaitreDeStage, ItsDeletionTakesItsStatisticsLinksMessagesAndNewsAu
   EXPECT_THROW(core::IgnorerResultat(S->Supprimer(m), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
+// Another company's internship's follow-up that names him keeps its entry, without tutor.
+TEST_F(ServiceMaitreDeStage, TheFollowUpsNamingADeletedTutorStayWithoutTutor) {
+  const Cardinal m = Maitre(E, u"Lefort"), autre = Maitre(E, u"Morel");
+  const Cardinal s = Stage(Entreprise(u"Fleuriste"));
+  const Cardinal suivi = Suivi(s), garde = Suivi(s);
+  for (const auto& [n, maitre] : {std::pair{suivi, m}, std::pair{garde, autre}}) {
+    sl::TypeSuiviStage r = C.Base->XiSuiviStage()->Get(n);
+    r.NumeroMaitreDeStage = maitre;
+    C.Base->XiSuiviStage()->ModifierCS(n, r);
+  }
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(m)));
+  ASSERT_TRUE(C.Base->XiSuiviStage()->Existe(suivi));
+  EXPECT_EQ(C.Base->XiSuiviStage()->Get(suivi).NumeroMaitreDeStage, 0u);
+  EXPECT_EQ(C.Base->XiSuiviStage()->Get(garde).NumeroMaitreDeStage, autre);
+}
+
 TEST_F(ServiceMaitreDeStage, AFailingNewsStepKeepsTheTutorAndHisLinks) {
   const Cardinal m = Maitre(E, u"Lefort"), s = Stage(E), lien = LienMaitre(s, m);
   Ligne(C.Base->XiInternetRelationActualitePublic(), [&](sl::TypeInternetRelationActualitePublic& r) {
