@@ -25,6 +25,7 @@
 #include "services/product/ImplServiceVlq_Dossier.h"
 #include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
+#include "services/product/ImplServiceVlq_Entreprise.h"
 #include "services/product/ImplServiceVlq_Evaluation.h"
 #include "services/product/ImplServiceVlq_Filiere.h"
 #include "services/product/ImplServiceVlq_Groupe.h"
@@ -34,6 +35,7 @@
 #include "services/product/ImplServiceVlq_JourFerie.h"
 #include "services/product/ImplServiceVlq_LibelleHeure.h"
 #include "services/product/ImplServiceVlq_Lieu.h"
+#include "services/product/ImplServiceVlq_MaitreDeStage.h"
 #include "services/product/ImplServiceVlq_Media.h"
 #include "services/product/ImplServiceVlq_Mention.h"
 #include "services/product/ImplServiceVlq_ModeleTravailAFaire.h"
@@ -87,6 +89,7 @@
 #include "services/product/ImplServiceVlq_SousFamille.h"
 #include "services/product/ImplServiceVlq_StatsUtilisateurInternet.h"
 #include "services/product/ImplServiceVlq_SousMatiere.h"
+#include "services/product/ImplServiceVlq_Stage.h"
 #include "services/product/ImplServiceVlq_SuiviAbsenceRetard.h"
 #include "services/product/ImplServiceVlq_SymptomeMedical.h"
 #include "services/product/ImplServiceVlq_TelephoneEleve.h"
@@ -147,7 +150,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceDossier", &Creer<TServiceDossier>},
     {u"TServiceElementDossier", &Creer<TServiceElementDossier>},
     {u"TServiceEleve", &Creer<TServiceEleve>},
-    {u"TServiceEntreprise", nullptr},
+    {u"TServiceEntreprise", &Creer<TServiceEntreprise>},
     {u"TServiceEvaluation", &Creer<TServiceEvaluation>},
     {u"TServiceFamille", &Creer<TServiceFamille>},
     {u"TServiceFamilleGenerique", &Creer<TServiceFamilleGenerique>},
@@ -166,7 +169,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceJeuCoefficient", &Creer<TServiceJeuCoefficient>},
     {u"TServiceJourFerie", &Creer<TServiceJourFerie>},
     {u"TServiceLieu", &Creer<TServiceLieu>},
-    {u"TServiceMaitreDeStage", nullptr},
+    {u"TServiceMaitreDeStage", &Creer<TServiceMaitreDeStage>},
     {u"TServiceMaquetteReleve", &Creer<TServiceMaquetteReleve>},
     {u"TServiceMedia", &Creer<TServiceMedia>},
     {u"TServiceMention", &Creer<TServiceMention>},
@@ -179,7 +182,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceNaturePunition", &Creer<TServiceNaturePunition>},
     {u"TServiceNatureSanction", &Creer<TServiceNatureSanction>},
     {u"TServiceNoteDEleve", &Creer<TServiceNoteDEleve>},
-    {u"TServiceOffreDeStage", nullptr},
+    {u"TServiceOffreDeStage", &Creer<TServiceOffreDeStage>},
     {u"TServiceOrientationEleve", nullptr},
     {u"TServicePassageInfirmerie", &Creer<TServicePassageInfirmerie>},
     {u"TServicePeriodeNotation", &Creer<TServicePeriodeNotation>},
@@ -222,31 +225,31 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationPeriodeNotationEleve", &Creer<TServiceRelationPeriodeNotationEleve>},
     {u"TServiceRelationPeriodeNotationService", &Creer<TServiceRelationPeriodeNotationService>},
     {u"TServiceRelationProfMetaMatiere", &Creer<TServiceRelationProfMetaMatiere>},
-    {u"TServiceRelationSessionDeStageClasse", nullptr},
+    {u"TServiceRelationSessionDeStageClasse", &Creer<TServiceRelationSessionDeStageClasse>},
     {u"TServiceRelationSpecialiteEtablissement", nullptr},
     {u"TServiceRelationSpecialiteOption", nullptr},
-    {u"TServiceRelationStageMaitreDeStage", nullptr},
-    {u"TServiceRelationStageProfesseur", nullptr},
+    {u"TServiceRelationStageMaitreDeStage", &Creer<TServiceRelationStageMaitreDeStage>},
+    {u"TServiceRelationStageProfesseur", &Creer<TServiceRelationStageProfesseur>},
     {u"TServiceRelationTravailAFaireEleve", &Creer<TServiceRelationTravailAFaireEleve>},
     {u"TServiceReportPunition", &Creer<TServiceReportPunition>},
     {u"TServiceRetard", &Creer<TServiceRetard>},
     {u"TServiceSanction", &Creer<TServiceSanction>},
-    {u"TServiceSecteurDActivite", nullptr},
+    {u"TServiceSecteurDActivite", &Creer<TServiceSecteurDActivite>},
     {u"TServiceSequenceAbsence", &Creer<TServiceSequenceAbsence>},
     {u"TServiceService", &Creer<TServiceService>},
-    {u"TServiceSessionDeStage", nullptr},
+    {u"TServiceSessionDeStage", &Creer<TServiceSessionDeStage>},
     {u"TServiceSimulation", &Creer<TServiceSimulation>},
     {u"TServiceSousFamille", &Creer<TServiceSousFamille>},
     {u"TServiceSousMatiere", &Creer<TServiceSousMatiere>},
-    {u"TServiceSpecialite", nullptr},
-    {u"TServiceStage", nullptr},
+    {u"TServiceSpecialite", &Creer<TServiceSpecialite>},
+    {u"TServiceStage", &Creer<TServiceStage>},
     {u"TServiceStatsUtilisateurInternet", &Creer<TServiceStatsUtilisateurInternet>},
     {u"TServiceSuiviAbsenceRetard", &Creer<TServiceSuiviAbsenceRetard>},
-    {u"TServiceSuiviStage", nullptr},
+    {u"TServiceSuiviStage", &Creer<TServiceSuiviStage>},
     {u"TServiceSymptomeMedical", &Creer<TServiceSymptomeMedical>},
     {u"TServiceTelephoneEleve", &Creer<TServiceTelephoneEleve>},
     {u"TServiceTravailAFaire", &Creer<TServiceTravailAFaire>},
-    {u"TServiceTypeDeStage", nullptr},
+    {u"TServiceTypeDeStage", &Creer<TServiceTypeDeStage>},
     {u"TServicePhotos", &Creer<TServicePhotos>},
     {u"TServiceMessagesALire", &Creer<TServiceMessagesALire>},
     {u"TServiceRozozUva", &Creer<TServiceRozozUva>},

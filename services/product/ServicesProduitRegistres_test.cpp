@@ -47,16 +47,16 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceCahierDeTexte", u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication",
       u"TServiceCorrespondance", u"TServiceCorrespondanceENT", u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDevoir", u"TServiceDispense",
       u"TServiceDocJointEtablissement", u"TServiceDocumentJoint", u"TServiceDossier",
-      u"TServiceElementDossier", u"TServiceEleve", u"TServiceEvaluation",
+      u"TServiceElementDossier", u"TServiceEleve", u"TServiceEntreprise", u"TServiceEvaluation",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInfosBrevetEleve", u"TServiceInternetCategorie",
       u"TServiceInternetInfosDiverses", u"TServiceInternetRelationActualiteDocJointEtablissement",
       u"TServiceInternetRelationActualitePublic", u"TServiceInternetRelationEvenementDocJointEtablissement",
-      u"TServiceInternetRelationEvenementPublic", u"TServiceInternetReponseQuest", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu",
+      u"TServiceInternetRelationEvenementPublic", u"TServiceInternetReponseQuest", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaitreDeStage",
       u"TServiceMaquetteReleve", u"TServiceMedia", u"TServiceMention", u"TServiceModeleTravailAFaire", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource",
       u"TServiceMotifRetard",
-      u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServiceNoteDEleve", u"TServicePassageInfirmerie",
+      u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServiceNoteDEleve", u"TServiceOffreDeStage", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClassePilierDeCompetence", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
@@ -73,11 +73,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauMetaMatiere",
       u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationClasse",
       u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
-      u"TServiceRelationProfMetaMatiere", u"TServiceRelationTravailAFaireEleve", u"TServiceReportPunition", u"TServiceRetard", u"TServiceSanction",
-      u"TServiceSequenceAbsence", u"TServiceService",
-      u"TServiceSimulation", u"TServiceSousFamille", u"TServiceSousMatiere", u"TServiceStatsUtilisateurInternet",
-      u"TServiceSuiviAbsenceRetard",
-      u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServiceTravailAFaire",
+      u"TServiceRelationProfMetaMatiere", u"TServiceRelationSessionDeStageClasse",
+      u"TServiceRelationStageMaitreDeStage", u"TServiceRelationStageProfesseur", u"TServiceRelationTravailAFaireEleve", u"TServiceReportPunition", u"TServiceRetard", u"TServiceSanction",
+      u"TServiceSecteurDActivite", u"TServiceSequenceAbsence", u"TServiceService", u"TServiceSessionDeStage",
+      u"TServiceSimulation", u"TServiceSousFamille", u"TServiceSousMatiere", u"TServiceSpecialite", u"TServiceStage",
+      u"TServiceStatsUtilisateurInternet",
+      u"TServiceSuiviAbsenceRetard", u"TServiceSuiviStage",
+      u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServiceTravailAFaire", u"TServiceTypeDeStage",
       u"TServicePhotos", u"TServiceMessagesALire",
       u"TServiceRozozUva"};
   EXPECT_EQ(crees, attendus);
@@ -215,9 +217,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // services of the shared base; then the six web publication services of
   // the shared base and the seven of the news items, their audiences,
   // documents and answers, and the usage statistics; then the three diary
-  // services and the three document services with their two downloads (195
-  // before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 216u);
+  // services and the three document services with their two downloads; then
+  // the twelve of the internships (195 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 228u);
 }
 
 TEST_F(Registres, TheWebServerAloneRunsTheExternalFilesServiceAndOnlyLocally) {
