@@ -19,6 +19,7 @@
 #include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/CrochetOngletsProfesseur.h"
 #include "donneesweb/THttpDonneesAbsence.h"
+#include "donneesweb/VlqHttpDonneesActualites.h"
 #include "donneesweb/VlqHttpDonneesAide.h"
 #include "donneesweb/VlqHttpDonneesBrevet.h"
 #include "donneesweb/VlqHttpDonneesCompetences.h"
@@ -94,6 +95,11 @@ class TClientWebProgramme final : public app::IClientWebApplication {
                                            &sessionweb::THttpTraductions::AppreciationsBrevetParDiscipline});
     donneesweb::InscrireProducteurListeServices();
     donneesweb::InscrireProducteursBulletinEtReleve();
+    // No manager of published files yet: the documents' addresses are empty.
+    donneesweb::InscrireProducteursActualites(
+        {nullptr, [this](core::StringView AChemin, core::Cardinal ANumeroSession) {
+           return FClientWeb.AnalyseRequeteXML().ComposerCheminSecurise(AChemin, ANumeroSession);
+         }});
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {

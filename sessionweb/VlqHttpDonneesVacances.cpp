@@ -9,6 +9,17 @@ namespace sessionweb {
 
 using webclient::TXmlDonneesProduit;
 
+namespace {
+
+void EcrireVacance(webclient::TNoeudXml APere, core::Cardinal ANumero, const model::assessment::TypeJourFerie& AFerie) {
+  const webclient::TNoeudXml vacance = donneesweb::TXmlDonneesProduitTemp::CreerJourFerie(
+      APere, u"Vacance", -1, static_cast<core::Integer>(ANumero), webclient::kLibelleCourant, -1);
+  TXmlDonneesProduit::CreerDateTime(vacance, u"DateDebut", AFerie.DateDebut, false);
+  TXmlDonneesProduit::CreerDateTime(vacance, u"DateFin", AFerie.DateFin, false);
+}
+
+}  // namespace
+
 void THttpDonneesVacances::PageVacances(webclient::TNoeudXml AReponse) {
   auto& base = model::queries::BaseXiVlqCourante();
   const auto* annee = base.ParametresAnnee();
@@ -20,10 +31,22 @@ void THttpDonneesVacances::PageVacances(webclient::TNoeudXml AReponse) {
   for (core::Cardinal n : feries->IndexParDateDebut()->NumerosArticles()) {
     const auto& ferie = *feries->Lire(n);
     if (ferie.DateDebut < premiere) continue;
-    const webclient::TNoeudXml vacance = donneesweb::TXmlDonneesProduitTemp::CreerJourFerie(
-        AReponse, u"Vacance", -1, static_cast<core::Integer>(n), webclient::kLibelleCourant, -1);
-    TXmlDonneesProduit::CreerDateTime(vacance, u"DateDebut", ferie.DateDebut, false);
-    TXmlDonneesProduit::CreerDateTime(vacance, u"DateFin", ferie.DateFin, false);
+    EcrireVacance(AReponse, n, ferie);
+  }
+}
+
+void THttpDonneesVacances::CalendrierFeriesEntreDates(webclient::TNoeudXml AReponse, webclient::TNoeudXml ARequete) {
+  core::TDateTime debut = 0, fin = 0;
+  TXmlDonneesProduit::GetDateTime(debut, ARequete, u"DateDebut", true);
+  TXmlDonneesProduit::GetDateTime(fin, ARequete, u"DateFin", true);
+  TXmlDonneesProduit::CreerDateTime(AReponse, u"PremiereDate", debut, true);
+  TXmlDonneesProduit::CreerDateTime(AReponse, u"DerniereDate", fin, true);
+  const webclient::TNoeudXml feries = TXmlDonneesProduit::CreerCategorie(AReponse, u"Ferie", -1, 0);
+  auto* table = model::queries::BaseXiVlqCourante().XiJourFerie();
+  if (!table) return;
+  for (core::Cardinal n : table->IndexParDateDebut()->NumerosArticles()) {
+    const auto& ferie = *table->Lire(n);
+    if (ferie.DateDebut <= fin && ferie.DateFin >= debut) EcrireVacance(feries, n, ferie);
   }
 }
 

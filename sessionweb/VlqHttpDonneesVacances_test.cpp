@@ -34,7 +34,7 @@ class Vacances : public business::people::essai::TFixtureBase {
   String Ident(Cardinal ANumero) const {
     return platform::U16(std::to_string(Base->XiJourFerie()->Get(ANumero).Ident));
   }
-  platform::DocumentXml Reponse;
+  platform::DocumentXml Reponse, Requete;
 };
 
 TEST_F(Vacances, TheYearsDatesThenItsHolidaysInStartOrderFromTheFirstDate) {
@@ -71,6 +71,33 @@ TEST_F(Vacances, AYearWithoutHolidaysGivesItsDatesAlone) {
   const TNoeudXml page = Page();
   ASSERT_EQ(page.Enfants().size(), 2u);
   EXPECT_TRUE(page.Enfants(u"Vacance").empty());
+}
+
+TEST_F(Vacances, TheGadgetCalendarListsTheHolidaysOverlappingItsRangeEvenBeforeTheYear) {
+  const Cardinal ete = Ferie(u"Ete passe", D(2026, 7, 5), D(2026, 9, 2));  // starts before the year, overlaps
+  Ferie(u"Pont de mai", D(2026, 5, 1), D(2026, 5, 3));                       // wholly before the range
+  const Cardinal toussaint = Ferie(u"Toussaint", D(2026, 10, 17), D(2026, 11, 2));
+  Ferie(u"Noel", D(2026, 12, 19), D(2027, 1, 3));  // after the range
+  EXPECT_EQ(Page().Enfants(u"Vacance").size(), 2u) << "the summer is not in the holidays page";
+
+  const TNoeudXml requete = Requete.CreerRacine(u"P");
+  TXmlDonneesProduit::CreerDateTime(requete, u"DateDebut", D(2026, 9, 1), true);
+  TXmlDonneesProduit::CreerDateTime(requete, u"DateFin", D(2026, 10, 17), true);
+  const TNoeudXml racine = Reponse.CreerRacine(u"R");
+  THttpDonneesVacances::CalendrierFeriesEntreDates(racine, requete);
+  core::TDateTime premiere = 0, derniere = 0;
+  EXPECT_FALSE(TXmlDonneesProduit::GetDateTime(premiere, racine, u"PremiereDate", true));
+  EXPECT_FALSE(TXmlDonneesProduit::GetDateTime(derniere, racine, u"DerniereDate", true));
+  EXPECT_EQ(premiere, D(2026, 9, 1));
+  EXPECT_EQ(derniere, D(2026, 10, 17));
+  const TNoeudXml ferie = racine.Enfant(u"Ferie");
+  ASSERT_FALSE(ferie.EstNul());
+  EXPECT_EQ(ferie.AttributOu(u"N", u""), u"0");
+  const auto vacances = ferie.Enfants(u"Vacance");
+  ASSERT_EQ(vacances.size(), 2u);
+  EXPECT_EQ(vacances[0].AttributOu(u"N", u""), Ident(ete));
+  EXPECT_EQ(vacances[1].AttributOu(u"N", u""), Ident(toussaint));
+  EXPECT_FALSE(vacances[1].Enfant(u"DateDebut").EstNul());
 }
 
 }  // namespace

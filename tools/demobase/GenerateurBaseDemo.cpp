@@ -50,6 +50,9 @@
 #include "model/schoollife/TableVlq_Communication.h"
 #include "model/schoollife/TableVlq_Dispense.h"
 #include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_InternetCategorie.h"
+#include "model/schoollife/TableVlq_InternetInfosDiverses.h"
+#include "model/schoollife/TableVlq_InternetRelationActualitePublic.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_Nature.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"
@@ -396,6 +399,7 @@ class TGenerateur {
     BulletinsPremierTrimestre();
     TravauxEtDocuments();
     Orientations();
+    Actualites();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -1753,6 +1757,65 @@ class TGenerateur {
       voeu(e, 1, premier);
       voeu(e, 2, premier == 0 ? 1 + a.Entier(2) : 0);
     }
+  }
+
+  // ---- web news ----
+  // Two published categories and an unpublished one; each class gets a
+  // meeting notice for its families and students, every class the open day
+  // for families and a yes-or-no questionnaire on the end-of-year outing
+  // (for the students, which makes it the families' question), all shown
+  // over the whole year; one draft stays unpublished.
+  void Actualites() {
+    TAleaDemo a = Etape(74);
+    auto* categories = X.XiInternetCategorie();
+    const auto categorie = [&](const char16_t* ANom, bool APubliee) {
+      auto c = Nouveau(categories);
+      c.Nom = decltype(c.Nom)(String(ANom));
+      c.Publiee = APubliee;
+      return Creer(categories, c);
+    };
+    const Cardinal vie = categorie(u"Vie de l'\u00E9tablissement", true);
+    const Cardinal sorties = categorie(u"Sorties", true);
+    const Cardinal archives = categorie(u"Archives", false);
+    using GP = ms::TypeGenreInternetPublic;
+    auto* actualites = X.XiInternetInfosDiverses();
+    auto* publics = X.XiInternetRelationActualitePublic();
+    const auto actualite = [&](Cardinal ACategorie, const String& ATitre, const String& ATexte,
+                               ms::TypeListeInternetPublics APublics, sl::TypeGenreReponseInternetInfosDiverses AGenre,
+                               bool APubliee, const std::vector<Cardinal>& AClasses) {
+      auto r = Nouveau(actualites);
+      r.NumeroCategorie = ACategorie;
+      r.Titre = ATitre;
+      r.TexteQuestion = ATexte;
+      r.Signataire = u"La direction";
+      r.GenreReponse = AGenre;
+      r.DateCreation = FDebutAnnee + a.Entre(0, 20);
+      r.DateDePublicationDebut = FDebutAnnee;
+      r.DateDePublicationFin = FFinAnnee;
+      r.InfoPubliee = APubliee;
+      r.ListePublics = APublics;
+      const Cardinal n = Creer(actualites, r);
+      for (const Cardinal c : AClasses) {
+        auto l = Nouveau(publics);
+        l.NumeroInternetActualite = n;
+        l.GenrePublic = GP::InternetPublic_Classe;
+        l.NumeroPublic = c;
+        Creer(publics, l);
+      }
+      return n;
+    };
+    using GR = sl::TypeGenreReponseInternetInfosDiverses;
+    std::vector<Cardinal> toutes;
+    for (const TClasseDemo& c : FClasses) toutes.push_back(c.Numero);
+    for (const TClasseDemo& c : FClasses)
+      actualite(vie, u"R\u00E9union parents-professeurs " + String(X.XiClasse()->Lire(c.Numero)->Nom),
+                u"Les professeurs de la classe re\u00E7oivent les familles.",
+                {GP::InternetPublic_Parent, GP::InternetPublic_Eleve}, GR::Aucune, true, {c.Numero});
+    actualite(vie, u"Portes ouvertes", u"L'\u00E9tablissement ouvre ses portes aux familles un samedi matin.",
+              {GP::InternetPublic_Parent}, GR::Aucune, true, toutes);
+    actualite(sorties, u"Sortie de fin d'ann\u00E9e", u"Votre enfant participera-t-il \u00E0 la sortie ?",
+              {GP::InternetPublic_Eleve}, GR::OuiNon, true, toutes);
+    actualite(archives, u"Brouillon", u"", {GP::InternetPublic_Parent}, GR::Aucune, false, toutes);
   }
 
   // ---- school life: absences, lateness, exemptions ----
