@@ -22,6 +22,7 @@
 #include "donneesweb/VlqHttpDonneesCompetences.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/VlqHttpDonneesDossiers.h"
+#include "donneesweb/VlqHttpDonneesEmploiDuTemps.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
 #include "donneesweb/VlqHttpDonneesFicheScolaire.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
@@ -91,8 +92,15 @@ class TClientWebProgramme final : public app::IClientWebApplication {
                                            &sessionweb::THttpTraductions::AppreciationsBrevetParDiscipline});
     donneesweb::InscrireProducteurListeServices();
     donneesweb::InscrireProducteursBulletinEtReleve();
+    donneesweb::InscrireProducteursEmploiDuTemps();
+    donneesweb::InstallerCheminsSecurises([this](core::StringView AChemin, core::Cardinal ASession) {
+      return FClientWeb.AnalyseRequeteXML().ComposerCheminSecurise(AChemin, ASession);
+    });
   }
-  ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
+  ~TClientWebProgramme() override {
+    donneesweb::InstallerCheminsSecurises({});
+    webclient::ReinitialiserCaptureDebug();
+  }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
     FClientWeb.InstallerSurServeur(AServeur);
     webclient::LierPagesEspace(AServeur.Aiguilleur(), ContextePages());
