@@ -744,17 +744,21 @@ void AjouterTravauxAFairePourLeCours(TNoeudXml AReponse, Cardinal ACours, Intege
   }
 }
 
+// The file's published address made a secured path of the session; never
+// an address that is not secured, so nothing without the composer.
+void CreerUrl(TNoeudXml ANoeud, const sl::TypeDocumentJoint& ADocument, Cardinal ASession) {
+  String url;
+  THttpDivers::GetUrlFichierExterne(Gestionnaire(), ADocument.LienExterne.NumeroFichierExterne, url);
+  if (!url.empty() && Composeur()) X::CreerString(ANoeud, u"Url", Composeur()(url, ASession));
+}
+
 void AjouterDocumentJointProfesseur(TNoeudXml AListe, Cardinal ADocument, Cardinal ACours, Integer ASemaine,
                                     Cardinal ASession) {
   const sl::TypeDocumentJoint* d = Base().XiDocumentJoint()->Lire(ADocument);
   if (!d) return;
   const TNoeudXml n = TXmlDonneesDocumentJoint::CreerNoeud(AListe, u"PieceJointe", ADocument,
                                                            static_cast<Integer>(d->LienExterne.NatureDocument));
-  if (d->LienExterne.EstUnFichier()) {
-    String url;
-    THttpDivers::GetUrlFichierExterne(Gestionnaire(), d->LienExterne.NumeroFichierExterne, url);
-    if (!url.empty() && Composeur()) X::CreerString(n, u"Url", Composeur()(url, ASession));
-  }
+  if (d->LienExterne.EstUnFichier()) CreerUrl(n, *d, ASession);
   const TypeCours* courant = LigneCours(ACours);
   const TDateTime jourCourant = courant && ASemaine > 0 ? std::floor(DateDuCours(*courant, ASemaine, false)) : 0;
   bool pourMatiere = false, pourClasse = false;
@@ -990,11 +994,7 @@ void THttpDonneesEmploiDuTemps::AjouterPieceJointe(TNoeudXml ANoeud, Cardinal AD
   if (!d || (!d->LienExterne.EstUneURL() && !d->LienExterne.EstUnFichier())) return;
   const TNoeudXml n = TXmlDonneesDocumentJoint::CreerNoeud(ANoeud, u"PieceJointe", ADocument,
                                                            static_cast<Integer>(d->LienExterne.NatureDocument));
-  if (!d->LienExterne.EstUnFichier()) return;
-  String url;
-  THttpDivers::GetUrlFichierExterne(Gestionnaire(), d->LienExterne.NumeroFichierExterne, url);
-  // Never an address that is not secured for the session.
-  if (!url.empty() && Composeur()) X::CreerString(n, u"Url", Composeur()(url, ANumeroSession));
+  if (d->LienExterne.EstUnFichier()) CreerUrl(n, *d, ANumeroSession);
 }
 
 void THttpDonneesEmploiDuTemps::AjouterCahierDeTextes(TNoeudXml ANoeud, Cardinal ACours, Integer ASemaine,
