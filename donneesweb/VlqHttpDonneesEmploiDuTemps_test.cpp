@@ -8,6 +8,7 @@
 #include <set>
 
 #include "business/assessment/ContextePeriodeNotation.h"
+#include "business/assessment/VlqCours.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiAbsencesEleve_test.h"
 #include "donneesweb/EssaiCurseurs_test.h"
@@ -15,6 +16,7 @@
 #include "donneesweb/HttpDivers.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/THttpDonneesAbsence.h"
+#include "donneesweb/VlqHttpDivers.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/XmlDonneesProduitTemp.h"
 #include "model/assessment/TableVlq_AnnulationCours.h"
@@ -32,6 +34,7 @@
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
+#include "webserver/HttpChaine.h"
 #include "webclient/CryptageParametres.h"
 #include "webclient/Objet_AnalyseRequeteXML.h"
 
@@ -56,7 +59,7 @@ String Texte(uint64_t A) { return platform::U16(std::to_string(A)); }
 
 class TFichiersEssai final : public IGestionnaireFichiersPublies {
  public:
-  String GetUrlFichierExterne(Cardinal ANumero) override { return u"/fichiers/" + Texte(ANumero) + u"/lecon.pdf"; }
+  String GetUrlFichierExterne(Cardinal ANumero) override { return u"fichiers/" + Texte(ANumero) + u"/lecon.pdf"; }
 };
 
 // The absence fixture's grid (Monday to Friday, 8 places of 30 minutes from
@@ -206,6 +209,12 @@ class PagesEmploiDuTemps : public business::people::essai::AbsencesDEleves {
     Cardinal onglet = TVlqHttpDivers::GetOngletPublication(static_cast<Cardinal>(AOnglet));
     if (!onglet)
       onglet = NoeudPublication(t, onglets, u"Onglet", static_cast<Cardinal>(AOnglet), V::TypeHttpCategorie, {}, 0, true);
+    if (const Cardinal n = t.GetNumero(onglet, sl::TypeChaineCourte30(ANom), AIndice)) {
+      auto r = t.Get(n);
+      r.Valeur = AValeur ? u"true" : u"false";
+      t.ModifierArticle(n, r);
+      return;
+    }
     NoeudPublication(t, onglet, ANom, AIndice, V::TypeHttpBoolean, AValeur ? u"true" : u"false", 0, true);
   }
 
@@ -295,14 +304,19 @@ TEST_F(PagesEmploiDuTemps, ACourseOnAHolidayOrOutsideTheYearHasNoCellEvenInItsWe
       TXmlDonneesEleve::CreerNoeud(r, u"Membre", Eleve1);
     }));
     EXPECT_EQ(cellules.contains(IdentCours(Maths)), c.AvecMaths) << c.Semaine;
-    EXPECT_TRUE(cellules.contains(IdentCours(LatinCours))) << c.Semaine << ": Latin is not on that Monday morning";
+    EXPECT_EQ(cellules.contains(IdentCours(LatinCours)), c.AvecMaths) << c.Semaine << ": Latin is on Mondays too";
+    EXPECT_FALSE(cellules.contains(IdentCours(Physique))) << "not DURAND's";
   }
-  // A course on the day after the last date: none either.
-  const Integer derniere = NumeroSemaineDeDate(kDerniere);
-  EXPECT_FALSE(Cellules(Semainier(E::Espace_Eleve, derniere,
-                                  [&](TNoeudXml r) { TXmlDonneesEleve::CreerNoeud(r, u"Membre", Eleve2); }))
-                   .contains(IdentCours(Physique)))
-      << "the last date is a Sunday: Tuesday of its week is past it? week " << derniere;
+  // The year ending on a Monday: that week's Tuesday course is past it.
+  const TDateTime lundiFinal = D(2027, 6, 28);
+  Base->ParametresAnnee()->SetPremiereEtDerniereDate(kPremiere, lundiFinal, true);
+  const auto derniere = Cellules(Semainier(E::Espace_Eleve, NumeroSemaineDeDate(lundiFinal),
+                                           [&](TNoeudXml r) { TXmlDonneesEleve::CreerNoeud(r, u"Membre", Eleve1); }));
+  EXPECT_TRUE(derniere.contains(IdentCours(Maths)));
+  const auto martin = Cellules(Semainier(E::Espace_Eleve, NumeroSemaineDeDate(lundiFinal),
+                                         [&](TNoeudXml r) { TXmlDonneesEleve::CreerNoeud(r, u"Membre", Eleve2); }));
+  EXPECT_FALSE(martin.contains(IdentCours(Physique)));
+  EXPECT_TRUE(martin.contains(IdentCours(LatinCours)));
 }
 
 TEST_F(PagesEmploiDuTemps, ACancelledCourseCoveredForTheStudentHasNoCellWhileTheClassSeesItCancelled) {
@@ -317,8 +331,15 @@ TEST_F(PagesEmploiDuTemps, ACancelledCourseCoveredForTheStudentHasNoCellWhileThe
   ASSERT_EQ(Cellules(classe).at(IdentCours(Maths)), u"1");
   const auto cellule = X::GetCategorieParNumero(classe, u"Cours", Base->XiCours()->Get(Maths).Ident);
   String statut;
-  EXPECT_FALSE(X::GetString(statut, cellule, u"Statut"));
-  EXPECT_FALSE(statut.empty());
+  EXPECT_FALSE(X::GetString(statut, cellule, u"Statut")) << "a cell of status 1 says its state";
+  EXPECT_EQ(statut, business::assessment::StrEtatCoursSurSemaine(Maths, kSemaineRemplacee,
+                                                                 model::shared::TypeGenreRessource::Classe));
+  // A normal week's cell has none.
+  const TNoeudXml normale = Semainier(E::Espace_Professeur, kSemaine, [&](TNoeudXml r) {
+    Onglet(r, model::shared::TypeGenreOngletInternet::Onglet_EmploiDuTempsClasse);
+    Ressource(r, 1, LiaisonXml(TypeLiaisonXml::Classe), C6A);
+  });
+  EXPECT_TRUE(X::GetCategorieParNumero(normale, u"Cours", Base->XiCours()->Get(Maths).Ident).Enfant(u"Statut").EstNul());
   // The teacher whose course it is sees it cancelled too: no replacement of his covers it.
   EXPECT_EQ(Cellules(Semainier(E::Espace_Professeur, kSemaineRemplacee,
                                [&](TNoeudXml r) { TXmlDonneesProfesseur::CreerNoeud(r, u"Membre", Bernard); }))
@@ -344,13 +365,14 @@ TEST_F(PagesEmploiDuTemps, PlaceCouranteOnlyWhenTodayIsInTheRangeAndAlwaysForASi
                                    });
     EXPECT_EQ(!page.Enfant(u"PlaceCourante").EstNul(), c.AvecPlace) << c.Debut;
   }
-  // Noon on the day: the place of 12h00 in the grid of 30-minute places from 08h00.
+  // 10h15 on Tuesday: the fifth place of the day in the grid of 30-minute places from 08h00.
+  Maintenant(aujourdhui + 10.25 / 24);
   const TNoeudXml jour = Appeler([](TNoeudXml r, TNoeudXml q) { T::Page(r, q, E::Espace_Eleve, 0); },
                                  [&](TNoeudXml r) { X::CreerDateTime(r, u"DateDebut", aujourdhui, true); });
   Cardinal place = 0;
   EXPECT_FALSE(X::GetCardinal(place, jour, u"PlaceCourante"));
   EXPECT_EQ(place, PlaceZktDeDate(aujourdhui));
-  EXPECT_EQ(place % kPpj, 8u) << "12h00 starts the ninth place of the day: a Tuesday's first";
+  EXPECT_EQ(place, kPpj + 4);
 }
 
 TEST_F(PagesEmploiDuTemps, TheMobileTeachersCourseListEndsInTheDaysTimetable) {
@@ -365,7 +387,20 @@ TEST_F(PagesEmploiDuTemps, TheMobileTeachersCourseListEndsInTheDaysTimetable) {
   const auto noms = Noms(Racine);
   ASSERT_GE(noms.size(), 3u);
   EXPECT_EQ(noms[0], u"ListeDatesSaisieAbsences");
-  EXPECT_EQ(Cellules(Racine), (std::map<String, String>{{IdentCours(Physique), u"0"}}));
+  // BERNARD's lessons over the list's dates: Maths on Mondays, Physics on Tuesdays.
+  const auto dates = Racine.Enfant(u"ListeDatesSaisieAbsences").Enfants(u"Date");
+  ASSERT_FALSE(dates.empty());
+  TDateTime recente = 0, ancienne = 0;
+  X::GetDateTime(recente, dates.front(), u"", false);
+  X::GetDateTime(ancienne, dates.back(), u"", false);
+  std::set<String> attendus, vus;
+  for (TDateTime d = std::floor(ancienne); d <= std::floor(recente); d += 1) {
+    if (platform::JourDeLaSemaine(d) == 2) attendus.insert(IdentCours(Maths));
+    if (platform::JourDeLaSemaine(d) == 3) attendus.insert(IdentCours(Physique));
+  }
+  for (const auto& [n, g] : Cellules(Racine)) vus.insert(n);
+  EXPECT_FALSE(attendus.empty());
+  EXPECT_EQ(vus, attendus);
   const auto cellule = Racine.Enfant(u"Cours");
   EXPECT_TRUE(Booleen(cellule, u"AppelFait").has_value()) << "the mobile teacher's cells say whether roll call is done";
 }
@@ -406,7 +441,6 @@ TEST_F(PagesEmploiDuTemps, ReplacementsOffListOnlyThoseWithAReplacementAndOnAddT
     a.Domaine = Semaine(4);
   });
   const auto page = [&](bool AAfficherNonRemplace) {
-    TVlqHttpDivers::Table();
     Reglage(model::shared::TypeGenreOngletInternet::Onglet_Remplacements, u"AfficherNonRemplace", 1, AAfficherNonRemplace);
     return Appeler([](TNoeudXml r, TNoeudXml q) { T::PageRemplacements(r, q, E::Espace_Parent); },
                    [&](TNoeudXml r) {
@@ -428,7 +462,6 @@ TEST_F(PagesEmploiDuTemps, ReplacementsOffListOnlyThoseWithAReplacementAndOnAddT
   EXPECT_FALSE(X::GetString(remplacee, sans, u"DureeRemplacee"));
   EXPECT_EQ(remplacee, StrDureePlaces(2));
 
-  TVlqHttpDivers::Table().Vider();
   TNoeudXml avec = page(true);
   ASSERT_EQ(avec.Enfants(u"Cours").size(), 2u);
   String total, premier, second;
@@ -702,12 +735,11 @@ TEST_F(PagesEmploiDuTemps, TheEntryPagesDefaultsForATeacherWithoutProfileAndUnus
   X::GetDateTime(date, nu, u"Date", false);
   EXPECT_EQ(date, kLundi);
   // The days of the course: every Monday from week 5, 364 bits.
-  const auto bits = saisie.Enfant(u"JoursCours");
-  ASSERT_FALSE(bits.EstNul());
-  std::vector<bool> jours;
+  std::vector<bool> jours(364, false);
+  for (Integer w = 5; w <= NumeroSemaineDeDate(kDerniere); ++w) jours[static_cast<size_t>(7 * (w - 1))] = true;
   String valeur;
-  X::GetValeur(valeur, V::TypeHttpChampsDeBits, saisie, u"JoursCours");
-  EXPECT_FALSE(valeur.empty());
+  EXPECT_FALSE(X::GetValeur(valeur, V::TypeHttpChampsDeBits, saisie, u"JoursCours"));
+  EXPECT_EQ(valeur, webserver::_THttpChaine::TypeChampsDeBitsToString(jours));
   const auto suivant = saisie.Enfant(u"CoursSuivant");
   ASSERT_FALSE(suivant.EstNul());
   Cardinal semaineSuivante = 0;
@@ -749,13 +781,17 @@ TEST_F(PagesEmploiDuTemps, EveryUrlDecodesThroughTheSessionTableAndExpiresWithTh
     urls.push_back(url);
   }
   ASSERT_EQ(urls.size(), 2u);
+  // As the server gets it: the path, the session in the query.
+  const auto chemin = [](const String& AUrl) { return u"/" + AUrl.substr(0, AUrl.find(u'?')); };
+  for (const String& u : urls) EXPECT_EQ(u.substr(u.find(u'?')), u"?Session=" + Texte(kSlot));
   const String cle = table.ClePourCheminsSessionDeNumero(kSlot);
-  EXPECT_EQ(webclient::DecoderCheminSecurise(urls[0], kSlot, cle), u"/fichiers/41/lecon.pdf");
-  EXPECT_EQ(webclient::DecoderCheminSecurise(urls[1], kSlot, cle), u"/fichiers/42/lecon.pdf");
-  EXPECT_EQ(urls[0].find(u"/fichiers/"), String::npos) << "the folder travels enciphered";
+  ASSERT_FALSE(cle.empty());
+  EXPECT_EQ(webclient::DecoderCheminSecurise(chemin(urls[0]), 1, cle), u"/fichiers/41/lecon.pdf");
+  EXPECT_EQ(webclient::DecoderCheminSecurise(chemin(urls[1]), 1, cle), u"/fichiers/42/lecon.pdf");
+  EXPECT_EQ(urls[0].find(u"fichiers/"), String::npos) << "the folder travels enciphered";
   table.Session(kSlot).ProvoquerExpirationSessionUtilisateur();
   table.DetruireLesSessionsUtilisateurs();
-  EXPECT_EQ(webclient::DecoderCheminSecurise(urls[0], kSlot, table.ClePourCheminsSessionDeNumero(kSlot)),
+  EXPECT_EQ(webclient::DecoderCheminSecurise(chemin(urls[0]), 1, table.ClePourCheminsSessionDeNumero(kSlot)),
             webclient::kCheminExpire);
   // Without the session's composer no file address is written at all.
   InstallerCheminsSecurises({});
