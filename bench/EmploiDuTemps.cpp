@@ -21,6 +21,8 @@
 #include "model/schoollife/TableVlq_CahierDeTexte.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/Type_GenreOngletInternet.h"
+#include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 #include "webclient/XmlDonneesProduit.h"
