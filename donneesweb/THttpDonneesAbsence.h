@@ -45,9 +45,10 @@ class TContexteDonneesAbsence {
 };
 
 // The timetable page, which the list of courses of the mobile teacher space
-// ends in: (answer, request, user number, space). It belongs to a producer
-// not built yet; without one installed the list answers its entry dates
-// alone. An empty function removes it.
+// ends in: (answer, request, user number, space). The timetable producer
+// installs it (InscrireProducteursEmploiDuTemps) at start-up; without one
+// installed the list answers its entry dates alone. An empty function
+// removes it.
 using TPageEmploiDuTemps =
     std::function<void(TNoeudXml AReponse, TNoeudXml ARequete, Cardinal ANumeroUtilisateur, TypeGenreEspace AGenreEspace)>;
 void InstallerPageEmploiDuTemps(TPageEmploiDuTemps APage);

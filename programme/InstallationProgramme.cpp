@@ -25,6 +25,7 @@
 #include "donneesweb/VlqHttpDonneesCompetences.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/VlqHttpDonneesDossiers.h"
+#include "donneesweb/VlqHttpDonneesEmploiDuTemps.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
 #include "donneesweb/VlqHttpDonneesFicheScolaire.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
@@ -100,8 +101,15 @@ class TClientWebProgramme final : public app::IClientWebApplication {
         {nullptr, [this](core::StringView AChemin, core::Cardinal ANumeroSession) {
            return FClientWeb.AnalyseRequeteXML().ComposerCheminSecurise(AChemin, ANumeroSession);
          }});
+    donneesweb::InscrireProducteursEmploiDuTemps();
+    donneesweb::InstallerCheminsSecurises([this](core::StringView AChemin, core::Cardinal ASession) {
+      return FClientWeb.AnalyseRequeteXML().ComposerCheminSecurise(AChemin, ASession);
+    });
   }
-  ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
+  ~TClientWebProgramme() override {
+    donneesweb::InstallerCheminsSecurises({});
+    webclient::ReinitialiserCaptureDebug();
+  }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
     FClientWeb.InstallerSurServeur(AServeur);
     webclient::LierPagesEspace(AServeur.Aiguilleur(), ContextePages());
