@@ -44,15 +44,16 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
       u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceAppreciation",
       u"TServiceAppreciationAnnuelle", u"TServiceAppreciationGenerique", u"TServiceBasesProfesseurs", u"TServiceBulletin",
-      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommentaireOrientation", u"TServiceCommunication",
       u"TServiceCorrespondance", u"TServiceCorrespondanceENT", u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDevoir", u"TServiceDispense", u"TServiceDossier",
       u"TServiceElementDossier", u"TServiceEleve", u"TServiceEvaluation",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInfosBrevetEleve", u"TServiceInternetCategorie", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu",
-      u"TServiceMaquetteReleve", u"TServiceMedia", u"TServiceMention", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource",
+      u"TServiceMaquetteReleve", u"TServiceMedia", u"TServiceMention", u"TServiceModeleOrientation", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource",
       u"TServiceMotifRetard",
-      u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServiceNoteDEleve", u"TServicePassageInfirmerie",
+      u"TServiceNature", u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServiceNoteDEleve",
+      u"TServiceOrientationEleve", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClassePilierDeCompetence", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
@@ -66,9 +67,11 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRelationGroupeClasse", u"TServiceRelationGroupeEleve",
       u"TServiceRelationInspecteurDiscipline", u"TServiceRelationMatiereEleve", u"TServiceRelationMatiereMEF",
       u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauMetaMatiere",
-      u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationClasse",
+      u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationOptionEtablissement",
+      u"TServiceRelationOrientationEtablissement", u"TServiceRelationOrientationNiveau", u"TServiceRelationPeriodeNotationClasse",
       u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
-      u"TServiceRelationProfMetaMatiere", u"TServiceReportPunition", u"TServiceRetard", u"TServiceSanction",
+      u"TServiceRelationProfMetaMatiere", u"TServiceRelationSpecialiteEtablissement",
+      u"TServiceRelationSpecialiteOption", u"TServiceReportPunition", u"TServiceRetard", u"TServiceSanction",
       u"TServiceSequenceAbsence", u"TServiceService",
       u"TServiceSimulation", u"TServiceSousFamille", u"TServiceSousMatiere", u"TServiceSuiviAbsenceRetard",
       u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServiceTravailAFaire",
@@ -199,8 +202,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // the assignment links' (175 before them); then the three of the competence
   // evaluations and the five of the students' competence validations, and the
   // six of the competence framework; then the three guidance and exam
-  // services of the shared base.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 195u);
+  // services of the shared base; then the nine of the students' guidance and
+  // its reference frame.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 204u);
 }
 
 }  // namespace
