@@ -24,6 +24,7 @@
 #include "donneesweb/VlqHttpDonneesDossiers.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
 #include "donneesweb/VlqHttpDonneesFicheScolaire.h"
+#include "donneesweb/VlqHttpDonneesInformationsPersonnelles.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
 #include "donneesweb/VlqHttpDonneesListeServices.h"
 #include "donneesweb/VlqHttpDonneesBulletinEtReleve.h"
@@ -87,6 +88,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteursCompetences();
     donneesweb::InstallerFiltreElevePilierDesRequetes();
     donneesweb::InscrireProducteurStage();
+    donneesweb::InscrireProducteurInformationsPersonnelles();
     donneesweb::InscrireProducteursBrevet({&sessionweb::THttpTraductions::FicheBrevet,
                                            &sessionweb::THttpTraductions::AppreciationsBrevetParDiscipline});
     donneesweb::InscrireProducteurListeServices();
