@@ -3,7 +3,9 @@
 // once the tabs are published, reads his own details with one "Eleve" per
 // child; he checks his password in another letter case and is answered
 // without error, a wrong one gets the empty "Erreur", and naming a student
-// of another family gets the dispatch's refusal, no check.
+// of another family gets the dispatch's refusal, no check. The internship
+// tab lists his child's internships with the internship events and places,
+// and refuses another family's student.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -62,6 +64,8 @@ TEST_F(RouteInfosPerso, TheDemoParentReadsHisDetailsAndChecksOnlyHisOwnPasswords
   if (HasFatalFailure()) return;
   PublierOngletParent(O::Onglet_Compte);
   if (HasFatalFailure()) return;
+  PublierOngletParent(O::Onglet_Saisie_AppreciationDeFinDeStage);
+  if (HasFatalFailure()) return;
   const TCompteDemo compte = CompteDemo("parent");
   ASSERT_FALSE(compte.Login.empty());
   auto& b = *XiWeb();
@@ -92,7 +96,8 @@ TEST_F(RouteInfosPerso, TheDemoParentReadsHisDetailsAndChecksOnlyHisOwnPasswords
     return u"<VerifierMotDePasse>" + utilisateur + u"<MotDePasse T=\"3\">" + AMotDePasse +
            u"</MotDePasse></VerifierMotDePasse>";
   };
-  TAppel infos, juste, casse, faux, etranger;
+  TAppel infos, juste, casse, faux, etranger, stages, stageEtranger;
+  const auto eleve = [&](Cardinal AEleve) { return u"<Eleve N=\"" + Texte(b.XiEleve()->NumeroEnIdent(AEleve)) + u"\"/>"; };
   ASSERT_TRUE(Client([&] {
     String challenge;
     TNavigateur n(FBanc->PortHttp(), kEspaceParent);
@@ -106,6 +111,9 @@ TEST_F(RouteInfosPerso, TheDemoParentReadsHisDetailsAndChecksOnlyHisOwnPasswords
     etranger = n.Appeler(u"VerifierMotDePasseEleve",
                          u"<VerifierMotDePasseEleve><Eleve N=\"" + Texte(b.XiEleve()->NumeroEnIdent(autre)) +
                              u"\"/><MotDePasse T=\"3\">faux</MotDePasse></VerifierMotDePasseEleve>");
+    stages = n.Appeler(u"PageStage.General", u"<PageStage.General>" + eleve(*enfants.begin()) + u"</PageStage.General>");
+    stageEtranger = n.Appeler(u"PageAppreciationFinDeStage", u"<PageAppreciationFinDeStage>" + eleve(autre) +
+                                                                 u"<Stage N=\"1\"/></PageAppreciationFinDeStage>");
   }));
   {
     platform::DocumentXml d;
@@ -122,6 +130,9 @@ TEST_F(RouteInfosPerso, TheDemoParentReadsHisDetailsAndChecksOnlyHisOwnPasswords
   EXPECT_EQ(Noms(casse), std::vector<String>{u"Chrono"}) << platform::U8(casse.Xml);
   EXPECT_EQ(Noms(faux), (std::vector<String>{u"Erreur", u"Chrono"})) << platform::U8(faux.Xml);
   EXPECT_EQ(Noms(etranger), std::vector<String>{u"Chrono"}) << platform::U8(etranger.Xml);
+  // The internship tab answers for his child, and refuses another family's student.
+  EXPECT_EQ(Noms(stages), (std::vector<String>{u"Stages", u"Evenements", u"Lieux", u"Chrono"})) << platform::U8(stages.Xml);
+  EXPECT_EQ(Noms(stageEtranger), std::vector<String>{u"Chrono"}) << platform::U8(stageEtranger.Xml);
   for (const TAppel* a : {&juste, &casse, &faux})
     EXPECT_EQ(a->Xml.find(compte.MotDePasse), String::npos) << "no answer holds the password";
 }
