@@ -5,9 +5,16 @@
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/VlqCalcul.h"
+#include "business/people/VlqLieuDossier.h"
+#include "business/people/VlqMaitreDeStage.h"
 #include "business/people/VlqMoyenne2.h"
+#include "business/people/VlqObjetDossier.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqRelationClasseEleve.h"
+#include "business/people/VlqRelationStageMaitreDeStage.h"
+#include "business/people/VlqStage.h"
+#include "business/people/VlqSuiviStage.h"
+#include "donneesweb/VlqHttpDonneesListe.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "model/assessment/TableVlq_Classe.h"
@@ -16,6 +23,15 @@
 #include "model/assessment/TableVlq_Service.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_Entreprise.h"
+#include "model/schoollife/TableVlq_RelationStageMaitreDeStage.h"
+#include "model/schoollife/TableVlq_RelationStageProfesseur.h"
+#include "model/schoollife/TableVlq_SessionDeStage.h"
+#include "model/schoollife/TableVlq_Stage.h"
+#include "model/schoollife/TableVlq_SuiviStage.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_Pays.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "platform/Horloge.h"
@@ -166,9 +182,137 @@ void THttpDonneesStage::PageSuiviPluriannuel(TNoeudXml AReponse, TNoeudXml ARequ
   }
 }
 
+namespace {
+
+using E = webserver::TypeGenreEspace;
+namespace bp = business::people;
+
+// Black on a light background, white on a dark one.
+webserver::TColor CouleurTexteContrastee(webserver::TColor AFond) {
+  const double l = 0.299 * (AFond & 0xFF) + 0.587 * ((AFond >> 8) & 0xFF) + 0.114 * ((AFond >> 16) & 0xFF);
+  return l > 100 ? bp::CouleurRVB(0, 0, 0) : bp::kCouleurBlanche;
+}
+
+// The event's entity with its colours; white for a deleted file object.
+void Evenement(TNoeudXml APere, Cardinal AObjetDossier) {
+  const TNoeudXml n = TXmlDonneesObjetDossier::CreerNoeud(APere, u"Evenement", AObjetDossier);
+  const webserver::TColor fond = bp::CouleurObjetDossier(AObjetDossier);
+  X::CreerColor(n, u"Couleur", fond);
+  X::CreerColor(n, u"CouleurText", CouleurTexteContrastee(fond));
+}
+
+// A referent teacher of the internship may edit; another teacher as his
+// rights profile's web right says; no profile, no editing.
+bool ProfesseurPeutEditer(Cardinal AStage, Cardinal AProfesseur) {
+  auto& b = Base();
+  if (b.XiRelationStageProfesseur()->NumeroArticleDeStageEtProfesseur(AStage, AProfesseur) != 0) return true;
+  const auto* prof = b.XiProfesseur()->Lire(AProfesseur);
+  const auto* profil = prof && b.XiAutorisationProfesseur() ? b.XiAutorisationProfesseur()->Lire(prof->NumeroAutorisation)
+                                                            : nullptr;
+  return profil && profil->AutInternet.AutStage.SaisieSuivi;
+}
+
+void Entreprise(TNoeudXml AStage, const model::schoollife::TypeStage& AArticle, E AEspace) {
+  auto& b = Base();
+  const TNoeudXml n = TXmlDonneesEntreprise::CreerNoeud(AStage, u"Entreprise", AArticle.NumeroEntreprise);
+  const auto* e = AEspace == E::Espace_Professeur ? b.XiEntreprise()->Lire(AArticle.NumeroEntreprise) : nullptr;
+  if (!e) return;
+  X::CreerString(n, u"Adresse1", e->Adresse1);
+  X::CreerString(n, u"Adresse2", e->Adresse2);
+  X::CreerString(n, u"Adresse3", e->Adresse3);
+  X::CreerString(n, u"Adresse4", e->Adresse4);
+  X::CreerString(n, u"CodePostal", e->CodePostal);
+  X::CreerString(n, u"Ville", e->Ville);
+  X::CreerString(n, u"TelFixe", e->TelephoneFixe);
+  X::CreerString(n, u"Fax", e->NumeroFax);
+  if (const auto* pays = e->NumeroPays && b.XiPays() ? b.XiPays()->Lire(e->NumeroPays) : nullptr)
+    X::CreerString(n, u"Pays", core::String(pays->Nom));
+}
+
+void MaitresDeStage(TNoeudXml AStage, Cardinal ANumeroStage, E AEspace, Cardinal AUtilisateur) {
+  auto& b = Base();
+  const core::TCardinalDynArray tous = b.XiRelationStageMaitreDeStage()->NumerosMaitresDeStageDeStageNumero(ANumeroStage);
+  core::TCardinalDynArray maitres;
+  for (const Cardinal m : tous)
+    if (AEspace != E::Espace_Entreprise || m == AUtilisateur) maitres.push_back(m);
+  for (const Cardinal m : maitres) {
+    if (!b.XiMaitreDeStage()->Existe(m)) continue;
+    const TNoeudXml n = TXmlDonneesMaitreDeStage::CreerNoeud(
+        AStage, u"MaitreDeStage", m, -1,
+        bp::TChaineMaitreDeStage::StrNomEtPrenoms(m, model::queries::TypeModeNomEtPrenom::MNP_Nom_Prenom, false));
+    X::CreerString(n, u"Appreciation",
+                   bp::TChaineRelationStageMaitreDeStage::StrAppreciationDeStageEtMaitreDeStage(ANumeroStage, m, false));
+    if (AEspace != E::Espace_Professeur) continue;
+    X::CreerString(n, u"TelFixe", bp::TChaineMaitreDeStage::StrTelFixe(m, false));
+    X::CreerString(n, u"TelPortable", bp::TChaineMaitreDeStage::StrTelPortable(m, false));
+    X::CreerString(n, u"Fax", bp::TChaineMaitreDeStage::StrFax(m, false));
+    X::CreerString(n, u"Email", bp::TChaineMaitreDeStage::StrEmail(m));
+  }
+}
+
+}  // namespace
+
+void THttpDonneesStage::PageGeneral(TNoeudXml AReponse, TNoeudXml ARequete, webserver::TypeGenreEspace AGenreEspace) {
+  const E espace = webclient::EspaceDeBureau(AGenreEspace);
+  if (espace == E::Espace_Entreprise) THttpDonneesListeMaitreDeStage::Stages(AReponse, ARequete, AGenreEspace);
+  else THttpDonneesListeDEleve::Stages(AReponse, ARequete, AGenreEspace);
+  const TNoeudXml evenements = X::CreerCategorie(AReponse, u"Evenements", -1, -1);
+  for (const Cardinal o :
+       bp::TObjetDossier::GetListeArticleDeGenreCategorieDossier(model::shared::TypeGenreCategorieDossier::CD_Stage))
+    Evenement(evenements, o);
+  const TNoeudXml lieux = X::CreerCategorie(AReponse, u"Lieux", -1, -1);
+  for (const Cardinal l : bp::TListeLieuDossier::GetTableauArticlesDeGenre(model::shared::TypeGenreLieuDossier::LD_Stage))
+    TXmlDonneesLieuDossier::CreerNoeud(lieux, u"Lieu", l);
+}
+
+void THttpDonneesStage::PageSuivi(TNoeudXml AReponse, TNoeudXml ARequete, webserver::TypeGenreEspace AGenreEspace) {
+  auto& b = Base();
+  const E espace = webclient::EspaceDeBureau(AGenreEspace);
+  Cardinal stage = 0, eleve = 0, utilisateur = 0;
+  TXmlDonneesStage::GetNumeroNoeud(stage, ARequete, u"Stage");
+  TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
+  if (espace == E::Espace_Professeur) TXmlDonneesProfesseur::GetNumeroNoeud(utilisateur, ARequete, u"Utilisateur");
+  else if (espace == E::Espace_Entreprise) TXmlDonneesMaitreDeStage::GetNumeroNoeud(utilisateur, ARequete, u"Utilisateur");
+  const auto* s = stage && b.XiStage() ? b.XiStage()->Lire(stage) : nullptr;
+  if (!s || eleve == 0 || s->NumeroEleve != eleve) return;
+  const model::schoollife::TypeStage article = *s;
+  const TNoeudXml n = TXmlDonneesStage::CreerNoeud(AReponse, u"Stage", stage);
+  X::CreerDateTime(n, u"DateDebut", article.DateDebut, true);
+  X::CreerDateTime(n, u"DateFin", article.DateFin, true);
+  X::CreerString(n, u"SujetDetaille", bp::TChaineStage::StrSujetDetaille(article, false));
+  X::CreerBoolean(n, u"ConventionSignee", article.SignatureConvention);
+  Entreprise(n, article, espace);
+  X::CreerBoolean(n, u"AvecSuivi", espace != E::Espace_Eleve);
+  const bool edition = espace == E::Espace_Entreprise ||
+                       (espace == E::Espace_Professeur && utilisateur != 0 && ProfesseurPeutEditer(stage, utilisateur));
+  X::CreerBoolean(n, u"AvecEdition", edition);
+  MaitresDeStage(n, stage, espace, utilisateur);
+  // The kind is the session's; a missing session gives none.
+  if (b.XiSessionDeStage() && b.XiSessionDeStage()->Existe(article.NumeroSessionDeStage))
+    TXmlDonneesTypeDeStage::CreerNoeud(n, u"TypeDeStage", bp::TStage::GetNumeroTypeDeStageDArticle(article));
+  for (const Cardinal p : b.XiRelationStageProfesseur()->NumerosProfesseursDeStageNumero(stage))
+    TXmlDonneesProfesseur::CreerNoeud(n, u"Professeur", p);
+  for (const Cardinal sv : b.XiSuiviStage()->NumerosArticlesDeStageNumero(stage)) {
+    const auto* suivi = b.XiSuiviStage()->Lire(sv);
+    if (!suivi) continue;
+    const model::schoollife::TypeSuiviStage ligne = *suivi;
+    const TNoeudXml m = TXmlDonneesSuiviStage::CreerNoeud(n, u"SuiviStage", sv);
+    X::CreerDateTime(m, u"Date", ligne.Date, false);
+    X::CreerString(m, u"Commentaire", bp::TChaineSuiviStage::StrCommentaire(ligne));
+    Evenement(m, ligne.NumeroObjetDossier);
+    TXmlDonneesLieuDossier::CreerNoeud(m, u"Lieu", ligne.NumeroLieuDossier);
+  }
+}
+
 void InscrireProducteurStage() {
   webclient::InscrireProducteurSession(u"PageSuiviPluriannuel", [](webclient::TypeAppelProducteur& AAppel) {
     THttpDonneesStage::PageSuiviPluriannuel(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
+  });
+  webclient::InscrireProducteurSession(u"PageStage.General", [](webclient::TypeAppelProducteur& AAppel) {
+    THttpDonneesStage::PageGeneral(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
+  });
+  webclient::InscrireProducteurSession(u"PageAppreciationFinDeStage", [](webclient::TypeAppelProducteur& AAppel) {
+    THttpDonneesStage::PageSuivi(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
   });
 }
 

@@ -7,7 +7,16 @@
 // The page moves the student and class tables onto the student and his
 // class of the year and switches the calculation period to the year: all
 // are put back, an exception included. It writes nothing to the base; a
-// student who does not exist gets an empty answer. Main thread only.
+// student who does not exist gets an empty answer.
+//
+// The internship tab: the list of a student's internships (or, in the
+// company space, of the tutor's trainee) with the kinds of follow-up event
+// and the places ("PageStage.General"), and the follow-up sheet of one
+// internship ("PageAppreciationFinDeStage"): dates, subject, company, tutors
+// with their appraisals, referent teachers and the dated events, and
+// whether the user may follow and edit it. The sheet is given only for an
+// internship of the requested student; the dispatch has checked that
+// student and user against the session. Main thread only.
 #include "webclient/XmlDonneesProduit.h"
 #include "webserver/PublicationServeurHttp.h"
 
@@ -18,9 +27,16 @@ class THttpDonneesStage {
   THttpDonneesStage() = delete;
   static void PageSuiviPluriannuel(webclient::TNoeudXml AReponse, webclient::TNoeudXml ARequete,
                                    webserver::TypeGenreEspace AGenreEspace);
+  static void PageGeneral(webclient::TNoeudXml AReponse, webclient::TNoeudXml ARequete,
+                          webserver::TypeGenreEspace AGenreEspace);
+  // Editing: always for the tutor; for a teacher when he is a referent of
+  // the internship, else as his rights profile's web right says.
+  static void PageSuivi(webclient::TNoeudXml AReponse, webclient::TNoeudXml ARequete,
+                        webserver::TypeGenreEspace AGenreEspace);
 };
 
-// Plugs "PageSuiviPluriannuel" into the user session's dispatch table.
+// Plugs "PageSuiviPluriannuel" and the two internship pages into the user
+// session's dispatch table.
 void InscrireProducteurStage();
 
 }  // namespace donneesweb

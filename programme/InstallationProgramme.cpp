@@ -28,6 +28,7 @@
 #include "donneesweb/VlqHttpDonneesEmploiDuTemps.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
 #include "donneesweb/VlqHttpDonneesFicheScolaire.h"
+#include "donneesweb/VlqHttpDonneesInformationsPersonnelles.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
 #include "donneesweb/VlqHttpDonneesListeServices.h"
 #include "donneesweb/VlqHttpDonneesBulletinEtReleve.h"
@@ -92,6 +93,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteursCompetences();
     donneesweb::InstallerFiltreElevePilierDesRequetes();
     donneesweb::InscrireProducteurStage();
+    donneesweb::InscrireProducteurInformationsPersonnelles();
     donneesweb::InscrireProducteursBrevet({&sessionweb::THttpTraductions::FicheBrevet,
                                            &sessionweb::THttpTraductions::AppreciationsBrevetParDiscipline});
     donneesweb::InscrireProducteurListeServices();

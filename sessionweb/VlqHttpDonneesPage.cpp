@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business/assessment/ServiceVlq_JourFerie.h"
 #include "business/assessment/VlqHeures.h"
 #include "business/people/VlqEleve.h"
+#include "business/people/VlqMaitreDeStage.h"
+#include "business/people/VlqRelationEleveResponsable.h"
 #include "business/people/VlqInfoMedicale.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
@@ -21,6 +24,7 @@
 #include "donneesweb/XmlDonneesProduitTemp.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "model/schoollife/TableVlq_CommentaireOrientation.h"
 #include "model/schoollife/TableVlq_OrientationEleve.h"
@@ -36,7 +40,9 @@
 #include "model/assessment/TableVlq_RelationEtablissementLV1.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
 #include "webserver/HttpChaine.h"
+#include "platform/Collation.h"
 #include "platform/ContexteProcessus.h"
+#include "platform/Crypto.h"
 #include "platform/Texte.h"
 #include "sessionweb/VlqHttpDonneesTraductions.h"
 
@@ -363,6 +369,95 @@ void THttpDonneesPage::PageCompte(TNoeudXml AReponse, TypeGenreEspace AGenreEspa
     case E::Espace_Etablissement: TXmlDonneesProduit::CreerCategorie(AReponse, u"Compte", 0, -1); break;
     default: break;
   }
+}
+
+namespace {
+
+// The stored password of the session's user, by desktop space; an unknown
+// student or tutor has the empty one, another space none.
+std::optional<core::TypeMotDePasseCrypte> MotDePasseDeLUtilisateur(TypeGenreEspace AGenreEspace, Cardinal ANumero) {
+  auto& b = model::queries::BaseXiVlqCourante();
+  auto* requetes = b.RequetesAuthentifiant();
+  switch (webclient::EspaceDeBureau(AGenreEspace)) {
+    case E::Espace_Professeur:
+      if (requetes) return requetes->GetMotDePasseDeProfesseurNumero(ANumero);
+      break;
+    case E::Espace_Parent:
+      if (requetes) return requetes->GetMotDePasseDeResponsable(ANumero);
+      break;
+    case E::Espace_Eleve: {
+      core::TypeMotDePasseCrypte m;
+      if (!business::people::TEleve::GetMotDePasse(ANumero, m)) m = {};
+      return m;
+    }
+    case E::Espace_Entreprise:
+      if (b.XiMaitreDeStage() && b.XiMaitreDeStage()->Existe(ANumero))
+        return business::people::TGestionMaitreDeStage::GetMotDePasse(ANumero);
+      return core::TypeMotDePasseCrypte{};
+    case E::Espace_Academie:
+      if (requetes) return requetes->GetMotDePasseDInspecteur(ANumero);
+      break;
+    case E::Espace_Etablissement:
+      if (requetes) return requetes->GetMotDePasseDePersonnel(ANumero);
+      break;
+    default: break;
+  }
+  return std::nullopt;
+}
+
+// Letter case ignored; the time taken does not depend on where the texts
+// differ, and both folded copies are wiped.
+bool SecretsEgauxSansCasse(const String& AStocke, const String& AEnvoye) {
+  std::u16string a = platform::EnMinuscules(AStocke), b = platform::EnMinuscules(AEnvoye);
+  const bool r = platform::EgalTempsConstant(
+      std::string_view(reinterpret_cast<const char*>(a.data()), a.size() * sizeof(char16_t)),
+      std::string_view(reinterpret_cast<const char*>(b.data()), b.size() * sizeof(char16_t)));
+  platform::EffacerSecret(a.data(), a.size() * sizeof(char16_t));
+  platform::EffacerSecret(b.data(), b.size() * sizeof(char16_t));
+  return r;
+}
+
+// The request's text checked against the clear stored value: an empty
+// "Erreur" when they differ; a request without the text answers nothing.
+void Verifier(TNoeudXml AReponse, TNoeudXml ARequete, core::StringView ANom, String AStocke) {
+  String envoye;
+  // GetString answers true when the text is missing.
+  if (!TXmlDonneesProduit::GetString(envoye, ARequete, ANom) && !SecretsEgauxSansCasse(AStocke, envoye))
+    TXmlDonneesProduit::CreerCategorie(AReponse, u"Erreur", -1, -1);
+  platform::EffacerSecret(envoye.data(), envoye.size() * sizeof(char16_t));
+  platform::EffacerSecret(AStocke.data(), AStocke.size() * sizeof(char16_t));
+}
+
+}  // namespace
+
+void THttpDonneesPage::VerifierMotDePasse(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
+                                          Cardinal AUtilisateur) {
+  if (AUtilisateur == 0) return;
+  const auto stocke = MotDePasseDeLUtilisateur(AGenreEspace, AUtilisateur);
+  if (!stocke) return;
+  Verifier(AReponse, ARequete, u"MotDePasse", core::MotDePasseCrypteVersChaine(*stocke));
+}
+
+void THttpDonneesPage::VerifierIdentifiant(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
+                                           Cardinal AUtilisateur) {
+  auto* requetes = model::queries::BaseXiVlqCourante().RequetesAuthentifiant();
+  if (AGenreEspace != E::Espace_Professeur || AUtilisateur == 0 || !requetes) return;
+  Verifier(AReponse, ARequete, u"Identifiant",
+           core::LoginCrypteVersChaine(requetes->GetLoginDeProfesseurNumero(AUtilisateur)));
+}
+
+void THttpDonneesPage::VerifierMotDePasseEleve(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
+                                               Cardinal AResponsable) {
+  // Only a guardian checks a student's password, and only one of the
+  // children he sees: no other space may probe a student's account.
+  if (webclient::EspaceDeBureau(AGenreEspace) != E::Espace_Parent || AResponsable == 0) return;
+  Cardinal eleve = 0;
+  donneesweb::TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
+  const auto enfants = business::people::TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(AResponsable);
+  if (eleve == 0 || std::find(enfants.begin(), enfants.end(), eleve) == enfants.end()) return;
+  core::TypeMotDePasseCrypte m;
+  if (!business::people::TEleve::GetMotDePasse(eleve, m)) m = {};
+  Verifier(AReponse, ARequete, u"MotDePasse", core::MotDePasseCrypteVersChaine(m));
 }
 
 void THttpDonneesPage::PageCompteEleve(TNoeudXml AReponse, TNoeudXml ARequete) {
@@ -800,6 +895,16 @@ void InscrireProducteursDonneesPage() {
   });
   webclient::InscrireProducteurSession(u"PageCompteGadgets", [](TypeAppelProducteur& AAppel) {
     THttpDonneesPage::PageCompteGadgets(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
+  });
+  webclient::InscrireProducteurSession(u"VerifierMotDePasse", [](TypeAppelProducteur& AAppel) {
+    THttpDonneesPage::VerifierMotDePasse(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace, AAppel.NumeroUtilisateur);
+  });
+  webclient::InscrireProducteurSession(u"VerifierIdentifiant", [](TypeAppelProducteur& AAppel) {
+    THttpDonneesPage::VerifierIdentifiant(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace, AAppel.NumeroUtilisateur);
+  });
+  webclient::InscrireProducteurSession(u"VerifierMotDePasseEleve", [](TypeAppelProducteur& AAppel) {
+    THttpDonneesPage::VerifierMotDePasseEleve(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace,
+                                              AAppel.Session ? AAppel.Session->NumeroAccesUtilisateur() : 0);
   });
   webclient::InscrireProducteurSession(u"PageInfoMedicales", [](TypeAppelProducteur& AAppel) {
     THttpDonneesPage::PageInfoMedicales(AAppel.Reponse, AAppel.Requete);

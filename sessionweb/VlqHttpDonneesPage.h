@@ -108,11 +108,23 @@ class THttpDonneesPage {
   static void PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequete);
   // Today is DateDuJour kept within the year.
   static void PageOrientations(TNoeudXml AReponse, TNoeudXml ARequete);
+  // The account checks: the request's "MotDePasse" (or, in the teachers'
+  // space only, "Identifiant") against the clear stored value of the
+  // session's own user, letter case ignored, in constant time. An empty
+  // "Erreur" when they differ; nothing when they match, without the text, or
+  // in another space. The student's check answers only a guardian, for one
+  // of the children he sees. Neither text is logged or kept.
+  static void VerifierMotDePasse(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
+                                 core::Cardinal AUtilisateur);
+  static void VerifierIdentifiant(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
+                                  core::Cardinal AUtilisateur);
+  static void VerifierMotDePasseEleve(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
+                                      core::Cardinal AResponsable);
 };
 
 // Plugs "FonctionParametres", "TraitementEnCours", "PageCompte", the three
-// pages of a student and the two guidance pages into the user session's
-// dispatch table.
+// account checks, the three pages of a student and the two guidance pages
+// into the user session's dispatch table.
 void InscrireProducteursDonneesPage();
 
 }  // namespace sessionweb

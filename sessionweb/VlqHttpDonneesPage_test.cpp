@@ -480,3 +480,133 @@ TEST(DispatchPagesEleve, SpacesAndTabsOfTheThreePages) {
 
 }  // namespace
 }  // namespace sessionweb
+
+namespace sessionweb {
+namespace {
+
+// The account checks over a small school: a parent of one child, a teacher
+// and a student, each with a stored password (and the teacher a login), and
+// a student of another family.
+class VerificationsCompte : public business::people::essai::TFixtureBase {
+ protected:
+  void SetUp() override {
+    TFixtureBase::SetUp();
+    Parent = business::people::essai::Responsable(*Base, u"MARTIN", u"Anne");
+    Modifier(Base->XiResponsable(), Parent, [&](auto& r) { r.NumeroAuthentifiant = Authentifiant(u"", u"Kx7mPq"); });
+    Enfant = Eleve(u"MARTIN", u"Paul");
+    Autre = Eleve(u"DURAND", u"Luc");
+    Modifier(Base->XiEleve(), Enfant, [](auto& e) { e.MotDePasse = core::ChaineVersMotDePasseCrypteExact(u"Soleil42"); });
+    Modifier(Base->XiEleve(), Autre, [](auto& e) { e.MotDePasse = core::ChaineVersMotDePasseCrypteExact(u"Lune17"); });
+    business::people::essai::LienResponsable(*Base, Enfant, Parent, 1,
+                                             [](model::assessment::TypeRelationEleveResponsable& r) {
+                                               r.AccesEspaceParents = true;
+                                             });
+    Prof = Ligne(Base->XiProfesseur(), [&](model::shared::TypeProfesseur& p) {
+      p.Nom = u"LEGRAND";
+      p.NumeroAuthentifiant = Authentifiant(u"PLEGRAND", u"Craie99");
+    });
+  }
+  Cardinal Authentifiant(const String& ALogin, const String& AMotDePasse) {
+    return Ligne(Base->XiAuthentifiant(), [&](model::shared::TypeAuthentifiant& a) {
+      a.Login = core::ChaineVersLoginCrypte(ALogin);
+      a.MotDePasse = core::ChaineVersMotDePasseCrypteExact(AMotDePasse);
+    });
+  }
+  template <class T, class F>
+  static void Modifier(T* ATable, Cardinal ANumero, F AChanger) {
+    auto r = ATable->Get(ANumero);
+    AChanger(r);
+    ATable->ModifierArticle(ANumero, r);
+  }
+  // The answer's children to one check; AEleve 0 names no student, a null
+  // text sends none.
+  using TVerification = void (*)(TNoeudXml, TNoeudXml, TypeGenreEspace, Cardinal);
+  std::vector<String> Verifier(TVerification AVerification, E AEspace, Cardinal AUtilisateur, const char16_t* ATexte,
+                               core::StringView ANom = u"MotDePasse", Cardinal AEleve = 0) {
+    platform::DocumentXml requete, reponse;
+    const TNoeudXml q = requete.CreerRacine(u"P");
+    const TNoeudXml r = reponse.CreerRacine(u"R");
+    if (ATexte) TXmlDonneesProduit::CreerString(q, ANom, ATexte);
+    if (AEleve) donneesweb::TXmlDonneesEleve::CreerNoeud(q, u"Eleve", AEleve);
+    AVerification(r, q, AEspace, AUtilisateur);
+    std::vector<String> noms;
+    for (const auto& n : r.Enfants()) {
+      noms.push_back(n.Nom());
+      EXPECT_TRUE(n.Enfants().empty() && n.Texte().empty()) << "the error says nothing more";
+    }
+    Reponses += reponse.Racine().EnTexteUtf8();
+    return noms;
+  }
+  std::string Reponses;
+  Cardinal Parent = 0, Enfant = 0, Autre = 0, Prof = 0, Inconnu = 999;
+};
+
+const std::vector<String> kErreur = {u"Erreur"};
+const std::vector<String> kRien = {};
+
+TEST_F(VerificationsCompte, TheOwnPasswordIsCheckedCaseIgnoredAndOnlyAMismatchAnswers) {
+  struct Cas {
+    E Espace;
+    Cardinal* Utilisateur;
+    const char16_t* Texte;
+    std::vector<String> Attendu;
+  };
+  const Cas cas[] = {
+      {E::Espace_Parent, &Parent, u"Kx7mPq", kRien},       {E::Espace_Parent, &Parent, u"KX7MPQ", kRien},
+      {E::Espace_Parent, &Parent, u"kx7mpq", kRien},       {E::Espace_Parent, &Parent, u"Kx7mP", kErreur},
+      {E::Espace_Parent, &Parent, u"", kErreur},           {E::Espace_Parent, &Parent, nullptr, kRien},
+      {E::Espace_Professeur, &Prof, u"craie99", kRien},    {E::Espace_Professeur, &Prof, u"Kx7mPq", kErreur},
+      {E::Mobile_Parent, &Parent, u"Kx7mPq", kRien},       {E::Mobile_Parent, &Parent, u"faux", kErreur},
+      {E::Espace_Eleve, &Enfant, u"SOLEIL42", kRien},      {E::Espace_Eleve, &Enfant, u"Lune17", kErreur},
+      // An unknown student has the empty password; another space none.
+      {E::Espace_Eleve, &Inconnu, u"x", kErreur},          {E::Espace_Commun, &Parent, u"faux", kRien},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(Verifier(&THttpDonneesPage::VerifierMotDePasse, c.Espace, *c.Utilisateur, c.Texte), c.Attendu)
+        << static_cast<int>(c.Espace) << " " << (c.Texte ? platform::U8(c.Texte) : "(none)");
+  // No session user: nothing to check.
+  EXPECT_EQ(Verifier(&THttpDonneesPage::VerifierMotDePasse, E::Espace_Parent, 0, u"faux"), kRien);
+  EXPECT_EQ(Reponses.find("Kx7mPq"), std::string::npos) << "no answer holds the password";
+}
+
+TEST_F(VerificationsCompte, TheLoginIsCheckedInTheTeachersSpaceOnly) {
+  EXPECT_EQ(Verifier(&THttpDonneesPage::VerifierIdentifiant, E::Espace_Professeur, Prof, u"plegrand", u"Identifiant"),
+            kRien);
+  EXPECT_EQ(Verifier(&THttpDonneesPage::VerifierIdentifiant, E::Espace_Professeur, Prof, u"PLEGRAN", u"Identifiant"),
+            kErreur);
+  EXPECT_EQ(Verifier(&THttpDonneesPage::VerifierIdentifiant, E::Espace_Professeur, Prof, nullptr, u"Identifiant"),
+            kRien);
+  EXPECT_EQ(Verifier(&THttpDonneesPage::VerifierIdentifiant, E::Espace_Parent, Parent, u"faux", u"Identifiant"), kRien);
+}
+
+TEST_F(VerificationsCompte, AStudentsPasswordAnswersOnlyHisOwnGuardian) {
+  const auto eleve = [&](E AEspace, Cardinal AUtilisateur, const char16_t* ATexte, Cardinal AEleve) {
+    return Verifier(&THttpDonneesPage::VerifierMotDePasseEleve, AEspace, AUtilisateur, ATexte, u"MotDePasse", AEleve);
+  };
+  EXPECT_EQ(eleve(E::Espace_Parent, Parent, u"soleil42", Enfant), kRien);
+  EXPECT_EQ(eleve(E::Espace_Parent, Parent, u"Soleil4", Enfant), kErreur);
+  EXPECT_EQ(eleve(E::Espace_Parent, Parent, nullptr, Enfant), kRien);
+  // Another family's student, no student, or another space: nothing to learn.
+  EXPECT_EQ(eleve(E::Espace_Parent, Parent, u"faux", Autre), kRien);
+  EXPECT_EQ(eleve(E::Espace_Parent, Parent, u"faux", 0), kRien);
+  EXPECT_EQ(eleve(E::Espace_Professeur, Prof, u"faux", Enfant), kRien);
+  EXPECT_EQ(eleve(E::Espace_Eleve, Enfant, u"faux", Enfant), kRien);
+}
+
+TEST(DispatchVerificationsCompte, TheChecksSitOnTheAccountTabAndTheirTextsAreMaskedInCaptures) {
+  platform::DocumentXml requete;
+  const TNoeudXml q = requete.CreerRacine(u"VerifierMotDePasse");
+  TXmlDonneesProduit::CreerString(q, u"MotDePasse", u"Kx7mPq");
+  TXmlDonneesProduit::CreerString(q, u"Identifiant", u"PLEGRAND");
+  const std::string masque = webclient::MasquerSecretsXml(platform::U16(q.EnTexteUtf8()));
+  EXPECT_EQ(masque.find("Kx7mPq"), std::string::npos) << masque;
+  EXPECT_EQ(masque.find("PLEGRAND"), std::string::npos) << masque;
+  for (const char16_t* nom : {u"VerifierMotDePasse", u"VerifierIdentifiant", u"VerifierMotDePasseEleve"}) {
+    const auto* f = webclient::ChercherFonctionSession(nom);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Onglet, static_cast<int>(model::shared::TypeGenreOngletInternet::Onglet_Compte));
+  }
+}
+
+}  // namespace
+}  // namespace sessionweb

@@ -10,6 +10,7 @@
 #include "services/product/ImplServiceVlq_AppreciationGenerique.h"
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 #include "services/product/ImplServiceVlq_Bulletin.h"
+#include "services/product/ImplServiceVlq_CadreOrientation.h"
 #include "services/product/ImplServiceVlq_CahierDeTexte.h"
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_CoefficientGeneral.h"
@@ -59,6 +60,7 @@
 #include "services/product/ImplServiceVlq_NaturePunition.h"
 #include "services/product/ImplServiceVlq_NoteDEleve.h"
 #include "services/product/ImplServiceVlq_NatureSanction.h"
+#include "services/product/ImplServiceVlq_OrientationEleve.h"
 #include "services/product/ImplServiceVlq_RelationClassePilierDeCompetence.h"
 #include "services/product/ImplServiceVlq_RelationEleveCompetence.h"
 #include "services/product/ImplServiceVlq_RelationEleveElementPilier.h"
@@ -137,7 +139,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceCategorieCahierDeTexte", &Creer<TServiceCategorieCahierDeTexte>},
     {u"TServiceClasse", &Creer<TServiceClasse>},
     {u"TServiceCoefficientGeneral", &Creer<TServiceCoefficientGeneral>},
-    {u"TServiceCommentaireOrientation", nullptr},
+    {u"TServiceCommentaireOrientation", &Creer<TServiceCommentaireOrientation>},
     {u"TServiceCommunication", &Creer<TServiceCommunication>},
     {u"TServiceCorrespondance", &Creer<TServiceCorrespondance>},
     {u"TServiceCorrespondanceENT", &Creer<TServiceCorrespondanceENT>},
@@ -173,17 +175,17 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceMaquetteReleve", &Creer<TServiceMaquetteReleve>},
     {u"TServiceMedia", &Creer<TServiceMedia>},
     {u"TServiceMention", &Creer<TServiceMention>},
-    {u"TServiceModeleOrientation", nullptr},
+    {u"TServiceModeleOrientation", &Creer<TServiceModeleOrientation>},
     {u"TServiceModeleTravailAFaire", &Creer<TServiceModeleTravailAFaire>},
     {u"TServiceMotifAbsenceEleve", &Creer<TServiceMotifAbsenceEleve>},
     {u"TServiceMotifAbsenceRessource", &Creer<TServiceMotifAbsenceRessource>},
     {u"TServiceMotifRetard", &Creer<TServiceMotifRetard>},
-    {u"TServiceNature", nullptr},
+    {u"TServiceNature", &Creer<TServiceNature>},
     {u"TServiceNaturePunition", &Creer<TServiceNaturePunition>},
     {u"TServiceNatureSanction", &Creer<TServiceNatureSanction>},
     {u"TServiceNoteDEleve", &Creer<TServiceNoteDEleve>},
     {u"TServiceOffreDeStage", &Creer<TServiceOffreDeStage>},
-    {u"TServiceOrientationEleve", nullptr},
+    {u"TServiceOrientationEleve", &Creer<TServiceOrientationEleve>},
     {u"TServicePassageInfirmerie", &Creer<TServicePassageInfirmerie>},
     {u"TServicePeriodeNotation", &Creer<TServicePeriodeNotation>},
     {u"TServiceProgrammationPunition", &Creer<TServiceProgrammationPunition>},
@@ -218,16 +220,16 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationMetaMatiereEleve", &Creer<TServiceRelationMetaMatiereEleve>},
     {u"TServiceRelationNiveauMetaMatiere", &Creer<TServiceRelationNiveauMetaMatiere>},
     {u"TServiceRelationNiveauPeriodeNotation", &Creer<TServiceRelationNiveauPeriodeNotation>},
-    {u"TServiceRelationOptionEtablissement", nullptr},
-    {u"TServiceRelationOrientationEtablissement", nullptr},
-    {u"TServiceRelationOrientationNiveau", nullptr},
+    {u"TServiceRelationOptionEtablissement", &Creer<TServiceRelationOptionEtablissement>},
+    {u"TServiceRelationOrientationEtablissement", &Creer<TServiceRelationOrientationEtablissement>},
+    {u"TServiceRelationOrientationNiveau", &Creer<TServiceRelationOrientationNiveau>},
     {u"TServiceRelationPeriodeNotationClasse", &Creer<TServiceRelationPeriodeNotationClasse>},
     {u"TServiceRelationPeriodeNotationEleve", &Creer<TServiceRelationPeriodeNotationEleve>},
     {u"TServiceRelationPeriodeNotationService", &Creer<TServiceRelationPeriodeNotationService>},
     {u"TServiceRelationProfMetaMatiere", &Creer<TServiceRelationProfMetaMatiere>},
     {u"TServiceRelationSessionDeStageClasse", &Creer<TServiceRelationSessionDeStageClasse>},
-    {u"TServiceRelationSpecialiteEtablissement", nullptr},
-    {u"TServiceRelationSpecialiteOption", nullptr},
+    {u"TServiceRelationSpecialiteEtablissement", &Creer<TServiceRelationSpecialiteEtablissement>},
+    {u"TServiceRelationSpecialiteOption", &Creer<TServiceRelationSpecialiteOption>},
     {u"TServiceRelationStageMaitreDeStage", &Creer<TServiceRelationStageMaitreDeStage>},
     {u"TServiceRelationStageProfesseur", &Creer<TServiceRelationStageProfesseur>},
     {u"TServiceRelationTravailAFaireEleve", &Creer<TServiceRelationTravailAFaireEleve>},

@@ -44,19 +44,19 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
       u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceAppreciation",
       u"TServiceAppreciationAnnuelle", u"TServiceAppreciationGenerique", u"TServiceBasesProfesseurs", u"TServiceBulletin",
-      u"TServiceCahierDeTexte", u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication",
-      u"TServiceCorrespondance", u"TServiceCorrespondanceENT", u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDevoir", u"TServiceDispense",
-      u"TServiceDocJointEtablissement", u"TServiceDocumentJoint", u"TServiceDossier",
-      u"TServiceElementDossier", u"TServiceEleve", u"TServiceEntreprise", u"TServiceEvaluation",
-      u"TServiceFamille", u"TServiceFamilleGenerique",
-      u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
-      u"TServiceInfosBrevetEleve", u"TServiceInternetCategorie",
-      u"TServiceInternetInfosDiverses", u"TServiceInternetRelationActualiteDocJointEtablissement",
-      u"TServiceInternetRelationActualitePublic", u"TServiceInternetRelationEvenementDocJointEtablissement",
-      u"TServiceInternetRelationEvenementPublic", u"TServiceInternetReponseQuest", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaitreDeStage",
-      u"TServiceMaquetteReleve", u"TServiceMedia", u"TServiceMention", u"TServiceModeleTravailAFaire", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource",
-      u"TServiceMotifRetard",
-      u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServiceNoteDEleve", u"TServiceOffreDeStage", u"TServicePassageInfirmerie",
+      u"TServiceCahierDeTexte", u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral",
+      u"TServiceCommentaireOrientation", u"TServiceCommunication", u"TServiceCorrespondance", u"TServiceCorrespondanceENT",
+      u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDevoir", u"TServiceDispense",
+      u"TServiceDocJointEtablissement", u"TServiceDocumentJoint", u"TServiceDossier", u"TServiceElementDossier",
+      u"TServiceEleve", u"TServiceEntreprise", u"TServiceEvaluation", u"TServiceFamille",
+      u"TServiceFamilleGenerique", u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique",
+      u"TServiceInformationBase", u"TServiceInfosBrevetEleve", u"TServiceInternetCategorie", u"TServiceInternetInfosDiverses",
+      u"TServiceInternetRelationActualiteDocJointEtablissement", u"TServiceInternetRelationActualitePublic", u"TServiceInternetRelationEvenementDocJointEtablissement", u"TServiceInternetRelationEvenementPublic",
+      u"TServiceInternetReponseQuest", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu",
+      u"TServiceMaitreDeStage", u"TServiceMaquetteReleve", u"TServiceMedia", u"TServiceMention",
+      u"TServiceModeleOrientation", u"TServiceModeleTravailAFaire", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource",
+      u"TServiceMotifRetard", u"TServiceNature", u"TServiceNaturePunition", u"TServiceNatureSanction",
+      u"TServiceNoteDEleve", u"TServiceOffreDeStage", u"TServiceOrientationEleve", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClassePilierDeCompetence", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
@@ -71,15 +71,16 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRelationGroupeClasse", u"TServiceRelationGroupeEleve",
       u"TServiceRelationInspecteurDiscipline", u"TServiceRelationMatiereEleve", u"TServiceRelationMatiereMEF",
       u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauMetaMatiere",
-      u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationClasse",
+      u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationOptionEtablissement",
+      u"TServiceRelationOrientationEtablissement", u"TServiceRelationOrientationNiveau", u"TServiceRelationPeriodeNotationClasse",
       u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
-      u"TServiceRelationProfMetaMatiere", u"TServiceRelationSessionDeStageClasse",
-      u"TServiceRelationStageMaitreDeStage", u"TServiceRelationStageProfesseur", u"TServiceRelationTravailAFaireEleve", u"TServiceReportPunition", u"TServiceRetard", u"TServiceSanction",
-      u"TServiceSecteurDActivite", u"TServiceSequenceAbsence", u"TServiceService", u"TServiceSessionDeStage",
-      u"TServiceSimulation", u"TServiceSousFamille", u"TServiceSousMatiere", u"TServiceSpecialite", u"TServiceStage",
-      u"TServiceStatsUtilisateurInternet",
-      u"TServiceSuiviAbsenceRetard", u"TServiceSuiviStage",
-      u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServiceTravailAFaire", u"TServiceTypeDeStage",
+      u"TServiceRelationProfMetaMatiere", u"TServiceRelationSessionDeStageClasse", u"TServiceRelationSpecialiteEtablissement", u"TServiceRelationSpecialiteOption",
+      u"TServiceRelationStageMaitreDeStage", u"TServiceRelationStageProfesseur", u"TServiceRelationTravailAFaireEleve", u"TServiceReportPunition",
+      u"TServiceRetard", u"TServiceSanction", u"TServiceSecteurDActivite", u"TServiceSequenceAbsence",
+      u"TServiceService", u"TServiceSessionDeStage", u"TServiceSimulation", u"TServiceSousFamille",
+      u"TServiceSousMatiere", u"TServiceSpecialite", u"TServiceStage", u"TServiceStatsUtilisateurInternet",
+      u"TServiceSuiviAbsenceRetard", u"TServiceSuiviStage", u"TServiceSymptomeMedical", u"TServiceTelephoneEleve",
+      u"TServiceTravailAFaire", u"TServiceTypeDeStage",
       u"TServicePhotos", u"TServiceMessagesALire",
       u"TServiceRozozUva"};
   EXPECT_EQ(crees, attendus);
@@ -218,8 +219,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // the shared base and the seven of the news items, their audiences,
   // documents and answers, and the usage statistics; then the three diary
   // services and the three document services with their two downloads; then
-  // the twelve of the internships (195 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 228u);
+  // the twelve of the internships; then the nine of the students' guidance
+  // and its reference frame (195 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 237u);
 }
 
 TEST_F(Registres, TheWebServerAloneRunsTheExternalFilesServiceAndOnlyLocally) {
