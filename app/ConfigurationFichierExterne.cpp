@@ -128,6 +128,61 @@ std::optional<TypeInfosGenreFichierExterne> TConfigurationFichierExterneServeurH
   return i;
 }
 
+TConfigurationFichierExterneBaseServeurHttp::TConfigurationFichierExterneBaseServeurHttp(
+    Cardinal id, core::TRef<TConfigurationFichierExterneServeurHttp> serveur)
+    : TConfigurationFichierExterneBaseVlq(id), FIdentificateur(id), FServeur(std::move(serveur)) {}
+
+String TConfigurationFichierExterneBaseServeurHttp::GetRepertoireRacinePourGenre(Cardinal genre) const {
+  using C = TConfigurationFichierExterneVlq;
+  const auto infos = FServeur ? FServeur->InfosGenre(genre) : std::nullopt;
+  switch (genre) {
+    case kGenreDocumentJoint:
+      return infos ? SousRacine(infos->RepertoireRacinePrincipal, C::GetSousRepertoireDocumentJoint(FIdentificateur))
+                   : String();
+    case kGenreInternetCategorie:
+      return infos ? SousRacine(infos->RepertoireRacinePrincipal, C::GetSousRepertoireInternetCategorie(FIdentificateur))
+                   : String();
+    case kGenreDocJointEtablissement:
+      return infos
+                 ? SousRacine(infos->RepertoireRacinePrincipal, C::GetSousRepertoireDocJointEtablissement(FIdentificateur))
+                 : String();
+    default: return TConfigurationFichierExterneBaseVlq::GetRepertoireRacinePourGenre(genre);
+  }
+}
+
+std::vector<model::shared::IConfigurationServiceFichierExterne::TGenre>
+TConfigurationFichierExterneBaseServeurHttp::GenresFichierExterne() const {
+  std::vector<TGenre> r;
+  if (!FServeur) return r;
+  for (const Cardinal genre : {kGenreDocumentJoint, kGenreInternetCategorie, kGenreDocJointEtablissement}) {
+    const auto infos = FServeur->InfosGenre(genre);
+    if (!infos) continue;
+    unsigned options = 0;
+    if (infos->Options.Contient(O::OGFEX_ASynchroniser)) options |= kASynchroniser;
+    if (infos->Options.Contient(O::OGFEX_SuppressionFichiersObsoletes)) options |= kSuppressionFichiersObsoletes;
+    if (infos->Options.Contient(O::OGFEX_APublier)) options |= kAPublier;
+    r.push_back({genre, options});
+  }
+  return r;
+}
+
+String TConfigurationFichierExterneBaseServeurHttp::GetRacineRepertoireTransaction() const {
+  return RepertoireApplication();
+}
+
+model::shared::TInstanciateurConfigurationFichierExterne InstanciateurConfigurationFichierExterneServeurHttp(
+    std::function<Cardinal()> identificateur) {
+  return [identificateur = std::move(identificateur)](const String&)
+             -> std::unique_ptr<model::shared::TConfigurationFichierExterne> {
+    auto e = core::TSingletonDictionnaireExtensions::GetExtension<IRepertoiresFichiersExternes>(
+        IRepertoiresFichiersExternes::IID);
+    core::TRef<TConfigurationFichierExterneServeurHttp> serveur(
+        dynamic_cast<TConfigurationFichierExterneServeurHttp*>(e.Get()));
+    return std::make_unique<TConfigurationFichierExterneBaseServeurHttp>(identificateur ? identificateur() : 0,
+                                                                         std::move(serveur));
+  };
+}
+
 bool TConfigurationFichierExterneServeurHttp::GetInterfacePropre(const core::TGUID& iid, void** o) {
   return Offrir<IRepertoiresFichiersExternes>(this, iid, o) || core::TObjetInterfacable::GetInterfacePropre(iid, o);
 }

@@ -23,11 +23,14 @@
 // configured folder is only published from it; a kind without one lives in
 // "wwwroot" beside the program and is kept in step with the database server
 // and swept of obsolete files.
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/Ensemble.h"
 #include "core/ObjetInterfacable.h"
 #include "core/Types.h"
+#include "model/shared/ConfigurationServiceFichierExterne.h"
 #include "model/shared/TableQdr_FichierExterne.h"
 
 namespace app {
@@ -104,5 +107,30 @@ class TConfigurationFichierExterneServeurHttp : public core::TObjetInterfacable,
  private:
   core::TRef<TPersistanceParametresApplicatif> FPersistance;
 };
+
+// The web server's base: kinds 1, 6 and 7 under the main roots and with the
+// options the web server's configuration gives (each joined with its
+// sub-folder for the base's identifier), the letter kinds as in any product
+// base; the rollback copies beside the program. Without the web server's
+// configuration kinds 1, 6 and 7 have no root, so their files are refused.
+class TConfigurationFichierExterneBaseServeurHttp : public TConfigurationFichierExterneBaseVlq,
+                                                    public model::shared::IConfigurationServiceFichierExterne {
+ public:
+  TConfigurationFichierExterneBaseServeurHttp(core::Cardinal AIdentificateurBase,
+                                              core::TRef<TConfigurationFichierExterneServeurHttp> AServeur);
+  core::String GetRepertoireRacinePourGenre(core::Cardinal AGenre) const override;
+  std::vector<TGenre> GenresFichierExterne() const override;
+  core::String GetRacineRepertoireTransaction() const override;
+
+ private:
+  core::Cardinal FIdentificateur;
+  core::TRef<TConfigurationFichierExterneServeurHttp> FServeur;
+};
+
+// The factory the web server's base gets: the base's identifier is read
+// when the configuration is made, the web server's configuration from the
+// registered extension.
+model::shared::TInstanciateurConfigurationFichierExterne InstanciateurConfigurationFichierExterneServeurHttp(
+    std::function<core::Cardinal()> AIdentificateurBase);
 
 }  // namespace app

@@ -97,3 +97,46 @@ TEST_F(ConfigurationFichierExterneTest, LetterKindsLieInCourrierAndTheArchiveOfT
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+using core::Cardinal;
+using S = model::shared::IConfigurationServiceFichierExterne;
+
+TEST_F(ConfigurationFichierExterneTest, TheWebServersBaseGetsItsKindsRootsOptionsAndCopiesFolder) {
+  FPersistance->EcrireCle(u"FICHIERSEXTERNES", u"DOCUMENTJOINT", u"/srv/documents");
+  FPersistance->EcrireCle(u"FICHIERSEXTERNES", u"ARCHIVECOURRIER", u"/srv/archives");
+  // Without the web server's configuration registered: no published kind has a root.
+  Cardinal identificateur = 57;
+  const auto fabrique = InstanciateurConfigurationFichierExterneServeurHttp([&] { return identificateur; });
+  const auto sans = fabrique(u"base");
+  EXPECT_TRUE(sans->GetRepertoireRacinePourGenre(kGenreDocumentJoint).empty());
+  EXPECT_TRUE(dynamic_cast<const S&>(*sans).GenresFichierExterne().empty());
+
+  core::TSingletonDictionnaireExtensions::AjouterExtension(
+      IRepertoiresFichiersExternes::IID, static_cast<IRepertoiresFichiersExternes*>(FConfiguration.Get()));
+  identificateur = 61002;
+  const auto c = fabrique(u"base");
+  EXPECT_EQ(c->GetRepertoireRacinePourGenre(kGenreDocumentJoint), u"/srv/documents/DocJoint/61002");
+  EXPECT_EQ(c->GetRepertoireRacinePourGenre(kGenreInternetCategorie),
+            RepertoireApplication() + u"wwwroot/InternetCategorie/61002");
+  EXPECT_EQ(c->GetRepertoireRacinePourGenre(kGenreDocJointEtablissement),
+            RepertoireApplication() + u"wwwroot/DocJointEtablissement/61002");
+  // The letters as in any product base.
+  EXPECT_EQ(c->GetRepertoireRacinePourGenre(kGenreLettreEnvoyee), u"/srv/archives/Archive/61002");
+  EXPECT_TRUE(c->GetRepertoireRacinePourGenre(4).empty());
+  const auto& service = dynamic_cast<const S&>(*c);
+  const auto genres = service.GenresFichierExterne();
+  ASSERT_EQ(genres.size(), 3u);
+  // A configured folder is published only; wwwroot is also kept in step and swept.
+  EXPECT_EQ(genres[0].Genre, kGenreDocumentJoint);
+  EXPECT_EQ(genres[0].Options, unsigned{S::kAPublier});
+  EXPECT_EQ(genres[1].Genre, kGenreInternetCategorie);
+  EXPECT_EQ(genres[1].Options, unsigned{S::kAPublier | S::kASynchroniser | S::kSuppressionFichiersObsoletes});
+  EXPECT_EQ(genres[2].Genre, kGenreDocJointEtablissement);
+  EXPECT_EQ(service.GetRacineRepertoireTransaction(), RepertoireApplication());
+}
+
+}  // namespace
+}  // namespace app

@@ -1,9 +1,11 @@
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 
+#include "app/ConfigurationFichierExterne.h"
 #include "basefiles/NetControleBaseVlq.h"
 #include "basefiles/VlqNetBaseServeurHttp.h"
 #include "core/ServicesApplication.h"
 #include "donneesweb/HttpDivers.h"
+#include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/ObjetsReseau.h"
 #include "services/product/RegistresServicesVlq.h"
@@ -13,6 +15,11 @@ namespace basefiles {
 void TInstanciateurBaseServeurHttp::InstancierBase(core::Cardinal ARang, std::unique_ptr<objectdb::TBaseXi>& ABaseXi,
                                                    app::TNetBaseDetenue& ANetBase) {
   std::unique_ptr<model::queries::TBaseXiVlq> xi = model::queries::TBaseXiVlq::Creer(ARang);
+  // The stored files of the base: under the folders the web server is given,
+  // for the base's identifier as the received base holds it.
+  model::queries::TBaseXiVlq* base = xi.get();
+  xi->XiFichierExterne()->SetInstanciateurConfiguration(app::InstanciateurConfigurationFichierExterneServeurHttp(
+      [base] { return base->ParametresPropriete()->IdentificateurBase(); }));
   ANetBase = core::Creer<TVlqNetBaseServeurHttp>(ARang, &CreerControleBaseAvecParametresVlq,
                                                  GetListeNetFormatterClass(), core::GestionnaireEvenements(),
                                                  static_cast<objectdb::IPersonnalisationNetBase*>(this), xi.get());
