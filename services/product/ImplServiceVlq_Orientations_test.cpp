@@ -21,10 +21,15 @@
 #include "model/shared/TableQdr_Niveau.h"
 #include "model/shared/TableQdr_Option.h"
 #include "model/shared/TableQdr_Orientation.h"
+#include "services/product/EtapesOrientations.h"
 #include "services/product/ImplServiceVlq_CadreOrientation.h"
 #include "services/product/ImplServiceVlq_OrientationEleve.h"
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
+#include "services/shared/CascadesQdr.h"
+#include "services/shared/ImplServiceQdr_Niveau.h"
+#include "services/shared/ImplServiceQdr_Option.h"
+#include "model/assessment/TableVlq_Classe.h"
 
 namespace services::product::essai {
 namespace {
@@ -354,6 +359,51 @@ TEST_F(Orientations, TheSchoolLinksNeedBothEndsAndGoByArray) {
   EXPECT_TRUE(C.Base->XiRelationOrientationEtablissement()->Existe(p));
   EXPECT_EQ(specialites.Supprimer(s).Get(), nullptr);
   EXPECT_FALSE(C.Base->XiRelationSpecialiteEtablissement()->Existe(s));
+}
+
+}  // namespace
+}  // namespace services::product::essai
+
+namespace services::product::essai {
+namespace {
+
+// The shared layer's level and option deletions, with the follow-ups the
+// product installs, take the guidance rows that name them.
+class OrientationsDesReferences : public Orientations {
+ protected:
+  OrientationsDesReferences() {
+    C.Persister(C.Base->XiClasse(), u"Classe");
+    C.Creer<shared::TServiceNiveau>();
+    C.Creer<shared::TServiceOption>();
+    InstallerEtapesOrientationsVlq();
+  }
+  ~OrientationsDesReferences() override {
+    for (const auto e : {shared::TypeEtapeEnAttente::SupprimerRelationsOrientationDeNiveau,
+                         shared::TypeEtapeEnAttente::SupprimerRelationsSpecialiteDOption})
+      shared::InstallerEtapeEnAttente(e, nullptr);
+  }
+};
+
+TEST_F(OrientationsDesReferences, ALevelsDeletionTakesItsOrientationLinksAndLeavesTheOtherLevels) {
+  const Cardinal a = NiveauOrientation(Seconde, Generale, 0), b = NiveauOrientation(Seconde, Pro, 0);
+  const Cardinal autre = NiveauOrientation(Premiere, Generale, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S<mc::IServiceNiveau>()->Supprimer(Seconde)));
+  auto& t = *C.Base->XiRelationOrientationNiveau();
+  EXPECT_FALSE(t.Existe(a));
+  EXPECT_FALSE(t.Existe(b));
+  EXPECT_TRUE(t.Existe(autre));
+  EXPECT_FALSE(C.Base->XiNiveau()->Existe(Seconde));
+}
+
+TEST_F(OrientationsDesReferences, AnOptionsDeletionTakesItsSpecialtyLinks) {
+  const Cardinal grec = Ligne(C.Base->XiOption(), [](sh::TypeOption& o) { o.Option1 = u"GREC"; });
+  Cardinal paire = 0, autrePaire = 0;
+  ASSERT_TRUE(core::essai::SansErreur(S<mc::IServiceRelationSpecialiteOption>()->Creer(Latin, Specialite, paire)));
+  ASSERT_TRUE(core::essai::SansErreur(S<mc::IServiceRelationSpecialiteOption>()->Creer(grec, Specialite, autrePaire)));
+  ASSERT_TRUE(core::essai::SansErreur(S<mc::IServiceOption>()->Supprimer(Latin)));
+  EXPECT_FALSE(C.Base->XiRelationSpecialiteOption()->Existe(paire));
+  EXPECT_TRUE(C.Base->XiRelationSpecialiteOption()->Existe(autrePaire));
+  EXPECT_FALSE(C.Base->XiOption()->Existe(Latin));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "serverlink/ProxiesBaseCliente.h"
 #include "services/product/EtapesLieux.h"
 #include "services/product/EtapesMetaMatieres.h"
+#include "services/product/EtapesOrientations.h"
 #include "services/product/LignesVieScolaireAnnee.h"
 #include "services/shared/RegistreServices.h"
 
@@ -28,6 +29,7 @@ class TProxiesServicesLocauxVlq : public shared::TProxiesServicesLocauxQdr {
     InstallerLignesVieScolaireAnneeVlq();
     InstallerEtapesLieuxVlq();
     InstallerEtapesMetaMatieresVlq();
+    InstallerEtapesOrientationsVlq();
     shared::CreerServicesDuRegistre(ServicesLocauxVlq(), *this, ABaseXiVlq, ANetBase);
   }
 };
