@@ -98,15 +98,14 @@ class TClientWebProgramme final : public app::IClientWebApplication {
                                            &sessionweb::THttpTraductions::AppreciationsBrevetParDiscipline});
     donneesweb::InscrireProducteurListeServices();
     donneesweb::InscrireProducteursBulletinEtReleve();
-    // No manager of published files yet: the documents' addresses are empty.
-    donneesweb::InscrireProducteursActualites(
-        {nullptr, [this](core::StringView AChemin, core::Cardinal ANumeroSession) {
-           return FClientWeb.AnalyseRequeteXML().ComposerCheminSecurise(AChemin, ANumeroSession);
-         }});
-    donneesweb::InscrireProducteursEmploiDuTemps();
-    donneesweb::InstallerCheminsSecurises([this](core::StringView AChemin, core::Cardinal ASession) {
+    // Attached files are addressed by secured paths of the session. No
+    // manager of published files yet: their published addresses are empty.
+    const donneesweb::TComposerCheminSecurise composer = [this](core::StringView AChemin, core::Cardinal ASession) {
       return FClientWeb.AnalyseRequeteXML().ComposerCheminSecurise(AChemin, ASession);
-    });
+    };
+    donneesweb::InscrireProducteursActualites({nullptr, composer});
+    donneesweb::InscrireProducteursEmploiDuTemps();
+    donneesweb::InstallerCheminsSecurises(composer);
   }
   ~TClientWebProgramme() override {
     donneesweb::InstallerCheminsSecurises({});
