@@ -18,6 +18,7 @@
 #include "model/shared/TableQdr_Personnel.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "model/shared/TableQdr_Responsable.h"
+#include "model/shared/Type_TableauFixeDeDomaineJour.h"
 #include "webserver/PublicationServeurHttp.h"
 
 namespace model::schoollife {
@@ -27,25 +28,10 @@ using core::Cardinal;
 using core::Integer;
 using objectdb::TCardinalDynArray;
 
-// The days 1 to 31 of one month, held in 32 bits (bit d for day d).
+// The days of a year's months (model/shared, for the contracts carry it).
+using model::shared::TypeTableauAnnuel;
+using model::shared::TypeTableauFixeDeDomaineJour;
 using core::TypeDomaineJours;
-static_assert(TypeDomaineJours::kOctets == 4, "a month's days are held in 32 bits");
-using TypeTableauAnnuel = std::array<TypeDomaineJours, 12>;
-
-// Twelve months of days, copied whole; one month is read or written only
-// through GetValeurs and SetValeurs, which ignore an index outside 0 to 11.
-struct TypeTableauFixeDeDomaineJour {
-  TypeTableauAnnuel FValeurs{};
-
-  TypeDomaineJours GetValeurs(Integer AIndice) const {
-    return AIndice < 0 || AIndice > 11 ? TypeDomaineJours() : FValeurs[static_cast<size_t>(AIndice)];
-  }
-  void SetValeurs(Integer AIndice, const TypeDomaineJours& AJours) {
-    if (AIndice >= 0 && AIndice <= 11) FValeurs[static_cast<size_t>(AIndice)] = AJours;
-  }
-  friend bool operator==(const TypeTableauFixeDeDomaineJour&, const TypeTableauFixeDeDomaineJour&) = default;
-};
-QUORVEL_DECRIRE_RECORD(TypeTableauFixeDeDomaineJour, FValeurs)
 
 struct TypeStatsUtilisateurInternet {
   Cardinal Ident = 0;

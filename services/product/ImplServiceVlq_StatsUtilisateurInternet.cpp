@@ -15,7 +15,7 @@ sl::TXiStatsUtilisateurInternet& Table(objectdb::TBaseXi* ABase) { return *BaseV
 }  // namespace
 
 TRes TServiceStatsUtilisateurInternet::Creer(mc::TypeGenreEspace AEspace, Cardinal ANumeroArticleEspace,
-                                             const mc::TypeTableauFixeDeDomaineJour& AConnexion, Cardinal& ANumeroCree) {
+                                             const model::shared::TypeTableauFixeDeDomaineJour& AConnexion, Cardinal& ANumeroCree) {
   auto& table = Table(FBaseXiVlq);
   const auto espace = shared::Enumere<webserver::TypeGenreEspace>(AEspace);
   objectdb::TXiClientServeur_* utilisateurs = BaseVlq(FBaseXiVlq).InfoParGenre().TableDuGenre(
@@ -26,15 +26,15 @@ TRes TServiceStatsUtilisateurInternet::Creer(mc::TypeGenreEspace AEspace, Cardin
     s.Espace = sl::TXiStatsUtilisateurInternet::Stocke(espace);
     s.NumeroUtilisateur = ANumeroArticleEspace;
     s.RangUtilisateur = 0;
-    s.Connexion = LigneDe<sl::TypeTableauFixeDeDomaineJour>(AConnexion);
+    s.Connexion = AConnexion;
   });
   return {};
 }
 
 TRes TServiceStatsUtilisateurInternet::ModifierConnexion(Cardinal ANumero,
-                                                         const mc::TypeTableauFixeDeDomaineJour& AConnexion) {
+                                                         const model::shared::TypeTableauFixeDeDomaineJour& AConnexion) {
   shared::ModifierArticle(Table(FBaseXiVlq), ANumero, [&](sl::TypeStatsUtilisateurInternet& s) {
-    s.Connexion = LigneDe<sl::TypeTableauFixeDeDomaineJour>(AConnexion);
+    s.Connexion = AConnexion;
   });
   return {};
 }

@@ -17,10 +17,10 @@ class TServiceStatsUtilisateurInternet : public TServiceVlqDe<mc::IServiceStatsU
   // The user must be a row (0 refused) of the table the base associates
   // with the space; a space no table serves refuses every number.
   [[nodiscard]] TRes Creer(mc::TypeGenreEspace AEspace, Cardinal ANumeroArticleEspace,
-                           const mc::TypeTableauFixeDeDomaineJour& AConnexion, Cardinal& ANumeroCree) override;
+                           const model::shared::TypeTableauFixeDeDomaineJour& AConnexion, Cardinal& ANumeroCree) override;
   // The twelve months replaced at once.
   [[nodiscard]] TRes ModifierConnexion(Cardinal ANumeroStatsUtilisateurInternet,
-                                       const mc::TypeTableauFixeDeDomaineJour& AConnexion) override;
+                                       const model::shared::TypeTableauFixeDeDomaineJour& AConnexion) override;
   [[nodiscard]] TRes Supprimer(Cardinal ANumeroStatsUtilisateurInternet) override;
 };
 

@@ -600,7 +600,7 @@ TEST_F(ServicesInternet, StatisticsNeedAUserOfTheSpacesTableAndReplaceEveryMonth
   const auto connexion = Jours({{0, 3}, {1, 14}, {11, 31}});
   Cardinal n = 0;
   ASSERT_TRUE(core::essai::SansErreur(stats->Creer(Espace(webserver::TypeGenreEspace::Espace_Parent), Parents[1],
-                                                   ContratDe<mc::TypeTableauFixeDeDomaineJour>(connexion), n)));
+                                                   connexion, n)));
   const sl::TypeStatsUtilisateurInternet s = C.Base->XiStatsUtilisateurInternet()->Get(n);
   EXPECT_EQ(s.Espace, sl::TXiStatsUtilisateurInternet::Stocke(webserver::TypeGenreEspace::Espace_Parent));
   EXPECT_EQ(s.NumeroUtilisateur, Parents[1]);
@@ -608,7 +608,7 @@ TEST_F(ServicesInternet, StatisticsNeedAUserOfTheSpacesTableAndReplaceEveryMonth
   EXPECT_TRUE(s.Connexion == connexion);
 
   const auto nouvelle = Jours({{5, 1}});
-  ASSERT_TRUE(core::essai::SansErreur(stats->ModifierConnexion(n, ContratDe<mc::TypeTableauFixeDeDomaineJour>(nouvelle))));
+  ASSERT_TRUE(core::essai::SansErreur(stats->ModifierConnexion(n, nouvelle)));
   EXPECT_TRUE(C.Base->XiStatsUtilisateurInternet()->Get(n).Connexion == nouvelle) << "the other months are cleared";
 
   // A space that no table serves, a user that is no row of the parents'
@@ -624,7 +624,7 @@ TEST_F(ServicesInternet, StatisticsNeedAUserOfTheSpacesTableAndReplaceEveryMonth
   for (const auto& r : refus) {
     SCOPED_TRACE(r.Cas);
     EXPECT_THROW(static_cast<void>(stats->Creer(Espace(r.Espace), r.Utilisateur,
-                                                ContratDe<mc::TypeTableauFixeDeDomaineJour>(connexion), n)),
+                                                connexion, n)),
                  objectdb::EExceptionArticleInexistant);
   }
   EXPECT_EQ(C.Base->XiStatsUtilisateurInternet()->NombreArticles(), 1u);
@@ -693,9 +693,25 @@ TEST(ServicesInternetADistance, TheCallsReachTheServersRowsOfTheSameIdents) {
   EXPECT_EQ(p.NumeroInternetActualite, actualite);
   EXPECT_EQ(p.GenrePublic, sh::TypeGenreInternetPublic::InternetPublic_Parent);
 
-  // A statistics row of the same ident on both sides, deleted by the
-  // client's number. (The days of a connection have no serializer for the
-  // link yet: its creation and change stay local.)
+  // An answer of the same ident on both sides: the chosen set crosses the
+  // link whole, positions 0 and 55 included.
+  Cardinal reponses[2];
+  for (TCoteInternet* cote : {&client, &serveur})
+    reponses[cote == &serveur] = Ligne(cote->C.Base->XiInternetReponseQuest(), [&](sl::TypeInternetReponseQuest& r) {
+      r.Ident = 700;
+      r.NumeroInternetInfosDiverses = cote == &serveur ? actualite : image;
+      r.NumeroEleve = cote->Eleves[0];
+    });
+  core::TypeDomaine choix;
+  choix.Inclure(0);
+  choix.Inclure(55);
+  EXPECT_FALSE(mc::Acceder<mc::IServiceInternetReponseQuest>(client.C.Liste)
+                   ->ModifierReponseEnumere(reponses[0], shared::ContratDe<mc::TypeDomaineHebdomadaire>(choix)));
+  const sl::TypeReponseEnumere lu = serveur.C.Base->XiInternetReponseQuest()->Get(reponses[1]).ReponseEnumere;
+  EXPECT_EQ(lu, sl::TypeReponseEnumere::DepuisOctets(choix.FSemaines));
+
+  // A statistics row of the same ident on both sides: its months replaced
+  // across the link, then deleted by the client's number.
   Cardinal stats[2];
   for (TCoteInternet* cote : {&client, &serveur})
     stats[cote == &serveur] = Ligne(cote->C.Base->XiStatsUtilisateurInternet(), [&](sl::TypeStatsUtilisateurInternet& s) {
@@ -703,6 +719,10 @@ TEST(ServicesInternetADistance, TheCallsReachTheServersRowsOfTheSameIdents) {
       s.Espace = sl::TXiStatsUtilisateurInternet::Stocke(webserver::TypeGenreEspace::Espace_Parent);
       s.NumeroUtilisateur = cote->Parents[0];
     });
+  const auto connexion = Jours({{0, 1}, {5, 17}, {11, 31}});
+  EXPECT_FALSE(mc::Acceder<mc::IServiceStatsUtilisateurInternet>(client.C.Liste)
+                   ->ModifierConnexion(stats[0], connexion));
+  EXPECT_EQ(serveur.C.Base->XiStatsUtilisateurInternet()->Get(stats[1]).Connexion, connexion);
   EXPECT_FALSE(mc::Acceder<mc::IServiceStatsUtilisateurInternet>(client.C.Liste)->Supprimer(stats[0]));
   EXPECT_FALSE(serveur.C.Base->XiStatsUtilisateurInternet()->Existe(stats[1]));
   EXPECT_TRUE(client.C.Base->XiStatsUtilisateurInternet()->Existe(stats[0]));
