@@ -42,19 +42,12 @@ class RouteActualites : public TRouteEnProcessus {
 TEST_F(RouteActualites, TheDemoParentReadsHisChildsClassNewsAndOneItem) {
   PublierOngletParent(O::Onglet_Actualites);
   if (HasFatalFailure()) return;
-  const TCompteDemo compte = CompteDemo("parent");
+  const TParentDemo demo = ParentDemo();
+  const TCompteDemo compte = demo.Compte;
   ASSERT_FALSE(compte.Login.empty());
   auto& b = *XiWeb();
-  const Cardinal parent = b.RequetesAuthentifiant()->NumeroResponsableDeLogin(core::ChaineVersLoginCrypte(compte.Login));
+  const Cardinal parent = demo.Parent, enfant = demo.Enfant;
   ASSERT_NE(parent, 0u);
-  Cardinal enfant = 0;
-  for (const Cardinal r : b.XiRelationEleveResponsable()->NumerosArticles()) {
-    const auto& l = b.XiRelationEleveResponsable()->Get(r);
-    if (l.NumeroResponsable == parent && l.AccesEspaceParents) {
-      enfant = l.NumeroEleve;
-      break;
-    }
-  }
   ASSERT_NE(enfant, 0u);
   // What the base addresses to the child's classes: the expected titles.
   std::set<Cardinal> classes;

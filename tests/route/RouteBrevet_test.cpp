@@ -37,20 +37,12 @@ class RouteBrevet : public TRouteEnProcessus {
 TEST_F(RouteBrevet, TheDemoParentGetsHisChildsBrevetRecordOnceItsTabIsPublished) {
   PublierOngletParent(O::Onglet_FicheBrevet);
   if (HasFatalFailure()) return;
-  const TCompteDemo identifiants = CompteDemo("parent");
+  const TParentDemo demo = ParentDemo();
+  const TCompteDemo identifiants = demo.Compte;
   const auto login = identifiants.Login, motDePasse = identifiants.MotDePasse;
   ASSERT_FALSE(login.empty());
   auto& b = *XiWeb();
-  const Cardinal parent = b.RequetesAuthentifiant()->NumeroResponsableDeLogin(core::ChaineVersLoginCrypte(login));
-  ASSERT_NE(parent, 0u);
-  Cardinal enfant = 0;
-  for (const Cardinal r : b.XiRelationEleveResponsable()->NumerosArticles()) {
-    const auto& l = b.XiRelationEleveResponsable()->Get(r);
-    if (l.NumeroResponsable == parent && l.AccesEspaceParents) {
-      enfant = l.NumeroEleve;
-      break;
-    }
-  }
+  const Cardinal enfant = demo.Enfant;
   ASSERT_NE(enfant, 0u);
   const String requete =
       u"<PageFicheBrevet><Eleve N=\"" + Texte(b.XiEleve()->NumeroEnIdent(enfant)) + u"\"/></PageFicheBrevet>";

@@ -53,19 +53,11 @@ void Lignes(const platform::NoeudXml& ANoeud, std::vector<platform::NoeudXml>& A
 TEST_F(RouteBulletins, TheDemoParentReadsHisChildsFirstTrimesterBulletin) {
   PublierOngletParent(O::Onglet_Bulletin);
   if (HasFatalFailure()) return;
-  const TCompteDemo compte = CompteDemo("parent");
+  const TParentDemo demo = ParentDemo();
+  const TCompteDemo compte = demo.Compte;
   ASSERT_FALSE(compte.Login.empty());
   auto& b = *XiWeb();
-  const Cardinal parent = b.RequetesAuthentifiant()->NumeroResponsableDeLogin(core::ChaineVersLoginCrypte(compte.Login));
-  ASSERT_NE(parent, 0u);
-  Cardinal enfant = 0;
-  for (const Cardinal r : b.XiRelationEleveResponsable()->NumerosArticles()) {
-    const auto& l = b.XiRelationEleveResponsable()->Get(r);
-    if (l.NumeroResponsable == parent && l.AccesEspaceParents) {
-      enfant = l.NumeroEleve;
-      break;
-    }
-  }
+  const Cardinal enfant = demo.Enfant;
   ASSERT_NE(enfant, 0u);
   const Cardinal t1 = b.XiPeriodeNotation()->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnTrimestre1);
   ASSERT_NE(t1, 0u);

@@ -22,10 +22,13 @@
 
 #include "core/DictionnaireExtensions.h"
 #include "core/Resultat.h"
+#include "core/Type_LoginCrypte.h"
 #include "formats/product/NetBaseVlq.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
 #include "model/schoollife/TableVlq_PublicationSurInternet.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
@@ -115,6 +118,25 @@ class TRouteEnProcessus : public ::testing::Test {
   // The demo account of a space ("professeur", "parent"...), from the file beside the demo base.
   TCompteDemo CompteDemo(const std::string& AEspace) const {
     return LireCompteDemo(FDossier / "serveur" / "demo.identifiants", AEspace);
+  }
+  // The demo parent's account, his number in the web server's base and the
+  // first child he sees in his space (0 when none).
+  struct TParentDemo {
+    TCompteDemo Compte;
+    core::Cardinal Parent = 0, Enfant = 0;
+  };
+  TParentDemo ParentDemo() {
+    TParentDemo r{CompteDemo("parent")};
+    auto& b = *XiWeb();
+    r.Parent = b.RequetesAuthentifiant()->NumeroResponsableDeLogin(core::ChaineVersLoginCrypte(r.Compte.Login));
+    for (const core::Cardinal n : b.XiRelationEleveResponsable()->NumerosArticles()) {
+      const auto& l = b.XiRelationEleveResponsable()->Get(n);
+      if (r.Parent != 0 && l.NumeroResponsable == r.Parent && l.AccesEspaceParents) {
+        r.Enfant = l.NumeroEleve;
+        break;
+      }
+    }
+    return r;
   }
 
   // AClient on its own thread while this one serves both servers.
