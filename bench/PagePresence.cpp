@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/CreerLigne.h"
+#include "bench/RejeuXmlType.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/THttpDonneesAbsence.h"
@@ -177,51 +178,9 @@ void BM_PagePresenceParLeProducteur(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_PagePresenceParLeProducteur);
 
-// A node of the answer as the typed XML writes it: a category's "G", "N",
-// "P", "L" and "A", or a variable's type and text.
-struct TNoeudCalcule {
-  String Nom;
-  bool Variable = false;
-  V Type = V::TypeHttpCategorie;
-  String Valeur;
-  Integer Genre = -1, Position = -1;
-  core::Int64 Numero = -1;
-  bool Actif = true;
-  std::vector<TNoeudCalcule> Enfants;
-};
-
-core::Int64 Entier(TNoeudXml ANoeud, core::StringView ANom) {
-  const auto a = ANoeud.Attribut(ANom);
-  return a ? std::stoll(platform::U8(*a)) : -1;
-}
-
-TNoeudCalcule Calculer(TNoeudXml ANoeud) {
-  TNoeudCalcule n;
-  n.Nom = ANoeud.Nom();
-  if (ANoeud.Attribut(u"T")) {
-    n.Variable = true;
-    TXmlDonneesProduit::GetType(n.Type, ANoeud);
-    n.Valeur = ANoeud.Texte();
-    return n;
-  }
-  n.Genre = static_cast<Integer>(Entier(ANoeud, u"G"));
-  n.Numero = Entier(ANoeud, u"N");
-  n.Position = static_cast<Integer>(Entier(ANoeud, u"P"));
-  n.Valeur = ANoeud.AttributOu(u"L", u"");
-  n.Actif = ANoeud.AttributOu(u"A", u"") != u"false";
-  for (const auto& e : ANoeud.Enfants()) n.Enfants.push_back(Calculer(e));
-  return n;
-}
-
-void Rejouer(TNoeudXml APere, const TNoeudCalcule& ANoeud) {
-  for (const auto& e : ANoeud.Enfants) {
-    if (e.Variable) {
-      TXmlDonneesProduit::CreerVariable(APere, e.Nom, e.Type, e.Valeur);
-      continue;
-    }
-    Rejouer(TXmlDonneesProduit::CreerCategorie(APere, e.Nom, e.Genre, e.Numero, e.Valeur, e.Position, e.Actif), e);
-  }
-}
+using bench_rejeu::Calculer;
+using bench_rejeu::TNoeudCalcule;
+using bench_rejeu::Rejouer;
 
 // The reference: the producer's own answer, read once into plain nodes,
 // then written again by the typed XML alone.

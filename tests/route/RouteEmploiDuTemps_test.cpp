@@ -40,16 +40,6 @@ class RouteEmploiDuTemps : public TRouteEnProcessus {
 
   model::queries::TBaseXiVlq& Web() const { return *XiWeb(); }
 
-  static String Requete(const String& AFonction, const std::function<void(webclient::TNoeudXml)>& AEcrire) {
-    platform::DocumentXml d;
-    AEcrire(d.CreerRacine(AFonction));
-    return platform::U16(d.Racine().EnTexteUtf8());
-  }
-  static platform::DocumentXml Document(const String& AXml) {
-    platform::DocumentXml d;
-    d.Charger(AXml);
-    return d;
-  }
   void Publier(O AOnglet) {
     auto& publication = *Web().XiPublicationSurInternet();
     const Cardinal onglet = publication.IdentEnNumero(publication.GetOnglet(E::Espace_Professeur, AOnglet));

@@ -39,6 +39,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
+#include "webclient/XmlDonneesProduit.h"
 
 namespace tests::route {
 
@@ -118,6 +119,17 @@ class TRouteEnProcessus : public ::testing::Test {
   // The demo account of a space ("professeur", "parent"...), from the file beside the demo base.
   TCompteDemo CompteDemo(const std::string& AEspace) const {
     return LireCompteDemo(FDossier / "serveur" / "demo.identifiants", AEspace);
+  }
+  // A request of the scripts: the root named by the function, filled by AEcrire.
+  static core::String Requete(const core::String& AFonction, const std::function<void(webclient::TNoeudXml)>& AEcrire) {
+    platform::DocumentXml d;
+    AEcrire(d.CreerRacine(AFonction));
+    return platform::U16(d.Racine().EnTexteUtf8());
+  }
+  static platform::DocumentXml Document(const core::String& AXml) {
+    platform::DocumentXml d;
+    d.Charger(AXml);
+    return d;
   }
   // The demo parent's account, his number in the web server's base and the
   // first child he sees in his space (0 when none).

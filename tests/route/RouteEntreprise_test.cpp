@@ -71,11 +71,6 @@ class RouteEntreprise : public TRouteEnProcessus {
     tuteur(entreprise(u"Caf\u00E9 de la route"), u"CAFETIER", u"AUTRETUTEUR");
   }
 
-  static platform::DocumentXml Document(const String& AXml) {
-    platform::DocumentXml d;
-    d.Charger(AXml);
-    return d;
-  }
   // The space's parameters, asked once logged in, naming a student when AIdent is not 0.
   static String Parametres(Cardinal AIdent) {
     const String eleve = AIdent ? u"<Eleve N=\"" + Texte(AIdent) + u"\"/>" : String();

@@ -52,17 +52,6 @@ class RoutePresence : public TRouteEnProcessus {
 
   model::queries::TBaseXiVlq& Web() const { return *XiWeb(); }
 
-  // A request of the scripts: the root named by the function, filled by AEcrire.
-  static String Requete(const String& AFonction, const std::function<void(webclient::TNoeudXml)>& AEcrire) {
-    platform::DocumentXml d;
-    AEcrire(d.CreerRacine(AFonction));
-    return platform::U16(d.Racine().EnTexteUtf8());
-  }
-  static platform::DocumentXml Document(const String& AXml) {
-    platform::DocumentXml d;
-    d.Charger(AXml);
-    return d;
-  }
   // A worked day of the year, before today.
   TDateTime JourPasse() const {
     const auto& grille = *Web().ParametresGrille();
