@@ -14,6 +14,7 @@
 #include "business/people/VlqRelationStageMaitreDeStage.h"
 #include "business/people/VlqStage.h"
 #include "business/people/VlqSuiviStage.h"
+#include "core/CouleurTexte.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
@@ -187,10 +188,9 @@ namespace {
 using E = webserver::TypeGenreEspace;
 namespace bp = business::people;
 
-// Black on a light background, white on a dark one.
+// Black on a light background, white on a dark one, as printed reports do.
 webserver::TColor CouleurTexteContrastee(webserver::TColor AFond) {
-  const double l = 0.299 * (AFond & 0xFF) + 0.587 * ((AFond >> 8) & 0xFF) + 0.114 * ((AFond >> 16) & 0xFF);
-  return l > 100 ? bp::CouleurRVB(0, 0, 0) : bp::kCouleurBlanche;
+  return core::FondSombre(static_cast<std::uint32_t>(AFond)) ? bp::kCouleurBlanche : bp::CouleurRVB(0, 0, 0);
 }
 
 // The event's entity with its colours; white for a deleted file object.

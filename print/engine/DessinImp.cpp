@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CouleurTexte.h"
 #include "core/InterfacesApplication.h"
 #include "platform/Png.h"
 #include "platform/Texte.h"
@@ -147,9 +148,8 @@ void TDessinImp::EncadrerParallelogramme(TCanvas& C, const TRect& R, double AAng
 }
 
 TColor TDessinImp::CouleurTexteSurFond(TColor AFond) {
-  const TColor c = platform::CouleurRGB(AFond);
-  const double l = 0.299 * (c & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * ((c >> 16) & 0xFF);
-  return l > 100 ? platform::clBlack : platform::clWhite;
+  return core::FondSombre(static_cast<std::uint32_t>(platform::CouleurRGB(AFond))) ? platform::clWhite
+                                                                                   : platform::clBlack;
 }
 
 TColor TDessinImp::GetCouleurPalette(Integer AIndice) {
