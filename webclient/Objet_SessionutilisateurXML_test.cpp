@@ -11,7 +11,7 @@
 #include "webclient/XmlDonneesProduit.h"
 #include "webserver/TestsHttpOutils_test.h"
 
-namespace webclient::test {
+namespace webclient::test::sessionutilisateur {
 namespace {
 
 using core::Cardinal;
@@ -533,4 +533,4 @@ TEST_F(SlotAvecSessionUtilisateur, NavigationsAreCountedInTheClosingLineAndADisc
 }
 
 }  // namespace
-}  // namespace webclient::test
+}  // namespace webclient::test::sessionutilisateur

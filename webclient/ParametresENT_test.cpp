@@ -66,6 +66,13 @@ class TJournalEssai : public webserver::IAdministrationJournal {
 class TGestionnaireCASEssai : public core::TObjetInterfacable, public virtual IGestionnaireCAS {
  public:
   TGestionnaireCASEssai() : core::TObjetInterfacable(true) {}
+  core::String TraiterRequeteProxyCAS(core::StringView, core::StringView, core::StringView) override { return {}; }
+  core::String TraiterRequeteInitCAS(core::StringView, core::StringView) override { return {}; }
+  bool AccesParProxyCASAutorise(const webserver::TKxConnexionHttp&, bool) override { return false; }
+  core::String ReponseVide(core::StringView) override { return {}; }
+  core::String ReponseAdresseNonAutorisee(core::StringView) override { return {}; }
+  core::String ReponseServiceDesactive(core::StringView) override { return {}; }
+  core::String ReponseEchecCryptage(core::StringView, core::StringView) override { return {}; }
   webserver::IAdministrationJournal* GetTraceActivite() override { return &FActivite; }
   webserver::IAdministrationJournal* GetTraceFederationIdentite() override { return &FFederation; }
   TJournalEssai FActivite, FFederation;
