@@ -471,7 +471,7 @@ TEST_F(ApplicationTest, MessagesGoThroughTheMessageRoutineAndIntoTheTrace) {
 
 fs::path Programme() {
   if (const char* p = std::getenv("QUORVEL_SERVEURHTTP")) return p;
-  return platform::RepertoireExecutable() / "serveurhttp";
+  return platform::RepertoireExecutable() / "bin" / "serveurhttp";
 }
 
 struct Enfant {

@@ -34,7 +34,7 @@ struct Programme {
   Programme() {
     Dossier = fs::temp_directory_path() / ("bench-demarrage-" + platform::Guid::Nouveau().EnTexte());
     fs::create_directories(Dossier);
-    const fs::path source = platform::RepertoireExecutable().parent_path() / "serveurhttp";
+    const fs::path source = platform::RepertoireExecutable().parent_path() / "bin" / "serveurhttp";
     Exe = Dossier / "serveurhttp";
     std::error_code ec;
     fs::copy_file(source, Exe, ec);

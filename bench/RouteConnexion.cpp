@@ -24,7 +24,7 @@ constexpr char kFichier[] = "/banc1k.txt";
 
 fs::path Programme() {
   if (const char* p = std::getenv("QUORVEL_SERVEURHTTP")) return p;
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "serveurhttp";
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / "serveurhttp";
 }
 
 // One bench for the whole run, stopped at exit.

@@ -84,9 +84,9 @@ XML
 fi
 # The password goes on the command line of -install only, which blanks it
 # in its own argument list at once and stores it encoded, mode 0600.
-"$construction/serveurhttp" -install -sprpass "$(cat "$motdepasse")" -adrsrv 127.0.0.1 -portsrv "$port_serveur" \
+"$construction/bin/serveurhttp" -install -sprpass "$(cat "$motdepasse")" -adrsrv 127.0.0.1 -portsrv "$port_serveur" \
   -donnees "$donnees" >/dev/null
-"$construction/serveurhttp" -svc -donnees "$donnees" "${arguments[@]}" &
+"$construction/bin/serveurhttp" -svc -donnees "$donnees" "${arguments[@]}" &
 serveurhttp_pid=$!
 echo "Serveur HTTP : http://127.0.0.1:$port_http/ (journaux : $donnees/Journaux)"
 wait "$serveurhttp_pid" || true

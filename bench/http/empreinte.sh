@@ -16,7 +16,7 @@ set -euo pipefail
 BUILD=${1:-build}
 N=${2:-6}
 TAILLES=${3:-petite grande}
-for p in serveurhttp tools/serveurbd tools/GenerateurBaseDemo; do
+for p in bin/serveurhttp tools/serveurbd tools/GenerateurBaseDemo; do
   [ -x "$BUILD/$p" ] || { echo "missing $BUILD/$p (build serveurhttp serveurbd GenerateurBaseDemo)" >&2; exit 1; }
 done
 BUILD=$(cd "$BUILD" && pwd)
@@ -53,7 +53,7 @@ mesurer() {  # pid
   pss=$(awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup")
   rss=$(awk '/^Rss:/ {print $2}' "/proc/$1/smaps_rollup")
   anon=$(awk '/^Pss_Anon:/ {print $2}' "/proc/$1/smaps_rollup")
-  sale=$(awk -v f="$BUILD/serveurhttp" '
+  sale=$(awk -v f="$BUILD/bin/serveurhttp" '
     /^[0-9a-f]+-[0-9a-f]+ / {dans = ($6 == f)}
     dans && /^Private_Dirty:/ {s += $2}
     END {print s + 0}' "/proc/$1/smaps")
@@ -106,10 +106,10 @@ for taille in $TAILLES; do
 <PARAMETRESSERVICENT><FICHIERCLELIEN>$cle</FICHIERCLELIEN></PARAMETRESSERVICENT></CONFIGURATION>
 XML
     env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$d/home" QUORVEL_RACINE_SYSTEME="$d/systeme" \
-      QUORVEL_ADRESSE_SERVICE=127.0.0.1 "$BUILD/serveurhttp" -install -sprpass "$(cat "$motdepasse")" \
+      QUORVEL_ADRESSE_SERVICE=127.0.0.1 "$BUILD/bin/serveurhttp" -install -sprpass "$(cat "$motdepasse")" \
       -adrsrv 127.0.0.1 -portsrv "$port_bd" -donnees "$d/donnees" </dev/null >"$d/sortie" 2>&1
     env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$d/home" QUORVEL_RACINE_SYSTEME="$d/systeme" \
-      QUORVEL_ADRESSE_SERVICE=127.0.0.1 "${epingler[@]}" "$BUILD/serveurhttp" -svc -donnees "$d/donnees" \
+      QUORVEL_ADRESSE_SERVICE=127.0.0.1 "${epingler[@]}" "$BUILD/bin/serveurhttp" -svc -donnees "$d/donnees" \
       </dev/null >>"$d/sortie" 2>&1 &
     PIDS+=($!)
     programmes+=($!)

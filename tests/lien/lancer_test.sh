@@ -7,7 +7,7 @@
 set -uo pipefail
 source_dir="$1"
 build_dir="$2"
-for p in serveurhttp tools/serveurbd; do
+for p in bin/serveurhttp tools/serveurbd; do
   [ -x "$build_dir/$p" ] || { echo "$p not built in $build_dir"; exit 77; }
 done
 command -v curl >/dev/null || { echo "curl missing"; exit 77; }

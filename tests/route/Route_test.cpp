@@ -5,11 +5,13 @@
 
 #include <cmath>
 
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_Responsable.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
@@ -166,6 +168,35 @@ TEST_F(Route, AParentOpensHisSpaceLogsInAndReadsTheHolidays) {
   EXPECT_EQ(derniere, std::floor(platform::HorlogeCourante().Maintenant()));
   // Neither the password nor the clear challenge travels.
   EXPECT_EQ(Saisies()[0].XML.find(Parent.MotDePasse), String::npos);
+}
+
+// The program reads the language modules installed beside it: the news
+// tab's built-in category has no built-in text, only the French module's.
+TEST_F(Route, TheProgramShowsTheTextsOfTheLanguageModuleBesideIt) {
+  Cardinal enfant = 0;
+  auto* relations = BaseServeur().XiRelationEleveResponsable();
+  for (Cardinal r : relations->NumerosArticles()) {
+    const auto& l = *relations->Lire(r);
+    if (l.NumeroResponsable == NumeroParent() && l.AccesEspaceParents) enfant = l.NumeroEleve;
+  }
+  ASSERT_NE(enfant, 0u);
+  const String lecteur = u"<Utilisateur N=\"" + Texte(BaseServeur().XiResponsable()->NumeroEnIdent(NumeroParent())) +
+                         u"\"/><Membre N=\"" + Texte(BaseServeur().XiEleve()->NumeroEnIdent(enfant)) + u"\"/>";
+  TAppel liste;
+  ASSERT_TRUE(FBanc->Client([&] {
+    String challenge;
+    TNavigateur n(Port(), 2);
+    n.Appeler(u"FonctionParametres", kParametresParent);
+    n.Identifier(Parent.Login, challenge);
+    n.Authentifier(challenge, Parent.MotDePasse);
+    liste = n.Appeler(u"PageActualites_Categories",
+                      u"<PageActualites_Categories>" + lecteur + u"</PageActualites_Categories>");
+  }));
+  const auto d = Document(liste.Xml);
+  const auto categories = d.Racine().Enfant(u"ListeCategories").Enfants(u"Categorie");
+  ASSERT_FALSE(categories.empty()) << platform::U8(liste.Xml.substr(0, 400));
+  EXPECT_EQ(categories[0].AttributOu(u"N", u""), u"0");
+  EXPECT_EQ(categories[0].AttributOu(u"L", u""), u"En bref");
 }
 
 TEST_F(Route, RefusalsOnTheSameRoad) {
