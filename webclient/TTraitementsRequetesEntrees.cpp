@@ -175,11 +175,17 @@ void TTraitementRequeteInstallGadget::ComposerReponse(TKxConnexionHttp& AClient,
 
 // ---- installer
 
+String TTraitementRequeteInstallClientRiche::Parametres() const {
+  return ParametresInstalleur(Appeler(FEntrees->SourcesParametresInstalleur));
+}
+
+String TTraitementRequeteInstallClientRiche::AdresseTelechargement() const {
+  return AdresseTelechargementInstalleur(Appeler(FEntrees->HoteTelechargement), FEntrees->Version);
+}
+
 void TTraitementRequeteInstallClientRiche::ComposerReponse(TKxConnexionHttp&, bool, TReponseHttp& AReponse) {
   TInstallParametree installation;
-  const String parametres = ParametresInstalleur(Appeler(FEntrees->SourcesParametresInstalleur));
-  const String adresse = AdresseTelechargementInstalleur(Appeler(FEntrees->HoteTelechargement), FEntrees->Version);
-  AReponse.CorpsOctets = installation.ConstruitProgramme(kProduit, adresse, parametres);
+  AReponse.CorpsOctets = installation.ConstruitProgramme(kProduit, AdresseTelechargement(), Parametres());
   AReponse.TypeMime = webserver::TTypesMIME::C_ApplicationOctetStream();
 }
 

@@ -151,6 +151,9 @@ class TTraitementRequeteInstallClientRiche : public TTraitementRequeteEntreeFilt
  public:
   using TTraitementRequeteEntreeFiltree::TTraitementRequeteEntreeFiltree;
   void ComposerReponse(webserver::TKxConnexionHttp& AClient, bool AParametre, webserver::TReponseHttp& AReponse) override;
+  // The parameters and the download address it stamps now.
+  core::String Parametres() const;
+  core::String AdresseTelechargement() const;
 };
 
 class TTraitementRequeteFichierCalendrier : public TTraitementRequeteEntreeFiltree {
