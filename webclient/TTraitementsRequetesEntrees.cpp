@@ -47,13 +47,6 @@ core::Integer Entier(StringView ATexte) {
   return erreur == std::errc() && fin == t.data() + t.size() ? n : 0;
 }
 
-String Remplacer1(StringView AModele, StringView AValeur) {
-  String r(AModele);
-  const size_t p = r.find(u"%s");
-  if (p != String::npos) r.replace(p, 2, AValeur);
-  return r;
-}
-
 template <class F, class... A>
 auto Appeler(const F& AFonction, A&&... AArguments) -> decltype(AFonction(std::forward<A>(AArguments)...)) {
   if (!AFonction) return {};
@@ -96,7 +89,7 @@ String AdresseTelechargementInstalleur(StringView AHote, const core::TypeVersion
 TInstallParametree::TInstallParametree() = default;
 
 String TInstallParametree::TexteEchec(StringView AProduit) {
-  return Remplacer1(u"L'initialisation du programme d'installation de %s a échoué.", AProduit);
+  return Remplacer(u"L'initialisation du programme d'installation de %s a échoué.", u"%s", AProduit);
 }
 
 std::string TInstallParametree::ComposerConfiguration(StringView AProduit, StringView AUrl, StringView AParametres) {
@@ -108,9 +101,9 @@ std::string TInstallParametree::ComposerConfiguration(StringView AProduit, Strin
   element(u"NomProduit", AProduit);
   element(u"Url", AUrl);
   element(u"Parametres", AParametres);
-  element(u"Titre", Remplacer1(u"Initialisation de l'installation de %s", AProduit));
+  element(u"Titre", Remplacer(u"Initialisation de l'installation de %s", u"%s", AProduit));
   element(u"BoutonAnnuler", u"Annuler");
-  element(u"Telechargement", Remplacer1(u"Téléchargement du programme d'installation depuis %s ...", AUrl));
+  element(u"Telechargement", Remplacer(u"Téléchargement du programme d'installation depuis %s ...", u"%s", AUrl));
   element(u"Installation", u"Lancement de l'installation ...");
   element(u"Echec", u"Échec");
   element(u"MessageErreur", TexteEchec(AProduit));
