@@ -193,7 +193,6 @@ class TClientWebProgramme final : public app::IClientWebApplication {
       webclient::TypeSourcesParametresInstalleur s;
       const auto connexion = core::CreerRef<app::TParametresConnexionClientRiche>(
           core::TRef<app::TPersistanceParametresApplicatif>(&FApplication->Parametres()));
-      connexion->LireParametres();
       s.NomServeur = connexion->GetNomServeur();
       s.AdresseExterne = connexion->GetAdresseExterne();
       s.PortExterne = connexion->GetPortExterne();

@@ -24,6 +24,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
 #include "webclient/GestionnaireCAS.h"
+#include "webclient/GestionnaireGadgets.h"
 #include "webclient/ParametresENT.h"
 #include "webclient/TTraitementsRequetesEntrees.h"
 #include "webserver/AiguilleurHttp.h"
@@ -63,6 +64,28 @@ class TCASEntrees : public core::TObjetInterfacable, public virtual webclient::I
   }
 };
 
+// A package for student 42's gadgets only; a call's answer holds its request.
+class TGadgetsEntrees : public core::TObjetInterfacable, public virtual webclient::IGestionnaireGadgets {
+ public:
+  TGadgetsEntrees() : core::TObjetInterfacable(true) {}
+  std::optional<std::string> GenererPaquetGadget(webserver::TKxConnexionHttp&, core::Cardinal AIdentEleve,
+                                                 StringView ANomFichier, core::Integer, core::Integer) override {
+    return "paquet " + std::to_string(AIdentEleve) + " " + platform::U8(ANomFichier);
+  }
+  String TraiterAppelGadget(StringView ARequete, webserver::TKxConnexionHttp&) override {
+    return u"<Reponse>" + String(ARequete) + u"</Reponse>";
+  }
+  String NomFichierPaquetGadget(core::Cardinal AIdentEleve, core::Integer AGenreEspace, core::Integer) override {
+    return AIdentEleve == 42 && AGenreEspace == 3 ? String(u"Cahier") : String();
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<webclient::IGestionnaireGadgets>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
 // One GET from a chosen loopback source address (127.0.0.2 is this machine
 // too, but not the address 127.0.0.1); the status, 0 when none came.
 int GetDepuis(const char* ASource, uint16_t APort, const std::string& AChemin, const std::string& AEntetes = "") {
@@ -97,6 +120,12 @@ class RouteEntrees : public TRouteEnProcessus {
     core::TSingletonDictionnaireExtensions::SupprimerExtension(webclient::IGestionnaireCAS::IID);
     if (FCASDuProgramme)
       core::TSingletonDictionnaireExtensions::AjouterExtension(webclient::IGestionnaireCAS::IID, FCASDuProgramme.Get());
+    if (FRemplaceGadgets) {
+      core::TSingletonDictionnaireExtensions::SupprimerExtension(webclient::IGestionnaireGadgets::IID);
+      if (FGadgetsDuProgramme)
+        core::TSingletonDictionnaireExtensions::AjouterExtension(webclient::IGestionnaireGadgets::IID,
+                                                                FGadgetsDuProgramme.Get());
+    }
     TRouteEnProcessus::TearDown();
   }
   webserver::TKxServeurHttp& Coeur() const { return *FBanc->Application().ServeurHttp()->ServeurCore(); }
@@ -115,6 +144,13 @@ class RouteEntrees : public TRouteEnProcessus {
     core::TSingletonDictionnaireExtensions::AjouterExtension(webclient::IGestionnaireCAS::IID,
                                                             static_cast<webclient::IGestionnaireCAS*>(FCAS.Get()));
   }
+  void RemplacerGestionnaireGadgets() {
+    FGadgetsDuProgramme = webclient::ObtenirGestionnaireGadgets();
+    FRemplaceGadgets = true;
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(webclient::IGestionnaireGadgets::IID);
+    core::TSingletonDictionnaireExtensions::AjouterExtension(webclient::IGestionnaireGadgets::IID,
+                                                            static_cast<webclient::IGestionnaireGadgets*>(FGadgets.Get()));
+  }
   // Every journal's current file, as one text.
   static std::string Journaux() {
     std::string r;
@@ -129,6 +165,9 @@ class RouteEntrees : public TRouteEnProcessus {
 
   core::TRef<TCASEntrees> FCAS = core::CreerRef<TCASEntrees>();
   core::TRef<webclient::IGestionnaireCAS> FCASDuProgramme;
+  core::TRef<TGadgetsEntrees> FGadgets = core::CreerRef<TGadgetsEntrees>();
+  core::TRef<webclient::IGestionnaireGadgets> FGadgetsDuProgramme;
+  bool FRemplaceGadgets = false;
 };
 
 TEST_F(RouteEntrees, InstallerIsAnInternalErrorWithItsTextJournalledAndTakesTheBasesPublication) {
@@ -175,6 +214,20 @@ TEST_F(RouteEntrees, CalendarRequestsAnswerAnEmptyBody) {
   const auto r = GetHttp("/ical/Agenda.ICS?icalsecurise=0011AABB&fh=1");
   EXPECT_EQ(r.Statut, 200);
   EXPECT_EQ(r.Corps, "");
+}
+
+TEST_F(RouteEntrees, GadgetEntriesGoToTheGadgetManager) {
+  RemplacerGestionnaireGadgets();
+  const std::string code = platform::U8(webclient::CoderIdentGadget(42));
+  const auto paquet = GetHttp("/gadgets/Cahier.Gadget?espace=3&genreGadget=1&utilisateur=" + code);
+  EXPECT_EQ(paquet.Statut, 200);
+  EXPECT_NE(paquet.Entetes.find("application/x-windows-gadget"), std::string::npos) << paquet.Entetes;
+  EXPECT_EQ(paquet.Corps, "paquet 42 Cahier.zip");
+  const auto autre = GetHttp("/gadgets/Cahier.gadget?espace=2&genreGadget=1&utilisateur=" + code);
+  EXPECT_NE(autre.Entetes.find("application/x-windows-gadget"), std::string::npos) << autre.Entetes;
+  EXPECT_EQ(autre.Corps, "") << "no student outside the students' space";
+  const auto appel = Demander([&] { return Post(FBanc->PortHttp(), "/appelGadget", {{"ParametresGadget", u"<G/>"}}); });
+  EXPECT_EQ(appel.Corps, "<Reponse><G/></Reponse>");
 }
 
 TEST_F(RouteEntrees, CASEntriesRefuseAnAddressThatIsNoRelayAndAnswerInactiveWithoutCAS) {
