@@ -23,8 +23,7 @@
 #include "tests/lien/BancLien.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
-#include "webclient/GestionnaireCAS.h"
-#include "webclient/GestionnaireGadgets.h"
+#include "webclient/EntreesFactices_test.h"
 #include "webclient/ParametresENT.h"
 #include "webclient/TTraitementsRequetesEntrees.h"
 #include "webserver/AiguilleurHttp.h"
@@ -39,52 +38,8 @@ using core::String;
 using core::StringView;
 using namespace std::chrono_literals;
 
-// The codes' answers name the address they were given.
-class TCASEntrees : public core::TObjetInterfacable, public virtual webclient::IGestionnaireCAS {
- public:
-  TCASEntrees() : core::TObjetInterfacable(true) {}
-  String TraiterRequeteProxyCAS(StringView AMessage, StringView AAdresse, StringView) override {
-    return u"relais " + String(AMessage) + u" " + String(AAdresse);
-  }
-  String TraiterRequeteInitCAS(StringView AMessage, StringView AAdresse) override {
-    return u"init " + String(AMessage) + u" " + String(AAdresse);
-  }
-  bool AccesParProxyCASAutorise(const webserver::TKxConnexionHttp&, bool) override { return false; }
-  String ReponseVide(StringView) override { return {}; }
-  String ReponseAdresseNonAutorisee(StringView AAdresse) override { return u"code 1 " + String(AAdresse); }
-  String ReponseServiceDesactive(StringView AAdresse) override { return u"code 7 " + String(AAdresse); }
-  String ReponseEchecCryptage(StringView, StringView) override { return u"code 12"; }
-  webserver::IAdministrationJournal* GetTraceActivite() override { return nullptr; }
-  webserver::IAdministrationJournal* GetTraceFederationIdentite() override { return nullptr; }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<webclient::IGestionnaireCAS>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
-
-// A package for student 42's gadgets only; a call's answer holds its request.
-class TGadgetsEntrees : public core::TObjetInterfacable, public virtual webclient::IGestionnaireGadgets {
- public:
-  TGadgetsEntrees() : core::TObjetInterfacable(true) {}
-  std::optional<std::string> GenererPaquetGadget(webserver::TKxConnexionHttp&, core::Cardinal AIdentEleve,
-                                                 StringView ANomFichier, core::Integer, core::Integer) override {
-    return "paquet " + std::to_string(AIdentEleve) + " " + platform::U8(ANomFichier);
-  }
-  String TraiterAppelGadget(StringView ARequete, webserver::TKxConnexionHttp&) override {
-    return u"<Reponse>" + String(ARequete) + u"</Reponse>";
-  }
-  String NomFichierPaquetGadget(core::Cardinal AIdentEleve, core::Integer AGenreEspace, core::Integer) override {
-    return AIdentEleve == 42 && AGenreEspace == 3 ? String(u"Cahier") : String();
-  }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<webclient::IGestionnaireGadgets>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
+using webclient::test::TCASFactice;
+using webclient::test::TGadgetsFactices;
 
 // One GET from a chosen loopback source address (127.0.0.2 is this machine
 // too, but not the address 127.0.0.1); the status, 0 when none came.
@@ -163,9 +118,9 @@ class RouteEntrees : public TRouteEnProcessus {
     return r;
   }
 
-  core::TRef<TCASEntrees> FCAS = core::CreerRef<TCASEntrees>();
+  core::TRef<TCASFactice> FCAS = core::CreerRef<TCASFactice>();
   core::TRef<webclient::IGestionnaireCAS> FCASDuProgramme;
-  core::TRef<TGadgetsEntrees> FGadgets = core::CreerRef<TGadgetsEntrees>();
+  core::TRef<TGadgetsFactices> FGadgets = core::CreerRef<TGadgetsFactices>();
   core::TRef<webclient::IGestionnaireGadgets> FGadgetsDuProgramme;
   bool FRemplaceGadgets = false;
 };
@@ -222,12 +177,13 @@ TEST_F(RouteEntrees, GadgetEntriesGoToTheGadgetManager) {
   const auto paquet = GetHttp("/gadgets/Cahier.Gadget?espace=3&genreGadget=1&utilisateur=" + code);
   EXPECT_EQ(paquet.Statut, 200);
   EXPECT_NE(paquet.Entetes.find("application/x-windows-gadget"), std::string::npos) << paquet.Entetes;
-  EXPECT_EQ(paquet.Corps, "paquet 42 Cahier.zip");
+  EXPECT_EQ(paquet.Corps, std::string("PK\x03\x04", 4) + "CahierDeTextes.zip");
+  EXPECT_EQ(FGadgets->Paquet, (TGadgetsFactices::TDemande{42, u"CahierDeTextes.zip", 1, 3}));
   const auto autre = GetHttp("/gadgets/Cahier.gadget?espace=2&genreGadget=1&utilisateur=" + code);
   EXPECT_NE(autre.Entetes.find("application/x-windows-gadget"), std::string::npos) << autre.Entetes;
   EXPECT_EQ(autre.Corps, "") << "no student outside the students' space";
   const auto appel = Demander([&] { return Post(FBanc->PortHttp(), "/appelGadget", {{"ParametresGadget", u"<G/>"}}); });
-  EXPECT_EQ(appel.Corps, "<Reponse><G/></Reponse>");
+  EXPECT_EQ(appel.Corps, "<Gadget><G/></Gadget>");
 }
 
 TEST_F(RouteEntrees, CASEntriesRefuseAnAddressThatIsNoRelayAndAnswerInactiveWithoutCAS) {
@@ -238,11 +194,11 @@ TEST_F(RouteEntrees, CASEntriesRefuseAnAddressThatIsNoRelayAndAnswerInactiveWith
     return Demander([&] { return Post(FBanc->PortHttp(), AChemin, {{"ParametresProxyCAS", u"m"}}); }).Corps;
   };
   parametres->SetActivationCAS(false);
-  EXPECT_EQ(appel("/appelInitCAS"), "code 7 127.0.0.1");
-  EXPECT_EQ(appel("/appelProxyCAS"), "code 7 127.0.0.1");
+  EXPECT_EQ(appel("/appelInitCAS"), "code7:127.0.0.1");
+  EXPECT_EQ(appel("/appelProxyCAS"), "code7:127.0.0.1");
   parametres->SetActivationCAS(true);
-  EXPECT_EQ(appel("/appelInitCAS"), "code 1 127.0.0.1");
-  EXPECT_EQ(appel("/appelProxyCAS"), "code 1 127.0.0.1");
+  EXPECT_EQ(appel("/appelInitCAS"), "code1:127.0.0.1");
+  EXPECT_EQ(appel("/appelProxyCAS"), "code1:127.0.0.1");
   parametres->SetActivationCAS(false);
 }
 
