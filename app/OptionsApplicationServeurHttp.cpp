@@ -45,9 +45,12 @@ QUORVEL_ATTRIBUTS(TypeOptionsApplicationServeurHttp) {
   core::DeclOption(d, u"FenetreDebug", u"Fenêtre de debug sur le client leger par la touche Ctrl + ²");
   core::DeclOption(d, u"AvecDoctypeMobile", u"Forcer le doctype des mobiles sur les espaces");
   core::DeclOption(d, u"TestServeurHTTP_Enregistrement", u"Ancienne option de compil TESTSERVEURHTTP_ENREGISTREMENT");
+  core::DeclOption(d, u"HoteTelechargementClientRiche",
+                   u"Serveur de téléchargement de l'installation complète du client (nom d'hôte)");
+  core::DeclOption(d, u"MotAccesPageTest", u"Mot d'accès à la dernière réponse de Test.html (vide : jamais)");
 }
 QUORVEL_DECRIRE_RECORD(TypeOptionsApplicationServeurHttp, Debug, FenetreDebug, AvecDoctypeMobile,
-                       TestServeurHTTP_Enregistrement)
+                       TestServeurHTTP_Enregistrement, HoteTelechargementClientRiche, MotAccesPageTest)
 
 const core::TDescriptionType& DescriptionDeOptions(TypeOptionsApplicationServeurHttp*) {
   return core::DescriptionDe<TypeOptionsApplicationServeurHttp>();

@@ -25,6 +25,12 @@ struct TypeOptionsApplicationServeurHttp {
   TypeOptionHttpFenetreDebug FenetreDebug = TypeOptionHttpFenetreDebug::HttpFenetreDebug_Inaccessible;
   bool AvecDoctypeMobile = false;
   bool TestServeurHTTP_Enregistrement = false;
+  // The maker's download host named in the desktop client installer's
+  // configuration; empty by default.
+  core::String HoteTelechargementClientRiche;
+  // The word that shows the diagnostic page's last text; empty (the
+  // default), that view is never given.
+  core::String MotAccesPageTest;
 };
 
 TypeOptionsApplicationServeurHttp& OptionsApplicationServeurHttp();

@@ -6,10 +6,15 @@
 #include "app/ListeNetBases.h"
 #include "app/LigneDeCommande.h"
 #include "app/OptionsApplicationServeurHttp.h"
+#include "app/ParametresApplication.h"
 #include "app/ServeurHttpVelmare.h"
 #include "basefiles/CorrectionsApresChargement.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "basefiles/ParametresAntiVirus.h"
+#include "business/assessment/VlqProfesseurCourant.h"
+#include "business/assessment/VlqRelationPeriodeNotationClasse.h"
+#include "business/people/VlqClasse.h"
+#include "business/people/VlqPeriodeNotation.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/SelectionParDefaut.h"
 #include "business/people/VlqColonnesApresChargement.h"
@@ -41,6 +46,8 @@
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_Photo.h"
+#include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/schoollife/TableVlq_PublicationSurInternet.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/ObjetsReseau.h"
 #include "platform/BoucleEvenements.h"
@@ -56,6 +63,7 @@
 #include "webclient/ExtensionsClientWeb.h"
 #include "webclient/THttpThreadSaisieClientLeger.h"
 #include "webclient/TTraitementRequeteEspace.h"
+#include "webclient/TTraitementsRequetesEntrees.h"
 #include "webclient/TXmlDonneesOutilDeTest.h"
 #include "webserver/ServeurHttp.h"
 
@@ -114,6 +122,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
     FClientWeb.InstallerSurServeur(AServeur);
     webclient::LierPagesEspace(AServeur.Aiguilleur(), ContextePages());
+    webclient::LierEntrees(AServeur.Aiguilleur(), ContexteEntrees());
   }
   void DetruireLesSessionsUtilisateurs() override { FClientWeb.DetruireLesSessionsUtilisateurs(); }
   void SetLimitesSessions(core::Cardinal ADuree, core::Cardinal AMaxParAdresse) override {
@@ -171,6 +180,56 @@ class TClientWebProgramme final : public app::IClientWebApplication {
                        D::GetValeurPublication(couleur, espace, u"Couleur_Texte", 0));
     };
     return c;
+  }
+  // What the other entries read of the settings, the application and the base.
+  webclient::TypeContexteEntrees ContexteEntrees() {
+    webclient::TypeContexteEntrees c;
+    c.Pages = ContextePages();
+    c.Version = app::VersionProgramme();
+    c.NomInstalleur = app::ChaineVersionApplication(c.Version);
+    c.HoteTelechargement = [] { return app::OptionsApplicationServeurHttp().HoteTelechargementClientRiche; };
+    c.MotAccesPageTest = [] { return app::OptionsApplicationServeurHttp().MotAccesPageTest; };
+    c.SourcesParametresInstalleur = [this] {
+      webclient::TypeSourcesParametresInstalleur s;
+      const auto connexion = core::CreerRef<app::TParametresConnexionClientRiche>(
+          core::TRef<app::TPersistanceParametresApplicatif>(&FApplication->Parametres()));
+      s.NomServeur = connexion->GetNomServeur();
+      s.AdresseExterne = connexion->GetAdresseExterne();
+      s.PortExterne = connexion->GetPortExterne();
+      s.BaseChargee = BaseChargee();
+      if (auto* publication = s.BaseChargee ? model::queries::BaseXiVlqCourante().XiPublicationSurInternet() : nullptr) {
+        s.AdressePublication = publication->GetAdresseExterne();
+        s.PortPublication = publication->GetPortExterne();
+      }
+      return s;
+    };
+    c.PhraseSecreteCalendrier = [this] { return FClientWeb.PhraseSecreteCalendrier(); };
+    c.NombreSaisiesEnAttente = [this] { return FBuffer.GetNombreRequetes(); };
+    c.DetailNotation = [] { return DetailNotation(); };
+    return c;
+  }
+  // The notation context in force, and which periods apply to each class.
+  static webclient::TypeDetailNotation DetailNotation() {
+    webclient::TypeDetailNotation d;
+    const auto& etat = business::assessment::TContextePeriodeNotation::Courant();
+    d.Professeur = business::assessment::GetNumeroProfesseurCourant();
+    d.Periode = etat.NumeroPeriodeNotationCourante;
+    d.ChoixNotation = static_cast<core::Cardinal>(etat.ChoixNotationCourant);
+    d.GenreNotation = static_cast<core::Cardinal>(etat.GenreNotationCourant);
+    d.DateDebut = etat.PeriodeNotationCalculCourante.DateDebutNotation;
+    d.DateFin = etat.PeriodeNotationCalculCourante.DateFinNotation;
+    if (!BaseChargee()) return d;
+    auto* periodes = model::queries::BaseXiVlqCourante().XiPeriodeNotation();
+    if (!periodes) return d;
+    for (const core::Cardinal n : periodes->NumerosArticles())
+      d.Periodes.push_back({n, business::people::TPeriodeNotation::StrLibelle(n)});
+    for (const core::Cardinal classe : business::people::TClasse::GetListeClasses()) {
+      d.Classes.push_back({business::people::TClasse::StrNom(classe), {}});
+      for (const auto& p : d.Periodes)
+        d.Classes.back().Periodes.push_back(
+            business::assessment::TRelationPeriodeNotationClasse::GetArticleNumero(p.Numero, classe) != 0);
+    }
+    return d;
   }
   webclient::TypeContexteSessionUtilisateur ContexteSessions() {
     webclient::TypeContexteSessionUtilisateur c;

@@ -114,7 +114,7 @@ TEST_F(OptionsWrapperTest, EachWrapperNamesItsFileAndListsItsOptions) {
       {std::make_unique<TOptionsWrapperLibrairies>(), "Options Librairies.xml", 15},
       {std::make_unique<TOptionsWrapperVelmare>(), "Options Velmare.xml", 10},
       {std::make_unique<TOptionsWrapperImpressionVelmare>(), "Options Velmare Impression.xml", 5},
-      {std::make_unique<TOptionsWrapperServeurHttp>(), "Options Velmare.NET.xml", 4},
+      {std::make_unique<TOptionsWrapperServeurHttp>(), "Options Velmare.NET.xml", 6},
       {std::make_unique<TOptionsWrapperTest>(), "Test.xml", 11},
   };
   for (auto& c : cas) {
@@ -270,6 +270,18 @@ TEST_F(OptionsWrapperTest, WithoutAScreenTheFileIsReadAndTheJournalWarns) {
   EXPECT_NE(j.find(u"AvecDoctypeMobile = TRUE"), String::npos) << platform::U8(j);
   EXPECT_NE(j.find(u"FenetreDebug = HttpFenetreDebug_AccessibleLimite"), String::npos) << platform::U8(j);
   EXPECT_EQ(j.find(u"Debug = FALSE"), String::npos) << "equal to its default: " << platform::U8(j);
+}
+
+// The web server's two texts: empty by default, read from its file.
+TEST_F(OptionsWrapperTest, WebServerTextsStartEmptyAndComeFromTheFile) {
+  EXPECT_TRUE(app::OptionsApplicationServeurHttpParDefaut().HoteTelechargementClientRiche.empty());
+  EXPECT_TRUE(app::OptionsApplicationServeurHttpParDefaut().MotAccesPageTest.empty());
+  Ecrire("Options Velmare.NET.xml", R"(<Options><String nom="HoteTelechargementClientRiche">dl.example</String>)"
+                                    R"(<String nom="MotAccesPageTest">m&amp;t</String></Options>)");
+  EXPECT_EQ(TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperServeurHttp>(Journal()), L::Lu);
+  EXPECT_EQ(app::OptionsApplicationServeurHttp().HoteTelechargementClientRiche, u"dl.example");
+  EXPECT_EQ(app::OptionsApplicationServeurHttp().MotAccesPageTest, u"m&t");
+  EXPECT_FALSE(app::OptionsApplicationServeurHttp().Debug);
 }
 
 TEST_F(OptionsWrapperTest, SavedTreeReadsBackEveryKind) {
