@@ -48,6 +48,7 @@ QUORVEL_ATTRIBUTS(TypeOptionsApplicationServeurHttp) {
   core::DeclOption(d, u"HoteTelechargementClientRiche",
                    u"Serveur de téléchargement de l'installation complète du client (nom d'hôte)");
   core::DeclOption(d, u"MotAccesPageTest", u"Mot d'accès à la dernière réponse de Test.html (vide : jamais)");
+  core::DeclOptionSecrete(d, u"MotAccesPageTest");
 }
 QUORVEL_DECRIRE_RECORD(TypeOptionsApplicationServeurHttp, Debug, FenetreDebug, AvecDoctypeMobile,
                        TestServeurHTTP_Enregistrement, HoteTelechargementClientRiche, MotAccesPageTest)

@@ -158,6 +158,15 @@ void DeclOption(TDescriptionType& record, StringView champ, StringView descripti
   std::abort();  // a declaration names a field the record does not have
 }
 
+void DeclOptionSecrete(TDescriptionType& record, StringView champ) {
+  for (auto& c : record.Champs)
+    if (c.Nom == champ) {
+      c.Attributs.push_back({kDeclOptionSecrete, String()});
+      return;
+    }
+  std::abort();
+}
+
 namespace description {
 
 String NomAscii(const char* nom) {

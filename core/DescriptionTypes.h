@@ -185,6 +185,9 @@ inline constexpr char16_t kDeclNomOptions[] = u"DeclNomOptions";
 inline constexpr char16_t kDeclOption[] = u"DeclOption";
 void DeclNomOptions(TDescriptionType& ARecord, StringView ANom);
 void DeclOption(TDescriptionType& ARecord, StringView AChamp, StringView ADescription);
+// Marks a declared option as secret: its value is never written to a journal.
+inline constexpr char16_t kDeclOptionSecrete[] = u"DeclOptionSecrete";
+void DeclOptionSecrete(TDescriptionType& ARecord, StringView AChamp);
 
 // Builds descriptions by hand, for types the macros cannot reach (templates).
 namespace description {

@@ -2,6 +2,7 @@
 
 #include "platform/ContexteProcessus.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -228,7 +229,9 @@ TOptionsWrapper::TypeLecture TOptionsWrapper::FromFile(const TJournalOptions& jo
       if (!Info(c.PathProp) || !FValeursParDefaut.ProprieteExiste(c.PathProp) ||
           FValeursParDefaut.GetAvecException(c.PathProp) == c.ValeurProp)
         continue;
-      differentes += (differentes.empty() ? u"" : u", ") + c.PathProp + u" = " + TexteValeur(c.PathProp, c.ValeurProp);
+      const bool secrete = std::find(FSecretes.begin(), FSecretes.end(), c.PathProp) != FSecretes.end();
+      differentes += (differentes.empty() ? u"" : u", ") + c.PathProp + u" = " +
+                     (secrete ? String(u"(valeur masqu\u00E9e)") : TexteValeur(c.PathProp, c.ValeurProp));
     }
     journal(u"Fichier d'options lu",
             u"Le fichier d'options " + nom + u" a \u00E9t\u00E9 lu sans confirmation ; options diff\u00E9rentes de "
@@ -380,10 +383,12 @@ bool TOptionsWrapper::AffecterValeurParDefautAOptionNumero(Integer numero) {
 
 void TOptionsWrapper::CollecterOptions(const core::TDescriptionType& type, Integer base, const String& prefixe) {
   for (const auto& champ : type.Champs) {
-    for (const auto& a : champ.Attributs)
+    for (const auto& a : champ.Attributs) {
       if (a.Classe == core::kDeclOption)
         FOpts.push_back({prefixe + champ.Nom, a.Texte, base + champ.Offset, champ.Type ? champ.Type->Taille : 0,
                          champ.Type});
+      if (a.Classe == core::kDeclOptionSecrete) FSecretes.push_back(prefixe + champ.Nom);
+    }
     if (champ.Type && champ.Type->Genre == core::TTypeKind::tkRecord)
       CollecterOptions(*champ.Type, base + champ.Offset, prefixe + champ.Nom + u".");
   }

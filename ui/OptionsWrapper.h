@@ -149,6 +149,8 @@ class TOptionsWrapper {
     const core::TDescriptionType* TypeInf = nullptr;
   };
   std::vector<TypeInfoOpt> FOpts;
+  // The paths of the secret options, whose values no journal shows.
+  std::vector<core::String> FSecretes;
   void CollecterOptions(const core::TDescriptionType& AType, core::Integer ABase, const core::String& APrefixe);
   // Binds one collected option by its type; other types are skipped.
   void BindParDescription(const TypeInfoOpt& AOption, void* AVariable, const void* ADefaut, TypeModeLiaison AMode);
@@ -186,6 +188,7 @@ class TOptionsWrapperRTTI : public TOptionsWrapper {
     const core::TDescriptionType& d = DescriptionDeOptions(static_cast<T*>(nullptr));
     FNomOptions = core::AttributTexte(d.Attributs, core::kDeclNomOptions).value_or(core::String());
     FOpts.clear();
+    FSecretes.clear();
     CollecterOptions(d, 0, core::String());
   }
 

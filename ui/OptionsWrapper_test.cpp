@@ -282,6 +282,11 @@ TEST_F(OptionsWrapperTest, WebServerTextsStartEmptyAndComeFromTheFile) {
   EXPECT_EQ(app::OptionsApplicationServeurHttp().HoteTelechargementClientRiche, u"dl.example");
   EXPECT_EQ(app::OptionsApplicationServeurHttp().MotAccesPageTest, u"m&t");
   EXPECT_FALSE(app::OptionsApplicationServeurHttp().Debug);
+  // The journal names the changed options, but never shows the access word.
+  ASSERT_EQ(FJournal.size(), 1u);
+  EXPECT_NE(FJournal[0].find(u"HoteTelechargementClientRiche = dl.example"), String::npos) << platform::U8(FJournal[0]);
+  EXPECT_NE(FJournal[0].find(u"MotAccesPageTest = (valeur masqu\u00E9e)"), String::npos) << platform::U8(FJournal[0]);
+  EXPECT_EQ(FJournal[0].find(u"m&t"), String::npos) << platform::U8(FJournal[0]);
 }
 
 TEST_F(OptionsWrapperTest, SavedTreeReadsBackEveryKind) {
