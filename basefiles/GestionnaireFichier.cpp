@@ -254,7 +254,7 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const String& ANomFin
   if (FEchecOuverture || !FBase) return false;
   if (!LecteurAccepte(FClassFormatter)) {
     if (!FVersion.InferieurA(core::TypeVersion(12, 0, 0), 3))
-      FIHM->GererMessageErreur(core::Traduire(u"VlqConstVersionUlterieure"), kTitreLecture);
+      FIHM->GererMessageErreur(TexteGestionFichier(u"VlqConstVersionUlterieure"), kTitreLecture);
     return false;
   }
   bool lue = false;
@@ -307,8 +307,8 @@ void TGestionnaireFichier::ApresLectureBase(bool AAvecNettoyage, const String&) 
   const Integer manquants = FBase->GetNbFichiersManquants();
   if (!FVersion.InferieurA(ecriture, 3) && manquants > 0) {
     const String question =
-        core::FormaterMessage(core::Traduire(u"VlqPreferenceFichiersmanquants"), {core::Int64(manquants)});
-    if (core::AfficherBoiteMessage(true, question, core::Traduire(u"VlqPreferenceBaseVELMAREIncomplete"),
+        core::FormaterMessage(TexteGestionFichier(u"VlqPreferenceFichiersmanquants"), {core::Int64(manquants)});
+    if (core::AfficherBoiteMessage(true, question, TexteGestionFichier(u"VlqPreferenceBaseVELMAREIncomplete"),
                                    core::TZkTMsgDlgType::MDTConfirmation, 1 | 2) != core::mrYes)
       throw objectdb::EExceptionAbandonLecture(objectdb::TypeCauseAbandonLecture::ResterSilencieux, {});
   }
@@ -342,7 +342,7 @@ void TGestionnaireFichier::ApresEnregistrementCourant() {
 bool TGestionnaireFichier::EnregistrerLaBaseCourante() {
   try {
     AvantEnregistrementCourant();
-    const auto patience = FIHM->CreerPatience(core::Traduire(u"VlqReseauEnregistrementEnCours"), kPatienceInfinie);
+    const auto patience = FIHM->CreerPatience(TexteGestionFichier(u"VlqReseauEnregistrementEnCours"), kPatienceInfinie);
     const auto& sauvegarde = SauvegardeServeur();
     if (!sauvegarde) throw EExceptionNet(String(u"Aucune connexion au serveur de bases de données"));
     sauvegarde();
@@ -384,7 +384,7 @@ bool TGestionnaireFichier::EnregistrerFichierSauvegarde(bool AAutoriseSurAmovibl
   String erreur;
   if (!CreerCopieDeLaBase(platform::DepuisChemin(temporaire), u"Sauvegarde en cours", erreur)) {
     if (AAvecMessageErreur)
-      FIHM->GererMessageErreur(core::Traduire(u"VlqGestionnaireFichierErreurEcritureFichierSauvegarde"), String());
+      FIHM->GererMessageErreur(TexteGestionFichier(u"VlqGestionnaireFichierErreurEcritureFichierSauvegarde"), String());
     supprimerTemporaire();
     return false;
   }
@@ -455,8 +455,8 @@ bool TGestionnaireFichier::DemanderEtCopierBase(Integer ARangBase) {
   const String extension = platform::DepuisChemin(nomBase.extension());
   core::TQuestionFichier q;
   q.Genre = core::TGenreDialogueFichier::Enregistrer;
-  q.Titre = core::Traduire(u"VlqFichierCreerCopieBase");
-  q.NomFichier = core::Traduire(u"VlqFichierCopie") + platform::DepuisChemin(nomBase.filename());
+  q.Titre = TexteGestionFichier(u"VlqFichierCreerCopieBase");
+  q.NomFichier = TexteGestionFichier(u"VlqFichierCopie") + platform::DepuisChemin(nomBase.filename());
   q.Extension = extension;
   q.Filtre = u"(*" + extension + u")|*" + extension;
   app::TRegistre* registre = app::TRegistre::Instance();
@@ -467,7 +467,7 @@ bool TGestionnaireFichier::DemanderEtCopierBase(Integer ARangBase) {
   fs::path copie = platform::VersChemin(r.NomFichier);
   if (!copie.has_extension()) copie += platform::VersChemin(extension);
   if (Existe(copie)) {
-    if (core::AfficherBoiteMessage(true, core::Traduire(u"VlqFichierfichierExisteDeja"), String(),
+    if (core::AfficherBoiteMessage(true, TexteGestionFichier(u"VlqFichierfichierExisteDeja"), String(),
                                    core::TZkTMsgDlgType::MDTConfirmation, 1 | 2) != core::mrYes)
       return false;
     fs::path bak = copie;
@@ -477,7 +477,7 @@ bool TGestionnaireFichier::DemanderEtCopierBase(Integer ARangBase) {
   auto gestionnaire = CreerDepuisApplication(String(), base);
   String erreur;
   const bool fait =
-      gestionnaire->CreerCopieDeLaBase(platform::DepuisChemin(copie), core::Traduire(u"EcnMenusCopieDeLaBase"), erreur);
+      gestionnaire->CreerCopieDeLaBase(platform::DepuisChemin(copie), TexteGestionFichier(u"EcnMenusCopieDeLaBase"), erreur);
   if (registre) registre->EcrireUtilisateur(u"Client", u"RepertoireCopieDeBase", platform::DepuisChemin(copie.parent_path()));
   return fait;
 }

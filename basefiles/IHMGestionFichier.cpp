@@ -11,6 +11,27 @@
 
 namespace basefiles {
 
+String TexteGestionFichier(const String& ACle) {
+  static const std::pair<const char16_t*, const char16_t*> textes[] = {
+      {u"VlqConstVersionUlterieure",
+       u"Cette base a été enregistrée par une version ultérieure du logiciel : mettez le logiciel à jour pour la lire."},
+      {u"VlqGestionnaireFichierErreurEcritureFichierSauvegarde", u"Erreur d'écriture du fichier de sauvegarde de la base."},
+      {u"VlqReseauEnregistrementEnCours", u"Enregistrement en cours"},
+      {u"VlqPreferenceFichiersmanquants", u"%d fichier(s) de la base sont manquants. Voulez-vous continuer ?"},
+      {u"VlqPreferenceBaseVELMAREIncomplete", u"Base incomplète"},
+      {u"VlqFichierEnregistrerNouveauSous", u"Enregistrer la nouvelle base sous"},
+      {u"VlqFichierfichierExisteDeja", u"Ce fichier existe déjà. Voulez-vous le remplacer ?"},
+      {u"VlqFichierCreerCopieBase", u"Créer une copie de la base"},
+      {u"VlqFichierCopie", u"Copie de "},
+      {u"EcnMenusCopieDeLaBase", u"Copie de la base"},
+  };
+  String t = core::Traduire(ACle);
+  if (!t.empty()) return t;
+  for (const auto& [cle, texte] : textes)
+    if (ACle == cle) return texte;
+  return ACle;
+}
+
 String MessageException(const std::exception& AException) {
   if (const auto* e = dynamic_cast<const objectdb::EExceptionNet*>(&AException)) {
     if (const auto r = const_cast<objectdb::EExceptionNet*>(e)->GetResultat()) return r->GetMessage();
@@ -42,7 +63,7 @@ bool TIHMGestionFichierSansEcran::ChoisirFichierNouvelleBase(String& ANomFichier
                                                             const String& ASuffixe) {
   core::TQuestionFichier q;
   q.Genre = core::TGenreDialogueFichier::Enregistrer;
-  q.Titre = core::Traduire(u"VlqFichierEnregistrerNouveauSous");
+  q.Titre = TexteGestionFichier(u"VlqFichierEnregistrerNouveauSous");
   q.NomFichier = u"Sans_Nom";
   q.RepertoireInitial = ARepertoire;
   q.Filtre = u"(*" + ASuffixe + u")|*" + ASuffixe;
@@ -55,7 +76,7 @@ bool TIHMGestionFichierSansEcran::ChoisirFichierNouvelleBase(String& ANomFichier
 }
 
 bool TIHMGestionFichierSansEcran::ConfirmerEcrasementFichier() {
-  return core::AfficherBoiteMessage(true, core::Traduire(u"VlqFichierfichierExisteDeja"), String(),
+  return core::AfficherBoiteMessage(true, TexteGestionFichier(u"VlqFichierfichierExisteDeja"), String(),
                                     core::TZkTMsgDlgType::MDTConfirmation, 1 | 2) == core::mrYes;
 }
 

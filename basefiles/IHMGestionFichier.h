@@ -59,6 +59,10 @@ class TIHMGestionFichierSansEcran : public core::TObjetInterfacable, public virt
   std::unique_ptr<objectdb::TInfosFichierEnregistrerSous> FInfosEnregistrerSous;
 };
 
+// The manager's text of a translation key: the language module's, else
+// the program's own French text (a module without the key still says why).
+String TexteGestionFichier(const String& ACle);
+
 // The message of an exception as the manager shows it: the result's
 // message of a base exception, else what() in UTF-16.
 String MessageException(const std::exception& AException);
