@@ -8,6 +8,7 @@
 #include "app/OptionsApplicationServeurHttp.h"
 #include "app/ServeurHttpVelmare.h"
 #include "basefiles/CorrectionsApresChargement.h"
+#include "basefiles/GestionnaireFichier.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "basefiles/ParametresAntiVirus.h"
 #include "business/people/CadreObjetsVlq.h"
@@ -238,6 +239,10 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   application.FEnregistrementsExtensions.push_back(webclient::EnregistrerExtensionsClientWeb);
   application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
   application.FEnregistrementsExtensions.push_back(basefiles::EnregistrerParametresAntiVirus);
+  // The file manager: a backup refused on a removable drive goes to the data folder.
+  application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
+    return basefiles::EnregistrerGestionnaireFichier(application.Environnement().RepertoireDonnees);
+  });
   application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
   application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
     return EnregistrerLocalisationPhotos(application.Environnement().RepertoireDonnees);
