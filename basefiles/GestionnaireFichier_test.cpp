@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/ListeNetBases.h"
+#include "app/Registre.h"
 #include "basefiles/EssaiBasefiles_test.h"
 #include "basefiles/NetControleBaseVlq.h"
 #include "core/BoiteMessage.h"
@@ -595,6 +596,105 @@ TEST_F(FileManager, TheRegisteredInstanciatorMakesTheWebServersManagerWithItsDat
   EXPECT_NE(dynamic_cast<TGestionnaireFichierClients*>(g.get()), nullptr);
   EXPECT_TRUE(g->EnregistrerFichierSauvegarde(false, true));
   EXPECT_TRUE(fs::exists(FDossier / "College.sauv"));
+}
+
+// ---- messages, save-as, copy and creation ----
+
+TEST_F(FileManager, AnExceptionIsShownByItsResultsMessageForABaseExceptionElseByItsOwn) {
+  EnregistrerBoites();
+  TIHMGestionFichierSansEcran ihm;
+  struct TCas {
+    std::function<void()> Lever;
+    String Message;
+  };
+  for (const TCas& c : {TCas{[] { throw objectdb::EExceptionNet(TRef<core::IResultat>(core::NouvelleErreur(u"Base verrouillée"))); },
+                             u"Base verrouillée"},
+                        TCas{[] { throw core::EExceptionSerialisable(u"Flux illisible"); }, u"Flux illisible"},
+                        TCas{[] { throw std::runtime_error("disque absent"); }, u"disque absent"}}) {
+    FBoites.clear();
+    try {
+      c.Lever();
+    } catch (const std::exception& e) {
+      EXPECT_TRUE(ihm.GererException(e));
+    }
+    ASSERT_EQ(FBoites.size(), 1u);
+    EXPECT_EQ(FBoites[0].Message, c.Message);
+    EXPECT_EQ(FBoites[0].Titre, u"");
+  }
+}
+
+// A user side that imposes the name of the save-as.
+class TIHMEnregistrerSousImpose : public TIHMGestionFichierSansEcran {
+ public:
+  explicit TIHMEnregistrerSousImpose(String ANom) { FChoix.InitChoixImpose(ANom, false); }
+  objectdb::TInfosFichierEnregistrerSous& GetInfosEnregistrerSous(const String&) override { return FChoix; }
+
+ private:
+  objectdb::TInfosFichierEnregistrerSous FChoix;
+};
+
+TEST_F(FileManager, SaveAsWithoutAScreenAnswersFalseAndAnImposedNameMovesTheBaseAndTheManagersFile) {
+  objectdb::TNetBase* base = BaseChargee(FDossier / "College.vlq");
+  TGestionnaireFichier sansEcran(Nom("College.vlq"), {}, base);
+  EXPECT_FALSE(sansEcran.EnregistrerLaBaseSous(Nom("")));
+  EXPECT_EQ(base->NomBase(), Nom("College.vlq"));
+  EXPECT_TRUE(FJournal->Contient(u"enregistrement sous abandonné"));
+
+  TGestionnaireFichier g(Nom("College.vlq"),
+                         TRef<IIHMGestionFichier>(core::CreerRef<TIHMEnregistrerSousImpose>(Nom("Lycee.vlq"))), base);
+  ASSERT_TRUE(g.EnregistrerLaBaseSous(Nom("")));
+  EXPECT_EQ(base->NomBase(), Nom("Lycee.vlq"));
+  EXPECT_EQ(g.GetNomFichier(), Nom("Lycee.vlq"));
+  EXPECT_TRUE(TGestionnaireFichier::LecteurAccepte(g.GetClassFormatter()));
+  EXPECT_TRUE(fs::exists(FDossier / "Lycee.vlq"));
+  EXPECT_TRUE(fs::exists(FDossier / "College.vlq"));  // the old files are left as they were
+}
+
+TEST_F(FileManager, AskedForACopyTheChosenFileIsWrittenAndOverwritingOneIsAskedFirst) {
+  app::TRegistre::OuvrirRegistre(FDossier / "registre", FDossier / "machine");
+  BaseChargee(FDossier / "College.vlq");
+  auto dialogues = std::make_shared<core::TDialoguesFichiersScriptes>();
+  core::InstallerDialoguesFichiers(dialogues);
+  EnregistrerBoites(core::mrYes);
+  fs::create_directories(FDossier / "copies");
+  Ecrire(FDossier / "copies" / "Copie.vlq", "ancienne copie");
+  for (const char* fichier : {"copies/Nouvelle", "copies/Copie.vlq"}) {
+    SCOPED_TRACE(fichier);
+    core::TReponseFichier r;
+    r.Confirme = true;
+    r.NomFichier = Nom(fichier);
+    dialogues->Reponses.push_back(r);
+    EXPECT_TRUE(TGestionnaireFichier::DemanderEtCopierBase(0));
+  }
+  core::InstallerDialoguesFichiers(nullptr);
+  ASSERT_EQ(dialogues->Questions.size(), 2u);
+  EXPECT_EQ(dialogues->Questions[0].RepertoireInitial, platform::DepuisChemin(FDossier));
+  EXPECT_EQ(dialogues->Questions[0].Filtre, u"(*.vlq)|*.vlq");
+  // The second question starts in the folder of the first copy.
+  EXPECT_EQ(dialogues->Questions[1].RepertoireInitial, Nom("copies"));
+  EXPECT_TRUE(fs::exists(FDossier / "copies" / "Nouvelle.vlq"));
+  // Confirmed, the current base is first copied beside it as ".bak", then the copy replaces the file.
+  ASSERT_TRUE(fs::exists(FDossier / "copies" / "Copie.bak"));
+  EXPECT_TRUE(Lire(FDossier / "copies" / "Copie.bak") == Lire(FDossier / "College.vlq"));
+  ASSERT_EQ(FBoites.size(), 1u);
+  EXPECT_EQ(FBoites[0].Message, TexteGestionFichier(u"VlqFichierfichierExisteDeja"));
+  auto lue = essai::BaseClientServeur(3);
+  TGestionnaireFichier lecteur(Nom("copies/Copie.vlq"), {}, lue->Net.get());
+  EXPECT_TRUE(lecteur.LireLaBase(false));
+  app::TRegistre::FermerRegistre();
+}
+
+TEST_F(FileManagerCleaning, CreatingABaseWritesItsFileAndRecordsTheOriginWithCodeZero) {
+  TBaseAvecService b;
+  TGestionnaireFichier g(String(), {}, b.Base->Net.get());
+  ASSERT_TRUE(g.CreerBase(Nom("Neuve.vlq")));
+  EXPECT_TRUE(fs::exists(FDossier / "Neuve.vlq"));
+  EXPECT_EQ(g.GetNomFichier(), Nom("Neuve.vlq"));
+  EXPECT_FALSE(g.GetEchecOuverture());
+  ASSERT_EQ(b.Service->Creations.size(), 1u);
+  EXPECT_EQ(b.Service->Creations[0].Provenance, TypeGenreProvenance::DepuisVelmare);
+  EXPECT_EQ(b.Service->Creations[0].Code, u"0");
+  EXPECT_EQ(b.Service->Creations[0].Date, 46023.5);
 }
 
 }  // namespace basefiles::gestionnairefichier_test
