@@ -358,13 +358,19 @@ bool TGestionnaireFichier::EnregistrerLaBaseCourante() {
   return false;
 }
 
+fs::path TGestionnaireFichier::NomSauvegardeDe(const fs::path& ABase, bool AAutoriseSurAmovible, bool ASurAmovible,
+                                               const fs::path& ARepertoireDonnees) {
+  fs::path r = ABase;
+  if (!AAutoriseSurAmovible && ASurAmovible && !ARepertoireDonnees.empty()) r = ARepertoireDonnees / ABase.filename();
+  return r.replace_extension(".sauv");
+}
+
 fs::path TGestionnaireFichier::NomSauvegarde(bool AAutoriseSurAmovible) const {
   if (!FBase || FBase->NomBase().empty()) return {};
   const fs::path base = platform::VersChemin(FBase->NomBase());
-  fs::path r = base;
-  if (!AAutoriseSurAmovible && !FRepertoireDonnees.empty() && platform::EstSurDisqueAmovible(base))
-    r = FRepertoireDonnees / base.filename();
-  return r.replace_extension(".sauv");
+  // The drive is looked at only when it matters.
+  const bool amovible = !AAutoriseSurAmovible && !FRepertoireDonnees.empty() && platform::EstSurDisqueAmovible(base);
+  return NomSauvegardeDe(base, AAutoriseSurAmovible, amovible, FRepertoireDonnees);
 }
 
 bool TGestionnaireFichier::EnregistrerFichierSauvegarde(bool AAutoriseSurAmovible, bool AAvecMessageErreur) {

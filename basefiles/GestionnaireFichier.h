@@ -109,8 +109,13 @@ class TGestionnaireFichier {
   bool EnregistrerLaBaseSous(const String& ARepertoire);
   bool CreerCopieDeLaBase(const String& ANomCopie, const String& ATitre, String& AErreur);
   bool CreerBase(const String& ANomFichier);
-  // The backup and temporary names EnregistrerFichierSauvegarde uses.
+  // The backup name EnregistrerFichierSauvegarde uses (its temporary file
+  // is the same with ".$$$"); empty for a base without a name.
   std::filesystem::path NomSauvegarde(bool AAutoriseSurAmovible) const;
+  // The rule: beside the base, unless it lies on a removable drive where
+  // backups are not allowed and a data folder is known.
+  static std::filesystem::path NomSauvegardeDe(const std::filesystem::path& ABase, bool AAutoriseSurAmovible,
+                                               bool ASurAmovible, const std::filesystem::path& ARepertoireDonnees);
 
   // ---- hooks ----
   static std::function<bool()>& ConfirmationNettoyage();

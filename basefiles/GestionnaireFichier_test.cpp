@@ -18,6 +18,7 @@
 #include "core/Traduction.h"
 #include "model/contracts/Contrats.h"
 #include "model/params/ParametresVLQ_Brisquet.h"
+#include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/ObjetsReseau.h"
 #include "platform/FichiersDisque.h"
 #include "platform/Fichiers.h"
@@ -352,6 +353,33 @@ TEST_F(FileManager, ABaseWithoutANameHasNoBackupAndAFixedDriveKeepsItBesideTheBa
   h.SetRepertoireDonnees(FDossier / "donnees");
   ASSERT_FALSE(platform::EstSurDisqueAmovible(FDossier));
   EXPECT_EQ(h.NomSauvegarde(false), FDossier / "College.sauv");
+}
+
+TEST_F(FileManager, ABackupRefusedOnARemovableDriveGoesToTheDataFolderUnderTheBasesName) {
+  const fs::path base = "/media/cle/College.vlq", donnees = "/var/lib/serveur";
+  struct TCas {
+    bool Autorise, Amovible;
+    fs::path Donnees, Attendu;
+  };
+  for (const TCas& c : {TCas{false, true, donnees, donnees / "College.sauv"},
+                        TCas{true, true, donnees, "/media/cle/College.sauv"},
+                        TCas{false, false, donnees, "/media/cle/College.sauv"},
+                        TCas{false, true, {}, "/media/cle/College.sauv"}}) {
+    SCOPED_TRACE(std::to_string(c.Autorise) + std::to_string(c.Amovible) + c.Donnees.string());
+    EXPECT_EQ(TGestionnaireFichier::NomSauvegardeDe(base, c.Autorise, c.Amovible, c.Donnees), c.Attendu);
+  }
+}
+
+TEST_F(FileManager, TheHeaderSizeIsTheReadersAndZeroWithoutOne) {
+  EcrireBase(FDossier / "College.vlq");
+  Ecrire(FDossier / "notes.vlq", "texte");
+  app::GetNetBase(0, FInstanciateur.Get());
+  const Integer attendue = objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>()->GetTailleEnteteFichier();
+  ASSERT_GT(attendue, 0);
+  EXPECT_EQ(TGestionnaireFichier::GetTailleEnteteFichier(Nom("College.vlq"), 0), attendue);
+  EXPECT_EQ(TGestionnaireFichier::GetTailleEnteteFichier(Nom("notes.vlq"), 0), 0);
+  EXPECT_EQ(TGestionnaireFichier::GetTailleEnteteFichier(Nom("absente.vlq"), 0), 0);
+  EXPECT_EQ(TGestionnaireFichier::GetTailleEnteteFichier(Nom("College.vlq"), 7), 0);  // no base at that rank
 }
 
 // ---- closing and reading ----
