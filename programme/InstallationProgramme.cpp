@@ -9,6 +9,7 @@
 #include "app/ParametresApplication.h"
 #include "app/ServeurHttpVelmare.h"
 #include "basefiles/CorrectionsApresChargement.h"
+#include "basefiles/GestionnaireFichier.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "basefiles/ParametresAntiVirus.h"
 #include "business/assessment/VlqProfesseurCourant.h"
@@ -297,6 +298,10 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   application.FEnregistrementsExtensions.push_back(webclient::EnregistrerExtensionsClientWeb);
   application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
   application.FEnregistrementsExtensions.push_back(basefiles::EnregistrerParametresAntiVirus);
+  // The file manager: a backup refused on a removable drive goes to the data folder.
+  application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
+    return basefiles::EnregistrerGestionnaireFichier(application.Environnement().RepertoireDonnees);
+  });
   application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
   application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
     return EnregistrerLocalisationPhotos(application.Environnement().RepertoireDonnees);
