@@ -2,7 +2,8 @@
 // A colour (0x00BBGGRR, red in the low byte) as hue, luminance and
 // saturation on the 0..240 scale, and back, in the integer arithmetic the
 // desktop's colour dialogs use: a grey has saturation 0 and hue 160, and
-// the round trip keeps a colour to within one unit per channel.
+// the round trip keeps a colour to within two units per channel (the
+// scale has fewer steps than a channel).
 #include "core/Types.h"
 
 namespace core {

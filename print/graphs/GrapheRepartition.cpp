@@ -80,7 +80,8 @@ Integer TGrapheRepartition::NombreClasses() const {
   return n;
 }
 
-TSourcesGraphes::TSourcesGraphes() : FAssociationNumeroGraphePage(0) {}
+// Searched by value too: the page printables look up the graph of a page.
+TSourcesGraphes::TSourcesGraphes() : FAssociationNumeroGraphePage(0, true) {}
 
 TSourcesGraphes::~TSourcesGraphes() { TSourcesGraphes::Vider(); }
 
