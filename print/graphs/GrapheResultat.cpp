@@ -1,7 +1,6 @@
 #include "print/graphs/GrapheResultat.h"
 
 #include "model/params/ParametresVLQ_Notation.h"
-#include "model/params/Proprietes.h"
 #include "model/queries/BaseXiVlq.h"
 
 namespace print::graphs {
@@ -11,10 +10,6 @@ namespace {
 constexpr core::StringView kTitreNominatif = u"EstTitreNominatif";
 constexpr core::StringView kComparaison = u"EstGrapheComparaison";
 constexpr core::StringView kPiedMatiere = u"AvecLignePiedMatiere";
-
-void LireBooleen(const TProprietes& P, core::StringView ACle, bool& AChamp) {
-  if (P.ProprieteExiste(ACle)) AChamp = P.Get(ACle, AChamp);
-}
 
 double BaremeDeLaBase() {
   using model::queries::TContexteBaseCourante;
@@ -30,9 +25,9 @@ TOptionsGrapheResultat::TOptionsGrapheResultat()
 
 void TOptionsGrapheResultat::LireProps(const TProprietes& AProps) {
   TOptionsImprimableGraphe::LireProps(AProps);
-  LireBooleen(AProps, kTitreNominatif, FEstTitreNominatif);
-  LireBooleen(AProps, kComparaison, FEstGrapheComparaison);
-  LireBooleen(AProps, kPiedMatiere, FAvecLignePiedMatiere);
+  LireSiPresent(AProps, kTitreNominatif, FEstTitreNominatif);
+  LireSiPresent(AProps, kComparaison, FEstGrapheComparaison);
+  LireSiPresent(AProps, kPiedMatiere, FAvecLignePiedMatiere);
 }
 
 void TOptionsGrapheResultat::EcrireProps(TProprietes& AProps) const {

@@ -50,24 +50,31 @@ size_t NombreTextes(const platform::TTraceCanvas& T) {
   return n;
 }
 
+// The product's report on the test target, A4 at 600 ppi, without the
+// page's header, footer and notice: the traces hold only what the
+// printable writes.
+struct TRapportEssai {
+  TRapportEssai() {
+    TOptionsRapport& o = Rapport.Options();
+    o.FAvecDate = o.FAvecPage = o.FAvecBase = o.FAvecEtablissement = false;
+    o.FAvecCopyright = false;
+    Rapport.SetCibleRapport(&Cible, TypeCibleRapport::impCibleAucune);
+  }
+  TRapportJq Rapport;
+  TCibleRapportEssai Cible{Rapport, kA4};
+};
+
 class ImprimableGraphe : public ::testing::Test {
  protected:
   void SetUp() override { ContexteImpression().ImpressionSimulee = true; }
   void TearDown() override { core::InstallerFabriqueProgression(nullptr); }
-  // Without the page's header, footer and notice: the traces hold only what the printable writes.
-  static void Nu(TRapport& R) {
-    TOptionsRapport& o = R.Options();
-    o.FAvecDate = o.FAvecPage = o.FAvecBase = o.FAvecEtablissement = false;
-    o.FAvecCopyright = false;
-  }
   platform::ContexteProcessusRestaure FContexte;
 };
 
 TEST_F(ImprimableGraphe, OneGraphPerPageEachRecordingItsPageAndAnEmptyTitleWritesNothing) {
-  TRapportJq r;
-  Nu(r);
-  TCibleRapportEssai cible(r, kA4);
-  r.SetCibleRapport(&cible, TypeCibleRapport::impCibleAucune);
+  TRapportEssai e;
+  TRapportJq& r = e.Rapport;
+  const auto& cible = e.Cible;
   auto& p = r.Creer<TImprimableEssai>(Sources({u"Premier graphe", u"", u"Troisi\u00E8me graphe"}));
   ASSERT_EQ(p.OptionsGraphe().FNbGraphesMaxParPage, 1);
   ASSERT_TRUE(p.OptionsGraphe().FAvecTitre);
@@ -88,10 +95,9 @@ TEST_F(ImprimableGraphe, OneGraphPerPageEachRecordingItsPageAndAnEmptyTitleWrite
 }
 
 TEST_F(ImprimableGraphe, WithoutTitlesOrWithTwoGraphsAPageTheBlocksShareIt) {
-  TRapportJq r;
-  Nu(r);
-  TCibleRapportEssai cible(r, kA4);
-  r.SetCibleRapport(&cible, TypeCibleRapport::impCibleAucune);
+  TRapportEssai e;
+  TRapportJq& r = e.Rapport;
+  const auto& cible = e.Cible;
   auto& p = r.Creer<TImprimableEssai>(Sources({u"A", u"B", u"C"}));
   p.OptionsGraphe().FAvecTitre = false;
   p.OptionsGraphe().FNbGraphesMaxParPage = 2;
@@ -110,17 +116,15 @@ TEST_F(ImprimableGraphe, TheReportShowsItsProgressOverTheGraphsAndTakesItsDefaul
     return core::TRef<core::IProgression>(f);
   });
   app::OptionsApplicationImpression().TraceCadre = true;
-  TRapportJq r;
+  TRapportEssai e;
   app::ReinitialiserOptionsApplicationImpression();
+  TRapportJq& r = e.Rapport;
   EXPECT_FALSE(r.Options().FAvecPied);
   EXPECT_TRUE(r.Options().FPied.empty());
   EXPECT_EQ(r.Options().FOrientation, 0);
   EXPECT_TRUE(r.Options().FDebugTrace);
   EXPECT_EQ(r.Options().FEnteteGauche, u"");  // no base
   r.Options().FDebugTrace = false;
-  Nu(r);
-  TCibleRapportEssai cible(r, kA4);
-  r.SetCibleRapport(&cible, TypeCibleRapport::impCibleAucune);
   r.Creer<TImprimableEssai>(Sources({u"A", u"B"}));
   const uint8_t chiffre = 1u << static_cast<int>(core::TKxPatienceOption::KxPOChiffreProgression);
   r.LancerProgression(chiffre);

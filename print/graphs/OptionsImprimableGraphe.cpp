@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "model/params/Proprietes.h"
-
 namespace print::graphs {
 
 namespace {
@@ -11,11 +9,6 @@ namespace {
 constexpr core::StringView kTitre = u"TitrePage.Titre";
 constexpr core::StringView kAvecTitre = u"TitrePage.AvecTitre";
 constexpr core::StringView kSautAnticipe = u"AutoriserSautPageAnticipe";
-
-template <class T>
-void Lire(const TProprietes& P, core::StringView ACle, T& AChamp) {
-  if (P.ProprieteExiste(ACle)) AChamp = P.Get(ACle, AChamp);
-}
 
 }  // namespace
 
@@ -26,9 +19,9 @@ TOptionsImprimableListe::TOptionsImprimableListe() {
 
 void TOptionsImprimableListe::LireProps(const TProprietes& AProps) {
   TOptionsImprimable::LireProps(AProps);
-  Lire(AProps, kTitre, FTitre);
-  Lire(AProps, kAvecTitre, FAvecTitre);
-  Lire(AProps, kSautAnticipe, FAutoriserSautPageAnticipe);
+  LireSiPresent(AProps, kTitre, FTitre);
+  LireSiPresent(AProps, kAvecTitre, FAvecTitre);
+  LireSiPresent(AProps, kSautAnticipe, FAutoriserSautPageAnticipe);
 }
 
 void TOptionsImprimableListe::EcrireProps(TProprietes& AProps) const {

@@ -2,9 +2,16 @@
 // The print options of list printables and of graph printables: a page
 // title that can be switched off, early page breaks, the text margins'
 // widening, and how many graphs share one page.
+#include "model/params/Proprietes.h"
 #include "print/engine/OptionsImpression.h"
 
 namespace print::graphs {
+
+// Sets the field only when the key is in the tree.
+template <class T>
+void LireSiPresent(const TProprietes& AProps, core::StringView ACle, T& AChamp) {
+  if (AProps.ProprieteExiste(ACle)) AChamp = AProps.Get(ACle, AChamp);
+}
 
 class TOptionsImprimableListe : public TOptionsImprimable {
  public:
