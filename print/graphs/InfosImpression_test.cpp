@@ -9,6 +9,8 @@
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/VlqPeriodeNotation.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/InterfacesApplication.h"
 #include "core/Langue.h"
 #include "core/Traduction.h"
 #include "model/assessment/TableVlq_Classe.h"
@@ -49,6 +51,29 @@ class TModuleFrancais {
     core::TDictionnaire::Reinitialiser();
   }
   bool Charge = false;
+};
+
+// Gathers the details of the journal events while it lives.
+class TJournalEssai : public core::TObjetInterfacable, public virtual core::IJournauxEvenements {
+ public:
+  TJournalEssai() : core::TObjetInterfacable(false) {
+    core::TSingletonDictionnaireExtensions::AjouterExtension(core::IJournauxEvenements::IID,
+                                                             static_cast<core::IJournauxEvenements*>(this));
+  }
+  ~TJournalEssai() override { core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID); }
+  void AjouterEvenement(core::StringView, core::StringView, Integer, core::StringView ADetail,
+                        core::StringView) override {
+    Details.emplace_back(ADetail);
+  }
+  std::filesystem::path NomFichierJournal(Integer) override { return {}; }
+  std::string ContenuJournal(Integer) override { return {}; }
+  std::vector<String> Details;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<core::IJournauxEvenements>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
 };
 
 // A product base at rank 0, current, with its year, its trimester and
@@ -154,9 +179,11 @@ TEST_F(InfosImpression, GivenDatesOrClassAreKeptAndOtherChoicesTakeNoPeriodDates
   }
 }
 
-TEST_F(InfosImpression, AStudentOrPeriodNoLongerInTheBaseLeavesNoClassAndNoDates) {
+TEST_F(InfosImpression, AStudentOrPeriodNoLongerInTheBaseIsJournalledAndLeavesNoClassAndNoDates) {
+  TJournalEssai journal;
   TypeInfosImpression infos;
   InitialiserInfosImpression(infos, 999, 0, TypeChoixNotation::ParPeriode, 77, 0, 0);
+  EXPECT_EQ(journal.Details, (std::vector<String>{u"P\u00E9riode 77 absent de la base", u"El\u00E8ve 999 absent de la base"}));
   EXPECT_EQ(infos.FNumeroEleve, 999u);
   EXPECT_EQ(infos.FNumeroClasse, 0u);
   EXPECT_EQ(infos.FDateDebut, 0);
