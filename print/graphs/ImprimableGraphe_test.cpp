@@ -19,11 +19,15 @@ constexpr TSize kA4{4961, 7016};  // 600 ppi
 class TImprimableEssai : public TImprimableGrapheRepartition {
  public:
   using TImprimableGrapheRepartition::TImprimableGrapheRepartition;
-  void DessinerGraphe(TBlocImpression&) override {
+  void DessinerGraphe(TBlocImpression& ABloc) override {
     const auto* g = dynamic_cast<const TGrapheRepartition*>(SourcesGraphes().GetObjetGrapheCourant());
     Dessines.emplace_back(g ? g->FTitre : String(u"?"), FRapport->NumeroDernierePage());
+    Blocs.push_back(ABloc.FRect);
   }
+  std::vector<String> LignesEnTeteGraphe() override { return EnTete; }
   std::vector<std::pair<String, Integer>> Dessines;
+  std::vector<TRect> Blocs;
+  std::vector<String> EnTete;
 };
 
 std::unique_ptr<TSourcesGraphes> Sources(std::initializer_list<const char16_t*> ATitres) {
@@ -106,6 +110,29 @@ TEST_F(ImprimableGraphe, WithoutTitlesOrWithTwoGraphsAPageTheBlocksShareIt) {
   const std::vector<std::pair<String, Integer>> attendus{{u"A", 1}, {u"B", 1}, {u"C", 2}};
   EXPECT_EQ(p.Dessines, attendus);
   for (const auto& t : cible.FTraces) EXPECT_EQ(NombreTextes(t), 0u);
+}
+
+TEST_F(ImprimableGraphe, HeaderLinesAreWrittenInBoldAboveTheGraphsOfEachPage) {
+  TRapportEssai e;
+  auto& p = e.Rapport.Creer<TImprimableEssai>(Sources({u"A", u"B"}));
+  p.OptionsGraphe().FAvecTitre = false;
+  p.EnTete = {u"Classe 6A", u"Trimestre 1"};
+  e.Rapport.GenererPages();
+  ASSERT_EQ(e.Rapport.NumeroDernierePage(), 2);
+  ASSERT_EQ(p.Blocs.size(), 2u);
+  for (size_t page = 0; page < 2; ++page) {
+    Integer basEnTete = 0;
+    for (const String& ligne : p.EnTete) {
+      const platform::TElementTrace* texte = nullptr;
+      for (const auto& el : e.Cible.FTraces[page].Elements)
+        if (el.Genre == platform::TGenreTrace::Texte && el.Texte == ligne) texte = &el;
+      ASSERT_NE(texte, nullptr) << page;
+      EXPECT_EQ(texte->Police.Style, platform::fsBold);
+      EXPECT_GT(texte->Rect.Top, basEnTete);  // one under the other
+      basEnTete = texte->Rect.Bottom;
+    }
+    EXPECT_GE(p.Blocs[page].Top, basEnTete);
+  }
 }
 
 TEST_F(ImprimableGraphe, TheReportShowsItsProgressOverTheGraphsAndTakesItsDefaults) {
