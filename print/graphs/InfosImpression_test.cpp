@@ -17,6 +17,8 @@
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
@@ -251,6 +253,17 @@ TEST_F(InfosImpression, AStudentWithoutBirthDateIsKeyedByHisTrimmedNameAlone) {
     e.Prenom = u"Léa  ";
   });
   EXPECT_EQ(TCleUnique::StrEleve(sansDate, u" / "), u"DUPONT L\u00E9a");
+}
+
+TEST_F(InfosImpression, ATeachersKeyIsHisNameAndFirstNameWithoutCivility) {
+  const Cardinal civilite = Ligne(Base->XiCivilite(), [](model::shared::TypeCivilite& c) { c.Nom = u"M."; });
+  const Cardinal prof = Ligne(Base->XiProfesseur(), [&](model::shared::TypeProfesseur& p) {
+    p.Nom = u" BERNARD";
+    p.Prenom = u"Luc ";
+    p.NumeroCivilite = civilite;
+  });
+  EXPECT_EQ(TCleUnique::StrProfesseur(prof, u" / "), u"BERNARD Luc");
+  EXPECT_EQ(TCleUnique::StrProfesseur(999, u" / "), u"");
 }
 
 TEST(ListeInfosImpression, RecordsAreCopiedInAndOutAndAWrongPositionRaises) {
