@@ -18,6 +18,8 @@
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_EtablissementBase.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "platform/ContexteProcessus.h"
@@ -264,6 +266,16 @@ TEST_F(InfosImpression, ATeachersKeyIsHisNameAndFirstNameWithoutCivility) {
   });
   EXPECT_EQ(TCleUnique::StrProfesseur(prof, u" / "), u"BERNARD Luc");
   EXPECT_EQ(TCleUnique::StrProfesseur(999, u" / "), u"");
+}
+
+TEST_F(InfosImpression, TheReportsHeaderNamesTheBasesMainEstablishment) {
+  const Cardinal etablissement =
+      Ligne(Base->XiEtablissement(), [](model::shared::TypeEtablissement& e) { e.Nom = u"Coll\u00E8ge Jean Moulin"; });
+  Ligne(Base->XiEtablissementBase(), [&](model::shared::TypeEtablissementBase& e) {
+    e.NumeroEtablissement = etablissement;
+  });
+  TRapportJq rapport;
+  EXPECT_EQ(rapport.Options().FEnteteGauche, u"Coll\u00E8ge Jean Moulin");
 }
 
 TEST(ListeInfosImpression, RecordsAreCopiedInAndOutAndAWrongPositionRaises) {
