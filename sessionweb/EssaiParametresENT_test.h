@@ -33,7 +33,9 @@ class TParametresENTEssai {
     core::TSingletonDictionnaireExtensions::AjouterExtension(
         webclient::IGestionParametresENT::IID, static_cast<webclient::IGestionParametresENT*>(FParametres.Get()));
   }
-  ~TParametresENTEssai() { core::TSingletonDictionnaireExtensions::SupprimerExtension(webclient::IGestionParametresENT::IID); }
+  ~TParametresENTEssai() {
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(webclient::IGestionParametresENT::IID);
+  }
   TParametresENTEssai(const TParametresENTEssai&) = delete;
   TParametresENTEssai& operator=(const TParametresENTEssai&) = delete;
   webclient::TParametresENT* operator->() const { return FParametres.Get(); }

@@ -108,13 +108,20 @@ bool CreerJeton(Cardinal ANumeroUtilisateur, U AGenre, const TypeMarquageXiti& A
 
 String MotDuGenre(U AGenre) {
   switch (AGenre) {
-    case U::UProfesseur: return u"Professeur";
-    case U::UResponsable: return u"Responsable";
-    case U::UEleve: return u"Eleve";
-    case U::UMaitreDeStage: return u"MaitreDeStage";
-    case U::UInspecteur: return u"Inspecteur";
-    case U::UPersonnel: return u"Personnel";
-    default: return u"";
+    case U::UProfesseur:
+      return u"Professeur";
+    case U::UResponsable:
+      return u"Responsable";
+    case U::UEleve:
+      return u"Eleve";
+    case U::UMaitreDeStage:
+      return u"MaitreDeStage";
+    case U::UInspecteur:
+      return u"Inspecteur";
+    case U::UPersonnel:
+      return u"Personnel";
+    default:
+      return u"";
   }
 }
 
@@ -176,7 +183,8 @@ Cardinal ResponsableDeIdentifiantENT(StringView AIdentifiant) {
   auto* eleves = Base().XiEleve();
   if (numeros.empty() || !eleves) return 0;
   for (Cardinal parent : business::people::TListeResponsable::GetListeArticlesDeNomEtPrenom(nom, prenom))
-    for (Cardinal eleve : business::people::TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(parent)) {
+    for (Cardinal eleve :
+         business::people::TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(parent)) {
       const auto* e = eleves->Lire(eleve);
       if (e && std::find(numeros.begin(), numeros.end(), e->NumeroNational) != numeros.end()) return parent;
     }
@@ -186,29 +194,37 @@ Cardinal ResponsableDeIdentifiantENT(StringView AIdentifiant) {
 Cardinal ProfesseurDeIdentifiantENT(StringView AIdentifiant) {
   if (AIdentifiant.empty()) return 0;
   switch (TypeIdentifiant(webclient::TypeGenreRessourceENTSvcW::GRE_Professeur)) {
-    case 0: return business::people::NumeroProfesseurDeNUMEN(String(AIdentifiant));
-    case 1: return business::people::NumeroProfesseurDeLoginENT(String(AIdentifiant));
-    default: return 0;
+    case 0:
+      return business::people::NumeroProfesseurDeNUMEN(String(AIdentifiant));
+    case 1:
+      return business::people::NumeroProfesseurDeLoginENT(String(AIdentifiant));
+    default:
+      return 0;
   }
 }
 
 Cardinal ResponsableDeIdentifiantENTSelonType(StringView AIdentifiant) {
   if (AIdentifiant.empty()) return 0;
   switch (TypeIdentifiant(webclient::TypeGenreRessourceENTSvcW::GRE_Parent)) {
-    case 0: return ResponsableDeIdentifiantENT(AIdentifiant);
+    case 0:
+      return ResponsableDeIdentifiantENT(AIdentifiant);
     case 1: {
       auto* requetes = Base().RequetesAuthentifiant();
       return requetes ? requetes->NumeroResponsableDeLoginENT(core::ChaineVersLoginCrypte(AIdentifiant)) : 0;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
 Cardinal EleveDeIdentifiantENT(StringView AIdentifiant) {
   switch (TypeIdentifiant(webclient::TypeGenreRessourceENTSvcW::GRE_Eleve)) {
-    case 0: return EleveDeNumeroNational(AIdentifiant);
-    case 1: return EleveDeLoginENT(AIdentifiant);
-    default: return 0;
+    case 0:
+      return EleveDeNumeroNational(AIdentifiant);
+    case 1:
+      return EleveDeLoginENT(AIdentifiant);
+    default:
+      return 0;
   }
 }
 

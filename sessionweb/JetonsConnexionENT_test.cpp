@@ -87,7 +87,8 @@ TEST_F(JetonsConnexionENT, ATokenServesFewerThanThreeHundredWholeSecondsAndGoesW
   EXPECT_EQ(MarquageXitiDuJeton(numero), marquage);
   EXPECT_TRUE(MarquageXitiComplet(marquage));
   EXPECT_TRUE(JetonDeResponsable(numero));
-  for (bool (*autre)(Cardinal) : {JetonDeProfesseur, JetonDEleve, JetonDeMaitreDeStage, JetonDInspecteur, JetonDePersonnel})
+  for (bool (*autre)(Cardinal) :
+       {JetonDeProfesseur, JetonDEleve, JetonDeMaitreDeStage, JetonDInspecteur, JetonDePersonnel})
     EXPECT_FALSE(autre(numero));
   A(4, 59);
   EXPECT_TRUE(JetonEnCoursDeValidite(numero));
@@ -109,9 +110,9 @@ TEST_F(JetonsConnexionENT, TheMarkingIsCompleteOnlyWithEveryNumberAboveZeroAndAT
   const TypeMarquageXiti complet{1, 2, 3, 4, 5, u"p"};
   EXPECT_TRUE(MarquageXitiComplet(complet));
   EXPECT_FALSE(MarquageXitiComplet(ViderMarquageXiti()));
-  for (int32_t TypeMarquageXiti::*champ : {&TypeMarquageXiti::ID_COLLECTIVITE, &TypeMarquageXiti::ID_PROJET,
-                                           &TypeMarquageXiti::ID_ETAB, &TypeMarquageXiti::ID_PLATEFORME,
-                                           &TypeMarquageXiti::ID_PROFIL}) {
+  for (int32_t TypeMarquageXiti::*champ :
+       {&TypeMarquageXiti::ID_COLLECTIVITE, &TypeMarquageXiti::ID_PROJET, &TypeMarquageXiti::ID_ETAB,
+        &TypeMarquageXiti::ID_PLATEFORME, &TypeMarquageXiti::ID_PROFIL}) {
     auto m = complet;
     m.*champ = 0;
     EXPECT_FALSE(MarquageXitiComplet(m));
@@ -172,14 +173,14 @@ TEST_F(JetonsConnexionENT, AParentIsFoundByNameFirstNameAndOneOfHisChildrensNati
     const char16_t* Identifiant;
     Cardinal Attendu;
   } cas[] = {
-      {u"MARTIN%Anne%", 0},                // no number
-      {u"MARTIN%Anne", 0},                 // no second "%"
+      {u"MARTIN%Anne%", 0},  // no number
+      {u"MARTIN%Anne", 0},   // no second "%"
       {u"MARTIN", 0},
       {u"MARTIN%Anne%123ABC%%456DEF", martin},  // both numbers tried
       {u"MARTIN%Anne%456DEF%", martin},
-      {u"martin%anne%456DEF", martin},     // the names as the name list compares them
-      {u"MARTIN%Anne%456def", 0},          // the number compared exactly
-      {u"MARTIN%Anne%999CACHE", 0},        // a child hidden from the parents' space
+      {u"martin%anne%456DEF", martin},  // the names as the name list compares them
+      {u"MARTIN%Anne%456def", 0},       // the number compared exactly
+      {u"MARTIN%Anne%999CACHE", 0},     // a child hidden from the parents' space
       {u"DURAND%Anne%456DEF", 0},
   };
   for (const auto& c : cas) {

@@ -30,18 +30,24 @@ constexpr TypeOperation kOperations[] = {{u"GetPremierePageProfesseur", G::GRE_P
 
 String CreerJeton(G ARessource, StringView AIdentifiant, const TypeMarquageXiti& AMarquage) {
   switch (ARessource) {
-    case G::GRE_Professeur: return CreerJetonProfesseurENT(AIdentifiant, AMarquage);
-    case G::GRE_Parent: return CreerJetonResponsableENT(AIdentifiant, AMarquage);
-    case G::GRE_Eleve: return CreerJetonEleveENT(AIdentifiant, AMarquage);
+    case G::GRE_Professeur:
+      return CreerJetonProfesseurENT(AIdentifiant, AMarquage);
+    case G::GRE_Parent:
+      return CreerJetonResponsableENT(AIdentifiant, AMarquage);
+    case G::GRE_Eleve:
+      return CreerJetonEleveENT(AIdentifiant, AMarquage);
   }
   return {};
 }
 
 TConstructeurPageENT Constructeur(const TypePagesENT& APages, G ARessource) {
   switch (ARessource) {
-    case G::GRE_Professeur: return APages.Professeur;
-    case G::GRE_Parent: return APages.Parent;
-    case G::GRE_Eleve: return APages.Eleve;
+    case G::GRE_Professeur:
+      return APages.Professeur;
+    case G::GRE_Parent:
+      return APages.Parent;
+    case G::GRE_Eleve:
+      return APages.Eleve;
   }
   return nullptr;
 }
@@ -63,7 +69,8 @@ bool IJqSvcWPageImpl::GetInterfacePropre(const core::TGUID& AIID, void** AObjet)
   return Offrir<IJqSvcWPage>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
 }
 
-String IJqSvcWPageImpl::GetPremierePageProfesseur(StringView AIdentifiant, const TParametresMarquageXITI* AMarquageXITI) {
+String IJqSvcWPageImpl::GetPremierePageProfesseur(StringView AIdentifiant,
+                                                  const TParametresMarquageXITI* AMarquageXITI) {
   return PremierePage(G::GRE_Professeur, AIdentifiant, AMarquageXITI);
 }
 String IJqSvcWPageImpl::GetPremierePageParent(StringView AIdentifiant, const TParametresMarquageXITI* AMarquageXITI) {
@@ -73,7 +80,8 @@ String IJqSvcWPageImpl::GetPremierePageEleve(StringView AIdentifiant, const TPar
   return PremierePage(G::GRE_Eleve, AIdentifiant, AMarquageXITI);
 }
 
-String IJqSvcWPageImpl::PremierePage(G ARessource, StringView AIdentifiant, const TParametresMarquageXITI* AMarquageXITI) {
+String IJqSvcWPageImpl::PremierePage(G ARessource, StringView AIdentifiant,
+                                     const TParametresMarquageXITI* AMarquageXITI) {
   using core::TCryptageInternet;
   const auto parametres = webclient::ObtenirGestionParametresENT();
   // The key of both ciphers; never written anywhere else.
@@ -106,23 +114,30 @@ String TVlqSvcWConnexion::GetVersion() const { return kVersionSvcWPage; }
 std::unique_ptr<webserver::TSvcWConnexion> CreerConnexionSvcWPage() { return std::make_unique<TVlqSvcWConnexion>(); }
 
 webserver::TInvocateurSoap InvocateurSvcWPage(TypePagesENT APages) {
-  return [APages](webserver::TSvcWConnexion&, const webserver::TMessageSoap& AAppel, webserver::TMessageSoap& AReponse) {
-    for (const auto& operation : kOperations) {
-      if (AAppel.Operation != operation.Nom) continue;
-      const auto service = core::CreerRef<IJqSvcWPageImpl>(APages);
-      // The endpoint's reader keeps each parameter's own text: a structured
-      // marking reaches here as absent.
-      String page;
-      switch (operation.Ressource) {
-        case G::GRE_Professeur: page = service->GetPremierePageProfesseur(AAppel.Parametre(u"AIdentifiant"), nullptr); break;
-        case G::GRE_Parent: page = service->GetPremierePageParent(AAppel.Parametre(u"AIdentifiant"), nullptr); break;
-        case G::GRE_Eleve: page = service->GetPremierePageEleve(AAppel.Parametre(u"AIdentifiant"), nullptr); break;
-      }
-      AReponse.Ajouter(u"return", page);
-      return;
-    }
-    throw webserver::EFauteSoap("Op\xC3\xA9ration inconnue : " + platform::U8(AAppel.Operation), u"soap:Client");
-  };
+  return
+      [APages](webserver::TSvcWConnexion&, const webserver::TMessageSoap& AAppel, webserver::TMessageSoap& AReponse) {
+        for (const auto& operation : kOperations) {
+          if (AAppel.Operation != operation.Nom) continue;
+          const auto service = core::CreerRef<IJqSvcWPageImpl>(APages);
+          // The endpoint's reader keeps each parameter's own text: a structured
+          // marking reaches here as absent.
+          String page;
+          switch (operation.Ressource) {
+            case G::GRE_Professeur:
+              page = service->GetPremierePageProfesseur(AAppel.Parametre(u"AIdentifiant"), nullptr);
+              break;
+            case G::GRE_Parent:
+              page = service->GetPremierePageParent(AAppel.Parametre(u"AIdentifiant"), nullptr);
+              break;
+            case G::GRE_Eleve:
+              page = service->GetPremierePageEleve(AAppel.Parametre(u"AIdentifiant"), nullptr);
+              break;
+          }
+          AReponse.Ajouter(u"return", page);
+          return;
+        }
+        throw webserver::EFauteSoap("Op\xC3\xA9ration inconnue : " + platform::U8(AAppel.Operation), u"soap:Client");
+      };
 }
 
 String DocumentWSDLSvcWPage(StringView AHote) {
@@ -145,8 +160,10 @@ String DocumentWSDLSvcWPage(StringView AHote) {
                 u"  </message>\r\n";
     operations += u"    <operation name=\"" + nom + u"\">\r\n      <input message=\"tns:" + requete +
                   u"\"/>\r\n      <output message=\"tns:" + reponse + u"\"/>\r\n    </operation>\r\n";
-    const String corps = u"<soap:body use=\"encoded\" encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" "
-                         u"namespace=\"" + port + u"\"/>";
+    const String corps =
+        u"<soap:body use=\"encoded\" encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+        u"namespace=\"" +
+        port + u"\"/>";
     liaisons += u"    <operation name=\"" + nom + u"\">\r\n      <soap:operation soapAction=\"" + port + u"#" + nom +
                 u"\" style=\"rpc\"/>\r\n      <input>" + corps + u"</input>\r\n      <output>" + corps +
                 u"</output>\r\n    </operation>\r\n";
@@ -154,8 +171,9 @@ String DocumentWSDLSvcWPage(StringView AHote) {
   String elements;
   for (const char16_t* champ : {u"ID_COLLECTIVITE", u"ID_PROJET", u"ID_ETAB", u"ID_PLATEFORME"})
     elements += u"          <xs:element name=\"" + String(champ) + u"\" type=\"xs:int\"/>\r\n";
-  elements += u"          <xs:element name=\"ID_PERSO\" type=\"xs:string\"/>\r\n"
-              u"          <xs:element name=\"ID_PROFIL\" type=\"xs:int\"/>\r\n";
+  elements +=
+      u"          <xs:element name=\"ID_PERSO\" type=\"xs:string\"/>\r\n"
+      u"          <xs:element name=\"ID_PROFIL\" type=\"xs:int\"/>\r\n";
   return u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
          u"<definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
          u"name=\"IJqSvcWPageservice\" targetNamespace=\"" +

@@ -63,8 +63,10 @@ class IJqSvcWPageImpl : public core::TObjetInterfacable, public virtual IJqSvcWP
   explicit IJqSvcWPageImpl(TypePagesENT APages) : core::TObjetInterfacable(true), FPages(APages) {}
   core::String GetPremierePageProfesseur(core::StringView AIdentifiant,
                                          const TParametresMarquageXITI* AMarquageXITI) override;
-  core::String GetPremierePageParent(core::StringView AIdentifiant, const TParametresMarquageXITI* AMarquageXITI) override;
-  core::String GetPremierePageEleve(core::StringView AIdentifiant, const TParametresMarquageXITI* AMarquageXITI) override;
+  core::String GetPremierePageParent(core::StringView AIdentifiant,
+                                     const TParametresMarquageXITI* AMarquageXITI) override;
+  core::String GetPremierePageEleve(core::StringView AIdentifiant,
+                                    const TParametresMarquageXITI* AMarquageXITI) override;
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;

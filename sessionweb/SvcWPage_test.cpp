@@ -29,16 +29,6 @@ String PageProfesseur(const String& AValeur, const String& AAdresse, const Strin
 String PageParent(const String& AValeur, const String&, const String&) { return u"[parent|" + AValeur + u"]"; }
 String PageEleve(const String& AValeur, const String&, const String&) { return u"[eleve|" + AValeur + u"]"; }
 
-// The workspace's side: odd characters the text, even ones the random
-// text taken cyclically.
-String Entrelacer(const String& ATexte, const String& AAlea) {
-  String r;
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    r += ATexte[i];
-    r += AAlea[i % AAlea.size()];
-  }
-  return r;
-}
 struct TReponseDechiffree {
   String Page, Alea;
 };
@@ -85,12 +75,14 @@ class SvcWPage : public b::TFixtureBase {
 };
 
 TEST_F(SvcWPage, AStudentGetsHisFramesetWithAFreshTokenUnderTheSameRandomText) {
-  const auto r = Dechiffrer(Appeler(u"GetPremierePageEleve", Chiffrer(Entrelacer(u"0123456789ABC", kAleaENT))));
+  const auto r = Dechiffrer(
+      Appeler(u"GetPremierePageEleve", Chiffrer(webclient::EntrelacerCaracteres(u"0123456789ABC", kAleaENT))));
   const String prefixe = u"[eleve|ConnexionENT&&";
   ASSERT_EQ(r.Page.rfind(prefixe, 0), 0u) << platform::U8(r.Page);
   const size_t diese = r.Page.find(u"##");
   ASSERT_NE(diese, String::npos);
-  const Cardinal jeton = static_cast<Cardinal>(std::stoul(platform::U8(r.Page.substr(prefixe.size(), diese - prefixe.size()))));
+  const Cardinal jeton =
+      static_cast<Cardinal>(std::stoul(platform::U8(r.Page.substr(prefixe.size(), diese - prefixe.size()))));
   EXPECT_EQ(NumeroUtilisateurDuJeton(jeton), FEleve);
   EXPECT_TRUE(JetonDEleve(jeton));
   EXPECT_EQ(r.Page.substr(diese + 2), TexteDuJeton(jeton) + u"]");
@@ -101,7 +93,7 @@ TEST_F(SvcWPage, AStudentGetsHisFramesetWithAFreshTokenUnderTheSameRandomText) {
 }
 
 TEST_F(SvcWPage, EveryErrorIsAnEncipheredPageNeverAFault) {
-  String changeant = Entrelacer(u"0123456789ABC", kAleaENT);
+  String changeant = webclient::EntrelacerCaracteres(u"0123456789ABC", kAleaENT);
   changeant[2 * 16 + 1] = u'#';  // the random text changes after its 16th character
   const struct {
     const char16_t* Operation;
@@ -109,13 +101,13 @@ TEST_F(SvcWPage, EveryErrorIsAnEncipheredPageNeverAFault) {
     const char16_t* Page;
   } cas[] = {
       {u"GetPremierePageEleve", Chiffrer(changeant), u"[eleve|Erreur Alea]"},
-      {u"GetPremierePageEleve", Chiffrer(Entrelacer(u"0123456789ABC", kAleaENT), u"autre"),
+      {u"GetPremierePageEleve", Chiffrer(webclient::EntrelacerCaracteres(u"0123456789ABC", kAleaENT), u"autre"),
        u"[eleve|Erreur Identification Eleve]"},
       {u"GetPremierePageEleve", u"pas chiffr\u00E9", u"[eleve|Erreur Identification Eleve]"},
       {u"GetPremierePageEleve", u"", u"[eleve|Erreur Identification Eleve]"},
-      {u"GetPremierePageProfesseur", Chiffrer(Entrelacer(u"INCONNU", kAleaENT)),
+      {u"GetPremierePageProfesseur", Chiffrer(webclient::EntrelacerCaracteres(u"INCONNU", kAleaENT)),
        u"[prof|Erreur Identifiant Professeur|ecole.example:8081]"},
-      {u"GetPremierePageParent", Chiffrer(Entrelacer(u"MARTIN%Anne%X", kAleaENT)),
+      {u"GetPremierePageParent", Chiffrer(webclient::EntrelacerCaracteres(u"MARTIN%Anne%X", kAleaENT)),
        u"[parent|Erreur Identification Responsable]"},
   };
   for (const auto& c : cas) {
@@ -128,9 +120,9 @@ TEST_F(SvcWPage, EveryErrorIsAnEncipheredPageNeverAFault) {
   // Without any random text read, the answer's is 16 letters and digits of its own.
   const auto propre = Dechiffrer(Appeler(u"GetPremierePageEleve", u""));
   ASSERT_GT(propre.Alea.size(), 16u);
-  EXPECT_EQ(propre.Alea.substr(0, 16).find_first_not_of(
-                u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
-            String::npos);
+  EXPECT_EQ(
+      propre.Alea.substr(0, 16).find_first_not_of(u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
+      String::npos);
   for (size_t i = 16; i < propre.Alea.size(); ++i) ASSERT_EQ(propre.Alea[i], propre.Alea[i % 16]) << i;
   EXPECT_EQ(TableJetonsConnexionENT().NombreArticles(), 0u);
   // Another operation is not this service's.
@@ -139,7 +131,7 @@ TEST_F(SvcWPage, EveryErrorIsAnEncipheredPageNeverAFault) {
 
 TEST_F(SvcWPage, AnUnpublishedResourceAnswersThePublicationErrorWhateverTheIdentifier) {
   FParametres->SetPublicationRessourceENT(G::GRE_Eleve, false);
-  for (const String& identifiant : {Chiffrer(Entrelacer(u"0123456789ABC", kAleaENT)), String(u"")})
+  for (const String& identifiant : {Chiffrer(webclient::EntrelacerCaracteres(u"0123456789ABC", kAleaENT)), String(u"")})
     EXPECT_EQ(Dechiffrer(Appeler(u"GetPremierePageEleve", identifiant)).Page, u"[eleve|Erreur Publication]");
   EXPECT_EQ(TableJetonsConnexionENT().NombreArticles(), 0u);
 }
@@ -194,11 +186,14 @@ TEST_F(SvcWPage, TheMarkingMapsFieldByField) {
   p.ID_PROFIL = 6;
   EXPECT_EQ(p.VersMarquage(), (TypeMarquageXiti{1, 2, 3, 4, 6, u"cinq"}));
   const auto service = core::CreerRef<IJqSvcWPageImpl>(TypePagesENT{PageProfesseur, PageParent, PageEleve});
-  const String page = Dechiffrer(service->GetPremierePageEleve(Chiffrer(Entrelacer(u"0123456789ABC", kAleaENT)), &p)).Page;
+  const String page = Dechiffrer(service->GetPremierePageEleve(
+                                     Chiffrer(webclient::EntrelacerCaracteres(u"0123456789ABC", kAleaENT)), &p))
+                          .Page;
   const size_t diese = page.find(u"##");
   ASSERT_NE(diese, String::npos) << platform::U8(page);
   const String prefixe = u"[eleve|ConnexionENT&&";
-  const Cardinal jeton = static_cast<Cardinal>(std::stoul(platform::U8(page.substr(prefixe.size(), diese - prefixe.size()))));
+  const Cardinal jeton =
+      static_cast<Cardinal>(std::stoul(platform::U8(page.substr(prefixe.size(), diese - prefixe.size()))));
   EXPECT_EQ(MarquageXitiDuJeton(jeton), p.VersMarquage());
 }
 

@@ -24,6 +24,7 @@
 #include "tests/route/BancRoute.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
+#include "webclient/CryptageParametres.h"
 #include "webserver/JournauxHttp.h"
 #include "webserver/WebService.h"
 
@@ -39,15 +40,6 @@ constexpr char16_t kAleaENT[] = u"A1b2C3d4E5f6G7h8";
 
 String Identifiant(Cardinal AJeton) { return u"ConnexionENT&&" + platform::U16(std::to_string(AJeton)); }
 
-String Entrelacer(const String& ATexte, const String& AAlea) {
-  String r;
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    r += ATexte[i];
-    r += AAlea[i % AAlea.size()];
-  }
-  return r;
-}
-
 class RouteJetonsENT : public TRouteEnProcessus {
  protected:
   RouteJetonsENT() : TRouteEnProcessus("/tmp/route-jetonsent-XXXXXX") {}
@@ -59,7 +51,8 @@ class RouteJetonsENT : public TRouteEnProcessus {
   Cardinal JetonParent(Cardinal AParent, String& AClair) {
     String texte;
     Cardinal n = 0;
-    EXPECT_TRUE(sessionweb::CreerJetonUtilisateur(AParent, sessionweb::TypeUtilisateurInternet::UResponsable, {}, texte, n));
+    EXPECT_TRUE(
+        sessionweb::CreerJetonUtilisateur(AParent, sessionweb::TypeUtilisateurInternet::UResponsable, {}, texte, n));
     AClair = sessionweb::TexteDuJeton(n);
     return n;
   }
@@ -99,7 +92,8 @@ class RouteServicePageENT : public RouteJetonsENT {
     ASSERT_TRUE(gestion);
     FService = gestion->GetVlqWebService();
     ASSERT_NE(FService, nullptr);
-    if (!webclient::ObtenirGestionParametresENT()) FParametres = std::make_unique<sessionweb::essai::TParametresENTEssai>();
+    if (!webclient::ObtenirGestionParametresENT())
+      FParametres = std::make_unique<sessionweb::essai::TParametresENTEssai>();
     auto parametres = webclient::ObtenirGestionParametresENT();
     parametres->SetMotDePasseENT(core::ChaineVersMotDePasseCrypte(kMotDePasseENT));
     parametres->SetIPProduit(u"127.0.0.1");
@@ -120,17 +114,19 @@ class RouteServicePageENT : public RouteJetonsENT {
   }
   static std::string Enveloppe(const std::string& AOperation, const String& AIdentifiant) {
     return "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-           "<soap:Body><m:" + AOperation + " xmlns:m=\"urn:JqSvcWDonnees-PortPage\"><AIdentifiant>" +
-           platform::U8(AIdentifiant) + "</AIdentifiant></m:" + AOperation + "></soap:Body></soap:Envelope>";
+           "<soap:Body><m:" +
+           AOperation + " xmlns:m=\"urn:JqSvcWDonnees-PortPage\"><AIdentifiant>" + platform::U8(AIdentifiant) +
+           "</AIdentifiant></m:" + AOperation + "></soap:Body></soap:Envelope>";
   }
   TReponseBrute Soap(const std::string& AOperation, const String& AIdentifiant) {
     const std::string corps = Enveloppe(AOperation, AIdentifiant);
     TReponseBrute r;
     EXPECT_TRUE(Client([&] {
-      r = EnvoyerHttp(FService->Port(), "POST /IJqSvcWPage HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/xml\r\n"
-                                        "SOAPAction: \"urn:JqSvcWDonnees-PortPage#" + AOperation +
-                                            "\"\r\nContent-Length: " + std::to_string(corps.size()) +
-                                            "\r\nConnection: close\r\n\r\n" + corps);
+      r = EnvoyerHttp(FService->Port(),
+                      "POST /IJqSvcWPage HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/xml\r\n"
+                      "SOAPAction: \"urn:JqSvcWDonnees-PortPage#" +
+                          AOperation + "\"\r\nContent-Length: " + std::to_string(corps.size()) +
+                          "\r\nConnection: close\r\n\r\n" + corps);
     }));
     return r;
   }
@@ -168,6 +164,13 @@ TEST_F(RouteServicePageENT, ASoapClientGetsTheContractAndAParentsFirstPage) {
     EXPECT_NE(wsdl.Corps.find(attendu), std::string::npos) << attendu;
   EXPECT_NE(wsdl.Corps.find("location=\"http://127.0.0.1:" + std::to_string(FService->Port()) + "/IJqSvcWPage\""),
             std::string::npos);
+  // A host that is not a plain name is not written into the contract.
+  TReponseBrute injecte;
+  ASSERT_TRUE(Client([&] {
+    injecte = EnvoyerHttp(FService->Port(), "GET /wsdl HTTP/1.1\r\nHost: h\"/><x y=\"\r\nConnection: close\r\n\r\n");
+  }));
+  EXPECT_NE(injecte.Corps.find("location=\"http://localhost/IJqSvcWPage\""), std::string::npos) << injecte.Corps;
+  EXPECT_EQ(injecte.Corps.find("<x "), std::string::npos);
 
   // The demo parent, known by his name, first name and a child's national number.
   const auto demo = ParentDemo();
@@ -179,7 +182,8 @@ TEST_F(RouteServicePageENT, ASoapClientGetsTheContractAndAParentsFirstPage) {
   const auto chiffrer = [](const String& ATexte) {
     return core::TCryptageInternet::FluxCrypteStringWebService(ATexte, kMotDePasseENT);
   };
-  const TReponseBrute page = Soap("GetPremierePageParent", chiffrer(Entrelacer(identifiant, kAleaENT)));
+  const TReponseBrute page =
+      Soap("GetPremierePageParent", chiffrer(webclient::EntrelacerCaracteres(identifiant, kAleaENT)));
   EXPECT_EQ(page.Statut, 200) << page.Corps;
   const auto [html, alea] = Dechiffrer(page);
   const size_t debut = html.find(u"name = \"ConnexionENT&&");
@@ -194,7 +198,7 @@ TEST_F(RouteServicePageENT, ASoapClientGetsTheContractAndAParentsFirstPage) {
   EXPECT_EQ(Acces(connexion), u"aucun") << platform::U8(connexion.Xml);
 
   // A random text that changes after its 16th character.
-  String change = Entrelacer(identifiant, kAleaENT);
+  String change = webclient::EntrelacerCaracteres(identifiant, kAleaENT);
   change[2 * 16 + 1] = change[2 * 16 + 1] == u'x' ? u'y' : u'x';
   const TReponseBrute alea2 = Soap("GetPremierePageParent", chiffrer(change));
   EXPECT_EQ(alea2.Statut, 200);
