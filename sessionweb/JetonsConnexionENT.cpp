@@ -72,14 +72,11 @@ int64_t SecondesDepuis(core::TDateTime ACreation) {
 bool Perime(const T& AJeton) { return SecondesDepuis(AJeton.DateDeCreationDuJeton) >= kDureeValiditeJetonSecondes; }
 
 // The tokens no test accepts any more go; a younger one always stays. The
-// oldest are last in the date index.
+// table holds the tokens of the last few minutes only: a walk is enough.
 void BalayerJetonsPerimes() {
-  auto* index = Table().IndexParDate();
-  for (Cardinal rang = index->Count(); rang > 0; --rang) {
-    const Cardinal n = index->NumeroDuRang(rang);
+  for (Cardinal n : Table().NumerosArticles()) {
     const T* jeton = Jeton(n);
-    if (!jeton || !Perime(*jeton)) break;
-    Table().DetruireArticle(n);
+    if (jeton && Perime(*jeton)) Table().DetruireArticle(n);
   }
 }
 

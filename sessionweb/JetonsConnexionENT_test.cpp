@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "business/people/EssaiBasePeople_test.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "platform/Horloge.h"
@@ -40,6 +42,7 @@ class JetonsConnexionENT : public b::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    FParametres.emplace();
     Base->XiResponsable()->SetAutoriserTousReferencementsNuls(true);
     TableJetonsConnexionENT().Clear();
     auto h = std::make_unique<platform::HorlogeManuelle>(A10h(0, 0));
@@ -49,6 +52,7 @@ class JetonsConnexionENT : public b::TFixtureBase {
   void TearDown() override {
     TableJetonsConnexionENT().Clear();
     platform::InstallerHorloge(nullptr);
+    FParametres.reset();
     TFixtureBase::TearDown();
   }
   void A(int AMinutes, int ASecondes) { FHorloge->Regler(A10h(AMinutes, ASecondes)); }
@@ -72,7 +76,8 @@ class JetonsConnexionENT : public b::TFixtureBase {
   }
 
   platform::HorlogeManuelle* FHorloge = nullptr;
-  essai::TParametresENTEssai FParametres;
+  // Registered after the base's set-up, which clears the process's registrations.
+  std::optional<essai::TParametresENTEssai> FParametres;
 };
 
 TEST_F(JetonsConnexionENT, ATokenServesFewerThanThreeHundredWholeSecondsAndGoesWhenDeleted) {
@@ -147,8 +152,9 @@ TEST_F(JetonsConnexionENT, EachCreationSweepsTheTokensNoLongerAcceptedAndNeverAY
   Cardinal dernier = 0;
   ASSERT_TRUE(CreerJetonUtilisateur(9, U::UPersonnel, {}, texte, dernier));
   EXPECT_EQ(TableJetonsConnexionENT().NombreArticles(), 3u);
-  EXPECT_EQ(TexteDuJeton(jeune), u"");
   EXPECT_TRUE(JetonDePersonnel(dernier));
+  for (Cardinal n : TableJetonsConnexionENT().NumerosArticles()) EXPECT_NE(NumeroUtilisateurDuJeton(n), 8u);
+  EXPECT_EQ(NumeroUtilisateurDuJeton(troisieme), e);
 }
 
 TEST_F(JetonsConnexionENT, TheTableRefusesASecondTokenOfTheSameTextInAnotherCase) {
@@ -164,8 +170,9 @@ TEST_F(JetonsConnexionENT, TheTableRefusesASecondTokenOfTheSameTextInAnotherCase
 
 TEST_F(JetonsConnexionENT, AParentIsFoundByNameFirstNameAndOneOfHisChildrensNationalNumbers) {
   const Cardinal martinSansEnfant = Parent(u"MARTIN", u"Anne");
-  const Cardinal martin = Parent(u"MARTIN", u"Anne");
-  const Cardinal cache = EleveNational(u"MARTIN", u"999CACHE");
+  // A namesake at another address.
+  const Cardinal martin = b::Responsable(*Base, u"MARTIN", u"Anne", 0, b::Coordonnees(*Base, [](auto&) {}));
+  const Cardinal cache = EleveNational(u"MARTIN-CACHE", u"999CACHE");
   const Cardinal vu = EleveNational(u"MARTIN", u"456DEF");
   Enfant(martinSansEnfant, cache, false);
   Enfant(martin, vu);
@@ -207,7 +214,7 @@ TEST_F(JetonsConnexionENT, AStudentIsFoundOnlyWhenExactlyOneHoldsTheNumberOrTheL
   EXPECT_EQ(CreerJetonEleveENT(u"JUMEAU0000001", {}), u"Erreur Identification Eleve");
   EXPECT_EQ(CreerJetonEleveENT(u"", {}), u"Erreur Identification Eleve");
   // By the ENT login.
-  FParametres->SetTypeIdentifiantRessourceENT(G::GRE_Eleve, 1);
+  (*FParametres)->SetTypeIdentifiantRessourceENT(G::GRE_Eleve, 1);
   EXPECT_EQ(NumeroUtilisateurDuJeton(NumeroDuTexte(CreerJetonEleveENT(u" Durand.ENT ", {}))), seul);
   EXPECT_EQ(CreerJetonEleveENT(u"jumeau.ent", {}), u"Erreur Identification Eleve");
   EXPECT_EQ(CreerJetonEleveENT(u"1234567890123", {}), u"Erreur Identification Eleve");
@@ -236,7 +243,7 @@ TEST_F(JetonsConnexionENT, ATeacherIsFoundByNUMENAndAnUnknownIdentifierKindFinds
              {G::GRE_Eleve, CreerJetonEleveENT, u"456DEF", u"Erreur Identification Eleve"}};
   for (const auto& c : cas) {
     EXPECT_NE(NumeroDuTexte(c.Creer(c.Identifiant, {})), 0u) << platform::U8(c.Erreur);
-    FParametres->SetTypeIdentifiantRessourceENT(c.Ressource, 2);
+    (*FParametres)->SetTypeIdentifiantRessourceENT(c.Ressource, 2);
     EXPECT_EQ(c.Creer(c.Identifiant, {}), c.Erreur);
   }
 }

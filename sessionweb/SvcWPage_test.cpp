@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/CryptageInternet.h"
 #include "core/Type_MotDePasseCrypte.h"
@@ -19,7 +21,8 @@ using core::TCryptageInternet;
 using G = webclient::TypeGenreRessourceENTSvcW;
 namespace b = business::people::essai;
 
-constexpr char16_t kMotDePasseENT[] = u"Secret-ENT-42";
+// Stored passwords are upper case, 12 characters at most: this one reads back as it is.
+constexpr char16_t kMotDePasseENT[] = u"SECRET-ENT42";
 constexpr char16_t kAleaENT[] = u"q1W2e3R4t5Y6u7I8";
 
 // The page builders as the link gives them, reduced to what they receive.
@@ -43,10 +46,11 @@ class SvcWPage : public b::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    FParametres.emplace();
     TableJetonsConnexionENT().Clear();
-    FParametres->SetMotDePasseENT(core::ChaineVersMotDePasseCrypte(kMotDePasseENT));
-    FParametres->SetIPProduit(u"ecole.example");
-    FParametres->SetPortProduit(u"8081");
+    (*FParametres)->SetMotDePasseENT(core::ChaineVersMotDePasseCrypte(kMotDePasseENT));
+    (*FParametres)->SetIPProduit(u"ecole.example");
+    (*FParametres)->SetPortProduit(u"8081");
     FEleve = b::Ligne(Base->XiEleve(), [](model::assessment::TypeEleve& e) {
       e.Nom = u"DURAND";
       e.NumeroNational = u"0123456789ABC";
@@ -54,6 +58,7 @@ class SvcWPage : public b::TFixtureBase {
   }
   void TearDown() override {
     TableJetonsConnexionENT().Clear();
+    FParametres.reset();
     TFixtureBase::TearDown();
   }
   // One call through the endpoint's invoker: the "return" part.
@@ -70,13 +75,14 @@ class SvcWPage : public b::TFixtureBase {
     return TCryptageInternet::FluxCrypteStringWebService(AClair, ACle);
   }
 
-  essai::TParametresENTEssai FParametres;
+  // Registered after the base's set-up, which clears the process's registrations.
+  std::optional<essai::TParametresENTEssai> FParametres;
   Cardinal FEleve = 0;
 };
 
 TEST_F(SvcWPage, AStudentGetsHisFramesetWithAFreshTokenUnderTheSameRandomText) {
   const auto r = Dechiffrer(
-      Appeler(u"GetPremierePageEleve", Chiffrer(webclient::EntrelacerCaracteres(u"0123456789ABC", kAleaENT))));
+      Appeler(u"GetPremierePageEleve", Chiffrer(webclient::EntrelacerCaracteres(u"0123456789ABCXYZ", kAleaENT))));
   const String prefixe = u"[eleve|ConnexionENT&&";
   ASSERT_EQ(r.Page.rfind(prefixe, 0), 0u) << platform::U8(r.Page);
   const size_t diese = r.Page.find(u"##");
@@ -87,7 +93,8 @@ TEST_F(SvcWPage, AStudentGetsHisFramesetWithAFreshTokenUnderTheSameRandomText) {
   EXPECT_TRUE(JetonDEleve(jeton));
   EXPECT_EQ(r.Page.substr(diese + 2), TexteDuJeton(jeton) + u"]");
   EXPECT_EQ(MarquageXitiDuJeton(jeton), ViderMarquageXiti());
-  // The random text comes back, repeated over the whole page.
+  // The random text comes back, repeated over the whole page (the identifier,
+  // cut to 13 characters for the search, carried all 16 of it).
   ASSERT_EQ(r.Alea.size(), r.Page.size());
   for (size_t i = 0; i < r.Alea.size(); ++i) ASSERT_EQ(r.Alea[i], kAleaENT[i % 16]) << i;
 }
@@ -130,7 +137,7 @@ TEST_F(SvcWPage, EveryErrorIsAnEncipheredPageNeverAFault) {
 }
 
 TEST_F(SvcWPage, AnUnpublishedResourceAnswersThePublicationErrorWhateverTheIdentifier) {
-  FParametres->SetPublicationRessourceENT(G::GRE_Eleve, false);
+  (*FParametres)->SetPublicationRessourceENT(G::GRE_Eleve, false);
   for (const String& identifiant : {Chiffrer(webclient::EntrelacerCaracteres(u"0123456789ABC", kAleaENT)), String(u"")})
     EXPECT_EQ(Dechiffrer(Appeler(u"GetPremierePageEleve", identifiant)).Page, u"[eleve|Erreur Publication]");
   EXPECT_EQ(TableJetonsConnexionENT().NombreArticles(), 0u);
@@ -142,7 +149,7 @@ TEST_F(SvcWPage, TheConnectionGivesTheReleaseAndJournalsOnlyWhenTheSettingAsks) 
   const String entete = connexion.EnteteJournal(true, 0);
   EXPECT_EQ(entete.substr(entete.size() - 21), u" Release : 12.0.0.17");
   EXPECT_FALSE(connexion.DoitEtreLogger());
-  FParametres->SetLogTotalWS(true);
+  (*FParametres)->SetLogTotalWS(true);
   EXPECT_TRUE(connexion.DoitEtreLogger());
 }
 

@@ -35,7 +35,8 @@ using core::Cardinal;
 using core::String;
 
 constexpr int kEspaceParent = 2;
-constexpr char16_t kMotDePasseENT[] = u"Cle-ENT-route";
+// Stored passwords are upper case, 12 characters at most: this one reads back as it is.
+constexpr char16_t kMotDePasseENT[] = u"CLE-ENT-ROUT";
 constexpr char16_t kAleaENT[] = u"A1b2C3d4E5f6G7h8";
 
 String Identifiant(Cardinal AJeton) { return u"ConnexionENT&&" + platform::U16(std::to_string(AJeton)); }
