@@ -100,7 +100,8 @@ TEST_F(SvcWPage, AStudentGetsHisFramesetWithAFreshTokenUnderTheSameRandomText) {
 }
 
 TEST_F(SvcWPage, EveryErrorIsAnEncipheredPageNeverAFault) {
-  String changeant = webclient::EntrelacerCaracteres(u"0123456789ABC", kAleaENT);
+  String changeant = webclient::EntrelacerCaracteres(u"0123456789ABCXYZW", kAleaENT);
+  ASSERT_GT(changeant.size(), 2u * 16 + 1);
   changeant[2 * 16 + 1] = u'#';  // the random text changes after its 16th character
   const struct {
     const char16_t* Operation;
@@ -147,7 +148,7 @@ TEST_F(SvcWPage, TheConnectionGivesTheReleaseAndJournalsOnlyWhenTheSettingAsks) 
   TVlqSvcWConnexion connexion;
   EXPECT_EQ(connexion.GetVersion(), u"12.0.0.17");
   const String entete = connexion.EnteteJournal(true, 0);
-  EXPECT_EQ(entete.substr(entete.size() - 21), u" Release : 12.0.0.17");
+  EXPECT_TRUE(entete.ends_with(u" Release : 12.0.0.17")) << platform::U8(entete);
   EXPECT_FALSE(connexion.DoitEtreLogger());
   (*FParametres)->SetLogTotalWS(true);
   EXPECT_TRUE(connexion.DoitEtreLogger());

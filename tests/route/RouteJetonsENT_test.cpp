@@ -200,6 +200,7 @@ TEST_F(RouteServicePageENT, ASoapClientGetsTheContractAndAParentsFirstPage) {
 
   // A random text that changes after its 16th character.
   String change = webclient::EntrelacerCaracteres(identifiant, kAleaENT);
+  ASSERT_GT(change.size(), 2u * 16 + 1);
   change[2 * 16 + 1] = change[2 * 16 + 1] == u'x' ? u'y' : u'x';
   const TReponseBrute alea2 = Soap("GetPremierePageParent", chiffrer(change));
   EXPECT_EQ(alea2.Statut, 200);
