@@ -177,6 +177,12 @@ TEST_F(RouteServicePageENT, ASoapClientGetsTheContractAndAParentsFirstPage) {
   const auto demo = ParentDemo();
   auto& b = *XiWeb();
   const auto& parent = b.XiResponsable()->Get(demo.Parent);
+  // The demo school gives no national numbers: the child gets one in the web server's copy.
+  if (b.XiEleve()->Get(demo.Enfant).NumeroNational.empty()) {
+    auto eleve = b.XiEleve()->Get(demo.Enfant);
+    eleve.NumeroNational = u"070ROUTE00001";
+    b.XiEleve()->ModifierArticle(demo.Enfant, eleve);
+  }
   const String numeroNational = b.XiEleve()->Get(demo.Enfant).NumeroNational;
   ASSERT_FALSE(numeroNational.empty());
   const String identifiant = String(parent.Nom) + u"%" + String(parent.Prenoms) + u"%" + numeroNational;
