@@ -10,8 +10,11 @@
 #include "linkmanager/HttpDeclarationsFichiersEspaces.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "webserver/AiguilleurHttp.h"
 #include "webserver/JournauxHttp.h"
+#include "webserver/ReponseHttp.h"
 #include "webserver/ServeurHttp.h"
+#include "webserver/TypesMIME.h"
 #include "webserver/WebService.h"
 
 namespace linkmanager {
@@ -274,14 +277,48 @@ String PremierePageENTEleve(const String& AValeur, const String& AAdresse, const
                       AValeur, AAdresse, APort);
 }
 
+TypeServiceWebENT& ServiceWebENT() {
+  static TypeServiceWebENT service;
+  return service;
+}
+
+namespace {
+// The contract with the port's address on the host the client named; a
+// host that is not a plain name or address is not written into it.
+class TTraitementWsdlENT : public webserver::TTraitementRequeteHttp {
+ public:
+  explicit TTraitementWsdlENT(std::function<String(core::StringView)> ADocument) : FDocument(std::move(ADocument)) {}
+  void ComposerReponse(webserver::TKxConnexionHttp& AConnexion, bool, webserver::TReponseHttp& AReponse) override {
+    String hote = AConnexion.GetEntete(u"Host");
+    const bool sur = !hote.empty() && hote.size() <= 255 &&
+                     hote.find_first_not_of(u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]") ==
+                         String::npos;
+    if (!sur) hote = u"localhost";
+    AReponse.Corps = FDocument(u"http://" + hote);
+    AReponse.TypeMime = webserver::TTypesMIME::C_TextXml();
+  }
+
+ private:
+  std::function<String(core::StringView)> FDocument;
+};
+}  // namespace
+
 std::unique_ptr<webserver::TVlqWebService> CreerServiceWebENT(platform::BoucleEvenements& ABoucle) {
-  return std::make_unique<webserver::TVlqWebService>(
-      std::make_unique<webserver::TKxServeurHttp>(&ABoucle),
-      [](webserver::TSvcWConnexion&, const webserver::TMessageSoap& AAppel, webserver::TMessageSoap&) {
-        throw webserver::EFauteSoap("Op\xC3\xA9ration non disponible : " + platform::U8(AAppel.Operation),
-                                    u"soap:Client");
-      },
-      0, u"", [] { return std::make_unique<webserver::TSvcWConnexion>(); }, u"SvcWDocumentWSDL");
+  const TypeServiceWebENT& installe = ServiceWebENT();
+  webserver::TInvocateurSoap invocateur = installe.Invocateur;
+  if (!invocateur)
+    invocateur = [](webserver::TSvcWConnexion&, const webserver::TMessageSoap& AAppel, webserver::TMessageSoap&) {
+      throw webserver::EFauteSoap("Op\xC3\xA9ration non disponible : " + platform::U8(AAppel.Operation), u"soap:Client");
+    };
+  webserver::TFabriqueConnexionSoap fabrique = installe.Fabrique;
+  if (!fabrique) fabrique = [] { return std::make_unique<webserver::TSvcWConnexion>(); };
+  auto service = std::make_unique<webserver::TVlqWebService>(std::make_unique<webserver::TKxServeurHttp>(&ABoucle),
+                                                             std::move(invocateur), 0, u"", std::move(fabrique),
+                                                             u"SvcWDocumentWSDL");
+  if (installe.DocumentWsdl)
+    service->Serveur().Aiguilleur().Lier(webserver::TypeGenreRequeteHttp::GRH_Get, u"/wsdl",
+                                         std::make_shared<TTraitementWsdlENT>(installe.DocumentWsdl));
+  return service;
 }
 
 }  // namespace linkmanager

@@ -14,6 +14,7 @@
 #include "core/Type_MotDePasseCrypte.h"
 #include "core/Types.h"
 #include "linkmanager/PrincipalServeurHttp.h"
+#include "webserver/WebService.h"
 
 namespace app {
 class TCustomJournal;
@@ -111,10 +112,20 @@ core::String PremierePageENTProfesseur(const core::String& AValeur, const core::
 core::String PremierePageENTParent(const core::String& AValeur, const core::String& AAdresse, const core::String& APort);
 core::String PremierePageENTEleve(const core::String& AValeur, const core::String& AAdresse, const core::String& APort);
 
+// The workspace page service as the program installs it (its operations
+// search the base, above this layer).
+struct TypeServiceWebENT {
+  webserver::TInvocateurSoap Invocateur;
+  webserver::TFabriqueConnexionSoap Fabrique;
+  // The contract for the address of the request's host ("http://host:port").
+  std::function<core::String(core::StringView AHote)> DocumentWsdl;
+};
+TypeServiceWebENT& ServiceWebENT();
+
 // The regional workspaces' SOAP web service, over an HTTP server of its own
-// on ABoucle, WSDL resource "SvcWDocumentWSDL"; not started. Its pages are
-// plugged in by the workspace page service: until then every call answers a
-// client fault naming the operation.
+// on ABoucle, WSDL resource "SvcWDocumentWSDL"; not started. Its operations
+// are the installed page service's; without one every call answers a client
+// fault naming the operation.
 std::unique_ptr<webserver::TVlqWebService> CreerServiceWebENT(platform::BoucleEvenements& ABoucle);
 
 }  // namespace linkmanager

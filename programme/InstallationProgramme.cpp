@@ -43,6 +43,7 @@
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
 #include "linkmanager/EcnNetClient.h"
+#include "linkmanager/GestionnaireServeurHttp.h"
 #include "linkmanager/InstallationLien.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_EtablissementBase.h"
@@ -54,6 +55,7 @@
 #include "platform/BoucleEvenements.h"
 #include "services/product/ImplServiceVlq_InternetInfosDiverses.h"
 #include "sessionweb/DonneesSessionUtilisateurBase.h"
+#include "sessionweb/SvcWPage.h"
 #include "sessionweb/THttpIdentification.h"
 #include "sessionweb/VlqHttpDonneesPage.h"
 #include "sessionweb/VlqHttpDonneesTraductions.h"
@@ -306,6 +308,12 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
     return EnregistrerLocalisationPhotos(application.Environnement().RepertoireDonnees);
   });
+  // The workspaces' page service behind the link's SOAP endpoint.
+  sessionweb::EnregistrerDocumentWSDLSvcWPage();
+  linkmanager::ServiceWebENT() = {
+      sessionweb::InvocateurSvcWPage({linkmanager::PremierePageENTProfesseur, linkmanager::PremierePageENTParent,
+                                      linkmanager::PremierePageENTEleve}),
+      sessionweb::CreerConnexionSvcWPage, sessionweb::DocumentWSDLSvcWPage};
   linkmanager::InstallerLienServeur(application);
   RecenserBasesProduit();
   business::people::SelectionsParDefaut::Initialiser();
@@ -327,6 +335,7 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
 
 TInstallationProgramme::~TInstallationProgramme() {
   services::product::InstallerTraceApplication(nullptr);
+  linkmanager::ServiceWebENT() = {};
   linkmanager::RecalculApresChargementBase() = nullptr;
   basefiles::RetirerCorrectionApresChargement("colonnes des listes");
   business::people::SelectionsParDefaut::Liberer();

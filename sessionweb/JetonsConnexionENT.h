@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/Types.h"
+#include "objectdb/TablesTypees.h"
 
 namespace sessionweb {
 
@@ -30,6 +31,54 @@ enum class TypeUtilisateurInternet : uint8_t {
   UInspecteur = 5,
   UPersonnel = 6,
 };
+
+// One token. Its number is its record number in the table.
+struct TypeJetonconnectionUtilisateurENT {
+  core::String Jeton;  // 16 characters
+  TypeUtilisateurInternet Utilisateur = TypeUtilisateurInternet::UAucun;
+  core::Cardinal NumeroArticleUtilisateur = 0;
+  core::TDateTime DateDeCreationDuJeton = 0;  // local time, the injected clock's
+  TypeMarquageXiti MarquageXiti;
+};
+
+// The process's token table, in memory only. Index 1: the kind, the newest
+// first, then the text ignoring case; index 2 (unique): the text ignoring
+// case; index 3: the newest first.
+class TXiJetonconnectionUtilisateurENT : public objectdb::Table<TypeJetonconnectionUtilisateurENT> {
+ public:
+  TXiJetonconnectionUtilisateurENT();
+  TIndex* IndexParUtilisateur() const { return FIndexParUtilisateur; }
+  TIndex* IndexParJeton() const { return FIndexParJeton; }
+  TIndex* IndexParDate() const { return FIndexParDate; }
+  const TypeJetonconnectionUtilisateurENT* Lire(core::Cardinal ANumero) const {
+    const auto* a = Article(ANumero);
+    return a ? &a->FContenu : nullptr;
+  }
+
+ private:
+  TIndex* FIndexParUtilisateur;
+  TIndex* FIndexParJeton;
+  TIndex* FIndexParDate;
+};
+
+// The one table of the process (created at first use).
+TXiJetonconnectionUtilisateurENT& TableJetonsConnexionENT();
+
+// A token is accepted while fewer than this many whole seconds have passed.
+inline constexpr int64_t kDureeValiditeJetonSecondes = 300;
+
+// The ENT users by the identifier kind set for their resource (0 or 1; any
+// other kind finds nobody); 0 when nobody, or for an empty identifier.
+core::Cardinal ProfesseurDeIdentifiantENT(core::StringView AIdentifiant);
+core::Cardinal ResponsableDeIdentifiantENTSelonType(core::StringView AIdentifiant);
+core::Cardinal EleveDeIdentifiantENT(core::StringView AIdentifiant);
+// Kind 0 of the parents: "Name%FirstName%" then national student numbers
+// separated by "%"; the first parent of that name with a child seen in the
+// parents' space holding one of the numbers.
+core::Cardinal ResponsableDeIdentifiantENT(core::StringView AIdentifiant);
+// Found only when exactly one student matches (the number cut to 13).
+core::Cardinal EleveDeNumeroNational(core::StringView ANumeroNational);
+core::Cardinal EleveDeLoginENT(core::StringView ALogin);
 
 // The ENT creators: find the user from the workspace's identifier (by the
 // identifier kind set for the resource) and answer "ConnexionENT&&", the

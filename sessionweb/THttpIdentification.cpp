@@ -25,6 +25,7 @@
 #include "platform/Hexa.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "sessionweb/JetonsConnexionENT.h"
 #include "sessionweb/ListesIdentification.h"
 #include "webclient/CryptageParametres.h"
 
@@ -129,7 +130,77 @@ String SecretAleatoire() {
   return platform::U16(platform::EnHexa(octets, sizeof octets));
 }
 
+// ---- connection tokens
+
+bool JetonDuGenre(TypeUtilisateur AGenre, Cardinal AJeton) {
+  switch (AGenre) {
+    case TypeUtilisateur::Professeur: return JetonDeProfesseur(AJeton);
+    case TypeUtilisateur::Responsable: return JetonDeResponsable(AJeton);
+    case TypeUtilisateur::Eleve: return JetonDEleve(AJeton);
+    case TypeUtilisateur::MaitreDeStage: return JetonDeMaitreDeStage(AJeton);
+    case TypeUtilisateur::Inspecteur: return JetonDInspecteur(AJeton);
+    case TypeUtilisateur::Personnel: return JetonDePersonnel(AJeton);
+  }
+  return false;
+}
+
+// A token serves only a user that is there (its creator does not check).
+bool UtilisateurExiste(TypeUtilisateur AGenre, Cardinal ANumero) {
+  auto& base = Base();
+  const auto existe = [ANumero](const auto* ATable) { return ATable && ATable->Existe(ANumero); };
+  switch (AGenre) {
+    case TypeUtilisateur::Professeur: return EstProfesseurReel(ANumero);
+    case TypeUtilisateur::Responsable: return existe(base.XiResponsable());
+    case TypeUtilisateur::Eleve: return existe(base.XiEleve());
+    case TypeUtilisateur::MaitreDeStage: return existe(base.XiMaitreDeStage());
+    case TypeUtilisateur::Inspecteur: return existe(base.XiInspecteurPedagogique());
+    case TypeUtilisateur::Personnel: return existe(base.XiPersonnel());
+  }
+  return false;
+}
+
+// The token of an accepted "Identifiant" and its user; 0 for none.
+Cardinal JetonUtilisable(TypeUtilisateur AGenre, Cardinal AJeton, Cardinal AUtilisateur) {
+  if (AJeton == 0 || !JetonEnCoursDeValidite(AJeton) || !JetonDuGenre(AGenre, AJeton)) return 0;
+  const Cardinal utilisateur = NumeroUtilisateurDuJeton(AJeton);
+  if (utilisateur == 0 || (AUtilisateur != 0 && utilisateur != AUtilisateur) || !UtilisateurExiste(AGenre, utilisateur))
+    return 0;
+  return utilisateur;
+}
+
+// "ConnexionENT&&" and a number, or in CAS mode the number alone; 0 when
+// the text names no token.
+Cardinal NumeroDeJetonDeLIdentifiant(StringView AIdentifiant, bool ACAS) {
+  StringView nombre = AIdentifiant;
+  if (!ACAS) {
+    const size_t separateur = AIdentifiant.find(u"&&");
+    if (separateur == StringView::npos || AIdentifiant.substr(0, separateur) != u"ConnexionENT") return 0;
+    nombre = AIdentifiant.substr(separateur + 2);
+  }
+  if (nombre.empty() || nombre.size() > 10) return 0;
+  uint64_t n = 0;
+  for (char16_t c : nombre) {
+    if (c < u'0' || c > u'9') return 0;
+    n = n * 10 + static_cast<uint64_t>(c - u'0');
+  }
+  return n <= UINT32_MAX ? static_cast<Cardinal>(n) : 0;
+}
+
+String SecretDeJeton(Cardinal AJeton) { return platform::EnMinuscules(TexteDuJeton(AJeton)); }
+
 // ---- the answer's blocks
+
+// The workspace's marking, first of the answer, when it is complete.
+void BlocMarquage(TNoeudXml AReponse, const TypeMarquageXiti& AMarquage) {
+  if (!MarquageXitiComplet(AMarquage)) return;
+  const TNoeudXml bloc = TXmlDonneesProduit::CreerCategorie(AReponse, u"ParametresMarquageXiti", -1, -1);
+  TXmlDonneesProduit::CreerCardinal(bloc, u"ID_COLLECTIVITE", static_cast<Cardinal>(AMarquage.ID_COLLECTIVITE));
+  TXmlDonneesProduit::CreerCardinal(bloc, u"ID_PROJET", static_cast<Cardinal>(AMarquage.ID_PROJET));
+  TXmlDonneesProduit::CreerCardinal(bloc, u"ID_ETAB", static_cast<Cardinal>(AMarquage.ID_ETAB));
+  TXmlDonneesProduit::CreerCardinal(bloc, u"ID_PLATEFORME", static_cast<Cardinal>(AMarquage.ID_PLATEFORME));
+  TXmlDonneesProduit::CreerCardinal(bloc, u"ID_PROFIL", static_cast<Cardinal>(AMarquage.ID_PROFIL));
+  TXmlDonneesProduit::CreerString(bloc, u"ID_PERSO", AMarquage.ID_PERSO);
+}
 
 void OngletInactif(TNoeudXml AReponse, int AOnglet) {
   TXmlDonneesProduit::CreerCategorie(AReponse, u"OngletInactif", AOnglet, -1);
@@ -477,20 +548,28 @@ bool AuthentifierPersonnel(const TConnexion& c) {
 
 bool THttpIdentification::Identification(TNoeudXml ANoeud, TNoeudXml ANoeudParametres, TypeGenreEspace AGenreEspace,
                                          StringView AChallenge, Cardinal& ANumeroAccesUtilisateur,
-                                         Cardinal& ANumeroConnexionENT, bool, StringView) {
+                                         Cardinal& ANumeroConnexionENT, bool A_CAS, StringView) {
   ANumeroAccesUtilisateur = 0;
   ANumeroConnexionENT = 0;
   const auto genre = UtilisateurDeLEspace(AGenreEspace);
   if (!genre) return false;
   String identifiant;
   TXmlDonneesProduit::GetString(identifiant, ANoeudParametres, u"Identifiant");
-  // A token ("ConnexionENT&&n", or the whole text in CAS mode) would be
-  // taken here; the token table is still empty, so its text is looked up
-  // as a login like any other.
-  const Cardinal numero = NumeroDeLogin(*genre, core::ChaineVersLoginCrypte(identifiant));
-  const auto motDePasse = MotDePasse(*genre, numero);
-  ANumeroAccesUtilisateur = motDePasse ? numero : 0;
-  const String secret = motDePasse ? SecretDeMotDePasse(*motDePasse) : SecretAleatoire();
+  // A token that cannot serve here (out of date, of another kind, unknown)
+  // is ignored: the text is then tried as a login.
+  const Cardinal jeton = NumeroDeJetonDeLIdentifiant(identifiant, A_CAS);
+  const Cardinal utilisateurDuJeton = JetonUtilisable(*genre, jeton, 0);
+  String secret;
+  if (utilisateurDuJeton != 0) {
+    ANumeroConnexionENT = jeton;
+    ANumeroAccesUtilisateur = utilisateurDuJeton;
+    secret = SecretDeJeton(jeton);
+  } else {
+    const Cardinal numero = NumeroDeLogin(*genre, core::ChaineVersLoginCrypte(identifiant));
+    const auto motDePasse = MotDePasse(*genre, numero);
+    ANumeroAccesUtilisateur = motDePasse ? numero : 0;
+    secret = motDePasse ? SecretDeMotDePasse(*motDePasse) : SecretAleatoire();
+  }
   TXmlDonneesProduit::CreerCategorie(ANoeud, u"Challenge", -1, 0,
                                      webclient::CrypterParametre(AChallenge, secret, true, webclient::kModeRijndaelUtf8));
   return true;
@@ -505,16 +584,25 @@ bool THttpIdentification::Authentification(TNoeudXml ANoeud, TNoeudXml ANoeudPar
   TXmlDonneesProduit::GetString(preuve, ANoeudParametres, u"Challenge");
   TConnexion c{ANoeud, ANoeudParametres, AGenreEspace, AModeCAS, {}, String(ACleAES), ANumeroAccesUtilisateur};
   if (*genre == TypeUtilisateur::Professeur) TXmlDonneesProduit::GetGenre(c.GenreConnexion, ANoeudParametres, u"Connexion");
-  // No token is ever valid while the token table is empty.
-  const auto motDePasse = ANumeroConnexionENT == 0 ? MotDePasse(*genre, c.Numero) : std::nullopt;
   bool authentifie = false;
-  if (motDePasse && !AChallenge.empty()) {
+  if (ANumeroConnexionENT != 0) {
+    // The token must still serve, here, for the user the identification gave.
+    if (c.Numero != 0 && JetonUtilisable(*genre, ANumeroConnexionENT, c.Numero) == c.Numero && !AChallenge.empty()) {
+      c.Secret = SecretDeJeton(ANumeroConnexionENT);
+      authentifie = webclient::DecrypterParametre(preuve, c.Secret, true, webclient::kModeRijndaelUtf8) == AChallenge;
+    }
+  } else if (const auto motDePasse = MotDePasse(*genre, c.Numero); motDePasse && !AChallenge.empty()) {
     c.Secret = SecretDeMotDePasse(*motDePasse);
     authentifie = webclient::DecrypterParametre(preuve, c.Secret, true, webclient::kModeRijndaelUtf8) == AChallenge;
   }
   if (!authentifie) {
     Acces(ANoeud, TypeAccesRefuse::MotDePasse);
     return false;
+  }
+  if (ANumeroConnexionENT != 0) {
+    // One use: the token goes as soon as it has proved the user.
+    if (!EstMobile(AGenreEspace)) BlocMarquage(ANoeud, MarquageXitiDuJeton(ANumeroConnexionENT));
+    SupprimerJeton(ANumeroConnexionENT);
   }
   switch (*genre) {
     case TypeUtilisateur::Professeur: return AuthentifierProfesseur(c);

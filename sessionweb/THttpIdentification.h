@@ -15,9 +15,14 @@
 //   login is refused like a wrong password;
 // - the secret and the clear challenge are never written anywhere but into
 //   the cipher.
-// The ENT token table is not there yet: an empty one stands in, so a token
-// number is looked up as a login. The internship tutors' table holds no
-// login yet: no tutor authenticates. Stateless; main thread only.
+// - a user from a regional workspace or the CAS relay logs in with
+//   "ConnexionENT&&" and a token's number (in CAS mode the number alone),
+//   the token's text lower-cased as the secret; a token serves only while
+//   valid, in a space of its user's kind, and is deleted by the first
+//   authentication it proves. A token that cannot serve is ignored: the text
+//   is then looked up as a login.
+// The internship tutors' table holds no login yet: no tutor authenticates
+// with a password. Stateless; main thread only.
 #include "webclient/Objet_SessionutilisateurXML.h"
 
 namespace sessionweb {

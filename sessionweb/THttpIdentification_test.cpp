@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "business/people/EssaiBasePeople_test.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "model/schoollife/EssaiPublication_test.h"
 #include "platform/Collation.h"
+#include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "sessionweb/JetonsConnexionENT.h"
 #include "webclient/CryptageParametres.h"
 
 namespace sessionweb {
@@ -46,6 +50,7 @@ struct TEssaiConnexion {
   bool Identifie = false;
   bool Authentifie = false;
   Cardinal Numero = 0;
+  Cardinal NumeroENT = 0;  // the token the identification accepted
   String ChallengeChiffre;
   platform::DocumentXml Identification, Reponse, Parametres;
   TNoeudXml Racine() const { return Reponse.Racine(); }
@@ -128,12 +133,12 @@ class Identification : public b::TFixtureBase {
   // Identifies with ALogin, then proves with AMotDePasse (as typed: the
   // browser lower-cases it), as the browser's scripts do.
   TEssaiConnexion Connecter(E AEspace, const String& ALogin, const String& AMotDePasse, bool ACAS = false,
-                            int AConnexion = -1) {
+                            int AConnexion = -1, const std::function<void()>& AEntreLesDeuxAppels = {}) {
     TEssaiConnexion r;
     const TNoeudXml reponse = r.Identification.CreerRacine(u"IdentificationReponse");
     platform::DocumentXml requete;
     TXmlDonneesProduit::CreerString(requete.CreerRacine(u"Identification"), u"Identifiant", ALogin);
-    Cardinal ent = 0;
+    Cardinal& ent = r.NumeroENT;
     r.Identifie = THttpIdentification::Identification(reponse, requete.Racine(), AEspace, kChallenge, r.Numero, ent,
                                                       ACAS, u"");
     if (!r.Identifie) return r;
@@ -150,6 +155,7 @@ class Identification : public b::TFixtureBase {
         parametres, u"Challenge",
         webclient::CrypterParametre(EcrireTexteAleatoire(clair), secret, false, webclient::kModeRijndaelUtf8));
     if (AConnexion >= 0) TXmlDonneesProduit::CreerCategorie(parametres, u"Connexion", AConnexion, -1);
+    if (AEntreLesDeuxAppels) AEntreLesDeuxAppels();
     r.Authentifie = THttpIdentification::Authentification(r.Reponse.CreerRacine(u"AuthentificationReponse"),
                                                           parametres, AEspace, kChallenge, kCle, r.Numero, ent, ACAS);
     return r;
@@ -202,7 +208,7 @@ TEST_F(Identification, AWrongPasswordAndAnUnknownLoginAreRefusedAlike) {
   Enfant(p, u"MARTIN", true);
   const auto faux = Connecter(E::Espace_Parent, u"a.martin", u"Lune");
   const auto inconnu = Connecter(E::Espace_Parent, u"personne", u"");
-  // No token table yet: a token's number is an unknown login.
+  // A token that does not exist: its text is an unknown login.
   const auto jeton = Connecter(E::Espace_Parent, u"ConnexionENT&&12", u"");
   const auto bon = Connecter(E::Espace_Parent, u"a.martin", u"Soleil7");
   for (const auto* c : {&faux, &inconnu, &jeton}) {
@@ -345,6 +351,113 @@ TEST_F(Identification, SpacesWithoutUsersAreRefusedAndWriteNothing) {
   const auto tuteur = Connecter(E::Espace_Entreprise, u"x", u"");
   EXPECT_TRUE(tuteur.Identifie);
   EXPECT_EQ(Forme(tuteur.Racine()), (Liste{u"Acces 1"}));
+}
+
+// ---- connection tokens
+
+class IdentificationParJeton : public Identification {
+ protected:
+  void SetUp() override {
+    Identification::SetUp();
+    TableJetonsConnexionENT().Clear();
+    auto h = std::make_unique<platform::HorlogeManuelle>(platform::EncoderDate(2026, 10, 5) + 10.0 / 24);
+    FHorloge = h.get();
+    platform::InstallerHorloge(std::move(h));
+  }
+  void TearDown() override {
+    TableJetonsConnexionENT().Clear();
+    platform::InstallerHorloge(nullptr);
+    Identification::TearDown();
+  }
+  // A token of the user: its number, its text in AClair.
+  Cardinal Jeton(Cardinal AUtilisateur, TypeUtilisateurInternet AGenre, String& AClair,
+                 const TypeMarquageXiti& AMarquage = {}) {
+    String texte;
+    Cardinal n = 0;
+    EXPECT_TRUE(CreerJetonUtilisateur(AUtilisateur, AGenre, AMarquage, texte, n));
+    AClair = TexteDuJeton(n);
+    return n;
+  }
+  static String Identifiant(Cardinal AJeton) { return u"ConnexionENT&&" + platform::U16(std::to_string(AJeton)); }
+  void AvancerSecondes(int ASecondes) { FHorloge->Avancer(static_cast<uint64_t>(ASecondes) * 1000); }
+  platform::HorlogeManuelle* FHorloge = nullptr;
+};
+
+TEST_F(IdentificationParJeton, AParentTokenLogsInOnceUnderItsTextAndCarriesTheMarking) {
+  const Cardinal p = Parent(u"MARTIN", u"a.martin", u"Soleil7");
+  Enfant(p, u"MARTIN", true);
+  String clair;
+  const Cardinal jeton = Jeton(p, TypeUtilisateurInternet::UResponsable, clair, {1, 2, 3, 4, 5, u"perso"});
+  const auto c = Connecter(E::Espace_Parent, Identifiant(jeton), clair);
+  EXPECT_EQ(c.Numero, p);
+  EXPECT_EQ(c.NumeroENT, jeton);
+  ASSERT_TRUE(c.Authentifie);
+  EXPECT_EQ(Cle(c, clair), kCle);
+  const auto forme = Forme(c.Racine());
+  ASSERT_GE(forme.size(), 2u);
+  EXPECT_EQ(forme[0], u"ParametresMarquageXiti");
+  EXPECT_EQ(forme[1], u"Ressource");
+  const TNoeudXml marquage = c.Racine().Enfant(u"ParametresMarquageXiti");
+  String perso;
+  TXmlDonneesProduit::GetString(perso, marquage, u"ID_PERSO");
+  EXPECT_EQ(perso, u"perso");
+  EXPECT_EQ(Forme(marquage).size(), 6u);
+  // Gone once used: the second login with it is refused.
+  EXPECT_EQ(TexteDuJeton(jeton), u"");
+  const auto encore = Connecter(E::Espace_Parent, Identifiant(jeton), clair);
+  EXPECT_FALSE(encore.Authentifie);
+  EXPECT_EQ(encore.NumeroENT, 0u);
+  EXPECT_EQ(Forme(encore.Racine()), (Liste{u"Acces 1"}));
+}
+
+TEST_F(IdentificationParJeton, ATokenServesOnlyItsKindWhileValidAndWithoutTheMarkingInAMobileSpace) {
+  const Cardinal p = Parent(u"MARTIN", u"a.martin", u"Soleil7");
+  Enfant(p, u"MARTIN", true);
+  const Cardinal e = EleveAvecLogin(u"DURAND", u"durand", u"Pluie");
+  String clair;
+  const Cardinal jeton = Jeton(p, TypeUtilisateurInternet::UResponsable, clair, {1, 2, 3, 4, 5, u"perso"});
+  // In the students' space the text is a login nobody holds.
+  const auto eleves = Connecter(E::Espace_Eleve, Identifiant(jeton), clair);
+  EXPECT_EQ(eleves.NumeroENT, 0u);
+  EXPECT_EQ(eleves.Numero, 0u);
+  EXPECT_FALSE(eleves.Authentifie);
+  EXPECT_EQ(TexteDuJeton(jeton), clair);  // a refusal deletes nothing
+  // Out of date at 300 s.
+  AvancerSecondes(299);
+  const Cardinal jetonEleve = Jeton(e, TypeUtilisateurInternet::UEleve, clair, {1, 2, 3, 4, 5, u"perso"});
+  AvancerSecondes(1);
+  const auto perime = Connecter(E::Espace_Parent, Identifiant(jeton), clair);
+  EXPECT_EQ(perime.NumeroENT, 0u);
+  EXPECT_FALSE(perime.Authentifie);
+  // A mobile space logs in with the token, without the marking; CAS mode
+  // takes the number alone.
+  const auto mobile = Connecter(E::Mobile_Eleve, platform::U16(std::to_string(jetonEleve)), clair, true);
+  EXPECT_EQ(mobile.NumeroENT, jetonEleve);
+  ASSERT_TRUE(mobile.Authentifie);
+  const auto formeMobile = Forme(mobile.Racine());
+  EXPECT_EQ(std::count(formeMobile.begin(), formeMobile.end(), u"ParametresMarquageXiti"), 0);
+  EXPECT_EQ(std::count(formeMobile.begin(), formeMobile.end(), u"Cle"), 1);
+  // A token naming a user who is not there does not serve.
+  const Cardinal orphelin = Jeton(9999, TypeUtilisateurInternet::UEleve, clair);
+  EXPECT_EQ(Connecter(E::Espace_Eleve, Identifiant(orphelin), clair).NumeroENT, 0u);
+}
+
+TEST_F(IdentificationParJeton, ATokenOutOfDateBetweenTheTwoCallsIsRefusedAndKept) {
+  const Cardinal p = Parent(u"MARTIN", u"a.martin", u"Soleil7");
+  Enfant(p, u"MARTIN", true);
+  String clair;
+  const Cardinal jeton = Jeton(p, TypeUtilisateurInternet::UResponsable, clair);
+  AvancerSecondes(298);
+  // The same proof a second later is still in time.
+  const auto aTemps = Connecter(E::Espace_Parent, Identifiant(jeton), clair, false, -1, [&] { AvancerSecondes(1); });
+  EXPECT_TRUE(aTemps.Authentifie);
+  const Cardinal second = Jeton(p, TypeUtilisateurInternet::UResponsable, clair);
+  AvancerSecondes(299);
+  const auto tard = Connecter(E::Espace_Parent, Identifiant(second), clair, false, -1, [&] { AvancerSecondes(1); });
+  EXPECT_EQ(tard.NumeroENT, second);
+  EXPECT_FALSE(tard.Authentifie);
+  EXPECT_EQ(Forme(tard.Racine()), (Liste{u"Acces 1"}));
+  EXPECT_EQ(TexteDuJeton(second), clair);
 }
 
 }  // namespace
