@@ -1,7 +1,8 @@
 // A CAS relay's identity federation over the teachers', parents' and
 // students' spaces of a base of 1 500 students, 120 teachers and 2 500
 // parents: the teachers and the parents find nobody (their exact and
-// relaxed name searches both run), the student is found by his CAS login.
+// relaxed name searches both run), the student is found by his CAS login;
+// the same without the parents' space.
 // Beside it, the XML layer alone parsing and serialising the same two
 // documents (the message and the answer). Texts in clear, as with
 // encryption off; the enciphered federation is measured too. Journals off.
@@ -44,7 +45,7 @@ struct TJeu {
   core::TRef<webclient::test::TPublicationReglable> Publication;
   core::TRef<sessionweb::TGestionnaireCAS> Gestionnaire;
   sessionweb::essai::TRelaisCASEssai Relais;
-  String Message, Reponse;
+  String Message, Reponse, MessageSansParents;
 
   TJeu() {
     Base->XiResponsable()->SetAutoriserTousReferencementsNuls(true);
@@ -97,6 +98,10 @@ struct TJeu {
                                  .DateNaissance = kNaissance + n % 300, .User = u"u777", .Login = u"cas.e" + Code(n),
                                  .CodePostal = u"75011", .Classes = {}},
                                 std::vector<core::Integer>{1, 2, 3});
+    MessageSansParents = Relais.Federation({.Nom = u"ELEVE" + Code(n), .Prenom = u"Prenom" + Code(n * 7),
+                                            .DateNaissance = kNaissance + n % 300, .User = u"u777",
+                                            .Login = u"cas.e" + Code(n), .CodePostal = u"75011", .Classes = {}},
+                                           std::vector<core::Integer>{1, 3});
     Reponse = Relais.LireFederation(Gestionnaire->TraiterRequeteProxyCAS(Message, u"10.0.0.5", u""));
     if (Reponse.find(u"<User") == String::npos) {
       std::fprintf(stderr, "no user found: %s\n", platform::U8(Reponse).c_str());
@@ -135,6 +140,19 @@ void BM_FederationCASChiffree(benchmark::State& AEtat) {
   AEtat.SetItemsProcessed(AEtat.iterations());
 }
 BENCHMARK(BM_FederationCASChiffree);
+
+// Without the parents' space, whose relaxed name search walks every parent:
+// what the rest of the federation costs.
+void BM_FederationCASSansParents(benchmark::State& AEtat) {
+  auto& jeu = Jeu();
+  jeu.Parametres->SetDesactivationCryptageCAS(true);
+  for (auto _ : AEtat) {
+    String r = jeu.Gestionnaire->TraiterRequeteProxyCAS(jeu.MessageSansParents, u"10.0.0.5", u"");
+    benchmark::DoNotOptimize(r.data());
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations());
+}
+BENCHMARK(BM_FederationCASSansParents);
 
 // The floor: the XML layer parses both texts and writes both documents.
 void BM_XmlSeul(benchmark::State& AEtat) {
