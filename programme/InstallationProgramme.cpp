@@ -55,6 +55,7 @@
 #include "platform/BoucleEvenements.h"
 #include "services/product/ImplServiceVlq_InternetInfosDiverses.h"
 #include "sessionweb/DonneesSessionUtilisateurBase.h"
+#include "sessionweb/GestionnaireCAS.h"
 #include "sessionweb/SvcWPage.h"
 #include "sessionweb/THttpIdentification.h"
 #include "sessionweb/VlqHttpDonneesPage.h"
@@ -298,6 +299,11 @@ std::vector<core::TGUID> EnregistrerLocalisationPhotos(const std::filesystem::pa
 
 TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& application) {
   application.FEnregistrementsExtensions.push_back(webclient::EnregistrerExtensionsClientWeb);
+  // The CAS relay manager reads the ENT and CAS settings registered just before.
+  application.FEnregistrementsExtensions.push_back([](core::IPersistanceParametresApplicatif&) {
+    return sessionweb::EnregistrerGestionnaireCAS(
+        [] { return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(4, false, true, false); });
+  });
   application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
   application.FEnregistrementsExtensions.push_back(basefiles::EnregistrerParametresAntiVirus);
   // The file manager: a backup refused on a removable drive goes to the data folder.
