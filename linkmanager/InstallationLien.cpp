@@ -24,6 +24,7 @@
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
 #include "serverlink/InvocationService.h"
+#include "webserver/JournauxHttp.h"
 #include "webserver/ServeurHttp.h"
 #include "webserver/WebService.h"
 
@@ -37,6 +38,9 @@ struct TLienServeur {
   core::TRef<TInformationConnexion> Information;
   core::TRef<TAdminGestionPublicationServeurHttp> Publication;
   core::TRef<TFicheNetClient> NetClient;
+  // The exchanges of the workspace web service, when its settings ask for
+  // them; outlives the service, which only points at it.
+  std::unique_ptr<webserver::TJournalHttpPeriodiqueSimple> JournalServiceWeb;
   // Outlives the manager, which only points at it.
   std::unique_ptr<webserver::TVlqWebService> ServiceWeb;
   core::TRef<TGestionnaireServeurHttp> Gestionnaire;
@@ -138,6 +142,8 @@ TGestionnaireServeurHttp* InstallerGestionnaire(app::TApplicationServeurHttp& A,
                                                 const TypeEnvironnementGestionnaire& AEnvironnement) {
   // Declares the published files and checks them.
   ALien.ServiceWeb = CreerServiceWebENT(A.Boucle());
+  ALien.JournalServiceWeb = std::make_unique<webserver::TJournalHttpPeriodiqueSimple>(u"ServiceWebENT", u"ServiceWebENT.txt");
+  ALien.ServiceWeb->FJournal = ALien.JournalServiceWeb.get();
   ALien.Gestionnaire = core::CreerRef<TGestionnaireServeurHttp>(AEnvironnement, ALien.ServiceWeb.get());
   auto* gestionnaire = ALien.Gestionnaire.Get();
   Enregistrer(ALien, IGestionServeurHttp::IID, static_cast<IGestionServeurHttp*>(gestionnaire));

@@ -99,8 +99,9 @@ class RouteServicePageENT : public RouteJetonsENT {
     parametres->SetMotDePasseENT(core::ChaineVersMotDePasseCrypte(kMotDePasseENT));
     parametres->SetIPProduit(u"127.0.0.1");
     parametres->SetPortProduit(platform::U16(std::to_string(FBanc->PortHttp())));
-    FJournal = std::make_unique<webserver::TJournalHttpPeriodiqueSimple>(u"SOAPENT", u"soapent.log");
-    FService->FJournal = FJournal.get();
+    // The program's own journal of the service's exchanges.
+    FJournal = FService->FJournal;
+    ASSERT_NE(FJournal, nullptr);
     FService->SetPort(0);
     FService->FAdresseIpEntrante = u"127.0.0.1";
     ASSERT_NO_THROW(FService->DemarrerServeur());
@@ -108,7 +109,6 @@ class RouteServicePageENT : public RouteJetonsENT {
   void TearDown() override {
     if (FService) {
       FService->ArreterServeur();
-      FService->FJournal = nullptr;
     }
     FParametres.reset();
     RouteJetonsENT::TearDown();
@@ -150,7 +150,7 @@ class RouteServicePageENT : public RouteJetonsENT {
 
   webserver::TVlqWebService* FService = nullptr;
   std::unique_ptr<sessionweb::essai::TParametresENTEssai> FParametres;
-  std::unique_ptr<webserver::TJournalHttpPeriodiqueSimple> FJournal;
+  webserver::TJournalHttpPeriodiqueSimple* FJournal = nullptr;
 };
 
 TEST_F(RouteServicePageENT, ASoapClientGetsTheContractAndAParentsFirstPage) {
