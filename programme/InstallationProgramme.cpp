@@ -46,6 +46,7 @@
 #include "platform/BoucleEvenements.h"
 #include "services/product/ImplServiceVlq_InternetInfosDiverses.h"
 #include "sessionweb/DonneesSessionUtilisateurBase.h"
+#include "sessionweb/GestionnaireGadgetsEleves.h"
 #include "sessionweb/THttpIdentification.h"
 #include "sessionweb/VlqHttpDonneesPage.h"
 #include "sessionweb/VlqHttpDonneesTraductions.h"
@@ -241,6 +242,12 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
   application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
     return EnregistrerLocalisationPhotos(application.Environnement().RepertoireDonnees);
+  });
+  // The gadget key is drawn at the first start and kept with the data.
+  application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
+    return sessionweb::EnregistrerGestionnaireGadgets(
+        webclient::SecretHexadecimalFichier(application.Environnement().RepertoireDonnees / "CleGadget", 8),
+        [] { return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(0, false, true, false); });
   });
   linkmanager::InstallerLienServeur(application);
   RecenserBasesProduit();
