@@ -175,7 +175,8 @@ TEST_F(Gadgets, TheDataAnswerHoldsTheDiaryAsTheParentsSpaceThenTheHolidaysOfTheS
   const auto a = attendu.CreerRacine(u"Racine");
   donneesweb::THttpDonneesEmploiDuTemps::PageCahierDeTexte(a, r, E::Espace_Parent, 0);
   THttpDonneesVacances::CalendrierFeriesEntreDates(a, r);
-  EXPECT_EQ(racine.EnTexteUtf8(), a.EnTexteUtf8());
+  // Compared as read back, as a gadget reads it.
+  EXPECT_EQ(racine.EnTexteUtf8(), Document(platform::U16(a.EnTexteUtf8())).Racine().EnTexteUtf8());
   std::vector<String> noms;
   for (const auto& e : racine.Enfants()) noms.push_back(e.Nom());
   ASSERT_GE(noms.size(), 3u);
