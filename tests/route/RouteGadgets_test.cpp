@@ -154,7 +154,7 @@ TEST_F(RouteGadgets, TheDemoStudentsAccountPageAndPackageLeadToHisHomeworkThroug
                                               codes.at("NumeroUtilisateur"))));
   const auto racine = donnees.Racine();
   ASSERT_EQ(racine.Nom(), u"Racine");
-  EXPECT_TRUE(racine.Enfant(u"Erreur").EstNul()) << platform::U8(racine.EnTexteUtf8());
+  EXPECT_TRUE(racine.Enfant(u"Erreur").EstNul()) << racine.EnTexteUtf8();
   EXPECT_FALSE(racine.Enfant(u"ListeTravauxAFaire").EstNul());
   EXPECT_FALSE(racine.Enfant(u"ListeCahierDeTextes").EstNul());
   EXPECT_FALSE(racine.Enfant(u"Ferie").EstNul());
