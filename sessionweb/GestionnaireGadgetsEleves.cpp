@@ -42,6 +42,13 @@ model::queries::TBaseXiVlq* BaseCourante() {
   return TContexteBaseCourante::BaseDeRang(TContexteBaseCourante::RangBaseCourante());
 }
 
+// The record of a student's Ident; 0 for none.
+Cardinal NumeroDIdent(Cardinal AIdent) {
+  auto* base = BaseCourante();
+  auto* eleves = base ? base->XiEleve() : nullptr;
+  return eleves && AIdent != 0 ? eleves->IdentEnNumero(AIdent) : 0;
+}
+
 const model::assessment::TypeEleve* Eleve(Cardinal ANumero) {
   auto* base = BaseCourante();
   auto* eleves = base ? base->XiEleve() : nullptr;
@@ -133,12 +140,12 @@ std::optional<std::string> TGestionnaireGadgets::PaquetGadget(Cardinal ANumeroEl
 std::optional<std::string> TGestionnaireGadgets::GenererPaquetGadget(webserver::TKxConnexionHttp& AConnexion,
                                                                      Cardinal AIdentEleve, StringView /*ANomFichier*/,
                                                                      Integer AGenreGadget, Integer AGenreEspace) {
-  return PaquetGadget(AIdentEleve, AGenreGadget, AGenreEspace, AConnexion.GetArgument(u"host"));
+  return PaquetGadget(NumeroDIdent(AIdentEleve), AGenreGadget, AGenreEspace, AConnexion.GetArgument(u"host"));
 }
 
 String TGestionnaireGadgets::NomFichierPaquetGadget(Cardinal AIdentEleve, Integer /*AGenreEspace*/,
                                                     Integer AGenreGadget) {
-  const auto* eleve = Eleve(AIdentEleve);
+  const auto* eleve = Eleve(NumeroDIdent(AIdentEleve));
   if (!eleve) return {};
   return TGestionnaireInstallGadgets::NommerFichierInstallGadget(
       AGenreGadget, model::queries::TRequetesVisuEleve::StrPremierPrenom(*eleve));

@@ -39,10 +39,11 @@ class TGestionnaireGadgets : public core::TObjetInterfacable, public virtual web
   TGestionnaireGadgets(core::String ACleGadget, TVersionCourteGadget AVersionCourte,
                        std::function<core::TDateTime()> AMaintenant = {}, TLecteurRessourceGadget ARessources = {});
 
-  // The package of that kind for the student of that record number, named
-  // with his first given name, calling back the request's "host"; none
-  // when no student has that number, the host is not sound or the kind
-  // cannot be built.
+  // The package of that kind for the student of that Ident (as the link
+  // code decodes), named with his first given name, calling back the
+  // request's "host"; none when no student has that Ident, the host is not
+  // sound or the kind cannot be built. The file's name is the student's
+  // Ident too, for NomFichierPaquetGadget.
   std::optional<std::string> GenererPaquetGadget(webserver::TKxConnexionHttp& AConnexion, core::Cardinal AIdentEleve,
                                                  core::StringView ANomFichier, core::Integer AGenreGadget,
                                                  core::Integer AGenreEspace) override;
@@ -50,7 +51,7 @@ class TGestionnaireGadgets : public core::TObjetInterfacable, public virtual web
   core::String NomFichierPaquetGadget(core::Cardinal AIdentEleve, core::Integer AGenreEspace,
                                       core::Integer AGenreGadget) override;
 
-  // The same, without a connection: the request's text and host.
+  // The same by record number, without a connection: the request's text and host.
   std::optional<std::string> PaquetGadget(core::Cardinal ANumeroEleve, core::Integer AGenreGadget,
                                           core::Integer AGenreEspace, core::StringView AHote);
   core::String AppelGadget(core::StringView ARequete);

@@ -7,6 +7,7 @@
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDonneesEmploiDuTemps.h"
 #include "model/schoollife/EssaiPublication_test.h"
+#include "platform/BoucleEvenements.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "platform/Zip.h"
@@ -14,6 +15,7 @@
 #include "sessionweb/VlqHttpDonneesVacances.h"
 #include "webclient/CryptageParametres.h"
 #include "webclient/XmlDonneesProduit.h"
+#include "webserver/ServeurHttp.h"
 #include "webserver/XmlDonnees.h"
 
 namespace sessionweb::gestionnairegadgetseleves_test {
@@ -212,8 +214,23 @@ TEST_F(Gadgets, APackageForAStudentCarriesHisIdentInHisSpaceOnlyAndNoneForAMissi
   EXPECT_FALSE(Gestionnaire->PaquetGadget(Lea + 100, 0, 3, u"ecole.example"));
   EXPECT_FALSE(Gestionnaire->PaquetGadget(Lea, 0, 3, u"x';alert(1);//"));
   EXPECT_FALSE(Gestionnaire->PaquetGadget(Lea, 1, 3, u"ecole.example")) << "the day's information";
-  EXPECT_EQ(Gestionnaire->NomFichierPaquetGadget(Lea, 3, 0), u"Telechargements\\CahierDeTextes_L\u00E9a");
-  EXPECT_EQ(Gestionnaire->NomFichierPaquetGadget(Lea + 100, 3, 0), u"");
+  // The entry handlers name the student by his Ident, as the link code
+  // decodes, and the host is the request's.
+  platform::BoucleEvenements boucle;
+  webserver::TKxServeurHttp serveur(&boucle);
+  platform::HttpRequete requete;
+  requete.Methode = "GET";
+  requete.Cible = "/CahierDeTexte_Lea.gadget?host=ecole.example%3A8080";
+  webserver::TKxConnexionHttp connexion(serveur, requete);
+  connexion.Analyser();
+  const auto parIdent = Gestionnaire->GenererPaquetGadget(connexion, IdentLea(), u"x.zip", 0, 3);
+  ASSERT_TRUE(parIdent);
+  const auto js = platform::ArchiveZipLecture::OuvrirEnMemoire(*parIdent)->Lire("js/ParametresSysteme.js");
+  ASSERT_TRUE(js);
+  EXPECT_NE(std::string(js->begin(), js->end()).find("this.URL = 'ecole.example:8080';"), std::string::npos);
+  EXPECT_FALSE(Gestionnaire->GenererPaquetGadget(connexion, IdentLea() + 100, u"x.zip", 0, 3));
+  EXPECT_EQ(Gestionnaire->NomFichierPaquetGadget(IdentLea(), 3, 0), u"Telechargements\\CahierDeTextes_L\u00E9a");
+  EXPECT_EQ(Gestionnaire->NomFichierPaquetGadget(IdentLea() + 100, 3, 0), u"");
 }
 
 TEST_F(Gadgets, RegisteredTheManagerAnswersUnderItsGuidAndTheAccountPageCarriesTheStudentsLinkCode) {

@@ -66,6 +66,7 @@ class RouteGadgets : public TRouteEnProcessus {
     return 0;
   }
   // The package the program builds for a ".gadget" request with that host.
+  // AEleve: the student's Ident, as the link code decodes.
   std::optional<std::string> Paquet(Cardinal AEleve, core::Integer AEspace, const std::string& AHote) {
     platform::BoucleEvenements boucle;
     webserver::TKxServeurHttp serveur(&boucle);
@@ -136,9 +137,10 @@ TEST_F(RouteGadgets, TheDemoStudentsAccountPageAndPackageLeadToHisHomeworkThroug
 
   // His package, for the host the page was served from.
   const std::string hote = "127.0.0.1:" + std::to_string(FBanc->PortHttp());
-  const auto paquet = Paquet(eleve, 3, hote);
+  const auto paquet = Paquet(ident, 3, hote);
   ASSERT_TRUE(paquet);
-  EXPECT_FALSE(Paquet(eleve, 3, "x';alert(1);//")) << "not a host";
+  EXPECT_FALSE(Paquet(ident, 3, "x';alert(1);//")) << "not a host";
+  EXPECT_FALSE(Paquet(ident + 100000, 3, hote)) << "no such student";
   const auto codes = Codes(*paquet);
   ASSERT_EQ(codes.size(), 3u);
 
@@ -183,7 +185,7 @@ TEST_F(RouteGadgets, TheDemoStudentsAccountPageAndPackageLeadToHisHomeworkThroug
   // Another key's code, and the parents' space kind for this valid student.
   const String autreCle = webclient::CrypterParametreGadget(Nombre(ident), u"FFFFFFFFFFFFFFFF");
   EXPECT_EQ(erreur(Appel(Requete(versionServeur, codes.at("GenreGadget"), codes.at("GenreEspace"), autreCle))), u"2");
-  const auto paquetParents = Paquet(eleve, 2, hote);
+  const auto paquetParents = Paquet(ident, 2, hote);
   ASSERT_TRUE(paquetParents);
   const auto codesParents = Codes(*paquetParents);
   ASSERT_EQ(codesParents.size(), 3u);
