@@ -10,6 +10,7 @@ namespace platform {
 struct ArchiveZipEcriture::Impl {
   zip_t* Z = nullptr;
   std::filesystem::path Chemin;
+  zip_source_t* Memoire = nullptr;  // kept past the close, for its bytes
   // libzip reads buffers only when the archive is closed: keep them alive.
   std::vector<std::unique_ptr<std::vector<uint8_t>>> Tampons;
 };
@@ -33,8 +34,69 @@ std::unique_ptr<ArchiveZipEcriture> ArchiveZipEcriture::Creer(const std::filesys
   return a;
 }
 
+namespace {
+
+// The text stays owned by the error, freed with it.
+std::string RaisonZip(zip_error_t& AErreur) { return zip_error_strerror(&AErreur); }
+
+}  // namespace
+
+std::unique_ptr<ArchiveZipEcriture> ArchiveZipEcriture::CreerEnMemoire(std::string* raison) {
+  zip_error_t erreur;
+  zip_error_init(&erreur);
+  zip_source_t* memoire = zip_source_buffer_create(nullptr, 0, 0, &erreur);
+  zip_t* z = memoire ? zip_open_from_source(memoire, ZIP_TRUNCATE, &erreur) : nullptr;
+  if (!z) {
+    if (raison) *raison = RaisonZip(erreur);
+    if (memoire) zip_source_free(memoire);
+    zip_error_fini(&erreur);
+    return nullptr;
+  }
+  zip_error_fini(&erreur);
+  zip_source_keep(memoire);
+  std::unique_ptr<ArchiveZipEcriture> a(new ArchiveZipEcriture());
+  a->FImpl = std::make_unique<Impl>();
+  a->FImpl->Z = z;
+  a->FImpl->Memoire = memoire;
+  return a;
+}
+
 ArchiveZipEcriture::~ArchiveZipEcriture() {
   if (FImpl && FImpl->Z) zip_discard(FImpl->Z);
+  if (FImpl && FImpl->Memoire) zip_source_free(FImpl->Memoire);
+}
+
+std::optional<std::string> ArchiveZipEcriture::FermerEnMemoire() {
+  if (!FImpl->Z || !FImpl->Memoire) return std::nullopt;
+  // libzip removes an archive left without entries: its bytes are then the
+  // lone end-of-directory record of an empty archive.
+  const bool vide = zip_get_num_entries(FImpl->Z, 0) == 0;
+  const bool ok = zip_close(FImpl->Z) == 0;
+  if (!ok) zip_discard(FImpl->Z);
+  FImpl->Z = nullptr;
+  FImpl->Tampons.clear();
+  zip_source_t* memoire = FImpl->Memoire;
+  FImpl->Memoire = nullptr;
+  std::optional<std::string> r;
+  if (ok && vide) {
+    zip_source_free(memoire);
+    return std::string("PK\x05\x06", 4) + std::string(18, '\0');
+  }
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (ok && zip_source_stat(memoire, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && zip_source_open(memoire) == 0) {
+    std::string octets(st.size, '\0');
+    zip_int64_t lus = 0;
+    while (static_cast<zip_uint64_t>(lus) < st.size) {
+      const zip_int64_t n = zip_source_read(memoire, octets.data() + lus, st.size - static_cast<zip_uint64_t>(lus));
+      if (n <= 0) break;
+      lus += n;
+    }
+    zip_source_close(memoire);
+    if (static_cast<zip_uint64_t>(lus) == st.size) r = std::move(octets);
+  }
+  zip_source_free(memoire);
+  return r;
 }
 
 bool ArchiveZipEcriture::AjouterFichier(const std::string& nomEntree, const std::filesystem::path& source) {
@@ -76,7 +138,27 @@ bool ArchiveZipEcriture::Fermer() {
 
 struct ArchiveZipLecture::Impl {
   zip_t* Z = nullptr;
+  std::string Octets;  // the archive read from memory
 };
+
+std::unique_ptr<ArchiveZipLecture> ArchiveZipLecture::OuvrirEnMemoire(std::string_view octets, std::string* raison) {
+  std::unique_ptr<ArchiveZipLecture> a(new ArchiveZipLecture());
+  a->FImpl = std::make_unique<Impl>();
+  a->FImpl->Octets.assign(octets);
+  zip_error_t erreur;
+  zip_error_init(&erreur);
+  zip_source_t* s = zip_source_buffer_create(a->FImpl->Octets.data(), a->FImpl->Octets.size(), 0, &erreur);
+  zip_t* z = s ? zip_open_from_source(s, ZIP_RDONLY | ZIP_CHECKCONS, &erreur) : nullptr;
+  if (!z) {
+    if (raison) *raison = RaisonZip(erreur);
+    if (s) zip_source_free(s);
+    zip_error_fini(&erreur);
+    return nullptr;
+  }
+  zip_error_fini(&erreur);
+  a->FImpl->Z = z;
+  return a;
+}
 
 std::unique_ptr<ArchiveZipLecture> ArchiveZipLecture::Ouvrir(const std::filesystem::path& chemin, std::string* raison) {
   int erreur = 0;

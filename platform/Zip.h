@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -14,12 +15,17 @@ class ArchiveZipEcriture {
  public:
   // Creates (or truncates) the archive; nullptr with the reason on failure.
   static std::unique_ptr<ArchiveZipEcriture> Creer(const std::filesystem::path& chemin, std::string* raison = nullptr);
+  // An archive kept in memory: FermerEnMemoire gives its bytes, nothing
+  // touches the disk.
+  static std::unique_ptr<ArchiveZipEcriture> CreerEnMemoire(std::string* raison = nullptr);
   ~ArchiveZipEcriture();
 
   bool AjouterFichier(const std::string& nomEntree, const std::filesystem::path& source);
   bool AjouterDonnees(const std::string& nomEntree, std::vector<uint8_t> donnees);
   // Writes the archive to disk; false (and the file absent) on failure.
   bool Fermer();
+  // The archive's bytes (an archive made by CreerEnMemoire); nullopt on failure.
+  std::optional<std::string> FermerEnMemoire();
 
  private:
   ArchiveZipEcriture() = default;
@@ -30,6 +36,8 @@ class ArchiveZipEcriture {
 class ArchiveZipLecture {
  public:
   static std::unique_ptr<ArchiveZipLecture> Ouvrir(const std::filesystem::path& chemin, std::string* raison = nullptr);
+  // Over a copy of the archive's bytes.
+  static std::unique_ptr<ArchiveZipLecture> OuvrirEnMemoire(std::string_view octets, std::string* raison = nullptr);
   ~ArchiveZipLecture();
 
   std::vector<std::string> Entrees() const;

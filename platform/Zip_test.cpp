@@ -43,5 +43,38 @@ TEST(Zip, WritesFilesAndMemoryEntriesAndReadsThemBack) {
   std::filesystem::remove_all(dossier);
 }
 
+TEST(Zip, AnArchiveInMemoryReadsBackInOrderAndLeavesNoFile) {
+  const auto avant = std::filesystem::current_path();
+  auto a = ArchiveZipEcriture::CreerEnMemoire();
+  ASSERT_TRUE(a);
+  const std::string gros(100000, 'x');
+  EXPECT_TRUE(a->AjouterDonnees("b/deux.txt", std::vector<uint8_t>(gros.begin(), gros.end())));
+  EXPECT_TRUE(a->AjouterDonnees("a.txt", {'u', 'n'}));
+  const auto octets = a->FermerEnMemoire();
+  ASSERT_TRUE(octets);
+  EXPECT_LT(octets->size(), gros.size() / 10) << "entries are compressed";
+  EXPECT_EQ(octets->substr(0, 4), std::string("PK\x03\x04"));
+  auto l = ArchiveZipLecture::OuvrirEnMemoire(*octets);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->Entrees(), (std::vector<std::string>{"b/deux.txt", "a.txt"}));
+  const auto b = l->Lire("b/deux.txt");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(std::string(b->begin(), b->end()), gros);
+  EXPECT_FALSE(a->FermerEnMemoire()) << "closed once";
+  // Bytes that are no archive do not open.
+  std::string raison;
+  EXPECT_FALSE(ArchiveZipLecture::OuvrirEnMemoire("pas une archive", &raison));
+  EXPECT_FALSE(raison.empty());
+  // An empty archive is still one.
+  auto vide = ArchiveZipEcriture::CreerEnMemoire();
+  ASSERT_TRUE(vide);
+  const auto octetsVide = vide->FermerEnMemoire();
+  ASSERT_TRUE(octetsVide);
+  auto lueVide = ArchiveZipLecture::OuvrirEnMemoire(*octetsVide);
+  ASSERT_TRUE(lueVide);
+  EXPECT_TRUE(lueVide->Entrees().empty());
+  EXPECT_EQ(std::filesystem::current_path(), avant);
+}
+
 }  // namespace
 }  // namespace platform

@@ -57,6 +57,7 @@
 #include "sessionweb/DonneesSessionUtilisateurBase.h"
 #include "sessionweb/GestionnaireCAS.h"
 #include "sessionweb/SvcWPage.h"
+#include "sessionweb/GestionnaireGadgetsEleves.h"
 #include "sessionweb/THttpIdentification.h"
 #include "sessionweb/VlqHttpDonneesPage.h"
 #include "sessionweb/VlqHttpDonneesTraductions.h"
@@ -320,6 +321,12 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
       sessionweb::InvocateurSvcWPage({linkmanager::PremierePageENTProfesseur, linkmanager::PremierePageENTParent,
                                       linkmanager::PremierePageENTEleve}),
       sessionweb::CreerConnexionSvcWPage, sessionweb::DocumentWSDLSvcWPage};
+  // The gadget key is drawn at the first start and kept with the data.
+  application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
+    return sessionweb::EnregistrerGestionnaireGadgets(
+        webclient::SecretHexadecimalFichier(application.Environnement().RepertoireDonnees / "CleGadget", 8),
+        [] { return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(0, false, true, false); });
+  });
   linkmanager::InstallerLienServeur(application);
   RecenserBasesProduit();
   business::people::SelectionsParDefaut::Initialiser();

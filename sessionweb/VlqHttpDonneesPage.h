@@ -62,8 +62,8 @@ core::String StrTelephoneMedecin(core::Cardinal ANumeroDossierMedical);
 core::String StrCommentaireDossierMedical(core::Cardinal ANumeroDossierMedical, bool AUneLigne);
 
 // The gadget parameter code of a student's Ident ("RessourcePourUrl"). The
-// gadget link coder that makes it is installed later; until then, and after
-// an empty install, the code is the empty text.
+// gadget manager installs the gadget link coder when it is registered at
+// start-up; without a coder (an empty install) the code is the empty text.
 using TCodeurRessourcePourUrl = std::function<core::String(core::Cardinal AIdentEleve)>;
 class TCodeRessourcePourUrl {
  public:

@@ -1,6 +1,7 @@
 #include "webclient/CryptageParametres.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/CryptageInternet.h"
 #include "core/Encodage.h"
@@ -259,21 +260,23 @@ void DecoderParametreCalendrier(StringView ATexte, StringView APhraseSecrete, in
   AGenre = static_cast<core::Integer>(EntierOuZero(StringView(clair).substr(14, 2)));
 }
 
-String PhraseSecreteCalendrier(const std::filesystem::path& AFichier) {
+String SecretHexadecimalFichier(const std::filesystem::path& AFichier, size_t AOctets) {
   std::string contenu;
   if (platform::LireFichier(AFichier, contenu)) {
     while (!contenu.empty() && (contenu.back() == '\n' || contenu.back() == '\r')) contenu.pop_back();
     const String lu = platform::U16(contenu);
-    if (lu.size() == 32 && TCryptageInternet::EstEnHexadecimal(lu)) return lu;
+    if (lu.size() == 2 * AOctets && TCryptageInternet::EstEnHexadecimal(lu)) return lu;
   }
-  uint8_t octets[16];
-  platform::OctetsAleatoires(octets, sizeof octets);
-  const String phrase = core::BinaireVersHexadecimal(octets, sizeof octets);
+  std::vector<uint8_t> octets(AOctets);
+  platform::OctetsAleatoires(octets.data(), octets.size());
+  const String phrase = core::BinaireVersHexadecimal(octets.data(), octets.size());
   std::error_code ec;
   std::filesystem::create_directories(AFichier.parent_path(), ec);
   std::string erreur;
   if (!platform::EcrireFichierAtomique(AFichier, platform::U8(phrase), true, erreur)) return {};
   return phrase;
 }
+
+String PhraseSecreteCalendrier(const std::filesystem::path& AFichier) { return SecretHexadecimalFichier(AFichier, 16); }
 
 }  // namespace webclient

@@ -84,9 +84,11 @@ int64_t SecondesEntieres(core::TDateTime ADebut, core::TDateTime AFin);
 // read as a number).
 void DecoderParametreCalendrier(core::StringView ATexte, core::StringView APhraseSecrete, int64_t& ANumero,
                                 core::Integer& AGenre);
-// The calendar pass phrase (32 upper-case hexadecimal digits) kept in the file:
-// read when it holds one, otherwise drawn from the cryptographic generator and
-// written with mode 0600. Empty when the file cannot be written.
+// A secret of AOctets bytes (2 x AOctets upper-case hexadecimal digits) kept
+// in the file: read when it holds one, otherwise drawn from the cryptographic
+// generator and written with mode 0600. Empty when the file cannot be written.
+core::String SecretHexadecimalFichier(const std::filesystem::path& AFichier, size_t AOctets);
+// The calendar pass phrase: a secret of 16 bytes.
 core::String PhraseSecreteCalendrier(const std::filesystem::path& AFichier);
 
 }  // namespace webclient

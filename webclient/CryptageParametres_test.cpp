@@ -221,5 +221,22 @@ TEST(CryptageParametres, CalendarPhraseDrawnOnceInMode0600) {
   EXPECT_NE(nouvelle, phrase);
 }
 
+TEST(CryptageParametres, ASecretOfEightBytesIsSixteenDigitsAndAnotherLengthIsDrawnAgain) {
+  webserver::test::DossierTemporaire dossier;
+  const auto fichier = dossier.Chemin() / "CleGadget";
+  const String cle = SecretHexadecimalFichier(fichier, 8);
+  ASSERT_EQ(cle.size(), 16u);
+  EXPECT_TRUE(TCryptageInternet::EstEnHexadecimal(cle));
+  struct stat st {};
+  ASSERT_EQ(::stat(fichier.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(SecretHexadecimalFichier(fichier, 8), cle);
+  // A calendar phrase in that file is not a gadget key.
+  dossier.Ecrire("CleGadget", "0123456789ABCDEF0123456789ABCDEF");
+  const String autre = SecretHexadecimalFichier(fichier, 8);
+  EXPECT_EQ(autre.size(), 16u);
+  EXPECT_NE(autre, u"0123456789ABCDEF");
+}
+
 }  // namespace
 }  // namespace webclient
