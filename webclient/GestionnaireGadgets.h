@@ -17,7 +17,7 @@ namespace webclient {
 
 struct IGestionnaireGadgets : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{70304C72-73E1-4FAD-B6F8-E1241D25A7BA}");
-  // The package of a gadget kind for the student of that record number, in
+  // The package of a gadget kind for the student of that Ident, in
   // memory; none when no student has it or no package can be built.
   virtual std::optional<std::string> GenererPaquetGadget(webserver::TKxConnexionHttp& AConnexion, core::Cardinal AIdentEleve,
                                                          core::StringView ANomFichier, core::Integer AGenreGadget,
@@ -32,7 +32,7 @@ struct IGestionnaireGadgets : virtual core::IInterface {
 // The registered manager, nil when none.
 core::TRef<IGestionnaireGadgets> ObtenirGestionnaireGadgets();
 
-// A student's record number as a gadget link code: its 16 decimal digits as
+// A student's Ident as a gadget link code: its 16 decimal digits as
 // one AES block under the process's link key, in upper-case hexadecimal.
 // A code from another process, or any text that does not decipher to
 // digits, designates no student (0).
