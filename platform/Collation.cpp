@@ -285,6 +285,10 @@ int ComparerSansCasseParIcu(std::u16string_view a, std::u16string_view b) {
   return Comparer(icu::Collator::SECONDARY, a, b);
 }
 
+int ComparerSansCasseNiAccentsParIcu(std::u16string_view a, std::u16string_view b) {
+  return Comparer(icu::Collator::PRIMARY, a, b);
+}
+
 std::optional<int> ComparerSansCasseParTable(std::u16string_view a, std::u16string_view b) {
   const int r = ComparerParTable(a, b);
   if (r == kIndecis) return std::nullopt;
@@ -307,8 +311,11 @@ bool PoidsSansCasseParTable(std::u16string_view ATexte, uint8_t* ADestination, s
   return true;
 }
 
+// The table holds only characters of the common secondary weight, so
+// wherever it decides, the secondary strength adds nothing to the primary.
 int ComparerSansCasseNiAccents(std::u16string_view a, std::u16string_view b) {
-  return Comparer(icu::Collator::PRIMARY, a, b);
+  const int r = ComparerParTable(a, b);
+  return r != kIndecis ? r : detail::ComparerSansCasseNiAccentsParIcu(a, b);
 }
 
 int ComparerAvecCasse(std::u16string_view a, std::u16string_view b) {

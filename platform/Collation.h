@@ -52,6 +52,7 @@ namespace detail {
 // character the table does not represent). Likewise for CleSansCasse (false
 // when the table does not hold the text).
 int ComparerSansCasseParIcu(std::u16string_view a, std::u16string_view b);
+int ComparerSansCasseNiAccentsParIcu(std::u16string_view a, std::u16string_view b);
 std::optional<int> ComparerSansCasseParTable(std::u16string_view a, std::u16string_view b);
 std::string CleSansCasseParIcu(std::u16string_view s);
 bool CleSansCasseParTable(std::u16string_view s, std::string& ACle);

@@ -149,6 +149,18 @@ TEST(Collation, AsciiTableGivesTheCollatorsResult) {
   }
 }
 
+// Ignoring accents too, the table decides the texts without accented
+// letters as the collator's primary strength does; the others go to it.
+TEST(Collation, TableGivesThePrimaryStrengthsResultWhereItDecides) {
+  Tirage t(20270101);
+  for (int k = 0; k < 20000; ++k) {
+    const std::u16string a = t.Texte(k % 3 == 0);
+    const std::u16string b = k % 2 ? t.Texte(k % 5 == 0) : t.Voisin(a, k % 5 == 0);
+    SCOPED_TRACE(testing::PrintToString(U8(a)) + " / " + testing::PrintToString(U8(b)));
+    ASSERT_EQ(ComparerSansCasseNiAccents(a, b), detail::ComparerSansCasseNiAccentsParIcu(a, b));
+  }
+}
+
 TEST(Collation, AsciiTableEqualIgnoringCaseAndControls) {
   const std::pair<std::u16string, std::u16string> egaux[] = {
       {u"prof.dupont", u"PROF.DUPONT"},
