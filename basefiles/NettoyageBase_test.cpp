@@ -473,7 +473,9 @@ TEST_F(Nettoyage, TheServicesStepDeletesRootServicesOrSubServicesOrNothing) {
 
 TEST_F(Nettoyage, ThePeriodsClosingDateFollowsTheirNameAndTheirPublicationDatesTheirBounds) {
   const Cardinal classe = Classe(u"3A");
-  const Cardinal t2 = Periode(core::Traduire(u"VlqConstTrimestre2"), D(2022, 12, 2), D(2023, 3, 15));
+  // The built-in second trimester carries that name.
+  const Cardinal t2 = Base->XiPeriodeNotation()->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnTrimestre2);
+  ASSERT_EQ(core::String(Base->XiPeriodeNotation()->Lire(t2)->Libelle), core::Traduire(u"VlqConstTrimestre2"));
   const Cardinal autre = Periode(u"Stage", D(2023, 4, 1), D(2023, 5, 1));
   const auto relation = [&](Cardinal APeriode) {
     return Ligne(Base->XiRelationPeriodeNotationClasse(), [&](as::TypeRelationPeriodeNotationClasse& r) {
