@@ -220,13 +220,17 @@ void ConstruireHistorique() {
     if (!classes->AccederParNumero(classe)) continue;
     const platform::Surcharge<model::params::TypeGenreNotation> genreClasse(genre, classes->ArticleCourant.GenreNotation);
     TMoyennesAnnuellesClasseService moyennes;
+    // The class's average of a meta-subject is the same for each of its
+    // services: computed once per meta-subject.
+    std::map<Cardinal, TypeNote> parMetaMatiere;
     (void)ba::ParcourirServicesDeLaClasseCourante(
         [&] {
           const as::TypeService& s = services->ArticleCourant;
           const model::shared::TypeMatiere* m = b.XiMatiere() ? b.XiMatiere()->Lire(s.NumeroMatiere) : nullptr;
-          if (s.GetEstService() && m && m->NumeroMetaMatiere != 0)
-            moyennes[services->NumArticleCourant] =
-                bp::CalculerMoyennesAnnuellesClasseDeLaMetaMatiere(m->NumeroMetaMatiere, 0).Brute;
+          if (!s.GetEstService() || !m || m->NumeroMetaMatiere == 0) return false;
+          auto [meta, nouvelle] = parMetaMatiere.try_emplace(m->NumeroMetaMatiere, ba::NoteSansValeur);
+          if (nouvelle) meta->second = bp::CalculerMoyennesAnnuellesClasseDeLaMetaMatiere(m->NumeroMetaMatiere, 0).Brute;
+          moyennes[services->NumArticleCourant] = meta->second;
           return false;
         },
         true);
