@@ -29,9 +29,9 @@ void TBaseAnnee::SetUp() {
   grille.InitialiserJoursOuvres(grille.JoursOuvres());
   auto& annee = *Base->ParametresAnnee();
   annee.SetPremiereEtDerniereDate(Premiere, Derniere, true);
-  const std::pair<PO, TDateTime> fins[] = {{PO::PremierTrimestre, D(2022, 12, 1)}, {PO::SecondTrimestre, D(2023, 3, 15)},
-                                           {PO::TroisiemeTrimestre, Derniere},     {PO::PremierSemestre, D(2023, 2, 1)},
-                                           {PO::SecondSemestre, Derniere},         {PO::PeriodeContinue, Derniere}};
+  const std::pair<PO, TDateTime> fins[] = {
+      {PO::PremierTrimestre, D(2022, 12, 1)}, {PO::SecondTrimestre, D(2023, 3, 15)}, {PO::TroisiemeTrimestre, Derniere},
+      {PO::PremierSemestre, D(2023, 2, 1)},   {PO::SecondSemestre, Derniere},        {PO::PeriodeContinue, Derniere}};
   for (const auto& f : fins) annee.SetDateFinPeriodeNotationOfficielle(f.first, f.second);
   auto* periodes = Base->XiPeriodeNotation();
   for (const auto& std : as::kPeriodesStd) {

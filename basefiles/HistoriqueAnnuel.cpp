@@ -218,7 +218,8 @@ void ConstruireHistorique() {
   for (const Cardinal n : *classes) numerosClasses.push_back(n);
   for (const Cardinal classe : numerosClasses) {
     if (!classes->AccederParNumero(classe)) continue;
-    const platform::Surcharge<model::params::TypeGenreNotation> genreClasse(genre, classes->ArticleCourant.GenreNotation);
+    const platform::Surcharge<model::params::TypeGenreNotation> genreClasse(genre,
+                                                                            classes->ArticleCourant.GenreNotation);
     TMoyennesAnnuellesClasseService moyennes;
     // The class's average of a meta-subject is the same for each of its
     // services: computed once per meta-subject.
@@ -229,7 +230,8 @@ void ConstruireHistorique() {
           const model::shared::TypeMatiere* m = b.XiMatiere() ? b.XiMatiere()->Lire(s.NumeroMatiere) : nullptr;
           if (!s.GetEstService() || !m || m->NumeroMetaMatiere == 0) return false;
           auto [meta, nouvelle] = parMetaMatiere.try_emplace(m->NumeroMetaMatiere, ba::NoteSansValeur);
-          if (nouvelle) meta->second = bp::CalculerMoyennesAnnuellesClasseDeLaMetaMatiere(m->NumeroMetaMatiere, 0).Brute;
+          if (nouvelle)
+            meta->second = bp::CalculerMoyennesAnnuellesClasseDeLaMetaMatiere(m->NumeroMetaMatiere, 0).Brute;
           moyennes[services->NumArticleCourant] = meta->second;
           return false;
         },

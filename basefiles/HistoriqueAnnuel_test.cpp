@@ -66,7 +66,8 @@ class Historique : public essai_nettoyage::TBaseAnnee {
     });
   }
   Cardinal Meta(const String& ALibelle) {
-    return Ligne(Base->XiMetaMatiere(), [&](model::shared::TypeMetaMatiere& m) { m.Libelle = decltype(m.Libelle)(ALibelle); });
+    return Ligne(Base->XiMetaMatiere(),
+                 [&](model::shared::TypeMetaMatiere& m) { m.Libelle = decltype(m.Libelle)(ALibelle); });
   }
   Cardinal ServiceDe(Cardinal AClasse, Cardinal AMatiere, Cardinal AProfesseur) {
     return Ligne(Base->XiService(), [&](as::TypeService& s) {
@@ -204,8 +205,10 @@ TEST_F(Construction, AStudentWhoChangedClassGetsNoRowForTheOldClassAndAnEmptyCla
     EXPECT_EQ(h.NumeroNiveau, niveau);
     EXPECT_EQ(h.NumeroProfesseur, prof);
     EXPECT_NE(h.NumeroClasse, vide);
-    if (h.NumeroEleve == eleve) EXPECT_EQ(h.NumeroClasse, b);
-    else EXPECT_EQ(h.NumeroClasse, a);
+    if (h.NumeroEleve == eleve)
+      EXPECT_EQ(h.NumeroClasse, b);
+    else
+      EXPECT_EQ(h.NumeroClasse, a);
     EXPECT_TRUE(h.EstPere);
   }
 }

@@ -101,7 +101,8 @@ using PO = model::params::TypePeriodeNotationOfficielle;
   core::DeclarerTexteParDefaut(u"VlqNettoyageSuiviAdminstratif", u"Suppression des suivis administratifs");
   core::DeclarerTexteParDefaut(u"VlqNettoyageOrientationsEleve", u"Suppression des orientations des \u00E9l\u00E8ves");
   core::DeclarerTexteParDefaut(u"VlqNettoyageEleve", u"Suppression des \u00E9l\u00E8ves");
-  core::DeclarerTexteParDefaut(u"VlqNettoyageRelationsEleve", u"Passage des \u00E9l\u00E8ves \u00E0 l'ann\u00E9e suivante");
+  core::DeclarerTexteParDefaut(u"VlqNettoyageRelationsEleve",
+                               u"Passage des \u00E9l\u00E8ves \u00E0 l'ann\u00E9e suivante");
   core::DeclarerTexteParDefaut(u"VlqNettoyageAppreciations", u"Suppression des appr\u00E9ciations");
   core::DeclarerTexteParDefaut(u"VlqNettoyageAppreciationsAnnuelles", u"Suppression des appr\u00E9ciations annuelles");
   core::DeclarerTexteParDefaut(u"VlqNettoyageBasesProfesseurs", u"Suppression des bases des professeurs");
@@ -166,9 +167,9 @@ constexpr auto kTableau = [](auto& s, const TCardinalDynArray& t, Opt o) { retur
 // The school-life closing date of a period, from its name.
 core::TDateTime DateClotureVS(const TNettoyage& C, const String& ANom) {
   static constexpr std::pair<const char16_t*, PO> kPeriodes[] = {
-      {u"VlqConstTrimestre1", PO::PremierTrimestre}, {u"VlqConstTrimestre2", PO::SecondTrimestre},
+      {u"VlqConstTrimestre1", PO::PremierTrimestre},   {u"VlqConstTrimestre2", PO::SecondTrimestre},
       {u"VlqConstTrimestre3", PO::TroisiemeTrimestre}, {u"VlqConstSemestre1", PO::PremierSemestre},
-      {u"VlqConstSemestre2", PO::SecondSemestre},     {u"VlqPeriodeAnnuelle", PO::PeriodeContinue}};
+      {u"VlqConstSemestre2", PO::SecondSemestre},      {u"VlqPeriodeAnnuelle", PO::PeriodeContinue}};
   const auto* annee = C.B.ParametresAnnee();
   for (const auto& [cle, periode] : kPeriodes)
     if (ANom == core::Traduire(cle)) return annee ? annee->GetDateFinPeriodeNotationOfficielle(periode) : 0;
@@ -218,8 +219,8 @@ void NettoyerEleve(const TNettoyage& C, core::Cardinal ANumeroEleve) {
     } else {
       core::Cardinal cree = 0;
       Appeler<IM>(C, [&](IM& s) {
-        return s.AjouterMatiereALEleve(r.NumeroMatiere, ANumeroEleve, r.Ordre, static_cast<mc::TypeGenreAnnee>(as::TypeGenreAnnee::IA_Precedente),
-                                       false, cree);
+        return s.AjouterMatiereALEleve(r.NumeroMatiere, ANumeroEleve, r.Ordre,
+                                       static_cast<mc::TypeGenreAnnee>(as::TypeGenreAnnee::IA_Precedente), false, cree);
       });
     }
   }
@@ -254,7 +255,8 @@ const std::array<TEtape, 36> kEtapes{{
     // 1
     {nullptr,
      [](const TNettoyage& C) {
-       if (auto* p = C.B.ParametresPropriete()) p->SetIdentificateurBase(platform::SourceAleatoireCourante().Suivant(65535));
+       if (auto* p = C.B.ParametresPropriete())
+         p->SetIdentificateurBase(platform::SourceAleatoireCourante().Suivant(65535));
      }},
     // 2
     {nullptr,
@@ -295,12 +297,14 @@ const std::array<TEtape, 36> kEtapes{{
     // 10
     {QV_CLE(u"VlqNettoyagePunitions"),
      [](const TNettoyage& C) {
-       Appeler<mc::IServicePunition>(C, [](mc::IServicePunition& s) { return s.SupprimerToutes(Opt::OOT_ContinuerSiErreur); });
+       Appeler<mc::IServicePunition>(
+           C, [](mc::IServicePunition& s) { return s.SupprimerToutes(Opt::OOT_ContinuerSiErreur); });
      }},
     // 11
     {QV_CLE(u"VlqNettoyageSanctions"),
      [](const TNettoyage& C) {
-       Appeler<mc::IServiceSanction>(C, [](mc::IServiceSanction& s) { return s.SupprimerToutes(Opt::OOT_ContinuerSiErreur); });
+       Appeler<mc::IServiceSanction>(
+           C, [](mc::IServiceSanction& s) { return s.SupprimerToutes(Opt::OOT_ContinuerSiErreur); });
      }},
     // 12
     {QV_CLE(u"VlqNettoyageDossiers"),
@@ -335,15 +339,16 @@ const std::array<TEtape, 36> kEtapes{{
     // 16
     {QV_CLE(u"VlqNettoyageSMS"),
      [](const TNettoyage& C) {
-       Appeler<mc::IServiceSMSEnvoye>(C, [](mc::IServiceSMSEnvoye& s) { return s.SupprimerTous(Opt::OOT_ContinuerSiErreur); });
+       Appeler<mc::IServiceSMSEnvoye>(
+           C, [](mc::IServiceSMSEnvoye& s) { return s.SupprimerTous(Opt::OOT_ContinuerSiErreur); });
      }},
     // 17: the entries' external files stay.
     {QV_CLE(u"VlqNettoyageCahierDeTexte"),
      [](const TNettoyage& C) {
        SupprimerTout<mc::IServiceCahierDeTexte>(C, C.B.XiCahierDeTexte(),
-                                                 [](mc::IServiceCahierDeTexte& s, const TCardinalDynArray& t, Opt o) {
-                                                   return s.SupprimerTableau(t, false, o);
-                                                 });
+                                                [](mc::IServiceCahierDeTexte& s, const TCardinalDynArray& t, Opt o) {
+                                                  return s.SupprimerTableau(t, false, o);
+                                                });
      }},
     // 18
     {QV_CLE(u"VlqNettoyageAbsenceProfesseur"),
@@ -368,9 +373,9 @@ const std::array<TEtape, 36> kEtapes{{
     {QV_CLE(u"VlqNettoyageSuiviAdminstratif"),
      [](const TNettoyage& C) {
        (void)mc::EnveloppeTableau<mc::IServiceSuiviAbsenceRetard>(
-           C.Proxies, Lignes(C.B.XiSuiviAbsenceRetard(), [](const auto& r) {
-             return r.GenreSuivi == model::schoollife::TypeGenreSuivi::SuiviAdministratif;
-           }),
+           C.Proxies,
+           Lignes(C.B.XiSuiviAbsenceRetard(),
+                  [](const auto& r) { return r.GenreSuivi == model::schoollife::TypeGenreSuivi::SuiviAdministratif; }),
            kTableau);
      }},
     // 22
@@ -404,24 +409,27 @@ const std::array<TEtape, 36> kEtapes{{
     // 26
     {QV_CLE(u"VlqNettoyageBasesProfesseurs"),
      [](const TNettoyage& C) {
-       SupprimerTout<mc::IServiceBasesProfesseurs>(C, C.B.XiBasesProfesseurs(),
-                                                  [](mc::IServiceBasesProfesseurs& s, const TCardinalDynArray& t, Opt o) {
-                                                    return s.SupprimerTableauInfosBaseProf(t, o);
-                                                  });
+       SupprimerTout<mc::IServiceBasesProfesseurs>(
+           C, C.B.XiBasesProfesseurs(), [](mc::IServiceBasesProfesseurs& s, const TCardinalDynArray& t, Opt o) {
+             return s.SupprimerTableauInfosBaseProf(t, o);
+           });
      }},
     // 27
     {QV_CLE(u"VlqNettoyageCours"),
      [](const TNettoyage& C) {
        SupprimerTout<mc::IServiceCours>(C, C.B.XiCours(), kTableau);
-       ChacunDe<mc::IServiceService>(C, Toutes(C.B.XiService()),
-                                     [](mc::IServiceService& s, core::Cardinal n) { return s.ModifierVolumeHoraire(n, 0); });
+       ChacunDe<mc::IServiceService>(C, Toutes(C.B.XiService()), [](mc::IServiceService& s, core::Cardinal n) {
+         return s.ModifierVolumeHoraire(n, 0);
+       });
      }},
     // 28
     {QV_CLE(u"VlqNettoyageJoursFeries"),
      [](const TNettoyage& C) { SupprimerUnParUn<mc::IServiceJourFerie>(C, C.B.XiJourFerie()); }},
     // 29
     {QV_CLE(u"VlqNettoyageBonus"),
-     [](const TNettoyage& C) { SupprimerTout<mc::IServiceRelationEleveService>(C, C.B.XiRelationEleveService(), kTableau); }},
+     [](const TNettoyage& C) {
+       SupprimerTout<mc::IServiceRelationEleveService>(C, C.B.XiRelationEleveService(), kTableau);
+     }},
     // 30
     {QV_TEXTE(u"Suppression des correspondances"),
      [](const TNettoyage& C) {
@@ -443,23 +451,29 @@ const std::array<TEtape, 36> kEtapes{{
          for (const core::Cardinal n : Toutes(services))
            if (!services->EstUnServiceFils(n)) cibles.push_back(n);
        } else if (C.Options.SuppressionSousService) {
-         cibles = Lignes(services, [](const as::TypeService& s) { return s.GenreService == as::TypeGenreService::GS_SousMatiere; });
+         cibles = Lignes(
+             services, [](const as::TypeService& s) { return s.GenreService == as::TypeGenreService::GS_SousMatiere; });
        }
-       ChacunDe<mc::IServiceService>(C, cibles, [](mc::IServiceService& s, core::Cardinal n) { return s.Supprimer(n); });
+       ChacunDe<mc::IServiceService>(C, cibles,
+                                     [](mc::IServiceService& s, core::Cardinal n) { return s.Supprimer(n); });
      }},
     // 32
     {QV_CLE(u"VlqNettoyageInternetCategorie"),
      [](const TNettoyage& C) {
-       const auto relations = [](auto& s, const TCardinalDynArray& t, Opt o) { return s.SupprimerTableauRelations(t, o); };
+       const auto relations = [](auto& s, const TCardinalDynArray& t, Opt o) {
+         return s.SupprimerTableauRelations(t, o);
+       };
        SupprimerUnParUn<mc::IServiceInternetInfosDiverses>(C, C.B.XiInternetInfosDiverses());
        SupprimerTout<mc::IServiceInternetReponseQuest>(C, C.B.XiInternetReponseQuest(), kTableau);
-       SupprimerTout<mc::IServiceInternetRelationActualitePublic>(C, C.B.XiInternetRelationActualitePublic(), relations);
+       SupprimerTout<mc::IServiceInternetRelationActualitePublic>(C, C.B.XiInternetRelationActualitePublic(),
+                                                                  relations);
        SupprimerUnParUn<mc::IServiceStatsUtilisateurInternet>(C, C.B.XiStatsUtilisateurInternet());
        SupprimerUnParUn<mc::IServiceStatsPageInternet>(C, C.B.XiStatsPageInternet());
        SupprimerUnParUn<mc::IServiceInternetRepas>(C, C.B.XiInternetRepas());
        SupprimerUnParUn<mc::IServiceInternetRelationRepasAliment>(C, C.B.XiInternetRelationRepasAliment());
        SupprimerTout<mc::IServiceInternetEvenement>(C, C.B.XiInternetEvenement(), kTableau);
-       SupprimerTout<mc::IServiceInternetRelationEvenementPublic>(C, C.B.XiInternetRelationEvenementPublic(), relations);
+       SupprimerTout<mc::IServiceInternetRelationEvenementPublic>(C, C.B.XiInternetRelationEvenementPublic(),
+                                                                  relations);
      }},
     // 33
     {nullptr,
@@ -535,7 +549,8 @@ bool NettoyerBase() {
   for (const TEtape& etape : kEtapes) {
     try {
       if (etape.Texte)
-        if (const String texte = etape.Texte(contexte.Options); !texte.empty() && attente.P) attente.P->SetTexteInfo(texte);
+        if (const String texte = etape.Texte(contexte.Options); !texte.empty() && attente.P)
+          attente.P->SetTexteInfo(texte);
       etape.Action(contexte);
     } catch (...) {
       // A failing step never stops the cleaning.

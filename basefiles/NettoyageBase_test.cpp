@@ -108,6 +108,7 @@ class TFaux : public core::TObjetInterfacable, public Nul {
   std::string Nom;
 };
 
+// clang-format off
 #define FAUX(X)                                                    \
   struct TFaux##X final : TFaux<mc::TService##X##Nul, mc::IService##X> { \
     using TFaux::TFaux;
@@ -233,8 +234,9 @@ FAUX(Historique) TABLEAU FIN
 #undef UN
 #undef TOUTES
 #undef FIN
+    // clang-format on
 
-class TSourceFixe : public platform::SourceAleatoire {
+    class TSourceFixe : public platform::SourceAleatoire {
  public:
   uint32_t Suivant(uint32_t ABorne) override {
     Borne = ABorne;
@@ -248,34 +250,42 @@ class Nettoyage : public essai_nettoyage::TBaseAnnee {
   void SetUp() override {
     TBaseAnnee::SetUp();
     app::TOptionsNettoyage::Reinitialiser();
-#define SERVIR(X, NOM)                                                                 \
-  {                                                                                    \
-    auto f = core::CreerRef<TFaux##X>(J, NOM);                                         \
-    Servir<mc::IService##X>(static_cast<mc::IService##X*>(f.Get()));                   \
+#define SERVIR(X, NOM)                                                                    \
+  {                                                                                       \
+    auto f = core::CreerRef<TFaux##X>(J, NOM);                                            \
+    Servir<mc::IService##X>(static_cast<mc::IService##X*>(f.Get()));                      \
     Faux.push_back(core::TRef<core::IInterface>(static_cast<mc::IService##X*>(f.Get()))); \
   }
-    SERVIR(Devoir, "Devoir") SERVIR(AbsenceEleve, "AbsenceEleve") SERVIR(Retard, "Retard") SERVIR(Dispense, "Dispense")
-    SERVIR(PassageInfirmerie, "PassageInfirmerie") SERVIR(Punition, "Punition") SERVIR(Sanction, "Sanction")
-    SERVIR(Dossier, "Dossier") SERVIR(Communication, "Communication") SERVIR(LettreEnvoyee, "LettreEnvoyee")
-    SERVIR(SMSEnvoye, "SMSEnvoye") SERVIR(CahierDeTexte, "CahierDeTexte") SERVIR(AbsenceRessource, "AbsenceRessource")
-    SERVIR(MotifAbsenceRessource, "MotifAbsenceRessource") SERVIR(Stage, "Stage") SERVIR(OffreDeStage, "OffreDeStage")
-    SERVIR(SessionDeStage, "SessionDeStage") SERVIR(RelationElevePilierDeCompetence, "ElevePilier")
-    SERVIR(Evaluation, "Evaluation") SERVIR(SuiviAbsenceRetard, "Suivi") SERVIR(OrientationEleve, "OrientationEleve")
-    SERVIR(RelationMatiereEleve, "MatiereEleve") SERVIR(RelationGroupeEleve, "GroupeEleve")
-    SERVIR(RelationClasseEleve, "ClasseEleve") SERVIR(RelationEleveJeuCoefficient, "EleveJeuCoefficient")
-    SERVIR(Appreciation, "Appreciation") SERVIR(RelationPeriodeNotationEleve, "PeriodeEleve")
-    SERVIR(AppreciationAnnuelle, "AppreciationAnnuelle") SERVIR(BasesProfesseurs, "BasesProfesseurs")
-    SERVIR(Cours, "Cours") SERVIR(Service, "Service") SERVIR(JourFerie, "JourFerie")
-    SERVIR(RelationEleveService, "EleveService") SERVIR(Correspondance, "Correspondance")
-    SERVIR(InformationBase, "InformationBase") SERVIR(AbsenceInternat, "AbsenceInternat")
-    SERVIR(AbsenceRepas, "AbsenceRepas") SERVIR(InternetInfosDiverses, "InfosDiverses")
-    SERVIR(InternetReponseQuest, "ReponseQuest") SERVIR(InternetRelationActualitePublic, "ActualitePublic")
-    SERVIR(StatsUtilisateurInternet, "StatsUtilisateur") SERVIR(StatsPageInternet, "StatsPage")
-    SERVIR(InternetRepas, "Repas") SERVIR(InternetRelationRepasAliment, "RepasAliment")
-    SERVIR(InternetEvenement, "Evenement") SERVIR(InternetRelationEvenementPublic, "EvenementPublic")
-    SERVIR(Historique, "Historique")
+    SERVIR(Devoir, "Devoir")
+    SERVIR(AbsenceEleve, "AbsenceEleve") SERVIR(Retard, "Retard") SERVIR(Dispense, "Dispense") SERVIR(
+        PassageInfirmerie, "PassageInfirmerie") SERVIR(Punition, "Punition") SERVIR(Sanction, "Sanction")
+        SERVIR(Dossier, "Dossier") SERVIR(Communication, "Communication") SERVIR(LettreEnvoyee, "LettreEnvoyee") SERVIR(
+            SMSEnvoye, "SMSEnvoye") SERVIR(CahierDeTexte, "CahierDeTexte") SERVIR(AbsenceRessource, "AbsenceRessource")
+            SERVIR(MotifAbsenceRessource, "MotifAbsenceRessource") SERVIR(Stage, "Stage") SERVIR(
+                OffreDeStage, "OffreDeStage") SERVIR(SessionDeStage, "SessionDeStage")
+                SERVIR(RelationElevePilierDeCompetence, "ElevePilier") SERVIR(Evaluation, "Evaluation") SERVIR(
+                    SuiviAbsenceRetard, "Suivi") SERVIR(OrientationEleve, "OrientationEleve")
+                    SERVIR(RelationMatiereEleve, "MatiereEleve") SERVIR(RelationGroupeEleve, "GroupeEleve") SERVIR(
+                        RelationClasseEleve, "ClasseEleve") SERVIR(RelationEleveJeuCoefficient, "EleveJeuCoefficient")
+                        SERVIR(Appreciation, "Appreciation") SERVIR(RelationPeriodeNotationEleve, "PeriodeEleve")
+                            SERVIR(AppreciationAnnuelle, "AppreciationAnnuelle") SERVIR(
+                                BasesProfesseurs, "BasesProfesseurs") SERVIR(Cours, "Cours") SERVIR(Service, "Service")
+                                SERVIR(JourFerie, "JourFerie") SERVIR(RelationEleveService, "EleveService") SERVIR(
+                                    Correspondance, "Correspondance") SERVIR(InformationBase, "InformationBase")
+                                    SERVIR(AbsenceInternat, "AbsenceInternat") SERVIR(AbsenceRepas, "AbsenceRepas")
+                                        SERVIR(InternetInfosDiverses, "InfosDiverses")
+                                            SERVIR(InternetReponseQuest, "ReponseQuest") SERVIR(
+                                                InternetRelationActualitePublic, "ActualitePublic")
+                                                SERVIR(StatsUtilisateurInternet, "StatsUtilisateur") SERVIR(
+                                                    StatsPageInternet, "StatsPage") SERVIR(InternetRepas, "Repas")
+                                                    SERVIR(InternetRelationRepasAliment, "RepasAliment")
+                                                        SERVIR(InternetEvenement, "Evenement") SERVIR(
+                                                            InternetRelationEvenementPublic, "EvenementPublic")
+                                                            SERVIR(Historique, "Historique")
 #undef SERVIR
-    Periodes = core::CreerRef<TFauxRelationPeriodeNotationClasse>(J, "PeriodeClasse");
+                                                                Periodes =
+                                                                    core::CreerRef<TFauxRelationPeriodeNotationClasse>(
+                                                                        J, "PeriodeClasse");
     Servir<mc::IServiceRelationPeriodeNotationClasse>(
         static_cast<mc::IServiceRelationPeriodeNotationClasse*>(Periodes.Get()));
     Classes = core::CreerRef<TFauxClasse>(J, "Classe");
@@ -312,7 +322,8 @@ class Nettoyage : public essai_nettoyage::TBaseAnnee {
     Une(Base->XiSessionDeStage());
     Une(Base->XiRelationElevePilierDeCompetence());
     Une(Base->XiEvaluation());
-    Ligne(Base->XiSuiviAbsenceRetard(), [](auto& s) { s.GenreSuivi = model::schoollife::TypeGenreSuivi::SuiviAdministratif; });
+    Ligne(Base->XiSuiviAbsenceRetard(),
+          [](auto& s) { s.GenreSuivi = model::schoollife::TypeGenreSuivi::SuiviAdministratif; });
     Ligne(Base->XiSuiviAbsenceRetard(), [](auto& s) { s.GenreSuivi = model::schoollife::TypeGenreSuivi::SuiviRetard; });
     Une(Base->XiOrientationEleve());
     Eleve(u"Martin");
@@ -354,46 +365,57 @@ class Nettoyage : public essai_nettoyage::TBaseAnnee {
 
 // The calls in the order of the steps, with the students and the services deleted.
 const std::vector<std::string> kOrdre = {
-    "PeriodeClasse.ModifierNoteCloture 1", "PeriodeClasse.ModifierApprCloture 1",       // 4
-    "Devoir.SupprimerTableau 1 continuer",                                              // 5
-    "AbsenceEleve.SupprimerTableau 1 continuer",                                        // 6
-    "Retard.SupprimerTableau 1 continuer",                                              // 7
-    "Dispense.SupprimerTableau 1 continuer",                                            // 8
-    "PassageInfirmerie.Supprimer 1",                                                    // 9
-    "Punition.SupprimerToutes continuer",                                               // 10
-    "Sanction.SupprimerToutes continuer",                                               // 11
-    "Dossier.SupprimerTableau 1 continuer",                                             // 12
-    "Classe.Modifier 1",                                                                // 13
-    "Communication.SupprimerToutes continuer",                                          // 14
-    "LettreEnvoyee.SupprimerToutes continuer",                                          // 15
-    "SMSEnvoye.SupprimerTous continuer",                                                // 16
-    "CahierDeTexte.SupprimerTableau 1 continuer",                                       // 17
-    "AbsenceRessource.SupprimerTableau 1 continuer",                                    // 18
-    "MotifAbsenceRessource.SupprimerTableau 1 continuer",                               //
-    "Stage.SupprimerTableau 1 continuer",                                               // 19
-    "OffreDeStage.SupprimerTableau 1 continuer",                                        //
-    "SessionDeStage.SupprimerTableau 1 continuer",                                      //
-    "ElevePilier.SupprimerTableau 1 continuer",                                         // 20
-    "Evaluation.SupprimerTableau 1 continuer",                                          //
-    "Suivi.SupprimerTableau 1 continuer",                                               // 21
-    "OrientationEleve.Supprimer 1",                                                     // 22
-    "Eleve.SupprimerTableau 1 continuer",                                               // 23
-    "Appreciation.SupprimerTableau 1 continuer", "PeriodeEleve.Supprimer 1",            // 24
-    "AppreciationAnnuelle.Supprimer 1",                                                 // 25
-    "BasesProfesseurs.SupprimerTableauInfosBaseProf 1 continuer",                       // 26
-    "Cours.SupprimerTableau 1 continuer", "Service.ModifierVolumeHoraire 1",             // 27
-    "JourFerie.Supprimer 1",                                                            // 28
-    "EleveService.SupprimerTableau 1 continuer",                                        // 29
-    "Correspondance.SupprimerTableau 1 continuer", "InformationBase.Supprimer 1",       // 30
-    "AbsenceInternat.SupprimerTableau 1 continuer", "AbsenceRepas.Supprimer 1",         //
-    "Service.Supprimer 1",                                                              // 31
-    "InfosDiverses.Supprimer 1", "ReponseQuest.SupprimerTableau 1 continuer",           // 32
-    "ActualitePublic.SupprimerTableauRelations 1 continuer", "StatsUtilisateur.Supprimer 1",
-    "StatsPage.Supprimer 1", "Repas.Supprimer 1", "RepasAliment.Supprimer 1",
-    "Evenement.SupprimerTableau 1 continuer", "EvenementPublic.SupprimerTableauRelations 1 continuer",
-    "ParametresAnnee.AffecterPremiereDate derniere",                                    // 33
-    "PeriodeClasse.ModifierDateClotureVS 1",                                            // 35
-    "PeriodeClasse.ModifierDateReleve 1", "PeriodeClasse.ModifierDateBulletin 1",       // 36
+    "PeriodeClasse.ModifierNoteCloture 1",
+    "PeriodeClasse.ModifierApprCloture 1",                 // 4
+    "Devoir.SupprimerTableau 1 continuer",                 // 5
+    "AbsenceEleve.SupprimerTableau 1 continuer",           // 6
+    "Retard.SupprimerTableau 1 continuer",                 // 7
+    "Dispense.SupprimerTableau 1 continuer",               // 8
+    "PassageInfirmerie.Supprimer 1",                       // 9
+    "Punition.SupprimerToutes continuer",                  // 10
+    "Sanction.SupprimerToutes continuer",                  // 11
+    "Dossier.SupprimerTableau 1 continuer",                // 12
+    "Classe.Modifier 1",                                   // 13
+    "Communication.SupprimerToutes continuer",             // 14
+    "LettreEnvoyee.SupprimerToutes continuer",             // 15
+    "SMSEnvoye.SupprimerTous continuer",                   // 16
+    "CahierDeTexte.SupprimerTableau 1 continuer",          // 17
+    "AbsenceRessource.SupprimerTableau 1 continuer",       // 18
+    "MotifAbsenceRessource.SupprimerTableau 1 continuer",  //
+    "Stage.SupprimerTableau 1 continuer",                  // 19
+    "OffreDeStage.SupprimerTableau 1 continuer",           //
+    "SessionDeStage.SupprimerTableau 1 continuer",         //
+    "ElevePilier.SupprimerTableau 1 continuer",            // 20
+    "Evaluation.SupprimerTableau 1 continuer",             //
+    "Suivi.SupprimerTableau 1 continuer",                  // 21
+    "OrientationEleve.Supprimer 1",                        // 22
+    "Eleve.SupprimerTableau 1 continuer",                  // 23
+    "Appreciation.SupprimerTableau 1 continuer",
+    "PeriodeEleve.Supprimer 1",                                    // 24
+    "AppreciationAnnuelle.Supprimer 1",                            // 25
+    "BasesProfesseurs.SupprimerTableauInfosBaseProf 1 continuer",  // 26
+    "Cours.SupprimerTableau 1 continuer",
+    "Service.ModifierVolumeHoraire 1",            // 27
+    "JourFerie.Supprimer 1",                      // 28
+    "EleveService.SupprimerTableau 1 continuer",  // 29
+    "Correspondance.SupprimerTableau 1 continuer",
+    "InformationBase.Supprimer 1",  // 30
+    "AbsenceInternat.SupprimerTableau 1 continuer",
+    "AbsenceRepas.Supprimer 1",  //
+    "Service.Supprimer 1",       // 31
+    "InfosDiverses.Supprimer 1",
+    "ReponseQuest.SupprimerTableau 1 continuer",  // 32
+    "ActualitePublic.SupprimerTableauRelations 1 continuer",
+    "StatsUtilisateur.Supprimer 1",
+    "StatsPage.Supprimer 1",
+    "Repas.Supprimer 1",
+    "RepasAliment.Supprimer 1",
+    "Evenement.SupprimerTableau 1 continuer",
+    "EvenementPublic.SupprimerTableauRelations 1 continuer",
+    "ParametresAnnee.AffecterPremiereDate derniere",  // 33
+    "PeriodeClasse.ModifierDateClotureVS 1",          // 35
+    "PeriodeClasse.ModifierDateReleve 1",
+    "PeriodeClasse.ModifierDateBulletin 1",  // 36
 };
 
 TEST_F(Nettoyage, TheStepsCallTheirServicesInOrderWithArrayDeletionsGoingOnPastErrors) {
@@ -542,13 +564,15 @@ TEST_P(RelationsEleve, AKeptStudentPassesHisYearOnAndHisSubjectsMoveOrAreCopied)
   EXPECT_EQ(c.DateDebutScolarite, 0);
   EXPECT_EQ(c.DateFinScolarite, 0);
   EXPECT_EQ(c.NumeroEtablissement, 4u);
-  const std::string deplacer = GetParam() ? "MatiereEleve.Modifier precedente " + std::to_string(courante)
-                                          : "MatiereEleve.AjouterMatiereALEleve 9 " + std::to_string(eleve) + " 2 precedente";
-  EXPECT_EQ(J.Appels, (std::vector<std::string>{"Eleve.Modifier " + std::to_string(eleve),
-                                                "MatiereEleve.Supprimer " + std::to_string(ancienne), deplacer,
-                                                "GroupeEleve.SupprimerRelationGroupeEleve " + std::to_string(dansGroupe),
-                                                "ClasseEleve.Supprimer " + std::to_string(appartenance),
-                                                "EleveJeuCoefficient.SupprimerTableau 1 continuer"}));
+  const std::string deplacer = GetParam()
+                                   ? "MatiereEleve.Modifier precedente " + std::to_string(courante)
+                                   : "MatiereEleve.AjouterMatiereALEleve 9 " + std::to_string(eleve) + " 2 precedente";
+  EXPECT_EQ(J.Appels,
+            (std::vector<std::string>{"Eleve.Modifier " + std::to_string(eleve),
+                                      "MatiereEleve.Supprimer " + std::to_string(ancienne), deplacer,
+                                      "GroupeEleve.SupprimerRelationGroupeEleve " + std::to_string(dansGroupe),
+                                      "ClasseEleve.Supprimer " + std::to_string(appartenance),
+                                      "EleveJeuCoefficient.SupprimerTableau 1 continuer"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(AvecEtSansOptions, RelationsEleve, ::testing::Bool());

@@ -6,13 +6,14 @@
 // his two subjects' children) created by hand through the same history
 // service. Both start by deleting the year's rows, so each pass writes the
 // same 15 000 rows.
+#include "basefiles/HistoriqueAnnuel.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <random>
 #include <vector>
 
-#include "basefiles/HistoriqueAnnuel.h"
 #include "bench/AnneeTrimestrielle.h"
 #include "bench/CreerLigne.h"
 #include "business/assessment/ContextePeriodeNotation.h"
@@ -100,13 +101,15 @@ struct TJeu {
   core::TRef<THistoriques> Service;
 
   TJeu() {
-    const auto annee = bench_lignes::InstallerAnneeTrimestrielle(*Base, Premiere, Derniere,
-                                                                 platform::EncoderDate(2026, 12, 1));
+    const auto annee =
+        bench_lignes::InstallerAnneeTrimestrielle(*Base, Premiere, Derniere, platform::EncoderDate(2026, 12, 1));
     Base->XiClasse()->DetruireArticle(annee.Classe);
-    const Cardinal niveau = Ligne(Base->XiNiveau(), [](model::shared::TypeNiveau& n) { n.Libelle = decltype(n.Libelle)(u"3e"); });
+    const Cardinal niveau =
+        Ligne(Base->XiNiveau(), [](model::shared::TypeNiveau& n) { n.Libelle = decltype(n.Libelle)(u"3e"); });
     for (int m = 0; m < kMetaMatieres; ++m) {
       const String nom = u"META" + platform::U16(std::to_string(m));
-      Metas.push_back(Ligne(Base->XiMetaMatiere(), [&](model::shared::TypeMetaMatiere& x) { x.Libelle = decltype(x.Libelle)(nom); }));
+      Metas.push_back(Ligne(Base->XiMetaMatiere(),
+                            [&](model::shared::TypeMetaMatiere& x) { x.Libelle = decltype(x.Libelle)(nom); }));
       for (int s = 0; s < 2; ++s) {
         const String libelle = u"MAT" + platform::U16(std::to_string(2 * m + s));
         Matieres.push_back(Ligne(Base->XiMatiere(), [&](model::shared::TypeMatiere& x) {
@@ -126,7 +129,8 @@ struct TJeu {
         x.NumeroNiveau = niveau;
         x.GenreNotation = as::TypeGenreNotation::Trimestrielle;
       });
-      k.Professeur = Ligne(Base->XiProfesseur(), [&](model::shared::TypeProfesseur& p) { p.Nom = decltype(p.Nom)(u"P" + nom); });
+      k.Professeur =
+          Ligne(Base->XiProfesseur(), [&](model::shared::TypeProfesseur& p) { p.Nom = decltype(p.Nom)(u"P" + nom); });
       Ligne(Base->XiRelationPeriodeNotationClasse(), [&](a::TypeRelationPeriodeNotationClasse& r) {
         r.NumeroClasse = k.Numero;
         r.NumeroPeriodeNotation = annee.T1;
@@ -203,7 +207,8 @@ TJeu& Jeu() {
 
 Cardinal LignesReelles(const TJeu& AJeu) {
   Cardinal n = 0;
-  for (const Cardinal i : *AJeu.Base->XiHistorique()) n += as::EstUneNote(AJeu.Base->XiHistorique()->Lire(i)->MoyenneEleve);
+  for (const Cardinal i : *AJeu.Base->XiHistorique())
+    n += as::EstUneNote(AJeu.Base->XiHistorique()->Lire(i)->MoyenneEleve);
   return n;
 }
 
