@@ -475,12 +475,15 @@ const std::array<TEtape, 36> kEtapes{{
        SupprimerTout<mc::IServiceInternetRelationEvenementPublic>(C, C.B.XiInternetRelationEvenementPublic(),
                                                                   relations);
      }},
-    // 33
+    // 33: a first day never chosen (the dialog not shown) is the one the
+    // dialog proposes, never day 0.
     {nullptr,
      [](const TNettoyage& C) {
+       const core::TDateTime premier =
+           C.Options.PremierJourNouvelleAnnee != 0 ? C.Options.PremierJourNouvelleAnnee : C.Premiere + 365;
        mc::AvecAttente([&] {
          Appeler<mc::IServiceParametresAnnee>(C, [&](mc::IServiceParametresAnnee& s) {
-           return s.AffecterPremiereDate(C.Options.PremierJourNouvelleAnnee, true, false, false, false);
+           return s.AffecterPremiereDate(premier, true, false, false, false);
          });
        });
      }},

@@ -431,6 +431,12 @@ TEST_F(Nettoyage, TheStepsCallTheirServicesInOrderWithArrayDeletionsGoingOnPastE
   EXPECT_EQ(TSourceFixe::Borne, 65535u);
 }
 
+TEST_F(Nettoyage, AFirstDayNeverChosenIsTheProposedOneNotDayZero) {
+  ASSERT_EQ(O().PremierJourNouvelleAnnee, 0);
+  EXPECT_TRUE(NettoyerBase());
+  EXPECT_EQ(Annee->Date, Premiere + 365);
+}
+
 TEST_F(Nettoyage, AFailureOrAnExceptionAtStep12DoesNotStopStep13) {
   RemplirTables();
   O().SuppressionEleve = true;
