@@ -11,6 +11,7 @@
 #include "basefiles/CorrectionsApresChargement.h"
 #include "basefiles/GestionnaireFichier.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
+#include "basefiles/NettoyageBase.h"
 #include "basefiles/ParametresAntiVirus.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
@@ -62,6 +63,7 @@
 #include "sessionweb/VlqHttpDonneesPage.h"
 #include "sessionweb/VlqHttpDonneesTraductions.h"
 #include "sessionweb/VlqHttpDonneesVacances.h"
+#include "ui/ModeleFicheNettoyage.h"
 #include "webclient/CaptureDebug.h"
 #include "webclient/ClientWebServeurHttp.h"
 #include "webclient/CryptageParametres.h"
@@ -327,6 +329,10 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
         webclient::SecretHexadecimalFichier(application.Environnement().RepertoireDonnees / "CleGadget", 8),
         [] { return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(0, false, true, false); });
   });
+  // The year-change cleaning behind the file manager; without a screen its
+  // confirmation is journalled and refused.
+  basefiles::TGestionnaireFichier::ConfirmationNettoyage() = ui::ConfirmerNettoyageSansEcran;
+  basefiles::TGestionnaireFichier::ProcedureNettoyage() = basefiles::NettoyerBase;
   linkmanager::InstallerLienServeur(application);
   RecenserBasesProduit();
   business::people::SelectionsParDefaut::Initialiser();
@@ -347,6 +353,8 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
 }
 
 TInstallationProgramme::~TInstallationProgramme() {
+  basefiles::TGestionnaireFichier::ConfirmationNettoyage() = nullptr;
+  basefiles::TGestionnaireFichier::ProcedureNettoyage() = nullptr;
   services::product::InstallerTraceApplication(nullptr);
   linkmanager::ServiceWebENT() = {};
   linkmanager::RecalculApresChargementBase() = nullptr;

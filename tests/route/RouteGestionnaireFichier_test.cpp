@@ -60,4 +60,13 @@ TEST_F(RouteGestionnaireFichier, TheRegisteredManagerBacksUpTheLoadedBaseIntoIts
   EXPECT_EQ(base->GetNombreArticlesParTable(), eleves);
 }
 
+// The program puts the year-change cleaning behind the manager; without a
+// screen its confirmation is refused, so no base is cleaned unasked.
+TEST_F(RouteGestionnaireFichier, TheCleaningIsInstalledAndRefusedWithoutAScreen) {
+  ASSERT_TRUE(core::MessagesSansEcran());
+  ASSERT_TRUE(basefiles::TGestionnaireFichier::ProcedureNettoyage());
+  ASSERT_TRUE(basefiles::TGestionnaireFichier::ConfirmationNettoyage());
+  EXPECT_FALSE(basefiles::TGestionnaireFichier::ConfirmationNettoyage()());
+}
+
 }  // namespace tests::route::routegestionnairefichier_test
