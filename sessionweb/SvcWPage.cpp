@@ -1,6 +1,8 @@
 #include "sessionweb/SvcWPage.h"
 
+#include <charconv>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "core/CryptageInternet.h"
@@ -113,24 +115,51 @@ String TVlqSvcWConnexion::GetVersion() const { return kVersionSvcWPage; }
 
 std::unique_ptr<webserver::TSvcWConnexion> CreerConnexionSvcWPage() { return std::make_unique<TVlqSvcWConnexion>(); }
 
+namespace {
+
+// The marking's members by name; a member that is absent or not a number is 0.
+std::optional<TParametresMarquageXITI> LireMarquageXITI(const webserver::TMessageSoap& AAppel) {
+  const auto* membres = AAppel.MembresDe(u"AMarquageXITI");
+  if (!membres) return std::nullopt;
+  const auto entier = [](const String& AValeur) {
+    const std::string t = platform::U8(AValeur);
+    int32_t r = 0;
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), r);
+    return erreur == std::errc() && fin == t.data() + t.size() ? r : 0;
+  };
+  TParametresMarquageXITI m;
+  for (const auto& membre : *membres) {
+    const String& nom = membre.first;
+    if (nom == u"ID_COLLECTIVITE") m.ID_COLLECTIVITE = entier(membre.second);
+    else if (nom == u"ID_PROJET") m.ID_PROJET = entier(membre.second);
+    else if (nom == u"ID_ETAB") m.ID_ETAB = entier(membre.second);
+    else if (nom == u"ID_PLATEFORME") m.ID_PLATEFORME = entier(membre.second);
+    else if (nom == u"ID_PERSO") m.ID_PERSO = membre.second;
+    else if (nom == u"ID_PROFIL") m.ID_PROFIL = entier(membre.second);
+  }
+  return m;
+}
+
+}  // namespace
+
 webserver::TInvocateurSoap InvocateurSvcWPage(TypePagesENT APages) {
   return
       [APages](webserver::TSvcWConnexion&, const webserver::TMessageSoap& AAppel, webserver::TMessageSoap& AReponse) {
         for (const auto& operation : kOperations) {
           if (AAppel.Operation != operation.Nom) continue;
           const auto service = core::CreerRef<IJqSvcWPageImpl>(APages);
-          // The endpoint's reader keeps each parameter's own text: a structured
-          // marking reaches here as absent.
+          const std::optional<TParametresMarquageXITI> marquage = LireMarquageXITI(AAppel);
+          const TParametresMarquageXITI* m = marquage ? &*marquage : nullptr;
           String page;
           switch (operation.Ressource) {
             case G::GRE_Professeur:
-              page = service->GetPremierePageProfesseur(AAppel.Parametre(u"AIdentifiant"), nullptr);
+              page = service->GetPremierePageProfesseur(AAppel.Parametre(u"AIdentifiant"), m);
               break;
             case G::GRE_Parent:
-              page = service->GetPremierePageParent(AAppel.Parametre(u"AIdentifiant"), nullptr);
+              page = service->GetPremierePageParent(AAppel.Parametre(u"AIdentifiant"), m);
               break;
             case G::GRE_Eleve:
-              page = service->GetPremierePageEleve(AAppel.Parametre(u"AIdentifiant"), nullptr);
+              page = service->GetPremierePageEleve(AAppel.Parametre(u"AIdentifiant"), m);
               break;
           }
           AReponse.Ajouter(u"return", page);

@@ -158,6 +158,12 @@ String TMessageSoap::Parametre(StringView ANom) const {
   return {};
 }
 
+const TMessageSoap::TMembres* TMessageSoap::MembresDe(StringView ANom) const {
+  for (const auto& [nom, membres] : Structures)
+    if (nom == ANom) return &membres;
+  return nullptr;
+}
+
 namespace {
 // Start tags in the raw text, counted before any parse: a tree of millions
 // of elements costs hundreds of megabytes once built. '<' in a comment or a
@@ -196,7 +202,12 @@ TMessageSoap LireEnveloppeSoap(std::string_view AXml, size_t ANombreMaxParametre
   const String attribut = dp == String::npos ? u"xmlns" : u"xmlns:" + nom.substr(0, dp);
   for (auto n = operation; !n.EstNul() && message.EspaceNoms.empty(); n = n.Parent())
     if (auto ns = n.Attribut(attribut)) message.EspaceNoms = *ns;
-  for (const auto& p : operation.Enfants()) message.Parametres.emplace_back(String(NomLocal(p.Nom())), p.Texte());
+  for (const auto& p : operation.Enfants()) {
+    message.Parametres.emplace_back(String(NomLocal(p.Nom())), p.Texte());
+    TMessageSoap::TMembres membres;
+    for (const auto& m : p.Enfants()) membres.emplace_back(String(NomLocal(m.Nom())), m.Texte());
+    if (!membres.empty()) message.Structures.emplace_back(String(NomLocal(p.Nom())), std::move(membres));
+  }
   return message;
 }
 

@@ -58,7 +58,12 @@ struct TMessageSoap {
   core::String Operation;
   core::String EspaceNoms;
   std::vector<std::pair<core::String, core::String>> Parametres;
+  // The members (local name, text) of each structured parameter, in order.
+  using TMembres = std::vector<std::pair<core::String, core::String>>;
+  std::vector<std::pair<core::String, TMembres>> Structures;
   core::String Parametre(core::StringView ANom) const;
+  // Nil when the parameter is absent or has no member element.
+  const TMembres* MembresDe(core::StringView ANom) const;
   void Ajouter(core::StringView ANom, core::StringView AValeur) { Parametres.emplace_back(ANom, AValeur); }
 };
 

@@ -246,6 +246,22 @@ TEST_F(WebServiceTest, NothingIsJournalledWhenTheConnectionDoesNotAsk) {
   EXPECT_FALSE(std::filesystem::exists(FJournal->GetFichierCourant()));
 }
 
+// A structured parameter keeps its members, by local name, in order; a plain
+// one has none.
+TEST(EnveloppeSoap, AStructuredParameterKeepsItsMembers) {
+  const TMessageSoap m = LireEnveloppeSoap(
+      "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+      "<m:Op xmlns:m=\"urn:quorvel\"><A>texte</A><B><ns:X xmlns:ns=\"urn:x\">1</ns:X><Y>deux</Y></B></m:Op>"
+      "</soap:Body></soap:Envelope>");
+  EXPECT_EQ(m.Parametre(u"A"), u"texte");
+  EXPECT_EQ(m.MembresDe(u"A"), nullptr);
+  EXPECT_EQ(m.MembresDe(u"C"), nullptr);
+  const auto* b = m.MembresDe(u"B");
+  ASSERT_NE(b, nullptr);
+  const TMessageSoap::TMembres attendu = {{u"X", u"1"}, {u"Y", u"deux"}};
+  EXPECT_EQ(*b, attendu);
+}
+
 // An envelope of millions of parameters once cost hundreds of megabytes to
 // parse: it is refused by its count first, over the socket as in the reader.
 TEST_F(WebServiceTest, AnEnvelopeWithTooManyParametersIsRefusedBeforeParsing) {

@@ -113,14 +113,15 @@ class RouteServicePageENT : public RouteJetonsENT {
     FParametres.reset();
     RouteJetonsENT::TearDown();
   }
-  static std::string Enveloppe(const std::string& AOperation, const String& AIdentifiant) {
+  static std::string Enveloppe(const std::string& AOperation, const String& AIdentifiant,
+                               const std::string& AMarquage) {
     return "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
            "<soap:Body><m:" +
            AOperation + " xmlns:m=\"urn:JqSvcWDonnees-PortPage\"><AIdentifiant>" + platform::U8(AIdentifiant) +
-           "</AIdentifiant></m:" + AOperation + "></soap:Body></soap:Envelope>";
+           "</AIdentifiant>" + AMarquage + "</m:" + AOperation + "></soap:Body></soap:Envelope>";
   }
-  TReponseBrute Soap(const std::string& AOperation, const String& AIdentifiant) {
-    const std::string corps = Enveloppe(AOperation, AIdentifiant);
+  TReponseBrute Soap(const std::string& AOperation, const String& AIdentifiant, const std::string& AMarquage = "") {
+    const std::string corps = Enveloppe(AOperation, AIdentifiant, AMarquage);
     TReponseBrute r;
     EXPECT_TRUE(Client([&] {
       r = EnvoyerHttp(FService->Port(),
@@ -189,8 +190,12 @@ TEST_F(RouteServicePageENT, ASoapClientGetsTheContractAndAParentsFirstPage) {
   const auto chiffrer = [](const String& ATexte) {
     return core::TCryptageInternet::FluxCrypteStringWebService(ATexte, kMotDePasseENT);
   };
+  // The workspace's audience marking, as a structure of the call.
+  const std::string marquage =
+      "<AMarquageXITI><ID_COLLECTIVITE>11</ID_COLLECTIVITE><ID_PROJET>22</ID_PROJET><ID_ETAB>33</ID_ETAB>"
+      "<ID_PLATEFORME>44</ID_PLATEFORME><ID_PERSO>perso</ID_PERSO><ID_PROFIL>55</ID_PROFIL></AMarquageXITI>";
   const TReponseBrute page =
-      Soap("GetPremierePageParent", chiffrer(webclient::EntrelacerCaracteres(identifiant, kAleaENT)));
+      Soap("GetPremierePageParent", chiffrer(webclient::EntrelacerCaracteres(identifiant, kAleaENT)), marquage);
   EXPECT_EQ(page.Statut, 200) << page.Corps;
   const auto [html, alea] = Dechiffrer(page);
   const size_t debut = html.find(u"name = \"ConnexionENT&&");
@@ -201,6 +206,11 @@ TEST_F(RouteServicePageENT, ASoapClientGetsTheContractAndAParentsFirstPage) {
   const String texte = html.substr(debut + 8, html.find(u'"', debut + 8) - debut - 8);
   const size_t diese = texte.find(u"##");
   ASSERT_NE(diese, String::npos);
+  // The token carries the marking the call gave.
+  const core::Cardinal jeton =
+      static_cast<core::Cardinal>(std::stoul(platform::U8(texte.substr(texte.find(u"&&") + 2, diese - texte.find(u"&&") - 2))));
+  const sessionweb::TypeMarquageXiti attendu{11, 22, 33, 44, 55, u"perso"};
+  EXPECT_EQ(sessionweb::MarquageXitiDuJeton(jeton), attendu);
   const TAppel connexion = Connecter(kEspaceParent, texte.substr(0, diese), texte.substr(diese + 2));
   EXPECT_EQ(Acces(connexion), u"aucun") << platform::U8(connexion.Xml);
 
