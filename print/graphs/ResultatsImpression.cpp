@@ -433,13 +433,13 @@ void AjouterLigneResultatClasse(const TypeAffichageService& ALigne, TXiResultatI
     AMatiere.InfosServicesClasses.push_back(std::move(s));
   };
   const auto ajouterMatiere = [&](TypeInfosRessource& ARessource) {
-    auto [texte, code] = TextesMatiere(*b, ALigne);
+    std::pair<String, String> textes = TextesMatiere(*b, ALigne);
     auto it = std::find_if(ARessource.InfosMatieres.begin(), ARessource.InfosMatieres.end(),
-                           [&](const TypeInfosMatiere& m) { return m.NomMatiere == texte; });
+                           [&](const TypeInfosMatiere& m) { return m.NomMatiere == textes.first; });
     if (it != ARessource.InfosMatieres.end()) return ajouterService(*it);
     TypeInfosMatiere m;
-    m.NomMatiere = std::move(texte);
-    m.CodeMatiere = std::move(code);
+    m.NomMatiere = std::move(textes.first);
+    m.CodeMatiere = std::move(textes.second);
     ajouterService(m);
     if (!m.InfosServicesClasses.empty()) ARessource.InfosMatieres.push_back(std::move(m));
   };

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numeric>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/ContexteCalculMoyenne.h"
@@ -45,6 +48,7 @@ using as::TContextePeriodeNotation;
 using as::TypeChoixNotation;
 using as::TypeGenreNotation;
 using model::queries::essai::Ligne;
+using core::TDateTime;
 using model::queries::TBaseXiVlq;
 
 TDateTime Jour(int AAnnee, int AMois, int AJour) { return platform::EncoderDate(AAnnee, AMois, AJour); }
@@ -308,11 +312,11 @@ class ResultatsImpression : public ::testing::Test {
       r.NumeroService = AService;
       r.NumeroPeriodeNotationPrincipale = ADate < kFinT1 ? Std[0] : ADate < kFinT2 ? Std[1] : Std[2];
     });
-    for (const auto& [eleve, note] : ANotes)
+    for (const auto& en : ANotes)
       Ligne(Base->XiNoteDEleve(), [&](model::assessment::TypeNoteDEleve& x) {
         x.NumeroDevoir = d;
-        x.NumeroEleve = eleve;
-        x.Note = note;
+        x.NumeroEleve = en.first;
+        x.Note = en.second;
       });
   }
   void Periode(TypeChoixNotation AChoix, Cardinal APeriode, TypeGenreNotation AGenre) {
