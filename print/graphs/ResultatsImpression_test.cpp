@@ -39,6 +39,7 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
+#include "print/graphs/EssaiGraphes_test.h"
 
 namespace print::graphs::resultats_impression_test {
 
@@ -51,37 +52,16 @@ using model::queries::essai::Ligne;
 using core::TDateTime;
 using model::queries::TBaseXiVlq;
 
-TDateTime Jour(int AAnnee, int AMois, int AJour) { return platform::EncoderDate(AAnnee, AMois, AJour); }
+using essai::Jour;
 constexpr TypeNote N(Cardinal AEntier, Cardinal ACentiemes = 0) { return ConstruireNote(AEntier, ACentiemes); }
 
-const TDateTime kPremiere = Jour(2010, 9, 1), kFinT1 = Jour(2010, 12, 1), kFinT2 = Jour(2011, 3, 15),
-                kFinS1 = Jour(2011, 2, 1), kDerniere = Jour(2011, 7, 4);
 const TDateTime kJourT1 = Jour(2010, 10, 5), kJourT2 = Jour(2011, 1, 10);
 
-// Gathers the details of the journal events while it lives.
-class TJournalResultats : public core::TObjetInterfacable, public virtual core::IJournauxEvenements {
- public:
-  TJournalResultats() : core::TObjetInterfacable(false) {
-    core::TSingletonDictionnaireExtensions::AjouterExtension(core::IJournauxEvenements::IID,
-                                                             static_cast<core::IJournauxEvenements*>(this));
-  }
-  ~TJournalResultats() override {
-    core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID);
-  }
-  void AjouterEvenement(core::StringView, core::StringView, Integer, core::StringView ADetail,
-                        core::StringView) override {
-    Details.emplace_back(ADetail);
-  }
-  std::filesystem::path NomFichierJournal(Integer) override { return {}; }
-  std::string ContenuJournal(Integer) override { return {}; }
-  std::vector<String> Details;
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<core::IJournauxEvenements>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
+using essai::kDerniere;
+using essai::kFinT1;
+using essai::kFinT2;
+using essai::kPremiere;
+using TJournalResultats = essai::TJournalEssai;
 
 Word Somme(const std::vector<Word>& AComptes) { return std::accumulate(AComptes.begin(), AComptes.end(), Word(0)); }
 
@@ -184,26 +164,7 @@ class ResultatsImpression : public ::testing::Test {
     platform::ReinitialiserContexteProcessus();
     as::TContexteCalculMoyenne::Reinitialiser();
     TContextePeriodeNotation::Reinitialiser();
-    using PO = model::params::TypePeriodeNotationOfficielle;
-    auto& grille = *Base->ParametresGrille();
-    grille.Initialiser();
-    grille.InitialiserJoursOuvres(grille.JoursOuvres());
-    auto& annee = *Base->ParametresAnnee();
-    annee.SetPremiereEtDerniereDate(kPremiere, kDerniere, true);
-    for (const auto& [p, d] : {std::pair{PO::PremierTrimestre, kFinT1}, std::pair{PO::SecondTrimestre, kFinT2},
-                               std::pair{PO::TroisiemeTrimestre, kDerniere}, std::pair{PO::PremierSemestre, kFinS1},
-                               std::pair{PO::SecondSemestre, kDerniere}, std::pair{PO::PeriodeContinue, kDerniere}})
-      annee.SetDateFinPeriodeNotationOfficielle(p, d);
-    auto* periodes = Base->XiPeriodeNotation();
-    for (const auto& std : model::assessment::kPeriodesStd) {
-      const Cardinal n = Ligne(periodes, [&](model::assessment::TypePeriodeNotation& p) {
-        p.Libelle = model::assessment::TypeChaineCourte20(core::Traduire(std.CleLibelle));
-        p.InfosPeriodeNotation = std.Infos;
-        p.Modifiable = false;
-      });
-      periodes->DeclarerPeriodeStd(n, std.Genre);
-      Std.push_back(n);
-    }
+    Std = essai::PreparerAnnee(*Base);
     model::queries::TContexteBaseCourante::Recenser(*Base);
     business::people::AffecterRangBaseCourante(0);
 
