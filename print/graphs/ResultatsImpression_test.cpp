@@ -32,6 +32,7 @@
 #include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
@@ -334,6 +335,9 @@ class ResultatsImpression : public ::testing::Test {
 TEST_F(ResultatsImpression, AClassServiceCountsItsStudentsAndAveragesTheirAverages) {
   const Cardinal s = Service(Maths, ClasseA, 0, Prof);
   Notes(s, kJourT1, {{Eleves[0], N(8, 50)}, {Eleves[1], N(12)}, {Eleves[2], N(15)}});
+  // A fourth student of the class without any grade counts nowhere.
+  const Cardinal sansNote = Ligne(Base->XiEleve(), [](model::assessment::TypeEleve& x) { x.Nom = u"D"; });
+  Appartenance(ClasseA, sansNote);
   auto& table = RecreerTableResultatsClasses();
   AjouterLigneResultatClasse(LigneDe(s), table, Indices({Eleves[2], Eleves[0]}));
 
@@ -370,8 +374,9 @@ TEST_F(ResultatsImpression, AClassServiceCountsItsStudentsAndAveragesTheirAverag
   // The mean is the series average of the averages computed alone.
   as::TypeTableauDeNotes serie;
   as::InitialiserTableauDeNotes(serie);
-  for (Cardinal e : Eleves)
+  for (Cardinal e : {Eleves[0], Eleves[1], Eleves[2], sansNote})
     as::AjouterNote(MoyenneSeule(e, s, ClasseA), N(1), false, false, false, N(20), false, serie);
+  EXPECT_FALSE(EstNoteResultat(MoyenneSeule(sansNote, s, ClasseA)));
   EXPECT_EQ(sc.InfosMoyenne.MoyenneService, as::CalculerMoyenne(serie, false, N(1), N(1), as::TypeArrondi::PasDArrondi));
 }
 
@@ -628,6 +633,33 @@ TEST_F(ResultatsImpression, TheTablesAreRecreatedEmptyAndFreedWhateverEscapes) {
   EXPECT_EQ(ContexteResultatsImpression().TableResultatsEleves, nullptr);
   LibererTableResultatsClasses();  // nothing when none
   EXPECT_EQ(ContexteResultatsImpression().TableResultatsClasses, nullptr);
+}
+
+TEST_F(ResultatsImpression, ASubSubjectRowNamesItsShownSubjectWhenItDiffers) {
+  const Cardinal s = Service(Physique, ClasseA, 0, Prof);
+  Notes(s, kJourT1, {{Eleves[0], N(12)}});
+  const Cardinal sous = Ligne(Base->XiSousMatiere(), [&](model::assessment::TypeSousMatiere& m) {
+    m.NumeroMatiereMere = Physique;
+    m.Libelle = u"Optique";
+  });
+  struct Cas {
+    Cardinal Affichee;
+    Cardinal SousMatiere;
+    const char16_t* Nom;
+    const char16_t* Code;
+  };
+  for (const Cas& c : {Cas{Physique, 0, u"Physique", u"PHY"}, Cas{Physique, sous, u"Optique", u"Optique"},
+                       Cas{Maths, sous, u"Optique (Maths)", u"Optique (Maths)"}}) {
+    TypeAffichageService l = LigneDe(s);
+    l.RangMatiereAffichage = Rang(Base->XiMatiere(), c.Affichee);
+    l.RangSousMatiere = c.SousMatiere ? Rang(Base->XiSousMatiere(), c.SousMatiere) : 0;
+    auto& table = RecreerTableResultatsClasses();
+    AjouterLigneResultatClasse(l, table, Indices({}));
+    const TypeResultatClasse r = LireMeta(table, table.Index1, Sciences);
+    const auto& m = r.InfosRessources.at(0).InfosMatieres.at(0);
+    EXPECT_EQ(m.NomMatiere, c.Nom);
+    EXPECT_EQ(m.CodeMatiere, c.Code);
+  }
 }
 
 }  // namespace print::graphs::resultats_impression_test
