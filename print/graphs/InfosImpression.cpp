@@ -23,14 +23,13 @@ bool AvecPeriode(TypeChoixNotation AChoix) {
   return AChoix == TypeChoixNotation::NotationParDefaut || AChoix == TypeChoixNotation::ParPeriode;
 }
 
-void JournaliserAbsent(const char16_t* AQuoi, Cardinal ANumero) {
+}  // namespace
+
+void JournaliserAbsent(const char16_t* AQuoi, Cardinal ANumero, const char16_t* AOu) {
   const std::string n = std::to_string(ANumero);
   core::AjouterEvenementJournaux(u"Impression", core::kPrioriteAvertissement, 0,
-                                 String(AQuoi) + u" " + String(n.begin(), n.end()) + u" absent de la base",
-                                 u"Informations d'impression");
+                                 String(AQuoi) + u" " + String(n.begin(), n.end()) + u" absent de la base", AOu);
 }
-
-}  // namespace
 
 void InitialiserInfosImpression(TypeInfosImpression& AInfos, Cardinal ANumeroEleve, Cardinal ANumeroClasse,
                                 TypeChoixNotation AChoixNotation, Cardinal ANumeroPeriode, TDateTime ADateDebut,

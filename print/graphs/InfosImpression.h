@@ -26,6 +26,11 @@ struct TypeInfosImpression {
 // Appending copies the record; reading outside the list raises core::ERangeError.
 using TListeInfosImpression = core::TEMPLATE_LISTE<TypeInfosImpression>;
 
+// Journals, as a warning of the printing, that a row the print needs is no
+// longer in the base ("<AQuoi> <ANumero> absent de la base", seen from AOu).
+void JournaliserAbsent(const char16_t* AQuoi, Cardinal ANumero,
+                       const char16_t* AOu = u"Informations d'impression");
+
 // Stores the arguments; a period choice without dates takes the period's
 // notation dates, a class of 0 the student's class over the dates; the
 // recipient is emptied. A student or period that is no longer in the base

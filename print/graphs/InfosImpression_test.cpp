@@ -24,6 +24,7 @@
 #include "model/queries/EssaiLigne_test.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
+#include "print/graphs/EssaiGraphes_test.h"
 #include "print/graphs/RapportJq.h"
 
 namespace print::graphs::infos_impression_test {
@@ -34,7 +35,9 @@ using model::queries::TBaseXiVlq;
 
 TDateTime D(int AAnnee, int AMois, int AJour) { return platform::EncoderDate(AAnnee, AMois, AJour); }
 
-const TDateTime kPremiere = D(2010, 9, 1), kFinT1 = D(2010, 12, 1), kDerniere = D(2011, 7, 4);
+using essai::kDerniere;
+using essai::kFinT1;
+using essai::kPremiere;
 
 // The French module of the source tree as the program's language module.
 class TModuleFrancais {
@@ -57,28 +60,7 @@ class TModuleFrancais {
   bool Charge = false;
 };
 
-// Gathers the details of the journal events while it lives.
-class TJournalEssai : public core::TObjetInterfacable, public virtual core::IJournauxEvenements {
- public:
-  TJournalEssai() : core::TObjetInterfacable(false) {
-    core::TSingletonDictionnaireExtensions::AjouterExtension(core::IJournauxEvenements::IID,
-                                                             static_cast<core::IJournauxEvenements*>(this));
-  }
-  ~TJournalEssai() override { core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID); }
-  void AjouterEvenement(core::StringView, core::StringView, Integer, core::StringView ADetail,
-                        core::StringView) override {
-    Details.emplace_back(ADetail);
-  }
-  std::filesystem::path NomFichierJournal(Integer) override { return {}; }
-  std::string ContenuJournal(Integer) override { return {}; }
-  std::vector<String> Details;
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<core::IJournauxEvenements>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
+using essai::TJournalEssai;
 
 // A product base at rank 0, current, with its year, its trimester and
 // semester ends and its six built-in periods (rows 1 to 6); two classes and
@@ -87,25 +69,7 @@ class InfosImpression : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::ReinitialiserContexteProcessus();
-    using PO = model::params::TypePeriodeNotationOfficielle;
-    auto& grille = *Base->ParametresGrille();
-    grille.Initialiser();
-    grille.InitialiserJoursOuvres(grille.JoursOuvres());
-    auto& annee = *Base->ParametresAnnee();
-    annee.SetPremiereEtDerniereDate(kPremiere, kDerniere, true);
-    for (const auto& [p, d] : {std::pair{PO::PremierTrimestre, kFinT1}, std::pair{PO::SecondTrimestre, D(2011, 3, 15)},
-                               std::pair{PO::TroisiemeTrimestre, kDerniere}, std::pair{PO::PremierSemestre, D(2011, 2, 1)},
-                               std::pair{PO::SecondSemestre, kDerniere}, std::pair{PO::PeriodeContinue, kDerniere}})
-      annee.SetDateFinPeriodeNotationOfficielle(p, d);
-    auto* periodes = Base->XiPeriodeNotation();
-    for (const auto& std : model::assessment::kPeriodesStd) {
-      const Cardinal n = Ligne(periodes, [&](model::assessment::TypePeriodeNotation& p) {
-        p.Libelle = model::assessment::TypeChaineCourte20(core::Traduire(std.CleLibelle));
-        p.InfosPeriodeNotation = std.Infos;
-        p.Modifiable = false;
-      });
-      periodes->DeclarerPeriodeStd(n, std.Genre);
-    }
+    essai::PreparerAnnee(*Base);
     model::queries::TContexteBaseCourante::Recenser(*Base);
     business::people::AffecterRangBaseCourante(0);
     ClasseA = Classe(u"6A");
