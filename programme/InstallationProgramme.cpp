@@ -7,6 +7,7 @@
 #include "app/LigneDeCommande.h"
 #include "app/OptionsApplicationServeurHttp.h"
 #include "app/ServeurHttpVelmare.h"
+#include "basefiles/ArchivesBase.h"
 #include "basefiles/CorrectionsApresChargement.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "basefiles/ParametresAntiVirus.h"
@@ -239,6 +240,7 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
   application.FEnregistrementsExtensions.push_back(basefiles::EnregistrerParametresAntiVirus);
   application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
+  application.FEnregistrementsExtensions.push_back(basefiles::EnregistrerArchivesHebergement);
   application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
     return EnregistrerLocalisationPhotos(application.Environnement().RepertoireDonnees);
   });
