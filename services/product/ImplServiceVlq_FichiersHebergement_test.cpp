@@ -45,6 +45,13 @@ class TArchivesEnregistreuses : public core::TObjetInterfacable, public virtual 
   }
   uint64_t TailleMaxArchive() override { return 1000; }
 
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<IArchivesHebergement>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ public:
+
   int TailleArchive = 1000, Constructions = 0;
   bool Preparation = false, Forcer = false;
   TChoixArchiveHebergement Choix;

@@ -221,8 +221,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // documents and answers, and the usage statistics; then the three diary
   // services and the three document services with their two downloads; then
   // the twelve of the internships; then the nine of the students' guidance
-  // and its reference frame (195 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 237u);
+  // and its reference frame (195 before them); then the hosted-files
+  // service's two.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 239u);
 }
 
 TEST_F(Registres, TheWebServerAloneRunsTheExternalFilesServiceAndOnlyLocally) {
