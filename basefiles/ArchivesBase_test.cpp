@@ -10,7 +10,9 @@
 #include "app/ConfigurationFichierExterne.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
+#include "services/product/ExceptionFichierExistant.h"
 #include "platform/Fichiers.h"
+#include "platform/Horloge.h"
 #include "platform/Jpeg.h"
 #include "platform/Parametres.h"
 #include "platform/Texte.h"
@@ -407,6 +409,39 @@ TEST_F(Archives, AnArchiveBuiltHereExtractsBackUnderTheRoots) {
   x.Extraire(flux, false);
   EXPECT_EQ(Lire(Dossier / "ailleurs" / "Courrier" / "sous" / "modele.doc"), "modele");
   EXPECT_EQ(x.FNombreExtraits, 1);
+}
+
+}  // namespace
+}  // namespace basefiles::archives_test
+
+namespace basefiles::archives_test {
+namespace {
+
+TEST_F(Archives, TheYearChangeArchiveIsWrittenToItsFolderKeepingThePreviousOne) {
+  try {
+    FabriquerZipPreparationAnneeSuivante(nullptr, nullptr, false);
+    ADD_FAILURE();
+  } catch (const core::EResultat& e) {
+    EXPECT_EQ(U8(e.Message()), "Configuration erronée");
+  }
+  const fs::path dossier = Dossier / "racines" / "PREPARATIONANNEESUIVANTE";
+  fs::create_directories(dossier);
+  FabriquerZipPreparationAnneeSuivante(nullptr, nullptr, false);
+  const fs::path zip = dossier / "PreparationAS.zip";
+  ASSERT_TRUE(fs::exists(zip));
+  try {
+    FabriquerZipPreparationAnneeSuivante(nullptr, nullptr, false);
+    ADD_FAILURE();
+  } catch (const services::product::TExceptionFichierExistant& e) {
+    EXPECT_GT(e.FDateFichier, 40000.0);
+  }
+  platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(platform::EncoderDate(2027, 1, 1) +
+                                                                        platform::EncoderHeure(2, 5, 0)));
+  Ecrire(zip, "ancienne");
+  FabriquerZipPreparationAnneeSuivante(nullptr, nullptr, true);
+  platform::InstallerHorloge(nullptr);
+  EXPECT_EQ(Lire(dossier / "SauvegardeAS" / "2027_01_01_02_05.zip"), "ancienne");
+  EXPECT_TRUE(platform::ArchiveZipLecture::Ouvrir(zip));
 }
 
 }  // namespace
