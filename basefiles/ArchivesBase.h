@@ -25,6 +25,7 @@
 #include "core/Resultat.h"
 #include "objectdb/CompresseurZip.h"
 #include "platform/Xml.h"
+#include "platform/Zip.h"
 
 namespace objectdb {
 class TNetBase;
@@ -32,10 +33,6 @@ class TNetBase;
 namespace model::queries {
 class TBaseXiVlq;
 }
-namespace platform {
-class ArchiveZipEcriture;
-class ArchiveZipLecture;
-}  // namespace platform
 
 namespace basefiles {
 

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/ConfigurationFichierExterne.h"
+#include "basefiles/EssaiArchives_test.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
 #include "services/product/ExceptionFichierExistant.h"
@@ -44,25 +45,6 @@ class TParametresArchivesEssai : public core::TObjetInterfacable, public virtual
   platform::DocumentXml FDocument;
 };
 
-// Every kind's main root under one folder.
-class TRepertoiresArchivesEssai : public core::TObjetInterfacable, public virtual app::IRepertoiresFichiersExternes {
- public:
-  explicit TRepertoiresArchivesEssai(fs::path ARacine) : core::TObjetInterfacable(true), FRacine(std::move(ARacine)) {}
-  bool GetRepertoire(core::StringView ACle, core::String& ARepertoire) override {
-    ARepertoire = platform::DepuisChemin(FRacine / U8(ACle));
-    return true;
-  }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<app::IRepertoiresFichiersExternes>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-
- private:
-  fs::path FRacine;
-};
-
 void Ecrire(const fs::path& P, const std::string& C) {
   fs::create_directories(P.parent_path());
   std::ofstream(P, std::ios::binary) << C;
@@ -85,7 +67,7 @@ class Archives : public ::testing::Test {
         static_cast<core::IPersistanceParametresApplicatif*>(core::CreerRef<TParametresArchivesEssai>("H42").Get()));
     core::TSingletonDictionnaireExtensions::AjouterExtension(
         app::IRepertoiresFichiersExternes::IID,
-        static_cast<app::IRepertoiresFichiersExternes*>(core::CreerRef<TRepertoiresArchivesEssai>(Dossier / "racines").Get()));
+        static_cast<app::IRepertoiresFichiersExternes*>(core::CreerRef<basefiles::essai::TRepertoiresArchivesEssai>(Dossier / "racines").Get()));
   }
   void TearDown() override {
     core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IPersistanceParametresApplicatif::IID);

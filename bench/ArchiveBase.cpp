@@ -12,6 +12,7 @@
 #include <random>
 
 #include "app/ConfigurationFichierExterne.h"
+#include "basefiles/EssaiArchives_test.h"
 #include "basefiles/ArchivesBase.h"
 #include "core/DictionnaireExtensions.h"
 #include "platform/Fichiers.h"
@@ -20,23 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TRepertoiresBanc : public core::TObjetInterfacable, public virtual app::IRepertoiresFichiersExternes {
- public:
-  explicit TRepertoiresBanc(fs::path ARacine) : core::TObjetInterfacable(true), FRacine(std::move(ARacine)) {}
-  bool GetRepertoire(core::StringView ACle, core::String& ARepertoire) override {
-    ARepertoire = platform::DepuisChemin(FRacine / platform::U8(ACle));
-    return true;
-  }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<app::IRepertoiresFichiersExternes>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-
- private:
-  fs::path FRacine;
-};
 
 // Bytes that compress about as a base does: runs of records with varying fields.
 std::string Contenu(size_t ATaille, std::mt19937_64& AAlea) {
@@ -68,7 +52,7 @@ struct TArbre {
     }
     core::TSingletonDictionnaireExtensions::AjouterExtension(
         app::IRepertoiresFichiersExternes::IID,
-        static_cast<app::IRepertoiresFichiersExternes*>(core::CreerRef<TRepertoiresBanc>(Racine / "racines").Get()));
+        static_cast<app::IRepertoiresFichiersExternes*>(core::CreerRef<basefiles::essai::TRepertoiresArchivesEssai>(Racine / "racines").Get()));
   }
   ~TArbre() {
     core::TSingletonDictionnaireExtensions::SupprimerExtension(app::IRepertoiresFichiersExternes::IID);
