@@ -966,10 +966,11 @@ void TExtracteurArchive::ExtraireEntrees(const String& ADestination, const TFilt
   const fs::path destination = platform::VersChemin(ADestination);
   std::error_code e;
   fs::create_directories(destination, e);
+  platform::DossierOuvert dernier;
   for (const TEntree& x : FEntrees) {
     if (x.EstDossier || !AFiltre(x.Composants)) continue;
     std::string raison;
-    const int fd = platform::CreerFichierSousDossier(destination, x.Composants, 0644, &raison);
+    const int fd = platform::CreerFichierSousDossier(destination, x.Composants, 0644, &raison, &dernier);
     if (fd < 0) {
       Journaliser(u"Informations", U16("Echec de l'extraction de " + x.Nom + " dans " + destination.string() + " : " + raison));
       continue;

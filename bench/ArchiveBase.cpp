@@ -22,12 +22,18 @@ namespace {
 namespace fs = std::filesystem;
 
 
-// Bytes that compress about as a base does: runs of records with varying fields.
+// Bytes that compress about as a base does: 64-byte records of a fixed
+// layout whose first 16 bytes vary.
 std::string Contenu(size_t ATaille, std::mt19937_64& AAlea) {
   std::string r(ATaille, '\0');
-  for (size_t i = 0; i < ATaille; i += 8) {
-    const uint64_t v = AAlea() % 4096;
-    std::memcpy(&r[i], &v, std::min<size_t>(8, ATaille - i));
+  static const char kModele[] = "Nom Prenom Classe 3A Adresse rue des ecoles 75000 Ville";
+  for (size_t i = 0; i < ATaille; i += 64) {
+    char ligne[64];
+    const uint64_t a = AAlea(), b = AAlea() % 100000;
+    std::memcpy(ligne, &a, 8);
+    std::memcpy(ligne + 8, &b, 8);
+    std::memcpy(ligne + 16, kModele, 48);
+    std::memcpy(&r[i], ligne, std::min<size_t>(64, ATaille - i));
   }
   return r;
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -236,9 +237,11 @@ ArchiveZipLecture::Extraction ArchiveZipLecture::ExtraireVers(uint64_t index, in
   zip_file_t* f = zip_fopen_index(FImpl->Z, index, 0);
   if (!f) return Extraction::Illisible;
   Extraction r = Extraction::Ok;
-  std::vector<uint8_t> tampon(1 << 17);
+  // One buffer per thread, never cleared: thousands of small entries pay no allocation.
+  constexpr size_t kTampon = 1 << 17;
+  thread_local std::unique_ptr<uint8_t[]> tampon(new uint8_t[kTampon]);
   for (;;) {
-    const zip_int64_t n = zip_fread(f, tampon.data(), tampon.size());
+    const zip_int64_t n = zip_fread(f, tampon.get(), kTampon);
     if (n < 0) {
       r = Extraction::Illisible;
       break;
@@ -254,7 +257,7 @@ ArchiveZipLecture::Extraction ArchiveZipLecture::ExtraireVers(uint64_t index, in
       break;
     }
     for (zip_int64_t fait = 0; fait < n;) {
-      const ssize_t w = ::write(descripteur, tampon.data() + fait, static_cast<size_t>(n - fait));
+      const ssize_t w = ::write(descripteur, tampon.get() + fait, static_cast<size_t>(n - fait));
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) {
         r = Extraction::EcritureImpossible;
@@ -300,16 +303,23 @@ std::optional<std::vector<uint8_t>> ArchiveZipLecture::Lire(const std::string& n
   return donnees;
 }
 
+DossierOuvert::~DossierOuvert() {
+  if (Descripteur >= 0) ::close(Descripteur);
+}
+
 int CreerFichierSousDossier(const std::filesystem::path& racine, const std::vector<std::string>& composants,
-                            unsigned mode, std::string* raison) {
+                            unsigned mode, std::string* raison, DossierOuvert* dernier) {
   auto echec = [&](const char* pourquoi) {
     if (raison) *raison = pourquoi;
     return -1;
   };
   if (composants.empty()) return echec("nom vide");
-  int dossier = ::open(racine.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool memeDossier = dernier && dernier->Descripteur >= 0 && dernier->Racine == racine &&
+                           dernier->Composants.size() + 1 == composants.size() &&
+                           std::equal(dernier->Composants.begin(), dernier->Composants.end(), composants.begin());
+  int dossier = memeDossier ? ::dup(dernier->Descripteur) : ::open(racine.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dossier < 0) return echec("dossier de destination inaccessible");
-  for (size_t i = 0; i + 1 < composants.size(); ++i) {
+  for (size_t i = memeDossier ? composants.size() - 1 : 0; i + 1 < composants.size(); ++i) {
     const std::string& c = composants[i];
     if (c.empty() || c == "." || c == ".." || c.find('/') != std::string::npos) {
       ::close(dossier);
@@ -329,17 +339,24 @@ int CreerFichierSousDossier(const std::filesystem::path& racine, const std::vect
     ::close(dossier);
     return echec("nom refusé");
   }
-  // O_NONBLOCK: a fifo planted there must not block the open; then only a
-  // regular file is kept.
-  const int fd = ::openat(dossier, nom.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+  if (dernier && !memeDossier) {
+    if (dernier->Descripteur >= 0) ::close(dernier->Descripteur);
+    dernier->Descripteur = ::dup(dossier);
+    dernier->Racine = racine;
+    dernier->Composants.assign(composants.begin(), composants.end() - 1);
+  }
+  // O_NONBLOCK: a fifo planted there must not block the open (O_TRUNC leaves
+  // fifos and devices alone); then only a regular file is kept, and on a
+  // regular file O_NONBLOCK changes nothing.
+  const int fd =
+      ::openat(dossier, nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
   ::close(dossier);
   if (fd < 0) return echec("fichier impossible à créer (lien ou non-fichier)");
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return echec("fichier refusé (non régulier)");
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 

@@ -75,7 +75,18 @@ class ArchiveZipLecture {
 // the folder `racine`, making the missing folders, never following a
 // symbolic link below `racine` nor opening anything but a regular file;
 // -1 with the reason otherwise. The caller closes the descriptor.
+// `dernier` keeps the folder opened for the previous file: the next file of
+// the same folder is created in it without walking the path again.
+struct DossierOuvert {
+  std::filesystem::path Racine;
+  std::vector<std::string> Composants;
+  int Descripteur = -1;
+  DossierOuvert() = default;
+  DossierOuvert(const DossierOuvert&) = delete;
+  DossierOuvert& operator=(const DossierOuvert&) = delete;
+  ~DossierOuvert();
+};
 int CreerFichierSousDossier(const std::filesystem::path& racine, const std::vector<std::string>& composants,
-                            unsigned mode, std::string* raison = nullptr);
+                            unsigned mode, std::string* raison = nullptr, DossierOuvert* dernier = nullptr);
 
 }  // namespace platform
