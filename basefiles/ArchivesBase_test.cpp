@@ -76,6 +76,16 @@ class Archives : public ::testing::Test {
     fs::remove_all(Dossier, e);
   }
   String NomBase() const { return platform::DepuisChemin(Dossier / "base" / "College.vlq"); }
+  // A complete archive of a one-file base with the letter templates.
+  core::TMemoryStream ArchiveAvecLettres() {
+    Ecrire(Dossier / "base" / "College.vlq", "base");
+    TChoixRecuperation choix;
+    choix.AvecLettresType = true;
+    core::TMemoryStream flux;
+    TConstructeurArchiveBaseComplete c(nullptr, nullptr, choix, NomBase());
+    c.LancerConstruction(flux);
+    return flux;
+  }
 
   // An archive made entry by entry, with the descriptor's root attributes.
   struct TEntreeEssai {
@@ -188,12 +198,7 @@ TEST_F(Archives, ALinkInTheLettersFolderIsNotFollowed) {
   Ecrire(Dossier / "secret" / "cle.txt", "secret");
   fs::create_symlink(Dossier / "secret" / "cle.txt", courriers / "lien.doc");
   fs::create_directory_symlink(Dossier / "secret", courriers / "dossier");
-  Ecrire(Dossier / "base" / "College.vlq", "base");
-  TChoixRecuperation choix;
-  choix.AvecLettresType = true;
-  core::TMemoryStream flux;
-  TConstructeurArchiveBaseComplete c(nullptr, nullptr, choix, NomBase());
-  c.LancerConstruction(flux);
+  core::TMemoryStream flux = ArchiveAvecLettres();
   auto l = platform::ArchiveZipLecture::OuvrirMemoire(flux.Octets(), static_cast<size_t>(flux.GetSize()));
   ASSERT_TRUE(l);
   auto entrees = l->Entrees();
@@ -369,12 +374,7 @@ TEST_F(Archives, AFileBeneathTheDestinationIsNeverWrittenThroughALink) {
 TEST_F(Archives, AnArchiveBuiltHereExtractsBackUnderTheRoots) {
   const fs::path courriers = Dossier / "racines" / "COURRIER" / "Courrier";
   Ecrire(courriers / "sous" / "modele.doc", "modele");
-  Ecrire(Dossier / "base" / "College.vlq", "base");
-  TChoixRecuperation choix;
-  choix.AvecLettresType = true;
-  core::TMemoryStream flux;
-  TConstructeurArchiveBaseComplete c(nullptr, nullptr, choix, NomBase());
-  c.LancerConstruction(flux);
+  core::TMemoryStream flux = ArchiveAvecLettres();
   // The hosting extractor wants a hosting number: the check alone on a copy with one.
   TLimitesExtraction limites;
   class TExtracteurSansControle : public TExtracteurArchive {
