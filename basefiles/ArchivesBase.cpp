@@ -834,6 +834,8 @@ void TEmplacementAArchiver::Extraire(TExtracteurArchive& AExtracteur, const plat
   if (!element) return;
   // The selection gives elements: each one's attribute is read from it.
   for (const platform::NoeudXml& a : element.SelectionnerNoeuds(u"descendant-or-self::*[@Emplacement]")) {
+    // An empty place (a base without file) has nothing to extract.
+    if (a.AttributOu(u"Emplacement", u"").empty()) continue;
     const auto composants = CheminArchiveSur(U8(a.AttributOu(u"Emplacement", u"")));
     if (!composants) LeverArchiveCorrompue();
     ExtraireEmplacement(AExtracteur, GetNomEmplacement(), *composants);
@@ -954,8 +956,10 @@ void TExtracteurArchive::Executer(bool AAnalyserCoherenceSeulement) {
       LeverLimiteDepassee(TLimitesExtraction::kCleRatioMax, FLimites.RatioMax);
     FEntrees.push_back(TEntree{i.Index, i.Nom, std::move(*c), i.Taille, i.EstDossier});
   }
-  for (const platform::NoeudXml& e : racine.SelectionnerNoeuds(u"//*[@Emplacement]"))
-    if (!CheminArchiveSur(U8(e.AttributOu(u"Emplacement", u"")))) LeverArchiveCorrompue();
+  for (const platform::NoeudXml& e : racine.SelectionnerNoeuds(u"//*[@Emplacement]")) {
+    const String emplacement = e.AttributOu(u"Emplacement", u"");
+    if (!emplacement.empty() && !CheminArchiveSur(U8(emplacement))) LeverArchiveCorrompue();
+  }
   if (AAnalyserCoherenceSeulement) return;
   FTotalExtrait = 0;
   for (auto& p : FListeEmplacements) p->Extraire(*this, racine);

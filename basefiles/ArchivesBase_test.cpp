@@ -279,6 +279,17 @@ TEST_F(Archives, TheHostingChecksOfTheDescriptor) {
   }
 }
 
+TEST_F(Archives, AnEmptyPlaceExtractsNothingAndIsNoRefusal) {
+  auto flux = Archive(Descriptif("NumeroHebergement=\"H42\"", "<Base Emplacement=\"\"/><Courriers Emplacement=\"Courrier\"/>"),
+                      {{"Courrier/a.doc", "lettre"}});
+  TExtracteurArchiveHebergement x(nullptr);
+  x.SetDestinationBase(platform::DepuisChemin(Dossier / "base"));
+  x.SetDestinationLettreType(platform::DepuisChemin(Dossier / "dest"));
+  x.Extraire(flux, false);
+  EXPECT_EQ(Lire(Dossier / "dest" / "Courrier" / "a.doc"), "lettre");
+  EXPECT_EQ(x.FNombreExtraits, 1);
+}
+
 TEST_F(Archives, WithoutABaseFileTheBasePlaceIsNotExtracted) {
   auto flux = Archive(Descriptif("NumeroHebergement=\"H42\"", "<Base Emplacement=\"College\"/>"),
                       {{"College.vlq", "base"}});
