@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <jpeglib.h>
@@ -98,6 +99,50 @@ std::string DecoderJpeg(std::string_view AOctets, TDimensionsJpeg& ADimensions, 
                erreur, ligne, ADimensions, raison, &ARGB))
     return raison.empty() ? std::string("image JPEG invalide") : raison;
   return {};
+}
+
+namespace {
+// Kept out of EncoderJpeg so that nothing with a destructor lives across setjmp.
+bool Encoder(const uint8_t* ARGB, uint32_t ALargeur, uint32_t AHauteur, int AQualite, TErreurJpeg& AErreur,
+             unsigned char*& ASortie, unsigned long& ATaille) {
+  jpeg_compress_struct info;
+  info.err = jpeg_std_error(&AErreur.Mgr);
+  AErreur.Mgr.error_exit = QuitterSurErreur;
+  AErreur.Mgr.output_message = SansSortie;
+  jpeg_create_compress(&info);
+  if (setjmp(AErreur.Retour)) {
+    jpeg_destroy_compress(&info);
+    return false;
+  }
+  jpeg_mem_dest(&info, &ASortie, &ATaille);
+  info.image_width = ALargeur;
+  info.image_height = AHauteur;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, AQualite, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW ligne = const_cast<JSAMPROW>(ARGB + static_cast<size_t>(info.next_scanline) * ALargeur * 3);
+    jpeg_write_scanlines(&info, &ligne, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return true;
+}
+}  // namespace
+
+std::string EncoderJpeg(const std::vector<uint8_t>& ARGB, uint32_t ALargeur, uint32_t AHauteur, int AQualite) {
+  if (ALargeur == 0 || AHauteur == 0 || ALargeur > kCoteMaxJpeg || AHauteur > kCoteMaxJpeg ||
+      ARGB.size() != static_cast<size_t>(ALargeur) * AHauteur * 3)
+    return {};
+  TErreurJpeg erreur{};
+  unsigned char* sortie = nullptr;
+  unsigned long taille = 0;
+  const bool ok = Encoder(ARGB.data(), ALargeur, AHauteur, AQualite, erreur, sortie, taille);
+  std::string r = ok && sortie ? std::string(reinterpret_cast<const char*>(sortie), taille) : std::string();
+  std::free(sortie);
+  return r;
 }
 
 }  // namespace platform

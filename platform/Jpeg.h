@@ -26,4 +26,7 @@ std::string VerifierJpeg(std::string_view AOctets, TDimensionsJpeg* ADimensions 
 // The same check, keeping the pixels: rows of R, G, B bytes, top first.
 std::string DecoderJpeg(std::string_view AOctets, TDimensionsJpeg& ADimensions, std::vector<uint8_t>& ARGB);
 
+// Encodes rows of R, G, B bytes (quality 0 to 100); empty on failure.
+std::string EncoderJpeg(const std::vector<uint8_t>& ARGB, uint32_t ALargeur, uint32_t AHauteur, int AQualite = 90);
+
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "platform/Zip.h"
 
 namespace platform {
@@ -78,3 +80,73 @@ TEST(Zip, AnArchiveInMemoryReadsBackInOrderAndLeavesNoFile) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform::zip_memoire_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ZipMemoire, AnArchiveInMemoryReadsBackWithItsEntryFacts) {
+  auto a = ArchiveZipEcriture::CreerEnMemoire();
+  ASSERT_TRUE(a);
+  ASSERT_TRUE(a->AjouterDonnees("d/zeros", std::vector<uint8_t>(300000, 0)));
+  ASSERT_TRUE(a->AjouterDonnees("lien", {'x'}));
+  ASSERT_TRUE(a->FixerModeUnix("lien", 0120777));
+  const auto octets = a->FermerEnMemoire();
+  ASSERT_TRUE(octets);
+  auto l = ArchiveZipLecture::OuvrirMemoire(octets->data(), octets->size());
+  ASSERT_TRUE(l);
+  const auto infos = l->InfosEntrees();
+  ASSERT_EQ(infos.size(), 2u);
+  EXPECT_EQ(infos[0].Nom, "d/zeros");
+  EXPECT_EQ(infos[0].Taille, 300000u);
+  EXPECT_LT(infos[0].TailleCompressee, 10000u);
+  EXPECT_FALSE(infos[0].EstSpecial);
+  EXPECT_TRUE(infos[1].EstSpecial);
+  EXPECT_FALSE(ArchiveZipLecture::OuvrirMemoire("pas une archive", 15));
+}
+
+TEST(ZipMemoire, ExtractionCountsTheBytesAndStaysBeneathItsFolder) {
+  const fs::path dossier = fs::temp_directory_path() / ("quorvel_zip_sous_" + std::to_string(::getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier / "dest");
+  auto a = ArchiveZipEcriture::CreerEnMemoire();
+  ASSERT_TRUE(a->AjouterDonnees("e", std::vector<uint8_t>(5000, 'a')));
+  const auto octets = a->FermerEnMemoire();
+  ASSERT_TRUE(octets);
+  auto l = ArchiveZipLecture::OuvrirMemoire(octets->data(), octets->size());
+  std::string raison;
+  int fd = CreerFichierSousDossier(dossier / "dest", {"a", "b", "f.txt"}, 0644, &raison);
+  ASSERT_GE(fd, 0) << raison;
+  uint64_t ecrits = 0;
+  EXPECT_EQ(l->ExtraireVers(0, fd, 10000, ecrits), ArchiveZipLecture::Extraction::Ok);
+  EXPECT_EQ(ecrits, 5000u);
+  ::close(fd);
+  EXPECT_EQ(fs::file_size(dossier / "dest" / "a" / "b" / "f.txt"), 5000u);
+  fd = CreerFichierSousDossier(dossier / "dest", {"g"}, 0644);
+  EXPECT_EQ(l->ExtraireVers(0, fd, 100, ecrits), ArchiveZipLecture::Extraction::TropGrande);
+  ::close(fd);
+  // A link below the folder, to a folder or to a file, is never gone through.
+  fs::create_directories(dossier / "dehors");
+  fs::create_directory_symlink(dossier / "dehors", dossier / "dest" / "lien");
+  fs::create_symlink(dossier / "dehors" / "x", dossier / "dest" / "lienfichier");
+  EXPECT_LT(CreerFichierSousDossier(dossier / "dest", {"lien", "x"}, 0644), 0);
+  EXPECT_LT(CreerFichierSousDossier(dossier / "dest", {"lienfichier"}, 0644), 0);
+  EXPECT_LT(CreerFichierSousDossier(dossier / "dest", {"..", "x"}, 0644), 0);
+  EXPECT_TRUE(fs::is_empty(dossier / "dehors"));
+  fs::remove_all(dossier);
+}
+
+TEST(ZipMemoire, APrivateArchiveHasMode0600) {
+  const fs::path f = fs::temp_directory_path() / ("quorvel_zip_prive_" + std::to_string(::getpid()) + ".zip");
+  fs::remove(f);
+  auto a = ArchiveZipEcriture::Creer(f, nullptr, true);
+  ASSERT_TRUE(a);
+  ASSERT_TRUE(a->AjouterDonnees("e", {1, 2}));
+  ASSERT_TRUE(a->Fermer());
+  EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove(f);
+}
+
+}  // namespace
+}  // namespace platform::zip_memoire_test

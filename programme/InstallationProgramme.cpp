@@ -8,6 +8,7 @@
 #include "app/OptionsApplicationServeurHttp.h"
 #include "app/ParametresApplication.h"
 #include "app/ServeurHttpVelmare.h"
+#include "basefiles/ArchivesBase.h"
 #include "basefiles/CorrectionsApresChargement.h"
 #include "basefiles/GestionnaireFichier.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
@@ -314,6 +315,7 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
     return basefiles::EnregistrerGestionnaireFichier(application.Environnement().RepertoireDonnees);
   });
   application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
+  application.FEnregistrementsExtensions.push_back(basefiles::EnregistrerArchivesHebergement);
   application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
     return EnregistrerLocalisationPhotos(application.Environnement().RepertoireDonnees);
   });

@@ -28,6 +28,7 @@
 #include "services/product/ImplServiceVlq_Eleve.h"
 #include "services/product/ImplServiceVlq_Entreprise.h"
 #include "services/product/ImplServiceVlq_Evaluation.h"
+#include "services/product/ImplServiceVlq_FichiersHebergement.h"
 #include "services/product/ImplServiceVlq_Filiere.h"
 #include "services/product/ImplServiceVlq_Groupe.h"
 #include "services/product/ImplServiceVlq_Historique.h"
@@ -256,7 +257,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceMessagesALire", &Creer<TServiceMessagesALire>},
     {u"TServiceRozozUva", &Creer<TServiceRozozUva>},
     {u"TServiceImportBrisquet", nullptr},
-    {u"TServiceFichiersHebergement", nullptr},
+    {u"TServiceFichiersHebergement", &Creer<TServiceFichiersHebergement>},
 };
 
 constexpr TEntreeRegistre kServicesLocauxClientVlq[] = {

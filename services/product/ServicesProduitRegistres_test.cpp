@@ -82,11 +82,11 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceSuiviAbsenceRetard", u"TServiceSuiviStage", u"TServiceSymptomeMedical", u"TServiceTelephoneEleve",
       u"TServiceTravailAFaire", u"TServiceTypeDeStage",
       u"TServicePhotos", u"TServiceMessagesALire",
-      u"TServiceRozozUva"};
+      u"TServiceRozozUva", u"TServiceFichiersHebergement"};
   EXPECT_EQ(crees, attendus);
   EXPECT_EQ(crees.size() + attente.size(), 143u);
   EXPECT_EQ(attente.front(), u"TServiceImportBrisquet");
-  EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
+  EXPECT_EQ(attente.back(), u"TServiceImportBrisquet");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   String creesTexte = u"créés : ";
   for (size_t i = 0; i < attendus.size(); ++i) creesTexte += (i ? u", " : u"") + attendus[i];
@@ -120,7 +120,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_TRUE(shared::LignesVieScolaireAnneeInstallees());
   for (const core::TGUID& g :
        {model::contracts::IServiceCategorieCahierDeTexte::IID, model::contracts::IServicePublicationSurInternet::IID,
-        model::contracts::IServiceMessagesALire::IID, model::contracts::IServiceRozozUva::IID})
+        model::contracts::IServiceMessagesALire::IID, model::contracts::IServiceRozozUva::IID,
+        model::contracts::IServiceFichiersHebergement::IID, model::contracts::IServiceFichiersHebergementServeur::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   for (const core::TGUID& g :
        {model::contracts::IServiceRelationNiveauPeriodeNotation::IID, model::contracts::IServiceMaquetteReleve::IID,
@@ -220,8 +221,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // documents and answers, and the usage statistics; then the three diary
   // services and the three document services with their two downloads; then
   // the twelve of the internships; then the nine of the students' guidance
-  // and its reference frame (195 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 237u);
+  // and its reference frame (195 before them); then the hosted-files
+  // service's two.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 239u);
 }
 
 TEST_F(Registres, TheWebServerAloneRunsTheExternalFilesServiceAndOnlyLocally) {
