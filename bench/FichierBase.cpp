@@ -10,6 +10,7 @@
 
 #include "core/DescriptionTypesMacros.h"
 #include "core/PlanArticle.h"
+#include "bench/TableBloc.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/Texte.h"
 
@@ -64,27 +65,8 @@ class TTableBanc : public jouet::TTableJouet {
 
 // The same bytes as one opaque block per table: what the file layer costs
 // without the per-field encoding of the records.
-std::map<String, std::vector<uint8_t>>& Blocs() {
-  static std::map<String, std::vector<uint8_t>> m;
-  return m;
-}
-class TTableBloc : public jouet::TTableJouet {
- public:
-  using TTableJouet::TTableJouet;
-  void LireContenu(core::IFormatter* F, TRef<core::IErreur>&) override {
-    Integer n = 0;
-    F->ReadInteger(n);
-    if (n < 0 || n > F->GetStream()->Restant()) throw core::EReadError();
-    auto& b = Blocs()[NomDonnee()];
-    b.resize(static_cast<size_t>(n));
-    F->ReadBuffer(b.data(), n);
-  }
-  void EcrireContenu(core::IFormatter* F, TRef<core::IErreur>&) override {
-    auto& b = Blocs()[NomDonnee()];
-    F->WriteInteger(static_cast<Integer>(b.size()));
-    F->WriteBuffer(b.data(), static_cast<Integer>(b.size()));
-  }
-};
+using bench::Blocs;
+using bench::TTableBloc;
 
 template <class T>
 class TBaseBancDe : public jouet::TBaseJouet {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "basefiles/GestionnaireFichier.h"
+#include "bench/TableBloc.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
@@ -26,28 +27,8 @@ using core::String;
 
 constexpr int64_t kTaille = 40 * 1000 * 1000;
 
-std::map<String, std::vector<uint8_t>>& Blocs() {
-  static std::map<String, std::vector<uint8_t>> m;
-  return m;
-}
-
-class TTableBloc : public jouet::TTableJouet {
- public:
-  using TTableJouet::TTableJouet;
-  void LireContenu(core::IFormatter* F, TRef<core::IErreur>&) override {
-    Integer n = 0;
-    F->ReadInteger(n);
-    if (n < 0 || n > F->GetStream()->Restant()) throw core::EReadError();
-    auto& b = Blocs()[NomDonnee()];
-    b.resize(static_cast<size_t>(n));
-    F->ReadBuffer(b.data(), n);
-  }
-  void EcrireContenu(core::IFormatter* F, TRef<core::IErreur>&) override {
-    auto& b = Blocs()[NomDonnee()];
-    F->WriteInteger(static_cast<Integer>(b.size()));
-    F->WriteBuffer(b.data(), static_cast<Integer>(b.size()));
-  }
-};
+using bench::Blocs;
+using bench::TTableBloc;
 
 class TBaseBlocs : public jouet::TBaseJouet {
  protected:
