@@ -99,6 +99,13 @@ TObjetsLigne ResoudreLigne(TBaseXiVlq& B, const TypeAffichageService& L, bool AA
   return o;
 }
 
+// The parent service of a row's service: the service itself for a root,
+// which may hold no parent ident at all (the demo school's roots do not).
+Cardinal ServicePere(TBaseXiVlq& B, Cardinal AService) {
+  const Cardinal pere = B.XiService()->GetNumeroPere(AService);
+  return pere != 0 ? pere : AService;
+}
+
 TypeInfosMetaMatiere InfosMetaMatiere(TBaseXiVlq& B, Cardinal AMeta) {
   TypeInfosMetaMatiere r;
   r.NumeroMMatiere = AMeta;
@@ -401,7 +408,7 @@ void AjouterLigneResultatClasse(const TypeAffichageService& ALigne, TXiResultatI
   TypeResultatClasse& r = ATable.ArticleCourant;
 
   const auto ajouterService = [&](TypeInfosMatiere& AMatiere) {
-    const Cardinal pere = b->XiService()->GetNumeroPere(ALigne.NumeroService);
+    const Cardinal pere = ServicePere(*b, ALigne.NumeroService);
     if (std::any_of(AMatiere.InfosServicesClasses.begin(), AMatiere.InfosServicesClasses.end(),
                     [&](const TypeInfosServiceClasse& s) { return s.NumeroServiceCl == pere; }))
       return;
@@ -548,7 +555,7 @@ void AjouterLigneResultatEleve(const TypeAffichageService& ALigne, TXiResultatIm
   TypeResultatEleve& r = ATable.ArticleCourant;
 
   TypeInfosServiceEleve s;
-  s.NumeroServiceEl = b->XiService()->GetNumeroPere(ALigne.NumeroService);
+  s.NumeroServiceEl = ServicePere(*b, ALigne.NumeroService);
   if (const auto* pere = b->XiService()->Lire(s.NumeroServiceEl))
     if (const auto* m = b->XiMatiere()->Lire(pere->NumeroMatiere)) s.NomService = m->Libelle;
   const TypeGenreNotation genre = TContextePeriodeNotation::Courant().GenreNotationCourant;

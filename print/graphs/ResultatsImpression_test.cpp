@@ -502,6 +502,34 @@ TEST_F(ResultatsImpression, RowsNamingGoneRowsAreSkippedAndJournalled) {
   EXPECT_EQ(profs.NombreArticles(), 0u);
 }
 
+// A root service may hold no parent ident at all: it stands as its own parent
+// in both tables, and its selected students are still listed.
+TEST_F(ResultatsImpression, ARootServiceWithoutParentIdentIsItsOwnParent) {
+  const Cardinal s = Service(Maths, ClasseA, 0, Prof);
+  auto service = *Base->XiService()->Lire(s);
+  service.IdentServicePere = 0;
+  Base->XiService()->ModifierCS(s, service);
+  ASSERT_EQ(Base->XiService()->GetNumeroPere(s), 0u);
+  Notes(s, kJourT1, {{Eleves[0], N(9)}, {Eleves[1], N(13)}});
+
+  auto& classes = RecreerTableResultatsClasses();
+  AjouterLigneResultatClasse(LigneDe(s), classes, Indices({Eleves[1], Eleves[0]}));
+  const TypeResultatClasse rc = LireMeta(classes, classes.Index1, Sciences);
+  const auto& sc = rc.InfosRessources.at(0).InfosMatieres.at(0).InfosServicesClasses.at(0);
+  EXPECT_EQ(sc.NumeroServiceCl, s);
+  ASSERT_EQ(sc.InfosEleves.size(), 2u);
+  EXPECT_EQ(sc.InfosEleves[0].MoyenneEleve, N(13));
+  EXPECT_EQ(sc.InfosEleves[1].MoyenneEleve, N(9));
+
+  auto& eleves = RecreerTableResultatsEleves();
+  Base->XiEleve()->AccederParNumero(Eleves[0]);
+  AjouterLigneResultatEleve(LigneDe(s), eleves);
+  const TypeResultatEleve re = LireMeta(eleves, eleves.Index1, Sciences);
+  ASSERT_EQ(re.InfosServicesEleves.size(), 1u);
+  EXPECT_EQ(re.InfosServicesEleves[0].NumeroServiceEl, s);
+  EXPECT_EQ(re.InfosServicesEleves[0].NomService, u"Maths");
+}
+
 TEST_F(ResultatsImpression, TheStudentTableGivesOneAveragePerPeriodOfTheKindInForce) {
   const Cardinal s = Service(Maths, ClasseA, 0, Prof);
   Notes(s, kJourT1, {{Eleves[0], N(12)}});
