@@ -42,13 +42,6 @@ constexpr Integer kTailleMorceau = 400;
 class RouteArchives : public TRouteEnProcessus {
  protected:
   RouteArchives() : TRouteEnProcessus("/tmp/route-archives-XXXXXX") {}
-
-  template <class I>
-  core::TRef<I> ServiceWeb() {
-    auto* liste = XiWeb()->ListeProxies();
-    if (!liste || liste == &FBanc->Serveur().ServicesBase()) return {};
-    return mc::Acceder<I>(*liste);
-  }
 };
 
 // Another hosting of the same base: a copy of the base file in a folder of
@@ -98,8 +91,11 @@ TEST_F(RouteArchives, ACompleteArchiveDownloadedInPiecesIsUploadedToAnotherHosti
   for (const auto& f : fs::directory_iterator(original.parent_path()))
     if (f.is_regular_file() && f.path().stem() == original.stem()) fs::copy_file(f.path(), ailleurs / f.path().filename());
 
-  const auto telechargement = ServiceWeb<mc::IServiceFichiersHebergementServeur>();
-  ASSERT_TRUE(telechargement) << "the web server's remote proxies";
+  // The web server's remote proxies, not the database server's own list.
+  auto* proxies = XiWeb()->ListeProxies();
+  ASSERT_TRUE(proxies && proxies != &serveur.ServicesBase());
+  const auto telechargement = mc::Acceder<mc::IServiceFichiersHebergementServeur>(*proxies);
+  ASSERT_TRUE(telechargement);
   // The base alone: no part chosen beside it.
   const auto choix = static_cast<mc::TypeChoixRecuperation>(0);
   std::string archive;
