@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "app/ConfigurationFichierExterne.h"
 #include "basefiles/EssaiArchives_test.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
+#include "model/params/ParametresVLQ_Propriete.h"
+#include "model/queries/BaseXiVlq.h"
+#include "model/queries/EssaiPhotos_test.h"
 #include "services/product/ExceptionFichierExistant.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
@@ -435,6 +439,154 @@ TEST_F(Archives, TheYearChangeArchiveIsWrittenToItsFolderKeepingThePreviousOne) 
   platform::InstallerHorloge(nullptr);
   EXPECT_EQ(Lire(dossier / "SauvegardeAS" / "2027_01_01_02_05.zip"), "ancienne");
   EXPECT_TRUE(platform::ArchiveZipLecture::Ouvrir(zip));
+}
+
+}  // namespace
+}  // namespace basefiles::archives_test
+
+// Against a product base: the identifier checks with a base loaded, and the
+// named photos of the year-change archive.
+namespace basefiles::archives_test {
+namespace {
+
+using model::queries::TBaseXiVlq;
+
+class ArchivesAvecBase : public Archives {
+ protected:
+  void SetUp() override {
+    Archives::SetUp();
+    ASSERT_NE(Base->ParametresPropriete(), nullptr);
+    Base->ParametresPropriete()->SetIdentificateurBase(7);
+  }
+  std::unique_ptr<TBaseXiVlq> Base = TBaseXiVlq::Creer(0);
+};
+
+TEST_F(ArchivesAvecBase, TheIdentifierIsCheckedAgainstTheLoadedBase) {
+  struct Cas {
+    std::string Attributs;
+    std::string Message;  // empty: accepted
+  };
+  const std::string ident = "Le contenu de l'archive ne correspond pas à la base courante";
+  const std::string numero =
+      "Le numéro saisi lors de la génération des fichiers  n'est pas compatible avec votre n° d'hébergement.";
+  for (const Cas& c : std::initializer_list<Cas>{
+           {"NumeroHebergement=\"H42\"", ""},
+           {"IdentificateurBase=\"7\"", ""},
+           {"IdentificateurBase=\"7\" NumeroHebergement=\"H42\"", ""},
+           {"IdentificateurBase=\"8\"", ident},
+           {"IdentificateurBase=\"8\" NumeroHebergement=\"H42\"", ident},
+           {"IdentificateurBase=\"7\" NumeroHebergement=\"H43\"", numero},
+           {"IdentificateurBase=\"sept\"", "'sept' n'est pas une valeur entière correcte"},
+           {"", "Le contenu du fichier est corrompu"}}) {
+    auto flux = Archive(Descriptif(c.Attributs, "<Courriers Emplacement=\"Courrier\"/>"), {{"Courrier/a.doc", "lettre"}});
+    std::error_code ec;
+    const fs::path dest = Dossier / "dest";
+    fs::remove_all(dest, ec);
+    TExtracteurArchiveHebergement x(Base.get());
+    x.SetDestinationLettreType(platform::DepuisChemin(dest));
+    std::string message;
+    try {
+      x.Extraire(flux, false);
+    } catch (const core::EResultat& e) {
+      message = U8(e.Message());
+    }
+    EXPECT_EQ(message, c.Message) << c.Attributs;
+    EXPECT_EQ(x.FNombreExtraits, c.Message.empty() ? 1 : 0) << c.Attributs;
+    EXPECT_EQ(fs::exists(dest / "Courrier" / "a.doc"), c.Message.empty()) << c.Attributs;
+  }
+  // Without a base loaded the identifier is not compared.
+  auto flux = Archive(Descriptif("IdentificateurBase=\"8\"", "<Courriers Emplacement=\"Courrier\"/>"),
+                      {{"Courrier/a.doc", "lettre"}});
+  TExtracteurArchiveHebergement x(nullptr);
+  x.SetDestinationLettreType(platform::DepuisChemin(Dossier / "sansbase"));
+  EXPECT_NO_THROW(x.Extraire(flux, false));
+  EXPECT_EQ(x.FNombreExtraits, 1);
+}
+
+// A JPEG of AOctets bytes exactly: the image's own bytes, then blanks past its end marker.
+std::string JpegDeTaille(uint32_t ALargeur, uint32_t AHauteur, size_t AOctets) {
+  std::string j = platform::EncoderJpeg(std::vector<uint8_t>(size_t{ALargeur} * AHauteur * 3, 90), ALargeur, AHauteur);
+  EXPECT_LE(j.size(), AOctets);
+  j.resize(AOctets, '\0');
+  return j;
+}
+
+std::string Entree(const platform::ArchiveZipLecture& AZip, const std::string& ANom) {
+  const auto d = AZip.Lire(ANom);
+  return d ? std::string(d->begin(), d->end()) : std::string("<absente>");
+}
+
+TEST_F(ArchivesAvecBase, NamedPhotosAreStoredOrReducedByTheirSizeAndOnlyKindsWithPhotosAreListed) {
+  model::queries::essai::TLieuPhotos lieu;
+  Ecrire(Dossier / "base" / "College.vlq", "base");
+  struct Cas {
+    core::Cardinal Ident;
+    uint32_t Largeur, Hauteur;
+    size_t Octets;  // 0: no photo
+    bool Inchangee;  // stored from disk as it is
+  };
+  const std::vector<Cas> cas = {
+      {101, 100, 100, 40960, true},   // at the limit: from disk
+      {102, 100, 100, 40961, false},  // one byte over: reduced even though it fits 300 x 233
+      {103, 600, 800, 0, true},       // large but small in bytes: kept, dimensions and all
+      {104, 0, 0, 0, true},           // no photo
+  };
+  std::map<core::Cardinal, std::string> photos;
+  for (const Cas& c : cas) {
+    model::queries::essai::EleveDIdent(*Base, c.Ident);
+    if (!c.Largeur) continue;
+    const std::string j = c.Octets ? JpegDeTaille(c.Largeur, c.Hauteur, c.Octets)
+                                   : platform::EncoderJpeg(std::vector<uint8_t>(size_t{c.Largeur} * c.Hauteur * 3, 60),
+                                                           c.Largeur, c.Hauteur);
+    ASSERT_LE(c.Octets ? j.size() : 0u, 40961u);
+    if (!c.Octets) ASSERT_LE(j.size(), 40960u);
+    lieu.Deposer(lieu.Fichier("Eleve", c.Ident), j);
+    photos[c.Ident] = j;
+  }
+  core::TMemoryStream flux;
+  TConstructeurArchivePreparationAnneeSuivante constructeur(Base.get(), nullptr, NomBase(), 0);
+  constructeur.LancerConstruction(flux);
+  auto zip = platform::ArchiveZipLecture::OuvrirMemoire(flux.Octets(), static_cast<size_t>(flux.GetSize()));
+  ASSERT_TRUE(zip);
+  std::vector<std::string> entreesPhotos;
+  for (const auto& e : zip->Entrees())
+    if (e.starts_with("0/")) entreesPhotos.push_back(e);
+  std::sort(entreesPhotos.begin(), entreesPhotos.end());
+  EXPECT_EQ(entreesPhotos, (std::vector<std::string>{"0/Eleve/eleve101..jpg", "0/Eleve/eleve102..jpg",
+                                                     "0/Eleve/eleve103..jpg"}));
+  for (const Cas& c : cas) {
+    if (!c.Largeur) continue;
+    const std::string nom = "0/Eleve/eleve" + std::to_string(c.Ident) + "..jpg";
+    const std::string stockee = Entree(*zip, nom);
+    EXPECT_EQ(stockee == photos[c.Ident], c.Inchangee) << nom;
+    EXPECT_LE(stockee.size(), 40960u) << nom;
+    platform::TDimensionsJpeg dim;
+    EXPECT_EQ(platform::VerifierJpeg(stockee, &dim), "") << nom;
+    EXPECT_EQ(std::make_pair(dim.Largeur, dim.Hauteur), std::make_pair(c.Largeur, c.Hauteur)) << nom;
+  }
+  platform::DocumentXml d;
+  ASSERT_TRUE(d.ChargerUtf8(Entree(*zip, "ContenuArchive.xml")).Ok);
+  const platform::NoeudXml p = d.Racine().Enfant(u"Photos");
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p.AttributOu(u"Delimiteur", u""), u".");
+  ASSERT_TRUE(p.Enfant(u"Eleve"));
+  EXPECT_EQ(p.Enfant(u"Eleve").AttributOu(u"Emplacement", u""), u"0\\Eleve");
+  EXPECT_EQ(p.Enfant(u"Eleve").AttributOu(u"Nomenclature", u""), u"Nom;Prenom");
+  EXPECT_FALSE(p.Enfant(u"Professeur"));
+  EXPECT_FALSE(p.Enfant(u"Personnel"));
+
+  // Without any photo left, no "Photos" element at all.
+  fs::remove_all(lieu.Racine / "0");
+  core::TMemoryStream sans;
+  TConstructeurArchivePreparationAnneeSuivante c2(Base.get(), nullptr, NomBase(), 0);
+  c2.LancerConstruction(sans);
+  auto zip2 = platform::ArchiveZipLecture::OuvrirMemoire(sans.Octets(), static_cast<size_t>(sans.GetSize()));
+  ASSERT_TRUE(zip2);
+  platform::DocumentXml d2;
+  ASSERT_TRUE(d2.ChargerUtf8(Entree(*zip2, "ContenuArchive.xml")).Ok);
+  EXPECT_TRUE(d2.Racine());
+  EXPECT_FALSE(d2.Racine().Enfant(u"Photos"));
+  EXPECT_EQ(d2.Racine().Enfant(u"Base").AttributOu(u"Identificateur", u""), u"7");
 }
 
 }  // namespace
