@@ -138,9 +138,9 @@ TEST_F(ImprimableGraphe, HeaderLinesAreWrittenInBoldAboveTheGraphsOfEachPage) {
 TEST_F(ImprimableGraphe, TheReportShowsItsProgressOverTheGraphsAndTakesItsDefaults) {
   core::TKxMerePatienceSansEcran* fenetre = nullptr;
   core::InstallerFabriqueProgression([&](const String& ATitre, const core::TKxPatienceOptions& AOptions) {
-    auto* f = new core::TKxMerePatienceSansEcran(ATitre, AOptions);
-    fenetre = f;
-    return core::TRef<core::IProgression>(f);
+    auto f = core::CreerRef<core::TKxMerePatienceSansEcran>(ATitre, AOptions);
+    fenetre = f.Get();
+    return core::TRef<core::IProgression>(f.Get());
   });
   app::OptionsApplicationImpression().TraceCadre = true;
   TRapportEssai e;
