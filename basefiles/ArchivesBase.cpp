@@ -311,15 +311,24 @@ int TCompresseurAbZipper::AjouterFichiersAvecFiltre(const String& ARepertoire, c
     fichiers.push_back(it->path());
   }
   std::sort(fichiers.begin(), fichiers.end());
+  if (FProgression) FProgression->SetValeurMax(static_cast<Cardinal>(fichiers.size()));
   int ajoutes = 0;
   for (const fs::path& f : fichiers) {
     const String nom = platform::DepuisChemin(f);
     if (AjouterFichier(nom, AAvecBaseDirectory, nom)) {
       ++ajoutes;
       ++FNombreFichiersArchives;
+      if (FProgression) FProgression->Progresser(1);
     }
   }
   return ajoutes;
+}
+
+void TCompresseurAbZipper::SetProgression(core::TRef<core::IProgression> AProgression) {
+  FProgression = std::move(AProgression);
+  if (!FProgression) return;
+  FProgression->SetValeurMin(0);
+  FProgression->SetValeur(0);
 }
 
 // ---- descriptor ---------------------------------------------------------------------
@@ -710,17 +719,22 @@ TConstructeurArchive::TConstructeurArchive()
 
 TConstructeurArchive::~TConstructeurArchive() = default;
 
-void TConstructeurArchive::LancerConstruction(const String& ANomFichierZIP) {
+void TConstructeurArchive::LancerConstruction(const String& ANomFichierZIP, core::TRef<core::IProgression> AProgression) {
   std::error_code e;
   fs::remove(platform::VersChemin(ANomFichierZIP), e);
-  Construire(ANomFichierZIP, nullptr);
+  Construire(ANomFichierZIP, nullptr, std::move(AProgression));
 }
 
-void TConstructeurArchive::LancerConstruction(core::TStream& AStreamArchive) { Construire({}, &AStreamArchive); }
+void TConstructeurArchive::LancerConstruction(core::TStream& AStreamArchive, const String& ANomFichierZIP,
+                                              core::TRef<core::IProgression> AProgression) {
+  Construire(ANomFichierZIP, ANomFichierZIP.empty() ? &AStreamArchive : nullptr, std::move(AProgression));
+}
 
-void TConstructeurArchive::Construire(const String& ANomFichierZIP, core::TStream* AStream) {
+void TConstructeurArchive::Construire(const String& ANomFichierZIP, core::TStream* AStream,
+                                      core::TRef<core::IProgression> AProgression) {
   TCompresseurAbZipperVlq compresseur(FAbZipper.get());
   compresseur.FPrive = FAvecBase;
+  compresseur.SetProgression(std::move(AProgression));
   struct TCompte {
     TConstructeurArchive* C;
     TCompresseurAbZipper* Z;

@@ -22,7 +22,9 @@
 #include "core/Flux.h"
 #include "core/FluxSerialisable.h"
 #include "core/InterfacesApplication.h"
+#include "core/Progression.h"
 #include "core/Resultat.h"
+#include "model/contracts/ChoixRecuperation.h"
 #include "objectdb/CompresseurZip.h"
 #include "platform/Xml.h"
 #include "platform/Zip.h"
@@ -146,6 +148,9 @@ class TCompresseurAbZipper : public objectdb::TCompresseurZip {
   // The files of the folder and its sub-folders matching the filter ("*.*",
   // or "*.ext" ignoring case); the number added.
   int AjouterFichiersAvecFiltre(const String& ARepertoire, const String& AFiltre, bool AAvecBaseDirectory);
+  // The indicator the folder walks feed (maximum: the files found; one step
+  // per file added); a set one starts at 0.
+  void SetProgression(core::TRef<core::IProgression> AProgression);
 
   String FBaseDirectory;
   int FNombreFichiersArchives = 0;
@@ -154,6 +159,7 @@ class TCompresseurAbZipper : public objectdb::TCompresseurZip {
 
  protected:
   TKxAbZipper* FZipper;  // not owned
+  core::TRef<core::IProgression> FProgression;
   std::string NomEntree(const String& ANomFichier, bool AAvecBaseDirectory) const;
 };
 
@@ -181,10 +187,9 @@ struct TNoeudDescriptif {
 
 class TExtracteurArchive;
 
-struct TChoixRecuperation {
-  bool AvecPhotos = false, AvecLettresType = false, AvecCourriersArchives = false, AvecDocumentsJoints = false,
-       AvecInternetCategorie = false, AvecJournalEvt = false;
-};
+// What a complete archive carries beside the base, as the hosted-files
+// service receives it.
+using TChoixRecuperation = model::contracts::TypeChoixRecuperation;
 
 class TEmplacementAArchiver {
  public:
@@ -337,14 +342,16 @@ class TConstructeurArchive {
   TConstructeurArchive();
   virtual ~TConstructeurArchive();
   // Removes the file when it exists, then builds into it.
-  void LancerConstruction(const String& ANomFichierZIP);
-  void LancerConstruction(core::TStream& AStreamArchive);
+  void LancerConstruction(const String& ANomFichierZIP, core::TRef<core::IProgression> AProgression = {});
+  // Into the named file when one is given, else into the stream.
+  void LancerConstruction(core::TStream& AStreamArchive, const String& ANomFichierZIP = {},
+                          core::TRef<core::IProgression> AProgression = {});
   TNoeudDescriptif& Descriptif() { return FDescriptifArchive; }
   int NombreFichiersArchives() const { return FNombreFichiersArchives; }
   const std::vector<std::unique_ptr<TEmplacementAArchiver>>& Emplacements() const { return FListeAArchiver; }
 
  protected:
-  void Construire(const String& ANomFichierZIP, core::TStream* AStream);
+  void Construire(const String& ANomFichierZIP, core::TStream* AStream, core::TRef<core::IProgression> AProgression);
   std::unique_ptr<TKxAbZipper> FAbZipper;
   int FNombreFichiersArchives = 0;
   TNoeudDescriptif FDescriptifArchive;

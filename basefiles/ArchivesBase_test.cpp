@@ -81,13 +81,13 @@ class Archives : public ::testing::Test {
   }
   String NomBase() const { return platform::DepuisChemin(Dossier / "base" / "College.vlq"); }
   // A complete archive of a one-file base with the letter templates.
-  core::TMemoryStream ArchiveAvecLettres() {
+  core::TMemoryStream ArchiveAvecLettres(core::TRef<core::IProgression> AProgression = {}, const String& ANomFichier = {}) {
     Ecrire(Dossier / "base" / "College.vlq", "base");
     TChoixRecuperation choix;
     choix.AvecLettresType = true;
     core::TMemoryStream flux;
     TConstructeurArchiveBaseComplete c(nullptr, nullptr, choix, NomBase());
-    c.LancerConstruction(flux);
+    c.LancerConstruction(flux, ANomFichier, std::move(AProgression));
     return flux;
   }
 
@@ -210,6 +210,29 @@ TEST_F(Archives, ALinkInTheLettersFolderIsNotFollowed) {
   EXPECT_EQ(entrees, (std::vector<std::string>{"College.vlq", "ContenuArchive.xml", "Courrier/modele.doc"}));
   const auto d = l->Lire("ContenuArchive.xml");
   EXPECT_NE(std::string(d->begin(), d->end()).find("    <Courriers Emplacement=\"Courrier\"/>"), std::string::npos);
+}
+
+// The indicator restarts at 0 and steps once per file a folder walk adds;
+// a named file takes the archive in place of the stream.
+TEST_F(Archives, TheProgressFollowsTheFilesOfAFolderWalk) {
+  const fs::path courriers = Dossier / "racines" / "COURRIER" / "Courrier";
+  Ecrire(courriers / "a.doc", "a");
+  Ecrire(courriers / "Modele" / "b.doc", "b");
+  Ecrire(courriers / "c.doc", "c");
+  fs::create_symlink(courriers / "a.doc", courriers / "lien.doc");
+  auto p = core::CreerRef<core::TKxMerePatienceSansEcran>(u"Archive", core::kOptionsPatienceParDefaut);
+  p->SetValeurMax(100);
+  p->SetValeur(50);
+  p->SetValeurMin(10);
+  const fs::path zip = Dossier / "progression.zip";
+  core::TMemoryStream flux = ArchiveAvecLettres(p, platform::DepuisChemin(zip));
+  EXPECT_EQ(p->ValeurMin(), 0u);
+  EXPECT_EQ(p->ValeurMax(), 3u);
+  EXPECT_EQ(p->Valeur(), 3u);
+  EXPECT_EQ(flux.GetSize(), 0);
+  auto l = platform::ArchiveZipLecture::Ouvrir(zip);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->Entrees().size(), 5u);
 }
 
 TEST(PhotosArchive, TheReductionRunsOnlyWhileTheSizeIsTooBig) {

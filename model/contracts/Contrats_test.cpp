@@ -333,33 +333,19 @@ TEST_F(AccesseursTest, AnImplementationWithoutTheContractIsRefusedEvenIfTheProxy
   EXPECT_FALSE(service->Supprimer(1));
 }
 
-// A contract with operations the schema leaves undescribed: their slots stay and
-// the call raises, naming the contract and the operation.
-class TFichiersHebergementEssai : public core::TObjetInterfacable, public virtual IServiceFichiersHebergementServeur {
- public:
-  TFichiersHebergementEssai() : core::TObjetInterfacable(true) {}
-  core::TRef<core::IResultat> TelechargerArchiveBase(TypeChoixRecuperation, core::Integer,
-                                                     core::TPossede<core::TFluxSerialisable>&, core::Integer&) override {
-    return {};
-  }
-  core::TRef<core::IResultat> TelechargerZipPreparationAnneeSuivante(core::Integer, core::TPossede<core::TFluxSerialisable>&,
-                                                                     core::Integer&) override {
-    return {};
-  }
-};
-
-TEST_F(AccesseursTest, ANullObjectGivesNullAndAnIncompleteOperationRaises) {
+// The hosted-files contract, described whole: its two procedures take their
+// slots after the two functions, and a null object gives a null service.
+TEST_F(AccesseursTest, ANullObjectGivesNullAndTheHostedFilesProceduresAreDescribed) {
   EXPECT_FALSE(ConvertirService<IServiceCivilite>(core::TRef<core::IInterface>()));
-  auto service = core::CreerRef<TFichiersHebergementEssai>();
-  try {
-    service->FabriquerZipV16Obsolete(OperationIncomplete{});
-    ADD_FAILURE();
-  } catch (const EOperationIncomplete& e) {
-    EXPECT_STREQ(e.what(), "Opération non décrite: IServiceFichiersHebergementServeur.FabriquerZipV16Obsolete");
-  }
-  auto& op = Operation("IServiceFichiersHebergementServeur", "FabriquerZipV16Obsolete");
-  EXPECT_TRUE(op.Incomplete);
-  EXPECT_EQ(op.NombreParametres, 0u);
+  auto& obsolete = Operation("IServiceFichiersHebergementServeur", "FabriquerZipV16Obsolete");
+  EXPECT_FALSE(obsolete.Incomplete);
+  EXPECT_EQ(obsolete.NombreParametres, 0u);
+  auto& preparation = Operation("IServiceFichiersHebergementServeur", "FabriquerZipPreparationAnneeSuivante");
+  EXPECT_FALSE(preparation.Incomplete);
+  EXPECT_EQ(preparation.NombreParametres, 1u);
+  auto& telecharger = Operation("IServiceFichiersHebergementServeur", "TelechargerArchiveBase");
+  EXPECT_FALSE(telecharger.Incomplete);
+  EXPECT_EQ(sizeof(TypeChoixRecuperation), 6u);
 }
 
 // ---- The schema against its second transcription ------------------------------
@@ -540,6 +526,26 @@ TEST_F(GenerateurTest, NullServicesFollowTheParentAndLeaveIncompleteOperations) 
         "struct TServiceBNul : TServiceANul, virtual IServiceB {\n  void Vider() override {}\n};\n"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   EXPECT_EQ(texte.find("Creer"), std::string::npos) << texte;
+
+  // The interface keeps the slot as a raising method, and the descriptor
+  // marks the operation incomplete with no parameter.
+  std::ifstream entete(dossier / "model/contracts/Contrats.h");
+  std::string interfaces((std::istreambuf_iterator<char>(entete)), std::istreambuf_iterator<char>());
+  EXPECT_NE(interfaces.find("Creer(const OperationIncomplete&) {\n    LeverOperationIncomplete(\"IServiceA\", \"Creer\");"),
+            std::string::npos)
+      << interfaces;
+  std::ifstream descripteurs(dossier / "model/contracts/ContratsGeneres.cpp");
+  std::string desc((std::istreambuf_iterator<char>(descripteurs)), std::istreambuf_iterator<char>());
+  const auto creer = desc.find("{\"Creer\",");
+  ASSERT_NE(creer, std::string::npos) << desc.substr(0, 2000);
+  const std::string ligne = desc.substr(creer, desc.find('}', creer) - creer);
+  EXPECT_NE(ligne.find(", 0, TypeOperation::FonctionResultat, true"), std::string::npos) << ligne;
+  try {
+    LeverOperationIncomplete("IServiceA", "Creer");
+    ADD_FAILURE();
+  } catch (const EOperationIncomplete& e) {
+    EXPECT_STREQ(e.what(), "Opération non décrite: IServiceA.Creer");
+  }
 }
 
 }  // namespace

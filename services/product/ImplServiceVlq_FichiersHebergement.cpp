@@ -38,18 +38,6 @@ TRef<IArchivesHebergement> TServiceFichiersHebergement::Archives() const {
   return a;
 }
 
-TChoixArchiveHebergement TServiceFichiersHebergement::ChoixDepuisContrat(contrats::TypeChoixRecuperation AChoix) {
-  const auto b = static_cast<uint8_t>(AChoix);
-  TChoixArchiveHebergement c;
-  c.AvecPhotos = b & 1;
-  c.AvecLettresType = b & 2;
-  c.AvecCourriersArchives = b & 4;
-  c.AvecDocumentsJoints = b & 8;
-  c.AvecInternetCategorie = b & 16;
-  c.AvecJournalEvt = b & 32;
-  return c;
-}
-
 void TServiceFichiersHebergement::LibererTransfert() {
   FFluxComplet = {};
   FPosition = FTailleParEnvoi = 0;
@@ -162,9 +150,9 @@ TRef<core::IResultat> TServiceFichiersHebergement::Telecharger(bool APreparation
 }
 
 TRef<core::IResultat> TServiceFichiersHebergement::TelechargerArchiveBase(
-    contrats::TypeChoixRecuperation AChoixRecuperation, Integer ATailleParEnvoi,
+    const contrats::TypeChoixRecuperation& AChoixRecuperation, Integer ATailleParEnvoi,
     core::TPossede<core::TFluxSerialisable>& AFluxArchive, Integer& ATailleTotale) {
-  return Telecharger(false, ChoixDepuisContrat(AChoixRecuperation), ATailleParEnvoi, AFluxArchive, ATailleTotale);
+  return Telecharger(false, AChoixRecuperation, ATailleParEnvoi, AFluxArchive, ATailleTotale);
 }
 
 TRef<core::IResultat> TServiceFichiersHebergement::TelechargerZipPreparationAnneeSuivante(

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "model/contracts/ChoixRecuperation.h"
 #include "model/contracts/Contrats.h"
 #include "services/product/LignesContrats.h"
 
@@ -28,10 +29,7 @@ using core::Integer;
 using core::TRef;
 
 // The six parts a complete archive may carry beside the base.
-struct TChoixArchiveHebergement {
-  bool AvecPhotos = false, AvecLettresType = false, AvecCourriersArchives = false, AvecDocumentsJoints = false,
-       AvecInternetCategorie = false, AvecJournalEvt = false;
-};
+using TChoixArchiveHebergement = model::contracts::TypeChoixRecuperation;
 
 struct IArchivesHebergement : virtual core::IInterface {
   static constexpr TGUID IID = core::GuidDe("{8C4B2E71-5A3D-4F09-B6E2-1D7A9C3F5B84}");
@@ -57,19 +55,14 @@ class TServiceFichiersHebergement : public TServiceVlqDe<model::contracts::IServ
   TRef<core::IResultat> RecupererFichier(core::TFluxSerialisable* AFluxArchive, Integer& ANombreExtraits) override;
   TRef<core::IResultat> RecupererFichierParMorceaux(core::TFluxSerialisable* AStreamAEnvoyer, Integer APosition,
                                                     Integer ATailleTotale, Integer& ANombreExtraits) override;
-  TRef<core::IResultat> TelechargerArchiveBase(model::contracts::TypeChoixRecuperation AChoixRecuperation,
+  TRef<core::IResultat> TelechargerArchiveBase(const model::contracts::TypeChoixRecuperation& AChoixRecuperation,
                                                Integer ATailleParEnvoi, core::TPossede<core::TFluxSerialisable>& AFluxArchive,
                                                Integer& ATailleTotale) override;
   TRef<core::IResultat> TelechargerZipPreparationAnneeSuivante(Integer ATailleParEnvoi,
                                                                core::TPossede<core::TFluxSerialisable>& AFluxArchive,
                                                                Integer& ATailleTotale) override;
-  // Not described by the contract yet: reachable in process only.
-  void FabriquerZipV16Obsolete();
-  void FabriquerZipPreparationAnneeSuivante(bool AForcerEcrasement);
-
-  // The contract's choice byte: bit 0 photos, 1 letter templates, 2 archived
-  // mail, 3 attached documents, 4 web categories, 5 event journal.
-  static TChoixArchiveHebergement ChoixDepuisContrat(model::contracts::TypeChoixRecuperation AChoix);
+  void FabriquerZipV16Obsolete() override;
+  void FabriquerZipPreparationAnneeSuivante(bool AForcerEcrasement) override;
 
  protected:
   void DefinirProxies() override;

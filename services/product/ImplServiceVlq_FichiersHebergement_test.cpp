@@ -67,6 +67,12 @@ core::TPossede<core::TFluxSerialisable> Flux(const std::string& AOctets) {
   return f;
 }
 
+mc::TypeChoixRecuperation ChoixPhotosEtDocuments() {
+  mc::TypeChoixRecuperation c;
+  c.AvecPhotos = c.AvecDocumentsJoints = true;
+  return c;
+}
+
 class FichiersHebergement : public ::testing::Test {
  protected:
   FichiersHebergement() {
@@ -86,7 +92,7 @@ TEST_F(FichiersHebergement, ADownloadComesInPiecesAndTheLastReleasesTheArchive) 
   core::Integer total = 0;
   std::string recu;
   for (int attendu : {400, 400, 200}) {
-    EXPECT_FALSE(S.TelechargerArchiveBase(mc::TypeChoixRecuperation(1 | 8), recu.empty() ? 400 : 0, morceau, total));
+    EXPECT_FALSE(S.TelechargerArchiveBase(ChoixPhotosEtDocuments(), recu.empty() ? 400 : 0, morceau, total));
     ASSERT_TRUE(morceau);
     EXPECT_EQ(morceau->GetSize(), attendu);
     EXPECT_EQ(total, 1000);
@@ -98,7 +104,7 @@ TEST_F(FichiersHebergement, ADownloadComesInPiecesAndTheLastReleasesTheArchive) 
   EXPECT_FALSE(Archives->Choix.AvecLettresType || Archives->Choix.AvecJournalEvt);
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(static_cast<uint8_t>(recu[i]), static_cast<uint8_t>(i * 7));
   // Released: a further piece without a new transfer is an error result.
-  auto r = S.TelechargerArchiveBase(mc::TypeChoixRecuperation(0), 0, morceau, total);
+  auto r = S.TelechargerArchiveBase(mc::TypeChoixRecuperation{}, 0, morceau, total);
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->GetEstUneErreur());
   EXPECT_FALSE(morceau);
@@ -168,7 +174,8 @@ TEST_F(FichiersHebergement, TheObsoleteAndTheYearChangeBuildsAndTheProxies) {
       dynamic_cast<serverlink::TProxyGeneriqueServiceInvocable*>(C.Liste.GetProxy(mc::IServiceFichiersHebergement::IID).Get());
   ASSERT_NE(serveur, nullptr);
   ASSERT_NE(envoi, nullptr);
-  for (const char16_t* op : {u"TelechargerArchiveBase", u"TelechargerZipPreparationAnneeSuivante"})
+  for (const char16_t* op : {u"TelechargerArchiveBase", u"TelechargerZipPreparationAnneeSuivante", u"FabriquerZipV16Obsolete",
+                             u"FabriquerZipPreparationAnneeSuivante"})
     EXPECT_EQ(serveur->GetInfoMethode(op)->AutorisationsSpeciales(), 12) << platform::U8(op);
   EXPECT_EQ(envoi->GetInfoMethode(u"RecupererFichier")->AutorisationsSpeciales(), 0);
   EXPECT_EQ(serveur->GetVisibilite(), 8u);
@@ -179,7 +186,7 @@ TEST_F(FichiersHebergement, WithoutArchiveWorkEveryTransferRaises) {
   core::TSingletonDictionnaireExtensions::SupprimerExtension(IArchivesHebergement::IID);
   core::TPossede<core::TFluxSerialisable> morceau;
   core::Integer total = 0, extraits = 0;
-  EXPECT_THROW(S.TelechargerArchiveBase(mc::TypeChoixRecuperation(0), 10, morceau, total), core::EResultat);
+  EXPECT_THROW(S.TelechargerArchiveBase(mc::TypeChoixRecuperation{}, 10, morceau, total), core::EResultat);
   EXPECT_THROW(S.RecupererFichier(Flux("x").get(), extraits), core::EResultat);
 }
 

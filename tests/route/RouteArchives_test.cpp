@@ -97,7 +97,7 @@ TEST_F(RouteArchives, ACompleteArchiveDownloadedInPiecesIsUploadedToAnotherHosti
   const auto telechargement = mc::Acceder<mc::IServiceFichiersHebergementServeur>(*proxies);
   ASSERT_TRUE(telechargement);
   // The base alone: no part chosen beside it.
-  const auto choix = static_cast<mc::TypeChoixRecuperation>(0);
+  const mc::TypeChoixRecuperation choix{};
   std::string archive;
   std::vector<size_t> morceaux;
   Integer total = -1;
@@ -211,6 +211,21 @@ TEST_F(RouteArchives, ACompleteArchiveDownloadedInPiecesIsUploadedToAnotherHosti
     EXPECT_EQ(U8(e.Message()), "Le contenu du fichier est corrompu");
   }
   EXPECT_EQ(extraits, 0);
+}
+
+// The two procedures cross the link: the obsolete build's refusal comes
+// back with its text.
+TEST_F(RouteArchives, TheObsoleteBuildIsRefusedAcrossTheLink) {
+  auto* proxies = XiWeb()->ListeProxies();
+  ASSERT_TRUE(proxies);
+  const auto serveur = mc::Acceder<mc::IServiceFichiersHebergementServeur>(*proxies);
+  ASSERT_TRUE(serveur);
+  try {
+    serveur->FabriquerZipV16Obsolete();
+    ADD_FAILURE() << "the obsolete build answered";
+  } catch (const core::EResultat& e) {
+    EXPECT_EQ(U8(e.Message()), "Mettre à jour l'application client avec la dernière version");
+  }
 }
 
 }  // namespace
