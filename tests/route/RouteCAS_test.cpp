@@ -14,6 +14,7 @@
 #include "model/shared/TableQdr_Responsable.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
+#include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
 #include "webclient/GestionnaireCAS.h"
 #include "webclient/ParametresENT.h"
@@ -122,6 +123,40 @@ TEST_F(RouteCAS, ATokenRequestForTheDemoParentGivesAConnectionToken) {
   ASSERT_EQ(d.Racine().Nom(), u"CAS_FrameReponse");
   EXPECT_TRUE(d.Racine().Enfant(u"Jeton").Texte().starts_with(u"ConnexionENT&&"));
   EXPECT_NE(d.Racine().Enfant(u"NumeroJeton").Texte(), u"0");
+}
+
+// The relay's two entries over HTTP reach the program's manager once this
+// machine is an allowed relay, and are refused again when it is withdrawn.
+TEST_F(RouteCAS, TheRelayEntriesOverHttpReachTheProgramsManagerFromAnAllowedAddressOnly) {
+  const auto demo = ParentDemo();
+  ASSERT_NE(demo.Parent, 0u);
+  const Cardinal ident = XiWeb()->XiResponsable()->NumeroEnIdent(demo.Parent);
+  const auto parametres = webclient::ObtenirGestionParametresENT();
+  ASSERT_TRUE(parametres);
+  const auto poster = [&](const std::string& AChemin, const String& AMessage) {
+    TReponseBrute r;
+    EXPECT_TRUE(Client([&] { r = Post(FBanc->PortHttp(), AChemin, {{"ParametresProxyCAS", AMessage}}); }));
+    EXPECT_EQ(r.Statut, 200) << AChemin;
+    return platform::U16(r.Corps);
+  };
+  // The refusal of an address that is no relay: error code 1.
+  const auto refuse = [](const String& AReponse) {
+    platform::DocumentXml d;
+    return d.Charger(AReponse).Ok && d.Racine().Enfant(u"CodeErreur").AttributOu(u"G", u"") == u"1";
+  };
+  EXPECT_TRUE(refuse(poster("/appelProxyCAS", MessageJeton(2, ident)))) << "not a relay yet";
+
+  ASSERT_GE(parametres->AjouterIPProxyCASAutorisee(u"127.0.0.1"), 0);
+  platform::DocumentXml jeton;
+  ASSERT_TRUE(jeton.Charger(poster("/appelProxyCAS", MessageJeton(2, ident))).Ok);
+  ASSERT_EQ(jeton.Racine().Nom(), u"CAS_FrameReponse");
+  EXPECT_TRUE(jeton.Racine().Enfant(u"Jeton").Texte().starts_with(u"ConnexionENT&&"));
+  platform::DocumentXml init;
+  ASSERT_TRUE(init.Charger(poster("/appelInitCAS", u"<CAS_Initialisation/>")).Ok);
+  EXPECT_EQ(init.Racine().Nom(), u"CAS_InitialisationReponse");
+
+  parametres->SupprimerIPProxyCASAutorisee(u"127.0.0.1");
+  EXPECT_TRUE(refuse(poster("/appelInitCAS", u"<CAS_Initialisation/>")));
 }
 
 }  // namespace

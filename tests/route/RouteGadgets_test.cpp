@@ -195,5 +195,57 @@ TEST_F(RouteGadgets, TheDemoStudentsAccountPageAndPackageLeadToHisHomeworkThroug
   EXPECT_EQ(erreur(Appel(u"")), u"2");
 }
 
+// The same package and data requests through the program's two HTTP
+// entries: the ".gadget" GET carries the student's link code, the POST the
+// gadget's parameters; outside the students' space no package is built.
+TEST_F(RouteGadgets, TheGadgetEntriesOverHttpReachTheProgramsManager) {
+  PublierOngletGadget();
+  if (HasFatalFailure()) return;
+  const Cardinal eleve = EleveDemo(CompteDemo("eleve").Login);
+  ASSERT_NE(eleve, 0u);
+  const Cardinal ident = XiWeb()->XiEleve()->NumeroEnIdent(eleve);
+  const std::string hote = "127.0.0.1:" + std::to_string(FBanc->PortHttp());
+  const std::string code = platform::U8(webclient::CoderIdentGadget(ident));
+  const auto get = [&](const std::string& AEspace) {
+    TReponseBrute r;
+    EXPECT_TRUE(Client([&] {
+      r = Get(FBanc->PortHttp(), "/gadgets/CahierDeTexte_x.gadget?host=" + hote + "&espace=" + AEspace +
+                                     "&genreGadget=0&utilisateur=" + code);
+    }));
+    return r;
+  };
+  const TReponseBrute paquet = get("3");
+  EXPECT_EQ(paquet.Statut, 200);
+  EXPECT_NE(paquet.Entetes.find("application/x-windows-gadget"), std::string::npos) << paquet.Entetes;
+  const auto codes = Codes(paquet.Corps);
+  ASSERT_EQ(codes.size(), 3u) << "a package with its script";
+  EXPECT_EQ(get("2").Corps, "") << "no student outside the students' space";
+
+  TReponseBrute appel;
+  ASSERT_TRUE(Client([&] {
+    appel = Post(FBanc->PortHttp(), "/appelGadget",
+                 {{"ParametresGadget", Requete(u"1.2.1", codes.at("GenreGadget"), codes.at("GenreEspace"),
+                                               codes.at("NumeroUtilisateur"))}});
+  }));
+  EXPECT_EQ(appel.Statut, 200);
+  platform::DocumentXml d;
+  ASSERT_TRUE(d.Charger(platform::U16(appel.Corps)).Ok) << appel.Corps.substr(0, 300);
+  ASSERT_EQ(d.Racine().Nom(), u"Racine");
+  EXPECT_TRUE(d.Racine().Enfant(u"Erreur").EstNul()) << appel.Corps.substr(0, 300);
+  ASSERT_FALSE(d.Racine().Enfant(u"ListeTravauxAFaire").EstNul());
+  // His homework, as his package built by the manager directly asks it.
+  const auto direct = Paquet(ident, 3, hote);
+  ASSERT_TRUE(direct);
+  const auto codesDirects = Codes(*direct);
+  ASSERT_EQ(codesDirects.size(), 3u);
+  platform::DocumentXml attendu;
+  ASSERT_TRUE(attendu
+                  .Charger(Appel(Requete(u"1.2.1", codesDirects.at("GenreGadget"), codesDirects.at("GenreEspace"),
+                                         codesDirects.at("NumeroUtilisateur"))))
+                  .Ok);
+  EXPECT_EQ(d.Racine().Enfant(u"ListeTravauxAFaire").EnTexteUtf8(),
+            attendu.Racine().Enfant(u"ListeTravauxAFaire").EnTexteUtf8());
+}
+
 }  // namespace
 }  // namespace tests::route::routegadgets_test
