@@ -212,6 +212,42 @@ TEST_F(Archives, ALinkInTheLettersFolderIsNotFollowed) {
   EXPECT_NE(std::string(d->begin(), d->end()).find("    <Courriers Emplacement=\"Courrier\"/>"), std::string::npos);
 }
 
+// The year-change archive takes the users base its manager gives, at the
+// root under the manager's file name ("*.profils" without one), and lists
+// the place only when it holds that file.
+TEST_F(Archives, TheYearChangeArchiveCarriesTheUsersBaseItsManagerGives) {
+  Ecrire(Dossier / "base" / "College.vlq", "base");
+  const struct {
+    const char16_t* Nom;
+    bool Donne;
+    const char* Entree;
+  } cas[] = {{u"/ailleurs/Ecole.profils", true, "Ecole.profils"}, {u"", true, "*.profils"}, {u"Ecole.profils", false, ""}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Entree);
+    core::TMemoryStream flux;
+    TConstructeurArchivePreparationAnneeSuivante a(nullptr, nullptr, NomBase(), 0,
+                                                   [&c](String& ANom, std::vector<uint8_t>& AOctets) {
+                                                     ANom = c.Nom;
+                                                     AOctets = {'u', 't', 'i'};
+                                                     return c.Donne;
+                                                   });
+    a.LancerConstruction(flux);
+    auto l = platform::ArchiveZipLecture::OuvrirMemoire(flux.Octets(), static_cast<size_t>(flux.GetSize()));
+    ASSERT_TRUE(l);
+    const auto d = l->Lire("ContenuArchive.xml");
+    ASSERT_TRUE(d);
+    const std::string descriptif(d->begin(), d->end());
+    if (!c.Donne) {
+      EXPECT_EQ(descriptif.find("<Profils"), std::string::npos) << descriptif;
+      continue;
+    }
+    const auto octets = l->Lire(c.Entree);
+    ASSERT_TRUE(octets);
+    EXPECT_EQ(std::string(octets->begin(), octets->end()), "uti");
+    EXPECT_NE(descriptif.find(std::string("<Profils Emplacement=\"") + c.Entree + "\"/>"), std::string::npos) << descriptif;
+  }
+}
+
 // The indicator restarts at 0 and steps once per file a folder walk adds;
 // a named file takes the archive in place of the stream.
 TEST_F(Archives, TheProgressFollowsTheFilesOfAFolderWalk) {
