@@ -101,6 +101,9 @@ TEST_F(InternshipTexts, ContactNamesAndTheCompanyWithItsContact) {
   for (M m : {M::MNP_2eme_Prenom, M::MNP_3eme_Prenom})
     EXPECT_EQ(E().StrNomEtPrenomResponsable(entreprise, m), u"");
 
+  sl::TypeEntreprise sansCivilite = *Base->XiEntreprise()->Lire(entreprise);
+  sansCivilite.NumeroCiviliteResponsable = vide;
+  EXPECT_EQ(E().StrNomEtPrenomResponsable(sansCivilite, M::MNP_Civ_Nom), u"Martin");
   sl::TypeEntreprise sansNom = *Base->XiEntreprise()->Lire(entreprise);
   sansNom.NomResponsable = u"";
   sansNom.NumeroCiviliteResponsable = vide;
