@@ -67,13 +67,16 @@ TEST_F(AppraisalSizes, YearlyAppraisalsOverallOrOfAService) {
   EXPECT_EQ(q.TailleMaxPlusGrandeAppreciationAnnuelleGenerale(), 0u);
   EXPECT_EQ(q.TailleMaxPlusGrandeAppreciationAnnuelleProf(), 0u);
   Cardinal eleve = 0;
-  for (const auto& [service, texte] : {std::pair<Cardinal, String>{0, u"g\u00E9n\u00E9"}, {0, u"ab"},
-                                       {5, u"prof"}, {6, u"prof plus"}})
-    Ligne(Base->XiAppreciationAnnuelle(), [&, s = service, t = texte](as::TypeAppreciationAnnuelle& a) {
+  const struct {
+    Cardinal Service;
+    const char16_t* Texte;
+  } lignes[] = {{0, u"g\u00E9n\u00E9"}, {0, u"ab"}, {5, u"prof"}, {6, u"prof plus"}};
+  for (const auto& l : lignes)
+    Ligne(Base->XiAppreciationAnnuelle(), [&](as::TypeAppreciationAnnuelle& a) {
       a.NumeroEleve = ++eleve;
       a.NumeroNiveau = 1;
-      a.NumeroService = s;
-      a.Libelle = t;
+      a.NumeroService = l.Service;
+      a.Libelle = l.Texte;
     });
   EXPECT_EQ(q.TailleMaxPlusGrandeAppreciationAnnuelleGenerale(), 4u);
   EXPECT_EQ(q.TailleMaxPlusGrandeAppreciationAnnuelleProf(), 9u);
