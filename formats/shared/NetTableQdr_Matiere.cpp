@@ -1,6 +1,7 @@
 #include "formats/shared/NetTableQdr_Matiere.h"
 
 #include "formats/shared/NetXiQdr_Professeur.h"
+#include "model/params/UtilitaireQdr_DefinitionBrevet.h"
 
 namespace formats::shared {
 
@@ -98,43 +99,19 @@ TRef<core::IErreur> TNetMatiere::SerialiserArticle(const TypeMatiere& X, TypeNet
 
 // ---- built-in rows ----
 
+// Read from the national-exam definitions, whose subjects come in the
+// order of the built-in origins.
 const std::array<TMetaMatierePreExistante, 30>& MetaMatieresPreExistantes() {
-  static const std::array<TMetaMatierePreExistante, 30> lignes{{
-      {O::OCMM_Pre_Francais, u"FRANCAIS", u"FRANCAIS", u"LANGFRANC"},
-      {O::OCMM_Pre_Mathematiques, u"MATHEMATIQUES", u"MATHEMATIQUES", u"MATH"},
-      {O::OCMM_Pre_LV1, u"LV1", u"PREMIERE LANGUE VIVANTE", u"LVE-A2"},
-      {O::OCMM_Pre_SVT, u"SVT", u"SCIENCES DE LA VIE ET DE LA TERRE", u"MATH"},
-      {O::OCMM_Pre_PhysiqueChimie, u"PHYSIQUE-CHIMIE", u"PHYSIQUE-CHIMIE", u"MATH"},
-      {O::OCMM_Pre_EPS, u"EPS", u"EDUCATION PHYSIQUE ET SPORTIVE", u"AUTOINI"},
-      {O::OCMM_Pre_ArtsPlastiques, u"ARTS PLASTIQUES", u"ARTS PLASTIQUES", u"HUMAN"},
-      {O::OCMM_Pre_EducationMusicale, u"EDUCATION MUSICALE", u"EDUCATION MUSICALE", u"HUMAN"},
-      {O::OCMM_Pre_Technologie, u"TECHNOLOGIE", u"TECHNOLOGIE", u"INFCOM"},
-      {O::OCMM_Pre_LV2, u"LV2", u"DEUXIEME LANGUE VIVANTE", u"LVE-A2"},
-      {O::OCMM_Pre_Latin, u"LATIN", u"OPTION FACULTATIVE", u"AUTOINI"},
-      {O::OCMM_Pre_Grec, u"GREC", u"OPTION FACULTATIVE", u"AUTOINI"},
-      {O::OCMM_Pre_LangueRegionale, u"LANGUE REGIONALE", u"OPTION FACULTATIVE", u"AUTOINI"},
-      {O::OCMM_Pre_HistoireGeographie, u"HISTOIRE-GEOGRAPHIE", u"HISTOIRE-GEOGRAPHIE", u"HUMAN"},
-      {O::OCMM_Pre_EducationCivique, u"EDUCATION CIVIQUE", u"EDUCATION CIVIQUE", u"CIVIQ"},
-      {O::OCMM_Pre_SciencesPhysiques, u"SCIENCES PHYSIQUES", u"SCIENCES PHYSIQUES", u"MATH"},
-      {O::OCMM_Pre_VieSocialeEtPprofessionnelle, u"PREVENTION SANTE ENVIRONNEMENT", u"PREVENTION SANTE ENVIRONNEMENT",
-       u"CIVIQ"},
-      {O::OCMM_Pre_EducationArtistique, u"EDUCATION ARTISTIQUE", u"EDUCATION ARTISTIQUE", u"HUMAN"},
-      {O::OCMM_Pre_HistGeoEdCivique, u"HIST-GEO-ED.CIVIQUE", u"HISTOIRE GEOGRAPHIE - EDUCATION CIVIQUE", u"HUMAN"},
-      {O::OCMM_Pre_EconomieFamillialeEtSociale, u"ECONOMIE FAMILIALE ET SOCIALE", u"ECONOMIE FAMILIALE ET SOCIALE",
-       u"CIVIQ"},
-      {O::OCMM_Pre_EducationSocioCulturelle, u"EDUCATION SOCIO-CULTURELLE", u"EDUCATION SOCIO-CULTURELLE", u"CIVIQ"},
-      {O::OCMM_Pre_SciencesBiologiques, u"SCIENCES BIOLOGIQUES", u"SCIENCES BIOLOGIQUES", u"MATH"},
-      {O::OCMM_Pre_SectTechnAgricTert, u"SECT.TECHN.AGRIC.TERT.", u"SECTEURS TECHNIQUES, AGRICOLES, ACTIV. TERTIAIRES",
-       u"INFCOM"},
-      {O::OCMM_Pre_DecouvProfession6H, u"DECOUV. PROFESSION. 6H", u"DECOUVERTE PROFESSIONNELLE 6H", u"AUTOINI"},
-      {O::OCMM_Pre_DecouvProfession3H, u"DECOUV. PROFESSION. 3H", u"OPTION FACULTATIVE", u"AUTOINI"},
-      {O::OCMM_Pre_VieScolaire, u"VIE SCOLAIRE", u"VIE SCOLAIRE", u"CIVIQ"},
-      {O::OCMM_Pre_B2I, u"B2I", u"B2I", u"INFCOM"},
-      {O::OCMM_Pre_NiveauA2EnLangueEtrangere, u"NIVEAU A2 EN LANGUE ETRANGERE", u"NIVEAU A2 EN LANGUE", u"LVE-A2"},
-      {O::OCMM_Pre_NiveauA2EnLangueRegionale, u"NIVEAU A2 EN LANGUE REGIONALE", u"NIVEAU A2 EN LANGUE REGIONALE",
-       u"LVE-A2"},
-      {O::OCMM_Pre_HistoireDesArts, u"HISTOIRE DES ARTS", u"HISTOIRE DES ARTS", u"HUMAN"},
-  }};
+  static_assert(model::params::kNombreMetaMatieresBrevet == 30);
+  static const std::array<TMetaMatierePreExistante, 30> lignes = [] {
+    std::array<TMetaMatierePreExistante, 30> r{};
+    for (size_t i = 0; i < r.size(); ++i) {
+      const auto m = static_cast<model::params::TypeEnumereMetaMatiereBrevet>(i);
+      r[i] = {static_cast<O>(i + 1), model::params::LibellesCourtsMetaMatiereBrevet[m],
+              model::params::LibellesMetaMatiereBrevet[m], model::params::PiliersMetaMatiereBrevet[m]};
+    }
+    return r;
+  }();
   return lignes;
 }
 

@@ -197,16 +197,8 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
   const core::String liste = ListeDeclarationsProvisoires(*base);
   std::cout << platform::Utf16VersUtf8(liste);
   EXPECT_EQ(liste,
-                   u"TRequeteSuppressionArticleBrisquet\n"
-                   u"TRequetesAppreciation\n"
-                   u"TRequetesAppreciationAnnuelle\n"
-                   u"TRequetesAppreciationGenerique\n"
-                   u"TRequetesCahierDeTexte\n"
                    u"TRequetesMessageCP\n"
-                   u"TRequetesVisuDomaineProfessionnel\n"
-                   u"TRequetesVisuEntreprise\n"
-                   u"TRequetesVisuMaitreDeStage\n"
-                   u"TRequetesVisuStage\n");
+                   u"TRequetesVisuDomaineProfessionnel\n");
 }
 
 }  // namespace

@@ -1,18 +1,23 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
-#include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::assessment {
-class TXiAppreciationAnnuelle;
-}  // namespace model::assessment
+// The length of the longest yearly appraisal, overall or of a service, in
+// UTF-16 code units (0 when none). Holds the table, owns nothing.
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
+#include "model/queries/Requetes_Appreciation.h"
 
 namespace model::queries {
 
-class TRequetesAppreciationAnnuelle : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesAppreciationAnnuelle : public objectdb::TRequetesXi {
  public:
-  explicit TRequetesAppreciationAnnuelle(model::assessment::TXiAppreciationAnnuelle* /*ATableAppreciationAnnuelle*/) {}
+  explicit TRequetesAppreciationAnnuelle(model::assessment::TXiAppreciationAnnuelle* AXiAppreciationAnnuelle)
+      : FXiAppreciationAnnuelle(AXiAppreciationAnnuelle) {}
+
+  core::Cardinal TailleMaxPlusGrandeAppreciationAnnuelleGenerale() const { return TailleMax(false); }
+  core::Cardinal TailleMaxPlusGrandeAppreciationAnnuelleProf() const { return TailleMax(true); }
+
+ private:
+  core::Cardinal TailleMax(bool AAvecService) const;
+
+  model::assessment::TXiAppreciationAnnuelle* FXiAppreciationAnnuelle;  // not owned
 };
 
 }  // namespace model::queries
