@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "business/people/EnveloppesServices.h"
 #include "business/people/VlqEleve.h"
 #include "business/people/VlqRelationEleveResponsable.h"
 #include "core/Traduction.h"
@@ -490,6 +491,12 @@ bool TGestionResponsable::AUnTelephoneDefini(Cardinal ANumero) {
 bool TGestionResponsable::AUnTelephoneBureauDefini(Cardinal ANumero) {
   return SurCoordonnees("TGestionResponsable.AUnTelephoneBureauDefini", ANumero,
                         [](const TypeCoordonnees& c) { return AUnTelephoneBureauDefini(c); });
+}
+
+void TGestionResponsable::TraitementApresChargementBase(const core::TypeVersion& AVersionLue, objectdb::TNetBase*) {
+  if (!AVersionLue.InferieurA(core::TypeVersion(11, 0, 0, 5), 4)) return;
+  const TListeCardinal seuls = TListeResponsable::GetListeArticleNonAffectes();
+  if (!seuls.empty()) SupprimerResponsablesTableau(TCardinalDynArray(seuls.begin(), seuls.end()));
 }
 
 // --- TGestionExtractionResponsable
