@@ -7,6 +7,7 @@
 // remote ones of the same GUID). Services not built yet are skipped, in
 // place; RapportRegistre names them.
 #include "serverlink/ProxiesBaseCliente.h"
+#include "services/product/EtapesGenreNotation.h"
 #include "services/product/EtapesLieux.h"
 #include "services/product/EtapesMetaMatieres.h"
 #include "services/product/EtapesOrientations.h"
@@ -30,6 +31,7 @@ class TProxiesServicesLocauxVlq : public shared::TProxiesServicesLocauxQdr {
     InstallerEtapesLieuxVlq();
     InstallerEtapesMetaMatieresVlq();
     InstallerEtapesOrientationsVlq();
+    InstallerEtapesGenreNotationVlq();
     shared::CreerServicesDuRegistre(ServicesLocauxVlq(), *this, ABaseXiVlq, ANetBase);
   }
 };

@@ -93,14 +93,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')), creesTexte);
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
-  // The students', the classes', the group memberships' and the teaching
+  // The students', the group memberships' and the teaching
   // services' follow-ups, the closing of open absences and the imposed server
   // backup wait for their work.
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
             enAttente +
                 u"\ncrochets vides : "
                 u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur, "
-                u"TServiceClasse.ActualiserGenreNotationDeClasse, "
                 u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse, "
                 u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
                 u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
