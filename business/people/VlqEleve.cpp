@@ -1,6 +1,8 @@
 #include "business/people/VlqEleve.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/VlqInfosBrevetEleve.h"
@@ -763,30 +765,32 @@ void CorrigerElevesAuChargement(const core::TypeVersion& AVersion) {
       ModifierEstExportePostBacEleveCourant(false);
       return false;
     });
+  // By number in creation order: the students' rows need not be read into
+  // the window for these.
+  const TCardinalDynArray tous = eleves->IndexCreation()->NumerosArticles();
   if (AVersion.InferieurA(core::TypeVersion(10, 0, 1, 0), 4))
-    ParcourirTable(eleves, [&] {
-      ModifierIdentSconetEleve(eleves->NumArticleCourant, 4294967295u);
-      return false;
-    });
+    for (Cardinal e : tous) ModifierIdentSconetEleve(e, 4294967295u);
   auto* infos = b.XiInfosBrevetEleve();
   if (infos && (AVersion.InferieurA(core::TypeVersion(12, 0, 0, 1), 4) || BaseCouranteEnConversion())) {
     auto* relations = b.XiRelationClasseEleve();
-    ParcourirTable(eleves, [&] {
-      const Cardinal e = eleves->NumArticleCourant;
-      if (business::assessment::TInfosBrevetEleve::GetArticleNumero(e) != 0) return false;
-      Cardinal classe = 0;
-      if (relations) {
-        TSauvegardeCurseur garde(relations);
-        if (PositionnerDerniereRelationClasseEleveCourant()) classe = relations->ArticleCourant.NumeroClasse;
-      }
-      const bool college = classe != 0 && b.RequetesClasse() && b.RequetesClasse()->LaClasseEstDeNiveauCollege(classe);
+    // Whether each class is lower-secondary, read once per class.
+    std::vector<std::int8_t> college;
+    const auto estCollege = [&](Cardinal AClasse) {
+      if (AClasse >= college.size()) college.resize(AClasse + 1, -1);
+      if (college[AClasse] < 0)
+        college[AClasse] = b.RequetesClasse() && b.RequetesClasse()->LaClasseEstDeNiveauCollege(AClasse) ? 1 : 0;
+      return college[AClasse] == 1;
+    };
+    for (Cardinal e : tous) {
+      if (business::assessment::TInfosBrevetEleve::GetArticleNumero(e) != 0) continue;
+      const Cardinal derniere = relations ? DerniereRelationClasseEleveDeLAnnee(e) : 0;
+      const Cardinal classe = derniere ? relations->Lire(derniere)->NumeroClasse : 0;
       const Cardinal pilier =
-          college && b.RequetesCompetenceEleve()
+          classe != 0 && estCollege(classe) && b.RequetesCompetenceEleve()
               ? b.RequetesCompetenceEleve()->NumeroRelationElevePilierLV1ParDefautDElevePourLVEA2Brevet(e)
               : 0;
       business::assessment::CreerInfosBrevetEleve(e, pilier);
-      return false;
-    });
+    }
   }
   PurgerResponsablesDElevesHistoriques();
 }

@@ -521,13 +521,25 @@ void AjouterElevesGroupeCourantEntreLesDates(std::unique_ptr<core::TTableauIndic
       false, ADateDebut, ADateFin);
 }
 
+Cardinal DerniereRelationClasseEleveDeLAnnee(Cardinal ANumeroEleve) {
+  auto& b = B("DerniereRelationClasseEleveDeLAnnee");
+  auto* t = b.XiRelationClasseEleve();
+  if (!t || !ANumeroEleve) return 0;
+  const TDateTime premiere = PremiereDateAnnee(b), derniere = DerniereDateAnnee(b);
+  // In end-date order: the last one meeting the year.
+  TypeRelationClasseEleve cle;
+  cle.NumeroEleve = ANumeroEleve;
+  Cardinal r = 0;
+  for (Cardinal n : t->IndexParEleveDateFinEtClasse()->TrouverNumeros(cle, 1))
+    if (t->Lire(n)->Chevauche(premiere, derniere)) r = n;
+  return r;
+}
+
 bool PositionnerDerniereRelationClasseEleveCourant() {
   auto& b = B("PositionnerDerniereRelationClasseEleveCourant");
   auto* t = b.XiRelationClasseEleve();
   if (!t || !b.XiEleve()) return false;
-  Cardinal derniere = 0;
-  for (const auto& e : RelationsDeLEleve(b, b.XiEleve()->NumArticleCourant))
-    if (e.second.Chevauche(PremiereDateAnnee(b), DerniereDateAnnee(b))) derniere = e.first;
+  const Cardinal derniere = DerniereRelationClasseEleveDeLAnnee(b.XiEleve()->NumArticleCourant);
   return derniere && t->AccederParNumero(derniere);
 }
 

@@ -95,6 +95,8 @@ void InstallerSuiteGroupesAffectation(TSuiteAffectation ASuite);
 // Positions the membership table on the current student's membership of
 // the school year ending last; false when there is none.
 bool PositionnerDerniereRelationClasseEleveCourant();
+// That student's membership of the school year ending last; 0 when none.
+Cardinal DerniereRelationClasseEleveDeLAnnee(Cardinal ANumeroEleve);
 // Ends the current student's last membership of the year, and his group
 // memberships over it, on his exit date (the year's last day when he has
 // none). The membership table's cursor comes back.
