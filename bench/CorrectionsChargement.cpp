@@ -3,7 +3,10 @@
 // being converted from a base stored at 10.0.0.0, through the local
 // services; beside the same service calls made from a list prepared before
 // the clock starts (the floor: what the corrections must at least spend in
-// the services). Each run takes a fresh school, and both leave the same rows.
+// the services). Each run takes a fresh school, and both leave the same
+// rows. The process context is not reset between schools: a reset puts the
+// dictionary in its after-finalisation mode, where every translation reads
+// it again.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -32,7 +35,6 @@
 #include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_CompetenceEleve.h"
 #include "objectdb/ChargementBase.h"
-#include "platform/ContexteProcessus.h"
 #include "services/product/RegistresServicesVlq.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 
@@ -48,7 +50,6 @@ const core::TypeVersion kVersion(10, 0, 0, 0);
 // conversion from files.
 struct TEcole {
   TEcole() : Chargement(objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq")) {
-    platform::ReinitialiserContexteProcessus();
     demobase::TOptionsDemo o;
     o.Graine = 7;
     o.NombreEleves = 2000;
