@@ -11,6 +11,7 @@
 #include "services/product/EtapesLieux.h"
 #include "services/product/EtapesMetaMatieres.h"
 #include "services/product/EtapesOrientations.h"
+#include "services/product/EtapesServices.h"
 #include "services/product/LignesVieScolaireAnnee.h"
 #include "services/shared/RegistreServices.h"
 
@@ -32,6 +33,7 @@ class TProxiesServicesLocauxVlq : public shared::TProxiesServicesLocauxQdr {
     InstallerEtapesMetaMatieresVlq();
     InstallerEtapesOrientationsVlq();
     InstallerEtapesGenreNotationVlq();
+    InstallerEtapesServicesVlq();
     shared::CreerServicesDuRegistre(ServicesLocauxVlq(), *this, ABaseXiVlq, ANetBase);
   }
 };

@@ -63,7 +63,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceService", u"DeplacerDevoirsDuService", nullptr},
     {u"TServiceService", u"AffecterCoefficientGeneralAuServiceNumero", nullptr},
     {u"TServiceService", u"AffecterCoefficientGeneralSelonChoixNotation", nullptr},
-    {u"TServiceService", u"AppliquerOrdreReleveDeLaClasse", nullptr},
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
 };
 
