@@ -102,7 +102,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur, "
                 u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse, "
                 u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
-                u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
+                u"TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
                 u"TServiceService.ReexaminerServicePere");
   // The shared layer waits for 17 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left

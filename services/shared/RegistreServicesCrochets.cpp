@@ -61,7 +61,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     // work lands.
     {u"TServiceService", u"TraiterServiceApresCreation", nullptr},
     {u"TServiceService", u"DeplacerDevoirsDuService", nullptr},
-    {u"TServiceService", u"AffecterCoefficientGeneralAuServiceNumero", nullptr},
     {u"TServiceService", u"AffecterCoefficientGeneralSelonChoixNotation", nullptr},
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
 };
