@@ -19,7 +19,11 @@
 #include "model/assessment/TableVlq_Service.h"
 #include "model/params/ParametresQdr_Grille.h"
 #include "model/queries/Requetes_Places.h"
+#include "model/contracts/Contrats.h"
+#include "model/contracts/EnveloppesBooleennes.h"
+#include "model/queries/BaseXiVlq.h"
 #include "model/schoollife/TableVlq_AbsenceRessource.h"
+#include "model/schoollife/TableVlq_CahierDeTexte.h"
 #include "model/shared/TableQdr_EtiquetteCours.h"
 #include "platform/ContexteProcessus.h"
 
@@ -1392,6 +1396,55 @@ TDateTime ChercherCoursPrecedent(const TypeDomaine& ADomaine, Cardinal ANumeroCo
                                  bool AAvecMemeDate, Integer& ASemaine, Cardinal& ACours) {
   return ChercherCoursSuivantOuPrecedent(ADomaine, ADomaine, ANumeroCours, AAvecCoursAnnules, 0, AAvecMemeDate, false,
                                          false, ASemaine, ACours);
+}
+
+void TGestionCours::RechercheCahiersDeTextesAssociesADesCoursSansDomaine(TTableauIndices& ATabDesCDTAPbme) {
+  auto* cours = B().Cours;
+  const auto* base =
+      model::queries::TContexteBaseCourante::BaseDeRang(model::queries::TContexteBaseCourante::RangBaseCourante());
+  auto* cahiers = base ? base->XiCahierDeTexte() : nullptr;
+  if (!cours || !cahiers) return;
+  TCardinalDynArray numeros = cours->NumerosArticles();
+  std::sort(numeros.begin(), numeros.end());
+  for (Cardinal c : numeros) {
+    const TypeDomaine domaine = cours->Lire(c)->DomaineCours;
+    for (Cardinal n : cahiers->NumerosArticlesDeCoursNumero(c))
+      if (domaine.EstVide() || !cahiers->EstDansLeDomaine(n, domaine)) ATabDesCDTAPbme.AjouterUnIndice(n);
+  }
+}
+
+void TGestionCours::NettoyerLesCoursSansDomaine() {
+  auto* cours = B().Cours;
+  if (!cours) return;
+  TCardinalDynArray numeros = cours->NumerosArticles();
+  std::sort(numeros.begin(), numeros.end());
+  for (Cardinal c : numeros)
+    if (const TypeCours* r = cours->Lire(c); r && r->DomaineCours.EstVide()) SupprimerCours(c);
+}
+
+void SupprimerLesCoursDeLaDemiJournee(Cardinal AJour, Cardinal ADemiJournee) {
+  auto* cours = B().Cours;
+  const auto* grille = B().Grille;
+  if (!cours || !grille || ADemiJournee > 1) return;
+  const Cardinal ppj = grille->PlacesParJour(), pdj = grille->PlaceDemiJournee();
+  const Cardinal debut = AJour * ppj + (ADemiJournee == 0 ? 0 : pdj);
+  const Cardinal fin = ADemiJournee == 0 ? AJour * ppj + pdj : (AJour + 1) * ppj;
+  TCardinalDynArray numeros = cours->NumerosArticles();
+  std::sort(numeros.begin(), numeros.end());
+  for (Cardinal c : numeros)
+    if (const TypeCours* r = cours->Lire(c); r && r->Place < fin && r->Place + r->Duree > debut) SupprimerCours(c);
+}
+
+bool SupprimerCours(Cardinal ANumeroCours) {
+  return model::contracts::EnveloppeBooleenne<model::contracts::IServiceCours>(
+      B().Proxies, [&](model::contracts::IServiceCours& s) { return s.Supprimer(ANumeroCours); });
+}
+
+bool SupprimerTableauCours(const TCardinalDynArray& ATableau) {
+  return model::contracts::EnveloppeTableau<model::contracts::IServiceCours>(
+      B().Proxies, ATableau, [](model::contracts::IServiceCours& s, const TCardinalDynArray& T, objectdb::TypeOptionOperationTableau O) {
+        return s.SupprimerTableau(T, O);
+      });
 }
 
 }  // namespace business::assessment

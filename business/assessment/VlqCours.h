@@ -135,6 +135,26 @@ class TCours {
   static bool EstIdentiqueALaSallePres(Cardinal ANumeroArticle1, Cardinal ANumeroArticle2);
 };
 
+// The upkeep of the course table.
+class TGestionCours : public TCours {
+ public:
+  TGestionCours() = delete;
+  // The diary entries of every course without weeks, and those of a course
+  // with weeks that fall outside them, added to the array (sorted, once each).
+  static void RechercheCahiersDeTextesAssociesADesCoursSansDomaine(TTableauIndices& ATabDesCDTAPbme);
+  // Every course without weeks deleted through the course service, one by one.
+  static void NettoyerLesCoursSansDomaine();
+};
+
+// Every course meeting the morning (0) or the afternoon (1) of the grid's
+// day AJour deleted through SupprimerCours; another half-day deletes nothing.
+void SupprimerLesCoursDeLaDemiJournee(Cardinal AJour, Cardinal ADemiJournee);
+// The course service's writes: true when the call gives no result or one
+// that is no error, false otherwise (an exception included); an empty array
+// is true without a call.
+bool SupprimerCours(Cardinal ANumeroCours);
+bool SupprimerTableauCours(const TCardinalDynArray& ATableau);
+
 // Whether the student is exempted from the course in the week: the
 // exemptions belong to the people layer, which installs this test at start-up.
 // Without one nobody is exempted. Process-wide; a reset removes it.

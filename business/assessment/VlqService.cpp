@@ -5,6 +5,7 @@
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
+#include "business/assessment/ServiceVlq_Service.h"
 #include "business/assessment/VlqCours.h"
 #include "business/assessment/VlqHeures.h"
 #include "business/assessment/VlqProfesseurCourant.h"
@@ -896,6 +897,109 @@ bool AjouterServiceDesMetaMatieres(void* ADonnees) {
       FiltreProfesseur(n, d.NumeroProfesseur))
     d.Services->AjouterUnIndice(n);
   return false;
+}
+
+void EtatProfesseursDesSousServices(Cardinal ANumeroService, bool& AResponsableSansSousService,
+                                    bool& APlusieursProfesseurs, std::set<Cardinal>& AProfesseurs) {
+  AResponsableSansSousService = APlusieursProfesseurs = false;
+  AProfesseurs.clear();
+  auto* services = B().Services;
+  const TypeService* s = services && ANumeroService ? services->Lire(ANumeroService) : nullptr;
+  if (!s) return;
+  TCardinalDynArray sous;
+  GetNumerosSousServicesDuServiceNumero(ANumeroService, sous);
+  for (Cardinal n : sous) AProfesseurs.insert(services->Lire(n)->NumeroProfesseur);
+  APlusieursProfesseurs = sous.size() >= 2 && AProfesseurs.size() > 1;
+  AResponsableSansSousService = !AProfesseurs.empty() && !AProfesseurs.count(s->NumeroProfesseur);
+}
+
+void ActiverMoyenneMatiereDesServices(Cardinal ANombre) {
+  auto* services = B().Services;
+  if (ANombre == 0 || !services) return;
+  ParcourirServices([&] {
+    const TypeService& s = services->ArticleCourant;
+    if (!s.GetEstService() || s.AvecMoyenneMatiere) return false;
+    TCardinalDynArray sous;
+    GetNumerosSousServicesDuServiceNumero(services->NumArticleCourant, sous);
+    if (!sous.empty()) return false;
+    TypeService r = s;
+    r.AvecMoyenneMatiere = true;
+    ModifierServiceCourant(r);
+    return false;
+  });
+}
+
+namespace {
+
+// The unattached subject services of the class, part services included, in
+// walk order, appended with their subjects.
+void ServicesLibresDeLaClasse(Cardinal AClasse, TCardinalDynArray& AServices, TCardinalDynArray& AMatieres) {
+  auto* services = B().Services;
+  ParcourirServicesDeLaClasseNumero(
+      [&] {
+        const TypeService& s = services->ArticleCourant;
+        if (s.GetEstService() && s.IdentServiceRattachement == 0) {
+          AServices.push_back(services->NumArticleCourant);
+          AMatieres.push_back(s.NumeroMatiere);
+        }
+        return false;
+      },
+      AClasse, true);
+}
+
+}  // namespace
+
+void AppliquerOrdreReleveDeLaClasse(Cardinal ANumeroClasse, const TCardinalDynArray& AClasses) {
+  auto* services = B().Services;
+  if (!services) return;
+  TCardinalDynArray source, matieresSource, cibles, matieresCibles;
+  ServicesLibresDeLaClasse(ANumeroClasse, source, matieresSource);
+  if (source.empty()) return;
+  for (Cardinal c : AClasses) ServicesLibresDeLaClasse(c, cibles, matieresCibles);
+  for (size_t i = 0; i < cibles.size(); ++i) {
+    const auto trouve = std::find(matieresSource.begin(), matieresSource.end(), matieresCibles[i]);
+    Cardinal ordre = 4294967295u;
+    bool visible = true;
+    if (trouve != matieresSource.end()) {
+      const TypeService& s = *services->Lire(source[static_cast<size_t>(trouve - matieresSource.begin())]);
+      ordre = s.OrdreDansReleve;
+      visible = s.VisibleDansReleve;
+    }
+    ModifierOrdreDansReleveService(cibles[i], ordre);
+    ModifierVisibiliteDansReleveService(cibles[i], visible);
+  }
+}
+
+bool DetacherServiceCourant() { return AffecterRattachementServiceCourant(0); }
+
+bool RemettreAZeroVolumeHoraireServiceCourant() { return ModifierVolumeHoraireServiceCourant(0); }
+
+bool AppliquerAffichageCoEnseignement(Cardinal ANumeroService, Cardinal ANumeroProfesseur, bool AEstEnCoEnseignement) {
+  auto* services = B().Services;
+  const TypeService* lu = services && ANumeroService ? services->Lire(ANumeroService) : nullptr;
+  if (!lu) return false;
+  TypeService r = *lu;
+  if (r.GetEstService()) {
+    r.NumeroProfesseur = ANumeroProfesseur;
+    r.EstEnCoEnseignement = AEstEnCoEnseignement;
+    r.AfficherSousMatiere = true;
+    r.AfficherProfSousMatiere = AEstEnCoEnseignement;
+    r.AfficherMoyenneSousMatiere = r.AfficherProfResponsable = r.AfficherMatiereSousService =
+        r.AfficherMatiereProfSurMemeLigne = !AEstEnCoEnseignement;
+  }
+  return ModifierService(ANumeroService, r);
+}
+
+bool AppliquerAffichageCoEnseignementAvecFils(Cardinal ANumeroService, Cardinal ANumeroProfesseur,
+                                              bool AEstEnCoEnseignement) {
+  if (!AppliquerAffichageCoEnseignement(ANumeroService, ANumeroProfesseur, AEstEnCoEnseignement)) return false;
+  const TypeService* s = B().Services->Lire(ANumeroService);
+  if (s && s->NumeroClasse == 0) {
+    TCardinalDynArray fils;
+    GetNumerosServicesFilsDuServiceNumero(ANumeroService, false, fils);
+    for (Cardinal f : fils) AppliquerAffichageCoEnseignement(f, ANumeroProfesseur, AEstEnCoEnseignement);
+  }
+  return true;
 }
 
 }  // namespace business::assessment

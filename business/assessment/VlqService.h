@@ -7,6 +7,8 @@
 // level. Stateless: every routine leaves every cursor as it found it. The
 // "current service" is the row the service table is positioned on. A
 // number naming no row answers 0, false, empty.
+#include <set>
+
 #include "business/assessment/ParcoursVlq.h"
 #include "core/TableauIndex.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
@@ -227,5 +229,32 @@ bool AjouterServiceDeLaMetaMatiere(void* ADonnees);
 // With a national exam the current student's own meta-subject rows decide.
 bool AjouterServiceDeLaMetaMatiereDeLEleve(void* ADonnees);
 bool AjouterServiceDesMetaMatieres(void* ADonnees);
+
+// --- upkeep of the services, each write through its Boolean wrapper
+
+// Both false and the set emptied; for an existing service the set takes
+// the teachers of its sub-services; APlusieursProfesseurs: at least two
+// sub-services and more than one teacher among them;
+// AResponsableSansSousService: the set is not empty and lacks the
+// service's own teacher.
+void EtatProfesseursDesSousServices(Cardinal ANumeroService, bool& AResponsableSansSousService,
+                                    bool& APlusieursProfesseurs, std::set<Cardinal>& AProfesseurs);
+// With a count above 0, every subject service without subject average and
+// without sub-service gets one.
+void ActiverMoyenneMatiereDesServices(Cardinal ANombre);
+// The report-card order and visibility of the source class's unattached
+// subject services (part services included) copied, subject by subject, to
+// those of the target classes; a subject the source lacks gives the order
+// 4294967295 and visible. Nothing when the source has no such service.
+void AppliquerOrdreReleveDeLaClasse(Cardinal ANumeroClasse, const TCardinalDynArray& AClasses);
+// The current service attached to nothing; its weekly hours put to 0.
+bool DetacherServiceCourant();
+bool RemettreAZeroVolumeHoraireServiceCourant();
+// A subject service switched between one teacher and co-teaching display,
+// written whether changed or not; false for a missing service. With sons:
+// a service without class that succeeded does the same on each son.
+bool AppliquerAffichageCoEnseignement(Cardinal ANumeroService, Cardinal ANumeroProfesseur, bool AEstEnCoEnseignement);
+bool AppliquerAffichageCoEnseignementAvecFils(Cardinal ANumeroService, Cardinal ANumeroProfesseur,
+                                              bool AEstEnCoEnseignement);
 
 }  // namespace business::assessment

@@ -1,6 +1,11 @@
 #include "business/people/VlqClasse.h"
 
+#include "business/assessment/ServiceVlq_RelationDevoirService.h"
+#include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
+#include "business/assessment/VlqDevoir.h"
 #include "business/assessment/VlqJoursOuvres.h"
+#include "business/assessment/VlqRelationPeriodeNotationClasse.h"
+#include "business/people/VlqEleve.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/VlqGroupe.h"
 #include "business/people/VlqPeriodeNotation.h"
@@ -11,6 +16,7 @@
 #include "model/contracts/EnveloppesBooleennes.h"
 #include "model/queries/RequetesVisu_Individu.h"
 #include "model/queries/RequetesVisu_Professeur.h"
+#include "model/queries/Requetes_Groupe.h"
 #include "platform/ContexteProcessus.h"
 
 namespace business::people {
@@ -540,6 +546,128 @@ void PreparerListesClasseCourante() {
   if (!t) return;
   if (!t->ArticleCourant.Visible) MarquerClasseCouranteVisible(true);
   MarquerClasseCouranteExtraite(true);
+}
+
+bool MarquerClasseCouranteExtraitePostBac(bool AValeur) {
+  TBaseXiVlq& b = B("MarquerClasseCouranteExtraitePostBac");
+  if (!MarquerCourante("MarquerClasseCouranteExtraitePostBac", [&](TypeClasse& c) { c.EstExtraitPostBac = AValeur; }))
+    return false;
+  business::assessment::ParcourirElevesDeLaClasseEntreLesDates(
+      [&] {
+        ModifierEstExportePostBacEleveCourant(AValeur);
+        return false;
+      },
+      true, PremiereDateAnnee(b), DerniereDateAnnee(b));
+  return true;
+}
+
+namespace {
+
+// Every class in name order, the class table on each.
+template <class F>
+void PourChaqueClasseParNom(model::assessment::TXiClasse* ATable, F&& AAction) {
+  if (!ATable) return;
+  TSauvegardeCurseur garde(ATable);
+  for (Cardinal n : ATable->IndexParNom()->NumerosArticles())
+    if (ATable->AccederParNumero(n)) AAction(ATable->ArticleCourant);
+}
+
+}  // namespace
+
+void AttribuerMaquetteReleveParDefaut() {
+  TBaseXiVlq& b = B("AttribuerMaquetteReleveParDefaut");
+  auto* t = b.XiClasse();
+  if (!t || !b.XiMaquetteReleve()) return;
+  const Cardinal standard = b.XiMaquetteReleve()->NumeroStandard();
+  PourChaqueClasseParNom(t, [&](const TypeClasse&) {
+    if (!ClasseAMaquetteReleve(t->NumArticleCourant)) ModifierMaquetteReleveClasseCourante(standard);
+  });
+}
+
+void CorrigerClassesSelonVersion(const core::TypeVersion& AVersion) {
+  TBaseXiVlq& b = B("CorrigerClassesSelonVersion");
+  auto* t = b.XiClasse();
+  if (!t) return;
+  const bool conversion = BaseCouranteEnConversion();
+  const Cardinal vide = b.XiProfesseur() ? b.XiProfesseur()->NumeroArticleVide() : 0;
+  if (conversion && vide != 0)
+    PourChaqueClasseParNom(t, [&](const TypeClasse& c) {
+      if (c.NumeroProfPrincipal == vide) ModifierProfPrincipalClasseCourante(0);
+      if (c.NumeroProfPrincipal2 == vide) ModifierProfPrincipal2ClasseCourante(0);
+    });
+  if (conversion || AVersion.InferieurA(core::TypeVersion(9, 0, 0, 9), 4)) AttribuerMaquetteReleveParDefaut();
+  if (AVersion.InferieurA(core::TypeVersion(9, 0, 0, 16), 4))
+    ParcourirTable(t, [] {
+      MarquerClasseCouranteExtraitePostBac(false);
+      return false;
+    });
+  if (AVersion.InferieurA(core::TypeVersion(11, 0, 0, 4), 4))
+    ParcourirTable(t, [&] {
+      if (t->ArticleCourant.EstExtraitPostBac) MarquerClasseCouranteExtraitePostBac(true);
+      return false;
+    });
+}
+
+void InitialiserDatesPublierBrevet() {
+  auto* t = B("InitialiserDatesPublierBrevet").XiClasse();
+  if (!t) return;
+  TCardinalDynArray numeros = t->IndexCreation()->NumerosArticles();
+  std::sort(numeros.begin(), numeros.end());
+  for (Cardinal n : numeros)
+    if (t->EstDeNiveauTroisieme(n)) ModifierDatePublierBrevetClasse(n, t->DateDebutDernierePeriodeNotation(*t->Lire(n)));
+}
+
+void RepercuterGenreNotationClasse(Cardinal ANumeroClasse, TypeGenreNotation ANouveau) {
+  TBaseXiVlq& b = B("RepercuterGenreNotationClasse");
+  auto* t = b.XiClasse();
+  if (!t || ANumeroClasse == 0 || !t->Lire(ANumeroClasse)) return;
+  namespace ba = business::assessment;
+  TSauvegardeCurseur garde(t);
+  t->AccederParNumero(ANumeroClasse);
+  // Assignments: each link's periods moved to the new kind by the assignment's date.
+  auto* periodes = b.XiPeriodeNotation();
+  auto* devoirs = b.XiDevoir();
+  auto* liens = b.XiRelationDevoirService();
+  if (periodes && devoirs && liens)
+    ba::ParcourirDevoirsDeLaClasseCourante(
+        [&] {
+          const TDateTime date = devoirs->ArticleCourant.DateDevoir;
+          const auto aConvertir = [&](Cardinal APeriode) {
+            const auto* p = APeriode ? periodes->Lire(APeriode) : nullptr;
+            return p && p->InfosPeriodeNotation.GenreNotation != GN::Aucun;
+          };
+          Cardinal principale = liens->ArticleCourant.NumeroPeriodeNotationPrincipale;
+          Cardinal secondaire = liens->ArticleCourant.NumeroPeriodeNotationSecondaire;
+          if (aConvertir(principale)) {
+            PeriodeNotationDeLaDate(principale, ANouveau, date);
+            ba::ModifierPeriodePrincipaleRelationDevoirServiceCourante(principale);
+          }
+          if (aConvertir(secondaire)) {
+            PeriodeNotationDeLaDate(secondaire, ANouveau, date);
+            ba::ModifierPeriodeSecondaireRelationDevoirServiceCourante(secondaire);
+          }
+          return false;
+        },
+        true);
+  // Students.
+  ba::ParcourirElevesDeLaClasseEntreLesDates(
+      [&] {
+        AdapterEleveAuChangementDeNotation(ANouveau);
+        return false;
+      },
+      true, PremiereDateAnnee(b), DerniereDateAnnee(b));
+  // Groups.
+  if (b.RequetesGroupe())
+    for (Cardinal g : b.RequetesGroupe()->NumerosGroupesDeClasseNumero(ANumeroClasse)) ActualiserGenreNotationGroupe(g);
+  // Period links.
+  ba::ParcourirRelationsDeLaClasseCourante([] {
+    ba::AppliquerBulletinStandardRelationCourante();
+    return false;
+  });
+  if (ANouveau == GN::Annuelle) {
+    ba::SupprimerArrondisDeLaClasseCourante();
+    ba::SupprimerArrondisServicesDeLaClasseCourante();
+  }
 }
 
 TypeTableauIndices& TContexteListeClasses::ListeClassesCourante() {

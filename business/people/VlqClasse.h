@@ -8,6 +8,7 @@
 // missing-row exception for an absent class; the others answer 0, false or
 // empty.
 #include "business/people/VlqMatiere.h"
+#include "core/TypeVersion.h"
 #include "model/assessment/TableVlq_Classe.h"
 
 namespace business::people {
@@ -102,6 +103,32 @@ bool MarquerClasseCouranteExtraite(bool AValeur);
 bool MarquerClasseCouranteVisible(bool AValeur);
 void MasquerClassesNommees();
 void PreparerListesClasseCourante();
+// The current class's post-baccalaureate extraction mark, in memory; when
+// set, every student of the class over the year takes the same value.
+bool MarquerClasseCouranteExtraitePostBac(bool AValeur);
+
+// Corrections after a base is read, each class through its wrapper, a
+// refusal let go. By the version stored (its four numbers) and the base's
+// conversion: while converting, a main or second main teacher that is the
+// teacher placeholder becomes 0 (name order); below 9.0.0.9 or while
+// converting, AttribuerMaquetteReleveParDefaut; below 9.0.0.16 every class
+// loses its post-baccalaureate mark; below 11.0.0.4 a class having it
+// gets it again, with its students.
+void CorrigerClassesSelonVersion(const core::TypeVersion& AVersion);
+// Every class without report template, in name order, gets the standard one.
+void AttribuerMaquetteReleveParDefaut();
+// Every final lower-secondary class, ascending, gets the first day of its
+// last notation period as the exam's publication date.
+void InitialiserDatesPublierBrevet();
+// The follow-up of a class's change of grading kind, the class row already
+// carrying ANouveau: its assignments' link periods moved to the new kind by
+// their dates, each student's share (AdapterEleveAuChangementDeNotation),
+// the kind of the groups holding its students refreshed, the standard
+// report card on its period links that do not suit the kind (period 0 and
+// the standard periods of the other kinds) and, towards Annuelle, no
+// rounding on its period links and on its services' period 0. Nothing for
+// a class that does not exist.
+void RepercuterGenreNotationClasse(Cardinal ANumeroClasse, TypeGenreNotation ANouveau);
 
 // The classes the result graphs work on; empty at start.
 class TContexteListeClasses {

@@ -1,12 +1,19 @@
 #include "business/people/VlqEleve.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "business/assessment/ParcoursVlq.h"
+#include "business/assessment/VlqInfosBrevetEleve.h"
+#include "business/people/EnveloppesServices.h"
 #include "business/people/VlqClasse.h"
 #include "business/people/VlqGroupe.h"
+#include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqNoteDEleve.h"
+#include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqRelationClasseEleve.h"
+#include "business/people/VlqRelationEleveResponsable.h"
 #include "core/Calendrier.h"
 #include "core/Encodage.h"
 #include "core/Traduction.h"
@@ -14,6 +21,8 @@
 #include "model/contracts/EnveloppesBooleennes.h"
 #include "model/queries/RequetesVisu_Eleve.h"
 #include "model/queries/Requetes_EtablissementBase.h"
+#include "model/queries/Requetes_Classe.h"
+#include "model/queries/Requetes_CompetenceEleve.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/assessment/TableVlq_Historique.h"
 #include "model/schoollife/TableVlq_OrientationEleve.h"
@@ -589,16 +598,21 @@ void RetirerEleveDeSesClassesEtGroupes(Cardinal ANumeroEleve, TDateTime ADateDeb
   AffecterClasseEleve(ANumeroEleve, 0, ADateDebut, ADateFin);
 }
 
-bool ParcourirOrientationsEleveCourant(const TRappelParcours&) {
-  // The rows carry no student yet: none is his.
-  B("ParcourirOrientationsEleveCourant");
-  return false;
+bool ParcourirOrientationsEleveCourant(const TRappelParcours& ARappel) {
+  TBaseXiVlq& b = B("ParcourirOrientationsEleveCourant");
+  auto* t = b.XiOrientationEleve();
+  if (!t || !b.XiEleve() || b.XiEleve()->NumArticleCourant == 0) return false;
+  model::schoollife::TypeOrientationEleve cle{};
+  cle.NumeroEleve = b.XiEleve()->NumArticleCourant;
+  return ParcourirParCle(t, t->IndexParEleveGenreOrientationEtOrdre(), cle, 1, ARappel);
 }
 
-bool PositionnerOrientationEleve(Cardinal, Cardinal, TypeGenreOrientation) {
+bool PositionnerOrientationEleve(Cardinal ANumeroEleve, Cardinal AOrdre, TypeGenreOrientation AGenreOrientation) {
   auto* t = B("PositionnerOrientationEleve").XiOrientationEleve();
-  if (t) t->AccederParNumero(0);  // on no row: no key can match yet
-  return false;
+  if (!t) return false;
+  const Cardinal n = t->NumeroArticleDEleveGenreOrientationEtOrdre(ANumeroEleve, AGenreOrientation, AOrdre);
+  t->AccederParNumero(n);
+  return n != 0 && t->NumArticleCourant == n;
 }
 
 bool SupprimerOrientationEleve(Cardinal ANumero) {
@@ -692,6 +706,93 @@ bool ModifierAttributHistoriqueEleveCourant(bool AHistorique) {
 bool SupprimerEleves(const TCardinalDynArray& ATableauEleves) {
   return AppelEleves("SupprimerEleves", ATableauEleves,
                      [&](IServiceEleve& s, const auto& t, auto o) { return s.SupprimerTableau(t, o); });
+}
+
+void AdapterEleveAuChangementDeNotation(model::params::TypeGenreNotation AGenre) {
+  TBaseXiVlq& b = B("AdapterEleveAuChangementDeNotation");
+  using GN = model::params::TypeGenreNotation;
+  namespace ba = business::assessment;
+  if (AGenre == GN::Trimestrielle || AGenre == GN::Semestrielle || AGenre == GN::Annuelle) {
+    const auto vers = static_cast<std::uint8_t>(AGenre == GN::Trimestrielle ? 1 : AGenre == GN::Semestrielle ? 2 : 3);
+    ba::ParcourirRelationsEleveServiceDeLEleveCourant([&] {
+      ba::ConvertirPeriodeRelationEleveServiceCourante(static_cast<ba::TypeConversionPeriodeRelation>(vers));
+      return false;
+    });
+    ParcourirAppreciationsDeLEleveCourant([&] {
+      ConvertirPeriodeAppreciationCourante(static_cast<TypeConversionPeriode>(vers));
+      return false;
+    });
+  }
+  auto* orientations = b.XiOrientationEleve();
+  ParcourirOrientationsEleveCourant([&] {
+    const TypeGenreOrientation g = orientations->ArticleCourant.GenreOrientation;
+    if (AGenre == GN::Annuelle &&
+        (g == TypeGenreOrientation::CO_DemandeFamilleT2 || g == TypeGenreOrientation::CO_AvisConseil))
+      SupprimerOrientationEleveCourante();
+    return false;
+  });
+}
+
+void PurgerResponsablesDElevesHistoriques() {
+  TBaseXiVlq& b = B("PurgerResponsablesDElevesHistoriques");
+  auto* eleves = b.XiEleve();
+  auto* liens = b.XiRelationEleveResponsable();
+  if (!eleves || !liens) return;
+  TCardinalDynArray aSupprimer, responsables;
+  for (Cardinal e : eleves->IndexCreation()->NumerosArticles()) {
+    if (!eleves->Lire(e)->Historique) continue;
+    for (Cardinal l : liens->NumerosArticlesDEleveNumero(e)) {
+      aSupprimer.push_back(l);
+      responsables.push_back(liens->Lire(l)->NumeroResponsable);
+    }
+  }
+  if (aSupprimer.empty()) return;
+  SupprimerTableauRelationEleveResponsable(aSupprimer);
+  std::sort(responsables.begin(), responsables.end());
+  responsables.erase(std::unique(responsables.begin(), responsables.end()), responsables.end());
+  TCardinalDynArray seuls;
+  for (Cardinal r : responsables)
+    if (r != 0 && liens->NombreDElevesDeResponsableNumero(r) == 0) seuls.push_back(r);
+  if (!seuls.empty()) SupprimerResponsablesTableau(seuls);
+}
+
+void CorrigerElevesAuChargement(const core::TypeVersion& AVersion) {
+  TBaseXiVlq& b = B("CorrigerElevesAuChargement");
+  auto* eleves = b.XiEleve();
+  if (!eleves) return;
+  if (AVersion.InferieurA(core::TypeVersion(9, 0, 0, 16), 4))
+    ParcourirTable(eleves, [] {
+      ModifierEstExportePostBacEleveCourant(false);
+      return false;
+    });
+  // By number in creation order: the students' rows need not be read into
+  // the window for these.
+  const TCardinalDynArray tous = eleves->IndexCreation()->NumerosArticles();
+  if (AVersion.InferieurA(core::TypeVersion(10, 0, 1, 0), 4))
+    for (Cardinal e : tous) ModifierIdentSconetEleve(e, 4294967295u);
+  auto* infos = b.XiInfosBrevetEleve();
+  if (infos && (AVersion.InferieurA(core::TypeVersion(12, 0, 0, 1), 4) || BaseCouranteEnConversion())) {
+    auto* relations = b.XiRelationClasseEleve();
+    // Whether each class is lower-secondary, read once per class.
+    std::vector<std::int8_t> college;
+    const auto estCollege = [&](Cardinal AClasse) {
+      if (AClasse >= college.size()) college.resize(AClasse + 1, -1);
+      if (college[AClasse] < 0)
+        college[AClasse] = b.RequetesClasse() && b.RequetesClasse()->LaClasseEstDeNiveauCollege(AClasse) ? 1 : 0;
+      return college[AClasse] == 1;
+    };
+    for (Cardinal e : tous) {
+      if (business::assessment::TInfosBrevetEleve::GetArticleNumero(e) != 0) continue;
+      const Cardinal derniere = relations ? DerniereRelationClasseEleveDeLAnnee(e) : 0;
+      const Cardinal classe = derniere ? relations->Lire(derniere)->NumeroClasse : 0;
+      const Cardinal pilier =
+          classe != 0 && estCollege(classe) && b.RequetesCompetenceEleve()
+              ? b.RequetesCompetenceEleve()->NumeroRelationElevePilierLV1ParDefautDElevePourLVEA2Brevet(e)
+              : 0;
+      business::assessment::CreerInfosBrevetEleve(e, pilier);
+    }
+  }
+  PurgerResponsablesDElevesHistoriques();
 }
 
 }  // namespace business::people

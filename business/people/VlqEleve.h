@@ -8,6 +8,7 @@
 #include "business/people/CadreObjetsVlq.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
+#include "core/TypeVersion.h"
 #include "model/assessment/Type_Bulletin.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/queries/Requetes_ServiceNotation.h"
@@ -165,8 +166,10 @@ void RecopierAttestationsASSR(Cardinal ANumeroEleve, const model::assessment::Ty
 // Out of each of his groups over the period, then of every class there.
 void RetirerEleveDeSesClassesEtGroupes(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
 
-// Orientation rows. Their table does not hold its fields yet: the walks
-// and searches find nothing until it does.
+// Orientation rows. The walk goes over the current student's rows by step
+// then rank, the table on each (the callback may delete its row); the
+// search puts the table on the row of that student, step and rank, or on
+// none.
 bool ParcourirOrientationsEleveCourant(const TRappelParcours& ARappel);
 bool PositionnerOrientationEleve(Cardinal ANumeroEleve, Cardinal AOrdre, TypeGenreOrientation AGenreOrientation);
 bool SupprimerOrientationEleve(Cardinal ANumero);
@@ -177,6 +180,24 @@ void StrAvisOrientation(core::Byte AAvis, String& ATexte);
 // in the second trimester or first semester; T3 requests and council
 // decisions in the third trimester, second semester or a year-long period.
 bool PeriodeNotationEstDeGenre(Cardinal ANumeroPeriodeNotation, TypeGenreOrientation AGenreOrientation);
+
+// The current student's share of a class's change of notation kind: his
+// teaching-service relations, then his appraisals, moved to the periods of
+// the new kind; then, towards Annuelle, his orientation rows of the second
+// trimester's family request and of the council's opinion deleted. Every
+// write through its wrapper, a refusal let go.
+void AdapterEleveAuChangementDeNotation(model::params::TypeGenreNotation AGenre);
+// After a base is read, given the version stored (compared on its four
+// numbers): before 9.0.0.16 every student's post-baccalaureate export mark
+// cleared in memory; before 10.0.1.0 every student's national identifier
+// reset to all bits set; before 12.0.0.1 or while converting, the exam
+// information made for each student lacking it (his default first-language
+// A2 relation when his last class of the year is lower-secondary, else 0);
+// then the guardians of archived students purged.
+void CorrigerElevesAuChargement(const core::TypeVersion& AVersion);
+// The links of archived students deleted in one array call, then the
+// guardians they leave without student in another; nothing without such a link.
+void PurgerResponsablesDElevesHistoriques();
 
 // The students whose positions the result graphs colour by; empty at start.
 TypeTableauIndices& TableauIndicesEleves();

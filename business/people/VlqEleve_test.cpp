@@ -553,14 +553,36 @@ TEST_F(ElevesEtServices, OrientationKindsOfANotationPeriod) {
   EXPECT_EQ(Base->XiPeriodeNotation()->NumArticleCourant, s1) << "cursor kept";
 }
 
-TEST_F(ElevesEtServices, OrientationRowsFindNothingYetWhileTheirWrappersCallTheService) {
-  const Cardinal e = Eleve(u"A");
+TEST_F(ElevesEtServices, OrientationRowsAreWalkedAndFoundByStudentStepAndRankWhileTheirWrappersCallTheService) {
+  const Cardinal e = Eleve(u"A"), autre = Eleve(u"B"), sans = Eleve(u"C");
+  const auto orientation = [&](Cardinal AEleve, TypeGenreOrientation AGenre, Cardinal AOrdre) {
+    return Ligne(Base->XiOrientationEleve(), [&](model::schoollife::TypeOrientationEleve& o) {
+      o.NumeroEleve = AEleve;
+      o.GenreOrientation = AGenre;
+      o.Ordre = AOrdre;
+    });
+  };
+  const Cardinal avis = orientation(e, TypeGenreOrientation::CO_AvisConseil, 1);
+  orientation(autre, TypeGenreOrientation::CO_DemandeFamilleT2, 1);
+  const Cardinal t2b = orientation(e, TypeGenreOrientation::CO_DemandeFamilleT2, 2);
+  const Cardinal t2a = orientation(e, TypeGenreOrientation::CO_DemandeFamilleT2, 1);
+  auto* table = Base->XiOrientationEleve();
+  table->AccederParNumero(avis);
   Base->XiEleve()->AccederParNumero(e);
-  int visites = 0;
-  EXPECT_FALSE(ParcourirOrientationsEleveCourant([&] { return ++visites, false; }));
-  EXPECT_EQ(visites, 0);
-  EXPECT_FALSE(PositionnerOrientationEleve(e, 1, TypeGenreOrientation::CO_DemandeFamilleT2));
-  EXPECT_EQ(Base->XiOrientationEleve()->NumArticleCourant, 0u) << "on no row";
+  std::vector<Cardinal> visites;
+  EXPECT_FALSE(ParcourirOrientationsEleveCourant([&] { return visites.push_back(table->NumArticleCourant), false; }));
+  EXPECT_EQ(visites, (std::vector<Cardinal>{t2a, t2b, avis})) << "his rows only, by step then rank";
+  EXPECT_EQ(table->NumArticleCourant, avis) << "cursor kept";
+  visites.clear();
+  EXPECT_TRUE(ParcourirOrientationsEleveCourant([&] { return visites.push_back(table->NumArticleCourant), true; }));
+  EXPECT_EQ(visites, std::vector<Cardinal>{t2a});
+  Base->XiEleve()->AccederParNumero(sans);
+  EXPECT_FALSE(ParcourirOrientationsEleveCourant([&] { return visites.push_back(0), false; }));
+  EXPECT_EQ(visites.size(), 1u);
+  EXPECT_TRUE(PositionnerOrientationEleve(e, 2, TypeGenreOrientation::CO_DemandeFamilleT2));
+  EXPECT_EQ(table->NumArticleCourant, t2b);
+  EXPECT_FALSE(PositionnerOrientationEleve(e, 3, TypeGenreOrientation::CO_DemandeFamilleT2));
+  EXPECT_EQ(table->NumArticleCourant, 0u) << "on no row";
   EXPECT_TRUE(SupprimerOrientationEleve(5));
   EXPECT_EQ(Orientations->Supprimes, std::vector<Cardinal>{5});
   const String cles[] = {u"VlqOrientationEleveAucun", u"VlqOrientationEleveFavorable", u"VlqOrientationEleveReserve",

@@ -132,6 +132,37 @@ bool ActualiserGenreNotationGroupe(Cardinal ANumeroGroupe) {
 
 bool ParcourirGroupes(const TRappelParcours& ARappel) { return ParcourirTable(B("ParcourirGroupes").XiGroupe(), ARappel); }
 
+void DeterminerGenreNotationGroupes() {
+  TBaseXiVlq& b = B("DeterminerGenreNotationGroupes");
+  auto* t = b.XiGroupe();
+  auto* classes = b.XiClasse();
+  if (!t || !classes) return;
+  const TDateTime premiere = PremiereDateAnnee(b), derniere = DerniereDateAnnee(b);
+  namespace ba = business::assessment;
+  ParcourirTable(t, [&] {
+    const TypeGroupe& g = t->ArticleCourant;
+    if (g.Nom.TexteSansControle().empty() || g.GenreNotation != TypeGenreNotation::Aucun) return false;
+    if (!ba::ParcourirElevesDuGroupeEntreLesDates([] { return true; }, true, premiere, derniere)) return false;
+    TypeGenreNotation genre = TypeGenreNotation::Aucun;
+    bool uneClasse = false;
+    ba::ParcourirClassesDesElevesDuGroupe(
+        [&] {
+          uneClasse = true;
+          const TypeGenreNotation k = classes->ArticleCourant.GenreNotation;
+          if (genre == TypeGenreNotation::Aucun) {
+            genre = k;
+            return false;
+          }
+          if (k == genre) return false;
+          genre = TypeGenreNotation::Multiple;
+          return true;
+        },
+        premiere, derniere);
+    if (uneClasse) ModifierGenreNotationGroupeCourant(genre);
+    return false;
+  });
+}
+
 String StrNomGroupeCourant() {
   auto* t = B("StrNomGroupeCourant").XiGroupe();
   return t ? t->ArticleCourant.Nom.TexteSansControle() : String();

@@ -47,6 +47,10 @@ bool ActualiserGenreNotationGroupe(Cardinal ANumeroGroupe);
 
 // Creation order, the group table positioned on each.
 bool ParcourirGroupes(const TRappelParcours& ARappel);
+// For a base being converted: each named group still of kind Aucun that has
+// students over the year takes the kind of its students' classes (ascending
+// class): the first one set, Multiple as soon as another differs.
+void DeterminerGenreNotationGroupes();
 String StrNomGroupeCourant();
 String StrGroupeNumero(Cardinal ANumeroGroupe);
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "business/assessment/VlqMetaMatiere.h"
+#include "business/people/VlqPeriodeNotation.h"
 #include "core/Traduction.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Historique.h"
@@ -253,6 +255,17 @@ model::shared::TColor CouleurMetaMatiereDeMatiereCourante() {
 
 bool ParcourirMatieres(const TRappelParcours& ARappel) {
   return ParcourirTable(B("ParcourirMatieres").XiMatiere(), ARappel);
+}
+
+Cardinal RattacherMatieresSansMetaMatiere() {
+  auto* t = B("RattacherMatieresSansMetaMatiere").XiMatiere();
+  if (!t || !BaseCouranteEnConversion()) return 0;
+  ParcourirTable(t, [&] {
+    if (t->NumArticleCourant != t->NumeroArticleVide() && t->ArticleCourant.NumeroMetaMatiere == 0)
+      business::assessment::AffecterMetaMatiereParCorrespondanceMatiereCourante(0xFFFF);
+    return false;
+  });
+  return 0;
 }
 
 bool ParcourirMatieresDeLaMetaMatiereCourante(const TRappelParcours& ARappel) {

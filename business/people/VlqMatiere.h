@@ -80,6 +80,11 @@ model::shared::TColor CouleurMetaMatiereDeMatiereCourante();
 // Creation order, the subject table positioned on each.
 bool ParcourirMatieres(const TRappelParcours& ARappel);
 bool ParcourirMatieresDeLaMetaMatiereCourante(const TRappelParcours& ARappel);
+// While converting only: every subject but the empty one that has no
+// meta-subject, in creation order, gets the meta-subject of its label's
+// correspondence (found or created) coloured 0xFFFF; a failure is let go.
+// Always 0.
+Cardinal RattacherMatieresSansMetaMatiere();
 // Positions the level table on the first row at or after the label; true
 // only for an exact find.
 bool PositionnerNiveauDeLibelle(const String& ALibelle);

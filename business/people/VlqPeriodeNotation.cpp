@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "business/assessment/ServiceVlq_RelationPeriodeNotationClasse.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
+#include "objectdb/NetBase.h"
 #include "platform/Horloge.h"
 
 namespace business::people {
@@ -616,6 +619,30 @@ bool AjouterGenreNotationClasseCourante(TEnsembleGenresNotation& AGenres) {
   const auto* classes = B("AjouterGenreNotationClasseCourante").XiClasse();
   if (classes) AGenres.Inclure(classes->ArticleCourant.GenreNotation);
   return false;
+}
+
+bool BaseCouranteEnConversion() {
+  const objectdb::TNetBase* net = business::assessment::BaseVlq().NetBase;
+  return net && net->EnConversion();
+}
+
+void CreerRelationsPeriodeNotationClasseManquantes() {
+  TBaseXiVlq& b = B("CreerRelationsPeriodeNotationClasseManquantes");
+  auto* periodes = b.XiPeriodeNotation();
+  auto* classes = b.XiClasse();
+  auto* relations = b.XiRelationPeriodeNotationClasse();
+  if (!BaseCouranteEnConversion() || !periodes || !classes || !relations) return;
+  TCardinalDynArray numerosPeriodes = periodes->IndexCreation()->NumerosArticles();
+  TCardinalDynArray numerosClasses = classes->IndexCreation()->NumerosArticles();
+  std::sort(numerosPeriodes.begin(), numerosPeriodes.end());
+  std::sort(numerosClasses.begin(), numerosClasses.end());
+  TSauvegardeCurseur garde(relations);
+  for (Cardinal p : numerosPeriodes)
+    for (Cardinal c : numerosClasses) {
+      if (relations->NumeroArticleDeClasseEtPeriodeNotation(c, p) != 0) continue;
+      Cardinal cree = 0;
+      business::assessment::CreerRelationPeriodeNotationClasse(p, c, cree);
+    }
 }
 
 }  // namespace business::people

@@ -130,4 +130,10 @@ void DatesSemaineCourante(TDateTime& ADebut, TDateTime& AFin);
 using TEnsembleGenresNotation = core::TEnsemble<TypeGenreNotation, 0, 4>;
 bool AjouterGenreNotationClasseCourante(TEnsembleGenresNotation& AGenres);
 
+// The stored base being loaded into the current one is being converted.
+bool BaseCouranteEnConversion();
+// While converting only: a period-class relation for every pair lacking
+// one, periods then classes in ascending number, each through its wrapper.
+void CreerRelationsPeriodeNotationClasseManquantes();
+
 }  // namespace business::people

@@ -5,7 +5,9 @@
 
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/ServiceVlq_Service.h"
+#include "business/people/VlqEleve.h"
 #include "business/people/VlqNoteDEleve.h"
+#include "business/people/VlqPeriodeNotation.h"
 #include "core/Traduction.h"
 #include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
@@ -422,6 +424,51 @@ bool ParcourirRelationsGroupeEleve(const TRappelParcours& ARappel) {
   return ParcourirTable(B("ParcourirRelationsGroupeEleve").XiRelationGroupeEleve(), ARappel);
 }
 
+void CorrigerRelationsClasseEleveAuChargement() {
+  auto& b = B("CorrigerRelationsClasseEleveAuChargement");
+  auto* t = b.XiRelationClasseEleve();
+  auto* classes = b.XiClasse();
+  auto* eleves = b.XiEleve();
+  if (!t || !classes || !eleves || !BaseCouranteEnConversion()) return;
+  const TDateTime premiere = PremiereDateAnnee(b), derniere = DerniereDateAnnee(b);
+  ParcourirTable(t, [&] {
+    const auto& r = t->ArticleCourant;
+    const auto* eleve = r.NumeroEleve ? eleves->Lire(r.NumeroEleve) : nullptr;
+    if (r.NumeroClasse == 0 || !classes->Lire(r.NumeroClasse) || !eleve)
+      SupprimerRelationClasseEleveCourante();
+    else if (eleve->Historique) {
+      if (NombreNotesEleveEntreLesDates(r.NumeroEleve, premiere, derniere) != 0)
+        ModifierAttributHistoriqueEleve(r.NumeroEleve, false);
+      else
+        SupprimerRelationClasseEleveCourante();
+    }
+    return false;
+  });
+}
+
+void CorrigerRelationsGroupeEleveAuChargement() {
+  auto& b = B("CorrigerRelationsGroupeEleveAuChargement");
+  auto* t = b.XiRelationGroupeEleve();
+  auto* groupes = b.XiGroupe();
+  auto* eleves = b.XiEleve();
+  if (!t || !groupes || !eleves || !BaseCouranteEnConversion()) return;
+  ParcourirTable(t, [&] {
+    const auto& r = t->ArticleCourant;
+    if (r.NumeroGroupe == 0 || r.NumeroGroupe == groupes->NumeroArticleVide() || !groupes->Lire(r.NumeroGroupe) ||
+        r.NumeroEleve == 0 || !eleves->Lire(r.NumeroEleve))
+      DetruireRelationGroupeEleveCourante();
+    return false;
+  });
+  const TDateTime premiere = PremiereDateAnnee(b), derniere = DerniereDateAnnee(b);
+  ParcourirTable(t, [&] {
+    TDateTime debut = t->ArticleCourant.DateDebut, fin = t->ArticleCourant.DateFin;
+    if (debut < premiere && ModifierDateDebutRelationGroupeEleveCourante(premiere)) debut = premiere;
+    if (fin > derniere && ModifierDateFinRelationGroupeEleveCourante(derniere)) fin = derniere;
+    if (debut > fin) DetruireRelationGroupeEleveCourante();
+    return false;
+  });
+}
+
 Cardinal NombreElevesClasseCouranteEntreLesDates(TDateTime ADateDebut, TDateTime ADateFin) {
   B("NombreElevesClasseCouranteEntreLesDates");
   TCompteur c;
@@ -474,13 +521,25 @@ void AjouterElevesGroupeCourantEntreLesDates(std::unique_ptr<core::TTableauIndic
       false, ADateDebut, ADateFin);
 }
 
+Cardinal DerniereRelationClasseEleveDeLAnnee(Cardinal ANumeroEleve) {
+  auto& b = B("DerniereRelationClasseEleveDeLAnnee");
+  auto* t = b.XiRelationClasseEleve();
+  if (!t || !ANumeroEleve) return 0;
+  const TDateTime premiere = PremiereDateAnnee(b), derniere = DerniereDateAnnee(b);
+  // In end-date order: the last one meeting the year.
+  TypeRelationClasseEleve cle;
+  cle.NumeroEleve = ANumeroEleve;
+  Cardinal r = 0;
+  for (Cardinal n : t->IndexParEleveDateFinEtClasse()->TrouverNumeros(cle, 1))
+    if (t->Lire(n)->Chevauche(premiere, derniere)) r = n;
+  return r;
+}
+
 bool PositionnerDerniereRelationClasseEleveCourant() {
   auto& b = B("PositionnerDerniereRelationClasseEleveCourant");
   auto* t = b.XiRelationClasseEleve();
   if (!t || !b.XiEleve()) return false;
-  Cardinal derniere = 0;
-  for (const auto& e : RelationsDeLEleve(b, b.XiEleve()->NumArticleCourant))
-    if (e.second.Chevauche(PremiereDateAnnee(b), DerniereDateAnnee(b))) derniere = e.first;
+  const Cardinal derniere = DerniereRelationClasseEleveDeLAnnee(b.XiEleve()->NumArticleCourant);
   return derniere && t->AccederParNumero(derniere);
 }
 

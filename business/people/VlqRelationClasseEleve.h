@@ -95,6 +95,8 @@ void InstallerSuiteGroupesAffectation(TSuiteAffectation ASuite);
 // Positions the membership table on the current student's membership of
 // the school year ending last; false when there is none.
 bool PositionnerDerniereRelationClasseEleveCourant();
+// That student's membership of the school year ending last; 0 when none.
+Cardinal DerniereRelationClasseEleveDeLAnnee(Cardinal ANumeroEleve);
 // Ends the current student's last membership of the year, and his group
 // memberships over it, on his exit date (the year's last day when he has
 // none). The membership table's cursor comes back.
@@ -116,6 +118,17 @@ bool EleveCourantEstDansClasseCouranteSurLAnnee();
 // Every membership in creation order.
 bool ParcourirRelationsClasseEleve(const TRappelParcours& ARappel);
 bool ParcourirRelationsGroupeEleve(const TRappelParcours& ARappel);
+// Corrections of a base being converted (nothing otherwise), each row in
+// creation order through its wrapper, a refused one let go. A class
+// membership without class or without student goes; one of an archived
+// student brings him back when he has a grade dated in the year, and goes
+// otherwise.
+void CorrigerRelationsClasseEleveAuChargement();
+// First pass: a group membership without group, without student or on the
+// empty group goes. Second pass: a start before the year's first day is
+// moved to it, an end after the last day to it, and a membership starting
+// after its end goes.
+void CorrigerRelationsGroupeEleveAuChargement();
 // Distinct students or classes over the period.
 Cardinal NombreElevesClasseCouranteEntreLesDates(TDateTime ADateDebut, TDateTime ADateFin);
 Cardinal NombreElevesClasseEntreLesDates(Cardinal ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "business/people/EnveloppesServices.h"
 #include "business/people/VlqEleve.h"
 #include "business/people/VlqRelationEleveResponsable.h"
 #include "core/Traduction.h"
@@ -320,9 +322,20 @@ TListeCardinal TListeResponsable::GetListeArticlesDeNomPrenomEtAdresse(Cardinal 
 TListeCardinal TListeResponsable::GetListeArticleNonAffectes() {
   TBaseXiVlq& b = B("TListeResponsable.GetListeArticleNonAffectes");
   auto* relations = b.XiRelationEleveResponsable();
+  // The guardians some link names, marked in one pass over the links.
+  std::vector<bool> lies;
+  if (relations)
+    for (Cardinal l : relations->NumerosArticles()) {
+      const Cardinal n = relations->Lire(l)->NumeroResponsable;
+      if (n >= lies.size()) lies.resize(n + 1, false);
+      lies[n] = true;
+    }
   TListeCardinal r;
-  for (Cardinal n : GetListeArticlesNomsASC())
-    if (!relations || relations->NombreDElevesDeResponsableNumero(n) == 0) r.push_back(n);
+  TXiResponsable& t = Table(b, "TListeResponsable.GetListeArticleNonAffectes");
+  ParcourirIndexAvecCurseur(t, t.IndexParNomPrenomCiviliteEtCoordonnees(), [&](Cardinal n, const TypeResponsable&) {
+    if (n >= lies.size() || !lies[n]) r.push_back(n);
+    return false;
+  });
   return r;
 }
 
@@ -490,6 +503,12 @@ bool TGestionResponsable::AUnTelephoneDefini(Cardinal ANumero) {
 bool TGestionResponsable::AUnTelephoneBureauDefini(Cardinal ANumero) {
   return SurCoordonnees("TGestionResponsable.AUnTelephoneBureauDefini", ANumero,
                         [](const TypeCoordonnees& c) { return AUnTelephoneBureauDefini(c); });
+}
+
+void TGestionResponsable::TraitementApresChargementBase(const core::TypeVersion& AVersionLue, objectdb::TNetBase*) {
+  if (!AVersionLue.InferieurA(core::TypeVersion(11, 0, 0, 5), 4)) return;
+  const TListeCardinal seuls = TListeResponsable::GetListeArticleNonAffectes();
+  if (!seuls.empty()) SupprimerResponsablesTableau(TCardinalDynArray(seuls.begin(), seuls.end()));
 }
 
 // --- TGestionExtractionResponsable

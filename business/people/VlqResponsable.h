@@ -13,8 +13,13 @@
 // the letters to parents. Its result is a secret: never log it, trace it,
 // put it in an error text nor serve it to a web page.
 #include "business/people/CadreObjetsVlq.h"
+#include "core/TypeVersion.h"
 #include "model/queries/RequetesVisu_Individu.h"
 #include "model/shared/TableQdr_Responsable.h"
+
+namespace objectdb {
+class TNetBase;
+}
 
 namespace business::people {
 
@@ -130,6 +135,10 @@ class TGestionResponsable {
     return !ACoordonnees.AutreTelephone.empty();
   }
   static bool AUnTelephoneBureauDefini(Cardinal ANumero);
+  // After a base is read: one read before 11.0.0.5 loses its guardians
+  // linked to no student, in one array deletion whose refusal is let go.
+  // The net base is not read.
+  static void TraitementApresChargementBase(const core::TypeVersion& AVersionLue, objectdb::TNetBase* ANetBase);
 };
 
 class TGestionExtractionResponsable {

@@ -7,9 +7,11 @@
 // remote ones of the same GUID). Services not built yet are skipped, in
 // place; RapportRegistre names them.
 #include "serverlink/ProxiesBaseCliente.h"
+#include "services/product/EtapesGenreNotation.h"
 #include "services/product/EtapesLieux.h"
 #include "services/product/EtapesMetaMatieres.h"
 #include "services/product/EtapesOrientations.h"
+#include "services/product/EtapesServices.h"
 #include "services/product/LignesVieScolaireAnnee.h"
 #include "services/shared/RegistreServices.h"
 
@@ -30,6 +32,8 @@ class TProxiesServicesLocauxVlq : public shared::TProxiesServicesLocauxQdr {
     InstallerEtapesLieuxVlq();
     InstallerEtapesMetaMatieresVlq();
     InstallerEtapesOrientationsVlq();
+    InstallerEtapesGenreNotationVlq();
+    InstallerEtapesServicesVlq();
     shared::CreerServicesDuRegistre(ServicesLocauxVlq(), *this, ABaseXiVlq, ANetBase);
   }
 };
