@@ -111,4 +111,16 @@ class TSectionAncienne {
   std::vector<std::vector<uint8_t>> FEnregistrements;
 };
 
+// A test base E (a TEssaiQdr) that builds its tables' old sections and
+// reads rows back by ident.
+template <class E>
+struct TAvecSections : E {
+  using E::E;
+  TSectionAncienne Section(const core::String& ANom) { return TSectionAncienne(this->Table(ANom)->GetInfosArticle()); }
+  template <class Xi>
+  const auto* Ligne(Xi* ATable, core::Cardinal AIdent) {
+    return ATable->Lire(ATable->IdentEnNumero(AIdent));
+  }
+};
+
 }  // namespace formats::shared::essai

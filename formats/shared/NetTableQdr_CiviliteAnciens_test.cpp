@@ -13,19 +13,11 @@ namespace {
 using core::TypeVersion;
 using essai::TEnregistrementAncien;
 using essai::TPersonnesEssai;
-using essai::TSectionAncienne;
 namespace ms = model::shared;
 using O = ms::TypeOrigineCreationCivilite;
 using P = TypeProduitQuorvel;
 
-struct TListes : TPersonnesEssai {
-  using TPersonnesEssai::TPersonnesEssai;
-  TSectionAncienne Section(const String& ANom) { return TSectionAncienne(Table(ANom)->GetInfosArticle()); }
-  template <class Xi>
-  const auto* Ligne(Xi* ATable, Cardinal AIdent) {
-    return ATable->Lire(ATable->IdentEnNumero(AIdent));
-  }
-};
+using TListes = essai::TAvecSections<TPersonnesEssai>;
 
 TEST(OldPersonListLayouts, RawSizesFollowTheirTables) {
   EXPECT_EQ((std::vector<Integer>{

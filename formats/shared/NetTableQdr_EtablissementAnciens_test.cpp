@@ -14,19 +14,11 @@ namespace {
 using core::TypeVersion;
 using essai::TEnregistrementAncien;
 using essai::TEtablissementsEssai;
-using essai::TSectionAncienne;
 namespace ms = model::shared;
 using OGE = ms::TypeOrigineCreationGenreEtablissement;
 using P = TypeProduitQuorvel;
 
-struct TEtablissements : TEtablissementsEssai {
-  using TEtablissementsEssai::TEtablissementsEssai;
-  TSectionAncienne Section(const String& ANom) { return TSectionAncienne(Table(ANom)->GetInfosArticle()); }
-  template <class Xi>
-  const auto* Ligne(Xi* ATable, Cardinal AIdent) {
-    return ATable->Lire(ATable->IdentEnNumero(AIdent));
-  }
-};
+using TEtablissements = essai::TAvecSections<TEtablissementsEssai>;
 
 class OldEstablishmentLayouts : public ::testing::Test {
  protected:

@@ -13,7 +13,6 @@ namespace {
 using core::TypeVersion;
 using essai::TEnregistrementAncien;
 using essai::TPersonnesEssai;
-using essai::TSectionAncienne;
 namespace mc = model::contracts;
 namespace ms = model::shared;
 using P = TypeProduitQuorvel;
@@ -89,8 +88,8 @@ class TServiceVilleEssai : public core::TObjetInterfacable, public virtual mc::I
 };
 
 // A base of AProduit at AVersion with both services in its proxy list.
-struct TGeographie : TPersonnesEssai {
-  TGeographie(P AProduit, const TypeVersion& AVersion) : TPersonnesEssai(AProduit, AVersion) {
+struct TGeographie : essai::TAvecSections<TPersonnesEssai> {
+  TGeographie(P AProduit, const TypeVersion& AVersion) : TAvecSections(AProduit, AVersion) {
     ServiceDepartements = core::CreerRef<TServiceDepartementEssai>(Base.Departements);
     ServiceVilles = core::CreerRef<TServiceVilleEssai>(Base.Villes);
     Base.Recenser<mc::IServiceDepartement>(ServiceDepartements);
@@ -102,11 +101,8 @@ struct TGeographie : TPersonnesEssai {
     d.Code = ACode;
     return Base.Creer(Base.Departements, d);
   }
-  TSectionAncienne Section(const String& ANom) { return TSectionAncienne(Table(ANom)->GetInfosArticle()); }
-  const ms::TypeDepartement* DepartementDIdent(Cardinal AIdent) {
-    return Base.Departements->Lire(Base.Departements->IdentEnNumero(AIdent));
-  }
-  const ms::TypeVille* VilleDIdent(Cardinal AIdent) { return Base.Villes->Lire(Base.Villes->IdentEnNumero(AIdent)); }
+  const ms::TypeDepartement* DepartementDIdent(Cardinal AIdent) { return Ligne(Base.Departements, AIdent); }
+  const ms::TypeVille* VilleDIdent(Cardinal AIdent) { return Ligne(Base.Villes, AIdent); }
   String CodeDepartementDeVille(Cardinal AIdent) {
     const auto* v = VilleDIdent(AIdent);
     return v ? Base.Departements->StrCodeDepartement(v->NumeroDepartement) : u"?";
