@@ -155,13 +155,46 @@ Cardinal NumeroDepartementAncien(TBaseXi* ABaseXi, const core::TypeChaineCourte3
   return cree;
 }
 
+template <class F>
+Cardinal TDepartementsDesVillesAnciennes::NumeroDeCle(TBaseXi* ABaseXi, uint64_t ACle, F ACode,
+                                                      TRef<core::IErreur>& AErreur) {
+  auto* departements = ABaseXi ? ABaseXi->GetTable<TXiDepartement>() : nullptr;
+  if (const auto it = FParCode.find(ACle); it != FParCode.end() && departements) {
+    const TypeDepartement* d = departements->Lire(it->second.Numero);
+    if (d && d->Code.VueSansControle() == it->second.Code.VueSansControle()) return it->second.Numero;
+  }
+  const Cardinal n = NumeroDepartementAncien(ABaseXi, ACode(), AErreur);
+  if (n == 0 || !departements) return n;
+  if (const TypeDepartement* d = departements->Lire(n)) FParCode[ACle] = TTrouve{d->Code, n};
+  return n;
+}
+
+Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi* ABaseXi, const core::TypeChaineCourte3& ACode,
+                                                 TRef<core::IErreur>& AErreur) {
+  // A damaged length takes the full way, which refuses it.
+  if (ACode.FLongueur > 3) return NumeroDepartementAncien(ABaseXi, ACode, AErreur);
+  uint64_t cle = ACode.FLongueur;
+  for (int i = 0; i < ACode.FLongueur; ++i) cle |= static_cast<uint64_t>(ACode.FCaracteres[i]) << (16 * (i + 1));
+  return NumeroDeCle(ABaseXi, cle, [&] { return ACode; }, AErreur);
+}
+
+Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi* ABaseXi, const TypeChaineAnsiAncienne<4>& ACode,
+                                                 TRef<core::IErreur>& AErreur) {
+  // The code's bytes as the key; a damaged length raises when decoded.
+  const int n = ACode.FLongueur > 3 ? 3 : ACode.FLongueur;
+  uint64_t cle = ACode.FLongueur;
+  for (int i = 0; i < n; ++i) cle |= static_cast<uint64_t>(static_cast<core::Byte>(ACode.FCaracteres[i])) << (8 * (i + 1));
+  if (ACode.FLongueur > 3) return NumeroDepartementAncien(ABaseXi, core::TypeChaineCourte3(ACode.VersChaine()), AErreur);
+  return NumeroDeCle(ABaseXi, cle, [&] { return core::TypeChaineCourte3(ACode.VersChaine()); }, AErreur);
+}
+
 TRef<core::IErreur> TNetVilleZKTAvantMarvix::DeserialiserArticle(const TypeNetVilleZKTAvantMarvix& N, TypeVille& X,
                                                                  TypeNetCommande) {
   TRef<core::IErreur> erreur;
   X.Ident = N.Ident;
   X.Libelle = N.Libelle.VersChaine();
   X.CodeCommuneInsee = N.CodeCommuneInsee.VersChaine();
-  X.NumeroDepartement = NumeroDepartementAncien(FBaseXi, N.CodeDepartement, erreur);
+  X.NumeroDepartement = FDepartements.Numero(FBaseXi, N.CodeDepartement, erreur);
   return erreur;
 }
 
@@ -171,7 +204,7 @@ TRef<core::IErreur> TNetVilleZKTAvant1500::DeserialiserArticle(const TypeNetVill
   X.Ident = N.Ident;
   X.Libelle = N.Libelle.VersChaine();
   X.CodeCommuneInsee = N.CodeCommuneInsee.VersChaine();
-  X.NumeroDepartement = NumeroDepartementAncien(FBaseXi, core::TypeChaineCourte3(N.CodeDepartement.VersChaine()), erreur);
+  X.NumeroDepartement = FDepartements.Numero(FBaseXi, N.CodeDepartement, erreur);
   return erreur;
 }
 

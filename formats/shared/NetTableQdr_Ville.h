@@ -7,6 +7,8 @@
 // department code a reference, the missing departments being made through
 // the departments service. TConvertisseurVilleDepartement turns the free
 // town and department texts of other tables' old rows into rows.
+#include <unordered_map>
+
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/TableQdr_Pays.h"
 #include "model/shared/TableQdr_Ville.h"
@@ -150,10 +152,46 @@ QUORVEL_NET_QDR_LECTURE(TNetDepartementVLQAvant11_0_0, TypeDepartement, TypeNetD
 QUORVEL_NET_QDR_LECTURE(TNetPaysZKTAvant1500, TypePays, TypeNetPaysZKTAvant1500)
 // Fills nothing for a row that comes with a deletion command.
 QUORVEL_NET_QDR_LECTURE(TNetPaysVLQAvant11_0_0, TypePays, TypeNetPaysVLQAvant11_0_0)
+// The departments that old towns' codes named during one read of the towns:
+// a stored code (as its bytes) found again gives its number at once, once
+// checked that the row still holds the code (else the full resolution runs).
+class TDepartementsDesVillesAnciennes {
+ public:
+  Cardinal Numero(TBaseXi* ABaseXi, const core::TypeChaineCourte3& ACode, TRef<core::IErreur>& AErreur);
+  // The same from an ANSI code, decoded only when not found yet.
+  Cardinal Numero(TBaseXi* ABaseXi, const TypeChaineAnsiAncienne<4>& ACode, TRef<core::IErreur>& AErreur);
+  void Vider() { FParCode.clear(); }
+
+ private:
+  template <class F>
+  Cardinal NumeroDeCle(TBaseXi* ABaseXi, uint64_t ACle, F ACode, TRef<core::IErreur>& AErreur);
+  struct TTrouve {
+    core::TypeChaineCourte3 Code;  // the row's code when it was found
+    Cardinal Numero;
+  };
+  std::unordered_map<uint64_t, TTrouve> FParCode;
+};
+
 // Department code to reference, the department made when missing (a failed
 // creation keeps the town without department and reports the failure).
-QUORVEL_NET_QDR_LECTURE(TNetVilleZKTAvantMarvix, TypeVille, TypeNetVilleZKTAvantMarvix)
-QUORVEL_NET_QDR_LECTURE(TNetVilleZKTAvant1500, TypeVille, TypeNetVilleZKTAvant1500)
+#define QUORVEL_VILLE_ANCIENNE_(Classe, Stored)                                                            \
+  class Classe : public TNetXiQdrType<TypeVille, Stored> {                                                \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                     \
+                                                                                                          \
+   public:                                                                                                \
+    using TNetXiQdrType::TNetXiQdrType;                                                                   \
+    void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override {                                 \
+      FDepartements.Vider();                                                                              \
+      TNetXiQdrType::FaireAvantLectureDonnee(AErreur);                                                    \
+    }                                                                                                     \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeVille& X, TypeNetCommande) override; \
+                                                                                                          \
+   private:                                                                                               \
+    TDepartementsDesVillesAnciennes FDepartements;                                                        \
+  };
+QUORVEL_VILLE_ANCIENNE_(TNetVilleZKTAvantMarvix, TypeNetVilleZKTAvantMarvix)
+QUORVEL_VILLE_ANCIENNE_(TNetVilleZKTAvant1500, TypeNetVilleZKTAvant1500)
+#undef QUORVEL_VILLE_ANCIENNE_
 // The name only: no department, no municipality code.
 QUORVEL_NET_QDR_LECTURE(TNetVilleZKTAvant1400, TypeVille, TypeNetVilleZKTAvant1400)
 

@@ -256,6 +256,21 @@ TEST(OldGeographyLayouts, ARaisingDepartmentServiceKeepsTheTownWithoutDepartment
   EXPECT_EQ(e.Base.Departements->NombreArticles(), 0);
 }
 
+TEST(OldGeographyLayouts, ATownCodeOfADamagedLengthIsRefusedEvenAfterTheSameBytesWereFound) {
+  TGeographie e(P::Tzq_ZKT, TypeVersion(14));
+  const Cardinal paris = e.Departement(1, u"075");
+  auto s = e.Section(u"VILLE");
+  s.Ajouter(Ville1500(10, u"Paris", u"75", u"75056"));
+  s.Ajouter(TEnregistrementAncien(48).Cardinal32(0, 11).Ansi(4, 31, u"Orly").Ansi(35, 4, u"75", 200).Ansi(39, 9, u""));
+  s.Ajouter(Ville1500(12, u"Vincennes", u"75", u""));
+  const String erreur = e.Lire(u"VILLE", s.Octets(12));
+  EXPECT_TRUE(TPersonnesEssai::Contient(erreur, u"200")) << platform::U8(erreur);
+  EXPECT_EQ(e.VilleDIdent(11), nullptr);
+  EXPECT_EQ(e.VilleDIdent(10)->NumeroDepartement, paris);
+  EXPECT_EQ(e.VilleDIdent(12)->NumeroDepartement, paris);
+  EXPECT_TRUE(e.ServiceDepartements->Appels.empty());
+}
+
 TEST(OldGeographyLayouts, TimetablingTownsOf15ReadTheirShortStringsFieldByField) {
   TGeographie e(P::Tzq_ZKT, TypeVersion(15, 0, 50, 0));
   ASSERT_TRUE(e.Table(u"VILLE")->GetInfosArticle().ChampsContigus);
