@@ -188,26 +188,6 @@ Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi* ABaseXi, const TypeCha
   return NumeroDeCle(ABaseXi, cle, [&] { return core::TypeChaineCourte3(ACode.VersChaine()); }, AErreur);
 }
 
-TRef<core::IErreur> TNetVilleZKTAvantMarvix::DeserialiserArticle(const TypeNetVilleZKTAvantMarvix& N, TypeVille& X,
-                                                                 TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.VersChaine();
-  X.CodeCommuneInsee = N.CodeCommuneInsee.VersChaine();
-  X.NumeroDepartement = FDepartements.Numero(FBaseXi, N.CodeDepartement, erreur);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetVilleZKTAvant1500::DeserialiserArticle(const TypeNetVilleZKTAvant1500& N, TypeVille& X,
-                                                               TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.VersChaine();
-  X.CodeCommuneInsee = N.CodeCommuneInsee.VersChaine();
-  X.NumeroDepartement = FDepartements.Numero(FBaseXi, N.CodeDepartement, erreur);
-  return erreur;
-}
-
 TRef<core::IErreur> TNetVilleZKTAvant1400::DeserialiserArticle(const TypeNetVilleZKTAvant1400& N, TypeVille& X,
                                                                TypeNetCommande) {
   X.Ident = N.Ident;

@@ -184,7 +184,14 @@ class TDepartementsDesVillesAnciennes {
       FDepartements.Vider();                                                                              \
       TNetXiQdrType::FaireAvantLectureDonnee(AErreur);                                                    \
     }                                                                                                     \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeVille& X, TypeNetCommande) override; \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeVille& X, TypeNetCommande) override { \
+      TRef<core::IErreur> erreur;                                                                         \
+      X.Ident = N.Ident;                                                                                  \
+      X.Libelle = N.Libelle.VersChaine();                                                                 \
+      X.CodeCommuneInsee = N.CodeCommuneInsee.VersChaine();                                               \
+      X.NumeroDepartement = FDepartements.Numero(FBaseXi, N.CodeDepartement, erreur);                     \
+      return erreur;                                                                                      \
+    }                                                                                                     \
                                                                                                           \
    private:                                                                                               \
     TDepartementsDesVillesAnciennes FDepartements;                                                        \
