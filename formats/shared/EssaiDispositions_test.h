@@ -26,8 +26,8 @@ inline void VerifierDispositions(std::span<const TCasDisposition> ACas) {
     ASSERT_NE(t, nullptr);
     auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(t);
     if (c.Ancien) {
-      ASSERT_NE(nonLu, nullptr) << platform::U8(c.Ancien);
-      EXPECT_EQ(nonLu->Format(), c.Ancien);
+      // Read by the class of its name, or refused naming it.
+      EXPECT_EQ(nonLu ? nonLu->Format() : String(t->ClasseType()->Nom), c.Ancien);
     } else {
       EXPECT_EQ(nonLu, nullptr);
     }

@@ -65,7 +65,9 @@ class TNetBaseRegistre : public TNetBaseQdr {
 };
 
 // The old texts' table: only in this product's bases before 12.0.0.0.
-bool SeulementDesBasesAnciennes(const char16_t* ANom) { return String(ANom) == u"TEXTE"; }
+bool SeulementDesBasesAnciennes(const char16_t* ANom) {
+  return String(ANom) == u"TEXTE" || String(ANom) == u"ENUMERATION";
+}
 
 objectdb::TNetXi* DepartementsA(TNetBaseQdr& ABase, const TPositionRegistreQdr& APosition) {
   return ABase.AjouterNetXiDePosition(APosition, ClasseNetXi<TNetDepartementEssai>(), typeid(TXiDepartement));
@@ -225,7 +227,7 @@ TEST(SharedRegistry, BuiltLayoutsRegisterOverTheSharedBase) {
     EXPECT_EQ(net.GetNetDonneeDuNom(p.NomStocke), netXi);
     ++enregistrees;
   }
-  EXPECT_EQ(enregistrees, 105u - attente.size() - 1u);
+  EXPECT_EQ(enregistrees, 105u - attente.size() - 2u);  // TEXTE and ENUMERATION: old bases only
   // The teachers are bound to the base's teachers table, and kept their
   // own suffix out: the one base file holds them.
   auto* professeurs = dynamic_cast<TNetXiQdr*>(net.NetXiDePosition(104));

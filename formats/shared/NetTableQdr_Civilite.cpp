@@ -22,16 +22,77 @@ TRef<core::IErreur> TNetCivilite::SerialiserArticle(const TypeCivilite& X, TypeN
   return {};
 }
 
-TRef<core::IErreur> TNetRelationProfessionSituation::DeserialiserArticle(const TypeNetRelationProfessionSituation& N,
-                                                                         TypeRelationProfessionSituation& X,
-                                                                         TypeNetCommande) {
+QUORVEL_TAILLE_BRUTE(TypeNetCiviliteVLQAvant11_0_0);
+QUORVEL_TAILLE_BRUTE(TypeNetCiviliteVLQAvant12_0_0);
+QUORVEL_TAILLE_BRUTE(TypeNetCiviliteZKTAvant1500);
+QUORVEL_TAILLE_BRUTE(TypeNetCiviliteZKTAvant1600);
+QUORVEL_TAILLE_BRUTE(TypeNetListeSconetAncienne);
+QUORVEL_CHAMP_BRUT(TypeNetListeSconetAncienne, LibelleLong, 4);
+QUORVEL_CHAMP_BRUT(TypeNetListeSconetAncienne, LibelleCourt, 45);
+QUORVEL_CHAMP_BRUT(TypeNetListeSconetAncienne, CodeSconet, 56);
+QUORVEL_TAILLE_BRUTE(TypeNetProfessionZKTAvant1600);
+QUORVEL_TAILLE_BRUTE(TypeNetSituationZKTAvant1600);
+QUORVEL_TAILLE_BRUTE(TypeNetSituationVLQAvant12_0_0);
+QUORVEL_TAILLE_BRUTE(TypeNetSituationVLQAvant10_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetSituationVLQAvant10_0_0, Code, 4);
+QUORVEL_CHAMP_BRUT(TypeNetSituationVLQAvant10_0_0, Libelle, 9);
+QUORVEL_TAILLE_BRUTE(TypeNetRelationProfessionSituationVLQAvant11_0_0);
+QUORVEL_TAILLE_BRUTE(TypeNetRelationProfessionSituationZKTAvant1500);
+
+TRef<core::IErreur> LireRelationProfessionSituation(TBaseXi* ABaseXi, TXiClientServeur_* AXi,
+                                                    const TypeNetRelationProfessionSituation& N,
+                                                    TypeRelationProfessionSituation& X) {
   TRef<core::IErreur> erreur;
   X.Ident = N.Ident;
   X.NumeroProfession =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiProfession>(), N.IdentProfession, true, FXi, erreur);
+      IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiProfession>(), N.IdentProfession, true, AXi, erreur);
   X.NumeroSituation =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiSituation>(), N.IdentSituation, true, FXi, erreur);
+      IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiSituation>(), N.IdentSituation, true, AXi, erreur);
   return erreur;
+}
+
+TRef<core::IErreur> TNetRelationProfessionSituation::DeserialiserArticle(const TypeNetRelationProfessionSituation& N,
+                                                                         TypeRelationProfessionSituation& X,
+                                                                         TypeNetCommande) {
+  return LireRelationProfessionSituation(FBaseXi, FXi, N, X);
+}
+
+TRef<core::IErreur> TNetSituationVLQAvant10_0_0::DeserialiserArticle(const TypeNetSituationVLQAvant10_0_0& N,
+                                                                     TypeSituation& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.LibelleCourt = N.Code.VersChaine();
+  X.LibelleLong = N.Libelle.VersChaine();
+  X.CodeSconet.clear();
+  return {};
+}
+
+namespace {
+void LireCiviliteAncienne(Cardinal AIdent, const String& ANom, P AProduit, TypeCivilite& X) {
+  X.Ident = AIdent;
+  X.Nom = ANom;
+  X.OrigineCreation = TXiCivilite::RechercherOrigineCreationCiviliteAvantMarvix(ANom, AProduit);
+}
+}  // namespace
+
+TRef<core::IErreur> TNetCiviliteVLQAvant11_0_0::DeserialiserArticle(const TypeNetCiviliteVLQAvant11_0_0& N,
+                                                                    TypeCivilite& X, TypeNetCommande) {
+  LireCiviliteAncienne(N.Ident, N.Nom.VersChaine(), P::Tzq_VELMARE, X);
+  return {};
+}
+TRef<core::IErreur> TNetCiviliteVLQAvant12_0_0::DeserialiserArticle(const TypeNetCiviliteVLQAvant12_0_0& N,
+                                                                    TypeCivilite& X, TypeNetCommande) {
+  LireCiviliteAncienne(N.Ident, N.Nom.VersChaine(), P::Tzq_VELMARE, X);
+  return {};
+}
+TRef<core::IErreur> TNetCiviliteZKTAvant1500::DeserialiserArticle(const TypeNetCiviliteZKTAvant1500& N,
+                                                                  TypeCivilite& X, TypeNetCommande) {
+  LireCiviliteAncienne(N.Ident, N.Libelle.VersChaine(), P::Tzq_ZKT, X);
+  return {};
+}
+TRef<core::IErreur> TNetCiviliteZKTAvant1600::DeserialiserArticle(const TypeNetCiviliteZKTAvant1600& N,
+                                                                  TypeCivilite& X, TypeNetCommande) {
+  LireCiviliteAncienne(N.Ident, N.Libelle.VersChaine(), P::Tzq_ZKT, X);
+  return {};
 }
 
 TRef<core::IErreur> TNetRelationProfessionSituation::SerialiserArticle(const TypeRelationProfessionSituation& X,
@@ -111,46 +172,62 @@ bool ZktAvant1600(const TypeVersion& v) { return VersionAvantSur(v, 4, 16); }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatCivilite() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetCiviliteVLQAvant11_0_0"},
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }, u"TNetCiviliteVLQAvant12_0_0"},
-      {P::Tzq_ZKT, ZktAvant1500, u"TNetCiviliteZKTAvant1500"},
-      {P::Tzq_ZKT, ZktAvant1600, u"TNetCiviliteZKTAvant1600"},
+      {P::Tzq_VELMARE, VlqAvant11, u"TNetCiviliteVLQAvant11_0_0",
+       &ClasseNetXi<TNetCiviliteVLQAvant11_0_0>},
+      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }, u"TNetCiviliteVLQAvant12_0_0",
+       &ClasseNetXi<TNetCiviliteVLQAvant12_0_0>},
+      {P::Tzq_ZKT, ZktAvant1500, u"TNetCiviliteZKTAvant1500",
+       &ClasseNetXi<TNetCiviliteZKTAvant1500>},
+      {P::Tzq_ZKT, ZktAvant1600, u"TNetCiviliteZKTAvant1600",
+       &ClasseNetXi<TNetCiviliteZKTAvant1600>},
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatProfession() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetProfessionVLQAvant11_0_0"},
-      {P::Tzq_ZKT, ZktAvant1500, u"TNetProfessionZKTAvant1500"},
-      {P::Tzq_ZKT, ZktAvant1600, u"TNetProfessionZKTAvant1600"},
+      {P::Tzq_VELMARE, VlqAvant11, u"TNetProfessionVLQAvant11_0_0",
+       &ClasseNetXi<TNetProfessionVLQAvant11_0_0>},
+      {P::Tzq_ZKT, ZktAvant1500, u"TNetProfessionZKTAvant1500",
+       &ClasseNetXi<TNetProfessionZKTAvant1500>},
+      {P::Tzq_ZKT, ZktAvant1600, u"TNetProfessionZKTAvant1600",
+       &ClasseNetXi<TNetProfessionZKTAvant1600>},
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatSituation() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, ZktAvant14_0_99, u"TNetSituationZKTAvant1500"},
-      {P::Tzq_ZKT, ZktAvant1600, u"TNetSituationZKTAvant1600"},
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 10, 0, 0); }, u"TNetSituationVLQAvant10_0_0"},
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetSituationVLQAvant11_0_0"},
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }, u"TNetSituationVLQAvant12_0_0"},
+      {P::Tzq_ZKT, ZktAvant14_0_99, u"TNetSituationZKTAvant1500",
+       &ClasseNetXi<TNetSituationZKTAvant1500>},
+      {P::Tzq_ZKT, ZktAvant1600, u"TNetSituationZKTAvant1600",
+       &ClasseNetXi<TNetSituationZKTAvant1600>},
+      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 10, 0, 0); }, u"TNetSituationVLQAvant10_0_0",
+       &ClasseNetXi<TNetSituationVLQAvant10_0_0>},
+      {P::Tzq_VELMARE, VlqAvant11, u"TNetSituationVLQAvant11_0_0",
+       &ClasseNetXi<TNetSituationVLQAvant11_0_0>},
+      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }, u"TNetSituationVLQAvant12_0_0",
+       &ClasseNetXi<TNetSituationVLQAvant12_0_0>},
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatRelationProfessionSituation() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetRelationProfessionSituationVLQAvant11_0_0"},
-      {P::Tzq_ZKT, ZktAvant1500, u"TNetRelationProfessionSituationZKTAvant1500"},
+      {P::Tzq_VELMARE, VlqAvant11, u"TNetRelationProfessionSituationVLQAvant11_0_0",
+       &ClasseNetXi<TNetRelationProfessionSituationVLQAvant11_0_0>},
+      {P::Tzq_ZKT, ZktAvant1500, u"TNetRelationProfessionSituationZKTAvant1500",
+       &ClasseNetXi<TNetRelationProfessionSituationZKTAvant1500>},
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLienParente() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, ZktAvant14_0_99, u"TNetLienParenteZKTAvant1500"},
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetLienParenteVLQAvant11_0_0"},
+      {P::Tzq_ZKT, ZktAvant14_0_99, u"TNetLienParenteZKTAvant1500",
+       &ClasseNetXi<TNetLienParenteZKTAvant1500>},
+      {P::Tzq_VELMARE, VlqAvant11, u"TNetLienParenteVLQAvant11_0_0",
+       &ClasseNetXi<TNetLienParenteVLQAvant11_0_0>},
   };
   return regles;
 }

@@ -70,10 +70,12 @@ TEST(PersonListFormats, LayoutChosenByProductAndVersion) {
       SCOPED_TRACE(platform::U8(String(tables[i]) + u" " + c.version.VersChaine()));
       TNetXiQdr* t = e.Table(tables[i]);
       ASSERT_NE(t, nullptr);
-      auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(t);
-      ASSERT_EQ(nonLu != nullptr, c.anciens[i] != nullptr);
-      if (nonLu) {
-        EXPECT_EQ(nonLu->Format(), c.anciens[i]);
+      // Every older layout of these tables is read by the class of its name.
+      EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(t), nullptr);
+      if (c.anciens[i]) {
+        EXPECT_EQ(t->ClasseType()->Nom, c.anciens[i]);
+      } else {
+        EXPECT_EQ(t->ClasseType()->Nom.find(u"Avant"), String::npos);
       }
     }
   }

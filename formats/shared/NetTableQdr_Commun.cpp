@@ -4,11 +4,24 @@
 
 namespace formats::shared {
 
-const char16_t* FormatAncienSelonRegles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
+const TRegleFormatQdr* RegleFormatSelon(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
                                         const std::vector<TRegleFormatQdr>& ARegles) {
   for (const auto& r : ARegles)
-    if (r.Produit == AProduit && r.Avant(AVersion)) return r.Classe;
+    if (r.Produit == AProduit && r.Avant(AVersion)) return &r;
   return nullptr;
+}
+
+const char16_t* FormatAncienSelonRegles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
+                                        const std::vector<TRegleFormatQdr>& ARegles) {
+  const TRegleFormatQdr* r = RegleFormatSelon(AProduit, AVersion, ARegles);
+  return r ? r->Classe : nullptr;
+}
+
+TypeClasseNetXi ClasseSelonRegles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
+                                  const std::vector<TRegleFormatQdr>& ARegles, TypeClasseNetXi ACourante) {
+  const TRegleFormatQdr* r = RegleFormatSelon(AProduit, AVersion, ARegles);
+  if (!r) return ACourante;
+  return r->Lecteur ? r->Lecteur() : nullptr;
 }
 
 String TNetXiFormatNonLuBase::MessageRefus() const {
@@ -26,10 +39,13 @@ void AttacherGestionnaire(objectdb::TNetXi* ANetXi, TRef<objectdb::IGestionnaire
   if (ANetXi) ANetXi->FGestionnaireArticlesInitiaux = std::move(AGestionnaire);
 }
 
-std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600) {
+std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600,
+                                                        TypeClasseNetXi (*ALecteur1500)(),
+                                                        TypeClasseNetXi (*ALecteur1600)()) {
   using P = TypeProduitQuorvel;
-  return {{P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }, AAvant1500},
-          {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 16); }, AAvant1600}};
+  return {{P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }, AAvant1500,
+           ALecteur1500},
+          {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 16); }, AAvant1600, ALecteur1600}};
 }
 
 }  // namespace formats::shared

@@ -6,11 +6,11 @@
 //   stored record of the other end) is checked at compile time with
 //   QUORVEL_TAILLE_DECLAREE over the fields in their stored order.
 // - A table's instanciator tries its layout rules in order. A rule selects
-//   an older layout; until that layout is read here, the table is
-//   registered through TNetXiFormatNonLu, whose header read refuses the
-//   table with a file-reading error naming the table, the layout and the
-//   base's version (the web server's stream always carries the current
-//   layout, so only an old base file meets it).
+//   an older layout and names the class that reads it; a rule without a
+//   class registers the table through TNetXiFormatNonLu, whose header read
+//   refuses the table with a file-reading error naming the table, the
+//   layout and the base's version (the web server's stream always carries
+//   the current layout, so only an old base file meets it).
 // - Initial-article managers rest on TGestionnaireArticlesInitiauxMarvix,
 //   which keeps the in-memory base; their service calls go through
 //   AppelProtege: a failure leaves 0 and stops nothing.
@@ -91,17 +91,26 @@ const core::TDescriptionType& QuorvelDescriptionDe(TChaineCourteStockee<N>*) {
 // ---- old layouts not read yet ----
 
 // A layout rule: the writing product and the version test that selects the
-// older layout named Classe.
+// older layout named Classe, read by the class Lecteur gives (none: the
+// layout is refused).
 struct TRegleFormatQdr {
   TypeProduitQuorvel Produit;
   bool (*Avant)(const core::TypeVersion& v);
   const char16_t* Classe;
+  TypeClasseNetXi (*Lecteur)() = nullptr;
 };
 
-// The older layout named by the first rule that holds for the base, nullptr
-// when none does (the current layout).
+// The first rule that holds for the base, nullptr when none does (the
+// current layout).
+const TRegleFormatQdr* RegleFormatSelon(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
+                                        const std::vector<TRegleFormatQdr>& ARegles);
+// The older layout named by that rule, nullptr for the current layout.
 const char16_t* FormatAncienSelonRegles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
                                         const std::vector<TRegleFormatQdr>& ARegles);
+// The class registered for the base: the current layout's (ACourante) when
+// no rule holds, the rule's reader, or nullptr for a layout not read.
+TypeClasseNetXi ClasseSelonRegles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
+                                  const std::vector<TRegleFormatQdr>& ARegles, TypeClasseNetXi ACourante);
 
 // Stands for an older layout of Row that is not read yet: registered so
 // that the table is known, refused as soon as its header is read.
@@ -148,18 +157,20 @@ class TNetXiFormatNonLu : public TNetXiFormatNonLuBase {
 };
 
 // Registers the table at its registry position: through the current layout
-// Net when no rule holds, else through TNetXiFormatNonLu naming the rule's
-// layout. nil for a product that has not the table or a missing table.
+// Net when no rule holds, else through the rule's reader, else through
+// TNetXiFormatNonLu naming the rule's layout. nil for a product that has
+// not the table or a missing table.
 template <class Xi, class Net>
 objectdb::TNetXi* InstancierSelonRegles(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
                                         const std::vector<TRegleFormatQdr>& ARegles = {}) {
   const TPositionRegistreQdr* position = PositionRegistreQdr(ANomStocke);
   if (!position) return nullptr;
-  const char16_t* ancien = FormatAncienSelonRegles(ANetBase.GetProduitLu(), ANetBase.GetVersion(), ARegles);
-  if (!ancien) return ANetBase.AjouterNetXiDePosition(*position, ClasseNetXi<Net>(), typeid(Xi));
+  const TRegleFormatQdr* regle = RegleFormatSelon(ANetBase.GetProduitLu(), ANetBase.GetVersion(), ARegles);
+  if (!regle) return ANetBase.AjouterNetXiDePosition(*position, ClasseNetXi<Net>(), typeid(Xi));
+  if (regle->Lecteur) return ANetBase.AjouterNetXiDePosition(*position, regle->Lecteur(), typeid(Xi));
   objectdb::TNetXi* r = ANetBase.AjouterNetXiDePosition(
       *position, TNetXiFormatNonLu<typename Net::TypeArticle>::Classe(), typeid(Xi));
-  if (auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(r)) nonLu->SetFormat(ancien);
+  if (auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(r)) nonLu->SetFormat(regle->Classe);
   return r;
 }
 
@@ -322,8 +333,10 @@ class TNetListeAvecOrigineQdr : public TNetXiQdrType<Row, Stored> {
 };
 
 // The timetabling product's two older layouts of a staff list: before
-// 14.0.99.0 and before 16.0.0.0, on four numbers.
-std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600);
+// 14.0.99.0 and before 16.0.0.0, on four numbers, with their readers.
+std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600,
+                                                        TypeClasseNetXi (*ALecteur1500)() = nullptr,
+                                                        TypeClasseNetXi (*ALecteur1600)() = nullptr);
 
 // The contracts name the row types they carry before those rows are bound
 // to the tables' own: a row crosses as the contract's declared type, which

@@ -2,6 +2,7 @@
 
 #include "model/shared/TableQdr_Coordonnees.h"
 #include "model/shared/TableQdr_DisciplineGEP.h"
+#include "model/params/ParametresSelonPays.h"
 #include "model/shared/TableQdr_Zone.h"
 
 namespace formats::shared {
@@ -183,6 +184,89 @@ void TGestionnaireArticlesInitiauxEtablissementBase::GererArticlesExemples(Integ
   });
 }
 
+// ---- older layouts ----
+
+QUORVEL_TAILLE_BRUTE(TypeNetContratZKTAvant1500);
+QUORVEL_CHAMP_BRUT(TypeNetContratZKTAvant1500, CodeGestion, 6);
+QUORVEL_CHAMP_BRUT(TypeNetContratZKTAvant1500, LabelCourt, 9);
+QUORVEL_CHAMP_BRUT(TypeNetContratZKTAvant1500, LabelLong, 20);
+QUORVEL_TAILLE_BRUTE(TypeNetDisciplineZKTAvant1500);
+QUORVEL_CHAMP_BRUT(TypeNetDisciplineZKTAvant1500, HSADiscipline, 16);
+QUORVEL_CHAMP_BRUT(TypeNetDisciplineZKTAvant1500, RestitutionMoyens, 24);
+QUORVEL_CHAMP_BRUT(TypeNetDisciplineZKTAvant1500, NombrePoste, 32);
+QUORVEL_CHAMP_BRUT(TypeNetDisciplineZKTAvant1500, IdentDisciplineGEP, 36);
+QUORVEL_CHAMP_BRUT(TypeNetDisciplineZKTAvant1500, Libelle, 40);
+QUORVEL_TAILLE_BRUTE(TypeNetDisciplineVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetDisciplineVLQAvant11_0_0, Libelle, 13);
+QUORVEL_TAILLE_BRUTE(TypeNetDisciplineVLQAvant12_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetDisciplineVLQAvant12_0_0, Libelle, 22);
+QUORVEL_TAILLE_BRUTE(TypeNetGenreEtablissementZKTAvant1500);
+QUORVEL_TAILLE_BRUTE(TypeNetGenreEtablissementZKTAvant1600);
+
+TRef<core::IErreur> TNetContratZKTAvant1500::DeserialiserArticle(const TypeNetContratZKTAvant1500& N, TypeContrat& X,
+                                                                 TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Code = N.Code.VersChaine();
+  X.CodeGestion = N.CodeGestion.VersChaine();
+  X.LabelCourt = N.LabelCourt.VersChaine();
+  X.LabelLong = N.LabelLong.VersChaine();
+  return {};
+}
+
+TRef<core::IErreur> TNetDisciplineZKTAvant1500::DeserialiserArticle(const TypeNetDisciplineZKTAvant1500& N,
+                                                                    TypeDiscipline& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.Nom = N.Nom.VersChaine();
+  X.NumeroDisciplineGEP =
+      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiDisciplineGEP>(), N.IdentDisciplineGEP, false, FXi, erreur);
+  X.Libelle = N.Libelle.VersChaine();
+  return erreur;
+}
+
+TRef<core::IErreur> TNetDisciplineVLQAvant11_0_0::DeserialiserArticle(const TypeNetDisciplineVLQAvant11_0_0& N,
+                                                                      TypeDiscipline& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Nom = N.Code.VersChaine();
+  X.NumeroDisciplineGEP = 0;
+  X.Libelle = N.Libelle.VersChaine();
+  return {};
+}
+
+TRef<core::IErreur> TNetDisciplineVLQAvant12_0_0::DeserialiserArticle(const TypeNetDisciplineVLQAvant12_0_0& N,
+                                                                      TypeDiscipline& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Nom = N.Code.VersChaine();
+  X.NumeroDisciplineGEP = 0;
+  X.Libelle = N.Libelle.VersChaine();
+  return {};
+}
+
+OGE OrigineCreationGenreEtablissementDuLibelle(const String& ALibelle) {
+  if (ALibelle.empty()) return OGE::OCGE_Vide;
+  const bool italie = model::params::PaysDeLInstallation() == 1;
+  const auto egal = [&](const char16_t* ATexte) { return core::TComparerChaineCourte::ComparerTextes(ALibelle, ATexte) == 0; };
+  if (egal(italie ? u"SCUOLA MEDIA" : u"COLLEGE")) return OGE::OCGE_Pre_College;
+  if (egal(italie ? u"LICEO" : u"LYCEE")) return OGE::OCGE_Pre_Lycee;
+  return OGE::OCGE_Utilisateur;
+}
+
+TRef<core::IErreur> TNetGenreEtablissementZKTAvant1500::DeserialiserArticle(
+    const TypeNetGenreEtablissementZKTAvant1500& N, TypeGenreEtablissement& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.VersChaine();
+  X.OrigineCreation = OrigineCreationGenreEtablissementDuLibelle(X.Libelle.VersChaine());
+  return {};
+}
+
+TRef<core::IErreur> TNetGenreEtablissementZKTAvant1600::DeserialiserArticle(
+    const TypeNetGenreEtablissementZKTAvant1600& N, TypeGenreEtablissement& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle;
+  X.OrigineCreation = OrigineCreationGenreEtablissementDuLibelle(X.Libelle.VersChaine());
+  return {};
+}
+
 // ---- layouts and registration ----
 
 namespace {
@@ -190,24 +274,30 @@ bool ZktAvant1500(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14,
 }  // namespace
 
 const std::vector<TRegleFormatQdr>& ReglesFormatContrat() {
-  static const std::vector<TRegleFormatQdr> regles = {{P::Tzq_ZKT, &ZktAvant1500, u"TNetContratZKTAvant1500"}};
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_ZKT, &ZktAvant1500, u"TNetContratZKTAvant1500", &ClasseNetXi<TNetContratZKTAvant1500>}};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatDiscipline() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetDisciplineZKTAvant1500"},
+      {P::Tzq_ZKT, &ZktAvant1500, u"TNetDisciplineZKTAvant1500",
+       &ClasseNetXi<TNetDisciplineZKTAvant1500>},
       {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetDisciplineVLQAvant11_0_0"},
+       u"TNetDisciplineVLQAvant11_0_0",
+       &ClasseNetXi<TNetDisciplineVLQAvant11_0_0>},
       {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 12); },
-       u"TNetDisciplineVLQAvant12_0_0"},
+       u"TNetDisciplineVLQAvant12_0_0",
+       &ClasseNetXi<TNetDisciplineVLQAvant12_0_0>},
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatGenreEtablissement() {
   static const auto regles =
-      ReglesFormatListePersonnel(u"TNetGenreEtablissementZKTAvant1500", u"TNetGenreEtablissementZKTAvant1600");
+      ReglesFormatListePersonnel(u"TNetGenreEtablissementZKTAvant1500", u"TNetGenreEtablissementZKTAvant1600",
+                                 &ClasseNetXi<TNetGenreEtablissementZKTAvant1500>,
+                                 &ClasseNetXi<TNetGenreEtablissementZKTAvant1600>);
   return regles;
 }
 

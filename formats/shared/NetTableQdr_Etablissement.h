@@ -2,9 +2,9 @@
 // Establishments, disciplines and contracts: CONTRAT, DISCIPLINE,
 // GENREETABLISSEMENT, ETABLISSEMENT and ETABLISSEMENTBASE.
 //
-// - CONTRAT, DISCIPLINE and GENREETABLISSEMENT have packed raw layouts; the
-//   older layouts of both products are selected by their rules and not read
-//   yet (the table is refused, naming the layout).
+// - CONTRAT, DISCIPLINE and GENREETABLISSEMENT have packed raw layouts; their
+//   older layouts hold ANSI texts (cut to the row's capacities) and no
+//   origin: an old kind of establishment takes the one its label names.
 // - ETABLISSEMENT and ETABLISSEMENTBASE hold strings and travel field by
 //   field, always: only the timetabling product (from 16.0.0.0) and this
 //   product (from 12.0.0.0) have them; any other product registers neither.
@@ -180,6 +180,74 @@ class TNetEtablissementBase : public TNetXiQdrChampsContigus<TypeEtablissementBa
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeEtablissementBase& AXi, TypeNetEtablissementBase& ANet,
                                                       TypeNetCommande ACommande, Cardinal ANumero) override;
 };
+
+// ---- older layouts (read only) ----
+
+#pragma pack(push, 1)
+struct TypeNetContratZKTAvant1500 {
+  static constexpr Integer kTailleBrute = 64;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<2> Code;
+  TypeChaineAnsiAncienne<3> CodeGestion;
+  TypeChaineAnsiAncienne<11> LabelCourt;
+  TypeChaineAnsiAncienne<44> LabelLong;
+};
+struct TypeNetDisciplineZKTAvant1500 {
+  static constexpr Integer kTailleBrute = 56;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<12> Nom;
+  core::Byte HSADiscipline[8] = {};      // a duration, not read
+  core::Byte RestitutionMoyens[8] = {};  // a duration, not read
+  Cardinal NombrePoste = 0;              // not read
+  Cardinal IdentDisciplineGEP = 0;
+  TypeChaineAnsiAncienne<16> Libelle;
+};
+struct TypeNetDisciplineVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 32;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<9> Code;
+  TypeChaineAnsiAncienne<19> Libelle;
+};
+struct TypeNetDisciplineVLQAvant12_0_0 {
+  static constexpr Integer kTailleBrute = 54;
+  Cardinal Ident = 0;
+  core::_TYPE_CHAINE_COURTE<8> Code;
+  core::_TYPE_CHAINE_COURTE<15> Libelle;
+};
+struct TypeNetGenreEtablissementZKTAvant1500 {
+  static constexpr Integer kTailleBrute = 32;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<28> Libelle;
+};
+struct TypeNetGenreEtablissementZKTAvant1600 {
+  static constexpr Integer kTailleBrute = 56;
+  Cardinal Ident = 0;
+  core::TypeChaineCourte25 Libelle;
+};
+#pragma pack(pop)
+QUORVEL_DECRIRE_RECORD(TypeNetContratZKTAvant1500, Ident, Code, CodeGestion, LabelCourt, LabelLong)
+QUORVEL_DECRIRE_RECORD(TypeNetDisciplineZKTAvant1500, Ident, Nom, HSADiscipline, RestitutionMoyens, NombrePoste,
+                       IdentDisciplineGEP, Libelle)
+QUORVEL_DECRIRE_RECORD(TypeNetDisciplineVLQAvant11_0_0, Ident, Code, Libelle)
+QUORVEL_DECRIRE_RECORD(TypeNetDisciplineVLQAvant12_0_0, Ident, Code, Libelle)
+QUORVEL_DECRIRE_RECORD(TypeNetGenreEtablissementZKTAvant1500, Ident, Libelle)
+QUORVEL_DECRIRE_RECORD(TypeNetGenreEtablissementZKTAvant1600, Ident, Libelle)
+
+QUORVEL_NET_QDR_LECTURE(TNetContratZKTAvant1500, TypeContrat, TypeNetContratZKTAvant1500)
+// The imported discipline converted, the three staffing fields skipped.
+QUORVEL_NET_QDR_LECTURE(TNetDisciplineZKTAvant1500, TypeDiscipline, TypeNetDisciplineZKTAvant1500)
+// Code as the name; no imported discipline.
+QUORVEL_NET_QDR_LECTURE(TNetDisciplineVLQAvant11_0_0, TypeDiscipline, TypeNetDisciplineVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetDisciplineVLQAvant12_0_0, TypeDiscipline, TypeNetDisciplineVLQAvant12_0_0)
+// The origin from the label (OrigineCreationGenreEtablissementDuLibelle).
+QUORVEL_NET_QDR_LECTURE(TNetGenreEtablissementZKTAvant1500, TypeGenreEtablissement, TypeNetGenreEtablissementZKTAvant1500)
+QUORVEL_NET_QDR_LECTURE(TNetGenreEtablissementZKTAvant1600, TypeGenreEtablissement, TypeNetGenreEtablissementZKTAvant1600)
+
+// The origin an old kind's label names, whole texts compared ignoring case
+// (accents count): empty, the empty kind; "COLLEGE" ("SCUOLA MEDIA" in an
+// installation of country 1), the college; "LYCEE" ("LICEO"), the lycée;
+// any other, a user's.
+model::shared::TypeOrigineCreationGenreEtablissement OrigineCreationGenreEtablissementDuLibelle(const String& ALibelle);
 
 // ---- built-in rows ----
 

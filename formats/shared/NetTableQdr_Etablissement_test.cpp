@@ -125,11 +125,14 @@ TEST(EstablishmentRegistration, EstablishmentsOnlyForTheTwoProductsAndAlwaysFiel
     EXPECT_EQ(std::count(attente.begin(), attente.end(), String(nom)), 0) << platform::U8(nom);
 }
 
-TEST(EstablishmentRegistration, OlderLayoutRefusesTheTableNamingIt) {
-  TEtablissementsEssai e(P::Tzq_VELMARE, TypeVersion(11, 0, 0, 7));
-  const String erreur = e.Lire(u"DISCIPLINE", essai::TOctets().Cardinal32(0).Cardinal32(0).V);
-  for (const char16_t* m : {u"DISCIPLINE", u"TNetDisciplineVLQAvant12_0_0", u"11.0.0.7"})
-    EXPECT_TRUE(TEtablissementsEssai::Contient(erreur, m)) << platform::U8(erreur);
+TEST(EstablishmentRegistration, OlderLayoutsAreReadNotRefused) {
+  for (const auto& [produit, version] : {std::pair{P::Tzq_VELMARE, TypeVersion(11, 0, 0, 7)},
+                                         std::pair{P::Tzq_ZKT, TypeVersion(14)}})
+    for (const char16_t* nom : {u"CONTRAT", u"DISCIPLINE", u"GENREETABLISSEMENT"}) {
+      TEtablissementsEssai e(produit, version);
+      EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(e.Table(nom)), nullptr) << platform::U8(nom);
+      EXPECT_EQ(e.Lire(nom, essai::TOctets().Cardinal32(0).Cardinal32(0).V), u"") << platform::U8(nom);
+    }
 }
 
 // ---- establishments: enumerations in a Cardinal, references ----

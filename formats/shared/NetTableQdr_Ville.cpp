@@ -1,9 +1,33 @@
 #include "formats/shared/NetTableQdr_Ville.h"
 
+#include "core/InterfacesApplication.h"
+
 namespace formats::shared {
 
 using P = TypeProduitQuorvel;
 using core::TypeVersion;
+
+QUORVEL_TAILLE_BRUTE(TypeNetDepartementVLQAvantMarvix);
+QUORVEL_CHAMP_BRUT(TypeNetDepartementVLQAvantMarvix, Numero, 4);
+QUORVEL_CHAMP_BRUT(TypeNetDepartementVLQAvantMarvix, Libelle, 10);
+QUORVEL_TAILLE_BRUTE(TypeNetDepartementVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetDepartementVLQAvant11_0_0, Numero, 4);
+QUORVEL_CHAMP_BRUT(TypeNetDepartementVLQAvant11_0_0, Libelle, 7);
+QUORVEL_TAILLE_BRUTE(TypeNetPaysZKTAvant1500);
+QUORVEL_TAILLE_BRUTE(TypeNetPaysVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetPaysAncien, Code, 4);
+QUORVEL_CHAMP_BRUT(TypeNetPaysAncien, Nom, 8);
+QUORVEL_CHAMP_BRUT(TypeNetPaysAncien, Nationalite, 39);
+QUORVEL_TAILLE_BRUTE(TypeNetVilleZKTAvantMarvix);
+QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvantMarvix, Libelle, 4);
+QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvantMarvix, CodeDepartement, 66);
+QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvantMarvix, CodeCommuneInsee, 74);
+QUORVEL_TAILLE_BRUTE(TypeNetVilleZKTAvant1500);
+QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvant1500, Libelle, 4);
+QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvant1500, CodeDepartement, 35);
+QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvant1500, CodeCommuneInsee, 39);
+QUORVEL_TAILLE_BRUTE(TypeNetVilleZKTAvant1400);
+QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvant1400, Libelle, 4);
 
 TRef<core::IErreur> TNetDepartement::DeserialiserArticle(const TypeNetDepartement& N, TypeDepartement& X,
                                                          TypeNetCommande) {
@@ -58,29 +82,239 @@ TRef<core::IErreur> TNetVille::SerialiserArticle(const TypeVille& X, TypeNetVill
   return erreur;
 }
 
+// ---- older layouts ----
+
+namespace {
+// "0" in front of an old department number, then the code's normalisation.
+core::TypeChaineCourte3 CodeDepartementDeNumero(const String& ANumero) {
+  core::TypeChaineCourte3 code(u"0" + ANumero);
+  model::shared::NormaliserCodeDepartement(code);
+  return code;
+}
+
+void CopierPays(const TypeNetPaysAncien& N, TypePays& X) {
+  X.Ident = N.Ident;
+  X.Code = N.Code.VersChaine();
+  X.Nom = N.Nom.VersChaine();
+  X.Nationalite = N.Nationalite.VersChaine();
+}
+}  // namespace
+
+TRef<core::IErreur> TNetDepartementVLQAvantMarvix::DeserialiserArticle(const TypeNetDepartementVLQAvantMarvix& N,
+                                                                       TypeDepartement& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Code = CodeDepartementDeNumero(N.Numero.VersChaine());
+  X.Libelle = N.Libelle;
+  return {};
+}
+
+TRef<core::IErreur> TNetDepartementVLQAvant11_0_0::DeserialiserArticle(const TypeNetDepartementVLQAvant11_0_0& N,
+                                                                       TypeDepartement& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Code = CodeDepartementDeNumero(N.Numero.VersChaine());
+  X.Libelle = N.Libelle.VersChaine();
+  return {};
+}
+
+TRef<core::IErreur> TNetPaysZKTAvant1500::DeserialiserArticle(const TypeNetPaysZKTAvant1500& N, TypePays& X,
+                                                              TypeNetCommande) {
+  CopierPays(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetPaysVLQAvant11_0_0::DeserialiserArticle(const TypeNetPaysVLQAvant11_0_0& N, TypePays& X,
+                                                                TypeNetCommande ACommande) {
+  if (ACommande == TypeNetCommande::S) return {};
+  CopierPays(N, X);
+  return {};
+}
+
+Cardinal NumeroDepartementAncien(TBaseXi* ABaseXi, const core::TypeChaineCourte3& ACode, TRef<core::IErreur>& AErreur) {
+  auto* departements = ABaseXi ? ABaseXi->GetTable<TXiDepartement>() : nullptr;
+  if (!departements) return 0;
+  if (const Cardinal n = departements->NumeroArticleDeCode(ACode)) return n;
+  const String stocke = ACode.VersChaine();
+  if (stocke.empty()) return 0;
+  core::TypeChaineCourte3 code = ACode;
+  model::shared::NormaliserCodeDepartement(code);
+  if (const Cardinal n = departements->NumeroArticleDeCode(code)) return n;
+  const auto service = GetServiceDepartement(ABaseXi);
+  if (!service) return 0;
+  Cardinal cree = 0;
+  try {
+    (void)service->Creer(code.VersChaine(), stocke, cree);  // its result is not examined
+  } catch (...) {
+    // The town stays, without department, and the failure is reported.
+    const TRef<core::IErreur> e = core::NouvelleErreur(core::TexteExceptionCourante());
+    if (AErreur)
+      core::AjouterAErreur(e, AErreur, String());
+    else
+      AErreur = e;
+    return 0;
+  }
+  return cree;
+}
+
+template <class F>
+Cardinal TDepartementsDesVillesAnciennes::NumeroDeCle(TBaseXi* ABaseXi, uint64_t ACle, F ACode,
+                                                      TRef<core::IErreur>& AErreur) {
+  auto* departements = ABaseXi ? ABaseXi->GetTable<TXiDepartement>() : nullptr;
+  if (const auto it = FParCode.find(ACle); it != FParCode.end() && departements) {
+    const TypeDepartement* d = departements->Lire(it->second.Numero);
+    if (d && d->Code.VueSansControle() == it->second.Code.VueSansControle()) return it->second.Numero;
+  }
+  const Cardinal n = NumeroDepartementAncien(ABaseXi, ACode(), AErreur);
+  if (n == 0 || !departements) return n;
+  if (const TypeDepartement* d = departements->Lire(n)) FParCode[ACle] = TTrouve{d->Code, n};
+  return n;
+}
+
+Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi* ABaseXi, const core::TypeChaineCourte3& ACode,
+                                                 TRef<core::IErreur>& AErreur) {
+  // A damaged length takes the full way, which refuses it.
+  if (ACode.FLongueur > 3) return NumeroDepartementAncien(ABaseXi, ACode, AErreur);
+  uint64_t cle = ACode.FLongueur;
+  for (int i = 0; i < ACode.FLongueur; ++i) cle |= static_cast<uint64_t>(ACode.FCaracteres[i]) << (16 * (i + 1));
+  return NumeroDeCle(ABaseXi, cle, [&] { return ACode; }, AErreur);
+}
+
+Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi* ABaseXi, const TypeChaineAnsiAncienne<4>& ACode,
+                                                 TRef<core::IErreur>& AErreur) {
+  // The code's bytes as the key; a damaged length raises when decoded.
+  const int n = ACode.FLongueur > 3 ? 3 : ACode.FLongueur;
+  uint64_t cle = ACode.FLongueur;
+  for (int i = 0; i < n; ++i) cle |= static_cast<uint64_t>(static_cast<core::Byte>(ACode.FCaracteres[i])) << (8 * (i + 1));
+  if (ACode.FLongueur > 3) return NumeroDepartementAncien(ABaseXi, core::TypeChaineCourte3(ACode.VersChaine()), AErreur);
+  return NumeroDeCle(ABaseXi, cle, [&] { return core::TypeChaineCourte3(ACode.VersChaine()); }, AErreur);
+}
+
+TRef<core::IErreur> TNetVilleZKTAvant1400::DeserialiserArticle(const TypeNetVilleZKTAvant1400& N, TypeVille& X,
+                                                               TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.VersChaine();
+  X.NumeroDepartement = 0;
+  X.CodeCommuneInsee.clear();
+  return {};
+}
+
+// ---- the converter of town and department texts ----
+
+bool DecouperLieu(const String& ALieu, String& AVille, String& ACodeDepartement) {
+  AVille.clear();
+  ACodeDepartement.clear();
+  if (ALieu.empty()) return false;
+  const size_t a = ALieu.find(u'(');
+  const size_t b = ALieu.find(u')');
+  if (a == String::npos) {
+    AVille = ALieu;
+  } else {
+    AVille = ALieu.substr(0, a);
+    if (b != String::npos && b > a) ACodeDepartement = ALieu.substr(a + 1, b - a - 1);
+  }
+  AVille = model::shared::Rogner(AVille);
+  ACodeDepartement = model::shared::Rogner(ACodeDepartement);
+  return !AVille.empty();
+}
+
+void TConvertisseurVilleDepartement::ConvertirDepuisLibelles(const String& ACodeDepartement, const String& ALibelleVille,
+                                                             Cardinal& ANumeroDepartement, Cardinal& ANumeroVille) {
+  ANumeroDepartement = 0;
+  ANumeroVille = 0;
+  auto* departements = FBaseXi ? FBaseXi->GetTable<TXiDepartement>() : nullptr;
+  auto* villes = FBaseXi ? FBaseXi->GetTable<TXiVille>() : nullptr;
+  if (!departements || !villes) return;
+  if (!ACodeDepartement.empty()) {
+    core::TypeChaineCourte3 code(ACodeDepartement);
+    model::shared::NormaliserCodeDepartement(code);
+    ANumeroDepartement = departements->NumeroArticleDeCode(code);
+    if (ANumeroDepartement == 0) {
+      if (const auto service = GetServiceDepartement(FBaseXi)) {
+        try {
+          (void)service->Creer(code.VersChaine(), String(), ANumeroDepartement);
+        } catch (...) {
+          core::JournaliserExceptionIgnoree(u"TConvertisseurVilleDepartement", u"Creer");
+        }
+      }
+    }
+  }
+  if (ALibelleVille.empty()) return;
+  ANumeroVille = villes->NumeroArticleDeLibelleEtDepartement(ALibelleVille, ANumeroDepartement);
+  if (ANumeroVille != 0) return;
+  const auto service = GetServiceVille(FBaseXi);
+  ANumeroVille = villes->NumeroArticleDeLibelleEtDepartement(ALibelleVille, 0);
+  if (ANumeroVille != 0) {
+    // A town first met without department takes the one now given.
+    if (ANumeroDepartement != 0 && service) {
+      try {
+        service->ModifierDepartement(ANumeroVille, ANumeroDepartement);
+      } catch (...) {
+        core::JournaliserExceptionIgnoree(u"TConvertisseurVilleDepartement", u"ModifierDepartement");
+      }
+    }
+    return;
+  }
+  if (!service) return;
+  try {
+    service->Creer(ALibelleVille, ANumeroDepartement, ANumeroVille);
+  } catch (...) {
+    core::JournaliserExceptionIgnoree(u"TConvertisseurVilleDepartement", u"Creer");
+  }
+}
+
+void TConvertisseurVilleDepartement::ConvertirDepuisLieu(const String& ALieu, Cardinal& ANumeroDepartement,
+                                                         Cardinal& ANumeroVille) {
+  ANumeroDepartement = 0;
+  ANumeroVille = 0;
+  String ville, code;
+  if (DecouperLieu(ALieu, ville, code)) ConvertirDepuisLibelles(code, ville, ANumeroDepartement, ANumeroVille);
+}
+
+void EnregistrerConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
+  if (!dictionnaire || dictionnaire->ContainsKey(TConvertisseurVilleDepartement::kNom)) return;
+  dictionnaire->Add(TConvertisseurVilleDepartement::kNom,
+                    std::unique_ptr<core::TObject, core::TLibereur>(
+                        core::Creer<TConvertisseurVilleDepartement>(table->BaseXi()).release()));
+}
+
+TConvertisseurVilleDepartement* ConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
+  if (!dictionnaire) return nullptr;
+  return dynamic_cast<TConvertisseurVilleDepartement*>(dictionnaire->Get(TConvertisseurVilleDepartement::kNom));
+}
+
+// ---- layouts and registration ----
+
 const std::vector<TRegleFormatQdr>& ReglesFormatDepartement() {
   static const std::vector<TRegleFormatQdr> regles = {
       {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetDepartementVLQAvant11_0_0"},
+       u"TNetDepartementVLQAvant11_0_0", &ClasseNetXi<TNetDepartementVLQAvant11_0_0>},
       {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 12, 0, 0); },
-       u"TNetDepartementVLQAvantMarvix"},
+       u"TNetDepartementVLQAvantMarvix", &ClasseNetXi<TNetDepartementVLQAvantMarvix>},
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatPays() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }, u"TNetPaysVLQAvant11_0_0"},
-      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }, u"TNetPaysZKTAvant1500"},
+      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }, u"TNetPaysVLQAvant11_0_0",
+       &ClasseNetXi<TNetPaysVLQAvant11_0_0>},
+      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }, u"TNetPaysZKTAvant1500",
+       &ClasseNetXi<TNetPaysZKTAvant1500>},
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatVille() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 1, 14); }, u"TNetVilleZKTAvant1400"},
-      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }, u"TNetVilleZKTAvant1500"},
-      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 16); }, u"TNetVilleZKTAvantMarvix"},
+      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 1, 14); }, u"TNetVilleZKTAvant1400",
+       &ClasseNetXi<TNetVilleZKTAvant1400>},
+      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }, u"TNetVilleZKTAvant1500",
+       &ClasseNetXi<TNetVilleZKTAvant1500>},
+      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 16); }, u"TNetVilleZKTAvantMarvix",
+       &ClasseNetXi<TNetVilleZKTAvantMarvix>},
   };
   return regles;
 }

@@ -2,8 +2,13 @@
 // Geography: DEPARTEMENT and PAYS, packed layouts of an ident and short
 // strings, and VILLE, a town with its name, department reference and
 // municipality code, field by field. A department's code is normalised on
-// reading. The older layouts of both products are selected by the rules
-// below and not read yet.
+// reading. The older layouts of both products keep numbers and codes as
+// short texts: an old department's number becomes a code, an old town's
+// department code a reference, the missing departments being made through
+// the departments service. TConvertisseurVilleDepartement turns the free
+// town and department texts of other tables' old rows into rows.
+#include <unordered_map>
+
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/TableQdr_Pays.h"
 #include "model/shared/TableQdr_Ville.h"
@@ -31,6 +36,50 @@ struct TypeNetPays {
   core::TypeChaineCourte30 Nom;
   core::TypeChaineCourte30 Nationalite;
 };
+
+// ---- older layouts (read only) ----
+
+struct TypeNetDepartementVLQAvantMarvix {
+  static constexpr Integer kTailleBrute = 72;
+  Cardinal Ident = 0;
+  core::TypeChaineCourte2 Numero;
+  core::TypeChaineCourte30 Libelle;
+};
+struct TypeNetDepartementVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 40;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<3> Numero;
+  TypeChaineAnsiAncienne<33> Libelle;
+};
+// The timetabling product's before 14.0.99.0 and this product's before 11.
+struct TypeNetPaysAncien {
+  static constexpr Integer kTailleBrute = 72;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<4> Code;
+  TypeChaineAnsiAncienne<31> Nom;
+  TypeChaineAnsiAncienne<33> Nationalite;
+};
+struct TypeNetPaysZKTAvant1500 : TypeNetPaysAncien {};
+struct TypeNetPaysVLQAvant11_0_0 : TypeNetPaysAncien {};
+struct TypeNetVilleZKTAvantMarvix {
+  static constexpr Integer kTailleBrute = 86;
+  Cardinal Ident = 0;
+  core::TypeChaineCourte30 Libelle;
+  core::TypeChaineCourte3 CodeDepartement;
+  core::TypeChaineCourte5 CodeCommuneInsee;
+};
+struct TypeNetVilleZKTAvant1500 {
+  static constexpr Integer kTailleBrute = 48;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<31> Libelle;
+  TypeChaineAnsiAncienne<4> CodeDepartement;
+  TypeChaineAnsiAncienne<9> CodeCommuneInsee;
+};
+struct TypeNetVilleZKTAvant1400 {
+  static constexpr Integer kTailleBrute = 36;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<32> Libelle;
+};
 #pragma pack(pop)
 QUORVEL_TAILLE_BRUTE(TypeNetDepartement);
 QUORVEL_CHAMP_BRUT(TypeNetDepartement, Code, 4);
@@ -41,6 +90,13 @@ QUORVEL_CHAMP_BRUT(TypeNetPays, Code, 4);
 QUORVEL_CHAMP_BRUT(TypeNetPays, Nom, 12);
 QUORVEL_CHAMP_BRUT(TypeNetPays, Nationalite, 74);
 QUORVEL_DECRIRE_RECORD(TypeNetPays, Ident, Code, Nom, Nationalite)
+QUORVEL_DECRIRE_RECORD(TypeNetDepartementVLQAvantMarvix, Ident, Numero, Libelle)
+QUORVEL_DECRIRE_RECORD(TypeNetDepartementVLQAvant11_0_0, Ident, Numero, Libelle)
+QUORVEL_DECRIRE_RECORD(TypeNetPaysZKTAvant1500, Ident, Code, Nom, Nationalite)
+QUORVEL_DECRIRE_RECORD(TypeNetPaysVLQAvant11_0_0, Ident, Code, Nom, Nationalite)
+QUORVEL_DECRIRE_RECORD(TypeNetVilleZKTAvantMarvix, Ident, Libelle, CodeDepartement, CodeCommuneInsee)
+QUORVEL_DECRIRE_RECORD(TypeNetVilleZKTAvant1500, Ident, Libelle, CodeDepartement, CodeCommuneInsee)
+QUORVEL_DECRIRE_RECORD(TypeNetVilleZKTAvant1400, Ident, Libelle)
 
 // Holds strings: no raw form.
 struct TypeNetVille {
@@ -88,6 +144,96 @@ class TNetVille : public TNetXiQdrType<TypeVille, TypeNetVille> {
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeVille& AXi, TypeNetVille& ANet, TypeNetCommande ACommande,
                                                       Cardinal ANumero) override;
 };
+
+// Department from Numero ("0" in front, then normalised: "5" gives "005",
+// "" gives "000"); the name cut to 30.
+QUORVEL_NET_QDR_LECTURE(TNetDepartementVLQAvantMarvix, TypeDepartement, TypeNetDepartementVLQAvantMarvix)
+QUORVEL_NET_QDR_LECTURE(TNetDepartementVLQAvant11_0_0, TypeDepartement, TypeNetDepartementVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetPaysZKTAvant1500, TypePays, TypeNetPaysZKTAvant1500)
+// Fills nothing for a row that comes with a deletion command.
+QUORVEL_NET_QDR_LECTURE(TNetPaysVLQAvant11_0_0, TypePays, TypeNetPaysVLQAvant11_0_0)
+// The departments that old towns' codes named during one read of the towns:
+// a stored code (as its bytes) found again gives its number at once, once
+// checked that the row still holds the code (else the full resolution runs).
+class TDepartementsDesVillesAnciennes {
+ public:
+  Cardinal Numero(TBaseXi* ABaseXi, const core::TypeChaineCourte3& ACode, TRef<core::IErreur>& AErreur);
+  // The same from an ANSI code, decoded only when not found yet.
+  Cardinal Numero(TBaseXi* ABaseXi, const TypeChaineAnsiAncienne<4>& ACode, TRef<core::IErreur>& AErreur);
+  void Vider() { FParCode.clear(); }
+
+ private:
+  template <class F>
+  Cardinal NumeroDeCle(TBaseXi* ABaseXi, uint64_t ACle, F ACode, TRef<core::IErreur>& AErreur);
+  struct TTrouve {
+    core::TypeChaineCourte3 Code;  // the row's code when it was found
+    Cardinal Numero;
+  };
+  std::unordered_map<uint64_t, TTrouve> FParCode;
+};
+
+// Department code to reference, the department made when missing (a failed
+// creation keeps the town without department and reports the failure).
+#define QUORVEL_VILLE_ANCIENNE_(Classe, Stored)                                                            \
+  class Classe : public TNetXiQdrType<TypeVille, Stored> {                                                \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                     \
+                                                                                                          \
+   public:                                                                                                \
+    using TNetXiQdrType::TNetXiQdrType;                                                                   \
+    void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override {                                 \
+      FDepartements.Vider();                                                                              \
+      TNetXiQdrType::FaireAvantLectureDonnee(AErreur);                                                    \
+    }                                                                                                     \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeVille& X, TypeNetCommande) override { \
+      TRef<core::IErreur> erreur;                                                                         \
+      X.Ident = N.Ident;                                                                                  \
+      X.Libelle = N.Libelle.VersChaine();                                                                 \
+      X.CodeCommuneInsee = N.CodeCommuneInsee.VersChaine();                                               \
+      X.NumeroDepartement = FDepartements.Numero(FBaseXi, N.CodeDepartement, erreur);                     \
+      return erreur;                                                                                      \
+    }                                                                                                     \
+                                                                                                          \
+   private:                                                                                               \
+    TDepartementsDesVillesAnciennes FDepartements;                                                        \
+  };
+QUORVEL_VILLE_ANCIENNE_(TNetVilleZKTAvantMarvix, TypeNetVilleZKTAvantMarvix)
+QUORVEL_VILLE_ANCIENNE_(TNetVilleZKTAvant1500, TypeNetVilleZKTAvant1500)
+#undef QUORVEL_VILLE_ANCIENNE_
+// The name only: no department, no municipality code.
+QUORVEL_NET_QDR_LECTURE(TNetVilleZKTAvant1400, TypeVille, TypeNetVilleZKTAvant1400)
+
+// The department of an old town's code, found or made through the
+// departments service: 0 for an empty code, no service, or a failed
+// creation (whose message is added to AErreur).
+Cardinal NumeroDepartementAncien(TBaseXi* ABaseXi, const core::TypeChaineCourte3& ACode, TRef<core::IErreur>& AErreur);
+
+// A place text: the town name before the first "(", the department code
+// between it and the first ")" (empty without one), both trimmed. Whether
+// the town name is not empty.
+bool DecouperLieu(const String& ALieu, String& AVille, String& ACodeDepartement);
+
+// Turns the town and department texts of old rows into rows of the shared
+// base, found or made through its services; 0 where there is none. It keeps
+// the in-memory base only and never fails: a service exception is
+// swallowed. Tables that need it register it in a converted base's
+// dictionary under kNom (EnregistrerConvertisseurVilleDepartement).
+class TConvertisseurVilleDepartement : public core::TObject {
+ public:
+  static constexpr const char16_t* kNom = u"VilleDepartementAvantMarvix";
+  explicit TConvertisseurVilleDepartement(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
+  void ConvertirDepuisLibelles(const String& ACodeDepartement, const String& ALibelleVille, Cardinal& ANumeroDepartement,
+                               Cardinal& ANumeroVille);
+  void ConvertirDepuisLieu(const String& ALieu, Cardinal& ANumeroDepartement, Cardinal& ANumeroVille);
+
+ private:
+  TBaseXi* FBaseXi;  // not owned
+};
+
+// Registers the converter in the dictionary of ANetXi's base, once, while
+// that base is converted (nothing otherwise); the converter registered
+// there (nullptr when none).
+void EnregistrerConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi);
+TConvertisseurVilleDepartement* ConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi);
 
 // The layout rules of each table, first that holds wins.
 const std::vector<TRegleFormatQdr>& ReglesFormatDepartement();

@@ -62,17 +62,14 @@ TEST(GeographyFormats, LayoutChosenByProductAndVersion) {
     TPersonnesEssai e(c.produit, c.version);
     TNetXiQdr* t = e.Table(c.nom);
     ASSERT_NE(t, nullptr);
-    auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(t);
-    ASSERT_EQ(nonLu != nullptr, c.ancien != nullptr);
-    if (nonLu) {
-      EXPECT_EQ(nonLu->Format(), c.ancien);
+    // Every older layout of these tables is read by the class of its name.
+    EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(t), nullptr);
+    if (c.ancien) {
+      EXPECT_EQ(t->ClasseType()->Nom, c.ancien);
+    } else {
+      EXPECT_EQ(String(t->ClasseType()->Nom).find(u"Avant"), String::npos);
     }
   }
-  // The older layout refuses the table before reading anything.
-  TPersonnesEssai e(P::Tzq_VELMARE, TypeVersion(11, 5));
-  const String erreur = e.Lire(u"DEPARTEMENT", TOctets().Cardinal32(0).Cardinal32(0).V);
-  for (const char16_t* m : {u"DEPARTEMENT", u"TNetDepartementVLQAvantMarvix", u"11.5.0.0"})
-    EXPECT_TRUE(TPersonnesEssai::Contient(erreur, m)) << platform::U8(erreur);
 }
 
 TEST(GeographyFormats, DepartmentCodesAreNormalisedOnReading) {

@@ -1,0 +1,88 @@
+#include "formats/shared/NetTableQdr_Enumeration.h"
+
+namespace formats::shared {
+
+using P = TypeProduitQuorvel;
+using G = TypeGenreEnumerationAvant11_0_0;
+namespace mc = model::contracts;
+
+QUORVEL_TAILLE_BRUTE(TypeNetEnumerationVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetEnumerationVLQAvant11_0_0, Libelle, 4);
+QUORVEL_CHAMP_BRUT(TypeNetEnumerationVLQAvant11_0_0, Genre, 40);
+QUORVEL_CHAMP_BRUT(TypeNetEnumerationVLQAvant11_0_0, Bourrage, 41);
+
+TContexteEnumerationsAnciennes& TContexteEnumerationsAnciennes::Courant() {
+  static TContexteEnumerationsAnciennes contexte;
+  return contexte;
+}
+
+std::map<Cardinal, Cardinal>& TContexteEnumerationsAnciennes::Cache(G AGenre) {
+  switch (AGenre) {
+    case G::LienDeParente:
+      return FLiensParente;
+    case G::StatutEleve:
+      return FStatutsEleve;
+    default:
+      return FProfessions;
+  }
+}
+
+void TContexteEnumerationsAnciennes::Reinitialiser() {
+  FProfessions.clear();
+  FLiensParente.clear();
+  FStatutsEleve.clear();
+}
+
+TRef<core::IErreur> TNetEnumerationVLQAvant11_0_0::DeserialiserArticle(const TypeNetEnumerationVLQAvant11_0_0& N,
+                                                                       TypeEnumerationVLQAvant11_0_0& X,
+                                                                       TypeNetCommande) {
+  (void)N.Libelle.VersChaine();  // a damaged length is refused here, not when the row is used
+  static_cast<TypeNetEnumerationVLQAvant11_0_0&>(X) = N;
+  return {};
+}
+
+Cardinal TNetEnumerationVLQAvant11_0_0::GetNouveauNumeroDeLEnumerationDIdent(TBaseXi* ABaseXi,
+                                                                           Cardinal AIdentEnumeration) {
+  auto* table = ABaseXi ? ABaseXi->GetTable<TXiEnumerationVlqAvant11_0_0>() : nullptr;
+  if (!table) return 0;
+  const Cardinal n = table->IdentEnNumero(AIdentEnumeration);
+  const TypeEnumerationVLQAvant11_0_0* ligne = n ? table->Lire(n) : nullptr;
+  if (!ligne || ligne->Genre == G::RegimeEleve) return 0;
+  auto& cache = TContexteEnumerationsAnciennes::Courant().Cache(ligne->Genre);
+  if (const auto it = cache.find(n); it != cache.end()) return it->second;
+  const String libelle = ligne->Libelle.TexteSansControle();
+  Cardinal cree = 0;
+  switch (ligne->Genre) {
+    case G::Profession:
+      cree = CreerParService(GetServiceProfession(ABaseXi),
+                             [&](auto& s, Cardinal& c) { return s.Creer(libelle, String(), c); });
+      break;
+    case G::LienDeParente:
+      cree = CreerParService(GetServiceLienParente(ABaseXi), [&](auto& s, Cardinal& c) { return s.Creer(libelle, c); });
+      break;
+    case G::StatutEleve:
+      cree = CreerParService(GetServiceStatutEleve(ABaseXi), [&](auto& s, Cardinal& c) { return s.Creer(libelle, c); });
+      break;
+    default:
+      return 0;
+  }
+  if (cree != 0) cache[n] = cree;
+  return cree;
+}
+
+TypeClasseNetXi ClasseNetEnumeration(P AProduit, const core::TypeVersion& AVersion) {
+  if (AProduit == P::Tzq_VELMARE && VersionAvantSur(AVersion, 4, 10)) return ClasseNetXi<TNetEnumerationVLQAvant11_0_0>();
+  return nullptr;
+}
+
+objectdb::TNetXi* InstancierEnumeration(TNetBaseQdr& ANetBase) {
+  // Replacements belong to the base being read.
+  TContexteEnumerationsAnciennes::Courant().Reinitialiser();
+  const TypeClasseNetXi classe = ClasseNetEnumeration(ANetBase.GetProduitLu(), ANetBase.GetVersion());
+  TBaseXi* base = ANetBase.GetBaseXi();
+  if (!classe || !base) return nullptr;
+  if (!base->GetTable<TXiEnumerationVlqAvant11_0_0>()) base->Ajouter(std::make_unique<TXiEnumerationVlqAvant11_0_0>());
+  return ANetBase.AjouterNetXiDuNom(u"ENUMERATION", &ClasseNetEnumeration, typeid(TXiEnumerationVlqAvant11_0_0));
+}
+
+}  // namespace formats::shared
