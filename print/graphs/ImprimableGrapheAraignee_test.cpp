@@ -7,6 +7,8 @@
 
 #include "core/FormatNombres.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
+#include "platform/Png.h"
+#include "print/engine/CiblesRapport.h"
 #include "print/engine/RapportEssai_test.h"
 #include "print/graphs/EssaiResultats_test.h"
 #include "print/graphs/RapportJq.h"
@@ -550,6 +552,52 @@ TEST_F(ImprimableGrapheAraignee, AGraphWithoutScaleDrawsNothing) {
   p.DessinerGraphe(bloc);
   EXPECT_TRUE(DuGenre(trace, TGenreTrace::Ellipse).empty());
   EXPECT_TRUE(DuGenre(trace, TGenreTrace::Trait).empty());
+}
+
+}  // namespace print::graphs::imprimable_graphe_araignee_test
+
+namespace print::graphs::imprimable_graphe_araignee_test {
+
+// 0xAARRGGBB of a platform colour (red in the low byte).
+uint32_t Pixel(TColor ACouleur) {
+  const TColor c = platform::CouleurRGB(ACouleur);
+  return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+TEST_F(ImprimableGrapheAraignee, OnTheScreenTargetThePageHoldsTheOuterDiscAndTheMetaSubjectColours) {
+  const Cardinal arts = Service(Dessin, ClasseA, 0, Prof);
+  Notes(arts, kJourT1, {{Eleves[0], N(15)}, {Eleves[1], N(11)}});
+  Ligne(Base->XiRelationNiveauMetaMatiere(), [&](model::assessment::TypeRelationNiveauMetaMatiere& r) {
+    r.NumeroNiveau = Niveau3e;
+    r.NumeroMetaMatiere = Arts;
+    r.Ordre = 5;
+    r.EstAffiche = true;
+  });
+  TRapportJq rapport;
+  TCibleRapportEcran ecran(rapport);
+  ecran.OptionsImage().FRenduImage.FFormatDocument = TypeFormatDocument::impPersonnalise;
+  ecran.OptionsImage().FRenduImage.FTailleDocumentPersonnalise = {800, 600};
+  rapport.SetCibleRapport(&ecran, TypeCibleRapport::impCibleAucune);
+  auto source = std::make_unique<TSourceImprimableEleveClasse>();
+  source->ListeInfosEleveClasse().Ajouter(Cible(Eleves[0], ClasseA));
+  rapport.AjouterSourceImprimable(std::move(source));
+  auto& p = rapport.Creer<TImprimableGrapheAraignee>(nullptr);
+  p.OptionsAraignee().FEstGrapheComparaison = false;
+  rapport.GenererPages();
+  std::string png;
+  rapport.AffecterPageDansStreamImage(1, png);
+  rapport.LibererPages();
+  platform::TImagePixels image;
+  ASSERT_EQ(platform::DecoderPng(png, image), "");
+  EXPECT_EQ(image.Largeur, 800);
+  EXPECT_EQ(image.Hauteur, 600);
+  auto present = [&](TColor ACouleur) {
+    return std::find(image.Pixels.begin(), image.Pixels.end(), Pixel(ACouleur)) != image.Pixels.end();
+  };
+  EXPECT_TRUE(present(0xE2E2E2));
+  EXPECT_TRUE(present(platform::clBtnFace));
+  EXPECT_TRUE(present(0x123456));  // Sciences
+  EXPECT_TRUE(present(0x654321));  // Arts
 }
 
 }  // namespace print::graphs::imprimable_graphe_araignee_test
