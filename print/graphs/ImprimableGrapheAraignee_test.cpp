@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "core/FormatNombres.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
+#include "platform/PdfEssai_test.h"
 #include "platform/Png.h"
 #include "print/engine/CiblesRapport.h"
 #include "print/engine/RapportEssai_test.h"
@@ -598,6 +602,65 @@ TEST_F(ImprimableGrapheAraignee, OnTheScreenTargetThePageHoldsTheOuterDiscAndThe
   EXPECT_TRUE(present(platform::clBtnFace));
   EXPECT_TRUE(present(0x123456));  // Sciences
   EXPECT_TRUE(present(0x654321));  // Arts
+}
+
+}  // namespace print::graphs::imprimable_graphe_araignee_test
+
+namespace print::graphs::imprimable_graphe_araignee_test {
+
+// Mean of the channels' absolute differences, 0 to 255.
+double EcartMoyen(const platform::TImagePixels& A, const platform::TImagePixels& B) {
+  double s = 0;
+  for (size_t i = 0; i < A.Pixels.size(); ++i)
+    for (int k = 0; k < 24; k += 8)
+      s += std::abs(static_cast<int>((A.Pixels[i] >> k) & 0xFF) - static_cast<int>((B.Pixels[i] >> k) & 0xFF));
+  return A.Pixels.empty() ? 255 : s / (3.0 * static_cast<double>(A.Pixels.size()));
+}
+
+// The reference page at 20 pixels an inch; QUORVEL_REGENERER_RADAR=1 writes it anew.
+constexpr const char* kReferencePdf = "/print/graphs/fixtures/RadarEleve.png";
+
+TEST_F(ImprimableGrapheAraignee, ThroughThePdfTargetTheSubjectsAndTheLegendAreTextAndThePageMatchesItsReference) {
+  const char* racine = std::getenv("QUORVEL_SOURCE");
+  if (!racine) GTEST_SKIP() << "QUORVEL_SOURCE is not set";
+  essai::TModuleFrancais francais;
+  TRapportJq rapport;
+  TOptionsRapport& o = rapport.Options();
+  o.FAvecDate = o.FAvecPage = o.FAvecBase = o.FAvecEtablissement = o.FAvecCopyright = false;
+  TCibleRapportPDF cible(rapport);
+  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+  auto source = std::make_unique<TSourceImprimableEleveClasse>();
+  source->ListeInfosEleveClasse().Ajouter(Cible(Eleves[0], ClasseA));
+  rapport.AjouterSourceImprimable(std::move(source));
+  auto& p = rapport.Creer<TImprimableGrapheAraignee>(nullptr);
+  p.OptionsAraignee().FEstGrapheComparaison = false;
+  p.OptionsAraignee().FAvecMoyClasse = true;
+  rapport.GenererPages();
+  ASSERT_EQ(rapport.NumeroDernierePage(), 1);
+  cible.InitPDF(false);
+  std::string pdf;
+  ASSERT_TRUE(cible.GenererUnDocumentPDF(cible.ListeDocuments().DocumentUnique(), &pdf));
+  rapport.LibererPages();
+  platform::essai::TDossierEssai dossier;
+  const auto fichier = dossier.Chemin() / "radar.pdf";
+  std::ofstream(fichier, std::ios::binary) << pdf;
+  const std::string texte = platform::essai::TextePdf(fichier);
+  EXPECT_NE(texte.find("L\xC3\xA9gende :"), std::string::npos) << texte;
+  for (const char* m : {"Maths", "Physique", "Chimie", "SVT", "Techno"})
+    EXPECT_NE(texte.find(m), std::string::npos) << m << "\n" << texte;
+
+  const std::string page = platform::essai::PagePngPdf(fichier, 1, 20);
+  const std::string reference = std::string(racine) + kReferencePdf;
+  if (std::getenv("QUORVEL_REGENERER_RADAR")) std::ofstream(reference, std::ios::binary) << page;
+  std::ifstream r(reference, std::ios::binary);
+  std::ostringstream attendu;
+  attendu << r.rdbuf();
+  platform::TImagePixels a, obtenu;
+  ASSERT_EQ(platform::DecoderPng(attendu.str(), a), "") << reference << " (QUORVEL_REGENERER_RADAR=1 writes it)";
+  ASSERT_EQ(platform::DecoderPng(page, obtenu), "");
+  ASSERT_EQ(obtenu.Largeur, a.Largeur);
+  ASSERT_EQ(obtenu.Hauteur, a.Hauteur);
+  EXPECT_LT(EcartMoyen(obtenu, a), 2.0);
 }
 
 }  // namespace print::graphs::imprimable_graphe_araignee_test
