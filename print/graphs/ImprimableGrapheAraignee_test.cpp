@@ -255,6 +255,23 @@ TEST_F(ImprimableGrapheAraignee, ATeacherSubSubjectServiceAddsItsRowItsParentsTh
     return r;
   };
   EXPECT_EQ(ajouts(), (std::vector<Cardinal>{sousService, pere, cible}));
+  {
+    // The sub-service's row: its subject is the sub-subject's parent, its
+    // parent service the one it is attached to through its subject service.
+    auto table = TXiAffichageService::CreerTableIndexee();
+    business::people::TEnsembleGenresNotation genres;
+    p.AjouterAffichageService(sousService, TypeGenreAjoutService::Professeur, *table, false, genres);
+    const TypeAffichageService& l = *table->Lire(1);
+    EXPECT_EQ(l.RangMatiere, Base->XiMatiere()->IndexCreation()->RangDuNumero(Maths));
+    EXPECT_EQ(l.RangSousMatiere, Base->XiSousMatiere()->IndexCreation()->RangDuNumero(sous));
+    EXPECT_EQ(l.NumeroServicePere, cible);
+    EXPECT_EQ(l.NumeroServiceRattachement, cible);
+    EXPECT_FALSE(l.EstInfo);  // a sub-subject service
+    EXPECT_TRUE(table->Lire(2)->EstInfo);
+    EXPECT_EQ(l.NombreClasses, 1u);
+    EXPECT_EQ(l.CoefficientGeneral, 256);  // no coefficient row: 1.00
+    EXPECT_TRUE(genres.Contient(TypeGenreNotation::Trimestrielle));
+  }
   // An invisible attached service is left out unless invisible ones are asked for.
   model::assessment::TypeService c = *t->Lire(cible);
   c.Visible = false;

@@ -298,7 +298,8 @@ void TImprimableGrapheResultat::AjouterAffichageService(Cardinal AService, TypeG
     const Integer coef = pe::CoefficientCommunDuServiceCourant();
     l.PlusieursCoefficientsMatiere = coef == -1;
     l.CoefficientMatiere = coef < 0 ? 0 : static_cast<Word>(coef);
-    l.CoefficientGeneral = 256;
+    // 256 (1.00) when the service has no coefficient row for the period.
+    l.CoefficientGeneral = pe::CoefficientGeneralDuServiceNumero(AService, 0, periode.NumeroPeriodeNotation);
     const bool partieRattachee = s.NumeroClasse != 0 && s.NumeroGroupe != 0 && rattachement != 0;
     l.AvecCoefficientMatiere = !estMatiere || partieRattachee;
     l.AvecCoefficientGeneral = estMatiere && !partieRattachee && l.NombreServicesRattaches < l.NombreClasses &&
