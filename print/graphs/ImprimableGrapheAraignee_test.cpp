@@ -14,6 +14,7 @@
 #include "platform/Png.h"
 #include "print/engine/CiblesRapport.h"
 #include "print/engine/RapportEssai_test.h"
+#include "print/graphs/EssaiPdf_test.h"
 #include "print/graphs/EssaiResultats_test.h"
 #include "print/graphs/RapportJq.h"
 
@@ -625,15 +626,6 @@ TEST_F(ImprimableGrapheAraignee, OnTheScreenTargetThePageHoldsTheOuterDiscAndThe
 
 namespace print::graphs::imprimable_graphe_araignee_test {
 
-// Mean of the channels' absolute differences, 0 to 255.
-double EcartMoyen(const platform::TImagePixels& A, const platform::TImagePixels& B) {
-  double s = 0;
-  for (size_t i = 0; i < A.Pixels.size(); ++i)
-    for (int k = 0; k < 24; k += 8)
-      s += std::abs(static_cast<int>((A.Pixels[i] >> k) & 0xFF) - static_cast<int>((B.Pixels[i] >> k) & 0xFF));
-  return A.Pixels.empty() ? 255 : s / (3.0 * static_cast<double>(A.Pixels.size()));
-}
-
 // The reference page at 20 pixels an inch; QUORVEL_REGENERER_RADAR=1 writes it anew.
 constexpr const char* kReferencePdf = "/print/graphs/fixtures/RadarEleve.png";
 
@@ -654,30 +646,15 @@ TEST_F(ImprimableGrapheAraignee, ThroughThePdfTargetTheSubjectsAndTheLegendAreTe
   p.OptionsAraignee().FAvecMoyClasse = true;
   rapport.GenererPages();
   ASSERT_EQ(rapport.NumeroDernierePage(), 1);
-  cible.InitPDF(false);
-  std::string pdf;
-  ASSERT_TRUE(cible.GenererUnDocumentPDF(cible.ListeDocuments().DocumentUnique(), &pdf));
-  rapport.LibererPages();
   platform::essai::TDossierEssai dossier;
   const auto fichier = dossier.Chemin() / "radar.pdf";
-  std::ofstream(fichier, std::ios::binary) << pdf;
+  essai::EcrireDocumentPdf(rapport, cible, fichier);
   const std::string texte = platform::essai::TextePdf(fichier);
   EXPECT_NE(texte.find("L\xC3\xA9gende :"), std::string::npos) << texte;
   for (const char* m : {"Maths", "Physique", "Chimie", "SVT", "Techno"})
     EXPECT_NE(texte.find(m), std::string::npos) << m << "\n" << texte;
 
-  const std::string page = platform::essai::PagePngPdf(fichier, 1, 20);
-  const std::string reference = std::string(racine) + kReferencePdf;
-  if (std::getenv("QUORVEL_REGENERER_RADAR")) std::ofstream(reference, std::ios::binary) << page;
-  std::ifstream r(reference, std::ios::binary);
-  std::ostringstream attendu;
-  attendu << r.rdbuf();
-  platform::TImagePixels a, obtenu;
-  ASSERT_EQ(platform::DecoderPng(attendu.str(), a), "") << reference << " (QUORVEL_REGENERER_RADAR=1 writes it)";
-  ASSERT_EQ(platform::DecoderPng(page, obtenu), "");
-  ASSERT_EQ(obtenu.Largeur, a.Largeur);
-  ASSERT_EQ(obtenu.Hauteur, a.Hauteur);
-  EXPECT_LT(EcartMoyen(obtenu, a), 2.0);
+  essai::ComparerPageAReference(fichier, std::string(racine) + kReferencePdf, 20, 2.0);
 }
 
 }  // namespace print::graphs::imprimable_graphe_araignee_test

@@ -29,6 +29,7 @@
 #include "platform/Texte.h"
 #include "print/engine/CiblesRapport.h"
 #include "print/engine/ConvertisseurUnitesImp.h"
+#include "print/graphs/EssaiPdf_test.h"
 #include "print/graphs/ImprimableGrapheAraignee.h"
 #include "print/graphs/RapportJq.h"
 #include "print/graphs/ResultatsImpression.h"
@@ -142,15 +143,6 @@ class RadarEleveDemo : public ::testing::Test {
 };
 demobase::TBaseDemo* RadarEleveDemo::Demo = nullptr;
 
-// Mean of the channels' absolute differences, 0 to 255.
-double EcartMoyen(const platform::TImagePixels& A, const platform::TImagePixels& B) {
-  double s = 0;
-  for (size_t i = 0; i < A.Pixels.size(); ++i)
-    for (int k = 0; k < 24; k += 8)
-      s += std::abs(static_cast<int>((A.Pixels[i] >> k) & 0xFF) - static_cast<int>((B.Pixels[i] >> k) & 0xFF));
-  return A.Pixels.empty() ? 255 : s / (3.0 * A.Pixels.size());
-}
-
 TEST_F(RadarEleveDemo, ThePdfShowsTheSubjectsAndTheLegendAndItsPageMatchesTheReference) {
   pg::TRapportJq rapport;
   print::TCibleRapportPDF cible(rapport);
@@ -161,31 +153,16 @@ TEST_F(RadarEleveDemo, ThePdfShowsTheSubjectsAndTheLegendAndItsPageMatchesTheRef
   const auto& g = Graphe(p);
   ASSERT_EQ(g.NombreSeries(), 2);
   ASSERT_GE(g.NombreClasses(), 2 * 3);  // at least three axes
-  cible.InitPDF(false);
-  std::string pdf;
-  ASSERT_TRUE(cible.GenererUnDocumentPDF(cible.ListeDocuments().DocumentUnique(), &pdf));
-  rapport.LibererPages();
   platform::essai::TDossierEssai dossier;
   const auto fichier = dossier.Chemin() / "radar.pdf";
-  std::ofstream(fichier, std::ios::binary) << pdf;
+  pg::essai::EcrireDocumentPdf(rapport, cible, fichier);
   const std::string texte = platform::essai::TextePdf(fichier);
   EXPECT_NE(texte.find("L\xC3\xA9gende :"), std::string::npos) << texte;
   std::set<String> matieres;
   for (const auto& c : (*g.ListeSeries())[0]->FTabClasses) matieres.insert(c.libelle);
   for (const String& m : matieres) EXPECT_NE(texte.find(platform::Utf16VersUtf8(m)), std::string::npos) << texte;
 
-  const std::string page = platform::essai::PagePngPdf(fichier, 1, kResolutionReference);
-  const std::string reference = Source() + kReference;
-  if (std::getenv("QUORVEL_REGENERER_RADAR")) std::ofstream(reference, std::ios::binary) << page;
-  std::ifstream r(reference, std::ios::binary);
-  std::ostringstream attendu;
-  attendu << r.rdbuf();
-  platform::TImagePixels a, o;
-  ASSERT_EQ(platform::DecoderPng(attendu.str(), a), "") << reference << " (QUORVEL_REGENERER_RADAR=1 writes it)";
-  ASSERT_EQ(platform::DecoderPng(page, o), "");
-  ASSERT_EQ(o.Largeur, a.Largeur);
-  ASSERT_EQ(o.Hauteur, a.Hauteur);
-  EXPECT_LT(EcartMoyen(o, a), 3.0);
+  pg::essai::ComparerPageAReference(fichier, Source() + kReference, kResolutionReference, 3.0);
 }
 
 TEST_F(RadarEleveDemo, OnTheScreenAt800By600ThePageHoldsTheOuterDiscAndEachMetaSubjectColour) {
