@@ -253,6 +253,8 @@ void TCanvas::TextOut(int32_t X, int32_t Y, const std::u16string& ATexte) {
   const std::string t = Utf16VersUtf8(ATexte);
   cairo_move_to(cr, 0, FEtat->Ascent);
   cairo_show_text(cr, t.c_str());
+  // The text leaves the pen where it ends: the next shape must not start there.
+  cairo_new_path(cr);
   const double epaisseur = std::max(1.0, std::fabs(static_cast<double>(Font.Height)) / 14);
   cairo_set_line_width(cr, epaisseur);
   if (Font.Style & fsUnderline) {

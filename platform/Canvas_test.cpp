@@ -32,6 +32,18 @@ TEST(Canvas, ShapesLandOnTheirPixelsInBGRColours) {
   EXPECT_EQ(c.Pixel(30, 26), 0xFFFFFFu);
 }
 
+TEST(Canvas, AShapeAfterATextStartsNoLineFromTheTextsEnd) {
+  TImageCanvas c(200, 200);
+  c.Brush.Style = TBrushStyle::bsClear;
+  c.TextOut(10, 10, u"Texte");
+  c.Pen.Color = clRed;
+  c.Ellipse({100, 100, 180, 180});  // its path starts at its right end, (180, 140)
+  EXPECT_NE(c.Pixel(180, 140), 0xFFFFFFu);
+  // Halfway between the text's end and that start, nothing.
+  const int32_t x = (10 + c.TextWidth(u"Texte") + 180) / 2, y = (10 + 140) / 2;
+  for (int32_t dy = -3; dy <= 3; ++dy) EXPECT_EQ(c.Pixel(x, y + dy), 0xFFFFFFu) << dy;
+}
+
 TEST(Canvas, TraceRecordsTextsLinesAndShapesWithTheirStyle) {
   TImageCanvas c(200, 50);
   TTraceCanvas trace;

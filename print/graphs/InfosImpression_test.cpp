@@ -39,26 +39,7 @@ using essai::kDerniere;
 using essai::kFinT1;
 using essai::kPremiere;
 
-// The French module of the source tree as the program's language module.
-class TModuleFrancais {
- public:
-  TModuleFrancais() {
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    if (!source) return;
-    std::ifstream f(std::string(source) + "/langues/francais.lng", std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    const core::THandleModule m = core::TModulesProcessus::AjouterModule(u"francais.lng", {{"CHAINES", o.str()}});
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, m);
-    core::TDictionnaire::Reinitialiser();
-    Charge = true;
-  }
-  ~TModuleFrancais() {
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, core::kModuleProgramme);
-    core::TDictionnaire::Reinitialiser();
-  }
-  bool Charge = false;
-};
+using essai::TModuleFrancais;
 
 using essai::TJournalEssai;
 

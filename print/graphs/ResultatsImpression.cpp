@@ -296,6 +296,7 @@ TXiResultatImpressionClasse& RecreerTableResultatsClasses() {
   auto& t = ContexteResultatsImpression().TableResultatsClasses;
   t.reset();
   t = TXiResultatImpressionClasse::CreerTableIndexee();
+  ++ContexteResultatsImpression().NombreRecreationsClasses;
   return *t;
 }
 TXiResultatImpressionEleve& RecreerTableResultatsEleves() {

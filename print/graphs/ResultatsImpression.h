@@ -178,6 +178,8 @@ struct TContexteResultatsImpression {
   std::unique_ptr<TXiResultatImpressionProfesseur> TableResultatsProfesseurs;
   std::unique_ptr<TXiResultatImpressionClasse> TableResultatsClasses;
   std::unique_ptr<TXiResultatImpressionEleve> TableResultatsEleves;
+  // How many times the class table was made anew since the start (tests, bench).
+  Integer NombreRecreationsClasses = 0;
 };
 TContexteResultatsImpression& ContexteResultatsImpression();
 // Frees the three tables.
