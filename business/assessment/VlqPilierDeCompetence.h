@@ -6,6 +6,7 @@
 // texts empty and the lists empty.
 #include "core/Tableaux.h"
 #include "core/Types.h"
+#include "model/assessment/Type_Bulletin.h"
 
 namespace business::assessment {
 
@@ -13,16 +14,8 @@ using core::Cardinal;
 using core::String;
 using core::TCardinalDynArray;
 
-enum class TypePilierDeCompetenceEnGenre : core::Byte {
-  PC_Languefrancaise,
-  PC_Languevivanteetrangere,
-  PC_Mathematiqueetculturescientique,
-  PC_Informationetcommunication,
-  PC_Culturehumaniste,
-  PC_Socialeetcivique,
-  PC_Autonomieetinitiative,
-  PC_CompetencesPersonnalisees
-};
+// The kinds of pillar, as the report cards also name them.
+using model::assessment::TypePilierDeCompetenceEnGenre;
 
 class TPilierDeCompetence {
  public:
