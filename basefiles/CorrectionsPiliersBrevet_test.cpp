@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,8 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
 #include "objectdb/ChargementBase.h"
+#include "platform/Fichiers.h"
+#include "platform/Guid.h"
 #include "platform/Horloge.h"
 
 namespace basefiles::correctionspiliersbrevet_test {
@@ -547,6 +550,47 @@ TEST_F(CorrectionsPiliers, TheEndOfALoadFromFilesRunsThePillarChecksThenTheAudie
   TraiterApresChargementFichiers(*B->Net);
   EXPECT_EQ(Piliers.Suppressions, std::vector<V>{V{sansService}});
   EXPECT_FALSE(Xi->XiInternetRelationActualitePublic()->Existe(audience));
+}
+
+TEST(CorrectionsPiliersAuChargement, AConvertingLoadFromFilesDeletesTheLanguageRelationsWithoutService) {
+  namespace fs = std::filesystem;
+  const fs::path dossier = fs::temp_directory_path() / ("piliers-" + platform::Guid::Nouveau().EnTexte());
+  fs::create_directories(dossier);
+  const String nom = platform::DepuisChemin(dossier / "ecole.vlq");
+  {
+    auto source = essai::BaseClientServeur();
+    ASSERT_FALSE(source->Net->CreerBaseMemoire(false));
+    auto* xi = source->Xi.get();
+    const C palier = Ligne(xi->XiPalier(), [](sh::TypePalier& p) { p.Code = sh::kCodePalierCollege; });
+    const C langue = Ligne(xi->XiPilierDeCompetence(), [](sh::TypePilierDeCompetence& p) { p.Code = u"LVE-A2"; });
+    const C eleve = Ligne(xi->XiEleve(), [](as::TypeEleve& e) { e.Nom = u"DUPONT"; });
+    Ligne(xi->XiRelationElevePilierDeCompetence(), [&](as::TypeRelationElevePilierDeCompetence& r) {
+      r.NumeroEleve = eleve;
+      r.NumeroPilierDeCompetence = langue;
+      r.NumeroPalier = palier;
+    });
+    ASSERT_FALSE(source->Net->CreerFichiersBase(nom));
+    source->Net->FermerBase();
+  }
+  for (const bool convertir : {false, true}) {
+    SCOPED_TRACE(convertir ? "converting" : "a current base");
+    auto b = essai::BaseClientServeur();
+    TFauxRelationsPilier relations(*b->Xi->XiRelationElevePilierDeCompetence());
+    objectdb::TListeProxiesServicesInvocables liste;
+    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(mc::IServiceRelationElevePilierDeCompetence::IID);
+    proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(&relations)));
+    liste.SetProxy(mc::IServiceRelationElevePilierDeCompetence::IID,
+                   core::TRef<objectdb::IProxyServiceInvocable>(proxy));
+    b->Xi->SetListeProxies(&liste);
+    auto chargement = objectdb::TChargementBase::DepuisFichiers(nom);
+    if (convertir) chargement.Convertir();
+    EXPECT_FALSE(b->Net->Charger(chargement));
+    EXPECT_EQ(relations.Suppressions.size(), convertir ? 1u : 0u);
+    EXPECT_EQ(b->Xi->XiRelationElevePilierDeCompetence()->NombreArticles(), convertir ? 0u : 1u);
+    b->Net->FermerBase();
+    b->Xi->SetListeProxies(nullptr);
+  }
+  fs::remove_all(dossier);
 }
 
 }  // namespace
