@@ -24,12 +24,15 @@ bool ExisteDans(const objectdb::TXiClientServeur_* ATable, core::Cardinal ANumer
   return ATable && ATable->Existe(ANumero);
 }
 
-// The member's row in the table the base associates with its kind.
-bool PublicExiste(objectdb::TBaseXi* ABaseXi, TypeGenreInternetPublic AGenre, core::Cardinal ANumero) {
-  if (!ABaseXi) return false;
-  return ExisteDans(ABaseXi->InfoParGenre().TableDuGenre(&core::DescriptionDe<TypeGenreInternetPublic>(),
-                                                         static_cast<core::Byte>(AGenre)),
-                    ANumero);
+// The tables the base associates with the audience kinds, by kind.
+const std::vector<objectdb::TXiClientServeur_*>* TablesDesPublics(objectdb::TBaseXi* ABaseXi) {
+  return ABaseXi ? ABaseXi->InfoParGenre().TablesDeGenre(&core::DescriptionDe<TypeGenreInternetPublic>()) : nullptr;
+}
+
+bool PublicExiste(const std::vector<objectdb::TXiClientServeur_*>* ATables, TypeGenreInternetPublic AGenre,
+                  core::Cardinal ANumero) {
+  const auto genre = static_cast<size_t>(AGenre);
+  return ATables && genre < ATables->size() && ExisteDans((*ATables)[genre], ANumero);
 }
 
 template <class C>
@@ -89,16 +92,18 @@ bool TVerificateurInternetRelationActualitePublic::VerifierAvecCorrection(model:
 
 TRef<core::IErreur> TVerificateurInternetActualiteDInternetRelationActualitePublic::Tester(
     objectdb::TOptionsVerificationArticle&) {
-  auto* xi = dynamic_cast<model::queries::TBaseXiVlq*>(FBaseXi);
+  if (!FItems)
+    if (auto* xi = dynamic_cast<model::queries::TBaseXiVlq*>(FBaseXi)) FItems = xi->XiInternetInfosDiverses();
   const auto& r = Ligne<sl::TypeInternetRelationActualitePublic>(*this);
-  if (xi && ExisteDans(xi->XiInternetInfosDiverses(), r.NumeroInternetActualite)) return {};
+  if (ExisteDans(FItems, r.NumeroInternetActualite)) return {};
   return GenerationErreurStandard(u"NumeroInternetActualite incorrect", 0);
 }
 
 TRef<core::IErreur> TVerificateurPublicDInternetRelationActualitePublic::Tester(
     objectdb::TOptionsVerificationArticle&) {
+  if (!FTablesDesPublics) FTablesDesPublics = TablesDesPublics(FBaseXi);
   const auto& r = Ligne<sl::TypeInternetRelationActualitePublic>(*this);
-  if (PublicExiste(FBaseXi, r.GenrePublic, r.NumeroPublic)) return {};
+  if (PublicExiste(FTablesDesPublics, r.GenrePublic, r.NumeroPublic)) return {};
   return GenerationErreurStandard(u"NumeroPublic incorrect", 0);
 }
 
@@ -130,9 +135,10 @@ bool TVerificateurInternetRelationEvenementPublic::VerifierAvecCorrection(model:
 
 TRef<core::IErreur> TVerificateurInternetEvenementDInternetRelationEvenementPublic::Tester(
     objectdb::TOptionsVerificationArticle&) {
-  auto* xi = dynamic_cast<model::queries::TBaseXiVlq*>(FBaseXi);
+  if (!FEvenements)
+    if (auto* xi = dynamic_cast<model::queries::TBaseXiVlq*>(FBaseXi)) FEvenements = xi->XiInternetEvenement();
   const auto& r = Ligne<sl::TypeInternetRelationEvenementPublic>(*this);
-  if (xi && ExisteDans(xi->XiInternetEvenement(), r.NumeroInternetEvenement)) return {};
+  if (ExisteDans(FEvenements, r.NumeroInternetEvenement)) return {};
   return GenerationErreurStandard(u"NumeroInternetEvenement incorrect", 0);
 }
 
@@ -149,7 +155,8 @@ TRef<core::IErreur> TVerificateurPublicDInternetRelationEvenementPublic::Tester(
     default:
       return {};
   }
-  if (PublicExiste(FBaseXi, r.GenrePublic, r.NumeroPublic)) return {};
+  if (!FTablesDesPublics) FTablesDesPublics = TablesDesPublics(FBaseXi);
+  if (PublicExiste(FTablesDesPublics, r.GenrePublic, r.NumeroPublic)) return {};
   return GenerationErreurStandard(u"NumeroPublic incorrect", 0);
 }
 

@@ -10,6 +10,8 @@
 // After a load of a base older than 11.0.0.8, or of a base being
 // converted, TraitementApresChargementBase runs the item check over the
 // whole table, then the audience check, both with correction.
+#include <vector>
+
 #include "core/TypeVersion.h"
 #include "objectdb/Verificateurs.h"
 
@@ -53,6 +55,9 @@ class TVerificateurInternetActualiteDInternetRelationActualitePublic
  public:
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
+
+ private:
+  const objectdb::TXiClientServeur_* FItems = nullptr;  // found at the first record
 };
 
 // "NumeroPublic incorrect" when the member does not exist.
@@ -60,6 +65,10 @@ class TVerificateurPublicDInternetRelationActualitePublic : public objectdb::TVe
  public:
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
+
+ private:
+  // The base's tables of the audience kinds, found at the first record.
+  const std::vector<objectdb::TXiClientServeur_*>* FTablesDesPublics = nullptr;
 };
 
 // ---- agenda events
@@ -88,6 +97,9 @@ class TVerificateurInternetEvenementDInternetRelationEvenementPublic
  public:
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
+
+ private:
+  const objectdb::TXiClientServeur_* FEvenements = nullptr;  // found at the first record
 };
 
 // "NumeroPublic incorrect" when a member of a checked kind does not exist.
@@ -95,6 +107,10 @@ class TVerificateurPublicDInternetRelationEvenementPublic : public objectdb::TVe
  public:
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
+
+ private:
+  // The base's tables of the audience kinds, found at the first record.
+  const std::vector<objectdb::TXiClientServeur_*>* FTablesDesPublics = nullptr;
 };
 
 }  // namespace basefiles
