@@ -3,6 +3,7 @@
 #include "app/InformationApplication.h"
 #include "app/ListeNetBases.h"
 #include "app/Registre.h"
+#include "basefiles/CorrectionsPiliersBrevet.h"
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/VlqBulletin.h"
 #include "business/assessment/VlqProfesseurCourant.h"
@@ -15,6 +16,7 @@
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseXi.h"
+#include "objectdb/ChargementBase.h"
 #include "objectdb/ObjetsReseau.h"
 #include "platform/GardeSortie.h"
 #include "platform/Horloge.h"
@@ -209,6 +211,8 @@ void VerifierLiensDevoirServiceAuChargement(model::queries::TBaseXiVlq* AXi,
 TRef<core::IErreur> TNetBaseClientServeurVLQ::FaireApresChargementBase() {
   core::IgnorerResultat(TNetBaseVlq::FaireApresChargementBase(), u"the product base's own error is not passed on");
   if (EnConversion()) CorrigerBaseSelonVersion();
+  if (const objectdb::TChargementBase* c = GetChargement(); c && (!c->LitUnStream() || c->StreamAuFormatFichier()))
+    TraiterApresChargementFichiers(*this);
   VerifierLiensDevoirServiceAuChargement(BaseXiVlq(), GetChargement());
   SupprimerFichiersExternesObsoletes();
   if (objectdb::TBaseXi* xi = GetBaseXi()) xi->Publisher().ViderAbonnes();

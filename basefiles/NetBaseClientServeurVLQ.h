@@ -11,7 +11,9 @@
 //   - after every load (FaireApresChargementBase): the product base's step
 //     (its error dropped: this step reports none), the corrections of a
 //     base being converted (a load whose TChargementBase converts it, which a
-//     current base's load never does),
+//     current base's load never does), then, for a load from files, the
+//     student-pillar and audience checks of an older or converted base
+//     (TraiterApresChargementFichiers),
 //     the check of the assignment-service links when its module switch is
 //     set (it is off: RedistribuerLiensDevoirServiceActive),
 //     the external-files service asked to remove obsolete files when the
