@@ -1,0 +1,132 @@
+#include "ui/BitmapChangeColor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+using core::Integer;
+using U = core::TUtilitairesCouleur;
+
+void TDroitesParMorceaux::AjoutePoint(double AX, double AY) {
+  auto it = std::find_if(FListePoints.begin(), FListePoints.end(), [&](const TPoint2D& p) { return p.X() >= AX; });
+  if (it != FListePoints.end() && it->X() == AX) return;
+  FListePoints.insert(it, TPoint2D(AX, AY));
+  FListeEquations.clear();
+}
+
+bool TDroitesParMorceaux::ConstruireEquations() {
+  if (FListePoints.size() < 2) return false;
+  if (FListeEquations.empty())
+    for (size_t i = 0; i + 1 < FListePoints.size(); ++i)
+      FListeEquations.emplace_back(FListePoints[i], FListePoints[i + 1], false);
+  return true;
+}
+
+bool TDroitesParMorceaux::CalculeYFromX(double AX, double& AY) {
+  if (!ConstruireEquations()) return false;
+  size_t segment = FListeEquations.size() - 1;
+  for (size_t i = 0; i + 1 < FListePoints.size(); ++i)
+    if (FListePoints[i + 1].X() > AX) {
+      segment = i;
+      break;
+    }
+  double y;
+  if (!FListeEquations[segment].CalcYFromX(AX, y) || !std::isfinite(y)) return false;
+  AY = y;
+  return true;
+}
+
+void TDroitesParMorceaux::Clear() {
+  FListePoints.clear();
+  FListeEquations.clear();
+}
+
+void TBitmapChangeColor::SetTransparentColor(Integer ACouleur) {
+  FColorTransparent = {static_cast<core::Byte>((ACouleur >> 16) & 0xFF), static_cast<core::Byte>((ACouleur >> 8) & 0xFF),
+                       static_cast<core::Byte>(ACouleur & 0xFF), 0};
+}
+
+void TBitmapChangeColor::AjouterCouleursEnCorrespondance(Integer AColorSrc, Integer AColorDest) {
+  const uint32_t source = static_cast<uint32_t>(AColorSrc);
+  if (AColorDest == 0)
+    FAssociationCouleurs.erase(source);
+  else
+    FAssociationCouleurs[source] = static_cast<uint32_t>(AColorDest);
+}
+
+void TBitmapChangeColor::Clear() {
+  FAssociationCouleurs.clear();
+  FCourbeValeur.Clear();
+  FCourbeSaturation.Clear();
+}
+
+bool TBitmapChangeColor::ConstruireCourbes() {
+  std::vector<std::pair<uint32_t, uint32_t>> paires(FAssociationCouleurs.begin(), FAssociationCouleurs.end());
+  std::sort(paires.begin(), paires.end());
+  for (const auto& [source, cible] : paires) {
+    double hs, ss, vs, hc, sc, vc;
+    U::RGBtoHSV(static_cast<Integer>(source), hs, ss, vs);
+    U::RGBtoHSV(static_cast<Integer>(cible), hc, sc, vc);
+    FCourbeValeur.AjoutePoint(vs, vc);
+    FCourbeSaturation.AjoutePoint(ss, sc);
+    if (FTeinte == 0) FTeinte = hc;
+  }
+  for (auto* c : {&FCourbeValeur, &FCourbeSaturation}) {
+    c->AjoutePoint(0, 0);
+    c->AjoutePoint(100, 100);
+  }
+  return FCourbeValeur.NombrePoints() > 1;
+}
+
+bool TBitmapChangeColor::CalculerCouleur(Integer ACouleur, Integer& AResultat) {
+  const auto it = FAssociationCouleurs.find(static_cast<uint32_t>(ACouleur));
+  if (it != FAssociationCouleurs.end()) {
+    AResultat = static_cast<Integer>(it->second);
+    return true;
+  }
+  if (FChangeSeulement) return false;
+  double h, s, v;
+  U::RGBtoHSV(ACouleur, h, s, v);
+  double s2, v2;
+  if (!FCourbeValeur.CalculeYFromX(v, v2) || !FCourbeSaturation.CalculeYFromX(s, s2)) return false;
+  AResultat = U::HSVtoRGB(FTeinte, s2, v2);
+  AjouterCouleursEnCorrespondance(ACouleur, AResultat);
+  return true;
+}
+
+uint32_t TBitmapChangeColor::CalculerPixel(uint32_t APixel) {
+  const auto& p = *reinterpret_cast<const core::TypeCouleurRGB*>(&APixel);
+  if (FTransparent && p.Bleu == FColorTransparent.Bleu && p.Vert == FColorTransparent.Vert &&
+      p.Rouge == FColorTransparent.Rouge)
+    return APixel;
+  if (FIgnoreGris && p.Rouge == p.Vert && p.Vert == p.Bleu) return APixel;
+  const Integer couleur = U::SetRGB(p.Rouge, p.Vert, p.Bleu);
+  if (couleur == 0xFFFFFF || couleur == 0) return APixel;
+  Integer resultat;
+  if (!CalculerCouleur(couleur, resultat)) return APixel;
+  return PixelDeCouleur(resultat) | FOctetReserve;
+}
+
+bool TBitmapChangeColor::ChangeImage(TBitmap32& ABitmap) {
+  if (ABitmap.Vide()) return false;
+  if (FCourbeValeur.NombrePoints() == 0) ConstruireCourbes();
+  // Runs of one colour are common in drawn pictures: the last answer is kept.
+  uint32_t precedent = 0, reponse = 0;
+  bool connu = false;
+  for (int32_t y = 0; y < ABitmap.Hauteur(); ++y) {
+    uint32_t* l = ABitmap.Ligne(y);
+    for (int32_t x = 0; x < ABitmap.Largeur(); ++x) {
+      const uint32_t px = l[x];
+      if (!connu || px != precedent) {
+        precedent = px;
+        reponse = CalculerPixel(px);
+        connu = true;
+      }
+      l[x] = reponse;
+    }
+  }
+  return true;
+}
+
+}  // namespace ui
