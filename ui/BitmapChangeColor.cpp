@@ -53,10 +53,12 @@ void TBitmapChangeColor::AjouterCouleursEnCorrespondance(Integer AColorSrc, Inte
     FAssociationCouleurs.erase(source);
   else
     FAssociationCouleurs[source] = static_cast<uint32_t>(AColorDest);
+  FReponses.clear();
 }
 
 void TBitmapChangeColor::Clear() {
   FAssociationCouleurs.clear();
+  FReponses.clear();
   FCourbeValeur.Clear();
   FCourbeSaturation.Clear();
 }
@@ -91,39 +93,53 @@ bool TBitmapChangeColor::CalculerCouleur(Integer ACouleur, Integer& AResultat) {
   double s2, v2;
   if (!FCourbeValeur.CalculeYFromX(v, v2) || !FCourbeSaturation.CalculeYFromX(s, s2)) return false;
   AResultat = U::HSVtoRGB(FTeinte, s2, v2);
-  AjouterCouleursEnCorrespondance(ACouleur, AResultat);
+  // Kept so that the colour is computed once; the walk's answers stay valid.
+  if (AResultat != 0) FAssociationCouleurs[static_cast<uint32_t>(ACouleur)] = static_cast<uint32_t>(AResultat);
+  return true;
+}
+
+bool TBitmapChangeColor::NouveauPixel(uint32_t APixel, uint32_t& ANouveau) {
+  const auto& p = *reinterpret_cast<const core::TypeCouleurRGB*>(&APixel);
+  if (FTransparent && p.Bleu == FColorTransparent.Bleu && p.Vert == FColorTransparent.Vert &&
+      p.Rouge == FColorTransparent.Rouge)
+    return false;
+  if (FIgnoreGris && p.Rouge == p.Vert && p.Vert == p.Bleu) return false;
+  const Integer couleur = U::SetRGB(p.Rouge, p.Vert, p.Bleu);
+  if (couleur == 0xFFFFFF || couleur == 0) return false;
+  Integer resultat;
+  if (!CalculerCouleur(couleur, resultat)) return false;
+  ANouveau = PixelDeCouleur(resultat) | FOctetReserve;
   return true;
 }
 
 uint32_t TBitmapChangeColor::CalculerPixel(uint32_t APixel) {
-  const auto& p = *reinterpret_cast<const core::TypeCouleurRGB*>(&APixel);
-  if (FTransparent && p.Bleu == FColorTransparent.Bleu && p.Vert == FColorTransparent.Vert &&
-      p.Rouge == FColorTransparent.Rouge)
-    return APixel;
-  if (FIgnoreGris && p.Rouge == p.Vert && p.Vert == p.Bleu) return APixel;
-  const Integer couleur = U::SetRGB(p.Rouge, p.Vert, p.Bleu);
-  if (couleur == 0xFFFFFF || couleur == 0) return APixel;
-  Integer resultat;
-  if (!CalculerCouleur(couleur, resultat)) return APixel;
-  return PixelDeCouleur(resultat) | FOctetReserve;
+  uint32_t r;
+  return NouveauPixel(APixel, r) ? r : APixel;
 }
 
 bool TBitmapChangeColor::ChangeImage(TBitmap32& ABitmap) {
   if (ABitmap.Vide()) return false;
   if (FCourbeValeur.NombrePoints() == 0) ConstruireCourbes();
-  // Runs of one colour are common in drawn pictures: the last answer is kept.
-  uint32_t precedent = 0, reponse = 0;
-  bool connu = false;
+  // Drawn pictures run in strokes of one colour: the last answer is kept
+  // besides the table.
+  uint32_t precedente = 0x1000000;  // no colour
+  uint64_t reponse = kInchange;
   for (int32_t y = 0; y < ABitmap.Hauteur(); ++y) {
     uint32_t* l = ABitmap.Ligne(y);
     for (int32_t x = 0; x < ABitmap.Largeur(); ++x) {
-      const uint32_t px = l[x];
-      if (!connu || px != precedent) {
-        precedent = px;
-        reponse = CalculerPixel(px);
-        connu = true;
+      // A pixel's answer depends on its colour bytes alone; an unchanged
+      // pixel keeps its own reserved byte.
+      const uint32_t cle = l[x] & 0xFFFFFF;
+      if (cle != precedente) {
+        auto it = FReponses.find(cle);
+        if (it == FReponses.end()) {
+          uint32_t r;
+          it = FReponses.emplace(cle, NouveauPixel(cle, r) ? uint64_t{r} : kInchange).first;
+        }
+        precedente = cle;
+        reponse = it->second;
       }
-      l[x] = reponse;
+      if (reponse != kInchange) l[x] = static_cast<uint32_t>(reponse);
     }
   }
   return true;

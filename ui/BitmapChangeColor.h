@@ -35,15 +35,24 @@ class TBitmapChangeColor {
   TBitmapChangeColor() = default;
 
   bool Transparent() const { return FTransparent; }
-  void SetTransparent(bool v) { FTransparent = v; }
+  void SetTransparent(bool v) {
+    FTransparent = v;
+    FReponses.clear();
+  }
   core::Integer TransparentColor() const {
     return core::TUtilitairesCouleur::SetRGB(FColorTransparent.Rouge, FColorTransparent.Vert, FColorTransparent.Bleu);
   }
   void SetTransparentColor(core::Integer ACouleur);
   bool IgnoreNiveauxGris() const { return FIgnoreGris; }
-  void SetIgnoreNiveauxGris(bool v) { FIgnoreGris = v; }
+  void SetIgnoreNiveauxGris(bool v) {
+    FIgnoreGris = v;
+    FReponses.clear();
+  }
   bool ChangeSeulementCouleursDuJeuDeCouleur() const { return FChangeSeulement; }
-  void SetChangeSeulementCouleursDuJeuDeCouleur(bool v) { FChangeSeulement = v; }
+  void SetChangeSeulementCouleursDuJeuDeCouleur(bool v) {
+    FChangeSeulement = v;
+    FReponses.clear();
+  }
 
   // Adds or replaces; a target of black (0) removes the source's entry.
   void AjouterCouleursEnCorrespondance(core::Integer AColorSrc, core::Integer AColorDest);
@@ -53,7 +62,10 @@ class TBitmapChangeColor {
 
   // The reserved byte of a recoloured pixel: 0, or 0xFF for a QImage of
   // Format_RGB32, which wants it so.
-  void SetOctetReserve(core::Byte AOctet) { FOctetReserve = static_cast<uint32_t>(AOctet) << 24; }
+  void SetOctetReserve(core::Byte AOctet) {
+    FOctetReserve = static_cast<uint32_t>(AOctet) << 24;
+    FReponses.clear();
+  }
 
   // What a pixel becomes (the pixel itself when it stays).
   uint32_t CalculerPixel(uint32_t APixel);
@@ -62,6 +74,8 @@ class TBitmapChangeColor {
  private:
   bool ConstruireCourbes();
   bool CalculerCouleur(core::Integer ACouleur, core::Integer& AResultat);
+  // False when the pixel stays as it is.
+  bool NouveauPixel(uint32_t APixel, uint32_t& ANouveau);
 
   bool FTransparent = true;
   core::TypeCouleurRGB FColorTransparent{255, 0, 255, 0};
@@ -74,6 +88,10 @@ class TBitmapChangeColor {
   // Source to target Windows colours; the curves take them in ascending
   // source order, every other use is an exact lookup.
   std::unordered_map<uint32_t, uint32_t> FAssociationCouleurs;
+  // What each pixel colour (reserved byte apart) became, so that a picture's
+  // walk looks each colour up once: the new pixel, or kInchange.
+  static constexpr uint64_t kInchange = ~uint64_t{0};
+  std::unordered_map<uint32_t, uint64_t> FReponses;
 };
 
 }  // namespace ui
