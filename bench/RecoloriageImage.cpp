@@ -53,12 +53,26 @@ void Restaurer(ui::TBitmap32& b) {
   std::memcpy(b.Ligne(0), o.Ligne(0), static_cast<size_t>(kCote) * kCote * 4);
 }
 
+// One pass each, apart, so that an instruction count can take them alone.
+[[gnu::noinline]] bool PasseMoteur(ui::TBitmap32& b) {
+  Restaurer(b);
+  ui::TBitmapChangeColor m = MoteurOliveVersFraise();  // one engine per recolouring, as the skins do
+  return m.ChangeImage(b);
+}
+
+[[gnu::noinline]] void PasseTable(ui::TBitmap32& b, const std::unordered_map<uint32_t, uint32_t>& table) {
+  Restaurer(b);
+  uint32_t* px = b.Ligne(0);
+  for (size_t i = 0, n = static_cast<size_t>(kCote) * kCote; i < n; ++i) {
+    const auto it = table.find(px[i]);
+    if (it != table.end()) px[i] = it->second;
+  }
+}
+
 void BM_ChangeImageOliveVersFraise(benchmark::State& state) {
   ui::TBitmap32 b = Picture();
   for (auto _ : state) {
-    Restaurer(b);
-    ui::TBitmapChangeColor m = MoteurOliveVersFraise();  // one engine per recolouring, as the skins do
-    benchmark::DoNotOptimize(m.ChangeImage(b));
+    benchmark::DoNotOptimize(PasseMoteur(b));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kCote * kCote);
@@ -77,12 +91,7 @@ void BM_TableDeCorrespondancePreparee(benchmark::State& state) {
     }
   ui::TBitmap32 b = Picture();
   for (auto _ : state) {
-    Restaurer(b);
-    uint32_t* px = b.Ligne(0);
-    for (size_t i = 0, n = static_cast<size_t>(kCote) * kCote; i < n; ++i) {
-      const auto it = table.find(px[i]);
-      if (it != table.end()) px[i] = it->second;
-    }
+    PasseTable(b, table);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kCote * kCote);
