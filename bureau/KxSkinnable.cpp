@@ -53,22 +53,11 @@ void TKxCustomSkinnable::SetKxSkinData(TKxbsSkinData* ASkinData) {
   if (FControl) FControl->update();
 }
 
-bool TKxCustomSkinnable::Init() {
-  TKxbsSkinData* s = nullptr;
-  if (!TOutilSkinnable::ChercherSkinDataParents(FControl, s)) return false;
-  SetKxSkinData(s);
-  return true;
-}
-
 void TKxCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
   if (ATraiteControleFils)
     SetKxSkinData(nullptr);
   else
     FKxSkinData = nullptr;
-}
-
-void TKxCustomSkinnable::TraiterEvenement(const QEvent* AEvenement) {
-  if (AEvenement->type() == QEvent::Paint || AEvenement->type() == QEvent::ParentChange) InitSiNecessaire();
 }
 
 void TKxBSCustomSkinnable::AccederSkinData(bool AEcrire, bool APropager, TKxbsSkinData*& ASkinData) {
@@ -87,23 +76,12 @@ void TKxBSCustomSkinnable::SetKxSkinData(TKxbsSkinData* ASkinData) {
   if (ASkinData && FOnInitialiseSkinData) FOnInitialiseSkinData(ASkinData);
 }
 
-bool TKxBSCustomSkinnable::Init() {
-  TKxbsSkinData* s = nullptr;
-  if (!TOutilSkinnable::ChercherSkinDataParents(FControl, s)) return false;
-  SetKxSkinData(s);
-  return true;
-}
-
 void TKxBSCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
   TKxbsSkinData* aucun = nullptr;
   if (ATraiteControleFils)
     SetKxSkinData(nullptr);
   else
     AccederSkinData(true, false, aucun);
-}
-
-void TKxBSCustomSkinnable::TraiterEvenement(const QEvent* AEvenement) {
-  if (AEvenement->type() == QEvent::Paint || AEvenement->type() == QEvent::ParentChange) InitSiNecessaire();
 }
 
 bool TKxWidgetSkinnable::event(QEvent* AEvenement) {

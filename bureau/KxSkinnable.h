@@ -4,6 +4,7 @@
 // passes it down to the skinnable descendants that have none. A widget takes
 // its skin on its first paint or when it is given a parent (where the
 // Windows original took it on its first erase-background message).
+#include <QEvent>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -41,32 +42,54 @@ class TOutilSkinnable {
   static void PropagerSkinData(QWidget* AControl, TKxbsSkinData* ASkinData);
 };
 
+// What both mixins share: the initialisation event, the skin-font flag and
+// how a widget takes its ancestors' skin data. D provides Controle(),
+// IsInitialized() and SetKxSkinData().
+template <class D>
+class TKxSkinnableCommun {
+ public:
+  TEventInitSkinData GetOnInitialiseSkinData() const { return FOnInitialiseSkinData; }
+  void SetOnInitialiseSkinData(TEventInitSkinData e) { FOnInitialiseSkinData = std::move(e); }
+  bool GetUseSkinFont() const { return FUseSkinFont; }
+  void SetUseSkinFont(bool v) { FUseSkinFont = v; }
+  // Takes the ancestors' skin data; whether there was one.
+  bool Init() {
+    TKxbsSkinData* s = nullptr;
+    if (!TOutilSkinnable::ChercherSkinDataParents(Self().Controle(), s)) return false;
+    Self().SetKxSkinData(s);
+    return true;
+  }
+  void InitSiNecessaire() {
+    if (!Self().IsInitialized()) Init();
+  }
+  // The first paint or a parent change takes the skin.
+  void TraiterEvenement(const QEvent* AEvenement) {
+    if (AEvenement->type() == QEvent::Paint || AEvenement->type() == QEvent::ParentChange) InitSiNecessaire();
+  }
+
+ protected:
+  ~TKxSkinnableCommun() = default;
+  TEventInitSkinData FOnInitialiseSkinData;
+  bool FUseSkinFont = true;
+
+ private:
+  D& Self() { return static_cast<D&>(*this); }
+};
+
 // The mixin of the program's own skinned widgets.
-class TKxCustomSkinnable {
+class TKxCustomSkinnable : public TKxSkinnableCommun<TKxCustomSkinnable> {
  public:
   explicit TKxCustomSkinnable(QWidget* AControl) : FControl(AControl) {}
 
   TKxbsSkinData* GetKxSkinData() const { return FKxSkinData; }
   void SetKxSkinData(TKxbsSkinData* ASkinData);
   bool IsInitialized() const { return FKxSkinData != nullptr; }
-  TEventInitSkinData GetOnInitialiseSkinData() const { return FOnInitialiseSkinData; }
-  void SetOnInitialiseSkinData(TEventInitSkinData e) { FOnInitialiseSkinData = std::move(e); }
-  bool GetUseSkinFont() const { return FUseSkinFont; }
-  void SetUseSkinFont(bool v) { FUseSkinFont = v; }
-  // Takes the ancestors' skin data; whether there was one.
-  bool Init();
-  void InitSiNecessaire() {
-    if (!IsInitialized()) Init();
-  }
   // With true the descendants are cleared too.
   void ResetSkinData(bool ATraiteControleFils);
-  // The first paint or a parent change takes the skin.
-  void TraiterEvenement(const QEvent* AEvenement);
+  QWidget* Controle() const { return FControl; }
 
  private:
   TKxbsSkinData* FKxSkinData = nullptr;
-  TEventInitSkinData FOnInitialiseSkinData;
-  bool FUseSkinFont = true;
   QWidget* FControl;
 };
 
@@ -90,30 +113,20 @@ class TKxbsControle : public QWidget {
 };
 
 // The mixin of the wrapper widgets: no skin data of its own.
-class TKxBSCustomSkinnable {
+class TKxBSCustomSkinnable : public TKxSkinnableCommun<TKxBSCustomSkinnable> {
  public:
   explicit TKxBSCustomSkinnable(TKxbsControle* AControl) : FControl(AControl) {}
 
   TKxbsSkinData* GetKxSkinData() const { return FControl->SkinData(); }
   void SetKxSkinData(TKxbsSkinData* ASkinData);
   bool IsInitialized() const { return FControl->SkinData() != nullptr; }
-  TEventInitSkinData GetOnInitialiseSkinData() const { return FOnInitialiseSkinData; }
-  void SetOnInitialiseSkinData(TEventInitSkinData e) { FOnInitialiseSkinData = std::move(e); }
-  bool GetUseSkinFont() const { return FUseSkinFont; }
-  void SetUseSkinFont(bool v) { FUseSkinFont = v; }
-  bool Init();
-  void InitSiNecessaire() {
-    if (!IsInitialized()) Init();
-  }
   void ResetSkinData(bool ATraiteControleFils);
-  void TraiterEvenement(const QEvent* AEvenement);
+  QWidget* Controle() const { return FControl; }
 
  private:
   // Reads or writes the control's property; a write with APropager that
   // changed it to a skin data passes it down.
   void AccederSkinData(bool AEcrire, bool APropager, TKxbsSkinData*& ASkinData);
-  TEventInitSkinData FOnInitialiseSkinData;
-  bool FUseSkinFont = true;
   TKxbsControle* FControl;
 };
 

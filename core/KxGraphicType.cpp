@@ -21,7 +21,7 @@ Byte Composante(double x) {
 }
 
 // The hue shared by HSL and HSV, in turns (0 to 1), in single precision.
-float Teinte(float r, float g, float b, float max, float d) {
+float TeinteDe(float r, float g, float b, float max, float d) {
   const float dR = ((max - r) / 6.0f + d / 2.0f) / d;
   const float dG = ((max - g) / 6.0f + d / 2.0f) / d;
   const float dB = ((max - b) / 6.0f + d / 2.0f) / d;
@@ -36,6 +36,15 @@ float Teinte(float r, float g, float b, float max, float d) {
   if (h > 1) h -= 1;
   return h;
 }
+
+// A colour's components in single precision, with their extremes.
+struct TComposantes {
+  float r, g, b, max, min, d;
+  explicit TComposantes(Integer c)
+      : r(R(c) / 255.0f), g(G(c) / 255.0f), b(B(c) / 255.0f), max(std::max({r, g, b})), min(std::min({r, g, b})),
+        d(max - min) {}
+  float Teinte() const { return d == 0 ? 0.0f : TeinteDe(r, g, b, max, d); }
+};
 
 double TeinteVersComposante(double p, double q, double t) {
   if (t < 0) t += 1;
@@ -78,15 +87,11 @@ Integer TUtilitairesCouleur::SetRGB(uint32_t ARGB) {
 }
 
 void TUtilitairesCouleur::RGBtoHSL(Integer AColor, double& ATeinte, double& ASaturation, double& ALuminance) {
-  const float r = R(AColor) / 255.0f, g = G(AColor) / 255.0f, b = B(AColor) / 255.0f;
-  const float max = std::max({r, g, b}), min = std::min({r, g, b});
-  const float l = (max + min) / 2.0f, d = max - min;
-  float h = 0, s = 0;
-  if (d != 0) {
-    s = l < 0.5f ? d / (max + min) : d / (2.0f - max - min);
-    h = Teinte(r, g, b, max, d);
-  }
-  ATeinte = Arrondi(h * 360.0);
+  const TComposantes c(AColor);
+  const float l = (c.max + c.min) / 2.0f;
+  float s = 0;
+  if (c.d != 0) s = l < 0.5f ? c.d / (c.max + c.min) : c.d / (2.0f - c.max - c.min);
+  ATeinte = Arrondi(c.Teinte() * 360.0);
   ASaturation = Arrondi(s * 100.0);
   ALuminance = Arrondi(l * 100.0);
 }
@@ -101,17 +106,10 @@ Integer TUtilitairesCouleur::HSLtoRGB(double ATeinte, double ASaturation, double
 }
 
 void TUtilitairesCouleur::RGBtoHSV(Integer AColor, double& ATeinte, double& ASaturation, double& AValue) {
-  const float r = R(AColor) / 255.0f, g = G(AColor) / 255.0f, b = B(AColor) / 255.0f;
-  const float max = std::max({r, g, b}), min = std::min({r, g, b});
-  const float d = max - min;
-  float h = 0, s = 0;
-  if (d != 0) {
-    s = d / max;
-    h = Teinte(r, g, b, max, d);
-  }
-  ATeinte = Arrondi(h * 360.0);
-  ASaturation = Arrondi(s * 100.0);
-  AValue = Arrondi(max * 100.0);
+  const TComposantes c(AColor);
+  ATeinte = Arrondi(c.Teinte() * 360.0);
+  ASaturation = Arrondi((c.d == 0 ? 0.0f : c.d / c.max) * 100.0);
+  AValue = Arrondi(c.max * 100.0);
 }
 
 Integer TUtilitairesCouleur::HSVtoRGB(double ATeinte, double ASaturation, double AValue) {
