@@ -26,8 +26,7 @@ const ui::TBitmap32& Picture() {
     std::mt19937 gen(7);
     while (couleurs.size() < 1007) {
       const uint32_t c = 0xFF000000u | (gen() & 0xFFFFFF);
-      const auto* p = reinterpret_cast<const core::TypeCouleurRGB*>(&c);
-      if (p->Rouge == p->Vert && p->Vert == p->Bleu) continue;
+      if (core::TUtilitairesCouleur::EstUnNiveauDeGris(core::TUtilitairesCouleur::SetRGB(c))) continue;
       couleurs.push_back(c);
     }
     ui::TBitmap32 b(kCote, kCote);

@@ -99,12 +99,14 @@ bool TBitmapChangeColor::CalculerCouleur(Integer ACouleur, Integer& AResultat) {
 }
 
 bool TBitmapChangeColor::NouveauPixel(uint32_t APixel, uint32_t& ANouveau) {
-  const auto& p = *reinterpret_cast<const core::TypeCouleurRGB*>(&APixel);
-  if (FTransparent && p.Bleu == FColorTransparent.Bleu && p.Vert == FColorTransparent.Vert &&
-      p.Rouge == FColorTransparent.Rouge)
+  // The bytes in memory order: blue, green, red.
+  const auto bleu = static_cast<core::Byte>(APixel), vert = static_cast<core::Byte>(APixel >> 8),
+             rouge = static_cast<core::Byte>(APixel >> 16);
+  if (FTransparent && bleu == FColorTransparent.Bleu && vert == FColorTransparent.Vert &&
+      rouge == FColorTransparent.Rouge)
     return false;
-  if (FIgnoreGris && p.Rouge == p.Vert && p.Vert == p.Bleu) return false;
-  const Integer couleur = U::SetRGB(p.Rouge, p.Vert, p.Bleu);
+  if (FIgnoreGris && rouge == vert && vert == bleu) return false;
+  const Integer couleur = U::SetRGB(rouge, vert, bleu);
   if (couleur == 0xFFFFFF || couleur == 0) return false;
   Integer resultat;
   if (!CalculerCouleur(couleur, resultat)) return false;

@@ -20,7 +20,11 @@ TFichierSkin Exemple() {
   e.Polices = {{u"Arial", 9, true, false, core::CouleurDepuisRRGGBB(0x102030)}};
   e.Couleurs = {{u"texte", core::CouleurDepuisRRGGBB(0xABCDEF)}};
   s.Entrees.push_back(e);
-  s.Entrees.push_back({.Nom = u"panel", .Image = 1, .Normal = {0, 0, 4, 4}});
+  TEntreeSkin panel;
+  panel.Nom = u"panel";
+  panel.Image = 1;
+  panel.Normal = {0, 0, 4, 4};
+  s.Entrees.push_back(panel);
   return s;
 }
 

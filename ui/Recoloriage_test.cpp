@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "ui/BitmapChangeColor.h"
 #include "ui/KxArrondi.h"
@@ -99,7 +100,9 @@ TEST(BitmapChangeColor, GreysStayUnlessAskedThenMapExactly) {
     TBitmap32 b = Ligne({0x999999, 0x444444});
     ASSERT_TRUE(c.ChangeImage(b));
     EXPECT_EQ(b.Pixel(0, 0), ignore ? 0x999999u : 0x123456u) << ignore;
-    if (ignore) EXPECT_EQ(b.Pixel(1, 0), 0x444444u);
+    if (ignore) {
+      EXPECT_EQ(b.Pixel(1, 0), 0x444444u);
+    }
   }
 }
 
@@ -191,8 +194,10 @@ TEST(Bitmap32, WrapsForeignPixelsWithoutCopying) {
   b.FixerPixel(1, 1, 9);
   EXPECT_EQ(pixels[4], 9u);
   EXPECT_TRUE(TBitmap32::Envelopper(pixels, 4, 1, 12).Vide());
-  const auto& p = *reinterpret_cast<const core::TypeCouleurRGB*>(&pixels[0]);
+  // The memory order of a pixel is TypeCouleurRGB's.
   pixels[0] = 0x00112233;
+  core::TypeCouleurRGB p;
+  std::memcpy(&p, &pixels[0], sizeof p);
   EXPECT_EQ(p.Bleu, 0x33);
   EXPECT_EQ(p.Rouge, 0x11);
 }
