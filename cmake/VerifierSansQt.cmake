@@ -1,0 +1,20 @@
+# Fails when PROGRAMME needs a Qt library, directly or through another
+# library it needs: the headless server must start on a machine without Qt.
+#   cmake -DREADELF=<readelf> -DPROGRAMME=<program> -P cmake/VerifierSansQt.cmake
+execute_process(COMMAND ${READELF} -d ${PROGRAMME} OUTPUT_VARIABLE _dyn RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "readelf failed on ${PROGRAMME}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]*\\]" _besoins "${_dyn}")
+set(_vus "")
+foreach(b IN LISTS _besoins)
+  string(REGEX REPLACE ".*\\[(.*)\\]" "\\1" _lib "${b}")
+  list(APPEND _vus ${_lib})
+  if(_lib MATCHES "^libQt")
+    message(FATAL_ERROR "${PROGRAMME} needs ${_lib}")
+  endif()
+endforeach()
+if(NOT _vus)
+  message(FATAL_ERROR "no needed library read from ${PROGRAMME}")
+endif()
+message(STATUS "no Qt library among: ${_vus}")

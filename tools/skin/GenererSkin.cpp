@@ -1,0 +1,209 @@
+// Draws the desktop's skin pictures and named images, every one of them
+// here, in the "Olive" colours with fuchsia as the transparent colour, and
+// writes:
+//   - the skin file (ui/FichierSkin.h tells its layout);
+//   - a C++ source holding the named images as PNG bytes, which the desktop
+//     library compiles in as named resources of the program.
+//   GenererSkin <skin file> <source file>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/KxGraphicType.h"
+#include "platform/Png.h"
+#include "ui/FichierSkin.h"
+
+namespace {
+
+using core::Integer;
+
+constexpr Integer kFuchsia = 0xFF00FF;
+
+// A picture under construction, pixels as Windows colours.
+struct TDessin {
+  int L, H;
+  std::vector<Integer> P;
+  TDessin(int l, int h) : L(l), H(h), P(static_cast<size_t>(l) * h, kFuchsia) {}
+  void Point(int x, int y, Integer c) {
+    if (x >= 0 && y >= 0 && x < L && y < H) P[static_cast<size_t>(y) * L + x] = c;
+  }
+  void Rect(int x, int y, int l, int h, Integer c) {
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + l; ++i) Point(i, j, c);
+  }
+  // A framed box with rounded corners, its fill going from light to dark.
+  void Boite(int x, int y, int l, int h, Integer cadre, Integer haut, Integer bas, int rayon = 2) {
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < l; ++i) {
+        const int dx = i < rayon ? rayon - i : (i >= l - rayon ? i - (l - rayon - 1) : 0);
+        const int dy = j < rayon ? rayon - j : (j >= h - rayon ? j - (h - rayon - 1) : 0);
+        if (dx * dx + dy * dy > rayon * rayon) continue;
+        const bool bord = i == 0 || j == 0 || i == l - 1 || j == h - 1 || dx * dx + dy * dy > (rayon - 1) * (rayon - 1);
+        Point(x + i, y + j, bord ? cadre : (j * 2 < h ? haut : bas));
+      }
+  }
+  std::string Png() const {
+    std::vector<uint8_t> rgb;
+    rgb.reserve(P.size() * 3);
+    for (Integer c : P) {
+      rgb.push_back(static_cast<uint8_t>(c & 0xFF));
+      rgb.push_back(static_cast<uint8_t>((c >> 8) & 0xFF));
+      rgb.push_back(static_cast<uint8_t>((c >> 16) & 0xFF));
+    }
+    return platform::EncoderPngRGB(L, H, rgb.data());
+  }
+};
+
+const core::TJeuxCouleurs& O = core::kJeuxCouleursOlive;
+
+// One control picture: four states side by side (normal, active, down,
+// disabled), each l by h.
+struct TControle {
+  const char16_t* Nom;
+  int L, H;
+  int Ancre;
+  ui::TModeRedimensionnement Mode;
+};
+
+TDessin DessinControle(const TControle& c) {
+  TDessin d(c.L * 4, c.H);
+  const Integer fonds[4][2] = {{O.CouleurLight, O.CouleurClaire},
+                               {O.CouleurLegere, O.CouleurMoyen1},
+                               {O.CouleurMoyen1, O.CouleurMoyen2},
+                               {0xF0F0F0, 0xD8D8D8}};
+  for (int e = 0; e < 4; ++e)
+    d.Boite(e * c.L, 0, c.L, c.H, e == 3 ? 0xA0A0A0 : O.CouleurFoncee, fonds[e][0], fonds[e][1], c.Ancre > 2 ? 3 : 1);
+  return d;
+}
+
+// A 16 by 16 named image: a framed tile with a glyph chosen by the name.
+TDessin DessinNomme(const std::u16string& nom) {
+  TDessin d(16, 16);
+  d.Boite(0, 0, 16, 16, O.CouleurFoncee, O.CouleurLight, O.CouleurClaire, 3);
+  const Integer t = O.CouleurSombre;
+  auto contient = [&](const char16_t* s) { return nom.find(s) != std::u16string::npos; };
+  if (contient(u"+Ajout") || contient(u"Agrandissement") || contient(u"PleinEcran")) {
+    d.Rect(4, 7, 8, 2, t);
+    d.Rect(7, 4, 2, 8, t);
+  } else if (contient(u"+Retrait")) {
+    d.Rect(4, 7, 8, 2, t);
+  } else if (contient(u"Haut")) {
+    for (int i = 0; i < 5; ++i) d.Rect(8 - i, 5 + i, 2 * i, 1, t);
+  } else if (contient(u"Bas") || contient(u"Deployer")) {
+    for (int i = 0; i < 5; ++i) d.Rect(3 + i, 6 + i, 10 - 2 * i, 1, t);
+  } else if (contient(u"3Points")) {
+    for (int i = 0; i < 3; ++i) d.Rect(3 + 4 * i, 10, 2, 2, t);
+  } else if (contient(u"crayon")) {
+    for (int i = 0; i < 8; ++i) d.Rect(4 + i, 11 - i, 2, 2, t);
+  } else if (contient(u"Croix")) {
+    for (int i = 0; i < 8; ++i) {
+      d.Point(4 + i, 4 + i, t);
+      d.Point(11 - i, 4 + i, t);
+    }
+  } else if (contient(u"Imp")) {
+    // Page layouts: one bar per page the name counts.
+    int n = 1;
+    for (char16_t ch : nom)
+      if (ch >= u'1' && ch <= u'9') n = ch - u'0';
+    const bool paysage = contient(u"Paysage");
+    d.Rect(paysage ? 2 : 4, paysage ? 4 : 2, paysage ? 12 : 8, paysage ? 8 : 12, O.CouleurLight);
+    for (int i = 0; i < n; ++i) d.Rect(5 + (i % 3) * 2, 4 + (i / 3) * 4, 1, 3, t);
+  } else {
+    // Any other: a dot whose place follows the name, so that no two
+    // neighbours look the same.
+    size_t h = 0;
+    for (char16_t ch : nom) h = h * 31 + ch;
+    d.Rect(4 + static_cast<int>(h % 6), 4 + static_cast<int>((h / 6) % 6), 3, 3, t);
+  }
+  return d;
+}
+
+// The named images of the skins and the common ones, each drawn once.
+const char16_t* const kImagesNommees[] = {
+    u"CroixPourFermetureFenetre", u"MonsieurFiche", u"OutilsPourBandeauTitre", u"PhotoPourBandeauTitre",
+    u"ContactPourBandeauTitre", u"PunaisePourBandeauTitre", u"AssistantSaisieAppreciation",
+    u"PleinEcranPourBandeauTitre", u"+AjoutItem", u"+RetraitItem", u"BtnVide", u"Btn3Points",
+    u"ModifEnMultiSelection", u"FlecheVersLeHautPourListe", u"FlecheVersLeBasPourListe", u"crayon",
+    u"DeployerDetailLigne", u"TriCurseur", u"SystemeListe", u"SystemeParametres", u"AgrandissementFicheCours",
+    u"Impportrait1ZKT", u"Impportrait2ZKTHorizontal", u"Impportrait2ZKTVertical", u"Impportrait3ZKTHorizontal",
+    u"Impportrait3ZKTVertical", u"Impportrait4ZKT", u"Impportrait6ZKTHorizontal", u"Impportrait6ZKTVertical",
+    u"ImpPaysage1ZKT", u"ImpPaysage2ZKTHorizontal", u"ImpPaysage2ZKTVertical", u"ImpPaysage3ZKTHorizontal",
+    u"ImpPaysage3ZKTVertical", u"ImpPaysage4ZKT", u"ImpPaysage6ZKTHorizontal", u"ImpPaysage6ZKTVertical",
+    u"DeployerPourListe", u"choixFamille"};
+
+std::string Ascii(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+
+ui::TFichierSkin Skin() {
+  using M = ui::TModeRedimensionnement;
+  const TControle controles[] = {
+      {u"button", 24, 21, 4, M::Etirer},     {u"edit", 24, 21, 3, M::Etirer},
+      {u"combobox", 24, 21, 3, M::Etirer},   {u"panel", 24, 24, 4, M::Etirer},
+      {u"gauge", 24, 16, 2, M::Repeter},     {u"vscrollbar", 16, 48, 6, M::Repeter},
+      {u"hscrollbar", 48, 16, 6, M::Repeter}, {u"buttonedit", 24, 21, 3, M::Etirer},
+      {u"Calendar", 32, 32, 4, M::Etirer},   {u"puce", 12, 12, 0, M::Fixe},
+      {u"tab", 32, 22, 4, M::Etirer},        {u"activetab", 32, 22, 4, M::Etirer},
+  };
+  ui::TFichierSkin s;
+  for (const auto& c : controles) {
+    const int n = static_cast<int>(s.Images.size());
+    s.Images.push_back({c.Nom, Ascii(c.Nom) + ".png", DessinControle(c).Png()});
+    ui::TEntreeSkin e;
+    e.Nom = c.Nom;
+    e.Image = n;
+    e.Normal = {0, 0, c.L, c.H};
+    e.Actif = {c.L, 0, c.L, c.H};
+    e.Enfonce = {2 * c.L, 0, c.L, c.H};
+    e.Desactive = {3 * c.L, 0, c.L, c.H};
+    e.AncreGauche = e.AncreHaut = e.AncreDroite = e.AncreBas = c.Ancre;
+    e.Mode = c.Mode;
+    e.Polices = {{u"Arial", 8, false, false, 0}};
+    e.Couleurs = {{u"texte", 0}, {u"fond", O.CouleurLight}};
+    s.Entrees.push_back(std::move(e));
+  }
+  // The buttons' mask, black on white: recolouring leaves it alone.
+  TDessin masque(24, 21);
+  masque.Rect(0, 0, 24, 21, 0xFFFFFF);
+  masque.Rect(1, 1, 22, 19, 0);
+  s.Images.push_back({u"BtnMask", "BtnMask.png", masque.Png()});
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: GenererSkin <skin file> <source file>\n");
+    return 2;
+  }
+  const auto octets = ui::EcrireFichierSkin(Skin());
+  if (!octets) {
+    std::fprintf(stderr, "GenererSkin: the skin file cannot be made\n");
+    return 1;
+  }
+  std::ofstream skin(argv[1], std::ios::binary);
+  skin.write(octets->data(), static_cast<std::streamsize>(octets->size()));
+  std::ofstream cpp(argv[2]);
+  cpp << "// Made by tools/skin/GenererSkin.cpp: the named images as PNG files.\n"
+         "#include <string>\n#include <utility>\n#include <vector>\n\n"
+         "namespace bureau {\n\nstd::vector<std::pair<std::string, std::string>> ImagesNommeesCompilees() {\n"
+         "  return {\n";
+  for (const char16_t* nom : kImagesNommees) {
+    const std::string png = DessinNomme(nom).Png();
+    cpp << "    {\"" << Ascii(nom) << "\", std::string(\"";
+    for (unsigned char ch : png) {
+      char t[5];
+      std::snprintf(t, sizeof t, "\\%03o", ch);
+      cpp << t;
+    }
+    cpp << "\", " << png.size() << ")},\n";
+  }
+  cpp << "  };\n}\n\n}  // namespace bureau\n";
+  if (!skin || !cpp) {
+    std::fprintf(stderr, "GenererSkin: cannot write the output\n");
+    return 1;
+  }
+  return 0;
+}
