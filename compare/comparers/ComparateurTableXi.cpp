@@ -157,6 +157,18 @@ void TComparateurTableXi::LancerComparaison(TXiClientServeur_& ATableSrc, TXiCli
     core::AjouterAErreur(core::NouvelleErreur(u"Aucun translateur de références"), AErreur, titre);
     return;
   }
+  // Rows are compared byte for byte through one record description.
+  if (ATableDest.ClassTypeXiCS() != classe ||
+      ATableDest.GestionContenu().FTypeInfo != ATableSrc.GestionContenu().FTypeInfo) {
+    core::AjouterAErreur(core::NouvelleErreur(u"Table dest d'une autre classe : " + ATableDest.ClassName()), AErreur,
+                         titre);
+    return;
+  }
+  // A name that is no field of the record is reported; the others still count.
+  for (const std::vector<String>* noms : {&AChampsAAfficher, &AChampsNonCompares})
+    for (const String& n : *noms)
+      if (!ATableSrc.GetInfosChamps().GetInfoChamp(n))
+        core::AjouterAErreur(core::NouvelleErreur(u"Champ inconnu : " + n), AErreur, titre);
   FTableVerifAutoRef = &ATableSrc;
   FAvecAutoReferencement = false;
   FNumerosArticlesTrouves.clear();

@@ -14,7 +14,9 @@
 //
 // Nothing raises to the caller: every failure becomes an error of the
 // result tree, titled "Table [<class>]", one sub-error per row, and the run
-// goes on with the next row. Neither table is changed (the field index is a
+// goes on with the next row. A field name that is no field of the record is
+// reported and left out; a destination table of another class is reported
+// and not compared. Neither table is changed (the field index is a
 // hook of the destination table for the run only).
 //
 // Value texts are the fields' texts, but for encoded passwords, which show
