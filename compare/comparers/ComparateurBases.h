@@ -18,6 +18,7 @@
 // A comparer never changes either base, and never owns one.
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <typeindex>
 #include <vector>
@@ -147,6 +148,14 @@ class TComparateurTableQdr : public core::TObjetInterfacable, public virtual ICo
   String InfosErreurSource(Cardinal ANumeroSrc);
 
  protected:
+  // A search's answer from what it found: nullopt when the source row could
+  // not be read, else the destination row (0 for none).
+  static bool Reponse(std::optional<Cardinal> ATrouve, Cardinal ANumeroSrc, Cardinal& ANumeroDest,
+                      bool AReferenceNulleOK) {
+    if (!ATrouve) return ReferenceNulleAcceptee(ANumeroSrc, AReferenceNulleOK);
+    ANumeroDest = *ATrouve;
+    return *ATrouve != 0;
+  }
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
     return Offrir<IComparateurTable>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compare/comparers/RegistreEssai_test.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "model/shared/TableQdr_Authentifiant.h"
@@ -76,14 +77,7 @@ class TBaseEssai : public objectdb::TBaseXi {
   TXiFeuilleEssai* Feuilles = nullptr;
 };
 
-// The messages of a result tree, depth first, one per line.
-String Arbre(const TRef<IErreur>& AErreur, const String& AMarge = {}) {
-  if (!AErreur) return {};
-  String r = AMarge + AErreur->GetMessage() + u"\n";
-  for (const auto& f : AErreur->Fils())
-    if (auto e = core::Interroger<IErreur>(f)) r += Arbre(e, AMarge + u"  ");
-  return r;
-}
+using essai::Arbre;
 std::string U8(const String& s) { return platform::U8(s); }
 
 // The generic comparer of one table, with the bases' translator.

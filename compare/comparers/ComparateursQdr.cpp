@@ -119,37 +119,42 @@ const std::vector<TDescripteurComparateur>& DescripteursComparateursQdr() {
 bool TComparateurParDescripteur::RechercheDepuisNumero(Cardinal ANumeroSrc, Cardinal& ANumeroDest,
                                                        bool AReferenceNulleOK) {
   if (!FDescripteur.FRecherche) return false;
-  const std::optional<Cardinal> n =
-      FDescripteur.FRecherche(FBaseXiSrc, FBaseXiDest, ANumeroSrc, FDescripteur.FAuxAccentsPre);
-  if (!n) return ReferenceNulleAcceptee(ANumeroSrc, AReferenceNulleOK);
-  ANumeroDest = *n;
-  return *n != 0;
+  return Reponse(FDescripteur.FRecherche(FBaseXiSrc, FBaseXiDest, ANumeroSrc, FDescripteur.FAuxAccentsPre),
+                 ANumeroSrc, ANumeroDest, AReferenceNulleOK);
 }
 
 // ---------------------------------------------------------------------------
 
-bool TComparateurCivilite::RechercheDepuisNumero(Cardinal ANumeroSrc, Cardinal& ANumeroDest, bool AReferenceNulleOK) {
-  sh::TypeCivilite ligne;
-  if (!FBaseXiSrc.XiCivilite()->TryGet(ANumeroSrc, ligne)) return ReferenceNulleAcceptee(ANumeroSrc, AReferenceNulleOK);
-  sh::TXiCivilite& dest = *FBaseXiDest.XiCivilite();
+namespace {
+
+// A built-in row (an origin other than the user's) by the first row of its
+// origin; when that gives nothing, or for a user row, by its name.
+template <class X, class FNom>
+std::optional<Cardinal> ParOrigineSinonNom(X* ASrc, X& ADest, Cardinal ANumeroSrc, FNom ANumeroDeNom) {
+  TLigneDe<X> ligne;
+  if (!ASrc->TryGet(ANumeroSrc, ligne)) return std::nullopt;
   Cardinal n = 0;
-  if (ligne.OrigineCreation != sh::TypeOrigineCreationCivilite::OCC_Utilisateur)
-    n = dest.IndexParOrigineCreationSaufUtilisateur()->TrouverNumero(ligne, 1);
-  if (n == 0) n = business::people::TCivilite::NumeroDeNomSansAccents(dest, ligne.Nom);
-  ANumeroDest = n;
-  return n != 0;
+  if (ligne.OrigineCreation != decltype(ligne.OrigineCreation){})
+    n = ADest.IndexParOrigineCreationSaufUtilisateur()->TrouverNumero(ligne, 1);
+  return n != 0 ? n : ANumeroDeNom(ADest, ligne);
+}
+
+}  // namespace
+
+bool TComparateurCivilite::RechercheDepuisNumero(Cardinal ANumeroSrc, Cardinal& ANumeroDest, bool AReferenceNulleOK) {
+  return Reponse(ParOrigineSinonNom(FBaseXiSrc.XiCivilite(), *FBaseXiDest.XiCivilite(), ANumeroSrc,
+                                    [](sh::TXiCivilite& ADest, const sh::TypeCivilite& A) {
+                                      return business::people::TCivilite::NumeroDeNomSansAccents(ADest, A.Nom);
+                                    }),
+                 ANumeroSrc, ANumeroDest, AReferenceNulleOK);
 }
 
 bool TComparateurNiveau::RechercheDepuisNumero(Cardinal ANumeroSrc, Cardinal& ANumeroDest, bool AReferenceNulleOK) {
-  sh::TypeNiveau ligne;
-  if (!FBaseXiSrc.XiNiveau()->TryGet(ANumeroSrc, ligne)) return ReferenceNulleAcceptee(ANumeroSrc, AReferenceNulleOK);
-  sh::TXiNiveau& dest = *FBaseXiDest.XiNiveau();
-  Cardinal n = 0;
-  if (ligne.OrigineCreation != sh::TypeOrigineCreationNiveau::OCN_Utilisateur)
-    n = dest.IndexParOrigineCreationSaufUtilisateur()->TrouverNumero(ligne, 1);
-  if (n == 0) n = dest.GetNumeroNiveauDeLibelle(ligne.Libelle);
-  ANumeroDest = n;
-  return n != 0;
+  return Reponse(ParOrigineSinonNom(FBaseXiSrc.XiNiveau(), *FBaseXiDest.XiNiveau(), ANumeroSrc,
+                                    [](sh::TXiNiveau& ADest, const sh::TypeNiveau& A) {
+                                      return ADest.GetNumeroNiveauDeLibelle(A.Libelle);
+                                    }),
+                 ANumeroSrc, ANumeroDest, AReferenceNulleOK);
 }
 
 bool TComparateurNiveau::ComparerCleUnique(Cardinal ANumero1, Cardinal ANumero2, TRef<IErreur>& AErreur) {

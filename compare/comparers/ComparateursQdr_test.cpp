@@ -134,17 +134,17 @@ TEST_F(ComparateursQdr, StaffAreFoundThroughTheirTranslatedFunction) {
   const Cardinal cpe = fonction(*Src, u"CPE");
   fonction(*Dest, u"Principal");
   const Cardinal cpeDest = fonction(*Dest, u"CPE");
-  auto personnel = [](TBaseXiVlq& b, Cardinal f, const char16_t* nom) {
-    return Ligne(b.XiPersonnel(), [f, nom](sh::TypePersonnel& p) {
+  auto personnel = [](TBaseXiVlq& b, Cardinal f, const char16_t* prenom) {
+    return Ligne(b.XiPersonnel(), [f, prenom](sh::TypePersonnel& p) {
       p.NumeroFonction = f;
-      p.Nom = nom;
-      p.Prenom = u"Anne";
+      p.Nom = u"Durand";
+      p.Prenom = prenom;
     });
   };
-  const Cardinal src = personnel(*Src, cpe, u"Durand");
-  const Cardinal sansFonction = personnel(*Src, 0, u"Durand");
-  const Cardinal dest = personnel(*Dest, cpeDest, u"Durand");
-  personnel(*Dest, 0, u"Durand");
+  const Cardinal src = personnel(*Src, cpe, u"Anne");
+  const Cardinal sansFonction = personnel(*Src, 0, u"Paul");
+  const Cardinal dest = personnel(*Dest, cpeDest, u"Anne");
+  personnel(*Dest, 0, u"Paul");
   const TRef<IComparateurTable> c = Comparateurs->De<sh::TXiPersonnel>();
   EXPECT_EQ(Partenaire(c, src), dest);
   EXPECT_EQ(Partenaire(c, sansFonction), 0u) << "a function that does not translate fails the search";

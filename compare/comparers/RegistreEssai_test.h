@@ -30,6 +30,15 @@ class TComparateursEssai : public TComparateurBasesQdr {
   TComparateursTables FTables;
 };
 
+// The messages of a result tree, depth first, one per line, each indented by its depth.
+inline String Arbre(const TRef<IErreur>& AErreur, const String& AMarge = {}) {
+  if (!AErreur) return {};
+  String r = AMarge + AErreur->GetMessage() + u"\n";
+  for (const auto& f : AErreur->Fils())
+    if (auto e = core::Interroger<IErreur>(f)) r += Arbre(e, AMarge + u"  ");
+  return r;
+}
+
 // The destination row found for a source row, 0 when none.
 inline Cardinal Partenaire(const TRef<IComparateurTable>& AComparateur, Cardinal ANumeroSrc) {
   Cardinal d = 0;

@@ -17,6 +17,7 @@ namespace tests::comparaison::comparaison_bases_demo_test {
 
 namespace sh = model::shared;
 using compare::IComparateurTable;
+using compare::essai::Arbre;
 using compare::essai::Partenaire;
 using compare::essai::TComparateursEssai;
 using core::Cardinal;
@@ -62,13 +63,6 @@ class TLigneAjoutee {
   Cardinal FNumero;
 };
 
-String Arbre(const TRef<IErreur>& AErreur, const String& AMarge = {}) {
-  if (!AErreur) return {};
-  String r = AMarge + AErreur->GetMessage() + u"\n";
-  for (const auto& f : AErreur->Fils())
-    if (auto e = core::Interroger<IErreur>(f)) r += Arbre(e, AMarge + u"  ");
-  return r;
-}
 
 class ComparaisonBasesDemo : public ::testing::Test {
  protected:
