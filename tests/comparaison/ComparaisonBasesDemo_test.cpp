@@ -10,6 +10,7 @@
 #include "model/shared/TableQdr_InternetEvenement.h"
 #include "model/shared/TableQdr_Responsable.h"
 #include "objectdb/LigneNeuve.h"
+#include "platform/Collation.h"
 #include "platform/Texte.h"
 #include "tests/comparaison/BasesDemoJumelles.h"
 
@@ -115,11 +116,19 @@ TEST_F(ComparaisonBasesDemo, IdenticalGuardiansCompareWithAnEmptyError) {
 }
 
 TEST_F(ComparaisonBasesDemo, ABuiltInCivilityRenamedIsFoundThroughItsOrigin) {
-  const Cardinal madame =
-      Src.XiCivilite()->IndexParOrigineCreationSaufUtilisateur()->TrouverNumero(
-          sh::TypeCivilite{0, sh::TypeOrigineCreationCivilite::OCC_Pre_Madame, {}}, 1);
-  ASSERT_NE(madame, 0u) << "the base carries the built-in civilities";
-  const Cardinal madameDest = Partenaire(Comparateurs->De<sh::TXiCivilite>(), madame);
+  // The built-in row, in both copies alike when the school has none.
+  const sh::TypeCivilite cle{0, sh::TypeOrigineCreationCivilite::OCC_Pre_Madame, {}};
+  std::vector<std::unique_ptr<TLigneAjoutee<sh::TXiCivilite>>> ajoutees;
+  for (auto* b : {&Src, &Dest})
+    if (!b->XiCivilite()->IndexParOrigineCreationSaufUtilisateur()->TrouverNumero(cle, 1))
+      ajoutees.push_back(std::make_unique<TLigneAjoutee<sh::TXiCivilite>>(*b->XiCivilite(), [](sh::TypeCivilite& c) {
+        c.OrigineCreation = sh::TypeOrigineCreationCivilite::OCC_Pre_Madame;
+        c.Nom = u"Mme";
+      }));
+  const Cardinal madame = Src.XiCivilite()->IndexParOrigineCreationSaufUtilisateur()->TrouverNumero(cle, 1);
+  ASSERT_NE(madame, 0u);
+  const Cardinal madameDest = Dest.XiCivilite()->IndexParOrigineCreationSaufUtilisateur()->TrouverNumero(cle, 1);
+  EXPECT_EQ(Partenaire(Comparateurs->De<sh::TXiCivilite>(), madame), madameDest);
   ASSERT_NE(madameDest, 0u);
   TAlteration<sh::TXiCivilite> renommee(*Dest.XiCivilite(), madameDest, [](sh::TypeCivilite& c) { c.Nom = u"Dame"; });
   EXPECT_EQ(Partenaire(Comparateurs->De<sh::TXiCivilite>(), madame), madameDest);
