@@ -10,4 +10,10 @@ String TCivilite::StrNom(Cardinal ANumero) {
   return detail::ChampDe(BaseXiVlqCourante("TCivilite.StrNom").XiCivilite(), ANumero, &model::shared::TypeCivilite::Nom);
 }
 
+Cardinal TCivilite::NumeroDeNomSansAccents(model::shared::TXiCivilite& ATable, const String& ANom) {
+  using model::shared::TypeCivilite;
+  return model::shared::NumeroArticleDeNoms(*ATable.IndexParNom(), TypeCivilite{}, 1, true,
+                                            {model::shared::NomCherche(&TypeCivilite::Nom, ANom)});
+}
+
 }  // namespace business::people

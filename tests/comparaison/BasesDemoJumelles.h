@@ -1,0 +1,28 @@
+#pragma once
+// Two copies of the demo school, generated alike (same seed, size and day):
+// the source and the destination of a comparison. The destination is
+// registered under its rank, which the lookups by rank read. Made once per
+// process; a test that alters one copy puts it back.
+#include "model/queries/BaseXiVlq.h"
+
+namespace tests::comparaison {
+
+class TBasesDemoJumelles {
+ public:
+  static TBasesDemoJumelles& Instance();
+  model::queries::TBaseXiVlq& Src() const;
+  model::queries::TBaseXiVlq& Dest() const;
+  // Registers the destination under its rank again (another test may have
+  // registered a base there).
+  void RecenserDest() const;
+  TBasesDemoJumelles(const TBasesDemoJumelles&) = delete;
+  TBasesDemoJumelles& operator=(const TBasesDemoJumelles&) = delete;
+  ~TBasesDemoJumelles();
+
+ private:
+  TBasesDemoJumelles();
+  struct TDonnees;
+  TDonnees* FDonnees;
+};
+
+}  // namespace tests::comparaison
