@@ -52,6 +52,7 @@ for ((tour = 1; tour <= tours; tour++)); do
   debut=$SECONDS
   if ctest --test-dir "$build" --schedule-random --output-on-failure -j "$jobs" "${options[@]}" >"$journal" 2>&1; then
     echo "run $tour: passed ($((SECONDS - debut)) s)"
+    sed -n '/tests did not run/,$p' "$journal" | grep -i 'skipped' || true
     continue
   fi
   echec=1
