@@ -58,8 +58,7 @@ for ((tour = 1; tour <= tours; tour++)); do
   echec=1
   echo "run $tour: FAILED ($((SECONDS - debut)) s)"
   # A case's output follows its result line, up to the next result line.
-  grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$journal" | grep -v ' Passed ' || true
-  awk '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { dedans = ($0 !~ / Passed /) }
+  awk '/^ *([0-9]+\/[0-9]+ )?Test +#[0-9]+: / { dedans = ($0 !~ / Passed /) }
        /^ +Start +[0-9]+: / { next }
        /^[0-9]+% tests passed/ { dedans = 0 }
        dedans' "$journal"
