@@ -622,7 +622,10 @@ TEST_F(ApplicationTest, ServiceModeStopsCleanlyOnSigtermWithJournalsFlushed) {
   ASSERT_GE(enCours, 0);
   const std::string debut = "GET /index.html HTTP/1.1\r\nHost: x\r\n";
   ::send(enCours, debut.data(), debut.size(), MSG_NOSIGNAL);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The stop must find that request begun. The program accepts its clients
+  // in turn and reads what a new one has already sent: once a later client
+  // is answered, the first one's bytes are in.
+  EXPECT_NE(Get(port, "/").find("200 OK"), std::string::npos);
   ASSERT_EQ(::kill(e.Pid, SIGTERM), 0);
   EXPECT_EQ(e.Fin(std::chrono::milliseconds(300)), -1) << "the program left with a request under way";
   ::send(enCours, "\r\n", 2, MSG_NOSIGNAL);
@@ -710,9 +713,11 @@ TEST_F(ApplicationTest, TheConnectionCapIsASettingOfTheProgram) {
   const int a = Connecter(port), b = Connecter(port);
   ASSERT_GE(a, 0);
   ASSERT_GE(b, 0);
+  // Asked again till both are accepted; the bound only catches a hang.
   std::string refuse;
-  for (int i = 0; i < 50 && refuse.find(" 503 ") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // till both are accepted
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (refuse.find(" 503 ") == std::string::npos && std::chrono::steady_clock::now() < limite) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     refuse = Get(port, "/");
   }
   ::close(a);

@@ -1,5 +1,7 @@
 #include "core/MetaInfo.h"
 
+#include "core/ClassesDeDemarrage.h"
+
 #include <typeinfo>
 
 namespace core {
@@ -105,7 +107,7 @@ TGUID TListeMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
 TListeMetaInfo& TSingletonMetaInfo::Liste() {
   if (!GListeRef()) {
     GListeRef() = std::make_unique<TListeMetaInfo>();
-    TClasseFinalisable::AjouterClasse<TSingletonMetaInfo>();
+    AjouterClasseDeDemarrage(&TSingletonMetaInfo::Finaliser);
   }
   return *GListeRef();
 }

@@ -4,6 +4,9 @@
 
 #include <thread>
 
+#include "core/DictionnaireExtensions.h"
+#include "platform/ContexteProcessus.h"
+
 namespace core::essai_metainfo {
 
 class TAncetre : public TObject {
@@ -142,6 +145,26 @@ TEST(MetaInfo, AnInterfaceInstanceIsFreedByItsLastReference) {
   EXPECT_EQ(vivants, 0);
   auto aucun = CreerRef<TInstanciateurFonction>(nullptr, nullptr);
   EXPECT_FALSE(aucun->InstancierInterface());
+}
+
+// The descriptors are registered once, at start-up: a reset of the process
+// context keeps them, names and aliases, while the singletons that are
+// process state (the extensions) start again empty.
+TEST(MetaInfo, AContextResetKeepsTheDescriptorsAndFreesTheOtherSingletons) {
+  const TGUID g = GuidDe("{11111111-2222-3333-4444-555555555521}");
+  auto m = TSingletonMetaInfo::GetMetaInfo(g, u"TEssaiReinitialisation", {u"EssaiReinitialisationAlias"});
+  auto classe = TSingletonMetaInfo::GetMetaInfoClasse(TMilieu::ClasseStatique());
+  const TGUID extension = GuidDe("{11111111-2222-3333-4444-555555555522}");
+  auto service = CreerRef<TMetaInfo>(extension, true, u"service");
+  TSingletonDictionnaireExtensions::AjouterExtension(extension, static_cast<IInterface*>(service.Get()));
+  platform::ReinitialiserContexteProcessus();
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(extension));
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfo(g, u"autre"), m);
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"essaireinitialisationalias"), m);
+  EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(u"TFSComplet")) << "a start-up descriptor";
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoClasse(TMilieu::ClasseStatique()), classe);
+  // Still finalised at exit, as before.
+  EXPECT_TRUE(TClasseFinalisable::EstEnregistree(&TSingletonMetaInfo::Finaliser));
 }
 
 TEST(SectionCritiqueGlobale, FirstConcurrentEntryInitialisesOnce) {

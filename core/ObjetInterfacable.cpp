@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "core/ClassesDeDemarrage.h"
 #include "core/InterfacesApplication.h"
 #include "platform/Texte.h"
 
@@ -328,13 +329,36 @@ std::unique_ptr<TListeFinalisation>& ClassesFinalisables() {
   static std::unique_ptr<TListeFinalisation> liste;
   return liste;
 }
+std::vector<TListeFinalisation::TFinaliseur>& ClassesDeDemarrage() {
+  static std::vector<TListeFinalisation::TFinaliseur> classes;
+  return classes;
+}
 void FinaliserALaSortie() { TClasseFinalisable::FinaliserClasses(); }
+
+// A reset finalises the classes registered so far, their singletons made
+// again on demand, but the start-up registries stay registered and filled.
+void ReinitialiserClasses() {
+  auto& liste = ClassesFinalisables();
+  if (!liste) return;
+  std::vector<TListeFinalisation::TFinaliseur> gardees;
+  for (auto f : ClassesDeDemarrage())
+    if (liste->Contient(f)) {
+      gardees.push_back(f);
+      liste->Enlever(f);
+    }
+  liste->Finaliser();
+  for (auto f : gardees) liste->Ajouter(f);
+}
 }  // namespace
 
+void AjouterClasseDeDemarrage(TClasseFinalisable::TFinaliseur AFinaliseur) {
+  auto& classes = ClassesDeDemarrage();
+  if (std::find(classes.begin(), classes.end(), AFinaliseur) == classes.end()) classes.push_back(AFinaliseur);
+  TClasseFinalisable::AjouterClasse(AFinaliseur);
+}
+
 void TClasseFinalisable::AjouterClasse(TFinaliseur AFinaliseur) {
-  // A reset finalises the classes registered so far: their singletons are
-  // freed and made again on demand.
-  static const platform::EnregistrementEtat enregistrement("core.ClassesFinalisables", FinaliserClasses);
+  static const platform::EnregistrementEtat enregistrement("core.ClassesFinalisables", ReinitialiserClasses);
   auto& liste = ClassesFinalisables();
   if (!liste) liste = std::make_unique<TListeFinalisation>();
   if (liste->Contient(AFinaliseur)) return;

@@ -79,16 +79,23 @@ TEST(BoucleEvenements, IdleHookAskingForMoreRunsEveryTurnWithoutBlocking) {
   EXPECT_EQ(t.Pas, attendu);
 }
 
+// The timer that ends the loop is armed by the "queue empty" hook, so that
+// the queue is surely found empty first, however late the loop starts.
 TEST(BoucleEvenements, DisabledIdleHandlingSkipsOnlyTheIdleHook) {
   BoucleEvenements b;
   Trace t;
   b.SetInactiviteActive(false);
-  b.SurFileVide([&] { t("vide"); });
+  b.SurFileVide([&] {
+    if (t.Pas.size() == 2) b.DemarrerMinuteur(1ms, [&] { t("minuteur"); b.Terminer(); }, false);
+    t("vide");
+  });
   b.SurInactivite([&] { t("inactif"); return false; });
-  b.DemarrerMinuteur(1ms, [&] { b.Terminer(); }, false);
+  b.Tour(false);
+  b.Tour(false);
+  EXPECT_EQ(t.Pas, (std::vector<std::string>{"vide", "vide"}));
+  // Blocking turns too: the loop waits for the timer without the idle hook.
   b.Run();
-  ASSERT_FALSE(t.Pas.empty());
-  for (const auto& p : t.Pas) EXPECT_EQ(p, "vide");
+  EXPECT_EQ(t.Pas, (std::vector<std::string>{"vide", "vide", "vide", "minuteur"}));
 }
 
 TEST(BoucleEvenements, MessagePostedByTheQueueEmptyHookIsHandledInTheSameTurn) {

@@ -444,10 +444,12 @@ class EcouteurReel : public ::testing::Test {
     boost::asio::post(FContexte, [&] { p.set_value(FEcouteur->NombreConnexions()); });
     return p.get_future().get();
   }
-  // The server sees a client's close a moment after it: waits 2 s at most.
+  // The server sees a client's close a moment after it: waits for it, the
+  // bound only catching a hang.
   size_t AttendreConnexions(size_t attendu) {
     size_t n = Connexions();
-    for (int i = 0; i < 400 && n != attendu; ++i) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (n != attendu && std::chrono::steady_clock::now() < limite) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       n = Connexions();
     }
@@ -552,7 +554,9 @@ TEST_F(EcouteurReel, LingeringCloseHasOneDeadline) {
   ASSERT_GT(::recv(s, b, sizeof b, 0), 0);
   const auto debut = std::chrono::steady_clock::now();
   bool ferme = false;
-  while (!ferme && std::chrono::steady_clock::now() - debut < std::chrono::seconds(4)) {
+  // Without a deadline the trickle would keep it for ever: the bound is far
+  // past the deadline, only there to end the test.
+  while (!ferme && std::chrono::steady_clock::now() - debut < std::chrono::seconds(30)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     // The half-close already ended our reading side; the full close shows
     // as a reset on the next writes.

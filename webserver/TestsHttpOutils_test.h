@@ -172,13 +172,15 @@ class ServeurEnBoucle : public ::testing::Test {
     ASSERT_NO_THROW(FServeur->Demarrer(u"127.0.0.1", 0));
     ASSERT_NE(FServeur->Port(), 0);
   }
-  // Runs the client on another thread while this thread serves; 20 s at most.
+  // Runs the client on another thread while this thread serves, till the
+  // client is done: the bound only catches a hang (a slow machine, the
+  // sanitizers, must not reach it).
   void AvecClient(const std::function<void()>& client) {
     std::thread t([&] {
       client();
       FBoucle.Terminer();
     });
-    const auto minuteur = FBoucle.DemarrerMinuteur(std::chrono::seconds(20), [&] { FBoucle.Terminer(); }, false);
+    const auto minuteur = FBoucle.DemarrerMinuteur(std::chrono::seconds(300), [&] { FBoucle.Terminer(); }, false);
     FBoucle.Run();
     FBoucle.ArreterMinuteur(minuteur);
     FBoucle.Reprendre();

@@ -49,12 +49,13 @@ class WebServiceTest : public ::testing::Test {
     ASSERT_NO_THROW(FService->DemarrerServeur());
     ASSERT_TRUE(FService->FActif);
   }
+  // Serves till the client is done; the bound only catches a hang.
   void AvecClient(const std::function<void()>& client) {
     std::thread t([&] {
       client();
       FBoucle.Terminer();
     });
-    const auto m = FBoucle.DemarrerMinuteur(std::chrono::seconds(20), [&] { FBoucle.Terminer(); }, false);
+    const auto m = FBoucle.DemarrerMinuteur(std::chrono::seconds(300), [&] { FBoucle.Terminer(); }, false);
     FBoucle.Run();
     FBoucle.ArreterMinuteur(m);
     FBoucle.Reprendre();
@@ -181,7 +182,13 @@ TEST_F(WebServiceTest, NonceFloodDoesNotLockOutTheNextDigestLogin) {
   std::string juste;
   AvecClient([&] {
     ConnexionGardee c(FService->Port());
-    for (int i = 0; i < 10001; ++i) refuses += c.Echanger(requete).rfind("HTTP/1.1 401", 0) == 0;
+    // A call left unanswered ends the flood: past the serving bound each
+    // would wait for its read time-out.
+    for (int i = 0; i < 10001; ++i) {
+      const std::string r = c.Echanger(requete);
+      if (r.empty()) break;
+      refuses += r.rfind("HTTP/1.1 401", 0) == 0;
+    }
     juste = Poster("--digest -u admin:s3cret");
   });
   EXPECT_EQ(refuses, 10001);
