@@ -1,5 +1,7 @@
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
 
+#include "core/InterfacesApplication.h"
+
 namespace formats::shared {
 
 namespace ms = model::shared;
@@ -36,6 +38,43 @@ TRef<core::IErreur> TNetInspecteurPedagogique::SerialiserArticle(const TypeInspe
   N.IdentCoordonnees =
       NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiCoordonnees>(), X.NumeroCoordonnees, false, FXi, erreur);
   return erreur;
+}
+
+Cardinal TConvertisseurInspecteurPedagogique::ConvertirDepuisNom(const String& ANomInspecteur) {
+  const String texte = ms::Rogner(ANomInspecteur);
+  const size_t blanc = texte.find(u' ');
+  const String nom = blanc == String::npos ? texte : ms::Rogner(core::StringView(texte).substr(0, blanc));
+  const String prenom = blanc == String::npos ? String() : ms::Rogner(core::StringView(texte).substr(blanc));
+  if (nom.empty()) return 0;
+  auto* table = FBaseXi ? FBaseXi->GetTable<TXiInspecteurPedagogique>() : nullptr;
+  if (!table) return 0;
+  if (const Cardinal trouve = table->TrouverNumeroDeNomEtPrenom(nom, prenom, true)) return trouve;
+  const auto service = ServiceRecense<model::contracts::IServiceInspecteurPedagogique>(FBaseXi);
+  if (!service) return 0;
+  Cardinal numero = 0;
+  try {
+    (void)service->Creer(nom, prenom, numero);
+  } catch (...) {
+    core::JournaliserExceptionIgnoree(u"TConvertisseurInspecteurPedagogique", u"Creer");
+    return 0;
+  }
+  return numero;
+}
+
+void EnregistrerConvertisseurInspecteurPedagogique(objectdb::TNetXi* ANetXi) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
+  if (!dictionnaire || dictionnaire->ContainsKey(TConvertisseurInspecteurPedagogique::kNom)) return;
+  dictionnaire->Add(TConvertisseurInspecteurPedagogique::kNom,
+                    std::unique_ptr<core::TObject, core::TLibereur>(
+                        core::Creer<TConvertisseurInspecteurPedagogique>(table->BaseXi()).release()));
+}
+
+TConvertisseurInspecteurPedagogique* ConvertisseurInspecteurPedagogique(objectdb::TNetXi* ANetXi) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
+  if (!dictionnaire) return nullptr;
+  return dynamic_cast<TConvertisseurInspecteurPedagogique*>(dictionnaire->Get(TConvertisseurInspecteurPedagogique::kNom));
 }
 
 objectdb::TNetXi* InstancierInspecteurPedagogique(TNetBaseQdr& ANetBase) {
