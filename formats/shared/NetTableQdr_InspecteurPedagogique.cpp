@@ -62,19 +62,11 @@ Cardinal TConvertisseurInspecteurPedagogique::ConvertirDepuisNom(const String& A
 }
 
 void EnregistrerConvertisseurInspecteurPedagogique(objectdb::TNetXi* ANetXi) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (!dictionnaire || dictionnaire->ContainsKey(TConvertisseurInspecteurPedagogique::kNom)) return;
-  dictionnaire->Add(TConvertisseurInspecteurPedagogique::kNom,
-                    std::unique_ptr<core::TObject, core::TLibereur>(
-                        core::Creer<TConvertisseurInspecteurPedagogique>(table->BaseXi()).release()));
+  EnregistrerConvertisseur<TConvertisseurInspecteurPedagogique>(ANetXi);
 }
 
 TConvertisseurInspecteurPedagogique* ConvertisseurInspecteurPedagogique(objectdb::TNetXi* ANetXi) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (!dictionnaire) return nullptr;
-  return dynamic_cast<TConvertisseurInspecteurPedagogique*>(dictionnaire->Get(TConvertisseurInspecteurPedagogique::kNom));
+  return ConvertisseurEnregistre<TConvertisseurInspecteurPedagogique>(ANetXi);
 }
 
 objectdb::TNetXi* InstancierInspecteurPedagogique(TNetBaseQdr& ANetBase) {
