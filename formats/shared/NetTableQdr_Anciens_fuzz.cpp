@@ -53,6 +53,13 @@ const TCas kCas[] = {
     {P::Tzq_ZKT, TypeVersion(14), u"GENREETABLISSEMENT"},
     {P::Tzq_ZKT, TypeVersion(15, 5), u"GENREETABLISSEMENT"},
     {P::Tzq_VELMARE, TypeVersion(9), u"ENUMERATION"},
+    {P::Tzq_ZKT, TypeVersion(14), u"GRADE"},
+    {P::Tzq_ZKT, TypeVersion(15, 5), u"GRADE"},
+    {P::Tzq_ZKT, TypeVersion(14), u"FONCTIONPROF"},
+    {P::Tzq_ZKT, TypeVersion(15, 5), u"MODALITEAFFECTATION"},
+    {P::Tzq_ZKT, TypeVersion(14), u"MODALITESERVICE"},
+    {P::Tzq_ZKT, TypeVersion(14), u"STATUT"},
+    {P::Tzq_ZKT, TypeVersion(15, 5), u"STATUT"},
 };
 using E = essai::TPersonnesEssai;
 }  // namespace

@@ -177,6 +177,24 @@ objectdb::TNetXi* InstancierSelonRegles(TNetBaseQdr& ANetBase, const char16_t* A
 // Attaches a manager to a registered table (nothing for nil).
 void AttacherGestionnaire(objectdb::TNetXi* ANetXi, TRef<objectdb::IGestionnaireArticlesInitiaux> AGestionnaire);
 
+// A converter C of old rows, kept in the dictionary of ANetXi's base under
+// C::kNom and made over its in-memory base: registered once, and only while
+// that base is converted (a base of the current version has no dictionary).
+template <class C>
+void EnregistrerConvertisseur(objectdb::TNetXi* ANetXi) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
+  if (!dictionnaire || dictionnaire->ContainsKey(C::kNom)) return;
+  dictionnaire->Add(C::kNom, std::unique_ptr<core::TObject, core::TLibereur>(core::Creer<C>(table->BaseXi()).release()));
+}
+// The converter C registered there, nullptr when none.
+template <class C>
+C* ConvertisseurEnregistre(objectdb::TNetXi* ANetXi) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
+  return dictionnaire ? dynamic_cast<C*>(dictionnaire->Get(C::kNom)) : nullptr;
+}
+
 // ---- initial-article managers ----
 
 class TGestionnaireArticlesInitiauxMarvix : public objectdb::TGestionnaireArticlesInitiaux {

@@ -10,6 +10,7 @@
 #include "formats/shared/NetTableQdr_FonctionPersonnel.h"
 #include "formats/shared/NetTableQdr_Grade.h"
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
+#include "formats/shared/NetTableQdr_ModaliteService.h"
 #include "formats/shared/NetTableQdr_Personnel.h"
 #include "formats/shared/NetTableQdr_Responsable.h"
 #include "formats/shared/NetTableQdr_Statut.h"
@@ -111,14 +112,13 @@ TEST(PeopleTablesRegistration, OlderLayoutNotReadYetRefusesTheTableNamingIt) {
   EXPECT_TRUE(TPersonnesEssai::Contient(erreur, u"11.5.0.0")) << platform::U8(erreur);
   // The other lists and profiles follow their own rules.
   TPersonnesEssai zkt(P::Tzq_ZKT, TypeVersion(15));
-  EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(zkt.Table(u"GRADE"))->Format(), u"TNetGradeZKTAvant1600");
-  EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(zkt.Table(u"STATUT"))->Format(), u"TNetStatutZKTAvant1600");
+  EXPECT_NE(dynamic_cast<TNetGradeZKTAvant1600*>(zkt.Table(u"GRADE")), nullptr);
+  EXPECT_NE(dynamic_cast<TNetStatutZKTAvant1600*>(zkt.Table(u"STATUT")), nullptr);
   EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(zkt.Table(u"AUTORISATIONPROFESSEUR"))->Format(),
             u"TNetAutorisationProfesseurZKTAvant17_0_0");
   EXPECT_NE(dynamic_cast<TNetFonctionPersonnel*>(zkt.Table(u"FONCTIONPERSONNEL")), nullptr);
   TPersonnesEssai zkt14(P::Tzq_ZKT, TypeVersion(14, 0, 98, 9));
-  EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(zkt14.Table(u"MODALITESERVICE"))->Format(),
-            u"TNetModaliteServiceZKTAvant1500");
+  EXPECT_NE(dynamic_cast<TNetModaliteServiceZKTAvant1500*>(zkt14.Table(u"MODALITESERVICE")), nullptr);
   TPersonnesEssai vlq(P::Tzq_VELMARE, TypeVersion(10, 0, 0, 5));
   EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(vlq.Table(u"AUTORISATIONPROFESSEUR"))->Format(),
             u"TNetAutorisationProfesseurVLQAvant10_0_1");

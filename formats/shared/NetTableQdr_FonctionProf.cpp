@@ -4,9 +4,20 @@ namespace formats::shared {
 
 using O = model::shared::TypeOrigineCreationFonctionProf;
 
+model::shared::TypeOrigineCreationFonctionProf OrigineCreationFonctionProfDuLibelle(const String& ALibelle) {
+  return OrigineDuLibelleAncien<O>(ALibelle, {{u"ENSEIGNT", O::OCFP_Pre_Enseignement},
+                                              {u"DIRECTION", O::OCFP_Pre_Direction},
+                                              {u"SURVEILL.", O::OCFP_Pre_Surveillant},
+                                              {u"EDUCATION", O::OCFP_Pre_Education},
+                                              {u"DOCUMENT", O::OCFP_Pre_Documentation},
+                                              {u"ASSIST ETR", O::OCFP_Pre_AssistEtr}});
+}
+
 const std::vector<TRegleFormatQdr>& ReglesFormatFonctionProf() {
   static const auto regles =
-      ReglesFormatListePersonnel(u"TNetFonctionProfZKTAvant1500", u"TNetFonctionProfZKTAvant1600");
+      ReglesFormatListePersonnel(u"TNetFonctionProfZKTAvant1500", u"TNetFonctionProfZKTAvant1600",
+                                                        &ClasseNetXi<TNetFonctionProfZKTAvant1500>,
+                                                        &ClasseNetXi<TNetFonctionProfZKTAvant1600>);
   return regles;
 }
 

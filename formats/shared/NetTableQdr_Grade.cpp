@@ -4,8 +4,14 @@ namespace formats::shared {
 
 using O = model::shared::TypeOrigineCreationGrade;
 
+model::shared::TypeOrigineCreationGrade OrigineCreationGradeDuLibelle(const String& ALibelle) {
+  return OrigineDuLibelleAncien<O>(ALibelle, {{u"PEGC", O::OCG_Pre_PEGC}, {u"AGREGE", O::OCG_Pre_AGREGE}, {u"AE", O::OCG_Pre_AE}});
+}
+
 const std::vector<TRegleFormatQdr>& ReglesFormatGrade() {
-  static const auto regles = ReglesFormatListePersonnel(u"TNetGradeZKTAvant1500", u"TNetGradeZKTAvant1600");
+  static const auto regles = ReglesFormatListePersonnel(u"TNetGradeZKTAvant1500", u"TNetGradeZKTAvant1600",
+                                                        &ClasseNetXi<TNetGradeZKTAvant1500>,
+                                                        &ClasseNetXi<TNetGradeZKTAvant1600>);
   return regles;
 }
 

@@ -40,4 +40,24 @@ class TNetInspecteurPedagogique : public TNetXiQdrType<TypeInspecteurPedagogique
 
 objectdb::TNetXi* InstancierInspecteurPedagogique(TNetBaseQdr& ANetBase);
 
+// Turns the inspector text of an old timetabling teacher into an inspector
+// row: the name before the first blank, the first name after it (both
+// trimmed), found with accents ignored or made through the inspectors
+// service; 0 for a blank text or a failed creation. It keeps the in-memory
+// base only and never fails.
+class TConvertisseurInspecteurPedagogique : public core::TObject {
+ public:
+  static constexpr const char16_t* kNom = u"InspecteurZKTAvantMarvix";
+  explicit TConvertisseurInspecteurPedagogique(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
+  Cardinal ConvertirDepuisNom(const String& ANomInspecteur);
+
+ private:
+  TBaseXi* FBaseXi;  // not owned
+};
+
+// Registers the converter in the dictionary of ANetXi's base unless one is
+// there under its name; the converter registered there (nullptr when none).
+void EnregistrerConvertisseurInspecteurPedagogique(objectdb::TNetXi* ANetXi);
+TConvertisseurInspecteurPedagogique* ConvertisseurInspecteurPedagogique(objectdb::TNetXi* ANetXi);
+
 }  // namespace formats::shared

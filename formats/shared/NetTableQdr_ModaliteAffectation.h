@@ -1,7 +1,8 @@
 #pragma once
 // MODALITEAFFECTATION: assignment modes, a packed layout of ident, one-byte origin and label.
-// The timetabling product's older layouts are selected and not read yet.
+// The timetabling product's older layouts carry no origin: it comes from the label.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 #include "model/shared/TableQdr_ModaliteAffectation.h"
 
 namespace formats::shared {
@@ -34,6 +35,17 @@ class TGestionnaireArticlesInitiauxModaliteAffectation : public TGestionnaireArt
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
+
+// ---- older layouts (read only) ----
+
+using TypeNetModaliteAffectationZKTAvant1500 = TypeNetListePersonnelZKTAvant1500;
+using TypeNetModaliteAffectationZKTAvant1600 = TypeNetListePersonnelZKTAvant1600;
+
+// The origin an old label names ("POSTE DEF" ("POST. DEF." in country 1) 1, "REMPLACEME" 2), else the user's.
+model::shared::TypeOrigineCreationModaliteAffectation OrigineCreationModaliteAffectationDuLibelle(const String& ALibelle);
+
+QUORVEL_LISTE_PERSONNEL_ANCIENNE(TNetModaliteAffectationZKTAvant1500, TypeModaliteAffectation, TypeNetModaliteAffectationZKTAvant1500, OrigineCreationModaliteAffectationDuLibelle)
+QUORVEL_LISTE_PERSONNEL_ANCIENNE(TNetModaliteAffectationZKTAvant1600, TypeModaliteAffectation, TypeNetModaliteAffectationZKTAvant1600, OrigineCreationModaliteAffectationDuLibelle)
 
 const std::vector<TRegleFormatQdr>& ReglesFormatModaliteAffectation();
 objectdb::TNetXi* InstancierModaliteAffectation(TNetBaseQdr& ANetBase);

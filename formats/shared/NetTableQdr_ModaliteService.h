@@ -1,7 +1,8 @@
 #pragma once
 // MODALITESERVICE: service modes, a packed layout of ident, one-byte origin and label.
-// The timetabling product's older layouts are selected and not read yet.
+// The timetabling product's older layouts carry no origin: it comes from the label.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 #include "model/shared/TableQdr_ModaliteService.h"
 
 namespace formats::shared {
@@ -34,6 +35,17 @@ class TGestionnaireArticlesInitiauxModaliteService : public TGestionnaireArticle
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
+
+// ---- older layouts (read only) ----
+
+using TypeNetModaliteServiceZKTAvant1500 = TypeNetListePersonnelZKTAvant1500;
+using TypeNetModaliteServiceZKTAvant1600 = TypeNetListePersonnelZKTAvant1600;
+
+// The origin an old label names ("MI-TMPS" 3, "TMPS PART" 2, "TMPS PLEIN" ("TEMPO PIENO" in country 1) 1), else the user's.
+model::shared::TypeOrigineCreationModaliteService OrigineCreationModaliteServiceDuLibelle(const String& ALibelle);
+
+QUORVEL_LISTE_PERSONNEL_ANCIENNE(TNetModaliteServiceZKTAvant1500, TypeModaliteService, TypeNetModaliteServiceZKTAvant1500, OrigineCreationModaliteServiceDuLibelle)
+QUORVEL_LISTE_PERSONNEL_ANCIENNE(TNetModaliteServiceZKTAvant1600, TypeModaliteService, TypeNetModaliteServiceZKTAvant1600, OrigineCreationModaliteServiceDuLibelle)
 
 const std::vector<TRegleFormatQdr>& ReglesFormatModaliteService();
 objectdb::TNetXi* InstancierModaliteService(TNetBaseQdr& ANetBase);

@@ -1,4 +1,5 @@
 #include "formats/shared/NetTableQdr_Statut.h"
+#include "model/params/ParametresSelonPays.h"
 
 namespace formats::shared {
 
@@ -16,8 +17,42 @@ TRef<core::IErreur> TNetStatut::SerialiserArticle(const TypeStatut& X, TypeNetSt
   return TNetListeAvecOrigineQdr::SerialiserArticle(X, N, c, n);
 }
 
+ms::TypeOrigineCreationStatutProfesseur OrigineCreationStatutDuLibelle(const String& ALibelle) {
+  using O = ms::TypeOrigineCreationStatutProfesseur;
+  switch (model::params::PaysDeLInstallation()) {
+    case 1:
+      return OrigineDuLibelleAncien<O>(ALibelle, {{u"Titolare", O::OCST_Pre_Definitif}, {u"Provvisorio", O::OCST_Pre_Provisoire}});
+    case 6:
+      return OrigineDuLibelleAncien<O>(ALibelle, {{u"Definitive", O::OCST_Pre_Definitif}, {u"Temporary", O::OCST_Pre_Provisoire}});
+    default:
+      return OrigineDuLibelleAncien<O>(ALibelle, {{u"D\u00e9finitif", O::OCST_Pre_Definitif}, {u"Provisoire", O::OCST_Pre_Provisoire}});
+  }
+}
+
+// A length byte above 50 (the old product let it reach the status byte)
+// keeps the 50 stored characters.
+TRef<core::IErreur> TNetStatutZKTAvant1500::DeserialiserArticle(const TypeNetStatutZKTAvant1500& N, TypeStatut& X,
+                                                                TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.TexteSansControle();
+  X.Statut = N.Statut;
+  X.OrigineCreation = OrigineCreationStatutDuLibelle(X.Libelle.VersChaine());
+  return {};
+}
+
+TRef<core::IErreur> TNetStatutZKTAvant1600::DeserialiserArticle(const TypeNetStatutZKTAvant1600& N, TypeStatut& X,
+                                                                TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle;
+  X.Statut = N.Statut;
+  X.OrigineCreation = OrigineCreationStatutDuLibelle(X.Libelle.VersChaine());
+  return {};
+}
+
 const std::vector<TRegleFormatQdr>& ReglesFormatStatut() {
-  static const auto regles = ReglesFormatListePersonnel(u"TNetStatutZKTAvant1500", u"TNetStatutZKTAvant1600");
+  static const auto regles =
+      ReglesFormatListePersonnel(u"TNetStatutZKTAvant1500", u"TNetStatutZKTAvant1600",
+                                 &ClasseNetXi<TNetStatutZKTAvant1500>, &ClasseNetXi<TNetStatutZKTAvant1600>);
   return regles;
 }
 

@@ -270,19 +270,11 @@ void TConvertisseurVilleDepartement::ConvertirDepuisLieu(const String& ALieu, Ca
 }
 
 void EnregistrerConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (!dictionnaire || dictionnaire->ContainsKey(TConvertisseurVilleDepartement::kNom)) return;
-  dictionnaire->Add(TConvertisseurVilleDepartement::kNom,
-                    std::unique_ptr<core::TObject, core::TLibereur>(
-                        core::Creer<TConvertisseurVilleDepartement>(table->BaseXi()).release()));
+  EnregistrerConvertisseur<TConvertisseurVilleDepartement>(ANetXi);
 }
 
 TConvertisseurVilleDepartement* ConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (!dictionnaire) return nullptr;
-  return dynamic_cast<TConvertisseurVilleDepartement*>(dictionnaire->Get(TConvertisseurVilleDepartement::kNom));
+  return ConvertisseurEnregistre<TConvertisseurVilleDepartement>(ANetXi);
 }
 
 // ---- layouts and registration ----

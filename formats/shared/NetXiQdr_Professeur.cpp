@@ -6,6 +6,7 @@
 #include "core/InterfacesApplication.h"
 #include "formats/shared/NetBaseQdr.h"
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
 #include "objectdb/NetBase.h"
 
 namespace formats::shared {
@@ -384,6 +385,8 @@ objectdb::TNetXi* TInstanciateurProfesseur::Instancier(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* netXi = ANetBase.AjouterNetXi(classe, typeid(TXiProfesseur), u"PROFESSEUR", u".PRO", TypeVersion());
   if (netXi)
     netXi->FGestionnaireArticlesInitiaux = core::CreerRef<TGestionnaireArticlesInitiauxProfesseur>(netXi->BaseXi());
+  // The old timetabling teacher readers name their inspector as text.
+  EnregistrerConvertisseurInspecteurPedagogique(netXi);
   return netXi;
 }
 
