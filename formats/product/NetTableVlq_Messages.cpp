@@ -72,7 +72,7 @@ TXiClientServeur_* TableDe(objectdb::TBaseXi* ABaseXi) {
 TNetLettreEnvoyee::TNetLettreEnvoyee(core::IInterface* ANetBase, objectdb::TBaseXi* ABaseXi, TXiClientServeur_* AXi,
                                      const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion,
                                      Cardinal ANoRelease, Cardinal ANoSousRelease)
-    : TNetMessageEnvoye(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
+    : TNetXiCommunProduitsMonoFichier(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
       FTableFichierExterne(ABaseXi ? ABaseXi->GetTable<ms::TXiFichierExterne>() : nullptr),
       FTableLettreType(TableDe<ms::TXiLettreTypeQDR>(ABaseXi)) {}
 
@@ -133,7 +133,7 @@ void TNetLettreEnvoyeeQdr::SerialiserChampsTypes(const TypeLettreEnvoyee& X, Typ
 TNetSMSEnvoye::TNetSMSEnvoye(core::IInterface* ANetBase, objectdb::TBaseXi* ABaseXi, TXiClientServeur_* AXi,
                              const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion, Cardinal ANoRelease,
                              Cardinal ANoSousRelease)
-    : TNetMessageEnvoye(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
+    : TNetXiCommunProduitsMonoFichier(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
       FTableSMSType(TableDe<ms::TXiSMSTypeQDR>(ABaseXi)) {}
 
 TRef<core::IErreur> TNetSMSEnvoye::DeserialiserArticle(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X, TypeNetCommande) {

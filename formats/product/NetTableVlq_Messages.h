@@ -91,25 +91,8 @@ QUORVEL_TAILLE_DECLAREE(TypeNetSMSEnvoye, 78, &TypeNetSMSEnvoye::Ident, &TypeNet
 // ordinal) in the product base ABaseXi; nil for a kind without one.
 objectdb::TXiClientServeur_* TablePersonneDuGenre(const objectdb::TBaseXi* ABaseXi, Integer AGenre);
 
-// A layout of these tables: field by field when it holds strings; the
-// single-file header, or the shared base's header reading (AEnteteQdr) for
-// the layouts of bases old enough to be multi-file.
 template <class Row, class Stored, bool AEnteteQdr = false>
-class TNetMessageEnvoye : public formats::shared::TNetXiCommunProduitsType<Row, Stored> {
-  using TBase = formats::shared::TNetXiCommunProduitsType<Row, Stored>;
-
- public:
-  using TBase::TBase;
-  objectdb::TypeInfosArticle GetInfosArticle() const override {
-    objectdb::TypeInfosArticle infos = TBase::GetInfosArticle();
-    if constexpr (formats::shared::TailleBrute<Stored>() == 0) infos.ChampsContigus = true;
-    return infos;
-  }
-  void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override {
-    if (AEnteteQdr || !this->FSerialisateur) return formats::shared::TNetXiQdr::LireEntete(AFormatter, AErreur);
-    objectdb::TNetXiMonoFichier::LireEntete(AFormatter, AErreur);
-  }
-};
+using TNetMessageEnvoye = formats::shared::TNetXiCommunProduitsMonoFichier<Row, Stored, AEnteteQdr>;
 
 class TNetLettreEnvoyee : public TNetMessageEnvoye<TypeLettreEnvoyee, TypeNetLettreEnvoyee> {
   QUORVEL_CLASSE(TNetLettreEnvoyee, formats::shared::TNetXiQdr)
@@ -412,19 +395,13 @@ QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant12_0_0, Cout, 717);
 QUORVEL_DECRIRE_RECORD(TypeNetSMSEnvoyeVLQAvant12_0_0, Ident, JQSMID, DateEnvoi, GenreRessource, IdentRessource,
                        IdentSMSType, Texte, Destinataire, TelDestinataire, CodeStatut, Erreur, Cout)
 
-// The older layouts keep the tables they convert through; no writer.
-template <class Row, class Stored, bool AEnteteQdr = false>
-class TNetMessageEnvoyeAncien : public TNetMessageEnvoye<Row, Stored, AEnteteQdr> {
- public:
-  using TNetMessageEnvoye<Row, Stored, AEnteteQdr>::TNetMessageEnvoye;
-};
-
+// The older layouts: read only, no writer.
 #define QUORVEL_NET_ENVOYE_ANCIEN_(Nom, Row, Stored, Qdr)                                                   \
-  class Nom : public TNetMessageEnvoyeAncien<Row, Stored, Qdr> {                                            \
+  class Nom : public TNetMessageEnvoye<Row, Stored, Qdr> {                                            \
     QUORVEL_CLASSE(Nom, formats::shared::TNetXiQdr)                                                        \
                                                                                                            \
    public:                                                                                                 \
-    using TNetMessageEnvoyeAncien::TNetMessageEnvoyeAncien;                                                \
+    using TNetMessageEnvoye<Row, Stored, Qdr>::TNetXiCommunProduitsMonoFichier;                            \
     [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override; \
   };
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant14_0_2, false)

@@ -117,30 +117,16 @@ QUORVEL_CHAMP_BRUT(TypeNetSMSTypeVLQAvant12_0_0, Destinataire, 368);
 QUORVEL_CHAMP_BRUT(TypeNetSMSTypeVLQAvant12_0_0, GenreInfo, 369);
 QUORVEL_DECRIRE_RECORD(TypeNetSMSTypeVLQAvant12_0_0, Ident, Libelle, Texte, Destinataire, GenreInfo)
 
-// Every layout of the table: the single-file header, field by field for the
-// layouts holding a string.
-template <class Stored>
-class TNetSMSTypeAncien : public TNetXiCommunProduitsType<TypeSMSType, Stored> {
-  using TBase = TNetXiCommunProduitsType<TypeSMSType, Stored>;
-
- public:
-  using TBase::TBase;
-  TypeInfosArticle GetInfosArticle() const override {
-    TypeInfosArticle infos = TBase::GetInfosArticle();
-    if constexpr (TailleBrute<Stored>() == 0) infos.ChampsContigus = true;
-    return infos;
-  }
-  void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override {
-    if (!this->FSerialisateur) return TNetXiQdr::LireEntete(AFormatter, AErreur);  // its refusal
-    objectdb::TNetXiMonoFichier::LireEntete(AFormatter, AErreur);
-  }
-};
+// Every layout of the table; bases of this product before 11 may be
+// multi-file (AEnteteQdr).
+template <class Stored, bool AEnteteQdr = false>
+using TNetSMSTypeAncien = TNetXiCommunProduitsMonoFichier<TypeSMSType, Stored, AEnteteQdr>;
 
 class TNetSMSType : public TNetSMSTypeAncien<TypeNetSMSType> {
   QUORVEL_CLASSE(TNetSMSType, TNetXiQdr)
 
  public:
-  using TNetSMSTypeAncien::TNetSMSTypeAncien;
+  using TNetSMSTypeAncien<TypeNetSMSType>::TNetXiCommunProduitsMonoFichier;
   [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSMSType& N, TypeSMSType& X, TypeNetCommande) override;
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSMSType& X, TypeNetSMSType& N, TypeNetCommande,
                                                       Cardinal) override;
@@ -153,26 +139,20 @@ class TNetSMSTypeQdr : public TNetSMSType {
   using TNetSMSType::TNetSMSType;
 };
 
-#define QUORVEL_NET_SMSTYPE_ANCIEN_(Nom, Stored, Entete)                                                   \
-  class Nom : public TNetSMSTypeAncien<Stored> {                                                            \
-    QUORVEL_CLASSE(Nom, TNetXiQdr)                                                                          \
-                                                                                                            \
-   public:                                                                                                  \
-    using TNetSMSTypeAncien::TNetSMSTypeAncien;                                                             \
-    Entete [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeSMSType& X,           \
-                                                                 TypeNetCommande) override;                 \
+#define QUORVEL_NET_SMSTYPE_ANCIEN_(Nom, Stored, Qdr)                                                 \
+  class Nom : public TNetSMSTypeAncien<Stored, Qdr> {                                                  \
+    QUORVEL_CLASSE(Nom, TNetXiQdr)                                                                     \
+                                                                                                       \
+   public:                                                                                             \
+    using TNetSMSTypeAncien<Stored, Qdr>::TNetXiCommunProduitsMonoFichier;                             \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeSMSType& X,             \
+                                                          TypeNetCommande) override;                   \
   };
-// Bases this old may be multi-file: the shared base's header reading.
-#define QUORVEL_ENTETE_QDR_                                                              \
-  void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override { \
-    TNetXiQdr::LireEntete(AFormatter, AErreur);                                          \
-  }
-QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeZKTAvant15_0_0, TypeNetSMSTypeZKTAvant15_0_0, )
-QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeZKTAvant16_0_0, TypeNetSMSTypeZKTAvant16_0_0, )
-QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeZKTAvant17_0_0, TypeNetSMSTypeZKTAvant17_0_0, )
-QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeVLQAvant11_0_0, TypeNetSMSTypeVLQAvant11_0_0, QUORVEL_ENTETE_QDR_)
-QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeVLQAvant12_0_0, TypeNetSMSTypeVLQAvant12_0_0, )
-#undef QUORVEL_ENTETE_QDR_
+QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeZKTAvant15_0_0, TypeNetSMSTypeZKTAvant15_0_0, false)
+QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeZKTAvant16_0_0, TypeNetSMSTypeZKTAvant16_0_0, false)
+QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeZKTAvant17_0_0, TypeNetSMSTypeZKTAvant17_0_0, false)
+QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeVLQAvant11_0_0, TypeNetSMSTypeVLQAvant11_0_0, true)
+QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeVLQAvant12_0_0, TypeNetSMSTypeVLQAvant12_0_0, false)
 #undef QUORVEL_NET_SMSTYPE_ANCIEN_
 
 // ---- built-in templates ----
