@@ -7,6 +7,7 @@
 #include "formats/product/DispositionVlq.h"
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 #include "formats/product/NetParametresVlq.h"
+#include "formats/product/NetTableVlq_Messages.h"
 #include "formats/shared/ImportCompetences.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/ChargementBase.h"
@@ -88,9 +89,7 @@ String MessageVersionsIncompatibles(const TypeVersion& AVersion) {
   return u"Versions incompatibles : base " + AVersion.VersChaine(4) + u", programme " + VersionBaseVlq().VersChaine(4);
 }
 
-std::vector<String> PositionsEnAttenteVlq() {
-  return {u"SMSENVOYE", u"LETTREENVOYEE"};
-}
+std::vector<String> PositionsEnAttenteVlq() { return {}; }
 
 // ---- the base ----
 
@@ -164,7 +163,9 @@ void TNetBaseVlq::DeclarerBlocsParametresVlq() {
 void TNetBaseVlq::DeclarerNetDonnees() {
   FNetXiVlq.fill(nullptr);
   TNetBaseQdr::DeclarerNetDonnees();
-  // The sent SMS, then the sent letters: pending (PositionsEnAttenteVlq).
+  // The sent SMS, then the sent letters, common to the products.
+  TInstanciateurSMSEnvoye::Instancier(*this);
+  TInstanciateurLettreEnvoyee::Instancier(*this);
   DeclarerBlocsParametresVlq();
   for (const TTableRegistreVlq& t : RegistreTablesVlq())
     FNetXiVlq[static_cast<size_t>(t.Position - 1)] =

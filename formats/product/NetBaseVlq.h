@@ -92,7 +92,7 @@ bool VersionCompatibleVlq(const core::TypeVersion& AVersion);
 // "Versions incompatibles : base %s, programme %s".
 String MessageVersionsIncompatibles(const core::TypeVersion& AVersion);
 
-// What registers nothing yet: the sent items.
+// The product positions that register nothing yet (none now).
 std::vector<String> PositionsEnAttenteVlq();
 
 class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBaseBrisquet {

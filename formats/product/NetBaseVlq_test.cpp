@@ -66,9 +66,16 @@ TEST(ProductBase, DeclaresItsParametersTheSharedItemsThenEveryProductTableInTheB
   }
   EXPECT_EQ(e.Net->NetXiVlq(0), nullptr);
   EXPECT_EQ(e.Net->NetXiVlq(kNombreTablesVlq + 1), nullptr);
-  // The pending positions register nothing.
-  EXPECT_EQ(e.Net->GetNetDonneeDuNom(u"SMSENVOYE"), nullptr);
-  EXPECT_EQ(e.Net->GetNetDonneeDuNom(u"LETTREENVOYEE"), nullptr);
+  // The sent SMS, then the sent letters, right after the shared tables.
+  objectdb::TCustomNetDonnee* sms = e.Net->GetNetDonneeDuNom(u"SMSENVOYE");
+  objectdb::TCustomNetDonnee* lettres = e.Net->GetNetDonneeDuNom(u"LETTREENVOYEE");
+  ASSERT_NE(sms, nullptr);
+  ASSERT_NE(lettres, nullptr);
+  EXPECT_EQ(sms->ClassName(), u"TNetSMSEnvoyeQDR");
+  EXPECT_EQ(lettres->ClassName(), u"TNetLettreEnvoyeeQdr");
+  EXPECT_EQ(e.Net->GetNetDonnee(premiere - 2), sms);
+  EXPECT_EQ(e.Net->GetNetDonnee(premiere - 1), lettres);
+  EXPECT_TRUE(PositionsEnAttenteVlq().empty());
 }
 
 TEST(ProductBase, KeepsATablesOwnSuffixOnlyInOldMultiFileBasesOfThisProduct) {

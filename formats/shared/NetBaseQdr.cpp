@@ -21,6 +21,7 @@
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
 #include "formats/shared/NetTableQdr_Internet.h"
 #include "formats/shared/NetTableQdr_LettreType.h"
+#include "formats/shared/NetTableQdr_SMSType.h"
 #include "formats/shared/NetTableQdr_MEF.h"
 #include "formats/shared/NetTableQdr_Medical.h"
 #include "formats/shared/NetTableQdr_Matiere.h"
@@ -167,7 +168,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {94, u"MODALITESERVICE", nullptr, Tous(0), &InstancierModaliteService},
       {95, u"NATURESUPPORT", nullptr, Tous(0), &InstancierNatureSupport},
       {96, u"LETTRETYPE", u".LTY", Tous(0), &InstancierLettreType},
-      {97, u"SMSTYPE", u".STY", Tous(0), nullptr},
+      {97, u"SMSTYPE", u".STY", Tous(0), &InstancierSMSType},
       {98, u"MATIERE", u".MAT", Tous(0), &InstancierMatiere},
       {99, u"RELATIONMATIEREMATIEREGEP", nullptr, Tous(0), &InstancierRelationMatiereMatiereGEP},
       {100, u"LIENPARENTE", u".LPA", Tous(10), &InstancierLienParente},

@@ -194,6 +194,27 @@ C* ConvertisseurEnregistre(objectdb::TNetXi* ANetXi) {
   core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
   return dictionnaire ? dynamic_cast<C*>(dictionnaire->Get(C::kNom)) : nullptr;
 }
+// ---- layouts of the tables common to the products ----
+
+// A layout of a table common to the maker's products: field by field when
+// it holds strings (no raw size); the single-file header, or the shared
+// base's header reading (AEnteteQdr) for bases old enough to be multi-file.
+template <class Row, class Stored, bool AEnteteQdr = false>
+class TNetXiCommunProduitsMonoFichier : public TNetXiCommunProduitsType<Row, Stored> {
+  using TBase = TNetXiCommunProduitsType<Row, Stored>;
+
+ public:
+  using TBase::TBase;
+  TypeInfosArticle GetInfosArticle() const override {
+    TypeInfosArticle infos = TBase::GetInfosArticle();
+    if constexpr (TailleBrute<Stored>() == 0) infos.ChampsContigus = true;
+    return infos;
+  }
+  void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override {
+    if (AEnteteQdr || !this->FSerialisateur) return TNetXiQdr::LireEntete(AFormatter, AErreur);  // its refusal
+    objectdb::TNetXiMonoFichier::LireEntete(AFormatter, AErreur);
+  }
+};
 
 // ---- initial-article managers ----
 

@@ -197,7 +197,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
   const core::String liste = ListeDeclarationsProvisoires(*base);
   std::cout << platform::Utf16VersUtf8(liste);
   EXPECT_EQ(liste,
-                   u"TRequetesMessageCP\n"
                    u"TRequetesVisuDomaineProfessionnel\n");
 }
 

@@ -1,0 +1,626 @@
+#include "formats/product/NetTableVlq_Messages.h"
+
+#include "core/Listes.h"
+#include "model/shared/TableQdr_Commun.h"
+#include "formats/shared/NetMessagesAnciens.h"
+#include "model/queries/BaseXiVlq.h"
+#include "model/queries/RequetesVisu_Eleve.h"
+#include "model/queries/RequetesVisu_InspecteurPedagogique.h"
+#include "model/queries/RequetesVisu_MaitreDeStage.h"
+#include "model/queries/RequetesVisu_Personnel.h"
+#include "model/queries/RequetesVisu_Professeur.h"
+#include "model/queries/RequetesVisu_Responsable.h"
+#include "model/schoollife/TableVlq_Entreprise.h"
+#include "model/schoollife/TableVlq_MaitreDeStage.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_Responsable.h"
+#include "model/shared/TableQdr_SMSType.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/queries/RequetesVisu_Classe.h"
+#include "model/queries/Requetes_Eleve.h"
+
+namespace formats::product {
+
+namespace fs = formats::shared;
+namespace ms = model::shared;
+using GIM = ms::TypeGenreIndividuMessage;
+using P = objectdb::TypeProduitQuorvel;
+using objectdb::TXiClientServeur_;
+
+objectdb::TXiClientServeur_* TablePersonneDuGenre(const objectdb::TBaseXi* ABaseXi, Integer AGenre) {
+  const auto* base = dynamic_cast<const model::queries::TBaseXiVlq*>(ABaseXi);
+  if (!base || AGenre < 0) return nullptr;
+  switch (static_cast<GIM>(AGenre)) {
+    case GIM::GIM_Professeur: return base->XiProfesseur();
+    case GIM::GIM_Responsable: return base->XiResponsable();
+    case GIM::GIM_Eleve: return base->XiEleve();
+    case GIM::GIM_Personnel: return base->XiPersonnel();
+    case GIM::GIM_MaitreDeStage: return base->XiMaitreDeStage();
+    case GIM::GIM_IPR: return base->XiInspecteurPedagogique();
+    case GIM::GIM_RespEntreprise: return base->XiEntreprise();
+    default: return nullptr;
+  }
+}
+
+namespace {
+
+// The number of the person of ident AIdent in the table of its kind: 0 for a
+// kind without a table, a conversion error for an ident not found.
+Cardinal PersonneDeserialisee(const objectdb::TBaseXi* ABaseXi, Integer AGenre, Cardinal AIdent,
+                              const TXiClientServeur_* AXi, TRef<core::IErreur>& AErreur) {
+  TXiClientServeur_* table = TablePersonneDuGenre(ABaseXi, AGenre);
+  return table ? fs::IdentEnNumeroDeserialisation(table, AIdent, false, AXi, AErreur) : 0;
+}
+Cardinal PersonneSerialisee(const objectdb::TBaseXi* ABaseXi, Integer AGenre, Cardinal ANumero,
+                            const TXiClientServeur_* AXi, TRef<core::IErreur>& AErreur) {
+  TXiClientServeur_* table = TablePersonneDuGenre(ABaseXi, AGenre);
+  return table ? fs::NumeroEnIdentSerialisation(table, ANumero, false, AXi, AErreur) : 0;
+}
+
+template <class Xi>
+TXiClientServeur_* TableDe(objectdb::TBaseXi* ABaseXi) {
+  return ABaseXi ? ABaseXi->template GetTable<Xi>() : nullptr;
+}
+
+}  // namespace
+
+// ---- sent letters ----
+
+TNetLettreEnvoyee::TNetLettreEnvoyee(core::IInterface* ANetBase, objectdb::TBaseXi* ABaseXi, TXiClientServeur_* AXi,
+                                     const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion,
+                                     Cardinal ANoRelease, Cardinal ANoSousRelease)
+    : TNetXiCommunProduitsMonoFichier(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
+      FTableFichierExterne(ABaseXi ? ABaseXi->GetTable<ms::TXiFichierExterne>() : nullptr),
+      FTableLettreType(TableDe<ms::TXiLettreTypeQDR>(ABaseXi)) {}
+
+TRef<core::IErreur> TNetLettreEnvoyee::DeserialiserArticle(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
+                                                           TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  DeserialiserChampsTypes(N, X, erreur);
+  X.Ident = N.Ident;
+  X._GenreDestinataire = N._GenreDestinataire;
+  X.NomDestinataire = N.NomDestinataire;
+  X._GenreCible = N._GenreCible;
+  X.NomCible = N.NomCible;
+  X.NomClasseCible = N.NomClasseCible;
+  X._Categorie = N._Categorie;
+  X.DateEnvoi = N.DateEnvoi;
+  X.NumeroFichierExterne = fs::IdentEnNumeroDeserialisation(FTableFichierExterne, N.IdentFichierExterne, true, FXi, erreur);
+  X.LibelleLettreType = N.LibelleLettreType;
+  X.NumeroLettreType = fs::IdentEnNumeroDeserialisation(FTableLettreType, N.IdentLettreType, false, FXi, erreur);
+  X.ProduitEnvoyeur = N.ProduitEnvoyeur;
+  return erreur;
+}
+
+TRef<core::IErreur> TNetLettreEnvoyee::SerialiserArticle(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
+                                                         TypeNetCommande, Cardinal) {
+  TRef<core::IErreur> erreur;
+  N = TypeNetLettreEnvoyee{};
+  SerialiserChampsTypes(X, N, erreur);
+  N.Ident = X.Ident;
+  N._GenreDestinataire = X._GenreDestinataire;
+  N.NomDestinataire = X.NomDestinataire;
+  N._GenreCible = X._GenreCible;
+  N.NomCible = X.NomCible;
+  N.NomClasseCible = X.NomClasseCible;
+  N._Categorie = X._Categorie;
+  N.DateEnvoi = X.DateEnvoi;
+  N.IdentFichierExterne = fs::NumeroEnIdentSerialisation(FTableFichierExterne, X.NumeroFichierExterne, true, FXi, erreur);
+  N.LibelleLettreType = X.LibelleLettreType;
+  N.IdentLettreType = fs::NumeroEnIdentSerialisation(FTableLettreType, X.NumeroLettreType, false, FXi, erreur);
+  N.ProduitEnvoyeur = X.ProduitEnvoyeur;
+  return erreur;
+}
+
+void TNetLettreEnvoyeeQdr::DeserialiserChampsTypes(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
+                                                   TRef<core::IErreur>& AErreur) {
+  AErreur = nullptr;
+  X.NumeroDestinataire = PersonneDeserialisee(FBaseXi, N._GenreDestinataire, N.IdentDestinataire, FXi, AErreur);
+  X.NumeroCible = PersonneDeserialisee(FBaseXi, N._GenreCible, N.IdentCible, FXi, AErreur);
+}
+
+void TNetLettreEnvoyeeQdr::SerialiserChampsTypes(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
+                                                 TRef<core::IErreur>& AErreur) {
+  N.IdentDestinataire = PersonneSerialisee(FBaseXi, X._GenreDestinataire, X.NumeroDestinataire, FXi, AErreur);
+  N.IdentCible = PersonneSerialisee(FBaseXi, X._GenreCible, X.NumeroCible, FXi, AErreur);
+}
+
+// ---- sent text messages ----
+
+TNetSMSEnvoye::TNetSMSEnvoye(core::IInterface* ANetBase, objectdb::TBaseXi* ABaseXi, TXiClientServeur_* AXi,
+                             const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion, Cardinal ANoRelease,
+                             Cardinal ANoSousRelease)
+    : TNetXiCommunProduitsMonoFichier(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
+      FTableSMSType(TableDe<ms::TXiSMSTypeQDR>(ABaseXi)) {}
+
+TRef<core::IErreur> TNetSMSEnvoye::DeserialiserArticle(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  DeserialiserChampsTypes(N, X, erreur);
+  X.Ident = N.Ident;
+  X.JQSMID = N.JQSMID;
+  X.DateEnvoi = N.DateEnvoi;
+  X._GenreCible = N._GenreCible;
+  X.NomCible = N.NomCible;
+  X.NomClasseCible = N.NomClasseCible;
+  X._GenreDestinataire = N._GenreDestinataire;
+  X.NomDestinataire = N.NomDestinataire;
+  X.TelDestinataire = N.TelDestinataire;
+  X.LibelleSMSType = N.LibelleSMSType;
+  X.NumeroSMSType = fs::IdentEnNumeroDeserialisation(FTableSMSType, N.IdentSMSType, false, FXi, erreur);
+  X.Texte = N.Texte;
+  X.CodeStatut = N.CodeStatut;
+  X.Erreur = N.Erreur;
+  X.Cout = N.Cout;
+  X.ProduitEnvoyeur = N.ProduitEnvoyeur;
+  X.EstExtrait = fs::BooleenStocke(N.EstExtrait);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetSMSEnvoye::SerialiserArticle(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N, TypeNetCommande,
+                                                     Cardinal) {
+  TRef<core::IErreur> erreur;
+  N = TypeNetSMSEnvoye{};
+  SerialiserChampsTypes(X, N, erreur);
+  N.Ident = X.Ident;
+  N.JQSMID = X.JQSMID;
+  N.DateEnvoi = X.DateEnvoi;
+  N._GenreCible = X._GenreCible;
+  N.NomCible = X.NomCible;
+  N.NomClasseCible = X.NomClasseCible;
+  N._GenreDestinataire = X._GenreDestinataire;
+  N.NomDestinataire = X.NomDestinataire;
+  N.TelDestinataire = X.TelDestinataire;
+  N.LibelleSMSType = X.LibelleSMSType;
+  N.IdentSMSType = fs::NumeroEnIdentSerialisation(FTableSMSType, X.NumeroSMSType, false, FXi, erreur);
+  N.Texte = X.Texte;
+  N.CodeStatut = X.CodeStatut;
+  N.Erreur = X.Erreur;
+  N.Cout = X.Cout;
+  N.ProduitEnvoyeur = X.ProduitEnvoyeur;
+  N.EstExtrait = X.EstExtrait;
+  return erreur;
+}
+
+void TNetSMSEnvoyeQDR::DeserialiserChampsTypes(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X,
+                                               TRef<core::IErreur>& AErreur) {
+  AErreur = nullptr;
+  X.NumeroDestinataire = PersonneDeserialisee(FBaseXi, N._GenreDestinataire, N.IdentDestinataire, FXi, AErreur);
+  X.NumeroCible = PersonneDeserialisee(FBaseXi, N._GenreCible, N.IdentCible, FXi, AErreur);
+}
+
+void TNetSMSEnvoyeQDR::SerialiserChampsTypes(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N,
+                                             TRef<core::IErreur>& AErreur) {
+  N.IdentDestinataire = PersonneSerialisee(FBaseXi, X._GenreDestinataire, X.NumeroDestinataire, FXi, AErreur);
+  N.IdentCible = PersonneSerialisee(FBaseXi, X._GenreCible, X.NumeroCible, FXi, AErreur);
+}
+
+// ---- the recipient-name object ----
+
+void TVisuMessage::RemplirStructure(Cardinal n, bool AAvecCivilite, TypeStructureNomDestinataire& AStructure) {
+  using M = model::queries::TypeModeNomEtPrenom;
+  AStructure.nom = FRequetes->StrNomEtPrenom(n, M::MNP_Nom);
+  AStructure.prenom = FRequetes->StrNomEtPrenom(n, M::MNP_Prenom);
+  AStructure.civilite = AAvecCivilite ? FRequetes->StrCivilite(n) : String();
+}
+
+String TVisuMessage::CiviliteIndividuNumero(Cardinal n) {
+  TypeStructureNomDestinataire s;
+  RemplirStructure(n, true, s);
+  return s.civilite;
+}
+
+String TVisuMessage::NomIndividuNumero(Cardinal n, bool AAvecPrenom, bool AAvecCivilite) {
+  TypeStructureNomDestinataire s;
+  RemplirStructure(n, AAvecCivilite, s);
+  String r = s.nom;
+  if (AAvecPrenom) r = ms::Rogner(r + u" " + s.prenom);
+  if (AAvecCivilite) r = ms::Rogner(s.civilite + u" " + r);
+  return r;
+}
+
+String TVisuMessage::PrenomIndividuNumero(Cardinal n) {
+  TypeStructureNomDestinataire s;
+  RemplirStructure(n, false, s);
+  return s.prenom;
+}
+
+std::unique_ptr<TVisuMessage> VisuMessageDeGenreIndividu(objectdb::TBaseXi* ABaseXi, GIM AGenre) {
+  auto& base = dynamic_cast<model::queries::TBaseXiVlq&>(*ABaseXi);
+  model::queries::IRequetesVisuIndividuMessage* q = nullptr;
+  switch (AGenre) {
+    case GIM::GIM_Professeur: q = base.RequetesVisuProfesseur(); break;
+    case GIM::GIM_Responsable: q = base.RequetesVisuResponsable(); break;
+    case GIM::GIM_Eleve: q = base.RequetesVisuEleve(); break;
+    case GIM::GIM_Personnel: q = base.RequetesVisuPersonnel(); break;
+    case GIM::GIM_MaitreDeStage: q = base.RequetesVisuMaitreDeStage(); break;
+    case GIM::GIM_IPR: q = base.RequetesVisuInspecteurPedagogique(); break;
+    default: break;
+  }
+  return q ? std::make_unique<TVisuMessage>(q) : nullptr;
+}
+
+// ---- older layouts ----
+
+namespace {
+
+using CM = ms::TypeCategorieMessage;
+constexpr const char16_t* kGenreInexistantLettre = u"Genre destinataire inexistant !";
+constexpr const char16_t* kGenreInexistantSMS = u"Genre destinataire inexistant";
+constexpr Cardinal kGenreFichierLettreEnvoyee = 3;
+Integer Ord(GIM g) { return static_cast<Integer>(g); }
+
+// What the conversions of one old row read through.
+struct TLecture {
+  const objectdb::TNetXi& Net;
+  objectdb::TBaseXi* Base;
+  const TXiClientServeur_* Xi;
+  TRef<core::IErreur>& Erreur;
+
+  // AIdent in the table of that kind, zero an error.
+  Cardinal Personne(GIM AGenre, Cardinal AIdent) {
+    return fs::IdentEnNumeroDeserialisation(TablePersonneDuGenre(Base, Ord(AGenre)), AIdent, true, Xi, Erreur);
+  }
+  // A kind without a table here: AMessage, and no person.
+  Cardinal GenreInexistant(const char16_t* AMessage) {
+    Net.AjouterErreurDeserialisation(Erreur, AMessage);
+    return 0;
+  }
+  // The teachers' or guardians' table, the only ones of the timetabling layouts.
+  Cardinal ProfesseurOuResponsable(GIM AGenre, Cardinal AIdent, const char16_t* AMessage) {
+    return AGenre == GIM::GIM_Professeur || AGenre == GIM::GIM_Responsable ? Personne(AGenre, AIdent)
+                                                                           : GenreInexistant(AMessage);
+  }
+  String NomPrenom(GIM AGenre, Cardinal ANumero) const {
+    const auto visu = VisuMessageDeGenreIndividu(Base, AGenre);
+    return visu ? visu->NomPrenomIndividuNumero(ANumero) : String();
+  }
+  // The display name of the student's last class at that date.
+  String ClasseALaDate(Cardinal AEleve, core::TDateTime ADate) const {
+    auto& base = dynamic_cast<model::queries::TBaseXiVlq&>(*Base);
+    if (!AEleve || !base.RequetesEleve() || !base.RequetesVisuClasse()) return {};
+    const Cardinal c = base.RequetesEleve()->NumeroDerniereClasseDeLEleveNumero(AEleve, ADate, ADate);
+    return c ? base.RequetesVisuClasse()->StrNom(c) : String();
+  }
+  // A template reference: zero allowed.
+  template <class T>
+  Cardinal Reference(Cardinal AIdent) {
+    return fs::IdentEnNumeroDeserialisation(TableDe<T>(Base), AIdent, false, Xi, Erreur);
+  }
+};
+
+// The "SansFichier" record of an old letter; none made is reported, naming
+// the letter, since the sent letter's file is required.
+Cardinal FichierSansFichier(TLecture& L, Cardinal AIdent) {
+  const Cardinal n = fs::CreerEnregistrementFichierExterneLecture(L.Base, u"SansFichier", kGenreFichierLettreEnvoyee);
+  if (n == 0)
+    L.Net.AjouterErreurDeserialisation(
+        L.Erreur, core::FormaterMessage(u"Lettre envoyée %d : aucun fichier n'a pu lui être associé",
+                                        {static_cast<core::Int64>(AIdent)}));
+  return n;
+}
+
+void LettreType(TLecture& L, Cardinal AIdent, TypeLettreEnvoyee& X, bool AReprendreCategorie) {
+  X.NumeroLettreType = L.Reference<ms::TXiLettreTypeQDR>(AIdent);
+  auto* table = L.Base ? L.Base->GetTable<ms::TXiLettreTypeQDR>() : nullptr;
+  const auto* modele = table && X.NumeroLettreType ? table->Lire(X.NumeroLettreType) : nullptr;
+  X.LibelleLettreType = modele ? modele->Libelle : String();
+  if (modele && AReprendreCategorie) {
+    X._Categorie = modele->_Categorie;
+    X._GenreDestinataire = modele->_GenreDestinataire;
+  }
+}
+
+// The timetabling layouts; ACategorie is a TypeGenreModeleCourrierZKT value.
+void LireLettreZKT(TLecture& L, Cardinal AIdent, core::Byte ADestinataire, core::Byte ACategorie,
+                   Cardinal AIdentRessource, core::TDateTime ADate, Cardinal AIdentLettreType, TypeLettreEnvoyee& X) {
+  const Cardinal n = FichierSansFichier(L, AIdent);
+  X.Ident = AIdent;
+  const GIM destinataire = fs::GenreIndividuDepuisDestinataireZKT(ADestinataire);
+  X._GenreDestinataire = Ord(destinataire);
+  X.NumeroDestinataire = L.ProfesseurOuResponsable(destinataire, AIdentRessource, kGenreInexistantLettre);
+  X.NomDestinataire = L.NomPrenom(destinataire, X.NumeroDestinataire);
+  const CM categorie = fs::CategorieDepuisGenreModeleZKT(ACategorie);
+  X._Categorie = static_cast<Integer>(categorie);
+  X.NumeroFichierExterne = n;
+  X.DateEnvoi = ADate;
+  X.ProduitEnvoyeur = P::Tzq_ZKT;
+  LettreType(L, AIdentLettreType, X, false);
+  const GIM cible = destinataire != GIM::GIM_Responsable       ? destinataire
+                    : categorie == CM::CM_ResponsableSansEleve ? GIM::GIM_Responsable
+                                                               : GIM::GIM_Eleve;
+  X._GenreCible = Ord(cible);
+  if (destinataire == GIM::GIM_Responsable && cible == GIM::GIM_Eleve) {
+    X.NomCible.clear();
+    X.NumeroCible = 0;
+  } else {
+    X.NomCible = X.NomDestinataire;
+    X.NumeroCible = X.NumeroDestinataire;
+  }
+  X.NomClasseCible.clear();
+}
+
+// This product's layouts; ACategorie is read only from 10.0.0 (AAvecCategorie).
+template <class FC>
+void LireLettreVLQ(TLecture& L, Cardinal AIdent, core::Byte AGenreRessource, Cardinal AIdentRessource,
+                   core::TDateTime ADate, Cardinal AIdentLettreType, FC&& ACommentaire, bool AAvecCategorie,
+                   core::Byte ACategorie, TypeLettreEnvoyee& X) {
+  const Cardinal n = FichierSansFichier(L, AIdent);
+  X.Ident = AIdent;
+  // TypeGenreRessourceCourrierEnvoye: Eleve 0, Professeur 1, Responsable 2, MaitreDeStage 3, Personnel 4, IPR 5.
+  static constexpr GIM kCibles[] = {GIM::GIM_Eleve,         GIM::GIM_Professeur, GIM::GIM_Responsable,
+                                    GIM::GIM_MaitreDeStage, GIM::GIM_Personnel,  GIM::GIM_IPR};
+  const bool genreConnu = AGenreRessource < std::size(kCibles);
+  const GIM cible = genreConnu ? kCibles[AGenreRessource] : GIM::GIM_Professeur;
+  X._GenreCible = Ord(cible);
+  X.NumeroCible = genreConnu ? L.Personne(cible, AIdentRessource) : L.GenreInexistant(kGenreInexistantLettre);
+  X.DateEnvoi = ADate;
+  X.NumeroFichierExterne = n;
+  X.ProduitEnvoyeur = P::Tzq_VELMARE;
+  X.NomCible = L.NomPrenom(cible, X.NumeroCible);
+  X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, ADate) : String();
+  LettreType(L, AIdentLettreType, X, true);
+  {
+    auto* table = L.Base ? L.Base->GetTable<ms::TXiLettreTypeQDR>() : nullptr;
+    if (!(table && X.NumeroLettreType && table->Lire(X.NumeroLettreType))) {
+      CM categorie = CM::CM_Divers;
+      GIM destinataire = GIM::GIM_Professeur;
+      if (!AAvecCategorie) {
+        categorie = AGenreRessource == 2 ? CM::CM_ResponsableSansEleve : CM::CM_Divers;
+        destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
+      } else {
+        switch (AGenreRessource) {
+          case 0: {
+            static constexpr std::pair<core::Byte, CM> kSuite[] = {
+                {14, CM::CM_AbsenceEtRetard}, {15, CM::CM_Absence},        {16, CM::CM_Retard}, {19, CM::CM_AbsenceRepas},
+                {20, CM::CM_AbsenceInternat}, {21, CM::CM_Stage},          {22, CM::CM_Infirmerie}};
+            categorie = ACategorie <= 10 ? static_cast<CM>(ACategorie) : CM::CM_Divers;
+            for (const auto& k : kSuite)
+              if (k.first == ACategorie) categorie = k.second;
+            destinataire = ACategorie == 10 || ACategorie == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
+            break;
+          }
+          case 1: destinataire = GIM::GIM_Professeur; break;
+          case 2: categorie = CM::CM_ResponsableSansEleve; destinataire = GIM::GIM_Responsable; break;
+          case 3: categorie = CM::CM_MaitreDeStageSansEleve; destinataire = GIM::GIM_MaitreDeStage; break;
+          case 4: destinataire = GIM::GIM_Personnel; break;
+          case 5: destinataire = GIM::GIM_IPR; break;
+          default: break;
+        }
+      }
+      X._Categorie = static_cast<Integer>(categorie);
+      X._GenreDestinataire = Ord(destinataire);
+    }
+  }
+  if (AGenreRessource != 0) {
+    X.NomDestinataire = X.NomCible;
+    X.NumeroDestinataire = X.NumeroCible;
+  } else {
+    X.NomDestinataire = ACommentaire();
+    X.NumeroDestinataire = 0;
+  }
+}
+
+void SMSType(TLecture& L, Cardinal AIdent, TypeSMSEnvoye& X) {
+  X.NumeroSMSType = L.Reference<ms::TXiSMSTypeQDR>(AIdent);
+  auto* table = L.Base ? L.Base->GetTable<ms::TXiSMSTypeQDR>() : nullptr;
+  const auto* modele = table && X.NumeroSMSType ? table->Lire(X.NumeroSMSType) : nullptr;
+  X.LibelleSMSType = modele ? modele->Libelle : String();
+}
+
+// The timetabling layouts, the recipient's kind already converted.
+void LireSMSZKT(TLecture& L, GIM ADestinataire, Cardinal AIdentDestinataire, TypeSMSEnvoye& X) {
+  X._GenreDestinataire = Ord(ADestinataire);
+  X.NumeroDestinataire = L.ProfesseurOuResponsable(ADestinataire, AIdentDestinataire, kGenreInexistantSMS);
+  X.NomDestinataire = L.NomPrenom(ADestinataire, X.NumeroDestinataire);
+  X._GenreCible = X._GenreDestinataire;
+  X.NumeroCible = X.NumeroDestinataire;
+  X.NomCible = X.NomDestinataire;
+  X.NomClasseCible.clear();
+  X.ProduitEnvoyeur = P::Tzq_ZKT;
+  X.EstExtrait = true;
+}
+
+// This product's layouts, from the kind of the person the SMS concerns.
+void LireSMSVLQ(TLecture& L, core::Byte AGenreRessource, Cardinal AIdentRessource, TypeSMSEnvoye& X) {
+  // TypeGenreRessourceSMS: Eleve 0, Professeur 1, Responsable 2, Personnel 3, MaitreDeStage 4.
+  struct TLigne {
+    GIM Destinataire, Cible;
+    bool Recherche;
+  };
+  static constexpr TLigne kLignes[] = {{GIM::GIM_Responsable, GIM::GIM_Eleve, false},
+                                       {GIM::GIM_Professeur, GIM::GIM_Professeur, true},
+                                       {GIM::GIM_Responsable, GIM::GIM_Responsable, true},
+                                       {GIM::GIM_Personnel, GIM::GIM_Personnel, true},
+                                       {GIM::GIM_MaitreDeStage, GIM::GIM_MaitreDeStage, true}};
+  const bool connu = AGenreRessource < std::size(kLignes);
+  const TLigne ligne = connu ? kLignes[AGenreRessource] : TLigne{GIM::GIM_Professeur, GIM::GIM_Professeur, false};
+  X._GenreDestinataire = Ord(ligne.Destinataire);
+  X._GenreCible = Ord(ligne.Cible);
+  X.NumeroDestinataire = ligne.Recherche ? L.Personne(ligne.Destinataire, AIdentRessource)
+                         : connu         ? 0
+                                         : L.GenreInexistant(kGenreInexistantSMS);
+  X.NumeroCible = ligne.Cible == GIM::GIM_Eleve ? L.Personne(GIM::GIM_Eleve, AIdentRessource) : X.NumeroDestinataire;
+  X.NomCible = L.NomPrenom(ligne.Cible, X.NumeroCible);
+  if ((AGenreRessource == 2 || AGenreRessource == 3) && X.NumeroDestinataire == 0) X.NomCible = X.NomDestinataire;
+  X.NomClasseCible = ligne.Cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
+  X.ProduitEnvoyeur = P::Tzq_VELMARE;
+  X.EstExtrait = true;
+}
+
+}  // namespace
+
+#define QUORVEL_LECTURE_ TLecture L{*this, FBaseXi, FXi, erreur}
+
+TRef<core::IErreur> TNetLettreEnvoyeeZKTAvant14_0_2::DeserialiserArticle(const TypeNetLettreEnvoyeeZKTAvant14_0_2& N,
+                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  QUORVEL_LECTURE_;
+  LireLettreZKT(L, N.Ident, N.GenreDestinataire, fs::GenreModeleZKTDepuisAvant1500(N.Categorie), N.IdentRessource,
+                N.Date, N.IdentLettreType, X);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetLettreEnvoyeeZKTAvant15_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeZKTAvant15_0_0& N,
+                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  QUORVEL_LECTURE_;
+  LireLettreZKT(L, N.Ident, N.GenreDestinataire, fs::GenreModeleZKTDepuisAvant1500(N.Categorie), N.IdentRessource,
+                N.Date, N.IdentLettreType, X);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetLettreEnvoyeeZKTAvant16_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeZKTAvant16_0_0& N,
+                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  QUORVEL_LECTURE_;
+  LireLettreZKT(L, N.Ident, N.GenreDestinataire, N.Categorie, N.IdentRessource, N.Date, N.IdentLettreType, X);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetLettreEnvoyeeVLQAvant10_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeVLQAvant10_0_0& N,
+                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  QUORVEL_LECTURE_;
+  LireLettreVLQ(
+      L, N.Ident, N.GenreRessource, N.IdentRessource, N.Date, N.IdentLettreType,
+      [&] { return N.Commentaire.VersChaine(); }, false, 0, X);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetLettreEnvoyeeVLQAvant11_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeVLQAvant11_0_0& N,
+                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  QUORVEL_LECTURE_;
+  LireLettreVLQ(
+      L, N.Ident, N.GenreRessource, N.IdentRessource, N.Date, N.IdentLettreType,
+      [&] { return N.Commentaire.VersChaine(); }, true, N.CategorieCourrier, X);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetLettreEnvoyeeVLQAvant12_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeVLQAvant12_0_0& N,
+                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  QUORVEL_LECTURE_;
+  LireLettreVLQ(
+      L, N.Ident, static_cast<core::Byte>(N.GenreRessource & 0xFF), N.IdentRessource, N.Date, N.IdentLettreType,
+      [&] { return N.Commentaire; }, true, static_cast<core::Byte>(N.CategorieCourrier & 0xFF), X);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetSMSEnvoyeZKTAvant15_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeZKTAvant15_0_0& N,
+                                                                     TypeSMSEnvoye& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  QUORVEL_LECTURE_;
+  X.Ident = N.Ident;
+  X.JQSMID = N.JQSMID.VersChaine();
+  X.DateEnvoi = N.DateEnvoi;
+  LireSMSZKT(L, fs::GenreIndividuDepuisDestinataireZKT(N.GenreDestinataire), N.IdentDestinataire, X);
+  X.TelDestinataire = N.Telephone.VersChaine();
+  SMSType(L, N.IdentSMSType, X);
+  X.Texte = N.Texte.VersChaine();
+  X.CodeStatut = N.CodeStatut;
+  X.Erreur = N.Erreur.VersChaine();
+  X.Cout = N.Cout;
+  return erreur;
+}
+
+TRef<core::IErreur> TNetSMSEnvoyeZKTAvant16_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeZKTAvant16_0_0& N,
+                                                                     TypeSMSEnvoye& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  QUORVEL_LECTURE_;
+  X.Ident = N.Ident;
+  X.JQSMID = N.JQSMID.Valeur().VersChaine();
+  X.DateEnvoi = N.DateEnvoi;
+  if (N.GenreDestinataire > static_cast<core::Byte>(GIM::GIM_RespEntreprise)) throw core::ERangeError("Valeur hors limites");
+  LireSMSZKT(L, static_cast<GIM>(N.GenreDestinataire), N.IdentDestinataire, X);
+  X.TelDestinataire = N.Telephone.Valeur().VersChaine();
+  SMSType(L, N.IdentSMSType, X);
+  X.Texte = N.Texte.Valeur().VersChaine();
+  X.CodeStatut = N.CodeStatut;
+  X.Erreur = N.Erreur.Valeur().VersChaine();
+  X.Cout = N.Cout;
+  return erreur;
+}
+
+TRef<core::IErreur> TNetSMSEnvoyeVLQAvant11_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeVLQAvant11_0_0& N,
+                                                                     TypeSMSEnvoye& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  QUORVEL_LECTURE_;
+  X.Ident = N.Ident;
+  X.JQSMID = N.JQSMID.VersChaine();
+  X.DateEnvoi = N.DateEnvoi;
+  X.NomDestinataire = N.Destinataire.VersChaine();
+  X.TelDestinataire = N.TelDestinataire.VersChaine();
+  LireSMSVLQ(L, N.GenreRessource, N.IdentRessource, X);
+  SMSType(L, N.IdentSMSType, X);
+  X.Texte = N.Texte.VersChaine();
+  X.CodeStatut = N.CodeStatut;
+  X.Erreur = N.Erreur.VersChaine();
+  X.Cout = N.Cout;
+  return erreur;
+}
+
+TRef<core::IErreur> TNetSMSEnvoyeVLQAvant12_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeVLQAvant12_0_0& N,
+                                                                     TypeSMSEnvoye& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  QUORVEL_LECTURE_;
+  X.Ident = N.Ident;
+  X.JQSMID = N.JQSMID.Valeur().VersChaine();
+  X.DateEnvoi = N.DateEnvoi;
+  X.NomDestinataire = N.Destinataire.Valeur().VersChaine();
+  X.TelDestinataire = N.TelDestinataire.Valeur().VersChaine();
+  LireSMSVLQ(L, N.GenreRessource, N.IdentRessource, X);
+  SMSType(L, N.IdentSMSType, X);
+  X.Texte = N.Texte.Valeur().VersChaine();
+  X.CodeStatut = N.CodeStatut;
+  X.Erreur = N.Erreur.Valeur().VersChaine();
+  X.Cout = N.Cout;
+  return erreur;
+}
+
+#undef QUORVEL_LECTURE_
+
+// ---- registration ----
+
+using fs::ClasseNetXi;
+
+fs::TypeClasseNetXi ClasseNetLettreEnvoyee(P p, const core::TypeVersion& v) {
+  if (p == P::Tzq_ZKT) {
+    if (fs::VersionAvant(v, 14, 0, 2)) return ClasseNetXi<TNetLettreEnvoyeeZKTAvant14_0_2>();
+    if (fs::VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetLettreEnvoyeeZKTAvant15_0_0>();
+    if (fs::VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetLettreEnvoyeeZKTAvant16_0_0>();
+  }
+  if (p == P::Tzq_VELMARE) {
+    if (fs::VersionAvant(v, 10, 0, 0)) return ClasseNetXi<TNetLettreEnvoyeeVLQAvant10_0_0>();
+    if (fs::VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetLettreEnvoyeeVLQAvant11_0_0>();
+    if (fs::VersionAvant(v, 12, 0, 0)) return ClasseNetXi<TNetLettreEnvoyeeVLQAvant12_0_0>();
+  }
+  return ClasseNetXi<TNetLettreEnvoyeeQdr>();
+}
+
+fs::TypeClasseNetXi ClasseNetSMSEnvoye(P p, const core::TypeVersion& v) {
+  if (p == P::Tzq_ZKT) {
+    if (fs::VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetSMSEnvoyeZKTAvant15_0_0>();
+    if (fs::VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetSMSEnvoyeZKTAvant16_0_0>();
+  }
+  if (p == P::Tzq_VELMARE) {
+    if (fs::VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetSMSEnvoyeVLQAvant11_0_0>();
+    if (fs::VersionAvantSur(v, 4, 11, 0, 99, 0)) return ClasseNetXi<TNetSMSEnvoyeVLQAvant12_0_0>();
+  }
+  return ClasseNetXi<TNetSMSEnvoyeQDR>();
+}
+
+objectdb::TNetXi* TInstanciateurLettreEnvoyee::Instancier(fs::TNetBaseQdr& ANetBase) {
+  return ANetBase.AjouterNetXi(ClasseNetLettreEnvoyee(ANetBase.GetProduitLu(), ANetBase.GetVersion()),
+                               typeid(ms::TXiLettreEnvoyeeQDR), u"LETTREENVOYEE", u".ENV", core::TypeVersion(0, 0, 0, 0));
+}
+
+objectdb::TNetXi* TInstanciateurSMSEnvoye::Instancier(fs::TNetBaseQdr& ANetBase) {
+  return ANetBase.AjouterNetXi(ClasseNetSMSEnvoye(ANetBase.GetProduitLu(), ANetBase.GetVersion()),
+                               typeid(ms::TXiSMSEnvoyeQDR), u"SMSENVOYE", u".SMS", core::TypeVersion(0, 0, 0, 0));
+}
+
+}  // namespace formats::product

@@ -1,0 +1,287 @@
+// Older layouts of the sent letters and sent text messages: records built
+// byte by byte at their offsets (fillers 0xA5), read through the product
+// base's registration, their people resolved in the base.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/EssaiResultat_test.h"
+#include "formats/product/EssaiBaseVlq_test.h"
+#include "formats/product/NetTableVlq_Messages.h"
+#include "formats/shared/EssaiLettres_test.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/schoollife/TableVlq_Entreprise.h"
+#include "model/schoollife/TableVlq_MaitreDeStage.h"
+#include "model/shared/TableQdr_FichierExterne.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_Responsable.h"
+#include "model/shared/TableQdr_SMSType.h"
+
+namespace formats::product::messages_anciens_test {
+
+using P = objectdb::TypeProduitQuorvel;
+
+using essai::TBaseVlqEssai;
+namespace ms = model::shared;
+namespace mc = model::contracts;
+namespace as = model::assessment;
+using GIM = ms::TypeGenreIndividuMessage;
+using CM = ms::TypeCategorieMessage;
+using core::TypeVersion;
+constexpr Cardinal kMarqueurEnvoyes = 0x69547241;
+constexpr double kDateEnvoi = 45000.5;
+
+// A raw record of ATaille bytes, fillers 0xA5 so that a shifted read shows.
+struct TBrutEnvoye {
+  explicit TBrutEnvoye(size_t ATaille) : V(ATaille, 0xA5) {}
+  TBrutEnvoye& C32(size_t o, Cardinal c) {
+    for (int i = 0; i < 4; ++i) V.at(o + i) = static_cast<uint8_t>(c >> (8 * i));
+    return *this;
+  }
+  TBrutEnvoye& O(size_t o, uint8_t b) {
+    V.at(o) = b;
+    return *this;
+  }
+  TBrutEnvoye& D(size_t o, double d) {
+    std::memcpy(&V.at(o), &d, 8);
+    return *this;
+  }
+  // ANSI short string of AWidth bytes (length byte first).
+  TBrutEnvoye& A(size_t o, size_t AWidth, const std::string& s) {
+    V.at(o) = static_cast<uint8_t>(s.size());
+    for (size_t i = 0; i + 1 < AWidth; ++i) V.at(o + 1 + i) = i < s.size() ? static_cast<uint8_t>(s[i]) : 0;
+    return *this;
+  }
+  // Unicode short string of capacity N (16-bit length first).
+  TBrutEnvoye& U(size_t o, size_t N, const std::string& s) {
+    V.at(o) = static_cast<uint8_t>(s.size());
+    V.at(o + 1) = 0;
+    for (size_t i = 0; i < N; ++i) {
+      V.at(o + 2 + 2 * i) = i < s.size() ? static_cast<uint8_t>(s[i]) : 0;
+      V.at(o + 3 + 2 * i) = 0;
+    }
+    return *this;
+  }
+  std::vector<uint8_t> V;
+};
+
+struct TEnvoyesEssai {
+  TEnvoyesEssai(P AProduit, TypeVersion AVersion) {
+    e.Ouvrir(AProduit, AVersion);
+    auto& x = *e.Xi;
+    Fichiers = core::CreerRef<formats::shared::essai::TServiceFichierExterneFaux>(x.XiFichierExterne());
+    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(mc::IServiceFichierExterne::IID);
+    proxy->SetServiceImpl(TRef<core::IInterface>(core::Interroger<mc::IServiceFichierExterne>(Fichiers)));
+    Proxies.SetProxy(mc::IServiceFichierExterne::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
+    objectdb::TBaseXi::SetListeProxies(x, &Proxies);
+    Professeur = Creer(x.XiProfesseur(), 11, [](auto& p) { p.Nom = u"Martin"; p.Prenom = u"Paul"; });
+    Responsable = Creer(x.XiResponsable(), 12, [](auto& r) { r.Nom = u"Durand"; r.Prenoms = u"Anne"; });
+    Eleve = Creer(x.XiEleve(), 13, [](auto& l) { l.Nom = u"Petit"; l.Prenom = u"Léa"; });
+    Personnel = Creer(x.XiPersonnel(), 14, [](auto& p) { p.Nom = u"Bernard"; p.Prenom = u"Luc"; });
+    const Cardinal classe = Creer(x.XiClasse(), 15, [](as::TypeClasse& c) { c.Nom = core::TypeChaineCourte30(u"3A"); });
+    Creer(x.XiRelationClasseEleve(), 16, [&](as::TypeRelationClasseEleve& r) {
+      r.NumeroClasse = classe;
+      r.NumeroEleve = Eleve;
+      r.DateDebut = kDateEnvoi - 100;
+      r.DateFin = kDateEnvoi + 100;
+    });
+  }
+  ~TEnvoyesEssai() { objectdb::TBaseXi::SetListeProxies(*e.Xi, nullptr); }
+  template <class T, class F>
+  static Cardinal Creer(T* ATable, Cardinal AIdent, F ARemplir) {
+    typename T::TypeArticle r;
+    ATable->InitialiserArticle(r);
+    r.Ident = AIdent;
+    ARemplir(r);
+    if (AIdent > ATable->CompteurIdent()) ATable->SetCompteurIdent(AIdent);
+    return ATable->CreerArticle(r);
+  }
+  // Reads a table's section; the error tree's messages, "" when none.
+  String Lire(const char16_t* ATable, const std::vector<TBrutEnvoye>& ALignes, bool AMarqueur) {
+    TOctetsSection o;
+    o.C(1000).C(static_cast<Cardinal>(ALignes.size()));  // ident counter, count
+    for (const auto& l : ALignes) {
+      if (AMarqueur) o.C(kMarqueurEnvoyes);
+      o.V.insert(o.V.end(), l.V.begin(), l.V.end());
+    }
+    auto f = essai::Flux(o.V);
+    auto* net = dynamic_cast<formats::shared::TNetXiQdr*>(e.Net->GetNetDonneeDuNom(ATable));
+    if (!net) return u"no table";
+    try {
+      net->DeserialiserTout(f.get(), core::TFSComplet::Format());
+    } catch (objectdb::EExceptionDeserializationNetDonnee& ex) {
+      return Arbre(ex.GetResultat());
+    } catch (objectdb::EExceptionNet& ex) {
+      return u"Exception : " + ex.Message();
+    }
+    return {};
+  }
+  static String Arbre(const TRef<core::IResultat>& r) {
+    if (!r) return {};
+    String s = r->GetMessage() + u"\n";
+    for (const auto& f : r->Fils()) s += Arbre(f);
+    return s;
+  }
+  struct TOctetsSection {
+    std::vector<uint8_t> V;
+    TOctetsSection& C(Cardinal c) {
+      for (int i = 0; i < 4; ++i) V.push_back(static_cast<uint8_t>(c >> (8 * i)));
+      return *this;
+    }
+  };
+  const ms::TypeLettreEnvoyee* Lettre(Cardinal AIdent) {
+    return e.Xi->XiLettreEnvoyee()->Lire(e.Xi->XiLettreEnvoyee()->IdentEnNumero(AIdent));
+  }
+  const ms::TypeSMSEnvoye* SMS(Cardinal AIdent) {
+    return e.Xi->XiSMSEnvoye()->Lire(e.Xi->XiSMSEnvoye()->IdentEnNumero(AIdent));
+  }
+
+  TBaseVlqEssai e;
+  objectdb::TListeProxiesServicesInvocables Proxies;
+  TRef<formats::shared::essai::TServiceFichierExterneFaux> Fichiers;
+  Cardinal Professeur = 0, Responsable = 0, Eleve = 0, Personnel = 0;
+};
+
+bool Contient(const String& s, const String& m) { return s.find(m) != String::npos; }
+
+static_assert(formats::shared::TailleBrute<TypeNetLettreEnvoyeeZKTAvant14_0_2>() == 96);
+static_assert(formats::shared::TailleBrute<TypeNetLettreEnvoyeeZKTAvant15_0_0>() == 336);
+static_assert(formats::shared::TailleBrute<TypeNetLettreEnvoyeeZKTAvant16_0_0>() == 636);
+static_assert(formats::shared::TailleBrute<TypeNetLettreEnvoyeeVLQAvant11_0_0>() == 96);
+static_assert(formats::shared::TailleBrute<TypeNetSMSEnvoyeZKTAvant15_0_0>() == 352);
+static_assert(formats::shared::TailleBrute<TypeNetSMSEnvoyeZKTAvant16_0_0>() == 631);
+static_assert(formats::shared::TailleBrute<TypeNetSMSEnvoyeVLQAvant11_0_0>() == 392);
+static_assert(formats::shared::TailleBrute<TypeNetSMSEnvoyeVLQAvant12_0_0>() == 725);
+static_assert(formats::shared::TailleBrute<TypeNetLettreEnvoyeeVLQAvant12_0_0>() == 0);
+
+// TypeNetLettreEnvoyeeVLQAvant11_0_0: Ident 4, GenreRessource 8,
+// IdentRessource 12, Date 16, IdentLettreType 24, Commentaire 28 (51),
+// CategorieCourrier 92.
+TBrutEnvoye LettreVLQ11(Cardinal AIdent, uint8_t AGenre, Cardinal ARessource, const std::string& ACommentaire,
+                        uint8_t ACategorie) {
+  TBrutEnvoye b(96);
+  b.C32(0, 0).C32(4, AIdent).O(8, AGenre).C32(12, ARessource).D(16, kDateEnvoi).C32(24, 0);
+  b.A(28, 51, ACommentaire).A(79, 13, "A.DOC").O(92, ACategorie);
+  return b;
+}
+
+TEST(SentLetterOldLayouts, ThisProductsLettersAboutAStudentAndAStaffMember) {
+  TEnvoyesEssai t(P::Tzq_VELMARE, TypeVersion(10, 5, 0, 0));
+  const String erreur = t.Lire(u"LETTREENVOYEE",
+                               {LettreVLQ11(1, 0, 13, "Mme Durand", 1), LettreVLQ11(2, 4, 14, "", 0),
+                                LettreVLQ11(3, 9, 77, "", 0)},
+                               false);
+  EXPECT_TRUE(Contient(erreur, u"Genre destinataire inexistant !")) << platform::U8(erreur);
+  const ms::TypeLettreEnvoyee* eleve = t.Lettre(1);
+  ASSERT_NE(eleve, nullptr);
+  EXPECT_EQ(eleve->_GenreCible, static_cast<Integer>(GIM::GIM_Eleve));
+  EXPECT_EQ(eleve->NumeroCible, t.Eleve);
+  EXPECT_EQ(eleve->NomCible, u"Petit Léa");
+  EXPECT_EQ(eleve->NomClasseCible, u"3A");
+  EXPECT_EQ(eleve->NomDestinataire, u"Mme Durand");
+  EXPECT_EQ(eleve->NumeroDestinataire, 0u);
+  EXPECT_EQ(eleve->_Categorie, static_cast<Integer>(CM::CM_Absence));
+  EXPECT_EQ(eleve->_GenreDestinataire, static_cast<Integer>(GIM::GIM_Eleve));
+  EXPECT_EQ(eleve->DateEnvoi, kDateEnvoi);
+  EXPECT_EQ(eleve->ProduitEnvoyeur, P::Tzq_VELMARE);
+  EXPECT_EQ(t.e.Xi->XiFichierExterne()->CheminRelatif(eleve->NumeroFichierExterne), u"SansFichier");
+  const ms::TypeLettreEnvoyee* personnel = t.Lettre(2);
+  ASSERT_NE(personnel, nullptr);
+  EXPECT_EQ(personnel->NumeroCible, t.Personnel);
+  EXPECT_EQ(personnel->NumeroDestinataire, t.Personnel);
+  EXPECT_EQ(personnel->_GenreDestinataire, static_cast<Integer>(GIM::GIM_Personnel));
+  EXPECT_EQ(personnel->NomDestinataire, u"Bernard Luc");
+  EXPECT_EQ(personnel->NomClasseCible, u"");
+  const ms::TypeLettreEnvoyee* inconnu = t.Lettre(3);
+  ASSERT_NE(inconnu, nullptr);
+  EXPECT_EQ(inconnu->NumeroCible, 0u);
+  EXPECT_EQ(inconnu->_GenreCible, static_cast<Integer>(GIM::GIM_Professeur));
+}
+
+TEST(SentLetterOldLayouts, TimetablingLettersResolveTeachersAndGuardiansOnly) {
+  TEnvoyesEssai t(P::Tzq_ZKT, TypeVersion(14, 0, 1, 9));
+  // TypeNetLettreEnvoyeeZKTAvant14_0_2: GenreDestinataire 4, Categorie 5,
+  // IdentRessource 8, Date 16, IdentLettreType 88.
+  const auto lettre = [](Cardinal AIdent, uint8_t ADestinataire, uint8_t ACategorie, Cardinal ARessource) {
+    TBrutEnvoye b(96);
+    b.C32(0, AIdent).O(4, ADestinataire).O(5, ACategorie).C32(8, ARessource).D(16, kDateEnvoi).C32(88, 0);
+    return b;
+  };
+  const String erreur = t.Lire(u"LETTREENVOYEE", {lettre(1, 0, 2, 11), lettre(2, 1, 2, 12), lettre(3, 2, 2, 13)}, false);
+  EXPECT_TRUE(Contient(erreur, u"Genre destinataire inexistant !")) << platform::U8(erreur);
+  ASSERT_NE(t.Lettre(1), nullptr);
+  EXPECT_EQ(t.Lettre(1)->NumeroDestinataire, t.Professeur);
+  EXPECT_EQ(t.Lettre(1)->NumeroCible, t.Professeur);
+  EXPECT_EQ(t.Lettre(1)->NomDestinataire, u"Martin Paul");
+  EXPECT_EQ(t.Lettre(1)->_Categorie, static_cast<Integer>(CM::CM_Divers));
+  ASSERT_NE(t.Lettre(2), nullptr);
+  EXPECT_EQ(t.Lettre(2)->NumeroDestinataire, t.Responsable);
+  EXPECT_EQ(t.Lettre(2)->_GenreCible, static_cast<Integer>(GIM::GIM_Eleve));
+  EXPECT_EQ(t.Lettre(2)->NumeroCible, 0u);
+  ASSERT_NE(t.Lettre(3), nullptr) << "the letter is kept";
+  EXPECT_EQ(t.Lettre(3)->NumeroDestinataire, 0u);
+  EXPECT_EQ(t.Lettre(3)->_GenreDestinataire, static_cast<Integer>(GIM::GIM_Eleve));
+}
+
+// TypeNetSMSEnvoyeVLQAvant12_0_0: GenreRessource 44, IdentRessource 45,
+// Texte 53 (322), Destinataire 375 (94), TelDestinataire 469 (42), Cout 717.
+TBrutEnvoye SMSVLQ12(Cardinal AIdent, uint8_t AGenre, Cardinal ARessource, const std::string& ANom) {
+  TBrutEnvoye b(725);
+  b.C32(0, AIdent).U(4, 15, "JQ" + std::to_string(AIdent)).D(36, kDateEnvoi).O(44, AGenre).C32(45, ARessource);
+  b.C32(49, 0).U(53, 160, "Votre enfant est absent").U(375, 46, ANom).U(469, 20, "0611223344");
+  b.C32(511, 2).U(515, 100, "").D(717, 0.05);
+  return b;
+}
+
+TEST(SentSMSOldLayouts, ThisProductsSMSAboutAStudentAndToAVanishedGuardian) {
+  TEnvoyesEssai t(P::Tzq_VELMARE, TypeVersion(11, 0, 50, 0));
+  const String erreur =
+      t.Lire(u"SMSENVOYE", {SMSVLQ12(1, 0, 13, "M. Durand"), SMSVLQ12(2, 2, 99, "Mme Disparue")}, true);
+  EXPECT_TRUE(Contient(erreur, u"99")) << platform::U8(erreur);
+  EXPECT_FALSE(Contient(erreur, u"Disparue")) << "errors name idents only";
+  const ms::TypeSMSEnvoye* eleve = t.SMS(1);
+  ASSERT_NE(eleve, nullptr);
+  EXPECT_EQ(eleve->_GenreDestinataire, static_cast<Integer>(GIM::GIM_Responsable));
+  EXPECT_EQ(eleve->NumeroDestinataire, 0u);
+  EXPECT_EQ(eleve->NomDestinataire, u"M. Durand");
+  EXPECT_EQ(eleve->TelDestinataire, u"0611223344");
+  EXPECT_EQ(eleve->_GenreCible, static_cast<Integer>(GIM::GIM_Eleve));
+  EXPECT_EQ(eleve->NumeroCible, t.Eleve);
+  EXPECT_EQ(eleve->NomCible, u"Petit Léa");
+  EXPECT_EQ(eleve->NomClasseCible, u"3A");
+  EXPECT_EQ(eleve->Texte, u"Votre enfant est absent");
+  EXPECT_EQ(eleve->JQSMID, u"JQ1");
+  EXPECT_EQ(eleve->CodeStatut, 2);
+  EXPECT_EQ(eleve->Cout, 0.05);
+  EXPECT_TRUE(eleve->EstExtrait);
+  EXPECT_EQ(eleve->ProduitEnvoyeur, P::Tzq_VELMARE);
+  const ms::TypeSMSEnvoye* disparu = t.SMS(2);
+  ASSERT_NE(disparu, nullptr);
+  EXPECT_EQ(disparu->NumeroDestinataire, 0u);
+  EXPECT_EQ(disparu->NumeroCible, 0u);
+  EXPECT_EQ(disparu->NomCible, u"Mme Disparue");
+}
+
+TEST(SentSMSOldLayouts, TimetablingRecipientKindPastTheLastIsOutOfRange) {
+  TEnvoyesEssai t(P::Tzq_ZKT, TypeVersion(15, 0, 50, 0));
+  // TypeNetSMSEnvoyeZKTAvant16_0_0: GenreDestinataire 44, IdentDestinataire 45.
+  const auto sms = [](Cardinal AIdent, uint8_t AGenre, Cardinal ADestinataire) {
+    TBrutEnvoye b(631);
+    b.C32(0, AIdent).U(4, 15, "J").D(36, kDateEnvoi).O(44, AGenre).C32(45, ADestinataire).C32(49, 0);
+    b.U(53, 20, "06").C32(95, 0).U(99, 100, "").D(301, 0).U(309, 160, "Bonjour");
+    return b;
+  };
+  const String erreur = t.Lire(u"SMSENVOYE", {sms(1, 0, 11), sms(2, 9, 11)}, false);
+  EXPECT_TRUE(Contient(erreur, u"Valeur hors limites")) << platform::U8(erreur);
+  ASSERT_NE(t.SMS(1), nullptr);
+  EXPECT_EQ(t.SMS(1)->NumeroDestinataire, t.Professeur);
+  EXPECT_EQ(t.SMS(1)->NomDestinataire, u"Martin Paul");
+  EXPECT_EQ(t.SMS(1)->ProduitEnvoyeur, P::Tzq_ZKT);
+  EXPECT_EQ(t.SMS(2), nullptr);
+}
+
+}  // namespace formats::product::messages_anciens_test

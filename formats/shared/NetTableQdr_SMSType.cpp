@@ -1,0 +1,239 @@
+#include "formats/shared/NetTableQdr_SMSType.h"
+
+namespace formats::shared {
+
+namespace ms = model::shared;
+namespace mc = model::contracts;
+using CM = ms::TypeCategorieMessage;
+using GIM = ms::TypeGenreIndividuMessage;
+using OS = TypeOrigineSMSTypeStockee;
+using ms::TMethodesEnsembleOptionVisibiliteMessage;
+using ms::TypeProduitsMessage;
+using P = TypeProduitQuorvel;
+
+const char16_t* const kLibelleSMSBonneRentree = u"Bonne rentrée";
+
+namespace {
+
+Integer Ord(CM v) { return static_cast<Integer>(v); }
+Integer Ord(GIM v) { return static_cast<Integer>(v); }
+Integer Ord(OS v) { return static_cast<Integer>(v); }
+Cardinal OptionsAnciennes(Integer AValeur) {
+  return TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(ms::OptionsDepuisValeurAncienne(AValeur));
+}
+// Family recipients see the template in the students' space too.
+Cardinal OptionsDuDestinataire(GIM ADestinataire) {
+  return OptionsAnciennes(ADestinataire == GIM::GIM_Responsable || ADestinataire == GIM::GIM_Eleve ? 45 : 36);
+}
+
+template <class N>
+void CopierCourant(const N& ANet, TypeSMSType& X) {
+  X.Ident = ANet.Ident;
+  X._OrigineCreation = ANet._OrigineCreation;
+  X._GenreDestinataire = ANet._GenreDestinataire;
+  X._Categorie = ANet._Categorie;
+  X.Libelle = ANet.Libelle;
+  X.Texte = ANet.Texte;
+  X.ProposeParDefaut = BooleenStocke(ANet.ProposeParDefaut);
+  X.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
+}
+
+// Both timetabling layouts before 15.0.99.0.
+void LireAncienZKT(Cardinal AIdent, const String& ALibelle, const String& ATexte, core::Byte ADestinataire,
+                   bool AEstDefaut, TypeSMSType& X) {
+  X.Ident = AIdent;
+  X.Libelle = ALibelle;
+  X._OrigineCreation = Ord(ALibelle == kLibelleSMSBonneRentree ? OS::ProfBonneRentree : OS::Utilisateur);
+  X._Categorie = Ord(CM::CM_Divers);
+  const GIM destinataire = GenreIndividuDepuisDestinataireZKT(ADestinataire);
+  X._GenreDestinataire = Ord(destinataire);
+  X.Texte = ATexte;
+  X.ProposeParDefaut = AEstDefaut;
+  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
+  X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
+}
+
+// Both layouts of this product before 11.0.99.0.
+void LireAncienVLQ(Cardinal AIdent, const String& ALibelle, const String& ATexte, core::Byte ADestinataire,
+                   core::Byte AGenreInfo, TypeSMSType& X) {
+  X.Ident = AIdent;
+  X.Libelle = ALibelle;
+  OS origine = OS::Utilisateur;
+  for (const TModeleSMSTypeIntegre& m : ModelesSMSTypeIntegres())
+    if (ALibelle == m.Libelle) {
+      origine = m.Origine;
+      break;
+    }
+  X._OrigineCreation = Ord(origine);
+  CM categorie = CM::CM_Divers;
+  switch (origine) {
+    case OS::RespAbsenceEleve:
+    case OS::RespAbsenceEleveOuverte:
+    case OS::RespCoursManqueEleve: categorie = CM::CM_Absence; break;
+    case OS::RespRetardEleve: categorie = CM::CM_Retard; break;
+    case OS::ProfBonneRentree: categorie = CM::CM_Divers; break;
+    case OS::Utilisateur:
+      // TypeGenreInfoSMS: Eleve 0, Diverse 1, Retard 2, Absence 3.
+      categorie = AGenreInfo == 0 || AGenreInfo == 3 ? CM::CM_Absence : AGenreInfo == 2 ? CM::CM_Retard : CM::CM_Divers;
+      break;
+  }
+  X._Categorie = Ord(categorie);
+  // TypeDestinataireSMSType: Eleve 0, Responsable 1, Professeur 2, Personnel 3.
+  static constexpr GIM kDestinataires[] = {GIM::GIM_Eleve, GIM::GIM_Responsable, GIM::GIM_Professeur,
+                                           GIM::GIM_Personnel};
+  const GIM destinataire = ADestinataire < std::size(kDestinataires) ? kDestinataires[ADestinataire] : GIM::GIM_Professeur;
+  X._GenreDestinataire = Ord(destinataire);
+  X.Texte = ATexte;
+  X.ProposeParDefaut = false;
+  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_VELMARE};
+  X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
+}
+
+}  // namespace
+
+// ---- the current layout ----
+
+TRef<core::IErreur> TNetSMSType::DeserialiserArticle(const TypeNetSMSType& N, TypeSMSType& X, TypeNetCommande) {
+  CopierCourant(N, X);
+  X._OptionsVisibilite = N._OptionsVisibilite;
+  return {};
+}
+
+TRef<core::IErreur> TNetSMSType::SerialiserArticle(const TypeSMSType& X, TypeNetSMSType& N, TypeNetCommande,
+                                                   Cardinal) {
+  N.Ident = X.Ident;
+  N._OrigineCreation = X._OrigineCreation;
+  N._GenreDestinataire = X._GenreDestinataire;
+  N._Categorie = X._Categorie;
+  N.Libelle = X.Libelle;
+  N.Texte = X.Texte;
+  N.ProposeParDefaut = X.ProposeParDefaut;
+  N.ProduitsUtilisateurs = X.ProduitsUtilisateurs;
+  N._OptionsVisibilite = X._OptionsVisibilite;
+  return {};
+}
+
+// ---- the older layouts ----
+
+TRef<core::IErreur> TNetSMSTypeZKTAvant17_0_0::DeserialiserArticle(const TypeNetSMSTypeZKTAvant17_0_0& N,
+                                                                   TypeSMSType& X, TypeNetCommande) {
+  CopierCourant(N, X);
+  X._OptionsVisibilite = OptionsAnciennes(N._OptionsVisibilite);
+  return {};
+}
+
+TRef<core::IErreur> TNetSMSTypeZKTAvant15_0_0::DeserialiserArticle(const TypeNetSMSTypeZKTAvant15_0_0& N,
+                                                                   TypeSMSType& X, TypeNetCommande) {
+  LireAncienZKT(N.Ident, N.Libelle.VersChaine(), N.Texte.VersChaine(), N.GenreDestinataire, BooleenStocke(N.EstDefaut),
+                X);
+  return {};
+}
+
+TRef<core::IErreur> TNetSMSTypeZKTAvant16_0_0::DeserialiserArticle(const TypeNetSMSTypeZKTAvant16_0_0& N,
+                                                                   TypeSMSType& X, TypeNetCommande) {
+  LireAncienZKT(N.Ident, N.Libelle.Valeur().VersChaine(), N.Texte.Valeur().VersChaine(), N.GenreDestinataire,
+                BooleenStocke(N.EstDefaut), X);
+  return {};
+}
+
+TRef<core::IErreur> TNetSMSTypeVLQAvant11_0_0::DeserialiserArticle(const TypeNetSMSTypeVLQAvant11_0_0& N,
+                                                                   TypeSMSType& X, TypeNetCommande) {
+  LireAncienVLQ(N.Ident, N.Libelle.VersChaine(), N.Texte.VersChaine(), N.Destinataire, N.GenreInfo, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetSMSTypeVLQAvant12_0_0::DeserialiserArticle(const TypeNetSMSTypeVLQAvant12_0_0& N,
+                                                                   TypeSMSType& X, TypeNetCommande) {
+  LireAncienVLQ(N.Ident, N.Libelle.Valeur().VersChaine(), N.Texte.Valeur().VersChaine(), N.Destinataire, N.GenreInfo,
+                X);
+  return {};
+}
+
+// ---- built-in templates ----
+
+std::span<const TModeleSMSTypeIntegre> ModelesSMSTypeIntegres() {
+  static const TModeleSMSTypeIntegre kModeles[] = {
+      {u"SMS absence",
+       u"«Prénom de l'élève» a été absent de l'établissement aujourd'hui. Merci de nous contacter au plus vite afin "
+       u"de régulariser cette absence.",
+       OS::RespAbsenceEleve, CM::CM_Absence},
+      {u"SMS absence ouverte",
+       u"«Prénom de l'élève» est absent de l'établissement depuis «Début absence». Merci de nous contacter au plus "
+       u"vite afin de régulariser cette absence.",
+       OS::RespAbsenceEleveOuverte, CM::CM_Absence},
+      {u"SMS cours manqué",
+       u"«Prénom de l'élève» a été absent «Horaires absence» au cours de «Matière cours». Merci de nous contacter au "
+       u"plus vite afin de régulariser cette absence.",
+       OS::RespCoursManqueEleve, CM::CM_Absence},
+      {u"SMS retard",
+       u"«Prénom de l'élève» a été en retard en cours aujourd'hui. Merci de nous contacter au plus vite afin de "
+       u"régulariser ce retard.",
+       OS::RespRetardEleve, CM::CM_Retard},
+  };
+  return kModeles;
+}
+
+Cardinal TGestionnaireArticlesInitiauxSMSType::TrouverOuCreer(bool AChercherSeulement, const TModeleSMSTypeIntegre& m,
+                                                              GIM ADestinataire, const TypeProduitsMessage& AProduits,
+                                                              core::Byte AOptions) {
+  auto* table = Table<TXiSMSTypeQDR>();
+  if (!table) return 0;
+  Cardinal n = AppelProtege([&]() -> Cardinal {
+    for (const Cardinal c : table->NumerosArticlesGenreDestinataireEtCategorie(ADestinataire, m.Categorie)) {
+      const TypeSMSType* ligne = table->Lire(c);
+      if (ligne && ligne->Libelle == m.Libelle) return c;
+    }
+    return 0;
+  });
+  if (n == 0 && !AChercherSeulement) {
+    n = CreerParService(Service<mc::IServiceSMSTypeQdr>(), [&](mc::IServiceSMSTypeQdr& s, Cardinal& c) {
+      return s.Creer(static_cast<mc::TypeOrigineCreationSMSType>(m.Origine), ADestinataire, m.Categorie, m.Libelle,
+                     m.Texte, AProduits, TMethodesEnsembleOptionVisibiliteMessage::CardinalEnEnsemble(AOptions), c);
+    });
+  }
+  ApresArticlePreExistant(AChercherSeulement, n);
+  return n;
+}
+
+void TGestionnaireArticlesInitiauxSMSType::GererArticlesPreExistants(bool AChercherSeulement) {
+  auto* table = Table<TXiSMSTypeQDR>();
+  if (!table) return;
+  for (const TModeleSMSTypeIntegre& m : ModelesSMSTypeIntegres())
+    table->AjouterPreExistants(
+        TrouverOuCreer(AChercherSeulement, m, GIM::GIM_Responsable, TypeProduitsMessage{P::Tzq_VELMARE}, 36));
+}
+
+void TGestionnaireArticlesInitiauxSMSType::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
+  if (ANombreArticlesInitiaux != 0) return;
+  const String texte = u"«" + Texte(u"RubriqueCourrierZKTBaliseCivNomProf") + u"»\r\nJe vous souhaite une bonne rentrée !";
+  const TModeleSMSTypeIntegre exemple{kLibelleSMSBonneRentree, texte.c_str(), OS::ProfBonneRentree, CM::CM_Divers};
+  TrouverOuCreer(false, exemple, GIM::GIM_Professeur, TypeProduitsMessage{P::Tzq_ZKT}, 32);
+}
+
+// ---- layouts and registration ----
+
+TypeClasseNetXi ClasseNetSMSType(TypeProduitQuorvel p, const core::TypeVersion& v) {
+  if (p == P::Tzq_ZKT) {
+    if (VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetSMSTypeZKTAvant15_0_0>();
+    if (VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetSMSTypeZKTAvant16_0_0>();
+    if (VersionAvantSur(v, 4, 17, 0, 0, 0)) return ClasseNetXi<TNetSMSTypeZKTAvant17_0_0>();
+  }
+  if (p == P::Tzq_VELMARE) {
+    if (VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetSMSTypeVLQAvant11_0_0>();
+    if (VersionAvantSur(v, 4, 11, 0, 99, 0)) return ClasseNetXi<TNetSMSTypeVLQAvant12_0_0>();
+  }
+  return ClasseNetXi<TNetSMSTypeQdr>();
+}
+
+objectdb::TNetXi* TInstanciateurSMSType::Instancier(TNetBaseQdr& ANetBase) {
+  const TPositionRegistreQdr* position = PositionRegistreQdr(u"SMSTYPE");
+  if (!position) return nullptr;
+  objectdb::TNetXi* r = ANetBase.AjouterNetXiDePosition(
+      *position, ClasseNetSMSType(ANetBase.GetProduitLu(), ANetBase.GetVersion()), typeid(TXiSMSTypeQDR));
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxSMSType>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+objectdb::TNetXi* InstancierSMSType(TNetBaseQdr& ANetBase) { return TInstanciateurSMSType::Instancier(ANetBase); }
+
+}  // namespace formats::shared
