@@ -1013,8 +1013,11 @@ TRef<IErreur> TNetBase::EnregistrerUneCopieSous(const String& ANomFichierComplet
     for (Integer i = 0; i < copie->GetNbNetFichiers(); ++i)
       if (auto e = copie->GetNetFichier(i)->CreerFichier(TypeModeOuvertureFichier::GOF_LectureEcriture)) return e;
     copie->FIdentifiantBase = platform::Guid::Nouveau().EnTexte16();
-    for (Integer i = 0; i < copie->GetNbNetFichiers(); ++i)
+    for (Integer i = 0; i < copie->GetNbNetFichiers(); ++i) {
+      // The copy's content is about the size of the source's file.
+      if (i < GetNbNetFichiers()) copie->GetNetFichier(i)->SetTailleAttendue(GetNetFichier(i)->GetTailleFichier());
       if (auto e = copie->GetNetFichier(i)->Ecrire(nullptr, true)) return e;
+    }
     copie->FermerFichiers();
   }
   auto n = platform::VersChemin(cible);

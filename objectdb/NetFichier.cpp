@@ -393,7 +393,8 @@ TRef<IErreur> TNetFichier::Ecrire(core::IFormatter* AFormatter, bool ATentativeC
   TRef<IErreur> erreur;
   core::TMemoryStream contenu;
   // The new content is about the size of the old one: one allocation.
-  contenu.Donnees().reserve(static_cast<size_t>(GetTailleFichier() + GetTailleFichier() / 8 + 4096));
+  const int64_t taille = std::max(GetTailleFichier(), FTailleAttendue);
+  contenu.Donnees().reserve(static_cast<size_t>(taille + taille / 8 + 4096));
   {
     TSubstitution substitution(*this, contenu);
     AvantEcriture();

@@ -209,6 +209,10 @@ class TNetFichier {
   void Flush();
   bool GetNecessiteFlush() const { return FNecessiteFlush; }
   int64_t GetTailleFichier();
+  // The size the next write is expected to reach, when the file on disk
+  // cannot tell (a copy's new file): the content is then built in one
+  // allocation.
+  void SetTailleAttendue(int64_t ATaille) { FTailleAttendue = ATaille; }
   bool IsValidHandleFichier() const { return FFichier && FFichier->IsValidHandleFichier(); }
   void VerifierValiditeFichierOuvert(bool ATentativeCorrection);
 
@@ -267,6 +271,7 @@ class TNetFichier {
   TRef<IListeNetFormatterClass> FListeNetFormatterClass;
   core::TypeVersion FVersionCreation{};
   bool FNecessiteFlush = false;
+  int64_t FTailleAttendue = 0;
   TypeModeOuvertureFichier FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
   std::unique_ptr<TFichierReseau> FFichier;
 };
