@@ -215,11 +215,14 @@ TNetXi::~TNetXi() {
 
 bool TNetXi::ImageDeTrou(TConteneurParametre* AConteneur) {
   if (!AConteneur || !FSerialisateur) return false;
-  // The image as stored: every byte 0xFF.
-  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(core::Creer<core::TBinaryFormatter>());
-  FSerialisateur->ConteneurVersFormateur(AConteneur, f.get(), true);
+  // The image as stored: every byte 0xFF. Asked once per record read, so
+  // one formatter per thread is kept and emptied rather than made anew.
+  thread_local std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(core::Creer<core::TBinaryFormatter>());
   auto* m = dynamic_cast<core::TMemoryStream*>(f->Stream());
-  if (!m || m->GetSize() == 0) return false;
+  if (!m) return false;
+  m->Clear();
+  FSerialisateur->ConteneurVersFormateur(AConteneur, f.get(), true);
+  if (m->GetSize() == 0) return false;
   for (uint8_t o : m->Donnees())
     if (o != 0xFF) return false;
   return true;
