@@ -190,14 +190,13 @@ TEST(CurrentProductBase, IsTheOneRegisteredUnderTheCurrentNumberAndAnUnknownNumb
   TContexteBaseCourante::RangBaseCourante() = 0;
 }
 
-// Every declaration still waiting for its own work, printed: the list
-// shrinks as each one's work lands, and nothing else may join it.
+// Every declaration still waiting for its own work, printed: each one's
+// work has landed, and nothing may join the list.
 TEST(ProductBase, ListsItsProvisionalDeclarations) {
   const std::unique_ptr<TBaseXiVlq> base = TBaseXiVlq::Creer(0);
   const core::String liste = ListeDeclarationsProvisoires(*base);
   std::cout << platform::Utf16VersUtf8(liste);
-  EXPECT_EQ(liste,
-                   u"TRequetesVisuDomaineProfessionnel\n");
+  EXPECT_EQ(liste, u"");
 }
 
 }  // namespace

@@ -1,18 +1,25 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
+// Professional domains as pages and letters show them. Holds the table,
+// owns nothing.
+#include "model/shared/TableQdr_DomaineProfessionnel.h"
 #include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiDomaineProfessionnel;
-}  // namespace model::shared
 
 namespace model::queries {
 
-class TRequetesVisuDomaineProfessionnel : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesVisuDomaineProfessionnel : public objectdb::TRequetesXi {
  public:
-  explicit TRequetesVisuDomaineProfessionnel(model::shared::TXiDomaineProfessionnel* /*ATableDomaineProfessionnel*/) {}
+  explicit TRequetesVisuDomaineProfessionnel(model::shared::TXiDomaineProfessionnel* ATableDomaineProfessionnel)
+      : FTableDomaineProfessionnel(ATableDomaineProfessionnel) {}
+
+  // The label; empty for a missing row.
+  core::String StrLibelle(core::Cardinal ANumero) const {
+    const model::shared::TypeDomaineProfessionnel* d =
+        ANumero && FTableDomaineProfessionnel ? FTableDomaineProfessionnel->Lire(ANumero) : nullptr;
+    return d ? d->Libelle.TexteSansControle() : core::String();
+  }
+
+ private:
+  model::shared::TXiDomaineProfessionnel* FTableDomaineProfessionnel;  // not owned
 };
 
 }  // namespace model::queries

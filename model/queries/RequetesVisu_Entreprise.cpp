@@ -28,6 +28,14 @@ String TRequetesVisuEntreprise::StrPays(Cardinal ANumero) const {
   return e ? StrPays(*e) : String();
 }
 
+String TRequetesVisuEntreprise::StrActivite(const TypeEntreprise& AEntreprise) const {
+  return FRequetesVisuDomaineProfessionnel->StrLibelle(AEntreprise.NumeroDomaineProfessionnel);
+}
+String TRequetesVisuEntreprise::StrActivite(Cardinal ANumero) const {
+  const TypeEntreprise* e = Ligne(ANumero);
+  return e ? StrActivite(*e) : String();
+}
+
 String TRequetesVisuEntreprise::StrCiviliteResp(const TypeEntreprise& AEntreprise) const {
   return FRequetesVisuCivilite->StrNom(AEntreprise.NumeroCiviliteResponsable);
 }

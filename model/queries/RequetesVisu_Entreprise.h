@@ -43,6 +43,9 @@ class TRequetesVisuEntreprise : public objectdb::TRequetesXi {
 
   String StrPays(Cardinal ANumero) const;
   String StrPays(const TypeEntreprise& AEntreprise) const;
+  // The label of the company's professional domain.
+  String StrActivite(Cardinal ANumero) const;
+  String StrActivite(const TypeEntreprise& AEntreprise) const;
   String StrCiviliteResp(Cardinal ANumero) const;
   String StrCiviliteResp(const TypeEntreprise& AEntreprise) const;
 

@@ -8,6 +8,7 @@
 #include "model/queries/RequetesVisu_MaitreDeStage.h"
 #include "model/queries/RequetesVisu_Stage.h"
 #include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_DomaineProfessionnel.h"
 #include "model/shared/TableQdr_FonctionEntreprise.h"
 #include "model/shared/TableQdr_Pays.h"
 
@@ -29,12 +30,15 @@ class InternshipTexts : public essai::TBaseVisu {
     vide = Ligne(Base->XiCivilite(), [](sh::TypeCivilite& c) { c.Nom = u""; });
     gerant = Ligne(Base->XiFonctionEntreprise(), [](sh::TypeFonctionEntreprise& f) { f.Nom = u"G\u00E9rant"; });
     const Cardinal belgique = Ligne(Base->XiPays(), [](sh::TypePays& p) { p.Nom = u"Belgique"; });
+    const Cardinal batiment =
+        Ligne(Base->XiDomaineProfessionnel(), [](sh::TypeDomaineProfessionnel& d) { d.Libelle = u"B\u00E2timent"; });
     entreprise = Ligne(Base->XiEntreprise(), [&](sl::TypeEntreprise& e) {
       e.RaisonSociale = u"ACME";
       e.Adresse1 = u"1 rue X";
       e.Adresse4 = u"BP 3";
       e.CodePostal = u"75001";
       e.NumeroPays = belgique;
+      e.NumeroDomaineProfessionnel = batiment;
       e.TelephoneFixe = u"0612345678";
       e.NumeroFax = u"  0112 ";
       e.TelephoneFixeResponsable = u"0033612345678";
@@ -66,12 +70,14 @@ TEST_F(InternshipTexts, CompanyAddressAndFields) {
   EXPECT_EQ(E().StrRaisonSociale(entreprise), u"ACME");
   EXPECT_EQ(E().StrCodePostal(entreprise), u"75001");
   EXPECT_EQ(E().StrPays(entreprise), u"Belgique");
+  EXPECT_EQ(E().StrActivite(entreprise), u"B\u00E2timent");
   EXPECT_EQ(E().StrEmailResponsable(entreprise), u" dir@acme.fr ");
   EXPECT_EQ(E().StrCiviliteResp(entreprise), u"Mme");
   for (Cardinal absent : {Cardinal{0}, entreprise + 1}) {
     EXPECT_EQ(E().StrAdresse(absent, true), u"");
     EXPECT_EQ(E().StrRaisonSociale(absent), u"");
     EXPECT_EQ(E().StrPays(absent), u"");
+    EXPECT_EQ(E().StrActivite(absent), u"");
     EXPECT_EQ(E().StrTelFixe(absent, true), u"");
     EXPECT_EQ(E().StrNomEtPrenomResponsable(absent, M::MNP_Nom), u"");
     EXPECT_EQ(E().RaisonSocialeEtResponsable(absent), u"");
