@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <regex>
 
@@ -28,18 +30,36 @@ namespace tests::lien {
 
 namespace fs = std::filesystem;
 
-uint16_t PortLibre() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+namespace {
+// Whether a listening socket can take the port on loopback now.
+bool PortDisponible(uint16_t APort) {
+  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0) return false;
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  uint16_t port = 0;
-  if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-    port = ntohs(a.sin_port);
-  if (s >= 0) ::close(s);
-  return port;
+  a.sin_port = htons(APort);
+  const bool libre = ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  ::close(s);
+  return libre;
+}
+}  // namespace
+
+uint16_t PortLibre() {
+  // Below the kernel's range of ephemeral ports: a port picked there and
+  // closed can be handed to any client's connection before the server
+  // binds it, which parallel tests do all the time. Processes start at
+  // offsets of their own and step on, so two benches rarely try one port.
+  int bas = 32768;
+  if (std::ifstream plage("/proc/sys/net/ipv4/ip_local_port_range"); plage) plage >> bas;
+  const int premier = 10000, dernier = std::max(premier + 1000, bas) - 1;
+  const int etendue = dernier - premier + 1;
+  static std::atomic<int> suivant{static_cast<int>((static_cast<unsigned>(::getpid()) * 7919u) % static_cast<unsigned>(etendue))};
+  for (int essai = 0; essai < etendue; ++essai) {
+    const uint16_t port = static_cast<uint16_t>(premier + suivant.fetch_add(1) % etendue);
+    if (PortDisponible(port)) return port;
+  }
+  return 0;
 }
 
 TBancLien::TBancLien(fs::path ADossier, fs::path ASource, core::Cardinal AElevesDemo)
