@@ -2442,9 +2442,9 @@ class TGenerateur {
   // In rounds: a table is filled once the tables its rows point at have a
   // row, so that no reference is left at 0 when a row could be named; what no
   // round can order (a cycle) is filled last, pointing where it can. The
-  // letter templates get no row: each names an external file, a table not
-  // stored yet, so such a row could not be written.
-  inline static const std::set<String> kSansCouverture = {u"LETTRETYPE"};
+  // letter templates and the sent letters get no row: each names an external
+  // file, a table not stored yet, so such a row could not be written.
+  inline static const std::set<String> kSansCouverture = {u"LETTRETYPE", u"LETTREENVOYEE"};
   void Couverture() {
     std::vector<objectdb::TXiClientServeur_*> vides;
     for (objectdb::TCustomNetTable* nt : FBase.Net().NetTables()) {

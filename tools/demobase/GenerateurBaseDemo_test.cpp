@@ -650,8 +650,9 @@ TEST(DemoBase, CoverageLeavesNoDeclaredTableEmptyAndLoadsBack) {
   EnregistrerBaseDemo(*base, o);
   const auto lignes = base->NombresDeLignes();
   EXPECT_GT(lignes.size(), static_cast<size_t>(formats::product::kNombreTablesVlq));
-  // A letter template names an external file, whose table is not stored yet.
-  const std::set<String> sansLigne = {u"LETTRETYPE"};
+  // A letter template or a sent letter names an external file, whose table
+  // is not stored yet.
+  const std::set<String> sansLigne = {u"LETTRETYPE", u"LETTREENVOYEE"};
   for (const auto& [table, n] : lignes)
     if (sansLigne.count(table)) EXPECT_EQ(n, 0u) << platform::U8(table);
     else EXPECT_GT(n, 0u) << platform::U8(table);
