@@ -116,6 +116,26 @@ class TServicesEssai : public core::TObjetInterfacable,
   model::assessment::TXiSousMatiere& FSousMatieres;
 };
 
+// Notes the moves of assignments (IServiceDevoir) or of their links
+// (IServiceRelationDevoirService) as (row, service) pairs.
+template <class I, class Nul>
+class TDeplacements : public core::TObjetInterfacable, public Nul {
+ public:
+  TDeplacements() : core::TObjetInterfacable(true) {}
+  R ModifierNumeroService(Cardinal ANumero, Cardinal AService) override {
+    Appels.emplace_back(ANumero, AService);
+    return {};
+  }
+  std::vector<std::pair<Cardinal, Cardinal>> Appels;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return this->template Offrir<I>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+using TDeplacementsDevoirs = TDeplacements<mc::IServiceDevoir, mc::TServiceDevoirNul>;
+using TDeplacementsLiens = TDeplacements<mc::IServiceRelationDevoirService, mc::TServiceRelationDevoirServiceNul>;
+
 class CreationEtCorrection : public essai::FixtureParcours {
  protected:
   void SetUp() override {
@@ -126,6 +146,8 @@ class CreationEtCorrection : public essai::FixtureParcours {
       proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<mc::IServiceService*>(Double.Get())));
       Liste.SetProxy(iid, proxy);
     }
+    Enregistrer<mc::IServiceDevoir>(Devoirs.Get());
+    Enregistrer<mc::IServiceRelationDevoirService>(Liens.Get());
     ModifierBaseVlq().Proxies = &Liste;
     base.Annee.SetPremiereEtDerniereDate(essai::kDebut, essai::kFin, true);
     physique = Matiere(u"Physique", 0);
@@ -151,6 +173,28 @@ class CreationEtCorrection : public essai::FixtureParcours {
     p.Nom = ANom;
     return model::shared::essai::Creer(*base.Professeurs, p);
   }
+  template <class I>
+  void Enregistrer(I* AService) {
+    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(I::IID);
+    proxy->SetServiceImpl(core::TRef<core::IInterface>(AService));
+    Liste.SetProxy(I::IID, proxy);
+  }
+  // An assignment of the service linked to it; answers the link.
+  Cardinal DevoirLie(Cardinal AService, Cardinal& ADevoir) {
+    if (periode == 0) {
+      model::assessment::TypePeriodeNotation p;
+      p.Libelle = u"T1";
+      periode = model::shared::essai::Creer(*base.Periodes, p);
+    }
+    model::assessment::TypeDevoir d;
+    d.NumeroService = AService;
+    ADevoir = model::shared::essai::Creer(*base.Devoirs, d);
+    model::assessment::TypeRelationDevoirService l;
+    l.NumeroPeriodeNotationPrincipale = periode;
+    l.NumeroDevoir = ADevoir;
+    l.NumeroService = AService;
+    return model::shared::essai::Creer(*base.RelationsDevoirService, l);
+  }
   Cardinal Ident(Cardinal AService) { return base.Services->Get(AService).Ident; }
   // Runs ACorrection as part of a load from files, converting or not.
   TResultatCorrectionServices Charger(bool AEnConversion, const core::TypeVersion& AVersion) {
@@ -168,7 +212,9 @@ class CreationEtCorrection : public essai::FixtureParcours {
   static constexpr auto S = TypeGenreService::GS_SousMatiere;
   objectdb::TListeProxiesServicesInvocables Liste;
   core::TRef<TServicesEssai> Double;
-  Cardinal physique = 0;
+  core::TRef<TDeplacementsDevoirs> Devoirs = core::CreerRef<TDeplacementsDevoirs>();
+  core::TRef<TDeplacementsLiens> Liens = core::CreerRef<TDeplacementsLiens>();
+  Cardinal physique = 0, periode = 0;
 };
 
 TEST_F(CreationEtCorrection, AGroupServiceGetsOnePartPerClassOfItsStudentsAndItsSubServiceOnePerSon) {
@@ -203,15 +249,8 @@ TEST_F(CreationEtCorrection, AGroupServiceGetsOnePartPerClassOfItsStudentsAndIts
 TEST_F(CreationEtCorrection, ACoTaughtServiceGetsASubServicePerTeacherOnTheSubSubjectNamedLikeItsSubject) {
   const Cardinal c1 = Professeur(u"C1"), c2 = Professeur(u"C2");
   const Cardinal s = Service(M, physique, classeA, 0, 0, true);
-  model::assessment::TypeDevoir d;
-  d.NumeroService = s;
-  model::assessment::TypePeriodeNotation p;
-  p.Libelle = u"T1";
-  model::assessment::TypeRelationDevoirService l;
-  l.NumeroPeriodeNotationPrincipale = model::shared::essai::Creer(*base.Periodes, p);
-  l.NumeroDevoir = model::shared::essai::Creer(*base.Devoirs, d);
-  l.NumeroService = s;
-  model::shared::essai::Creer(*base.RelationsDevoirService, l);
+  Cardinal devoir = 0;
+  DevoirLie(s, devoir);
   TraiterServiceApresCreation(s, {c1, c2});
 
   EXPECT_EQ(Double->SousMatieresDemandees, std::vector<core::String>{u"Physique"});
@@ -319,6 +358,29 @@ TEST_F(CreationEtCorrection, WithEveryWriteRefusedTheCorrectionLoopStopsAfterCor
   EXPECT_EQ(essais, attendus);
   EXPECT_NE(base.SousMatieres->TrouverNumeroDeMatiereMereEtLibelle(maths, u"Correction99", false), 0u);
   EXPECT_EQ(base.SousMatieres->TrouverNumeroDeMatiereMereEtLibelle(maths, u"Correction100", false), 0u);
+}
+
+TEST_F(CreationEtCorrection, AssignmentsMoveToTheTargetAndTheirLinksToItsPartForTheSourcesClass) {
+  Cardinal d1 = 0, d2 = 0;
+  const Cardinal l1 = DevoirLie(sMathsA, d1), l2 = DevoirLie(sMathsA, d2);
+  using Paires = std::vector<std::pair<Cardinal, Cardinal>>;
+  struct Cas {
+    const char* Nom;
+    Cardinal Cible;
+    Paires Devoirs, Liens;
+  };
+  // A group target keeps the assignments, its part for 6A takes the links; a
+  // part target takes only the links; a whole-class target takes both.
+  for (const Cas& c : {Cas{"groupe", sMathsG1, {{d1, sMathsG1}, {d2, sMathsG1}}, {{l1, sMathsG1A}, {l2, sMathsG1A}}},
+                       Cas{"partie", sMathsG1B, {}, {{l1, sMathsG1B}, {l2, sMathsG1B}}},
+                       Cas{"classe", sMathsB, {{d1, sMathsB}, {d2, sMathsB}}, {{l1, sMathsB}, {l2, sMathsB}}}}) {
+    SCOPED_TRACE(c.Nom);
+    Devoirs->Appels.clear();
+    Liens->Appels.clear();
+    DeplacerDevoirsDuService(sMathsA, c.Cible, true, true);
+    EXPECT_EQ(Devoirs->Appels, c.Devoirs);
+    EXPECT_EQ(Liens->Appels, c.Liens);
+  }
 }
 
 }  // namespace
