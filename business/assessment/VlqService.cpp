@@ -5,7 +5,15 @@
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
+#include "business/assessment/ServiceVlq_Devoir.h"
+#include "business/assessment/ServiceVlq_RelationDevoirService.h"
+#include "business/assessment/ServiceVlq_RelationNiveauMetaMatiere.h"
+#include "business/assessment/ServiceVlq_RelationProfMetaMatiere.h"
 #include "business/assessment/ServiceVlq_Service.h"
+#include "business/assessment/ServiceVlq_SousMatiere.h"
+#include "business/assessment/VlqRelationDevoirService.h"
+#include "business/assessment/VlqRelationNiveauMetaMatiere.h"
+#include "business/assessment/VlqRelationProfMetaMatiere.h"
 #include "business/assessment/VlqCours.h"
 #include "business/assessment/VlqHeures.h"
 #include "business/assessment/VlqProfesseurCourant.h"
@@ -20,6 +28,8 @@
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/params/ParametresQdr_Grille.h"
 #include "model/queries/RequetesVisu_Professeur.h"
+#include "objectdb/NetBase.h"
+#include "platform/Collation.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 
@@ -1000,6 +1010,417 @@ bool AppliquerAffichageCoEnseignementAvecFils(Cardinal ANumeroService, Cardinal 
     for (Cardinal f : fils) AppliquerAffichageCoEnseignement(f, ANumeroProfesseur, AEstEnCoEnseignement);
   }
   return true;
+}
+
+
+// --- creation, part services and the moves of assignments
+
+namespace {
+
+// The classes of the group's students over the school year, in walk order.
+TCardinalDynArray ClassesDesElevesDuGroupe(Cardinal AGroupe) {
+  const TBaseVlq& b = B();
+  TCardinalDynArray classes;
+  if (!b.Classes) return classes;
+  ParcourirClassesDesElevesDuGroupeNumero(
+      [&] {
+        classes.push_back(b.Classes->NumArticleCourant);
+        return false;
+      },
+      AGroupe, detail::PremiereDateAnnee(b), detail::DerniereDateAnnee(b));
+  return classes;
+}
+
+// A copy of the row for the class, its father the row. False when refused.
+bool CreerPartie(const TypeService& ARow, Cardinal AClasse) {
+  TypeService copie = ARow;
+  copie.IdentServicePere = ARow.Ident;
+  copie.NumeroClasse = AClasse;
+  Cardinal cree = 0;
+  return CreerService(copie, {}, cree);
+}
+
+// The part services a row without class lacks: one per class of the
+// group's students for a subject service; for a sub-service, one per son of
+// its father unless that son's class already has it. Refusals are ignored:
+// the table refuses an existing part.
+void CreerPartiesManquantes(const TypeService& ARow) {
+  if (ARow.NumeroClasse != 0 || ARow.NumeroGroupe == 0) return;
+  if (ARow.GetEstService()) {
+    for (Cardinal c : ClassesDesElevesDuGroupe(ARow.NumeroGroupe)) CreerPartie(ARow, c);
+    return;
+  }
+  const Cardinal pere = B().Services->GetNumeroPere(ARow);
+  if (pere == 0) return;
+  TCardinalDynArray fils;
+  GetNumerosServicesFilsDuServiceNumero(pere, false, fils);
+  for (Cardinal f : fils) {
+    const TypeService* s = Ligne(f);
+    if (s && !TService::Existe(false, ARow.NumeroMatiere, ARow.NumeroProfesseur, ARow.NumeroGroupe, s->NumeroClasse))
+      CreerPartie(ARow, s->NumeroClasse);
+  }
+}
+
+// The levels the service is taught at: its class's, or those of the classes
+// of its group's students, once each in walk order.
+TCardinalDynArray NiveauxDuService(const TypeService& ARow) {
+  const TBaseVlq& b = B();
+  TCardinalDynArray niveaux;
+  if (!b.Classes) return niveaux;
+  const auto ajouter = [&](Cardinal n) {
+    if (n != 0 && std::find(niveaux.begin(), niveaux.end(), n) == niveaux.end()) niveaux.push_back(n);
+  };
+  if (ARow.NumeroClasse != 0)
+    ajouter(b.Classes->NumeroNiveauDeClasse(ARow.NumeroClasse));
+  else
+    for (Cardinal c : ClassesDesElevesDuGroupe(ARow.NumeroGroupe)) ajouter(b.Classes->NumeroNiveauDeClasse(c));
+  return niveaux;
+}
+
+void CreerRelationsProfMetaMatiereManquantes(Cardinal ANumeroService, const TypeService& ARow) {
+  if (ARow.NumeroProfesseur == 0) return;
+  const Cardinal meta = NumeroMetaMatiereDuServiceNumero(ANumeroService);
+  for (Cardinal niveau : NiveauxDuService(ARow))
+    if (TRelationProfMetaMatiere::GetNumeroRelation(meta, niveau, ARow.NumeroProfesseur) == 0)
+      CreerRelationProfMetaMatiere(ARow.NumeroProfesseur, meta, niveau);
+}
+
+}  // namespace
+
+void TraiterServiceApresCreation(Cardinal ANumeroService, const TCardinalDynArray& ACoEnseignants) {
+  const TBaseVlq& b = B();
+  const TypeService* lu = Ligne(ANumeroService);
+  if (!lu) return;
+  TypeService r = *lu;
+  if (!r.GetEstService()) {
+    ModifierVolumeHoraireService(ANumeroService, 0);
+  } else if (!r.EstPartie()) {
+    r.IdentServicePere = r.Ident;
+    ModifierService(ANumeroService, r);
+  }
+  if (r.NumeroClasse == 0) CreerPartiesManquantes(r);
+  if (r.GetEstService() && r.EstEnCoEnseignement) {
+    r.AfficherSousMatiere = r.AfficherProfSousMatiere = true;
+    r.AfficherMoyenneSousMatiere = r.AfficherProfResponsable = r.AfficherMatiereSousService =
+        r.AfficherMatiereProfSurMemeLigne = false;
+    ModifierService(ANumeroService, r);
+    CreerSousServicesDeCoEnseignement(ANumeroService, r.NumeroProfesseur, ACoEnseignants);
+  }
+  CreerRelationsProfMetaMatiereManquantes(ANumeroService, r);
+  if (r.NumeroClasse != 0 && b.Classes) {
+    const Cardinal niveau = b.Classes->NumeroNiveauDeClasse(r.NumeroClasse);
+    const Cardinal meta = NumeroMetaMatiereDuServiceNumero(ANumeroService);
+    if (!TRelationNiveauMetaMatiere::Existe(niveau, meta)) AffecterNiveauALaMetaMatiere(niveau, meta);
+  }
+  CreerRelationsManquantesDuService(ANumeroService);
+  if (r.GetEstService()) return;
+  const Cardinal pere = b.Services->GetNumeroPere(r);
+  if (pere == 0 || NombreSousServicesDuServiceNumero(pere, false, {}) != 1) return;
+  SurLeService(pere, false, [] {
+    return ParcourirRelationsDuServiceCourant([] {
+      ModifierMoyenneParSousMatiereRelationCourante(true);
+      return false;
+    });
+  });
+}
+
+bool CreerSousServicesDeCoEnseignement(Cardinal ANumeroService, Cardinal ANumeroProfesseur,
+                                       const TCardinalDynArray& ACoEnseignants) {
+  const TypeService* s = Ligne(ANumeroService);
+  if (ACoEnseignants.empty() || !s) return true;
+  const Cardinal sousMatiere = NumeroSousMatiereHomonymeDeLaMatiere(s->NumeroMatiere);
+  Cardinal cree = 0;
+  if (NombreSousServicesDuServiceNumero(ANumeroService, false, {}) == 0) {
+    const bool deplacer = !SurLeService(ANumeroService, true, [] { return AucunDevoirDansLeServiceCourant(); });
+    if (!CreerSousService(ANumeroService, sousMatiere, 256, deplacer, false, ANumeroProfesseur, cree)) return false;
+  }
+  bool ok = true;
+  for (Cardinal p : ACoEnseignants)
+    if (!CreerSousService(ANumeroService, sousMatiere, 256, false, false, p, cree)) ok = false;
+  return ok;
+}
+
+Cardinal NumeroSousMatiereHomonymeDeLaMatiere(Cardinal ANumeroMatiere) {
+  const TBaseVlq& b = B();
+  const auto* matiere = ANumeroMatiere && b.Matieres ? b.Matieres->Lire(ANumeroMatiere) : nullptr;
+  if (!matiere || !b.SousMatieres) return 0;
+  const String libelle = matiere->Libelle;
+  if (const Cardinal n = b.SousMatieres->TrouverNumeroDeMatiereMereEtLibelle(ANumeroMatiere, libelle, false)) return n;
+  return CreerSousMatiere(ANumeroMatiere, libelle) ? b.SousMatieres->NumArticleCourant : 0;
+}
+
+bool AucunDevoirDansLeServiceCourant() {
+  const bool avec = NombreSousServices(true, TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante) > 0;
+  return NombreDevoirsDuService(avec, avec, false, nullptr) == 0;
+}
+
+void TraiterServiceDeGroupePourLaClasse(Cardinal ANumeroService, Cardinal ANumeroClasse) {
+  const TBaseVlq& b = B();
+  const TypeService* s = Ligne(ANumeroService);
+  if (!s || s->NumeroGroupe == 0 || s->NumeroClasse != 0 || !b.Classes) return;
+  const TypeService groupe = *s;
+  if (!CreerPartie(groupe, ANumeroClasse)) return;
+  TDonneesAffectationSelonGenre donnees;
+  donnees.NumeroService = b.Services->NumArticleCourant;
+  donnees.Genre = b.Classes->GetGenreNotation(ANumeroClasse);
+  SurLeService(ANumeroService, false, [&] {
+    return ParcourirDevoirsDuService([&] { return AffecterDevoirCourantAuServiceSelonGenre(donnees); }, false, false,
+                                     false, false, false, nullptr);
+  });
+}
+
+bool ChangerClasseDuServicePartieCourant(void* ADonnees) {
+  const TBaseVlq& b = B();
+  const auto& d = *static_cast<const TDonneesChangementClasse*>(ADonnees);
+  const Cardinal n = b.Services->NumArticleCourant;
+  TypeService r = b.Services->ArticleCourant;
+  if (r.NumeroClasse != d.AncienneClasse) return false;
+  r.NumeroClasse = d.NouvelleClasse;
+  const bool modifie = ModifierServiceCourant(r);
+  b.Services->AccederParNumero(n);
+  if (modifie && d.NouvelleClasse != 0 && b.Classes && b.Classes->AccederParNumero(d.NouvelleClasse)) {
+    Cardinal service = n;
+    ParcourirDevoirsDuService([&] { return RecalerPeriodePrincipaleLienCourant(service); }, false, false, true, false,
+                              false, nullptr);
+  } else {
+    SupprimerServiceCourant();
+  }
+  return false;
+}
+
+void DeplacerDevoirsDuService(Cardinal ANumeroService, Cardinal ANumeroServiceCible, bool ASansDedoublonnage,
+                              bool ASansPeriodeCloturee) {
+  const TBaseVlq& b = B();
+  const TypeService* source = Ligne(ANumeroService);
+  const TypeService* c = Ligne(ANumeroServiceCible);
+  if (!source || !c || !b.Devoirs || !b.RelationsDevoirService) return;
+  const TypeService cible = *c;
+  Cardinal vers = ANumeroServiceCible;
+  if (cible.NumeroClasse == 0 && cible.NumeroGroupe != 0)
+    for (Cardinal f : b.Services->NumerosArticlesDeMatiereNumeroEtGenre(cible.NumeroMatiere, cible.GenreService)) {
+      const TypeService& s = *Ligne(f);
+      if (s.NumeroClasse == source->NumeroClasse && s.NumeroGroupe == cible.NumeroGroupe &&
+          b.Services->GetNumeroPere(s) == ANumeroServiceCible) {
+        vers = f;
+        break;
+      }
+    }
+  // Collected first: each move takes the link out of the walked service.
+  std::vector<std::pair<Cardinal, Cardinal>> devoirsEtLiens;
+  SurLeService(ANumeroService, false, [&] {
+    return ParcourirDevoirsDuService(
+        [&] {
+          devoirsEtLiens.emplace_back(b.Devoirs->NumArticleCourant, b.RelationsDevoirService->NumArticleCourant);
+          return false;
+        },
+        false, false, ASansDedoublonnage, ASansPeriodeCloturee, false, nullptr);
+  });
+  for (const auto& dl : devoirsEtLiens) {
+    if (!cible.EstPartie()) ModifierNumeroServiceDevoir(dl.first, ANumeroServiceCible);
+    ModifierNumeroServiceRelationDevoirService(dl.second, vers);
+  }
+}
+
+// --- corrections after a load
+
+namespace {
+
+// The row of that genre, subject, class, group and teacher; 0 when none.
+Cardinal ServiceDe(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe,
+                   Cardinal AProfesseur) {
+  return B().Services->NumeroArticleDeGenreServiceMatiereClasseGroupeEtProfesseur(AGenre, AMatiere, AClasse, AGroupe,
+                                                                                 AProfesseur);
+}
+
+Cardinal IdentDe(Cardinal ANumero) {
+  const TypeService* s = Ligne(ANumero);
+  return s ? s->Ident : 0;
+}
+
+Cardinal MatiereMere(Cardinal ASousMatiere) {
+  const auto* t = B().SousMatieres;
+  return t ? t->GetNumeroMatiereMere(ASousMatiere) : 0;
+}
+
+// The sub-subject of that label under the subject, created when missing; 0
+// when it can be neither found nor created.
+Cardinal SousMatiereDeLibelle(Cardinal AMatiere, const String& ALibelle, bool ACreerDAbord) {
+  auto* t = B().SousMatieres;
+  if (!t) return 0;
+  if (!ACreerDAbord)
+    if (const Cardinal n = t->TrouverNumeroDeMatiereMereEtLibelle(AMatiere, ALibelle, false)) return n;
+  if (CreerSousMatiere(AMatiere, ALibelle)) return t->NumArticleCourant;
+  return t->TrouverNumeroDeMatiereMereEtLibelle(AMatiere, ALibelle, false);
+}
+
+// A sub-service on another subject's sub-subject goes to "Correction<n>"
+// under its father's subject, the first n whose write succeeds; after
+// kMaxSousMatieresCorrection refusals the row stays as it was.
+bool DeplacerVersSousMatiereCorrection(Cardinal ANumero, const TypeService& ARow, Cardinal AMatierePere) {
+  for (Cardinal n = 1; n <= kMaxSousMatieresCorrection; ++n) {
+    const std::string chiffres = std::to_string(n);
+    const Cardinal sm =
+        SousMatiereDeLibelle(AMatierePere, u"Correction" + String(chiffres.begin(), chiffres.end()), true);
+    if (sm == 0) continue;
+    TypeService r = ARow;
+    r.NumeroMatiere = sm;
+    if (ModifierService(ANumero, r)) return true;
+  }
+  return false;
+}
+
+void Supprimer(Cardinal ANumero, std::set<Cardinal>& AACompleter) {
+  SupprimerService(ANumero);
+  AACompleter.erase(ANumero);
+}
+
+// Rows of genre GS_Matiere of the subject, class and group: the teacher's,
+// else the first in index order.
+Cardinal ServiceMatiereDe(Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal AProfesseur) {
+  if (const Cardinal n = ServiceDe(TypeGenreService::GS_Matiere, AMatiere, AClasse, AGroupe, AProfesseur)) return n;
+  for (Cardinal n : B().Services->NumerosArticlesDeMatiereNumeroEtGenre(AMatiere, TypeGenreService::GS_Matiere)) {
+    const TypeService& s = *Ligne(n);
+    if (s.NumeroClasse == AClasse && s.NumeroGroupe == AGroupe) return n;
+  }
+  return 0;
+}
+
+// Step 5 of the per-row correction, the father read again.
+void CorrigerSelonLePere(Cardinal ANumero, TypeService& ARow, std::set<Cardinal>& AACompleter,
+                         TResultatCorrectionServices& AResultat) {
+  auto* services = B().Services;
+  const Cardinal numeroPere = services->GetNumeroPere(ARow);
+  const TypeService* lu = numeroPere ? Ligne(numeroPere) : nullptr;
+  const TypeService pere = lu ? *lu : TypeService{};
+  if (ARow.EstPartie() && lu) {
+    if (ARow.NumeroMatiere == pere.NumeroMatiere && ARow.NumeroGroupe == pere.NumeroGroupe) {
+      const TCardinalDynArray classes = ClassesDesElevesDuGroupe(ARow.NumeroGroupe);
+      if (std::find(classes.begin(), classes.end(), ARow.NumeroClasse) == classes.end()) {
+        Supprimer(ANumero, AACompleter);
+        AACompleter.insert(numeroPere);
+      }
+      return;
+    }
+    const Cardinal autre =
+        ServiceDe(ARow.GenreService, ARow.NumeroMatiere, 0, ARow.NumeroGroupe, ARow.NumeroProfesseur);
+    if (autre == 0) {
+      Supprimer(ANumero, AACompleter);
+      AACompleter.insert(numeroPere);
+      return;
+    }
+    ARow.IdentServicePere = IdentDe(autre);
+    ModifierService(ANumero, ARow);
+    return;
+  }
+  if (lu && ARow.NumeroClasse == pere.NumeroClasse && ARow.NumeroGroupe == pere.NumeroGroupe) {
+    if (!ARow.GetEstService() && MatiereMere(ARow.NumeroMatiere) != pere.NumeroMatiere &&
+        !DeplacerVersSousMatiereCorrection(ANumero, ARow, pere.NumeroMatiere))
+      AResultat.NonCorriges.push_back(ANumero);
+    return;
+  }
+  const Cardinal matiere = ARow.GetEstService() ? ARow.NumeroMatiere : MatiereMere(ARow.NumeroMatiere);
+  Cardinal trouve = ServiceMatiereDe(matiere, ARow.NumeroClasse, ARow.NumeroGroupe, ARow.NumeroProfesseur);
+  if (trouve == 0) {
+    TypeService nouveau = ARow;
+    nouveau.GenreService = TypeGenreService::GS_Matiere;
+    nouveau.NumeroMatiere = matiere;
+    nouveau.IdentServicePere = 0;
+    if (!CreerService(nouveau, {}, trouve)) trouve = 0;
+    if (trouve) trouve = services->NumArticleCourant;
+  }
+  ARow.IdentServicePere = IdentDe(trouve);
+  if (trouve == 0 || ARow.IdentServicePere == 0 || !ModifierService(ANumero, ARow)) Supprimer(ANumero, AACompleter);
+}
+
+Cardinal CorrigerSousMatieresDesSousServices() {
+  auto* services = B().Services;
+  Cardinal modifies = 0;
+  for (Cardinal n : services->NumerosArticles()) {
+    const TypeService* lu = Ligne(n);
+    if (!lu || lu->GetEstService() || lu->EstPartie()) continue;
+    const TypeService* pere = Ligne(services->GetNumeroPere(*lu));
+    const auto* sm = B().SousMatieres ? B().SousMatieres->Lire(lu->NumeroMatiere) : nullptr;
+    if (!pere || !sm || sm->NumeroMatiereMere == pere->NumeroMatiere) continue;
+    const Cardinal cible = SousMatiereDeLibelle(pere->NumeroMatiere, sm->Libelle, false);
+    if (cible == 0) continue;
+    TCardinalDynArray aModifier;
+    GetNumerosServicesFilsDuServiceNumero(n, true, aModifier);
+    aModifier.insert(aModifier.begin(), n);
+    for (Cardinal x : aModifier) {
+      const TypeService* l = Ligne(x);
+      if (!l) continue;
+      TypeService r = *l;
+      r.NumeroMatiere = cible;
+      if (ModifierService(x, r)) ++modifies;
+    }
+  }
+  return modifies;
+}
+
+}  // namespace
+
+void CorrigerServiceCourant(std::set<Cardinal>& AACompleter, TResultatCorrectionServices& AResultat) {
+  auto* services = B().Services;
+  const Cardinal n = services->NumArticleCourant;
+  TypeService r = services->ArticleCourant;
+  if (r.IdentServicePere != 0 && services->GetNumeroPere(r) == 0) {
+    r.IdentServicePere = 0;
+    ModifierService(n, r);
+  }
+  CreerRelationsManquantesDuService(n);
+  if (!r.EstPartie()) {
+    if (r.NumeroGroupe != 0) AACompleter.insert(n);
+    if (r.IdentServicePere == 0) {
+      r.IdentServicePere =
+          r.GetEstService()
+              ? r.Ident
+              : IdentDe(ServiceDe(TypeGenreService::GS_Matiere, MatiereMere(r.NumeroMatiere), r.NumeroClasse,
+                                  r.NumeroGroupe, r.NumeroProfesseur));
+      if (r.IdentServicePere != 0) ModifierService(n, r);
+    }
+  } else if (r.IdentServicePere == 0) {
+    r.IdentServicePere = IdentDe(ServiceDe(r.GenreService, r.NumeroMatiere, 0, r.NumeroGroupe, r.NumeroProfesseur));
+    if (r.IdentServicePere != 0) ModifierService(n, r);
+  }
+  CorrigerSelonLePere(n, r, AACompleter, AResultat);
+}
+
+TResultatCorrectionServices CorrigerServicesApresChargement(const core::TypeVersion& AVersion,
+                                                            bool AAvecBasesProfesseurs) {
+  const TBaseVlq& b = B();
+  TResultatCorrectionServices resultat;
+  auto* services = b.Services;
+  if (!services) return resultat;
+  TSauvegardeCurseur sauve(services);
+  const bool conversion = b.NetBase && b.NetBase->EnConversion();
+  if (conversion) {
+    std::set<Cardinal> aCompleter;
+    for (Cardinal n : services->NumerosArticles())
+      if (services->AccederParNumero(n)) CorrigerServiceCourant(aCompleter, resultat);
+    for (Cardinal n : aCompleter)
+      if (const TypeService* s = Ligne(n)) CreerPartiesManquantes(TypeService(*s));
+    for (Cardinal n : services->NumerosArticles()) {
+      const TypeService* s = Ligne(n);
+      if (!s) continue;
+      CreerRelationsProfMetaMatiereManquantes(n, TypeService(*s));
+      CreerRelationsManquantesDuService(n);
+    }
+  }
+  if (AVersion.InferieurA(core::TypeVersion(8, 0, 0, 12)) && b.Matieres)
+    for (Cardinal n : services->NumerosArticles()) {
+      const TypeService* s = Ligne(n);
+      if (!s || !s->GetEstService() || s->AfficherProfResponsable) continue;
+      const auto* m = b.Matieres->Lire(s->NumeroMatiere);
+      if (!m || platform::EnMajuscules(m->Libelle) != u"VIE SCOLAIRE") continue;
+      services->AccederParNumero(n);
+      if (NombreProfesseursDuServiceCourant() >= 2) continue;
+      TypeService r = *s;
+      r.AfficherProfResponsable = true;
+      ModifierService(n, r);
+    }
+  if ((AVersion.InferieurA(core::TypeVersion(11, 0, 0, 9)) && AAvecBasesProfesseurs) || conversion)
+    resultat.SousMatieresCorrigees = CorrigerSousMatieresDesSousServices();
+  return resultat;
 }
 
 }  // namespace business::assessment

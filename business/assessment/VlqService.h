@@ -11,6 +11,7 @@
 
 #include "business/assessment/ParcoursVlq.h"
 #include "core/TableauIndex.h"
+#include "core/TypeVersion.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/queries/Requetes_Groupe.h"
@@ -256,5 +257,67 @@ bool RemettreAZeroVolumeHoraireServiceCourant();
 bool AppliquerAffichageCoEnseignement(Cardinal ANumeroService, Cardinal ANumeroProfesseur, bool AEstEnCoEnseignement);
 bool AppliquerAffichageCoEnseignementAvecFils(Cardinal ANumeroService, Cardinal ANumeroProfesseur,
                                               bool AEstEnCoEnseignement);
+
+// What follows the creation of a service: a sub-service's weekly hours put
+// to 0, a subject service its own father; without class, the part services
+// (one per class of the group's students over the year, or per son of a
+// group sub-service's father, unless one exists); a co-taught subject
+// service's display and sub-services; the teacher/meta-subject and
+// level/meta-subject relations and the period rows it lacks; the father of
+// a first sub-service averaged by sub-subject. Nothing for no row.
+void TraiterServiceApresCreation(Cardinal ANumeroService, const TCardinalDynArray& ACoEnseignants);
+// One sub-service for the teacher (when the service has none yet, it takes
+// the assignments), then one per co-teacher, on the sub-subject named like
+// the subject, coefficient 256. True for no co-teacher or no row; false
+// when a creation failed (the first stops at once, the others go on).
+bool CreerSousServicesDeCoEnseignement(Cardinal ANumeroService, Cardinal ANumeroProfesseur,
+                                       const TCardinalDynArray& ACoEnseignants);
+// The sub-subject of the subject labelled like it, created when missing;
+// 0 for subject 0 or when neither can be had.
+Cardinal NumeroSousMatiereHomonymeDeLaMatiere(Cardinal ANumeroMatiere);
+// The current service counts no assignment, sub-services and attached
+// services included when one of its sub-services is active over the
+// calculation period in force, excluded otherwise.
+bool AucunDevoirDansLeServiceCourant();
+// For a group service (group, no class): its part for the class, then its
+// own assignments linked to that part after the class's rhythm. Nothing
+// for any other row or when the creation fails.
+void TraiterServiceDeGroupePourLaClasse(Cardinal ANumeroService, Cardinal ANumeroClasse);
+// Callback over a group's services (ADonnees a TDonneesChangementClasse*):
+// a part of the old class moves to the new one, its links' main period
+// realigned on the new class's rhythm; refused, or a new class 0, the part
+// is deleted. Answers false.
+struct TDonneesChangementClasse {
+  Cardinal AncienneClasse = 0;
+  Cardinal NouvelleClasse = 0;
+};
+bool ChangerClasseDuServicePartieCourant(void* ADonnees);
+// The source's own assignments moved to the target (not to a part); their
+// links go to the target, or, for a group target, to its part of the
+// source's class when it has one.
+void DeplacerDevoirsDuService(Cardinal ANumeroService, Cardinal ANumeroServiceCible, bool ASansDedoublonnage,
+                              bool ASansPeriodeCloturee);
+
+// The corrections of an old or converted base after its load. In
+// conversion every row goes through CorrigerServiceCourant, the services
+// to complete get their parts, and every service its missing relations;
+// before 8.0.0.12 the single-teacher "Vie Scolaire" services show their
+// responsible teacher; before 11.0.0.9 with teacher bases, or in
+// conversion, sub-services on another subject's sub-subject move to the
+// same label under their father's subject. AAvecBasesProfesseurs: the
+// base holds teacher bases.
+struct TResultatCorrectionServices {
+  // Sub-services moved to their father's subject (part sub-services with them).
+  Cardinal SousMatieresCorrigees = 0;
+  // Sub-services no "Correction<n>" sub-subject could take (n up to 99):
+  // left unchanged.
+  TCardinalDynArray NonCorriges;
+};
+TResultatCorrectionServices CorrigerServicesApresChargement(const core::TypeVersion& AVersion,
+                                                            bool AAvecBasesProfesseurs);
+// The current row's father, period rows and family put right; the services
+// to complete join the sorted set, a deleted row leaves it.
+void CorrigerServiceCourant(std::set<Cardinal>& AACompleter, TResultatCorrectionServices& AResultat);
+inline constexpr Cardinal kMaxSousMatieresCorrection = 99;
 
 }  // namespace business::assessment

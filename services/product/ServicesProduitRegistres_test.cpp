@@ -93,15 +93,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')), creesTexte);
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
-  // The students', the group memberships' and the teaching
-  // services' follow-ups, the closing of open absences and the imposed server
-  // backup wait for their work.
+  // The students' follow-up, two of the teaching services' (the coefficient
+  // under a choice of notation, the father re-examined), the closing of open
+  // absences and the imposed server backup wait for their work.
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
             enAttente +
                 u"\ncrochets vides : "
                 u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur, "
-                u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse, "
-                u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
                 u"TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
                 u"TServiceService.ReexaminerServicePere");
   // The shared layer waits for 17 of its 108: the six medical and

@@ -53,14 +53,9 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     // imposed server backup for the program to read its options into it.
     {u"TServiceParametresAbsence", u"FermerAbsencesOuvertes", nullptr},
     {u"TServiceParametresPropriete", u"SauvegardeServeur", nullptr},
-    // The group services' follow-up of a student added to a group, empty
-    // until its work lands.
-    {u"TServiceRelationGroupeEleve", u"TraiterServiceDeGroupePourLaClasse", nullptr},
     // The teaching-service business object's hand-overs and the lookups of
     // the tables that do not record their service yet: empty until their
     // work lands.
-    {u"TServiceService", u"TraiterServiceApresCreation", nullptr},
-    {u"TServiceService", u"DeplacerDevoirsDuService", nullptr},
     {u"TServiceService", u"AffecterCoefficientGeneralSelonChoixNotation", nullptr},
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
 };
