@@ -10,6 +10,8 @@
 
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "formats/shared/EssaiLettres_test.h"
+#include "model/shared/TableQdr_LettreEnvoyee.h"
+#include "model/shared/TableQdr_SMSEnvoye.h"
 
 using namespace formats::product;
 using P = objectdb::TypeProduitQuorvel;
