@@ -137,6 +137,16 @@ bool EstVerificationMotDePasse(StringView ANom) {
 core::TDateTime Maintenant() { return platform::HorlogeCourante().Maintenant(); }
 String Texte(int64_t v) { return platform::U16(std::to_string(v)); }
 
+StringView TexteRefusSaisie(TypeReponseEcritureRequete AReponse) {
+  switch (AReponse) {
+    case TypeReponseEcritureRequete::RER_BufferPlein: return u"buffer plein";
+    case TypeReponseEcritureRequete::RER_BufferSature: return u"buffer satur\u00E9";
+    case TypeReponseEcritureRequete::RER_BufferArrete: return u"buffer arr\u00EAt\u00E9";
+    case TypeReponseEcritureRequete::RER_OK: break;
+  }
+  return u"\u00E9criture impossible";
+}
+
 // The producers by row of the table: a call finds its row once, and its
 // producer with it.
 std::vector<TypeProducteurSession>& Producteurs() {
@@ -378,7 +388,11 @@ void Objet_SessionutilisateurXML::EnregistrerConnexion(TDocumentXml& ARequete) {
   if (!FContexte.Buffer) return;
   RemplacerEspace(Racine(ARequete), FGenreEspace);
   Integer ident = 0;
-  FContexte.Buffer->EcrireRequeteSaisie(0, ARequete, false, ident, u"", SessionSaisie());
+  const auto reponse = FContexte.Buffer->EcrireRequeteSaisie(0, ARequete, false, ident, u"", SessionSaisie());
+  // The login stands, but the server never hears of this connection: say so
+  // where the inputs' refusals are read.
+  if (ident == 0) FContexte.Buffer->Journaliser(u"Connexion non enregistr\u00E9e (session " + Texte(NumeroDeSession) + u") : " +
+                               String(TexteRefusSaisie(reponse)));
 }
 
 bool Objet_SessionutilisateurXML::TraiterFonction(const TypeFonctionSession& AFonction, StringView AParametre,

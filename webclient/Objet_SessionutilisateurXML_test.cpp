@@ -384,6 +384,19 @@ TEST_F(SessionUtilisateur, TheConnectionIsQueuedAsKindZeroWithTheSessionsSpace) 
   EXPECT_EQ(s->RenvoyerNomUtilisateur(), u"3A - DURAND Lea (Mobile)");
 }
 
+TEST_F(SessionUtilisateur, AConnectionTheStoppedBufferRefusesIsJournalledNotDroppedSilently) {
+  auto s = Creer();
+  Parametres(*s, E::Espace_Eleve, E::Espace_Eleve);
+  Utilisateur = 40;
+  Appeler(*s, u"Identification");
+  Buffer.Arreter();
+  EXPECT_EQ(Appeler(*s, u"Authentification").Evenement, Ev::E_A_AuthentificationAccepte);
+  EXPECT_TRUE(EntreesEnAttente().empty());
+  ASSERT_EQ(Lignes.size(), 1u);
+  EXPECT_NE(Lignes[0].find(u"Connexion non enregistr\u00E9e"), String::npos) << platform::U8(Lignes[0]);
+  EXPECT_NE(Lignes[0].find(u"buffer arr\u00EAt\u00E9"), String::npos) << platform::U8(Lignes[0]);
+}
+
 TEST_F(SessionUtilisateur, DuringATransferOnlyTheFileCheckIsAnswered) {
   auto s = Ouvrir(E::Espace_Professeur, 3);
   Appeler(*s, u"AnnonceTransfertDeFichier", u"<R><NomFichier T=\"3\">devoir.pdf</NomFichier></R>");

@@ -92,6 +92,10 @@ class THttpBufferSaisieClientLeger : public IAttacheFichiersSaisie {
   // Removes the oldest entry and frees its files.
   void SupprimerRequete();
 
+  // A line in the buffer's journal (the "Saisie" one unless the buffer was
+  // given its own), for the refusals the writers must not keep silent.
+  void Journaliser(core::StringView ALigne) { FTrace(ALigne); }
+
   bool RequeteALire();
   core::Cardinal GetNombreRequetes();
   bool GetEstVide();
