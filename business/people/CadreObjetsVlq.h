@@ -128,6 +128,18 @@ Cardinal ChercherParLibelle(const objectdb::TXiClientServeur<T>* ATable, objectd
   return r && AEgaux(*r) ? n : 0;
 }
 
+// An in-memory change of the table's current row (the lists' marks): nothing
+// goes to the database server. A refused change leaves the row as it was.
+template <class T, class F>
+bool MarquerLigneCourante(objectdb::TXiClientServeur<T>* ATable, F&& AChanger) {
+  if (!ATable || ATable->NumArticleCourant == 0) return false;
+  const T avant = ATable->ArticleCourant;
+  AChanger(ATable->ArticleCourant);
+  if (ATable->ModifierArticleCourant()) return true;
+  ATable->ArticleCourant = avant;
+  return false;
+}
+
 // Trimmed, ignoring case and accents.
 bool LibellesEgaux(core::StringView A, core::StringView B);
 

@@ -71,13 +71,7 @@ Cardinal Courante(const char* AOperation) {
 
 template <class F>
 bool MarquerCourante(const char* AOperation, F&& AChanger) {
-  auto* t = B(AOperation).XiClasse();
-  if (!t || t->NumArticleCourant == 0) return false;
-  const TypeClasse avant = t->ArticleCourant;
-  AChanger(t->ArticleCourant);
-  if (t->ModifierArticleCourant()) return true;
-  t->ArticleCourant = avant;
-  return false;
+  return MarquerLigneCourante(B(AOperation).XiClasse(), std::forward<F>(AChanger));
 }
 
 // A walk over the rows of an index from its second rank.

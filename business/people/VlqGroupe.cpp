@@ -27,16 +27,6 @@ Cardinal GroupeDe(TBaseXiVlq& ABase, const String& ANom) {
                             [&](const TypeGroupe& r) { return LibellesEgaux(r.Nom.TexteSansControle(), ANom); });
 }
 
-template <class T, class F>
-bool MarquerCourant(objectdb::TXiClientServeur<T>* ATable, F&& AChanger) {
-  if (!ATable || ATable->NumArticleCourant == 0) return false;
-  const T avant = ATable->ArticleCourant;
-  AChanger(ATable->ArticleCourant);
-  if (ATable->ModifierArticleCourant()) return true;
-  ATable->ArticleCourant = avant;
-  return false;
-}
-
 }  // namespace
 
 // The contracts carry the kind as its stored byte.
@@ -171,11 +161,12 @@ String StrNomGroupeCourant() {
 String StrGroupeNumero(Cardinal ANumeroGroupe) { return TGroupe::StrNom(ANumeroGroupe); }
 
 bool MarquerGroupeCourantExtrait(bool AValeur) {
-  return MarquerCourant(B("MarquerGroupeCourantExtrait").XiGroupe(), [&](TypeGroupe& g) { g.EstExtrait = AValeur; });
+  return MarquerLigneCourante(B("MarquerGroupeCourantExtrait").XiGroupe(),
+                              [&](TypeGroupe& g) { g.EstExtrait = AValeur; });
 }
 
 bool MarquerGroupeCourantVisible(bool AValeur) {
-  return MarquerCourant(B("MarquerGroupeCourantVisible").XiGroupe(), [&](TypeGroupe& g) { g.Visible = AValeur; });
+  return MarquerLigneCourante(B("MarquerGroupeCourantVisible").XiGroupe(), [&](TypeGroupe& g) { g.Visible = AValeur; });
 }
 
 void MasquerGroupesNommes() {
