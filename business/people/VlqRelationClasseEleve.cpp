@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/ServiceVlq_Service.h"
+#include "business/assessment/VlqService.h"
 #include "business/people/VlqEleve.h"
 #include "business/people/VlqNoteDEleve.h"
 #include "business/people/VlqPeriodeNotation.h"
@@ -117,8 +119,60 @@ TSuiteAffectation& SuitePiliers() {
   static TSuiteAffectation s;
   return s;
 }
+
+// The services of the current group, numbers taken before any of them
+// changes, since a change or a deletion moves the group's index.
+TCardinalDynArray ServicesDuGroupeCourant(TBaseXiVlq& ABase) {
+  TCardinalDynArray r;
+  business::assessment::ParcourirServicesDuGroupeCourant([&] {
+    r.push_back(ABase.XiService()->NumArticleCourant);
+    return false;
+  });
+  return r;
+}
+
+// A group of the student after his classes changed: a class he left that
+// has no student of the group left hands its part services to a class he
+// joined that has some, in order; one left without partner loses them; one
+// joined beyond gets its part of every group service.
+void AdapterGroupeAuxClassesDeLEleve(TBaseXiVlq& ABase, Cardinal AGroupe, const TCardinalDynArray& AQuittees,
+                                     const TCardinalDynArray& ARejointes) {
+  auto* requetes = ABase.RequetesEleve();
+  auto* services = ABase.XiService();
+  if (!requetes || !services || !ABase.XiGroupe()->AccederParNumero(AGroupe)) return;
+  TCardinalDynArray quittees, rejointes;
+  for (Cardinal c : AQuittees)
+    if (requetes->NombreDElevesDeLaClasseNumeroEtLeGroupeNumero(c, AGroupe) == 0) quittees.push_back(c);
+  for (Cardinal c : ARejointes)
+    if (requetes->NombreDElevesDeLaClasseNumeroEtLeGroupeNumero(c, AGroupe) > 0) rejointes.push_back(c);
+  for (size_t i = 0; i < quittees.size(); ++i) {
+    for (Cardinal s : ServicesDuGroupeCourant(ABase)) {
+      if (!services->AccederParNumero(s)) continue;
+      if (i < rejointes.size()) {
+        business::assessment::TDonneesChangementClasse d{quittees[i], rejointes[i]};
+        business::assessment::ChangerClasseDuServicePartieCourant(&d);
+      } else if (services->ArticleCourant.NumeroClasse == quittees[i]) {
+        business::assessment::SupprimerServiceCourant();
+      }
+    }
+  }
+  for (size_t j = quittees.size(); j < rejointes.size(); ++j)
+    for (Cardinal s : ServicesDuGroupeCourant(ABase)) business::assessment::TraiterServiceDeGroupePourLaClasse(s, rejointes[j]);
+}
+
+void AdapterGroupesAuxClassesDeLEleve(const TypeSuiteAffectation& ASuite) {
+  auto& b = B("AdapterGroupesAuxClassesDeLEleve");
+  if (!b.XiGroupe() || !b.XiService()) return;
+  TSauvegardeCurseur gardeGroupes(b.XiGroupe());
+  TSauvegardeCurseur gardeServices(b.XiService());
+  std::set<Cardinal> groupes;
+  for (Cardinal n : RelationsGroupeEleveEntreLesDates(ASuite.NumeroEleve, ASuite.DateDebut, ASuite.DateFin))
+    groupes.insert(b.XiRelationGroupeEleve()->Get(n).NumeroGroupe);
+  for (Cardinal g : groupes) AdapterGroupeAuxClassesDeLEleve(b, g, ASuite.ClassesQuittees, ASuite.ClassesRejointes);
+}
+
 TSuiteAffectation& SuiteGroupes() {
-  static TSuiteAffectation s;
+  static TSuiteAffectation s = &AdapterGroupesAuxClassesDeLEleve;
   return s;
 }
 
@@ -571,7 +625,9 @@ void AppliquerDateSortieEleve(Cardinal ANumeroEleve) {
 }
 
 void InstallerSuitePiliersAffectation(TSuiteAffectation ASuite) { SuitePiliers() = std::move(ASuite); }
-void InstallerSuiteGroupesAffectation(TSuiteAffectation ASuite) { SuiteGroupes() = std::move(ASuite); }
+void InstallerSuiteGroupesAffectation(TSuiteAffectation ASuite) {
+  SuiteGroupes() = ASuite ? std::move(ASuite) : TSuiteAffectation(&AdapterGroupesAuxClassesDeLEleve);
+}
 
 bool CreerRelationClasseEleve(Cardinal ANumeroClasse, Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin) {
   auto& b = B("CreerRelationClasseEleve");

@@ -76,9 +76,11 @@ void FusionnerRelationsClasseEleve(Cardinal ANumeroEleve);
 
 // What follows a change of the student's classes in groups and competence
 // pillars: called with the student, his last class before and after, and
-// the classes he left and joined over the period. The group-service
-// replacement belongs to the class services of groups, not built yet: by
-// default nothing is done. Tests and those services install their own.
+// the classes he left and joined over the period. By default each group of
+// the student over the period has its part services moved from the classes
+// left to the classes joined (created for a class joined beyond, deleted for
+// a class left without partner); the pillars' follow-up does nothing until
+// installed. Tests install their own; an empty one restores the default.
 struct TypeSuiteAffectation {
   Cardinal NumeroEleve = 0;
   Cardinal DerniereClasseAvant = 0;

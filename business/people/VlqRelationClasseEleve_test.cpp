@@ -515,6 +515,48 @@ TEST_F(AppartenancesEtGroupes, GroupServicesOfAClassGoWhenTheGroupHasNoStudentOf
   EXPECT_TRUE(Services->Appels.empty());
 }
 
+TEST_F(AppartenancesEtGroupes, AClassChangeMovesCreatesOrDeletesTheGroupsPartServices) {
+  const auto service = [&](Cardinal AClasse, Cardinal AGroupe) {
+    return Ligne(Base->XiService(), [&](model::assessment::TypeService& s) {
+      s.GenreService = model::assessment::TypeGenreService::GS_Matiere;
+      s.NumeroClasse = AClasse;
+      s.NumeroGroupe = AGroupe;
+      s.IdentServicePere = s.Ident;
+    });
+  };
+  const Cardinal Z = Classe(u"6C");
+  // X left without a student of G, Y joined: G's part of X moves to Y.
+  Appartenance(X, E, kPremiere, kDerniere);
+  Membre(E, kPremiere, kDerniere);
+  const Cardinal pxG = service(X, G);
+  service(0, G);
+  AffecterClasseEleve(E, Y, kPremiere, kDerniere);
+  EXPECT_EQ(Services->Appels, (std::vector<std::string>{"Modifier " + std::to_string(pxG)}));
+
+  // Z left for no class: H's part of Z goes.
+  Services->Appels.clear();
+  const Cardinal f = Eleve(u"F"), H = essai::Groupe(*Base, u"Grec");
+  Appartenance(Z, f, kPremiere, kDerniere);
+  Membre(f, kPremiere, kDerniere, H);
+  const Cardinal pzH = service(Z, H);
+  service(0, H);
+  AffecterClasseEleve(f, 0, kPremiere, kDerniere);
+  EXPECT_EQ(Services->Appels, (std::vector<std::string>{"Supprimer " + std::to_string(pzH)}));
+
+  // X keeps a student of K, Y is joined: K's group service gets a part of Y,
+  // its part of X stays.
+  Services->Appels.clear();
+  const Cardinal k = Eleve(u"K"), m = Eleve(u"M"), K = essai::Groupe(*Base, u"Chant");
+  for (Cardinal e : {k, m}) {
+    Appartenance(X, e, kPremiere, kDerniere);
+    Membre(e, kPremiere, kDerniere, K);
+  }
+  service(X, K);
+  service(0, K);
+  AffecterClasseEleve(k, Y, A, B);
+  EXPECT_EQ(Services->Appels, (std::vector<std::string>{"Creer 0"}));
+}
+
 TEST_F(AppartenancesEtGroupes, CurrentStudentInTheCurrentClass) {
   const Cardinal r1 = Appartenance(X, E, kPremiere - 40, kPremiere - 1);  // before the year
   Appartenance(Y, E, kPremiere, A);
