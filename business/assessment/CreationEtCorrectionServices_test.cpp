@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -320,8 +321,51 @@ TEST_F(CreationEtCorrection, InConversionAPartWithoutItsGroupsStudentsGoesAndIts
   EXPECT_EQ(partiesDeG, (std::multiset<Cardinal>{classeA, classeB}));
   EXPECT_NE(base.Services->GetNumeroServicePartie(g, classeA), 0u);
   EXPECT_NE(base.Services->GetNumeroServicePartie(g, classeB), 0u);
-  // Maths of G1 had its parts: asked again, refused by the table, kept.
+  // Maths of G1 had its parts: not asked for again, kept.
   EXPECT_TRUE(base.Services->Existe(sMathsG1A) && base.Services->Existe(sMathsG1B));
+  for (const TypeService& c : Double->Creations) EXPECT_NE(c.IdentServicePere, Ident(sMathsG1));
+}
+
+// Writes the period rows it is asked for, but refuses the first request of
+// the pair it is told to, as a busy server might.
+class TPeriodesServicesEssai : public core::TObjetInterfacable, public mc::TServiceRelationPeriodeNotationServiceNul {
+ public:
+  explicit TPeriodesServicesEssai(model::assessment::TXiRelationPeriodeNotationService& ATable)
+      : core::TObjetInterfacable(true), FTable(ATable) {}
+  R Creer(Cardinal APeriode, Cardinal AService, Cardinal& ACree) override {
+    const auto cle = std::make_pair(APeriode, AService);
+    if (++Demandes[cle] == 1 && cle == Refuser) return essai::Repondre(essai::TypeReponse::Erreur);
+    model::assessment::TypeRelationPeriodeNotationService r;
+    r.NumeroPeriodeNotation = APeriode;
+    r.NumeroService = AService;
+    ACree = model::shared::essai::Creer(FTable, r);
+    return {};
+  }
+  std::map<std::pair<Cardinal, Cardinal>, int> Demandes;
+  std::pair<Cardinal, Cardinal> Refuser;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceRelationPeriodeNotationService>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  model::assessment::TXiRelationPeriodeNotationService& FTable;
+};
+
+TEST_F(CreationEtCorrection, InConversionAPeriodRowRefusedByTheFirstWalkIsAskedForAgainByTheLast) {
+  model::assessment::TypePeriodeNotation p;
+  p.Libelle = u"T1";
+  const Cardinal t1 = model::shared::essai::Creer(*base.Periodes, p);
+  auto periodes = core::CreerRef<TPeriodesServicesEssai>(*base.PeriodesServices);
+  periodes->Refuser = {t1, sMathsA};
+  Enregistrer<mc::IServiceRelationPeriodeNotationService>(periodes.Get());
+  Charger(true, core::TypeVersion(12, 0, 0, 0));
+  EXPECT_EQ((periodes->Demandes[{t1, sMathsA}]), 2) << "refused once, then made by the last walk";
+  EXPECT_EQ((periodes->Demandes[{t1, sMathsB}]), 1) << "made by the first walk, not asked again";
+  EXPECT_EQ((periodes->Demandes[{0, sMathsB}]), 1);
+  EXPECT_NE(base.PeriodesServices->NumeroArticleDePeriodeNotationEtService(t1, sMathsA), 0u);
 }
 
 TEST_F(CreationEtCorrection, InConversionASubServiceOnAnotherSubjectsSubSubjectMovesToCorrection1) {

@@ -101,22 +101,36 @@ bool UniquementNotesSupA10DuServicePere(Cardinal ANumeroService, Cardinal ANumer
   return r && r->UniquementNotesSupA10;
 }
 
-bool CreerRelationManquantePeriodeService(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation) {
+namespace {
+
+// The row of the service and period, made when missing; ARefusee is set
+// when its creation was refused.
+bool CreerRelationManquante(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation, bool& ARefusee) {
   const TBaseVlq& b = BaseVlq();
   auto* services = b.Services;
   auto* relations = b.RelationsPeriodeNotationService;
   const model::assessment::TypeService* s = services ? services->Lire(ANumeroService) : nullptr;
   if (!s || !relations || s->EstPartie()) return false;
-  const bool cloturee = PeriodeClotureePourLeService(ANumeroPeriodeNotation, ANumeroService);
   if (relations->NumeroArticleDePeriodeNotationEtService(ANumeroPeriodeNotation, ANumeroService) != 0) return true;
+  const bool cloturee = PeriodeClotureePourLeService(ANumeroPeriodeNotation, ANumeroService);
   Cardinal cree = 0;
-  if (!CreerRelationPeriodeNotationService(ANumeroPeriodeNotation, ANumeroService, cree)) return false;
+  if (!CreerRelationPeriodeNotationService(ANumeroPeriodeNotation, ANumeroService, cree)) {
+    ARefusee = true;
+    return false;
+  }
   if (s->GetEstService()) return ModifierPeriodeActiveRelationPeriodeNotationService(cree, !cloturee);
   const bool active = ModifierPeriodeActiveRelationPeriodeNotationService(
       cree, !cloturee && PeriodeActiveDuServicePere(ANumeroService, ANumeroPeriodeNotation));
   return ModifierUniquementNotesSupA10RelationPeriodeNotationService(
              cree, UniquementNotesSupA10DuServicePere(ANumeroService, ANumeroPeriodeNotation)) &&
          active;
+}
+
+}  // namespace
+
+bool CreerRelationManquantePeriodeService(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation) {
+  bool refusee = false;
+  return CreerRelationManquante(ANumeroService, ANumeroPeriodeNotation, refusee);
 }
 
 namespace {
@@ -293,22 +307,34 @@ bool ParcourirRelationsDuServiceCourant(const TRappelParcours& ARappel) {
   return false;
 }
 
-void CreerRelationPeriodeZeroDuService(Cardinal ANumeroService) {
+namespace {
+
+// False when the row was missing and its creation refused.
+bool CreerRelationPeriodeZero(Cardinal ANumeroService) {
   const TBaseVlq& b = BaseVlq();
   const TypeService* s = b.Services ? b.Services->Lire(ANumeroService) : nullptr;
-  if (!s || !b.RelationsPeriodeNotationService || !s->GetEstService() || s->EstPartie()) return;
-  if (b.RelationsPeriodeNotationService->NumeroArticleDePeriodeNotationEtService(0, ANumeroService) != 0) return;
+  if (!s || !b.RelationsPeriodeNotationService || !s->GetEstService() || s->EstPartie()) return true;
+  if (b.RelationsPeriodeNotationService->NumeroArticleDePeriodeNotationEtService(0, ANumeroService) != 0) return true;
   TSauvegardeCurseur sauve(b.RelationsPeriodeNotationService);
   Cardinal cree = 0;
-  CreerRelationPeriodeNotationService(0, ANumeroService, cree);
+  return CreerRelationPeriodeNotationService(0, ANumeroService, cree);
+}
+
+}  // namespace
+
+void CreerRelationPeriodeZeroDuService(Cardinal ANumeroService) { CreerRelationPeriodeZero(ANumeroService); }
+
+bool CompleterRelationsDuService(Cardinal ANumeroService) {
+  const TBaseVlq& b = BaseVlq();
+  bool refusee = !CreerRelationPeriodeZero(ANumeroService);
+  if (!b.PeriodesNotation || !b.RelationsPeriodeNotationService) return !refusee;
+  TSauvegardeCurseur sauve(b.RelationsPeriodeNotationService);
+  for (Cardinal p : b.PeriodesNotation->NumerosArticles()) CreerRelationManquante(ANumeroService, p, refusee);
+  return !refusee;
 }
 
 bool CreerRelationsManquantesDuService(Cardinal ANumeroService) {
-  const TBaseVlq& b = BaseVlq();
-  CreerRelationPeriodeZeroDuService(ANumeroService);
-  if (!b.PeriodesNotation || !b.RelationsPeriodeNotationService) return true;
-  TSauvegardeCurseur sauve(b.RelationsPeriodeNotationService);
-  for (Cardinal p : b.PeriodesNotation->NumerosArticles()) CreerRelationManquantePeriodeService(ANumeroService, p);
+  CompleterRelationsDuService(ANumeroService);
   return true;
 }
 

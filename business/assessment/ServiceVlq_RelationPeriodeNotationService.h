@@ -53,6 +53,9 @@ bool ParcourirRelationsDuServiceCourant(const TRappelParcours& ARappel);
 void CreerRelationPeriodeZeroDuService(Cardinal ANumeroService);
 // Period 0, then every period of the period table; true.
 bool CreerRelationsManquantesDuService(Cardinal ANumeroService);
+// The same; false when a missing row's creation was refused, so that only
+// then does the service still lack one of them.
+bool CompleterRelationsDuService(Cardinal ANumeroService);
 // Every service of the service table; true.
 bool CreerRelationsManquantesDeLaPeriode(Cardinal ANumeroPeriodeNotation);
 // On the service's row of period 0 (a part: its parent's), when there is one.

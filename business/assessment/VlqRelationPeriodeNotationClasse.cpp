@@ -144,8 +144,9 @@ bool AppreciationClotureePourLaPeriodeEtLeService(Cardinal ANumeroPeriodeNotatio
 
 bool PeriodeClotureePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService) {
   return CloturePourLeService(ANumeroService, [&](Cardinal c) {
-    return NotationClotureePourLaPeriodeEtLaClasse(ANumeroPeriodeNotation, c) ||
-           AppreciationClotureePourLaPeriodeEtLaClasse(ANumeroPeriodeNotation, c);
+    // Both closures are on the one row of the class and period.
+    const TypeRelationPeriodeNotationClasse* r = Ligne(c, ANumeroPeriodeNotation);
+    return r && (r->NoteCloturee || r->AppCloturee);
   });
 }
 

@@ -1,6 +1,8 @@
 #include "business/assessment/VlqService.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 
 #include "business/assessment/ContextePeriodeNotation.h"
@@ -1017,8 +1019,25 @@ bool AppliquerAffichageCoEnseignementAvecFils(Cardinal ANumeroService, Cardinal 
 
 namespace {
 
+// While the load-time correction runs, the classes of each group are read
+// once: it changes services and their rows, never who is in a group.
+std::map<Cardinal, TCardinalDynArray>* GClassesDesGroupes = nullptr;
+
+class TMemoireClassesDesGroupes {
+ public:
+  TMemoireClassesDesGroupes() { GClassesDesGroupes = &FClasses; }
+  ~TMemoireClassesDesGroupes() { GClassesDesGroupes = nullptr; }
+  TMemoireClassesDesGroupes(const TMemoireClassesDesGroupes&) = delete;
+  TMemoireClassesDesGroupes& operator=(const TMemoireClassesDesGroupes&) = delete;
+
+ private:
+  std::map<Cardinal, TCardinalDynArray> FClasses;
+};
+
 // The classes of the group's students over the school year, in walk order.
 TCardinalDynArray ClassesDesElevesDuGroupe(Cardinal AGroupe) {
+  if (GClassesDesGroupes)
+    if (const auto c = GClassesDesGroupes->find(AGroupe); c != GClassesDesGroupes->end()) return c->second;
   const TBaseVlq& b = B();
   TCardinalDynArray classes;
   if (!b.Classes) return classes;
@@ -1028,6 +1047,7 @@ TCardinalDynArray ClassesDesElevesDuGroupe(Cardinal AGroupe) {
         return false;
       },
       AGroupe, detail::PremiereDateAnnee(b), detail::DerniereDateAnnee(b));
+  if (GClassesDesGroupes) GClassesDesGroupes->emplace(AGroupe, classes);
   return classes;
 }
 
@@ -1043,11 +1063,17 @@ bool CreerPartie(const TypeService& ARow, Cardinal AClasse) {
 // The part services a row without class lacks: one per class of the
 // group's students for a subject service; for a sub-service, one per son of
 // its father unless that son's class already has it. Refusals are ignored:
-// the table refuses an existing part.
+// the table refuses an existing part, so a row its unique key already names
+// is not asked for.
 void CreerPartiesManquantes(const TypeService& ARow) {
   if (ARow.NumeroClasse != 0 || ARow.NumeroGroupe == 0) return;
   if (ARow.GetEstService()) {
-    for (Cardinal c : ClassesDesElevesDuGroupe(ARow.NumeroGroupe)) CreerPartie(ARow, c);
+    auto* services = B().Services;
+    for (Cardinal c : ClassesDesElevesDuGroupe(ARow.NumeroGroupe))
+      if (services->NumeroArticleDeGenreServiceMatiereClasseGroupeEtProfesseur(ARow.GenreService, ARow.NumeroMatiere, c,
+                                                                              ARow.NumeroGroupe,
+                                                                              ARow.NumeroProfesseur) == 0)
+        CreerPartie(ARow, c);
     return;
   }
   const Cardinal pere = B().Services->GetNumeroPere(ARow);
@@ -1359,7 +1385,8 @@ Cardinal CorrigerSousMatieresDesSousServices() {
 
 }  // namespace
 
-void CorrigerServiceCourant(std::set<Cardinal>& AACompleter, TResultatCorrectionServices& AResultat) {
+void CorrigerServiceCourant(std::set<Cardinal>& AACompleter, TResultatCorrectionServices& AResultat,
+                            std::set<Cardinal>* ACompletes) {
   auto* services = B().Services;
   const Cardinal n = services->NumArticleCourant;
   TypeService r = services->ArticleCourant;
@@ -1367,7 +1394,7 @@ void CorrigerServiceCourant(std::set<Cardinal>& AACompleter, TResultatCorrection
     r.IdentServicePere = 0;
     ModifierService(n, r);
   }
-  CreerRelationsManquantesDuService(n);
+  if (CompleterRelationsDuService(n) && ACompletes) ACompletes->insert(r.Ident);
   if (!r.EstPartie()) {
     if (r.NumeroGroupe != 0) AACompleter.insert(n);
     if (r.IdentServicePere == 0) {
@@ -1394,16 +1421,22 @@ TResultatCorrectionServices CorrigerServicesApresChargement(const core::TypeVers
   TSauvegardeCurseur sauve(services);
   const bool conversion = b.NetBase && b.NetBase->EnConversion();
   if (conversion) {
+    TMemoireClassesDesGroupes memoire;
     std::set<Cardinal> aCompleter;
+    // The services whose period rows the first walk completed (by ident,
+    // never reused): nothing in between removes such a row, so the last walk
+    // has none to add for them.
+    std::set<Cardinal> completes;
     for (Cardinal n : services->NumerosArticles())
-      if (services->AccederParNumero(n)) CorrigerServiceCourant(aCompleter, resultat);
+      if (services->AccederParNumero(n)) CorrigerServiceCourant(aCompleter, resultat, &completes);
     for (Cardinal n : aCompleter)
       if (const TypeService* s = Ligne(n)) CreerPartiesManquantes(TypeService(*s));
     for (Cardinal n : services->NumerosArticles()) {
       const TypeService* s = Ligne(n);
       if (!s) continue;
+      const bool complete = completes.count(s->Ident) != 0;
       CreerRelationsProfMetaMatiereManquantes(n, TypeService(*s));
-      CreerRelationsManquantesDuService(n);
+      if (!complete) CreerRelationsManquantesDuService(n);
     }
   }
   if (AVersion.InferieurA(core::TypeVersion(8, 0, 0, 12)) && b.Matieres)

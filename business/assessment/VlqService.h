@@ -317,7 +317,10 @@ TResultatCorrectionServices CorrigerServicesApresChargement(const core::TypeVers
                                                             bool AAvecBasesProfesseurs);
 // The current row's father, period rows and family put right; the services
 // to complete join the sorted set, a deleted row leaves it.
-void CorrigerServiceCourant(std::set<Cardinal>& AACompleter, TResultatCorrectionServices& AResultat);
+// With ACompletes, the row's ident joins it when its period rows are all
+// there afterwards.
+void CorrigerServiceCourant(std::set<Cardinal>& AACompleter, TResultatCorrectionServices& AResultat,
+                            std::set<Cardinal>* ACompletes = nullptr);
 inline constexpr Cardinal kMaxSousMatieresCorrection = 99;
 
 }  // namespace business::assessment
