@@ -40,18 +40,17 @@ TColor Couleur(TCouleurResultat ACouleur) { return static_cast<TColor>(ACouleur)
 
 const TypeTraitsCellule kCadre{TypeTraitCellule::impTraitCadre};
 
-// Puts a canvas setting back when it leaves scope.
-template <class T>
-class TGardeValeur {
+// Puts the canvas's pen back when it leaves scope.
+class TGardeStylo {
  public:
-  explicit TGardeValeur(T& AValeur) : FValeur(AValeur), FSauvegarde(AValeur) {}
-  ~TGardeValeur() { FValeur = FSauvegarde; }
-  TGardeValeur(const TGardeValeur&) = delete;
-  TGardeValeur& operator=(const TGardeValeur&) = delete;
+  explicit TGardeStylo(platform::TPen& AStylo) : FStylo(AStylo), FSauvegarde(AStylo) {}
+  ~TGardeStylo() { FStylo = FSauvegarde; }
+  TGardeStylo(const TGardeStylo&) = delete;
+  TGardeStylo& operator=(const TGardeStylo&) = delete;
 
  private:
-  T& FValeur;
-  T FSauvegarde;
+  platform::TPen& FStylo;
+  platform::TPen FSauvegarde;
 };
 
 // The rows of a result table in that index's order, up to the first one not
@@ -74,6 +73,19 @@ void RemplirRepartition(TSerieMatiere& ASerie, const TypeInfosMoyenne& AMoyenne)
   const Integer haute = std::max<Integer>(AMoyenne.MoyenneHaute - 1, basse);
   for (Integer v = basse; v <= haute && v < static_cast<Integer>(AMoyenne.PtrMoyennesClassees.size()); ++v)
     ASerie.AjouterUneRepartitionDeNotes(static_cast<Cardinal>(v), AMoyenne.PtrMoyennesClassees[v]);
+}
+
+// A new series of the graph, its name box in the button face colour.
+TSerieMatiere& NouvelleSerie(TGrapheHistoMetaMatiere& AGraphe, const String& ATitre, Integer& ANumero) {
+  ANumero = AGraphe.AjouterSerie(ATitre);
+  TSerieMatiere& serie = *AGraphe.Serie(ANumero);
+  serie.FCouleurMatiere = platform::clBtnFace;
+  return serie;
+}
+
+bool AvecMoyenneReelle(const TypeInfosServiceClasse& AService) {
+  return std::any_of(AService.InfosEleves.begin(), AService.InfosEleves.end(),
+                     [](const TypeInfosEleve& e) { return EstNoteResultat(e.MoyenneEleve); });
 }
 
 double Ecart(TypeNote A, TypeNote B) {
@@ -226,8 +238,8 @@ void TImprimableGrapheHistogramme::CreerGrapheEvolutionEleve(const TListeInfosIm
       NouveauGraphe(AListe, 0, {}, meta, ALigne.InfosMetaMatiere.LibelleMMAtiere.VersChaine(), AListeGraphes);
   const bool parPeriode = OptionsHisto().FAvecBarreCouleurPeriode;
   for (const TypeInfosServiceEleve& s : ALigne.InfosServicesEleves) {
-    const Integer serie = g.AjouterSerie(s.NomService);
-    g.Serie(serie)->FCouleurMatiere = platform::clBtnFace;
+    Integer serie = 0;
+    NouvelleSerie(g, s.NomService, serie);
     for (size_t j = 0; j < s.InfosPeriodes.size(); ++j) {
       const TypeInfosPeriodeNotation& p = s.InfosPeriodes[j];
       TypeClasseRepartition c;
@@ -251,15 +263,13 @@ void TImprimableGrapheHistogramme::CreerGrapheMoyennesClasse(const TListeInfosIm
   for (const TypeInfosRessource& res : ALigne.InfosRessources)
     for (const TypeInfosMatiere& m : res.InfosMatieres)
       for (const TypeInfosServiceClasse& s : m.InfosServicesClasses) {
-        const Integer numero = g.AjouterSerie(m.NomMatiere);
-        TSerieMatiere& serie = *g.Serie(numero);
-        serie.FCouleurMatiere = platform::clBtnFace;
+        Integer numero = 0;
+        TSerieMatiere& serie = NouvelleSerie(g, m.NomMatiere, numero);
         if (res.RangGroupe != 0) {
           serie.FRepartitionNotes.titre = res.NomRessource;
           serie.FRepartitionNotes.couleur = kBleuRepartition;
         }
-        const bool avecNote = std::any_of(s.InfosEleves.begin(), s.InfosEleves.end(),
-                                          [](const TypeInfosEleve& e) { return EstNoteResultat(e.MoyenneEleve); });
+        const bool avecNote = AvecMoyenneReelle(s);
         if (!s.InfosEleves.empty() && !avecNote && m.InfosServicesClasses.size() <= 1) continue;
         serie.FMoyClasse = as::NoteEnReel(s.InfosMoyenne.MoyenneService);
         RemplirRepartition(serie, s.InfosMoyenne);
@@ -292,12 +302,10 @@ void TImprimableGrapheHistogramme::CreerGrapheEcartClasse(const TListeInfosImpre
   for (const TypeInfosRessource& res : ALigne.InfosRessources)
     for (const TypeInfosMatiere& m : res.InfosMatieres)
       for (const TypeInfosServiceClasse& s : m.InfosServicesClasses) {
-        const Integer numero = g.AjouterSerie(m.NomMatiere);
-        TSerieMatiere& serie = *g.Serie(numero);
-        serie.FCouleurMatiere = platform::clBtnFace;
+        Integer numero = 0;
+        TSerieMatiere& serie = NouvelleSerie(g, m.NomMatiere, numero);
         const TypeNote moyenne = s.InfosMoyenne.MoyenneService;
-        const bool avecNote = std::any_of(s.InfosEleves.begin(), s.InfosEleves.end(),
-                                          [](const TypeInfosEleve& e) { return EstNoteResultat(e.MoyenneEleve); });
+        const bool avecNote = AvecMoyenneReelle(s);
         if (!as::EstUneNote(moyenne) || (!s.InfosEleves.empty() && !avecNote)) continue;
         serie.FMoyClasse = as::PartieEntiereNote(moyenne) + as::CentiemesNote(moyenne) / 100.0;
         for (size_t k = 0; k < s.InfosEleves.size(); ++k) {
@@ -327,9 +335,8 @@ void TImprimableGrapheHistogramme::CreerGrapheProfesseur(const TListeInfosImpres
   model::queries::TBaseXiVlq* b = pe::BaseXiVlqCouranteOuNul();
   for (const TypeInfosProfesseur& p : ANiveau.InfosProfesseurs)
     for (const TypeInfosService& s : p.InfosServices) {
-      const Integer numero = g.AjouterSerie(s.NomMatiere);
-      TSerieMatiere& serie = *g.Serie(numero);
-      serie.FCouleurMatiere = platform::clBtnFace;
+      Integer numero = 0;
+      TSerieMatiere& serie = NouvelleSerie(g, s.NomMatiere, numero);
       const TypeNote moyenne = s.InfosMoyenne.MoyenneService;
       if (!EstNoteResultat(moyenne)) continue;
       serie.FMoyClasse = as::NoteEnReel(moyenne);
@@ -501,7 +508,7 @@ void TImprimableGrapheHistogramme::DessinerBarre(TContexteBloc& C, Integer AColo
   const bool negative = BarreNegative(v);
   const TColor couleur = CouleurBarre(ABarre.couleur);
   RemplirBarre(C.C, barre, v, ABarre.couleur);
-  TGardeValeur<TFont> police(C.C.Font);
+  TFontSauvegarde police(C.C.Font);
   TPlacementValeur valeur;
   const bool avecValeur = o.FAvecValeurBarre && !(o.FAvecLibelleBarre && Nulle(v));
   if (avecValeur) {
@@ -528,7 +535,7 @@ void TImprimableGrapheHistogramme::DessinerBarre(TContexteBloc& C, Integer AColo
 
 void TImprimableGrapheHistogramme::EcrireMoyenneBarre(TContexteBloc& C, Integer AColonne, double AMoyenne) {
   if (AColonne < 1 || AColonne > C.Colonnes || C.Max < 0 || C.Max > C.w) return;
-  TGardeValeur<TFont> police(C.C.Font);
+  TFontSauvegarde police(C.C.Font);
   const auto& conv = ConvertisseurCourant();
   const TPoliceImpression& p = C.O.FPolice;
   C.C.Font.Height = -conv.PicasEnPixelsY(std::max(p.FTailleSouhaitee - 1, p.FTailleMin));
@@ -542,7 +549,7 @@ void TImprimableGrapheHistogramme::DessinerRepartitionNotes(TContexteBloc& C, In
   if (!ASerie.AvecRepartitionNotes()) return;
   const TRepartitionNotes& notes = *ASerie.FRepartitionNotes.notes;
   const Integer m = static_cast<Integer>(ASerie.GetValeurMaxRepartitionNotes());
-  TGardeValeur<TFont> police(C.C.Font);
+  TFontSauvegarde police(C.C.Font);
   C.C.Font.Style = platform::fsBold;
   Integer haute = -1, basse = -1;
   for (const auto& [note, nombre] : notes) {
@@ -570,7 +577,7 @@ void TImprimableGrapheHistogramme::DessinerRepartitionNotes(TContexteBloc& C, In
     C.C.Font.Color = ASerie.FRepartitionNotes.couleur;
     EcrireTexteAvecMarges(C.C, boite, ASerie.FRepartitionNotes.titre, 0, 2, false);
   }
-  TGardeValeur<platform::TPen> stylo(C.C.Pen);
+  TGardeStylo stylo(C.C.Pen);
   C.C.Pen.Width += 4;
   const TRect tout{C.Ligne(haute, AColonne, 2).Left, C.Ligne(haute, AColonne, 2).Top, C.Ligne(basse, AColonne, 2).Right,
                    C.Ligne(basse, AColonne, 2).Bottom};
@@ -584,8 +591,8 @@ void TImprimableGrapheHistogramme::DessinerMoyenneMatiere(TContexteBloc& C, Inte
   const double frac = std::modf(AMoyenne, &ent);
   TRect r = C.Ligne(std::clamp<Integer>(ligne, 0, C.w), AColonne, ANombre);
   const Integer y = r.Top - static_cast<Integer>(std::floor(frac * C.Bloc.FHauteurCellule));
-  TGardeValeur<TFont> police(C.C.Font);
-  TGardeValeur<platform::TPen> stylo(C.C.Pen);
+  TFontSauvegarde police(C.C.Font);
+  TGardeStylo stylo(C.C.Pen);
   C.C.Font.Style = platform::fsBold;
   C.C.Font.Color = kRouge;
   EcrireTexteAvecMarges(C.C, {r.Left, y - C.h, r.Right, y}, Valeur(AMoyenne), 0, 2, false);
@@ -609,8 +616,8 @@ void TImprimableGrapheHistogramme::DessinerEquivalenceNiveau(TContexteBloc& C, c
              static_cast<Integer>(std::floor(frac * C.Bloc.FHauteurCellule));
   C.Bloc.PeindreRect(gris, kGris);
   for (Integer l = e; l <= C.w - 2; ++l) C.Bloc.EncadrerRect(C.Ligne(l, 1, C.Colonnes), bas);
-  TGardeValeur<TFont> police(C.C.Font);
-  TGardeValeur<platform::TPen> stylo(C.C.Pen);
+  TFontSauvegarde police(C.C.Font);
+  TGardeStylo stylo(C.C.Pen);
   const auto& conv = ConvertisseurCourant();
   const TPoliceImpression& p = C.O.FPolice;
   C.C.Font.Height = -conv.PicasEnPixelsY(std::max(p.FTailleSouhaitee - 1, p.FTailleMin));
@@ -632,7 +639,7 @@ void TImprimableGrapheHistogramme::DessinerEquivalenceNiveau(TContexteBloc& C, c
 void TImprimableGrapheHistogramme::TracerLigneZero(TContexteBloc& C) {
   if (C.Max < 0 || C.Min >= 1) return;
   const TOptionsGrapheHistogramme& o = C.O;
-  TGardeValeur<platform::TPen> stylo(C.C.Pen);
+  TGardeStylo stylo(C.C.Pen);
   if (o.FAvecMoyNiveauBarre || o.FAvecMoyClasseBarre) {
     C.C.Pen.Color = kRouge;
     C.C.Pen.Width += 4;
@@ -669,7 +676,7 @@ void TImprimableGrapheHistogramme::DessinerPied(TContexteBloc& C) {
 void TImprimableGrapheHistogramme::DessinerCartouche(TContexteBloc& C, const TRect& ARect, const String& ATexte,
                                                      TColor ACouleur) {
   C.Bloc.PeindreRect(ARect, ACouleur);
-  TGardeValeur<TFont> police(C.C.Font);
+  TFontSauvegarde police(C.C.Font);
   C.C.Font.Color = CouleurTexteContrastee(ACouleur);
   EcrireTexteAjusteAvecMarges(C.C, ARect, ATexte, C.O.FPolice.TailleMinEnPixels(), 2, 2, true, u".");
   C.Bloc.EncadrerRect(ARect, kCadre);
@@ -679,7 +686,7 @@ void TImprimableGrapheHistogramme::EncadrerGraphe(TContexteBloc& C) {
   if (FRectGraphe.Vide()) return;
   TRect r = FRectGraphe;
   r.Bottom += C.h * NombreLignesPied();
-  TGardeValeur<platform::TPen> stylo(C.C.Pen);
+  TGardeStylo stylo(C.C.Pen);
   C.C.Pen.Width = ConvertisseurCourant().CentimetresEnPixelsX(0.02);
   C.Bloc.EncadrerRect(r, kCadre);
 }
