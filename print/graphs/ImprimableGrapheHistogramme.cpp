@@ -155,11 +155,13 @@ void TImprimableGrapheHistogramme::RemplirListeGraphes() {
 }
 
 TGrapheHistoMetaMatiere& TImprimableGrapheHistogramme::NouveauGraphe(const TListeInfosImpression& AListe,
-                                                                     double AMoyNiveau, const String& ANiveau,
-                                                                     TColor ACouleurMeta, const String& AMeta,
+                                                                     const TypeInfosMetaMatiere& AMeta,
+                                                                     const TypeInfosNiveau* ANiveau,
                                                                      TSourcesGraphes::TListeGraphes& AListeGraphes) {
-  auto g = std::make_unique<TGrapheHistoMetaMatiere>(AListe, FEstNouvelleDonnee, AMoyNiveau, ANiveau, ACouleurMeta,
-                                                     AMeta);
+  auto g = std::make_unique<TGrapheHistoMetaMatiere>(
+      AListe, FEstNouvelleDonnee, ANiveau ? as::NoteEnReel(ANiveau->MoyenneNiveau) : 0,
+      ANiveau ? ANiveau->LibelleNiveau.VersChaine() : String(), Couleur(AMeta.CouleurMMatiere),
+      AMeta.LibelleMMAtiere.VersChaine());
   g->FTitre = FTitreGraphe;
   FEstNouvelleDonnee = false;
   TGrapheHistoMetaMatiere& r = *g;
@@ -233,9 +235,8 @@ void TImprimableGrapheHistogramme::CreerGraphesDeListe(const TListeInfosImpressi
 void TImprimableGrapheHistogramme::CreerGrapheEvolutionEleve(const TListeInfosImpression& AListe,
                                                              const TypeResultatEleve& ALigne,
                                                              TSourcesGraphes::TListeGraphes& AListeGraphes) {
-  const TColor meta = Couleur(ALigne.InfosMetaMatiere.CouleurMMatiere);
-  TGrapheHistoMetaMatiere& g =
-      NouveauGraphe(AListe, 0, {}, meta, ALigne.InfosMetaMatiere.LibelleMMAtiere.VersChaine(), AListeGraphes);
+  TGrapheHistoMetaMatiere& g = NouveauGraphe(AListe, ALigne.InfosMetaMatiere, nullptr, AListeGraphes);
+  const TColor meta = g.FCouleurMeta;
   const bool parPeriode = OptionsHisto().FAvecBarreCouleurPeriode;
   for (const TypeInfosServiceEleve& s : ALigne.InfosServicesEleves) {
     Integer serie = 0;
@@ -256,10 +257,7 @@ void TImprimableGrapheHistogramme::CreerGrapheEvolutionEleve(const TListeInfosIm
 void TImprimableGrapheHistogramme::CreerGrapheMoyennesClasse(const TListeInfosImpression& AListe,
                                                              const TypeResultatClasse& ALigne,
                                                              TSourcesGraphes::TListeGraphes& AListeGraphes) {
-  TGrapheHistoMetaMatiere& g = NouveauGraphe(
-      AListe, as::NoteEnReel(ALigne.InfosNiveau.MoyenneNiveau), ALigne.InfosNiveau.LibelleNiveau.VersChaine(),
-      Couleur(ALigne.InfosMetaMatiere.CouleurMMatiere), ALigne.InfosMetaMatiere.LibelleMMAtiere.VersChaine(),
-      AListeGraphes);
+  TGrapheHistoMetaMatiere& g = NouveauGraphe(AListe, ALigne.InfosMetaMatiere, &ALigne.InfosNiveau, AListeGraphes);
   for (const TypeInfosRessource& res : ALigne.InfosRessources)
     for (const TypeInfosMatiere& m : res.InfosMatieres)
       for (const TypeInfosServiceClasse& s : m.InfosServicesClasses) {
@@ -293,10 +291,9 @@ void TImprimableGrapheHistogramme::CreerGrapheMoyennesClasse(const TListeInfosIm
 void TImprimableGrapheHistogramme::CreerGrapheEcartClasse(const TListeInfosImpression& AListe,
                                                           const TypeResultatClasse& ALigne, Integer AEcartMax,
                                                           TSourcesGraphes::TListeGraphes& AListeGraphes) {
-  const TColor meta = Couleur(ALigne.InfosMetaMatiere.CouleurMMatiere);
   const TypeNote niveau = ALigne.InfosNiveau.MoyenneNiveau;
-  TGrapheHistoMetaMatiere& g = NouveauGraphe(AListe, as::NoteEnReel(niveau), ALigne.InfosNiveau.LibelleNiveau.VersChaine(),
-                                             meta, ALigne.InfosMetaMatiere.LibelleMMAtiere.VersChaine(), AListeGraphes);
+  TGrapheHistoMetaMatiere& g = NouveauGraphe(AListe, ALigne.InfosMetaMatiere, &ALigne.InfosNiveau, AListeGraphes);
+  const TColor meta = g.FCouleurMeta;
   const TypeBareme bareme = BaremeEcart(AEcartMax);
   g.SetBareme(bareme.Max, bareme.Min);
   for (const TypeInfosRessource& res : ALigne.InfosRessources)
@@ -328,10 +325,7 @@ void TImprimableGrapheHistogramme::CreerGrapheProfesseur(const TListeInfosImpres
                                                          const TypeResultatProfesseur& ALigne,
                                                          const TypeInfosNiveauProf& ANiveau,
                                                          TSourcesGraphes::TListeGraphes& AListeGraphes) {
-  TGrapheHistoMetaMatiere& g = NouveauGraphe(
-      AListe, as::NoteEnReel(ANiveau.InfosNiveau.MoyenneNiveau), ANiveau.InfosNiveau.LibelleNiveau.VersChaine(),
-      Couleur(ALigne.InfosMetaMatiere.CouleurMMatiere), ALigne.InfosMetaMatiere.LibelleMMAtiere.VersChaine(),
-      AListeGraphes);
+  TGrapheHistoMetaMatiere& g = NouveauGraphe(AListe, ALigne.InfosMetaMatiere, &ANiveau.InfosNiveau, AListeGraphes);
   model::queries::TBaseXiVlq* b = pe::BaseXiVlqCouranteOuNul();
   for (const TypeInfosProfesseur& p : ANiveau.InfosProfesseurs)
     for (const TypeInfosService& s : p.InfosServices) {

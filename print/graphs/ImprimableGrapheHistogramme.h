@@ -17,6 +17,8 @@ struct TypeResultatEleve;
 struct TypeResultatClasse;
 struct TypeResultatProfesseur;
 struct TypeInfosNiveauProf;
+struct TypeInfosMetaMatiere;
+struct TypeInfosNiveau;
 
 // The colour of the evolution bars of period position j (from 0): the
 // palette's colours 1, 2 and 3, again from the first past the third.
@@ -60,9 +62,9 @@ class TImprimableGrapheHistogramme : public TImprimableGrapheResultat {
                               Integer AEcartMax, TSourcesGraphes::TListeGraphes& AListeGraphes);
   void CreerGrapheProfesseur(const TListeInfosImpression& AListe, const TypeResultatProfesseur& ALigne,
                              const TypeInfosNiveauProf& ANiveau, TSourcesGraphes::TListeGraphes& AListeGraphes);
-  TGrapheHistoMetaMatiere& NouveauGraphe(const TListeInfosImpression& AListe, double AMoyNiveau, const String& ANiveau,
-                                         TColor ACouleurMeta, const String& AMeta,
-                                         TSourcesGraphes::TListeGraphes& AListeGraphes);
+  // The graph of a meta-subject, with the level's name and average when given.
+  TGrapheHistoMetaMatiere& NouveauGraphe(const TListeInfosImpression& AListe, const TypeInfosMetaMatiere& AMeta,
+                                         const TypeInfosNiveau* ANiveau, TSourcesGraphes::TListeGraphes& AListeGraphes);
 
   void DessinerBareme(TContexteBloc& C);
   void DessinerBarres(TContexteBloc& C);
