@@ -55,6 +55,7 @@
 #include "objectdb/BaseXi.h"
 #include "objectdb/ObjetsReseau.h"
 #include "platform/BoucleEvenements.h"
+#include "print/image/TraitementRequeteFichierImage.h"
 #include "services/product/ImplServiceVlq_InternetInfosDiverses.h"
 #include "sessionweb/DonneesSessionUtilisateurBase.h"
 #include "sessionweb/GestionnaireCAS.h"
@@ -73,6 +74,7 @@
 #include "webclient/TTraitementRequeteEspace.h"
 #include "webclient/TTraitementsRequetesEntrees.h"
 #include "webclient/TXmlDonneesOutilDeTest.h"
+#include "webserver/AiguilleurHttp.h"
 #include "webserver/ServeurHttp.h"
 
 namespace programme {
@@ -122,8 +124,10 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteursActualites({nullptr, composer});
     donneesweb::InscrireProducteursEmploiDuTemps();
     donneesweb::InstallerCheminsSecurises(composer);
+    print::image::InstallerCheminSecuriseImage(composer);
   }
   ~TClientWebProgramme() override {
+    print::image::InstallerCheminSecuriseImage({});
     donneesweb::InstallerCheminsSecurises({});
     webclient::ReinitialiserCaptureDebug();
   }
@@ -131,6 +135,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     FClientWeb.InstallerSurServeur(AServeur);
     webclient::LierPagesEspace(AServeur.Aiguilleur(), ContextePages());
     webclient::LierEntrees(AServeur.Aiguilleur(), ContexteEntrees());
+    AServeur.Aiguilleur().Filtrer(std::make_unique<print::image::TFiltreRequeteFichierImage>(),
+                                  std::make_shared<print::image::TTraitementRequeteFichierImage>(ContexteImage()));
   }
   void DetruireLesSessionsUtilisateurs() override { FClientWeb.DetruireLesSessionsUtilisateurs(); }
   void SetLimitesSessions(core::Cardinal ADuree, core::Cardinal AMaxParAdresse) override {
@@ -186,6 +192,18 @@ class TClientWebProgramme final : public app::IClientWebApplication {
       const auto couleur = model::schoollife::TypeHttpVariable::TypeHttpColor;
       return std::pair(D::GetValeurPublication(couleur, espace, u"Couleur_Fond", 0),
                        D::GetValeurPublication(couleur, espace, u"Couleur_Texte", 0));
+    };
+    return c;
+  }
+  // What the result-graph image reads of the sessions, the user data and the options.
+  print::image::TContexteImage ContexteImage() {
+    print::image::TContexteImage c;
+    c.NumeroAccesUtilisateur = [this](uint64_t n) { return FClientWeb.AnalyseRequeteXML().NumeroAccesUtilisateurSession(n); };
+    c.GenreEspace = [this](uint64_t n) { return FClientWeb.AnalyseRequeteXML().GenreEspaceSession(n); };
+    c.Donnees = &FDonnees;
+    c.Debug = [] { return app::OptionsApplicationServeurHttp().Debug; };
+    c.TracerDebug = [](core::StringView ATexte) {
+      app::TCustomJournal::GetJournal(u"TraceApplication").Tracer(u"Debug", ATexte);
     };
     return c;
   }

@@ -39,6 +39,7 @@
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
+#include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -915,6 +916,7 @@ class TGenerateur {
     auto* meta = X.XiMetaMatiere();
     auto* t = X.XiMatiere();
     Cardinal ordre = 0;
+    std::vector<Cardinal> metas;
     for (const TMatiereDemo& m : kMatieres) {
       auto mm = Nouveau(meta);
       mm.Libelle = m.Libelle;
@@ -926,9 +928,24 @@ class TGenerateur {
       r.Libelle = m.Libelle;
       r.LibelleLong = m.Libelle;
       r.NumeroMetaMatiere = Creer(meta, mm);
+      metas.push_back(r.NumeroMetaMatiere);
       r.EstLVE = m.Langue2 || String(m.Code) == u"ANGL1";
       r.ValeurTriMatiere = static_cast<Integer>(ordre);
       FMatieres.push_back(Creer(t, r));
+    }
+    // Every level shows every meta-subject, in their order: without these
+    // rows a class's results select nothing and its graphs are empty.
+    auto* rel = X.XiRelationNiveauMetaMatiere();
+    for (Cardinal niveau : FNiveaux) {
+      Cardinal rang = 0;
+      for (Cardinal m : metas) {
+        auto l = Nouveau(rel);
+        l.NumeroNiveau = niveau;
+        l.NumeroMetaMatiere = m;
+        l.Ordre = ++rang;
+        l.EstAffiche = true;
+        Creer(rel, l);
+      }
     }
   }
 

@@ -1,0 +1,15 @@
+#include "donneesweb/LecturePublication.h"
+
+#include "donneesweb/VlqHttpDonneesDivers.h"
+
+namespace donneesweb {
+
+core::Cardinal IdentOngletPublication(model::shared::TypeGenreOngletInternet AOnglet) {
+  return TVlqHttpDivers::GetOngletPublication(static_cast<core::Cardinal>(AOnglet));
+}
+
+bool ValeurBooleennePublication(core::Cardinal AIdentPere, const core::String& ANom, core::Cardinal AIndice) {
+  return TVlqHttpDivers::GetBooleenPublication(AIdentPere, ANom, AIndice);
+}
+
+}  // namespace donneesweb
