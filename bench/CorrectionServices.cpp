@@ -16,20 +16,14 @@
 #include <tuple>
 #include <vector>
 
-#include "business/assessment/BaseVlqCourante.h"
+#include "bench/EcoleEnConversion.h"
 #include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
 #include "business/assessment/ServiceVlq_RelationProfMetaMatiere.h"
 #include "business/assessment/ServiceVlq_Service.h"
 #include "business/assessment/VlqService.h"
-#include "business/people/CadreObjetsVlq.h"
-#include "formats/product/NetBaseVlq.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_RelationProfMetaMatiere.h"
 #include "model/assessment/TableVlq_Service.h"
-#include "model/queries/BaseXiVlq.h"
-#include "objectdb/ChargementBase.h"
-#include "services/product/RegistresServicesVlq.h"
-#include "tools/demobase/GenerateurBaseDemo.h"
 
 namespace {
 
@@ -42,32 +36,8 @@ const core::TypeVersion kVersion(10, 0, 0, 0);
 // About 3 000 services (2 487 at 6 000 students).
 constexpr Cardinal kEleves = 7300;
 
-// A generated school with its local services, current at rank 0, read as a
-// conversion from files.
-struct TEcole {
-  TEcole() : Chargement(objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq")) {
-    demobase::TOptionsDemo o;
-    o.Graine = 7;
-    o.NombreEleves = kEleves;
-    o.Date = demobase::DateDepuisTexte("2026-11-20");
-    o.SecretsDeTest = true;
-    Base = demobase::GenererBaseDemo(o);
-    Services = std::make_unique<services::product::TProxiesServicesLocauxVlq>(&Base->Xi(), &Base->Net());
-    Base->Xi().SetListeProxies(Services.get());
-    model::queries::TContexteBaseCourante::Recenser(Base->Xi());
-    bp::AffecterRangBaseCourante(0);
-    Chargement.Convertir();
-    EnCours = std::make_unique<objectdb::TNetBase::TChargementEnCours>(Base->Net(), Chargement);
-    ba::ModifierBaseVlq().NetBase = &Base->Net();
-  }
-  ~TEcole() {
-    ba::ModifierBaseVlq().NetBase = nullptr;
-    EnCours.reset();
-    model::queries::TContexteBaseCourante::Retirer(Base->Xi());
-    bp::AffecterRangBaseCourante(0);
-    Base->Xi().SetListeProxies(nullptr);
-  }
-  model::queries::TBaseXiVlq& X() const { return Base->Xi(); }
+struct TEcole : bench::TEcoleEnConversion {
+  TEcole() : TEcoleEnConversion(kEleves) {}
   // What the correction leaves, to compare the two ways: row counts, and the
   // period rows and teacher/meta-subject rows by their keys.
   auto Empreinte() const {
@@ -85,10 +55,6 @@ struct TEcole {
     }
     return std::make_tuple(X().XiService()->NombreArticles(), periodes.size(), profs);
   }
-  objectdb::TChargementBase Chargement;
-  std::unique_ptr<demobase::TBaseDemo> Base;
-  std::unique_ptr<services::product::TProxiesServicesLocauxVlq> Services;
-  std::unique_ptr<objectdb::TNetBase::TChargementEnCours> EnCours;
 };
 
 [[gnu::noinline]] void Corriger() { ba::CorrigerServicesApresChargement(kVersion, false); }

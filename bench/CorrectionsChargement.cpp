@@ -4,15 +4,14 @@
 // services; beside the same service calls made from a list prepared before
 // the clock starts (the floor: what the corrections must at least spend in
 // the services). Each run takes a fresh school, and both leave the same
-// rows. The process context is not reset between schools: a reset puts the
-// dictionary in its after-finalisation mode, where every translation reads
-// it again.
+// rows.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "bench/EcoleEnConversion.h"
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/ServiceVlq_RelationPeriodeNotationClasse.h"
 #include "business/assessment/VlqInfosBrevetEleve.h"
@@ -46,31 +45,9 @@ using core::Cardinal;
 
 const core::TypeVersion kVersion(10, 0, 0, 0);
 
-// A generated school with its local services, current at rank 0, read as a
-// conversion from files.
-struct TEcole {
-  TEcole() : Chargement(objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq")) {
-    demobase::TOptionsDemo o;
-    o.Graine = 7;
-    o.NombreEleves = 2000;
-    o.Date = demobase::DateDepuisTexte("2026-11-20");
-    o.SecretsDeTest = true;
-    Base = demobase::GenererBaseDemo(o);
-    Services = std::make_unique<services::product::TProxiesServicesLocauxVlq>(&Base->Xi(), &Base->Net());
-    Base->Xi().SetListeProxies(Services.get());
-    model::queries::TContexteBaseCourante::Recenser(Base->Xi());
-    bp::AffecterRangBaseCourante(0);
-    Chargement.Convertir();
-    EnCours = std::make_unique<objectdb::TNetBase::TChargementEnCours>(Base->Net(), Chargement);
-    ba::ModifierBaseVlq().NetBase = &Base->Net();
-  }
-  ~TEcole() {
-    ba::ModifierBaseVlq().NetBase = nullptr;
-    EnCours.reset();
-    model::queries::TContexteBaseCourante::Retirer(Base->Xi());
-    bp::AffecterRangBaseCourante(0);
-    Base->Xi().SetListeProxies(nullptr);
-  }
+// The generated school of 2 000 students.
+struct TEcole : bench::TEcoleEnConversion {
+  TEcole() : TEcoleEnConversion(2000) {}
   // What the corrections leave, to compare the two ways.
   std::vector<Cardinal> Empreinte() const {
     auto& x = Base->Xi();
@@ -85,10 +62,6 @@ struct TEcole {
             x.XiResponsable()->NombreArticles(), x.XiRelationClasseEleve()->NombreArticles(),
             x.XiRelationGroupeEleve()->NombreArticles()};
   }
-  objectdb::TChargementBase Chargement;
-  std::unique_ptr<demobase::TBaseDemo> Base;
-  std::unique_ptr<services::product::TProxiesServicesLocauxVlq> Services;
-  std::unique_ptr<objectdb::TNetBase::TChargementEnCours> EnCours;
 };
 
 [[gnu::noinline]] void Corriger() {
