@@ -1,5 +1,7 @@
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 
+#include "formats/shared/NetTableQdr_AutorisationProfesseurAncienne.h"
+
 namespace formats::shared {
 
 namespace ms = model::shared;
@@ -135,15 +137,20 @@ void TGestionnaireArticlesInitiauxAutorisationProfesseur::GererArticlesPreExista
 const std::vector<TRegleFormatQdr>& ReglesFormatAutorisationProfesseur() {
   static const std::vector<TRegleFormatQdr> regles = {
       {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant10_0_0"},
+       u"TNetAutorisationProfesseurVLQAvant10_0_0",
+       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant10_0_0>},
       {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 1); },
-       u"TNetAutorisationProfesseurVLQAvant10_0_1"},
+       u"TNetAutorisationProfesseurVLQAvant10_0_1",
+       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant10_0_1>},
       {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant11_0_0"},
+       u"TNetAutorisationProfesseurVLQAvant11_0_0",
+       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant11_0_0>},
       {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant12_0_0"},
+       u"TNetAutorisationProfesseurVLQAvant12_0_0",
+       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant12_0_0>},
       {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); },
-       u"TNetAutorisationProfesseurZKTAvant17_0_0"},
+       u"TNetAutorisationProfesseurZKTAvant17_0_0",
+       &ClasseNetXi<TNetAutorisationProfesseurZKTAvant17_0_0>},
   };
   return regles;
 }
