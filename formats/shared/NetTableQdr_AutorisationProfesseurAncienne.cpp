@@ -158,10 +158,11 @@ ms::TypeAutorisationNet Net(const TypeAutorisationNetAncienne& A) {
   return r;
 }
 
-// This product's records from 10.0.1 on: punishments to AccesEmploiDuTemps
-// (AccesFicheResponsables is the caller's: the readers differ on it).
+// The records from this product's 10.0.1 on and the timetabling one:
+// punishments to AccesEmploiDuTemps (AccesFicheResponsables is the
+// caller's: the readers differ on it).
 template <class M>
-void CopierSuiteVLQ(const M& A, ms::TypeAutorisationModeEnseignant& m) {
+void CopierSuite(const M& A, ms::TypeAutorisationModeEnseignant& m) {
   m.AutPunition = Punition(A.AutPunition);
   m.AutSanction = Sanction(A.AutSanction);
   m.AutCahierDeTexte = CahierDeTexte(A.AutCahierDeTexte);
@@ -270,18 +271,18 @@ ms::TypeAutorisationBrisquet AutorisationBrisquetDepuisAncienne(const TypeAutori
 
 ms::TypeAutorisationStage AutorisationStageDepuisZKTAvant17(const TypeAutorisationStageZKTAvant17& A) {
   ms::TypeAutorisationStage r;
-  r.ConsulterStage = A.ConsulterStage;
-  r.SaisieStage = A.SaisieStage;
-  r.AccesOffreDeStage = A.AccesOffreDeStage;
-  r.SaisieOffreDeStage = A.SaisieOffreDeStage;
-  r.AccesSession = A.AccesSession;
-  r.SaisieSession = A.SaisieSession;
-  r.AccesEntreprise = A.AccesEntreprise;
-  r.SaisieEntreprise = A.SaisieEntreprise;
-  r.AccesMaitreDeStage = A.AccesMaitreDeStage;
-  r.SaisieMaitreDeStage = A.SaisieMaitreDeStage;
-  r.SaisieSuivi = A.SaisieSuivi;
-  r.PublipostageConvention = A.PublipostageConvention;
+  r.ConsulterStage = Drapeau(A.ConsulterStage);
+  r.SaisieStage = Drapeau(A.SaisieStage);
+  r.AccesOffreDeStage = Drapeau(A.AccesOffreDeStage);
+  r.SaisieOffreDeStage = Drapeau(A.SaisieOffreDeStage);
+  r.AccesSession = Drapeau(A.AccesSession);
+  r.SaisieSession = Drapeau(A.SaisieSession);
+  r.AccesEntreprise = Drapeau(A.AccesEntreprise);
+  r.SaisieEntreprise = Drapeau(A.SaisieEntreprise);
+  r.AccesMaitreDeStage = Drapeau(A.AccesMaitreDeStage);
+  r.SaisieMaitreDeStage = Drapeau(A.SaisieMaitreDeStage);
+  r.SaisieSuivi = Drapeau(A.SaisieSuivi);
+  r.PublipostageConvention = Drapeau(A.PublipostageConvention);
   r.LimiterConsultEleves = r.LimiterSaisieClasse = r.ConsulterStage;
   return r;
 }
@@ -300,7 +301,7 @@ ms::TypeAutorisationModeEnseignant AutorisationModeEnseignantDepuisVLQAvant11_0_
   ms::TypeAutorisationModeEnseignant m;
   CopierAccesGeneraux(A, m);
   m.AutAbsence = AutorisationAbsenceDepuisFormeAncienne(A.AutAbsence);
-  CopierSuiteVLQ(A, m);
+  CopierSuite(A, m);
   m.AccesFicheResponsables = Drapeau(A.AccesFicheResponsables);
   m.AutCompetence = {};
   m.AutCompetence.SaisirNiveauA2 = Drapeau(A.SaisirNiveauA2);
@@ -314,23 +315,25 @@ ms::TypeAutorisationModeEnseignant AutorisationModeEnseignantDepuisZKTAvant17(
     const TypeAutorisationModeEnseignantZKTAvant17& A) {
   ms::TypeAutorisationModeEnseignant m;
   CopierAccesGeneraux(A, m);
-  m.AutAbsence = A.AutAbsence;
-  m.AutPunition = A.AutPunition;
-  m.AutSanction = A.AutSanction;
-  m.AutCahierDeTexte = A.AutCahierDeTexte;
-  m.AutProfPrincipal = A.AutProfPrincipal;
-  m.ImportBrisquet = A.ImportBrisquet;
-  m.DeciderReceptionMailParents = A.DeciderReceptionMailParents;
-  m.AutNet = A.AutNet;
-  m.AccesNotesEtDevoirs = A.AccesNotesEtDevoirs;
-  m.ModifierFicheService = A.ModifierFicheService;
-  m.ModifCoefGeneral = A.ModifCoefGeneral;
-  m.AccesTrombinoProf = A.AccesTrombinoProf;
-  m.AccesEmploiDuTemps = A.AccesEmploiDuTemps;
-  m.AccesFicheResponsables = A.AccesFicheResponsables;
+  const auto& a = A.AutAbsence;
+  m.AutAbsence.AccederToutesAbsences = Drapeau(a.AccederToutesAbsences);
+  m.AutAbsence.AccederAbsencesSemaineEnCours = Drapeau(a.AccederAbsencesSemaineEnCours);
+  m.AutAbsence.NbSemainesAvant = a.NbSemainesAvant;
+  m.AutAbsence.NbSemainesApres = a.NbSemainesApres;
+  m.AutAbsence.AutoriserSaisie = Drapeau(a.AutoriserSaisie);
+  m.AutAbsence.SaisieNbJoursAvant = a.SaisieNbJoursAvant;
+  m.AutAbsence.AccederStatistiqueParClasse = Drapeau(a.AccederStatistiqueParClasse);
+  m.AutAbsence.SaisirAbsenceHorsDeSesCours = Drapeau(a.SaisirAbsenceHorsDeSesCours);
+  m.AutAbsence.SaisieAbsenceOuverte = Drapeau(a.SaisieAbsenceOuverte);
+  m.AutAbsence.SaisieSimplifiee = Drapeau(a.SaisieSimplifiee);
+  m.AutAbsence.SaisieExclusion = Drapeau(a.SaisieExclusion);
+  m.AutAbsence.SaisieAutrePunition = Drapeau(a.SaisieAutrePunition);
+  m.AutAbsence.SaisieAbsenceDemiPension = Drapeau(a.SaisieAbsenceDemiPension);
+  CopierSuite(A, m);
+  m.AccesFicheResponsables = Drapeau(A.AccesFicheResponsables);
   m.AutCompetence = AutorisationCompetenceDepuisZKTAvant17(A.AutCompetence);
   m.AutStage = AutorisationStageDepuisZKTAvant17(A.AutStage);
-  m.AccesExportICAL = A.AccesExportICAL;
+  m.AccesExportICAL = Drapeau(A.AccesExportICAL);
   m.ModifierFicheProf = false;
   return m;
 }
@@ -340,7 +343,7 @@ ms::TypeAutorisationModeEnseignant AutorisationModeEnseignantDepuisVLQAvant12_0_
   ms::TypeAutorisationModeEnseignant m;
   CopierAccesGeneraux(A, m);
   m.AutAbsence = AutorisationAbsenceDepuisForme12_0(A.AutAbsence);
-  CopierSuiteVLQ(A, m);
+  CopierSuite(A, m);
   m.AccesFicheResponsables = Drapeau(A.AccesFicheResponsables);
   m.AutCompetence = AutorisationCompetenceDepuisForme12_0(A.AutCompetence);
   m.AutStage = AutorisationStageDepuisForme12_0(A.AutStage);
@@ -360,7 +363,7 @@ void LireAutorisationModeEnseignantVLQAvant10_0_1(const TypeAutorisationModeEnse
                                                   ms::TypeAutorisationModeEnseignant& m) {
   CopierAccesGeneraux(A, m);
   m.AutAbsence = AutorisationAbsenceDepuisFormeAncienne(A.AutAbsence);
-  CopierSuiteVLQ(A, m);
+  CopierSuite(A, m);
   m.AutCompetence = {};
   m.AutCompetence.SaisirCompetences = m.AutCompetence.SaisirNiveauA2 = Drapeau(A.SaisirNiveauA2);
   m.AutStage = {};
@@ -461,7 +464,7 @@ TRef<core::IErreur> TNetAutorisationProfesseurZKTAvant17_0_0::DeserialiserArticl
   X.Ident = N.Ident;
   X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
   X.Libelle = N.Libelle;
-  X.AutBrisquet = N.AutBrisquet;
+  X.AutBrisquet = AutorisationBrisquetDepuisAncienne(N.AutBrisquet);
   X.AutModeEnseignant = AutorisationModeEnseignantDepuisZKTAvant17(N.AutModeEnseignant);
   X.AutInternet = AutorisationModeEnseignantDepuisZKTAvant17(N.AutInternet);
   X.AutVad = N.AutVad;

@@ -252,40 +252,54 @@ QUORVEL_DECRIRE_RECORD(TypeNetAutorisationProfesseurVLQAvant12_0_0, Ident, Libel
 
 // ---- the timetabling product before 17: field by field ----
 
+// Flags as stored bytes here too: field by field a byte is read as it is.
+struct TypeAutorisationAbsenceZKTAvant17 {
+  Byte AccederToutesAbsences = 0, AccederAbsencesSemaineEnCours = 0;
+  Cardinal NbSemainesAvant = 0;
+  Cardinal NbSemainesApres = 0;
+  Byte AutoriserSaisie = 0;
+  Cardinal SaisieNbJoursAvant = 0;
+  Byte AccederStatistiqueParClasse = 0, SaisirAbsenceHorsDeSesCours = 0, SaisieAbsenceOuverte = 0;
+  Byte SaisieSimplifiee = 0, SaisieExclusion = 0, SaisieAutrePunition = 0, SaisieAbsenceDemiPension = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeAutorisationAbsenceZKTAvant17, AccederToutesAbsences, AccederAbsencesSemaineEnCours,
+                       NbSemainesAvant, NbSemainesApres, AutoriserSaisie, SaisieNbJoursAvant,
+                       AccederStatistiqueParClasse, SaisirAbsenceHorsDeSesCours, SaisieAbsenceOuverte, SaisieSimplifiee,
+                       SaisieExclusion, SaisieAutrePunition, SaisieAbsenceDemiPension)
 struct TypeAutorisationCompetenceZKTAvant17 {
-  bool SaisirCompetences = false, SaisirPilier1 = false, SaisirNiveauA2 = false, SaisirPilier3 = false;
-  bool SaisirPilier4 = false, SaisirPilier5 = false, SaisirPilier6 = false, SaisirPilier7 = false;
-  bool SaisirPilierPerso = false, SaisirGrille = false, SaisirSousItems = false;
+  Byte SaisirCompetences = 0, SaisirPilier1 = 0, SaisirNiveauA2 = 0, SaisirPilier3 = 0;
+  Byte SaisirPilier4 = 0, SaisirPilier5 = 0, SaisirPilier6 = 0, SaisirPilier7 = 0;
+  Byte SaisirPilierPerso = 0, SaisirGrille = 0, SaisirSousItems = 0;
 };
 QUORVEL_DECRIRE_RECORD(TypeAutorisationCompetenceZKTAvant17, SaisirCompetences, SaisirPilier1, SaisirNiveauA2,
                        SaisirPilier3, SaisirPilier4, SaisirPilier5, SaisirPilier6, SaisirPilier7, SaisirPilierPerso,
                        SaisirGrille, SaisirSousItems)
 struct TypeAutorisationStageZKTAvant17 {
-  bool ConsulterStage = false, SaisieStage = false, AccesOffreDeStage = false, SaisieOffreDeStage = false;
-  bool AccesSession = false, SaisieSession = false, AccesEntreprise = false, SaisieEntreprise = false;
-  bool AccesMaitreDeStage = false, SaisieMaitreDeStage = false, SaisieSuivi = false, PublipostageConvention = false;
+  Byte ConsulterStage = 0, SaisieStage = 0, AccesOffreDeStage = 0, SaisieOffreDeStage = 0;
+  Byte AccesSession = 0, SaisieSession = 0, AccesEntreprise = 0, SaisieEntreprise = 0;
+  Byte AccesMaitreDeStage = 0, SaisieMaitreDeStage = 0, SaisieSuivi = 0, PublipostageConvention = 0;
 };
 QUORVEL_DECRIRE_RECORD(TypeAutorisationStageZKTAvant17, ConsulterStage, SaisieStage, AccesOffreDeStage,
                        SaisieOffreDeStage, AccesSession, SaisieSession, AccesEntreprise, SaisieEntreprise,
                        AccesMaitreDeStage, SaisieMaitreDeStage, SaisieSuivi, PublipostageConvention)
 // From SaisieNotes to AccesFicheResponsables the current record's fields.
 struct TypeAutorisationModeEnseignantZKTAvant17 {
-  bool SaisieNotes = false, CreationSousService = false, AccesServiceAutreProfs = false, MasquerAppreciation = false;
-  bool AccesOrientation = false, AccesDossierEleve = false, AccesStage = false, AccesFicheInfirmerie = false;
-  bool AccesDossierVieScolaire = false, AccesPhotoEleve = false, AccesHistorique = false, AccesToutBulletin = false;
-  bool AccesAgenda = false, AccesMenu = false, AccesAssistantSaisie = false, AccesCorrecteurOrthographique = false;
-  model::shared::TypeAutorisationAbsence AutAbsence;
-  model::shared::TypeAutorisationPunition AutPunition;
-  model::shared::TypeAutorisationSanction AutSanction;
-  model::shared::TypeAutorisationCahierDeTexte AutCahierDeTexte;
-  model::shared::TypeAutorisationProfPrincipal AutProfPrincipal;
-  bool ImportBrisquet = false, DeciderReceptionMailParents = false;
-  model::shared::TypeAutorisationNet AutNet;
-  bool AccesNotesEtDevoirs = false, ModifierFicheService = false, ModifCoefGeneral = false, AccesTrombinoProf = false;
-  bool AccesEmploiDuTemps = false, AccesFicheResponsables = false;
+  Byte SaisieNotes = 0, CreationSousService = 0, AccesServiceAutreProfs = 0, MasquerAppreciation = 0;
+  Byte AccesOrientation = 0, AccesDossierEleve = 0, AccesStage = 0, AccesFicheInfirmerie = 0;
+  Byte AccesDossierVieScolaire = 0, AccesPhotoEleve = 0, AccesHistorique = 0, AccesToutBulletin = 0;
+  Byte AccesAgenda = 0, AccesMenu = 0, AccesAssistantSaisie = 0, AccesCorrecteurOrthographique = 0;
+  TypeAutorisationAbsenceZKTAvant17 AutAbsence;
+  TypeAutorisationPunitionAncienne AutPunition;
+  TypeAutorisationSanctionAncienne AutSanction;
+  TypeAutorisationCahierDeTexte12_0 AutCahierDeTexte;
+  TypeAutorisationProfPrincipalAncienne AutProfPrincipal;
+  Byte ImportBrisquet = 0, DeciderReceptionMailParents = 0;
+  TypeAutorisationNetAncienne AutNet;
+  Byte AccesNotesEtDevoirs = 0, ModifierFicheService = 0, ModifCoefGeneral = 0, AccesTrombinoProf = 0;
+  Byte AccesEmploiDuTemps = 0, AccesFicheResponsables = 0;
   TypeAutorisationCompetenceZKTAvant17 AutCompetence;
   TypeAutorisationStageZKTAvant17 AutStage;
-  bool AccesExportICAL = false, ModifierFicheProf = false;
+  Byte AccesExportICAL = 0, ModifierFicheProf = 0;
 };
 QUORVEL_DECRIRE_RECORD(TypeAutorisationModeEnseignantZKTAvant17, SaisieNotes, CreationSousService,
                        AccesServiceAutreProfs, MasquerAppreciation, AccesOrientation, AccesDossierEleve, AccesStage,
@@ -295,7 +309,8 @@ QUORVEL_DECRIRE_RECORD(TypeAutorisationModeEnseignantZKTAvant17, SaisieNotes, Cr
                        DeciderReceptionMailParents, AutNet, AccesNotesEtDevoirs, ModifierFicheService,
                        ModifCoefGeneral, AccesTrombinoProf, AccesEmploiDuTemps, AccesFicheResponsables, AutCompetence,
                        AutStage, AccesExportICAL, ModifierFicheProf)
-// Field by field a mode's rights take 96 bytes (the compiler pads the row).
+// Field by field a mode's rights take 96 bytes (the compiler pads the
+// record), and the teacher edition's 15.
 template <>
 constexpr Integer LargeurDeclaree<TypeAutorisationModeEnseignantZKTAvant17>() {
   return 96;
@@ -305,7 +320,7 @@ struct TypeNetAutorisationProfesseurZKTAvant17_0_0 {
   Cardinal Ident = 0;
   Cardinal OrigineCreation = 0;
   String Libelle;
-  model::shared::TypeAutorisationBrisquet AutBrisquet;
+  TypeAutorisationBrisquetAncienne AutBrisquet;
   TypeAutorisationModeEnseignantZKTAvant17 AutModeEnseignant;
   TypeAutorisationModeEnseignantZKTAvant17 AutInternet;
   std::vector<Byte> AutVad;

@@ -842,29 +842,33 @@ TEST_F(OldTeacherProfileLayouts, Before12_0_0EveryFieldLandsAndTheModeRecordIsAs
 
 TEST_F(OldTeacherProfileLayouts, TimetablingBefore17KeepsItsOriginAndItsRightsArray) {
   const std::vector<uint8_t> vad = {9, 8, 7, 6, 5};
-  TLecture l(P::Tzq_ZKT, TypeVersion(16, 9));
-  // The origin's low byte is kept, whatever the label.
-  const auto* p = l.Lire(ZKTAvant17_0_0(u"Profil 1", 0x0102, vad, 1));
-  ASSERT_EQ(l.Erreur, u"");
-  ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->Libelle, u"Profil 1");
-  EXPECT_EQ(p->OrigineCreation, O::OCAPr_Pre_Profil2);
-  EXPECT_EQ(p->AutVad, (std::vector<core::Byte>(vad.begin(), vad.end())));
-  ms::TypeAutorisationBrisquet b;
-  TousLesDrapeaux(b, true);
-  EXPECT_EQ(p->AutBrisquet, b);
-  TMode m = ModeTout(true);
-  m.AutAbsence.NbSemainesAvant = kPremierNombre;
-  m.AutAbsence.NbSemainesApres = kPremierNombre + 1;
-  m.AutAbsence.SaisieNbJoursAvant = kPremierNombre + 2;
-  m.AutCahierDeTexte.TailleMaxDocJoint = static_cast<Integer>(kPremierNombre + 3);
-  auto& c = m.AutCompetence;
-  c.CreerGrille = c.ModifierGrille = c.ValiderItems = c.ValiderCompetences = c.AccesRecapitulatif = false;
-  c.Competence1 = c.Competence2 = c.Competence3 = false;
-  m.AutStage.LimiterConsultClasse = m.AutStage.LimiterSaisieEleves = m.AutStage.PublipostageAbsence = false;
-  m.ModifierFicheProf = false;
-  EXPECT_EQ(p->AutModeEnseignant, m);
-  EXPECT_EQ(p->AutInternet, m);
+  // A flag's byte need not be 1 to read true.
+  for (const uint8_t drapeau : {uint8_t{1}, uint8_t{0xB6}}) {
+    SCOPED_TRACE(int(drapeau));
+    TLecture l(P::Tzq_ZKT, TypeVersion(16, 9));
+    // The origin's low byte is kept, whatever the label.
+    const auto* p = l.Lire(ZKTAvant17_0_0(u"Profil 1", 0x0102, vad, drapeau));
+    ASSERT_EQ(l.Erreur, u"");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Libelle, u"Profil 1");
+    EXPECT_EQ(p->OrigineCreation, O::OCAPr_Pre_Profil2);
+    EXPECT_EQ(p->AutVad, (std::vector<core::Byte>(vad.begin(), vad.end())));
+    ms::TypeAutorisationBrisquet b;
+    TousLesDrapeaux(b, true);
+    EXPECT_EQ(p->AutBrisquet, b);
+    TMode m = ModeTout(true);
+    m.AutAbsence.NbSemainesAvant = kPremierNombre;
+    m.AutAbsence.NbSemainesApres = kPremierNombre + 1;
+    m.AutAbsence.SaisieNbJoursAvant = kPremierNombre + 2;
+    m.AutCahierDeTexte.TailleMaxDocJoint = static_cast<Integer>(kPremierNombre + 3);
+    auto& c = m.AutCompetence;
+    c.CreerGrille = c.ModifierGrille = c.ValiderItems = c.ValiderCompetences = c.AccesRecapitulatif = false;
+    c.Competence1 = c.Competence2 = c.Competence3 = false;
+    m.AutStage.LimiterConsultClasse = m.AutStage.LimiterSaisieEleves = m.AutStage.PublipostageAbsence = false;
+    m.ModifierFicheProf = false;
+    EXPECT_EQ(p->AutModeEnseignant, m);
+    EXPECT_EQ(p->AutInternet, m);
+  }
 
   TLecture z(P::Tzq_ZKT, TypeVersion(16, 9));
   const auto* q = z.Lire(ZKTAvant17_0_0(u"", 0, {}, 0));
