@@ -1,5 +1,10 @@
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <cstring>
+#include <type_traits>
+
 #include "formats/shared/NetTableQdr_AutorisationProfesseurAncienne.h"
 
 namespace formats::shared {
@@ -9,14 +14,37 @@ namespace mc = model::contracts;
 using O = ms::TypeOrigineCreationAutorisationProfesseur;
 using P = TypeProduitQuorvel;
 
+namespace {
+// A rights record as stored: field by field a flag's byte is read as it
+// is, so each flag is taken as the row's Boolean, any byte but 0 true (a
+// bool holding another value is undefined).
+template <class T>
+void NormaliserDrapeaux(T& ARecord) {
+  boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto D) {
+    auto& m = ARecord.*D.pointer;
+    using M = std::remove_reference_t<decltype(m)>;
+    if constexpr (std::is_same_v<M, bool>)
+      m = BooleenStocke(m);
+    else if constexpr (boost::describe::has_describe_members<M>::value)
+      NormaliserDrapeaux(m);
+  });
+}
+template <class T>
+void CopierDroitsStockes(const T& AStocke, T& ALigne) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memcpy(static_cast<void*>(&ALigne), &AStocke, sizeof(T));
+  NormaliserDrapeaux(ALigne);
+}
+}  // namespace
+
 TRef<core::IErreur> TNetAutorisationProfesseur::DeserialiserArticle(const TypeNetAutorisationProfesseur& N,
                                                                     TypeAutorisationProfesseur& X, TypeNetCommande) {
   X.Ident = N.Ident;
   X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
   X.Libelle = N.Libelle;
-  X.AutBrisquet = N.AutBrisquet;
-  X.AutModeEnseignant = N.AutModeEnseignant;
-  X.AutInternet = N.AutInternet;
+  CopierDroitsStockes(N.AutBrisquet, X.AutBrisquet);
+  CopierDroitsStockes(N.AutModeEnseignant, X.AutModeEnseignant);
+  CopierDroitsStockes(N.AutInternet, X.AutInternet);
   X.AutVad = N.AutVad;
   return {};
 }
