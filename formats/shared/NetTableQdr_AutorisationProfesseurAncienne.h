@@ -14,6 +14,17 @@ namespace formats::shared {
 using core::Byte;
 
 #pragma pack(push, 1)
+// The 16 flags from SaisieNotes to AccesCorrecteurOrthographique that the
+// mode records from 10.0.1 on begin with.
+#define QUORVEL_ACCES_GENERAUX_                                                                         \
+  Byte SaisieNotes = 0, CreationSousService = 0, AccesServiceAutreProfs = 0, MasquerAppreciation = 0; \
+  Byte AccesOrientation = 0, AccesDossierEleve = 0, AccesStage = 0, AccesFicheInfirmerie = 0;         \
+  Byte AccesDossierVieScolaire = 0, AccesPhotoEleve = 0, AccesHistorique = 0, AccesToutBulletin = 0;  \
+  Byte AccesAgenda = 0, AccesMenu = 0, AccesAssistantSaisie = 0, AccesCorrecteurOrthographique = 0;
+#define QUORVEL_CHAMPS_ACCES_GENERAUX_                                                                          \
+  SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation, AccesOrientation,            \
+      AccesDossierEleve, AccesStage, AccesFicheInfirmerie, AccesDossierVieScolaire, AccesPhotoEleve,           \
+      AccesHistorique, AccesToutBulletin, AccesAgenda, AccesMenu, AccesAssistantSaisie, AccesCorrecteurOrthographique
 // ---- records shared by this product's layouts ----
 
 struct TypeAutorisationProfPrincipalAncienne {
@@ -99,10 +110,7 @@ struct TypeNetAutorisationProfesseurVLQAvant10_0_0 {
 // ---- before 10.0.1 and before 11.0.0: the same record, internships added ----
 
 #define QUORVEL_MODE_ENSEIGNANT_VLQ10_                                                                    \
-  Byte SaisieNotes = 0, CreationSousService = 0, AccesServiceAutreProfs = 0, MasquerAppreciation = 0;    \
-  Byte AccesOrientation = 0, AccesDossierEleve = 0, AccesStage = 0, AccesFicheInfirmerie = 0;            \
-  Byte AccesDossierVieScolaire = 0, AccesPhotoEleve = 0, AccesHistorique = 0, AccesToutBulletin = 0;     \
-  Byte AccesAgenda = 0, AccesMenu = 0, AccesAssistantSaisie = 0, AccesCorrecteurOrthographique = 0;      \
+  QUORVEL_ACCES_GENERAUX_                                                                                \
   TypeAutorisationAbsenceAncienne AutAbsence;                                                            \
   TypeAutorisationPunitionAncienne AutPunition;                                                          \
   TypeAutorisationSanctionAncienne AutSanction;                                                          \
@@ -163,10 +171,7 @@ struct TypeAutorisationCompetenceAncienne {
   Byte SaisirPilier4 = 0, SaisirPilier5 = 0, SaisirPilier6 = 0, SaisirPilier7 = 0;
 };
 struct TypeAutorisationModeEnseignant12_0 {  // 86 bytes
-  Byte SaisieNotes = 0, CreationSousService = 0, AccesServiceAutreProfs = 0, MasquerAppreciation = 0;
-  Byte AccesOrientation = 0, AccesDossierEleve = 0, AccesStage = 0, AccesFicheInfirmerie = 0;
-  Byte AccesDossierVieScolaire = 0, AccesPhotoEleve = 0, AccesHistorique = 0, AccesToutBulletin = 0;
-  Byte AccesAgenda = 0, AccesMenu = 0, AccesAssistantSaisie = 0, AccesCorrecteurOrthographique = 0;
+  QUORVEL_ACCES_GENERAUX_
   TypeAutorisationAbsence12_0 AutAbsence;
   TypeAutorisationPunitionAncienne AutPunition;
   TypeAutorisationSanctionAncienne AutSanction;
@@ -220,9 +225,7 @@ QUORVEL_DECRIRE_RECORD(TypeAutorisationModeEnseignant9_0, SaisieNotes, CreationS
 QUORVEL_DECRIRE_RECORD(TypeNetAutorisationProfesseurVLQAvant10_0_0, Ident, Libelle, AutBrisquet, AutModeEnseignant,
                        AutInternet)
 #define QUORVEL_CHAMPS_MODE_ENSEIGNANT_VLQ10_                                                                         \
-  SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation, AccesOrientation, AccesDossierEleve,  \
-      AccesStage, AccesFicheInfirmerie, AccesDossierVieScolaire, AccesPhotoEleve, AccesHistorique, AccesToutBulletin,  \
-      AccesAgenda, AccesMenu, AccesAssistantSaisie, AccesCorrecteurOrthographique, AutAbsence, AutPunition,            \
+  QUORVEL_CHAMPS_ACCES_GENERAUX_, AutAbsence, AutPunition,                                                            \
       AutSanction, Bourrage1, AutCahierDeTexte, AutProfPrincipal, ImportBrisquet, DeciderReceptionMailParents, AutNet, \
       AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral, AccesTrombinoProf, SaisirB2i, SaisirNiveauA2,       \
       AccesEmploiDuTemps, AccesFicheResponsables
@@ -240,10 +243,7 @@ QUORVEL_DECRIRE_RECORD(TypeAutorisationCahierDeTexte12_0, SaisieCahierDeTexte, T
                        TailleMaxDocJoint)
 QUORVEL_DECRIRE_RECORD(TypeAutorisationCompetenceAncienne, SaisirCompetences, SaisirPilier1, SaisirNiveauA2,
                        SaisirPilier3, SaisirPilier4, SaisirPilier5, SaisirPilier6, SaisirPilier7)
-QUORVEL_DECRIRE_RECORD(TypeAutorisationModeEnseignant12_0, SaisieNotes, CreationSousService, AccesServiceAutreProfs,
-                       MasquerAppreciation, AccesOrientation, AccesDossierEleve, AccesStage, AccesFicheInfirmerie,
-                       AccesDossierVieScolaire, AccesPhotoEleve, AccesHistorique, AccesToutBulletin, AccesAgenda,
-                       AccesMenu, AccesAssistantSaisie, AccesCorrecteurOrthographique, AutAbsence, AutPunition,
+QUORVEL_DECRIRE_RECORD(TypeAutorisationModeEnseignant12_0, QUORVEL_CHAMPS_ACCES_GENERAUX_, AutAbsence, AutPunition,
                        AutSanction, AutCahierDeTexte, AutProfPrincipal, ImportBrisquet, DeciderReceptionMailParents,
                        AutNet, AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral, AccesTrombinoProf,
                        SaisirB2i, AccesEmploiDuTemps, AccesFicheResponsables, AutCompetence, AutStage, AccesExportICAL)
@@ -284,10 +284,7 @@ QUORVEL_DECRIRE_RECORD(TypeAutorisationStageZKTAvant17, ConsulterStage, SaisieSt
                        AccesMaitreDeStage, SaisieMaitreDeStage, SaisieSuivi, PublipostageConvention)
 // From SaisieNotes to AccesFicheResponsables the current record's fields.
 struct TypeAutorisationModeEnseignantZKTAvant17 {
-  Byte SaisieNotes = 0, CreationSousService = 0, AccesServiceAutreProfs = 0, MasquerAppreciation = 0;
-  Byte AccesOrientation = 0, AccesDossierEleve = 0, AccesStage = 0, AccesFicheInfirmerie = 0;
-  Byte AccesDossierVieScolaire = 0, AccesPhotoEleve = 0, AccesHistorique = 0, AccesToutBulletin = 0;
-  Byte AccesAgenda = 0, AccesMenu = 0, AccesAssistantSaisie = 0, AccesCorrecteurOrthographique = 0;
+  QUORVEL_ACCES_GENERAUX_
   TypeAutorisationAbsenceZKTAvant17 AutAbsence;
   TypeAutorisationPunitionAncienne AutPunition;
   TypeAutorisationSanctionAncienne AutSanction;
@@ -301,16 +298,13 @@ struct TypeAutorisationModeEnseignantZKTAvant17 {
   TypeAutorisationStageZKTAvant17 AutStage;
   Byte AccesExportICAL = 0, ModifierFicheProf = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeAutorisationModeEnseignantZKTAvant17, SaisieNotes, CreationSousService,
-                       AccesServiceAutreProfs, MasquerAppreciation, AccesOrientation, AccesDossierEleve, AccesStage,
-                       AccesFicheInfirmerie, AccesDossierVieScolaire, AccesPhotoEleve, AccesHistorique,
-                       AccesToutBulletin, AccesAgenda, AccesMenu, AccesAssistantSaisie, AccesCorrecteurOrthographique,
-                       AutAbsence, AutPunition, AutSanction, AutCahierDeTexte, AutProfPrincipal, ImportBrisquet,
+QUORVEL_DECRIRE_RECORD(TypeAutorisationModeEnseignantZKTAvant17, QUORVEL_CHAMPS_ACCES_GENERAUX_, AutAbsence,
+                       AutPunition, AutSanction, AutCahierDeTexte, AutProfPrincipal, ImportBrisquet,
                        DeciderReceptionMailParents, AutNet, AccesNotesEtDevoirs, ModifierFicheService,
                        ModifCoefGeneral, AccesTrombinoProf, AccesEmploiDuTemps, AccesFicheResponsables, AutCompetence,
                        AutStage, AccesExportICAL, ModifierFicheProf)
 // Field by field a mode's rights take 96 bytes (the compiler pads the
-// record), and the teacher edition's 15.
+// record).
 template <>
 constexpr Integer LargeurDeclaree<TypeAutorisationModeEnseignantZKTAvant17>() {
   return 96;
@@ -335,6 +329,9 @@ QUORVEL_TAILLE_DECLAREE(TypeNetAutorisationProfesseurZKTAvant17_0_0, 223,
                         &TypeNetAutorisationProfesseurZKTAvant17_0_0::AutModeEnseignant,
                         &TypeNetAutorisationProfesseurZKTAvant17_0_0::AutInternet,
                         &TypeNetAutorisationProfesseurZKTAvant17_0_0::AutVad);
+
+#undef QUORVEL_ACCES_GENERAUX_
+#undef QUORVEL_CHAMPS_ACCES_GENERAUX_
 
 // ---- conversions of the old rights records ----
 
