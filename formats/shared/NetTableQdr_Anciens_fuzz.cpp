@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the older-layout readers of the geography, the
-// guardians' reference lists, the establishments' lists and the old
-// enumerations: the first byte picks a table and the base whose product and
-// version select one of its older layouts, the rest is the table's section
+// guardians' reference lists, the establishments' lists, the staff lists,
+// the teachers' rights profiles and the old enumerations: the first byte
+// picks a table and the base whose product and version select one of its
+// older layouts, the rest is the table's section
 // (raw records, or field by field, with or without markers, as that base
 // keeps them). A damaged input must end in an error or an exception, never
 // in a read past its end or a crash.
@@ -60,6 +61,11 @@ const TCas kCas[] = {
     {P::Tzq_ZKT, TypeVersion(14), u"MODALITESERVICE"},
     {P::Tzq_ZKT, TypeVersion(14), u"STATUT"},
     {P::Tzq_ZKT, TypeVersion(15, 5), u"STATUT"},
+    {P::Tzq_VELMARE, TypeVersion(9, 5), u"AUTORISATIONPROFESSEUR"},
+    {P::Tzq_VELMARE, TypeVersion(10, 0, 0, 5), u"AUTORISATIONPROFESSEUR"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"AUTORISATIONPROFESSEUR"},
+    {P::Tzq_VELMARE, TypeVersion(11, 9), u"AUTORISATIONPROFESSEUR"},
+    {P::Tzq_ZKT, TypeVersion(16, 9), u"AUTORISATIONPROFESSEUR"},
 };
 using E = essai::TPersonnesEssai;
 }  // namespace

@@ -1,5 +1,12 @@
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <cstring>
+#include <type_traits>
+
+#include "formats/shared/NetTableQdr_AutorisationProfesseurAncienne.h"
+
 namespace formats::shared {
 
 namespace ms = model::shared;
@@ -7,14 +14,37 @@ namespace mc = model::contracts;
 using O = ms::TypeOrigineCreationAutorisationProfesseur;
 using P = TypeProduitQuorvel;
 
+namespace {
+// A rights record as stored: field by field a flag's byte is read as it
+// is, so each flag is taken as the row's Boolean, any byte but 0 true (a
+// bool holding another value is undefined).
+template <class T>
+void NormaliserDrapeaux(T& ARecord) {
+  boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto D) {
+    auto& m = ARecord.*D.pointer;
+    using M = std::remove_reference_t<decltype(m)>;
+    if constexpr (std::is_same_v<M, bool>)
+      m = BooleenStocke(m);
+    else if constexpr (boost::describe::has_describe_members<M>::value)
+      NormaliserDrapeaux(m);
+  });
+}
+template <class T>
+void CopierDroitsStockes(const T& AStocke, T& ALigne) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memcpy(static_cast<void*>(&ALigne), &AStocke, sizeof(T));
+  NormaliserDrapeaux(ALigne);
+}
+}  // namespace
+
 TRef<core::IErreur> TNetAutorisationProfesseur::DeserialiserArticle(const TypeNetAutorisationProfesseur& N,
                                                                     TypeAutorisationProfesseur& X, TypeNetCommande) {
   X.Ident = N.Ident;
   X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
   X.Libelle = N.Libelle;
-  X.AutBrisquet = N.AutBrisquet;
-  X.AutModeEnseignant = N.AutModeEnseignant;
-  X.AutInternet = N.AutInternet;
+  CopierDroitsStockes(N.AutBrisquet, X.AutBrisquet);
+  CopierDroitsStockes(N.AutModeEnseignant, X.AutModeEnseignant);
+  CopierDroitsStockes(N.AutInternet, X.AutInternet);
   X.AutVad = N.AutVad;
   return {};
 }
@@ -135,15 +165,20 @@ void TGestionnaireArticlesInitiauxAutorisationProfesseur::GererArticlesPreExista
 const std::vector<TRegleFormatQdr>& ReglesFormatAutorisationProfesseur() {
   static const std::vector<TRegleFormatQdr> regles = {
       {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant10_0_0"},
+       u"TNetAutorisationProfesseurVLQAvant10_0_0",
+       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant10_0_0>},
       {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 1); },
-       u"TNetAutorisationProfesseurVLQAvant10_0_1"},
+       u"TNetAutorisationProfesseurVLQAvant10_0_1",
+       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant10_0_1>},
       {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant11_0_0"},
+       u"TNetAutorisationProfesseurVLQAvant11_0_0",
+       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant11_0_0>},
       {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant12_0_0"},
+       u"TNetAutorisationProfesseurVLQAvant12_0_0",
+       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant12_0_0>},
       {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); },
-       u"TNetAutorisationProfesseurZKTAvant17_0_0"},
+       u"TNetAutorisationProfesseurZKTAvant17_0_0",
+       &ClasseNetXi<TNetAutorisationProfesseurZKTAvant17_0_0>},
   };
   return regles;
 }

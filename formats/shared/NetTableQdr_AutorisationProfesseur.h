@@ -2,8 +2,9 @@
 // AUTORISATIONPROFESSEUR: teachers' rights profiles. The current layout
 // holds the label as a string and the timetabling rights as a byte array,
 // so it travels field by field; the origin is stored in 4 bytes. The
-// older layouts of both products are selected by the rules and not read
-// yet. "Profil 1" and "Profil 2" are built in.
+// rules select the older layouts of both products, whose readers are in
+// NetTableQdr_AutorisationProfesseurAncienne.h. "Profil 1" and "Profil 2"
+// are built in.
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
 

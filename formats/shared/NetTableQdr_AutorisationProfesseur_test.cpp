@@ -108,6 +108,32 @@ TEST(TeacherProfiles, SearchOnlyLoadCreatesNeitherProfile) {
   EXPECT_EQ(service->Creations, 0);
 }
 
+// A flag's stored byte need not be 0 or 1: any other reads true.
+TEST(TeacherProfiles, AStoredFlagByteOtherThanOneReadsTrue) {
+  TPersonnesEssai e;
+  ms::TypeAutorisationProfesseur p;
+  p.Ident = 4;
+  p.AutModeEnseignant.AccesAgenda = true;
+  p.AutInternet.AutStage.SaisieSuivi = true;
+  e.Base.Creer(e.Base.AutorisationsProf, p);
+  std::vector<uint8_t> octets = e.Ecrire(u"AUTORISATIONPROFESSEUR");
+  // Header 8, marker 4, then ident, origin, the empty label's count: the
+  // rights start 12 bytes into the record.
+  const size_t agenda = 8 + 4 + 12 + 15 + 12;
+  const size_t suivi = 8 + 4 + 12 + 15 + 108 + 103;
+  ASSERT_GT(octets.size(), suivi);
+  ASSERT_EQ(octets[agenda], 1);
+  ASSERT_EQ(octets[suivi], 1);
+  octets[agenda] = 0xB6;
+  octets[suivi] = 0x02;
+  TPersonnesEssai f;
+  f.Table(u"AUTORISATIONPROFESSEUR")->FGestionnaireArticlesInitiaux = {};
+  ASSERT_EQ(f.Lire(u"AUTORISATIONPROFESSEUR", octets), u"");
+  const auto* lu = f.Base.AutorisationsProf->Lire(f.Base.AutorisationsProf->IdentEnNumero(4));
+  ASSERT_NE(lu, nullptr);
+  EXPECT_EQ(*lu, p);
+}
+
 TEST(StaffProfile, MissingProfileInASearchOnlyLoadLeavesZero) {
   struct TService : mc::essai::TServiceAutorisationPersonnelEssai {
     TRef<core::IResultat> Creer(const String&, Cardinal& ANumero) override {

@@ -6,6 +6,7 @@
 #include "formats/shared/NetTableQdr_Authentifiant.h"
 #include "formats/shared/NetTableQdr_AutorisationPersonnel.h"
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
+#include "formats/shared/NetTableQdr_AutorisationProfesseurAncienne.h"
 #include "formats/shared/NetTableQdr_Coordonnees.h"
 #include "formats/shared/NetTableQdr_FonctionPersonnel.h"
 #include "formats/shared/NetTableQdr_Grade.h"
@@ -114,14 +115,12 @@ TEST(PeopleTablesRegistration, OlderLayoutNotReadYetRefusesTheTableNamingIt) {
   TPersonnesEssai zkt(P::Tzq_ZKT, TypeVersion(15));
   EXPECT_NE(dynamic_cast<TNetGradeZKTAvant1600*>(zkt.Table(u"GRADE")), nullptr);
   EXPECT_NE(dynamic_cast<TNetStatutZKTAvant1600*>(zkt.Table(u"STATUT")), nullptr);
-  EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(zkt.Table(u"AUTORISATIONPROFESSEUR"))->Format(),
-            u"TNetAutorisationProfesseurZKTAvant17_0_0");
+  EXPECT_NE(dynamic_cast<TNetAutorisationProfesseurZKTAvant17_0_0*>(zkt.Table(u"AUTORISATIONPROFESSEUR")), nullptr);
   EXPECT_NE(dynamic_cast<TNetFonctionPersonnel*>(zkt.Table(u"FONCTIONPERSONNEL")), nullptr);
   TPersonnesEssai zkt14(P::Tzq_ZKT, TypeVersion(14, 0, 98, 9));
   EXPECT_NE(dynamic_cast<TNetModaliteServiceZKTAvant1500*>(zkt14.Table(u"MODALITESERVICE")), nullptr);
   TPersonnesEssai vlq(P::Tzq_VELMARE, TypeVersion(10, 0, 0, 5));
-  EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(vlq.Table(u"AUTORISATIONPROFESSEUR"))->Format(),
-            u"TNetAutorisationProfesseurVLQAvant10_0_1");
+  EXPECT_NE(dynamic_cast<TNetAutorisationProfesseurVLQAvant10_0_1*>(vlq.Table(u"AUTORISATIONPROFESSEUR")), nullptr);
 }
 
 // A section of one row with empty strings and arrays: header, marker, then
