@@ -199,6 +199,17 @@ void DessinerTexteEnRelief(QPainter* APainter, const QRect& ARect, const QString
   APainter->setBackgroundMode(mode);
 }
 
+QImage AvecCouleurTransparente(const QImage& AImage, const QColor& AClef) {
+  QImage r = AImage.convertToFormat(QImage::Format_ARGB32);
+  const QRgb cle = AClef.rgb() | 0xFF000000u;
+  for (int y = 0; y < r.height(); ++y) {
+    auto* ligne = reinterpret_cast<QRgb*>(r.scanLine(y));
+    for (int x = 0; x < r.width(); ++x)
+      if ((ligne[x] | 0xFF000000u) == cle) ligne[x] = 0;
+  }
+  return r;
+}
+
 int LargeurMaxLignes(const QFontMetrics* AMetriques, const QString& ATexte) {
   if (!AMetriques) return 0;
   int largeur = 0;

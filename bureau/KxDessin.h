@@ -83,6 +83,9 @@ class TKxEcrireTexte {
   static QString TruncatePath(const QString& APath, const QFontMetrics* AMetriques, int ATaille);
 };
 
+// A picture whose pixels of AClef become fully transparent (ARGB32).
+QImage AvecCouleurTransparente(const QImage& AImage, const QColor& AClef);
+
 // White or black text for a background; a system colour is resolved first.
 core::Integer CouleurTexteContrastee(core::Integer AFond);
 // The rectangle filled with the painter's brush, the text drawn inset by the

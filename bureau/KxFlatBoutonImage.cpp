@@ -15,19 +15,6 @@ namespace {
 constexpr char kProprieteHint[] = "kxHint";
 constexpr char kProprieteShowHint[] = "kxShowHint";
 
-// The picture with its transparent colour made see-through.
-QImage AvecTransparence(const TBitmap& ABitmap, bool ATransparent) {
-  if (!ATransparent) return ABitmap.Image;
-  QImage r = ABitmap.Image.convertToFormat(QImage::Format_ARGB32);
-  const QRgb cle = VersQColor(ABitmap.CouleurTransparente).rgb() | 0xFF000000u;
-  for (int y = 0; y < r.height(); ++y) {
-    auto* ligne = reinterpret_cast<QRgb*>(r.scanLine(y));
-    for (int x = 0; x < r.width(); ++x)
-      if ((ligne[x] | 0xFF000000u) == cle) ligne[x] = 0;
-  }
-  return r;
-}
-
 }  // namespace
 
 void SetHintControle(QWidget* c, const QString& AHint, bool AShowHint) {
@@ -126,7 +113,8 @@ void TKxFlatBoutonImage::paintEvent(QPaintEvent*) {
   if (!FBitmapEtat) MettreAJourImageEtat();
   if (!FBitmapEtat) return;
   QPainter p(this);
-  p.drawImage(0, 0, AvecTransparence(*FBitmapEtat, FTransparent));
+  p.drawImage(0, 0, FTransparent ? AvecCouleurTransparente(FBitmapEtat->Image, VersQColor(FBitmapEtat->CouleurTransparente))
+                                : FBitmapEtat->Image);
 }
 
 void TKxFlatBoutonImage::changeEvent(QEvent* e) {
