@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 
 #include "bureau/KxArrondi.h"
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPixmap>
+#include <algorithm>
 #include <typeinfo>
 
 #include "bureau/KxDessin.h"

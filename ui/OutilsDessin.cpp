@@ -1,16 +1,44 @@
 #include "ui/OutilsDessin.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace ui {
 
 namespace {
 
 // The smallest n in [ADebut, AFin] for which AVrai(n) holds, AFin + 1 when
-// none: AVrai is taken as false then true along the range.
+// none: AVrai is taken as false then true along the range. The search starts
+// at AEstimation and widens from it, so that a good estimate costs two calls.
 template <class F>
-int32_t PremierVrai(int32_t ADebut, int32_t AFin, F AVrai) {
-  int32_t bas = ADebut, haut = AFin + 1;
+int32_t PremierVrai(int32_t ADebut, int32_t AFin, int32_t AEstimation, F AVrai) {
+  if (ADebut > AFin) return AFin + 1;
+  int32_t bas = ADebut, haut = AFin + 1;  // the answer lies in [bas, haut]
+  const int32_t g = std::clamp(AEstimation, ADebut, AFin);
+  // Steps of 1, 1, 2, 4... from the estimate, then halving.
+  auto suivant = [](int32_t pas, int32_t essai) { return essai < 1 ? 1 : pas * 2; };
+  if (AVrai(g)) {
+    haut = g;
+    for (int32_t pas = 1, essai = 0; haut - pas >= bas; pas = suivant(pas, essai++)) {
+      const int32_t c = haut - pas;
+      if (!AVrai(c)) {
+        bas = c + 1;
+        break;
+      }
+      haut = c;
+    }
+  } else {
+    bas = g + 1;
+    for (int32_t pas = 1, essai = 0; bas + pas - 1 <= AFin; pas = suivant(pas, essai++)) {
+      const int32_t c = bas + pas - 1;
+      if (AVrai(c)) {
+        haut = c;
+        break;
+      }
+      bas = c + 1;
+    }
+  }
   while (bas < haut) {
     const int32_t m = bas + (haut - bas) / 2;
     if (AVrai(m))
@@ -19,6 +47,12 @@ int32_t PremierVrai(int32_t ADebut, int32_t AFin, F AVrai) {
       bas = m + 1;
   }
   return bas;
+}
+
+// How many characters of about AMoyenne pixels take ALargeur below ATaille.
+int32_t CaracteresEnTrop(int32_t ALargeur, int32_t ATaille, double AMoyenne) {
+  if (AMoyenne <= 0) return 1;
+  return static_cast<int32_t>(std::ceil((ALargeur - ATaille + 1) / AMoyenne));
 }
 
 // a / b to the nearest integer, halves to even (b > 0).
@@ -109,7 +143,8 @@ void Truncate(core::String& AChaine, const TLargeurTexte& ALargeur, int32_t ATai
     return;
   }
   const int32_t n = static_cast<int32_t>(AChaine.size());
-  if (ALargeur(AChaine) < ATaille) return;
+  const int32_t largeur = ALargeur(AChaine);
+  if (largeur < ATaille) return;
   // Candidate k (1 to n): the first n - k characters and the suffix.
   core::String candidat;
   auto forme = [&](int32_t k) -> const core::String& {
@@ -117,13 +152,18 @@ void Truncate(core::String& AChaine, const TLargeurTexte& ALargeur, int32_t ATai
     candidat.append(ASuffixe);
     return candidat;
   };
-  const int32_t k = PremierVrai(1, n, [&](int32_t m) { return ALargeur(forme(m)) < ATaille; });
+  const double moyenne = static_cast<double>(largeur) / n;
+  const int32_t estimation = CaracteresEnTrop(largeur, ATaille, moyenne) +
+                             static_cast<int32_t>(ASuffixe.size());
+  const int32_t k = PremierVrai(1, n, estimation, [&](int32_t m) { return ALargeur(forme(m)) < ATaille; });
   if (k <= n) AChaine = forme(k);
 }
 
 core::String TruncatePath(core::StringView APath, const TLargeurTexte& ALargeur, int32_t ATaille) {
   core::String chemin(APath);
-  if (!ALargeur || ALargeur(chemin) <= ATaille) return chemin;
+  if (!ALargeur) return chemin;
+  const int32_t largeur = ALargeur(chemin);
+  if (largeur <= ATaille) return chemin;
   const int32_t n = static_cast<int32_t>(chemin.size());
   // The head: up to the first backslash, the third for a network path.
   int32_t tete = 0;
@@ -160,12 +200,28 @@ core::String TruncatePath(core::StringView APath, const TLargeurTexte& ALargeur,
     return r;
   };
   const int32_t debutMax = coupe - 3;
-  // The first part loses its end, down to the head; then the tail its start.
-  const int32_t retires =
-      PremierVrai(0, debutMax - tete, [&](int32_t k) { return ALargeur(former(debutMax - k, coupe)) < ATaille; });
-  if (retires <= debutMax - tete) return former(debutMax - retires, coupe);
-  const int32_t finRetires =
-      PremierVrai(1, n - coupe, [&](int32_t k) { return ALargeur(former(tete, coupe + k)) < ATaille; });
+  const double moyenne = static_cast<double>(largeur) / n;
+  const int32_t retiresMax = debutMax - tete;
+  // The first part loses its end, down to the head; when even the head
+  // alone is too wide, the tail loses its start. The width of the head
+  // alone is measured once, by the first search or on its own.
+  std::optional<int32_t> sansDebut;
+  auto assezEtroit = [&](int32_t k) {
+    const int32_t l = ALargeur(former(debutMax - k, coupe));
+    if (k == retiresMax) sansDebut = l;
+    return l < ATaille;
+  };
+  // "..." is narrower than the three characters it replaces: one less.
+  const int32_t estimation = CaracteresEnTrop(largeur, ATaille, moyenne) - 1;
+  if (estimation <= retiresMax) {
+    const int32_t retires = PremierVrai(0, retiresMax, estimation, assezEtroit);
+    if (retires <= retiresMax) return former(debutMax - retires, coupe);
+  } else if (assezEtroit(retiresMax)) {
+    const int32_t retires = PremierVrai(0, retiresMax, retiresMax, assezEtroit);
+    return former(debutMax - retires, coupe);
+  }
+  const int32_t finRetires = PremierVrai(1, n - coupe, CaracteresEnTrop(*sansDebut, ATaille, moyenne),
+                                         [&](int32_t k) { return ALargeur(former(tete, coupe + k)) < ATaille; });
   return former(tete, coupe + std::min(finRetires, n - coupe));
 }
 

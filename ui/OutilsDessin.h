@@ -58,11 +58,10 @@ TPlacementTexte PlacerTexte(const platform::TRect& ARect, int32_t ALargeurTexte,
 // ATaille is 0 or less.
 void Truncate(core::String& AChaine, const TLargeurTexte& ALargeur, int32_t ATaille, core::StringView ASuffixe);
 // A path narrower than ATaille: the drive (or the server of a network path)
-// kept, "..." in place of the end of the folders before the
-// last one, then the first folder shortened to nothing, then the tail from
-// its start. A path at most ATaille wide, or that has not enough folders,
+// kept, "..." in place of the end of the folders before the last one, then
+// those folders shortened down to the drive, then the tail from its start. A path at most ATaille wide, or that has not enough folders,
 // comes back as it is. The widths are taken as growing with the text, so
-// each shortening is found by halving.
+// each shortening is found by a search from an estimate, not char by char.
 core::String TruncatePath(core::StringView APath, const TLargeurTexte& ALargeur, int32_t ATaille);
 
 // The corner of a balloon its pointer leaves from.

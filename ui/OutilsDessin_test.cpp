@@ -83,6 +83,77 @@ TEST(OutilsDessin, TruncatePathKeepsTheDriveAndTheLastFolderWithTheFile) {
   for (const auto& c : cas) EXPECT_EQ(TruncatePath(chemin, Largeur6, c.Taille), c.Attendu) << c.Taille;
 }
 
+// The steps of the shortening as written, one character at a time: the
+// searches from an estimate must land on the same texts.
+core::String TruncatePathPasAPas(const core::String& c, const TLargeurTexte& l, int32_t taille) {
+  if (l(c) <= taille) return c;
+  const int32_t n = static_cast<int32_t>(c.size());
+  int32_t i = 1, vus = 0;
+  for (int32_t j = 0; j < n; ++j)
+    if (c[j] == u'\\' && ++vus == (c[0] == u'\\' ? 3 : 1)) {
+      i = j + 2;
+      break;
+    }
+  int32_t L = 0, P = 0;
+  for (int32_t j = n; j >= 1; --j)
+    if (c[j - 1] == u'\\') {
+      if (!L)
+        L = j;
+      else {
+        P = j;
+        break;
+      }
+    }
+  int32_t coupe = P - 1;
+  if (i + 3 >= coupe) coupe = L - 1;
+  if (i + 3 >= coupe) return c;
+  core::String debut = c.substr(0, coupe - 3), fin = c.substr(coupe);
+  auto r = [&] { return debut + u"..." + fin; };
+  while (l(r()) >= taille && static_cast<int32_t>(debut.size()) > i - 1) debut.pop_back();
+  while (l(r()) >= taille && !fin.empty()) fin.erase(0, 1);
+  return r();
+}
+
+TEST(OutilsDessin, TruncatePathAgreesWithTheStepByStepShorteningOverUnevenWidths) {
+  // Characters from 2 to 9 pixels wide, by their code.
+  auto largeur = [](core::StringView s) {
+    int32_t l = 0;
+    for (char16_t ch : s) l += 2 + ch % 8;
+    return l;
+  };
+  const core::String chemins[] = {u"C:\\Documents partages\\Rapports\\Annee 2026\\bilan final.txt",
+                                  u"D:\\a\\Dossier assez long pour couper\\fichier.doc",
+                                  u"\\\\serveur\\partage\\Classes\\Professeurs\\notes.xls",
+                                  u"C:\\Un\\f.txt"};
+  for (const auto& c : chemins)
+    for (int32_t taille = 0; taille <= largeur(c) + 1; ++taille)
+      ASSERT_EQ(TruncatePath(c, largeur, taille), TruncatePathPasAPas(c, largeur, taille))
+          << std::string(c.begin(), c.end()) << " " << taille;
+}
+
+TEST(OutilsDessin, TruncateAgreesWithTheStepByStepShortening) {
+  auto largeur = [](core::StringView s) {
+    int32_t l = 0;
+    for (char16_t ch : s) l += 2 + ch % 8;
+    return l;
+  };
+  const core::String texte = u"Un intitule de colonne assez long";
+  for (int32_t taille = 1; taille <= largeur(texte) + 1; ++taille) {
+    core::String attendu = texte;
+    for (core::String s = texte; !s.empty();) {
+      s.pop_back();
+      if (largeur(s + u"...") < taille) {
+        attendu = s + u"...";
+        break;
+      }
+    }
+    if (largeur(texte) < taille) attendu = texte;
+    core::String obtenu = texte;
+    Truncate(obtenu, largeur, taille, u"...");
+    ASSERT_EQ(obtenu, attendu) << taille;
+  }
+}
+
 TEST(OutilsDessin, TruncatePathOfPathsWithoutRoomForTheDotsChangesNothing) {
   const struct {
     core::String Chemin;
