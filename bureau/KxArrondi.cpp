@@ -93,11 +93,16 @@ QRegion TKxCustomArrondi::CalculerRegion(const QRect& ARect, ui::TCoinsArrondis 
       {ARect.left(), ARect.top(), ARect.right(), ARect.bottom()}, ACoins, ARayon);
   if (!f.Valide) return {};
   // The rounded rectangle line by line, as the shape description says.
+  return RegionParLignes(QRect(f.Rect.Left, f.Rect.Top, f.Rect.Width(), f.Rect.Height()),
+                         [&f](int32_t x, int32_t y) { return f.Contient(x, y); });
+}
+
+QRegion RegionParLignes(const QRect& ABornes, const std::function<bool(int32_t, int32_t)>& AContient) {
   QRegion r;
-  for (int32_t y = f.Rect.Top; y < f.Rect.Bottom; ++y) {
+  for (int32_t y = ABornes.top(); y <= ABornes.bottom(); ++y) {
     int32_t debut = -1;
-    for (int32_t x = f.Rect.Left; x <= f.Rect.Right; ++x) {
-      const bool dedans = x < f.Rect.Right && f.Contient(x, y);
+    for (int32_t x = ABornes.left(); x <= ABornes.right() + 1; ++x) {
+      const bool dedans = x <= ABornes.right() && AContient(x, y);
       if (dedans && debut < 0) debut = x;
       if (!dedans && debut >= 0) {
         r += QRect(debut, y, x - debut, 1);

@@ -34,6 +34,10 @@ class TKxCouleurActive {
 
 class TKxCustomArrondi;
 
+// The region of the pixels of ABornes for which AContient holds, built
+// line by line (a window mask from a toolkit-free shape description).
+QRegion RegionParLignes(const QRect& ABornes, const std::function<bool(int32_t, int32_t)>& AContient);
+
 class IKxArrondi {
  public:
   virtual TKxCustomArrondi& Arrondi() = 0;

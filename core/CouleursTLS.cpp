@@ -9,7 +9,10 @@ namespace {
 constexpr Integer kRGBMax = 255;
 constexpr Integer kTeinteIndefinie = kTLSMax * 2 / 3;
 
-// One channel from the two magic values and a hue, on the 0..240 scale.
+Integer Octet(Integer v) { return std::clamp<Integer>(v, 0, kRGBMax); }
+
+}  // namespace
+
 Integer CanalDeTeinte(Integer n1, Integer n2, Integer t) {
   if (t < 0) t += kTLSMax;
   if (t > kTLSMax) t -= kTLSMax;
@@ -18,10 +21,6 @@ Integer CanalDeTeinte(Integer n1, Integer n2, Integer t) {
   if (t < kTLSMax * 2 / 3) return n1 + ((n2 - n1) * (kTLSMax * 2 / 3 - t) + kTLSMax / 12) / (kTLSMax / 6);
   return n1;
 }
-
-Integer Octet(Integer v) { return std::clamp<Integer>(v, 0, kRGBMax); }
-
-}  // namespace
 
 void CouleurVersTLS(Cardinal ACouleur, Integer& ATeinte, Integer& ALuminance, Integer& ASaturation) {
   const Integer r = static_cast<Integer>(ACouleur & 0xFF);

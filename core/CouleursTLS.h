@@ -17,6 +17,10 @@ struct TypeTLS {
 
 inline constexpr Integer kTLSMax = 240;
 
+// One channel from the lower and upper values (n1, n2) and a hue, all on
+// the 0..240 scale; a hue one turn out is brought back first.
+Integer CanalDeTeinte(Integer n1, Integer n2, Integer t);
+
 // The high byte of the colour is ignored.
 void CouleurVersTLS(Cardinal ACouleur, Integer& ATeinte, Integer& ALuminance, Integer& ASaturation);
 TypeTLS CouleurVersTLS(Cardinal ACouleur);

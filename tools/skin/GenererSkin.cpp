@@ -2,8 +2,8 @@
 // here, in the "Olive" colours with fuchsia as the transparent colour, and
 // writes:
 //   - the skin file (ui/FichierSkin.h tells its layout);
-//   - a C++ source holding the named images as PNG bytes, which the desktop
-//     library compiles in as named resources of the program.
+//   - a C++ source holding the named images and cursors as PNG bytes, which
+//     the desktop library compiles in as named resources of the program.
 //   GenererSkin <skin file> <source file>
 #include <cstdint>
 #include <cstdio>
@@ -134,6 +134,52 @@ const char16_t* const kImagesNommees[] = {
     u"ImpPaysage3ZKTVertical", u"ImpPaysage4ZKT", u"ImpPaysage6ZKTHorizontal", u"ImpPaysage6ZKTVertical",
     u"DeployerPourListe", u"choixFamille"};
 
+// The program's named cursors, 32 by 32: an arrow whose tip (1, 1) is the
+// hot spot, and a mark chosen by the name (a brush of its colour for the
+// paint brushes).
+const char16_t* const kCurseursNommes[] = {
+    u"CurseurClicDroit", u"CurseurDoubleClic", u"CurseurFlecheAvecPoigneeVersLeBas",
+    u"CurseurFlecheAvecPoigneeVersLeHaut", u"CurseurFlecheAvecPoigneeDoubleVerticale",
+    u"CurseurFlecheAvecPoigneeVersLaDroite", u"CurseurFlecheAvecPoigneeVersLaGauche",
+    u"CurseurFlecheAvecPoigneeDoubleHorizontale", u"CurDeplacerFichier", u"CurRangerFichier", u"CurDetruireFichier",
+    u"CurseurAbsence", u"CurseurRetard", u"CurseurEclusion", u"CurseurSensInterdit", u"CurseurPinceau",
+    u"CurseurPinceauBleu", u"CurseurPinceauBleuClair", u"CurseurPinceauMagenta", u"CurseurPinceauViolet",
+    u"CurseurPinceauOrange", u"CurseurPinceauRouge", u"CurseurPinceauVert", u"CurseurCliclong",
+    u"CurseurMainOuverte", u"CurseurCreationCours", u"CurseurInfirmerie", u"CurseurClic", u"CurseurPinceauGris",
+    u"CurseurAssistantActive", u"CurseurPeriodeCloturee"};
+
+TDessin DessinCurseur(const std::u16string& nom) {
+  TDessin d(32, 32);
+  // The arrow: black outline, white inside.
+  for (int y = 1; y <= 16; ++y)
+    for (int x = 1; x <= 1 + (y < 12 ? y - 1 : 10 - (y - 12) * 2); ++x) {
+      const bool bord = x == 1 || x == 1 + (y < 12 ? y - 1 : 10 - (y - 12) * 2) || y == 16;
+      d.Point(x, y, bord ? 0 : 0xFFFFFF);
+    }
+  auto contient = [&](const char16_t* s) { return nom.find(s) != std::u16string::npos; };
+  Integer marque = 0;
+  if (contient(u"Pinceau")) {
+    const struct {
+      const char16_t* Suffixe;
+      Integer Couleur;
+    } couleurs[] = {{u"BleuClair", 0xFFC080}, {u"Bleu", 0xFF0000}, {u"Magenta", 0xFF00C0}, {u"Violet", 0x800080},
+                    {u"Orange", 0x0080FF},    {u"Rouge", 0x0000FF}, {u"Vert", 0x00A000},    {u"Gris", 0x808080}};
+    for (const auto& c : couleurs)
+      if (contient(c.Suffixe)) {
+        marque = c.Couleur;
+        break;
+      }
+    d.Rect(16, 16, 10, 10, 0);
+    d.Rect(17, 17, 8, 8, marque);
+    return d;
+  }
+  size_t h = 0;
+  for (char16_t ch : nom) h = h * 31 + ch;
+  d.Rect(14 + static_cast<int>(h % 8), 14 + static_cast<int>((h / 8) % 8), 8, 8, 0);
+  d.Rect(15 + static_cast<int>(h % 8), 15 + static_cast<int>((h / 8) % 8), 6, 6, 0xFFFFFF);
+  return d;
+}
+
 std::string Ascii(const std::u16string& s) { return std::string(s.begin(), s.end()); }
 
 ui::TFichierSkin Skin() {
@@ -190,8 +236,7 @@ int main(int argc, char** argv) {
          "#include <string>\n#include <utility>\n#include <vector>\n\n"
          "namespace bureau {\n\nstd::vector<std::pair<std::string, std::string>> ImagesNommeesCompilees() {\n"
          "  return {\n";
-  for (const char16_t* nom : kImagesNommees) {
-    const std::string png = DessinNomme(nom).Png();
+  auto ecrire = [&cpp](const char16_t* nom, const std::string& png) {
     cpp << "    {\"" << Ascii(nom) << "\", std::string(\"";
     for (unsigned char ch : png) {
       char t[5];
@@ -199,7 +244,9 @@ int main(int argc, char** argv) {
       cpp << t;
     }
     cpp << "\", " << png.size() << ")},\n";
-  }
+  };
+  for (const char16_t* nom : kImagesNommees) ecrire(nom, DessinNomme(nom).Png());
+  for (const char16_t* nom : kCurseursNommes) ecrire(nom, DessinCurseur(nom).Png());
   cpp << "  };\n}\n\n}  // namespace bureau\n";
   if (!skin || !cpp) {
     std::fprintf(stderr, "GenererSkin: cannot write the output\n");
