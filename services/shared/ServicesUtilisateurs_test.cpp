@@ -232,7 +232,7 @@ TEST_F(BaseUtilisateurs, FileOfAnotherProductOrOfTheOldFormatIsRefusedAndNothing
     TEssaiUtilisateurs e;
     EXPECT_EQ(e.Charger(FNom), u"");
   }
-  // Signature 1: the old stand-alone format.
+  // Signature 1: the old stand-alone format, here of an unknown profile version.
   {
     std::ofstream f(FDossier / "utilisateurs.profils", std::ios::binary | std::ios::trunc);
     const std::string ancien = std::string("\x01\x00", 2) + std::string(400, '\x07');
@@ -240,7 +240,7 @@ TEST_F(BaseUtilisateurs, FileOfAnotherProductOrOfTheOldFormatIsRefusedAndNothing
   }
   TEssaiUtilisateurs e;
   const String message = e.Charger(FNom);
-  EXPECT_NE(message.find(u"ancien format (version 1.0.0.0)"), String::npos) << platform::U8(message);
+  EXPECT_NE(message.find(u"Version ProfilServeur inconnue"), String::npos) << platform::U8(message);
   EXPECT_EQ(e.NombreArticles(), 0u);
 }
 
