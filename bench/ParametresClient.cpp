@@ -19,13 +19,10 @@ using core::Cardinal;
 constexpr Cardinal kServeurs = 1000;
 
 TypeServeursIP Serveur(Cardinal i) {
-  TypeServeursIP s;
-  s.HorsEtablissement = i % 10 == 0;
-  s.NumeroEtablissement = s.HorsEtablissement ? 1 + i % 2 : 0;
-  s.NomMachine = u"serveur-" + platform::U16(std::to_string((i * 7919) % kServeurs)) + u".ecole.example";
-  s.NomPort = platform::U16(std::to_string(49200 + i % 100));
-  s.Designation = u"Bâtiment " + platform::U16(std::to_string(i));
-  return s;
+  const bool hors = i % 10 == 0;
+  return NouveauServeurIP(hors, hors ? 1 + i % 2 : 0,
+                          u"serveur-" + platform::U16(std::to_string((i * 7919) % kServeurs)) + u".ecole.example",
+                          platform::U16(std::to_string(49200 + i % 100)), u"Bâtiment " + platform::U16(std::to_string(i)));
 }
 
 TXiServeursIP& Liste() {

@@ -128,20 +128,20 @@ bool ChaineSaine(core::_TYPE_CHAINE_COURTE<N>& S) {
 
 bool EstVideOuBlanc(const String& AValeur) { return AValeur.empty() || AValeur == u" "; }
 
-TypeServeursIP Serveur(bool AHors, Cardinal AEtablissement, const String& AMachine, const String& APort,
-                       const String& ADesignation) {
-  TypeServeursIP s;
-  s.HorsEtablissement = AHors;
-  s.NumeroEtablissement = AEtablissement;
-  s.NomMachine = AMachine;
-  s.NomPort = APort;
-  s.Designation = ADesignation;
-  return s;
-}
-
 }  // namespace
 
 // ---- the list ----
+
+TypeServeursIP NouveauServeurIP(bool AHorsEtablissement, Cardinal ANumeroEtablissement, const String& ANomMachine,
+                                const String& ANomPort, const String& ADesignation) {
+  TypeServeursIP s;
+  s.HorsEtablissement = AHorsEtablissement;
+  s.NumeroEtablissement = ANumeroEtablissement;
+  s.NomMachine = ANomMachine;
+  s.NomPort = ANomPort;
+  s.Designation = ADesignation;
+  return s;
+}
 
 int ComparerServeursParMachine(const TypeServeursIP& A, const TypeServeursIP& B, int) {
   return SansCasse(A.NomMachine, B.NomMachine);
@@ -375,14 +375,14 @@ void ImporterServeursDuRegistre() {
     const String prefixe = u"Serveur " + platform::U16(std::to_string(n));
     const String adresse = lire(prefixe + u" AdresseIP");
     if (EstVideOuBlanc(adresse)) break;
-    liste.CreerArticle(Serveur(false, 0, adresse, lire(prefixe + u" PortTCP"), lire(prefixe + u" Desc")));
+    liste.CreerArticle(NouveauServeurIP(false, 0, adresse, lire(prefixe + u" PortTCP"), lire(prefixe + u" Desc")));
     aucun = false;
   }
   const String local = lire(u"Parametres Ip Local Fixe");
-  if (aucun && !EstVideOuBlanc(local)) liste.CreerArticle(Serveur(false, 0, local, u"49300", u"Serveur local"));
+  if (aucun && !EstVideOuBlanc(local)) liste.CreerArticle(NouveauServeurIP(false, 0, local, u"49300", u"Serveur local"));
   for (const Cardinal etablissement : {1u, 2u}) {
     const String prefixe = u"Serveur Etab" + platform::U16(std::to_string(etablissement));
-    liste.CreerArticle(Serveur(true, etablissement, lire(prefixe + u" AdresseIP"), lire(prefixe + u" PortTCP"),
+    liste.CreerArticle(NouveauServeurIP(true, etablissement, lire(prefixe + u" AdresseIP"), lire(prefixe + u" PortTCP"),
                                lire(prefixe + u" AdresseIP")));
   }
 }

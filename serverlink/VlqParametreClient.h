@@ -65,6 +65,10 @@ static_assert(offsetof(TypeServeursIP, NomPort) == 130);
 static_assert(offsetof(TypeServeursIP, Designation) == 196);
 QUORVEL_DECRIRE_RECORD(TypeServeursIP, HorsEtablissement, NumeroEtablissement, NomMachine, NomPort, Designation)
 
+// A server of the list.
+TypeServeursIP NouveauServeurIP(bool AHorsEtablissement, Cardinal ANumeroEtablissement, const String& ANomMachine,
+                                const String& ANomPort, const String& ADesignation);
+
 inline constexpr size_t kTailleServeurIP = sizeof(TypeServeursIP);
 inline constexpr size_t kTailleServeurIPAncien = 156;
 inline constexpr size_t kPositionNombreServeurs = 1093;

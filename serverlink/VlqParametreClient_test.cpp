@@ -40,16 +40,6 @@ String CourteA(const std::string& s, size_t o) {
   return r;
 }
 
-TypeServeursIP Serveur(bool AHors, Cardinal AEtab, const String& AMachine, const String& APort, const String& ADesc) {
-  TypeServeursIP s;
-  s.HorsEtablissement = AHors;
-  s.NumeroEtablissement = AEtab;
-  s.NomMachine = AMachine;
-  s.NomPort = APort;
-  s.Designation = ADesc;
-  return s;
-}
-
 class ClientSettings : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -104,9 +94,9 @@ TEST_F(ClientSettings, WrittenFileHasTheLayoutAndReadsBack) {
   client.Client->SetPortTcpLocal(u"49999");
   TContexteParametresClient::Courant().ParametresDuPoste = true;
   TXiServeursIP& liste = RecreerServeursIP();
-  liste.CreerArticle(Serveur(true, 1, u"ext.ecole.fr", u"49300", u"Dehors"));
-  liste.CreerArticle(Serveur(false, 0, u"srv-b", u"49201", u"Bâtiment B"));
-  liste.CreerArticle(Serveur(false, 0, u"SRV-A", u"49200", u"Bâtiment A"));
+  liste.CreerArticle(NouveauServeurIP(true, 1, u"ext.ecole.fr", u"49300", u"Dehors"));
+  liste.CreerArticle(NouveauServeurIP(false, 0, u"srv-b", u"49201", u"Bâtiment B"));
+  liste.CreerArticle(NouveauServeurIP(false, 0, u"SRV-A", u"49200", u"Bâtiment A"));
   ASSERT_TRUE(EcrireParametresClient(client));
 
   const std::string f = Contenu(Fichier());
@@ -202,7 +192,7 @@ TEST_F(ClientSettings, FileOfVersionTenFiveIsReadAndRewrittenInTheCurrentLayout)
 }
 
 TEST_F(ClientSettings, AnotherSignatureChangesNothing) {
-  RecreerServeursIP().CreerArticle(Serveur(false, 0, u"garde", u"1", u"d"));
+  RecreerServeursIP().CreerArticle(NouveauServeurIP(false, 0, u"garde", u"1", u"d"));
   std::string f = EcrireImageParametresClient({});
   f[0] = '\xFF';
   f[1] = '\xFE';
@@ -220,7 +210,7 @@ TEST_F(ClientSettings, AnotherSignatureChangesNothing) {
 TEST_F(ClientSettings, UnreadableFileIsKeptAsideAndTheLinkReset) {
   TParametresClient p;
   p.PortUdpServeur = u"55003";
-  p.Serveurs = {Serveur(false, 0, u"a", u"1", u"x"), Serveur(false, 0, u"b", u"2", u"y")};
+  p.Serveurs = {NouveauServeurIP(false, 0, u"a", u"1", u"x"), NouveauServeurIP(false, 0, u"b", u"2", u"y")};
   const std::string entier = EcrireImageParametresClient(p);
   std::string coupe = entier.substr(0, entier.size() - 10);
   std::string longueur = entier;
@@ -232,7 +222,7 @@ TEST_F(ClientSettings, UnreadableFileIsKeptAsideAndTheLinkReset) {
     SCOPED_TRACE(cas.size());
     Ecrire(Fichier(), cas);
     fs::remove(Racine / "programme" / "Client.cfg.illisible");
-    RecreerServeursIP().CreerArticle(Serveur(false, 0, u"garde", u"1", u"d"));
+    RecreerServeursIP().CreerArticle(NouveauServeurIP(false, 0, u"garde", u"1", u"d"));
     TClientEssai client(Boucle);
     client.Client->SetPortUdpServeur(u"123");
     client.Client->SetModeConnexion(TypeModeConnexion::MC_ServeurClient);
@@ -307,25 +297,25 @@ TEST_F(ClientSettings, RegistryImport) {
 }
 
 TEST_F(ClientSettings, SortOrdersCompareByDepth) {
-  const TypeServeursIP a = Serveur(false, 0, u"Alpha", u"2", u"");
-  const TypeServeursIP b = Serveur(false, 0, u"alpha", u"10", u"");
-  const TypeServeursIP h = Serveur(true, 1, u"a", u"", u"");
+  const TypeServeursIP a = NouveauServeurIP(false, 0, u"Alpha", u"2", u"");
+  const TypeServeursIP b = NouveauServeurIP(false, 0, u"alpha", u"10", u"");
+  const TypeServeursIP h = NouveauServeurIP(true, 1, u"a", u"", u"");
   EXPECT_EQ(ComparerServeursParMachine(a, b, 0), 0);
   EXPECT_EQ(ComparerServeursParGenre(a, b, 3), 0);
   EXPECT_GT(ComparerServeursParGenre(a, b, 4), 0);  // "2" after "10" as text
   EXPECT_LT(ComparerServeursParGenre(a, h, 1), 0);
-  EXPECT_EQ(ComparerServeursParGenre(Serveur(true, 1, u"x", u"", u""), h, 2), 0);
-  EXPECT_GT(ComparerServeursParGenre(Serveur(true, 2, u"a", u"", u""), h, 2), 0);
+  EXPECT_EQ(ComparerServeursParGenre(NouveauServeurIP(true, 1, u"x", u"", u""), h, 2), 0);
+  EXPECT_GT(ComparerServeursParGenre(NouveauServeurIP(true, 2, u"a", u"", u""), h, 2), 0);
 }
 
 TEST_F(ClientSettings, AFailedWriteKeepsThePreviousFile) {
   TClientEssai client(Boucle);
-  RecreerServeursIP().CreerArticle(Serveur(false, 0, u"premier", u"1", u""));
+  RecreerServeursIP().CreerArticle(NouveauServeurIP(false, 0, u"premier", u"1", u""));
   ASSERT_TRUE(EcrireParametresClient(client));
   const std::string avant = Contenu(Fichier());
   // The folder turned into a file: nothing can be written there.
   TContexteParametresClient::Courant().DossierProgramme = Fichier();
-  ServeursIP().CreerArticle(Serveur(false, 0, u"second", u"2", u""));
+  ServeursIP().CreerArticle(NouveauServeurIP(false, 0, u"second", u"2", u""));
   EXPECT_FALSE(EcrireParametresClient(client));
   EXPECT_EQ(Contenu(Fichier()), avant);
 }

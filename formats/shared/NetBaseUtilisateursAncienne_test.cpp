@@ -15,6 +15,7 @@
 #include "core/EssaiResultat_test.h"
 #include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/NetBaseUtilisateurs.h"
+#include "formats/shared/NetBaseUtilisateursEssai_test.h"
 #include "platform/Fichiers.h"
 #include "platform/PagesCode.h"
 #include "platform/Texte.h"
@@ -182,20 +183,9 @@ class OldProfileFormat : public ::testing::Test {
   // Empty when the load succeeds, else its messages.
   String Charger(const TFichierAncien& AFichier) {
     Ecrire(AFichier.Octets);
-    try {
-      return Messages(Net.LireBaseDepuisFichiers(FNom));
-    } catch (core::EResultat& e) {
-      return e.GetResultat() ? Messages(e.GetResultat()) : platform::U16(e.what());
-    } catch (const std::exception& e) {
-      return platform::U16(e.what());
-    }
+    return essai::ChargerBaseUtilisateurs(Net, FNom);
   }
-  static String Messages(const TRef<core::IResultat>& AResultat) {
-    if (!AResultat) return {};
-    String r = AResultat->GetMessage() + u"\n";
-    for (const auto& d : AResultat->Descendants()) r += d->GetMessage() + u"\n";
-    return r;
-  }
+  static String Messages(const TRef<core::IResultat>& AResultat) { return essai::MessagesChargement(AResultat); }
   // Sections 1 to 3 after the given profiles, each empty unless given.
   static TFichierAncien Fichier(Cardinal AVersionProfils, const std::vector<TEnregistrementAncien>& AProfils,
                                 Cardinal AVersionUtilisateurs = 1, const std::vector<TEnregistrementAncien>& AUtilisateurs = {},
@@ -467,12 +457,7 @@ TEST_F(OldProfileFormat, DamagedSectionsRaiseTheirMessageAndLoadNothing) {
     TNetBaseUtilisateurs net{0, &base};
     net.InitVersion(u"VELMARE");
     const String fichier = EcrireAutre(c.Fichier.Octets);
-    String message;
-    try {
-      message = Messages(net.LireBaseDepuisFichiers(fichier));
-    } catch (core::EResultat& e) {
-      message = e.GetResultat() ? Messages(e.GetResultat()) : platform::U16(e.what());
-    }
+    const String message = essai::ChargerBaseUtilisateurs(net, fichier);
     EXPECT_NE(message.find(c.Message), String::npos) << platform::U8(message);
     EXPECT_EQ(base.XiProfilServeur()->NombreArticles() + base.XiUtilisateur()->NombreArticles() +
                   base.XiGroupeUtilisateurs()->NombreArticles() + base.XiAffectationUtilisateur()->NombreArticles(),

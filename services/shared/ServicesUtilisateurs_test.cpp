@@ -7,6 +7,7 @@
 
 #include "core/EssaiResultat_test.h"
 #include "formats/shared/NetBaseUtilisateurs.h"
+#include "formats/shared/NetBaseUtilisateursEssai_test.h"
 #include "model/shared/GestionUtilisateurConnecte.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
@@ -51,21 +52,7 @@ struct TEssaiUtilisateurs {
            Affectations().NombreArticles();
   }
   // Empty when the load succeeds, else every message it gave, one a line.
-  String Charger(const String& ANom) {
-    try {
-      return Messages(Net.LireBaseDepuisFichiers(ANom));
-    } catch (core::EResultat& e) {
-      return e.GetResultat() ? Messages(e.GetResultat()) : platform::U16(e.what());
-    } catch (const std::exception& e) {
-      return platform::U16(e.what());
-    }
-  }
-  static String Messages(const TRef<core::IResultat>& AResultat) {
-    if (!AResultat) return {};
-    String r = AResultat->GetMessage() + u"\n";
-    for (const auto& d : AResultat->Descendants()) r += d->GetMessage() + u"\n";
-    return r;
-  }
+  String Charger(const String& ANom) { return formats::shared::essai::ChargerBaseUtilisateurs(Net, ANom); }
 };
 
 class BaseUtilisateurs : public ::testing::Test {
