@@ -31,7 +31,6 @@ int SansCasse(const core::_TYPE_CHAINE_COURTE<60>& A, const core::_TYPE_CHAINE_C
 // ---- the file's layout ----
 
 constexpr size_t kTailleEntete = 66;         // signature and version block
-constexpr size_t kPositionModeDeLogin = 10;  // right after the four numbers
 constexpr size_t kPositionParametresDuPoste = 66;
 constexpr Word kVersionFichier[4] = {12, 0, 0, 17};
 
@@ -211,7 +210,7 @@ std::string EcrireImageParametresClient(const TParametresClient& P) {
   e.Octets.reserve(kPositionNombreServeurs + 4 + kTailleServeurIP * P.Serveurs.size());
   e.Mot(kSignatureParametresClient);
   for (const Word n : kVersionFichier) e.Mot(n);
-  e.Mot(P.ModeDeLogin);
+  e.Mot(P.ModeDeLogin);  // at 10, right after the four numbers
   e.Zeros(kTailleEntete - e.Octets.size());
   e.Octets.push_back(P.ParametresDuPoste ? 1 : 0);
   e.Courte(core::TypeChaineCourte255(P.PortUdpServeur));
