@@ -1,6 +1,16 @@
 #include "formats/shared/NetBaseUtilisateurs.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "core/ChaineCourte.h"
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
+#include "objectdb/ChargementBase.h"
 #include "platform/Collation.h"
+#include "platform/Texte.h"
 
 namespace formats::shared {
 
@@ -48,9 +58,324 @@ TRef<core::IErreur> TNetFormatterBaseUtilisateurs::LireEnteteFichier() {
   return r;
 }
 
+// ---- the old stand-alone format ----
+
+namespace {
+
+using core::Byte;
+using core::Word;
+
+constexpr Cardinal kFinProfils = 555, kFinUtilisateurs = 666, kFinGroupes = 666, kFinAffectations = 555;
+constexpr size_t kTailleAffectationAncienne = 16;
+
+// Block sizes by section version; 0: unknown.
+size_t TailleBlocProfil(Cardinal V) {
+  switch (V) {
+    case 1: return 372;
+    case 2: return 420;
+    case 3: return 448;
+    case 4: return 456;
+    case 5: return 808;
+    default: return 0;
+  }
+}
+size_t TailleBlocUtilisateur(Cardinal V) {
+  switch (V) {
+    case 1: return 80;
+    case 2: case 7: return 112;
+    case 9: return 91;
+    case 10: return 168;
+    default: return 0;
+  }
+}
+size_t TailleBlocGroupe(Cardinal V) {
+  if (V >= 1 && V <= 6) return 72;
+  switch (V) {
+    case 7: return 76;
+    case 8: case 9: return 75;
+    case 10: return 108;
+    default: return 0;
+  }
+}
+
+// Reads the fields of a block at their offsets.
+struct TBlocAncien {
+  const uint8_t* P;
+  Byte Octet(size_t O) const { return P[O]; }
+  bool Booleen(size_t O) const { return P[O] != 0; }
+  Word Mot(size_t O) const { return static_cast<Word>(P[O] | (P[O + 1] << 8)); }
+  Cardinal Cardinal32(size_t O) const {
+    return static_cast<Cardinal>(P[O]) | (static_cast<Cardinal>(P[O + 1]) << 8) |
+           (static_cast<Cardinal>(P[O + 2]) << 16) | (static_cast<Cardinal>(P[O + 3]) << 24);
+  }
+  // A length byte then ACapacite ANSI bytes; a length above the capacity
+  // raises EChaineCourteInvalide (damaged data).
+  String Ansi(size_t O, core::Integer ACapacite) const {
+    return core::ChaineCourteAnsiVersChaine(P[O], reinterpret_cast<const char*>(P + O + 1), ACapacite);
+  }
+  // The core's short string of capacity N (2 + 2N bytes), checked as above.
+  template <int N>
+  String Courte(size_t O) const {
+    return core::_TYPE_CHAINE_COURTE<N>::DepuisOctets(P + O).VersChaine();
+  }
+  // ANSI up to AVersionAnsi, short string after.
+  template <int N>
+  String Texte(size_t O, bool AAnsi) const {
+    return AAnsi ? Ansi(O, N) : Courte<N>(O);
+  }
+  template <size_t N>
+  std::array<Byte, N> Octets(size_t O) const {
+    std::array<Byte, N> r{};
+    std::memcpy(r.data(), P + O, N);
+    return r;
+  }
+};
+
+ms::TypeGenreUtilisateur GenreDuLogin(const String& ALogin) {
+  using G = ms::TypeGenreUtilisateur;
+  if (ALogin == u"SPR") return G::GU_SuperUtilisateur;
+  if (ALogin == u"INV") return G::GU_Invite;
+  if (ALogin == u"ENT") return G::GU_ENT;
+  if (ALogin == u"SSO") return G::GU_SSO;
+  return G::GU_Standard;
+}
+
+[[noreturn]] void ErreurSection(const char16_t* AMessage) { throw objectdb::EExceptionLectureStream(String(AMessage)); }
+
+// An old row without an ident takes the table's next one: an ident of 0
+// names no row and would collide with the next such row.
+template <class Xi, class T>
+void CreerLigneAncienne(Xi& ATable, T& ALigne, const char16_t* ANomTable) {
+  if (ALigne.Ident == 0) ALigne.Ident = ATable.CompteurIdent() + 1;
+  if (ALigne.Ident > ATable.CompteurIdent()) ATable.SetCompteurIdent(ALigne.Ident);
+  if (ATable.CreerArticle(ALigne) == 0)
+    throw objectdb::EExceptionLectureStream(
+        core::FormaterMessage(u"%s : article de l'ancien format refusé (ident %u)", {String(ANomTable), core::Int64(ALigne.Ident)}));
+}
+
+}  // namespace
+
+TNetBaseUtilisateurs& TNetFormatterBaseUtilisateursAncienne::Base() {
+  if (FBase) return *FBase;
+  for (Integer i = 0; FNetFichier && i < FNetFichier->GetNombreDonnees() && !FBase; ++i)
+    FBase = dynamic_cast<TNetBaseUtilisateurs*>(FNetFichier->GetNetDonnee(i)->NetBase());
+  if (!FBase) throw objectdb::EExceptionLectureFichier(u"Fichier profils : aucune base d'utilisateurs à lire");
+  return *FBase;
+}
+
 TRef<core::IErreur> TNetFormatterBaseUtilisateursAncienne::LireEnteteFichier() {
-  throw objectdb::EExceptionLectureFichier(u"Fichier profils à l'ancien format (version " + Version().VersChaine(4) +
-                                           u") : format non lu par ce programme");
+  FCompteurTableALire = 0;
+  FVersionProfilServeur = 0;
+  FBase = nullptr;
+  objectdb::TContexteFichierBase* contexte = FNetFichier ? FNetFichier->Contexte() : nullptr;
+  if (!contexte) throw objectdb::EExceptionLectureFichier(u"Fichier profils : aucune base d'utilisateurs à lire");
+  FVersionEcriture = contexte->VersionEcriture();
+  const objectdb::TChargementBase* chargement = contexte->Chargement();
+  if (chargement && chargement->LitUnStream()) {
+    core::TypeVersion v = FVersionEcriture;
+    v.NoVersion = 1;
+    v.NoSousVersion = v.NoRelease = v.NoSousRelease = 0;
+    contexte->VersionLueDansEntete(v);
+  }
+  return {};
+}
+
+void TNetFormatterBaseUtilisateursAncienne::VerifierRestant(Cardinal ANombre, size_t ATaille) {
+  const int64_t restant = GetStream()->Restant();
+  if (static_cast<uint64_t>(ANombre) * ATaille + sizeof(Cardinal) > static_cast<uint64_t>(std::max<int64_t>(restant, 0)))
+    throw core::EReadError();
+}
+
+const uint8_t* TNetFormatterBaseUtilisateursAncienne::LireBloc(size_t ATaille) {
+  FBloc.resize(ATaille);
+  ReadBuffer(FBloc.data(), static_cast<Integer>(ATaille));
+  return FBloc.data();
+}
+
+TRef<core::IErreur> TNetFormatterBaseUtilisateursAncienne::LireNetDonnee(objectdb::TCustomNetDonnee*& ANetDonnee) {
+  TNetBaseUtilisateurs& base = Base();
+  objectdb::TNetXi* tables[] = {base.NetXiProfilServeur(), base.NetXiUtilisateur(), base.NetXiGroupeUtilisateurs(),
+                                base.NetXiAffectationUtilisateur()};
+  const Cardinal rang = FCompteurTableALire++;
+  objectdb::TNetXi* table = tables[rang];
+  ANetDonnee = table;
+  if (!table || !base.BaseXiUTI()) throw objectdb::EExceptionLectureFichier(u"Fichier profils : table absente");
+  TRef<core::IErreur> erreur;
+  TRef<core::IErreur> e;
+  table->FaireAvantLectureDonnee(e);
+  core::AjouterAErreur(e, erreur, table->NomDonnee());
+  Cardinal version = 0, nombre = 0, compteur = 0;
+  ReadCardinal(version);
+  ReadCardinal(nombre);
+  ReadCardinal(compteur);
+  switch (rang) {
+    case 0: LireProfils(version, nombre, compteur); break;
+    case 1: LireUtilisateurs(version, nombre, compteur); break;
+    case 2: LireGroupes(version, nombre, compteur); break;
+    default: LireAffectations(nombre, compteur); break;
+  }
+  e = {};
+  table->FaireApresLectureDonnee(e);
+  core::AjouterAErreur(e, erreur, table->NomDonnee());
+  return erreur;
+}
+
+void TNetFormatterBaseUtilisateursAncienne::LireProfils(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur) {
+  const size_t taille = TailleBlocProfil(AVersion);
+  if (taille == 0) ErreurSection(u"Version ProfilServeur inconnue");
+  FVersionProfilServeur = AVersion;
+  ms::TXiProfilServeur& xi = *Base().BaseXiUTI()->XiProfilServeur();
+  xi.SetCompteurIdent(ACompteur);
+  VerifierRestant(ANombre, taille);
+  const bool ansi = AVersion <= 4;
+  // Port, associated base, host, host address, the two flags.
+  struct TPositions {
+    size_t Port, Base, Poste, Adresse, Iconifier, Demarrer;
+  };
+  static constexpr TPositions kPositions[] = {{38, 40, 296, 328, 368, 369},
+                                             {38, 40, 296, 328, 418, 419},
+                                             {37, 68, 324, 356, 446, 447},
+                                             {37, 68, 324, 356, 454, 455},
+                                             {70, 132, 644, 708, 806, 807}};
+  const TPositions& o = kPositions[AVersion - 1];
+  for (Cardinal i = 0; i < ANombre; ++i) {
+    const TBlocAncien b{LireBloc(taille)};
+    TypeProfilServeur p;
+    xi.InitialiserArticle(p);
+    const Cardinal ident = b.Cardinal32(0);
+    const String nom = ident == 0 && ansi ? String() : b.Texte<32>(4, ansi);
+    if (!ansi || (ident != 0 && !nom.empty())) {
+      p.Ident = ident;
+      p.Nom = nom;
+      p.PortTcpEcoute = AVersion <= 2 ? platform::U16(std::to_string(b.Mot(o.Port))) : b.Texte<30>(o.Port, ansi);
+      p.BaseAssociee = b.Texte<255>(o.Base, ansi);
+      p.PosteHote = b.Texte<30>(o.Poste, ansi);
+      p.AdresseHote.Famille = b.Mot(o.Adresse);
+      p.AdresseHote.Port = b.Mot(o.Adresse + 2);
+      p.AdresseHote.Adresse = b.Cardinal32(o.Adresse + 4);
+      p.AdresseHote.Zero1 = b.Cardinal32(o.Adresse + 8);
+      p.AdresseHote.Zero2 = b.Cardinal32(o.Adresse + 12);
+      p.Iconifier = b.Booleen(o.Iconifier);
+      p.DemarrerEnService = b.Booleen(o.Demarrer);
+    }
+    ms::TXiProfilServeur::Corriger(p);
+    if (Base().FInterventionsBaseUtilisateurs) Base().FInterventionsBaseUtilisateurs->AjusterProfilServeurAncien(p);
+    CreerLigneAncienne(xi, p, u"ProfilServeur");
+  }
+  Cardinal fin = 0;
+  ReadCardinal(fin);
+  if (fin != kFinProfils) ErreurSection(u"Un problème est survenu lors de la lecture des profils serveur !");
+}
+
+void TNetFormatterBaseUtilisateursAncienne::LireUtilisateurs(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur) {
+  const Cardinal v = FVersionProfilServeur == 5 && AVersion == 9 ? 10 : AVersion;
+  const size_t taille = TailleBlocUtilisateur(v);
+  if (taille == 0) ErreurSection(u"Version Utilisateurs inconnue");
+  ms::TXiUtilisateur& xi = *Base().BaseXiUTI()->XiUtilisateur();
+  xi.SetCompteurIdent(ACompteur);
+  VerifierRestant(ANombre, taille);
+  // Login, password, the two flags.
+  struct TPositions {
+    size_t Login, MotDePasse, Modifiable, Admin;
+  };
+  const TPositions o = v == 1    ? TPositions{37, 41, 57, 79}
+                       : v == 9  ? TPositions{37, 73, 89, 90}
+                       : v == 10 ? TPositions{70, 138, 166, 167}
+                                 : TPositions{37, 72, 88, 110};
+  for (Cardinal i = 0; i < ANombre; ++i) {
+    const TBlocAncien b{LireBloc(taille)};
+    TypeUtilisateur u;
+    xi.InitialiserArticle(u);
+    u.Ident = b.Cardinal32(0);
+    const String nom = b.Texte<32>(4, v <= 9);
+    if (v == 10) {
+      std::memcpy(u.Login.FValeurCryptee.data(), b.P + o.Login, core::kTailleLoginCrypte);
+      std::memcpy(u.MotDePasse.FValeurCryptee.data(), b.P + o.MotDePasse, core::kTailleMotDePasseCrypte);
+    } else {
+      u.Login = core::ChaineVersLoginCrypte(
+          v == 9 ? core::AncienLoginCrypteVersChaine(b.Octets<core::kTailleAncienLoginCrypte>(o.Login))
+                 : b.Ansi(o.Login, 3));
+    }
+    const String login = core::LoginCrypteVersChaine(u.Login);
+    if (v != 10) {
+      const bool garderCasse = (v == 1 || v == 2 || v == 7) && (login == u"ENT" || login == u"SSO");
+      u.MotDePasse = core::AncienMotDePasseVersMotDePasseCrypte(
+          b.Octets<core::kTailleAncienMotDePasseCrypte>(o.MotDePasse), garderCasse);
+    }
+    u.NomUtilisateur = nom.empty() ? login : nom;
+    u.MDPModifiable = b.Booleen(o.Modifiable);
+    u.AdminPotentiel = b.Booleen(o.Admin);
+    u.GenreUtilisateur = GenreDuLogin(login);
+    CreerLigneAncienne(xi, u, u"Utilisateur");
+  }
+  Cardinal fin = 0;
+  ReadCardinal(fin);
+  if (fin != kFinUtilisateurs) ErreurSection(u"Un problème est survenu lors de la lecture des utilisateurs !");
+}
+
+void TNetFormatterBaseUtilisateursAncienne::LireGroupes(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur) {
+  using A = ms::TypeAutorisationGroupe;
+  const Cardinal v = FVersionProfilServeur == 5 && AVersion == 9 ? 10 : AVersion;
+  const size_t taille = TailleBlocGroupe(v);
+  if (taille == 0) ErreurSection(u"Version groupe utilisateurs inconnue");
+  ms::TXiGroupeUtilisateurs& xi = *Base().BaseXiUTI()->XiGroupeUtilisateurs();
+  xi.SetCompteurIdent(ACompteur);
+  VerifierRestant(ANombre, taille);
+  const size_t oAutorisations = v == 10 ? 70 : 37;
+  IInterventionsBaseUtilisateurs* intervention = Base().FInterventionsBaseUtilisateurs.Get();
+  const core::TypeVersion versionSection(1, 0, 0, v);
+  const bool convertir = intervention && versionSection.InferieurA(FVersionEcriture, 4);
+  for (Cardinal i = 0; i < ANombre; ++i) {
+    const TBlocAncien b{LireBloc(taille)};
+    TypeGroupeUtilisateurs g;
+    xi.InitialiserArticle(g);
+    g.Ident = b.Cardinal32(0);
+    g.Nom = b.Texte<32>(4, v <= 9);
+    Byte a = b.Octet(oAutorisations);
+    g.Droits = ms::TypeDroits::DepuisOctets(b.P + oAutorisations + 1);
+    if (v >= 7) {
+      const size_t oDeconnexion = v == 10 ? 103 : 70;
+      g.DeconnexionAuto = b.Booleen(oDeconnexion);
+      g.DelaiDeconnexion = b.Cardinal32(v == 10 ? 104 : v == 7 ? 72 : 71);
+    } else {
+      g.DeconnexionAuto = false;
+      g.DelaiDeconnexion = 900;
+    }
+    if (g.Ident == 0 || g.Nom.empty()) continue;
+    if (v <= 2)
+      a = static_cast<Byte>(a < 2 ? A::GA_Admin : a == 2 ? A::GA_Modif : A::GA_Consult);
+    else if (v <= 8 && a > static_cast<Byte>(A::GA_Modif) && a != static_cast<Byte>(A::GA_Consult))
+      a = static_cast<Byte>(A::GA_Modif);
+    // A value past the last one is damaged: the narrowest authorisation.
+    if (a > static_cast<Byte>(A::GA_Consult)) a = static_cast<Byte>(A::GA_Consult);
+    g.Autorisations = static_cast<A>(a);
+    if (convertir) intervention->ConvertirDroitsGroupe(g, versionSection);
+    CreerLigneAncienne(xi, g, u"GroupeUtilisateurs");
+  }
+  Cardinal fin = 0;
+  ReadCardinal(fin);
+  if (fin != kFinGroupes) ErreurSection(u"Problème de lecture des groupes utilisateurs");
+}
+
+void TNetFormatterBaseUtilisateursAncienne::LireAffectations(Cardinal ANombre, Cardinal ACompteur) {
+  ms::TBaseXiUtilisateurs& base = *Base().BaseXiUTI();
+  ms::TXiAffectationUtilisateur& xi = *base.XiAffectationUtilisateur();
+  xi.SetCompteurIdent(ACompteur);
+  VerifierRestant(ANombre, kTailleAffectationAncienne);
+  for (Cardinal i = 0; i < ANombre; ++i) {
+    const TBlocAncien b{LireBloc(kTailleAffectationAncienne)};
+    TypeAffectationUtilisateur a;
+    xi.InitialiserArticle(a);
+    a.Ident = b.Cardinal32(0);
+    a.NumeroProfilServeur = base.XiProfilServeur()->IdentEnNumero(b.Cardinal32(4));
+    a.NumeroGroupeUtilisateurs = base.XiGroupeUtilisateurs()->IdentEnNumero(b.Cardinal32(8));
+    a.NumeroUtilisateur = base.XiUtilisateur()->IdentEnNumero(b.Cardinal32(12));
+    if (a.NumeroProfilServeur == 0 || a.NumeroGroupeUtilisateurs == 0 || a.NumeroUtilisateur == 0) continue;
+    CreerLigneAncienne(xi, a, u"AffectationUtilisateur");
+  }
+  Cardinal fin = 0;
+  ReadCardinal(fin);
+  if (fin != kFinAffectations) ErreurSection(u"Problème de lecture de l'affectation utilisateur");
 }
 
 objectdb::TypeInfosVersionFichier TNetFormatterBaseUtilisateursAncienne::InfosVersionFichier(

@@ -10,10 +10,13 @@
 // Reading: a current file whose header names another application than the
 // base's write version (case ignored) is refused with "Fichier profils avec
 // mauvais nom de produit". A file of any other signature is of the old
-// stand-alone format (version 1.0.0.0); it is refused with a reading error
-// naming that format and its version, before anything is loaded.
+// stand-alone format (version 1.0.0.0, no application name), read by
+// TNetFormatterBaseUtilisateursAncienne into the same four tables.
 //
 // The base runs the four initial-row managers after each load.
+#include <cstdint>
+#include <vector>
+
 #include "formats/shared/GestionnairesArticlesInitiauxUTI.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/BaseXiUtilisateurs.h"
@@ -101,7 +104,23 @@ class TNetFormatterBaseUtilisateurs
   [[nodiscard]] TRef<core::IErreur> LireEnteteFichier() override;
 };
 
-// The old stand-alone format: recognised, never read here.
+class TNetBaseUtilisateurs;
+
+// The old stand-alone format of the profile files (read only). Four
+// sections follow one another: server profiles, users, user groups and
+// assignments. Each starts with three little-endian Cardinals (record
+// version, record count, the table's ident counter), then the count of
+// fixed-size blocks (the size by section and version, see the .cpp), then a
+// Cardinal end mark: 555, 666, 666, 555. Under a profile section of version
+// 5, a users or groups section of version 9 is of version 10. Strings are
+// ANSI short strings up to version 4 of the profiles and 9 of the users and
+// groups, the core's short strings after.
+//
+// Reading is bounded: each count times its block size is checked against
+// what the stream still holds before any row is made (EReadError, the
+// formatter's reading error, as for any short read). An unknown version or a
+// wrong end mark raises EExceptionLectureStream with the section's message,
+// and the base is not loaded. No message carries a login or a password.
 class TNetFormatterBaseUtilisateursAncienne : public objectdb::TNetFormatter {
   QUORVEL_CLASSE(TNetFormatterBaseUtilisateursAncienne, objectdb::TNetFormatter)
 
@@ -114,12 +133,36 @@ class TNetFormatterBaseUtilisateursAncienne : public objectdb::TNetFormatter {
     return ASignature != kSignatureBaseUtilisateurs;
   }
   static TypeProduitQuorvel GetProduitQuorvel() { return TypeProduitQuorvel::Tzq_BASEUTILISATEUR; }
-  // Raises EExceptionLectureFichier naming the format and its version.
+  // No table read yet; the base's write version kept. A base loaded from a
+  // stream takes that version's name with the numbers 1.0.0.0.
   [[nodiscard]] TRef<core::IErreur> LireEnteteFichier() override;
-  // Product 5, version 1.0.0.0: read.
+  bool NetDonneeSuivante() override { return FCompteurTableALire < 4; }
+  // The next section, between its table's before- and after-reading steps.
+  [[nodiscard]] TRef<core::IErreur> LireNetDonnee(objectdb::TCustomNetDonnee*& ANetDonnee) override;
+  // Product 5, version 1.0.0.0 with no application name: read.
   objectdb::TypeInfosVersionFichier InfosVersionFichier(core::TypeVersion& AVersion,
                                                         TypeProduitQuorvel& AProduit) override;
   static core::TypeVersion Version() { return core::TypeVersion(1, 0, 0, 0); }
+
+  Cardinal FCompteurTableALire = 0;
+  core::TypeVersion FVersionEcriture{};
+  Cardinal FVersionProfilServeur = 0;
+
+ private:
+  TNetBaseUtilisateurs& Base();
+  // Each section after its header: version, count, ident counter.
+  void LireProfils(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur);
+  void LireUtilisateurs(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur);
+  void LireGroupes(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur);
+  void LireAffectations(Cardinal ANombre, Cardinal ACompteur);
+  // Raises EReadError unless ANombre blocks of ATaille bytes and the end
+  // mark remain.
+  void VerifierRestant(Cardinal ANombre, size_t ATaille);
+  // The next block of ATaille bytes, into FBloc.
+  const uint8_t* LireBloc(size_t ATaille);
+
+  TNetBaseUtilisateurs* FBase = nullptr;
+  std::vector<uint8_t> FBloc;
 };
 
 // Writes the current format; reads it, then recognises the old one.

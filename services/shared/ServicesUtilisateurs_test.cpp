@@ -7,6 +7,7 @@
 
 #include "core/EssaiResultat_test.h"
 #include "formats/shared/NetBaseUtilisateurs.h"
+#include "formats/shared/NetBaseUtilisateursEssai_test.h"
 #include "model/shared/GestionUtilisateurConnecte.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
@@ -51,21 +52,7 @@ struct TEssaiUtilisateurs {
            Affectations().NombreArticles();
   }
   // Empty when the load succeeds, else every message it gave, one a line.
-  String Charger(const String& ANom) {
-    try {
-      return Messages(Net.LireBaseDepuisFichiers(ANom));
-    } catch (core::EResultat& e) {
-      return e.GetResultat() ? Messages(e.GetResultat()) : platform::U16(e.what());
-    } catch (const std::exception& e) {
-      return platform::U16(e.what());
-    }
-  }
-  static String Messages(const TRef<core::IResultat>& AResultat) {
-    if (!AResultat) return {};
-    String r = AResultat->GetMessage() + u"\n";
-    for (const auto& d : AResultat->Descendants()) r += d->GetMessage() + u"\n";
-    return r;
-  }
+  String Charger(const String& ANom) { return formats::shared::essai::ChargerBaseUtilisateurs(Net, ANom); }
 };
 
 class BaseUtilisateurs : public ::testing::Test {
@@ -232,7 +219,7 @@ TEST_F(BaseUtilisateurs, FileOfAnotherProductOrOfTheOldFormatIsRefusedAndNothing
     TEssaiUtilisateurs e;
     EXPECT_EQ(e.Charger(FNom), u"");
   }
-  // Signature 1: the old stand-alone format.
+  // Signature 1: the old stand-alone format, here of an unknown profile version.
   {
     std::ofstream f(FDossier / "utilisateurs.profils", std::ios::binary | std::ios::trunc);
     const std::string ancien = std::string("\x01\x00", 2) + std::string(400, '\x07');
@@ -240,7 +227,7 @@ TEST_F(BaseUtilisateurs, FileOfAnotherProductOrOfTheOldFormatIsRefusedAndNothing
   }
   TEssaiUtilisateurs e;
   const String message = e.Charger(FNom);
-  EXPECT_NE(message.find(u"ancien format (version 1.0.0.0)"), String::npos) << platform::U8(message);
+  EXPECT_NE(message.find(u"Version ProfilServeur inconnue"), String::npos) << platform::U8(message);
   EXPECT_EQ(e.NombreArticles(), 0u);
 }
 
