@@ -1,11 +1,13 @@
 #include "linkmanager/EcnNetClient.h"
 
 #include "app/Journaux.h"
+#include "app/Registre.h"
 #include "core/Traduction.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "serverlink/VlqParametreClient.h"
 
 namespace linkmanager {
 
@@ -40,6 +42,18 @@ String Decimal(long long v) { return platform::U16(std::to_string(v)); }
 String T(const char16_t* ACle) { return core::Traduire(ACle); }
 
 void TracerDebug(StringView ATexte) { app::TTraceSimple::Tracer(kDebugME, ATexte); }
+
+// What the settings file reads and sets of the connection.
+class TParametresDuClient : public serverlink::IClientParametres {
+ public:
+  explicit TParametresDuClient(TFicheNetClient& AFiche) : FFiche(AFiche) {}
+  serverlink::TKxClientDonnees* GetClient() override { return FFiche.GetClient(); }
+  core::Word GetModeDeLogin() override { return static_cast<core::Word>(FFiche.GetModeDeLogin()); }
+  void SetModeDeLogin(core::Word AMode) override { FFiche.SetModeDeLogin(static_cast<TypeModeDeLogin>(AMode)); }
+
+ private:
+  TFicheNetClient& FFiche;
+};
 }  // namespace
 
 std::function<void()>& RecalculApresChargementBase() {
@@ -81,11 +95,33 @@ TFicheNetClient::TFicheNetClient(platform::BoucleEvenements& ABoucle, TypeEnviro
     if (FEnvironnement.TraiterFinTraitementServeur) FEnvironnement.TraiterFinTraitementServeur();
   };
   if (FEnvironnement.BaseUtilisateur) FEnvironnement.BaseUtilisateur->SetClientPrimaire(ClientDonnees.get());
+  // The servers older versions kept in the registry come from the user's
+  // key followed by "Client".
+  auto& parametres = serverlink::TContexteParametresClient::Courant();
+  if (!parametres.LireValeurRegistre)
+    parametres.LireValeurRegistre = [](const String& ANom) {
+      const app::TRegistre* r = app::TRegistre::Instance();
+      return r ? r->LireUserClef(ANom) : String();
+    };
+  LireLesParametresDuClient();
 }
 
 TFicheNetClient::~TFicheNetClient() {
   FDestructionEnCours = true;
+  // Kept on this workstation only when the server choice asked for it.
+  const auto& parametres = serverlink::TContexteParametresClient::Courant();
+  if (parametres.LectureCfgLocal && parametres.ParametresDuPoste) EcrireLesParametresDuClient();
   if (FEnvironnement.BaseUtilisateur) FEnvironnement.BaseUtilisateur->Oublier(ClientDonnees.get());
+}
+
+void TFicheNetClient::LireLesParametresDuClient() {
+  TParametresDuClient p(*this);
+  serverlink::LireParametresClient(p);
+}
+
+void TFicheNetClient::EcrireLesParametresDuClient() {
+  TParametresDuClient p(*this);
+  serverlink::EcrireParametresClient(p);
 }
 
 bool TFicheNetClient::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {

@@ -73,11 +73,12 @@ class TFicheNetClient : public core::TObjetInterfacable, public virtual IGestion
   double GetProchaineConnexion() override { return FProchaineCnx; }
   TypeModeDeLogin GetModeDeLogin() override { return FModeDeLogin; }
   void SetModeDeLogin(TypeModeDeLogin AMode) override { FModeDeLogin = AMode; }
-  // No client settings file yet: the component keeps its initial values.
-  void EcrireLesParametresDuClient() override {}
+  // "Client.cfg": the list of database servers, the link's ports and the
+  // login mode (see serverlink/VlqParametreClient.h).
+  void EcrireLesParametresDuClient() override;
   void AfficherMessageDeconnexion() override;
 
-  void LireLesParametresDuClient() {}
+  void LireLesParametresDuClient();
   void AnnulerLogin();
   bool ChangerDeModeDeFonctionnement(TypeModeFonctionnement AMode, serverlink::TypeActionExclusive AAction,
                                      bool AbSilencieux);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/Journaux.h"
 #include "platform/BoucleEvenements.h"
+#include "platform/Parametres.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "serverlink/VlqParametreClient.h"
 #include "webserver/TestsHttpOutils_test.h"
 
 namespace linkmanager {
@@ -219,6 +222,45 @@ TEST_F(NetClientTest, TheRecomputationRunsAfterEachBaseReadThatSucceeded) {
   FFiche->ClientSurLireStream("base", serverlink::TypeGenreStream::StreamBase);
   EXPECT_EQ(recalculs, 2) << "not after a failed read";
   RecalculApresChargementBase() = nullptr;
+}
+
+// "Client.cfg" in the program's folder: read when the connection is made,
+// written when it goes only if the server choice kept it on this workstation.
+TEST_F(NetClientTest, TheClientSettingsFileIsReadAtCreationAndWrittenOnlyWhenKeptOnTheWorkstation) {
+  auto& contexte = serverlink::TContexteParametresClient::Courant();
+  const struct TRemise {
+    ~TRemise() { serverlink::TContexteParametresClient::Courant().Reinitialiser(); }
+  } remise;
+  contexte.DossierProgramme = FDossier.Chemin();
+  contexte.SurDisqueDistant = [] { return false; };
+  serverlink::TParametresClient p;
+  p.ModeDeLogin = 1;
+  p.PortUdpServeur = u"49301";
+  p.PortTcpLocal = u"49302";
+  p.Serveurs = {serverlink::NouveauServeurIP(false, 0, u"serveur-bd", u"49300", u"Salle des serveurs")};
+  const auto fichier = FDossier.Chemin() / "Client.cfg";
+  { std::ofstream(fichier, std::ios::binary) << serverlink::EcrireImageParametresClient(p); }
+  Creer(false);
+  EXPECT_EQ(FFiche->GetModeDeLogin(), TypeModeDeLogin::ModeEnseignant);
+  EXPECT_EQ(FFiche->GetClient()->GetPortUdpServeur(), u"49301");
+  EXPECT_EQ(FFiche->GetClient()->GetPortTcpLocal(), u"49302");
+  const auto serveurs = serverlink::ServeursIP().ParGenre();
+  ASSERT_EQ(serveurs.size(), 1u);
+  EXPECT_EQ(serveurs[0].NomMachine.TexteSansControle(), u"serveur-bd");
+
+  std::filesystem::remove(fichier);
+  FFiche.Reset();
+  EXPECT_FALSE(std::filesystem::exists(fichier)) << "not kept on the workstation: nothing written";
+  Creer(false);
+  contexte.LectureCfgLocal = contexte.ParametresDuPoste = true;
+  FFiche->SetModeDeLogin(TypeModeDeLogin::AutreAcces);
+  FFiche.Reset();
+  std::string ecrit;
+  ASSERT_TRUE(platform::LireFichier(fichier, ecrit));
+  const auto relu = serverlink::LireImageParametresClient(ecrit);
+  ASSERT_TRUE(relu.has_value());
+  EXPECT_EQ(relu->ModeDeLogin, 2);
+  EXPECT_TRUE(relu->ParametresDuPoste);
 }
 
 }  // namespace
