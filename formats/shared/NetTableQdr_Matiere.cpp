@@ -243,14 +243,6 @@ O OrigineCreationMetaMatiereAncienne(const String& ALibelle, bool ASupprimable) 
 
 namespace {
 
-template <class T>
-String EnTexte(const T& ATexte) {
-  if constexpr (requires { ATexte.Valeur(); })
-    return ATexte.Valeur().VersChaine();
-  else
-    return ATexte.VersChaine();
-}
-
 // Labels and colour of an old meta-subject; the origin from its label.
 template <class Stocke>
 void LireMetaMatiereVLQ(const Stocke& N, TypeMetaMatiere& X) {
@@ -303,8 +295,8 @@ TRef<core::IErreur> LireMatiereZKTAncienne(TBaseXi* ABaseXi, const TXiClientServ
                                            TypeMatiere& X) {
   TRef<core::IErreur> erreur;
   X.Ident = N.Ident;
-  X.Code = EnTexte(N.Code);
-  X.Libelle = EnTexte(N.Libelle);
+  X.Code = N.Code.VersChaine();
+  X.Libelle = N.Libelle.VersChaine();
   X.CouleurMatiere = N.CouleurMatiere;
   X.EffectifParGroupe = N.EffectifParGroupe;
   auto* disciplines = ABaseXi->GetTable<ms::TXiDiscipline>();
@@ -330,16 +322,16 @@ void TransmettreCodeSconet(TNetXiQdr& ANetXi, Cardinal AIdent, const String& ACo
     c->Ajouter(AIdent, ACode);
 }
 
-// The after-read step of this product's old subjects.
-void ApresLectureMatiereVLQ(TNetXiQdr& ANetXi) {
+}  // namespace
+
+void NettoyerApresLectureMatieres(TNetXiQdr& ANetXi, TRef<core::IErreur>& AErreur) {
+  ANetXi.TNetXiQdr::FaireApresLectureDonnee(AErreur);
   core::TDictionnaireConvertisseurs* dictionnaire = ANetXi.Convertisseurs();
   if (!dictionnaire) return;
   if (auto* c = dynamic_cast<TConvertisseurMatierePasEncoreLueVlqAvant12*>(
           dictionnaire->Get(TConvertisseurMatierePasEncoreLueVlqAvant12::kNom)))
     c->NettoyerMatiereSubstitut();
 }
-
-}  // namespace
 
 TRef<core::IErreur> TNetMatiereZKTAvant1400::DeserialiserArticle(const TypeNetMatiereZKTAvant1400& N, TypeMatiere& X,
                                                                  TypeNetCommande) {
@@ -416,23 +408,6 @@ TRef<core::IErreur> TNetMatiereVLQAvant1200::DeserialiserArticle(const TypeNetMa
   LireMetaMatiereDeMatiere(FBaseXi, FXi, N.IdentMetaMatiere, TNetMatiere::MetaMatiereObligatoire(X, c), X, erreur);
   TransmettreCodeSconet(*this, N.Ident, N.CodeSconet.VersChaine());
   return erreur;
-}
-
-void TNetMatiereBrisquetVLQAvant10_0_0::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {
-  TNetXiQdr::FaireApresLectureDonnee(AErreur);
-  ApresLectureMatiereVLQ(*this);
-}
-void TNetMatiereVLQAvant10_0_1::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {
-  TNetXiQdr::FaireApresLectureDonnee(AErreur);
-  ApresLectureMatiereVLQ(*this);
-}
-void TNetMatiereVLQAvant11_0_0::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {
-  TNetXiQdr::FaireApresLectureDonnee(AErreur);
-  ApresLectureMatiereVLQ(*this);
-}
-void TNetMatiereVLQAvant1200::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {
-  TNetXiQdr::FaireApresLectureDonnee(AErreur);
-  ApresLectureMatiereVLQ(*this);
 }
 
 // ---- converter of national subject codes ----

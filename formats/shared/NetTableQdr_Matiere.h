@@ -333,8 +333,10 @@ QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1500, TypeMatiere, TypeNetMatiereZKTA
 QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1600, TypeMatiere, TypeNetMatiereZKTAvant1600)
 QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1700, TypeMatiere, TypeNetMatiereZKTAvant1700)
 
-// This product's four old subject layouts: after the table is read, the
-// teachers' preferred subject is repaired (NettoyerMatiereSubstitut).
+// The after-read step of this product's four old subject layouts: the
+// shared step (built-in rows), then the teachers' preferred subject
+// repaired (NettoyerMatiereSubstitut).
+void NettoyerApresLectureMatieres(TNetXiQdr& ANetXi, TRef<core::IErreur>& AErreur);
 #define QUORVEL_NET_MATIERE_VLQ(Classe, Stocke)                                                                    \
   class Classe : public TNetXiQdrType<TypeMatiere, Stocke> {                                                       \
     QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                              \
@@ -343,7 +345,9 @@ QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1700, TypeMatiere, TypeNetMatiereZKTA
     using TNetXiQdrType::TNetXiQdrType;                                                                            \
     [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, TypeMatiere& X,                          \
                                                           TypeNetCommande ACommande) override;                     \
-    void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;                                           \
+    void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override {                                          \
+      NettoyerApresLectureMatieres(*this, AErreur);                                                                \
+    }                                                                                                              \
   };
 QUORVEL_NET_MATIERE_VLQ(TNetMatiereBrisquetVLQAvant10_0_0, TypeNetMatiereBrisquetVLQAvant10_0_0)
 QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant10_0_1, TypeNetMatiereVLQAvant10_0_1)

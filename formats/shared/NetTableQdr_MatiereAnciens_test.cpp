@@ -598,6 +598,7 @@ TEST(SubjectsNotYetRead, AfterTheSubjectsEveryTeacherPrefersTheEmptySubject) {
     professeurs->InitialiserArticle(p);
     p.Ident = ident;
     p.Nom = u"Martin";
+    p.Prenom = ident == 1 ? u"Anne" : u"Paul";
     p.NumeroMatierePref = 0;
     essai::TBaseXiMatieres::Creer(professeurs, p);
   }

@@ -94,6 +94,7 @@ TEST(OldLevelLayouts, AnOld2NDEGetsItsOriginFromTheBuiltInLevels) {
   TNiveaux e(P::Tzq_VELMARE, TypeVersion(11, 5));
   auto service = core::CreerRef<essai::TServiceNiveauEssai>(e.Base.Niveaux);
   e.Base.Recenser<model::contracts::IServiceNiveau>(service);
+  essai::AttacherAuxCles<TGestionnaireArticlesInitiauxNiveau>(e, u"NIVEAU");
   auto s = e.Section(u"NIVEAU");
   s.Ajouter(TEnregistrementAncien(540).Cardinal32(0, 2).ChaineCourte(4, 10, u"2NDE").Octet(26, 0)
                 .ChaineCourte(27, 255, u"").Octet(539, 0));
