@@ -429,16 +429,10 @@ String TConvertisseurMatiereVLQAvantMarvix::GetCode(Cardinal AIdent) const {
   return it == FDictionnaire.end() ? String() : it->second;
 }
 
-std::vector<String> CodesCandidatsMatiereGEP(const String& ACode) {
-  std::vector<String> r;
-  r.reserve(99);
-  r.push_back(ACode.substr(0, 6));
-  const String racine = ACode.substr(0, ACode.size() < 4 ? ACode.size() : 4);
-  for (int i = 0; i <= 97; ++i) {
-    const std::string chiffres = std::to_string(i);
-    r.push_back(racine + String(chiffres.begin(), chiffres.end()));
-  }
-  return r;
+String CodeCandidatMatiereGEP(const String& ACode, int ARang) {
+  if (ARang == 0) return ACode.substr(0, 6);
+  const std::string chiffres = std::to_string(ARang - 1);
+  return ACode.substr(0, ACode.size() < 4 ? ACode.size() : 4) + String(chiffres.begin(), chiffres.end());
 }
 
 bool TConvertisseurMatiereVLQAvantMarvix::Lier(Cardinal ANumeroMatiere, const String& ACodeSconet,
@@ -451,12 +445,13 @@ bool TConvertisseurMatiereVLQAvantMarvix::Lier(Cardinal ANumeroMatiere, const St
   if (gep != 0) {
     code = geps->Lire(gep)->Code.VersChaine();
   } else {
-    for (const String& candidat : CodesCandidatsMatiereGEP(matiere->Code))
-      if (geps->NumeroArticleDEtablissementBaseEtCode(AEtablissement, core::TypeChaineCourte6(candidat)) == 0) {
-        code = candidat;
-        break;
-      }
-    if (code.empty()) return false;
+    // Made one at a time: the first is nearly always free.
+    bool libre = false;
+    for (int rang = 0; rang < kNombreCodesCandidatsMatiereGEP && !libre; ++rang) {
+      code = CodeCandidatMatiereGEP(matiere->Code, rang);
+      libre = geps->NumeroArticleDEtablissementBaseEtCode(AEtablissement, core::TypeChaineCourte6(code)) == 0;
+    }
+    if (!libre) return false;
     ms::TypeMatiereGEP modele;
     geps->InitialiserArticle(modele);
     modele.Matricule = ACodeSconet;

@@ -389,9 +389,10 @@ class TConvertisseurMatiereVLQAvantMarvix : public core::TObjetInterfacable,
 };
 
 // The candidate codes of an imported subject made for a subject of code
-// ACode: its first 6 characters, then its first 4 (all when shorter)
-// followed by 0 to 97.
-std::vector<String> CodesCandidatsMatiereGEP(const String& ACode);
+// ACode, ARang from 0: its first 6 characters, then its first 4 (all when
+// shorter) followed by 0 to 97.
+inline constexpr int kNombreCodesCandidatsMatiereGEP = 99;
+String CodeCandidatMatiereGEP(const String& ACode, int ARang);
 
 // Made by the teachers' table of this product's bases before 12.0.0, whose
 // stored teachers may name subjects not read yet: the teachers table holds

@@ -413,14 +413,21 @@ TEST(OldSubjectLayouts, TheConverterOfNationalCodesLivesOnlyInThisProductsBasesB
 
 // ---- national codes ----
 
+// The 99 candidates of a code.
+std::vector<String> Candidats(const String& ACode) {
+  std::vector<String> r;
+  for (int rang = 0; rang < kNombreCodesCandidatsMatiereGEP; ++rang) r.push_back(CodeCandidatMatiereGEP(ACode, rang));
+  return r;
+}
+
 TEST(NationalSubjectCodes, NinetyNineCandidatesFromTheSubjectsCode) {
-  const auto longs = CodesCandidatsMatiereGEP(u"ANGLAIS");
+  const auto longs = Candidats(u"ANGLAIS");
   ASSERT_EQ(longs.size(), 99u);
   EXPECT_EQ(longs[0], u"ANGLAI");
   EXPECT_EQ(longs[1], u"ANGL0");
   EXPECT_EQ(longs[3], u"ANGL2");
   EXPECT_EQ(longs[98], u"ANGL97");
-  const auto courts = CodesCandidatsMatiereGEP(u"EP");
+  const auto courts = Candidats(u"EP");
   ASSERT_EQ(courts.size(), 99u);
   EXPECT_EQ(courts[0], u"EP");
   EXPECT_EQ(courts[1], u"EP0");
@@ -563,7 +570,7 @@ TEST(NationalSubjectCodes, AnImportedSubjectOfThatMatriculeIsLinkedWithItsCode) 
 TEST(NationalSubjectCodes, NinetyNineTakenCandidatesCreateNothingAndTheNextSubjectIsHandled) {
   TBaseCodesNationaux e;
   Cardinal matricule = 900000;
-  for (const String& code : CodesCandidatsMatiereGEP(u"ANGLAIS"))
+  for (const String& code : Candidats(u"ANGLAIS"))
     e.Gep(code, platform::U16(std::to_string(++matricule)));
   e.Ajouter(4, u"ANGLAIS", u"Anglais", u"030201");
   e.Ajouter(5, u"ESP", u"Espagnol", u"030301");
