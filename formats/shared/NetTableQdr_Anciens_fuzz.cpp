@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the older-layout readers of the geography, the
 // guardians' reference lists, the establishments' lists, the staff lists,
-// the teachers' rights profiles and the old enumerations: the first byte
-// picks a table and the base whose product and version select one of its
-// older layouts, the rest is the table's section
+// the teachers' rights profiles, the old enumerations, the subject tables
+// and the school-structure lists: the first byte picks a table and the base
+// whose product and version select one of its older layouts, the rest is
+// the table's section
 // (raw records, or field by field, with or without markers, as that base
 // keeps them). A damaged input must end in an error or an exception, never
 // in a read past its end or a crash.
@@ -66,6 +67,30 @@ const TCas kCas[] = {
     {P::Tzq_VELMARE, TypeVersion(10, 5), u"AUTORISATIONPROFESSEUR"},
     {P::Tzq_VELMARE, TypeVersion(11, 9), u"AUTORISATIONPROFESSEUR"},
     {P::Tzq_ZKT, TypeVersion(16, 9), u"AUTORISATIONPROFESSEUR"},
+    {P::Tzq_VELMARE, TypeVersion(10, 9), u"SURMATIERE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"METAMATIERE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"METAMATIERE"},
+    {P::Tzq_ZKT, TypeVersion(16, 9), u"METAMATIERE"},
+    {P::Tzq_ZKT, TypeVersion(13, 9), u"MATIERE"},
+    {P::Tzq_ZKT, TypeVersion(14, 0, 98, 1), u"MATIERE"},
+    {P::Tzq_ZKT, TypeVersion(14, 0, 99, 0), u"MATIERE"},
+    {P::Tzq_ZKT, TypeVersion(16, 5), u"MATIERE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 0, 0, 5), u"MATIERE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"MATIERE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 2), u"MATIERE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 9), u"NIVEAU"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"NIVEAU"},
+    {P::Tzq_ZKT, TypeVersion(14, 9), u"NIVEAU"},
+    {P::Tzq_ZKT, TypeVersion(15, 5), u"NIVEAU"},
+    {P::Tzq_ZKT, TypeVersion(14, 0, 98, 9), u"CLASSEPREV"},
+    {P::Tzq_ZKT, TypeVersion(15, 9), u"CLASSEPREV"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"LV1"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"OPTION"},
+    {P::Tzq_ZKT, TypeVersion(14, 0, 98), u"MEF"},
+    {P::Tzq_ZKT, TypeVersion(16, 5), u"MEF"},
+    {P::Tzq_VELMARE, TypeVersion(10, 0, 0, 9), u"MEF"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"MEF"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"MEF"},
 };
 using E = essai::TPersonnesEssai;
 }  // namespace

@@ -1,7 +1,17 @@
 #include "formats/shared/NetTableQdr_Matiere.h"
 
+#include <string>
+#include <type_traits>
+
+#include "core/InterfacesApplication.h"
+#include "core/ProprietesPubliees.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 #include "model/params/UtilitaireQdr_DefinitionBrevet.h"
+#include "model/shared/TableQdr_EtablissementBase.h"
+#include "model/shared/TableQdr_MatiereGEP.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "objectdb/InterfacesNetBase.h"
+#include "objectdb/XiClientServeur.h"
 
 namespace formats::shared {
 
@@ -163,6 +173,370 @@ void TGestionnaireArticlesInitiauxMatiere::GererArticleVide(bool AChercherSeulem
   table->SetNumeroArticleVide(numero);
 }
 
+// ---- older layouts ----
+
+QUORVEL_TAILLE_BRUTE(TypeNetSurMatiereVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetSurMatiereVLQAvant11_0_0, Libelle, 4);
+QUORVEL_TAILLE_BRUTE(TypeNetMetaMatiereVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant11_0_0, LibelleLong, 35);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant11_0_0, Supprimable, 86);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant11_0_0, CouleurMeta, 88);
+QUORVEL_TAILLE_BRUTE(TypeNetMetaMatiereBrisquetVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereBrisquetVLQAvant11_0_0, Supprimable, 86);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereBrisquetVLQAvant11_0_0, CouleurMeta, 88);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereBrisquetVLQAvant11_0_0, Ordre, 92);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereBrisquetVLQAvant11_0_0, EstAffichee, 96);
+QUORVEL_TAILLE_BRUTE(TypeNetMetaMatiereVLQAvant12_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant12_0_0, LibelleLong, 66);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant12_0_0, Supprimable, 168);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant12_0_0, CouleurMeta, 169);
+QUORVEL_TAILLE_BRUTE(TypeNetMetaMatiereZKTAvant17_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereZKTAvant17_0_0, Libelle, 5);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereZKTAvant17_0_0, LibelleLong, 67);
+QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereZKTAvant17_0_0, CouleurMeta, 169);
+QUORVEL_TAILLE_BRUTE(TypeNetMatiereZKTAvant1400);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1400, Libelle, 11);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1400, CouleurMatiere, 44);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1400, IdentDiscipline, 52);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1400, EffectifParGroupe, 60);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1400, EstPonderee, 64);
+QUORVEL_TAILLE_BRUTE(TypeNetMatiereZKTAvant1500);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1500, IdentDiscipline, 52);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1500, EffectifParGroupe, 56);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1500, EstPonderee, 60);
+QUORVEL_TAILLE_BRUTE(TypeNetMatiereZKTAvant1600);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1600, Libelle, 18);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1600, CouleurMatiere, 80);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1600, IdentDiscipline, 88);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1600, EffectifParGroupe, 92);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1600, EstPonderee, 96);
+QUORVEL_TAILLE_BRUTE(TypeNetMatiereVLQAvant10_0_1);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant10_0_1, Libelle, 21);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant10_0_1, LibelleLong, 52);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant10_0_1, IdentMetaMatiere, 120);
+QUORVEL_TAILLE_BRUTE(TypeNetMatiereBrisquetVLQAvant10_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereBrisquetVLQAvant10_0_0, LibelleLong, 52);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereBrisquetVLQAvant10_0_0, EstExtrait, 118);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereBrisquetVLQAvant10_0_0, ValeurTriMatiere, 120);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereBrisquetVLQAvant10_0_0, IdentMetaMatiere, 124);
+QUORVEL_TAILLE_BRUTE(TypeNetMatiereVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant11_0_0, IdentMetaMatiere, 120);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant11_0_0, CodeSconet, 124);
+QUORVEL_TAILLE_BRUTE(TypeNetMatiereVLQAvant1200);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant1200, Libelle, 38);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant1200, LibelleLong, 100);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant1200, IdentMetaMatiere, 232);
+QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant1200, CodeSconet, 236);
+
+TRef<core::IErreur> TNetSurMatiereVLQAvant11_0_0::DeserialiserArticle(const TypeNetSurMatiereVLQAvant11_0_0& N,
+                                                                      TypeSurMatiere& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.VersChaine();
+  return {};
+}
+
+O OrigineCreationMetaMatiereAncienne(const String& ALibelle, bool ASupprimable) {
+  if (!ASupprimable) return O::OCMM_Utilisateur;
+  for (const TMetaMatierePreExistante& m : MetaMatieresPreExistantes())
+    if (core::TComparerChaineCourte::ComparerTextes(ALibelle, m.Libelle) == 0) return m.Origine;
+  return O::OCMM_Utilisateur;
+}
+
+namespace {
+
+// Labels and colour of an old meta-subject; the origin from its label.
+template <class Stocke>
+void LireMetaMatiereVLQ(const Stocke& N, TypeMetaMatiere& X) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.VersChaine();
+  X.LibelleLong = N.LibelleLong.VersChaine();
+  X.CouleurMeta = N.CouleurMeta;
+  X.OrigineCreation = OrigineCreationMetaMatiereAncienne(X.Libelle.VersChaine(), BooleenStocke(N.Supprimable));
+}
+
+}  // namespace
+
+TRef<core::IErreur> TNetMetaMatiereVLQAvant11_0_0::DeserialiserArticle(const TypeNetMetaMatiereVLQAvant11_0_0& N,
+                                                                       TypeMetaMatiere& X, TypeNetCommande) {
+  LireMetaMatiereVLQ(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetMetaMatiereBrisquetVLQAvant11_0_0::DeserialiserArticle(
+    const TypeNetMetaMatiereBrisquetVLQAvant11_0_0& N, TypeMetaMatiere& X, TypeNetCommande c) {
+  if (c == TypeNetCommande::S) return {};
+  LireMetaMatiereVLQ(N, X);
+  X.Ordre = N.Ordre;
+  X.EstAffichee = BooleenStocke(N.EstAffichee);
+  return {};
+}
+
+TRef<core::IErreur> TNetMetaMatiereVLQAvant12_0_0::DeserialiserArticle(const TypeNetMetaMatiereVLQAvant12_0_0& N,
+                                                                       TypeMetaMatiere& X, TypeNetCommande) {
+  LireMetaMatiereVLQ(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetMetaMatiereZKTAvant17_0_0::DeserialiserArticle(const TypeNetMetaMatiereZKTAvant17_0_0& N,
+                                                                       TypeMetaMatiere& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.OrigineCreation = N.OrigineCreation;
+  X.Libelle = N.Libelle;
+  X.LibelleLong = N.LibelleLong;
+  X.CouleurMeta = N.CouleurMeta;
+  return {};
+}
+
+namespace {
+
+// The three older timetabling subjects: texts, colour, students per group
+// and the discipline, whose old empty row reads as none.
+template <class Stocke>
+TRef<core::IErreur> LireMatiereZKTAncienne(TBaseXi* ABaseXi, const TXiClientServeur_* AXi, const Stocke& N,
+                                           TypeMatiere& X) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.Code = N.Code.VersChaine();
+  X.Libelle = N.Libelle.VersChaine();
+  X.CouleurMatiere = N.CouleurMatiere;
+  X.EffectifParGroupe = N.EffectifParGroupe;
+  auto* disciplines = ABaseXi->GetTable<ms::TXiDiscipline>();
+  const Cardinal discipline = IdentEnNumeroDeserialisation(disciplines, N.IdentDiscipline, true, AXi, erreur);
+  X.NumeroDiscipline = discipline != 0 && discipline == disciplines->NumeroAncienArticleVideZKT() ? 0 : discipline;
+  return erreur;
+}
+
+// The meta-subject by ident, zero an error when AObligatoire, and the
+// modern-language flag it gives.
+void LireMetaMatiereDeMatiere(TBaseXi* ABaseXi, const TXiClientServeur_* AXi, Cardinal AIdent, bool AObligatoire,
+                              TypeMatiere& X, TRef<core::IErreur>& AErreur) {
+  auto* metas = ABaseXi->GetTable<TXiMetaMatiere>();
+  X.NumeroMetaMatiere = IdentEnNumeroDeserialisation(metas, AIdent, AObligatoire, AXi, AErreur);
+  X.EstLVE = X.NumeroMetaMatiere != 0 && metas->EstLVE(X.NumeroMetaMatiere);
+}
+
+// A subject's national code, for the converter of national codes.
+void TransmettreCodeSconet(TNetXiQdr& ANetXi, Cardinal AIdent, const String& ACode) {
+  core::TDictionnaireConvertisseurs* dictionnaire = ANetXi.Convertisseurs();
+  if (!dictionnaire || ACode.empty()) return;
+  if (auto* c = dynamic_cast<TConvertisseurMatiereVLQAvantMarvix*>(dictionnaire->Get(TConvertisseurMatiereVLQAvantMarvix::kNom)))
+    c->Ajouter(AIdent, ACode);
+}
+
+}  // namespace
+
+void NettoyerApresLectureMatieres(TNetXiQdr& ANetXi, TRef<core::IErreur>& AErreur) {
+  ANetXi.TNetXiQdr::FaireApresLectureDonnee(AErreur);
+  core::TDictionnaireConvertisseurs* dictionnaire = ANetXi.Convertisseurs();
+  if (!dictionnaire) return;
+  if (auto* c = dynamic_cast<TConvertisseurMatierePasEncoreLueVlqAvant12*>(
+          dictionnaire->Get(TConvertisseurMatierePasEncoreLueVlqAvant12::kNom)))
+    c->NettoyerMatiereSubstitut();
+}
+
+TRef<core::IErreur> TNetMatiereZKTAvant1400::DeserialiserArticle(const TypeNetMatiereZKTAvant1400& N, TypeMatiere& X,
+                                                                 TypeNetCommande) {
+  return LireMatiereZKTAncienne(FBaseXi, FXi, N, X);
+}
+
+TRef<core::IErreur> TNetMatiereZKTAvant1500::DeserialiserArticle(const TypeNetMatiereZKTAvant1500& N, TypeMatiere& X,
+                                                                 TypeNetCommande) {
+  return LireMatiereZKTAncienne(FBaseXi, FXi, N, X);
+}
+
+TRef<core::IErreur> TNetMatiereZKTAvant1600::DeserialiserArticle(const TypeNetMatiereZKTAvant1600& N, TypeMatiere& X,
+                                                                 TypeNetCommande) {
+  return LireMatiereZKTAncienne(FBaseXi, FXi, N, X);
+}
+
+TRef<core::IErreur> TNetMatiereZKTAvant1700::DeserialiserArticle(const TypeNetMatiereZKTAvant1700& N, TypeMatiere& X,
+                                                                 TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.Code = N.Code;
+  X.Libelle = N.Libelle;
+  X.LibelleLong = N.LibelleLong;
+  X.CouleurMatiere = N.CouleurMatiere;
+  X.EffectifParGroupe = N.EffectifParGroupe;
+  LireMetaMatiereDeMatiere(FBaseXi, FXi, N.IdentMetaMatiere, false, X, erreur);
+  X.NumeroDiscipline =
+      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiDiscipline>(), N.IdentDiscipline, false, FXi, erreur);
+  return erreur;
+}
+
+namespace {
+
+// This product's four old subjects: code, label, long label (but before
+// 10.0.1), the teacher edition's sort value, the meta-subject with the
+// flag it gives, and the national code when the layout has one. Before
+// 11.0.0 every subject but the empty one needs a meta-subject; the layout
+// before 12 follows the current layout's rule.
+template <class Stocke>
+TRef<core::IErreur> LireMatiereVLQ(TNetXiQdr& ANetXi, const Stocke& N, TypeMatiere& X, TypeNetCommande ACommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.Code = N.Code.VersChaine();
+  X.Libelle = N.Libelle.VersChaine();
+  if constexpr (!std::is_same_v<Stocke, TypeNetMatiereVLQAvant10_0_1>) X.LibelleLong = N.LibelleLong.VersChaine();
+  if constexpr (requires { N.ValeurTriMatiere; }) X.ValeurTriMatiere = N.ValeurTriMatiere;
+  const bool obligatoire = std::is_same_v<Stocke, TypeNetMatiereVLQAvant1200>
+                               ? TNetMatiere::MetaMatiereObligatoire(X, ACommande)
+                               : !TXiMatiere::EstLArticleVide(X);
+  LireMetaMatiereDeMatiere(ANetXi.BaseXi(), ANetXi.Xi(), N.IdentMetaMatiere, obligatoire, X, erreur);
+  if constexpr (requires { N.CodeSconet; }) TransmettreCodeSconet(ANetXi, N.Ident, N.CodeSconet.VersChaine());
+  return erreur;
+}
+
+}  // namespace
+
+TRef<core::IErreur> TNetMatiereBrisquetVLQAvant10_0_0::DeserialiserArticle(
+    const TypeNetMatiereBrisquetVLQAvant10_0_0& N, TypeMatiere& X, TypeNetCommande c) {
+  if (c == TypeNetCommande::S) return {};
+  return LireMatiereVLQ(*this, N, X, c);
+}
+
+TRef<core::IErreur> TNetMatiereVLQAvant10_0_1::DeserialiserArticle(const TypeNetMatiereVLQAvant10_0_1& N,
+                                                                   TypeMatiere& X, TypeNetCommande c) {
+  return LireMatiereVLQ(*this, N, X, c);
+}
+
+TRef<core::IErreur> TNetMatiereVLQAvant11_0_0::DeserialiserArticle(const TypeNetMatiereVLQAvant11_0_0& N,
+                                                                   TypeMatiere& X, TypeNetCommande c) {
+  return LireMatiereVLQ(*this, N, X, c);
+}
+
+TRef<core::IErreur> TNetMatiereVLQAvant1200::DeserialiserArticle(const TypeNetMatiereVLQAvant1200& N, TypeMatiere& X,
+                                                                 TypeNetCommande c) {
+  return LireMatiereVLQ(*this, N, X, c);
+}
+
+// ---- converter of national subject codes ----
+
+TConvertisseurMatiereVLQAvantMarvix::TConvertisseurMatiereVLQAvantMarvix(TBaseXi* ABaseXi)
+    : core::TObjetInterfacable(false), FBaseXiQDR(ABaseXi) {}
+
+bool TConvertisseurMatiereVLQAvantMarvix::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<core::IConvertisseurPostLecture>(this, AIID, AObjet) ||
+         core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+}
+
+void TConvertisseurMatiereVLQAvantMarvix::Ajouter(Cardinal AIdent, const String& ACode) {
+  if (!ACode.empty()) FDictionnaire[AIdent] = ACode;
+}
+
+String TConvertisseurMatiereVLQAvantMarvix::GetCode(Cardinal AIdent) const {
+  const auto it = FDictionnaire.find(AIdent);
+  return it == FDictionnaire.end() ? String() : it->second;
+}
+
+String CodeCandidatMatiereGEP(const String& ACode, int ARang) {
+  if (ARang == 0) return ACode.substr(0, 6);
+  const std::string chiffres = std::to_string(ARang - 1);
+  return ACode.substr(0, ACode.size() < 4 ? ACode.size() : 4) + String(chiffres.begin(), chiffres.end());
+}
+
+bool TConvertisseurMatiereVLQAvantMarvix::Lier(Cardinal ANumeroMatiere, const String& ACodeSconet,
+                                               Cardinal AEtablissement) {
+  auto* geps = FBaseXiQDR->GetTable<ms::TXiMatiereGEP>();
+  const TypeMatiere* matiere = FBaseXiQDR->GetTable<TXiMatiere>()->Lire(ANumeroMatiere);
+  if (!geps || !matiere) throw std::runtime_error("matières importées absentes");
+  Cardinal gep = geps->NumeroArticleDEtablissementBaseEtMatricule(AEtablissement, core::TypeChaineCourte6(ACodeSconet));
+  String code;
+  if (gep != 0) {
+    code = geps->Lire(gep)->Code.VersChaine();
+  } else {
+    // Made one at a time: the first is nearly always free.
+    bool libre = false;
+    for (int rang = 0; rang < kNombreCodesCandidatsMatiereGEP && !libre; ++rang) {
+      code = CodeCandidatMatiereGEP(matiere->Code, rang);
+      libre = geps->NumeroArticleDEtablissementBaseEtCode(AEtablissement, core::TypeChaineCourte6(code)) == 0;
+    }
+    if (!libre) return false;
+    ms::TypeMatiereGEP modele;
+    geps->InitialiserArticle(modele);
+    modele.Matricule = ACodeSconet;
+    modele.Code = code;
+    modele.Libelle = matiere->Libelle;
+    modele.NumeroEtablissementBase = AEtablissement;
+    const auto service = ServiceRecense<mc::IServiceMatiereGEP>(FBaseXiQDR);
+    if (!service) throw std::runtime_error("service des matières importées absent");
+    service->CreerSurModele(CommeArticleContrat<mc::TypeMatiereGEP>(modele), gep);
+  }
+  const auto relations = ServiceRecense<mc::IServiceRelationMatiereMatiereGEP>(FBaseXiQDR);
+  if (!relations) throw std::runtime_error("service des relations aux matières importées absent");
+  Cardinal relation = 0;
+  relations->Creer(ANumeroMatiere, gep, code, ACodeSconet, relation);
+  return true;
+}
+
+void TConvertisseurMatiereVLQAvantMarvix::TraiterPostLecture() {
+  auto* matieres = FBaseXiQDR ? FBaseXiQDR->GetTable<TXiMatiere>() : nullptr;
+  auto* etablissements = FBaseXiQDR ? FBaseXiQDR->GetTable<ms::TXiEtablissementBase>() : nullptr;
+  if (!matieres || !etablissements || FDictionnaire.empty()) return;
+  const Cardinal principal = etablissements->NumeroPrincipal();
+  for (Cardinal n : matieres->NumerosArticles()) {
+    const TypeMatiere* matiere = matieres->Lire(n);
+    if (!matiere) continue;
+    const String code = GetCode(matiere->Ident);
+    if (code.empty()) continue;
+    const TRef<objectdb::ITransactionBase> transaction = FBaseXiQDR->CreerTransaction(false);
+    try {
+      if (!Lier(n, code, principal)) {
+        if (transaction) transaction->Rollback();
+        continue;
+      }
+      if (transaction) transaction->Commit();
+    } catch (...) {
+      if (transaction) transaction->Rollback();
+      core::JournaliserExceptionIgnoree(u"Base", u"MATIERE : matière non liée à sa matière importée");
+    }
+  }
+}
+
+// ---- converter of subjects not yet read ----
+
+TConvertisseurMatierePasEncoreLueVlqAvant12::TConvertisseurMatierePasEncoreLueVlqAvant12(TBaseXi* ABaseXi,
+                                                                                         bool AEstBaseBrisquet)
+    : FBaseXiQDR(ABaseXi), FEstBaseBrisquet(AEstBaseBrisquet) {
+  if (auto* professeurs = ABaseXi ? ABaseXi->GetTable<ms::TXiProfesseur>() : nullptr)
+    professeurs->SetAutoriserTousReferencementsNuls(true);
+}
+
+void TConvertisseurMatierePasEncoreLueVlqAvant12::NettoyerMatiereSubstitut() {
+  auto* professeurs = FBaseXiQDR ? FBaseXiQDR->GetTable<ms::TXiProfesseur>() : nullptr;
+  auto* matieres = FBaseXiQDR ? FBaseXiQDR->GetTable<TXiMatiere>() : nullptr;
+  if (!professeurs || !matieres) return;
+  const Cardinal vide = matieres->NumeroArticleVide();
+  for (Cardinal n : professeurs->NumerosArticles()) {
+    const ms::TypeProfesseur* lu = professeurs->Lire(n);
+    if (!lu) continue;
+    ms::TypeProfesseur professeur = *lu;
+    professeur.NumeroMatierePref = vide;
+    try {
+      professeurs->ModifierCS(n, professeur);
+    } catch (const std::exception&) {
+      core::JournaliserExceptionIgnoree(u"Base", u"PROFESSEUR : matière préférée non remplacée");
+    }
+  }
+  if (FEstBaseBrisquet) return;
+  try {
+    professeurs->SetAutoriserTousReferencementsNuls(false);
+  } catch (const objectdb::EExceptionReferencementInvalide&) {
+    core::JournaliserExceptionIgnoree(u"Base", u"PROFESSEUR : référence invalide après la lecture des matières");
+  }
+}
+
+void EnregistrerConvertisseurMatierePasEncoreLue(objectdb::TNetXi* ANetXi, bool AEstBaseBrisquet) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  if (!table || table->ProduitLu() != P::Tzq_VELMARE || !VersionAvant(table->VersionBase(), 12, 0, 0)) return;
+  core::TDictionnaireConvertisseurs* dictionnaire = table->Convertisseurs();
+  if (!dictionnaire || dictionnaire->ContainsKey(TConvertisseurMatierePasEncoreLueVlqAvant12::kNom)) return;
+  dictionnaire->Add(TConvertisseurMatierePasEncoreLueVlqAvant12::kNom,
+                    std::unique_ptr<core::TObject, core::TLibereur>(
+                        core::Creer<TConvertisseurMatierePasEncoreLueVlqAvant12>(table->BaseXi(), AEstBaseBrisquet)
+                            .release()));
+}
+
 // ---- layout rules and registration ----
 
 namespace {
@@ -175,35 +549,42 @@ bool EstBaseBrisquet(TNetBaseQdr& ANetBase) {
 }  // namespace
 
 const std::vector<TRegleFormatQdr>& ReglesFormatSurMatiere() {
-  static const std::vector<TRegleFormatQdr> regles = {{P::Tzq_VELMARE, &Avant11, u"TNetSurMatiereVLQAvant11_0_0"}};
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, &Avant11, u"TNetSurMatiereVLQAvant11_0_0", &ClasseNetXi<TNetSurMatiereVLQAvant11_0_0>}};
   return regles;
 }
 
 std::vector<TRegleFormatQdr> ReglesFormatMetaMatiere(bool ABrisquet) {
   return {
-      {P::Tzq_VELMARE, &Avant11,
-       ABrisquet ? u"TNetMetaMatiereBrisquetVLQAvant11_0_0" : u"TNetMetaMatiereVLQAvant11_0_0"},
-      {P::Tzq_VELMARE, &Avant12, u"TNetMetaMatiereVLQAvant12_0_0"},
+      ABrisquet ? TRegleFormatQdr{P::Tzq_VELMARE, &Avant11, u"TNetMetaMatiereBrisquetVLQAvant11_0_0",
+                                  &ClasseNetXi<TNetMetaMatiereBrisquetVLQAvant11_0_0>}
+                : TRegleFormatQdr{P::Tzq_VELMARE, &Avant11, u"TNetMetaMatiereVLQAvant11_0_0",
+                                  &ClasseNetXi<TNetMetaMatiereVLQAvant11_0_0>},
+      {P::Tzq_VELMARE, &Avant12, u"TNetMetaMatiereVLQAvant12_0_0", &ClasseNetXi<TNetMetaMatiereVLQAvant12_0_0>},
       {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); },
-       u"TNetMetaMatiereZKTAvant17_0_0"},
+       u"TNetMetaMatiereZKTAvant17_0_0", &ClasseNetXi<TNetMetaMatiereZKTAvant17_0_0>},
   };
 }
 
 std::vector<TRegleFormatQdr> ReglesFormatMatiere(bool ABrisquet) {
   std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 1, 14); }, u"TNetMatiereZKTAvant1400"},
+      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 1, 14); }, u"TNetMatiereZKTAvant1400",
+       &ClasseNetXi<TNetMatiereZKTAvant1400>},
       {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); },
-       u"TNetMatiereZKTAvant1500"},
+       u"TNetMatiereZKTAvant1500", &ClasseNetXi<TNetMatiereZKTAvant1500>},
       {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 15, 0, 99, 3); },
-       u"TNetMatiereZKTAvant1600"},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 17); }, u"TNetMatiereZKTAvant1700"},
+       u"TNetMatiereZKTAvant1600", &ClasseNetXi<TNetMatiereZKTAvant1600>},
+      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 17); }, u"TNetMatiereZKTAvant1700",
+       &ClasseNetXi<TNetMatiereZKTAvant1700>},
   };
   // A teacher-edition base before 11.0.0 has its own layout, also before 10.0.1.
-  if (ABrisquet) regles.push_back({P::Tzq_VELMARE, &Avant11, u"TNetMatiereBrisquetVLQAvant10_0_0"});
-  regles.push_back(
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 1); }, u"TNetMatiereVLQAvant10_0_1"});
-  regles.push_back({P::Tzq_VELMARE, &Avant11, u"TNetMatiereVLQAvant11_0_0"});
-  regles.push_back({P::Tzq_VELMARE, &Avant12, u"TNetMatiereVLQAvant1200"});
+  if (ABrisquet)
+    regles.push_back({P::Tzq_VELMARE, &Avant11, u"TNetMatiereBrisquetVLQAvant10_0_0",
+                      &ClasseNetXi<TNetMatiereBrisquetVLQAvant10_0_0>});
+  regles.push_back({P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 1); },
+                    u"TNetMatiereVLQAvant10_0_1", &ClasseNetXi<TNetMatiereVLQAvant10_0_1>});
+  regles.push_back({P::Tzq_VELMARE, &Avant11, u"TNetMatiereVLQAvant11_0_0", &ClasseNetXi<TNetMatiereVLQAvant11_0_0>});
+  regles.push_back({P::Tzq_VELMARE, &Avant12, u"TNetMatiereVLQAvant1200", &ClasseNetXi<TNetMatiereVLQAvant1200>});
   return regles;
 }
 
@@ -222,6 +603,14 @@ objectdb::TNetXi* InstancierMatiere(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r = InstancierSelonRegles<TXiMatiere, TNetMatiere>(ANetBase, u"MATIERE",
                                                                         ReglesFormatMatiere(EstBaseBrisquet(ANetBase)));
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxMatiere>(ANetBase.GetBaseXi()));
+  // Listed for the pass after the whole base is read.
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
+  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
+  if (dictionnaire && ANetBase.GetProduitLu() == P::Tzq_VELMARE && Avant12(ANetBase.GetVersion()) &&
+      !dictionnaire->ContainsKey(TConvertisseurMatiereVLQAvantMarvix::kNom))
+    dictionnaire->AjouterTranslateur(TConvertisseurMatiereVLQAvantMarvix::kNom,
+                                     std::unique_ptr<core::TObject, core::TLibereur>(
+                                         core::Creer<TConvertisseurMatiereVLQAvantMarvix>(table->BaseXi()).release()));
   return r;
 }
 

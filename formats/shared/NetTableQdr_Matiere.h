@@ -17,14 +17,20 @@
 // and for the empty subject; under any other command it is reported.
 //
 // The older layouts of both products (and of the single-teacher edition)
-// are selected by the rules below and not read yet: the table is refused,
-// naming the layout and the base's version.
+// are read only. An old subject is converted into the row the table has
+// just initialised, so what its layout lacks keeps that value (colour
+// $C0C0C0, no discipline). This product's bases before 12.0.0 also hand
+// each subject's national code to TConvertisseurMatiereVLQAvantMarvix,
+// which links it to an imported subject once the base is read, and their
+// subjects' after-read step gives every teacher the empty subject
+// (TConvertisseurMatierePasEncoreLueVlqAvant12).
 //
 // Built-in rows: the thirty meta-subjects are found by origin, else by
 // label (and take the origin), else made through the meta-subject service;
 // the empty subject (no label, no code) is found, else made through the
 // subject service, and its number kept by the subject table.
 #include <array>
+#include <unordered_map>
 
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/TableQdr_Matiere.h"
@@ -150,6 +156,263 @@ class TGestionnaireArticlesInitiauxMatiere : public TGestionnaireArticlesInitiau
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   void GererArticleVide(bool AChercherSeulement) override;
 };
+
+// ---- older layouts (read only) ----
+
+// The 65-unit short string of one old subject layout.
+using TypeChaineCourte65 = core::_TYPE_CHAINE_COURTE<65>;
+
+struct TypeNetSurMatiereVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 20;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<16> Libelle;
+};
+
+// Aligned: the fillers are the records' padding.
+struct TypeNetMetaMatiereVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 92;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<31> Libelle;
+  TypeChaineAnsiAncienne<51> LibelleLong;
+  bool Supprimable = false;  // decides the origin
+  Integer CouleurMeta = 0;
+};
+struct TypeNetMetaMatiereBrisquetVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 100;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<31> Libelle;
+  TypeChaineAnsiAncienne<51> LibelleLong;
+  bool Supprimable = false;
+  Integer CouleurMeta = 0;
+  Cardinal Ordre = 0;
+  bool EstAffichee = false;
+};
+#pragma pack(push, 1)
+struct TypeNetMetaMatiereVLQAvant12_0_0 {
+  static constexpr Integer kTailleBrute = 173;
+  Cardinal Ident = 0;
+  core::_TYPE_CHAINE_COURTE<30> Libelle;
+  core::_TYPE_CHAINE_COURTE<50> LibelleLong;
+  bool Supprimable = false;
+  Integer CouleurMeta = 0;
+};
+struct TypeNetMetaMatiereZKTAvant17_0_0 {
+  static constexpr Integer kTailleBrute = 173;
+  Cardinal Ident = 0;
+  TypeOrigineCreationMetaMatiere OrigineCreation{};
+  TChaineCourteStockee<30> Libelle;
+  TChaineCourteStockee<50> LibelleLong;
+  Integer CouleurMeta = 0;
+};
+#pragma pack(pop)
+
+struct TypeNetMatiereZKTAvant1400 {
+  static constexpr Integer kTailleBrute = 68;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<7> Code;
+  TypeChaineAnsiAncienne<33> Libelle;
+  Integer CouleurMatiere = 0;
+  Cardinal MaxHeures = 0;  // not read
+  Cardinal IdentDiscipline = 0;
+  Cardinal IdentNomenclature = 0;  // not read
+  Cardinal EffectifParGroupe = 0;
+  bool EstPonderee = false;  // not read
+};
+struct TypeNetMatiereZKTAvant1500 {
+  static constexpr Integer kTailleBrute = 64;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<7> Code;
+  TypeChaineAnsiAncienne<33> Libelle;
+  Integer CouleurMatiere = 0;
+  Cardinal MaxHeures = 0;  // not read
+  Cardinal IdentDiscipline = 0;
+  Cardinal EffectifParGroupe = 0;
+  bool EstPonderee = false;  // not read
+};
+#pragma pack(push, 1)
+struct TypeNetMatiereZKTAvant1600 {
+  static constexpr Integer kTailleBrute = 97;
+  Cardinal Ident = 0;
+  core::TypeChaineCourte6 Code;
+  core::_TYPE_CHAINE_COURTE<30> Libelle;
+  Integer CouleurMatiere = 0;
+  Cardinal MaxHeures = 0;  // not read
+  Cardinal IdentDiscipline = 0;
+  Cardinal EffectifParGroupe = 0;
+  bool EstPonderee = false;  // not read
+};
+#pragma pack(pop)
+struct TypeNetMatiereZKTAvant1700 {
+  Cardinal Ident = 0;
+  String Code;
+  String Libelle;
+  String LibelleLong;
+  Integer CouleurMatiere = 0;
+  Cardinal EffectifParGroupe = 0;
+  Cardinal IdentMetaMatiere = 0;
+  Cardinal IdentDiscipline = 0;
+};
+struct TypeNetMatiereVLQAvant10_0_1 {
+  static constexpr Integer kTailleBrute = 124;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<17> Code;
+  TypeChaineAnsiAncienne<31> Libelle;
+  TypeChaineAnsiAncienne<68> LibelleLong;  // not read: the long label stays empty
+  Cardinal IdentMetaMatiere = 0;
+};
+struct TypeNetMatiereBrisquetVLQAvant10_0_0 {
+  static constexpr Integer kTailleBrute = 128;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<17> Code;
+  TypeChaineAnsiAncienne<31> Libelle;
+  TypeChaineAnsiAncienne<66> LibelleLong;
+  bool EstExtrait = false;  // not read
+  Integer ValeurTriMatiere = 0;
+  Cardinal IdentMetaMatiere = 0;
+};
+struct TypeNetMatiereVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 132;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<17> Code;
+  TypeChaineAnsiAncienne<31> Libelle;
+  TypeChaineAnsiAncienne<68> LibelleLong;
+  Cardinal IdentMetaMatiere = 0;
+  TypeChaineAnsiAncienne<8> CodeSconet;
+};
+#pragma pack(push, 1)
+struct TypeNetMatiereVLQAvant1200 {
+  static constexpr Integer kTailleBrute = 250;
+  Cardinal Ident = 0;
+  core::_TYPE_CHAINE_COURTE<16> Code;
+  core::_TYPE_CHAINE_COURTE<30> Libelle;
+  TypeChaineCourte65 LibelleLong;
+  Cardinal IdentMetaMatiere = 0;
+  core::TypeChaineCourte6 CodeSconet;
+};
+#pragma pack(pop)
+
+QUORVEL_DECRIRE_RECORD(TypeNetSurMatiereVLQAvant11_0_0, Ident, Libelle)
+QUORVEL_DECRIRE_RECORD(TypeNetMetaMatiereVLQAvant11_0_0, Ident, Libelle, LibelleLong, Supprimable, CouleurMeta)
+QUORVEL_DECRIRE_RECORD(TypeNetMetaMatiereBrisquetVLQAvant11_0_0, Ident, Libelle, LibelleLong, Supprimable,
+                       CouleurMeta, Ordre, EstAffichee)
+QUORVEL_DECRIRE_RECORD(TypeNetMetaMatiereVLQAvant12_0_0, Ident, Libelle, LibelleLong, Supprimable, CouleurMeta)
+QUORVEL_DECRIRE_RECORD(TypeNetMetaMatiereZKTAvant17_0_0, Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta)
+QUORVEL_DECRIRE_RECORD(TypeNetMatiereZKTAvant1400, Ident, Code, Libelle, CouleurMatiere, MaxHeures, IdentDiscipline,
+                       IdentNomenclature, EffectifParGroupe, EstPonderee)
+QUORVEL_DECRIRE_RECORD(TypeNetMatiereZKTAvant1500, Ident, Code, Libelle, CouleurMatiere, MaxHeures, IdentDiscipline,
+                       EffectifParGroupe, EstPonderee)
+QUORVEL_DECRIRE_RECORD(TypeNetMatiereZKTAvant1600, Ident, Code, Libelle, CouleurMatiere, MaxHeures, IdentDiscipline,
+                       EffectifParGroupe, EstPonderee)
+QUORVEL_DECRIRE_RECORD(TypeNetMatiereZKTAvant1700, Ident, Code, Libelle, LibelleLong, CouleurMatiere,
+                       EffectifParGroupe, IdentMetaMatiere, IdentDiscipline)
+#define QUORVEL_M(c) &TypeNetMatiereZKTAvant1700::c
+QUORVEL_TAILLE_DECLAREE(TypeNetMatiereZKTAvant1700, 32, QUORVEL_M(Ident), QUORVEL_M(Code), QUORVEL_M(Libelle),
+                        QUORVEL_M(LibelleLong), QUORVEL_M(CouleurMatiere), QUORVEL_M(EffectifParGroupe),
+                        QUORVEL_M(IdentMetaMatiere), QUORVEL_M(IdentDiscipline));
+#undef QUORVEL_M
+QUORVEL_DECRIRE_RECORD(TypeNetMatiereVLQAvant10_0_1, Ident, Code, Libelle, LibelleLong, IdentMetaMatiere)
+QUORVEL_DECRIRE_RECORD(TypeNetMatiereBrisquetVLQAvant10_0_0, Ident, Code, Libelle, LibelleLong, EstExtrait,
+                       ValeurTriMatiere, IdentMetaMatiere)
+QUORVEL_DECRIRE_RECORD(TypeNetMatiereVLQAvant11_0_0, Ident, Code, Libelle, LibelleLong, IdentMetaMatiere, CodeSconet)
+QUORVEL_DECRIRE_RECORD(TypeNetMatiereVLQAvant1200, Ident, Code, Libelle, LibelleLong, IdentMetaMatiere, CodeSconet)
+
+// A group's label cut to 12 units.
+QUORVEL_NET_QDR_LECTURE(TNetSurMatiereVLQAvant11_0_0, TypeSurMatiere, TypeNetSurMatiereVLQAvant11_0_0)
+// This product's: the origin from the label when the row says it may be
+// deleted; the teacher edition's also keeps order and display, and skips
+// rows that come with command S.
+QUORVEL_NET_QDR_LECTURE(TNetMetaMatiereVLQAvant11_0_0, TypeMetaMatiere, TypeNetMetaMatiereVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetMetaMatiereBrisquetVLQAvant11_0_0, TypeMetaMatiere,
+                        TypeNetMetaMatiereBrisquetVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetMetaMatiereVLQAvant12_0_0, TypeMetaMatiere, TypeNetMetaMatiereVLQAvant12_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetMetaMatiereZKTAvant17_0_0, TypeMetaMatiere, TypeNetMetaMatiereZKTAvant17_0_0)
+// The three older timetabling subjects: no long label nor meta-subject;
+// the old empty discipline reads as none.
+QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1400, TypeMatiere, TypeNetMatiereZKTAvant1400)
+QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1500, TypeMatiere, TypeNetMatiereZKTAvant1500)
+QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1600, TypeMatiere, TypeNetMatiereZKTAvant1600)
+QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1700, TypeMatiere, TypeNetMatiereZKTAvant1700)
+
+// The after-read step of this product's four old subject layouts: the
+// shared step (built-in rows), then the teachers' preferred subject
+// repaired (NettoyerMatiereSubstitut).
+void NettoyerApresLectureMatieres(TNetXiQdr& ANetXi, TRef<core::IErreur>& AErreur);
+#define QUORVEL_NET_MATIERE_VLQ(Classe, Stocke)                                                                    \
+  class Classe : public TNetXiQdrType<TypeMatiere, Stocke> {                                                       \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                              \
+                                                                                                                   \
+   public:                                                                                                         \
+    using TNetXiQdrType::TNetXiQdrType;                                                                            \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, TypeMatiere& X,                          \
+                                                          TypeNetCommande ACommande) override;                     \
+    void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override {                                          \
+      NettoyerApresLectureMatieres(*this, AErreur);                                                                \
+    }                                                                                                              \
+  };
+QUORVEL_NET_MATIERE_VLQ(TNetMatiereBrisquetVLQAvant10_0_0, TypeNetMatiereBrisquetVLQAvant10_0_0)
+QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant10_0_1, TypeNetMatiereVLQAvant10_0_1)
+QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant11_0_0, TypeNetMatiereVLQAvant11_0_0)
+QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant1200, TypeNetMatiereVLQAvant1200)
+#undef QUORVEL_NET_MATIERE_VLQ
+
+// The origin of an old meta-subject of this product: the built-in one whose
+// label its label equals, ignoring case, when the row may be deleted;
+// otherwise, or when none is equal, a user's.
+TypeOrigineCreationMetaMatiere OrigineCreationMetaMatiereAncienne(const String& ALibelle, bool ASupprimable);
+
+// ---- converters of this product's old subjects ----
+
+// Keeps each old subject's national code while the table is read; once the
+// whole base is read, links every subject that has one to the imported
+// subject of that matricule of the principal establishment, made when
+// missing under the first free of 99 codes drawn from the subject's code.
+// One base transaction per subject; a failure rolls back that subject only.
+class TConvertisseurMatiereVLQAvantMarvix : public core::TObjetInterfacable,
+                                            public virtual core::IConvertisseurPostLecture {
+ public:
+  static constexpr const char16_t* kNom = u"GestionCodeSconetMatiereVLQAvantMarvix";
+  explicit TConvertisseurMatiereVLQAvantMarvix(TBaseXi* ABaseXi);
+  // Records ACode for AIdent, nothing for an empty code.
+  void Ajouter(Cardinal AIdent, const String& ACode);
+  String GetCode(Cardinal AIdent) const;
+  void TraiterPostLecture();
+  void ExecuterPostLecture() override { TraiterPostLecture(); }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+
+ private:
+  // Links one subject; false when its 99 candidate codes are all taken.
+  bool Lier(Cardinal ANumeroMatiere, const String& ACodeSconet, Cardinal AEtablissement);
+  TBaseXi* FBaseXiQDR;  // not owned
+  std::unordered_map<Cardinal, String> FDictionnaire;
+};
+
+// The candidate codes of an imported subject made for a subject of code
+// ACode, ARang from 0: its first 6 characters, then its first 4 (all when
+// shorter) followed by 0 to 97.
+inline constexpr int kNombreCodesCandidatsMatiereGEP = 99;
+String CodeCandidatMatiereGEP(const String& ACode, int ARang);
+
+// Made by the teachers' table of this product's bases before 12.0.0, whose
+// stored teachers may name subjects not read yet: the teachers table holds
+// null references until the subjects' after-read step gives every teacher
+// the empty subject and, outside teacher-edition bases, withdraws that
+// permission.
+class TConvertisseurMatierePasEncoreLueVlqAvant12 : public core::TObject {
+ public:
+  static constexpr const char16_t* kNom = u"MatierePasEncoreLueVlqAvant12";
+  TConvertisseurMatierePasEncoreLueVlqAvant12(TBaseXi* ABaseXi, bool AEstBaseBrisquet);
+  void NettoyerMatiereSubstitut();
+
+ private:
+  TBaseXi* FBaseXiQDR;  // not owned
+  bool FEstBaseBrisquet;
+};
+
+// Registers the converter of subjects not yet read in the dictionary of the
+// teachers' table ANetXi, for this product's bases before 12.0.0 only.
+void EnregistrerConvertisseurMatierePasEncoreLue(objectdb::TNetXi* ANetXi, bool AEstBaseBrisquet);
 
 // The layout rules, first that holds wins; ABrisquet: a base of the
 // single-teacher edition.

@@ -63,24 +63,23 @@ TEST(SubjectTablesRegistration, CurrentLayoutsByProductAndVersion) {
     TNetXiQdr* t = e.Table(c.table);
     ASSERT_NE(t, nullptr) << platform::U8(c.table);
     EXPECT_TRUE(t->VersionCreation().EgalA(TypeVersion(), 4));
-    auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(t);
-    if (!c.ancien) {
-      EXPECT_EQ(nonLu, nullptr) << platform::U8(c.table) << " " << platform::U8(c.version.VersChaine());
-      continue;
-    }
-    ASSERT_NE(nonLu, nullptr) << platform::U8(c.ancien);
-    EXPECT_EQ(nonLu->Format(), c.ancien);
+    // Every older layout of these tables is read by the class of its name.
+    EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(t), nullptr) << platform::U8(c.table);
+    if (c.ancien)
+      EXPECT_EQ(t->ClasseType()->Nom, c.ancien);
+    else
+      EXPECT_EQ(String(t->ClasseType()->Nom).find(u"Avant"), String::npos)
+          << platform::U8(c.table) << " " << platform::U8(c.version.VersChaine());
   }
   const auto attente = PositionsEnAttenteQdr();
   for (const char16_t* nom : {u"SURMATIERE", u"METAMATIERE", u"MATIERE"})
     EXPECT_EQ(std::count(attente.begin(), attente.end(), String(nom)), 0) << platform::U8(nom);
 }
 
-TEST(SubjectTablesRegistration, OlderLayoutRefusesTheTableNamingItAndTheVersion) {
+TEST(SubjectTablesRegistration, AnEmptyOlderSectionReadsNoRowAndNoError) {
   TMatieresEssai e(P::Tzq_VELMARE, TypeVersion(11, 2));
-  const String erreur = e.Lire(u"MATIERE", TOctets().Cardinal32(0).Cardinal32(0).V);
-  for (const char16_t* m : {u"MATIERE", u"TNetMatiereVLQAvant1200", u"11.2.0.0"})
-    EXPECT_TRUE(TPersonnesEssai::Contient(erreur, m)) << platform::U8(erreur);
+  e.Table(u"MATIERE")->FGestionnaireArticlesInitiaux = {};  // the rows as read
+  EXPECT_EQ(e.Lire(u"MATIERE", TOctets().Cardinal32(0).Cardinal32(0).V), u"");
   EXPECT_EQ(e.Base.Matieres->NombreArticles(), 0);
 }
 

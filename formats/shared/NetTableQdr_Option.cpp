@@ -15,8 +15,8 @@ void CopierOption(const A& a, B& b) {
 }
 
 // This product's one older layout of a list, before 11.0.0.
-std::vector<TRegleFormatQdr> ReglesAvant11(const char16_t* AClasse) {
-  return {{P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }, AClasse}};
+std::vector<TRegleFormatQdr> ReglesAvant11(const char16_t* AClasse, TypeClasseNetXi (*ALecteur)() = nullptr) {
+  return {{P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }, AClasse, ALecteur}};
 }
 
 }  // namespace
@@ -64,13 +64,40 @@ TRef<core::IErreur> TNetOrientation::SerialiserArticle(const TypeOrientation& X,
   return {};
 }
 
+// ---- older layouts ----
+
+QUORVEL_TAILLE_BRUTE(TypeNetLV1VLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetLV1VLQAvant11_0_0, Libelle, 4);
+QUORVEL_TAILLE_BRUTE(TypeNetOptionVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetOptionVLQAvant11_0_0, Option1, 4);
+QUORVEL_CHAMP_BRUT(TypeNetOptionVLQAvant11_0_0, Option2, 17);
+QUORVEL_CHAMP_BRUT(TypeNetOptionVLQAvant11_0_0, Option3, 30);
+
+TRef<core::IErreur> TNetLV1VLQAvant11_0_0::DeserialiserArticle(const TypeNetLV1VLQAvant11_0_0& N, TypeLV1& X,
+                                                               TypeNetCommande c) {
+  if (c == TypeNetCommande::S) return {};
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.VersChaine();
+  return {};
+}
+
+TRef<core::IErreur> TNetOptionVLQAvant11_0_0::DeserialiserArticle(const TypeNetOptionVLQAvant11_0_0& N, TypeOption& X,
+                                                                  TypeNetCommande c) {
+  if (c == TypeNetCommande::S) return {};
+  X.Ident = N.Ident;
+  X.Option1 = N.Option1.VersChaine();
+  X.Option2 = N.Option2.VersChaine();
+  X.Option3 = N.Option3.VersChaine();
+  return {};
+}
+
 const std::vector<TRegleFormatQdr>& ReglesFormatLV1() {
-  static const auto regles = ReglesAvant11(u"TNetLV1VLQAvant11_0_0");
+  static const auto regles = ReglesAvant11(u"TNetLV1VLQAvant11_0_0", &ClasseNetXi<TNetLV1VLQAvant11_0_0>);
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatOption() {
-  static const auto regles = ReglesAvant11(u"TNetOptionVLQAvant11_0_0");
+  static const auto regles = ReglesAvant11(u"TNetOptionVLQAvant11_0_0", &ClasseNetXi<TNetOptionVLQAvant11_0_0>);
   return regles;
 }
 

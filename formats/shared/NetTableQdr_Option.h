@@ -2,8 +2,9 @@
 // LV1, OPTION and ORIENTATION: first foreign languages, option sets and
 // guidance destinations, packed records of an ident and labels of 12 units
 // (a destination adds its cycle, one byte). Rows that come with a deletion
-// command are neither converted nor written. The older layout of this
-// product before 11.0.0 is selected and not read yet.
+// command are neither converted nor written. This product's older layouts
+// before 11.0.0 hold ANSI labels, cut to the rows' 12 units (a third option
+// may hold 13); ORIENTATION's is selected and not read yet.
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/TableQdr_LV1.h"
 #include "model/shared/TableQdr_Option.h"
@@ -82,6 +83,28 @@ class TNetOrientation : public TNetXiQdrType<TypeOrientation, TypeNetOrientation
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeOrientation& AXi, TypeNetOrientation& ANet,
                                                       TypeNetCommande ACommande, Cardinal ANumero) override;
 };
+
+// ---- older layouts (read only) ----
+
+#pragma pack(push, 1)
+struct TypeNetLV1VLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 20;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<16> Libelle;
+};
+struct TypeNetOptionVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 44;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<13> Option1;
+  TypeChaineAnsiAncienne<13> Option2;
+  TypeChaineAnsiAncienne<14> Option3;
+};
+#pragma pack(pop)
+QUORVEL_DECRIRE_RECORD(TypeNetLV1VLQAvant11_0_0, Ident, Libelle)
+QUORVEL_DECRIRE_RECORD(TypeNetOptionVLQAvant11_0_0, Ident, Option1, Option2, Option3)
+
+QUORVEL_NET_QDR_LECTURE(TNetLV1VLQAvant11_0_0, TypeLV1, TypeNetLV1VLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetOptionVLQAvant11_0_0, TypeOption, TypeNetOptionVLQAvant11_0_0)
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLV1();
 const std::vector<TRegleFormatQdr>& ReglesFormatOption();

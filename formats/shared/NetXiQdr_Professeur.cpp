@@ -7,6 +7,7 @@
 #include "formats/shared/NetBaseQdr.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
+#include "formats/shared/NetTableQdr_Matiere.h"
 #include "objectdb/NetBase.h"
 
 namespace formats::shared {
@@ -387,6 +388,8 @@ objectdb::TNetXi* TInstanciateurProfesseur::Instancier(TNetBaseQdr& ANetBase) {
     netXi->FGestionnaireArticlesInitiaux = core::CreerRef<TGestionnaireArticlesInitiauxProfesseur>(netXi->BaseXi());
   // The old timetabling teacher readers name their inspector as text.
   EnregistrerConvertisseurInspecteurPedagogique(netXi);
+  // This product's teachers before 12.0.0 may name subjects not read yet.
+  EnregistrerConvertisseurMatierePasEncoreLue(netXi, brisquet);
   return netXi;
 }
 
