@@ -226,19 +226,25 @@ const void* TComparateurVlq::Ligne(TBaseXiQdr& ABase, Cardinal ANumero) const {
   return l;
 }
 
+IComparateurTable* TComparateurVlq::ComparateurDe(std::type_index AClasse) {
+  for (const auto& [classe, comparateur] : FComparateursConnus)
+    if (classe == AClasse) return comparateur;
+  TRef<IComparateurTable> c;
+  if (!FComparateurs || !FComparateurs->GetComparateurTable(AClasse, c)) c.Reset();
+  FComparateursConnus.emplace_back(AClasse, c.Get());
+  return c.Get();
+}
+
 bool TComparateurVlq::Traduire(std::optional<std::type_index> AClasse, Cardinal ANumero, bool ANulleOK,
                                Cardinal& ATraduit) {
   ATraduit = 0;
-  TRef<IComparateurTable> c;
-  if (!AClasse || !FComparateurs || !FComparateurs->GetComparateurTable(*AClasse, c) || !c) return false;
-  return c->RechercheDepuisNumero(ANumero, ATraduit, ANulleOK);
+  IComparateurTable* c = AClasse ? ComparateurDe(*AClasse) : nullptr;
+  return c && c->RechercheDepuisNumero(ANumero, ATraduit, ANulleOK);
 }
 
 String TComparateurVlq::InfosDe(std::optional<std::type_index> AClasse, Cardinal ANumero, const String& ATypeBase) {
-  TRef<IComparateurTable> c;
   String infos;
-  if (AClasse && FComparateurs && FComparateurs->GetComparateurTable(*AClasse, c) && c)
-    c->InfosErreur(ANumero, ATypeBase, infos);
+  if (IComparateurTable* c = AClasse ? ComparateurDe(*AClasse) : nullptr) c->InfosErreur(ANumero, ATypeBase, infos);
   return infos;
 }
 

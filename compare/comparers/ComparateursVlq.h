@@ -29,6 +29,7 @@
 #include <optional>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "compare/comparers/ComparateursQdr.h"
@@ -201,8 +202,13 @@ class TComparateurVlq : public TComparateurTableVlq {
   String Titre(const void* ALigne1, const void* ALigne2, Cardinal ANumero1);
   void MessagesChamp(size_t AIndice, const void* ALigne1, const void* ALigne2, std::vector<String>& AMessages);
 
+  // The registry's comparer of a table class, asked once. Held without a
+  // reference: the registry owns every comparer and frees them together.
+  IComparateurTable* ComparateurDe(std::type_index AClasse);
+
   const TDescriptionComparateurVlq& FDescription;
   TDescriptionResolue FResolue;
+  std::vector<std::pair<std::type_index, IComparateurTable*>> FComparateursConnus;
 };
 
 // The descriptions of every product comparer built here.
