@@ -77,7 +77,7 @@ struct TTableReferencee {
 };
 
 struct TTraduction {
-  const char16_t* FChemin;  // the reference field
+  const char16_t* FChemin = nullptr;  // the reference field
   TTableReferencee FTable;
   bool FNulleOK = false;         // null accepted
   bool FZeroGarde = false;       // 0 stays 0 without asking
@@ -85,8 +85,8 @@ struct TTraduction {
 };
 
 struct TChampCompare {
-  const char16_t* FLibelle;  // the message's label ("InfoNaissance.Date")
-  TGenreChamp FGenre;
+  const char16_t* FLibelle = nullptr;  // the message's label ("InfoNaissance.Date")
+  TGenreChamp FGenre = TGenreChamp::Entier;
   const char16_t* FChemin = nullptr;       // null: the label is the path
   TTableReferencee FTable;                 // references
   const char16_t* FMessageFixe = nullptr;  // enumerations; week sets that give no values
@@ -109,8 +109,8 @@ enum class TGenreTitre : uint8_t {
 // description by its own comparer, appended with its prefix only when not empty.
 enum class TGenrePartie : uint8_t { Texte, Nombre, DateCourte, Reference };
 struct TPartieInfos {
-  const char16_t* FPrefixe;
-  const char16_t* FChemin;
+  const char16_t* FPrefixe = nullptr;
+  const char16_t* FChemin = nullptr;
   TGenrePartie FGenre = TGenrePartie::Texte;
   TTableReferencee FTable;
 };
@@ -133,8 +133,8 @@ using TComparaisonCleUnique = bool (*)(TComparateurVlq& AComparateur, Cardinal A
                                        TRef<IErreur>& AErreur);
 
 struct TDescriptionComparateurVlq {
-  const char16_t* FNom;           // "TComparateurEleve"
-  const std::type_info* FClasse;  // TXiEleve
+  const char16_t* FNom = nullptr;           // "TComparateurEleve"
+  const std::type_info* FClasse = nullptr;  // TXiEleve
   // Search.
   std::vector<TTraduction> FTraductions;
   TTraductionsPropres FTraductionsPropres = nullptr;  // instead of FTraductions

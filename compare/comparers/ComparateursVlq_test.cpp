@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "business/assessment/VlqCalcul.h"
+#include "compare/comparers/DescriptionsVlq.h"
 #include "compare/comparers/RegistreVlqEssai_test.h"
 #include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/TableVlq_AppreciationAnnuelle.h"
@@ -156,12 +157,12 @@ TEST_F(ComparateursVlq, AMisspeltPathOrAWrongKindFailsTheResolution) {
     TChampCompare FChamp;
   };
   const TCas cas[] = {
-      {"unknown path", {u"Prenon", TGenreChamp::Chaine}},
-      {"string read as a number", {u"Nom", TGenreChamp::Entier}},
-      {"number read as a Boolean", {u"IdentSconet", TGenreChamp::Booleen}},
-      {"enumeration without its message", {u"PSC1", TGenreChamp::Enumeration}},
-      {"reference the row declares no table for", {u"IdentSconet", TGenreChamp::Reference}},
-      {"login read as a password", {u"Login", TGenreChamp::MotDePasse}},
+      {"unknown path", descriptions::Chaine(u"Prenon")},
+      {"string read as a number", descriptions::Entier(u"Nom")},
+      {"number read as a Boolean", descriptions::Booleen(u"IdentSconet")},
+      {"enumeration without its message", descriptions::Enumeration(u"PSC1", nullptr)},
+      {"reference the row declares no table for", descriptions::Reference(u"IdentSconet")},
+      {"login read as a password", descriptions::MotDePasse(u"Login")},
   };
   for (const TCas& c : cas) {
     TDescriptionComparateurVlq d = eleve;
@@ -169,7 +170,7 @@ TEST_F(ComparateursVlq, AMisspeltPathOrAWrongKindFailsTheResolution) {
     EXPECT_THROW(ResoudreDescription(d, table), std::logic_error) << c.FQuoi;
   }
   TDescriptionComparateurVlq d = eleve;
-  d.FTraductions.push_back({u"NumeroPays", {}});
+  d.FTraductions.push_back(descriptions::ParGenre(u"NumeroPays", nullptr, false));
   EXPECT_THROW(ResoudreDescription(d, table), std::logic_error) << "a translation names its table";
 }
 
@@ -190,7 +191,8 @@ TEST_F(ComparateursVlq, MembersWithoutAComparisonKeepTheDefaultAnswers) {
 // Searches
 
 TEST_F(ComparateursVlq, AStudentIsFoundByNameFirstNameAndBirthDateOnly) {
-  const auto [src, dest] = Eleves();
+  const auto eleves = Eleves();
+  const Cardinal src = eleves.first, dest = eleves.second;
   as::TypeEleve e = Src->XiEleve()->Get(src);
   e.Adresse1 = u"ailleurs";
   e.SMSAutorise = true;
@@ -213,7 +215,8 @@ TEST_F(ComparateursVlq, AZeroReferenceFollowsTheNullRule) {
   const Cardinal niveauDest = D.Ligne<sh::TXiNiveau>([](sh::TypeNiveau& n) { n.Libelle = u"6EME"; });
   const Cardinal meta = S.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
   const Cardinal metaDest = D.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
-  const auto [eleve, eleveDest] = Eleves();
+  const auto eleves = Eleves();
+  const Cardinal eleve = eleves.first, eleveDest = eleves.second;
   auto historique = [](TFabrique& F, Cardinal n, Cardinal m, Cardinal e, Cardinal matiere) {
     return F.Ligne<as::TXiHistorique>([&](as::TypeHistorique& h) {
       h.Annee = 2020;
@@ -297,7 +300,8 @@ TEST_F(ComparateursVlq, AHistoryRowOfAnotherClassGenreIsNeverFound) {
   D.Ligne<sh::TXiNiveau>([](sh::TypeNiveau& n) { n.Libelle = u"6EME"; });
   const Cardinal meta = S.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
   D.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
-  const auto [eleve, eleveDest] = Eleves();
+  const auto eleves = Eleves();
+  const Cardinal eleve = eleves.first, eleveDest = eleves.second;
   (void)eleveDest;
   for (const auto genre :
        {static_cast<as::TypeGenreClasseHistorique>(2), static_cast<as::TypeGenreClasseHistorique>(9)}) {
@@ -356,7 +360,8 @@ TEST_F(ComparateursVlq, AnAnnualAppraisalOfAStudentWithoutCounterpartIsNotFound)
   const Cardinal niveauDest = D.Ligne<sh::TXiNiveau>([](sh::TypeNiveau& n) { n.Libelle = u"6EME"; });
   const Cardinal meta = S.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
   const Cardinal metaDest = D.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
-  const auto [eleve, eleveDest] = Eleves();
+  const auto eleves = Eleves();
+  const Cardinal eleve = eleves.first, eleveDest = eleves.second;
   const Cardinal seul = S.Eleve(u"Seul", u"Jean", 38000);
   auto appreciation = [](TFabrique& F, Cardinal e, Cardinal n, Cardinal m) {
     return F.Ligne<as::TXiAppreciationAnnuelle>([&](as::TypeAppreciationAnnuelle& a) {
@@ -400,7 +405,8 @@ TEST_F(ComparateursVlq, CoefficientSetsPairInBasesNumberedApart) {
 // Comparisons
 
 TEST_F(ComparateursVlq, StudentsDifferingInFirstNameAndSmsPermission) {
-  const auto [src, dest] = Eleves();
+  const auto eleves = Eleves();
+  const Cardinal src = eleves.first, dest = eleves.second;
   EXPECT_FALSE(Comparer(typeid(as::TXiEleve), src, dest));
   as::TypeEleve e = Dest->XiEleve()->Get(dest);
   e.Prenom = u"Anna";
@@ -416,7 +422,8 @@ TEST_F(ComparateursVlq, StudentsDifferingInFirstNameAndSmsPermission) {
 }
 
 TEST_F(ComparateursVlq, FieldKindsWriteTheirValues) {
-  const auto [src, dest] = Eleves();
+  const auto eleves = Eleves();
+  const Cardinal src = eleves.first, dest = eleves.second;
   as::TypeEleve e = Dest->XiEleve()->Get(dest);
   e.RegimeHebdomadaire[3].Inclure(model::params::TypeGenreRepasEleve::RepasSoir);
   e.InfoNaissance.Date = 38100.5;
@@ -442,7 +449,8 @@ TEST_F(ComparateursVlq, FieldKindsWriteTheirValues) {
 }
 
 TEST_F(ComparateursVlq, AGradeIsWrittenAsItsRawValue) {
-  const auto [eleve, eleveDest] = Eleves();
+  const auto eleves = Eleves();
+  const Cardinal eleve = eleves.first, eleveDest = eleves.second;
   const Cardinal prof = S.Professeur(u"Durand", u"Luc"), profDest = D.Professeur(u"Durand", u"Luc");
   const Cardinal maths = S.Matiere(u"Maths"), mathsDest = D.Matiere(u"Maths");
   const Cardinal service = S.Service(prof, maths, true, 0, 0), serviceDest = D.Service(profDest, mathsDest, true, 0, 0);
@@ -464,7 +472,8 @@ TEST_F(ComparateursVlq, AGradeIsWrittenAsItsRawValue) {
 }
 
 TEST_F(ComparateursVlq, AnAppraisalOfRank8ComparesOnlyItsEvolution) {
-  const auto [eleve, eleveDest] = Eleves();
+  const auto eleves = Eleves();
+  const Cardinal eleve = eleves.first, eleveDest = eleves.second;
   const Cardinal classe = S.Classe(u"6A"), classeDest = D.Classe(u"6A");
   auto appreciation = [](TFabrique& F, Cardinal e, Cardinal c, Cardinal rang, const char16_t* texte,
                          as::TypeEvolution evolution) {
@@ -541,7 +550,7 @@ TEST_F(ComparateursVlq, ArrayEntriesAndRenamedLabels) {
 
 TEST_F(ComparateursVlq, TheCommonNotFoundFormEndsWithTheIdentAndOneBlank) {
   // A member with the common form and no description.
-  TDescriptionComparateurVlq d{u"TComparateurEssai", &typeid(as::TXiGroupe)};
+  TDescriptionComparateurVlq d = descriptions::Membre(u"TComparateurEssai", typeid(as::TXiGroupe));
   d.FRecherche = [](TBaseXiVlq&, const void*) -> Cardinal { return 0; };
   d.FNonTrouve = TGenreNonTrouve::Commun;
   const auto c = core::Creer<TComparateurVlq>(d, Comparateurs.get(), *Src, *Dest);
@@ -552,7 +561,8 @@ TEST_F(ComparateursVlq, TheCommonNotFoundFormEndsWithTheIdentAndOneBlank) {
   EXPECT_EQ(e->GetMessage(), u"Un article de la base 1 n'a pas été trouvé dans la base 2 : Ident =  " +
                                  Nombre(S.Ident<as::TXiGroupe>(g)) + u" ");
   // With a description, it follows in parentheses.
-  const auto [eleve, dest] = Eleves();
+  const auto eleves = Eleves();
+  const Cardinal eleve = eleves.first;
   EXPECT_EQ(NonTrouve(typeid(as::TXiEleve), eleve),
             u"Un article de la base 1 n'a pas été trouvé dans la base 2 : Ident =  " +
                 Nombre(S.Ident<as::TXiEleve>(eleve)) + u" (Anne Martin)");
@@ -593,7 +603,8 @@ TEST_F(ComparateursVlq, MultiLineNotFoundMessages) {
 }
 
 TEST_F(ComparateursVlq, DescriptionsReadTheNamedBaseOnly) {
-  const auto [src, dest] = Eleves();
+  const auto eleves = Eleves();
+  const Cardinal src = eleves.first, dest = eleves.second;
   String infos = u"x";
   C(typeid(as::TXiEleve)).InfosErreur(dest, kBaseDest, infos);
   EXPECT_EQ(infos, u"Anne Martin");

@@ -6,7 +6,9 @@ namespace compare::descriptions {
 
 // A compared field; AChemin when the label is not the path.
 inline TChampCompare Champ(TGenreChamp AGenre, const char16_t* ALibelle, const char16_t* AChemin = nullptr) {
-  TChampCompare c{ALibelle, AGenre};
+  TChampCompare c;
+  c.FLibelle = ALibelle;
+  c.FGenre = AGenre;
   c.FChemin = AChemin;
   return c;
 }
@@ -62,7 +64,11 @@ inline TChampCompare ReferenceDuGenre(const char16_t* L, TChoixTable AChoix, boo
 
 template <class X>
 TTraduction Par(const char16_t* AChemin, bool ANulleOK = false) {
-  return {AChemin, {&typeid(X), nullptr}, ANulleOK};
+  TTraduction t;
+  t.FChemin = AChemin;
+  t.FTable.FClasse = &typeid(X);
+  t.FNulleOK = ANulleOK;
+  return t;
 }
 // 0 stays 0 without asking.
 template <class X>
@@ -72,7 +78,11 @@ TTraduction ParSaufZero(const char16_t* AChemin) {
   return t;
 }
 inline TTraduction ParGenre(const char16_t* AChemin, TChoixTable AChoix, bool ANulleOK) {
-  return {AChemin, {nullptr, AChoix}, ANulleOK};
+  TTraduction t;
+  t.FChemin = AChemin;
+  t.FTable.FChoix = AChoix;
+  t.FNulleOK = ANulleOK;
+  return t;
 }
 
 template <class X, auto AIndex>
@@ -80,23 +90,31 @@ objectdb::TIndexComparaison_* Index(objectdb::TXiClientServeur_& ATable) {
   return (static_cast<X&>(ATable).*AIndex)();
 }
 
-inline TPartieInfos Texte(const char16_t* APrefixe, const char16_t* AChemin) {
-  return {APrefixe, AChemin, TGenrePartie::Texte};
+inline TPartieInfos Partie(TGenrePartie AGenre, const char16_t* APrefixe, const char16_t* AChemin) {
+  TPartieInfos p;
+  p.FPrefixe = APrefixe;
+  p.FChemin = AChemin;
+  p.FGenre = AGenre;
+  return p;
 }
-inline TPartieInfos Nombre(const char16_t* APrefixe, const char16_t* AChemin) {
-  return {APrefixe, AChemin, TGenrePartie::Nombre};
-}
-inline TPartieInfos DateCourte(const char16_t* APrefixe, const char16_t* AChemin) {
-  return {APrefixe, AChemin, TGenrePartie::DateCourte};
-}
+inline TPartieInfos Texte(const char16_t* P, const char16_t* C) { return Partie(TGenrePartie::Texte, P, C); }
+inline TPartieInfos Nombre(const char16_t* P, const char16_t* C) { return Partie(TGenrePartie::Nombre, P, C); }
+inline TPartieInfos DateCourte(const char16_t* P, const char16_t* C) { return Partie(TGenrePartie::DateCourte, P, C); }
 // The referenced row's description, in the table its row declares.
-inline TPartieInfos InfosDe(const char16_t* APrefixe, const char16_t* AChemin) {
-  return {APrefixe, AChemin, TGenrePartie::Reference};
+inline TPartieInfos InfosDe(const char16_t* P, const char16_t* C) { return Partie(TGenrePartie::Reference, P, C); }
+template <class X>
+TPartieInfos InfosDeTable(const char16_t* P, const char16_t* C) {
+  TPartieInfos p = InfosDe(P, C);
+  p.FTable.FClasse = &typeid(X);
+  return p;
 }
 
-template <class X>
-TPartieInfos InfosDeTable(const char16_t* APrefixe, const char16_t* AChemin) {
-  return {APrefixe, AChemin, TGenrePartie::Reference, {&typeid(X), nullptr}};
+// A member's row: its comparer's name and its table class.
+inline TDescriptionComparateurVlq Membre(const char16_t* ANom, const std::type_info& AClasse) {
+  TDescriptionComparateurVlq d;
+  d.FNom = ANom;
+  d.FClasse = &AClasse;
+  return d;
 }
 
 template <class T>

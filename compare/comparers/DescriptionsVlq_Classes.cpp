@@ -146,8 +146,6 @@ String LignesNonTrouveSimulation(TComparateurVlq& AComparateur, const void* A) {
   return u"   Article.Professeur = " + professeur + u"\r\n" + u"   Article.Libelle = " + String(s.Libelle) + u"\r\n";
 }
 
-TDescriptionComparateurVlq Membre(const char16_t* ANom, const std::type_info& AClasse) { return {ANom, &AClasse}; }
-
 std::vector<TDescriptionComparateurVlq> Creer() {
   std::vector<TDescriptionComparateurVlq> d;
   {

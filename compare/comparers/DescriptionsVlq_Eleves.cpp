@@ -167,7 +167,7 @@ String LignesNonTrouveService(TComparateurVlq& AComparateur, const void* A) {
 std::vector<TDescriptionComparateurVlq> Creer() {
   std::vector<TDescriptionComparateurVlq> d;
 
-  TDescriptionComparateurVlq eleve{u"TComparateurEleve", &typeid(as::TXiEleve)};
+  auto eleve = Membre(u"TComparateurEleve", typeid(as::TXiEleve));
   eleve.FIndex = &Index<as::TXiEleve, &as::TXiEleve::IndexParNomPrenomEtInfoNaissance>;
   eleve.FTitre = TGenreTitre::AvecDestEtInfos;
   eleve.FChamps = ChampsEleve();
@@ -175,7 +175,7 @@ std::vector<TDescriptionComparateurVlq> Creer() {
   eleve.FNonTrouve = TGenreNonTrouve::Commun;
   d.push_back(std::move(eleve));
 
-  TDescriptionComparateurVlq histo{u"TComparateurHistorique", &typeid(as::TXiHistorique)};
+  auto histo = Membre(u"TComparateurHistorique", typeid(as::TXiHistorique));
   histo.FTraductions = {
       ParGenre(u"NumeroClasse", &ClasseHistorique, true), Par<sh::TXiNiveau>(u"NumeroNiveau"),
       Par<sh::TXiMatiere>(u"NumeroMatiere", true),        ParGenre(u"NumeroEleve", &EleveHistorique, false),
@@ -209,7 +209,7 @@ std::vector<TDescriptionComparateurVlq> Creer() {
   histo.FNonTrouve = TGenreNonTrouve::Commun;
   d.push_back(std::move(histo));
 
-  TDescriptionComparateurVlq service{u"TComparateurService", &typeid(as::TXiService)};
+  auto service = Membre(u"TComparateurService", typeid(as::TXiService));
   service.FTraductions = {Par<sh::TXiProfesseur>(u"NumeroProfesseur"),
                           ParGenre(u"NumeroMatiere", &MatiereDuService, false),
                           ParSaufZero<as::TXiClasse>(u"NumeroClasse"), ParSaufZero<as::TXiGroupe>(u"NumeroGroupe")};
@@ -233,7 +233,7 @@ std::vector<TDescriptionComparateurVlq> Creer() {
   service.FLignesNonTrouve = &LignesNonTrouveService;
   d.push_back(std::move(service));
 
-  TDescriptionComparateurVlq absence{u"TComparateurAbsenceEleve", &typeid(sl::TXiAbsenceEleve)};
+  auto absence = Membre(u"TComparateurAbsenceEleve", typeid(sl::TXiAbsenceEleve));
   absence.FTraductions = {Par<as::TXiEleve>(u"NumeroEleve")};
   absence.FIndex = &Index<sl::TXiAbsenceEleve, &sl::TXiAbsenceEleve::IndexParEleveEtPlaceDebut>;
   absence.FChamps = {Entier(u"PlaceDebut"),
@@ -256,7 +256,7 @@ std::vector<TDescriptionComparateurVlq> Creer() {
                      Reference(u"NumeroProfesseur")};
   d.push_back(std::move(absence));
 
-  TDescriptionComparateurVlq punition{u"TComparateurPunition", &typeid(sl::TXiPunition)};
+  auto punition = Membre(u"TComparateurPunition", typeid(sl::TXiPunition));
   punition.FTraductions = {Par<as::TXiEleve>(u"NumeroEleve")};
   punition.FIndex = &Index<sl::TXiPunition, &sl::TXiPunition::IndexParEleveEtDateDemande>;
   punition.FNiveau = 2;
