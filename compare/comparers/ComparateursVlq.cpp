@@ -211,7 +211,9 @@ TComparateurVlq::TComparateurVlq(const TDescriptionComparateurVlq& ADescription,
                                  TBaseXiVlq& ABaseXiSrc, TBaseXiVlq& ABaseXiDest)
     : TComparateurTableVlq(AComparateurs, ABaseXiSrc, ABaseXiDest),
       FDescription(ADescription),
-      FResolue(ResoudreDescription(ADescription, Table(ABaseXiSrc))) {}
+      FTableSrc(Table(ABaseXiSrc)),
+      FTableDest(Table(ABaseXiDest)),
+      FResolue(ResoudreDescription(ADescription, FTableSrc)) {}
 
 TXiClientServeur_& TComparateurVlq::Table(TBaseXiQdr& ABase) const {
   TXiClientServeur_* t = ABase.GetTable(std::type_index(*FDescription.FClasse));
@@ -219,8 +221,14 @@ TXiClientServeur_& TComparateurVlq::Table(TBaseXiQdr& ABase) const {
   return *t;
 }
 
+TXiClientServeur_& TComparateurVlq::TableDe(TBaseXiQdr& ABase) const {
+  if (&ABase == &BaseSrc()) return FTableSrc;
+  if (&ABase == &BaseDest()) return FTableDest;
+  return Table(ABase);
+}
+
 const void* TComparateurVlq::Ligne(TBaseXiQdr& ABase, Cardinal ANumero) const {
-  TXiClientServeur_& t = Table(ABase);
+  TXiClientServeur_& t = TableDe(ABase);
   const void* l = t.Contenu(ANumero);
   if (!l) throw objectdb::EExceptionArticleInexistant(&t, ANumero);
   return l;
@@ -255,7 +263,7 @@ std::optional<Cardinal> TComparateurVlq::Rechercher(const void* ALigneSrc) {
   std::optional<TMasque> masque;
   const void* cle = ALigneSrc;
   if (!D.FTraductions.empty() || D.FTraductionsPropres) {
-    masque.emplace(Table(FBaseXiSrc), ALigneSrc);
+    masque.emplace(FTableSrc, ALigneSrc);
     cle = masque->Get();
     if (D.FTraductionsPropres && !D.FTraductionsPropres(*this, ALigneSrc, masque->Get())) return 0;
     for (size_t i = 0; i < D.FTraductions.size(); ++i) {
@@ -272,11 +280,11 @@ std::optional<Cardinal> TComparateurVlq::Rechercher(const void* ALigneSrc) {
     }
   }
   if (D.FRecherche) return D.FRecherche(FBaseXiDest, cle);
-  return D.FIndex(Table(FBaseXiDest))->TrouverNumero_(cle, D.FNiveau);
+  return D.FIndex(FTableDest)->TrouverNumero_(cle, D.FNiveau);
 }
 
 bool TComparateurVlq::RechercheDepuisNumero(Cardinal ANumeroSrc, Cardinal& ANumeroDest, bool AReferenceNulleOK) {
-  const void* ligne = Table(FBaseXiSrc).Contenu(ANumeroSrc);
+  const void* ligne = FTableSrc.Contenu(ANumeroSrc);
   return Reponse(ligne ? Rechercher(ligne) : std::nullopt, ANumeroSrc, ANumeroDest, AReferenceNulleOK);
 }
 
@@ -290,9 +298,9 @@ bool TComparateurVlq::RechercheDepuisArticle(const void* AArticle, Cardinal& ANu
 // ---------------------------------------------------------------------------
 
 String TComparateurVlq::Titre(const void* ALigne1, const void* ALigne2, Cardinal ANumero1) {
-  const Cardinal ident1 = Table(FBaseXiSrc).GetIdent_(ALigne1);
+  const Cardinal ident1 = FTableSrc.GetIdent_(ALigne1);
   const String debut = kTitreDifference + Decimal(ident1);
-  const auto avecDest = [&] { return debut + kAvecArticleDIdent + Decimal(Table(FBaseXiDest).GetIdent_(ALigne2)); };
+  const auto avecDest = [&] { return debut + kAvecArticleDIdent + Decimal(FTableDest.GetIdent_(ALigne2)); };
   switch (FDescription.FTitre) {
     case TGenreTitre::Defaut:
       return debut;
@@ -438,13 +446,13 @@ void TComparateurVlq::CreerErreurArticleNonTrouve(Cardinal ANumeroSrc, TRef<IErr
       return TComparateurTableQdr::CreerErreurArticleNonTrouve(ANumeroSrc, AErreur);
     case TGenreNonTrouve::Commun: {
       const void* l = Ligne(FBaseXiSrc, ANumeroSrc);
-      AErreur = core::NouvelleErreur(kNonTrouveCommun + Decimal(Table(FBaseXiSrc).GetIdent_(l)) + u" " +
+      AErreur = core::NouvelleErreur(kNonTrouveCommun + Decimal(FTableSrc.GetIdent_(l)) + u" " +
                                      InfosErreurSource(ANumeroSrc));
       return;
     }
     case TGenreNonTrouve::Multiligne: {
       const void* l = Ligne(FBaseXiSrc, ANumeroSrc);
-      String m = kEnteteNonTrouve + Decimal(Table(FBaseXiSrc).GetIdent_(l)) + u"\r\n";
+      String m = kEnteteNonTrouve + Decimal(FTableSrc.GetIdent_(l)) + u"\r\n";
       m += FDescription.FLignesNonTrouve(*this, l);
       AErreur = core::NouvelleErreur(m);
       return;
@@ -456,7 +464,7 @@ void TComparateurVlq::InfosErreur(Cardinal ANumeroSrc, const String& ATypeBase, 
   AInfos.clear();
   TBaseXiVlq* base = GetBaseXi(ATypeBase);
   if (FDescription.FInfos.empty() || !base) return;
-  const void* l = Table(*base).Contenu(ANumeroSrc);
+  const void* l = TableDe(*base).Contenu(ANumeroSrc);
   if (!l) return;
   for (size_t i = 0; i < FDescription.FInfos.size(); ++i) {
     const TPartieInfos& p = FDescription.FInfos[i];

@@ -192,6 +192,8 @@ class TComparateurVlq : public TComparateurTableVlq {
   // The member's table in a base (raises the missing-row exception for a number that does not exist).
   objectdb::TXiClientServeur_& Table(TBaseXiQdr& ABase) const;
   const void* Ligne(TBaseXiQdr& ABase, Cardinal ANumero) const;
+  // The same, kept for the comparer's two bases (a base's tables stay as they were made).
+  objectdb::TXiClientServeur_& TableDe(TBaseXiQdr& ABase) const;
   // Through the registry: the destination row of ANumero of table AClasse; false when it does not translate.
   bool Traduire(std::optional<std::type_index> AClasse, Cardinal ANumero, bool ANulleOK, Cardinal& ATraduit);
   // The description of row ANumero of table AClasse by its comparer; empty when there is none.
@@ -207,6 +209,8 @@ class TComparateurVlq : public TComparateurTableVlq {
   IComparateurTable* ComparateurDe(std::type_index AClasse);
 
   const TDescriptionComparateurVlq& FDescription;
+  objectdb::TXiClientServeur_& FTableSrc;
+  objectdb::TXiClientServeur_& FTableDest;
   TDescriptionResolue FResolue;
   std::vector<std::pair<std::type_index, IComparateurTable*>> FComparateursConnus;
 };
