@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <stdexcept>
 
@@ -121,6 +122,14 @@ class ComparateursVlq : public ::testing::Test {
     I(AClasse)->CreerErreurArticleNonTrouve(ANumero, e);
     return e ? e->GetMessage() : String(u"<rien>");
   }
+  // A level and a meta-subject in each base: source, destination, source, destination.
+  std::array<Cardinal, 4> NiveauxEtMetaMatieres() {
+    auto niveau = [](TFabrique& F) { return F.Ligne<sh::TXiNiveau>([](sh::TypeNiveau& n) { n.Libelle = u"6EME"; }); };
+    auto meta = [](TFabrique& F) {
+      return F.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
+    };
+    return {niveau(S), niveau(D), meta(S), meta(D)};
+  }
   // A pair of twin students, the destination's numbered after a filler.
   std::pair<Cardinal, Cardinal> Eleves() {
     D.Eleve(u"Autre", u"Bob", 38000);
@@ -211,10 +220,7 @@ TEST_F(ComparateursVlq, AZeroReferenceFollowsTheNullRule) {
   EXPECT_TRUE(c->RechercheDepuisNumero(0, d, true));
   EXPECT_FALSE(c->RechercheDepuisNumero(999, d, true)) << "only 0 is a null reference";
   // A history row whose subject is 0 (null accepted) finds the row whose subject is 0.
-  const Cardinal niveau = S.Ligne<sh::TXiNiveau>([](sh::TypeNiveau& n) { n.Libelle = u"6EME"; });
-  const Cardinal niveauDest = D.Ligne<sh::TXiNiveau>([](sh::TypeNiveau& n) { n.Libelle = u"6EME"; });
-  const Cardinal meta = S.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
-  const Cardinal metaDest = D.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
+  const auto [niveau, niveauDest, meta, metaDest] = NiveauxEtMetaMatieres();
   const auto eleves = Eleves();
   const Cardinal eleve = eleves.first, eleveDest = eleves.second;
   auto historique = [](TFabrique& F, Cardinal n, Cardinal m, Cardinal e, Cardinal matiere) {
@@ -296,10 +302,8 @@ TEST_F(ComparateursVlq, ASubSubjectServiceIsSearchedThroughTheSubSubjects) {
 }
 
 TEST_F(ComparateursVlq, AHistoryRowOfAnotherClassGenreIsNeverFound) {
-  const Cardinal niveau = S.Ligne<sh::TXiNiveau>([](sh::TypeNiveau& n) { n.Libelle = u"6EME"; });
-  D.Ligne<sh::TXiNiveau>([](sh::TypeNiveau& n) { n.Libelle = u"6EME"; });
-  const Cardinal meta = S.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
-  D.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
+  const auto lignes = NiveauxEtMetaMatieres();
+  const Cardinal niveau = lignes[0], meta = lignes[2];
   const auto eleves = Eleves();
   const Cardinal eleve = eleves.first, eleveDest = eleves.second;
   (void)eleveDest;
@@ -356,10 +360,7 @@ TEST_F(ComparateursVlq, ACourseIsSearchedByItsClassElseByItsGroup) {
 }
 
 TEST_F(ComparateursVlq, AnAnnualAppraisalOfAStudentWithoutCounterpartIsNotFound) {
-  const Cardinal niveau = S.Ligne<sh::TXiNiveau>([](sh::TypeNiveau& n) { n.Libelle = u"6EME"; });
-  const Cardinal niveauDest = D.Ligne<sh::TXiNiveau>([](sh::TypeNiveau& n) { n.Libelle = u"6EME"; });
-  const Cardinal meta = S.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
-  const Cardinal metaDest = D.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
+  const auto [niveau, niveauDest, meta, metaDest] = NiveauxEtMetaMatieres();
   const auto eleves = Eleves();
   const Cardinal eleve = eleves.first, eleveDest = eleves.second;
   const Cardinal seul = S.Eleve(u"Seul", u"Jean", 38000);
