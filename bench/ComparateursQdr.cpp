@@ -10,11 +10,10 @@
 #include <memory>
 #include <tuple>
 
-#include "compare/comparers/ComparateursQdr.h"
+#include "bench/ComparateursBanc.h"
 #include "model/queries/Requetes_Personne.h"
 #include "model/shared/TableQdr_EleveHistorique.h"
 #include "model/shared/TableQdr_Responsable.h"
-#include "tools/demobase/GenerateurBaseDemo.h"
 
 namespace {
 
@@ -22,21 +21,7 @@ using core::Cardinal;
 using core::String;
 namespace sh = model::shared;
 
-class TComparateursBanc : public compare::TComparateurBasesQdr {
- public:
-  using TComparateurBasesQdr::TComparateurBasesQdr;
-  void AfterConstruction() override {
-    TComparateurBasesQdr::AfterConstruction();
-    compare::CreerComparateursQdr(*this, FTables);
-  }
-  bool GetComparateurTable(compare::TClasseTable AClasse, core::TRef<compare::IComparateurTable>& AC) override {
-    const auto it = FTables.find(AClasse);
-    if (it == FTables.end()) return false;
-    AC = compare::InterfaceComparateur(*it->second);
-    return true;
-  }
-  compare::TComparateursTables FTables;
-};
+using banc::TComparateursBanc;
 
 String Adresse1(model::queries::TBaseXiVlq& ABase, Cardinal ANumero) {
   return String(sh::TypeChaineCourte32(ABase.RequetesPersonne()->InfosAdresseResponsable(ANumero).Adresse1));
@@ -48,13 +33,7 @@ struct TJeu {
   std::map<std::tuple<String, String, String>, Cardinal> Responsables;
   std::map<std::tuple<String, String, core::TDateTime>, Cardinal> Historiques;
 
-  static std::unique_ptr<demobase::TBaseDemo> Generer() {
-    demobase::TOptionsDemo o;
-    o.Date = demobase::DateDepuisTexte("2026-11-20");
-    o.SecretsDeTest = true;
-    return demobase::GenererBaseDemo(o);
-  }
-  TJeu() : Src(Generer()), Dest(Generer()) {
+  TJeu() : Src(banc::GenererEcoleDemo()), Dest(banc::GenererEcoleDemo()) {
     model::queries::TContexteBaseCourante::Recenser(Dest->Xi());
     Comparateurs = core::Creer<TComparateursBanc>(Src->Xi(), Dest->Xi());
     auto& d = Dest->Xi();

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "compare/comparers/ComparateursQdr.h"
+#include "compare/comparers/TextesComparaison.h"
 #include "business/people/VlqResponsable.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
@@ -16,20 +17,6 @@ namespace compare {
 namespace sh = model::shared;
 
 namespace {
-
-String Decimal(core::Int64 AValeur) { return core::FormaterMessage(u"%d", {AValeur}); }
-String Booleen(bool AValeur) { return AValeur ? u"-1" : u"0"; }
-
-// Identical stored values, or clear texts equal ignoring case.
-bool MotsDePasseEgaux(const core::TypeMotDePasseCrypte& A, const core::TypeMotDePasseCrypte& B) {
-  if (A.FValeurCryptee == B.FValeurCryptee) return true;
-  return platform::ComparerSansCasse(core::MotDePasseCrypteVersChaine(A), core::MotDePasseCrypteVersChaine(B)) == 0;
-}
-
-// The Ident of a referenced row of the base, 0 for none.
-Cardinal IdentDe(const objectdb::TXiClientServeur_* ATable, Cardinal ANumero) {
-  return ATable && ANumero != 0 ? ATable->NumeroEnIdent(ANumero) : 0;
-}
 
 // What is read of a guardian in one base.
 struct TResponsableLu {
@@ -153,9 +140,8 @@ bool TComparateurResponsable::RechercheDepuisNumero(Cardinal ANumeroSrc, Cardina
 void TComparateurResponsable::Comparer(Cardinal ANumero1, Cardinal ANumero2, TRef<IErreur>& AErreur) {
   const TResponsableLu r1(FBaseXiSrc, ANumero1);
   const TResponsableLu r2(FBaseXiDest, ANumero2);
-  const String titre = u"Différence repérée sur l'article d'Ident = " + Decimal(r1.Ligne.Ident) +
-                       u" avec l'article d'ident = " + Decimal(r2.Ligne.Ident) + u" (" + r1.Ligne.Nom + u" " +
-                       r1.Ligne.Prenoms + u")";
+  const String titre = kTitreDifference + Decimal(r1.Ligne.Ident) + kAvecArticleDIdent + Decimal(r2.Ligne.Ident) +
+                       u" (" + r1.Ligne.Nom + u" " + r1.Ligne.Prenoms + u")";
   for (const TItemResponsable& item : ItemsResponsable())
     if (!item.FEgaux(r1, r2)) core::AjouterAErreur(core::NouvelleErreur(item.FMessage(r1, r2)), AErreur, titre);
 }
@@ -163,7 +149,7 @@ void TComparateurResponsable::Comparer(Cardinal ANumero1, Cardinal ANumero2, TRe
 void TComparateurResponsable::CreerErreurArticleNonTrouve(Cardinal ANumeroSrc, TRef<IErreur>& AErreur) {
   const sh::TypeResponsable r = FBaseXiSrc.XiResponsable()->Get(ANumeroSrc);
   const String adresse1 = FBaseXiSrc.RequetesPersonne()->InfosAdresseResponsable(ANumeroSrc).Adresse1;
-  AErreur = core::NouvelleErreur(u"Un article de la base 1 n'a pas été trouvé dans la base 2 :\r\n   Article.Ident = " +
+  AErreur = core::NouvelleErreur(kEnteteNonTrouve +
                                  Decimal(r.Ident) + u"\r\n" + u"   Article.Nom = " + r.Nom + u"\r\n" +
                                  u"   Article.Prenoms = " + r.Prenoms + u"\r\n" + u"   Article.Adresse1 = " + adresse1 +
                                  u"\r\n");

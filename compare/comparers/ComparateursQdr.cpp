@@ -6,6 +6,7 @@
 #include "business/assessment/VlqMetaMatiere.h"
 #include "business/people/VlqCivilite.h"
 #include "business/people/VlqDomaineProfessionnel.h"
+#include "compare/comparers/TextesComparaison.h"
 #include "compare/comparers/VlqDepartement.h"
 #include "model/shared/TableQdr_ActeurDossier.h"
 #include "model/shared/TableQdr_AutorisationPersonnel.h"
@@ -169,11 +170,6 @@ bool TComparateurNiveau::ComparerCleUnique(Cardinal ANumero1, Cardinal ANumero2,
 
 // ---------------------------------------------------------------------------
 
-namespace {
-String Decimal(core::Int64 AValeur) { return core::FormaterMessage(u"%d", {AValeur}); }
-const String kEnteteNonTrouve = u"Un article de la base 1 n'a pas été trouvé dans la base 2 :\r\n   Article.Ident = ";
-}  // namespace
-
 bool TComparateurMetaMatiere::RechercheDepuisNumero(Cardinal ANumeroSrc, Cardinal& ANumeroDest,
                                                     bool AReferenceNulleOK) {
   sh::TypeMetaMatiere ligne;
@@ -197,7 +193,7 @@ bool TComparateurMetaMatiere::ComparerCleUnique(Cardinal ANumero1, Cardinal ANum
 
 void TComparateurMetaMatiere::CreerErreurArticleNonTrouve(Cardinal ANumeroSrc, TRef<IErreur>& AErreur) {
   const sh::TypeMetaMatiere m = FBaseXiSrc.XiMetaMatiere()->Get(ANumeroSrc);
-  AErreur = core::NouvelleErreur(kEnteteNonTrouve + Decimal(m.Ident) + u"\r\n" + u"   Article.Libelle = " +
+  AErreur = core::NouvelleErreur(String(kEnteteNonTrouve) + Decimal(m.Ident) + u"\r\n" + u"   Article.Libelle = " +
                                  String(m.Libelle) + u"\r\n" + u"   Article.LibelleLong = " + String(m.LibelleLong) +
                                  u"\r\n" + u"   Article.Ordre = " + Decimal(m.Ordre) + u"\r\n");
 }
@@ -226,7 +222,7 @@ void TComparateurLieuDossier::CreerErreurArticleNonTrouve(Cardinal ANumeroSrc, T
       static_cast<core::Int64>(l.OrigineCreation));
   const String genre =
       core::DescriptionDe<sh::TypeGenreLieuDossier>().NomValeur(static_cast<core::Int64>(l.GenreLieu));
-  AErreur = core::NouvelleErreur(kEnteteNonTrouve + Decimal(l.Ident) + u"\r\n" + u"   Article.OrigineCreation = " +
+  AErreur = core::NouvelleErreur(String(kEnteteNonTrouve) + Decimal(l.Ident) + u"\r\n" + u"   Article.OrigineCreation = " +
                                  origine + u"\r\n" + u"   Article.GenreLieu = " + genre + u"\r\n" +
                                  u"   Article.Nom = " + l.Nom + u"\r\n");
 }
