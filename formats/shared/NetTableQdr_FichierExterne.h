@@ -39,14 +39,7 @@ QUORVEL_TAILLE_DECLAREE(TypeNetFichierExterne, 24, &TypeNetFichierExterne::Ident
                         &TypeNetFichierExterne::Checksum);
 
 // The same fields (read only), the kinds numbered the old way.
-struct TypeNetFichierExterneVLQAvant12_0_0 {
-  static constexpr Integer kTailleDeclaree = 24;
-  Cardinal Ident = 0;
-  Cardinal Genre = 0;
-  String CheminRelatif;
-  core::Int64 Taille = 0;
-  String Checksum;
-};
+struct TypeNetFichierExterneVLQAvant12_0_0 : TypeNetFichierExterne {};
 QUORVEL_DECRIRE_RECORD(TypeNetFichierExterneVLQAvant12_0_0, Ident, Genre, CheminRelatif, Taille, Checksum)
 
 // The names of the export description: prefix, then the table's name.
