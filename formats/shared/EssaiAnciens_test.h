@@ -62,6 +62,12 @@ class TEnregistrementAncien {
     }
     return *this;
   }
+  // A block stored as its bytes (an enciphered login or password).
+  TEnregistrementAncien& Bloc(size_t AOffset, const void* ADonnees, size_t ALargeur) {
+    Reserver(AOffset, ALargeur);
+    std::memcpy(FOctets.data() + AOffset, ADonnees, ALargeur);
+    return *this;
+  }
   const std::vector<uint8_t>& Octets() const { return FOctets; }
 
  private:

@@ -14,6 +14,7 @@
 #include "formats/shared/NetTableQdr_Etablissement.h"
 #include "formats/shared/NetTableQdr_Enumeration.h"
 #include "formats/shared/NetTableQdr_EtiquetteCours.h"
+#include "formats/shared/NetTableQdr_FichierExterne.h"
 #include "formats/shared/NetTableQdr_GEP.h"
 #include "formats/shared/NetTableQdr_FonctionPersonnel.h"
 #include "formats/shared/NetTableQdr_FonctionProf.h"
@@ -74,7 +75,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
   static const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr> registre{{
       {1, u"TEXTE", u".TLG", Tous(0), &InstancierTexte},
       {2, u"ENUMERATION", u".ENU", Tous(0), &InstancierEnumeration},
-      {3, u"FICHIEREXTERNE", u".SFX", ZktVlq(16, 11), nullptr},
+      {3, u"FICHIEREXTERNE", u".SFX", ZktVlq(16, 11), &InstancierFichierExterne},
       {4, u"ACTEMEDICAL", u".ACM", Tous(10), &InstancierActeMedical},
       {5, u"ACTEURDOSSIER", u".ADO", Tous(0), &InstancierActeurDossier},
       {6, u"AHE", nullptr, Tous(0), &InstancierAHE},

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the older-layout readers of the geography, the
 // guardians' reference lists, the establishments' lists, the staff lists,
-// the teachers' rights profiles, the old enumerations, the subject tables
-// and the school-structure lists: the first byte picks a table and the base
-// whose product and version select one of its older layouts, the rest is
-// the table's section
+// the teachers' rights profiles, the old enumerations, the subject tables,
+// the school-structure lists, the guardians and the external files: the
+// first byte picks a table and the base whose product and version select
+// one of its older layouts, the rest is the table's section
 // (raw records, or field by field, with or without markers, as that base
 // keeps them). A damaged input must end in an error or an exception, never
 // in a read past its end or a crash.
@@ -14,6 +14,7 @@
 
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "formats/shared/NetTableQdr_Enumeration.h"
+#include "formats/shared/ServicesResponsableEssai_test.h"
 #include "model/shared/TableQdr_Profession.h"
 #include "model/shared/TableQdr_Situation.h"
 
@@ -91,6 +92,14 @@ const TCas kCas[] = {
     {P::Tzq_VELMARE, TypeVersion(10, 0, 0, 9), u"MEF"},
     {P::Tzq_VELMARE, TypeVersion(10, 5), u"MEF"},
     {P::Tzq_VELMARE, TypeVersion(11, 5), u"MEF"},
+    {P::Tzq_ZKT, TypeVersion(13, 9), u"RESPONSABLE"},
+    {P::Tzq_ZKT, TypeVersion(14, 0, 1, 0), u"RESPONSABLE"},
+    {P::Tzq_ZKT, TypeVersion(14, 0, 50, 0), u"RESPONSABLE"},
+    {P::Tzq_ZKT, TypeVersion(14, 0, 99, 0), u"RESPONSABLE"},
+    {P::Tzq_ZKT, TypeVersion(15, 5), u"RESPONSABLE"},
+    {P::Tzq_ZKT, TypeVersion(16, 5), u"RESPONSABLE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 99), u"RESPONSABLE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 0, 50, 0), u"FICHIEREXTERNE"},
 };
 using E = essai::TPersonnesEssai;
 }  // namespace
@@ -101,10 +110,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   // One base per case for the whole run, emptied before each input:
   // assembling a shared base costs far more than reading a section.
   static std::unique_ptr<E> essais[std::size(kCas)];
-  if (!essais[i])
+  static TRef<essai::TServiceCoordonneesEssai> contacts[std::size(kCas)];
+  static TRef<essai::TServiceAuthentifiantEssai> logins[std::size(kCas)];
+  if (!essais[i]) {
     essais[i] = std::make_unique<E>(kCas[i].produit, kCas[i].version);
-  else
+    // The guardians' readers make their contact and login rows through these.
+    contacts[i] = core::CreerRef<essai::TServiceCoordonneesEssai>(essais[i]->Base.Coordonnees, false);
+    logins[i] = core::CreerRef<essai::TServiceAuthentifiantEssai>(essais[i]->Base.Authentifiants, false);
+    essais[i]->Base.Recenser<model::contracts::IServiceCoordonnees>(contacts[i]);
+    essais[i]->Base.Recenser<model::contracts::IServiceAuthentifiant>(logins[i]);
+  } else {
     essais[i]->Base.Vider();
+  }
   E& e = *essais[i];
   // A department, a profession and a situation of ident 1 for the references.
   model::shared::TypeDepartement d;

@@ -100,17 +100,17 @@ TEST(PeopleTablesRegistration, GuardianLayoutChosenByProductAndVersion) {
       EXPECT_NE(dynamic_cast<TNetResponsable*>(t), nullptr) << c.version.VersChaine().size();
       continue;
     }
-    ASSERT_NE(nonLu, nullptr) << platform::U8(c.ancien);
-    EXPECT_EQ(nonLu->Format(), c.ancien);
+    // Every older layout has its reader now.
+    EXPECT_EQ(nonLu, nullptr) << platform::U8(c.ancien);
+    EXPECT_EQ(String(t->ClasseType()->Nom), c.ancien);
   }
 }
 
 TEST(PeopleTablesRegistration, OlderLayoutNotReadYetRefusesTheTableNamingIt) {
+  // The guardians' older layouts are read: an empty section is no error.
   TPersonnesEssai e(P::Tzq_VELMARE, TypeVersion(11, 5));
-  const String erreur = e.Lire(u"RESPONSABLE", essai::TOctets().Cardinal32(0).Cardinal32(0).V);
-  EXPECT_TRUE(TPersonnesEssai::Contient(erreur, u"RESPONSABLE")) << platform::U8(erreur);
-  EXPECT_TRUE(TPersonnesEssai::Contient(erreur, u"TNetResponsableVLQAvant12_0_0")) << platform::U8(erreur);
-  EXPECT_TRUE(TPersonnesEssai::Contient(erreur, u"11.5.0.0")) << platform::U8(erreur);
+  EXPECT_EQ(e.Lire(u"RESPONSABLE", essai::TOctets().Cardinal32(0).Cardinal32(0).V), u"");
+  EXPECT_NE(dynamic_cast<TNetResponsableVLQAvant12_0_0*>(e.Table(u"RESPONSABLE")), nullptr);
   // The other lists and profiles follow their own rules.
   TPersonnesEssai zkt(P::Tzq_ZKT, TypeVersion(15));
   EXPECT_NE(dynamic_cast<TNetGradeZKTAvant1600*>(zkt.Table(u"GRADE")), nullptr);

@@ -367,10 +367,11 @@ TEST(TownDepartmentConverter, AFailingServiceIsSwallowed) {
 TEST(TownDepartmentConverter, RegisteredOnceAndOnlyInAConvertedBase) {
   TGeographie ancienne(P::Tzq_ZKT, TypeVersion(14));
   auto* villes = ancienne.Table(u"VILLE");
-  EXPECT_EQ(ConvertisseurVilleDepartement(villes), nullptr);
-  EnregistrerConvertisseurVilleDepartement(villes);
+  // The guardians' table registered it with the base's tables.
   TConvertisseurVilleDepartement* c = ConvertisseurVilleDepartement(villes);
   ASSERT_NE(c, nullptr);
+  EnregistrerConvertisseurVilleDepartement(villes);
+  EXPECT_EQ(ConvertisseurVilleDepartement(villes), c);
   EnregistrerConvertisseurVilleDepartement(ancienne.Table(u"DEPARTEMENT"));
   EXPECT_EQ(ConvertisseurVilleDepartement(ancienne.Table(u"DEPARTEMENT")), c);
   TGeographie courante(P::Tzq_VELMARE, TypeVersion(12, 0, 0, 17));

@@ -1,0 +1,142 @@
+#include "formats/shared/NetTableQdr_FichierExterne.h"
+
+#include <limits>
+
+#include "objectdb/ChargementBase.h"
+#include "objectdb/InterfacesNetBase.h"
+
+namespace formats::shared {
+
+namespace ms = model::shared;
+using P = TypeProduitQuorvel;
+using objectdb::TypeEtatBase;
+
+TNetFichierExterne::TNetFichierExterne(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
+                                       const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion,
+                                       Cardinal ANoRelease, Cardinal ANoSousRelease)
+    : TNetXiCommunProduitsType(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease,
+                               ANoSousRelease),
+      FTableFichierExterne(dynamic_cast<TXiFichierExterne*>(AXi)) {}
+
+TRef<core::IErreur> TNetFichierExterne::DeserialiserArticle(const TypeNetFichierExterne& N, TypeFichierExterne& X,
+                                                            TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Genre = N.Genre;
+  X.CheminRelatif = N.CheminRelatif;
+  X.Taille = N.Taille;
+  X.Checksum = N.Checksum;
+  return {};
+}
+
+TRef<core::IErreur> TNetFichierExterne::SerialiserArticle(const TypeFichierExterne& X, TypeNetFichierExterne& N,
+                                                          TypeNetCommande, Cardinal) {
+  N.Ident = X.Ident;
+  N.Genre = X.Genre;
+  N.CheminRelatif = X.CheminRelatif;
+  N.Taille = X.Taille;
+  N.Checksum = X.Checksum;
+  return {};
+}
+
+bool TNetFichierExterne::CheminRacinePourGenre(Cardinal AGenre, String& APathRepertoire) const {
+  APathRepertoire.clear();
+  if (AGenre < 1 || AGenre > 3) return false;
+  if (FTableFichierExterne) APathRepertoire = FTableFichierExterne->GetRepertoireRacinePourGenre(AGenre);
+  return true;
+}
+
+std::unique_ptr<core::TDeclarationTable> TNetFichierExterne::DecrireStructure(core::TypeFormatSpecifiqueSQL AFormat) const {
+  auto r = std::make_unique<core::TDeclarationTable>(kPrefixeStructureFichierExterne + FNomDonnee, AFormat);
+  const auto champ = [&r](std::unique_ptr<core::TStructureChamp> AChamp, bool ANullInterdit) {
+    AChamp->SetNullInterdit(ANullInterdit);
+    return r->AjouterChamp(std::move(AChamp));
+  };
+  core::TStructureChamp* ident = champ(std::make_unique<core::TStructureChampCardinal>(u"IDENT"), true);
+  core::TStructureChamp* genre = champ(std::make_unique<core::TStructureChampCardinal>(u"GENRE"), true);
+  core::TStructureChamp* chemin = champ(std::make_unique<core::TStructureChampChaine>(u"CHEMINRELATIF", 255), true);
+  champ(std::make_unique<core::TStructureChampInteger>(u"TAILLE"), false);
+  champ(std::make_unique<core::TStructureChampChaine>(u"CHECKSUM", 65), false);
+  r->DefinirClePrimaire(std::make_unique<core::TStructureContraintePK>(
+      kPrefixeClePrimaireFichierExterne + FNomDonnee, std::vector<core::TStructureChamp*>{ident}));
+  r->AjouterIndex(std::make_unique<core::TStructureIndex>(kPrefixeIndexFichierExterne + FNomDonnee, false,
+                                                          std::vector<core::TStructureChamp*>{genre, chemin}));
+  return r;
+}
+
+void TNetFichierExterne::RemplirLigneStructure(const TypeNetFichierExterne& N, core::TDeclarationTable& AStructure) {
+  // The export's size column is a 32-bit integer: a size beyond it reads
+  // as its largest value rather than wrapping to a false one.
+  constexpr core::Int64 kMax = std::numeric_limits<Integer>::max();
+  const Integer taille = static_cast<Integer>(N.Taille > kMax ? kMax : (N.Taille < 0 ? 0 : N.Taille));
+  for (Integer i = 0; i < AStructure.NombreChamps(); ++i) {
+    core::TStructureChamp* c = AStructure.Champ(i);
+    if (c->Nom() == u"IDENT")
+      c->SetValeur(N.Ident);
+    else if (c->Nom() == u"GENRE")
+      c->SetValeur(N.Genre);
+    else if (c->Nom() == u"CHEMINRELATIF")
+      c->SetValeur(N.CheminRelatif);
+    else if (c->Nom() == u"TAILLE")
+      c->SetValeur(taille);
+    else if (c->Nom() == u"CHECKSUM")
+      c->SetValeur(N.Checksum);
+  }
+}
+
+void TNetFichierExterne::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {
+  TNetXiCommunProduitsType::FaireApresLectureDonnee(AErreur);
+  if (!FInfosNetBase) return;
+  const objectdb::TChargementBase* chargement = FInfosNetBase->GetChargement();
+  if (chargement && chargement->LitUnStream()) return;
+  if (!FInfosNetBase->GetVersionLue().EgalA(FInfosNetBase->GetVersionEcriture(), 3)) return;
+  if (const auto service = GetServiceFichierExterne(FBaseXi)) service->RollBack();
+}
+
+void TNetFichierExterne::FaireApresEcritureDonnee(TRef<core::IErreur>& AErreur) {
+  TNetXiCommunProduitsType::FaireApresEcritureDonnee(AErreur);
+  if (EtatBase(TypeEtatBase::ebEnEnregistrerSous) && FTableFichierExterne)
+    if (const auto base = InterfaceBase<objectdb::INetBaseDonnees>())
+      FTableFichierExterne->ResetConfiguration(base->GetNomBase());
+  if (EtatBase(TypeEtatBase::ebCopieNonProprietaire) || !FBaseXi || !FBaseXi->ListeProxies()) return;
+  if (const auto service = GetServiceFichierExterne(FBaseXi)) service->SupprimerRollBackInformations();
+}
+
+TRef<core::IErreur> TNetFichierExterneVLQAvant12_0_0::DeserialiserArticle(const TypeNetFichierExterneVLQAvant12_0_0& N,
+                                                                          TypeFichierExterne& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  if (N.Genre == 1)
+    X.Genre = 1;
+  else if (N.Genre == 2)
+    X.Genre = 6;
+  else
+    X.Genre = 0;
+  X.CheminRelatif = N.CheminRelatif;
+  X.Taille = N.Taille;
+  X.Checksum = N.Checksum;
+  return {};
+}
+
+void TGestionnaireArticlesInitiauxFichiersExternesQDR::GererArticlesPreExistants(bool) {
+  if (auto* table = Table<TXiFichierExterne>()) table->ResetConfiguration(FNomBase);
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatFichierExterne() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 11, 0, 99, 0); },
+       u"TNetFichierExterneVLQAvant12_0_0", &ClasseNetXi<TNetFichierExterneVLQAvant12_0_0>},
+  };
+  return regles;
+}
+
+objectdb::TNetXi* TInstanciateurFichierExterneQDR::Instancier(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiFichierExterne, TNetFichiersExternesQDR>(
+      ANetBase, u"FICHIEREXTERNE", ReglesFormatFichierExterne());
+  if (r)
+    AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxFichiersExternesQDR>(ANetBase.GetBaseXi(),
+                                                                                           ANetBase.NomBase()));
+  return r;
+}
+
+objectdb::TNetXi* InstancierFichierExterne(TNetBaseQdr& ANetBase) { return TInstanciateurFichierExterneQDR::Instancier(ANetBase); }
+
+}  // namespace formats::shared
