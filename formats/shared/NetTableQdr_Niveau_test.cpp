@@ -122,8 +122,8 @@ TEST(LevelTablesRegistration, LayoutChosenByProductAndVersion) {
       EXPECT_EQ(nonLu, nullptr) << platform::U8(c.nom) << " " << platform::U8(c.version.VersChaine());
       continue;
     }
-    ASSERT_NE(nonLu, nullptr) << platform::U8(c.ancien);
-    EXPECT_EQ(nonLu->Format(), c.ancien);
+    // Read by the class of its name, or refused naming it.
+    EXPECT_EQ(nonLu ? nonLu->Format() : String(t->ClasseType()->Nom), c.ancien);
   }
 }
 

@@ -83,6 +83,23 @@ class TNetOrientation : public TNetXiQdrType<TypeOrientation, TypeNetOrientation
                                                       TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
+// This product's guidance destinations before 11.0.0: the ANSI label (12
+// characters) and the cycle; a deletion converts nothing.
+#pragma pack(push, 1)
+struct TypeNetOrientationVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 20;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<13> Libelle;
+  model::shared::TypeCycle Cycle = model::shared::TypeCycle::CycleIndetermine;
+  core::Byte Bourrage[2] = {};
+};
+#pragma pack(pop)
+QUORVEL_TAILLE_BRUTE(TypeNetOrientationVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetOrientationVLQAvant11_0_0, Libelle, 4);
+QUORVEL_CHAMP_BRUT(TypeNetOrientationVLQAvant11_0_0, Cycle, 17);
+QUORVEL_DECRIRE_RECORD(TypeNetOrientationVLQAvant11_0_0, Ident, Libelle, Cycle, Bourrage)
+QUORVEL_NET_QDR_LECTURE(TNetOrientationVLQAvant11_0_0, TypeOrientation, TypeNetOrientationVLQAvant11_0_0)
+
 const std::vector<TRegleFormatQdr>& ReglesFormatLV1();
 const std::vector<TRegleFormatQdr>& ReglesFormatOption();
 objectdb::TNetXi* InstancierLV1(TNetBaseQdr& ANetBase);
