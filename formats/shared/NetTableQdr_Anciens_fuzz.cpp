@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the older-layout readers of the geography, the
-// guardians' reference lists, the establishments' lists and the old
-// enumerations: the first byte picks a table and the base whose product and
+// guardians' reference lists, the establishments' lists, the old
+// enumerations, the medical, case-file, school-life, guidance, exam and
+// internship lists: the first byte picks a table and the base whose product and
 // version select one of its older layouts, the rest is the table's section
 // (raw records, or field by field, with or without markers, as that base
 // keeps them). A damaged input must end in an error or an exception, never
@@ -60,6 +61,36 @@ const TCas kCas[] = {
     {P::Tzq_ZKT, TypeVersion(14), u"MODALITESERVICE"},
     {P::Tzq_ZKT, TypeVersion(14), u"STATUT"},
     {P::Tzq_ZKT, TypeVersion(15, 5), u"STATUT"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"ACTEMEDICAL"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"DOSSIERMEDICAL"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"DOSSIERMEDICAL"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"INFOMEDICALE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"INFOMEDICALE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"RELATIONDOSSIERINFOMEDICAL"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"ACTEURDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"ACTEURDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(9, 9), u"LIEUDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"LIEUDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"LIEUDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"OBJETDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"OBJETDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"CONTROLEDEMIPENSION"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"ZONE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"ZONE"},
+    {P::Tzq_ZKT, TypeVersion(14), u"MOTIFDESORTIE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"PROVENANCE"},
+    {P::Tzq_VELMARE, TypeVersion(9, 9), u"REGIMEELEVE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"REGIMEELEVE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"REGIMEELEVE"},
+    {P::Tzq_ZKT, TypeVersion(14), u"REGIMEELEVE"},
+    {P::Tzq_ZKT, TypeVersion(15, 5), u"REGIMEELEVE"},
+    {P::Tzq_ZKT, TypeVersion(14), u"REGIMESORTIE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"STATUTELEVE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"DOMAINEPROFESSIONNEL"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"EXAMENSCOLAIRE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"EXAMENSCOLAIRE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"ORIENTATION"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"SUJETDESTAGE"},
 };
 using E = essai::TPersonnesEssai;
 }  // namespace
