@@ -337,5 +337,26 @@ TEST(OldCaseFileLayouts, TheOldMailObjectIsRenamedInABaseBeforeElevenOpenedFromA
   }
 }
 
+// A base before 11.0.0 opened from a file: its old company place, found by
+// its old name, takes the built-in name; a base of 11.5 leaves it.
+TEST(OldCaseFileLayouts, TheOldCompanyPlaceIsRenamedInABaseBeforeElevenOpenedFromAFile) {
+  for (const bool avant11 : {true, false}) {
+    SCOPED_TRACE(avant11);
+    TDossiers e(P::Tzq_VELMARE, avant11 ? TypeVersion(10, 5) : TypeVersion(11, 5));
+    auto service = core::CreerRef<essai::TServiceLieuDossierEssai>(e.Base.XiLieuDossier());
+    e.Base.Recenser<mc::IServiceLieuDossier>(service);
+    auto s = e.Section(u"LIEUDOSSIER");
+    if (avant11)
+      s.Ajouter(TEnregistrementAncien(48).Cardinal32(0, 1).Octet(4, uint8_t(GL::LD_Stage)).Ansi(5, 43, u"L'entreprise"));
+    else
+      s.Ajouter(TEnregistrementAncien(87).Cardinal32(0, 1).Octet(4, uint8_t(GL::LD_Stage)).ChaineCourte(5, 40, u"L'entreprise"));
+    ASSERT_EQ(e.Lire(u"LIEUDOSSIER", s.Octets(1)), u"");
+    auto* t = e.Base.XiLieuDossier();
+    EXPECT_EQ(e.Ligne(t, 1)->OrigineCreation, OL::OCLD_Expl_Stage_Entreprise);
+    EXPECT_EQ(e.Ligne(t, 1)->Nom, avant11 ? u"En entreprise" : u"L'entreprise");
+    EXPECT_EQ(t->NombreArticles(), 1) << "a table that held rows gets no examples";
+  }
+}
+
 }  // namespace
 }  // namespace formats::shared::dossier_anciens_test

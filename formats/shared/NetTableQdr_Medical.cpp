@@ -67,17 +67,26 @@ TRef<core::IErreur> TNetInfoMedicale::SerialiserArticle(const TypeInfoMedicale& 
   return {};
 }
 
-TRef<core::IErreur> TNetRelationDossierInfoMedical::DeserialiserArticle(const TypeNetRelationDossierInfoMedical& N,
-                                                                        TypeRelationDossierInfoMedical& X,
-                                                                        TypeNetCommande) {
+namespace {
+// Both layouts of a link: the two required references, then the date.
+template <class Stocke>
+TRef<core::IErreur> LireLien(const Stocke& N, TypeRelationDossierInfoMedical& X, TBaseXi* ABaseXi,
+                             TXiClientServeur_* AXi) {
   TRef<core::IErreur> erreur;
   X.Ident = N.Ident;
   X.NumeroDossierMedical =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiDossierMedical>(), N.IdentDossierMedical, true, FXi, erreur);
+      IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiDossierMedical>(), N.IdentDossierMedical, true, AXi, erreur);
   X.NumeroInfoMedicale =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiInfoMedicale>(), N.IdentInfoMedicale, true, FXi, erreur);
+      IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiInfoMedicale>(), N.IdentInfoMedicale, true, AXi, erreur);
   X.DateRappel = N.DateRappel;
   return erreur;
+}
+}  // namespace
+
+TRef<core::IErreur> TNetRelationDossierInfoMedical::DeserialiserArticle(const TypeNetRelationDossierInfoMedical& N,
+                                                                        TypeRelationDossierInfoMedical& X,
+                                                                        TypeNetCommande) {
+  return LireLien(N, X, FBaseXi, FXi);
 }
 
 TRef<core::IErreur> TNetRelationDossierInfoMedical::SerialiserArticle(const TypeRelationDossierInfoMedical& X,
@@ -184,14 +193,7 @@ TRef<core::IErreur> TNetInfoMedicaleVLQAvant12_0_0::DeserialiserArticle(const Ty
 
 TRef<core::IErreur> TNetRelationDossierInfoMedicalVLQAvant11_0_0::DeserialiserArticle(
     const TypeNetRelationDossierInfoMedicalVLQAvant11_0_0& N, TypeRelationDossierInfoMedical& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.NumeroDossierMedical =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiDossierMedical>(), N.IdentDossierMedical, true, FXi, erreur);
-  X.NumeroInfoMedicale =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiInfoMedicale>(), N.IdentInfoMedicale, true, FXi, erreur);
-  X.DateRappel = N.DateRappel;
-  return erreur;
+  return LireLien(N, X, FBaseXi, FXi);
 }
 
 // ---- built-in rows ----

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/EssaiDossiers_test.h"
