@@ -31,6 +31,7 @@
 #include "formats/shared/NetTableQdr_NatureSupport.h"
 #include "formats/shared/NetTableQdr_Niveau.h"
 #include "formats/shared/NetTableQdr_Option.h"
+#include "formats/shared/NetTableQdr_OrientationStage.h"
 #include "formats/shared/NetTableQdr_Personnel.h"
 #include "formats/shared/NetTableQdr_Responsable.h"
 #include "formats/shared/NetTableQdr_Salle.h"
@@ -82,7 +83,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {7, u"ALTERNANCE", nullptr, Tous(0), &InstancierAlternance},
       {8, u"ALTERNANCEGEP", nullptr, Tous(0), &InstancierAlternanceGEP},
       {9, u"AUTHENTIFIANT", nullptr, VlqAutres(12, 0), &InstancierAuthentifiant},
-      {10, u"AVISORIENTATION", nullptr, ZktVlq(0, 12), nullptr},
+      {10, u"AVISORIENTATION", nullptr, ZktVlq(0, 12), &InstancierAvisOrientation},
       {11, u"CALENDRIER", nullptr, Tous(0), &InstancierCalendrier},
       {12, u"CIVILITE", u".CIV", Tous(0), &InstancierCivilite},
       {13, u"NIVEAU", u".NIV", Tous(0), &InstancierNiveau},
@@ -98,7 +99,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {23, u"COORDONNEES", nullptr, VlqAutres(12, 0), &InstancierCoordonnees},
       {24, u"DISCIPLINEGEP", nullptr, Tous(0), &InstancierDisciplineGEP},
       {25, u"DISCIPLINE", u".DSP", VlqAutres(9, 0), &InstancierDiscipline},
-      {26, u"DOMAINEPROFESSIONNEL", u".DOP", Tous(10), nullptr},
+      {26, u"DOMAINEPROFESSIONNEL", u".DOP", Tous(10), &InstancierDomaineProfessionnel},
       {27, u"DOSSIERMEDICAL", u".DME", Tous(10), &InstancierDossierMedical},
       {28, u"PALIER", nullptr, Tous(12), &InstancierPalier},
       {29, u"PILIERDECOMPETENCE", u".PIL", Tous(10), &InstancierPilierDeCompetence},
@@ -108,8 +109,8 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {33, u"ETABLISSEMENT", nullptr, ZktVlq(16, 12), &InstancierEtablissement},
       {34, u"ETABLISSEMENTBASE", nullptr, ZktVlq(16, 12), &InstancierEtablissementBase},
       {35, u"ETIQUETTECOURS", u".ECO", VlqAutres(10, 0), &InstancierEtiquetteCours},
-      {36, u"EXAMENSCOLAIRE", u".EXA", Tous(0), nullptr},
-      {37, u"FONCTIONENTREPRISE", nullptr, Tous(0), nullptr},
+      {36, u"EXAMENSCOLAIRE", u".EXA", Tous(0), &InstancierExamenScolaire},
+      {37, u"FONCTIONENTREPRISE", nullptr, Tous(0), &InstancierFonctionEntreprise},
       {38, u"FONCTIONPERSONNEL", nullptr, Tous(0), &InstancierFonctionPersonnel},
       {39, u"FONCTIONPROF", nullptr, Tous(0), &InstancierFonctionProf},
       {40, u"INFOMEDICALE", u".IFM", Tous(10), &InstancierInfoMedicale},
@@ -147,7 +148,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {72, u"STATSPAGEINTERNET", u".STP", Tous(0), &InstancierStatsPageInternet},
       {73, u"STATUTELEVE", u".STE", Tous(10), &InstancierStatutEleve},
       {74, nullptr, nullptr, {}, nullptr},
-      {75, u"SUJETDESTAGE", u".SJS", Tous(10), nullptr},
+      {75, u"SUJETDESTAGE", u".SJS", Tous(10), &InstancierSujetDeStage},
       {76, u"SURMATIERE", u".SRM", Tous(0), &InstancierSurMatiere},
       {77, u"TRAJETSITE", nullptr, Tous(0), &InstancierTrajetSite},
       {78, u"GROUPEGEP", nullptr, Tous(0), &InstancierGroupeGEP},

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the older-layout readers of the geography, the
 // guardians' reference lists, the establishments' lists, the staff lists,
 // the teachers' rights profiles, the old enumerations, the subject tables,
-// the school-structure lists, the guardians and the external files: the
+// the school-structure lists, the guardians, the external files and the
+// medical, case-file, school-life, guidance, exam and internship lists: the
 // first byte picks a table and the base whose product and version select
 // one of its older layouts, the rest is the table's section
 // (raw records, or field by field, with or without markers, as that base
@@ -100,6 +101,36 @@ const TCas kCas[] = {
     {P::Tzq_ZKT, TypeVersion(16, 5), u"RESPONSABLE"},
     {P::Tzq_VELMARE, TypeVersion(11, 99), u"RESPONSABLE"},
     {P::Tzq_VELMARE, TypeVersion(11, 0, 50, 0), u"FICHIEREXTERNE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"ACTEMEDICAL"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"DOSSIERMEDICAL"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"DOSSIERMEDICAL"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"INFOMEDICALE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"INFOMEDICALE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"RELATIONDOSSIERINFOMEDICAL"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"ACTEURDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"ACTEURDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(9, 9), u"LIEUDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"LIEUDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"LIEUDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"OBJETDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"OBJETDOSSIER"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"CONTROLEDEMIPENSION"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"ZONE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"ZONE"},
+    {P::Tzq_ZKT, TypeVersion(14), u"MOTIFDESORTIE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"PROVENANCE"},
+    {P::Tzq_VELMARE, TypeVersion(9, 9), u"REGIMEELEVE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"REGIMEELEVE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"REGIMEELEVE"},
+    {P::Tzq_ZKT, TypeVersion(14), u"REGIMEELEVE"},
+    {P::Tzq_ZKT, TypeVersion(15, 5), u"REGIMEELEVE"},
+    {P::Tzq_ZKT, TypeVersion(14), u"REGIMESORTIE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"STATUTELEVE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"DOMAINEPROFESSIONNEL"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"EXAMENSCOLAIRE"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"EXAMENSCOLAIRE"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"ORIENTATION"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"SUJETDESTAGE"},
 };
 using E = essai::TPersonnesEssai;
 }  // namespace

@@ -68,6 +68,130 @@ TRef<core::IErreur> TNetObjetDossier::SerialiserArticle(const TypeObjetDossier& 
   return {};
 }
 
+// ---- older layouts ----
+
+namespace {
+using GL = ms::TypeGenreLieuDossier;
+using CD = ms::TypeGenreCategorieDossier;
+const TLibelleAncien<OA, bool> kNomsActeursAnciens[] = {
+    {true, OA::OCAD_Expl_LEleve, u"L'\u00E9l\u00E8ve"},
+    {true, OA::OCAD_Expl_UnProfesseur, u"Un professeur"},
+    {true, OA::OCAD_Expl_UnAutreEleve, u"Un autre \u00E9l\u00E8ve"},
+};
+const TLibelleAncien<OL, GL> kNomsLieuxAnciens[] = {
+    {GL::LD_VieScolaire, OL::OCLD_Expl_VieScolaire_Etablissement, u"L'\u00E9tablissement"},
+    {GL::LD_VieScolaire, OL::OCLD_Expl_VieScolaire_CoursRecreation, u"Cours de r\u00E9cr\u00E9ation"},
+    {GL::LD_VieScolaire, OL::OCLD_Expl_VieScolaire_SalleClasse, u"Salle de classe"},
+    {GL::LD_VieScolaire, OL::OCLD_Expl_VieScolaire_Gymnase, u"Gymnase"},
+    {GL::LD_VieScolaire, OL::OCLD_Expl_VieScolaire_SalleRetenue, u"Salle de retenue"},
+    {GL::LD_VieScolaire, OL::OCLD_Expl_VieScolaire_Maison, u"Maison"},
+    {GL::LD_Stage, OL::OCLD_Expl_Stage_College, u"Au coll\u00E8ge"},
+    {GL::LD_Stage, OL::OCLD_Expl_Stage_Lycee, u"Au lyc\u00E9e"},
+    {GL::LD_Stage, OL::OCLD_Expl_Stage_Entreprise, u"En entreprise"},
+    {GL::LD_Stage, OL::OCLD_Expl_Stage_Entreprise, u"L'entreprise"},
+};
+const TLibelleAncien<OO, CD> kLibellesObjetsAnciens[] = {
+    {CD::CD_Stage, OO::OCOD_Pre_Stage_EnvoieCourrier, u"Courrier envoy\u00E9"},
+    {CD::CD_Stage, OO::OCOD_Pre_Stage_EnvoieCourrier, u"Envoi courrier"},
+    {CD::CD_Stage, OO::OCOD_Expl_Stage_EnvoiFax, u"Envoi fax"},
+    {CD::CD_Stage, OO::OCOD_Expl_Stage_VisiteEntreprise, u"Visite entreprise"},
+    {CD::CD_Stage, OO::OCOD_Expl_Stage_AppelTel, u"Appel t\u00E9l\u00E9phonique"},
+    {CD::CD_Stage, OO::OCOD_Expl_Stage_Autres, u"Autres"},
+    {CD::CD_Social, OO::OCOD_Expl_Social_AccidentParent, u"Accident d'un parent"},
+    {CD::CD_Social, OO::OCOD_Expl_Social_DecesFratrie, u"D\u00E9c\u00E8s dans la fratrie"},
+    {CD::CD_Social, OO::OCOD_Expl_Social_DecesPArent, u"D\u00E9c\u00E8s d'un parent"},
+    {CD::CD_Social, OO::OCOD_Expl_Social_Demenagement, u"D\u00E9m\u00E9nagement"},
+    {CD::CD_Social, OO::OCOD_Expl_Social_Divorce, u"Divorce/S\u00E9paration"},
+    {CD::CD_Social, OO::OCOD_Expl_Social_MaladieParent, u"Maladie d'un parent"},
+    {CD::CD_Sante, OO::OCOD_Expl_Sante_Accident, u"Accident"},
+    {CD::CD_Sante, OO::OCOD_Expl_Sante_Maladie, u"Longue maladie"},
+    {CD::CD_Sante, OO::OCOD_Expl_Sante_Hospitalisation, u"Hospitalisation"},
+    {CD::CD_Comportement, OO::OCOD_Expl_Comportement_ViolencePhysique, u"Violence physique"},
+    {CD::CD_Comportement, OO::OCOD_Expl_Comportement_Insulte, u"Insulte"},
+    {CD::CD_Comportement, OO::OCOD_Expl_Comportement_Degradation, u"D\u00E9gradation"},
+    {CD::CD_Comportement, OO::OCOD_Expl_Comportement_Incivisme, u"Incivisme"},
+    {CD::CD_Comportement, OO::OCOD_Expl_Comportement_Dissipation, u"Dissipation"},
+};
+
+template <class Stocke>
+void LireActeurAncien(const Stocke& N, TypeActeurDossier& X) {
+  X.Ident = N.Ident;
+  X.Nom = N.Nom.VersChaine();
+  X.OrigineCreation = OrigineCreationActeurDossierDuNom(X.Nom);
+}
+
+void LireLieuAncien(Cardinal AIdent, GL AGenre, String ANom, TypeLieuDossier& X) {
+  X.Ident = AIdent;
+  X.GenreLieu = AGenre;
+  X.Nom = std::move(ANom);
+  X.OrigineCreation = OrigineCreationLieuDossierDuNom(X.Nom, X.GenreLieu);
+}
+
+template <class Stocke>
+void LireObjetAncien(const Stocke& N, String ALibelle, TypeObjetDossier& X) {
+  X.Ident = N.Ident;
+  X.GenreCategorieDossier = N.GenreCategorieDossier;
+  X.Libelle = std::move(ALibelle);
+  X.DossierObligatoire = BooleenStocke(N.DossierObligatoire);
+  X.Couleur = N.Couleur;
+  X.OrigineCreation = OrigineCreationObjetDossierDuLibelle(X.Libelle, X.GenreCategorieDossier);
+}
+}  // namespace
+
+OA OrigineCreationActeurDossierDuNom(const String& ANom) {
+  return OrigineDuLibelleAncienDeGenre(ANom, true, kNomsActeursAnciens);
+}
+
+OL OrigineCreationLieuDossierDuNom(const String& ANom, GL AGenre) {
+  return OrigineDuLibelleAncienDeGenre(ANom, AGenre, kNomsLieuxAnciens);
+}
+
+OO OrigineCreationObjetDossierDuLibelle(const String& ALibelle, CD ACategorie) {
+  return OrigineDuLibelleAncienDeGenre(ALibelle, ACategorie, kLibellesObjetsAnciens);
+}
+
+TRef<core::IErreur> TNetActeurDossierVLQAvant11_0_0::DeserialiserArticle(const TypeNetActeurDossierVLQAvant11_0_0& N,
+                                                                         TypeActeurDossier& X, TypeNetCommande) {
+  LireActeurAncien(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetActeurDossierVLQAvant12_0_0::DeserialiserArticle(const TypeNetActeurDossierVLQAvant12_0_0& N,
+                                                                         TypeActeurDossier& X, TypeNetCommande) {
+  LireActeurAncien(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetLieuDossierVLQAvant10_0_0::DeserialiserArticle(const TypeNetLieuDossierVLQAvant10_0_0& N,
+                                                                       TypeLieuDossier& X, TypeNetCommande) {
+  LireLieuAncien(N.Ident, GL::LD_VieScolaire, N.Nom.VersChaine(), X);
+  return {};
+}
+
+TRef<core::IErreur> TNetLieuDossierVLQAvant11_0_0::DeserialiserArticle(const TypeNetLieuDossierVLQAvant11_0_0& N,
+                                                                       TypeLieuDossier& X, TypeNetCommande) {
+  LireLieuAncien(N.Ident, N.GenreLieu, N.Nom.VersChaine(), X);
+  return {};
+}
+
+TRef<core::IErreur> TNetLieuDossierVLQAvant12_0_0::DeserialiserArticle(const TypeNetLieuDossierVLQAvant12_0_0& N,
+                                                                       TypeLieuDossier& X, TypeNetCommande) {
+  LireLieuAncien(N.Ident, N.GenreLieu, N.Nom.Valeur().VersChaine(), X);
+  return {};
+}
+
+TRef<core::IErreur> TNetObjetDossierVLQAvant11_0_0::DeserialiserArticle(const TypeNetObjetDossierVLQAvant11_0_0& N,
+                                                                        TypeObjetDossier& X, TypeNetCommande) {
+  LireObjetAncien(N, N.Libelle.VersChaine(), X);
+  return {};
+}
+
+TRef<core::IErreur> TNetObjetDossierVLQAvant12_0_0::DeserialiserArticle(const TypeNetObjetDossierVLQAvant12_0_0& N,
+                                                                        TypeObjetDossier& X, TypeNetCommande) {
+  LireObjetAncien(N, N.Libelle.Valeur().VersChaine(), X);
+  return {};
+}
+
 // ---- built-in rows ----
 
 void TGestionnaireArticlesInitiauxActeurDossier::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
@@ -187,23 +311,24 @@ bool VlqAvant12_4(const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatActeurDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetActeurDossierVLQAvant11_0_0"},
-      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetActeurDossierVLQAvant12_0_0"}};
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetActeurDossierVLQAvant11_0_0", &ClasseNetXi<TNetActeurDossierVLQAvant11_0_0>},
+      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetActeurDossierVLQAvant12_0_0",
+       &ClasseNetXi<TNetActeurDossierVLQAvant12_0_0>}};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLieuDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant10_4, u"TNetLieuDossierVLQAvant10_0_0"},
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetLieuDossierVLQAvant11_0_0"},
-      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetLieuDossierVLQAvant12_0_0"}};
+      {P::Tzq_VELMARE, &VlqAvant10_4, u"TNetLieuDossierVLQAvant10_0_0", &ClasseNetXi<TNetLieuDossierVLQAvant10_0_0>},
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetLieuDossierVLQAvant11_0_0", &ClasseNetXi<TNetLieuDossierVLQAvant11_0_0>},
+      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetLieuDossierVLQAvant12_0_0", &ClasseNetXi<TNetLieuDossierVLQAvant12_0_0>}};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatObjetDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetObjetDossierVLQAvant11_0_0"},
-      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetObjetDossierVLQAvant12_0_0"}};
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetObjetDossierVLQAvant11_0_0", &ClasseNetXi<TNetObjetDossierVLQAvant11_0_0>},
+      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetObjetDossierVLQAvant12_0_0", &ClasseNetXi<TNetObjetDossierVLQAvant12_0_0>}};
   return regles;
 }
 

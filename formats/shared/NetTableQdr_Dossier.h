@@ -4,8 +4,11 @@
 //
 // - The current layouts travel field by field; their enumerations are
 //   stored as the ordinal in a Cardinal, and reading takes the low byte.
-// - The older layouts of the road product are selected by their rules and
-//   not read yet (the table is refused, naming the layout).
+// - The older layouts of the road product are read only; an old row's
+//   origin is derived from its name or label, trimmed, case ignored, among
+//   the old texts of its place kind or category (none for an actor's, and
+//   none for the miscellaneous and no-category objects). A place of a base
+//   before 10.0.0.0 is a school-life place.
 // - Built-in rows, each service call protected (a refusal leaves the table
 //   as it was and the next row is handled):
 //   - actors: the three examples, only in a table that held no row;
@@ -16,6 +19,7 @@
 //     (0 when none), renamed in a base before 11.0.0; the eighteen examples
 //     only in a table that held no row.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetTableQdr_OriginesAnciennes.h"
 #include "model/shared/TableQdr_ActeurDossier.h"
 #include "model/shared/TableQdr_LieuDossier.h"
 #include "model/shared/TableQdr_ObjetDossier.h"
@@ -73,6 +77,102 @@ QUORVEL_TAILLE_DECLAREE(TypeNetObjetDossier, 21, QUORVEL_M(Ident), QUORVEL_M(Ori
 QUORVEL_NET_QDR_COURANT(TNetActeurDossier, TypeActeurDossier, TypeNetActeurDossier)
 QUORVEL_NET_QDR_COURANT(TNetLieuDossier, TypeLieuDossier, TypeNetLieuDossier)
 QUORVEL_NET_QDR_COURANT(TNetObjetDossier, TypeObjetDossier, TypeNetObjetDossier)
+
+// ---- older layouts (read only) ----
+
+#pragma pack(push, 1)
+struct TypeNetActeurDossierVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 48;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<44> Nom;
+};
+struct TypeNetActeurDossierVLQAvant12_0_0 {
+  static constexpr Integer kTailleBrute = 86;
+  Cardinal Ident = 0;
+  core::TypeChaineCourte40 Nom;
+};
+struct TypeNetLieuDossierVLQAvant10_0_0 {
+  static constexpr Integer kTailleBrute = 48;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<44> Nom;
+};
+struct TypeNetLieuDossierVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 48;
+  Cardinal Ident = 0;
+  model::shared::TypeGenreLieuDossier GenreLieu{};
+  TypeChaineAnsiAncienne<43> Nom;
+};
+struct TypeNetLieuDossierVLQAvant12_0_0 {
+  static constexpr Integer kTailleBrute = 87;
+  Cardinal Ident = 0;
+  model::shared::TypeGenreLieuDossier GenreLieu{};
+  TChaineCourteStockee<40> Nom;
+};
+struct TypeNetObjetDossierVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 52;
+  Cardinal Ident = 0;
+  model::shared::TypeGenreCategorieDossier GenreCategorieDossier{};
+  TypeChaineAnsiAncienne<41> Libelle;
+  bool DossierObligatoire = false;
+  core::Byte Bourrage = 0;
+  Integer Couleur = 0;
+};
+struct TypeNetObjetDossierVLQAvant12_0_0 {
+  static constexpr Integer kTailleBrute = 92;
+  Cardinal Ident = 0;
+  model::shared::TypeGenreCategorieDossier GenreCategorieDossier{};
+  TChaineCourteStockee<40> Libelle;
+  bool DossierObligatoire = false;
+  Integer Couleur = 0;
+};
+#pragma pack(pop)
+QUORVEL_TAILLE_BRUTE(TypeNetActeurDossierVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetActeurDossierVLQAvant11_0_0, Nom, 4);
+QUORVEL_DECRIRE_RECORD(TypeNetActeurDossierVLQAvant11_0_0, Ident, Nom)
+QUORVEL_TAILLE_BRUTE(TypeNetActeurDossierVLQAvant12_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetActeurDossierVLQAvant12_0_0, Nom, 4);
+QUORVEL_DECRIRE_RECORD(TypeNetActeurDossierVLQAvant12_0_0, Ident, Nom)
+QUORVEL_TAILLE_BRUTE(TypeNetLieuDossierVLQAvant10_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetLieuDossierVLQAvant10_0_0, Nom, 4);
+QUORVEL_DECRIRE_RECORD(TypeNetLieuDossierVLQAvant10_0_0, Ident, Nom)
+QUORVEL_TAILLE_BRUTE(TypeNetLieuDossierVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetLieuDossierVLQAvant11_0_0, GenreLieu, 4);
+QUORVEL_CHAMP_BRUT(TypeNetLieuDossierVLQAvant11_0_0, Nom, 5);
+QUORVEL_DECRIRE_RECORD(TypeNetLieuDossierVLQAvant11_0_0, Ident, GenreLieu, Nom)
+QUORVEL_TAILLE_BRUTE(TypeNetLieuDossierVLQAvant12_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetLieuDossierVLQAvant12_0_0, GenreLieu, 4);
+QUORVEL_CHAMP_BRUT(TypeNetLieuDossierVLQAvant12_0_0, Nom, 5);
+QUORVEL_DECRIRE_RECORD(TypeNetLieuDossierVLQAvant12_0_0, Ident, GenreLieu, Nom)
+QUORVEL_TAILLE_BRUTE(TypeNetObjetDossierVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant11_0_0, GenreCategorieDossier, 4);
+QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant11_0_0, Libelle, 5);
+QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant11_0_0, DossierObligatoire, 46);
+QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant11_0_0, Couleur, 48);
+QUORVEL_DECRIRE_RECORD(TypeNetObjetDossierVLQAvant11_0_0, Ident, GenreCategorieDossier, Libelle, DossierObligatoire,
+                       Bourrage, Couleur)
+QUORVEL_TAILLE_BRUTE(TypeNetObjetDossierVLQAvant12_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant12_0_0, GenreCategorieDossier, 4);
+QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant12_0_0, Libelle, 5);
+QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant12_0_0, DossierObligatoire, 87);
+QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant12_0_0, Couleur, 88);
+QUORVEL_DECRIRE_RECORD(TypeNetObjetDossierVLQAvant12_0_0, Ident, GenreCategorieDossier, Libelle, DossierObligatoire,
+                       Couleur)
+
+QUORVEL_NET_QDR_LECTURE(TNetActeurDossierVLQAvant11_0_0, TypeActeurDossier, TypeNetActeurDossierVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetActeurDossierVLQAvant12_0_0, TypeActeurDossier, TypeNetActeurDossierVLQAvant12_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetLieuDossierVLQAvant10_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant10_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetLieuDossierVLQAvant11_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetLieuDossierVLQAvant12_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant12_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetObjetDossierVLQAvant11_0_0, TypeObjetDossier, TypeNetObjetDossierVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetObjetDossierVLQAvant12_0_0, TypeObjetDossier, TypeNetObjetDossierVLQAvant12_0_0)
+
+// The origins old texts name: an actor's name; a place's name among those
+// of its kind; an object's label among those of its category.
+model::shared::TypeOrigineCreationActeurDossier OrigineCreationActeurDossierDuNom(const String& ANom);
+model::shared::TypeOrigineCreationLieuDossier OrigineCreationLieuDossierDuNom(
+    const String& ANom, model::shared::TypeGenreLieuDossier AGenre);
+model::shared::TypeOrigineCreationObjetDossier OrigineCreationObjetDossierDuLibelle(
+    const String& ALibelle, model::shared::TypeGenreCategorieDossier ACategorie);
 
 // ---- built-in rows ----
 

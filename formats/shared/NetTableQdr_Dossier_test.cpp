@@ -112,7 +112,7 @@ TEST(CaseFileLayouts, OneRowOfEachTableRoundTrips) {
   EXPECT_EQ(lo->Couleur, 16711680);
 }
 
-TEST(CaseFileRegistration, OlderLayoutsOfTheRoadProductAreRefusedByName) {
+TEST(CaseFileRegistration, OlderLayoutsOfTheRoadProductAreReadByTheirClasses) {
   struct Cas {
     TypeVersion version;
     const char16_t* anciens[3];  // per table, nullptr: the current layout
@@ -130,13 +130,17 @@ TEST(CaseFileRegistration, OlderLayoutsOfTheRoadProductAreRefusedByName) {
     TDossiersEssai e(P::Tzq_VELMARE, c.version);
     for (size_t i = 0; i < std::size(kTables); ++i) {
       SCOPED_TRACE(platform::U8(String(kTables[i]) + u" " + c.version.VersChaine()));
-      auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(e.Table(kTables[i]));
-      ASSERT_EQ(nonLu != nullptr, c.anciens[i] != nullptr);
-      if (!nonLu) continue;
-      EXPECT_EQ(nonLu->Format(), c.anciens[i]);
-      const String erreur = e.Lire(kTables[i], TOctets().Cardinal32(0).Cardinal32(0).V);
-      EXPECT_TRUE(TDossiersEssai::Contient(erreur, c.anciens[i])) << platform::U8(erreur);
-      EXPECT_TRUE(TDossiersEssai::Contient(erreur, kTables[i])) << platform::U8(erreur);
+      auto* t = e.Table(kTables[i]);
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(t), nullptr);
+      const String classe = t->ClasseType()->Nom;
+      if (c.anciens[i]) {
+        EXPECT_EQ(classe, c.anciens[i]);
+      } else {
+        EXPECT_EQ(classe.find(u"Avant"), String::npos) << platform::U8(classe);
+      }
+      // An empty old section reads without error.
+      EXPECT_EQ(e.Lire(kTables[i], TOctets().Cardinal32(0).Cardinal32(0).V), u"");
     }
   }
   // Any other product reads the current layouts at any version.

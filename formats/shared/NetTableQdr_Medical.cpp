@@ -1,5 +1,7 @@
 #include "formats/shared/NetTableQdr_Medical.h"
 
+#include "formats/shared/NetTableQdr_Texte.h"
+
 namespace formats::shared {
 
 namespace ms = model::shared;
@@ -65,17 +67,26 @@ TRef<core::IErreur> TNetInfoMedicale::SerialiserArticle(const TypeInfoMedicale& 
   return {};
 }
 
-TRef<core::IErreur> TNetRelationDossierInfoMedical::DeserialiserArticle(const TypeNetRelationDossierInfoMedical& N,
-                                                                        TypeRelationDossierInfoMedical& X,
-                                                                        TypeNetCommande) {
+namespace {
+// Both layouts of a link: the two required references, then the date.
+template <class Stocke>
+TRef<core::IErreur> LireLien(const Stocke& N, TypeRelationDossierInfoMedical& X, TBaseXi* ABaseXi,
+                             TXiClientServeur_* AXi) {
   TRef<core::IErreur> erreur;
   X.Ident = N.Ident;
   X.NumeroDossierMedical =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiDossierMedical>(), N.IdentDossierMedical, true, FXi, erreur);
+      IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiDossierMedical>(), N.IdentDossierMedical, true, AXi, erreur);
   X.NumeroInfoMedicale =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiInfoMedicale>(), N.IdentInfoMedicale, true, FXi, erreur);
+      IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiInfoMedicale>(), N.IdentInfoMedicale, true, AXi, erreur);
   X.DateRappel = N.DateRappel;
   return erreur;
+}
+}  // namespace
+
+TRef<core::IErreur> TNetRelationDossierInfoMedical::DeserialiserArticle(const TypeNetRelationDossierInfoMedical& N,
+                                                                        TypeRelationDossierInfoMedical& X,
+                                                                        TypeNetCommande) {
+  return LireLien(N, X, FBaseXi, FXi);
 }
 
 TRef<core::IErreur> TNetRelationDossierInfoMedical::SerialiserArticle(const TypeRelationDossierInfoMedical& X,
@@ -89,6 +100,100 @@ TRef<core::IErreur> TNetRelationDossierInfoMedical::SerialiserArticle(const Type
       NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiInfoMedicale>(), X.NumeroInfoMedicale, true, FXi, erreur);
   N.DateRappel = X.DateRappel;
   return erreur;
+}
+
+// ---- older layouts ----
+
+namespace {
+using OI = ms::TypeOrigineCreationInfoMedicale;
+using GI = ms::TypeGenreInfoMedicale;
+const TLibelleAncien<OI, GI> kLibellesInfosAnciens[] = {
+    {GI::IFM_Vaccination, OI::OCIFM_Pre_Vaccin_Tetanos, u"T\u00E9tanos"},
+    {GI::IFM_Vaccination, OI::OCIFM_Pre_Vaccin_BCG, u"BCG"},
+    {GI::IFM_Vaccination, OI::OCIFM_Pre_Vaccin_HepatiteB, u"H\u00E9patite B"},
+    {GI::IFM_Vaccination, OI::OCIFM_Pre_Vaccin_ROR, u"ROR"},
+    {GI::IFM_Vaccination, OI::OCIFM_Pre_Vaccin_DTPolio, u"DTPolio"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Arachide, u"Arachide"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Oeuf, u"Oeuf"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Lait, u"Lait"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Soja, u"Soja"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Poisson, u"Poisson"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Gluten, u"Gluten"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_FruitsCoques, u"Fruits \u00E0 coques"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Crustaces, u"Crustac\u00E9s"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Acariens, u"Acariens"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Graminees, u"Gramin\u00E9es"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Pollens, u"Pollens"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Aspirine, u"Aspirine"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Chlore, u"Chlore"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Peniciline, u"P\u00E9nicilline"},
+    {GI::IFM_Allergie, OI::OCIFM_Pre_Allergene_Cortisone, u"Cortisone"},
+    {GI::IFM_Restriction, OI::OCIFM_Pre_Restriction_Casher, u"Casher"},
+    {GI::IFM_Restriction, OI::OCIFM_Pre_Restriction_Halal, u"Hal\u00E2l"},
+    {GI::IFM_Restriction, OI::OCIFM_Pre_Restriction_Vegetarien, u"V\u00E9g\u00E9tarien"},
+};
+
+// The old file's fields, its comments read from the old text table.
+template <class Stocke>
+void LireDossierMedicalAncien(const Stocke& N, TypeDossierMedical& X, const TBaseXi* ABaseXi,
+                              const TXiClientServeur_* AXi) {
+  X.Ident = N.Ident;
+  X.NomMedecin = N.NomMedecin.VersChaine();
+  X.TelephoneMedecin = N.NoTelephoneMedecin.VersChaine();
+  X.HospitatlisationAutorise = BooleenStocke(N.HospitatlisationAutorise);
+  X.Commentaire = TNetTexteVlqAvant1200::StrTexteDIdent(ABaseXi, N.IdentCommentaire, AXi);
+  X.CommentaireParent = TNetTexteVlqAvant1200::StrTexteDIdent(ABaseXi, N.IdentCommentaireParent, AXi);
+}
+
+template <class Stocke>
+void LireInfoMedicaleAncienne(const Stocke& N, TypeInfoMedicale& X) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.VersChaine();
+  X.TypeInfo = N.TypeInfo;
+  X.Alimentaire = BooleenStocke(N.Alimentaire);
+  X.OrigineCreation = OrigineCreationInfoMedicaleDuLibelle(X.Libelle, X.TypeInfo);
+}
+}  // namespace
+
+ms::TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleDuLibelle(const String& ALibelle,
+                                                                          ms::TypeGenreInfoMedicale ATypeInfo) {
+  return OrigineDuLibelleAncienDeGenre(ALibelle, ATypeInfo, kLibellesInfosAnciens);
+}
+
+TRef<core::IErreur> TNetActeMedicalVLQAvant11_0_0::DeserialiserArticle(const TypeNetActeMedicalVLQAvant11_0_0& N,
+                                                                       TypeActeMedical& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.VersChaine();
+  return {};
+}
+
+TRef<core::IErreur> TNetDossierMedicalVLQAvant11_0_0::DeserialiserArticle(
+    const TypeNetDossierMedicalVLQAvant11_0_0& N, TypeDossierMedical& X, TypeNetCommande) {
+  LireDossierMedicalAncien(N, X, FBaseXi, FXi);
+  return {};
+}
+
+TRef<core::IErreur> TNetDossierMedicalVLQAvant12_0_0::DeserialiserArticle(
+    const TypeNetDossierMedicalVLQAvant12_0_0& N, TypeDossierMedical& X, TypeNetCommande) {
+  LireDossierMedicalAncien(N, X, FBaseXi, FXi);
+  return {};
+}
+
+TRef<core::IErreur> TNetInfoMedicaleVLQAvant11_0_0::DeserialiserArticle(const TypeNetInfoMedicaleVLQAvant11_0_0& N,
+                                                                        TypeInfoMedicale& X, TypeNetCommande) {
+  LireInfoMedicaleAncienne(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetInfoMedicaleVLQAvant12_0_0::DeserialiserArticle(const TypeNetInfoMedicaleVLQAvant12_0_0& N,
+                                                                        TypeInfoMedicale& X, TypeNetCommande) {
+  LireInfoMedicaleAncienne(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetRelationDossierInfoMedicalVLQAvant11_0_0::DeserialiserArticle(
+    const TypeNetRelationDossierInfoMedicalVLQAvant11_0_0& N, TypeRelationDossierInfoMedical& X, TypeNetCommande) {
+  return LireLien(N, X, FBaseXi, FXi);
 }
 
 // ---- built-in rows ----
@@ -131,32 +236,37 @@ bool VlqAvant11(const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }
 bool VlqAvant12_4(const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }
 
 // The road product's layouts before 11.0.0 and, when given, before 12.0.0.0.
-std::vector<TRegleFormatQdr> ReglesVlq(const char16_t* AAvant11, const char16_t* AAvant12 = nullptr) {
-  std::vector<TRegleFormatQdr> r = {{P::Tzq_VELMARE, &VlqAvant11, AAvant11}};
-  if (AAvant12) r.push_back({P::Tzq_VELMARE, &VlqAvant12_4, AAvant12});
+std::vector<TRegleFormatQdr> ReglesVlq(const char16_t* AAvant11, TypeClasseNetXi (*ALecteur11)(),
+                                       const char16_t* AAvant12 = nullptr,
+                                       TypeClasseNetXi (*ALecteur12)() = nullptr) {
+  std::vector<TRegleFormatQdr> r = {{P::Tzq_VELMARE, &VlqAvant11, AAvant11, ALecteur11}};
+  if (AAvant12) r.push_back({P::Tzq_VELMARE, &VlqAvant12_4, AAvant12, ALecteur12});
   return r;
 }
 }  // namespace
 
 const std::vector<TRegleFormatQdr>& ReglesFormatActeMedical() {
-  static const std::vector<TRegleFormatQdr> regles = ReglesVlq(u"TNetActeMedicalVLQAvant11_0_0");
+  static const std::vector<TRegleFormatQdr> regles = ReglesVlq(u"TNetActeMedicalVLQAvant11_0_0", &ClasseNetXi<TNetActeMedicalVLQAvant11_0_0>);
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatDossierMedical() {
   static const std::vector<TRegleFormatQdr> regles =
-      ReglesVlq(u"TNetDossierMedicalVLQAvant11_0_0", u"TNetDossierMedicalVLQAvant12_0_0");
+      ReglesVlq(u"TNetDossierMedicalVLQAvant11_0_0", &ClasseNetXi<TNetDossierMedicalVLQAvant11_0_0>,
+                u"TNetDossierMedicalVLQAvant12_0_0", &ClasseNetXi<TNetDossierMedicalVLQAvant12_0_0>);
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatInfoMedicale() {
   static const std::vector<TRegleFormatQdr> regles =
-      ReglesVlq(u"TNetInfoMedicaleVLQAvant11_0_0", u"TNetInfoMedicaleVLQAvant12_0_0");
+      ReglesVlq(u"TNetInfoMedicaleVLQAvant11_0_0", &ClasseNetXi<TNetInfoMedicaleVLQAvant11_0_0>,
+                u"TNetInfoMedicaleVLQAvant12_0_0", &ClasseNetXi<TNetInfoMedicaleVLQAvant12_0_0>);
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatRelationDossierInfoMedical() {
-  static const std::vector<TRegleFormatQdr> regles = ReglesVlq(u"TNetRelationDossierInfoMedicalVLQAvant11_0_0");
+  static const std::vector<TRegleFormatQdr> regles = ReglesVlq(u"TNetRelationDossierInfoMedicalVLQAvant11_0_0",
+                                                      &ClasseNetXi<TNetRelationDossierInfoMedicalVLQAvant11_0_0>);
   return regles;
 }
 

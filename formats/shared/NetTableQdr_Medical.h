@@ -10,13 +10,16 @@
 // - DOSSIERMEDICAL and INFOMEDICALE travel field by field; the item's
 //   enumerations are stored as the ordinal in a Cardinal, and reading takes
 //   the low byte.
-// - The older layouts of the road product are selected by their rules and
-//   not read yet (the table is refused, naming the layout).
+// - The older layouts of the road product are read only: ANSI texts
+//   converted (an act's label cut to 40), the old file's comments taken
+//   from the old text table by ident (empty when it has none), and an old
+//   item's origin derived from its label among the old labels of its type.
 // - Built-in rows: the 23 medical items at every load, each found by
 //   origin; unless only searching, a user's item of the same kind and label
 //   takes the origin, else the item is made, through the item service
 //   (protected). Every number, 0 included, is registered as built in.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetTableQdr_OriginesAnciennes.h"
 #include "model/shared/TableQdr_ActeMedical.h"
 #include "model/shared/TableQdr_DossierMedical.h"
 #include "model/shared/TableQdr_InfoMedicale.h"
@@ -93,6 +96,106 @@ QUORVEL_NET_QDR_COURANT(TNetDossierMedical, TypeDossierMedical, TypeNetDossierMe
 QUORVEL_NET_QDR_COURANT(TNetInfoMedicale, TypeInfoMedicale, TypeNetInfoMedicale)
 QUORVEL_NET_QDR_COURANT(TNetRelationDossierInfoMedical, TypeRelationDossierInfoMedical,
                         TypeNetRelationDossierInfoMedical)
+
+// ---- older layouts (read only) ----
+
+#pragma pack(push, 1)
+struct TypeNetActeMedicalVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 48;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<44> Libelle;
+};
+struct TypeNetDossierMedicalVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 88;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<51> NomMedecin;
+  TypeChaineAnsiAncienne<21> NoTelephoneMedecin;
+  bool HospitatlisationAutorise = false;
+  core::Byte Bourrage[3] = {};
+  Cardinal IdentCommentaire = 0;
+  Cardinal IdentCommentaireParent = 0;
+};
+struct TypeNetDossierMedicalVLQAvant12_0_0 {
+  static constexpr Integer kTailleBrute = 157;
+  Cardinal Ident = 0;
+  core::TypeChaineCourte50 NomMedecin;
+  core::TypeChaineCourte20 NoTelephoneMedecin;
+  bool HospitatlisationAutorise = false;
+  Cardinal IdentCommentaire = 0;
+  Cardinal IdentCommentaireParent = 0;
+};
+struct TypeNetInfoMedicaleVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 60;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<51> Libelle;
+  model::shared::TypeGenreInfoMedicale TypeInfo{};
+  bool Alimentaire = false;
+  core::Byte Bourrage[3] = {};
+};
+struct TypeNetInfoMedicaleVLQAvant12_0_0 {
+  static constexpr Integer kTailleBrute = 108;
+  Cardinal Ident = 0;
+  core::TypeChaineCourte50 Libelle;
+  model::shared::TypeGenreInfoMedicale TypeInfo{};
+  bool Alimentaire = false;
+};
+struct TypeNetRelationDossierInfoMedicalVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 24;
+  Cardinal Ident = 0;
+  Cardinal IdentDossierMedical = 0;
+  Cardinal IdentInfoMedicale = 0;
+  core::Byte Bourrage[4] = {};
+  core::TDateTime DateRappel = 0;
+};
+#pragma pack(pop)
+QUORVEL_TAILLE_BRUTE(TypeNetActeMedicalVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetActeMedicalVLQAvant11_0_0, Libelle, 4);
+QUORVEL_DECRIRE_RECORD(TypeNetActeMedicalVLQAvant11_0_0, Ident, Libelle)
+QUORVEL_TAILLE_BRUTE(TypeNetDossierMedicalVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant11_0_0, NomMedecin, 4);
+QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant11_0_0, NoTelephoneMedecin, 55);
+QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant11_0_0, HospitatlisationAutorise, 76);
+QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant11_0_0, IdentCommentaire, 80);
+QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant11_0_0, IdentCommentaireParent, 84);
+QUORVEL_DECRIRE_RECORD(TypeNetDossierMedicalVLQAvant11_0_0, Ident, NomMedecin, NoTelephoneMedecin,
+                       HospitatlisationAutorise, Bourrage, IdentCommentaire, IdentCommentaireParent)
+QUORVEL_TAILLE_BRUTE(TypeNetDossierMedicalVLQAvant12_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant12_0_0, NomMedecin, 4);
+QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant12_0_0, NoTelephoneMedecin, 106);
+QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant12_0_0, HospitatlisationAutorise, 148);
+QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant12_0_0, IdentCommentaire, 149);
+QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant12_0_0, IdentCommentaireParent, 153);
+QUORVEL_DECRIRE_RECORD(TypeNetDossierMedicalVLQAvant12_0_0, Ident, NomMedecin, NoTelephoneMedecin,
+                       HospitatlisationAutorise, IdentCommentaire, IdentCommentaireParent)
+QUORVEL_TAILLE_BRUTE(TypeNetInfoMedicaleVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant11_0_0, Libelle, 4);
+QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant11_0_0, TypeInfo, 55);
+QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant11_0_0, Alimentaire, 56);
+QUORVEL_DECRIRE_RECORD(TypeNetInfoMedicaleVLQAvant11_0_0, Ident, Libelle, TypeInfo, Alimentaire, Bourrage)
+QUORVEL_TAILLE_BRUTE(TypeNetInfoMedicaleVLQAvant12_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant12_0_0, Libelle, 4);
+QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant12_0_0, TypeInfo, 106);
+QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant12_0_0, Alimentaire, 107);
+QUORVEL_DECRIRE_RECORD(TypeNetInfoMedicaleVLQAvant12_0_0, Ident, Libelle, TypeInfo, Alimentaire)
+QUORVEL_TAILLE_BRUTE(TypeNetRelationDossierInfoMedicalVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetRelationDossierInfoMedicalVLQAvant11_0_0, IdentDossierMedical, 4);
+QUORVEL_CHAMP_BRUT(TypeNetRelationDossierInfoMedicalVLQAvant11_0_0, IdentInfoMedicale, 8);
+QUORVEL_CHAMP_BRUT(TypeNetRelationDossierInfoMedicalVLQAvant11_0_0, DateRappel, 16);
+QUORVEL_DECRIRE_RECORD(TypeNetRelationDossierInfoMedicalVLQAvant11_0_0, Ident, IdentDossierMedical,
+                       IdentInfoMedicale, Bourrage, DateRappel)
+
+QUORVEL_NET_QDR_LECTURE(TNetActeMedicalVLQAvant11_0_0, TypeActeMedical, TypeNetActeMedicalVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetDossierMedicalVLQAvant11_0_0, TypeDossierMedical, TypeNetDossierMedicalVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetDossierMedicalVLQAvant12_0_0, TypeDossierMedical, TypeNetDossierMedicalVLQAvant12_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetInfoMedicaleVLQAvant11_0_0, TypeInfoMedicale, TypeNetInfoMedicaleVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetInfoMedicaleVLQAvant12_0_0, TypeInfoMedicale, TypeNetInfoMedicaleVLQAvant12_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetRelationDossierInfoMedicalVLQAvant11_0_0, TypeRelationDossierInfoMedical,
+                        TypeNetRelationDossierInfoMedicalVLQAvant11_0_0)
+
+// The origin an old item's label names among the old labels of its type
+// ("Tétanos"... for the vaccinations), trimmed, case ignored.
+model::shared::TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleDuLibelle(
+    const String& ALibelle, model::shared::TypeGenreInfoMedicale ATypeInfo);
 
 // ---- built-in rows ----
 

@@ -176,7 +176,7 @@ TEST(MedicalLayouts, AnItemsKindIsTheLowByteOfItsStoredCardinal) {
   EXPECT_EQ(e.Ecrire(u"INFOMEDICALE"), attendu.V);
 }
 
-TEST(MedicalRegistration, OlderLayoutsOfTheRoadProductAreRefusedByName) {
+TEST(MedicalRegistration, OlderLayoutsOfTheRoadProductAreReadByTheirClasses) {
   struct Cas {
     TypeVersion version;
     const char16_t* anciens[4];  // per table, nullptr: the current layout
@@ -192,12 +192,17 @@ TEST(MedicalRegistration, OlderLayoutsOfTheRoadProductAreRefusedByName) {
     TDossiersEssai e(P::Tzq_VELMARE, c.version);
     for (size_t i = 0; i < std::size(kTables); ++i) {
       SCOPED_TRACE(platform::U8(String(kTables[i]) + u" " + c.version.VersChaine()));
-      auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(e.Table(kTables[i]));
-      ASSERT_EQ(nonLu != nullptr, c.anciens[i] != nullptr);
-      if (!nonLu) continue;
-      EXPECT_EQ(nonLu->Format(), c.anciens[i]);
-      const String erreur = e.Lire(kTables[i], TOctets().Cardinal32(0).Cardinal32(0).V);
-      EXPECT_TRUE(TDossiersEssai::Contient(erreur, c.anciens[i])) << platform::U8(erreur);
+      auto* t = e.Table(kTables[i]);
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(t), nullptr);
+      const String classe = t->ClasseType()->Nom;
+      if (c.anciens[i]) {
+        EXPECT_EQ(classe, c.anciens[i]);
+      } else {
+        EXPECT_EQ(classe.find(u"Avant"), String::npos) << platform::U8(classe);
+      }
+      // An empty old section reads without error.
+      EXPECT_EQ(e.Lire(kTables[i], TOctets().Cardinal32(0).Cardinal32(0).V), u"");
     }
   }
   TDossiersEssai zkt(P::Tzq_ZKT, TypeVersion(10));

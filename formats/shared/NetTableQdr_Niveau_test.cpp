@@ -117,14 +117,10 @@ TEST(LevelTablesRegistration, LayoutChosenByProductAndVersion) {
     TNiveauxEssai e(c.produit, c.version);
     TNetXiQdr* t = e.Table(c.nom);
     ASSERT_NE(t, nullptr) << platform::U8(c.nom);
-    // ORIENTATION's older layout is still refused; the others are read by
-    // the class of their name.
-    auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(t);
-    if (nonLu) {
-      EXPECT_EQ(nonLu->Format(), c.ancien);
-      EXPECT_EQ(String(c.nom), u"ORIENTATION");
-    } else if (c.ancien) {
-      EXPECT_EQ(t->ClasseType()->Nom, c.ancien);
+    // Every older layout is read by the class of its name.
+    EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(t), nullptr) << platform::U8(c.nom);
+    if (c.ancien) {
+      EXPECT_EQ(String(t->ClasseType()->Nom), c.ancien);
     } else {
       EXPECT_EQ(String(t->ClasseType()->Nom).find(u"Avant"), String::npos)
           << platform::U8(c.nom) << " " << platform::U8(c.version.VersChaine());
@@ -132,14 +128,10 @@ TEST(LevelTablesRegistration, LayoutChosenByProductAndVersion) {
   }
 }
 
-TEST(LevelTablesRegistration, OlderLayoutNotReadYetRefusesTheTableNamingIt) {
+TEST(LevelTablesRegistration, OlderLayoutsOfOneBaseReadAnEmptySection) {
   TNiveauxEssai e(P::Tzq_VELMARE, TypeVersion(10, 9));
-  const String erreur = e.Lire(u"ORIENTATION", essai::TOctets().Cardinal32(0).Cardinal32(0).V);
-  EXPECT_TRUE(TNiveauxEssai::Contient(erreur, u"ORIENTATION")) << platform::U8(erreur);
-  EXPECT_TRUE(TNiveauxEssai::Contient(erreur, u"TNetOrientationVLQAvant11_0_0")) << platform::U8(erreur);
-  EXPECT_TRUE(TNiveauxEssai::Contient(erreur, u"10.9.0.0")) << platform::U8(erreur);
-  // The MEF's older layout of the same base reads an empty section.
-  EXPECT_EQ(e.Lire(u"MEF", essai::TOctets().Cardinal32(0).Cardinal32(0).V), u"");
+  for (const char16_t* table : {u"ORIENTATION", u"MEF"})
+    EXPECT_EQ(e.Lire(table, essai::TOctets().Cardinal32(0).Cardinal32(0).V), u"") << platform::U8(String(table));
   EXPECT_EQ(e.Base.MEF->NombreArticles(), 0);
 }
 

@@ -109,8 +109,19 @@ objectdb::TNetXi* InstancierOption(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiOption, TNetOption>(ANetBase, u"OPTION", ReglesFormatOption());
 }
 
+TRef<core::IErreur> TNetOrientationVLQAvant11_0_0::DeserialiserArticle(const TypeNetOrientationVLQAvant11_0_0& N,
+                                                                       TypeOrientation& X, TypeNetCommande c) {
+  if (c == TypeNetCommande::S) return {};
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.VersChaine();
+  X.Cycle = N.Cycle;
+  return {};
+}
+
 const std::vector<TRegleFormatQdr>& ReglesFormatOrientation() {
-  static const auto regles = ReglesAvant11(u"TNetOrientationVLQAvant11_0_0");
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
+       u"TNetOrientationVLQAvant11_0_0", &ClasseNetXi<TNetOrientationVLQAvant11_0_0>}};
   return regles;
 }
 

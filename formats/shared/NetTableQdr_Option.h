@@ -4,7 +4,7 @@
 // (a destination adds its cycle, one byte). Rows that come with a deletion
 // command are neither converted nor written. This product's older layouts
 // before 11.0.0 hold ANSI labels, cut to the rows' 12 units (a third option
-// may hold 13); ORIENTATION's is selected and not read yet.
+// may hold 13); each is read by its own class.
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/TableQdr_LV1.h"
 #include "model/shared/TableQdr_Option.h"
@@ -105,6 +105,23 @@ QUORVEL_DECRIRE_RECORD(TypeNetOptionVLQAvant11_0_0, Ident, Option1, Option2, Opt
 
 QUORVEL_NET_QDR_LECTURE(TNetLV1VLQAvant11_0_0, TypeLV1, TypeNetLV1VLQAvant11_0_0)
 QUORVEL_NET_QDR_LECTURE(TNetOptionVLQAvant11_0_0, TypeOption, TypeNetOptionVLQAvant11_0_0)
+
+// This product's guidance destinations before 11.0.0: the ANSI label (12
+// characters) and the cycle; a deletion converts nothing.
+#pragma pack(push, 1)
+struct TypeNetOrientationVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 20;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<13> Libelle;
+  model::shared::TypeCycle Cycle = model::shared::TypeCycle::CycleIndetermine;
+  core::Byte Bourrage[2] = {};
+};
+#pragma pack(pop)
+QUORVEL_TAILLE_BRUTE(TypeNetOrientationVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetOrientationVLQAvant11_0_0, Libelle, 4);
+QUORVEL_CHAMP_BRUT(TypeNetOrientationVLQAvant11_0_0, Cycle, 17);
+QUORVEL_DECRIRE_RECORD(TypeNetOrientationVLQAvant11_0_0, Ident, Libelle, Cycle, Bourrage)
+QUORVEL_NET_QDR_LECTURE(TNetOrientationVLQAvant11_0_0, TypeOrientation, TypeNetOrientationVLQAvant11_0_0)
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLV1();
 const std::vector<TRegleFormatQdr>& ReglesFormatOption();

@@ -1,5 +1,7 @@
 #include "formats/shared/NetTableQdr_VieScolaire.h"
 
+#include "core/Traduction.h"
+#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 
 namespace formats::shared {
@@ -99,6 +101,142 @@ TRef<core::IErreur> TNetRegimeSortie::SerialiserArticle(const TypeRegimeSortie& 
   return {};
 }
 
+// ---- older layouts ----
+
+TRef<core::IErreur> TNetControleDemiPensionVLQAvant11_0_0::DeserialiserArticle(
+    const TypeNetControleDemiPensionVLQAvant11_0_0& N, TypeControleDemiPension& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Date = N.Date;
+  X.Heure = N.Heure;
+  for (int repas = 0; repas < 2; ++repas) X.Verrouille[repas] = BooleenStocke(N.Verrouille[repas]);
+  CopierCompteurs(N, X);
+  return {};
+}
+
+TContexteRegimesAnciens& TContexteRegimesAnciens::Courant() {
+  static TContexteRegimesAnciens contexte;
+  return contexte;
+}
+
+String TContexteRegimesAnciens::Texte(const String& ACle) const {
+  return Traduction ? Traduction(ACle) : core::Traduire(ACle);
+}
+
+ms::TypeOrigineCreationZone OrigineCreationZoneDuLibelle(const String& ALibelle) {
+  using O = ms::TypeOrigineCreationZone;
+  return OrigineDuLibelleAncien<O>(ALibelle, {{u"PR Acad\u00E9mie", O::OCZ_Pre_PRAcademie},
+                                              {u"\u00C9tranger", O::OCZ_Pre_Etranger},
+                                              {u"PU Acad\u00E9mie", O::OCZ_Pre_PUAcademie},
+                                              {u"PU Hors Acad\u00E9mie", O::OCZ_Pre_PUHorsAcademie},
+                                              {u"PU Hors Secteur", O::OCZ_Pre_PUHorsSecteur},
+                                              {u"PU Secteur", O::OCZ_Pre_PUSecteur}});
+}
+
+namespace {
+void LireZoneAncienne(Cardinal AIdent, const String& ALibelle, TypeZone& X) {
+  X.Ident = AIdent;
+  X.Libelle = ALibelle;
+  X.OrigineCreation = OrigineCreationZoneDuLibelle(X.Libelle.VersChaine());
+}
+
+ms::TypeRepasEleve RepasStockes(core::Byte AOctet) {
+  using G = model::params::TypeGenreRepasEleve;
+  ms::TypeRepasEleve r;
+  if (AOctet & 1u) r.Inclure(G::RepasMidi);
+  if (AOctet & 2u) r.Inclure(G::RepasSoir);
+  return r;
+}
+
+template <class Stocke>
+void LireRegimeAncien(const Stocke& N, TypeRegimeEleve& X) {
+  X.Ident = N.Ident;
+  X.LibelleCourt.clear();
+  X.LibelleLong = N.LibelleLong.VersChaine();
+  X.GenreRegime = RepasStockes(N.GenreRegime);
+  X.Internat = BooleenStocke(N.Internat);
+  X.CodeSconet = N.CodeSconet.VersChaine();
+}
+
+template <class Stocke>
+void LireRegimeZKT(const Stocke& N, TypeRegimeEleve& X) {
+  using G = model::params::TypeGenreRepasEleve;
+  X.Ident = N.Ident;
+  X.LibelleLong = N.LibelleLong.VersChaine();
+  X.LibelleCourt = N.LibelleCourt.VersChaine();
+  X.CodeSconet = N.CodeSconet.VersChaine();
+  X.GenreRegime = ms::TypeRepasEleve();
+  X.Internat = false;
+  if (LibelleAncienEst(X.LibelleLong, u"INTERNE")) {
+    X.GenreRegime = ms::TypeRepasEleve{G::RepasMidi, G::RepasSoir};
+    X.Internat = true;
+  } else if (LibelleAncienEst(X.LibelleLong, u"DEMI-PENSIONNAIRE")) {
+    X.GenreRegime = ms::TypeRepasEleve{G::RepasMidi};
+  }
+}
+}  // namespace
+
+TRef<core::IErreur> TNetZoneVLQAvant11_0_0::DeserialiserArticle(const TypeNetZoneVLQAvant11_0_0& N, TypeZone& X,
+                                                                TypeNetCommande ACommande) {
+  if (ACommande != TypeNetCommande::S) LireZoneAncienne(N.Ident, N.Libelle.VersChaine(), X);
+  return {};
+}
+
+TRef<core::IErreur> TNetZoneBrisquetVLQAvant11_0_0::DeserialiserArticle(const TypeNetZoneBrisquetVLQAvant11_0_0& N,
+                                                                        TypeZone& X, TypeNetCommande ACommande) {
+  if (ACommande != TypeNetCommande::S) LireZoneAncienne(N.Ident, N.Libelle.VersChaine(), X);
+  return {};
+}
+
+TRef<core::IErreur> TNetZoneVLQAvant12_0_0::DeserialiserArticle(const TypeNetZoneVLQAvant12_0_0& N, TypeZone& X,
+                                                                TypeNetCommande ACommande) {
+  if (ACommande != TypeNetCommande::S) LireZoneAncienne(N.Ident, N.Libelle.VersChaine(), X);
+  return {};
+}
+
+TRef<core::IErreur> TNetRegimeEleveVLQAvant10_0_0::DeserialiserArticle(const TypeNetRegimeEleveVLQAvant10_0_0& N,
+                                                                       TypeRegimeEleve& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.LibelleCourt.clear();
+  X.LibelleLong = N.LibelleLong.VersChaine();
+  X.GenreRegime = RepasStockes(N.GenreRegime);
+  const String interne = TContexteRegimesAnciens::Courant().Texte(u"VlqRegimeEleveInterne");
+  X.Internat = !interne.empty() && X.LibelleLong == interne;
+  X.CodeSconet.clear();
+  return {};
+}
+
+TRef<core::IErreur> TNetRegimeEleveVLQAvant11_0_0::DeserialiserArticle(const TypeNetRegimeEleveVLQAvant11_0_0& N,
+                                                                       TypeRegimeEleve& X, TypeNetCommande) {
+  LireRegimeAncien(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetRegimeEleveVLQAvant12_0_0::DeserialiserArticle(const TypeNetRegimeEleveVLQAvant12_0_0& N,
+                                                                       TypeRegimeEleve& X, TypeNetCommande) {
+  LireRegimeAncien(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetRegimeZKTAvant1500::DeserialiserArticle(const TypeNetRegimeZKTAvant1500& N,
+                                                                TypeRegimeEleve& X, TypeNetCommande) {
+  LireRegimeZKT(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetRegimeZKTAvant1600::DeserialiserArticle(const TypeNetRegimeZKTAvant1600& N,
+                                                                TypeRegimeEleve& X, TypeNetCommande) {
+  LireRegimeZKT(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetRegimeSortieZKTAvant1500::DeserialiserArticle(const TypeNetRegimeSortieZKTAvant1500& N,
+                                                                      TypeRegimeSortie& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Code = N.Code.VersChaine();
+  X.Description = N.Description.VersChaine();
+  return {};
+}
+
 // ---- built-in rows ----
 
 void TGestionnaireArticlesInitiauxZone::GererArticlesPreExistants(bool AChercherSeulement) {
@@ -163,11 +301,12 @@ bool ZktAvant1600(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 16)
 
 const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet) {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetZoneVLQAvant11_0_0"},
-      {P::Tzq_VELMARE, &VlqAvant12, u"TNetZoneVLQAvant12_0_0"},
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetZoneVLQAvant11_0_0", &ClasseNetXi<TNetZoneVLQAvant11_0_0>},
+      {P::Tzq_VELMARE, &VlqAvant12, u"TNetZoneVLQAvant12_0_0", &ClasseNetXi<TNetZoneVLQAvant12_0_0>},
   };
   static const std::vector<TRegleFormatQdr> reglesBrisquet = [] {
-    std::vector<TRegleFormatQdr> r = {{P::Tzq_VELMARE, &VlqAvant11, u"TNetZoneBrisquetVLQAvant11_0_0"}};
+    std::vector<TRegleFormatQdr> r = {{P::Tzq_VELMARE, &VlqAvant11, u"TNetZoneBrisquetVLQAvant11_0_0",
+                                          &ClasseNetXi<TNetZoneBrisquetVLQAvant11_0_0>}};
     r.insert(r.end(), regles.begin(), regles.end());
     return r;
   }();
@@ -176,43 +315,46 @@ const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet) {
 
 const std::vector<TRegleFormatQdr>& ReglesFormatControleDemiPension() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetControleDemiPensionVLQAvant11_0_0"}};
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetControleDemiPensionVLQAvant11_0_0",
+       &ClasseNetXi<TNetControleDemiPensionVLQAvant11_0_0>}};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatMotifDeSortie() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetMotifDeSortieVLQAvant11_0_0"},
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetMotifSortieZKTAvant1500"}};
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetMotifDeSortieVLQAvant11_0_0", &ClasseNetXi<TNetMotifDeSortieVLQAvant11_0_0>},
+      {P::Tzq_ZKT, &ZktAvant1500, u"TNetMotifSortieZKTAvant1500", &ClasseNetXi<TNetMotifSortieZKTAvant1500>}};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatProvenance() {
-  static const std::vector<TRegleFormatQdr> regles = {{P::Tzq_ZKT, &ZktAvant1500, u"TNetProvenanceAvantMarvix"},
-                                                      {P::Tzq_VELMARE, &VlqAvant11, u"TNetProvenanceAvantMarvix"}};
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_ZKT, &ZktAvant1500, u"TNetProvenanceAvantMarvix", &ClasseNetXi<TNetProvenanceAvantMarvix>},
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetProvenanceAvantMarvix", &ClasseNetXi<TNetProvenanceAvantMarvix>}};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatRegimeEleve() {
   static const std::vector<TRegleFormatQdr> regles = {
       {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 10); },
-       u"TNetRegimeEleveVLQAvant10_0_0"},
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetRegimeEleveVLQAvant11_0_0"},
-      {P::Tzq_VELMARE, &VlqAvant12, u"TNetRegimeEleveVLQAvant12_0_0"},
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetRegimeZKTAvant1500"},
-      {P::Tzq_ZKT, &ZktAvant1600, u"TNetRegimeZKTAvant1600"}};
+       u"TNetRegimeEleveVLQAvant10_0_0", &ClasseNetXi<TNetRegimeEleveVLQAvant10_0_0>},
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetRegimeEleveVLQAvant11_0_0", &ClasseNetXi<TNetRegimeEleveVLQAvant11_0_0>},
+      {P::Tzq_VELMARE, &VlqAvant12, u"TNetRegimeEleveVLQAvant12_0_0", &ClasseNetXi<TNetRegimeEleveVLQAvant12_0_0>},
+      {P::Tzq_ZKT, &ZktAvant1500, u"TNetRegimeZKTAvant1500", &ClasseNetXi<TNetRegimeZKTAvant1500>},
+      {P::Tzq_ZKT, &ZktAvant1600, u"TNetRegimeZKTAvant1600", &ClasseNetXi<TNetRegimeZKTAvant1600>}};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatRegimeSortie() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetRegimeSortieZKTAvant1500"}};
+      {P::Tzq_ZKT, &ZktAvant1500, u"TNetRegimeSortieZKTAvant1500", &ClasseNetXi<TNetRegimeSortieZKTAvant1500>}};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatStatutEleve() {
-  static const std::vector<TRegleFormatQdr> regles = {{P::Tzq_VELMARE, &VlqAvant11, u"TNetStatutEleveAvantMarvix"},
-                                                      {P::Tzq_ZKT, &ZktAvant1500, u"TNetStatutEleveAvantMarvix"}};
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetStatutEleveAvantMarvix", &ClasseNetXi<TNetStatutEleveAvantMarvix>},
+      {P::Tzq_ZKT, &ZktAvant1500, u"TNetStatutEleveAvantMarvix", &ClasseNetXi<TNetStatutEleveAvantMarvix>}};
   return regles;
 }
 

@@ -8,12 +8,19 @@
 //   field by field.
 // - A zone that comes with a deletion command is neither read nor written:
 //   the row stays as it is and the stored record as the serializer cleared it.
-// - The older layouts of both products are selected by their rules and not
-//   read yet (the table is refused, naming the layout).
+// - The older layouts of both products are read only, fillers skipped,
+//   ANSI texts converted and cut to the row's capacities. An old zone
+//   (nothing read under a deletion) takes the origin its whole label names,
+//   case ignored, blanks kept; an old regime's meals and boarding come from
+//   its label where the layout has no flag of its own (see
+//   TNetRegimeEleveVLQAvant10_0_0 and the timetabling layouts).
 // - Built-in rows: the six zones (found by origin, else by label, which
 //   then takes the origin even when only searching), the three example
 //   regimes of an empty table opened from a file, and the exit regime of
 //   empty code, kept as the table's empty article (0 when there is none).
+#include <functional>
+
+#include "formats/shared/NetTableQdr_Civilite.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/TableQdr_ControleDemiPension.h"
 #include "model/shared/TableQdr_MotifDeSortie.h"
@@ -181,6 +188,172 @@ class TNetRegimeSortie : public TNetXiQdrType<TypeRegimeSortie, TypeNetRegimeSor
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeRegimeSortie& AXi, TypeNetRegimeSortie& ANet,
                                                       TypeNetCommande ACommande, Cardinal ANumero) override;
 };
+
+// ---- older layouts (read only) ----
+
+#pragma pack(push, 1)
+struct TypeNetControleDemiPensionVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 80;
+  Cardinal Ident = 0;
+  core::Byte Bourrage1[4] = {};
+  core::TDateTime Date = 0;
+  core::TDateTime Heure = 0;
+  bool Verrouille[2] = {};
+  core::Byte Bourrage2[2] = {};
+  Cardinal NombreInscrits[2] = {};
+  Cardinal NombreAbsentsPrevus[2] = {};
+  Cardinal NombreRepasAPreparer[2] = {};
+  Cardinal NombreRepasAPreparerSup[2] = {};
+  Cardinal NombreRepasServis[2] = {};
+  Cardinal NombreRepasServisSup[2] = {};
+  core::Byte Bourrage3[4] = {};
+};
+struct TypeNetZoneVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 28;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<24> Libelle;
+};
+struct TypeNetZoneBrisquetVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 32;
+  Cardinal Ident = 0;
+  Cardinal Ordre = 0;  // not carried
+  TypeChaineAnsiAncienne<24> Libelle;
+};
+struct TypeNetZoneVLQAvant12_0_0 {
+  static constexpr Integer kTailleBrute = 46;
+  Cardinal Ident = 0;
+  core::TypeChaineCourte20 Libelle;
+};
+// The 60-byte lists of ANSI texts (the timetabling product's code is its
+// CodeGEP).
+struct TypeNetMotifDeSortieVLQAvant11_0_0 : TypeNetListeSconetAncienne {};
+struct TypeNetMotifSortieZKTAvant1500 : TypeNetListeSconetAncienne {};
+struct TypeNetProvenanceAvantMarvix : TypeNetListeSconetAncienne {};
+struct TypeNetStatutEleveVLQAvantMarvix : TypeNetListeSconetAncienne {};
+// GenreRegime: the set's byte, bit 0 lunch, bit 1 dinner.
+struct TypeNetRegimeEleveVLQAvant10_0_0 {
+  static constexpr Integer kTailleBrute = 44;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<36> LibelleLong;
+  core::Byte GenreRegime = 0;
+  bool Internat = false;  // ignored: the label says it
+  core::Byte Bourrage[2] = {};
+};
+struct TypeNetRegimeEleveVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 60;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<51> LibelleLong;
+  core::Byte GenreRegime = 0;
+  bool Internat = false;
+  TypeChaineAnsiAncienne<3> CodeSconet;
+};
+struct TypeNetRegimeEleveVLQAvant12_0_0 {
+  static constexpr Integer kTailleBrute = 114;
+  Cardinal Ident = 0;
+  core::TypeChaineCourte50 LibelleLong;
+  core::Byte GenreRegime = 0;
+  bool Internat = false;
+  core::TypeChaineCourte2 CodeSconet;
+};
+struct TypeNetRegimeZKTAvant1500 : TypeNetListeSconetAncienne {};
+struct TypeNetRegimeZKTAvant1600 : TypeNetListeSconet<2, 114> {};
+struct TypeNetRegimeSortieZKTAvant1500 {
+  static constexpr Integer kTailleBrute = 264;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<4> Code;
+  TypeChaineAnsiAncienne<256> Description;
+};
+#pragma pack(pop)
+QUORVEL_TAILLE_BRUTE(TypeNetControleDemiPensionVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, Date, 8);
+QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, Heure, 16);
+QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, Verrouille, 24);
+QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreInscrits, 28);
+QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreAbsentsPrevus, 36);
+QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreRepasAPreparer, 44);
+QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreRepasAPreparerSup, 52);
+QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreRepasServis, 60);
+QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreRepasServisSup, 68);
+QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, Bourrage3, 76);
+QUORVEL_DECRIRE_RECORD(TypeNetControleDemiPensionVLQAvant11_0_0, Ident, Bourrage1, Date, Heure, Verrouille,
+                       Bourrage2, NombreInscrits, NombreAbsentsPrevus, NombreRepasAPreparer,
+                       NombreRepasAPreparerSup, NombreRepasServis, NombreRepasServisSup, Bourrage3)
+QUORVEL_TAILLE_BRUTE(TypeNetZoneVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetZoneVLQAvant11_0_0, Libelle, 4);
+QUORVEL_DECRIRE_RECORD(TypeNetZoneVLQAvant11_0_0, Ident, Libelle)
+QUORVEL_TAILLE_BRUTE(TypeNetZoneBrisquetVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetZoneBrisquetVLQAvant11_0_0, Libelle, 8);
+QUORVEL_DECRIRE_RECORD(TypeNetZoneBrisquetVLQAvant11_0_0, Ident, Ordre, Libelle)
+QUORVEL_TAILLE_BRUTE(TypeNetZoneVLQAvant12_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetZoneVLQAvant12_0_0, Libelle, 4);
+QUORVEL_DECRIRE_RECORD(TypeNetZoneVLQAvant12_0_0, Ident, Libelle)
+#define QUORVEL_LISTE_SCONET_(T) QUORVEL_DECRIRE_RECORD(T, Ident, LibelleLong, LibelleCourt, CodeSconet)
+QUORVEL_LISTE_SCONET_(TypeNetMotifDeSortieVLQAvant11_0_0)
+QUORVEL_LISTE_SCONET_(TypeNetMotifSortieZKTAvant1500)
+QUORVEL_LISTE_SCONET_(TypeNetProvenanceAvantMarvix)
+QUORVEL_LISTE_SCONET_(TypeNetStatutEleveVLQAvantMarvix)
+QUORVEL_LISTE_SCONET_(TypeNetRegimeZKTAvant1500)
+QUORVEL_LISTE_SCONET_(TypeNetRegimeZKTAvant1600)
+#undef QUORVEL_LISTE_SCONET_
+QUORVEL_TAILLE_BRUTE(TypeNetRegimeEleveVLQAvant10_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant10_0_0, GenreRegime, 40);
+QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant10_0_0, Internat, 41);
+QUORVEL_DECRIRE_RECORD(TypeNetRegimeEleveVLQAvant10_0_0, Ident, LibelleLong, GenreRegime, Internat, Bourrage)
+QUORVEL_TAILLE_BRUTE(TypeNetRegimeEleveVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant11_0_0, GenreRegime, 55);
+QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant11_0_0, Internat, 56);
+QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant11_0_0, CodeSconet, 57);
+QUORVEL_DECRIRE_RECORD(TypeNetRegimeEleveVLQAvant11_0_0, Ident, LibelleLong, GenreRegime, Internat, CodeSconet)
+QUORVEL_TAILLE_BRUTE(TypeNetRegimeEleveVLQAvant12_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant12_0_0, GenreRegime, 106);
+QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant12_0_0, Internat, 107);
+QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant12_0_0, CodeSconet, 108);
+QUORVEL_DECRIRE_RECORD(TypeNetRegimeEleveVLQAvant12_0_0, Ident, LibelleLong, GenreRegime, Internat, CodeSconet)
+QUORVEL_TAILLE_BRUTE(TypeNetRegimeSortieZKTAvant1500);
+QUORVEL_CHAMP_BRUT(TypeNetRegimeSortieZKTAvant1500, Description, 8);
+QUORVEL_DECRIRE_RECORD(TypeNetRegimeSortieZKTAvant1500, Ident, Code, Description)
+
+QUORVEL_NET_QDR_LECTURE(TNetControleDemiPensionVLQAvant11_0_0, TypeControleDemiPension,
+                        TypeNetControleDemiPensionVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetZoneVLQAvant11_0_0, TypeZone, TypeNetZoneVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetZoneBrisquetVLQAvant11_0_0, TypeZone, TypeNetZoneBrisquetVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetZoneVLQAvant12_0_0, TypeZone, TypeNetZoneVLQAvant12_0_0)
+#define QUORVEL_SCOLAIRE_ANCIENNE_(Classe, Row, Stored)           \
+  class Classe : public TNetListeSconetAncienneQdr<Row, Stored> { \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                             \
+                                                                  \
+   public:                                                        \
+    using TNetListeSconetAncienneQdr::TNetListeSconetAncienneQdr; \
+  };
+QUORVEL_SCOLAIRE_ANCIENNE_(TNetMotifDeSortieVLQAvant11_0_0, TypeMotifDeSortie, TypeNetMotifDeSortieVLQAvant11_0_0)
+QUORVEL_SCOLAIRE_ANCIENNE_(TNetMotifSortieZKTAvant1500, TypeMotifDeSortie, TypeNetMotifSortieZKTAvant1500)
+QUORVEL_SCOLAIRE_ANCIENNE_(TNetProvenanceAvantMarvix, TypeProvenance, TypeNetProvenanceAvantMarvix)
+QUORVEL_SCOLAIRE_ANCIENNE_(TNetStatutEleveAvantMarvix, TypeStatutEleve, TypeNetStatutEleveVLQAvantMarvix)
+#undef QUORVEL_SCOLAIRE_ANCIENNE_
+// Before 10.0.0.0 boarding is the label being exactly the translation of
+// "VlqRegimeEleveInterne", whatever the stored flag (never for a key
+// without translation).
+QUORVEL_NET_QDR_LECTURE(TNetRegimeEleveVLQAvant10_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant10_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetRegimeEleveVLQAvant11_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant11_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetRegimeEleveVLQAvant12_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant12_0_0)
+// The timetabling regimes: "INTERNE" (case ignored) lunch, dinner and
+// boarding, "DEMI-PENSIONNAIRE" lunch, any other label neither.
+QUORVEL_NET_QDR_LECTURE(TNetRegimeZKTAvant1500, TypeRegimeEleve, TypeNetRegimeZKTAvant1500)
+QUORVEL_NET_QDR_LECTURE(TNetRegimeZKTAvant1600, TypeRegimeEleve, TypeNetRegimeZKTAvant1600)
+QUORVEL_NET_QDR_LECTURE(TNetRegimeSortieZKTAvant1500, TypeRegimeSortie, TypeNetRegimeSortieZKTAvant1500)
+
+// The translations old regimes are compared with; a test may put its own.
+class TContexteRegimesAnciens {
+ public:
+  static TContexteRegimesAnciens& Courant();
+  // The dictionary's text of a key, or Traduction's when given.
+  String Texte(const String& ACle) const;
+  std::function<String(const String&)> Traduction;
+  void Reinitialiser() { Traduction = nullptr; }
+};
+
+// The origin an old zone's whole label names, case ignored, blanks kept.
+model::shared::TypeOrigineCreationZone OrigineCreationZoneDuLibelle(const String& ALibelle);
 
 // ---- built-in rows ----
 

@@ -1,0 +1,248 @@
+#include "formats/shared/NetTableQdr_OrientationStage.h"
+
+#include "core/Chaines.h"
+#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
+#include "model/params/UtilitaireQdr_DefinitionBrevet.h"
+
+namespace formats::shared {
+
+namespace ms = model::shared;
+namespace mc = model::contracts;
+namespace mp = model::params;
+using P = TypeProduitQuorvel;
+using core::TypeVersion;
+
+// ---- current layouts ----
+
+TRef<core::IErreur> TNetAvisOrientation::DeserialiserArticle(const TypeNetAvisOrientation& N, TypeAvisOrientation& X,
+                                                             TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle;
+  return {};
+}
+
+TRef<core::IErreur> TNetAvisOrientation::SerialiserArticle(const TypeAvisOrientation& X, TypeNetAvisOrientation& N,
+                                                           TypeNetCommande, Cardinal) {
+  N.Ident = X.Ident;
+  N.Libelle = X.Libelle;
+  return {};
+}
+
+TRef<core::IErreur> TNetDomaineProfessionnel::DeserialiserArticle(const TypeNetDomaineProfessionnel& N,
+                                                                  TypeDomaineProfessionnel& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle;
+  return {};
+}
+
+TRef<core::IErreur> TNetDomaineProfessionnel::SerialiserArticle(const TypeDomaineProfessionnel& X,
+                                                                TypeNetDomaineProfessionnel& N, TypeNetCommande,
+                                                                Cardinal) {
+  N.Ident = X.Ident;
+  N.Libelle = X.Libelle;
+  return {};
+}
+
+TRef<core::IErreur> TNetExamenScolaire::DeserialiserArticle(const TypeNetExamenScolaire& N, TypeExamenScolaire& X,
+                                                            TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.OrigineCreation = N.OrigineCreation;
+  X.Abreviation = N.Abreviation;
+  X.LibelleCourt = N.LibelleCourt;
+  X.LibelleLong = N.LibelleLong;
+  X.LibelleOption = N.LibelleOption;
+  return {};
+}
+
+TRef<core::IErreur> TNetExamenScolaire::SerialiserArticle(const TypeExamenScolaire& X, TypeNetExamenScolaire& N,
+                                                          TypeNetCommande, Cardinal) {
+  N.Ident = X.Ident;
+  N.OrigineCreation = X.OrigineCreation;
+  N.Abreviation = X.Abreviation;
+  N.LibelleCourt = X.LibelleCourt;
+  N.LibelleLong = X.LibelleLong;
+  N.LibelleOption = X.LibelleOption;
+  return {};
+}
+
+TRef<core::IErreur> TNetFonctionEntreprise::DeserialiserArticle(const TypeNetFonctionEntreprise& N,
+                                                                TypeFonctionEntreprise& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Nom = N.Nom;
+  return {};
+}
+
+TRef<core::IErreur> TNetFonctionEntreprise::SerialiserArticle(const TypeFonctionEntreprise& X,
+                                                              TypeNetFonctionEntreprise& N, TypeNetCommande,
+                                                              Cardinal) {
+  N.Ident = X.Ident;
+  N.Nom = X.Nom;
+  return {};
+}
+
+TRef<core::IErreur> TNetSujetDeStage::DeserialiserArticle(const TypeNetSujetDeStage& N, TypeSujetDeStage& X,
+                                                          TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle;
+  return {};
+}
+
+TRef<core::IErreur> TNetSujetDeStage::SerialiserArticle(const TypeSujetDeStage& X, TypeNetSujetDeStage& N,
+                                                        TypeNetCommande, Cardinal) {
+  N.Ident = X.Ident;
+  N.Libelle = X.Libelle;
+  return {};
+}
+
+// ---- older layouts ----
+
+namespace {
+String Elague(String AChaine) {
+  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(AChaine);
+  return AChaine;
+}
+
+template <class Stocke>
+void LireExamenAncien(const Stocke& N, TypeExamenScolaire& X) {
+  X.Ident = N.Ident;
+  X.Abreviation = N.Abreviation.VersChaine();
+  X.LibelleCourt = N.LibelleCourt.VersChaine();
+  X.LibelleLong = N.LibelleLong.VersChaine();
+  X.LibelleOption = N.LibelleOption.VersChaine();
+  X.OrigineCreation = OrigineCreationExamenScolaireAncien(X.Abreviation.VersChaine(), X.LibelleLong.VersChaine());
+}
+}  // namespace
+
+core::Byte OrigineCreationExamenScolaireAncien(const String& AAbreviation, const String& ALibelleLong) {
+  const String abreviation = Elague(AAbreviation);
+  const String libelleLong = Elague(ALibelleLong);
+  for (std::size_t i = 0; i < mp::kNombreSeriesBrevet; ++i) {
+    const auto serie = static_cast<mp::TypeBrevet>(i);
+    if (LibelleAncienEst(abreviation, Elague(mp::AbreviationsSerieBrevet[serie]).c_str()) &&
+        LibelleAncienEst(libelleLong, Elague(mp::LibellesLongsSerieBrevet[serie]).c_str()))
+      return mp::OrigineCreationDeSerieBrevet[serie];
+  }
+  return 0;
+}
+
+TRef<core::IErreur> TNetDomaineProfessionnelVLQAvant11_0_0::DeserialiserArticle(
+    const TypeNetDomaineProfessionnelVLQAvant11_0_0& N, TypeDomaineProfessionnel& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.VersChaine();
+  return {};
+}
+
+TRef<core::IErreur> TNetExamenScolaireVLQAvant12_0_0::DeserialiserArticle(
+    const TypeNetExamenScolaireVLQAvant12_0_0& N, TypeExamenScolaire& X, TypeNetCommande) {
+  LireExamenAncien(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetExamenScolaireVLQAvant11_0_0::DeserialiserArticle(
+    const TypeNetExamenScolaireVLQAvant11_0_0& N, TypeExamenScolaire& X, TypeNetCommande) {
+  LireExamenAncien(N, X);
+  return {};
+}
+
+TRef<core::IErreur> TNetSujetDeStageVLQAvant11_0_0::DeserialiserArticle(const TypeNetSujetDeStageVLQAvant11_0_0& N,
+                                                                        TypeSujetDeStage& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.VersChaine();
+  return {};
+}
+
+// ---- built-in rows ----
+
+void TGestionnaireArticlesInitiauxAvisOrientation::GererArticlesExemples(Integer) {
+  auto* table = Table<TXiAvisOrientation>();
+  if (!table) return;
+  AppelProtege([&] { return static_cast<Cardinal>(ms::CreerAvisOrientationExemples(*table)); });
+}
+
+void TGestionnaireArticlesInitiauxExamenScolaire::GererArticlesPreExistants(bool AChercherSeulement) {
+  auto* table = Table<TXiExamenScolaire>();
+  if (!table) return;
+  const auto service = Service<mc::IServiceExamenScolaire>();
+  // The series of an origin: only built-in rows carry one.
+  const auto numeroDOrigine = [&](core::Byte AOrigine) -> Cardinal {
+    for (Cardinal n : *table)
+      if (table->Lire(n)->OrigineCreation == AOrigine) return n;
+    return 0;
+  };
+  for (std::size_t i = 0; i < mp::kNombreSeriesBrevet; ++i) {
+    const auto serie = static_cast<mp::TypeBrevet>(i);
+    const core::Byte origine = mp::OrigineCreationDeSerieBrevet[serie];
+    const auto origineContrat = static_cast<mc::TypeOrigineCreationExamenScolaire>(origine);
+    Cardinal n = numeroDOrigine(origine);
+    if (n == 0) {
+      n = table->NumeroArticleDeSerieBrevet(serie);
+      if (n != 0 && !AChercherSeulement) {
+        ModifierParService(service, [&](auto& s) { return s.ModifierOrigineCreation(n, origineContrat); });
+      } else if (n == 0 && !AChercherSeulement) {
+        n = CreerParService(service, [&](auto& s, Cardinal& c) {
+          return s.Creer(origineContrat, mp::AbreviationsSerieBrevet[serie], mp::LibellesSerieBrevet[serie],
+                         mp::LibellesLongsSerieBrevet[serie], mp::LibellesOptionSerieBrevet[serie], c);
+        });
+      }
+    }
+    table->AjouterPreExistants(n);
+  }
+}
+
+// ---- layouts and registration ----
+
+namespace {
+bool VlqAvant11(const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }
+bool VlqAvant12_4(const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }
+}  // namespace
+
+const std::vector<TRegleFormatQdr>& ReglesFormatDomaineProfessionnel() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetDomaineProfessionnelVLQAvant11_0_0",
+       &ClasseNetXi<TNetDomaineProfessionnelVLQAvant11_0_0>}};
+  return regles;
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatExamenScolaire() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetExamenScolaireVLQAvant11_0_0",
+       &ClasseNetXi<TNetExamenScolaireVLQAvant11_0_0>},
+      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetExamenScolaireVLQAvant12_0_0",
+       &ClasseNetXi<TNetExamenScolaireVLQAvant12_0_0>}};
+  return regles;
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatSujetDeStage() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, &VlqAvant11, u"TNetSujetDeStageVLQAvant11_0_0", &ClasseNetXi<TNetSujetDeStageVLQAvant11_0_0>}};
+  return regles;
+}
+
+objectdb::TNetXi* InstancierAvisOrientation(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiAvisOrientation, TNetAvisOrientation>(ANetBase, u"AVISORIENTATION");
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxAvisOrientation>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+objectdb::TNetXi* InstancierDomaineProfessionnel(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiDomaineProfessionnel, TNetDomaineProfessionnel>(
+      ANetBase, u"DOMAINEPROFESSIONNEL", ReglesFormatDomaineProfessionnel());
+}
+
+objectdb::TNetXi* InstancierExamenScolaire(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiExamenScolaire, TNetExamenScolaire>(ANetBase, u"EXAMENSCOLAIRE",
+                                                                                     ReglesFormatExamenScolaire());
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxExamenScolaire>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+objectdb::TNetXi* InstancierFonctionEntreprise(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiFonctionEntreprise, TNetFonctionEntreprise>(ANetBase, u"FONCTIONENTREPRISE");
+}
+
+objectdb::TNetXi* InstancierSujetDeStage(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiSujetDeStage, TNetSujetDeStage>(ANetBase, u"SUJETDESTAGE",
+                                                                  ReglesFormatSujetDeStage());
+}
+
+}  // namespace formats::shared

@@ -1,0 +1,30 @@
+#pragma once
+// The origin of an old row named by its label: the old texts of the
+// built-in rows, each with the kind (type, place kind, category...) it
+// belongs to. The label is compared, trimmed of blanks around it, with the
+// texts of the row's kind only, case ignored, accents significant.
+#include <cstddef>
+
+#include "core/Chaines.h"
+#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
+
+namespace formats::shared {
+
+template <class O, class G>
+struct TLibelleAncien {
+  G Genre;
+  O Origine;
+  const char16_t* Texte;
+};
+
+// The origin of the first entry of kind AGenre whose text the trimmed label
+// is; the user's origin (0) when none.
+template <class O, class G, std::size_t N>
+O OrigineDuLibelleAncienDeGenre(String ALibelle, G AGenre, const TLibelleAncien<O, G> (&ATextes)[N]) {
+  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ALibelle);
+  for (const auto& t : ATextes)
+    if (t.Genre == AGenre && LibelleAncienEst(ALibelle, t.Texte)) return t.Origine;
+  return O{};
+}
+
+}  // namespace formats::shared
