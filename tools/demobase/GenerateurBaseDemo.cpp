@@ -1439,18 +1439,25 @@ class TGenerateur {
         }
       }
   }
-  // Every student who follows the service at some time of the year.
-  std::vector<Cardinal> Suiveurs(const TServiceDemo& AService) const {
+  // Every student who follows the service at some time of the year, in the
+  // students' order. The students' classes are final once they are placed
+  // (Eleves), before any service asks: each class's list is made once.
+  const std::vector<Cardinal>& Suiveurs(const TServiceDemo& AService) const {
     if (AService.Groupe) return FMembresGroupe.at(FServiceDeGroupe.at(AService.Groupe) - FServicesDeClasse());
-    std::vector<Cardinal> r;
-    for (Cardinal e : FEleves)
-      for (const TypeRelationPeriode& p : FParcours.at(e))
-        if (p.Classe == AService.Classe) {
-          r.push_back(e);
-          break;
-        }
-    return r;
+    if (FSuiveursDeClasse.empty())
+      for (Cardinal e : FEleves) {
+        std::vector<Cardinal> vues;
+        for (const TypeRelationPeriode& p : FParcours.at(e))
+          if (std::find(vues.begin(), vues.end(), p.Classe) == vues.end()) {
+            vues.push_back(p.Classe);
+            FSuiveursDeClasse[p.Classe].push_back(e);
+          }
+      }
+    static const std::vector<Cardinal> kAucun;
+    const auto c = FSuiveursDeClasse.find(AService.Classe);
+    return c == FSuiveursDeClasse.end() ? kAucun : c->second;
   }
+  mutable std::map<Cardinal, std::vector<Cardinal>> FSuiveursDeClasse;
   size_t FServicesDeClasse() const { return FServices.size() - FGroupes.size(); }
   bool Suit(const TServiceDemo& AService, Cardinal AEleve, TDateTime ADate) const {
     if (AService.Groupe) {
