@@ -11,9 +11,9 @@
 #include <QShortcutEvent>
 #include <algorithm>
 
-#include "bureau/AppliquerModeleFont.h"
 #include "bureau/KxDessin.h"
 #include "bureau/KxbsSkinData.h"
+#include "bureau/OutilsControlesSkin.h"
 #include "bureau/Ressources.h"
 #include "core/KxGraphicType.h"
 
@@ -32,19 +32,6 @@ void Cadre(QPainter& p, const QRect& r, const QColor& c) {
   p.fillRect(r.right(), r.top(), 1, r.height(), c);
 }
 
-// The caption as shown: "&x" is x underlined, "&&" a literal "&".
-QString SansMnemonique(const QString& s) {
-  QString r;
-  r.reserve(s.size());
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    if (s[i] == QLatin1Char('&') && i + 1 < s.size()) ++i;
-    r += s[i];
-  }
-  return r;
-}
-
-// Windows rectangle (left, top, right, bottom), right and bottom exclusive.
-QRect RectW(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
 
 }  // namespace
 

@@ -5,29 +5,14 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "bureau/AppliquerModeleFont.h"
 #include "bureau/KxDessin.h"
 #include "bureau/KxbsSkinData.h"
+#include "bureau/OutilsControlesSkin.h"
 #include "bureau/Ressources.h"
 #include "core/KxGraphicType.h"
 
 namespace bureau {
 
-namespace {
-QRect RectW(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
-
-// The pixels of AColeurTransparente made see-through.
-QImage AvecTransparence(const QImage& AImage, core::Integer ACouleurTransparente) {
-  QImage i = AImage.convertToFormat(QImage::Format_ARGB32);
-  const QRgb t = VersQColor(ACouleurTransparente).rgb() & 0xFFFFFF;
-  for (int y = 0; y < i.height(); ++y) {
-    auto* ligne = reinterpret_cast<QRgb*>(i.scanLine(y));
-    for (int x = 0; x < i.width(); ++x)
-      if ((ligne[x] & 0xFFFFFF) == t) ligne[x] = 0;
-  }
-  return i;
-}
-}  // namespace
 
 TKxCustomPuceTitre::TKxCustomPuceTitre(QWidget* AParent)
     : QWidget(AParent),
