@@ -385,24 +385,14 @@ void ReglerSkin(W* w, TKxCustomSkinnable& m, TKxbsSkinData* s, EnumModeleFont AM
 }
 }  // namespace
 
-TKxSkinCheckBox::TKxSkinCheckBox(QWidget* AParent) : TKxCustomCheckBox(AParent), FSkinnable(this) {
+TKxSkinCheckBox::TKxSkinCheckBox(QWidget* AParent) : TSkinnableSur(AParent) {
   FSkinnable.SetOnInitialiseSkinData(
       [this](TKxbsSkinData* s) { ReglerSkin(this, FSkinnable, s, EnumModeleFont::MF_CHECKBOX, true); });
 }
 
-bool TKxSkinCheckBox::event(QEvent* e) {
-  FSkinnable.TraiterEvenement(e);
-  return TKxCustomCheckBox::event(e);
-}
-
-TKxSkinRadioButton::TKxSkinRadioButton(QWidget* AParent) : TKxCustomRadioButton(AParent), FSkinnable(this) {
+TKxSkinRadioButton::TKxSkinRadioButton(QWidget* AParent) : TSkinnableSur(AParent) {
   FSkinnable.SetOnInitialiseSkinData(
       [this](TKxbsSkinData* s) { ReglerSkin(this, FSkinnable, s, EnumModeleFont::MF_RADIO, false); });
-}
-
-bool TKxSkinRadioButton::event(QEvent* e) {
-  FSkinnable.TraiterEvenement(e);
-  return TKxCustomRadioButton::event(e);
 }
 
 }  // namespace bureau

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "bureau/KxSkinnable.h"
+#include "bureau/SkinnableSur.h"
 #include "core/Types.h"
 #include "ui/DispositionBouton.h"
 
@@ -178,30 +179,14 @@ class TKxCustomRadioButton : public TKxCustomCBRB {
 };
 
 // Skinned: the colours and font follow the skin data when it arrives.
-class TKxSkinCheckBox : public TKxCustomCheckBox, public TSkinnableDelegue<TKxCustomSkinnable> {
+class TKxSkinCheckBox : public TSkinnableSur<TKxCustomCheckBox> {
  public:
   explicit TKxSkinCheckBox(QWidget* AParent = nullptr);
-  TKxCustomSkinnable& Mixin() override { return FSkinnable; }
-  TKxCustomSkinnable& KxSkinInformations() { return FSkinnable; }
-
- protected:
-  bool event(QEvent* e) override;
-
- private:
-  TKxCustomSkinnable FSkinnable;
 };
 
-class TKxSkinRadioButton : public TKxCustomRadioButton, public TSkinnableDelegue<TKxCustomSkinnable> {
+class TKxSkinRadioButton : public TSkinnableSur<TKxCustomRadioButton> {
  public:
   explicit TKxSkinRadioButton(QWidget* AParent = nullptr);
-  TKxCustomSkinnable& Mixin() override { return FSkinnable; }
-  TKxCustomSkinnable& KxSkinInformations() { return FSkinnable; }
-
- protected:
-  bool event(QEvent* e) override;
-
- private:
-  TKxCustomSkinnable FSkinnable;
 };
 
 }  // namespace bureau

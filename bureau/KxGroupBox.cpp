@@ -105,7 +105,7 @@ void TKxCustomGroupBox::resizeEvent(QResizeEvent* e) {
 
 // ---- skinned group box
 
-TKxSkinGroupBox::TKxSkinGroupBox(QWidget* AParent) : TKxCustomGroupBox(AParent), FSkinnable(this) {
+TKxSkinGroupBox::TKxSkinGroupBox(QWidget* AParent) : TSkinnableSur(AParent) {
   FSkinnable.SetOnInitialiseSkinData([this](TKxbsSkinData* s) { InitialiserCouleursSkin(s); });
 }
 
@@ -117,11 +117,6 @@ void TKxSkinGroupBox::InitialiserCouleursSkin(TKxbsSkinData* s) {
     AppliquerModeleFont(this, s->GetFont(EnumModeleFont::MF_GROUPBOX), c);
     SetCouleurPolice(c);
   }
-}
-
-bool TKxSkinGroupBox::event(QEvent* e) {
-  FSkinnable.TraiterEvenement(e);
-  return TKxCustomGroupBox::event(e);
 }
 
 // ---- check-box group box
@@ -176,8 +171,7 @@ void TKxCustomCheckBoxGroupBox::resizeEvent(QResizeEvent* e) {
   PlacerCaseTitre();
 }
 
-TKxSkinCheckBoxGroupBox::TKxSkinCheckBoxGroupBox(QWidget* AParent)
-    : TKxCustomCheckBoxGroupBox(AParent), FSkinnable(this) {
+TKxSkinCheckBoxGroupBox::TKxSkinCheckBoxGroupBox(QWidget* AParent) : TSkinnableSur(AParent) {
   FSkinnable.SetOnInitialiseSkinData([this](TKxbsSkinData* s) { InitialiserCouleursSkin(s); });
 }
 
@@ -192,11 +186,6 @@ void TKxSkinCheckBoxGroupBox::InitialiserCouleursSkin(TKxbsSkinData* s) {
   core::Integer c = CheckBox().CouleurPolice();
   AppliquerModeleFont(this, s->GetFont(EnumModeleFont::MF_CHECKBOX), c);
   CheckBox().SetCouleurPolice(c);
-}
-
-bool TKxSkinCheckBoxGroupBox::event(QEvent* e) {
-  FSkinnable.TraiterEvenement(e);
-  return TKxCustomCheckBoxGroupBox::event(e);
 }
 
 // ---- skinned panel
@@ -265,7 +254,7 @@ void TKxCustomSkinPanel::changeEvent(QEvent* e) {
 
 // ---- skinned rounded panel
 
-TKxSkinPanelArrondi::TKxSkinPanelArrondi(QWidget* AParent) : TKxCustomPanelArrondi(AParent), FSkinnable(this) {
+TKxSkinPanelArrondi::TKxSkinPanelArrondi(QWidget* AParent) : TSkinnableSur(AParent) {
   FSkinnable.SetOnInitialiseSkinData([this](TKxbsSkinData* s) { InitialiserCouleursSkin(s); });
 }
 
@@ -275,11 +264,6 @@ void TKxSkinPanelArrondi::InitialiserCouleursSkin(TKxbsSkinData* s) {
   SetColor(j.CouleurLight);
   Arrondi().CouleurBordure().SetCouleurActive(j.CouleurFoncee);
   Arrondi().CouleurBordure().SetCouleurInactive(j.CouleurFoncee);
-}
-
-bool TKxSkinPanelArrondi::event(QEvent* e) {
-  FSkinnable.TraiterEvenement(e);
-  return TKxCustomPanelArrondi::event(e);
 }
 
 }  // namespace bureau

@@ -14,6 +14,7 @@
 #include "bureau/KxCheckBox.h"
 #include "bureau/KxPanelArrondi.h"
 #include "bureau/KxSkinnable.h"
+#include "bureau/SkinnableSur.h"
 #include "core/Types.h"
 
 namespace bureau {
@@ -64,18 +65,10 @@ class TKxCustomGroupBox : public QWidget, public IKxArrondi, public IKxTransmett
   int FTag = 0;
 };
 
-class TKxSkinGroupBox : public TKxCustomGroupBox, public TSkinnableDelegue<TKxCustomSkinnable> {
+class TKxSkinGroupBox : public TSkinnableSur<TKxCustomGroupBox> {
  public:
   explicit TKxSkinGroupBox(QWidget* AParent = nullptr);
-  TKxCustomSkinnable& Mixin() override { return FSkinnable; }
-  TKxCustomSkinnable& KxSkinInformations() { return FSkinnable; }
   virtual void InitialiserCouleursSkin(TKxbsSkinData* ASkinData);
-
- protected:
-  bool event(QEvent* e) override;
-
- private:
-  TKxCustomSkinnable FSkinnable;
 };
 
 class TKxCustomCheckBoxGroupBox : public TKxCustomGroupBox {
@@ -139,18 +132,10 @@ class TKxCustomCheckBoxGroupBox : public TKxCustomGroupBox {
   TKxCustomCheckBox* FCheckBox;
 };
 
-class TKxSkinCheckBoxGroupBox : public TKxCustomCheckBoxGroupBox, public TSkinnableDelegue<TKxCustomSkinnable> {
+class TKxSkinCheckBoxGroupBox : public TSkinnableSur<TKxCustomCheckBoxGroupBox> {
  public:
   explicit TKxSkinCheckBoxGroupBox(QWidget* AParent = nullptr);
-  TKxCustomSkinnable& Mixin() override { return FSkinnable; }
-  TKxCustomSkinnable& KxSkinInformations() { return FSkinnable; }
   virtual void InitialiserCouleursSkin(TKxbsSkinData* ASkinData);
-
- protected:
-  bool event(QEvent* e) override;
-
- private:
-  TKxCustomSkinnable FSkinnable;
 };
 
 enum class TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
@@ -206,18 +191,10 @@ class TKxSkinPanel : public TKxCustomSkinPanel {
   using TKxCustomSkinPanel::TKxCustomSkinPanel;
 };
 
-class TKxSkinPanelArrondi : public TKxCustomPanelArrondi, public TSkinnableDelegue<TKxCustomSkinnable> {
+class TKxSkinPanelArrondi : public TSkinnableSur<TKxCustomPanelArrondi> {
  public:
   explicit TKxSkinPanelArrondi(QWidget* AParent = nullptr);
-  TKxCustomSkinnable& Mixin() override { return FSkinnable; }
-  TKxCustomSkinnable& KxSkinInformations() { return FSkinnable; }
   virtual void InitialiserCouleursSkin(TKxbsSkinData* ASkinData);
-
- protected:
-  bool event(QEvent* e) override;
-
- private:
-  TKxCustomSkinnable FSkinnable;
 };
 
 }  // namespace bureau

@@ -104,7 +104,7 @@ void TKxPuceTitre::SetPicture(const QImage& AImage) {
   update();
 }
 
-TKxSkinPuceTitre::TKxSkinPuceTitre(QWidget* AParent) : TKxPuceTitre(AParent), FSkinnable(this) {
+TKxSkinPuceTitre::TKxSkinPuceTitre(QWidget* AParent) : TSkinnableSur(AParent) {
   FSkinnable.SetOnInitialiseSkinData([this](TKxbsSkinData* s) { InitialiserCouleursSkin(s); });
 }
 
@@ -157,11 +157,6 @@ void TKxSkinPuceTitre::InitialiserCouleursSkin(TKxbsSkinData* ASkinData) {
     AppliquerModeleFont(this, ASkinData->GetFont(EnumModeleFont::MF_PUCETITRE), c);
     SetCouleurPolice(c);
   }
-}
-
-bool TKxSkinPuceTitre::event(QEvent* e) {
-  FSkinnable.TraiterEvenement(e);
-  return TKxPuceTitre::event(e);
 }
 
 void TKxSkinPuceTitre::paintEvent(QPaintEvent* e) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "bureau/KxSkinnable.h"
+#include "bureau/SkinnableSur.h"
 #include "core/Types.h"
 
 namespace bureau {
@@ -61,11 +62,9 @@ class TKxPuceTitre : public TKxCustomPuceTitre {
   void SetPicture(const QImage& AImage);
 };
 
-class TKxSkinPuceTitre : public TKxPuceTitre, public TSkinnableDelegue<TKxCustomSkinnable> {
+class TKxSkinPuceTitre : public TSkinnableSur<TKxPuceTitre> {
  public:
   explicit TKxSkinPuceTitre(QWidget* AParent = nullptr);
-  TKxCustomSkinnable& Mixin() override { return FSkinnable; }
-  TKxCustomSkinnable& KxSkinInformations() { return FSkinnable; }
 
   int LargeurPuce() override;
   int HauteurPuce() override;
@@ -75,13 +74,11 @@ class TKxSkinPuceTitre : public TKxPuceTitre, public TSkinnableDelegue<TKxCustom
   int Index() const { return FIndex; }
 
  protected:
-  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
   // Reads the skin entry once, while none is known.
   void ChargerPuceSkin();
-  TKxCustomSkinnable FSkinnable;
   int FIndex = -1;
   QString FSkinDataName = QStringLiteral("puce");
   const QImage* FSkinPicture = nullptr;

@@ -21,17 +21,12 @@ QRect VersQRect(const ui::TRectSkin& r) { return QRect(r.X, r.Y, r.Largeur, r.Ha
 // ---- scroll bar
 
 TKxbsSkinScrollBar::TKxbsSkinScrollBar(Qt::Orientation AOrientation, QWidget* AParent)
-    : QScrollBar(AOrientation, AParent), FSkinnable(this) {}
+    : TSkinnableSur(AOrientation, AParent) {}
 
 const ui::TEntreeSkin* TKxbsSkinScrollBar::Entree() {
   TKxbsSkinData* s = FSkinnable.GetKxSkinData();
   if (!s || s->Vide()) return nullptr;
   return s->Entree(orientation() == Qt::Vertical ? u"vscrollbar" : u"hscrollbar");
-}
-
-bool TKxbsSkinScrollBar::event(QEvent* e) {
-  FSkinnable.TraiterEvenement(e);
-  return QScrollBar::event(e);
 }
 
 void TKxbsSkinScrollBar::paintEvent(QPaintEvent* e) {
@@ -58,7 +53,7 @@ void TKxbsSkinScrollBar::paintEvent(QPaintEvent* e) {
 // ---- gauge
 
 TKxbsSkinGauge::TKxbsSkinGauge(QWidget* AParent)
-    : QProgressBar(AParent), FSkinnable(this), FCouleur(kVertProgression), FCouleurDef(kVertProgression) {
+    : TSkinnableSur(AParent), FCouleur(kVertProgression), FCouleurDef(kVertProgression) {
   resize(width(), 17);
   setTextVisible(false);
   FSkinnable.SetOnInitialiseSkinData([this](TKxbsSkinData*) {
@@ -97,11 +92,6 @@ void TKxbsSkinGauge::InitialiserLimites(int AMin, int AMax, int AVal) {
   setRange(AMin, maxi);
   setValue(std::clamp(AVal, AMin, maxi));
   update();
-}
-
-bool TKxbsSkinGauge::event(QEvent* e) {
-  FSkinnable.TraiterEvenement(e);
-  return QProgressBar::event(e);
 }
 
 void TKxbsSkinGauge::paintEvent(QPaintEvent* e) {

@@ -9,32 +9,25 @@
 #include <optional>
 
 #include "bureau/KxSkinnable.h"
+#include "bureau/SkinnableSur.h"
 #include "core/Types.h"
 #include "ui/FichierSkin.h"
 
 namespace bureau {
 
-class TKxbsSkinScrollBar : public QScrollBar, public TSkinnableDelegue<TKxCustomSkinnable> {
+class TKxbsSkinScrollBar : public TSkinnableSur<QScrollBar> {
  public:
   explicit TKxbsSkinScrollBar(Qt::Orientation AOrientation, QWidget* AParent = nullptr);
-  TKxCustomSkinnable& Mixin() override { return FSkinnable; }
-  TKxCustomSkinnable& KxSkinInformations() { return FSkinnable; }
   // "vscrollbar" or "hscrollbar", null without skin.
   const ui::TEntreeSkin* Entree();
 
  protected:
-  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
-
- private:
-  TKxCustomSkinnable FSkinnable;
 };
 
-class TKxbsSkinGauge : public QProgressBar, public TSkinnableDelegue<TKxCustomSkinnable> {
+class TKxbsSkinGauge : public TSkinnableSur<QProgressBar> {
  public:
   explicit TKxbsSkinGauge(QWidget* AParent = nullptr);
-  TKxCustomSkinnable& Mixin() override { return FSkinnable; }
-  TKxCustomSkinnable& KxSkinInformations() { return FSkinnable; }
 
   // The colour of the progress part; the skin picture is recoloured to it.
   core::Integer KxCouleur() const { return FCouleur; }
@@ -48,12 +41,10 @@ class TKxbsSkinGauge : public QProgressBar, public TSkinnableDelegue<TKxCustomSk
   const std::optional<QImage>& Bitmap() const { return FBitmap; }
 
  protected:
-  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
   void ChercherSkin();
-  TKxCustomSkinnable FSkinnable;
   core::Integer FCouleur, FCouleurDef;
   std::optional<QImage> FBitmap;
   const ui::TEntreeSkin* FEntree = nullptr;
