@@ -114,7 +114,7 @@ QWidget* TZkTCustomAbstractList::GetOwnerForm(QObject* ASender) {
 void TZkTCustomAbstractList::MettreAJourBordure() {
   setFrameStyle(BorderStyle == ui::TBorderStyle::bsSingle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
   setLineWidth(BorderStyle == ui::TBorderStyle::bsSingle ? 2 : 0);
-  const auto politique = [this](bool montre) { return montre ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
+  const auto politique = [](bool montre) { return montre ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
   setHorizontalScrollBarPolicy(politique(ScrollBars == ui::TScrollStyle::ssHorizontal ||
                                          ScrollBars == ui::TScrollStyle::ssBoth));
   setVerticalScrollBarPolicy(politique(ScrollBars == ui::TScrollStyle::ssVertical ||
