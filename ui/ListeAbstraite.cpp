@@ -899,6 +899,7 @@ void TListeAbstraite::DefilerColonneUnique(core::Word ACode, core::Word APos) {
   if (ofs == FColOffset) return;
   const Integer dx = FColOffset - ofs;
   FColOffset = ofs;
+  if (OnColOffSetChange) OnColOffSetChange(*this, ofs);
   DefilerPixels({d.FixedBoundaryX, d.FixedBoundaryY, d.CoinFixeDroitX, d.ListHeight}, dx, 0);
   InvaliderRect({0, 0, d.ListWidth, d.FixedBoundaryY});
   MettreAJourPositionsDefilement();

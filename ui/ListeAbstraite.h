@@ -334,6 +334,7 @@ class TListeAbstraite {
   TRequete SurRequeteSuppression, SurRequeteDeplacement, SurRequeteSelection, SurRequeteCreation,
       SurRequeteModification;
   std::function<core::Integer(TListeAbstraite&, const core::String&)> SurParseur;
+  std::function<void(TListeAbstraite&, core::Integer)> OnColOffSetChange;
 
  protected:
   core::Integer PositionColonne(core::Integer ACol, const TListZkTDrawInfo& D, bool& AExiste) const;

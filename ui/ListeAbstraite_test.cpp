@@ -417,6 +417,24 @@ TEST_F(ListeAbstraiteEntrees, ThumbTrackingScrollsOnlyAtTheReleaseWithoutTheOpti
   EXPECT_EQ(L.PositionPouce(1), kMaxPouce);
 }
 
+TEST(ListeAbstraiteColonneUnique, TheOnlyColumnScrollsByPixelsWithinItsWidth) {
+  ListeFenetre l;
+  l.SetFixedCols(0);
+  l.SetColCount(1);
+  l.DefinirLargeurColonne(0, 1000);
+  std::vector<Integer> decalages;
+  l.OnColOffSetChange = [&](TListeAbstraite&, Integer o) { decalages.push_back(o); };
+  l.ModifyScrollBar(0, SB_LINEDOWN, 0);
+  l.ModifyScrollBar(0, SB_PAGEDOWN, 0);
+  l.ModifyScrollBar(0, SB_BOTTOM, 0);
+  l.ModifyScrollBar(0, SB_PAGEDOWN, 0);  // already at the end: no change
+  l.ModifyScrollBar(0, SB_LINEUP, 0);
+  EXPECT_EQ(decalages, (std::vector<Integer>{8, 408, 600, 592}));
+  EXPECT_EQ(l.PositionPouce(0), 592);
+  // The cell follows the offset.
+  EXPECT_EQ(l.MouseCoord(10, 30), (TListCoord{0, 1}));
+}
+
 TEST_F(ListeAbstraiteEntrees, WheelAndClampInView) {
   EXPECT_TRUE(L.MouseWheel(false));
   EXPECT_EQ(L.TopLeft().Y, 1);
