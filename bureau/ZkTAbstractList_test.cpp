@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <memory>
 #include <vector>
 
 #include "bureau/CurseursNommes.h"
