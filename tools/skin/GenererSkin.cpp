@@ -148,6 +148,23 @@ const char16_t* const kCurseursNommes[] = {
     u"CurseurMainOuverte", u"CurseurCreationCours", u"CurseurInfirmerie", u"CurseurClic", u"CurseurPinceauGris",
     u"CurseurAssistantActive", u"CurseurPeriodeCloturee"};
 
+// The list's creation-row pictures, 12 by 12 on silver (their transparent
+// colour): a left and a right pointer, and a plus.
+const char16_t* const kImagesCreation[] = {u"CREATIONGAUCHE", u"CREATIONDROITE", u"CREATIONPLUS"};
+
+TDessin DessinCreation(const std::u16string& nom) {
+  TDessin d(12, 12);
+  d.Rect(0, 0, 12, 12, 0xC0C0C0);
+  if (nom == u"CREATIONPLUS") {
+    d.Rect(2, 5, 8, 2, 0x000000);
+    d.Rect(5, 2, 2, 8, 0x000000);
+  } else {
+    const bool gauche = nom == u"CREATIONGAUCHE";
+    for (int i = 0; i < 5; ++i) d.Rect(gauche ? 3 + i : 8 - i, 1 + i, 1, 10 - 2 * i, 0x000000);
+  }
+  return d;
+}
+
 TDessin DessinCurseur(const std::u16string& nom) {
   TDessin d(32, 32);
   // The arrow: black outline, white inside.
@@ -247,6 +264,7 @@ int main(int argc, char** argv) {
   };
   for (const char16_t* nom : kImagesNommees) ecrire(nom, DessinNomme(nom).Png());
   for (const char16_t* nom : kCurseursNommes) ecrire(nom, DessinCurseur(nom).Png());
+  for (const char16_t* nom : kImagesCreation) ecrire(nom, DessinCreation(nom).Png());
   cpp << "  };\n}\n\n}  // namespace bureau\n";
   if (!skin || !cpp) {
     std::fprintf(stderr, "GenererSkin: cannot write the output\n");
