@@ -111,6 +111,11 @@ QWidget* TZkTCustomAbstractList::GetOwnerForm(QObject* ASender) {
   return l ? l->OwnerForm() : nullptr;
 }
 
+QRect TZkTCustomAbstractList::CellScreenRect(core::Integer ACol, core::Integer ARow) const {
+  const platform::TRect r = CellRect(ACol, ARow);
+  return QRect(viewport()->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Width(), r.Height()));
+}
+
 void TZkTCustomAbstractList::MettreAJourBordure() {
   setFrameStyle(BorderStyle == ui::TBorderStyle::bsSingle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
   setLineWidth(BorderStyle == ui::TBorderStyle::bsSingle ? 2 : 0);

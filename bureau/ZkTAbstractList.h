@@ -47,6 +47,8 @@ class TZkTCustomAbstractList : public QAbstractScrollArea, public ui::TListeAbst
   const QImage& ImageCreationPlus() const { return FPlus; }
   const QImage* CustomCreateBitmap = nullptr;
   void MettreAJourBordure();
+  // CellRect in screen coordinates.
+  QRect CellScreenRect(core::Integer ACol, core::Integer ARow) const;
 
   // The toolkit side of the list.
   ui::TFenetreListe Fenetre() const override;

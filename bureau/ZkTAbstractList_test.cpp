@@ -48,6 +48,16 @@ TEST_F(ListeAbstraiteQt, TheClientIsTheGeometrysSize) {
   EXPECT_EQ(d.CoinFixeDroitX, 400);
 }
 
+TEST_F(ListeAbstraiteQt, ACellsScreenRectangleIsItsRectangleMovedToTheScreen) {
+  Image();
+  const platform::TRect r = L->CellRect(1, 2);
+  ASSERT_FALSE(r.Vide());
+  const QRect ecran = L->CellScreenRect(1, 2);
+  EXPECT_EQ(ecran.topLeft(), L->viewport()->mapToGlobal(QPoint(r.Left, r.Top)));
+  EXPECT_EQ(ecran.size(), QSize(r.Width(), r.Height()));
+  EXPECT_FALSE(L->IsCellEnEdition(L->Current().X, L->Current().Y)) << "no modification cycle runs";
+}
+
 TEST_F(ListeAbstraiteQt, SelectionLinesAndTheAreaOutsideInTheirColours) {
   L->SetCouleurSelection(0x0000FF);
   L->DefinirSelection({1});

@@ -285,6 +285,11 @@ class TListeAbstraite {
   bool SuppressionClavier() const { return FSuppressionClavier; }
   TZkTOptions ModeState() const { return FListModeState; }
   bool EnEdition() const { return FEnEdition; }
+  // The cell whose edit routine runs during a modification cycle (which
+  // makes that cell current).
+  bool IsCellEnEdition(core::Integer ACellX, core::Integer ACellY) const {
+    return FEnEdition && FCurrent.X == ACellX && FCurrent.Y == ACellY;
+  }
 
   // Virtual operations, in their order.
   virtual void RowCountChanged() {}
