@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVariant>
 
+#include "bureau/EnfantsDeType.h"
 #include "bureau/KxDessin.h"
 
 namespace bureau {
@@ -181,7 +182,7 @@ void TKxFlatBoutonImage::Click() {
 
 void TKxFlatBoutonImage::DiffuserGroupe() {
   if (FGroupIndex == 0 || !parentWidget()) return;
-  for (auto* b : parentWidget()->findChildren<TKxFlatBoutonImage*>(Qt::FindDirectChildrenOnly))
+  for (auto* b : EnfantsDeType<TKxFlatBoutonImage>(parentWidget()))
     if (b != this && b->FGroupIndex == FGroupIndex) b->RecevoirGroupe(*this);
 }
 

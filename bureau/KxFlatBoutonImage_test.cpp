@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QToolButton>
+
 #include <QMouseEvent>
 
 #include "bureau/OutilsTestsBureau.h"
@@ -27,6 +30,9 @@ int FrameAffichee(TKxFlatBoutonImage& b) {
 struct Groupe {
   QWidget parent;
   TKxFlatBoutonImage a{&parent}, b{&parent}, autre{&parent};
+  // Siblings of other classes are no part of any group.
+  QLabel etiquette{&parent};
+  QToolButton bouton{&parent};
   Groupe() {
     const QImage i = Bande();
     for (auto* x : {&a, &b, &autre}) x->SetGraphic(&i);

@@ -14,6 +14,7 @@
 #include <QShortcutEvent>
 #include <algorithm>
 
+#include "bureau/EnfantsDeType.h"
 #include "bureau/KxDessin.h"
 #include "bureau/KxbsSkinData.h"
 #include "bureau/OutilsControlesSkin.h"
@@ -132,7 +133,8 @@ void TKxbsSkinButton::SetDefault(bool v) {
     RecalculerActif(QApplication::focusWidget());
     return;
   }
-  for (TKxbsSkinButton* b : window()->findChildren<TKxbsSkinButton*>()) b->RecalculerActif(QApplication::focusWidget());
+  for (TKxbsSkinButton* b : EnfantsDeType<TKxbsSkinButton>(window(), Qt::FindChildrenRecursively))
+    b->RecalculerActif(QApplication::focusWidget());
   if (window() == this) RecalculerActif(QApplication::focusWidget());
 }
 

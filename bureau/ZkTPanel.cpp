@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include "bureau/EnfantsDeType.h"
 #include "bureau/KxDessin.h"
 #include "bureau/Ressources.h"
 
@@ -106,12 +107,12 @@ void TZkTCustomPanel::SetAvecEtCommercial(bool v) {
 
 void TZkTCustomPanel::SetParamWidth(int v) {
   FParamWidth = v;
-  for (auto* p : findChildren<TZkTCustomPanel*>(Qt::FindDirectChildrenOnly)) p->SetParamWidth(v);
+  for (auto* p : EnfantsDeType<TZkTCustomPanel>(this)) p->SetParamWidth(v);
 }
 
 void TZkTCustomPanel::SetParamHeight(int v) {
   FParamHeight = v;
-  for (auto* p : findChildren<TZkTCustomPanel*>(Qt::FindDirectChildrenOnly)) p->SetParamHeight(v);
+  for (auto* p : EnfantsDeType<TZkTCustomPanel>(this)) p->SetParamHeight(v);
 }
 
 void TZkTCustomPanel::InvalidateChilds() {

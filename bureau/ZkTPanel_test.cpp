@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QVBoxLayout>
 
 #include "bureau/KxDessin.h"
@@ -102,6 +104,7 @@ TEST(ZkTPanel, ResizesNotifyOnlyAfterLoadingAndParametersGoDownToChildPanels) {
   EXPECT_EQ(vus, (std::vector<std::string>{"pre", "post"}));
   auto* fils = new TZkTPanel(&panneau);
   auto* petitFils = new TZkTPanel(fils);
+  new QLabel(&panneau);  // a frame of another class takes no parameter
   panneau.SetParamWidth(5);
   panneau.SetParamHeight(6);
   EXPECT_EQ(petitFils->ParamWidth(), 5);
