@@ -59,7 +59,8 @@ TKxbsSkinButton::TKxbsSkinButton(QWidget* AParent) : QAbstractButton(AParent), F
   resize(75, 26);
   setFont(QFont(QStringLiteral("Arial"), 8));
   setMouseTracking(false);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* AFocus) { RecalculerActif(AFocus); });
+  FSuiviFocus =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* AFocus) { RecalculerActif(AFocus); });
   FSkinnable.SetOnInitialiseSkinData([this](TKxbsSkinData*) {
     FSkinIndex = -1;  // the skin data changed: look the entry up again
     update();
@@ -69,6 +70,7 @@ TKxbsSkinButton::TKxbsSkinButton(QWidget* AParent) : QAbstractButton(AParent), F
 }
 
 TKxbsSkinButton::~TKxbsSkinButton() {
+  disconnect(FSuiviFocus);
   if (FFenetreSuivie) FFenetreSuivie->removeEventFilter(this);
 }
 

@@ -144,6 +144,9 @@ class TKxbsSkinButton : public QAbstractButton, public TSkinnableDelegue<TKxCust
   bool FEnCreation = true;
   QPointer<QAction> FAction;
   QPointer<QWidget> FFenetreSuivie;
+  // Cut in the destructor: the base classes' destruction moves the focus,
+  // and the application would call back into what is no longer a button.
+  QMetaObject::Connection FSuiviFocus;
   // The entry as the button uses it: empty mouse-over and down rectangles filled in.
   int FSkinIndex = -1;
   std::optional<ui::TEntreeSkin> FEntree;
