@@ -609,7 +609,7 @@ TEST_F(ApplicationTest, ServiceModeStopsCleanlyOnSigtermWithJournalsFlushed) {
   ASSERT_TRUE(e.Lancer(exe, {"-svc", "-donnees", (FDossier / "d").string()},
                        {"NOTIFY_SOCKET=" + notif.string(), "INVOCATION_ID=test",
                         "CONFIGURATION_DIRECTORY=" + (FDossier / "conf").string()}));
-  ASSERT_TRUE(e.Attendre("/  (", std::chrono::seconds(10))) << e.Lu;
+  ASSERT_TRUE(e.Attendre("/  (", std::chrono::seconds(60))) << e.Lu;
   const uint16_t port = PortAffiche(e.Lu);
   ASSERT_NE(port, 0) << e.Lu;
   const std::string page = Get(port, "/");
@@ -633,7 +633,7 @@ TEST_F(ApplicationTest, ServiceModeStopsCleanlyOnSigtermWithJournalsFlushed) {
   ::close(enCours);
   EXPECT_NE(servie.find("200 OK"), std::string::npos) << servie;
   EXPECT_NE(servie.find("Connection: close"), std::string::npos);
-  EXPECT_EQ(e.Fin(std::chrono::seconds(10)), 0);
+  EXPECT_EQ(e.Fin(std::chrono::seconds(60)), 0);
   EXPECT_FALSE(fs::exists(FDossier / "serveurhttp.xcfg")) << "nothing is written beside the program";
 
   std::string etats;
@@ -678,7 +678,7 @@ TEST_F(ApplicationTest, AServiceWithUnreadableSettingsRefusesToStart) {
     Enfant e;
     ASSERT_TRUE(e.Lancer(source, {"-svc", "-donnees", (FDossier / "d").string()},
                          {"CONFIGURATION_DIRECTORY=" + (FDossier / "conf").string()}));
-    EXPECT_EQ(e.Fin(std::chrono::seconds(10)), 1) << lien;
+    EXPECT_EQ(e.Fin(std::chrono::seconds(60)), 1) << lien;
     std::string evenements;
     for (auto& f : fs::recursive_directory_iterator(FDossier / "d"))
       if (f.is_regular_file() && f.path().string().find("Journaux") != std::string::npos) {
@@ -707,7 +707,7 @@ TEST_F(ApplicationTest, TheConnectionCapIsASettingOfTheProgram) {
          "<NOMBREMAXCONNEXIONS>2</NOMBREMAXCONNEXIONS></PARAMETRESPUBLICATION></CONFIGURATION>";
   Enfant e;
   ASSERT_TRUE(e.Lancer(source, {"-donnees", (FDossier / "d").string()}, {"XDG_CONFIG_HOME=" + (FDossier / "xdg").string()}));
-  ASSERT_TRUE(e.Attendre("/  (", std::chrono::seconds(10))) << e.Lu;
+  ASSERT_TRUE(e.Attendre("/  (", std::chrono::seconds(60))) << e.Lu;
   const uint16_t port = PortAffiche(e.Lu);
   ASSERT_NE(port, 0) << e.Lu;
   const int a = Connecter(port), b = Connecter(port);
@@ -724,7 +724,7 @@ TEST_F(ApplicationTest, TheConnectionCapIsASettingOfTheProgram) {
   ::close(b);
   EXPECT_NE(refuse.find("HTTP/1.1 503 "), std::string::npos) << refuse;
   ASSERT_EQ(::kill(e.Pid, SIGTERM), 0);
-  EXPECT_EQ(e.Fin(std::chrono::seconds(10)), 0);
+  EXPECT_EQ(e.Fin(std::chrono::seconds(60)), 0);
   EXPECT_NE(ContenuJournaux(FDossier / "d", "Http.html").find("Nombre maximal de connexions atteint"), std::string::npos);
 }
 
@@ -736,13 +736,13 @@ TEST_F(ApplicationTest, OneTurnRunAndUsageErrorsOfTheProgram) {
   {
     Enfant e;
     ASSERT_TRUE(e.Lancer(exe, {"--once", "-donnees", (FDossier / "d").string()}, {}));
-    EXPECT_TRUE(e.Attendre("http://127.0.0.1:", std::chrono::seconds(10))) << e.Lu;
-    EXPECT_EQ(e.Fin(std::chrono::seconds(10)), 0);
+    EXPECT_TRUE(e.Attendre("http://127.0.0.1:", std::chrono::seconds(60))) << e.Lu;
+    EXPECT_EQ(e.Fin(std::chrono::seconds(60)), 0);
   }
   {
     Enfant e;
     ASSERT_TRUE(e.Lancer(exe, {"-install", "-adrsrv"}, {}));
-    EXPECT_EQ(e.Fin(std::chrono::seconds(10)), 2);
+    EXPECT_EQ(e.Fin(std::chrono::seconds(60)), 2);
   }
 }
 

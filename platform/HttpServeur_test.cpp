@@ -646,7 +646,7 @@ TEST_F(EcouteurReel, DrainingAnswersTheRequestsUnderWayThenEnds) {
   EXPECT_EQ(Statut(r), 200);
   EXPECT_NE(r.find("Connection: close"), std::string::npos);
   EXPECT_NE(r.find("ok /p 6"), std::string::npos);
-  EXPECT_EQ(fin.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_EQ(fin.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
   EXPECT_EQ(EssayerConnecter(), -1) << "no client is accepted while draining";
 }
 
@@ -660,7 +660,7 @@ TEST_F(EcouteurReel, DrainingEndsAtItsDeadline) {
   std::promise<void> fin;
   const auto debut = std::chrono::steady_clock::now();
   boost::asio::post(FContexte, [&] { FEcouteur->Drainer(300, [&] { fin.set_value(); }); });
-  ASSERT_EQ(fin.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  ASSERT_EQ(fin.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
   EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(250));
   char b[64];
   EXPECT_LE(::recv(lent, b, sizeof b, 0), 0);

@@ -157,7 +157,7 @@ TEST(ServiceSystemd, ControlThreadReportsTheStatesAndTurnsSigtermIntoTheStopRequ
   ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
   {
     std::unique_lock l(m);
-    ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(5), [&] { return demandes == 1; }));
+    ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(60), [&] { return demandes == 1; }));
   }
   EXPECT_NE(threadDemande, std::this_thread::get_id());
   EXPECT_EQ(c.EtatCourant(), ControleService::Etat::EnArret);

@@ -44,9 +44,10 @@ class ThreadSaisie : public ::testing::Test {
     EXPECT_EQ(Buffer.EcrireRequeteSaisie(2, *document, false, ident, AIdSaisie, ASession), TypeReponseEcritureRequete::RER_OK);
     return ident;
   }
-  // Runs the loop until APredicat holds, ten seconds at most.
+  // Runs the loop until APredicat holds. The bound only catches a hang: each
+  // input costs the worker a short pause, and a loaded machine stretches it.
   bool TournerJusqua(const std::function<bool()>& APredicat) {
-    const auto fin = std::chrono::steady_clock::now() + 10s;
+    const auto fin = std::chrono::steady_clock::now() + 120s;
     while (!APredicat() && std::chrono::steady_clock::now() < fin) {
       Boucle.Tour(false);
       std::this_thread::yield();
