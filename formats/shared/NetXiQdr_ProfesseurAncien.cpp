@@ -166,6 +166,10 @@ Cardinal CreerLocalement(Xi* ATable, Row& ALigne) {
 
 constexpr std::u16string_view kPrefixeLoginARenouveler = u"1RAZ";
 
+// A duration of a packed layout, taken by its value: the record may hold it
+// at an odd offset, where no reference to it may be bound.
+core::TypeDuree Duree(double AJours) { return core::TypeDuree::DepuisReel(AJours); }
+
 template <class S>
 constexpr bool kAvecInspecteur = requires(const S& s) { s.NomInspecteur; };
 template <class S>
@@ -256,7 +260,7 @@ TRef<core::IErreur> TNetProfesseurZKTAncien<Stored>::DeserialiserArticle(const S
     X.Diplome = N.Diplome;
     X.Commentaire = N.Commentaire;
     X.NumeroInsee = N.NumeroInsee;
-    X.QuotiteServiceRendu = N.QuotiteServiceRendu;
+    X.QuotiteServiceRendu = Duree(N.QuotiteServiceRendu.FValeur);
   } else {
     X.Nom = Tronque<30>(N.Nom.VersChaine());
     X.Prenom = Tronque<16>(N.Prenom.VersChaine());
@@ -269,9 +273,9 @@ TRef<core::IErreur> TNetProfesseurZKTAncien<Stored>::DeserialiserArticle(const S
     X.NumeroInsee = Tronque<13>(N.NumeroInsee.VersChaine());
   }
   X.NombreDoccurences = N.NombreDOccurences;
-  X.QuotiteAnnuelle = N.QuotiteAnnuelle;
-  X.QuotiteService = N.QuotiteService;
-  X.MaxHeuresServices = N.MaxHeuresServices;
+  X.QuotiteAnnuelle = Duree(N.QuotiteAnnuelle.FValeur);
+  X.QuotiteService = Duree(N.QuotiteService.FValeur);
+  X.MaxHeuresServices = Duree(N.MaxHeuresServices.FValeur);
   X.RemplacantPotentiel = N.RemplacantPotentiel != 0;
   X.NombreHeuresP1 = N.NombreHeuresP1;
   X.DateNaissance = N.DateNaissance;
