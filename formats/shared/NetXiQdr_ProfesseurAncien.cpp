@@ -17,6 +17,7 @@
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_Statut.h"
 #include "objectdb/NetBase.h"
+#include "platform/Horloge.h"
 
 namespace formats::shared {
 
@@ -199,12 +200,32 @@ void TNetProfesseurAncien<Stored>::FaireAvantLectureDonnee(TRef<core::IErreur>& 
 }
 
 template <class Stored>
+const typename TNetProfesseurAncien<Stored>::TTables& TNetProfesseurAncien<Stored>::Tables() {
+  if (!FTablesTrouvees && this->FBaseXi) {
+    TBaseXi& b = *this->FBaseXi;
+    FTables = {b.GetTable<ms::TXiCivilite>(),     b.GetTable<ms::TXiDiscipline>(),
+               b.GetTable<ms::TXiStatut>(),       b.GetTable<ms::TXiEtablissement>(),
+               b.GetTable<ms::TXiMatiere>(),      b.GetTable<ms::TXiAutorisationProfesseur>(),
+               b.GetTable<ms::TXiContraintesProfesseur>(), b.GetTable<ms::TXiCoordonnees>(),
+               b.GetTable<ms::TXiAuthentifiant>()};
+    FTablesTrouvees = true;
+  }
+  return FTables;
+}
+
+template <class Stored>
 Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifiant AGenre,
                                                           const core::TypeLoginCrypte& ALogin,
                                                           const core::TypeMotDePasseCrypte& AMotDePasse,
                                                           bool AMasquerMDP) {
-  ms::TypeAuthentifiant a;
-  if (auto* table = this->FBaseXi->template GetTable<ms::TXiAuthentifiant>()) table->InitialiserArticle(a);
+  // The table's initialisation enciphers an empty login and password that
+  // are replaced at once: made once, and dated for each row as it would be.
+  if (!FAuthentifiantInitial) {
+    FAuthentifiantInitial.emplace();
+    if (auto* table = Tables().Authentifiants) table->InitialiserArticle(*FAuthentifiantInitial);
+  }
+  ms::TypeAuthentifiant a = *FAuthentifiantInitial;
+  a.DateModifMDP = platform::HorlogeCourante().Maintenant();
   a.GenreAuthentifiant = AGenre;
   a.GenreConnexion = ms::TypeGenreConnexion::GConnex_PersonnelProfs;
   a.Login = ALogin;
@@ -234,7 +255,7 @@ core::TypeLoginCrypte TNetProfesseurAncien<Stored>::LoginInitial(const String& A
 
 template <class Stored>
 Cardinal TNetProfesseurAncien<Stored>::Civilite(Cardinal AIdent, Cardinal AInitiale, TRef<core::IErreur>& AErreur) {
-  auto* civilites = this->FBaseXi->template GetTable<ms::TXiCivilite>();
+  auto* civilites = Tables().Civilites;
   const Cardinal n = IdentEnNumeroDeserialisation(civilites, AIdent, false, this->FXi, AErreur);
   return civilites && civilites->LaCiviliteNeCorrespondPasALaCiviliteVide(n) ? n : AInitiale;
 }
@@ -247,6 +268,7 @@ TRef<core::IErreur> TNetProfesseurZKTAncien<Stored>::DeserialiserArticle(const S
   TRef<core::IErreur> erreur;
   TBaseXi* base = this->FBaseXi;
   const TXiClientServeur_* moi = this->FXi;
+  const auto& tables = this->Tables();
   // 1. The ident, the texts (the ANSI ones cut to the current capacities)
   // and the numbers.
   X.Ident = N.Ident;
@@ -284,30 +306,27 @@ TRef<core::IErreur> TNetProfesseurZKTAncien<Stored>::DeserialiserArticle(const S
   // 2. The civility, unless it is the empty one.
   X.NumeroCivilite = this->Civilite(N.IdentCivilite, X.NumeroCivilite, erreur);
   // 3. The discipline, required; the old empty discipline keeps the row's.
-  auto* disciplines = base->template GetTable<ms::TXiDiscipline>();
+  auto* disciplines = tables.Disciplines;
   const Cardinal discipline = IdentEnNumeroDeserialisation(disciplines, N.IdentDiscipline, true, moi, erreur);
   if (!disciplines || discipline != disciplines->NumeroAncienArticleVideZKT()) X.NumeroDiscipline = discipline;
   // 4. The status, required.
-  X.NumeroStatut =
-      IdentEnNumeroDeserialisation(base->template GetTable<ms::TXiStatut>(), N.IdentStatut, true, moi, erreur);
+  X.NumeroStatut = IdentEnNumeroDeserialisation(tables.Statuts, N.IdentStatut, true, moi, erreur);
   // 5. The establishment, through the old bases' translator: its absence
   // raises, and the reading drops the row with that message.
   core::TDictionnaireConvertisseurs* dictionnaire = this->Convertisseurs();
   const Cardinal etablissement =
       dictionnaire ? dictionnaire->Translater(kTranslateurEtablissementVSAvantMarvix, N.IdentEtablissementVS) : 0;
-  X.NumeroEtablissementVS = IdentEnNumeroDeserialisation(base->template GetTable<ms::TXiEtablissement>(),
-                                                         etablissement, false, moi, erreur);
+  X.NumeroEtablissementVS = IdentEnNumeroDeserialisation(tables.Etablissements, etablissement, false, moi, erreur);
   // 6. The preferred subject, the empty one by default.
-  auto* matieres = base->template GetTable<ms::TXiMatiere>();
+  auto* matieres = tables.Matieres;
   X.NumeroMatierePref = IdentEnNumeroDeserialisation(matieres, N.IdentMatierePref, true, moi, erreur, true,
                                                      matieres ? matieres->NumeroArticleVide() : 0);
   // 7. The built-in profile 1.
-  if (auto* profils = base->template GetTable<ms::TXiAutorisationProfesseur>())
-    X.NumeroAutorisation = profils->NumeroArticleProfil1();
+  if (auto* profils = tables.Profils) X.NumeroAutorisation = profils->NumeroArticleProfil1();
   // 8. The rows the old row carried; a failure ends this block, unreported.
   try {
     ms::TypeContraintesProfesseur c;
-    auto* contraintes = base->template GetTable<ms::TXiContraintesProfesseur>();
+    auto* contraintes = tables.Contraintes;
     if (contraintes) contraintes->InitialiserArticle(c);
     c.TravailEnDemiJournee = N.TravailEnDemiJournee != 0;
     c.MaxHeuresParJour = N.MaxHeuresParJour;
@@ -330,7 +349,7 @@ TRef<core::IErreur> TNetProfesseurZKTAncien<Stored>::DeserialiserArticle(const S
     const bool accepteSMS = N.AccepteSMS != 0;
     if (!email.empty() || accepteSMS) {
       ms::TypeCoordonnees k;
-      auto* coordonnees = base->template GetTable<ms::TXiCoordonnees>();
+      auto* coordonnees = tables.Coordonnees;
       if (coordonnees) coordonnees->InitialiserArticle(k);
       k.SMSAutorise = accepteSMS;
       k.EMail = email;
@@ -342,14 +361,15 @@ TRef<core::IErreur> TNetProfesseurZKTAncien<Stored>::DeserialiserArticle(const S
     Cardinal* numeros[] = {&X.NumeroAuthentifiant, &X.NumeroAuthentifiantENT, &X.NumeroAuthentifiantBrisquet};
     const TypeGenreAuthentifiant genres[] = {TypeGenreAuthentifiant::GAut_Marvix, TypeGenreAuthentifiant::GAut_ENT,
                                              TypeGenreAuthentifiant::GAut_Brisquet};
+    using model::queries::TRequetesAuthentifiant;
     for (size_t i = 0; i < 3; ++i)
       *numeros[i] = this->CreerAuthentifiant(genres[i], this->LoginInitial(nom, prenom, genres[i]),
-                                             model::queries::TRequetesAuthentifiant::MotdePasseInitialDeGenre(genres[i]),
-                                             false);
+                                             TRequetesAuthentifiant::MotdePasseInitialDeGenre(genres[i]), false);
     if constexpr (kAvecInspecteur<Stored>) {
       const String inspecteur = N.NomInspecteur.VersChaine();
-      X.NumeroInspecteur = this->FInspecteurs ? this->FInspecteurs->ConvertirDepuisNom(inspecteur)
-                                              : TConvertisseurInspecteurPedagogique(base).ConvertirDepuisNom(inspecteur);
+      X.NumeroInspecteur = this->FInspecteurs
+                               ? this->FInspecteurs->ConvertirDepuisNom(inspecteur)
+                               : TConvertisseurInspecteurPedagogique(base).ConvertirDepuisNom(inspecteur);
     }
   } catch (...) {
     // What was made before stays.
@@ -371,7 +391,7 @@ void TNetProfesseurVLQAncien<Stored>::LireInfosProfesseur(Cardinal AIdentInfos, 
     return;
   }
   // Logins still marked for renewal get a fresh initial one.
-  auto* authentifiants = this->FBaseXi->template GetTable<ms::TXiAuthentifiant>();
+  auto* authentifiants = this->Tables().Authentifiants;
   const auto service = ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi);
   for (const Cardinal n : {ligne->NumeroAuthentifiant, ligne->NumeroAuthentifiantENT, ligne->NumeroAuthentifiantCAS}) {
     const ms::TypeAuthentifiant* lu = authentifiants && n != 0 ? authentifiants->Lire(n) : nullptr;
@@ -408,7 +428,7 @@ TRef<core::IErreur> TNetProfesseurVLQAncien<Stored>::DeserialiserArticle(const S
   // 1. The ident.
   X.Ident = N.Ident;
   // 2. The rights profile.
-  auto* profils = base->template GetTable<ms::TXiAutorisationProfesseur>();
+  auto* profils = this->Tables().Profils;
   if constexpr (kAvant12) {
     const Cardinal trouve = N.IdentAutorisation != 0 && profils ? profils->IdentEnNumero(N.IdentAutorisation) : 0;
     const Cardinal profil1 = profils ? profils->NumeroArticleProfil1() : 0;
@@ -437,8 +457,8 @@ TRef<core::IErreur> TNetProfesseurVLQAncien<Stored>::DeserialiserArticle(const S
     motDePasse = core::AncienMotDePasseVersMotDePasseCrypte(N.MotDePasse, false);
   // 7. The discipline, optional.
   if constexpr (kAvecDiscipline<Stored>)
-    X.NumeroDiscipline = IdentEnNumeroDeserialisation(base->template GetTable<ms::TXiDiscipline>(),
-                                                      N.IdentDiscipline, false, moi, erreur);
+    X.NumeroDiscipline =
+        IdentEnNumeroDeserialisation(this->Tables().Disciplines, N.IdentDiscipline, false, moi, erreur);
   // 8. A past-year teacher leaves the teachers; either way the old ident is
   // recorded with the ident it now names.
   Cardinal identPris = X.Ident;
@@ -474,7 +494,7 @@ TRef<core::IErreur> TNetProfesseurVLQAncien<Stored>::DeserialiserArticle(const S
   if (!erreur) {
     try {
       ms::TypeContraintesProfesseur c;
-      auto* contraintes = base->template GetTable<ms::TXiContraintesProfesseur>();
+      auto* contraintes = this->Tables().Contraintes;
       if (contraintes) contraintes->InitialiserArticle(c);
       X.NumeroContraintes = CreerLocalement(contraintes, c);
       if (X.NumeroContraintes == 0) AjouterErreurConversion(u"Erreur de création de la contrainte professeur", erreur);
@@ -510,7 +530,8 @@ void EnregistrerConvertisseursProfesseurAncien(objectdb::TNetXi* ANetXi, TypePro
                                                const core::TypeVersion& AVersion) {
   if (AProduit == P::Tzq_VELMARE && VersionAvant(AVersion, 12, 0, 0))
     AjouterConvertisseur(ANetXi, TConvertisseurRessourceHistorique::kNom, false, +[] {
-      return std::unique_ptr<core::TObject, core::TLibereur>(core::Creer<TConvertisseurRessourceHistorique>().release());
+      return std::unique_ptr<core::TObject, core::TLibereur>(
+          core::Creer<TConvertisseurRessourceHistorique>().release());
     });
   // These bases have no establishments table, yet the old teachers name
   // one: without a translator every such teacher would be dropped with its

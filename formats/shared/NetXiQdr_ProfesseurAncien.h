@@ -19,6 +19,7 @@
 // never into a message. Each reader first makes the built-in rows its rows
 // point to: the rights profiles (timetabling) or the statuses (this product).
 #include <array>
+#include <optional>
 
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/shared/NetTableQdr_Commun.h"
@@ -299,8 +300,29 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored> {
   // row's own).
   Cardinal Civilite(Cardinal AIdent, Cardinal AInitiale, TRef<core::IErreur>& AErreur);
 
+  // The tables the old rows name or fill, found once per read (the
+  // in-memory base's tables do not change while it lives).
+  struct TTables {
+    model::shared::TXiCivilite* Civilites = nullptr;
+    model::shared::TXiDiscipline* Disciplines = nullptr;
+    model::shared::TXiStatut* Statuts = nullptr;
+    model::shared::TXiEtablissement* Etablissements = nullptr;
+    model::shared::TXiMatiere* Matieres = nullptr;
+    model::shared::TXiAutorisationProfesseur* Profils = nullptr;
+    model::shared::TXiContraintesProfesseur* Contraintes = nullptr;
+    model::shared::TXiCoordonnees* Coordonnees = nullptr;
+    model::shared::TXiAuthentifiant* Authentifiants = nullptr;
+  };
+  const TTables& Tables();
+
   TConvertisseurRessourceHistorique* FHistorique = nullptr;         // the dictionary's
   TConvertisseurInspecteurPedagogique* FInspecteurs = nullptr;      // the dictionary's
+
+ private:
+  TTables FTables;
+  bool FTablesTrouvees = false;
+  // A login row as the table initialises it, but for its date, made once.
+  std::optional<model::shared::TypeAuthentifiant> FAuthentifiantInitial;
 };
 
 // The timetabling product's four layouts (steps 1 to 8).

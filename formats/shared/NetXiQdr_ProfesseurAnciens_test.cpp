@@ -238,7 +238,9 @@ TEnregistrementAncien Zkt1600(const TZkt& z) {
   return r;
 }
 
-TEnregistrementAncien Zkt(size_t ATaille, const TZkt& z = {}) { return ATaille == 1324 ? Zkt1600(z) : ZktAnsi(ATaille, z); }
+TEnregistrementAncien Zkt(size_t ATaille, const TZkt& z = {}) {
+  return ATaille == 1324 ? Zkt1600(z) : ZktAnsi(ATaille, z);
+}
 
 TEST(OldTeacherLayouts, RawSizesFollowTheirTables) {
   EXPECT_EQ((std::vector<Integer>{TailleBrute<TypeNetProfesseurZKTAvant1305>(),
