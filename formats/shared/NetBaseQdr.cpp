@@ -16,6 +16,7 @@
 #include "formats/shared/NetTableQdr_EtiquetteCours.h"
 #include "formats/shared/NetTableQdr_FichierExterne.h"
 #include "formats/shared/NetTableQdr_GEP.h"
+#include "formats/shared/NetTableQdr_Historique.h"
 #include "formats/shared/NetTableQdr_FonctionPersonnel.h"
 #include "formats/shared/NetTableQdr_FonctionProf.h"
 #include "formats/shared/NetTableQdr_Grade.h"
@@ -154,9 +155,9 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {78, u"GROUPEGEP", nullptr, Tous(0), &InstancierGroupeGEP},
       {79, u"COMPETENCE", u".COP", Tous(10), &InstancierCompetence},
       {80, u"PROFESSEURGEP", nullptr, Tous(0), &InstancierProfesseurGEP},
-      {81, u"PROFESSEURHISTORIQUE", nullptr, ZktVlq(16, 12), nullptr},
-      {82, u"CLASSEHISTORIQUE", nullptr, ZktVlq(0, 12), nullptr},
-      {83, u"ELEVEHISTORIQUE", nullptr, ZktVlq(16, 12), nullptr},
+      {81, u"PROFESSEURHISTORIQUE", nullptr, ZktVlq(16, 12), &InstancierProfesseurHistorique},
+      {82, u"CLASSEHISTORIQUE", nullptr, ZktVlq(0, 12), &InstancierClasseHistorique},
+      {83, u"ELEVEHISTORIQUE", nullptr, ZktVlq(16, 12), &InstancierEleveHistorique},
       {84, u"RELATIONPALIERPILIERDECOMPETENCE", nullptr, ZktVlq(16, 12), &InstancierRelationPalierPilierDeCompetence},
       {85, u"SOUSITEM", nullptr, ZktVlq(0, 12), &InstancierSousItem},
       {86, u"INSPECTEURPEDAGOGIQUE", nullptr, ZktVlq(16, 12), &InstancierInspecteurPedagogique},

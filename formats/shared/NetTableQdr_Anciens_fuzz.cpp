@@ -2,7 +2,8 @@
 // guardians' reference lists, the establishments' lists, the staff lists,
 // the teachers' rights profiles, the old enumerations, the subject tables,
 // the school-structure lists, the guardians, the external files and the
-// medical, case-file, school-life, guidance, exam and internship lists: the
+// medical, case-file, school-life, guidance, exam and internship lists, the
+// teachers and the timetabling product's past-year classes: the
 // first byte picks a table and the base whose product and version select
 // one of its older layouts, the rest is the table's section
 // (raw records, or field by field, with or without markers, as that base
@@ -131,6 +132,15 @@ const TCas kCas[] = {
     {P::Tzq_VELMARE, TypeVersion(11, 5), u"EXAMENSCOLAIRE"},
     {P::Tzq_VELMARE, TypeVersion(10, 5), u"ORIENTATION"},
     {P::Tzq_VELMARE, TypeVersion(10, 5), u"SUJETDESTAGE"},
+    {P::Tzq_ZKT, TypeVersion(13, 0, 4, 0), u"PROFESSEUR"},
+    {P::Tzq_ZKT, TypeVersion(13, 9), u"PROFESSEUR"},
+    {P::Tzq_ZKT, TypeVersion(14, 0, 50, 0), u"PROFESSEUR"},
+    {P::Tzq_ZKT, TypeVersion(14, 0, 99, 0), u"PROFESSEUR"},
+    {P::Tzq_ZKT, TypeVersion(15, 0, 50, 0), u"PROFESSEUR"},
+    {P::Tzq_VELMARE, TypeVersion(10, 5), u"PROFESSEUR"},
+    {P::Tzq_VELMARE, TypeVersion(11, 5), u"PROFESSEUR"},
+    {P::Tzq_ZKT, TypeVersion(16, 5), u"CLASSEHISTORIQUE"},
+    {P::Tzq_ZKT, TypeVersion(14), u"CLASSEHISTORIQUE"},
 };
 using E = essai::TPersonnesEssai;
 }  // namespace

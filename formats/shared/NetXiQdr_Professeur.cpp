@@ -8,6 +8,7 @@
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
 #include "formats/shared/NetTableQdr_Matiere.h"
+#include "formats/shared/NetXiQdr_ProfesseurAncien.h"
 #include "objectdb/NetBase.h"
 
 namespace formats::shared {
@@ -255,39 +256,7 @@ TRef<core::IErreur> TNetProfesseur::SerialiserArticle(const TypeProfesseur& X, T
   return erreur;
 }
 
-// ---- the older layouts, refused until they are read ----
-
-class TNetProfesseurFormatAncien : public TNetXiQdrType<TypeProfesseur, TypeNetProfesseur> {
-  QUORVEL_CLASSE(TNetProfesseurFormatAncien, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  // First step of every reading: nothing of the table is taken.
-  void LireEntete(core::IFormatter*, TRef<core::IErreur>&) override {
-    throw objectdb::EExceptionLectureFichier(
-        core::FormaterMessage(u"%s : le format %s d'une base de version %s n'est pas lu par cette version",
-                        {FNomDonnee, ClassName(), VersionBase().VersChaine(4)}));
-  }
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetProfesseur&, TypeProfesseur&, TypeNetCommande) override {
-    return ErreurEcritureFormatAncien();
-  }
-};
-
-#define QUORVEL_PROFESSEUR_ANCIEN_(Nom)                           \
-  class Nom : public TNetProfesseurFormatAncien {                 \
-    QUORVEL_CLASSE(Nom, TNetProfesseurFormatAncien)               \
-                                                                  \
-   public:                                                        \
-    using TNetProfesseurFormatAncien::TNetProfesseurFormatAncien; \
-  };
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurZKTAvant1305)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurZKTAvant1401)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurZKTAvant1500)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurZKTAvant1600)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurBrisquetVLQAvant11_0_0)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurVLQAvant11_0_0)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurVLQAvant12_0_0)
-#undef QUORVEL_PROFESSEUR_ANCIEN_
+// ---- the layout of a base ----
 
 TypeClasseNetXi ClasseNetProfesseur(TypeProduitQuorvel AProduit, const TypeVersion& v, bool ABrisquet) {
   if (AProduit == P::Tzq_ZKT) {
@@ -390,6 +359,9 @@ objectdb::TNetXi* TInstanciateurProfesseur::Instancier(TNetBaseQdr& ANetBase) {
   EnregistrerConvertisseurInspecteurPedagogique(netXi);
   // This product's teachers before 12.0.0 may name subjects not read yet.
   EnregistrerConvertisseurMatierePasEncoreLue(netXi, brisquet);
+  // The past-year split of this product's, the establishments of the
+  // timetabling product's old teachers.
+  EnregistrerConvertisseursProfesseurAncien(netXi, ANetBase.GetProduitLu(), ANetBase.GetVersion());
   return netXi;
 }
 

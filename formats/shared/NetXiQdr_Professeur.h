@@ -5,9 +5,7 @@
 // - The layout is chosen from the writing product and the base version
 //   (ClasseNetProfesseur); a base is always written in the current layout
 //   TNetProfesseur. The older layouts of timetabling bases and of this
-//   product's bases before 12 are not read yet: their classes refuse the
-//   table with a reading error naming the layout and the base version before
-//   a byte of it is read, so such a base is never half-loaded.
+//   product's bases before 12 are read only (NetXiQdr_ProfesseurAncien.h).
 // - TypeNetProfesseur is the current record, 1817 bytes packed; it travels
 //   field by field or as one raw block with the same bytes. References are
 //   stored as the referenced rows' idents; the preferred subject falls back
@@ -98,9 +96,6 @@ struct TypeNetProfesseur {
 #pragma pack(pop)
 // Described by hand: more fields than the record macro takes.
 const core::TDescriptionType& QuorvelDescriptionDe(TypeNetProfesseur*);
-
-// The layouts of the older bases: chosen, then refused when read.
-class TNetProfesseurFormatAncien;
 
 class TNetProfesseur : public TNetXiQdrType<TypeProfesseur, TypeNetProfesseur> {
   QUORVEL_CLASSE(TNetProfesseur, TNetXiQdr)

@@ -163,28 +163,36 @@ TEST_F(StoredTeachers, TheRegistryPositionRegistersTheTableWithItsManager) {
   EXPECT_EQ(Ouvrir(P::Tzq_VELMARE, TypeVersion(10, 4), false)->ClassName(), u"TNetProfesseurVLQAvant11_0_0");
 }
 
-TEST_F(StoredTeachers, AnOlderLayoutRefusesTheTableBeforeReadingAnything) {
-  CreerComplet();
-  const auto octets = Ecrire(Ouvrir(P::Tzq_VELMARE, TypeVersion(12)));
+TEST_F(StoredTeachers, AnOlderLayoutIsReadByItsClassAndNeverWrites) {
   struct Cas {
     P produit;
     TypeVersion version;
-    const char16_t *classe, *texteVersion;
+    const char16_t* classe;
   };
   const Cas cas[] = {
-      {P::Tzq_ZKT, TypeVersion(13, 0, 4, 0), u"TNetProfesseurZKTAvant1305", u"13.0.4.0"},
-      {P::Tzq_ZKT, TypeVersion(14, 0, 99, 0), u"TNetProfesseurZKTAvant1600", u"14.0.99.0"},
-      {P::Tzq_VELMARE, TypeVersion(11, 0, 0, 0), u"TNetProfesseurVLQAvant12_0_0", u"11.0.0.0"},
+      {P::Tzq_ZKT, TypeVersion(13, 0, 4, 0), u"TNetProfesseurZKTAvant1305"},
+      {P::Tzq_ZKT, TypeVersion(14, 0, 99, 0), u"TNetProfesseurZKTAvant1600"},
+      {P::Tzq_VELMARE, TypeVersion(11, 0, 0, 0), u"TNetProfesseurVLQAvant12_0_0"},
   };
   for (const auto& c : cas) {
-    Base.Professeurs->Vider();
+    SCOPED_TRACE(platform::U8(c.classe));
+    CreerComplet();
     TNetXiQdr* t = Ouvrir(c.produit, c.version);
-    const String erreur = Lire(t, octets);
-    EXPECT_TRUE(Contient(erreur, c.classe)) << platform::U8(erreur);
-    EXPECT_TRUE(Contient(erreur, c.texteVersion)) << platform::U8(erreur);
-    EXPECT_EQ(Base.Professeurs->NombreArticles(), 0u);
-    // Nor can it write.
-    EXPECT_FALSE(Contient(erreur, u"Durand"));
+    EXPECT_EQ(t->ClassName(), c.classe);
+    // The row cannot be written in the old layout: the writing fails,
+    // naming the layout and none of the row's text.
+    try {
+      (void)Ecrire(t);
+      ADD_FAILURE() << "an old layout wrote";
+    } catch (objectdb::EExceptionSerializationNetDonnee& e) {
+      const String erreur = Messages(e.GetResultat());
+      EXPECT_TRUE(Contient(erreur, c.classe)) << platform::U8(erreur);
+      EXPECT_FALSE(Contient(erreur, u"Durand"));
+    }
+    // An empty old section reads.
+    Base.Professeurs->Vider();
+    const auto vide = std::vector<uint8_t>(8, 0);
+    EXPECT_EQ(Lire(t, vide), u"");
   }
 }
 

@@ -1,0 +1,156 @@
+#include "formats/shared/NetTableQdr_Historique.h"
+
+#include "core/SerialiseurParametres.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_Niveau.h"
+#include "objectdb/ObjetsReseau.h"
+
+namespace formats::shared {
+
+namespace ms = model::shared;
+using P = TypeProduitQuorvel;
+
+// ---- CLASSEHISTORIQUE ----
+
+TRef<core::IErreur> TNetClasseHistorique::DeserialiserArticle(const TypeNetClasseHistorique& N,
+                                                              TypeClasseHistorique& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.Nom = N.Nom;
+  X.NumeroNiveau = IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiNiveau>(), N.IdentNiveau, true, FXi, erreur);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetClasseHistorique::SerialiserArticle(const TypeClasseHistorique& X,
+                                                            TypeNetClasseHistorique& N, TypeNetCommande, Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N.Nom = X.Nom;
+  N.IdentNiveau = NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiNiveau>(), X.NumeroNiveau, true, FXi, erreur);
+  return erreur;
+}
+
+TRef<core::ISerialisateurParametre> TNetClasseHistoriqueZKTAvant17_0_0::CreerSerialisateur(
+    const TypeInfosArticle& AInfos) {
+  if (AInfos.ChampsContigus)
+    return core::CreerSerialisateurParametre(&core::DescriptionDe<TypeNetClasseHistoriqueZKTAvant17_0_0>());
+  return TRef<core::ISerialisateurParametre>(core::CreerRef<core::TSerialisateurParametreRaw>(kTailleBrute));
+}
+
+void TNetClasseHistoriqueZKTAvant17_0_0::LireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) {
+  if (FNbArticles > 0)
+    throw objectdb::EExceptionLectureFichier(core::FormaterMessage(
+        u"%s : le format %s ne contient aucun article lisible", {FNomDonnee, ClassName()}));
+  TNetXiQdr::LireContenu(AFormatter, AErreur);
+}
+
+TRef<core::IErreur> TNetClasseHistoriqueZKTAvant17_0_0::DeserialiserArticle_(core::TConteneurParametre*, void*,
+                                                                             TypeNetCommande) {
+  throw objectdb::EExceptionLectureFichier(
+      core::FormaterMessage(u"%s : le format %s ne contient aucun article lisible", {FNomDonnee, ClassName()}));
+}
+
+// ---- ELEVEHISTORIQUE ----
+
+TRef<core::IErreur> TNetEleveHistorique::DeserialiserArticle(const TypeNetEleveHistorique& N, TypeEleveHistorique& X,
+                                                             TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Nom = N.Nom;
+  X.Prenom = N.Prenom;
+  X.DateDeNaissance = N.DateDeNaissance;
+  return {};
+}
+
+TRef<core::IErreur> TNetEleveHistorique::SerialiserArticle(const TypeEleveHistorique& X, TypeNetEleveHistorique& N,
+                                                           TypeNetCommande, Cardinal) {
+  N.Ident = X.Ident;
+  N.Nom = X.Nom;
+  N.Prenom = X.Prenom;
+  N.DateDeNaissance = X.DateDeNaissance;
+  return {};
+}
+
+// ---- PROFESSEURHISTORIQUE ----
+
+TRef<core::IErreur> TNetProfesseurHistorique::DeserialiserArticle(const TypeNetProfesseurHistorique& N,
+                                                                  TypeProfesseurHistorique& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.Nom = N.Nom;
+  X.Prenom = N.Prenom;
+  X.NumeroCivilite =
+      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiCivilite>(), N.IdentCivilite, false, FXi, erreur);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetProfesseurHistorique::SerialiserArticle(const TypeProfesseurHistorique& X,
+                                                                TypeNetProfesseurHistorique& N, TypeNetCommande,
+                                                                Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N.Nom = X.Nom;
+  N.Prenom = X.Prenom;
+  N.IdentCivilite =
+      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiCivilite>(), X.NumeroCivilite, false, FXi, erreur);
+  return erreur;
+}
+
+// ---- registration ----
+
+const std::vector<TRegleFormatQdr>& ReglesFormatClasseHistorique() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); },
+       u"TNetClasseHistoriqueZKTAvant17_0_0", &ClasseNetXi<TNetClasseHistoriqueZKTAvant17_0_0>},
+  };
+  return regles;
+}
+
+objectdb::TNetXi* InstancierClasseHistorique(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiClasseHistorique, TNetClasseHistorique>(ANetBase, u"CLASSEHISTORIQUE",
+                                                                          ReglesFormatClasseHistorique());
+}
+
+objectdb::TNetXi* InstancierEleveHistorique(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiEleveHistorique, TNetEleveHistorique>(ANetBase, u"ELEVEHISTORIQUE");
+}
+
+objectdb::TNetXi* InstancierProfesseurHistorique(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiProfesseurHistorique, TNetProfesseurHistorique>(ANetBase,
+                                                                                  u"PROFESSEURHISTORIQUE");
+}
+
+// ---- converters ----
+
+void TConvertisseurRessourceHistorique::AjouterTranslation(Cardinal AAncienneValeur, Cardinal ANouvelleValeur,
+                                                           bool AHistorique) {
+  core::TTranslateurCardinal::AjouterTranslation(AAncienneValeur, ANouvelleValeur);
+  FDictionnaireHistorique[AAncienneValeur] = AHistorique;
+}
+
+void TConvertisseurRessourceHistorique::ModifierTranslation(Cardinal AAncienneValeur, Cardinal ANouvelleValeur,
+                                                            bool AHistorique) {
+  core::TTranslateurCardinal::ModifierTranslation(AAncienneValeur, ANouvelleValeur);
+  FDictionnaireHistorique[AAncienneValeur] = AHistorique;
+}
+
+TypeRessourceHistorique TConvertisseurRessourceHistorique::TranslaterRessource(Cardinal AAncienneValeur) {
+  TypeRessourceHistorique r;
+  r.IdentRessource = Translater(AAncienneValeur);
+  if (r.IdentRessource != 0) {
+    const auto it = FDictionnaireHistorique.find(AAncienneValeur);
+    r.Historique = it != FDictionnaireHistorique.end() && it->second;
+  }
+  return r;
+}
+
+void TConvertisseurClasseHistorique::AjouterInfosResurrection(Cardinal AAncienneValeur,
+                                                              const TypeInfosResurrectionClasse& AInfos) {
+  if (!FDictionnaireInfosResurrection.emplace(AAncienneValeur, AInfos).second) throw core::EDoublonsNonAutorises();
+}
+
+TypeInfosResurrectionClasse TConvertisseurClasseHistorique::InfosResurrection(Cardinal AAncienneValeur) const {
+  const auto it = FDictionnaireInfosResurrection.find(AAncienneValeur);
+  return it == FDictionnaireInfosResurrection.end() ? TypeInfosResurrectionClasse{} : it->second;
+}
+
+}  // namespace formats::shared

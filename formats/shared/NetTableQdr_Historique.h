@@ -1,0 +1,164 @@
+#pragma once
+// The past-year tables: CLASSEHISTORIQUE, ELEVEHISTORIQUE and
+// PROFESSEURHISTORIQUE keep the classes, students and teachers of past
+// years that other rows still name. They live in the base file itself
+// (no suffix of their own) and only in the bases of the timetabling
+// product and of this product; their layouts hold strings and travel field
+// by field.
+//
+// - A timetabling base before 17.0.0 carries CLASSEHISTORIQUE empty: its
+//   layout has no reader of rows, and a stored row stops the reading of the
+//   base with a file-reading error.
+// - This product's bases before 12.0.0.0 kept past-year teachers and
+//   classes as ordinary rows flagged as historical. While such a base is
+//   read, TConvertisseurRessourceHistorique maps each old ident to the new
+//   row's ident and tells whether that row is a past-year one;
+//   TConvertisseurClasseHistorique also keeps the level an old class had.
+//   The tables that refer to teachers or classes read them.
+#include <map>
+
+#include "formats/shared/NetTableQdr_Commun.h"
+#include "model/shared/TableQdr_ClasseHistorique.h"
+#include "model/shared/TableQdr_EleveHistorique.h"
+#include "model/shared/TableQdr_ProfesseurHistorique.h"
+
+namespace formats::shared {
+
+using model::shared::TypeClasseHistorique;
+using model::shared::TypeEleveHistorique;
+using model::shared::TypeProfesseurHistorique;
+using model::shared::TXiClasseHistorique;
+using model::shared::TXiEleveHistorique;
+using model::shared::TXiProfesseurHistorique;
+
+// ---- CLASSEHISTORIQUE ----
+
+struct TypeNetClasseHistorique {
+  static constexpr Integer kTailleDeclaree = 12;
+  Cardinal Ident = 0;
+  String Nom;
+  Cardinal IdentNiveau = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetClasseHistorique, Ident, Nom, IdentNiveau)
+QUORVEL_TAILLE_DECLAREE(TypeNetClasseHistorique, 12, &TypeNetClasseHistorique::Ident, &TypeNetClasseHistorique::Nom,
+                        &TypeNetClasseHistorique::IdentNiveau);
+
+// The level is required: 0, or a level not found, reads 0 with an error.
+QUORVEL_NET_QDR_COURANT(TNetClasseHistorique, TypeClasseHistorique, TypeNetClasseHistorique)
+
+// The timetabling product's before 17.0.0: an ident and a name.
+struct TypeNetClasseHistoriqueZKTAvant17_0_0 {
+  static constexpr Integer kTailleDeclaree = 8;
+  Cardinal Ident = 0;
+  String Nom;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetClasseHistoriqueZKTAvant17_0_0, Ident, Nom)
+QUORVEL_TAILLE_DECLAREE(TypeNetClasseHistoriqueZKTAvant17_0_0, 8, &TypeNetClasseHistoriqueZKTAvant17_0_0::Ident,
+                        &TypeNetClasseHistoriqueZKTAvant17_0_0::Nom);
+
+// Accepts no row: reading any stored record raises a file-reading error,
+// before a byte of it is read. A base that asks for raw records counts 8
+// bytes a record, so that its header and an empty section still read.
+class TNetClasseHistoriqueZKTAvant17_0_0 : public TNetXiQdr {
+  QUORVEL_CLASSE(TNetClasseHistoriqueZKTAvant17_0_0, TNetXiQdr)
+
+ public:
+  using TypeArticle = TypeClasseHistorique;
+  using TypeNetArticle = TypeNetClasseHistoriqueZKTAvant17_0_0;
+  using TNetXiQdr::TNetXiQdr;
+  static constexpr Integer kTailleBrute = 8;
+  TRef<core::ISerialisateurParametre> CreerSerialisateur(const TypeInfosArticle& AInfos) override;
+  Integer TailleArticleStocke() override { return kTailleBrute; }
+  // Raises as soon as the section holds a record.
+  void LireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre*, void*, TypeNetCommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle_(const void*, core::TConteneurParametre*, TypeNetCommande,
+                                                       Cardinal) override {
+    return ErreurEcritureFormatAncien();
+  }
+};
+
+// ---- ELEVEHISTORIQUE ----
+
+struct TypeNetEleveHistorique {
+  static constexpr Integer kTailleDeclaree = 20;
+  Cardinal Ident = 0;
+  String Nom;
+  String Prenom;
+  core::TDateTime DateDeNaissance = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetEleveHistorique, Ident, Nom, Prenom, DateDeNaissance)
+QUORVEL_TAILLE_DECLAREE(TypeNetEleveHistorique, 20, &TypeNetEleveHistorique::Ident, &TypeNetEleveHistorique::Nom,
+                        &TypeNetEleveHistorique::Prenom, &TypeNetEleveHistorique::DateDeNaissance);
+
+QUORVEL_NET_QDR_COURANT(TNetEleveHistorique, TypeEleveHistorique, TypeNetEleveHistorique)
+
+// ---- PROFESSEURHISTORIQUE ----
+
+struct TypeNetProfesseurHistorique {
+  static constexpr Integer kTailleDeclaree = 16;
+  Cardinal Ident = 0;
+  String Nom;
+  String Prenom;
+  Cardinal IdentCivilite = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetProfesseurHistorique, Ident, Nom, Prenom, IdentCivilite)
+QUORVEL_TAILLE_DECLAREE(TypeNetProfesseurHistorique, 16, &TypeNetProfesseurHistorique::Ident,
+                        &TypeNetProfesseurHistorique::Nom, &TypeNetProfesseurHistorique::Prenom,
+                        &TypeNetProfesseurHistorique::IdentCivilite);
+
+// The civility is optional: 0 reads 0; one not found reads 0 with an error.
+QUORVEL_NET_QDR_COURANT(TNetProfesseurHistorique, TypeProfesseurHistorique, TypeNetProfesseurHistorique)
+
+// CLASSEHISTORIQUE's rule: the timetabling product before 17.0.0.
+const std::vector<TRegleFormatQdr>& ReglesFormatClasseHistorique();
+
+objectdb::TNetXi* InstancierClasseHistorique(TNetBaseQdr& ANetBase);
+objectdb::TNetXi* InstancierEleveHistorique(TNetBaseQdr& ANetBase);
+objectdb::TNetXi* InstancierProfesseurHistorique(TNetBaseQdr& ANetBase);
+
+// ---- converters of this product's bases before 12.0.0.0 ----
+
+struct TypeRessourceHistorique {
+  Cardinal IdentRessource = 0;  // the new ident, 0 for none
+  bool Historique = false;      // the new ident names a past-year row
+};
+
+// Old ident to new ident, with whether the new row is a past-year one.
+// The ident alone is what an ITranslateurCardinal caller gets.
+class TConvertisseurRessourceHistorique : public core::TTranslateurCardinal {
+ public:
+  // The name the teachers' table registers it under.
+  static constexpr const char16_t* kNom = u"SeparationProfesseurHistoriqueVLQ";
+  using core::TTranslateurCardinal::AjouterTranslation;
+  using core::TTranslateurCardinal::ModifierTranslation;
+  // An old ident already recorded raises EDoublonsNonAutorises.
+  void AjouterTranslation(Cardinal AAncienneValeur, Cardinal ANouvelleValeur, bool AHistorique);
+  // Records or replaces the mapping and its flag.
+  void ModifierTranslation(Cardinal AAncienneValeur, Cardinal ANouvelleValeur, bool AHistorique);
+  // The new ident (0 for 0 or an old ident never recorded) and its flag,
+  // false whenever the new ident is 0. Never fails.
+  TypeRessourceHistorique TranslaterRessource(Cardinal AAncienneValeur);
+
+ private:
+  std::map<Cardinal, bool> FDictionnaireHistorique;
+};
+
+struct TypeInfosResurrectionClasse {
+  Cardinal NumeroNiveau = 0;  // the level the old class had
+};
+
+class TConvertisseurClasseHistorique : public TConvertisseurRessourceHistorique {
+ public:
+  // The name the product's classes table registers it under.
+  static constexpr const char16_t* kNom = u"SeparationClasseHistoriqueVLQ";
+  // An old class already recorded raises EDoublonsNonAutorises.
+  void AjouterInfosResurrection(Cardinal AAncienneValeur, const TypeInfosResurrectionClasse& AInfos);
+  // What was recorded, a level of 0 for a class never recorded.
+  TypeInfosResurrectionClasse InfosResurrection(Cardinal AAncienneValeur) const;
+
+ private:
+  std::map<Cardinal, TypeInfosResurrectionClasse> FDictionnaireInfosResurrection;
+};
+
+}  // namespace formats::shared
