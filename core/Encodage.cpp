@@ -1,9 +1,7 @@
 #include "core/Encodage.h"
 
-#include <pthread.h>
 
 #include <algorithm>
-#include <atomic>
 #include <iterator>
 
 #include "core/ConstantesCryptage.h"
@@ -109,32 +107,7 @@ String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepet
                     [&ASource](uint32_t n) { return ASource.Suivant(n) % n; });
 }
 
-Cardinal GenererValeurAleatoire() {
-  // Drawn from the cryptographic generator by blocks: one draw per value costs
-  // more than the encoding it serves. The block is per thread and is dropped
-  // in a forked child, so no two processes hand out the same values.
-  static std::atomic<unsigned> generation{1};
-  static const bool surveille = [] {
-    ::pthread_atfork(nullptr, nullptr, [] { generation.fetch_add(1, std::memory_order_relaxed); });
-    return true;
-  }();
-  (void)surveille;
-  struct Reserve {
-    Cardinal Valeurs[256];
-    size_t Suivante = 256;
-    unsigned Generation = 0;
-  };
-  thread_local Reserve r;
-  const unsigned g = generation.load(std::memory_order_relaxed);
-  if (r.Suivante == std::size(r.Valeurs) || r.Generation != g) {
-    platform::OctetsAleatoires(r.Valeurs, sizeof r.Valeurs);
-    r.Suivante = 0;
-    r.Generation = g;
-  }
-  const Cardinal v = r.Valeurs[r.Suivante];
-  r.Valeurs[r.Suivante++] = 0;  // handed out once
-  return v;
-}
+Cardinal GenererValeurAleatoire() { return platform::ValeurAleatoireCrypto(); }
 
 namespace {
 TSourcePrefixesCodage& SourcePrefixes() {

@@ -3,9 +3,12 @@
 #include "platform/ContexteProcessus.h"
 
 #include <openssl/rand.h>
+#include <pthread.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace platform {
 
@@ -24,13 +27,41 @@ void OctetsAleatoires(void* destination, size_t taille) {
   }
 }
 
+uint32_t ValeurAleatoireCrypto() {
+  // Drawn from the generator by blocks: one call per value costs more than
+  // most of what the values serve (a login, a password, an encoding prefix).
+  // The block is per thread and is dropped in a forked child, so no two
+  // processes hand out the same values; a value handed out is wiped.
+  static std::atomic<unsigned> generation{1};
+  static const bool surveille = [] {
+    ::pthread_atfork(nullptr, nullptr, [] { generation.fetch_add(1, std::memory_order_relaxed); });
+    return true;
+  }();
+  (void)surveille;
+  struct Reserve {
+    uint32_t Valeurs[256];
+    size_t Suivante = 256;
+    unsigned Generation = 0;
+  };
+  thread_local Reserve r;
+  const unsigned g = generation.load(std::memory_order_relaxed);
+  if (r.Suivante == std::size(r.Valeurs) || r.Generation != g) {
+    OctetsAleatoires(r.Valeurs, sizeof r.Valeurs);
+    r.Suivante = 0;
+    r.Generation = g;
+  }
+  const uint32_t v = r.Valeurs[r.Suivante];
+  r.Valeurs[r.Suivante++] = 0;
+  return v;
+}
+
 uint32_t EntierAleatoireCrypto(uint32_t borne) {
   if (borne == 0) return 0;
   // Rejection sampling: no modulo bias.
   const uint32_t limite = UINT32_MAX - (UINT32_MAX % borne);
   uint32_t v;
   do {
-    OctetsAleatoires(&v, sizeof v);
+    v = ValeurAleatoireCrypto();
   } while (v >= limite);
   return v % borne;
 }

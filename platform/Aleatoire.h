@@ -12,6 +12,8 @@ namespace platform {
 // Fills with cryptographically strong bytes; aborts if the generator fails,
 // since handing out weak secrets would be worse than stopping.
 void OctetsAleatoires(void* destination, size_t taille);
+// 32 strong bits, from a per-thread block of the same generator.
+uint32_t ValeurAleatoireCrypto();
 uint32_t EntierAleatoireCrypto(uint32_t borneExclue);
 
 class SourceAleatoire {
