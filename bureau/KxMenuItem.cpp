@@ -17,6 +17,8 @@ void TKxMenu::initStyleOption(QStyleOptionMenuItem* AOption, const QAction* AAct
 
 TKxMenuItem::TKxMenuItem(QObject* AOwner, const QString& ACaption) : QAction(AOwner) { SetCaption(ACaption); }
 
+TKxMenuItem::~TKxMenuItem() { delete FSousMenu.data(); }
+
 void TKxMenuItem::SetCaption(const QString& ACaption) {
   setText(ACaption);
   setSeparator(ACaption == QLatin1String("-"));
@@ -35,10 +37,8 @@ void TKxMenuItem::SetOnClick(std::function<void(TKxMenuItem*)> AOnClick) {
 void TKxMenuItem::Ajouter(QAction* AItem) {
   if (!menu()) {
     // Owned by the item's own menu when it has one, so that it lives as long.
-    QMenu* porteur = MenuDe(this);
-    auto* m = new TKxMenu(porteur);
-    setMenu(m);
-    if (!porteur) connect(this, &QObject::destroyed, m, &QObject::deleteLater);
+    FSousMenu = new TKxMenu(MenuDe(this));
+    setMenu(FSousMenu);
   }
   menu()->addAction(AItem);
 }
@@ -79,9 +79,10 @@ QMenu* MenuDe(const QAction* AItem) {
 QAction* ParentDe(const QAction* AItem) {
   QMenu* m = MenuDe(AItem);
   if (!m) return nullptr;
+  // A sub-menu's action is the item it was given to; a popup's own action,
+  // made by the menu and shown nowhere, marks the top.
   QAction* a = m->menuAction();
-  // A popup's own action is in no menu: the top.
-  return a->associatedObjects().isEmpty() ? nullptr : a;
+  return a->parent() == m && a->associatedObjects().isEmpty() ? nullptr : a;
 }
 
 int MenuIndexDe(const QAction* AItem) {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,8 @@ class TKxMenu : public QMenu {
 class TKxMenuItem : public QAction {
  public:
   explicit TKxMenuItem(QObject* AOwner = nullptr, const QString& ACaption = {});
+  // The sub-menu the item made goes with it.
+  ~TKxMenuItem() override;
 
   QString Caption() const { return text(); }
   // "-" makes a separator.
@@ -69,6 +72,7 @@ class TKxMenuItem : public QAction {
   int FImageIndex = -1, FTag = 0;
   QImage FBitmap;
   std::unique_ptr<TListeImages> FSubMenuImages;
+  QPointer<QMenu> FSousMenu;
 };
 
 // What the drawing needs of any item, a TKxMenuItem or a plain QAction.
