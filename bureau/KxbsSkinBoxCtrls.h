@@ -15,12 +15,11 @@
 #include <QSpinBox>
 #include <functional>
 
+#include "bureau/KxPopupMenu.h"
 #include "bureau/SkinnableSur.h"
 #include "core/ChainesRessources.h"
 
 namespace bureau {
-
-class TKxSkinPopupMenu;
 
 extern const core::TRessourceChaine& RS_Annuler;
 extern const core::TRessourceChaine& RS_Couper;
