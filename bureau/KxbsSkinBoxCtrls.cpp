@@ -137,7 +137,8 @@ void TKxbsSkinComboBox::ChangeIndex(int AIndex) {
   if (FOnClick) FOnClick(this);
 }
 
-int TKxbsSkinComboBox::FindItem(const QString& AItem) const { return findText(AItem, Qt::MatchFixedString | Qt::MatchCaseSensitive); }
+// The list's search ignores case, as the platform's string lists do.
+int TKxbsSkinComboBox::FindItem(const QString& AItem) const { return findText(AItem, Qt::MatchFixedString); }
 
 int TKxbsSkinComboBox::SelectItem(const QString& AItem) {
   const int i = FindItem(AItem);

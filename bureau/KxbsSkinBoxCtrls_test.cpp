@@ -76,7 +76,8 @@ TEST(KxbsSkinBoxCtrls, SilentSettersFireNothingAndChangeIndexFiresChangeThenClic
   EXPECT_EQ(c.currentIndex(), -1);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(c.FindItem(QStringLiteral("Deux")), 1);
-  EXPECT_EQ(c.FindItem(QStringLiteral("deux")), -1);
+  EXPECT_EQ(c.FindItem(QStringLiteral("deux")), 1);
+  EXPECT_EQ(c.FindItem(QStringLiteral("Deu")), -1);
   EXPECT_EQ(c.SelectItem(QStringLiteral("Deux")), 1);
   EXPECT_EQ(messages, (std::vector<std::string>{"click"}));
   EXPECT_EQ(c.SelectItem(QStringLiteral("Trois")), -1);
