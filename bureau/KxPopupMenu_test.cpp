@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "bureau/KxSkinnable.h"
 #include "bureau/KxbsSkinData.h"
@@ -226,6 +227,50 @@ TEST(KxPopupMenu, SkinnedPopupTakesTheOpeningControlsSkinColoursOrKeepsItsOwn) {
       EXPECT_EQ(p.SelectedColor, 0x0000FF);
     }
   }
+}
+
+TEST(KxPopupMenu, CustomTextColourAndStyleAndRightToLeftLayout) {
+  ApplicationTest();
+  TKxPopupMenu m;
+  m.Proprietes().Degrade = false;
+  m.Proprietes().Color = clWhite;
+  m.Proprietes().BarColor = 0xFF0000;  // blue
+  Ajouter(m, QStringLiteral("Premier élément, assez large pour tout"));
+  TKxMenuItem* e = Ajouter(m, QStringLiteral("court"));
+  std::vector<QAction*> demandes;
+  m.Proprietes().OnCustomText = [&](QAction* a) { return a == e ? QStringLiteral("Un texte bien plus long") : a->text(); };
+  m.Proprietes().OnCustomFontColorNonSelected = [&](QAction* a) {
+    demandes.push_back(a);
+    return core::Integer{0x0000FF};  // red
+  };
+  m.Proprietes().OnCustomStyleColorNonSelected = [](QAction*) { return fsBold; };
+  const QImage vue = Vue(m);
+  const QRect r = m.actionGeometry(e);
+  // Red ink, wider than the caption's own text would be.
+  QRect rouge;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (qRed(vue.pixel(x, y)) > 150 && qGreen(vue.pixel(x, y)) < 100) rouge = rouge.united(QRect(x, y, 1, 1));
+  ASSERT_FALSE(rouge.isEmpty());
+  QFont gras = m.PoliceElement(false);
+  gras.setBold(true);
+  EXPECT_GT(rouge.width(), QFontMetrics(gras).horizontalAdvance(QStringLiteral("court")) + 20);
+  EXPECT_NE(std::find(demandes.begin(), demandes.end(), e), demandes.end());
+  EXPECT_LE(rouge.left() - (r.left() + 24), 2);  // left-aligned after the bar
+  EXPECT_EQ(vue.pixel(r.left() + 2, r.top() + 5) & 0xFFFFFF, 0x0000FFu);  // bar on the left
+
+  // Right to left: the bar on the right, the text aligned on its left.
+  m.setLayoutDirection(Qt::RightToLeft);
+  const QImage miroir = Vue(m);
+  const QRect rr = m.actionGeometry(e);
+  EXPECT_EQ(miroir.pixel(rr.right() - 2, rr.top() + 5) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(miroir.pixel(rr.left() + 2, rr.top() + 5) & 0xFFFFFF, 0xFFFFFFu);
+  QRect encre;
+  for (int y = rr.top(); y <= rr.bottom(); ++y)
+    for (int x = rr.left(); x <= rr.right() - 21; ++x)
+      if (qRed(miroir.pixel(x, y)) > 150 && qGreen(miroir.pixel(x, y)) < 100) encre = encre.united(QRect(x, y, 1, 1));
+  ASSERT_FALSE(encre.isEmpty());
+  EXPECT_GE(encre.right(), rr.right() - 20 - 3);
 }
 
 }  // namespace bureau::kx_popup_menu_test
