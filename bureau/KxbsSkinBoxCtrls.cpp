@@ -176,7 +176,9 @@ void TKxbsSkinComboBox::showPopup() {
   QComboBox::showPopup();
   // Qt sizes its list to the items: the width computed above wins.
   QWidget* cadre = FListe->window();
-  if (cadre != window()) cadre->resize(FListWidth > 0 ? FListWidth : width(), cadre->height());
+  if (cadre == window()) return;
+  cadre->resize(FListWidth > 0 ? FListWidth : width(), cadre->height());
+  cadre->setMask(CreerRegionControle(cadre->width(), cadre->height(), 0));
 }
 
 void TKxbsSkinComboBox::paintEvent(QPaintEvent* e) {
@@ -342,6 +344,13 @@ void TKxbsSkinNumericEdit::focusOutEvent(QFocusEvent* e) {
 
 TKxbsSkinScrollBox::TKxbsSkinScrollBox(QWidget* AParent) : TSkinnableSur(AParent) {
   FSkinnable.SetOnInitialiseSkinData([this](TKxbsSkinData* s) { InitialiserCouleurFond(s); });
+}
+
+bool TKxbsSkinScrollBox::event(QEvent* e) {
+  // The box's own paint is its frame (the viewport paints the inside): the
+  // skin's entry in place of Qt's frame when there is one.
+  if (e->type() == QEvent::Paint && PeindreEntree(this, FSkinnable, u"scrollbox")) return true;
+  return TSkinnableSur::event(e);
 }
 
 void TKxbsSkinScrollBox::InitialiserCouleurFond(TKxbsSkinData* ASkinData) {

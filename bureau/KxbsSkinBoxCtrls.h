@@ -154,6 +154,9 @@ class TKxbsSkinScrollBox : public TSkinnableSur<QScrollArea> {
   explicit TKxbsSkinScrollBox(QWidget* AParent = nullptr);
   // The skin's light colour becomes the box's.
   void InitialiserCouleurFond(TKxbsSkinData* ASkinData);
+
+ protected:
+  bool event(QEvent* e) override;
 };
 
 }  // namespace bureau

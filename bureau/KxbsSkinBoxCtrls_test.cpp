@@ -44,7 +44,11 @@ TEST(KxbsSkinBoxCtrls, ANarrowComboDropsAListAtMostThreeTimesItsWidth) {
   EXPECT_EQ(c.CalcListWidth(), fm.horizontalAdvance(longue) + 20);
   c.showPopup();
   EXPECT_EQ(c.ListWidth(), 300);
-  EXPECT_EQ(c.Liste()->window()->width(), 300);
+  QWidget* cadre = c.Liste()->window();
+  EXPECT_EQ(cadre->width(), 300);
+  // Rounded corners.
+  EXPECT_FALSE(cadre->mask().contains(QPoint(299, 0)));
+  EXPECT_TRUE(cadre->mask().contains(QPoint(150, 5)));
   c.hidePopup();
   // Wide enough: the combo box's own width (0).
   c.resize(2000, 17);
@@ -199,6 +203,28 @@ TEST(KxbsSkinBoxCtrls, ScrollBoxTakesTheSkinsLightColour) {
   TKxbsSkinScrollBox b;
   b.SetKxSkinData(&skin);
   EXPECT_EQ(b.palette().color(QPalette::Window), VersQColor(core::kJeuxCouleursOlive.CouleurLight));
+}
+
+TEST(KxbsSkinBoxCtrls, ScrollBoxFrameIsTheSkinsEntry) {
+  ApplicationTest();
+  TSkinCharge charge;
+  QImage i(10, 10, QImage::Format_RGB32);
+  i.fill(QColor(200, 30, 30));
+  ui::TEntreeSkin e;
+  e.Nom = u"scrollbox";
+  e.Normal = {0, 0, 10, 10};
+  charge.Images.push_back(i);
+  charge.Fichier.Images.push_back({u"scrollbox", "scrollbox.png", ""});
+  charge.Fichier.Entrees.push_back(e);
+  TKxbsSkinData skin;
+  skin.Charger(charge);
+  skin.SetSkinJeuxCouleurs(core::kJeuxCouleursOlive);
+  TKxbsSkinScrollBox b;
+  b.resize(80, 60);
+  b.SetKxSkinData(&skin);
+  const QImage v = b.grab().toImage();
+  EXPECT_EQ(v.pixelColor(0, 0), QColor(200, 30, 30));
+  EXPECT_EQ(v.pixelColor(40, 30), VersQColor(core::kJeuxCouleursOlive.CouleurLight));
 }
 
 }  // namespace bureau::kxbs_skin_box_ctrls_test
