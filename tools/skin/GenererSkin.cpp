@@ -132,7 +132,8 @@ const char16_t* const kImagesNommees[] = {
     u"Impportrait3ZKTVertical", u"Impportrait4ZKT", u"Impportrait6ZKTHorizontal", u"Impportrait6ZKTVertical",
     u"ImpPaysage1ZKT", u"ImpPaysage2ZKTHorizontal", u"ImpPaysage2ZKTVertical", u"ImpPaysage3ZKTHorizontal",
     u"ImpPaysage3ZKTVertical", u"ImpPaysage4ZKT", u"ImpPaysage6ZKTHorizontal", u"ImpPaysage6ZKTVertical",
-    u"DeployerPourListe", u"choixFamille"};
+    u"DeployerPourListe", u"choixFamille", u"MessageInformationIcone", u"MessageConfirmationIcone",
+    u"LogoQuorvelFairePatienter"};
 
 // The program's named cursors, 32 by 32: an arrow whose tip (1, 1) is the
 // hot spot, and a mark chosen by the name (a brush of its colour for the
