@@ -414,8 +414,10 @@ bool TKxCustomBoiteDeDialogue::Afficher(bool) {
 
 int TKxCustomBoiteDeDialogue::ShowModal() {
   FDernierBoutonClique = B::KxBAucun;
+  FEnModal = true;
   exec();
-  return core::BoutonEnModalResult(FDernierBoutonClique);
+  FEnModal = false;
+  return FModalResult != 0 ? FModalResult : core::BoutonEnModalResult(FDernierBoutonClique);
 }
 
 void TKxCustomBoiteDeDialogue::ClicBouton(TKxBDBouton ABouton) {

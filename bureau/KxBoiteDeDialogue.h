@@ -107,8 +107,13 @@ class TKxCustomBoiteDeDialogue : public QDialog, public TSkinnableDelegue<TKxCus
   virtual void SupprimerUnBoutonDansTitre(const QString& ANomBouton);
   // Shows the dialog modally; true: the caller owns it and frees it.
   virtual bool Afficher(bool aTraiter);
-  // exec(), answering the last button's modal result.
+  // exec(), answering the last button's modal result (or the one set).
   int ShowModal();
+  // A modal result given without a button (a delay that ran out); 0 clears it.
+  void SetModalResult(int AResultat) { FModalResult = AResultat; }
+  int ModalResult() const { return FModalResult; }
+  // Whether the dialog runs its modal loop now.
+  bool EnModal() const { return FEnModal; }
 
   // Sizes the content to the frame, or 300 by 100 without one.
   void RetaillerBoite();
@@ -183,6 +188,8 @@ class TKxCustomBoiteDeDialogue : public QDialog, public TSkinnableDelegue<TKxCus
   bool FInClientHeight = false, FInClientWidth = false;
   bool FConstruite = false;
   core::Integer FCouleurFond = 0;
+  int FModalResult = 0;
+  bool FEnModal = false;
 };
 
 // Publishes the band's settings and the button set; nothing more.
