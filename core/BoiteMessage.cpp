@@ -16,6 +16,8 @@ using B = TKxBDBouton;
 struct Etat {
   TRoutineAfficherBoiteMessage boite;
   TRoutineAfficherMessageAvecDelai delai;
+  std::function<Integer()> nombreAffiches;
+  std::function<void()> afficherEnAttente;
 };
 
 Etat& LEtat() {
@@ -136,5 +138,21 @@ bool MessagesSansEcran() {
 }
 
 void ReinitialiserRoutinesMessages() { LEtat() = Etat(); }
+
+Integer NombreMessagesAffiches() {
+  const auto& f = LEtat().nombreAffiches;
+  return f ? f() : 0;
+}
+
+void AfficherLesMessages() {
+  // Copied: showing a message may install other hooks.
+  const std::function<void()> f = LEtat().afficherEnAttente;
+  if (f) f();
+}
+
+void InstallerCrochetsMessages(std::function<Integer()> ANombre, std::function<void()> AAfficher) {
+  LEtat().nombreAffiches = std::move(ANombre);
+  LEtat().afficherEnAttente = std::move(AAfficher);
+}
 
 }  // namespace core

@@ -88,4 +88,13 @@ bool MessagesSansEcran();
 // Both variables back to empty (tests).
 void ReinitialiserRoutinesMessages();
 
+// The interactive program's queue of waiting information messages, as the
+// link's idle step reaches it: the number of messages on screen (0
+// headless) and the showing of the oldest waiting one (nothing headless).
+Integer NombreMessagesAffiches();
+void AfficherLesMessages();
+// Empty hooks restore the headless answers.
+void InstallerCrochetsMessages(std::function<Integer()> ANombreMessagesAffiches,
+                               std::function<void()> AAfficherLesMessages);
+
 }  // namespace core

@@ -108,5 +108,19 @@ TEST_F(BoiteMessageSansEcran, AnInstalledRoutineReplacesTheDefaultWithTheArgumen
   EXPECT_TRUE(FJournal->Lignes.empty());
 }
 
+TEST_F(BoiteMessageSansEcran, TheWaitingMessagesHooksAnswerNothingUntilInstalled) {
+  EXPECT_EQ(NombreMessagesAffiches(), 0);
+  AfficherLesMessages();  // headless: nothing to show, nothing fails
+  int affichages = 0;
+  InstallerCrochetsMessages([] { return Integer(2); }, [&] { ++affichages; });
+  EXPECT_EQ(NombreMessagesAffiches(), 2);
+  AfficherLesMessages();
+  EXPECT_EQ(affichages, 1);
+  InstallerCrochetsMessages(nullptr, nullptr);
+  EXPECT_EQ(NombreMessagesAffiches(), 0);
+  AfficherLesMessages();
+  EXPECT_EQ(affichages, 1);
+}
+
 }  // namespace
 }  // namespace core
