@@ -11,6 +11,13 @@ namespace bureau::patience_test {
 
 using tests::ApplicationTest;
 
+// The waiting form on screen, if any.
+TPatienter* FormeAffichee() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* p = dynamic_cast<TPatienter*>(w)) return p;
+  return nullptr;
+}
+
 struct Patience : ::testing::Test {
   QApplication& application = ApplicationTest();
   void TearDown() override { core::RoutineExecuterAvecPatience() = nullptr; }
@@ -54,27 +61,28 @@ TEST_F(Patience, TheWorkRunsWithTheFormShownAndAFailureGoesOnOnceItIsFreed) {
   QPointer<QWidget> vue;
   bool visible = false;
   core::ExecuterAvecPatience(u"Cr\u00e9ation du service Windows en cours ...", [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* p = dynamic_cast<TPatienter*>(w)) vue = p;
+    vue = FormeAffichee();
     visible = vue && vue->isVisible();
   });
   EXPECT_TRUE(visible);
   EXPECT_FALSE(vue);  // freed
   QPointer<QWidget> echec;
+  bool echecMontre = false;
   EXPECT_THROW(core::ExecuterAvecPatience(u"Echec",
                                           [&] {
-                                            for (QWidget* w : QApplication::topLevelWidgets())
-                                              if (auto* p = dynamic_cast<TPatienter*>(w)) echec = p;
+                                            echec = FormeAffichee();
+                                            echecMontre = echec && echec->isVisible();
                                             throw std::runtime_error("travail");
                                           }),
                std::runtime_error);
-  EXPECT_FALSE(echec);
+  EXPECT_TRUE(echecMontre);
+  EXPECT_FALSE(echec);  // hidden and freed before the failure reached here
+  EXPECT_EQ(FormeAffichee(), nullptr);
   // A second call shows a fresh form.
   QPointer<QWidget> seconde;
   bool montree = false;
   core::ExecuterAvecPatience(u"Encore", [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* p = dynamic_cast<TPatienter*>(w)) seconde = p;
+    seconde = FormeAffichee();
     montree = seconde && seconde->isVisible();
   });
   EXPECT_TRUE(montree);

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <memory>
+#include <type_traits>
 
 #include "bureau/GestionSkin.h"
 #include "bureau/KxMessagesAvecDelai.h"
@@ -16,6 +17,19 @@ using G = core::TZkTMsgDlgType;
 using B = TKxBDBouton;
 
 QString Q(const core::String& s) { return QString::fromStdU16String(s); }
+
+// A built message box and its texts' and delay's access.
+struct TMessage {
+  TKxCustomBoiteDeDialogue* Boite = nullptr;
+  IKxMessagesNCheckBox* Textes = nullptr;
+  IKxMessagesAvecDelai* Delai = nullptr;
+};
+template <class T>
+TMessage Construit(T* ABoite) {
+  TMessage m{ABoite, ABoite, nullptr};
+  if constexpr (std::is_base_of_v<IKxMessagesAvecDelai, T>) m.Delai = ABoite;
+  return m;
+}
 
 bool AvecTitreMessage(G g) { return g == G::MDTAlerte || g == G::MDTConfirmation || g == G::MDTInformation; }
 
@@ -80,37 +94,17 @@ core::Integer AfficherBoiteMessageParDefaut(bool AAfficher, const core::String& 
   TKxbsSkinData* skin = SkinDataDesMessages();
   const TKxBDBoutons boutons = core::BoutonsDepuisBits(ABoutons);
   if (AControle) return AvecControle(ATitre, AGenre, boutons, static_cast<QWidget*>(AControle), AAfficherDeSuite, skin);
-  TKxCustomBoiteDeDialogue* d;
-  IKxMessagesNCheckBox* m;
+  TMessage m;
   switch (AGenre) {
     case G::MDTAlerte:
-    case G::MDTInformation: {
-      auto* i = new TKxInformationNCheckBox(nullptr, skin);
-      d = i;
-      m = i;
-      break;
-    }
-    case G::MDTConfirmation: {
-      auto* c = new TKxConfirmationNCheckBox(nullptr, boutons, skin);
-      d = c;
-      m = c;
-      break;
-    }
-    case G::MDTAide: {
-      auto* f = new TKxMrFicheNCheckBox(nullptr, Q(ATitre), skin);
-      d = f;
-      m = f;
-      break;
-    }
-    default: {
-      auto* b = new TKxSkinBoiteDeDialogueNCheckBox(nullptr, boutons, Q(ATitre), skin);
-      d = b;
-      m = b;
-    }
+    case G::MDTInformation: m = Construit(new TKxInformationNCheckBox(nullptr, skin)); break;
+    case G::MDTConfirmation: m = Construit(new TKxConfirmationNCheckBox(nullptr, boutons, skin)); break;
+    case G::MDTAide: m = Construit(new TKxMrFicheNCheckBox(nullptr, Q(ATitre), skin)); break;
+    default: m = Construit(new TKxSkinBoiteDeDialogueNCheckBox(nullptr, boutons, Q(ATitre), skin));
   }
-  if (AvecTitreMessage(AGenre)) m->SetTitreMessage(Q(ATitre));
-  m->SetTexteMessage(Q(AMessage));
-  return AfficherEtLiberer(d, AAfficherDeSuite);
+  if (AvecTitreMessage(AGenre)) m.Textes->SetTitreMessage(Q(ATitre));
+  m.Textes->SetTexteMessage(Q(AMessage));
+  return AfficherEtLiberer(m.Boite, AAfficherDeSuite);
 }
 
 void AfficherMessageAvecDelaiParDefaut(const core::String& AMessage, const core::String& ATitre, core::Cardinal ADelai,
@@ -118,43 +112,18 @@ void AfficherMessageAvecDelaiParDefaut(const core::String& AMessage, const core:
                                        bool AAfficherDeSuite) {
   TKxbsSkinData* skin = SkinDataDesMessages();
   const TKxBDBoutons boutons = core::BoutonsDepuisBits(ABoutons);
-  TKxCustomBoiteDeDialogue* d;
-  IKxMessagesNCheckBox* m;
-  IKxMessagesAvecDelai* delai;
+  TMessage m;
   switch (AGenre) {
     case G::MDTAlerte:
-    case G::MDTInformation: {
-      auto* i = new TKxInformationNCheckBoxAvecDelai(nullptr, skin);
-      d = i;
-      m = i;
-      delai = i;
-      break;
-    }
-    case G::MDTConfirmation: {
-      auto* c = new TKxConfirmationNCheckBoxAvecDelai(nullptr, boutons, skin);
-      d = c;
-      m = c;
-      delai = c;
-      break;
-    }
-    case G::MDTAide: {
-      auto* f = new TKxMrFicheNCheckBoxAvecDelai(nullptr, Q(ATitre), skin);
-      d = f;
-      m = f;
-      delai = f;
-      break;
-    }
-    default: {
-      auto* b = new TKxSkinBoiteDeDialogueNCheckBoxAvecDelai(nullptr, boutons, Q(ATitre), skin);
-      d = b;
-      m = b;
-      delai = b;
-    }
+    case G::MDTInformation: m = Construit(new TKxInformationNCheckBoxAvecDelai(nullptr, skin)); break;
+    case G::MDTConfirmation: m = Construit(new TKxConfirmationNCheckBoxAvecDelai(nullptr, boutons, skin)); break;
+    case G::MDTAide: m = Construit(new TKxMrFicheNCheckBoxAvecDelai(nullptr, Q(ATitre), skin)); break;
+    default: m = Construit(new TKxSkinBoiteDeDialogueNCheckBoxAvecDelai(nullptr, boutons, Q(ATitre), skin));
   }
-  if (ADelai > 0) delai->SetDelai(ADelai);
-  if (AvecTitreMessage(AGenre)) m->SetTitreMessage(Q(ATitre));
-  m->SetTexteMessage(Q(AMessage));
-  AfficherEtLiberer(d, AAfficherDeSuite);
+  if (ADelai > 0) m.Delai->SetDelai(ADelai);
+  if (AvecTitreMessage(AGenre)) m.Textes->SetTitreMessage(Q(ATitre));
+  m.Textes->SetTexteMessage(Q(AMessage));
+  AfficherEtLiberer(m.Boite, AAfficherDeSuite);
 }
 
 void InstallerMessagesBureau() {
