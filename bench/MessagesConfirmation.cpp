@@ -6,28 +6,17 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QStyleFactory>
 #include <QTimer>
-#include <cstdlib>
 
 #include "bureau/KxMessagesNCheckBox.h"
+#include "bureau/OutilsTestsBureau.h"
 
 namespace {
 
 constexpr int kCycles = 200;
 
-QApplication& Application() {
-  static int argc = 1;
-  static char nom[] = "bench_MessagesConfirmation";
-  static char* argv[] = {nom, nullptr};
-  static QApplication* app = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    auto* a = new QApplication(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    return a;
-  }();
-  return *app;
-}
+// The tests' application: offscreen, Fusion and its palette pinned.
+QApplication& Application() { return bureau::tests::ApplicationTest(); }
 
 const QString& Texte() {
   static const QString t = [] {
