@@ -183,4 +183,17 @@ TEST_F(Messages, TheSkinDataGivesTheFormAndBorderColours) {
   EXPECT_EQ(c.Boutons(), (TKxBDBoutons{B::KxBYes, B::KxBNo, B::KxBCancel}));
 }
 
+TEST_F(Messages, TheAssistantSheetShowsImageThreeOfTheHelpCharacter) {
+  const auto octets = OctetsRessourceImage("MonsieurFiche");
+  ASSERT_TRUE(octets);
+  QImage planche;
+  ASSERT_TRUE(planche.loadFromData(reinterpret_cast<const uchar*>(octets->data()), static_cast<int>(octets->size())));
+  ASSERT_GE(planche.width(), 4 * 18);
+  TKxMrFiche m(nullptr, QStringLiteral("Aide"), {}, nullptr);
+  EXPECT_EQ(tests::ComparerImages(m.Image(), planche.copy(3 * 18, 0, 18, 18)), "");
+  EXPECT_EQ(m.Boutons(), TKxBDBoutons{B::KxBFermer});
+  EXPECT_TRUE(m.BoutonFermerTitre());
+  EXPECT_FALSE(m.Empilable());
+}
+
 }  // namespace bureau::kx_messages_test
