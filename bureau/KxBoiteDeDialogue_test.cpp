@@ -181,4 +181,42 @@ TEST_F(Boite, TheSkinnedDialogTakesItsColoursFromTheSkinData) {
   EXPECT_EQ(d.Caption(), QStringLiteral("Titre"));
 }
 
+TEST_F(Boite, TheSkinnedBandsFollowTheirKindAndTakeTheSkinsPictures) {
+  TKxbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(core::kJeuxCouleursOlive);
+  TBitmap croix;
+  croix.Image = QImage(18, 18, QImage::Format_RGB32);
+  croix.Image.fill(Qt::red);
+  skin.AddImageASkinnee(croix, u"CroixPourFermetureFenetre", false, nullptr);
+  TKxSkinPanelTitre bande;
+  bande.SetBouton(TBoutonTitre::Fermer, true);
+  bande.KxSkinInformations().SetKxSkinData(&skin);
+  EXPECT_EQ(bande.Color(), core::kJeuxCouleursOlive.CouleurFoncee);
+  EXPECT_EQ(bande.CouleurFinDegrade(), core::kJeuxCouleursOlive.CouleurMoyen1);
+  ASSERT_NE(bande.Controle(TBoutonTitre::Fermer)->Bitmap(), nullptr);
+  EXPECT_EQ(bande.Controle(TBoutonTitre::Fermer)->Bitmap()->Image.pixelColor(9, 9), QColor(Qt::red));
+  bande.SetTypeTitre(EnumTypeTitre::TT_Secondaire);
+  EXPECT_EQ(bande.Color(), core::kJeuxCouleursOlive.CouleurMoyen1);
+  EXPECT_EQ(bande.CouleurDebutDegrade(), core::kJeuxCouleursOlive.CouleurMoyen1);
+}
+
+TEST_F(Boite, TheHelpButtonFallsBackToItsEventWithoutAHelpService) {
+  TKxBoiteDeDialogueGenerale d(nullptr);
+  d.SetAide(true);
+  d.SetIdentifiantAide(QStringLiteral("AideMessages"));
+  EXPECT_EQ(d.IdentifiantAide(), QStringLiteral("AideMessages"));
+  int clics = 0;
+  d.OnBoutonAideTitreClick = [&](QWidget* s) {
+    EXPECT_EQ(s, &d);
+    ++clics;
+  };
+  d.Titre()->Controle(TBoutonTitre::Aide)->Click();
+  EXPECT_EQ(clics, 1);
+  int configurations = 0;
+  d.SetConfiguration(true);
+  d.OnBoutonConfigurationTitreClick = [&](QWidget*) { ++configurations; };
+  d.Titre()->Controle(TBoutonTitre::Configuration)->Click();
+  EXPECT_EQ(configurations, 1);
+}
+
 }  // namespace bureau::kx_boite_de_dialogue_test
