@@ -8,11 +8,30 @@
 #include "bureau/KxMessagesAvecDelai.h"
 #include "bureau/KxbsSkinButton.h"
 #include "bureau/OutilsTestsBureau.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/InterfacesApplication.h"
 
 namespace bureau::kx_messages_ncheckbox_test {
 
 using tests::ApplicationTest;
 using B = TKxBDBouton;
+
+// The application's names, as the shell registers them.
+class TInformationEssai : public core::TObjetInterfacable, public virtual core::IInformationApplication {
+ public:
+  core::TypeVersion GetVersion() override { return {}; }
+  core::String GetVersionEnChaine(core::Integer) override { return {}; }
+  core::String GetNomApplication() override { return u"Serveur"; }
+  core::String GetNomApplicationMessages() override { return u"Serveur HTTP"; }
+  core::String GetNomLogiciel() override { return {}; }
+  core::String GetIdentifiantMiseAJour() override { return {}; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<core::IInformationApplication>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
 
 struct NCheckBox : ::testing::Test {
   QApplication& application = ApplicationTest();
@@ -165,6 +184,18 @@ TEST_F(NCheckBox, ADelayThatRunsOutBeforeTheShowOnlySetsTheResultAndTheTimerClos
   i.SetDelai(10);  // a real timer, through the modal loop
   EXPECT_EQ(i.ShowModal(), 1);
   EXPECT_EQ(i.DernierBoutonClique(), B::KxBAucun);
+}
+
+TEST_F(NCheckBox, TheTitlesNameTheApplicationTheMessagesWithTheirOwnName) {
+  auto info = core::CreerRef<TInformationEssai>();
+  core::TSingletonDictionnaireExtensions::AjouterExtension(core::IInformationApplication::IID,
+                                                           static_cast<core::IInformationApplication*>(info.Get()));
+  EXPECT_EQ(TKxInformation(nullptr).Caption(), QStringLiteral("Information - Serveur"));
+  EXPECT_EQ(TKxConfirmation(nullptr).Caption(), QStringLiteral("Confirmation - Serveur"));
+  EXPECT_EQ(TKxInformationNCheckBox(nullptr).Caption(), QStringLiteral("Information - Serveur HTTP"));
+  EXPECT_EQ(TKxConfirmationNCheckBox(nullptr).Caption(), QStringLiteral("Confirmation - Serveur HTTP"));
+  core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IInformationApplication::IID);
+  EXPECT_EQ(TKxConfirmationNCheckBox(nullptr).Caption(), QStringLiteral("Confirmation"));
 }
 
 }  // namespace bureau::kx_messages_ncheckbox_test
