@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/InterfacesApplication.h"
+#include "core/Resultat.h"
 #include "platform/Texte.h"
 
 namespace core {
@@ -16,6 +17,8 @@ using B = TKxBDBouton;
 struct Etat {
   TRoutineAfficherBoiteMessage boite;
   TRoutineAfficherMessageAvecDelai delai;
+  std::function<Integer()> nombreAffiches;
+  std::function<void()> afficherEnAttente;
 };
 
 Etat& LEtat() {
@@ -136,5 +139,39 @@ bool MessagesSansEcran() {
 }
 
 void ReinitialiserRoutinesMessages() { LEtat() = Etat(); }
+
+Integer NombreMessagesAffiches() {
+  const auto& f = LEtat().nombreAffiches;
+  return f ? f() : 0;
+}
+
+void AfficherLesMessages() {
+  // Copied: showing a message may install other hooks.
+  const std::function<void()> f = LEtat().afficherEnAttente;
+  if (f) f();
+}
+
+String ConstruireTexteResultat(const TRef<IResultat>& AResultat) {
+  if (!AResultat) return {};
+  String texte = AResultat->StrMessage();
+  const IResultats descendants = AResultat->Descendants();
+  if (descendants.empty()) return texte;
+  texte += u"\r\n\r\nD\u00e9tail :\r\n";
+  for (const TRef<IResultat>& d : descendants) texte += u"\r\n" + (d ? d->StrMessage() : String());
+  return texte;
+}
+
+Integer AfficherTexteResultat(const TRef<IResultat>& AResultat, const String& ATitre, bool AIgnorerAnnulation) {
+  if (AIgnorerAnnulation && AResultat && AResultat->EstAnnulation()) return mrOk;
+  const bool erreur = AResultat && AResultat->EstUneErreur();
+  return AfficherBoiteMessage(true, ConstruireTexteResultat(AResultat), ATitre,
+                              erreur ? TZkTMsgDlgType::MDTAlerte : TZkTMsgDlgType::MDTInformation, 8, nullptr, 0, 0,
+                              0, true);
+}
+
+void InstallerCrochetsMessages(std::function<Integer()> ANombre, std::function<void()> AAfficher) {
+  LEtat().nombreAffiches = std::move(ANombre);
+  LEtat().afficherEnAttente = std::move(AAfficher);
+}
 
 }  // namespace core

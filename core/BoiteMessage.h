@@ -14,9 +14,12 @@
 #include <functional>
 
 #include "core/Ensemble.h"
+#include "core/ObjetInterfacable.h"
 #include "core/Types.h"
 
 namespace core {
+
+struct IResultat;
 
 // The message kind; values above 5 behave like MDTConseil.
 enum class TZkTMsgDlgType : uint8_t {
@@ -87,5 +90,23 @@ void AfficherMessageAvecDelaiSansEcran(const String& AMessage, const String& ATi
 bool MessagesSansEcran();
 // Both variables back to empty (tests).
 void ReinitialiserRoutinesMessages();
+
+// The interactive program's queue of waiting information messages, as the
+// link's idle step reaches it: the number of messages on screen (0
+// headless) and the showing of the oldest waiting one (nothing headless).
+Integer NombreMessagesAffiches();
+void AfficherLesMessages();
+// Empty hooks restore the headless answers.
+void InstallerCrochetsMessages(std::function<Integer()> ANombreMessagesAffiches,
+                               std::function<void()> AAfficherLesMessages);
+
+// A result's message, then, when it has sub-results at any depth, an empty
+// line, "Détail :", an empty line and each descendant's message in
+// pre-order, lines joined by CR LF. A nil result gives an empty text.
+String ConstruireTexteResultat(const TRef<IResultat>& AResultat);
+// That text in a box with one closing button (an alert for an error, an
+// information otherwise), answering its result; a cancellation with
+// AIgnorerAnnulation answers 1 without a box.
+Integer AfficherTexteResultat(const TRef<IResultat>& AResultat, const String& ATitre, bool AIgnorerAnnulation);
 
 }  // namespace core

@@ -4,6 +4,8 @@
 
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
+#include "core/Progression.h"
+#include "core/Resultat.h"
 
 namespace core {
 namespace {
@@ -106,6 +108,74 @@ TEST_F(BoiteMessageSansEcran, AnInstalledRoutineReplacesTheDefaultWithTheArgumen
   EXPECT_EQ(AfficherBoiteMessage(true, u"texte", u"titre", G::MDTConseil, 7), mrRetry);
   EXPECT_EQ(appels, 1);
   EXPECT_TRUE(FJournal->Lignes.empty());
+}
+
+TEST_F(BoiteMessageSansEcran, TheWaitingMessagesHooksAnswerNothingUntilInstalled) {
+  EXPECT_EQ(NombreMessagesAffiches(), 0);
+  AfficherLesMessages();  // headless: nothing to show, nothing fails
+  int affichages = 0;
+  InstallerCrochetsMessages([] { return Integer(2); }, [&] { ++affichages; });
+  EXPECT_EQ(NombreMessagesAffiches(), 2);
+  AfficherLesMessages();
+  EXPECT_EQ(affichages, 1);
+  InstallerCrochetsMessages(nullptr, nullptr);
+  EXPECT_EQ(NombreMessagesAffiches(), 0);
+  AfficherLesMessages();
+  EXPECT_EQ(affichages, 1);
+}
+
+TEST_F(BoiteMessageSansEcran, AResultsTextListsItsDescendantsParentsFirst) {
+  TRef<IResultat> echec(NouvelleErreur(u"\u00c9chec"));
+  TRef<IResultat> a(NouvelleErreur(u"A"));
+  a->Add(TRef<IResultat>(NouvelleErreur(u"A1")));
+  echec->Add(a);
+  echec->Add(TRef<IResultat>(NouvelleErreur(u"B")));
+  EXPECT_EQ(ConstruireTexteResultat(echec), u"\u00c9chec\r\n\r\nD\u00e9tail :\r\n\r\nA\r\nA1\r\nB");
+  EXPECT_EQ(ConstruireTexteResultat(TRef<IResultat>(NouvelleErreur(u"Seul"))), u"Seul");
+  EXPECT_EQ(ConstruireTexteResultat(TRef<IResultat>()), u"");
+}
+
+TEST_F(BoiteMessageSansEcran, AResultShowsInABoxOfItsKindUnlessAnIgnoredCancellation) {
+  std::vector<TZkTMsgDlgType> genres;
+  std::vector<String> messages;
+  RoutineAfficherBoiteMessage() = [&](bool, const String& m, const String& t, TZkTMsgDlgType g, Byte b, void*,
+                                      Integer, Integer, Integer, bool) {
+    EXPECT_EQ(t, u"Titre");
+    EXPECT_EQ(b, 8);
+    genres.push_back(g);
+    messages.push_back(m);
+    return mrOk;
+  };
+  TRef<IResultat> annulation(CreerRef<TErreurAnnulation>(u"Annul\u00e9"));
+  EXPECT_EQ(AfficherTexteResultat(annulation, u"Titre", true), mrOk);
+  EXPECT_TRUE(genres.empty());
+  EXPECT_EQ(AfficherTexteResultat(annulation, u"Titre", false), mrOk);
+  TRef<IResultat> succes(CreerRef<TResultat>());
+  EXPECT_EQ(AfficherTexteResultat(succes, u"Titre", false), mrOk);  // an empty text still shows
+  EXPECT_EQ(genres, (std::vector<TZkTMsgDlgType>{TZkTMsgDlgType::MDTAlerte, TZkTMsgDlgType::MDTInformation}));
+  EXPECT_EQ(messages, (std::vector<String>{u"Annul\u00e9", u""}));
+}
+
+TEST_F(BoiteMessageSansEcran, HeadlessTheWorkRunsWithItsTextJournalledAndItsFailureGoesOn) {
+  RoutineExecuterAvecPatience() = nullptr;
+  int travaux = 0;
+  ExecuterAvecPatience(u"Cr\u00e9ation du service", [&] { ++travaux; });
+  ASSERT_TRUE(RoutineExecuterAvecPatience());  // the default, installed once
+  ExecuterAvecPatience(u"Encore", [&] { ++travaux; });
+  EXPECT_EQ(travaux, 2);
+  ASSERT_EQ(FJournal->Lignes.size(), 2u);
+  EXPECT_NE(FJournal->Lignes[0].find(u"Cr\u00e9ation du service"), String::npos);
+  EXPECT_THROW(ExecuterAvecPatience(u"Echec", [] { throw std::runtime_error("travail"); }), std::runtime_error);
+  // A routine in the slot replaces the default.
+  String vu;
+  RoutineExecuterAvecPatience() = [&](const String& t, const TTraitementPatience& w) {
+    vu = t;
+    w();
+  };
+  ExecuterAvecPatience(u"Remplac\u00e9", [&] { ++travaux; });
+  EXPECT_EQ(vu, u"Remplac\u00e9");
+  EXPECT_EQ(travaux, 3);
+  RoutineExecuterAvecPatience() = nullptr;
 }
 
 }  // namespace

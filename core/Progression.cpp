@@ -108,4 +108,21 @@ TRef<IProgression> CreerProgression(const String& titre, const TKxPatienceOption
 
 void InstallerFabriqueProgression(TFabriqueProgression f) { Fabrique() = std::move(f); }
 
+TRoutineExecuterAvecPatience& RoutineExecuterAvecPatience() {
+  static platform::EtatProcessus<TRoutineExecuterAvecPatience> r("core.Progression.ExecuterAvecPatience");
+  return *r;
+}
+
+void ExecuterAvecPatience(const String& texte, const TTraitementPatience& traitement) {
+  TRoutineExecuterAvecPatience& r = RoutineExecuterAvecPatience();
+  if (!r) r = &ExecuterAvecPatienceSansEcran;
+  const TRoutineExecuterAvecPatience copie = r;
+  copie(texte, traitement);
+}
+
+void ExecuterAvecPatienceSansEcran(const String& texte, const TTraitementPatience& traitement) {
+  AjouterEvenementJournaux(u"Patience", kPrioriteInformations, 1, texte, u"Patience");
+  if (traitement) traitement();
+}
+
 }  // namespace core

@@ -105,4 +105,15 @@ TRef<IProgression> CreerProgression(const String& ATitre, const TKxPatienceOptio
 // nullptr restores the headless factory.
 void InstallerFabriqueProgression(TFabriqueProgression AFabrique);
 
+// Runs a piece of work on the main thread with a waiting form showing
+// ATexte (the interactive program's routine in the slot), or, headless,
+// traces the text to the event journals and runs it. A failure of the work
+// goes on to the caller once the form is gone.
+using TTraitementPatience = std::function<void()>;
+using TRoutineExecuterAvecPatience = std::function<void(const String& ATexte, const TTraitementPatience& ATraitement)>;
+// The slot: empty at start, given the headless default on first use.
+TRoutineExecuterAvecPatience& RoutineExecuterAvecPatience();
+void ExecuterAvecPatience(const String& ATexte, const TTraitementPatience& ATraitement);
+void ExecuterAvecPatienceSansEcran(const String& ATexte, const TTraitementPatience& ATraitement);
+
 }  // namespace core

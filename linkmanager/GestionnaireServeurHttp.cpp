@@ -115,8 +115,11 @@ bool TGestionnaireServeurHttp::AttendreAvantConnexion() {
 }
 
 void TGestionnaireServeurHttp::SurIdle(core::TObject*, bool& ADone) {
-  if (FEtatVelMare != E::EPS_DeconnecteDuServeur && FEnvironnement.MessageAffiche && FEnvironnement.MessageAffiche())
-    return;
+  // The information messages that waited for a free screen.
+  core::AfficherLesMessages();
+  const bool messageAffiche =
+      core::NombreMessagesAffiches() > 0 || (FEnvironnement.MessageAffiche && FEnvironnement.MessageAffiche());
+  if (FEtatVelMare != E::EPS_DeconnecteDuServeur && messageAffiche) return;
   PasDEtat(FEtatVelMare, ADone);
 }
 

@@ -194,6 +194,17 @@ TEST_F(GestionnaireTest, InteractivelyTheSearchWaitsForAScreen) {
   EXPECT_EQ(g.GetEtat(), E::EPS_EnRechercheServeurs);
 }
 
+TEST_F(GestionnaireTest, TheIdleStepShowsTheWaitingMessages) {
+  TGestionnaireServeurHttp g(Tracee(), nullptr);
+  g.SetEtat(E::EPS_EnRechercheServeurs);
+  int affichages = 0;
+  core::InstallerCrochetsMessages([] { return core::Integer(1); }, [&] { ++affichages; });
+  bool fait = true;
+  g.SurIdle(nullptr, fait);
+  EXPECT_EQ(affichages, 1);
+  core::InstallerCrochetsMessages(nullptr, nullptr);
+}
+
 TEST_F(GestionnaireTest, TheExchangeFilesPasswordIsUsedStoredAndGone) {
   auto persistance = core::CreerRef<app::TPersistanceParametresApplicatif>(FDossier.Chemin() / "essai.xcfg");
   auto parametres = core::CreerRef<app::TParametresServiceNTServeurHttp>(persistance);

@@ -121,6 +121,20 @@ TDessin DessinNomme(const std::u16string& nom) {
   return d;
 }
 
+// The help character: six 18 by 18 images side by side (a strip of frames
+// for the band's help button; the assistant sheet shows image 3).
+TDessin DessinMonsieurFiche() {
+  TDessin d(6 * 18, 18);
+  for (int k = 0; k < 6; ++k) {
+    const int x = 18 * k;
+    d.Boite(x, 0, 18, 18, O.CouleurFoncee, O.CouleurLight, O.CouleurClaire, 3);
+    d.Rect(x + 6, 3, 6, 6, O.CouleurMoyen2);   // head
+    d.Rect(x + 5, 10, 8, 5, O.CouleurSombre);  // sheet held in front
+    d.Rect(x + 3 + 2 * k, 15, 2, 1, O.CouleurSombre);
+  }
+  return d;
+}
+
 // The named images of the skins and the common ones, each drawn once.
 const char16_t* const kImagesNommees[] = {
     u"CroixPourFermetureFenetre", u"MonsieurFiche", u"OutilsPourBandeauTitre", u"PhotoPourBandeauTitre",
@@ -132,7 +146,8 @@ const char16_t* const kImagesNommees[] = {
     u"Impportrait3ZKTVertical", u"Impportrait4ZKT", u"Impportrait6ZKTHorizontal", u"Impportrait6ZKTVertical",
     u"ImpPaysage1ZKT", u"ImpPaysage2ZKTHorizontal", u"ImpPaysage2ZKTVertical", u"ImpPaysage3ZKTHorizontal",
     u"ImpPaysage3ZKTVertical", u"ImpPaysage4ZKT", u"ImpPaysage6ZKTHorizontal", u"ImpPaysage6ZKTVertical",
-    u"DeployerPourListe", u"choixFamille"};
+    u"DeployerPourListe", u"choixFamille", u"MessageInformationIcone", u"MessageConfirmationIcone",
+    u"LogoQuorvelFairePatienter"};
 
 // The program's named cursors, 32 by 32: an arrow whose tip (1, 1) is the
 // hot spot, and a mark chosen by the name (a brush of its colour for the
@@ -262,7 +277,8 @@ int main(int argc, char** argv) {
     }
     cpp << "\", " << png.size() << ")},\n";
   };
-  for (const char16_t* nom : kImagesNommees) ecrire(nom, DessinNomme(nom).Png());
+  for (const char16_t* nom : kImagesNommees)
+    ecrire(nom, (std::u16string_view(nom) == u"MonsieurFiche" ? DessinMonsieurFiche() : DessinNomme(nom)).Png());
   for (const char16_t* nom : kCurseursNommes) ecrire(nom, DessinCurseur(nom).Png());
   for (const char16_t* nom : kImagesCreation) ecrire(nom, DessinCreation(nom).Png());
   cpp << "  };\n}\n\n}  // namespace bureau\n";

@@ -1,0 +1,10 @@
+#pragma once
+// What the interactive program's start-up stores before the first message:
+// the dialogs behind the message routines (with the link's waiting-message
+// hooks) and the waiting routine. The service and any run without a display
+// never call it, and keep the headless answers.
+namespace bureau {
+
+void InstallerDialoguesBureau();
+
+}  // namespace bureau

@@ -1,0 +1,34 @@
+#include "bureau/InstallationBureau.h"
+
+#include <gtest/gtest.h>
+
+#include "bureau/Patience.h"
+#include "bureau/WrapperKxMessages.h"
+#include "core/BoiteMessage.h"
+#include "core/Progression.h"
+
+namespace bureau::installation_bureau_test {
+
+TEST(InstallationBureau, TheInteractiveStartUpReplacesEveryHeadlessRoutine) {
+  core::ReinitialiserRoutinesMessages();
+  core::RoutineExecuterAvecPatience() = nullptr;
+  EXPECT_TRUE(core::MessagesSansEcran());
+  InstallerDialoguesBureau();
+  EXPECT_FALSE(core::MessagesSansEcran());
+  using FBoite = decltype(&AfficherBoiteMessageParDefaut);
+  using FDelai = decltype(&AfficherMessageAvecDelaiParDefaut);
+  using FPatience = decltype(&ExecuterAvecPatienceParDefaut);
+  const auto* boite = core::RoutineAfficherBoiteMessage().target<FBoite>();
+  const auto* delai = core::RoutineAfficherMessageAvecDelai().target<FDelai>();
+  const auto* patience = core::RoutineExecuterAvecPatience().target<FPatience>();
+  ASSERT_TRUE(boite && delai && patience);
+  EXPECT_EQ(*boite, &AfficherBoiteMessageParDefaut);
+  EXPECT_EQ(*delai, &AfficherMessageAvecDelaiParDefaut);
+  EXPECT_EQ(*patience, &ExecuterAvecPatienceParDefaut);
+  core::ReinitialiserRoutinesMessages();
+  core::RoutineExecuterAvecPatience() = nullptr;
+  core::InstallerCrochetsMessages(nullptr, nullptr);
+  EXPECT_TRUE(core::MessagesSansEcran());
+}
+
+}  // namespace bureau::installation_bureau_test
