@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "objectdb/ChargementBase.h"
@@ -105,6 +106,71 @@ void TFluxFichierVerrouille::SetSize(int64_t ATaille) {
   if (FFichier->Position() > ATaille) FFichier->Placer(ATaille);
 }
 
+// A disk file written from its start through a buffer: the formatter's many
+// small writes become few large ones, and a block of the buffer's size or
+// more goes to disk as it is. A move of the position (a size written back
+// before its record) first puts the buffer on disk. Any failure to write
+// answers a short write, as the disk stream does.
+class TFluxEcritureTampon final : public core::TStream {
+ public:
+  explicit TFluxEcritureTampon(platform::TFichierVerrouille& AFichier) : FFichier(AFichier) { FTampon.reserve(kTampon); }
+
+  int64_t Read(void* ABuffer, int64_t ACompte) override {
+    if (!Vider()) return 0;
+    FFichier.Placer(FPosition);
+    const int64_t n = FFichier.Lire(ABuffer, ACompte);
+    FPosition += std::max<int64_t>(n, 0);
+    FDebut = FPosition;
+    return n;
+  }
+  int64_t Write(const void* ABuffer, int64_t ACompte) override {
+    if (ACompte <= 0) return 0;
+    if (FTampon.size() + static_cast<size_t>(ACompte) > kTampon && !Vider()) return 0;
+    int64_t n = ACompte;
+    if (static_cast<size_t>(ACompte) >= kTampon) {
+      FFichier.Placer(FPosition);
+      n = std::max<int64_t>(FFichier.Ecrire(ABuffer, ACompte), 0);
+      FDebut = FPosition + n;
+    } else {
+      const auto* p = static_cast<const uint8_t*>(ABuffer);
+      FTampon.insert(FTampon.end(), p, p + ACompte);
+    }
+    FPosition += n;
+    FTaille = std::max(FTaille, FPosition);
+    return n;
+  }
+  int64_t Seek(int64_t AOffset, core::TOrigineFlux AOrigine) override {
+    const int64_t p = core::NouvellePositionFlux(FPosition, FTaille, AOffset, AOrigine);
+    if (p != FPosition) {
+      if (!Vider()) return FPosition;
+      FPosition = FDebut = p;
+    }
+    return FPosition;
+  }
+  int64_t GetSize() const override { return FTaille; }
+  void SetSize(int64_t ATaille) override {
+    if (!Vider() || !FFichier.Tronquer(ATaille)) throw core::EFluxEcriture("Taille du fichier non modifiable");
+    FTaille = ATaille;
+    FPosition = FDebut = std::min(FPosition, ATaille);
+  }
+  // The buffer on disk; false when the disk took less.
+  bool Vider() {
+    if (FTampon.empty()) return true;
+    FFichier.Placer(FDebut);
+    const int64_t n = FFichier.Ecrire(FTampon.data(), static_cast<int64_t>(FTampon.size()));
+    const bool complet = n == static_cast<int64_t>(FTampon.size());
+    FTampon.clear();
+    FDebut = FPosition;
+    return complet;
+  }
+
+ private:
+  static constexpr size_t kTampon = 1 << 20;
+  platform::TFichierVerrouille& FFichier;
+  std::vector<uint8_t> FTampon;  // the bytes from FDebut to FPosition
+  int64_t FDebut = 0, FPosition = 0, FTaille = 0;
+};
+
 // ---- file object ----
 
 int TFichierReseau::DelaiAttenteOuvertureMs = TFichierReseau::kDelaiAttenteOuvertureParDefautMs;
@@ -173,7 +239,7 @@ bool CopierFichierDisque(const String& ASource, const String& ACible, bool AEcra
 
 class TNetFichier::TSubstitution {
  public:
-  TSubstitution(TNetFichier& AFichier, core::TMemoryStream& AStream)
+  TSubstitution(TNetFichier& AFichier, core::TStream& AStream)
       : FFichier(AFichier), FGarde(std::move(AFichier.FFichier)) {
     FFichier.FFichier = std::make_unique<TFichierReseau>(&AStream, false);
   }
@@ -391,12 +457,27 @@ TRef<IErreur> TNetFichier::Ecrire(core::IFormatter* AFormatter, bool ATentativeC
   if (!AFormatter && !FFichier) VerifierValiditeFichierOuvert(ATentativeCorrection);
   const String contexte = FormaterMessage(u"TNetFichier.Ecrire : Erreur sur écriture %s", {FNomFichier});
   TRef<IErreur> erreur;
+  // A disk file open for writing and still empty (a copy's new file) holds
+  // nothing a crash could lose: the content goes straight into it, without
+  // its image in memory. A failure empties it again.
+  TFluxFichierVerrouille* vide = !AFormatter && FFichier ? FFichier->FluxDisque() : nullptr;
+  if (vide && (vide->GetSize() != 0 || AccesDuMode(FModeOuverture).Acces != platform::TAccesFichier::LectureEcriture))
+    vide = nullptr;
+  std::optional<TFluxEcritureTampon> direct;
   core::TMemoryStream contenu;
-  // The new content is about the size of the old one: one allocation.
-  const int64_t taille = std::max(GetTailleFichier(), FTailleAttendue);
-  contenu.Donnees().reserve(static_cast<size_t>(taille + taille / 8 + 4096));
+  if (vide) {
+    direct.emplace(vide->Fichier());
+  } else {
+    // The new content is about the size of the old one: one allocation.
+    const int64_t taille = std::max(GetTailleFichier(), FTailleAttendue);
+    contenu.Donnees().reserve(static_cast<size_t>(taille + taille / 8 + 4096));
+  }
+  bool ecrit = false;
+  const platform::GardeSortie viderSiEchec([&] {
+    if (vide && !ecrit) vide->Fichier().Tronquer(0);
+  });
   {
-    TSubstitution substitution(*this, contenu);
+    TSubstitution substitution(*this, direct ? static_cast<core::TStream&>(*direct) : contenu);
     AvantEcriture();
     TNetFormatterClass classe =
         FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
@@ -407,6 +488,12 @@ TRef<IErreur> TNetFichier::Ecrire(core::IFormatter* AFormatter, bool ATentativeC
     for (TCustomNetDonnee* d : FNetDonnees)
       core::AjouterAErreurFmt(ecrivain->EcrireNetDonnee(d), erreur, u"%s : Erreur d'écriture", {d->NomDonnee()});
     ApresEcriture();
+  }
+  if (direct) {
+    if (!direct->Vider() || !vide->Fichier().Synchroniser()) throw EExceptionEcritureFichierPhysique(Erreur(contexte));
+    ecrit = true;
+    FNecessiteFlush = false;
+    return erreur;
   }
   if (AFormatter) {
     contenu.SetPosition(0);

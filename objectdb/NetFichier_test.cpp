@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -606,6 +607,52 @@ TEST_F(NetFichierTest, CopiesAndArchive) {
   EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{3}));
   EXPECT_EQ(Chercher(LireOctets(FDossier / "copie.vlq"), Chaine("CMD")), std::string::npos);
   EXPECT_EQ(TMemoire::Instance().Parametre, u"param");
+}
+
+// A copy's new file is written straight into it through a buffer, the sizes
+// written back before their records: its bytes are those of the same base
+// written whole over its own file, many buffers' worth of them.
+TEST_F(NetFichierTest, ACopyWrittenStraightIntoItsNewFileHoldsTheWholeWritesBytes) {
+  auto b = CreerBase();
+  auto& eleves = TMemoire::Instance().Tables[u"Eleves"];
+  for (Integer i = 0; i < 700000; ++i) eleves.push_back(i * 7);
+  Commettre(*b, {5});
+  const fs::path copie = FDossier / "copie.vlq";
+  EXPECT_FALSE(b->EnregistrerUneCopieSous(platform::DepuisChemin(copie), false));
+  EXPECT_FALSE(b->EcrireBase(nullptr));
+  const Octets attendus = LireOctets(Chemin());
+  ASSERT_GT(attendus.size(), 2u << 20);
+  EXPECT_EQ(LireOctets(copie), attendus);
+}
+
+// A copy the disk cannot take whole is refused, and its file is left empty
+// rather than holding the start of a base.
+TEST_F(NetFichierTest, ACopyTheDiskCannotTakeIsRefusedAndLeftEmpty) {
+  auto b = CreerBase();
+  auto& eleves = TMemoire::Instance().Tables[u"Eleves"];
+  for (Integer i = 0; i < 700000; ++i) eleves.push_back(i);
+  const fs::path copie = FDossier / "copie.vlq";
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // Files past 1 MB refused: writes beyond answer short, without a signal.
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{1 << 20, 1 << 20};
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(3);
+    bool refusee = false;
+    try {
+      refusee = static_cast<bool>(b->EnregistrerUneCopieSous(platform::DepuisChemin(copie), false));
+    } catch (const std::exception&) {
+      refusee = true;
+    }
+    _exit(refusee ? 0 : 1);
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  ASSERT_TRUE(fs::exists(copie));
+  EXPECT_EQ(fs::file_size(copie), 0u);
 }
 
 // A load tells what it read (the control file's class, its product, the

@@ -1,6 +1,7 @@
 #include "model/queries/Requetes_Personne.h"
 
 #include "core/Chaines.h"
+#include "model/queries/NomsAlleges.h"
 #include "model/shared/RechercheNoms.h"
 #include "model/shared/TableQdr_InspecteurPedagogique.h"
 #include "model/shared/TableQdr_Personnel.h"
@@ -17,31 +18,6 @@ namespace {
 String SansBlancs(StringView ATexte) {
   String r(ATexte);
   core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(r);
-  return r;
-}
-
-// Blanks and hyphens dropped, so "Le-Goff", "LE GOFF" and "Legoff" meet.
-String Allege(StringView ATexte) {
-  String r(ATexte);
-  core::TMethodesChaine::EnleverCaracteres(r, u" \t-");
-  return r;
-}
-
-bool EgauxAlleges(StringView ALigne, const String& ACherche) {
-  return core::ComparerSansCasseNiAccents(Allege(ALigne), ACherche) == 0;
-}
-
-// Every row of the table, in its order, whose two names match the asked
-// ones once lightened.
-template <class X, class FNom, class FPrenom>
-TCardinalDynArray NumerosAlleges(const X& ATable, FNom ANomDe, FPrenom APrenomDe, const String& ANom,
-                                 const String& APrenom) {
-  const String nom = Allege(ANom), prenom = Allege(APrenom);
-  TCardinalDynArray r;
-  for (Cardinal n : ATable) {
-    const auto* l = ATable.Lire(n);
-    if (EgauxAlleges(ANomDe(*l), nom) && EgauxAlleges(APrenomDe(*l), prenom)) r.push_back(n);
-  }
   return r;
 }
 
@@ -64,6 +40,42 @@ Cardinal ContactDe(const T& ALigne) {
 // Both trimmed, equal ignoring case and accents.
 bool Correspondent(StringView A, StringView B) { return sh::NomsEgauxSansAccents(A, B); }
 
+}  // namespace
+
+struct TRequetesPersonne::TNomsAllegesTables {
+  template <class X, class T>
+  using P = std::unique_ptr<TNomsAlleges<X, T>>;
+  P<sh::TXiResponsable, sh::TypeResponsable> Responsables;
+  P<sh::TXiProfesseur, sh::TypeProfesseur> Professeurs;
+  P<sh::TXiPersonnel, sh::TypePersonnel> Personnels;
+  P<sh::TXiInspecteurPedagogique, sh::TypeInspecteurPedagogique> Inspecteurs;
+};
+
+TRequetesPersonne::TRequetesPersonne(sh::TXiProfesseur* ATableProfesseur, sh::TXiResponsable* ATableResponsable,
+                                     sh::TXiPersonnel* ATablePersonnel,
+                                     sh::TXiInspecteurPedagogique* ATableInspecteurPedagogique,
+                                     TRequetesCoordonnees* ARequetesCoordonnees)
+    : FTableProfesseur(ATableProfesseur),
+      FTableResponsable(ATableResponsable),
+      FTablePersonnel(ATablePersonnel),
+      FTableInspecteurPedagogique(ATableInspecteurPedagogique),
+      FRequetesCoordonnees(ARequetesCoordonnees) {}
+
+TRequetesPersonne::~TRequetesPersonne() = default;
+
+TRequetesPersonne::TNomsAllegesTables& TRequetesPersonne::NomsAlleges() const {
+  if (!FNomsAlleges) FNomsAlleges = std::make_unique<TNomsAllegesTables>();
+  return *FNomsAlleges;
+}
+
+namespace {
+// The lookup of a table, made with its name readers at the first question.
+template <class X, class T>
+TNomsAlleges<X, T>& NomsDe(std::unique_ptr<TNomsAlleges<X, T>>& ALookup, X* ATable, String (*ANomDe)(const T&),
+                           String (*APrenomDe)(const T&)) {
+  if (!ALookup) ALookup = std::make_unique<TNomsAlleges<X, T>>(ATable, ANomDe, APrenomDe);
+  return *ALookup;
+}
 }  // namespace
 
 // --- contact numbers (0 for a missing person: the views of a new row)
@@ -236,9 +248,10 @@ TCardinalDynArray TRequetesPersonne::NumerosResponsableDeNomEtPrenom(const Strin
 }
 TCardinalDynArray TRequetesPersonne::NumerosResponsableDeNomEtPrenomAllege(const String& ANom,
                                                                           const String& APrenoms) const {
-  return NumerosAlleges(
-      *FTableResponsable, [](const sh::TypeResponsable& r) -> StringView { return r.Nom; },
-      [](const sh::TypeResponsable& r) -> StringView { return r.Prenoms; }, ANom, APrenoms);
+  return NomsDe(
+             NomsAlleges().Responsables, FTableResponsable, +[](const sh::TypeResponsable& r) { return r.Nom; },
+             +[](const sh::TypeResponsable& r) { return r.Prenoms; })
+      .Numeros(ANom, APrenoms);
 }
 
 TCardinalDynArray TRequetesPersonne::NumerosProfesseurDeNomEtPrenom(const String& ANom, const String& APrenom) const {
@@ -250,9 +263,11 @@ TCardinalDynArray TRequetesPersonne::NumerosProfesseurDeNomEtPrenom(const String
 }
 TCardinalDynArray TRequetesPersonne::NumerosProfesseurDeNomEtPrenomAllege(const String& ANom,
                                                                          const String& APrenom) const {
-  return NumerosAlleges(
-      *FTableProfesseur, [](const sh::TypeProfesseur& p) { return p.Nom.TexteSansControle(); },
-      [](const sh::TypeProfesseur& p) { return p.Prenom.TexteSansControle(); }, ANom, APrenom);
+  return NomsDe(
+             NomsAlleges().Professeurs, FTableProfesseur,
+             +[](const sh::TypeProfesseur& p) { return p.Nom.TexteSansControle(); },
+             +[](const sh::TypeProfesseur& p) { return p.Prenom.TexteSansControle(); })
+      .Numeros(ANom, APrenom);
 }
 
 TCardinalDynArray TRequetesPersonne::NumerosPersonnelsDeNomEtPrenom(const String& ANom, const String& APrenom) const {
@@ -263,9 +278,10 @@ TCardinalDynArray TRequetesPersonne::NumerosPersonnelsDeNomEtPrenom(const String
 }
 TCardinalDynArray TRequetesPersonne::NumerosPersonnelsDeNomEtPrenomAllege(const String& ANom,
                                                                          const String& APrenom) const {
-  return NumerosAlleges(
-      *FTablePersonnel, [](const sh::TypePersonnel& p) -> StringView { return p.Nom; },
-      [](const sh::TypePersonnel& p) -> StringView { return p.Prenom; }, ANom, APrenom);
+  return NomsDe(
+             NomsAlleges().Personnels, FTablePersonnel, +[](const sh::TypePersonnel& p) { return p.Nom; },
+             +[](const sh::TypePersonnel& p) { return p.Prenom; })
+      .Numeros(ANom, APrenom);
 }
 
 TCardinalDynArray TRequetesPersonne::NumerosInspecteursDeNomEtPrenom(const String& ANom, const String& APrenom) const {
@@ -276,9 +292,11 @@ TCardinalDynArray TRequetesPersonne::NumerosInspecteursDeNomEtPrenom(const Strin
 }
 TCardinalDynArray TRequetesPersonne::NumerosInspecteursDeNomEtPrenomAllege(const String& ANom,
                                                                           const String& APrenom) const {
-  return NumerosAlleges(
-      *FTableInspecteurPedagogique, [](const sh::TypeInspecteurPedagogique& p) -> StringView { return p.Nom; },
-      [](const sh::TypeInspecteurPedagogique& p) -> StringView { return p.Prenom; }, ANom, APrenom);
+  return NomsDe(
+             NomsAlleges().Inspecteurs, FTableInspecteurPedagogique,
+             +[](const sh::TypeInspecteurPedagogique& p) { return p.Nom; },
+             +[](const sh::TypeInspecteurPedagogique& p) { return p.Prenom; })
+      .Numeros(ANom, APrenom);
 }
 
 // --- guardian identification

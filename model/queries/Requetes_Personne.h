@@ -5,7 +5,11 @@
 // reads as a new contact row (paper mail only, no town, department nor
 // country); lists are then empty and numbers 0. The place and loose name
 // lookups walk the whole table: for checks before deletion and imports, not
-// per web request. Holds the tables it reads, owns none; main thread only.
+// per web request; the loose name lookups, which federations ask, keep a hash
+// of the rows' names once asked enough (TNomsAlleges). Holds the tables it
+// reads, owns none; main thread only.
+#include <memory>
+
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/shared/TableQdr_Coordonnees.h"
 
@@ -26,12 +30,8 @@ class TRequetesPersonne : public objectdb::TRequetesXi {
   TRequetesPersonne(model::shared::TXiProfesseur* ATableProfesseur, model::shared::TXiResponsable* ATableResponsable,
                     model::shared::TXiPersonnel* ATablePersonnel,
                     model::shared::TXiInspecteurPedagogique* ATableInspecteurPedagogique,
-                    TRequetesCoordonnees* ARequetesCoordonnees)
-      : FTableProfesseur(ATableProfesseur),
-        FTableResponsable(ATableResponsable),
-        FTablePersonnel(ATablePersonnel),
-        FTableInspecteurPedagogique(ATableInspecteurPedagogique),
-        FRequetesCoordonnees(ARequetesCoordonnees) {}
+                    TRequetesCoordonnees* ARequetesCoordonnees);
+  ~TRequetesPersonne() override;
 
   virtual Cardinal NombrePersonnelsDeVilleNumero(Cardinal ANumeroVille) const;
   virtual Cardinal NombreInspecteursDeVilleNumero(Cardinal ANumeroVille) const;
@@ -120,6 +120,10 @@ class TRequetesPersonne : public objectdb::TRequetesXi {
   model::shared::TXiPersonnel* FTablePersonnel;                          // not owned
   model::shared::TXiInspecteurPedagogique* FTableInspecteurPedagogique;  // not owned
   TRequetesCoordonnees* FRequetesCoordonnees;                            // not owned
+  // The loose name lookups' hashes, made at their first question.
+  struct TNomsAllegesTables;
+  mutable std::unique_ptr<TNomsAllegesTables> FNomsAlleges;
+  TNomsAllegesTables& NomsAlleges() const;
 };
 
 }  // namespace model::queries
