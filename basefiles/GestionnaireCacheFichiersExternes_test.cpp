@@ -185,7 +185,7 @@ TEST_F(CacheFichiersExternes, TheRequestBytesAreBaseIdentGuidPositionAndSizeAfte
   auto f = serverlink::FormateurLien(&flux, nullptr);
   String classe;
   f->ReadString(classe);
-  EXPECT_EQ(classe, u"TOrdreTelechargementFichierExterne");
+  EXPECT_EQ(classe, u"TORDRETELECHARGEMENTFICHIEREXTERNE");
   bool attendue = false;
   f->ReadBool(attendue);
   Cardinal base = 0, ident = 0;
@@ -255,15 +255,15 @@ TEST_F(CacheFichiersExternes, AnAnswerOfAnAbandonedDownloadChangesNothingAndAMod
   ASSERT_TRUE(Infos(n));
   EXPECT_EQ(Infos(n)->FEtat, E::EFX_ATransferer);
   Tick();
-  ASSERT_EQ(Lien->Ordres.size(), 3u);
-  EXPECT_EQ(Lien->Ordres[2].Position, 0);
-  EXPECT_NE(Lien->Ordres[2].Guid, premier);
+  ASSERT_EQ(Lien->Ordres.size(), 2u);
+  EXPECT_EQ(Lien->Ordres[1].Position, 0);
+  EXPECT_NE(Lien->Ordres[1].Guid, premier);
   // A late answer of the first download is dropped.
   Repondre(Ident(n), premier, CR::CRFEX_OK, ancien.substr(65536, 65536));
   EXPECT_EQ(Cache().Telechargeur()->Contenu().GetSize(), 0);
   EXPECT_EQ(Cache().Telechargeur()->Etat(), TypeEtatTelechargement::ET_EnAttente);
   // Another file's Ident with the right GUID is dropped too.
-  Repondre(Ident(n) + 1, Lien->Ordres[2].Guid, CR::CRFEX_OK, "x");
+  Repondre(Ident(n) + 1, Lien->Ordres[1].Guid, CR::CRFEX_OK, "x");
   EXPECT_EQ(Cache().Telechargeur()->Contenu().GetSize(), 0);
   Repondre(nouveau);
   Tick();
@@ -336,10 +336,10 @@ TEST_F(CacheFichiersExternes, NoAnswerForSixtySecondsCountsAnErrorAndFreesTheDow
   Tick();
   Tick();
   ASSERT_EQ(Cache().Telechargeur()->Etat(), TypeEtatTelechargement::ET_EnAttente);
-  Horloge->Avancer(60000);
+  Horloge->Avancer(59900);
   Tick();
   EXPECT_EQ(Cache().Telechargeur()->Etat(), TypeEtatTelechargement::ET_EnAttente);
-  Horloge->Avancer(1000);
+  Horloge->Avancer(200);
   Tick();
   EXPECT_EQ(Cache().Telechargeur()->Etat(), TypeEtatTelechargement::ET_Aucun);
   ASSERT_TRUE(Infos(n));

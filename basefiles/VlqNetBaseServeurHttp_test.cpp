@@ -27,14 +27,22 @@ TEST(WebServerBase, EveryLoadStartsTheCacheAndTheSynchronisationAgainAndEveryClo
   TSynchronisationEnregistree synchro;
   const std::vector<uint8_t> octets = essai::FluxEcole();
   auto b = essai::BaseServeurHttp();
+  // The cache's callbacks on the external-files table's node.
+  const auto abonnes = [&] {
+    const objectdb::TNoeudEvenement* n = b->Xi->Publisher().Noeud(objectdb::TPublisherBaseXi::CheminXiCS(
+        b->Xi->XiFichierExterne(), objectdb::TypeOperation::cNotifGenerique, 0));
+    return n ? n->FCallbacks.size() : size_t{0};
+  };
+  std::vector<size_t> abonnements;
   for (int chargement = 1; chargement <= 2; ++chargement) {
     auto f = Flux(octets);
     ASSERT_FALSE(b->Net->LireBaseDepuisStream(f.get()));
     EXPECT_EQ(b->Net->Cache().NombreDemarrages(), static_cast<Cardinal>(chargement));
+    abonnements.push_back(abonnes());
   }
   EXPECT_EQ(synchro.Appels, (std::vector<std::string>{"Demarrer TXiFichierExterne", "Demarrer TXiFichierExterne"}));
-  // One subscription after two loads: a change reaches the cache once.
-  EXPECT_EQ(b->Xi->Publisher().NombreAbonnements(b->Xi->XiFichierExterne()), 1);
+  // No more subscriptions after two loads than after one: a change reaches the cache once.
+  EXPECT_EQ(abonnements, (std::vector<size_t>{1, 1}));
   b->Net->FermerBase();
   EXPECT_EQ(synchro.Appels.back(), "Stopper");
 }
