@@ -39,8 +39,10 @@ TEST(WebServerBaseFactory, AFileShownByAPageIsMadeAPriorityOfThePublishedBasesCa
   const auto instanciateur = core::CreerRef<TInstanciateurBaseServeurHttp>();
   auto* serveur = dynamic_cast<TVlqNetBaseServeurHttp*>(liste.GetNetBase(0, instanciateur.Get()));
   ASSERT_NE(serveur, nullptr);
+  serveur->Cache().Infos().AjouterInfosFichier(7, TypeEtatFichierExterne::EFX_ATransferer);
   donneesweb::THttpDivers::GetUrlFichierExterne(nullptr, 7, url);
-  EXPECT_EQ(serveur->Cache().Appels().back(), u"RendrePrioritaireTelechargementFichierExterne 7 2");
+  ASSERT_TRUE(serveur->Cache().Infos().InfosDeFichier(7));
+  EXPECT_EQ(serveur->Cache().Infos().InfosDeFichier(7)->FPriorite, 2u);
   liste.Vider();
   donneesweb::InstallerPrioriteTelechargementFichierExterne({});
 }

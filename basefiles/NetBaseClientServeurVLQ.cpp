@@ -12,6 +12,7 @@
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
 #include "core/OptionsLibrairies.h"
+#include "formats/product/VlqCarteIdentite.h"
 #include "model/contracts/Contrats.h"
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/BaseXiVlq.h"
@@ -140,6 +141,8 @@ void TNetBaseClientServeurVLQ::EstampillerBase() {
   if (!xi || !xi->ParametresPropriete()) return;
   xi->ParametresPropriete()->SetDateDerniereModification(
       AEtat(TypeEtatBase::ebIdentifiantBaseNul) ? 0.0 : platform::HorlogeCourante().Maintenant());
+  formats::product::TVlqCarteIdentiteBase carte;
+  xi->ParametresPropriete()->SetCarteIdentite(carte.EcrireXML(*xi, core::TEncodage::Utf8));
 }
 
 TRef<core::IErreur> TNetBaseClientServeurVLQ::EcrireBase(core::IFormatter* AFormatter,

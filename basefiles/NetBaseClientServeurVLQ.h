@@ -20,7 +20,8 @@
 //     base is of the program's version on three numbers, then every
 //     subscriber of the in-memory base's publisher removed;
 //   - before every write, the stamp: the property set's date of last
-//     modification becomes the clock's now, or 0 under ebIdentifiantBaseNul;
+//     modification becomes the clock's now, or 0 under ebIdentifiantBaseNul,
+//     and its identity card the base's card (VlqCarteIdentite.h) in UTF-8;
 //   - the trace box of a read or a write (option netbase.affichageTrace):
 //     the result's text under "Erreur Base de données" through the message
 //     routine (the journal when no dialog is installed); while it is shown

@@ -15,10 +15,13 @@
 #include "core/DictionnaireExtensions.h"
 #include "core/EssaiResultat_test.h"
 #include "core/OptionsLibrairies.h"
+#include "formats/product/VlqCarteIdentite.h"
 #include "model/assessment/TableVlq_Bulletin.h"
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/shared/TableQdr_FichierExterne.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "platform/Fichiers.h"
 #include "platform/Guid.h"
 #include "platform/Horloge.h"
@@ -214,6 +217,32 @@ TEST_F(ClientServerBase, SavingStampsTheModificationDateFromTheClockOrZeroBefore
     ASSERT_FALSE(lue->Net->LireBaseDepuisStream(g.get()));
     EXPECT_EQ(lue->Xi->ParametresPropriete()->DateDerniereModification(), attendue);
   }
+}
+
+TEST_F(ClientServerBase, SavingStampsTheIdentityCardWhoseCountsTheSavedBaseGivesBack) {
+  auto source = BaseClientServeur();
+  ASSERT_TRUE(core::essai::SansErreur(source->Net->CreerBaseMemoire(true)));
+  source->Xi->ParametresPropriete()->SetCarteIdentite(u"ancienne");
+  const core::Cardinal professeurs = source->Xi->XiProfesseur()->NombreArticles();
+  const core::Cardinal eleves = source->Xi->XiEleve()->NombreArticles();
+  auto f = essai::fe::Formateur();
+  ASSERT_FALSE(source->Net->EcrireBase(f.get()));
+  const String ecrite = source->Xi->ParametresPropriete()->CarteIdentite();
+  EXPECT_EQ(platform::U8(ecrite).rfind("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><CARTEIDENTITE><NBDEVOIRS>", 0),
+            0u);
+
+  auto lue = BaseClientServeur();
+  auto g = Flux(essai::fe::Octets(*f));
+  ASSERT_FALSE(lue->Net->LireBaseDepuisStream(g.get()));
+  EXPECT_EQ(lue->Xi->ParametresPropriete()->CarteIdentite(), ecrite);
+  formats::product::TVlqCarteIdentite carte;
+  carte.ChargerLaCarteIdentite(lue->Xi->ParametresPropriete()->CarteIdentite());
+  EXPECT_EQ(carte.NbProfesseurs(), professeurs > 0 ? professeurs - 1 : 0);
+  EXPECT_EQ(carte.NbEleves(), eleves);
+  formats::product::TVlqCarteIdentiteBase recalculee;
+  recalculee.Calculer(*lue->Xi);
+  for (size_t i = 0; i < formats::product::TVlqCarteIdentite::kNombreComptes; ++i)
+    EXPECT_EQ(carte.Compte(i), recalculee.Compte(i)) << i;
 }
 
 TEST_F(ClientServerBase, ObsoleteFilesOfAConversionAreTheBaseNameWithItsThreeOldExtensionsInOrder) {

@@ -23,28 +23,26 @@ struct TSynchronisationEnregistree {
   ~TSynchronisationEnregistree() { SynchronisationFichiersPublies() = {}; }
 };
 
-std::vector<String> Demarrages(const TGestionnaireCacheFichiersExternes& ACache) {
-  std::vector<String> r;
-  for (const String& a : ACache.Appels())
-    if (a.rfind(u"Demarrer", 0) == 0) r.push_back(a);
-  return r;
-}
-
 TEST(WebServerBase, EveryLoadStartsTheCacheAndTheSynchronisationAgainAndEveryCloseStopsItFirst) {
   TSynchronisationEnregistree synchro;
   const std::vector<uint8_t> octets = essai::FluxEcole();
   auto b = essai::BaseServeurHttp();
+  // The cache's callbacks on the external-files table's node.
+  const auto abonnes = [&] {
+    const objectdb::TNoeudEvenement* n = b->Xi->Publisher().Noeud(objectdb::TPublisherBaseXi::CheminXiCS(
+        b->Xi->XiFichierExterne(), objectdb::TypeOperation::cNotifGenerique, 0));
+    return n ? n->FCallbacks.size() : size_t{0};
+  };
+  std::vector<size_t> abonnements;
   for (int chargement = 1; chargement <= 2; ++chargement) {
     auto f = Flux(octets);
     ASSERT_FALSE(b->Net->LireBaseDepuisStream(f.get()));
-    EXPECT_EQ(Demarrages(b->Net->Cache()).size(), static_cast<size_t>(chargement));
+    EXPECT_EQ(b->Net->Cache().NombreDemarrages(), static_cast<Cardinal>(chargement));
+    abonnements.push_back(abonnes());
   }
   EXPECT_EQ(synchro.Appels, (std::vector<std::string>{"Demarrer TXiFichierExterne", "Demarrer TXiFichierExterne"}));
-  // One subscription after two loads: a change reaches the cache once.
-  const size_t avant = b->Net->Cache().Appels().size();
-  b->Xi->Publisher().NotifierXiCS(b->Xi->XiFichierExterne(), objectdb::TypeOperation::cNotifApresCreation, nullptr, 4);
-  ASSERT_EQ(b->Net->Cache().Appels().size(), avant + 1);
-  EXPECT_EQ(b->Net->Cache().Appels().back().rfind(u"OnChangeFichiersExternes", 0), 0u);
+  // No more subscriptions after two loads than after one: a change reaches the cache once.
+  EXPECT_EQ(abonnements, (std::vector<size_t>{1, 1}));
   b->Net->FermerBase();
   EXPECT_EQ(synchro.Appels.back(), "Stopper");
 }
@@ -58,7 +56,7 @@ TEST(WebServerBase, ClosingABaseNeverLoadedStopsASynchronisationNeverStarted) {
   auto b = essai::BaseServeurHttp();
   EXPECT_NO_THROW(b->Net->FermerBase());
   EXPECT_EQ(synchro.Appels, std::vector<std::string>{"Stopper"});
-  EXPECT_TRUE(Demarrages(b->Net->Cache()).empty());
+  EXPECT_EQ(b->Net->Cache().NombreDemarrages(), 0u);
 }
 
 TEST(WebServerBase, AnswersTheCacheInterfaceWhoseCallsReachTheCacheInOrder) {
@@ -66,14 +64,17 @@ TEST(WebServerBase, AnswersTheCacheInterfaceWhoseCallsReachTheCacheInOrder) {
   auto cache = core::Interroger<IGestionnaireCacheFichiersExternes>(
       TRef<core::IInterface>(static_cast<objectdb::INetBaseDonnees*>(b->Net.get())));
   ASSERT_TRUE(cache);
+  // An entry of the cache's list takes the priority asked through the base.
+  b->Net->Cache().Infos().AjouterInfosFichier(5, TypeEtatFichierExterne::EFX_ATransferer);
+  cache->RendrePrioritaireTelechargementFichierExterne(5, 2);
+  ASSERT_TRUE(b->Net->Cache().Infos().InfosDeFichier(5));
+  EXPECT_EQ(b->Net->Cache().Infos().InfosDeFichier(5)->FPriorite, 2u);
+  // No download runs: an answer changes nothing.
   core::TMemoryStream flux;
   cache->NotificationArriveeFlux(12, core::TGUID{}, 3, &flux);
-  cache->RendrePrioritaireTelechargementFichierExterne(5, 2);
+  EXPECT_EQ(b->Net->Cache().Infos().InfosDeFichier(5)->FNombreErreur, 0u);
   EXPECT_FALSE(cache->JournalActif());
   cache->AfficherJournal();
-  EXPECT_EQ(b->Net->Cache().Appels(),
-            (std::vector<String>{u"NotificationArriveeFlux 12 3", u"RendrePrioritaireTelechargementFichierExterne 5 2",
-                                 u"JournalActif", u"AfficherJournal"}));
   // Queries on the forwarding interface go to the base.
   EXPECT_TRUE(core::Interroger<objectdb::IInfosNetBase>(TRef<core::IInterface>(cache.Get())));
 }

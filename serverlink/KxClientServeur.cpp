@@ -47,12 +47,26 @@ std::optional<uint16_t> LirePort(const String& t) {
   return static_cast<uint16_t>(v);
 }
 
+namespace {
+std::vector<core::TClasse>& OrdresClientAjoutes() {
+  static std::vector<core::TClasse> s;
+  return s;
+}
+}  // namespace
+
 std::vector<core::TClasse> OrdresClientParDefaut() {
-  return {objectdb::TCommandeModificationArticle::ClasseStatique(),
-          objectdb::TCommandeModificationParametreBase::ClasseStatique(),
-          objectdb::TNotificationsReseau::ClasseStatique(),
-          // The server's request that this program save its copy of the base.
-          TOrdreDemanderEnregistrementBaseClientEtServeur::ClasseStatique()};
+  std::vector<core::TClasse> r{objectdb::TCommandeModificationArticle::ClasseStatique(),
+                               objectdb::TCommandeModificationParametreBase::ClasseStatique(),
+                               objectdb::TNotificationsReseau::ClasseStatique(),
+                               // The server's request that this program save its copy of the base.
+                               TOrdreDemanderEnregistrementBaseClientEtServeur::ClasseStatique()};
+  r.insert(r.end(), OrdresClientAjoutes().begin(), OrdresClientAjoutes().end());
+  return r;
+}
+
+void AutoriserOrdreClientParDefaut(core::TClasse AClasse) {
+  auto& a = OrdresClientAjoutes();
+  if (std::find(a.begin(), a.end(), AClasse) == a.end()) a.push_back(AClasse);
 }
 
 TKxClientServeur::TKxClientServeur(platform::BoucleEvenements& boucle)

@@ -254,8 +254,11 @@ class TKxClientDonnees : public TKxClientServeur {
 };
 
 // The allow-list every client starts with: the modification commands and
-// notifications of the base.
+// notifications of the base, then the classes added by AutoriserOrdreClientParDefaut.
 std::vector<core::TClasse> OrdresClientParDefaut();
+// Adds a class to the allow-list of the clients made from now on (a layer
+// above whose orders' answers come back through the link); once per class.
+void AutoriserOrdreClientParDefaut(core::TClasse AClasse);
 
 // A port setting as text: 1 to 65535, else nullopt.
 std::optional<uint16_t> LirePort(const String& ATexte);

@@ -50,7 +50,20 @@ std::optional<std::string> LireOctets(const std::filesystem::path& AChemin) {
   if (!std::filesystem::is_regular_file(AChemin, ec)) return std::nullopt;
   std::ifstream in(AChemin, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // In blocks of the file's size: a byte-by-byte copy costs more than the checksum.
+  std::string r;
+  const auto taille = std::filesystem::file_size(AChemin, ec);
+  if (!ec) {
+    r.resize(static_cast<size_t>(taille));
+    in.read(r.data(), static_cast<std::streamsize>(r.size()));
+    r.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+  }
+  // What was written meanwhile past the size seen.
+  char tampon[65536];
+  while (in.read(tampon, sizeof tampon) || in.gcount() > 0) r.append(tampon, static_cast<size_t>(in.gcount()));
+  if (in.bad()) return std::nullopt;
+  return r;
 }
 }  // namespace
 
@@ -59,8 +72,13 @@ String TXiFichierExterne::ChecksumDe(std::string_view AOctets) { return core::TC
 bool TXiFichierExterne::FichierSynchroneBase(Cardinal ANumero) {
   const TypeFichierExterne* f = Lire(ANumero);
   const auto chemin = CheminFichier(ANumero);
-  const auto octets = chemin ? LireOctets(*chemin) : std::nullopt;
-  return f && octets && static_cast<Int64>(octets->size()) == f->Taille && ChecksumDe(*octets) == f->Checksum;
+  if (!f || !chemin) return false;
+  // Another size is out of step without reading the content.
+  std::error_code ec;
+  const auto taille = std::filesystem::file_size(*chemin, ec);
+  if (!ec && static_cast<Int64>(taille) != f->Taille) return false;
+  const auto octets = LireOctets(*chemin);
+  return octets && static_cast<Int64>(octets->size()) == f->Taille && ChecksumDe(*octets) == f->Checksum;
 }
 
 std::unique_ptr<core::TFluxSerialisable, core::TLibereur> TXiFichierExterne::GetStream(Cardinal ANumero) {

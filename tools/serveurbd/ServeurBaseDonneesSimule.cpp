@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 
+#include "basefiles/GestionnaireCacheFichiersExternes.h"
 #include "basefiles/NetBaseClientServeurVLQ.h"
 #include "basefiles/NetControleBaseVlq.h"
 #include "core/FormateurBinaire.h"
@@ -14,6 +16,7 @@
 #include "core/DictionnaireExtensions.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Photo.h"
+#include "model/shared/TableQdr_FichierExterne.h"
 #include "model/shared/GestionUtilisateurConnecte.h"
 #include "objectdb/CommandesModification.h"
 #include "objectdb/NetDatabaseFormatter.h"
@@ -193,7 +196,9 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
   d.OrdresAutorises = {serverlink::TOrdreInvocationService::ClasseStatique(),
                        objectdb::TCommandeModificationParametreBase::ClasseStatique(),
                        // A client's save for comparison: this server saves its own copy.
-                       serverlink::TCommandeEnregistrerBaseClientEtServeur::ClasseStatique()};
+                       serverlink::TCommandeEnregistrerBaseClientEtServeur::ClasseStatique(),
+                       // The web server's cache asks for its external files chunk by chunk.
+                       basefiles::TOrdreTelechargementFichierExterne::ClasseStatique()};
   d.SurJournal = [this](const std::string& l) { Journaliser(l); };
   d.Limites = FParametres.Limites;
   FServeur = std::make_unique<serverlink::TKxServeur>(FBoucle, FCle, std::move(d));
@@ -295,6 +300,16 @@ bool TServeurBaseDonneesSimule::ChargerBase(std::string& AErreur) {
   FNetBase = std::make_unique<basefiles::TNetBaseClientServeurVLQ>(&basefiles::CreerControleBaseAvecParametresVlq,
                                                                    basefiles::ListeNetFormatterClassVlq());
   FNetBase->AttacherBaseXi(FBaseXi.get());
+  FBaseXi->XiFichierExterne()->SetInstanciateurConfiguration([this](const String&) {
+    struct TConfiguration : ms::TConfigurationFichierExterne {
+      const TServeurBaseDonneesSimule* Serveur;
+      explicit TConfiguration(const TServeurBaseDonneesSimule* AServeur) : Serveur(AServeur) {}
+      String GetRepertoireRacinePourGenre(Cardinal AGenre) const override {
+        return platform::DepuisChemin(Serveur->RacineFichiersExternes(AGenre));
+      }
+    };
+    return std::make_unique<TConfiguration>(this);
+  });
   const String fichier = platform::DepuisChemin(FParametres.FichierBase);
   const std::string quoi = "base " + FParametres.FichierBase.string();
   // The initial-row managers of the load make what the file lacks through
@@ -421,6 +436,9 @@ void TServeurBaseDonneesSimule::ExecuterOrdre(const serverlink::TConnexionServeu
   const TDroitsConnexion droits = it != FDroits.end() ? it->second : TDroitsConnexion{};
   if (auto* sauvegarde = dynamic_cast<serverlink::TCommandeEnregistrerBaseClientEtServeur*>(&AOrdre))
     return EnregistrerPourComparaison(*sauvegarde);
+  // A read of the server's files: no transaction, nothing changed.
+  if (auto* bout = dynamic_cast<basefiles::TOrdreTelechargementFichierExterne*>(&AOrdre))
+    return RepondreTelechargement(*bout);
   auto* parametres = dynamic_cast<objectdb::TCommandeModificationParametreBase*>(&AOrdre);
   if (!parametres) return ExecuterEnTransaction(AExecuter, droits);
   // A parameter command changes the school base's sets and nothing else.
@@ -451,6 +469,63 @@ void TServeurBaseDonneesSimule::EnregistrerPourComparaison(serverlink::TCommande
   AOrdre.SetValeurParametreResultat(
       0, serverlink::EnregistrerBaseDansFichier(*FNetBase, CheminSauvegardes(), AOrdre.FRepertoireSauvegarde,
                                                 platform::U16(hote), AOrdre.FSuffixe));
+}
+
+fs::path TServeurBaseDonneesSimule::RacineFichiersExternes(Cardinal AGenre) const {
+  const fs::path racine =
+      FParametres.FichiersExternes.empty() ? FParametres.Dossier / "fichiers_externes" : FParametres.FichiersExternes;
+  return racine / std::to_string(AGenre);
+}
+
+void TServeurBaseDonneesSimule::RepondreTelechargement(basefiles::TOrdreTelechargementFichierExterne& AOrdre) {
+  using CR = ms::TypeCompteRenduActionFichierExterne;
+  FDemandesTelechargement.push_back(
+      {AOrdre.FIBase, AOrdre.FIdentFichierExterne, AOrdre.FGuidSession, AOrdre.FPosition, AOrdre.FTailleATelecharger});
+  AOrdre.FStream.SetSize(0);
+  AOrdre.FCompteRendu = CR::CRFEX_OK;
+  if (FPertesTelechargement > 0) {
+    --FPertesTelechargement;
+    AOrdre.FIBase = kBaseAucune;
+    return;
+  }
+  if (FRefusTelechargement > 0) {
+    --FRefusTelechargement;
+    AOrdre.FCompteRendu = static_cast<CR>(FCodeRefusTelechargement);
+    return;
+  }
+  ms::TXiFichierExterne& table = *FBaseXi->XiFichierExterne();
+  const Cardinal n = AOrdre.FIdentFichierExterne ? table.IdentEnNumero(AOrdre.FIdentFichierExterne) : 0;
+  const ms::TypeFichierExterne* r = n ? table.Lire(n) : nullptr;
+  if (!r) {
+    AOrdre.FCompteRendu = CR::CRFEX_ArticleInexistant;
+    return;
+  }
+  const std::optional<fs::path> chemin = table.CheminFichier(n);
+  std::error_code ec;
+  const auto taille = chemin ? fs::file_size(*chemin, ec) : 0;
+  std::ifstream fichier;
+  if (chemin && !ec) fichier.open(*chemin, std::ios::binary);
+  if (!chemin || ec || !fichier) {
+    AOrdre.FCompteRendu = CR::CRFEX_FichierInexistant;
+    return;
+  }
+  if (static_cast<core::Int64>(taille) != r->Taille) {
+    AOrdre.FCompteRendu = CR::CRFEX_FichierDesynchroniseBase;
+    return;
+  }
+  if (AOrdre.FPosition < 0 || AOrdre.FTailleATelecharger < 0) {
+    AOrdre.FCompteRendu = CR::CRFEX_ErreurIndetermine;
+    return;
+  }
+  const core::Int64 debut = std::min<core::Int64>(AOrdre.FPosition, r->Taille);
+  const core::Int64 nombre = std::min<core::Int64>(AOrdre.FTailleATelecharger, r->Taille - debut);
+  std::vector<char> octets(static_cast<size_t>(nombre));
+  fichier.seekg(debut);
+  if (nombre > 0 && !fichier.read(octets.data(), nombre)) {
+    AOrdre.FCompteRendu = CR::CRFEX_ErreurCopieFlux;
+    return;
+  }
+  AOrdre.FStream.Write(octets.data(), nombre);
 }
 
 // Both bases in one transaction each: rolled back when the order raises, or

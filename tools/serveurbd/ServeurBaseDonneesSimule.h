@@ -46,7 +46,17 @@
 // - exclusive mode: granted to one connection at a time, refused to the
 //   others while it is held, announced to the other logged connections
 //   when granted and when released (or when its holder goes);
-// - keep-alives are answered.
+// - keep-alives are answered;
+// - the chunk orders of external files (the web server's cache), from
+//   logged connections: at most the bytes asked from the position asked of
+//   the file of that Ident, with CRFEX_OK; CRFEX_ArticleInexistant for no
+//   such row, CRFEX_FichierInexistant for no readable file,
+//   CRFEX_FichierDesynchroniseBase for a file whose size is not the row's,
+//   CRFEX_ErreurIndetermine for a negative position or size. Its external
+//   files lie under FichiersExternes, one folder per kind ("<root>/<kind>/",
+//   then the row's relative path). The control API can make it refuse the
+//   next answers with a code, or lose them (the answer then names no base,
+//   so no cache receives it).
 // It listens on loopback unless told otherwise. No password is journalled.
 // A peer not logged in is held to the link's limits (TLimitesConnexions):
 // small frames, a login deadline, a cap on such connections.
@@ -56,6 +66,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/TypeVersion.h"
 #include "platform/BoucleEvenements.h"
@@ -84,6 +95,10 @@ namespace services::product {
 class TEnregistreurSaisiesNet;
 }
 
+namespace basefiles {
+class TOrdreTelechargementFichierExterne;
+}
+
 namespace tools::serveurbd {
 
 class TEnregistreurCommandes;
@@ -105,6 +120,17 @@ struct TParametresServeurSimule {
   // Frames, deadlines and the cap of connections not logged in.
   serverlink::TLimitesConnexions Limites;
   std::function<void(const std::string&)> SurJournal;
+  // The root of its external files; empty: Dossier/"fichiers_externes".
+  std::filesystem::path FichiersExternes;
+};
+
+// A chunk order as the server received it.
+struct TDemandeTelechargementRecue {
+  core::Cardinal Base = 0;
+  core::Cardinal Ident = 0;
+  core::String Guid;
+  core::Int64 Position = 0;
+  core::Int64 Taille = 0;
 };
 
 inline constexpr const char* kFichierCleLien = "cle_lien";
@@ -157,6 +183,18 @@ class TServeurBaseDonneesSimule {
   // not hold.
   bool ModeExclusifCommeControleur(bool AMode, bool AValider);
   static constexpr core::Integer kIdentControleur = -1;
+  // The next ANombre chunk orders are answered with ACompteRendu (no bytes).
+  void RefuserTelechargements(core::Cardinal ANombre, core::Cardinal ACompteRendu) {
+    FRefusTelechargement = ANombre;
+    FCodeRefusTelechargement = ACompteRendu;
+  }
+  // The next ANombre chunk answers reach no cache.
+  void PerdreTelechargements(core::Cardinal ANombre) { FPertesTelechargement = ANombre; }
+  const std::vector<TDemandeTelechargementRecue>& DemandesTelechargement() const { return FDemandesTelechargement; }
+  // The folder of a kind's external files.
+  std::filesystem::path RacineFichiersExternes(core::Cardinal AGenre) const;
+  // The base number a lost answer names.
+  static constexpr core::Cardinal kBaseAucune = 0xFFFFFFFFu;
 
  private:
   bool PreparerSecrets(std::string& AErreur);
@@ -179,6 +217,7 @@ class TServeurBaseDonneesSimule {
                      const std::function<void()>& AExecuter);
   void ExecuterEnTransaction(const std::function<void()>& AExecuter, const TDroitsConnexion& ADroits);
   void EnregistrerPourComparaison(serverlink::TCommandeEnregistrerBaseClientEtServeur& AOrdre);
+  void RepondreTelechargement(basefiles::TOrdreTelechargementFichierExterne& AOrdre);
   bool AccorderModeExclusif(serverlink::TypeActionExclusive AAction, core::Integer AIdent);
   void LibererModeExclusif(core::Integer AIdent, serverlink::TypeActionExclusive AAction);
   void AnnoncerModeExclusif(bool AMode, core::Integer AIdent, serverlink::TypeActionExclusive AAction);
@@ -212,6 +251,10 @@ class TServeurBaseDonneesSimule {
   std::optional<std::string> FImageBase;  // the stream's content, as of FCommandesImage commands
   core::Cardinal FCommandesImage = 0;
   serverlink::TypeActionExclusive FActionExclusive = serverlink::TypeActionExclusive::ChangementManuel;
+  core::Cardinal FRefusTelechargement = 0;
+  core::Cardinal FCodeRefusTelechargement = 0;
+  core::Cardinal FPertesTelechargement = 0;
+  std::vector<TDemandeTelechargementRecue> FDemandesTelechargement;
 };
 
 // Reads the super-user's password file, or when there is none draws a new

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "basefiles/EssaiCacheFichiersExternes_test.h"
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 #include "formats/shared/NetBaseUtilisateurs.h"
@@ -21,7 +22,10 @@
 #include "model/shared/BaseXiUtilisateurs.h"
 #include "objectdb/CommandesModification.h"
 #include "objectdb/NetParametresBase.h"
+#include "objectdb/Interlocuteurs.h"
+#include "objectdb/LigneNeuve.h"
 #include "platform/Fichiers.h"
+#include "platform/Horloge.h"
 #include "platform/Parametres.h"
 #include "serverlink/CanalLien.h"
 #include "serverlink/CleLien.h"
@@ -958,6 +962,113 @@ TEST_F(ServeurSimule, WithoutABaseFileItGeneratesTheDemoBaseOnceAndServesIt) {
   ASSERT_TRUE(platform::LireFichier(demo, apres));
   EXPECT_EQ(apres, avant);
   EXPECT_EQ(Serveur->NetBase().GetNombreArticlesParTable(), comptes);
+}
+
+
+// The web server's cache of external files against this server over
+// loopback: the web server's side is a base of its own whose rows carry the
+// server's Idents; the clock is injected, the ticks called by the test.
+class CacheContreServeurSimule : public ServeurSimule {
+ protected:
+  using CR = model::shared::TypeCompteRenduActionFichierExterne;
+  void SetUp() override {
+    ServeurSimule::SetUp();
+    platform::InstallerHorloge(std::unique_ptr<platform::Horloge>(Horloge = new platform::HorlogeManuelle(46000.5, 0)));
+    Demarrer();
+    Connecter();
+    ASSERT_EQ(Loguer(u"SPR", MotDePasse()), TypeResultatReponseLogin::LoginOk);
+    // The cache's orders go over the default link: this client's.
+    objectdb::DefinirInterlocuteurServeur(std::move(Principal->Interlocuteur));
+    Web = std::make_unique<basefiles::essai_cache::TCoteServeurWeb>(Dossier / "web");
+    basefiles::RechercheCacheFichiersExternes() = [this](core::Cardinal ARang) {
+      return ARang == Web->Xi->RangBase() ? TRef<basefiles::IGestionnaireCacheFichiersExternes>(Web->Cache.get())
+                                          : TRef<basefiles::IGestionnaireCacheFichiersExternes>();
+    };
+  }
+  void TearDown() override {
+    basefiles::RechercheCacheFichiersExternes() = {};
+    Web.reset();
+    objectdb::DefinirInterlocuteurServeur(nullptr);
+    platform::InstallerHorloge(nullptr);
+    ServeurSimule::TearDown();
+  }
+  // The same row on both sides; the server's file holds AContenu unless told.
+  core::Cardinal Fichier(const String& AChemin, const std::string& AContenu, bool ASurLeServeur = true) {
+    const core::Cardinal n = Web->Ligne(AChemin, AContenu);
+    const model::shared::TypeFichierExterne r = Web->Table().Get(n);
+    objectdb::CreerLigneNeuve(*Serveur->Base().XiFichierExterne(), [&](model::shared::TypeFichierExterne& f) { f = r; });
+    if (ASurLeServeur) {
+      std::string chemin = platform::U8(AChemin);
+      std::replace(chemin.begin(), chemin.end(), '\\', '/');
+      basefiles::essai_cache::EcrireFichier(Serveur->RacineFichiersExternes(r.Genre) / chemin, AContenu);
+    }
+    return n;
+  }
+  // One tick, then the loop turned until the order sent is answered.
+  void Tick() {
+    Web->Cache->ExecuterTacheDeFond();
+    auto* t = Web->Cache->Telechargeur();
+    Pomper([&] { return t->Etat() != basefiles::TypeEtatTelechargement::ET_EnAttente; });
+  }
+  void Tout(int ATicks) {
+    for (int i = 0; i < ATicks; ++i) Tick();
+  }
+  const basefiles::TypeInfosFichierATraiter* Infos(core::Cardinal ANumero) {
+    return Web->Cache->Infos().InfosDeFichier(ANumero);
+  }
+
+  platform::HorlogeManuelle* Horloge = nullptr;
+  std::unique_ptr<basefiles::essai_cache::TCoteServeurWeb> Web;
+};
+
+TEST_F(CacheContreServeurSimule, TheWebServerDownloadsItsFilesInChunksFromTheServersFiles) {
+  const std::string grand = basefiles::essai_cache::Contenu(150000);
+  const core::Cardinal g = Fichier(u"docs\\grand.bin", grand);
+  const core::Cardinal v = Fichier(u"vide.txt", "");
+  const core::Cardinal absent = Fichier(u"absent.txt", "jamais", false);
+  Web->Cache->Demarrer(u"College.vlq");
+  ASSERT_TRUE(Web->Cache->TimerActif());
+  Tout(12);
+  EXPECT_EQ(Web->Cache->Infos().NombreArticles(), 0u);
+  EXPECT_EQ(basefiles::essai_cache::LireFichier(Web->Copie(g)), grand);
+  EXPECT_TRUE(Web->Table().FichierSynchroneBase(g));
+  ASSERT_TRUE(fs::exists(Web->Copie(v)));
+  EXPECT_EQ(fs::file_size(Web->Copie(v)), 0u);
+  // The missing one was asked once and dropped at once.
+  EXPECT_FALSE(fs::exists(Web->Copie(absent)));
+  std::vector<std::pair<core::Int64, core::Int64>> grandes;
+  size_t absentes = 0;
+  for (const TDemandeTelechargementRecue& d : Serveur->DemandesTelechargement()) {
+    EXPECT_EQ(d.Base, 0u);
+    if (d.Ident == Web->Table().Get(g).Ident) grandes.emplace_back(d.Position, d.Taille);
+    if (d.Ident == Web->Table().Get(absent).Ident) ++absentes;
+  }
+  EXPECT_EQ(grandes, (std::vector<std::pair<core::Int64, core::Int64>>{{0, 65536}, {65536, 65536}, {131072, 65536}}));
+  EXPECT_EQ(absentes, 1u);
+}
+
+TEST_F(CacheContreServeurSimule, ARefusedOrLostAnswerCountsAnErrorAndTheFileIsAskedAgain) {
+  const core::Cardinal n = Fichier(u"a.txt", "contenu");
+  Web->Cache->Demarrer(u"College.vlq");
+  Serveur->RefuserTelechargements(1, static_cast<core::Cardinal>(CR::CRFEX_FichierVerrouille));
+  Tout(2);  // analysis, then the refused order
+  ASSERT_TRUE(Infos(n));
+  EXPECT_EQ(Infos(n)->FNombreErreur, 1u);
+  Serveur->PerdreTelechargements(1);
+  Web->Cache->ExecuterTacheDeFond();
+  ASSERT_TRUE(Pomper([&] { return Serveur->DemandesTelechargement().size() == 2; }));
+  for (int i = 0; i < 20; ++i) Boucle.Tour(false);
+  EXPECT_EQ(Web->Cache->Telechargeur()->Etat(), basefiles::TypeEtatTelechargement::ET_EnAttente);
+  Horloge->Avancer(61000);
+  Tick();  // no answer for 60 seconds: an error, the downloader freed
+  EXPECT_EQ(Infos(n)->FNombreErreur, 2u);
+  Tout(2);
+  EXPECT_EQ(Infos(n), nullptr);
+  EXPECT_EQ(basefiles::essai_cache::LireFichier(Web->Copie(n)), "contenu");
+  const auto& d = Serveur->DemandesTelechargement();
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_NE(d[2].Guid, d[1].Guid);
+  EXPECT_NE(d[1].Guid, d[0].Guid);
 }
 
 }  // namespace
