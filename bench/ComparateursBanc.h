@@ -5,6 +5,7 @@
 
 #include "compare/comparers/ComparateursQdr.h"
 #include "compare/comparers/ComparateursVlq.h"
+#include "model/queries/Requetes_Personne.h"
 #include "model/shared/TableQdr_Responsable.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 
