@@ -213,6 +213,14 @@ TDescriptionComparateurVlq Lecteurs(const char16_t* ANom, const char16_t* ACible
   return c;
 }
 
+// The settlement and mailing fields that both boarding and meal absences end with.
+const std::vector<TChampCompare>& Relance() {
+  static const std::vector<TChampCompare> r = {Booleen(u"Reglee"),          Reference(u"NumeroLettreType"),
+                                               Date(u"DateEcheance"),       Booleen(u"Selectionnee"),
+                                               Reference(u"NumeroSMSType"), Booleen(u"SMSSelectionne")};
+  return r;
+}
+
 // A member searched by its student and an index of the destination.
 template <class X, auto AIndex>
 TDescriptionComparateurVlq DeLEleve(const char16_t* ANom, int ANiveau = 0) {
@@ -232,10 +240,8 @@ std::vector<TDescriptionComparateurVlq> Creer() {
         u"TComparateurAbsenceInternat");
     c.FTitre = TGenreTitre::Format;
     c.FFormatTitre = kTitreEntreArticles;
-    c.FChamps = {Date(u"DateDebut"),       Date(u"DateFin"),          Reference(u"NumeroEleve"),
-                 Reference(u"NumeroMotif"), Booleen(u"Reglee"),        Reference(u"NumeroLettreType"),
-                 Date(u"DateEcheance"),    Booleen(u"Selectionnee"),  Reference(u"NumeroSMSType"),
-                 Booleen(u"SMSSelectionne")};
+    c.FChamps = {Date(u"DateDebut"), Date(u"DateFin"), Reference(u"NumeroEleve"), Reference(u"NumeroMotif")};
+    c.FChamps.insert(c.FChamps.end(), Relance().begin(), Relance().end());
     d.push_back(std::move(c));
   }
   {
@@ -243,11 +249,8 @@ std::vector<TDescriptionComparateurVlq> Creer() {
         DeLEleve<sl::TXiAbsenceRepas, &sl::TXiAbsenceRepas::IndexParEleveEtDateRepas>(u"TComparateurAbsenceRepas");
     c.FTitre = TGenreTitre::Format;
     c.FFormatTitre = kTitreEntreArticles;
-    c.FChamps = {Date(u"DateRepas"),         Propre(u"GenreAbsenceRepas", &EnsemblesRepas),
-                 Reference(u"NumeroEleve"),  Booleen(u"Reglee"),
-                 Reference(u"NumeroLettreType"), Date(u"DateEcheance"),
-                 Booleen(u"Selectionnee"),   Reference(u"NumeroSMSType"),
-                 Booleen(u"SMSSelectionne")};
+    c.FChamps = {Date(u"DateRepas"), Propre(u"GenreAbsenceRepas", &EnsemblesRepas), Reference(u"NumeroEleve")};
+    c.FChamps.insert(c.FChamps.end(), Relance().begin(), Relance().end());
     d.push_back(std::move(c));
   }
   {
