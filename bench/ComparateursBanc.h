@@ -5,6 +5,8 @@
 
 #include "compare/comparers/ComparateursQdr.h"
 #include "compare/comparers/ComparateursVlq.h"
+#include "model/queries/Requetes_Personne.h"
+#include "model/shared/TableQdr_Responsable.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 
 namespace banc {
@@ -37,6 +39,12 @@ inline std::unique_ptr<demobase::TBaseDemo> GenererEcoleDemo() {
   o.Date = demobase::DateDepuisTexte("2026-11-20");
   o.SecretsDeTest = true;
   return demobase::GenererBaseDemo(o);
+}
+
+// A guardian's first address line as his comparer's search takes it: cut to 32 characters.
+inline core::String Adresse1Responsable(model::queries::TBaseXiVlq& ABase, core::Cardinal ANumero) {
+  return core::String(
+      model::shared::TypeChaineCourte32(ABase.RequetesPersonne()->InfosAdresseResponsable(ANumero).Adresse1));
 }
 
 }  // namespace banc

@@ -23,9 +23,7 @@ namespace sh = model::shared;
 
 using banc::TComparateursBanc;
 
-String Adresse1(model::queries::TBaseXiVlq& ABase, Cardinal ANumero) {
-  return String(sh::TypeChaineCourte32(ABase.RequetesPersonne()->InfosAdresseResponsable(ANumero).Adresse1));
-}
+using banc::Adresse1Responsable;
 
 struct TJeu {
   std::unique_ptr<demobase::TBaseDemo> Src, Dest;
@@ -39,7 +37,7 @@ struct TJeu {
     auto& d = Dest->Xi();
     for (const Cardinal n : d.XiResponsable()->NumerosArticles()) {
       const sh::TypeResponsable& r = *d.XiResponsable()->Lire(n);
-      Responsables.emplace(std::tuple{r.Nom, r.Prenoms, Adresse1(d, n)}, n);
+      Responsables.emplace(std::tuple{r.Nom, r.Prenoms, Adresse1Responsable(d, n)}, n);
     }
     for (const Cardinal n : d.XiEleveHistorique()->NumerosArticles()) {
       const sh::TypeEleveHistorique& h = *d.XiEleveHistorique()->Lire(n);
@@ -89,7 +87,7 @@ void BM_CarteStdMap(benchmark::State& AEtat) {
     for (const Cardinal n : nr) {
       sh::TypeResponsable r;
       if (!src.XiResponsable()->TryGet(n, r)) continue;
-      const auto it = j.Responsables.find(std::tuple{r.Nom, r.Prenoms, Adresse1(src, n)});
+      const auto it = j.Responsables.find(std::tuple{r.Nom, r.Prenoms, Adresse1Responsable(src, n)});
       trouves += it != j.Responsables.end();
     }
     for (const Cardinal n : nh) {

@@ -53,6 +53,7 @@ bool GenreConvient(TGenreChamp AGenre, const core::TDescriptionType* AType) {
       return AType->Taille > 2 && k != TTypeKind::tkUString && AType->AttributStringRepr;
     case TGenreChamp::Enumeration:
     case TGenreChamp::NomEnumeration:
+    case TGenreChamp::Ordinal:
       return k == TTypeKind::tkEnumeration;
     case TGenreChamp::Semaines:
       return AType->Taille == sizeof(core::TypeDomaine) && k != TTypeKind::tkFloat;
@@ -160,7 +161,7 @@ TDescriptionResolue ResoudreDescription(const TDescriptionComparateurVlq& D, TXi
         ResoudreChamp(D, ATable, ch.FChemin ? ch.FChemin : ch.FLibelle, ch.FGenre == TGenreChamp::Reference, ch.FTable);
     bool convient = GenreConvient(ch.FGenre, TypeValeur(ch, *c.FInfo));
     if (ch.FGenre == TGenreChamp::Enumeration) convient = convient && ch.FMessageFixe;
-    if (ch.FGenre == TGenreChamp::Propre) convient = ch.FPropre != nullptr;
+    if (ch.FGenre == TGenreChamp::Propre) convient = (ch.FPropre != nullptr) != (ch.FPropreErreurs != nullptr);
     Verifier(D, *c.FInfo, convient);
     r.FChamps.push_back(c);
   }
@@ -311,7 +312,8 @@ String TComparateurVlq::Titre(const void* ALigne1, const void* ALigne2, Cardinal
     case TGenreTitre::AvecDestEtChamp:
       return avecDest() + u" (" + TexteValeurChamp(*FResolue.FTitre, ALigne1) + u")";
     case TGenreTitre::Format:
-      return core::FormaterMessage(FDescription.FFormatTitre, {static_cast<core::Int64>(ident1)});
+      return core::FormaterMessage(FDescription.FFormatTitre, {static_cast<core::Int64>(ident1),
+                                                               static_cast<core::Int64>(FTableDest.GetIdent_(ALigne2))});
   }
   return debut;
 }
@@ -320,9 +322,8 @@ void TComparateurVlq::MessagesChamp(size_t AIndice, const void* ALigne1, const v
                                     std::vector<String>& AMessages) {
   const TChampCompare& ch = FDescription.FChamps[AIndice];
   const TInfoChamp& info = *FResolue.FChamps[AIndice].FInfo;
-  if (ch.FCondition && !ch.FCondition(ALigne1)) return;
   if (ch.FGenre == TGenreChamp::Propre) {
-    ch.FPropre(ALigne1, ALigne2, AMessages);
+    if (ch.FPropre) ch.FPropre(ALigne1, ALigne2, AMessages);
     return;
   }
   const core::TDescriptionType& type = *TypeValeur(ch, info);
@@ -342,15 +343,17 @@ void TComparateurVlq::MessagesChamp(size_t AIndice, const void* ALigne1, const v
         break;
       }
       case TGenreChamp::Reference: {
-        // Both Idents in the table the source row designates.
+        // Both Idents in the table the source row designates, unless each row says its own.
         const std::optional<std::type_index> classe = ClasseReferencee(ch.FTable, FResolue.FChamps[AIndice], ALigne1);
+        const std::optional<std::type_index> classe2 =
+            ch.FTableParLigne ? ClasseReferencee(ch.FTable, FResolue.FChamps[AIndice], ALigne2) : classe;
         TXiClientServeur_* t1 = classe ? FBaseXiSrc.GetTable(*classe) : nullptr;
-        TXiClientServeur_* t2 = classe ? FBaseXiDest.GetTable(*classe) : nullptr;
+        TXiClientServeur_* t2 = classe2 ? FBaseXiDest.GetTable(*classe2) : nullptr;
         const Cardinal n2 = *static_cast<const Cardinal*>(b);
         const Cardinal x = IdentDe(t1, *static_cast<const Cardinal*>(a)), y = IdentDe(t2, n2);
         if ((differe = x != y)) {
           v1 = Decimal(x), v2 = Decimal(y);
-          if (ch.FAvecInfos) v2 += u" (" + InfosDe(classe, n2, kBaseDest) + u")";
+          if (ch.FAvecInfos) v2 += u" (" + InfosDe(classe2, n2, kBaseDest) + u")";
         }
         break;
       }
@@ -385,6 +388,11 @@ void TComparateurVlq::MessagesChamp(size_t AIndice, const void* ALigne1, const v
       case TGenreChamp::NomEnumeration: {
         const core::Int64 x = type.LireOrdinal(a), y = type.LireOrdinal(b);
         if ((differe = x != y)) v1 = type.NomValeur(x), v2 = type.NomValeur(y);
+        break;
+      }
+      case TGenreChamp::Ordinal: {
+        const core::Int64 x = type.LireOrdinal(a), y = type.LireOrdinal(b);
+        if ((differe = x != y)) v1 = Decimal(x), v2 = Decimal(y);
         break;
       }
       case TGenreChamp::Semaines: {
@@ -428,11 +436,22 @@ void TComparateurVlq::Comparer(Cardinal ANumero1, Cardinal ANumero2, TRef<IErreu
   const void* l1 = Ligne(FBaseXiSrc, ANumero1);
   const void* l2 = Ligne(FBaseXiDest, ANumero2);
   AErreur.Reset();
+  std::vector<TRef<IErreur>> erreurs;
   std::vector<String> messages;
-  for (size_t i = 0; i < FDescription.FChamps.size(); ++i) MessagesChamp(i, l1, l2, messages);
-  if (messages.empty()) return;
+  for (size_t i = 0; i < FDescription.FChamps.size(); ++i) {
+    const TChampCompare& ch = FDescription.FChamps[i];
+    if (ch.FCondition && !ch.FCondition(l1)) continue;
+    if (ch.FPropreErreurs) {
+      ch.FPropreErreurs(*this, l1, l2, erreurs);
+      continue;
+    }
+    messages.clear();
+    MessagesChamp(i, l1, l2, messages);
+    for (const String& m : messages) erreurs.push_back(core::NouvelleErreur(m));
+  }
+  if (erreurs.empty()) return;
   const String titre = Titre(l1, l2, ANumero1);
-  for (const String& m : messages) core::AjouterAErreur(core::NouvelleErreur(m), AErreur, titre);
+  for (const TRef<IErreur>& e : erreurs) core::AjouterAErreur(e, AErreur, titre);
 }
 
 bool TComparateurVlq::ComparerCleUnique(Cardinal ANumero1, Cardinal ANumero2, TRef<IErreur>& AErreur) {
@@ -495,7 +514,8 @@ void TComparateurVlq::InfosErreur(Cardinal ANumeroSrc, const String& ATypeBase, 
 const std::vector<const TDescriptionComparateurVlq*>& DescriptionsComparateursVlq() {
   static const std::vector<const TDescriptionComparateurVlq*> d = [] {
     std::vector<const TDescriptionComparateurVlq*> r;
-    for (const auto* liste : {&DescriptionsVlqEleves(), &DescriptionsVlqClasses()})
+    for (const auto* liste : {&DescriptionsVlqEleves(), &DescriptionsVlqClasses(), &DescriptionsVlqVieScolaire(),
+                              &DescriptionsVlqRelations()})
       for (const TDescriptionComparateurVlq& x : *liste) r.push_back(&x);
     return r;
   }();

@@ -1,6 +1,7 @@
 #pragma once
 // The product tables' comparers (students, history rows, teaching services,
-// absences, punishments, classes, subjects, teachers, assessment tables):
+// absences, punishments, classes, subjects, teachers, assessment tables,
+// school life, homework, publication and relation tables):
 // one generic comparer, TComparateurVlq, driven by a description per table.
 //
 // A description says, for its table:
@@ -52,6 +53,7 @@ enum class TGenreChamp : uint8_t {
   ChaineFixe,      // fixed-capacity string, every stored byte
   Enumeration,     // ordinal; the field's fixed message
   NomEnumeration,  // ordinal; values written as the enumeration's names
+  Ordinal,         // enumeration; its ordinal in decimal
   Semaines,        // week set, TypeDomaine.Different; its text or the fixed message
   Login,           // encoded login, its type's equality; clear text
   MotDePasse,      // encoded password, its type's equality; "****"
@@ -65,6 +67,10 @@ using TChoixTable = const std::type_info* (*)(const void* ALigneSrc);
 using TComparaisonPropre = void (*)(const void* ALigne1, const void* ALigne2, std::vector<String>& AMessages);
 // A field compared only when the source row says so.
 using TConditionChamp = bool (*)(const void* ALigneSrc);
+// The sub-errors of a field compared by a function of its member that asks
+// other comparers (their own errors go under the row's title).
+using TComparaisonErreurs = void (*)(TComparateurVlq& AComparateur, const void* ALigne1, const void* ALigne2,
+                                     std::vector<TRef<IErreur>>& AErreurs);
 
 // A referenced table: a fixed class, or the genre rule of the row; for a
 // compared field or a description part, neither means the table the row
@@ -93,8 +99,12 @@ struct TChampCompare {
   const char16_t* FFormat = nullptr;       // "Libelle : %s <> %s": the formatted-messages shape
   bool FAvecInfos = false;  // a reference's message ends with " (" + InfosErreur of the destination's row + ")"
   bool FTableau = false;    // an array whose entries compare one by one: "Label[n]"
+  // A reference read, on each side, in the table that side's row designates
+  // (by default both in the one the source row designates).
+  bool FTableParLigne = false;
   TConditionChamp FCondition = nullptr;
-  TComparaisonPropre FPropre = nullptr;  // TGenreChamp::Propre
+  TComparaisonPropre FPropre = nullptr;                // TGenreChamp::Propre: messages
+  TComparaisonErreurs FPropreErreurs = nullptr;        // TGenreChamp::Propre: sub-errors
 };
 
 enum class TGenreTitre : uint8_t {
@@ -102,7 +112,7 @@ enum class TGenreTitre : uint8_t {
   AvecDestEtInfos,  // + " avec l'article d'ident = " + destination Ident + InfosErreurSource
   AvecInfos,        // + " " + InfosErreurSource
   AvecDestEtChamp,  // + " avec l'article d'ident = " + destination Ident + " (" + FCheminTitre + ")"
-  Format,           // FFormatTitre filled with the source Ident
+  Format,           // FFormatTitre filled with the source Ident, then the destination Ident
 };
 
 // A part of a row's description; a reference part is the referenced row's
@@ -198,15 +208,14 @@ class TComparateurVlq : public TComparateurTableVlq {
   bool Traduire(std::optional<std::type_index> AClasse, Cardinal ANumero, bool ANulleOK, Cardinal& ATraduit);
   // The description of row ANumero of table AClasse by its comparer; empty when there is none.
   String InfosDe(std::optional<std::type_index> AClasse, Cardinal ANumero, const String& ATypeBase);
+  // The registry's comparer of a table class, asked once; null when it has none.
+  // Held without a reference: the registry owns every comparer and frees them together.
+  IComparateurTable* ComparateurDe(std::type_index AClasse);
 
  private:
   std::optional<Cardinal> Rechercher(const void* ALigneSrc);
   String Titre(const void* ALigne1, const void* ALigne2, Cardinal ANumero1);
   void MessagesChamp(size_t AIndice, const void* ALigne1, const void* ALigne2, std::vector<String>& AMessages);
-
-  // The registry's comparer of a table class, asked once. Held without a
-  // reference: the registry owns every comparer and frees them together.
-  IComparateurTable* ComparateurDe(std::type_index AClasse);
 
   const TDescriptionComparateurVlq& FDescription;
   objectdb::TXiClientServeur_& FTableSrc;
@@ -220,6 +229,8 @@ const std::vector<const TDescriptionComparateurVlq*>& DescriptionsComparateursVl
 // Per list (DescriptionsVlq_*.cpp).
 const std::vector<TDescriptionComparateurVlq>& DescriptionsVlqEleves();
 const std::vector<TDescriptionComparateurVlq>& DescriptionsVlqClasses();
+const std::vector<TDescriptionComparateurVlq>& DescriptionsVlqVieScolaire();
+const std::vector<TDescriptionComparateurVlq>& DescriptionsVlqRelations();
 
 // The product comparers for one pair of bases, by table class.
 void CreerComparateursVlq(TComparateurBasesQdr& AComparateurs, TBaseXiVlq& ASrc, TBaseXiVlq& ADest,

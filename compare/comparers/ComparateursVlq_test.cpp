@@ -41,107 +41,11 @@ namespace sl = model::schoollife;
 using essai::Arbre;
 using essai::Partenaire;
 using essai::TComparateursVlqEssai;
+using essai::TFabrique;
 
 String Nombre(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
 
-// Rows made in one base; references given as article numbers of that base.
-struct TFabrique {
-  TBaseXiVlq& B;
-  template <class X, class F>
-  Cardinal Ligne(F ARemplir) {
-    const Cardinal n = objectdb::CreerLigneNeuve(*B.GetTable<X>(), ARemplir);
-    EXPECT_NE(n, 0u) << typeid(X).name();
-    return n;
-  }
-  template <class X>
-  Cardinal Ident(Cardinal ANumero) {
-    return B.GetTable<X>()->NumeroEnIdent(ANumero);
-  }
-  Cardinal Professeur(const char16_t* ANom, const char16_t* APrenom) {
-    return Ligne<sh::TXiProfesseur>([&](sh::TypeProfesseur& p) {
-      p.Nom = ANom;
-      p.Prenom = APrenom;
-    });
-  }
-  Cardinal Matiere(const char16_t* ALibelle) {
-    return Ligne<sh::TXiMatiere>([&](sh::TypeMatiere& m) {
-      m.Libelle = ALibelle;
-      m.Code = ALibelle;
-    });
-  }
-  Cardinal Classe(const char16_t* ANom) {
-    return Ligne<as::TXiClasse>([&](as::TypeClasse& c) { c.Nom = ANom; });
-  }
-  Cardinal Groupe(const char16_t* ANom) {
-    return Ligne<as::TXiGroupe>([&](as::TypeGroupe& g) { g.Nom = ANom; });
-  }
-  Cardinal Eleve(const char16_t* ANom, const char16_t* APrenom, double ANaissance) {
-    return Ligne<as::TXiEleve>([&](as::TypeEleve& e) {
-      e.Nom = ANom;
-      e.Prenom = APrenom;
-      e.InfoNaissance.Date = ANaissance;
-    });
-  }
-  // A subject's service when AEstService, else a sub-subject's.
-  Cardinal Service(Cardinal AProfesseur, Cardinal AMatiere, bool AEstService, Cardinal AClasse, Cardinal AGroupe) {
-    return Ligne<as::TXiService>([&](as::TypeService& s) {
-      s.NumeroProfesseur = AProfesseur;
-      s.NumeroMatiere = AMatiere;
-      s.SetEstService(AEstService);
-      s.NumeroClasse = AClasse;
-      s.NumeroGroupe = AGroupe;
-    });
-  }
-  Cardinal Devoir(Cardinal AService, double ACreation) {
-    return Ligne<as::TXiDevoir>([&](as::TypeDevoir& d) {
-      d.NumeroService = AService;
-      d.DateCreation = ACreation;
-    });
-  }
-};
-
-// Two empty product bases, the destination registered under its rank; the
-// destination's first rows are taken by fillers, so that the two bases number
-// their rows apart.
-class ComparateursVlq : public ::testing::Test {
- protected:
-  ComparateursVlq() { model::queries::TContexteBaseCourante::Recenser(*Dest); }
-  ~ComparateursVlq() override { model::queries::TContexteBaseCourante::Retirer(*Dest); }
-
-  TComparateurVlq& C(const std::type_info& AClasse) {
-    return dynamic_cast<TComparateurVlq&>(*Comparateurs->FTables.at(AClasse));
-  }
-  TRef<IComparateurTable> I(const std::type_info& AClasse) { return InterfaceComparateur(C(AClasse)); }
-  TRef<IErreur> Comparer(const std::type_info& AClasse, Cardinal A1, Cardinal A2) {
-    TRef<IErreur> e;
-    I(AClasse)->Comparer(A1, A2, e);
-    return e;
-  }
-  String NonTrouve(const std::type_info& AClasse, Cardinal ANumero) {
-    TRef<IErreur> e;
-    I(AClasse)->CreerErreurArticleNonTrouve(ANumero, e);
-    return e ? e->GetMessage() : String(u"<rien>");
-  }
-  // A level and a meta-subject in each base: source, destination, source, destination.
-  std::array<Cardinal, 4> NiveauxEtMetaMatieres() {
-    auto niveau = [](TFabrique& F) { return F.Ligne<sh::TXiNiveau>([](sh::TypeNiveau& n) { n.Libelle = u"6EME"; }); };
-    auto meta = [](TFabrique& F) {
-      return F.Ligne<sh::TXiMetaMatiere>([](sh::TypeMetaMatiere& m) { m.Libelle = u"Maths"; });
-    };
-    return {niveau(S), niveau(D), meta(S), meta(D)};
-  }
-  // A pair of twin students, the destination's numbered after a filler.
-  std::pair<Cardinal, Cardinal> Eleves() {
-    D.Eleve(u"Autre", u"Bob", 38000);
-    return {S.Eleve(u"Martin", u"Anne", 38100), D.Eleve(u"Martin", u"Anne", 38100)};
-  }
-
-  std::unique_ptr<TBaseXiVlq> Src = TBaseXiVlq::Creer(201);
-  std::unique_ptr<TBaseXiVlq> Dest = TBaseXiVlq::Creer(202);
-  std::unique_ptr<TComparateursVlqEssai> Comparateurs = core::Creer<TComparateursVlqEssai>(*Src, *Dest);
-  TFabrique S{*Src};
-  TFabrique D{*Dest};
-};
+class ComparateursVlq : public essai::TEssaiBasesVlq {};
 
 // ---------------------------------------------------------------------------
 // Descriptions
@@ -155,7 +59,7 @@ TEST_F(ComparateursVlq, EveryDescriptionResolvesAgainstItsRowType) {
     EXPECT_TRUE(noms.insert(d->FNom).second) << platform::U8(d->FNom);
     EXPECT_EQ(C(*d->FClasse).NomComparateur(), d->FNom);
   }
-  EXPECT_EQ(noms.size(), 28u);
+  EXPECT_EQ(noms.size(), 67u);
 }
 
 TEST_F(ComparateursVlq, AMisspeltPathOrAWrongKindFailsTheResolution) {

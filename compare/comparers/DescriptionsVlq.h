@@ -34,6 +34,28 @@ inline TChampCompare Propre(const char16_t* AChemin, TComparaisonPropre AFonctio
   c.FPropre = AFonction;
   return c;
 }
+inline TChampCompare Ordinal(const char16_t* L) { return Champ(TGenreChamp::Ordinal, L); }
+// Sub-errors written by the member's function, which may ask other comparers.
+inline TChampCompare PropreErreurs(const char16_t* AChemin, TComparaisonErreurs AFonction) {
+  TChampCompare c = Champ(TGenreChamp::Propre, AChemin);
+  c.FPropreErreurs = AFonction;
+  return c;
+}
+// The formatted-messages shape: AFormat filled with the source value, then the destination's.
+inline TChampCompare Formate(const char16_t* AFormat, TChampCompare AChamp) {
+  AChamp.FFormat = AFormat;
+  return AChamp;
+}
+// One fixed message in place of the values (week sets).
+inline TChampCompare AvecMessage(const char16_t* AMessage, TChampCompare AChamp) {
+  AChamp.FMessageFixe = AMessage;
+  return AChamp;
+}
+// A reference read on each side in the table that side's row designates.
+inline TChampCompare TableParLigne(TChampCompare AChamp) {
+  AChamp.FTableParLigne = true;
+  return AChamp;
+}
 inline TChampCompare Tableau(TChampCompare AChamp) {
   AChamp.FTableau = true;
   return AChamp;

@@ -55,9 +55,18 @@ class ComparateursVlqDemo : public ::testing::Test {
 // Every row finds its copy, and a copy compares with no difference. The
 // assignments are found by their creation date-time alone, which the demo
 // school gives to several at once: they are checked on their own below.
+// The school-life, homework, publication and relation members, some of whose
+// rows are never found by design, are checked in their own file.
 TEST_F(ComparateursVlqDemo, EveryRowFindsItsCopyAndComparesEqual) {
   size_t tablesRemplies = 0;
+  const auto premiereMoitie = [](const compare::TDescriptionComparateurVlq* d) {
+    for (const auto* liste : {&compare::DescriptionsVlqEleves(), &compare::DescriptionsVlqClasses()})
+      for (const compare::TDescriptionComparateurVlq& x : *liste)
+        if (&x == d) return true;
+    return false;
+  };
   for (const compare::TDescriptionComparateurVlq* d : compare::DescriptionsComparateursVlq()) {
+    if (!premiereMoitie(d)) continue;
     const std::type_info& classe = *d->FClasse;
     if (classe == typeid(as::TXiDevoir) || classe == typeid(as::TXiNoteDEleve)) continue;
     const TRef<IComparateurTable> c = De(classe);
