@@ -93,6 +93,17 @@ TEST(IndexClesLignes, RowKeysOrderRecordsAsTheFieldComparisonsOnEveryLevel) {
   EXPECT_GT(egaux, 0) << "some distinct rows are equal on their first fields";
 }
 
+TEST(IndexClesLignes, AnAppendedCollationKeyIsTheTextsKeyWithoutZeroBytes) {
+  std::mt19937 gen(5);
+  for (int i = 0; i < 300; ++i) {
+    const String texte = TexteAuHasard(gen);
+    std::string cle = "avant";
+    platform::AjouterCleSansCasse(texte, cle);
+    ASSERT_EQ(cle, "avant" + platform::CleSansCasse(texte)) << platform::U8(texte);
+    EXPECT_EQ(cle.find('\0'), std::string::npos) << platform::U8(texte);
+  }
+}
+
 TEST(IndexClesLignes, OnlyIndexesWithATextInTheirLeadingFieldsKeepRowKeys) {
   const TInfosChamps infos(&core::DescriptionDe<TypeLigneCle>());
   struct Cas {
