@@ -236,7 +236,7 @@ TEST(IndexClesLignes, TwoEncodingsOfOneLoginAreOneKeyOfTheUniqueIndex) {
   EXPECT_EQ(t.FParLogin->TrouverNumero(b), 1u);
 }
 
-TEST(IndexClesLignes, EmptyingInsideALevelComesBackOnRollbackAndChangesDoNotGrowTheKeys) {
+TEST(IndexClesLignes, RecordsDeletedInsideALevelComeBackOnRollbackAndChangesDoNotGrowTheKeys) {
   TVerificationIndexes verification;
   TXiLignesCle t;
   std::mt19937 gen(7);
@@ -248,7 +248,7 @@ TEST(IndexClesLignes, EmptyingInsideALevelComesBackOnRollbackAndChangesDoNotGrow
   const TCardinalDynArray avant = t.FParNom->NumerosArticles();
   ASSERT_FALSE(avant.empty());
   t.InitTransaction();
-  for (TIndexComparaison<TypeLigneCle>* ix : t.Indexes()) ix->Vider();
+  for (Cardinal n : avant) ASSERT_TRUE(t.DetruireArticle(n));
   EXPECT_EQ(t.FParNom->Count(), 0u);
   t.Rollback();
   EXPECT_EQ(t.FParNom->NumerosArticles(), avant);
