@@ -68,11 +68,16 @@ uint32_t TIndexComparaison_::AbregeCherche(const void* cle) {
   return FAbregeParCle ? AbregeDeCle(FCleCherchee) : Abreger(cle);
 }
 
-int TIndexComparaison_::ComparerParCles(const void* a, std::string_view ka, const void* b, std::string_view kb,
-                                        int level, bool recherche) const {
+// In line in the searches: a search makes a score of these per record.
+[[gnu::always_inline]] inline int TIndexComparaison_::ComparerParCles(const void* a, std::string_view ka,
+                                                                      const void* b, std::string_view kb, int level,
+                                                                      bool recherche) const {
   const int n = FComparateurCles->Champs(level);
-  const size_t la = n >= FChampsCle ? ka.size() : FComparateurCles->FinCle(ka, n);
-  const size_t lb = std::min(kb.size(), n >= FChampsCle ? kb.size() : FComparateurCles->FinCle(kb, n));
+  size_t la = ka.size(), lb = kb.size();
+  if (n < FChampsCle) {
+    la = FComparateurCles->FinCle(ka, n);
+    lb = std::min(lb, FComparateurCles->FinCle(kb, n));
+  }
   const int c = std::memcmp(ka.data(), kb.data(), std::min(la, lb));
   if (c != 0) return c < 0 ? -1 : 1;
   if (la != lb) return la < lb ? -1 : 1;
@@ -80,9 +85,24 @@ int TIndexComparaison_::ComparerParCles(const void* a, std::string_view ka, cons
   return FComparateurCles->ComparerDepuis(a, b, FChampsCle, n, recherche);
 }
 
-int TIndexComparaison_::ComparerEntree(Cardinal numero, const void* cle, int level, bool recherche) {
+[[gnu::always_inline]] inline int TIndexComparaison_::ComparerEntree(Cardinal numero, const void* cle, int level,
+                                                                     bool recherche) {
+  if (FEtatCles == 1) {
+    // Every sorted record has its key: no bound to check.
+    const TRefCle r = FRefsCles.Stockage().at(numero);
+    const std::string_view ke(FArene.data() + r.Debut, r.Taille);
+    // The record is read only when the key leaves fields to compare.
+    const int n = FComparateurCles->Champs(level);
+    if (n >= FChampsCle) {
+      const std::string_view kc = FCleCherchee;
+      const int c = std::memcmp(ke.data(), kc.data(), std::min(ke.size(), kc.size()));
+      if (c != 0) return c < 0 ? -1 : 1;
+      if (ke.size() != kc.size()) return ke.size() < kc.size() ? -1 : 1;
+      if (n == FChampsCle) return 0;
+    }
+    return ComparerParCles(ContenuNumero(numero), ke, cle, FCleCherchee, level, recherche);
+  }
   const void* ce = ContenuNumero(numero);
-  if (FEtatCles == 1) return ComparerParCles(ce, CleLigneDe(numero), cle, FCleCherchee, level, recherche);
   return recherche ? ComparaisonRecherche_(ce, cle, level) : ComparaisonArticles_(ce, cle, level);
 }
 
