@@ -467,11 +467,14 @@ void TypeComparateurChamps::Initialiser(const std::vector<TInfoChamp*>& champs) 
   CompterChampsCle();
 }
 
+// The key stops before a second text: a search builds the key it looks for
+// in full, and a second text's part would cost every search for the few
+// records whose first texts are equal.
 void TypeComparateurChamps::CompterChampsCle() {
   FChampsCle = 0;
   bool couteux = false;
   for (const Entree& e : FComparateurs) {
-    if (!e.FAjoutCle) break;
+    if (!e.FAjoutCle || (couteux && e.FCleTri)) break;
     couteux = couteux || e.FCleTri != nullptr;
     ++FChampsCle;
   }

@@ -65,9 +65,6 @@ int ComparerCles(const TypeComparateurChamps& c, const std::string& a, const std
 
 TEST(IndexClesLignes, RowKeysOrderRecordsAsTheFieldComparisonsOnEveryLevel) {
   const TInfosChamps infos(&core::DescriptionDe<TypeLigneCle>());
-  TypeComparateurChamps c;
-  c.Initialiser({u"Nom", u"!Prenom", u"Age", u"Login", u"Date"}, infos);
-  ASSERT_EQ(c.ChampsCle(), 4) << "the floating-point field ends the key";
   std::mt19937 gen(118);
   std::vector<TypeLigneCle> lignes;
   for (int i = 0; i < 400; ++i) lignes.push_back(LigneAuHasard(gen));
@@ -76,21 +73,36 @@ TEST(IndexClesLignes, RowKeysOrderRecordsAsTheFieldComparisonsOnEveryLevel) {
   lignes.back().Nom = core::String(u"ÉLÉ") + lignes[0].Nom;
   lignes.push_back(lignes[0]);
   lignes.back().Nom = core::String(u"e\u0301le\u0301") + lignes[0].Nom;
-  std::vector<std::string> cles(lignes.size());
-  for (size_t i = 0; i < lignes.size(); ++i) {
-    c.CleLigne(&lignes[i], cles[i], c.ChampsCle());
-    ASSERT_EQ(c.FinCle(cles[i], c.ChampsCle()), cles[i].size());
+  struct Cas {
+    std::vector<String> champs;
+    int champsCle;
+  };
+  // A text descending, integers and a login in the key; a second text and
+  // a floating-point field end it.
+  const Cas cas[] = {{{u"!Nom", u"Age", u"Ident", u"Date"}, 3},
+                     {{u"Age", u"!Login", u"Ident", u"Nom"}, 3},
+                     {{u"Nom", u"!Prenom", u"Age"}, 1}};
+  for (const Cas& k : cas) {
+    TypeComparateurChamps c;
+    c.Initialiser(k.champs, infos);
+    ASSERT_EQ(c.ChampsCle(), k.champsCle) << platform::U8(c.ToString());
+    std::vector<std::string> cles(lignes.size());
+    for (size_t i = 0; i < lignes.size(); ++i) {
+      lignes[i].Ident = static_cast<Cardinal>(gen() % 3);
+      c.CleLigne(&lignes[i], cles[i], c.ChampsCle());
+      ASSERT_EQ(c.FinCle(cles[i], c.ChampsCle()), cles[i].size());
+    }
+    int egaux = 0;
+    for (size_t i = 0; i < lignes.size(); ++i)
+      for (size_t j = 0; j < lignes.size(); j += 1 + i % 3)
+        for (int level = 1; level <= c.ChampsCle(); ++level) {
+          const int attendu = Signe(c.Comparer(&lignes[i], &lignes[j], level));
+          ASSERT_EQ(ComparerCles(c, cles[i], cles[j], level), attendu)
+              << platform::U8(c.ToString()) << ": rows " << i << " and " << j << " on level " << level;
+          egaux += attendu == 0 && i != j;
+        }
+    EXPECT_GT(egaux, 0) << "some distinct rows are equal on their first fields";
   }
-  int egaux = 0;
-  for (size_t i = 0; i < lignes.size(); ++i)
-    for (size_t j = 0; j < lignes.size(); j += 1 + i % 3)
-      for (int level = 0; level <= 4; ++level) {
-        const int attendu = Signe(c.Comparer(&lignes[i], &lignes[j], level));
-        ASSERT_EQ(ComparerCles(c, cles[i], cles[j], level), attendu)
-            << "rows " << i << " and " << j << " on level " << level;
-        egaux += attendu == 0 && i != j;
-      }
-  EXPECT_GT(egaux, 0) << "some distinct rows are equal on their first fields";
 }
 
 TEST(IndexClesLignes, AnAppendedCollationKeyIsTheTextsKeyWithoutZeroBytes) {
@@ -110,9 +122,9 @@ TEST(IndexClesLignes, OnlyIndexesWithATextInTheirLeadingFieldsKeepRowKeys) {
     std::vector<String> champs;
     int attendus;
   };
-  const Cas cas[] = {{{u"Age"}, 0},         {{u"Date", u"Nom"}, 0},         {{u"Age", u"Nom"}, 2},
-                     {{u"!Nom", u"Age"}, 2}, {{u"Login"}, 1},               {{u"Nom", u"Date", u"Prenom"}, 1},
-                     {{u"Ident", u"Age"}, 0}};
+  const Cas cas[] = {{{u"Age"}, 0},          {{u"Date", u"Nom"}, 0},         {{u"Age", u"Nom"}, 2},
+                     {{u"!Nom", u"Age"}, 2},  {{u"Login"}, 1},               {{u"Nom", u"Date", u"Prenom"}, 1},
+                     {{u"Ident", u"Age"}, 0}, {{u"Nom", u"Prenom", u"Age"}, 1}, {{u"Login", u"Age", u"Nom"}, 2}};
   for (const Cas& k : cas) {
     TypeComparateurChamps c;
     c.Initialiser(k.champs, infos);
