@@ -68,10 +68,10 @@ uint32_t TIndexComparaison_::AbregeCherche(const void* cle) {
   return FAbregeParCle ? AbregeDeCle(FCleCherchee) : Abreger(cle);
 }
 
-// In line in the searches: a search makes a score of these per record.
-[[gnu::always_inline]] inline int TIndexComparaison_::ComparerParCles(const void* a, std::string_view ka,
-                                                                      const void* b, std::string_view kb, int level,
-                                                                      bool recherche) const {
+// Out of line: in line, they weigh on the searches of the indexes
+// without row keys.
+int TIndexComparaison_::ComparerParCles(const void* a, std::string_view ka, const void* b, std::string_view kb,
+                                        int level, bool recherche) const {
   const int n = FComparateurCles->Champs(level);
   size_t la = ka.size(), lb = kb.size();
   if (n < FChampsCle) {
@@ -85,8 +85,7 @@ uint32_t TIndexComparaison_::AbregeCherche(const void* cle) {
   return FComparateurCles->ComparerDepuis(a, b, FChampsCle, n, recherche);
 }
 
-[[gnu::always_inline]] inline int TIndexComparaison_::ComparerEntree(Cardinal numero, const void* cle, int level,
-                                                                     bool recherche) {
+int TIndexComparaison_::ComparerEntree(Cardinal numero, const void* cle, int level, bool recherche) {
   if (FEtatCles == 1) {
     // Every sorted record has its key: no bound to check.
     const TRefCle r = FRefsCles.Stockage().at(numero);
