@@ -68,8 +68,8 @@ uint32_t TIndexComparaison_::AbregeCherche(const void* cle) {
   return FAbregeParCle ? AbregeDeCle(FCleCherchee) : Abreger(cle);
 }
 
-// Out of line: in line, they weigh on the searches of the indexes
-// without row keys.
+// Out of line: in line, it weighs on the searches of the indexes without
+// row keys.
 int TIndexComparaison_::ComparerParCles(const void* a, std::string_view ka, const void* b, std::string_view kb,
                                         int level, bool recherche) const {
   const int n = FComparateurCles->Champs(level);
@@ -85,23 +85,17 @@ int TIndexComparaison_::ComparerParCles(const void* a, std::string_view ka, cons
   return FComparateurCles->ComparerDepuis(a, b, FChampsCle, n, recherche);
 }
 
-int TIndexComparaison_::ComparerEntree(Cardinal numero, const void* cle, int level, bool recherche) {
+// In line, and only the test of the index's kind: the searches of the
+// indexes without row keys keep their direct comparison.
+[[gnu::always_inline]] inline int TIndexComparaison_::ComparerEntree(Cardinal numero, const void* cle, int level,
+                                                                     bool recherche) {
+  const void* ce = ContenuNumero(numero);
   if (FEtatCles == 1) {
     // Every sorted record has its key: no bound to check.
     const TRefCle r = FRefsCles.Stockage().at(numero);
-    const std::string_view ke(FArene.data() + r.Debut, r.Taille);
-    // The record is read only when the key leaves fields to compare.
-    const int n = FComparateurCles->Champs(level);
-    if (n >= FChampsCle) {
-      const std::string_view kc = FCleCherchee;
-      const int c = std::memcmp(ke.data(), kc.data(), std::min(ke.size(), kc.size()));
-      if (c != 0) return c < 0 ? -1 : 1;
-      if (ke.size() != kc.size()) return ke.size() < kc.size() ? -1 : 1;
-      if (n == FChampsCle) return 0;
-    }
-    return ComparerParCles(ContenuNumero(numero), ke, cle, FCleCherchee, level, recherche);
+    return ComparerParCles(ce, std::string_view(FArene.data() + r.Debut, r.Taille), cle, FCleCherchee, level,
+                           recherche);
   }
-  const void* ce = ContenuNumero(numero);
   return recherche ? ComparaisonRecherche_(ce, cle, level) : ComparaisonArticles_(ce, cle, level);
 }
 
