@@ -215,13 +215,14 @@ class TypeComparateurChamps {
     e.FCleTri(static_cast<const uint8_t*>(record) + e.FOffset, cle);
   }
 
-  // Row keys: the leading fields that have a key part (TAjoutCle_), their
-  // parts end to end, descending fields' bytes inverted (a zero-ended part
-  // then ends in 0xFF). Two records' row keys over the same fields compare
-  // byte for byte as Comparer over those fields, so an index may keep one
-  // per row and compare them instead of the records. None (0 fields) unless
-  // one of them is a text or another field whose comparison costs more than
-  // its key's (one with a whole order key, TCleTri_).
+  // Row keys: the leading fields that have a key part (TAjoutCle_), up to
+  // a second text, their parts end to end, descending fields' bytes
+  // inverted (a zero-ended part then ends in 0xFF). Two records' row keys
+  // over the same fields compare byte for byte as Comparer over those
+  // fields, so an index may keep one per row and compare them instead of
+  // the records. None (0 fields) unless one of them is a text or another
+  // field whose comparison costs more than its key's (one with a whole
+  // order key, TCleTri_).
   int ChampsCle() const { return FChampsCle; }
   // Appends the row key of the first `champs` fields (at most ChampsCle()).
   void CleLigne(const void* record, std::string& cle, int champs) const;
