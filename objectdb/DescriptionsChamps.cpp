@@ -1,10 +1,12 @@
 #include "objectdb/DescriptionsChamps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
 #include <type_traits>
 
+#include "core/Type_LoginCrypte.h"
 #include "platform/Collation.h"
 #include "platform/Texte.h"
 
@@ -57,7 +59,10 @@ int ComparerExtendedTolerant(const void* a, const void* b) {
   return ComparerFlottantTolerant<long double>(a, b, 1e-12L);
 }
 
-TComparaisonsType Meme(TComparateur_ c, TAbreviateur_ a = nullptr, TCleTri_ k = nullptr) { return {c, c, a, k}; }
+TComparaisonsType Meme(TComparateur_ c, TAbreviateur_ a = nullptr, TCleTri_ k = nullptr, TAjoutCle_ j = nullptr,
+                       uint8_t largeur = 0) {
+  return {c, c, a, k, j, largeur};
+}
 
 // Order-keeping prefixes: unsigned values as they are, signed ones with the sign bit flipped.
 template <typename T>
@@ -72,7 +77,22 @@ uint32_t AbregerEntier(const void* v) {
   }
 }
 
+// The abbreviation's bytes, most significant first, on the value's own width.
+template <typename T>
+void AjouterCleEntier(const void* v, std::string& cle) {
+  const uint32_t a = AbregerEntier<T>(v);
+  for (int k = static_cast<int>(sizeof(T)) - 1; k >= 0; --k) cle.push_back(static_cast<char>(a >> (8 * k)));
+}
+template <typename T>
+TComparaisonsType Entier() {
+  return Meme(&ComparerScalaire<T>, &AbregerEntier<T>, nullptr, &AjouterCleEntier<T>, sizeof(T));
+}
+
 void CleTexte(const void* v, std::string& cle) { cle = platform::CleSansCasse(*static_cast<const String*>(v)); }
+void AjouterCleTexte(const void* v, std::string& cle) {
+  platform::AjouterCleSansCasse(*static_cast<const String*>(v), cle);
+  cle.push_back('\0');
+}
 
 // The first four bytes of the collation key (zero-padded): keys compare byte for byte.
 uint32_t AbregerTexte(const void* v) {
@@ -81,14 +101,33 @@ uint32_t AbregerTexte(const void* v) {
   return AbregerCle(cle);
 }
 
+// Encoded logins order by their clear texts ignoring case (the type's own
+// comparison): their keys are the clear texts' collation keys.
+void AjouterCleLoginSansFin(const void* v, std::string& cle) {
+  char16_t texte[core::kCaracteresLoginCrypte];
+  const size_t n = core::LoginCrypteVersTexteDans(*static_cast<const core::TypeLoginCrypte*>(v), texte);
+  platform::AjouterCleSansCasse(std::u16string_view(texte, n), cle);
+}
+void CleLogin(const void* v, std::string& cle) {
+  cle.clear();
+  AjouterCleLoginSansFin(v, cle);
+}
+void AjouterCleLogin(const void* v, std::string& cle) {
+  AjouterCleLoginSansFin(v, cle);
+  cle.push_back('\0');
+}
+uint32_t AbregerLogin(const void* v) {
+  std::string cle;
+  CleLogin(v, cle);
+  return AbregerCle(cle);
+}
+
 TComparaisonsType ParTaille(Integer taille, bool signe) {
   switch (taille) {
-    case 1: return signe ? Meme(&ComparerScalaire<int8_t>, &AbregerEntier<int8_t>)
-                         : Meme(&ComparerScalaire<uint8_t>, &AbregerEntier<uint8_t>);
-    case 2: return signe ? Meme(&ComparerScalaire<int16_t>, &AbregerEntier<int16_t>)
-                         : Meme(&ComparerScalaire<uint16_t>, &AbregerEntier<uint16_t>);
+    case 1: return signe ? Entier<int8_t>() : Entier<uint8_t>();
+    case 2: return signe ? Entier<int16_t>() : Entier<uint16_t>();
     // 32-bit numbers (Cardinal included) compare as signed values.
-    case 4: return Meme(&ComparerScalaire<int32_t>, &AbregerEntier<int32_t>);
+    case 4: return Entier<int32_t>();
     default: return {};
   }
 }
@@ -141,20 +180,24 @@ int ComparerDoubleExact(const void* a, const void* b) { return ComparerFlottantE
 TComparaisonsType ComparaisonsDuType(const core::TDescriptionType* type, Integer taille) {
   using core::TTypeKind;
   if (!type) return {};
-  if (type->AttributComparateur) return Meme(type->AttributComparateur);
+  if (type->AttributComparateur) {
+    if (type == &core::QuorvelDescriptionDe(static_cast<core::TypeLoginCrypte*>(nullptr)))
+      return Meme(type->AttributComparateur, &AbregerLogin, &CleLogin, &AjouterCleLogin);
+    return Meme(type->AttributComparateur);
+  }
   switch (type->Genre) {
     case TTypeKind::tkInteger: return ParTaille(taille, OrdinalSigne(*type));
-    case TTypeKind::tkChar: return Meme(&ComparerScalaire<uint8_t>, &AbregerEntier<uint8_t>);
-    case TTypeKind::tkWChar: return Meme(&ComparerScalaire<uint16_t>, &AbregerEntier<uint16_t>);
+    case TTypeKind::tkChar: return Entier<uint8_t>();
+    case TTypeKind::tkWChar: return Entier<uint16_t>();
     case TTypeKind::tkEnumeration:
     case TTypeKind::tkSet:
-      return taille == 1 ? Meme(&ComparerScalaire<uint8_t>, &AbregerEntier<uint8_t>) : TComparaisonsType{};
+      return taille == 1 ? Entier<uint8_t>() : TComparaisonsType{};
     case TTypeKind::tkFloat:
       if (taille == 8) return {&ComparerDoubleExact, &ComparerRealTolerant};
       if (taille == 4) return {&ComparerFlottantExact<float>, &ComparerSingleTolerant};
       return {&ComparerFlottantExact<long double>, &ComparerExtendedTolerant};
     case TTypeKind::tkUString:
-    case TTypeKind::tkWString: return Meme(&ComparerTexteIndex, &AbregerTexte, &CleTexte);
+    case TTypeKind::tkWString: return Meme(&ComparerTexteIndex, &AbregerTexte, &CleTexte, &AjouterCleTexte);
     default: return {};
   }
 }
@@ -171,6 +214,8 @@ TInfoChamp::TInfoChamp(TInfoChamp* parent, const core::TDescriptionType* typeInf
     FComparateurEgalite = c.Egalite;
     FAbreviateur = c.Abreviateur;
     FCleTri = c.CleTri;
+    FAjoutCle = c.AjoutCle;
+    FLargeurCle = c.LargeurCle;
     FSerialiseur = typeInfo->AttributSerialiseur;
     FStringRepr = typeInfo->AttributStringRepr;
   }
@@ -398,11 +443,13 @@ void TypeComparateurChamps::Initialiser(const std::vector<String>& noms, const T
     if (!c->FComparateur)
       throw EExceptionErreurCreationIndex(u"Erreur lors de la création de l'index : par de comparateur pour le champ \"" +
                                           nom + u"\"");
-    entrees.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, c->FAbreviateur, desc, c->FCleTri});
+    entrees.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, c->FAbreviateur, desc, c->FCleTri,
+                             c->FAjoutCle, c->FLargeurCle});
   }
   FComparateurs = std::move(entrees);
   FNbChamps = static_cast<int>(FComparateurs.size());
   for (const Entree& e : FComparateurs) FAvecTolerance = FAvecTolerance || e.FComparateur != e.FEgalite;
+  CompterChampsCle();
 }
 
 void TypeComparateurChamps::Initialiser(const std::vector<TInfoChamp*>& champs) {
@@ -410,13 +457,53 @@ void TypeComparateurChamps::Initialiser(const std::vector<TInfoChamp*>& champs) 
   FAvecTolerance = false;
   for (TInfoChamp* c : champs) {
     if (c)
-      FComparateurs.push_back(
-          Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, c->FAbreviateur, false, c->FCleTri});
+      FComparateurs.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, c->FAbreviateur, false,
+                                     c->FCleTri, c->FAjoutCle, c->FLargeurCle});
     else
       FComparateurs.push_back(Entree{});
   }
   FNbChamps = static_cast<int>(FComparateurs.size());
   for (const Entree& e : FComparateurs) FAvecTolerance = FAvecTolerance || e.FComparateur != e.FEgalite;
+  CompterChampsCle();
+}
+
+// The key stops before a second text: a search builds the key it looks for
+// in full, and a second text's part would cost every search for the few
+// records whose first texts are equal.
+void TypeComparateurChamps::CompterChampsCle() {
+  FChampsCle = 0;
+  bool couteux = false;
+  for (const Entree& e : FComparateurs) {
+    if (!e.FAjoutCle || (couteux && e.FCleTri)) break;
+    couteux = couteux || e.FCleTri != nullptr;
+    ++FChampsCle;
+  }
+  if (!couteux) FChampsCle = 0;
+}
+
+void TypeComparateurChamps::CleLigne(const void* record, std::string& cle, int champs) const {
+  const uint8_t* p = static_cast<const uint8_t*>(record);
+  for (int i = 0; i < champs; ++i) {
+    const Entree& e = FComparateurs[static_cast<size_t>(i)];
+    const size_t debut = cle.size();
+    e.FAjoutCle(p + e.FOffset, cle);
+    if (e.FDescendant)
+      for (size_t k = debut; k < cle.size(); ++k) cle[k] = static_cast<char>(~static_cast<uint8_t>(cle[k]));
+  }
+}
+
+size_t TypeComparateurChamps::FinCle(std::string_view cle, int champs) const {
+  size_t pos = 0;
+  for (int i = 0; i < champs && pos < cle.size(); ++i) {
+    const Entree& e = FComparateurs[static_cast<size_t>(i)];
+    if (e.FLargeurCle != 0) {
+      pos += e.FLargeurCle;
+    } else {
+      const size_t fin = cle.find(e.FDescendant ? '\xFF' : '\0', pos);
+      pos = fin == std::string_view::npos ? cle.size() : fin + 1;
+    }
+  }
+  return std::min(pos, cle.size());
 }
 
 std::vector<TInfoChamp*> TypeComparateurChamps::GetChamps() const {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/DescriptionTypes.h"
@@ -37,6 +38,12 @@ using TAbreviateur_ = uint32_t (*)(const void* valeur);
 // key each instead of a comparison per step, where comparing costs much more
 // than a byte compare (texts under a collation).
 using TCleTri_ = void (*)(const void* valeur, std::string& cle);
+// Appends a value's part of a row key (TypeComparateurChamps::CleLigne):
+// bytes compared unsigned in the field's order, of a fixed width (the
+// field's FLargeurCle) or, when that width is 0, ending in a zero byte and
+// holding no other one, so that the parts of several fields compare as the
+// fields in turn. Only for exact orders.
+using TAjoutCle_ = void (*)(const void* valeur, std::string& cle);
 // The abbreviation a whole order key gives: its first four bytes, zero-padded.
 inline uint32_t AbregerCle(const std::string& cle) {
   uint32_t a = 0;
@@ -62,6 +69,8 @@ struct TComparaisonsType {
   TComparateur_ Egalite = nullptr;  // same sign as Ordre except within tolerance
   TAbreviateur_ Abreviateur = nullptr;  // only for exact orders
   TCleTri_ CleTri = nullptr;            // only for exact orders
+  TAjoutCle_ AjoutCle = nullptr;        // only for exact orders
+  uint8_t LargeurCle = 0;               // of AjoutCle's part, 0 when it ends in a zero byte
 };
 TComparaisonsType ComparaisonsDuType(const core::TDescriptionType* type, Integer taille);
 
@@ -85,6 +94,8 @@ class TInfoChamp {
   TComparateur_ FComparateurEgalite = nullptr;
   TAbreviateur_ FAbreviateur = nullptr;
   TCleTri_ FCleTri = nullptr;
+  TAjoutCle_ FAjoutCle = nullptr;
+  uint8_t FLargeurCle = 0;
   core::TSerialiseur_ FSerialiseur = nullptr;
   core::TClassStringReprDecl FStringRepr = nullptr;
   std::vector<String> FValeursEnum;
@@ -151,6 +162,8 @@ class TypeComparateurChamps {
     TAbreviateur_ FAbreviateur = nullptr;
     bool FDescendant = false;
     TCleTri_ FCleTri = nullptr;
+    TAjoutCle_ FAjoutCle = nullptr;
+    uint8_t FLargeurCle = 0;
   };
 
   // Names with a leading "!" sort descending. Raises EExceptionErreurCreationIndex.
@@ -202,6 +215,36 @@ class TypeComparateurChamps {
     e.FCleTri(static_cast<const uint8_t*>(record) + e.FOffset, cle);
   }
 
+  // Row keys: the leading fields that have a key part (TAjoutCle_), up to
+  // a second text, their parts end to end, descending fields' bytes
+  // inverted (a zero-ended part then ends in 0xFF). Two records' row keys
+  // over the same fields compare byte for byte as Comparer over those
+  // fields, so an index may keep one per row and compare them instead of
+  // the records. None (0 fields) unless one of them is a text or another
+  // field whose comparison costs more than its key's (one with a whole
+  // order key, TCleTri_).
+  int ChampsCle() const { return FChampsCle; }
+  // Appends the row key of the first `champs` fields (at most ChampsCle()).
+  void CleLigne(const void* record, std::string& cle, int champs) const;
+  // Length of the part of the first `champs` fields of a row key.
+  size_t FinCle(std::string_view cle, int champs) const;
+  // Comparer (or ComparerRecherche) over the fields debut .. level - 1.
+  int ComparerDepuis(const void* a, const void* b, int debut, int level, bool recherche) const {
+    const int n = Borne(level);
+    const uint8_t* pa = static_cast<const uint8_t*>(a);
+    const uint8_t* pb = static_cast<const uint8_t*>(b);
+    for (int i = debut; i < n; ++i) {
+      const Entree& e = FComparateurs[static_cast<size_t>(i)];
+      const TComparateur_ f = recherche ? e.FEgalite : e.FComparateur;
+      if (!f) continue;
+      const int c = f(pa + e.FOffset, pb + e.FOffset);
+      if (c != 0) return e.FDescendant ? -c : c;
+    }
+    return 0;
+  }
+  // The number of fields a comparison on `level` reads.
+  int Champs(int level) const { return Borne(level); }
+
   std::vector<TInfoChamp*> GetChamps() const;
   String ToString() const;
   int NbChamps() const { return FNbChamps; }
@@ -209,8 +252,10 @@ class TypeComparateurChamps {
 
  private:
   int Borne(int level) const { return (level <= 0 || level > FNbChamps) ? FNbChamps : level; }
+  void CompterChampsCle();
   std::vector<Entree> FComparateurs;
   int FNbChamps = 0;
+  int FChampsCle = 0;
   bool FAvecTolerance = false;
 };
 

@@ -1,6 +1,9 @@
 #include "objectdb/Index.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "core/OptionsLibrairies.h"
@@ -27,12 +30,113 @@ void TIndexComparaison_::Detacher() {
   if (FTableHook) FTableHook->EnleverHook(this);
 }
 
+// --- row keys
+
+void TIndexComparaison_::InitialiserCles() {
+  FComparateurCles = ComparateurChamps();
+  FChampsCle = FComparateurCles ? FComparateurCles->ChampsCle() : 0;
+  FEtatCles = FChampsCle > 0 ? 1 : 0;
+  if (FEtatCles == 1) {
+    // A first text ascending: its abbreviation is its key's first four
+    // bytes, which the row key begins with.
+    const TypeComparateurChamps::Entree& e = FComparateurCles->Entrees()[0];
+    FAbregeParCle = Abrege() && e.FLargeurCle == 0 && !e.FDescendant && e.FCleTri;
+  }
+}
+
+namespace {
+// The first field's abbreviation from a row key that begins with its
+// zero-ended part: the bytes before the zero, zero-padded.
+uint32_t AbregeDeCle(std::string_view cle) {
+  uint32_t a = 0;
+  bool fini = false;
+  for (size_t k = 0; k < 4; ++k) {
+    fini = fini || k >= cle.size() || cle[k] == '\0';
+    a = (a << 8) | (fini ? 0u : static_cast<uint8_t>(cle[k]));
+  }
+  return a;
+}
+}  // namespace
+
+void TIndexComparaison_::PreparerCle(const void* cle, int level) {
+  FCleCherchee.clear();
+  FComparateurCles->CleLigne(cle, FCleCherchee, std::min(FChampsCle, FComparateurCles->Champs(level)));
+}
+
+uint32_t TIndexComparaison_::AbregeCherche(const void* cle) {
+  if (!Abrege()) return 0;
+  return FAbregeParCle ? AbregeDeCle(FCleCherchee) : Abreger(cle);
+}
+
+// Out of line: in line, it weighs on the searches of the indexes without
+// row keys.
+int TIndexComparaison_::ComparerParCles(const void* a, std::string_view ka, const void* b, std::string_view kb,
+                                        int level, bool recherche) const {
+  const int n = FComparateurCles->Champs(level);
+  size_t la = ka.size(), lb = kb.size();
+  if (n < FChampsCle) {
+    la = FComparateurCles->FinCle(ka, n);
+    lb = std::min(lb, FComparateurCles->FinCle(kb, n));
+  }
+  const int c = std::memcmp(ka.data(), kb.data(), std::min(la, lb));
+  if (c != 0) return c < 0 ? -1 : 1;
+  if (la != lb) return la < lb ? -1 : 1;
+  if (n <= FChampsCle) return 0;
+  return FComparateurCles->ComparerDepuis(a, b, FChampsCle, n, recherche);
+}
+
+// In line, and only the test of the index's kind: the searches of the
+// indexes without row keys keep their direct comparison.
+[[gnu::always_inline]] inline int TIndexComparaison_::ComparerEntree(Cardinal numero, const void* cle, int level,
+                                                                     bool recherche) {
+  const void* ce = ContenuNumero(numero);
+  if (FEtatCles == 1) {
+    // Every sorted record has its key: no bound to check.
+    const TRefCle r = FRefsCles.Stockage().at(numero);
+    return ComparerParCles(ce, std::string_view(FArene.data() + r.Debut, r.Taille), cle, FCleCherchee, level,
+                           recherche);
+  }
+  return recherche ? ComparaisonRecherche_(ce, cle, level) : ComparaisonArticles_(ce, cle, level);
+}
+
+void TIndexComparaison_::FixerCle(Cardinal numero, std::string_view cle) {
+  if (!FCompactageSuspendu && FArene.size() + cle.size() > FSeuilCompactage) CompacterArene();
+  if (FArene.size() + cle.size() > UINT32_MAX) throw std::length_error("index : clés trop volumineuses");
+  while (static_cast<Cardinal>(FRefsCles.Count()) <= numero) FRefsCles.Append(TRefCle{});
+  const TRefCle r{static_cast<uint32_t>(FArene.size()), static_cast<uint32_t>(cle.size())};
+  FArene.append(cle);
+  if (!(FRefsCles.Get(numero) == r)) FRefsCles.SetValeur(numero, r);
+}
+
+// The keys of records changed or gone stay in the arena until no level is
+// open: then it is rewritten with the sorted records' keys alone.
+void TIndexComparaison_::CompacterArene() {
+  constexpr size_t kSeuilMinimal = size_t{1} << 16;
+  if (FArticlesTries.NiveauxOuverts() > 0 || FRefsCles.NiveauxOuverts() > 0) {
+    FSeuilCompactage = std::max(kSeuilMinimal, FArene.size() * 2);
+    return;
+  }
+  std::vector<TRefCle> refs(static_cast<size_t>(FRefsCles.Count()));
+  std::string arene;
+  arene.reserve(FArene.size() / 2 + 64);
+  FArticlesTries.Stockage().ForEach([&](const TEntreeIndex& e) {
+    if (e.FNumero >= refs.size()) return;
+    const std::string_view k = CleLigneDe(e.FNumero);
+    refs[e.FNumero] = TRefCle{static_cast<uint32_t>(arene.size()), static_cast<uint32_t>(k.size())};
+    arene.append(k);
+  });
+  FArene.swap(arene);
+  FRefsCles.Assign(refs);
+  FSeuilCompactage = std::max(kSeuilMinimal, FArene.size() * 2);
+}
+
 // --- searches
 
 size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, int level, Mode mode) {
   FDoublonTrouve = false;
+  if (AvecClesLignes()) PreparerCle(cle, level);
   const bool abrege = Abrege();
-  const uint32_t a = abrege ? Abreger(cle) : 0;
+  const uint32_t a = AbregeCherche(cle);
   FAbregeCle = a;
   const size_t n = FArticlesTries.Stockage().size();
   // A row whose key prefix lies above the last entry's (rows created in key
@@ -48,10 +152,9 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
     const bool uniforme = Uniforme();
     const auto apresCle = [&](const TEntreeIndex& e) {
       if (abrege && e.FAbrege != a) return e.FAbrege > a;
-      const void* ce = ContenuNumero(e.FNumero);
-      const int c = ComparaisonArticles_(ce, cle, level);
+      const int c = ComparerEntree(e.FNumero, cle, level, false);
       if (c != 0) return c > 0;
-      const Mode me = uniforme ? FModeUniforme : ModeDe(ce);
+      const Mode me = uniforme ? FModeUniforme : ModeDe(ContenuNumero(e.FNumero));
       if (me != mode) return me > mode;
       return e.FNumero >= numero;
     };
@@ -62,7 +165,7 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
     // key order its second comparison per row.
     auto egalEntree = [&](const TEntreeIndex& e) {
       if (abrege && e.FAbrege != a) return false;
-      return ComparaisonRecherche_(ContenuNumero(e.FNumero), cle, level) == 0;
+      return ComparerEntree(e.FNumero, cle, level, true) == 0;
     };
     auto egal = [&](size_t pos) { return egalEntree(FArticlesTries.Get(pos)); };
     // Rows created in key order (a table being read) go after the last entry:
@@ -94,6 +197,7 @@ Cardinal TIndexComparaison_::RangExact(const void* contenu, Mode mode, Cardinal 
 // In line in the hooks below: a load calls them for every row.
 [[gnu::always_inline]] inline void TIndexComparaison_::InsererTrie(size_t position, Cardinal numero) {
   FArticlesTries.Insert(position, TEntreeIndex{numero, FAbregeCle});
+  if (FEtatCles == 1) FixerCle(numero, FCleNouvelle);
   if (Verifier()) VerifierTri();
 }
 
@@ -106,19 +210,34 @@ void TIndexComparaison_::FusionnerEnAttente() {
   };
   std::vector<Attente> attente;
   attente.reserve(static_cast<size_t>(FArticlesModifies.Count()));
-  const bool parCle = FArticlesModifies.Count() > 1 && CleTriPossible();
+  const bool cles = AvecClesLignes();
+  // Row keys are made once per pending record, here, and compared as bytes.
+  const bool parCle = !cles && FArticlesModifies.Count() > 1 && CleTriPossible();
+  if (cles && FArene.size() > FSeuilCompactage) CompacterArene();
+  FCompactageSuspendu = cles;
   FArticlesModifies.Stockage().ForEach([&](Cardinal n) {
     const void* c = ContenuNumero(n);
     if (!c) return;
     const Mode m = ModeDe(c);
-    if (m != Mode::modeNonIndexe) attente.push_back(Attente{parCle ? TEntreeIndex{n, 0} : Entree(n), m});
+    if (m == Mode::modeNonIndexe) return;
+    if (cles) {
+      PreparerCle(c, 0);
+      FixerCle(n, FCleCherchee);
+      attente.push_back(Attente{TEntreeIndex{n, AbregeCherche(c)}, m});
+    } else {
+      attente.push_back(Attente{parCle ? TEntreeIndex{n, 0} : Entree(n), m});
+    }
   });
+  FCompactageSuspendu = false;
   const bool uniforme = Uniforme();
   const bool abrege = Abrege();
   auto modeDe = [&](Cardinal n) { return uniforme ? FModeUniforme : ModeDe(ContenuNumero(n)); };
   auto avant = [&](const TEntreeIndex& a, Mode ma, const TEntreeIndex& b, Mode mb) {
     if (abrege && a.FAbrege != b.FAbrege) return a.FAbrege < b.FAbrege;
-    const int c = ComparaisonArticles_(ContenuNumero(a.FNumero), ContenuNumero(b.FNumero), 0);
+    const void* ca = ContenuNumero(a.FNumero);
+    const void* cb = ContenuNumero(b.FNumero);
+    const int c = cles ? ComparerParCles(ca, CleLigneDe(a.FNumero), cb, CleLigneDe(b.FNumero), 0, false)
+                       : ComparaisonArticles_(ca, cb, 0);
     if (c != 0) return c < 0;
     if (ma != mb) return ma < mb;
     return a.FNumero < b.FNumero;
@@ -183,6 +302,7 @@ void TIndexComparaison_::TrierEnAttente() {
     if (m == Mode::modeNonIndexe) continue;
     const size_t position = ChercherInsertion(c, n, 0, m);
     FArticlesTries.Insert(position, TEntreeIndex{n, FAbregeCle});
+    if (FEtatCles == 1) FixerCle(n, FCleCherchee);
   }
   FArticlesModifies.Clear();
   if (Verifier()) VerifierTri();
@@ -194,6 +314,7 @@ bool TIndexComparaison_::AvantCreation(Cardinal numero, const void* record) {
   FModeIndexation = ModeDe(record);
   if (FModeIndexation != Mode::modeUnique) return true;
   FNouveauRang = static_cast<Cardinal>(ChercherInsertion(record, numero, 0, FModeIndexation)) + 1;
+  if (FEtatCles == 1) FCleNouvelle.swap(FCleCherchee);
   return !FDoublonTrouve;
 }
 
@@ -234,6 +355,7 @@ bool TIndexComparaison_::AvantModification(Cardinal numero, const void* ancien, 
   LocaliserAncien(numero, ancien, mAncien);
   if (FModeIndexation == Mode::modeUnique) {
     FNouveauRang = static_cast<Cardinal>(ChercherInsertion(nouveau, numero, 0, FModeIndexation)) + 1;
+    if (FEtatCles == 1) FCleNouvelle.swap(FCleCherchee);
     if (FDoublonTrouve) {
       FHintOpAncienArticle = Op::opNone;
       return false;
@@ -257,6 +379,7 @@ void TIndexComparaison_::ApresModification(Cardinal numero) {
         FArticlesTries.MovePos(FAncienRang - 1, FNouveauRang - 1);
         if (FArticlesTries.Get(FNouveauRang - 1).FAbrege != FAbregeCle)
           FArticlesTries.SetValeur(FNouveauRang - 1, TEntreeIndex{numero, FAbregeCle});
+        if (FEtatCles == 1) FixerCle(numero, FCleNouvelle);
         if (Verifier()) VerifierTri();
         return;
       }
@@ -284,17 +407,20 @@ void TIndexComparaison_::ApresSuppression(Cardinal numero) {
 std::unique_ptr<TBackupHook> TIndexComparaison_::HookInitTrans() {
   FArticlesTries.InitTrans();
   FArticlesModifies.InitTrans();
+  FRefsCles.InitTrans();
   return nullptr;
 }
 
 void TIndexComparaison_::HookCommit(TBackupHook*) {
   FArticlesTries.Commit();
   FArticlesModifies.Commit();
+  FRefsCles.Commit();
 }
 
 void TIndexComparaison_::HookRollback(TBackupHook*) {
   FArticlesModifies.Rollback();
   FArticlesTries.Rollback();
+  FRefsCles.Rollback();
   DernierRangTrouve = 0;
 }
 
@@ -302,8 +428,14 @@ void TIndexComparaison_::HookRollback(TBackupHook*) {
 
 void TIndexComparaison_::VerifierTri() {
   std::vector<Cardinal> v;
+  std::string cle;
   for (const TEntreeIndex& e : FArticlesTries.Items()) {
     if (Abrege() && e.FAbrege != Abreger(ContenuNumero(e.FNumero))) throw std::runtime_error("Erreur de tri !");
+    if (AvecClesLignes()) {
+      cle.clear();
+      FComparateurCles->CleLigne(ContenuNumero(e.FNumero), cle, FChampsCle);
+      if (cle != CleLigneDe(e.FNumero)) throw std::runtime_error("Erreur de tri (clé) !");
+    }
     v.push_back(e.FNumero);
   }
   for (size_t i = 1; i < v.size(); ++i) {
@@ -324,6 +456,12 @@ void TIndexComparaison_::VerifierTri() {
 void TIndexComparaison_::Vider() {
   FArticlesTries.Clear();
   FArticlesModifies.Clear();
+  FRefsCles.Clear();
+  // Inside a level, a rollback brings back the sorted records and their keys.
+  if (FArticlesTries.NiveauxOuverts() == 0) {
+    std::string().swap(FArene);
+    FSeuilCompactage = 0;
+  }
   DernierRangTrouve = 0;
 }
 
@@ -350,14 +488,15 @@ Cardinal TIndexComparaison_::RangDuNumero(Cardinal numero) {
 
 Cardinal TIndexComparaison_::RangArticle(const void* cle, Cardinal, int level) {
   TrierEnAttente();
+  if (AvecClesLignes()) PreparerCle(cle, level);
   const bool abrege = Abrege();
-  const uint32_t a = abrege ? Abreger(cle) : 0;
+  const uint32_t a = AbregeCherche(cle);
   const size_t p = FArticlesTries.PremierVrai([&](const TEntreeIndex& e) {
     if (abrege && e.FAbrege != a) return e.FAbrege > a;
-    return ComparaisonRecherche_(ContenuNumero(e.FNumero), cle, level) >= 0;
+    return ComparerEntree(e.FNumero, cle, level, true) >= 0;
   });
   const Cardinal rang = static_cast<Cardinal>(p + 1);
-  if (p < FArticlesTries.Stockage().size() && ComparaisonRecherche_(ContenuNumero(NumeroA(p)), cle, level) == 0)
+  if (p < FArticlesTries.Stockage().size() && ComparerEntree(NumeroA(p), cle, level, true) == 0)
     DernierRangTrouve = rang;
   return rang;
 }
@@ -374,7 +513,7 @@ Cardinal TIndexComparaison_::TrouverNumero_(const void* cle, int level) {
   const Cardinal rang = RangArticle(cle, 0, level);
   if (rang > static_cast<Cardinal>(FArticlesTries.Count())) return 0;
   const Cardinal n = NumeroA(rang - 1);
-  return ComparaisonRecherche_(ContenuNumero(n), cle, level) == 0 ? n : 0;
+  return ComparerEntree(n, cle, level, true) == 0 ? n : 0;
 }
 
 TCardinalDynArray TIndexComparaison_::TrouverNumeros_(const void* cle, int level) {
@@ -383,7 +522,7 @@ TCardinalDynArray TIndexComparaison_::TrouverNumeros_(const void* cle, int level
   const size_t count = static_cast<size_t>(FArticlesTries.Count());
   for (size_t p = RangArticle(cle, 0, level) - 1; p < count; ++p) {
     const Cardinal n = NumeroA(p);
-    if (ComparaisonRecherche_(ContenuNumero(n), cle, level) != 0) break;
+    if (ComparerEntree(n, cle, level, true) != 0) break;
     r.push_back(n);
   }
   return r;
@@ -393,10 +532,10 @@ Cardinal TIndexComparaison_::NombreArticlesEgaux_(const void* cle, int level) {
   TrierEnAttente();
   const size_t debut = RangArticle(cle, 0, level) - 1;
   const bool abrege = Abrege();
-  const uint32_t a = abrege ? Abreger(cle) : 0;
+  const uint32_t a = AbregeCherche(cle);
   const size_t fin = FArticlesTries.PremierVrai([&](const TEntreeIndex& e) {
     if (abrege && e.FAbrege != a) return e.FAbrege > a;
-    return ComparaisonRecherche_(ContenuNumero(e.FNumero), cle, level) > 0;
+    return ComparerEntree(e.FNumero, cle, level, true) > 0;
   });
   return fin > debut ? static_cast<Cardinal>(fin - debut) : 0;
 }

@@ -11,9 +11,17 @@
 // its own old entry does not count (a record whose mode becomes unique
 // without a key change is accepted).
 //
+// An index ordered by fields whose leading fields hold a text (or another
+// field compared through a collation) keeps a row key per sorted record
+// (TypeComparateurChamps::CleLigne), in memory only: its searches build the
+// key they look for once and compare bytes, not records. The keys follow
+// every change, rollback and emptying as the sorted list does.
+//
 // Main thread only. Lookups never raise.
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "objectdb/DescriptionsChamps.h"
@@ -60,6 +68,8 @@ class TIndexComparaison_ : public TIndexXi {
   // The whole order key of the first field, when it has one (TCleTri_).
   virtual bool CleTriPossible() const { return false; }
   virtual void CleTri(const void*, std::string&) const {}
+  // The field ordering, for indexes ordered by fields (row keys).
+  virtual const TypeComparateurChamps* ComparateurChamps() const { return nullptr; }
 
   // Hook
   bool AvantCreation(Cardinal numero, const void* record) override;
@@ -97,7 +107,20 @@ class TIndexComparaison_ : public TIndexXi {
   void Detacher();
   // Sorts the pending records into place.
   void TrierEnAttente();
-  size_t MemoireOctets() const { return FArticlesTries.MemoireOctets() + FArticlesModifies.MemoireOctets(); }
+  size_t MemoireOctets() const {
+    return FArticlesTries.MemoireOctets() + FArticlesModifies.MemoireOctets() + FRefsCles.MemoireOctets() +
+           FArene.capacity();
+  }
+  // Whether the index keeps row keys; the key kept for a sorted record (empty otherwise).
+  bool AvecClesLignes() {
+    if (FEtatCles < 0) InitialiserCles();
+    return FEtatCles == 1;
+  }
+  std::string_view CleLigneDe(Cardinal numero) const {
+    if (numero >= static_cast<Cardinal>(FRefsCles.Count())) return {};
+    const TRefCle r = FRefsCles.Get(numero);
+    return std::string_view(FArene.data() + r.Debut, r.Taille);
+  }
 
   Cardinal FNum;
   TListeTrieeParNumeros FArticlesTries;
@@ -130,9 +153,39 @@ class TIndexComparaison_ : public TIndexXi {
     return TEntreeIndex{numero, Abrege() ? Abreger(ContenuNumero(numero)) : 0u};
   }
   Cardinal NumeroA(size_t position) const { return FArticlesTries.Get(position).FNumero; }
+  // Row keys.
+  struct TRefCle {
+    uint32_t Debut = 0;
+    uint32_t Taille = 0;
+    friend bool operator==(const TRefCle&, const TRefCle&) = default;
+  };
+  void InitialiserCles();
+  // Builds FCleCherchee, the key of `cle` over the fields a search on `level` reads.
+  void PreparerCle(const void* cle, int level);
+  // The abbreviation of a key searched for.
+  uint32_t AbregeCherche(const void* cle);
+  // Records a and b with their row keys (kb may cover only `level`'s fields).
+  int ComparerParCles(const void* a, std::string_view ka, const void* b, std::string_view kb, int level,
+                      bool recherche) const;
+  // Entry against the key of the last search (PreparerCle when row keys).
+  int ComparerEntree(Cardinal numero, const void* cle, int level, bool recherche);
+  void FixerCle(Cardinal numero, std::string_view cle);
+  void CompacterArene();
   TypeModeIndexation FModeUniforme;
   int8_t FEtatAbrege = -1;
+  int8_t FEtatCles = -1;
+  bool FAbregeParCle = false;   // the abbreviation is the row key's first field's
+  bool FCompactageSuspendu = false;
+  int FChampsCle = 0;
   uint32_t FAbregeCle = 0;  // prefix of the key of the last insertion search
+  const TypeComparateurChamps* FComparateurCles = nullptr;
+  // Per record number, where its key lies in the arena. The arena only grows
+  // while levels are open, so a rolled-back reference still finds its key.
+  TListe_Transactionnelle<TStockageVecteur<TRefCle>> FRefsCles;
+  std::string FArene;
+  size_t FSeuilCompactage = 0;
+  std::string FCleCherchee;  // key of the last search
+  std::string FCleNouvelle;  // key of the record a hook is placing
 };
 
 // Search cursor over an index: from the first entry not less than a key, or
@@ -216,6 +269,7 @@ class TIndexComparaisonRTTI : public TIndexComparaison<T> {
   uint32_t Abreger(const void* r) const override { return FComparateur.Abreger(r); }
   bool CleTriPossible() const override { return FComparateur.AvecCleTri(); }
   void CleTri(const void* r, std::string& cle) const override { FComparateur.CleTri(r, cle); }
+  const TypeComparateurChamps* ComparateurChamps() const override { return &FComparateur; }
   String ToString() const override { return TIndexXi::ToString() + u" " + FComparateur.ToString(); }
   TypeComparateurChamps FComparateur;
 };
@@ -251,6 +305,7 @@ class TIndexComparaisonInterne_ : public TIndexComparaison_ {
   uint32_t Abreger(const void* r) const override { return FComparateur.Abreger(r); }
   bool CleTriPossible() const override { return FComparateur.AvecCleTri(); }
   void CleTri(const void* r, std::string& cle) const override { FComparateur.CleTri(r, cle); }
+  const TypeComparateurChamps* ComparateurChamps() const override { return &FComparateur; }
   String ToString() const override;
   TypeComparateurChamps FComparateur;
 };

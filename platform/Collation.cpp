@@ -98,9 +98,8 @@ constexpr uint8_t kSecondaireMilieu = 0x25;
 constexpr unsigned kSecondairesParOctet = 0x21;
 
 // The text's key as ICU writes it at secondary strength, terminator left
-// out; every character in the table.
-void CleParTable(const TableLatin1& t, std::u16string_view s, std::string& cle) {
-  cle.clear();
+// out, appended to `cle`; every character in the table.
+void AjouterCleParTable(const TableLatin1& t, std::u16string_view s, std::string& cle) {
   uint32_t precedente = 0;  // last compressible primary, 0 after any other
   unsigned communs = 0;
   for (const char16_t c : s) {
@@ -131,6 +130,11 @@ void CleParTable(const TableLatin1& t, std::u16string_view s, std::string& cle) 
   for (; communs >= kSecondairesParOctet; communs -= kSecondairesParOctet)
     cle.push_back(static_cast<char>(kSecondaireMilieu));
   cle.push_back(static_cast<char>(kSecondaireCommun + communs));
+}
+
+void CleParTable(const TableLatin1& t, std::u16string_view s, std::string& cle) {
+  cle.clear();
+  AjouterCleParTable(t, s, cle);
 }
 
 // Latin-1 characters that follow another Latin-1 character in a contraction
@@ -329,6 +333,12 @@ std::string CleSansCasse(std::u16string_view s) {
   cle.reserve(s.size() * 2 + 4);
   CleParTable(t, s, cle);
   return cle;
+}
+
+void AjouterCleSansCasse(std::u16string_view s, std::string& cle) {
+  const TableLatin1& t = TableSansCasse();
+  if (t.Cles && DansLaTable(t, s)) AjouterCleParTable(t, s, cle);
+  else cle += Cle(icu::Collator::SECONDARY, s);
 }
 
 namespace detail {

@@ -32,6 +32,9 @@ int ComparerAvecCasse(std::u16string_view a, std::u16string_view b);
 // compare one key against many. CleSansCasse writes the collator's own key,
 // through the comparison's table for the texts it holds.
 std::string CleSansCasse(std::u16string_view s);
+// CleSansCasse's key appended to `cle`, for keys made of several texts; it
+// holds no zero byte.
+void AjouterCleSansCasse(std::u16string_view s, std::string& cle);
 std::string CleSansCasseNiAccents(std::u16string_view s);
 
 // Folds to 7-bit ASCII: letters lose their accents, ligatures split
