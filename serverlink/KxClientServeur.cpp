@@ -5,6 +5,7 @@
 
 #include "core/FormateurBinaire.h"
 #include "objectdb/CommandesModification.h"
+#include "objectdb/NetBase.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "serverlink/CommandeVerificationBases.h"
@@ -686,12 +687,19 @@ void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view 
   try {
     ordre = FLecteurOrdres.Lire(corps, interlocuteur ? interlocuteur->FContexteSerialisation.Get() : nullptr,
                                 core::TFSModeRequete::Format());
+    ordre = RelireDansBaseUtilisateurs(FLecteurOrdres, std::move(ordre), corps, FContexteUtilisateurs.Get());
   } catch (const std::exception& x) {
     Journaliser(std::string("ordre du serveur refusé (") + std::to_string(corps.size()) + " octets) : " + x.what());
     return;
   }
+  // The users base's table, found before the order goes back to the reader.
+  const std::function<void()>* evenement = EvenementBaseUtilisateurs(*ordre);
   ordre->FInterlocuteur = interlocuteur;
   ordre->FIdentConnexion = static_cast<Cardinal>(e.InfosEchange.IdentConnexion);
+  if (evenement) {
+    if (ExecuterOrdre(std::move(ordre), e) && *evenement) (*evenement)();
+    return;
+  }
   if (FMAJVerrouillees && core::Interroger<objectdb::ICommandeModificationBase>(static_cast<core::IInterface*>(ordre.get()))) {
     FOrdresRetenus.push_back(std::move(ordre));
     FEntetesRetenues.push_back(e);
@@ -700,26 +708,59 @@ void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view 
   ExecuterOrdre(std::move(ordre), e);
 }
 
-void TKxClientServeur::ExecuterOrdre(std::unique_ptr<TOrdreReseau, TLibereur> ordre, const TypeEnteteOrdre& e) {
+std::unique_ptr<TOrdreReseau, TLibereur> RelireDansBaseUtilisateurs(objectdb::TLecteurOrdres& ALecteur,
+                                                                    std::unique_ptr<TOrdreReseau, TLibereur> AOrdre,
+                                                                    std::string_view ACorps,
+                                                                    core::IInterface* AContexteUtilisateurs) {
+  const auto* commande = dynamic_cast<const objectdb::TCommandeModification*>(AOrdre.get());
+  if (!AContexteUtilisateurs || !commande || commande->NetDonnee()) return AOrdre;
+  ALecteur.Rendre(std::move(AOrdre));
+  return ALecteur.Lire(ACorps, AContexteUtilisateurs, core::TFSModeRequete::Format());
+}
+
+void TKxClientServeur::SetBaseUtilisateurs(objectdb::TNetBase* ANetBase) {
+  FNetUtilisateurs = ANetBase;
+  FContexteUtilisateurs = ANetBase ? TRef<core::IInterface>(
+                                         static_cast<objectdb::IContexteSerialisation*>(ANetBase->ContexteSerialisation()))
+                                   : TRef<core::IInterface>();
+}
+
+const std::function<void()>* TKxClientServeur::EvenementBaseUtilisateurs(const TOrdreReseau& AOrdre) const {
+  const auto* commande = dynamic_cast<const objectdb::TCommandeModification*>(&AOrdre);
+  if (!commande || !commande->NetDonnee() || !FNetUtilisateurs) return nullptr;
+  auto* contexte = FNetUtilisateurs->ContexteSerialisation();
+  if (!contexte || contexte->ChercherObjetConnu(commande->NomDonnee()) != commande->NetDonnee()) return nullptr;
+  const String& nom = commande->NetDonnee()->NomDonnee();
+  if (nom == kTableUtilisateurs) return &SurChangementUtilisateurs;
+  if (nom == kTableGroupesUtilisateurs) return &SurChangementGroupesUtilisateurs;
+  if (nom == kTableProfilsServeurs) return &SurChangementProfilsServeurs;
+  if (nom == kTableAffectationsUtilisateurs) return &SurChangementAffectationsUtilisateurs;
+  return nullptr;
+}
+
+bool TKxClientServeur::ExecuterOrdre(std::unique_ptr<TOrdreReseau, TLibereur> ordre, const TypeEnteteOrdre& e) {
   struct TEnCours {
     int& N;
     explicit TEnCours(int& n) : N(n) { ++N; }
     ~TEnCours() { --N; }
   };
   std::string reponse;
+  bool reussi = true;
   {
     const TEnCours enCours(FOrdresEnCours);
     reponse = ExecuterEtRepondre(*ordre, e.ReponseAttendue, [&](const std::exception& x) {
+      reussi = false;
       Journaliser(std::string("ordre ") + U8(ordre->ClassName()) + " en échec : " + x.what());
     });
   }
   FLecteurOrdres.Rendre(std::move(ordre));
-  if (!e.ReponseAttendue) return;
+  if (!e.ReponseAttendue) return reussi;
   TypeEnteteOrdre r = e;
   r.Genre = TypeGenreMessage::Reponse;
   r.ReponseAttendue = false;
   r.InfosEchange.IdentConnexion = FIdentClient;
   if (GetActifTcp()) FCanal->Envoyer(r, reponse);
+  return reussi;
 }
 
 // ---- TKxClientDonnees
