@@ -13,11 +13,13 @@
 #include "core/FormateurBinaire.h"
 #include "core/Type_LoginCrypte.h"
 #include "formats/product/NetBaseVlq.h"
+#include "formats/shared/NetBaseUtilisateurs.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "linkmanager/CommandeVerificationBases.h"
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/GestionnaireServeurHttp.h"
+#include "model/shared/BaseXiUtilisateurs.h"
 #include "objectdb/Interlocuteurs.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Fichiers.h"
@@ -32,9 +34,24 @@ namespace linkmanager {
 
 namespace {
 
+// The web server's copy of the users base, which the server's users-base
+// orders change: in memory, with its built-in rows.
+struct TBaseUtilisateursLien {
+  TBaseUtilisateursLien() {
+    Net.InitVersion(u"VELMARE");
+    Net.DeclarerVersionLue(Net.GetProduitLu(), Net.GetVersionEcriture());
+    Prete = !Net.CreerBaseMemoire(false);
+  }
+  bool Prete = false;  // else the orders of the users base are refused as before
+  model::shared::TBaseXiUtilisateurs Xi{0, model::shared::TypeModeBaseUtilisateur::modeCli};
+  formats::shared::TNetBaseUtilisateurs Net{0, &Xi};
+};
+
 struct TLienServeur {
   // Before the connection, which forgets its client there as it goes.
   ClientBaseUtilisateur BaseUtilisateur;
+  // Outlives the connection, whose client applies the orders to it.
+  TBaseUtilisateursLien Utilisateurs;
   core::TRef<TInformationConnexion> Information;
   core::TRef<TAdminGestionPublicationServeurHttp> Publication;
   core::TRef<TFicheNetClient> NetClient;
@@ -157,6 +174,22 @@ TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& 
   en.GestionServeurHttp = AGestionnaire;
   en.GestionPublication = ALien.Publication.Get();
   en.BaseUtilisateur = &ALien.BaseUtilisateur;
+  if (ALien.Utilisateurs.Prete) {
+    en.BaseXiUtilisateurs = &ALien.Utilisateurs.Xi;
+    en.NetBaseUtilisateurs = &ALien.Utilisateurs.Net;
+  }
+  if (auto* service = ALien.ServiceWeb.get())
+    en.AuthentifierServiceWeb = [service](std::unique_ptr<webserver::TWebServiceAuthentification> AAuthentification) {
+      service->InstallerAuthentification(std::move(AAuthentification));
+    };
+  en.ServiceInstalle = [&A] { return A.ServiceNTEstInstalle(); };
+  en.EnregistrerMotDePasseSPRDuService = [&A](const core::TypeMotDePasseCrypte& AMotDePasse) {
+    return A.ParametresServiceNT().SetMotDePasse(AMotDePasse);
+  };
+  en.IdentifiantsServiceWeb = [] {
+    const auto& source = SourceIdentifiantsServiceWeb();
+    return source ? source() : std::pair<core::String, core::TypeMotDePasseCrypte>{};
+  };
   en.Trace = &A.TraceApplication();
   en.Journaux = &A.JournauxEvenements();
   en.EstService = A.EstLanceCommeServiceNT();
