@@ -1,0 +1,135 @@
+// Users-base change orders applied on the web server: 10 000 password
+// changes of 10 000 users, each as the database server sends it (class name,
+// request form), read by one channel's reader first in the school base's
+// context, which does not know the users table (no context here), then again
+// in the users base's, and run as the link runs it; beside the same rows
+// changed directly in the users base through ModifierCS. Each iteration is
+// the 10 000 changes.
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
+#include "formats/shared/NetBaseUtilisateurs.h"
+#include "model/shared/BaseXiUtilisateurs.h"
+#include "model/shared/TableUti_Utilisateurs.h"
+#include "objectdb/CommandesModification.h"
+#include "objectdb/LecteurOrdres.h"
+#include "objectdb/NetXi.h"
+#include "platform/Texte.h"
+#include "serverlink/CanalLien.h"
+#include "serverlink/KxClientServeur.h"
+#include "serverlink/OrdreDeclencherException.h"
+
+namespace {
+
+using core::Cardinal;
+namespace ms = model::shared;
+
+constexpr Cardinal kUtilisateurs = 10000;
+
+struct TBaseUti {
+  explicit TBaseUti(ms::TypeModeBaseUtilisateur AMode) : Xi(0, AMode), Net(0, &Xi) {
+    Net.InitVersion(u"VELMARE");
+    Net.DeclarerVersionLue(Net.GetProduitLu(), Net.GetVersionEcriture());
+    if (Net.CreerBaseMemoire(false)) throw std::runtime_error("base des utilisateurs");
+  }
+  objectdb::TNetXi* Utilisateurs() {
+    return dynamic_cast<objectdb::TNetXi*>(
+        Net.ContexteSerialisation()->ChercherObjetConnu(serverlink::kTableUtilisateurs));
+  }
+  core::IInterface* Contexte() { return static_cast<objectdb::IContexteSerialisation*>(Net.ContexteSerialisation()); }
+  ms::TBaseXiUtilisateurs Xi;
+  formats::shared::TNetBaseUtilisateurs Net;
+};
+
+core::TypeMotDePasseCrypte MotDePasse(Cardinal AUtilisateur, int APasse) {
+  return core::ChaineVersMotDePasseCrypte(platform::U16("mdp-" + std::to_string(AUtilisateur) + (APasse ? "b" : "a")));
+}
+
+// The server's base and the web server's copy with the same 10 000 users,
+// and the bodies of two password changes of each (alternating passes).
+struct TJeu {
+  TJeu() {
+    auto& s = *Serveur.Xi.XiUtilisateur();
+    for (Cardinal i = 0; i < kUtilisateurs; ++i) {
+      ms::TypeUtilisateur u;
+      u.NomUtilisateur = platform::U16("Utilisateur " + std::to_string(i));
+      u.Login = core::ChaineVersLoginCrypte(platform::U16("u" + std::to_string(i)));
+      u.MotDePasse = MotDePasse(i, 1);
+      const Cardinal n = s.CreerArticle(u);
+      Numeros.push_back(n);
+      objectdb::TCommandeModificationArticle creation(Serveur.Utilisateurs(), objectdb::TypeNetCommande::C, n);
+      Appliquer(serverlink::SerialiserOrdre(creation, true));
+    }
+    for (int passe = 0; passe < 2; ++passe)
+      for (Cardinal i = 0; i < kUtilisateurs; ++i) {
+        auto u = s.Get(Numeros[i]);
+        u.MotDePasse = MotDePasse(i, passe);
+        s.ModifierArticle(Numeros[i], u);
+        objectdb::TCommandeModificationArticle m(Serveur.Utilisateurs(), objectdb::TypeNetCommande::M, Numeros[i]);
+        Corps.push_back(serverlink::SerialiserOrdre(m, true));
+      }
+    for (int passe = 0; passe < 2; ++passe)
+      for (Cardinal i = 0; i < kUtilisateurs; ++i) MotsDePasse[passe].push_back(MotDePasse(i, passe));
+    for (Cardinal i = 0; i < kUtilisateurs; ++i)
+      NumerosCopie.push_back(Copie.Xi.XiUtilisateur()->NumeroDeLogin(
+          core::ChaineVersLoginCrypte(platform::U16("u" + std::to_string(i)))));
+  }
+  // What the link does with one order of the users base.
+  bool Appliquer(std::string_view ACorps) {
+    auto ordre = Lecteur.Lire(ACorps, nullptr, core::TFSModeRequete::Format());
+    ordre = serverlink::RelireDansBaseUtilisateurs(Lecteur, std::move(ordre), ACorps, Copie.Contexte());
+    bool reussi = true;
+    // No answer is asked for: the text is empty.
+    static_cast<void>(serverlink::ExecuterEtRepondre(*ordre, false, [&](const std::exception&) { reussi = false; }));
+    Lecteur.Rendre(std::move(ordre));
+    return reussi;
+  }
+
+  TBaseUti Serveur{ms::TypeModeBaseUtilisateur::modeSrv};
+  TBaseUti Copie{ms::TypeModeBaseUtilisateur::modeCli};
+  objectdb::TLecteurOrdres Lecteur{serverlink::OrdresClientParDefaut()};
+  std::vector<Cardinal> Numeros, NumerosCopie;
+  std::vector<std::string> Corps;
+  std::vector<core::TypeMotDePasseCrypte> MotsDePasse[2];
+};
+
+TJeu& Jeu() {
+  static TJeu j;
+  return j;
+}
+
+void BM_OrdresBaseUtilisateurs(benchmark::State& state) {
+  TJeu& j = Jeu();
+  size_t tour = 0;
+  for (auto _ : state) {
+    const size_t debut = (tour++ % 2) * kUtilisateurs;
+    for (size_t i = 0; i < kUtilisateurs; ++i)
+      if (!j.Appliquer(j.Corps[debut + i])) state.SkipWithError("ordre refusé");
+  }
+  state.SetItemsProcessed(state.iterations() * kUtilisateurs);
+}
+BENCHMARK(BM_OrdresBaseUtilisateurs)->Unit(benchmark::kMillisecond);
+
+void BM_ModificationDirecte(benchmark::State& state) {
+  TJeu& j = Jeu();
+  auto& t = *j.Copie.Xi.XiUtilisateur();
+  int passe = 0;
+  for (auto _ : state) {
+    for (Cardinal i = 0; i < kUtilisateurs; ++i) {
+      ms::TypeUtilisateur u = t.Get(j.NumerosCopie[i]);
+      u.MotDePasse = j.MotsDePasse[passe][i];
+      t.ModifierCS(j.NumerosCopie[i], u);
+    }
+    passe = 1 - passe;
+  }
+  state.SetItemsProcessed(state.iterations() * kUtilisateurs);
+}
+BENCHMARK(BM_ModificationDirecte)->Unit(benchmark::kMillisecond);
+
+}  // namespace
