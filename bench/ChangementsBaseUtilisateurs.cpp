@@ -14,8 +14,7 @@
 
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
-#include "formats/shared/NetBaseUtilisateurs.h"
-#include "model/shared/BaseXiUtilisateurs.h"
+#include "linkmanager/BaseUtilisateursLien.h"
 #include "model/shared/TableUti_Utilisateurs.h"
 #include "objectdb/CommandesModification.h"
 #include "objectdb/LecteurOrdres.h"
@@ -32,21 +31,6 @@ namespace ms = model::shared;
 
 constexpr Cardinal kUtilisateurs = 10000;
 
-struct TBaseUti {
-  explicit TBaseUti(ms::TypeModeBaseUtilisateur AMode) : Xi(0, AMode), Net(0, &Xi) {
-    Net.InitVersion(u"VELMARE");
-    Net.DeclarerVersionLue(Net.GetProduitLu(), Net.GetVersionEcriture());
-    if (Net.CreerBaseMemoire(false)) throw std::runtime_error("base des utilisateurs");
-  }
-  objectdb::TNetXi* Utilisateurs() {
-    return dynamic_cast<objectdb::TNetXi*>(
-        Net.ContexteSerialisation()->ChercherObjetConnu(serverlink::kTableUtilisateurs));
-  }
-  core::IInterface* Contexte() { return static_cast<objectdb::IContexteSerialisation*>(Net.ContexteSerialisation()); }
-  ms::TBaseXiUtilisateurs Xi;
-  formats::shared::TNetBaseUtilisateurs Net;
-};
-
 core::TypeMotDePasseCrypte MotDePasse(Cardinal AUtilisateur, int APasse) {
   return core::ChaineVersMotDePasseCrypte(platform::U16("mdp-" + std::to_string(AUtilisateur) + (APasse ? "b" : "a")));
 }
@@ -55,6 +39,7 @@ core::TypeMotDePasseCrypte MotDePasse(Cardinal AUtilisateur, int APasse) {
 // and the bodies of two password changes of each (alternating passes).
 struct TJeu {
   TJeu() {
+    if (!Serveur.Prete || !Copie.Prete) throw std::runtime_error("base des utilisateurs");
     auto& s = *Serveur.Xi.XiUtilisateur();
     for (Cardinal i = 0; i < kUtilisateurs; ++i) {
       ms::TypeUtilisateur u;
@@ -63,7 +48,7 @@ struct TJeu {
       u.MotDePasse = MotDePasse(i, 1);
       const Cardinal n = s.CreerArticle(u);
       Numeros.push_back(n);
-      objectdb::TCommandeModificationArticle creation(Serveur.Utilisateurs(), objectdb::TypeNetCommande::C, n);
+      objectdb::TCommandeModificationArticle creation(Serveur.Table(serverlink::kTableUtilisateurs), objectdb::TypeNetCommande::C, n);
       Appliquer(serverlink::SerialiserOrdre(creation, true));
     }
     for (int passe = 0; passe < 2; ++passe)
@@ -71,7 +56,7 @@ struct TJeu {
         auto u = s.Get(Numeros[i]);
         u.MotDePasse = MotDePasse(i, passe);
         s.ModifierArticle(Numeros[i], u);
-        objectdb::TCommandeModificationArticle m(Serveur.Utilisateurs(), objectdb::TypeNetCommande::M, Numeros[i]);
+        objectdb::TCommandeModificationArticle m(Serveur.Table(serverlink::kTableUtilisateurs), objectdb::TypeNetCommande::M, Numeros[i]);
         Corps.push_back(serverlink::SerialiserOrdre(m, true));
       }
     for (int passe = 0; passe < 2; ++passe)
@@ -91,8 +76,8 @@ struct TJeu {
     return reussi;
   }
 
-  TBaseUti Serveur{ms::TypeModeBaseUtilisateur::modeSrv};
-  TBaseUti Copie{ms::TypeModeBaseUtilisateur::modeCli};
+  linkmanager::TBaseUtilisateursLien Serveur{ms::TypeModeBaseUtilisateur::modeSrv};
+  linkmanager::TBaseUtilisateursLien Copie;
   objectdb::TLecteurOrdres Lecteur{serverlink::OrdresClientParDefaut()};
   std::vector<Cardinal> Numeros, NumerosCopie;
   std::vector<std::string> Corps;

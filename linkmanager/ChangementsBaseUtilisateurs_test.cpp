@@ -12,7 +12,7 @@
 
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
-#include "formats/shared/NetBaseUtilisateurs.h"
+#include "linkmanager/BaseUtilisateursLien.h"
 #include "linkmanager/EcnNetClient.h"
 #include "model/shared/BaseXiUtilisateurs.h"
 #include "model/shared/TableUti_Utilisateurs.h"
@@ -33,23 +33,10 @@ namespace ms = model::shared;
 
 const serverlink::TCleTrame kCle{u"00112233445566778899AABBCCDDEEFF"};
 
-// A users base in memory with its built-in rows, as both ends hold one.
-struct TBaseUti {
-  explicit TBaseUti(ms::TypeModeBaseUtilisateur AMode) : Xi(0, AMode), Net(0, &Xi) {
-    Net.InitVersion(u"VELMARE");
-    Net.DeclarerVersionLue(Net.GetProduitLu(), Net.GetVersionEcriture());
-    EXPECT_FALSE(Net.CreerBaseMemoire(false));
-  }
-  objectdb::TNetXi* NetXi(const char16_t* ANom) {
-    return dynamic_cast<objectdb::TNetXi*>(Net.ContexteSerialisation()->ChercherObjetConnu(ANom));
-  }
-  ms::TBaseXiUtilisateurs Xi;
-  formats::shared::TNetBaseUtilisateurs Net;
-};
-
 class ChangementsBaseUtilisateurs : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(Serveur_.Prete && Copie.Prete);
     serverlink::TKxServeur::Decisions d;
     d.AnnonceHost = [] {
       serverlink::TypeEnvoiHostServeur a;
@@ -111,7 +98,7 @@ class ChangementsBaseUtilisateurs : public ::testing::Test {
   }
   // The server's change of a row of ATable, sent as its command.
   void Envoyer(const char16_t* ATable, objectdb::TypeNetCommande AOperation, Cardinal ANumero) {
-    objectdb::TCommandeModificationArticle commande(Serveur_.NetXi(ATable), AOperation, ANumero);
+    objectdb::TCommandeModificationArticle commande(Serveur_.Table(ATable), AOperation, ANumero);
     Serveur->EnvoyerOrdre(objectdb::TypeGenreEchange::GE_Unique, Ident, commande);
   }
   void ChangerMotDePasse(Cardinal ANumero, const String& AMotDePasse) {
@@ -132,8 +119,8 @@ class ChangementsBaseUtilisateurs : public ::testing::Test {
 
   platform::BoucleEvenements Boucle;
   std::unique_ptr<serverlink::TKxServeur> Serveur;
-  TBaseUti Serveur_{ms::TypeModeBaseUtilisateur::modeSrv};
-  TBaseUti Copie{ms::TypeModeBaseUtilisateur::modeCli};
+  TBaseUtilisateursLien Serveur_{ms::TypeModeBaseUtilisateur::modeSrv};
+  TBaseUtilisateursLien Copie;
   core::TRef<TFicheNetClient> Fiche;
   core::Integer Ident = 0;
   std::vector<std::string> Journal;
@@ -217,7 +204,7 @@ TEST_F(ChangementsBaseUtilisateurs, AnOrderThatDoesNotReadIsRefusedAndTheCopyUnc
   auto u = t.Get(spr);
   u.MotDePasse = core::ChaineVersMotDePasseCrypte(u"jamais");
   t.ModifierArticle(spr, u);
-  objectdb::TCommandeModificationArticle commande(Serveur_.NetXi(serverlink::kTableUtilisateurs),
+  objectdb::TCommandeModificationArticle commande(Serveur_.Table(serverlink::kTableUtilisateurs),
                                                   objectdb::TypeNetCommande::M, spr);
   std::string corps = serverlink::SerialiserOrdre(commande, true);
   const String avant = MotDePasseCopie(Copie.Xi.XiUtilisateur()->FNumeroSuperviseur);

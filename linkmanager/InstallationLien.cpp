@@ -13,13 +13,12 @@
 #include "core/FormateurBinaire.h"
 #include "core/Type_LoginCrypte.h"
 #include "formats/product/NetBaseVlq.h"
-#include "formats/shared/NetBaseUtilisateurs.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "linkmanager/BaseUtilisateursLien.h"
 #include "linkmanager/CommandeVerificationBases.h"
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/GestionnaireServeurHttp.h"
-#include "model/shared/BaseXiUtilisateurs.h"
 #include "objectdb/Interlocuteurs.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Fichiers.h"
@@ -34,23 +33,11 @@ namespace linkmanager {
 
 namespace {
 
-// The web server's copy of the users base, which the server's users-base
-// orders change: in memory, with its built-in rows.
-struct TBaseUtilisateursLien {
-  TBaseUtilisateursLien() {
-    Net.InitVersion(u"VELMARE");
-    Net.DeclarerVersionLue(Net.GetProduitLu(), Net.GetVersionEcriture());
-    Prete = !Net.CreerBaseMemoire(false);
-  }
-  bool Prete = false;  // else the orders of the users base are refused as before
-  model::shared::TBaseXiUtilisateurs Xi{0, model::shared::TypeModeBaseUtilisateur::modeCli};
-  formats::shared::TNetBaseUtilisateurs Net{0, &Xi};
-};
-
 struct TLienServeur {
   // Before the connection, which forgets its client there as it goes.
   ClientBaseUtilisateur BaseUtilisateur;
-  // Outlives the connection, whose client applies the orders to it.
+  // The web server's copy of the users base; outlives the connection,
+  // whose client applies the server's orders to it.
   TBaseUtilisateursLien Utilisateurs;
   core::TRef<TInformationConnexion> Information;
   core::TRef<TAdminGestionPublicationServeurHttp> Publication;

@@ -1,0 +1,22 @@
+#include "linkmanager/BaseUtilisateursLien.h"
+
+#include "objectdb/NetXi.h"
+
+namespace linkmanager {
+
+TBaseUtilisateursLien::TBaseUtilisateursLien(model::shared::TypeModeBaseUtilisateur AMode) : Xi(0, AMode), Net(0, &Xi) {
+  Net.InitVersion(u"VELMARE");
+  Net.DeclarerVersionLue(Net.GetProduitLu(), Net.GetVersionEcriture());
+  Prete = !Net.CreerBaseMemoire(false);
+}
+
+objectdb::TNetXi* TBaseUtilisateursLien::Table(const char16_t* ANom) {
+  auto* contexte = Net.ContexteSerialisation();
+  return contexte ? dynamic_cast<objectdb::TNetXi*>(contexte->ChercherObjetConnu(ANom)) : nullptr;
+}
+
+core::IInterface* TBaseUtilisateursLien::Contexte() {
+  return static_cast<objectdb::IContexteSerialisation*>(Net.ContexteSerialisation());
+}
+
+}  // namespace linkmanager
