@@ -1,8 +1,8 @@
 // Users-base change orders applied on the web server: 10 000 password
 // changes of 10 000 users, each as the database server sends it (class name,
-// request form), read by one channel's reader first in the school base's
-// context, which does not know the users table (no context here), then again
-// in the users base's, and run as the link runs it; beside the same rows
+// request form), read by one channel's reader first in a context that, as
+// the school base's, refuses the users table's name, then again in the users
+// base's, and run as the link runs it; beside the same rows
 // changed directly in the users base through ModifierCS. Each iteration is
 // the 10 000 changes.
 #include <benchmark/benchmark.h>
@@ -18,6 +18,7 @@
 #include "model/shared/TableUti_Utilisateurs.h"
 #include "objectdb/CommandesModification.h"
 #include "objectdb/LecteurOrdres.h"
+#include "objectdb/NetFormatter.h"
 #include "objectdb/NetXi.h"
 #include "platform/Texte.h"
 #include "serverlink/CanalLien.h"
@@ -67,8 +68,8 @@ struct TJeu {
   }
   // What the link does with one order of the users base.
   bool Appliquer(std::string_view ACorps) {
-    auto ordre = Lecteur.Lire(ACorps, nullptr, core::TFSModeRequete::Format());
-    ordre = serverlink::RelireDansBaseUtilisateurs(Lecteur, std::move(ordre), ACorps, Copie.Contexte());
+    auto ordre = serverlink::LireOrdreServeur(
+        Lecteur, ACorps, static_cast<objectdb::IContexteSerialisation*>(Ecole.Get()), Copie.Contexte());
     bool reussi = true;
     // No answer is asked for: the text is empty.
     static_cast<void>(serverlink::ExecuterEtRepondre(*ordre, false, [&](const std::exception&) { reussi = false; }));
@@ -76,6 +77,9 @@ struct TJeu {
     return reussi;
   }
 
+  // Stands for the school base's context: it knows no users-base table and
+  // refuses the name as the school base's does.
+  core::TRef<objectdb::TContexteSerialisation> Ecole = core::CreerRef<objectdb::TContexteSerialisation>();
   linkmanager::TBaseUtilisateursLien Serveur{ms::TypeModeBaseUtilisateur::modeSrv};
   linkmanager::TBaseUtilisateursLien Copie;
   objectdb::TLecteurOrdres Lecteur{serverlink::OrdresClientParDefaut()};

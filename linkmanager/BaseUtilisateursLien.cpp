@@ -6,6 +6,8 @@ namespace linkmanager {
 
 TBaseUtilisateursLien::TBaseUtilisateursLien(model::shared::TypeModeBaseUtilisateur AMode) : Xi(0, AMode), Net(0, &Xi) {
   Net.InitVersion(u"VELMARE");
+  // The built-in profile, users, groups and assignments, as the server makes them.
+  Net.AttacherGestionnairesVLQ();
   Net.DeclarerVersionLue(Net.GetProduitLu(), Net.GetVersionEcriture());
   Prete = !Net.CreerBaseMemoire(false);
 }

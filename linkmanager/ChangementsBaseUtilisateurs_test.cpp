@@ -17,6 +17,8 @@
 #include "model/shared/BaseXiUtilisateurs.h"
 #include "model/shared/TableUti_Utilisateurs.h"
 #include "objectdb/CommandesModification.h"
+#include "objectdb/Interlocuteurs.h"
+#include "objectdb/NetFormatter.h"
 #include "objectdb/NetXi.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Texte.h"
@@ -52,6 +54,7 @@ class ChangementsBaseUtilisateurs : public ::testing::Test {
     ASSERT_TRUE(Serveur->Demarrer("127.0.0.1", 0, "", 0, erreur)) << erreur;
   }
   void TearDown() override {
+    objectdb::DefinirInterlocuteurServeur(nullptr);
     Fiche.Reset();
     Serveur.reset();
     for (int i = 0; i < 20; ++i) Boucle.Tour(false);
@@ -87,6 +90,12 @@ class ChangementsBaseUtilisateurs : public ::testing::Test {
     ASSERT_TRUE(Pomper([&] { return Ident != 0; }));
     c.DemanderIdentification(Ident, core::ChaineVersLoginCrypte(u"SPR"), core::ChaineVersMotDePasseCrypte(u"X"));
     ASSERT_TRUE(Pomper([&] { return c.EstLogue(); }));
+    // The server's peer reads in a context that, as the school base's,
+    // refuses the users base's names.
+    objectdb::DefinirInterlocuteurServeur(std::make_unique<objectdb::TInterlocuteurServeur>(
+        core::TRef<objectdb::ICommuniquantReseau>(&c), Ident));
+    objectdb::InterlocuteurServeur()->FContexteSerialisation =
+        core::TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(Ecole.Get()));
   }
   bool Pomper(const std::function<bool()>& ACondition) {
     const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -118,6 +127,7 @@ class ChangementsBaseUtilisateurs : public ::testing::Test {
   }
 
   platform::BoucleEvenements Boucle;
+  core::TRef<objectdb::TContexteSerialisation> Ecole = core::CreerRef<objectdb::TContexteSerialisation>();
   std::unique_ptr<serverlink::TKxServeur> Serveur;
   TBaseUtilisateursLien Serveur_{ms::TypeModeBaseUtilisateur::modeSrv};
   TBaseUtilisateursLien Copie;

@@ -1,6 +1,7 @@
 #include "serverlink/KxClientServeur.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 
 #include "core/FormateurBinaire.h"
@@ -685,9 +686,8 @@ void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view 
                                                 : objectdb::InterlocuteurServeur();
   std::unique_ptr<TOrdreReseau, TLibereur> ordre;
   try {
-    ordre = FLecteurOrdres.Lire(corps, interlocuteur ? interlocuteur->FContexteSerialisation.Get() : nullptr,
-                                core::TFSModeRequete::Format());
-    ordre = RelireDansBaseUtilisateurs(FLecteurOrdres, std::move(ordre), corps, FContexteUtilisateurs.Get());
+    ordre = LireOrdreServeur(FLecteurOrdres, corps, interlocuteur ? interlocuteur->FContexteSerialisation.Get() : nullptr,
+                             FContexteUtilisateurs.Get());
   } catch (const std::exception& x) {
     Journaliser(std::string("ordre du serveur refusé (") + std::to_string(corps.size()) + " octets) : " + x.what());
     return;
@@ -708,14 +708,36 @@ void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view 
   ExecuterOrdre(std::move(ordre), e);
 }
 
-std::unique_ptr<TOrdreReseau, TLibereur> RelireDansBaseUtilisateurs(objectdb::TLecteurOrdres& ALecteur,
-                                                                    std::unique_ptr<TOrdreReseau, TLibereur> AOrdre,
-                                                                    std::string_view ACorps,
-                                                                    core::IInterface* AContexteUtilisateurs) {
-  const auto* commande = dynamic_cast<const objectdb::TCommandeModification*>(AOrdre.get());
-  if (!AContexteUtilisateurs || !commande || commande->NetDonnee()) return AOrdre;
-  ALecteur.Rendre(std::move(AOrdre));
-  return ALecteur.Lire(ACorps, AContexteUtilisateurs, core::TFSModeRequete::Format());
+std::unique_ptr<TOrdreReseau, TLibereur> LireOrdreServeur(objectdb::TLecteurOrdres& ALecteur, std::string_view ACorps,
+                                                          core::IInterface* AContexte,
+                                                          core::IInterface* AContexteUtilisateurs) {
+  const auto format = core::TFSModeRequete::Format();
+  std::unique_ptr<TOrdreReseau, TLibereur> ordre;
+  std::exception_ptr erreur;
+  try {
+    ordre = ALecteur.Lire(ACorps, AContexte, format);
+  } catch (...) {
+    if (!AContexteUtilisateurs) throw;
+    erreur = std::current_exception();
+  }
+  if (ordre) {
+    const auto* commande = dynamic_cast<const objectdb::TCommandeModification*>(ordre.get());
+    if (!AContexteUtilisateurs || !commande || commande->NetDonnee()) return ordre;
+    ALecteur.Rendre(std::move(ordre));
+  }
+  try {
+    ordre = ALecteur.Lire(ACorps, AContexteUtilisateurs, format);
+  } catch (...) {
+    if (erreur) std::rethrow_exception(erreur);
+    throw;
+  }
+  // Read only as the users base's: the school base's refusal stands for any other.
+  const auto* commande = dynamic_cast<const objectdb::TCommandeModification*>(ordre.get());
+  if (erreur && !(commande && commande->NetDonnee())) {
+    ALecteur.Rendre(std::move(ordre));
+    std::rethrow_exception(erreur);
+  }
+  return ordre;
 }
 
 void TKxClientServeur::SetBaseUtilisateurs(objectdb::TNetBase* ANetBase) {

@@ -286,13 +286,16 @@ class TKxClientDonnees : public TKxClientServeur {
 // notifications of the base.
 std::vector<core::TClasse> OrdresClientParDefaut();
 
-// An order of the server read in the school base's context: a command whose
-// data that context does not know is given back and read again in the users
-// base's (its record's bytes are decoded only when it runs). Raises what the
-// reading raises; AContexteUtilisateurs null: the order as it came.
-std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur> RelireDansBaseUtilisateurs(
-    objectdb::TLecteurOrdres& ALecteur, std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur> AOrdre,
-    std::string_view ACorps, core::IInterface* AContexteUtilisateurs);
+// An order of the server, read in AContexte (the school base's). With the
+// users base's context AContexteUtilisateurs, a command whose data the
+// school base does not know, or cannot read for that reason, is read again
+// in the users base's (its record's bytes are decoded only when it runs);
+// when the users base does not know it either, the first reading's refusal
+// is raised.
+std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur> LireOrdreServeur(objectdb::TLecteurOrdres& ALecteur,
+                                                                          std::string_view ACorps,
+                                                                          core::IInterface* AContexte,
+                                                                          core::IInterface* AContexteUtilisateurs);
 
 // A port setting as text: 1 to 65535, else nullopt.
 std::optional<uint16_t> LirePort(const String& ATexte);
