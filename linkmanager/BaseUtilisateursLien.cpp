@@ -9,8 +9,12 @@ TBaseUtilisateursLien::TBaseUtilisateursLien(model::shared::TypeModeBaseUtilisat
   // The built-in profile, users, groups and assignments, as the server makes them.
   Net.AttacherGestionnairesVLQ();
   Net.DeclarerVersionLue(Net.GetProduitLu(), Net.GetVersionEcriture());
+  Services = std::make_unique<services::shared::TProxiesServicesLocauxUtilisateurs>(&Xi, &Net);
+  Xi.SetListeProxies(Services.get());
   Prete = !Net.CreerBaseMemoire(false);
 }
+
+TBaseUtilisateursLien::~TBaseUtilisateursLien() { Xi.SetListeProxies(nullptr); }
 
 objectdb::TNetXi* TBaseUtilisateursLien::Table(const char16_t* ANom) {
   auto* contexte = Net.ContexteSerialisation();

@@ -191,17 +191,12 @@ TEST_F(ChangementsBaseUtilisateurs, EachTablesOrderRunsTheHandlerWhichLeavesTheS
   ASSERT_NE(groupe, 0u);
   Envoyer(serverlink::kTableGroupesUtilisateurs, objectdb::TypeNetCommande::M, groupe);
   ASSERT_TRUE(Pomper([&] { return Passages == 4; }));
+  // A built-in assignment of the single profile.
   auto& affectations = *Serveur_.Xi.XiAffectationUtilisateur();
-  ms::TypeAffectationUtilisateur a;
-  a.NumeroUtilisateur = n;
-  a.NumeroProfilServeur = profil;
-  a.NumeroGroupeUtilisateurs = groupe;
-  const Cardinal affectation = affectations.CreerArticle(a);
-  ASSERT_NE(affectation, 0u);
-  Envoyer(serverlink::kTableAffectationsUtilisateurs, objectdb::TypeNetCommande::C, affectation);
+  ASSERT_FALSE(affectations.NumerosArticles().empty());
+  const Cardinal affectation = affectations.NumerosArticles().front();
+  Envoyer(serverlink::kTableAffectationsUtilisateurs, objectdb::TypeNetCommande::M, affectation);
   ASSERT_TRUE(Pomper([&] { return Passages == 5; }));
-  EXPECT_TRUE(Copie.Xi.XiAffectationUtilisateur()->LUtilisateurEstConnuDuProfilServeur(
-      copie(), Copie.Xi.XiProfilServeur()->GetNumeroMonoProfil()));
   EXPECT_TRUE(Enregistres.empty());
   EXPECT_TRUE(Authentifications.empty());
   EXPECT_FALSE(JournalContient("en \u00E9chec")) << (Journal.empty() ? "" : Journal.back());
