@@ -15,6 +15,7 @@
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "linkmanager/BaseUtilisateursLien.h"
+#include "model/contracts/Contrats.h"
 #include "model/shared/TableUti_Utilisateurs.h"
 #include "objectdb/CommandesModification.h"
 #include "objectdb/LecteurOrdres.h"
@@ -42,15 +43,18 @@ struct TJeu {
   TJeu() {
     if (!Serveur.Prete || !Copie.Prete) throw std::runtime_error("base des utilisateurs");
     auto& s = *Serveur.Xi.XiUtilisateur();
+    // Made by the server's users service, which gives each row its ident.
+    auto service = model::contracts::Acceder<model::contracts::IServiceUtilisateur>(*Serveur.Services);
     for (Cardinal i = 0; i < kUtilisateurs; ++i) {
-      ms::TypeUtilisateur u;
-      u.NomUtilisateur = platform::U16("Utilisateur " + std::to_string(i));
-      u.Login = core::ChaineVersLoginCrypte(platform::U16("u" + std::to_string(i)));
-      u.MotDePasse = MotDePasse(i, 1);
-      const Cardinal n = s.CreerArticle(u);
+      Cardinal n = 0;
+      if (service->Creer(platform::U16("Utilisateur " + std::to_string(i)), platform::U16("u" + std::to_string(i)),
+                         ms::TypeGenreUtilisateur::GU_Standard, n) ||
+          n == 0)
+        throw std::runtime_error("utilisateur refusé");
       Numeros.push_back(n);
-      objectdb::TCommandeModificationArticle creation(Serveur.Table(serverlink::kTableUtilisateurs), objectdb::TypeNetCommande::C, n);
-      Appliquer(serverlink::SerialiserOrdre(creation, true));
+      objectdb::TCommandeModificationArticle creation(Serveur.Table(serverlink::kTableUtilisateurs),
+                                                      objectdb::TypeNetCommande::C, n);
+      if (!Appliquer(serverlink::SerialiserOrdre(creation, true))) throw std::runtime_error("création refusée");
     }
     for (int passe = 0; passe < 2; ++passe)
       for (Cardinal i = 0; i < kUtilisateurs; ++i) {
@@ -66,10 +70,12 @@ struct TJeu {
       NumerosCopie.push_back(Copie.Xi.XiUtilisateur()->NumeroDeLogin(
           core::ChaineVersLoginCrypte(platform::U16("u" + std::to_string(i)))));
   }
-  // What the link does with one order of the users base.
-  bool Appliquer(std::string_view ACorps) {
+  // What the link does with one order of the users base; without the
+  // school base's context (AEcole false), the floor of reading and applying.
+  bool Appliquer(std::string_view ACorps, bool AEcole = true) {
     auto ordre = serverlink::LireOrdreServeur(
-        Lecteur, ACorps, static_cast<objectdb::IContexteSerialisation*>(Ecole.Get()), Copie.Contexte());
+        Lecteur, ACorps, AEcole ? static_cast<objectdb::IContexteSerialisation*>(Ecole.Get()) : nullptr,
+        Copie.Contexte());
     bool reussi = true;
     // No answer is asked for: the text is empty.
     static_cast<void>(serverlink::ExecuterEtRepondre(*ordre, false, [&](const std::exception&) { reussi = false; }));
@@ -104,6 +110,20 @@ void BM_OrdresBaseUtilisateurs(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kUtilisateurs);
 }
 BENCHMARK(BM_OrdresBaseUtilisateurs)->Unit(benchmark::kMillisecond);
+
+// The same orders read at once in the users base's context: what the
+// school base's refusal costs above.
+void BM_OrdresBaseUtilisateursSansRefus(benchmark::State& state) {
+  TJeu& j = Jeu();
+  size_t tour = 0;
+  for (auto _ : state) {
+    const size_t debut = (tour++ % 2) * kUtilisateurs;
+    for (size_t i = 0; i < kUtilisateurs; ++i)
+      if (!j.Appliquer(j.Corps[debut + i], false)) state.SkipWithError("ordre refusé");
+  }
+  state.SetItemsProcessed(state.iterations() * kUtilisateurs);
+}
+BENCHMARK(BM_OrdresBaseUtilisateursSansRefus)->Unit(benchmark::kMillisecond);
 
 void BM_ModificationDirecte(benchmark::State& state) {
   TJeu& j = Jeu();
