@@ -750,8 +750,9 @@ void TKxClientServeur::SetBaseUtilisateurs(objectdb::TNetBase* ANetBase) {
 const std::function<void()>* TKxClientServeur::EvenementBaseUtilisateurs(const TOrdreReseau& AOrdre) const {
   const auto* commande = dynamic_cast<const objectdb::TCommandeModification*>(&AOrdre);
   if (!commande || !commande->NetDonnee() || !FNetUtilisateurs) return nullptr;
-  auto* contexte = FNetUtilisateurs->ContexteSerialisation();
-  if (!contexte || contexte->ChercherObjetConnu(commande->NomDonnee()) != commande->NetDonnee()) return nullptr;
+  // The users base's own item of that name (its context would raise for a
+  // school base's name).
+  if (FNetUtilisateurs->GetNetDonneeDuNom(commande->NomDonnee()) != commande->NetDonnee()) return nullptr;
   const String& nom = commande->NetDonnee()->NomDonnee();
   if (nom == kTableUtilisateurs) return &SurChangementUtilisateurs;
   if (nom == kTableGroupesUtilisateurs) return &SurChangementGroupesUtilisateurs;
