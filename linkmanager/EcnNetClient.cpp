@@ -1,13 +1,18 @@
 #include "linkmanager/EcnNetClient.h"
 
+#include <algorithm>
+
 #include "app/Journaux.h"
 #include "app/Registre.h"
 #include "core/Traduction.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "model/shared/BaseXiUtilisateurs.h"
+#include "model/shared/TableUti_Utilisateurs.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "serverlink/VlqParametreClient.h"
+#include "webserver/WebService.h"
 
 namespace linkmanager {
 
@@ -61,6 +66,12 @@ std::function<void()>& RecalculApresChargementBase() {
   return *r;
 }
 
+std::function<std::pair<String, core::TypeMotDePasseCrypte>()>& SourceIdentifiantsServiceWeb() {
+  static platform::EtatProcessus<std::function<std::pair<String, core::TypeMotDePasseCrypte>()>> r(
+      "linkmanager.SourceIdentifiantsServiceWeb");
+  return *r;
+}
+
 TFicheNetClient::TFicheNetClient(platform::BoucleEvenements& ABoucle, TypeEnvironnementNetClient AEnvironnement)
     : core::TObjetInterfacable(true),
       ClientDonnees(std::make_unique<serverlink::TKxClientDonnees>(ABoucle)),
@@ -94,6 +105,11 @@ TFicheNetClient::TFicheNetClient(platform::BoucleEvenements& ABoucle, TypeEnviro
   c.TraiterFinRequete = [this] {
     if (FEnvironnement.TraiterFinTraitementServeur) FEnvironnement.TraiterFinTraitementServeur();
   };
+  c.SurChangementUtilisateurs = [this] { ClientSurChangementBaseUtilisateurs(); };
+  c.SurChangementGroupesUtilisateurs = [this] { ClientSurChangementBaseUtilisateurs(); };
+  c.SurChangementProfilsServeurs = [this] { ClientSurChangementBaseUtilisateurs(); };
+  c.SurChangementAffectationsUtilisateurs = [this] { ClientSurChangementBaseUtilisateurs(); };
+  c.SetBaseUtilisateurs(FEnvironnement.NetBaseUtilisateurs);
   if (FEnvironnement.BaseUtilisateur) FEnvironnement.BaseUtilisateur->SetClientPrimaire(ClientDonnees.get());
   // The servers older versions kept in the registry come from the user's
   // key followed by "Client".
@@ -458,6 +474,28 @@ void TFicheNetClient::ClientSurChangementServeursPresents() {
   if (FDestructionEnCours || !FEnvironnement.GestionnaireEvenements) return;
   FEnvironnement.GestionnaireEvenements->Event<TEvenementGestionClient>().Invoke(
       this, TypeEvenementGestionClient::EGC_ChangementServeursPresents);
+}
+
+// The clear password lives only for the call: the digest keeps its hash.
+void TFicheNetClient::ClientSurChangementBaseUtilisateurs() {
+  auto* table = FEnvironnement.BaseXiUtilisateurs ? FEnvironnement.BaseXiUtilisateurs->XiUtilisateur() : nullptr;
+  if (!table || !FEnvironnement.AuthentifierServiceWeb) return;
+  if (FEnvironnement.ServiceInstalle && FEnvironnement.ServiceInstalle() &&
+      FEnvironnement.EnregistrerMotDePasseSPRDuService) {
+    if (const auto* spr = table->Lire(table->FNumeroSuperviseur);
+        spr && !FEnvironnement.EnregistrerMotDePasseSPRDuService(spr->MotDePasse))
+      Tracer(u"Mot de passe du superviseur non enregistr\u00E9 dans les param\u00E8tres du service");
+  }
+  if (FEnvironnement.IdentifiantsServiceWeb) {
+    const auto [login, motDePasse] = FEnvironnement.IdentifiantsServiceWeb();
+    String clair = core::MotDePasseCrypteVersChaine(motDePasse);
+    if (!login.empty() && !clair.empty())
+      FEnvironnement.AuthentifierServiceWeb(std::make_unique<webserver::TWebServiceAuthentification>(
+          login, webserver::TypeAuthentification::AuthDigest, kRoyaumeServiceWeb,
+          webserver::TWebServiceAuthentification::EncoderMotDePasse(login, kRoyaumeServiceWeb, clair)));
+    std::fill(clair.begin(), clair.end(), u'\0');
+  }
+  if (FEnvironnement.RafraichirFenetrePrincipale) FEnvironnement.RafraichirFenetrePrincipale();
 }
 
 void ClientBaseUtilisateur::Oublier(const serverlink::TKxClientServeur* AClient) {

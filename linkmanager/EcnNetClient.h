@@ -7,10 +7,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/BoiteMessage.h"
 #include "core/ObjetInterfacable.h"
 #include "core/TypeVersion.h"
+#include "core/Type_MotDePasseCrypte.h"
 #include "core/Types.h"
 #include "linkmanager/PrincipalServeurHttp.h"
 #include "serverlink/KxClientServeur.h"
@@ -19,6 +21,12 @@ namespace app {
 class TCustomJournal;
 class TJournauxEvenements;
 }  // namespace app
+namespace model::shared {
+class TBaseXiUtilisateurs;
+}
+namespace webserver {
+class TWebServiceAuthentification;
+}
 
 namespace linkmanager {
 
@@ -56,12 +64,35 @@ struct TypeEnvironnementNetClient {
   // The users base's clients of the link this connection belongs to: its
   // client is their primary one while it lives.
   ClientBaseUtilisateur* BaseUtilisateur = nullptr;
+  // The users base the server's users-base orders change (the client is
+  // told of it), and what a change of it updates: the service's super-user
+  // password (when the service is installed) and the workspace web
+  // service's digest authentication.
+  model::shared::TBaseXiUtilisateurs* BaseXiUtilisateurs = nullptr;
+  objectdb::TNetBase* NetBaseUtilisateurs = nullptr;
+  // Gives the workspace web service its authentication; empty: no such service.
+  std::function<void(std::unique_ptr<webserver::TWebServiceAuthentification>)> AuthentifierServiceWeb;
+  std::function<bool()> ServiceInstalle;
+  // Saves the password in the service's settings; false when it could not.
+  std::function<bool(const core::TypeMotDePasseCrypte&)> EnregistrerMotDePasseSPRDuService;
+  // The workspace settings' login and encoded password.
+  std::function<std::pair<core::String, core::TypeMotDePasseCrypte>()> IdentifiantsServiceWeb;
+  // The interactive program's main window; empty in the service.
+  std::function<void()> RafraichirFenetrePrincipale;
 };
+
+// The realm of the workspace web service's digest authentication.
+inline constexpr char16_t kRoyaumeServiceWeb[] = u"Web Services Velmare";
 
 // What is computed from the loaded base (the default selections), which the
 // program registers at start: run after each base (re)load that succeeded,
 // before the user's own settings are asked for. Empty: nothing.
 std::function<void()>& RecalculApresChargementBase();
+
+// The workspace settings' login and encoded password, which the program's
+// web client layer registers at start; empty: the workspace web service
+// gets no authentication from a users-base change.
+std::function<std::pair<core::String, core::TypeMotDePasseCrypte>()>& SourceIdentifiantsServiceWeb();
 
 class TFicheNetClient : public core::TObjetInterfacable, public virtual IGestionClient {
  public:
@@ -107,6 +138,9 @@ class TFicheNetClient : public core::TObjetInterfacable, public virtual IGestion
                                    double AParam);
   void ClientSurChangementServeursPresents();
   void ClientSurReponseDemandeModeExclusif(bool AAccorde);
+  // Any change of the users base's users, groups, profiles or assignments.
+  void ClientSurChangementBaseUtilisateurs();
+  model::shared::TBaseXiUtilisateurs* BaseXiUtilisateurs() const { return FEnvironnement.BaseXiUtilisateurs; }
 
   std::unique_ptr<serverlink::TKxClientDonnees> ClientDonnees;
 

@@ -15,6 +15,7 @@
 #include "formats/product/NetBaseVlq.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "linkmanager/BaseUtilisateursLien.h"
 #include "linkmanager/CommandeVerificationBases.h"
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/GestionnaireServeurHttp.h"
@@ -35,6 +36,9 @@ namespace {
 struct TLienServeur {
   // Before the connection, which forgets its client there as it goes.
   ClientBaseUtilisateur BaseUtilisateur;
+  // The web server's copy of the users base; outlives the connection,
+  // whose client applies the server's orders to it.
+  TBaseUtilisateursLien Utilisateurs;
   core::TRef<TInformationConnexion> Information;
   core::TRef<TAdminGestionPublicationServeurHttp> Publication;
   core::TRef<TFicheNetClient> NetClient;
@@ -157,6 +161,22 @@ TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& 
   en.GestionServeurHttp = AGestionnaire;
   en.GestionPublication = ALien.Publication.Get();
   en.BaseUtilisateur = &ALien.BaseUtilisateur;
+  if (ALien.Utilisateurs.Prete) {
+    en.BaseXiUtilisateurs = &ALien.Utilisateurs.Xi;
+    en.NetBaseUtilisateurs = &ALien.Utilisateurs.Net;
+  }
+  if (auto* service = ALien.ServiceWeb.get())
+    en.AuthentifierServiceWeb = [service](std::unique_ptr<webserver::TWebServiceAuthentification> AAuthentification) {
+      service->InstallerAuthentification(std::move(AAuthentification));
+    };
+  en.ServiceInstalle = [&A] { return A.ServiceNTEstInstalle(); };
+  en.EnregistrerMotDePasseSPRDuService = [&A](const core::TypeMotDePasseCrypte& AMotDePasse) {
+    return A.ParametresServiceNT().SetMotDePasse(AMotDePasse);
+  };
+  en.IdentifiantsServiceWeb = [] {
+    const auto& source = SourceIdentifiantsServiceWeb();
+    return source ? source() : std::pair<core::String, core::TypeMotDePasseCrypte>{};
+  };
   en.Trace = &A.TraceApplication();
   en.Journaux = &A.JournauxEvenements();
   en.EstService = A.EstLanceCommeServiceNT();

@@ -70,6 +70,7 @@
 #include "webclient/ClientWebServeurHttp.h"
 #include "webclient/CryptageParametres.h"
 #include "webclient/ExtensionsClientWeb.h"
+#include "webclient/ParametresENT.h"
 #include "webclient/THttpThreadSaisieClientLeger.h"
 #include "webclient/TTraitementRequeteEspace.h"
 #include "webclient/TTraitementsRequetesEntrees.h"
@@ -367,6 +368,11 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
     business::people::MettreAJourColonnesApresChargement(ABase.GetRangBase());
   });
   linkmanager::RecalculApresChargementBase() = business::people::SelectionsParDefaut::Recalculer;
+  // A users-base change gives the workspace web service the settings' account.
+  linkmanager::SourceIdentifiantsServiceWeb() = [] {
+    const auto p = webclient::ObtenirGestionParametresENT();
+    return p ? std::pair(p->GetLoginENT(), p->GetMotDePasseENT()) : std::pair<core::String, core::TypeMotDePasseCrypte>{};
+  };
   application.FFabriqueClientWeb = [](app::TApplicationServeurHttp& a) -> std::unique_ptr<app::IClientWebApplication> {
     return std::make_unique<TClientWebProgramme>(a);
   };
@@ -378,6 +384,7 @@ TInstallationProgramme::~TInstallationProgramme() {
   services::product::InstallerTraceApplication(nullptr);
   linkmanager::ServiceWebENT() = {};
   linkmanager::RecalculApresChargementBase() = nullptr;
+  linkmanager::SourceIdentifiantsServiceWeb() = nullptr;
   basefiles::RetirerCorrectionApresChargement("colonnes des listes");
   business::people::SelectionsParDefaut::Liberer();
 }

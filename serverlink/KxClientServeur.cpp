@@ -1,10 +1,12 @@
 #include "serverlink/KxClientServeur.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 
 #include "core/FormateurBinaire.h"
 #include "objectdb/CommandesModification.h"
+#include "objectdb/NetBase.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "serverlink/CommandeVerificationBases.h"
@@ -698,14 +700,20 @@ void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view 
                                                 : objectdb::InterlocuteurServeur();
   std::unique_ptr<TOrdreReseau, TLibereur> ordre;
   try {
-    ordre = FLecteurOrdres.Lire(corps, interlocuteur ? interlocuteur->FContexteSerialisation.Get() : nullptr,
-                                core::TFSModeRequete::Format());
+    ordre = LireOrdreServeur(FLecteurOrdres, corps, interlocuteur ? interlocuteur->FContexteSerialisation.Get() : nullptr,
+                             FContexteUtilisateurs.Get());
   } catch (const std::exception& x) {
     Journaliser(std::string("ordre du serveur refusé (") + std::to_string(corps.size()) + " octets) : " + x.what());
     return;
   }
+  // The users base's table, found before the order goes back to the reader.
+  const std::function<void()>* evenement = EvenementBaseUtilisateurs(*ordre);
   ordre->FInterlocuteur = interlocuteur;
   ordre->FIdentConnexion = static_cast<Cardinal>(e.InfosEchange.IdentConnexion);
+  if (evenement) {
+    if (ExecuterOrdre(std::move(ordre), e) && *evenement) (*evenement)();
+    return;
+  }
   if (FMAJVerrouillees && core::Interroger<objectdb::ICommandeModificationBase>(static_cast<core::IInterface*>(ordre.get()))) {
     FOrdresRetenus.push_back(std::move(ordre));
     FEntetesRetenues.push_back(e);
@@ -714,26 +722,82 @@ void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view 
   ExecuterOrdre(std::move(ordre), e);
 }
 
-void TKxClientServeur::ExecuterOrdre(std::unique_ptr<TOrdreReseau, TLibereur> ordre, const TypeEnteteOrdre& e) {
+std::unique_ptr<TOrdreReseau, TLibereur> LireOrdreServeur(objectdb::TLecteurOrdres& ALecteur, std::string_view ACorps,
+                                                          core::IInterface* AContexte,
+                                                          core::IInterface* AContexteUtilisateurs) {
+  const auto format = core::TFSModeRequete::Format();
+  std::unique_ptr<TOrdreReseau, TLibereur> ordre;
+  std::exception_ptr erreur;
+  try {
+    ordre = ALecteur.Lire(ACorps, AContexte, format);
+  } catch (...) {
+    if (!AContexteUtilisateurs) throw;
+    erreur = std::current_exception();
+  }
+  if (ordre) {
+    const auto* commande = dynamic_cast<const objectdb::TCommandeModification*>(ordre.get());
+    if (!AContexteUtilisateurs || !commande || commande->NetDonnee()) return ordre;
+    ALecteur.Rendre(std::move(ordre));
+  }
+  try {
+    ordre = ALecteur.Lire(ACorps, AContexteUtilisateurs, format);
+  } catch (...) {
+    if (erreur) std::rethrow_exception(erreur);
+    throw;
+  }
+  // Read only as the users base's: the school base's refusal stands for any other.
+  const auto* commande = dynamic_cast<const objectdb::TCommandeModification*>(ordre.get());
+  if (erreur && !(commande && commande->NetDonnee())) {
+    ALecteur.Rendre(std::move(ordre));
+    std::rethrow_exception(erreur);
+  }
+  return ordre;
+}
+
+void TKxClientServeur::SetBaseUtilisateurs(objectdb::TNetBase* ANetBase) {
+  FNetUtilisateurs = ANetBase;
+  FContexteUtilisateurs = ANetBase ? TRef<core::IInterface>(
+                                         static_cast<objectdb::IContexteSerialisation*>(ANetBase->ContexteSerialisation()))
+                                   : TRef<core::IInterface>();
+}
+
+const std::function<void()>* TKxClientServeur::EvenementBaseUtilisateurs(const TOrdreReseau& AOrdre) const {
+  const auto* commande = dynamic_cast<const objectdb::TCommandeModification*>(&AOrdre);
+  if (!commande || !commande->NetDonnee() || !FNetUtilisateurs) return nullptr;
+  // The users base's own item of that name (its context would raise for a
+  // school base's name).
+  if (FNetUtilisateurs->GetNetDonneeDuNom(commande->NomDonnee()) != commande->NetDonnee()) return nullptr;
+  const String& nom = commande->NetDonnee()->NomDonnee();
+  if (nom == kTableUtilisateurs) return &SurChangementUtilisateurs;
+  if (nom == kTableGroupesUtilisateurs) return &SurChangementGroupesUtilisateurs;
+  if (nom == kTableProfilsServeurs) return &SurChangementProfilsServeurs;
+  if (nom == kTableAffectationsUtilisateurs) return &SurChangementAffectationsUtilisateurs;
+  return nullptr;
+}
+
+bool TKxClientServeur::ExecuterOrdre(std::unique_ptr<TOrdreReseau, TLibereur> ordre, const TypeEnteteOrdre& e) {
   struct TEnCours {
     int& N;
     explicit TEnCours(int& n) : N(n) { ++N; }
     ~TEnCours() { --N; }
   };
   std::string reponse;
+  bool reussi = true;
   {
     const TEnCours enCours(FOrdresEnCours);
     reponse = ExecuterEtRepondre(*ordre, e.ReponseAttendue, [&](const std::exception& x) {
+      reussi = false;
       Journaliser(std::string("ordre ") + U8(ordre->ClassName()) + " en échec : " + x.what());
     });
   }
   FLecteurOrdres.Rendre(std::move(ordre));
-  if (!e.ReponseAttendue) return;
+  if (!e.ReponseAttendue) return reussi;
   TypeEnteteOrdre r = e;
   r.Genre = TypeGenreMessage::Reponse;
   r.ReponseAttendue = false;
   r.InfosEchange.IdentConnexion = FIdentClient;
   if (GetActifTcp()) FCanal->Envoyer(r, reponse);
+  return reussi;
 }
 
 // ---- TKxClientDonnees

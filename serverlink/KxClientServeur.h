@@ -34,6 +34,10 @@
 #include "serverlink/CanalLien.h"
 #include "serverlink/ProtocoleLien.h"
 
+namespace objectdb {
+class TNetBase;
+}
+
 namespace serverlink {
 
 inline constexpr uint64_t kPasCadenceMs = 250;
@@ -43,6 +47,12 @@ inline constexpr uint64_t kPasCadenceMs = 250;
 inline constexpr uint64_t kDelaiEnvoiImbriqueMs = 30000;
 
 enum class TypeModeDesactivation : Byte { MDA_Silencieux, MDA_Message };
+
+// The users base's tables as its orders name them.
+inline constexpr char16_t kTableUtilisateurs[] = u"Utilisateur";
+inline constexpr char16_t kTableGroupesUtilisateurs[] = u"GroupeUtilisateurs";
+inline constexpr char16_t kTableProfilsServeurs[] = u"ProfilServeur";
+inline constexpr char16_t kTableAffectationsUtilisateurs[] = u"AffectationUtilisateur";
 
 class TKxClientServeur : public core::TObjetInterfacable, public virtual objectdb::ICommuniquantReseau {
  public:
@@ -91,6 +101,9 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   std::function<void(bool AAccorde)> SurReponseDemandeModeExclusif;
   std::function<void()> TraiterDebutRequete, TraiterFinRequete;
   std::function<void()> OnRequeteProgressionAttenteReponse;
+  // A change of the users base applied (SetBaseUtilisateurs), one event per table.
+  std::function<void()> SurChangementUtilisateurs, SurChangementGroupesUtilisateurs, SurChangementProfilsServeurs,
+      SurChangementAffectationsUtilisateurs;
   // The journal: order classes, sizes and causes; never a key, login or password.
   std::function<void(const std::string&)> SurJournal;
 
@@ -139,6 +152,17 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   // Allows a class of order that the server may send.
   void AutoriserOrdre(core::TClasse AClasse) { FLecteurOrdres.Autoriser(AClasse); }
 
+  // ---- users base
+  // The base the server's users-base orders change (the modification
+  // commands naming its users, groups, profiles or assignments tables, which
+  // the school base does not know): read in its own context and applied at
+  // once, updates locked or not, each raising its table's event once
+  // applied. An order whose record does not decode is refused with the
+  // reading error, the base unchanged, and raises nothing. Null: such
+  // orders are refused as before. Not owned; it outlives its setting.
+  void SetBaseUtilisateurs(objectdb::TNetBase* ANetBase);
+  objectdb::TNetBase* BaseUtilisateurs() const { return FNetUtilisateurs; }
+
   // ---- orders (ICommuniquantReseau)
   [[nodiscard]] TRef<core::IResultat> EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole AProtocole,
                                                                    const objectdb::TypeInfosEchange& AInfosEchange,
@@ -184,7 +208,10 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   void Envoyer(TypeGenreMessage AGenre, std::string_view ACorps = {}, bool AReponseAttendue = false,
                Cardinal ASequence = 0);
   void RecevoirOrdre(const TypeEnteteOrdre& AEntete, std::string_view ACorps);
-  void ExecuterOrdre(std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur> AOrdre, const TypeEnteteOrdre& AEntete);
+  // True when the order ran without raising.
+  bool ExecuterOrdre(std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur> AOrdre, const TypeEnteteOrdre& AEntete);
+  // The event of the users-base table the command names; null for any other.
+  const std::function<void()>* EvenementBaseUtilisateurs(const objectdb::TOrdreReseau& AOrdre) const;
   void RecevoirPartieStream(TLecteurOctets& ALecteur, bool ADebut);
   // Runs the loop until the answer of ASequence arrives or the link drops;
   // from within a received order, FDelaiEnvoiImbriqueMs at most (AExpiree).
@@ -219,6 +246,8 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   // The server's orders are read through one reader, which keeps each
   // class's order between two received ones.
   objectdb::TLecteurOrdres FLecteurOrdres;
+  objectdb::TNetBase* FNetUtilisateurs = nullptr;
+  TRef<core::IInterface> FContexteUtilisateurs;
   Cardinal FSequence = 0;
   // The synchronous wait: one at a time.
   bool FAttenteSynchrone = false;
@@ -259,6 +288,17 @@ std::vector<core::TClasse> OrdresClientParDefaut();
 // Adds a class to the allow-list of the clients made from now on (a layer
 // above whose orders' answers come back through the link); once per class.
 void AutoriserOrdreClientParDefaut(core::TClasse AClasse);
+
+// An order of the server, read in AContexte (the school base's). With the
+// users base's context AContexteUtilisateurs, a command whose data the
+// school base does not know, or cannot read for that reason, is read again
+// in the users base's (its record's bytes are decoded only when it runs);
+// when the users base does not know it either, the first reading's refusal
+// is raised.
+std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur> LireOrdreServeur(objectdb::TLecteurOrdres& ALecteur,
+                                                                          std::string_view ACorps,
+                                                                          core::IInterface* AContexte,
+                                                                          core::IInterface* AContexteUtilisateurs);
 
 // A port setting as text: 1 to 65535, else nullopt.
 std::optional<uint16_t> LirePort(const String& ATexte);

@@ -13,6 +13,7 @@ class TNetBase;
 }
 namespace model::params {
 class TParametresAnnee;
+class TParametresBrevet;
 class TParametresGrille;
 class TParametresLibelleHeure;
 }  // namespace model::params
@@ -93,7 +94,10 @@ struct TBaseVlq {
   model::shared::TXiProfesseur* Professeurs = nullptr;
   // The school year: the official periods' end dates.
   const model::params::TParametresAnnee* Annee = nullptr;
-  // The brevet setting that hides the arts-history subject.
+  // The brevet set, whose setting that hides the arts-history subject is
+  // read at each walk; a view made without it (by hand) gives the setting
+  // by the flag.
+  const model::params::TParametresBrevet* Brevet = nullptr;
   bool MasquerMatiereHistoireDesArts = false;
   // The dates of the calculation period in force, kept up to date by the
   // people layer that owns that period.

@@ -12,6 +12,7 @@
 #include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/assessment/TableVlq_RelationGroupeEleve.h"
 #include "model/assessment/TableVlq_Service.h"
+#include "model/params/ParametresVLQ_Brevet.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "model/shared/TableQdr_Niveau.h"
@@ -167,7 +168,8 @@ bool ServicesDeLEleve(const TRappelParcours& ARappel, Cardinal AEleve, bool ASan
   TSauvegardeCurseur sauveService(b.Services);
   TCardinalDynArray services;
   ServicesDeLEleve(AEleve, ADateDebut, ADateFin, services);
-  const bool filtrer = ASansHistoireDesArts && b.MasquerMatiereHistoireDesArts;
+  const bool filtrer = ASansHistoireDesArts && (b.Brevet ? b.Brevet->MasquerMatiereHistoireDesArts()
+                                                         : b.MasquerMatiereHistoireDesArts);
   for (Cardinal s : services) {
     if (filtrer && EstUnServiceDHistoireDeLArt(s)) continue;
     if (b.Services->AccederParNumero(s) && ARappel()) return true;

@@ -6,6 +6,7 @@
 
 #include "core/Chaines.h"
 #include "model/params/ParametresQdr_Annee.h"
+#include "model/params/ParametresVLQ_Brevet.h"
 #include "model/shared/RechercheNoms.h"
 #include "platform/ContexteProcessus.h"
 
@@ -69,6 +70,7 @@ business::assessment::TBaseVlq VueBaseVlq(const TBaseXiVlq& B) {
   v.Niveaux = B.XiNiveau();
   v.Professeurs = B.XiProfesseur();
   v.Annee = B.ParametresAnnee();
+  v.Brevet = B.ParametresBrevet();
   v.Proxies = B.ListeProxies();
   v.Grille = B.ParametresGrille();
   v.LibellesHeure = B.ParametresLibelleHeure();

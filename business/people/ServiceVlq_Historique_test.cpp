@@ -6,14 +6,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/ServiceVlq_AppreciationAnnuelle.h"
 #include "business/people/EssaiBasePeople_test.h"
 #include "business/people/VlqEleve.h"
+#include "business/people/VlqProfesseur.h"
 #include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Service.h"
 #include "model/contracts/ServicesNuls.h"
+#include "model/params/ParametresVLQ_Brevet.h"
 #include "model/shared/TableQdr_ExamenScolaire.h"
+#include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "model/shared/TableQdr_Niveau.h"
 #include "model/shared/TableQdr_Professeur.h"
@@ -289,6 +294,79 @@ TEST_F(Historiques, AnArchivedStudentsClassIsThatOfHisLatestHistoryYear) {
   }
   EXPECT_EQ(StrClasseEleve(e, essai::kPremiere, essai::kDerniere), u"4B") << "2009, of a past year";
   EXPECT_EQ(StrClasseEleve(sansLigne, essai::kPremiere, essai::kDerniere), u"");
+}
+
+TEST_F(Historiques, WhetherAStudentOrATeacherHasHistoryRows) {
+  const Cardinal fils = Eleve(u"A"), pere = Eleve(u"B"), sans = Eleve(u"C");
+  const Cardinal ligne = Rangee(pere, 2009);
+  Rangee(fils, 2010, ligne);
+  const Cardinal profFils = Prof(u"P"), profPere = Prof(u"Q"), profSans = Prof(u"R"), passe = Prof(u"S");
+  Rangee(0, 2011, 0, 0, profPere);
+  Rangee(0, 2011, Rangee(0, 2011), 0, profFils);
+  // A past teacher's row under the number of a teacher of the base is not his.
+  const Cardinal ancien = Rangee(0, 2012, 0, 0, passe);
+  auto h = H().Get(ancien);
+  h.GenreProfesseurHistorique = as::TypeGenreProfesseurHistorique::PH_ProfesseurHistorique;
+  H().ModifierArticle(ancien, h);
+  struct Cas {
+    Cardinal Numero;
+    bool Attendu;
+  };
+  for (const Cas& c : {Cas{pere, true}, Cas{fils, true}, Cas{sans, false}, Cas{0, false}, Cas{9999, false}})
+    EXPECT_EQ(TEleve::LEleveEstArchiveDansLHistorique(c.Numero), c.Attendu) << c.Numero;
+  for (const Cas& c : {Cas{profPere, true}, Cas{profFils, true}, Cas{profSans, false}, Cas{passe, false},
+                       Cas{0, false}, Cas{9999, false}})
+    EXPECT_EQ(TProfesseur::LeProfesseurADesDonneesDansLHistorique(c.Numero), c.Attendu) << c.Numero;
+  // The teachers' cursor is left where it was.
+  Base->XiProfesseur()->AccederParNumero(profSans);
+  EXPECT_TRUE(TProfesseur::LeProfesseurADesDonneesDansLHistorique(profPere));
+  EXPECT_EQ(Base->XiProfesseur()->NumArticleCourant, profSans);
+  // Once his only row goes, he has none.
+  const Cardinal rangeeDeR = Rangee(0, 2013, 0, 0, profSans);
+  EXPECT_TRUE(TProfesseur::LeProfesseurADesDonneesDansLHistorique(profSans));
+  H().DetruireArticle(rangeeDeR);
+  EXPECT_FALSE(TProfesseur::LeProfesseurADesDonneesDansLHistorique(profSans));
+}
+
+// The walk of a student's services reads the brevet set's hiding setting
+// when it runs, not when the base became current.
+TEST_F(Historiques, TheArtsHistoryServicesFollowTheBrevetSetsHidingSetting) {
+  const Cardinal classe = Classe(u"3A"), e = Eleve(u"A");
+  Appartenance(classe, e, essai::kPremiere, essai::kDerniere);
+  const Cardinal maths = Meta(u"MATHS"), arts = Meta(u"HDA");
+  auto m = Base->XiMetaMatiere()->Get(arts);
+  m.OrigineCreation = model::shared::TypeOrigineCreationMetaMatiere::OCMM_Pre_HistoireDesArts;
+  Base->XiMetaMatiere()->ModifierArticle(arts, m);
+  const auto service = [&](Cardinal AMeta) {
+    const Cardinal matiere = essai::Ligne(Base->XiMatiere(), [&](model::shared::TypeMatiere& x) {
+      x.Libelle = AMeta == arts ? u"HDA" : u"MATHS";
+      x.NumeroMetaMatiere = AMeta;
+    });
+    return essai::Ligne(Base->XiService(), [&](as::TypeService& s) {
+      s.SetEstService(true);
+      s.NumeroClasse = classe;
+      s.NumeroMatiere = matiere;
+    });
+  };
+  const Cardinal sMaths = service(maths), sArts = service(arts);
+  const auto services = [&](bool ASans) {
+    std::vector<Cardinal> r;
+    Base->XiEleve()->AccederParNumero(e);
+    ba::ParcourirServicesDeLEleveCourant(
+        [&] {
+          r.push_back(Base->XiService()->NumArticleCourant);
+          return false;
+        },
+        ASans, essai::kPremiere, essai::kDerniere);
+    return r;
+  };
+  ASSERT_NE(Base->ParametresBrevet(), nullptr);
+  EXPECT_EQ(services(true), (std::vector<Cardinal>{sMaths, sArts}));
+  Base->ParametresBrevet()->SetMasquerMatiereHistoireDesArts(true);
+  EXPECT_EQ(services(true), (std::vector<Cardinal>{sMaths}));
+  EXPECT_EQ(services(false), (std::vector<Cardinal>{sMaths, sArts}));
+  Base->ParametresBrevet()->SetMasquerMatiereHistoireDesArts(false);
+  EXPECT_EQ(services(true), (std::vector<Cardinal>{sMaths, sArts}));
 }
 
 TEST_F(Historiques, TheExamTexts) {

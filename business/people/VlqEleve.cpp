@@ -156,6 +156,15 @@ Cardinal TEleve::GetArticleNumeroParLogin(const core::TypeLoginCrypte& ALogin) {
 
 bool TEleve::EstHistorique(Cardinal ANumero) { return B("TEleve.EstHistorique").XiEleve()->Get(ANumero).Historique; }
 
+bool TEleve::LEleveEstArchiveDansLHistorique(Cardinal ANumero) {
+  namespace as = model::assessment;
+  auto* h = B("TEleve.LEleveEstArchiveDansLHistorique").XiHistorique();
+  return h && ANumero != 0 &&
+         !h->NumerosHistoriqueDeEleveNumero(as::TypeGenreEleveHistorique::EH_Eleve, ANumero,
+                                            as::TXiHistorique::kToutesLesAnnees, true)
+              .empty();
+}
+
 bool TEleve::GetMotDePasse(Cardinal ANumero, core::TypeMotDePasseCrypte& AMotDePasse) {
   const TypeEleve* e = Lire(B("TEleve.GetMotDePasse"), ANumero);
   if (!e || e->Historique) return false;

@@ -38,6 +38,8 @@ class TEleve {
   static Cardinal GetArticleNumeroParLogin(const core::TypeLoginCrypte& ALogin);
   // Raises the missing-row exception.
   static bool EstHistorique(Cardinal ANumero);
+  // At least one year-history row of the student, of any year.
+  static bool LEleveEstArchiveDansLHistorique(Cardinal ANumero);
   // The encoded password of an existing student who is not archived; false otherwise.
   static bool GetMotDePasse(Cardinal ANumero, core::TypeMotDePasseCrypte& AMotDePasse);
   static String StrOptionLangueRegionaleActive(Cardinal ANumero);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "business/assessment/ServiceVlq_Historique.h"
 #include "business/assessment/VlqCours.h"
 #include "business/assessment/VlqService.h"
 #include "business/people/VlqGroupe.h"
 #include "business/people/VlqMatiere.h"
 #include "business/people/VlqRelationClasseEleve.h"
+#include "model/assessment/TableVlq_Historique.h"
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/RequetesVisu_Professeur.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -215,9 +217,19 @@ bool TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDuGroupe(Cardinal AN
 }
 
 bool TProfesseur::LeProfesseurADesDonneesDansLHistorique(Cardinal ANumero) {
-  B("TProfesseur.LeProfesseurADesDonneesDansLHistorique");
-  static_cast<void>(ANumero);
-  return false;
+  auto& b = B("TProfesseur.LeProfesseurADesDonneesDansLHistorique");
+  auto* t = b.XiProfesseur();
+  const auto* h = b.XiHistorique();
+  if (!t || !h || ANumero == 0 || !t->Lire(ANumero)) return false;
+  TSauvegardeCurseur garde(t);
+  t->AccederParNumero(ANumero);
+  // A row of a past year's teacher under the same number is not his.
+  return business::assessment::ParcourirHistoriqueDuProfesseurCourant(
+      [h] {
+        return h->ArticleCourant.GenreProfesseurHistorique ==
+               model::assessment::TypeGenreProfesseurHistorique::PH_Professeur;
+      },
+      business::assessment::kToutesLesAnneesHistorique, true);
 }
 
 bool TProfesseur::LeProfesseurAutoriseConsultationCahierDeTextes(Cardinal ANumero) {

@@ -48,8 +48,8 @@ class TProfesseur {
   static String StrCodePostal(Cardinal ANumero);
   static bool LeProfesseurFaitPartieDeLEquipePedagogiqueDeLaClasse(Cardinal ANumeroProfesseur, Cardinal ANumeroClasse);
   static bool LeProfesseurFaitPartieDeLEquipePedagogiqueDuGroupe(Cardinal ANumeroProfesseur, Cardinal ANumeroGroupe);
-  // The year-history table holds no teacher reference yet: always false
-  // until it does.
+  // The teacher exists and a year-history row names him (as a teacher of
+  // the base); the walk stops at the first.
   static bool LeProfesseurADesDonneesDansLHistorique(Cardinal ANumero);
   static bool LeProfesseurAutoriseConsultationCahierDeTextes(Cardinal ANumero);
   // The names alone, compared ignoring case (accents count): <0, 0, >0.

@@ -106,6 +106,10 @@
 #include "services/product/ServiceRelationNiveauPeriodeNotation.h"
 #include "services/product/ServiceRelationPeriodeNotationService.h"
 #include "services/product/ServicesServeurWeb.h"
+#include "services/shared/ImplServiceQdr_Discipline.h"
+#include "services/shared/ImplServiceQdr_Etablissement.h"
+#include "services/shared/ImplServiceQdr_InspecteurPedagogique.h"
+#include "services/shared/ImplServiceQdr_Ville.h"
 
 namespace services::product {
 
@@ -261,10 +265,10 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
 };
 
 constexpr TEntreeRegistre kServicesLocauxClientVlq[] = {
-    {u"TServiceEtablissement", nullptr},
-    {u"TServiceDiscipline", nullptr},
-    {u"TServiceInspecteurPedagogique", nullptr},
-    {u"TServiceVille", nullptr},
+    {u"TServiceEtablissement", &Creer<shared::TServiceEtablissement>},
+    {u"TServiceDiscipline", &Creer<shared::TServiceDiscipline>},
+    {u"TServiceInspecteurPedagogique", &Creer<shared::TServiceInspecteurPedagogique>},
+    {u"TServiceVille", &Creer<shared::TServiceVille>},
 };
 
 constexpr TEntreeRegistre kServicesLocauxServeurHttpVlq[] = {

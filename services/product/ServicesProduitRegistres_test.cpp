@@ -5,6 +5,8 @@
 
 #include "core/DictionnaireExtensions.h"
 #include "model/queries/EssaiLigne_test.h"
+#include "model/schoollife/TableVlq_Lieu.h"
+#include "model/shared/TableQdr_Departement.h"
 #include "serverlink/InvocationService.h"
 #include "serverlink/LienBouclage.h"
 #include "serverlink/OrdreDeclencherException.h"
@@ -16,6 +18,11 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/ImplServiceQdr_ParametresAnnee.h"
 #include "services/shared/Bouclage_test.h"
+#include "services/shared/FauxServices_test.h"
+#include "services/shared/ImplServiceQdr_Discipline.h"
+#include "services/shared/ImplServiceQdr_Etablissement.h"
+#include "services/shared/ImplServiceQdr_InspecteurPedagogique.h"
+#include "services/shared/ImplServiceQdr_Ville.h"
 
 namespace services::product::essai {
 
@@ -107,8 +114,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // the 43 that waited before, then the half-board check and leaving-reason
   // services, then the weightings' and the groupings', then the six of the
   // competence framework, then the guidance paths', the exams' and the
-  // council's guidance wordings, then the six of the web publication.
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 17u);
+  // council's guidance wordings, then the six of the web publication; then
+  // the nine reference lists and the meta-subjects, once the stored bases
+  // held their tables.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 7u);
 
   // Building the product's local services installs the school-life rows the
   // year service moves.
@@ -219,8 +228,71 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // services and the three document services with their two downloads; then
   // the twelve of the internships; then the nine of the students' guidance
   // and its reference frame (195 before them); then the hosted-files
-  // service's two.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 239u);
+  // service's two; then the shared base's nine reference lists and its
+  // meta-subjects.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 249u);
+}
+
+// The department service the registry makes runs the places' step the
+// product's registry installs: the places named by a department it deletes
+// are kept, without department.
+TEST_F(Registres, DeletingADepartmentNamedByTwoPlacesThroughTheRegistryKeepsThemWithout) {
+  TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
+  C.Base->SetListeProxies(&registre);
+  const core::Cardinal rhone =
+      model::queries::essai::Ligne(C.Base->XiDepartement(), [](model::shared::TypeDepartement& d) { d.Code = u"069"; });
+  const auto lieu = [&](const char16_t* ALibelle) {
+    return model::queries::essai::Ligne(C.Base->XiLieu(), [&](model::schoollife::TypeLieu& l) {
+      l.Libelle = ALibelle;
+      l.NumeroDepartement = rhone;
+    });
+  };
+  const core::Cardinal lyon = lieu(u"Lyon"), bron = lieu(u"Bron");
+  const auto r = model::contracts::Acceder<model::contracts::IServiceDepartement>(registre)->Supprimer(rhone);
+  EXPECT_FALSE(r && r->GetEstUneErreur());
+  EXPECT_FALSE(C.Base->XiDepartement()->Existe(rhone));
+  ASSERT_TRUE(C.Base->XiLieu()->Existe(lyon));
+  ASSERT_TRUE(C.Base->XiLieu()->Existe(bron));
+  EXPECT_EQ(C.Base->XiLieu()->Get(lyon).NumeroDepartement, 0u);
+  EXPECT_EQ(C.Base->XiLieu()->Get(bron).NumeroDepartement, 0u);
+  C.Base->SetListeProxies(nullptr);
+  registre.Vider();
+}
+
+// A client's own four: the database server's proxies of their contracts,
+// already listed, stay; each service adds its local-only interface.
+TEST_F(Registres, TheClientsLocalListMakesItsFourServicesBesideTheServersProxies) {
+  const String rapport = shared::RapportRegistre(ServicesLocauxClientVlq());
+  EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
+            u"créés : TServiceEtablissement, TServiceDiscipline, TServiceInspecteurPedagogique, TServiceVille");
+  EXPECT_TRUE(shared::ClassesDuRegistre(ServicesLocauxClientVlq(), false).empty());
+  namespace mc = model::contracts;
+  const core::TGUID distants[] = {mc::IServiceEtablissement::IID, mc::IServiceDiscipline::IID,
+                                  mc::IServiceInspecteurPedagogique::IID, mc::IServiceVille::IID};
+  const core::TGUID locaux[] = {shared::IServiceEtablissementLocal::IID, shared::IServiceDisciplineLocal::IID,
+                                shared::IServiceInspecteurPedagogiqueLocal::IID, shared::IServiceVilleLocal::IID};
+  {
+    objectdb::TListeProxiesServicesInvocables vide{false};
+    shared::CreerServicesDuRegistre(ServicesLocauxClientVlq(), vide, C.Base.get(), &C.Net);
+    for (const core::TGUID& g : distants) EXPECT_TRUE(vide.ProxyRecense(g)) << g.EnTexte16().size();
+    for (const core::TGUID& g : locaux) EXPECT_TRUE(vide.ProxyRecense(g)) << g.EnTexte16().size();
+    vide.Vider();
+  }
+  objectdb::TListeProxiesServicesInvocables client{false};
+  shared::essai::TFauxServices faux{client};
+  faux.Recenser<mc::IServiceEtablissement>();
+  faux.Recenser<mc::IServiceDiscipline>();
+  faux.Recenser<mc::IServiceInspecteurPedagogique>();
+  faux.Recenser<mc::IServiceVille>();
+  std::vector<objectdb::IProxyServiceInvocable*> avant;
+  for (const core::TGUID& g : distants) avant.push_back(client.GetProxy(g).Get());
+  shared::CreerServicesDuRegistre(ServicesLocauxClientVlq(), client, C.Base.get(), &C.Net);
+  for (size_t i = 0; i < std::size(distants); ++i) EXPECT_EQ(client.GetProxy(distants[i]).Get(), avant[i]);
+  for (const core::TGUID& g : locaux) {
+    ASSERT_TRUE(client.ProxyRecense(g));
+    EXPECT_EQ(client.GetProxy(g)->GetVisibilite(), shared::kVisibiliteLocale);
+  }
+  for (const core::TGUID& g : locaux) client.SetProxy(g, {});
 }
 
 TEST_F(Registres, TheWebServerAloneRunsTheExternalFilesServiceAndOnlyLocally) {

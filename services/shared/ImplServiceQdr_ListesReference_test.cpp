@@ -319,8 +319,8 @@ TEST_F(TEssaiReferences, TheCivilityContractsSlotsAndTheRegistryEntries) {
   const auto& civilite = *mc::DescripteurDe(mc::IServiceCivilite::IID);
   const char* attendus[] = {"CreerSurModele", "Creer", "ModifierNom", "ModifierOrigineCreation", "Supprimer"};
   for (size_t k = 0; k < std::size(attendus); ++k) EXPECT_STREQ(civilite.Slots()[k + 3].Nom, attendus[k]);
-  // Listed, and created once the stored bases hold their tables.
-  const std::vector<String> crees = ClassesDuRegistre(ServicesLocauxQdr(), false);
+  // The stored bases hold their tables: the registry creates them.
+  const std::vector<String> crees = ClassesDuRegistre(ServicesLocauxQdr(), true);
   for (const char16_t* c : {u"TServiceCivilite", u"TServiceLienParente", u"TServiceDepartement", u"TServicePays",
                             u"TServiceGrade", u"TServiceFonctionPersonnel", u"TServiceFonctionProf",
                             u"TServiceGenreEtablissement", u"TServiceContrat"})

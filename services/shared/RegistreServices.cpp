@@ -151,18 +151,15 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceAutorisationProfesseur", &Creer<TServiceAutorisationProfesseur>},
     {u"TServiceAvisOrientation", &Creer<TServiceAvisOrientation>},
     {u"TServiceCalendrier", &Creer<TServiceCalendrier>},
-    // Built, but its proxies name reference tables no stored base holds yet.
-    {u"TServiceCivilite", nullptr},
+    {u"TServiceCivilite", &Creer<TServiceCivilite>},
     {u"TServiceClasseHistorique", &Creer<TServiceClasseHistorique>},
     {u"TServiceClassePrev", &Creer<TServiceClassePrev>},
     {u"TServiceCompetence", &Creer<TServiceCompetence>},
     {u"TServiceConstanteGEP", &Creer<TServiceConstanteGEP>},
-    // Built, but its proxies name reference tables no stored base holds yet.
-    {u"TServiceContrat", nullptr},
+    {u"TServiceContrat", &Creer<TServiceContrat>},
     {u"TServiceControleDemiPension", &Creer<TServiceControleDemiPension>},
     {u"TServiceCoordonnees", &Creer<TServiceCoordonnees>},
-    // Built, but its proxies name reference tables no stored base holds yet.
-    {u"TServiceDepartement", nullptr},
+    {u"TServiceDepartement", &Creer<TServiceDepartement>},
     {u"TServiceDiscipline", &Creer<TServiceDiscipline>},
     {u"TServiceDisciplineGEP", &Creer<TServiceDisciplineGEP>},
     {u"TServiceDivisionGEP", &Creer<TServiceDivisionGEP>},
@@ -175,14 +172,10 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceEtiquetteCours", &Creer<TServiceEtiquetteCours>},
     {u"TServiceExamenScolaire", &Creer<TServiceExamenScolaire>},
     {u"TServiceFonctionEntreprise", nullptr},
-    // Built, but its proxies name reference tables no stored base holds yet.
-    {u"TServiceFonctionPersonnel", nullptr},
-    // Built, but its proxies name reference tables no stored base holds yet.
-    {u"TServiceFonctionProf", nullptr},
-    // Built, but its proxies name reference tables no stored base holds yet.
-    {u"TServiceGenreEtablissement", nullptr},
-    // Built, but its proxies name reference tables no stored base holds yet.
-    {u"TServiceGrade", nullptr},
+    {u"TServiceFonctionPersonnel", &Creer<TServiceFonctionPersonnel>},
+    {u"TServiceFonctionProf", &Creer<TServiceFonctionProf>},
+    {u"TServiceGenreEtablissement", &Creer<TServiceGenreEtablissement>},
+    {u"TServiceGrade", &Creer<TServiceGrade>},
     {u"TServiceGroupeGEP", &Creer<TServiceGroupeGEP>},
     {u"TServiceInfoMedicale", &Creer<TServiceInfoMedicale>},
     {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},
@@ -192,8 +185,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceInternetListeReponse", &Creer<TServiceInternetListeReponse>},
     {u"TServiceInternetRelationRepasAliment", &Creer<TServiceInternetRelationRepasAliment>},
     {u"TServiceInternetRepas", &Creer<TServiceInternetRepas>},
-    // Built, but its proxies name reference tables no stored base holds yet.
-    {u"TServiceLienParente", nullptr},
+    {u"TServiceLienParente", &Creer<TServiceLienParente>},
     {u"TServiceLieuDossier", &Creer<TServiceLieuDossier>},
     {u"TServiceLV1", &Creer<TServiceLV1>},
     {u"TServiceMatiere", &Creer<TServiceMatiere>},
@@ -201,9 +193,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceMEF", &Creer<TServiceMEF>},
     {u"TServiceMEFGEP", &Creer<TServiceMEFGEP>},
     {u"TServiceMEFStat4GEP", &Creer<TServiceMEFStat4GEP>},
-    // Built, but its proxies name the competence pillars, which no stored
-    // base holds yet: created here once they are.
-    {u"TServiceMetaMatiere", nullptr},
+    {u"TServiceMetaMatiere", &Creer<TServiceMetaMatiere>},
     {u"TServiceModaliteAffectation", &Creer<TServiceModaliteAffectation>},
     {u"TServiceModaliteGEP", &Creer<TServiceModaliteGEP>},
     {u"TServiceModaliteService", &Creer<TServiceModaliteService>},
@@ -214,8 +204,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceOption", &Creer<TServiceOption>},
     {u"TServiceOrientation", &Creer<TServiceOrientation>},
     {u"TServicePalier", &Creer<TServicePalier>},
-    // Built, but its proxies name reference tables no stored base holds yet.
-    {u"TServicePays", nullptr},
+    {u"TServicePays", &Creer<TServicePays>},
     {u"TServicePeriodeCalendrier", &Creer<TServicePeriodeCalendrier>},
     {u"TServicePersonnel", &Creer<TServicePersonnel>},
     {u"TServicePilierDeCompetence", &Creer<TServicePilierDeCompetence>},

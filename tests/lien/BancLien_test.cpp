@@ -15,10 +15,15 @@
 #include "app/Application.h"
 #include "app/ParametresApplication.h"
 #include "core/FormateurBinaire.h"
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
 #include "core/DictionnaireExtensions.h"
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 #include "formats/product/NetBaseVlq.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "linkmanager/EcnNetClient.h"
+#include "model/shared/BaseXiUtilisateurs.h"
+#include "model/shared/TableUti_Utilisateurs.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/RequetesVisu_Punition.h"
@@ -273,6 +278,44 @@ TEST_F(LienDeBoutEnBout, AChangeMadeOnTheServerReachesTheBaseInMemory) {
   // Applied as it came: no reload, still published.
   EXPECT_EQ(FBanc->ChangementsEtat(), kRouteComplete);
   EXPECT_TRUE(FBanc->HttpDemarre());
+}
+
+// The administrator's change of a user's password, made on the database
+// server, reaches the web server's copy of the users base as it runs: no
+// reload, the old password gone, neither password in the trace.
+TEST_F(LienDeBoutEnBout, AUsersBaseChangeOnTheServerReachesTheWebServersCopyWithoutRestart) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  const auto gestion =
+      core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IGestionClient>(linkmanager::IGestionClient::IID);
+  auto* connexion = dynamic_cast<linkmanager::TFicheNetClient*>(gestion.Get());
+  ASSERT_NE(connexion, nullptr);
+  ASSERT_NE(connexion->BaseXiUtilisateurs(), nullptr);
+  auto& copie = *connexion->BaseXiUtilisateurs()->XiUtilisateur();
+  auto utilisateurs = model::contracts::Acceder<model::contracts::IServiceUtilisateur>(FBanc->Serveur().ServicesUtilisateurs());
+  const auto login = core::ChaineVersLoginCrypte(u"MDURAND");
+  std::string erreur;
+  core::Cardinal n = 0;
+  ASSERT_TRUE(FBanc->Serveur().ModifierCommeAutreClient(
+      [&] {
+        if (auto r = utilisateurs->Creer(u"Durand Marc", u"mdurand", model::shared::TypeGenreUtilisateur::GU_Standard, n))
+          throw core::EResultat(r);
+        utilisateurs->ModifierMotDePasse(n, core::ChaineVersMotDePasseCrypte(u"ancien-2026"));
+      },
+      erreur))
+      << erreur;
+  ASSERT_TRUE(FBanc->Pomper([&] { return copie.NumeroDeLogin(login) != 0; }, 10s)) << FBanc->Trace();
+  const auto motDePasse = [&] { return core::MotDePasseCrypteVersChaine(copie.Get(copie.NumeroDeLogin(login)).MotDePasse); };
+  ASSERT_TRUE(FBanc->Pomper([&] { return motDePasse() == u"ANCIEN-2026"; }, 10s));
+  ASSERT_TRUE(FBanc->Serveur().ModifierCommeAutreClient(
+      [&] { utilisateurs->ModifierMotDePasse(n, core::ChaineVersMotDePasseCrypte(u"nouveau-2027")); }, erreur))
+      << erreur;
+  ASSERT_TRUE(FBanc->Pomper([&] { return motDePasse() == u"NOUVEAU-2027"; }, 10s));
+  EXPECT_EQ(copie.Get(copie.NumeroDeLogin(login)).Ident,
+            FBanc->Serveur().BaseUtilisateurs().XiUtilisateur()->Get(n).Ident);
+  EXPECT_EQ(FBanc->ChangementsEtat(), kRouteComplete);
+  const std::string trace = FBanc->Trace();
+  for (const char* secret : {"ancien-2026", "ANCIEN-2026", "nouveau-2027", "NOUVEAU-2027"})
+    EXPECT_EQ(trace.find(secret), std::string::npos) << secret;
 }
 
 TEST_F(LienDeBoutEnBout, AnExclusiveModeIsReportedAndItsValidatedEndReloadsAndRepublishes) {

@@ -118,5 +118,56 @@ TEST_F(RouteResponsable, AGuardianMadeOnTheWebServerSeesHisChildUntilTheLinkClos
     EXPECT_FALSE(core::LoginsCryptesEgaux(XiWeb()->XiAuthentifiant()->Lire(a)->Login, core::ChaineVersLoginCrypte(login)));
 }
 
+// The administrator changes a parent's password on the database server: the
+// web server, running on, takes the new one and refuses the old one; the
+// trace names neither.
+TEST_F(RouteResponsable, APasswordChangedByTheAdministratorServesAtOnceAndTheOldOneIsRefused) {
+  auto& services = FBanc->Serveur().ServicesBase();
+  const auto parents = mc::Acceder<mc::IServiceResponsable>(services);
+  const auto liens = mc::Acceder<mc::IServiceRelationEleveResponsable>(services);
+  Cardinal eleve = 0;
+  for (const Cardinal e : FBanc->Serveur().Base().XiEleve()->NumerosArticles())
+    if (!FBanc->Serveur().Base().XiEleve()->Lire(e)->Historique) {
+      eleve = e;
+      break;
+    }
+  ASSERT_NE(eleve, 0u);
+  const auto motDePasse = [](const String& AClair) {
+    return core::MotDePasseCrypteVersHexa(core::ChaineVersMotDePasseCrypte(AClair));
+  };
+  Cardinal parent = 0, lien = 0;
+  std::string erreur;
+  ASSERT_TRUE(FBanc->Serveur().ModifierCommeAutreClient(
+      [&] {
+        Reussi(parents->Creer(u"Lefort", u"Anne", u"3 place du Puits", 0, parent));
+        Reussi(parents->ModifierLogin(parent, core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"ALEFORT"))));
+        Reussi(parents->ModifierMotDePasse(parent, motDePasse(u"avant-2026"), false));
+        Reussi(liens->Creer(eleve, parent, 1, lien));
+      },
+      erreur))
+      << erreur;
+  const auto connue = [&](const String& AClair) {
+    const auto* p = XiWeb()->XiResponsable()->Lire(XiWeb()->XiResponsable()->IdentEnNumero(
+        FBanc->Serveur().Base().XiResponsable()->Get(parent).Ident));
+    const auto* a = p ? XiWeb()->XiAuthentifiant()->Lire(p->NumeroAuthentifiant) : nullptr;
+    return a && core::MotsDePasseCryptesEgaux(a->MotDePasse, core::ChaineVersMotDePasseCrypte(AClair));
+  };
+  ASSERT_TRUE(FBanc->Pomper([&] { return connue(u"avant-2026"); }, 30s));
+  EXPECT_EQ(Genres(Connexion(u"alefort", u"avant-2026"), u"Acces"), std::vector<String>{});
+
+  ASSERT_TRUE(FBanc->Serveur().ModifierCommeAutreClient(
+      [&] { Reussi(parents->ModifierMotDePasse(parent, motDePasse(u"apres-2027"), false)); }, erreur))
+      << erreur;
+  ASSERT_TRUE(FBanc->Pomper([&] { return connue(u"apres-2027"); }, 30s));
+  const TAppel nouveau = Connexion(u"alefort", u"apres-2027");
+  EXPECT_EQ(Genres(nouveau, u"Acces"), std::vector<String>{}) << platform::U8(nouveau.Xml);
+  EXPECT_EQ(Genres(nouveau, u"Ressource"), (std::vector<String>{u"", u"4"})) << platform::U8(nouveau.Xml);
+  const TAppel ancien = Connexion(u"alefort", u"avant-2026");
+  EXPECT_EQ(Genres(ancien, u"Acces"), std::vector<String>{u"1"}) << platform::U8(ancien.Xml);
+  const std::string trace = FBanc->Trace();
+  for (const char* secret : {"avant-2026", "AVANT-2026", "apres-2027", "APRES-2027"})
+    EXPECT_EQ(trace.find(secret), std::string::npos) << secret;
+}
+
 }  // namespace
 }  // namespace tests::route
