@@ -36,7 +36,7 @@ class IListeEnEdition {
   virtual void AppliquerProcedureEdition(core::Integer ACol, core::Integer ARow,
                                          TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) = 0;
   // The owner's offset to the next cell; the default offsets otherwise.
-  virtual TListCoord ContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche, bool AEnCreation) {
+  virtual TListCoord ContinuerEdition(TListCoord, TypeToucheDeValidation ATouche, bool AEnCreation) {
     return OffsetSuivantParDefaut(ATouche, AEnCreation);
   }
   virtual bool TerminerCreation() = 0;
