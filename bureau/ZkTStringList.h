@@ -26,15 +26,27 @@ class TZkTStringList : public TZkTDrawAbstractList {
   void DrawCell(core::Integer ACol, core::Integer ARow, platform::TRect& ARect, ui::TListZkTDrawState AState) override;
   void ColWidthsChanged() override;
 
+  // Title hint bubbles under the right button.
+  bool ShowZkTHint = false;
+  std::function<QString(TZkTStringList&, core::Integer, core::Integer)> OnZkTHint;
+  QString TexteHint(core::Integer ACol, core::Integer ARow) const;
+  bool DraggingPourZkTHint() const { return FDraggingPourZkTHint; }
+
  protected:
   void mousePressEvent(QMouseEvent* AEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
   void mouseMoveEvent(QMouseEvent* AEvent) override;
   void mouseReleaseEvent(QMouseEvent* AEvent) override;
   void focusOutEvent(QFocusEvent* AEvent) override;
+  void leaveEvent(QEvent* AEvent) override;
 
  private:
   ui::TListCoord CelluleSous(QPoint APoint) const { return MouseCoord(APoint.x(), APoint.y()); }
+  bool EstLigneTitre(core::Integer ARow) const;
+  QPoint AncreBulle(ui::TListCoord ACellule) const;
+  void MontrerBulle(ui::TListCoord ACellule, const QString& ATexte);
+  void LibererBulle();
+  bool FDraggingPourZkTHint = false;
   ui::TColonnesListe FColonnes{*this};
   ui::TCyclesEdition FCycles{FColonnes};
   TGlisserListe FGlisser{*this};

@@ -130,4 +130,35 @@ TEST_F(ListeChaines, DraggingARowOutDeletesIt) {
   EXPECT_EQ(Fantome(), nullptr);
 }
 
+TEST_F(ListeChaines, ARightPressOnATitleWithAHintShowsTheBubble) {
+  L.ShowZkTHint = true;
+  L.Colonnes().DefinirHintColonne(3, u" l'\u00e2ge ");
+  auto droit = [&](QEvent::Type t, QPoint p, Qt::MouseButtons b) {
+    QMouseEvent e(t, QPointF(p), QPointF(L.viewport()->mapToGlobal(p)), Qt::RightButton, b, Qt::NoModifier);
+    QApplication::sendEvent(L.viewport(), &e);
+  };
+  droit(QEvent::MouseButtonPress, Centre(0, 0), Qt::RightButton);  // no hint there
+  EXPECT_EQ(Fantome(), nullptr);
+  EXPECT_FALSE(L.DraggingPourZkTHint());
+  droit(QEvent::MouseButtonPress, Centre(2, 0), Qt::RightButton);
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_EQ(Fantome()->Caption(), QStringLiteral("l'\u00e2ge"));
+  EXPECT_TRUE(L.DraggingPourZkTHint());
+  // Over a title without a hint the bubble hides and loses its text.
+  QMouseEvent m(QEvent::MouseMove, QPointF(Centre(0, 0)), QPointF(L.viewport()->mapToGlobal(Centre(0, 0))),
+                Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(L.viewport(), &m);
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_TRUE(Fantome()->Caption().isEmpty());
+  droit(QEvent::MouseButtonRelease, Centre(0, 0), Qt::NoButton);
+  EXPECT_EQ(Fantome(), nullptr);
+  EXPECT_FALSE(L.DraggingPourZkTHint());
+  // The owner's text comes first.
+  L.OnZkTHint = [](TZkTStringList&, Integer c, Integer) { return c == 0 ? QStringLiteral("nom") : QString(); };
+  droit(QEvent::MouseButtonPress, Centre(0, 0), Qt::RightButton);
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_EQ(Fantome()->Caption(), QStringLiteral("nom"));
+  droit(QEvent::MouseButtonRelease, Centre(0, 0), Qt::NoButton);
+}
+
 }  // namespace bureau::zkt_string_list_test
