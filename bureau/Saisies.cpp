@@ -1,0 +1,326 @@
+#include "bureau/Saisies.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLocale>
+#include <QPainter>
+#include <memory>
+
+#include "bureau/ApplicationBureau.h"
+#include "bureau/ZkTAbstractList.h"
+
+namespace bureau {
+
+using ui::EtatSaisie;
+using ui::TypeToucheDeValidation;
+
+bool ValidationParRetour(int AKey, Qt::KeyboardModifiers, bool, bool, TypeToucheDeValidation& AToucheFinale) {
+  if (AKey != Qt::Key_Return && AKey != Qt::Key_Enter) return false;
+  AToucheFinale = TypeToucheDeValidation::tvRetour;
+  return true;
+}
+
+bool ValidationParRetourOuTabulation(int AKey, Qt::KeyboardModifiers AShift, bool AGauche, bool ADroite,
+                                     TypeToucheDeValidation& AToucheFinale) {
+  if (AKey == Qt::Key_Tab || AKey == Qt::Key_Backtab) {
+    AToucheFinale = TypeToucheDeValidation::tvTabulationAvant;
+    return true;
+  }
+  return ValidationParRetour(AKey, AShift, AGauche, ADroite, AToucheFinale);
+}
+
+TChampsSaisieSimple::TChampsSaisieSimple(QWidget* AOwner, bool AAvecBordures) : QLineEdit(AOwner) {
+  hide();
+  EtatSaisie = 0;
+  setFrame(AAvecBordures);
+}
+
+TChampsSaisieSimple::~TChampsSaisieSimple() {
+  if (ui::ChampsSaisieSimpleCourant == this) ui::ChampsSaisieSimpleCourant = nullptr;
+  if (ui::ChampsSaisieNumeriqueCourant == this) ui::ChampsSaisieNumeriqueCourant = nullptr;
+}
+
+void TChampsSaisieSimple::SortirSiPossible(bool AOnValide) {
+  if (AOnValide && !VideEtObligatoire())
+    EtatSaisie |= ui::esValidee | ui::esSortie;
+  else
+    EtatSaisie |= ui::esAbandonnee;
+}
+
+void TChampsSaisieSimple::PlacerChamp(const QRect& ARect, bool ARedessiner) {
+  if (ARect.isEmpty()) {
+    hide();
+    return;
+  }
+  const bool redessiner = ARedessiner || !isVisible();
+  setGeometry(ARect.left(), ARect.top(), LargeurReduite(ARect), ARect.height() - 1);
+  setTextMargins(2, 0, 2, 0);
+  show();
+  if (redessiner) update();
+  setFocus(Qt::OtherFocusReason);
+}
+
+bool TChampsSaisieSimple::event(QEvent* AEvenement) {
+  if (AEvenement->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(AEvenement);
+    if (k->key() == Qt::Key_Escape) {
+      EtatSaisie |= ui::esAbandonnee;
+      k->accept();
+      return true;
+    }
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+      auto touche = FToucheFinale;
+      const bool rien = !hasSelectedText();
+      if (FFonctionTestValidation &&
+          FFonctionTestValidation(k->key(), k->modifiers(), rien && cursorPosition() == 0,
+                                  rien && cursorPosition() == text().size(), touche)) {
+        keyPressEvent(k);
+        return true;
+      }
+    }
+  }
+  return QLineEdit::event(AEvenement);
+}
+
+void TChampsSaisieSimple::keyPressEvent(QKeyEvent* AEvenement) {
+  const int key = AEvenement->key();
+  if (key == Qt::Key_Escape) {
+    EtatSaisie |= ui::esAbandonnee;
+    return;
+  }
+  const bool rien = !hasSelectedText();
+  auto touche = FToucheFinale;
+  if (FFonctionTestValidation && FFonctionTestValidation(key, AEvenement->modifiers(), rien && cursorPosition() == 0,
+                                                         rien && cursorPosition() == text().size(), touche)) {
+    if (VideEtObligatoire()) return;
+    FToucheFinale = touche;
+    EtatSaisie |= ui::esValidee;
+    return;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (!VideEtObligatoire()) EtatSaisie |= ui::esValidee;
+    return;
+  }
+  if (FiltrerCaractere(AEvenement)) return;
+  QLineEdit::keyPressEvent(AEvenement);
+}
+
+void TChampsSaisieSimple::Sortir() {
+  if (EtatSaisie == 0)
+    EtatSaisie |= VideEtObligatoire() ? ui::esAbandonnee : (ui::esValidee | ui::esSortie);
+  else if ((EtatSaisie & ui::esSortie) && VideEtObligatoire())
+    EtatSaisie = ui::esAbandonnee;
+}
+
+void TChampsSaisieSimple::focusOutEvent(QFocusEvent*) { Sortir(); }
+
+TChampsSaisieNumerique::TChampsSaisieNumerique(QWidget* AOwner, bool AAvecBoutons)
+    : TChampsSaisieSimple(AOwner, false) {
+  if (AAvecBoutons) {
+    // Two small buttons sharing the field; they never take the focus away.
+    for (QToolButton** b : {&FPlus, &FMoins}) {
+      *b = new QToolButton(AOwner);
+      (*b)->setFocusPolicy(Qt::NoFocus);
+      (*b)->setFocusProxy(this);
+      (*b)->setAutoRepeat(true);
+      (*b)->hide();
+    }
+    FPlus->setArrowType(Qt::UpArrow);
+    FMoins->setArrowType(Qt::DownArrow);
+    QObject::connect(FPlus, &QToolButton::clicked, this, [this] { Pas(1); });
+    QObject::connect(FMoins, &QToolButton::clicked, this, [this] { Pas(-1); });
+  }
+}
+
+TChampsSaisieNumerique::~TChampsSaisieNumerique() {
+  delete FPlus;
+  delete FMoins;
+}
+
+QChar TChampsSaisieNumerique::SeparateurDecimal() {
+  const QString s = QLocale().decimalPoint();
+  return s.isEmpty() ? QChar(u'.') : s.front();
+}
+
+void TChampsSaisieNumerique::DefinirMasque(const core::String& APictureMask) {
+  FMasque = ui::LireMasqueNumerique(APictureMask);
+}
+
+int TChampsSaisieNumerique::LargeurReduite(const QRect& ARect) const {
+  const int l = ARect.width() - 1;
+  return FPlus ? l - (ARect.height() - 1) / 2 : l;
+}
+
+bool TChampsSaisieNumerique::FiltrerCaractere(QKeyEvent* AEvenement) {
+  QString t = AEvenement->text();
+  if (t.isEmpty() || t.front().category() == QChar::Other_Control) return false;
+  if (t == QStringLiteral("-") && !FAutoriseValeurNegative) return true;
+  if (t == QStringLiteral(".")) t = QString(SeparateurDecimal());
+  // What the text would become; a character the mask refuses is not typed.
+  QString apres = text();
+  int debut = cursorPosition(), longueur = 0;
+  if (hasSelectedText()) {
+    debut = selectionStart();
+    longueur = selectedText().size();
+  }
+  apres.replace(debut, longueur, t);
+  if (!ui::TexteConformeMasque(FMasque, apres.toStdU16String(), SeparateurDecimal().unicode(),
+                               FAutoriseValeurNegative))
+    return true;
+  if (maxLength() > 0 && apres.size() > maxLength()) return true;
+  insert(t);
+  return true;
+}
+
+void TChampsSaisieNumerique::Pas(int ASens) {
+  const QChar sep = SeparateurDecimal();
+  QString t = text();
+  const int p = t.indexOf(sep);
+  const QString entier = p < 0 ? t : t.left(p);
+  const QString reste = p < 0 ? QString() : t.mid(p);
+  long long v = entier.toLongLong() + ASens;
+  if (v < 0 && !FAutoriseValeurNegative) v = 0;
+  const QString nouveau = QString::number(v) + reste;
+  if (ui::TexteConformeMasque(FMasque, nouveau.toStdU16String(), sep.unicode(), FAutoriseValeurNegative))
+    setText(nouveau);
+}
+
+void TChampsSaisieNumerique::Move(const QRect& ALoc) {
+  PlacerChamp(ALoc, true);
+  if (!FPlus) return;
+  const int h = height() / 2 - 1;
+  const int x = geometry().left() + width(), y = geometry().top() - 1;
+  FPlus->setGeometry(x, y, h, (height() + 2) / 2);
+  FMoins->setGeometry(x, y + (height() + 2) / 2, h, (height() + 2) - (height() + 2) / 2);
+}
+
+void SurExceptionSaisie(std::exception_ptr AException) {
+  EtatSaisie |= ui::esErreur;
+  AfficherExceptionApplication(AException);
+}
+
+namespace {
+
+// The field's modal run: the edit's exception routine in place, the loop
+// until the edit state is not empty, the previous routine always back.
+void Boucler() {
+  TRoutineExceptionApplication precedente = RoutineExceptionApplication();
+  struct Retablir {
+    TRoutineExceptionApplication& R;
+    TRoutineExceptionApplication P;
+    ~Retablir() { R = std::move(P); }
+  } retablir{RoutineExceptionApplication(), std::move(precedente)};
+  RoutineExceptionApplication() = SurExceptionSaisie;
+  QEventLoop boucle;
+  while (EtatSaisie == 0) NotifierSousGarde([&] {
+      boucle.processEvents(QEventLoop::WaitForMoreEvents);
+      return true;
+    });
+}
+
+}  // namespace
+
+bool SaisirDansCellule(TZkTCustomAbstractList& AListe, TSimpleDataType, core::Integer ACol, core::Integer ARow,
+                       core::Integer AMaxLength, bool AAutoSelect, bool ASaisieObligatoire,
+                       TypeFctTestToucheDeValidation AFonctionTest, TypeToucheDeValidation& AToucheFinale,
+                       core::String& ATexte) {
+  auto champ = std::make_unique<TChampsSaisieSimple>(AListe.viewport(), false);
+  ui::ChampsSaisieSimpleCourant = champ.get();
+  QFont police = AListe.font();
+  champ->setFont(police);
+  QPalette p = champ->palette();
+  p.setColor(QPalette::Text, Qt::black);
+  champ->setPalette(p);
+  champ->setMaxLength(AMaxLength == 0 ? 255 : static_cast<int>(AMaxLength));
+  champ->setText(QString::fromStdU16String(ATexte));
+  if (AAutoSelect) champ->selectAll();
+  champ->FSaisieObligatoire = ASaisieObligatoire;
+  champ->FFonctionTestValidation = AFonctionTest ? AFonctionTest : ValidationParRetour;
+  const platform::TRect r = AListe.CellRect(ACol, ARow);
+  champ->Move(QRect(r.Left, r.Top, r.Right - r.Left, AListe.HauteurLigne(ARow)));
+  Boucler();
+  AToucheFinale = champ->FToucheFinale;
+  if ((EtatSaisie & ui::esSortie) && champ->FSaisieObligatoire && champ->Texte().isEmpty())
+    EtatSaisie = ui::esAbandonnee;
+  const bool ok = !(EtatSaisie & ui::esAbandonnee) && (EtatSaisie & ui::esValidee) && !(EtatSaisie & ui::esErreur);
+  if (ok) ATexte = champ->Texte().toStdU16String();
+  ui::ChampsSaisieSimpleCourant = nullptr;
+  return ok;
+}
+
+namespace {
+
+template <class TChamp>
+bool SaisirRectangle(std::unique_ptr<TChamp> champ, const QRect& ARect, bool ASaisieObligatoire,
+                     TypeFctTestToucheDeValidation AFonctionTest, TypeToucheDeValidation& AToucheFinale,
+                     core::String& ATexte, const std::function<void()>& AApresPlacement,
+                     const std::function<void()>& AAvantMasquer) {
+  champ->setText(QString::fromStdU16String(ATexte));
+  champ->FSaisieObligatoire = ASaisieObligatoire;
+  champ->FFonctionTestValidation = AFonctionTest ? AFonctionTest : ValidationParRetour;
+  champ->Move(ARect);
+  if (AApresPlacement) AApresPlacement();
+  Boucler();
+  if (AAvantMasquer) AAvantMasquer();
+  champ->hide();
+  AToucheFinale = champ->FToucheFinale;
+  const bool ok = !(EtatSaisie & ui::esAbandonnee) && (EtatSaisie & ui::esValidee) && !(EtatSaisie & ui::esErreur);
+  if (ok) ATexte = champ->Texte().toStdU16String();
+  return ok;
+}
+
+}  // namespace
+
+bool SaisirDansRectangle(QWidget& AOwner, TSimpleDataType, const QRect& ARect, core::Integer AMaxLength,
+                         bool AAutoSelect, bool ASaisieObligatoire, bool AAvecBordures,
+                         TypeFctTestToucheDeValidation AFonctionTest, TypeToucheDeValidation& AToucheFinale,
+                         core::String& ATexte) {
+  // A second edit does not nest: the running one ends, validated.
+  if (ui::TerminerSaisieEnCellule(false)) return false;
+  auto champ = std::make_unique<TChampsSaisieSimple>(&AOwner, AAvecBordures);
+  TChampsSaisieSimple* c = champ.get();
+  ui::ChampsSaisieSimpleCourant = c;
+  c->setFont(AOwner.font());
+  if (AMaxLength > 0) c->setMaxLength(static_cast<int>(AMaxLength));
+  if (AAutoSelect) c->selectAll();
+  const bool ok = SaisirRectangle(std::move(champ), ARect, ASaisieObligatoire, AFonctionTest, AToucheFinale, ATexte,
+                                  nullptr, nullptr);
+  ui::ChampsSaisieSimpleCourant = nullptr;
+  return ok;
+}
+
+bool SaisirNombreDansRectangle(QWidget& AOwner, const QRect& ARect, const core::String& APictureMask,
+                               bool AAvecBoutons, bool AAutoSelect, bool ASaisieObligatoire,
+                               TypeFctTestToucheDeValidation AFonctionTest, TypeToucheDeValidation& AToucheFinale,
+                               core::String& ATexte, bool AAutoriseValeurNegative) {
+  if (ui::TerminerSaisieEnCellule(false)) return false;
+  auto champ = std::make_unique<TChampsSaisieNumerique>(&AOwner, AAvecBoutons);
+  TChampsSaisieNumerique* c = champ.get();
+  ui::ChampsSaisieNumeriqueCourant = c;
+  c->setFont(AOwner.font());
+  c->DefinirMasque(APictureMask);
+  c->FAutoriseValeurNegative = AAutoriseValeurNegative;
+  const auto boutons = [c](bool AMontrer) {
+    for (QToolButton* b : {c->BoutonPlus(), c->BoutonMoins()})
+      if (b) {
+        if (AMontrer) {
+          b->show();
+        } else {
+          b->raise();
+          b->hide();
+        }
+      }
+  };
+  const bool ok = SaisirRectangle(
+      std::move(champ), ARect, ASaisieObligatoire, AFonctionTest, AToucheFinale, ATexte,
+      [&] {
+        if (AAutoSelect) c->selectAll();
+        boutons(true);
+      },
+      [&] { boutons(false); });
+  if (ok) ATexte = ui::SeparateurLocal(ATexte, TChampsSaisieNumerique::SeparateurDecimal().unicode());
+  ui::ChampsSaisieNumeriqueCourant = nullptr;
+  return ok;
+}
+
+}  // namespace bureau

@@ -1,0 +1,99 @@
+#pragma once
+// In-place entry fields: a field shown exactly over a cell or a rectangle
+// takes the focus, and a local event loop runs until the edit state says
+// the user validated or cancelled. The text stays UTF-16 from the caller to
+// the field and back.
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRect>
+#include <QToolButton>
+#include <QWidget>
+#include <exception>
+
+#include "core/Types.h"
+#include "ui/EtatSaisie.h"
+#include "ui/MasqueSaisie.h"
+
+namespace bureau {
+
+class TZkTCustomAbstractList;
+
+// Whether a key validates the edit, and with which final key. AEstAGauche /
+// AEstADroite: nothing selected and the caret at the start / end.
+using TypeFctTestToucheDeValidation = bool (*)(int AKey, Qt::KeyboardModifiers AShift, bool AEstAGauche,
+                                               bool AEstADroite, ui::TypeToucheDeValidation& AToucheFinale);
+bool ValidationParRetour(int AKey, Qt::KeyboardModifiers, bool, bool, ui::TypeToucheDeValidation& AToucheFinale);
+bool ValidationParRetourOuTabulation(int AKey, Qt::KeyboardModifiers, bool, bool,
+                                     ui::TypeToucheDeValidation& AToucheFinale);
+
+enum class TSimpleDataType { sftString };
+
+class TChampsSaisieSimple : public QLineEdit, public ui::IChampSaisieCourant {
+ public:
+  TChampsSaisieSimple(QWidget* AOwner, bool AAvecBordures);
+  ~TChampsSaisieSimple() override;
+
+  bool FSaisieObligatoire = false;
+  TypeFctTestToucheDeValidation FFonctionTestValidation = ValidationParRetour;
+  ui::TypeToucheDeValidation FToucheFinale = ui::TypeToucheDeValidation::tvAucune;
+
+  bool EstVisible() const override { return isVisible(); }
+  void SortirSiPossible(bool AOnValide) override;
+  // An empty rectangle hides the field; else it is placed over it, shown and focused.
+  virtual void PlacerChamp(const QRect& ARect, bool ARedessiner);
+  virtual void Move(const QRect& ALoc) { PlacerChamp(ALoc, true); }
+  // The trimmed text.
+  QString Texte() const { return text().trimmed(); }
+
+ protected:
+  bool event(QEvent* AEvenement) override;
+  void keyPressEvent(QKeyEvent* AEvenement) override;
+  void focusOutEvent(QFocusEvent* AEvenement) override;
+  // Characters a field refuses or changes before typing; true when handled.
+  virtual bool FiltrerCaractere(QKeyEvent*) { return false; }
+  bool VideEtObligatoire() const { return FSaisieObligatoire && Texte().isEmpty(); }
+  virtual int LargeurReduite(const QRect& ARect) const { return ARect.width() - 1; }
+  void Sortir();
+};
+
+class TChampsSaisieNumerique : public TChampsSaisieSimple {
+ public:
+  TChampsSaisieNumerique(QWidget* AOwner, bool AAvecBoutons);
+  ~TChampsSaisieNumerique() override;
+
+  bool FAutoriseValeurNegative = false;
+  void DefinirMasque(const core::String& APictureMask);
+  void Move(const QRect& ALoc) override;
+  QToolButton* BoutonPlus() const { return FPlus; }
+  QToolButton* BoutonMoins() const { return FMoins; }
+  static QChar SeparateurDecimal();
+
+ protected:
+  bool FiltrerCaractere(QKeyEvent* AEvenement) override;
+  int LargeurReduite(const QRect& ARect) const override;
+
+ private:
+  void Pas(int ASens);
+  ui::TMasqueNumerique FMasque;
+  QToolButton* FPlus = nullptr;
+  QToolButton* FMoins = nullptr;
+};
+
+// The routine that replaces the application's during an edit.
+void SurExceptionSaisie(std::exception_ptr AException);
+
+bool SaisirDansCellule(TZkTCustomAbstractList& AListe, TSimpleDataType ADataType, core::Integer ACol,
+                       core::Integer ARow, core::Integer AMaxLength, bool AAutoSelect, bool ASaisieObligatoire,
+                       TypeFctTestToucheDeValidation AFonctionTest, ui::TypeToucheDeValidation& AToucheFinale,
+                       core::String& ATexte);
+bool SaisirDansRectangle(QWidget& AOwner, TSimpleDataType ADataType, const QRect& ARect, core::Integer AMaxLength,
+                         bool AAutoSelect, bool ASaisieObligatoire, bool AAvecBordures,
+                         TypeFctTestToucheDeValidation AFonctionTest, ui::TypeToucheDeValidation& AToucheFinale,
+                         core::String& ATexte);
+bool SaisirNombreDansRectangle(QWidget& AOwner, const QRect& ARect, const core::String& APictureMask,
+                               bool AAvecBoutons, bool AAutoSelect, bool ASaisieObligatoire,
+                               TypeFctTestToucheDeValidation AFonctionTest, ui::TypeToucheDeValidation& AToucheFinale,
+                               core::String& ATexte, bool AAutoriseValeurNegative);
+
+}  // namespace bureau
