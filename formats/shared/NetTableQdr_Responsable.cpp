@@ -1,5 +1,6 @@
 #include "formats/shared/NetTableQdr_Responsable.h"
 
+#include "formats/shared/AuthentifiantsAnciens.h"
 #include "formats/shared/NetTableQdr_Ville.h"
 #include "model/queries/BaseXiQdr.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -179,20 +180,12 @@ void AjouterNonCree(const char16_t* AMessage, TRef<core::IErreur>& AErreur) {
   core::AjouterAErreur(core::NouvelleErreur(AMessage), AErreur, u"Pb conversion base");
 }
 
-// The login the guardians' rules compute from the names for a kind; the
-// empty login when the base has no queries or they fail.
+// The login the guardians' rules compute from the names for a kind.
 core::TypeLoginCrypte LoginInitial(TBaseXi* ABaseXi, const String& ANom, const String& APrenoms,
                                    TypeGenreAuthentifiant AGenre) {
-  core::TypeLoginCrypte login;
-  auto* qdr = dynamic_cast<model::queries::TBaseXiQdr*>(ABaseXi);
-  if (qdr && qdr->RequetesAuthentifiant()) {
-    try {
-      qdr->RequetesAuthentifiant()->LoginInitialDeGenreResponsable(ANom, APrenoms, AGenre, login);
-    } catch (...) {
-      login = core::TypeLoginCrypte();  // the login service then decides; nothing of it is reported
-    }
-  }
-  return login;
+  return LoginInitialParRequetes(ABaseXi, [&](model::queries::TRequetesAuthentifiant& r, core::TypeLoginCrypte& l) {
+    r.LoginInitialDeGenreResponsable(ANom, APrenoms, AGenre, l);
+  });
 }
 }  // namespace
 
@@ -216,16 +209,8 @@ Cardinal TNetResponsableAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifian
                                                            bool AMasquerMDP) {
   ms::TypeAuthentifiant a;
   if (auto* table = this->FBaseXi->template GetTable<ms::TXiAuthentifiant>()) table->InitialiserArticle(a);
-  a.GenreAuthentifiant = AGenre;
-  a.GenreConnexion = ms::TypeGenreConnexion::GConnex_Resp;
-  a.Login = ALogin;
-  a.MotDePasse = AMotDePasse;
-  a.MasquerMDP = AMasquerMDP;
-  // A refusal is swallowed without its message, which might quote the login.
-  return CreerParService(ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi),
-                         [&](mc::IServiceAuthentifiant& s, Cardinal& n) {
-                           return s.Creer(CommeArticleContrat<mc::TypeAuthentifiant>(a), n);
-                         });
+  return CreerAuthentifiantParService(this->FBaseXi, a, AGenre, ms::TypeGenreConnexion::GConnex_Resp, ALogin,
+                                      AMotDePasse, AMasquerMDP);
 }
 
 template <class Stored>

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "core/Type_LoginCrypte.h"
+#include "formats/shared/AuthentifiantsAnciens.h"
 #include "model/queries/BaseXiQdr.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/shared/TableQdr_Authentifiant.h"
@@ -226,31 +227,17 @@ Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifiant
   }
   ms::TypeAuthentifiant a = *FAuthentifiantInitial;
   a.DateModifMDP = platform::HorlogeCourante().Maintenant();
-  a.GenreAuthentifiant = AGenre;
-  a.GenreConnexion = ms::TypeGenreConnexion::GConnex_PersonnelProfs;
-  a.Login = ALogin;
-  a.MotDePasse = AMotDePasse;
-  a.MasquerMDP = AMasquerMDP;
-  // A refusal is swallowed without its message, which might quote the login.
-  return CreerParService(ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi),
-                         [&](mc::IServiceAuthentifiant& s, Cardinal& n) {
-                           return s.Creer(CommeArticleContrat<mc::TypeAuthentifiant>(a), n);
-                         });
+  return CreerAuthentifiantParService(this->FBaseXi, std::move(a), AGenre,
+                                      ms::TypeGenreConnexion::GConnex_PersonnelProfs, ALogin, AMotDePasse, AMasquerMDP);
 }
 
 template <class Stored>
 core::TypeLoginCrypte TNetProfesseurAncien<Stored>::LoginInitial(const String& ANom, const String& APrenom,
                                                                  TypeGenreAuthentifiant AGenre) {
-  core::TypeLoginCrypte login;
-  auto* qdr = dynamic_cast<model::queries::TBaseXiQdr*>(this->FBaseXi);
-  if (qdr && qdr->RequetesAuthentifiant()) {
-    try {
-      qdr->RequetesAuthentifiant()->LoginInitialDeGenreProfesseur(ANom, APrenom, AGenre, 0, login);
-    } catch (...) {
-      login = core::TypeLoginCrypte();  // the login service then decides; nothing of it is reported
-    }
-  }
-  return login;
+  return LoginInitialParRequetes(
+      this->FBaseXi, [&](model::queries::TRequetesAuthentifiant& r, core::TypeLoginCrypte& l) {
+        r.LoginInitialDeGenreProfesseur(ANom, APrenom, AGenre, 0, l);
+      });
 }
 
 template <class Stored>
