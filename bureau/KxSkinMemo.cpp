@@ -42,6 +42,8 @@ TKxSkinMemo::~TKxSkinMemo() { delete FSysPopupMenu.data(); }
 
 TKxSkinPopupMenu* TKxSkinMemo::MenuSysteme() const { return FSysPopupMenu; }
 
+TKxbsSkinScrollBar* TKxSkinMemo::VScrollBar() const { return FVScrollBar; }
+
 void TKxSkinMemo::SetVScrollBar(TKxbsSkinScrollBar* ABarre) {
   if (FVScrollBar) disconnect(FVScrollBar, nullptr, this, nullptr);
   FVScrollBar = ABarre;

@@ -20,7 +20,7 @@ class TKxSkinMemo : public TSkinnableSur<QPlainTextEdit>, public IKxArrondi {
   ~TKxSkinMemo() override;
 
   TKxCustomArrondi& Arrondi() override { return FArrondi; }
-  TKxbsSkinScrollBar* VScrollBar() const { return FVScrollBar; }
+  TKxbsSkinScrollBar* VScrollBar() const;
   void SetVScrollBar(TKxbsSkinScrollBar* ABarre);
   // Builds the context menu afresh (the previous one goes).
   TKxSkinPopupMenu* CreerMenuSysteme();
