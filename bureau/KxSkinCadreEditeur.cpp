@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -226,8 +227,12 @@ std::string TKxSkinCadreEditeur::RTFText() const { return ui::EcrireRtf(Document
 
 void TKxSkinCadreEditeur::SetDocument(const ui::TDocumentRtf& d) {
   QTextDocument* doc = FEditeur->document();
+  // Built in one go: the cursor's moves while filling are not the user's.
+  const QSignalBlocker silence(FEditeur);
   doc->clear();
   QTextCursor c(doc);
+  // One edit block: the layout runs once at its end, not after each run.
+  c.beginEditBlock();
   static const QRegularExpression kLien(QStringLiteral(R"((https?://[^\s<>"]+))"));
   for (size_t ip = 0; ip < d.Paragraphes.size(); ++ip) {
     const ui::TParagrapheRtf& p = d.Paragraphes[ip];
@@ -268,6 +273,7 @@ void TKxSkinCadreEditeur::SetDocument(const ui::TDocumentRtf& d) {
       c.insertText(texte.mid(debut), f);
     }
   }
+  c.endEditBlock();
   FHauteurText = HauteurDocument();
   RetaillerEditeur();
 }
