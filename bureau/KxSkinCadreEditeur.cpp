@@ -1,0 +1,330 @@
+#include "bureau/KxSkinCadreEditeur.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "bureau/KxBoiteDeDialogue.h"
+#include "bureau/KxbsSkinCtrls.h"
+#include "core/Langue.h"
+#include "platform/Fichiers.h"
+
+namespace bureau {
+
+namespace {
+constexpr int kBarre = 18;
+
+TOuvreurLiens& Ouvreur() {
+  static TOuvreurLiens o = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+  return o;
+}
+
+Qt::Alignment VersQt(ui::TAlignementRtf a) {
+  switch (a) {
+    case ui::TAlignementRtf::Centre: return Qt::AlignHCenter;
+    case ui::TAlignementRtf::Droite: return Qt::AlignRight;
+    case ui::TAlignementRtf::Justifie: return Qt::AlignJustify;
+    default: return Qt::AlignLeft;
+  }
+}
+
+ui::TAlignementRtf DepuisQt(Qt::Alignment a) {
+  if (a & Qt::AlignHCenter) return ui::TAlignementRtf::Centre;
+  if (a & Qt::AlignRight) return ui::TAlignementRtf::Droite;
+  if (a & Qt::AlignJustify) return ui::TAlignementRtf::Justifie;
+  return ui::TAlignementRtf::Gauche;
+}
+
+QString VersQString(const core::String& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+int32_t PixelsVersTwips(int32_t p, int32_t ppp) { return ppp > 0 ? p * 1440 / ppp : 0; }
+int32_t TwipsVersPixels(int32_t t, int32_t ppp) { return t * ppp / 1440; }
+
+std::filesystem::path DossierAide() { return core::TChangementDeLangue::DossierProgramme() / "aide"; }
+
+TOuvreurLiens DefinirOuvreurLiens(TOuvreurLiens AOuvreur) {
+  TOuvreurLiens avant = std::move(Ouvreur());
+  Ouvreur() = std::move(AOuvreur);
+  return avant;
+}
+
+TKxSkinCadreEditeur::TKxSkinCadreEditeur(QWidget* AParent) : TKxFrame(AParent) {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFocusPolicy(Qt::TabFocus);
+  QWidget* c = Contenu();
+  FEditeur = new QTextBrowser(c);
+  FEditeur->setFrameShape(QFrame::NoFrame);
+  FEditeur->setOpenLinks(false);
+  FEditeur->setOpenExternalLinks(false);
+  FEditeur->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FEditeur->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FEditeur->document()->setDocumentMargin(0);
+  QPalette p = FEditeur->palette();
+  p.setColor(QPalette::Base, Qt::white);
+  FEditeur->setPalette(p);
+  connect(FEditeur, &QTextBrowser::anchorClicked, this, [this](const QUrl& u) { OuvrirLien(u); });
+  FScrollBarHor = new TKxbsSkinScrollBar(Qt::Horizontal, c);
+  FScrollBarHor->setRange(0, 100);
+  FScrollBarHor->setPageStep(30);
+  FScrollBarHor->hide();
+  FScrollBarVert = new TKxbsSkinScrollBar(Qt::Vertical, c);
+  FScrollBarVert->setFixedWidth(19);
+  FScrollBarVert->setPageStep(10);
+  FScrollBarVert->hide();
+  // The frame setting a bar's position does not move the editor back.
+  connect(FScrollBarVert, &QScrollBar::valueChanged, this, [this](int v) {
+    if (!FAffectationVPos) FEditeur->verticalScrollBar()->setValue(v);
+  });
+  connect(FScrollBarHor, &QScrollBar::valueChanged, this, [this](int v) {
+    if (!FAffectationHPos) FEditeur->horizontalScrollBar()->setValue(v);
+  });
+  // The editor scrolling by itself: the visible bars follow.
+  connect(FEditeur->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+    if (!FScrollBarVert->isHidden()) {
+      FAffectationVPos = true;
+      FScrollBarVert->setValue(v);
+      FAffectationVPos = false;
+    }
+  });
+  connect(FEditeur, &QTextEdit::cursorPositionChanged, this, [this] {
+    if (HauteurDocument() != FHauteurText) {
+      FHauteurText = HauteurDocument();
+      RetaillerEditeur();
+    }
+  });
+  resize(422, 288);
+  SetMode(TKxModeEditeur::KxMVisualisation);
+  Disposer();
+}
+
+int TKxSkinCadreEditeur::PointsParPouce() const { return logicalDpiX() > 0 ? logicalDpiX() : 96; }
+
+void TKxSkinCadreEditeur::SetMode(TKxModeEditeur AMode) {
+  FMode = AMode;
+  if (AMode == TKxModeEditeur::KxMVisualisation) {
+    // Read-only, no caret, no selection, no focus: links only.
+    FEditeur->setReadOnly(true);
+    FEditeur->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    FEditeur->setFocusPolicy(Qt::NoFocus);
+    FEditeur->viewport()->setCursor(Qt::ArrowCursor);
+  } else {
+    FEditeur->setReadOnly(false);
+    FEditeur->setTextInteractionFlags(Qt::TextEditorInteraction | Qt::LinksAccessibleByMouse);
+    FEditeur->setFocusPolicy(Qt::StrongFocus);
+    FEditeur->viewport()->setCursor(Qt::PointingHandCursor);
+  }
+}
+
+int TKxSkinCadreEditeur::HauteurDocument() const {
+  QTextDocument* d = FEditeur->document();
+  d->setTextWidth(FEditeur->viewport()->width());
+  return static_cast<int>(d->documentLayout()->documentSize().height());
+}
+
+void TKxSkinCadreEditeur::resizeEvent(QResizeEvent* e) {
+  TKxFrame::resizeEvent(e);
+  Disposer();
+}
+
+void TKxSkinCadreEditeur::Disposer() {
+  if (FEnDisposition) return;
+  FEnDisposition = true;
+  FScrollBarVert->hide();
+  FScrollBarHor->hide();
+  FScrollBarVert->setGeometry(width() - kBarre, 0, FScrollBarVert->width(), height());
+  FScrollBarHor->setGeometry(0, height() - kBarre, width(), kBarre);
+  FPage.Hauteur = PixelsVersTwips(height(), PointsParPouce());
+  FPage.Largeur = PixelsVersTwips(width(), PointsParPouce());
+  FEditeur->setGeometry(0, 0, width(), height());
+  RetaillerEditeur();
+  FEnDisposition = false;
+}
+
+void TKxSkinCadreEditeur::RetaillerEditeur() {
+  const bool vAvant = !FScrollBarVert->isHidden(), hAvant = !FScrollBarHor->isHidden();
+  const int hauteurDoc = HauteurDocument();
+  const bool v = height() < hauteurDoc;
+  FScrollBarVert->setVisible(v);
+  FScrollBarHor->setVisible(v);
+  if (v != vAvant) {
+    FEditeur->resize(width() - (v ? kBarre : 0), height() - (v ? kBarre : 0));
+  }
+  if (v) {
+    if (!vAvant) {
+      FScrollBarVert->resize(FScrollBarVert->width(), height() - kBarre);
+      FScrollBarVert->setMinimum(0);
+    }
+    const int doc = std::max(1, HauteurDocument());
+    const int page = FScrollBarVert->height() * height() / doc;
+    FAffectationVPos = true;
+    FScrollBarVert->setMaximum(std::max(0, doc + page - FEditeur->height()));
+    FScrollBarVert->setPageStep(page);
+    FScrollBarVert->setSingleStep(std::max(1, page));
+    FScrollBarVert->setValue(FEditeur->verticalScrollBar()->value());
+    FAffectationVPos = false;
+    if (!hAvant) {
+      FScrollBarHor->resize(width() - kBarre, FScrollBarHor->height());
+      FScrollBarHor->setMaximum(width());
+    }
+    FAffectationHPos = true;
+    FScrollBarHor->setPageStep(FEditeur->width() > 0 ? FScrollBarHor->width() * width() / FEditeur->width() : 0);
+    FScrollBarHor->setValue(FEditeur->horizontalScrollBar()->value());
+    FAffectationHPos = false;
+  }
+  FHauteurText = hauteurDoc;
+}
+
+void TKxSkinCadreEditeur::AjusterALaPage() {
+  const int ppp = PointsParPouce();
+  const int w = TwipsVersPixels(FPage.Largeur, ppp), h = TwipsVersPixels(FPage.Hauteur, ppp);
+  FEditeur->resize(w, h);
+  if (FTypeEditeur != TKxTypeEditeur::KxAucun) {
+    if (TKxCustomBoiteDeDialogue* d = TKxCustomBoiteDeDialogue::GetBoiteDeDialogueParent(this)) {
+      d->SetClientWidth(w);
+      d->SetClientHeight(h);
+    }
+  } else {
+    resize(w, h);
+  }
+  Disposer();
+}
+
+void TKxSkinCadreEditeur::SetHeader(const TMiseEnPage& APage) {
+  FPage = APage;
+  AjusterALaPage();
+}
+
+void TKxSkinCadreEditeur::SetFichierRTF(const QString& ANom) {
+  FNomFichierRTF = ANom;
+  if (ANom.isEmpty()) return;
+  const auto chemin = platform::CheminSousRacine(DossierAide(), (ANom + QStringLiteral(".rtf")).toStdU16String());
+  std::error_code ec;
+  if (!chemin || !std::filesystem::is_regular_file(*chemin, ec)) {
+    FNomFichierRTF.clear();
+    return;
+  }
+  std::ifstream f(*chemin, std::ios::binary);
+  const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  SetRTFText(octets);
+  AjusterALaPage();
+  update();
+}
+
+void TKxSkinCadreEditeur::SetRTFText(std::string_view ARtf) { SetDocument(ui::LireRtf(ARtf)); }
+
+std::string TKxSkinCadreEditeur::RTFText() const { return ui::EcrireRtf(Document()); }
+
+void TKxSkinCadreEditeur::SetDocument(const ui::TDocumentRtf& d) {
+  QTextDocument* doc = FEditeur->document();
+  // Built in one go: the cursor's moves while filling are not the user's.
+  const QSignalBlocker silence(FEditeur);
+  doc->clear();
+  QTextCursor c(doc);
+  // One edit block: the layout runs once at its end, not after each run.
+  c.beginEditBlock();
+  static const QRegularExpression kLien(QStringLiteral(R"((https?://[^\s<>"]+))"));
+  for (size_t ip = 0; ip < d.Paragraphes.size(); ++ip) {
+    const ui::TParagrapheRtf& p = d.Paragraphes[ip];
+    QTextBlockFormat bloc;
+    bloc.setAlignment(VersQt(p.Alignement));
+    if (ip == 0)
+      c.setBlockFormat(bloc);
+    else
+      c.insertBlock(bloc);
+    for (const ui::TSegmentRtf& s : p.Segments) {
+      QTextCharFormat f;
+      f.setFontWeight(s.Style.Gras ? QFont::Bold : QFont::Normal);
+      f.setFontItalic(s.Style.Italique);
+      f.setFontUnderline(s.Style.Souligne);
+      f.setFontStrikeOut(s.Style.Barre);
+      if (s.Style.Police >= 0 && static_cast<size_t>(s.Style.Police) < d.Polices.size())
+        f.setFontFamilies({VersQString(d.Polices[static_cast<size_t>(s.Style.Police)])});
+      if (s.Style.DemiPoints > 0) f.setFontPointSize(s.Style.DemiPoints / 2.0);
+      if (s.Style.Couleur > 0 && static_cast<size_t>(s.Style.Couleur) < d.Couleurs.size()) {
+        const ui::TCouleurRtf& k = d.Couleurs[static_cast<size_t>(s.Style.Couleur)];
+        if (!k.Auto) f.setForeground(QColor(k.Rouge, k.Vert, k.Bleu));
+      }
+      QString texte = VersQString(s.Texte);
+      texte.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+      // Web addresses become links, underlined in blue.
+      qsizetype debut = 0;
+      for (auto it = kLien.globalMatch(texte); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        c.insertText(texte.mid(debut, m.capturedStart() - debut), f);
+        QTextCharFormat lien = f;
+        lien.setAnchor(true);
+        lien.setAnchorHref(m.captured(1));
+        lien.setFontUnderline(true);
+        lien.setForeground(Qt::blue);
+        c.insertText(m.captured(1), lien);
+        debut = m.capturedEnd();
+      }
+      c.insertText(texte.mid(debut), f);
+    }
+  }
+  c.endEditBlock();
+  FHauteurText = HauteurDocument();
+  RetaillerEditeur();
+}
+
+ui::TDocumentRtf TKxSkinCadreEditeur::Document() const {
+  ui::TDocumentRtf d;
+  d.Couleurs.push_back({0, 0, 0, true});
+  const auto police = [&d](const QString& nom) {
+    const core::String n = nom.toStdU16String();
+    for (size_t i = 0; i < d.Polices.size(); ++i)
+      if (d.Polices[i] == n) return static_cast<int32_t>(i);
+    d.Polices.push_back(n);
+    return static_cast<int32_t>(d.Polices.size() - 1);
+  };
+  const auto couleur = [&d](const QColor& q) {
+    const ui::TCouleurRtf k{static_cast<uint8_t>(q.red()), static_cast<uint8_t>(q.green()),
+                            static_cast<uint8_t>(q.blue()), false};
+    for (size_t i = 1; i < d.Couleurs.size(); ++i)
+      if (d.Couleurs[i] == k) return static_cast<int32_t>(i);
+    d.Couleurs.push_back(k);
+    return static_cast<int32_t>(d.Couleurs.size() - 1);
+  };
+  for (QTextBlock b = FEditeur->document()->begin(); b.isValid(); b = b.next()) {
+    ui::TParagrapheRtf p;
+    p.Alignement = DepuisQt(b.blockFormat().alignment());
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (!fr.isValid()) continue;
+      const QTextCharFormat f = fr.charFormat();
+      ui::TSegmentRtf s;
+      s.Style.Gras = f.fontWeight() >= QFont::Bold;
+      s.Style.Italique = f.fontItalic();
+      s.Style.Souligne = f.fontUnderline();
+      s.Style.Barre = f.fontStrikeOut();
+      const QStringList familles = f.fontFamilies().toStringList();
+      s.Style.Police = police(familles.isEmpty() ? FEditeur->font().family() : familles.first());
+      if (f.fontPointSize() > 0) s.Style.DemiPoints = static_cast<int32_t>(f.fontPointSize() * 2 + 0.5);
+      if (f.hasProperty(QTextFormat::ForegroundBrush)) s.Style.Couleur = couleur(f.foreground().color());
+      QString t = fr.text();
+      t.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+      s.Texte = t.toStdU16String();
+      p.Segments.push_back(std::move(s));
+    }
+    d.Paragraphes.push_back(std::move(p));
+  }
+  return d;
+}
+
+void TKxSkinCadreEditeur::OuvrirLien(const QUrl& AAdresse) {
+  if (!AAdresse.toString().contains(QStringLiteral("http:"))) return;
+  if (Ouvreur()) Ouvreur()(AAdresse);
+}
+
+}  // namespace bureau
