@@ -260,7 +260,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServicePhotos", &Creer<TServicePhotos>},
     {u"TServiceMessagesALire", &Creer<TServiceMessagesALire>},
     {u"TServiceRozozUva", &Creer<TServiceRozozUva>},
-    {u"TServiceImportBrisquet", nullptr},
+    {u"TServiceImportBrisquet", nullptr, u"service non construit dans ce programme"},
     {u"TServiceFichiersHebergement", &Creer<TServiceFichiersHebergement>},
 };
 

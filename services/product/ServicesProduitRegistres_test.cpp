@@ -98,8 +98,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   String creesTexte = u"créés : ";
   for (size_t i = 0; i < attendus.size(); ++i) creesTexte += (i ? u", " : u"") + attendus[i];
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')), creesTexte);
-  String enAttente = u"en attente : ";
-  for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
+  // The one waiting entry is named with what it waits for.
+  ASSERT_EQ(attente.size(), 1u);
+  const String enAttente = u"en attente : TServiceImportBrisquet (service non construit dans ce programme)";
   // The students' follow-up, two of the teaching services' (the coefficient
   // under a choice of notation, the father re-examined), the closing of open
   // absences and the imposed server backup wait for their work.
@@ -116,8 +117,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // competence framework, then the guidance paths', the exams' and the
   // council's guidance wordings, then the six of the web publication; then
   // the nine reference lists and the meta-subjects, once the stored bases
-  // held their tables.
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 7u);
+  // held their tables; then six more whose tables they hold. The structures
+  // of planned classes wait for theirs.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false),
+            std::vector<String>{u"TServiceStructureClassePrev"});
 
   // Building the product's local services installs the school-life rows the
   // year service moves.
@@ -229,8 +232,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // the twelve of the internships; then the nine of the students' guidance
   // and its reference frame (195 before them); then the hosted-files
   // service's two; then the shared base's nine reference lists and its
-  // meta-subjects.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 249u);
+  // meta-subjects; then its professional fields', schools', base schools',
+  // company functions', page statistics' and internship subjects'.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 255u);
 }
 
 // The department service the registry makes runs the places' step the

@@ -128,9 +128,9 @@ TEST_F(TEssaiStages, AFunctionStillHeldIsRefusedAndDeletesNothing) {
 }
 
 TEST_F(TEssaiStages, TheRegistryListsBothServices) {
-  const std::vector<String> attente = ClassesDuRegistre(ServicesLocauxQdr(), false);
+  const std::vector<String> crees = ClassesDuRegistre(ServicesLocauxQdr(), true);
   for (const char16_t* c : {u"TServiceDomaineProfessionnel", u"TServiceFonctionEntreprise"})
-    EXPECT_NE(std::find(attente.begin(), attente.end(), String(c)), attente.end());
+    EXPECT_NE(std::find(crees.begin(), crees.end(), String(c)), crees.end());
 }
 
 }  // namespace

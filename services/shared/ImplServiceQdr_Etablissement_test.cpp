@@ -309,10 +309,10 @@ TEST_F(TEssaiEtablissements, AContractProxyAlreadyListedStaysAndTheLocalOneIsAdd
   EXPECT_THAT(faux.Journal, ElementsAre("Etablissement.Supprimer(5)"));
   EXPECT_TRUE(liste.ProxyRecense(IServiceEtablissementLocal::IID));
   liste.Vider();
-  // Listed, and created once the stored bases hold the tables their proxies name.
-  const std::vector<String> attente = ClassesDuRegistre(ServicesLocauxQdr(), false);
+  // Created by the registry: the stored bases hold the tables their proxies name.
+  const std::vector<String> crees = ClassesDuRegistre(ServicesLocauxQdr(), true);
   for (const char16_t* c : {u"TServiceEtablissement", u"TServiceEtablissementBase"})
-    EXPECT_NE(std::find(attente.begin(), attente.end(), String(c)), attente.end());
+    EXPECT_NE(std::find(crees.begin(), crees.end(), String(c)), crees.end());
 }
 
 }  // namespace

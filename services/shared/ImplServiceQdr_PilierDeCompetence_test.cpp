@@ -297,7 +297,7 @@ TEST(ReferentielRegistre, TheSixServicesAreMadeByTheSharedRegistryUnderTheirCont
                             u"TServicePilierDeCompetence", u"TServiceRelationPalierPilierDeCompetence",
                             u"TServiceSousItem"}) {
     EXPECT_NE(std::find(crees.begin(), crees.end(), String(c)), crees.end()) << platform::Utf16VersUtf8(c);
-    EXPECT_EQ(attente.find(String(c) + u","), String::npos) << platform::Utf16VersUtf8(c);
+    EXPECT_EQ(attente.find(String(c) + u" ("), String::npos) << platform::Utf16VersUtf8(c);
   }
   TCoteReferentiel C;
   const struct {

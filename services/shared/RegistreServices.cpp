@@ -16,7 +16,11 @@
 #include "services/shared/ImplServiceQdr_ControleDemiPension.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
 #include "services/shared/ImplServiceQdr_Discipline.h"
+#include "services/shared/ImplServiceQdr_DomaineProfessionnel.h"
 #include "services/shared/ImplServiceQdr_DossierMedical.h"
+#include "services/shared/ImplServiceQdr_Etablissement.h"
+#include "services/shared/ImplServiceQdr_EtablissementBase.h"
+#include "services/shared/ImplServiceQdr_FonctionEntreprise.h"
 #include "services/shared/ImplServiceQdr_Civilite.h"
 #include "services/shared/ImplServiceQdr_Contrat.h"
 #include "services/shared/ImplServiceQdr_Departement.h"
@@ -120,8 +124,10 @@ String RapportRegistre(std::span<const TEntreeRegistre> ATable) {
     for (const String& c : AClasses) r += (r.empty() ? u"" : u", ") + c;
     return r;
   };
-  String r = u"créés : " + liste(ClassesDuRegistre(ATable, true)) + u"\nen attente : " +
-             liste(ClassesDuRegistre(ATable, false));
+  std::vector<String> enAttente;
+  for (const TEntreeRegistre& e : ATable)
+    if (!e.Creer) enAttente.emplace_back(e.Attente ? String(e.Classe) + u" (" + e.Attente + u")" : String(e.Classe));
+  String r = u"créés : " + liste(ClassesDuRegistre(ATable, true)) + u"\nen attente : " + liste(enAttente);
   if (const std::vector<String> crochets = CrochetsVides(ATable); !crochets.empty())
     r += u"\ncrochets vides : " + liste(crochets);
   return r;
@@ -163,15 +169,15 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceDiscipline", &Creer<TServiceDiscipline>},
     {u"TServiceDisciplineGEP", &Creer<TServiceDisciplineGEP>},
     {u"TServiceDivisionGEP", &Creer<TServiceDivisionGEP>},
-    {u"TServiceDomaineProfessionnel", nullptr},
+    {u"TServiceDomaineProfessionnel", &Creer<TServiceDomaineProfessionnel>},
     {u"TServiceDossierMedical", &Creer<TServiceDossierMedical>},
     {u"TServiceElementPilierDeCompetence", &Creer<TServiceElementPilierDeCompetence>},
     {u"TServiceEleveHistorique", &Creer<TServiceEleveHistorique>},
-    {u"TServiceEtablissement", nullptr},
-    {u"TServiceEtablissementBase", nullptr},
+    {u"TServiceEtablissement", &Creer<TServiceEtablissement>},
+    {u"TServiceEtablissementBase", &Creer<TServiceEtablissementBase>},
     {u"TServiceEtiquetteCours", &Creer<TServiceEtiquetteCours>},
     {u"TServiceExamenScolaire", &Creer<TServiceExamenScolaire>},
-    {u"TServiceFonctionEntreprise", nullptr},
+    {u"TServiceFonctionEntreprise", &Creer<TServiceFonctionEntreprise>},
     {u"TServiceFonctionPersonnel", &Creer<TServiceFonctionPersonnel>},
     {u"TServiceFonctionProf", &Creer<TServiceFonctionProf>},
     {u"TServiceGenreEtablissement", &Creer<TServiceGenreEtablissement>},
@@ -231,11 +237,11 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceSite", &Creer<TServiceSite>},
     {u"TServiceSituation", &Creer<TServiceSituation>},
     {u"TServiceSousItem", &Creer<TServiceSousItem>},
-    {u"TServiceStatsPageInternet", nullptr},
+    {u"TServiceStatsPageInternet", &Creer<TServiceStatsPageInternet>},
     {u"TServiceStatut", &Creer<TServiceStatut>},
     {u"TServiceStatutEleve", &Creer<TServiceStatutEleve>},
-    {u"TServiceStructureClassePrev", nullptr},
-    {u"TServiceSujetDeStage", nullptr},
+    {u"TServiceStructureClassePrev", nullptr, u"la table STRUCTURECLASSEPREV n'est encore tenue par aucune base stockée"},
+    {u"TServiceSujetDeStage", &Creer<TServiceSujetDeStage>},
     {u"TServiceSurMatiere", &Creer<TServiceSurMatiere>},
     {u"TServiceTrajetSite", &Creer<TServiceTrajetSite>},
     {u"TServiceVille", &Creer<TServiceVille>},

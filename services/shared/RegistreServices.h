@@ -17,6 +17,8 @@ struct TEntreeRegistre {
   // Creates the service in the list over the base; nullptr while not built.
   void (*Creer)(objectdb::TListeProxiesServicesInvocables* AListe, objectdb::TBaseXi* ABaseXi,
                 objectdb::TNetBase* ANetBase);
+  // For an entry without creator: what it waits for, named by the report.
+  const char16_t* Attente = nullptr;
 };
 
 template <class S>
@@ -30,8 +32,8 @@ void CreerServicesDuRegistre(std::span<const TEntreeRegistre> ATable, objectdb::
                              objectdb::TBaseXi* ABaseXi, objectdb::TNetBase* ANetBase);
 // The class names, in the table's order, of the entries built (ACrees) or skipped.
 std::vector<String> ClassesDuRegistre(std::span<const TEntreeRegistre> ATable, bool ACrees);
-// "créés : A, B\nen attente : C, D": what a registry makes and what it
-// skips, then, when some are left, "\ncrochets vides : A.X, B.Y": the named
+// "créés : A, B\nen attente : C (raison), D": what a registry makes and what
+// it skips, each skipped entry with what it waits for when given, then, when some are left, "\ncrochets vides : A.X, B.Y": the named
 // hooks of the services it makes that still do nothing.
 String RapportRegistre(std::span<const TEntreeRegistre> ATable);
 

@@ -46,6 +46,19 @@ TEST(RegistreCrochets, TheReportNamesTheEmptyHooksOfTheServicesItMakesOnly) {
   EXPECT_EQ(RapportRegistre(sansCrochet), u"créés : TServiceGrade\nen attente : TServicePays");
 }
 
+TEST(RegistreCrochets, TheReportNamesWhatEachWaitingEntryWaitsFor) {
+  constexpr TEntreeRegistre table[] = {{u"TServiceGrade", &Rien},
+                                       {u"TServicePays", nullptr, u"sa table"},
+                                       {u"TServiceVille", nullptr, u"son contrat"}};
+  EXPECT_EQ(RapportRegistre(table), u"créés : TServiceGrade\nen attente : TServicePays (sa table), TServiceVille (son contrat)");
+  // Every entry the shared table leaves waiting says why.
+  for (const TEntreeRegistre& e : ServicesLocauxQdr())
+    if (!e.Creer) {
+      ASSERT_NE(e.Attente, nullptr) << platform::U8(e.Classe);
+      EXPECT_NE(RapportRegistre(ServicesLocauxQdr()).find(String(e.Classe) + u" (" + e.Attente + u")"), String::npos);
+    }
+}
+
 TEST(RegistreCrochets, AnInstalledHookLeavesTheReport) {
   InstallerEtapeEnAttente(TypeEtapeEnAttente::SupprimerDispensesDeMatiere, &EtapeVide);
   const std::vector<String> installe = CrochetsVides(kRegistre);
