@@ -373,7 +373,9 @@ std::string EcrireRtf(const TDocumentRtf& d) {
       EcrireTexte(r, s.Texte, *ansi);
       r += "}";
     }
-    if (ip + 1 < d.Paragraphes.size()) r += "\\par\r\n";
+    // The reader takes an empty paragraph after the last \par for that
+    // \par's own end: an empty last paragraph gets one more to stay.
+    if (ip + 1 < d.Paragraphes.size() || (ip > 0 && p.Segments.empty())) r += "\\par\r\n";
   }
   r += "}";
   return r;

@@ -61,6 +61,13 @@ TEST(Rtf, WritingThenReadingGivesTheSameDocument) {
   EXPECT_NE(ecrit.find("soulign\\'e9"), std::string::npos);
   EXPECT_NE(ecrit.find("\\'80"), std::string::npos);
   EXPECT_NE(ecrit.find("\\u-3?"), std::string::npos);
+  // Empty paragraphs at the end are kept through any number of rounds.
+  const TDocumentRtf fin = LireRtf("{\\rtf1 a\\par\\par\\qc\\par\\par}");
+  ASSERT_EQ(fin.Paragraphes.size(), 4u);
+  EXPECT_EQ(fin.Paragraphes[1].Alignement, A::Gauche);
+  EXPECT_EQ(fin.Paragraphes[3].Alignement, A::Centre);
+  EXPECT_EQ(LireRtf(EcrireRtf(fin)), fin);
+  EXPECT_EQ(LireRtf(EcrireRtf(LireRtf(EcrireRtf(fin)))), fin);
 }
 
 TEST(Rtf, BadInputIsRefused) {
