@@ -76,6 +76,12 @@ QFont PoliceGras(int ATaille) {
 
 }  // namespace
 
+void RemplirParBandes(QPainter& APainter, const QRect& ARect, const QColor& ACouleur) {
+  constexpr int kBande = 64;
+  for (int y = ARect.top(); y <= ARect.bottom(); y += kBande)
+    APainter.fillRect(QRect(ARect.left(), y, ARect.width(), std::min(kBande, ARect.bottom() + 1 - y)), ACouleur);
+}
+
 // ---- counter labels
 
 void TInfosLibelle::Disposer() { FListeMere.PanelBas().Disposer(); }
@@ -144,7 +150,7 @@ void TKxAscenseurListe::SetCouleur(Integer ACouleur) {
 
 void TKxAscenseurListe::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), VersQColor(FCouleur));
+  RemplirParBandes(p, rect(), VersQColor(FCouleur));
 }
 
 void TKxAscenseurListe::resizeEvent(QResizeEvent* AEvenement) {

@@ -331,6 +331,15 @@ void TKxSkinListe::resizeEvent(QResizeEvent* AEvenement) {
   FPanelBas->ActualiserPlage();
 }
 
+void TKxSkinListe::PeindrePanneau(QPainter& APainter) {
+  QRegion reste(rect());
+  for (const QWidget* w : {static_cast<QWidget*>(FZkTStringList), static_cast<QWidget*>(FPanelDroite),
+                           static_cast<QWidget*>(FPanelBas), FPanelTri})
+    if (Montre(w)) reste -= w->geometry();
+  const QColor c = VersQColor(Color());
+  for (const QRect& r : reste) RemplirParBandes(APainter, r, c);
+}
+
 void TKxSkinListe::contextMenuEvent(QContextMenuEvent* AEvenement) {
   if (!TraiterMenuContextuel(this, AEvenement)) TKxPanelArrondi::contextMenuEvent(AEvenement);
 }

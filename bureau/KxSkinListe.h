@@ -379,6 +379,8 @@ class TKxSkinListe : public TKxPanelArrondi,
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   void contextMenuEvent(QContextMenuEvent* AEvenement) override;
+  // Only what the parts leave uncovered: the edge and the gaps.
+  void PeindrePanneau(QPainter& APainter) override;
 
  private:
   void AppliquerCouleurs(const core::TJeuxCouleurs& AJeux, bool ASkin);
