@@ -76,12 +76,6 @@ QFont PoliceGras(int ATaille) {
 
 }  // namespace
 
-void RemplirParBandes(QPainter& APainter, const QRect& ARect, const QColor& ACouleur) {
-  constexpr int kBande = 64;
-  for (int y = ARect.top(); y <= ARect.bottom(); y += kBande)
-    APainter.fillRect(QRect(ARect.left(), y, ARect.width(), std::min(kBande, ARect.bottom() + 1 - y)), ACouleur);
-}
-
 // ---- counter labels
 
 void TInfosLibelle::Disposer() { FListeMere.PanelBas().Disposer(); }
@@ -150,7 +144,7 @@ void TKxAscenseurListe::SetCouleur(Integer ACouleur) {
 
 void TKxAscenseurListe::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  RemplirParBandes(p, rect(), VersQColor(FCouleur));
+  p.fillRect(rect(), VersQColor(FCouleur));
 }
 
 void TKxAscenseurListe::resizeEvent(QResizeEvent* AEvenement) {

@@ -10,7 +10,6 @@
 // its page step, so that its value is the Windows position. A scroll
 // "message" to the inner list is a direct call of its ModifyScrollBar.
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -22,11 +21,6 @@
 #include "core/Types.h"
 
 namespace bureau {
-
-// Fills ARect in bands of at most 64 lines: Qt's raster engine hands a
-// fill of more lines to its thread pool, whose hand-off costs far more
-// than filling a thin panel.
-void RemplirParBandes(QPainter& APainter, const QRect& ARect, const QColor& ACouleur);
 
 class TKxSkinListe;
 class TKxFlatBoutonImage;

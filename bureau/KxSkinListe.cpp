@@ -337,7 +337,7 @@ void TKxSkinListe::PeindrePanneau(QPainter& APainter) {
                            static_cast<QWidget*>(FPanelBas), FPanelTri})
     if (Montre(w)) reste -= w->geometry();
   const QColor c = VersQColor(Color());
-  for (const QRect& r : reste) RemplirParBandes(APainter, r, c);
+  for (const QRect& r : reste) APainter.fillRect(r, c);
 }
 
 void TKxSkinListe::contextMenuEvent(QContextMenuEvent* AEvenement) {
