@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <memory>
@@ -532,6 +535,63 @@ TEST_F(KxSkinListe, TheInnerListsEventsReachTheOwnerWithTheSkinnedListAsSender) 
   L->Liste().SurAfficherInfos(L->Liste());
   EXPECT_EQ(L->LibelleExtraction().Caption(), "5");
   EXPECT_EQ(L->LibelleSelection().Caption(), "1");
+}
+
+TEST_F(KxSkinListe, TheChildrensDragEventsReachTheListInItsCoordinates) {
+  Colonnes(3);
+  QPoint survol, depot;
+  QObject* source = reinterpret_cast<QObject*>(1);
+  int survols = 0, depots = 0;
+  L->OnDragOver = [&](TKxSkinListe& s, QObject* src, QPoint p, bool& accepte) {
+    EXPECT_EQ(&s, L);
+    source = src;
+    survol = p;
+    ++survols;
+    accepte = true;
+  };
+  L->OnDragDrop = [&](TKxSkinListe&, QObject*, QPoint p) {
+    depot = p;
+    ++depots;
+  };
+  QMimeData donnees;
+  donnees.setText(QStringLiteral("x"));
+  QWidget* vue = L->Liste().viewport();
+  ASSERT_TRUE(vue->acceptDrops());
+  QDragEnterEvent entre(QPoint(10, 12), Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(vue, &entre);
+  EXPECT_EQ(survols, 1) << "enter";
+  EXPECT_TRUE(entre.isAccepted());
+  survols = 0;
+  QDragMoveEvent survole(QPoint(10, 12), Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(vue, &survole);
+  EXPECT_EQ(survols, 1);
+  EXPECT_TRUE(survole.isAccepted());
+  EXPECT_EQ(survol, vue->mapTo(L, QPoint(10, 12)));
+  EXPECT_EQ(source, nullptr);  // no drag under way: Qt gives no source
+  QDropEvent lache(QPointF(10, 12), Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(vue, &lache);
+  EXPECT_EQ(depots, 1);
+  EXPECT_EQ(depot, QPoint(10, 12));
+  // The side panels relay as well (Qt delivers moves after an accepted enter).
+  QDragEnterEvent panneau(QPoint(3, 3), Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&L->PanelDroite(), &panneau);
+  EXPECT_EQ(survol, L->PanelDroite().mapTo(L, QPoint(3, 3)));
+}
+
+TEST_F(KxSkinListe, TheBottomRightCornerIsCutOnlyWhileBothSidePanelsShow) {
+  // The control's pixels where the rounded corner cuts, against its parent's.
+  auto coinCoupe = [this] {
+    FFenetre->setStyleSheet(QString());
+    QPalette p = FFenetre->palette();
+    p.setColor(QPalette::Window, Qt::red);
+    FFenetre->setPalette(p);
+    FFenetre->setAutoFillBackground(true);
+    const QImage image = FFenetre->grab(L->geometry()).toImage();
+    return image.pixelColor(image.width() - 1, image.height() - 1) == QColor(Qt::red);
+  };
+  EXPECT_TRUE(coinCoupe());
+  L->SetScrollBars(ui::TScrollStyle::ssHorizontal);
+  EXPECT_FALSE(coinCoupe());
 }
 
 }  // namespace KxSkinListe_test
