@@ -326,6 +326,7 @@ bool TKxSkinListe::event(QEvent* AEvenement) {
 
 void TKxSkinListe::resizeEvent(QResizeEvent* AEvenement) {
   TKxPanelArrondi::resizeEvent(AEvenement);
+  Arrondi().AppliquerArrondis(true, nullptr, rect());
   DisposerPanneaux();
   FPanelDroite->ActualiserPlage();
   FPanelBas->ActualiserPlage();
@@ -448,8 +449,9 @@ void TKxSkinListe::ActualiserCoinsArrondis() {
   if (!FPanelDroite || !FPanelBas) return;
   const bool arrondi = Montre(FPanelDroite) && Montre(FPanelBas);
   Arrondi().SetCoinsArrondis(arrondi ? ui::Coin(ui::TCoinsArrondisKind::akBasDroit) : 0);
+  // The outline at once, not at the next paint.
   Arrondi().SetMAJRegion(true);
-  update();
+  Arrondi().AppliquerArrondis(true, nullptr, rect());
 }
 
 ui::TScrollStyle TKxSkinListe::ScrollBars() const {

@@ -587,7 +587,9 @@ TEST_F(KxSkinListe, TheBottomRightCornerIsCutOnlyWhileBothSidePanelsShow) {
     FFenetre->setPalette(p);
     FFenetre->setAutoFillBackground(true);
     const QImage image = FFenetre->grab(L->geometry()).toImage();
-    return image.pixelColor(image.width() - 1, image.height() - 1) == QColor(Qt::red);
+    // One pixel in from the corner: the outline helper leaves the very last
+    // row and column of a square corner out.
+    return image.pixelColor(image.width() - 2, image.height() - 2) == QColor(Qt::red);
   };
   EXPECT_TRUE(coinCoupe());
   L->SetScrollBars(ui::TScrollStyle::ssHorizontal);
