@@ -231,6 +231,13 @@ void TListeACurseursTri::SignalerChangementTri(TCurseurTri& ACurseur, bool ADoub
   ListeDesTris().AfficherLigneSelectionnee();
 }
 
+void TListeACurseursTri::LibererCurseurs() {
+  for (TCurseurTri*& t : FTri) {
+    delete t;
+    t = nullptr;
+  }
+}
+
 void TListeACurseursTri::ActualiserCurseursTri() {
   TCurseurTri* t1 = Curseur(1);
   TCurseurTri* t2 = Curseur(2);

@@ -127,6 +127,8 @@ class TListeACurseursTri {
   TTrisChangesEvent SurTrierColonnes, SurInverserTri;
 
  protected:
+  // Before the panel that holds them.
+  void LibererCurseurs();
   std::array<TCurseurTri*, 2> FTri{nullptr, nullptr};
   core::Integer FNombreTris = 0;
   TypeTrisChanges FTrisChanges = 0;

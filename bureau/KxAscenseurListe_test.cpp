@@ -11,6 +11,7 @@
 #include "bureau/KxFlatBoutonImage.h"
 #include "bureau/KxSkinListe.h"
 #include "bureau/OutilsTestsBureau.h"
+#include "bureau/OutilsTestsListes.h"
 #include "ui/EtatSaisie.h"
 
 namespace KxAscenseurListe_test {
@@ -27,21 +28,8 @@ void Cliquer(QWidget* W) {
   QCoreApplication::sendEvent(W, &relache);
 }
 
-class KxAscenseurListe : public ::testing::Test {
+class KxAscenseurListe : public bureau::tests::TFenetreAvecListe<TKxSkinListe> {
  protected:
-  void SetUp() override {
-    bureau::tests::ApplicationTest();
-    FFenetre = std::make_unique<QWidget>();
-    FFenetre->setGeometry(100, 100, 640, 400);
-    L = new TKxSkinListe(FFenetre.get());
-    FFenetre->show();
-  }
-  void TearDown() override { ui::FonctionSaisieEnCours = ui::SaisieEnCours; }
-  void Colonnes(int ANombre, int ALargeur = 60) {
-    for (int i = 0; i < ANombre; ++i)
-      L->DefinirColonne(std::u16string(1, static_cast<char16_t>(u'A' + i)), ALargeur, ui::TZkTDrawCellProcObj{},
-                        ui::TZkTDrawCellProcObj{}, ui::TZkTDrawCellProcObj{}, ui::TZkTEditCellProcObj{});
-  }
   // The level buttons shown, from top to bottom.
   std::vector<TKxFlatBoutonImage*> Niveaux() const {
     std::vector<TKxFlatBoutonImage*> r;
@@ -50,8 +38,6 @@ class KxAscenseurListe : public ::testing::Test {
     std::sort(r.begin(), r.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
     return r;
   }
-  std::unique_ptr<QWidget> FFenetre;
-  TKxSkinListe* L = nullptr;
 };
 
 TEST_F(KxAscenseurListe, NoBarNoToolAndNoLevelHideBothPanels) {

@@ -111,10 +111,7 @@ TKxSkinListe::~TKxSkinListe() {
   FZkTStringList->removeEventFilter(this);
   delete FZkTStringList;
   FZkTStringList = nullptr;
-  for (auto& t : FTri) {
-    delete t;
-    t = nullptr;
-  }
+  LibererCurseurs();
   delete FPanelTri;
   FPanelTri = nullptr;
   FLibelleExtraction.reset();

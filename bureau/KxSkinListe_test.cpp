@@ -14,6 +14,7 @@
 #include "bureau/KxPopupMenu.h"
 #include "bureau/KxbsSkinData.h"
 #include "bureau/OutilsTestsBureau.h"
+#include "bureau/OutilsTestsListes.h"
 #include "bureau/Ressources.h"
 #include "ui/EtatSaisie.h"
 
@@ -24,28 +25,17 @@ using bureau::TKxSkinListe;
 using bureau::Tris;
 using core::Integer;
 
-void Souris(QWidget* W, QEvent::Type T, QPoint P, Qt::MouseButton B = Qt::LeftButton,
-            Qt::KeyboardModifiers M = Qt::NoModifier) {
-  const Qt::MouseButton bouton = T == QEvent::MouseMove ? Qt::NoButton : B;
-  const Qt::MouseButtons enfonces = T == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(B);
-  QMouseEvent e(T, QPointF(P), QPointF(W->mapToGlobal(P)), bouton, enfonces, M);
-  QCoreApplication::sendEvent(W, &e);
-}
+using bureau::tests::Souris;
 
 struct TEvenementsTri {
   int Tris = 0, Inversions = 0;
   bureau::TypeTrisChanges Dernier = 0;
 };
 
-class KxSkinListe : public ::testing::Test {
+class KxSkinListe : public bureau::tests::TFenetreAvecListe<TKxSkinListe> {
  protected:
   void SetUp() override {
-    bureau::tests::ApplicationTest();
-    FFenetre = std::make_unique<QWidget>();
-    FFenetre->setGeometry(100, 100, 640, 400);
-    L = new TKxSkinListe(FFenetre.get());
-    // Shown, so that the inner list's window has its real size.
-    FFenetre->show();
+    TFenetreAvecListe::SetUp();
     L->SurTrierColonnes = [this](QWidget* s, bureau::TypeTrisChanges t) {
       EXPECT_EQ(s, L);
       ++FEvts.Tris;
@@ -55,13 +45,6 @@ class KxSkinListe : public ::testing::Test {
       ++FEvts.Inversions;
       FEvts.Dernier = t;
     };
-  }
-  void TearDown() override { ui::FonctionSaisieEnCours = ui::SaisieEnCours; }
-
-  void Colonnes(int ANombre, int ALargeur = 60) {
-    for (int i = 0; i < ANombre; ++i)
-      L->DefinirColonne(std::u16string(1, static_cast<char16_t>(u'A' + i)), ALargeur, ui::TZkTDrawCellProcObj{},
-                        ui::TZkTDrawCellProcObj{}, ui::TZkTDrawCellProcObj{}, ui::TZkTEditCellProcObj{});
   }
   // The middle of a column in the sort panel.
   int Milieu(const std::u16string& ANom) const {
@@ -77,8 +60,6 @@ class KxSkinListe : public ::testing::Test {
   }
   void Oublier() { FEvts = {}; }
 
-  std::unique_ptr<QWidget> FFenetre;
-  TKxSkinListe* L = nullptr;
   TEvenementsTri FEvts;
 };
 

@@ -47,10 +47,7 @@ TZkTSortedStringList::TZkTSortedStringList(QWidget* AParent)
 TZkTSortedStringList::~TZkTSortedStringList() {
   delete FZkTStringList;
   FZkTStringList = nullptr;
-  for (auto& t : FTri) {
-    delete t;
-    t = nullptr;
-  }
+  LibererCurseurs();
   delete FPanelTri;
   FPanelTri = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bureau/OutilsTestsBureau.h"
+#include "bureau/OutilsTestsListes.h"
 #include "bureau/ZkTPanel.h"
 
 namespace ZkTSortedStringList_test {
@@ -15,21 +16,12 @@ using bureau::TCurseurTri;
 using bureau::Tris;
 using bureau::TZkTSortedStringList;
 
-void Souris(QWidget* W, QEvent::Type T, QPoint P) {
-  const Qt::MouseButton bouton = T == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  const Qt::MouseButtons enfonces = T == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-  QMouseEvent e(T, QPointF(P), QPointF(W->mapToGlobal(P)), bouton, enfonces, Qt::NoModifier);
-  QCoreApplication::sendEvent(W, &e);
-}
+using bureau::tests::Souris;
 
-class ZkTSortedStringList : public ::testing::Test {
+class ZkTSortedStringList : public bureau::tests::TFenetreAvecListe<TZkTSortedStringList> {
  protected:
   void SetUp() override {
-    bureau::tests::ApplicationTest();
-    FFenetre = std::make_unique<QWidget>();
-    FFenetre->setGeometry(100, 100, 640, 400);
-    L = new TZkTSortedStringList(FFenetre.get());
-    FFenetre->show();
+    TFenetreAvecListe::SetUp();
     L->SurTrierColonnes = [this](QWidget* s, bureau::TypeTrisChanges t) {
       EXPECT_EQ(s, L);
       ++FTris;
@@ -37,14 +29,6 @@ class ZkTSortedStringList : public ::testing::Test {
     };
     L->SurInverserTri = [this](QWidget*, bureau::TypeTrisChanges) { ++FInversions; };
   }
-  void Colonnes(int ANombre, int ALargeur = 60) {
-    for (int i = 0; i < ANombre; ++i)
-      L->Liste().Colonnes().DefinirColonne(std::u16string(1, static_cast<char16_t>(u'A' + i)), ALargeur,
-                                           ui::TZkTDrawCellProcObj{}, ui::TZkTDrawCellProcObj{},
-                                           ui::TZkTDrawCellProcObj{}, ui::TZkTEditCellProcObj{});
-  }
-  std::unique_ptr<QWidget> FFenetre;
-  TZkTSortedStringList* L = nullptr;
   int FTris = 0, FInversions = 0;
   bureau::TypeTrisChanges FDernier = 0;
 };
