@@ -337,8 +337,7 @@ class TKxSkinListe : public TKxPanelArrondi,
 
   // ---- events (Sender: the skinned list, unless said)
   TEvt OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnColWidthsChanged, OnRowHeightsChanged, OnRowCountChanged,
-      OnTopLeftChanged, SurSelection, SurSauverPointeurs, SurRestaurerPointeurs, SurModification, SurSuppression,
-      SurDeplacement;
+      OnTopLeftChanged, SurSelection, SurSauverPointeurs, SurRestaurerPointeurs, SurModification, SurSuppression;
   TEvtSouris OnMouseDown, OnMouseUp, OnMouseMove;
   std::function<void(TKxSkinListe&, int AKey, Qt::KeyboardModifiers)> OnKeyDown;
   std::function<void(TKxSkinListe&, core::Integer, core::Integer, platform::TRect&, ui::TListZkTDrawState)> OnDrawCell;
@@ -353,7 +352,11 @@ class TKxSkinListe : public TKxPanelArrondi,
       SurRequeteCreation;
   std::function<core::Integer(TKxSkinListe&, const core::String&)> SurParseur;
   std::function<void(TKxSkinListe&, QColor& AFond, QColor& AForme)> SurAccederCouleursFantome;
-  std::function<QString(TKxSkinListe&, ui::TListCoord)> SurAccederInfoFantome;
+  // The ghost's text; set through here, since the inner list's drag follows
+  // the cell under the mouse only while one is set.
+  using TSurAccederInfoFantome = std::function<QString(TKxSkinListe&, ui::TListCoord)>;
+  const TSurAccederInfoFantome& SurAccederInfoFantome() const { return FSurAccederInfoFantome; }
+  void SetSurAccederInfoFantome(TSurAccederInfoFantome AEvenement);
   TEvt SurAfficherInfos;
   // Sender: the inner list.
   std::function<bool(TZkTStringList&, ui::TListCoord, ui::TypeToucheDeValidation, ui::TListCoord&)> SurContinuerEdition;
@@ -413,6 +416,7 @@ class TKxSkinListe : public TKxPanelArrondi,
   bool FShowHint = false;
   bool FDestruction = false;
   QString FTexteHint;
+  TSurAccederInfoFantome FSurAccederInfoFantome;
   Qt::CursorShape FDragCursor = Qt::DragMoveCursor;
 
   friend class TKxAscenseurVListe;

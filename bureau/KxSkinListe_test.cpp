@@ -510,6 +510,16 @@ TEST_F(KxSkinListe, TheInnerListsEventsReachTheOwnerWithTheSkinnedListAsSender) 
   EXPECT_EQ(emetteur, L);
   EXPECT_EQ(requetes + selections, 2);
   EXPECT_EQ(L->Liste().SurParseur(L->Liste(), u"x"), -1);
+  // The ghost's text, with the skinned list as Sender; cleared, none.
+  EXPECT_FALSE(L->Liste().Glisser().SurAccederInfoFantome);
+  L->SetSurAccederInfoFantome([&](TKxSkinListe& s, ui::TListCoord c) {
+    emetteur = &s;
+    return QString::number(c.Y);
+  });
+  ASSERT_TRUE(L->Liste().Glisser().SurAccederInfoFantome);
+  EXPECT_EQ(L->Liste().Glisser().SurAccederInfoFantome({1, 4}), "4");
+  L->SetSurAccederInfoFantome(nullptr);
+  EXPECT_FALSE(L->Liste().Glisser().SurAccederInfoFantome);
   EXPECT_TRUE(L->Liste().Colonnes().TerminerCreation());
   // The counters follow the inner list's information.
   L->AjouterSelection(3);
