@@ -564,16 +564,6 @@ void TKxSkinListe::SetBorderStyle(ui::TBorderStyle A) {
 
 void TKxSkinListe::SetEnabled(bool A) { Liste().setEnabled(A); }
 
-void TKxSkinListe::InitialiserNombreLignes(core::Cardinal ANombreLignes, core::Cardinal AModeAffichage,
-                                           core::Cardinal APremiereLigne) {
-  Liste().InitialiserNombreLignes(static_cast<Integer>(ANombreLignes), static_cast<Integer>(AModeAffichage),
-                                  APremiereLigne);
-}
-
-core::Cardinal TKxSkinListe::AjouterColonne(std::unique_ptr<ui::TInfoColonne> AColonne) {
-  return Liste().Colonnes().AjouterColonne(std::move(AColonne));
-}
-
 core::Cardinal TKxSkinListe::DefinirColonne(const core::String& ANom, Integer ALargeur, ui::TZkTDrawCellProcObj ATitre,
                                             ui::TZkTDrawCellProcObj ACreation, ui::TZkTDrawCellProcObj ACellule,
                                             ui::TZkTEditCellProcObj AEdition, const core::String& AHint) {

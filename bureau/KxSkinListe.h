@@ -24,6 +24,7 @@
 #include "bureau/CurseursTri.h"
 #include "bureau/KxPanelArrondi.h"
 #include "bureau/KxSkinnable.h"
+#include "bureau/RelaisListe.h"
 #include "bureau/Ressources.h"
 #include "bureau/ZkTStringList.h"
 #include "core/KxGraphicType.h"
@@ -68,7 +69,8 @@ using TSurAutoriserHintEvent =
 
 class TKxSkinListe : public TKxPanelArrondi,
                      public TSkinnableDelegue<TKxCustomSkinnable>,
-                     public TListeACurseursTri {
+                     public TListeACurseursTri,
+                     public TRelaisListe<TKxSkinListe> {
  public:
   using TCreerListe = std::function<TZkTStringList*(QWidget* AOwner)>;
   using TEvt = std::function<void(TKxSkinListe& Sender)>;
@@ -233,47 +235,6 @@ class TKxSkinListe : public TKxPanelArrondi,
   core::Integer LargeurTotale() const;
   core::Integer LargeurHabillage() const;
   platform::TRect ZoneLibreBas() const;
-
-  // ---- forwarded methods
-  void InvalidateRow(core::Integer ARow) { Liste().InvalidateRow(ARow); }
-  void InvalidateCol(core::Integer ACol) { Liste().InvalidateCol(ACol); }
-  bool AjouterSelection(core::Cardinal ANoLigne) { return Liste().AjouterSelection(static_cast<core::Integer>(ANoLigne)); }
-  bool EnleverSelection(core::Cardinal ANoLigne) { return Liste().EnleverSelection(static_cast<core::Integer>(ANoLigne)); }
-  void DeselectionnerLignes() { Liste().DeselectionnerLignes(); }
-  core::Cardinal NombreLignesSelectionnees() const { return Liste().NombreLignesSelectionnees(); }
-  void AfficherLigneSelectionnee() { Liste().AfficherLigneSelectionnee(); }
-  void InitialiserNombreLignes(core::Cardinal ANombreLignes, core::Cardinal AModeAffichage, core::Cardinal APremiereLigne);
-  core::Cardinal AjouterColonne(std::unique_ptr<ui::TInfoColonne> AColonne);
-  void DefinirHintColonne(core::Cardinal ANoColonne, const core::String& AHint) {
-    Liste().Colonnes().DefinirHintColonne(static_cast<core::Integer>(ANoColonne), AHint);
-  }
-  void DefinirOrdreCreation(core::Cardinal ANoColonne, core::Cardinal APosition) {
-    Liste().Colonnes().DefinirOrdreCreation(ANoColonne, APosition);
-  }
-  core::String NomColonneALaPosition(core::Integer APosition) const { return Liste().Colonnes().NomColonneALaPosition(APosition); }
-  core::Integer PositionColParNom(const core::String& ANom) const { return Liste().Colonnes().PositionColParNom(ANom); }
-  platform::TRect CellRect(core::Integer ACol, core::Integer ARow) const { return Liste().CellRect(ACol, ARow); }
-  void CalcDrawInfo(ui::TListZkTDrawInfo& D) const { Liste().CalcDrawInfo(D); }
-  ui::TListCoord CalcCoordFromPoint(core::Integer X, core::Integer Y, const ui::TListZkTDrawInfo& D) const {
-    return Liste().CalcCoordFromPoint(X, Y, D);
-  }
-  core::Integer LargeurColonne(core::Integer I) const { return Liste().LargeurColonne(I); }
-  core::Integer HauteurLigne(core::Integer I) const { return Liste().HauteurLigne(I); }
-  core::Integer NumeroColonneAffichee(core::Integer APosition) const { return Liste().Colonnes().NumeroColonneAffichee(APosition); }
-  core::Integer NumeroColonneOrdre(core::Integer APosition) const { return Liste().Colonnes().NumeroColonneOrdre(APosition); }
-  core::Integer NumeroColonneParNom(const core::String& ANom) const { return Liste().Colonnes().NumeroColonneParNom(ANom); }
-  core::Integer PositionOrdreColonne(core::Integer ANumero) const { return Liste().Colonnes().PositionOrdreColonne(ANumero); }
-  core::Integer LargeurColonneNumero(core::Integer ANumero) const { return Liste().Colonnes().LargeurColonneNumero(ANumero); }
-  void DefinirLargeurColonneNumero(core::Integer ANumero, core::Integer ALargeur) {
-    Liste().Colonnes().DefinirLargeurColonneNumero(ANumero, ALargeur);
-  }
-  core::Integer LargeurColonneParNom(const core::String& ANom) const { return Liste().Colonnes().LargeurColonneParNom(ANom); }
-  void DefinirLargeurColonneParNom(const core::String& ANom, core::Integer ALargeur) {
-    Liste().Colonnes().DefinirLargeurColonneParNom(ANom, ALargeur);
-  }
-  core::String NomColonneNumero(core::Integer ANumero) const { return Liste().Colonnes().NomColonneNumero(ANumero); }
-  bool ColonneAffichee(core::Integer ANumero) const { return Liste().Colonnes().ColonneAfficheeNumero(ANumero); }
-  core::Integer LigneSelectionnee(core::Integer N) const { return Liste().LigneSelectionnee(N); }
 
   // ---- own methods
   core::Cardinal DefinirColonne(const core::String& ANom, core::Integer ALargeur, ui::TZkTDrawCellProcObj ATitre,

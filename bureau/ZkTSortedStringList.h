@@ -8,13 +8,14 @@
 #include <QWidget>
 
 #include "bureau/CurseursTri.h"
+#include "bureau/RelaisListe.h"
 #include "bureau/ZkTStringList.h"
 
 namespace bureau {
 
 class TZkTPanel;
 
-class TZkTSortedStringList : public QWidget, public TListeACurseursTri {
+class TZkTSortedStringList : public QWidget, public TListeACurseursTri, public TRelaisListe<TZkTSortedStringList> {
  public:
   explicit TZkTSortedStringList(QWidget* AParent = nullptr);
   ~TZkTSortedStringList() override;
@@ -31,6 +32,19 @@ class TZkTSortedStringList : public QWidget, public TListeACurseursTri {
   core::Integer LeftCol() const { return Liste().LeftCol(); }
   core::Integer TopRow() const { return Liste().TopRow(); }
   core::Integer TotalColCount() const { return Liste().Colonnes().TotalColCount(); }
+  core::Integer LargeurTotale() const { return Liste().Colonnes().LargeurTotale(height(), 0); }
+  core::Cardinal DefinirColonne(const core::String& ANom, core::Integer ALargeur, ui::TZkTDrawCellProcObj ATitre,
+                                ui::TZkTDrawCellProcObj ACreation, ui::TZkTDrawCellProcObj ACellule,
+                                ui::TZkTEditCellProcObj AEdition, const core::String& AHint = {}) {
+    return Liste().Colonnes().DefinirColonne(ANom, ALargeur, std::move(ATitre), std::move(ACreation),
+                                             std::move(ACellule), std::move(AEdition), AHint);
+  }
+  core::Cardinal DefinirColonne(const core::String& ANom, core::Integer ALargeur, ui::TZkTDrawCellProc ATitre,
+                                ui::TZkTDrawCellProc ACreation, ui::TZkTDrawCellProc ACellule,
+                                ui::TZkTEditCellProc AEdition, const core::String& AHint = {}) {
+    return Liste().Colonnes().DefinirColonne(ANom, ALargeur, ATitre, ACreation, ACellule, AEdition, AHint);
+  }
+  void SupprimerColonnes() { Liste().Colonnes().SupprimerColonnes(); }
 
   // Relayed with the control as Sender, after the layout they call for.
   std::function<void(TZkTSortedStringList&)> OnTopLeftChanged, OnColWidthsChanged;

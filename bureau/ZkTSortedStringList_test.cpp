@@ -106,4 +106,19 @@ TEST_F(ZkTSortedStringList, ResizingAColumnMovesTheCursorsAboveItAtOnce) {
   EXPECT_EQ(L->Curseur(2)->x(), x2 + 60);
 }
 
+TEST_F(ZkTSortedStringList, TheInnerListsMethodsAreReachedThroughTheControl) {
+  Colonnes(3);
+  L->InitialiserNombreLignes(6, 0, 0);
+  EXPECT_TRUE(L->AjouterSelection(4));
+  EXPECT_TRUE(L->AjouterSelection(2));
+  EXPECT_EQ(L->NombreLignesSelectionnees(), 2u);
+  EXPECT_EQ(L->LigneSelectionnee(1), 2);
+  EXPECT_EQ(L->NumeroColonneParNom(u"B"), 2);
+  EXPECT_EQ(L->NumeroColonneParNom(u"Z"), -1);
+  ASSERT_TRUE(L->SupprimerColonne(1));
+  EXPECT_EQ(L->TotalColCount(), 2);
+  EXPECT_EQ(L->NomColonneNumero(1), u"B");
+  EXPECT_FALSE(L->SupprimerColonne(9));
+}
+
 }  // namespace ZkTSortedStringList_test
