@@ -250,6 +250,29 @@ TEST_F(KxSkinListe, ScrollingMovesTheCursorsWithTheirColumns) {
   EXPECT_EQ(L->PositionVisible(40), 40);
 }
 
+TEST_F(KxSkinListe, ACursorDraggedPastThePanelsEdgeScrollsThroughTheBottomPanel) {
+  Colonnes(10, 80);
+  L->SetFixedCols(1);
+  L->SetLeftCol(1);
+  L->SetColCount(L->ColCount());
+  L->SetNombreTris(1);
+  TCurseurTri* t = L->Curseur(1);
+  t->SetNomColonne(u"C");
+  QLabel* image = t->Image();
+  const int y = image->height() / 2;
+  Souris(image, QEvent::MouseButtonPress, {t->LargeurImage() / 2, y});
+  Souris(image, QEvent::MouseMove, {L->PanelTri()->width() + 20 - t->x(), y});
+  EXPECT_EQ(L->LeftCol(), 2);
+  // Kept inside the panel meanwhile.
+  EXPECT_LE(t->x() + t->width(), L->PanelTri()->width());
+  // Without the horizontal bar, the edge scrolls nothing.
+  L->SetScrollBars(ui::TScrollStyle::ssVertical);
+  Souris(image, QEvent::MouseMove, {L->PanelTri()->width() + 20 - t->x(), y});
+  EXPECT_EQ(L->LeftCol(), 2);
+  Souris(image, QEvent::MouseButtonRelease, {0, y});
+  EXPECT_FALSE(t->Dragging());
+}
+
 TEST_F(KxSkinListe, OnlyATruncatedCellGetsAHintAndItIsNotRecomputedInTheSameCell) {
   Colonnes(3, 60);
   L->InitialiserNombreLignes(10, 0, 0);
