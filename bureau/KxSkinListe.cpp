@@ -719,7 +719,16 @@ void TKxSkinListe::DefilerPendantGlisser(core::Word ACode) {
   if (s == ui::TScrollStyle::ssHorizontal || s == ui::TScrollStyle::ssBoth) FPanelBas->Defiler(ACode);
 }
 
-void TKxSkinListe::ApresEvenementTri() { update(); }
+void TKxSkinListe::ApresEvenementTri() { Invalidate(); }
+
+void TKxSkinListe::Invalidate() {
+  if (FDestruction) return;
+  update();
+  FPanelTri->update();
+  for (TCurseurTri* t : FTri)
+    if (t) t->update();
+  FZkTStringList->viewport()->update();
+}
 
 // ---- context menu
 

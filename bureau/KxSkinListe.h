@@ -259,6 +259,9 @@ class TKxSkinListe : public TKxPanelArrondi,
   void EnleverUnBouton(Qt::Orientation AKind, TKxFlatBoutonImage* ABouton);
   void AccederCouleursFantomeParDefaut(QColor& ACouleurFond, QColor& ACouleurForme) const;
 
+  // The control, the sort panel, the cursors and the inner list; nothing
+  // while the control is being destroyed.
+  void Invalidate();
   // The layout of the four parts, then the cursors.
   void DisposerPanneaux();
   // Rounded only while both side panels show.
