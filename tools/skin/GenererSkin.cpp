@@ -121,6 +121,71 @@ TDessin DessinNomme(const std::u16string& nom) {
   return d;
 }
 
+// The skinned list's pictures. A tool or level button is a strip of six
+// 15 by 15 frames (normal, disabled, pressed, down, under the mouse, down
+// under the mouse) with its glyph; the sort cursor a small triangle
+// pointing at its column; the plain sorted list's two cursors are drawn in
+// greys, with one or two bars telling them apart (they are not recoloured).
+const char16_t* const kImagesListe[] = {u"TriCurseur",      u"DeployerPourListe", u"ClefPourListe", u"CrayonPourListe",
+                                        u"PoubellePourListe", u"BtnListeVide",    u"CumulLight",    u"CumulClair",
+                                        u"CumulMoyen",      u"CumulFonce",        u"CumulSombre",   u"CumulSans",
+                                        u"CURSEURTRI1",     u"CURSEURTRI2"};
+
+void Triangle(TDessin& d, int x, int y, int l, Integer cadre, Integer fond) {
+  for (int j = 0; j <= l / 2; ++j)
+    for (int i = j; i < l - j; ++i) d.Point(x + i, y + j, (i == j || i == l - 1 - j || j == 0) ? cadre : fond);
+}
+
+TDessin DessinListe(const std::u16string& nom) {
+  if (nom == u"TriCurseur") {
+    TDessin d(9, 9);
+    Triangle(d, 0, 2, 9, O.CouleurSombre, O.CouleurMoyen1);
+    return d;
+  }
+  if (nom == u"CURSEURTRI1" || nom == u"CURSEURTRI2") {
+    TDessin d(12, 16);
+    Triangle(d, 0, 8, 12, 0x000000, 0x808080);
+    d.Rect(3, 1, 2, 6, 0x000000);
+    if (nom == u"CURSEURTRI2") d.Rect(7, 1, 2, 6, 0x000000);
+    return d;
+  }
+  TDessin d(6 * 15, 15);
+  const Integer fonds[6] = {O.CouleurLight, 0xF0F0F0, O.CouleurMoyen1, O.CouleurClaire, O.CouleurLegere, O.CouleurMoyen2};
+  Integer fondNiveau = -1;
+  if (nom == u"CumulLight") fondNiveau = O.CouleurLight;
+  if (nom == u"CumulClair") fondNiveau = O.CouleurClaire;
+  if (nom == u"CumulMoyen") fondNiveau = O.CouleurMoyen2;
+  if (nom == u"CumulFonce") fondNiveau = O.CouleurFoncee;
+  if (nom == u"CumulSombre") fondNiveau = O.CouleurSombre;
+  if (nom == u"CumulSans") fondNiveau = 0xFFFFFF;
+  for (int k = 0; k < 6; ++k) {
+    const int x = 15 * k;
+    const bool inactif = k == 1;
+    const Integer cadre = inactif ? 0xA0A0A0 : O.CouleurFoncee;
+    const Integer fond = fondNiveau >= 0 && !inactif ? fondNiveau : fonds[k];
+    d.Boite(x, 0, 15, 15, cadre, fond, fond, 2);
+    const Integer t = inactif ? 0xA0A0A0 : O.CouleurSombre;
+    const int e = (k == 2 || k == 3 || k == 5) ? 1 : 0;  // pressed: the glyph moves down
+    if (nom == u"DeployerPourListe") {
+      for (int i = 0; i < 4; ++i) d.Rect(x + 4 + i, 5 + i + e, 7 - 2 * i, 1, t);
+    } else if (nom == u"ClefPourListe") {
+      d.Rect(x + 3, 4 + e, 4, 4, t);
+      d.Rect(x + 4, 5 + e, 2, 2, fond);
+      d.Rect(x + 7, 5 + e, 5, 2, t);
+      d.Rect(x + 10, 7 + e, 2, 2, t);
+    } else if (nom == u"CrayonPourListe") {
+      for (int i = 0; i < 7; ++i) d.Rect(x + 3 + i, 10 - i + e, 2, 2, t);
+    } else if (nom == u"PoubellePourListe") {
+      d.Rect(x + 4, 3 + e, 7, 1, t);
+      d.Rect(x + 5, 5 + e, 5, 6, t);
+      d.Rect(x + 7, 6 + e, 1, 4, fond);
+    } else if (nom == u"CumulSans") {
+      for (int i = 0; i < 9; ++i) d.Point(x + 3 + i, 11 - i + e, t);
+    }
+  }
+  return d;
+}
+
 // The help character: six 18 by 18 images side by side (a strip of frames
 // for the band's help button; the assistant sheet shows image 3).
 TDessin DessinMonsieurFiche() {
@@ -141,12 +206,12 @@ const char16_t* const kImagesNommees[] = {
     u"ContactPourBandeauTitre", u"PunaisePourBandeauTitre", u"AssistantSaisieAppreciation",
     u"PleinEcranPourBandeauTitre", u"+AjoutItem", u"+RetraitItem", u"BtnVide", u"Btn3Points",
     u"ModifEnMultiSelection", u"FlecheVersLeHautPourListe", u"FlecheVersLeBasPourListe", u"crayon",
-    u"DeployerDetailLigne", u"TriCurseur", u"SystemeListe", u"SystemeParametres", u"AgrandissementFicheCours",
+    u"DeployerDetailLigne", u"SystemeListe", u"SystemeParametres", u"AgrandissementFicheCours",
     u"Impportrait1ZKT", u"Impportrait2ZKTHorizontal", u"Impportrait2ZKTVertical", u"Impportrait3ZKTHorizontal",
     u"Impportrait3ZKTVertical", u"Impportrait4ZKT", u"Impportrait6ZKTHorizontal", u"Impportrait6ZKTVertical",
     u"ImpPaysage1ZKT", u"ImpPaysage2ZKTHorizontal", u"ImpPaysage2ZKTVertical", u"ImpPaysage3ZKTHorizontal",
     u"ImpPaysage3ZKTVertical", u"ImpPaysage4ZKT", u"ImpPaysage6ZKTHorizontal", u"ImpPaysage6ZKTVertical",
-    u"DeployerPourListe", u"choixFamille", u"MessageInformationIcone", u"MessageConfirmationIcone",
+    u"choixFamille", u"MessageInformationIcone", u"MessageConfirmationIcone",
     u"LogoQuorvelFairePatienter"};
 
 // The program's named cursors, 32 by 32: an arrow whose tip (1, 1) is the
@@ -279,6 +344,7 @@ int main(int argc, char** argv) {
   };
   for (const char16_t* nom : kImagesNommees)
     ecrire(nom, (std::u16string_view(nom) == u"MonsieurFiche" ? DessinMonsieurFiche() : DessinNomme(nom)).Png());
+  for (const char16_t* nom : kImagesListe) ecrire(nom, DessinListe(nom).Png());
   for (const char16_t* nom : kCurseursNommes) ecrire(nom, DessinCurseur(nom).Png());
   for (const char16_t* nom : kImagesCreation) ecrire(nom, DessinCreation(nom).Png());
   cpp << "  };\n}\n\n}  // namespace bureau\n";

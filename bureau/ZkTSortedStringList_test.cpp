@@ -1,0 +1,124 @@
+#include "bureau/ZkTSortedStringList.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <memory>
+
+#include "bureau/OutilsTestsBureau.h"
+#include "bureau/OutilsTestsListes.h"
+#include "bureau/ZkTPanel.h"
+
+namespace ZkTSortedStringList_test {
+
+using bureau::TCurseurTri;
+using bureau::Tris;
+using bureau::TZkTSortedStringList;
+
+using bureau::tests::Souris;
+
+class ZkTSortedStringList : public bureau::tests::TFenetreAvecListe<TZkTSortedStringList> {
+ protected:
+  void SetUp() override {
+    TFenetreAvecListe::SetUp();
+    L->SurTrierColonnes = [this](QWidget* s, bureau::TypeTrisChanges t) {
+      EXPECT_EQ(s, L);
+      ++FTris;
+      FDernier = t;
+    };
+    L->SurInverserTri = [this](QWidget*, bureau::TypeTrisChanges) { ++FInversions; };
+  }
+  int FTris = 0, FInversions = 0;
+  bureau::TypeTrisChanges FDernier = 0;
+};
+
+TEST_F(ZkTSortedStringList, OneCursorShowsATwentyPixelPanelAndMovesTheListDown) {
+  EXPECT_EQ(L->size(), QSize(320, 120));
+  EXPECT_TRUE(L->PanelTri()->isHidden());
+  EXPECT_EQ(L->Liste().geometry(), QRect(0, 0, 320, 120));
+  ASSERT_NE(L->Curseur(1), nullptr);
+  ASSERT_NE(L->Curseur(2), nullptr);
+  L->SetNombreTris(1);
+  EXPECT_FALSE(L->PanelTri()->isHidden());
+  EXPECT_EQ(L->PanelTri()->geometry(), QRect(0, 0, 320, 20));
+  EXPECT_EQ(L->Liste().geometry(), QRect(0, 20, 320, 100));
+  EXPECT_FALSE(L->Curseur(1)->isHidden());
+  EXPECT_TRUE(L->Curseur(2)->isHidden());
+  EXPECT_EQ(L->Curseur(1)->height(), 18);
+  EXPECT_EQ(L->PanelTri()->BevelOuter(), bureau::TBevelCut::bvLowered);
+  // The plain cursors keep their own pictures, one per cursor.
+  EXPECT_NE(bureau::tests::ComparerImages(L->Curseur(1)->ImageCurseur(), L->Curseur(2)->ImageCurseur()), "");
+  L->SetNombreTris(9);
+  EXPECT_EQ(L->NombreTris(), 2);
+  EXPECT_FALSE(L->Curseur(2)->isHidden());
+}
+
+TEST_F(ZkTSortedStringList, OnlyThePictureDragsAndTheDropColumnIsUnderThePointer) {
+  Colonnes(4);
+  L->SetNombreTris(1);
+  TCurseurTri* t = L->Curseur(1);
+  t->SetNomColonne(u"A");
+  t->SetLibelle(QStringLiteral("Nom"));
+  // The label right after the picture, always shown.
+  EXPECT_EQ(t->Label()->x(), t->LargeurImage());
+  EXPECT_FALSE(t->Label()->isHidden());
+  EXPECT_EQ(t->width(), t->LargeurImage() + t->Label()->width());
+  FTris = FInversions = 0;
+  const int y = 5;
+  // By the label: nothing.
+  const QPoint loin(L->Liste().Colonnes().PositionColParNom(u"C") + 5, y);
+  Souris(t->Label(), QEvent::MouseButtonPress, {2, y});
+  Souris(t->Label(), QEvent::MouseMove, loin - t->Label()->mapTo(L->PanelTri(), QPoint(0, 0)));
+  Souris(t->Label(), QEvent::MouseButtonRelease, loin - t->Label()->mapTo(L->PanelTri(), QPoint(0, 0)));
+  EXPECT_FALSE(t->Dragging());
+  EXPECT_EQ(t->NomColonne(), u"A");
+  EXPECT_EQ(FTris + FInversions, 0);
+  // By the picture, grabbed near its right end: released with the pointer
+  // just inside B while the picture's centre is still over A.
+  const int li = t->LargeurImage();
+  const int prise = li - 1;
+  const int pointeur = L->Liste().Colonnes().PositionColParNom(u"B") + 2;
+  const int centre = pointeur + li / 2 - prise;
+  ASSERT_EQ(L->Liste().Colonnes().NomColonneALaPosition(centre), u"A");
+  Souris(t->Image(), QEvent::MouseButtonPress, {prise, y});
+  Souris(t->Image(), QEvent::MouseMove, {pointeur - t->x(), y});
+  EXPECT_EQ(t->x(), centre - li / 2);
+  Souris(t->Image(), QEvent::MouseButtonRelease, {pointeur - t->x(), y});
+  EXPECT_EQ(t->NomColonne(), u"B");
+  EXPECT_EQ(FTris, 1);
+  EXPECT_EQ(FDernier, Tris(1));
+}
+
+TEST_F(ZkTSortedStringList, ResizingAColumnMovesTheCursorsAboveItAtOnce) {
+  Colonnes(4);
+  L->SetNombreTris(2);
+  L->Curseur(1)->SetNomColonne(u"B");
+  L->Curseur(2)->SetNomColonne(u"D");
+  const int x1 = L->Curseur(1)->x(), x2 = L->Curseur(2)->x();
+  // The user widens column A in the grid.
+  L->Liste().DefinirLargeurColonne(0, 100);
+  EXPECT_EQ(L->Curseur(1)->x(), x1 + 40);
+  EXPECT_EQ(L->Curseur(2)->x(), x2 + 40);
+  // Widening B itself recentres its cursor.
+  L->Liste().DefinirLargeurColonne(1, 80);
+  EXPECT_EQ(L->Curseur(1)->x(), x1 + 50);
+  EXPECT_EQ(L->Curseur(2)->x(), x2 + 60);
+}
+
+TEST_F(ZkTSortedStringList, TheInnerListsMethodsAreReachedThroughTheControl) {
+  Colonnes(3);
+  L->InitialiserNombreLignes(6, 0, 0);
+  EXPECT_TRUE(L->AjouterSelection(4));
+  EXPECT_TRUE(L->AjouterSelection(2));
+  EXPECT_EQ(L->NombreLignesSelectionnees(), 2u);
+  EXPECT_EQ(L->LigneSelectionnee(1), 2);
+  EXPECT_EQ(L->NumeroColonneParNom(u"B"), 2);
+  EXPECT_EQ(L->NumeroColonneParNom(u"Z"), -1);
+  ASSERT_TRUE(L->SupprimerColonne(1));
+  EXPECT_EQ(L->TotalColCount(), 2);
+  EXPECT_EQ(L->NomColonneNumero(1), u"B");
+  EXPECT_FALSE(L->SupprimerColonne(9));
+}
+
+}  // namespace ZkTSortedStringList_test
