@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <typeinfo>
 
 #include "core/FormateurBinaire.h"
 #include "objectdb/CommandesModification.h"
@@ -798,17 +799,31 @@ class TContexteEcolePuisUtilisateurs final : public core::TObjetInterfacable,
 
 // Kept by a channel's reader: the context made of the two last given. It
 // holds both, so their addresses name them for as long as it is kept.
+// With the last class of order read and whether it is a command: a cast
+// down to the command through the orders' interfaces costs a tenth of
+// reading one.
 struct TGardeContextes final : objectdb::TLecteurOrdres::TGarde {
   core::IInterface* FEcole = nullptr;
   core::IInterface* FUtilisateurs = nullptr;
   TRef<TContexteEcolePuisUtilisateurs> FContexte;
+  const std::type_info* FType = nullptr;
+  bool FCommande = false;
+
+  const objectdb::TCommandeModification* CommeCommande(const TOrdreReseau& AOrdre) {
+    const std::type_info& t = typeid(AOrdre);
+    if (!FType || *FType != t) {
+      FType = &t;
+      FCommande = dynamic_cast<const objectdb::TCommandeModification*>(&AOrdre) != nullptr;
+    }
+    return FCommande ? static_cast<const objectdb::TCommandeModification*>(&AOrdre) : nullptr;
+  }
 };
 
-TContexteEcolePuisUtilisateurs& ContexteEcolePuisUtilisateurs(objectdb::TLecteurOrdres& ALecteur,
-                                                              core::IInterface* AEcole,
-                                                              core::IInterface* AUtilisateurs) {
+TGardeContextes& GardeContextes(objectdb::TLecteurOrdres& ALecteur, core::IInterface* AEcole,
+                                core::IInterface* AUtilisateurs) {
   auto& garde = ALecteur.Garde();
-  auto* g = dynamic_cast<TGardeContextes*>(garde.get());
+  TGardeContextes* g = garde && typeid(*garde) == typeid(TGardeContextes) ? static_cast<TGardeContextes*>(garde.get())
+                                                                          : nullptr;
   if (!g || g->FEcole != AEcole || g->FUtilisateurs != AUtilisateurs) {
     auto neuve = std::make_unique<TGardeContextes>();
     neuve->FEcole = AEcole;
@@ -817,7 +832,7 @@ TContexteEcolePuisUtilisateurs& ContexteEcolePuisUtilisateurs(objectdb::TLecteur
     g = neuve.get();
     garde = std::move(neuve);
   }
-  return *g->FContexte;
+  return *g;
 }
 
 // Read in the school base's context, then, for a command whose data it does
@@ -864,7 +879,8 @@ std::unique_ptr<TOrdreReseau, TLibereur> LireOrdreServeur(objectdb::TLecteurOrdr
   // whenever the order is a command that has found its data, or an order
   // that asked the users base nothing. Anything else, a refusal included,
   // is read again as above, which decides.
-  TContexteEcolePuisUtilisateurs& contexte = ContexteEcolePuisUtilisateurs(ALecteur, AContexte, AContexteUtilisateurs);
+  TGardeContextes& garde = GardeContextes(ALecteur, AContexte, AContexteUtilisateurs);
+  TContexteEcolePuisUtilisateurs& contexte = *garde.FContexte;
   contexte.FUtilisateursInterroges = false;
   std::unique_ptr<TOrdreReseau, TLibereur> ordre;
   try {
@@ -873,7 +889,7 @@ std::unique_ptr<TOrdreReseau, TLibereur> LireOrdreServeur(objectdb::TLecteurOrdr
   } catch (...) {
     return LireEnDeuxFois(ALecteur, ACorps, AContexte, AContexteUtilisateurs);
   }
-  const auto* commande = dynamic_cast<const objectdb::TCommandeModification*>(ordre.get());
+  const auto* commande = garde.CommeCommande(*ordre);
   if (commande ? commande->NetDonnee() != nullptr : !contexte.FUtilisateursInterroges) return ordre;
   ALecteur.Rendre(std::move(ordre));
   return LireEnDeuxFois(ALecteur, ACorps, AContexte, AContexteUtilisateurs);
