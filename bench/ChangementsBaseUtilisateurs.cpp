@@ -142,3 +142,4 @@ void BM_ModificationDirecte(benchmark::State& state) {
 BENCHMARK(BM_ModificationDirecte)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();

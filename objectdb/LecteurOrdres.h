@@ -39,6 +39,15 @@ class TLecteurOrdres {
   // Takes back an order this reader read, once its caller is done with it.
   void Rendre(std::unique_ptr<TOrdreReseau, core::TLibereur> AOrdre);
 
+  // What a caller keeps with the reader from one order to the next, such as
+  // a context it makes of others and reads in: a command keeps the item its
+  // name resolved to only while the context keeps its address. The reader
+  // only owns it.
+  struct TGarde {
+    virtual ~TGarde() = default;
+  };
+  std::unique_ptr<TGarde>& Garde() { return FGarde; }
+
  private:
   struct TEntree;
   struct TFormateurPropre;
@@ -51,6 +60,7 @@ class TLecteurOrdres {
   std::vector<core::TClasse> FAutorisees;
   std::vector<std::unique_ptr<TEntree>> FEntrees;
   std::unique_ptr<TFormateurPropre> FFormateur;  // null while one of its reads runs
+  std::unique_ptr<TGarde> FGarde;
 };
 
 }  // namespace objectdb

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <typeinfo>
 
 #include "core/FormateurBinaire.h"
 #include "objectdb/CommandesModification.h"
@@ -722,9 +723,123 @@ void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view 
   ExecuterOrdre(std::move(ordre), e);
 }
 
-std::unique_ptr<TOrdreReseau, TLibereur> LireOrdreServeur(objectdb::TLecteurOrdres& ALecteur, std::string_view ACorps,
-                                                          core::IInterface* AContexte,
-                                                          core::IInterface* AContexteUtilisateurs) {
+namespace {
+
+// The school base's context, then the users base's: a users-base table's
+// name, which the school base refuses, is resolved in the same reading. When
+// neither knows a name, the school base's refusal stands. Whether the users
+// base was asked is noted for the reading under way.
+class TContexteEcolePuisUtilisateurs final : public core::TObjetInterfacable,
+                                             public virtual objectdb::IContexteSerialisation {
+ public:
+  TContexteEcolePuisUtilisateurs(core::IInterface* AEcole, core::IInterface* AUtilisateurs)
+      : core::TObjetInterfacable(true),
+        FEcole(core::Interroger<objectdb::IContexteSerialisation>(AEcole)),
+        FUtilisateurs(core::Interroger<objectdb::IContexteSerialisation>(AUtilisateurs)) {
+    objectdb::ChangerResolutions();
+  }
+  ~TContexteEcolePuisUtilisateurs() override { objectdb::ChangerResolutions(); }
+
+  core::TObject* ChercherObjetConnu(const String& ANom) override {
+    return Chercher<core::TObject*>([&](objectdb::IContexteSerialisation& c) { return c.ChercherObjetConnu(ANom); });
+  }
+  TRef<core::IInterface> ChercherInterfaceConnue(const String& ANom) override {
+    return Chercher<TRef<core::IInterface>>(
+        [&](objectdb::IContexteSerialisation& c) { return c.ChercherInterfaceConnue(ANom); });
+  }
+  // Both change only by calling ChangerResolutions.
+  bool ResolutionsSuivies() override {
+    return (!FEcole || FEcole->ResolutionsSuivies()) && (!FUtilisateurs || FUtilisateurs->ResolutionsSuivies());
+  }
+  // Declared names are the school base's, as when its context reads alone.
+  void DeclarerObjetConnu(const String& ANom, core::TObject* AObjet) override {
+    if (auto* c = Declarant()) c->DeclarerObjetConnu(ANom, AObjet);
+  }
+  void DeclarerInterfaceConnue(const String& ANom, const TRef<core::IInterface>& AInterface) override {
+    if (auto* c = Declarant()) c->DeclarerInterfaceConnue(ANom, AInterface);
+  }
+
+  bool FUtilisateursInterroges = false;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<objectdb::IContexteSerialisation>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  objectdb::IContexteSerialisation* Declarant() const { return FEcole ? FEcole.Get() : FUtilisateurs.Get(); }
+
+  // The school base's answer; on its refusal or a null one, the users base's;
+  // when the users base refuses too, the school base's refusal.
+  template <class R, class F>
+  R Chercher(const F& AChercher) {
+    std::exception_ptr refus;
+    if (FEcole) {
+      try {
+        R r = AChercher(*FEcole);
+        if (r || !FUtilisateurs) return r;
+      } catch (...) {
+        if (!FUtilisateurs) throw;
+        refus = std::current_exception();
+      }
+    }
+    if (!FUtilisateurs) return R();
+    FUtilisateursInterroges = true;
+    try {
+      return AChercher(*FUtilisateurs);
+    } catch (...) {
+      if (refus) std::rethrow_exception(refus);
+      throw;
+    }
+  }
+
+  TRef<objectdb::IContexteSerialisation> FEcole, FUtilisateurs;
+};
+
+// Kept by a channel's reader: the context made of the two last given. It
+// holds both, so their addresses name them for as long as it is kept.
+// With the last class of order read and whether it is a command: a cast
+// down to the command through the orders' interfaces costs a tenth of
+// reading one.
+struct TGardeContextes final : objectdb::TLecteurOrdres::TGarde {
+  core::IInterface* FEcole = nullptr;
+  core::IInterface* FUtilisateurs = nullptr;
+  TRef<TContexteEcolePuisUtilisateurs> FContexte;
+  const std::type_info* FType = nullptr;
+  bool FCommande = false;
+
+  const objectdb::TCommandeModification* CommeCommande(const TOrdreReseau& AOrdre) {
+    const std::type_info& t = typeid(AOrdre);
+    if (!FType || *FType != t) {
+      FType = &t;
+      FCommande = dynamic_cast<const objectdb::TCommandeModification*>(&AOrdre) != nullptr;
+    }
+    return FCommande ? static_cast<const objectdb::TCommandeModification*>(&AOrdre) : nullptr;
+  }
+};
+
+TGardeContextes& GardeContextes(objectdb::TLecteurOrdres& ALecteur, core::IInterface* AEcole,
+                                core::IInterface* AUtilisateurs) {
+  auto& garde = ALecteur.Garde();
+  TGardeContextes* g = garde && typeid(*garde) == typeid(TGardeContextes) ? static_cast<TGardeContextes*>(garde.get())
+                                                                          : nullptr;
+  if (!g || g->FEcole != AEcole || g->FUtilisateurs != AUtilisateurs) {
+    auto neuve = std::make_unique<TGardeContextes>();
+    neuve->FEcole = AEcole;
+    neuve->FUtilisateurs = AUtilisateurs;
+    neuve->FContexte = core::CreerRef<TContexteEcolePuisUtilisateurs>(AEcole, AUtilisateurs);
+    g = neuve.get();
+    garde = std::move(neuve);
+  }
+  return *g;
+}
+
+// Read in the school base's context, then, for a command whose data it does
+// not know or cannot read for that reason, again in the users base's.
+std::unique_ptr<TOrdreReseau, TLibereur> LireEnDeuxFois(objectdb::TLecteurOrdres& ALecteur, std::string_view ACorps,
+                                                        core::IInterface* AContexte,
+                                                        core::IInterface* AContexteUtilisateurs) {
   const auto format = core::TFSModeRequete::Format();
   std::unique_ptr<TOrdreReseau, TLibereur> ordre;
   std::exception_ptr erreur;
@@ -752,6 +867,32 @@ std::unique_ptr<TOrdreReseau, TLibereur> LireOrdreServeur(objectdb::TLecteurOrdr
     std::rethrow_exception(erreur);
   }
   return ordre;
+}
+
+}  // namespace
+
+std::unique_ptr<TOrdreReseau, TLibereur> LireOrdreServeur(objectdb::TLecteurOrdres& ALecteur, std::string_view ACorps,
+                                                          core::IInterface* AContexte,
+                                                          core::IInterface* AContexteUtilisateurs) {
+  if (!AContexteUtilisateurs) return LireEnDeuxFois(ALecteur, ACorps, AContexte, nullptr);
+  // Once, in both contexts: what reading in the one then the other gives
+  // whenever the order is a command that has found its data, or an order
+  // that asked the users base nothing. Anything else, a refusal included,
+  // is read again as above, which decides.
+  TGardeContextes& garde = GardeContextes(ALecteur, AContexte, AContexteUtilisateurs);
+  TContexteEcolePuisUtilisateurs& contexte = *garde.FContexte;
+  contexte.FUtilisateursInterroges = false;
+  std::unique_ptr<TOrdreReseau, TLibereur> ordre;
+  try {
+    ordre = ALecteur.Lire(ACorps, static_cast<objectdb::IContexteSerialisation*>(&contexte),
+                          core::TFSModeRequete::Format());
+  } catch (...) {
+    return LireEnDeuxFois(ALecteur, ACorps, AContexte, AContexteUtilisateurs);
+  }
+  const auto* commande = garde.CommeCommande(*ordre);
+  if (commande ? commande->NetDonnee() != nullptr : !contexte.FUtilisateursInterroges) return ordre;
+  ALecteur.Rendre(std::move(ordre));
+  return LireEnDeuxFois(ALecteur, ACorps, AContexte, AContexteUtilisateurs);
 }
 
 void TKxClientServeur::SetBaseUtilisateurs(objectdb::TNetBase* ANetBase) {

@@ -291,10 +291,11 @@ void AutoriserOrdreClientParDefaut(core::TClasse AClasse);
 
 // An order of the server, read in AContexte (the school base's). With the
 // users base's context AContexteUtilisateurs, a command whose data the
-// school base does not know, or cannot read for that reason, is read again
-// in the users base's (its record's bytes are decoded only when it runs);
-// when the users base does not know it either, the first reading's refusal
-// is raised.
+// school base does not know, or cannot read for that reason, is read in the
+// users base's (its record's bytes are decoded only when it runs); when the
+// users base does not know it either, the school base's refusal is raised.
+// Both are asked in one reading, through a context ALecteur keeps for the
+// pair, so that its orders keep the tables their names resolved to.
 std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur> LireOrdreServeur(objectdb::TLecteurOrdres& ALecteur,
                                                                           std::string_view ACorps,
                                                                           core::IInterface* AContexte,
