@@ -44,6 +44,7 @@ core::String NomZipPropose(core::StringView AFichier) {
   const size_t point = AFichier.rfind(u'.');
   if (point == core::StringView::npos || (sep != core::StringView::npos && point < sep))
     return core::String(AFichier) + u".zip";
+  if (point + 1 == AFichier.size()) return core::String(AFichier.substr(0, point)) + u".zip";
   return core::String(AFichier.substr(0, point)) + u"(" + core::String(AFichier.substr(point + 1)) + u").zip";
 }
 

@@ -14,7 +14,7 @@ TEST(TextesDialoguesFichiers, TheProposedArchiveKeepsTheWholeNameWhateverTheExte
   for (const Cas& c : {Cas{u"D:\\B\\x.vlq", u"D:\\B\\x(vlq).zip"}, Cas{u"C:\\Bases\\Lycee.vlq", u"C:\\Bases\\Lycee(vlq).zip"},
                        Cas{u"/b/base.vlqx", u"/b/base(vlqx).zip"}, Cas{u"/b/Lycee", u"/b/Lycee.zip"},
                        Cas{u"/b/a.b/Lycee", u"/b/a.b/Lycee.zip"}, Cas{u"D:\\v1.2\\base.q", u"D:\\v1.2\\base(q).zip"},
-                       Cas{u"/b/Lycee.", u"/b/Lycee().zip"}})
+                       Cas{u"/b/Lycee.", u"/b/Lycee.zip"}})
     EXPECT_EQ(NomZipPropose(c.Base), c.Zip) << platform::U8(c.Base);
   EXPECT_EQ(PartieFichier(u"D:\\B\\x(vlq).zip"), u"x(vlq).zip");
   EXPECT_EQ(PartieFichier(u"/b/base.zip"), u"base.zip");
