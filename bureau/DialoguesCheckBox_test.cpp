@@ -11,19 +11,11 @@
 #include <QTimer>
 
 #include "bureau/OutilsTestsBureau.h"
+#include "bureau/OutilsTestsDialoguesFichiers.h"
 #include "bureau/Saisies.h"
 #include "ui/EtatSaisie.h"
 
 namespace bureau::dialogues_check_box_test {
-
-// Runs AAction on the modal dialog once its loop is running.
-void PendantLaBoucle(std::function<void(QFileDialog&)> AAction) {
-  QTimer::singleShot(0, [AAction] {
-    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    AAction(*d);
-  });
-}
 
 class DialoguesCheckBox : public ::testing::Test {
  protected:
@@ -45,7 +37,7 @@ TEST_F(DialoguesCheckBox, TheCountShowsThatManyBoxesAtMostTenAndSizesTheMiddle) 
   };
   for (const Cas& c : {Cas{15, 10, 230}, Cas{0, 0, 30}, Cas{3, 3, 90}}) {
     d.SetNombreParametre(c.Nombre);
-    PendantLaBoucle([](QFileDialog& f) { f.reject(); });
+    tests::PendantLaBoucleDialogue([](QFileDialog& f) { f.reject(); });
     EXPECT_FALSE(d.Execute());
     unsigned visibles = 0;
     for (int i = 1; i <= 10; ++i) {
@@ -84,7 +76,7 @@ TEST_F(DialoguesCheckBox, TheCompactionDialogProposesTheArchiveOfTheChosenBase) 
   d.SetNombreDeParametre(15);
   EXPECT_EQ(d.NombreDeParametre(), 10u);
   // Shown, the group takes its compaction title and the label moves up.
-  PendantLaBoucle([&](QFileDialog& f) {
+  tests::PendantLaBoucleDialogue([&](QFileDialog& f) {
     EXPECT_EQ(d.GroupBoxParametre()->title(), QStringLiteral("Options de compactage"));
     EXPECT_EQ(d.Label()->y(), 5);
     EXPECT_TRUE(d.ConteneurHaut()->isVisible());
@@ -102,7 +94,7 @@ TEST_F(DialoguesCheckBox, BrowsingRunsTheOpenDialogAndTakesTheBaseChosen) {
   f.close();
   TParametreZipSaveDialog d;
   d.ParcourirOpenDialog().InitialDir = QDir(dossier.path()).canonicalPath().toStdU16String();
-  PendantLaBoucle([&](QFileDialog& o) {
+  tests::PendantLaBoucleDialogue([&](QFileDialog& o) {
     EXPECT_EQ(o.pos(), TParametreZipSaveDialog::PlacementParcourir(QApplication::primaryScreen()->geometry().size()));
     o.selectFile(base);
     static_cast<QDialog&>(o).accept();

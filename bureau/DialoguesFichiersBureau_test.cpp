@@ -16,19 +16,12 @@
 #include <filesystem>
 
 #include "bureau/OutilsTestsBureau.h"
+#include "bureau/OutilsTestsDialoguesFichiers.h"
 
 namespace bureau::dialogues_fichiers_bureau_test {
 
 using core::TGenreDialogueFichier;
 using core::TQuestionFichier;
-
-void PendantLaBoucle(std::function<void(QFileDialog&)> AAction) {
-  QTimer::singleShot(0, [AAction] {
-    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    AAction(*d);
-  });
-}
 
 void Accepter(QFileDialog& ADialogue, const QString& ANom) {
   ADialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(ANom);
@@ -62,7 +55,7 @@ class DialoguesFichiersBureau : public ::testing::Test {
 TEST_F(DialoguesFichiersBureau, SavingAnswersThePathWithTheCallersButtonText) {
   TQuestionFichier q = Question(TGenreDialogueFichier::Enregistrer);
   q.LibelleBouton = u"Exporter";
-  PendantLaBoucle([](QFileDialog& d) {
+  tests::PendantLaBoucleDialogue([](QFileDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Titre"));
     EXPECT_EQ(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->text(), QStringLiteral("Exporter"));
     Accepter(d, QStringLiteral("sortie.txt"));
@@ -70,12 +63,12 @@ TEST_F(DialoguesFichiersBureau, SavingAnswersThePathWithTheCallersButtonText) {
   const core::TReponseFichier r = FDialogues.Enregistrer(q);
   ASSERT_TRUE(r.Confirme);
   EXPECT_EQ(QString::fromStdU16String(r.NomFichier), FDossier + QStringLiteral("/sortie.txt"));
-  PendantLaBoucle([](QFileDialog& d) { d.reject(); });
+  tests::PendantLaBoucleDialogue([](QFileDialog& d) { d.reject(); });
   EXPECT_FALSE(FDialogues.Ouvrir(Question(TGenreDialogueFichier::Ouvrir)).Confirme);
 }
 
 TEST_F(DialoguesFichiersBureau, OpeningSeveralAnswersEveryFile) {
-  PendantLaBoucle([](QFileDialog& d) {
+  tests::PendantLaBoucleDialogue([](QFileDialog& d) {
     EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFiles);
     Accepter(d, QStringLiteral("\"a.txt\" \"b.txt\""));
   });
@@ -90,7 +83,7 @@ TEST_F(DialoguesFichiersBureau, AFolderComesBackWithItsDelimiterAndTheCurrentDir
   TQuestionFichier q = Question(TGenreDialogueFichier::Repertoire);
   q.NomFichier = FDossier.toStdU16String();
   q.LibelleBouton = u"Enregistrer ici";
-  PendantLaBoucle([](QFileDialog& d) {
+  tests::PendantLaBoucleDialogue([](QFileDialog& d) {
     auto* action = d.findChild<QPushButton*>(QStringLiteral("ButtonAction"));
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QStringLiteral("Enregistrer ici"));
@@ -108,7 +101,7 @@ TEST_F(DialoguesFichiersBureau, TheCheckBoxSaveShowsTheAskedBoxesAndAnswersTheir
   q.NombreCases = 2;
   q.TitresCases = {u"Avec les notes", u"Avec les absences", u"Invisible"};
   q.Cases = {true, false, true};
-  PendantLaBoucle([](QFileDialog& d) {
+  tests::PendantLaBoucleDialogue([](QFileDialog& d) {
     std::vector<QCheckBox*> visibles;
     for (QCheckBox* c : d.findChildren<QCheckBox*>())
       if (c->isVisible()) visibles.push_back(c);

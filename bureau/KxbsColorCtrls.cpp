@@ -14,6 +14,7 @@
 #include "bureau/Ressources.h"
 #include "core/BoiteMessage.h"
 #include "core/KxGraphicType.h"
+#include "platform/ContexteProcessus.h"
 
 namespace bureau {
 
@@ -43,19 +44,6 @@ QString Chaine(const core::TRessourceChaine& r) { return QString::fromStdU16Stri
 core::Byte Rouge(core::Integer c) { return static_cast<core::Byte>(c & 0xFF); }
 core::Byte Vert(core::Integer c) { return static_cast<core::Byte>((c >> 8) & 0xFF); }
 core::Byte Bleu(core::Integer c) { return static_cast<core::Byte>((c >> 16) & 0xFF); }
-
-// Sets a field without its change reaching the handler that set the flag.
-class TArret {
- public:
-  explicit TArret(bool& AFlag) : FFlag(AFlag), FAvant(AFlag) { FFlag = true; }
-  ~TArret() { FFlag = FAvant; }
-  TArret(const TArret&) = delete;
-  TArret& operator=(const TArret&) = delete;
-
- private:
-  bool& FFlag;
-  bool FAvant;
-};
 
 QFont Arial8() {
   QFont f(QStringLiteral("Arial"));
@@ -302,14 +290,14 @@ TKxbsFenetreCouleur::TKxbsFenetreCouleur(TKxbsSkinColorDialog& ADialogue, TKxbsS
 void TKxbsFenetreCouleur::ReporterDansHSL(core::Integer ACouleur) {
   double h, s, l;
   TUtilitairesCouleur::RGBtoHSL(ACouleur, h, s, l);
-  const TArret arret(FHSLStopCheck);
+  const platform::Surcharge<bool> arret(FHSLStopCheck, true);
   FHEdit->setValue(static_cast<int>(h) % 360);  // 360 degrees is hue 0
   FSEdit->setValue(static_cast<int>(s));
   FLEdit->setValue(static_cast<int>(l));
 }
 
 void TKxbsFenetreCouleur::ReporterDansRGB(core::Integer ACouleur) {
-  const TArret arret(FRGBStopCheck);
+  const platform::Surcharge<bool> arret(FRGBStopCheck, true);
   FREdit->setValue(Rouge(ACouleur));
   FGEdit->setValue(Vert(ACouleur));
   FBEdit->setValue(Bleu(ACouleur));
@@ -349,7 +337,7 @@ void TKxbsFenetreCouleur::SurChangementGrille(TKxbsColorGrid* AGrille) {
 }
 
 void TKxbsFenetreCouleur::ReporterCouleurRoue() {
-  const TArret depuisRoue(FFromPSP);
+  const platform::Surcharge<bool> depuisRoue(FFromPSP, true);
   FREdit->setValue(FPSPColor.R);
   FGEdit->setValue(FPSPColor.G);
   FBEdit->setValue(FPSPColor.B);

@@ -1,28 +1,12 @@
 #include "bureau/KxbsSkinDateEdit.h"
 
-#include <QScreen>
+#include "platform/ContexteProcessus.h"
 
 namespace bureau {
 
 namespace {
 
 QString Q(const core::String& s) { return QString::fromStdU16String(s); }
-
-// Puts a value back however the scope ends.
-template <class T>
-class TRestaurer {
- public:
-  TRestaurer(T& AValeur, T ATemporaire) : FValeur(AValeur), FAncienne(std::move(AValeur)) {
-    FValeur = std::move(ATemporaire);
-  }
-  ~TRestaurer() { FValeur = std::move(FAncienne); }
-  TRestaurer(const TRestaurer&) = delete;
-  TRestaurer& operator=(const TRestaurer&) = delete;
-
- private:
-  T& FValeur;
-  T FAncienne;
-};
 
 }  // namespace
 
@@ -95,14 +79,14 @@ void TKxbsSkinDateEdit::ChangerDate(core::TDateTime ADate) {
 
 void TKxbsSkinDateEdit::SetDate(core::TDateTime ADate) {
   {
-    const TRestaurer<bool> ecriture(FEcriture, true);
+    const platform::Surcharge<bool> ecriture(FEcriture, true);
     setText(ADate == 0 ? QString() : Q(ui::TexteDate(ADate)));
   }
   ChangerDate(ADate == 0 ? 0 : ui::JourEntier(ADate));
 }
 
 void TKxbsSkinDateEdit::InitDate(core::TDateTime ADate) {
-  const TRestaurer<std::function<void(QObject*)>> coupe(OnDateChange, nullptr);
+  const platform::Surcharge<std::function<void(QObject*)>> coupe(OnDateChange, nullptr);
   SetDate(ADate);
 }
 

@@ -15,17 +15,9 @@
 #include <functional>
 
 #include "bureau/OutilsTestsBureau.h"
+#include "bureau/OutilsTestsDialoguesFichiers.h"
 
 namespace bureau::vcl_dlgs_test {
-
-// Runs AAction on the modal dialog once its loop is running.
-void PendantLaBoucle(std::function<void(QFileDialog&)> AAction) {
-  QTimer::singleShot(0, [AAction] {
-    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    AAction(*d);
-  });
-}
 
 // Selects a folder of the shown list, as a click on it does.
 void Selectionner(QFileDialog& ADialogue, const QString& AChemin) {
@@ -75,7 +67,7 @@ TEST_F(VclDlgs, WithNothingSelectedTheActionButtonReturnsTheShownFolder) {
   TChoixRepertoireDialog d;
   d.InitialDir = Dossier();
   d.LabelToButtonAction = u"Choisir";
-  PendantLaBoucle([&](QFileDialog& f) {
+  tests::PendantLaBoucleDialogue([&](QFileDialog& f) {
     EXPECT_EQ(d.ButtonAction()->text(), QStringLiteral("Choisir"));
     EXPECT_TRUE(d.ButtonAction()->isEnabled());
     EXPECT_FALSE(d.BoutonAccepter()->isVisible());
@@ -92,7 +84,7 @@ TEST_F(VclDlgs, WithASubFolderSelectedTheActionButtonReturnsIt) {
   TChoixRepertoireDialog d;
   d.InitialDir = Dossier();
   d.ActualiseCurrentDir = false;
-  PendantLaBoucle([&](QFileDialog& f) {
+  tests::PendantLaBoucleDialogue([&](QFileDialog& f) {
     Selectionner(f, QString::fromStdU16String(Dossier("alpha")).chopped(1));
     EXPECT_EQ(d.NameDirectorySelected(), u"alpha");
     EXPECT_TRUE(d.ButtonAction()->isEnabled());
@@ -106,7 +98,7 @@ TEST_F(VclDlgs, WithASubFolderSelectedTheActionButtonReturnsIt) {
 TEST_F(VclDlgs, TheActionButtonIsOffWhileItsFolderDoesNotExist) {
   TChoixRepertoireDialog d;
   d.InitialDir = Dossier();
-  PendantLaBoucle([&](QFileDialog& f) {
+  tests::PendantLaBoucleDialogue([&](QFileDialog& f) {
     Selectionner(f, QString::fromStdU16String(Dossier("beta")).chopped(1));
     EXPECT_TRUE(d.ButtonAction()->isEnabled());
     QDir(FDossier.path()).rmdir(QStringLiteral("beta"));
@@ -125,7 +117,7 @@ TEST_F(VclDlgs, TheContainersStandAboveEverythingAndUnderTheFileList) {
   d.OnAlign = [&](QObject*) { evenements.push_back("align"); };
   EXPECT_EQ(d.ConteneurHaut()->objectName(), QStringLiteral("MonConteneurHaut"));
   EXPECT_EQ(d.ConteneurMilieu()->objectName(), QStringLiteral("MonConteneurMilieu"));
-  PendantLaBoucle([&](QFileDialog& f) {
+  tests::PendantLaBoucleDialogue([&](QFileDialog& f) {
     auto* liste = f.findChild<QWidget*>(QStringLiteral("splitter"));
     auto* nom = f.findChild<QWidget*>(QStringLiteral("fileNameEdit"));
     auto* dossier = f.findChild<QWidget*>(QStringLiteral("lookInCombo"));
@@ -160,7 +152,7 @@ TEST_F(VclDlgs, TheCustomisedDialogsKeepThePointerAndCallBackOnShow) {
   EXPECT_EQ(d.PointeurObject(), &libelle);
   d.InitialDir = Dossier();
   d.SetFileName(u"rapport.pdf");
-  PendantLaBoucle([&](QFileDialog& f) {
+  tests::PendantLaBoucleDialogue([&](QFileDialog& f) {
     EXPECT_EQ(d.BoutonAccepter()->text(), QStringLiteral("Importer"));
     EXPECT_EQ(f.acceptMode(), QFileDialog::AcceptSave);
     static_cast<QDialog&>(f).accept();
