@@ -423,7 +423,7 @@ TKxbsSkinPopupMonthCalendar::TKxbsSkinPopupMonthCalendar(QWidget* AParent)
   FArrondi.SetBordure(true);
   FArrondi.SetLargeurBordure(1);
   FArrondi.SetMAJRegion(true);
-  setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+  setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_ShowWithoutActivating);
 }
 

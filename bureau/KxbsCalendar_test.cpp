@@ -193,6 +193,16 @@ TEST_F(KxbsCalendar, ACustomisationForbidsMarksAndResizes) {
   EXPECT_EQ(marque.Style, platform::fsBold);
   // A marked day that is forbidden is written as forbidden.
   EXPECT_EQ(c.ApparenceJour(EncoderDate(2011, 6, 21), true).Couleur, c.JeuxCouleurs().CouleurClaire);
+  // With marks present the selected day is a filled square, 18 pixels wide, and no ring.
+  const QImage image = c.Image();
+  const ui::TGrilleCalendrier g = c.Grille();
+  const int k = static_cast<int>(EncoderDate(2011, 6, 8) - EncoderDate(2011, 5, 30));
+  const int cx = g.GaucheCellule(k % 7) + g.CellW / 2, cy = g.BasCellule(k / 7 + 1) - g.CellH / 2;
+  const QColor surligne = c.palette().color(QPalette::Highlight);
+  EXPECT_EQ(QColor(image.pixel(cx - 9, cy - 9)), surligne);
+  EXPECT_EQ(QColor(image.pixel(cx + 8, cy + 8)), surligne);
+  EXPECT_NE(QColor(image.pixel(cx + 9, cy)), surligne);
+  EXPECT_NE(QColor(image.pixel(cx - 16 + 28, cy - 7 + 6)), surligne);  // where the ring's right side would be
   c.SetPersonnalisationCalendrier(nullptr);
 }
 

@@ -13,12 +13,20 @@
 #include <QToolTip>
 #include <tuple>
 
+#include "core/InterfacesApplication.h"
 #include "platform/Fichiers.h"
 #include "ui/TextesDialoguesFichiers.h"
 
 namespace bureau {
 
 namespace {
+
+// The module's start and end lines.
+struct TModuleVclDlgs {
+  TModuleVclDlgs() { core::TracerModule(u"Initialisation du module VCLDlgs."); }
+  ~TModuleVclDlgs() { core::TracerModule(u"Finalisation du module VCLDlgs."); }
+};
+const TModuleVclDlgs gModule;
 
 QString Q(core::StringView s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 core::String S(const QString& s) { return s.toStdU16String(); }
