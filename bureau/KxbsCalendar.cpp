@@ -42,16 +42,16 @@ QFont AvecStyle(QFont AFont, core::Byte AStyle) {
 // A rectangle given by its edges, right and bottom exclusive.
 QRect Bords(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }
 
-// The pieces of the ring, relative to (cx - 16, cy - 7).
-struct TPiece {
+// The strokes of the ring, relative to (cx - 16, cy - 7).
+struct TMorceau {
   int l, t, r, b;
 };
-constexpr TPiece kPiecesCommunes[] = {
+constexpr TMorceau kMorceauxCommuns[] = {
     {18, 1, 24, 3},  {23, 2, 27, 4},   {27, 3, 29, 4},   {27, 4, 30, 5},  {28, 5, 30, 10},
     {26, 10, 29, 11}, {22, 11, 27, 13}, {6, 12, 23, 14},  {4, 11, 7, 13},  {2, 10, 4, 12},
     {1, 9, 3, 10},    {0, 8, 2, 9},     {1, 7, 3, 8},     {2, 5, 4, 7},    {4, 4, 6, 6}};
-constexpr TPiece kPiecesSelection[] = {{6, 3, 9, 5}, {9, 2, 11, 3}, {11, 1, 18, 2}};
-constexpr TPiece kPiecesAujourdhui[] = {{6, 3, 8, 5}, {0, 0, 19, 2}};
+constexpr TMorceau kMorceauxSelection[] = {{6, 3, 9, 5}, {9, 2, 11, 3}, {11, 1, 18, 2}};
+constexpr TMorceau kMorceauxAujourdhui[] = {{6, 3, 8, 5}, {0, 0, 19, 2}};
 
 }  // namespace
 
@@ -285,12 +285,12 @@ void TKxbsSkinMonthCalendar::DessinerRond(QPainter& APainter, QImage& AImage, in
   const QColor couleur = AGenre == TGenreRond::Selection ? palette().color(QPalette::Highlight)
                                                          : VersQColor(FJeuxCouleurs.CouleurFoncee);
   QRegion region;
-  const auto ajouter = [&](const TPiece& p) { region += Bords(x0 + p.l, y0 + p.t, x0 + p.r, y0 + p.b); };
-  for (const TPiece& p : kPiecesCommunes) ajouter(p);
+  const auto ajouter = [&](const TMorceau& p) { region += Bords(x0 + p.l, y0 + p.t, x0 + p.r, y0 + p.b); };
+  for (const TMorceau& p : kMorceauxCommuns) ajouter(p);
   if (AGenre == TGenreRond::Selection)
-    for (const TPiece& p : kPiecesSelection) ajouter(p);
+    for (const TMorceau& p : kMorceauxSelection) ajouter(p);
   else
-    for (const TPiece& p : kPiecesAujourdhui) ajouter(p);
+    for (const TMorceau& p : kMorceauxAujourdhui) ajouter(p);
   region &= bornes;
   for (const QRect& r : region) APainter.fillRect(r, couleur);
   if (AGenre != TGenreRond::Selection) return;

@@ -100,6 +100,8 @@ class TKxbsSkinMonthCalendar : public TKxbsControleSkinnable, public ICalendrier
   void DessinerRond(QPainter& APainter, QImage& AImage, int ACx, TGenreRond AGenre, int ACy);
   // The calendar as drawn, at its size.
   QImage Image();
+  // A skin change: the header is laid out again.
+  void ChangeSkinData() { DisposerEntete(); }
 
   // ICalendrierInterdictions: not counted.
   core::Integer QueryInterface(const core::TGUID& AIID, void** AObjet) override;
