@@ -51,18 +51,13 @@ QWidget* PanneauVide(QWidget* AParent) {
 // Keeps the boxes 15 pixels narrower than their group.
 class TLargeurCases : public QObject {
  public:
-  TLargeurCases(QGroupBox* AGroupe, const TypeTableauDeCheckBox& ACases) : QObject(AGroupe), FCases(ACases) {
-    AGroupe->installEventFilter(this);
-  }
+  explicit TLargeurCases(QGroupBox* AGroupe) : QObject(AGroupe) { AGroupe->installEventFilter(this); }
   bool eventFilter(QObject* AObjet, QEvent* e) override {
     if (e->type() == QEvent::Resize)
-      for (QCheckBox* c : FCases)
-        if (c) c->resize(static_cast<QWidget*>(AObjet)->width() - 15, c->height());
+      for (QCheckBox* c : AObjet->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
+        c->resize(static_cast<QWidget*>(AObjet)->width() - 15, c->height());
     return false;
   }
-
- private:
-  const TypeTableauDeCheckBox& FCases;
 };
 
 }  // namespace
@@ -105,7 +100,7 @@ void TCustomCheckBoxOpenDialog::CreerCheckBoxes() {
     c->setGeometry(10, 20 * i, FGroupBox->width() - 15, c->sizeHint().height());
     FCheckBox[static_cast<size_t>(i - 1)] = c;
   }
-  new TLargeurCases(FGroupBox, FCheckBox);
+  new TLargeurCases(FGroupBox);
 }
 
 void TCustomCheckBoxOpenDialog::DoShow() {

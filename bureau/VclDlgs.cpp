@@ -80,7 +80,15 @@ TKxOpenDialog::TKxOpenDialog(QObject* AOwner, bool AEnregistrement)
                        [this] { DoSelectionChange(); });
 }
 
-TKxOpenDialog::~TKxOpenDialog() { FDialogue->removeEventFilter(this); }
+TKxOpenDialog::~TKxOpenDialog() {
+  // What the dialog sends while it goes must not reach a half-destroyed component.
+  FDialogue->removeEventFilter(this);
+  QObject::disconnect(FDialogue.get(), nullptr, this, nullptr);
+  for (const char* nom : {"listView", "treeView"})
+    if (auto* v = Enfant<QAbstractItemView>(nom); v && v->selectionModel())
+      QObject::disconnect(v->selectionModel(), nullptr, this, nullptr);
+  FDialogue.reset();
+}
 
 QPushButton* TKxOpenDialog::BoutonAccepter() const {
   auto* boite = Enfant<QDialogButtonBox>("buttonBox");
