@@ -86,8 +86,10 @@ const std::array<core::Integer, 48>& TKxbsColorGrid::CouleursDeBase() {
 
 TKxbsColorGrid::TKxbsColorGrid(QWidget* AParent, int ARows, int AColumns)
     : QWidget(AParent), FRows(ARows), FColumns(AColumns) {
-  if (ARows * AColumns == 48) FCouleurs.assign(CouleursDeBase().begin(), CouleursDeBase().end());
-  else FCouleurs.assign(static_cast<size_t>(ARows * AColumns), clWhite);
+  if (ARows * AColumns == 48)
+    FCouleurs.assign(CouleursDeBase().begin(), CouleursDeBase().end());
+  else
+    FCouleurs.assign(static_cast<size_t>(ARows * AColumns), clWhite);
 }
 
 QRect TKxbsColorGrid::RectCellule(int AIndex) const {
