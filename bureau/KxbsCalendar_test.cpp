@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "bureau/KxbsSkinData.h"
 #include "bureau/OutilsTestsBureau.h"
 #include "bureau/Ressources.h"
 #include "platform/Canvas.h"
@@ -245,6 +246,21 @@ TEST_F(KxbsCalendar, TheDropDownIsARoundedPopupThatDoesNotTakeTheFocus) {
   EXPECT_FALSE(forme.contains(QPoint(0, c.height() - 1)));
   // With no border the grid starts at the very edge.
   EXPECT_EQ(c.Grille().Gauche, 0);
+}
+
+TEST_F(KxbsCalendar, SkinDataGivesItsColourSetToTheGridTheHeaderAndThePopupsBorder) {
+  TKxbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(core::kJeuxCouleursFraise);
+  TKxbsSkinPopupMonthCalendar c;
+  c.KxSkinInformations().SetKxSkinData(&skin);
+  EXPECT_EQ(c.JeuxCouleurs().CouleurFoncee, core::kJeuxCouleursFraise.CouleurFoncee);
+  EXPECT_EQ(c.Couleur(), core::kJeuxCouleursFraise.CouleurLight);
+  EXPECT_EQ(c.Panel()->Color(), core::kJeuxCouleursFraise.CouleurFoncee);
+  EXPECT_EQ(c.Arrondi().CouleurBordure().CouleurActive(), core::kJeuxCouleursFraise.CouleurFoncee);
+  EXPECT_EQ(c.Arrondi().CouleurBordure().CouleurInactive(), core::kJeuxCouleursFraise.CouleurFoncee);
+  // The header's fields take the same skin.
+  EXPECT_EQ(c.ComboMois()->KxSkinInformations().GetKxSkinData(), &skin);
+  EXPECT_EQ(c.SpinAnnee()->KxSkinInformations().GetKxSkinData(), &skin);
 }
 
 }  // namespace bureau::kxbs_calendar_test
