@@ -21,7 +21,8 @@ void Preparer(TKxOpenDialog& ADialogue, const TQuestionFichier& q) {
 
 // Writes the caller's text, when there is one, on the accept button.
 void EcrireLibelle(TKxOpenDialog& ADialogue) {
-  auto* libelle = static_cast<const core::String*>(static_cast<TCustomizeOpenDialog&>(ADialogue).PointeurObject());
+  auto* d = dynamic_cast<TCustomizeOpenDialog*>(&ADialogue);
+  auto* libelle = d ? static_cast<const core::String*>(d->PointeurObject()) : nullptr;
   if (libelle && !libelle->empty())
     if (QPushButton* b = ADialogue.BoutonAccepter()) b->setText(QString::fromStdU16String(*libelle));
 }
