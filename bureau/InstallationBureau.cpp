@@ -1,5 +1,8 @@
 #include "bureau/InstallationBureau.h"
 
+#include <memory>
+
+#include "bureau/DialoguesFichiersBureau.h"
 #include "bureau/Patience.h"
 #include "bureau/WrapperKxMessages.h"
 
@@ -8,6 +11,10 @@ namespace bureau {
 void InstallerDialoguesBureau() {
   InstallerMessagesBureau();
   InstallerPatienceBureau();
+}
+
+void InstallerDialoguesFichiersBureau() {
+  core::InstallerDialoguesFichiers(std::make_shared<TDialoguesFichiersBureau>());
 }
 
 }  // namespace bureau

@@ -6,5 +6,8 @@
 namespace bureau {
 
 void InstallerDialoguesBureau();
+// The interactive program's file and folder dialogs in place of the
+// headless "cancelled" answer.
+void InstallerDialoguesFichiersBureau();
 
 }  // namespace bureau

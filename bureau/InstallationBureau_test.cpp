@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "bureau/DialoguesFichiersBureau.h"
 #include "bureau/Patience.h"
 #include "bureau/WrapperKxMessages.h"
 #include "core/BoiteMessage.h"
+#include "core/DialoguesFichiers.h"
 #include "core/Progression.h"
 
 namespace bureau::installation_bureau_test {
@@ -29,6 +31,18 @@ TEST(InstallationBureau, TheInteractiveStartUpReplacesEveryHeadlessRoutine) {
   core::RoutineExecuterAvecPatience() = nullptr;
   core::InstallerCrochetsMessages(nullptr, nullptr);
   EXPECT_TRUE(core::MessagesSansEcran());
+}
+
+TEST(InstallationBureau, TheInteractiveStartUpInstallsTheFileDialogsAndHeadlessKeepsCancelling) {
+  core::InstallerDialoguesFichiers(nullptr);
+  ASSERT_TRUE(core::DialoguesFichiersSansEcran());
+  EXPECT_FALSE(core::DialoguesFichiers().Repertoire({}).Confirme);
+  InstallerDialoguesFichiersBureau();
+  EXPECT_FALSE(core::DialoguesFichiersSansEcran());
+  EXPECT_NE(dynamic_cast<TDialoguesFichiersBureau*>(&core::DialoguesFichiers()), nullptr);
+  core::InstallerDialoguesFichiers(nullptr);
+  EXPECT_TRUE(core::DialoguesFichiersSansEcran());
+  EXPECT_EQ(dynamic_cast<TDialoguesFichiersBureau*>(&core::DialoguesFichiers()), nullptr);
 }
 
 }  // namespace bureau::installation_bureau_test

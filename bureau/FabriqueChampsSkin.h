@@ -1,0 +1,12 @@
+#pragma once
+// The skinned spin edit made behind a plain QSpinBox pointer, for units that
+// also include the rounded forms: the two event types named TNotifyEvent
+// (KxPopupMenu.h and KxFlatBoutonImage.h) cannot meet in one unit.
+class QSpinBox;
+class QWidget;
+
+namespace bureau {
+
+QSpinBox* CreerSkinSpinEdit(QWidget* AParent);
+
+}  // namespace bureau
