@@ -117,9 +117,15 @@ void TZkTStringList::PeindreImagesCreation(core::Integer ACol, const platform::T
   }
 }
 
-void TZkTStringList::EditerCreation(ui::TListCoord ACellule) { FCycles.EditerCreation(ACellule); }
+// Without described columns the list behaves as the base one: the owner edits.
+void TZkTStringList::EditerCreation(ui::TListCoord ACellule) {
+  if (FColonnes.TotalColCount() == 0) return TZkTDrawAbstractList::EditerCreation(ACellule);
+  FCycles.EditerCreation(ACellule);
+  InvalidateRow(FixedRows() - 1);
+}
 
 void TZkTStringList::EditerModification(ui::TListCoord ACellule) {
+  if (FColonnes.TotalColCount() == 0) return TZkTDrawAbstractList::EditerModification(ACellule);
   FCycles.EditerModification(ACellule);
   DblClick();
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <vector>
 
@@ -221,11 +222,20 @@ TEST_F(ListeEtats, TheListsModeEditedCellAndHintsFollowTheCycles) {
   EXPECT_TRUE(L.ShowHint);
   EXPECT_TRUE(L.Options() & ui::goRangeSelect);
   EXPECT_FALSE(L.Options() & ui::goEditing);
+  // Without columns the list only enters the mode; the owner does the rest.
+  L.Colonnes().SupprimerColonnes();
+  Souris(L.viewport(), QEvent::MouseButtonDblClick, Centre(1, 3));
+  EXPECT_EQ(Etats.size(), 2u);
+  EXPECT_EQ(L.ModeState(), ui::AvecModification);
+  EXPECT_EQ(DoubleClics, 2);
+  Souris(L.viewport(), QEvent::MouseButtonPress, Centre(1, 4));
+  EXPECT_EQ(L.ModeState(), 0);
   // A refused modification still raises the double click, once.
   L.SurRequeteModification = [](ui::TListeAbstraite&, ui::TListCoord) { return false; };
   Souris(L.viewport(), QEvent::MouseButtonDblClick, Centre(1, 3));
   EXPECT_EQ(Etats.size(), 2u);
-  EXPECT_EQ(DoubleClics, 2);
+  EXPECT_EQ(DoubleClics, 3);
+  EXPECT_EQ(L.ModeState(), 0);
 }
 
 TEST_F(ListeEtats, CreationPicturesNarrowTheCellsTheColumnsDraw) {
@@ -324,6 +334,11 @@ TEST_F(ListeEtats, TheTitleBubbleShowsTheNamedHintCursorAndSwitchesHintsOff) {
   ASSERT_TRUE(L.DraggingPourZkTHint());
   EXPECT_TRUE(L.HintDesactive());
   EXPECT_TRUE(L.toolTip().isEmpty());
+  // The ordinary hint given meanwhile does not show.
+  L.setToolTip(QStringLiteral("ordinaire"));
+  QHelpEvent aide(QEvent::ToolTip, Centre(0, 3), L.viewport()->mapToGlobal(Centre(0, 3)));
+  QApplication::sendEvent(L.viewport(), &aide);
+  EXPECT_FALSE(QToolTip::isVisible());
   droit(QEvent::MouseMove, Centre(1, 0), Qt::NoButton, Qt::RightButton);
   EXPECT_EQ(Fantome()->Caption(), QStringLiteral("l'âge"));
   EXPECT_TRUE(L.CurseurHintMontre());
@@ -336,6 +351,10 @@ TEST_F(ListeEtats, TheTitleBubbleShowsTheNamedHintCursorAndSwitchesHintsOff) {
   EXPECT_FALSE(L.DraggingPourZkTHint());
   EXPECT_FALSE(L.HintDesactive());
   EXPECT_TRUE(L.ShowHint);
+  QApplication::sendEvent(L.viewport(), &aide);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("ordinaire"));
+  QToolTip::hideText();
 }
 
 }  // namespace bureau::zkt_string_list_test
