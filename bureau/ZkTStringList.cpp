@@ -18,14 +18,19 @@ void TColonnesZkTStringList::BasculerHint(bool AActif) { FZkTListe.BasculerHint(
 
 void TColonnesZkTStringList::SignalerEdition(bool AEnEdition, ui::TListCoord ACellule) {
   FZkTListe.DefinirEnEdition(AEnEdition, ACellule);
+  if (!AEnEdition && FZkTListe.FCelluleBlanche != ui::kAucuneCellule) {
+    const ui::TListCoord c = FZkTListe.FCelluleBlanche;
+    FZkTListe.FCelluleBlanche = ui::kAucuneCellule;
+    FZkTListe.InvaliderRect(FZkTListe.CellRect(c.X, c.Y));
+  }
 }
 
 void TColonnesZkTStringList::EffacerCellule(ui::TListCoord ACellule) {
-  // Painting happens in the paint event: the cell is repainted white now.
+  // Painting happens in the paint event: the cell is repainted white now,
+  // and stays white under the field while its edit runs.
   FZkTListe.FCelluleBlanche = ACellule;
   const platform::TRect r = FZkTListe.CellRect(ACellule.X, ACellule.Y);
   FZkTListe.viewport()->repaint(QRect(r.Left, r.Top, r.Width(), r.Height()));
-  FZkTListe.FCelluleBlanche = ui::kAucuneCellule;
 }
 
 TZkTStringList::TZkTStringList(QWidget* AParent)

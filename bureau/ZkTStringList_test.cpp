@@ -357,4 +357,29 @@ TEST_F(ListeEtats, TheTitleBubbleShowsTheNamedHintCursorAndSwitchesHintsOff) {
   QToolTip::hideText();
 }
 
+TEST_F(ListeEtats, WithEffacerSurEditionTheEditedCellIsWhiteUntilItsEditEnds) {
+  auto& c = L.Colonnes();
+  c.SupprimerColonnes();
+  const auto rouge = ui::TZkTDrawCellProcObj([this](ui::TListeAbstraite&, Integer, Integer, platform::TRect& r,
+                                                    ui::TListZkTDrawState) {
+    L.Canvas()->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), Qt::red);
+  });
+  std::vector<QColor> pendant;
+  const auto noter = ui::TZkTEditCellProcObj([&](ui::TListeAbstraite&, Integer col, Integer row, T&, bool& k) {
+    const platform::TRect r = L.CellRect(col, row);
+    pendant.push_back(L.viewport()->grab().toImage().pixelColor((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    k = false;
+  });
+  c.DefinirColonne(u"Nom", 80, nullptr, nullptr, rouge, noter);
+  const QPoint p = Centre(0, 3);
+  for (bool effacer : {false, true}) {
+    L.Cycles().EffacerSurEdition = effacer;
+    Souris(L.viewport(), QEvent::MouseButtonDblClick, p);
+  }
+  ASSERT_EQ(pendant.size(), 2u);
+  EXPECT_EQ(pendant[0], QColor(Qt::red));
+  EXPECT_EQ(pendant[1], QColor(Qt::white));
+  EXPECT_EQ(L.viewport()->grab().toImage().pixelColor(p), QColor(Qt::red));
+}
+
 }  // namespace bureau::zkt_string_list_test
