@@ -110,4 +110,43 @@ TEST_F(GlisserListe, DefaultGhostColoursFollowTheMouse) {
   }
 }
 
+TEST_F(GlisserListe, ShowingTheRowsTheGhostTakesEachCellsTextYellowInsideRedOutside) {
+  G.ShowZktLigne = true;
+  // Rows 20 pixels high; no cell outside the list.
+  G.CelluleSous = [this](QPoint p) {
+    return FListe.rect().contains(p) ? ui::TListCoord{1, p.y() / 20} : ui::kAucuneCellule;
+  };
+  G.SurAccederInfoFantome = [](ui::TListCoord c) {
+    return c.Y == 3 || c.Y < 0 ? QString() : QStringLiteral("ligne %1").arg(c.Y);
+  };
+  int demandes = 0;
+  G.SurAccederCouleursFantome = [&](QColor&, QColor&) { ++demandes; };  // not asked in this variant
+  G.Armer(ui::AvecSuppression, Ecran(20, 30), {1, 1});
+  G.AfficherFantome();
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_EQ(Fantome()->Caption(), QStringLiteral("ligne 1"));
+  EXPECT_EQ(Fantome()->Couleur(), QColor(255, 255, 0));
+  EXPECT_EQ(Fantome()->CouleurTexte(), QColor(Qt::black));
+  struct Cas {
+    QPoint Point;
+    QString Texte;
+    QColor Fond, Forme;
+  };
+  const QColor jaune(255, 255, 0), rouge(255, 0, 0), noir(Qt::black), blanc(Qt::white);
+  for (const auto& c : {Cas{{40, 45}, QStringLiteral("ligne 2"), jaune, noir},
+                        Cas{{60, 70}, QString(12, QLatin1Char(' ')), jaune, noir},  // an empty text: twelve blanks
+                        Cas{{60, 95}, QStringLiteral("ligne 4"), jaune, noir},
+                        Cas{{260, 95}, QString(12, QLatin1Char(' ')), rouge, blanc}}) {
+    G.Bouger(Ecran(c.Point.x(), c.Point.y()));
+    EXPECT_EQ(Fantome()->Caption(), c.Texte) << c.Point.x() << "," << c.Point.y();
+    EXPECT_EQ(Fantome()->Couleur(), c.Fond) << c.Point.x() << "," << c.Point.y();
+    EXPECT_EQ(Fantome()->CouleurTexte(), c.Forme);
+    EXPECT_TRUE(Fantome()->isVisible());
+  }
+  EXPECT_EQ(demandes, 0);
+  EXPECT_TRUE(G.Relacher(Ecran(260, 95)));
+  EXPECT_EQ(FSuppressions, 1);
+  EXPECT_EQ(Fantome(), nullptr);
+}
+
 }  // namespace bureau::glisser_liste_test

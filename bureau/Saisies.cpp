@@ -58,6 +58,37 @@ void TChampsSaisieSimple::PlacerChamp(const QRect& ARect, bool ARedessiner) {
   show();
   if (redessiner) update();
   setFocus(Qt::OtherFocusReason);
+  if (AutoSelect) selectAll();
+}
+
+void TChampsSaisieSimple::focusInEvent(QFocusEvent* AEvenement) {
+  QLineEdit::focusInEvent(AEvenement);
+  if (AutoSelect) selectAll();
+}
+
+bool TChampsSaisieSimple::Accepte(const QString& AApres) const {
+  return ui::TexteConformeType(FDataType, AApres.toStdU16String(),
+                               TChampsSaisieNumerique::SeparateurDecimal().unicode());
+}
+
+bool TChampsSaisieSimple::InsererSiAccepte(const QString& AChaine) {
+  QString apres = text();
+  int debut = cursorPosition(), longueur = 0;
+  if (hasSelectedText()) {
+    debut = selectionStart();
+    longueur = selectedText().size();
+  }
+  apres.replace(debut, longueur, AChaine);
+  if (maxLength() > 0 && apres.size() > maxLength()) return true;
+  if (Accepte(apres)) insert(AChaine);
+  return true;
+}
+
+bool TChampsSaisieSimple::FiltrerCaractere(QKeyEvent* AEvenement) {
+  const QString t = AEvenement->text();
+  if (FDataType == TSimpleDataType::sftString || t.isEmpty() || t.front().category() == QChar::Other_Control)
+    return false;
+  return InsererSiAccepte(t);
 }
 
 bool TChampsSaisieSimple::event(QEvent* AEvenement) {
@@ -156,20 +187,15 @@ bool TChampsSaisieNumerique::FiltrerCaractere(QKeyEvent* AEvenement) {
   if (t.isEmpty() || t.front().category() == QChar::Other_Control) return false;
   if (t == QStringLiteral("-") && !FAutoriseValeurNegative) return true;
   if (t == QStringLiteral(".")) t = QString(SeparateurDecimal());
-  // What the text would become; a character the mask refuses is not typed.
-  QString apres = text();
-  int debut = cursorPosition(), longueur = 0;
-  if (hasSelectedText()) {
-    debut = selectionStart();
-    longueur = selectedText().size();
-  }
-  apres.replace(debut, longueur, t);
-  if (!ui::TexteConformeMasque(FMasque, apres.toStdU16String(), SeparateurDecimal().unicode(),
-                               FAutoriseValeurNegative))
-    return true;
-  if (maxLength() > 0 && apres.size() > maxLength()) return true;
-  insert(t);
-  return true;
+  // A character the mask or the kind refuses is not typed.
+  return InsererSiAccepte(t);
+}
+
+bool TChampsSaisieNumerique::Accepte(const QString& AApres) const {
+  const core::String apres = AApres.toStdU16String();
+  const char16_t sep = SeparateurDecimal().unicode();
+  return ui::TexteConformeMasque(FMasque, apres, sep, FAutoriseValeurNegative) &&
+         ui::TexteConformeType(FNumericDataType, apres, sep, FAutoriseValeurNegative);
 }
 
 void TChampsSaisieNumerique::Pas(int ASens) {
@@ -181,8 +207,7 @@ void TChampsSaisieNumerique::Pas(int ASens) {
   long long v = entier.toLongLong() + ASens;
   if (v < 0 && !FAutoriseValeurNegative) v = 0;
   const QString nouveau = QString::number(v) + reste;
-  if (ui::TexteConformeMasque(FMasque, nouveau.toStdU16String(), sep.unicode(), FAutoriseValeurNegative))
-    setText(nouveau);
+  if (Accepte(nouveau)) setText(nouveau);
 }
 
 void TChampsSaisieNumerique::Move(const QRect& ALoc) {
@@ -220,7 +245,7 @@ void Boucler() {
 
 }  // namespace
 
-bool SaisirDansCellule(TZkTCustomAbstractList& AListe, TSimpleDataType, core::Integer ACol, core::Integer ARow,
+bool SaisirDansCellule(TZkTCustomAbstractList& AListe, TSimpleDataType ADataType, core::Integer ACol, core::Integer ARow,
                        core::Integer AMaxLength, bool AAutoSelect, bool ASaisieObligatoire,
                        TypeFctTestToucheDeValidation AFonctionTest, TypeToucheDeValidation& AToucheFinale,
                        core::String& ATexte) {
@@ -231,9 +256,11 @@ bool SaisirDansCellule(TZkTCustomAbstractList& AListe, TSimpleDataType, core::In
   QPalette p = champ->palette();
   p.setColor(QPalette::Text, Qt::black);
   champ->setPalette(p);
+  champ->FDataType = ADataType;
   champ->setMaxLength(AMaxLength == 0 ? 255 : static_cast<int>(AMaxLength));
+  champ->selectAll();
   champ->setText(QString::fromStdU16String(ATexte));
-  if (AAutoSelect) champ->selectAll();
+  champ->AutoSelect = AAutoSelect;
   champ->FSaisieObligatoire = ASaisieObligatoire;
   champ->FFonctionTestValidation = AFonctionTest ? AFonctionTest : ValidationParRetour;
   const platform::TRect r = AListe.CellRect(ACol, ARow);
@@ -271,7 +298,7 @@ bool SaisirRectangle(std::unique_ptr<TChamp> champ, const QRect& ARect, bool ASa
 
 }  // namespace
 
-bool SaisirDansRectangle(QWidget& AOwner, TSimpleDataType, const QRect& ARect, core::Integer AMaxLength,
+bool SaisirDansRectangle(QWidget& AOwner, TSimpleDataType ADataType, const QRect& ARect, core::Integer AMaxLength,
                          bool AAutoSelect, bool ASaisieObligatoire, bool AAvecBordures,
                          TypeFctTestToucheDeValidation AFonctionTest, TypeToucheDeValidation& AToucheFinale,
                          core::String& ATexte) {
@@ -281,15 +308,18 @@ bool SaisirDansRectangle(QWidget& AOwner, TSimpleDataType, const QRect& ARect, c
   TChampsSaisieSimple* c = champ.get();
   ui::ChampsSaisieSimpleCourant = c;
   c->setFont(AOwner.font());
+  c->FDataType = ADataType;
   if (AMaxLength > 0) c->setMaxLength(static_cast<int>(AMaxLength));
-  if (AAutoSelect) c->selectAll();
+  c->setSelection(0, static_cast<int>(AMaxLength));
+  c->AutoSelect = AAutoSelect;
   const bool ok = SaisirRectangle(std::move(champ), ARect, ASaisieObligatoire, AFonctionTest, AToucheFinale, ATexte,
                                   nullptr, nullptr);
   ui::ChampsSaisieSimpleCourant = nullptr;
   return ok;
 }
 
-bool SaisirNombreDansRectangle(QWidget& AOwner, const QRect& ARect, const core::String& APictureMask,
+bool SaisirNombreDansRectangle(QWidget& AOwner, TNumericDataType ADataType, const QRect& ARect,
+                               const core::String& APictureMask,
                                bool AAvecBoutons, bool AAutoSelect, bool ASaisieObligatoire,
                                TypeFctTestToucheDeValidation AFonctionTest, TypeToucheDeValidation& AToucheFinale,
                                core::String& ATexte, bool AAutoriseValeurNegative) {
@@ -299,7 +329,9 @@ bool SaisirNombreDansRectangle(QWidget& AOwner, const QRect& ARect, const core::
   ui::ChampsSaisieNumeriqueCourant = c;
   c->setFont(AOwner.font());
   c->DefinirMasque(APictureMask);
+  c->FNumericDataType = ADataType;
   c->FAutoriseValeurNegative = AAutoriseValeurNegative;
+  c->AutoSelect = AAutoSelect;
   const auto boutons = [c](bool AMontrer) {
     for (QToolButton* b : {c->BoutonPlus(), c->BoutonMoins()})
       if (b) {
@@ -314,7 +346,7 @@ bool SaisirNombreDansRectangle(QWidget& AOwner, const QRect& ARect, const core::
   const bool ok = SaisirRectangle(
       std::move(champ), ARect, ASaisieObligatoire, AFonctionTest, AToucheFinale, ATexte,
       [&] {
-        if (AAutoSelect) c->selectAll();
+        c->selectAll();
         boutons(true);
       },
       [&] { boutons(false); });

@@ -27,7 +27,8 @@ bool ValidationParRetour(int AKey, Qt::KeyboardModifiers, bool, bool, ui::TypeTo
 bool ValidationParRetourOuTabulation(int AKey, Qt::KeyboardModifiers, bool, bool,
                                      ui::TypeToucheDeValidation& AToucheFinale);
 
-enum class TSimpleDataType { sftString };
+using ui::TNumericDataType;
+using ui::TSimpleDataType;
 
 class TChampsSaisieSimple : public QLineEdit, public ui::IChampSaisieCourant {
  public:
@@ -37,6 +38,9 @@ class TChampsSaisieSimple : public QLineEdit, public ui::IChampSaisieCourant {
   bool FSaisieObligatoire = false;
   TypeFctTestToucheDeValidation FFonctionTestValidation = ValidationParRetour;
   ui::TypeToucheDeValidation FToucheFinale = ui::TypeToucheDeValidation::tvAucune;
+  // The kind of value typed; all is selected when the field is entered with AutoSelect.
+  TSimpleDataType FDataType = TSimpleDataType::sftString;
+  bool AutoSelect = false;
 
   bool EstVisible() const override { return isVisible(); }
   void SortirSiPossible(bool AOnValide) override;
@@ -49,9 +53,14 @@ class TChampsSaisieSimple : public QLineEdit, public ui::IChampSaisieCourant {
  protected:
   bool event(QEvent* AEvenement) override;
   void keyPressEvent(QKeyEvent* AEvenement) override;
+  void focusInEvent(QFocusEvent* AEvenement) override;
   void focusOutEvent(QFocusEvent* AEvenement) override;
   // Characters a field refuses or changes before typing; true when handled.
-  virtual bool FiltrerCaractere(QKeyEvent*) { return false; }
+  virtual bool FiltrerCaractere(QKeyEvent* AEvenement);
+  // Whether the text the typing would give fits the field's kind.
+  virtual bool Accepte(const QString& AApres) const;
+  // Types AChaine in place of the selection when the result is accepted; true in every case.
+  bool InsererSiAccepte(const QString& AChaine);
   bool VideEtObligatoire() const { return FSaisieObligatoire && Texte().isEmpty(); }
   virtual int LargeurReduite(const QRect& ARect) const { return ARect.width() - 1; }
   void Sortir();
@@ -63,6 +72,7 @@ class TChampsSaisieNumerique : public TChampsSaisieSimple {
   ~TChampsSaisieNumerique() override;
 
   bool FAutoriseValeurNegative = false;
+  TNumericDataType FNumericDataType = TNumericDataType::nftReal;
   void DefinirMasque(const core::String& APictureMask);
   void Move(const QRect& ALoc) override;
   QToolButton* BoutonPlus() const { return FPlus; }
@@ -71,6 +81,7 @@ class TChampsSaisieNumerique : public TChampsSaisieSimple {
 
  protected:
   bool FiltrerCaractere(QKeyEvent* AEvenement) override;
+  bool Accepte(const QString& AApres) const override;
   int LargeurReduite(const QRect& ARect) const override;
 
  private:
@@ -91,7 +102,7 @@ bool SaisirDansRectangle(QWidget& AOwner, TSimpleDataType ADataType, const QRect
                          bool AAutoSelect, bool ASaisieObligatoire, bool AAvecBordures,
                          TypeFctTestToucheDeValidation AFonctionTest, ui::TypeToucheDeValidation& AToucheFinale,
                          core::String& ATexte);
-bool SaisirNombreDansRectangle(QWidget& AOwner, const QRect& ARect, const core::String& APictureMask,
+bool SaisirNombreDansRectangle(QWidget& AOwner, TNumericDataType ADataType, const QRect& ARect, const core::String& APictureMask,
                                bool AAvecBoutons, bool AAutoSelect, bool ASaisieObligatoire,
                                TypeFctTestToucheDeValidation AFonctionTest, ui::TypeToucheDeValidation& AToucheFinale,
                                core::String& ATexte, bool AAutoriseValeurNegative);

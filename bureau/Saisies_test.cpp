@@ -125,7 +125,7 @@ TEST_F(Saisies, NumericFieldsFilterSignAndSeparator) {
   Script({[] { Taper(QStringLiteral("-12.5")); },
           [sep] { EXPECT_EQ(Champ()->text(), QStringLiteral("12") + sep + QStringLiteral("5")); },
           [] { Touche(Qt::Key_Return); }});
-  EXPECT_TRUE(SaisirNombreDansRectangle(FFenetre, QRect(5, 5, 80, 20), u"######,####", true, false, false, nullptr,
+  EXPECT_TRUE(SaisirNombreDansRectangle(FFenetre, TNumericDataType::nftReal, QRect(5, 5, 80, 20), u"######,####", true, false, false, nullptr,
                                         touche, texte, false));
   EXPECT_EQ(QString::fromStdU16String(texte), QStringLiteral("12") + sep + QStringLiteral("5"));
   EXPECT_EQ(touche, T::tvRetour);
@@ -133,7 +133,7 @@ TEST_F(Saisies, NumericFieldsFilterSignAndSeparator) {
   // A comma typed by the caller's text comes back as the separator.
   texte = u"3,25";
   Script({[] { Touche(Qt::Key_Return); }});
-  EXPECT_TRUE(SaisirNombreDansRectangle(FFenetre, QRect(5, 5, 80, 20), u"", false, false, false, nullptr, touche,
+  EXPECT_TRUE(SaisirNombreDansRectangle(FFenetre, TNumericDataType::nftReal, QRect(5, 5, 80, 20), u"", false, false, false, nullptr, touche,
                                         texte, true));
   EXPECT_EQ(QString::fromStdU16String(texte), QStringLiteral("3") + sep + QStringLiteral("25"));
 }
@@ -211,6 +211,55 @@ TEST_F(Saisies, ARectangleEditDoesNotNest) {
   EXPECT_FALSE(interieur);
   EXPECT_EQ(autre, u"b");
   EXPECT_EQ(ui::EtatSaisie & ui::esSortie, ui::esSortie);
+}
+
+TEST_F(Saisies, AutoSelectDecidesWhetherTypingReplacesTheText) {
+  struct Cas {
+    bool AutoSelect;
+    const char16_t* Attendu;
+  };
+  for (const auto& c : {Cas{true, u"z"}, Cas{false, u"abcz"}}) {
+    core::String texte = u"abc";
+    T touche = T::tvAucune;
+    Script({[] { Taper(QStringLiteral("z")); }, [] { Touche(Qt::Key_Return); }});
+    EXPECT_TRUE(SaisirDansRectangle(FFenetre, TSimpleDataType::sftString, QRect(10, 10, 120, 22), 10, c.AutoSelect,
+                                    false, true, nullptr, touche, texte));
+    EXPECT_EQ(texte, c.Attendu);
+  }
+  // The numeric field selects all after its move in every case.
+  core::String nombre = u"42";
+  T touche = T::tvAucune;
+  Script({[] { Taper(QStringLiteral("7")); }, [] { Touche(Qt::Key_Return); }});
+  EXPECT_TRUE(SaisirNombreDansRectangle(FFenetre, TNumericDataType::nftLongInt, QRect(5, 5, 80, 20), u"", false,
+                                        false, false, nullptr, touche, nombre, false));
+  EXPECT_EQ(nombre, u"7");
+}
+
+TEST_F(Saisies, TheFieldsKindRefusesWhatItCannotHold) {
+  struct Cas {
+    TSimpleDataType Type;
+    const char* Frappe;
+    const char16_t* Attendu;
+  };
+  for (const auto& c : {Cas{TSimpleDataType::sftByte, "2a5-6", u"25"}, Cas{TSimpleDataType::sftChar, "xy", u"x"},
+                        Cas{TSimpleDataType::sftShortInt, "-1289", u"-128"},
+                        Cas{TSimpleDataType::sftString, "-1a", u"-1a"}}) {
+    SCOPED_TRACE(c.Frappe);
+    core::String texte;
+    T touche = T::tvAucune;
+    const QString frappe = QString::fromLatin1(c.Frappe);
+    Script({[frappe] { Taper(frappe); }, [] { Touche(Qt::Key_Return); }});
+    EXPECT_TRUE(SaisirDansRectangle(FFenetre, c.Type, QRect(10, 10, 120, 22), 0, false, false, false, nullptr, touche,
+                                    texte));
+    EXPECT_EQ(texte, c.Attendu);  // a byte's "256" loses its last digit
+  }
+  // A numeric field of an integer kind takes no separator, even with a mask that has one.
+  core::String nombre;
+  T touche = T::tvAucune;
+  Script({[] { Taper(QStringLiteral("12.5")); }, [] { Touche(Qt::Key_Return); }});
+  EXPECT_TRUE(SaisirNombreDansRectangle(FFenetre, TNumericDataType::nftWord, QRect(5, 5, 80, 20), u"######,##",
+                                        false, false, false, nullptr, touche, nombre, true));
+  EXPECT_EQ(nombre, u"125");
 }
 
 }  // namespace bureau::saisies_test

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -185,6 +186,25 @@ void TZkTCustomAbstractList::Click() {
   if (OnClick) OnClick(*this);
 }
 
+void TZkTCustomAbstractList::DblClick() {
+  ++FDblClicks;
+  if (OnDblClick) OnDblClick(*this);
+}
+
+void TZkTCustomAbstractList::EffacerHint() {
+  setToolTip(QString());
+  QToolTip::hideText();
+}
+
+bool TZkTCustomAbstractList::event(QEvent* AEvent) {
+  // The viewport passes its unanswered tooltip request up to the list.
+  if (AEvent->type() == QEvent::ToolTip && !ShowHint) {
+    AEvent->ignore();
+    return true;
+  }
+  return QAbstractScrollArea::event(AEvent);
+}
+
 Integer TZkTCustomAbstractList::LargeurCaractereZero() const {
   return QFontMetrics(font()).horizontalAdvance(QLatin1Char('0'));
 }
@@ -325,7 +345,10 @@ void TZkTCustomAbstractList::Presser(QMouseEvent* AEvent, bool ADouble) {
   ui::TShiftState s = Modificateurs(AEvent->modifiers());
   if (ADouble) s |= ui::ssDouble;
   const QPoint p = AEvent->position().toPoint();
+  FDblClicks = 0;
   MouseDown(Bouton(AEvent->button()), s, p.x(), p.y());
+  // A left double click the cycles did not answer raises the event itself.
+  if (ADouble && AEvent->button() == Qt::LeftButton && FDblClicks == 0) DblClick();
 }
 
 void TZkTCustomAbstractList::mousePressEvent(QMouseEvent* AEvent) { Presser(AEvent, false); }

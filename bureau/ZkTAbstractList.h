@@ -38,7 +38,7 @@ class TZkTCustomAbstractList : public QAbstractScrollArea, public ui::TListeAbst
   // The canvas while painting; null otherwise.
   QPainter* Canvas() const { return FCanvas; }
   QMenu* PopupMenu = nullptr;
-  std::function<void(TZkTCustomAbstractList&)> OnClick;
+  std::function<void(TZkTCustomAbstractList&)> OnClick, OnDblClick;
   // Pictures of the creation row ("CREATIONGAUCHE", "CREATIONDROITE",
   // "CREATIONPLUS", silver transparent), loaded on first use.
   void ChargerBitmapsCreation();
@@ -59,9 +59,12 @@ class TZkTCustomAbstractList : public QAbstractScrollArea, public ui::TListeAbst
   void DefinirPositionBarre(int ABarre, core::Integer APos) override;
   void PrendreFocus() override;
   void Click() override;
+  void DblClick() override;
+  void EffacerHint() override;
   core::Integer LargeurCaractereZero() const override;
 
  protected:
+  bool event(QEvent* AEvent) override;
   void paintEvent(QPaintEvent* AEvent) override;
   void scrollContentsBy(int, int) override {}
   void resizeEvent(QResizeEvent* AEvent) override;
@@ -83,6 +86,7 @@ class TZkTCustomAbstractList : public QAbstractScrollArea, public ui::TListeAbst
   QPainter* FCanvas = nullptr;
   QImage FGauche, FDroite, FPlus;
   bool FBitmapsChargees = false;
+  int FDblClicks = 0;
 };
 
 // Publishes the notifications as events.

@@ -2,13 +2,58 @@
 
 #include <QPainter>
 
+#include "bureau/CurseursNommes.h"
+
 namespace bureau {
 
-TZkTStringList::TZkTStringList(QWidget* AParent) : TZkTDrawAbstractList(AParent) {
+TColonnesZkTStringList::TColonnesZkTStringList(TZkTStringList& AListe)
+    : ui::TColonnesListe(AListe), FZkTListe(AListe) {}
+
+void TColonnesZkTStringList::DefinirMode(ui::TZkTOptions AMode) {
+  ui::TColonnesListe::DefinirMode(AMode);
+  FZkTListe.DefinirModeState(AMode);
+}
+
+void TColonnesZkTStringList::BasculerHint(bool AActif) { FZkTListe.BasculerHint(AActif); }
+
+void TColonnesZkTStringList::SignalerEdition(bool AEnEdition, ui::TListCoord ACellule) {
+  FZkTListe.DefinirEnEdition(AEnEdition, ACellule);
+  if (!AEnEdition && FZkTListe.FCelluleBlanche != ui::kAucuneCellule) {
+    const ui::TListCoord c = FZkTListe.FCelluleBlanche;
+    FZkTListe.FCelluleBlanche = ui::kAucuneCellule;
+    FZkTListe.InvaliderRect(FZkTListe.CellRect(c.X, c.Y));
+  }
+}
+
+void TColonnesZkTStringList::EffacerCellule(ui::TListCoord ACellule) {
+  // Painting happens in the paint event: the cell is repainted white now,
+  // and stays white under the field while its edit runs.
+  FZkTListe.FCelluleBlanche = ACellule;
+  const platform::TRect r = FZkTListe.CellRect(ACellule.X, ACellule.Y);
+  FZkTListe.viewport()->repaint(QRect(r.Left, r.Top, r.Width(), r.Height()));
+}
+
+TZkTStringList::TZkTStringList(QWidget* AParent)
+    : TZkTDrawAbstractList(AParent), HintCursor(CurseurProgramme(kCurseurClicDroit)), NormalCursor(viewport()->cursor()) {
+  // The window's updates are held while the columns change, and given back
+  // as they were; hiding it would take the focus from a running edit.
+  FColonnes.Cacher = [this] {
+    if (FSuspensions++ == 0) {
+      FMisesAJourAvant = updatesEnabled();
+      setUpdatesEnabled(false);
+    }
+  };
+  FColonnes.Montrer = [this] {
+    if (FSuspensions > 0 && --FSuspensions == 0) setUpdatesEnabled(FMisesAJourAvant);
+  };
   FGlisser.RequeteSuppression = [this](ui::TListCoord c) { return RequeteSuppression(c); };
   FGlisser.RequeteDeplacement = [this](ui::TListCoord c) { return RequeteDeplacement(c); };
   FGlisser.Supprimer = [this] { Supprimer(); };
   FGlisser.CelluleSous = [this](QPoint p) { return CelluleSous(p); };
+  FGlisser.BasculerHint = [this](bool AActif) { BasculerHint(AActif); };
+  FGlisser.Deplacer = [this](QPoint p) {
+    Deplacer(ui::TBoutonSouris::mbLeft, FModificateursRelache, p.x(), p.y());
+  };
 }
 
 TZkTStringList::~TZkTStringList() {
@@ -29,10 +74,94 @@ void TZkTStringList::RowMoved(core::Integer ADe, core::Integer AVers) {
 
 void TZkTStringList::DrawCell(core::Integer ACol, core::Integer ARow, platform::TRect& ARect,
                               ui::TListZkTDrawState AState) {
-  FColonnes.DessinerCellule(ACol, ARow, ARect, AState, [this](const platform::TRect& r) {
+  const auto fond = [this](const platform::TRect& r) {
     if (QPainter* p = Canvas()) p->fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), p->brush());
-  });
+  };
+  const bool decrite = ACol >= 0 && ACol < FColonnes.TotalColCount();
+  if (decrite && (ZkTOptions() & ui::AvecCreation) && ARow == FixedRows() - 1 &&
+      CreateBitmap != ui::TCreateBitmap::cbNone) {
+    // The column draws beside the pictures, which go over the full cell.
+    ChargerBitmapsCreation();
+    platform::TRect r = ARect;
+    if (ACol == 0) {
+      int l = 0;
+      if (CreateBitmap == ui::TCreateBitmap::cbIndicators) l = ImageCreationGauche().width();
+      else if (CreateBitmap == ui::TCreateBitmap::cbPlus) l = ImageCreationPlus().width();
+      else if (CustomCreateBitmap) l = CustomCreateBitmap->width();
+      r.Left += l + 2;
+    }
+    if (CreateBitmap == ui::TCreateBitmap::cbIndicators && ACol == ColCount() - 1)
+      r.Right -= ImageCreationDroite().width() + 2;
+    FColonnes.DessinerCellule(ACol, ARow, r, AState, fond);
+    PeindreImagesCreation(ACol, ARect);
+  } else if (decrite) {
+    FColonnes.DessinerCellule(ACol, ARow, ARect, AState, fond);
+  }
+  if (FCelluleBlanche == ui::TListCoord{ACol, ARow})
+    if (QPainter* p = Canvas()) p->fillRect(QRect(ARect.Left, ARect.Top, ARect.Width(), ARect.Height()), Qt::white);
   TZkTDrawAbstractList::DrawCell(ACol, ARow, ARect, AState);
+}
+
+void TZkTStringList::PeindreImagesCreation(core::Integer ACol, const platform::TRect& ARect) {
+  QPainter* p = Canvas();
+  if (!p) return;
+  const auto gauche = [&](const QImage& AImage) {
+    if (!AImage.isNull()) p->drawImage(ARect.Left + 1, (ARect.Top + ARect.Bottom - AImage.height()) / 2, AImage);
+  };
+  if (ACol == 0) {
+    switch (CreateBitmap) {
+      case ui::TCreateBitmap::cbIndicators: gauche(ImageCreationGauche()); break;
+      case ui::TCreateBitmap::cbPlus: gauche(ImageCreationPlus()); break;
+      case ui::TCreateBitmap::cbCustom: if (CustomCreateBitmap) gauche(*CustomCreateBitmap); break;
+      default: break;
+    }
+  }
+  if (CreateBitmap == ui::TCreateBitmap::cbIndicators && ACol == ColCount() - RightFixedCols() - 1) {
+    const QImage& d = ImageCreationDroite();
+    if (!d.isNull()) p->drawImage(ARect.Right - d.width() - 1, (ARect.Top + ARect.Bottom - d.height()) / 2, d);
+  }
+}
+
+// Without described columns the list behaves as the base one: the owner edits.
+void TZkTStringList::EditerCreation(ui::TListCoord ACellule) {
+  if (FColonnes.TotalColCount() == 0) return TZkTDrawAbstractList::EditerCreation(ACellule);
+  FCycles.EditerCreation(ACellule);
+  InvalidateRow(FixedRows() - 1);
+}
+
+void TZkTStringList::EditerModification(ui::TListCoord ACellule) {
+  if (FColonnes.TotalColCount() == 0) return TZkTDrawAbstractList::EditerModification(ACellule);
+  FCycles.EditerModification(ACellule);
+  DblClick();
+}
+
+std::unique_ptr<ui::TInfoColonneCallbacks> TZkTStringList::CreerColonneMM(
+    const core::String& ANom, core::Integer ALargeur, core::Integer ALargeurMM, ui::TZkTDrawCellProcObj ATitreObj,
+    ui::TZkTDrawCellProcObj ACreationObj, ui::TZkTDrawCellProcObj ACelluleObj, ui::TZkTEditCellProcObj AEditionObj,
+    ui::TZkTDrawCellProc ATitre, ui::TZkTDrawCellProc ACreation, ui::TZkTDrawCellProc ACellule,
+    ui::TZkTEditCellProc AEdition, const core::String& ADefaultHintCelluleTitre) {
+  auto c = FColonnes.CreerColonne(ANom, ALargeur, std::move(ATitreObj), std::move(ACreationObj),
+                                  std::move(ACelluleObj), std::move(AEditionObj), ATitre, ACreation, ACellule,
+                                  AEdition, ADefaultHintCelluleTitre);
+  c->LargeurMM = ALargeurMM;
+  return c;
+}
+
+core::Cardinal TZkTStringList::DefinirColonneMM(const core::String& ANom, core::Integer ALargeur,
+                                                core::Integer ALargeurMM, ui::TZkTDrawCellProc ATitre,
+                                                ui::TZkTDrawCellProc ACreation, ui::TZkTDrawCellProc ACellule,
+                                                ui::TZkTEditCellProc AEdition, const core::String& AHint) {
+  return FColonnes.AjouterColonne(CreerColonneMM(ANom, ALargeur, ALargeurMM, nullptr, nullptr, nullptr, nullptr,
+                                                 ATitre, ACreation, ACellule, AEdition, AHint));
+}
+
+core::Cardinal TZkTStringList::DefinirColonneMM(const core::String& ANom, core::Integer ALargeur,
+                                                core::Integer ALargeurMM, ui::TZkTDrawCellProcObj ATitre,
+                                                ui::TZkTDrawCellProcObj ACreation, ui::TZkTDrawCellProcObj ACellule,
+                                                ui::TZkTEditCellProcObj AEdition, const core::String& AHint) {
+  return FColonnes.AjouterColonne(CreerColonneMM(ANom, ALargeur, ALargeurMM, std::move(ATitre),
+                                                 std::move(ACreation), std::move(ACellule), std::move(AEdition),
+                                                 nullptr, nullptr, nullptr, nullptr, AHint));
 }
 
 void TZkTStringList::ColWidthsChanged() {
@@ -79,7 +208,14 @@ void TZkTStringList::LibererBulle() {
   FDraggingPourZkTHint = false;
   viewport()->releaseMouse();
   LibererFantome();
-  viewport()->unsetCursor();
+  BasculerHint(true);
+  RetablirCurseurNormal();
+}
+
+void TZkTStringList::RetablirCurseurNormal() {
+  if (!FCurseurHint) return;
+  FCurseurHint = false;
+  viewport()->setCursor(NormalCursor);
 }
 
 void TZkTStringList::mousePressEvent(QMouseEvent* AEvent) {
@@ -90,6 +226,7 @@ void TZkTStringList::mousePressEvent(QMouseEvent* AEvent) {
   if (AEvent->button() == Qt::RightButton && ShowZkTHint && c != ui::kAucuneCellule && EstLigneTitre(c.Y)) {
     const QString texte = TexteHint(c.X, c.Y);
     if (texte.isEmpty()) return;
+    BasculerHint(false);
     TDescriptionListeFantome d;
     d.Skinne = EstKxSkinListe;
     CreerFantomeBulle(d, true);
@@ -99,28 +236,15 @@ void TZkTStringList::mousePressEvent(QMouseEvent* AEvent) {
     return;
   }
   if (AEvent->button() != Qt::LeftButton) return;
-  if (c == ui::kAucuneCellule) return;
-  if (c.Y == FixedRows() - 1 && (ZkTOptions() & ui::AvecCreation) && Editable) {
-    if (!RequeteCreation(c)) {
-      Click();
-      return;
-    }
-    FCycles.EditerCreation(c);
-    return;
-  }
+  if (c == ui::kAucuneCellule || c.Y < FixedRows()) return;
   const ui::TZkTOptions mode = ModeState();
   if (mode == ui::AvecSuppression || mode == ui::AvecDeplacement)
     FGlisser.Armer(mode, viewport()->mapToGlobal(p), c);
 }
 
 void TZkTStringList::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+  if (FDraggingPourZkTHint) return;
   TZkTDrawAbstractList::mouseDoubleClickEvent(AEvent);
-  if (AEvent->button() != Qt::LeftButton || AEvent->modifiers() != Qt::NoModifier) return;
-  const ui::TListCoord c = CelluleSous(AEvent->position().toPoint());
-  if (c == ui::kAucuneCellule || c.Y < FixedRows() || !(ZkTOptions() & ui::AvecModification) || !Editable) return;
-  if (!RequeteModification(c)) return;
-  Modifier();
-  FCycles.EditerModification(c);
 }
 
 void TZkTStringList::mouseMoveEvent(QMouseEvent* AEvent) {
@@ -134,9 +258,14 @@ void TZkTStringList::mouseMoveEvent(QMouseEvent* AEvent) {
     if (texte.isEmpty()) {
       f->hide();
       f->SetCaption(QString());
-      viewport()->unsetCursor();
+      viewport()->releaseMouse();
+      RetablirCurseurNormal();
     } else {
-      viewport()->setCursor(Qt::WhatsThisCursor);
+      if (!FCurseurHint) {
+        NormalCursor = viewport()->cursor();
+        viewport()->setCursor(HintCursor);
+        FCurseurHint = true;
+      }
       if (texte != f->Caption()) MontrerBulle(c, texte);
     }
     return;
@@ -147,6 +276,10 @@ void TZkTStringList::mouseMoveEvent(QMouseEvent* AEvent) {
 
 void TZkTStringList::mouseReleaseEvent(QMouseEvent* AEvent) {
   if (AEvent->button() == Qt::RightButton && FDraggingPourZkTHint) return LibererBulle();
+  FModificateursRelache = 0;
+  if (AEvent->modifiers() & Qt::ShiftModifier) FModificateursRelache |= ui::ssShift;
+  if (AEvent->modifiers() & Qt::ControlModifier) FModificateursRelache |= ui::ssCtrl;
+  if (AEvent->modifiers() & Qt::AltModifier) FModificateursRelache |= ui::ssAlt;
   FGlisser.Relacher(viewport()->mapToGlobal(AEvent->position().toPoint()));
   TZkTDrawAbstractList::mouseReleaseEvent(AEvent);
 }

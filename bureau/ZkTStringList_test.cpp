@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
+#include <algorithm>
 #include <vector>
 
+#include "bureau/CurseursNommes.h"
 #include "bureau/Fantome.h"
 #include "bureau/OutilsTestsBureau.h"
 #include "bureau/Saisies.h"
@@ -159,6 +162,224 @@ TEST_F(ListeChaines, ARightPressOnATitleWithAHintShowsTheBubble) {
   ASSERT_NE(Fantome(), nullptr);
   EXPECT_EQ(Fantome()->Caption(), QStringLiteral("nom"));
   droit(QEvent::MouseButtonRelease, Centre(0, 0), Qt::NoButton);
+}
+
+// What the list reports while a cell's routine runs.
+struct EtatPendantEdition {
+  ui::TZkTOptions Mode = 0;
+  bool EnEdition = false, CelluleEditee = false, HintsCoupes = false, Cycle = false;
+};
+
+class ListeEtats : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    L.resize(320, 200);
+    L.SetRowCount(5);
+    L.SetFixedRows(2);
+    L.SetZkTOptions(ui::AvecCreation | ui::AvecModification);
+    const auto noter = ui::TZkTEditCellProcObj([this](ui::TListeAbstraite&, Integer col, Integer row, T&, bool& k) {
+      Etats.push_back({L.ModeState(), L.EnEdition(), L.IsCellEnEdition(col, row), L.HintDesactive(),
+                       (L.Options() & ui::goEditing) && !(L.Options() & ui::goRangeSelect)});
+      k = false;
+    });
+    L.Colonnes().DefinirColonne(u"Nom", 80, nullptr, nullptr, nullptr, noter);
+    L.Colonnes().DefinirColonne(u"Age", 50, nullptr, nullptr, nullptr, noter);
+    L.OnDblClick = [this](TZkTCustomAbstractList&) { ++DoubleClics; };
+    L.show();
+  }
+  QPoint Centre(Integer col, Integer row) const {
+    const platform::TRect r = L.CellRect(col, row);
+    return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  }
+  void TearDown() override { LibererFantome(); }
+  QApplication& FApp = tests::ApplicationTest();
+  TZkTStringList L;
+  std::vector<EtatPendantEdition> Etats;
+  int DoubleClics = 0;
+};
+
+TEST_F(ListeEtats, TheListsModeEditedCellAndHintsFollowTheCycles) {
+  L.ShowHint = true;
+  Souris(L.viewport(), QEvent::MouseButtonDblClick, Centre(1, 3));
+  ASSERT_EQ(Etats.size(), 1u);
+  EXPECT_EQ(Etats[0].Mode, ui::AvecModification);
+  EXPECT_TRUE(Etats[0].EnEdition);
+  EXPECT_TRUE(Etats[0].CelluleEditee);
+  EXPECT_TRUE(Etats[0].HintsCoupes);
+  EXPECT_TRUE(Etats[0].Cycle);
+  EXPECT_EQ(DoubleClics, 1);  // raised once, at the cycle's end
+  Souris(L.viewport(), QEvent::MouseButtonPress, Centre(0, 1));  // the creation row
+  ASSERT_EQ(Etats.size(), 2u);
+  EXPECT_EQ(Etats[1].Mode, ui::AvecCreation);
+  EXPECT_TRUE(Etats[1].EnEdition);
+  EXPECT_FALSE(Etats[1].CelluleEditee);  // only a modification reports its cell
+  EXPECT_TRUE(Etats[1].Cycle);
+  // Everything is back at rest.
+  EXPECT_EQ(L.ModeState(), 0);
+  EXPECT_FALSE(L.EnEdition());
+  EXPECT_EQ(L.CellEnEdition(), ui::kAucuneCellule);
+  EXPECT_FALSE(L.HintDesactive());
+  EXPECT_TRUE(L.ShowHint);
+  EXPECT_TRUE(L.Options() & ui::goRangeSelect);
+  EXPECT_FALSE(L.Options() & ui::goEditing);
+  // Without columns the list only enters the mode; the owner does the rest.
+  L.Colonnes().SupprimerColonnes();
+  Souris(L.viewport(), QEvent::MouseButtonDblClick, Centre(1, 3));
+  EXPECT_EQ(Etats.size(), 2u);
+  EXPECT_EQ(L.ModeState(), ui::AvecModification);
+  EXPECT_EQ(DoubleClics, 2);
+  Souris(L.viewport(), QEvent::MouseButtonPress, Centre(1, 4));
+  EXPECT_EQ(L.ModeState(), 0);
+  // A refused modification still raises the double click, once.
+  L.SurRequeteModification = [](ui::TListeAbstraite&, ui::TListCoord) { return false; };
+  Souris(L.viewport(), QEvent::MouseButtonDblClick, Centre(1, 3));
+  EXPECT_EQ(Etats.size(), 2u);
+  EXPECT_EQ(DoubleClics, 3);
+  EXPECT_EQ(L.ModeState(), 0);
+}
+
+TEST_F(ListeEtats, CreationPicturesNarrowTheCellsTheColumnsDraw) {
+  std::vector<platform::TRect> recus;
+  auto& c = L.Colonnes();
+  c.SupprimerColonnes();
+  const auto creation = ui::TZkTDrawCellProcObj(
+      [&](ui::TListeAbstraite&, Integer, Integer, platform::TRect& r, ui::TListZkTDrawState) { recus.push_back(r); });
+  for (const char16_t* nom : {u"A", u"B", u"C"}) c.DefinirColonne(nom, 60, nullptr, creation, nullptr, nullptr);
+  L.ChargerBitmapsCreation();
+  const int gauche = L.ImageCreationGauche().width(), droite = L.ImageCreationDroite().width();
+  ASSERT_GT(gauche, 0);
+  ASSERT_GT(droite, 0);
+  struct Cas {
+    ui::TCreateBitmap Image;
+    int Gauche, Droite;  // narrowing of the first and of the last cell
+  };
+  for (const auto& k : {Cas{ui::TCreateBitmap::cbIndicators, gauche + 2, droite + 2}, Cas{ui::TCreateBitmap::cbNone, 0, 0}}) {
+    L.CreateBitmap = k.Image;
+    recus.clear();
+    (void)L.viewport()->grab();
+    ASSERT_EQ(recus.size(), 3u);
+    const platform::TRect premiere = L.CellRect(0, 1), derniere = L.CellRect(2, 1);
+    EXPECT_EQ(recus[0].Left, premiere.Left + k.Gauche);
+    EXPECT_EQ(recus[0].Right, premiere.Right);
+    EXPECT_EQ(recus[1], L.CellRect(1, 1));
+    EXPECT_EQ(recus[2].Right, derniere.Right - k.Droite);
+  }
+  // The left indicator is drawn over the full cell at left + 1, centred.
+  L.CreateBitmap = ui::TCreateBitmap::cbIndicators;
+  const QImage avec = L.viewport()->grab().toImage();
+  const platform::TRect r = L.CellRect(0, 1);
+  const QImage& img = L.ImageCreationGauche();
+  int opaques = 0, differents = 0;
+  const int y0 = (r.Top + r.Bottom - img.height()) / 2;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixelColor(x, y).alpha() == 255) {
+        ++opaques;
+        if (avec.pixelColor(r.Left + 1 + x, y0 + y).rgb() != img.pixelColor(x, y).rgb()) ++differents;
+      }
+  EXPECT_GT(opaques, 0);
+  EXPECT_EQ(differents, 0);
+}
+
+TEST_F(ListeEtats, WidthsInMillimetresAreKeptBesideThePixels) {
+  L.Colonnes().SupprimerColonnes();
+  const core::Cardinal n = L.DefinirColonneMM(u"Nom", 70, 18, nullptr, nullptr, nullptr, ui::TZkTEditCellProcObj());
+  const core::Cardinal m =
+      L.DefinirColonneMM(u"Age", 40, 9, ui::TZkTDrawCellProc(nullptr), nullptr, nullptr, ui::TZkTEditCellProc(nullptr));
+  EXPECT_EQ(n, 1u);
+  EXPECT_EQ(m, 2u);
+  EXPECT_EQ(L.Colonnes().Colonne(1)->LargeurMM, 18);
+  EXPECT_EQ(L.Colonnes().Colonne(2)->LargeurMM, 9);
+  EXPECT_EQ(L.LargeurColonne(0), 70);
+  EXPECT_EQ(L.LargeurColonne(1), 40);
+  auto c = L.CreerColonneMM(u"", 10, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(c->LargeurMM, 3);
+  EXPECT_EQ(c->Largeur, 10);
+}
+
+TEST_F(ListeEtats, TheWindowsUpdatesAreHeldWhileTheColumnsChange) {
+  std::vector<bool> pendant;
+  L.OnColWidthsChanged = [&](ui::TListeAbstraite&) { pendant.push_back(L.updatesEnabled()); };
+  L.Colonnes().DefinirColonne(u"Classe", 30, nullptr, nullptr, nullptr, ui::TZkTEditCellProcObj());
+  ASSERT_FALSE(pendant.empty());
+  EXPECT_EQ(std::count(pendant.begin(), pendant.end(), true), 0);
+  EXPECT_TRUE(L.updatesEnabled());
+  EXPECT_TRUE(L.isVisible());
+  // Nested (removing runs the update inside its own), and a window held by
+  // its owner stays held.
+  L.setUpdatesEnabled(false);
+  pendant.clear();
+  EXPECT_TRUE(L.Colonnes().SupprimerColonne(1));
+  EXPECT_FALSE(L.MiseAJourSuspendue());
+  EXPECT_FALSE(L.updatesEnabled());
+  L.setUpdatesEnabled(true);
+  EXPECT_TRUE(L.Colonnes().SupprimerColonne(1));
+  EXPECT_TRUE(L.updatesEnabled());
+}
+
+TEST_F(ListeEtats, TheTitleBubbleShowsTheNamedHintCursorAndSwitchesHintsOff) {
+  ASSERT_TRUE(CurseurEnregistre(kCurseurClicDroit));
+  EXPECT_EQ(L.HintCursor.pixmap().cacheKey(), CurseurProgramme(kCurseurClicDroit).pixmap().cacheKey());
+  L.ShowZkTHint = true;
+  L.setToolTip(QStringLiteral("ordinaire"));
+  L.Colonnes().DefinirHintColonne(1, u"le nom");
+  L.Colonnes().DefinirHintColonne(2, u"l'âge");
+  auto droit = [&](QEvent::Type t, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs) {
+    QMouseEvent e(t, QPointF(p), QPointF(L.viewport()->mapToGlobal(p)), b, bs, Qt::NoModifier);
+    QApplication::sendEvent(L.viewport(), &e);
+  };
+  const auto curseur = [&] { return L.viewport()->cursor().pixmap().cacheKey(); };
+  const auto normal = curseur();
+  droit(QEvent::MouseButtonPress, Centre(0, 0), Qt::RightButton, Qt::RightButton);
+  ASSERT_TRUE(L.DraggingPourZkTHint());
+  EXPECT_TRUE(L.HintDesactive());
+  EXPECT_TRUE(L.toolTip().isEmpty());
+  // The ordinary hint given meanwhile does not show.
+  L.setToolTip(QStringLiteral("ordinaire"));
+  QHelpEvent aide(QEvent::ToolTip, Centre(0, 3), L.viewport()->mapToGlobal(Centre(0, 3)));
+  QApplication::sendEvent(L.viewport(), &aide);
+  EXPECT_FALSE(QToolTip::isVisible());
+  droit(QEvent::MouseMove, Centre(1, 0), Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(Fantome()->Caption(), QStringLiteral("l'âge"));
+  EXPECT_TRUE(L.CurseurHintMontre());
+  EXPECT_EQ(curseur(), L.HintCursor.pixmap().cacheKey());
+  droit(QEvent::MouseMove, Centre(1, 3), Qt::NoButton, Qt::RightButton);  // a data cell
+  EXPECT_FALSE(L.CurseurHintMontre());
+  EXPECT_EQ(curseur(), normal);
+  EXPECT_TRUE(Fantome()->Caption().isEmpty());
+  droit(QEvent::MouseButtonRelease, Centre(1, 3), Qt::RightButton, Qt::NoButton);
+  EXPECT_FALSE(L.DraggingPourZkTHint());
+  EXPECT_FALSE(L.HintDesactive());
+  EXPECT_TRUE(L.ShowHint);
+  QApplication::sendEvent(L.viewport(), &aide);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("ordinaire"));
+  QToolTip::hideText();
+}
+
+TEST_F(ListeEtats, WithEffacerSurEditionTheEditedCellIsWhiteUntilItsEditEnds) {
+  auto& c = L.Colonnes();
+  c.SupprimerColonnes();
+  const auto rouge = ui::TZkTDrawCellProcObj([this](ui::TListeAbstraite&, Integer, Integer, platform::TRect& r,
+                                                    ui::TListZkTDrawState) {
+    L.Canvas()->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), Qt::red);
+  });
+  std::vector<QColor> pendant;
+  const auto noter = ui::TZkTEditCellProcObj([&](ui::TListeAbstraite&, Integer col, Integer row, T&, bool& k) {
+    const platform::TRect r = L.CellRect(col, row);
+    pendant.push_back(L.viewport()->grab().toImage().pixelColor((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    k = false;
+  });
+  c.DefinirColonne(u"Nom", 80, nullptr, nullptr, rouge, noter);
+  const QPoint p = Centre(0, 3);
+  for (bool effacer : {false, true}) {
+    L.Cycles().EffacerSurEdition = effacer;
+    Souris(L.viewport(), QEvent::MouseButtonDblClick, p);
+  }
+  ASSERT_EQ(pendant.size(), 2u);
+  EXPECT_EQ(pendant[0], QColor(Qt::red));
+  EXPECT_EQ(pendant[1], QColor(Qt::white));
+  EXPECT_EQ(L.viewport()->grab().toImage().pixelColor(p), QColor(Qt::red));
 }
 
 }  // namespace bureau::zkt_string_list_test

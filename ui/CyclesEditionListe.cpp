@@ -37,16 +37,16 @@ void TCyclesEdition::EditerCellule(TListCoord ACellule, bool AModification, Type
     FListe.BasculerHint(false);
     FCellEnEdition = ACellule;
   }
+  FListe.SignalerEdition(true, FCellEnEdition);
   struct Retablir {
     TCyclesEdition& C;
     bool Modification;
     ~Retablir() {
       C.FEnEdition = false;
       C.FEnEditionDirecte = false;
-      if (Modification) {
-        C.FCellEnEdition = kAucuneCellule;
-        C.FListe.BasculerHint(true);
-      }
+      if (Modification) C.FCellEnEdition = kAucuneCellule;
+      C.FListe.SignalerEdition(false, kAucuneCellule);
+      if (Modification) C.FListe.BasculerHint(true);
     }
   } retablir{*this, AModification};
   FListe.AppliquerProcedureEdition(ACellule.X, ACellule.Y, ATouche, AContinuer);

@@ -49,6 +49,9 @@ class IListeEnEdition {
   virtual void SelectionnerSeule(core::Integer ARow) = 0;
   virtual void EffacerCellule(TListCoord) {}
   virtual void BasculerHint(bool) {}
+  // A cell's edit routine starts (AEnEdition) or ends; ACellule is the cell
+  // during a modification cycle, (−1, −1) otherwise.
+  virtual void SignalerEdition(bool /*AEnEdition*/, TListCoord /*ACellule*/) {}
   // ModeState and the options: AMode set with goEditing on and goRangeSelect
   // off; 0 empties the mode and switches them back.
   virtual void DefinirMode(TZkTOptions AMode) = 0;

@@ -1091,6 +1091,48 @@ bool TListeAbstraite::CalcEtatRedimensionnement(Integer X, Integer Y, const TLis
   return false;
 }
 
+void TListeAbstraite::DefinirModeState(TZkTOptions AMode) {
+  FListModeState = AMode;
+  if (AMode == AvecCreation || AMode == AvecModification)
+    SetOptions(static_cast<TListOptions>((FOptions & ~goRangeSelect) | goEditing));
+  else if (AMode == 0)
+    SetOptions(static_cast<TListOptions>((FOptions & ~goEditing) | goRangeSelect));
+}
+
+void TListeAbstraite::DefinirEnEdition(bool AEnEdition, TListCoord ACellule) {
+  FEnEdition = AEnEdition;
+  FCellEnEdition = AEnEdition ? ACellule : kAucuneCellule;
+}
+
+void TListeAbstraite::BasculerHint(bool AActif) {
+  if (AActif == !FHintDesactive) return;
+  if (AActif) {
+    ShowHint = FSauveShowHint;
+    FHintDesactive = false;
+    return;
+  }
+  FSauveShowHint = ShowHint;
+  ShowHint = false;
+  FHintDesactive = true;
+  EffacerHint();
+}
+
+void TListeAbstraite::EditerCreation(TListCoord ACellule) {
+  DeselectionnerLignes();
+  DefinirModeState(AvecCreation);
+  DeplacerCourant(ACellule.X, ACellule.Y, true);
+  Click();
+}
+
+void TListeAbstraite::EditerModification(TListCoord ACellule) {
+  DefinirModeState(AvecModification);
+  DefinirSelection({ACellule.Y - FFixedRows + 1});
+  DeplacerCourant(ACellule.X, ACellule.Y, true);
+  ClampInView(ACellule);
+  NotifierSelection();
+  DblClick();
+}
+
 void TListeAbstraite::MouseDown(TBoutonSouris AButton, TShiftState AShift, Integer X, Integer Y) {
   if (UneSaisieEstEnCours()) {
     if (ChampsSaisieSimpleCourant) ChampsSaisieSimpleCourant->SortirSiPossible(true);
@@ -1117,10 +1159,15 @@ void TListeAbstraite::MouseDown(TBoutonSouris AButton, TShiftState AShift, Integ
   const bool sansModif = !(AShift & (ssShift | ssCtrl | ssAlt));
   if ((AShift & ssDouble) && sansModif && c.Y >= FFixedRows && (FZkTOptions & AvecModification) && Editable) {
     if (!LaLigneEstSelectionnee(c.Y - FFixedRows + 1)) SelectionnerLigne(c);
-    return;  // the modification cycle starts here
+    if (!RequeteModification(c)) return DblClick();
+    Modifier();
+    return EditerModification(c);
   }
   if (c.Y < FFixedRows || c.X < FFixedCols) {
-    if (c.Y == FFixedRows - 1 && (FZkTOptions & AvecCreation) && Editable) return;  // the creation cycle starts here
+    if (c.Y == FFixedRows - 1 && (FZkTOptions & AvecCreation) && Editable) {
+      if (!RequeteCreation(c)) return Click();
+      return EditerCreation(c);
+    }
     const bool ligne = c.X < FFixedCols && c.Y >= FFixedRows && (FOptions & goRowMoving);
     const bool colonne = c.Y < FFixedRows && c.X >= FFixedCols && (FOptions & goColMoving);
     if (ligne || colonne) {
@@ -1164,6 +1211,8 @@ void TListeAbstraite::MouseMove(TShiftState, Integer X, Integer Y) {
 }
 
 void TListeAbstraite::MouseUp(TBoutonSouris, TShiftState, Integer, Integer) {
+  // An armed drag ends with the release; a cycle's mode stays.
+  if (FListModeState == AvecSuppression || FListModeState == AvecDeplacement) FListModeState = 0;
   const TListState etat = FListState;
   FListState = TListState::gsNormal;
   if (etat == TListState::gsColSizing) {

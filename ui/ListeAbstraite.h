@@ -284,19 +284,31 @@ class TListeAbstraite {
   const core::String& ChaineParseur() const { return FChaineParseur; }
   bool SuppressionClavier() const { return FSuppressionClavier; }
   TZkTOptions ModeState() const { return FListModeState; }
+  // The gesture under way: a cycle's or an armed drag's mode switches
+  // goEditing on and goRangeSelect off; 0 switches them back.
+  void DefinirModeState(TZkTOptions AMode);
   bool EnEdition() const { return FEnEdition; }
-  // The cell whose edit routine runs during a modification cycle (which
-  // makes that cell current).
+  TListCoord CellEnEdition() const { return FCellEnEdition; }
+  // A cell's edit routine runs (ACellule only during a modification cycle).
+  void DefinirEnEdition(bool AEnEdition, TListCoord ACellule = kAucuneCellule);
+  // The cell whose edit routine runs during a modification cycle.
   bool IsCellEnEdition(core::Integer ACellX, core::Integer ACellY) const {
-    return FEnEdition && FCurrent.X == ACellX && FCurrent.Y == ACellY;
+    return FEnEdition && FCellEnEdition == TListCoord{ACellX, ACellY};
   }
+
+  // The ordinary hint, off while a ghost or an edit is shown.
+  bool ShowHint = true;
+  void BasculerHint(bool AActif);
+  bool HintDesactive() const { return FHintDesactive; }
 
   // Virtual operations, in their order.
   virtual void RowCountChanged() {}
   virtual bool Creer() { return SurCreation ? SurCreation(*this) : false; }
   virtual void Modifier() { if (SurModification) SurModification(*this); }
   virtual void Supprimer() { if (SurSuppression) SurSuppression(*this); }
-  virtual void Deplacer(TBoutonSouris, TShiftState, core::Integer, core::Integer) {}
+  virtual void Deplacer(TBoutonSouris AButton, TShiftState AShift, core::Integer X, core::Integer Y) {
+    if (SurDeplacement) SurDeplacement(*this, AButton, AShift, X, Y);
+  }
   virtual bool RequeteSuppression(TListCoord ACellule);
   virtual bool RequeteDeplacement(TListCoord ACellule);
   virtual bool RequeteSelection(TListCoord ACellule);
@@ -306,6 +318,10 @@ class TListeAbstraite {
   virtual void ContinuerEdition(TListCoord, uint8_t, TListCoord&) {}
   virtual void TerminerEdition() {}
   virtual bool TerminerCreation() { return true; }
+  // The cycles, once the request agreed; a list that does not describe its
+  // columns only enters the mode and leaves the rest to its owner.
+  virtual void EditerCreation(TListCoord ACellule);
+  virtual void EditerModification(TListCoord ACellule);
   virtual bool ToucheAcceptee(core::Word, TShiftState) { return true; }
   virtual void ColumnMoved(core::Integer, core::Integer) {}
   virtual void RowMoved(core::Integer, core::Integer) {}
@@ -326,6 +342,9 @@ class TListeAbstraite {
   virtual void DefinirPositionBarre(int, core::Integer) {}
   virtual void PrendreFocus() {}
   virtual void Click() {}
+  virtual void DblClick() {}
+  // Clears the control's hint text and hides the hint shown.
+  virtual void EffacerHint() {}
   virtual core::Integer LargeurCaractereZero() const { return 8; }
 
   void InvalidateRow(core::Integer ARow);
@@ -339,6 +358,8 @@ class TListeAbstraite {
   TRequete SurRequeteSuppression, SurRequeteDeplacement, SurRequeteSelection, SurRequeteCreation,
       SurRequeteModification;
   std::function<core::Integer(TListeAbstraite&, const core::String&)> SurParseur;
+  // A row dragged with Ctrl and Alt was released here; the owner moves it.
+  std::function<void(TListeAbstraite&, TBoutonSouris, TShiftState, core::Integer, core::Integer)> SurDeplacement;
   std::function<void(TListeAbstraite&, core::Integer)> OnColOffSetChange;
 
  protected:
@@ -367,6 +388,8 @@ class TListeAbstraite {
   TZkTOptions FListModeState = 0;
   TScrollStyle FScrollState = TScrollStyle::ssNone;
   bool FSuppressionClavier = false, FEnEdition = false;
+  TListCoord FCellEnEdition = kAucuneCellule;
+  bool FHintDesactive = false, FSauveShowHint = false;
   core::TEMPLATE_ENSEMBLE<core::Integer> FTableSelection;
   core::String FChaineParseur;
   int64_t FDerniereModifChaineParseur = 0;

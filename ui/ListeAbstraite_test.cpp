@@ -470,4 +470,113 @@ TEST_F(ListeAbstraiteEntrees, AClickWhileAnEditRunsOnlyEndsIt) {
   EXPECT_TRUE(Selection().empty());
 }
 
+// A list that does not describe its columns: the cycles only set the mode
+// and hand the rest to the owner through the events.
+class ListeSansColonnes : public ListeFenetre {
+ public:
+  void Click() override { ++Clics; }
+  void DblClick() override { ++DoubleClics; }
+  void EffacerHint() override { ++HintsEffaces; }
+  int Clics = 0, DoubleClics = 0, HintsEffaces = 0;
+};
+
+class ListeAbstraiteCycles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    L.SetRowCount(8);
+    L.SetFixedRows(2);  // row 1 is the creation row
+    L.SetZkTOptions(AvecCreation | AvecModification | AvecSuppression);
+    L.SurRequeteCreation = [this](TListeAbstraite&, TListCoord) { return Accord; };
+    L.SurRequeteModification = [this](TListeAbstraite&, TListCoord) { return Accord; };
+    L.SurModification = [this](TListeAbstraite&) { ++Modifications; };
+    L.SurSelection = [this](TListeAbstraite&) { ++Notifications; };
+  }
+  static Integer Y(Integer ARow) { return ARow * 25 + 5; }
+  bool Cycle() const { return (L.Options() & goEditing) && !(L.Options() & goRangeSelect); }
+  ListeSansColonnes L;
+  bool Accord = true;
+  int Modifications = 0, Notifications = 0;
+};
+
+TEST_F(ListeAbstraiteCycles, APressOnTheCreationRowEntersTheModeOnlyWhenAgreed) {
+  L.DefinirSelection({3});
+  Accord = false;
+  L.MouseDown(TBoutonSouris::mbLeft, 0, 140, Y(1));
+  EXPECT_EQ(L.Clics, 1);
+  EXPECT_EQ(L.ModeState(), 0);
+  EXPECT_FALSE(Cycle());
+  EXPECT_EQ(L.NombreLignesSelectionnees(), 1u);
+
+  Accord = true;
+  L.MouseDown(TBoutonSouris::mbLeft, 0, 140, Y(1));
+  EXPECT_EQ(L.Clics, 2);
+  EXPECT_EQ(L.ModeState(), AvecCreation);
+  EXPECT_TRUE(Cycle());
+  EXPECT_EQ(L.Current(), (TListCoord{2, 1}));
+  EXPECT_EQ(L.NombreLignesSelectionnees(), 0u);
+  // The mode stays through a release, until a press on a data cell.
+  L.MouseUp(TBoutonSouris::mbLeft, 0, 140, Y(1));
+  EXPECT_EQ(L.ModeState(), AvecCreation);
+  L.MouseDown(TBoutonSouris::mbLeft, 0, 140, Y(4));
+  EXPECT_EQ(L.ModeState(), AvecSuppression);  // the press arms a drag to delete
+  EXPECT_FALSE(Cycle());
+  L.MouseUp(TBoutonSouris::mbLeft, 0, 140, Y(4));
+  EXPECT_EQ(L.ModeState(), 0);
+}
+
+TEST_F(ListeAbstraiteCycles, ADoubleClickOnADataRowModifiesOnlyWhenAgreed) {
+  Accord = false;
+  L.MouseDown(TBoutonSouris::mbLeft, ssDouble, 140, Y(5));
+  EXPECT_EQ(L.DoubleClics, 1);
+  EXPECT_EQ(Modifications, 0);
+  EXPECT_EQ(L.ModeState(), 0);
+
+  Accord = true;
+  L.DefinirSelection({1, 2});
+  Notifications = 0;
+  L.MouseDown(TBoutonSouris::mbLeft, ssDouble, 140, Y(6));
+  EXPECT_EQ(Modifications, 1);
+  EXPECT_EQ(L.DoubleClics, 2);
+  EXPECT_EQ(L.ModeState(), AvecModification);
+  EXPECT_TRUE(Cycle());
+  EXPECT_EQ(L.LignesSelectionnees().VersTableau(), (std::vector<Integer>{5}));
+  EXPECT_EQ(L.Current(), (TListCoord{2, 6}));
+  EXPECT_GE(Notifications, 1);
+  L.MouseDown(TBoutonSouris::mbLeft, 0, 140, Y(6));
+  EXPECT_EQ(L.ModeState(), AvecSuppression);
+}
+
+TEST_F(ListeAbstraiteCycles, TheEditedCellIsTheOneReportedAndPressesOnlyTakeTheFocus) {
+  L.DefinirEnEdition(true, {2, 4});
+  EXPECT_TRUE(L.EnEdition());
+  EXPECT_TRUE(L.IsCellEnEdition(2, 4));
+  EXPECT_FALSE(L.IsCellEnEdition(1, 1));  // the current cell is not the edited one
+  L.MouseDown(TBoutonSouris::mbLeft, 0, 140, Y(6));
+  EXPECT_EQ(L.NombreLignesSelectionnees(), 0u);
+  L.DefinirEnEdition(false, {2, 4});
+  EXPECT_FALSE(L.IsCellEnEdition(2, 4));
+  EXPECT_EQ(L.CellEnEdition(), kAucuneCellule);
+  // During creation the edit runs on no reported cell.
+  L.DefinirEnEdition(true);
+  EXPECT_TRUE(L.EnEdition());
+  EXPECT_FALSE(L.IsCellEnEdition(L.Current().X, L.Current().Y));
+}
+
+TEST_F(ListeAbstraiteCycles, HintsSwitchedOffKeepTheirSettingUntilSwitchedBackOn) {
+  for (bool montre : {true, false}) {
+    L.ShowHint = montre;
+    L.HintsEffaces = 0;
+    L.BasculerHint(true);  // already on: nothing
+    EXPECT_EQ(L.ShowHint, montre);
+    L.BasculerHint(false);
+    L.BasculerHint(false);
+    EXPECT_FALSE(L.ShowHint);
+    EXPECT_TRUE(L.HintDesactive());
+    EXPECT_EQ(L.HintsEffaces, 1);
+    L.BasculerHint(true);
+    EXPECT_EQ(L.ShowHint, montre);
+    EXPECT_FALSE(L.HintDesactive());
+  }
+}
+
 }  // namespace ui::liste_abstraite_test
