@@ -1,5 +1,7 @@
 #include "bureau/InstallationBureau.h"
 
+#include "bureau/ImplMonsieurFiche.h"
+#include "bureau/KxEcranPatience.h"
 #include "bureau/Patience.h"
 #include "bureau/WrapperKxMessages.h"
 
@@ -8,6 +10,12 @@ namespace bureau {
 void InstallerDialoguesBureau() {
   InstallerMessagesBureau();
   InstallerPatienceBureau();
+}
+
+void InstallerBureau() {
+  InstallerDialoguesBureau();
+  InstallerProgressionBureau();
+  InstallerMonsieurFiche();
 }
 
 }  // namespace bureau

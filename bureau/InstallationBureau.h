@@ -7,4 +7,10 @@ namespace bureau {
 
 void InstallerDialoguesBureau();
 
+// The rest of the interactive start-up: the waiting screen as the window
+// CreerProgression hands out (InstallerProgressionBureau) and the help
+// service registered under IMonsieurFiche (InstallerMonsieurFiche), after
+// the dialogs. Headless runs keep the traced progress and no help service.
+void InstallerBureau();
+
 }  // namespace bureau
