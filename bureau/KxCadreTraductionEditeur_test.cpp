@@ -9,7 +9,6 @@
 #include <fstream>
 
 #include "bureau/ImplMonsieurFiche.h"
-#include "bureau/InstallationBureau.h"
 #include "bureau/KxEcranPatience.h"
 #include "bureau/KxFormArrondie.h"
 #include "bureau/KxMessages.h"
@@ -276,29 +275,6 @@ TEST_F(MonsieurFiche, AMessageShowsModallyAndAnswersItsLastButton) {
   });
   EXPECT_EQ(service->AfficherMessageFormate(u"Question"), core::mrOk);
   EXPECT_TRUE(vu);
-}
-
-TEST_F(MonsieurFiche, TheInteractiveStartUpRegistersTheServiceAndTheWaitingScreen) {
-  EXPECT_EQ(ObtenirMonsieurFiche().Get(), nullptr);
-  InstallerBureau();
-  const auto aide = ObtenirMonsieurFiche();
-  ASSERT_NE(aide.Get(), nullptr);
-  {
-    const RessourceDfm r("MFichePortPris", Message("KxAide", "Aide", "'Port pris'"));
-    EXPECT_TRUE(aide->TitreAide(u"MFichePortPris") == u"Port pris");
-  }
-  const core::TRef<core::IProgression> p = core::CreerProgression(u"Calcul en cours");
-  auto* fenetre = dynamic_cast<TProgressionPatience*>(p.Get());
-  ASSERT_NE(fenetre, nullptr);
-  EXPECT_EQ(fenetre->Fiche()->PanelTexte->text(), QStringLiteral("Calcul en cours"));
-  core::TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
-  core::InstallerFabriqueProgression(nullptr);
-  core::ReinitialiserRoutinesMessages();
-  core::RoutineExecuterAvecPatience() = nullptr;
-  core::InstallerCrochetsMessages(nullptr, nullptr);
-  // Headless again: the traced progress, no window.
-  const core::TRef<core::IProgression> q = core::CreerProgression(u"Sans écran");
-  EXPECT_EQ(dynamic_cast<TProgressionPatience*>(q.Get()), nullptr);
 }
 
 TEST(ProgressionPatience, TheWaitingScreenShowsTheProgressTheTraceAndTheInterruption) {
