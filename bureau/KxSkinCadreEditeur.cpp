@@ -312,7 +312,9 @@ void TKxSkinCadreEditeur::SetDocument(const ui::TDocumentRtf& d) {
   }
   c.endEditBlock();
   doc->setUndoRedoEnabled(true);
+  // Ours to free; the editor frees the one it made itself.
   QTextDocument* ancien = FEditeur->document();
+  if (ancien && ancien->parent() != FEditeur) ancien = nullptr;
   FHauteurConnue = 0;
   connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this](const QSizeF& t) {
     // The layout going on in idle time: the bar's range follows it.
@@ -324,7 +326,7 @@ void TKxSkinCadreEditeur::SetDocument(const ui::TDocumentRtf& d) {
     const QSignalBlocker silence(FEditeur);
     FEditeur->setDocument(doc);
   }
-  if (ancien && ancien->parent() == FEditeur) delete ancien;
+  delete ancien;
   FHauteurText = -1;
   RetaillerEditeur();
 }
