@@ -15,6 +15,8 @@
 #include "bureau/KxMrFicheEditeur.h"
 #include "bureau/KxSkinBoiteDeDialogue.h"
 #include "bureau/KxSkinMemo.h"
+#include "bureau/KxFlatBoutonImage.h"
+#include "bureau/KxPanelTitre.h"
 #include "bureau/KxbsSkinButton.h"
 #include "bureau/OutilsTestsBureau.h"
 #include "core/BoiteMessage.h"
@@ -275,6 +277,44 @@ TEST_F(MonsieurFiche, AMessageShowsModallyAndAnswersItsLastButton) {
   });
   EXPECT_EQ(service->AfficherMessageFormate(u"Question"), core::mrOk);
   EXPECT_TRUE(vu);
+}
+
+// A dialog's help button with the service registered and the pages beside
+// the program: its hint is the page's title and a click shows the page in a
+// help sheet, modally, until its close button.
+TEST_F(MonsieurFiche, AHelpButtonShowsItsPageFromTheHelpFolder) {
+  const char* source = std::getenv("QUORVEL_SOURCE");
+  ASSERT_NE(source, nullptr);
+  const std::filesystem::path racine = std::filesystem::temp_directory_path() / "monsieur_fiche_aide_test";
+  std::filesystem::create_directories(racine / "aide");
+  std::filesystem::copy_file(std::filesystem::path(source) / "bureau" / "aide" / "MFichePortPris.dfm",
+                             racine / "aide" / "MFichePortPris.dfm",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::filesystem::path avant = core::TChangementDeLangue::DossierProgramme();
+  core::TChangementDeLangue::DefinirDossierProgramme(racine);
+  core::TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID,
+                                                           static_cast<IMonsieurFiche*>(service.Get()));
+  {
+    TKxBoiteDeDialogueGenerale d(nullptr);
+    d.SetAide(true);
+    d.SetIdentifiantAide(QStringLiteral("MFichePortPris"));
+    EXPECT_EQ(d.Titre()->HintBoutonAide(), QStringLiteral("Port déjà utilisé"));
+    QString titre, texte;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TKxMrFicheEditeur*>(w); f && f->isVisible()) {
+          titre = f->Caption();
+          texte = f->CadreEditeur()->Editeur()->toPlainText();
+          f->Bouton(B::KxBFermer)->ButtonClick();
+        }
+    });
+    d.Titre()->ControleBoutonAide()->Click();
+    EXPECT_EQ(titre, QStringLiteral("Port déjà utilisé"));
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Le port choisi est déjà pris"))) << texte.toStdString();
+  }
+  core::TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+  core::TChangementDeLangue::DefinirDossierProgramme(avant);
+  std::filesystem::remove_all(racine);
 }
 
 TEST(ProgressionPatience, TheWaitingScreenShowsTheProgressTheTraceAndTheInterruption) {
