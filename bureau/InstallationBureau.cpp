@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "bureau/DialoguesFichiersBureau.h"
+#include "bureau/ImplMonsieurFiche.h"
+#include "bureau/KxEcranPatience.h"
 #include "bureau/Patience.h"
 #include "bureau/WrapperKxMessages.h"
 
@@ -15,6 +17,13 @@ void InstallerDialoguesBureau() {
 
 void InstallerDialoguesFichiersBureau() {
   core::InstallerDialoguesFichiers(std::make_shared<TDialoguesFichiersBureau>());
+}
+
+void InstallerBureau() {
+  InstallerDialoguesBureau();
+  InstallerProgressionBureau();
+  InstallerMonsieurFiche();
+  InstallerDialoguesFichiersBureau();
 }
 
 }  // namespace bureau

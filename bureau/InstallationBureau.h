@@ -10,4 +10,11 @@ void InstallerDialoguesBureau();
 // headless "cancelled" answer.
 void InstallerDialoguesFichiersBureau();
 
+// The rest of the interactive start-up: the waiting screen as the window
+// CreerProgression hands out (InstallerProgressionBureau) and the help
+// service registered under IMonsieurFiche (InstallerMonsieurFiche), after
+// the dialogs, and the file dialogs. Headless runs keep the traced progress,
+// no help service and the cancelled file dialogs.
+void InstallerBureau();
+
 }  // namespace bureau

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "bureau/DialoguesFichiersBureau.h"
+#include "bureau/ImplMonsieurFiche.h"
+#include "bureau/KxEcranPatience.h"
+#include "bureau/OutilsTestsBureau.h"
 #include "bureau/Patience.h"
 #include "bureau/WrapperKxMessages.h"
 #include "core/BoiteMessage.h"
 #include "core/DialoguesFichiers.h"
+#include "core/Langue.h"
 #include "core/Progression.h"
 
 namespace bureau::installation_bureau_test {
@@ -43,6 +47,32 @@ TEST(InstallationBureau, TheInteractiveStartUpInstallsTheFileDialogsAndHeadlessK
   core::InstallerDialoguesFichiers(nullptr);
   EXPECT_TRUE(core::DialoguesFichiersSansEcran());
   EXPECT_EQ(dynamic_cast<TDialoguesFichiersBureau*>(&core::DialoguesFichiers()), nullptr);
+}
+
+TEST(InstallationBureau, TheRestOfTheStartUpRegistersTheHelpServiceAndTheWaitingScreen) {
+  tests::ApplicationTest();
+  EXPECT_EQ(ObtenirMonsieurFiche().Get(), nullptr);
+  InstallerBureau();
+  EXPECT_FALSE(core::DialoguesFichiersSansEcran());
+  const auto aide = ObtenirMonsieurFiche();
+  ASSERT_NE(aide.Get(), nullptr);
+  core::TModulesProcessus::DefinirRessource(core::kModuleProgramme, "DFM/MFichePortPris",
+                                            std::string("object TKxTraductionEditeur\r\n  Titre = 'Port pris'\r\nend\r\n"));
+  EXPECT_TRUE(aide->TitreAide(u"MFichePortPris") == u"Port pris");
+  core::TModulesProcessus::DefinirRessource(core::kModuleProgramme, "DFM/MFichePortPris", std::nullopt);
+  const core::TRef<core::IProgression> p = core::CreerProgression(u"Calcul en cours");
+  auto* fenetre = dynamic_cast<TProgressionPatience*>(p.Get());
+  ASSERT_NE(fenetre, nullptr);
+  EXPECT_EQ(fenetre->Fiche()->PanelTexte->text(), QStringLiteral("Calcul en cours"));
+  core::TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+  core::InstallerFabriqueProgression(nullptr);
+  core::ReinitialiserRoutinesMessages();
+  core::RoutineExecuterAvecPatience() = nullptr;
+  core::InstallerCrochetsMessages(nullptr, nullptr);
+  core::InstallerDialoguesFichiers(nullptr);
+  // Headless again: the traced progress, no window.
+  const core::TRef<core::IProgression> q = core::CreerProgression(u"Sans écran");
+  EXPECT_EQ(dynamic_cast<TProgressionPatience*>(q.Get()), nullptr);
 }
 
 }  // namespace bureau::installation_bureau_test

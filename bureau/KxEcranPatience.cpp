@@ -11,6 +11,7 @@
 #include "bureau/KxbsSkinButton.h"
 #include "bureau/KxbsSkinCtrls.h"
 #include "bureau/KxbsSkinData.h"
+#include "bureau/WrapperKxMessages.h"
 
 namespace bureau {
 
@@ -210,6 +211,59 @@ TFichePatience* CreerFichePatience(TKxbsSkinData* AKxbsSkinData, const QString& 
   if (f->FFinDeTraitement) f->BtnInterrompre->SetCaption(QStringLiteral("&Fermer"));
   f->CalculerTaille();
   return f;
+}
+
+namespace {
+QString VersQString(const core::String& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+TProgressionPatience::TProgressionPatience(const core::String& ATitre, const core::TKxPatienceOptions& AOptions,
+                                           TKxbsSkinData* AKxbsSkinData)
+    : core::TKxMerePatienceSansEcran(ATitre, AOptions) {
+  using O = core::TKxPatienceOption;
+  FFiche = CreerFichePatience(AKxbsSkinData, QStringLiteral("Patientez"), VersQString(ATitre),
+                              !AOptions.Contient(O::KxPOInfinie), AOptions.Contient(O::KxPOAvecInterruption),
+                              AOptions.Contient(O::KxPOInfoSecondaire), false);
+}
+
+TProgressionPatience::~TProgressionPatience() { delete FFiche.data(); }
+
+bool TProgressionPatience::Interruption() {
+  return core::TKxMerePatienceSansEcran::Interruption() ||
+         (FFiche && FFiche->isVisible() && FFiche->InterruptionDemandee());
+}
+
+void TProgressionPatience::SetChangeTitre(const core::String& ATitre) {
+  core::TKxMerePatienceSansEcran::SetChangeTitre(ATitre);
+  if (FFiche) FFiche->SetTexte(VersQString(ATitre));
+}
+
+void TProgressionPatience::SetTexteInfo(const core::String& ATexte) {
+  core::TKxMerePatienceSansEcran::SetTexteInfo(ATexte);
+  if (FFiche && !FFiche->PanelTrace->isHidden()) FFiche->Tracer(VersQString(ATexte) + QStringLiteral("\r\n"));
+}
+
+void TProgressionPatience::Afficher() {
+  core::TKxMerePatienceSansEcran::Afficher();
+  if (FFiche) FFiche->show();
+}
+
+void TProgressionPatience::Masquer() {
+  core::TKxMerePatienceSansEcran::Masquer();
+  if (FFiche) FFiche->hide();
+}
+
+void TProgressionPatience::ActualiserProgression() {
+  core::TKxMerePatienceSansEcran::ActualiserProgression();
+  if (!FFiche) return;
+  const core::Cardinal min = ValeurMin(), max = ValeurMax(), v = std::clamp(ValeurAffichee(), min, std::max(min, max));
+  FFiche->SetPourcentageProgression(max > min ? static_cast<int>(uint64_t{v - min} * 100 / (max - min)) : 0);
+}
+
+void InstallerProgressionBureau() {
+  core::InstallerFabriqueProgression([](const core::String& ATitre, const core::TKxPatienceOptions& AOptions) {
+    return core::TRef<core::IProgression>(core::CreerRef<TProgressionPatience>(ATitre, AOptions, SkinDataDesMessages()));
+  });
 }
 
 }  // namespace bureau

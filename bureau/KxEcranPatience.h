@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QString>
 
+#include <QPointer>
+
 #include "bureau/KxFormArrondie.h"
+#include "core/Progression.h"
 
 class QEventLoop;
 
@@ -79,5 +82,33 @@ class TFichePatience : public TKxSkinFormArrondie {
   int FTraitementsMessages = 0;
   QEventLoop* FAttente = nullptr;
 };
+
+// The waiting screen as the progress of a long operation: the window the
+// interactive program's progress factory hands out. The title is the text
+// band; with KxPOInfoSecondaire the information texts go to the trace; the
+// gauge shows unless the progress is endless; the button interrupts with
+// KxPOAvecInterruption.
+class TProgressionPatience : public core::TKxMerePatienceSansEcran {
+ public:
+  TProgressionPatience(const core::String& ATitre, const core::TKxPatienceOptions& AOptions,
+                       TKxbsSkinData* AKxbsSkinData);
+  ~TProgressionPatience() override;
+
+  bool Interruption() override;
+  void SetChangeTitre(const core::String& ATitre) override;
+  void SetTexteInfo(const core::String& ATexte) override;
+  void Afficher() override;
+  void Masquer() override;
+  TFichePatience* Fiche() const { return FFiche; }
+
+ protected:
+  void ActualiserProgression() override;
+
+ private:
+  QPointer<TFichePatience> FFiche;
+};
+
+// CreerProgression hands out the waiting screen, on the messages' skin.
+void InstallerProgressionBureau();
 
 }  // namespace bureau

@@ -188,3 +188,38 @@ TEST_F(FormArrondie, GlobalLookupAndParentForm) {
 }
 
 }  // namespace bureau::kx_form_arrondie_test
+
+namespace bureau::kx_form_arrondie_test {
+
+// The painted form: a 2-pixel outline in the dark grey of "Souris" round the
+// light grey body, and a window shape that cuts the three rounded corners
+// (the top-left one, under the title, stays square) and follows a resize.
+TEST_F(FormArrondie, PixelsOfTheOutlineAndTheShapeOfTheWindow) {
+  TKxCustomFormArrondie f(nullptr);
+  f.SetAvecTitre(false);
+  for (const QSize taille : {QSize(200, 150), QSize(260, 120)}) {
+    f.resize(taille);
+    f.show();
+    QCoreApplication::processEvents();
+    const QImage i = f.grab().toImage();
+    ASSERT_EQ(i.size(), taille);
+    const int w = taille.width(), h = taille.height();
+    const QRgb bord = qRgb(0x73, 0x73, 0x73), fond = qRgb(0xF2, 0xF2, 0xF2);
+    const struct {
+      QPoint p;
+      QRgb couleur;
+    } points[] = {{{0, h / 2}, bord},     {{1, h / 2}, bord},     {{2, h / 2}, fond},         {{w - 1, h / 2}, bord},
+                  {{w - 2, h / 2}, bord}, {{w - 3, h / 2}, fond}, {{w / 2, 0}, bord},          {{w / 2, 2}, fond},
+                  {{w / 2, h - 1}, bord}, {{w / 2, h - 3}, fond}, {{w / 2, h / 2}, fond}};
+    for (const auto& [p, couleur] : points)
+      EXPECT_EQ(i.pixel(p) & 0xFFFFFF, couleur & 0xFFFFFF) << p.x() << "," << p.y() << " in " << w << "x" << h;
+    const QRegion forme = f.mask();
+    EXPECT_TRUE(forme.contains(QPoint(0, 0)));
+    for (const QPoint coin : {QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+      EXPECT_FALSE(forme.contains(coin)) << coin.x() << "," << coin.y();
+    for (const QPoint dedans : {QPoint(w / 2, h / 2), QPoint(w - 8, 8), QPoint(8, h - 8), QPoint(w / 2, h - 1)})
+      EXPECT_TRUE(forme.contains(dedans)) << dedans.x() << "," << dedans.y();
+  }
+}
+
+}  // namespace bureau::kx_form_arrondie_test

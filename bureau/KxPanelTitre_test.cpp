@@ -17,7 +17,7 @@ using B = TBoutonTitre;
 class TFauxMonsieurFiche : public core::TObjetInterfacable, public virtual IMonsieurFiche {
  public:
   std::vector<core::String> Pages;
-  void AfficherMessageFormate(core::StringView) override {}
+  core::Integer AfficherMessageFormate(core::StringView) override { return 0; }
   core::String TitreMessageFormate(core::StringView) override { return {}; }
   void AfficherAide(core::StringView AIdentifiant) override { Pages.emplace_back(AIdentifiant); }
   core::String TitreAide(core::StringView AIdentifiant) override { return u"Aide : " + core::String(AIdentifiant); }

@@ -9,9 +9,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "bureau/KxBoiteDeDialogue.h"
 #include "bureau/KxbsSkinCtrls.h"
@@ -97,11 +100,12 @@ TKxSkinCadreEditeur::TKxSkinCadreEditeur(QWidget* AParent) : TKxFrame(AParent) {
       FAffectationVPos = false;
     }
   });
+  // Typing that changes the page's height may show or hide the bars.
   connect(FEditeur, &QTextEdit::cursorPositionChanged, this, [this] {
-    if (HauteurDocument() != FHauteurText) {
-      FHauteurText = HauteurDocument();
-      RetaillerEditeur();
-    }
+    const int h = HauteurDocument();
+    if (h == FHauteurText) return;
+    FHauteurText = h;
+    RetaillerEditeur();
   });
   resize(422, 288);
   SetMode(TKxModeEditeur::KxMVisualisation);
@@ -151,28 +155,47 @@ void TKxSkinCadreEditeur::Disposer() {
   FEnDisposition = false;
 }
 
+bool TKxSkinCadreEditeur::DocumentPlusHautQue(int AHauteur) {
+  QTextDocument* d = FEditeur->document();
+  if (d->textWidth() != FEditeur->viewport()->width()) d->setTextWidth(FEditeur->viewport()->width());
+  // Laid out block by block only as far as the answer needs.
+  QAbstractTextDocumentLayout* l = d->documentLayout();
+  for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+    const int bas = static_cast<int>(std::ceil(l->blockBoundingRect(b).bottom()));
+    FHauteurConnue = std::max(FHauteurConnue, bas);
+    if (bas > AHauteur) return true;
+  }
+  return false;
+}
+
+void TKxSkinCadreEditeur::AjusterBarreVert() {
+  const int doc = std::max(1, FHauteurConnue);
+  const int page = FScrollBarVert->height() * height() / doc;
+  FAffectationVPos = true;
+  FScrollBarVert->setMaximum(std::max(0, doc + page - FEditeur->height()));
+  FScrollBarVert->setPageStep(page);
+  FScrollBarVert->setSingleStep(std::max(1, page));
+  FScrollBarVert->setValue(FEditeur->verticalScrollBar()->value());
+  FAffectationVPos = false;
+}
+
 void TKxSkinCadreEditeur::RetaillerEditeur() {
   const bool vAvant = !FScrollBarVert->isHidden(), hAvant = !FScrollBarHor->isHidden();
-  const int hauteurDoc = HauteurDocument();
-  const bool v = height() < hauteurDoc;
+  // Measured at the width the editor has with the bars: a page that does
+  // not fit there shows them without a second layout at the other width; a
+  // page that fits there fits the wider editor too.
+  FEditeur->resize(width() - kBarre, height() - kBarre);
+  FHauteurConnue = 0;
+  const bool v = DocumentPlusHautQue(height());
   FScrollBarVert->setVisible(v);
   FScrollBarHor->setVisible(v);
-  if (v != vAvant) {
-    FEditeur->resize(width() - (v ? kBarre : 0), height() - (v ? kBarre : 0));
-  }
+  if (!v) FEditeur->resize(width(), height());
   if (v) {
     if (!vAvant) {
       FScrollBarVert->resize(FScrollBarVert->width(), height() - kBarre);
       FScrollBarVert->setMinimum(0);
     }
-    const int doc = std::max(1, HauteurDocument());
-    const int page = FScrollBarVert->height() * height() / doc;
-    FAffectationVPos = true;
-    FScrollBarVert->setMaximum(std::max(0, doc + page - FEditeur->height()));
-    FScrollBarVert->setPageStep(page);
-    FScrollBarVert->setSingleStep(std::max(1, page));
-    FScrollBarVert->setValue(FEditeur->verticalScrollBar()->value());
-    FAffectationVPos = false;
+    AjusterBarreVert();
     if (!hAvant) {
       FScrollBarHor->resize(width() - kBarre, FScrollBarHor->height());
       FScrollBarHor->setMaximum(width());
@@ -182,7 +205,6 @@ void TKxSkinCadreEditeur::RetaillerEditeur() {
     FScrollBarHor->setValue(FEditeur->horizontalScrollBar()->value());
     FAffectationHPos = false;
   }
-  FHauteurText = hauteurDoc;
 }
 
 void TKxSkinCadreEditeur::AjusterALaPage() {
@@ -226,14 +248,36 @@ void TKxSkinCadreEditeur::SetRTFText(std::string_view ARtf) { SetDocument(ui::Li
 std::string TKxSkinCadreEditeur::RTFText() const { return ui::EcrireRtf(Document()); }
 
 void TKxSkinCadreEditeur::SetDocument(const ui::TDocumentRtf& d) {
-  QTextDocument* doc = FEditeur->document();
-  // Built in one go: the cursor's moves while filling are not the user's.
-  const QSignalBlocker silence(FEditeur);
-  doc->clear();
+  // Built apart, with no layout attached, then handed to the editor: the
+  // editor lays out what shows and the rest in idle time. Filled in place,
+  // every run was laid out as it went in and the whole page again after.
+  auto* doc = new QTextDocument(FEditeur);
+  doc->setDocumentMargin(0);
+  doc->setDefaultFont(FEditeur->font());
+  doc->setUndoRedoEnabled(false);
   QTextCursor c(doc);
-  // One edit block: the layout runs once at its end, not after each run.
   c.beginEditBlock();
   static const QRegularExpression kLien(QStringLiteral(R"((https?://[^\s<>"]+))"));
+  // A page uses few styles: each one's format is made once.
+  std::vector<std::pair<ui::TStyleRtf, QTextCharFormat>> formats;
+  const auto format = [&](const ui::TStyleRtf& st) -> const QTextCharFormat& {
+    for (const auto& [style, f] : formats)
+      if (style == st) return f;
+    QTextCharFormat f;
+    f.setFontWeight(st.Gras ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(st.Italique);
+    f.setFontUnderline(st.Souligne);
+    f.setFontStrikeOut(st.Barre);
+    if (st.Police >= 0 && static_cast<size_t>(st.Police) < d.Polices.size())
+      f.setFontFamilies({VersQString(d.Polices[static_cast<size_t>(st.Police)])});
+    if (st.DemiPoints > 0) f.setFontPointSize(st.DemiPoints / 2.0);
+    if (st.Couleur > 0 && static_cast<size_t>(st.Couleur) < d.Couleurs.size()) {
+      const ui::TCouleurRtf& k = d.Couleurs[static_cast<size_t>(st.Couleur)];
+      if (!k.Auto) f.setForeground(QColor(k.Rouge, k.Vert, k.Bleu));
+    }
+    formats.emplace_back(st, f);
+    return formats.back().second;
+  };
   for (size_t ip = 0; ip < d.Paragraphes.size(); ++ip) {
     const ui::TParagrapheRtf& p = d.Paragraphes[ip];
     QTextBlockFormat bloc;
@@ -243,22 +287,15 @@ void TKxSkinCadreEditeur::SetDocument(const ui::TDocumentRtf& d) {
     else
       c.insertBlock(bloc);
     for (const ui::TSegmentRtf& s : p.Segments) {
-      QTextCharFormat f;
-      f.setFontWeight(s.Style.Gras ? QFont::Bold : QFont::Normal);
-      f.setFontItalic(s.Style.Italique);
-      f.setFontUnderline(s.Style.Souligne);
-      f.setFontStrikeOut(s.Style.Barre);
-      if (s.Style.Police >= 0 && static_cast<size_t>(s.Style.Police) < d.Polices.size())
-        f.setFontFamilies({VersQString(d.Polices[static_cast<size_t>(s.Style.Police)])});
-      if (s.Style.DemiPoints > 0) f.setFontPointSize(s.Style.DemiPoints / 2.0);
-      if (s.Style.Couleur > 0 && static_cast<size_t>(s.Style.Couleur) < d.Couleurs.size()) {
-        const ui::TCouleurRtf& k = d.Couleurs[static_cast<size_t>(s.Style.Couleur)];
-        if (!k.Auto) f.setForeground(QColor(k.Rouge, k.Vert, k.Bleu));
-      }
+      const QTextCharFormat& f = format(s.Style);
       QString texte = VersQString(s.Texte);
       texte.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
       // Web addresses become links, underlined in blue.
       qsizetype debut = 0;
+      if (!texte.contains(QLatin1String("http"))) {
+        c.insertText(texte, f);
+        continue;
+      }
       for (auto it = kLien.globalMatch(texte); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         c.insertText(texte.mid(debut, m.capturedStart() - debut), f);
@@ -274,7 +311,23 @@ void TKxSkinCadreEditeur::SetDocument(const ui::TDocumentRtf& d) {
     }
   }
   c.endEditBlock();
-  FHauteurText = HauteurDocument();
+  doc->setUndoRedoEnabled(true);
+  // Ours to free; the editor frees the one it made itself.
+  QTextDocument* ancien = FEditeur->document();
+  if (ancien && ancien->parent() != FEditeur) ancien = nullptr;
+  FHauteurConnue = 0;
+  connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this](const QSizeF& t) {
+    // The layout going on in idle time: the bar's range follows it.
+    FHauteurConnue = static_cast<int>(std::ceil(t.height()));
+    if (!FEnDisposition && !FScrollBarVert->isHidden()) AjusterBarreVert();
+  });
+  {
+    // The cursor's moves while the document changes are not the user's.
+    const QSignalBlocker silence(FEditeur);
+    FEditeur->setDocument(doc);
+  }
+  delete ancien;
+  FHauteurText = -1;
   RetaillerEditeur();
 }
 

@@ -80,6 +80,9 @@ class TKxSkinCadreEditeur : public TKxFrame {
  private:
   void Disposer();
   void AjusterALaPage();
+  // Whether the page is taller than AHauteur at the editor's width.
+  bool DocumentPlusHautQue(int AHauteur);
+  void AjusterBarreVert();
   int PointsParPouce() const;
 
   QTextBrowser* FEditeur = nullptr;
@@ -88,6 +91,8 @@ class TKxSkinCadreEditeur : public TKxFrame {
   TKxModeEditeur FMode = TKxModeEditeur::KxMVisualisation;
   TMiseEnPage FPage;
   int FHauteurText = 1;
+  // The page's height as far as it is laid out.
+  int FHauteurConnue = 0;
   bool FAffectationVPos = false, FAffectationHPos = false;
   TKxTypeEditeur FTypeEditeur = TKxTypeEditeur::KxAucun;
   QString FNomFichierRTF;

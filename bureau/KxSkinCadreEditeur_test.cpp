@@ -72,6 +72,29 @@ TEST_F(CadreEditeur, BarsShowOnlyForATallDocument) {
   EXPECT_FALSE(cadre.ScrollBarVert()->isVisible());
 }
 
+// A long page is laid out as far as the frame shows at once and the rest
+// later: the bar's range follows until the whole page is measured.
+TEST_F(CadreEditeur, TheBarOfALongPageFollowsItsLayoutToTheEnd) {
+  cadre.show();
+  cadre.SetRTFText(Lignes(3000));
+  ASSERT_TRUE(cadre.ScrollBarVert()->isVisible());
+  const int page = cadre.ScrollBarVert()->pageStep();
+  const int hauteur = cadre.HauteurDocument();  // the whole page, laid out now
+  QCoreApplication::processEvents();
+  const int attendue = std::max(1, hauteur);
+  EXPECT_EQ(cadre.ScrollBarVert()->pageStep(), cadre.ScrollBarVert()->height() * cadre.height() / attendue);
+  EXPECT_LE(cadre.ScrollBarVert()->pageStep(), page);
+  EXPECT_EQ(cadre.ScrollBarVert()->maximum(),
+            attendue + cadre.ScrollBarVert()->pageStep() - cadre.Editeur()->height());
+  // The last line can be reached.
+  cadre.ScrollBarVert()->setValue(cadre.ScrollBarVert()->maximum());
+  EXPECT_EQ(cadre.Editeur()->verticalScrollBar()->value(), cadre.Editeur()->verticalScrollBar()->maximum());
+  // A new short page hides the bars again and takes the whole width.
+  cadre.SetRTFText(Lignes(2));
+  EXPECT_FALSE(cadre.ScrollBarVert()->isVisible());
+  EXPECT_EQ(cadre.Editeur()->width(), cadre.width());
+}
+
 TEST_F(CadreEditeur, RichTextGoesInAndComesBack) {
   cadre.SetRTFText("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\pard\\qc{\\b Gras}"
                    " et {\\cf1\\i rouge}\\par\\pard\\qr fin}");

@@ -126,3 +126,36 @@ TEST_F(SkinMemo, OnPopupSeesTheMenuBeforeItOpens) {
 }
 
 }  // namespace bureau::kx_skin_memo_test
+
+namespace bureau::kx_skin_memo_test {
+
+// The memo's outline: one pixel of the mid grey of "Souris" on all four
+// sides round the text's background, the same disabled, the four corners cut, and all of it following a
+// resize.
+TEST_F(SkinMemo, PixelsOfTheOutlineFollowTheSize) {
+  memo->setPlainText(QStringLiteral("abc\ndef"));
+  for (const QSize taille : {QSize(200, 80), QSize(150, 60)}) {
+    memo->resize(taille);
+    for (const bool actif : {true, false}) {
+      memo->setEnabled(actif);
+      QCoreApplication::processEvents();
+      const QImage i = memo->grab().toImage();
+      ASSERT_EQ(i.size(), taille);
+      const int w = taille.width(), h = taille.height();
+      const QRgb bord = 0xB3B3B3;
+      const QRgb fond = memo->palette().color(actif ? QPalette::Active : QPalette::Disabled, QPalette::Base).rgb() & 0xFFFFFF;
+      const struct {
+        QPoint p;
+        QRgb couleur;
+      } points[] = {{{0, h / 2}, bord},     {{1, h / 2}, fond},     {{w - 1, h / 2}, bord}, {{w - 2, h / 2}, fond},
+                    {{w / 2 + 20, 0}, bord}, {{w / 2 + 20, 1}, fond}, {{w / 2, h - 1}, bord}, {{w / 2, h - 2}, fond}};
+      for (const auto& [p, couleur] : points)
+        EXPECT_EQ(i.pixel(p) & 0xFFFFFF, couleur) << p.x() << "," << p.y() << " in " << w << "x" << h << " " << actif;
+      for (const QPoint coin : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+        EXPECT_FALSE(memo->mask().contains(coin)) << coin.x() << "," << coin.y();
+      EXPECT_TRUE(memo->mask().contains(QPoint(w - 1, h / 2)));
+    }
+  }
+}
+
+}  // namespace bureau::kx_skin_memo_test

@@ -20,6 +20,9 @@ int Hexa(char c) {
   return -1;
 }
 
+// The bytes that end a run of plain text.
+bool EstSpecial(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
+
 // What a group's text goes to.
 enum class TDestination : uint8_t { Texte, Polices, Couleurs, Ignoree };
 
@@ -68,10 +71,15 @@ class TLecteurRtf {
         FDebutGroupe = false;
         continue;
       }
-      ++FI;
       FDebutGroupe = false;
-      if (c == '\r' || c == '\n') continue;
-      Caractere(FAnsi->DepuisOctets(std::string_view(&c, 1)));
+      if (c == '\r' || c == '\n') {
+        ++FI;
+        continue;
+      }
+      // A run of plain bytes is decoded and added at once.
+      const size_t debut = FI;
+      while (FI < FO.size() && !EstSpecial(FO[FI])) ++FI;
+      Caractere(FAnsi->DepuisOctets(FO.substr(debut, FI - debut)));
     }
     // Only blanks may follow the final brace.
     for (; FI < FO.size(); ++FI)
