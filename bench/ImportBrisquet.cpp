@@ -199,4 +199,13 @@ BENCHMARK(BM_CartesClesPrecalculees)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The two copies are made before any measure, so that an instruction count
+// of one benchmark function holds its iterations alone.
+int main(int argc, char** argv) {
+  Jeu();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
