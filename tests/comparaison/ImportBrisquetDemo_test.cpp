@@ -15,7 +15,9 @@
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_FamilleGenerique.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "model/assessment/TableVlq_Groupe.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
+#include "model/assessment/TableVlq_RelationGroupeClasse.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/assessment/TableVlq_Simulation.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
@@ -377,6 +379,63 @@ TEST_F(ImportBrisquetDemo, ARowThatCanBeNeitherMatchedNorCreatedIsAnErrorNode) {
   EXPECT_TRUE(r->GetEstUneErreur());
   EXPECT_EQ(Partenaire<sl::TXiTravailAFaire>(travail.Numero()), 0u);
   EXPECT_EQ(Ecole.GetTable<sl::TXiTravailAFaire>()->NombreArticles(), avant);
+}
+
+TEST_F(ImportBrisquetDemo, AGroupClassLinkIsCreatedOnlyWhenBothItsRowsArePaired) {
+  auto* liens = Prof.GetTable<as::TXiRelationGroupeClasse>();
+  // A class and a group the teacher base does not link.
+  Cardinal classe = 0, groupe = 0;
+  for (const Cardinal c : Prof.GetTable<as::TXiClasse>()->NumerosArticles())
+    for (const Cardinal g : Prof.GetTable<as::TXiGroupe>()->NumerosArticles()) {
+      bool lie = false;
+      for (const Cardinal n : liens->NumerosArticles())
+        lie = lie || (liens->Lire(n)->NumeroClasse == c && liens->Lire(n)->NumeroGroupe == g);
+      if (!lie && classe == 0) {
+        classe = c;
+        groupe = g;
+      }
+    }
+  ASSERT_NE(classe, 0u);
+  TLigneAjoutee<as::TXiRelationGroupeClasse> lien(*liens, [&](as::TypeRelationGroupeClasse& r) {
+    r.NumeroClasse = classe;
+    r.NumeroGroupe = groupe;
+  });
+  auto* dest = Ecole.GetTable<as::TXiRelationGroupeClasse>();
+  const Cardinal avant = dest->NombreArticles();
+  // Neither row paired yet: searched with 0 and 0, nothing made.
+  EXPECT_FALSE(Importer<as::TXiRelationGroupeClasse>(lien.Numero()));
+  EXPECT_EQ(Partenaire<as::TXiRelationGroupeClasse>(lien.Numero()), 0u);
+  EXPECT_FALSE(Importer<as::TXiClasse>(classe));
+  EXPECT_FALSE(Importer<as::TXiRelationGroupeClasse>(lien.Numero()));
+  EXPECT_EQ(dest->NombreArticles(), avant);
+  // Both paired: the link is made through the group service.
+  EXPECT_FALSE(Importer<as::TXiGroupe>(groupe));
+  const TRef<IResultat> r = Importer<as::TXiRelationGroupeClasse>(lien.Numero());
+  EXPECT_FALSE(r && r->GetEstUneErreur()) << platform::U8(Texte(r));
+  const Cardinal cree = Partenaire<as::TXiRelationGroupeClasse>(lien.Numero());
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(dest->Lire(cree)->NumeroClasse, Partenaire<as::TXiClasse>(classe));
+  EXPECT_EQ(dest->Lire(cree)->NumeroGroupe, Partenaire<as::TXiGroupe>(groupe));
+}
+
+TEST_F(ImportBrisquetDemo, ALabelThatDiffersInCaseAndAccentsIsTheSameLevel) {
+  // The school writes "6ÈME" where the teacher writes "6eme": the school's
+  // row is the first at or after the key, and equal but for case and accents.
+  const Cardinal niveau = Prof.GetTable<sh::TXiNiveau>()->NumerosArticles().front();
+  auto* dest = Ecole.GetTable<sh::TXiNiveau>();
+  const Cardinal jumeau = dest->IdentEnNumero(IdentSrc<sh::TXiNiveau>(niveau));
+  const String libelle = String(dest->Lire(jumeau)->Libelle);
+  String minuscules, accentue = libelle;
+  for (const char16_t c : libelle) minuscules += (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+  const size_t e = accentue.find(u'E');
+  ASSERT_NE(e, String::npos) << platform::U8(libelle);
+  accentue[e] = u'\u00C8';
+  TAlteration<sh::TXiNiveau> a(*Prof.GetTable<sh::TXiNiveau>(), niveau, [&](sh::TypeNiveau& n) { n.Libelle = minuscules; });
+  TAlteration<sh::TXiNiveau> b(*dest, jumeau, [&](sh::TypeNiveau& n) { n.Libelle = accentue; });
+  const Cardinal avant = dest->NombreArticles();
+  EXPECT_FALSE(Importer<sh::TXiNiveau>(niveau));
+  EXPECT_EQ(Partenaire<sh::TXiNiveau>(niveau), jumeau) << platform::U8(minuscules) << " / " << platform::U8(accentue);
+  EXPECT_EQ(dest->NombreArticles(), avant);
 }
 
 // The described importer, its body replaced by a refusal.
