@@ -34,6 +34,7 @@
 #include "platform/Texte.h"
 #include "services/product/RegistresServicesVlq.h"
 #include "tests/comparaison/Alterations_test.h"
+#include "tests/comparaison/BasesDemoJumelles.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 
 namespace tests::comparaison::importbrisquetdemo_test {
@@ -48,20 +49,11 @@ using core::String;
 using core::TRef;
 using model::queries::TBaseXiVlq;
 
-std::unique_ptr<demobase::TBaseDemo> Generer() {
-  demobase::TOptionsDemo o;
-  o.Graine = 149;
-  o.NombreEleves = 120;
-  o.Date = demobase::DateDepuisTexte("2026-11-20");
-  o.SecretsDeTest = true;
-  return demobase::GenererBaseDemo(o);
-}
-
 // The teacher's copy and the school's, made once; a test that changes a
 // row of either puts it back, rows the import creates stay (their names
 // are the test's own).
 struct TEcoles {
-  std::unique_ptr<demobase::TBaseDemo> Prof = Generer(), Ecole = Generer();
+  std::unique_ptr<demobase::TBaseDemo> Prof = GenererCopieDemo(), Ecole = GenererCopieDemo();
   services::product::TProxiesServicesLocauxVlq Services{&Ecole->Xi(), &Ecole->Net()};
 };
 TEcoles& Ecoles() {
