@@ -140,60 +140,55 @@ TJeu& Jeu() {
   return j;
 }
 
-void BM_ImportateursSurLaBaseDemo(benchmark::State& AEtat) {
+// Each iteration starts from the teachers' pairings; APaire(table, n,
+// translator) pairs row n of a table and says whether it did.
+template <class F>
+void Mesurer(benchmark::State& AEtat, F&& APaire) {
   TJeu& j = Jeu();
   for (auto _ : AEtat) {
     compare::TTranslateurCle t = j.Professeurs;
     size_t paires = 0;
     for (TTable& table : j.Tables)
-      for (const Cardinal n : table.Source->NumerosArticles()) {
-        const auto r = table.Importeur->ImportDepuisBrisquet(j.Prof->Net(), n, table.Source->Contenu(n), t);
-        benchmark::DoNotOptimize(r);
-        Cardinal d = 0;
-        paires += t.Translater(table.Importeur->GetNomClasseXiDest(), n, d);
-      }
+      for (size_t i = 0; i < table.ClesSource.size(); ++i) paires += APaire(table, i, t);
     benchmark::DoNotOptimize(paires);
     AEtat.counters["paires"] = static_cast<double>(paires);
   }
   AEtat.counters["lignes"] = static_cast<double>(j.Lignes);
 }
+
+// Pairs row ANumero when its key is in the table's map.
+bool ApparierParCarte(TTable& ATable, Cardinal ANumero, const String& ACle, compare::TTranslateurCle& T) {
+  const auto it = ATable.Carte.find(ACle);
+  if (it == ATable.Carte.end()) return false;
+  T.Ajouter(ATable.Importeur->GetNomClasseXiDest(), ANumero, it->second);
+  return true;
+}
+
+void BM_ImportateursSurLaBaseDemo(benchmark::State& AEtat) {
+  TJeu& j = Jeu();
+  Mesurer(AEtat, [&](TTable& table, size_t i, compare::TTranslateurCle& t) {
+    const Cardinal n = table.ClesSource[i].first;
+    const auto r = table.Importeur->ImportDepuisBrisquet(j.Prof->Net(), n, table.Source->Contenu(n), t);
+    benchmark::DoNotOptimize(r);
+    Cardinal d = 0;
+    return t.Translater(table.Importeur->GetNomClasseXiDest(), n, d);
+  });
+}
 BENCHMARK(BM_ImportateursSurLaBaseDemo)->Unit(benchmark::kMillisecond);
 
 void BM_CartesDesClesNaturelles(benchmark::State& AEtat) {
-  TJeu& j = Jeu();
-  for (auto _ : AEtat) {
-    compare::TTranslateurCle t = j.Professeurs;
-    size_t paires = 0;
-    for (TTable& table : j.Tables)
-      for (const Cardinal n : table.Source->NumerosArticles()) {
-        const auto it = table.Carte.find(TJeu::Cle(table, table.Source->Contenu(n), t));
-        if (it == table.Carte.end()) continue;
-        t.Ajouter(table.Importeur->GetNomClasseXiDest(), n, it->second);
-        ++paires;
-      }
-    benchmark::DoNotOptimize(paires);
-    AEtat.counters["paires"] = static_cast<double>(paires);
-  }
-  AEtat.counters["lignes"] = static_cast<double>(j.Lignes);
+  Mesurer(AEtat, [](TTable& table, size_t i, compare::TTranslateurCle& t) {
+    const Cardinal n = table.ClesSource[i].first;
+    return ApparierParCarte(table, n, TJeu::Cle(table, table.Source->Contenu(n), t), t);
+  });
 }
 BENCHMARK(BM_CartesDesClesNaturelles)->Unit(benchmark::kMillisecond);
 
 // The lookups alone: the keys made beforehand.
 void BM_CartesClesPrecalculees(benchmark::State& AEtat) {
-  TJeu& j = Jeu();
-  for (auto _ : AEtat) {
-    compare::TTranslateurCle t = j.Professeurs;
-    size_t paires = 0;
-    for (TTable& table : j.Tables)
-      for (const auto& [n, cle] : table.ClesSource) {
-        const auto it = table.Carte.find(cle);
-        if (it == table.Carte.end()) continue;
-        t.Ajouter(table.Importeur->GetNomClasseXiDest(), n, it->second);
-        ++paires;
-      }
-    benchmark::DoNotOptimize(paires);
-    AEtat.counters["paires"] = static_cast<double>(paires);
-  }
+  Mesurer(AEtat, [](TTable& table, size_t i, compare::TTranslateurCle& t) {
+    return ApparierParCarte(table, table.ClesSource[i].first, table.ClesSource[i].second, t);
+  });
 }
 BENCHMARK(BM_CartesClesPrecalculees)->Unit(benchmark::kMillisecond);
 
