@@ -10,8 +10,7 @@ struct TBasesDemoJumelles::TDonnees {
   std::unique_ptr<demobase::TBaseDemo> Src, Dest;
 };
 
-namespace {
-std::unique_ptr<demobase::TBaseDemo> Generer() {
+std::unique_ptr<demobase::TBaseDemo> GenererCopieDemo() {
   demobase::TOptionsDemo o;
   o.Graine = 149;
   o.NombreEleves = 120;
@@ -19,9 +18,8 @@ std::unique_ptr<demobase::TBaseDemo> Generer() {
   o.SecretsDeTest = true;
   return demobase::GenererBaseDemo(o);
 }
-}  // namespace
 
-TBasesDemoJumelles::TBasesDemoJumelles() : FDonnees(new TDonnees{Generer(), Generer()}) { RecenserDest(); }
+TBasesDemoJumelles::TBasesDemoJumelles() : FDonnees(new TDonnees{GenererCopieDemo(), GenererCopieDemo()}) { RecenserDest(); }
 
 TBasesDemoJumelles::~TBasesDemoJumelles() {
   model::queries::TContexteBaseCourante::Retirer(Dest());

@@ -3,9 +3,18 @@
 // the source and the destination of a comparison. The destination is
 // registered under its rank, which the lookups by rank read. Made once per
 // process; a test that alters one copy puts it back.
+#include <memory>
+
 #include "model/queries/BaseXiVlq.h"
 
+namespace demobase {
+class TBaseDemo;
+}
+
 namespace tests::comparaison {
+
+// One more copy of the demo school, generated as the twins are.
+std::unique_ptr<demobase::TBaseDemo> GenererCopieDemo();
 
 class TBasesDemoJumelles {
  public:
