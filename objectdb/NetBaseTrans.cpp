@@ -8,6 +8,35 @@ namespace objectdb {
 
 // ---- transaction ----
 
+namespace {
+// The storage of freed transactions, per thread (a transaction may end on
+// another thread than the one that made it: its block then serves there).
+struct TReserveTransactions {
+  static constexpr size_t kGarde = 8;
+  void* FBlocs[kGarde];
+  size_t FNombre = 0;
+  ~TReserveTransactions() {
+    while (FNombre > 0) ::operator delete(FBlocs[--FNombre]);
+  }
+};
+thread_local TReserveTransactions tReserveTransactions;
+}  // namespace
+
+void* TNetTransaction::operator new(size_t ATaille) {
+  TReserveTransactions& r = tReserveTransactions;
+  if (ATaille == sizeof(TNetTransaction) && r.FNombre > 0) return r.FBlocs[--r.FNombre];
+  return ::operator new(ATaille);
+}
+
+void TNetTransaction::operator delete(void* AObjet, size_t ATaille) noexcept {
+  TReserveTransactions& r = tReserveTransactions;
+  if (ATaille == sizeof(TNetTransaction) && r.FNombre < TReserveTransactions::kGarde) {
+    r.FBlocs[r.FNombre++] = AObjet;
+    return;
+  }
+  ::operator delete(AObjet);
+}
+
 TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, TRef<ITransactionBase> AMere, bool APourSimulation)
     : core::TObjetInterfacable(true),
       FNetBase(ANetBase),

@@ -44,6 +44,11 @@ class TNetTransaction : public core::TObjetInterfacable, public virtual ITransac
   TRef<ITransactionBase> GetTransactionMere() override { return FTransactionMere; }
   bool GetPourSimulation() override { return FPourSimulation; }
 
+  // A transaction is made and freed by every service call: the storage of
+  // ended ones is kept for the next rather than handed back to the allocator.
+  static void* operator new(size_t ATaille);
+  static void operator delete(void* AObjet, size_t ATaille) noexcept;
+
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 
