@@ -78,11 +78,15 @@ void TNetTransaction::AddCommandes(std::vector<PCommande> ACommandes) {
   for (auto& c : ACommandes) FCommandesAPropager.push_back(std::move(c));
 }
 
-// The base's current transaction is this one again, or its parent.
-void TNetTransaction::Terminer() {
+// The base's current transaction is this one again, or its parent. The
+// base's reference to this one is handed to the caller, which keeps the
+// transaction alive to the end of its work on it.
+TRef<ITransactionBase> TNetTransaction::Terminer() {
   FTerminee = true;
-  FNetBase->FTransactionCourante = FTransactionMere;
+  TRef<ITransactionBase> courante = FTransactionMere;
+  courante.Echanger(FNetBase->FTransactionCourante);
   if (FPourSimulation) FNetBase->DeverrouillerServicesLocaux();
+  return courante;
 }
 
 void TNetTransaction::VerifierOrdreFin() {
@@ -95,26 +99,27 @@ void TNetTransaction::VerifierOrdreFin() {
   throw std::runtime_error("GestionOubliFinTransaction");
 }
 
+// Until it ends, the base holds the transaction (it is the current one).
 void TNetTransaction::Rollback() {
   if (FTerminee) return;
   VerifierOrdreFin();
-  TRef<ITransactionBase> garde(this);
   FTransactionBaseXi.Rollback();
   for (auto& i : FInfosTransactionSupplementaire) i->Rollback();
   FCommandesAPropager.clear();
-  Terminer();
+  const TRef<ITransactionBase> garde = Terminer();
 }
 
 void TNetTransaction::Commit() {
   if (FTerminee) return;
   VerifierOrdreFin();
-  TRef<ITransactionBase> garde(this);
+  TRef<ITransactionBase> garde;
   struct TFin {
     TNetTransaction* T;
+    TRef<ITransactionBase>& Garde;
     ~TFin() {
-      if (!T->FTerminee) T->Terminer();
+      if (!T->FTerminee) Garde = T->Terminer();
     }
-  } fin{this};
+  } fin{this, garde};
   FTransactionBaseXi.Commit();
   for (auto& i : FInfosTransactionSupplementaire) i->Commit();
   if (FCommandesAPropager.empty()) return;
@@ -124,7 +129,7 @@ void TNetTransaction::Commit() {
     FTransactionMere->AddCommandes(std::move(commandes));
     return;
   }
-  Terminer();
+  garde = Terminer();
   FNetBase->CommitCommandes(commandes, true, false);
 }
 

@@ -54,7 +54,7 @@ class TNetTransaction : public core::TObjetInterfacable, public virtual ITransac
 
  private:
   void VerifierOrdreFin();
-  void Terminer();
+  [[nodiscard]] TRef<ITransactionBase> Terminer();
 
   TNetBaseTrans* FNetBase;
   TRef<ITransactionBase> FTransactionMere;
