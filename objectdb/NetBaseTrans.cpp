@@ -1,5 +1,7 @@
 #include "objectdb/NetBaseTrans.h"
 
+#include <utility>
+
 #include "objectdb/BaseXi.h"
 #include "objectdb/NetParametresBase.h"
 #include "platform/Fichiers.h"
@@ -9,39 +11,29 @@ namespace objectdb {
 // ---- transaction ----
 
 namespace {
-// The storage of freed transactions, per thread (a transaction may end on
-// another thread than the one that made it: its block then serves there).
-struct TReserveTransactions {
-  static constexpr size_t kGarde = 8;
-  void* FBlocs[kGarde];
-  size_t FNombre = 0;
-  ~TReserveTransactions() {
-    while (FNombre > 0) ::operator delete(FBlocs[--FNombre]);
-  }
-};
-thread_local TReserveTransactions tReserveTransactions;
+// Ended transactions a base keeps to open again: more are only nested ones.
+constexpr size_t kTransactionsGardees = 8;
 }  // namespace
 
-void* TNetTransaction::operator new(size_t ATaille) {
-  TReserveTransactions& r = tReserveTransactions;
-  if (ATaille == sizeof(TNetTransaction) && r.FNombre > 0) return r.FBlocs[--r.FNombre];
-  return ::operator new(ATaille);
-}
-
-void TNetTransaction::operator delete(void* AObjet, size_t ATaille) noexcept {
-  TReserveTransactions& r = tReserveTransactions;
-  if (ATaille == sizeof(TNetTransaction) && r.FNombre < TReserveTransactions::kGarde) {
-    r.FBlocs[r.FNombre++] = AObjet;
-    return;
-  }
-  ::operator delete(AObjet);
-}
-
 TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, TRef<ITransactionBase> AMere, bool APourSimulation)
-    : core::TObjetInterfacable(true),
-      FNetBase(ANetBase),
-      FTransactionMere(std::move(AMere)),
-      FPourSimulation(APourSimulation || (FTransactionMere && FTransactionMere->GetPourSimulation())) {
+    : core::TObjetInterfacable(true), FNetBase(ANetBase) {
+  FSuivante = FNetBase->FTransactionsVivantes;
+  if (FSuivante) FSuivante->FPrecedente = this;
+  FNetBase->FTransactionsVivantes = this;
+  Ouvrir(std::move(AMere), APourSimulation);
+}
+
+TNetTransaction::~TNetTransaction() {
+  if (!FNetBase) return;
+  if (FPrecedente) FPrecedente->FSuivante = FSuivante;
+  else FNetBase->FTransactionsVivantes = FSuivante;
+  if (FSuivante) FSuivante->FPrecedente = FPrecedente;
+}
+
+void TNetTransaction::Ouvrir(TRef<ITransactionBase> AMere, bool APourSimulation) {
+  FTransactionMere = std::move(AMere);
+  FPourSimulation = APourSimulation || (FTransactionMere && FTransactionMere->GetPourSimulation());
+  FTerminee = false;
   if (FPourSimulation) FNetBase->VerrouillerServicesLocaux();
   if (TBaseXi* b = FNetBase->GetBaseXi()) FTransactionBaseXi = TBaseXi::InitTransaction(*b);
   // The record of the base parameter blocks, which back up on their first
@@ -49,7 +41,25 @@ TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, TRef<ITransactionBase>
   // changes none of them pays nothing for it.
 }
 
-TNetTransaction::~TNetTransaction() = default;
+// In the order a freed transaction lets them go.
+void TNetTransaction::Vider() {
+  FInfosTransactionSupplementaire.clear();
+  FCommandesAPropager.clear();
+  FTransactionBaseXi.Abandonner();
+  FTransactionMere.Reset();
+}
+
+core::Integer TNetTransaction::Release() {
+  if (FTerminee && FNetBase && !Conteneur() && CompteurReferences() == 1 &&
+      FNetBase->FTransactionsLibres.size() < kTransactionsGardees) {
+    TNetBaseTrans* base = FNetBase;
+    RelacherSansDetruire();
+    base->FTransactionsLibres.push_back(this);
+    Vider();
+    return 0;
+  }
+  return core::TObjetInterfacable::Release();
+}
 
 bool TNetTransaction::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
   return Offrir<ITransactionBase>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
@@ -137,6 +147,13 @@ void TNetTransaction::Commit() {
 
 TNetBaseTrans::~TNetBaseTrans() {
   while (FTransactionCourante) FTransactionCourante->Rollback();
+  for (TNetTransaction* t : std::exchange(FTransactionsLibres, {})) core::Liberer(t);
+  // Those still held elsewhere outlive the base: they no longer reach it.
+  while (TNetTransaction* t = FTransactionsVivantes) {
+    FTransactionsVivantes = t->FSuivante;
+    t->FNetBase = nullptr;
+    t->FPrecedente = t->FSuivante = nullptr;
+  }
   if (GetBaseXi() && !AEtat(TypeEtatBase::ebCopieNonProprietaire)) TBaseXi::SetBaseTrans(*GetBaseXi(), nullptr);
 }
 
@@ -145,7 +162,15 @@ bool TNetBaseTrans::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
 }
 
 TRef<ITransactionBase> TNetBaseTrans::CreerTransaction(bool APourSimulation) {
-  TRef<ITransactionBase> t = core::CreerRef<TNetTransaction>(this, FTransactionCourante, APourSimulation);
+  TRef<ITransactionBase> t;
+  if (FTransactionsLibres.empty()) {
+    t = core::CreerRef<TNetTransaction>(this, FTransactionCourante, APourSimulation);
+  } else {
+    TNetTransaction* libre = FTransactionsLibres.back();
+    FTransactionsLibres.pop_back();
+    libre->Ouvrir(FTransactionCourante, APourSimulation);
+    t = TRef<ITransactionBase>(libre);
+  }
   FTransactionCourante = t;
   return t;
 }

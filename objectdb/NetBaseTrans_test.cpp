@@ -142,6 +142,31 @@ TEST(NetBaseTrans, AForgottenInnerLevelHeldByTheBaseAloneIsFreedWithItsParent) {
   EXPECT_EQ(journal.Liberees, (std::vector<String>{u"interieure", u"exterieure"}));
 }
 
+// A transaction still held when its base goes no longer reaches it: it is
+// freed later, alone, with what it held.
+TEST(NetBaseTrans, ATransactionHeldPastItsBaseIsFreedWithoutIt) {
+  TJournal journal;
+  TRef<ITransactionBase> gardee;
+  {
+    TBases b;
+    gardee = b.Net.CreerTransaction(false);
+    gardee->AddInfos(std::make_unique<TInfosSuivies>(u"gardee", journal));
+    gardee->Commit();
+    for (int i = 0; i < 3; ++i) {
+      TRef<ITransactionBase> t = b.Net.CreerTransaction(false);
+      t->AddInfos(std::make_unique<TInfosSuivies>(u"libre" + Num(i), journal));
+      t->Rollback();
+    }
+    EXPECT_EQ(journal.Liberees, (std::vector<String>{u"libre0", u"libre1", u"libre2"}))
+        << "what an ended transaction held goes with its last reference";
+  }
+  EXPECT_EQ(journal.Liberees.size(), 3u);
+  EXPECT_NE(gardee->GetInfos(u"gardee"), nullptr);
+  gardee->Commit();  // ended already: nothing to do
+  gardee.Reset();
+  EXPECT_EQ(journal.Liberees.back(), u"gardee");
+}
+
 // ---- hook backups per level ----
 
 // A hook that backs something up at every level: each end gets the backup
