@@ -1,5 +1,7 @@
 #include "objectdb/NetBaseTrans.h"
 
+#include <utility>
+
 #include "objectdb/BaseXi.h"
 #include "objectdb/NetParametresBase.h"
 #include "platform/Fichiers.h"
@@ -8,11 +10,30 @@ namespace objectdb {
 
 // ---- transaction ----
 
+namespace {
+// Ended transactions a base keeps to open again: more are only nested ones.
+constexpr size_t kTransactionsGardees = 8;
+}  // namespace
+
 TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, TRef<ITransactionBase> AMere, bool APourSimulation)
-    : core::TObjetInterfacable(true),
-      FNetBase(ANetBase),
-      FTransactionMere(std::move(AMere)),
-      FPourSimulation(APourSimulation || (FTransactionMere && FTransactionMere->GetPourSimulation())) {
+    : core::TObjetInterfacable(true), FNetBase(ANetBase) {
+  FSuivante = FNetBase->FTransactionsVivantes;
+  if (FSuivante) FSuivante->FPrecedente = this;
+  FNetBase->FTransactionsVivantes = this;
+  Ouvrir(std::move(AMere), APourSimulation);
+}
+
+TNetTransaction::~TNetTransaction() {
+  if (!FNetBase) return;
+  if (FPrecedente) FPrecedente->FSuivante = FSuivante;
+  else FNetBase->FTransactionsVivantes = FSuivante;
+  if (FSuivante) FSuivante->FPrecedente = FPrecedente;
+}
+
+void TNetTransaction::Ouvrir(TRef<ITransactionBase> AMere, bool APourSimulation) {
+  FTransactionMere = std::move(AMere);
+  FPourSimulation = APourSimulation || (FTransactionMere && FTransactionMere->GetPourSimulation());
+  FTerminee = false;
   if (FPourSimulation) FNetBase->VerrouillerServicesLocaux();
   if (TBaseXi* b = FNetBase->GetBaseXi()) FTransactionBaseXi = TBaseXi::InitTransaction(*b);
   // The record of the base parameter blocks, which back up on their first
@@ -20,7 +41,25 @@ TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, TRef<ITransactionBase>
   // changes none of them pays nothing for it.
 }
 
-TNetTransaction::~TNetTransaction() = default;
+// In the order a freed transaction lets them go.
+void TNetTransaction::Vider() {
+  FInfosTransactionSupplementaire.clear();
+  FCommandesAPropager.clear();
+  FTransactionBaseXi.Abandonner();
+  FTransactionMere.Reset();
+}
+
+core::Integer TNetTransaction::Release() {
+  if (FTerminee && FNetBase && !Conteneur() && CompteurReferences() == 1 &&
+      FNetBase->FTransactionsLibres.size() < kTransactionsGardees) {
+    TNetBaseTrans* base = FNetBase;
+    RelacherSansDetruire();
+    base->FTransactionsLibres.push_back(this);
+    Vider();
+    return 0;
+  }
+  return core::TObjetInterfacable::Release();
+}
 
 bool TNetTransaction::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
   return Offrir<ITransactionBase>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
@@ -49,11 +88,15 @@ void TNetTransaction::AddCommandes(std::vector<PCommande> ACommandes) {
   for (auto& c : ACommandes) FCommandesAPropager.push_back(std::move(c));
 }
 
-// The base's current transaction is this one again, or its parent.
-void TNetTransaction::Terminer() {
+// The base's current transaction is this one again, or its parent. The
+// base's reference to this one is handed to the caller, which keeps the
+// transaction alive to the end of its work on it.
+TRef<ITransactionBase> TNetTransaction::Terminer() {
   FTerminee = true;
-  FNetBase->FTransactionCourante = FTransactionMere;
+  TRef<ITransactionBase> courante = FTransactionMere;
+  courante.Echanger(FNetBase->FTransactionCourante);
   if (FPourSimulation) FNetBase->DeverrouillerServicesLocaux();
+  return courante;
 }
 
 void TNetTransaction::VerifierOrdreFin() {
@@ -66,26 +109,27 @@ void TNetTransaction::VerifierOrdreFin() {
   throw std::runtime_error("GestionOubliFinTransaction");
 }
 
+// Until it ends, the base holds the transaction (it is the current one).
 void TNetTransaction::Rollback() {
   if (FTerminee) return;
   VerifierOrdreFin();
-  TRef<ITransactionBase> garde(this);
   FTransactionBaseXi.Rollback();
   for (auto& i : FInfosTransactionSupplementaire) i->Rollback();
   FCommandesAPropager.clear();
-  Terminer();
+  const TRef<ITransactionBase> garde = Terminer();
 }
 
 void TNetTransaction::Commit() {
   if (FTerminee) return;
   VerifierOrdreFin();
-  TRef<ITransactionBase> garde(this);
+  TRef<ITransactionBase> garde;
   struct TFin {
     TNetTransaction* T;
+    TRef<ITransactionBase>& Garde;
     ~TFin() {
-      if (!T->FTerminee) T->Terminer();
+      if (!T->FTerminee) Garde = T->Terminer();
     }
-  } fin{this};
+  } fin{this, garde};
   FTransactionBaseXi.Commit();
   for (auto& i : FInfosTransactionSupplementaire) i->Commit();
   if (FCommandesAPropager.empty()) return;
@@ -95,7 +139,7 @@ void TNetTransaction::Commit() {
     FTransactionMere->AddCommandes(std::move(commandes));
     return;
   }
-  Terminer();
+  garde = Terminer();
   FNetBase->CommitCommandes(commandes, true, false);
 }
 
@@ -103,6 +147,13 @@ void TNetTransaction::Commit() {
 
 TNetBaseTrans::~TNetBaseTrans() {
   while (FTransactionCourante) FTransactionCourante->Rollback();
+  for (TNetTransaction* t : std::exchange(FTransactionsLibres, {})) core::Liberer(t);
+  // Those still held elsewhere outlive the base: they no longer reach it.
+  while (TNetTransaction* t = FTransactionsVivantes) {
+    FTransactionsVivantes = t->FSuivante;
+    t->FNetBase = nullptr;
+    t->FPrecedente = t->FSuivante = nullptr;
+  }
   if (GetBaseXi() && !AEtat(TypeEtatBase::ebCopieNonProprietaire)) TBaseXi::SetBaseTrans(*GetBaseXi(), nullptr);
 }
 
@@ -111,7 +162,15 @@ bool TNetBaseTrans::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
 }
 
 TRef<ITransactionBase> TNetBaseTrans::CreerTransaction(bool APourSimulation) {
-  TRef<ITransactionBase> t = core::CreerRef<TNetTransaction>(this, FTransactionCourante, APourSimulation);
+  TRef<ITransactionBase> t;
+  if (FTransactionsLibres.empty()) {
+    t = core::CreerRef<TNetTransaction>(this, FTransactionCourante, APourSimulation);
+  } else {
+    TNetTransaction* libre = FTransactionsLibres.back();
+    FTransactionsLibres.pop_back();
+    libre->Ouvrir(FTransactionCourante, APourSimulation);
+    t = TRef<ITransactionBase>(libre);
+  }
   FTransactionCourante = t;
   return t;
 }

@@ -29,12 +29,15 @@ using PCommande = std::unique_ptr<TCommandeModification, core::TLibereur>;
 
 class TNetBaseTrans;
 
-// One open transaction; detached (freed by its last release).
+// One open transaction; detached. On its last release an ended transaction
+// goes back to its base, which opens it again as its next one (a service
+// call makes one): what it held is let go then, as a freed one's would be.
 class TNetTransaction : public core::TObjetInterfacable, public virtual ITransactionBase {
  public:
   TNetTransaction(TNetBaseTrans* ANetBase, TRef<ITransactionBase> AMere, bool APourSimulation);
   ~TNetTransaction() override;
 
+  core::Integer Release() override;
   void Rollback() override;
   void Commit() override;
   TRef<ITransactionBase> CreerSousTransaction() override;
@@ -48,16 +51,23 @@ class TNetTransaction : public core::TObjetInterfacable, public virtual ITransac
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 
  private:
+  friend class TNetBaseTrans;
+  void Ouvrir(TRef<ITransactionBase> AMere, bool APourSimulation);
+  void Vider();
   void VerifierOrdreFin();
-  void Terminer();
+  [[nodiscard]] TRef<ITransactionBase> Terminer();
 
+  // Null once its base is gone.
   TNetBaseTrans* FNetBase;
   TRef<ITransactionBase> FTransactionMere;
   TypeTransactionBaseXi FTransactionBaseXi;
   std::vector<PCommande> FCommandesAPropager;
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfosTransactionSupplementaire;
-  bool FPourSimulation;
+  bool FPourSimulation = false;
   bool FTerminee = false;
+  // In the list of its base's live transactions.
+  TNetTransaction* FPrecedente = nullptr;
+  TNetTransaction* FSuivante = nullptr;
 };
 
 class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
@@ -104,6 +114,10 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
 
   TNetFichier* FNetFichierCommandes = nullptr;
   TRef<ITransactionBase> FTransactionCourante;
+  // The live transactions (told when the base goes), and the ended ones
+  // taken back, ready to open again.
+  TNetTransaction* FTransactionsVivantes = nullptr;
+  std::vector<TNetTransaction*> FTransactionsLibres;
 };
 
 class TNetBaseMonoFichier : public TNetBaseTrans {

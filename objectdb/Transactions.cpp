@@ -1,5 +1,6 @@
 #include "objectdb/Transactions.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace objectdb {
@@ -120,7 +121,7 @@ void TXi::RattraperNiveauxBase() {
 }
 
 void TXi::OuvrirNiveauDemande() {
-  RattraperNiveauxBase();
+  if (NiveauxBaseNonVus()) RattraperNiveauxBase();
   if (NBDemandesTransaction == 0) return;
   --NBDemandesTransaction;
   std::unique_ptr<TInfosTransaction> niveau = std::move(FNiveauLibre);
@@ -129,8 +130,11 @@ void TXi::OuvrirNiveauDemande() {
   TInstantaneXi& s = *niveau->FAncienXi;
   SauverEtat(s);
   s.FInfosTransaction = std::move(FInfosTransaction);
-  s.FBackupsHooks.reserve(FHooks.size());
-  for (THookXi* h : FHooks) s.FBackupsHooks.push_back(h->HookInitTrans());
+  // One slot per hook of this moment; a reused level has them already (its
+  // backups went as it ended).
+  const size_t n = FHooks.size();
+  s.FBackupsHooks.resize(n);
+  for (size_t i = 0; i < n; ++i) s.FBackupsHooks[i] = FHooks[i]->HookInitTrans();
   FTableauTrous.InitTrans();
   FArticles.InitTrans();
   FInfosTransaction = std::move(niveau);
@@ -139,13 +143,27 @@ void TXi::OuvrirNiveauDemande() {
 
 void TXi::GarderNiveauLibre(std::unique_ptr<TInfosTransaction>& ANiveau) {
   // One level kept per table; rare large ones give their lists back.
+  // Its hook backups were handed back as it ended.
   if (FNiveauLibre || ANiveau->Volumineux()) return;
-  ANiveau->FAncienXi->FBackupsHooks.clear();
   FNiveauLibre = std::move(ANiveau);
 }
 
+namespace {
+// Each hook of the level's opening gets its backup back, which goes with the
+// call: the ended level keeps empty slots for the next one.
+void TerminerHooks(const std::vector<THookXi*>& AHooks, TInstantaneXi& s, bool ACommit) {
+  const size_t n = std::min(AHooks.size(), s.FBackupsHooks.size());
+  for (size_t i = 0; i < n; ++i) {
+    const std::unique_ptr<TBackupHook> b = std::move(s.FBackupsHooks[i]);
+    if (ACommit) AHooks[i]->HookCommit(b.get());
+    else AHooks[i]->HookRollback(b.get());
+  }
+  for (size_t i = n; i < s.FBackupsHooks.size(); ++i) s.FBackupsHooks[i].reset();
+}
+}  // namespace
+
 void TXi::Commit() {
-  RattraperNiveauxBase();
+  if (NiveauxBaseNonVus()) RattraperNiveauxBase();
   if (NBDemandesTransaction > 0) {
     --NBDemandesTransaction;
     return;
@@ -160,13 +178,12 @@ void TXi::Commit() {
   std::unique_ptr<TInfosTransaction> niveau = std::exchange(FInfosTransaction, std::move(s.FInfosTransaction));
   FTableauTrous.Commit();
   FArticles.Commit();
-  for (size_t i = 0; i < FHooks.size() && i < s.FBackupsHooks.size(); ++i)
-    FHooks[i]->HookCommit(s.FBackupsHooks[i].get());
+  TerminerHooks(FHooks, s, true);
   GarderNiveauLibre(niveau);
 }
 
 void TXi::Rollback() {
-  RattraperNiveauxBase();
+  if (NiveauxBaseNonVus()) RattraperNiveauxBase();
   if (NBDemandesTransaction > 0) {
     --NBDemandesTransaction;
     return;
@@ -177,8 +194,7 @@ void TXi::Rollback() {
   TInstantaneXi& s = *niveau->FAncienXi;
   // Articles waiting for destruction are alive again: the article list gets
   // them back, and the level's list of them is dropped when it is reused.
-  for (size_t i = 0; i < FHooks.size() && i < s.FBackupsHooks.size(); ++i)
-    FHooks[i]->HookRollback(s.FBackupsHooks[i].get());
+  TerminerHooks(FHooks, s, false);
   FTableauTrous.Rollback();
   Assign(s);
   FInfosTransaction = std::move(s.FInfosTransaction);
