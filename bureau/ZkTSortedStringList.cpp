@@ -25,6 +25,9 @@ TZkTSortedStringList::TZkTSortedStringList(QWidget* AParent)
   TZkTStringList& l = *FZkTStringList;
   resize(l.ColCount() * l.DefaultColWidth(), l.RowCount() * l.DefaultRowHeight());
   l.setFocusPolicy(Qt::ClickFocus);
+  l.viewport()->installEventFilter(this);
+  l.installEventFilter(this);
+  RelierEvenementsCommuns();
   l.OnTopLeftChanged = [this](TZkTDrawAbstractList&) {
     DisposerPanneaux();
     if (OnTopLeftChanged) OnTopLeftChanged(*this);
@@ -53,6 +56,32 @@ TZkTSortedStringList::~TZkTSortedStringList() {
 }
 
 QWidget* TZkTSortedStringList::PanneauTri() const { return FPanelTri; }
+
+bool TZkTSortedStringList::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (!FZkTStringList) return false;
+  RelayerEvenementFenetre(AObjet, AEvenement);
+  return false;
+}
+
+void TZkTSortedStringList::SetSurAccederCouleursFantome(TSurAccederCouleursFantome AEvenement) {
+  FSurAccederCouleursFantome = std::move(AEvenement);
+  if (!FSurAccederCouleursFantome) {
+    Liste().Glisser().SurAccederCouleursFantome = nullptr;
+    return;
+  }
+  Liste().Glisser().SurAccederCouleursFantome = [this](QColor& fond, QColor& forme) {
+    FSurAccederCouleursFantome(*this, fond, forme);
+  };
+}
+
+void TZkTSortedStringList::SetSurAccederInfoFantome(TSurAccederInfoFantome AEvenement) {
+  FSurAccederInfoFantome = std::move(AEvenement);
+  if (!FSurAccederInfoFantome) {
+    Liste().Glisser().SurAccederInfoFantome = nullptr;
+    return;
+  }
+  Liste().Glisser().SurAccederInfoFantome = [this](ui::TListCoord c) { return FSurAccederInfoFantome(*this, c); };
+}
 
 void TZkTSortedStringList::SetNombreTris(Integer ANombre) {
   ANombre = std::clamp<Integer>(ANombre, 0, 2);
