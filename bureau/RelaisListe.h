@@ -114,8 +114,10 @@ class TRelaisListe {
   }
   // The pointer over the list; HintCursor over a title cell with a hint,
   // NormalCursor elsewhere once that hint cursor went away.
-  QCursor Cursor() const { return ListeRelayee().viewport()->cursor(); }
-  void SetCursor(const QCursor& A) { ListeRelayee().viewport()->setCursor(A); }
+  // The inner list's own cursor: its window takes it back whenever it leaves
+  // a cursor of its own (the column sizing arrows).
+  QCursor Cursor() const { return ListeRelayee().cursor(); }
+  void SetCursor(const QCursor& A) { ListeRelayee().setCursor(A); }
   QCursor HintCursor() const { return ListeRelayee().HintCursor; }
   void SetHintCursor(const QCursor& A) { ListeRelayee().HintCursor = A; }
   QCursor NormalCursor() const { return ListeRelayee().NormalCursor; }
