@@ -44,6 +44,9 @@ class TZkTSortedStringList : public QWidget, public TListeACurseursTri, public T
   }
   using TRelaisListe<TZkTSortedStringList>::DefinirColonne;
   void SupprimerColonnes() { Liste().Colonnes().SupprimerColonnes(); }
+  // The inner list's ordinary hints.
+  bool ShowHint() const { return Liste().ShowHint; }
+  void SetShowHint(bool A) { Liste().ShowHint = A; }
   bool Enabled() const { return Liste().isEnabled(); }
   void SetEnabled(bool A) { Liste().setEnabled(A); }
   // Unassigned, the inner list's own ghost colours.
