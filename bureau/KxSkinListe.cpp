@@ -168,15 +168,6 @@ void TKxSkinListe::RelierEvenementsListe() {
   l.OnColOffSetChange = [this](ui::TListeAbstraite&, Integer d) { FPanelBas->PositionnerDecalage(d); };
 }
 
-void TKxSkinListe::SetSurAccederInfoFantome(TSurAccederInfoFantome AEvenement) {
-  FSurAccederInfoFantome = std::move(AEvenement);
-  if (!FSurAccederInfoFantome) {
-    Liste().Glisser().SurAccederInfoFantome = nullptr;
-    return;
-  }
-  Liste().Glisser().SurAccederInfoFantome = [this](ui::TListCoord c) { return FSurAccederInfoFantome(*this, c); };
-}
-
 void TKxSkinListe::RelierEvenementsGlisser(QObject* AComposant) {
   for (QObject* o : AComposant->children()) {
     auto* w = qobject_cast<QWidget*>(o);

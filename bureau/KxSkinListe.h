@@ -254,11 +254,6 @@ class TKxSkinListe : public TKxPanelArrondi,
 
   // ---- events (Sender: the skinned list, unless said)
   std::function<void(TKxSkinListe&, QColor& AFond, QColor& AForme)> SurAccederCouleursFantome;
-  // The ghost's text; set through here, since the inner list's drag follows
-  // the cell under the mouse only while one is set.
-  using TSurAccederInfoFantome = std::function<QString(TKxSkinListe&, ui::TListCoord)>;
-  const TSurAccederInfoFantome& SurAccederInfoFantome() const { return FSurAccederInfoFantome; }
-  void SetSurAccederInfoFantome(TSurAccederInfoFantome AEvenement);
   TSurAccederHintEvent SurAccederHint;
   TSurAutoriserHintEvent SurAutoriserHint;
   TEvt OnBoutonCleClick, OnBoutonCrayonClick, OnBoutonPoubelleClick, OnBoutonDeploiementClick, OnBoutonStatClick,
@@ -313,7 +308,6 @@ class TKxSkinListe : public TKxPanelArrondi,
   bool FShowHint = false;
   bool FDestruction = false;
   QString FTexteHint;
-  TSurAccederInfoFantome FSurAccederInfoFantome;
   Qt::CursorShape FDragCursor = Qt::DragMoveCursor;
 
   friend class TKxAscenseurVListe;

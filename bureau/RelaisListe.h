@@ -175,6 +175,18 @@ class TRelaisListe {
   std::function<core::Integer(TListe&, const core::String&)> SurParseur;
   // A row dropped at a point of the inner list.
   std::function<void(TListe&, ui::TBoutonSouris, ui::TShiftState, core::Integer X, core::Integer Y)> SurDeplacement;
+  // The ghost's text; set through here, since the inner list's drag follows
+  // the cell under the mouse only while one is set.
+  using TSurAccederInfoFantome = std::function<QString(TListe&, ui::TListCoord)>;
+  const TSurAccederInfoFantome& SurAccederInfoFantome() const { return FSurAccederInfoFantome; }
+  void SetSurAccederInfoFantome(TSurAccederInfoFantome AEvenement) {
+    FSurAccederInfoFantome = std::move(AEvenement);
+    if (!FSurAccederInfoFantome) {
+      ListeRelayee().Glisser().SurAccederInfoFantome = nullptr;
+      return;
+    }
+    ListeRelayee().Glisser().SurAccederInfoFantome = [this](ui::TListCoord c) { return FSurAccederInfoFantome(Moi(), c); };
+  }
   // Sender: the inner list.
   std::function<bool(TZkTStringList&, ui::TListCoord, ui::TypeToucheDeValidation, ui::TListCoord&)> SurContinuerEdition;
   std::function<void(TZkTStringList&)> SurTerminerEdition;
@@ -322,6 +334,7 @@ class TRelaisListe {
   }
 
  private:
+  TSurAccederInfoFantome FSurAccederInfoFantome;
   TListe& Moi() { return static_cast<TListe&>(*this); }
   TZkTStringList& ListeRelayee() const { return static_cast<const TListe&>(*this).Liste(); }
 };

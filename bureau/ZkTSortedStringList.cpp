@@ -74,15 +74,6 @@ void TZkTSortedStringList::SetSurAccederCouleursFantome(TSurAccederCouleursFanto
   };
 }
 
-void TZkTSortedStringList::SetSurAccederInfoFantome(TSurAccederInfoFantome AEvenement) {
-  FSurAccederInfoFantome = std::move(AEvenement);
-  if (!FSurAccederInfoFantome) {
-    Liste().Glisser().SurAccederInfoFantome = nullptr;
-    return;
-  }
-  Liste().Glisser().SurAccederInfoFantome = [this](ui::TListCoord c) { return FSurAccederInfoFantome(*this, c); };
-}
-
 void TZkTSortedStringList::SetNombreTris(Integer ANombre) {
   ANombre = std::clamp<Integer>(ANombre, 0, 2);
   if (ANombre == FNombreTris) return;

@@ -53,9 +53,6 @@ class TZkTSortedStringList : public QWidget, public TListeACurseursTri, public T
   using TSurAccederCouleursFantome = std::function<void(TZkTSortedStringList&, QColor& AFond, QColor& AForme)>;
   const TSurAccederCouleursFantome& SurAccederCouleursFantome() const { return FSurAccederCouleursFantome; }
   void SetSurAccederCouleursFantome(TSurAccederCouleursFantome AEvenement);
-  using TSurAccederInfoFantome = std::function<QString(TZkTSortedStringList&, ui::TListCoord)>;
-  const TSurAccederInfoFantome& SurAccederInfoFantome() const { return FSurAccederInfoFantome; }
-  void SetSurAccederInfoFantome(TSurAccederInfoFantome AEvenement);
 
   TZkTStringList& ListeDesTris() const override { return *FZkTStringList; }
   QWidget* PanneauTri() const override;
@@ -73,7 +70,6 @@ class TZkTSortedStringList : public QWidget, public TListeACurseursTri, public T
   TZkTPanel* FPanelTri;
   TZkTStringList* FZkTStringList;
   TSurAccederCouleursFantome FSurAccederCouleursFantome;
-  TSurAccederInfoFantome FSurAccederInfoFantome;
 };
 
 }  // namespace bureau
