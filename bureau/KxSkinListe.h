@@ -111,8 +111,6 @@ class TKxSkinListe : public TKxPanelArrondi,
   // True while the control has no window; the inner list's otherwise.
   bool Enabled() const { return Liste().isEnabled(); }
   void SetEnabled(bool A);
-  Qt::CursorShape DragCursor() const { return FDragCursor; }
-  void SetDragCursor(Qt::CursorShape A) { FDragCursor = A; }
   // The inner list takes the control's hint setting.
   bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool A) { FShowHint = A; }
@@ -308,7 +306,6 @@ class TKxSkinListe : public TKxPanelArrondi,
   bool FShowHint = false;
   bool FDestruction = false;
   QString FTexteHint;
-  Qt::CursorShape FDragCursor = Qt::DragMoveCursor;
 
   friend class TKxAscenseurVListe;
   friend class TKxAscenseurHListe;

@@ -146,6 +146,8 @@ class TRelaisListe {
   // there is no 3D setting to inherit, the tab order is the focus chain's
   // and an automatic drag does not exist.
   TDragMode DragMode = TDragMode::dmManual;
+  Qt::CursorShape DragCursor() const { return FDragCursor; }
+  void SetDragCursor(Qt::CursorShape A) { FDragCursor = A; }
   bool ParentColor = false, ParentCtl3D = true, ParentFont = true, ParentShowHint = true;
   core::Integer TabOrder = -1;
 
@@ -335,6 +337,7 @@ class TRelaisListe {
 
  private:
   TSurAccederInfoFantome FSurAccederInfoFantome;
+  Qt::CursorShape FDragCursor = Qt::DragMoveCursor;
   TListe& Moi() { return static_cast<TListe&>(*this); }
   TZkTStringList& ListeRelayee() const { return static_cast<const TListe&>(*this).Liste(); }
 };
