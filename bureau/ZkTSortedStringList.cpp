@@ -48,6 +48,9 @@ TZkTSortedStringList::TZkTSortedStringList(QWidget* AParent)
 }
 
 TZkTSortedStringList::~TZkTSortedStringList() {
+  // The inner list's last events, sent while it is torn down, are not relayed.
+  FZkTStringList->viewport()->removeEventFilter(this);
+  FZkTStringList->removeEventFilter(this);
   delete FZkTStringList;
   FZkTStringList = nullptr;
   LibererCurseurs();
