@@ -126,24 +126,10 @@ void TKxSkinListe::RelierEvenementsListe() {
   TZkTStringList& l = *FZkTStringList;
   l.viewport()->installEventFilter(this);
   l.installEventFilter(this);
-  l.OnClick = [this](TZkTCustomAbstractList&) {
-    if (OnClick) OnClick(*this);
-  };
-  l.OnDrawCell = [this](TZkTDrawAbstractList&, Integer c, Integer r, platform::TRect& rect, ui::TListZkTDrawState s) {
-    if (OnDrawCell) OnDrawCell(*this, c, r, rect, s);
-  };
-  l.OnSelectCell = [this](TZkTDrawAbstractList&, Integer c, Integer r, bool& ok) {
-    if (OnSelectCell) OnSelectCell(*this, c, r, ok);
-  };
+  RelierEvenementsCommuns();
   l.OnColumnMoved = [this](TZkTDrawAbstractList&, Integer a, Integer b) {
     DisposerPanneaux();
     if (OnColumnMoved) OnColumnMoved(*this, a, b);
-  };
-  l.OnRowMoved = [this](TZkTDrawAbstractList&, Integer a, Integer b) {
-    if (OnRowMoved) OnRowMoved(*this, a, b);
-  };
-  l.OnPreTopLeftChanged = [this](TZkTDrawAbstractList&, ui::TListCoord a, ui::TListCoord b) {
-    if (OnPreTopLeftChanged) OnPreTopLeftChanged(*this, a, b);
   };
   l.OnTopLeftChanged = [this](TZkTDrawAbstractList&) {
     FZkTStringList->viewport()->update();
@@ -171,58 +157,15 @@ void TKxSkinListe::RelierEvenementsListe() {
     FPanelDroite->ActualiserPlage();
     if (OnRowHeightsChanged) OnRowHeightsChanged(*this);
   };
-  l.OnZkTHint = [this](TZkTStringList&, Integer c, Integer r) { return OnZkTHint ? OnZkTHint(*this, c, r) : QString(); };
-  auto relais = [this](TEvt& AEvt) {
-    return [this, &AEvt](ui::TListeAbstraite&) {
-      if (AEvt) AEvt(*this);
-    };
-  };
-  l.SurSelection = relais(SurSelection);
-  l.SurSauverPointeurs = relais(SurSauverPointeurs);
-  l.SurRestaurerPointeurs = relais(SurRestaurerPointeurs);
-  l.SurModification = relais(SurModification);
-  l.SurSuppression = relais(SurSuppression);
   l.SurAfficherInfos = [this](ui::TListeAbstraite&) { AfficherInfos(); };
-  l.SurCreation = [this](ui::TListeAbstraite&) { return SurCreation ? SurCreation(*this) : false; };
-  l.SurAccederAuPremier = [this](ui::TListeAbstraite&, ui::TListCoord c) {
-    if (SurAccederAuPremier) SurAccederAuPremier(*this, c);
-  };
-  l.SurAvancer = [this](ui::TListeAbstraite&, ui::TListCoord c) {
-    if (SurAvancer) SurAvancer(*this, c);
-  };
-  auto requete = [this](TRequete& ARequete) {
-    return [this, &ARequete](ui::TListeAbstraite&, ui::TListCoord c) { return ARequete ? ARequete(*this, c) : true; };
-  };
-  l.SurRequeteSelection = requete(SurRequeteSelection);
-  l.SurRequeteSuppression = requete(SurRequeteSuppression);
-  l.SurRequeteDeplacement = requete(SurRequeteDeplacement);
-  l.SurRequeteModification = requete(SurRequeteModification);
-  l.SurRequeteCreation = requete(SurRequeteCreation);
-  l.SurParseur = [this](ui::TListeAbstraite&, const core::String& s) { return SurParseur ? SurParseur(*this, s) : -1; };
   l.Glisser().SurAccederCouleursFantome = [this](QColor& fond, QColor& forme) {
     if (SurAccederCouleursFantome)
       SurAccederCouleursFantome(*this, fond, forme);
     else
       AccederCouleursFantomeParDefaut(fond, forme);
   };
-  l.Colonnes().SurContinuerEdition = [this](ui::TListCoord c, ui::TypeToucheDeValidation t, ui::TListCoord& n) {
-    return SurContinuerEdition ? SurContinuerEdition(*FZkTStringList, c, t, n) : false;
-  };
-  l.Colonnes().SurTerminerEdition = [this] {
-    if (SurTerminerEdition) SurTerminerEdition(*FZkTStringList);
-  };
-  l.Colonnes().SurTerminerCreation = [this] { return SurTerminerCreation ? SurTerminerCreation(*FZkTStringList) : true; };
   // The single column scrolled by pixels: its offset is the bottom thumb's.
   l.OnColOffSetChange = [this](ui::TListeAbstraite&, Integer d) { FPanelBas->PositionnerDecalage(d); };
-}
-
-void TKxSkinListe::SetSurAccederInfoFantome(TSurAccederInfoFantome AEvenement) {
-  FSurAccederInfoFantome = std::move(AEvenement);
-  if (!FSurAccederInfoFantome) {
-    Liste().Glisser().SurAccederInfoFantome = nullptr;
-    return;
-  }
-  Liste().Glisser().SurAccederInfoFantome = [this](ui::TListCoord c) { return FSurAccederInfoFantome(*this, c); };
 }
 
 void TKxSkinListe::RelierEvenementsGlisser(QObject* AComposant) {
@@ -371,40 +314,14 @@ bool TKxSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement) {
     AEvenement->accept();
     return true;
   }
-  if (t == QEvent::KeyPress && AObjet == FZkTStringList && OnKeyDown) {
-    auto* k = static_cast<QKeyEvent*>(AEvenement);
-    OnKeyDown(*this, k->key(), k->modifiers());
+  // The cell hint before the owner's move, and cancelled after its enter.
+  if (AObjet == vue && t == QEvent::MouseMove) {
+    auto* e = static_cast<QMouseEvent*>(AEvenement);
+    const QPoint p = e->position().toPoint();
+    ActualiserHintCellule(p.x(), p.y(), e->globalPosition().toPoint());
   }
-  if (AObjet != vue) return false;
-  switch (t) {
-    case QEvent::MouseMove: {
-      auto* e = static_cast<QMouseEvent*>(AEvenement);
-      const QPoint p = e->position().toPoint();
-      ActualiserHintCellule(p.x(), p.y(), e->globalPosition().toPoint());
-      if (OnMouseMove) OnMouseMove(*this, e->button(), e->modifiers(), p.x(), p.y());
-      break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease: {
-      auto* e = static_cast<QMouseEvent*>(AEvenement);
-      const QPoint p = e->position().toPoint();
-      const TEvtSouris& evt = t == QEvent::MouseButtonPress ? OnMouseDown : OnMouseUp;
-      if (evt) evt(*this, e->button(), e->modifiers(), p.x(), p.y());
-      break;
-    }
-    case QEvent::MouseButtonDblClick:
-      if (OnDblClick) OnDblClick(*this);
-      break;
-    case QEvent::Enter:
-      if (OnMouseEnter) OnMouseEnter(*this);
-      AnnulerHint();
-      break;
-    case QEvent::Leave:
-      if (OnMouseLeave) OnMouseLeave(*this);
-      break;
-    default:
-      break;
-  }
+  RelayerEvenementFenetre(AObjet, AEvenement);
+  if (AObjet == vue && t == QEvent::Enter) AnnulerHint();
   return false;
 }
 
@@ -555,11 +472,6 @@ platform::TRect TKxSkinListe::ZoneLibreBas() const {
 void TKxSkinListe::SetColCount(Integer A) {
   Liste().SetColCount(A);
   FPanelBas->ActualiserPlage();
-}
-
-void TKxSkinListe::SetBorderStyle(ui::TBorderStyle A) {
-  Liste().BorderStyle = A;
-  Liste().MettreAJourBordure();
 }
 
 void TKxSkinListe::SetEnabled(bool A) { Liste().setEnabled(A); }

@@ -73,10 +73,6 @@ class TKxSkinListe : public TKxPanelArrondi,
                      public TRelaisListe<TKxSkinListe> {
  public:
   using TCreerListe = std::function<TZkTStringList*(QWidget* AOwner)>;
-  using TEvt = std::function<void(TKxSkinListe& Sender)>;
-  using TEvtSouris = std::function<void(TKxSkinListe& Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)>;
-  using TEvtCellule = std::function<void(TKxSkinListe& Sender, ui::TListCoord)>;
-  using TRequete = std::function<bool(TKxSkinListe& Sender, ui::TListCoord)>;
 
   // ACreerListe makes the inner list (a descendant of the string list may
   // be given); by default a TZkTStringList.
@@ -98,47 +94,10 @@ class TKxSkinListe : public TKxPanelArrondi,
   TKxAscenseurVListe& PanelDroite() const { return *FPanelDroite; }
   TKxAscenseurHListe& PanelBas() const { return *FPanelBas; }
 
-  // ---- forwarded properties, with their extra work
-  core::Integer ColCount() const { return Liste().ColCount(); }
+  // ---- forwarded properties with extra work (the plain ones: TRelaisListe)
   void SetColCount(core::Integer A);
-  core::Integer RowCount() const { return Liste().RowCount(); }
-  void SetRowCount(core::Integer A) { Liste().SetRowCount(A); }
-  core::Integer FixedCols() const { return Liste().FixedCols(); }
-  void SetFixedCols(core::Integer A) { Liste().SetFixedCols(A); }
-  core::Integer FixedRows() const { return Liste().FixedRows(); }
-  void SetFixedRows(core::Integer A) { Liste().SetFixedRows(A); }
-  core::Integer RightFixedCols() const { return Liste().RightFixedCols(); }
-  void SetRightFixedCols(core::Integer A) { Liste().SetRightFixedCols(A); }
-  core::Integer DefaultColWidth() const { return Liste().DefaultColWidth(); }
-  void SetDefaultColWidth(core::Integer A) { Liste().SetDefaultColWidth(A); }
-  core::Integer DefaultRowHeight() const { return Liste().DefaultRowHeight(); }
-  void SetDefaultRowHeight(core::Integer A) { Liste().SetDefaultRowHeight(A); }
-  core::Integer DefaultMinColWidth() const { return Liste().DefaultMinColWidth(); }
-  void SetDefaultMinColWidth(core::Integer A) { Liste().SetDefaultMinColWidth(A); }
-  core::Integer ListLineWidth() const { return Liste().ListLineWidth(); }
-  void SetListLineWidth(core::Integer A) { Liste().SetListLineWidth(A); }
-  ui::TListOptions Options() const { return Liste().Options(); }
-  void SetOptions(ui::TListOptions A) { Liste().SetOptions(A); }
-  ui::TZkTOptions ZkTOptions() const { return Liste().ZkTOptions(); }
-  void SetZkTOptions(ui::TZkTOptions A) { Liste().SetZkTOptions(A); }
-  ui::TBorderStyle BorderStyle() const { return Liste().BorderStyle; }
-  void SetBorderStyle(ui::TBorderStyle A);
-  ui::TCreateBitmap CreateBitmap() const { return Liste().CreateBitmap; }
-  void SetCreateBitmap(ui::TCreateBitmap A) { Liste().CreateBitmap = A; }
-  ui::TCouleurListe CreateColor() const { return Liste().CreateColor; }
-  void SetCreateColor(ui::TCouleurListe A) { Liste().CreateColor = A; }
-  ui::TCouleurListe FixedColor() const { return Liste().FixedColor; }
-  void SetFixedColor(ui::TCouleurListe A) { Liste().FixedColor = A; }
   ui::TCouleurListe CouleurSelection() const { return Liste().CouleurSelection(); }
   void SetCouleurSelection(ui::TCouleurListe A) { Liste().SetCouleurSelection(A); }
-  bool Editable() const { return Liste().Editable; }
-  void SetEditable(bool A) { Liste().Editable = A; }
-  bool DefaulTZkTDrawing() const { return Liste().DefaulTZkTDrawing; }
-  void SetDefaulTZkTDrawing(bool A) { Liste().DefaulTZkTDrawing = A; }
-  bool ShowZkTHint() const { return Liste().ShowZkTHint; }
-  void SetShowZkTHint(bool A) { Liste().ShowZkTHint = A; }
-  bool ShowZktLigne() const { return Liste().Glisser().ShowZktLigne; }
-  void SetShowZktLigne(bool A) { Liste().Glisser().ShowZktLigne = A; }
   const core::String& LibelleCreationLong() const { return Liste().LibelleCreationLong; }
   void SetLibelleCreationLong(const core::String& A) { Liste().LibelleCreationLong = A; }
   const core::String& LibelleCreationCourt() const { return Liste().LibelleCreationCourt; }
@@ -149,17 +108,9 @@ class TKxSkinListe : public TKxPanelArrondi,
   QWidget* OwnerForm() const { return Liste().OwnerForm(); }
   const QImage* CustomCreateBitmap() const { return Liste().CustomCreateBitmap; }
   void SetCustomCreateBitmap(const QImage* A) { Liste().CustomCreateBitmap = A; }
-  core::Integer LeftCol() const { return Liste().LeftCol(); }
-  void SetLeftCol(core::Integer A) { Liste().SetLeftCol(A); }
-  core::Integer TopRow() const { return Liste().TopRow(); }
-  void SetTopRow(core::Integer A) { Liste().SetTopRow(A); }
-  QPainter* Canvas() const { return Liste().Canvas(); }
-  core::Integer TotalColCount() const { return Liste().Colonnes().TotalColCount(); }
   // True while the control has no window; the inner list's otherwise.
   bool Enabled() const { return Liste().isEnabled(); }
   void SetEnabled(bool A);
-  Qt::CursorShape DragCursor() const { return FDragCursor; }
-  void SetDragCursor(Qt::CursorShape A) { FDragCursor = A; }
   // The inner list takes the control's hint setting.
   bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool A) { FShowHint = A; }
@@ -300,32 +251,7 @@ class TKxSkinListe : public TKxPanelArrondi,
   void ApresEvenementTri() override;
 
   // ---- events (Sender: the skinned list, unless said)
-  TEvt OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnColWidthsChanged, OnRowHeightsChanged, OnRowCountChanged,
-      OnTopLeftChanged, SurSelection, SurSauverPointeurs, SurRestaurerPointeurs, SurModification, SurSuppression;
-  TEvtSouris OnMouseDown, OnMouseUp, OnMouseMove;
-  std::function<void(TKxSkinListe&, int AKey, Qt::KeyboardModifiers)> OnKeyDown;
-  std::function<void(TKxSkinListe&, core::Integer, core::Integer, platform::TRect&, ui::TListZkTDrawState)> OnDrawCell;
-  std::function<void(TKxSkinListe&, core::Integer, core::Integer, bool&)> OnSelectCell;
-  std::function<void(TKxSkinListe&, core::Integer, core::Integer)> OnColumnMoved, OnRowMoved;
-  std::function<void(TKxSkinListe&, ui::TListCoord, ui::TListCoord)> OnPreTopLeftChanged;
-  std::function<void(TKxSkinListe&, core::Integer ANumero)> SurTailleColonneChangee;
-  std::function<QString(TKxSkinListe&, core::Integer, core::Integer)> OnZkTHint;
-  TEvtCellule SurAccederAuPremier, SurAvancer;
-  std::function<bool(TKxSkinListe&)> SurCreation;
-  TRequete SurRequeteSelection, SurRequeteSuppression, SurRequeteDeplacement, SurRequeteModification,
-      SurRequeteCreation;
-  std::function<core::Integer(TKxSkinListe&, const core::String&)> SurParseur;
   std::function<void(TKxSkinListe&, QColor& AFond, QColor& AForme)> SurAccederCouleursFantome;
-  // The ghost's text; set through here, since the inner list's drag follows
-  // the cell under the mouse only while one is set.
-  using TSurAccederInfoFantome = std::function<QString(TKxSkinListe&, ui::TListCoord)>;
-  const TSurAccederInfoFantome& SurAccederInfoFantome() const { return FSurAccederInfoFantome; }
-  void SetSurAccederInfoFantome(TSurAccederInfoFantome AEvenement);
-  TEvt SurAfficherInfos;
-  // Sender: the inner list.
-  std::function<bool(TZkTStringList&, ui::TListCoord, ui::TypeToucheDeValidation, ui::TListCoord&)> SurContinuerEdition;
-  std::function<void(TZkTStringList&)> SurTerminerEdition;
-  std::function<bool(TZkTStringList&)> SurTerminerCreation;
   TSurAccederHintEvent SurAccederHint;
   TSurAutoriserHintEvent SurAutoriserHint;
   TEvt OnBoutonCleClick, OnBoutonCrayonClick, OnBoutonPoubelleClick, OnBoutonDeploiementClick, OnBoutonStatClick,
@@ -380,8 +306,6 @@ class TKxSkinListe : public TKxPanelArrondi,
   bool FShowHint = false;
   bool FDestruction = false;
   QString FTexteHint;
-  TSurAccederInfoFantome FSurAccederInfoFantome;
-  Qt::CursorShape FDragCursor = Qt::DragMoveCursor;
 
   friend class TKxAscenseurVListe;
   friend class TKxAscenseurHListe;

@@ -25,6 +25,9 @@ TZkTSortedStringList::TZkTSortedStringList(QWidget* AParent)
   TZkTStringList& l = *FZkTStringList;
   resize(l.ColCount() * l.DefaultColWidth(), l.RowCount() * l.DefaultRowHeight());
   l.setFocusPolicy(Qt::ClickFocus);
+  l.viewport()->installEventFilter(this);
+  l.installEventFilter(this);
+  RelierEvenementsCommuns();
   l.OnTopLeftChanged = [this](TZkTDrawAbstractList&) {
     DisposerPanneaux();
     if (OnTopLeftChanged) OnTopLeftChanged(*this);
@@ -45,6 +48,9 @@ TZkTSortedStringList::TZkTSortedStringList(QWidget* AParent)
 }
 
 TZkTSortedStringList::~TZkTSortedStringList() {
+  // The inner list's last events, sent while it is torn down, are not relayed.
+  FZkTStringList->viewport()->removeEventFilter(this);
+  FZkTStringList->removeEventFilter(this);
   delete FZkTStringList;
   FZkTStringList = nullptr;
   LibererCurseurs();
@@ -53,6 +59,23 @@ TZkTSortedStringList::~TZkTSortedStringList() {
 }
 
 QWidget* TZkTSortedStringList::PanneauTri() const { return FPanelTri; }
+
+bool TZkTSortedStringList::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (!FZkTStringList) return false;
+  RelayerEvenementFenetre(AObjet, AEvenement);
+  return false;
+}
+
+void TZkTSortedStringList::SetSurAccederCouleursFantome(TSurAccederCouleursFantome AEvenement) {
+  FSurAccederCouleursFantome = std::move(AEvenement);
+  if (!FSurAccederCouleursFantome) {
+    Liste().Glisser().SurAccederCouleursFantome = nullptr;
+    return;
+  }
+  Liste().Glisser().SurAccederCouleursFantome = [this](QColor& fond, QColor& forme) {
+    FSurAccederCouleursFantome(*this, fond, forme);
+  };
+}
 
 void TZkTSortedStringList::SetNombreTris(Integer ANombre) {
   ANombre = std::clamp<Integer>(ANombre, 0, 2);

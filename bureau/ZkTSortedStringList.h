@@ -3,7 +3,8 @@
 // (pictures "CURSEURTRI1" and "CURSEURTRI2", as they are) stacked above an
 // inner string list that keeps its own scroll bars and border. The owner
 // sorts; the cursors only report the choice (CurseursTri.h). The inner
-// list's other properties and events are reached through Liste().
+// list's properties, methods and events are republished (RelaisListe.h),
+// the events with the sorted list as Sender.
 #include <QResizeEvent>
 #include <QWidget>
 
@@ -29,9 +30,6 @@ class TZkTSortedStringList : public QWidget, public TListeACurseursTri, public T
   void Invalidate();
   // Hides the control while the inner list recomputes its columns.
   void ActualiserColonnes();
-  core::Integer LeftCol() const { return Liste().LeftCol(); }
-  core::Integer TopRow() const { return Liste().TopRow(); }
-  core::Integer TotalColCount() const { return Liste().Colonnes().TotalColCount(); }
   core::Integer LargeurTotale() const { return Liste().Colonnes().LargeurTotale(height(), 0); }
   core::Cardinal DefinirColonne(const core::String& ANom, core::Integer ALargeur, ui::TZkTDrawCellProcObj ATitre,
                                 ui::TZkTDrawCellProcObj ACreation, ui::TZkTDrawCellProcObj ACellule,
@@ -44,12 +42,17 @@ class TZkTSortedStringList : public QWidget, public TListeACurseursTri, public T
                                 ui::TZkTEditCellProc AEdition, const core::String& AHint = {}) {
     return Liste().Colonnes().DefinirColonne(ANom, ALargeur, ATitre, ACreation, ACellule, AEdition, AHint);
   }
+  using TRelaisListe<TZkTSortedStringList>::DefinirColonne;
   void SupprimerColonnes() { Liste().Colonnes().SupprimerColonnes(); }
-
-  // Relayed with the control as Sender, after the layout they call for.
-  std::function<void(TZkTSortedStringList&)> OnTopLeftChanged, OnColWidthsChanged;
-  std::function<void(TZkTSortedStringList&, core::Integer, core::Integer)> OnColumnMoved;
-  std::function<void(TZkTSortedStringList&, core::Integer)> SurTailleColonneChangee;
+  // The inner list's ordinary hints.
+  bool ShowHint() const { return Liste().ShowHint; }
+  void SetShowHint(bool A) { Liste().ShowHint = A; }
+  bool Enabled() const { return Liste().isEnabled(); }
+  void SetEnabled(bool A) { Liste().setEnabled(A); }
+  // Unassigned, the inner list's own ghost colours.
+  using TSurAccederCouleursFantome = std::function<void(TZkTSortedStringList&, QColor& AFond, QColor& AForme)>;
+  const TSurAccederCouleursFantome& SurAccederCouleursFantome() const { return FSurAccederCouleursFantome; }
+  void SetSurAccederCouleursFantome(TSurAccederCouleursFantome AEvenement);
 
   TZkTStringList& ListeDesTris() const override { return *FZkTStringList; }
   QWidget* PanneauTri() const override;
@@ -59,12 +62,14 @@ class TZkTSortedStringList : public QWidget, public TListeACurseursTri, public T
   void ApresEvenementTri() override;
 
  protected:
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   void changeEvent(QEvent* AEvenement) override;
 
  private:
   TZkTPanel* FPanelTri;
   TZkTStringList* FZkTStringList;
+  TSurAccederCouleursFantome FSurAccederCouleursFantome;
 };
 
 }  // namespace bureau

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <memory>
 
 #include "bureau/OutilsTestsBureau.h"
@@ -119,6 +122,40 @@ TEST_F(ZkTSortedStringList, TheInnerListsMethodsAreReachedThroughTheControl) {
   EXPECT_EQ(L->TotalColCount(), 2);
   EXPECT_EQ(L->NomColonneNumero(1), u"B");
   EXPECT_FALSE(L->SupprimerColonne(9));
+}
+
+TEST_F(ZkTSortedStringList, TheGhostsColoursAreTheInnerListsUntilTheOwnerGivesThem) {
+  EXPECT_FALSE(L->Liste().Glisser().SurAccederCouleursFantome);  // the inner list's defaults apply
+  TZkTSortedStringList* emetteur = nullptr;
+  L->SetSurAccederCouleursFantome([&](TZkTSortedStringList& s, QColor& fond, QColor& forme) {
+    emetteur = &s;
+    fond = Qt::blue;
+    forme = Qt::white;
+  });
+  ASSERT_TRUE(L->Liste().Glisser().SurAccederCouleursFantome);
+  QColor fond, forme;
+  L->Liste().Glisser().SurAccederCouleursFantome(fond, forme);
+  EXPECT_EQ(emetteur, L);
+  EXPECT_EQ(fond, QColor(Qt::blue));
+  EXPECT_EQ(forme, QColor(Qt::white));
+  L->SetSurAccederCouleursFantome(nullptr);
+  EXPECT_FALSE(L->Liste().Glisser().SurAccederCouleursFantome);
+}
+
+TEST_F(ZkTSortedStringList, ShowHintSwitchesTheInnerListsOrdinaryHints) {
+  Colonnes(3);
+  L->InitialiserNombreLignes(5, 0, 0);
+  L->Liste().setToolTip(QStringLiteral("ordinaire"));
+  QWidget* vue = L->Liste().viewport();
+  const QPoint p(30, 60);
+  QHelpEvent aide(QEvent::ToolTip, p, vue->mapToGlobal(p));
+  for (const bool montre : {false, true}) {
+    QToolTip::hideText();
+    L->SetShowHint(montre);
+    QApplication::sendEvent(vue, &aide);
+    EXPECT_EQ(QToolTip::isVisible(), montre);
+  }
+  QToolTip::hideText();
 }
 
 }  // namespace ZkTSortedStringList_test
