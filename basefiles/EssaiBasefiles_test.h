@@ -8,6 +8,7 @@
 
 #include "basefiles/NetBaseClientServeurVLQ.h"
 #include "basefiles/NetControleBaseVlq.h"
+#include "basefiles/VlqImplNetBaseBrisquet.h"
 #include "basefiles/VlqNetBaseServeurHttp.h"
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "model/contracts/Contrats.h"
@@ -29,12 +30,14 @@ struct TBaseEssai {
   }
 };
 
-// A client-server base (or a derived class taking the same arguments).
+// A client-server base (or a derived class taking the same arguments); a
+// teacher-edition one writes the edition's file and has its delegate.
 template <class Base = TNetBaseClientServeurVLQ>
 std::unique_ptr<TBaseEssai<Base>> BaseClientServeur(Cardinal ARang = 0, bool ABrisquet = false) {
   auto xi = model::queries::TBaseXiVlq::Creer(ARang);
   auto net = core::Creer<Base>(&CreerControleBaseAvecParametresVlq, fe::ListeFormatsVlq(ABrisquet), ARang);
   net->AttacherBaseXi(xi.get());
+  if (ABrisquet) net->SetDelegueImplNetBaseBrisquet(core::CreerRef<TVlqImplNetBaseBrisquet>(net.get()));
   return std::make_unique<TBaseEssai<Base>>(std::move(net), std::move(xi));
 }
 

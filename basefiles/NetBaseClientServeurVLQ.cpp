@@ -4,6 +4,8 @@
 #include "app/ListeNetBases.h"
 #include "app/Registre.h"
 #include "basefiles/CorrectionsPiliersBrevet.h"
+#include "basefiles/VlqFormattersBrisquet.h"
+#include "basefiles/VlqImplNetBaseBrisquet.h"
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/VlqBulletin.h"
 #include "business/assessment/VlqProfesseurCourant.h"
@@ -12,6 +14,7 @@
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
 #include "core/OptionsLibrairies.h"
+#include "formats/product/NetParametresVlq.h"
 #include "formats/product/VlqCarteIdentite.h"
 #include "model/contracts/Contrats.h"
 #include "model/params/ParametresVLQ_Propriete.h"
@@ -41,8 +44,20 @@ std::unique_ptr<objectdb::TNetBase> TNetBaseClientServeurVLQ::NouvelleInstance()
 bool TNetBaseClientServeurVLQ::VerifierVersionLisible(objectdb::TypeInfosVersionFichier AEtat,
                                                       const core::TypeVersion& AVersion,
                                                       TRef<core::IErreur>& AErreur) {
+  // The reader the list has just chosen for the file being analysed.
+  auto* liste = dynamic_cast<TListeNetFormatterClassAnalysee*>(ListeNetFormatterClass().Get());
+  const TListeNetFormatterClassAnalysee::TAnalyse analyse =
+      liste ? liste->PrendreDerniereAnalyse() : TListeNetFormatterClassAnalysee::TAnalyse{};
   // A later base is refused as such before the product's own version rule.
   if (objectdb::TNetBase::VerifierVersionLisible(AEtat, AVersion, AErreur)) return true;
+  if (analyse.Classe == objectdb::ClasseNetFormatter<TVlqFormatterBrisquetMonoFichier>()) {
+    AErreur = core::NouvelleErreur(core::FormaterMessage(
+        u"Chargement impossible !\r\nLe fichier %s est issu de Brisquet, veuillez utiliser Brisquet pour le lire !",
+        {analyse.NomFichier}));
+    return true;
+  }
+  // Accepted here: its reader refuses it, naming its version.
+  if (analyse.Classe == objectdb::ClasseNetFormatter<TVlqFormatterBrisquetAncien>()) return true;
   return TNetBaseVlq::VerifierVersionLisible(AEtat, AVersion, AErreur);
 }
 
@@ -219,14 +234,33 @@ TRef<core::IErreur> TNetBaseClientServeurVLQ::FaireApresChargementBase() {
   VerifierLiensDevoirServiceAuChargement(BaseXiVlq(), GetChargement());
   SupprimerFichiersExternesObsoletes();
   if (objectdb::TBaseXi* xi = GetBaseXi()) xi->Publisher().ViderAbonnes();
+  // The edition's deleted rows name rows of the tables just read.
+  if (FDelegueImplNetBaseBrisquet)
+    if (formats::product::TNetParametresBrisquet* bloc = FDelegueImplNetBaseBrisquet->GetNetParametresBrisquet())
+      if (const TRef<core::IErreur> avertissements = bloc->LireNetArticlesSupprimes())
+        for (const auto& d : avertissements->Descendants())
+          core::AjouterEvenementJournaux(u"Base", u"Avertissement", 1, d->GetMessage(), u"Lignes supprimées Brisquet");
   return {};
+}
+
+// ---- the single-teacher edition ----
+
+void TNetBaseClientServeurVLQ::CopierProprietes(objectdb::TNetBase& ASource) {
+  TNetBaseVlq::CopierProprietes(ASource);
+  if (core::Supporte<formats::product::INetBaseBrisquet>(static_cast<objectdb::INetBaseDonnees*>(&ASource)))
+    SetDelegueImplNetBaseBrisquet(TRef<formats::product::INetBaseBrisquet>(core::CreerRef<TVlqImplNetBaseBrisquet>(this)));
+}
+
+void TNetBaseClientServeurVLQ::FermerBase() {
+  TNetBaseVlq::FermerBase();
+  FDelegueImplNetBaseBrisquet = nullptr;
 }
 
 // ---- reading and writing classes ----
 
 namespace {
 
-class TListeNetFormatterClassVlq : public objectdb::TListeNetFormatterClass {
+class TListeNetFormatterClassVlq : public TListeNetFormatterClassAnalysee {
  protected:
   void InitialiserFormatters() override {
     FNetFormatterEcriture = objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>();

@@ -27,7 +27,17 @@
 //     routine (the journal when no dialog is installed); while it is shown
 //     the current base rank is 0, afterwards this base's rank;
 //   - the main base (rank 0) only: its file name first in the registry's
-//     recent bases; on creation in memory the connected teacher cleared.
+//     recent bases; on creation in memory the connected teacher cleared;
+//   - the single-teacher edition's delegate (VlqImplNetBaseBrisquet.h): a
+//     base with one offers INetBaseBrisquet through it, declares the
+//     edition's tables and parameter block, and decodes the edition's
+//     deleted rows after every load; a base without one offers nothing of
+//     the edition, whatever its formats. A copy of a base offering the
+//     interface gets a delegate of its own; closing releases it. A file of
+//     the edition's current kind is refused as this base's file
+//     ("Chargement impossible !\r\nLe fichier %s est issu de Brisquet,
+//     veuillez utiliser Brisquet pour le lire !"); its old kind goes to its
+//     reader, which refuses it naming its version.
 // Ownership as TNetBaseVlq's. Main thread only.
 #include "formats/product/NetBaseVlq.h"
 
@@ -67,6 +77,18 @@ class TNetBaseClientServeurVLQ : public formats::product::TNetBaseVlq {
   // The trace box of a result (nothing without one or without the option).
   void AfficherBoiteTrace(const TRef<core::IResultat>& AResultat);
 
+  // The single-teacher edition's delegate, nil for a school base. Set before
+  // the base's items are declared (before a load or a creation), which it
+  // takes part in.
+  const TRef<formats::product::INetBaseBrisquet>& DelegueImplNetBaseBrisquet() const {
+    return FDelegueImplNetBaseBrisquet;
+  }
+  void SetDelegueImplNetBaseBrisquet(TRef<formats::product::INetBaseBrisquet> ADelegue) {
+    FDelegueImplNetBaseBrisquet = std::move(ADelegue);
+  }
+  // The inherited closing, then the delegate released.
+  void FermerBase() override;
+
  protected:
   void MemoriserBaseRecente() override;
   [[nodiscard]] TRef<core::IErreur> FaireApresChargementBase() override;
@@ -75,8 +97,14 @@ class TNetBaseClientServeurVLQ : public formats::product::TNetBaseVlq {
   // base's bulletin service, this base made current meanwhile).
   virtual void CorrigerBaseSelonVersion();
   std::unique_ptr<objectdb::TNetBase> NouvelleInstance() override;
+  formats::product::INetBaseBrisquet* NetBaseBrisquet() const override { return FDelegueImplNetBaseBrisquet.Get(); }
+  // The inherited copy, then a delegate of its own when ASource offers
+  // INetBaseBrisquet.
+  void CopierProprietes(objectdb::TNetBase& ASource) override;
 
  private:
+  TRef<formats::product::INetBaseBrisquet> FDelegueImplNetBaseBrisquet;
+
   // The stamp written before every save.
   void EstampillerBase();
   void SupprimerFichiersExternesObsoletes();
@@ -84,7 +112,7 @@ class TNetBaseClientServeurVLQ : public formats::product::TNetBaseVlq {
 
 // The product's reading and writing classes of base files: this program
 // writes the product's base format and reads it and the single-teacher
-// edition's.
+// edition's current one (to refuse it). A TListeNetFormatterClassAnalysee.
 TRef<objectdb::IListeNetFormatterClass> ListeNetFormatterClassVlq();
 
 }  // namespace basefiles

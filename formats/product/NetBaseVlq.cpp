@@ -111,14 +111,28 @@ void TNetBaseVlq::SetBaseXi(objectdb::TBaseXi* ABaseXi) {
   FBaseXiVlq = vlq;
 }
 
-bool TNetBaseVlq::EstBaseBrisquet() const {
-  const objectdb::TNetFormatterClass ecriture = ListeNetFormatterClass() ? ListeNetFormatterClass()->GetNetFormatterEcriture() : nullptr;
-  return ecriture && ecriture->EstConcerneEnLecture(objectdb::TNetFormatterBaseBrisquet::GetSignature(), String(),
-                                                    nullptr);
+formats::product::INetBaseBrisquet* TNetBaseVlq::NetBaseBrisquet() const {
+  const objectdb::TNetFormatterClass ecriture =
+      ListeNetFormatterClass() ? ListeNetFormatterClass()->GetNetFormatterEcriture() : nullptr;
+  const bool brisquet =
+      ecriture && ecriture->EstConcerneEnLecture(objectdb::TNetFormatterBaseBrisquet::GetSignature(), String(), nullptr);
+  return brisquet ? const_cast<TNetBaseVlq*>(this) : nullptr;
+}
+
+void TNetBaseVlq::DeclarerNetParametresBrisquet() {
+  FNetParametresBrisquet = DeclarerNetParametresBrisquetVlq(*this);
 }
 
 bool TNetBaseVlq::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
-  if (AIID == INetBaseBrisquet::IID) return EstBaseBrisquet() && Offrir<INetBaseBrisquet>(this, AIID, AObjet);
+  using IBrisquet = formats::product::INetBaseBrisquet;
+  if (AIID == formats::shared::INetBaseBrisquet::IID)
+    return EstBaseBrisquet() && Offrir<formats::shared::INetBaseBrisquet>(this, AIID, AObjet);
+  if (AIID == IBrisquet::IID) {
+    IBrisquet* implementation = NetBaseBrisquet();
+    if (!implementation) return false;
+    if (implementation == static_cast<IBrisquet*>(this)) return Offrir<IBrisquet>(this, AIID, AObjet);
+    return implementation->QueryInterface(AIID, AObjet) == core::S_OK;
+  }
   return TNetBaseQdr::GetInterfacePropre(AIID, AObjet);
 }
 
@@ -158,6 +172,8 @@ void TNetBaseVlq::DeclarerNetDonneeParametresBase() {
 
 void TNetBaseVlq::DeclarerBlocsParametresVlq() {
   formats::product::DeclarerBlocsParametresVlq(*this, *FNetDonneeParametresBaseVLQ);
+  FNetParametresBrisquet = nullptr;
+  if (formats::product::INetBaseBrisquet* brisquet = NetBaseBrisquet()) brisquet->DeclarerNetParametresBrisquet();
 }
 
 void TNetBaseVlq::DeclarerNetDonnees() {

@@ -27,14 +27,22 @@
 // layout's older forms are its revisions.
 //
 // Suffixes: a table registered with its own suffix keeps it in a base of
-// this product before 11.0.0 that is not a single-teacher-edition base
-// (INetBaseBrisquet, offered by a base whose writing format has signature
-// 2886); otherwise it goes to the single file.
+// this product before 11.0.0 that is not a single-teacher-edition base;
+// otherwise it goes to the single file.
+//
+// Single-teacher edition: a base is one when NetBaseBrisquet() answers an
+// implementation of INetBaseBrisquet. Here that is the base itself when its
+// writing format has signature 2886; a derived base may hand out a delegate
+// instead. Such a base offers INetBaseBrisquet (this product's interface,
+// by the implementation) and the shared layer's marker of the same meaning,
+// by which the shared stored formats choose their edition layouts; it
+// declares the edition's parameter block through the implementation.
 #include <array>
 
 #include "formats/product/NetRegistreVlq.h"
 #include "formats/shared/NetBaseQdr.h"
 #include "formats/shared/NetParametresQdr.h"
+#include "formats/shared/NetXiQdr_Professeur.h"
 
 namespace model::queries {
 class TBaseXiVlq;
@@ -42,8 +50,16 @@ class TBaseXiVlq;
 
 namespace formats::product {
 
+class TNetParametresBrisquet;
+
 struct INetBaseBrisquet : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{823756EF-A841-4645-BB20-73FEA1C9DA33}");
+  // Adds the edition's stored parameter block (the deleted rows, the origin
+  // base's ident counters, the teacher's flag, the last generation) to the
+  // base's "PARAMBASE"; once per declaration of the base's items.
+  virtual void DeclarerNetParametresBrisquet() = 0;
+  // That block; nil before the declaration.
+  virtual TNetParametresBrisquet* GetNetParametresBrisquet() = 0;
 };
 
 // "PARAMBASE" of the product; reads and writes nothing itself.
@@ -95,7 +111,9 @@ String MessageVersionsIncompatibles(const core::TypeVersion& AVersion);
 // The product positions that register nothing yet (none now).
 std::vector<String> PositionsEnAttenteVlq();
 
-class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBaseBrisquet {
+class TNetBaseVlq : public formats::shared::TNetBaseQdr,
+                    public virtual INetBaseBrisquet,
+                    public virtual formats::shared::INetBaseBrisquet {
  public:
   TNetBaseVlq(objectdb::TNetControleBaseClass AControleBaseClass, TRef<objectdb::IListeNetFormatterClass> AListe,
               Cardinal ARangBase = 0, objectdb::TSessionDeTravailClass ASessionDeTravailClass = nullptr);
@@ -106,8 +124,11 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBase
   void SetBaseXi(objectdb::TBaseXi* ABaseXi) override;
   model::queries::TBaseXiVlq* BaseXiVlq() const { return FBaseXiVlq; }
 
-  // A single-teacher-edition base: its writing format has signature 2886.
-  bool EstBaseBrisquet() const;
+  // A single-teacher-edition base (NetBaseBrisquet() answers one).
+  bool EstBaseBrisquet() const { return NetBaseBrisquet() != nullptr; }
+  // The implementation of the base's own edition block (signature 2886).
+  void DeclarerNetParametresBrisquet() override;
+  TNetParametresBrisquet* GetNetParametresBrisquet() override { return FNetParametresBrisquet; }
   String GetSuffixeNetXi(const String& ASuffixe) override;
   // Refuses, with the incompatible-versions error, a file of another
   // version than the program's on three numbers.
@@ -135,8 +156,12 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBase
   void DeclarerNetDonneeParametresBase() override;
   void DeclarerNetDonnees() override;
   // The product's parameter blocks (NetParametresVlq.h), added to
-  // "PARAMBASE" after the shared ones.
+  // "PARAMBASE" after the shared ones, then the edition's block when the
+  // base is a single-teacher-edition one.
   virtual void DeclarerBlocsParametresVlq();
+  // The edition's implementation: this base when its writing format has
+  // signature 2886, else nil. Not owned by the caller.
+  virtual formats::product::INetBaseBrisquet* NetBaseBrisquet() const;
   // After the load: a base read without the layout digest is refused.
   [[nodiscard]] TRef<core::IErreur> FaireApresChargementBase() override;
   std::unique_ptr<objectdb::TNetBase> NouvelleInstance() override;
@@ -145,6 +170,7 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBase
  private:
   model::queries::TBaseXiVlq* FBaseXiVlq = nullptr;
   TNetDonneeParametresBaseVLQ* FNetDonneeParametresBaseVLQ = nullptr;
+  TNetParametresBrisquet* FNetParametresBrisquet = nullptr;  // owned by "PARAMBASE"
   TNetDonneeDispositionVlq* FNetDonneeDisposition = nullptr;
   std::array<objectdb::TNetXi*, kNombreTablesVlq> FNetXiVlq{};
   const TRevisionsDispositionVlq* FRevisions = nullptr;

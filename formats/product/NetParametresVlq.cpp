@@ -21,6 +21,8 @@
 #include "model/params/ParametresVLQ_Zkt.h"
 #include "model/params/ParametresVlq_Identite.h"
 #include "objectdb/NetBase.h"
+#include "objectdb/OrdresReseau.h"
+#include "platform/GardeSortie.h"
 #include "platform/Texte.h"
 
 namespace formats::product {
@@ -247,10 +249,115 @@ void TNetParametresBrisquet::LireSuite(core::IFormatter* F) {
   // The stored header may say temporary: the set owns this object, which the
   // collector must never free.
   c.SetEstTemporaire(false);
+  Integer taille = 0;
+  F->ReadInteger(taille);
+  core::TStream* s = F->GetStream();
+  if (taille < 4 || (s && taille > s->GetSize() - s->Position()))
+    throw objectdb::EExceptionLectureFichier(u"Paramètres Brisquet : taille des lignes supprimées invalide");
+  FEncodageLu = F->GetEncodage();
+  FArticlesSupprimesLus.resize(static_cast<size_t>(taille));
+  if (F->ReadBuffer(FArticlesSupprimesLus.data(), taille) != taille)
+    throw objectdb::EExceptionLectureFichier(u"Paramètres Brisquet : lignes supprimées tronquées");
 }
 
 void TNetParametresBrisquet::EcrireSuite(core::IFormatter* F) {
   FParametres->GetCompteurIdentBaseDOrigine()->SerialiserTout(F, nullptr);
+  auto* base = dynamic_cast<objectdb::TNetBase*>(FNetBase);
+  objectdb::TBaseXi* xi = base ? base->GetBaseXi() : nullptr;
+  mp::TArticlesSupprimes& supprimes = *FParametres->GetArticlesSupprimes();
+  // Built apart: every count and size is known before the section goes out.
+  const auto formateur = [&] { return core::Creer<core::TBinaryFormatter>(F->GetEncodage(), true, nullptr, false); };
+  const auto pSection = formateur(), pLignes = formateur();
+  core::TBinaryFormatter& section = *pSection;
+  core::TBinaryFormatter& lignes = *pLignes;
+  Integer tables = 0;
+  std::vector<uint8_t> contenu;
+  for (Integer i = 0; xi && i < xi->NombreTables(); ++i) {
+    objectdb::TXiClientServeur_* table = xi->GetTableParIndice(i);
+    objectdb::TXiClientServeur_* copies = supprimes.GetArticles(table);
+    const String nom = mp::TArticlesSupprimes::NomDonnee(*table);
+    objectdb::TCustomNetDonnee* donnee = copies ? base->GetNetDonneeDuNom(nom) : nullptr;
+    objectdb::TNetXi* net = donnee ? donnee->CommeNetXi() : nullptr;
+    if (!net || copies->NombreArticles() == 0) continue;
+    auto* flux = static_cast<core::TMemoryStream*>(lignes.Stream());
+    flux->SetSize(0);
+    flux->SetPosition(0);
+    core::TConteneurParametre* conteneur = net->CreerConteneurNetArticle();
+    const platform::GardeSortie rendre([&] { net->DetruireConteneurNetArticle(conteneur); });
+    Integer nombre = 0;
+    for (const Cardinal n : copies->NumerosArticles()) {
+      // A reference to a row deleted since has no ident left: it goes as none.
+      core::IgnorerResultat(net->SerialiserArticle_(copies->Contenu(n), conteneur, objectdb::TypeNetCommande::C, 0),
+                            u"a reference to a row deleted since is stored as none");
+      net->EcrireNetArticle(&lignes, conteneur);
+      ++nombre;
+    }
+    section.WriteString(nom);
+    section.WriteInteger(nombre);
+    section.WriteInteger(static_cast<Integer>(flux->GetSize()));
+    section.WriteBuffer(flux->Donnees().data(), static_cast<Integer>(flux->GetSize()));
+    ++tables;
+  }
+  auto* flux = static_cast<core::TMemoryStream*>(section.Stream());
+  F->WriteInteger(static_cast<Integer>(flux->GetSize()) + 4);
+  F->WriteInteger(tables);
+  if (flux->GetSize() > 0) F->WriteBuffer(flux->Donnees().data(), static_cast<Integer>(flux->GetSize()));
+}
+
+TRef<core::IErreur> TNetParametresBrisquet::LireNetArticlesSupprimes() {
+  mp::TArticlesSupprimes& supprimes = *FParametres->GetArticlesSupprimes();
+  supprimes.Vider();
+  const std::vector<uint8_t> octets = std::move(FArticlesSupprimesLus);
+  FArticlesSupprimesLus.clear();
+  if (octets.empty()) return {};
+  auto* base = dynamic_cast<objectdb::TNetBase*>(FNetBase);
+  if (!base) return {};
+  core::TMemoryStream memoire;
+  memoire.Write(octets.data(), static_cast<Integer>(octets.size()));
+  memoire.SetPosition(0);
+  const auto pf = core::Creer<core::TBinaryFormatter>(FEncodageLu, true, &memoire, false);
+  core::TBinaryFormatter& f = *pf;
+  TRef<core::IErreur> avertissements;
+  const auto coupe = [] {
+    return objectdb::EExceptionLectureFichier(u"Lignes supprimées de la base Brisquet : données tronquées");
+  };
+  try {
+    Integer tables = 0;
+    f.ReadInteger(tables);
+    for (Integer t = 0; t < tables; ++t) {
+      String nom;
+      Integer nombre = 0, taille = 0;
+      f.ReadString(nom);
+      f.ReadInteger(nombre);
+      f.ReadInteger(taille);
+      if (nombre < 0 || taille < 0 || taille > memoire.Restant()) throw coupe();
+      const int64_t fin = memoire.Position() + taille;
+      objectdb::TCustomNetDonnee* donnee = base->GetNetDonneeDuNom(nom);
+      objectdb::TNetXi* net = donnee ? donnee->CommeNetXi() : nullptr;
+      if (!net || !net->Xi()) {
+        core::AjouterAErreur(core::NouvelleErreur(core::FormaterMessage(
+                                 u"Lignes supprimées de la table %s, que la base ne connaît plus : ignorées", {nom})),
+                             avertissements, u"Lecture des lignes supprimées");
+        memoire.SetPosition(fin);
+        continue;
+      }
+      core::TConteneurParametre* conteneur = net->CreerConteneurNetArticle();
+      const platform::GardeSortie rendre([&] { net->DetruireConteneurNetArticle(conteneur); });
+      for (Integer i = 0; i < nombre; ++i) {
+        if (memoire.Position() >= fin) throw coupe();
+        void* ligne = net->Xi()->AllouerBufferTemporaire(true);
+        const platform::GardeSortie liberer([&] { net->Xi()->LibererBufferTemporaire(ligne); });
+        net->LireNetArticle(&f, conteneur);
+        core::IgnorerResultat(net->DeserialiserArticle_(conteneur, ligne, objectdb::TypeNetCommande::C),
+                              u"a reference to a row the base no longer holds reads as none");
+        supprimes.AjouterContenuArticleSupprime(net->Xi(), ligne);
+      }
+      if (memoire.Position() != fin) throw coupe();
+    }
+  } catch (core::EReadError&) {
+    throw coupe();
+  }
+  return avertissements;
 }
 
 // ---- ZKT ----
@@ -496,8 +603,17 @@ void DeclarerBlocsParametresVlq(TNetBaseVlq& ABase, objectdb::TNetDonneeParametr
   ajouter(core::Creer<TNetParametresPropriete>(moi, SetDe<mp::TParametresPropriete>(*xi)));
   ajouter(core::Creer<TNetParametresVlq<mp::TParametresIdentite>>(moi, SetDe<mp::TParametresIdentite>(*xi)));
   ajouter(core::Creer<TNetParametresVlq<mp::TParametresMonoposte>>(moi, SetDe<mp::TParametresMonoposte>(*xi)));
-  if (ABase.EstBaseBrisquet())
-    ajouter(core::Creer<TNetParametresBrisquet>(moi, SetDe<mp::TParametresBrisquet>(*xi)));
+}
+
+TNetParametresBrisquet* DeclarerNetParametresBrisquetVlq(TNetBaseVlq& ABase) {
+  objectdb::TBaseXi* xi = ABase.GetBaseXi();
+  TNetDonneeParametresBaseVLQ* donnee = ABase.NetDonneeParametresBaseVLQ();
+  if (!xi || !donnee) throw std::logic_error("the edition block needs the in-memory base and PARAMBASE");
+  auto bloc = core::Creer<TNetParametresBrisquet>(static_cast<objectdb::INetBaseDonnees*>(&ABase),
+                                                  SetDe<mp::TParametresBrisquet>(*xi));
+  TNetParametresBrisquet* r = bloc.get();
+  donnee->AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(bloc.release()));
+  return r;
 }
 
 namespace {

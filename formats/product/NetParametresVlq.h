@@ -311,14 +311,32 @@ class TNetParametresVlq : public TNetParametresVlqBase {
   Set* FParametres;
 };
 
-// The single-teacher edition's block carries the ident counters too.
+// The single-teacher edition's block carries the ident counters and the
+// deleted rows too. After its record: the counters (their own stored form),
+// then the deleted rows as Integer L, the byte count of what follows:
+// Integer the number of tables, then per table String its data name,
+// Integer its row count, Integer the byte count of its rows, and the rows,
+// each the record image of the base's stored table of that name, whose
+// references are idents. The rows are read as bytes with the block, and
+// decoded by LireNetArticlesSupprimes once the base's tables are loaded,
+// since their references name rows of those tables.
 class TNetParametresBrisquet : public TNetParametresVlq<model::params::TParametresBrisquet> {
  public:
   using TNetParametresVlq::TNetParametresVlq;
 
+  // The deleted rows of the last read into the set's list, which is emptied
+  // first. A table the base no longer stores is skipped with a warning; a
+  // reference to a row the base no longer holds reads as none. Rows cut
+  // short raise EExceptionLectureFichier, the rows decoded so far kept.
+  [[nodiscard]] core::TRef<core::IErreur> LireNetArticlesSupprimes();
+
  protected:
   void LireSuite(core::IFormatter* AFormatter) override;
   void EcrireSuite(core::IFormatter* AFormatter) override;
+
+ private:
+  std::vector<uint8_t> FArticlesSupprimesLus;
+  core::TEncodage FEncodageLu = core::TEncodage::Utf8;
 };
 
 // One stored block in the document of the product layout.
@@ -333,7 +351,11 @@ const std::vector<TBlocRegistreVlq>& RegistreBlocsParametresVlq();
 class TNetBaseVlq;
 // Adds the product blocks to the base's "PARAMBASE", from the sets of its
 // in-memory base; a set that base lacks is a programming error.
+// The single-teacher edition's block is not among them: it is added, over
+// the base's edition set, by DeclarerNetParametresBrisquetVlq, which
+// answers it (owned by "PARAMBASE").
 void DeclarerBlocsParametresVlq(TNetBaseVlq& ABase, objectdb::TNetDonneeParametresBase& ADonnee);
+TNetParametresBrisquet* DeclarerNetParametresBrisquetVlq(TNetBaseVlq& ABase);
 
 // The parameter block of a product base's control item: the sets in this
 // order, "GRL", "CONFIGURATION", "CTCT", "ZKT", "ANNEE", "LIBELLEHEURE",

@@ -13,24 +13,30 @@ core::String TArticlesSupprimes::NomDonnee(const objectdb::TXiClientServeur_& AT
   return nom.empty() ? ATable.ClassName() : nom;
 }
 
+objectdb::TXiClientServeur_* TArticlesSupprimes::Copies(objectdb::TXiClientServeur_& ATableConcernee) {
+  const core::String nom = NomDonnee(ATableConcernee);
+  auto& copies = FListeTables[nom];
+  if (!copies) copies = objectdb::CreerTableDeMemeClasse(ATableConcernee);
+  if (!copies) FListeTables.erase(nom);
+  return FListeTables.count(nom) ? FListeTables[nom].get() : nullptr;
+}
+
 void TArticlesSupprimes::AjouterArticleSupprime(objectdb::TXiClientServeur_* ATableConcernee,
                                                core::Cardinal ANumeroArticleSupprime) {
   if (!ATableConcernee) return;
-  auto& copies = FListeTables[NomDonnee(*ATableConcernee)];
-  if (!copies) {
-    copies = objectdb::CreerTableDeMemeClasse(*ATableConcernee);
-    if (!copies) {
-      FListeTables.erase(NomDonnee(*ATableConcernee));
-      return;
-    }
-  }
-  const void* contenu = ATableConcernee->Contenu(ANumeroArticleSupprime);
-  if (!contenu) return;
+  objectdb::TXiClientServeur_* copies = Copies(*ATableConcernee);
+  if (!copies || !ATableConcernee->Contenu(ANumeroArticleSupprime)) return;
   // Copied through a buffer of the copy table, which finalises it.
   void* record = copies->AllouerBufferTemporaire();
   ATableConcernee->GetContenuArticle_(ANumeroArticleSupprime, record);
   copies->CreerArticle_Untyped(record);
   copies->LibererBufferTemporaire(record);
+}
+
+void TArticlesSupprimes::AjouterContenuArticleSupprime(objectdb::TXiClientServeur_* ATableConcernee,
+                                                       const void* AContenu) {
+  if (!ATableConcernee || !AContenu) return;
+  if (objectdb::TXiClientServeur_* copies = Copies(*ATableConcernee)) copies->CreerArticle_Untyped(AContenu);
 }
 
 void TArticlesSupprimes::EnleverArticleSupprime(const core::String& ANomDonnee, core::Cardinal AIdentArticleSupprime) {

@@ -22,6 +22,9 @@ class TArticlesSupprimes {
   // table (created empty on first use); a row the table does not hold adds
   // nothing. Call it before the row is destroyed.
   void AjouterArticleSupprime(objectdb::TXiClientServeur_* ATableConcernee, core::Cardinal ANumeroArticleSupprime);
+  // The same from a row's content (a buffer of ATableConcernee's record),
+  // as a stored list gives it back.
+  void AjouterContenuArticleSupprime(objectdb::TXiClientServeur_* ATableConcernee, const void* AContenu);
   // Deletes the copy of persistent identifier AIdentArticleSupprime from the
   // copy table filed under ANomDonnee; an unknown name or identifier, or a
   // failed deletion, changes nothing.
@@ -37,6 +40,9 @@ class TArticlesSupprimes {
   static core::String NomDonnee(const objectdb::TXiClientServeur_& ATable);
 
  private:
+  // The copy table of that table, made empty on first use; nil when none can be made.
+  objectdb::TXiClientServeur_* Copies(objectdb::TXiClientServeur_& ATableConcernee);
+
   std::map<core::String, std::unique_ptr<objectdb::TXiClientServeur_>> FListeTables;
 };
 
