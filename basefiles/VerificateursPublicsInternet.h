@@ -55,6 +55,7 @@ class TVerificateurInternetActualiteDInternetRelationActualitePublic
  public:
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
+  bool LitLaFenetre() const override { return false; }
 
  private:
   const objectdb::TXiClientServeur_* FItems = nullptr;  // found at the first record
@@ -65,6 +66,7 @@ class TVerificateurPublicDInternetRelationActualitePublic : public objectdb::TVe
  public:
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
+  bool LitLaFenetre() const override { return false; }
 
  private:
   // The base's tables of the audience kinds, found at the first record.
@@ -97,6 +99,7 @@ class TVerificateurInternetEvenementDInternetRelationEvenementPublic
  public:
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
+  bool LitLaFenetre() const override { return false; }
 
  private:
   const objectdb::TXiClientServeur_* FEvenements = nullptr;  // found at the first record
@@ -107,6 +110,7 @@ class TVerificateurPublicDInternetRelationEvenementPublic : public objectdb::TVe
  public:
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
+  bool LitLaFenetre() const override { return false; }
 
  private:
   // The base's tables of the audience kinds, found at the first record.

@@ -122,12 +122,26 @@ TRef<IErreur> TVerificateurTable::Verifier(TOptionsVerification* AOptions) {
   const bool cede = !Avec(options, TypeOptionVerification::OV_AvecCorrection) &&
                     !Avec(options, TypeOptionVerification::OV_InvocationManuelle);
   TOptionsVerificationArticle optionsArticle(options);
+  bool fenetre = false;
+  for (const auto& v : FVerificateursArticles) fenetre = fenetre || v->LitLaFenetre();
+  Cardinal dernier = 0;
   Integer compte = 0;
   bool fin = false;
   for (Cardinal numero : FXiObj->NumerosArticles()) {
     if (fin) break;
     ++compte;
-    if (!FXiObj->AccederParNumero(numero)) continue;
+    if (fenetre) {
+      if (!FXiObj->AccederParNumero(numero)) continue;
+    } else {
+      if (!FXiObj->Existe(numero)) {
+        FXiObj->AccederParNumero(numero);  // clears the window, as the positioned walk
+        dernier = 0;
+        continue;
+      }
+      FXiObj->IndexCourant = nullptr;
+      FXiObj->NumArticleCourant = numero;
+      dernier = numero;
+    }
     optionsArticle.FStopperVerifications = false;
     for (auto& v : FVerificateursArticles) {
       v->VerifierArticleCourant(optionsArticle);
@@ -138,6 +152,9 @@ TRef<IErreur> TVerificateurTable::Verifier(TOptionsVerification* AOptions) {
     if (!optionsArticle.FVerifierArticleSuivant) fin = true;
     if (compte % 150 == 0 && cede && FMessagesEnAttente && FMessagesEnAttente()) fin = true;
   }
+  // The walk leaves the table on its last record, window included, as a
+  // positioned walk does (a deleted last record has already left it).
+  if (dernier && FXiObj->Existe(dernier)) FXiObj->AccederParNumero(dernier);
   if (optionsArticle.FTexte.empty()) return {};
   return NouvelleErreur(optionsArticle.FTexte);
 }

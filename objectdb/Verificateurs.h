@@ -64,6 +64,10 @@ class TVerificationArticle : public core::TCustomVerifiable {
   [[nodiscard]] TRef<core::IErreur> ModificationArticle(Cardinal ANumeroArticle, const void* AContenu);
   [[nodiscard]] TRef<core::IErreur> SuppressionArticle(Cardinal ANumeroArticle);
 
+  // Whether Tester reads the table's window; a check that reads the record
+  // only through GetArticle() says no, and a walk whose checks all say no
+  // positions on each record without copying it into the window.
+  virtual bool LitLaFenetre() const { return true; }
   // One check on the current record, its problems added to the run's text.
   void VerifierArticleCourant(TOptionsVerificationArticle& AOptions);
 

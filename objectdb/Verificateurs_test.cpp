@@ -156,5 +156,64 @@ TEST_F(Verificateurs, ADeletionStopsTheRecordsOtherChecksButNotTheTable) {
   EXPECT_NE(e->GetMessage().find(u"Suppression article effectuée"), String::npos);
 }
 
+// Checks that read the record only through GetArticle() walk the table
+// without its window: the same tests, deletions and text as a positioned
+// walk, and the table left on the same last record with its window filled.
+TEST_F(Verificateurs, AWalkWithoutTheWindowFindsAndLeavesWhatAPositionedWalkDoes) {
+  class TSupprimeNegatifs : public TVerificationArticleCorrectionSuppression {
+   public:
+    explicit TSupprimeNegatifs(bool AFenetre) : FFenetre(AFenetre) {}
+    TRef<core::IErreur> Tester(TOptionsVerificationArticle&) override {
+      ++Tests;
+      auto* m = static_cast<const TypeMatiere*>(GetArticle());
+      return m->Coefficient < 0 ? GenerationErreurStandard(u"Négatif", 0) : TRef<core::IErreur>();
+    }
+    bool LitLaFenetre() const override { return FFenetre; }
+    bool FFenetre;
+    Integer Tests = 0;
+  };
+  struct TFin {
+    Integer Tests;
+    Cardinal Nombre, Courant;
+    String Texte, Fenetre;
+  };
+  const auto parcours = [](bool AFenetre, Integer ADernierCoefficient) {
+    TBaseEssai base;
+    for (Integer c : {2, -1, 3, ADernierCoefficient}) {
+      TypeMatiere m;
+      m.Libelle = u"M" + String(1, char16_t(u'a' + base.Matieres->NombreArticles()));
+      m.Coefficient = c;
+      m.Ident = base.Matieres->NombreArticles() + 1;
+      base.Matieres->CreerArticle(m);
+    }
+    base.Matieres->AccederParNumero(1);
+    auto t = Nouveau<TVerificateurTable>(&base, base.Matieres, false);
+    auto v = Nouveau<TSupprimeNegatifs>(AFenetre);
+    TSupprimeNegatifs* verif = v.get();
+    t->AjouterVerificationArticle(std::move(v));
+    core::TOptionsVerification options(Options({TypeOptionVerification::OV_AvecCorrection}));
+    auto e = t->Verifier(&options);
+    const auto* fenetre = static_cast<const TypeMatiere*>(base.Matieres->FPointeurFenetre);
+    return TFin{verif->Tests, static_cast<Cardinal>(base.Matieres->NombreArticles()), base.Matieres->NumArticleCourant,
+                e ? e->GetMessage() : String(), fenetre ? fenetre->Libelle : String()};
+  };
+  // The last record sound (the walk ends on it), then wrong (deleted).
+  for (Integer dernier : {5, -4}) {
+    SCOPED_TRACE(dernier);
+    const TFin positionne = parcours(true, dernier);
+    const TFin libre = parcours(false, dernier);
+    EXPECT_EQ(libre.Tests, 4);
+    EXPECT_EQ(libre.Tests, positionne.Tests);
+    EXPECT_EQ(libre.Nombre, positionne.Nombre);
+    EXPECT_EQ(libre.Texte, positionne.Texte);
+    EXPECT_NE(libre.Texte.find(u"Suppression article effectuée"), String::npos);
+    EXPECT_EQ(libre.Courant, positionne.Courant);
+    EXPECT_EQ(libre.Fenetre, positionne.Fenetre);
+  }
+  EXPECT_EQ(parcours(false, 5).Courant, 4u);
+  EXPECT_EQ(parcours(false, 5).Fenetre, u"Md");
+  EXPECT_EQ(parcours(false, -4).Courant, 0u);
+}
+
 }  // namespace
 }  // namespace objectdb

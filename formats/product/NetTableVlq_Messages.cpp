@@ -1,5 +1,6 @@
 #include "formats/product/NetTableVlq_Messages.h"
 
+#include "core/Chaines.h"
 #include "core/Listes.h"
 #include "model/shared/TableQdr_Commun.h"
 #include "formats/shared/NetMessagesAnciens.h"
@@ -215,8 +216,14 @@ String TVisuMessage::CiviliteIndividuNumero(Cardinal n) {
 String TVisuMessage::NomIndividuNumero(Cardinal n, bool AAvecPrenom, bool AAvecCivilite) {
   TypeStructureNomDestinataire s;
   RemplirStructure(n, AAvecCivilite, s);
-  String r = s.nom;
-  if (AAvecPrenom) r = ms::Rogner(r + u" " + s.prenom);
+  // Joined and trimmed in place: one string a name, read once a record.
+  String r = std::move(s.nom);
+  if (AAvecPrenom) {
+    r.reserve(r.size() + 1 + s.prenom.size());
+    r += u' ';
+    r += s.prenom;
+    core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(r);
+  }
   if (AAvecCivilite) r = ms::Rogner(s.civilite + u" " + r);
   return r;
 }
@@ -227,18 +234,24 @@ String TVisuMessage::PrenomIndividuNumero(Cardinal n) {
   return s.prenom;
 }
 
-std::unique_ptr<TVisuMessage> VisuMessageDeGenreIndividu(objectdb::TBaseXi* ABaseXi, GIM AGenre) {
+namespace {
+// The base's name queries of that kind of person, none for other kinds.
+model::queries::IRequetesVisuIndividuMessage* RequetesVisuDuGenre(objectdb::TBaseXi* ABaseXi, GIM AGenre) {
   auto& base = dynamic_cast<model::queries::TBaseXiVlq&>(*ABaseXi);
-  model::queries::IRequetesVisuIndividuMessage* q = nullptr;
   switch (AGenre) {
-    case GIM::GIM_Professeur: q = base.RequetesVisuProfesseur(); break;
-    case GIM::GIM_Responsable: q = base.RequetesVisuResponsable(); break;
-    case GIM::GIM_Eleve: q = base.RequetesVisuEleve(); break;
-    case GIM::GIM_Personnel: q = base.RequetesVisuPersonnel(); break;
-    case GIM::GIM_MaitreDeStage: q = base.RequetesVisuMaitreDeStage(); break;
-    case GIM::GIM_IPR: q = base.RequetesVisuInspecteurPedagogique(); break;
-    default: break;
+    case GIM::GIM_Professeur: return base.RequetesVisuProfesseur();
+    case GIM::GIM_Responsable: return base.RequetesVisuResponsable();
+    case GIM::GIM_Eleve: return base.RequetesVisuEleve();
+    case GIM::GIM_Personnel: return base.RequetesVisuPersonnel();
+    case GIM::GIM_MaitreDeStage: return base.RequetesVisuMaitreDeStage();
+    case GIM::GIM_IPR: return base.RequetesVisuInspecteurPedagogique();
+    default: return nullptr;
   }
+}
+}  // namespace
+
+std::unique_ptr<TVisuMessage> VisuMessageDeGenreIndividu(objectdb::TBaseXi* ABaseXi, GIM AGenre) {
+  auto* q = RequetesVisuDuGenre(ABaseXi, AGenre);
   return q ? std::make_unique<TVisuMessage>(q) : nullptr;
 }
 
@@ -274,8 +287,9 @@ struct TLecture {
                                                                            : GenreInexistant(AMessage);
   }
   String NomPrenom(GIM AGenre, Cardinal ANumero) const {
-    const auto visu = VisuMessageDeGenreIndividu(Base, AGenre);
-    return visu ? visu->NomPrenomIndividuNumero(ANumero) : String();
+    // Once a record: the name object stays on the stack.
+    auto* q = RequetesVisuDuGenre(Base, AGenre);
+    return q ? TVisuMessage(q).NomPrenomIndividuNumero(ANumero) : String();
   }
   // The display name of the student's last class at that date.
   String ClasseALaDate(Cardinal AEleve, core::TDateTime ADate) const {
@@ -403,9 +417,16 @@ void LireLettreVLQ(TLecture& L, Cardinal AIdent, core::Byte AGenreRessource, Car
   }
 }
 
+// Most messages have no template: the table, found by class, is looked up
+// only for those that have one, and once.
 void SMSType(TLecture& L, Cardinal AIdent, TypeSMSEnvoye& X) {
-  X.NumeroSMSType = L.Reference<ms::TXiSMSTypeQDR>(AIdent);
+  if (AIdent == 0) {
+    X.NumeroSMSType = 0;
+    X.LibelleSMSType = String();
+    return;
+  }
   auto* table = L.Base ? L.Base->GetTable<ms::TXiSMSTypeQDR>() : nullptr;
+  X.NumeroSMSType = fs::IdentEnNumeroDeserialisation(table, AIdent, false, L.Xi, L.Erreur);
   const auto* modele = table && X.NumeroSMSType ? table->Lire(X.NumeroSMSType) : nullptr;
   X.LibelleSMSType = modele ? modele->Libelle : String();
 }
