@@ -12,8 +12,10 @@
 #include "app/ParametresApplication.h"
 #include "bureau/OutilsTestsBureau.h"
 #include "bureau/Saisies.h"
+#include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "ecrans/AdministrationAuthentification.h"
+#include "ecrans/EcnHttpParametresSecurite.h"
 #include "platform/Guid.h"
 #include "ui/EtatSaisie.h"
 
@@ -180,6 +182,68 @@ TEST_F(FicheParametres, OptionsAreStoredAtOnceAndPublishingLocksThePortAndCompre
   FAdmin->SetSitePublie(false);
   actualisable->Actualiser();
   EXPECT_TRUE(FFiche->PortHttp->isEnabled());
+}
+
+TEST_F(FicheParametres, SecurityPagesOpenAtTheLocalPortAndTheListFollowsPublication) {
+  std::vector<QString> ouvertes;
+  auto ancien = TFicheParametresSecurite::OuvrirUrl();
+  TFicheParametresSecurite::OuvrirUrl() = [&](const QString& AUrl) { ouvertes.push_back(AUrl); };
+  FAdmin->SetSitePublie(true);
+  for (const char16_t* port : {u"80", u"8080"}) {
+    FAdmin->SetPort(port);
+    TFicheParametresSecurite f;
+    EXPECT_EQ(f.ListeAdressesPrivilegiees->FixedRows(), 1);
+    ASSERT_TRUE(f.ButtonIP->isEnabled());
+    f.ButtonIP->click();
+    f.ButtonUtilisateur->click();
+  }
+  EXPECT_EQ(ouvertes, (std::vector<QString>{QStringLiteral("http://localhost/blacklistencours.html"),
+                                            QStringLiteral("http://localhost/connexionencours.html"),
+                                            QStringLiteral("http://localhost:8080/blacklistencours.html"),
+                                            QStringLiteral("http://localhost:8080/connexionencours.html")}));
+  FAdmin->SetSitePublie(false);
+  TFicheParametresSecurite f;
+  EXPECT_EQ(f.ListeAdressesPrivilegiees->FixedRows(), 2);
+  EXPECT_FALSE(f.ButtonIP->isEnabled());
+  EXPECT_FALSE(f.ButtonUtilisateur->isEnabled());
+  TFicheParametresSecurite::OuvrirUrl() = ancien;
+}
+
+TEST_F(FicheParametres, SecurityDurationsAndAddressesAreStoredAtOnceBadOnesRefusedInPlace) {
+  std::vector<core::String> messages;
+  core::RoutineAfficherBoiteMessage() = [&](bool, const core::String& AMessage, const core::String&,
+                                            core::TZkTMsgDlgType, core::Byte, void*, core::Integer, core::Integer,
+                                            core::Integer, bool) {
+    messages.push_back(AMessage);
+    return core::mrOk;
+  };
+  {
+    TFicheParametresSecurite f;
+    ASSERT_EQ(f.ComboBoxInterdireIP->count(), 7);
+    EXPECT_EQ(f.ComboBoxInterdireIP->itemText(0), QStringLiteral("1 minute"));
+    EXPECT_EQ(f.ComboBoxInterdireIP->itemText(6), QStringLiteral("1 jour"));
+    f.GroupBoxIP->setChecked(true);
+    f.ComboBoxInterdireIP->setCurrentIndex(5);
+    f.GroupBoxIP->setChecked(false);
+    EXPECT_FALSE(f.ComboBoxInterdireIP->isEnabled());
+    EXPECT_TRUE(f.ValiderAdresse(0, u"10.0.0.2"));
+    EXPECT_TRUE(f.ValiderAdresse(0, u"10.0.0.1"));
+    EXPECT_FALSE(f.ValiderAdresse(0, u"10.0.0.1"));
+    EXPECT_FALSE(f.ValiderAdresse(0, u"abc"));
+    EXPECT_EQ(f.Adresses(), (std::vector<core::String>{u"10.0.0.1", u"10.0.0.2"}));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].substr(messages[0].size() - 2), u" !");
+    // Several rows selected: the first selected only goes.
+    f.ListeAdressesPrivilegiees->Liste().AjouterSelection(2);
+    f.ListeAdressesPrivilegiees->Liste().AjouterSelection(1);
+    f.ListeAdressesPrivilegieesSurSuppression();
+    EXPECT_EQ(f.Adresses(), (std::vector<core::String>{u"10.0.0.2"}));
+  }
+  core::ReinitialiserRoutinesMessages();
+  auto& relu = Relire();
+  EXPECT_EQ(relu.GetDureeQuarantaineIPSuspecte(), 5u);
+  EXPECT_FALSE(relu.GetQuarantaineIPSuspecte());
+  EXPECT_EQ(relu.GetIPPrivilegiees(), (std::vector<core::String>{u"10.0.0.2"}));
 }
 
 TEST(AdministrationAuthentification, TheStandInRefusesAndTracesEachRequest) {
