@@ -10,7 +10,7 @@
 #include "bureau/MonsieurFiche.h"
 #include "bureau/Ressources.h"
 #include "bureau/Saisies.h"
-#include "core/DictionnaireExtensions.h"
+#include "ecrans/GestionPublicationEcrans.h"
 #include "core/Traduction.h"
 #include "ecrans/AdresseLocale.h"
 #include "platform/Texte.h"
@@ -48,10 +48,7 @@ void TPanelPort::resizeEvent(QResizeEvent* e) {
 }
 
 TFicheParametres::TFicheParametres(QWidget* AOwner) : bureau::TKxSkinFrame(AOwner), core::TObjetInterfacable(false) {
-  FGestionPublicationServeurHttp = linkmanager::GestionPublication(
-      core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
-          webserver::IGestionPublicationServeurHttp::IID)
-          .Get());
+  FGestionPublicationServeurHttp = ObtenirGestionPublication();
   resize(872, 448);
   auto* racine = new QVBoxLayout(this);
   auto* titre = new QLabel(QStringLiteral("Param\u00E8tres de publication"), this);

@@ -10,7 +10,7 @@
 #include "bureau/Saisies.h"
 #include "bureau/ZkTStringList.h"
 #include "core/BoiteMessage.h"
-#include "core/DictionnaireExtensions.h"
+#include "ecrans/GestionPublicationEcrans.h"
 #include "core/Traduction.h"
 #include "webserver/AdressesIP.h"
 #include "webserver/BlackListServeurHttp.h"
@@ -49,10 +49,7 @@ std::function<webserver::TBlackListServeurHttp*()>& TFicheParametresSecurite::Bl
 
 TFicheParametresSecurite::TFicheParametresSecurite(QWidget* AOwner)
     : bureau::TKxSkinFrame(AOwner), core::TObjetInterfacable(false) {
-  FGestionPublicationServeurHttp = linkmanager::GestionPublication(
-      core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
-          webserver::IGestionPublicationServeurHttp::IID)
-          .Get());
+  FGestionPublicationServeurHttp = ObtenirGestionPublication();
   resize(747, 354);
   auto* racine = new QVBoxLayout(this);
   auto* titre = new QLabel(QStringLiteral("Param\u00E8tres de s\u00E9curit\u00E9"), this);
