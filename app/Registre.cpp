@@ -1,5 +1,7 @@
 #include "app/Registre.h"
 
+#include <algorithm>
+
 #include "platform/ContexteProcessus.h"
 #include "platform/Parametres.h"
 #include "platform/Texte.h"
@@ -141,6 +143,66 @@ std::optional<TypePlacementFenetre> TRegistre::LirePlacementFenetre(StringView c
   }
   if (champs.size() != 5) return std::nullopt;
   return TypePlacementFenetre{champs[0] != 0, champs[1], champs[2], champs[3], champs[4]};
+}
+
+namespace {
+
+TypeRectangleFenetre Centree(const TypeRectangleFenetre& fenetre, const TypeRectangleFenetre& cadre) {
+  TypeRectangleFenetre r;
+  r.Gauche = cadre.Gauche + (cadre.Largeur() - fenetre.Largeur()) / 2;
+  r.Haut = cadre.Haut + (cadre.Hauteur() - fenetre.Hauteur()) / 2;
+  r.Droite = r.Gauche + fenetre.Largeur();
+  r.Bas = r.Haut + fenetre.Hauteur();
+  return r;
+}
+
+void Deplacer(TypeRectangleFenetre& f, core::Integer gauche, core::Integer haut) {
+  const core::Integer l = f.Largeur(), h = f.Hauteur();
+  f = {gauche, haut, gauche + l, haut + h};
+}
+
+}  // namespace
+
+bool RestaurerPlacementFenetre(StringView classe, TypePositionFenetre position, const std::vector<String>& chemin,
+                               StringView suffixe, const TypeCadrePlacement& cadre, TypeRectangleFenetre& fenetre,
+                               bool& maximisee) {
+  if (const TRegistre* r = TRegistre::Instance()) {
+    if (const auto p = r->LirePlacementFenetre(classe, chemin, suffixe)) {
+      const TypeRectangleFenetre rect{p->Gauche, p->Haut, p->Droite, p->Bas};
+      const auto& b = cadre.Bureau;
+      const bool dedans = rect.Gauche >= b.Gauche && rect.Haut >= b.Haut && rect.Droite <= b.Droite && rect.Bas <= b.Bas;
+      if (p->Maximisee || dedans) {
+        maximisee = p->Maximisee;
+        fenetre = rect;
+        return true;
+      }
+    }
+  }
+  bool borner = true;
+  switch (position) {
+    case TypePositionFenetre::Concue:
+      return false;
+    case TypePositionFenetre::ParDefaut:
+    case TypePositionFenetre::PositionParDefaut:
+    case TypePositionFenetre::TailleParDefaut:
+      Deplacer(fenetre, 0, 0);
+      return false;
+    case TypePositionFenetre::CentreEcran:
+      fenetre = Centree(fenetre, cadre.Ecran);
+      break;
+    case TypePositionFenetre::CentreBureau:
+      fenetre = Centree(fenetre, cadre.Bureau);
+      borner = false;
+      break;
+    case TypePositionFenetre::CentreFichePrincipale:
+      fenetre = Centree(fenetre, cadre.FichePrincipale.value_or(cadre.Ecran));
+      break;
+    case TypePositionFenetre::CentreProprietaire:
+      fenetre = Centree(fenetre, cadre.Proprietaire ? *cadre.Proprietaire : cadre.FichePrincipale.value_or(cadre.Ecran));
+      break;
+  }
+  if (borner) Deplacer(fenetre, std::max(fenetre.Gauche, cadre.Bureau.Gauche), std::max(fenetre.Haut, cadre.Bureau.Haut));
+  return false;
 }
 
 String LireValeurSession(StringView nom) {

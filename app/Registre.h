@@ -66,6 +66,33 @@ class TRegistre {
 // when there is no registry.
 core::String LireValeurSession(core::StringView ANom);
 bool MemoriserBaseRecenteRegistre(core::StringView ANomFichier);
+// Where a window may go, in pixels, for RestaurerPlacementFenetre. A
+// rectangle is left, top, right, bottom as TypePlacementFenetre keeps them.
+struct TypeRectangleFenetre {
+  core::Integer Gauche = 0, Haut = 0, Droite = 0, Bas = 0;
+  core::Integer Largeur() const { return Droite - Gauche; }
+  core::Integer Hauteur() const { return Bas - Haut; }
+};
+struct TypeCadrePlacement {
+  TypeRectangleFenetre Bureau;  // the whole desktop
+  TypeRectangleFenetre Ecran;   // the screen the window is on
+  std::optional<TypeRectangleFenetre> FichePrincipale;
+  std::optional<TypeRectangleFenetre> Proprietaire;  // set when the owner is a form
+};
+// The form positions 0 (as designed) to 7 (centred on the owning form).
+enum class TypePositionFenetre : core::Integer {
+  Concue = 0, ParDefaut = 1, PositionParDefaut = 2, TailleParDefaut = 3,
+  CentreEcran = 4, CentreBureau = 5, CentreFichePrincipale = 6, CentreProprietaire = 7
+};
+// Applies the placement SauverPlacementFenetre stored when it has its five
+// fields and the window was maximised or lies wholly within the desktop:
+// AFenetre and AMaximisee take it and the answer is true. Otherwise the
+// answer is false and AFenetre (its size kept) is moved by APosition;
+// halves are rounded toward zero. Needs no registry to move the window.
+bool RestaurerPlacementFenetre(core::StringView ANomClasse, TypePositionFenetre APosition,
+                               const std::vector<core::String>& AChemin, core::StringView ASuffixe,
+                               const TypeCadrePlacement& ACadre, TypeRectangleFenetre& AFenetre, bool& AMaximisee);
+
 // The maker's internal menu shows when its check is off, or when the machine
 // key "UsageInterne" holds "MenuQuorvel" = "1".
 bool MenuQuorvelEstVisible(bool AVerifierRegistre);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "platform/Guid.h"
 #include "platform/Texte.h"
@@ -81,6 +82,68 @@ TEST_F(RegistreTest, WindowPlacementsNeedTheirFiveFields) {
     ASSERT_TRUE(r.EcrireUtilisateur(u"Windows", u"TFiche", mauvais));
     EXPECT_FALSE(r.LirePlacementFenetre(u"TFiche", {}, u"")) << platform::U8(mauvais);
   }
+}
+
+// A 1920 x 1080 desktop of two screens side by side, a 200 x 100 window.
+TEST_F(RegistreTest, RestoringAPlacementAppliesItOrMovesTheWindowByPosition) {
+  TypeCadrePlacement cadre;
+  cadre.Bureau = {0, 0, 1920, 1080};
+  cadre.Ecran = {0, 0, 961, 1081};  // odd spare sizes: halves go toward zero
+  const TypeRectangleFenetre fenetre{500, 500, 700, 600};
+  auto restaurer = [&](TypePositionFenetre pos, TypeRectangleFenetre& f, bool& max) {
+    return RestaurerPlacementFenetre(u"TFiche", pos, {}, u"", cadre, f, max);
+  };
+  struct Cas {
+    TypePositionFenetre Position;
+    TypeRectangleFenetre Attendu;
+  };
+  cadre.FichePrincipale = TypeRectangleFenetre{1000, 100, 1401, 301};
+  for (const Cas& c : std::vector<Cas>{
+           {TypePositionFenetre::Concue, fenetre},
+           {TypePositionFenetre::ParDefaut, {0, 0, 200, 100}},
+           {TypePositionFenetre::TailleParDefaut, {0, 0, 200, 100}},
+           {TypePositionFenetre::CentreEcran, {380, 490, 580, 590}},
+           {TypePositionFenetre::CentreBureau, {860, 490, 1060, 590}},
+           {TypePositionFenetre::CentreFichePrincipale, {1100, 150, 1300, 250}},
+           {TypePositionFenetre::CentreProprietaire, {1100, 150, 1300, 250}},  // no owner form: the main form
+       }) {
+    // Without a registry nothing is applied; the window still moves.
+    TypeRectangleFenetre f = fenetre;
+    bool max = false;
+    EXPECT_FALSE(restaurer(c.Position, f, max));
+    EXPECT_EQ(std::tie(f.Gauche, f.Haut, f.Droite, f.Bas), std::tie(c.Attendu.Gauche, c.Attendu.Haut, c.Attendu.Droite, c.Attendu.Bas))
+        << static_cast<int>(c.Position);
+  }
+  // Centred on an owner larger than the desktop: never left of or above it.
+  cadre.Proprietaire = TypeRectangleFenetre{-1000, -1000, 100, 100};
+  TypeRectangleFenetre f = fenetre;
+  bool max = false;
+  restaurer(TypePositionFenetre::CentreProprietaire, f, max);
+  EXPECT_EQ(f.Gauche, 0);
+  EXPECT_EQ(f.Haut, 0);
+  EXPECT_EQ(f.Largeur(), 200);
+
+  TRegistre::OuvrirRegistre(FDossier / "registre", FDossier / "machine");
+  TRegistre& r = *TRegistre::Instance();
+  // Within the desktop: applied as stored.
+  ASSERT_TRUE(r.SauverPlacementFenetre(u"TFiche", {}, u"", {false, 10, 20, 300, 400}));
+  f = fenetre;
+  EXPECT_TRUE(restaurer(TypePositionFenetre::CentreEcran, f, max));
+  EXPECT_EQ(std::tie(f.Gauche, f.Haut, f.Droite, f.Bas, max), std::make_tuple(20, 10, 400, 300, false));
+  // Partly off the desktop: refused, moved instead.
+  ASSERT_TRUE(r.SauverPlacementFenetre(u"TFiche", {}, u"", {false, 10, 1800, 300, 2000}));
+  f = fenetre;
+  EXPECT_FALSE(restaurer(TypePositionFenetre::ParDefaut, f, max));
+  EXPECT_EQ(f.Gauche, 0);
+  // Maximised: applied wherever its normal rectangle lies.
+  ASSERT_TRUE(r.SauverPlacementFenetre(u"TFiche", {}, u"", {true, 10, 1800, 300, 2000}));
+  EXPECT_TRUE(restaurer(TypePositionFenetre::Concue, f, max));
+  EXPECT_TRUE(max);
+  // A damaged value: refused.
+  ASSERT_TRUE(r.EcrireUtilisateur(u"Windows", u"TFiche", u"0;1;2;3"));
+  f = fenetre;
+  EXPECT_FALSE(restaurer(TypePositionFenetre::Concue, f, max));
+  EXPECT_EQ(f.Gauche, 500);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+// The security settings screen: suspension of suspect addresses and its
+// length, refusal of public proxies, the privileged addresses, emptying the
+// black list, and the server's pages of connected users and addresses. The
+// values belong to the publication manager; each change is stored at once.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+#include <vector>
+
+#include "bureau/KxCheckBox.h"
+#include "bureau/KxSkinFrame.h"
+#include "bureau/KxSkinListe.h"
+#include "core/ObjetInterfacable.h"
+#include "ecrans/FicheActualisable.h"
+#include "linkmanager/AdminGestionPublicationServeurHttp.h"
+
+namespace webserver {
+class TBlackListServeurHttp;
+}
+
+namespace ecrans {
+
+// "http://localhost", ":" and the port unless "80", "/" and the page.
+QString UrlPageServeurLocal(const core::String& APort, const QString& APage);
+
+class TFicheParametresSecurite : public bureau::TKxSkinFrame,
+                                 public core::TObjetInterfacable,
+                                 public virtual IFicheActualisable {
+ public:
+  explicit TFicheParametresSecurite(QWidget* AOwner = nullptr);
+  ~TFicheParametresSecurite() override;
+
+  void Actualiser() override;
+  void ActualiserListeAdressesPrivilegiees();
+  void GererBoutonPoubelle();
+
+  // Where the page buttons open their address (the system's browser);
+  // replaceable by tests.
+  static std::function<void(const QString&)>& OuvrirUrl();
+  // The product's black list, or null when the server never started.
+  static std::function<webserver::TBlackListServeurHttp*()>& BlackListProduit();
+
+  void KxbsSkinButtonViderListeIPSuspendues1Click();
+  void ButtonIPClick();
+  void ButtonProxyClick();
+  // Adds (from the creation row) or replaces an address as a cell edit
+  // would once accepted; false, with the message, when refused.
+  bool ValiderAdresse(core::Integer ANumeroLigne, const core::String& ATexte);
+  void ListeAdressesPrivilegieesSurSuppression();
+
+  QGroupBox* GroupBoxIP;
+  QLabel* LabelTexteIP;
+  QComboBox* ComboBoxInterdireIP;
+  QPushButton* KxbsSkinButtonViderListeIPSuspendues1;
+  QPushButton* ButtonUtilisateur;
+  QPushButton* ButtonIP;
+  QLabel* Label1;
+  bureau::TKxSkinListe* ListeAdressesPrivilegiees;
+  QGroupBox* GroupBoxProxy;
+  QLabel* LabelTexteProxy;
+  bureau::TKxSkinCheckBox* CheckBoxLog;
+  const std::vector<core::String>& Adresses() const { return FListeAdressesPrivilegiees; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+
+ private:
+  void EditerCellule(core::Integer ARow, ui::TypeToucheDeValidation& ATouche);
+  void DessinerCellule(core::Integer ARow, const platform::TRect& ARect, bool ATitre);
+  bool Publie() const;
+
+  core::TRef<linkmanager::IGestionPublicationServeurHttp> FGestionPublicationServeurHttp;
+  std::vector<core::String> FListeAdressesPrivilegiees;
+};
+
+}  // namespace ecrans
