@@ -240,8 +240,14 @@ void TFicheParametres::CalculerAdresses() {
     e.Url->setText(Adresse(e.Genre));
     if (e.Genre != G::Espace_Commun) e.Url->setVisible(e.Box->Checked());
   }
-  const bool plusieurs = FGestionPublicationServeurHttp && FGestionPublicationServeurHttp->NombreEspacesPublies() > 1;
-  PanelUrlPageCommune->setVisible(plusieurs);
+  // The common page is offered once two of the six web spaces are published;
+  // the manager's count also takes the mobile versions, which do not count here.
+  int publies = 0;
+  if (auto* m = FGestionPublicationServeurHttp.Get())
+    for (G g : {G::Espace_Professeur, G::Espace_Parent, G::Espace_Eleve, G::Espace_Entreprise, G::Espace_Academie,
+                G::Espace_Etablissement})
+      publies += m->GetPublierEspace(g) ? 1 : 0;
+  PanelUrlPageCommune->setVisible(publies > 1);
 }
 
 void TFicheParametres::CheckBoxPublierEspaceClick(bureau::TKxSkinCheckBox* ABox) {
