@@ -134,6 +134,7 @@ thread_local uint64_t tToursImbriques = 0;
 }  // namespace
 
 uint64_t BoucleEvenements::ToursImbriques() { return tToursImbriques; }
+int BoucleEvenements::ProfondeurTours() { return tProfondeurTours; }
 
 void BoucleEvenements::Tour(bool APeutAttendre) {
   asio::io_context& c = FInterne->Contexte;

@@ -81,6 +81,9 @@ class BoucleEvenements {
   // layer that found a socket empty knows that no readiness of it was taken
   // by the loop meanwhile while this count and the handler are the same.
   static uint64_t ToursImbriques();
+  // How many turns this thread is inside: above 1 within a handler that
+  // waits by turning the loop itself.
+  static int ProfondeurTours();
   // Clears the terminated state so that Run can be called again.
   void Reprendre() { FTermine = false; }
   // Back to a new loop's state: hooks removed, timers stopped, idle handling

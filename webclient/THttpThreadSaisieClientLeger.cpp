@@ -10,6 +10,7 @@
 #include "model/contracts/Contrats.h"
 #include "model/contracts/DescripteursContrats.h"
 #include "objectdb/ObjetsReseau.h"
+#include "platform/BoucleEvenements.h"
 #include "platform/Texte.h"
 #include "webclient/CaptureDebug.h"
 
@@ -43,7 +44,7 @@ String TexteTracable(const String& AXml) {
 // One hand-over of an input to the main thread, shared by the worker and the
 // posted message, which may outlive the worker's wait.
 struct THttpThreadSaisieClientLeger::TRemise {
-  enum class Etat { Attente, EnCours, Faite, Abandonnee };
+  enum class Etat { Attente, EnCours, Faite, Abandonnee, Differee };
   std::mutex Verrou;
   std::condition_variable Condition;
   Etat EtatRemise = Etat::Attente;
@@ -130,27 +131,48 @@ bool THttpThreadSaisieClientLeger::RemettreAuThreadPrincipal(const String& AXml,
     remise->Arret = !FEstVivant;
     FRemiseCourante = remise;
   }
-  FPoster([this, remise, AXml, AFlux] {
-    {
-      std::lock_guard verrou(remise->Verrou);
-      if (remise->EtatRemise == Etat::Abandonnee) return;
-      remise->EtatRemise = Etat::EnCours;
-    }
-    Appliquer(AXml, AFlux);
-    {
-      std::lock_guard verrou(remise->Verrou);
-      remise->EtatRemise = Etat::Faite;
-    }
-    remise->Condition.notify_all();
-  });
+  // Inside a handler that turns the loop while it waits (a synchronous call
+  // to the database server), applying would nest a second call into that
+  // wait, which the link refuses, and the input would be lost: the message
+  // then hands the input back and the worker posts it again after its pause.
+  const auto poster = [this, remise, AXml, AFlux] {
+    FPoster([this, remise, AXml, AFlux] {
+      {
+        std::lock_guard verrou(remise->Verrou);
+        if (remise->EtatRemise == Etat::Abandonnee) return;
+        if (platform::BoucleEvenements::ProfondeurTours() > 1) {
+          remise->EtatRemise = Etat::Differee;
+          remise->Condition.notify_all();
+          return;
+        }
+        remise->EtatRemise = Etat::EnCours;
+      }
+      Appliquer(AXml, AFlux);
+      {
+        std::lock_guard verrou(remise->Verrou);
+        remise->EtatRemise = Etat::Faite;
+      }
+      remise->Condition.notify_all();
+    });
+  };
+  poster();
   bool faite = false;
   {
     std::unique_lock verrou(remise->Verrou);
-    // Once started on the main thread the application is waited for: that
-    // thread is then busy with it, not stopping.
-    remise->Condition.wait(verrou, [&] {
-      return remise->EtatRemise == Etat::Faite || (remise->Arret && remise->EtatRemise == Etat::Attente);
-    });
+    for (;;) {
+      // Once started on the main thread the application is waited for: that
+      // thread is then busy with it, not stopping.
+      remise->Condition.wait(verrou, [&] {
+        return remise->EtatRemise == Etat::Faite || remise->EtatRemise == Etat::Differee ||
+               (remise->Arret && remise->EtatRemise == Etat::Attente);
+      });
+      if (remise->EtatRemise != Etat::Differee) break;
+      remise->EtatRemise = Etat::Attente;
+      if (remise->Condition.wait_for(verrou, std::chrono::milliseconds(1), [&] { return remise->Arret; })) break;
+      verrou.unlock();
+      poster();
+      verrou.lock();
+    }
     faite = remise->EtatRemise == Etat::Faite;
     if (!faite) remise->EtatRemise = Etat::Abandonnee;
   }

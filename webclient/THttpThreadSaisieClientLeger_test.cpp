@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <stdexcept>
 
 #include "model/contracts/Contrats.h"
 #include "objectdb/ObjetsReseau.h"
@@ -32,7 +34,12 @@ class ThreadSaisie : public ::testing::Test {
         Recues.push_back({AXml, AFlux ? AFlux->Noms() : std::vector<String>{}, std::this_thread::get_id()});
       };
     Thread = std::make_unique<THttpThreadSaisieClientLeger>(
-        Buffer, [this](std::function<void()> AMessage) { Boucle.Poster(std::move(AMessage)); }, std::move(ATraitement),
+        Buffer,
+        [this](std::function<void()> AMessage) {
+          ++Postes;
+          Boucle.Poster(std::move(AMessage));
+        },
+        std::move(ATraitement),
         [this](core::StringView l) {
           std::lock_guard v(VerrouLignes);
           Lignes.emplace_back(l);
@@ -69,6 +76,8 @@ class ThreadSaisie : public ::testing::Test {
   std::mutex VerrouLignes;
   std::vector<String> Lignes;
   std::unique_ptr<THttpThreadSaisieClientLeger> Thread;
+  // Messages posted to the main thread.
+  std::atomic<int> Postes{0};
 };
 
 TEST_F(ThreadSaisie, InputsAreAppliedOnTheMainThreadInTheOrderWrittenWithTheirFiles) {
@@ -113,6 +122,37 @@ TEST_F(ThreadSaisie, ARaisingServiceIsTracedItsInputRemovedAndTheNextHandedOver)
   EXPECT_EQ(l.find(u"secret"), String::npos) << "a password never reaches the trace";
   EXPECT_EQ(l.back(), u'\n');
   EXPECT_TRUE(Buffer.GetEstVide());
+}
+
+TEST_F(ThreadSaisie, AnInputHandedOverWhileTheMainThreadWaitsOnTheLoopIsAppliedOnceAfterTheWait) {
+  // The main thread's synchronous call to the database server turns the loop
+  // until its answer; the link refuses a second call from within that wait.
+  bool appelEnCours = false;
+  Demarrer([&](const String& AXml, model::contracts::TDictionnaireFlux*) {
+    if (appelEnCours) throw std::runtime_error("EnvoyerOrdreReseauSynchrone : réentrance");
+    Recues.push_back({AXml, {}, std::this_thread::get_id()});
+  });
+  bool attenteFinie = false;
+  Boucle.Poster([&] {
+    appelEnCours = true;
+    Ecrire(u"<SaisieNotes/>");
+    // The answer comes once the input has been handed over more than once.
+    const auto fin = std::chrono::steady_clock::now() + 120s;
+    while (Postes < 3 && Recues.empty() && LignesLues().empty() && std::chrono::steady_clock::now() < fin) {
+      Boucle.Tour(false);
+      std::this_thread::yield();
+    }
+    appelEnCours = false;
+    attenteFinie = true;
+  });
+  ASSERT_TRUE(TournerJusqua([&] { return attenteFinie; }));
+  EXPECT_TRUE(LignesLues().empty()) << platform::U8(LignesLues().front());
+  EXPECT_GE(Postes.load(), 3) << "the input was handed back during the wait";
+  ASSERT_TRUE(TournerJusqua([&] { return Thread->NbRequetesTraitees() == 1; }));
+  ASSERT_EQ(Recues.size(), 1u);
+  EXPECT_EQ(Racine(Recues[0].Xml), u"SaisieNotes");
+  EXPECT_TRUE(Buffer.GetEstVide());
+  EXPECT_TRUE(LignesLues().empty());
 }
 
 TEST_F(ThreadSaisie, InputsWrittenWhileTheWorkerFallsAsleepAreAppliedWithoutAWakeUpCall) {

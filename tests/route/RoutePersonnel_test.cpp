@@ -5,6 +5,12 @@
 // connection.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdio>
+#include <chrono>
+#include <optional>
+#include <string_view>
+
 #include "core/Type_LoginCrypte.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/shared/TableQdr_AutorisationPersonnel.h"
@@ -37,6 +43,14 @@ class RoutePersonnel : public TRouteProgramme {
     Personnel = FBanc->Compte("personnel");
     ASSERT_FALSE(Personnel.Login.empty()) << "the credentials file has no personnel line";
   }
+  // A failure shows what the program journalled of its inputs and its link,
+  // written once it has stopped.
+  void TearDown() override {
+    if (FBanc && HasFailure() && FBanc->ArreterServeurWeb())
+      std::fprintf(stderr, "--- Saisie\n%s\n--- TraceApplication\n%s\n--- sortie\n%s\n", FBanc->Journal("Saisie").c_str(),
+                   FBanc->Journal("TraceApplication").c_str(), FBanc->SortieProgramme().c_str());
+    TRouteProgramme::TearDown();
+  }
 
   static platform::DocumentXml Document(const String& AXml) {
     platform::DocumentXml d;
@@ -51,6 +65,23 @@ class RoutePersonnel : public TRouteProgramme {
     return a.EstNul() ? String(u"aucun") : a.AttributOu(u"G", u"");
   }
   model::queries::TBaseXiVlq& BaseServeur() const { return FBanc->Serveur().Base(); }
+  // The inputs waiting in the program's ring, as its test page counts them;
+  // none when the page does not read.
+  std::optional<unsigned> SaisiesEnAttente() {
+    TReponseBrute page;
+    if (!FBanc->Client([&] { page = Get(FBanc->PortHttp(), "/Test.html"); })) return std::nullopt;
+    constexpr std::string_view kDate = "<u>Date du ServeurHTTP</u> :<br><br>", kFin = "<br><br>";
+    const size_t date = page.Corps.find(kDate);
+    if (page.Statut != 200 || date == std::string::npos) return std::nullopt;
+    const size_t debut = page.Corps.find(kFin, date + kDate.size());
+    if (debut == std::string::npos) return std::nullopt;
+    const char* premier = page.Corps.data() + debut + kFin.size();
+    const char* dernier = page.Corps.data() + page.Corps.size();
+    unsigned n = 0;
+    const auto [fin, erreur] = std::from_chars(premier, dernier, n);
+    if (erreur != std::errc() || !std::string_view(fin, dernier).starts_with(kFin)) return std::nullopt;
+    return n;
+  }
 
   TCompteDemo Personnel;
 };
@@ -100,7 +131,13 @@ TEST_F(RoutePersonnel, TheDemoStaffMemberLogsInToTheSchoolLifeSpace) {
   // The login reaches the database server as one input of the school-life space.
   const auto& saisies = FBanc->Serveur().Saisies().Saisies();
   ASSERT_TRUE(FBanc->Attendre([&] { return !saisies.empty(); }, 30s));
-  FBanc->Attendre([] { return false; }, 500ms);
+  // An input leaves the ring once the server has taken it: with the ring
+  // empty, every input the login wrote has reached the server.
+  std::optional<unsigned> enAttente;
+  for (const auto fin = std::chrono::steady_clock::now() + 30s;
+       enAttente != 0u && std::chrono::steady_clock::now() < fin;)
+    enAttente = SaisiesEnAttente();
+  ASSERT_EQ(enAttente, 0u) << "the program's ring never emptied";
   ASSERT_EQ(saisies.size(), 1u);
   const auto entree = Document(saisies[0].XML);
   const auto espaces = entree.Racine().Enfants(u"Espace");
