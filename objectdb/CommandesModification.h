@@ -20,13 +20,13 @@
 // only: "plus format" = String, Bool (ignored), name, inline body;
 // "before serialized record" = Bool (ignored), name, inline body.
 //
-// A received record command keeps its block undecoded until its ident or
-// image is first asked for. The data item is referenced, not owned: a
-// command must not outlive its base. A name the context answers with no
-// item (or a formatter without a context) leaves the command without item:
-// executing it gives an error and applies nothing. The base's and the plain
-// context raise "Elément introuvable" for a name they do not know, which
-// stops the reading there.
+// A received record command looks undecoded until its ident or image is
+// first asked for (a reader's order decodes its block as it reads it, in
+// place). The data item is referenced, not owned: a command must not outlive
+// its base. A name the context answers with no item (or a formatter without
+// a context) leaves the command without item: executing it gives an error and
+// applies nothing. The base's and the plain context raise "Elément introuvable"
+// for a name they do not know, which stops the reading there.
 #include <cstdint>
 #include <memory>
 #include <string>
