@@ -1,5 +1,9 @@
 #include "objectdb/CommandesModification.h"
 
+#include <cstring>
+#include <typeinfo>
+
+#include "core/PlanArticle.h"
 #include "objectdb/Interlocuteurs.h"
 #include "objectdb/LectureEnPlace.h"
 #include "objectdb/NetXi.h"
@@ -320,6 +324,8 @@ void TCommandeModificationArticle::Decoder() {
   if (!FDecodageEnAttente) return;
   // Cleared first: a block that does not decode is not decoded twice.
   FDecodageEnAttente = false;
+  // Decoded as it was read: only its first asking is left to mark.
+  if (FArticleNetXiSerialise) return;
   auto* netXi = NetXi();
   if (!netXi) throw EExceptionDeserialisationArticle(u"Commande d'article sans table : " + FNomDonnee);
   auto article = PrendreArticle(netXi);
@@ -379,6 +385,24 @@ void TCommandeModificationArticle::DeserialiserRequete(IFormatter* AFormatter, T
   if (!DeserialiserRequeteEnPlace(AFormatter, AFormat)) TCommandeModification::DeserialiserRequete(AFormatter, AFormat);
 }
 
+namespace {
+// The plan a table's images are read with when its serializer is the
+// record serializer itself, which reads through its plan when it can
+// (LireNetArticle); null for any other table, whose images go its own way.
+const core::TPlanArticle* PlanDImage(TNetXi& ANetXi) {
+  if (ANetXi.InfosArticle().SerialisationManuelle) return nullptr;
+  core::ISerialisateurParametre* s = ANetXi.Serialisateur();
+  if (!s) return nullptr;
+  core::TSerialisateurParametre* natif = s->SerialisateurNatif();
+  if (!natif || typeid(*natif) != typeid(core::TSerialisateurParametreRecord)) return nullptr;
+  return static_cast<core::TSerialisateurParametreRecord*>(natif)->Plan();
+}
+
+// The request form's leading values of a block: the temporary flag, the
+// ident and the stored size (ignored on reading).
+constexpr size_t kEnteteBloc = 1 + sizeof(Cardinal) + sizeof(Integer);
+}  // namespace
+
 // The fast path of a received record command: the order's flag, the data
 // name, the operation and the block read in one pass over the buffer they
 // came in, where the general path goes down three levels of reads, each
@@ -387,7 +411,9 @@ void TCommandeModificationArticle::DeserialiserRequete(IFormatter* AFormatter, T
 // buffer is not in memory, the command has request parameters or is of a
 // class that reads its own body, its block formatter is not made yet (the
 // first command makes it) or a value does not fit; the general path then
-// reads, or refuses, as it always does.
+// reads, or refuses, as it always does. Where the table's record plan reads
+// the block whole, it is decoded here into the table's image at once, though
+// the command still looks undecoded until its ident or image is first asked.
 bool TCommandeModificationArticle::DeserialiserRequeteEnPlace(IFormatter* AFormatter,
                                                               TypeClasseFormatSerialisation AFormat) {
   if (!FFormateurNetXiSerialise || ClasseType() != ClasseStatique() ||
@@ -410,10 +436,38 @@ bool TCommandeModificationArticle::DeserialiserRequeteEnPlace(IFormatter* AForma
     FNetDonnee = DonneeConnue(AFormatter, FNomDonnee);
   else
     ResoudreNomRecu(AFormatter, nom);
+  const auto commande = static_cast<TypeNetCommande>(operation);
+  // A block in the request form is decoded at once from the bytes it came
+  // in, into the image its table gives, as Decoder would decode it from the
+  // kept copy: the copy and the formatter's reads over it are spared. Not
+  // for a command without table, a table whose images its plan does not
+  // read, or a block the plan does not read whole: that block is kept and
+  // decoded when first asked for, which reports the failure as it did.
+  if (auto* netXi = NetXi(); netXi && AFormat == core::TFSModeRequete::Format() && bloc.size() >= kEnteteBloc)
+    if (const core::TPlanArticle* plan = PlanDImage(*netXi)) {
+      LibererArticle();
+      auto article = PrendreArticle(netXi);
+      const auto* octets = reinterpret_cast<const uint8_t*>(bloc.data());
+      if (article->FConteneurNetArticle &&
+          plan->Lire(octets + kEnteteBloc, static_cast<int64_t>(bloc.size() - kEnteteBloc),
+                     article->FConteneurNetArticle->AdresseValeur()) >= 0) {
+        std::memcpy(&article->FIdent, octets + 1, sizeof(Cardinal));
+        FCommande = commande;
+        FArticleNetXiSerialise = std::move(article);
+        FFormatNetXiSerialise = AFormat;
+        // Seen from outside as any received block, waiting to be asked for.
+        FDecodageEnAttente = true;
+        return true;
+      }
+      // Given back as GarderBlocRecu gives it: the kept copy is decoded afresh.
+      article->Rattacher(nullptr);
+      FArticleLibre = std::move(article);
+    }
   CopierBloc(bloc, *FFormateurNetXiSerialise);
   GarderBlocRecu(static_cast<TypeNetCommande>(operation), AFormat);
   return true;
 }
+
 
 // The name AOctets widened into FNomDonnee and resolved as DonneeConnue
 // does. A reader's commands name the same few items again and again, and

@@ -4,6 +4,7 @@
 
 #include "objectdb/BaseReseauEssai_test.h"
 #include "objectdb/Interlocuteurs.h"
+#include "objectdb/LecteurOrdres.h"
 #include "objectdb/RegistreClassesEssai_test.h"
 
 namespace objectdb {
@@ -79,6 +80,36 @@ TEST_F(CommandesModification, RecordCommandRoundTripsInARequestAndInAFile) {
     EXPECT_EQ(relue->Ident(), 1u);
     EXPECT_FALSE(relue->DecodageEnAttente());
     EXPECT_EQ(relue->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle, u"Maths");
+  }
+}
+
+// A command a reader reads into an order given back to it needs nothing of
+// the bytes it came in once read: the channel reuses them for the next
+// frame. Given back, its holder is the table's again, emptied.
+TEST_F(CommandesModification, AReceivedCommandOwesNothingToTheBytesItCameIn) {
+  const Cardinal n = Creer(u"Maths", 3);
+  TLecteurOrdres lecteur({TCommandeModificationArticle::ClasseStatique()});
+  core::IInterface* contexte = static_cast<IContexteSerialisation*>(&Net);
+  for (const char16_t* libelle : {u"Physique", u"Chimie organique et minérale", u"", u"Optique"}) {
+    auto c = Commande(TypeNetCommande::M, n);
+    c->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle = libelle;
+    auto octets = Ecrire(*c, core::TFSModeRequete::Format());
+    c.reset();
+    auto o = lecteur.Lire(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()), contexte,
+                          core::TFSModeRequete::Format());
+    std::fill(octets.begin(), octets.end(), uint8_t{0xFF});
+    auto* relue = dynamic_cast<TCommandeModificationArticle*>(o.get());
+    ASSERT_NE(relue, nullptr);
+    EXPECT_TRUE(relue->DecodageEnAttente());
+    EXPECT_EQ(relue->Ident(), 1u);
+    EXPECT_FALSE(relue->DecodageEnAttente());
+    EXPECT_FALSE(o->Executer(TComportementLocal::Classe()));
+    EXPECT_EQ(Base.Matieres->Get(n).Libelle, libelle);
+    EXPECT_EQ(Base.Matieres->Get(n).Coefficient, 3);
+    lecteur.Rendre(std::move(o));
+    auto vide = Commande(TypeNetCommande::C, 0);
+    EXPECT_EQ(vide->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle, u"");
+    EXPECT_EQ(vide->ConteneurNetArticle()->Valeur<TypeMatiere>().Coefficient, 0);
   }
 }
 
