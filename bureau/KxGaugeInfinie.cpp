@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include "bureau/KxbsSkinButton.h"
 #include "core/KxGraphicType.h"
@@ -262,7 +263,7 @@ void TKxGaugeInfinie::ComposerImage(QImage& AImage, int APosition) {
   const int l = std::max(1, width() - 4), h = std::max(1, HauteurBlocs());
   if (AImage.width() != l || AImage.height() != h || AImage.format() != QImage::Format_RGB32)
     AImage = QImage(l, h, QImage::Format_RGB32);
-  AImage.fill(Pixel(FCouleurBk));
+  const uint32_t fond = Pixel(FCouleurBk);
   const QImage* bande = nullptr;
   if (FGlyph.Vide()) {
     BlocsParDefaut();
@@ -270,17 +271,36 @@ void TKxGaugeInfinie::ComposerImage(QImage& AImage, int APosition) {
   } else if (FCursor) {
     bande = &*FCursor;
   }
+  AImage.fill(fond);
   if (!bande) return;
-  // The strip over the background, its transparent pixels left out.
+  // The background is one colour: the strip laid on it once, each frame
+  // copies its rows.
+  const QImage& pose = BandeSurFond(*bande, fond);
+  auto* cible = reinterpret_cast<uint32_t*>(AImage.bits());
+  const qsizetype pas = AImage.bytesPerLine() / 4;
+  const auto* source = reinterpret_cast<const uint32_t*>(pose.constBits());
+  const qsizetype pasSource = pose.bytesPerLine() / 4;
+  const int debut = std::clamp(APosition, 0, l), fin = std::clamp(APosition + pose.width(), 0, l);
+  if (debut >= fin) return;
+  const int lignes = std::min(h, pose.height());
+  for (int y = 0; y < lignes; ++y)
+    std::memcpy(cible + y * pas + debut, source + y * pasSource + debut - APosition,
+                static_cast<size_t>(fin - debut) * sizeof(uint32_t));
+}
+
+const QImage& TKxGaugeInfinie::BandeSurFond(const QImage& ABande, uint32_t AFond) {
   const uint32_t transparent = Pixel(FTransparentColor);
-  const int debut = std::max(0, -APosition), fin = std::min(bande->width(), l - APosition);
-  const int lignes = std::min(h, bande->height());
-  for (int y = 0; y < lignes; ++y) {
-    const auto* source = reinterpret_cast<const uint32_t*>(bande->constScanLine(y));
-    auto* cible = reinterpret_cast<uint32_t*>(AImage.scanLine(y)) + APosition;
-    for (int x = debut; x < fin; ++x)
-      if (source[x] != transparent) cible[x] = source[x];
+  if (FBandeSurFond.Cle == ABande.cacheKey() && FBandeSurFond.Fond == AFond &&
+      FBandeSurFond.Transparent == transparent)
+    return FBandeSurFond.Image;
+  QImage pose = ABande.copy();
+  for (int y = 0; y < pose.height(); ++y) {
+    auto* ligne = reinterpret_cast<uint32_t*>(pose.scanLine(y));
+    for (int x = 0; x < pose.width(); ++x)
+      if ((ligne[x] | 0xFF000000u) == transparent) ligne[x] = AFond;
   }
+  FBandeSurFond = {std::move(pose), ABande.cacheKey(), AFond, transparent};
+  return FBandeSurFond.Image;
 }
 
 void TKxGaugeInfinie::TraiterImagesEnAttente() { QCoreApplication::sendPostedEvents(this, kEvenementImageJauge); }

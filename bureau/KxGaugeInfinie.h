@@ -167,6 +167,13 @@ class TKxGaugeInfinie : public QWidget, public IKxArrondi {
   std::optional<QImage> FCursor;
   // Without a glyph: NbImage rounded blocks, laid out as the strip.
   std::optional<QImage> FBlocs;
+  // The strip shown, its transparent pixels in the background colour.
+  struct TBandeSurFond {
+    QImage Image;
+    qint64 Cle = 0;
+    uint32_t Fond = 0, Transparent = 0;
+  } FBandeSurFond;
+  const QImage& BandeSurFond(const QImage& ABande, uint32_t AFond);
   core::Integer FTransparentColor = clFuchsia;
   bool FChangeCouleurPicture = false;
   // What the worker reads of the widget, kept under the lock.
