@@ -40,6 +40,12 @@ TKxMerePatience::TKxMerePatience(QWidget* AOwner, const QString& ACaption, const
   FZoneClient = new QWidget(this);
 }
 
+TKxMerePatience::TKxMerePatience(QWidget* AOwner)
+    : TKxMerePatience(AOwner, CaptionPatienceParDefaut(), core::kOptionsPatienceParDefaut) {}
+
+TKxMerePatience::TKxMerePatience(QWidget* AOwner, const core::TKxPatienceOptions& AOptions)
+    : TKxMerePatience(AOwner, CaptionPatienceParDefaut(), AOptions) {}
+
 TKxMerePatience::~TKxMerePatience() {
   // The logo and the glyph first, then the controls in the window's order.
   if (FImage) FImage->clear();

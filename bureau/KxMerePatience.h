@@ -76,6 +76,9 @@ class TKxMerePatience : public QWidget, public core::TKxMerePatienceSansEcran {
   // Initialiser (or its own initialisation), so that the controls it makes
   // are its own.
   TKxMerePatience(QWidget* AOwner, const QString& ACaption, const core::TKxPatienceOptions& AOptions);
+  // The caption "Traitement en cours ...", the options the endless gauge alone.
+  explicit TKxMerePatience(QWidget* AOwner);
+  TKxMerePatience(QWidget* AOwner, const core::TKxPatienceOptions& AOptions);
 
   virtual QWidget* CreerProgression() = 0;
   virtual TKxGaugeInfinie* CreerJaugeInfinie() = 0;
