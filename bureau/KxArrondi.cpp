@@ -150,4 +150,12 @@ void TKxCustomArrondi::InvalidateNC() {
   if (FParent) FParent->update();
 }
 
+void AppliquerCouleurFenetre(QWidget& AFenetre, TKxCustomArrondi& AArrondi, core::Integer ACouleur) {
+  QPalette p = AFenetre.palette();
+  p.setColor(QPalette::Window, VersQColor(ACouleur));
+  AFenetre.setPalette(p);
+  AArrondi.InvalidateNC();
+  AFenetre.update();
+}
+
 }  // namespace bureau

@@ -75,11 +75,7 @@ void TKxCustomPatienceSkinnable::PreparerFenetre() {
 
 void TKxCustomPatienceSkinnable::SetCouleurFenetre(core::Integer ACouleur) {
   FCouleur = ACouleur;
-  QPalette p = palette();
-  p.setColor(QPalette::Window, VersQColor(ACouleur));
-  setPalette(p);
-  FArrondi.InvalidateNC();
-  update();
+  AppliquerCouleurFenetre(*this, FArrondi, ACouleur);
 }
 
 QWidget* TKxCustomPatienceSkinnable::CreerProgression() {
