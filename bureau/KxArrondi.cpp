@@ -89,9 +89,15 @@ void TKxCustomArrondi::SetLargeurBordure(uint32_t v) {
 }
 
 QRegion TKxCustomArrondi::CalculerRegion(const QRect& ARect, ui::TCoinsArrondis ACoins, int32_t ARayon) {
-  const ui::TFormeArrondie f = ui::TKxArrondiValeurs::CalculerRegion(
-      {ARect.left(), ARect.top(), ARect.right(), ARect.bottom()}, ACoins, ARayon);
+  // The shape is given the Windows rectangle (right and bottom excluded),
+  // so that the squares of the corners that stay square reach its last
+  // column and row. Windows keeps the interior of a rounded rectangle: one
+  // pixel less on the right and at the bottom than the rectangle it gets.
+  ui::TFormeArrondie f = ui::TKxArrondiValeurs::CalculerRegion(
+      {ARect.left(), ARect.top(), ARect.left() + ARect.width(), ARect.top() + ARect.height()}, ACoins, ARayon);
   if (!f.Valide) return {};
+  f.Rect.Right -= 1;
+  f.Rect.Bottom -= 1;
   // The rounded rectangle line by line, as the shape description says.
   return RegionParLignes(QRect(f.Rect.Left, f.Rect.Top, f.Rect.Width(), f.Rect.Height()),
                          [&f](int32_t x, int32_t y) { return f.Contient(x, y); });
@@ -142,6 +148,14 @@ void TKxCustomArrondi::AppliquerArrondis(bool APourContour, QPainter* APainter, 
 
 void TKxCustomArrondi::InvalidateNC() {
   if (FParent) FParent->update();
+}
+
+void AppliquerCouleurFenetre(QWidget& AFenetre, TKxCustomArrondi& AArrondi, core::Integer ACouleur) {
+  QPalette p = AFenetre.palette();
+  p.setColor(QPalette::Window, VersQColor(ACouleur));
+  AFenetre.setPalette(p);
+  AArrondi.InvalidateNC();
+  AFenetre.update();
 }
 
 }  // namespace bureau

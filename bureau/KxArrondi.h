@@ -83,4 +83,8 @@ class TKxCustomArrondi {
   QRegion FRegion;
 };
 
+// A rounded window's colour: the window colour of its palette, then the
+// outline and the window repainted.
+void AppliquerCouleurFenetre(QWidget& AFenetre, TKxCustomArrondi& AArrondi, core::Integer ACouleur);
+
 }  // namespace bureau

@@ -488,11 +488,7 @@ void TKxCustomBoiteDeDialogue::paintEvent(QPaintEvent*) {
 
 void TKxCustomBoiteDeDialogue::SetCouleurFond(core::Integer ACouleur) {
   FCouleurFond = ACouleur;
-  QPalette p = palette();
-  p.setColor(QPalette::Window, VersQColor(ACouleur));
-  setPalette(p);
-  FArrondi.InvalidateNC();
-  update();
+  AppliquerCouleurFenetre(*this, FArrondi, ACouleur);
 }
 
 void TKxCustomBoiteDeDialogue::SetCouleurTitre(core::Integer ACouleur) {

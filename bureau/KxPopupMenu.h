@@ -15,7 +15,8 @@
 
 namespace bureau {
 
-using TNotifyEvent = std::function<void(QObject* ASender)>;
+// A notification whose sender is any object (a menu, its owner).
+using TNotifyEventObjet = std::function<void(QObject* ASender)>;
 
 class TKxPopupMenu : public TKxMenu, public TDessinMenu {
  public:
@@ -31,10 +32,10 @@ class TKxPopupMenu : public TKxMenu, public TDessinMenu {
   // The control the menu is opened for (the skinned popup takes its skin).
   QWidget* PopupComponent() const { return FPopupComponent; }
   void SetPopupComponent(QWidget* AControle) { FPopupComponent = AControle; }
-  const TNotifyEvent& OnInitBeforePopup() const { return FOnInitBeforePopup; }
-  void SetOnInitBeforePopup(TNotifyEvent e) { FOnInitBeforePopup = std::move(e); }
-  const TNotifyEvent& OnPopupClosed() const { return FOnPopupClosed; }
-  void SetOnPopupClosed(TNotifyEvent e) { FOnPopupClosed = std::move(e); }
+  const TNotifyEventObjet& OnInitBeforePopup() const { return FOnInitBeforePopup; }
+  void SetOnInitBeforePopup(TNotifyEventObjet e) { FOnInitBeforePopup = std::move(e); }
+  const TNotifyEventObjet& OnPopupClosed() const { return FOnPopupClosed; }
+  void SetOnPopupClosed(TNotifyEventObjet e) { FOnPopupClosed = std::move(e); }
 
   // Every item (and sub-menu) is drawn by the menu.
   void MenuAdded();
@@ -58,7 +59,7 @@ class TKxPopupMenu : public TKxMenu, public TDessinMenu {
  private:
   const TListeImages* FImages = nullptr;
   QPointer<QWidget> FPopupComponent;
-  TNotifyEvent FOnInitBeforePopup, FOnPopupClosed;
+  TNotifyEventObjet FOnInitBeforePopup, FOnPopupClosed;
   bool FPlacementWindow = false;
   QPoint FPointPopup;
   // The animation setting found on showing, put back on closing.

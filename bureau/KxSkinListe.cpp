@@ -107,13 +107,7 @@ TKxSkinListe::~TKxSkinListe() {
   FMenuContextuelPropre.reset();
   FKxSkinnable.SetOnInitialiseSkinData({});
   FPopupMenuTri.reset();
-  FZkTStringList->viewport()->removeEventFilter(this);
-  FZkTStringList->removeEventFilter(this);
-  delete FZkTStringList;
-  FZkTStringList = nullptr;
-  LibererCurseurs();
-  delete FPanelTri;
-  FPanelTri = nullptr;
+  DetruireListeRelayee(FZkTStringList, FPanelTri, [this] { LibererCurseurs(); });
   FLibelleExtraction.reset();
   FLibelleSelection.reset();
   delete FPanelDroite;

@@ -140,4 +140,28 @@ TEST(KxArrondi, TheShapeBecomesTheMaskAndChildrenFollowTheRadiusOnce) {
   EXPECT_EQ(i.pixel(20, 2), qRgb(255, 255, 255));
 }
 
+// A corner left square is square to its last pixel, whichever corner it
+// is; a rounded one loses its corner pixel; a side of twice the radius
+// keeps the radius.
+TEST(KxArrondi, SquareCornersReachTheLastColumnAndRow) {
+  using K = ui::TCoinsArrondisKind;
+  struct Cas {
+    ui::TCoinsArrondis arrondis;
+    QPoint coin;
+  };
+  const QRect r(0, 0, 40, 16);
+  for (const Cas& c : {Cas{ui::Coin(K::akBasGauche), QPoint(39, 0)}, Cas{ui::Coin(K::akHautDroit), QPoint(0, 15)},
+                       Cas{ui::Coin(K::akHautDroit), QPoint(39, 15)}, Cas{ui::Coin(K::akBasDroit), QPoint(0, 0)}}) {
+    const QRegion forme = TKxCustomArrondi::CalculerRegion(r, c.arrondis, 8);
+    EXPECT_TRUE(forme.contains(c.coin)) << c.coin.x() << "," << c.coin.y();
+    EXPECT_EQ(forme.boundingRect(), r);
+  }
+  const QRegion tous = TKxCustomArrondi::CalculerRegion(r, 0x0F, 8);
+  for (const QPoint p : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 15), QPoint(39, 15)}) EXPECT_FALSE(tous.contains(p));
+  // Radius 8 on a 16-pixel height stays 8: the curve nears the side at the
+  // middle row (a radius fallen to 15 would leave that pixel out).
+  EXPECT_TRUE(tous.contains(QPoint(1, 8)));
+  EXPECT_FALSE(tous.contains(QPoint(0, 3)));
+}
+
 }  // namespace bureau::kxskinnable_test

@@ -109,6 +109,8 @@ void TKxbsSkinGauge::paintEvent(QPaintEvent* e) {
   const int rempli = etendue > 0 ? static_cast<int>(static_cast<int64_t>(width()) * (value() - minimum()) / etendue) : 0;
   if (rempli > 0 && !FEntree->Actif.Vide())
     p.drawImage(QRect(0, 0, rempli, height()), *FBitmap, VersQRect(FEntree->Actif));
+  // The figure or percentage, when the gauge shows one.
+  if (isTextVisible()) p.drawText(rect(), Qt::AlignCenter, text());
 }
 
 // ---- panels

@@ -53,7 +53,7 @@ class TMenuContextuel {
   TListeMenuContextuelItem* ItemListe() const { return FItemListe.get(); }
   TKxPopupMenu* PopupMenu() const { return FPopupMenu; }
   void SetOnBeforePopup(std::function<void(TMenuContextuel*)> e) { FOnBeforePopup = std::move(e); }
-  void SetSurInitPopup(TNotifyEvent e) { FSurInitPopup = std::move(e); }
+  void SetSurInitPopup(TNotifyEventObjet e) { FSurInitPopup = std::move(e); }
 
   // A new item, recorded; none when recording fails.
   QAction* AjouterMenuItem(uint32_t AGroupe, uint32_t ARang);
@@ -74,7 +74,7 @@ class TMenuContextuel {
   TKxPopupMenu* FPopupMenu = nullptr;
   std::unique_ptr<TListeMenuContextuelItem> FItemListe;
   std::function<void(TMenuContextuel*)> FOnBeforePopup;
-  TNotifyEvent FSurInitPopup;
+  TNotifyEventObjet FSurInitPopup;
 };
 
 }  // namespace bureau

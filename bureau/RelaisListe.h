@@ -198,6 +198,21 @@ class TRelaisListe {
  protected:
   ~TRelaisListe() = default;
 
+  // Frees the inner list, then the sort cursors (ALibererCurseurs), then
+  // the panel that held them. The inner list's last events, sent while it
+  // is torn down, are not relayed.
+  template <class TPanneau, class F>
+  void DetruireListeRelayee(TZkTStringList*& AListe, TPanneau*& APanneau, F&& ALibererCurseurs) {
+    QObject* filtre = &Moi();
+    AListe->viewport()->removeEventFilter(filtre);
+    AListe->removeEventFilter(filtre);
+    delete AListe;
+    AListe = nullptr;
+    ALibererCurseurs();
+    delete APanneau;
+    APanneau = nullptr;
+  }
+
   // Every relay without extra work, and the events with extra work as
   // plain relays: the dressed list then replaces those.
   void RelierEvenementsCommuns() {

@@ -48,14 +48,7 @@ TZkTSortedStringList::TZkTSortedStringList(QWidget* AParent)
 }
 
 TZkTSortedStringList::~TZkTSortedStringList() {
-  // The inner list's last events, sent while it is torn down, are not relayed.
-  FZkTStringList->viewport()->removeEventFilter(this);
-  FZkTStringList->removeEventFilter(this);
-  delete FZkTStringList;
-  FZkTStringList = nullptr;
-  LibererCurseurs();
-  delete FPanelTri;
-  FPanelTri = nullptr;
+  DetruireListeRelayee(FZkTStringList, FPanelTri, [this] { LibererCurseurs(); });
 }
 
 QWidget* TZkTSortedStringList::PanneauTri() const { return FPanelTri; }

@@ -200,6 +200,14 @@ TDessin DessinMonsieurFiche() {
   return d;
 }
 
+// The endless gauge's image: a 12 by 12 rounded block, its fill the
+// dominant colour (the gauge recolours that one to its own).
+TDessin DessinJaugeInfinie() {
+  TDessin d(12, 12);
+  d.Boite(0, 0, 12, 12, O.CouleurFoncee, O.CouleurMoyen1, O.CouleurMoyen1, 3);
+  return d;
+}
+
 // The named images of the skins and the common ones, each drawn once.
 const char16_t* const kImagesNommees[] = {
     u"CroixPourFermetureFenetre", u"MonsieurFiche", u"OutilsPourBandeauTitre", u"PhotoPourBandeauTitre",
@@ -344,6 +352,7 @@ int main(int argc, char** argv) {
   };
   for (const char16_t* nom : kImagesNommees)
     ecrire(nom, (std::u16string_view(nom) == u"MonsieurFiche" ? DessinMonsieurFiche() : DessinNomme(nom)).Png());
+  ecrire(u"ImageJaugeInfinie", DessinJaugeInfinie().Png());
   for (const char16_t* nom : kImagesListe) ecrire(nom, DessinListe(nom).Png());
   for (const char16_t* nom : kCurseursNommes) ecrire(nom, DessinCurseur(nom).Png());
   for (const char16_t* nom : kImagesCreation) ecrire(nom, DessinCreation(nom).Png());
