@@ -4,7 +4,7 @@
 
 #include "bureau/DialoguesFichiersBureau.h"
 #include "bureau/ImplMonsieurFiche.h"
-#include "bureau/KxEcranPatience.h"
+#include "bureau/KxFichePatience.h"
 #include "bureau/Patience.h"
 #include "bureau/WrapperKxMessages.h"
 
@@ -21,7 +21,7 @@ void InstallerDialoguesFichiersBureau() {
 
 void InstallerBureau() {
   InstallerDialoguesBureau();
-  InstallerProgressionBureau();
+  InstallerFenetresPatience();
   InstallerMonsieurFiche();
   InstallerDialoguesFichiersBureau();
 }

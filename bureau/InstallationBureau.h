@@ -10,8 +10,8 @@ void InstallerDialoguesBureau();
 // headless "cancelled" answer.
 void InstallerDialoguesFichiersBureau();
 
-// The rest of the interactive start-up: the waiting screen as the window
-// CreerProgression hands out (InstallerProgressionBureau) and the help
+// The rest of the interactive start-up: the skinned progress window as what
+// CreerProgression hands out (InstallerFenetresPatience) and the help
 // service registered under IMonsieurFiche (InstallerMonsieurFiche), after
 // the dialogs, and the file dialogs. Headless runs keep the traced progress,
 // no help service and the cancelled file dialogs.

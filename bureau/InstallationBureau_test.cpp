@@ -4,7 +4,7 @@
 
 #include "bureau/DialoguesFichiersBureau.h"
 #include "bureau/ImplMonsieurFiche.h"
-#include "bureau/KxEcranPatience.h"
+#include "bureau/KxFichePatience.h"
 #include "bureau/OutilsTestsBureau.h"
 #include "bureau/Patience.h"
 #include "bureau/WrapperKxMessages.h"
@@ -49,7 +49,7 @@ TEST(InstallationBureau, TheInteractiveStartUpInstallsTheFileDialogsAndHeadlessK
   EXPECT_EQ(dynamic_cast<TDialoguesFichiersBureau*>(&core::DialoguesFichiers()), nullptr);
 }
 
-TEST(InstallationBureau, TheRestOfTheStartUpRegistersTheHelpServiceAndTheWaitingScreen) {
+TEST(InstallationBureau, TheRestOfTheStartUpRegistersTheHelpServiceAndTheProgressWindow) {
   tests::ApplicationTest();
   EXPECT_EQ(ObtenirMonsieurFiche().Get(), nullptr);
   InstallerBureau();
@@ -61,9 +61,9 @@ TEST(InstallationBureau, TheRestOfTheStartUpRegistersTheHelpServiceAndTheWaiting
   EXPECT_TRUE(aide->TitreAide(u"MFichePortPris") == u"Port pris");
   core::TModulesProcessus::DefinirRessource(core::kModuleProgramme, "DFM/MFichePortPris", std::nullopt);
   const core::TRef<core::IProgression> p = core::CreerProgression(u"Calcul en cours");
-  auto* fenetre = dynamic_cast<TProgressionPatience*>(p.Get());
+  auto* fenetre = dynamic_cast<TKxSkinPatience*>(p.Get());
   ASSERT_NE(fenetre, nullptr);
-  EXPECT_EQ(fenetre->Fiche()->PanelTexte->text(), QStringLiteral("Calcul en cours"));
+  EXPECT_EQ(fenetre->LabelTitre()->text(), QStringLiteral("Calcul en cours"));
   core::TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
   core::InstallerFabriqueProgression(nullptr);
   core::ReinitialiserRoutinesMessages();
@@ -72,7 +72,7 @@ TEST(InstallationBureau, TheRestOfTheStartUpRegistersTheHelpServiceAndTheWaiting
   core::InstallerDialoguesFichiers(nullptr);
   // Headless again: the traced progress, no window.
   const core::TRef<core::IProgression> q = core::CreerProgression(u"Sans écran");
-  EXPECT_EQ(dynamic_cast<TProgressionPatience*>(q.Get()), nullptr);
+  EXPECT_EQ(dynamic_cast<TKxSkinPatience*>(q.Get()), nullptr);
 }
 
 }  // namespace bureau::installation_bureau_test
