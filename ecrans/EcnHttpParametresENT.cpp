@@ -54,6 +54,13 @@ bureau::TKxSkinGroupBox* Groupe(QWidget* AParent, const QString& ACaption) {
   return g;
 }
 
+// The vertical layout inside a group box, below its caption.
+QVBoxLayout* Disposition(QWidget* AGroupe) {
+  auto* v = new QVBoxLayout(AGroupe);
+  v->setContentsMargins(8, 18, 8, 6);
+  return v;
+}
+
 // A row of controls, left-aligned.
 QWidget* Ligne(QWidget* AParent, std::initializer_list<QWidget*> AControles) {
   auto* w = new QWidget(AParent);
@@ -123,8 +130,7 @@ void TFicheParametresENT::ConstruirePageCAS() {
   LabelAvertissement = Avertissement(p);
 
   GroupBoxPasswordVelmareSSO = Groupe(p, QStringLiteral("Cl\u00E9 de chiffrement"));
-  auto* vg = new QVBoxLayout(GroupBoxPasswordVelmareSSO);
-  vg->setContentsMargins(8, 18, 8, 6);
+  auto* vg = Disposition(GroupBoxPasswordVelmareSSO);
   Label_VizuzodOVU_MotDePasse = Libelle(GroupBoxPasswordVelmareSSO,
                                         QStringLiteral("Vous devez saisir le mot de passe utilis\u00E9 pour le chiffrement "
                                                        "de la communication entre Vizuzodovu et Velmare.net."),
@@ -139,8 +145,7 @@ void TFicheParametresENT::ConstruirePageCAS() {
   vg->addWidget(CheckBoxDesactivationCryptageSSO);
 
   GroupBoxCAS = Groupe(p, QStringLiteral(" Liste des adresses IP autoris\u00E9es "));
-  auto* vc = new QVBoxLayout(GroupBoxCAS);
-  vc->setContentsMargins(8, 18, 8, 6);
+  auto* vc = Disposition(GroupBoxCAS);
   Label_VizuzodOVU_Explication = Libelle(GroupBoxCAS,
                                          QStringLiteral("indiquez les adresses IP des postes, o\u00F9 est install\u00E9 "
                                                         "Vizuzodovu, autoris\u00E9s \u00E0 interroger Velmare.net."),
@@ -192,8 +197,7 @@ void TFicheParametresENT::ConstruirePageENT() {
   LabelAvertissement2 = Avertissement(p);
 
   GroupBoxParametrePublication = Groupe(p, T(u"EcnHttpParametresENT.GroupBoxENT.Publication"));
-  auto* vp = new QVBoxLayout(GroupBoxParametrePublication);
-  vp->setContentsMargins(8, 18, 8, 6);
+  auto* vp = Disposition(GroupBoxParametrePublication);
   QWidget* gp = GroupBoxParametrePublication;
   LabelAdresseIPWS = Libelle(nullptr, T(u"EcnHttpParametresLabelAdresseIPWS"));
   LabelValeurAdresseIPWS = Libelle(nullptr, {});
@@ -222,8 +226,7 @@ void TFicheParametresENT::ConstruirePageENT() {
   }
 
   GroupBoxIdentifiantEnt = Groupe(p, T(u"EcnHttpParametresENT.GroupBoxENT.Identification"));
-  auto* vi = new QVBoxLayout(GroupBoxIdentifiantEnt);
-  vi->setContentsMargins(8, 18, 8, 6);
+  auto* vi = Disposition(GroupBoxIdentifiantEnt);
   QWidget* gi = GroupBoxIdentifiantEnt;
   LabelIdentifiant = Libelle(nullptr, T(u"EcnHttpParametresSecuriteLabelIdentifiant"));
   ZkTPanelIdentifiantWS = new TPanelTexte(nullptr);

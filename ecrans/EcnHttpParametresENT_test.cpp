@@ -168,13 +168,8 @@ TEST_F(FicheParametresENT, AllowedWorkspaceAddressesKeepTheValidOnesNormalised) 
 }
 
 TEST_F(FicheParametresENT, RelayAddressesAreCheckedAndTheFirstSelectedIsDeleted) {
-  std::vector<core::String> messages;
-  core::RoutineAfficherBoiteMessage() = [&](bool, const core::String& AMessage, const core::String&,
-                                            core::TZkTMsgDlgType, core::Byte, void*, core::Integer, core::Integer,
-                                            core::Integer, bool) {
-    messages.push_back(AMessage);
-    return core::mrOk;
-  };
+  essai::MessagesNotes notes;
+  const auto& messages = notes.Textes;
   FENT->SetActivationCAS(true);
   auto& f = Creer();
   EXPECT_TRUE(f.ValiderAdresseProxyCAS(0, u"10.0.0.2"));
@@ -195,7 +190,6 @@ TEST_F(FicheParametresENT, RelayAddressesAreCheckedAndTheFirstSelectedIsDeleted)
   f.ListeProxyCASAutorisesSurSuppression();
   EXPECT_EQ(f.AdressesProxyCAS(), (std::vector<core::String>{u"10.0.0.1", u"10.0.0.3"}));
   EXPECT_FALSE(f.ListeProxyCASAutorises->BoutonPoubelleEnabled());
-  core::ReinitialiserRoutinesMessages();
   Relire();
   EXPECT_EQ(FENT->GetIPProxyCASAutorisees(), (std::vector<core::String>{u"10.0.0.1", u"10.0.0.3"}));
 }
@@ -222,8 +216,11 @@ TEST_F(FicheParametresENT, NoWidgetEverHoldsAStoredSecretInClear) {
   EXPECT_EQ(core::MotDePasseCrypteVersChaine(FENT->GetMotDePasseCAS()), u"CleCAS-Sec1");
   EXPECT_EQ(core::MotDePasseCrypteVersChaine(FENT->GetMotDePasseENT()), u"MdpENT-Sec2");
 
-  // Typed: stored encoded with its case, the edit emptied again.
+  // Typed: a refresh meanwhile keeps the typing; then stored encoded with
+  // its case, the edit emptied again.
   Taper(f.ZkTPanelMotDePasseWS, QStringLiteral("NouveauMdp"));
+  f.Actualiser();
+  EXPECT_EQ(f.ZkTPanelMotDePasseWS->text(), QStringLiteral("NouveauMdp"));
   Taper(f.ZkTPanelMotDePasseWS, Qt::Key_Return);
   EXPECT_EQ(core::MotDePasseCrypteVersChaine(FENT->GetMotDePasseENT()), u"NouveauMdp");
   aucunSecret({"CleCAS-Sec1", "NouveauMdp"});

@@ -17,19 +17,7 @@ namespace ecrans::ecnhttpparametressecurite_test {
 
 using FicheParametresSecurite = essai::EssaiEcrans;
 
-// Messages recorded instead of shown, for as long as it lives.
-struct MessagesNotes {
-  MessagesNotes() {
-    core::RoutineAfficherBoiteMessage() = [this](bool, const core::String& AMessage, const core::String&,
-                                                 core::TZkTMsgDlgType, core::Byte, void*, core::Integer, core::Integer,
-                                                 core::Integer, bool) {
-      Textes.push_back(AMessage);
-      return core::mrOk;
-    };
-  }
-  ~MessagesNotes() { core::ReinitialiserRoutinesMessages(); }
-  std::vector<core::String> Textes;
-};
+using essai::MessagesNotes;
 
 TEST_F(FicheParametresSecurite, PublishedTheListIsReadOnlyAndThePagesOpenAtTheLocalPort) {
   std::vector<QString> ouvertes;
@@ -57,14 +45,9 @@ TEST_F(FicheParametresSecurite, PublishedTheListIsReadOnlyAndThePagesOpenAtTheLo
 }
 
 TEST_F(FicheParametresSecurite, DurationsAndAddressesAreStoredAtOnceBadOnesRefusedInPlace) {
-  std::vector<core::String> messages;
-  core::RoutineAfficherBoiteMessage() = [&](bool, const core::String& AMessage, const core::String&,
-                                            core::TZkTMsgDlgType, core::Byte, void*, core::Integer, core::Integer,
-                                            core::Integer, bool) {
-    messages.push_back(AMessage);
-    return core::mrOk;
-  };
   {
+    MessagesNotes notes;
+    const auto& messages = notes.Textes;
     TFicheParametresSecurite f;
     ASSERT_EQ(f.ComboBoxInterdireIP->count(), 7);
     EXPECT_EQ(f.ComboBoxInterdireIP->itemText(0), QStringLiteral("1 minute"));
@@ -87,7 +70,6 @@ TEST_F(FicheParametresSecurite, DurationsAndAddressesAreStoredAtOnceBadOnesRefus
     f.ListeAdressesPrivilegieesSurSuppression();
     EXPECT_EQ(f.Adresses(), (std::vector<core::String>{u"10.0.0.2"}));
   }
-  core::ReinitialiserRoutinesMessages();
   auto& relu = Relire();
   EXPECT_EQ(relu.GetDureeQuarantaineIPSuspecte(), 5u);
   EXPECT_FALSE(relu.GetQuarantaineIPSuspecte());

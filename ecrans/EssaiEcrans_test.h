@@ -14,6 +14,7 @@
 #include "app/ParametresApplication.h"
 #include "bureau/KxCheckBox.h"
 #include "bureau/OutilsTestsBureau.h"
+#include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "platform/Guid.h"
@@ -67,6 +68,22 @@ class EssaiEcrans : public ::testing::Test {
   core::TRef<app::TPersistanceParametresApplicatif> FPersistance;
   core::TRef<linkmanager::TAdminGestionPublicationServeurHttp> FAdmin;
   core::TRef<webclient::TParametresENT> FENT;
+};
+
+// The messages shown while it lives, recorded instead of shown.
+struct MessagesNotes {
+  MessagesNotes() {
+    core::RoutineAfficherBoiteMessage() = [this](bool, const core::String& AMessage, const core::String&,
+                                                 core::TZkTMsgDlgType, core::Byte, void*, core::Integer, core::Integer,
+                                                 core::Integer, bool) {
+      Textes.push_back(AMessage);
+      return core::mrOk;
+    };
+  }
+  ~MessagesNotes() { core::ReinitialiserRoutinesMessages(); }
+  MessagesNotes(const MessagesNotes&) = delete;
+  MessagesNotes& operator=(const MessagesNotes&) = delete;
+  std::vector<core::String> Textes;
 };
 
 // Every text a widget under ARacine shows or holds: each string property

@@ -22,9 +22,8 @@ TSaisieSecret::TSaisieSecret(QLineEdit& AEdit, core::Integer ALongueurMax, std::
 }
 
 void TSaisieSecret::Afficher() {
-  FEdit.clear();
   FEdit.setPlaceholderText(FDefini && FDefini() ? Masque() : QString());
-  FModifie = false;
+  if (!FModifie) FEdit.clear();
 }
 
 void TSaisieSecret::Valider() {

@@ -23,7 +23,8 @@ class TSaisieSecret : public QObject {
   TSaisieSecret(QLineEdit& AEdit, core::Integer ALongueurMax, std::function<bool()> ADefini,
                 std::function<void(const core::TypeMotDePasseCrypte&)> AStocker);
 
-  // The edit emptied, its mask from the stored state, nothing typed.
+  // The mask from the stored state; the edit emptied unless the user is
+  // typing in it (a refresh of the screen keeps what is being typed).
   void Afficher();
   // What leaving the edit does: stores what was typed, if anything.
   void Valider();
