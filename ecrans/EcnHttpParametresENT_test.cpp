@@ -66,9 +66,12 @@ TEST_F(FicheParametresENT, PublishedEverythingIsLockedAndWithoutCASTheCASPartSta
 
   // Stopping the publication unlocks the screen through its refresh.
   FAdmin->SetSitePublie(false);
-  auto actualisable = core::Interroger<IFicheActualisable>(static_cast<core::TObjetInterfacable*>(&f));
-  ASSERT_TRUE(actualisable);
-  actualisable->Actualiser();
+  {
+    // Released before the screen goes.
+    auto actualisable = core::Interroger<IFicheActualisable>(static_cast<core::TObjetInterfacable*>(&f));
+    ASSERT_TRUE(actualisable);
+    actualisable->Actualiser();
+  }
   for (QWidget* w : ent) EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
   EXPECT_TRUE(f.LabelAvertissement->isHidden());
   EXPECT_TRUE(f.LabelAvertissement2->isHidden());
