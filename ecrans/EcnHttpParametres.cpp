@@ -33,20 +33,6 @@ QString TraduitOu(const char16_t* ACle, const char16_t* ADefaut) {
 
 }  // namespace
 
-TPanelPort::TPanelPort(QWidget* AParent) : bureau::TKxbsSkinPanelEdit(AParent), FTexte(new QLabel(this)) {
-  FTexte->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TPanelPort::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && isEnabled() && OnClick) OnClick();
-  bureau::TKxbsSkinPanelEdit::mousePressEvent(e);
-}
-
-void TPanelPort::resizeEvent(QResizeEvent* e) {
-  bureau::TKxbsSkinPanelEdit::resizeEvent(e);
-  FTexte->setGeometry(ClientRectEdit(bureau::EnumTypeEdition::TE_CHAINE));
-}
-
 TFicheParametres::TFicheParametres(QWidget* AOwner) : bureau::TKxSkinFrame(AOwner), core::TObjetInterfacable(false) {
   FGestionPublicationServeurHttp = ObtenirGestionPublication();
   resize(872, 448);

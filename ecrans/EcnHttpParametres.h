@@ -16,25 +16,13 @@
 #include "bureau/KxbsSkinCtrls.h"
 #include "core/ObjetInterfacable.h"
 #include "ecrans/FicheActualisable.h"
+#include "ecrans/PanelTexte.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 
 namespace ecrans {
 
-// The port shown in a skinned panel; a click opens the in-place edit.
-class TPanelPort : public bureau::TKxbsSkinPanelEdit {
- public:
-  explicit TPanelPort(QWidget* AParent);
-  QString Texte() const { return FTexte->text(); }
-  void SetTexte(const QString& ATexte) { FTexte->setText(ATexte); }
-  std::function<void()> OnClick;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  QLabel* FTexte;
-};
+// The port's panel.
+using TPanelPort = TPanelTexte;
 
 class TFicheParametres : public bureau::TKxSkinFrame, public core::TObjetInterfacable, public virtual IFicheActualisable {
  public:

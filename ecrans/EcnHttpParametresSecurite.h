@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "bureau/KxCheckBox.h"
@@ -15,11 +16,8 @@
 #include "bureau/KxSkinListe.h"
 #include "core/ObjetInterfacable.h"
 #include "ecrans/FicheActualisable.h"
+#include "ecrans/ListeAdressesIP.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
-
-namespace webserver {
-class TBlackListServeurHttp;
-}
 
 namespace ecrans {
 
@@ -40,9 +38,8 @@ class TFicheParametresSecurite : public bureau::TKxSkinFrame,
   // Where the page buttons open their address (the system's browser);
   // replaceable by tests.
   static std::function<void(const QString&)>& OuvrirUrl();
-  // The product's black list, or null when the server never started.
-  static std::function<webserver::TBlackListServeurHttp*()>& BlackListProduit();
 
+  // Empties the product's black list when the server made one.
   void KxbsSkinButtonViderListeIPSuspendues1Click();
   void ButtonIPClick();
   void ButtonProxyClick();
@@ -50,6 +47,7 @@ class TFicheParametresSecurite : public bureau::TKxSkinFrame,
   // would once accepted; false, with the message, when refused.
   bool ValiderAdresse(core::Integer ANumeroLigne, const core::String& ATexte);
   void ListeAdressesPrivilegieesSurSuppression();
+  void ListeAdressePrivilegieesBoutonPoubelleClick() { ListeAdressesPrivilegieesSurSuppression(); }
 
   QGroupBox* GroupBoxIP;
   QLabel* LabelTexteIP;
@@ -57,23 +55,23 @@ class TFicheParametresSecurite : public bureau::TKxSkinFrame,
   QPushButton* KxbsSkinButtonViderListeIPSuspendues1;
   QPushButton* ButtonUtilisateur;
   QPushButton* ButtonIP;
+  QWidget* PanelTitre;
   QLabel* Label1;
+  QWidget* PanelListeAdressesPrivilegiees;
   bureau::TKxSkinListe* ListeAdressesPrivilegiees;
   QGroupBox* GroupBoxProxy;
   QLabel* LabelTexteProxy;
   bureau::TKxSkinCheckBox* CheckBoxLog;
-  const std::vector<core::String>& Adresses() const { return FListeAdressesPrivilegiees; }
+  const std::vector<core::String>& Adresses() const { return FListeAdressesPrivilegiees->Adresses(); }
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 
  private:
-  void EditerCellule(core::Integer ARow, ui::TypeToucheDeValidation& ATouche);
-  void DessinerCellule(core::Integer ARow, const platform::TRect& ARect, bool ATitre);
   bool Publie() const;
 
   core::TRef<linkmanager::IGestionPublicationServeurHttp> FGestionPublicationServeurHttp;
-  std::vector<core::String> FListeAdressesPrivilegiees;
+  std::unique_ptr<TListeAdressesIP> FListeAdressesPrivilegiees;
 };
 
 }  // namespace ecrans

@@ -9,13 +9,10 @@
 #include <iterator>
 
 #include "app/Journaux.h"
-#include "app/ParametresApplication.h"
-#include "bureau/OutilsTestsBureau.h"
 #include "bureau/Saisies.h"
-#include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "ecrans/AdministrationAuthentification.h"
-#include "ecrans/EcnHttpParametresSecurite.h"
+#include "ecrans/EssaiEcrans_test.h"
 #include "platform/Guid.h"
 #include "ui/EtatSaisie.h"
 
@@ -24,49 +21,16 @@ namespace ecrans::ecnhttpparametres_test {
 namespace fs = std::filesystem;
 using G = webserver::TypeGenreEspace;
 
-// The real publication manager over a settings file in a fresh folder,
-// registered where the screen looks for it.
-class FicheParametres : public ::testing::Test {
+// The publication screen over the real managers.
+class FicheParametres : public essai::EssaiEcrans {
  protected:
-  void SetUp() override {
-    bureau::tests::ApplicationTest();
-    FDossier = fs::temp_directory_path() / ("ecrans-" + platform::Guid::Nouveau().EnTexte());
-    fs::create_directories(FDossier);
-    Ouvrir();
-  }
-  void TearDown() override {
-    FFiche.reset();
-    Fermer();
-    fs::remove_all(FDossier);
-  }
-  void Ouvrir() {
-    FPersistance = core::CreerRef<app::TPersistanceParametresApplicatif>(FDossier / "parametres.xcfg");
-    ASSERT_TRUE(FPersistance->Charger());
-    FAdmin = core::CreerRef<linkmanager::TAdminGestionPublicationServeurHttp>(FPersistance.Get(),
-                                                                               linkmanager::TypeEnvironnementPublication{});
-    core::TSingletonDictionnaireExtensions::AjouterExtension(webserver::IGestionPublicationServeurHttp::IID, FAdmin.Get());
-  }
-  void Fermer() {
-    core::TSingletonDictionnaireExtensions::SupprimerExtension(webserver::IGestionPublicationServeurHttp::IID);
-    FAdmin = nullptr;
-    FPersistance = nullptr;
-  }
-  // What a new manager reads back from the file.
-  linkmanager::TAdminGestionPublicationServeurHttp& Relire() {
-    FFiche.reset();
-    Fermer();
-    Ouvrir();
-    return *FAdmin;
-  }
+  void LibererFiche() override { FFiche.reset(); }
   void Creer() {
     FFiche = std::make_unique<TFicheParametres>();
     FFiche->show();
   }
   QString Url(G AGenre) { return FFiche->Espace(AGenre).Url->text(); }
 
-  fs::path FDossier;
-  core::TRef<app::TPersistanceParametresApplicatif> FPersistance;
-  core::TRef<linkmanager::TAdminGestionPublicationServeurHttp> FAdmin;
   std::unique_ptr<TFicheParametres> FFiche;
 };
 
@@ -182,68 +146,6 @@ TEST_F(FicheParametres, OptionsAreStoredAtOnceAndPublishingLocksThePortAndCompre
   FAdmin->SetSitePublie(false);
   actualisable->Actualiser();
   EXPECT_TRUE(FFiche->PortHttp->isEnabled());
-}
-
-TEST_F(FicheParametres, SecurityPagesOpenAtTheLocalPortAndTheListFollowsPublication) {
-  std::vector<QString> ouvertes;
-  auto ancien = TFicheParametresSecurite::OuvrirUrl();
-  TFicheParametresSecurite::OuvrirUrl() = [&](const QString& AUrl) { ouvertes.push_back(AUrl); };
-  FAdmin->SetSitePublie(true);
-  for (const char16_t* port : {u"80", u"8080"}) {
-    FAdmin->SetPort(port);
-    TFicheParametresSecurite f;
-    EXPECT_EQ(f.ListeAdressesPrivilegiees->FixedRows(), 1);
-    ASSERT_TRUE(f.ButtonIP->isEnabled());
-    f.ButtonIP->click();
-    f.ButtonUtilisateur->click();
-  }
-  EXPECT_EQ(ouvertes, (std::vector<QString>{QStringLiteral("http://localhost/blacklistencours.html"),
-                                            QStringLiteral("http://localhost/connexionencours.html"),
-                                            QStringLiteral("http://localhost:8080/blacklistencours.html"),
-                                            QStringLiteral("http://localhost:8080/connexionencours.html")}));
-  FAdmin->SetSitePublie(false);
-  TFicheParametresSecurite f;
-  EXPECT_EQ(f.ListeAdressesPrivilegiees->FixedRows(), 2);
-  EXPECT_FALSE(f.ButtonIP->isEnabled());
-  EXPECT_FALSE(f.ButtonUtilisateur->isEnabled());
-  TFicheParametresSecurite::OuvrirUrl() = ancien;
-}
-
-TEST_F(FicheParametres, SecurityDurationsAndAddressesAreStoredAtOnceBadOnesRefusedInPlace) {
-  std::vector<core::String> messages;
-  core::RoutineAfficherBoiteMessage() = [&](bool, const core::String& AMessage, const core::String&,
-                                            core::TZkTMsgDlgType, core::Byte, void*, core::Integer, core::Integer,
-                                            core::Integer, bool) {
-    messages.push_back(AMessage);
-    return core::mrOk;
-  };
-  {
-    TFicheParametresSecurite f;
-    ASSERT_EQ(f.ComboBoxInterdireIP->count(), 7);
-    EXPECT_EQ(f.ComboBoxInterdireIP->itemText(0), QStringLiteral("1 minute"));
-    EXPECT_EQ(f.ComboBoxInterdireIP->itemText(6), QStringLiteral("1 jour"));
-    f.GroupBoxIP->setChecked(true);
-    f.ComboBoxInterdireIP->setCurrentIndex(5);
-    f.GroupBoxIP->setChecked(false);
-    EXPECT_FALSE(f.ComboBoxInterdireIP->isEnabled());
-    EXPECT_TRUE(f.ValiderAdresse(0, u"10.0.0.2"));
-    EXPECT_TRUE(f.ValiderAdresse(0, u"10.0.0.1"));
-    EXPECT_FALSE(f.ValiderAdresse(0, u"10.0.0.1"));
-    EXPECT_FALSE(f.ValiderAdresse(0, u"abc"));
-    EXPECT_EQ(f.Adresses(), (std::vector<core::String>{u"10.0.0.1", u"10.0.0.2"}));
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].substr(messages[0].size() - 2), u" !");
-    // Several rows selected: the first selected only goes.
-    f.ListeAdressesPrivilegiees->Liste().AjouterSelection(2);
-    f.ListeAdressesPrivilegiees->Liste().AjouterSelection(1);
-    f.ListeAdressesPrivilegieesSurSuppression();
-    EXPECT_EQ(f.Adresses(), (std::vector<core::String>{u"10.0.0.2"}));
-  }
-  core::ReinitialiserRoutinesMessages();
-  auto& relu = Relire();
-  EXPECT_EQ(relu.GetDureeQuarantaineIPSuspecte(), 5u);
-  EXPECT_FALSE(relu.GetQuarantaineIPSuspecte());
-  EXPECT_EQ(relu.GetIPPrivilegiees(), (std::vector<core::String>{u"10.0.0.2"}));
 }
 
 TEST(AdministrationAuthentification, TheStandInRefusesAndTracesEachRequest) {
