@@ -187,7 +187,7 @@ class Conversion : public ::testing::Test {
 TEST_F(Conversion, TheExemptionHalfDaysAreRecomputedBelow11_0_0_12OrInAConversionOnly) {
   Ajouter<mc::IServiceAbsenceEleve>(core::CreerRef<TAbsences>(J));
   const Cardinal motif = Ligne(B->Xi->XiMotifAbsenceEleve(), [](sl::TypeMotifAbsenceEleve& m) {
-    m.Libelle = u"Dispense";
+    m.Libelle = decltype(m.Libelle)(String(u"Dispense"));
     m.Dispense = true;
   });
   const Cardinal eleve = Ligne(B->Xi->XiEleve(), [](as::TypeEleve& e) { e.Nom = u"A"; });

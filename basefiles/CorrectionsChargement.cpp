@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <set>
 
 #include "app/OptionsApplication.h"
 #include "basefiles/ConversionBase.h"
 #include "basefiles/CorrectionsPiliersBrevet.h"
 #include "business/assessment/BaseVlqCourante.h"
+#include "business/assessment/VlqInfosBrevetEleve.h"
+#include "business/assessment/VlqService.h"
+#include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "business/people/CompetencesParDefaut.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/VlqClasse.h"
@@ -39,6 +44,11 @@
 #include "model/shared/TableQdr_Etablissement.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "model/shared/TableQdr_Palier.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_AutorisationPersonnel.h"
+#include "model/assessment/TableVlq_InfosBrevetEleve.h"
+#include "model/params/ParametresVLQ_Brevet.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
 #include "model/shared/TableQdr_Responsable.h"
 #include "model/shared/TableQdr_SousItem.h"
@@ -51,6 +61,7 @@ namespace basefiles {
 
 namespace mc = model::contracts;
 namespace bp = business::people;
+namespace ba = business::assessment;
 using core::TDateTime;
 using core::TypeVersion;
 using services::shared::ContratDe;
@@ -328,6 +339,110 @@ void CreerCompetenceAutoEvaluationManquante(TBaseXiVlq& ABase) {
                   u"2010AI1-3", false);
 }
 
+Cardinal ForcerDroitsPublipostageMaitresDeStage(TBaseXiVlq& ABase) {
+  auto* maitres = ABase.XiMaitreDeStage();
+  if (!maitres) return 0;
+  Cardinal corriges = 0;
+  for (Cardinal n : maitres->NumerosArticles()) {
+    const auto* m = maitres->Lire(n);
+    if (!m || (m->DestinataireCourrier && m->DestinataireBulletin && m->SMSAutorise)) continue;
+    bool fait = Appeler<mc::IServiceMaitreDeStage>(
+        ABase, [&](mc::IServiceMaitreDeStage& S) { return S.ModifierDestinataireCourrier(n, true); });
+    fait &= Appeler<mc::IServiceMaitreDeStage>(
+        ABase, [&](mc::IServiceMaitreDeStage& S) { return S.ModifierDestinataireBulletin(n, true); });
+    fait &= Appeler<mc::IServiceMaitreDeStage>(ABase,
+                                               [&](mc::IServiceMaitreDeStage& S) { return S.ModifierSMSAutorise(n, true); });
+    if (fait) ++corriges;
+  }
+  Compter(u"ForcerDroitsPublipostageMaitresDeStage corrigés : ", corriges);
+  return corriges;
+}
+
+void ForcerAutorisationsCourrierPersonnelsEtInspecteurs(TBaseXiVlq& ABase) {
+  auto* coordonnees = ABase.XiCoordonnees();
+  if (!coordonnees) return;
+  const auto courrier = [&](Cardinal ACoordonnees) {
+    Appeler<mc::IServiceCoordonnees>(
+        ABase, [&](mc::IServiceCoordonnees& S) { return S.ModifierCourrierPapierAutorise(ACoordonnees, true); });
+  };
+  if (auto* personnels = ABase.XiPersonnel())
+    for (Cardinal n : personnels->NumerosArticles())
+      if (const auto* p = personnels->Lire(n))
+        if (const auto* c = p->NumeroCoordonnees ? coordonnees->Lire(p->NumeroCoordonnees) : nullptr;
+            c && !c->CourrierPapierAutorise)
+          courrier(p->NumeroCoordonnees);
+  if (auto* inspecteurs = ABase.XiInspecteurPedagogique())
+    for (Cardinal n : inspecteurs->NumerosArticles()) {
+      const auto* i = inspecteurs->Lire(n);
+      const Cardinal k = i ? i->NumeroCoordonnees : 0;
+      const auto* c = k ? coordonnees->Lire(k) : nullptr;
+      if (!c || (c->SMSAutorise && c->EMailAutorise && c->CourrierPapierAutorise)) continue;
+      Appeler<mc::IServiceCoordonnees>(ABase, [&](mc::IServiceCoordonnees& S) { return S.ModifierSMSAutorise(k, true); });
+      Appeler<mc::IServiceCoordonnees>(ABase,
+                                       [&](mc::IServiceCoordonnees& S) { return S.ModifierEMailAutorise(k, true); });
+      courrier(k);
+    }
+}
+
+Cardinal CreerInfosBrevetManquantes(TBaseXiVlq& ABase) {
+  auto* eleves = ABase.XiEleve();
+  auto* infos = ABase.XiInfosBrevetEleve();
+  if (!eleves || !infos) return 0;
+  Cardinal creees = 0;
+  for (Cardinal e : eleves->NumerosArticles()) {
+    const auto* r = eleves->Lire(e);
+    if (!r || r->Historique || ba::TInfosBrevetEleve::GetArticleNumero(e) != 0) continue;
+    if (ba::CreerInfosBrevetEleve(e, 0)) ++creees;
+  }
+  Compter(u"Infos Brevet créées ", creees);
+  return creees;
+}
+
+void AffecterAutorisationParDefautPersonnels(TBaseXiVlq& ABase) {
+  auto* personnels = ABase.XiPersonnel();
+  auto* profils = ABase.XiAutorisationPersonnel();
+  if (!personnels || !profils) return;
+  core::TCardinalDynArray numeros = profils->NumerosArticles();
+  std::sort(numeros.begin(), numeros.end());
+  if (numeros.empty()) return;
+  const Cardinal premier = numeros.front();
+  for (Cardinal n : personnels->NumerosArticles())
+    if (const auto* p = personnels->Lire(n); p && p->NumeroAutorisation == 0)
+      Appeler<mc::IServicePersonnel>(ABase, [&](mc::IServicePersonnel& S) { return S.ModifierAutorisation(n, premier); });
+}
+
+void AfficherMatiereHistoireDesArts(TBaseXiVlq& ABase) {
+  const auto* parametres = ABase.ParametresBrevet();
+  if (!parametres || !parametres->MasquerMatiereHistoireDesArts() || !ABase.ListeProxies()) return;
+  Appeler<mc::IServiceParametresBrevet>(
+      ABase, [](mc::IServiceParametresBrevet& S) { S.ModifierMasquerMatiereHistoireDesArts(false); });
+}
+
+Cardinal NettoyerRelationElevePilierObsoletes(TBaseXiVlq& ABase) {
+  auto* relations = ABase.XiRelationElevePilierDeCompetence();
+  if (!relations) return 0;
+  std::map<Cardinal, std::set<Cardinal>> servicesDeLEleve;
+  core::TCardinalDynArray obsoletes;
+  for (Cardinal n : relations->NumerosArticles()) {
+    const auto* r = relations->Lire(n);
+    if (!r || r->NumeroService == 0) continue;
+    auto it = servicesDeLEleve.find(r->NumeroEleve);
+    if (it == servicesDeLEleve.end()) {
+      core::TCardinalDynArray liste;
+      ba::TService::GetListeDesServicesDeLEleve(r->NumeroEleve, liste);
+      it = servicesDeLEleve.emplace(r->NumeroEleve, std::set<Cardinal>(liste.begin(), liste.end())).first;
+    }
+    if (!it->second.count(r->NumeroService)) obsoletes.push_back(n);
+  }
+  mc::EnveloppeTableau<mc::IServiceRelationElevePilierDeCompetence>(
+      ABase.ListeProxies(), obsoletes,
+      [](mc::IServiceRelationElevePilierDeCompetence& S, const core::TCardinalDynArray& t,
+         objectdb::TypeOptionOperationTableau o) { return S.SupprimerTableau(t, o); });
+  const auto nombre = static_cast<Cardinal>(obsoletes.size());
+  Compter(u"Nettoyage RelationElevePilier obsoletes : ", nombre);
+  return nombre;
+}
+
 // ---- the two tables ----
 
 void AppliquerCorrectionsSelonVersion(const TypeVersion& V, objectdb::TNetBase& ABase) {
@@ -356,6 +471,7 @@ void AppliquerCorrectionsSelonVersion(const TypeVersion& V, objectdb::TNetBase& 
   if (avant12) Corriger(u"CreerLettresEnvoyeesDesSuivis", [&] { CreerLettresEnvoyeesDesSuivis(b); });
   if (!avant12) Corriger(u"CorrigerCoordonneesSMSAutorise", [&] { CorrigerCoordonneesSMSAutorise(b); });
   if (V.InferieurA(TypeVersion(12, 0, 0, 14), 4)) Corriger(u"CorrigerEtablissementsVides", [&] { CorrigerEtablissementsVides(b); });
+  Corriger(u"NettoyerRelationElevePilierObsoletes", [&] { NettoyerRelationElevePilierObsoletes(b); });
 }
 
 void TraiterApresChargementSelonVersion(const TypeVersion& V, objectdb::TNetBase& ABase) {
@@ -371,10 +487,18 @@ void TraiterApresChargementSelonVersion(const TypeVersion& V, objectdb::TNetBase
   Corriger(u"PiliersEtVerificateurs", [&] { TraiterApresChargementFichiers(ABase); });
   if (V.InferieurA(TypeVersion(12, 0, 0, 0), 4)) Corriger(u"DatesPublierBrevet", [] { bp::InitialiserDatesPublierBrevet(); });
   Corriger(u"CompetenceAutoEvaluation", [&] { CreerCompetenceAutoEvaluationManquante(b); });
+  if (V.InferieurA(TypeVersion(12, 0, 0, 6), 4)) {
+    Corriger(u"ForcerDroitsPublipostageMaitresDeStage", [&] { ForcerDroitsPublipostageMaitresDeStage(b); });
+    Corriger(u"ForcerAutorisationsCourrier", [&] { ForcerAutorisationsCourrierPersonnelsEtInspecteurs(b); });
+  }
   if (V.InferieurA(TypeVersion(12, 0, 0, 5), 4)) Corriger(u"CorrigerCoordonneesSMSAutorise", [&] { CorrigerCoordonneesSMSAutorise(b); });
+  if (V.InferieurA(TypeVersion(12, 0, 0, 8), 4)) Corriger(u"CreerInfosBrevetManquantes", [&] { CreerInfosBrevetManquantes(b); });
   if (V.InferieurA(TypeVersion(12, 0, 0, 11), 4)) Corriger(u"CorrigerCompetencesSousItems", [&] { CorrigerCompetencesSousItems(b); });
+  if (V.InferieurA(TypeVersion(12, 0, 0, 12), 4))
+    Corriger(u"AffecterAutorisationParDefautPersonnels", [&] { AffecterAutorisationParDefautPersonnels(b); });
   if (V.InferieurA(TypeVersion(12, 0, 0, 15), 4)) {
     Corriger(u"MettreAJourSerieSTA", [&] { MettreAJourSerieSTA(b); });
+    Corriger(u"AfficherMatiereHistoireDesArts", [&] { AfficherMatiereHistoireDesArts(b); });
     Corriger(u"RenommerMatiereEconomieFamiliale", [&] { RenommerMatiereEconomieFamiliale(b); });
   }
 }

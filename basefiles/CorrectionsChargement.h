@@ -32,18 +32,15 @@ void TraiterApresChargementSelonVersion(const core::TypeVersion& AVersionLue, ob
 // The corrections; those counted answer their count.
 void SupprimerArticlesVidesAnciens(TBaseXiVlq& ABase);
 void SupprimerEtablissementsInutilises(TBaseXiVlq& ABase);
-void AssocierMetaMatieresAuxPiliers(TBaseXiVlq& ABase);
 void CreerLettresEnvoyeesDesSuivis(TBaseXiVlq& ABase);
 Cardinal ForcerDroitsPublipostageMaitresDeStage(TBaseXiVlq& ABase);
 void ForcerAutorisationsCourrierPersonnelsEtInspecteurs(TBaseXiVlq& ABase);
 Cardinal CorrigerCoordonneesSMSAutorise(TBaseXiVlq& ABase);
 Cardinal CorrigerEtablissementsVides(TBaseXiVlq& ABase);
 Cardinal NettoyerRelationElevePilierObsoletes(TBaseXiVlq& ABase);
-Cardinal ActiverPeriodesServices(TBaseXiVlq& ABase);
 Cardinal CreerInfosBrevetManquantes(TBaseXiVlq& ABase);
 void CorrigerCompetencesSousItems(TBaseXiVlq& ABase);
 void AffecterAutorisationParDefautPersonnels(TBaseXiVlq& ABase);
-void MettreAJourBrevet2011(TBaseXiVlq& ABase);
 void MettreAJourSerieSTA(TBaseXiVlq& ABase);
 void AfficherMatiereHistoireDesArts(TBaseXiVlq& ABase);
 void RenommerMatiereEconomieFamiliale(TBaseXiVlq& ABase);
