@@ -25,6 +25,7 @@
 #include "core/Type_MotDePasseCrypte.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/contracts/ServicesNuls.h"
@@ -145,6 +146,9 @@ class Conversion : public ::testing::Test {
   void SetUp() override {
     B = essai::BaseClientServeur();
     ASSERT_FALSE(B->Net->CreerBaseMemoire(true));
+    // The empty teacher every base makes first.
+    auto* profs = B->Xi->XiProfesseur();
+    profs->SetNumeroArticleVide(Ligne(profs, [](sh::TypeProfesseur& p) { p.Nom = u" "; }));
     B->Xi->SetListeProxies(&Liste);
   }
   void TearDown() override {
@@ -301,10 +305,15 @@ TEST_F(Conversion, ContactRowsWithAnUnreadableSMSFlagAreSetByTheirMobileAndCount
 TEST_F(Conversion, AFollowUpNamingTheFirstGuardianGetsItsSentLetterAndAFailingOneIsPassedOver) {
   auto* lettres = Ajouter<mc::IServiceLettreEnvoyeeQdr>(core::CreerRef<TLettres>(J));
   const Cardinal classe = Ligne(B->Xi->XiClasse(), [](as::TypeClasse& c) { c.Nom = decltype(c.Nom)(String(u"3A")); });
-  (void)classe;
   const Cardinal eleve = Ligne(B->Xi->XiEleve(), [](as::TypeEleve& e) {
     e.Nom = u"DURAND";
     e.Prenom = u"Léa";
+  });
+  Ligne(B->Xi->XiRelationClasseEleve(), [&](as::TypeRelationClasseEleve& r) {
+    r.NumeroClasse = classe;
+    r.NumeroEleve = eleve;
+    r.DateDebut = 45900;
+    r.DateFin = 46100;
   });
   const Cardinal pere = Ligne(B->Xi->XiResponsable(), [](sh::TypeResponsable& r) {
     r.Nom = u"Durand";
@@ -335,7 +344,8 @@ TEST_F(Conversion, AFollowUpNamingTheFirstGuardianGetsItsSentLetterAndAFailingOn
   const TBaseCouranteConversion courante(*B->Net);
   CreerLettresEnvoyeesDesSuivis(*B->Xi);
   ASSERT_EQ(J.size(), 1u) << "the interlocutor naming no guardian gets no letter";
-  EXPECT_EQ(J[0], "Creer 1 M. PAUL DURAND  " + T(pere) + " 2 DURAND Léa  " + T(eleve) + " 46001 Retard " + T(lt));
+  // The interlocutor is named as it was stored.
+  EXPECT_EQ(J[0], "Creer 1   M. PAUL DURAND  " + T(pere) + " 2 DURAND Léa 3A " + T(eleve) + " 46001 Retard " + T(lt));
   lettres->Refuser = true;
   J.clear();
   EXPECT_NO_THROW(CreerLettresEnvoyeesDesSuivis(*B->Xi));
@@ -349,6 +359,7 @@ TEST_F(Conversion, SubItemsAreBoundToTheirCompetenceAndTheSTASeriesAndEconomySub
     return Ligne(competences, [&](sh::TypeCompetence& c) {
       c.IdCompetence = AId;
       c.Libelle = AId;
+      c.Ordre = static_cast<Integer>(competences->NombreArticles()) + 1;
     });
   };
   const Cardinal ic1 = competence(u"IC1"), ic17 = competence(u"IC17");
@@ -356,9 +367,12 @@ TEST_F(Conversion, SubItemsAreBoundToTheirCompetenceAndTheSTASeriesAndEconomySub
     return Ligne(sousItems, [&](sh::TypeSousItem& s) {
       s.Code = ACode;
       s.Libelle = ACode;
+      s.IdSousItem = ACode;
+      s.Ordre = static_cast<Integer>(sousItems->NombreArticles()) + 1;
     });
   };
   const Cardinal c14 = sousItem(u"C1.4"), c51 = sousItem(u"C5.1"), c42 = sousItem(u"C4.2");
+  ASSERT_NE(c14 * c51 * c42, 0u);
   // Through the local services: a real base's rules apply.
   services::product::TProxiesServicesLocauxVlq locaux(B->Xi.get(), B->Net.get());
   B->Xi->SetListeProxies(&locaux);
@@ -383,6 +397,14 @@ TEST_F(Conversion, TheSelfAssessmentCompetenceIsCreatedUnderTheAutonomyElementOn
   const TBaseCouranteConversion courante(*B->Net);
   auto* competences = B->Xi->XiCompetence();
   auto* elements = B->Xi->XiElementPilierDeCompetence();
+  Ligne(B->Xi->XiPilierDeCompetence(), [](sh::TypePilierDeCompetence& p) {
+    p.Code = u"AUTOINI";
+    p.Libelle = u"Autonomie et initiative";
+  });
+  Ligne(B->Xi->XiPalier(), [](sh::TypePalier& p) {
+    p.Code = sh::kCodePalierCollege;
+    p.Libelle = u"Collège";
+  });
   const Cardinal pilier = B->Xi->XiPilierDeCompetence()->GetNumeroAutonomieEtInitiative();
   const Cardinal college = B->Xi->XiPalier()->GetNumeroPalierCollege();
   ASSERT_NE(pilier, 0u);
