@@ -43,6 +43,10 @@
 #include "model/shared/TableQdr_Coordonnees.h"
 #include "model/shared/TableQdr_ElementPilierDeCompetence.h"
 #include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_ExamenScolaire.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "model/params/UtilitaireQdr_DefinitionBrevet.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "model/shared/TableQdr_Palier.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
@@ -125,6 +129,23 @@ struct TProfesseurs : TEspion<mc::IServiceProfesseur, mc::TServiceProfesseurNul>
 struct TCoordonnees : TEspion<mc::IServiceCoordonnees, mc::TServiceCoordonneesNul> {
   using TEspion::TEspion;
   R ModifierSMSAutorise(Cardinal N, bool A) override { return Noter("ModifierSMSAutorise " + T(N) + " " + T(A)); }
+  R Supprimer(Cardinal N) override { return Noter("SupprimerCoordonnees " + T(N)); }
+};
+struct TAuthentifiants : TEspion<mc::IServiceAuthentifiant, mc::TServiceAuthentifiantNul> {
+  using TEspion::TEspion;
+  R Supprimer(Cardinal N) override {
+    Noter("SupprimerAuthentifiant " + T(N));
+    return core::NouvelleErreur(u"refusé");
+  }
+};
+struct TMatieres : TEspion<mc::IServiceMatiere, mc::TServiceMatiereNul> {
+  using TEspion::TEspion;
+  R ModifierCouleurTableau(const core::TCardinalDynArray& ANumeros, sh::TColor ACouleur,
+                           objectdb::TypeOptionOperationTableau) override {
+    std::string l = "ModifierCouleurTableau";
+    for (Cardinal n : ANumeros) l += " " + T(n);
+    return Noter(l + " " + T(static_cast<Cardinal>(ACouleur)));
+  }
 };
 struct TLettres : TEspion<mc::IServiceLettreEnvoyeeQdr, mc::TServiceLettreEnvoyeeQdrNul> {
   using TEspion::TEspion;
@@ -244,6 +265,42 @@ TEST_F(Conversion, OldHomeworkIsWrappedInAPageAndOldSanctionsLoseTheirTime) {
   EXPECT_EQ(sanctions->Get(sanction).DateFin, 46002.0);
 }
 
+TEST_F(Conversion, UncolouredSubjectsAndUnreferencedLoginAndContactRowsAreFixedOnlyInAnOlderBase) {
+  Ajouter<mc::IServiceMatiere>(core::CreerRef<TMatieres>(J));
+  Ajouter<mc::IServiceAuthentifiant>(core::CreerRef<TAuthentifiants>(J));
+  Ajouter<mc::IServiceCoordonnees>(core::CreerRef<TCoordonnees>(J));
+  auto* matieres = B->Xi->XiMatiere();
+  const Cardinal vide = Ligne(matieres, [](sh::TypeMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u" "));
+    m.CouleurMatiere = 0;
+  });
+  matieres->SetNumeroArticleVide(vide);
+  const Cardinal grise = Ligne(matieres, [](sh::TypeMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u"MATHS"));
+    m.CouleurMatiere = 0;
+  });
+  Ligne(matieres, [](sh::TypeMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u"FRANCAIS"));
+    m.CouleurMatiere = 255;
+  });
+  const Cardinal seul = Ligne(B->Xi->XiAuthentifiant(), [](sh::TypeAuthentifiant& a) {
+    a.Login = core::ChaineVersLoginCrypte(u"SEUL");
+  });
+  const Cardinal contact = Ligne(B->Xi->XiCoordonnees(), [](sh::TypeCoordonnees& c) { c.EMail = u"a@b.c"; });
+  // The program's version, not converting: none of the three steps writes.
+  Convertir(TypeVersion(12, 0, 0, 17), false);
+  EXPECT_EQ(Lignes("ModifierCouleurTableau"), std::vector<std::string>{});
+  EXPECT_EQ(Lignes("SupprimerAuthentifiant"), std::vector<std::string>{});
+  EXPECT_EQ(Lignes("SupprimerCoordonnees"), std::vector<std::string>{});
+  // 11.0.0.13 converting: the subject without colour but not the empty one;
+  // the refused login deletion does not stop the contact row's.
+  J.clear();
+  Convertir(TypeVersion(11, 0, 0, 13), true);
+  EXPECT_EQ(Lignes("ModifierCouleurTableau"), std::vector<std::string>{"ModifierCouleurTableau " + T(grise) + " 65535"});
+  EXPECT_EQ(Lignes("SupprimerAuthentifiant"), std::vector<std::string>{"SupprimerAuthentifiant " + T(seul)});
+  EXPECT_EQ(Lignes("SupprimerCoordonnees"), std::vector<std::string>{"SupprimerCoordonnees " + T(contact)});
+}
+
 TEST_F(Conversion, EveryStepRunsInOrderAndTheWorkingSelectionsLast) {
   std::vector<int> numeros;
   ConvertirDonneesBase(TypeVersion(12, 0, 0, 17), *B->Net, [&](int N, const char*, double S) {
@@ -352,7 +409,7 @@ TEST_F(Conversion, AFollowUpNamingTheFirstGuardianGetsItsSentLetterAndAFailingOn
   EXPECT_EQ(J.size(), 1u);
 }
 
-TEST_F(Conversion, SubItemsAreBoundToTheirCompetenceAndTheSTASeriesAndEconomySubjectAreFixed) {
+TEST_F(Conversion, SubItemsAreBoundToTheirCompetenceAndTheEconomySubjectAndSTASeriesAreFixed) {
   auto* competences = B->Xi->XiCompetence();
   auto* sousItems = B->Xi->XiSousItem();
   const auto competence = [&](const String& AId) {
@@ -388,6 +445,30 @@ TEST_F(Conversion, SubItemsAreBoundToTheirCompetenceAndTheSTASeriesAndEconomySub
   });
   RenommerMatiereEconomieFamiliale(*B->Xi);
   EXPECT_EQ(String(metas->Get(eco).Libelle), u"PREVENTION SANTE ENVIRONNEMENT");
+
+  using model::params::TypeBrevet;
+  const auto serie = [&](TypeBrevet ASerie) {
+    return Ligne(B->Xi->XiExamenScolaire(), [&](sh::TypeExamenScolaire& e) {
+      e.Abreviation = decltype(e.Abreviation)(String(model::params::AbreviationsSerieBrevet[ASerie]));
+      e.LibelleLong = decltype(e.LibelleLong)(String(model::params::LibellesLongsSerieBrevet[ASerie]));
+    });
+  };
+  const Cardinal sta = serie(TypeBrevet::BrevetSTA), autre = serie(TypeBrevet::BrevetSCLV2_SANSOPTION);
+  const Cardinal arts = Ligne(metas, [](sh::TypeMetaMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u"HISTOIRE DES ARTS"));
+  });
+  auto* epreuves = B->Xi->XiRelationExamenScolaireMetaMatiere();
+  const auto epreuve = [&](Cardinal AExamen) {
+    return Ligne(epreuves, [&](as::TypeRelationExamenScolaireMetaMatiere& r) {
+      r.NumeroExamenScolaire = AExamen;
+      r.NumeroMetaMatiere = arts;
+      r.Ordre = 12;
+    });
+  };
+  const Cardinal dansSta = epreuve(sta), ailleurs = epreuve(autre);
+  MettreAJourSerieSTA(*B->Xi);
+  EXPECT_EQ(epreuves->Get(dansSta).Ordre, 11u);
+  EXPECT_EQ(epreuves->Get(ailleurs).Ordre, 12u);
   B->Xi->SetListeProxies(&Liste);
 }
 
