@@ -8,6 +8,7 @@
 #include "app/OptionsApplication.h"
 #include "basefiles/ConversionBase.h"
 #include "basefiles/CorrectionsPiliersBrevet.h"
+#include "basefiles/VerificateursPublicsInternet.h"
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/VlqInfosBrevetEleve.h"
 #include "business/assessment/VlqService.h"
@@ -480,17 +481,21 @@ void TraiterApresChargementSelonVersion(const TypeVersion& V, objectdb::TNetBase
   const TBaseCouranteConversion courante(ABase);
   TBaseXiVlq& b = *xi;
   Corriger(u"Responsables", [&] { bp::TGestionResponsable::TraitementApresChargementBase(V, &ABase); });
+  Corriger(u"RelationsElevePilier", [&] { TTraitementRelationElevePilierDeCompetence::TraitementApresChargementBase(V, ABase); });
   Corriger(u"Stages", [&] {
     if (const auto* chargement = ABase.GetChargement()) bp::TTraitementStage::TraitementApresChargementBase(V, *chargement);
   });
-  // The student-pillar relations, then the two audience verifiers.
-  Corriger(u"PiliersEtVerificateurs", [&] { TraiterApresChargementFichiers(ABase); });
+  // Their answers are not the load's.
+  Corriger(u"VerificateursPublics", [&] {
+    TVerificateurInternetRelationActualitePublic::TraitementApresChargementBase(V, ABase);
+    TVerificateurInternetRelationEvenementPublic::TraitementApresChargementBase(V, ABase);
+  });
   if (V.InferieurA(TypeVersion(12, 0, 0, 0), 4)) Corriger(u"DatesPublierBrevet", [] { bp::InitialiserDatesPublierBrevet(); });
-  Corriger(u"CompetenceAutoEvaluation", [&] { CreerCompetenceAutoEvaluationManquante(b); });
   if (V.InferieurA(TypeVersion(12, 0, 0, 6), 4)) {
     Corriger(u"ForcerDroitsPublipostageMaitresDeStage", [&] { ForcerDroitsPublipostageMaitresDeStage(b); });
     Corriger(u"ForcerAutorisationsCourrier", [&] { ForcerAutorisationsCourrierPersonnelsEtInspecteurs(b); });
   }
+  Corriger(u"CompetenceAutoEvaluation", [&] { CreerCompetenceAutoEvaluationManquante(b); });
   if (V.InferieurA(TypeVersion(12, 0, 0, 5), 4)) Corriger(u"CorrigerCoordonneesSMSAutorise", [&] { CorrigerCoordonneesSMSAutorise(b); });
   if (V.InferieurA(TypeVersion(12, 0, 0, 8), 4)) Corriger(u"CreerInfosBrevetManquantes", [&] { CreerInfosBrevetManquantes(b); });
   if (V.InferieurA(TypeVersion(12, 0, 0, 11), 4)) Corriger(u"CorrigerCompetencesSousItems", [&] { CorrigerCompetencesSousItems(b); });
