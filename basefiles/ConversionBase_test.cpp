@@ -21,6 +21,12 @@
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/SelectionProfesseurConnecte.h"
+#include "business/people/VlqDroitsProfesseur.h"
+#include "core/DictionnaireExtensions.h"
+#include "model/shared/BaseXiUtilisateurs.h"
+#include "model/shared/GestionUtilisateurConnecte.h"
+#include "model/shared/TableUti_Utilisateurs.h"
+#include "platform/GardeSortie.h"
 #include "core/BoiteMessage.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "model/assessment/TableVlq_Classe.h"
@@ -331,6 +337,48 @@ TEST_F(Conversion, ThePlaceholderTeachersPasswordIsWrittenOnlyWhenItDiffersFromT
   EXPECT_TRUE(AlignerMotDePasseBrisquetProfesseurBidon(autre));
   EXPECT_EQ(J, (Journal{"ModifierMotDePasseBrisquet " + T(profs->NumeroArticleVide()) + " " +
                         T(core::MotDePasseCrypteVersHexa(autre))}));
+}
+
+TEST_F(Conversion, TheConversionGivesThePlaceholderTeacherTheConnectedUsersPasswordWhenTheyDiffer) {
+  Ajouter<mc::IServiceProfesseur>(core::CreerRef<TProfesseurs>(J));
+  auto* profs = B->Xi->XiProfesseur();
+  const Cardinal auth = Ligne(B->Xi->XiAuthentifiant(), [](sh::TypeAuthentifiant& a) {
+    a.GenreAuthentifiant = sh::TypeGenreAuthentifiant::GAut_Brisquet;
+    a.MotDePasse = core::ChaineVersMotDePasseCrypte(u"secret");
+  });
+  auto vide = profs->Get(profs->NumeroArticleVide());
+  vide.NumeroAuthentifiantBrisquet = auth;
+  profs->ModifierArticle(profs->NumeroArticleVide(), vide);
+  auto uti = sh::TBaseXiUtilisateurs::Creer(0, sh::TypeModeBaseUtilisateur::modeCli);
+  const auto utilisateur = [&](const String& ALogin, const core::TypeMotDePasseCrypte& AMotDePasse) {
+    Ligne(uti->XiUtilisateur(), [&](sh::TypeUtilisateur& u) {
+      u.NomUtilisateur = ALogin;
+      u.Login = core::ChaineVersLoginCrypte(ALogin);
+      u.MotDePasse = AMotDePasse;
+    });
+  };
+  // Encoded anew: other bytes than the teacher's for the same text.
+  utilisateur(u"MEME", core::ChaineVersMotDePasseCrypte(u"secret"));
+  const auto autre = core::ChaineVersMotDePasseCrypte(u"autre");
+  utilisateur(u"AUTRE", autre);
+  auto gestion = core::CreerRef<sh::TGestionUtilisateurConnecte>();
+  gestion->SetBaseUtilisateurs(uti.get());
+  core::TSingletonDictionnaireExtensions::SupprimerExtension(sh::IGestionUtilisateurConnecte::IID);
+  core::TSingletonDictionnaireExtensions::AjouterExtension(sh::IGestionUtilisateurConnecte::IID,
+                                                           static_cast<core::IInterface*>(gestion.Get()));
+  business::people::InstallerBaseUtilisateurs(uti.get());
+  const platform::GardeSortie retirer([] {
+    business::people::InstallerBaseUtilisateurs(nullptr);
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(sh::IGestionUtilisateurConnecte::IID);
+  });
+  gestion->SetValeurLogin(u"MEME");
+  ConvertirBase(TypeVersion(12, 0, 0, 17), *B->Net, false);
+  EXPECT_EQ(Lignes("ModifierMotDePasseBrisquet"), std::vector<std::string>{});
+  gestion->SetValeurLogin(u"AUTRE");
+  ConvertirBase(TypeVersion(12, 0, 0, 17), *B->Net, false);
+  EXPECT_EQ(Lignes("ModifierMotDePasseBrisquet"),
+            std::vector<std::string>{"ModifierMotDePasseBrisquet " + T(profs->NumeroArticleVide()) + " " +
+                                     T(core::MotDePasseCrypteVersHexa(autre))});
 }
 
 // ---- the corrections ----
