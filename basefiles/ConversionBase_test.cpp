@@ -192,6 +192,19 @@ class Conversion : public ::testing::Test {
     Gardes.push_back(core::TRef<core::IInterface>(static_cast<I*>(AService.Get())));
     return AService.Get();
   }
+  // The empty teacher's teacher-edition password, the teacher service a double.
+  sh::TXiProfesseur* ProfesseurVideAvecMotDePasseBrisquet(const String& AMotDePasse) {
+    Ajouter<mc::IServiceProfesseur>(core::CreerRef<TProfesseurs>(J));
+    auto* profs = B->Xi->XiProfesseur();
+    const Cardinal auth = Ligne(B->Xi->XiAuthentifiant(), [&](sh::TypeAuthentifiant& a) {
+      a.GenreAuthentifiant = sh::TypeGenreAuthentifiant::GAut_Brisquet;
+      a.MotDePasse = core::ChaineVersMotDePasseCrypte(AMotDePasse);
+    });
+    auto vide = profs->Get(profs->NumeroArticleVide());
+    vide.NumeroAuthentifiantBrisquet = auth;
+    profs->ModifierArticle(profs->NumeroArticleVide(), vide);
+    return profs;
+  }
   // ConvertirDonneesBase as part of a load from files, converting or not.
   void Convertir(const TypeVersion& AVersion, bool AEnConversion) {
     auto chargement = objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq");
@@ -321,15 +334,7 @@ TEST_F(Conversion, EveryStepRunsInOrderAndTheWorkingSelectionsLast) {
 // ---- the placeholder teacher's password ----
 
 TEST_F(Conversion, ThePlaceholderTeachersPasswordIsWrittenOnlyWhenItDiffersFromTheUsers) {
-  Ajouter<mc::IServiceProfesseur>(core::CreerRef<TProfesseurs>(J));
-  auto* profs = B->Xi->XiProfesseur();
-  const Cardinal auth = Ligne(B->Xi->XiAuthentifiant(), [](sh::TypeAuthentifiant& a) {
-    a.GenreAuthentifiant = sh::TypeGenreAuthentifiant::GAut_Brisquet;
-    a.MotDePasse = core::ChaineVersMotDePasseCrypte(u"secret");
-  });
-  auto vide = profs->Get(profs->NumeroArticleVide());
-  vide.NumeroAuthentifiantBrisquet = auth;
-  profs->ModifierArticle(profs->NumeroArticleVide(), vide);
+  auto* profs = ProfesseurVideAvecMotDePasseBrisquet(u"secret");
   const TBaseCouranteConversion courante(*B->Net);
   EXPECT_FALSE(AlignerMotDePasseBrisquetProfesseurBidon(core::ChaineVersMotDePasseCrypte(u"secret")));
   EXPECT_TRUE(J.empty());
@@ -340,15 +345,7 @@ TEST_F(Conversion, ThePlaceholderTeachersPasswordIsWrittenOnlyWhenItDiffersFromT
 }
 
 TEST_F(Conversion, TheConversionGivesThePlaceholderTeacherTheConnectedUsersPasswordWhenTheyDiffer) {
-  Ajouter<mc::IServiceProfesseur>(core::CreerRef<TProfesseurs>(J));
-  auto* profs = B->Xi->XiProfesseur();
-  const Cardinal auth = Ligne(B->Xi->XiAuthentifiant(), [](sh::TypeAuthentifiant& a) {
-    a.GenreAuthentifiant = sh::TypeGenreAuthentifiant::GAut_Brisquet;
-    a.MotDePasse = core::ChaineVersMotDePasseCrypte(u"secret");
-  });
-  auto vide = profs->Get(profs->NumeroArticleVide());
-  vide.NumeroAuthentifiantBrisquet = auth;
-  profs->ModifierArticle(profs->NumeroArticleVide(), vide);
+  auto* profs = ProfesseurVideAvecMotDePasseBrisquet(u"secret");
   auto uti = sh::TBaseXiUtilisateurs::Creer(0, sh::TypeModeBaseUtilisateur::modeCli);
   const auto utilisateur = [&](const String& ALogin, const core::TypeMotDePasseCrypte& AMotDePasse) {
     Ligne(uti->XiUtilisateur(), [&](sh::TypeUtilisateur& u) {
