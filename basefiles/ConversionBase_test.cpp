@@ -630,15 +630,25 @@ void EcrireAvecEtablissementVide(const std::filesystem::path& AFichier, const Ty
     e.Nom = u"A";
     e.DernierEtablissement = vide;
   });
+  Ligne(b->Xi->XiMetaMatiere(), [](sh::TypeMetaMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u"ECONOMIE FAMILIALE ET SOCIALE"));
+  });
   ASSERT_FALSE(b->Net->CreerFichiersBase(platform::DepuisChemin(AFichier)));
   b->Net->FermerBase();
 }
 
-TEST_F(ChargementFichier, AnEarlierReleaseFileOpensConvertedAndItsBlankEstablishmentGoesBelow12_0_0_14Only) {
+TEST_F(ChargementFichier, AnEarlierReleaseFileOpensConvertedItsBlankEstablishmentGoingBelow12_0_0_14Only) {
+  // The first two convert (below 12.0.0.15 the economy subject is renamed
+  // at the end of the load); the program's own version does not.
+  const TypeVersion programme = essai::BaseClientServeur()->Net->GetVersionEcriture();
+  ASSERT_TRUE(TypeVersion(12, 0, 0, 14).InferieurA(programme));
   const struct {
     TypeVersion Version;
     bool Supprime;
-  } cas[] = {{TypeVersion(12, 0, 0, 13), true}, {TypeVersion(12, 0, 0, 14), false}};
+    bool Renomme;
+  } cas[] = {{TypeVersion(12, 0, 0, 13), true, true},
+             {TypeVersion(12, 0, 0, 14), false, true},
+             {programme, false, false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(platform::U8(c.Version.VersChaine(4)));
     const auto fichier = Fichier("ecole" + std::to_string(c.Version.NoSousRelease) + ".vlq");
@@ -657,6 +667,9 @@ TEST_F(ChargementFichier, AnEarlierReleaseFileOpensConvertedAndItsBlankEstablish
     const auto* e = b->Xi->XiEleve()->Lire(eleve);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->DernierEtablissement == 0, c.Supprime);
+    auto* metas = b->Xi->XiMetaMatiere();
+    EXPECT_EQ(metas->TrouverNumeroDeLibelle(u"ECONOMIE FAMILIALE ET SOCIALE", false) != 0, !c.Renomme);
+    if (c.Renomme) EXPECT_NE(metas->TrouverNumeroDeLibelle(u"PREVENTION SANTE ENVIRONNEMENT", false), 0u);
     b->Xi->SetListeProxies(nullptr);
     b->Net->FermerBase();
   }
