@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -558,6 +559,32 @@ TEST_F(Conversion, TheSelfAssessmentCompetenceIsCreatedUnderTheAutonomyElementOn
   EXPECT_EQ(competences->Get(creee).Libelle,
             u"Savoir s\u2019autoévaluer et être capable de décrire ses intérêts, ses compétences et ses acquis");
   B->Xi->SetListeProxies(&Liste);
+}
+
+struct TMetaMatieres : TEspion<mc::IServiceMetaMatiere, mc::TServiceMetaMatiereNul> {
+  using TEspion::TEspion;
+  R ModifierPilierDeCompetence(Cardinal N, Cardinal APilier) override {
+    return Noter("ModifierPilierDeCompetence " + T(N) + " " + T(APilier));
+  }
+};
+
+TEST_F(Conversion, APillarSubjectNamedLikeABuiltInExamSubjectTakesItsPillar) {
+  Ajouter<mc::IServiceMetaMatiere>(core::CreerRef<TMetaMatieres>(J));
+  const auto& libelles = model::params::LibellesMetaMatiereBrevet.Valeurs;
+  const auto i = static_cast<std::size_t>(std::find_if(libelles.begin(), libelles.end(),
+                                                       [](const char16_t* L) { return String(L) == u"B2I"; }) -
+                                          libelles.begin());
+  ASSERT_LT(i, libelles.size());
+  const Cardinal pilier = Ligne(B->Xi->XiPilierDeCompetence(), [&](sh::TypePilierDeCompetence& p) {
+    p.Code = model::params::PiliersMetaMatiereBrevet.Valeurs[i];
+    p.Libelle = u"Pilier";
+  });
+  auto* metas = B->Xi->XiMetaMatiere();
+  const Cardinal b2i = Ligne(metas, [](sh::TypeMetaMatiere& m) { m.Libelle = decltype(m.Libelle)(String(u"b2i")); });
+  Ligne(metas, [](sh::TypeMetaMatiere& m) { m.Libelle = decltype(m.Libelle)(String(u"ATELIER")); });
+  const TBaseCouranteConversion courante(*B->Net);
+  AssocierMetaMatieresAuxPiliers(*B->Xi);
+  EXPECT_EQ(J, (Journal{"ModifierPilierDeCompetence " + T(b2i) + " " + T(pilier)}));
 }
 
 // ---- after the user's settings ----

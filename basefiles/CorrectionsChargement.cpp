@@ -50,6 +50,7 @@
 #include "model/shared/TableQdr_AutorisationPersonnel.h"
 #include "model/assessment/TableVlq_InfosBrevetEleve.h"
 #include "model/params/ParametresVLQ_Brevet.h"
+#include "model/params/UtilitaireQdr_DefinitionBrevet.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
 #include "model/shared/TableQdr_Responsable.h"
 #include "model/shared/TableQdr_SousItem.h"
@@ -185,6 +186,28 @@ void SupprimerEtablissementsInutilises(TBaseXiVlq& ABase) {
     if (!e || e->Utilisation != eleves || etablissements->ArticleEstReference(n)) continue;
     if (!etablissements->EstSupprimable(n)) continue;
     SupprimerEtablissement(ABase, n);
+  }
+}
+
+void AssocierMetaMatieresAuxPiliers(TBaseXiVlq& ABase) {
+  using model::params::LibellesMetaMatiereBrevet;
+  using model::params::PiliersMetaMatiereBrevet;
+  auto* metas = ABase.XiMetaMatiere();
+  auto* piliers = ABase.XiPilierDeCompetence();
+  if (!metas || !piliers) return;
+  for (Cardinal n : metas->NumerosArticles()) {
+    const auto* m = metas->Lire(n);
+    if (!m) continue;
+    const String libelle = platform::EnMajuscules(String(m->Libelle));
+    for (std::size_t i = 0; i < LibellesMetaMatiereBrevet.size(); ++i) {
+      if (platform::EnMajuscules(LibellesMetaMatiereBrevet.Valeurs[i]) != libelle) continue;
+      const Cardinal pilier = piliers->GetNumeroParCode(PiliersMetaMatiereBrevet.Valeurs[i], true);
+      // A base without that pillar keeps the subject's own.
+      if (pilier != 0)
+        Appeler<mc::IServiceMetaMatiere>(
+          ABase, [&](mc::IServiceMetaMatiere& S) { return S.ModifierPilierDeCompetence(n, pilier); });
+      break;
+    }
   }
 }
 
@@ -469,6 +492,7 @@ void AppliquerCorrectionsSelonVersion(const TypeVersion& V, objectdb::TNetBase& 
     Corriger(u"SupprimerArticlesVidesAnciens", [&] { SupprimerArticlesVidesAnciens(b); });
   }
   Corriger(u"SupprimerEtablissementsInutilises", [&] { SupprimerEtablissementsInutilises(b); });
+  if (avant12) Corriger(u"AssocierMetaMatieresAuxPiliers", [&] { AssocierMetaMatieresAuxPiliers(b); });
   if (avant12) Corriger(u"CreerLettresEnvoyeesDesSuivis", [&] { CreerLettresEnvoyeesDesSuivis(b); });
   if (!avant12) Corriger(u"CorrigerCoordonneesSMSAutorise", [&] { CorrigerCoordonneesSMSAutorise(b); });
   if (V.InferieurA(TypeVersion(12, 0, 0, 14), 4)) Corriger(u"CorrigerEtablissementsVides", [&] { CorrigerEtablissementsVides(b); });

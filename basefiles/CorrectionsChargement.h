@@ -32,6 +32,9 @@ void TraiterApresChargementSelonVersion(const core::TypeVersion& AVersionLue, ob
 // The corrections; those counted answer their count.
 void SupprimerArticlesVidesAnciens(TBaseXiVlq& ABase);
 void SupprimerEtablissementsInutilises(TBaseXiVlq& ABase);
+// Each pillar subject named (ignoring case) like a built-in exam subject gets
+// that subject's pillar; the first match wins.
+void AssocierMetaMatieresAuxPiliers(TBaseXiVlq& ABase);
 void CreerLettresEnvoyeesDesSuivis(TBaseXiVlq& ABase);
 Cardinal ForcerDroitsPublipostageMaitresDeStage(TBaseXiVlq& ABase);
 void ForcerAutorisationsCourrierPersonnelsEtInspecteurs(TBaseXiVlq& ABase);
