@@ -312,6 +312,7 @@ void TGestionnaireFichier::ApresLectureBase(bool AAvecNettoyage, const String&) 
                                    core::TZkTMsgDlgType::MDTConfirmation, 1 | 2) != core::mrYes)
       throw objectdb::EExceptionAbandonLecture(objectdb::TypeCauseAbandonLecture::ResterSilencieux, {});
   }
+  if (auto* base = dynamic_cast<TNetBaseClientServeurVLQ*>(FBase)) base->TraiterApresChargementBase();
   MAJApresChargementDeBase();
 }
 

@@ -3,7 +3,10 @@
 #include "app/InformationApplication.h"
 #include "app/ListeNetBases.h"
 #include "app/Registre.h"
+#include "basefiles/ConversionBase.h"
+#include "basefiles/CorrectionsChargement.h"
 #include "basefiles/CorrectionsPiliersBrevet.h"
+#include "basefiles/TransfertOrientations.h"
 #include "basefiles/VlqFormattersBrisquet.h"
 #include "basefiles/VlqImplNetBaseBrisquet.h"
 #include "business/assessment/BaseVlqCourante.h"
@@ -199,6 +202,8 @@ void TNetBaseClientServeurVLQ::SupprimerFichiersExternesObsoletes() {
 void TNetBaseClientServeurVLQ::CorrigerBaseSelonVersion() {
   model::queries::TBaseXiVlq* xi = BaseXiVlq();
   if (!xi) return;
+  AppliquerCorrectionsSelonVersion(GetVersionLue(), *this);
+  if (const objectdb::TChargementBase* c = GetChargement(); c && !c->LitUnStream()) return;
   namespace ba = business::assessment;
   const ba::TBaseVlq precedente = ba::BaseVlq();
   // What the correction reads, of this base only.
@@ -229,7 +234,8 @@ void VerifierLiensDevoirServiceAuChargement(model::queries::TBaseXiVlq* AXi,
 TRef<core::IErreur> TNetBaseClientServeurVLQ::FaireApresChargementBase() {
   core::IgnorerResultat(TNetBaseVlq::FaireApresChargementBase(), u"the product base's own error is not passed on");
   if (EnConversion()) CorrigerBaseSelonVersion();
-  if (const objectdb::TChargementBase* c = GetChargement(); c && (!c->LitUnStream() || c->StreamAuFormatFichier()))
+  // A load from files runs them at its end (TerminerChargement).
+  if (const objectdb::TChargementBase* c = GetChargement(); c && c->StreamAuFormatFichier())
     TraiterApresChargementFichiers(*this);
   VerifierLiensDevoirServiceAuChargement(BaseXiVlq(), GetChargement());
   SupprimerFichiersExternesObsoletes();
@@ -241,6 +247,21 @@ TRef<core::IErreur> TNetBaseClientServeurVLQ::FaireApresChargementBase() {
         for (const auto& d : avertissements->Descendants())
           core::AjouterEvenementJournaux(u"Base", u"Avertissement", 1, d->GetMessage(), u"Lignes supprimées Brisquet");
   return {};
+}
+
+void TNetBaseClientServeurVLQ::TerminerChargement(const core::TypeVersion& AVersionLue,
+                                                  const objectdb::TChargementBase& AChargement) {
+  ConvertirBase(AVersionLue, *this, AChargement.Progression() != nullptr);
+  TraiterApresChargementSelonVersion(AVersionLue, *this);
+}
+
+void TNetBaseClientServeurVLQ::TraiterVersionChargee(const core::TypeVersion& AVersion) {
+  TNetBaseVlq::TraiterVersionChargee(AVersion);
+  if (const objectdb::TChargementBase* c = GetChargement(); c && !c->LitUnStream()) TerminerChargement(GetVersionLue(), *c);
+}
+
+void TNetBaseClientServeurVLQ::TraiterApresChargementBase() {
+  if (model::queries::TBaseXiVlq* xi = BaseXiVlq()) TransfererOrientations(*xi);
 }
 
 // ---- the single-teacher edition ----

@@ -10,15 +10,18 @@
 //     have no rule of their own yet, so every reader answers "no decision";
 //   - after every load (FaireApresChargementBase): the product base's step
 //     (its error dropped: this step reports none), the corrections of a
-//     base being converted (a load whose TChargementBase converts it, which a
-//     current base's load never does), then, for a load from files, the
-//     student-pillar and audience checks of an older or converted base
-//     (TraiterApresChargementFichiers),
+//     base being converted (a load of a base of another version than the
+//     program's, CorrectionsChargement.h), then, for a stream in the files'
+//     format, the student-pillar and audience checks of an older or
+//     converted base (TraiterApresChargementFichiers),
 //     the check of the assignment-service links when its module switch is
 //     set (it is off: RedistribuerLiensDevoirServiceActive),
 //     the external-files service asked to remove obsolete files when the
 //     base is of the program's version on three numbers, then every
 //     subscriber of the in-memory base's publisher removed;
+//   - at the end of a load from files (TerminerChargement): the conversions
+//     by version (ConversionBase.h), then the treatments by version, those
+//     checks among them (CorrectionsChargement.h);
 //   - before every write, the stamp: the property set's date of last
 //     modification becomes the clock's now, or 0 under ebIdentifiantBaseNul,
 //     and its identity card the base's card (VlqCarteIdentite.h) in UTF-8;
@@ -88,14 +91,25 @@ class TNetBaseClientServeurVLQ : public formats::product::TNetBaseVlq {
   }
   // The inherited closing, then the delegate released.
   void FermerBase() override;
+  // What the file manager runs once a base read from files is open: the
+  // national guidance file of the program's folder merged into it.
+  virtual void TraiterApresChargementBase();
 
  protected:
   void MemoriserBaseRecente() override;
   [[nodiscard]] TRef<core::IErreur> FaireApresChargementBase() override;
   // The corrections that bring an older base to the current data, by the
-  // version read: the report-card models' (their writes go through the
-  // base's bulletin service, this base made current meanwhile).
+  // version read (CorrectionsChargement.h), this base made current
+  // meanwhile; for a base not read from files also the report-card models'
+  // (a load from files converts them with its other tables).
   virtual void CorrigerBaseSelonVersion();
+  // The end of a load from files: the conversions by version
+  // (ConversionBase.h), then the treatments by version; the conversion
+  // state ends with the load.
+  virtual void TerminerChargement(const core::TypeVersion& AVersionLue, const objectdb::TChargementBase& AChargement);
+  // The base layer's last step of a load from files, the load still
+  // running: TerminerChargement with the version read.
+  void TraiterVersionChargee(const core::TypeVersion& AVersion) override;
   std::unique_ptr<objectdb::TNetBase> NouvelleInstance() override;
   formats::product::INetBaseBrisquet* NetBaseBrisquet() const override { return FDelegueImplNetBaseBrisquet.Get(); }
   // The inherited copy, then a delegate of its own when ASource offers

@@ -635,6 +635,8 @@ TRef<IErreur> TNetBase::ChargerDepuisFichiers(TChargementBase& AChargement) {
   FModeOuvertureFichier = TypeModeOuvertureFichier::GOF_Aucun;
   AChargement.InfosLues(AnalyserFichierPourOuverture(nom));
   DeclarerVersionLue(AChargement.ProduitLu(), AChargement.VersionLue());
+  // A base of another version than the program's is converted as it loads.
+  if (!AChargement.VersionLue().EgalA(FVersionEcriture, 4)) AChargement.Convertir();
   SetNomBase(nom);
   const auto strategies =
       AChargement.Strategies().empty() ? GetStrategiesOuvertureParDefaut() : AChargement.Strategies();

@@ -1,0 +1,706 @@
+// The conversions of an older base and the corrections that finish a load,
+// over a client-server base whose proxy list holds doubles of the services
+// the steps write through (each notes its calls in one journal, and carries
+// out the change the next step reads); the version and the conversion state
+// of the load are set by each test. Then whole loads of base files written
+// at earlier versions of this release, through the base's own load path.
+#include "basefiles/ConversionBase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/OptionsApplication.h"
+#include "basefiles/CorrectionsChargement.h"
+#include "basefiles/EssaiBasefiles_test.h"
+#include "business/assessment/BaseVlqCourante.h"
+#include "business/assessment/VlqProfesseurCourant.h"
+#include "business/people/CadreObjetsVlq.h"
+#include "business/people/SelectionProfesseurConnecte.h"
+#include "business/people/VlqDroitsProfesseur.h"
+#include "core/DictionnaireExtensions.h"
+#include "model/shared/BaseXiUtilisateurs.h"
+#include "model/shared/GestionUtilisateurConnecte.h"
+#include "model/shared/TableUti_Utilisateurs.h"
+#include "platform/GardeSortie.h"
+#include "core/BoiteMessage.h"
+#include "core/Type_MotDePasseCrypte.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/contracts/ServicesNuls.h"
+#include "model/queries/EssaiLigne_test.h"
+#include "model/schoollife/TableVlq_AbsenceEleve.h"
+#include "model/schoollife/TableVlq_CahierDeTexte.h"
+#include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
+#include "model/schoollife/TableVlq_Retard.h"
+#include "model/schoollife/TableVlq_Sanction.h"
+#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "model/shared/TableCP_LettreType.h"
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_Competence.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_ElementPilierDeCompetence.h"
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_ExamenScolaire.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "model/params/UtilitaireQdr_DefinitionBrevet.h"
+#include "model/shared/TableQdr_MetaMatiere.h"
+#include "model/shared/TableQdr_Palier.h"
+#include "model/shared/TableQdr_PilierDeCompetence.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_Responsable.h"
+#include "model/shared/TableQdr_SousItem.h"
+#include "objectdb/ChargementBase.h"
+#include "platform/Fichiers.h"
+#include "platform/Guid.h"
+#include "platform/Texte.h"
+#include "services/product/RegistresServicesVlq.h"
+
+namespace basefiles::conversionbase_test {
+namespace {
+
+namespace as = model::assessment;
+namespace mc = model::contracts;
+namespace sh = model::shared;
+namespace sl = model::schoollife;
+using core::TypeVersion;
+using model::queries::essai::Ligne;
+using R = core::TRef<core::IResultat>;
+using Journal = std::vector<std::string>;
+
+std::string T(Cardinal N) { return std::to_string(N); }
+std::string T(const String& S) { return platform::U8(S); }
+
+template <class I, class Nul>
+class TEspion : public core::TObjetInterfacable, public Nul {
+ public:
+  explicit TEspion(Journal& AJournal) : core::TObjetInterfacable(true), FJournal(AJournal) {}
+
+ protected:
+  R Noter(const std::string& ALigne) {
+    FJournal.push_back(ALigne);
+    return {};
+  }
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<I>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+  Journal& FJournal;
+};
+
+struct TAbsences : TEspion<mc::IServiceAbsenceEleve, mc::TServiceAbsenceEleveNul> {
+  using TEspion::TEspion;
+  R ModifierDJBulletin(Cardinal N, Cardinal) override { return Noter("ModifierDJBulletin " + T(N)); }
+};
+struct TCahiers : TEspion<mc::IServiceCahierDeTexte, mc::TServiceCahierDeTexteNul> {
+  TCahiers(Journal& J, sl::TXiCahierDeTexte* ATable) : TEspion(J), Table(ATable) {}
+  sl::TXiCahierDeTexte* Table;
+  R ModifierContenu(Cardinal N, const String& AContenu) override {
+    auto r = Table->Get(N);
+    r.Contenu = AContenu;
+    Table->ModifierArticle(N, r);
+    return Noter("ModifierContenu " + T(N));
+  }
+};
+struct TSanctions : TEspion<mc::IServiceSanction, mc::TServiceSanctionNul> {
+  TSanctions(Journal& J, sl::TXiSanction* ATable) : TEspion(J), Table(ATable) {}
+  sl::TXiSanction* Table;
+  R ModifierDateDebut(Cardinal N, core::TDateTime D) override {
+    auto r = Table->Get(N);
+    r.DateDebut = D;
+    Table->ModifierArticle(N, r);
+    return Noter("ModifierDateDebut " + T(N));
+  }
+  R ModifierDateFin(Cardinal N, core::TDateTime D) override {
+    auto r = Table->Get(N);
+    r.DateFin = D;
+    Table->ModifierArticle(N, r);
+    return Noter("ModifierDateFin " + T(N));
+  }
+};
+struct TProfesseurs : TEspion<mc::IServiceProfesseur, mc::TServiceProfesseurNul> {
+  using TEspion::TEspion;
+  void ModifierMotDePasseBrisquet(Cardinal N, const String& AHexa, bool) override {
+    FJournal.push_back("ModifierMotDePasseBrisquet " + T(N) + " " + T(AHexa));
+  }
+};
+struct TCoordonnees : TEspion<mc::IServiceCoordonnees, mc::TServiceCoordonneesNul> {
+  using TEspion::TEspion;
+  R ModifierSMSAutorise(Cardinal N, bool A) override { return Noter("ModifierSMSAutorise " + T(N) + " " + T(A)); }
+  R Supprimer(Cardinal N) override { return Noter("SupprimerCoordonnees " + T(N)); }
+};
+struct TAuthentifiants : TEspion<mc::IServiceAuthentifiant, mc::TServiceAuthentifiantNul> {
+  using TEspion::TEspion;
+  R Supprimer(Cardinal N) override {
+    Noter("SupprimerAuthentifiant " + T(N));
+    return core::NouvelleErreur(u"refusé");
+  }
+};
+struct TMatieres : TEspion<mc::IServiceMatiere, mc::TServiceMatiereNul> {
+  using TEspion::TEspion;
+  R ModifierCouleurTableau(const core::TCardinalDynArray& ANumeros, sh::TColor ACouleur,
+                           objectdb::TypeOptionOperationTableau) override {
+    std::string l = "ModifierCouleurTableau";
+    for (Cardinal n : ANumeros) l += " " + T(n);
+    return Noter(l + " " + T(static_cast<Cardinal>(ACouleur)));
+  }
+};
+struct TLettres : TEspion<mc::IServiceLettreEnvoyeeQdr, mc::TServiceLettreEnvoyeeQdrNul> {
+  using TEspion::TEspion;
+  bool Refuser = false;
+  R Creer(const String&, core::TFluxSerialisable*, sh::TypeGenreIndividuMessage ADestinataire, const String& ANom,
+          Cardinal ANumero, sh::TypeGenreIndividuMessage ACible, const String& ANomCible, const String& AClasse,
+          Cardinal ANumeroCible, sh::TypeCategorieMessage, core::TDateTime ADate, const String& ALibelle,
+          Cardinal ALettreType, sh::TypeProduitMessage, Cardinal&) override {
+    Noter("Creer " + T(static_cast<Cardinal>(ADestinataire)) + " " + T(ANom) + " " + T(ANumero) + " " +
+          T(static_cast<Cardinal>(ACible)) + " " + T(ANomCible) + " " + T(AClasse) + " " + T(ANumeroCible) + " " +
+          T(static_cast<Cardinal>(ADate)) + " " + T(ALibelle) + " " + T(ALettreType));
+    if (Refuser) throw std::runtime_error("refused");
+    return {};
+  }
+};
+
+class Conversion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    B = essai::BaseClientServeur();
+    ASSERT_FALSE(B->Net->CreerBaseMemoire(true));
+    // The empty teacher every base makes first.
+    auto* profs = B->Xi->XiProfesseur();
+    profs->SetNumeroArticleVide(Ligne(profs, [](sh::TypeProfesseur& p) { p.Nom = u" "; }));
+    B->Xi->SetListeProxies(&Liste);
+  }
+  void TearDown() override {
+    B->Xi->SetListeProxies(nullptr);
+    app::ReinitialiserOptionsApplication();
+    core::ReinitialiserRoutinesMessages();
+    business::assessment::ChangerProfesseurCourant(0);
+  }
+  template <class I, class S>
+  S* Ajouter(core::TRef<S> AService) {
+    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(I::IID);
+    proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<I*>(AService.Get())));
+    Liste.SetProxy(I::IID, core::TRef<objectdb::IProxyServiceInvocable>(proxy));
+    Gardes.push_back(core::TRef<core::IInterface>(static_cast<I*>(AService.Get())));
+    return AService.Get();
+  }
+  // The empty teacher's teacher-edition password, the teacher service a double.
+  sh::TXiProfesseur* ProfesseurVideAvecMotDePasseBrisquet(const String& AMotDePasse) {
+    Ajouter<mc::IServiceProfesseur>(core::CreerRef<TProfesseurs>(J));
+    auto* profs = B->Xi->XiProfesseur();
+    const Cardinal auth = Ligne(B->Xi->XiAuthentifiant(), [&](sh::TypeAuthentifiant& a) {
+      a.GenreAuthentifiant = sh::TypeGenreAuthentifiant::GAut_Brisquet;
+      a.MotDePasse = core::ChaineVersMotDePasseCrypte(AMotDePasse);
+    });
+    auto vide = profs->Get(profs->NumeroArticleVide());
+    vide.NumeroAuthentifiantBrisquet = auth;
+    profs->ModifierArticle(profs->NumeroArticleVide(), vide);
+    return profs;
+  }
+  // ConvertirDonneesBase as part of a load from files, converting or not.
+  void Convertir(const TypeVersion& AVersion, bool AEnConversion) {
+    auto chargement = objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq");
+    if (AEnConversion) chargement.Convertir();
+    const objectdb::TNetBase::TChargementEnCours enCours(*B->Net, chargement);
+    ConvertirDonneesBase(AVersion, *B->Net);
+  }
+  // The journal's lines of one operation.
+  std::vector<std::string> Lignes(const std::string& AOperation) const {
+    std::vector<std::string> r;
+    for (const auto& l : J)
+      if (l.rfind(AOperation + " ", 0) == 0) r.push_back(l);
+    return r;
+  }
+
+  std::unique_ptr<essai::TBaseEssai<TNetBaseClientServeurVLQ>> B;
+  objectdb::TListeProxiesServicesInvocables Liste;
+  std::vector<core::TRef<core::IInterface>> Gardes;
+  Journal J;
+};
+
+// ---- the steps' gates ----
+
+TEST_F(Conversion, TheExemptionHalfDaysAreRecomputedBelow11_0_0_12OrInAConversionOnly) {
+  Ajouter<mc::IServiceAbsenceEleve>(core::CreerRef<TAbsences>(J));
+  const Cardinal motif = Ligne(B->Xi->XiMotifAbsenceEleve(), [](sl::TypeMotifAbsenceEleve& m) {
+    m.Libelle = decltype(m.Libelle)(String(u"Dispense"));
+    m.Dispense = true;
+  });
+  const Cardinal eleve = Ligne(B->Xi->XiEleve(), [](as::TypeEleve& e) { e.Nom = u"A"; });
+  const Cardinal absence = Ligne(B->Xi->XiAbsenceEleve(), [&](sl::TypeAbsenceEleve& a) {
+    a.NumeroEleve = eleve;
+    a.NumeroMotif = motif;
+    a.DemiJourneesBulletin = 2;
+    a.PlaceDebut = 10;
+    a.PlaceFin = 20;
+  });
+  const struct {
+    TypeVersion Version;
+    bool EnConversion;
+    bool Recalcule;
+  } cas[] = {{TypeVersion(11, 0, 0, 11), false, true},
+             {TypeVersion(11, 0, 0, 12), false, false},
+             {TypeVersion(11, 0, 0, 12), true, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(platform::U8(c.Version.VersChaine(4)) + (c.EnConversion ? " converting" : ""));
+    J.clear();
+    Convertir(c.Version, c.EnConversion);
+    EXPECT_EQ(Lignes("ModifierDJBulletin"),
+              c.Recalcule ? std::vector<std::string>{"ModifierDJBulletin " + T(absence)} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(Conversion, OldHomeworkIsWrappedInAPageAndOldSanctionsLoseTheirTime) {
+  auto* cahiers = B->Xi->XiCahierDeTexte();
+  auto* sanctions = B->Xi->XiSanction();
+  Ajouter<mc::IServiceCahierDeTexte>(core::CreerRef<TCahiers>(J, cahiers));
+  Ajouter<mc::IServiceSanction>(core::CreerRef<TSanctions>(J, sanctions));
+  const Cardinal cahier = Ligne(cahiers, [](sl::TypeCahierDeTexte& c) {
+    c.Contenu = u"abc";
+    c.NumeroCours = 1;
+  });
+  const Cardinal sanction = Ligne(sanctions, [](sl::TypeSanction& s) {
+    s.DateDebut = 46000.75;
+    s.DateFin = 46002.25;
+  });
+  // The program's version: neither.
+  Convertir(TypeVersion(12, 0, 0, 17), false);
+  EXPECT_EQ(cahiers->Get(cahier).Contenu, u"abc");
+  EXPECT_EQ(sanctions->Get(sanction).DateDebut, 46000.75);
+  // 11.0.0 on three numbers: the diary is of the current layout.
+  Convertir(TypeVersion(11, 0, 0, 0), false);
+  EXPECT_EQ(cahiers->Get(cahier).Contenu, u"abc");
+  Convertir(TypeVersion(9, 0, 0, 8), false);
+  EXPECT_EQ(cahiers->Get(cahier).Contenu, u"<html>\r\n<head></head><body>\r\n<div>abc</div>\r\n</body></html>");
+  EXPECT_EQ(sanctions->Get(sanction).DateDebut, 46000.0);
+  EXPECT_EQ(sanctions->Get(sanction).DateFin, 46002.0);
+}
+
+TEST_F(Conversion, UncolouredSubjectsAndUnreferencedLoginAndContactRowsAreFixedOnlyInAnOlderBase) {
+  Ajouter<mc::IServiceMatiere>(core::CreerRef<TMatieres>(J));
+  Ajouter<mc::IServiceAuthentifiant>(core::CreerRef<TAuthentifiants>(J));
+  Ajouter<mc::IServiceCoordonnees>(core::CreerRef<TCoordonnees>(J));
+  auto* matieres = B->Xi->XiMatiere();
+  const Cardinal vide = Ligne(matieres, [](sh::TypeMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u" "));
+    m.CouleurMatiere = 0;
+  });
+  matieres->SetNumeroArticleVide(vide);
+  const Cardinal grise = Ligne(matieres, [](sh::TypeMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u"MATHS"));
+    m.CouleurMatiere = 0;
+  });
+  Ligne(matieres, [](sh::TypeMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u"FRANCAIS"));
+    m.CouleurMatiere = 255;
+  });
+  const Cardinal seul = Ligne(B->Xi->XiAuthentifiant(), [](sh::TypeAuthentifiant& a) {
+    a.Login = core::ChaineVersLoginCrypte(u"SEUL");
+  });
+  const Cardinal contact = Ligne(B->Xi->XiCoordonnees(), [](sh::TypeCoordonnees& c) { c.EMail = u"a@b.c"; });
+  // The program's version, not converting: none of the three steps writes.
+  Convertir(TypeVersion(12, 0, 0, 17), false);
+  EXPECT_EQ(Lignes("ModifierCouleurTableau"), std::vector<std::string>{});
+  EXPECT_EQ(Lignes("SupprimerAuthentifiant"), std::vector<std::string>{});
+  EXPECT_EQ(Lignes("SupprimerCoordonnees"), std::vector<std::string>{});
+  // 11.0.0.13 converting: the subject without colour but not the empty one;
+  // the refused login deletion does not stop the contact row's.
+  J.clear();
+  Convertir(TypeVersion(11, 0, 0, 13), true);
+  EXPECT_EQ(Lignes("ModifierCouleurTableau"), std::vector<std::string>{"ModifierCouleurTableau " + T(grise) + " 65535"});
+  EXPECT_EQ(Lignes("SupprimerAuthentifiant"), std::vector<std::string>{"SupprimerAuthentifiant " + T(seul)});
+  EXPECT_EQ(Lignes("SupprimerCoordonnees"), std::vector<std::string>{"SupprimerCoordonnees " + T(contact)});
+}
+
+TEST_F(Conversion, EveryStepRunsInOrderAndTheWorkingSelectionsLast) {
+  std::vector<int> numeros;
+  ConvertirDonneesBase(TypeVersion(12, 0, 0, 17), *B->Net, [&](int N, const char*, double S) {
+    EXPECT_GE(S, 0.0);
+    numeros.push_back(N);
+  });
+  std::vector<int> attendus;
+  for (int i = 1; i <= 32; ++i) attendus.push_back(i);
+  EXPECT_EQ(numeros, attendus);
+}
+
+// ---- the placeholder teacher's password ----
+
+TEST_F(Conversion, ThePlaceholderTeachersPasswordIsWrittenOnlyWhenItDiffersFromTheUsers) {
+  auto* profs = ProfesseurVideAvecMotDePasseBrisquet(u"secret");
+  const TBaseCouranteConversion courante(*B->Net);
+  EXPECT_FALSE(AlignerMotDePasseBrisquetProfesseurBidon(core::ChaineVersMotDePasseCrypte(u"secret")));
+  EXPECT_TRUE(J.empty());
+  const auto autre = core::ChaineVersMotDePasseCrypte(u"autre");
+  EXPECT_TRUE(AlignerMotDePasseBrisquetProfesseurBidon(autre));
+  EXPECT_EQ(J, (Journal{"ModifierMotDePasseBrisquet " + T(profs->NumeroArticleVide()) + " " +
+                        T(core::MotDePasseCrypteVersHexa(autre))}));
+}
+
+TEST_F(Conversion, TheConversionGivesThePlaceholderTeacherTheConnectedUsersPasswordWhenTheyDiffer) {
+  auto* profs = ProfesseurVideAvecMotDePasseBrisquet(u"secret");
+  auto uti = sh::TBaseXiUtilisateurs::Creer(0, sh::TypeModeBaseUtilisateur::modeCli);
+  const auto utilisateur = [&](const String& ALogin, const core::TypeMotDePasseCrypte& AMotDePasse) {
+    Ligne(uti->XiUtilisateur(), [&](sh::TypeUtilisateur& u) {
+      u.NomUtilisateur = ALogin;
+      u.Login = core::ChaineVersLoginCrypte(ALogin);
+      u.MotDePasse = AMotDePasse;
+    });
+  };
+  // Encoded anew: other bytes than the teacher's for the same text.
+  utilisateur(u"MEME", core::ChaineVersMotDePasseCrypte(u"secret"));
+  const auto autre = core::ChaineVersMotDePasseCrypte(u"autre");
+  utilisateur(u"AUTRE", autre);
+  auto gestion = core::CreerRef<sh::TGestionUtilisateurConnecte>();
+  gestion->SetBaseUtilisateurs(uti.get());
+  core::TSingletonDictionnaireExtensions::SupprimerExtension(sh::IGestionUtilisateurConnecte::IID);
+  core::TSingletonDictionnaireExtensions::AjouterExtension(sh::IGestionUtilisateurConnecte::IID,
+                                                           static_cast<core::IInterface*>(gestion.Get()));
+  business::people::InstallerBaseUtilisateurs(uti.get());
+  const platform::GardeSortie retirer([] {
+    business::people::InstallerBaseUtilisateurs(nullptr);
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(sh::IGestionUtilisateurConnecte::IID);
+  });
+  gestion->SetValeurLogin(u"MEME");
+  ConvertirBase(TypeVersion(12, 0, 0, 17), *B->Net, false);
+  EXPECT_EQ(Lignes("ModifierMotDePasseBrisquet"), std::vector<std::string>{});
+  gestion->SetValeurLogin(u"AUTRE");
+  ConvertirBase(TypeVersion(12, 0, 0, 17), *B->Net, false);
+  EXPECT_EQ(Lignes("ModifierMotDePasseBrisquet"),
+            std::vector<std::string>{"ModifierMotDePasseBrisquet " + T(profs->NumeroArticleVide()) + " " +
+                                     T(core::MotDePasseCrypteVersHexa(autre))});
+}
+
+// ---- the corrections ----
+
+TEST_F(Conversion, ContactRowsWithAnUnreadableSMSFlagAreSetByTheirMobileAndCounted) {
+  Ajouter<mc::IServiceCoordonnees>(core::CreerRef<TCoordonnees>(J));
+  auto* coordonnees = B->Xi->XiCoordonnees();
+  const auto avecOctet = [&](unsigned char AOctet, const String& APortable) {
+    return Ligne(coordonnees, [&](sh::TypeCoordonnees& c) {
+      c.TelephonePortable.Numero = APortable;
+      std::memcpy(&c.SMSAutorise, &AOctet, 1);
+    });
+  };
+  const Cardinal avec = avecOctet(2, u"0600000000"), sans = avecOctet(2, u""), juste = avecOctet(1, u"");
+  (void)juste;
+  std::vector<String> messages;
+  core::RoutineAfficherBoiteMessage() = [&](bool, const String& ATexte, const String&, core::TZkTMsgDlgType, core::Byte,
+                                            void*, Integer, Integer, Integer, bool) -> Integer {
+    messages.push_back(ATexte);
+    return 0;
+  };
+  app::OptionsApplication().debug = true;
+  const TBaseCouranteConversion courante(*B->Net);
+  EXPECT_EQ(CorrigerCoordonneesSMSAutorise(*B->Xi), 2u);
+  EXPECT_EQ(J, (Journal{"ModifierSMSAutorise " + T(avec) + " 1", "ModifierSMSAutorise " + T(sans) + " 0"}));
+  EXPECT_EQ(messages, std::vector<String>{u"Coordonnées SMSAutorise corrigés : 2"});
+}
+
+TEST_F(Conversion, AFollowUpNamingTheFirstGuardianGetsItsSentLetterAndAFailingOneIsPassedOver) {
+  auto* lettres = Ajouter<mc::IServiceLettreEnvoyeeQdr>(core::CreerRef<TLettres>(J));
+  const Cardinal classe = Ligne(B->Xi->XiClasse(), [](as::TypeClasse& c) { c.Nom = decltype(c.Nom)(String(u"3A")); });
+  const Cardinal eleve = Ligne(B->Xi->XiEleve(), [](as::TypeEleve& e) {
+    e.Nom = u"DURAND";
+    e.Prenom = u"Léa";
+  });
+  Ligne(B->Xi->XiRelationClasseEleve(), [&](as::TypeRelationClasseEleve& r) {
+    r.NumeroClasse = classe;
+    r.NumeroEleve = eleve;
+    r.DateDebut = 45900;
+    r.DateFin = 46100;
+  });
+  const Cardinal pere = Ligne(B->Xi->XiResponsable(), [](sh::TypeResponsable& r) {
+    r.Nom = u"Durand";
+    r.Prenoms = u"Paul";
+  });
+  Ligne(B->Xi->XiRelationEleveResponsable(), [&](as::TypeRelationEleveResponsable& l) {
+    l.NumeroEleve = eleve;
+    l.NumeroResponsable = pere;
+  });
+  const Cardinal lt = Ligne(B->Xi->XiLettreType(), [](sh::TypeLettreType& l) {
+    l.Libelle = u"Retard";
+    l._GenreDestinataire = static_cast<Integer>(sh::TypeGenreIndividuMessage::GIM_Responsable);
+  });
+  const Cardinal retard = Ligne(B->Xi->XiRetard(), [&](sl::TypeRetard& r) { r.NumeroEleve = eleve; });
+  Ligne(B->Xi->XiSuiviAbsenceRetard(), [&](sl::TypeSuiviAbsenceRetard& s) {
+    s.GenreSuivi = sl::TypeGenreSuivi::SuiviRetard;
+    s.NumeroElement = retard;
+    s.NumeroLettreType = lt;
+    s.Envoi.Date = 46001;
+    s.Envoi.Interlocuteur = u"  M. PAUL DURAND ";
+  });
+  Ligne(B->Xi->XiSuiviAbsenceRetard(), [&](sl::TypeSuiviAbsenceRetard& s) {
+    s.GenreSuivi = sl::TypeGenreSuivi::SuiviRetard;
+    s.NumeroElement = retard;
+    s.NumeroLettreType = lt;
+    s.Envoi.Interlocuteur = u"Mme Martin";
+  });
+  const TBaseCouranteConversion courante(*B->Net);
+  CreerLettresEnvoyeesDesSuivis(*B->Xi);
+  ASSERT_EQ(J.size(), 1u) << "the interlocutor naming no guardian gets no letter";
+  // The interlocutor is named as it was stored.
+  EXPECT_EQ(J[0], "Creer 1   M. PAUL DURAND  " + T(pere) + " 2 DURAND Léa 3A " + T(eleve) + " 46001 Retard " + T(lt));
+  lettres->Refuser = true;
+  J.clear();
+  EXPECT_NO_THROW(CreerLettresEnvoyeesDesSuivis(*B->Xi));
+  EXPECT_EQ(J.size(), 1u);
+}
+
+TEST_F(Conversion, SubItemsAreBoundToTheirCompetenceAndTheEconomySubjectAndSTASeriesAreFixed) {
+  auto* competences = B->Xi->XiCompetence();
+  auto* sousItems = B->Xi->XiSousItem();
+  const auto competence = [&](const String& AId) {
+    return Ligne(competences, [&](sh::TypeCompetence& c) {
+      c.IdCompetence = AId;
+      c.Libelle = AId;
+      c.Ordre = static_cast<Integer>(competences->NombreArticles()) + 1;
+    });
+  };
+  const Cardinal ic1 = competence(u"IC1"), ic17 = competence(u"IC17");
+  const auto sousItem = [&](const String& ACode) {
+    return Ligne(sousItems, [&](sh::TypeSousItem& s) {
+      s.Code = ACode;
+      s.Libelle = ACode;
+      s.IdSousItem = ACode;
+      s.Ordre = static_cast<Integer>(sousItems->NombreArticles()) + 1;
+    });
+  };
+  const Cardinal c14 = sousItem(u"C1.4"), c51 = sousItem(u"C5.1"), c42 = sousItem(u"C4.2");
+  ASSERT_NE(c14 * c51 * c42, 0u);
+  // Through the local services: a real base's rules apply.
+  services::product::TProxiesServicesLocauxVlq locaux(B->Xi.get(), B->Net.get());
+  B->Xi->SetListeProxies(&locaux);
+  const TBaseCouranteConversion courante(*B->Net);
+  CorrigerCompetencesSousItems(*B->Xi);
+  EXPECT_EQ(sousItems->Get(c14).NumeroCompetence, ic1);
+  EXPECT_EQ(sousItems->Get(c51).NumeroCompetence, ic17);
+  EXPECT_EQ(sousItems->Get(c42).NumeroCompetence, 0u) << "IC12 does not exist";
+
+  auto* metas = B->Xi->XiMetaMatiere();
+  const Cardinal eco = Ligne(metas, [](sh::TypeMetaMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u"ECONOMIE FAMILIALE ET SOCIALE"));
+  });
+  RenommerMatiereEconomieFamiliale(*B->Xi);
+  EXPECT_EQ(String(metas->Get(eco).Libelle), u"PREVENTION SANTE ENVIRONNEMENT");
+
+  using model::params::TypeBrevet;
+  const auto serie = [&](TypeBrevet ASerie) {
+    return Ligne(B->Xi->XiExamenScolaire(), [&](sh::TypeExamenScolaire& e) {
+      e.Abreviation = decltype(e.Abreviation)(String(model::params::AbreviationsSerieBrevet[ASerie]));
+      e.LibelleLong = decltype(e.LibelleLong)(String(model::params::LibellesLongsSerieBrevet[ASerie]));
+    });
+  };
+  const Cardinal sta = serie(TypeBrevet::BrevetSTA), autre = serie(TypeBrevet::BrevetSCLV2_SANSOPTION);
+  const Cardinal arts = Ligne(metas, [](sh::TypeMetaMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u"HISTOIRE DES ARTS"));
+  });
+  auto* epreuves = B->Xi->XiRelationExamenScolaireMetaMatiere();
+  const auto epreuve = [&](Cardinal AExamen) {
+    return Ligne(epreuves, [&](as::TypeRelationExamenScolaireMetaMatiere& r) {
+      r.NumeroExamenScolaire = AExamen;
+      r.NumeroMetaMatiere = arts;
+      r.Ordre = 12;
+    });
+  };
+  const Cardinal dansSta = epreuve(sta), ailleurs = epreuve(autre);
+  MettreAJourSerieSTA(*B->Xi);
+  EXPECT_EQ(epreuves->Get(dansSta).Ordre, 11u);
+  EXPECT_EQ(epreuves->Get(ailleurs).Ordre, 12u);
+  B->Xi->SetListeProxies(&Liste);
+}
+
+TEST_F(Conversion, TheSelfAssessmentCompetenceIsCreatedUnderTheAutonomyElementOnlyWhenThatElementExists) {
+  services::product::TProxiesServicesLocauxVlq locaux(B->Xi.get(), B->Net.get());
+  B->Xi->SetListeProxies(&locaux);
+  const TBaseCouranteConversion courante(*B->Net);
+  auto* competences = B->Xi->XiCompetence();
+  auto* elements = B->Xi->XiElementPilierDeCompetence();
+  Ligne(B->Xi->XiPilierDeCompetence(), [](sh::TypePilierDeCompetence& p) {
+    p.Code = u"AUTOINI";
+    p.Libelle = u"Autonomie et initiative";
+  });
+  Ligne(B->Xi->XiPalier(), [](sh::TypePalier& p) {
+    p.Code = sh::kCodePalierCollege;
+    p.Libelle = u"Collège";
+  });
+  const Cardinal pilier = B->Xi->XiPilierDeCompetence()->GetNumeroAutonomieEtInitiative();
+  const Cardinal college = B->Xi->XiPalier()->GetNumeroPalierCollege();
+  ASSERT_NE(pilier, 0u);
+  ASSERT_NE(college, 0u);
+  // Without the element of order 1 nothing is made.
+  for (Cardinal e : elements->NumerosArticles())
+    if (elements->Get(e).NumeroPilierDeCompetence == pilier && elements->Get(e).NumeroPalier == college &&
+        elements->Get(e).Ordre == 1)
+      for (Cardinal c : competences->NumeroArticlesSelonOrdreDElementPilier(e)) competences->DetruireArticle(c);
+  const Cardinal element = elements->NumeroArticleDePilierPalierEtOrdre(pilier, college, 1);
+  if (element != 0) elements->DetruireArticle(element);
+  CreerCompetenceAutoEvaluationManquante(*B->Xi);
+  EXPECT_EQ(competences->NumeroArticleDIdCompetence(u"2010AI1-3"), 0u);
+
+  const Cardinal nouveau = Ligne(elements, [&](sh::TypeElementPilierDeCompetence& e) {
+    e.NumeroPilierDeCompetence = pilier;
+    e.NumeroPalier = college;
+    e.Ordre = 1;
+    e.Libelle = u"Élément";
+  });
+  CreerCompetenceAutoEvaluationManquante(*B->Xi);
+  const Cardinal creee = competences->NumeroArticleDIdCompetence(u"2010AI1-3");
+  ASSERT_NE(creee, 0u);
+  EXPECT_EQ(competences->Get(creee).NumeroElementPilierDeCompetence, nouveau);
+  EXPECT_EQ(competences->Get(creee).Libelle,
+            u"Savoir s\u2019autoévaluer et être capable de décrire ses intérêts, ses compétences et ses acquis");
+  B->Xi->SetListeProxies(&Liste);
+}
+
+struct TMetaMatieres : TEspion<mc::IServiceMetaMatiere, mc::TServiceMetaMatiereNul> {
+  using TEspion::TEspion;
+  R ModifierPilierDeCompetence(Cardinal N, Cardinal APilier) override {
+    return Noter("ModifierPilierDeCompetence " + T(N) + " " + T(APilier));
+  }
+};
+
+TEST_F(Conversion, APillarSubjectNamedLikeABuiltInExamSubjectTakesItsPillar) {
+  Ajouter<mc::IServiceMetaMatiere>(core::CreerRef<TMetaMatieres>(J));
+  const auto& libelles = model::params::LibellesMetaMatiereBrevet.Valeurs;
+  const auto i = static_cast<std::size_t>(std::find_if(libelles.begin(), libelles.end(),
+                                                       [](const char16_t* L) { return String(L) == u"B2I"; }) -
+                                          libelles.begin());
+  ASSERT_LT(i, libelles.size());
+  const Cardinal pilier = Ligne(B->Xi->XiPilierDeCompetence(), [&](sh::TypePilierDeCompetence& p) {
+    p.Code = model::params::PiliersMetaMatiereBrevet.Valeurs[i];
+    p.Libelle = u"Pilier";
+  });
+  auto* metas = B->Xi->XiMetaMatiere();
+  const Cardinal b2i = Ligne(metas, [](sh::TypeMetaMatiere& m) { m.Libelle = decltype(m.Libelle)(String(u"b2i")); });
+  Ligne(metas, [](sh::TypeMetaMatiere& m) { m.Libelle = decltype(m.Libelle)(String(u"ATELIER")); });
+  const TBaseCouranteConversion courante(*B->Net);
+  AssocierMetaMatieresAuxPiliers(*B->Xi);
+  EXPECT_EQ(J, (Journal{"ModifierPilierDeCompetence " + T(b2i) + " " + T(pilier)}));
+}
+
+// ---- after the user's settings ----
+
+TEST_F(Conversion, AMainTeacherReachingOtherServicesGetsHisClassAndEveryClass) {
+  auto* profs = B->Xi->XiProfesseur();
+  const Cardinal profil = Ligne(B->Xi->XiAutorisationProfesseur(), [](sh::TypeAutorisationProfesseur& a) {
+    a.Libelle = u"Tout";
+    a.AutModeEnseignant.AccesServiceAutreProfs = true;
+  });
+  const Cardinal prof = Ligne(profs, [&](sh::TypeProfesseur& p) {
+    p.Nom = u"MARTIN";
+    p.NumeroAutorisation = profil;
+  });
+  const Cardinal a = Ligne(B->Xi->XiClasse(), [&](as::TypeClasse& c) {
+    c.Nom = decltype(c.Nom)(String(u"A"));
+    c.NumeroProfPrincipal = prof;
+  });
+  const Cardinal b = Ligne(B->Xi->XiClasse(), [](as::TypeClasse& c) { c.Nom = decltype(c.Nom)(String(u"B")); });
+  const TBaseCouranteConversion courante(*B->Net);
+  auto& selection = business::people::SelectionProfesseurConnecte();
+  business::assessment::ChangerProfesseurCourant(prof);
+  ApresLectureInfosUtilisateur(false);
+  EXPECT_TRUE(selection.Classes.count(a));
+  EXPECT_TRUE(selection.Classes.count(b));
+  // With the flag the main-teacher condition holds: no class is added.
+  ApresLectureInfosUtilisateur(true);
+  EXPECT_TRUE(selection.Classes.empty());
+  // Nobody connected: the selection is left alone.
+  business::assessment::ChangerProfesseurCourant(1);
+  selection.Classes = {a};
+  ApresLectureInfosUtilisateur(false);
+  EXPECT_EQ(selection.Classes, std::set<Cardinal>{a});
+}
+
+TEST(NomFinal, AConvertedBaseHasNoDefaultFinalName) {
+  String texte = u"x";
+  NomFichierFinalParDefaut(u"ecole.vlq", texte);
+  EXPECT_TRUE(texte.empty());
+}
+
+// ---- whole loads from files ----
+
+class ChargementFichier : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (!FDossier.empty()) std::filesystem::remove_all(FDossier);
+  }
+  std::filesystem::path Fichier(const std::string& ANom) {
+    if (FDossier.empty()) {
+      FDossier = std::filesystem::temp_directory_path() / ("conversion-" + platform::Guid::Nouveau().EnTexte());
+      std::filesystem::create_directories(FDossier);
+    }
+    return FDossier / ANom;
+  }
+  std::filesystem::path FDossier;
+};
+
+// A base written at AVersion with an establishment whose every name is
+// blank, the last establishment of a student.
+void EcrireAvecEtablissementVide(const std::filesystem::path& AFichier, const TypeVersion& AVersion, Cardinal& AEleve) {
+  auto b = essai::BaseClientServeur();
+  b->Net->SetVersionEcriture(AVersion);
+  ASSERT_FALSE(b->Net->CreerBaseMemoire(false));
+  const Cardinal vide = Ligne(b->Xi->XiEtablissement(), [](sh::TypeEtablissement& e) {
+    e.Nom = u" ";
+    e.Utilisation = {sh::TypeUtilisationEtablissement::UE_Eleve};
+  });
+  AEleve = Ligne(b->Xi->XiEleve(), [&](as::TypeEleve& e) {
+    e.Nom = u"A";
+    e.DernierEtablissement = vide;
+  });
+  Ligne(b->Xi->XiMetaMatiere(), [](sh::TypeMetaMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u"ECONOMIE FAMILIALE ET SOCIALE"));
+  });
+  ASSERT_FALSE(b->Net->CreerFichiersBase(platform::DepuisChemin(AFichier)));
+  b->Net->FermerBase();
+}
+
+TEST_F(ChargementFichier, AnEarlierReleaseFileOpensConvertedItsBlankEstablishmentGoingBelow12_0_0_14Only) {
+  // The first two convert (below 12.0.0.15 the economy subject is renamed
+  // at the end of the load); the program's own version does not.
+  const TypeVersion programme = essai::BaseClientServeur()->Net->GetVersionEcriture();
+  ASSERT_TRUE(TypeVersion(12, 0, 0, 14).InferieurA(programme));
+  const struct {
+    TypeVersion Version;
+    bool Supprime;
+    bool Renomme;
+  } cas[] = {{TypeVersion(12, 0, 0, 13), true, true},
+             {TypeVersion(12, 0, 0, 14), false, true},
+             {programme, false, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(platform::U8(c.Version.VersChaine(4)));
+    const auto fichier = Fichier("ecole" + std::to_string(c.Version.NoSousRelease) + ".vlq");
+    Cardinal eleve = 0;
+    EcrireAvecEtablissementVide(fichier, c.Version, eleve);
+    auto b = essai::BaseClientServeur();
+    services::product::TProxiesServicesLocauxVlq locaux(b->Xi.get(), b->Net.get());
+    b->Xi->SetListeProxies(&locaux);
+    ASSERT_FALSE(b->Net->LireBaseDepuisFichiers(platform::DepuisChemin(fichier)));
+    EXPECT_TRUE(b->Net->GetVersionLue().EgalA(c.Version));
+    EXPECT_FALSE(b->Net->EnConversion()) << "the conversion ends with the load";
+    auto* etablissements = b->Xi->XiEtablissement();
+    Cardinal vides = 0;
+    for (Cardinal n : etablissements->NumerosArticles()) vides += etablissements->Get(n).Nom.find_first_not_of(u' ') == String::npos;
+    EXPECT_EQ(vides, c.Supprime ? 0u : 1u);
+    const auto* e = b->Xi->XiEleve()->Lire(eleve);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->DernierEtablissement == 0, c.Supprime);
+    auto* metas = b->Xi->XiMetaMatiere();
+    EXPECT_EQ(metas->TrouverNumeroDeLibelle(u"ECONOMIE FAMILIALE ET SOCIALE", false) != 0, !c.Renomme);
+    if (c.Renomme) EXPECT_NE(metas->TrouverNumeroDeLibelle(u"PREVENTION SANTE ENVIRONNEMENT", false), 0u);
+    b->Xi->SetListeProxies(nullptr);
+    b->Net->FermerBase();
+  }
+}
+
+}  // namespace
+}  // namespace basefiles::conversionbase_test

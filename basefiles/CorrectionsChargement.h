@@ -1,0 +1,54 @@
+#pragma once
+// The corrections by version that finish a load: those of a base being
+// converted, run by every load (the product base's CorrigerBaseSelonVersion, from the stream
+// too, though a current base's stream never converts), and the treatments
+// that end a load from files (TraiterApresChargementSelonVersion). Each
+// correction changes the base only through the data services of its proxy
+// list; a refused or raising call is passed over and the walk goes on, and
+// a correction that raises is journalled and the next one runs. Those that
+// count what they fixed show the label and the count through the message
+// routine when the application option debug is set and the count is not 0.
+//
+// All of them work on the current base (TBaseCouranteConversion): the
+// callers make the loaded base current for the time of the call.
+#include "core/TypeVersion.h"
+#include "model/queries/BaseXiVlq.h"
+
+namespace objectdb {
+class TNetBase;
+}
+
+namespace basefiles {
+
+using core::Cardinal;
+using core::String;
+using model::queries::TBaseXiVlq;
+
+// The rows of the first table, in order, by the version the load set.
+void AppliquerCorrectionsSelonVersion(const core::TypeVersion& AVersion, objectdb::TNetBase& ABase);
+// The rows of the second table, in order, by the version read.
+void TraiterApresChargementSelonVersion(const core::TypeVersion& AVersionLue, objectdb::TNetBase& ABase);
+
+// The corrections; those counted answer their count.
+void SupprimerArticlesVidesAnciens(TBaseXiVlq& ABase);
+void SupprimerEtablissementsInutilises(TBaseXiVlq& ABase);
+// Each pillar subject named (ignoring case) like a built-in exam subject gets
+// that subject's pillar; the first match wins.
+void AssocierMetaMatieresAuxPiliers(TBaseXiVlq& ABase);
+void CreerLettresEnvoyeesDesSuivis(TBaseXiVlq& ABase);
+Cardinal ForcerDroitsPublipostageMaitresDeStage(TBaseXiVlq& ABase);
+void ForcerAutorisationsCourrierPersonnelsEtInspecteurs(TBaseXiVlq& ABase);
+Cardinal CorrigerCoordonneesSMSAutorise(TBaseXiVlq& ABase);
+Cardinal CorrigerEtablissementsVides(TBaseXiVlq& ABase);
+Cardinal NettoyerRelationElevePilierObsoletes(TBaseXiVlq& ABase);
+Cardinal CreerInfosBrevetManquantes(TBaseXiVlq& ABase);
+void CorrigerCompetencesSousItems(TBaseXiVlq& ABase);
+void AffecterAutorisationParDefautPersonnels(TBaseXiVlq& ABase);
+void MettreAJourSerieSTA(TBaseXiVlq& ABase);
+void AfficherMatiereHistoireDesArts(TBaseXiVlq& ABase);
+void RenommerMatiereEconomieFamiliale(TBaseXiVlq& ABase);
+// The competence "2010AI1-3" under the element of order 1 of the autonomy
+// pillar at the college palier, when it is missing and that element exists.
+void CreerCompetenceAutoEvaluationManquante(TBaseXiVlq& ABase);
+
+}  // namespace basefiles
