@@ -28,9 +28,12 @@ const std::vector<String>& SwitchesAValeur() {
   return l;
 }
 
+// "autologin": the interactive program's login dialog uses its fields as
+// they stand instead of showing itself; the service ignores it.
 const std::vector<String>& SwitchesConnus() {
   static const std::vector<String> l{u"install", u"uninstall", u"svc",      u"sprpass", u"adrsrv",
-                                     u"portsrv", u"portsoap",  u"traceapplication", u"once", u"donnees"};
+                                     u"portsrv", u"portsoap",  u"traceapplication", u"once", u"donnees",
+                                     u"autologin"};
   return l;
 }
 

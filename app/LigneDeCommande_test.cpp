@@ -48,6 +48,7 @@ TEST(LigneDeCommande, ActionsAndUsageErrors) {
       {{u"/uninstall"}, A::ALC_Desinstaller, nullptr, nullptr, nullptr},
       {{u"a", u"49200"}, A::ALC_Lancer, u"a", u"49200", nullptr},
       {{u"-svc"}, A::ALC_Service, nullptr, nullptr, nullptr},
+      {{u"a", u"49200", u"-autologin"}, A::ALC_Lancer, u"a", u"49200", nullptr},
       {{u"svc-host", u"49200", u"/svc"}, A::ALC_Service, u"svc-host", u"49200", nullptr},
       {{u"--", u"-x"}, A::ALC_Erreur, nullptr, nullptr, u"deux arguments attendus"},
       {{u"--", u"a", u"1"}, A::ALC_Lancer, u"a", u"1", nullptr},

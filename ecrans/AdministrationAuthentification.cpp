@@ -1,26 +1,46 @@
 #include "ecrans/AdministrationAuthentification.h"
 
-#include "app/Application.h"
-#include "app/Journaux.h"
+#include <memory>
+
+#include "bureau/GestionSkin.h"
 #include "core/DictionnaireExtensions.h"
+#include "core/Traduction.h"
+#include "core/Type_MotDePasseCrypte.h"
+#include "ecrans/PasswordDlgSkinee.h"
+#include "linkmanager/NetUserSkinee.h"
 
 namespace ecrans {
 
-TAdministrationAuthentificationRefusee::TAdministrationAuthentificationRefusee(app::TCustomJournal* AJournal)
-    : core::TObjetInterfacable(true), FJournal(AJournal) {}
-
-bool TAdministrationAuthentificationRefusee::AuthentifierSuperUtilisateur() {
-  ++FNombreRefus;
-  app::TCustomJournal* journal = FJournal;
-  if (!journal)
-    if (auto* a = app::GetApplicationServeurHttp()) journal = &a->TraceApplication();
-  if (journal) journal->Tracer(u"Connexion du super-utilisateur refus\u00E9e : pas de connexion interactive");
-  return false;
+bool TAdminServeurAuthentification::AuthentifierSuperUtilisateur() {
+  const bureau::TClasseFiche classe = [](QWidget* AOwner) -> QWidget* { return new TPasswordDlgSkinee(AOwner); };
+  QWidget* fiche = nullptr;
+  if (auto gestion = bureau::ObtenirGestionSkin())
+    fiche = gestion->CreerFiche(classe, nullptr, 1);
+  else
+    fiche = classe(nullptr);
+  // Freed on every way out, an exception's included.
+  std::unique_ptr<TPasswordDlgSkinee> dialogue(static_cast<TPasswordDlgSkinee*>(fiche));
+  core::Cardinal numero = 0;
+  return dialogue->LoginDialog(core::Traduire(u"EcnServeurPrincipalConnectionAdministrateur"), u"SPR", u"", numero,
+                               true, true, false) != 0;
 }
 
-bool TAdministrationAuthentificationRefusee::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+bool TAdminServeurAuthentification::VerifierAffectationMotDePasseSPR() {
+  core::TypeMotDePasseCrypte motDePasse;
+  linkmanager::MotDePasseUtilisateurConnecte(motDePasse);
+  return core::MotDePasseCrypteVersChaine(motDePasse).size() > 7;
+}
+
+bool TAdminServeurAuthentification::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
   return Offrir<IAdministrationAuthentification>(this, AIID, AObjet) ||
          core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+}
+
+void InstallerAuthentificationSuperUtilisateur() {
+  if (ObtenirAdministrationAuthentification()) return;
+  auto admin = core::CreerRef<TAdminServeurAuthentification>();
+  core::TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID,
+                                                           static_cast<IAdministrationAuthentification*>(admin.Get()));
 }
 
 core::TRef<IAdministrationAuthentification> ObtenirAdministrationAuthentification() {

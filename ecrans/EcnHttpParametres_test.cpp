@@ -148,23 +148,4 @@ TEST_F(FicheParametres, OptionsAreStoredAtOnceAndPublishingLocksThePortAndCompre
   EXPECT_TRUE(FFiche->PortHttp->isEnabled());
 }
 
-TEST(AdministrationAuthentification, TheStandInRefusesAndTracesEachRequest) {
-  EXPECT_FALSE(AuthentifierSuperUtilisateur());  // nothing registered
-  const fs::path dossier = fs::temp_directory_path() / ("ecrans-" + platform::Guid::Nouveau().EnTexte());
-  fs::create_directories(dossier);
-  app::TCustomJournal trace(u"TraceEssaiEcrans");
-  trace.SetFichierFixe(dossier / "trace.txt");
-  auto refus = core::CreerRef<TAdministrationAuthentificationRefusee>(&trace);
-  core::TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID, refus.Get());
-  EXPECT_FALSE(AuthentifierSuperUtilisateur());
-  EXPECT_FALSE(AuthentifierSuperUtilisateur());
-  core::TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
-  EXPECT_EQ(refus->NombreRefus(), 2);
-  app::TCustomJournal::ViderTampons();
-  std::ifstream f(trace.CheminCourant());
-  const std::string texte((std::istreambuf_iterator<char>(f)), {});
-  EXPECT_NE(texte.find("refus"), std::string::npos) << texte;
-  fs::remove_all(dossier);
-}
-
 }  // namespace ecrans::ecnhttpparametres_test

@@ -8,6 +8,7 @@
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/HttpDeclarationsFichiersEspaces.h"
+#include "linkmanager/NetUserSkinee.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "webserver/AiguilleurHttp.h"
@@ -206,7 +207,9 @@ void TGestionnaireServeurHttp::PreparerLogin() {
     if (FEnvironnement.SetOnIdleActif) FEnvironnement.SetOnIdleActif(true);
   }
   // An event during the synchronous request may have moved the machine.
-  if (FEtatVelMare != E::EPS_EnCoursDeSaisieDuLogin || !FEnvironnement.EstService) return;
+  if (FEtatVelMare != E::EPS_EnCoursDeSaisieDuLogin) return;
+  SetNumeroProfilServeurConnecte(NumeroMonoProfilConnexion());
+  if (!FEnvironnement.EstService) return;
   if (auto* info = FEnvironnement.InformationConnexion) {
     info->SetLogin(core::ChaineVersLoginCrypte(u"INV"));
     info->SetMotDePasse(core::ChaineVersMotDePasseCrypte(u""));
