@@ -15,6 +15,7 @@
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "business/assessment/VlqSousMatiere.h"
 #include "business/people/CadreObjetsVlq.h"
+#include "core/Type_MotDePasseCrypte.h"
 #include "compare/import/ImportBrisquetProprietaire.h"
 #include "compare/import/VlqResultatImportBrisquet.h"
 #include "model/assessment/TableVlq_Appreciation.h"
@@ -29,8 +30,10 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
+#include "model/assessment/TableVlq_Simulation.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/params/ParametresVLQ_Propriete.h"
+#include "model/shared/TableQdr_Authentifiant.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "objectdb/LigneNeuve.h"
@@ -450,6 +453,101 @@ TEST_F(ImportBrisquetProprietaireDemo, WithoutOwnerTheOwnerRowsFailWithTheMessag
                   ->SupprimerArticleImportBrisquet(NetProf, Prof.XiDevoir()->Contenu(DevoirProf));
             }),
             attendu);
+}
+
+TEST_F(ImportBrisquetProprietaireDemo, TheOwnerTakesTheLargerGenerationAndHisTeacherPasswordAnotherTeacherIsNotCreated) {
+  ImporterReferences();
+  // The owner's generation is the teacher's, larger; his teacher-edition password a new one.
+  sh::TypeProfesseur proprietaire = Prof.XiProfesseur()->Get(ProprietaireProf);
+  const Cardinal F = EnEcole<sh::TXiProfesseur>(ProprietaireProf);
+  ASSERT_NE(F, 0u);
+  proprietaire.NumeroGeneration = Ecole.XiProfesseur()->Lire(F)->NumeroGeneration + 7;
+  ASSERT_TRUE(Prof.XiProfesseur()->ModifierArticle(ProprietaireProf, proprietaire));
+  const core::TypeMotDePasseCrypte mot = core::ChaineVersMotDePasseCrypte(u"cahier-2027");
+  Cardinal authProf = proprietaire.NumeroAuthentifiantBrisquet;
+  ASSERT_NE(Prof.XiAuthentifiant()->Lire(authProf), nullptr) << "the demo teacher has his teacher-edition login";
+  auto auth = Prof.XiAuthentifiant()->Get(authProf);
+  auth.MotDePasse = mot;
+  auth.MasquerMDP = true;
+  ASSERT_TRUE(Prof.XiAuthentifiant()->ModifierArticle(authProf, auth));
+  // A teacher of the teacher base only, who is not the owner.
+  const Cardinal autre = objectdb::CreerLigneNeuve(*Prof.XiProfesseur(), [](sh::TypeProfesseur& p) {
+    p.Nom = u"Remplacant";
+    p.Prenom = u"Vacataire";
+  });
+  const Cardinal professeurs = Ecole.XiProfesseur()->NombreArticles();
+  for (const Cardinal n : {ProprietaireProf, autre}) {
+    const TRef<IResultat> r = Importer(typeid(sh::TXiProfesseur), n);
+    EXPECT_FALSE(r) << platform::U8(Texte(r));
+  }
+  EXPECT_EQ(Partenaire<sh::TXiProfesseur>(ProprietaireProf), F);
+  EXPECT_EQ(Ecole.XiProfesseur()->Lire(F)->NumeroGeneration, proprietaire.NumeroGeneration);
+  const auto* authEcole = Ecole.XiAuthentifiant()->Lire(Ecole.XiProfesseur()->Lire(F)->NumeroAuthentifiantBrisquet);
+  ASSERT_NE(authEcole, nullptr);
+  EXPECT_EQ(core::MotDePasseCrypteVersHexa(authEcole->MotDePasse), core::MotDePasseCrypteVersHexa(mot));
+  EXPECT_TRUE(authEcole->MasquerMDP);
+  EXPECT_EQ(Partenaire<sh::TXiProfesseur>(autre), 0u);
+  EXPECT_EQ(Ecole.XiProfesseur()->NombreArticles(), professeurs);
+}
+
+TEST_F(ImportBrisquetProprietaireDemo, TheDeletionOfAnAssignmentRemovesItOrSaysWhyNot) {
+  ImporterReferences();
+  ImporterProprietaireJusqua(&typeid(as::TXiDevoir));
+  auto& importeur = *Proprietaires.at(typeid(as::TXiDevoir));
+  const Cardinal D = EnEcole<as::TXiDevoir>(DevoirProf);
+  ASSERT_NE(D, 0u);
+  // A copy whose service the teacher base no longer has: an error naming its number.
+  as::TypeDevoir copie = Prof.XiDevoir()->Get(DevoirProf);
+  copie.NumeroService = 999999;
+  TRef<IResultat> r = importeur.SupprimerArticleImportBrisquet(NetProf, &copie);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->GetEstUneErreur());
+  EXPECT_TRUE(Contient(r, u"R\u00E9f\u00E9rence du service num\u00E9ro 999999 non trouv\u00E9e dans la base brisquet"))
+      << platform::U8(Texte(r));
+  // A copy the school does not have: a warning.
+  copie = Prof.XiDevoir()->Get(DevoirProf);
+  copie.DateCreation += 3;
+  r = importeur.SupprimerArticleImportBrisquet(NetProf, &copie);
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->GetEstUneErreur());
+  EXPECT_EQ(r->GetMessage(), u"Devoir \u00E0 supprimer non trouv\u00E9");
+  ASSERT_NE(Ecole.XiDevoir()->Lire(D), nullptr);
+  // The copy itself: the assignment, its links and grades go (its periods are open).
+  r = importeur.SupprimerArticleImportBrisquet(NetProf, Prof.XiDevoir()->Contenu(DevoirProf));
+  EXPECT_FALSE(r) << platform::U8(Texte(r));
+  EXPECT_EQ(Ecole.XiDevoir()->Lire(D), nullptr);
+  EXPECT_TRUE(Ecole.XiRelationDevoirService()->NumerosArticlesDeDevoirNumero(D).empty());
+  EXPECT_TRUE(Ecole.XiNoteDEleve()->NumerosArticlesDeDevoirNumero(D).empty());
+}
+
+TEST_F(ImportBrisquetProprietaireDemo, OnlyTheOwnersNewSimulationIsCreated) {
+  ImporterReferences();
+  ImporterProprietaireJusqua(&typeid(as::TXiSimulation));
+  const Cardinal autreProf = Prof.XiProfesseur()->NumerosArticles().front() == ProprietaireProf
+                                 ? Prof.XiProfesseur()->NumerosArticles().back()
+                                 : Prof.XiProfesseur()->NumerosArticles().front();
+  ASSERT_NE(Partenaire<sh::TXiProfesseur>(autreProf), 0u);
+  const Cardinal sienne = objectdb::CreerLigneNeuve(*Prof.XiSimulation(), [&](as::TypeSimulation& x) {
+    x.Libelle = u"Essai prop";
+    x.NumeroProfesseur = ProprietaireProf;
+  });
+  const Cardinal autre = objectdb::CreerLigneNeuve(*Prof.XiSimulation(), [&](as::TypeSimulation& x) {
+    x.Libelle = u"Essai autre";
+    x.NumeroProfesseur = autreProf;
+  });
+  const Cardinal avant = Ecole.XiSimulation()->NombreArticles();
+  EXPECT_FALSE(Importer(typeid(as::TXiSimulation), sienne));
+  EXPECT_FALSE(Importer(typeid(as::TXiSimulation), autre));
+  const Cardinal creee = Partenaire<as::TXiSimulation>(sienne);
+  ASSERT_NE(creee, 0u);
+  EXPECT_EQ(Ecole.XiSimulation()->Lire(creee)->NumeroProfesseur, Partenaire<sh::TXiProfesseur>(ProprietaireProf));
+  EXPECT_EQ(Partenaire<as::TXiSimulation>(autre), 0u);
+  EXPECT_EQ(Ecole.XiSimulation()->NombreArticles(), avant + 1);
+  // Its deletion is the owner's too: the reference importer's, held here.
+  const TRef<IResultat> r = Proprietaires.at(typeid(as::TXiSimulation))
+                                ->SupprimerArticleImportBrisquet(NetProf, Prof.XiSimulation()->Contenu(sienne));
+  EXPECT_FALSE(r && r->GetEstUneErreur()) << platform::U8(Texte(r));
+  EXPECT_EQ(Ecole.XiSimulation()->Lire(creee), nullptr);
 }
 
 TEST_F(ImportBrisquetProprietaireDemo, ARowNothingCanMatchIsAResultNeverACrash) {
