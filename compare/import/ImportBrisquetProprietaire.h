@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "compare/import/ImportBrisquetTable.h"
+#include "objectdb/ObjetsReseau.h"
 
 namespace compare::import {
 
@@ -48,6 +49,21 @@ bool Enseigne(TImportBrisquetTable& AImporteur, Cardinal AProfesseur, Cardinal A
 // "Article à supprimer non trouvé. Table <dest class>, article [<article>]".
 String NonTrouve(const TImportBrisquetTable& AImporteur, const String& AArticle);
 String Fmt(const String& AModele, std::initializer_list<core::TArgumentFormat> AArguments);
+
+template <class T>
+const T& L(const void* A) {
+  return *static_cast<const T*>(A);
+}
+// The table's service from the school base's proxies.
+template <class I>
+I& S(TContexteImport& C) {
+  return *C.Proxies().Service<I>();
+}
+// The contracts name the rows of the tables without their layout.
+template <class C, class T>
+const C& Contrat(const T& ALigne) {
+  return reinterpret_cast<const C&>(ALigne);
+}
 
 // An importer whose body is its own, over the described search; its
 // deletion, when it has one, turns an EResultat into an error unless told.

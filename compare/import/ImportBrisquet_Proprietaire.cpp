@@ -122,18 +122,6 @@ namespace bp = business::people;
 using namespace proprietaire;
 using services::shared::Enumere;
 
-template <class T>
-const T& L(const void* A) {
-  return *static_cast<const T*>(A);
-}
-template <class I>
-I& S(TContexteImport& C) {
-  return *C.Proxies().Service<I>();
-}
-template <class C, class T>
-const C& Contrat(const T& ALigne) {
-  return reinterpret_cast<const C&>(ALigne);
-}
 core::Int64 I(Cardinal A) { return static_cast<core::Int64>(A); }
 bool PasErreur(const TRef<IResultat>& R) { return !R || !R->GetEstUneErreur(); }
 
@@ -215,8 +203,7 @@ String SigneEvolution(as::TypeEvolution AEvolution) {
 
 class TImportBrisquetAppreciation : public TImportProprietaire {
  public:
-  TImportBrisquetAppreciation(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kAppreciation, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
@@ -229,7 +216,8 @@ class TImportBrisquetAppreciation : public TImportProprietaire {
     TRef<IResultat> resultat;
     const auto genre = bp::TClasse::LaClasseEstDeGenreNotation(cle.NumeroClasse);
     if (!bp::TPeriodeNotation::GenreNotationCorrespondALaPeriodeNotationNumero(genre, cle.NumeroPeriodeNotation))
-      resultat = Avertissement(Fmt(u"Alerte : Incoh\u00E9rence des genres notations de la classe pour l'appr\u00E9ciation : "
+      resultat = Avertissement(Fmt(u"Alerte : Incoh\u00E9rence des genres notations de la classe pour "
+                                   u"l'appr\u00E9ciation : "
                                    u"GenreNotation %s, NumeroPeriode = %d",
                                    {model::params::QuorvelDescriptionDe(
                                         static_cast<model::params::TypeGenreNotation*>(nullptr))
@@ -296,8 +284,7 @@ const TDescriptionImport kAppreciationAnnuelle = {
 
 class TImportBrisquetAppreciationAnnuelle : public TImportProprietaire {
  public:
-  TImportBrisquetAppreciationAnnuelle(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kAppreciationAnnuelle, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
@@ -358,8 +345,7 @@ const TDescriptionImport kCommentaireOrientation = {.FNom = u"TImportBrisquetCom
 
 class TImportBrisquetCommentaireOrientation : public TImportProprietaire {
  public:
-  TImportBrisquetCommentaireOrientation(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kCommentaireOrientation, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
@@ -407,8 +393,7 @@ const TDescriptionImport kOrientationEleve = {
 
 class TImportBrisquetOrientationEleve : public TImportProprietaire {
  public:
-  TImportBrisquetOrientationEleve(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kOrientationEleve, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
@@ -440,7 +425,8 @@ class TImportBrisquetOrientationEleve : public TImportProprietaire {
         ChercherAvec<sl::TypeOrientationEleve>(C, A, [&](sl::TypeOrientationEleve& o) { o.NumeroEleve = E; });
     if (trouve) return S<mc::IServiceOrientationEleve>(C).Supprimer(trouve);
     return Avertissement(NonTrouve(*this, Fmt(u"NumeroEleve = %d, GenreOrientation = %d, Ordre = %d",
-                                              {I(E), static_cast<core::Int64>(copie.GenreOrientation), I(copie.Ordre)})));
+                                              {I(E), static_cast<core::Int64>(copie.GenreOrientation),
+                                               I(copie.Ordre)})));
   }
 };
 
@@ -461,8 +447,7 @@ const TDescriptionImport kCoefficientGeneral = {
 
 class TImportBrisquetCoefficientGeneral : public TImportProprietaire {
  public:
-  TImportBrisquetCoefficientGeneral(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kCoefficientGeneral, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
@@ -493,8 +478,7 @@ const TDescriptionImport kRelationPeriodeNotationClasse = {
 
 class TImportBrisquetRelationPeriodeNotationClasse : public TImportProprietaire {
  public:
-  TImportBrisquetRelationPeriodeNotationClasse(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kRelationPeriodeNotationClasse, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
@@ -529,8 +513,7 @@ const TDescriptionImport kRelationPeriodeNotationService = {
 
 class TImportBrisquetRelationPeriodeNotationService : public TImportProprietaire {
  public:
-  TImportBrisquetRelationPeriodeNotationService(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kRelationPeriodeNotationService, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
@@ -564,8 +547,7 @@ const TDescriptionImport kRelationEleveService = {
 
 class TImportBrisquetRelationEleveService : public TImportProprietaire {
  public:
-  TImportBrisquetRelationEleveService(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kRelationEleveService, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
@@ -672,15 +654,15 @@ const TDescriptionImport kProfesseur = {.FNom = u"TImportBrisquetProfesseur",
 
 class TImportBrisquetProfesseur : public TImportProprietaire {
  public:
-  TImportBrisquetProfesseur(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kProfesseur, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
     const auto& source = L<sh::TypeProfesseur>(A);
     TBaseXiVlq& base = BaseSource(C.NetBaseSource);
     const bool estProprietaire =
-        base.ParametresPropriete() && source.Ident != 0 && source.Ident == base.ParametresPropriete()->ProfesseurProprietaire();
+        base.ParametresPropriete() && source.Ident != 0 &&
+        source.Ident == base.ParametresPropriete()->ProfesseurProprietaire();
     auto& service = S<mc::IServiceProfesseur>(C);
     TRef<IResultat> resultat;
     Cardinal F = Rechercher(C, A);
@@ -701,7 +683,8 @@ class TImportBrisquetProfesseur : public TImportProprietaire {
       try {
         service.Creer(String(source.Nom), String(source.Prenom), F);
       } catch (const std::exception&) {
-        AjouterErreur(resultat, Fmt(u"TNetProfesseur.ImportDepuisBrisquet, cr\u00E9ation du professeur num\u00E9ro %d", {I(F)}));
+        AjouterErreur(resultat,
+                      Fmt(u"TNetProfesseur.ImportDepuisBrisquet, cr\u00E9ation du professeur num\u00E9ro %d", {I(F)}));
       }
     }
     if (PasErreur(resultat)) Apparier(*this, C, ANumeroSource, F);
@@ -715,24 +698,29 @@ TImportateurs CreerImportateursProprietaire(TComparateurBasesVLQ& AComparateurs)
   TBaseXiVlq& dest = AComparateurs.BaseXiVlqDest();
   TImportateurs r;
   AjouterImportateursDevoirsEtServices(r, AComparateurs);
-  auto ajouter = [&]<class Imp, class X>() {
-    if (auto* t = dest.GetTable(typeid(X))) r[typeid(X)] = std::make_unique<Imp>(*t, AComparateurs);
+  auto ajouter = [&]<class Imp, class X>(const TDescriptionImport& ADescription) {
+    if (auto* t = dest.GetTable(typeid(X))) r[typeid(X)] = std::make_unique<Imp>(ADescription, *t, AComparateurs);
   };
-  ajouter.template operator()<TImportBrisquetAppreciation, as::TXiAppreciation>();
-  ajouter.template operator()<TImportBrisquetAppreciationAnnuelle, as::TXiAppreciationAnnuelle>();
-  ajouter.template operator()<TImportBrisquetCommentaireOrientation, sl::TXiCommentaireOrientation>();
-  ajouter.template operator()<TImportBrisquetOrientationEleve, sl::TXiOrientationEleve>();
-  ajouter.template operator()<TImportBrisquetCoefficientGeneral, as::TXiCoefficientGeneral>();
-  ajouter.template operator()<TImportBrisquetRelationPeriodeNotationClasse, as::TXiRelationPeriodeNotationClasse>();
-  ajouter.template operator()<TImportBrisquetRelationPeriodeNotationService, as::TXiRelationPeriodeNotationService>();
-  ajouter.template operator()<TImportBrisquetRelationEleveService, as::TXiRelationEleveService>();
-  ajouter.template operator()<TImportBrisquetProfesseur, sh::TXiProfesseur>();
+  ajouter.template operator()<TImportBrisquetAppreciation, as::TXiAppreciation>(kAppreciation);
+  ajouter.template operator()<TImportBrisquetAppreciationAnnuelle, as::TXiAppreciationAnnuelle>(kAppreciationAnnuelle);
+  ajouter.template operator()<TImportBrisquetCommentaireOrientation, sl::TXiCommentaireOrientation>(
+      kCommentaireOrientation);
+  ajouter.template operator()<TImportBrisquetOrientationEleve, sl::TXiOrientationEleve>(kOrientationEleve);
+  ajouter.template operator()<TImportBrisquetCoefficientGeneral, as::TXiCoefficientGeneral>(kCoefficientGeneral);
+  ajouter.template operator()<TImportBrisquetRelationPeriodeNotationClasse, as::TXiRelationPeriodeNotationClasse>(
+      kRelationPeriodeNotationClasse);
+  ajouter.template operator()<TImportBrisquetRelationPeriodeNotationService, as::TXiRelationPeriodeNotationService>(
+      kRelationPeriodeNotationService);
+  ajouter.template operator()<TImportBrisquetRelationEleveService, as::TXiRelationEleveService>(kRelationEleveService);
+  ajouter.template operator()<TImportBrisquetProfesseur, sh::TXiProfesseur>(kProfesseur);
   if (auto* t = dest.GetTable(typeid(as::TXiSimulation))) {
     // The reference set's simulation importer, for the deletions.
     TImportateurs references = CreerImportateursReferencesEtStructure(AComparateurs);
     std::unique_ptr<TImportBrisquetTable> suppression;
-    if (auto it = references.find(typeid(as::TXiSimulation)); it != references.end()) suppression = std::move(it->second);
-    r[typeid(as::TXiSimulation)] = std::make_unique<TImportBrisquetSimulation>(*t, AComparateurs, std::move(suppression));
+    if (auto it = references.find(typeid(as::TXiSimulation)); it != references.end())
+      suppression = std::move(it->second);
+    r[typeid(as::TXiSimulation)] =
+        std::make_unique<TImportBrisquetSimulation>(*t, AComparateurs, std::move(suppression));
   }
   return r;
 }

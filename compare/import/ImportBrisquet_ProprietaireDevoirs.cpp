@@ -43,18 +43,6 @@ namespace ba = business::assessment;
 namespace bp = business::people;
 using namespace proprietaire;
 
-template <class T>
-const T& L(const void* A) {
-  return *static_cast<const T*>(A);
-}
-template <class I>
-I& S(TContexteImport& C) {
-  return *C.Proxies().Service<I>();
-}
-template <class C, class T>
-const C& Contrat(const T& ALigne) {
-  return reinterpret_cast<const C&>(ALigne);
-}
 
 bool Cloturee(Cardinal APeriode, Cardinal AService) {
   return APeriode != 0 && ba::NotationClotureePourLaPeriodeEtLeService(APeriode, AService);
@@ -72,9 +60,7 @@ const TDescriptionImport kDevoir = {.FNom = u"TImportBrisquetDevoir",
 
 class TImportBrisquetDevoir : public TImportProprietaire {
  public:
-  // An EResultat of its deletion passes too.
-  TImportBrisquetDevoir(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kDevoir, AXi, AC, false) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   Cardinal ChercherParCreation(TContexteImport& C, const void* ASource) {
@@ -117,7 +103,8 @@ class TImportBrisquetDevoir : public TImportProprietaire {
         N = 0;
     } else {
       const String m =
-          Fmt(u"R\u00E9f\u00E9rence du service num\u00E9ro %d non trouv\u00E9e dans la base brisquet", {Int(copie.NumeroService)});
+          Fmt(u"R\u00E9f\u00E9rence du service num\u00E9ro %d non trouv\u00E9e dans la base brisquet",
+              {Int(copie.NumeroService)});
       TRef<IResultat> r;
       AjouterAErreur(TRef<IResultat>(core::NouvelleErreur(m)), r, m);
       return r;
@@ -182,8 +169,7 @@ const TDescriptionImport kNoteDEleve = {.FNom = u"TImportBrisquetNoteDEleve",
 // Grades are never matched: the assignment they belong to was recreated.
 class TImportBrisquetNoteDEleve : public TImportProprietaire {
  public:
-  TImportBrisquetNoteDEleve(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kNoteDEleve, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
@@ -206,7 +192,8 @@ class TImportBrisquetNoteDEleve : public TImportProprietaire {
     try {
       r = S<mc::IServiceNoteDEleve>(C).Creer(source.Note, E, D, false, cree);
     } catch (const std::exception&) {
-      return Avertissement(Fmt(u"Echec de cr\u00E9ation de la note de l'\u00E9l\u00E8ve num\u00E9ro : %d. Cet \u00E9l\u00E8ve "
+      return Avertissement(Fmt(u"Echec de cr\u00E9ation de la note de l'\u00E9l\u00E8ve num\u00E9ro : %d. "
+                               u"Cet \u00E9l\u00E8ve "
                                u"pourrait \u00EAtre en doublon sur la base brisquet",
                                {static_cast<core::Int64>(E)}));
     }
@@ -229,8 +216,7 @@ String NomGenreNotation(model::params::TypeGenreNotation AGenre) {
 
 class TImportBrisquetRelationDevoirService : public TImportProprietaire {
  public:
-  TImportBrisquetRelationDevoirService(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kRelationDevoirService, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
@@ -340,7 +326,8 @@ class TImportBrisquetRelationDevoirService : public TImportProprietaire {
     const auto* matiere = b.XiMatiere()->Lire(service.NumeroMatiere);
     const String libelle = matiere ? String(matiere->Libelle) : String();
     Cardinal sousMatiere = ba::TSousMatiere::GetArticleNumero(b.RangBase(), service.NumeroMatiere, libelle);
-    if (sousMatiere == 0) LeverSiErreur(S<mc::IServiceSousMatiere>(C).Creer(service.NumeroMatiere, libelle, sousMatiere));
+    if (sousMatiere == 0)
+      LeverSiErreur(S<mc::IServiceSousMatiere>(C).Creer(service.NumeroMatiere, libelle, sousMatiere));
     Cardinal N = 0;
     auto& services = S<mc::IServiceService>(C);
     LeverSiErreur(services.CreerSousService(AService, sousMatiere, 256, false, false, service.NumeroProfesseur, N));
@@ -392,8 +379,7 @@ const TDescriptionImport kService = {
 
 class TImportBrisquetService : public TImportProprietaire {
  public:
-  TImportBrisquetService(objectdb::TXiClientServeur_& AXi, TComparateurBasesVLQ& AC)
-      : TImportProprietaire(kService, AXi, AC) {}
+  using TImportProprietaire::TImportProprietaire;
 
  protected:
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
@@ -433,7 +419,8 @@ class TImportBrisquetService : public TImportProprietaire {
         resultat = services.Creer(Contrat<mc::TypeService>(ligne), {}, N);
         if (N != 0 && source.NumeroGroupe != 0 && source.IdentServiceRattachement != 0)
           if (const Cardinal rattachement = ServiceDestDeRattachement(C, source.IdentServiceRattachement))
-            core::IgnorerResultat(services.AffecterRattachement(N, rattachement), u"the attachment follows when it can");
+            core::IgnorerResultat(services.AffecterRattachement(N, rattachement),
+                                  u"the attachment follows when it can");
       } else {
         auto* sources = BaseSource(C.NetBaseSource).XiService();
         const Cardinal pereSource = sources->IdentEnNumero(source.IdentServicePere);
@@ -454,7 +441,8 @@ class TImportBrisquetService : public TImportProprietaire {
         comparateur->RechercheDepuisArticle(A, N) && N != 0)
       return S<mc::IServiceService>(C).Supprimer(N);
     auto nombre = [](Cardinal v) { return static_cast<core::Int64>(v); };
-    return Avertissement(Fmt(u"Article \u00E0 supprimer non trouv\u00E9. Table %s, article dans brisquet [EstService = %d, "
+    return Avertissement(Fmt(u"Article \u00E0 supprimer non trouv\u00E9. Table %s, article dans brisquet "
+                             u"[EstService = %d, "
                              u"NumeroMatiere = %d, NumeroClasse = %d, NumeroGroupe = %d, NumeroProfesseur = %d]",
                              {NomImporteur(), static_cast<core::Int64>(copie.GetEstService() ? 1 : 0),
                               nombre(copie.NumeroMatiere), nombre(copie.NumeroClasse), nombre(copie.NumeroGroupe),
@@ -487,13 +475,17 @@ class TImportBrisquetService : public TImportProprietaire {
 
 void AjouterImportateursDevoirsEtServices(TImportateurs& AImportateurs, TComparateurBasesVLQ& AComparateurs) {
   TBaseXiVlq& dest = AComparateurs.BaseXiVlqDest();
-  auto ajouter = [&]<class I, class X>() {
-    if (auto* t = dest.GetTable(typeid(X))) AImportateurs[typeid(X)] = std::make_unique<I>(*t, AComparateurs);
+  auto ajouter = [&]<class I, class X>(const TDescriptionImport& ADescription, bool ASuppressionEResultatEnErreur) {
+    if (auto* t = dest.GetTable(typeid(X)))
+      AImportateurs[typeid(X)] =
+          std::make_unique<I>(ADescription, *t, AComparateurs, ASuppressionEResultatEnErreur);
   };
-  ajouter.template operator()<TImportBrisquetDevoir, as::TXiDevoir>();
-  ajouter.template operator()<TImportBrisquetNoteDEleve, as::TXiNoteDEleve>();
-  ajouter.template operator()<TImportBrisquetRelationDevoirService, as::TXiRelationDevoirService>();
-  ajouter.template operator()<TImportBrisquetService, as::TXiService>();
+  // An EResultat of an assignment's deletion passes, as one of its import does.
+  ajouter.template operator()<TImportBrisquetDevoir, as::TXiDevoir>(kDevoir, false);
+  ajouter.template operator()<TImportBrisquetNoteDEleve, as::TXiNoteDEleve>(kNoteDEleve, true);
+  ajouter.template operator()<TImportBrisquetRelationDevoirService, as::TXiRelationDevoirService>(
+      kRelationDevoirService, true);
+  ajouter.template operator()<TImportBrisquetService, as::TXiService>(kService, true);
 }
 
 }  // namespace compare::import
