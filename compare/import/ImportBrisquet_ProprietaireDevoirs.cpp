@@ -293,20 +293,17 @@ class TImportBrisquetRelationDevoirService : public TImportProprietaire {
  private:
   static Cardinal SourceDevoir(const void* A) { return L<as::TypeRelationDevoirService>(A).NumeroDevoir; }
 
-  // Each period that fits the grading kind of the class of the row's
-  // service becomes the row's; one that does not is warned about and the
-  // row keeps 0 there.
+  // Each period becomes the row's; one that does not fit the grading kind
+  // of the class of the row's service is kept too, with a warning (the
+  // link then carries what the teacher chose).
   void AffecterPeriodes(as::TypeRelationDevoirService& ALigne, Cardinal AP1, TRef<IResultat>& AResultat,
                         Cardinal AP2) {
     const auto* service = BaseDest().XiService()->Lire(ALigne.NumeroService);
     const Cardinal classe = service ? service->NumeroClasse : 0;
     const model::params::TypeGenreNotation genre = bp::TClasse::LaClasseEstDeGenreNotation(classe);
     auto affecter = [&](Cardinal APeriode, Cardinal& AChamp) {
-      if (bp::TPeriodeNotation::GenreNotationCorrespondALaPeriodeNotationNumero(genre, APeriode)) {
-        AChamp = APeriode;
-        return;
-      }
-      AChamp = 0;
+      AChamp = APeriode;
+      if (bp::TPeriodeNotation::GenreNotationCorrespondALaPeriodeNotationNumero(genre, APeriode)) return;
       if (!AResultat) AResultat = TRef<IResultat>(core::CreerRef<TVlqResultatImportBrisquet>().Get());
       AResultat->Add(Avertissement(
           Fmt(u"Alerte : Incoh\u00E9rence des genres notations de la classe : GenreNotation %s, NumeroPeriode = %d",
