@@ -193,6 +193,44 @@ TEST_F(ImportBrisquetProprietaireDemo, AnUnchangedAssignmentIsLeftUnpairedAndIts
   EXPECT_NE(Partenaire<sh::TXiProfesseur>(ProprietaireProf), 0u);
 }
 
+TEST_F(ImportBrisquetProprietaireDemo, TheOwnersRowsTheSchoolHasArePairedWithTheirOwnAndNothingIsCreated) {
+  std::vector<std::pair<const std::type_info*, Cardinal>> avant;
+  for (const std::type_info* t : ci::OrdreImportProprietaire())
+    avant.emplace_back(t, Ecole.GetTable(*t)->NombreArticles());
+  ImporterReferences();
+  const auto problemes = ImporterProprietaireJusqua();
+  EXPECT_TRUE(problemes.empty()) << platform::U8(problemes.front());
+  for (const auto& [t, n] : avant) EXPECT_EQ(Ecole.GetTable(*t)->NombreArticles(), n) << t->name();
+  // The owner's services, their period relations and appraisals: each to its school row.
+  const Cardinal T = Partenaire<sh::TXiProfesseur>(ProprietaireProf);
+  ASSERT_NE(T, 0u);
+  size_t services = 0, relations = 0;
+  for (const Cardinal s : Prof.XiService()->NumerosArticles()) {
+    if (Prof.XiService()->Lire(s)->NumeroProfesseur != ProprietaireProf) continue;
+    ++services;
+    EXPECT_EQ(Partenaire<as::TXiService>(s), EnEcole<as::TXiService>(s));
+  }
+  for (const Cardinal r : Prof.XiRelationPeriodeNotationService()->NumerosArticles()) {
+    const Cardinal s = Prof.XiRelationPeriodeNotationService()->Lire(r)->NumeroService;
+    if (Prof.XiService()->Lire(s)->NumeroProfesseur != ProprietaireProf) continue;
+    ++relations;
+    EXPECT_EQ(Partenaire<as::TXiRelationPeriodeNotationService>(r), EnEcole<as::TXiRelationPeriodeNotationService>(r));
+  }
+  for (const Cardinal a : Prof.XiAppreciation()->NumerosArticles()) {
+    const Cardinal s = Prof.XiAppreciation()->Lire(a)->NumeroService;
+    if (s == 0 || Prof.XiService()->Lire(s)->NumeroProfesseur != ProprietaireProf) continue;
+    EXPECT_EQ(Partenaire<as::TXiAppreciation>(a), EnEcole<as::TXiAppreciation>(a));
+  }
+  EXPECT_GT(services, 0u);
+  EXPECT_GT(relations, 0u);
+  // Another teacher's service is paired too.
+  for (const Cardinal s : Prof.XiService()->NumerosArticles())
+    if (Prof.XiService()->Lire(s)->NumeroProfesseur != ProprietaireProf && Prof.XiService()->Lire(s)->NumeroProfesseur) {
+      EXPECT_EQ(Partenaire<as::TXiService>(s), EnEcole<as::TXiService>(s));
+      break;
+    }
+}
+
 TEST_F(ImportBrisquetProprietaireDemo, AChangedAssignmentWithClosedGradesKeepsThemAndLosesWhatIsOpen) {
   ImporterReferences();
   ImporterProprietaireJusqua(&typeid(as::TXiDevoir));
