@@ -19,6 +19,7 @@
 #include "compare/import/ImportBrisquetProprietaire.h"
 #include "compare/import/VlqResultatImportBrisquet.h"
 #include "model/assessment/TableVlq_Appreciation.h"
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_Eleve.h"
@@ -35,6 +36,7 @@
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/shared/TableQdr_Authentifiant.h"
 #include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_Niveau.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "objectdb/LigneNeuve.h"
 #include "platform/ContexteProcessus.h"
@@ -375,6 +377,88 @@ TEST_F(ImportBrisquetProprietaireDemo, AnEvolutionAppraisalCreatedGetsItsSign) {
     EXPECT_EQ(Ecole.XiAppreciation()->Lire(ecole)->Evolution, c.Evolution) << platform::U8(c.Texte);
     EXPECT_EQ(Ecole.XiAppreciation()->Lire(ecole)->Rang, 8u);
   }
+}
+
+TEST_F(ImportBrisquetProprietaireDemo, AnAppraisalOfAClosedPeriodIsLeftOutSilently) {
+  ImporterReferences();
+  ImporterProprietaireJusqua(&typeid(as::TXiAppreciation));
+  const auto* service = Prof.XiService()->Lire(ServiceProf);
+  const Cardinal periode = LienProf().NumeroPeriodeNotationPrincipale;
+  const Cardinal eleve =
+      Prof.XiNoteDEleve()->Lire(Prof.XiNoteDEleve()->NumerosArticlesDeDevoirNumero(DevoirProf).front())->NumeroEleve;
+  auto appreciation = [&](Cardinal ARang) {
+    return objectdb::CreerLigneNeuve(*Prof.XiAppreciation(), [&](as::TypeAppreciation& x) {
+      x.NumeroEleve = eleve;
+      x.NumeroClasse = service->NumeroClasse;
+      x.NumeroService = ServiceProf;
+      x.NumeroPeriodeNotation = periode;
+      x.Rang = ARang;
+      x.Intitule = u"Travail s\u00E9rieux";
+    });
+  };
+  // Open: created.
+  const Cardinal ouverte = appreciation(5);
+  EXPECT_FALSE(Importer(typeid(as::TXiAppreciation), ouverte));
+  ASSERT_NE(Partenaire<as::TXiAppreciation>(ouverte), 0u);
+  EXPECT_EQ(Ecole.XiAppreciation()->Lire(Partenaire<as::TXiAppreciation>(ouverte))->Intitule, u"Travail s\u00E9rieux");
+  // The class's appraisals of that period closed: the next one is left out, without a word.
+  const Cardinal classeEcole = Partenaire<as::TXiClasse>(service->NumeroClasse);
+  const Cardinal periodeEcole = Partenaire<as::TXiPeriodeNotation>(periode);
+  for (const Cardinal n : Ecole.XiRelationPeriodeNotationClasse()->NumerosArticles()) {
+    auto r = Ecole.XiRelationPeriodeNotationClasse()->Get(n);
+    if (r.NumeroClasse == classeEcole && r.NumeroPeriodeNotation == periodeEcole) {
+      r.AppCloturee = true;
+      ASSERT_TRUE(Ecole.XiRelationPeriodeNotationClasse()->ModifierArticle(n, r));
+    }
+  }
+  const Cardinal fermee = appreciation(6);
+  const Cardinal avant = Ecole.XiAppreciation()->NombreArticles();
+  EXPECT_FALSE(Importer(typeid(as::TXiAppreciation), fermee));
+  EXPECT_EQ(Partenaire<as::TXiAppreciation>(fermee), 0u);
+  EXPECT_EQ(Ecole.XiAppreciation()->NombreArticles(), avant);
+}
+
+TEST_F(ImportBrisquetProprietaireDemo, AYearAppraisalOfTheOwnersServiceIsCreatedThenDeletedWithItsCopy) {
+  ImporterReferences();
+  ImporterProprietaireJusqua(&typeid(as::TXiAppreciationAnnuelle));
+  const auto* service = Prof.XiService()->Lire(ServiceProf);
+  const Cardinal niveau = Prof.XiClasse()->Lire(service->NumeroClasse)->NumeroNiveau;
+  ASSERT_NE(Partenaire<sh::TXiNiveau>(niveau), 0u);
+  const Cardinal eleve =
+      Prof.XiNoteDEleve()->Lire(Prof.XiNoteDEleve()->NumerosArticlesDeDevoirNumero(DevoirProf).front())->NumeroEleve;
+  for (const Cardinal n : Prof.XiAppreciationAnnuelle()->NumerosArticles()) {
+    const auto* x = Prof.XiAppreciationAnnuelle()->Lire(n);
+    ASSERT_FALSE(x->NumeroEleve == eleve && x->NumeroService == ServiceProf && x->NumeroNiveau == niveau);
+  }
+  const Cardinal a = objectdb::CreerLigneNeuve(*Prof.XiAppreciationAnnuelle(), [&](as::TypeAppreciationAnnuelle& x) {
+    x.NumeroEleve = eleve;
+    x.NumeroNiveau = niveau;
+    x.NumeroService = ServiceProf;
+    x.Libelle = u"Une belle ann\u00E9e";
+  });
+  TRef<IResultat> r = Importer(typeid(as::TXiAppreciationAnnuelle), a);
+  EXPECT_FALSE(r && r->GetEstUneErreur()) << platform::U8(Texte(r));
+  const Cardinal creee = Partenaire<as::TXiAppreciationAnnuelle>(a);
+  ASSERT_NE(creee, 0u);
+  const auto* e = Ecole.XiAppreciationAnnuelle()->Lire(creee);
+  EXPECT_EQ(e->Libelle, u"Une belle ann\u00E9e");
+  EXPECT_EQ(e->NumeroEleve, EnEcole<as::TXiEleve>(eleve));
+  EXPECT_EQ(e->NumeroService, Partenaire<as::TXiService>(ServiceProf));
+  // The teacher deleted it: its copy finds it by natural keys and deletes it.
+  r = Proprietaires.at(typeid(as::TXiAppreciationAnnuelle))
+          ->SupprimerArticleImportBrisquet(NetProf, Prof.XiAppreciationAnnuelle()->Contenu(a));
+  EXPECT_FALSE(r && r->GetEstUneErreur()) << platform::U8(Texte(r));
+  EXPECT_EQ(Ecole.XiAppreciationAnnuelle()->Lire(creee), nullptr);
+  // Once more: nothing left, a warning naming what was sought.
+  r = Proprietaires.at(typeid(as::TXiAppreciationAnnuelle))
+          ->SupprimerArticleImportBrisquet(NetProf, Prof.XiAppreciationAnnuelle()->Contenu(a));
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->GetEstUneErreur());
+  EXPECT_EQ(r->GetMessage().rfind(u"Article \u00E0 supprimer non trouv\u00E9. Table TXiAppreciationAnnuelle, article "
+                                  u"[NumeroEleve = ",
+                                  0),
+            0u)
+      << platform::U8(Texte(r));
 }
 
 TEST_F(ImportBrisquetProprietaireDemo, ABonusAboveTheScaleIsStoredAtTheScale) {
