@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <typeindex>
 
+#include "compare/comparers/MasqueLigne.h"
 #include "compare/comparers/TextesComparaison.h"
 #include "core/Calendrier.h"
 #include "core/Chaines.h"
@@ -85,22 +86,6 @@ const core::TDescriptionType* TypeValeur(const TChampCompare& AChamp, const TInf
   if (!AChamp.FTableau) return AInfo.FTypeInfo;
   return AInfo.FTypeInfo && AInfo.FTypeInfo->Genre == core::TTypeKind::tkArray ? AInfo.FTypeInfo->TypeElement : nullptr;
 }
-
-// The scratch copy of a row, given back whatever happens.
-class TMasque {
- public:
-  TMasque(TXiClientServeur_& ATable, const void* ALigne) : FTable(ATable), FTampon(ATable.AllouerBufferTemporaire()) {
-    ATable.GestionContenu().FProcCopie(ALigne, FTampon);
-  }
-  ~TMasque() { FTable.LibererBufferTemporaire(FTampon); }
-  TMasque(const TMasque&) = delete;
-  TMasque& operator=(const TMasque&) = delete;
-  void* Get() const { return FTampon; }
-
- private:
-  TXiClientServeur_& FTable;
-  void* FTampon;
-};
 
 template <class T>
 const T& Valeur(const void* ALigne, core::Integer AOffset) {

@@ -150,12 +150,6 @@ TDescriptionImportResolue ResoudreDescriptionImport(const TDescriptionImport& D,
 
 // ---- the described importer ----
 
-TImportBrisquetDecrit::TMasque::TMasque(TXiClientServeur_& ATable, const void* ALigne)
-    : FTable(ATable), FTampon(ATable.AllouerBufferTemporaire()) {
-  ATable.GestionContenu().FProcCopie(ALigne, FTampon);
-}
-TImportBrisquetDecrit::TMasque::~TMasque() { FTable.LibererBufferTemporaire(FTampon); }
-
 TImportBrisquetDecrit::TImportBrisquetDecrit(const TDescriptionImport& ADescription, TXiClientServeur_& AXiDest,
                                              TComparateurBasesVLQ& AComparateurs)
     : TImportBrisquetTable(AXiDest, AComparateurs),

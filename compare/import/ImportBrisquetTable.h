@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "compare/comparers/ComparateurBasesVlq.h"
+#include "compare/comparers/MasqueLigne.h"
 #include "compare/comparers/Translateurs.h"
 #include "core/Resultat.h"
 
@@ -161,19 +162,9 @@ class TImportBrisquetDecrit : public TImportBrisquetTable {
   static Cardinal RechercherSelon(const TDescriptionImport& ADescription, const TDescriptionImportResolue& AResolue,
                                   objectdb::TXiClientServeur_& ADest, TContexteImport& AContexte, const void* AMasque);
 
-  // The scratch key row, given back whatever happens.
-  class TMasque {
-   public:
-    TMasque(objectdb::TXiClientServeur_& ATable, const void* ALigne);
-    ~TMasque();
-    TMasque(const TMasque&) = delete;
-    TMasque& operator=(const TMasque&) = delete;
-    void* Get() const { return FTampon; }
+  // The scratch key row.
+  using TMasque = compare::TMasque;
 
-   private:
-    objectdb::TXiClientServeur_& FTable;
-    void* FTampon;
-  };
 
  protected:
   // The body, under the exception rule of the description.
