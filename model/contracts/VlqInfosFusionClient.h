@@ -9,10 +9,10 @@
 // early raises the formatter's error and leaves the entries read so far.
 #include <map>
 
-#include "compare/import/Type_InfosFusionClient.h"
+#include "model/contracts/Type_InfosFusionClient.h"
 #include "core/ObjetSerialisable.h"
 
-namespace compare::import {
+namespace model::contracts {
 
 using core::String;
 using TListeInfosFusion = std::map<String, TypeInfosFusionClient>;
@@ -38,4 +38,4 @@ class TVlqInfosFusionClient : public core::TObjetSerialisable {
   TListeInfosFusion FListeInfosFusion;
 };
 
-}  // namespace compare::import
+}  // namespace model::contracts
