@@ -1,5 +1,7 @@
 #include "compare/import/ImportBrisquet.h"
 
+#include <set>
+
 #include "app/ListeNetBases.h"
 #include "basefiles/NetBaseClientServeurVLQ.h"
 #include "basefiles/VlqImplNetBaseBrisquet.h"
@@ -12,6 +14,8 @@
 #include "compare/import/InstanciateurBaseBrisquet.h"
 #include "compare/import/VlqResultatImportBrisquet.h"
 #include "core/FormateurBinaire.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/contracts/Contrats.h"
 #include "model/params/ParametresVLQ_Brisquet.h"
 #include "objectdb/NetXi.h"
 #include "platform/ContexteProcessus.h"
@@ -179,8 +183,11 @@ void TImportBrisquet::Importer(core::TStream& AStreamBaseBrisquet) {
     AStreamBaseBrisquet.SetPosition(0);
     std::unique_ptr<core::TBinaryFormatterWithSize, core::TLibereur> formateur(
         core::Creer<core::TBinaryFormatterWithSize>(core::TEncodage::Utf8, true, &AStreamBaseBrisquet, false));
-    TRef<core::IErreur> lu = src->LireBaseDepuisStream(formateur.get());
-    if (lu) lecture = lu;
+    const TRef<IResultat> lu = src->LireBaseDepuisStream(formateur.get());
+    if (lu && lu->GetEstUneErreur()) {
+      lecture = Erreur(Format(u"Echec de lecture de la base Brisquet %s", {lu->GetMessage()}));
+      lecture->Add(lu);
+    }
     // The teacher base is taken as it is: no conversion applies to it.
     src->SetVersion(src->GetVersionEcriture());
   } catch (core::EResultat& e) {
@@ -249,8 +256,39 @@ TRef<IResultat> TImportBrisquet::TraitementImportation() {
   return R;
 }
 
+namespace {
+
+// Once services went, a subject service left without sub-service computes
+// its subject average again. Its refusal is the post-processing's result.
+TRef<IResultat> ActiverMoyenneMatiereServicesSansSousService(TBaseXiVlq& ABase, core::Integer ANombreServicesSupprimes) {
+  if (ANombreServicesSupprimes <= 0) return {};
+  auto* services = ABase.XiService();
+  objectdb::TListeProxiesServicesInvocables* proxies = ABase.ListeProxies();
+  if (!services || !proxies) return {};
+  std::set<Cardinal> peres;
+  for (const Cardinal n : services->NumerosArticles())
+    if (const Cardinal pere = services->Get(n).IdentServicePere) peres.insert(pere);
+  TRef<IResultat> R;
+  for (const Cardinal n : services->NumerosArticles()) {
+    const model::assessment::TypeService s = services->Get(n);
+    if (!s.GetEstService() || s.AvecMoyenneMatiere || peres.count(s.Ident)) continue;
+    const TRef<IResultat> r = model::contracts::GetServiceService(*proxies)->ModifierAvecMoyenneMatiere(n, true);
+    if (r && r->GetEstUneErreur()) {
+      if (!R) R = Erreur(u"Erreur dans ActiverMoyenneMatiereServicesSansSousService");
+      R->Add(r);
+    }
+  }
+  return R;
+}
+
+}  // namespace
+
 // The checks after the passes, on the school base (the current base).
 TRef<IResultat> TImportBrisquet::PostTraitement() {
+  TypeInfosFusionClient services;
+  FInfosFusionClient.GetInfoFusionClient(u"TXiService", services);
+  if (TRef<IResultat> r = ActiverMoyenneMatiereServicesSansSousService(*FBaseXiDest, services.NombreArticlesSupprimes))
+    return r;
   business::assessment::VerifierRelationsDevoirServiceApresImport();
   Cardinal proprietaire = 0;
   return business::people::TProfesseur::GetNumeroProfesseurProprietaire(*FNetBaseSrc, proprietaire);
