@@ -23,6 +23,7 @@
 #include "business/people/VlqColonnesApresChargement.h"
 #include "business/people/VlqDispense.h"
 #include "business/people/VlqNoteDEleve.h"
+#include "compare/import/ServiceImportBrisquet.h"
 #include "core/DictionnaireExtensions.h"
 #include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/CrochetOngletsProfesseur.h"
@@ -57,6 +58,7 @@
 #include "platform/BoucleEvenements.h"
 #include "print/image/TraitementRequeteFichierImage.h"
 #include "services/product/ImplServiceVlq_InternetInfosDiverses.h"
+#include "services/product/RegistresServicesVlq.h"
 #include "sessionweb/DonneesSessionUtilisateurBase.h"
 #include "sessionweb/GestionnaireCAS.h"
 #include "sessionweb/SvcWPage.h"
@@ -359,6 +361,8 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   business::people::SelectionsParDefaut::Initialiser();
   business::people::InstallerDispensesDesCours();
   business::people::InstallerTestsDesDevoirs();
+  // The teacher-base import runs among the product's local services.
+  compare::import::InstallerServiceImportBrisquet();
   // The data services trace what they record in the application's journal
   // (the one the application opens under this name).
   services::product::InstallerTraceApplication([](core::StringView ACategorie, core::StringView ATexte) {
@@ -387,6 +391,7 @@ TInstallationProgramme::~TInstallationProgramme() {
   linkmanager::SourceIdentifiantsServiceWeb() = nullptr;
   basefiles::RetirerCorrectionApresChargement("colonnes des listes");
   business::people::SelectionsParDefaut::Liberer();
+  services::product::InstallerCreateurServiceImportBrisquet(nullptr);
 }
 
 }  // namespace programme

@@ -118,7 +118,8 @@ namespace {
 using shared::Creer;
 using shared::TEntreeRegistre;
 
-constexpr TEntreeRegistre kServicesLocauxVlq[] = {
+// Not constant: the import service's creator is installed from above.
+TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceParametresConfiguration", &Creer<TServiceParametresConfiguration>},
     {u"TServiceParametresAbsence", &Creer<TServiceParametresAbsence>},
     {u"TServiceParametresBrevet", &Creer<TServiceParametresBrevet>},
@@ -278,6 +279,11 @@ constexpr TEntreeRegistre kServicesLocauxServeurHttpVlq[] = {
 }  // namespace
 
 std::span<const TEntreeRegistre> ServicesLocauxVlq() { return kServicesLocauxVlq; }
+
+void InstallerCreateurServiceImportBrisquet(decltype(TEntreeRegistre::Creer) ACreer) {
+  for (TEntreeRegistre& e : kServicesLocauxVlq)
+    if (std::u16string_view(e.Classe) == u"TServiceImportBrisquet") e.Creer = ACreer;
+}
 std::span<const TEntreeRegistre> ServicesLocauxClientVlq() { return kServicesLocauxClientVlq; }
 std::span<const TEntreeRegistre> ServicesLocauxServeurHttpVlq() { return kServicesLocauxServeurHttpVlq; }
 

@@ -19,6 +19,9 @@ namespace services::product {
 
 // The 143 product services.
 std::span<const shared::TEntreeRegistre> ServicesLocauxVlq();
+// The import service lives above this layer: the program gives its entry a
+// creator at start-up (nullptr puts the entry back to waiting).
+void InstallerCreateurServiceImportBrisquet(decltype(shared::TEntreeRegistre::Creer) ACreer);
 // The four shared-layer services a product client runs itself, then the
 // web server's external-files service.
 std::span<const shared::TEntreeRegistre> ServicesLocauxClientVlq();

@@ -1,6 +1,6 @@
-#include "compare/import/VlqInfosFusionClient.h"
+#include "model/contracts/VlqInfosFusionClient.h"
 
-namespace compare::import {
+namespace model::contracts {
 
 TVlqInfosFusionClient::TVlqInfosFusionClient(const TVlqInfosFusionClient& AInfosFusionClient)
     : core::TObjetSerialisable(false), FListeInfosFusion(AInfosFusionClient.FListeInfosFusion) {}
@@ -52,4 +52,4 @@ const bool kDeclare = [] {
 }();
 }  // namespace
 
-}  // namespace compare::import
+}  // namespace model::contracts

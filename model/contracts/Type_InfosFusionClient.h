@@ -2,7 +2,7 @@
 // The merge counters of one table, as the import hands them to its caller.
 #include "core/Types.h"
 
-namespace compare::import {
+namespace model::contracts {
 
 struct TypeInfosFusionClient {
   core::Integer NombreDansBaseBrisquet = 0;   // rows of the table in the teacher base
@@ -12,4 +12,4 @@ struct TypeInfosFusionClient {
   friend bool operator==(const TypeInfosFusionClient&, const TypeInfosFusionClient&) = default;
 };
 
-}  // namespace compare::import
+}  // namespace model::contracts

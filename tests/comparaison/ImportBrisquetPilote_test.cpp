@@ -1,0 +1,371 @@
+// The import driver and its data service on a copy of the demo school and a
+// teacher base made from the same school: the read, the two passes with
+// their order, nesting and counters, the transaction kept or dropped by the
+// whole report, and who may import. Most cases replace the importers by
+// small ones that report or write what the case needs; one runs the
+// importers of the reference and structure tables.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "app/ListeNetBases.h"
+#include "basefiles/EssaiBaseBrisquet_test.h"
+#include "business/assessment/VlqProfesseurCourant.h"
+#include "business/people/CadreObjetsVlq.h"
+#include "compare/import/ImportBrisquet.h"
+#include "compare/import/ServiceImportBrisquet.h"
+#include "compare/import/VlqResultatImportBrisquet.h"
+#include "core/FluxSerialisable.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Devoir.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_NoteDEleve.h"
+#include "model/contracts/Contrats.h"
+#include "model/params/ParametresVlq_ArticlesSupprimes.h"
+#include "platform/ContexteProcessus.h"
+#include "services/product/RegistresServicesVlq.h"
+#include "tests/comparaison/BasesDemoJumelles.h"
+#include "tools/demobase/GenerateurBaseDemo.h"
+
+namespace tests::comparaison::importbrisquetpilote_test {
+namespace {
+
+namespace as = model::assessment;
+namespace ci = compare::import;
+using core::Cardinal;
+using core::IResultat;
+using core::String;
+using core::TRef;
+
+// The school's stream, written once: every copy of the demo school is alike.
+const std::vector<uint8_t>& FluxEcole() {
+  static const std::vector<uint8_t> flux = [] {
+    auto ecole = GenererCopieDemo();
+    auto f = basefiles::essai::fe::Formateur();
+    EXPECT_FALSE(ecole->Net().EcrireBase(f.get()));
+    return basefiles::essai::fe::Octets(*f);
+  }();
+  return flux;
+}
+// The teacher bases of that school: two marks deleted, or none.
+const basefiles::essai::TBaseBrisquetEssai& Prof(bool AAvecSuppressions = true) {
+  static const auto avec = basefiles::essai::FaireBaseBrisquet(FluxEcole(), 2);
+  static const auto sans = basefiles::essai::FaireBaseBrisquet(FluxEcole(), 0);
+  return AAvecSuppressions ? avec : sans;
+}
+
+String Texte(const TRef<IResultat>& R, int ANiveau = 0) {
+  if (!R) return u"<aucun>";
+  String t = String(static_cast<size_t>(ANiveau) * 2, u' ') + (R->GetEstUneErreur() ? u"E " : u"A ") + R->GetMessage();
+  for (const auto& f : R->Fils()) t += u"\n" + Texte(f, ANiveau + 1);
+  return t;
+}
+std::string T8(const TRef<IResultat>& R) { return platform::U8(Texte(R)); }
+
+// An importer that does what the case says.
+struct TComportement {
+  std::function<TRef<IResultat>(Cardinal ANumero, const void* ALigne)> Import;
+  std::function<TRef<IResultat>(const void* ALigne)> Suppression;
+  int Imports = 0, Suppressions = 0;
+};
+class TImportEssai : public ci::TImportBrisquetTable {
+ public:
+  TImportEssai(objectdb::TXiClientServeur_& ADest, compare::TComparateurBasesVLQ& AComparateurs, TComportement& AC)
+      : ci::TImportBrisquetTable(ADest, AComparateurs), FC(AC) {}
+  String NomImporteur() const override { return u"TImportEssai"; }
+  TRef<IResultat> ImportDepuisBrisquet(objectdb::TNetBase&, Cardinal N, const void* L, compare::TTranslateurCle&) override {
+    ++FC.Imports;
+    return FC.Import ? FC.Import(N, L) : TRef<IResultat>();
+  }
+  TRef<IResultat> SupprimerArticleImportBrisquet(objectdb::TNetBase&, const void* L) override {
+    ++FC.Suppressions;
+    return FC.Suppression ? FC.Suppression(L) : TRef<IResultat>();
+  }
+
+ private:
+  TComportement& FC;
+};
+
+TRef<IResultat> Erreur(const String& M) { return TRef<IResultat>(core::NouvelleErreur(M)); }
+
+struct TReponse {
+  TRef<IResultat> R;
+  bool Reussi = false;
+  core::TPossede<model::contracts::TVlqInfosFusionClient> Infos;
+};
+
+class ImportBrisquetPilote : public ::testing::Test {
+ protected:
+  ImportBrisquetPilote() {
+    ci::InstallerServiceImportBrisquet();
+    Services = std::make_unique<services::product::TProxiesServicesLocauxVlq>(&Ecole->Xi(), &Ecole->Net());
+    Ecole->Xi().SetListeProxies(Services.get());
+    model::queries::TContexteBaseCourante::Recenser(Ecole->Xi());
+    business::people::AffecterRangBaseCourante(Ecole->Xi().RangBase());
+    ci::RoutineAppelantImport() = [] { return ci::TAppelantImport{0, true}; };
+  }
+  ~ImportBrisquetPilote() override {
+    Ecole->Xi().SetListeProxies(nullptr);
+    model::queries::TContexteBaseCourante::Retirer(Ecole->Xi());
+    services::product::InstallerCreateurServiceImportBrisquet(nullptr);
+  }
+
+  // Only the tables named get an importer, each with its behaviour.
+  void Importateurs(std::map<std::type_index, TComportement*> ACas) {
+    ci::FabriqueImportateurs() = [ACas](compare::TComparateurBasesVLQ& C) {
+      ci::TImportateurs r;
+      for (auto& [t, c] : ACas) r[t] = std::make_unique<TImportEssai>(*C.BaseXiVlqDest().GetTable(t), C, *c);
+      return r;
+    };
+  }
+
+  TReponse Importer(const std::vector<uint8_t>& AFlux) {
+    auto flux = core::CreerRef<core::TFluxSerialisable>();
+    if (!AFlux.empty()) flux->Write(AFlux.data(), static_cast<core::Integer>(AFlux.size()));
+    TReponse r;
+    const auto service = model::contracts::GetServiceImportBrisquet(*Services);
+    EXPECT_TRUE(service);
+    if (service) r.R = service->Importer(flux.Get(), r.Reussi, r.Infos);
+    return r;
+  }
+
+  // What the cases may change in the school: the row counts and the classes' names.
+  std::pair<std::map<String, Cardinal>, std::vector<String>> Empreinte() const {
+    std::vector<String> noms;
+    auto* classes = Ecole->Xi().XiClasse();
+    for (const Cardinal n : classes->NumerosArticles()) noms.push_back(classes->Get(n).Nom);
+    return {Ecole->Net().GetNombreArticlesParTable(), noms};
+  }
+  String NomDonnee(const std::type_info& T) const {
+    return model::params::TArticlesSupprimes::NomDonnee(*Ecole->Xi().GetTable(T));
+  }
+  // A first class renamed in the school, through its table (seen by the counters).
+  void RenommerPremiereClasse(const String& ANom) {
+    auto* classes = Ecole->Xi().XiClasse();
+    const Cardinal n = classes->NumerosArticles().front();
+    as::TypeClasse c = classes->Get(n);
+    c.Nom = ANom;
+    classes->ModifierCS(n, c);
+  }
+
+  platform::ContexteProcessusRestaure FContexte;
+  std::unique_ptr<demobase::TBaseDemo> Ecole = GenererCopieDemo();
+  std::unique_ptr<services::product::TProxiesServicesLocauxVlq> Services;
+};
+
+TEST_F(ImportBrisquetPilote, UnreadableInputIsReportedAndLeavesTheSchoolTheRankAndTheTeacherAsTheyWere) {
+  const auto& prof = Prof().Flux;
+  const std::vector<uint8_t> tronque(prof.begin(), prof.begin() + static_cast<long>(prof.size() / 3));
+  const std::string texte = "pas une base Brisquet";
+  const struct Cas {
+    const char* Nom;
+    std::vector<uint8_t> Flux;
+  } cas[] = {{"vide", {}}, {"texte", std::vector<uint8_t>(texte.begin(), texte.end())}, {"tronqué", tronque}};
+  TComportement classes;
+  Importateurs({{typeid(as::TXiClasse), &classes}});
+  const auto avant = Empreinte();
+  const Cardinal rang = Ecole->Xi().RangBase();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    business::assessment::SetNumeroProfesseurCourant(7);
+    const TReponse r = Importer(c.Flux);
+    ASSERT_TRUE(r.R);
+    EXPECT_TRUE(r.R->GetEstUneErreur());
+    EXPECT_EQ(r.R->GetMessage(), u"Erreur dans TImportBrisquet.Importer");
+    ASSERT_EQ(r.R->NombreFils(), 1);
+    const String lecture = r.R->Fils()[0]->GetMessage();
+    EXPECT_EQ(lecture.rfind(u"Echec de lecture de la base Brisquet ", 0), 0u) << platform::U8(lecture);
+    EXPECT_FALSE(r.Reussi);
+    EXPECT_EQ(Empreinte(), avant);
+    EXPECT_EQ(classes.Imports, 0);
+    EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), 7u);
+    EXPECT_EQ(model::queries::TContexteBaseCourante::RangBaseCourante(), rang);
+
+    // The driver alone: the rank it took is free again.
+    auto flux = core::CreerRef<core::TFluxSerialisable>();
+    if (!c.Flux.empty()) flux->Write(c.Flux.data(), static_cast<core::Integer>(c.Flux.size()));
+    ci::TImportBrisquet import(Ecole->Net());
+    import.Importer(*flux);
+    EXPECT_GT(import.RangBaseBrisquet(), 0);
+    EXPECT_FALSE(app::GetListeNetBases().NetBaseAssignee(import.RangBaseBrisquet()));
+    EXPECT_EQ(model::queries::TContexteBaseCourante::RangBaseCourante(), rang);
+  }
+}
+
+TEST_F(ImportBrisquetPilote, WithoutDeletedRowsTheImportPassIsTheTopNode) {
+  TComportement classes;
+  classes.Import = [](Cardinal, const void*) { return ci::Avertissement(u"classe vue"); };
+  Importateurs({{typeid(as::TXiClasse), &classes}});
+  const TReponse r = Importer(Prof(false).Flux);
+  ASSERT_TRUE(r.R);
+  ASSERT_EQ(r.R->NombreFils(), 1) << T8(r.R);
+  EXPECT_EQ(r.R->Fils()[0]->GetMessage(), u"Erreur dans TImportBrisquet.ImporterBase") << T8(r.R);
+  // Warnings only: the import stands.
+  EXPECT_TRUE(r.Reussi) << T8(r.R);
+  EXPECT_EQ(classes.Imports, static_cast<int>(Prof(false).Base->Xi->XiClasse()->NombreArticles()));
+}
+
+TEST_F(ImportBrisquetPilote, ATableWithoutImporterIsSkippedByBothPasses) {
+  // The teacher deleted marks, but no importer takes marks: their copies go
+  // to nobody; the classes' importer sees every class row and no deletion.
+  TComportement classes;
+  Importateurs({{typeid(as::TXiClasse), &classes}});
+  const auto notes = Ecole->Xi().XiNoteDEleve()->NombreArticles();
+  const TReponse r = Importer(Prof().Flux);
+  EXPECT_FALSE(r.R) << T8(r.R);
+  EXPECT_TRUE(r.Reussi);
+  EXPECT_EQ(classes.Imports, static_cast<int>(Prof().Base->Xi->XiClasse()->NombreArticles()));
+  EXPECT_EQ(classes.Suppressions, 0);
+  EXPECT_EQ(Ecole->Xi().XiNoteDEleve()->NombreArticles(), notes);
+}
+
+TEST_F(ImportBrisquetPilote, AQuietImportCommitsAndCountsWhatTheSchoolBaseAnnounced) {
+  auto* notesEcole = Ecole->Xi().XiNoteDEleve();
+  auto* devoirsEcole = Ecole->Xi().XiDevoir();
+  // The first deleted mark takes the second with it, as a cascade would:
+  // the second's copy is gone before its turn.
+  TComportement notes;
+  notes.Suppression = [&](const void*) {
+    for (const Cardinal ident : Prof().NotesSupprimees)
+      if (const Cardinal n = notesEcole->IdentEnNumeroEx(ident)) notesEcole->DetruireCS(n);
+    return TRef<IResultat>();
+  };
+  // Three assignments rewritten as they are.
+  TComportement devoirs;
+  devoirs.Import = [&](Cardinal, const void* L) {
+    const Cardinal n = devoirsEcole->IdentEnNumeroEx(static_cast<const as::TypeDevoir*>(L)->Ident);
+    if (n && devoirs.Imports <= 3) {
+      as::TypeDevoir d = devoirsEcole->Get(n);
+      devoirsEcole->ModifierCS(n, d);
+    }
+    return TRef<IResultat>();
+  };
+  Importateurs({{typeid(as::TXiNoteDEleve), &notes}, {typeid(as::TXiDevoir), &devoirs}});
+  ASSERT_EQ(Prof().NotesSupprimees.size(), 2u);
+  const auto notesAvant = notesEcole->NombreArticles();
+  const TReponse r = Importer(Prof().Flux);
+  EXPECT_FALSE(r.R) << T8(r.R);
+  EXPECT_TRUE(r.Reussi);
+  EXPECT_EQ(notes.Suppressions, 1);
+  // Committed: the marks stay deleted.
+  EXPECT_EQ(notesEcole->NombreArticles(), notesAvant - 2);
+  ASSERT_TRUE(r.Infos);
+  ci::TypeInfosFusionClient d, n;
+  r.Infos->GetInfoFusionClient(u"TXiDevoir", d);
+  r.Infos->GetInfoFusionClient(u"TXiNoteDEleve", n);
+  EXPECT_EQ(d.NombreDansBaseBrisquet, static_cast<core::Integer>(Prof().Base->Xi->XiDevoir()->NombreArticles()));
+  EXPECT_EQ(d.NombreArticlesModifies, 3);
+  EXPECT_EQ(d.NombreArticlesCrees, 0);
+  EXPECT_EQ(d.NombreArticlesSupprimes, 0);
+  EXPECT_EQ(n.NombreArticlesSupprimes, 2);
+  EXPECT_EQ(n.NombreDansBaseBrisquet, static_cast<core::Integer>(Prof().Base->Xi->XiNoteDEleve()->NombreArticles()));
+}
+
+TEST_F(ImportBrisquetPilote, TheSecondTableInTroubleLiesUnderTheFirst) {
+  TComportement classes, eleves;
+  classes.Import = [&](Cardinal, const void*) { return classes.Imports == 1 ? Erreur(u"classe") : TRef<IResultat>(); };
+  eleves.Import = [&](Cardinal, const void*) { return eleves.Imports == 1 ? Erreur(u"élève") : TRef<IResultat>(); };
+  Importateurs({{typeid(as::TXiClasse), &classes}, {typeid(as::TXiEleve), &eleves}});
+  const TReponse r = Importer(Prof(false).Flux);
+  ASSERT_TRUE(r.R);
+  EXPECT_FALSE(r.Reussi);
+  // Importer > ImporterBase > the first table's node, which holds its
+  // first row's node and then the second table's node.
+  ASSERT_EQ(r.R->NombreFils(), 1) << T8(r.R);
+  const auto passe = r.R->Fils()[0];
+  EXPECT_EQ(passe->GetMessage(), u"Erreur dans TImportBrisquet.ImporterBase");
+  ASSERT_EQ(passe->NombreFils(), 1) << T8(r.R);
+  const auto premiere = passe->Fils()[0];
+  ASSERT_EQ(premiere->NombreFils(), 2) << T8(r.R);
+  EXPECT_EQ(premiere->Fils()[0]->GetMessage().rfind(u"Erreur sur l'article ", 0), 0u) << T8(r.R);
+  const std::set<String> tables{premiere->GetMessage(), premiere->Fils()[1]->GetMessage()};
+  EXPECT_EQ(tables, (std::set<String>{u"Erreur sur la table " + NomDonnee(typeid(as::TXiClasse)),
+                                      u"Erreur sur la table " + NomDonnee(typeid(as::TXiEleve))}))
+      << T8(r.R);
+}
+
+TEST_F(ImportBrisquetPilote, AWarningBeforeAnErrorNoLongerPassesForSuccess) {
+  TComportement classes;
+  classes.Import = [&](Cardinal, const void*) {
+    if (classes.Imports == 1) {
+      RenommerPremiereClasse(u"Renommée par l'import");
+      return ci::Avertissement(u"d'abord un avertissement");
+    }
+    return classes.Imports == 2 ? Erreur(u"puis une erreur") : TRef<IResultat>();
+  };
+  Importateurs({{typeid(as::TXiClasse), &classes}});
+  const auto avant = Empreinte();
+  const TReponse r = Importer(Prof(false).Flux);
+  ASSERT_TRUE(r.R);
+  // The top node is a warning, as the first problem of each level was...
+  EXPECT_FALSE(r.R->GetEstUneErreur()) << T8(r.R);
+  EXPECT_TRUE(ci::ContientErreur(r.R));
+  // ...but the error under it fails the import and drops its writes.
+  EXPECT_FALSE(r.Reussi);
+  EXPECT_EQ(Empreinte(), avant);
+}
+
+TEST_F(ImportBrisquetPilote, OnlyTheOwnerTeacherOrAnAdministratorMayImport) {
+  const Cardinal proprietaire = Prof().Proprietaire;  // the same number in the twin school
+  const auto professeurs = Ecole->Xi().GetTable<model::shared::TXiProfesseur>()->NumerosArticles();
+  ASSERT_GE(professeurs.size(), 2u);
+  const Cardinal autre = professeurs.front() == proprietaire ? professeurs[1] : professeurs.front();
+  const struct Cas {
+    const char* Nom;
+    ci::TAppelantImport Appelant;
+    bool Accepte;
+  } cas[] = {
+      {"un autre professeur", {autre, false}, false},
+      {"un personnel sans droit d'administration", {0, false}, false},
+      {"le propriétaire", {proprietaire, false}, true},
+      {"un administrateur", {0, true}, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TComportement classes;
+    classes.Import = [&](Cardinal, const void*) {
+      if (classes.Imports == 1) RenommerPremiereClasse(platform::U16(c.Nom));
+      return TRef<IResultat>();
+    };
+    Importateurs({{typeid(as::TXiClasse), &classes}});
+    ci::RoutineAppelantImport() = [&c] { return c.Appelant; };
+    const auto avant = Empreinte();
+    const TReponse r = Importer(Prof().Flux);
+    EXPECT_EQ(r.Reussi, c.Accepte) << T8(r.R);
+    if (c.Accepte) {
+      EXPECT_GT(classes.Imports, 0);
+      continue;
+    }
+    ASSERT_TRUE(r.R);
+    ASSERT_EQ(r.R->NombreFils(), 1) << T8(r.R);
+    EXPECT_EQ(r.R->Fils()[0]->GetMessage(), ci::kMessageImportRefuse);
+    EXPECT_EQ(classes.Imports, 0);
+    EXPECT_EQ(Empreinte(), avant);
+  }
+}
+
+// The importers of the program. Needs the importers of the owner's data:
+// until they pair the courses, the course-resource links fail and the
+// import is rolled back.
+TEST_F(ImportBrisquetPilote, DISABLED_TheProgramsImportersPairTheClassesWithoutRenamingOrCreatingAny) {
+  // Classes are matched only: the one the teacher renamed is paired by its
+  // Ident, the one he created finds no partner; the school keeps its names.
+  const auto& prof = Prof(false);
+  const auto avant = Empreinte();
+  const TReponse r = Importer(prof.Flux);
+  EXPECT_TRUE(r.Reussi) << T8(r.R);
+  ASSERT_TRUE(r.Infos) << T8(r.R);
+  ci::TypeInfosFusionClient c;
+  r.Infos->GetInfoFusionClient(u"TXiClasse", c);
+  EXPECT_EQ(c.NombreDansBaseBrisquet, static_cast<core::Integer>(prof.Base->Xi->XiClasse()->NombreArticles()));
+  EXPECT_EQ(c.NombreArticlesCrees, 0);
+  EXPECT_EQ(c.NombreArticlesModifies, 0);
+  EXPECT_EQ(Empreinte().second, avant.second);
+}
+
+}  // namespace
+}  // namespace tests::comparaison::importbrisquetpilote_test

@@ -1,0 +1,166 @@
+// The teacher-base import end to end: the web server published against the
+// simulated database server, a teacher base made from the server's school
+// with one assignment's grades changed, handed to the import service through
+// the web server's remote proxies; the server merges it in one transaction
+// and its broadcast brings the changes into the web server's base.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+
+#include "basefiles/EssaiBaseBrisquet_test.h"
+#include "compare/import/ImportBrisquet.h"
+#include "compare/import/ServiceImportBrisquet.h"
+#include "core/FluxSerialisable.h"
+#include "formats/product/NetBaseVlq.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Devoir.h"
+#include "model/assessment/TableVlq_NoteDEleve.h"
+#include "model/contracts/Contrats.h"
+#include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "platform/ContexteProcessus.h"
+#include "services/product/RegistresServicesVlq.h"
+#include "tests/lien/EssaiLien_test.h"
+#include "tools/serveurbd/ServeurBaseDonneesSimule.h"
+
+namespace tests::lien::importbrisquetlien_test {
+namespace {
+
+namespace as = model::assessment;
+namespace ci = compare::import;
+using core::Cardinal;
+using core::String;
+using namespace std::chrono_literals;
+
+// The server builds its local services at its start: the import service's
+// creator goes in first.
+struct TInstallationImport {
+  TInstallationImport() { ci::InstallerServiceImportBrisquet(); }
+  ~TInstallationImport() { services::product::InstallerCreateurServiceImportBrisquet(nullptr); }
+};
+
+class ImportBrisquetLien : public TEssaiLien {
+ protected:
+  ImportBrisquetLien() : TEssaiLien("import_brisquet_") {}
+
+  void Publier() {
+    std::string erreur;
+    ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
+    // Published: the base received, checked and in edition.
+    ASSERT_TRUE(FBanc->Pomper(
+        [&] { return FBanc->Etat() == linkmanager::TypeEtatVelmareServeurHttp::EPS_EnEdition && FBanc->HttpDemarre(); }, 30s))
+        << FBanc->Trace();
+  }
+  model::queries::TBaseXiVlq* XiWeb() const { return FBanc->BaseWeb() ? FBanc->BaseWeb()->BaseXiVlq() : nullptr; }
+
+  // The teacher base of the server's school; AChanger edits it before it is written.
+  std::vector<uint8_t> BaseBrisquet(const std::function<void(model::queries::TBaseXiVlq&)>& AChanger) {
+    auto f = basefiles::essai::fe::Formateur();
+    EXPECT_FALSE(FBanc->Serveur().NetBase().EcrireBase(f.get()));
+    Prof = basefiles::essai::FaireBaseBrisquet(basefiles::essai::fe::Octets(*f), 0);
+    if (!AChanger) return Prof.Flux;
+    AChanger(*Prof.Base->Xi);
+    auto copie = Prof.Base->Net->CreateCopie();
+    auto sortie = basefiles::essai::fe::Formateur();
+    EXPECT_FALSE(copie->EcrireBase(sortie.get()));
+    return basefiles::essai::fe::Octets(*sortie);
+  }
+
+  struct TReponse {
+    core::TRef<core::IResultat> R;
+    bool Reussi = false;
+    core::TPossede<model::contracts::TVlqInfosFusionClient> Infos;
+  };
+  // Through the web server's remote list, as a teacher: by default the
+  // owner of the base (his number in the server's school, the same as in
+  // the teacher base made from it).
+  TReponse Importer(const std::vector<uint8_t>& AFlux, Cardinal AProfesseur = 0) {
+    const Cardinal appelant = AProfesseur ? AProfesseur : Prof.Proprietaire;
+    ci::RoutineAppelantImport() = [appelant] { return ci::TAppelantImport{appelant, false}; };
+    auto flux = core::CreerRef<core::TFluxSerialisable>();
+    flux->Write(AFlux.data(), static_cast<core::Integer>(AFlux.size()));
+    TReponse r;
+    objectdb::TListeProxiesServicesInvocables* distants = FBanc->BaseWeb()->ProxiesServicesPersistance();
+    EXPECT_TRUE(distants);
+    if (!distants) return r;
+    auto service = model::contracts::GetServiceImportBrisquet(*distants);
+    EXPECT_TRUE(service);
+    if (service) r.R = service->Importer(flux.Get(), r.Reussi, r.Infos);
+    return r;
+  }
+
+  platform::ContexteProcessusRestaure FContexte;
+  TInstallationImport FInstallation;
+  basefiles::essai::TBaseBrisquetEssai Prof;
+};
+
+std::vector<String> NomsClasses(model::queries::TBaseXiVlq& ABase) {
+  std::vector<String> noms;
+  for (const Cardinal n : ABase.XiClasse()->NumerosArticles()) noms.push_back(ABase.XiClasse()->Get(n).Nom);
+  return noms;
+}
+
+TEST_F(ImportBrisquetLien, TheServerAnswersWithItsCountersAndRefusesAnotherTeachersImport) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  const auto flux = BaseBrisquet(nullptr);
+  // The owner's import runs on the server: the counters come back.
+  TReponse r = Importer(flux);
+  ASSERT_TRUE(r.Infos);
+  ci::TypeInfosFusionClient devoirs;
+  r.Infos->GetInfoFusionClient(u"TXiDevoir", devoirs);
+  EXPECT_EQ(devoirs.NombreDansBaseBrisquet, static_cast<core::Integer>(Prof.Base->Xi->XiDevoir()->NombreArticles()));
+  // Another teacher's is refused there, and nothing changes on either side.
+  const auto professeurs = FBanc->Serveur().Base().GetTable<model::shared::TXiProfesseur>()->NumerosArticles();
+  const Cardinal autre = professeurs.front() == Prof.Proprietaire ? professeurs[1] : professeurs.front();
+  const auto serveurAvant = NomsClasses(FBanc->Serveur().Base());
+  r = Importer(flux, autre);
+  EXPECT_FALSE(r.Reussi);
+  ASSERT_TRUE(r.R);
+  ASSERT_EQ(r.R->NombreFils(), 1);
+  EXPECT_EQ(r.R->Fils()[0]->GetMessage(), ci::kMessageImportRefuse);
+  EXPECT_EQ(NomsClasses(FBanc->Serveur().Base()), serveurAvant);
+  ASSERT_TRUE(XiWeb());
+  EXPECT_EQ(NomsClasses(*XiWeb()), serveurAvant);
+}
+
+// Needs the importers of the owner's data (assignments and grades): until
+// they pair the teacher's courses and assignments, the import is rolled back.
+TEST_F(ImportBrisquetLien, DISABLED_AnAssignmentsChangedGradesReachTheWebServerUnderTheSameIdent) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  Cardinal identNote = 0;
+  as::TypeNote nouvelle = 0;
+  const auto flux = BaseBrisquet([&](model::queries::TBaseXiVlq& B) {
+    auto* notes = B.XiNoteDEleve();
+    auto* devoirs = B.XiDevoir();
+    ASSERT_FALSE(notes->NumerosArticles().empty());
+    const Cardinal n = notes->NumerosArticles().front();
+    as::TypeNoteDEleve note = notes->Get(n);
+    // The assignment is marked as changed in the teacher edition, the grade moved.
+    as::TypeDevoir devoir = devoirs->Get(note.NumeroDevoir);
+    devoir.ModificationClient = true;
+    devoirs->ModifierArticle(note.NumeroDevoir, devoir);
+    note.Note = note.Note == 15 ? 12 : 15;
+    nouvelle = note.Note;
+    identNote = note.Ident;
+    notes->ModifierArticle(n, note);
+  });
+  const TReponse r = Importer(flux);
+  EXPECT_FALSE(r.R);
+  EXPECT_TRUE(r.Reussi);
+  ASSERT_TRUE(r.Infos);
+  ci::TypeInfosFusionClient notes;
+  r.Infos->GetInfoFusionClient(u"TXiNoteDEleve", notes);
+  EXPECT_EQ(notes.NombreArticlesModifies, 1);
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] {
+        auto* xi = XiWeb();
+        if (!xi) return false;
+        const Cardinal n = xi->XiNoteDEleve()->IdentEnNumeroEx(identNote);
+        return n && xi->XiNoteDEleve()->Get(n).Note == nouvelle;
+      },
+      10s));
+}
+
+}  // namespace
+}  // namespace tests::lien::importbrisquetlien_test
