@@ -48,11 +48,21 @@ QString Q(const core::String& ATexte) { return QString::fromStdU16String(ATexte)
 constexpr core::Byte kBoutonFermer = 8;
 constexpr char16_t kNomProduit[] = u"Velmare .net";
 
-QWidget* Panneau(QWidget* AParent, int AHauteur) {
+// A panel of that name and height (0: as its layout gives), added to ADans.
+QWidget* Panneau(QWidget* AParent, const char* ANom, int AHauteur, QBoxLayout* ADans, int AEtirement = 0) {
   auto* p = new QWidget(AParent);
+  p->setObjectName(QString::fromLatin1(ANom));
   p->setAutoFillBackground(true);
   if (AHauteur > 0) p->setFixedHeight(AHauteur);
+  if (ADans) ADans->addWidget(p, AEtirement);
   return p;
+}
+
+QVBoxLayout* Pile(QWidget* APanneau, int AMarge = 0) {
+  auto* d = new QVBoxLayout(APanneau);
+  d->setContentsMargins(AMarge, AMarge, AMarge, AMarge);
+  d->setSpacing(0);
+  return d;
 }
 
 void Colorer(QWidget* AControle, core::Integer ACouleur) {
@@ -110,26 +120,14 @@ TFicheServeurHttp::TFicheServeurHttp(TypeContexteFicheServeurHttp AContexte, QWi
   QFont policeMenu(QStringLiteral("Arial"));
   policeMenu.setPointSize(9);
   MainMenu1->setFont(policeMenu);
-  auto* disposition = new QVBoxLayout(this);
-  disposition->setContentsMargins(0, 0, 0, 0);
-  disposition->setSpacing(0);
+  auto* disposition = Pile(this);
   disposition->setMenuBar(MainMenu1);
-  PanelClient = Panneau(this, 0);
-  PanelClient->setObjectName(QStringLiteral("PanelClient"));
+  PanelClient = Panneau(this, "PanelClient", 0, disposition);
   PanelClient->setFixedSize(794, 542);
-  disposition->addWidget(PanelClient);
-  auto* dClient = new QVBoxLayout(PanelClient);
-  dClient->setContentsMargins(0, 0, 0, 0);
-  dClient->setSpacing(0);
-  PanelFond = Panneau(PanelClient, 497);
-  PanelFond->setObjectName(QStringLiteral("PanelFond"));
-  dClient->addWidget(PanelFond);
-  auto* dFond = new QVBoxLayout(PanelFond);
-  dFond->setContentsMargins(0, 0, 0, 0);
-  dFond->setSpacing(0);
-  PanelTitre = Panneau(PanelFond, 46);
-  PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-  dFond->addWidget(PanelTitre);
+  auto* dClient = Pile(PanelClient);
+  PanelFond = Panneau(PanelClient, "PanelFond", 497, dClient);
+  auto* dFond = Pile(PanelFond);
+  PanelTitre = Panneau(PanelFond, "PanelTitre", 46, dFond);
   LabelTitreVelmare = new QLabel(QStringLiteral("Velmare.net"), PanelTitre);
   QFont policeTitre(QStringLiteral("Verdana"));
   policeTitre.setBold(true);
@@ -145,37 +143,24 @@ TFicheServeurHttp::TFicheServeurHttp(TypeContexteFicheServeurHttp AContexte, QWi
   BtnParametresENT = BoutonBandeau(PanelTitre, "BtnParametresENT", "BandeauNetENT", QStringLiteral("Int\u00E9gration dans un ENT"));
   BtnParametresSecurite =
       BoutonBandeau(PanelTitre, "BtnParametresSecurite", "BandeauNetSecurite", QStringLiteral("Param\u00E8tres de s\u00E9curit\u00E9"));
-  PanelInfoBase = Panneau(PanelFond, 26);
-  PanelInfoBase->setObjectName(QStringLiteral("PanelInfoBase"));
-  dFond->addWidget(PanelInfoBase);
+  PanelInfoBase = Panneau(PanelFond, "PanelInfoBase", 26, dFond);
   auto* dBase = new QHBoxLayout(PanelInfoBase);
   dBase->setContentsMargins(4, 0, 4, 0);
   LabelTitreBase = new QLabel(PanelInfoBase);
   LabelNomBase = new QLabel(PanelInfoBase);
   dBase->addWidget(LabelTitreBase);
   dBase->addWidget(LabelNomBase, 1);
-  PanelGeneral = Panneau(PanelFond, 0);
-  PanelGeneral->setObjectName(QStringLiteral("PanelGeneral"));
-  dFond->addWidget(PanelGeneral, 1);
-  auto* dGeneral = new QVBoxLayout(PanelGeneral);
-  dGeneral->setContentsMargins(5, 5, 5, 5);
-  dGeneral->setSpacing(0);
-  PanelPere = Panneau(PanelGeneral, 414);
-  PanelPere->setObjectName(QStringLiteral("PanelPere"));
-  dGeneral->addWidget(PanelPere);
-  auto* dPere = new QVBoxLayout(PanelPere);
-  dPere->setContentsMargins(0, 0, 0, 0);
+  PanelGeneral = Panneau(PanelFond, "PanelGeneral", 0, dFond, 1);
+  auto* dGeneral = Pile(PanelGeneral, 5);
+  PanelPere = Panneau(PanelGeneral, "PanelPere", 414, dGeneral);
+  auto* dPere = Pile(PanelPere);
   Image1 = new QLabel(PanelPere);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAlignment(Qt::AlignCenter);
   dPere->addWidget(Image1);
-  BordureInferieure = Panneau(PanelGeneral, 1);
-  BordureInferieure->setObjectName(QStringLiteral("BordureInferieure"));
-  dGeneral->addWidget(BordureInferieure);
+  BordureInferieure = Panneau(PanelGeneral, "BordureInferieure", 1, dGeneral);
   dGeneral->addStretch(1);
-  PanelStatut = Panneau(PanelClient, 40);
-  PanelStatut->setObjectName(QStringLiteral("PanelStatut"));
-  dClient->addWidget(PanelStatut);
+  PanelStatut = Panneau(PanelClient, "PanelStatut", 40, dClient);
   dClient->addStretch(1);
   auto* dStatut = new QHBoxLayout(PanelStatut);
   dStatut->setContentsMargins(8, 4, 8, 4);
