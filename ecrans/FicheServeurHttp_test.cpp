@@ -27,6 +27,7 @@
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Guid.h"
+#include "platform/ServiceSystemd.h"
 #include "platform/Texte.h"
 #include "ui/EtatSaisie.h"
 #include "ui/OptionsWrapper.h"
@@ -304,6 +305,10 @@ TEST_F(FicheServeurHttp, RegisteringTheServiceStoresTheConnectionAndRemovingItRe
     return std::optional(TypeConnexionService{u"192.0.2.7", u"49201", core::ChaineVersMotDePasseCrypte(u"SECRET")});
   };
   Creer(std::move(contexte));
+  // Shown as on a machine that runs systemd (a hidden action reads disabled).
+  EXPECT_EQ(FFiche->CmdEnregistrerLeService->isVisible(), platform::TServiceControlManager::ServicesNTDisponibles());
+  FFiche->CmdEnregistrerLeService->setVisible(true);
+  FFiche->CmdDesEnregistrerLeService->setVisible(true);
   EXPECT_TRUE(FFiche->CmdEnregistrerLeService->isEnabled());
   EXPECT_FALSE(FFiche->CmdDesEnregistrerLeService->isEnabled());
   // Refused: nothing installed.
@@ -320,7 +325,7 @@ TEST_F(FicheServeurHttp, RegisteringTheServiceStoresTheConnectionAndRemovingItRe
   auto& p = FApplication->ParametresServiceNT();
   EXPECT_EQ(p.GetAdresseIPServeur(), u"192.0.2.7");
   EXPECT_EQ(p.GetPortTCPServeur(), u"49201");
-  EXPECT_EQ(p.GetMotDePasse().FValeurCryptee, core::ChaineVersMotDePasseCrypte(u"SECRET").FValeurCryptee);
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(p.GetMotDePasse()), u"SECRET");
   // In the settings file, which only its owner reads; never the clear password.
   std::ifstream f(FEnv.FichierParametres);
   const std::string contenu{std::istreambuf_iterator<char>(f), {}};
