@@ -45,6 +45,12 @@ TFicheServeurHttp* gFicheServeurHttp = nullptr;
 
 QString Q(const core::String& ATexte) { return QString::fromStdU16String(ATexte); }
 
+// The module's text, else the window's own.
+QString TraduitOu(const char16_t* ACle, const char16_t* ADefaut) {
+  const core::String t = core::Traduire(ACle);
+  return Q(t.empty() ? core::String(ADefaut) : t);
+}
+
 constexpr core::Byte kBoutonFermer = 8;
 constexpr char16_t kNomProduit[] = u"Velmare .net";
 
@@ -77,7 +83,8 @@ core::TJeuxCouleurs JeuxSkin0() {
   return core::TJeuxCouleurs{0xFFFFFF, 0xC0C0C0, 0xA0A0A0, 0x808080, 0x606060, 0x404040, 0x202020, u""};
 }
 
-bureau::TKxFlatBoutonImage* BoutonBandeau(QWidget* AParent, const char* ANom, const char* AImage, const QString& AHint) {
+bureau::TKxFlatBoutonImage* BoutonBandeau(QWidget* AParent, const char* ANom, const char* AImage, const QString& AHint,
+                                          const QString& ALibelle) {
   auto* b = new bureau::TKxFlatBoutonImage(AParent);
   b->setObjectName(QString::fromLatin1(ANom));
   b->setFixedSize(80, 26);
@@ -89,6 +96,8 @@ bureau::TKxFlatBoutonImage* BoutonBandeau(QWidget* AParent, const char* ANom, co
   const QImage image = bureau::ChargerGraphiqueDepuisRessource(bureau::TClasseGraphique::Png, AImage);
   b->SetGraphic(&image);  // the button keeps its own copy
   bureau::SetHintControle(b, AHint, true);
+  // The caption stands in when the module has no banner picture.
+  b->SetCaption(ALibelle);
   return b;
 }
 
@@ -120,6 +129,11 @@ TFicheServeurHttp::TFicheServeurHttp(TypeContexteFicheServeurHttp AContexte, QWi
   QFont policeMenu(QStringLiteral("Arial"));
   policeMenu.setPointSize(9);
   MainMenu1->setFont(policeMenu);
+  auto& menu = MainMenu1->Proprietes();
+  menu.MenuItemHeight = 17;
+  menu.SeparatorHeight = 10;
+  menu.FlatMenu = true;
+  menu.FontColor = 0;  // black on the bar's white
   auto* disposition = Pile(this);
   disposition->setMenuBar(MainMenu1);
   PanelClient = Panneau(this, "PanelClient", 0, disposition);
@@ -137,12 +151,14 @@ TFicheServeurHttp::TFicheServeurHttp(TypeContexteFicheServeurHttp AContexte, QWi
   LabelTitreVelmare->move(8, 6);
   LabelTitreVelmare->adjustSize();
   // Step 2: pictures and hints.
-  BtnAccueil = BoutonBandeau(PanelTitre, "BtnAccueil", "BandeauNetAccueil", QStringLiteral("Accueil"));
-  BtnParametres =
-      BoutonBandeau(PanelTitre, "BtnParametres", "BandeauNetPublication", QStringLiteral("Param\u00E8tres de publication"));
-  BtnParametresENT = BoutonBandeau(PanelTitre, "BtnParametresENT", "BandeauNetENT", QStringLiteral("Int\u00E9gration dans un ENT"));
-  BtnParametresSecurite =
-      BoutonBandeau(PanelTitre, "BtnParametresSecurite", "BandeauNetSecurite", QStringLiteral("Param\u00E8tres de s\u00E9curit\u00E9"));
+  BtnAccueil = BoutonBandeau(PanelTitre, "BtnAccueil", "BandeauNetAccueil", QStringLiteral("Accueil"),
+                             QStringLiteral("Accueil"));
+  BtnParametres = BoutonBandeau(PanelTitre, "BtnParametres", "BandeauNetPublication",
+                                QStringLiteral("Param\u00E8tres de publication"), QStringLiteral("Publication"));
+  BtnParametresENT = BoutonBandeau(PanelTitre, "BtnParametresENT", "BandeauNetENT",
+                                   QStringLiteral("Int\u00E9gration dans un ENT"), QStringLiteral("ENT"));
+  BtnParametresSecurite = BoutonBandeau(PanelTitre, "BtnParametresSecurite", "BandeauNetSecurite",
+                                        QStringLiteral("Param\u00E8tres de s\u00E9curit\u00E9"), QStringLiteral("S\u00E9curit\u00E9"));
   PanelInfoBase = Panneau(PanelFond, "PanelInfoBase", 26, dFond);
   auto* dBase = new QHBoxLayout(PanelInfoBase);
   dBase->setContentsMargins(4, 0, 4, 0);
@@ -194,10 +210,12 @@ TFicheServeurHttp::TFicheServeurHttp(TypeContexteFicheServeurHttp AContexte, QWi
                      static_cast<QWidget*>(BtnParametresSecurite), static_cast<QWidget*>(BtnParametresENT)})
     b->setEnabled(false);
   // Step 8: the menu.
-  Fichier1 = MainMenu1->addMenu(Q(core::Traduire(u"VlqConstFichier")));
+  Fichier1 = MainMenu1->addMenu(TraduitOu(u"VlqConstFichier", u"Serveur"));
   Fichier1->setObjectName(QStringLiteral("Fichier1"));
-  CmdEnregistrerLeService = Fichier1->addAction(Q(core::Traduire(u"ServiceControlManager_RS_CommandeMenuCreerServiceNT")));
-  CmdDesEnregistrerLeService = Fichier1->addAction(Q(core::Traduire(u"ServiceControlManager_RS_CommandeMenuSupprimerServiceNT")));
+  CmdEnregistrerLeService = Fichier1->addAction(
+      TraduitOu(u"ServiceControlManager_RS_CommandeMenuCreerServiceNT", u"Enregistrer comme service NT"));
+  CmdDesEnregistrerLeService = Fichier1->addAction(
+      TraduitOu(u"ServiceControlManager_RS_CommandeMenuSupprimerServiceNT", u"Désenregistrer comme service"));
   Fichier1->addSeparator();
   Quitter1 = Fichier1->addAction(QStringLiteral("Quitter"));
   CmdMenuQUORVEL = MainMenu1->addMenu(QStringLiteral("Menu QUORVEL"));
@@ -229,11 +247,12 @@ TFicheServeurHttp::TFicheServeurHttp(TypeContexteFicheServeurHttp AContexte, QWi
   const core::TJeuxCouleurs jeux = JeuxSkin0();
   Colorer(PanelTitre, jeux.CouleurFoncee);
   Colorer(PanelInfoBase, jeux.CouleurMoyen1);
-  BordureInferieure->setFixedWidth(PanelGeneral->width() > 0 ? PanelGeneral->width() - 10 : 784);
+  // Its width is the body's: the body's layout stretches it.
   Colorer(BordureInferieure, jeux.CouleurMoyen1);
   // Step 11: the banner from the right, each button touching the previous one.
   PanelTitre->setFixedWidth(794);
-  BtnParametresSecurite->move(794 - 4 - BtnParametresSecurite->width(), (46 - 26) / 2);
+  for (auto* b : FListeSpeedBouton) b->move(b->x(), (46 - 26) / 2);
+  BtnParametresSecurite->move(794 - 4 - BtnParametresSecurite->width(), BtnParametresSecurite->y());
   bureau::PlacerAGaucheDe(BtnParametresENT, BtnParametresSecurite, 0);
   bureau::PlacerAGaucheDe(BtnParametres, BtnParametresENT, 0);
   bureau::PlacerAGaucheDe(BtnAccueil, BtnParametres, 0);
@@ -289,9 +308,10 @@ void TFicheServeurHttp::SetNomBase(const QString& ANom) { LabelNomBase->setText(
 void TFicheServeurHttp::AfficherEtatPublication() {
   const bool publie = FGestionPublicationServeurHttp && FGestionPublicationServeurHttp->GetSitePublie();
   const core::TJeuxCouleurs jeux = JeuxSkin0();
-  BtnActivation->SetCaption(Q(core::Traduire(publie ? u"EcnPrincipalServeurHttpDesactiverLeServeur"
-                                                    : u"EcnprincipalserveurhttpActiverLeServeur")));
-  LabelEtat1->setText(Q(core::Traduire(publie ? u"EcnPrincipalServeurHttpEnService" : u"EcnPrincipalServeurHttpArrete")));
+  BtnActivation->SetCaption(publie ? TraduitOu(u"EcnPrincipalServeurHttpDesactiverLeServeur", u"Arrêter")
+                                   : TraduitOu(u"EcnprincipalserveurhttpActiverLeServeur", u"Publier"));
+  LabelEtat1->setText(publie ? TraduitOu(u"EcnPrincipalServeurHttpEnService", u"BASE PUBLIEE")
+                             : TraduitOu(u"EcnPrincipalServeurHttpArrete", u"BASE NON PUBLIEE"));
   QPalette p = LabelEtat1->palette();
   p.setColor(QPalette::WindowText, bureau::VersQColor(publie ? jeux.CouleurFoncee : jeux.CouleurLegere));
   LabelEtat1->setPalette(p);

@@ -130,7 +130,11 @@ class FicheServeurHttp : public ::testing::Test {
     FFiche->show();
   }
   core::TJeuxCouleurs Skin0() { return bureau::ObtenirGestionSkin()->GetSkinData(0)->SkinJeuxCouleurs(); }
-  static QString Tr(const char16_t* ACle) { return QString::fromStdU16String(core::Traduire(ACle)); }
+  // The module's text, else the window's own (never empty).
+  static QString Tr(const char16_t* ACle, const char16_t* ADefaut) {
+    const String t = core::Traduire(ACle);
+    return QString::fromStdU16String(t.empty() ? String(ADefaut) : t);
+  }
   std::vector<QWidget*> Commandes() {
     return {FFiche->BtnActivation, FFiche->BtnParametres, FFiche->BtnParametresSecurite, FFiche->BtnParametresENT};
   }
@@ -160,8 +164,8 @@ TEST_F(FicheServeurHttp, CommandsWaitForThePublicationEventOrTheHomeButtonAndThe
   for (QWidget* c : Commandes()) EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
   EXPECT_TRUE(FFiche->BtnAccueil->isEnabled());
   // Unpublished: the label already shows it, in skin 0's light colour.
-  EXPECT_EQ(FFiche->LabelEtat1->text(), Tr(u"EcnPrincipalServeurHttpArrete"));
-  EXPECT_EQ(FFiche->BtnActivation->Caption(), Tr(u"EcnprincipalserveurhttpActiverLeServeur"));
+  EXPECT_EQ(FFiche->LabelEtat1->text(), Tr(u"EcnPrincipalServeurHttpArrete", u"BASE NON PUBLIEE"));
+  EXPECT_EQ(FFiche->BtnActivation->Caption(), Tr(u"EcnprincipalserveurhttpActiverLeServeur", u"Publier"));
   EXPECT_EQ(Couleur(FFiche->LabelEtat1, QPalette::WindowText), bureau::VersQColor(Skin0().CouleurLegere));
   EXPECT_EQ(Couleur(FFiche->PanelTitre, QPalette::Window), bureau::VersQColor(Skin0().CouleurFoncee));
   EXPECT_EQ(Couleur(FFiche->PanelInfoBase, QPalette::Window), bureau::VersQColor(Skin0().CouleurMoyen1));
@@ -222,7 +226,7 @@ TEST_F(FicheServeurHttp, TheActivationAsksTheSuperUserThenTracesAndReportsTheMan
   EXPECT_EQ(FMessages[0].Titre, u"");
   EXPECT_EQ(FMessages[0].Genre, core::TZkTMsgDlgType::MDTAlerte);
   EXPECT_FALSE(FAdmin->GetSitePublie());
-  EXPECT_EQ(FFiche->LabelEtat1->text(), Tr(u"EcnPrincipalServeurHttpArrete"));
+  EXPECT_EQ(FFiche->LabelEtat1->text(), Tr(u"EcnPrincipalServeurHttpArrete", u"BASE NON PUBLIEE"));
 }
 
 TEST_F(FicheServeurHttp, SettingsButtonsOpenTheirScreenOnlyAfterTheLoginAndARefusalGoesHome) {
