@@ -268,16 +268,9 @@ TFicheServeurHttp::TFicheServeurHttp(TypeContexteFicheServeurHttp AContexte, QWi
   connect(Quitter1, &QAction::triggered, this, [this] { Quitter1Click(); });
   connect(CmdBoucleInfinie, &QAction::triggered, this, [this] { CmdBoucleInfinieClick(); });
   connect(CmdOptionsDebug, &QAction::triggered, this, [this] { CmdOptionsDebugClick(); });
-  // The menu loop: the menu's own handler unless one is set.
-  for (QMenu* m : {Fichier1, CmdMenuQUORVEL, CmdDebug}) {
-    connect(m, &QMenu::aboutToShow, this, [this] {
-      if (!MainMenu1->NotifyEnterLoop()) MainMenu1->SetNotifyEnterLoop([m = MainMenu1](bool e) { m->StdNotifyEnterLoop(e); });
-      MainMenu1->NotifyEnterLoop()(true);
-    });
-    connect(m, &QMenu::aboutToHide, this, [this] {
-      if (MainMenu1->NotifyEnterLoop()) MainMenu1->NotifyEnterLoop()(false);
-    });
-  }
+  // The menu's own loop handling (entering and leaving, its handler set
+  // when none is) covers the menus added here.
+  MainMenu1->MenuAdded();
   // The end of the desktop session.
   if (auto* g = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     connect(g, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& AGestionnaire) {
