@@ -277,12 +277,13 @@ TEST_F(FicheServeurHttp, AnOpenInCellEditMakesTheFirstClickOfEveryGuardedButtonO
     const char* Nom;
     void (TFicheServeurHttp::*Clic)();
   };
+  bool enCours = false;
+  ui::FonctionSaisieEnCours = [&] { return enCours; };
   for (const Cas& c : {Cas{"activation", &TFicheServeurHttp::Activerleserveur1Click},
                        Cas{"publication", &TFicheServeurHttp::BtnParametresClick},
                        Cas{"ENT", &TFicheServeurHttp::BtnParametresENTClick},
                        Cas{"security", &TFicheServeurHttp::BtnParametresSecuriteClick}}) {
-    bool enCours = true;
-    ui::FonctionSaisieEnCours = [&] { return enCours; };
+    enCours = true;
     ui::EtatSaisie = 0;
     const int avant = FAuthentification->Appels;
     (FFiche.get()->*c.Clic)();
