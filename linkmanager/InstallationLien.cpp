@@ -21,6 +21,7 @@
 #include "linkmanager/GestionnaireServeurHttp.h"
 #include "objectdb/Interlocuteurs.h"
 #include "platform/BoucleEvenements.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
@@ -191,6 +192,12 @@ TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& 
   en.FermerBase = FermerBase;
   en.TraiterDebutTraitementServeur = [&A] { A.TraiterDebutTraitementServeur(); };
   en.TraiterFinTraitementServeur = [&A] { A.TraiterFinTraitementServeur(); };
+  en.SetNomBase = [](const core::String& ANom) {
+    if (const auto& f = FenetrePrincipaleLien().SetNomBase) f(ANom);
+  };
+  en.RafraichirFenetrePrincipale = [] {
+    if (const auto& f = FenetrePrincipaleLien().Rafraichir) f();
+  };
   return en;
 }
 
@@ -302,6 +309,13 @@ void Arreter(app::TApplicationServeurHttp& A, std::unique_ptr<TLienServeur>& l) 
 }
 
 }  // namespace
+
+TypeFenetrePrincipaleLien& FenetrePrincipaleLien() {
+  static TypeFenetrePrincipaleLien fenetre;
+  static const platform::EnregistrementEtat enregistrement("linkmanager.FenetrePrincipaleLien",
+                                                           [] { fenetre = {}; });
+  return fenetre;
+}
 
 void InstallerLienServeur(app::TApplicationServeurHttp& AApplication) {
   // The link belongs to the application it is installed on, held by its two

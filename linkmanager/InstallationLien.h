@@ -4,6 +4,10 @@
 // to the database server and the link manager, created in that order once
 // the HTTP server runs, registered under their GUIDs, the manager's idle
 // procedure installed; all removed first thing at shut-down.
+#include <functional>
+
+#include "core/Types.h"
+
 namespace app {
 class TApplicationServeurHttp;
 }
@@ -11,5 +15,14 @@ class TApplicationServeurHttp;
 namespace linkmanager {
 
 void InstallerLienServeur(app::TApplicationServeurHttp& AApplication);
+
+// The interactive program's main window as the link reaches it: the base
+// name the database server announces, and the refresh after the users base
+// or the web service's authentication changed. Empty in the service.
+struct TypeFenetrePrincipaleLien {
+  std::function<void(const core::String&)> SetNomBase;
+  std::function<void()> Rafraichir;
+};
+TypeFenetrePrincipaleLien& FenetrePrincipaleLien();
 
 }  // namespace linkmanager

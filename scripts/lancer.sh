@@ -22,6 +22,11 @@ port_serveur="${QUORVEL_PORT_SERVEUR:-49200}"
 port_http="${QUORVEL_PORT_HTTP:-8080}"
 
 donnees="${XDG_DATA_HOME:-$HOME/.local/share}/quorvel"
+interactif=0
+if [ "${1:-}" = "interactif" ]; then
+  interactif=1
+  shift
+fi
 arguments=()
 while [ $# -gt 0 ]; do
   if [ "$1" = "-donnees" ] && [ $# -ge 2 ]; then
@@ -38,7 +43,9 @@ donnees="$(cd "$donnees" && pwd)"
 if [ "${QUORVEL_SANS_CONSTRUCTION:-0}" != 1 ]; then
   bash scripts/installer-dependances.sh
   cmake -S . -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  ninja -C "$construction" -j "${QUORVEL_JOBS:-$(nproc)}" serveurhttp serveurbd
+  cibles=(serveurhttp serveurbd)
+  [ "$interactif" = 1 ] && cibles+=(interactif)
+  ninja -C "$construction" -j "${QUORVEL_JOBS:-$(nproc)}" "${cibles[@]}"
 fi
 construction="$(cd "$construction" && pwd)"
 
@@ -86,7 +93,12 @@ fi
 # in its own argument list at once and stores it encoded, mode 0600.
 "$construction/bin/serveurhttp" -install -sprpass "$(cat "$motdepasse")" -adrsrv 127.0.0.1 -portsrv "$port_serveur" \
   -donnees "$donnees" >/dev/null
-"$construction/bin/serveurhttp" -svc -donnees "$donnees" "${arguments[@]}" &
+if [ "$interactif" = 1 ]; then
+  # The interactive program reads the settings the service was installed with.
+  CONFIGURATION_DIRECTORY="$configuration" "$construction/bin/interactif" -donnees "$donnees" "${arguments[@]}" &
+else
+  "$construction/bin/serveurhttp" -svc -donnees "$donnees" "${arguments[@]}" &
+fi
 serveurhttp_pid=$!
 echo "Serveur HTTP : http://127.0.0.1:$port_http/ (journaux : $donnees/Journaux)"
 wait "$serveurhttp_pid" || true

@@ -1,0 +1,112 @@
+#include "interactif/ApplicationInteractive.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "app/Journaux.h"
+#include "bureau/BoucleBureau.h"
+#include "bureau/GestionSkin.h"
+#include "bureau/InstallationBureau.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/Progression.h"
+#include "ecrans/AdministrationAuthentification.h"
+#include "ecrans/FicheServeurHttp.h"
+#include "linkmanager/InstallationLien.h"
+#include "linkmanager/PrincipalServeurHttp.h"
+#include "platform/BoucleEvenements.h"
+#include "serverlink/KxClientServeur.h"
+
+namespace interactif {
+
+namespace {
+
+bool Defini(const char* AVariable) {
+  const char* v = std::getenv(AVariable);
+  return v && *v;
+}
+
+// The client link to the database server, when the link has one.
+serverlink::TKxClientDonnees* ClientLien() {
+  const auto gestion =
+      core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IGestionClient>(linkmanager::IGestionClient::IID);
+  return gestion ? gestion->GetClient() : nullptr;
+}
+
+std::optional<ecrans::TypeConnexionService> ConnexionCourante() {
+  if (!ClientLien()) return std::nullopt;
+  const auto info = core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IInformationConnexion>(
+      linkmanager::IInformationConnexion::IID);
+  if (!info) return std::nullopt;
+  return ecrans::TypeConnexionService{info->GetAdresseServeur(), info->GetPortServeur(), info->GetMotDePasseEtendu()};
+}
+
+}  // namespace
+
+bool AffichageDisponible() { return Defini("DISPLAY") || Defini("WAYLAND_DISPLAY") || Defini("QT_QPA_PLATFORM"); }
+
+TApplicationInteractive::TApplicationInteractive(app::TypeEnvironnementApplication AEnvironnement, app::TCmdLine ALigne,
+                                                 platform::BoucleEvenements& ABoucle,
+                                                 app::TypeFabriqueServeurHttp AFabriqueServeurHttp)
+    : app::TApplicationServeurHttp(std::move(AEnvironnement), std::move(ALigne), ABoucle, std::move(AFabriqueServeurHttp)) {}
+
+TApplicationInteractive::~TApplicationInteractive() = default;
+
+void TApplicationInteractive::Initialize() {
+  app::TApplicationServeurHttp::Initialize();
+  FBoucleBureau = std::make_unique<bureau::TBoucleBureau>(Boucle());
+  bureau::InstallerGestionSkin();
+  Etape(u"gestionnaire de skins enregistr\u00E9");
+  bureau::InstallerBureau();
+  Etape(u"aide, messages et dialogues de fichiers install\u00E9s");
+  ecrans::InstallerAuthentificationSuperUtilisateur();
+  Etape(u"authentification du superviseur install\u00E9e");
+}
+
+void TApplicationInteractive::LancerApplication() {
+  app::TApplicationServeurHttp::LancerApplication();
+  // The forms are created under the progress window, released once shown.
+  Etape(u"Chargement en cours ...");
+  core::TRef<core::IProgression> chargement = core::CreerProgression(u"Chargement en cours ...");
+  chargement->Afficher();
+  ecrans::TypeContexteFicheServeurHttp contexte;
+  contexte.Application = this;
+  contexte.LienActif = [] {
+    auto* client = ClientLien();
+    return client && client->Actif();
+  };
+  contexte.ConnexionCourante = ConnexionCourante;
+  FFiche = std::make_unique<ecrans::TFicheServeurHttp>(std::move(contexte));
+  Etape(u"fen\u00EAtre principale cr\u00E9\u00E9e");
+  auto& fenetre = linkmanager::FenetrePrincipaleLien();
+  fenetre.SetNomBase = [this](const core::String& ANom) {
+    if (FFiche) FFiche->SetNomBase(QString::fromStdU16String(ANom));
+  };
+  fenetre.Rafraichir = [this] {
+    if (FFiche) FFiche->Actualiser();
+  };
+  chargement = {};
+  FFiche->show();
+  FFiche->activateWindow();
+  Etape(u"fen\u00EAtre principale affich\u00E9e");
+}
+
+void TApplicationInteractive::Run() {
+  Etape(u"Run");
+  if (UnSeulTour())
+    FBoucleBureau->Traiter();
+  else
+    FBoucleBureau->Executer();
+  Etape(u"fin de la boucle");
+  if (FInvoquerServices) FInvoquerServices(app::TypeGenreServiceApplication::S_Defaut);
+  if (FArreterServices) FArreterServices();
+  Etape(u"services arr\u00EAt\u00E9s");
+}
+
+void TApplicationInteractive::Finalize() {
+  linkmanager::FenetrePrincipaleLien() = {};
+  FFiche.reset();
+  app::TApplicationServeurHttp::Finalize();
+  FBoucleBureau.reset();
+}
+
+}  // namespace interactif

@@ -1,0 +1,40 @@
+#pragma once
+// The application object of the interactive program: the web server's
+// application, with the desktop's start-up hooks, the main window created
+// first and shown at the end of start-up, and Qt's event loop driving the
+// main thread with the program's loop inside it.
+#include <memory>
+
+#include "app/Application.h"
+
+namespace bureau {
+class TBoucleBureau;
+}
+namespace ecrans {
+class TFicheServeurHttp;
+}
+
+namespace interactif {
+
+// A display to open windows on: DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM set.
+bool AffichageDisponible();
+
+class TApplicationInteractive : public app::TApplicationServeurHttp {
+ public:
+  TApplicationInteractive(app::TypeEnvironnementApplication AEnvironnement, app::TCmdLine ALigne,
+                          platform::BoucleEvenements& ABoucle, app::TypeFabriqueServeurHttp AFabriqueServeurHttp);
+  ~TApplicationInteractive() override;
+
+  void Initialize() override;
+  void LancerApplication() override;
+  void Run() override;
+  void Finalize() override;
+
+  ecrans::TFicheServeurHttp* FicheServeurHttp() const { return FFiche.get(); }
+
+ private:
+  std::unique_ptr<bureau::TBoucleBureau> FBoucleBureau;
+  std::unique_ptr<ecrans::TFicheServeurHttp> FFiche;
+};
+
+}  // namespace interactif
