@@ -181,7 +181,9 @@ TEST_F(BaseFileKinds, EachKindIsRecognisedByItsReaderWithItsCodeAndTheOthersByNo
       EXPECT_TRUE(infos.Version.EgalA(c.Version)) << platform::U8(infos.Version.VersChaine(4));
       EXPECT_EQ(infos.Produit, objectdb::TypeProduitQuorvel::Tzq_VELMARE);
     }
-    if (c.Code == -1 && c.Classe) EXPECT_TRUE(infos.Version.EgalA(TypeVersion()));
+    if (c.Code == -1 && c.Classe) {
+      EXPECT_TRUE(infos.Version.EgalA(TypeVersion()));
+    }
   }
   EXPECT_EQ(CodeInfosVersionFichier(liste->InfosVersionFichier(platform::DepuisChemin(FDossier / "absent")).Etat), -3);
   EXPECT_EQ(liste->GetNetFormatterEcriture(), ClasseNetFormatter<TVlqFormatterVLQMonoFichier>());
@@ -230,17 +232,16 @@ TEST_F(BaseFileKinds, ASingleFileWrittenAndReadBackGivesTheSameBaseAndItsInforma
   EXPECT_GT(lue->Xi->XiClasse()->NombreArticles(), 0u);
   // The header's count is the base's number of items, every one read back.
   auto f = essai::fe::Flux(octets);
-  core::TStream& flux = *f->GetStream();
   auto lecteur = core::Creer<TVlqFormatterVLQMonoFichier>(static_cast<core::IFormatter*>(f.get()));
   const auto squelette = lecteur->ConstruireSquelette();
-  EXPECT_EQ(squelette->FEnteteNetBase.NombreNetDonnees, squelette->GetNombreNetDonnees());
+  const core::Integer compte = squelette->FEnteteNetBase.NombreNetDonnees;  // a packed field: copied
+  EXPECT_EQ(compte, squelette->GetNombreNetDonnees());
   EXPECT_EQ(squelette->GetNombreNetDonnees(), lue->Net->GetNbNetDonnees());
   // Its information: version, sub-version and release, then zeros.
   TypeEnteteFichierVlq attendu{};
   attendu[0] = 12;
   EXPECT_EQ(lecteur->GetEntete(), attendu);
   auto fc = essai::fe::Flux(std::vector<uint8_t>(octets.begin(), octets.begin() + 100));
-  core::TStream& court = *fc->GetStream();
   EXPECT_EQ(core::Creer<TVlqFormatterVLQMonoFichier>(static_cast<core::IFormatter*>(fc.get()))->GetEntete(),
             TypeEnteteFichierVlq{});
 }
@@ -249,7 +250,6 @@ TEST_F(BaseFileKinds, ASingleFileCutInsideADataItemStopsWithTheSizeMessageAndLoa
   const String nom = EcrireEcole("Lycee.vlq");
   std::vector<uint8_t> octets = LireFichier(nom);
   auto f = essai::fe::Flux(octets);
-  core::TStream& flux = *f->GetStream();
   const auto squelette = core::Creer<TVlqFormatterVLQMonoFichier>(static_cast<core::IFormatter*>(f.get()))
                              ->ConstruireSquelette();
   // Cut in the middle of the largest item.
@@ -344,12 +344,10 @@ TEST_F(BaseFileKinds, AControlFileIsWrittenWithItsHeaderAndReadBackGivesTheBaseI
   EXPECT_EQ(lue->Xi->ParametresPropriete()->NomBaseVelmare(), u"Collège Jean Moulin");
   // Its information is the 64 bytes from the identifier on.
   auto f = essai::fe::Flux(octets);
-  core::TStream& flux = *f->GetStream();
   const auto entete = core::Creer<TVlqFormatterFichierVlq>(static_cast<core::IFormatter*>(f.get()))->GetEntete();
   EXPECT_TRUE(std::equal(entete.begin(), entete.end(), octets.begin() + 276));
   // Cut inside its header.
   auto fc = essai::fe::Flux(std::vector<uint8_t>(octets.begin(), octets.begin() + 300));
-  core::TStream& court = *fc->GetStream();
   try {
     core::IgnorerResultat(core::Creer<TVlqFormatterFichierVlq>(static_cast<core::IFormatter*>(fc.get()))->LireEnteteFichier(),
                           u"it raises");
@@ -380,7 +378,9 @@ TEST_F(BaseFileKinds, ATableFileWithCounterWarnsOfAnotherBasesIdentifierAndItsCo
     auto lecteur = core::Creer<TXiCompteurAutreBase>(static_cast<core::IFormatter*>(f.get()));
     const auto e = lecteur->LireEnteteFichier();
     EXPECT_EQ(static_cast<bool>(e), avertissement);
-    if (e) EXPECT_EQ(e->GetMessage(), u"IdentifiantBase différent dans le fichier ");
+    if (e) {
+      EXPECT_EQ(e->GetMessage(), u"IdentifiantBase différent dans le fichier ");
+    }
     EXPECT_EQ(flux.Position(), 316);
   }
   // Its header is the one it fills.
@@ -424,7 +424,9 @@ TEST_F(BaseFileKinds, TheBaseAcceptsOrRefusesEachReaderWithItsText) {
     TRef<core::IErreur> erreur;
     EXPECT_EQ(AccepterLecteurVlq(c.Classe, c.Version, u"B.vlq", erreur), c.Reponse);
     EXPECT_EQ(static_cast<bool>(erreur), c.Reponse == -1);
-    if (erreur) EXPECT_NE(erreur->GetMessage().find(c.Contient), String::npos) << platform::U8(erreur->GetMessage());
+    if (erreur) {
+      EXPECT_NE(erreur->GetMessage().find(c.Contient), String::npos) << platform::U8(erreur->GetMessage());
+    }
   }
   EXPECT_NE(inferieure.find(u"8.5.0.0"), String::npos);
   EXPECT_NE(inferieure, u"NetBaseVLQMessageBaseInferieureA8");
