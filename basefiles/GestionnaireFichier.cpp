@@ -10,6 +10,7 @@
 #include "app/ListeNetBases.h"
 #include "app/ProgressionBase.h"
 #include "app/Registre.h"
+#include "basefiles/VlqFormatterVLQMonoFichier.h"
 #include "basefiles/NetBaseClientServeurVLQ.h"
 #include "core/BoiteMessage.h"
 #include "core/DialoguesFichiers.h"
@@ -168,7 +169,8 @@ std::unique_ptr<TGestionnaireFichier> TGestionnaireFichier::CreerDepuisApplicati
 bool TGestionnaireFichier::LecteurAccepte(objectdb::TNetFormatterClass AClasse) {
   // The product's current reader; the older ones join with their formats.
   static const objectdb::TNetFormatterClass acceptes[] = {
-      objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>()};
+      objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>(),
+      objectdb::ClasseNetFormatter<TVlqFormatterVLQMonoFichier>()};
   return AClasse && std::any_of(std::begin(acceptes), std::end(acceptes),
                                 [&](objectdb::TNetFormatterClass c) { return c == AClasse || c->Nom == AClasse->Nom; });
 }

@@ -6,6 +6,7 @@
 #include "basefiles/ConversionBase.h"
 #include "basefiles/CorrectionsChargement.h"
 #include "basefiles/CorrectionsPiliersBrevet.h"
+#include "basefiles/ListeNetFormatterClassVelmare.h"
 #include "basefiles/TransfertOrientations.h"
 #include "basefiles/VlqFormattersBrisquet.h"
 #include "basefiles/VlqImplNetBaseBrisquet.h"
@@ -53,14 +54,8 @@ bool TNetBaseClientServeurVLQ::VerifierVersionLisible(objectdb::TypeInfosVersion
       liste ? liste->PrendreDerniereAnalyse() : TListeNetFormatterClassAnalysee::TAnalyse{};
   // A later base is refused as such before the product's own version rule.
   if (objectdb::TNetBase::VerifierVersionLisible(AEtat, AVersion, AErreur)) return true;
-  if (analyse.Classe == objectdb::ClasseNetFormatter<TVlqFormatterBrisquetMonoFichier>()) {
-    AErreur = core::NouvelleErreur(core::FormaterMessage(
-        u"Chargement impossible !\r\nLe fichier %s est issu de Brisquet, veuillez utiliser Brisquet pour le lire !",
-        {analyse.NomFichier}));
-    return true;
-  }
-  // Accepted here: its reader refuses it, naming its version.
-  if (analyse.Classe == objectdb::ClasseNetFormatter<TVlqFormatterBrisquetAncien>()) return true;
+  // The product's readers, then the base's own rule for any other.
+  if (AccepterLecteurVlq(analyse.Classe, AVersion, analyse.NomFichier, AErreur) != 0) return true;
   return TNetBaseVlq::VerifierVersionLisible(AEtat, AVersion, AErreur);
 }
 
@@ -292,7 +287,17 @@ class TListeNetFormatterClassVlq : public TListeNetFormatterClassAnalysee {
 
 }  // namespace
 
+namespace {
+TFabriqueListeNetFormatterClass& FabriqueInstallee() {
+  static TFabriqueListeNetFormatterClass f = nullptr;
+  return f;
+}
+}  // namespace
+
+void InstallerListeNetFormatterClassVlq(TFabriqueListeNetFormatterClass AFabrique) { FabriqueInstallee() = AFabrique; }
+
 TRef<objectdb::IListeNetFormatterClass> ListeNetFormatterClassVlq() {
+  if (TFabriqueListeNetFormatterClass f = FabriqueInstallee()) return f();
   return core::CreerRef<TListeNetFormatterClassVlq>();
 }
 

@@ -6,8 +6,8 @@
 //   - the acceptance of a file's reader (VerifierVersionLisible): a base
 //     later than the program on its first three numbers is refused with
 //     "Lecture de base ultérieure impossible" whatever the reader, then the
-//     product base's version rule applies; the product's own reader classes
-//     have no rule of their own yet, so every reader answers "no decision";
+//     reader's own rule (AccepterLecteurVlq, ListeNetFormatterClassVelmare.h),
+//     and for any other reader the product base's version rule;
 //   - after every load (FaireApresChargementBase): the product base's step
 //     (its error dropped: this step reports none), the corrections of a
 //     base being converted (a load of a base of another version than the
@@ -39,8 +39,9 @@
 //     interface gets a delegate of its own; closing releases it. A file of
 //     the edition's current kind is refused as this base's file
 //     ("Chargement impossible !\r\nLe fichier %s est issu de Brisquet,
-//     veuillez utiliser Brisquet pour le lire !"); its old kind goes to its
-//     reader, which refuses it naming its version.
+//     veuillez utiliser Brisquet pour le lire !"); its old kind is refused
+//     below 9.0.0.0, else goes to its reader, which refuses it naming its
+//     version.
 // Ownership as TNetBaseVlq's. Main thread only.
 #include "formats/product/NetBaseVlq.h"
 
@@ -124,9 +125,14 @@ class TNetBaseClientServeurVLQ : public formats::product::TNetBaseVlq {
   void SupprimerFichiersExternesObsoletes();
 };
 
-// The product's reading and writing classes of base files: this program
-// writes the product's base format and reads it and the single-teacher
-// edition's current one (to refuse it). A TListeNetFormatterClassAnalysee.
+// The product's reading and writing classes of base files: the list the
+// program installs (ListeNetFormatterClassVelmare.h); until one is, this
+// program writes the product's base format and reads it and the
+// single-teacher edition's current one (to refuse it). A
+// TListeNetFormatterClassAnalysee.
 TRef<objectdb::IListeNetFormatterClass> ListeNetFormatterClassVlq();
+using TFabriqueListeNetFormatterClass = TRef<objectdb::IListeNetFormatterClass> (*)();
+// Nil goes back to the list above. Main thread, at start-up.
+void InstallerListeNetFormatterClassVlq(TFabriqueListeNetFormatterClass AFabrique);
 
 }  // namespace basefiles

@@ -1,5 +1,6 @@
 #include "basefiles/NetControleBaseVlq.h"
 
+#include "basefiles/NetControleBaseVlqAnciens.h"
 #include "formats/product/NetBaseVlq.h"
 #include "formats/product/NetParametresVlq.h"
 #include "objectdb/NetBase.h"
@@ -45,12 +46,13 @@ TRef<core::IErreur> TVlqNetControleBaseAvecParametres::LireParametres(core::IFor
         objectdb::TypeCauseAbandonLecture::VersionUlterieure,
         TRef<core::IResultat>(core::NouvelleErreur(core::FormaterMessage(
             u"Paramètres de base d'une version ultérieure (%s)", {version.VersChaine(4)}))));
-  // The older layouts are those of bases that need converting, which this
-  // program does not do: refused before anything is read.
-  if (version.InferieurA(core::TypeVersion(12)))
-    throw objectdb::EExceptionLectureFichier(core::FormaterMessage(
-        u"Paramètres de base de la disposition %s non pris en charge (base %s)",
-        {String(version.NoVersion > 10 ? u"de la version 11" : u"ancienne"), version.VersChaine(4)}));
+  // The older layouts go into a scratch image first: the sets change only
+  // once a whole block is read, which the undescribed readers stop.
+  if (version.InferieurA(core::TypeVersion(12))) {
+    if (version.NoVersion > 10) LireParametresDispositionVersion11(version);
+    TImageParametresAnciens image;
+    LireParametresAncienneDisposition(AFormatter, version, image);
+  }
   formats::product::LireBlocsControleVlq(base, AFormatter);
   return {};
 }

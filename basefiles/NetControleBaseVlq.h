@@ -14,8 +14,10 @@
 //     with any release in a teacher-edition base; a later version raises
 //     EExceptionAbandonLecture with the cause VersionUlterieure;
 //   - data below 12.0.0.0 was written in an older layout (version 11, or
-//     the one of version 10 and before), which is refused with a reading
-//     error naming the layout and the version, before anything is read.
+//     the one of version 10 and before: NetControleBaseVlqAnciens.h), read
+//     into a scratch image as far as it is described; the first reader it
+//     does not describe stops the reading with an error naming that reader
+//     and the version, the sets unchanged.
 // Ownership: owned by its base, which it references without owning.
 #include "objectdb/ControleBase.h"
 
@@ -34,11 +36,12 @@ class TVlqNetControleBase : public objectdb::TNetControleBase {
  public:
   TVlqNetControleBase(objectdb::TNetBase* ANetBase, const String& ASuffixe);
   virtual String GetSuffixe() const = 0;
+  // The base whose control item this is (its file readers set its identifier).
+  objectdb::TNetBase* NetBase() const { return FNetBase; }
 
  protected:
   // The base as a product base; raises std::bad_cast for another class.
   formats::product::TNetBaseVlq& BaseVlq() const;
-  objectdb::TNetBase* NetBase() const { return FNetBase; }
 
  private:
   // Made while the base is being built: its class is known only later.

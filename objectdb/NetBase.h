@@ -191,6 +191,8 @@ class TNetBase : public core::TObjetInterfacable,
   void AjouterAuditeur(TAuditeurEvenement AAuditeur) { FAuditeurs.push_back(std::move(AAuditeur)); }
   core::Cardinal GetRangBase() override { return FRangBase; }
   const String& GetIdentifiantBase() const { return FIdentifiantBase; }
+  // A control file's header carries the identifier of the base it belongs to.
+  void SetIdentifiantBase(const String& AIdentifiant) { FIdentifiantBase = AIdentifiant; }
   static TJournal& Journal();
   // Records a base file name as the user's most recent base; replaceable
   // (the application puts its recent-bases list there), nothing by default.

@@ -12,6 +12,8 @@
 #include "basefiles/CorrectionsApresChargement.h"
 #include "basefiles/GestionnaireFichier.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
+#include "basefiles/ListeNetFormatterClassVelmare.h"
+#include "basefiles/NetBaseClientServeurVLQ.h"
 #include "basefiles/NettoyageBase.h"
 #include "basefiles/ParametresAntiVirus.h"
 #include "business/assessment/VlqProfesseurCourant.h"
@@ -329,6 +331,8 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
     return sessionweb::EnregistrerGestionnaireCAS(
         [] { return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(4, false, true, false); });
   });
+  // The product's base-file kinds, before the base factory asks for them.
+  basefiles::InstallerListeNetFormatterClassVlq(&basefiles::ListeNetFormatterClassVelmare);
   application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
   application.FEnregistrementsExtensions.push_back(basefiles::EnregistrerParametresAntiVirus);
   // The file manager: a backup refused on a removable drive goes to the data folder.
@@ -383,6 +387,7 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
 }
 
 TInstallationProgramme::~TInstallationProgramme() {
+  basefiles::InstallerListeNetFormatterClassVlq(nullptr);
   basefiles::TGestionnaireFichier::ConfirmationNettoyage() = nullptr;
   basefiles::TGestionnaireFichier::ProcedureNettoyage() = nullptr;
   services::product::InstallerTraceApplication(nullptr);

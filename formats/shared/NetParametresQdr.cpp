@@ -1,7 +1,9 @@
 #include "formats/shared/NetParametresQdr.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "core/ChaineCourte.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresQdr_Contact.h"
 #include "model/params/ParametresQdr_Grille.h"
@@ -174,12 +176,10 @@ TNetParametresAnnee::TNetParametresAnnee(core::IInterface* ANetBase, mp::TParame
 
 void TNetParametresAnnee::Lire(IFormatter* F) {
   TNetParametresBaseMarvix::Lire(F);
-  // The older form also carried the open days and half-days that now
-  // belong to the grid; it is read by no layout here yet.
-  if (EstBaseVelmareAvant12())
-    throw objectdb::EExceptionLectureFichier(FormaterMessage(
-        u"Paramètres ANNEE : forme des bases antérieures à 12.0.0.0 non lue (base en version %s)",
-        {VersionBase().VersChaine(4, false)}));
+  if (EstBaseVelmareAvant12()) {
+    LireAvant12(F);
+    return;
+  }
   mp::TParametresAnnee& a = *FParametresAnnee;
   const double premiere = LireDouble(F);
   a.SetPremiereEtDerniereDate(premiere, LireDouble(F), true);
@@ -214,6 +214,104 @@ void TNetParametresAnnee::Lire(IFormatter* F) {
   a.SetDateNotationFin(LireDouble(F));
   LireCanary(F);
   a.SetAnneeScolaire(LireChaine(F));
+}
+
+// ---- ANNEE of this product's bases before 12.0.0.0 ----
+
+namespace {
+bool AvantOnze(const core::TypeVersion& V) { return V.InferieurA(core::TypeVersion(11), 4); }
+// N flags, raw bytes before 11.0.0.0, else guard, Booleans, guard.
+template <size_t N>
+std::array<bool, N> LireDrapeauxAvant12(IFormatter* F, const core::TypeVersion& V) {
+  std::array<bool, N> r{};
+  if (AvantOnze(V)) {
+    core::Byte brut[N];
+    VerifierLu(F->ReadBuffer(brut, static_cast<Integer>(N)));
+    for (size_t i = 0; i < N; ++i) r[i] = brut[i] != 0;
+    return r;
+  }
+  TNetParametresBase::LireCanary(F);
+  for (auto&& b : r) b = LireBool(F);
+  TNetParametresBase::LireCanary(F);
+  return r;
+}
+}  // namespace
+
+TypeDatesFinPeriodesAvant12 LireDatesFinPeriodeJQAvant12(IFormatter* F, const core::TypeVersion& V) {
+  TypeDatesFinPeriodesAvant12 r{};
+  if (AvantOnze(V)) {
+    core::Byte brut[48];
+    VerifierLu(F->ReadBuffer(brut, 48));
+    for (size_t i = 0; i < r.size(); ++i) {
+      std::memcpy(&r[i], brut + 8 * i, 8);
+      if (!(r[i] > -kLimiteReel && r[i] < kLimiteReel))
+        throw objectdb::EExceptionLectureFichier(u"Valeur réelle hors limites (décalage ?)");
+    }
+    return r;
+  }
+  TNetParametresBase::LireCanary(F);
+  for (double& d : r) d = LireDouble(F);
+  TNetParametresBase::LireCanary(F);
+  return r;
+}
+
+String LireAnneeScolaireJQAvant12(IFormatter* F, const core::TypeVersion& V) {
+  if (!V.InferieurA(core::TypeVersion(11), 3)) return LireChaine(F);
+  char brut[13];
+  VerifierLu(F->ReadBuffer(brut, 13));
+  return core::ShortStringVersChaine(std::string_view(brut, 13));
+}
+
+TypeJoursLundiAvant12 LireJoursOuvresJQAvant12(IFormatter* F, const core::TypeVersion& V) {
+  return LireDrapeauxAvant12<7>(F, V);
+}
+
+TypeDemiJourneesEtablissementAvant12 LireDemiJourneesEtablissementJQAvant12(IFormatter* F,
+                                                                           const core::TypeVersion& V) {
+  const auto plats = LireDrapeauxAvant12<14>(F, V);
+  TypeDemiJourneesEtablissementAvant12 r{};
+  for (size_t d = 0; d < 7; ++d) r[d] = {plats[2 * d], plats[2 * d + 1]};
+  return r;
+}
+
+void AppliquerJoursOuvresJQAvant12(mp::TParametresGrille& AGrille, const TypeJoursLundiAvant12& AJours) {
+  mp::TypeJoursOuvres ouvres{};
+  for (Integer d = 0; d < 7; ++d)
+    ouvres[static_cast<size_t>(AGrille.JourHebdoLundiEnJourHebdo(d))] = AJours[static_cast<size_t>(d)];
+  AGrille.SetJoursOuvres(ouvres);
+}
+
+void TransfererAncienJournneesEtablissementEnJoursLibresJQAvant12(
+    mp::TParametresGrille& AGrille, const TypeDemiJourneesEtablissementAvant12& ADemiJournees) {
+  mp::TypeDemiJoursLibres libres{};
+  for (Integer d = 0; d < 7; ++d) {
+    const Integer a = AGrille.JourHebdoLundiEnJourHebdo(d);
+    if (!AGrille.JoursOuvres()[static_cast<size_t>(a)]) continue;
+    const auto j = static_cast<size_t>(AGrille.JourHebdoEnJourZkT(a));
+    libres[0][j] = !ADemiJournees[static_cast<size_t>(d)][0];
+    libres[1][j] = !ADemiJournees[static_cast<size_t>(d)][1];
+  }
+  for (auto demi : {mp::TypeDemiJournee::Matin, mp::TypeDemiJournee::ApresMidi})
+    for (Cardinal j = 0; j < 7; ++j) AGrille.SetJoursLibres(demi, j, libres[static_cast<size_t>(demi)][j]);
+}
+
+void TNetParametresAnnee::LireAvant12(IFormatter* F) {
+  const core::TypeVersion v = VersionBase();
+  mp::TParametresAnnee& a = *FParametresAnnee;
+  const double premiere = LireDouble(F);
+  a.SetPremiereEtDerniereDate(premiere, LireDouble(F), true);
+  const auto fins = LireDatesFinPeriodeJQAvant12(F, v);
+  for (size_t p = 0; p < fins.size(); ++p)
+    a.SetDateFinPeriodeNotationOfficielle(static_cast<mp::TypePeriodeNotationOfficielle>(p), fins[p]);
+  a.SetDateNotationDebut(LireDouble(F));
+  a.SetDateNotationFin(LireDouble(F));
+  a.SetAnneeScolaire(LireAnneeScolaireJQAvant12(F, v));
+  mp::TParametresGrille* grille = a.ParametresGrille();
+  const auto jours = LireJoursOuvresJQAvant12(F, v);
+  const auto demiJournees = LireDemiJourneesEtablissementJQAvant12(F, v);
+  if (!grille) return;
+  AppliquerJoursOuvresJQAvant12(*grille, jours);
+  TransfererAncienJournneesEtablissementEnJoursLibresJQAvant12(*grille, demiJournees);
 }
 
 void TNetParametresAnnee::Ecrire(IFormatter* F) {

@@ -33,9 +33,22 @@
 //
 // Reading replaces the set's values through its setters; a wrong name or
 // guard is a file-reading exception, a short stream the formatter's reading
-// error; what was read before stays in the set. The year block of this
-// product's bases before 12.0.0.0 has an older form, which is refused here
-// with a reading error naming it and the base's version.
+// error; what was read before stays in the set.
+//
+// The year block of this product's bases before 12.0.0.0 (stored name "TPS"
+// or "ANNEE") has an older form that also carried the open days and the
+// school's half-days, which now belong to the grid: first and last date
+// (Double), the 6 official period end dates, notation start and end
+// (Double), the school-year label, the 7 open days (Monday first), the 14
+// half-days the school is open (per day from Monday, morning then
+// afternoon). Before 11.0.0.0 the period dates, open days and half-days are
+// raw blocks (48, 7, 14 bytes); from it each is guard, values, guard. The
+// label is a 13-byte ANSI short string before 11.0.0, a string from it.
+// The open days go to the grid in its own week order, and each open day
+// gets as free half-days those the school was not open; what the older
+// form lacks (frequencies, closures, weeks) keeps the set's values.
+#include <array>
+
 #include "objectdb/NetFormatter.h"
 #include "objectdb/NetParametresBase.h"
 
@@ -79,6 +92,24 @@ class TNetParametresBaseMarvix : public objectdb::TNetParametresBase {
   objectdb::TNetBase* FNetBaseObjet;
 };
 
+// The readers of the year's older form, by the version of the data; the
+// control block's oldest layout reads its dates and half-days with them.
+using TypeDatesFinPeriodesAvant12 = std::array<double, 6>;
+using TypeJoursLundiAvant12 = std::array<bool, 7>;                          // Monday first
+using TypeDemiJourneesEtablissementAvant12 = std::array<std::array<bool, 2>, 7>;  // [day][morning, afternoon]
+TypeDatesFinPeriodesAvant12 LireDatesFinPeriodeJQAvant12(core::IFormatter* AFormatter,
+                                                         const core::TypeVersion& AVersion);
+String LireAnneeScolaireJQAvant12(core::IFormatter* AFormatter, const core::TypeVersion& AVersion);
+TypeJoursLundiAvant12 LireJoursOuvresJQAvant12(core::IFormatter* AFormatter, const core::TypeVersion& AVersion);
+TypeDemiJourneesEtablissementAvant12 LireDemiJourneesEtablissementJQAvant12(core::IFormatter* AFormatter,
+                                                                           const core::TypeVersion& AVersion);
+// The open days, Monday first, to the grid in its week order.
+void AppliquerJoursOuvresJQAvant12(model::params::TParametresGrille& AGrille, const TypeJoursLundiAvant12& AJours);
+// The grid's free half-days from the school's half-days, after its open
+// days were set: a closed day has both flags false.
+void TransfererAncienJournneesEtablissementEnJoursLibresJQAvant12(
+    model::params::TParametresGrille& AGrille, const TypeDemiJourneesEtablissementAvant12& ADemiJournees);
+
 class TNetParametresGrille : public TNetParametresBaseMarvix {
  public:
   TNetParametresGrille(core::IInterface* ANetBase, model::params::TParametresGrille* AParametres);
@@ -96,6 +127,7 @@ class TNetParametresAnnee : public TNetParametresBaseMarvix {
   void Ecrire(core::IFormatter* AFormatter) override;
 
  private:
+  void LireAvant12(core::IFormatter* AFormatter);
   model::params::TParametresAnnee* FParametresAnnee;
 };
 

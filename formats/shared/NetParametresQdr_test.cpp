@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+
 #include "formats/shared/EssaiFormats_test.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresQdr_Contact.h"
@@ -201,32 +204,147 @@ TEST_F(ParameterBlocks, OldYearNameIsAcceptedOnlyBeforeTwelve) {
   EXPECT_EQ(b.Annee.AnneeScolaire(), u"");
 }
 
-TEST_F(ParameterBlocks, YearBlockOfThisProductBeforeTwelveIsRefusedWholeNamingItsForm) {
-  essai::TBaseXiEssai baseXi;
-  essai::TNetBaseEssaiQdr ancienne(baseXi);
-  Ouvrir(ancienne, P::Tzq_VELMARE, TypeVersion(11, 5));
-  TJeuBlocs a(Net), b(ancienne);
-  a.Annee.SetAnneeScolaire(u"2009-2010");
-  b.Annee.SetAnneeScolaire(u"avant");
-  const double premiere = b.Annee.PremiereDate();
-  for (const char* nom : {"TPS", "ANNEE"}) {
-    auto annee = Ecrire(a.BlocAnnee);
-    std::vector<uint8_t> o = essai::TOctets().Chaine(nom).V;
-    o.insert(o.end(), annee.begin() + 9, annee.end());
-    EXPECT_EQ(MessageDe([&] { Lire(b.BlocAnnee, o); }),
-              u"Paramètres ANNEE : forme des bases antérieures à 12.0.0.0 non lue (base en version 11.5.0.0)");
-    EXPECT_EQ(b.Annee.AnneeScolaire(), u"avant");
-    EXPECT_EQ(b.Annee.PremiereDate(), premiere);
+// The year block of this product before 12.0.0.0, built by hand: from
+// 11.0.0.0 the groups are guarded, before it they are raw bytes and the
+// label a 13-byte ANSI short string.
+struct TAncienneAnnee {
+  const char* Nom = "TPS";
+  double Premiere = 40422, Derniere = 40724;
+  std::array<double, 6> Fins{40500, 40501, 40502, 40503, 40504, 40505};
+  double NotationDebut = 40430, NotationFin = 40720;
+  // Monday first: Thursday and Sunday closed.
+  std::array<bool, 7> Ouverts{true, true, true, false, true, true, false};
+  // Per day from Monday, morning then afternoon: Wednesday and Saturday
+  // mornings only, Thursday and Sunday never.
+  std::array<bool, 14> DemiJournees{true, true, true, true, true, false, false, false, true, true, true, false, false, false};
+
+  std::vector<uint8_t> Octets(bool ABrut, const std::vector<uint8_t>& ALibelle) const {
+    essai::TOctets o;
+    o.Chaine(Nom);
+    auto reel = [&](double d) {
+      uint8_t b[8];
+      std::memcpy(b, &d, 8);
+      o.V.insert(o.V.end(), b, b + 8);
+    };
+    auto garde = [&] {
+      if (!ABrut) o.Cardinal32(0xFFEFCDAB);
+    };
+    reel(Premiere);
+    reel(Derniere);
+    garde();
+    for (double d : Fins) reel(d);
+    garde();
+    reel(NotationDebut);
+    reel(NotationFin);
+    o.Ajouter(ALibelle);
+    garde();
+    for (bool b : Ouverts) o.Octet(b ? 1 : 0);
+    garde();
+    garde();
+    for (bool b : DemiJournees) o.Octet(b ? 1 : 0);
+    garde();
+    return o.V;
   }
-  // The other blocks and other products read their current form.
-  b.Grille.SetSequencesParJour(3);
-  Lire(b.BlocGrille, Ecrire(a.BlocGrille));
-  EXPECT_EQ(b.Grille.SequencesParJour(), a.Grille.SequencesParJour());
+};
+
+TEST_F(ParameterBlocks, YearBlockOfThisProductBeforeTwelveSetsTheYearAndTheGridsDaysAndFreeHalfDays) {
+  struct Cas {
+    TypeVersion Version;
+    bool Brut;
+    std::vector<uint8_t> Libelle;
+    String Attendu;
+  };
+  // A 13-byte short string: length, then 12 ANSI characters.
+  std::vector<uint8_t> court = {10, '2', '0', '0', '9', '-', '2', '0', '1', '0', 0xE9, 'x', 'y'};
+  const std::vector<Cas> cas = {
+      {TypeVersion(11, 5), false, essai::TOctets().Chaine("2010-2011").V, u"2010-2011"},
+      {TypeVersion(11, 0, 0, 0), false, essai::TOctets().Chaine("onze").V, u"onze"},
+      {TypeVersion(10, 0), true, court, u"2009-2010\u00e9"},
+      // 11.0.0 on three numbers reads the label as a string, but the raw
+      // blocks go on until 11.0.0.0 on four: no version sits between.
+      {TypeVersion(10, 99, 99, 99), true, court, u"2009-2010\u00e9"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(platform::U8(c.Version.VersChaine(4)));
+    essai::TBaseXiEssai baseXi;
+    essai::TNetBaseEssaiQdr ancienne(baseXi);
+    Ouvrir(ancienne, P::Tzq_VELMARE, c.Version);
+    TJeuBlocs b(ancienne);
+    // The week starts on Sunday: Monday is the grid's week day 1.
+    b.Grille.SetPremierJourSemaine(1);
+    b.Grille.SetJoursLibres(mp::TypeDemiJournee::Matin, 6, true);
+    b.Grille.SetJoursLibres(mp::TypeDemiJournee::ApresMidi, 5, true);
+    b.Annee.SetNombreSemaines(37);
+    b.Annee.SetFrequencesActives(mp::kNumerateurQuinzaine, false);
+    b.Annee.SetJourFermeture(mp::TypeDemiJournee::Matin, 40600, true);
+    b.Annee.SetNbDemiJourneesOuvrees(123);
+    const auto domaines = b.Annee.DomainesFrequences();
+    const auto couleurs = b.Annee.CouleursFrequences();
+    for (const char* nom : {"TPS", "ANNEE"}) {
+      TAncienneAnnee ancien;
+      ancien.Nom = nom;
+      Lire(b.BlocAnnee, ancien.Octets(c.Brut, c.Libelle));
+      EXPECT_EQ(b.Annee.PremiereDate(), 40422);
+      EXPECT_EQ(b.Annee.DerniereDate(), 40724);
+      for (int p = 0; p < 6; ++p)
+        EXPECT_EQ(b.Annee.GetDateFinPeriodeNotationOfficielle(static_cast<mp::TypePeriodeNotationOfficielle>(p)),
+                  40500 + p);
+      EXPECT_EQ(b.Annee.DateNotationDebut(), 40430);
+      EXPECT_EQ(b.Annee.DateNotationFin(), 40720);
+      EXPECT_EQ(b.Annee.AnneeScolaire(), c.Attendu);
+      // Sunday first: Sunday, Monday ... Saturday.
+      EXPECT_EQ(b.Grille.JoursOuvres(), (mp::TypeJoursOuvres{false, true, true, true, false, true, true}));
+      // Timetable days Monday 0, Tuesday 1, Wednesday 2, Friday 3, Saturday
+      // 4: Wednesday and Saturday are free in the afternoon only; the days
+      // past the open ones lose the flags they had.
+      const mp::TypeDemiJoursLibres libres{{{false, false, false, false, false, false, false},
+                                            {false, false, true, false, true, false, false}}};
+      EXPECT_EQ(b.Grille.JoursLibres(), libres);
+      EXPECT_EQ(b.Annee.NombreSemaines(), 37u);
+      EXPECT_FALSE(b.Annee.FrequencesActives());
+      EXPECT_EQ(b.Annee.TableauJoursFermeture().Dates(mp::TypeDemiJournee::Matin).size(), 1u);
+      EXPECT_EQ(b.Annee.NbDemiJourneesOuvrees(), 123);
+      EXPECT_EQ(b.Annee.DomainesFrequences(), domaines);
+      EXPECT_EQ(b.Annee.CouleursFrequences(), couleurs);
+    }
+  }
+  // Another product's base of the same version reads the current form.
+  TJeuBlocs a(Net);
+  a.Annee.SetAnneeScolaire(u"2009-2010");
+  essai::TBaseXiEssai baseXi;
   essai::TNetBaseEssaiQdr zkt(baseXi);
   Ouvrir(zkt, P::Tzq_ZKT, TypeVersion(11, 5));
   TJeuBlocs c(zkt);
   Lire(c.BlocAnnee, Ecrire(a.BlocAnnee));
   EXPECT_EQ(c.Annee.AnneeScolaire(), u"2009-2010");
+}
+
+TEST_F(ParameterBlocks, OlderYearBlockCutShortOrMisplacedStopsWithTheReadingError) {
+  for (const bool brut : {false, true}) {
+    essai::TBaseXiEssai baseXi;
+    essai::TNetBaseEssaiQdr ancienne(baseXi);
+    Ouvrir(ancienne, P::Tzq_VELMARE, brut ? TypeVersion(10) : TypeVersion(11, 5));
+    const std::vector<uint8_t> libelle =
+        brut ? std::vector<uint8_t>(13, 0) : essai::TOctets().Chaine("2010-2011").V;
+    const auto octets = TAncienneAnnee().Octets(brut, libelle);
+    for (size_t n = 0; n < octets.size(); ++n) {
+      TJeuBlocs b(ancienne);
+      const auto ouvres = b.Grille.JoursOuvres();
+      core::TMemoryStream flux(std::vector<uint8_t>(octets.begin(), octets.begin() + static_cast<long>(n)));
+      auto f = essai::Formateur(&flux);
+      EXPECT_ANY_THROW(b.BlocAnnee.Lire(f.get())) << "cut at " << n;
+      EXPECT_LE(flux.Position(), static_cast<core::Int64>(n));
+      // The grid takes the days only once both groups are read.
+      EXPECT_EQ(b.Grille.JoursOuvres(), ouvres) << "cut at " << n;
+    }
+  }
+  // A guarded block read as a raw one (or the reverse) is caught.
+  essai::TBaseXiEssai baseXi;
+  essai::TNetBaseEssaiQdr onze(baseXi);
+  Ouvrir(onze, P::Tzq_VELMARE, TypeVersion(11, 5));
+  TJeuBlocs b(onze);
+  EXPECT_EQ(MessageDe([&] { Lire(b.BlocAnnee, TAncienneAnnee().Octets(true, essai::TOctets().Chaine("x").V)); }),
+            u"Canary non vérifié (décalage ?)");
 }
 
 TEST_F(ParameterBlocks, TruncatedBlockRaisesTheReadingErrorAndNeverReadsPastItsEnd) {

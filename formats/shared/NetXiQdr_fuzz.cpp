@@ -71,5 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     SansPlantage([&] { bloc->Lire(f.get()); });
     if (flux.Position() > flux.GetSize()) __builtin_trap();
   }
+  // The year block's older forms of this product (guarded, then raw).
+  for (const core::TypeVersion& v : {core::TypeVersion(11, 5), core::TypeVersion(10)}) {
+    TBaseXiEssai ancienneBase;
+    TNetBaseEssaiQdr ancienne(ancienneBase);
+    ancienne.Ouvrir(P::Tzq_VELMARE, v, {});
+    model::params::TParametresGrille g;
+    g.Initialiser();
+    model::params::TParametresAnnee a(&g);
+    TNetParametresAnnee bloc(&ancienne, &a);
+    core::TMemoryStream flux(octets);
+    auto f = Formateur(&flux);
+    SansPlantage([&] { bloc.Lire(f.get()); });
+    if (flux.Position() > flux.GetSize()) __builtin_trap();
+  }
   return 0;
 }
