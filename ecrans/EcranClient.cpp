@@ -221,10 +221,13 @@ void TEcranClient::DefinirColonnesDirectes() {
     AppliquerSelection();
   };
   d.SurSuppression = [this](bureau::TKxSkinListe&) { SupprimerSelection(); };
-  d.SetSurAccederInfoFantome([this](bureau::TKxSkinListe& L, ui::TListCoord c) {
-    const auto s = FControleur.ServeurDirect(c.Y - L.FixedRows() + 1);
+  // A row's hover text is its description, cut or not.
+  d.SetShowHint(true);
+  d.SurAccederHint = [this](bureau::TKxSkinListe&, core::Cardinal, core::Cardinal ANumero, String&, Integer&) {
+    const auto s = FControleur.ServeurDirect(static_cast<Integer>(ANumero));
     return s ? Q(s->Designation) : QString();
-  });
+  };
+  d.SurAutoriserHint = [](bureau::TKxSkinListe&, core::Cardinal, const String&) { return true; };
   if (!FMenuDirect) FMenuDirect = CreerMenuContextuel(this, [this] { PreparerMenuDirect(); });
   d.SetPopupMenu(FMenuDirect);
   AjusterColonnesDirectes();

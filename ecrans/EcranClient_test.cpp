@@ -100,6 +100,11 @@ TEST_F(Ecran, TheListsCountTheirServersAndFollowTheDiscovery) {
   FEcran->ActualiserListeConnections();
   EXPECT_EQ(FEcran->ListeConnections->RowCount(), 1 + 1);  // the hidden server has no row
   EXPECT_EQ(FEcran->ListeConnexionsDirectes->RowCount(), 2 + 1);
+  auto& d = *FEcran->ListeConnexionsDirectes;
+  String nom;
+  Integer largeur = 0;
+  EXPECT_EQ(d.SurAccederHint(d, 1, 1, nom, largeur).toStdU16String(), u"A");  // the hover text: its description
+  EXPECT_TRUE(d.SurAutoriserHint(d, 1, nom));
   // A change of the present servers comes through the client event.
   Presents.push_back(ServeurVu("192.168.1.21", u"b", u"B.base"));
   std::stable_sort(Presents.begin(), Presents.end(), [](const auto& a, const auto& b) { return a.Visible > b.Visible; });
