@@ -8,6 +8,7 @@
 #include "business/assessment/EssaiDevoirs_test.h"
 #include "business/assessment/VlqCalcul.h"
 #include "business/assessment/VlqRelationDevoirService.h"
+#include "business/assessment/VlqRelationProfMetaMatiere.h"
 #include "business/assessment/VlqService.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "objectdb/Xi.h"
@@ -162,6 +163,51 @@ TEST_F(StatistiquesDevoirs, RecomputingATeachersSumsAddsEachOfHisGradedAssignmen
   RecalculerStatistiquesDesDevoirsDuProfesseur(prof);
   EXPECT_EQ(relations.Get(relation).Moyennes, ConstruireNoteLongue(22, 0));
   EXPECT_EQ(relations.Get(relation).Coefficients, ConstruireNoteLongue(2, 0));
+}
+
+TEST_F(StatistiquesDevoirs, TheTeachersTotalsAreMadeAgainFromHisGradedAssignmentsAlone) {
+  // Stale sums, as a merge leaves them.
+  essai::ModifierLigne(relations, relation, [](TypeRelationProfMetaMatiere& r) {
+    r.Moyennes = ConstruireNoteLongue(99, 0);
+    r.Coefficients = ConstruireNoteLongue(5, 0);
+  });
+  Lien(devoir, sMathsA);
+  essai::ModifierLigne(*base.Devoirs, devoir, [](TypeDevoir& x) { x.Moyenne = ConstruireNote(11, 0); });
+  const Cardinal autre = Devoir(sMathsA);
+  Lien(autre, sMathsA);
+  essai::ModifierLigne(*base.Devoirs, autre, [](TypeDevoir& x) {
+    x.Coefficient = ConstruireNote(1, 0);
+    x.Moyenne = ConstruireNote(8, 0);
+  });
+  Lien(Devoir(sMathsA), sMathsA);  // not graded: adds nothing
+  RecalculerTotauxProfMetaMatiere(prof);
+  EXPECT_EQ(relations.Get(relation).Moyennes, ConstruireNoteLongue(30, 0));
+  EXPECT_EQ(relations.Get(relation).Coefficients, ConstruireNoteLongue(3, 0));
+  // Sums already right, or an unknown teacher: nothing written.
+  journal.Appels.clear();
+  RecalculerTotauxProfMetaMatiere(prof);
+  RecalculerTotauxProfMetaMatiere(9999);
+  EXPECT_TRUE(journal.Appels.empty());
+}
+
+TEST_F(Devoirs, TheImportsCheckCorrectsEveryAssignmentAndRecomputesItsFiguresOnlyWhenAsked) {
+  Notes() = {ConstruireNote(10, 0), ConstruireNote(14, 0)};
+  const Cardinal orphelin = Devoir(sMathsA);
+  Lien(orphelin, sMathsG1A);
+  const Cardinal perdu = Devoir(sMathsB);
+  const Cardinal sain = Devoir(sMathsA);
+  Lien(sain, sMathsA);
+  essai::ModifierLigne(*base.Devoirs, sain, [](TypeDevoir& x) { x.ModificationClient = true; });
+  VerifierDevoirs(false);
+  EXPECT_EQ(base.Devoirs->Get(orphelin).NumeroService, sMathsA);
+  EXPECT_TRUE(TRelationDevoirService::Existe(orphelin, sMathsA));
+  EXPECT_EQ(base.Devoirs->Lire(perdu), nullptr);
+  EXPECT_FALSE(EstUneNote(base.Devoirs->Get(sain).Moyenne));
+  // The teacher-edition flag is the import's to keep.
+  EXPECT_TRUE(base.Devoirs->Get(sain).ModificationClient);
+  VerifierDevoirs(true);
+  EXPECT_EQ(base.Devoirs->Get(sain).Moyenne, ConstruireNote(12, 0));
+  EXPECT_EQ(base.Devoirs->Get(orphelin).Moyenne, ConstruireNote(12, 0));
 }
 
 TEST_F(Devoirs, TheServicesWithoutLinkOfAnAssignment) {
