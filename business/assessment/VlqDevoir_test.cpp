@@ -37,6 +37,26 @@ class Devoirs : public essai::FixtureDevoirs {
     };
     InstallerTestsDevoirs(tests);
   }
+
+  // Three assignments for the corrections: linked only to a part (it moves
+  // to the group service, then gets a link to the other part), without any
+  // link (deleted), and sound, linked and flagged as changed in the teacher
+  // edition (nothing to do but maybe its flag).
+  struct TACorriger {
+    Cardinal Orphelin = 0, Perdu = 0, Sain = 0;
+  };
+  TACorriger ACorriger() {
+    TACorriger t{Devoir(sMathsA), Devoir(sMathsB), Devoir(sMathsA)};
+    Lien(t.Orphelin, sMathsG1A);
+    Lien(t.Sain, sMathsA);
+    essai::ModifierLigne(*base.Devoirs, t.Sain, [](TypeDevoir& x) { x.ModificationClient = true; });
+    return t;
+  }
+  void AttendreCorriges(const TACorriger& t) {
+    EXPECT_EQ(base.Devoirs->Get(t.Orphelin).NumeroService, sMathsA);
+    EXPECT_TRUE(TRelationDevoirService::Existe(t.Orphelin, sMathsA));
+    EXPECT_EQ(base.Devoirs->Lire(t.Perdu), nullptr);
+  }
 };
 
 TEST_F(Devoirs, TheInformationTextNamesTheIdentTheServiceAndTheCreation) {
@@ -192,16 +212,10 @@ TEST_F(StatistiquesDevoirs, TheTeachersTotalsAreMadeAgainFromHisGradedAssignment
 
 TEST_F(Devoirs, TheImportsCheckCorrectsEveryAssignmentAndRecomputesItsFiguresOnlyWhenAsked) {
   Notes() = {ConstruireNote(10, 0), ConstruireNote(14, 0)};
-  const Cardinal orphelin = Devoir(sMathsA);
-  Lien(orphelin, sMathsG1A);
-  const Cardinal perdu = Devoir(sMathsB);
-  const Cardinal sain = Devoir(sMathsA);
-  Lien(sain, sMathsA);
-  essai::ModifierLigne(*base.Devoirs, sain, [](TypeDevoir& x) { x.ModificationClient = true; });
+  const TACorriger t = ACorriger();
+  const Cardinal orphelin = t.Orphelin, sain = t.Sain;
   VerifierDevoirs(false);
-  EXPECT_EQ(base.Devoirs->Get(orphelin).NumeroService, sMathsA);
-  EXPECT_TRUE(TRelationDevoirService::Existe(orphelin, sMathsA));
-  EXPECT_EQ(base.Devoirs->Lire(perdu), nullptr);
+  AttendreCorriges(t);
   EXPECT_FALSE(EstUneNote(base.Devoirs->Get(sain).Moyenne));
   // The teacher-edition flag is the import's to keep.
   EXPECT_TRUE(base.Devoirs->Get(sain).ModificationClient);
@@ -229,21 +243,10 @@ TEST_F(Devoirs, TheServicesWithoutLinkOfAnAssignment) {
 }
 
 TEST_F(Devoirs, TheCorrectionMovesOrphansLinksTheirServiceAndDeletesTheUnreachable) {
-  // Linked only to a part: the assignment moves to the group service, then
-  // gets a link to the other part.
-  const Cardinal orphelin = Devoir(sMathsA);
-  Lien(orphelin, sMathsG1A);
-  // No link at all: deleted.
-  const Cardinal perdu = Devoir(sMathsB);
-  // Sound and linked: nothing to do but its flag.
-  const Cardinal sain = Devoir(sMathsA);
-  Lien(sain, sMathsA);
-  essai::ModifierLigne(*base.Devoirs, sain, [](TypeDevoir& x) { x.ModificationClient = true; });
+  const TACorriger t = ACorriger();
   CorrigerDevoirs(true);
-  EXPECT_EQ(base.Devoirs->Get(orphelin).NumeroService, sMathsA);
-  EXPECT_EQ(base.Devoirs->Lire(perdu), nullptr);
-  EXPECT_TRUE(TRelationDevoirService::Existe(orphelin, sMathsA));
-  EXPECT_FALSE(base.Devoirs->Get(sain).ModificationClient);
+  AttendreCorriges(t);
+  EXPECT_FALSE(base.Devoirs->Get(t.Sain).ModificationClient);
   // A group service's assignment reaches each of its parts, in the first
   // period of the part's class's kind.
   essai::ModifierLigne(*base.Classes, classeB, [](TypeClasse& c) { c.GenreNotation = TypeGenreNotation::Semestrielle; });
