@@ -319,6 +319,18 @@ void CorrigerDevoirsApresChargement() {
   if (B().NetBase && B().NetBase->EnConversion()) CorrigerDevoirs(false);
 }
 
+void VerifierDevoirs(bool AAvecRecalcul) {
+  const TBaseVlq& b = B();
+  if (!b.Devoirs || !b.Services || !b.RelationsDevoirService) return;
+  TSauvegardeCurseur sauve(b.Services);
+  ParcourirDevoirs([&] {
+    const Cardinal devoir = b.Devoirs->NumArticleCourant;
+    CorrigerDevoirCourant(false);
+    if (AAvecRecalcul && b.Devoirs->Lire(devoir)) CalculerMoyenneEtEcartsDuDevoir(devoir);
+    return false;
+  });
+}
+
 bool ParcourirDevoirs(const TRappelParcours& ARappel) { return ParcourirTable(B().Devoirs, ARappel); }
 
 bool ParcourirDevoirsDeLaClasseCourante(const TRappelParcours& ARappel, bool ASansDedoublonnage) {

@@ -81,6 +81,9 @@ bool RattacherDevoirAuServiceCourant(void* ADonnees);
 void CorrigerDevoirs(bool AEffacerModificationClient);
 // CorrigerDevoirs(false) while the loaded base is being converted.
 void CorrigerDevoirsApresChargement();
+// After an import: CorrigerDevoirs(false), then, with AAvecRecalcul, each
+// assignment left has its average and deviations recomputed from its grades.
+void VerifierDevoirs(bool AAvecRecalcul);
 
 // Every assignment, in creation order, made current.
 bool ParcourirDevoirs(const TRappelParcours& ARappel);

@@ -8,6 +8,7 @@
 #include "business/assessment/EssaiDevoirs_test.h"
 #include "business/assessment/VlqCalcul.h"
 #include "business/assessment/VlqRelationDevoirService.h"
+#include "business/assessment/VlqRelationProfMetaMatiere.h"
 #include "business/assessment/VlqService.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "objectdb/Xi.h"
@@ -35,6 +36,26 @@ class Devoirs : public essai::FixtureDevoirs {
       for (TypeNote n : Notes()) AjouterNote(n, ConstruireNote(1, 0), false, false, false, ConstruireNote(20, 0), false, ASerie);
     };
     InstallerTestsDevoirs(tests);
+  }
+
+  // Three assignments for the corrections: linked only to a part (it moves
+  // to the group service, then gets a link to the other part), without any
+  // link (deleted), and sound, linked and flagged as changed in the teacher
+  // edition (nothing to do but maybe its flag).
+  struct TACorriger {
+    Cardinal Orphelin = 0, Perdu = 0, Sain = 0;
+  };
+  TACorriger ACorriger() {
+    TACorriger t{Devoir(sMathsA), Devoir(sMathsB), Devoir(sMathsA)};
+    Lien(t.Orphelin, sMathsG1A);
+    Lien(t.Sain, sMathsA);
+    essai::ModifierLigne(*base.Devoirs, t.Sain, [](TypeDevoir& x) { x.ModificationClient = true; });
+    return t;
+  }
+  void AttendreCorriges(const TACorriger& t) {
+    EXPECT_EQ(base.Devoirs->Get(t.Orphelin).NumeroService, sMathsA);
+    EXPECT_TRUE(TRelationDevoirService::Existe(t.Orphelin, sMathsA));
+    EXPECT_EQ(base.Devoirs->Lire(t.Perdu), nullptr);
   }
 };
 
@@ -164,6 +185,45 @@ TEST_F(StatistiquesDevoirs, RecomputingATeachersSumsAddsEachOfHisGradedAssignmen
   EXPECT_EQ(relations.Get(relation).Coefficients, ConstruireNoteLongue(2, 0));
 }
 
+TEST_F(StatistiquesDevoirs, TheTeachersTotalsAreMadeAgainFromHisGradedAssignmentsAlone) {
+  // Stale sums, as a merge leaves them.
+  essai::ModifierLigne(relations, relation, [](TypeRelationProfMetaMatiere& r) {
+    r.Moyennes = ConstruireNoteLongue(99, 0);
+    r.Coefficients = ConstruireNoteLongue(5, 0);
+  });
+  Lien(devoir, sMathsA);
+  essai::ModifierLigne(*base.Devoirs, devoir, [](TypeDevoir& x) { x.Moyenne = ConstruireNote(11, 0); });
+  const Cardinal autre = Devoir(sMathsA);
+  Lien(autre, sMathsA);
+  essai::ModifierLigne(*base.Devoirs, autre, [](TypeDevoir& x) {
+    x.Coefficient = ConstruireNote(1, 0);
+    x.Moyenne = ConstruireNote(8, 0);
+  });
+  Lien(Devoir(sMathsA), sMathsA);  // not graded: adds nothing
+  RecalculerTotauxProfMetaMatiere(prof);
+  EXPECT_EQ(relations.Get(relation).Moyennes, ConstruireNoteLongue(30, 0));
+  EXPECT_EQ(relations.Get(relation).Coefficients, ConstruireNoteLongue(3, 0));
+  // Sums already right, or an unknown teacher: nothing written.
+  journal.Appels.clear();
+  RecalculerTotauxProfMetaMatiere(prof);
+  RecalculerTotauxProfMetaMatiere(9999);
+  EXPECT_TRUE(journal.Appels.empty());
+}
+
+TEST_F(Devoirs, TheImportsCheckCorrectsEveryAssignmentAndRecomputesItsFiguresOnlyWhenAsked) {
+  Notes() = {ConstruireNote(10, 0), ConstruireNote(14, 0)};
+  const TACorriger t = ACorriger();
+  const Cardinal orphelin = t.Orphelin, sain = t.Sain;
+  VerifierDevoirs(false);
+  AttendreCorriges(t);
+  EXPECT_FALSE(EstUneNote(base.Devoirs->Get(sain).Moyenne));
+  // The teacher-edition flag is the import's to keep.
+  EXPECT_TRUE(base.Devoirs->Get(sain).ModificationClient);
+  VerifierDevoirs(true);
+  EXPECT_EQ(base.Devoirs->Get(sain).Moyenne, ConstruireNote(12, 0));
+  EXPECT_EQ(base.Devoirs->Get(orphelin).Moyenne, ConstruireNote(12, 0));
+}
+
 TEST_F(Devoirs, TheServicesWithoutLinkOfAnAssignment) {
   const Cardinal groupe = Devoir(sMathsG1);
   Lien(groupe, sMathsG1A);
@@ -183,21 +243,10 @@ TEST_F(Devoirs, TheServicesWithoutLinkOfAnAssignment) {
 }
 
 TEST_F(Devoirs, TheCorrectionMovesOrphansLinksTheirServiceAndDeletesTheUnreachable) {
-  // Linked only to a part: the assignment moves to the group service, then
-  // gets a link to the other part.
-  const Cardinal orphelin = Devoir(sMathsA);
-  Lien(orphelin, sMathsG1A);
-  // No link at all: deleted.
-  const Cardinal perdu = Devoir(sMathsB);
-  // Sound and linked: nothing to do but its flag.
-  const Cardinal sain = Devoir(sMathsA);
-  Lien(sain, sMathsA);
-  essai::ModifierLigne(*base.Devoirs, sain, [](TypeDevoir& x) { x.ModificationClient = true; });
+  const TACorriger t = ACorriger();
   CorrigerDevoirs(true);
-  EXPECT_EQ(base.Devoirs->Get(orphelin).NumeroService, sMathsA);
-  EXPECT_EQ(base.Devoirs->Lire(perdu), nullptr);
-  EXPECT_TRUE(TRelationDevoirService::Existe(orphelin, sMathsA));
-  EXPECT_FALSE(base.Devoirs->Get(sain).ModificationClient);
+  AttendreCorriges(t);
+  EXPECT_FALSE(base.Devoirs->Get(t.Sain).ModificationClient);
   // A group service's assignment reaches each of its parts, in the first
   // period of the part's class's kind.
   essai::ModifierLigne(*base.Classes, classeB, [](TypeClasse& c) { c.GenreNotation = TypeGenreNotation::Semestrielle; });

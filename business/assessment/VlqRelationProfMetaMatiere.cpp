@@ -1,6 +1,7 @@
 #include "business/assessment/VlqRelationProfMetaMatiere.h"
 
 #include <algorithm>
+#include <map>
 
 #include "business/assessment/ServiceVlq_RelationProfMetaMatiere.h"
 #include "business/assessment/VlqCalcul.h"
@@ -163,6 +164,46 @@ void ReconstruireRelationsProfMetaMatiereDuProfesseur(Cardinal ANumeroProfesseur
       return n != 0 && AccumulerDevoirCourant(n);
     });
   });
+}
+
+void RecalculerTotauxProfMetaMatiere(Cardinal ANumeroProfesseur) {
+  auto* profs = B().Professeurs;
+  auto* relations = B().RelationsProfMetaMatiere;
+  auto* devoirs = B().Devoirs;
+  if (!profs || !relations || !devoirs || ANumeroProfesseur == 0 || !profs->Lire(ANumeroProfesseur)) return;
+  TSauvegardeCurseur sauveRelations(relations);
+  TSauvegardeCurseur sauveDevoirs(devoirs);
+  std::map<Cardinal, TypeRelationProfMetaMatiere> sommes;
+  for (const Cardinal n : relations->NumerosArticlesDeProfesseurNumero(ANumeroProfesseur)) {
+    TypeRelationProfMetaMatiere r = relations->Get(n);
+    r.Moyennes = r.EcartsSup = r.EcartsInf = r.Coefficients = 0;
+    sommes.emplace(n, r);
+  }
+  ParcourirServicesDuProfesseurNumero(
+      [&] {
+        const Cardinal meta = NumeroMetaMatiereDuServiceCourant(), niveau = NumeroNiveauDuServiceCourant();
+        return ParcourirDevoirsSansOption([&] {
+          const model::assessment::TypeDevoir* d = devoirs->Lire(devoirs->NumArticleCourant);
+          if (!d || !EstUneNote(d->Moyenne)) return false;
+          Cardinal n = Numero(relations, meta, niveau, ANumeroProfesseur);
+          if (n == 0 && CreerRelationProfMetaMatiere(ANumeroProfesseur, meta, niveau)) {
+            n = relations->NumArticleCourant;
+            TypeRelationProfMetaMatiere r = relations->Get(n);
+            r.Moyennes = r.EcartsSup = r.EcartsInf = r.Coefficients = 0;
+            sommes.emplace(n, r);
+          }
+          const auto it = sommes.find(n);
+          if (it != sommes.end()) AjouterDevoirAuxSommes(it->second, *d);
+          return false;
+        });
+      },
+      ANumeroProfesseur);
+  for (const auto& [n, r] : sommes) {
+    const TypeRelationProfMetaMatiere* lue = relations->Lire(n);
+    if (lue && (lue->Moyennes != r.Moyennes || lue->EcartsSup != r.EcartsSup || lue->EcartsInf != r.EcartsInf ||
+                lue->Coefficients != r.Coefficients))
+      ModifierRelationProfMetaMatiere(n, r);
+  }
 }
 
 void ReinitialiserRelationsProfMetaMatiereDuService(Cardinal ANumeroService, Cardinal ANumeroMetaMatiereA,

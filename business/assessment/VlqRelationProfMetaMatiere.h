@@ -58,6 +58,11 @@ void SupprimerRelationsProfMetaMatiereDuProfesseur(Cardinal ANumeroProfesseur);
 // Deletes the teacher's rows, then adds every assignment of his services
 // into the row found or created for it.
 void ReconstruireRelationsProfMetaMatiereDuProfesseur(Cardinal ANumeroProfesseur);
+// The sums of the teacher's rows made again from the graded assignments of
+// each of his services, co-teaching included, each into his row of the
+// service's meta-subject and level (created when missing). Only rows whose
+// sums change are written.
+void RecalculerTotauxProfMetaMatiere(Cardinal ANumeroProfesseur);
 // For a service (of a subject moving from meta-subject A to B): its
 // teacher's rows at its level for A and for B are set to zero, B's created
 // when missing, and their numbers added to ARelations. Nothing for a

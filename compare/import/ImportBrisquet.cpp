@@ -5,8 +5,10 @@
 #include "app/ListeNetBases.h"
 #include "basefiles/NetBaseClientServeurVLQ.h"
 #include "basefiles/VlqImplNetBaseBrisquet.h"
-#include "business/assessment/VlqProfesseurCourant.h"
+#include "business/assessment/VlqDevoir.h"
 #include "business/assessment/VlqRelationDevoirService.h"
+#include "business/assessment/VlqRelationProfMetaMatiere.h"
+#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/VlqDroitsProfesseur.h"
 #include "business/people/VlqProfesseur.h"
@@ -289,9 +291,13 @@ TRef<IResultat> TImportBrisquet::PostTraitement() {
   FInfosFusionClient.GetInfoFusionClient(u"TXiService", services);
   if (TRef<IResultat> r = ActiverMoyenneMatiereServicesSansSousService(*FBaseXiDest, services.NombreArticlesSupprimes))
     return r;
+  business::assessment::VerifierDevoirs(true);
   business::assessment::VerifierRelationsDevoirServiceApresImport();
   Cardinal proprietaire = 0;
-  return business::people::TProfesseur::GetNumeroProfesseurProprietaire(*FNetBaseSrc, proprietaire);
+  if (TRef<IResultat> r = business::people::TProfesseur::GetNumeroProfesseurProprietaire(*FNetBaseSrc, proprietaire))
+    return r;
+  business::assessment::RecalculerTotauxProfMetaMatiere(proprietaire);
+  return {};
 }
 
 void TImportBrisquet::CreerImportsTables(TComparateurBasesVLQ& AComparateurs) {

@@ -1,7 +1,7 @@
 // The import driver and its data service on a copy of the demo school and a
 // teacher base made from the same school: the read, the two passes with
-// their order, nesting and counters, the transaction kept or dropped by the
-// whole report, and who may import. Most cases replace the importers by
+// their order, nesting and counters, the checks after them, the transaction
+// kept or dropped by the whole report, and who may import. Most cases replace the importers by
 // small ones that report or write what the case needs; one runs the
 // importers of the reference and structure tables.
 #include <gtest/gtest.h>
@@ -14,8 +14,12 @@
 
 #include "app/ListeNetBases.h"
 #include "basefiles/EssaiBaseBrisquet_test.h"
+#include "business/assessment/VlqDevoir.h"
+#include "business/assessment/VlqRelationDevoirService.h"
 #include "business/assessment/VlqProfesseurCourant.h"
+#include "business/assessment/VlqRelationProfMetaMatiere.h"
 #include "business/people/CadreObjetsVlq.h"
+#include "business/people/VlqNoteDEleve.h"
 #include "compare/import/ImportBrisquet.h"
 #include "compare/import/ServiceImportBrisquet.h"
 #include "compare/import/VlqResultatImportBrisquet.h"
@@ -24,6 +28,9 @@
 #include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
+#include "model/assessment/TableVlq_RelationDevoirService.h"
+#include "model/assessment/TableVlq_RelationProfMetaMatiere.h"
+#include "model/assessment/TableVlq_Service.h"
 #include "model/contracts/Contrats.h"
 #include "model/params/ParametresVlq_ArticlesSupprimes.h"
 #include "platform/ContexteProcessus.h"
@@ -263,6 +270,50 @@ TEST_F(ImportBrisquetPilote, AQuietImportCommitsAndCountsWhatTheSchoolBaseAnnoun
   EXPECT_EQ(d.NombreArticlesSupprimes, 0);
   EXPECT_EQ(n.NombreArticlesSupprimes, 2);
   EXPECT_EQ(n.NombreDansBaseBrisquet, static_cast<core::Integer>(Prof().Base->Xi->XiNoteDEleve()->NombreArticles()));
+}
+
+TEST_F(ImportBrisquetPilote, TheChecksAfterThePassesDropAnUnlinkedAssignmentAndRemakeTheOwnersTotals) {
+  auto& X = Ecole->Xi();
+  const Cardinal proprietaire = Prof(false).Proprietaire;
+  ASSERT_NE(proprietaire, 0u);
+  // The grades series, as the program installs it.
+  business::people::InstallerTestsDesDevoirs();
+  struct TSansSeries {
+    ~TSansSeries() { business::assessment::InstallerTestsDevoirs({}); }
+  } sansSeries;
+  // The school as the checks leave it, and the owner's totals there.
+  business::assessment::VerifierDevoirs(true);
+  business::assessment::RecalculerTotauxProfMetaMatiere(proprietaire);
+  auto* totaux = X.XiRelationProfMetaMatiere();
+  const auto lignes = totaux->NumerosArticlesDeProfesseurNumero(proprietaire);
+  ASSERT_FALSE(lignes.empty());
+  const Cardinal ligne = lignes.front();
+  const as::TypeRelationProfMetaMatiere juste = totaux->Get(ligne);
+  // Then stale totals, and another teacher's assignment left without links.
+  as::TypeRelationProfMetaMatiere faux = juste;
+  faux.Moyennes += 100000;
+  faux.Coefficients += 256;
+  totaux->ModifierCS(ligne, faux);
+  Cardinal orphelin = 0;
+  for (const Cardinal n : X.XiDevoir()->NumerosArticles())
+    if (X.XiService()->Get(X.XiDevoir()->Get(n).NumeroService).NumeroProfesseur != proprietaire &&
+        !X.XiRelationDevoirService()->NumerosArticlesDeDevoirNumero(n).empty()) {
+      orphelin = n;
+      break;
+    }
+  ASSERT_NE(orphelin, 0u);
+  const Cardinal identOrphelin = X.XiDevoir()->Get(orphelin).Ident;
+  for (const Cardinal n : X.XiRelationDevoirService()->NumerosArticlesDeDevoirNumero(orphelin))
+    X.XiRelationDevoirService()->DetruireCS(n);
+  Importateurs({});
+  const TReponse r = Importer(Prof(false).Flux);
+  EXPECT_TRUE(r.Reussi) << T8(r.R);
+  EXPECT_EQ(X.XiDevoir()->IdentEnNumero(identOrphelin), 0u);
+  const as::TypeRelationProfMetaMatiere apres = totaux->Get(ligne);
+  EXPECT_EQ(apres.Moyennes, juste.Moyennes);
+  EXPECT_EQ(apres.EcartsSup, juste.EcartsSup);
+  EXPECT_EQ(apres.EcartsInf, juste.EcartsInf);
+  EXPECT_EQ(apres.Coefficients, juste.Coefficients);
 }
 
 TEST_F(ImportBrisquetPilote, TheSecondTableInTroubleLiesUnderTheFirst) {

@@ -1,14 +1,17 @@
 // The teacher-base import end to end: the web server published against the
 // simulated database server, a teacher base made from the server's school
-// with one assignment's grades changed, handed to the import service through
-// the web server's remote proxies; the server merges it in one transaction
+// with one assignment's grades changed, handed to the simulated server's
+// import service by a teacher logged in there under
+// his own account; the server merges it in one transaction as that teacher's
 // and its broadcast brings the changes into the web server's base.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <map>
+#include <optional>
 
 #include "basefiles/EssaiBaseBrisquet_test.h"
+#include "business/assessment/VlqProfesseurCourant.h"
 #include "compare/import/ImportBrisquet.h"
 #include "compare/import/ServiceImportBrisquet.h"
 #include "core/FluxSerialisable.h"
@@ -18,8 +21,15 @@
 #include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
+#include "model/shared/BaseXiUtilisateurs.h"
 #include "model/shared/TableQdr_Professeur.h"
+#include "objectdb/Interlocuteurs.h"
 #include "platform/ContexteProcessus.h"
+#include "platform/Texte.h"
+#include "serverlink/CleLien.h"
+#include "serverlink/KxClientServeur.h"
+#include "serverlink/ProxiesBaseCliente.h"
 #include "services/product/RegistresServicesVlq.h"
 #include "tests/lien/EssaiLien_test.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
@@ -72,24 +82,77 @@ class ImportBrisquetLien : public TEssaiLien {
     bool Reussi = false;
     core::TPossede<model::contracts::TVlqInfosFusionClient> Infos;
   };
-  // Through the web server's remote list, as a teacher: by default the
-  // owner of the base (his number in the server's school, the same as in
-  // the teacher base made from it).
+
+  // A users-base account on the server with the teacher's product login,
+  // in a group that may change the base; its login.
+  core::TypeLoginCrypte CompteDuProfesseur(Cardinal AProfesseur) {
+    auto& serveur = FBanc->Serveur();
+    const core::TypeLoginCrypte login = serveur.Base().RequetesAuthentifiant()->GetLoginDeProfesseurNumero(AProfesseur);
+    EXPECT_FALSE(core::LoginCrypteVersChaine(login).empty()) << "teacher " << AProfesseur << " has no login";
+    std::string erreur;
+    EXPECT_TRUE(serveur.ModifierCommeAutreClient(
+        [&] {
+          auto& uti = serveur.BaseUtilisateurs();
+          if (uti.XiUtilisateur()->NumeroDeLogin(login) != 0) return;
+          model::shared::TypeUtilisateur u;
+          u.NomUtilisateur = u"Professeur " + String(platform::U16(std::to_string(AProfesseur)));
+          u.Login = login;
+          u.MotDePasse = core::ChaineVersMotDePasseCrypte(kMotDePasseProfesseur);
+          const Cardinal n = uti.XiUtilisateur()->CreerCS(u);
+          model::shared::TypeAffectationUtilisateur a;
+          a.NumeroProfilServeur = uti.XiProfilServeur()->GetNumeroMonoProfil();
+          a.NumeroGroupeUtilisateurs = uti.XiGroupeUtilisateurs()->NumeroArticleDeNom(u"CPE");
+          a.NumeroUtilisateur = n;
+          uti.XiAffectationUtilisateur()->CreerCS(a);
+        },
+        erreur))
+        << erreur;
+    return login;
+  }
+
+  // The teacher logs in to the simulated server under his own account and
+  // calls the import service there; who he is comes from that login alone.
   TReponse Importer(const std::vector<uint8_t>& AFlux, Cardinal AProfesseur = 0) {
-    const Cardinal appelant = AProfesseur ? AProfesseur : Prof.Proprietaire;
-    ci::RoutineAppelantImport() = [appelant] { return ci::TAppelantImport{appelant, false}; };
-    auto flux = core::CreerRef<core::TFluxSerialisable>();
-    flux->Write(AFlux.data(), static_cast<core::Integer>(AFlux.size()));
+    const core::TypeLoginCrypte login = CompteDuProfesseur(AProfesseur ? AProfesseur : Prof.Proprietaire);
     TReponse r;
-    objectdb::TListeProxiesServicesInvocables* distants = FBanc->BaseWeb()->ProxiesServicesPersistance();
-    EXPECT_TRUE(distants);
-    if (!distants) return r;
-    auto service = model::contracts::GetServiceImportBrisquet(*distants);
-    EXPECT_TRUE(service);
-    if (service) r.R = service->Importer(flux.Get(), r.Reussi, r.Infos);
+    std::string erreur;
+    auto cle = serverlink::LireFichierCleLien(FBanc->Serveur().CheminCleLien(), erreur);
+    EXPECT_TRUE(cle) << erreur;
+    if (!cle) return r;
+    auto client = std::make_unique<serverlink::TKxClientDonnees>(platform::BouclePrincipale());
+    client->FCleLien = *cle;
+    core::Integer ident = 0;
+    bool annonce = false;
+    std::optional<serverlink::TypeReponseLogin> reponse;
+    client->SurCommunicationPrete = [&](core::Integer i) { ident = i; };
+    client->SurReceptionHostServeur = [&](const serverlink::TypeEnvoiHostServeur&) { return annonce = true; };
+    client->SurReponseLogin = [&](const serverlink::TypeReponseLogin& l) { reponse = l; };
+    EXPECT_TRUE(client->DemarrerConnexionAuServeur(
+        u"127.0.0.1", String(platform::U16(std::to_string(FBanc->Serveur().PortTcp())))));
+    EXPECT_TRUE(FBanc->Pomper([&] { return ident != 0 && annonce; }, 10s));
+    client->DemanderIdentification(ident, login, core::ChaineVersMotDePasseCrypte(kMotDePasseProfesseur));
+    EXPECT_TRUE(FBanc->Pomper([&] { return reponse.has_value(); }, 10s));
+    EXPECT_TRUE(reponse && reponse->Resultat == serverlink::TypeResultatReponseLogin::LoginOk);
+    if (!reponse || reponse->Resultat != serverlink::TypeResultatReponseLogin::LoginOk) return r;
+    {
+      objectdb::TInterlocuteurServeur interlocuteur(core::TRef<objectdb::ICommuniquantReseau>(client.get()), ident);
+      // Answers are read against the school's tables: the web server's copy has them.
+      interlocuteur.FContexteSerialisation = core::TRef<core::IInterface>(
+          static_cast<objectdb::IContexteSerialisation*>(FBanc->BaseWeb()->ContexteSerialisation()));
+      serverlink::TProxiesBaseCliente ecole(&interlocuteur, serverlink::kTypeClientEtablissement,
+                                            serverlink::kTypeBaseEtablissement);
+      auto service = model::contracts::GetServiceImportBrisquet(ecole);
+      EXPECT_TRUE(service);
+      auto flux = core::CreerRef<core::TFluxSerialisable>();
+      flux->Write(AFlux.data(), static_cast<core::Integer>(AFlux.size()));
+      if (service) r.R = service->Importer(flux.Get(), r.Reussi, r.Infos);
+      ecole.Vider();
+    }
+    client.reset();
     return r;
   }
 
+  static constexpr const char16_t* kMotDePasseProfesseur = u"cahier-2027";
   platform::ContexteProcessusRestaure FContexte;
   TInstallationImport FInstallation;
   basefiles::essai::TBaseBrisquetEssai Prof;
@@ -104,13 +167,17 @@ std::vector<String> NomsClasses(model::queries::TBaseXiVlq& ABase) {
 TEST_F(ImportBrisquetLien, TheServerAnswersWithItsCountersAndRefusesAnotherTeachersImport) {
   ASSERT_NO_FATAL_FAILURE(Publier());
   const auto flux = BaseBrisquet(nullptr);
-  // The owner's import runs on the server: the counters come back.
+  // The owner's import runs on the server as his: the counters come back,
+  // and the teacher current before the order is current again after it.
+  const Cardinal courant = business::assessment::GetNumeroProfesseurCourant();
   TReponse r = Importer(flux);
+  EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), courant);
   ASSERT_TRUE(r.Infos);
   ci::TypeInfosFusionClient devoirs;
   r.Infos->GetInfoFusionClient(u"TXiDevoir", devoirs);
   EXPECT_EQ(devoirs.NombreDansBaseBrisquet, static_cast<core::Integer>(Prof.Base->Xi->XiDevoir()->NombreArticles()));
-  // Another teacher's is refused there, and nothing changes on either side.
+  // Another teacher, logged in under his own account, is refused there, and
+  // nothing changes on either side.
   const auto professeurs = FBanc->Serveur().Base().GetTable<model::shared::TXiProfesseur>()->NumerosArticles();
   const Cardinal autre = professeurs.front() == Prof.Proprietaire ? professeurs[1] : professeurs.front();
   const auto serveurAvant = NomsClasses(FBanc->Serveur().Base());

@@ -9,12 +9,14 @@
 #include "basefiles/GestionnaireCacheFichiersExternes.h"
 #include "basefiles/NetBaseClientServeurVLQ.h"
 #include "basefiles/NetControleBaseVlq.h"
+#include "business/assessment/VlqProfesseurCourant.h"
 #include "core/FormateurBinaire.h"
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/NetBaseVlq.h"
 #include "formats/shared/NetBaseUtilisateurs.h"
 #include "core/DictionnaireExtensions.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Photo.h"
 #include "model/shared/TableQdr_FichierExterne.h"
 #include "model/shared/GestionUtilisateurConnecte.h"
@@ -22,6 +24,7 @@
 #include "objectdb/NetDatabaseFormatter.h"
 #include "platform/Aleatoire.h"
 #include "platform/Fichiers.h"
+#include "platform/GardeSortie.h"
 #include "platform/Horloge.h"
 #include "platform/Parametres.h"
 #include "platform/Texte.h"
@@ -396,7 +399,12 @@ serverlink::TypeReponseLogin TServeurBaseDonneesSimule::Identifier(const serverl
   }
   ms::TXiUtilisateur& u = *FBaseUti->XiUtilisateur();
   // In service mode the rights are those of the user who vouched.
-  const TDroitsConnexion droits{PeutModifier(numero), PeutAdministrer(numero)};
+  TDroitsConnexion droits{PeutModifier(numero), PeutAdministrer(numero)};
+  if (auto* requetes = FBaseXi->RequetesAuthentifiant()) {
+    core::TypeMotDePasseCrypte ignore{};
+    if (!core::LoginCrypteVersChaine(login).empty())
+      droits.Professeur = requetes->NumeroProfesseurDeLogin(login, false, ignore);
+  }
   if (service) {
     const Cardinal invite = u.FNumeroInvite;
     r.IdentEtendu = static_cast<core::Integer>(u.NumeroEnIdent(numero));
@@ -434,6 +442,12 @@ void TServeurBaseDonneesSimule::ExecuterOrdre(const serverlink::TConnexionServeu
                                               objectdb::TOrdreReseau& AOrdre, const std::function<void()>& AExecuter) {
   const auto it = FDroits.find(AConnexion.Ident);
   const TDroitsConnexion droits = it != FDroits.end() ? it->second : TDroitsConnexion{};
+  // The business objects the order reaches work for the caller's teacher.
+  const Cardinal professeurAvant = business::assessment::GetNumeroProfesseurCourant();
+  business::assessment::SetNumeroProfesseurCourant(droits.Professeur);
+  const platform::GardeSortie remettre([professeurAvant] {
+    business::assessment::SetNumeroProfesseurCourant(professeurAvant);
+  });
   if (auto* sauvegarde = dynamic_cast<serverlink::TCommandeEnregistrerBaseClientEtServeur*>(&AOrdre))
     return EnregistrerPourComparaison(*sauvegarde);
   // A read of the server's files: no transaction, nothing changed.

@@ -40,7 +40,9 @@
 //   vouched, may change the base; only an administrator of the profile or
 //   the super-user may change the users base), never from the bits a
 //   client puts in its frames: an order that would change a base without
-//   that right is rolled back and refused;
+//   that right is rolled back and refused; while an order runs, the
+//   teacher whose product login is the user's (none for staff) is the
+//   current teacher, the previous one put back after;
 // - web entries (TraiterSaisiesNet) go to the recorder, which keeps them
 //   and acknowledges;
 // - exclusive mode: granted to one connection at a time, refused to the
@@ -210,6 +212,9 @@ class TServeurBaseDonneesSimule {
   struct TDroitsConnexion {
     bool Base = false;          // the school base
     bool Utilisateurs = false;  // the users base
+    // The school's teacher whose product login is the user's; current
+    // while the connection's orders run, 0 for staff.
+    core::Cardinal Professeur = 0;
   };
   bool PeutModifier(core::Cardinal ANumeroUtilisateur) const;
   bool PeutAdministrer(core::Cardinal ANumeroUtilisateur) const;
