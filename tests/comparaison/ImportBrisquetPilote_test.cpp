@@ -399,9 +399,9 @@ TEST_F(ImportBrisquetPilote, OnlyTheOwnerTeacherOrAnAdministratorMayImport) {
   }
 }
 
-// The importers of the program. Needs the importers of the owner's data:
-// until they pair the courses, the course-resource links fail and the
-// import is rolled back.
+// The importers of the program. Disabled: no importer pairs the teacher
+// base's courses yet, so the course-resource links fail and the import is
+// rolled back.
 TEST_F(ImportBrisquetPilote, DISABLED_TheProgramsImportersPairTheClassesWithoutRenamingOrCreatingAny) {
   // Classes are matched only: the one the teacher renamed is paired by its
   // Ident, the one he created finds no partner; the school keeps its names.

@@ -191,8 +191,8 @@ TEST_F(ImportBrisquetLien, TheServerAnswersWithItsCountersAndRefusesAnotherTeach
   EXPECT_EQ(NomsClasses(*XiWeb()), serveurAvant);
 }
 
-// Needs the importers of the owner's data (assignments and grades): until
-// they pair the teacher's courses and assignments, the import is rolled back.
+// Disabled: no importer pairs the teacher base's courses yet, so the
+// course-resource links fail and the import is rolled back.
 TEST_F(ImportBrisquetLien, DISABLED_AnAssignmentsChangedGradesReachTheWebServerUnderTheSameIdent) {
   ASSERT_NO_FATAL_FAILURE(Publier());
   Cardinal identNote = 0;

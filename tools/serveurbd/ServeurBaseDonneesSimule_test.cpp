@@ -1,6 +1,8 @@
 // The simulated database server, end to end over loopback: a real client of
 // the link against it, serving a fixture product base written to a file.
 #include <gtest/gtest.h>
+
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -320,7 +322,14 @@ TEST_F(ServeurSimule, TheStreamedBaseEqualsTheBaseFileTableByTable) {
   EXPECT_EQ(ComptesFichier.at(u"AUTORISATIONPROFESSEUR"), 0u);
   EXPECT_GT(serveur.at(u"AUTORISATIONPROFESSEUR"), 0);
   ASSERT_EQ(serveur.size(), ComptesFichier.size());
-  for (const auto& [table, n] : ComptesFichier) EXPECT_GE(serveur.at(table), n) << platform::U8(table);
+  // Every load from files applies the load-time corrections, which remove
+  // one annual appraisal and one guardian link of the filled school.
+  const std::set<String> corriges{u"APPRECIATIONANNUELLE", u"RELATIONELEVERESPONSABLE"};
+  for (const auto& [table, n] : ComptesFichier)
+    if (corriges.count(table))
+      EXPECT_EQ(serveur.at(table), n - 1) << platform::U8(table);
+    else
+      EXPECT_GE(serveur.at(table), n) << platform::U8(table);
   EXPECT_EQ(recue.Net->GetNombreArticlesParTable(), serveur);
   EXPECT_GT(recue.Xi->XiEleve()->NombreArticles(), 0u);
 }
