@@ -92,13 +92,19 @@ class TLignesParCle {
     Cardinal Ligne = 0;
   };
   size_t Masque() const { return FCases.size() - 1; }
-  size_t Depart(uint64_t ACle) const { return static_cast<size_t>(ACle ^ (ACle >> 32)) & Masque(); }
+  // The high bits of a multiplicative mix: FNV's low bits follow only the
+  // low bits of the text, and the logins differ mostly in their last digits.
+  size_t Depart(uint64_t ACle) const {
+    return static_cast<size_t>((ACle * 0x9E3779B97F4A7C15ull) >> FDecalage);
+  }
   void Agrandir() { Redimensionner(FCases.empty() ? 64 : FCases.size() * 2); }
   void Redimensionner(size_t AAuMoins) {
     size_t taille = 64;
     while (taille < AAuMoins) taille *= 2;
     std::vector<TCase> anciennes(taille);
     anciennes.swap(FCases);
+    FDecalage = 64;
+    for (size_t t = taille; t > 1; t /= 2) --FDecalage;
     FNombre = 0;
     for (const TCase& c : anciennes)
       if (c.Ligne != 0) Ajouter(c.Cle, c.Ligne);
@@ -106,6 +112,7 @@ class TLignesParCle {
 
   std::vector<TCase> FCases;  // a power of two, at most half full
   size_t FNombre = 0;
+  unsigned FDecalage = 64;  // 64 less the bits of the size
 };
 
 }  // namespace
