@@ -198,17 +198,14 @@ void TRequetesAuthentifiant::CalculerLoginDeNom(TypeModeCalculLogin AMode, const
   bool donne = false;
   try {
     const size_t taille = static_cast<size_t>(TailleloginMinDeGenre(AGenre));
-    const String nom = NettoyerNom(ANom);
-    const String prenom = NettoyerNom(APrenom);
-    String texte;
+    String texte = NettoyerNom(ANom);
+    // The first name counts only for a short name or the mixed mode.
     if (AMode == TypeModeCalculLogin::MCL_3LettresNomEt2LettresPrenom) {
-      texte = nom.substr(0, 3) + prenom.substr(0, 2);
+      texte = texte.substr(0, 3) + NettoyerNom(APrenom).substr(0, 2);
       CompleterDeChiffres(texte, taille);
-    } else if (nom.size() < taille) {
-      texte = nom + prenom.substr(0, taille - nom.size());
+    } else if (texte.size() < taille) {
+      texte += NettoyerNom(APrenom).substr(0, taille - texte.size());
       CompleterDeChiffres(texte, taille);
-    } else {
-      texte = nom;
     }
     texte = model::shared::ReduireEnAscii(texte);
     ALogin = core::ChaineVersLoginCrypte(texte);
