@@ -1,5 +1,6 @@
 #include "model/shared/TableQdr_Authentifiant.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -129,7 +130,7 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
                                   TypeGenreAuthentifiant AGenre) {
     if (!FAJour) Construire();
     TPoids cherche;
-    if (FHorsTable != 0 || !cherche.De(ALogin)) return std::nullopt;
+    if (FHorsTable != 0 || !Peser(ALogin, cherche)) return std::nullopt;
     Cardinal trouve = 0;
     FLignes.PourChaque(Hacher(cherche, AConnexion, AGenre), [&](Cardinal ANumero) {
       const TypeAuthentifiant& a = Ligne(ANumero);
@@ -163,10 +164,22 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
   const TypeAuthentifiant& Ligne(Cardinal ANumero) const {
     return *static_cast<const TypeAuthentifiant*>(FTableHook->Contenu(ANumero));
   }
+  // The weights of a login, false when the table does not hold it. The last
+  // login weighed is kept by its bytes: a login looked up is, most often,
+  // the one of the row created next.
+  bool Peser(const core::TypeLoginCrypte& ALogin, TPoids& APoids) {
+    if (!FDernier.Valide || FDernier.Bloc != ALogin.FValeurCryptee) {
+      FDernier.Bloc = ALogin.FValeurCryptee;
+      FDernier.DansTable = FDernier.Poids.De(ALogin);
+      FDernier.Valide = true;
+    }
+    APoids = FDernier.Poids;
+    return FDernier.DansTable;
+  }
   // The hash of a row; nothing when the table does not hold its login.
-  static std::optional<uint64_t> Cle(const TypeAuthentifiant& ALigne) {
+  std::optional<uint64_t> Cle(const TypeAuthentifiant& ALigne) {
     TPoids p;
-    if (!p.De(ALigne.Login)) return std::nullopt;
+    if (!Peser(ALigne.Login, p)) return std::nullopt;
     return Hacher(p, ALigne.GenreConnexion, ALigne.GenreAuthentifiant);
   }
   void Ajouter(Cardinal ANumero) {
@@ -206,6 +219,12 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
 
   bool FAJour = false;
   TLignesParCle FLignes;
+  struct {
+    std::array<Byte, core::kTailleLoginCrypte> Bloc;
+    TPoids Poids;
+    bool DansTable = false;
+    bool Valide = false;
+  } FDernier;
   Cardinal FHorsTable = 0;  // rows whose login the table does not hold
   struct {
     Cardinal Numero = 0;
