@@ -2,6 +2,8 @@
 
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <iterator>
 
 #include "core/ConstantesCryptage.h"
@@ -50,8 +52,16 @@ void Brouiller(Byte* buffer, Integer taille) {
   FluxCodage flux(buffer);
   for (Integer i = 4; i + 1 < taille; i += 2) {
     const uint16_t m = flux.Suivant();
-    buffer[i] ^= static_cast<Byte>(m & 0xFF);
-    buffer[i + 1] ^= static_cast<Byte>(m >> 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      // One word at a time: every login and password is scrambled whole.
+      uint16_t mot;
+      std::memcpy(&mot, buffer + i, 2);
+      mot ^= m;
+      std::memcpy(buffer + i, &mot, 2);
+    } else {
+      buffer[i] ^= static_cast<Byte>(m & 0xFF);
+      buffer[i + 1] ^= static_cast<Byte>(m >> 8);
+    }
   }
 }
 
