@@ -2,6 +2,8 @@
 
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <iterator>
 
 #include "core/ConstantesCryptage.h"
@@ -50,8 +52,16 @@ void Brouiller(Byte* buffer, Integer taille) {
   FluxCodage flux(buffer);
   for (Integer i = 4; i + 1 < taille; i += 2) {
     const uint16_t m = flux.Suivant();
-    buffer[i] ^= static_cast<Byte>(m & 0xFF);
-    buffer[i + 1] ^= static_cast<Byte>(m >> 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      // One word at a time: every login and password is scrambled whole.
+      uint16_t mot;
+      std::memcpy(&mot, buffer + i, 2);
+      mot ^= m;
+      std::memcpy(buffer + i, &mot, 2);
+    } else {
+      buffer[i] ^= static_cast<Byte>(m & 0xFF);
+      buffer[i + 1] ^= static_cast<Byte>(m >> 8);
+    }
   }
 }
 
@@ -69,18 +79,26 @@ template <class Tirage>
 String TirerTexte(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres, bool AMelangerMinEtMaj,
                   Tirage ATirage) {
   if (ANombreCaracteres <= 0) return {};
-  String alphabet = kMajuscules;
-  if (AAvecChiffres) alphabet += kChiffres;
-  if (AMelangerMinEtMaj) alphabet += kMinuscules;
-  const bool unique = ASansRepetition && static_cast<size_t>(ANombreCaracteres) < alphabet.size();
-  String r;
-  r.reserve(static_cast<size_t>(ANombreCaracteres));
+  // On the stack: every generated login draws from a fresh alphabet.
+  char16_t alphabet[std::size(kMajuscules) + std::size(kChiffres) + std::size(kMinuscules)];
+  size_t taille = 0;
+  const auto ajouter = [&](const auto& AChars) {
+    for (size_t k = 0; k + 1 < std::size(AChars); ++k) alphabet[taille++] = AChars[k];
+  };
+  ajouter(kMajuscules);
+  if (AAvecChiffres) ajouter(kChiffres);
+  if (AMelangerMinEtMaj) ajouter(kMinuscules);
+  const bool unique = ASansRepetition && static_cast<size_t>(ANombreCaracteres) < taille;
+  String r(static_cast<size_t>(ANombreCaracteres), u'\0');
   // Without repetition a drawn character leaves the alphabet, so every draw
   // counts and a poor source cannot make the loop spin.
-  while (r.size() < static_cast<size_t>(ANombreCaracteres)) {
-    const size_t i = ATirage(static_cast<uint32_t>(alphabet.size()));
-    r += alphabet[i];
-    if (unique) alphabet.erase(i, 1);
+  for (char16_t& c : r) {
+    const size_t i = ATirage(static_cast<uint32_t>(taille));
+    c = alphabet[i];
+    if (unique) {
+      std::copy(alphabet + i + 1, alphabet + taille, alphabet + i);
+      --taille;
+    }
   }
   return r;
 }

@@ -62,7 +62,14 @@ TypeLoginCrypte ChaineVersLoginCrypte(StringView AChaine) {
   }
   String texte(AChaine);
   TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(texte);
-  CoderChaine(platform::EnMajuscules(texte), r.FValeurCryptee.data(), kTailleLoginCrypte);
+  // An ASCII login, nearly all, is upper-cased where it lies.
+  if (std::all_of(texte.begin(), texte.end(), [](char16_t c) { return c < 0x80; })) {
+    for (char16_t& c : texte)
+      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+  } else {
+    texte = platform::EnMajuscules(texte);
+  }
+  CoderChaine(texte, r.FValeurCryptee.data(), kTailleLoginCrypte);
   return r;
 }
 

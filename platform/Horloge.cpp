@@ -1,6 +1,7 @@
 #include "platform/Horloge.h"
 
 #include "platform/ContexteProcessus.h"
+#include "platform/Horloge_Locale.h"
 
 #include <chrono>
 #include <cmath>
@@ -34,16 +35,19 @@ void DateDepuisJours(int64_t z, int& y, int& m, int& d) {
 
 constexpr int64_t kDecalage1899 = 25569;  // days from 1899-12-30 to 1970-01-01
 
+int64_t DivisionPlancher(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
 class HorlogeSysteme final : public Horloge {
  public:
   double Maintenant() const override {
+    // One per thread: the web server's workers date rows too.
+    thread_local ConvertisseurHeureLocale convertisseur;
     const auto now = std::chrono::system_clock::now();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    const std::time_t t = static_cast<std::time_t>(ms / 1000);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-           EncoderHeure(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms % 1000));
+    return convertisseur.DepuisMsUtc(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count());
   }
   uint64_t TicksMs() const override {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -58,6 +62,28 @@ std::unique_ptr<Horloge>& Installee() {
   return h;
 }
 }  // namespace
+
+double ConvertisseurHeureLocale::DepuisMsUtc(int64_t AMsUtc) {
+  const int64_t minute = DivisionPlancher(AMsUtc, 60000);
+  if (minute != FMinute) {
+    // The offset as the broken-down local time gives it, so that a zone's
+    // odd seconds (old local mean times) are kept too.
+    const std::time_t t = static_cast<std::time_t>(minute * 60);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const int64_t secondesLocales =
+        JoursDepuisEpoque(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                          static_cast<unsigned>(local.tm_mday)) *
+            86400 +
+        (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+    FDecalageMs = (secondesLocales - minute * 60) * 1000;
+    FMinute = minute;
+  }
+  const int64_t msLocales = AMsUtc + FDecalageMs;
+  const int64_t jour = DivisionPlancher(msLocales, 86400000);
+  return static_cast<double>(jour + kDecalage1899) +
+         static_cast<double>(msLocales - jour * 86400000) / 86400000.0;
+}
 
 const Horloge& HorlogeCourante() {
   static HorlogeSysteme systeme;

@@ -194,33 +194,43 @@ void TRequetesAuthentifiant::CalculerLogin(TypeModeCalculLogin AMode, const Stri
 void TRequetesAuthentifiant::CalculerLoginDeNom(TypeModeCalculLogin AMode, const String& ANom, const String& APrenom,
                                                 TypeGenreAuthentifiant AGenre, const TControleLogin& AControle,
                                                 TypeLoginCrypte& ALogin) {
-  ALogin = core::ChaineVersLoginCrypte(u"");
-  const size_t taille = static_cast<size_t>(TailleloginMinDeGenre(AGenre));
-  const String nom = NettoyerNom(ANom);
-  const String prenom = NettoyerNom(APrenom);
-  String texte;
-  if (AMode == TypeModeCalculLogin::MCL_3LettresNomEt2LettresPrenom) {
-    texte = nom.substr(0, 3) + prenom.substr(0, 2);
-    CompleterDeChiffres(texte, taille);
-  } else if (nom.size() < taille) {
-    texte = nom + prenom.substr(0, taille - nom.size());
-    CompleterDeChiffres(texte, taille);
-  } else {
-    texte = nom;
+  // Encoded once it is known: a failure before that leaves the empty login.
+  bool donne = false;
+  try {
+    const size_t taille = static_cast<size_t>(TailleloginMinDeGenre(AGenre));
+    String texte = NettoyerNom(ANom);
+    // The first name counts only for a short name or the mixed mode.
+    if (AMode == TypeModeCalculLogin::MCL_3LettresNomEt2LettresPrenom) {
+      texte = texte.substr(0, 3) + NettoyerNom(APrenom).substr(0, 2);
+      CompleterDeChiffres(texte, taille);
+    } else if (texte.size() < taille) {
+      texte += NettoyerNom(APrenom).substr(0, taille - texte.size());
+      CompleterDeChiffres(texte, taille);
+    }
+    texte = model::shared::ReduireEnAscii(texte);
+    ALogin = core::ChaineVersLoginCrypte(texte);
+    donne = true;
+    for (Integer i = 1; i <= kNombreEssaisLogin && LoginEstUtilise(AGenre, ALogin, AControle); ++i)
+      ALogin = core::ChaineVersLoginCrypte(texte + EnDecimal(i));
+  } catch (...) {
+    if (!donne) ALogin = core::ChaineVersLoginCrypte(u"");
+    throw;
   }
-  texte = model::shared::ReduireEnAscii(texte);
-  ALogin = core::ChaineVersLoginCrypte(texte);
-  for (Integer i = 1; i <= kNombreEssaisLogin && LoginEstUtilise(AGenre, ALogin, AControle); ++i)
-    ALogin = core::ChaineVersLoginCrypte(texte + EnDecimal(i));
 }
 
 void TRequetesAuthentifiant::CalculerLoginAleatoire(TypeGenreAuthentifiant AGenre, const TControleLogin& AControle,
                                                     TypeLoginCrypte& ALogin) {
-  ALogin = core::ChaineVersLoginCrypte(u"");
-  for (Integer i = 0; i < kNombreEssaisLogin; ++i) {
-    ALogin = core::ChaineVersLoginCrypte(core::TCustomCodage::GetRandomString(
-        TailleloginMinDeGenre(AGenre), true, AGenre == G::GAut_ENT, false, platform::SourceAleatoireCourante()));
-    if (!LoginEstUtilise(AGenre, ALogin, AControle)) return;
+  bool donne = false;
+  try {
+    for (Integer i = 0; i < kNombreEssaisLogin; ++i) {
+      ALogin = core::ChaineVersLoginCrypte(core::TCustomCodage::GetRandomString(
+          TailleloginMinDeGenre(AGenre), true, AGenre == G::GAut_ENT, false, platform::SourceAleatoireCourante()));
+      donne = true;
+      if (!LoginEstUtilise(AGenre, ALogin, AControle)) return;
+    }
+  } catch (...) {
+    if (!donne) ALogin = core::ChaineVersLoginCrypte(u"");
+    throw;
   }
 }
 

@@ -1,9 +1,10 @@
 #include "model/shared/TableQdr_Authentifiant.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/Collation.h"
 #include "platform/Horloge.h"
@@ -37,6 +38,84 @@ uint64_t Hacher(const TPoids& APoids, TypeGenreConnexion AConnexion, TypeGenreAu
   return h;
 }
 
+// Rows by hash, open addressing with linear probing: one probe sequence per
+// lookup where a node-based map costs a miss per step. Row 0 marks a free
+// slot (no row has number 0).
+class TLignesParCle {
+ public:
+  template <class F>
+  void PourChaque(uint64_t ACle, F AFaire) const {
+    if (FCases.empty()) return;
+    for (size_t i = Depart(ACle);; i = (i + 1) & Masque()) {
+      const TCase& c = FCases[i];
+      if (c.Ligne == 0) return;
+      if (c.Cle == ACle && AFaire(c.Ligne)) return;
+    }
+  }
+  void Ajouter(uint64_t ACle, Cardinal ALigne) {
+    if ((FNombre + 1) * 2 > FCases.size()) Agrandir();
+    size_t i = Depart(ACle);
+    while (FCases[i].Ligne != 0) i = (i + 1) & Masque();
+    FCases[i] = {ACle, ALigne};
+    ++FNombre;
+  }
+  void Enlever(uint64_t ACle, Cardinal ALigne) {
+    if (FCases.empty()) return;
+    size_t i = Depart(ACle);
+    for (;; i = (i + 1) & Masque()) {
+      if (FCases[i].Ligne == 0) return;
+      if (FCases[i].Cle == ACle && FCases[i].Ligne == ALigne) break;
+    }
+    // Later slots of the run move back over the hole when their own start
+    // does not lie between the hole and them.
+    for (size_t j = (i + 1) & Masque(); FCases[j].Ligne != 0; j = (j + 1) & Masque()) {
+      const size_t k = Depart(FCases[j].Cle);
+      const bool resteApres = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+      if (!resteApres) {
+        FCases[i] = FCases[j];
+        i = j;
+      }
+    }
+    FCases[i] = {};
+    --FNombre;
+  }
+  void Reserver(size_t ANombre) {
+    if (ANombre * 2 > FCases.size()) Redimensionner(ANombre * 2);
+  }
+  void Vider() {
+    FCases.clear();
+    FNombre = 0;
+  }
+
+ private:
+  struct TCase {
+    uint64_t Cle = 0;
+    Cardinal Ligne = 0;
+  };
+  size_t Masque() const { return FCases.size() - 1; }
+  // The high bits of a multiplicative mix: FNV's low bits follow only the
+  // low bits of the text, and the logins differ mostly in their last digits.
+  size_t Depart(uint64_t ACle) const {
+    return static_cast<size_t>((ACle * 0x9E3779B97F4A7C15ull) >> FDecalage);
+  }
+  void Agrandir() { Redimensionner(FCases.empty() ? 64 : FCases.size() * 2); }
+  void Redimensionner(size_t AAuMoins) {
+    size_t taille = 64;
+    while (taille < AAuMoins) taille *= 2;
+    std::vector<TCase> anciennes(taille);
+    anciennes.swap(FCases);
+    FDecalage = 64;
+    for (size_t t = taille; t > 1; t /= 2) --FDecalage;
+    FNombre = 0;
+    for (const TCase& c : anciennes)
+      if (c.Ligne != 0) Ajouter(c.Cle, c.Ligne);
+  }
+
+  std::vector<TCase> FCases;  // a power of two, at most half full
+  size_t FNombre = 0;
+  unsigned FDecalage = 64;  // 64 less the bits of the size
+};
+
 }  // namespace
 
 // Built from the rows at the first lookup, then kept along each change the
@@ -51,16 +130,18 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
                                   TypeGenreAuthentifiant AGenre) {
     if (!FAJour) Construire();
     TPoids cherche;
-    if (FHorsTable != 0 || !cherche.De(ALogin)) return std::nullopt;
-    const auto [debut, fin] = FLignes.equal_range(Hacher(cherche, AConnexion, AGenre));
-    for (auto it = debut; it != fin; ++it) {
-      const TypeAuthentifiant& a = Ligne(it->second);
-      if (a.GenreConnexion != AConnexion || a.GenreAuthentifiant != AGenre) continue;
+    if (FHorsTable != 0 || !Peser(ALogin, cherche)) return std::nullopt;
+    Cardinal trouve = 0;
+    FLignes.PourChaque(Hacher(cherche, AConnexion, AGenre), [&](Cardinal ANumero) {
+      const TypeAuthentifiant& a = Ligne(ANumero);
+      if (a.GenreConnexion != AConnexion || a.GenreAuthentifiant != AGenre) return false;
       // The same bytes are the same login, as for the comparison.
       TPoids p;
-      if (a.Login.FValeurCryptee == ALogin.FValeurCryptee || (p.De(a.Login) && p == cherche)) return it->second;
-    }
-    return 0;
+      if (a.Login.FValeurCryptee != ALogin.FValeurCryptee && !(p.De(a.Login) && p == cherche)) return false;
+      trouve = ANumero;
+      return true;
+    });
+    return trouve;
   }
 
   void ApresCreation(Cardinal ANumero) override {
@@ -83,15 +164,27 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
   const TypeAuthentifiant& Ligne(Cardinal ANumero) const {
     return *static_cast<const TypeAuthentifiant*>(FTableHook->Contenu(ANumero));
   }
+  // The weights of a login, false when the table does not hold it. The last
+  // login weighed is kept by its bytes: a login looked up is, most often,
+  // the one of the row created next.
+  bool Peser(const core::TypeLoginCrypte& ALogin, TPoids& APoids) {
+    if (!FDernier.Valide || FDernier.Bloc != ALogin.FValeurCryptee) {
+      FDernier.Bloc = ALogin.FValeurCryptee;
+      FDernier.DansTable = FDernier.Poids.De(ALogin);
+      FDernier.Valide = true;
+    }
+    APoids = FDernier.Poids;
+    return FDernier.DansTable;
+  }
   // The hash of a row; nothing when the table does not hold its login.
-  static std::optional<uint64_t> Cle(const TypeAuthentifiant& ALigne) {
+  std::optional<uint64_t> Cle(const TypeAuthentifiant& ALigne) {
     TPoids p;
-    if (!p.De(ALigne.Login)) return std::nullopt;
+    if (!Peser(ALigne.Login, p)) return std::nullopt;
     return Hacher(p, ALigne.GenreConnexion, ALigne.GenreAuthentifiant);
   }
   void Ajouter(Cardinal ANumero) {
     if (const std::optional<uint64_t> h = Cle(Ligne(ANumero)))
-      FLignes.emplace(*h, ANumero);
+      FLignes.Ajouter(*h, ANumero);
     else
       ++FHorsTable;
   }
@@ -107,30 +200,31 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
     if (!FAvant.Cle) {
       --FHorsTable;
     } else {
-      const auto [debut, fin] = FLignes.equal_range(*FAvant.Cle);
-      for (auto it = debut; it != fin; ++it)
-        if (it->second == ANumero) {
-          FLignes.erase(it);
-          break;
-        }
+      FLignes.Enlever(*FAvant.Cle, ANumero);
     }
     if (AGardee) Ajouter(ANumero);
   }
   void Construire() {
     Oublier();
-    FLignes.reserve(FTableHook->NombreArticles());
+    FLignes.Reserver(FTableHook->NombreArticles());
     for (const Cardinal n : *FTableHook) Ajouter(n);
     FAJour = true;
   }
   void Oublier() {
     FAJour = false;
-    FLignes.clear();
+    FLignes.Vider();
     FHorsTable = 0;
     FAvant.Numero = 0;
   }
 
   bool FAJour = false;
-  std::unordered_multimap<uint64_t, Cardinal> FLignes;
+  TLignesParCle FLignes;
+  struct {
+    std::array<Byte, core::kTailleLoginCrypte> Bloc;
+    TPoids Poids;
+    bool DansTable = false;
+    bool Valide = false;
+  } FDernier;
   Cardinal FHorsTable = 0;  // rows whose login the table does not hold
   struct {
     Cardinal Numero = 0;

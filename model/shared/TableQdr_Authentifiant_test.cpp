@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Horloge.h"
 
@@ -122,6 +124,41 @@ TEST_F(Authentifiant, LookupsFollowEveryChangeOfTheRows) {
   EXPECT_EQ(trouver(u"dupont"), 0u);
   const Cardinal encore = Creer(ChaineVersLoginCrypte(u"dupont"), G::GConnex_PersonnelProfs, A::GAut_Marvix);
   EXPECT_EQ(trouver(u"DUPONT"), encore);
+}
+
+// Many rows, so that the kept lookups grow and hold long runs of
+// neighbours, then removals and renamings through them: every row left is
+// found under its login and kinds, and no removed one is.
+TEST_F(Authentifiant, LookupsHoldThroughGrowthAndRemovals) {
+  const auto login = [](int i) {
+    const std::string s = "prof" + std::to_string(i);
+    return core::String(s.begin(), s.end());
+  };
+  const auto trouver = [this](const core::String& l, A genre) {
+    return t.NumeroArticleDeLoginGenreConnexionEtGenreAuth(ChaineVersLoginCrypte(l), G::GConnex_PersonnelProfs,
+                                                           genre);
+  };
+  constexpr int kLignes = 600;
+  std::vector<Cardinal> numeros(kLignes);
+  ASSERT_EQ(trouver(login(0), A::GAut_Marvix), 0u);  // the lookups are kept from here on
+  for (int i = 0; i < kLignes; ++i) {
+    numeros[i] = Creer(ChaineVersLoginCrypte(login(i)), G::GConnex_PersonnelProfs, i % 2 ? A::GAut_ENT : A::GAut_Marvix);
+    ASSERT_NE(numeros[i], 0u);
+  }
+  for (int i = 0; i < kLignes; i += 3) t.DetruireCS(numeros[i]);
+  for (int i = 1; i < kLignes; i += 3) {
+    TypeAuthentifiant a = t.Get(numeros[i]);
+    a.Login = ChaineVersLoginCrypte(login(i + kLignes));
+    t.ModifierCS(numeros[i], a);
+  }
+  for (int i = 0; i < kLignes; ++i) {
+    const A genre = i % 2 ? A::GAut_ENT : A::GAut_Marvix;
+    const A autre = i % 2 ? A::GAut_Marvix : A::GAut_ENT;
+    const bool detruite = i % 3 == 0, renommee = i % 3 == 1;
+    EXPECT_EQ(trouver(login(i), genre), detruite || renommee ? 0u : numeros[i]) << i;
+    EXPECT_EQ(trouver(login(i + kLignes), genre), renommee ? numeros[i] : 0u) << i;
+    EXPECT_EQ(trouver(login(i), autre), 0u) << i;
+  }
 }
 
 TEST_F(Authentifiant, TheEncodedBytesAreKeptAsGiven) {
