@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <unordered_set>
 
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/ServiceVlq_AppreciationAnnuelle.h"
@@ -55,6 +56,8 @@
 #include "model/shared/TableUti_Utilisateurs.h"
 #include "objectdb/ChargementBase.h"
 #include "objectdb/NetBase.h"
+#include "objectdb/References.h"
+#include "objectdb/XiClientServeur.h"
 #include "platform/GardeSortie.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
@@ -122,17 +125,39 @@ void ReinitialiserSelections() {
 
 }  // namespace
 
+core::TCardinalDynArray NumerosNonReferences(objectdb::TXiClientServeur_& ATable) {
+  std::unordered_set<Cardinal> parNumero, parIdent;
+  for (objectdb::TReferencement* r : ATable.ReferencementsInverses()) {
+    objectdb::TXiClientServeur_* source = r->FOwner;
+    if (!source) continue;
+    auto& vus = r->FParIdent ? parIdent : parNumero;
+    for (Cardinal m : source->NumerosArticles()) {
+      const void* p = source->Contenu(m);
+      if (!p || r->TableReferencee(p) != &ATable) continue;
+      const Cardinal v = r->Valeur(p);
+      if (v == 0) continue;
+      // A row pointing at itself does not keep itself.
+      if (source == &ATable && v == (r->FParIdent ? ATable.NumeroEnIdent(m) : m)) continue;
+      vus.insert(v);
+    }
+  }
+  core::TCardinalDynArray r;
+  for (Cardinal n : ATable.NumerosArticles()) {
+    if (parNumero.count(n)) continue;
+    if (!parIdent.empty())
+      if (const Cardinal i = ATable.NumeroEnIdent(n); i != 0 && parIdent.count(i)) continue;
+    r.push_back(n);
+  }
+  return r;
+}
+
 void ConvertirAuthentifiantsEtCoordonnees(const TypeVersion& AVersionLue) {
   if (!Avant(AVersionLue, TypeVersion(12, 0, 0, 0), 3)) return;
   TBaseXiVlq* b = bp::BaseXiVlqCouranteOuNul();
   if (!b) return;
   // Taken first: each deletion changes the tables being read.
-  const auto orphelins = [](auto* ATable) {
-    core::TCardinalDynArray r;
-    if (!ATable) return r;
-    for (Cardinal n : ATable->NumerosArticles())
-      if (!ATable->ArticleEstReference(n)) r.push_back(n);
-    return r;
+  const auto orphelins = [](objectdb::TXiClientServeur_* ATable) {
+    return ATable ? NumerosNonReferences(*ATable) : core::TCardinalDynArray();
   };
   for (Cardinal n : orphelins(b->XiAuthentifiant()))
     mc::EnveloppeBooleenne<mc::IServiceAuthentifiant>(Proxies(),

@@ -16,12 +16,14 @@
 
 #include "business/assessment/BaseVlqCourante.h"
 #include "core/Progression.h"
+#include "core/TableauIndex.h"
 #include "core/TypeVersion.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 
 namespace objectdb {
 class TNetBase;
+class TXiClientServeur_;
 }
 namespace model::queries {
 class TBaseXiVlq;
@@ -67,6 +69,10 @@ void ConvertirDonneesBase(const core::TypeVersion& AVersionLue, objectdb::TNetBa
 // that no row references are deleted one by one, each failure passed over.
 // Works on the current base.
 void ConvertirAuthentifiantsEtCoordonnees(const core::TypeVersion& AVersionLue);
+
+// The rows of ATable that ArticleEstReference calls unreferenced, found in
+// one walk of each referencing table.
+core::TCardinalDynArray NumerosNonReferences(objectdb::TXiClientServeur_& ATable);
 
 // The placeholder teacher's teacher-edition password becomes AMotDePasse
 // (through the teacher service) unless both decode to the same text; the

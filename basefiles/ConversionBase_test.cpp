@@ -50,6 +50,7 @@
 #include "model/shared/TableQdr_Coordonnees.h"
 #include "model/shared/TableQdr_ElementPilierDeCompetence.h"
 #include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
 #include "model/shared/TableQdr_ExamenScolaire.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
@@ -319,6 +320,41 @@ TEST_F(Conversion, UncolouredSubjectsAndUnreferencedLoginAndContactRowsAreFixedO
   EXPECT_EQ(Lignes("ModifierCouleurTableau"), std::vector<std::string>{"ModifierCouleurTableau " + T(grise) + " 65535"});
   EXPECT_EQ(Lignes("SupprimerAuthentifiant"), std::vector<std::string>{"SupprimerAuthentifiant " + T(seul)});
   EXPECT_EQ(Lignes("SupprimerCoordonnees"), std::vector<std::string>{"SupprimerCoordonnees " + T(contact)});
+}
+
+TEST_F(Conversion, OnlyLoginAndContactRowsThatNoRowPointsToAreDeleted) {
+  Ajouter<mc::IServiceAuthentifiant>(core::CreerRef<TAuthentifiants>(J));
+  Ajouter<mc::IServiceCoordonnees>(core::CreerRef<TCoordonnees>(J));
+  const auto login = [&](const char16_t* ALogin) {
+    return Ligne(B->Xi->XiAuthentifiant(), [&](sh::TypeAuthentifiant& a) { a.Login = core::ChaineVersLoginCrypte(ALogin); });
+  };
+  const auto contact = [&](const char16_t* AMail) {
+    return Ligne(B->Xi->XiCoordonnees(), [&](sh::TypeCoordonnees& c) { c.EMail = AMail; });
+  };
+  const Cardinal libre = login(u"LIBRE"), duCAS = login(u"CAS"), inspecteur = login(u"INSP"), seul = login(u"SEUL");
+  const Cardinal contactEtab = contact(u"e@x.fr"), contactInsp = contact(u"i@x.fr"), orphelin = contact(u"o@x.fr");
+  Ligne(B->Xi->XiInspecteurPedagogique(), [&](sh::TypeInspecteurPedagogique& i) {
+    i.Nom = u"INSPECTEUR";
+    i.NumeroAuthentifiant = inspecteur;
+    i.NumeroAuthentifiantCAS = duCAS;
+    i.NumeroCoordonnees = contactInsp;
+  });
+  Ligne(B->Xi->XiEtablissement(), [&](sh::TypeEtablissement& e) {
+    e.Nom = u"COLLEGE";
+    e.NumeroCoordonnees = contactEtab;
+  });
+  // The one walk answers as the search per row does, on every row.
+  for (objectdb::TXiClientServeur_* t : {static_cast<objectdb::TXiClientServeur_*>(B->Xi->XiAuthentifiant()),
+                                         static_cast<objectdb::TXiClientServeur_*>(B->Xi->XiCoordonnees())}) {
+    core::TCardinalDynArray attendus;
+    for (Cardinal n : t->NumerosArticles())
+      if (!t->ArticleEstReference(n)) attendus.push_back(n);
+    EXPECT_EQ(NumerosNonReferences(*t), attendus);
+  }
+  Convertir(TypeVersion(11, 0, 0, 13), true);
+  std::vector<std::string> logins = {"SupprimerAuthentifiant " + T(libre), "SupprimerAuthentifiant " + T(seul)};
+  EXPECT_EQ(Lignes("SupprimerAuthentifiant"), logins);
+  EXPECT_EQ(Lignes("SupprimerCoordonnees"), std::vector<std::string>{"SupprimerCoordonnees " + T(orphelin)});
 }
 
 TEST_F(Conversion, EveryStepRunsInOrderAndTheWorkingSelectionsLast) {

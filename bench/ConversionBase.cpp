@@ -3,7 +3,8 @@
 // at 10.0.0.0, through the local services, each step timed (its mean
 // milliseconds as a counter); beside the service calls of the homework and
 // login steps (30 and 31) made from a list prepared before the clock starts,
-// the floor of those two steps. Each run takes a fresh school.
+// the floor of those two steps, beside those two steps alone. Each run takes
+// a fresh school.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -16,6 +17,7 @@
 #include "basefiles/ConversionBase.h"
 #include "bench/EcoleEnConversion.h"
 #include "business/people/VlqCahierDeTexte.h"
+#include "business/people/VlqCorrectionCahierDeTexte.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
 #include "model/schoollife/TableVlq_CahierDeTexte.h"
@@ -51,6 +53,24 @@ void BM_ConvertirDonneesBase(benchmark::State& AEtat) {
       AEtat.counters[std::to_string(n) + "_" + e.first] = e.second * 1000 / static_cast<double>(AEtat.iterations());
 }
 BENCHMARK(BM_ConvertirDonneesBase)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Steps 30 and 31 alone, as ConvertirDonneesBase runs them, to set beside
+// their prepared calls.
+void BM_Etapes30Et31(benchmark::State& AEtat) {
+  for (auto _ : AEtat) {
+    AEtat.PauseTiming();
+    auto ecole = std::make_unique<TEcole>();
+    auto courante = std::make_unique<basefiles::TBaseCouranteConversion>(ecole->Base->Net());
+    AEtat.ResumeTiming();
+    business::people::CorrigerCahiersDeTexteApresChargement(kVersion);
+    basefiles::ConvertirAuthentifiantsEtCoordonnees(kVersion);
+    AEtat.PauseTiming();
+    courante.reset();
+    ecole.reset();
+    AEtat.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Etapes30Et31)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // What steps 30 and 31 write on this school, found by reading the tables:
 // each homework content wrapped in its page, then the unreferenced login
