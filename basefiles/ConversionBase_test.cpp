@@ -428,6 +428,12 @@ TEST_F(Conversion, ContactRowsWithAnUnreadableSMSFlagAreSetByTheirMobileAndCount
   };
   const Cardinal avec = avecOctet(2, u"0600000000"), sans = avecOctet(2, u""), juste = avecOctet(1, u"");
   (void)juste;
+  // A row copy may make the flag 0 or 1 again: the stored rows get the byte.
+  for (const Cardinal n : {avec, sans}) {
+    const unsigned char deux = 2;
+    auto* ligne = static_cast<sh::TypeCoordonnees*>(const_cast<void*>(coordonnees->Contenu(n)));
+    std::memcpy(&ligne->SMSAutorise, &deux, 1);
+  }
   std::vector<String> messages;
   core::RoutineAfficherBoiteMessage() = [&](bool, const String& ATexte, const String&, core::TZkTMsgDlgType, core::Byte,
                                             void*, Integer, Integer, Integer, bool) -> Integer {
