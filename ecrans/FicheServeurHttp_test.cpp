@@ -48,6 +48,7 @@ class TAuthentificationFactice : public core::TObjetInterfacable, public virtual
     Reponses.pop_front();
     return r;
   }
+  bool VerifierAffectationMotDePasseSPR() override { return true; }
   std::deque<bool> Reponses;
   int Appels = 0;
 
