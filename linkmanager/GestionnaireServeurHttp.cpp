@@ -209,7 +209,10 @@ void TGestionnaireServeurHttp::PreparerLogin() {
   // An event during the synchronous request may have moved the machine.
   if (FEtatVelMare != E::EPS_EnCoursDeSaisieDuLogin) return;
   SetNumeroProfilServeurConnecte(NumeroMonoProfilConnexion());
-  if (!FEnvironnement.EstService) return;
+  if (!FEnvironnement.EstService) {
+    if (FEnvironnement.MontrerEcranLogin) FEnvironnement.MontrerEcranLogin();
+    return;
+  }
   if (auto* info = FEnvironnement.InformationConnexion) {
     info->SetLogin(core::ChaineVersLoginCrypte(u"INV"));
     info->SetMotDePasse(core::ChaineVersMotDePasseCrypte(u""));

@@ -57,6 +57,9 @@ struct TypeEnvironnementGestionnaire {
   std::vector<std::filesystem::path> DossiersFichiersExternes;
   // Where a step that must wait asks to be called again.
   std::function<void(uint32_t ADelaiMs)> Reveiller;
+  // Interactively, once the connection is ready: the login screen, which
+  // hands over by the state it sets. Empty: the link waits in the login state.
+  std::function<void()> MontrerEcranLogin;
 };
 
 // The least time between two connection attempts to a stored server.

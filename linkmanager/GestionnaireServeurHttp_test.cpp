@@ -8,6 +8,7 @@
 #include "app/ParametresApplication.h"
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
+#include "core/Type_LoginCrypte.h"
 #include "linkmanager/EcnNetClient.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Horloge.h"
@@ -192,6 +193,41 @@ TEST_F(GestionnaireTest, InteractivelyTheSearchWaitsForAScreen) {
   g.SurIdle(nullptr, fait);
   EXPECT_TRUE(fait);
   EXPECT_EQ(g.GetEtat(), E::EPS_EnRechercheServeurs);
+}
+
+// Interactively the ready connection hands over to the login screen, which
+// alone sets the login state; without one the link waits there.
+TEST_F(GestionnaireTest, InteractivelyTheReadyConnectionShowsTheLoginScreen) {
+  TInformationConnexion info;
+  auto e = Tracee();
+  e.InformationConnexion = &info;
+  int montre = 0;
+  e.MontrerEcranLogin = [&] { ++montre; };
+  TGestionnaireServeurHttp g(e, nullptr);
+  g.SetEtat(E::EPS_ConnexionPrete);
+  bool fait = true;
+  g.SurIdle(nullptr, fait);
+  EXPECT_EQ(montre, 1);
+  EXPECT_EQ(g.GetEtat(), E::EPS_EnCoursDeSaisieDuLogin);
+  EXPECT_FALSE(core::LoginsCryptesEgaux(info.GetLoginEtendu(), core::ChaineVersLoginCrypte(u"SPR")))
+      << "the service's login is not prepared interactively";
+  g.SurIdle(nullptr, fait);
+  EXPECT_EQ(montre, 1) << "shown once per ready connection";
+
+  e.MontrerEcranLogin = nullptr;
+  TGestionnaireServeurHttp sans(e, nullptr);
+  sans.SetEtat(E::EPS_ConnexionPrete);
+  sans.SurIdle(nullptr, fait);
+  sans.SurIdle(nullptr, fait);
+  EXPECT_EQ(sans.GetEtat(), E::EPS_EnCoursDeSaisieDuLogin);
+
+  e.EstService = true;
+  e.MontrerEcranLogin = [&] { ++montre; };
+  TGestionnaireServeurHttp service(e, nullptr);
+  service.SetEtat(E::EPS_ConnexionPrete);
+  service.SurIdle(nullptr, fait);
+  EXPECT_EQ(montre, 1) << "the service never shows it";
+  EXPECT_EQ(service.GetEtat(), E::EPS_LoginSaisi);
 }
 
 TEST_F(GestionnaireTest, TheIdleStepShowsTheWaitingMessages) {

@@ -140,6 +140,9 @@ TypeEnvironnementGestionnaire EnvironnementGestionnaire(app::TApplicationServeur
   eg.Reveiller = [&boucle = A.Boucle(), brut = &ALien](uint32_t ms) {
     brut->Minuteurs.push_back(boucle.DemarrerMinuteur(std::chrono::milliseconds(ms), [] {}, false));
   };
+  eg.MontrerEcranLogin = [] {
+    if (const auto& f = FenetrePrincipaleLien().MontrerEcranLogin) f();
+  };
   return eg;
 }
 

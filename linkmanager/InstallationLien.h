@@ -16,12 +16,14 @@ namespace linkmanager {
 
 void InstallerLienServeur(app::TApplicationServeurHttp& AApplication);
 
-// The interactive program's main window as the link reaches it: the base
-// name the database server announces, and the refresh after the users base
-// or the web service's authentication changed. Empty in the service.
+// The interactive program's windows as the link reaches them: the main
+// window's base name the database server announces, and its refresh after
+// the users base or the web service's authentication changed; the login
+// screen shown once the connection is ready. Empty in the service.
 struct TypeFenetrePrincipaleLien {
   std::function<void(const core::String&)> SetNomBase;
   std::function<void()> Rafraichir;
+  std::function<void()> MontrerEcranLogin;
 };
 TypeFenetrePrincipaleLien& FenetrePrincipaleLien();
 

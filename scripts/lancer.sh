@@ -94,8 +94,12 @@ fi
 "$construction/bin/serveurhttp" -install -sprpass "$(cat "$motdepasse")" -adrsrv 127.0.0.1 -portsrv "$port_serveur" \
   -donnees "$donnees" >/dev/null
 if [ "$interactif" = 1 ]; then
-  # The interactive program reads the settings the service was installed with.
-  CONFIGURATION_DIRECTORY="$configuration" "$construction/bin/interactif" -donnees "$donnees" "${arguments[@]}" &
+  # The interactive program reads the settings the service was installed with
+  # (the link key among them) and is started on the simulated server, given
+  # as its two arguments as a desktop shortcut gives it; it then waits at the
+  # login for the super-user's password.
+  CONFIGURATION_DIRECTORY="$configuration" "$construction/bin/interactif" -donnees "$donnees" \
+    127.0.0.1 "$port_serveur" "${arguments[@]}" &
 else
   "$construction/bin/serveurhttp" -svc -donnees "$donnees" "${arguments[@]}" &
 fi
