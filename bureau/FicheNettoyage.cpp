@@ -18,6 +18,9 @@ namespace {
 
 using M = ui::TModeleFicheNettoyage;
 
+constexpr int kHauteurCase = 20;
+constexpr int kLargeurBouton = 90, kHauteurBouton = 25;
+
 QString Q(const core::String& s) { return QString::fromStdU16String(s); }
 QString Traduit(const char16_t* ACle) { return Q(core::Traduire(ACle)); }
 
@@ -54,6 +57,8 @@ bool TFicheNettoyage::ConstruireContenu() {
   auto cases = [this](const char* ANom) {
     auto* c = new TKxSkinCheckBox(this);
     c->setObjectName(QLatin1String(ANom));
+    // The box sizes itself but gives the layout no hint: its row is kept.
+    c->setMinimumHeight(kHauteurCase);
     return c;
   };
   CBSuppressionEleve = cases("CBSuppressionEleve");
@@ -68,8 +73,7 @@ bool TFicheNettoyage::ConstruireContenu() {
   auto sousCase = [](TKxSkinCheckBox* ACase) {
     auto* ligne = new QHBoxLayout;
     ligne->addSpacing(20);
-    ligne->addWidget(ACase);
-    ligne->addStretch(1);
+    ligne->addWidget(ACase, 1);
     return ligne;
   };
   disposition->addWidget(L[0]);
@@ -105,6 +109,7 @@ bool TFicheNettoyage::ConstruireContenu() {
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   CancelBtn->SetModalResult(core::mrCancel);
   CancelBtn->SetCancel(true);
+  for (TKxbsSkinButton* b : {OKBtn, CancelBtn}) b->setFixedSize(kLargeurBouton, kHauteurBouton);
   boutons->addWidget(OKBtn);
   boutons->addWidget(CancelBtn);
   disposition->addLayout(boutons);
