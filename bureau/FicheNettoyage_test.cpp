@@ -5,17 +5,14 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <string>
+#include <memory>
 
 #include "app/OptionsNettoyage.h"
 #include "bureau/KxCheckBox.h"
 #include "bureau/KxbsSkinButton.h"
 #include "bureau/KxbsSkinDateEdit.h"
 #include "bureau/OutilsTestsBureau.h"
-#include "core/Langue.h"
-#include "core/Traduction.h"
+#include "core/EssaiModuleFrancais_test.h"
 #include "ui/Calendrier.h"
 
 namespace bureau::fiche_nettoyage_test {
@@ -26,27 +23,6 @@ using app::TypeOptionsNettoyage;
 
 constexpr core::TDateTime k1erSeptembre2022 = 44805;
 constexpr core::TDateTime k1erSeptembre2023 = 45170;  // + 365 days
-
-// The program's French language module as the dictionary's first source.
-class ModuleFrancais {
- public:
-  ModuleFrancais() {
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    if (!source) return;
-    std::ifstream f(std::string(source) + "/langues/francais.lng", std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    const core::THandleModule m = core::TModulesProcessus::AjouterModule(u"francais.lng", {{"CHAINES", o.str()}});
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, m);
-    core::TDictionnaire::Reinitialiser();
-    Charge = !o.str().empty();
-  }
-  ~ModuleFrancais() {
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, core::kModuleProgramme);
-    core::TDictionnaire::Reinitialiser();
-  }
-  bool Charge = false;
-};
 
 class FicheNettoyage : public ::testing::Test {
  protected:
@@ -70,7 +46,7 @@ class FicheNettoyage : public ::testing::Test {
   static TypeOptionsNettoyage& O() { return TOptionsNettoyage::Courantes(); }
   static QString Q(const char16_t* s) { return QString::fromUtf16(s); }
 
-  ModuleFrancais Module;
+  core::essai::TModuleFrancais Module;
   std::unique_ptr<TFicheNettoyage> Fiche;
 };
 
@@ -116,34 +92,38 @@ TEST_F(FicheNettoyage, ATypedDateBecomesTheNewFirstDayAndAnUnreadableOneChangesN
   EXPECT_EQ(O().PremierJourNouvelleAnnee, k1erSeptembre2023 + 10);
 }
 
-TEST_F(FicheNettoyage, UncheckingTheStudentsLeavesTheirOptionsCheckedButEnabled) {
+// Deleting the students deletes their options, deleting the services their
+// sub-services: set, the second box is checked and disabled; cleared, it
+// stays checked and is enabled again.
+TEST_F(FicheNettoyage, TheStudentsAndServicesBoxesLockTheirSecondBoxWhileSetAndUnlockItOnly) {
   TFicheNettoyage& f = Afficher();
-  ASSERT_FALSE(f.CBSuppressionEleve->Checked());
-  f.CBSuppressionEleve->Click();
-  EXPECT_TRUE(O().SuppressionEleve);
-  EXPECT_TRUE(O().SuppressionOptionEleve);
-  EXPECT_TRUE(f.CBSuppressionOptionEleve->Checked());
-  EXPECT_FALSE(f.CBSuppressionOptionEleve->isEnabled());
-  f.CBSuppressionEleve->Click();
-  EXPECT_FALSE(O().SuppressionEleve);
-  EXPECT_FALSE(f.CBSuppressionEleve->Checked());
-  EXPECT_TRUE(O().SuppressionOptionEleve);
-  EXPECT_TRUE(f.CBSuppressionOptionEleve->Checked());
-  EXPECT_TRUE(f.CBSuppressionOptionEleve->isEnabled());
-}
-
-TEST_F(FicheNettoyage, SettingTheServicesChecksAndDisablesTheSubServicesWhileSet) {
-  TFicheNettoyage& f = Afficher();
-  ASSERT_TRUE(f.CBSuppressionSousService->isEnabled());
-  f.CBSuppressionService->Click();
-  EXPECT_TRUE(O().SuppressionService);
-  EXPECT_TRUE(O().SuppressionSousService);
-  EXPECT_TRUE(f.CBSuppressionSousService->Checked());
-  EXPECT_FALSE(f.CBSuppressionSousService->isEnabled());
-  f.CBSuppressionService->Click();
-  EXPECT_FALSE(O().SuppressionService);
-  EXPECT_TRUE(f.CBSuppressionSousService->Checked());
-  EXPECT_TRUE(f.CBSuppressionSousService->isEnabled());
+  const struct {
+    TKxSkinCheckBox* Case;
+    TKxSkinCheckBox* Seconde;
+    bool TypeOptionsNettoyage::*Option;
+    bool TypeOptionsNettoyage::*OptionSeconde;
+  } regles[] = {
+      {f.CBSuppressionEleve, f.CBSuppressionOptionEleve, &TypeOptionsNettoyage::SuppressionEleve,
+       &TypeOptionsNettoyage::SuppressionOptionEleve},
+      {f.CBSuppressionService, f.CBSuppressionSousService, &TypeOptionsNettoyage::SuppressionService,
+       &TypeOptionsNettoyage::SuppressionSousService},
+  };
+  for (const auto& r : regles) {
+    SCOPED_TRACE(r.Case->objectName().toStdString());
+    ASSERT_FALSE(r.Case->Checked());
+    ASSERT_TRUE(r.Seconde->isEnabled());
+    r.Case->Click();
+    EXPECT_TRUE(O().*r.Option);
+    EXPECT_TRUE(O().*r.OptionSeconde);
+    EXPECT_TRUE(r.Seconde->Checked());
+    EXPECT_FALSE(r.Seconde->isEnabled());
+    r.Case->Click();
+    EXPECT_FALSE(O().*r.Option);
+    EXPECT_FALSE(r.Case->Checked());
+    EXPECT_TRUE(O().*r.OptionSeconde);
+    EXPECT_TRUE(r.Seconde->Checked());
+    EXPECT_TRUE(r.Seconde->isEnabled());
+  }
 }
 
 TEST_F(FicheNettoyage, OnShowTheBoxesTakeTheOptionsAndSubServicesWaitWhileServicesAreDeleted) {
