@@ -39,7 +39,7 @@ const char16_t kEcritureEnErreur[] = u"Ecriture du fichier en erreur";
 
 TRef<IIHMGestionFichier> IHMOuSansEcran(TRef<IIHMGestionFichier> AIHM) {
   if (AIHM) return AIHM;
-  return TRef<IIHMGestionFichier>(core::CreerRef<TIHMGestionFichierSansEcran>());
+  return CreerIHMGestionFichier();
 }
 
 // The progress of the base's load or save shown in the manager's waiting box.

@@ -5,6 +5,7 @@
 #include "core/DialoguesFichiers.h"
 #include "core/Traduction.h"
 #include "objectdb/OrdresReseau.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
 #include "platform/GardeSortie.h"
 #include "platform/Texte.h"
@@ -38,6 +39,17 @@ String MessageException(const std::exception& AException) {
   }
   if (const auto* e = dynamic_cast<const core::EExceptionSerialisable*>(&AException)) return e->Message();
   return platform::U16(AException.what());
+}
+
+TFabriqueIHMGestionFichier& FabriqueIHMGestionFichier() {
+  static platform::EtatProcessus<TFabriqueIHMGestionFichier> f("basefiles.FabriqueIHMGestionFichier");
+  return *f;
+}
+
+TRef<IIHMGestionFichier> CreerIHMGestionFichier() {
+  if (const auto& fabrique = FabriqueIHMGestionFichier())
+    if (TRef<IIHMGestionFichier> ihm = fabrique()) return ihm;
+  return TRef<IIHMGestionFichier>(core::CreerRef<TIHMGestionFichierSansEcran>());
 }
 
 TRef<core::IProgression> TIHMGestionFichierSansEcran::CreerPatience(const String& ATitre,

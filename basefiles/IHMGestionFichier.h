@@ -11,6 +11,7 @@
 // choice goes through the file dialogs (headless: journalled, cancelled),
 // so a question without a screen answers false and says why.
 #include <exception>
+#include <functional>
 
 #include "core/Progression.h"
 #include "objectdb/NetXi.h"
@@ -58,6 +59,12 @@ class TIHMGestionFichierSansEcran : public core::TObjetInterfacable, public virt
  private:
   std::unique_ptr<objectdb::TInfosFichierEnregistrerSous> FInfosEnregistrerSous;
 };
+
+// The form a file manager given none uses: a new headless one, unless the
+// interactive program's start-up installed the factory of its desktop form.
+using TFabriqueIHMGestionFichier = std::function<TRef<IIHMGestionFichier>()>;
+TFabriqueIHMGestionFichier& FabriqueIHMGestionFichier();
+TRef<IIHMGestionFichier> CreerIHMGestionFichier();
 
 // The manager's text of a translation key: the language module's, else
 // the program's own French text (a module without the key still says why).

@@ -11,6 +11,7 @@
 #include "core/Progression.h"
 #include "ecrans/AdministrationAuthentification.h"
 #include "ecrans/FicheServeurHttp.h"
+#include "ecrans/IHMGestionFichierAppGraphique.h"
 #include "linkmanager/InstallationLien.h"
 #include "linkmanager/PrincipalServeurHttp.h"
 #include "platform/BoucleEvenements.h"
@@ -60,6 +61,10 @@ void TApplicationInteractive::Initialize() {
   Etape(u"aide, messages et dialogues de fichiers install\u00E9s");
   ecrans::InstallerAuthentificationSuperUtilisateur();
   Etape(u"authentification du superviseur install\u00E9e");
+  // The file manager's forms: the hidden global form and its dialogs, the
+  // cleaning dialog.
+  ecrans::InstallerGestionFichierBureau();
+  Etape(u"formes du gestionnaire de fichiers install\u00E9es");
 }
 
 void TApplicationInteractive::LancerApplication() {
@@ -106,6 +111,8 @@ void TApplicationInteractive::Finalize() {
   linkmanager::FenetrePrincipaleLien() = {};
   FFiche.reset();
   app::TApplicationServeurHttp::Finalize();
+  // After the shut-down's save, which may still ask through them.
+  ecrans::DesinstallerGestionFichierBureau();
   FBoucleBureau.reset();
 }
 
