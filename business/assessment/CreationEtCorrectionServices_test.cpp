@@ -342,7 +342,13 @@ class TPeriodesServicesEssai : public core::TObjetInterfacable, public mc::TServ
     ACree = model::shared::essai::Creer(FTable, r);
     return {};
   }
+  R ModifierPeriodeActive(Cardinal ANumero, bool AActive) override {
+    const auto& r = FTable.Get(ANumero);
+    Activites[{r.NumeroPeriodeNotation, r.NumeroService}] = AActive;
+    return {};
+  }
   std::map<std::pair<Cardinal, Cardinal>, int> Demandes;
+  std::map<std::pair<Cardinal, Cardinal>, bool> Activites;  // the last asked of each pair
   std::pair<Cardinal, Cardinal> Refuser;
 
  protected:
@@ -453,6 +459,29 @@ TEST_F(CreationEtCorrection, PeriodPairsKeptInMemoryFollowEveryChangeOfTheirTabl
     }
     EXPECT_EQ(demandees, attendues);
     EXPECT_TRUE(manquantes().empty());
+  }
+  // The closing kept for a class's period follows its row: closed, then
+  // opened again, each row made meanwhile is inactive, then active.
+  model::assessment::TypeBulletin bulletin;
+  bulletin.Nom = u"Standard";
+  base.Bulletins->SetNumeroStandard(model::shared::essai::Creer(*base.Bulletins, bulletin));
+  const Cardinal cloture = model::assessment::essai::CreerAvecDefauts(
+      *base.PeriodesClasses, [&](model::assessment::TypeRelationPeriodeNotationClasse& r) {
+        r.NumeroClasse = classeA;
+        r.NumeroPeriodeNotation = t[1];
+        r.NoteCloturee = true;
+      });
+  for (bool cloturee : {true, false}) {
+    SCOPED_TRACE(cloturee);
+    if (!cloturee) {
+      auto r = base.PeriodesClasses->Get(cloture);
+      r.NoteCloturee = false;
+      base.PeriodesClasses->ModifierArticle(cloture, r);
+    }
+    table.DetruireArticle(ligne(t[1], sMathsA));
+    periodes->Activites.clear();
+    EXPECT_TRUE(CompleterRelationsDuService(sMathsA));
+    EXPECT_EQ(periodes->Activites, (std::map<Paire, bool>{{{t[1], sMathsA}, !cloturee}}));
   }
 }
 

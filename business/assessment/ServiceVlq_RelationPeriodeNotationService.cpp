@@ -1,7 +1,9 @@
 #include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,10 +15,12 @@
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Groupe.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
 #include "objectdb/ChargementBase.h"
+#include "objectdb/HookPerime.h"
 
 namespace business::assessment {
 
@@ -188,9 +192,43 @@ class TMemoireRelationsPeriodeService::TPaires final : public objectdb::THookXi 
   TCle FAvant{};
 };
 
+// The closing of each (class, period) asked, until the class-period rows change.
+class TMemoireRelationsPeriodeService::TClotures final : public objectdb::THookPerime {
+ public:
+  explicit TClotures(objectdb::TXi* ATable) {
+    if (ATable) ATable->AjouterHook(this);
+  }
+  TClotures(const TClotures&) = delete;
+  TClotures& operator=(const TClotures&) = delete;
+
+  bool DeLaTable(const objectdb::TXi* ATable) const { return ATable && ATable == FTableHook; }
+  bool Cloturee(Cardinal APeriode, Cardinal AClasse) {
+    const uint64_t cle = uint64_t{APeriode} << 32 | AClasse;
+    if (const auto c = FConnues.find(cle); c != FConnues.end()) return c->second;
+    const bool cloturee = PeriodeClotureePourLaClasse(APeriode, AClasse);
+    FConnues.emplace(cle, cloturee);
+    return cloturee;
+  }
+
+ private:
+  void Perimer() override { FConnues.clear(); }
+  std::unordered_map<uint64_t, bool> FConnues;
+};
+
 namespace {
 
 thread_local TMemoireRelationsPeriodeService::TPaires* GPaires = nullptr;
+thread_local TMemoireRelationsPeriodeService::TClotures* GClotures = nullptr;
+
+// PeriodeClotureePourLesClasses, from the memory when one follows the
+// current base's class-period rows.
+bool PeriodeCloturee(Cardinal APeriode, const std::vector<Cardinal>& AClasses) {
+  if (!GClotures || !GClotures->DeLaTable(BaseVlq().RelationsPeriodeNotationClasse))
+    return PeriodeClotureePourLesClasses(APeriode, AClasses);
+  for (Cardinal c : AClasses)
+    if (GClotures->Cloturee(APeriode, c)) return true;
+  return false;
+}
 
 // Whether the pair has its row: from the memory when one follows the
 // current base's table, else by the unique index.
@@ -204,12 +242,15 @@ bool RelationExiste(Cardinal APeriode, Cardinal AService) {
 }  // namespace
 
 TMemoireRelationsPeriodeService::TMemoireRelationsPeriodeService()
-    : FPaires(std::make_unique<TPaires>(BaseVlq().RelationsPeriodeNotationService)) {
+    : FPaires(std::make_unique<TPaires>(BaseVlq().RelationsPeriodeNotationService)),
+      FClotures(std::make_unique<TClotures>(BaseVlq().RelationsPeriodeNotationClasse)) {
   GPaires = FPaires.get();
+  GClotures = FClotures.get();
 }
 
 TMemoireRelationsPeriodeService::~TMemoireRelationsPeriodeService() {
   if (GPaires == FPaires.get()) GPaires = nullptr;
+  if (GClotures == FClotures.get()) GClotures = nullptr;
 }
 
 namespace {
@@ -484,7 +525,7 @@ bool CompleterRelationsDuService(Cardinal ANumeroService) {
   for (Cardinal p : b.PeriodesNotation->NumerosArticles()) {
     if (RelationExiste(p, ANumeroService)) continue;
     if (!classes) classes = ClassesDeCloturePourLeService(ANumeroService);
-    FaireRelationManquante(ANumeroService, estService, p, PeriodeClotureePourLesClasses(p, *classes), refusee);
+    FaireRelationManquante(ANumeroService, estService, p, PeriodeCloturee(p, *classes), refusee);
   }
   return !refusee;
 }

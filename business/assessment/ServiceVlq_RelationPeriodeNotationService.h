@@ -67,7 +67,9 @@ bool CreerRelationsManquantesDeLaPeriode(Cardinal ANumeroPeriodeNotation);
 // routine that asks thousands of pairs (the load-time correction) keeps
 // one. A hook on the table follows every creation, modification and
 // deletion; an emptying, a rollback or a change it cannot match makes the
-// set read the table again at the next question. One per thread at a time.
+// set read the table again at the next question. The closing of a class's
+// period, which the same routines read for each row they make, is kept
+// too, until any change of the class-period rows. One per thread at a time.
 class TMemoireRelationsPeriodeService {
  public:
   TMemoireRelationsPeriodeService();
@@ -76,9 +78,11 @@ class TMemoireRelationsPeriodeService {
   TMemoireRelationsPeriodeService& operator=(const TMemoireRelationsPeriodeService&) = delete;
 
   class TPaires;
+  class TClotures;
 
  private:
   std::unique_ptr<TPaires> FPaires;
+  std::unique_ptr<TClotures> FClotures;
 };
 // On the service's row of period 0 (a part: its parent's), when there is one.
 void ModifierArrondiDuService(Cardinal ANumeroService, model::assessment::TypeArrondi AArrondi);

@@ -142,13 +142,11 @@ bool AppreciationClotureePourLaPeriodeEtLeService(Cardinal ANumeroPeriodeNotatio
   });
 }
 
-namespace {
 // Both closures are on the one row of the class and period.
 bool PeriodeClotureePourLaClasse(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse) {
   const TypeRelationPeriodeNotationClasse* r = Ligne(ANumeroClasse, ANumeroPeriodeNotation);
   return r && (r->NoteCloturee || r->AppCloturee);
 }
-}  // namespace
 
 bool PeriodeClotureePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService) {
   return CloturePourLeService(ANumeroService,

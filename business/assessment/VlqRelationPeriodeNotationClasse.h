@@ -62,6 +62,8 @@ bool PeriodeClotureePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANum
 // with neither), then a period over them.
 std::vector<Cardinal> ClassesDeCloturePourLeService(Cardinal ANumeroService);
 bool PeriodeClotureePourLesClasses(Cardinal ANumeroPeriodeNotation, const std::vector<Cardinal>& AClasses);
+// Grades or appraisals closed on the class's row of the period.
+bool PeriodeClotureePourLaClasse(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse);
 bool PeriodeVerrouilleePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService);
 // A user period's own end date; else the row's date, 0 without a row; leaves
 // the class-period table on the row.
