@@ -47,17 +47,20 @@ std::unique_ptr<T, TLibereur> Nouveau(A&&... args) {
   return std::unique_ptr<T, TLibereur>(core::Creer<T>(std::forward<A>(args)...));
 }
 
+// One subject per coefficient, "Ma", "Mb"... in order.
+void Matieres(TBaseEssai& ABase, std::initializer_list<Integer> ACoefficients) {
+  for (Integer c : ACoefficients) {
+    TypeMatiere m;
+    m.Libelle = u"M" + String(1, char16_t(u'a' + ABase.Matieres->NombreArticles()));
+    m.Coefficient = c;
+    m.Ident = ABase.Matieres->NombreArticles() + 1;
+    ABase.Matieres->CreerArticle(m);
+  }
+}
+
 class Verificateurs : public ::testing::Test {
  protected:
-  Verificateurs() {
-    for (Integer c : {2, -1, 3, -4}) {
-      TypeMatiere m;
-      m.Libelle = u"M" + String(1, char16_t(u'a' + Base.Matieres->NombreArticles()));
-      m.Coefficient = c;
-      m.Ident = Base.Matieres->NombreArticles() + 1;
-      Base.Matieres->CreerArticle(m);
-    }
-  }
+  Verificateurs() { Matieres(Base, {2, -1, 3, -4}); }
   TRef<core::IErreur> Verifier(TVerificationArticle* AVerif, TypeOptionsVerification AOptions) {
     core::TOptionsVerification options(AOptions);
     return TVerificateurTable::VerifierUnitaire(&Base, Base.Matieres, &options,
@@ -179,13 +182,7 @@ TEST_F(Verificateurs, AWalkWithoutTheWindowFindsAndLeavesWhatAPositionedWalkDoes
   };
   const auto parcours = [](bool AFenetre, Integer ADernierCoefficient) {
     TBaseEssai base;
-    for (Integer c : {2, -1, 3, ADernierCoefficient}) {
-      TypeMatiere m;
-      m.Libelle = u"M" + String(1, char16_t(u'a' + base.Matieres->NombreArticles()));
-      m.Coefficient = c;
-      m.Ident = base.Matieres->NombreArticles() + 1;
-      base.Matieres->CreerArticle(m);
-    }
+    Matieres(base, {2, -1, 3, ADernierCoefficient});
     base.Matieres->AccederParNumero(1);
     auto t = Nouveau<TVerificateurTable>(&base, base.Matieres, false);
     auto v = Nouveau<TSupprimeNegatifs>(AFenetre);
@@ -278,13 +275,7 @@ TEST_F(Verificateurs, ChecksAnsweringFromTheHandedRecordFindAndFixWhatTheirFullR
   };
   const auto parcours = [](bool ADirect, bool AAvecIgnorer) {
     TBaseEssai base;
-    for (Integer c : {2, -1, 3, -4}) {
-      TypeMatiere m;
-      m.Libelle = u"M" + String(1, char16_t(u'a' + base.Matieres->NombreArticles()));
-      m.Coefficient = c;
-      m.Ident = base.Matieres->NombreArticles() + 1;
-      base.Matieres->CreerArticle(m);
-    }
+    Matieres(base, {2, -1, 3, -4});
     auto ignorer = AAvecIgnorer ? core::CreerRef<TCompteIgnorer>() : core::TRef<TCompteIgnorer>();
     auto t = Nouveau<TVerificateurTable>(&base, base.Matieres, false);
     auto p = Nouveau<TPositif>(ADirect);
