@@ -16,8 +16,8 @@ using objectdb::TVerificationArticle;
 using TCheck = std::unique_ptr<TVerificationArticle, core::TLibereur>;
 
 template <class T>
-const T& Ligne(const TVerificationArticle& AVerif) {
-  return *static_cast<const T*>(AVerif.GetArticle());
+const T& Ligne(const void* AArticle) {
+  return *static_cast<const T*>(AArticle);
 }
 
 bool ExisteDans(const objectdb::TXiClientServeur_* ATable, core::Cardinal ANumero) {
@@ -90,20 +90,27 @@ bool TVerificateurInternetRelationActualitePublic::VerifierAvecCorrection(model:
       &ABase, ABase.XiInternetRelationActualitePublic());
 }
 
-TRef<core::IErreur> TVerificateurInternetActualiteDInternetRelationActualitePublic::Tester(
-    objectdb::TOptionsVerificationArticle&) {
+bool TVerificateurInternetActualiteDInternetRelationActualitePublic::TestReussi(const void* AArticle) {
   if (!FItems)
     if (auto* xi = dynamic_cast<model::queries::TBaseXiVlq*>(FBaseXi)) FItems = xi->XiInternetInfosDiverses();
-  const auto& r = Ligne<sl::TypeInternetRelationActualitePublic>(*this);
-  if (ExisteDans(FItems, r.NumeroInternetActualite)) return {};
+  return ExisteDans(FItems, Ligne<sl::TypeInternetRelationActualitePublic>(AArticle).NumeroInternetActualite);
+}
+
+TRef<core::IErreur> TVerificateurInternetActualiteDInternetRelationActualitePublic::Tester(
+    objectdb::TOptionsVerificationArticle&) {
+  if (TestReussi(GetArticle())) return {};
   return GenerationErreurStandard(u"NumeroInternetActualite incorrect", 0);
+}
+
+bool TVerificateurPublicDInternetRelationActualitePublic::TestReussi(const void* AArticle) {
+  if (!FTablesDesPublics) FTablesDesPublics = TablesDesPublics(FBaseXi);
+  const auto& r = Ligne<sl::TypeInternetRelationActualitePublic>(AArticle);
+  return PublicExiste(FTablesDesPublics, r.GenrePublic, r.NumeroPublic);
 }
 
 TRef<core::IErreur> TVerificateurPublicDInternetRelationActualitePublic::Tester(
     objectdb::TOptionsVerificationArticle&) {
-  if (!FTablesDesPublics) FTablesDesPublics = TablesDesPublics(FBaseXi);
-  const auto& r = Ligne<sl::TypeInternetRelationActualitePublic>(*this);
-  if (PublicExiste(FTablesDesPublics, r.GenrePublic, r.NumeroPublic)) return {};
+  if (TestReussi(GetArticle())) return {};
   return GenerationErreurStandard(u"NumeroPublic incorrect", 0);
 }
 
@@ -133,18 +140,20 @@ bool TVerificateurInternetRelationEvenementPublic::VerifierAvecCorrection(model:
       &ABase, ABase.XiInternetRelationEvenementPublic());
 }
 
-TRef<core::IErreur> TVerificateurInternetEvenementDInternetRelationEvenementPublic::Tester(
-    objectdb::TOptionsVerificationArticle&) {
+bool TVerificateurInternetEvenementDInternetRelationEvenementPublic::TestReussi(const void* AArticle) {
   if (!FEvenements)
     if (auto* xi = dynamic_cast<model::queries::TBaseXiVlq*>(FBaseXi)) FEvenements = xi->XiInternetEvenement();
-  const auto& r = Ligne<sl::TypeInternetRelationEvenementPublic>(*this);
-  if (ExisteDans(FEvenements, r.NumeroInternetEvenement)) return {};
+  return ExisteDans(FEvenements, Ligne<sl::TypeInternetRelationEvenementPublic>(AArticle).NumeroInternetEvenement);
+}
+
+TRef<core::IErreur> TVerificateurInternetEvenementDInternetRelationEvenementPublic::Tester(
+    objectdb::TOptionsVerificationArticle&) {
+  if (TestReussi(GetArticle())) return {};
   return GenerationErreurStandard(u"NumeroInternetEvenement incorrect", 0);
 }
 
-TRef<core::IErreur> TVerificateurPublicDInternetRelationEvenementPublic::Tester(
-    objectdb::TOptionsVerificationArticle&) {
-  const auto& r = Ligne<sl::TypeInternetRelationEvenementPublic>(*this);
+bool TVerificateurPublicDInternetRelationEvenementPublic::TestReussi(const void* AArticle) {
+  const auto& r = Ligne<sl::TypeInternetRelationEvenementPublic>(AArticle);
   switch (r.GenrePublic) {
     case TypeGenreInternetPublic::InternetPublic_Classe:
     case TypeGenreInternetPublic::InternetPublic_Groupe:
@@ -153,10 +162,15 @@ TRef<core::IErreur> TVerificateurPublicDInternetRelationEvenementPublic::Tester(
     case TypeGenreInternetPublic::InternetPublic_Personnel:
       break;
     default:
-      return {};
+      return true;
   }
   if (!FTablesDesPublics) FTablesDesPublics = TablesDesPublics(FBaseXi);
-  if (PublicExiste(FTablesDesPublics, r.GenrePublic, r.NumeroPublic)) return {};
+  return PublicExiste(FTablesDesPublics, r.GenrePublic, r.NumeroPublic);
+}
+
+TRef<core::IErreur> TVerificateurPublicDInternetRelationEvenementPublic::Tester(
+    objectdb::TOptionsVerificationArticle&) {
+  if (TestReussi(GetArticle())) return {};
   return GenerationErreurStandard(u"NumeroPublic incorrect", 0);
 }
 

@@ -56,6 +56,7 @@ class TVerificateurInternetActualiteDInternetRelationActualitePublic
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
   bool LitLaFenetre() const override { return false; }
+  bool TestReussi(const void* AArticle) override;
 
  private:
   const objectdb::TXiClientServeur_* FItems = nullptr;  // found at the first record
@@ -67,6 +68,7 @@ class TVerificateurPublicDInternetRelationActualitePublic : public objectdb::TVe
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
   bool LitLaFenetre() const override { return false; }
+  bool TestReussi(const void* AArticle) override;
 
  private:
   // The base's tables of the audience kinds, found at the first record.
@@ -100,6 +102,7 @@ class TVerificateurInternetEvenementDInternetRelationEvenementPublic
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
   bool LitLaFenetre() const override { return false; }
+  bool TestReussi(const void* AArticle) override;
 
  private:
   const objectdb::TXiClientServeur_* FEvenements = nullptr;  // found at the first record
@@ -111,6 +114,7 @@ class TVerificateurPublicDInternetRelationEvenementPublic : public objectdb::TVe
   using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
   [[nodiscard]] TRef<core::IErreur> Tester(objectdb::TOptionsVerificationArticle& AOptions) override;
   bool LitLaFenetre() const override { return false; }
+  bool TestReussi(const void* AArticle) override;
 
  private:
   // The base's tables of the audience kinds, found at the first record.

@@ -124,6 +124,11 @@ TRef<IErreur> TVerificateurTable::Verifier(TOptionsVerification* AOptions) {
   TOptionsVerificationArticle optionsArticle(options);
   bool fenetre = false;
   for (const auto& v : FVerificateursArticles) fenetre = fenetre || v->LitLaFenetre();
+  // Without the window, a check that can answer from the record is handed
+  // it, as long as no full run on the record may have changed it.
+  std::vector<bool> directs;
+  if (!fenetre)
+    for (const auto& v : FVerificateursArticles) directs.push_back(!v->FIgnorerVerificationArticle);
   Cardinal dernier = 0;
   Integer compte = 0;
   bool fin = false;
@@ -143,7 +148,14 @@ TRef<IErreur> TVerificateurTable::Verifier(TOptionsVerification* AOptions) {
       dernier = numero;
     }
     optionsArticle.FStopperVerifications = false;
-    for (auto& v : FVerificateursArticles) {
+    const void* ligne = fenetre ? nullptr : FXiObj->Contenu(numero);
+    for (size_t i = 0; i < FVerificateursArticles.size(); ++i) {
+      auto& v = FVerificateursArticles[i];
+      if (!v->GetVerificationActive()) continue;  // its run does nothing
+      if (ligne) {
+        if (directs[i] && v->TestReussi(ligne)) continue;
+        ligne = nullptr;  // the full run may correct the record
+      }
       v->VerifierArticleCourant(optionsArticle);
       if (!optionsArticle.FStopperVerifications) continue;
       if (Avec(options, TypeOptionVerification::OV_ArretSurErreur)) fin = true;

@@ -68,6 +68,11 @@ class TVerificationArticle : public core::TCustomVerifiable {
   // only through GetArticle() says no, and a walk whose checks all say no
   // positions on each record without copying it into the window.
   virtual bool LitLaFenetre() const { return true; }
+  // A check that reads only the record and changes nothing but its own
+  // look-ups can answer from the record handed to it: true when Tester
+  // would find nothing on it. The walk then skips the check's full run on
+  // that record; false (the default) sends it through that run as before.
+  virtual bool TestReussi(const void* /*AArticle*/) { return false; }
   // One check on the current record, its problems added to the run's text.
   void VerifierArticleCourant(TOptionsVerificationArticle& AOptions);
 

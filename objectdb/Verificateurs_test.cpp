@@ -47,17 +47,20 @@ std::unique_ptr<T, TLibereur> Nouveau(A&&... args) {
   return std::unique_ptr<T, TLibereur>(core::Creer<T>(std::forward<A>(args)...));
 }
 
+// One subject per coefficient, "Ma", "Mb"... in order.
+void Matieres(TBaseEssai& ABase, std::initializer_list<Integer> ACoefficients) {
+  for (Integer c : ACoefficients) {
+    TypeMatiere m;
+    m.Libelle = u"M" + String(1, char16_t(u'a' + ABase.Matieres->NombreArticles()));
+    m.Coefficient = c;
+    m.Ident = ABase.Matieres->NombreArticles() + 1;
+    ABase.Matieres->CreerArticle(m);
+  }
+}
+
 class Verificateurs : public ::testing::Test {
  protected:
-  Verificateurs() {
-    for (Integer c : {2, -1, 3, -4}) {
-      TypeMatiere m;
-      m.Libelle = u"M" + String(1, char16_t(u'a' + Base.Matieres->NombreArticles()));
-      m.Coefficient = c;
-      m.Ident = Base.Matieres->NombreArticles() + 1;
-      Base.Matieres->CreerArticle(m);
-    }
-  }
+  Verificateurs() { Matieres(Base, {2, -1, 3, -4}); }
   TRef<core::IErreur> Verifier(TVerificationArticle* AVerif, TypeOptionsVerification AOptions) {
     core::TOptionsVerification options(AOptions);
     return TVerificateurTable::VerifierUnitaire(&Base, Base.Matieres, &options,
@@ -179,13 +182,7 @@ TEST_F(Verificateurs, AWalkWithoutTheWindowFindsAndLeavesWhatAPositionedWalkDoes
   };
   const auto parcours = [](bool AFenetre, Integer ADernierCoefficient) {
     TBaseEssai base;
-    for (Integer c : {2, -1, 3, ADernierCoefficient}) {
-      TypeMatiere m;
-      m.Libelle = u"M" + String(1, char16_t(u'a' + base.Matieres->NombreArticles()));
-      m.Coefficient = c;
-      m.Ident = base.Matieres->NombreArticles() + 1;
-      base.Matieres->CreerArticle(m);
-    }
+    Matieres(base, {2, -1, 3, ADernierCoefficient});
     base.Matieres->AccederParNumero(1);
     auto t = Nouveau<TVerificateurTable>(&base, base.Matieres, false);
     auto v = Nouveau<TSupprimeNegatifs>(AFenetre);
@@ -213,6 +210,102 @@ TEST_F(Verificateurs, AWalkWithoutTheWindowFindsAndLeavesWhatAPositionedWalkDoes
   EXPECT_EQ(parcours(false, 5).Courant, 4u);
   EXPECT_EQ(parcours(false, 5).Fenetre, u"Md");
   EXPECT_EQ(parcours(false, -4).Courant, 0u);
+}
+
+// Checks that answer from the record handed to them reach what their full
+// runs reach: the same problems, corrections and records seen by the next
+// check (a record a full run corrected is never handed stale), and an
+// ignoring filter still asked of every record; only failing records go
+// through Tester.
+TEST_F(Verificateurs, ChecksAnsweringFromTheHandedRecordFindAndFixWhatTheirFullRunsDo) {
+  class TPositif : public TVerificationArticle {
+   public:
+    explicit TPositif(bool ADirect) : FDirect(ADirect) {}
+    bool TestReussi(const void* AArticle) override {
+      return FDirect && static_cast<const TypeMatiere*>(AArticle)->Coefficient >= 0;
+    }
+    TRef<core::IErreur> Tester(TOptionsVerificationArticle&) override {
+      ++Tests;
+      auto* m = static_cast<const TypeMatiere*>(GetArticle());
+      return m->Coefficient >= 0 ? TRef<core::IErreur>() : GenerationErreurStandard(u"Coefficient négatif", 0);
+    }
+    TRef<core::IErreur> Corriger(TOptionsVerificationArticle&) override {
+      TypeMatiere m = *static_cast<const TypeMatiere*>(GetArticle());
+      m.Coefficient = 0;
+      return ModificationArticle(NumeroArticleCourant(), &m);
+    }
+    bool LitLaFenetre() const override { return false; }
+    bool FDirect;
+    Integer Tests = 0;
+  };
+  // Notes the coefficient of every record it is asked about.
+  class TVu : public TVerificationArticle {
+   public:
+    TVu(bool ADirect, TRef<IIgnorerVerificationArticle> AIgnorer)
+        : TVerificationArticle(std::move(AIgnorer)), FDirect(ADirect) {}
+    bool TestReussi(const void* AArticle) override {
+      if (!FDirect) return false;
+      Vus.push_back(static_cast<const TypeMatiere*>(AArticle)->Coefficient);
+      return true;
+    }
+    TRef<core::IErreur> Tester(TOptionsVerificationArticle&) override {
+      Vus.push_back(static_cast<const TypeMatiere*>(GetArticle())->Coefficient);
+      return {};
+    }
+    bool LitLaFenetre() const override { return false; }
+    bool FDirect;
+    std::vector<Integer> Vus;
+  };
+  class TCompteIgnorer : public core::TObjetInterfacable, public IIgnorerVerificationArticle {
+   public:
+    TCompteIgnorer() : core::TObjetInterfacable(true) {}
+    bool IgnorerVerification(Cardinal, const void*) override { return ++Appels == 2; }
+    Integer Appels = 0;
+
+   protected:
+    bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+      return Offrir<IIgnorerVerificationArticle>(this, AIID, AObjet) ||
+             core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+    }
+  };
+  struct TFin {
+    String Texte;
+    std::vector<Integer> Coefficients, Vus;
+    Integer Ignores, Tests;
+  };
+  const auto parcours = [](bool ADirect, bool AAvecIgnorer) {
+    TBaseEssai base;
+    Matieres(base, {2, -1, 3, -4});
+    auto ignorer = AAvecIgnorer ? core::CreerRef<TCompteIgnorer>() : core::TRef<TCompteIgnorer>();
+    auto t = Nouveau<TVerificateurTable>(&base, base.Matieres, false);
+    auto p = Nouveau<TPositif>(ADirect);
+    auto v = Nouveau<TVu>(ADirect, ignorer ? TRef<IIgnorerVerificationArticle>(ignorer.Get())
+                                           : TRef<IIgnorerVerificationArticle>());
+    TPositif* positif = p.get();
+    TVu* vu = v.get();
+    t->AjouterVerificationArticle(std::move(p));
+    t->AjouterVerificationArticle(std::move(v));
+    core::TOptionsVerification options(Options({TypeOptionVerification::OV_AvecCorrection}));
+    auto e = t->Verifier(&options);
+    TFin fin{e ? e->GetMessage() : String(), {}, vu->Vus, ignorer ? ignorer->Appels : 0, positif->Tests};
+    for (Cardinal n : base.Matieres->NumerosArticles()) fin.Coefficients.push_back(base.Matieres->Lire(n)->Coefficient);
+    return fin;
+  };
+  for (bool ignorer : {false, true}) {
+    SCOPED_TRACE(ignorer);
+    const TFin complet = parcours(false, ignorer);
+    const TFin direct = parcours(true, ignorer);
+    EXPECT_EQ(direct.Texte, complet.Texte);
+    EXPECT_NE(direct.Texte.find(u"Modification article effectuée"), String::npos);
+    EXPECT_EQ(direct.Coefficients, (std::vector<Integer>{2, 0, 3, 0}));
+    EXPECT_EQ(direct.Coefficients, complet.Coefficients);
+    EXPECT_EQ(direct.Vus, complet.Vus);
+    EXPECT_EQ(direct.Ignores, complet.Ignores);
+    EXPECT_EQ(direct.Tests, complet.Tests - 2) << "the two sound records answered from the handed record";
+  }
+  EXPECT_EQ(parcours(true, false).Vus, (std::vector<Integer>{2, 0, 3, 0}));
+  EXPECT_EQ(parcours(true, true).Vus, (std::vector<Integer>{2, 3, 0})) << "the second record ignored";
+  EXPECT_EQ(parcours(true, true).Ignores, 4);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "business/assessment/EssaiBaseVlq_test.h"
 #include "business/assessment/EssaiReponseService_test.h"
+#include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
 #include "business/assessment/VlqService.h"
 #include "model/assessment/EssaiServices_test.h"
 #include "model/contracts/ServicesNuls.h"
@@ -341,7 +342,13 @@ class TPeriodesServicesEssai : public core::TObjetInterfacable, public mc::TServ
     ACree = model::shared::essai::Creer(FTable, r);
     return {};
   }
+  R ModifierPeriodeActive(Cardinal ANumero, bool AActive) override {
+    const auto& r = FTable.Get(ANumero);
+    Activites[{r.NumeroPeriodeNotation, r.NumeroService}] = AActive;
+    return {};
+  }
   std::map<std::pair<Cardinal, Cardinal>, int> Demandes;
+  std::map<std::pair<Cardinal, Cardinal>, bool> Activites;  // the last asked of each pair
   std::pair<Cardinal, Cardinal> Refuser;
 
  protected:
@@ -366,6 +373,116 @@ TEST_F(CreationEtCorrection, InConversionAPeriodRowRefusedByTheFirstWalkIsAskedF
   EXPECT_EQ((periodes->Demandes[{t1, sMathsB}]), 1) << "made by the first walk, not asked again";
   EXPECT_EQ((periodes->Demandes[{0, sMathsB}]), 1);
   EXPECT_NE(base.PeriodesServices->NumeroArticleDePeriodeNotationEtService(t1, sMathsA), 0u);
+}
+
+// The pairs a correction keeps in memory follow every change made straight
+// to the period rows: after each change, completing every service asks for
+// exactly the rows then missing, once each, and leaves none missing.
+TEST_F(CreationEtCorrection, PeriodPairsKeptInMemoryFollowEveryChangeOfTheirTable) {
+  using Paire = std::pair<Cardinal, Cardinal>;  // period, service
+  Cardinal t[2]{};
+  for (int k = 0; k < 2; ++k) {
+    model::assessment::TypePeriodeNotation p;
+    p.Libelle = k == 0 ? u"T1" : u"T2";
+    t[k] = model::shared::essai::Creer(*base.Periodes, p);
+  }
+  auto periodes = core::CreerRef<TPeriodesServicesEssai>(*base.PeriodesServices);
+  Enregistrer<mc::IServiceRelationPeriodeNotationService>(periodes.Get());
+  auto& table = *base.PeriodesServices;
+  const auto manquantes = [&] {
+    std::set<Paire> r;
+    for (Cardinal s : base.Services->NumerosArticles()) {
+      const TypeService& l = base.Services->Get(s);
+      if (l.EstPartie()) continue;
+      std::vector<Cardinal> attendues{t[0], t[1]};
+      if (l.GetEstService()) attendues.push_back(0);
+      for (Cardinal p : attendues)
+        if (table.NumeroArticleDePeriodeNotationEtService(p, s) == 0) r.insert({p, s});
+    }
+    return r;
+  };
+  const auto ligne = [&](Cardinal APeriode, Cardinal AService) {
+    return table.NumeroArticleDePeriodeNotationEtService(APeriode, AService);
+  };
+  const TMemoireRelationsPeriodeService memoire;
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Changer;
+  };
+  const Cas cas[] = {
+      {"every row missing", [] {}},
+      {"nothing changed", [] {}},
+      {"a row deleted", [&] { table.DetruireArticle(ligne(t[0], sMathsA)); }},
+      {"a row moved to another pair",
+       [&] {
+         table.DetruireArticle(ligne(t[0], sMathsB));
+         const Cardinal n = ligne(t[1], sMathsB);
+         auto r = table.Get(n);
+         r.NumeroPeriodeNotation = t[0];
+         table.ModifierArticle(n, r);
+       }},
+      {"a setting changed",
+       [&] {
+         const Cardinal n = ligne(t[1], sHdaA);
+         auto r = table.Get(n);
+         r.PeriodeActive = !r.PeriodeActive;
+         table.ModifierArticle(n, r);
+       }},
+      {"a deletion rolled back",
+       [&] {
+         table.InitTransaction();
+         table.DetruireArticle(ligne(t[1], sMathsA));
+         table.Rollback();
+       }},
+      {"a creation rolled back",
+       [&] {
+         table.DetruireArticle(ligne(0, sMathsA));
+         table.InitTransaction();
+         model::assessment::TypeRelationPeriodeNotationService r;
+         r.NumeroPeriodeNotation = 0;
+         r.NumeroService = sMathsA;
+         model::shared::essai::Creer(table, r);
+         table.Rollback();
+       }},
+      {"the table emptied", [&] { table.Vider(); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    c.Changer();
+    const std::set<Paire> attendues = manquantes();
+    periodes->Demandes.clear();
+    for (Cardinal s : base.Services->NumerosArticles()) EXPECT_TRUE(CompleterRelationsDuService(s));
+    std::set<Paire> demandees;
+    for (const auto& [paire, fois] : periodes->Demandes) {
+      EXPECT_EQ(fois, 1) << paire.first << ", " << paire.second;
+      demandees.insert(paire);
+    }
+    EXPECT_EQ(demandees, attendues);
+    EXPECT_TRUE(manquantes().empty());
+  }
+  // The closing kept for a class's period follows its row: closed, then
+  // opened again, each row made meanwhile is inactive, then active.
+  model::assessment::TypeBulletin bulletin;
+  bulletin.Nom = u"Standard";
+  base.Bulletins->SetNumeroStandard(model::shared::essai::Creer(*base.Bulletins, bulletin));
+  const Cardinal cloture = model::assessment::essai::CreerAvecDefauts(
+      *base.PeriodesClasses, [&](model::assessment::TypeRelationPeriodeNotationClasse& r) {
+        r.NumeroClasse = classeA;
+        r.NumeroPeriodeNotation = t[1];
+        r.NoteCloturee = true;
+      });
+  for (bool cloturee : {true, false}) {
+    SCOPED_TRACE(cloturee);
+    if (!cloturee) {
+      auto r = base.PeriodesClasses->Get(cloture);
+      r.NoteCloturee = false;
+      base.PeriodesClasses->ModifierArticle(cloture, r);
+    }
+    table.DetruireArticle(ligne(t[1], sMathsA));
+    periodes->Activites.clear();
+    EXPECT_TRUE(CompleterRelationsDuService(sMathsA));
+    EXPECT_EQ(periodes->Activites, (std::map<Paire, bool>{{{t[1], sMathsA}, !cloturee}}));
+  }
 }
 
 TEST_F(CreationEtCorrection, InConversionASubServiceOnAnotherSubjectsSubSubjectMovesToCorrection1) {

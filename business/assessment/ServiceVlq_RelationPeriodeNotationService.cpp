@@ -1,5 +1,10 @@
 #include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "business/assessment/ParcoursVlq.h"
@@ -10,10 +15,12 @@
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Groupe.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
 #include "objectdb/ChargementBase.h"
+#include "objectdb/HookPerime.h"
 
 namespace business::assessment {
 
@@ -79,6 +86,173 @@ bool SupprimerRelationPeriodeNotationService(Cardinal ANumero) {
   return Appeler([&](IServiceRelationPeriodeNotationService& s) { return s.Supprimer(ANumero); });
 }
 
+// The table's (period, service) pairs, made from its rows at the first
+// question and followed by a hook until the table changes in a way the hook
+// cannot follow.
+class TMemoireRelationsPeriodeService::TPaires final : public objectdb::THookXi {
+ public:
+  using R = model::assessment::TypeRelationPeriodeNotationService;
+  explicit TPaires(model::assessment::TXiRelationPeriodeNotationService* ATable) : FTable(ATable) {
+    if (FTable) FTable->AjouterHook(this);
+  }
+  TPaires(const TPaires&) = delete;
+  TPaires& operator=(const TPaires&) = delete;
+
+  bool DeLaTable(const objectdb::TXi* ATable) const { return ATable && ATable == FTableHook; }
+  bool Existe(Cardinal APeriode, Cardinal AService) {
+    // A pair per row: another count means a change the hook was not told
+    // of (a level opened before it joined, rolled back), so read again.
+    if (!FPret || FNombre != FTableHook->NombreArticles()) Construire();
+    return APeriode < FParPeriode.size() && AService < FParPeriode[APeriode].size() && FParPeriode[APeriode][AService];
+  }
+
+  void ApresCreation(Cardinal ANumero) override {
+    if (const R* r = Lu(ANumero)) Mettre(Cle(*r), true);
+  }
+  bool AvantModification(Cardinal ANumero, const void* AAncien, const void*) override {
+    Garder(ANumero, AAncien);
+    return true;
+  }
+  void ApresModification(Cardinal ANumero) override {
+    const R* r = Lu(ANumero);
+    // Most writes leave the pair alone.
+    if (r && FAvantNumero == ANumero && Cle(*r) == FAvant) {
+      FAvantNumero = 0;
+      return;
+    }
+    if (!Retirer(ANumero)) return;
+    if (r) Mettre(Cle(*r), true);
+  }
+  bool AvantSuppression(Cardinal ANumero, const void* ARecord) override {
+    Garder(ANumero, ARecord);
+    return true;
+  }
+  void ApresSuppression(Cardinal ANumero) override { Retirer(ANumero); }
+  void HookVider() override { Perimer(); }
+  void HookRollback(objectdb::TBackupHook*) override { Perimer(); }
+
+ private:
+  using TCle = std::pair<Cardinal, Cardinal>;  // period, service
+  static TCle Cle(const R& ARow) { return {ARow.NumeroPeriodeNotation, ARow.NumeroService}; }
+  // Row numbers are dense, so one bit per service under each period.
+  void Mettre(const TCle& ACle, bool APresente) {
+    const auto [p, s] = ACle;
+    if (p >= FParPeriode.size()) {
+      if (!APresente) return;
+      FParPeriode.resize(p + 1);
+    }
+    std::vector<bool>& v = FParPeriode[p];
+    if (s >= v.size()) {
+      if (!APresente) return;
+      v.resize(std::max<size_t>(s + 1, v.size() * 2));
+    }
+    if (v[s] == APresente) return;
+    v[s] = APresente;
+    if (APresente) ++FNombre;
+    else --FNombre;
+  }
+  const R* Lu(Cardinal ANumero) const {
+    return FTableHook ? static_cast<const R*>(FTableHook->Contenu(ANumero)) : nullptr;
+  }
+  void Construire() {
+    FParPeriode.clear();
+    FNombre = 0;
+    if (FTableHook)
+      for (const Cardinal n : FTable->NumerosArticles())
+        if (const R* r = Lu(n)) Mettre(Cle(*r), true);
+    FPret = true;
+  }
+  void Perimer() {
+    FPret = false;
+    FParPeriode.clear();
+    FNombre = 0;
+  }
+  void Garder(Cardinal ANumero, const void* ARecord) {
+    FAvantNumero = ANumero;
+    FAvant = Cle(*static_cast<const R*>(ARecord));
+  }
+  // Takes out the pair the row held before its change; false, and the set
+  // out of date, when no "before" matches the row.
+  bool Retirer(Cardinal ANumero) {
+    const bool suivi = FAvantNumero == ANumero;
+    FAvantNumero = 0;
+    if (!suivi) {
+      Perimer();
+      return false;
+    }
+    Mettre(FAvant, false);
+    return true;
+  }
+
+  model::assessment::TXiRelationPeriodeNotationService* FTable;  // not owned
+  std::vector<std::vector<bool>> FParPeriode;
+  Cardinal FNombre = 0;  // pairs set
+  bool FPret = false;
+  Cardinal FAvantNumero = 0;
+  TCle FAvant{};
+};
+
+// The closing of each (class, period) asked, until the class-period rows change.
+class TMemoireRelationsPeriodeService::TClotures final : public objectdb::THookPerime {
+ public:
+  explicit TClotures(objectdb::TXi* ATable) {
+    if (ATable) ATable->AjouterHook(this);
+  }
+  TClotures(const TClotures&) = delete;
+  TClotures& operator=(const TClotures&) = delete;
+
+  bool DeLaTable(const objectdb::TXi* ATable) const { return ATable && ATable == FTableHook; }
+  bool Cloturee(Cardinal APeriode, Cardinal AClasse) {
+    const uint64_t cle = uint64_t{APeriode} << 32 | AClasse;
+    if (const auto c = FConnues.find(cle); c != FConnues.end()) return c->second;
+    const bool cloturee = PeriodeClotureePourLaClasse(APeriode, AClasse);
+    FConnues.emplace(cle, cloturee);
+    return cloturee;
+  }
+
+ private:
+  void Perimer() override { FConnues.clear(); }
+  std::unordered_map<uint64_t, bool> FConnues;
+};
+
+namespace {
+
+thread_local TMemoireRelationsPeriodeService::TPaires* GPaires = nullptr;
+thread_local TMemoireRelationsPeriodeService::TClotures* GClotures = nullptr;
+
+// PeriodeClotureePourLesClasses, from the memory when one follows the
+// current base's class-period rows.
+bool PeriodeCloturee(Cardinal APeriode, const std::vector<Cardinal>& AClasses) {
+  if (!GClotures || !GClotures->DeLaTable(BaseVlq().RelationsPeriodeNotationClasse))
+    return PeriodeClotureePourLesClasses(APeriode, AClasses);
+  for (Cardinal c : AClasses)
+    if (GClotures->Cloturee(APeriode, c)) return true;
+  return false;
+}
+
+// Whether the pair has its row: from the memory when one follows the
+// current base's table, else by the unique index.
+bool RelationExiste(Cardinal APeriode, Cardinal AService) {
+  auto* relations = BaseVlq().RelationsPeriodeNotationService;
+  if (!relations) return false;
+  if (GPaires && GPaires->DeLaTable(relations)) return GPaires->Existe(APeriode, AService);
+  return relations->NumeroArticleDePeriodeNotationEtService(APeriode, AService) != 0;
+}
+
+}  // namespace
+
+TMemoireRelationsPeriodeService::TMemoireRelationsPeriodeService()
+    : FPaires(std::make_unique<TPaires>(BaseVlq().RelationsPeriodeNotationService)),
+      FClotures(std::make_unique<TClotures>(BaseVlq().RelationsPeriodeNotationClasse)) {
+  GPaires = FPaires.get();
+  GClotures = FClotures.get();
+}
+
+TMemoireRelationsPeriodeService::~TMemoireRelationsPeriodeService() {
+  if (GPaires == FPaires.get()) GPaires = nullptr;
+  if (GClotures == FClotures.get()) GClotures = nullptr;
+}
+
 namespace {
 
 const model::assessment::TypeRelationPeriodeNotationService* RelationDuPere(Cardinal AService, Cardinal APeriode) {
@@ -103,6 +277,25 @@ bool UniquementNotesSupA10DuServicePere(Cardinal ANumeroService, Cardinal ANumer
 
 namespace {
 
+// Makes the missing row of the service and period, then sets its activity
+// (and a sub-service's notes above 10) as the father's row and the closing
+// say; ARefusee is set when its creation was refused.
+bool FaireRelationManquante(Cardinal ANumeroService, bool AEstService, Cardinal ANumeroPeriodeNotation,
+                            bool ACloturee, bool& ARefusee) {
+  Cardinal cree = 0;
+  if (!CreerRelationPeriodeNotationService(ANumeroPeriodeNotation, ANumeroService, cree)) {
+    ARefusee = true;
+    return false;
+  }
+  if (AEstService) return ModifierPeriodeActiveRelationPeriodeNotationService(cree, !ACloturee);
+  // The father's row read once for both settings, before either write.
+  const auto* pere = RelationDuPere(ANumeroService, ANumeroPeriodeNotation);
+  const bool activeDuPere = !pere || pere->PeriodeActive;
+  const bool supA10DuPere = pere && pere->UniquementNotesSupA10;
+  const bool active = ModifierPeriodeActiveRelationPeriodeNotationService(cree, !ACloturee && activeDuPere);
+  return ModifierUniquementNotesSupA10RelationPeriodeNotationService(cree, supA10DuPere) && active;
+}
+
 // The row of the service and period, made when missing; ARefusee is set
 // when its creation was refused.
 bool CreerRelationManquante(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation, bool& ARefusee) {
@@ -111,19 +304,10 @@ bool CreerRelationManquante(Cardinal ANumeroService, Cardinal ANumeroPeriodeNota
   auto* relations = b.RelationsPeriodeNotationService;
   const model::assessment::TypeService* s = services ? services->Lire(ANumeroService) : nullptr;
   if (!s || !relations || s->EstPartie()) return false;
-  if (relations->NumeroArticleDePeriodeNotationEtService(ANumeroPeriodeNotation, ANumeroService) != 0) return true;
-  const bool cloturee = PeriodeClotureePourLeService(ANumeroPeriodeNotation, ANumeroService);
-  Cardinal cree = 0;
-  if (!CreerRelationPeriodeNotationService(ANumeroPeriodeNotation, ANumeroService, cree)) {
-    ARefusee = true;
-    return false;
-  }
-  if (s->GetEstService()) return ModifierPeriodeActiveRelationPeriodeNotationService(cree, !cloturee);
-  const bool active = ModifierPeriodeActiveRelationPeriodeNotationService(
-      cree, !cloturee && PeriodeActiveDuServicePere(ANumeroService, ANumeroPeriodeNotation));
-  return ModifierUniquementNotesSupA10RelationPeriodeNotationService(
-             cree, UniquementNotesSupA10DuServicePere(ANumeroService, ANumeroPeriodeNotation)) &&
-         active;
+  if (RelationExiste(ANumeroPeriodeNotation, ANumeroService)) return true;
+  const bool estService = s->GetEstService();
+  return FaireRelationManquante(ANumeroService, estService, ANumeroPeriodeNotation,
+                                PeriodeClotureePourLeService(ANumeroPeriodeNotation, ANumeroService), ARefusee);
 }
 
 }  // namespace
@@ -314,7 +498,7 @@ bool CreerRelationPeriodeZero(Cardinal ANumeroService) {
   const TBaseVlq& b = BaseVlq();
   const TypeService* s = b.Services ? b.Services->Lire(ANumeroService) : nullptr;
   if (!s || !b.RelationsPeriodeNotationService || !s->GetEstService() || s->EstPartie()) return true;
-  if (b.RelationsPeriodeNotationService->NumeroArticleDePeriodeNotationEtService(0, ANumeroService) != 0) return true;
+  if (RelationExiste(0, ANumeroService)) return true;
   TSauvegardeCurseur sauve(b.RelationsPeriodeNotationService);
   Cardinal cree = 0;
   return CreerRelationPeriodeNotationService(0, ANumeroService, cree);
@@ -324,12 +508,25 @@ bool CreerRelationPeriodeZero(Cardinal ANumeroService) {
 
 void CreerRelationPeriodeZeroDuService(Cardinal ANumeroService) { CreerRelationPeriodeZero(ANumeroService); }
 
+// Period 0 for a subject service, then each missing period as
+// CreerRelationManquante makes it, the classes that decide the service's
+// closing read once, at its first missing period (creating period rows
+// changes neither the service nor its parts).
 bool CompleterRelationsDuService(Cardinal ANumeroService) {
   const TBaseVlq& b = BaseVlq();
   bool refusee = !CreerRelationPeriodeZero(ANumeroService);
-  if (!b.PeriodesNotation || !b.RelationsPeriodeNotationService) return !refusee;
-  TSauvegardeCurseur sauve(b.RelationsPeriodeNotationService);
-  for (Cardinal p : b.PeriodesNotation->NumerosArticles()) CreerRelationManquante(ANumeroService, p, refusee);
+  auto* relations = b.RelationsPeriodeNotationService;
+  if (!b.PeriodesNotation || !relations) return !refusee;
+  const TypeService* s = b.Services ? b.Services->Lire(ANumeroService) : nullptr;
+  if (!s || s->EstPartie()) return !refusee;
+  const bool estService = s->GetEstService();
+  TSauvegardeCurseur sauve(relations);
+  std::optional<std::vector<Cardinal>> classes;
+  for (Cardinal p : b.PeriodesNotation->NumerosArticles()) {
+    if (RelationExiste(p, ANumeroService)) continue;
+    if (!classes) classes = ClassesDeCloturePourLeService(ANumeroService);
+    FaireRelationManquante(ANumeroService, estService, p, PeriodeCloturee(p, *classes), refusee);
+  }
   return !refusee;
 }
 

@@ -4,6 +4,8 @@
 // proxies and calls one operation; true when the call gave no result or a
 // result that is no error, false on an error result, a missing service or
 // any exception, and nothing gets out.
+#include <memory>
+
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/ParcoursVlq.h"
 #include "model/assessment/Type_Arrondi.h"
@@ -58,6 +60,30 @@ bool CreerRelationsManquantesDuService(Cardinal ANumeroService);
 bool CompleterRelationsDuService(Cardinal ANumeroService);
 // Every service of the service table; true.
 bool CreerRelationsManquantesDeLaPeriode(Cardinal ANumeroPeriodeNotation);
+
+// While one lives, the three routines above and CreerRelationManquante-
+// PeriodeService tell whether a (period, service) pair has its row from a
+// set of the current base's pairs instead of an index search each: a
+// routine that asks thousands of pairs (the load-time correction) keeps
+// one. A hook on the table follows every creation, modification and
+// deletion; an emptying, a rollback or a change it cannot match makes the
+// set read the table again at the next question. The closing of a class's
+// period, which the same routines read for each row they make, is kept
+// too, until any change of the class-period rows. One per thread at a time.
+class TMemoireRelationsPeriodeService {
+ public:
+  TMemoireRelationsPeriodeService();
+  ~TMemoireRelationsPeriodeService();
+  TMemoireRelationsPeriodeService(const TMemoireRelationsPeriodeService&) = delete;
+  TMemoireRelationsPeriodeService& operator=(const TMemoireRelationsPeriodeService&) = delete;
+
+  class TPaires;
+  class TClotures;
+
+ private:
+  std::unique_ptr<TPaires> FPaires;
+  std::unique_ptr<TClotures> FClotures;
+};
 // On the service's row of period 0 (a part: its parent's), when there is one.
 void ModifierArrondiDuService(Cardinal ANumeroService, model::assessment::TypeArrondi AArrondi);
 // Every service of the current class, group services' parts included.

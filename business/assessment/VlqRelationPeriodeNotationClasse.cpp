@@ -142,12 +142,30 @@ bool AppreciationClotureePourLaPeriodeEtLeService(Cardinal ANumeroPeriodeNotatio
   });
 }
 
+// Both closures are on the one row of the class and period.
+bool PeriodeClotureePourLaClasse(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse) {
+  const TypeRelationPeriodeNotationClasse* r = Ligne(ANumeroClasse, ANumeroPeriodeNotation);
+  return r && (r->NoteCloturee || r->AppCloturee);
+}
+
 bool PeriodeClotureePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService) {
-  return CloturePourLeService(ANumeroService, [&](Cardinal c) {
-    // Both closures are on the one row of the class and period.
-    const TypeRelationPeriodeNotationClasse* r = Ligne(c, ANumeroPeriodeNotation);
-    return r && (r->NoteCloturee || r->AppCloturee);
+  return CloturePourLeService(ANumeroService,
+                              [&](Cardinal c) { return PeriodeClotureePourLaClasse(ANumeroPeriodeNotation, c); });
+}
+
+std::vector<Cardinal> ClassesDeCloturePourLeService(Cardinal ANumeroService) {
+  std::vector<Cardinal> classes;
+  CloturePourLeService(ANumeroService, [&](Cardinal c) {
+    classes.push_back(c);
+    return false;
   });
+  return classes;
+}
+
+bool PeriodeClotureePourLesClasses(Cardinal ANumeroPeriodeNotation, const std::vector<Cardinal>& AClasses) {
+  for (Cardinal c : AClasses)
+    if (PeriodeClotureePourLaClasse(ANumeroPeriodeNotation, c)) return true;
+  return false;
 }
 
 bool PeriodeVerrouilleePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService) {

@@ -6,6 +6,8 @@
 // closed, no model, no date. Every read leaves the tables' cursors as it
 // found them, except the searches and the three reads that say they leave
 // the class-period table on the row they looked for.
+#include <vector>
+
 #include "business/assessment/ParcoursVlq.h"
 #include "core/Types.h"
 #include "model/assessment/Type_Arrondi.h"
@@ -54,6 +56,14 @@ bool NotationClotureePourLaPeriodeEtLeService(Cardinal ANumeroPeriodeNotation, C
 bool AppreciationClotureePourLaPeriodeEtLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService);
 // Grades or appraisals closed, without the activity test.
 bool PeriodeClotureePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService);
+// The same test made in two steps, for a caller that asks it of many
+// periods of one service: the classes whose rows decide (the service's
+// class, or its parts' classes for a group service; none for a service
+// with neither), then a period over them.
+std::vector<Cardinal> ClassesDeCloturePourLeService(Cardinal ANumeroService);
+bool PeriodeClotureePourLesClasses(Cardinal ANumeroPeriodeNotation, const std::vector<Cardinal>& AClasses);
+// Grades or appraisals closed on the class's row of the period.
+bool PeriodeClotureePourLaClasse(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse);
 bool PeriodeVerrouilleePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService);
 // A user period's own end date; else the row's date, 0 without a row; leaves
 // the class-period table on the row.

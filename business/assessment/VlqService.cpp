@@ -1422,6 +1422,7 @@ TResultatCorrectionServices CorrigerServicesApresChargement(const core::TypeVers
   const bool conversion = b.NetBase && b.NetBase->EnConversion();
   if (conversion) {
     TMemoireClassesDesGroupes memoire;
+    TMemoireRelationsPeriodeService paires;
     std::set<Cardinal> aCompleter;
     // The services whose period rows the first walk completed (by ident,
     // never reused): nothing in between removes such a row, so the last walk
