@@ -10,6 +10,7 @@
 #include "core/DictionnaireExtensions.h"
 #include "core/Progression.h"
 #include "ecrans/AdministrationAuthentification.h"
+#include "ecrans/EcranLicence.h"
 #include "ecrans/FicheServeurHttp.h"
 #include "linkmanager/InstallationLien.h"
 #include "linkmanager/PrincipalServeurHttp.h"
@@ -84,6 +85,7 @@ void TApplicationInteractive::LancerApplication() {
   fenetre.Rafraichir = [this] {
     if (FFiche) FFiche->Actualiser();
   };
+  InstallerEcranLicence();
   chargement = {};
   FFiche->show();
   FFiche->activateWindow();
@@ -102,8 +104,29 @@ void TApplicationInteractive::Run() {
   Etape(u"services arr\u00EAt\u00E9s");
 }
 
+// The login screen, one for the process, bound to the client connection
+// when the link shows it (the connection is made after the window).
+void TApplicationInteractive::InstallerEcranLicence() {
+  FEcranLicence.reset(ecrans::CreerEcranLicence());
+  auto& fenetre = linkmanager::FenetrePrincipaleLien();
+  fenetre.MontrerEcranLogin = [this] {
+    if (!FEcranLicence) return;
+    if (!FEcranLicence->GestionClient())
+      FEcranLicence->SetGestionClient(core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IGestionClient>(
+                                          linkmanager::IGestionClient::IID)
+                                          .Get());
+    FEcranLicence->Montrer();
+  };
+  fenetre.CacherEcranLogin = [this] {
+    if (FEcranLicence) FEcranLicence->hide();
+  };
+  Etape(u"\u00E9cran de connexion cr\u00E9\u00E9");
+}
+
 void TApplicationInteractive::Finalize() {
   linkmanager::FenetrePrincipaleLien() = {};
+  if (FEcranLicence) FEcranLicence->SetGestionClient(nullptr);
+  FEcranLicence.reset();
   FFiche.reset();
   app::TApplicationServeurHttp::Finalize();
   FBoucleBureau.reset();

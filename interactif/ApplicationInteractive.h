@@ -12,6 +12,7 @@ class TBoucleBureau;
 }
 namespace ecrans {
 class TFicheServeurHttp;
+class TEcranLicence;
 }
 
 namespace interactif {
@@ -31,10 +32,13 @@ class TApplicationInteractive : public app::TApplicationServeurHttp {
   void Finalize() override;
 
   ecrans::TFicheServeurHttp* FicheServeurHttp() const { return FFiche.get(); }
+  ecrans::TEcranLicence* EcranLicence() const { return FEcranLicence.get(); }
 
  private:
   std::unique_ptr<bureau::TBoucleBureau> FBoucleBureau;
   std::unique_ptr<ecrans::TFicheServeurHttp> FFiche;
+  std::unique_ptr<ecrans::TEcranLicence> FEcranLicence;
+  void InstallerEcranLicence();
 };
 
 }  // namespace interactif
