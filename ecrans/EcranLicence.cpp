@@ -114,8 +114,11 @@ bool TEcranLicence::ConstruireContenu() {
   BtnAnnuler->SetCaption(Q(FControleur.LibelleAnnuler));
   BtnAnnuler->SetCancel(true);
   BtnAnnuler->OnClick = [this] { BtnAnnulerClick(); };
-  boutons->addWidget(BtnValider);
-  boutons->addWidget(BtnAnnuler);
+  for (bureau::TKxbsSkinButton* bouton : {BtnValider, BtnAnnuler}) {
+    // The skinned button gives the layout no size of its own: its default one holds.
+    bouton->setMinimumSize(bouton->size());
+    boutons->addWidget(bouton);
+  }
   disposition->addWidget(PanelBas);
 
   // The form previews the keys of its fields.

@@ -123,6 +123,12 @@ TEST_F(EcranLicence, ShownItReadsSprDisabledWithAnEmptyPasswordFocusedInItsClien
   EXPECT_EQ(Ecran->ClientHeight(), kHauteurClientEcranLicence);
   EXPECT_TRUE(Ecran->isEnabled());
   EXPECT_TRUE(Ecran->BtnValider->isEnabled());
+  for (const QWidget* w : {static_cast<QWidget*>(Ecran->EditMotDePasse), static_cast<QWidget*>(Ecran->BtnValider),
+                           static_cast<QWidget*>(Ecran->BtnAnnuler)}) {
+    const QRect r(w->mapTo(Ecran.get(), QPoint(0, 0)), w->size());
+    EXPECT_TRUE(Ecran->RectClient().contains(r) && !r.isEmpty()) << w->objectName().toStdString() << " lies in the client area";
+  }
+  EXPECT_FALSE(Ecran->BtnValider->geometry().intersects(Ecran->BtnAnnuler->geometry()));
   EXPECT_EQ(QApplication::focusWidget(), Ecran->EditMotDePasse);
   EXPECT_EQ(Ecran->Titre() ? Ecran->Titre()->Caption().toStdU16String() : String(),
             core::Traduire(u"EcnLicencesTitreFenetreHttp"));
