@@ -16,6 +16,7 @@
 #include "bureau/KxFrame.h"
 #include "bureau/KxbsSkinButton.h"
 #include "core/BoiteMessage.h"
+#include "ecrans/ChampsIdentification.h"
 #include "ui/EtatSaisie.h"
 
 namespace ecrans {
@@ -30,11 +31,6 @@ QString Q(const core::String& s) { return QString::fromStdU16String(s); }
 void Vider(QLineEdit* AChamp) {
   AChamp->setText(QString(AChamp->text().size(), QLatin1Char('*')));
   AChamp->clear();
-}
-
-void MajusculesDans(QLineEdit* AChamp) {
-  const QString majuscules = AChamp->text().toUpper();
-  if (majuscules != AChamp->text()) AChamp->setText(majuscules);
 }
 
 }  // namespace
@@ -196,19 +192,9 @@ void TEcranLicence::CliquerAuCentre(QWidget* AChamp) {
 }
 
 bool TEcranLicence::eventFilter(QObject* AObjet, QEvent* e) {
+  if (FiltrerChampsIdentification(AObjet, e, EditLogin, EditMotDePasse, BtnValider)) return true;
   const bool champ = AObjet == EditLogin || AObjet == EditMotDePasse;
-  if (champ && e->type() == QEvent::FocusOut) {
-    MajusculesDans(static_cast<QLineEdit*>(AObjet));
-  } else if (champ && e->type() == QEvent::KeyPress) {
-    const int touche = static_cast<QKeyEvent*>(e)->key();
-    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-      if (AObjet == EditLogin)
-        EditMotDePasse->setFocus(Qt::TabFocusReason);
-      else
-        BtnValider->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-  } else if (champ && e->type() == QEvent::MouseButtonPress) {
+  if (champ && e->type() == QEvent::MouseButtonPress) {
     // A field pressed gets the focus, whichever the window's state.
     static_cast<QWidget*>(AObjet)->setFocus(Qt::MouseFocusReason);
   }

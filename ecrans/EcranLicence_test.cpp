@@ -7,16 +7,14 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "bureau/KxFrame.h"
 #include "bureau/KxbsSkinButton.h"
 #include "bureau/OutilsTestsBureau.h"
 #include "core/BoiteMessage.h"
-#include "core/Langue.h"
+#include "core/OutilsTestsLangue.h"
 #include "core/Traduction.h"
 #include "linkmanager/PrincipalServeurHttp.h"
 #include "platform/Texte.h"
@@ -50,25 +48,6 @@ class TGestionClientEssai : public core::TObjetInterfacable, public virtual link
   TypeModeDeLogin FMode = TypeModeDeLogin::ModeAdministrateur;
 };
 
-// The program's French texts, as the program loads them, for the captions
-// and the message taken by key.
-class TTextesFrancais {
- public:
-  TTextesFrancais() {
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    if (!source) return;
-    std::ifstream f(std::string(source) + "/langues/francais.lng", std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    const core::THandleModule m = core::TModulesProcessus::AjouterModule(u"francais.lng", {{"CHAINES", o.str()}});
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, m);
-    core::TDictionnaire::Reinitialiser();
-  }
-  ~TTextesFrancais() {
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, core::kModuleProgramme);
-    core::TDictionnaire::Reinitialiser();
-  }
-};
 
 void Touche(QWidget* AWidget, int AKey) {
   QKeyEvent e(QEvent::KeyPress, AKey, Qt::NoModifier);
@@ -80,7 +59,7 @@ class EcranLicence : public ::testing::Test {
   void SetUp() override {
     bureau::tests::ApplicationTest();
     if (!std::getenv("QUORVEL_SOURCE")) GTEST_SKIP() << "QUORVEL_SOURCE names the source tree (its texts)";
-    Textes = std::make_unique<TTextesFrancais>();
+    Textes = std::make_unique<core::tests::TModuleFrancais>();
     core::RoutineAfficherBoiteMessage() = [this](bool, const String& AMessage, const String&, core::TZkTMsgDlgType,
                                                  core::Byte, void*, core::Integer, core::Integer, core::Integer, bool) {
       Messages.push_back(AMessage);
@@ -107,7 +86,7 @@ class EcranLicence : public ::testing::Test {
   core::TRef<TGestionEssai> Gestion = core::CreerRef<TGestionEssai>();
   core::TRef<linkmanager::TInformationConnexion> Information = core::CreerRef<linkmanager::TInformationConnexion>();
   core::TRef<TGestionClientEssai> GestionClient = core::CreerRef<TGestionClientEssai>();
-  std::unique_ptr<TTextesFrancais> Textes;
+  std::unique_ptr<core::tests::TModuleFrancais> Textes;
   std::unique_ptr<TEcranLicence> Ecran;
   std::vector<String> Messages;
 };

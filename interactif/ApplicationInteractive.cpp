@@ -10,8 +10,8 @@
 #include "core/DictionnaireExtensions.h"
 #include "core/Progression.h"
 #include "ecrans/AdministrationAuthentification.h"
-#include "ecrans/EcranLicence.h"
 #include "ecrans/FicheServeurHttp.h"
+#include "ecrans/EcranLicence.h"
 #include "linkmanager/InstallationLien.h"
 #include "linkmanager/PrincipalServeurHttp.h"
 #include "platform/BoucleEvenements.h"
@@ -78,6 +78,7 @@ void TApplicationInteractive::LancerApplication() {
   contexte.ConnexionCourante = ConnexionCourante;
   FFiche = std::make_unique<ecrans::TFicheServeurHttp>(std::move(contexte));
   Etape(u"fen\u00EAtre principale cr\u00E9\u00E9e");
+  InstallerEcranLicence();
   auto& fenetre = linkmanager::FenetrePrincipaleLien();
   fenetre.SetNomBase = [this](const core::String& ANom) {
     if (FFiche) FFiche->SetNomBase(QString::fromStdU16String(ANom));
@@ -85,7 +86,6 @@ void TApplicationInteractive::LancerApplication() {
   fenetre.Rafraichir = [this] {
     if (FFiche) FFiche->Actualiser();
   };
-  InstallerEcranLicence();
   chargement = {};
   FFiche->show();
   FFiche->activateWindow();
@@ -125,9 +125,9 @@ void TApplicationInteractive::InstallerEcranLicence() {
 
 void TApplicationInteractive::Finalize() {
   linkmanager::FenetrePrincipaleLien() = {};
+  FFiche.reset();
   if (FEcranLicence) FEcranLicence->SetGestionClient(nullptr);
   FEcranLicence.reset();
-  FFiche.reset();
   app::TApplicationServeurHttp::Finalize();
   FBoucleBureau.reset();
 }

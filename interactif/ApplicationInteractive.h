@@ -11,8 +11,8 @@ namespace bureau {
 class TBoucleBureau;
 }
 namespace ecrans {
-class TFicheServeurHttp;
 class TEcranLicence;
+class TFicheServeurHttp;
 }
 
 namespace interactif {
@@ -35,10 +35,11 @@ class TApplicationInteractive : public app::TApplicationServeurHttp {
   ecrans::TEcranLicence* EcranLicence() const { return FEcranLicence.get(); }
 
  private:
+  // The login screen, one for the process, shown and hidden by the link.
+  void InstallerEcranLicence();
+  std::unique_ptr<ecrans::TEcranLicence> FEcranLicence;
   std::unique_ptr<bureau::TBoucleBureau> FBoucleBureau;
   std::unique_ptr<ecrans::TFicheServeurHttp> FFiche;
-  std::unique_ptr<ecrans::TEcranLicence> FEcranLicence;
-  void InstallerEcranLicence();
 };
 
 }  // namespace interactif

@@ -14,6 +14,7 @@
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
 #include "core/Langue.h"
+#include "core/OutilsTestsLangue.h"
 #include "core/Traduction.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/queries/EssaiLigne_test.h"
@@ -26,26 +27,7 @@ inline core::TDateTime Jour(int AAnnee, int AMois, int AJour) { return platform:
 inline const core::TDateTime kPremiere = Jour(2010, 9, 1), kFinT1 = Jour(2010, 12, 1), kFinT2 = Jour(2011, 3, 15),
                              kFinS1 = Jour(2011, 2, 1), kDerniere = Jour(2011, 7, 4);
 
-// The French module of the source tree as the program's language module.
-class TModuleFrancais {
- public:
-  TModuleFrancais() {
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    if (!source) return;
-    std::ifstream f(std::string(source) + "/langues/francais.lng", std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    const core::THandleModule m = core::TModulesProcessus::AjouterModule(u"francais.lng", {{"CHAINES", o.str()}});
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, m);
-    core::TDictionnaire::Reinitialiser();
-    Charge = true;
-  }
-  ~TModuleFrancais() {
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, core::kModuleProgramme);
-    core::TDictionnaire::Reinitialiser();
-  }
-  bool Charge = false;
-};
+using core::tests::TModuleFrancais;
 
 // Gathers the details of the journal events while it lives.
 class TJournalEssai : public core::TObjetInterfacable, public virtual core::IJournauxEvenements {
