@@ -70,9 +70,10 @@ bool TEcranLicence::ConstruireContenu() {
   RBModeEnseignant->setObjectName(QStringLiteral("RBModeEnseignant"));
   RBAutreAcces = new QRadioButton(Q(FControleur.LibelleAutreAcces), PanelModes);
   RBAutreAcces->setObjectName(QStringLiteral("RBAutreAcces"));
-  const std::pair<QRadioButton*, TypeModeDeLogin> choix[] = {{RBModeAdministrateur, TypeModeDeLogin::ModeAdministrateur},
-                                                            {RBModeEnseignant, TypeModeDeLogin::ModeEnseignant},
-                                                            {RBAutreAcces, TypeModeDeLogin::AutreAcces}};
+  const std::pair<QRadioButton*, TypeModeDeLogin> choix[] = {
+      {RBModeAdministrateur, TypeModeDeLogin::ModeAdministrateur},
+      {RBModeEnseignant, TypeModeDeLogin::ModeEnseignant},
+      {RBAutreAcces, TypeModeDeLogin::AutreAcces}};
   for (const auto& [bouton, mode] : choix) {
     modes->addWidget(bouton);
     QObject::connect(bouton, &QRadioButton::clicked, this, [this, m = mode] { ChoixDuMode(m); });
@@ -118,7 +119,8 @@ bool TEcranLicence::ConstruireContenu() {
   disposition->addWidget(PanelBas);
 
   // The form previews the keys of its fields.
-  for (QObject* o : {static_cast<QObject*>(EditLogin), static_cast<QObject*>(EditMotDePasse)}) o->installEventFilter(this);
+  EditLogin->installEventFilter(this);
+  EditMotDePasse->installEventFilter(this);
   EditLogin->setMaxLength(static_cast<int>(FControleur.LongueurMaxLogin));
   Reporter();
   return true;

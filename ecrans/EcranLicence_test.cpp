@@ -16,6 +16,7 @@
 #include "core/BoiteMessage.h"
 #include "core/OutilsTestsLangue.h"
 #include "core/Traduction.h"
+#include "linkmanager/OutilsTestsEcranClient.h"
 #include "linkmanager/PrincipalServeurHttp.h"
 #include "platform/Texte.h"
 
@@ -25,16 +26,6 @@ namespace {
 using core::String;
 using E = linkmanager::TypeEtatVelmareServeurHttp;
 using linkmanager::TypeModeDeLogin;
-
-class TGestionEssai : public core::TObjetInterfacable, public virtual linkmanager::IGestionServeurHttp {
- public:
-  TGestionEssai() : core::TObjetInterfacable(true) {}
-  E GetEtat() override { return FEtats.empty() ? E::EPS_EnCoursDeSaisieDuLogin : FEtats.back(); }
-  void SetEtat(E AEtat) override { FEtats.push_back(AEtat); }
-  webserver::TVlqWebService* GetVlqWebService() override { return nullptr; }
-  linkmanager::TypeProcedureIdle GetProcedureIdle() override { return {}; }
-  std::vector<E> FEtats;
-};
 
 class TGestionClientEssai : public core::TObjetInterfacable, public virtual linkmanager::IGestionClient {
  public:
@@ -83,6 +74,7 @@ class EcranLicence : public ::testing::Test {
     QApplication::processEvents();
   }
 
+  using TGestionEssai = linkmanager::tests::TGestionServeurEssai;
   core::TRef<TGestionEssai> Gestion = core::CreerRef<TGestionEssai>();
   core::TRef<linkmanager::TInformationConnexion> Information = core::CreerRef<linkmanager::TInformationConnexion>();
   core::TRef<TGestionClientEssai> GestionClient = core::CreerRef<TGestionClientEssai>();
@@ -105,7 +97,8 @@ TEST_F(EcranLicence, ShownItReadsSprDisabledWithAnEmptyPasswordFocusedInItsClien
   for (const QWidget* w : {static_cast<QWidget*>(Ecran->EditMotDePasse), static_cast<QWidget*>(Ecran->BtnValider),
                            static_cast<QWidget*>(Ecran->BtnAnnuler)}) {
     const QRect r(w->mapTo(Ecran.get(), QPoint(0, 0)), w->size());
-    EXPECT_TRUE(Ecran->RectClient().contains(r) && !r.isEmpty()) << w->objectName().toStdString() << " lies in the client area";
+    EXPECT_TRUE(Ecran->RectClient().contains(r) && !r.isEmpty())
+        << w->objectName().toStdString() << " lies in the client area";
   }
   EXPECT_FALSE(Ecran->BtnValider->geometry().intersects(Ecran->BtnAnnuler->geometry()));
   EXPECT_EQ(QApplication::focusWidget(), Ecran->EditMotDePasse);

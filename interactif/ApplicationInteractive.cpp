@@ -105,16 +105,20 @@ void TApplicationInteractive::Run() {
 }
 
 // The login screen, one for the process, bound to the client connection
-// when the link shows it (the connection is made after the window).
+// (or, were the link started later, when the link first shows it).
 void TApplicationInteractive::InstallerEcranLicence() {
-  FEcranLicence.reset(ecrans::CreerEcranLicence());
-  auto& fenetre = linkmanager::FenetrePrincipaleLien();
-  fenetre.MontrerEcranLogin = [this] {
-    if (!FEcranLicence) return;
+  const auto lier = [this] {
     if (!FEcranLicence->GestionClient())
       FEcranLicence->SetGestionClient(core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IGestionClient>(
                                           linkmanager::IGestionClient::IID)
                                           .Get());
+  };
+  FEcranLicence.reset(ecrans::CreerEcranLicence());
+  lier();
+  auto& fenetre = linkmanager::FenetrePrincipaleLien();
+  fenetre.MontrerEcranLogin = [this, lier] {
+    if (!FEcranLicence) return;
+    lier();
     FEcranLicence->Montrer();
   };
   fenetre.CacherEcranLogin = [this] {
