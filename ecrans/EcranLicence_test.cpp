@@ -6,14 +6,21 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QTimer>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bureau/GestionSkin.h"
 #include "bureau/KxFrame.h"
 #include "bureau/KxbsSkinButton.h"
 #include "bureau/OutilsTestsBureau.h"
 #include "core/BoiteMessage.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/Langue.h"
 #include "core/OutilsTestsLangue.h"
 #include "core/Traduction.h"
 #include "linkmanager/OutilsTestsEcranClient.h"
@@ -193,6 +200,27 @@ TEST_F(EcranLicence, TheStoredLoginModeChecksItsChoiceAndNamesTheLogin) {
     EXPECT_EQ(Ecran->LabelLogin->text().toStdU16String(), core::Traduire(c.Libelle));
     EXPECT_EQ(GestionClient->FMode, c.Mode);
   }
+}
+
+TEST(EcranLicenceFabrique, TheSkinManagersFactoryMakesItOnSkinOne) {
+  bureau::tests::ApplicationTest();
+  namespace fs = std::filesystem;
+  const fs::path dossier = fs::temp_directory_path() / ("licence-" + std::to_string(::getpid()));
+  fs::create_directories(dossier);
+  const fs::path ancien = core::TChangementDeLangue::DossierProgramme();
+  fs::copy_file(QUORVEL_SKIN_GENERE, dossier / "VelmareSkin2010.skn", fs::copy_options::overwrite_existing);
+  core::TChangementDeLangue::DefinirDossierProgramme(dossier);
+  bureau::InstallerGestionSkin();
+  auto gestion = bureau::ObtenirGestionSkin();
+  ASSERT_TRUE(gestion);
+  std::unique_ptr<TEcranLicence> ecran(CreerEcranLicence());
+  ASSERT_NE(gestion->GetSkinData(1), nullptr);
+  EXPECT_EQ(ecran->GetKxSkinData(), gestion->GetSkinData(1));
+  ecran.reset();
+  gestion.Reset();
+  core::TSingletonDictionnaireExtensions::SupprimerExtension(bureau::IGestionSkin::IID);
+  core::TChangementDeLangue::DefinirDossierProgramme(ancien);
+  fs::remove_all(dossier);
 }
 
 // Windows that count the keys and close requests they receive.
