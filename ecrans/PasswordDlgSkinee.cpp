@@ -16,6 +16,7 @@
 #include "core/InterfacesApplication.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
+#include "ecrans/ChampsIdentification.h"
 #include "linkmanager/NetUserSkinee.h"
 #include "model/shared/BaseXiUtilisateurs.h"
 #include "model/shared/GestionUtilisateurConnecte.h"
@@ -56,8 +57,6 @@ bool AutoLoginDeLaCommande() {
   for (qsizetype i = 1; i < a.size(); ++i) arguments.push_back(a[i].toStdU16String());
   return app::TCmdLine(std::move(arguments)).ValeurParam(u"autologin");
 }
-
-void MajusculesDans(QLineEdit* AChamp) { AChamp->setText(AChamp->text().toUpper()); }
 
 void AfficherRefus(core::Integer ACause) {
   core::AfficherBoiteMessage(true,
@@ -140,19 +139,8 @@ void TPasswordDlgSkinee::showEvent(QShowEvent* e) {
 void TPasswordDlgSkinee::DonnerFocus(QWidget* AChamp) { AChamp->setFocus(Qt::MouseFocusReason); }
 
 bool TPasswordDlgSkinee::eventFilter(QObject* AObjet, QEvent* e) {
-  const bool champ = AObjet == EditLogin || AObjet == EditMotDePasse;
-  if (champ && e->type() == QEvent::FocusOut) {
-    MajusculesDans(static_cast<QLineEdit*>(AObjet));
-  } else if (champ && e->type() == QEvent::KeyPress) {
-    const int touche = static_cast<QKeyEvent*>(e)->key();
-    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-      if (AObjet == EditLogin)
-        EditMotDePasse->setFocus(Qt::TabFocusReason);
-      else
-        OKBtn->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-  } else if ((AObjet == OKBtn || AObjet == CancelBtn) && e->type() == QEvent::MouseButtonPress) {
+  if (FiltrerChampsIdentification(AObjet, e, EditLogin, EditMotDePasse, OKBtn)) return true;
+  if ((AObjet == OKBtn || AObjet == CancelBtn) && e->type() == QEvent::MouseButtonPress) {
     // An in-place cell edit still open elsewhere is accepted first.
     ui::TerminerSaisieEnCellule(false);
   }

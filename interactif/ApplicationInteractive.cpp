@@ -11,6 +11,7 @@
 #include "core/Progression.h"
 #include "ecrans/AdministrationAuthentification.h"
 #include "ecrans/FicheServeurHttp.h"
+#include "ecrans/EcranLicence.h"
 #include "ecrans/IHMGestionFichierAppGraphique.h"
 #include "linkmanager/InstallationLien.h"
 #include "linkmanager/PrincipalServeurHttp.h"
@@ -82,6 +83,7 @@ void TApplicationInteractive::LancerApplication() {
   contexte.ConnexionCourante = ConnexionCourante;
   FFiche = std::make_unique<ecrans::TFicheServeurHttp>(std::move(contexte));
   Etape(u"fen\u00EAtre principale cr\u00E9\u00E9e");
+  InstallerEcranLicence();
   auto& fenetre = linkmanager::FenetrePrincipaleLien();
   fenetre.SetNomBase = [this](const core::String& ANom) {
     if (FFiche) FFiche->SetNomBase(QString::fromStdU16String(ANom));
@@ -107,9 +109,34 @@ void TApplicationInteractive::Run() {
   Etape(u"services arr\u00EAt\u00E9s");
 }
 
+// The login screen, one for the process, bound to the client connection
+// (or, were the link started later, when the link first shows it).
+void TApplicationInteractive::InstallerEcranLicence() {
+  const auto lier = [this] {
+    if (!FEcranLicence->GestionClient())
+      FEcranLicence->SetGestionClient(core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IGestionClient>(
+                                          linkmanager::IGestionClient::IID)
+                                          .Get());
+  };
+  FEcranLicence.reset(ecrans::CreerEcranLicence());
+  lier();
+  auto& fenetre = linkmanager::FenetrePrincipaleLien();
+  fenetre.MontrerEcranLogin = [this, lier] {
+    if (!FEcranLicence) return;
+    lier();
+    FEcranLicence->Montrer();
+  };
+  fenetre.CacherEcranLogin = [this] {
+    if (FEcranLicence) FEcranLicence->hide();
+  };
+  Etape(u"\u00E9cran de connexion cr\u00E9\u00E9");
+}
+
 void TApplicationInteractive::Finalize() {
   linkmanager::FenetrePrincipaleLien() = {};
   FFiche.reset();
+  if (FEcranLicence) FEcranLicence->SetGestionClient(nullptr);
+  FEcranLicence.reset();
   app::TApplicationServeurHttp::Finalize();
   // After the shut-down's save, which may still ask through them.
   ecrans::DesinstallerGestionFichierBureau();

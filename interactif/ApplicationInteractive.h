@@ -11,6 +11,7 @@ namespace bureau {
 class TBoucleBureau;
 }
 namespace ecrans {
+class TEcranLicence;
 class TFicheServeurHttp;
 }
 
@@ -31,8 +32,12 @@ class TApplicationInteractive : public app::TApplicationServeurHttp {
   void Finalize() override;
 
   ecrans::TFicheServeurHttp* FicheServeurHttp() const { return FFiche.get(); }
+  ecrans::TEcranLicence* EcranLicence() const { return FEcranLicence.get(); }
 
  private:
+  // The login screen, one for the process, shown and hidden by the link.
+  void InstallerEcranLicence();
+  std::unique_ptr<ecrans::TEcranLicence> FEcranLicence;
   std::unique_ptr<bureau::TBoucleBureau> FBoucleBureau;
   std::unique_ptr<ecrans::TFicheServeurHttp> FFiche;
 };

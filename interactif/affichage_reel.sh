@@ -3,6 +3,10 @@
 # shows its main window, 800 x 585, with skin 0's title-band colour across
 # its top. The window is found as what changed on the screen once the
 # program runs; the capture is kept at the path given second, if any.
+# With QUORVEL_SERVEURBD naming the simulated database server, the program
+# is then started again on it (address and port as its two arguments) and
+# must show the login screen, 233 pixels wide, found by its title; its
+# picture is kept at QUORVEL_CAPTURE_LOGIN, if set.
 #   affichage_reel.sh <interactif> [capture.png]
 set -u
 programme="$1"
@@ -15,6 +19,7 @@ home="$(mktemp -d)"
 pid=""
 fin() {
   [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  [ -n "${pid_bd:-}" ] && kill -TERM "$pid_bd" 2>/dev/null && wait "$pid_bd" 2>/dev/null
   rm -rf "$home"
 }
 trap fin EXIT
@@ -83,4 +88,54 @@ done
 cat "$home/analyse"
 [ -n "$capture" ] && cp "$home/apres.png" "$capture"
 [ "$resultat" = 0 ] || { echo "--- program output"; cat "$home/sortie"; }
-exit $resultat
+[ "$resultat" = 0 ] || exit $resultat
+[ -n "${QUORVEL_SERVEURBD:-}" ] || exit 0
+
+# The login screen, once the connection to the simulated server is ready.
+[ -x "$QUORVEL_SERVEURBD" ] || { echo "no simulated server at $QUORVEL_SERVEURBD (build serveurbd)"; exit 1; }
+command -v xwininfo >/dev/null || { echo "xwininfo missing"; exit 77; }
+kill -TERM "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+pid=""
+port_bd=$((20000 + RANDOM % 12000))
+while [ "$port_bd" = "$port" ]; do port_bd=$((20000 + RANDOM % 12000)); done
+mkdir -p "$home/serveurbd"
+"$QUORVEL_SERVEURBD" --dossier "$home/serveurbd" --port "$port_bd" --udp 0 </dev/null >"$home/serveurbd.journal" 2>&1 &
+pid_bd=$!
+for _ in $(seq 1 600); do
+  grep -q '^TCP ' "$home/serveurbd.journal" && break
+  kill -0 "$pid_bd" 2>/dev/null || break
+  sleep 0.2
+done
+grep -q '^TCP ' "$home/serveurbd.journal" || { echo "the simulated server does not answer"; cat "$home/serveurbd.journal"; exit 1; }
+cle="$(sed -n 's/^clé du lien : //p' "$home/serveurbd.journal")"
+cat >"$home/.config/quorvel/serveurhttp.xcfg" <<XML
+<?xml version="1.0"?>
+<CONFIGURATION><PARAMETRESPUBLICATION><PORT>$port</PORT></PARAMETRESPUBLICATION>
+<PARAMETRESSERVICENT><FICHIERCLELIEN>$cle</FICHIERCLELIEN></PARAMETRESSERVICENT></CONFIGURATION>
+XML
+HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=xcb \
+  "$programme" -donnees "$home/donnees" 127.0.0.1 "$port_bd" >"$home/sortie" 2>&1 &
+pid=$!
+geometrie=""
+for _ in $(seq 1 120); do
+  sleep 0.5
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended"; cat "$home/sortie"; exit 1; }
+  # One line per window: id "title": (class)  WxH+x+y  +X+Y (X, Y on the screen).
+  ligne="$(xwininfo -root -tree | grep '"Connexion au serveur de donn' | head -1)"
+  [ -n "$ligne" ] || continue
+  geometrie="$(echo "$ligne" | grep -o '[0-9]*x[0-9]*+-\?[0-9]*+-\?[0-9]*  *+-\?[0-9]*+-\?[0-9]*' | head -1)"
+  [ -n "$geometrie" ] && break
+done
+[ -n "$geometrie" ] || { echo "no login screen"; xwininfo -root -tree | grep '"' ; cat "$home/sortie"; exit 1; }
+taille="${geometrie%%+*}"
+ecran="$(echo "$geometrie" | awk '{print $2}')"
+largeur="${taille%x*}"
+hauteur="${taille#*x}"
+echo "login screen ${taille} at ${ecran}"
+# Its first paint, then its picture.
+sleep 1
+if [ -n "${QUORVEL_CAPTURE_LOGIN:-}" ]; then
+  import -window root -crop "${taille}${ecran}" +repage "$QUORVEL_CAPTURE_LOGIN" || { echo "no capture of the login screen"; exit 1; }
+fi
+[ "$largeur" = 233 ] && [ "$hauteur" -gt 139 ] || { echo "the login screen is ${taille}, not 233 wide over a 139 client area"; exit 2; }
+exit 0

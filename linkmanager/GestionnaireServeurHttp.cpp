@@ -134,6 +134,7 @@ void TGestionnaireServeurHttp::PasDEtat(E AEtat, bool& ADone) {
   auto* info = FEnvironnement.InformationConnexion;
   switch (AEtat) {
     case E::EPS_DeconnecteDuServeur:
+      CacherEcranLogin();
       etat(E::EPS_EnRechercheServeurs);
       if (FVlqWebService) FVlqWebService->ArreterServeur();
       if (FEnvironnement.FermerBaseDansInterface) FEnvironnement.FermerBaseDansInterface();
@@ -160,6 +161,7 @@ void TGestionnaireServeurHttp::PasDEtat(E AEtat, bool& ADone) {
       FTentativeFaite = true;
       FDerniereTentativeMs = platform::HorlogeCourante().TicksMs();
       etat(E::EPS_EnCoursDeConnexion);
+      CacherEcranLogin();
       if (client && info) client->DemarrerConnexionAuServeur(info->GetAdresseServeur(), info->GetPortServeur());
       return;
     case E::EPS_ConnexionPrete:
@@ -174,11 +176,13 @@ void TGestionnaireServeurHttp::PasDEtat(E AEtat, bool& ADone) {
                                        info->GetLoginEtendu(), info->GetMotDePasseEtendu());
       return;
     case E::EPS_Logue:
+      CacherEcranLogin();
       etat(E::EPS_EnCoursDeChargementBase);
       if (client) client->DemanderStream(serverlink::TypeGenreStream::StreamBase);
       return;
     case E::EPS_BaseChargee:
       etat(E::EPS_EnAttenteDesImagesCategorie);
+      CacherEcranLogin();
       etat(FEnvironnement.EstService ? E::EPS_PublierBase : E::EPS_EnEdition);
       return;
     case E::EPS_PublierBase:
@@ -194,6 +198,10 @@ void TGestionnaireServeurHttp::PasDEtat(E AEtat, bool& ADone) {
     default:
       return;  // waiting for an event of the connection
   }
+}
+
+void TGestionnaireServeurHttp::CacherEcranLogin() {
+  if (!FEnvironnement.EstService && FEnvironnement.CacherEcranLogin) FEnvironnement.CacherEcranLogin();
 }
 
 void TGestionnaireServeurHttp::PreparerLogin() {

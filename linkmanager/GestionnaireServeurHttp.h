@@ -60,6 +60,8 @@ struct TypeEnvironnementGestionnaire {
   // Interactively, once the connection is ready: the login screen, which
   // hands over by the state it sets. Empty: the link waits in the login state.
   std::function<void()> MontrerEcranLogin;
+  // Once the login is over or given up: the login screen hidden.
+  std::function<void()> CacherEcranLogin;
 };
 
 // The least time between two connection attempts to a stored server.
@@ -94,6 +96,7 @@ class TGestionnaireServeurHttp : public core::TObjetInterfacable, public virtual
  private:
   void PasDEtat(TypeEtatVelmareServeurHttp AEtat, bool& ADone);
   void PreparerLogin();
+  void CacherEcranLogin();
   bool AttendreAvantConnexion();
 
   TypeEnvironnementGestionnaire FEnvironnement;

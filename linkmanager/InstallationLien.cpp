@@ -143,6 +143,9 @@ TypeEnvironnementGestionnaire EnvironnementGestionnaire(app::TApplicationServeur
   eg.MontrerEcranLogin = [] {
     if (const auto& f = FenetrePrincipaleLien().MontrerEcranLogin) f();
   };
+  eg.CacherEcranLogin = [] {
+    if (const auto& f = FenetrePrincipaleLien().CacherEcranLogin) f();
+  };
   return eg;
 }
 

@@ -19,11 +19,13 @@ void InstallerLienServeur(app::TApplicationServeurHttp& AApplication);
 // The interactive program's windows as the link reaches them: the main
 // window's base name the database server announces, and its refresh after
 // the users base or the web service's authentication changed; the login
-// screen shown once the connection is ready. Empty in the service.
+// screen shown once the connection is ready, hidden once the login is over
+// or the server given up. Empty in the service.
 struct TypeFenetrePrincipaleLien {
   std::function<void(const core::String&)> SetNomBase;
   std::function<void()> Rafraichir;
   std::function<void()> MontrerEcranLogin;
+  std::function<void()> CacherEcranLogin;
 };
 TypeFenetrePrincipaleLien& FenetrePrincipaleLien();
 
