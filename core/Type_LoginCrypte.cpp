@@ -35,6 +35,36 @@ class TDernierLogin {
   bool FValide = false;
 };
 
+// The last login encoded on this thread, with the text its bytes decode to.
+// A login computed for a new row is looked up, then indexed, right after it
+// is encoded: both would decode it again. Matched byte for byte, like the
+// cache above; a block of zeros never reaches it.
+class TDernierCode {
+ public:
+  void Retenir(const TypeLoginCrypte& ALogin, StringView ATexte) {
+    // What the decoder gives: the text cut to the capacity and at its first
+    // zero character.
+    const size_t n = std::min(ATexte.size(), kCaracteresLoginCrypte);
+    FLongueur = static_cast<size_t>(std::find(ATexte.begin(), ATexte.begin() + n, u'\0') - ATexte.begin());
+    std::copy_n(ATexte.begin(), FLongueur, FTexte);
+    FBloc = ALogin.FValeurCryptee;
+    FValide = true;
+  }
+  bool Texte(const TypeLoginCrypte& ALogin, char16_t* ADestination, size_t& ALongueur) const {
+    if (!FValide || ALogin.FValeurCryptee != FBloc) return false;
+    ALongueur = std::copy_n(FTexte, FLongueur, ADestination) - ADestination;
+    return true;
+  }
+
+ private:
+  std::array<Byte, kTailleLoginCrypte> FBloc;
+  char16_t FTexte[kCaracteresLoginCrypte];
+  size_t FLongueur = 0;
+  bool FValide = false;
+};
+
+thread_local TDernierCode gDernierCode;
+
 }  // namespace
 
 namespace detail {
@@ -70,12 +100,15 @@ TypeLoginCrypte ChaineVersLoginCrypte(StringView AChaine) {
     texte = platform::EnMajuscules(texte);
   }
   CoderChaine(texte, r.FValeurCryptee.data(), kTailleLoginCrypte);
+  gDernierCode.Retenir(r, texte);
   return r;
 }
 
 size_t LoginCrypteVersTexteDans(const TypeLoginCrypte& ALogin, char16_t* ADestination) {
   const Byte* bloc = ALogin.FValeurCryptee.data();
-  return BlocNul(bloc, kTailleLoginCrypte) ? 0 : DecoderChaineDans(bloc, kTailleLoginCrypte, ADestination);
+  if (BlocNul(bloc, kTailleLoginCrypte)) return 0;
+  size_t n;
+  return gDernierCode.Texte(ALogin, ADestination, n) ? n : DecoderChaineDans(bloc, kTailleLoginCrypte, ADestination);
 }
 
 String LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) {

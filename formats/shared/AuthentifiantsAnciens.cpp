@@ -10,14 +10,24 @@ namespace formats::shared {
 namespace mc = model::contracts;
 namespace ms = model::shared;
 
+model::queries::TRequetesAuthentifiant* RequetesAuthentifiantDe(objectdb::TBaseXi* ABaseXi) {
+  auto* qdr = dynamic_cast<model::queries::TBaseXiQdr*>(ABaseXi);
+  return qdr ? qdr->RequetesAuthentifiant() : nullptr;
+}
+
 core::TypeLoginCrypte LoginInitialParRequetes(
     objectdb::TBaseXi* ABaseXi,
     const std::function<void(model::queries::TRequetesAuthentifiant&, core::TypeLoginCrypte&)>& ACalcul) {
+  return LoginInitialParRequetes(RequetesAuthentifiantDe(ABaseXi), ACalcul);
+}
+
+core::TypeLoginCrypte LoginInitialParRequetes(
+    model::queries::TRequetesAuthentifiant* ARequetes,
+    const std::function<void(model::queries::TRequetesAuthentifiant&, core::TypeLoginCrypte&)>& ACalcul) {
   core::TypeLoginCrypte login;
-  auto* qdr = dynamic_cast<model::queries::TBaseXiQdr*>(ABaseXi);
-  if (qdr && qdr->RequetesAuthentifiant()) {
+  if (ARequetes) {
     try {
-      ACalcul(*qdr->RequetesAuthentifiant(), login);
+      ACalcul(*ARequetes, login);
     } catch (...) {
       login = core::TypeLoginCrypte();  // the login service then decides; nothing of it is reported
     }

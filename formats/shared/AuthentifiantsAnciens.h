@@ -16,10 +16,18 @@ class TRequetesAuthentifiant;
 
 namespace formats::shared {
 
+// The base's login queries; none for a base without them.
+model::queries::TRequetesAuthentifiant* RequetesAuthentifiantDe(objectdb::TBaseXi* ABaseXi);
+
 // The login the base's rules compute for a person, through ACalcul; the
 // empty login when the base has no queries or they fail.
 core::TypeLoginCrypte LoginInitialParRequetes(
     objectdb::TBaseXi* ABaseXi,
+    const std::function<void(model::queries::TRequetesAuthentifiant&, core::TypeLoginCrypte&)>& ACalcul);
+// The same over queries found beforehand (RequetesAuthentifiantDe), for a
+// reader that makes logins for each row.
+core::TypeLoginCrypte LoginInitialParRequetes(
+    model::queries::TRequetesAuthentifiant* ARequetes,
     const std::function<void(model::queries::TRequetesAuthentifiant&, core::TypeLoginCrypte&)>& ACalcul);
 
 // Creates a login row from AModele (an initialised row) through the base's

@@ -190,6 +190,11 @@ void TNetProfesseurAncien<Stored>::FaireAvantLectureDonnee(TRef<core::IErreur>& 
   TNetXiQdrType<TypeProfesseur, Stored>::FaireAvantLectureDonnee(AErreur);
   FHistorique = ConvertisseurProfesseurHistorique(this);
   FInspecteurs = ConvertisseurInspecteurPedagogique(this);
+  FDictionnaireEtablissementsVS = this->Convertisseurs();
+  FEtablissementsVS = nullptr;
+  if (FDictionnaireEtablissementsVS)
+    if (core::TObject* t = FDictionnaireEtablissementsVS->Get(kTranslateurEtablissementVSAvantMarvix))
+      FEtablissementsVS = core::Interroger<core::ITranslateurCardinal>(core::InterfaceDe(t)).Get();
   constexpr bool kZkt = !std::is_same_v<Stored, TypeNetProfesseurVLQAvant12_0_0> &&
                         !std::is_same_v<Stored, TypeNetProfesseurVLQAvant11_0_0> &&
                         !std::is_same_v<Stored, TypeNetProfesseurBrisquetVLQAvant11_0_0>;
@@ -208,7 +213,7 @@ const typename TNetProfesseurAncien<Stored>::TTables& TNetProfesseurAncien<Store
                b.GetTable<ms::TXiStatut>(),       b.GetTable<ms::TXiEtablissement>(),
                b.GetTable<ms::TXiMatiere>(),      b.GetTable<ms::TXiAutorisationProfesseur>(),
                b.GetTable<ms::TXiContraintesProfesseur>(), b.GetTable<ms::TXiCoordonnees>(),
-               b.GetTable<ms::TXiAuthentifiant>()};
+               b.GetTable<ms::TXiAuthentifiant>(),        RequetesAuthentifiantDe(&b)};
     FTablesTrouvees = true;
   }
   return FTables;
@@ -235,7 +240,7 @@ template <class Stored>
 core::TypeLoginCrypte TNetProfesseurAncien<Stored>::LoginInitial(const String& ANom, const String& APrenom,
                                                                  TypeGenreAuthentifiant AGenre) {
   return LoginInitialParRequetes(
-      this->FBaseXi, [&](model::queries::TRequetesAuthentifiant& r, core::TypeLoginCrypte& l) {
+      Tables().Requetes, [&](model::queries::TRequetesAuthentifiant& r, core::TypeLoginCrypte& l) {
         r.LoginInitialDeGenreProfesseur(ANom, APrenom, AGenre, 0, l);
       });
 }
@@ -302,7 +307,10 @@ TRef<core::IErreur> TNetProfesseurZKTAncien<Stored>::DeserialiserArticle(const S
   // raises, and the reading drops the row with that message.
   core::TDictionnaireConvertisseurs* dictionnaire = this->Convertisseurs();
   const Cardinal etablissement =
-      dictionnaire ? dictionnaire->Translater(kTranslateurEtablissementVSAvantMarvix, N.IdentEtablissementVS) : 0;
+      this->FEtablissementsVS && dictionnaire == this->FDictionnaireEtablissementsVS
+          ? this->FEtablissementsVS->Translater(N.IdentEtablissementVS)
+      : dictionnaire ? dictionnaire->Translater(kTranslateurEtablissementVSAvantMarvix, N.IdentEtablissementVS)
+                     : 0;
   X.NumeroEtablissementVS = IdentEnNumeroDeserialisation(tables.Etablissements, etablissement, false, moi, erreur);
   // 6. The preferred subject, the empty one by default.
   auto* matieres = tables.Matieres;

@@ -27,6 +27,10 @@
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 
+namespace model::queries {
+class TRequetesAuthentifiant;
+}
+
 namespace formats::shared {
 
 // ---- the old teacher information of this product's bases before 12 ----
@@ -312,11 +316,16 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored> {
     model::shared::TXiContraintesProfesseur* Contraintes = nullptr;
     model::shared::TXiCoordonnees* Coordonnees = nullptr;
     model::shared::TXiAuthentifiant* Authentifiants = nullptr;
+    model::queries::TRequetesAuthentifiant* Requetes = nullptr;  // the login queries
   };
   const TTables& Tables();
 
   TConvertisseurRessourceHistorique* FHistorique = nullptr;         // the dictionary's
   TConvertisseurInspecteurPedagogique* FInspecteurs = nullptr;      // the dictionary's
+  // The old establishments' translator of the dictionary it was found in,
+  // looked up by name once per read rather than once per row.
+  core::ITranslateurCardinal* FEtablissementsVS = nullptr;
+  core::TDictionnaireConvertisseurs* FDictionnaireEtablissementsVS = nullptr;
 
  private:
   TTables FTables;

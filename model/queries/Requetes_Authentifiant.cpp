@@ -207,7 +207,9 @@ void TRequetesAuthentifiant::CalculerLoginDeNom(TypeModeCalculLogin AMode, const
       texte += NettoyerNom(APrenom).substr(0, taille - texte.size());
       CompleterDeChiffres(texte, taille);
     }
-    texte = model::shared::ReduireEnAscii(texte);
+    // ASCII text, nearly every name, is its own reduction.
+    if (!std::all_of(texte.begin(), texte.end(), [](char16_t c) { return c < 0x80; }))
+      texte = model::shared::ReduireEnAscii(texte);
     ALogin = core::ChaineVersLoginCrypte(texte);
     donne = true;
     for (Integer i = 1; i <= kNombreEssaisLogin && LoginEstUtilise(AGenre, ALogin, AControle); ++i)
