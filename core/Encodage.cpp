@@ -26,6 +26,14 @@ constexpr char16_t kMinuscules[] = u"abcdefhjkmnpqrstuvwxyz";
 const char* const kMessageTaillePaire = "La mémoire tampon de cryptage doit être de taille paire";
 const char* const kMessageHexa = "Valeur héxadécimale incorrecte";
 
+// One step of the keystream's generator (xorshift32).
+constexpr uint32_t Pas(uint32_t AEtat) {
+  AEtat ^= AEtat << 13;
+  AEtat ^= AEtat >> 17;
+  AEtat ^= AEtat << 5;
+  return AEtat;
+}
+
 // Keystream of the encoded buffers; see ConstantesCryptage.h.
 class FluxCodage {
  public:
@@ -36,29 +44,81 @@ class FluxCodage {
     if (FEtat == 0) FEtat = ConstantesCryptage::kGraineFluxCodage;
   }
   uint16_t Suivant() {
-    FEtat ^= FEtat << 13;
-    FEtat ^= FEtat >> 17;
-    FEtat ^= FEtat << 5;
+    FEtat = Pas(FEtat);
     return static_cast<uint16_t>(FEtat >> 16);
   }
+  uint32_t Etat() const { return FEtat; }
+  void SetEtat(uint32_t AEtat) { FEtat = AEtat; }
 
  private:
   uint32_t FEtat;
 };
 
+// The generator's state eight steps on. A step is linear over the state's
+// bits, so eight are too: one table per byte of the state, each entry the
+// sum of the images of the byte's bits.
+constexpr int kPasSaut = 8;
+struct TSaut {
+  uint32_t T[4][256];
+};
+constexpr TSaut kSaut = [] {
+  TSaut r{};
+  for (int b = 0; b < 32; ++b) {
+    uint32_t image = uint32_t{1} << b;
+    for (int k = 0; k < kPasSaut; ++k) image = Pas(image);
+    for (int v = 0; v < 256; ++v)
+      if ((v >> (b % 8)) & 1) r.T[b / 8][v] ^= image;
+  }
+  return r;
+}();
+inline uint32_t Sauter(uint32_t AEtat) {
+  return kSaut.T[0][AEtat & 0xFF] ^ kSaut.T[1][(AEtat >> 8) & 0xFF] ^ kSaut.T[2][(AEtat >> 16) & 0xFF] ^
+         kSaut.T[3][AEtat >> 24];
+}
+
+inline void XorMot(Byte* AMot, uint32_t AEtat) {
+  uint16_t mot;
+  std::memcpy(&mot, AMot, 2);
+  mot ^= static_cast<uint16_t>(AEtat >> 16);
+  std::memcpy(AMot, &mot, 2);
+}
+
 // XORs bytes 4 .. ATaille-1 with the keystream, word by word (little-endian);
 // an odd last byte is left as it is.
 void Brouiller(Byte* buffer, Integer taille) {
   FluxCodage flux(buffer);
-  for (Integer i = 4; i + 1 < taille; i += 2) {
-    const uint16_t m = flux.Suivant();
-    if constexpr (std::endian::native == std::endian::little) {
-      // One word at a time: every login and password is scrambled whole.
-      uint16_t mot;
-      std::memcpy(&mot, buffer + i, 2);
-      mot ^= m;
-      std::memcpy(buffer + i, &mot, 2);
-    } else {
+  Integer i = 4;
+  if constexpr (std::endian::native == std::endian::little) {
+    // A login's 32 words as four stretches of eight, from states eight steps
+    // apart: each step waits on the one before, and four chains of them run
+    // side by side where one chain ran alone.
+    constexpr Integer kOctetsBloc = 4 * kPasSaut * 2;
+    while (i + kOctetsBloc <= taille) {
+      uint32_t e0 = flux.Etat();
+      uint32_t e1 = Sauter(e0);
+      uint32_t e2 = Sauter(e1);
+      uint32_t e3 = Sauter(e2);
+      Byte* bloc = buffer + i;
+      for (int k = 0; k < kPasSaut; ++k) {
+        e0 = Pas(e0);
+        e1 = Pas(e1);
+        e2 = Pas(e2);
+        e3 = Pas(e3);
+        XorMot(bloc + 2 * k, e0);
+        XorMot(bloc + 2 * (k + kPasSaut), e1);
+        XorMot(bloc + 2 * (k + 2 * kPasSaut), e2);
+        XorMot(bloc + 2 * (k + 3 * kPasSaut), e3);
+      }
+      flux.SetEtat(e3);
+      i += kOctetsBloc;
+    }
+    for (; i + 1 < taille; i += 2) {
+      flux.Suivant();
+      XorMot(buffer + i, flux.Etat());
+    }
+  } else {
+    for (; i + 1 < taille; i += 2) {
+      const uint16_t m = flux.Suivant();
       buffer[i] ^= static_cast<Byte>(m & 0xFF);
       buffer[i + 1] ^= static_cast<Byte>(m >> 8);
     }

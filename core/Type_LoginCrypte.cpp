@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ostream>
 
-#include "core/Chaines.h"
 #include "core/Encodage.h"
 #include "platform/Collation.h"
 
@@ -90,17 +89,27 @@ TypeLoginCrypte ChaineVersLoginCrypte(StringView AChaine) {
     CoderChaine(AChaine, r.FValeurCryptee.data(), kTailleLoginCrypte);
     return r;
   }
-  String texte(AChaine);
-  TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(texte);
-  // An ASCII login, nearly all, is upper-cased where it lies.
+  // Trimmed of the blanks TMethodesChaine trims: spaces and tabs.
+  const auto blanc = [](char16_t c) { return c == u' ' || c == u'\t'; };
+  size_t debut = 0, fin = AChaine.size();
+  while (debut < fin && blanc(AChaine[debut])) ++debut;
+  while (fin > debut && blanc(AChaine[fin - 1])) --fin;
+  const StringView texte = AChaine.substr(debut, fin - debut);
+  // An ASCII login, nearly all, is upper-cased on the stack, as far as the
+  // block holds it.
   if (std::all_of(texte.begin(), texte.end(), [](char16_t c) { return c < 0x80; })) {
-    for (char16_t& c : texte)
-      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-  } else {
-    texte = platform::EnMajuscules(texte);
+    char16_t haut[kCaracteresLoginCrypte];
+    const size_t n = std::min(texte.size(), kCaracteresLoginCrypte);
+    std::transform(texte.begin(), texte.begin() + n, haut, [](char16_t c) {
+      return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+    });
+    CoderChaine({haut, n}, r.FValeurCryptee.data(), kTailleLoginCrypte);
+    gDernierCode.Retenir(r, {haut, n});
+    return r;
   }
-  CoderChaine(texte, r.FValeurCryptee.data(), kTailleLoginCrypte);
-  gDernierCode.Retenir(r, texte);
+  const String haut = platform::EnMajuscules(texte);
+  CoderChaine(haut, r.FValeurCryptee.data(), kTailleLoginCrypte);
+  gDernierCode.Retenir(r, haut);
   return r;
 }
 
