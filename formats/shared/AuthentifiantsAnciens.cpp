@@ -39,15 +39,22 @@ core::Cardinal CreerAuthentifiantParService(objectdb::TBaseXi* ABaseXi, ms::Type
                                             ms::TypeGenreAuthentifiant AGenre, ms::TypeGenreConnexion AConnexion,
                                             const core::TypeLoginCrypte& ALogin,
                                             const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP) {
+  return CreerAuthentifiantParService(ServiceRecense<mc::IServiceAuthentifiant>(ABaseXi), std::move(AModele), AGenre,
+                                      AConnexion, ALogin, AMotDePasse, AMasquerMDP);
+}
+
+core::Cardinal CreerAuthentifiantParService(const core::TRef<mc::IServiceAuthentifiant>& AService,
+                                            ms::TypeAuthentifiant AModele, ms::TypeGenreAuthentifiant AGenre,
+                                            ms::TypeGenreConnexion AConnexion, const core::TypeLoginCrypte& ALogin,
+                                            const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP) {
   AModele.GenreAuthentifiant = AGenre;
   AModele.GenreConnexion = AConnexion;
   AModele.Login = ALogin;
   AModele.MotDePasse = AMotDePasse;
   AModele.MasquerMDP = AMasquerMDP;
-  return CreerParService(ServiceRecense<mc::IServiceAuthentifiant>(ABaseXi),
-                         [&](mc::IServiceAuthentifiant& s, core::Cardinal& n) {
-                           return s.Creer(CommeArticleContrat<mc::TypeAuthentifiant>(AModele), n);
-                         });
+  return CreerParService(AService, [&](mc::IServiceAuthentifiant& s, core::Cardinal& n) {
+    return s.Creer(CommeArticleContrat<mc::TypeAuthentifiant>(AModele), n);
+  });
 }
 
 }  // namespace formats::shared

@@ -5,6 +5,7 @@
 
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
+#include "model/contracts/Contrats.h"
 #include "model/shared/TableQdr_Authentifiant.h"
 
 namespace objectdb {
@@ -34,6 +35,14 @@ core::TypeLoginCrypte LoginInitialParRequetes(
 // login service; its number, or 0 when refused. A refusal is swallowed
 // without its message, which might quote the login.
 core::Cardinal CreerAuthentifiantParService(objectdb::TBaseXi* ABaseXi, model::shared::TypeAuthentifiant AModele,
+                                            model::shared::TypeGenreAuthentifiant AGenre,
+                                            model::shared::TypeGenreConnexion AConnexion,
+                                            const core::TypeLoginCrypte& ALogin,
+                                            const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP);
+// The same through the service found beforehand (ServiceRecense), for a
+// reader that makes login rows for each row it reads.
+core::Cardinal CreerAuthentifiantParService(const core::TRef<model::contracts::IServiceAuthentifiant>& AService,
+                                            model::shared::TypeAuthentifiant AModele,
                                             model::shared::TypeGenreAuthentifiant AGenre,
                                             model::shared::TypeGenreConnexion AConnexion,
                                             const core::TypeLoginCrypte& ALogin,

@@ -190,6 +190,7 @@ void TNetProfesseurAncien<Stored>::FaireAvantLectureDonnee(TRef<core::IErreur>& 
   TNetXiQdrType<TypeProfesseur, Stored>::FaireAvantLectureDonnee(AErreur);
   FHistorique = ConvertisseurProfesseurHistorique(this);
   FInspecteurs = ConvertisseurInspecteurPedagogique(this);
+  FServiceAuthentifiant = ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi);
   FDictionnaireEtablissementsVS = this->Convertisseurs();
   FEtablissementsVS = nullptr;
   if (FDictionnaireEtablissementsVS)
@@ -203,6 +204,13 @@ void TNetProfesseurAncien<Stored>::FaireAvantLectureDonnee(TRef<core::IErreur>& 
   auto* table =
       dynamic_cast<objectdb::TCustomNetTable*>(base->GetNetDonneeDuNom(kZkt ? u"AUTORISATIONPROFESSEUR" : u"STATUT"));
   if (table) table->GererArticlesInitiaux(false);
+}
+
+template <class Stored>
+void TNetProfesseurAncien<Stored>::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {
+  FServiceAuthentifiant = {};
+  FEtablissementsVS = nullptr;
+  TNetXiQdrType<TypeProfesseur, Stored>::FaireApresLectureDonnee(AErreur);
 }
 
 template <class Stored>
@@ -232,7 +240,12 @@ Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifiant
   }
   ms::TypeAuthentifiant a = *FAuthentifiantInitial;
   a.DateModifMDP = platform::HorlogeCourante().Maintenant();
-  return CreerAuthentifiantParService(this->FBaseXi, std::move(a), AGenre,
+  // Outside a read (a test's own call), the base's service of the moment.
+  if (!FServiceAuthentifiant)
+    return CreerAuthentifiantParService(ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi), std::move(a), AGenre,
+                                        ms::TypeGenreConnexion::GConnex_PersonnelProfs, ALogin, AMotDePasse,
+                                        AMasquerMDP);
+  return CreerAuthentifiantParService(FServiceAuthentifiant, std::move(a), AGenre,
                                       ms::TypeGenreConnexion::GConnex_PersonnelProfs, ALogin, AMotDePasse, AMasquerMDP);
 }
 

@@ -290,6 +290,7 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored> {
   // The inherited step, then the built-in rows of the profiles' (timetabling)
   // or the statuses' (this product) stored table, created where missing.
   void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
+  void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
 
  protected:
   // A login row of kind AGenre; its number, 0 when the service is missing
@@ -326,6 +327,9 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored> {
   // looked up by name once per read rather than once per row.
   core::ITranslateurCardinal* FEtablissementsVS = nullptr;
   core::TDictionnaireConvertisseurs* FDictionnaireEtablissementsVS = nullptr;
+  // The login service, found once per read (three login rows a row) and
+  // let go after it.
+  TRef<model::contracts::IServiceAuthentifiant> FServiceAuthentifiant;
 
  private:
   TTables FTables;
