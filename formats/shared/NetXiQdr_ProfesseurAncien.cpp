@@ -1,6 +1,7 @@
 #include "formats/shared/NetXiQdr_ProfesseurAncien.h"
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <type_traits>
 
@@ -252,10 +253,12 @@ Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifiant
 template <class Stored>
 core::TypeLoginCrypte TNetProfesseurAncien<Stored>::LoginInitial(const String& ANom, const String& APrenom,
                                                                  TypeGenreAuthentifiant AGenre) {
-  return LoginInitialParRequetes(
-      Tables().Requetes, [&](model::queries::TRequetesAuthentifiant& r, core::TypeLoginCrypte& l) {
-        r.LoginInitialDeGenreProfesseur(ANom, APrenom, AGenre, 0, l);
-      });
+  const auto calcul = [&](model::queries::TRequetesAuthentifiant& r, core::TypeLoginCrypte& l) {
+    r.LoginInitialDeGenreProfesseur(ANom, APrenom, AGenre, 0, l);
+  };
+  // By reference: a function object holding three references would be
+  // allocated for each login.
+  return LoginInitialParRequetes(Tables().Requetes, std::cref(calcul));
 }
 
 template <class Stored>
