@@ -191,7 +191,6 @@ void TNetProfesseurAncien<Stored>::FaireAvantLectureDonnee(TRef<core::IErreur>& 
   TNetXiQdrType<TypeProfesseur, Stored>::FaireAvantLectureDonnee(AErreur);
   FHistorique = ConvertisseurProfesseurHistorique(this);
   FInspecteurs = ConvertisseurInspecteurPedagogique(this);
-  FServiceAuthentifiant = ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi);
   FDictionnaireEtablissementsVS = this->Convertisseurs();
   FEtablissementsVS = nullptr;
   if (FDictionnaireEtablissementsVS)
@@ -205,13 +204,6 @@ void TNetProfesseurAncien<Stored>::FaireAvantLectureDonnee(TRef<core::IErreur>& 
   auto* table =
       dynamic_cast<objectdb::TCustomNetTable*>(base->GetNetDonneeDuNom(kZkt ? u"AUTORISATIONPROFESSEUR" : u"STATUT"));
   if (table) table->GererArticlesInitiaux(false);
-}
-
-template <class Stored>
-void TNetProfesseurAncien<Stored>::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {
-  FServiceAuthentifiant = {};
-  FEtablissementsVS = nullptr;
-  TNetXiQdrType<TypeProfesseur, Stored>::FaireApresLectureDonnee(AErreur);
 }
 
 template <class Stored>
@@ -233,6 +225,16 @@ Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifiant
                                                           const core::TypeLoginCrypte& ALogin,
                                                           const core::TypeMotDePasseCrypte& AMotDePasse,
                                                           bool AMasquerMDP) {
+  return CreerAuthentifiant(ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi), AGenre, ALogin, AMotDePasse,
+                            AMasquerMDP);
+}
+
+template <class Stored>
+Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(const TRef<mc::IServiceAuthentifiant>& AService,
+                                                          TypeGenreAuthentifiant AGenre,
+                                                          const core::TypeLoginCrypte& ALogin,
+                                                          const core::TypeMotDePasseCrypte& AMotDePasse,
+                                                          bool AMasquerMDP) {
   // The table's initialisation enciphers an empty login and password that
   // are replaced at once: made once, and dated for each row as it would be.
   if (!FAuthentifiantInitial) {
@@ -241,13 +243,8 @@ Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifiant
   }
   ms::TypeAuthentifiant a = *FAuthentifiantInitial;
   a.DateModifMDP = platform::HorlogeCourante().Maintenant();
-  // Outside a read (a test's own call), the base's service of the moment.
-  if (!FServiceAuthentifiant)
-    return CreerAuthentifiantParService(ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi), std::move(a), AGenre,
-                                        ms::TypeGenreConnexion::GConnex_PersonnelProfs, ALogin, AMotDePasse,
-                                        AMasquerMDP);
-  return CreerAuthentifiantParService(FServiceAuthentifiant, std::move(a), AGenre,
-                                      ms::TypeGenreConnexion::GConnex_PersonnelProfs, ALogin, AMotDePasse, AMasquerMDP);
+  return CreerAuthentifiantParService(AService, std::move(a), AGenre, ms::TypeGenreConnexion::GConnex_PersonnelProfs,
+                                      ALogin, AMotDePasse, AMasquerMDP);
 }
 
 template <class Stored>
@@ -373,8 +370,9 @@ TRef<core::IErreur> TNetProfesseurZKTAncien<Stored>::DeserialiserArticle(const S
     const TypeGenreAuthentifiant genres[] = {TypeGenreAuthentifiant::GAut_Marvix, TypeGenreAuthentifiant::GAut_ENT,
                                              TypeGenreAuthentifiant::GAut_Brisquet};
     using model::queries::TRequetesAuthentifiant;
+    const auto service = ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi);  // once for the three
     for (size_t i = 0; i < 3; ++i)
-      *numeros[i] = this->CreerAuthentifiant(genres[i], this->LoginInitial(nom, prenom, genres[i]),
+      *numeros[i] = this->CreerAuthentifiant(service, genres[i], this->LoginInitial(nom, prenom, genres[i]),
                                              TRequetesAuthentifiant::MotdePasseInitialDeGenre(genres[i]), false);
     if constexpr (kAvecInspecteur<Stored>) {
       const String inspecteur = N.NomInspecteur.VersChaine();

@@ -290,12 +290,16 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored> {
   // The inherited step, then the built-in rows of the profiles' (timetabling)
   // or the statuses' (this product) stored table, created where missing.
   void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
-  void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
 
  protected:
   // A login row of kind AGenre; its number, 0 when the service is missing
   // or fails (nothing of the login or password is reported).
   Cardinal CreerAuthentifiant(model::shared::TypeGenreAuthentifiant AGenre, const core::TypeLoginCrypte& ALogin,
+                              const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP);
+  // The same through the service the caller found, for the rows it makes
+  // together.
+  Cardinal CreerAuthentifiant(const TRef<model::contracts::IServiceAuthentifiant>& AService,
+                              model::shared::TypeGenreAuthentifiant AGenre, const core::TypeLoginCrypte& ALogin,
                               const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP);
   // The initial login of a teacher of these names for a kind; empty when
   // the base has no queries or they fail.
@@ -327,9 +331,6 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored> {
   // looked up by name once per read rather than once per row.
   core::ITranslateurCardinal* FEtablissementsVS = nullptr;
   core::TDictionnaireConvertisseurs* FDictionnaireEtablissementsVS = nullptr;
-  // The login service, found once per read (three login rows a row) and
-  // let go after it.
-  TRef<model::contracts::IServiceAuthentifiant> FServiceAuthentifiant;
 
  private:
   TTables FTables;

@@ -42,7 +42,9 @@ uint64_t Hacher(const TPoids& APoids, TypeGenreConnexion AConnexion, TypeGenreAu
 // lookup where a node-based map costs a miss per step. Each slot has a
 // 16-bit tag in an array of its own, 0 for a free slot: a search for a login
 // no row holds, the common case of a login being made, reads only the tags,
-// an eighth of the slots' room, which the cache keeps.
+// a quarter of the slots' room, which the cache keeps. A slot keeps the
+// mix's high half, enough to find its start again and to pass over most
+// rows of other logins; the caller still checks the row it is given.
 class TLignesParCle {
  public:
   template <class F>
@@ -53,17 +55,13 @@ class TLignesParCle {
     for (size_t i = Depart(m);; i = (i + 1) & Masque()) {
       const uint16_t t = FEtiquettes[i];
       if (t == 0) return;
-      if (t == e && FCases[i].Cle == ACle && AFaire(FCases[i].Ligne)) return;
+      if (t == e && FCases[i].Haut == Haut(m) && AFaire(FCases[i].Ligne)) return;
     }
   }
   void Ajouter(uint64_t ACle, Cardinal ALigne) {
     if ((FNombre + 1) * 2 > FTaille) Agrandir();
     const uint64_t m = Melanger(ACle);
-    size_t i = Depart(m);
-    while (FEtiquettes[i] != 0) i = (i + 1) & Masque();
-    FEtiquettes[i] = Etiquette(m);
-    FCases[i] = {ACle, ALigne};
-    ++FNombre;
+    Placer(Etiquette(m), {Haut(m), ALigne});
   }
   void Enlever(uint64_t ACle, Cardinal ALigne) {
     if (FTaille == 0) return;
@@ -72,12 +70,12 @@ class TLignesParCle {
     size_t i = Depart(m);
     for (;; i = (i + 1) & Masque()) {
       if (FEtiquettes[i] == 0) return;
-      if (FEtiquettes[i] == e && FCases[i].Cle == ACle && FCases[i].Ligne == ALigne) break;
+      if (FEtiquettes[i] == e && FCases[i].Haut == Haut(m) && FCases[i].Ligne == ALigne) break;
     }
     // Later slots of the run move back over the hole when their own start
     // does not lie between the hole and them.
     for (size_t j = (i + 1) & Masque(); FEtiquettes[j] != 0; j = (j + 1) & Masque()) {
-      const size_t k = Depart(Melanger(FCases[j].Cle));
+      const size_t k = Depart(uint64_t{FCases[j].Haut} << 32);
       const bool resteApres = i <= j ? (i < k && k <= j) : (i < k || k <= j);
       if (!resteApres) {
         FEtiquettes[i] = FEtiquettes[j];
@@ -99,16 +97,17 @@ class TLignesParCle {
 
  private:
   struct TCase {
-    uint64_t Cle;
+    uint32_t Haut;  // the mix's high half
     Cardinal Ligne;
   };
   size_t Masque() const { return FTaille - 1; }
   // FNV's low bits follow only the low bits of the text, and the logins
   // differ mostly in their last digits: a multiplicative mix spreads them.
   static uint64_t Melanger(uint64_t ACle) { return ACle * 0x9E3779B97F4A7C15ull; }
-  // The start is the mix's high bits; the tag comes from bits the start of
-  // any table below 2^32 slots does not use.
+  // The start is the mix's high bits (a table has fewer than 2^32 slots);
+  // the tag comes from bits below them.
   size_t Depart(uint64_t AMelange) const { return static_cast<size_t>(AMelange >> FDecalage); }
+  static uint32_t Haut(uint64_t AMelange) { return static_cast<uint32_t>(AMelange >> 32); }
   static uint16_t Etiquette(uint64_t AMelange) {
     const auto e = static_cast<uint16_t>(AMelange >> 16);
     return e != 0 ? e : uint16_t{1};
@@ -127,7 +126,15 @@ class TLignesParCle {
     for (size_t t = taille; t > 1; t /= 2) --FDecalage;
     FNombre = 0;
     for (size_t i = 0; i < ancienne; ++i)
-      if (etiquettes[i] != 0) Ajouter(cases[i].Cle, cases[i].Ligne);
+      if (etiquettes[i] != 0) Placer(etiquettes[i], cases[i]);
+  }
+  // In the first free slot from the start of its high half.
+  void Placer(uint16_t AEtiquette, TCase ACase) {
+    size_t i = Depart(uint64_t{ACase.Haut} << 32);
+    while (FEtiquettes[i] != 0) i = (i + 1) & Masque();
+    FEtiquettes[i] = AEtiquette;
+    FCases[i] = ACase;
+    ++FNombre;
   }
 
   std::unique_ptr<uint16_t[]> FEtiquettes;  // FTaille tags, 0 for a free slot
