@@ -2,8 +2,6 @@
 
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <iterator>
 
 #include "core/ConstantesCryptage.h"
@@ -26,19 +24,31 @@ constexpr char16_t kMinuscules[] = u"abcdefhjkmnpqrstuvwxyz";
 const char* const kMessageTaillePaire = "La mémoire tampon de cryptage doit être de taille paire";
 const char* const kMessageHexa = "Valeur héxadécimale incorrecte";
 
+// One step of the keystream's generator (xorshift32).
+constexpr uint32_t Pas(uint32_t AEtat) {
+  AEtat ^= AEtat << 13;
+  AEtat ^= AEtat >> 17;
+  AEtat ^= AEtat << 5;
+  return AEtat;
+}
+
+// The generator's first state for a buffer's prefix (its first four bytes,
+// little-endian).
+uint32_t EtatInitial(uint32_t APrefixe) {
+  const uint32_t e = APrefixe ^ ConstantesCryptage::kGraineFluxCodage;
+  return e != 0 ? e : ConstantesCryptage::kGraineFluxCodage;
+}
+uint32_t PrefixeDe(const Byte* ABuffer) {
+  return uint32_t(ABuffer[0]) | (uint32_t(ABuffer[1]) << 8) | (uint32_t(ABuffer[2]) << 16) |
+         (uint32_t(ABuffer[3]) << 24);
+}
+
 // Keystream of the encoded buffers; see ConstantesCryptage.h.
 class FluxCodage {
  public:
-  explicit FluxCodage(const Byte* prefixe) {
-    const uint32_t p = uint32_t(prefixe[0]) | (uint32_t(prefixe[1]) << 8) | (uint32_t(prefixe[2]) << 16) |
-                       (uint32_t(prefixe[3]) << 24);
-    FEtat = p ^ ConstantesCryptage::kGraineFluxCodage;
-    if (FEtat == 0) FEtat = ConstantesCryptage::kGraineFluxCodage;
-  }
+  explicit FluxCodage(const Byte* prefixe) : FEtat(EtatInitial(PrefixeDe(prefixe))) {}
   uint16_t Suivant() {
-    FEtat ^= FEtat << 13;
-    FEtat ^= FEtat >> 17;
-    FEtat ^= FEtat << 5;
+    FEtat = Pas(FEtat);
     return static_cast<uint16_t>(FEtat >> 16);
   }
 
@@ -46,23 +56,72 @@ class FluxCodage {
   uint32_t FEtat;
 };
 
-// XORs bytes 4 .. ATaille-1 with the keystream, word by word (little-endian);
-// an odd last byte is left as it is.
-void Brouiller(Byte* buffer, Integer taille) {
-  FluxCodage flux(buffer);
-  for (Integer i = 4; i + 1 < taille; i += 2) {
-    const uint16_t m = flux.Suivant();
-    if constexpr (std::endian::native == std::endian::little) {
-      // One word at a time: every login and password is scrambled whole.
-      uint16_t mot;
-      std::memcpy(&mot, buffer + i, 2);
-      mot ^= m;
-      std::memcpy(buffer + i, &mot, 2);
-    } else {
-      buffer[i] ^= static_cast<Byte>(m & 0xFF);
-      buffer[i + 1] ^= static_cast<Byte>(m >> 8);
-    }
+// The generator's state eight steps on. A step is linear over the state's
+// bits, so eight are too: one table per byte of the state, each entry the
+// sum of the images of the byte's bits.
+constexpr int kPasSaut = 8;
+struct TSaut {
+  uint32_t T[4][256];
+};
+constexpr TSaut kSaut = [] {
+  TSaut r{};
+  for (int b = 0; b < 32; ++b) {
+    uint32_t image = uint32_t{1} << b;
+    for (int k = 0; k < kPasSaut; ++k) image = Pas(image);
+    for (int v = 0; v < 256; ++v)
+      if ((v >> (b % 8)) & 1) r.T[b / 8][v] ^= image;
   }
+  return r;
+}();
+inline uint32_t Sauter(uint32_t AEtat) {
+  return kSaut.T[0][AEtat & 0xFF] ^ kSaut.T[1][(AEtat >> 8) & 0xFF] ^ kSaut.T[2][(AEtat >> 16) & 0xFF] ^
+         kSaut.T[3][AEtat >> 24];
+}
+
+// Gives AFaire(k, mask) for the ANombre words of the keystream from AEtat,
+// in an order of its own. Each step waits on the one before: a login's 32
+// words go as four stretches of eight from states eight steps apart, four
+// chains side by side where one ran alone.
+template <class F>
+inline void PourChaqueMasque(uint32_t AEtat, size_t ANombre, F AFaire) {
+  constexpr size_t kBloc = 4 * kPasSaut;
+  size_t k = 0;
+  for (; k + kBloc <= ANombre; k += kBloc) {
+    uint32_t e0 = AEtat;
+    uint32_t e1 = Sauter(e0);
+    uint32_t e2 = Sauter(e1);
+    uint32_t e3 = Sauter(e2);
+    for (size_t j = 0; j < kPasSaut; ++j) {
+      e0 = Pas(e0);
+      e1 = Pas(e1);
+      e2 = Pas(e2);
+      e3 = Pas(e3);
+      AFaire(k + j, static_cast<uint16_t>(e0 >> 16));
+      AFaire(k + j + kPasSaut, static_cast<uint16_t>(e1 >> 16));
+      AFaire(k + j + 2 * kPasSaut, static_cast<uint16_t>(e2 >> 16));
+      AFaire(k + j + 3 * kPasSaut, static_cast<uint16_t>(e3 >> 16));
+    }
+    AEtat = e3;
+  }
+  for (; k < ANombre; ++k) {
+    AEtat = Pas(AEtat);
+    AFaire(k, static_cast<uint16_t>(AEtat >> 16));
+  }
+}
+
+// Bytes 2k and 2k+1 of a payload hold its word k, low byte first.
+inline void EcrireMot(Byte* AMot, uint16_t AValeur) {
+  AMot[0] = static_cast<Byte>(AValeur & 0xFF);
+  AMot[1] = static_cast<Byte>(AValeur >> 8);
+}
+inline uint16_t LireMot(const Byte* AMot) { return static_cast<uint16_t>(AMot[0] | (AMot[1] << 8)); }
+
+// XORs bytes 4 .. ATaille-1 with the keystream, word by word; an odd last
+// byte is left as it is.
+void Brouiller(Byte* buffer, Integer taille) {
+  Byte* charge = buffer + 4;
+  PourChaqueMasque(EtatInitial(PrefixeDe(buffer)), static_cast<size_t>(taille - 4) / 2,
+                   [charge](size_t k, uint16_t m) { EcrireMot(charge + 2 * k, LireMot(charge + 2 * k) ^ m); });
 }
 
 void VerifierTaillePaire(Integer taille) {
@@ -138,15 +197,16 @@ void InstallerSourcePrefixesCodage(TSourcePrefixesCodage ASource) { SourcePrefix
 
 void CoderChaine(StringView AChaine, Byte* ADestination, Integer ATaille) {
   VerifierTaillePaire(ATaille);
-  std::fill(ADestination, ADestination + ATaille, Byte(0));
   const Cardinal prefixe = SourcePrefixes() ? SourcePrefixes()() : GenererValeurAleatoire();
   for (int i = 0; i < 4; ++i) ADestination[i] = static_cast<Byte>(prefixe >> (8 * i));
+  // Each word written once, scrambled: the clear text is never laid in the
+  // buffer, nor read back from it.
+  Byte* charge = ADestination + 4;
   const size_t capacite = static_cast<size_t>(ATaille - 4) / 2;
-  for (size_t i = 0; i < AChaine.size() && i < capacite; ++i) {
-    ADestination[4 + 2 * i] = static_cast<Byte>(AChaine[i] & 0xFF);
-    ADestination[5 + 2 * i] = static_cast<Byte>(AChaine[i] >> 8);
-  }
-  Brouiller(ADestination, ATaille);
+  const size_t n = std::min(AChaine.size(), capacite);
+  PourChaqueMasque(EtatInitial(prefixe), capacite, [charge, n, AChaine](size_t k, uint16_t m) {
+    EcrireMot(charge + 2 * k, static_cast<uint16_t>((k < n ? AChaine[k] : 0) ^ m));
+  });
 }
 
 size_t DecoderChaineDans(const Byte* ABuffer, Integer ATaille, char16_t* ADestination) {

@@ -6,8 +6,10 @@
 #include <functional>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "core/ConstantesCryptage.h"
 #include "core/Encodage.h"
 #include "core/ExceptionsRTL.h"
 #include "core/Listes.h"
@@ -116,6 +118,51 @@ TEST(Encodage, EncodedBuffersRoundTripTruncateAndVary) {
 TEST(Encodage, EncodedBufferKeystreamIsStable) {
   const Byte stocke[10] = {0x01, 0x02, 0x03, 0x04, 0x6C, 0xBD, 0x47, 0xFA, 0xB8, 0x37};
   EXPECT_EQ(DecoderChaine(stocke, 10), u"Ab");
+}
+
+// The keystream step by step, as the constants describe it, against the
+// encoder's own, over buffers of one word to several logins' room and
+// prefixes that give every kind of seed (the zero seed included).
+TEST(Encodage, EncodedBuffersFollowTheKeystreamWordByWord) {
+  const auto reference = [](std::vector<Byte> AClair) {
+    uint32_t etat = (uint32_t(AClair[0]) | uint32_t(AClair[1]) << 8 | uint32_t(AClair[2]) << 16 |
+                     uint32_t(AClair[3]) << 24) ^
+                    ConstantesCryptage::kGraineFluxCodage;
+    if (etat == 0) etat = ConstantesCryptage::kGraineFluxCodage;
+    for (size_t i = 4; i + 1 < AClair.size(); i += 2) {
+      etat ^= etat << 13;
+      etat ^= etat >> 17;
+      etat ^= etat << 5;
+      AClair[i] ^= static_cast<Byte>(etat >> 16);
+      AClair[i + 1] ^= static_cast<Byte>(etat >> 24);
+    }
+    return AClair;
+  };
+  String texte;
+  for (int i = 0; i < 70; ++i) texte += static_cast<char16_t>(0x41 + i * 97 % 0x2F00);
+  for (const Cardinal prefixe : {0u, ConstantesCryptage::kGraineFluxCodage, 0xFFFFFFFFu, 0x12345678u})
+    for (const Integer taille : {4, 6, 28, 66, 68, 70, 100, 132, 134, 146}) {
+      SCOPED_TRACE(std::to_string(prefixe) + " / " + std::to_string(taille));
+      InstallerSourcePrefixesCodage([prefixe] { return prefixe; });
+      std::vector<Byte> code(static_cast<size_t>(taille));
+      CoderChaine(texte, code.data(), taille);
+      InstallerSourcePrefixesCodage({});
+      std::vector<Byte> clair(code.size(), 0);
+      for (int i = 0; i < 4; ++i) clair[i] = static_cast<Byte>(prefixe >> (8 * i));
+      for (size_t i = 0; 5 + 2 * i < clair.size(); ++i) {
+        clair[4 + 2 * i] = static_cast<Byte>(texte[i] & 0xFF);
+        clair[5 + 2 * i] = static_cast<Byte>(texte[i] >> 8);
+      }
+      EXPECT_EQ(code, reference(clair));
+      EXPECT_EQ(DecoderChaine(code.data(), taille), texte.substr(0, static_cast<size_t>(taille - 4) / 2));
+    }
+  // The single-byte reader unscrambles an odd buffer the same way.
+  InstallerSourcePrefixesCodage([] { return Cardinal{0x0BADF00D}; });
+  std::vector<Byte> code(69);
+  CoderChaine(String(32, u'a'), code.data(), 68);
+  InstallerSourcePrefixesCodage({});
+  code[68] = 0x5A;
+  EXPECT_EQ(DecoderChaineAnsi(code.data(), 69), u"a");  // "a\0": cut at the first zero byte
 }
 
 TEST(Encodage, EncodedBufferSizeRules) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ostream>
 
-#include "core/Chaines.h"
 #include "core/Encodage.h"
 #include "platform/Collation.h"
 
@@ -35,6 +34,36 @@ class TDernierLogin {
   bool FValide = false;
 };
 
+// The last login encoded on this thread, with the text its bytes decode to.
+// A login computed for a new row is looked up, then indexed, right after it
+// is encoded: both would decode it again. Matched byte for byte, like the
+// cache above; a block of zeros never reaches it.
+class TDernierCode {
+ public:
+  void Retenir(const TypeLoginCrypte& ALogin, StringView ATexte) {
+    // What the decoder gives: the text cut to the capacity and at its first
+    // zero character.
+    const size_t n = std::min(ATexte.size(), kCaracteresLoginCrypte);
+    FLongueur = static_cast<size_t>(std::find(ATexte.begin(), ATexte.begin() + n, u'\0') - ATexte.begin());
+    std::copy_n(ATexte.begin(), FLongueur, FTexte);
+    FBloc = ALogin.FValeurCryptee;
+    FValide = true;
+  }
+  bool Texte(const TypeLoginCrypte& ALogin, char16_t* ADestination, size_t& ALongueur) const {
+    if (!FValide || ALogin.FValeurCryptee != FBloc) return false;
+    ALongueur = std::copy_n(FTexte, FLongueur, ADestination) - ADestination;
+    return true;
+  }
+
+ private:
+  std::array<Byte, kTailleLoginCrypte> FBloc;
+  char16_t FTexte[kCaracteresLoginCrypte];
+  size_t FLongueur = 0;
+  bool FValide = false;
+};
+
+thread_local TDernierCode gDernierCode;
+
 }  // namespace
 
 namespace detail {
@@ -60,22 +89,35 @@ TypeLoginCrypte ChaineVersLoginCrypte(StringView AChaine) {
     CoderChaine(AChaine, r.FValeurCryptee.data(), kTailleLoginCrypte);
     return r;
   }
-  String texte(AChaine);
-  TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(texte);
-  // An ASCII login, nearly all, is upper-cased where it lies.
+  // Trimmed of the blanks TMethodesChaine trims: spaces and tabs.
+  const auto blanc = [](char16_t c) { return c == u' ' || c == u'\t'; };
+  size_t debut = 0, fin = AChaine.size();
+  while (debut < fin && blanc(AChaine[debut])) ++debut;
+  while (fin > debut && blanc(AChaine[fin - 1])) --fin;
+  const StringView texte = AChaine.substr(debut, fin - debut);
+  // An ASCII login, nearly all, is upper-cased on the stack, as far as the
+  // block holds it.
   if (std::all_of(texte.begin(), texte.end(), [](char16_t c) { return c < 0x80; })) {
-    for (char16_t& c : texte)
-      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-  } else {
-    texte = platform::EnMajuscules(texte);
+    char16_t haut[kCaracteresLoginCrypte];
+    const size_t n = std::min(texte.size(), kCaracteresLoginCrypte);
+    std::transform(texte.begin(), texte.begin() + n, haut, [](char16_t c) {
+      return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+    });
+    CoderChaine({haut, n}, r.FValeurCryptee.data(), kTailleLoginCrypte);
+    gDernierCode.Retenir(r, {haut, n});
+    return r;
   }
-  CoderChaine(texte, r.FValeurCryptee.data(), kTailleLoginCrypte);
+  const String haut = platform::EnMajuscules(texte);
+  CoderChaine(haut, r.FValeurCryptee.data(), kTailleLoginCrypte);
+  gDernierCode.Retenir(r, haut);
   return r;
 }
 
 size_t LoginCrypteVersTexteDans(const TypeLoginCrypte& ALogin, char16_t* ADestination) {
   const Byte* bloc = ALogin.FValeurCryptee.data();
-  return BlocNul(bloc, kTailleLoginCrypte) ? 0 : DecoderChaineDans(bloc, kTailleLoginCrypte, ADestination);
+  if (BlocNul(bloc, kTailleLoginCrypte)) return 0;
+  size_t n;
+  return gDernierCode.Texte(ALogin, ADestination, n) ? n : DecoderChaineDans(bloc, kTailleLoginCrypte, ADestination);
 }
 
 String LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) {

@@ -74,6 +74,43 @@ TEST(LoginCrypte, EmptyAndOverlongTexts) {
   EXPECT_EQ(LoginCrypteVersChaine(ChaineVersLoginCrypte(quarante)), quarante.substr(0, 32));
 }
 
+// A login read right after it is encoded reads as it does once others were
+// encoded since: trimmed, upper-cased, cut to the block's room and at a zero
+// character. A copy changed since reads the bytes it holds.
+TEST(LoginCrypte, ReadsTheSameRightAfterItsEncodingAsLater) {
+  const String plein = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+  const struct {
+    String texte;
+    String attendu;
+  } cas[] = {
+      {u" dupont\t", u"DUPONT"},
+      {u"  abcdefghijklmnopqrstuvwxyz0123456789 ", plein},
+      {String(u"ab\0cd", 5), u"AB"},
+      {u"\u00E9l\u00E8ve", u"\u00C9L\u00C8VE"},
+      {plein.substr(0, 31) + u"\u00E9z", plein.substr(0, 31) + u"\u00C9"},
+      {u" \t ", u""},
+  };
+  const auto lire = [](const TypeLoginCrypte& ALogin) {
+    char16_t texte[kCaracteresLoginCrypte];
+    return String(texte, LoginCrypteVersTexteDans(ALogin, texte));
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(platform::U8(c.attendu));
+    const TypeLoginCrypte l = ChaineVersLoginCrypte(c.texte);
+    EXPECT_EQ(lire(l), c.attendu);
+    EXPECT_EQ(LoginCrypteVersChaine(l), c.attendu);
+    (void)ChaineVersLoginCrypte(u"autre");
+    EXPECT_EQ(lire(l), c.attendu);
+    EXPECT_EQ(LoginCrypteVersChaine(l), c.attendu);
+  }
+  TypeLoginCrypte l = ChaineVersLoginCrypte(u"martin");
+  const TypeLoginCrypte garde = l;
+  l.FValeurCryptee[4] ^= 1;  // the first character's low byte: M becomes L
+  EXPECT_EQ(lire(l), u"LARTIN");
+  EXPECT_EQ(lire(garde), u"MARTIN");
+  EXPECT_FALSE(LoginsCryptesEgaux(l, garde));
+}
+
 TEST(LoginCrypte, HexFormRoundTripsAndRefusesMalformedText) {
   const TypeLoginCrypte a = ChaineVersLoginCrypte(u"martin");
   const String h = LoginCrypteVersHexa(a);

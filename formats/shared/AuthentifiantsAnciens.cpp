@@ -10,14 +10,24 @@ namespace formats::shared {
 namespace mc = model::contracts;
 namespace ms = model::shared;
 
+model::queries::TRequetesAuthentifiant* RequetesAuthentifiantDe(objectdb::TBaseXi* ABaseXi) {
+  auto* qdr = dynamic_cast<model::queries::TBaseXiQdr*>(ABaseXi);
+  return qdr ? qdr->RequetesAuthentifiant() : nullptr;
+}
+
 core::TypeLoginCrypte LoginInitialParRequetes(
     objectdb::TBaseXi* ABaseXi,
     const std::function<void(model::queries::TRequetesAuthentifiant&, core::TypeLoginCrypte&)>& ACalcul) {
+  return LoginInitialParRequetes(RequetesAuthentifiantDe(ABaseXi), ACalcul);
+}
+
+core::TypeLoginCrypte LoginInitialParRequetes(
+    model::queries::TRequetesAuthentifiant* ARequetes,
+    const std::function<void(model::queries::TRequetesAuthentifiant&, core::TypeLoginCrypte&)>& ACalcul) {
   core::TypeLoginCrypte login;
-  auto* qdr = dynamic_cast<model::queries::TBaseXiQdr*>(ABaseXi);
-  if (qdr && qdr->RequetesAuthentifiant()) {
+  if (ARequetes) {
     try {
-      ACalcul(*qdr->RequetesAuthentifiant(), login);
+      ACalcul(*ARequetes, login);
     } catch (...) {
       login = core::TypeLoginCrypte();  // the login service then decides; nothing of it is reported
     }
@@ -29,15 +39,22 @@ core::Cardinal CreerAuthentifiantParService(objectdb::TBaseXi* ABaseXi, ms::Type
                                             ms::TypeGenreAuthentifiant AGenre, ms::TypeGenreConnexion AConnexion,
                                             const core::TypeLoginCrypte& ALogin,
                                             const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP) {
+  return CreerAuthentifiantParService(ServiceRecense<mc::IServiceAuthentifiant>(ABaseXi), std::move(AModele), AGenre,
+                                      AConnexion, ALogin, AMotDePasse, AMasquerMDP);
+}
+
+core::Cardinal CreerAuthentifiantParService(const core::TRef<mc::IServiceAuthentifiant>& AService,
+                                            ms::TypeAuthentifiant AModele, ms::TypeGenreAuthentifiant AGenre,
+                                            ms::TypeGenreConnexion AConnexion, const core::TypeLoginCrypte& ALogin,
+                                            const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP) {
   AModele.GenreAuthentifiant = AGenre;
   AModele.GenreConnexion = AConnexion;
   AModele.Login = ALogin;
   AModele.MotDePasse = AMotDePasse;
   AModele.MasquerMDP = AMasquerMDP;
-  return CreerParService(ServiceRecense<mc::IServiceAuthentifiant>(ABaseXi),
-                         [&](mc::IServiceAuthentifiant& s, core::Cardinal& n) {
-                           return s.Creer(CommeArticleContrat<mc::TypeAuthentifiant>(AModele), n);
-                         });
+  return CreerParService(AService, [&](mc::IServiceAuthentifiant& s, core::Cardinal& n) {
+    return s.Creer(CommeArticleContrat<mc::TypeAuthentifiant>(AModele), n);
+  });
 }
 
 }  // namespace formats::shared

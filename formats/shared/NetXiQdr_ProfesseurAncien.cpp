@@ -1,6 +1,7 @@
 #include "formats/shared/NetXiQdr_ProfesseurAncien.h"
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <type_traits>
 
@@ -190,6 +191,11 @@ void TNetProfesseurAncien<Stored>::FaireAvantLectureDonnee(TRef<core::IErreur>& 
   TNetXiQdrType<TypeProfesseur, Stored>::FaireAvantLectureDonnee(AErreur);
   FHistorique = ConvertisseurProfesseurHistorique(this);
   FInspecteurs = ConvertisseurInspecteurPedagogique(this);
+  FDictionnaireEtablissementsVS = this->Convertisseurs();
+  FEtablissementsVS = nullptr;
+  if (FDictionnaireEtablissementsVS)
+    if (core::TObject* t = FDictionnaireEtablissementsVS->Get(kTranslateurEtablissementVSAvantMarvix))
+      FEtablissementsVS = core::Interroger<core::ITranslateurCardinal>(core::InterfaceDe(t)).Get();
   constexpr bool kZkt = !std::is_same_v<Stored, TypeNetProfesseurVLQAvant12_0_0> &&
                         !std::is_same_v<Stored, TypeNetProfesseurVLQAvant11_0_0> &&
                         !std::is_same_v<Stored, TypeNetProfesseurBrisquetVLQAvant11_0_0>;
@@ -208,7 +214,7 @@ const typename TNetProfesseurAncien<Stored>::TTables& TNetProfesseurAncien<Store
                b.GetTable<ms::TXiStatut>(),       b.GetTable<ms::TXiEtablissement>(),
                b.GetTable<ms::TXiMatiere>(),      b.GetTable<ms::TXiAutorisationProfesseur>(),
                b.GetTable<ms::TXiContraintesProfesseur>(), b.GetTable<ms::TXiCoordonnees>(),
-               b.GetTable<ms::TXiAuthentifiant>()};
+               b.GetTable<ms::TXiAuthentifiant>(),        RequetesAuthentifiantDe(&b)};
     FTablesTrouvees = true;
   }
   return FTables;
@@ -216,6 +222,16 @@ const typename TNetProfesseurAncien<Stored>::TTables& TNetProfesseurAncien<Store
 
 template <class Stored>
 Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifiant AGenre,
+                                                          const core::TypeLoginCrypte& ALogin,
+                                                          const core::TypeMotDePasseCrypte& AMotDePasse,
+                                                          bool AMasquerMDP) {
+  return CreerAuthentifiant(ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi), AGenre, ALogin, AMotDePasse,
+                            AMasquerMDP);
+}
+
+template <class Stored>
+Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(const TRef<mc::IServiceAuthentifiant>& AService,
+                                                          TypeGenreAuthentifiant AGenre,
                                                           const core::TypeLoginCrypte& ALogin,
                                                           const core::TypeMotDePasseCrypte& AMotDePasse,
                                                           bool AMasquerMDP) {
@@ -227,17 +243,19 @@ Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifiant
   }
   ms::TypeAuthentifiant a = *FAuthentifiantInitial;
   a.DateModifMDP = platform::HorlogeCourante().Maintenant();
-  return CreerAuthentifiantParService(this->FBaseXi, std::move(a), AGenre,
-                                      ms::TypeGenreConnexion::GConnex_PersonnelProfs, ALogin, AMotDePasse, AMasquerMDP);
+  return CreerAuthentifiantParService(AService, std::move(a), AGenre, ms::TypeGenreConnexion::GConnex_PersonnelProfs,
+                                      ALogin, AMotDePasse, AMasquerMDP);
 }
 
 template <class Stored>
 core::TypeLoginCrypte TNetProfesseurAncien<Stored>::LoginInitial(const String& ANom, const String& APrenom,
                                                                  TypeGenreAuthentifiant AGenre) {
-  return LoginInitialParRequetes(
-      this->FBaseXi, [&](model::queries::TRequetesAuthentifiant& r, core::TypeLoginCrypte& l) {
-        r.LoginInitialDeGenreProfesseur(ANom, APrenom, AGenre, 0, l);
-      });
+  const auto calcul = [&](model::queries::TRequetesAuthentifiant& r, core::TypeLoginCrypte& l) {
+    r.LoginInitialDeGenreProfesseur(ANom, APrenom, AGenre, 0, l);
+  };
+  // By reference: a function object holding three references would be
+  // allocated for each login.
+  return LoginInitialParRequetes(Tables().Requetes, std::cref(calcul));
 }
 
 template <class Stored>
@@ -302,7 +320,10 @@ TRef<core::IErreur> TNetProfesseurZKTAncien<Stored>::DeserialiserArticle(const S
   // raises, and the reading drops the row with that message.
   core::TDictionnaireConvertisseurs* dictionnaire = this->Convertisseurs();
   const Cardinal etablissement =
-      dictionnaire ? dictionnaire->Translater(kTranslateurEtablissementVSAvantMarvix, N.IdentEtablissementVS) : 0;
+      this->FEtablissementsVS && dictionnaire == this->FDictionnaireEtablissementsVS
+          ? this->FEtablissementsVS->Translater(N.IdentEtablissementVS)
+      : dictionnaire ? dictionnaire->Translater(kTranslateurEtablissementVSAvantMarvix, N.IdentEtablissementVS)
+                     : 0;
   X.NumeroEtablissementVS = IdentEnNumeroDeserialisation(tables.Etablissements, etablissement, false, moi, erreur);
   // 6. The preferred subject, the empty one by default.
   auto* matieres = tables.Matieres;
@@ -349,8 +370,9 @@ TRef<core::IErreur> TNetProfesseurZKTAncien<Stored>::DeserialiserArticle(const S
     const TypeGenreAuthentifiant genres[] = {TypeGenreAuthentifiant::GAut_Marvix, TypeGenreAuthentifiant::GAut_ENT,
                                              TypeGenreAuthentifiant::GAut_Brisquet};
     using model::queries::TRequetesAuthentifiant;
+    const auto service = ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi);  // once for the three
     for (size_t i = 0; i < 3; ++i)
-      *numeros[i] = this->CreerAuthentifiant(genres[i], this->LoginInitial(nom, prenom, genres[i]),
+      *numeros[i] = this->CreerAuthentifiant(service, genres[i], this->LoginInitial(nom, prenom, genres[i]),
                                              TRequetesAuthentifiant::MotdePasseInitialDeGenre(genres[i]), false);
     if constexpr (kAvecInspecteur<Stored>) {
       const String inspecteur = N.NomInspecteur.VersChaine();

@@ -27,6 +27,10 @@
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 
+namespace model::queries {
+class TRequetesAuthentifiant;
+}
+
 namespace formats::shared {
 
 // ---- the old teacher information of this product's bases before 12 ----
@@ -292,6 +296,11 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored> {
   // or fails (nothing of the login or password is reported).
   Cardinal CreerAuthentifiant(model::shared::TypeGenreAuthentifiant AGenre, const core::TypeLoginCrypte& ALogin,
                               const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP);
+  // The same through the service the caller found, for the rows it makes
+  // together.
+  Cardinal CreerAuthentifiant(const TRef<model::contracts::IServiceAuthentifiant>& AService,
+                              model::shared::TypeGenreAuthentifiant AGenre, const core::TypeLoginCrypte& ALogin,
+                              const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP);
   // The initial login of a teacher of these names for a kind; empty when
   // the base has no queries or they fail.
   core::TypeLoginCrypte LoginInitial(const String& ANom, const String& APrenom,
@@ -312,11 +321,16 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored> {
     model::shared::TXiContraintesProfesseur* Contraintes = nullptr;
     model::shared::TXiCoordonnees* Coordonnees = nullptr;
     model::shared::TXiAuthentifiant* Authentifiants = nullptr;
+    model::queries::TRequetesAuthentifiant* Requetes = nullptr;  // the login queries
   };
   const TTables& Tables();
 
   TConvertisseurRessourceHistorique* FHistorique = nullptr;         // the dictionary's
   TConvertisseurInspecteurPedagogique* FInspecteurs = nullptr;      // the dictionary's
+  // The old establishments' translator of the dictionary it was found in,
+  // looked up by name once per read rather than once per row.
+  core::ITranslateurCardinal* FEtablissementsVS = nullptr;
+  core::TDictionnaireConvertisseurs* FDictionnaireEtablissementsVS = nullptr;
 
  private:
   TTables FTables;

@@ -182,6 +182,7 @@ struct TZkt {
   Cardinal civilite = 6;
   Cardinal discipline = 10;
   core::Byte jours = 0x05;  // Sunday and Tuesday
+  Cardinal etablissement = 77;  // through the old bases' translator
 };
 
 // A timetabling ANSI record of ATaille bytes (680, 744 or 752) from its table.
@@ -197,7 +198,7 @@ TEnregistrementAncien ZktAnsi(size_t ATaille, const TZkt& z) {
   r.Cardinal32(224, 5).Cardinal32(228, 4).Cardinal32(232, 1).Cardinal32(236, 2).Cardinal32(240, 5).Octet(244, 1);
   r.Cardinal32(248, 18);
   Reel(r, 256, 28000.5);
-  r.Ansi(264, 31, u"Besançon").Ansi(295, 61, u"Agrégation").Cardinal32(356, 77);
+  r.Ansi(264, 31, u"Besançon").Ansi(295, 61, u"Agrégation").Cardinal32(356, z.etablissement);
   Reel(r, 360, 2.0);
   r.Ansi(368, 256, u"Commentaire").Ansi(624, 16, u"123456789012345");
   Reel(r, 640, 44000);
@@ -228,7 +229,7 @@ TEnregistrementAncien Zkt1600(const TZkt& z) {
   r.Cardinal32(395, 5).Cardinal32(399, 4).Cardinal32(403, 1).Cardinal32(407, 2).Cardinal32(411, 5).Octet(415, 1);
   r.Cardinal32(416, 18);
   Reel(r, 420, 28000.5);
-  r.ChaineCourte(428, 30, u"Besançon").ChaineCourte(490, 60, u"Agrégation").Cardinal32(612, 77);
+  r.ChaineCourte(428, 30, u"Besançon").ChaineCourte(490, 60, u"Agrégation").Cardinal32(612, z.etablissement);
   Reel(r, 616, 2.0);
   r.ChaineCourte(624, 255, u"Commentaire").ChaineCourte(1136, 13, u"1234567890123");
   Reel(r, 1164, 44000);
@@ -431,6 +432,33 @@ TEST(OldTeacherLayouts, TimetablingTeachersAreKeptThroughTheEmptyEstablishmentTr
     EXPECT_NE(p->NumeroContraintes, 0u);
   }
   EXPECT_EQ(e.Logins->Modeles.size(), 6u);
+}
+
+// The translator is found once for the read: what it records reaches each
+// row, an old establishment it does not record reads as none.
+TEST(OldTeacherLayouts, OldEstablishmentsReadAsTheTranslatorRecordsThem) {
+  TEssai e(P::Tzq_ZKT, TypeVersion(13, 9, 0, 0));
+  ms::TypeEtablissement lycee;
+  lycee.Nom = u"Lycée Pasteur";
+  const Cardinal pasteur = e.Base.Etablissements->CreerCS(lycee);
+  const Cardinal ident = e.Base.Etablissements->NumeroEnIdent(pasteur);
+  ASSERT_NE(ident, 0u);
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(e.Net.Professeurs());
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->Convertisseurs(), nullptr);
+  table->Convertisseurs()->AjouterTranslation(kTranslateurEtablissementVSAvantMarvix, 77, ident);
+  auto s = e.Section();
+  TZkt z;
+  s.Ajouter(Zkt(744, z));  // old establishment 77
+  z.ident = 32;
+  z.nom = u"Durand";
+  z.etablissement = 78;
+  s.Ajouter(Zkt(744, z));
+  ASSERT_EQ(e.Lire(s), u"");
+  ASSERT_NE(e.Professeur(31), nullptr);
+  ASSERT_NE(e.Professeur(32), nullptr);
+  EXPECT_EQ(e.Professeur(31)->NumeroEtablissementVS, pasteur);
+  EXPECT_EQ(e.Professeur(32)->NumeroEtablissementVS, 0u);
 }
 
 TEST(OldTeacherLayouts, EachReaderFirstMakesTheBuiltInRowsItsRowsNeed) {

@@ -25,8 +25,18 @@ Cardinal PremierOuZero(std::span<const Cardinal> ANumeros) { return ANumeros.emp
 
 // Upper case, without the separators a login drops; blanks stay.
 String NettoyerNom(const String& ANom) {
+  const auto separateur = [](char16_t c) { return c == u'-' || c == u'_' || c == u',' || c == u'\''; };
+  // An ASCII name, nearly all, in one pass: upper case as EnMajuscules
+  // gives it for ASCII text.
+  if (std::all_of(ANom.begin(), ANom.end(), [](char16_t c) { return c < 0x80; })) {
+    String r;
+    r.reserve(ANom.size());
+    for (const char16_t c : ANom)
+      if (!separateur(c)) r.push_back(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
+    return r;
+  }
   String r = platform::EnMajuscules(ANom);
-  std::erase_if(r, [](char16_t c) { return c == u'-' || c == u'_' || c == u',' || c == u'\''; });
+  std::erase_if(r, separateur);
   return r;
 }
 
@@ -207,7 +217,9 @@ void TRequetesAuthentifiant::CalculerLoginDeNom(TypeModeCalculLogin AMode, const
       texte += NettoyerNom(APrenom).substr(0, taille - texte.size());
       CompleterDeChiffres(texte, taille);
     }
-    texte = model::shared::ReduireEnAscii(texte);
+    // ASCII text, nearly every name, is its own reduction.
+    if (!std::all_of(texte.begin(), texte.end(), [](char16_t c) { return c < 0x80; }))
+      texte = model::shared::ReduireEnAscii(texte);
     ALogin = core::ChaineVersLoginCrypte(texte);
     donne = true;
     for (Integer i = 1; i <= kNombreEssaisLogin && LoginEstUtilise(AGenre, ALogin, AControle); ++i)

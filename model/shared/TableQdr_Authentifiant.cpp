@@ -1,10 +1,10 @@
 #include "model/shared/TableQdr_Authentifiant.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/Collation.h"
 #include "platform/Horloge.h"
@@ -39,79 +39,107 @@ uint64_t Hacher(const TPoids& APoids, TypeGenreConnexion AConnexion, TypeGenreAu
 }
 
 // Rows by hash, open addressing with linear probing: one probe sequence per
-// lookup where a node-based map costs a miss per step. Row 0 marks a free
-// slot (no row has number 0).
+// lookup where a node-based map costs a miss per step. Each slot has a
+// 16-bit tag in an array of its own, 0 for a free slot: a search for a login
+// no row holds, the common case of a login being made, reads only the tags,
+// a quarter of the slots' room, which the cache keeps. A slot keeps the
+// mix's high half, enough to find its start again and to pass over most
+// rows of other logins; the caller still checks the row it is given.
 class TLignesParCle {
  public:
   template <class F>
   void PourChaque(uint64_t ACle, F AFaire) const {
-    if (FCases.empty()) return;
-    for (size_t i = Depart(ACle);; i = (i + 1) & Masque()) {
-      const TCase& c = FCases[i];
-      if (c.Ligne == 0) return;
-      if (c.Cle == ACle && AFaire(c.Ligne)) return;
+    if (FTaille == 0) return;
+    const uint64_t m = Melanger(ACle);
+    const uint16_t e = Etiquette(m);
+    for (size_t i = Depart(m);; i = (i + 1) & Masque()) {
+      const uint16_t t = FEtiquettes[i];
+      if (t == 0) return;
+      if (t == e && FCases[i].Haut == Haut(m) && AFaire(FCases[i].Ligne)) return;
     }
   }
   void Ajouter(uint64_t ACle, Cardinal ALigne) {
-    if ((FNombre + 1) * 2 > FCases.size()) Agrandir();
-    size_t i = Depart(ACle);
-    while (FCases[i].Ligne != 0) i = (i + 1) & Masque();
-    FCases[i] = {ACle, ALigne};
-    ++FNombre;
+    if ((FNombre + 1) * 2 > FTaille) Agrandir();
+    const uint64_t m = Melanger(ACle);
+    Placer(Etiquette(m), {Haut(m), ALigne});
   }
   void Enlever(uint64_t ACle, Cardinal ALigne) {
-    if (FCases.empty()) return;
-    size_t i = Depart(ACle);
+    if (FTaille == 0) return;
+    const uint64_t m = Melanger(ACle);
+    const uint16_t e = Etiquette(m);
+    size_t i = Depart(m);
     for (;; i = (i + 1) & Masque()) {
-      if (FCases[i].Ligne == 0) return;
-      if (FCases[i].Cle == ACle && FCases[i].Ligne == ALigne) break;
+      if (FEtiquettes[i] == 0) return;
+      if (FEtiquettes[i] == e && FCases[i].Haut == Haut(m) && FCases[i].Ligne == ALigne) break;
     }
     // Later slots of the run move back over the hole when their own start
     // does not lie between the hole and them.
-    for (size_t j = (i + 1) & Masque(); FCases[j].Ligne != 0; j = (j + 1) & Masque()) {
-      const size_t k = Depart(FCases[j].Cle);
+    for (size_t j = (i + 1) & Masque(); FEtiquettes[j] != 0; j = (j + 1) & Masque()) {
+      const size_t k = Depart(uint64_t{FCases[j].Haut} << 32);
       const bool resteApres = i <= j ? (i < k && k <= j) : (i < k || k <= j);
       if (!resteApres) {
+        FEtiquettes[i] = FEtiquettes[j];
         FCases[i] = FCases[j];
         i = j;
       }
     }
-    FCases[i] = {};
+    FEtiquettes[i] = 0;
     --FNombre;
   }
   void Reserver(size_t ANombre) {
-    if (ANombre * 2 > FCases.size()) Redimensionner(ANombre * 2);
+    if (ANombre * 2 > FTaille) Redimensionner(ANombre * 2);
   }
+  // The room stays: a table emptied is, most often, filled again.
   void Vider() {
-    FCases.clear();
+    std::fill_n(FEtiquettes.get(), FTaille, uint16_t{0});
     FNombre = 0;
   }
 
  private:
   struct TCase {
-    uint64_t Cle = 0;
-    Cardinal Ligne = 0;
+    uint32_t Haut;  // the mix's high half
+    Cardinal Ligne;
   };
-  size_t Masque() const { return FCases.size() - 1; }
-  // The high bits of a multiplicative mix: FNV's low bits follow only the
-  // low bits of the text, and the logins differ mostly in their last digits.
-  size_t Depart(uint64_t ACle) const {
-    return static_cast<size_t>((ACle * 0x9E3779B97F4A7C15ull) >> FDecalage);
+  size_t Masque() const { return FTaille - 1; }
+  // FNV's low bits follow only the low bits of the text, and the logins
+  // differ mostly in their last digits: a multiplicative mix spreads them.
+  static uint64_t Melanger(uint64_t ACle) { return ACle * 0x9E3779B97F4A7C15ull; }
+  // The start is the mix's high bits (a table has fewer than 2^32 slots);
+  // the tag comes from bits below them.
+  size_t Depart(uint64_t AMelange) const { return static_cast<size_t>(AMelange >> FDecalage); }
+  static uint32_t Haut(uint64_t AMelange) { return static_cast<uint32_t>(AMelange >> 32); }
+  static uint16_t Etiquette(uint64_t AMelange) {
+    const auto e = static_cast<uint16_t>(AMelange >> 16);
+    return e != 0 ? e : uint16_t{1};
   }
-  void Agrandir() { Redimensionner(FCases.empty() ? 64 : FCases.size() * 2); }
+  void Agrandir() { Redimensionner(FTaille == 0 ? 64 : FTaille * 2); }
   void Redimensionner(size_t AAuMoins) {
     size_t taille = 64;
     while (taille < AAuMoins) taille *= 2;
-    std::vector<TCase> anciennes(taille);
-    anciennes.swap(FCases);
+    std::unique_ptr<uint16_t[]> etiquettes = std::make_unique<uint16_t[]>(taille);  // zeros: all free
+    std::unique_ptr<TCase[]> cases = std::make_unique_for_overwrite<TCase[]>(taille);
+    etiquettes.swap(FEtiquettes);
+    cases.swap(FCases);
+    const size_t ancienne = FTaille;
+    FTaille = taille;
     FDecalage = 64;
     for (size_t t = taille; t > 1; t /= 2) --FDecalage;
     FNombre = 0;
-    for (const TCase& c : anciennes)
-      if (c.Ligne != 0) Ajouter(c.Cle, c.Ligne);
+    for (size_t i = 0; i < ancienne; ++i)
+      if (etiquettes[i] != 0) Placer(etiquettes[i], cases[i]);
+  }
+  // In the first free slot from the start of its high half.
+  void Placer(uint16_t AEtiquette, TCase ACase) {
+    size_t i = Depart(uint64_t{ACase.Haut} << 32);
+    while (FEtiquettes[i] != 0) i = (i + 1) & Masque();
+    FEtiquettes[i] = AEtiquette;
+    FCases[i] = ACase;
+    ++FNombre;
   }
 
-  std::vector<TCase> FCases;  // a power of two, at most half full
+  std::unique_ptr<uint16_t[]> FEtiquettes;  // FTaille tags, 0 for a free slot
+  std::unique_ptr<TCase[]> FCases;          // read only where the tag is set
+  size_t FTaille = 0;                       // a power of two, at most half full
   size_t FNombre = 0;
   unsigned FDecalage = 64;  // 64 less the bits of the size
 };
