@@ -342,7 +342,10 @@ const std::vector<TDescriptionImport>& DescriptionsImportCreation() {
        .FCreation = [](TContexteImport& C, const void* M, Cardinal& N) {
          const auto& r = L<as::TypeRelationCoursRessource>(M);
          return S<mc::IServiceRelationCoursRessource>(C).Creer(r.NumeroCours, r.NumeroProfesseur, N);
-       }},
+       },
+       // Courses are the school's timetable and have no importer: a link whose
+       // course has no partner is left to the school, not made on course 0.
+       .FConditionCreation = &SiToutTraduit},
       {.FNom = u"TImportBrisquetRelationClasseSimulation", .FClasse = &typeid(as::TXiRelationClasseSimulation),
        .FTraductions = {Par<as::TXiClasse>(u"NumeroClasse"), Par<as::TXiSimulation>(u"NumeroSimulation")},
        .FCle = {u"NumeroClasse", u"NumeroSimulation"}, .FEgaux = {u"NumeroClasse", u"NumeroSimulation"},

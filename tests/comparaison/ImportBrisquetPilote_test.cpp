@@ -402,7 +402,7 @@ TEST_F(ImportBrisquetPilote, OnlyTheOwnerTeacherOrAnAdministratorMayImport) {
 // The importers of the program. Disabled: no importer pairs the teacher
 // base's courses yet, so the course-resource links fail and the import is
 // rolled back.
-TEST_F(ImportBrisquetPilote, DISABLED_TheProgramsImportersPairTheClassesWithoutRenamingOrCreatingAny) {
+TEST_F(ImportBrisquetPilote, TheProgramsImportersPairTheClassesWithoutRenamingOrCreatingAny) {
   // Classes are matched only: the one the teacher renamed is paired by its
   // Ident, the one he created finds no partner; the school keeps its names.
   const auto& prof = Prof(false);
