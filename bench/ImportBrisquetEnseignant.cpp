@@ -163,11 +163,11 @@ void BM_ImportBaseEnseignant(benchmark::State& AEtat) {
   const auto service = model::contracts::GetServiceImportBrisquet(*j.Services);
   for (auto _ : AEtat) {
     SansTrace([&] {
-      auto flux = core::CreerRef<core::TFluxSerialisable>();
+      auto flux = core::Creer<core::TFluxSerialisable>();
       flux->Write(j.FluxProf.data(), static_cast<core::Integer>(j.FluxProf.size()));
       bool reussi = false;
       core::TPossede<model::contracts::TVlqInfosFusionClient> infos;
-      const auto r = service->Importer(flux.Get(), reussi, infos);
+      const auto r = service->Importer(flux.get(), reussi, infos);
       benchmark::DoNotOptimize(r);
       model::contracts::TypeInfosFusionClient notes;
       if (infos) infos->GetInfoFusionClient(u"TXiNoteDEleve", notes);

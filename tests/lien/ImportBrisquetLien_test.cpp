@@ -184,9 +184,9 @@ class ImportBrisquetLien : public TEssaiLien {
                                             serverlink::kTypeBaseEtablissement);
       auto service = model::contracts::GetServiceImportBrisquet(ecole);
       EXPECT_TRUE(service);
-      auto flux = core::CreerRef<core::TFluxSerialisable>();
+      auto flux = core::Creer<core::TFluxSerialisable>();
       flux->Write(AFlux.data(), static_cast<core::Integer>(AFlux.size()));
-      if (service) r.R = service->Importer(flux.Get(), r.Reussi, r.Infos);
+      if (service) r.R = service->Importer(flux.get(), r.Reussi, r.Infos);
       ecole.Vider();
     }
     client.reset();
