@@ -3,6 +3,9 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 #include "objectdb/Transactions.h"
 #include "platform/Aleatoire.h"
@@ -187,7 +190,16 @@ void TXi::Detruire() {
   }
 }
 
-String TXi::ClassName() const { return NomSansEspace(typeid(*this).name()); }
+// Demangling is dear and the name of a class never changes: each is made once.
+String TXi::ClassName() const {
+  static std::mutex verrou;
+  static std::unordered_map<std::type_index, String> noms;
+  const std::type_info& type = typeid(*this);
+  const std::lock_guard<std::mutex> garde(verrou);
+  auto it = noms.find(type);
+  if (it == noms.end()) it = noms.emplace(type, NomSansEspace(type.name())).first;
+  return it->second;
+}
 
 std::vector<uint8_t> TXi::DebugListeChamps() {
   try {

@@ -68,19 +68,6 @@ namespace sh = model::shared;
 namespace sl = model::schoollife;
 namespace mc = model::contracts;
 
-template <class T>
-const T& L(const void* AMasque) {
-  return *static_cast<const T*>(AMasque);
-}
-template <class I>
-I& S(TContexteImport& C) {
-  return *C.Proxies().Service<I>();
-}
-// The contracts name the rows and enumerations of the tables without their layout.
-template <class C, class T>
-const C& Contrat(const T& ALigne) {
-  return reinterpret_cast<const C&>(ALigne);
-}
 using services::shared::Enumere;
 
 template <class X>
