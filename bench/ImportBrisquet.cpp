@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/ImportBrisquetBanc.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "compare/import/ImportBrisquetTable.h"
 #include "formats/product/NetBaseVlq.h"
@@ -197,10 +198,5 @@ BENCHMARK(BM_CartesClesPrecalculees)->Unit(benchmark::kMillisecond);
 // The two copies are made before any measure, so that an instruction count
 // of one benchmark function holds its iterations alone.
 int main(int argc, char** argv) {
-  Jeu();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::importbrisquet::LancerApresPreparation(argc, argv, [] { Jeu(); });
 }

@@ -1,8 +1,10 @@
-// One teacher's base imported into his school (the demo school): six of
-// his services (30 students graded in each), twenty assignments changed in each, every
-// one with a link to its service and a grade for each student graded in the
-// service (up to 30: 3 600 grades at most), against the same assignments,
-// links and grades created directly through the school's data services.
+// One teacher's base imported into his school (a demo school of 240
+// students, so that a teacher holds six graded services; 60 give two): six
+// of his services (30 students graded in each), twenty assignments changed
+// in each, every one with a link to its service and a grade for each student
+// graded in the service (up to 30: 3 600 grades at most), against the same
+// assignments, links and grades created directly through the school's data
+// services. His base holds his own marks only.
 // Each iteration runs inside a transaction rolled back afterwards, so that
 // every one starts from the same school.
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/ImportBrisquetBanc.h"
 #include "basefiles/EssaiBaseBrisquet_test.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "compare/import/ServiceImportBrisquet.h"
@@ -95,6 +98,13 @@ struct TJeu {
     auto& xi = *prof.Base->Xi;
     xi.ParametresPropriete()->SetProfesseurProprietaire(
         xi.GetTable<model::shared::TXiProfesseur>()->NumeroEnIdent(proprietaire));
+    // The teacher hands back his own marks only: the others' (the bulk of a
+    // school's rows) are not in his base.
+    auto* notesProf = xi.XiNoteDEleve();
+    for (const Cardinal n : notesProf->NumerosArticles()) {
+      const Cardinal service = xi.XiDevoir()->Get(notesProf->Get(n).NumeroDevoir).NumeroService;
+      if (xi.XiService()->Get(service).NumeroProfesseur != proprietaire) notesProf->DetruireArticle(n);
+    }
     for (const auto& [service, modele] : plus->second) {
       if (NombreServices == 6) break;
       ++NombreServices;
@@ -119,6 +129,8 @@ struct TJeu {
     d.Devoir = AProf.XiDevoir()->Get(AModele.NumeroDevoir);
     d.Devoir.NumeroService = AService;
     d.Devoir.DateDevoir += AK;
+    // Assignments are matched by their creation time: each new one has its own.
+    d.Devoir.DateCreation += (AK + 1) / 86400.0;
     d.Devoir.ModificationClient = true;
     auto* devoirs = AProf.XiDevoir();
     d.Devoir.Ident = devoirs->CompteurIdent() + 1;
@@ -163,11 +175,11 @@ void BM_ImportBaseEnseignant(benchmark::State& AEtat) {
   const auto service = model::contracts::GetServiceImportBrisquet(*j.Services);
   for (auto _ : AEtat) {
     SansTrace([&] {
-      auto flux = core::CreerRef<core::TFluxSerialisable>();
+      auto flux = core::Creer<core::TFluxSerialisable>();
       flux->Write(j.FluxProf.data(), static_cast<core::Integer>(j.FluxProf.size()));
       bool reussi = false;
       core::TPossede<model::contracts::TVlqInfosFusionClient> infos;
-      const auto r = service->Importer(flux.Get(), reussi, infos);
+      const auto r = service->Importer(flux.get(), reussi, infos);
       benchmark::DoNotOptimize(r);
       model::contracts::TypeInfosFusionClient notes;
       if (infos) infos->GetInfoFusionClient(u"TXiNoteDEleve", notes);
@@ -213,10 +225,5 @@ BENCHMARK(BM_CreationDirecteParLesServices)->Unit(benchmark::kMillisecond);
 
 // The school and the teacher base are made before any measure.
 int main(int argc, char** argv) {
-  Jeu();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::importbrisquet::LancerApresPreparation(argc, argv, [] { Jeu(); });
 }

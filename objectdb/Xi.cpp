@@ -3,6 +3,9 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <mutex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "objectdb/Transactions.h"
 #include "platform/Aleatoire.h"
@@ -187,7 +190,18 @@ void TXi::Detruire() {
   }
 }
 
-String TXi::ClassName() const { return NomSansEspace(typeid(*this).name()); }
+// Demangling is dear and the name of a class never changes: each is made
+// once, found by its type's record (hashing the mangled name would cost a
+// good part of what is saved; a type with two records gets its name twice).
+String TXi::ClassName() const {
+  static std::mutex verrou;
+  static std::unordered_map<const std::type_info*, String> noms;
+  const std::type_info& type = typeid(*this);
+  const std::lock_guard<std::mutex> garde(verrou);
+  auto it = noms.find(&type);
+  if (it == noms.end()) it = noms.emplace(&type, NomSansEspace(type.name())).first;
+  return it->second;
+}
 
 std::vector<uint8_t> TXi::DebugListeChamps() {
   try {

@@ -17,6 +17,12 @@
 #include "compare/import/ImportBrisquetTable.h"
 #include "objectdb/ObjetsReseau.h"
 
+namespace model::assessment {}
+namespace model::shared {}
+namespace model::contracts {}
+namespace business::assessment {}
+namespace business::people {}
+
 namespace compare::import {
 
 // One importer per destination table the school base holds. The simulations'
@@ -34,6 +40,13 @@ void AjouterImportateursDevoirsEtServices(TImportateurs& AImportateurs, TCompara
 
 namespace proprietaire {
 
+// The namespaces both files of the owner's importers write in.
+namespace as = model::assessment;
+namespace sh = model::shared;
+namespace mc = model::contracts;
+namespace ba = business::assessment;
+namespace bp = business::people;
+
 // The school-base number of the teacher base's owner (T); raises the
 // EResultat of the lookup when the base has none.
 Cardinal Proprietaire(objectdb::TNetBase& ANetBaseSource);
@@ -49,21 +62,6 @@ bool Enseigne(TImportBrisquetTable& AImporteur, Cardinal AProfesseur, Cardinal A
 // "Article à supprimer non trouvé. Table <dest class>, article [<article>]".
 String NonTrouve(const TImportBrisquetTable& AImporteur, const String& AArticle);
 String Fmt(const String& AModele, std::initializer_list<core::TArgumentFormat> AArguments);
-
-template <class T>
-const T& L(const void* A) {
-  return *static_cast<const T*>(A);
-}
-// The table's service from the school base's proxies.
-template <class I>
-I& S(TContexteImport& C) {
-  return *C.Proxies().Service<I>();
-}
-// The contracts name the rows of the tables without their layout.
-template <class C, class T>
-const C& Contrat(const T& ALigne) {
-  return reinterpret_cast<const C&>(ALigne);
-}
 
 // An importer whose body is its own, over the described search; its
 // deletion, when it has one, turns an EResultat into an error unless told.

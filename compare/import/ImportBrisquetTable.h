@@ -129,6 +129,22 @@ struct TContexteImport {
   objectdb::TListeProxiesServicesInvocables& Proxies() const;
 };
 
+// A row handed to an importer, or its key row, as the table's row type.
+template <class T>
+const T& L(const void* ALigne) {
+  return *static_cast<const T*>(ALigne);
+}
+// The table's service from the school base's proxies.
+template <class I, class C>
+I& S(C& AContexte) {
+  return *AContexte.Proxies().template Service<I>();
+}
+// The contracts name the rows of the tables without their layout.
+template <class C, class T>
+const C& Contrat(const T& ALigne) {
+  return reinterpret_cast<const C&>(ALigne);
+}
+
 // The described fields resolved against the destination table.
 struct TDescriptionImportResolue {
   struct TTraduction {

@@ -68,19 +68,6 @@ namespace sh = model::shared;
 namespace sl = model::schoollife;
 namespace mc = model::contracts;
 
-template <class T>
-const T& L(const void* AMasque) {
-  return *static_cast<const T*>(AMasque);
-}
-template <class I>
-I& S(TContexteImport& C) {
-  return *C.Proxies().Service<I>();
-}
-// The contracts name the rows and enumerations of the tables without their layout.
-template <class C, class T>
-const C& Contrat(const T& ALigne) {
-  return reinterpret_cast<const C&>(ALigne);
-}
 using services::shared::Enumere;
 
 template <class X>
@@ -342,7 +329,10 @@ const std::vector<TDescriptionImport>& DescriptionsImportCreation() {
        .FCreation = [](TContexteImport& C, const void* M, Cardinal& N) {
          const auto& r = L<as::TypeRelationCoursRessource>(M);
          return S<mc::IServiceRelationCoursRessource>(C).Creer(r.NumeroCours, r.NumeroProfesseur, N);
-       }},
+       },
+       // Courses are the school's timetable and have no importer: a link whose
+       // course has no partner is left to the school, not made on course 0.
+       .FConditionCreation = &SiToutTraduit},
       {.FNom = u"TImportBrisquetRelationClasseSimulation", .FClasse = &typeid(as::TXiRelationClasseSimulation),
        .FTraductions = {Par<as::TXiClasse>(u"NumeroClasse"), Par<as::TXiSimulation>(u"NumeroSimulation")},
        .FCle = {u"NumeroClasse", u"NumeroSimulation"}, .FEgaux = {u"NumeroClasse", u"NumeroSimulation"},

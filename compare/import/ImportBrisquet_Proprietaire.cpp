@@ -113,13 +113,8 @@ TRef<IResultat> TImportProprietaire::Supprimer(TContexteImport&, const void*) { 
 
 namespace {
 
-namespace as = model::assessment;
-namespace sh = model::shared;
-namespace sl = model::schoollife;
-namespace mc = model::contracts;
-namespace ba = business::assessment;
-namespace bp = business::people;
 using namespace proprietaire;
+namespace sl = model::schoollife;
 using services::shared::Enumere;
 
 core::Int64 I(Cardinal A) { return static_cast<core::Int64>(A); }

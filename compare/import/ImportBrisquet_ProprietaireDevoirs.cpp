@@ -36,11 +36,6 @@ namespace compare::import {
 
 namespace {
 
-namespace as = model::assessment;
-namespace sh = model::shared;
-namespace mc = model::contracts;
-namespace ba = business::assessment;
-namespace bp = business::people;
 using namespace proprietaire;
 
 

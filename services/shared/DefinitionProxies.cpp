@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "model/contracts/DescripteursContrats.h"
 #include "objectdb/BaseXi.h"
@@ -90,11 +92,22 @@ class TDeclarations {
     if (objectdb::TCustomNetDonnee* d = ChercherStockee(ANom))
       if (objectdb::TNetXi* t = d->CommeNetXi(); t && t->Xi()) return t->Xi();
     const String classe = u"TXi" + U16(ANom);
-    for (Integer i = 0; i < FBaseXi.NombreTables(); ++i) {
-      objectdb::TXiClientServeur_* t = FBaseXi.GetTableParIndice(i);
-      if (t && (t->ClassName() == classe || t->ClassName() == classe + u"QDR")) return t;
-    }
+    // The first table in the base's order whose class is either name.
+    const auto a = TablesParClasse().find(classe), b = TablesParClasse().find(classe + u"QDR");
+    const auto fin = TablesParClasse().end();
+    if (a != fin || b != fin) return (b == fin || (a != fin && a->second.first < b->second.first) ? a : b)->second.second;
     return Table(AOp, ANom)->Xi();  // its refusal
+  }
+  // The tables by class name, made once per contract: a base not read yet
+  // stores no table, and naming each table for each parameter is dear.
+  const std::unordered_map<String, std::pair<Integer, objectdb::TXiClientServeur_*>>& TablesParClasse() {
+    if (!FTablesParClasseFaites) {
+      FTablesParClasseFaites = true;
+      for (Integer i = 0; i < FBaseXi.NombreTables(); ++i)
+        if (objectdb::TXiClientServeur_* t = FBaseXi.GetTableParIndice(i))
+          FTablesParClasse.emplace(t->ClassName(), std::make_pair(i, t));
+    }
+    return FTablesParClasse;
   }
   objectdb::TCustomNetDonnee* ChercherStockee(const char* ANom) {
     objectdb::TCustomNetDonnee* d = FNetBase.ChercherNetDonnee(U16(ANom));
@@ -120,6 +133,8 @@ class TDeclarations {
   const DescripteurContrat& FContrat;
   objectdb::INetBaseDonnees& FNetBase;
   objectdb::TBaseXi& FBaseXi;
+  std::unordered_map<String, std::pair<Integer, objectdb::TXiClientServeur_*>> FTablesParClasse;
+  bool FTablesParClasseFaites = false;
 };
 
 }  // namespace

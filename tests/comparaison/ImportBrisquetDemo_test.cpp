@@ -410,6 +410,33 @@ TEST_F(ImportBrisquetDemo, AGroupClassLinkIsCreatedOnlyWhenBothItsRowsArePaired)
   EXPECT_EQ(dest->Lire(cree)->NumeroGroupe, Partenaire<as::TXiGroupe>(groupe));
 }
 
+TEST_F(ImportBrisquetDemo, ACourseLinkWhoseCourseHasNoPartnerIsLeftToTheSchool) {
+  // Courses are the school's timetable: nothing imports them. A link whose
+  // course is not paired is neither made on course 0 nor reported; once the
+  // course is paired, the school's own link is found.
+  auto* liens = Prof.GetTable<as::TXiRelationCoursRessource>();
+  if (liens->NombreArticles() == 0) GTEST_SKIP() << "the demo school has no course resource";
+  const Cardinal n = liens->NumerosArticles().front();
+  const Cardinal cours = liens->Lire(n)->NumeroCours;
+  const String nomCours = Ecole.GetTable<as::TXiCours>()->ClassName();
+  Cardinal coursEcole = 0;
+  ASSERT_TRUE(T.Translater(nomCours, cours, coursEcole)) << "the fixture pairs the courses";
+  auto* dest = Ecole.GetTable<as::TXiRelationCoursRessource>();
+  const Cardinal avant = dest->NombreArticles();
+  T.Supprimer(nomCours, cours);
+  const TRef<IResultat> sans = Importer<as::TXiRelationCoursRessource>(n);
+  EXPECT_FALSE(sans) << platform::U8(Texte(sans));
+  EXPECT_EQ(Partenaire<as::TXiRelationCoursRessource>(n), 0u);
+  EXPECT_EQ(dest->NombreArticles(), avant);
+  T.Ajouter(nomCours, cours, coursEcole);
+  const TRef<IResultat> avec = Importer<as::TXiRelationCoursRessource>(n);
+  EXPECT_FALSE(avec) << platform::U8(Texte(avec));
+  const Cardinal d = Partenaire<as::TXiRelationCoursRessource>(n);
+  ASSERT_NE(d, 0u);
+  EXPECT_EQ(IdentDest<as::TXiRelationCoursRessource>(d), IdentSrc<as::TXiRelationCoursRessource>(n));
+  EXPECT_EQ(dest->NombreArticles(), avant);
+}
+
 TEST_F(ImportBrisquetDemo, ALabelThatDiffersInCaseAndAccentsIsTheSameLevel) {
   // The school writes "6ÈME" where the teacher writes "6eme": the school's
   // row is the first at or after the key, and equal but for case and accents.

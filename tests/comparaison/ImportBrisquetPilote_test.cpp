@@ -131,12 +131,12 @@ class ImportBrisquetPilote : public ::testing::Test {
   }
 
   TReponse Importer(const std::vector<uint8_t>& AFlux) {
-    auto flux = core::CreerRef<core::TFluxSerialisable>();
+    auto flux = core::Creer<core::TFluxSerialisable>();
     if (!AFlux.empty()) flux->Write(AFlux.data(), static_cast<core::Integer>(AFlux.size()));
     TReponse r;
     const auto service = model::contracts::GetServiceImportBrisquet(*Services);
     EXPECT_TRUE(service);
-    if (service) r.R = service->Importer(flux.Get(), r.Reussi, r.Infos);
+    if (service) r.R = service->Importer(flux.get(), r.Reussi, r.Infos);
     return r;
   }
 
@@ -193,7 +193,7 @@ TEST_F(ImportBrisquetPilote, UnreadableInputIsReportedAndLeavesTheSchoolTheRankA
     EXPECT_EQ(model::queries::TContexteBaseCourante::RangBaseCourante(), rang);
 
     // The driver alone: the rank it took is free again.
-    auto flux = core::CreerRef<core::TFluxSerialisable>();
+    auto flux = core::Creer<core::TFluxSerialisable>();
     if (!c.Flux.empty()) flux->Write(c.Flux.data(), static_cast<core::Integer>(c.Flux.size()));
     ci::TImportBrisquet import(Ecole->Net());
     import.Importer(*flux);
@@ -402,7 +402,7 @@ TEST_F(ImportBrisquetPilote, OnlyTheOwnerTeacherOrAnAdministratorMayImport) {
 // The importers of the program. Disabled: no importer pairs the teacher
 // base's courses yet, so the course-resource links fail and the import is
 // rolled back.
-TEST_F(ImportBrisquetPilote, DISABLED_TheProgramsImportersPairTheClassesWithoutRenamingOrCreatingAny) {
+TEST_F(ImportBrisquetPilote, TheProgramsImportersPairTheClassesWithoutRenamingOrCreatingAny) {
   // Classes are matched only: the one the teacher renamed is paired by its
   // Ident, the one he created finds no partner; the school keeps its names.
   const auto& prof = Prof(false);

@@ -42,6 +42,14 @@ namespace ci = compare::import;
 using core::Cardinal;
 using core::String;
 using namespace std::chrono_literals;
+// A result tree as text, for the failure messages.
+std::string Arbre(const core::TRef<core::IResultat>& R, int ANiveau = 0) {
+  if (!R) return "<none>";
+  std::string t = std::string(static_cast<size_t>(ANiveau) * 2, ' ') + (R->GetEstUneErreur() ? "E " : "A ") +
+                  platform::U8(R->GetMessage());
+  for (const auto& f : R->Fils()) t += "\n" + Arbre(f, ANiveau + 1);
+  return t;
+}
 
 // The server builds its local services at its start: the import service's
 // creator goes in first.
@@ -75,6 +83,28 @@ class ImportBrisquetLien : public TEssaiLien {
     auto sortie = basefiles::essai::fe::Formateur();
     EXPECT_FALSE(copie->EcrireBase(sortie.get()));
     return basefiles::essai::fe::Octets(*sortie);
+  }
+
+  // The web server's own server interlocutor, to be put back.
+  struct TInterlocuteurWeb {
+    core::TRef<objectdb::ICommuniquantReseau> Communiquant;
+    core::Integer Ident = 0;
+    core::TRef<core::IInterface> Contexte;
+    void Rendre() const {
+      if (!Communiquant) return;
+      auto i = std::make_unique<objectdb::TInterlocuteurServeur>(Communiquant, Ident);
+      i->FContexteSerialisation = Contexte;
+      objectdb::DefinirInterlocuteurServeur(std::move(i));
+    }
+  };
+  static TInterlocuteurWeb InterlocuteurWeb() {
+    TInterlocuteurWeb w;
+    if (auto* i = dynamic_cast<objectdb::TInterlocuteurServeur*>(objectdb::InterlocuteurServeur())) {
+      w.Communiquant = i->FCommuniquantReseau;
+      w.Ident = i->IdentConnexion();
+      w.Contexte = i->FContexteSerialisation;
+    }
+    return w;
   }
 
   struct TReponse {
@@ -115,6 +145,16 @@ class ImportBrisquetLien : public TEssaiLien {
   TReponse Importer(const std::vector<uint8_t>& AFlux, Cardinal AProfesseur = 0) {
     const core::TypeLoginCrypte login = CompteDuProfesseur(AProfesseur ? AProfesseur : Prof.Proprietaire);
     TReponse r;
+    // The teacher's client stands for another process: here it shares the
+    // web server's process-wide server interlocutor, which it takes on
+    // connecting and clears on closing. The web server's is given back as
+    // soon as the teacher is connected, and again at the end, or the
+    // server's broadcasts would be read without the web base's names.
+    const TInterlocuteurWeb web = InterlocuteurWeb();
+    struct TRendreInterlocuteur {
+      const TInterlocuteurWeb& Web;
+      ~TRendreInterlocuteur() { Web.Rendre(); }
+    } rendre{web};
     std::string erreur;
     auto cle = serverlink::LireFichierCleLien(FBanc->Serveur().CheminCleLien(), erreur);
     EXPECT_TRUE(cle) << erreur;
@@ -130,6 +170,7 @@ class ImportBrisquetLien : public TEssaiLien {
     EXPECT_TRUE(client->DemarrerConnexionAuServeur(
         u"127.0.0.1", String(platform::U16(std::to_string(FBanc->Serveur().PortTcp())))));
     EXPECT_TRUE(FBanc->Pomper([&] { return ident != 0 && annonce; }, 10s));
+    web.Rendre();
     client->DemanderIdentification(ident, login, core::ChaineVersMotDePasseCrypte(kMotDePasseProfesseur));
     EXPECT_TRUE(FBanc->Pomper([&] { return reponse.has_value(); }, 10s));
     EXPECT_TRUE(reponse && reponse->Resultat == serverlink::TypeResultatReponseLogin::LoginOk);
@@ -143,9 +184,9 @@ class ImportBrisquetLien : public TEssaiLien {
                                             serverlink::kTypeBaseEtablissement);
       auto service = model::contracts::GetServiceImportBrisquet(ecole);
       EXPECT_TRUE(service);
-      auto flux = core::CreerRef<core::TFluxSerialisable>();
+      auto flux = core::Creer<core::TFluxSerialisable>();
       flux->Write(AFlux.data(), static_cast<core::Integer>(AFlux.size()));
-      if (service) r.R = service->Importer(flux.Get(), r.Reussi, r.Infos);
+      if (service) r.R = service->Importer(flux.get(), r.Reussi, r.Infos);
       ecole.Vider();
     }
     client.reset();
@@ -191,42 +232,71 @@ TEST_F(ImportBrisquetLien, TheServerAnswersWithItsCountersAndRefusesAnotherTeach
   EXPECT_EQ(NomsClasses(*XiWeb()), serveurAvant);
 }
 
-// Disabled: no importer pairs the teacher base's courses yet, so the
-// course-resource links fail and the import is rolled back.
-TEST_F(ImportBrisquetLien, DISABLED_AnAssignmentsChangedGradesReachTheWebServerUnderTheSameIdent) {
+// The owner changed one grade of an assignment of his in the teacher
+// edition: the server drops the assignment's open grades and links and makes
+// them again from his copy; the web server receives the new grade under the
+// Ident the server gave it.
+TEST_F(ImportBrisquetLien, AnAssignmentsChangedGradesReachTheWebServerUnderTheSameIdent) {
   ASSERT_NO_FATAL_FAILURE(Publier());
-  Cardinal identNote = 0;
-  as::TypeNote nouvelle = 0;
+  as::TypeNoteDEleve changee{};
+  as::TypeDevoir devoir{};
+  Cardinal notesDuDevoir = 0;
+  auto& serveur = FBanc->Serveur().Base();
   const auto flux = BaseBrisquet([&](model::queries::TBaseXiVlq& B) {
     auto* notes = B.XiNoteDEleve();
     auto* devoirs = B.XiDevoir();
-    ASSERT_FALSE(notes->NumerosArticles().empty());
-    const Cardinal n = notes->NumerosArticles().front();
-    as::TypeNoteDEleve note = notes->Get(n);
-    // The assignment is marked as changed in the teacher edition, the grade moved.
-    as::TypeDevoir devoir = devoirs->Get(note.NumeroDevoir);
+    // A grade of a real teacher's assignment, a teacher who can log in: he owns the base.
+    Cardinal n = 0;
+    for (const Cardinal c : notes->NumerosArticles()) {
+      const Cardinal prof = B.XiService()->Get(devoirs->Get(notes->Get(c).NumeroDevoir).NumeroService).NumeroProfesseur;
+      if (prof && B.XiProfesseur()->EstUnProfReel(prof) &&
+          !core::LoginCrypteVersChaine(serveur.RequetesAuthentifiant()->GetLoginDeProfesseurNumero(prof)).empty()) {
+        n = c;
+        Prof.Proprietaire = prof;
+        break;
+      }
+    }
+    ASSERT_NE(n, 0u) << "no grade of a teacher with a login";
+    B.ParametresPropriete()->SetProfesseurProprietaire(B.XiProfesseur()->NumeroEnIdent(Prof.Proprietaire));
+    changee = notes->Get(n);
+    devoir = devoirs->Get(changee.NumeroDevoir);
     devoir.ModificationClient = true;
-    devoirs->ModifierArticle(note.NumeroDevoir, devoir);
-    note.Note = note.Note == 15 ? 12 : 15;
-    nouvelle = note.Note;
-    identNote = note.Ident;
-    notes->ModifierArticle(n, note);
+    devoirs->ModifierArticle(changee.NumeroDevoir, devoir);
+    for (const Cardinal c : notes->NumerosArticles()) notesDuDevoir += notes->Get(c).NumeroDevoir == changee.NumeroDevoir;
+    changee.Note = changee.Note == 15 ? 12 : 15;
+    notes->ModifierArticle(n, changee);
   });
+  ASSERT_NE(Prof.Proprietaire, 0u);
   const TReponse r = Importer(flux);
-  EXPECT_FALSE(r.R);
+  EXPECT_FALSE(r.R) << Arbre(r.R);
   EXPECT_TRUE(r.Reussi);
   ASSERT_TRUE(r.Infos);
   ci::TypeInfosFusionClient notes;
   r.Infos->GetInfoFusionClient(u"TXiNoteDEleve", notes);
-  EXPECT_EQ(notes.NombreArticlesModifies, 1);
+  EXPECT_EQ(notes.NombreArticlesCrees, static_cast<core::Integer>(notesDuDevoir));
+  EXPECT_EQ(notes.NombreArticlesSupprimes, static_cast<core::Integer>(notesDuDevoir));
+  // On the server: the student's grade of the assignment made again (same
+  // creation date) holds the new value, under a new Ident.
+  Cardinal identNouvelle = 0;
+  for (const Cardinal c : serveur.XiNoteDEleve()->NumerosArticles()) {
+    const as::TypeNoteDEleve g = serveur.XiNoteDEleve()->Get(c);
+    if (g.NumeroEleve == changee.NumeroEleve && serveur.XiDevoir()->Existe(g.NumeroDevoir) &&
+        serveur.XiDevoir()->Get(g.NumeroDevoir).DateCreation == devoir.DateCreation) {
+      EXPECT_EQ(g.Note, changee.Note);
+      identNouvelle = g.Ident;
+    }
+  }
+  ASSERT_NE(identNouvelle, 0u);
+  EXPECT_NE(identNouvelle, changee.Ident);
   ASSERT_TRUE(FBanc->Pomper(
       [&] {
         auto* xi = XiWeb();
         if (!xi) return false;
-        const Cardinal n = xi->XiNoteDEleve()->IdentEnNumeroEx(identNote);
-        return n && xi->XiNoteDEleve()->Get(n).Note == nouvelle;
+        const Cardinal n = xi->XiNoteDEleve()->IdentEnNumero(identNouvelle);
+        return n && xi->XiNoteDEleve()->Get(n).Note == changee.Note &&
+               xi->XiNoteDEleve()->IdentEnNumero(changee.Ident) == 0;
       },
-      10s));
+      10s)) << FBanc->Trace();
 }
 
 }  // namespace
