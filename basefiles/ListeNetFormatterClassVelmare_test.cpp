@@ -15,6 +15,7 @@
 #include "basefiles/VlqFormatterVLQMonoFichier.h"
 #include "basefiles/VlqFormatterVelmareAncienMonoFichier.h"
 #include "basefiles/VlqFormatterXiCompteur.h"
+#include "core/EssaiModuleFrancais_test.h"
 #include "core/EssaiResultat_test.h"
 #include "core/Langue.h"
 #include "core/Traduction.h"
@@ -66,25 +67,8 @@ struct TOctets {
   }
 };
 
-// The French module of the source tree as the program's language module,
-// for the texts taken by key.
-class TModuleFrancais {
- public:
-  TModuleFrancais() {
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    if (!source) return;
-    std::ifstream f(std::string(source) + "/langues/francais.lng", std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    const core::THandleModule m = core::TModulesProcessus::AjouterModule(u"francais.lng", {{"CHAINES", o.str()}});
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, m);
-    core::TDictionnaire::Reinitialiser();
-  }
-  ~TModuleFrancais() {
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, core::kModuleProgramme);
-    core::TDictionnaire::Reinitialiser();
-  }
-};
+// The French module of the source tree, for the texts taken by key.
+using core::essai::TModuleFrancais;
 
 class BaseFileKinds : public ::testing::Test {
  protected:

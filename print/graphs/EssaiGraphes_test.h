@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/DictionnaireExtensions.h"
+#include "core/EssaiModuleFrancais_test.h"
 #include "core/InterfacesApplication.h"
 #include "core/Langue.h"
 #include "core/Traduction.h"
@@ -27,25 +28,7 @@ inline const core::TDateTime kPremiere = Jour(2010, 9, 1), kFinT1 = Jour(2010, 1
                              kFinS1 = Jour(2011, 2, 1), kDerniere = Jour(2011, 7, 4);
 
 // The French module of the source tree as the program's language module.
-class TModuleFrancais {
- public:
-  TModuleFrancais() {
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    if (!source) return;
-    std::ifstream f(std::string(source) + "/langues/francais.lng", std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    const core::THandleModule m = core::TModulesProcessus::AjouterModule(u"francais.lng", {{"CHAINES", o.str()}});
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, m);
-    core::TDictionnaire::Reinitialiser();
-    Charge = true;
-  }
-  ~TModuleFrancais() {
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, core::kModuleProgramme);
-    core::TDictionnaire::Reinitialiser();
-  }
-  bool Charge = false;
-};
+using core::essai::TModuleFrancais;
 
 // Gathers the details of the journal events while it lives.
 class TJournalEssai : public core::TObjetInterfacable, public virtual core::IJournauxEvenements {
