@@ -47,6 +47,19 @@ void AffecterAutorisationParDefautPersonnels(TBaseXiVlq& ABase);
 void MettreAJourSerieSTA(TBaseXiVlq& ABase);
 void AfficherMatiereHistoireDesArts(TBaseXiVlq& ABase);
 void RenommerMatiereEconomieFamiliale(TBaseXiVlq& ABase);
+// A sub-service active in a period makes its parent's row of that period
+// active; a co-taught service active in a period makes its sub-services'
+// rows of that period active. The rows activated are counted.
+Cardinal ActiverPeriodesServices(TBaseXiVlq& ABase);
+// The students of the two history-of-arts series moved to the matching
+// series without option, every exam test deleted and the built-in tests
+// of the defined series created again, the history-of-arts meta-subject
+// given its built-in label back.
+void MettreAJourBrevet2011(TBaseXiVlq& ABase);
+// Every test of the national-exam definition, for each built-in series
+// and built-in meta-subject the base holds, created or brought back to
+// its built-in rank, code, coefficient and flags.
+void CreerEpreuvesBrevetInitiales(TBaseXiVlq& ABase);
 // The competence "2010AI1-3" under the element of order 1 of the autonomy
 // pillar at the college palier, when it is missing and that element exists.
 void CreerCompetenceAutoEvaluationManquante(TBaseXiVlq& ABase);
