@@ -48,6 +48,7 @@
 #include "model/schoollife/TableVlq_Sanction.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "model/shared/TableCP_LettreType.h"
+#include "model/shared/TableQdr_Civilite.h"
 #include "model/shared/TableQdr_Authentifiant.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "model/shared/TableQdr_Competence.h"
@@ -60,6 +61,7 @@
 #include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
 #include "model/params/UtilitaireQdr_DefinitionBrevet.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
+#include "model/shared/TableQdr_Niveau.h"
 #include "model/shared/TableQdr_Palier.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
 #include "model/shared/TableQdr_Professeur.h"
@@ -726,6 +728,98 @@ TEST_F(Conversion, ASubServiceActivatesItsParentAndACoTaughtServiceItsSubService
   J.clear();
   EXPECT_EQ(ActiverPeriodesServices(*B->Xi), 0u);
   EXPECT_TRUE(J.empty());
+}
+
+struct TCivilites : TEspion<mc::IServiceCivilite, mc::TServiceCiviliteNul> {
+  using TEspion::TEspion;
+  R Supprimer(Cardinal N) override { return Noter("SupprimerCivilite " + T(N)); }
+};
+struct TNiveaux : TEspion<mc::IServiceNiveau, mc::TServiceNiveauNul> {
+  using TEspion::TEspion;
+  R Supprimer(Cardinal N) override { return Noter("SupprimerNiveau " + T(N)); }
+};
+
+TEST_F(Conversion, TheOldEmptyCivilityAndLevelAreDeletedBelow12_0_0_0Only) {
+  Ajouter<mc::IServiceCivilite>(core::CreerRef<TCivilites>(J));
+  Ajouter<mc::IServiceNiveau>(core::CreerRef<TNiveaux>(J));
+  auto* civilites = B->Xi->XiCivilite();
+  Ligne(civilites, [](sh::TypeCivilite& c) { c.Nom = u"M."; });
+  const Cardinal civiliteVide = Ligne(civilites, [](sh::TypeCivilite& c) { c.Nom = u""; });
+  auto* niveaux = B->Xi->XiNiveau();
+  Ligne(niveaux, [](sh::TypeNiveau& n) { n.Libelle = u"3EME"; });
+  const Cardinal niveauVide = Ligne(niveaux, [](sh::TypeNiveau& n) { n.Libelle = u""; });
+  Ligne(niveaux, [](sh::TypeNiveau& n) { n.Libelle = u"4EME"; });
+  const TBaseCouranteConversion courante(*B->Net);
+  EXPECT_EQ(NumeroAncienNiveauVide(*B->Xi), niveauVide);
+  for (const auto& [version, attendu] :
+       {std::pair{TypeVersion(11, 0, 0, 20), Journal{"SupprimerCivilite " + T(civiliteVide), "SupprimerNiveau " + T(niveauVide)}},
+        std::pair{TypeVersion(12, 0, 0, 0), Journal{}}}) {
+    SCOPED_TRACE(platform::U8(version.VersChaine(4)));
+    J.clear();
+    AppliquerCorrectionsSelonVersion(version, *B->Net);
+    std::vector<std::string> vides;
+    for (const auto& l : J)
+      if (l.rfind("SupprimerCivilite ", 0) == 0 || l.rfind("SupprimerNiveau ", 0) == 0) vides.push_back(l);
+    EXPECT_EQ(vides, attendu);
+  }
+}
+
+struct TMetaMatieresEleves : TEspion<mc::IServiceRelationMetaMatiereEleve, mc::TServiceRelationMetaMatiereEleveNul> {
+  using TEspion::TEspion;
+  R CreerTableauPourTableauEleve(const core::TCardinalDynArray& AEleves, Cardinal AMeta, Cardinal AMatiere,
+                                 objectdb::TypeOptionOperationTableau AOption) override {
+    std::string l = "CreerTableauPourTableauEleve";
+    for (Cardinal e : AEleves) l += " " + T(e);
+    return Noter(l + " / " + T(AMeta) + " " + T(AMatiere) + " " + T(static_cast<Cardinal>(AOption)));
+  }
+};
+
+TEST_F(Conversion, BelowElevenTheStudentsOfEachExamGetTheirLinkToEachSubjectOfItsTests) {
+  Ajouter<mc::IServiceRelationMetaMatiereEleve>(core::CreerRef<TMetaMatieresEleves>(J));
+  const auto examen = [&](const String& AAbreviation) {
+    return Ligne(B->Xi->XiExamenScolaire(), [&](sh::TypeExamenScolaire& e) {
+      e.Abreviation = decltype(e.Abreviation)(AAbreviation);
+    });
+  };
+  const Cardinal brevet = examen(u"B1"), autre = examen(u"B2"), vide = examen(u"B3");
+  const auto meta = [&](const String& ALibelle) {
+    return Ligne(B->Xi->XiMetaMatiere(), [&](sh::TypeMetaMatiere& m) { m.Libelle = decltype(m.Libelle)(ALibelle); });
+  };
+  const Cardinal francais = meta(u"FRANCAIS"), arts = meta(u"ARTS");
+  const auto matiere = [&](const String& ACode, Cardinal AMeta) {
+    return Ligne(B->Xi->XiMatiere(), [&](sh::TypeMatiere& m) {
+      m.Code = ACode;
+      m.Libelle = ACode;
+      m.NumeroMetaMatiere = AMeta;
+    });
+  };
+  const Cardinal fr = matiere(u"FR", francais), lettres = matiere(u"LET", francais);
+  matiere(u"SANS", 0);
+  matiere(u"ART", arts);
+  for (const Cardinal e : {brevet, autre, vide})
+    Ligne(B->Xi->XiRelationExamenScolaireMetaMatiere(), [&](as::TypeRelationExamenScolaireMetaMatiere& r) {
+      r.NumeroExamenScolaire = e;
+      r.NumeroMetaMatiere = francais;
+    });
+  const auto eleve = [&](const String& ANom, Cardinal AExamen) {
+    return Ligne(B->Xi->XiEleve(), [&](as::TypeEleve& e) {
+      e.Nom = ANom;
+      e.NumeroExamenScolaire = AExamen;
+    });
+  };
+  const Cardinal a = eleve(u"A", brevet), b = eleve(u"B", autre), c = eleve(u"C", brevet);
+  eleve(u"D", 0);
+  const std::string fin = " " + T(static_cast<Cardinal>(objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur));
+  const Journal attendu{"CreerTableauPourTableauEleve " + T(a) + " " + T(c) + " / " + T(francais) + " " + T(fr) + fin,
+                        "CreerTableauPourTableauEleve " + T(b) + " / " + T(francais) + " " + T(fr) + fin,
+                        "CreerTableauPourTableauEleve " + T(a) + " " + T(c) + " / " + T(francais) + " " + T(lettres) + fin,
+                        "CreerTableauPourTableauEleve " + T(b) + " / " + T(francais) + " " + T(lettres) + fin};
+  for (const auto& [version, lignes] : {std::pair{TypeVersion(10, 5, 0, 0), attendu}, std::pair{TypeVersion(11, 0, 0, 0), Journal{}}}) {
+    SCOPED_TRACE(platform::U8(version.VersChaine(4)));
+    J.clear();
+    AppliquerCorrectionsSelonVersion(version, *B->Net);
+    EXPECT_EQ(Lignes("CreerTableauPourTableauEleve"), lignes);
+  }
 }
 
 class Brevet2011 : public Conversion {

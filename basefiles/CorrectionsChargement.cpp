@@ -46,6 +46,8 @@
 #include "model/shared/TableQdr_ElementPilierDeCompetence.h"
 #include "model/shared/TableQdr_Etablissement.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_Niveau.h"
 #include "model/shared/TableQdr_ExamenScolaire.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
@@ -180,6 +182,35 @@ void SupprimerArticlesVidesAnciens(TBaseXiVlq& ABase) {
         SupprimerCivilite(ABase, n);
         break;
       }
+  if (const Cardinal niveau = NumeroAncienNiveauVide(ABase))
+    Appeler<mc::IServiceNiveau>(ABase, [&](mc::IServiceNiveau& S) { return S.Supprimer(niveau); });
+}
+
+Cardinal NumeroAncienNiveauVide(TBaseXiVlq& ABase) {
+  auto* niveaux = ABase.XiNiveau();
+  if (!niveaux) return 0;
+  for (Cardinal n : niveaux->NumerosArticles())
+    if (const auto* r = niveaux->Lire(n); r && r->Libelle.empty()) return n;
+  return 0;
+}
+
+void CreerRelationsMetaMatiereEleveDesExamens(TBaseXiVlq& ABase) {
+  auto* matieres = ABase.XiMatiere();
+  auto* epreuves = ABase.XiRelationExamenScolaireMetaMatiere();
+  auto* eleves = ABase.XiEleve();
+  if (!matieres || !epreuves || !eleves) return;
+  for (Cardinal m : matieres->NumerosArticles()) {
+    const auto* r = matieres->Lire(m);
+    if (!r || r->NumeroMetaMatiere == 0 || model::shared::TXiMatiere::EstLArticleVide(*r)) continue;
+    const Cardinal meta = r->NumeroMetaMatiere;
+    for (Cardinal examen : epreuves->NumerosExamensScolairesDeMetaMatiereNumero(meta)) {
+      const core::TCardinalDynArray inscrits = eleves->NumerosArticlesDExamenScolaireNumero(examen);
+      if (inscrits.empty()) continue;
+      Appeler<mc::IServiceRelationMetaMatiereEleve>(ABase, [&](mc::IServiceRelationMetaMatiereEleve& S) {
+        return S.CreerTableauPourTableauEleve(inscrits, meta, m, objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+      });
+    }
+  }
 }
 
 void SupprimerEtablissementsInutilises(TBaseXiVlq& ABase) {
@@ -584,6 +615,8 @@ void AppliquerCorrectionsSelonVersion(const TypeVersion& V, objectdb::TNetBase& 
   if (V.NoVersion == 10) Corriger(u"RelationsClassePilier", [] { bp::CreerRelationsClassePilierDeCompetenceParDefaut(); });
   // Below 11.0.0 the internships' referent teachers came from an older
   // layout that this program does not read: nothing to carry over.
+  if (V.InferieurA(TypeVersion(11, 0, 0, 0), 3))
+    Corriger(u"RelationsMetaMatiereEleve", [&] { CreerRelationsMetaMatiereEleveDesExamens(b); });
   if (avant12) {
     Corriger(u"BornerDatesFin", [&] {
       BornerDatesFinRelationsGroupeEleve(b);

@@ -30,7 +30,14 @@ void AppliquerCorrectionsSelonVersion(const core::TypeVersion& AVersion, objectd
 void TraiterApresChargementSelonVersion(const core::TypeVersion& AVersionLue, objectdb::TNetBase& ABase);
 
 // The corrections; those counted answer their count.
+// The civility of empty name, and the level of empty label that older
+// versions kept (NumeroAncienNiveauVide, 0 when none).
 void SupprimerArticlesVidesAnciens(TBaseXiVlq& ABase);
+Cardinal NumeroAncienNiveauVide(TBaseXiVlq& ABase);
+// For each subject of a meta-subject, and each exam that has that
+// meta-subject as a test, the exam's students get their link to the
+// meta-subject and subject, in one call per exam.
+void CreerRelationsMetaMatiereEleveDesExamens(TBaseXiVlq& ABase);
 void SupprimerEtablissementsInutilises(TBaseXiVlq& ABase);
 // Each pillar subject named (ignoring case) like a built-in exam subject gets
 // that subject's pillar; the first match wins.
