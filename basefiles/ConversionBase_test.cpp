@@ -220,6 +220,16 @@ class Conversion : public ::testing::Test {
     const objectdb::TNetBase::TChargementEnCours enCours(*B->Net, chargement);
     ConvertirDonneesBase(AVersion, *B->Net);
   }
+  // With the option debug set, the texts the message routine is given.
+  const std::vector<String>& MessagesEnDebug() {
+    core::RoutineAfficherBoiteMessage() = [this](bool, const String& ATexte, const String&, core::TZkTMsgDlgType,
+                                                 core::Byte, void*, Integer, Integer, Integer, bool) -> Integer {
+      Messages.push_back(ATexte);
+      return 0;
+    };
+    app::OptionsApplication().debug = true;
+    return Messages;
+  }
   // The journal's lines of one operation.
   std::vector<std::string> Lignes(const std::string& AOperation) const {
     std::vector<std::string> r;
@@ -232,6 +242,7 @@ class Conversion : public ::testing::Test {
   objectdb::TListeProxiesServicesInvocables Liste;
   std::vector<core::TRef<core::IInterface>> Gardes;
   Journal J;
+  std::vector<String> Messages;
 };
 
 // ---- the steps' gates ----
@@ -440,13 +451,7 @@ TEST_F(Conversion, ContactRowsWithAnUnreadableSMSFlagAreSetByTheirMobileAndCount
     auto* ligne = static_cast<sh::TypeCoordonnees*>(const_cast<void*>(coordonnees->Contenu(n)));
     std::memcpy(&ligne->SMSAutorise, &deux, 1);
   }
-  std::vector<String> messages;
-  core::RoutineAfficherBoiteMessage() = [&](bool, const String& ATexte, const String&, core::TZkTMsgDlgType, core::Byte,
-                                            void*, Integer, Integer, Integer, bool) -> Integer {
-    messages.push_back(ATexte);
-    return 0;
-  };
-  app::OptionsApplication().debug = true;
+  const std::vector<String>& messages = MessagesEnDebug();
   const TBaseCouranteConversion courante(*B->Net);
   EXPECT_EQ(CorrigerCoordonneesSMSAutorise(*B->Xi), 2u);
   EXPECT_EQ(J, (Journal{"ModifierSMSAutorise " + T(avec) + " 1", "ModifierSMSAutorise " + T(sans) + " 0"}));
@@ -710,13 +715,7 @@ TEST_F(Conversion, ASubServiceActivatesItsParentAndACoTaughtServiceItsSubService
   ligne(seul, p1, true);
   const Cardinal seul1p1 = ligne(seul1, p1, false);
 
-  std::vector<String> messages;
-  core::RoutineAfficherBoiteMessage() = [&](bool, const String& ATexte, const String&, core::TZkTMsgDlgType, core::Byte,
-                                            void*, Integer, Integer, Integer, bool) -> Integer {
-    messages.push_back(ATexte);
-    return 0;
-  };
-  app::OptionsApplication().debug = true;
+  const std::vector<String>& messages = MessagesEnDebug();
   const TBaseCouranteConversion courante(*B->Net);
   EXPECT_EQ(ActiverPeriodesServices(*B->Xi), 2u);
   EXPECT_EQ(J, (Journal{"ModifierPeriodeActive " + T(perep1) + " 1", "ModifierPeriodeActive " + T(co1p1) + " 1"}));
