@@ -2,7 +2,8 @@
 
 #include <chrono>
 #include <cstring>
-#include <unordered_set>
+#include <vector>
+#include <algorithm>
 
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/ServiceVlq_AppreciationAnnuelle.h"
@@ -126,11 +127,15 @@ void ReinitialiserSelections() {
 }  // namespace
 
 core::TCardinalDynArray NumerosNonReferences(objectdb::TXiClientServeur_& ATable) {
-  std::unordered_set<Cardinal> parNumero, parIdent;
+  // The numbers pointed to marked in a map of the table's numbers, the
+  // idents gathered then sorted once: far cheaper than a hashed set over
+  // the tens of thousands of referring rows.
+  const Cardinal plusGrand = ATable.PlusGrandNumero();
+  std::vector<bool> parNumero(static_cast<std::size_t>(plusGrand) + 1, false);
+  core::TCardinalDynArray parIdent;
   for (objectdb::TReferencement* r : ATable.ReferencementsInverses()) {
     objectdb::TXiClientServeur_* source = r->FOwner;
     if (!source) continue;
-    auto& vus = r->FParIdent ? parIdent : parNumero;
     for (Cardinal m : source->NumerosArticles()) {
       const void* p = source->Contenu(m);
       if (!p || r->TableReferencee(p) != &ATable) continue;
@@ -138,14 +143,20 @@ core::TCardinalDynArray NumerosNonReferences(objectdb::TXiClientServeur_& ATable
       if (v == 0) continue;
       // A row pointing at itself does not keep itself.
       if (source == &ATable && v == (r->FParIdent ? ATable.NumeroEnIdent(m) : m)) continue;
-      vus.insert(v);
+      if (r->FParIdent)
+        parIdent.push_back(v);
+      else if (v <= plusGrand)
+        parNumero[v] = true;
     }
   }
+  std::sort(parIdent.begin(), parIdent.end());
   core::TCardinalDynArray r;
   for (Cardinal n : ATable.NumerosArticles()) {
-    if (parNumero.count(n)) continue;
+    if (parNumero[n]) continue;
     if (!parIdent.empty())
-      if (const Cardinal i = ATable.NumeroEnIdent(n); i != 0 && parIdent.count(i)) continue;
+      if (const Cardinal i = ATable.NumeroEnIdent(n);
+          i != 0 && std::binary_search(parIdent.begin(), parIdent.end(), i))
+        continue;
     r.push_back(n);
   }
   return r;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -34,7 +35,10 @@
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
+#include "business/assessment/VlqRelationExamenScolaireMetaMatiere.h"
 #include "model/assessment/TableVlq_Service.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/contracts/ServicesNuls.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
@@ -44,6 +48,7 @@
 #include "model/schoollife/TableVlq_Sanction.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "model/shared/TableCP_LettreType.h"
+#include "model/shared/TableQdr_Civilite.h"
 #include "model/shared/TableQdr_Authentifiant.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "model/shared/TableQdr_Competence.h"
@@ -56,6 +61,7 @@
 #include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
 #include "model/params/UtilitaireQdr_DefinitionBrevet.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
+#include "model/shared/TableQdr_Niveau.h"
 #include "model/shared/TableQdr_Palier.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
 #include "model/shared/TableQdr_Professeur.h"
@@ -214,6 +220,16 @@ class Conversion : public ::testing::Test {
     const objectdb::TNetBase::TChargementEnCours enCours(*B->Net, chargement);
     ConvertirDonneesBase(AVersion, *B->Net);
   }
+  // With the option debug set, the texts the message routine is given.
+  const std::vector<String>& MessagesEnDebug() {
+    core::RoutineAfficherBoiteMessage() = [this](bool, const String& ATexte, const String&, core::TZkTMsgDlgType,
+                                                 core::Byte, void*, Integer, Integer, Integer, bool) -> Integer {
+      Messages.push_back(ATexte);
+      return 0;
+    };
+    app::OptionsApplication().debug = true;
+    return Messages;
+  }
   // The journal's lines of one operation.
   std::vector<std::string> Lignes(const std::string& AOperation) const {
     std::vector<std::string> r;
@@ -226,6 +242,7 @@ class Conversion : public ::testing::Test {
   objectdb::TListeProxiesServicesInvocables Liste;
   std::vector<core::TRef<core::IInterface>> Gardes;
   Journal J;
+  std::vector<String> Messages;
 };
 
 // ---- the steps' gates ----
@@ -434,13 +451,7 @@ TEST_F(Conversion, ContactRowsWithAnUnreadableSMSFlagAreSetByTheirMobileAndCount
     auto* ligne = static_cast<sh::TypeCoordonnees*>(const_cast<void*>(coordonnees->Contenu(n)));
     std::memcpy(&ligne->SMSAutorise, &deux, 1);
   }
-  std::vector<String> messages;
-  core::RoutineAfficherBoiteMessage() = [&](bool, const String& ATexte, const String&, core::TZkTMsgDlgType, core::Byte,
-                                            void*, Integer, Integer, Integer, bool) -> Integer {
-    messages.push_back(ATexte);
-    return 0;
-  };
-  app::OptionsApplication().debug = true;
+  const std::vector<String>& messages = MessagesEnDebug();
   const TBaseCouranteConversion courante(*B->Net);
   EXPECT_EQ(CorrigerCoordonneesSMSAutorise(*B->Xi), 2u);
   EXPECT_EQ(J, (Journal{"ModifierSMSAutorise " + T(avec) + " 1", "ModifierSMSAutorise " + T(sans) + " 0"}));
@@ -627,6 +638,307 @@ TEST_F(Conversion, APillarSubjectNamedLikeABuiltInExamSubjectTakesItsPillar) {
   const TBaseCouranteConversion courante(*B->Net);
   AssocierMetaMatieresAuxPiliers(*B->Xi);
   EXPECT_EQ(J, (Journal{"ModifierPilierDeCompetence " + T(b2i) + " " + T(pilier)}));
+}
+
+struct TPeriodesServices : TEspion<mc::IServiceRelationPeriodeNotationService, mc::TServiceRelationPeriodeNotationServiceNul> {
+  TPeriodesServices(Journal& J, as::TXiRelationPeriodeNotationService* ATable) : TEspion(J), Table(ATable) {}
+  as::TXiRelationPeriodeNotationService* Table;
+  R ModifierPeriodeActive(Cardinal N, bool A) override {
+    auto r = Table->Get(N);
+    r.PeriodeActive = A;
+    Table->ModifierArticle(N, r);
+    return Noter("ModifierPeriodeActive " + T(N) + " " + T(A));
+  }
+};
+
+TEST_F(Conversion, ASubServiceActivatesItsParentAndACoTaughtServiceItsSubServicesInTheirActivePeriodsOnly) {
+  auto* relations = B->Xi->XiRelationPeriodeNotationService();
+  Ajouter<mc::IServiceRelationPeriodeNotationService>(core::CreerRef<TPeriodesServices>(J, relations));
+  auto* periodes = B->Xi->XiPeriodeNotation();
+  const auto periode = [&](const String& ALibelle) {
+    return Ligne(periodes, [&](as::TypePeriodeNotation& p) { p.Libelle = as::TypeChaineCourte20(ALibelle); });
+  };
+  const Cardinal p1 = periode(u"P1"), p2 = periode(u"P2");
+  auto* services = B->Xi->XiService();
+  // One teacher per service: a subject has one service per class, group and teacher.
+  const auto prof = [&] {
+    const String nom = u"PROF" + String(1, char16_t(u'A' + B->Xi->XiProfesseur()->NombreArticles()));
+    return Ligne(B->Xi->XiProfesseur(), [&](sh::TypeProfesseur& p) { p.Nom = nom; });
+  };
+  const Cardinal francais = Ligne(B->Xi->XiMatiere(), [](sh::TypeMatiere& m) {
+    m.Code = u"FR";
+    m.Libelle = u"FRANCAIS";
+  });
+  const Cardinal oral = Ligne(B->Xi->XiSousMatiere(), [&](as::TypeSousMatiere& m) {
+    m.NumeroMatiereMere = francais;
+    m.Libelle = as::TypeChaineCourte20(String(u"ORAL"));
+  });
+  // A subject service is its own parent; a sub-service names its subject's.
+  const auto matiere = [&](bool ACoEnseignement) {
+    const Cardinal n = Ligne(services, [&](as::TypeService& s) {
+      s.GenreService = as::TypeGenreService::GS_Matiere;
+      s.NumeroMatiere = francais;
+      s.NumeroProfesseur = prof();
+      s.EstEnCoEnseignement = ACoEnseignement;
+    });
+    auto r = services->Get(n);
+    r.IdentServicePere = r.Ident;
+    services->ModifierArticle(n, r);
+    return n;
+  };
+  const auto sousService = [&](Cardinal APere) {
+    return Ligne(services, [&](as::TypeService& s) {
+      s.GenreService = as::TypeGenreService::GS_SousMatiere;
+      s.NumeroMatiere = oral;
+      s.NumeroProfesseur = prof();
+      s.IdentServicePere = services->Get(APere).Ident;
+    });
+  };
+  const auto ligne = [&](Cardinal AService, Cardinal APeriode, bool AActive) {
+    return Ligne(relations, [&](as::TypeRelationPeriodeNotationService& r) {
+      r.NumeroService = AService;
+      r.NumeroPeriodeNotation = APeriode;
+      r.PeriodeActive = AActive;
+    });
+  };
+  const Cardinal pere = matiere(false), fils = sousService(pere);
+  const Cardinal perep1 = ligne(pere, p1, false), perep2 = ligne(pere, p2, false);
+  ligne(fils, p1, true);
+  ligne(fils, p2, false);
+  const Cardinal co = matiere(true), co1 = sousService(co), co2 = sousService(co);
+  ligne(co, p1, true);
+  ligne(co, p2, false);
+  const Cardinal co1p1 = ligne(co1, p1, false), co1p2 = ligne(co1, p2, false);
+  ligne(co2, p1, true);
+  // A sub-service of a service taught alone does not follow its parent.
+  const Cardinal seul = matiere(false), seul1 = sousService(seul);
+  ligne(seul, p1, true);
+  const Cardinal seul1p1 = ligne(seul1, p1, false);
+
+  const std::vector<String>& messages = MessagesEnDebug();
+  const TBaseCouranteConversion courante(*B->Net);
+  EXPECT_EQ(ActiverPeriodesServices(*B->Xi), 2u);
+  EXPECT_EQ(J, (Journal{"ModifierPeriodeActive " + T(perep1) + " 1", "ModifierPeriodeActive " + T(co1p1) + " 1"}));
+  EXPECT_FALSE(relations->Get(perep2).PeriodeActive);
+  EXPECT_FALSE(relations->Get(co1p2).PeriodeActive);
+  EXPECT_FALSE(relations->Get(seul1p1).PeriodeActive);
+  EXPECT_EQ(messages, std::vector<String>{u"Periodes activées sur les services  2"});
+  // Once consistent, nothing is left to activate.
+  J.clear();
+  EXPECT_EQ(ActiverPeriodesServices(*B->Xi), 0u);
+  EXPECT_TRUE(J.empty());
+}
+
+struct TCivilites : TEspion<mc::IServiceCivilite, mc::TServiceCiviliteNul> {
+  using TEspion::TEspion;
+  R Supprimer(Cardinal N) override { return Noter("SupprimerCivilite " + T(N)); }
+};
+struct TNiveaux : TEspion<mc::IServiceNiveau, mc::TServiceNiveauNul> {
+  using TEspion::TEspion;
+  R Supprimer(Cardinal N) override { return Noter("SupprimerNiveau " + T(N)); }
+};
+
+TEST_F(Conversion, TheOldEmptyCivilityAndLevelAreDeletedBelow12_0_0_0Only) {
+  Ajouter<mc::IServiceCivilite>(core::CreerRef<TCivilites>(J));
+  Ajouter<mc::IServiceNiveau>(core::CreerRef<TNiveaux>(J));
+  auto* civilites = B->Xi->XiCivilite();
+  Ligne(civilites, [](sh::TypeCivilite& c) { c.Nom = u"M."; });
+  const Cardinal civiliteVide = Ligne(civilites, [](sh::TypeCivilite& c) { c.Nom = u""; });
+  auto* niveaux = B->Xi->XiNiveau();
+  Ligne(niveaux, [](sh::TypeNiveau& n) { n.Libelle = u"3EME"; });
+  const Cardinal niveauVide = Ligne(niveaux, [](sh::TypeNiveau& n) { n.Libelle = u""; });
+  Ligne(niveaux, [](sh::TypeNiveau& n) { n.Libelle = u"4EME"; });
+  const TBaseCouranteConversion courante(*B->Net);
+  EXPECT_EQ(NumeroAncienNiveauVide(*B->Xi), niveauVide);
+  for (const auto& [version, attendu] :
+       {std::pair{TypeVersion(11, 0, 0, 20), Journal{"SupprimerCivilite " + T(civiliteVide), "SupprimerNiveau " + T(niveauVide)}},
+        std::pair{TypeVersion(12, 0, 0, 0), Journal{}}}) {
+    SCOPED_TRACE(platform::U8(version.VersChaine(4)));
+    J.clear();
+    AppliquerCorrectionsSelonVersion(version, *B->Net);
+    std::vector<std::string> vides;
+    for (const auto& l : J)
+      if (l.rfind("SupprimerCivilite ", 0) == 0 || l.rfind("SupprimerNiveau ", 0) == 0) vides.push_back(l);
+    EXPECT_EQ(vides, attendu);
+  }
+}
+
+struct TMetaMatieresEleves : TEspion<mc::IServiceRelationMetaMatiereEleve, mc::TServiceRelationMetaMatiereEleveNul> {
+  using TEspion::TEspion;
+  R CreerTableauPourTableauEleve(const core::TCardinalDynArray& AEleves, Cardinal AMeta, Cardinal AMatiere,
+                                 objectdb::TypeOptionOperationTableau AOption) override {
+    std::string l = "CreerTableauPourTableauEleve";
+    for (Cardinal e : AEleves) l += " " + T(e);
+    return Noter(l + " / " + T(AMeta) + " " + T(AMatiere) + " " + T(static_cast<Cardinal>(AOption)));
+  }
+};
+
+TEST_F(Conversion, BelowElevenTheStudentsOfEachExamGetTheirLinkToEachSubjectOfItsTests) {
+  Ajouter<mc::IServiceRelationMetaMatiereEleve>(core::CreerRef<TMetaMatieresEleves>(J));
+  const auto examen = [&](const String& AAbreviation) {
+    return Ligne(B->Xi->XiExamenScolaire(), [&](sh::TypeExamenScolaire& e) {
+      e.Abreviation = decltype(e.Abreviation)(AAbreviation);
+    });
+  };
+  const Cardinal brevet = examen(u"B1"), autre = examen(u"B2"), vide = examen(u"B3");
+  const auto meta = [&](const String& ALibelle) {
+    return Ligne(B->Xi->XiMetaMatiere(), [&](sh::TypeMetaMatiere& m) { m.Libelle = decltype(m.Libelle)(ALibelle); });
+  };
+  const Cardinal francais = meta(u"FRANCAIS"), arts = meta(u"ARTS");
+  const auto matiere = [&](const String& ACode, Cardinal AMeta) {
+    return Ligne(B->Xi->XiMatiere(), [&](sh::TypeMatiere& m) {
+      m.Code = ACode;
+      m.Libelle = ACode;
+      m.NumeroMetaMatiere = AMeta;
+    });
+  };
+  const Cardinal fr = matiere(u"FR", francais), lettres = matiere(u"LET", francais);
+  matiere(u"SANS", 0);
+  matiere(u"ART", arts);
+  for (const Cardinal e : {brevet, autre, vide})
+    Ligne(B->Xi->XiRelationExamenScolaireMetaMatiere(), [&](as::TypeRelationExamenScolaireMetaMatiere& r) {
+      r.NumeroExamenScolaire = e;
+      r.NumeroMetaMatiere = francais;
+    });
+  const auto eleve = [&](const String& ANom, Cardinal AExamen) {
+    return Ligne(B->Xi->XiEleve(), [&](as::TypeEleve& e) {
+      e.Nom = ANom;
+      e.NumeroExamenScolaire = AExamen;
+    });
+  };
+  const Cardinal a = eleve(u"A", brevet), b = eleve(u"B", autre), c = eleve(u"C", brevet);
+  eleve(u"D", 0);
+  const std::string fin = " " + T(static_cast<Cardinal>(objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur));
+  const Journal attendu{"CreerTableauPourTableauEleve " + T(a) + " " + T(c) + " / " + T(francais) + " " + T(fr) + fin,
+                        "CreerTableauPourTableauEleve " + T(b) + " / " + T(francais) + " " + T(fr) + fin,
+                        "CreerTableauPourTableauEleve " + T(a) + " " + T(c) + " / " + T(francais) + " " + T(lettres) + fin,
+                        "CreerTableauPourTableauEleve " + T(b) + " / " + T(francais) + " " + T(lettres) + fin};
+  for (const auto& [version, lignes] : {std::pair{TypeVersion(10, 5, 0, 0), attendu}, std::pair{TypeVersion(11, 0, 0, 0), Journal{}}}) {
+    SCOPED_TRACE(platform::U8(version.VersChaine(4)));
+    J.clear();
+    AppliquerCorrectionsSelonVersion(version, *B->Net);
+    EXPECT_EQ(Lignes("CreerTableauPourTableauEleve"), lignes);
+  }
+}
+
+class Brevet2011 : public Conversion {
+ protected:
+  using TypeBrevet = model::params::TypeBrevet;
+  using O = sh::TypeOrigineCreationMetaMatiere;
+  void SetUp() override {
+    Conversion::SetUp();
+    for (const auto s : {TypeBrevet::BrevetSCLV2_LATIN, TypeBrevet::BrevetSCLV2_HISTOIRE_DES_ARTS,
+                         TypeBrevet::BrevetSCLV2_SANSOPTION, TypeBrevet::BrevetSCDPRO_HISTOIRE_DES_ARTS,
+                         TypeBrevet::BrevetSCDPRO_SANSOPTION})
+      Series[static_cast<std::size_t>(s)] = Ligne(B->Xi->XiExamenScolaire(), [&](sh::TypeExamenScolaire& e) {
+        e.Abreviation = decltype(e.Abreviation)(String(model::params::AbreviationsSerieBrevet[s]));
+        e.LibelleLong = decltype(e.LibelleLong)(String(model::params::LibellesLongsSerieBrevet[s]));
+      });
+    Utilisateur = Ligne(B->Xi->XiExamenScolaire(), [](sh::TypeExamenScolaire& e) {
+      e.Abreviation = decltype(e.Abreviation)(String(u"MAISON"));
+    });
+    const auto meta = [&](O AOrigine, const String& ALibelle) {
+      return Ligne(B->Xi->XiMetaMatiere(), [&](sh::TypeMetaMatiere& m) {
+        m.OrigineCreation = AOrigine;
+        m.Libelle = decltype(m.Libelle)(ALibelle);
+      });
+    };
+    Francais = meta(O::OCMM_Pre_Francais, u"FRANCAIS");
+    Arts = meta(O::OCMM_Pre_HistoireDesArts, u"Histoire des arts");
+    Locaux = std::make_unique<services::product::TProxiesServicesLocauxVlq>(B->Xi.get(), B->Net.get());
+    B->Xi->SetListeProxies(Locaux.get());
+  }
+  void TearDown() override {
+    B->Xi->SetListeProxies(&Liste);
+    Conversion::TearDown();
+  }
+  Cardinal Serie(TypeBrevet ASerie) const { return Series[static_cast<std::size_t>(ASerie)]; }
+  Cardinal Epreuve(Cardinal AExamen, Cardinal AMeta, core::Word ACoefficient) {
+    return Ligne(B->Xi->XiRelationExamenScolaireMetaMatiere(), [&](as::TypeRelationExamenScolaireMetaMatiere& r) {
+      r.NumeroExamenScolaire = AExamen;
+      r.NumeroMetaMatiere = AMeta;
+      r.Ordre = 3;
+      r.Coefficient = ACoefficient;
+    });
+  }
+  Cardinal Eleve(Cardinal AExamen) {
+    const String nom = u"ELEVE" + String(1, char16_t(u'A' + B->Xi->XiEleve()->NombreArticles()));
+    return Ligne(B->Xi->XiEleve(), [&](as::TypeEleve& e) {
+      e.Nom = nom;
+      e.NumeroExamenScolaire = AExamen;
+    });
+  }
+  // The (exam, meta-subject) pairs of the test rows and their coefficients.
+  std::vector<std::string> Epreuves() const {
+    std::vector<std::string> r;
+    auto* t = B->Xi->XiRelationExamenScolaireMetaMatiere();
+    for (Cardinal n : t->NumerosArticles()) {
+      const auto* e = t->Lire(n);
+      r.push_back(T(e->NumeroExamenScolaire) + "/" + T(e->NumeroMetaMatiere) + " " + T(e->Ordre) + " " +
+                  T(String(e->CodeEpreuve)) + " " + T(Cardinal{e->Coefficient}));
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+
+  std::unique_ptr<services::product::TProxiesServicesLocauxVlq> Locaux;
+  std::array<Cardinal, model::params::kNombreSeriesBrevet> Series{};
+  Cardinal Utilisateur = 0, Francais = 0, Arts = 0;
+};
+
+TEST_F(Brevet2011, TheOptionSeriesStudentsMoveAndTheExamTestsAreRebuiltFromTheDefinition) {
+  const Cardinal latin = Serie(TypeBrevet::BrevetSCLV2_LATIN);
+  Epreuve(latin, Arts, 256);
+  Epreuve(Utilisateur, Francais, 768);
+  const Cardinal lv2Arts = Eleve(Serie(TypeBrevet::BrevetSCLV2_HISTOIRE_DES_ARTS)),
+                 dproArts = Eleve(Serie(TypeBrevet::BrevetSCDPRO_HISTOIRE_DES_ARTS)), enLatin = Eleve(latin);
+  const TBaseCouranteConversion courante(*B->Net);
+  ASSERT_FALSE(business::assessment::TRelationExamenScolaireMetaMatiere::HistoireDesArtsDansSerieCollegeLV2EstConformeBrevet2011());
+  MettreAJourBrevet2011(*B->Xi);
+  auto* eleves = B->Xi->XiEleve();
+  EXPECT_EQ(eleves->Get(lv2Arts).NumeroExamenScolaire, Serie(TypeBrevet::BrevetSCLV2_SANSOPTION));
+  EXPECT_EQ(eleves->Get(dproArts).NumeroExamenScolaire, Serie(TypeBrevet::BrevetSCDPRO_SANSOPTION));
+  EXPECT_EQ(eleves->Get(enLatin).NumeroExamenScolaire, latin);
+  // Only the built-in tests of the series and meta-subjects present are
+  // left, as the definition gives them; the user's exam lost its test.
+  namespace mp = model::params;
+  mp::TypeTableauEpreuveBrevet definition{};
+  mp::TUtilitaireDefinitionBrevet::InitialiserEpreuvesBrevets(definition);
+  std::vector<std::string> attendues;
+  for (const auto s : {TypeBrevet::BrevetSCLV2_LATIN, TypeBrevet::BrevetSCLV2_SANSOPTION, TypeBrevet::BrevetSCDPRO_SANSOPTION})
+    for (const auto& [m, meta] : {std::pair{mp::TypeEnumereMetaMatiereBrevet::Francais, Francais},
+                                  std::pair{mp::TypeEnumereMetaMatiereBrevet::Histoire_Des_Arts, Arts}}) {
+      const auto& e = definition[m][s];
+      if (e.Ordre != 0)
+        attendues.push_back(T(Serie(s)) + "/" + T(meta) + " " + T(e.Ordre) + " " + T(String(e.Code)) + " " +
+                            T(Cardinal{e.Coefficient}));
+    }
+  std::sort(attendues.begin(), attendues.end());
+  ASSERT_EQ(attendues.size(), 6u);
+  EXPECT_EQ(Epreuves(), attendues);
+  EXPECT_TRUE(business::assessment::TRelationExamenScolaireMetaMatiere::HistoireDesArtsDansSerieCollegeLV2EstConformeBrevet2011());
+  EXPECT_EQ(String(B->Xi->XiMetaMatiere()->Get(Arts).Libelle), u"HISTOIRE DES ARTS");
+}
+
+TEST_F(Brevet2011, AnEndOfLoadUpdatesTheExamBelow12_0_0_13OrWhenTheHistoryOfArtsTestIsNotThe2011One) {
+  const Cardinal latin = Serie(TypeBrevet::BrevetSCLV2_LATIN);
+  const struct {
+    TypeVersion Version;
+    core::Word Coefficient;
+    bool MiseAJour;
+  } cas[] = {{TypeVersion(12, 0, 0, 17), 512, false}, {TypeVersion(12, 0, 0, 17), 256, true}, {TypeVersion(12, 0, 0, 12), 512, true},
+             {TypeVersion(12, 0, 0, 13), 512, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(platform::U8(c.Version.VersChaine(4)) + " coefficient " + T(Cardinal{c.Coefficient}));
+    auto* epreuves = B->Xi->XiRelationExamenScolaireMetaMatiere();
+    for (Cardinal n : epreuves->NumerosArticles()) epreuves->DetruireArticle(n);
+    Epreuve(latin, Arts, c.Coefficient);
+    Epreuve(Utilisateur, Francais, 768);
+    TraiterApresChargementSelonVersion(c.Version, *B->Net);
+    // The user's exam keeps its test unless the exam was rebuilt (the
+    // freed row numbers are given to the rebuilt tests).
+    EXPECT_EQ(epreuves->NumeroArticleDExamenScolaireEtMetaMatiere(Utilisateur, Francais) == 0, c.MiseAJour);
+  }
 }
 
 // ---- after the user's settings ----

@@ -11,6 +11,8 @@
 #include "basefiles/VerificateursPublicsInternet.h"
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/VlqInfosBrevetEleve.h"
+#include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
+#include "business/assessment/VlqRelationExamenScolaireMetaMatiere.h"
 #include "business/assessment/VlqService.h"
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "business/people/CompetencesParDefaut.h"
@@ -44,6 +46,11 @@
 #include "model/shared/TableQdr_ElementPilierDeCompetence.h"
 #include "model/shared/TableQdr_Etablissement.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_Niveau.h"
+#include "model/shared/TableQdr_ExamenScolaire.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
+#include "model/assessment/TableVlq_Service.h"
 #include "model/shared/TableQdr_Palier.h"
 #include "model/shared/TableQdr_InspecteurPedagogique.h"
 #include "model/shared/TableQdr_Personnel.h"
@@ -175,6 +182,35 @@ void SupprimerArticlesVidesAnciens(TBaseXiVlq& ABase) {
         SupprimerCivilite(ABase, n);
         break;
       }
+  if (const Cardinal niveau = NumeroAncienNiveauVide(ABase))
+    Appeler<mc::IServiceNiveau>(ABase, [&](mc::IServiceNiveau& S) { return S.Supprimer(niveau); });
+}
+
+Cardinal NumeroAncienNiveauVide(TBaseXiVlq& ABase) {
+  auto* niveaux = ABase.XiNiveau();
+  if (!niveaux) return 0;
+  for (Cardinal n : niveaux->NumerosArticles())
+    if (const auto* r = niveaux->Lire(n); r && r->Libelle.empty()) return n;
+  return 0;
+}
+
+void CreerRelationsMetaMatiereEleveDesExamens(TBaseXiVlq& ABase) {
+  auto* matieres = ABase.XiMatiere();
+  auto* epreuves = ABase.XiRelationExamenScolaireMetaMatiere();
+  auto* eleves = ABase.XiEleve();
+  if (!matieres || !epreuves || !eleves) return;
+  for (Cardinal m : matieres->NumerosArticles()) {
+    const auto* r = matieres->Lire(m);
+    if (!r || r->NumeroMetaMatiere == 0 || model::shared::TXiMatiere::EstLArticleVide(*r)) continue;
+    const Cardinal meta = r->NumeroMetaMatiere;
+    for (Cardinal examen : epreuves->NumerosExamensScolairesDeMetaMatiereNumero(meta)) {
+      const core::TCardinalDynArray inscrits = eleves->NumerosArticlesDExamenScolaireNumero(examen);
+      if (inscrits.empty()) continue;
+      Appeler<mc::IServiceRelationMetaMatiereEleve>(ABase, [&](mc::IServiceRelationMetaMatiereEleve& S) {
+        return S.CreerTableauPourTableauEleve(inscrits, meta, m, objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+      });
+    }
+  }
 }
 
 void SupprimerEtablissementsInutilises(TBaseXiVlq& ABase) {
@@ -467,6 +503,103 @@ Cardinal NettoyerRelationElevePilierObsoletes(TBaseXiVlq& ABase) {
   return nombre;
 }
 
+Cardinal ActiverPeriodesServices(TBaseXiVlq& ABase) {
+  auto* services = ABase.XiService();
+  auto* relations = ABase.XiRelationPeriodeNotationService();
+  if (!services || !relations) return 0;
+  // A service's notation periods are those its rows make active.
+  const auto periodesActives = [&](Cardinal AService) {
+    core::TCardinalDynArray r;
+    for (Cardinal n : relations->NumerosArticlesDeServiceNumero(AService))
+      if (const auto* p = relations->Lire(n); p && p->PeriodeActive) r.push_back(p->NumeroPeriodeNotation);
+    return r;
+  };
+  Cardinal activees = 0;
+  const auto activer = [&](Cardinal APeriode, Cardinal AService) {
+    const Cardinal n = relations->NumeroArticleDePeriodeNotationEtService(APeriode, AService);
+    const auto* p = n ? relations->Lire(n) : nullptr;
+    if (p && !p->PeriodeActive && ba::ModifierPeriodeActiveRelationPeriodeNotationService(n, true)) ++activees;
+  };
+  for (Cardinal s : services->NumerosArticles()) {
+    const auto* r = services->Lire(s);
+    if (!r || r->GetEstService()) continue;
+    const Cardinal pere = services->GetNumeroPere(*r);
+    if (pere == 0 || pere == s) continue;
+    for (Cardinal p : periodesActives(s)) activer(p, pere);
+  }
+  for (Cardinal s : services->NumerosArticles()) {
+    const auto* r = services->Lire(s);
+    if (!r || !r->GetEstService() || !r->EstEnCoEnseignement) continue;
+    core::TCardinalDynArray sousServices;
+    ba::GetNumerosSousServicesDuServiceNumero(s, sousServices);
+    for (Cardinal p : periodesActives(s))
+      for (Cardinal ss : sousServices) activer(p, ss);
+  }
+  Compter(u"Periodes activées sur les services  ", activees);
+  return activees;
+}
+
+void CreerEpreuvesBrevetInitiales(TBaseXiVlq& ABase) {
+  namespace mp = model::params;
+  using O = model::shared::TypeOrigineCreationMetaMatiere;
+  auto* examens = ABase.XiExamenScolaire();
+  auto* metas = ABase.XiMetaMatiere();
+  if (!examens || !metas) return;
+  mp::TypeTableauEpreuveBrevet epreuves{};
+  mp::TUtilitaireDefinitionBrevet::InitialiserEpreuvesBrevets(epreuves);
+  // The built-in meta-subjects, by origin (each subject's rank plus one).
+  std::map<O, Cardinal> parOrigine;
+  for (Cardinal n : metas->NumerosArticles())
+    if (const auto* m = metas->Lire(n); m && m->OrigineCreation != O::OCMM_Utilisateur)
+      parOrigine.emplace(m->OrigineCreation, n);
+  for (std::size_t s = 0; s < mp::kNombreSeriesBrevetDefinies; ++s) {
+    const auto serie = static_cast<mp::TypeBrevet>(s);
+    const Cardinal examen = examens->NumeroArticleDeSerieBrevet(serie);
+    if (examen == 0) continue;
+    for (std::size_t i = 0; i < mp::kNombreMetaMatieresBrevet; ++i) {
+      const auto& e = epreuves[static_cast<mp::TypeEnumereMetaMatiereBrevet>(i)][serie];
+      const auto meta = parOrigine.find(static_cast<O>(i + 1));
+      if (e.Ordre == 0 || meta == parOrigine.end()) continue;
+      Cardinal cree = 0;
+      Appeler<mc::IServiceRelationExamenScolaireMetaMatiere>(ABase, [&](mc::IServiceRelationExamenScolaireMetaMatiere& S) {
+        return S.AjouterMetaMatiereALExamenScolaire(meta->second, examen, e.Ordre, String(e.Code), e.Coefficient,
+                                                    e.NonCalculee, e.Facultatif, cree);
+      });
+    }
+  }
+}
+
+void MettreAJourBrevet2011(TBaseXiVlq& ABase) {
+  namespace mp = model::params;
+  Signaler(u"Mise à jour du Brevet 2011");
+  auto* examens = ABase.XiExamenScolaire();
+  auto* eleves = ABase.XiEleve();
+  auto* relations = ABase.XiRelationExamenScolaireMetaMatiere();
+  auto* metas = ABase.XiMetaMatiere();
+  if (!examens || !eleves || !relations || !metas) return;
+  static const std::pair<mp::TypeBrevet, mp::TypeBrevet> kDeplacements[] = {
+      {mp::TypeBrevet::BrevetSCLV2_HISTOIRE_DES_ARTS, mp::TypeBrevet::BrevetSCLV2_SANSOPTION},
+      {mp::TypeBrevet::BrevetSCDPRO_HISTOIRE_DES_ARTS, mp::TypeBrevet::BrevetSCDPRO_SANSOPTION}};
+  for (const auto& [depuis, vers] : kDeplacements) {
+    const Cardinal ancien = examens->NumeroArticleDeSerieBrevet(depuis);
+    const Cardinal nouveau = examens->NumeroArticleDeSerieBrevet(vers);
+    if (ancien == 0 || nouveau == 0) continue;
+    for (Cardinal e : eleves->NumerosArticlesDExamenScolaireNumero(ancien))
+      Appeler<mc::IServiceEleve>(ABase, [&](mc::IServiceEleve& S) { return S.ModifierExamenScolaire(e, nouveau); });
+  }
+  for (Cardinal n : relations->NumerosArticles())
+    Appeler<mc::IServiceRelationExamenScolaireMetaMatiere>(
+        ABase, [&](mc::IServiceRelationExamenScolaireMetaMatiere& S) { return S.Supprimer(n); });
+  CreerEpreuvesBrevetInitiales(ABase);
+  const String libelle = mp::LibellesCourtsMetaMatiereBrevet[mp::TypeEnumereMetaMatiereBrevet::Histoire_Des_Arts];
+  const Cardinal n = metas->TrouverNumeroDeLibelle(libelle, false);
+  const auto* m = n ? metas->Lire(n) : nullptr;
+  if (!m) return;
+  auto r = *m;
+  r.Libelle = decltype(r.Libelle)(libelle);
+  Appeler<mc::IServiceMetaMatiere>(ABase, [&](mc::IServiceMetaMatiere& S) { return S.Modifier(n, ContratDe<mc::TypeMetaMatiere>(r), true); });
+}
+
 // ---- the two tables ----
 
 void AppliquerCorrectionsSelonVersion(const TypeVersion& V, objectdb::TNetBase& ABase) {
@@ -482,6 +615,8 @@ void AppliquerCorrectionsSelonVersion(const TypeVersion& V, objectdb::TNetBase& 
   if (V.NoVersion == 10) Corriger(u"RelationsClassePilier", [] { bp::CreerRelationsClassePilierDeCompetenceParDefaut(); });
   // Below 11.0.0 the internships' referent teachers came from an older
   // layout that this program does not read: nothing to carry over.
+  if (V.InferieurA(TypeVersion(11, 0, 0, 0), 3))
+    Corriger(u"RelationsMetaMatiereEleve", [&] { CreerRelationsMetaMatiereEleveDesExamens(b); });
   if (avant12) {
     Corriger(u"BornerDatesFin", [&] {
       BornerDatesFinRelationsGroupeEleve(b);
@@ -497,6 +632,7 @@ void AppliquerCorrectionsSelonVersion(const TypeVersion& V, objectdb::TNetBase& 
   if (!avant12) Corriger(u"CorrigerCoordonneesSMSAutorise", [&] { CorrigerCoordonneesSMSAutorise(b); });
   if (V.InferieurA(TypeVersion(12, 0, 0, 14), 4)) Corriger(u"CorrigerEtablissementsVides", [&] { CorrigerEtablissementsVides(b); });
   Corriger(u"NettoyerRelationElevePilierObsoletes", [&] { NettoyerRelationElevePilierObsoletes(b); });
+  Corriger(u"ActiverPeriodesServices", [&] { ActiverPeriodesServices(b); });
 }
 
 void TraiterApresChargementSelonVersion(const TypeVersion& V, objectdb::TNetBase& ABase) {
@@ -525,6 +661,11 @@ void TraiterApresChargementSelonVersion(const TypeVersion& V, objectdb::TNetBase
   if (V.InferieurA(TypeVersion(12, 0, 0, 11), 4)) Corriger(u"CorrigerCompetencesSousItems", [&] { CorrigerCompetencesSousItems(b); });
   if (V.InferieurA(TypeVersion(12, 0, 0, 12), 4))
     Corriger(u"AffecterAutorisationParDefautPersonnels", [&] { AffecterAutorisationParDefautPersonnels(b); });
+  Corriger(u"MettreAJourBrevet2011", [&] {
+    if (V.InferieurA(TypeVersion(12, 0, 0, 13), 4) ||
+        !ba::TRelationExamenScolaireMetaMatiere::HistoireDesArtsDansSerieCollegeLV2EstConformeBrevet2011())
+      MettreAJourBrevet2011(b);
+  });
   if (V.InferieurA(TypeVersion(12, 0, 0, 15), 4)) {
     Corriger(u"MettreAJourSerieSTA", [&] { MettreAJourSerieSTA(b); });
     Corriger(u"AfficherMatiereHistoireDesArts", [&] { AfficherMatiereHistoireDesArts(b); });

@@ -30,7 +30,14 @@ void AppliquerCorrectionsSelonVersion(const core::TypeVersion& AVersion, objectd
 void TraiterApresChargementSelonVersion(const core::TypeVersion& AVersionLue, objectdb::TNetBase& ABase);
 
 // The corrections; those counted answer their count.
+// The civility of empty name, and the level of empty label that older
+// versions kept (NumeroAncienNiveauVide, 0 when none).
 void SupprimerArticlesVidesAnciens(TBaseXiVlq& ABase);
+Cardinal NumeroAncienNiveauVide(TBaseXiVlq& ABase);
+// For each subject of a meta-subject, and each exam that has that
+// meta-subject as a test, the exam's students get their link to the
+// meta-subject and subject, in one call per exam.
+void CreerRelationsMetaMatiereEleveDesExamens(TBaseXiVlq& ABase);
 void SupprimerEtablissementsInutilises(TBaseXiVlq& ABase);
 // Each pillar subject named (ignoring case) like a built-in exam subject gets
 // that subject's pillar; the first match wins.
@@ -47,6 +54,19 @@ void AffecterAutorisationParDefautPersonnels(TBaseXiVlq& ABase);
 void MettreAJourSerieSTA(TBaseXiVlq& ABase);
 void AfficherMatiereHistoireDesArts(TBaseXiVlq& ABase);
 void RenommerMatiereEconomieFamiliale(TBaseXiVlq& ABase);
+// A sub-service active in a period makes its parent's row of that period
+// active; a co-taught service active in a period makes its sub-services'
+// rows of that period active. The rows activated are counted.
+Cardinal ActiverPeriodesServices(TBaseXiVlq& ABase);
+// The students of the two history-of-arts series moved to the matching
+// series without option, every exam test deleted and the built-in tests
+// of the defined series created again, the history-of-arts meta-subject
+// given its built-in label back.
+void MettreAJourBrevet2011(TBaseXiVlq& ABase);
+// Every test of the national-exam definition, for each built-in series
+// and built-in meta-subject the base holds, created or brought back to
+// its built-in rank, code, coefficient and flags.
+void CreerEpreuvesBrevetInitiales(TBaseXiVlq& ABase);
 // The competence "2010AI1-3" under the element of order 1 of the autonomy
 // pillar at the college palier, when it is missing and that element exists.
 void CreerCompetenceAutoEvaluationManquante(TBaseXiVlq& ABase);
