@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqRelationClasseEleve.h"
 #include "core/DictionnaireExtensions.h"
+#include "core/EssaiModuleFrancais_test.h"
 #include "core/Langue.h"
 #include "core/Traduction.h"
 #include "model/assessment/TableVlq_Eleve.h"
@@ -83,12 +85,8 @@ class RadarEleveDemo : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_FALSE(Source().empty()) << "QUORVEL_SOURCE is not set";
-    std::ifstream f(Source() + "/langues/francais.lng", std::ios::binary);
-    std::ostringstream t;
-    t << f.rdbuf();
-    const core::THandleModule m = core::TModulesProcessus::AjouterModule(u"francais.lng", {{"CHAINES", t.str()}});
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, m);
-    core::TDictionnaire::Reinitialiser();
+    Textes = std::make_unique<core::essai::TModuleFrancais>();
+    ASSERT_TRUE(Textes->Charge);
     auto& x = Demo->Xi();
     model::queries::TContexteBaseCourante::Recenser(x);
     business::people::AffecterRangBaseCourante(x.RangBase());
@@ -113,9 +111,9 @@ class RadarEleveDemo : public ::testing::Test {
     pg::ReinitialiserContexteResultatsImpression();
     as::TContextePeriodeNotation::Reinitialiser();
     model::queries::TContexteBaseCourante::Retirer(Demo->Xi());
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, core::kModuleProgramme);
-    core::TDictionnaire::Reinitialiser();
+    Textes.reset();
   }
+  std::unique_ptr<core::essai::TModuleFrancais> Textes;
   // The radar of the student on the report, without the page frame's texts.
   pg::TImprimableGrapheAraignee& Radar(pg::TRapportJq& ARapport) {
     auto& o = ARapport.Options();
