@@ -8,7 +8,7 @@
 namespace core {
 
 namespace {
-constexpr size_t kCaracteres = (kTailleMotDePasseCrypte - 4) / 2;
+constexpr size_t kCaracteres = kLongueurMaxMotDePasse;
 
 // Zero-filled first: the decoder stops at the text's end, and the rest of
 // the payload must compare equal too.

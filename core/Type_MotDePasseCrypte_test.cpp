@@ -101,5 +101,17 @@ TEST(MotDePasseCrypte, CheckComparesTheTextsNotTheBytes) {
   EXPECT_FALSE(MotsDePasseCryptesEgaux(ChaineVersMotDePasseCrypteExact(u"Secret"), a));
 }
 
+TEST(MotDePasseCrypte, ATextLongerThanTheBlockHoldsIsCutSoATypedOneIsNotAdmitted) {
+  const String plein(kLongueurMaxMotDePasse, u'A');
+  EXPECT_TRUE(MotDePasseSaisiAdmissible(plein));
+  EXPECT_TRUE(MotDePasseSaisiAdmissible(u""));
+  EXPECT_EQ(MotDePasseCrypteVersChaine(ChaineVersMotDePasseCrypte(plein)), plein) << "kept whole";
+  // One more character is lost on encoding: its encoding matches the full
+  // block, which is why a typed password that long must be refused first.
+  const String long_ = plein + u"B";
+  EXPECT_FALSE(MotDePasseSaisiAdmissible(long_));
+  EXPECT_TRUE(MotsDePasseCryptesEgaux(ChaineVersMotDePasseCrypte(long_), ChaineVersMotDePasseCrypte(plein)));
+}
+
 }  // namespace
 }  // namespace core

@@ -13,6 +13,7 @@
 #include "bureau/KxDessin.h"
 #include "bureau/KxbsSkinButton.h"
 #include "core/BoiteMessage.h"
+#include "core/ControleMotDePasse.h"
 #include "core/InterfacesApplication.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
@@ -179,6 +180,11 @@ Cardinal TPasswordDlgSkinee::LoginDialog(const String& ATitre, const String& aUs
                    gestion->VerifierUtilisateurPourConnexion(core::ChaineVersLoginCrypte(saisi),
                                                              core::ChaineVersMotDePasseCrypte(Texte(EditMotDePasse)),
                                                              cause, numero);
+    // Its encoding keeps only its beginning, which would pass for the stored password it starts with.
+    if (accepte && !core::MotDePasseSaisiAdmissible(Texte(EditMotDePasse))) {
+      accepte = false;
+      cause = ms::kCauseMotDePasseIncorrect;
+    }
     const ms::TypeUtilisateur* utilisateur = accepte ? base->XiUtilisateur()->Lire(numero) : nullptr;
     if (accepte && !utilisateur) {
       accepte = false;

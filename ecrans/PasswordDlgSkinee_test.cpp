@@ -181,6 +181,11 @@ TEST_F(LoginSuperUtilisateur, TheTypedPasswordIsUpperCasedAndComparedExactly) {
       {core::ChaineVersMotDePasseCrypteExact(u"Secret"), QStringLiteral("Secret"), false},
       {core::ChaineVersMotDePasseCrypteExact(u"SECRET"), QStringLiteral("secret"), true},
       {core::ChaineVersMotDePasseCrypte(u"secret"), QStringLiteral("secret "), false},
+      // A password as long as the stored block holds: one more character is
+      // another password, and so is its beginning.
+      {core::ChaineVersMotDePasseCrypte(u"ABCDEFGHJKLM"), QStringLiteral("abcdefghjklm"), true},
+      {core::ChaineVersMotDePasseCrypte(u"ABCDEFGHJKLM"), QStringLiteral("abcdefghjklmx"), false},
+      {core::ChaineVersMotDePasseCrypte(u"ABCDEFGHJKLM"), QStringLiteral("abcdefghjkl"), false},
   };
   for (const auto& c : cas) {
     ChangerMotDePasse(Spr(), c.Stocke);

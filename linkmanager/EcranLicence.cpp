@@ -2,6 +2,7 @@
 
 #include "core/BoiteMessage.h"
 #include "core/Chaines.h"
+#include "core/ControleMotDePasse.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Traduction.h"
 #include "platform/Collation.h"
@@ -106,6 +107,16 @@ bool TControleurEcranLicence::Valider() {
   if (MotDePasse.empty()) {
     core::AfficherBoiteMessage(true, core::Traduire(u"EcnLicencesMotDePasseObligatoire"), {},
                                core::TZkTMsgDlgType::MDTInformation, 0);
+    return false;
+  }
+  // Its encoding would keep only its beginning and pass for the stored
+  // password it starts with: refused as the server refuses a wrong one.
+  if (!core::MotDePasseSaisiAdmissible(MotDePasse)) {
+    Effacer(MotDePasse);
+    core::AfficherBoiteMessage(true,
+                               core::Traduire(u"EcnLicencesIdentifiantsOuMotsDePasseIncorrects") + u"\r" +
+                                   core::Traduire(u"EcnLicencesVeuillezRecommencer"),
+                               core::Traduire(u"EcnNetClientAccesBaseImpossible"), core::TZkTMsgDlgType::MDTAlerte, 0);
     return false;
   }
   ValiderActif = false;

@@ -50,7 +50,8 @@ class TControleurEcranLicence {
   // A click on an access-mode choice.
   void ChoisirMode(TypeModeDeLogin AMode);
   void MettreAJourPanelIdentificationSelonMode();
-  // False when refused (empty password): nothing stored, the screen enabled.
+  // False when refused (empty password, or one longer than the stored
+  // block holds): nothing stored, the screen enabled.
   bool Valider();
   void Annuler();
   void EnregistrerIdentifiantsConnexion(const core::String& ALogin, const core::String& AMotDePasse);

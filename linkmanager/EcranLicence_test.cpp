@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "core/BoiteMessage.h"
+#include "core/ControleMotDePasse.h"
+#include "core/EssaiModuleFrancais_test.h"
 #include "core/Traduction.h"
 #include "platform/BoucleEvenements.h"
 #include "serverlink/KxClientServeur.h"
@@ -145,6 +148,70 @@ TEST_F(EcranLicence, LeavingAFieldUpperCasesItAndTheLoginKeepsItsLength) {
   Ecran->QuitterMotDePasse();
   EXPECT_EQ(Ecran->MotDePasse, u"CLÉ");
 }
+
+// What the server would answer for a typed password, against a stored one as
+// long as the stored block holds: what is sent must be the whole typed text.
+enum class Refus { Aucun, Obligatoire, Incorrect };
+
+struct CasMotDePasse {
+  const char* Nom;
+  String Tape;
+  // Validated and sent; otherwise refused with its message.
+  bool Envoye;
+  bool Correspond;
+  Refus Message;
+};
+
+void PrintTo(const CasMotDePasse& ACas, std::ostream* AFlux) { *AFlux << ACas.Nom; }
+
+class EcranLicenceMotDePasse : public EcranLicence, public ::testing::WithParamInterface<CasMotDePasse> {
+ protected:
+  static constexpr const char16_t* kStocke = u"ABCDEFGHJKLM";
+  // As the link words a refused login.
+  static String TexteRefus(Refus ARefus) {
+    if (ARefus == Refus::Obligatoire) return core::Traduire(u"EcnLicencesMotDePasseObligatoire");
+    return core::Traduire(u"EcnLicencesIdentifiantsOuMotsDePasseIncorrects") + u"\r" +
+           core::Traduire(u"EcnLicencesVeuillezRecommencer");
+  }
+  const core::essai::TModuleFrancais Textes;
+};
+
+TEST_P(EcranLicenceMotDePasse, OnlyTheWholeStoredPasswordMatches) {
+  const CasMotDePasse& c = GetParam();
+  ASSERT_EQ(String(kStocke).size(), core::kLongueurMaxMotDePasse);
+  Ecran->MotDePasse = c.Tape;
+  EXPECT_EQ(Ecran->Valider(), c.Envoye);
+  EXPECT_TRUE(Ecran->MotDePasse.empty()) << "wiped whether sent or refused";
+  if (c.Envoye) {
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(Gestion->FEtats, std::vector<E>{E::EPS_LoginSaisi});
+    EXPECT_EQ(core::MotsDePasseCryptesEgaux(Information->GetMotDePasseEtendu(), core::ChaineVersMotDePasseCrypte(kStocke)),
+              c.Correspond);
+    return;
+  }
+  ASSERT_TRUE(Textes.Charge);
+  ASSERT_FALSE(core::Traduire(u"EcnLicencesIdentifiantsOuMotsDePasseIncorrects").empty());
+  EXPECT_EQ(Messages, std::vector<String>{TexteRefus(c.Message)});
+  EXPECT_TRUE(Gestion->FEtats.empty());
+  EXPECT_TRUE(Ecran->EcranActif);
+  EXPECT_TRUE(Ecran->ValiderActif);
+  EXPECT_TRUE(ValeursLogin.empty());
+  EXPECT_EQ(Information->GetMotDePasseEtendu().FValeurCryptee, core::TypeMotDePasseCrypte{}.FValeurCryptee)
+      << "nothing stored";
+  EXPECT_EQ(Client->FStatutDemande, serverlink::TypeStatutConnection::Aucun);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saisies, EcranLicenceMotDePasse,
+    ::testing::Values(CasMotDePasse{"right", u"ABCDEFGHJKLM", true, true, Refus::Aucun},
+                      CasMotDePasse{"lower_case", u"abcdefghjklm", true, true, Refus::Aucun},
+                      CasMotDePasse{"prefix", u"ABCDEFGHJKL", true, false, Refus::Aucun},
+                      CasMotDePasse{"other_last_character", u"ABCDEFGHJKLN", true, false, Refus::Aucun},
+                      CasMotDePasse{"right_plus_one", u"ABCDEFGHJKLMX", false, false, Refus::Incorrect},
+                      CasMotDePasse{"right_plus_many", u"ABCDEFGHJKLM" + String(20, u'X'), false, false,
+                                    Refus::Incorrect},
+                      CasMotDePasse{"empty", u"", false, false, Refus::Obligatoire}),
+    [](const ::testing::TestParamInfo<CasMotDePasse>& i) { return std::string(i.param.Nom); });
 
 }  // namespace
 }  // namespace linkmanager

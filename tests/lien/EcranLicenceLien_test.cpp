@@ -1,8 +1,9 @@
 // The login screen over a live link: the interactive web server started on
 // the simulated database server given as its two arguments shows the real
-// login form once the connection is ready; a wrong super-user password
-// comes back to it enabled, the right one (typed in lower case) hides it,
-// the demo school's base loads and the site then publishes.
+// login form once the connection is ready; a password longer than the
+// stored one is refused there, a wrong one comes back to it enabled, the
+// right one (typed in lower case) hides it, the demo school's base loads and
+// the site then publishes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include "bureau/OutilsTestsBureau.h"
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
+#include "core/EssaiModuleFrancais_test.h"
+#include "core/Traduction.h"
 #include "ecrans/EcranLicence.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "linkmanager/InstallationLien.h"
@@ -87,6 +90,8 @@ class EcranLicenceLien : public TEssaiLien {
 };
 
 TEST_F(EcranLicenceLien, AWrongPasswordComesBackToTheScreenAndTheRightOneHidesItAndPublishes) {
+  const core::essai::TModuleFrancais francais;
+  ASSERT_TRUE(francais.Charge);
   FBanc->SetArguments({u"127.0.0.1", platform::U16(std::to_string(FBanc->Serveur().PortTcp()))});
   std::string erreur;
   ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
@@ -101,13 +106,37 @@ TEST_F(EcranLicenceLien, AWrongPasswordComesBackToTheScreenAndTheRightOneHidesIt
   const String motDePasse = FBanc->MotDePasseSuperviseur();
   ASSERT_FALSE(motDePasse.empty());
   ASSERT_NE(motDePasse, u"FAUX");
-  Taper(u"faux");
-  EXPECT_FALSE(FEcran->isEnabled()) << "disabled while the link logs in";
-  ASSERT_TRUE(Pomper([&] { return FMontres == 2 && Affiche(); })) << FBanc->Trace();
+  // As the link words a refused login, titled.
+  const String refus = core::Traduire(u"EcnNetClientAccesBaseImpossible") + u"|" +
+                       core::Traduire(u"EcnLicencesIdentifiantsOuMotsDePasseIncorrects") + u"\r" +
+                       core::Traduire(u"EcnLicencesVeuillezRecommencer");
+  ASSERT_FALSE(core::Traduire(u"EcnLicencesIdentifiantsOuMotsDePasseIncorrects").empty());
+  ASSERT_FALSE(core::Traduire(u"EcnNetClientAccesBaseImpossible").empty());
+
+  // One character more than the right password: the stored password could
+  // not tell them apart, so the screen refuses it before anything is sent.
+  Taper(motDePasse + u"X");
+  EXPECT_TRUE(Affiche()) << "refused at once, the screen stays enabled";
+  EXPECT_EQ(FMontres, 1);
   EXPECT_EQ(FBanc->Etat(), E::EPS_EnCoursDeSaisieDuLogin);
   EXPECT_TRUE(FEcran->EditMotDePasse->text().isEmpty());
-  EXPECT_EQ(FMessages.size(), 1u) << "the refusal reported once";
-  EXPECT_EQ(FBanc->BaseWeb(), nullptr) << "no base without the login";
+  EXPECT_EQ(FMessages, std::vector<String>{refus});
+
+  // Other wrong passwords, the right one's beginning among them, go to the
+  // server, which refuses them.
+  for (const String& faux : {String(u"faux"), motDePasse.substr(0, motDePasse.size() - 1)}) {
+    const int montres = FMontres;
+    const size_t messages = FMessages.size();
+    Taper(faux);
+    EXPECT_FALSE(FEcran->isEnabled()) << "disabled while the link logs in";
+    ASSERT_TRUE(Pomper([&] { return FMontres == montres + 1 && Affiche(); })) << FBanc->Trace();
+    EXPECT_EQ(FBanc->Etat(), E::EPS_EnCoursDeSaisieDuLogin);
+    EXPECT_TRUE(FEcran->EditMotDePasse->text().isEmpty());
+    ASSERT_EQ(FMessages.size(), messages + 1) << "the refusal reported once";
+    EXPECT_EQ(FMessages.back(), refus);
+    EXPECT_EQ(FBanc->BaseWeb(), nullptr) << "no base without the login";
+  }
+  const int montres = FMontres;
 
   // The screen sends it upper-cased: typed in lower case, it still logs in.
   const String minuscules = platform::EnMinuscules(motDePasse);
@@ -117,7 +146,7 @@ TEST_F(EcranLicenceLien, AWrongPasswordComesBackToTheScreenAndTheRightOneHidesIt
       << FBanc->Trace();
   QApplication::processEvents();
   EXPECT_FALSE(FEcran->isVisible()) << "hidden once logged in";
-  EXPECT_EQ(FMontres, 2);
+  EXPECT_EQ(FMontres, montres);
   EXPECT_NE(FBanc->BaseWeb(), nullptr);
   // The password typed never reaches the trace.
   EXPECT_EQ(FBanc->Trace().find(platform::U8(motDePasse)), std::string::npos);

@@ -10,6 +10,7 @@
 #include "basefiles/NetBaseClientServeurVLQ.h"
 #include "basefiles/NetControleBaseVlq.h"
 #include "business/assessment/VlqProfesseurCourant.h"
+#include "core/ControleMotDePasse.h"
 #include "core/FormateurBinaire.h"
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/NetBaseVlq.h"
@@ -95,12 +96,21 @@ std::optional<String> ObtenirMotDePasseSuperviseur(const fs::path& AChemin, std:
       return std::nullopt;
     }
     while (!contenu.empty() && (contenu.back() == '\n' || contenu.back() == '\r')) contenu.pop_back();
-    return platform::U16(contenu);
+    String mdp = platform::U16(contenu);
+    // The users base would keep only its beginning, which would then log in.
+    if (!core::MotDePasseSaisiAdmissible(mdp)) {
+      AErreur = "mot de passe du superviseur trop long (" + std::to_string(core::kLongueurMaxMotDePasse) +
+                " caractères au plus) : " + AChemin.string() + " ; supprimez son dossier pour en tirer un nouveau";
+      return std::nullopt;
+    }
+    return mdp;
   }
   // Upper case and digits: the link upper-cases the password it sends.
   static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
   std::string mdp;
-  for (int i = 0; i < 16; ++i) mdp.push_back(kAlphabet[platform::EntierAleatoireCrypto(sizeof kAlphabet - 1)]);
+  // As long as the stored password holds, so that every character counts.
+  for (size_t i = 0; i < core::kLongueurMaxMotDePasse; ++i)
+    mdp.push_back(kAlphabet[platform::EntierAleatoireCrypto(sizeof kAlphabet - 1)]);
   if (!platform::EcrireFichierAtomique(AChemin, mdp + "\n", true, AErreur)) return std::nullopt;
   return platform::U16(mdp);
 }

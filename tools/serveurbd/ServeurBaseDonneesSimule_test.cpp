@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/ControleMotDePasse.h"
 #include "basefiles/EssaiCacheFichiersExternes_test.h"
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
@@ -239,7 +240,8 @@ TEST_F(ServeurSimule, FirstStartDrawsItsSecretsIntoPrivateFilesAndKeepsThemAfter
   for (const fs::path& f : {Serveur->CheminCleLien(), Serveur->CheminMotDePasse(), Serveur->CheminBaseUtilisateurs()})
     EXPECT_EQ(Mode(f), 0600u) << f;
   const String mdp = MotDePasse();
-  EXPECT_EQ(mdp.size(), 16u);
+  // Every character drawn is kept by the stored password.
+  EXPECT_EQ(mdp.size(), core::kLongueurMaxMotDePasse);
   std::string cle;
   ASSERT_TRUE(platform::LireFichier(Serveur->CheminCleLien(), cle));
   Serveur.reset();
@@ -261,6 +263,18 @@ TEST_F(ServeurSimule, FirstStartDrawsItsSecretsIntoPrivateFilesAndKeepsThemAfter
   fs::permissions(autre / kFichierMotDePasseSuperviseur, fs::perms::group_read, fs::perm_options::add);
   EXPECT_FALSE(ObtenirMotDePasseSuperviseur(autre / kFichierMotDePasseSuperviseur, erreur));
   EXPECT_NE(erreur.find("0600"), std::string::npos) << erreur;
+  // A written password is kept whole when the stored one holds it, and
+  // refused when it would be cut.
+  const fs::path ecrit = autre / "ecrit";
+  for (const auto& [texte, admis] : {std::pair{std::string(core::kLongueurMaxMotDePasse, 'A'), true},
+                                     std::pair{std::string(core::kLongueurMaxMotDePasse + 1, 'A'), false}}) {
+    ASSERT_TRUE(platform::EcrireFichierAtomique(ecrit, texte + "\n", true, erreur)) << erreur;
+    erreur.clear();
+    const auto lu = ObtenirMotDePasseSuperviseur(ecrit, erreur);
+    EXPECT_EQ(lu.has_value(), admis) << texte.size();
+    if (admis) EXPECT_EQ(lu.value_or(String()), platform::U16(texte));
+    else EXPECT_NE(erreur.find("trop long"), std::string::npos) << erreur;
+  }
 }
 
 TEST_F(ServeurSimule, DiscoveryAnswersWithTheBaseFileName) {
