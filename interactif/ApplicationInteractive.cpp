@@ -10,6 +10,8 @@
 #include "core/DictionnaireExtensions.h"
 #include "core/Progression.h"
 #include "ecrans/AdministrationAuthentification.h"
+#include "ecrans/EcranClient.h"
+#include "ecrans/EcranClientLien.h"
 #include "ecrans/FicheServeurHttp.h"
 #include "linkmanager/InstallationLien.h"
 #include "linkmanager/PrincipalServeurHttp.h"
@@ -60,6 +62,10 @@ void TApplicationInteractive::Initialize() {
   Etape(u"aide, messages et dialogues de fichiers install\u00E9s");
   ecrans::InstallerAuthentificationSuperUtilisateur();
   Etape(u"authentification du superviseur install\u00E9e");
+  // The server choice screen: made once the link runs; closing it ends the program.
+  InstallerEcranClient();
+  FTerminerEcranClientAvant = ecrans::TEcranClient::TerminerApplication();
+  ecrans::TEcranClient::TerminerApplication() = [this] { Terminate(); };
 }
 
 void TApplicationInteractive::LancerApplication() {
@@ -84,6 +90,7 @@ void TApplicationInteractive::LancerApplication() {
   fenetre.Rafraichir = [this] {
     if (FFiche) FFiche->Actualiser();
   };
+  FEcranClient = std::make_unique<ecrans::TEcranClientLien>(*this);
   chargement = {};
   FFiche->show();
   FFiche->activateWindow();
@@ -104,6 +111,8 @@ void TApplicationInteractive::Run() {
 
 void TApplicationInteractive::Finalize() {
   linkmanager::FenetrePrincipaleLien() = {};
+  FEcranClient.reset();
+  if (FTerminerEcranClientAvant) ecrans::TEcranClient::TerminerApplication() = std::move(FTerminerEcranClientAvant);
   FFiche.reset();
   app::TApplicationServeurHttp::Finalize();
   FBoucleBureau.reset();

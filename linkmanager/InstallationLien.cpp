@@ -12,6 +12,7 @@
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/FormateurBinaire.h"
+#include "core/ServicesApplication.h"
 #include "core/Type_LoginCrypte.h"
 #include "formats/product/NetBaseVlq.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
@@ -167,6 +168,8 @@ TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& 
   en.GestionServeurHttp = AGestionnaire;
   en.GestionPublication = ALien.Publication.Get();
   en.BaseUtilisateur = &ALien.BaseUtilisateur;
+  // The process's events: the server choice screen hears the discovery there.
+  en.GestionnaireEvenements = core::GestionnaireEvenements();
   if (ALien.Utilisateurs.Prete) {
     en.BaseXiUtilisateurs = &ALien.Utilisateurs.Xi;
     en.NetBaseUtilisateurs = &ALien.Utilisateurs.Net;

@@ -22,6 +22,8 @@
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "ecrans/AdministrationAuthentification.h"
+#include "ecrans/EcranClient.h"
+#include "ecrans/EcranClientLien.h"
 #include "ecrans/FicheServeurHttp.h"
 #include "ecrans/PasswordDlgSkinee.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
@@ -237,6 +239,39 @@ TEST_F(FenetrePrincipaleLien, TheLoginScreenConnectsAndTheActivationPublishesOrR
   EXPECT_EQ(webserver::test::Statut(page), 200) << page;
   EXPECT_NE(FFiche->LabelEtat1->text(), nonPublie);
   EXPECT_NE(FFiche->BtnActivation->Caption(), activer);
+}
+
+// No server on the command line: the server choice screen shows while the
+// link waits for a choice, and hides once the choice is connected and the
+// main window comes back with the base.
+TEST_F(FenetrePrincipaleLien, WithoutAServerTheChoiceScreenShowsUntilTheBaseIsLoaded) {
+  FBanc->SetArguments({});
+  std::string erreur;
+  ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
+  const auto fabriqueAvant = linkmanager::FabriqueEcranClient();
+  InstallerEcranClient();
+  {
+    ecrans::TEcranClientLien ecran(FBanc->Application());
+    auto* fenetre = dynamic_cast<ecrans::TEcranClient*>(ecran.Affichage());
+    ASSERT_NE(fenetre, nullptr);
+    ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->Etat() == E::EPS_EnRechercheServeurs; }, 10s)) << FBanc->Trace();
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_FALSE(FBanc->Pomper([&] { return FBanc->Etat() != E::EPS_EnRechercheServeurs; }, 300ms))
+        << "interactively the link waits for the administrator's choice";
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_EQ(FLoginsMontres, 0);
+    // The choice the screen's connection makes: the target, then the state.
+    auto info = core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IInformationConnexion>(
+        linkmanager::IInformationConnexion::IID);
+    ASSERT_TRUE(info);
+    info->SetAdresseServeur(u"127.0.0.1");
+    info->SetPortServeur(platform::U16(std::to_string(FBanc->Serveur().PortTcp())));
+    FBanc->Gestion()->SetEtat(E::EPS_ServeurSelectionne);
+    ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->Etat() == E::EPS_EnEdition; }, 60s)) << FBanc->Trace();
+    EXPECT_EQ(FLoginsMontres, 1);
+    EXPECT_FALSE(fenetre->isVisible()) << "the main window is back";
+  }
+  linkmanager::FabriqueEcranClient() = fabriqueAvant;
 }
 
 }  // namespace

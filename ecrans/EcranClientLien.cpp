@@ -1,0 +1,57 @@
+#include "ecrans/EcranClientLien.h"
+
+#include "app/Application.h"
+#include "app/InformationApplication.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/ServicesApplication.h"
+#include "linkmanager/EcnNetClient.h"
+#include "platform/Fichiers.h"
+
+namespace ecrans {
+
+namespace {
+
+template <class I>
+core::TRef<I> Extension() {
+  return core::TSingletonDictionnaireExtensions::GetExtension<I>(I::IID);
+}
+
+}  // namespace
+
+TEcranClientLien::TEcranClientLien(app::TApplicationServeurHttp& A) {
+  const auto& fabrique = linkmanager::FabriqueEcranClient();
+  const auto gestion = Extension<linkmanager::IGestionClient>();
+  if (!fabrique || !gestion) return;
+  linkmanager::TEnvironnementEcranClient e;
+  e.GestionClient = gestion.Get();  // the link outlives the screen
+  e.CheminProgramme = platform::DepuisChemin(A.Environnement().Executable);
+  e.TitreFenetre = [] { return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(4, false, true, true); };
+  e.LireLesParametresDuClient = [] {
+    if (auto* fiche = dynamic_cast<linkmanager::TFicheNetClient*>(Extension<linkmanager::IGestionClient>().Get()))
+      fiche->LireLesParametresDuClient();
+  };
+  FEcran = fabrique(std::move(e), core::GestionnaireEvenements());
+  if (!FEcran) return;
+  const auto& c = A.Commande();
+  FSuivi = std::make_unique<linkmanager::TSuiviEcranClient>(*FEcran, c.AdresseServeur && c.PortServeur);
+  // After each of the link's steps; the link's stop drops the whole hook.
+  FVivant = std::make_shared<TEcranClientLien*>(this);
+  A.FOnIdleProc = [suite = std::move(A.FOnIdleProc), vivant = std::weak_ptr<TEcranClientLien*>(FVivant)] {
+    if (suite) suite();
+    if (const auto v = vivant.lock()) (*v)->Suivre();
+  };
+  Suivre();
+}
+
+TEcranClientLien::~TEcranClientLien() {
+  FVivant.reset();
+  FSuivi.reset();
+  FEcran.reset();
+}
+
+void TEcranClientLien::Suivre() {
+  if (!FSuivi) return;
+  if (const auto gestion = Extension<linkmanager::IGestionServeurHttp>()) FSuivi->Suivre(gestion->GetEtat());
+}
+
+}  // namespace ecrans

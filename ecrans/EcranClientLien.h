@@ -1,0 +1,35 @@
+#pragma once
+// The server choice screen over the application's running link: made
+// through the registered factory (InstallerEcranClient) over the link's
+// client connection, and shown or hidden as the link's state goes
+// (linkmanager::TSuiviEcranClient), looked at after each of the link's
+// idle steps. Made once the link runs; destroyed before it stops.
+#include <memory>
+
+#include "linkmanager/ControleurEcranClient.h"
+
+namespace app {
+class TApplicationServeurHttp;
+}
+
+namespace ecrans {
+
+class TEcranClientLien {
+ public:
+  explicit TEcranClientLien(app::TApplicationServeurHttp& AApplication);
+  ~TEcranClientLien();
+  TEcranClientLien(const TEcranClientLien&) = delete;
+  TEcranClientLien& operator=(const TEcranClientLien&) = delete;
+
+  // None without a factory or without a link.
+  linkmanager::IAffichageEcranClient* Affichage() const { return FEcran.get(); }
+  // The screen as the link's current state wants it.
+  void Suivre();
+
+ private:
+  std::unique_ptr<linkmanager::IAffichageEcranClient> FEcran;
+  std::unique_ptr<linkmanager::TSuiviEcranClient> FSuivi;
+  std::shared_ptr<TEcranClientLien*> FVivant;
+};
+
+}  // namespace ecrans
