@@ -42,7 +42,12 @@ class TEcranClient : public QWidget,
   bool GetParametresDuPoste() override { return FControleur.ParametresDuPoste(); }
   void SetParametresDuPoste(bool A) override { FControleur.SetParametresDuPoste(A); }
   // IAffichageEcranClient
-  void Montrer() override { show(); }
+  // Shown in front and activated, as a form shown by the program is.
+  void Montrer() override {
+    show();
+    raise();
+    activateWindow();
+  }
   void Cacher() override { hide(); }
   linkmanager::IEcranClient* Ecran() override { return this; }
 

@@ -18,7 +18,13 @@ core::TRef<I> Extension() {
 
 }  // namespace
 
-TEcranClientLien::TEcranClientLien(app::TApplicationServeurHttp& A) {
+TEcranClientLien::TEcranClientLien(app::TApplicationServeurHttp& A, std::function<void(bool)> ASurAffichage)
+    : FSurAffichage(std::move(ASurAffichage)) {
+  Creer(A);
+  if (FSurAffichage) FSurAffichage(Montre());
+}
+
+void TEcranClientLien::Creer(app::TApplicationServeurHttp& A) {
   const auto& fabrique = linkmanager::FabriqueEcranClient();
   const auto gestion = Extension<linkmanager::IGestionClient>();
   if (!fabrique || !gestion) return;
@@ -40,7 +46,7 @@ TEcranClientLien::TEcranClientLien(app::TApplicationServeurHttp& A) {
     if (suite) suite();
     if (const auto v = vivant.lock()) (*v)->Suivre();
   };
-  Suivre();
+  if (const auto lien = Extension<linkmanager::IGestionServeurHttp>()) FSuivi->Suivre(lien->GetEtat());
 }
 
 TEcranClientLien::~TEcranClientLien() {
@@ -51,7 +57,11 @@ TEcranClientLien::~TEcranClientLien() {
 
 void TEcranClientLien::Suivre() {
   if (!FSuivi) return;
-  if (const auto gestion = Extension<linkmanager::IGestionServeurHttp>()) FSuivi->Suivre(gestion->GetEtat());
+  const auto gestion = Extension<linkmanager::IGestionServeurHttp>();
+  if (!gestion) return;
+  const bool avant = FSuivi->Montre();
+  FSuivi->Suivre(gestion->GetEtat());
+  if (FSuivi->Montre() != avant && FSurAffichage) FSurAffichage(FSuivi->Montre());
 }
 
 }  // namespace ecrans

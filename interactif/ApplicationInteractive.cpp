@@ -90,11 +90,15 @@ void TApplicationInteractive::LancerApplication() {
   fenetre.Rafraichir = [this] {
     if (FFiche) FFiche->Actualiser();
   };
-  FEcranClient = std::make_unique<ecrans::TEcranClientLien>(*this);
   chargement = {};
-  FFiche->show();
-  FFiche->activateWindow();
-  Etape(u"fen\u00EAtre principale affich\u00E9e");
+  // The main window gives way to the server choice screen while it shows.
+  FEcranClient = std::make_unique<ecrans::TEcranClientLien>(*this, [this](bool AEcranMontre) {
+    FFiche->setVisible(!AEcranMontre);
+    if (!AEcranMontre) {
+      FFiche->activateWindow();
+      Etape(u"fen\u00EAtre principale affich\u00E9e");
+    }
+  });
 }
 
 void TApplicationInteractive::Run() {

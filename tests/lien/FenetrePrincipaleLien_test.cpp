@@ -241,17 +241,19 @@ TEST_F(FenetrePrincipaleLien, TheLoginScreenConnectsAndTheActivationPublishesOrR
   EXPECT_NE(FFiche->BtnActivation->Caption(), activer);
 }
 
-// No server on the command line: the server choice screen shows while the
-// link waits for a choice, and hides once the choice is connected and the
-// main window comes back with the base.
-TEST_F(FenetrePrincipaleLien, WithoutAServerTheChoiceScreenShowsUntilTheBaseIsLoaded) {
+// No server on the command line: the server choice screen shows, in place of
+// the main window, while the link waits for a choice, and hides once the
+// chosen server's connection is ready; the main window then comes back.
+TEST_F(FenetrePrincipaleLien, WithoutAServerTheChoiceScreenShowsInPlaceOfTheMainWindowUntilAServerIsConnected) {
   FBanc->SetArguments({});
   std::string erreur;
   ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
   const auto fabriqueAvant = linkmanager::FabriqueEcranClient();
   InstallerEcranClient();
   {
-    ecrans::TEcranClientLien ecran(FBanc->Application());
+    std::vector<bool> principale;  // the main window shown, at each change
+    ecrans::TEcranClientLien ecran(FBanc->Application(), [&](bool AMontre) { principale.push_back(!AMontre); });
+    EXPECT_EQ(principale, std::vector<bool>{false}) << "the main window gives way from the start";
     auto* fenetre = dynamic_cast<ecrans::TEcranClient*>(ecran.Affichage());
     ASSERT_NE(fenetre, nullptr);
     ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->Etat() == E::EPS_EnRechercheServeurs; }, 10s)) << FBanc->Trace();
@@ -269,7 +271,8 @@ TEST_F(FenetrePrincipaleLien, WithoutAServerTheChoiceScreenShowsUntilTheBaseIsLo
     FBanc->Gestion()->SetEtat(E::EPS_ServeurSelectionne);
     ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->Etat() == E::EPS_EnEdition; }, 60s)) << FBanc->Trace();
     EXPECT_EQ(FLoginsMontres, 1);
-    EXPECT_FALSE(fenetre->isVisible()) << "the main window is back";
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_EQ(principale, (std::vector<bool>{false, true})) << "the main window is back";
   }
   linkmanager::FabriqueEcranClient() = fabriqueAvant;
 }
