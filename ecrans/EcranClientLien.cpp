@@ -1,5 +1,7 @@
 #include "ecrans/EcranClientLien.h"
 
+#include <filesystem>
+
 #include "app/Application.h"
 #include "app/InformationApplication.h"
 #include "core/DictionnaireExtensions.h"
@@ -30,7 +32,10 @@ void TEcranClientLien::Creer(app::TApplicationServeurHttp& A) {
   if (!fabrique || !gestion) return;
   linkmanager::TEnvironnementEcranClient e;
   e.GestionClient = gestion.Get();  // the link outlives the screen
-  e.CheminProgramme = platform::DepuisChemin(A.Environnement().Executable);
+  // The shortcuts start this program (the environment's executable is the
+  // service's headless one).
+  std::error_code ec;
+  e.CheminProgramme = platform::DepuisChemin(std::filesystem::read_symlink("/proc/self/exe", ec));
   e.TitreFenetre = [] { return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(4, false, true, true); };
   e.LireLesParametresDuClient = [] {
     if (auto* fiche = dynamic_cast<linkmanager::TFicheNetClient*>(Extension<linkmanager::IGestionClient>().Get()))
