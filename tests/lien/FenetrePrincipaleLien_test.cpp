@@ -230,8 +230,11 @@ TEST_F(FenetrePrincipaleLien, TheLoginScreenConnectsAndTheActivationPublishesOrR
   const std::string trace = FBanc->Trace();
   const size_t ligne = trace.rfind(kDemarrageManuel);
   ASSERT_NE(ligne, std::string::npos);
-  EXPECT_NE(trace.find("TAdminGestionPublicationServeurHttp.Publier", ligne), std::string::npos);
-  EXPECT_NE(trace.find("  D\xC3\xA9marrage du ServeurHttp sur le port \"" + std::to_string(libre) + "\"", ligne),
+  // The manager's lines come indented under the window's, its own inner
+  // lines further still.
+  EXPECT_NE(trace.find(kDemarrageManuel + "\r\n", ligne), std::string::npos);
+  EXPECT_NE(trace.find("   TAdminGestionPublicationServeurHttp.Publier", ligne), std::string::npos) << trace.substr(ligne);
+  EXPECT_NE(trace.find("     D\xC3\xA9marrage du ServeurHttp sur le port \"" + std::to_string(libre) + "\"", ligne),
             std::string::npos)
       << trace.substr(ligne);
   EXPECT_EQ(FBanc->PortHttp(), libre);
