@@ -115,11 +115,6 @@ class TEcranClient : public QWidget,
   bool FSaisieQuitteeParSouris = false;
 };
 
-// The skinned popup menu (its own unit: its header and the entry fields'
-// cannot meet in one), a child of AOwner, running AAvant before each opening.
-bureau::TKxPopupMenu* CreerMenuContextuel(QWidget* AOwner, std::function<void()> AAvant);
-QMenu* CommeMenu(bureau::TKxPopupMenu* AMenu);
-
 // Shows the parameters form for a screen that supports IEcranClient, then
 // refreshes the screen; AAvantAffichage (tests) runs on the form before
 // it is shown modally.
