@@ -41,10 +41,10 @@ void TEcranClientLien::Creer(app::TApplicationServeurHttp& A) {
     if (auto* fiche = dynamic_cast<linkmanager::TFicheNetClient*>(Extension<linkmanager::IGestionClient>().Get()))
       fiche->LireLesParametresDuClient();
   };
-  FEcran = fabrique(std::move(e), core::GestionnaireEvenements());
-  if (!FEcran) return;
+  FEnvironnement = std::move(e);
   const auto& c = A.Commande();
-  FSuivi = std::make_unique<linkmanager::TSuiviEcranClient>(*FEcran, c.AdresseServeur && c.PortServeur);
+  linkmanager::IAffichageEcranClient& affichage = *this;
+  FSuivi = std::make_unique<linkmanager::TSuiviEcranClient>(affichage, c.AdresseServeur && c.PortServeur);
   // After each of the link's steps; the link's stop drops the whole hook.
   FVivant = std::make_shared<TEcranClientLien*>(this);
   A.FOnIdleProc = [suite = std::move(A.FOnIdleProc), vivant = std::weak_ptr<TEcranClientLien*>(FVivant)] {
@@ -59,6 +59,18 @@ TEcranClientLien::~TEcranClientLien() {
   FSuivi.reset();
   FEcran.reset();
 }
+
+void TEcranClientLien::Montrer() {
+  if (!FEcran && linkmanager::FabriqueEcranClient())
+    FEcran = linkmanager::FabriqueEcranClient()(FEnvironnement, core::GestionnaireEvenements());
+  if (FEcran) FEcran->Montrer();
+}
+
+void TEcranClientLien::Cacher() {
+  if (FEcran) FEcran->Cacher();
+}
+
+linkmanager::IEcranClient* TEcranClientLien::Ecran() { return FEcran ? FEcran->Ecran() : nullptr; }
 
 void TEcranClientLien::Suivre() {
   if (!FSuivi) return;
