@@ -214,12 +214,15 @@ void TCustomJournal::EcrireLigne(const std::string& l) {
 
 void TCustomJournal::Tracer(StringView t) {
   if (!FActif) return;
-  EcrireLigne(t.empty() ? std::string() : TexteHeure(platform::HorlogeCourante().Maintenant()) + " " + UneLigne(t));
+  EcrireLigne(t.empty() ? std::string()
+                        : TexteHeure(platform::HorlogeCourante().Maintenant()) + " " + std::string(FRetrait, ' ') +
+                              UneLigne(t));
 }
 
 void TCustomJournal::Tracer(StringView c, StringView t) {
   if (!FActif) return;
-  EcrireLigne(TexteHeure(platform::HorlogeCourante().Maintenant()) + " [" + UneLigne(c) + "] " + UneLigne(t));
+  EcrireLigne(TexteHeure(platform::HorlogeCourante().Maintenant()) + " [" + UneLigne(c) + "] " +
+              std::string(FRetrait, ' ') + UneLigne(t));
 }
 
 // ---- TTraceSimple

@@ -93,6 +93,18 @@ class TCustomJournal : public core::TObject {
   void Tracer(core::StringView ATexte);
   // The same under a category: "hh:nn:ss.zzz [categorie] texte".
   void Tracer(core::StringView ACategorie, core::StringView ATexte);
+  // While it lives, the texts traced are indented by two more spaces: the
+  // lines of what a traced step does come under it.
+  class TRetrait {
+   public:
+    explicit TRetrait(TCustomJournal& AJournal) : FJournal(AJournal) { FJournal.FRetrait += 2; }
+    ~TRetrait() { FJournal.FRetrait -= 2; }
+    TRetrait(const TRetrait&) = delete;
+    TRetrait& operator=(const TRetrait&) = delete;
+
+   private:
+    TCustomJournal& FJournal;
+  };
   std::filesystem::path CheminCourant() const { return FFichier.CheminCourant(); }
   // A fixed file instead of the daily ones (empty: back to daily files).
   void SetFichierFixe(const std::filesystem::path& AFichier) { FFichier.SetFichierFixe(AFichier); }
@@ -101,6 +113,7 @@ class TCustomJournal : public core::TObject {
   void EcrireLigne(const std::string& ALigneUtf8);
   core::String FNom;
   bool FActif = true;
+  size_t FRetrait = 0;
   TFichierJournalQuotidien FFichier;
 
  protected:

@@ -59,6 +59,29 @@ TEST_F(JournauxSurDisque, EntriesLandInDailyFilesOfMonthFoldersAndRollOverAtMidn
   EXPECT_EQ(Lire(lendemain), "00:00:01.000 apr\xC3\xA8s minuit\r\n");
 }
 
+TEST_F(JournauxSurDisque, TheLinesOfATracedStepComeIndentedUnderIt) {
+  TCustomJournal& j = TCustomJournal::GetJournal(u"Application");
+  j.Tracer(u"pas");
+  {
+    const TCustomJournal::TRetrait dessous(j);
+    j.Tracer(u"dedans");
+    {
+      const TCustomJournal::TRetrait encore(j);
+      j.Tracer(u"Lien", u"plus bas");
+      j.Tracer(u"");  // an empty line stays empty
+    }
+    j.Tracer(u"dedans encore");
+  }
+  j.Tracer(u"fin");
+  EXPECT_EQ(Lire(j.CheminCourant()),
+            "23:59:58.000 pas\r\n"
+            "23:59:58.000   dedans\r\n"
+            "23:59:58.000 [Lien]     plus bas\r\n"
+            "\r\n"
+            "23:59:58.000   dedans encore\r\n"
+            "23:59:58.000 fin\r\n");
+}
+
 TEST_F(JournauxSurDisque, TracesWriteOnlyOnceActivatedAndFormat) {
   TTraceSimple::Tracer(u"DebugME", u"personne");  // unknown trace: nothing, no failure
   TTraceSimple& t = TTraceSimple::Create(u"DebugME");

@@ -3,7 +3,10 @@
 // loopback. The interactive program shows its main window before its loop
 // runs, so its time covers the window shown (offscreen). Argument 0 runs
 // serveurhttp, 1 interactif; both in place in the build's bin/, on the same
-// settings (port 0) in a fresh HOME.
+// settings (port 0) in a fresh HOME, given as their database server one that
+// accepts and never answers: the link keeps connecting, and the interactive
+// program shows its main window (without a server it shows the server
+// choice screen in its place).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -28,6 +31,22 @@ namespace {
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
 
+// Listens on loopback and never answers: a connection waits in its backlog.
+struct ServeurMuet {
+  int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  std::string Port;
+  ServeurMuet() {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof a;
+    if (::bind(Socket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(Socket, 64) == 0 &&
+        ::getsockname(Socket, reinterpret_cast<sockaddr*>(&a), &l) == 0)
+      Port = std::to_string(ntohs(a.sin_port));
+  }
+  ~ServeurMuet() { ::close(Socket); }
+};
+
 struct Essai {
   fs::path Home;
   pid_t Pid = -1;
@@ -50,15 +69,16 @@ struct Essai {
     fs::remove_all(Home, ec);
   }
   // Spawned with its own environment; answers the port it prints.
-  int Lancer(const fs::path& AExe) {
+  int Lancer(const fs::path& AExe, const std::string& APortServeur) {
     int tube[2];
     if (::pipe(tube) != 0) return 0;
     posix_spawn_file_actions_t a;
     posix_spawn_file_actions_init(&a);
     posix_spawn_file_actions_adddup2(&a, tube[1], 1);
     posix_spawn_file_actions_addclose(&a, tube[0]);
-    std::string exe = AExe.string(), s1 = "-donnees", donnees = (Home / "d").string();
-    char* argv[] = {exe.data(), s1.data(), donnees.data(), nullptr};
+    std::string exe = AExe.string(), s1 = "-donnees", donnees = (Home / "d").string(), hote = "127.0.0.1",
+                port = APortServeur;
+    char* argv[] = {exe.data(), s1.data(), donnees.data(), hote.data(), port.data(), nullptr};
     std::vector<std::string> env{"HOME=" + Home.string(), "QT_QPA_PLATFORM=offscreen", "PATH=/usr/bin:/bin"};
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
@@ -104,10 +124,12 @@ void BM_DemarrageJusquAuServiceRendu(benchmark::State& state) {
   const fs::path exe =
       platform::RepertoireExecutable().parent_path() / "bin" / (state.range(0) ? "interactif" : "serveurhttp");
   if (!fs::exists(exe)) return state.SkipWithError("program not built in bin/");
+  const ServeurMuet serveur;
+  if (serveur.Port.empty()) return state.SkipWithError("no loopback listener");
   for (auto _ : state) {
     Essai e;
     const auto debut = Horloge::now();
-    const int port = e.Lancer(exe);
+    const int port = e.Lancer(exe, serveur.Port);
     if (port == 0 || !Essai::Requete(port)) return state.SkipWithError("start-up failed");
     state.SetIterationTime(std::chrono::duration<double>(Horloge::now() - debut).count());
   }

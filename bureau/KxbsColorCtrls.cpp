@@ -9,7 +9,7 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "bureau/FabriqueChampsSkin.h"
+#include "bureau/KxbsSkinBoxCtrls.h"
 #include "bureau/KxbsSkinData.h"
 #include "bureau/Ressources.h"
 #include "core/BoiteMessage.h"
@@ -247,7 +247,7 @@ TKxbsFenetreCouleur::TKxbsFenetreCouleur(TKxbsSkinColorDialog& ADialogue, TKxbsS
   const auto champ = [&](QLabel*& ALabel, const char* ATexte, int AGauche, int AHaut, int AMax) {
     ALabel = Etiquette(FClient, QString::fromLatin1(ATexte));
     ALabel->move(AGauche, 0);
-    QSpinBox* s = CreerSkinSpinEdit(FClient);
+    QSpinBox* s = new TKxbsSkinSpinEdit(FClient);
     s->setGeometry(ALabel->geometry().right() + 1 + 2, AHaut, 40, 21);
     s->setRange(0, AMax);
     s->setValue(0);

@@ -11,7 +11,7 @@
 #include "core/Traduction.h"
 #include "ecrans/AdresseLocale.h"
 #include "ecrans/GestionPublicationEcrans.h"
-#include "ecrans/TitreEcran.h"
+#include "bureau/KxSkinPanelTitre.h"
 #include "webserver/AdressesIP.h"
 
 namespace ecrans {
@@ -97,7 +97,9 @@ TFicheParametresENT::TFicheParametresENT(QWidget* AOwner)
       core::GuidDe("{D8C2EC2F-7207-4092-B5B1-BFB06C1F2D3C}"));
   FGestionPublicationServeurHttp = ObtenirGestionPublication();
   auto* racine = new QVBoxLayout(this);
-  PanelTitre = CreerTitreEcran(this, QStringLiteral("Param\u00E8tres de publication"));
+  PanelTitre = new bureau::TKxSkinPanelTitre(this);
+  PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+  PanelTitre->SetCaption(QStringLiteral("Param\u00E8tres de publication"));
   racine->addWidget(PanelTitre);
   TabSheetENT = new bureau::TKxbsSkinPageControl(this);
   racine->addWidget(TabSheetENT);

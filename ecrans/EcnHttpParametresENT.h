@@ -23,6 +23,7 @@
 #include "webclient/ParametresENT.h"
 
 namespace bureau {
+class TKxSkinPanelTitre;
 class TKxbsSkinPageControl;
 class TKxbsSkinTabSheet;
 class TKxSkinGroupBox;
@@ -63,7 +64,7 @@ class TFicheParametresENT : public bureau::TKxSkinFrame,
   void ListeProxyCASAutorisesSurSuppression();
   const std::vector<core::String>& AdressesProxyCAS() const { return FListeAdressesIPCAS->Adresses(); }
 
-  QWidget* PanelTitre;
+  bureau::TKxSkinPanelTitre* PanelTitre;
   bureau::TKxbsSkinPageControl* TabSheetENT;
   bureau::TKxbsSkinTabSheet* TabSheetConnexionCAS;
   bureau::TKxbsSkinTabSheet* TabSheetConnexionENT;

@@ -13,7 +13,7 @@
 #include "core/BoiteMessage.h"
 #include "core/Traduction.h"
 #include "ecrans/EssaiEcrans_test.h"
-#include "ecrans/TitreEcran.h"
+#include "bureau/KxSkinPanelTitre.h"
 #include "ui/EtatSaisie.h"
 
 namespace ecrans::ecnhttpparametresent_test {
@@ -44,8 +44,8 @@ TEST_F(FicheParametresENT, PublishedEverythingIsLockedAndWithoutCASTheCASPartSta
   FENT->SetActivationCAS(true);
   FAdmin->SetSitePublie(true);
   auto& f = Creer();
-  EXPECT_EQ(CaptionTitreEcran(f.PanelTitre), QStringLiteral("Param\u00E8tres de publication"));
-  EXPECT_TRUE(AideTitreEcran(f.PanelTitre).isEmpty());
+  EXPECT_EQ(f.PanelTitre->Caption(), QStringLiteral("Param\u00E8tres de publication"));
+  EXPECT_FALSE(f.PanelTitre->Bouton(bureau::TBoutonTitre::Aide)) << "no help page";
   EXPECT_EQ(f.TabSheetENT->currentWidget(), f.TabSheetConnexionCAS);
   const std::vector<QWidget*> ent = {f.CheckBoxActiverENT,       f.PortHttpWS,
                                      f.PortIPPublique,           f.ZkTPanelIdentifiantWS,

@@ -6,7 +6,7 @@
 
 #include "core/Traduction.h"
 #include "ecrans/GestionPublicationEcrans.h"
-#include "ecrans/TitreEcran.h"
+#include "bureau/KxSkinPanelTitre.h"
 #include "webserver/BlackListServeurHttp.h"
 
 namespace ecrans {
@@ -36,8 +36,11 @@ TFicheParametresSecurite::TFicheParametresSecurite(QWidget* AOwner)
   FGestionPublicationServeurHttp = ObtenirGestionPublication();
   resize(747, 354);
   auto* racine = new QVBoxLayout(this);
-  PanelTitre = CreerTitreEcran(this, QStringLiteral("Param\u00E8tres de s\u00E9curit\u00E9"),
-                               QStringLiteral("MFicheSecuriteNet"));
+  PanelTitre = new bureau::TKxSkinPanelTitre(this);
+  PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+  PanelTitre->SetCaption(QStringLiteral("Param\u00E8tres de s\u00E9curit\u00E9"));
+  PanelTitre->SetBouton(bureau::TBoutonTitre::Aide, true);
+  PanelTitre->SetIdentifiantAide(QStringLiteral("MFicheSecuriteNet"));
   racine->addWidget(PanelTitre);
 
   GroupBoxIP = new QGroupBox(QStringLiteral("Suspendre la connexion des adresses IP suspectes "), this);

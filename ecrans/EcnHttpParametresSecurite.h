@@ -19,6 +19,10 @@
 #include "ecrans/ListeAdressesIP.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 
+namespace bureau {
+class TKxSkinPanelTitre;
+}
+
 namespace ecrans {
 
 // "http://localhost", ":" and the port unless "80", "/" and the page.
@@ -55,7 +59,7 @@ class TFicheParametresSecurite : public bureau::TKxSkinFrame,
   QPushButton* KxbsSkinButtonViderListeIPSuspendues1;
   QPushButton* ButtonUtilisateur;
   QPushButton* ButtonIP;
-  QWidget* PanelTitre;
+  bureau::TKxSkinPanelTitre* PanelTitre;
   QLabel* Label1;
   QWidget* PanelListeAdressesPrivilegiees;
   bureau::TKxSkinListe* ListeAdressesPrivilegiees;

@@ -8,7 +8,7 @@
 #include "bureau/KxFlatBoutonImage.h"
 #include "core/BoiteMessage.h"
 #include "ecrans/EssaiEcrans_test.h"
-#include "ecrans/TitreEcran.h"
+#include "bureau/KxSkinPanelTitre.h"
 #include "core/Traduction.h"
 #include "platform/Texte.h"
 #include "webserver/BlackListServeurHttp.h"
@@ -84,8 +84,9 @@ TEST_F(FicheParametresSecurite, TheBinButtonAndTheContextMenuDeleteTheFirstSelec
   // The column fills the list's panel less the right panel and the border.
   EXPECT_EQ(l.LargeurColonneParNom(u"ColAdressesPrivilegiees"),
             f.PanelListeAdressesPrivilegiees->width() - l.LargeurPanelDroite() - l.EpaisseurBordure());
-  EXPECT_EQ(CaptionTitreEcran(f.PanelTitre), QStringLiteral("Param\u00E8tres de s\u00E9curit\u00E9"));
-  EXPECT_EQ(AideTitreEcran(f.PanelTitre), QStringLiteral("MFicheSecuriteNet"));
+  EXPECT_EQ(f.PanelTitre->Caption(), QStringLiteral("Param\u00E8tres de s\u00E9curit\u00E9"));
+  ASSERT_TRUE(f.PanelTitre->Bouton(bureau::TBoutonTitre::Aide));
+  EXPECT_EQ(f.PanelTitre->IdentifiantAide(), QStringLiteral("MFicheSecuriteNet"));
   ASSERT_EQ(l.RowCount(), 2 + 3);
 
   bureau::TKxFlatBoutonImage* poubelle = l.PanelDroite().Bouton(bureau::TBoutonOutil::Poubelle);

@@ -13,6 +13,7 @@
 #include "bureau/KxDessin.h"
 #include "bureau/Ressources.h"
 #include "bureau/KxMessages.h"
+#include "bureau/KxPopupMenu.h"
 #include "bureau/Saisies.h"
 #include "bureau/ZkTStringList.h"
 #include "core/Traduction.h"
@@ -228,7 +229,10 @@ void TEcranClient::DefinirColonnesDirectes() {
     return s ? Q(s->Designation) : QString();
   };
   d.SurAutoriserHint = [](bureau::TKxSkinListe&, core::Cardinal, const String&) { return true; };
-  if (!FMenuDirect) FMenuDirect = CreerMenuContextuel(this, [this] { PreparerMenuDirect(); });
+  if (!FMenuDirect) {
+    FMenuDirect = new bureau::TKxPopupMenu(this);
+    FMenuDirect->SetOnInitBeforePopup([this](QObject*) { PreparerMenuDirect(); });
+  }
   d.SetPopupMenu(FMenuDirect);
   AjusterColonnesDirectes();
 }
@@ -310,7 +314,7 @@ void TEcranClient::EditerDirect(Integer ACol, Integer ARow, ui::TypeToucheDeVali
   ListeConnexionsDirectes->Invalidate();
 }
 
-QMenu* TEcranClient::MenuDirect() const { return CommeMenu(FMenuDirect); }
+QMenu* TEcranClient::MenuDirect() const { return FMenuDirect; }
 
 void TEcranClient::PreparerMenuDirect() {
   QMenu* menu = MenuDirect();

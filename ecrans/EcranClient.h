@@ -42,7 +42,12 @@ class TEcranClient : public QWidget,
   bool GetParametresDuPoste() override { return FControleur.ParametresDuPoste(); }
   void SetParametresDuPoste(bool A) override { FControleur.SetParametresDuPoste(A); }
   // IAffichageEcranClient
-  void Montrer() override { show(); }
+  // Shown in front and activated, as a form shown by the program is.
+  void Montrer() override {
+    show();
+    raise();
+    activateWindow();
+  }
   void Cacher() override { hide(); }
   linkmanager::IEcranClient* Ecran() override { return this; }
 
@@ -109,11 +114,6 @@ class TEcranClient : public QWidget,
   bool FAbonne = false;
   bool FSaisieQuitteeParSouris = false;
 };
-
-// The skinned popup menu (its own unit: its header and the entry fields'
-// cannot meet in one), a child of AOwner, running AAvant before each opening.
-bureau::TKxPopupMenu* CreerMenuContextuel(QWidget* AOwner, std::function<void()> AAvant);
-QMenu* CommeMenu(bureau::TKxPopupMenu* AMenu);
 
 // Shows the parameters form for a screen that supports IEcranClient, then
 // refreshes the screen; AAvantAffichage (tests) runs on the form before

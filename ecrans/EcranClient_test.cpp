@@ -243,6 +243,37 @@ TEST_F(Ecran, TheParametersFormShowsTheFolderAndSwitchesToTheWorkstation) {
   EXPECT_TRUE(FEcran->PanelSaisiePortDEnvoiUDP->isEnabled());
 }
 
+TEST_F(Ecran, TheLinksStatesShowAndHideTheWindow) {
+  // Shown, it follows the discovery; hidden, it no longer does.
+  Presents = {ServeurVu("192.168.1.21", u"poste-a", u"A.base", true, 49301)};
+  FEcran = std::make_unique<TEcranClient>(Environnement(), &Evenements);
+  linkmanager::TSuiviEcranClient suivi(*FEcran, false);
+  using E = TypeEtatVelmareServeurHttp;
+  auto emettre = [this] {
+    Evenements.Event<linkmanager::TEvenementGestionClient>().Invoke(
+        GestionClient.Get(), linkmanager::TypeEvenementGestionClient::EGC_ChangementServeursPresents);
+  };
+  suivi.Suivre(E::EPS_EnRechercheServeurs);
+  EXPECT_FALSE(FEcran->isVisible()) << "searching shows nothing by itself";
+  suivi.Suivre(E::EPS_ServeurSelectionne);
+  ASSERT_TRUE(FEcran->isVisible());
+  Presents.push_back(ServeurVu("192.168.1.22", u"poste-b", u"B.base", true, 49302));
+  emettre();
+  EXPECT_EQ(FEcran->ListeConnections->RowCount(), 1 + 2);
+  suivi.Suivre(E::EPS_EnCoursDeConnexion);
+  EXPECT_TRUE(FEcran->isVisible());
+  suivi.Suivre(E::EPS_ConnexionPrete);
+  EXPECT_FALSE(FEcran->isVisible()) << "the login screen takes over";
+  Presents.pop_back();
+  emettre();
+  EXPECT_EQ(FEcran->ListeConnections->RowCount(), 1 + 2) << "hidden, it no longer follows the discovery";
+  suivi.Suivre(E::EPS_EnEdition);
+  EXPECT_FALSE(FEcran->isVisible());
+  suivi.Suivre(E::EPS_DeconnecteDuServeur);
+  EXPECT_TRUE(FEcran->isVisible()) << "a lost link asks for a server again";
+  EXPECT_EQ(FEcran->ListeConnections->RowCount(), 1 + 1) << "shown again, counted again";
+}
+
 TEST(InstallationEcranClient, TheProgramFindsTheScreenItRegisters) {
   bureau::tests::ApplicationTest();
   linkmanager::FabriqueEcranClient() = nullptr;

@@ -1,5 +1,7 @@
 #include "ecrans/FicheServeurHttp.h"
 
+#include <optional>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -370,13 +372,17 @@ void TFicheServeurHttp::Activerleserveur1Click() {
 
 namespace {
 
-// Publier or Arreter between two trace lines; the manager's failures shown
-// as alerts, the publication's own title as heading.
+// Publier or Arreter under a trace line, the manager's own lines indented
+// beneath it; the manager's failures shown as alerts, the publication's own
+// title as heading.
 void Publication(linkmanager::IGestionPublicationServeurHttp* AGestion, app::TApplicationServeurHttp* AApplication,
                  bool ADemarrer) {
-  if (AApplication)
+  std::optional<app::TCustomJournal::TRetrait> retrait;
+  if (AApplication) {
     AApplication->TraceApplication().Tracer(ADemarrer ? u"D\u00E9marrage manuel de la publication"
                                                       : u"Arr\u00EAt manuel de la publication");
+    retrait.emplace(AApplication->TraceApplication());
+  }
   if (!AGestion) return;
   try {
     if (ADemarrer)

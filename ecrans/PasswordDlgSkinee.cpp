@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/LigneDeCommande.h"
-#include "bureau/FabriqueChampsSkin.h"
+#include "bureau/KxbsSkinBoxCtrls.h"
 #include "bureau/KxDessin.h"
 #include "bureau/KxbsSkinButton.h"
 #include "core/BoiteMessage.h"
@@ -94,9 +94,9 @@ bool TPasswordDlgSkinee::ConstruireContenu() {
   auto* grille = new QGridLayout;
   Label2 = new QLabel(this);
   Label1 = new QLabel(this);
-  EditLogin = bureau::CreerSkinEdit(this);
+  EditLogin = new bureau::TKxbsSkinEdit(this);
   EditLogin->setObjectName(QStringLiteral("EditLogin"));
-  EditMotDePasse = bureau::CreerSkinPasswordEdit(this);
+  EditMotDePasse = new bureau::TKxbsSkinPasswordEdit(this);
   EditMotDePasse->setObjectName(QStringLiteral("EditMotDePasse"));
   grille->addWidget(Label2, 0, 0);
   grille->addWidget(EditLogin, 0, 1);

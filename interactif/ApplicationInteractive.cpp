@@ -10,6 +10,8 @@
 #include "core/DictionnaireExtensions.h"
 #include "core/Progression.h"
 #include "ecrans/AdministrationAuthentification.h"
+#include "ecrans/EcranClient.h"
+#include "ecrans/EcranClientLien.h"
 #include "ecrans/FicheServeurHttp.h"
 #include "ecrans/EcranLicence.h"
 #include "ecrans/IHMGestionFichierAppGraphique.h"
@@ -66,6 +68,10 @@ void TApplicationInteractive::Initialize() {
   // cleaning dialog.
   ecrans::InstallerGestionFichierBureau();
   Etape(u"formes du gestionnaire de fichiers install\u00E9es");
+  // The server choice screen: made once the link runs; closing it ends the program.
+  InstallerEcranClient();
+  FTerminerEcranClientAvant = ecrans::TEcranClient::TerminerApplication();
+  ecrans::TEcranClient::TerminerApplication() = [this] { Terminate(); };
 }
 
 void TApplicationInteractive::LancerApplication() {
@@ -92,9 +98,14 @@ void TApplicationInteractive::LancerApplication() {
     if (FFiche) FFiche->Actualiser();
   };
   chargement = {};
-  FFiche->show();
-  FFiche->activateWindow();
-  Etape(u"fen\u00EAtre principale affich\u00E9e");
+  // The main window gives way to the server choice screen while it shows.
+  FEcranClient = std::make_unique<ecrans::TEcranClientLien>(*this, [this](bool AEcranMontre) {
+    FFiche->setVisible(!AEcranMontre);
+    if (!AEcranMontre) {
+      FFiche->activateWindow();
+      Etape(u"fen\u00EAtre principale affich\u00E9e");
+    }
+  });
 }
 
 void TApplicationInteractive::Run() {
@@ -134,6 +145,8 @@ void TApplicationInteractive::InstallerEcranLicence() {
 
 void TApplicationInteractive::Finalize() {
   linkmanager::FenetrePrincipaleLien() = {};
+  FEcranClient.reset();
+  if (FTerminerEcranClientAvant) ecrans::TEcranClient::TerminerApplication() = std::move(FTerminerEcranClientAvant);
   FFiche.reset();
   if (FEcranLicence) FEcranLicence->SetGestionClient(nullptr);
   FEcranLicence.reset();

@@ -3,6 +3,7 @@
 // application, with the desktop's start-up hooks, the main window created
 // first and shown at the end of start-up, and Qt's event loop driving the
 // main thread with the program's loop inside it.
+#include <functional>
 #include <memory>
 
 #include "app/Application.h"
@@ -13,6 +14,7 @@ class TBoucleBureau;
 namespace ecrans {
 class TEcranLicence;
 class TFicheServeurHttp;
+class TEcranClientLien;
 }
 
 namespace interactif {
@@ -40,6 +42,9 @@ class TApplicationInteractive : public app::TApplicationServeurHttp {
   std::unique_ptr<ecrans::TEcranLicence> FEcranLicence;
   std::unique_ptr<bureau::TBoucleBureau> FBoucleBureau;
   std::unique_ptr<ecrans::TFicheServeurHttp> FFiche;
+  // The server choice screen, as the link's state shows and hides it.
+  std::unique_ptr<ecrans::TEcranClientLien> FEcranClient;
+  std::function<void()> FTerminerEcranClientAvant;
 };
 
 }  // namespace interactif

@@ -51,6 +51,27 @@ TFabriqueEcranClient& FabriqueEcranClient() {
   return fabrique;
 }
 
+void TSuiviEcranClient::Suivre(TypeEtatVelmareServeurHttp AEtat) {
+  using E = TypeEtatVelmareServeurHttp;
+  if (FDernier == AEtat) return;
+  FDernier = AEtat;
+  bool montrer = FMontre;
+  if (AEtat == E::EPS_DeconnecteDuServeur) {
+    FMontrerALaSelection = true;
+    montrer = true;
+  } else if (AEtat == E::EPS_ServeurSelectionne) {
+    montrer = montrer || FMontrerALaSelection;
+  } else if (AEtat >= E::EPS_ConnexionPrete) {
+    montrer = false;
+  }
+  if (montrer == FMontre) return;
+  FMontre = montrer;
+  if (montrer)
+    FEcran.Montrer();
+  else
+    FEcran.Cacher();
+}
+
 String AdresseEnTexte(const std::string& AAdresse) { return platform::U16(AAdresse); }
 
 String CheminInstallationAbrege(const String& AChemin) {

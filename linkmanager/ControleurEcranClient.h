@@ -216,6 +216,26 @@ using TFabriqueEcranClient = std::function<std::unique_ptr<IAffichageEcranClient
 // Empty until the desktop installs its screen (headless runs have none).
 TFabriqueEcranClient& FabriqueEcranClient();
 
+// The screen as the link's steps show and hide it: the disconnection's step
+// and the selection's show it; from the ready connection on it is hidden
+// (the login screen, then the main window, take over). With a server given
+// on the command line the first selection does not show it: only a return
+// to the disconnection does, when the administrator must choose.
+class TSuiviEcranClient {
+ public:
+  TSuiviEcranClient(IAffichageEcranClient& AEcran, bool AServeurDeLaCommande)
+      : FEcran(AEcran), FMontrerALaSelection(!AServeurDeLaCommande) {}
+  // The state after a step; a state seen again changes nothing.
+  void Suivre(TypeEtatVelmareServeurHttp AEtat);
+  bool Montre() const { return FMontre; }
+
+ private:
+  IAffichageEcranClient& FEcran;
+  bool FMontrerALaSelection;
+  bool FMontre = false;
+  std::optional<TypeEtatVelmareServeurHttp> FDernier;
+};
+
 // The folder as the parameters form shows it: beyond 42 characters, the
 // head up to a separator, " ...", the separator, " " and the last folder.
 core::String CheminInstallationAbrege(const core::String& AChemin);

@@ -339,4 +339,53 @@ TEST(CheminInstallation, ALongFolderIsShortenedBeforeItsLastFolder) {
   EXPECT_EQ(linkmanager::CheminInstallationAbrege(seul), u" .../ " + String(50, u'x') + u"/");
 }
 
+// The screen as a record of what it was told.
+struct TAffichageVu : linkmanager::IAffichageEcranClient {
+  void Montrer() override { Appels += 'M'; }
+  void Cacher() override { Appels += 'C'; }
+  linkmanager::IEcranClient* Ecran() override { return nullptr; }
+  std::string Appels;
+};
+
+TEST(SuiviEcranClient, TheLinksStepsShowAndHideTheScreen) {
+  using E = linkmanager::TypeEtatVelmareServeurHttp;
+  struct Cas {
+    const char* Quoi;
+    bool ServeurDeLaCommande;
+    std::vector<E> Etats;
+    std::string Appels;  // M shown, C hidden
+    bool Montre;
+  };
+  const std::vector<Cas> cas = {
+      {"searching, then chosen and connected up to the login", false,
+       {E::EPS_EnRechercheServeurs, E::EPS_ServeurSelectionne, E::EPS_EnCoursDeConnexion, E::EPS_ConnecteAuServeur,
+        E::EPS_ConnexionPrete, E::EPS_EnCoursDeSaisieDuLogin},
+       "MC", false},
+      {"a disconnection shows it, a state seen again changes nothing", false,
+       {E::EPS_DeconnecteDuServeur, E::EPS_DeconnecteDuServeur, E::EPS_EnRechercheServeurs},
+       "M", true},
+      {"the main window back: hidden, then a lost link shows it again", false,
+       {E::EPS_DeconnecteDuServeur, E::EPS_Logue, E::EPS_EnEdition, E::EPS_DeconnecteDuServeur},
+       "MCM", true},
+      {"a refused connection leaves it shown for another choice", false,
+       {E::EPS_ServeurSelectionne, E::EPS_EnCoursDeConnexion, E::EPS_DeconnecteDuServeur, E::EPS_EnRechercheServeurs},
+       "M", true},
+      {"the server of the command line: the first connection never shows it", true,
+       {E::EPS_ServeurSelectionne, E::EPS_EnCoursDeConnexion, E::EPS_ConnecteAuServeur, E::EPS_ConnexionPrete,
+        E::EPS_EnEdition},
+       "", false},
+      {"the server of the command line lost: shown, and again at the next choice", true,
+       {E::EPS_ServeurSelectionne, E::EPS_EnEdition, E::EPS_DeconnecteDuServeur, E::EPS_EnRechercheServeurs,
+        E::EPS_ServeurSelectionne},
+       "M", true},
+  };
+  for (const auto& c : cas) {
+    TAffichageVu vu;
+    linkmanager::TSuiviEcranClient suivi(vu, c.ServeurDeLaCommande);
+    for (E e : c.Etats) suivi.Suivre(e);
+    EXPECT_EQ(vu.Appels, c.Appels) << c.Quoi;
+    EXPECT_EQ(suivi.Montre(), c.Montre) << c.Quoi;
+  }
+}
+
 }  // namespace ControleurEcranClient_test

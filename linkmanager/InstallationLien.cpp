@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "app/Application.h"
 #include "app/Journaux.h"
@@ -11,6 +12,7 @@
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/FormateurBinaire.h"
+#include "core/ServicesApplication.h"
 #include "core/Type_LoginCrypte.h"
 #include "formats/product/NetBaseVlq.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
@@ -19,6 +21,7 @@
 #include "linkmanager/CommandeVerificationBases.h"
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/GestionnaireServeurHttp.h"
+#include "model/shared/TableUti_Utilisateurs.h"
 #include "objectdb/Interlocuteurs.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/ContexteProcessus.h"
@@ -168,6 +171,8 @@ TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& 
   en.GestionServeurHttp = AGestionnaire;
   en.GestionPublication = ALien.Publication.Get();
   en.BaseUtilisateur = &ALien.BaseUtilisateur;
+  // The process's events: the server choice screen hears the discovery there.
+  en.GestionnaireEvenements = core::GestionnaireEvenements();
   if (ALien.Utilisateurs.Prete) {
     en.BaseXiUtilisateurs = &ALien.Utilisateurs.Xi;
     en.NetBaseUtilisateurs = &ALien.Utilisateurs.Net;
@@ -238,6 +243,37 @@ void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonn
   };
 }
 
+// The web server's copy of the users base holds its built-in rows, its
+// super-user's password empty, and only the server's later changes: once the
+// server accepts the super-user's password, the copy's row takes it, so the
+// window's own super-user check accepts what the link logged in with.
+void AdopterMotDePasseSuperviseurAccepte(TLienServeur& ALien) {
+  if (!ALien.Utilisateurs.Prete || !ALien.Information) return;
+  auto& info = *ALien.Information;
+  const auto spr = core::ChaineVersLoginCrypte(u"SPR");
+  std::optional<core::TypeMotDePasseCrypte> motDePasse;
+  if (core::LoginsCryptesEgaux(info.GetLoginEtendu(), spr))
+    motDePasse = info.GetMotDePasseEtendu();  // a guest vouched for by the super-user
+  else if (core::LoginsCryptesEgaux(info.GetLogin(), spr))
+    motDePasse = info.GetMotDePasse();
+  auto& utilisateurs = *ALien.Utilisateurs.Xi.XiUtilisateur();
+  const model::shared::TypeUtilisateur* lu =
+      motDePasse && utilisateurs.FNumeroSuperviseur ? utilisateurs.Lire(utilisateurs.FNumeroSuperviseur) : nullptr;
+  if (!lu || lu->MotDePasse.FValeurCryptee == motDePasse->FValeurCryptee) return;
+  model::shared::TypeUtilisateur ligne = *lu;
+  ligne.MotDePasse = *motDePasse;
+  utilisateurs.ModifierArticle(utilisateurs.FNumeroSuperviseur, ligne);  // local: the server has it already
+}
+
+void InstallerAdoptionMotDePasseSuperviseur(TLienServeur& ALien) {
+  auto& client = *ALien.NetClient->ClientDonnees;
+  client.SurReponseLogin = [brut = &ALien, suite = std::move(client.SurReponseLogin)](
+                               const serverlink::TypeReponseLogin& AReponse) {
+    if (AReponse.Resultat == serverlink::TypeResultatReponseLogin::LoginOk) AdopterMotDePasseSuperviseurAccepte(*brut);
+    if (suite) suite(AReponse);
+  };
+}
+
 void InstallerModeExclusifServeur(app::TApplicationServeurHttp& A, TLienServeur& ALien) {
   A.FModeExclusifServeur = [brut = &ALien] {
     auto& c = *brut->NetClient->ClientDonnees;
@@ -287,6 +323,7 @@ std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
   auto* gestionnaire = InstallerGestionnaire(A, *l, eg);
   InstallerNetClient(A, *l, gestionnaire);
   ParametrerClient(A, *l->NetClient->ClientDonnees);
+  InstallerAdoptionMotDePasseSuperviseur(*l);
   InstallerModeExclusifServeur(A, *l);
   // The server's saves for comparison stay under the data folder.
   TEnvironnementVerificationBases verification;

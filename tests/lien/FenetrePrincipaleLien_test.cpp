@@ -1,8 +1,8 @@
 // The interactive program's main window over a live link: the web server
 // started on the simulated database server given as its two arguments, the
 // login typed on the login screen, the base of the demo school loaded; then
-// the window's activation button, behind the super-user's login (answered
-// here), opens the site or reports why it cannot.
+// the window's activation button, behind the real super-user's dialog (typed
+// into here), opens the site or reports why it cannot.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include <QLabel>
 
@@ -21,7 +22,10 @@
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "ecrans/AdministrationAuthentification.h"
+#include "ecrans/EcranClient.h"
+#include "ecrans/EcranClientLien.h"
 #include "ecrans/FicheServeurHttp.h"
+#include "ecrans/PasswordDlgSkinee.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "linkmanager/EcranLicence.h"
 #include "linkmanager/InstallationLien.h"
@@ -41,28 +45,6 @@ using E = linkmanager::TypeEtatVelmareServeurHttp;
 struct Message {
   String Texte, Titre;
   core::TZkTMsgDlgType Genre;
-};
-
-// The super-user's answer, queued (refused once they run out).
-class TAuthentificationFactice : public core::TObjetInterfacable,
-                                 public virtual ecrans::IAdministrationAuthentification {
- public:
-  bool AuthentifierSuperUtilisateur() override {
-    ++Appels;
-    if (Reponses.empty()) return false;
-    const bool r = Reponses.front();
-    Reponses.erase(Reponses.begin());
-    return r;
-  }
-  bool VerifierAffectationMotDePasseSPR() override { return true; }
-  std::vector<bool> Reponses;
-  int Appels = 0;
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<ecrans::IAdministrationAuthentification>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
 };
 
 // A listening socket on every address, holding its port.
@@ -111,13 +93,32 @@ class FenetrePrincipaleLien : public TEssaiLien {
                                         .Get());
       FEcranLogin->Montrer();
     };
-    FAuthentification = core::CreerRef<TAuthentificationFactice>();
-    core::TSingletonDictionnaireExtensions::AjouterExtension(ecrans::IAdministrationAuthentification::IID,
-                                                             FAuthentification.Get());
+    // The program's own super-user check; the administrator types into its
+    // dialog and validates, or cancels when nothing is left to type.
+    FAfficherAvant = ecrans::TPasswordDlgSkinee::AfficherModal();
+    FAutoLoginAvant = ecrans::TPasswordDlgSkinee::AutoLogin();
+    ecrans::TPasswordDlgSkinee::AutoLogin() = [] { return false; };
+    ecrans::TPasswordDlgSkinee::AfficherModal() = [this](ecrans::TPasswordDlgSkinee& d) {
+      ++FDialogues;
+      d.show();
+      EXPECT_FALSE(d.EditLogin->isEnabled()) << "only the password is typed";
+      EXPECT_EQ(d.EditLogin->text(), QStringLiteral("SPR"));
+      if (FSaisies.empty()) {
+        d.CancelBtn->ButtonClick();
+        return d.result();
+      }
+      d.EditMotDePasse->setText(FSaisies.front());
+      FSaisies.erase(FSaisies.begin());
+      d.OKBtn->ButtonClick();
+      return d.result();
+    };
+    ecrans::InstallerAuthentificationSuperUtilisateur();
   }
   void TearDown() override {
     FFiche.reset();
     core::TSingletonDictionnaireExtensions::SupprimerExtension(ecrans::IAdministrationAuthentification::IID);
+    ecrans::TPasswordDlgSkinee::AfficherModal() = FAfficherAvant;
+    ecrans::TPasswordDlgSkinee::AutoLogin() = FAutoLoginAvant;
     if (FBanc) FBanc->ArreterServeurWeb();
     linkmanager::FenetrePrincipaleLien() = {};
     FEcranLogin.reset();
@@ -161,7 +162,10 @@ class FenetrePrincipaleLien : public TEssaiLien {
   std::unique_ptr<ecrans::TFicheServeurHttp> FFiche;
   linkmanager::IGestionPublicationServeurHttp* FPublication = nullptr;
   std::vector<Message> FMessages;
-  core::TRef<TAuthentificationFactice> FAuthentification;
+  std::vector<QString> FSaisies;
+  int FDialogues = 0;
+  ecrans::TPasswordDlgSkinee::TAfficherModal FAfficherAvant;
+  std::function<bool()> FAutoLoginAvant;
   int FLoginsMontres = 0;
 };
 
@@ -176,17 +180,20 @@ TEST_F(FenetrePrincipaleLien, TheLoginScreenConnectsAndTheActivationPublishesOrR
   const QString nonPublie = FFiche->LabelEtat1->text();
   const QString activer = FFiche->BtnActivation->Caption();
 
-  // A busy port: the alert is headed with the publication's own title and
-  // the site stays closed.
+  // The right password, typed in lower case, on a busy port: the alert is
+  // headed with the publication's own title and the site stays closed.
+  const QString motDePasse = QString::fromStdU16String(FBanc->MotDePasseSuperviseur());
+  ASSERT_FALSE(motDePasse.isEmpty());
   const uint16_t occupe = PortLibre();
   PortOccupe tenu(occupe);
   ASSERT_TRUE(tenu.Tenu);
   FPublication->SetPort(platform::U16(std::to_string(occupe)));
-  FAuthentification->Reponses = {true};
+  FSaisies = {motDePasse.toLower()};
   FFiche->Activerleserveur1Click();
-  EXPECT_EQ(FAuthentification->Appels, 1) << "the super-user was asked";
+  EXPECT_EQ(FDialogues, 1) << "the super-user was asked once";
+  EXPECT_TRUE(FSaisies.empty());
   EXPECT_EQ(Compter(kDemarrageManuel), 1u);
-  ASSERT_EQ(FMessages.size(), 1u);
+  ASSERT_EQ(FMessages.size(), 1u) << platform::U8(FMessages.empty() ? String() : FMessages[0].Texte);
   EXPECT_EQ(FMessages[0].Genre, core::TZkTMsgDlgType::MDTAlerte);
   EXPECT_NE(FMessages[0].Titre.find(u"\"" + platform::U16(std::to_string(occupe)) + u"\""), String::npos)
       << platform::U8(FMessages[0].Titre);
@@ -194,11 +201,17 @@ TEST_F(FenetrePrincipaleLien, TheLoginScreenConnectsAndTheActivationPublishesOrR
   EXPECT_EQ(FFiche->LabelEtat1->text(), nonPublie);
   EXPECT_EQ(FFiche->BtnActivation->Caption(), activer);
 
-  // A refused login changes nothing.
+  // Three wrong passwords (one differing from the right one by its first
+  // character, one empty): three refusals, and nothing else happens.
+  QString presque = motDePasse;
+  presque[0] = presque[0] == u'A' ? u'B' : u'A';
   FMessages.clear();
+  FDialogues = 0;
+  FSaisies = {QStringLiteral("FAUX"), presque, QString()};
   FFiche->Activerleserveur1Click();
-  EXPECT_EQ(FAuthentification->Appels, 2);
-  EXPECT_TRUE(FMessages.empty());
+  EXPECT_EQ(FDialogues, 3);
+  ASSERT_EQ(FMessages.size(), 3u);
+  for (const auto& m : FMessages) EXPECT_EQ(m.Texte, u"Identifiant ou mot de passe incorrect !") << platform::U8(m.Texte);
   EXPECT_EQ(Compter(kDemarrageManuel), 1u);
   EXPECT_FALSE(FPublication->GetSitePublie());
 
@@ -207,16 +220,21 @@ TEST_F(FenetrePrincipaleLien, TheLoginScreenConnectsAndTheActivationPublishesOrR
   FMessages.clear();
   const uint16_t libre = PortLibre();
   FPublication->SetPort(platform::U16(std::to_string(libre)));
-  FAuthentification->Reponses = {true};
+  FDialogues = 0;
+  FSaisies = {motDePasse};
   FFiche->Activerleserveur1Click();
+  EXPECT_EQ(FDialogues, 1);
   EXPECT_TRUE(FMessages.empty()) << platform::U8(FMessages.empty() ? String() : FMessages[0].Texte);
   EXPECT_TRUE(FPublication->GetSitePublie());
   EXPECT_EQ(Compter(kDemarrageManuel), 2u);
   const std::string trace = FBanc->Trace();
   const size_t ligne = trace.rfind(kDemarrageManuel);
   ASSERT_NE(ligne, std::string::npos);
-  EXPECT_NE(trace.find("TAdminGestionPublicationServeurHttp.Publier", ligne), std::string::npos);
-  EXPECT_NE(trace.find("  D\xC3\xA9marrage du ServeurHttp sur le port \"" + std::to_string(libre) + "\"", ligne),
+  // The manager's lines come indented under the window's, its own inner
+  // lines further still.
+  EXPECT_NE(trace.find(kDemarrageManuel + "\r\n", ligne), std::string::npos);
+  EXPECT_NE(trace.find("   TAdminGestionPublicationServeurHttp.Publier", ligne), std::string::npos) << trace.substr(ligne);
+  EXPECT_NE(trace.find("     D\xC3\xA9marrage du ServeurHttp sur le port \"" + std::to_string(libre) + "\"", ligne),
             std::string::npos)
       << trace.substr(ligne);
   EXPECT_EQ(FBanc->PortHttp(), libre);
@@ -224,6 +242,42 @@ TEST_F(FenetrePrincipaleLien, TheLoginScreenConnectsAndTheActivationPublishesOrR
   EXPECT_EQ(webserver::test::Statut(page), 200) << page;
   EXPECT_NE(FFiche->LabelEtat1->text(), nonPublie);
   EXPECT_NE(FFiche->BtnActivation->Caption(), activer);
+}
+
+// No server on the command line: the server choice screen shows, in place of
+// the main window, while the link waits for a choice, and hides once the
+// chosen server's connection is ready; the main window then comes back.
+TEST_F(FenetrePrincipaleLien, WithoutAServerTheChoiceScreenShowsInPlaceOfTheMainWindowUntilAServerIsConnected) {
+  FBanc->SetArguments({});
+  std::string erreur;
+  ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
+  const auto fabriqueAvant = linkmanager::FabriqueEcranClient();
+  InstallerEcranClient();
+  {
+    std::vector<bool> principale;  // the main window shown, at each change
+    ecrans::TEcranClientLien ecran(FBanc->Application(), [&](bool AMontre) { principale.push_back(!AMontre); });
+    EXPECT_EQ(principale, std::vector<bool>{false}) << "the main window gives way from the start";
+    auto* fenetre = dynamic_cast<ecrans::TEcranClient*>(ecran.Affichage());
+    ASSERT_NE(fenetre, nullptr);
+    ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->Etat() == E::EPS_EnRechercheServeurs; }, 10s)) << FBanc->Trace();
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_FALSE(FBanc->Pomper([&] { return FBanc->Etat() != E::EPS_EnRechercheServeurs; }, 300ms))
+        << "interactively the link waits for the administrator's choice";
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_EQ(FLoginsMontres, 0);
+    // The choice the screen's connection makes: the target, then the state.
+    auto info = core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IInformationConnexion>(
+        linkmanager::IInformationConnexion::IID);
+    ASSERT_TRUE(info);
+    info->SetAdresseServeur(u"127.0.0.1");
+    info->SetPortServeur(platform::U16(std::to_string(FBanc->Serveur().PortTcp())));
+    FBanc->Gestion()->SetEtat(E::EPS_ServeurSelectionne);
+    ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->Etat() == E::EPS_EnEdition; }, 60s)) << FBanc->Trace();
+    EXPECT_EQ(FLoginsMontres, 1);
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_EQ(principale, (std::vector<bool>{false, true})) << "the main window is back";
+  }
+  linkmanager::FabriqueEcranClient() = fabriqueAvant;
 }
 
 }  // namespace
