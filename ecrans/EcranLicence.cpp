@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "bureau/FabriqueChampsSkin.h"
+#include "bureau/KxbsSkinBoxCtrls.h"
 #include "bureau/GestionSkin.h"
 #include "bureau/KxFrame.h"
 #include "bureau/KxbsSkinButton.h"
@@ -84,11 +84,11 @@ bool TEcranLicence::ConstruireContenu() {
   auto* grille = new QGridLayout;
   LabelLogin = new QLabel(this);
   LabelLogin->setObjectName(QStringLiteral("LabelLogin"));
-  EditLogin = bureau::CreerSkinEdit(this);
+  EditLogin = new bureau::TKxbsSkinEdit(this);
   EditLogin->setObjectName(QStringLiteral("EditLogin"));
   LabelMotDePasse = new QLabel(Q(FControleur.LibelleMotDePasse), this);
   LabelMotDePasse->setObjectName(QStringLiteral("LabelMotDePasse"));
-  EditMotDePasse = bureau::CreerSkinPasswordEdit(this);
+  EditMotDePasse = new bureau::TKxbsSkinPasswordEdit(this);
   EditMotDePasse->setObjectName(QStringLiteral("EditMotDePasse"));
   grille->addWidget(LabelLogin, 0, 0);
   grille->addWidget(EditLogin, 0, 1);
