@@ -7,6 +7,7 @@
 #include "bureau/BoucleBureau.h"
 #include "bureau/GestionSkin.h"
 #include "bureau/InstallationBureau.h"
+#include "bureau/KxFrame.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Progression.h"
 #include "ecrans/AdministrationAuthentification.h"
@@ -88,6 +89,8 @@ void TApplicationInteractive::LancerApplication() {
   };
   contexte.ConnexionCourante = ConnexionCourante;
   FFiche = std::make_unique<ecrans::TFicheServeurHttp>(std::move(contexte));
+  // The reference window that closing the program's windows spares.
+  bureau::DefinirFenetrePrincipale(FFiche.get());
   Etape(u"fen\u00EAtre principale cr\u00E9\u00E9e");
   InstallerEcranLicence();
   auto& fenetre = linkmanager::FenetrePrincipaleLien();
@@ -135,10 +138,13 @@ void TApplicationInteractive::InstallerEcranLicence() {
   fenetre.MontrerEcranLogin = [this, lier] {
     if (!FEcranLicence) return;
     lier();
+    // The main window stays shown but takes no command while the login runs.
+    if (FFiche) FFiche->setEnabled(false);
     FEcranLicence->Montrer();
   };
   fenetre.CacherEcranLogin = [this] {
     if (FEcranLicence) FEcranLicence->hide();
+    if (FFiche) FFiche->setEnabled(true);
   };
   Etape(u"\u00E9cran de connexion cr\u00E9\u00E9");
 }
@@ -147,6 +153,7 @@ void TApplicationInteractive::Finalize() {
   linkmanager::FenetrePrincipaleLien() = {};
   FEcranClient.reset();
   if (FTerminerEcranClientAvant) ecrans::TEcranClient::TerminerApplication() = std::move(FTerminerEcranClientAvant);
+  bureau::DefinirFenetrePrincipale(nullptr);
   FFiche.reset();
   if (FEcranLicence) FEcranLicence->SetGestionClient(nullptr);
   FEcranLicence.reset();
