@@ -8,9 +8,9 @@
 // counters, the modified flag and the generation date); then a copy of that
 // base with the edition's delegate, sharing its rows, writes them as a
 // 0x0B46 stream. The copy is the one whose delegate came from the copy of
-// properties. The owner is the school's last teacher; a school without
-// teachers (the test school has product rows only) names as owner an ident
-// no row has, kIdentProprietaireAbsent.
+// properties. The owner is the school's last real teacher; a school without
+// one (the test school has product rows only) names as owner an ident no
+// row has, kIdentProprietaireAbsent.
 #include <memory>
 #include <vector>
 
@@ -78,8 +78,10 @@ inline TBaseBrisquetEssai FaireBaseBrisquet(const std::vector<uint8_t>& AFluxEco
   const auto classes = b.XiClasse()->NumerosArticles();
   EXPECT_FALSE(classes.empty()) << "the school needs a class";
   if (classes.empty()) return r;
-  if (!professeurs.empty()) r.Proprietaire = professeurs.back();
-  r.IdentProprietaire = professeurs.empty() ? kIdentProprietaireAbsent : b.XiProfesseur()->NumeroEnIdent(r.Proprietaire);
+  // The default rows are not teachers a server lets own a base.
+  for (auto it = professeurs.rbegin(); it != professeurs.rend() && !r.Proprietaire; ++it)
+    if (b.XiProfesseur()->EstUnProfReel(*it)) r.Proprietaire = *it;
+  r.IdentProprietaire = r.Proprietaire ? b.XiProfesseur()->NumeroEnIdent(r.Proprietaire) : kIdentProprietaireAbsent;
   b.ParametresPropriete()->SetProfesseurProprietaire(r.IdentProprietaire);
 
   model::params::TParametresBrisquet& brisquet = *b.ParametresBrisquet();

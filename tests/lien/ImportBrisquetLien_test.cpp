@@ -76,6 +76,16 @@ class ImportBrisquetLien : public TEssaiLien {
   std::vector<uint8_t> BaseBrisquet(const std::function<void(model::queries::TBaseXiVlq&)>& AChanger) {
     auto f = basefiles::essai::fe::Formateur();
     EXPECT_FALSE(FBanc->Serveur().NetBase().EcrireBase(f.get()));
+    // Writing stamps the server's base with its date of last change, and the
+    // server broadcasts that parameter: the web server applies it.
+    const auto tampon = FBanc->Serveur().Base().ParametresPropriete()->DateDerniereModification();
+    EXPECT_TRUE(FBanc->Pomper(
+        [&] {
+          auto* xi = XiWeb();
+          return xi && xi->ParametresPropriete()->DateDerniereModification() == tampon;
+        },
+        10s))
+        << FBanc->Trace();
     Prof = basefiles::essai::FaireBaseBrisquet(basefiles::essai::fe::Octets(*f), 0);
     if (!AChanger) return Prof.Flux;
     AChanger(*Prof.Base->Xi);
@@ -147,9 +157,10 @@ class ImportBrisquetLien : public TEssaiLien {
     TReponse r;
     // The teacher's client stands for another process: here it shares the
     // web server's process-wide server interlocutor, which it takes on
-    // connecting and clears on closing. The web server's is given back as
-    // soon as the teacher is connected, and again at the end, or the
-    // server's broadcasts would be read without the web base's names.
+    // connecting and on its ident, and clears on closing. The web server's
+    // is given back each time before the loop runs again, or the server's
+    // broadcasts still on their way (the last import's, a parameter's) would
+    // be read without the web base's names.
     const TInterlocuteurWeb web = InterlocuteurWeb();
     struct TRendreInterlocuteur {
       const TInterlocuteurWeb& Web;
@@ -164,13 +175,16 @@ class ImportBrisquetLien : public TEssaiLien {
     core::Integer ident = 0;
     bool annonce = false;
     std::optional<serverlink::TypeReponseLogin> reponse;
-    client->SurCommunicationPrete = [&](core::Integer i) { ident = i; };
+    client->SurCommunicationPrete = [&](core::Integer i) {
+      ident = i;
+      web.Rendre();
+    };
     client->SurReceptionHostServeur = [&](const serverlink::TypeEnvoiHostServeur&) { return annonce = true; };
     client->SurReponseLogin = [&](const serverlink::TypeReponseLogin& l) { reponse = l; };
     EXPECT_TRUE(client->DemarrerConnexionAuServeur(
         u"127.0.0.1", String(platform::U16(std::to_string(FBanc->Serveur().PortTcp())))));
-    EXPECT_TRUE(FBanc->Pomper([&] { return ident != 0 && annonce; }, 10s));
     web.Rendre();
+    EXPECT_TRUE(FBanc->Pomper([&] { return ident != 0 && annonce; }, 10s));
     client->DemanderIdentification(ident, login, core::ChaineVersMotDePasseCrypte(kMotDePasseProfesseur));
     EXPECT_TRUE(FBanc->Pomper([&] { return reponse.has_value(); }, 10s));
     EXPECT_TRUE(reponse && reponse->Resultat == serverlink::TypeResultatReponseLogin::LoginOk);
@@ -193,6 +207,12 @@ class ImportBrisquetLien : public TEssaiLien {
     return r;
   }
 
+  // Every broadcast of the server was read by the web server.
+  void AucunOrdreRefuse() const {
+    const std::string trace = FBanc->Trace();
+    EXPECT_EQ(trace.find("ordre du serveur refusé"), std::string::npos) << trace;
+  }
+
   static constexpr const char16_t* kMotDePasseProfesseur = u"cahier-2027";
   platform::ContexteProcessusRestaure FContexte;
   TInstallationImport FInstallation;
@@ -213,6 +233,8 @@ TEST_F(ImportBrisquetLien, TheServerAnswersWithItsCountersAndRefusesAnotherTeach
   const Cardinal courant = business::assessment::GetNumeroProfesseurCourant();
   TReponse r = Importer(flux);
   EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), courant);
+  EXPECT_TRUE(r.Reussi);
+  EXPECT_FALSE(r.R) << Arbre(r.R);
   ASSERT_TRUE(r.Infos);
   ci::TypeInfosFusionClient devoirs;
   r.Infos->GetInfoFusionClient(u"TXiDevoir", devoirs);
@@ -230,6 +252,7 @@ TEST_F(ImportBrisquetLien, TheServerAnswersWithItsCountersAndRefusesAnotherTeach
   EXPECT_EQ(NomsClasses(FBanc->Serveur().Base()), serveurAvant);
   ASSERT_TRUE(XiWeb());
   EXPECT_EQ(NomsClasses(*XiWeb()), serveurAvant);
+  AucunOrdreRefuse();
 }
 
 // The owner changed one grade of an assignment of his in the teacher
@@ -297,6 +320,7 @@ TEST_F(ImportBrisquetLien, AnAssignmentsChangedGradesReachTheWebServerUnderTheSa
                xi->XiNoteDEleve()->IdentEnNumero(changee.Ident) == 0;
       },
       10s)) << FBanc->Trace();
+  AucunOrdreRefuse();
 }
 
 }  // namespace
