@@ -29,13 +29,50 @@ struct TPoids {
   }
 };
 
+// Byte for byte, in words and without a call: every lookup matches the
+// login against the last one weighed and against the row it finds.
+bool MemesOctets(const core::TypeLoginCrypte& A, const core::TypeLoginCrypte& B) {
+  static_assert(core::kTailleLoginCrypte == 8 * 8 + 4);
+  const Byte* a = A.FValeurCryptee.data();
+  const Byte* b = B.FValeurCryptee.data();
+  uint64_t difference = 0;
+  for (size_t i = 0; i < 64; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    difference |= x ^ y;
+  }
+  uint32_t x, y;
+  std::memcpy(&x, a + 64, 4);
+  std::memcpy(&y, b + 64, 4);
+  return (difference | (x ^ y)) == 0;
+}
+
+// Each weight by an odd constant of its place, the products summed: no
+// product waits on another, where a byte-wise hash chained a multiplication
+// per weight into every lookup. The weights are read one by one, as they
+// were just written.
+struct TFacteurs {
+  uint64_t De[core::kCaracteresLoginCrypte + 1];
+};
+constexpr TFacteurs kFacteurs = [] {
+  TFacteurs r{};
+  uint64_t x = 0x9E3779B97F4A7C15ull;  // splitmix64
+  for (uint64_t& f : r.De) {
+    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    f = (z ^ (z >> 31)) | 1;
+  }
+  return r;
+}();
+
 uint64_t Hacher(const TPoids& APoids, TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre) {
-  uint64_t h = 14695981039346656037ull;  // FNV-1a
-  const auto melanger = [&h](uint8_t AOctet) { h = (h ^ AOctet) * 1099511628211ull; };
-  for (size_t i = 0; i < APoids.Nombre; ++i) melanger(APoids.Octets[i]);
-  melanger(static_cast<uint8_t>(AConnexion));
-  melanger(static_cast<uint8_t>(AGenre));
-  return h;
+  uint64_t h = (APoids.Nombre | uint64_t{static_cast<uint8_t>(AConnexion)} << 8 |
+                uint64_t{static_cast<uint8_t>(AGenre)} << 16) *
+               kFacteurs.De[core::kCaracteresLoginCrypte];
+  for (size_t i = 0; i < APoids.Nombre; ++i) h += (APoids.Octets[i] + uint64_t{1}) * kFacteurs.De[i];
+  return h ^ (h >> 29);
 }
 
 // Rows by hash, open addressing with linear probing: one probe sequence per
@@ -101,7 +138,7 @@ class TLignesParCle {
     Cardinal Ligne;
   };
   size_t Masque() const { return FTaille - 1; }
-  // FNV's low bits follow only the low bits of the text, and the logins
+  // A product's low bits follow only the low bits of its word, and the logins
   // differ mostly in their last digits: a multiplicative mix spreads them.
   static uint64_t Melanger(uint64_t ACle) { return ACle * 0x9E3779B97F4A7C15ull; }
   // The start is the mix's high bits (a table has fewer than 2^32 slots);
@@ -157,15 +194,17 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
   std::optional<Cardinal> Trouver(const core::TypeLoginCrypte& ALogin, TypeGenreConnexion AConnexion,
                                   TypeGenreAuthentifiant AGenre) {
     if (!FAJour) Construire();
-    TPoids cherche;
-    if (FHorsTable != 0 || !Peser(ALogin, cherche)) return std::nullopt;
+    if (FHorsTable != 0) return std::nullopt;
+    const TPoids* poids = Peser(ALogin);
+    if (!poids) return std::nullopt;
+    const TPoids& cherche = *poids;
     Cardinal trouve = 0;
     FLignes.PourChaque(Hacher(cherche, AConnexion, AGenre), [&](Cardinal ANumero) {
       const TypeAuthentifiant& a = Ligne(ANumero);
       if (a.GenreConnexion != AConnexion || a.GenreAuthentifiant != AGenre) return false;
       // The same bytes are the same login, as for the comparison.
       TPoids p;
-      if (a.Login.FValeurCryptee != ALogin.FValeurCryptee && !(p.De(a.Login) && p == cherche)) return false;
+      if (!MemesOctets(a.Login, ALogin) && !(p.De(a.Login) && p == cherche)) return false;
       trouve = ANumero;
       return true;
     });
@@ -195,20 +234,20 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
   // The weights of a login, false when the table does not hold it. The last
   // login weighed is kept by its bytes: a login looked up is, most often,
   // the one of the row created next.
-  bool Peser(const core::TypeLoginCrypte& ALogin, TPoids& APoids) {
-    if (!FDernier.Valide || FDernier.Bloc != ALogin.FValeurCryptee) {
-      FDernier.Bloc = ALogin.FValeurCryptee;
+  // Given in place, valid until the next login weighed.
+  const TPoids* Peser(const core::TypeLoginCrypte& ALogin) {
+    if (!FDernier.Valide || !MemesOctets(FDernier.Login, ALogin)) {
+      FDernier.Login = ALogin;
       FDernier.DansTable = FDernier.Poids.De(ALogin);
       FDernier.Valide = true;
     }
-    APoids = FDernier.Poids;
-    return FDernier.DansTable;
+    return FDernier.DansTable ? &FDernier.Poids : nullptr;
   }
   // The hash of a row; nothing when the table does not hold its login.
   std::optional<uint64_t> Cle(const TypeAuthentifiant& ALigne) {
-    TPoids p;
-    if (!Peser(ALigne.Login, p)) return std::nullopt;
-    return Hacher(p, ALigne.GenreConnexion, ALigne.GenreAuthentifiant);
+    const TPoids* p = Peser(ALigne.Login);
+    if (!p) return std::nullopt;
+    return Hacher(*p, ALigne.GenreConnexion, ALigne.GenreAuthentifiant);
   }
   void Ajouter(Cardinal ANumero) {
     if (const std::optional<uint64_t> h = Cle(Ligne(ANumero)))
@@ -248,7 +287,7 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
   bool FAJour = false;
   TLignesParCle FLignes;
   struct {
-    std::array<Byte, core::kTailleLoginCrypte> Bloc;
+    core::TypeLoginCrypte Login;
     TPoids Poids;
     bool DansTable = false;
     bool Valide = false;

@@ -161,6 +161,59 @@ TEST_F(Authentifiant, LookupsHoldThroughGrowthAndRemovals) {
   }
 }
 
+// Whatever the lookups keep to go fast, they answer as the comparison of
+// the logins does, row by row: logins of every length up to the block's
+// room, differing in one place only, typed in another case or with blanks
+// around, each encoded afresh (other bytes, same login), and logins no row
+// holds.
+TEST_F(Authentifiant, LookupsAnswerAsTheLoginComparisonRowByRow) {
+  std::vector<core::String> logins;
+  for (size_t n = 1; n <= core::kCaracteresLoginCrypte; ++n) {
+    core::String l;
+    for (size_t i = 0; i < n; ++i) l += static_cast<char16_t>(u'a' + (i * 7 + n) % 26);
+    logins.push_back(l);
+    l.back() = l.back() == u'z' ? u'y' : static_cast<char16_t>(l.back() + 1);
+    logins.push_back(l);
+  }
+  logins.push_back(u"dupont.jean");
+  logins.push_back(u"du-pont");
+  logins.push_back(u"Hélène");
+  const G connexions[] = {G::GConnex_PersonnelProfs, G::GConnex_Resp, G::GConnex_Academie};
+  const A genres[] = {A::GAut_Marvix, A::GAut_ENT, A::GAut_CAS};
+  for (size_t i = 0; i < logins.size(); ++i)
+    ASSERT_NE(Creer(ChaineVersLoginCrypte(logins[i]), connexions[i % 3], genres[(i / 3) % 3]), 0u) << i;
+  const auto attendu = [this](const core::TypeLoginCrypte& l, G connexion, A genre) {
+    Cardinal r = 0;
+    for (const Cardinal n : t.NumerosArticles()) {
+      const TypeAuthentifiant& a = t.Get(n);
+      if (a.GenreConnexion == connexion && a.GenreAuthentifiant == genre && core::LoginsCryptesEgaux(a.Login, l)) {
+        EXPECT_EQ(r, 0u) << "two rows hold one login";
+        r = n;
+      }
+    }
+    return r;
+  };
+  std::vector<core::String> cherches;
+  for (const core::String& l : logins) {
+    core::String haut;
+    for (const char16_t c : l) haut += c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+    cherches.insert(cherches.end(), {l, haut, u"  " + l + u" ", l + u"x", l.substr(1)});
+  }
+  cherches.push_back(u"hélène");
+  cherches.push_back(u"personne");
+  size_t trouves = 0;
+  for (const core::String& c : cherches)
+    for (const G connexion : connexions)
+      for (const A genre : genres) {
+        const core::TypeLoginCrypte l = ChaineVersLoginCrypte(c);
+        const Cardinal n = t.NumeroArticleDeLoginGenreConnexionEtGenreAuth(l, connexion, genre);
+        EXPECT_EQ(n, attendu(l, connexion, genre)) << std::string(c.begin(), c.end());
+        trouves += n != 0;
+      }
+  // Each row is found from its own text, its upper case and its padded form.
+  EXPECT_GE(trouves, 3 * logins.size());
+}
+
 TEST_F(Authentifiant, TheEncodedBytesAreKeptAsGiven) {
   const core::TypeLoginCrypte login = ChaineVersLoginCrypte(u"martin");
   const Cardinal n = Creer(login, G::GConnex_Eleves, A::GAut_CAS);
