@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/Collation.h"
 #include "platform/Horloge.h"
@@ -23,9 +24,6 @@ struct TPoids {
     char16_t texte[core::kCaracteresLoginCrypte];
     const size_t n = core::LoginCrypteVersTexteDans(ALogin, texte);
     return platform::PoidsSansCasseParTable({texte, n}, Octets, Nombre);
-  }
-  bool operator==(const TPoids& AAutre) const {
-    return Nombre == AAutre.Nombre && std::memcmp(Octets, AAutre.Octets, Nombre) == 0;
   }
 };
 
@@ -200,11 +198,7 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
     const TPoids& cherche = *poids;
     Cardinal trouve = 0;
     FLignes.PourChaque(Hacher(cherche, AConnexion, AGenre), [&](Cardinal ANumero) {
-      const TypeAuthentifiant& a = Ligne(ANumero);
-      if (a.GenreConnexion != AConnexion || a.GenreAuthentifiant != AGenre) return false;
-      // The same bytes are the same login, as for the comparison.
-      TPoids p;
-      if (!MemesOctets(a.Login, ALogin) && !(p.De(a.Login) && p == cherche)) return false;
+      if (!FEmpreintes[ANumero].Est(cherche, AConnexion, AGenre)) return false;
       trouve = ANumero;
       return true;
     });
@@ -231,10 +225,9 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
   const TypeAuthentifiant& Ligne(Cardinal ANumero) const {
     return *static_cast<const TypeAuthentifiant*>(FTableHook->Contenu(ANumero));
   }
-  // The weights of a login, false when the table does not hold it. The last
-  // login weighed is kept by its bytes: a login looked up is, most often,
-  // the one of the row created next.
-  // Given in place, valid until the next login weighed.
+  // The weights of a login, in place until the next login weighed; null
+  // when the table does not hold it. The last login weighed is kept by its
+  // bytes: a login looked up is, most often, the one of the row created next.
   const TPoids* Peser(const core::TypeLoginCrypte& ALogin) {
     if (!FDernier.Valide || !MemesOctets(FDernier.Login, ALogin)) {
       FDernier.Login = ALogin;
@@ -250,10 +243,15 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
     return Hacher(*p, ALigne.GenreConnexion, ALigne.GenreAuthentifiant);
   }
   void Ajouter(Cardinal ANumero) {
-    if (const std::optional<uint64_t> h = Cle(Ligne(ANumero)))
-      FLignes.Ajouter(*h, ANumero);
-    else
+    const TypeAuthentifiant& ligne = Ligne(ANumero);
+    const TPoids* p = Peser(ligne.Login);
+    if (!p) {
       ++FHorsTable;
+      return;
+    }
+    if (FEmpreintes.size() <= ANumero) FEmpreintes.resize(size_t{ANumero} + 1);
+    FEmpreintes[ANumero] = TEmpreinte(*p, ligne.GenreConnexion, ligne.GenreAuthentifiant);
+    FLignes.Ajouter(Hacher(*p, ligne.GenreConnexion, ligne.GenreAuthentifiant), ANumero);
   }
   // The row as it is before a change, which a later hook may still refuse:
   // it is taken out only when the change is made.
@@ -280,12 +278,36 @@ class TXiAuthentifiant_Base::TRepertoire : public objectdb::THookXi {
   void Oublier() {
     FAJour = false;
     FLignes.Vider();
+    FEmpreintes.clear();
     FHorsTable = 0;
     FAvant.Numero = 0;
   }
 
+  // What a row is looked up by, at its number: a row found by its hash is
+  // checked here, without reading it nor decoding its login.
+  class TEmpreinte {
+   public:
+    TEmpreinte() = default;
+    TEmpreinte(const TPoids& APoids, TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre)
+        : FNombre(static_cast<uint8_t>(APoids.Nombre)), FConnexion(AConnexion), FGenre(AGenre) {
+      std::memcpy(FOctets, APoids.Octets, APoids.Nombre);
+    }
+    bool Est(const TPoids& APoids, TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre) const {
+      return FNombre == APoids.Nombre && FConnexion == AConnexion && FGenre == AGenre &&
+             std::memcmp(FOctets, APoids.Octets, FNombre) == 0;
+    }
+
+   private:
+    uint8_t FOctets[core::kCaracteresLoginCrypte];
+    uint8_t FNombre = 0;
+    TypeGenreConnexion FConnexion{};
+    TypeGenreAuthentifiant FGenre{};
+  };
+  static_assert(sizeof(TEmpreinte) <= 36);
+
   bool FAJour = false;
   TLignesParCle FLignes;
+  std::vector<TEmpreinte> FEmpreintes;  // by row number; the rows of FLignes only
   struct {
     core::TypeLoginCrypte Login;
     TPoids Poids;
