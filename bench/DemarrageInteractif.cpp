@@ -6,13 +6,16 @@
 // settings (port 0) in a fresh HOME, given as their database server one that
 // accepts and never answers: the link keeps connecting, and the interactive
 // program shows its main window (without a server it shows the server
-// choice screen in its place).
+// choice screen in its place). The counter "cpu_ms" is the program's own
+// processor time (user and system, all its threads) up to the answer: it is
+// stopped as soon as the answer is read, then reaped.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +61,18 @@ struct Essai {
     std::ofstream(Home / ".config" / "quorvel" / "serveurhttp.xcfg")
         << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESPUBLICATION><PORT>0</PORT></PARAMETRESPUBLICATION>"
            "</CONFIGURATION>";
+  }
+  // Stops the program and answers the processor time it used, in ms.
+  double Arreter() {
+    if (Pid <= 0) return 0;
+    ::kill(Pid, SIGSTOP);
+    ::kill(Pid, SIGKILL);
+    rusage r{};
+    const pid_t p = ::wait4(Pid, nullptr, 0, &r);
+    Pid = -1;
+    if (p <= 0) return 0;
+    return (static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+            static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3);
   }
   ~Essai() {
     if (Pid > 0) {
@@ -126,13 +141,16 @@ void BM_DemarrageJusquAuServiceRendu(benchmark::State& state) {
   if (!fs::exists(exe)) return state.SkipWithError("program not built in bin/");
   const ServeurMuet serveur;
   if (serveur.Port.empty()) return state.SkipWithError("no loopback listener");
+  double cpu = 0;
   for (auto _ : state) {
     Essai e;
     const auto debut = Horloge::now();
     const int port = e.Lancer(exe, serveur.Port);
     if (port == 0 || !Essai::Requete(port)) return state.SkipWithError("start-up failed");
     state.SetIterationTime(std::chrono::duration<double>(Horloge::now() - debut).count());
+    cpu += e.Arreter();
   }
+  state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 // Alternated by the runner script's repetitions (--benchmark_repetitions).
 BENCHMARK(BM_DemarrageJusquAuServiceRendu)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -41,24 +41,34 @@ QString GetLongHint(const QString& AHint) {
   return barre < 0 ? AHint : AHint.mid(barre + 1);
 }
 
-TFicheGlobale::TFicheGlobale(QWidget* AOwner) : QWidget(AOwner) {
+TFicheGlobale::TFicheGlobale(QWidget* AOwner)
+    : QWidget(AOwner),
+      OpenDialogVLQ([this] { return CreerDialogueVLQ(false); }),
+      SaveDialogVLQ([this] { return CreerDialogueVLQ(true); }),
+      ParametreZipSaveDialog1([this] { return CreerParametreZipSaveDialog(); }) {
   setObjectName(QStringLiteral("FicheGlobale"));
-  OpenDialogVLQ = new TKxOpenDialog(this);
-  OpenDialogVLQ->setObjectName(QStringLiteral("OpenDialogVLQ"));
-  SaveDialogVLQ = new TKxOpenDialog(this, true);
-  SaveDialogVLQ->setObjectName(QStringLiteral("SaveDialogVLQ"));
   TimerMAJClient = new QTimer(this);
   TimerMAJClient->setObjectName(QStringLiteral("TimerMAJClient"));
   BaseRegistres = app::TRegistre::Instance();
-  ParametreZipSaveDialog1 = new TParametreZipSaveDialog(this);
-  ParametreZipSaveDialog1->setObjectName(QStringLiteral("ParametreZipSaveDialog1"));
-  for (int i = 1; i < kNombreParametresArchive; ++i) ParametreZipSaveDialog1->Parametre(i)->setChecked(false);
-  QCheckBox* journal = ParametreZipSaveDialog1->Parametre(kNombreParametresArchive);
-  journal->setChecked(true);
-  journal->setText(QString::fromStdU16String(core::ChargerChaine(RS_AvecLeJournalDEvenements)));
-  ParametreZipSaveDialog1->SetNombreDeParametre(kNombreParametresArchive);
   hide();
   Instance() = this;
+}
+
+TKxOpenDialog* TFicheGlobale::CreerDialogueVLQ(bool AEnregistrement) {
+  auto* d = new TKxOpenDialog(this, AEnregistrement);
+  d->setObjectName(AEnregistrement ? QStringLiteral("SaveDialogVLQ") : QStringLiteral("OpenDialogVLQ"));
+  return d;
+}
+
+TParametreZipSaveDialog* TFicheGlobale::CreerParametreZipSaveDialog() {
+  auto* d = new TParametreZipSaveDialog(this);
+  d->setObjectName(QStringLiteral("ParametreZipSaveDialog1"));
+  for (int i = 1; i < kNombreParametresArchive; ++i) d->Parametre(i)->setChecked(false);
+  QCheckBox* journal = d->Parametre(kNombreParametresArchive);
+  journal->setChecked(true);
+  journal->setText(QString::fromStdU16String(core::ChargerChaine(RS_AvecLeJournalDEvenements)));
+  d->SetNombreDeParametre(kNombreParametresArchive);
+  return d;
 }
 
 TFicheGlobale::~TFicheGlobale() {

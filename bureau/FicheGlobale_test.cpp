@@ -9,8 +9,10 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "bureau/DialoguesCheckBox.h"
+#include "bureau/EnfantsDeType.h"
 #include "bureau/OutilsTestsBureau.h"
 #include "bureau/OutilsTestsDialoguesFichiers.h"
 #include "bureau/VclDlgs.h"
@@ -57,6 +59,30 @@ TEST_F(FicheGlobale, OneInstanceIsKnownWhileItLivesAndItIsNeverShown) {
     }
   }
   EXPECT_EQ(TFicheGlobale::FicheGlobale(), nullptr);
+}
+
+// The start shows no file dialog: the form makes each on its first use,
+// keeps it and owns it.
+TEST_F(FicheGlobale, ItMakesEachFileDialogOnFirstUseAndKeepsIt) {
+  TFicheGlobale f;
+  EXPECT_TRUE(EnfantsDeType<TKxOpenDialog>(&f).empty());
+  EXPECT_FALSE(f.OpenDialogVLQ.Cree());
+  EXPECT_FALSE(f.SaveDialogVLQ.Cree());
+  EXPECT_FALSE(f.ParametreZipSaveDialog1.Cree());
+
+  TKxOpenDialog* enregistrer = f.SaveDialogVLQ;
+  ASSERT_NE(enregistrer, nullptr);
+  EXPECT_TRUE(f.SaveDialogVLQ.Cree());
+  EXPECT_FALSE(f.OpenDialogVLQ.Cree());
+  EXPECT_EQ(f.SaveDialogVLQ.get(), enregistrer);
+  EXPECT_EQ(enregistrer->parent(), &f);
+  EXPECT_EQ(enregistrer->objectName(), QStringLiteral("SaveDialogVLQ"));
+  EXPECT_EQ(EnfantsDeType<TKxOpenDialog>(&f), std::vector<TKxOpenDialog*>{enregistrer});
+
+  TParametreZipSaveDialog* archive = f.ParametreZipSaveDialog1;
+  EXPECT_EQ(&*f.ParametreZipSaveDialog1, archive);
+  EXPECT_EQ(archive->parent(), &f);
+  EXPECT_EQ(EnfantsDeType<TKxOpenDialog>(&f).size(), 2u);
 }
 
 TEST_F(FicheGlobale, TheArchiveDialogsFiveBoxesStartWithOnlyTheJournalChecked) {

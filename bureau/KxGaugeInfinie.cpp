@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 
 #include "bureau/KxbsSkinButton.h"
@@ -17,9 +18,29 @@ namespace {
 
 constexpr int kPeriodeImage = 10;  // ms between two frames
 
+// The steady clock's waits; a wake-up ends the waits in progress (every
+// gauge shares this clock: another worker only shows its next frame early).
+// A gauge's destruction waits for its worker, so a wait that could not be
+// cut short would hold the closing thread for a whole frame.
 class THorlogeSysteme : public THorlogeAnimation {
  public:
-  void Dormir(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  void Dormir(int ms) override {
+    std::unique_lock<std::mutex> l(FVerrou);
+    const uint64_t generation = FGeneration;
+    FReveil.wait_for(l, std::chrono::milliseconds(ms), [&] { return FGeneration != generation; });
+  }
+  void Reveiller() override {
+    {
+      std::lock_guard<std::mutex> l(FVerrou);
+      ++FGeneration;
+    }
+    FReveil.notify_all();
+  }
+
+ private:
+  std::mutex FVerrou;
+  std::condition_variable FReveil;
+  uint64_t FGeneration = 0;
 };
 
 uint32_t Pixel(core::Integer ACouleur) { return VersQColor(ACouleur).rgb() | 0xFF000000u; }

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "bureau/OutilsTestsBureau.h"
@@ -242,6 +245,28 @@ TEST_F(JaugeInfinie, DestroyedWithARequestPendingWhileItsWorkerWaitsOrIsPaused) 
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(affichees, 0);
   }
+}
+
+// A gauge's end waits for its worker: the real clock's wake-up must end a
+// wait in progress, or closing the gauge would wait out a whole frame.
+TEST(HorlogeAnimationSysteme, AWakeUpEndsTheWaitInProgress) {
+  const std::shared_ptr<THorlogeAnimation> h = HorlogeAnimationSysteme();
+  std::atomic<bool> fini{false};
+  std::thread dormeur([&] {
+    h->Dormir(3600 * 1000);
+    fini = true;
+  });
+  // A wake-up before the wait begins is not heard: repeated until one is.
+  for (int i = 0; i < 10000 && !fini; ++i) {
+    h->Reveiller();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const bool reveille = fini;
+  if (reveille)
+    dormeur.join();
+  else
+    dormeur.detach();  // still asleep for an hour: left to the process's end
+  EXPECT_TRUE(reveille);
 }
 
 }  // namespace bureau::kx_gauge_infinie_test

@@ -124,20 +124,20 @@ void TApplicationInteractive::Run() {
 }
 
 // The login screen, one for the process, bound to the client connection
-// (or, were the link started later, when the link first shows it).
+// (or, were the link started later, when the link first shows it). It is
+// made when the link first shows it: a start that never reaches the login
+// does not pay for its skinned form.
 void TApplicationInteractive::InstallerEcranLicence() {
-  const auto lier = [this] {
+  auto& fenetre = linkmanager::FenetrePrincipaleLien();
+  fenetre.MontrerEcranLogin = [this] {
+    if (!FEcranLicence) {
+      FEcranLicence.reset(ecrans::CreerEcranLicence());
+      Etape(u"\u00E9cran de connexion cr\u00E9\u00E9");
+    }
     if (!FEcranLicence->GestionClient())
       FEcranLicence->SetGestionClient(core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IGestionClient>(
                                           linkmanager::IGestionClient::IID)
                                           .Get());
-  };
-  FEcranLicence.reset(ecrans::CreerEcranLicence());
-  lier();
-  auto& fenetre = linkmanager::FenetrePrincipaleLien();
-  fenetre.MontrerEcranLogin = [this, lier] {
-    if (!FEcranLicence) return;
-    lier();
     // The main window stays shown but takes no command while the login runs.
     if (FFiche) FFiche->setEnabled(false);
     FEcranLicence->Montrer();
@@ -146,7 +146,6 @@ void TApplicationInteractive::InstallerEcranLicence() {
     if (FEcranLicence) FEcranLicence->hide();
     if (FFiche) FFiche->setEnabled(true);
   };
-  Etape(u"\u00E9cran de connexion cr\u00E9\u00E9");
 }
 
 void TApplicationInteractive::Finalize() {

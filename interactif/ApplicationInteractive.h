@@ -37,7 +37,8 @@ class TApplicationInteractive : public app::TApplicationServeurHttp {
   ecrans::TEcranLicence* EcranLicence() const { return FEcranLicence.get(); }
 
  private:
-  // The login screen, one for the process, shown and hidden by the link.
+  // The login screen, one for the process, shown and hidden by the link;
+  // null until the link first shows it.
   void InstallerEcranLicence();
   std::unique_ptr<ecrans::TEcranLicence> FEcranLicence;
   std::unique_ptr<bureau::TBoucleBureau> FBoucleBureau;
