@@ -1,5 +1,7 @@
 #include "formats/product/NetTableVlq_Messages.h"
 
+#include <cstring>
+
 #include "core/Chaines.h"
 #include "core/Listes.h"
 #include "model/shared/TableQdr_Commun.h"
@@ -417,6 +419,23 @@ void LireLettreVLQ(TLecture& L, Cardinal AIdent, core::Byte AGenreRessource, Car
   }
 }
 
+// A stored short string into ADest, straight from its stored bytes: the
+// working record's string keeps its buffer from one record to the next,
+// where a copy to an aligned short string and a new string per field cost
+// a load of long texts a heap block each. A length past the capacity
+// raises as the short string itself does.
+template <int N>
+void AffecterChaine(String& ADest, const fs::TChaineCourteStockee<N>& AStockee) {
+  core::Word n = 0;
+  std::memcpy(&n, AStockee.Octets, sizeof n);
+  if (n > N) {
+    ADest = AStockee.Valeur().VersChaine();
+    return;
+  }
+  ADest.resize(n);
+  std::memcpy(ADest.data(), AStockee.Octets + sizeof n, n * sizeof(char16_t));
+}
+
 // Most messages have no template: the table, found by class, is looked up
 // only for those that have one, and once.
 void SMSType(TLecture& L, Cardinal AIdent, TypeSMSEnvoye& X) {
@@ -553,15 +572,15 @@ TRef<core::IErreur> TNetSMSEnvoyeZKTAvant16_0_0::DeserialiserArticle(const TypeN
   TRef<core::IErreur> erreur;
   QUORVEL_LECTURE_;
   X.Ident = N.Ident;
-  X.JQSMID = N.JQSMID.Valeur().VersChaine();
+  AffecterChaine(X.JQSMID, N.JQSMID);
   X.DateEnvoi = N.DateEnvoi;
   if (N.GenreDestinataire > static_cast<core::Byte>(GIM::GIM_RespEntreprise)) throw core::ERangeError("Valeur hors limites");
   LireSMSZKT(L, static_cast<GIM>(N.GenreDestinataire), N.IdentDestinataire, X);
-  X.TelDestinataire = N.Telephone.Valeur().VersChaine();
+  AffecterChaine(X.TelDestinataire, N.Telephone);
   SMSType(L, N.IdentSMSType, X);
-  X.Texte = N.Texte.Valeur().VersChaine();
+  AffecterChaine(X.Texte, N.Texte);
   X.CodeStatut = N.CodeStatut;
-  X.Erreur = N.Erreur.Valeur().VersChaine();
+  AffecterChaine(X.Erreur, N.Erreur);
   X.Cout = N.Cout;
   return erreur;
 }
@@ -589,15 +608,15 @@ TRef<core::IErreur> TNetSMSEnvoyeVLQAvant12_0_0::DeserialiserArticle(const TypeN
   TRef<core::IErreur> erreur;
   QUORVEL_LECTURE_;
   X.Ident = N.Ident;
-  X.JQSMID = N.JQSMID.Valeur().VersChaine();
+  AffecterChaine(X.JQSMID, N.JQSMID);
   X.DateEnvoi = N.DateEnvoi;
-  X.NomDestinataire = N.Destinataire.Valeur().VersChaine();
-  X.TelDestinataire = N.TelDestinataire.Valeur().VersChaine();
+  AffecterChaine(X.NomDestinataire, N.Destinataire);
+  AffecterChaine(X.TelDestinataire, N.TelDestinataire);
   LireSMSVLQ(L, N.GenreRessource, N.IdentRessource, X);
   SMSType(L, N.IdentSMSType, X);
-  X.Texte = N.Texte.Valeur().VersChaine();
+  AffecterChaine(X.Texte, N.Texte);
   X.CodeStatut = N.CodeStatut;
-  X.Erreur = N.Erreur.Valeur().VersChaine();
+  AffecterChaine(X.Erreur, N.Erreur);
   X.Cout = N.Cout;
   return erreur;
 }
