@@ -336,6 +336,7 @@ TEST(SentSMSOldLayouts, ARecordReadIntoAFilledRowReplacesItsTexts) {
   ligne.NomDestinataire = String(40, u'y');
   ligne.TelDestinataire = u"06112233445566778899";
   ligne.Erreur = String(90, u'w');
+  ligne.NomCible = String(60, u'v');
   auto f = essai::Flux(SMSVLQ12Textes(7, {u"J7", u"Ok", u"M.", u"06", u"E"}).V);
   core::TConteneurParametre* conteneur = net->CreerConteneurNetArticle();
   net->LireArticleEx(conteneur, f.get(), &ligne);
@@ -346,6 +347,7 @@ TEST(SentSMSOldLayouts, ARecordReadIntoAFilledRowReplacesItsTexts) {
   EXPECT_EQ(ligne.NomDestinataire, u"M.");
   EXPECT_EQ(ligne.TelDestinataire, u"06");
   EXPECT_EQ(ligne.Erreur, u"E");
+  EXPECT_EQ(ligne.NomCible, u"Durand Anne");
 }
 
 // A stored length past the field's capacity fails that record alone, with
