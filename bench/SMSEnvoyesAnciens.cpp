@@ -3,11 +3,16 @@
 // and the students' class at the sending date), beside the same messages
 // in the current layout (field by field, two ident lookups each), in the
 // same program. Half concern a student, half a guardian; 1000 of each.
-// Each run reads into an emptied table, emptied untimed; every benchmark
-// checks the rows it leaves.
+// Each run reads into an emptied table from a stream holding a copy of the
+// section; the table is emptied and the stream made and freed untimed:
+// the copy is the harness's, and the 72.9 MB of the old section (above
+// glibc's 32 MB ceiling on reusing freed blocks) would be mapped afresh,
+// page by page, at each run while the 18 MB of the current one are not.
+// Every benchmark checks the rows it leaves.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "formats/product/EssaiBaseVlq_test.h"
@@ -68,15 +73,15 @@ struct TBaseSMS {
     return dynamic_cast<formats::shared::TNetXiQdr*>(e.Net->GetNetDonneeDuNom(u"SMSENVOYE"));
   }
   // Reads the section into the emptied table; false on any error.
-  bool Lire(const std::vector<uint8_t>& AOctets) {
-    auto f = formats::product::essai::Flux(AOctets);
+  bool Lire(core::TBinaryFormatter& AFlux) {
     try {
-      Table()->DeserialiserTout(f.get(), core::TFSComplet::Format());
+      Table()->DeserialiserTout(&AFlux, core::TFSComplet::Format());
     } catch (const std::exception&) {
       return false;
     }
     return true;
   }
+  bool Lire(const std::vector<uint8_t>& AOctets) { return Lire(*formats::product::essai::Flux(AOctets)); }
   bool Verifier() const {
     auto* t = e.Xi->XiSMSEnvoye();
     if (t->NombreArticles() != static_cast<core::Integer>(kNombreSMS)) return false;
@@ -157,12 +162,16 @@ const std::vector<uint8_t>& Courante() {
 void Lecture(benchmark::State& AEtat, const core::TypeVersion& AVersion, const std::vector<uint8_t>& AOctets) {
   TBaseSMS b(AVersion);
   bool ok = true;
+  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> flux;
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
+    flux.reset();
     b.e.Xi->XiSMSEnvoye()->Vider();
+    flux = formats::product::essai::Flux(AOctets);
     AEtat.ResumeTiming();
-    ok = b.Lire(AOctets) && ok;
+    ok = b.Lire(*flux) && ok;
   }
+  flux.reset();  // past the loop: untimed
   if (!ok || !b.Verifier()) AEtat.SkipWithError("rows differ");
 }
 

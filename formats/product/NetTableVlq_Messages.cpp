@@ -1,5 +1,7 @@
 #include "formats/product/NetTableVlq_Messages.h"
 
+#include <cstring>
+
 #include "core/Chaines.h"
 #include "core/Listes.h"
 #include "model/shared/TableQdr_Commun.h"
@@ -213,11 +215,8 @@ String TVisuMessage::CiviliteIndividuNumero(Cardinal n) {
   return s.civilite;
 }
 
-String TVisuMessage::NomIndividuNumero(Cardinal n, bool AAvecPrenom, bool AAvecCivilite) {
-  TypeStructureNomDestinataire s;
-  RemplirStructure(n, AAvecCivilite, s);
-  // Joined and trimmed in place: one string a name, read once a record.
-  String r = std::move(s.nom);
+// Joined and trimmed in place: one string a name, read once a record.
+void TVisuMessage::Joindre(TypeStructureNomDestinataire& s, bool AAvecPrenom, bool AAvecCivilite, String& r) {
   if (AAvecPrenom) {
     r.reserve(r.size() + 1 + s.prenom.size());
     r += u' ';
@@ -225,7 +224,21 @@ String TVisuMessage::NomIndividuNumero(Cardinal n, bool AAvecPrenom, bool AAvecC
     core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(r);
   }
   if (AAvecCivilite) r = ms::Rogner(s.civilite + u" " + r);
+}
+
+String TVisuMessage::NomIndividuNumero(Cardinal n, bool AAvecPrenom, bool AAvecCivilite) {
+  TypeStructureNomDestinataire s;
+  RemplirStructure(n, AAvecCivilite, s);
+  String r = std::move(s.nom);
+  Joindre(s, AAvecPrenom, AAvecCivilite, r);
   return r;
+}
+
+void TVisuMessage::NomPrenomIndividuNumeroDans(Cardinal n, String& ADest) {
+  TypeStructureNomDestinataire s;
+  RemplirStructure(n, false, s);
+  ADest.assign(s.nom);
+  Joindre(s, true, false, ADest);
 }
 
 String TVisuMessage::PrenomIndividuNumero(Cardinal n) {
@@ -286,10 +299,14 @@ struct TLecture {
     return AGenre == GIM::GIM_Professeur || AGenre == GIM::GIM_Responsable ? Personne(AGenre, AIdent)
                                                                            : GenreInexistant(AMessage);
   }
-  String NomPrenom(GIM AGenre, Cardinal ANumero) const {
+  // Into the working row's field, which keeps its buffer.
+  void NomPrenom(GIM AGenre, Cardinal ANumero, String& ADest) const {
     // Once a record: the name object stays on the stack.
     auto* q = RequetesVisuDuGenre(Base, AGenre);
-    return q ? TVisuMessage(q).NomPrenomIndividuNumero(ANumero) : String();
+    if (q)
+      TVisuMessage(q).NomPrenomIndividuNumeroDans(ANumero, ADest);
+    else
+      ADest.clear();
   }
   // The display name of the student's last class at that date.
   String ClasseALaDate(Cardinal AEleve, core::TDateTime ADate) const {
@@ -335,7 +352,7 @@ void LireLettreZKT(TLecture& L, Cardinal AIdent, core::Byte ADestinataire, core:
   const GIM destinataire = fs::GenreIndividuDepuisDestinataireZKT(ADestinataire);
   X._GenreDestinataire = Ord(destinataire);
   X.NumeroDestinataire = L.ProfesseurOuResponsable(destinataire, AIdentRessource, kGenreInexistantLettre);
-  X.NomDestinataire = L.NomPrenom(destinataire, X.NumeroDestinataire);
+  L.NomPrenom(destinataire, X.NumeroDestinataire, X.NomDestinataire);
   const CM categorie = fs::CategorieDepuisGenreModeleZKT(ACategorie);
   X._Categorie = static_cast<Integer>(categorie);
   X.NumeroFichierExterne = n;
@@ -373,7 +390,7 @@ void LireLettreVLQ(TLecture& L, Cardinal AIdent, core::Byte AGenreRessource, Car
   X.DateEnvoi = ADate;
   X.NumeroFichierExterne = n;
   X.ProduitEnvoyeur = P::Tzq_VELMARE;
-  X.NomCible = L.NomPrenom(cible, X.NumeroCible);
+  L.NomPrenom(cible, X.NumeroCible, X.NomCible);
   X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, ADate) : String();
   LettreType(L, AIdentLettreType, X, true);
   {
@@ -417,6 +434,23 @@ void LireLettreVLQ(TLecture& L, Cardinal AIdent, core::Byte AGenreRessource, Car
   }
 }
 
+// A stored short string into ADest, straight from its stored bytes: the
+// working record's string keeps its buffer from one record to the next,
+// where a copy to an aligned short string and a new string per field cost
+// a load of long texts a heap block each. A length past the capacity
+// raises as the short string itself does.
+template <int N>
+void AffecterChaine(String& ADest, const fs::TChaineCourteStockee<N>& AStockee) {
+  core::Word n = 0;
+  std::memcpy(&n, AStockee.Octets, sizeof n);
+  if (n > N) {
+    ADest = AStockee.Valeur().VersChaine();
+    return;
+  }
+  ADest.resize(n);
+  std::memcpy(ADest.data(), AStockee.Octets + sizeof n, n * sizeof(char16_t));
+}
+
 // Most messages have no template: the table, found by class, is looked up
 // only for those that have one, and once.
 void SMSType(TLecture& L, Cardinal AIdent, TypeSMSEnvoye& X) {
@@ -435,7 +469,7 @@ void SMSType(TLecture& L, Cardinal AIdent, TypeSMSEnvoye& X) {
 void LireSMSZKT(TLecture& L, GIM ADestinataire, Cardinal AIdentDestinataire, TypeSMSEnvoye& X) {
   X._GenreDestinataire = Ord(ADestinataire);
   X.NumeroDestinataire = L.ProfesseurOuResponsable(ADestinataire, AIdentDestinataire, kGenreInexistantSMS);
-  X.NomDestinataire = L.NomPrenom(ADestinataire, X.NumeroDestinataire);
+  L.NomPrenom(ADestinataire, X.NumeroDestinataire, X.NomDestinataire);
   X._GenreCible = X._GenreDestinataire;
   X.NumeroCible = X.NumeroDestinataire;
   X.NomCible = X.NomDestinataire;
@@ -464,7 +498,7 @@ void LireSMSVLQ(TLecture& L, core::Byte AGenreRessource, Cardinal AIdentRessourc
                          : connu         ? 0
                                          : L.GenreInexistant(kGenreInexistantSMS);
   X.NumeroCible = ligne.Cible == GIM::GIM_Eleve ? L.Personne(GIM::GIM_Eleve, AIdentRessource) : X.NumeroDestinataire;
-  X.NomCible = L.NomPrenom(ligne.Cible, X.NumeroCible);
+  L.NomPrenom(ligne.Cible, X.NumeroCible, X.NomCible);
   if ((AGenreRessource == 2 || AGenreRessource == 3) && X.NumeroDestinataire == 0) X.NomCible = X.NomDestinataire;
   X.NomClasseCible = ligne.Cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
   X.ProduitEnvoyeur = P::Tzq_VELMARE;
@@ -553,15 +587,15 @@ TRef<core::IErreur> TNetSMSEnvoyeZKTAvant16_0_0::DeserialiserArticle(const TypeN
   TRef<core::IErreur> erreur;
   QUORVEL_LECTURE_;
   X.Ident = N.Ident;
-  X.JQSMID = N.JQSMID.Valeur().VersChaine();
+  AffecterChaine(X.JQSMID, N.JQSMID);
   X.DateEnvoi = N.DateEnvoi;
   if (N.GenreDestinataire > static_cast<core::Byte>(GIM::GIM_RespEntreprise)) throw core::ERangeError("Valeur hors limites");
   LireSMSZKT(L, static_cast<GIM>(N.GenreDestinataire), N.IdentDestinataire, X);
-  X.TelDestinataire = N.Telephone.Valeur().VersChaine();
+  AffecterChaine(X.TelDestinataire, N.Telephone);
   SMSType(L, N.IdentSMSType, X);
-  X.Texte = N.Texte.Valeur().VersChaine();
+  AffecterChaine(X.Texte, N.Texte);
   X.CodeStatut = N.CodeStatut;
-  X.Erreur = N.Erreur.Valeur().VersChaine();
+  AffecterChaine(X.Erreur, N.Erreur);
   X.Cout = N.Cout;
   return erreur;
 }
@@ -589,15 +623,15 @@ TRef<core::IErreur> TNetSMSEnvoyeVLQAvant12_0_0::DeserialiserArticle(const TypeN
   TRef<core::IErreur> erreur;
   QUORVEL_LECTURE_;
   X.Ident = N.Ident;
-  X.JQSMID = N.JQSMID.Valeur().VersChaine();
+  AffecterChaine(X.JQSMID, N.JQSMID);
   X.DateEnvoi = N.DateEnvoi;
-  X.NomDestinataire = N.Destinataire.Valeur().VersChaine();
-  X.TelDestinataire = N.TelDestinataire.Valeur().VersChaine();
+  AffecterChaine(X.NomDestinataire, N.Destinataire);
+  AffecterChaine(X.TelDestinataire, N.TelDestinataire);
   LireSMSVLQ(L, N.GenreRessource, N.IdentRessource, X);
   SMSType(L, N.IdentSMSType, X);
-  X.Texte = N.Texte.Valeur().VersChaine();
+  AffecterChaine(X.Texte, N.Texte);
   X.CodeStatut = N.CodeStatut;
-  X.Erreur = N.Erreur.Valeur().VersChaine();
+  AffecterChaine(X.Erreur, N.Erreur);
   X.Cout = N.Cout;
   return erreur;
 }

@@ -172,12 +172,17 @@ class TVisuMessage {
   String NomPrenomIndividuNumero(Cardinal ANumeroDestinataire) {
     return NomIndividuNumero(ANumeroDestinataire, true, false);
   }
+  // The same into ADest, which keeps its buffer: a load names a person a
+  // record into the same working row.
+  void NomPrenomIndividuNumeroDans(Cardinal ANumeroDestinataire, String& ADest);
   String PrenomIndividuNumero(Cardinal ANumeroDestinataire);
 
  protected:
   virtual void RemplirStructure(Cardinal ANumero, bool AAvecCivilite, TypeStructureNomDestinataire& AStructure);
 
  private:
+  // AStructure's first name and civility joined to the name already in ANom.
+  static void Joindre(TypeStructureNomDestinataire& AStructure, bool AAvecPrenom, bool AAvecCivilite, String& ANom);
   model::queries::IRequetesVisuIndividuMessage* FRequetes;  // the base's, not owned
 };
 

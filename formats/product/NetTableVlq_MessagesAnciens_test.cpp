@@ -66,6 +66,19 @@ struct TBrutEnvoye {
     }
     return *this;
   }
+  // The same from UTF-16 units, each written low byte first; ALongueur is
+  // the stored length (the text's own by default).
+  TBrutEnvoye& U16(size_t o, size_t N, const std::u16string& s, int ALongueur = -1) {
+    const auto n = static_cast<uint16_t>(ALongueur < 0 ? s.size() : static_cast<size_t>(ALongueur));
+    V.at(o) = static_cast<uint8_t>(n & 0xFF);
+    V.at(o + 1) = static_cast<uint8_t>(n >> 8);
+    for (size_t i = 0; i < N; ++i) {
+      const char16_t c = i < s.size() ? s[i] : u'\0';
+      V.at(o + 2 + 2 * i) = static_cast<uint8_t>(c & 0xFF);
+      V.at(o + 3 + 2 * i) = static_cast<uint8_t>(c >> 8);
+    }
+    return *this;
+  }
   std::vector<uint8_t> V;
 };
 
@@ -266,6 +279,98 @@ TEST(SentSMSOldLayouts, ThisProductsSMSAboutAStudentAndToAVanishedGuardian) {
   EXPECT_EQ(disparu->NomCible, u"Mme Disparue");
 }
 
+// A record of that layout with its texts given as UTF-16; a stored length
+// of -1 is the text's own.
+struct TTextesSMS {
+  std::u16string JQSMID, Texte, Destinataire, Telephone, Erreur;
+  int LongueurTexte = -1;
+};
+TBrutEnvoye SMSVLQ12Textes(Cardinal AIdent, const TTextesSMS& T) {
+  TBrutEnvoye b(725);
+  b.C32(0, AIdent).U16(4, 15, T.JQSMID).D(36, kDateEnvoi).O(44, 2).C32(45, 12).C32(49, 0);
+  b.U16(53, 160, T.Texte, T.LongueurTexte).U16(375, 46, T.Destinataire).U16(469, 20, T.Telephone);
+  b.C32(511, 0).U16(515, 100, T.Erreur).D(717, 0);
+  return b;
+}
+
+// The records of a section are converted one after the other into the same
+// working record: each text is the record's own, whether longer or shorter
+// than the one before, at full capacity or empty, and in any UTF-16 unit.
+TEST(SentSMSOldLayouts, EachRecordsTextsAreItsOwnWhateverTheRecordBefore) {
+  TEnvoyesEssai t(P::Tzq_VELMARE, TypeVersion(11, 0, 50, 0));
+  std::u16string long160;
+  for (int i = 0; i < 160; ++i) long160 += static_cast<char16_t>(i % 3 == 0 ? u'\u20AC' : i % 3 == 1 ? u'\u00E9' : u'a' + i % 26);
+  const std::vector<TTextesSMS> textes = {
+      {u"JQ0123456789ABC", long160, std::u16string(46, u'\u0152'), u"06112233445566778899", u"Refus \u00E9met"},
+      {u"J", u"Ok", u"M.", u"06", u""},
+      {u"", u"", u"", u"", u""},
+      {u"JQ4", u"Texte \u20AC moyen", u"Mme \u00C9lise", u"0700000000", u"Erreur"},
+  };
+  std::vector<TBrutEnvoye> lignes;
+  for (Cardinal i = 0; i < textes.size(); ++i) lignes.push_back(SMSVLQ12Textes(i + 1, textes[i]));
+  const String erreur = t.Lire(u"SMSENVOYE", lignes, true);
+  EXPECT_EQ(erreur, u"");
+  for (Cardinal i = 0; i < textes.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const ms::TypeSMSEnvoye* s = t.SMS(i + 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->JQSMID, textes[i].JQSMID);
+    EXPECT_EQ(s->Texte, textes[i].Texte);
+    EXPECT_EQ(s->NomDestinataire, textes[i].Destinataire);
+    EXPECT_EQ(s->TelDestinataire, textes[i].Telephone);
+    EXPECT_EQ(s->Erreur, textes[i].Erreur);
+    EXPECT_EQ(s->NumeroDestinataire, t.Responsable);
+  }
+}
+
+// One record converted into a row that already holds longer texts, as a
+// single record read is: the row's texts are the record's, none of the
+// row's own left past them.
+TEST(SentSMSOldLayouts, ARecordReadIntoAFilledRowReplacesItsTexts) {
+  TEnvoyesEssai t(P::Tzq_VELMARE, TypeVersion(11, 0, 50, 0));
+  auto* net = dynamic_cast<formats::shared::TNetXiQdr*>(t.e.Net->GetNetDonneeDuNom(u"SMSENVOYE"));
+  ASSERT_NE(net, nullptr);
+  ms::TypeSMSEnvoye ligne;
+  ligne.JQSMID = u"JQ0123456789ABC";
+  ligne.Texte = String(150, u'z');
+  ligne.NomDestinataire = String(40, u'y');
+  ligne.TelDestinataire = u"06112233445566778899";
+  ligne.Erreur = String(90, u'w');
+  ligne.NomCible = String(60, u'v');
+  auto f = essai::Flux(SMSVLQ12Textes(7, {u"J7", u"Ok", u"M.", u"06", u"E"}).V);
+  core::TConteneurParametre* conteneur = net->CreerConteneurNetArticle();
+  net->LireArticleEx(conteneur, f.get(), &ligne);
+  net->DetruireConteneurNetArticle(conteneur);
+  EXPECT_EQ(ligne.Ident, 7u);
+  EXPECT_EQ(ligne.JQSMID, u"J7");
+  EXPECT_EQ(ligne.Texte, u"Ok");
+  EXPECT_EQ(ligne.NomDestinataire, u"M.");
+  EXPECT_EQ(ligne.TelDestinataire, u"06");
+  EXPECT_EQ(ligne.Erreur, u"E");
+  EXPECT_EQ(ligne.NomCible, u"Durand Anne");
+}
+
+// A stored length past the field's capacity fails that record alone, with
+// the short string's own message; the records around it are read whole.
+TEST(SentSMSOldLayouts, AStoredLengthPastItsCapacityFailsThatRecordOnly) {
+  TEnvoyesEssai t(P::Tzq_VELMARE, TypeVersion(11, 0, 50, 0));
+  TTextesSMS trop{u"JQ2", u"Coup\u00E9", u"M.", u"06", u""};
+  trop.LongueurTexte = 161;
+  const String erreur =
+      t.Lire(u"SMSENVOYE",
+             {SMSVLQ12Textes(1, {u"JQ1", std::u16string(120, u'x'), u"M.", u"06", u""}), SMSVLQ12Textes(2, trop),
+              SMSVLQ12Textes(3, {u"JQ3", u"Court", u"M.", u"07", u""})},
+             true);
+  EXPECT_TRUE(Contient(erreur, u"TypeChaineCourte160")) << platform::U8(erreur);
+  EXPECT_EQ(t.SMS(2), nullptr);
+  ASSERT_NE(t.SMS(1), nullptr);
+  EXPECT_EQ(t.SMS(1)->Texte, std::u16string(120, u'x'));
+  ASSERT_NE(t.SMS(3), nullptr);
+  EXPECT_EQ(t.SMS(3)->Texte, u"Court");
+  EXPECT_EQ(t.SMS(3)->JQSMID, u"JQ3");
+  EXPECT_EQ(t.SMS(3)->TelDestinataire, u"07");
+}
+
 TEST(SentSMSOldLayouts, TimetablingRecipientKindPastTheLastIsOutOfRange) {
   TEnvoyesEssai t(P::Tzq_ZKT, TypeVersion(15, 0, 50, 0));
   // TypeNetSMSEnvoyeZKTAvant16_0_0: GenreDestinataire 44, IdentDestinataire 45.
@@ -282,6 +387,35 @@ TEST(SentSMSOldLayouts, TimetablingRecipientKindPastTheLastIsOutOfRange) {
   EXPECT_EQ(t.SMS(1)->NomDestinataire, u"Martin Paul");
   EXPECT_EQ(t.SMS(1)->ProduitEnvoyeur, P::Tzq_ZKT);
   EXPECT_EQ(t.SMS(2), nullptr);
+}
+
+// The timetabling layout's texts, a long record then a short one.
+TEST(SentSMSOldLayouts, TimetablingTextsAreEachRecordsOwn) {
+  TEnvoyesEssai t(P::Tzq_ZKT, TypeVersion(15, 0, 50, 0));
+  // TypeNetSMSEnvoyeZKTAvant16_0_0: JQSMID 4, Telephone 53, Erreur 99, Texte 309.
+  const auto sms = [](Cardinal AIdent, const std::u16string& AJQ, const std::u16string& ATel,
+                      const std::u16string& AErreur, const std::u16string& ATexte) {
+    TBrutEnvoye b(631);
+    b.C32(0, AIdent).U16(4, 15, AJQ).D(36, kDateEnvoi).O(44, 0).C32(45, 11).C32(49, 0);
+    b.U16(53, 20, ATel).C32(95, 0).U16(99, 100, AErreur).D(301, 0).U16(309, 160, ATexte);
+    return b;
+  };
+  const std::u16string texte(160, u'\u20AC');
+  const String erreur = t.Lire(
+      u"SMSENVOYE", {sms(1, u"JQ0123456789ABC", u"06112233445566778899", u"Num\u00E9ro inconnu", texte),
+                     sms(2, u"J", u"06", u"", u"Bonjour")},
+      false);
+  EXPECT_EQ(erreur, u"");
+  ASSERT_NE(t.SMS(1), nullptr);
+  EXPECT_EQ(t.SMS(1)->JQSMID, u"JQ0123456789ABC");
+  EXPECT_EQ(t.SMS(1)->TelDestinataire, u"06112233445566778899");
+  EXPECT_EQ(t.SMS(1)->Erreur, u"Num\u00E9ro inconnu");
+  EXPECT_EQ(t.SMS(1)->Texte, texte);
+  ASSERT_NE(t.SMS(2), nullptr);
+  EXPECT_EQ(t.SMS(2)->JQSMID, u"J");
+  EXPECT_EQ(t.SMS(2)->TelDestinataire, u"06");
+  EXPECT_EQ(t.SMS(2)->Erreur, u"");
+  EXPECT_EQ(t.SMS(2)->Texte, u"Bonjour");
 }
 
 }  // namespace formats::product::messages_anciens_test
