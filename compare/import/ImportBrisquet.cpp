@@ -54,6 +54,18 @@ String Format(const char16_t* AModele, std::initializer_list<core::TArgumentForm
   return core::FormaterMessage(AModele, AArguments);
 }
 
+// AjouterSousResultat with a message made only when there is something to
+// report: most rows report nothing, and formatting is dear.
+template <class F>
+void AjouterSousResultatSi(const TRef<IResultat>& ASousResultat, TRef<IResultat>& AResultat, F&& AMessage) {
+  if (ASousResultat) AjouterSousResultat(ASousResultat, AResultat, AMessage());
+}
+
+// The segments of a notification's path below its family: table class, operation, number.
+const String* SegmentChemin(const std::vector<String>& AChemin, size_t AIndice) {
+  return AIndice < AChemin.size() ? &AChemin[AIndice] : nullptr;
+}
+
 objectdb::TXiClientServeur_* TableDe(objectdb::TCustomNetDonnee& ADonnee) {
   auto* xi = dynamic_cast<objectdb::TNetXi*>(&ADonnee);
   return xi ? xi->Xi() : nullptr;
@@ -244,6 +256,15 @@ TRef<IResultat> TImportBrisquet::TraitementImportation() {
       }
     } gardeImportateurs{*this};
     CreerImportsTables(*comparateurs);
+    // The owner is looked up once for the passes, again after any change
+    // of the school's teachers.
+    proprietaire::TMemoireImport memoire(*FNetBaseSrc);
+    struct TGardeMemoire {
+      TImportBrisquet& Import;
+      ~TGardeMemoire() { Import.FMemoireImport = nullptr; }
+    } gardeMemoire{*this};
+    FMemoireImport = &memoire;
+    FClasseProfesseurDest = FBaseXiDest->XiProfesseur() ? FBaseXiDest->XiProfesseur()->ClassName() : String();
     AjouterSousResultat(SupprimerArticlesSupprimesBrisquet(), R,
                         u"Erreur dans TImportBrisquet.SupprimerArticlesSupprimesBrisquet");
     AjouterSousResultat(ImporterBase(), R, u"Erreur dans TImportBrisquet.ImporterBase");
@@ -348,8 +369,9 @@ TRef<IResultat> TImportBrisquet::SupprimerArticlesSupprimesBrisquet() {
         } retrait{*copies, n};
         TImportBrisquetDecrit::TMasque tampon(*copies, copies->Contenu(n));
         if (!importateur) continue;
-        AjouterSousResultat(importateur->SupprimerArticleImportBrisquet(*FNetBaseSrc, tampon.Get()), R,
-                            Format(u"Erreur dans SupprimerArticlesSupprimesBrisquet, Table %s", {nom}));
+        AjouterSousResultatSi(importateur->SupprimerArticleImportBrisquet(*FNetBaseSrc, tampon.Get()), R, [&] {
+          return Format(u"Erreur dans SupprimerArticlesSupprimesBrisquet, Table %s", {nom});
+        });
       }
     }
   } catch (...) {
@@ -367,7 +389,8 @@ TRef<IResultat> TImportBrisquet::ImporterBase() {
       nom = source->NomDonnee();
       objectdb::TCustomNetDonnee* dest = FNetBaseDest->GetNetDonneeDuNom(nom);
       if (!dest) continue;
-      AjouterSousResultat(ImporterDonneesTable(*source, *dest), R, Format(u"Erreur sur la table %s", {nom}));
+      AjouterSousResultatSi(ImporterDonneesTable(*source, *dest), R,
+                            [&] { return Format(u"Erreur sur la table %s", {nom}); });
     } catch (...) {
       AjouterExceptionEnCours(R, Format(u"Exception dans TImportBrisquet.ImporterBase table %s", {nom}));
     }
@@ -384,8 +407,8 @@ TRef<IResultat> TImportBrisquet::ImporterDonneesTable(objectdb::TCustomNetDonnee
   for (const Cardinal n : table->NumerosArticles()) {
     try {
       const void* contenu = table->Existe(n) ? table->Contenu(n) : nullptr;
-      AjouterSousResultat(importateur->ImportDepuisBrisquet(*FNetBaseSrc, n, contenu, FTranslateur), R,
-                          Format(u"Erreur sur l'article %d", {core::Int64(n)}));
+      AjouterSousResultatSi(importateur->ImportDepuisBrisquet(*FNetBaseSrc, n, contenu, FTranslateur), R,
+                            [&] { return Format(u"Erreur sur l'article %d", {core::Int64(n)}); });
     } catch (...) {
       AjouterExceptionEnCours(R, Format(u"Exception dans TImportBrisquet.ImporterDonneesTable %s", {ASource.NomDonnee()}));
     }
@@ -419,22 +442,31 @@ void TImportBrisquet::DesabonnerComptageFusion() {
 }
 
 void TImportBrisquet::SurModificationDest(objectdb::TPublisher&, const std::vector<String>& AChemin, void*) {
+  // Every change is notified twice: the segments are compared where they
+  // lie, without the copies a parse of the whole path makes.
+  const String* classe = SegmentChemin(AChemin, 0);
+  if (!classe) return;
+  if (FMemoireImport && !FClasseProfesseurDest.empty() && *classe == FClasseProfesseurDest)
+    FMemoireImport->Invalider();
   if (!FNetBaseDest->AEtat(TypeEtatBase::ebEnFusion)) return;
-  String classe;
-  TypeOperation operation = TypeOperation::cNotifGenerique;
-  core::Integer numero = 0;
-  objectdb::TPublisherStd::NetXiOpEtArticle(AChemin, classe, operation, numero);
+  const String* operation = SegmentChemin(AChemin, 1);
+  if (!operation) return;
+  static const String apresCreation = objectdb::NomOperation(TypeOperation::cNotifApresCreation);
+  static const String apresModification = objectdb::NomOperation(TypeOperation::cNotifApresModification);
+  static const String apresSuppression = objectdb::NomOperation(TypeOperation::cNotifApresSuppression);
   core::Integer TypeInfosFusionClient::*compteur = nullptr;
-  switch (operation) {
-    case TypeOperation::cNotifApresCreation: compteur = &TypeInfosFusionClient::NombreArticlesCrees; break;
-    case TypeOperation::cNotifApresModification: compteur = &TypeInfosFusionClient::NombreArticlesModifies; break;
-    case TypeOperation::cNotifApresSuppression: compteur = &TypeInfosFusionClient::NombreArticlesSupprimes; break;
-    default: return;
-  }
+  if (*operation == apresCreation)
+    compteur = &TypeInfosFusionClient::NombreArticlesCrees;
+  else if (*operation == apresModification)
+    compteur = &TypeInfosFusionClient::NombreArticlesModifies;
+  else if (*operation == apresSuppression)
+    compteur = &TypeInfosFusionClient::NombreArticlesSupprimes;
+  else
+    return;
   TypeInfosFusionClient infos;
-  FInfosFusionClient.GetInfoFusionClient(classe, infos);
+  FInfosFusionClient.GetInfoFusionClient(*classe, infos);
   ++(infos.*compteur);
-  FInfosFusionClient.AjouterOuAssignerUneInfoFusionClient(classe, infos);
+  FInfosFusionClient.AjouterOuAssignerUneInfoFusionClient(*classe, infos);
 }
 
 void TImportBrisquet::SurSuppressionDest(objectdb::TPublisher&, const std::vector<String>& AChemin, void*) {

@@ -35,6 +35,10 @@ class TCustomNetDonnee;
 
 namespace compare::import {
 
+namespace proprietaire {
+class TMemoireImport;
+}
+
 inline constexpr char16_t kMessageImportRefuse[] =
     u"Import refusé : seuls le professeur propriétaire de cette base et un administrateur peuvent l'importer.";
 
@@ -105,6 +109,10 @@ class TImportBrisquet {
   TRef<IResultat> FResultat;
   TVlqInfosFusionClient FInfosFusionClient;
   bool FAbonneComptage = false;
+  // During the passes: what the importers keep, and the class of the
+  // school's teachers whose changes make it look the owner up again.
+  proprietaire::TMemoireImport* FMemoireImport = nullptr;
+  String FClasseProfesseurDest;
 };
 
 // The message of one level of the report: S under a node of AMessage made
