@@ -62,6 +62,14 @@ class TDeclarations {
  private:
   void Declarer(serverlink::TProxyGeneriqueServiceInvocable& AProxy, const DescripteurOperation& AOp,
                 const DescripteurParametre& AParametre) {
+    switch (AParametre.Serialisateur) {
+      case TypeSerialisateur::NumeroArticle:
+      case TypeSerialisateur::Article:
+      case TypeSerialisateur::NumeroEtGenreArticle:
+        break;
+      default:
+        return;  // most parameters travel as they are: nothing to name
+    }
     const String methode = U16(AOp.Nom);
     const String chemin = U16(AParametre.Nom) + (AParametre.Elements ? u".Elements" : u"");
     switch (AParametre.Serialisateur) {

@@ -21,6 +21,7 @@
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/VlqNoteDEleve.h"
 #include "compare/import/ImportBrisquet.h"
+#include "compare/import/ImportBrisquetProprietaire.h"
 #include "compare/import/ServiceImportBrisquet.h"
 #include "compare/import/VlqResultatImportBrisquet.h"
 #include "core/FluxSerialisable.h"
@@ -31,6 +32,7 @@
 #include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/assessment/TableVlq_RelationProfMetaMatiere.h"
 #include "model/assessment/TableVlq_Service.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "model/contracts/Contrats.h"
 #include "model/params/ParametresVlq_ArticlesSupprimes.h"
 #include "platform/ContexteProcessus.h"
@@ -416,6 +418,61 @@ TEST_F(ImportBrisquetPilote, TheProgramsImportersPairTheClassesWithoutRenamingOr
   EXPECT_EQ(c.NombreArticlesCrees, 0);
   EXPECT_EQ(c.NombreArticlesModifies, 0);
   EXPECT_EQ(Empreinte().second, avant.second);
+}
+
+// At its first row, the teacher table's importer looks the owner up, then
+// renames the owner's school record and gives his name to another teacher
+// of the school, then looks him up again.
+class TImportSondeProprietaire : public ci::TImportBrisquetTable {
+ public:
+  using ci::TImportBrisquetTable::TImportBrisquetTable;
+  String NomImporteur() const override { return u"TImportSondeProprietaire"; }
+  TRef<IResultat> ImportDepuisBrisquet(objectdb::TNetBase& ASource, Cardinal, const void*,
+                                       compare::TTranslateurCle&) override {
+    if (++Lignes > 1) return {};
+    Avant = ci::proprietaire::Proprietaire(ASource);
+    const auto service = BaseDest().ListeProxies()->Service<model::contracts::IServiceProfesseur>();
+    model::shared::TypeProfesseur p = *BaseDest().XiProfesseur()->Lire(Avant);
+    const String nom = p.Nom.TexteSansControle(), prenom = p.Prenom.TexteSansControle();
+    p.Nom = model::shared::TypeChaineCourte30(u"Nom d'avant");
+    service->ModifierSurModele(Avant, ci::Contrat<model::contracts::TypeProfesseur>(p), false);
+    for (const Cardinal n : BaseDest().XiProfesseur()->NumerosArticles())
+      if (n != Avant) {
+        Homonyme = n;
+        break;
+      }
+    model::shared::TypeProfesseur h = *BaseDest().XiProfesseur()->Lire(Homonyme);
+    h.Nom = model::shared::TypeChaineCourte30(nom);
+    h.Prenom = model::shared::TypeChaineCourte16(prenom);
+    service->ModifierSurModele(Homonyme, ci::Contrat<model::contracts::TypeProfesseur>(h), false);
+    Apres = ci::proprietaire::Proprietaire(ASource);
+    return {};
+  }
+  int Lignes = 0;
+  Cardinal Avant = 0, Homonyme = 0, Apres = 0;
+};
+
+TEST_F(ImportBrisquetPilote, TheOwnerIsLookedUpAgainOnceTheSchoolsTeachersChange) {
+  TImportSondeProprietaire* sonde = nullptr;
+  ci::FabriqueImportateurs() = [&](compare::TComparateurBasesVLQ& C) {
+    ci::TImportateurs r;
+    auto s = std::make_unique<TImportSondeProprietaire>(*C.BaseXiVlqDest().XiProfesseur(), C);
+    sonde = s.get();
+    r[typeid(model::shared::TXiProfesseur)] = std::move(s);
+    return r;
+  };
+  ci::TImportBrisquet import(Ecole->Net());
+  auto flux = core::Creer<core::TFluxSerialisable>();
+  flux->Write(Prof(false).Flux.data(), static_cast<core::Integer>(Prof(false).Flux.size()));
+  import.Importer(*flux);
+  EXPECT_FALSE(ci::ContientErreur(import.Resultat())) << T8(import.Resultat());
+  ASSERT_TRUE(sonde);
+  EXPECT_GT(sonde->Lignes, 1);
+  // Found by name first, so the namesake is the owner now.
+  EXPECT_EQ(sonde->Avant, Prof(false).Proprietaire);
+  EXPECT_NE(sonde->Homonyme, 0u);
+  EXPECT_NE(sonde->Homonyme, sonde->Avant);
+  EXPECT_EQ(sonde->Apres, sonde->Homonyme);
 }
 
 }  // namespace
