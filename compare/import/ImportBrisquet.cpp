@@ -133,7 +133,7 @@ TImportBrisquet::~TImportBrisquet() { DesabonnerComptageFusion(); }
 
 void TImportBrisquet::Importer(core::TStream& AStreamBaseBrisquet) {
   FResultat = {};
-  FInfosFusionClient.Vider();
+  OublierComptes();
   FTranslateur = {};
   FDictionnaireImportBrisquetTable.clear();
   FImportateurs.clear();
@@ -309,6 +309,7 @@ TRef<IResultat> ActiverMoyenneMatiereServicesSansSousService(TBaseXiVlq& ABase, 
 // The checks after the passes, on the school base (the current base).
 TRef<IResultat> TImportBrisquet::PostTraitement() {
   TypeInfosFusionClient services;
+  VerserComptes();
   FInfosFusionClient.GetInfoFusionClient(u"TXiService", services);
   if (TRef<IResultat> r = ActiverMoyenneMatiereServicesSansSousService(*FBaseXiDest, services.NombreArticlesSupprimes))
     return r;
@@ -417,7 +418,7 @@ TRef<IResultat> TImportBrisquet::ImporterDonneesTable(objectdb::TCustomNetDonnee
 }
 
 void TImportBrisquet::InitialiserInfosFusion() {
-  FInfosFusionClient.Vider();
+  OublierComptes();
   for (core::Integer i = 0; i < FBaseXiBrisquet->NombreTables(); ++i) {
     objectdb::TXiClientServeur_* t = FBaseXiBrisquet->GetTableParIndice(i);
     if (!t || t->NombreArticles() == 0) continue;
@@ -435,6 +436,7 @@ void TImportBrisquet::AbonnerComptageFusion() {
 }
 
 void TImportBrisquet::DesabonnerComptageFusion() {
+  VerserComptes();
   if (!FAbonneComptage) return;
   FAbonneComptage = false;
   FBaseXiDest->Publisher().DesabonnerXiCS(nullptr, TypeOperation::cNotifGenerique, 0,
@@ -463,10 +465,29 @@ void TImportBrisquet::SurModificationDest(objectdb::TPublisher&, const std::vect
     compteur = &TypeInfosFusionClient::NombreArticlesSupprimes;
   else
     return;
+  if (*classe != FClasseComptee) {
+    VerserComptes();
+    FClasseComptee = *classe;
+  }
+  ++(FComptesEnAttente.*compteur);
+}
+
+void TImportBrisquet::VerserComptes() {
+  if (FClasseComptee.empty()) return;
   TypeInfosFusionClient infos;
-  FInfosFusionClient.GetInfoFusionClient(*classe, infos);
-  ++(infos.*compteur);
-  FInfosFusionClient.AjouterOuAssignerUneInfoFusionClient(*classe, infos);
+  FInfosFusionClient.GetInfoFusionClient(FClasseComptee, infos);
+  infos.NombreArticlesCrees += FComptesEnAttente.NombreArticlesCrees;
+  infos.NombreArticlesModifies += FComptesEnAttente.NombreArticlesModifies;
+  infos.NombreArticlesSupprimes += FComptesEnAttente.NombreArticlesSupprimes;
+  FInfosFusionClient.AjouterOuAssignerUneInfoFusionClient(FClasseComptee, infos);
+  FClasseComptee.clear();
+  FComptesEnAttente = {};
+}
+
+void TImportBrisquet::OublierComptes() {
+  FInfosFusionClient.Vider();
+  FClasseComptee.clear();
+  FComptesEnAttente = {};
 }
 
 void TImportBrisquet::SurSuppressionDest(objectdb::TPublisher&, const std::vector<String>& AChemin, void*) {

@@ -93,6 +93,12 @@ class TImportBrisquet {
   void InitialiserInfosFusion();
   void AbonnerComptageFusion();
   void DesabonnerComptageFusion();
+  // The counts of a run of changes of one class wait to be added to the
+  // counters (the rows of a table change one after the other): added before
+  // the counters are read, and when the counting stops.
+  void VerserComptes();
+  // The counters and what waits emptied.
+  void OublierComptes();
   void SurModificationDest(objectdb::TPublisher& APublisher, const std::vector<String>& AChemin, void* AArgument);
   void SurSuppressionDest(objectdb::TPublisher& APublisher, const std::vector<String>& AChemin, void* AArgument);
   objectdb::TXiClientServeur_* GetXiDestDeClasse(const String& AClasse) const;
@@ -113,6 +119,8 @@ class TImportBrisquet {
   // school's teachers whose changes make it look the owner up again.
   proprietaire::TMemoireImport* FMemoireImport = nullptr;
   String FClasseProfesseurDest;
+  String FClasseComptee;
+  TypeInfosFusionClient FComptesEnAttente;
 };
 
 // The message of one level of the report: S under a node of AMessage made

@@ -420,6 +420,31 @@ TEST_F(ImportBrisquetPilote, TheProgramsImportersPairTheClassesWithoutRenamingOr
   EXPECT_EQ(Empreinte().second, avant.second);
 }
 
+TEST_F(ImportBrisquetPilote, ChangesOfTwoTablesInTurnAreEachCounted) {
+  auto* devoirsEcole = Ecole->Xi().XiDevoir();
+  // Each of the first three assignments rewritten, the first class renamed after it.
+  TComportement devoirs;
+  devoirs.Import = [&](Cardinal, const void* L) {
+    const Cardinal n = devoirsEcole->IdentEnNumeroEx(static_cast<const as::TypeDevoir*>(L)->Ident);
+    if (n && devoirs.Imports <= 3) {
+      as::TypeDevoir d = devoirsEcole->Get(n);
+      devoirsEcole->ModifierCS(n, d);
+      RenommerPremiereClasse(u"Classe " + platform::U16(std::to_string(devoirs.Imports)));
+    }
+    return TRef<IResultat>();
+  };
+  Importateurs({{typeid(as::TXiDevoir), &devoirs}});
+  const TReponse r = Importer(Prof(false).Flux);
+  EXPECT_FALSE(r.R) << T8(r.R);
+  ASSERT_TRUE(r.Infos);
+  ci::TypeInfosFusionClient d, c;
+  r.Infos->GetInfoFusionClient(u"TXiDevoir", d);
+  r.Infos->GetInfoFusionClient(Ecole->Xi().XiClasse()->ClassName(), c);
+  EXPECT_EQ(d.NombreArticlesModifies, 3);
+  EXPECT_EQ(c.NombreArticlesModifies, 3);
+  EXPECT_EQ(d.NombreArticlesCrees + d.NombreArticlesSupprimes + c.NombreArticlesCrees + c.NombreArticlesSupprimes, 0);
+}
+
 // At its first row, the teacher table's importer looks the owner up, then
 // renames the owner's school record and gives his name to another teacher
 // of the school, then looks him up again.
