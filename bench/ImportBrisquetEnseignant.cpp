@@ -175,16 +175,23 @@ void SansTrace(F&& ACorps) {
   if (t) t->Rollback();
 }
 
+// The teacher base's stream imported through the import service.
+template <class S>
+core::TRef<core::IResultat> ImporterFluxProf(TJeu& AJeu, S& AService, bool& AReussi,
+                                             core::TPossede<model::contracts::TVlqInfosFusionClient>& AInfos) {
+  auto flux = core::Creer<core::TFluxSerialisable>();
+  flux->Write(AJeu.FluxProf.data(), static_cast<core::Integer>(AJeu.FluxProf.size()));
+  return AService->Importer(flux.get(), AReussi, AInfos);
+}
+
 void BM_ImportBaseEnseignant(benchmark::State& AEtat) {
   TJeu& j = Jeu();
   const auto service = model::contracts::GetServiceImportBrisquet(*j.Services);
   for (auto _ : AEtat) {
     SansTrace([&] {
-      auto flux = core::Creer<core::TFluxSerialisable>();
-      flux->Write(j.FluxProf.data(), static_cast<core::Integer>(j.FluxProf.size()));
       bool reussi = false;
       core::TPossede<model::contracts::TVlqInfosFusionClient> infos;
-      const auto r = service->Importer(flux.get(), reussi, infos);
+      const auto r = ImporterFluxProf(j, service, reussi, infos);
       benchmark::DoNotOptimize(r);
       model::contracts::TypeInfosFusionClient notes;
       if (infos) infos->GetInfoFusionClient(u"TXiNoteDEleve", notes);
@@ -275,11 +282,9 @@ void BM_ImportAvecImportateursLibres(benchmark::State& AEtat) {
   };
   for (auto _ : AEtat) {
     SansTrace([&] {
-      auto flux = core::Creer<core::TFluxSerialisable>();
-      flux->Write(j.FluxProf.data(), static_cast<core::Integer>(j.FluxProf.size()));
       bool reussi = false;
       core::TPossede<model::contracts::TVlqInfosFusionClient> infos;
-      const auto r = service->Importer(flux.get(), reussi, infos);
+      const auto r = ImporterFluxProf(j, service, reussi, infos);
       benchmark::DoNotOptimize(r);
       AEtat.counters["reussi"] = reussi;
     });

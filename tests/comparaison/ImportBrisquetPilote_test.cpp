@@ -152,6 +152,20 @@ class ImportBrisquetPilote : public ::testing::Test {
   String NomDonnee(const std::type_info& T) const {
     return model::params::TArticlesSupprimes::NomDonnee(*Ecole->Xi().GetTable(T));
   }
+  // The importer of the assignments rewrites each of the first three as it
+  // is in the school, through its table, then does AApres.
+  void ReecrireTroisDevoirs(TComportement& ADevoirs, std::function<void()> AApres = {}) {
+    auto* devoirsEcole = Ecole->Xi().XiDevoir();
+    ADevoirs.Import = [devoirsEcole, &ADevoirs, AApres](Cardinal, const void* L) {
+      const Cardinal n = devoirsEcole->IdentEnNumeroEx(static_cast<const as::TypeDevoir*>(L)->Ident);
+      if (n && ADevoirs.Imports <= 3) {
+        as::TypeDevoir d = devoirsEcole->Get(n);
+        devoirsEcole->ModifierCS(n, d);
+        if (AApres) AApres();
+      }
+      return TRef<IResultat>();
+    };
+  }
   // A first class renamed in the school, through its table (seen by the counters).
   void RenommerPremiereClasse(const String& ANom) {
     auto* classes = Ecole->Xi().XiClasse();
@@ -245,14 +259,7 @@ TEST_F(ImportBrisquetPilote, AQuietImportCommitsAndCountsWhatTheSchoolBaseAnnoun
   };
   // Three assignments rewritten as they are.
   TComportement devoirs;
-  devoirs.Import = [&](Cardinal, const void* L) {
-    const Cardinal n = devoirsEcole->IdentEnNumeroEx(static_cast<const as::TypeDevoir*>(L)->Ident);
-    if (n && devoirs.Imports <= 3) {
-      as::TypeDevoir d = devoirsEcole->Get(n);
-      devoirsEcole->ModifierCS(n, d);
-    }
-    return TRef<IResultat>();
-  };
+  ReecrireTroisDevoirs(devoirs);
   Importateurs({{typeid(as::TXiNoteDEleve), &notes}, {typeid(as::TXiDevoir), &devoirs}});
   ASSERT_EQ(Prof().NotesSupprimees.size(), 2u);
   const auto notesAvant = notesEcole->NombreArticles();
@@ -421,18 +428,9 @@ TEST_F(ImportBrisquetPilote, TheProgramsImportersPairTheClassesWithoutRenamingOr
 }
 
 TEST_F(ImportBrisquetPilote, ChangesOfTwoTablesInTurnAreEachCounted) {
-  auto* devoirsEcole = Ecole->Xi().XiDevoir();
   // Each of the first three assignments rewritten, the first class renamed after it.
   TComportement devoirs;
-  devoirs.Import = [&](Cardinal, const void* L) {
-    const Cardinal n = devoirsEcole->IdentEnNumeroEx(static_cast<const as::TypeDevoir*>(L)->Ident);
-    if (n && devoirs.Imports <= 3) {
-      as::TypeDevoir d = devoirsEcole->Get(n);
-      devoirsEcole->ModifierCS(n, d);
-      RenommerPremiereClasse(u"Classe " + platform::U16(std::to_string(devoirs.Imports)));
-    }
-    return TRef<IResultat>();
-  };
+  ReecrireTroisDevoirs(devoirs, [&] { RenommerPremiereClasse(u"Classe " + platform::U16(std::to_string(devoirs.Imports))); });
   Importateurs({{typeid(as::TXiDevoir), &devoirs}});
   const TReponse r = Importer(Prof(false).Flux);
   EXPECT_FALSE(r.R) << T8(r.R);
