@@ -601,17 +601,18 @@ class TImportBrisquetRelationEleveService : public TImportProprietaire {
     const as::TypeNote bareme = ba::TCalculMoyenne::GetBaremeNotation();
     if (ba::EstUneNote(ligne.Bonus) && ligne.Bonus > bareme) ligne.Bonus = bareme;
     bool relationTraduite = false;
-    ligne.NumeroEleve = Traduit(C, typeid(as::TXiEleve), ligne.NumeroEleve);
     ligne.NumeroRelationPeriodeNotationService = Traduit(C, typeid(as::TXiRelationPeriodeNotationService),
                                                          ligne.NumeroRelationPeriodeNotationService, &relationTraduite);
-    const Cardinal trouve = Rechercher(C, &ligne);
-    bool autorise = true;
+    // Most rows are other teachers' services: refused before the student's
+    // translation and the search, which change nothing.
     if (relationTraduite) {
       const auto* pns = BaseDest().XiRelationPeriodeNotationService()->Lire(ligne.NumeroRelationPeriodeNotationService);
-      autorise = pns && Enseigne(*this, T, pns->NumeroService) &&
-                 !ba::NotationClotureePourLaPeriodeEtLeService(pns->NumeroPeriodeNotation, pns->NumeroService);
+      const bool autorise = pns && Enseigne(*this, T, pns->NumeroService) &&
+                            !ba::NotationClotureePourLaPeriodeEtLeService(pns->NumeroPeriodeNotation, pns->NumeroService);
+      if (!autorise) return {};
     }
-    if (!autorise) return {};
+    ligne.NumeroEleve = Traduit(C, typeid(as::TXiEleve), ligne.NumeroEleve);
+    const Cardinal trouve = Rechercher(C, &ligne);
     auto& service = S<mc::IServiceRelationEleveService>(C);
     Cardinal numero = trouve;
     TRef<IResultat> r;
