@@ -61,6 +61,15 @@ void AjouterSousResultatSi(const TRef<IResultat>& ASousResultat, TRef<IResultat>
   if (ASousResultat) AjouterSousResultat(ASousResultat, AResultat, AMessage());
 }
 
+// The owner is looked up again after each row of the importer of the
+// school's teachers, whatever it announced.
+struct TOublierProprietaire {
+  proprietaire::TMemoireImport* Memoire;
+  ~TOublierProprietaire() {
+    if (Memoire) Memoire->Invalider();
+  }
+};
+
 // The segments of a notification's path below its family: table class, operation, number.
 const String* SegmentChemin(const std::vector<String>& AChemin, size_t AIndice) {
   return AIndice < AChemin.size() ? &AChemin[AIndice] : nullptr;
@@ -370,6 +379,7 @@ TRef<IResultat> TImportBrisquet::SupprimerArticlesSupprimesBrisquet() {
         } retrait{*copies, n};
         TImportBrisquetDecrit::TMasque tampon(*copies, copies->Contenu(n));
         if (!importateur) continue;
+        const TOublierProprietaire oubli{EcritLesProfesseurs(*importateur) ? FMemoireImport : nullptr};
         AjouterSousResultatSi(importateur->SupprimerArticleImportBrisquet(*FNetBaseSrc, tampon.Get()), R, [&] {
           return Format(u"Erreur dans SupprimerArticlesSupprimesBrisquet, Table %s", {nom});
         });
@@ -405,7 +415,9 @@ TRef<IResultat> TImportBrisquet::ImporterDonneesTable(objectdb::TCustomNetDonnee
   TImportBrisquetTable* importateur = GetImportTable(ADest);
   objectdb::TXiClientServeur_* table = TableDe(ASource);
   if (!importateur || !table) return R;
+  const bool professeurs = EcritLesProfesseurs(*importateur);
   for (const Cardinal n : table->NumerosArticles()) {
+    const TOublierProprietaire oubli{professeurs ? FMemoireImport : nullptr};
     try {
       const void* contenu = table->Existe(n) ? table->Contenu(n) : nullptr;
       AjouterSousResultatSi(importateur->ImportDepuisBrisquet(*FNetBaseSrc, n, contenu, FTranslateur), R,
@@ -502,6 +514,10 @@ void TImportBrisquet::SurSuppressionDest(objectdb::TPublisher&, const std::vecto
   if (ident == 0) return;
   FBaseXiBrisquet->ParametresBrisquet()->GetArticlesSupprimes()->EnleverArticleSupprime(
       model::params::TArticlesSupprimes::NomDonnee(*table), ident);
+}
+
+bool TImportBrisquet::EcritLesProfesseurs(const TImportBrisquetTable& AImportateur) const {
+  return FMemoireImport && !FClasseProfesseurDest.empty() && AImportateur.GetNomClasseXiDest() == FClasseProfesseurDest;
 }
 
 objectdb::TXiClientServeur_* TImportBrisquet::GetXiDestDeClasse(const String& AClasse) const {

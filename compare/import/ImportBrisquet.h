@@ -102,6 +102,8 @@ class TImportBrisquet {
   void SurModificationDest(objectdb::TPublisher& APublisher, const std::vector<String>& AChemin, void* AArgument);
   void SurSuppressionDest(objectdb::TPublisher& APublisher, const std::vector<String>& AChemin, void* AArgument);
   objectdb::TXiClientServeur_* GetXiDestDeClasse(const String& AClasse) const;
+  // AImportateur writes the school's teachers (the owner may change with them).
+  bool EcritLesProfesseurs(const TImportBrisquetTable& AImportateur) const;
 
   objectdb::TNetBase* FNetBaseDest = nullptr;
   TBaseXiVlq* FBaseXiDest = nullptr;

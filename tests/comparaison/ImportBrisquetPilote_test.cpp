@@ -443,59 +443,91 @@ TEST_F(ImportBrisquetPilote, ChangesOfTwoTablesInTurnAreEachCounted) {
   EXPECT_EQ(d.NombreArticlesCrees + d.NombreArticlesSupprimes + c.NombreArticlesCrees + c.NombreArticlesSupprimes, 0);
 }
 
+// What the probe below saw; it outlives the importer, which the import frees.
+struct TReleveProprietaire {
+  bool Silence = false;
+  int Lignes = 0;
+  Cardinal Avant = 0, Homonyme = 0, Apres = 0, LigneSuivante = 0;
+};
+
 // At its first row, the teacher table's importer looks the owner up, then
 // renames the owner's school record and gives his name to another teacher
-// of the school, then looks him up again.
+// of the school (the school's notifications silenced meanwhile when
+// Silence), then looks him up again, in the same row and in the next.
 class TImportSondeProprietaire : public ci::TImportBrisquetTable {
  public:
-  using ci::TImportBrisquetTable::TImportBrisquetTable;
+  TImportSondeProprietaire(objectdb::TXiClientServeur_& ADest, compare::TComparateurBasesVLQ& AComparateurs,
+                           TReleveProprietaire& AReleve)
+      : ci::TImportBrisquetTable(ADest, AComparateurs), R(AReleve) {}
   String NomImporteur() const override { return u"TImportSondeProprietaire"; }
   TRef<IResultat> ImportDepuisBrisquet(objectdb::TNetBase& ASource, Cardinal, const void*,
                                        compare::TTranslateurCle&) override {
-    if (++Lignes > 1) return {};
-    Avant = ci::proprietaire::Proprietaire(ASource);
+    if (++R.Lignes == 2) R.LigneSuivante = ci::proprietaire::Proprietaire(ASource);
+    if (R.Lignes > 1) return {};
+    R.Avant = ci::proprietaire::Proprietaire(ASource);
+    objectdb::TPublisher& publisher = BaseDest().Publisher();
+    if (R.Silence) publisher.ActivationEvenement({objectdb::cFamilleXiCS}, false);
     const auto service = BaseDest().ListeProxies()->Service<model::contracts::IServiceProfesseur>();
-    model::shared::TypeProfesseur p = *BaseDest().XiProfesseur()->Lire(Avant);
+    model::shared::TypeProfesseur p = *BaseDest().XiProfesseur()->Lire(R.Avant);
     const String nom = p.Nom.TexteSansControle(), prenom = p.Prenom.TexteSansControle();
     p.Nom = model::shared::TypeChaineCourte30(u"Nom d'avant");
-    service->ModifierSurModele(Avant, ci::Contrat<model::contracts::TypeProfesseur>(p), false);
+    service->ModifierSurModele(R.Avant, ci::Contrat<model::contracts::TypeProfesseur>(p), false);
     for (const Cardinal n : BaseDest().XiProfesseur()->NumerosArticles())
-      if (n != Avant) {
-        Homonyme = n;
+      if (n != R.Avant) {
+        R.Homonyme = n;
         break;
       }
-    model::shared::TypeProfesseur h = *BaseDest().XiProfesseur()->Lire(Homonyme);
+    model::shared::TypeProfesseur h = *BaseDest().XiProfesseur()->Lire(R.Homonyme);
     h.Nom = model::shared::TypeChaineCourte30(nom);
     h.Prenom = model::shared::TypeChaineCourte16(prenom);
-    service->ModifierSurModele(Homonyme, ci::Contrat<model::contracts::TypeProfesseur>(h), false);
-    Apres = ci::proprietaire::Proprietaire(ASource);
+    service->ModifierSurModele(R.Homonyme, ci::Contrat<model::contracts::TypeProfesseur>(h), false);
+    if (R.Silence) publisher.ActivationEvenement({objectdb::cFamilleXiCS}, true);
+    R.Apres = ci::proprietaire::Proprietaire(ASource);
     return {};
   }
-  int Lignes = 0;
-  Cardinal Avant = 0, Homonyme = 0, Apres = 0;
+
+ private:
+  TReleveProprietaire& R;
 };
 
-TEST_F(ImportBrisquetPilote, TheOwnerIsLookedUpAgainOnceTheSchoolsTeachersChange) {
-  TImportSondeProprietaire* sonde = nullptr;
-  ci::FabriqueImportateurs() = [&](compare::TComparateurBasesVLQ& C) {
-    ci::TImportateurs r;
-    auto s = std::make_unique<TImportSondeProprietaire>(*C.BaseXiVlqDest().XiProfesseur(), C);
-    sonde = s.get();
-    r[typeid(model::shared::TXiProfesseur)] = std::move(s);
-    return r;
-  };
-  ci::TImportBrisquet import(Ecole->Net());
-  auto flux = core::Creer<core::TFluxSerialisable>();
-  flux->Write(Prof(false).Flux.data(), static_cast<core::Integer>(Prof(false).Flux.size()));
-  import.Importer(*flux);
-  EXPECT_FALSE(ci::ContientErreur(import.Resultat())) << T8(import.Resultat());
-  ASSERT_TRUE(sonde);
-  EXPECT_GT(sonde->Lignes, 1);
+class ImportBrisquetPiloteProprietaire : public ImportBrisquetPilote {
+ protected:
+  // The teacher base imported with the probe as the only importer.
+  TReponse ImporterAvecSonde(TReleveProprietaire& AReleve) {
+    ci::FabriqueImportateurs() = [&AReleve](compare::TComparateurBasesVLQ& C) {
+      ci::TImportateurs r;
+      r[typeid(model::shared::TXiProfesseur)] =
+          std::make_unique<TImportSondeProprietaire>(*C.BaseXiVlqDest().XiProfesseur(), C, AReleve);
+      return r;
+    };
+    return Importer(Prof(false).Flux);
+  }
+};
+
+TEST_F(ImportBrisquetPiloteProprietaire, TheOwnerIsLookedUpAgainOnceTheSchoolsTeachersChange) {
+  TReleveProprietaire releve;
+  const TReponse r = ImporterAvecSonde(releve);
+  EXPECT_FALSE(ci::ContientErreur(r.R)) << T8(r.R);
+  ASSERT_GT(releve.Lignes, 1);
   // Found by name first, so the namesake is the owner now.
-  EXPECT_EQ(sonde->Avant, Prof(false).Proprietaire);
-  EXPECT_NE(sonde->Homonyme, 0u);
-  EXPECT_NE(sonde->Homonyme, sonde->Avant);
-  EXPECT_EQ(sonde->Apres, sonde->Homonyme);
+  EXPECT_EQ(releve.Avant, Prof(false).Proprietaire);
+  EXPECT_NE(releve.Homonyme, 0u);
+  EXPECT_NE(releve.Homonyme, releve.Avant);
+  EXPECT_EQ(releve.Apres, releve.Homonyme);
+  EXPECT_EQ(releve.LigneSuivante, releve.Homonyme);
+}
+
+TEST_F(ImportBrisquetPiloteProprietaire, ARowOfTheTeachersImporterMakesTheOwnerLookedUpAgainEvenUnannounced) {
+  TReleveProprietaire releve;
+  releve.Silence = true;
+  const TReponse r = ImporterAvecSonde(releve);
+  EXPECT_FALSE(ci::ContientErreur(r.R)) << T8(r.R);
+  ASSERT_GT(releve.Lignes, 1);
+  EXPECT_EQ(releve.Avant, Prof(false).Proprietaire);
+  EXPECT_NE(releve.Homonyme, releve.Avant);
+  // Unannounced, the change is seen from the next row on.
+  EXPECT_EQ(releve.Apres, releve.Avant);
+  EXPECT_EQ(releve.LigneSuivante, releve.Homonyme);
 }
 
 }  // namespace
