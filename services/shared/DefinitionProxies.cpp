@@ -34,6 +34,9 @@ struct TTablesParClassePartagees::TEtat {
   objectdb::TBaseXi* Base;
   TTablesParClasse Tables;
   bool Faites = false;
+  // The table found among Tables for a declared table name (its text in the
+  // contracts' descriptions): the same for every contract of the scope.
+  std::unordered_map<const char*, objectdb::TXiClientServeur_*> ParNom{};
 };
 
 namespace {
@@ -117,12 +120,22 @@ class TDeclarations {
   objectdb::TXiClientServeur_* TableEnMemoire(const DescripteurOperation& AOp, const char* ANom) {
     if (objectdb::TCustomNetDonnee* d = ChercherStockee(ANom))
       if (objectdb::TNetXi* t = d->CommeNetXi(); t && t->Xi()) return t->Xi();
+    TTablesParClassePartagees::TEtat* partage = tEtatPartage && tEtatPartage->Base == &FBaseXi ? tEtatPartage : nullptr;
+    if (partage)
+      if (const auto it = partage->ParNom.find(ANom); it != partage->ParNom.end()) return it->second;
+    if (objectdb::TXiClientServeur_* t = TableParClasse(ANom)) {
+      if (partage) partage->ParNom.emplace(ANom, t);
+      return t;
+    }
+    return Table(AOp, ANom)->Xi();  // its refusal
+  }
+  // The first table in the base's order whose class is either name; null when none.
+  objectdb::TXiClientServeur_* TableParClasse(const char* ANom) {
     const String classe = u"TXi" + U16(ANom);
-    // The first table in the base's order whose class is either name.
     const auto a = TablesParClasse().find(classe), b = TablesParClasse().find(classe + u"QDR");
     const auto fin = TablesParClasse().end();
-    if (a != fin || b != fin) return (b == fin || (a != fin && a->second.first < b->second.first) ? a : b)->second.second;
-    return Table(AOp, ANom)->Xi();  // its refusal
+    if (a == fin && b == fin) return nullptr;
+    return (b == fin || (a != fin && a->second.first < b->second.first) ? a : b)->second.second;
   }
   // The tables by class name, made once per contract, or once for all the
   // contracts of a shared scope over this base: a base not read yet stores
