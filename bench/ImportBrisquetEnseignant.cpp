@@ -20,6 +20,11 @@
 #include "business/people/CadreObjetsVlq.h"
 #include "compare/import/ServiceImportBrisquet.h"
 #include "compare/import/ImportBrisquet.h"
+#include "compare/import/InstanciateurBaseBrisquet.h"
+#include "app/ListeNetBases.h"
+#include "basefiles/NetBaseClientServeurVLQ.h"
+#include "basefiles/VlqImplNetBaseBrisquet.h"
+#include "core/FormateurBinaire.h"
 #include "core/FluxSerialisable.h"
 #include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
@@ -170,16 +175,23 @@ void SansTrace(F&& ACorps) {
   if (t) t->Rollback();
 }
 
+// The teacher base's stream imported through the import service.
+template <class S>
+core::TRef<core::IResultat> ImporterFluxProf(TJeu& AJeu, S& AService, bool& AReussi,
+                                             core::TPossede<model::contracts::TVlqInfosFusionClient>& AInfos) {
+  auto flux = core::Creer<core::TFluxSerialisable>();
+  flux->Write(AJeu.FluxProf.data(), static_cast<core::Integer>(AJeu.FluxProf.size()));
+  return AService->Importer(flux.get(), AReussi, AInfos);
+}
+
 void BM_ImportBaseEnseignant(benchmark::State& AEtat) {
   TJeu& j = Jeu();
   const auto service = model::contracts::GetServiceImportBrisquet(*j.Services);
   for (auto _ : AEtat) {
     SansTrace([&] {
-      auto flux = core::Creer<core::TFluxSerialisable>();
-      flux->Write(j.FluxProf.data(), static_cast<core::Integer>(j.FluxProf.size()));
       bool reussi = false;
       core::TPossede<model::contracts::TVlqInfosFusionClient> infos;
-      const auto r = service->Importer(flux.get(), reussi, infos);
+      const auto r = ImporterFluxProf(j, service, reussi, infos);
       benchmark::DoNotOptimize(r);
       model::contracts::TypeInfosFusionClient notes;
       if (infos) infos->GetInfoFusionClient(u"TXiNoteDEleve", notes);
@@ -220,6 +232,66 @@ void BM_CreationDirecteParLesServices(benchmark::State& AEtat) {
   }
 }
 BENCHMARK(BM_CreationDirecteParLesServices)->Unit(benchmark::kMillisecond);
+
+// The floor the format sets: the teacher base made in a free rank, read
+// from the same stream by the same reader as the import's, then closed and
+// freed, with no pairing and no write.
+void BM_LectureSeuleBaseEnseignant(benchmark::State& AEtat) {
+  TJeu& j = Jeu();
+  app::TListeNetBases& liste = app::GetListeNetBases();
+  for (auto _ : AEtat) {
+    core::Integer rang = liste.RangLibre();
+    while (rang == 0 || rang == static_cast<core::Integer>(j.Ecole->Xi().RangBase()) || liste.NetBaseAssignee(rang))
+      ++rang;
+    const auto instanciateur = core::CreerRef<ci::TInstanciateurClientServeurBaseBrisquet>();
+    auto* src = dynamic_cast<basefiles::TNetBaseClientServeurVLQ*>(liste.GetNetBase(rang, instanciateur.Get()));
+    src->SetDelegueImplNetBaseBrisquet(core::CreerRef<basefiles::TVlqImplNetBaseBrisquet>(src));
+    auto flux = core::Creer<core::TFluxSerialisable>();
+    flux->Write(j.FluxProf.data(), static_cast<core::Integer>(j.FluxProf.size()));
+    flux->SetPosition(0);
+    std::unique_ptr<core::TBinaryFormatterWithSize, core::TLibereur> formateur(
+        core::Creer<core::TBinaryFormatterWithSize>(core::TEncodage::Utf8, true, flux.get(), false));
+    const auto r = src->LireBaseDepuisStream(formateur.get());
+    AEtat.counters["lue"] = !(r && r->GetEstUneErreur());
+    AEtat.counters["devoirs"] = static_cast<double>(src->GetBaseXi()->GetTable<as::TXiDevoir>()->NombreArticles());
+    src->FermerBase();
+    liste.FreeNetBase(rang);
+  }
+}
+BENCHMARK(BM_LectureSeuleBaseEnseignant)->Unit(benchmark::kMillisecond);
+
+// An importer that takes each row and does nothing with it.
+class TImportateurLibre : public ci::TImportBrisquetTable {
+ public:
+  using TImportBrisquetTable::TImportBrisquetTable;
+  core::String NomImporteur() const override { return u"TImportateurLibre"; }
+};
+
+// The whole import with importers that do nothing: the read, the teacher
+// base's making and freeing, both passes walking every row of the tables
+// the import pairs, the counters and the checks after, without one pairing.
+void BM_ImportAvecImportateursLibres(benchmark::State& AEtat) {
+  TJeu& j = Jeu();
+  const auto service = model::contracts::GetServiceImportBrisquet(*j.Services);
+  const ci::TFabriqueImportateurs ordinaire = ci::FabriqueImportateurs();
+  ci::FabriqueImportateurs() = [](compare::TComparateurBasesVLQ& AComparateurs) {
+    ci::TImportateurs libres;
+    for (auto& [classe, importateur] : ci::CreerImportateursParDefaut(AComparateurs))
+      if (importateur) libres[classe] = std::make_unique<TImportateurLibre>(importateur->GetXiDest(), AComparateurs);
+    return libres;
+  };
+  for (auto _ : AEtat) {
+    SansTrace([&] {
+      bool reussi = false;
+      core::TPossede<model::contracts::TVlqInfosFusionClient> infos;
+      const auto r = ImporterFluxProf(j, service, reussi, infos);
+      benchmark::DoNotOptimize(r);
+      AEtat.counters["reussi"] = reussi;
+    });
+  }
+  ci::FabriqueImportateurs() = ordinaire;
+}
+BENCHMARK(BM_ImportAvecImportateursLibres)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -54,6 +54,27 @@ String Format(const char16_t* AModele, std::initializer_list<core::TArgumentForm
   return core::FormaterMessage(AModele, AArguments);
 }
 
+// AjouterSousResultat with a message made only when there is something to
+// report: most rows report nothing, and formatting is dear.
+template <class F>
+void AjouterSousResultatSi(const TRef<IResultat>& ASousResultat, TRef<IResultat>& AResultat, F&& AMessage) {
+  if (ASousResultat) AjouterSousResultat(ASousResultat, AResultat, AMessage());
+}
+
+// The owner is looked up again after each row of the importer of the
+// school's teachers, whatever it announced.
+struct TOublierProprietaire {
+  proprietaire::TMemoireImport* Memoire;
+  ~TOublierProprietaire() {
+    if (Memoire) Memoire->Invalider();
+  }
+};
+
+// The segments of a notification's path below its family: table class, operation, number.
+const String* SegmentChemin(const std::vector<String>& AChemin, size_t AIndice) {
+  return AIndice < AChemin.size() ? &AChemin[AIndice] : nullptr;
+}
+
 objectdb::TXiClientServeur_* TableDe(objectdb::TCustomNetDonnee& ADonnee) {
   auto* xi = dynamic_cast<objectdb::TNetXi*>(&ADonnee);
   return xi ? xi->Xi() : nullptr;
@@ -121,7 +142,7 @@ TImportBrisquet::~TImportBrisquet() { DesabonnerComptageFusion(); }
 
 void TImportBrisquet::Importer(core::TStream& AStreamBaseBrisquet) {
   FResultat = {};
-  FInfosFusionClient.Vider();
+  OublierComptes();
   FTranslateur = {};
   FDictionnaireImportBrisquetTable.clear();
   FImportateurs.clear();
@@ -244,6 +265,15 @@ TRef<IResultat> TImportBrisquet::TraitementImportation() {
       }
     } gardeImportateurs{*this};
     CreerImportsTables(*comparateurs);
+    // The owner is looked up once for the passes, again after any change
+    // of the school's teachers.
+    proprietaire::TMemoireImport memoire(*FNetBaseSrc);
+    struct TGardeMemoire {
+      TImportBrisquet& Import;
+      ~TGardeMemoire() { Import.FMemoireImport = nullptr; }
+    } gardeMemoire{*this};
+    FMemoireImport = &memoire;
+    FClasseProfesseurDest = FBaseXiDest->XiProfesseur() ? FBaseXiDest->XiProfesseur()->ClassName() : String();
     AjouterSousResultat(SupprimerArticlesSupprimesBrisquet(), R,
                         u"Erreur dans TImportBrisquet.SupprimerArticlesSupprimesBrisquet");
     AjouterSousResultat(ImporterBase(), R, u"Erreur dans TImportBrisquet.ImporterBase");
@@ -288,6 +318,7 @@ TRef<IResultat> ActiverMoyenneMatiereServicesSansSousService(TBaseXiVlq& ABase, 
 // The checks after the passes, on the school base (the current base).
 TRef<IResultat> TImportBrisquet::PostTraitement() {
   TypeInfosFusionClient services;
+  VerserComptes();
   FInfosFusionClient.GetInfoFusionClient(u"TXiService", services);
   if (TRef<IResultat> r = ActiverMoyenneMatiereServicesSansSousService(*FBaseXiDest, services.NombreArticlesSupprimes))
     return r;
@@ -348,8 +379,10 @@ TRef<IResultat> TImportBrisquet::SupprimerArticlesSupprimesBrisquet() {
         } retrait{*copies, n};
         TImportBrisquetDecrit::TMasque tampon(*copies, copies->Contenu(n));
         if (!importateur) continue;
-        AjouterSousResultat(importateur->SupprimerArticleImportBrisquet(*FNetBaseSrc, tampon.Get()), R,
-                            Format(u"Erreur dans SupprimerArticlesSupprimesBrisquet, Table %s", {nom}));
+        const TOublierProprietaire oubli{EcritLesProfesseurs(*importateur) ? FMemoireImport : nullptr};
+        AjouterSousResultatSi(importateur->SupprimerArticleImportBrisquet(*FNetBaseSrc, tampon.Get()), R, [&] {
+          return Format(u"Erreur dans SupprimerArticlesSupprimesBrisquet, Table %s", {nom});
+        });
       }
     }
   } catch (...) {
@@ -367,7 +400,8 @@ TRef<IResultat> TImportBrisquet::ImporterBase() {
       nom = source->NomDonnee();
       objectdb::TCustomNetDonnee* dest = FNetBaseDest->GetNetDonneeDuNom(nom);
       if (!dest) continue;
-      AjouterSousResultat(ImporterDonneesTable(*source, *dest), R, Format(u"Erreur sur la table %s", {nom}));
+      AjouterSousResultatSi(ImporterDonneesTable(*source, *dest), R,
+                            [&] { return Format(u"Erreur sur la table %s", {nom}); });
     } catch (...) {
       AjouterExceptionEnCours(R, Format(u"Exception dans TImportBrisquet.ImporterBase table %s", {nom}));
     }
@@ -381,11 +415,13 @@ TRef<IResultat> TImportBrisquet::ImporterDonneesTable(objectdb::TCustomNetDonnee
   TImportBrisquetTable* importateur = GetImportTable(ADest);
   objectdb::TXiClientServeur_* table = TableDe(ASource);
   if (!importateur || !table) return R;
+  const bool professeurs = EcritLesProfesseurs(*importateur);
   for (const Cardinal n : table->NumerosArticles()) {
+    const TOublierProprietaire oubli{professeurs ? FMemoireImport : nullptr};
     try {
       const void* contenu = table->Existe(n) ? table->Contenu(n) : nullptr;
-      AjouterSousResultat(importateur->ImportDepuisBrisquet(*FNetBaseSrc, n, contenu, FTranslateur), R,
-                          Format(u"Erreur sur l'article %d", {core::Int64(n)}));
+      AjouterSousResultatSi(importateur->ImportDepuisBrisquet(*FNetBaseSrc, n, contenu, FTranslateur), R,
+                            [&] { return Format(u"Erreur sur l'article %d", {core::Int64(n)}); });
     } catch (...) {
       AjouterExceptionEnCours(R, Format(u"Exception dans TImportBrisquet.ImporterDonneesTable %s", {ASource.NomDonnee()}));
     }
@@ -394,7 +430,7 @@ TRef<IResultat> TImportBrisquet::ImporterDonneesTable(objectdb::TCustomNetDonnee
 }
 
 void TImportBrisquet::InitialiserInfosFusion() {
-  FInfosFusionClient.Vider();
+  OublierComptes();
   for (core::Integer i = 0; i < FBaseXiBrisquet->NombreTables(); ++i) {
     objectdb::TXiClientServeur_* t = FBaseXiBrisquet->GetTableParIndice(i);
     if (!t || t->NombreArticles() == 0) continue;
@@ -412,6 +448,7 @@ void TImportBrisquet::AbonnerComptageFusion() {
 }
 
 void TImportBrisquet::DesabonnerComptageFusion() {
+  VerserComptes();
   if (!FAbonneComptage) return;
   FAbonneComptage = false;
   FBaseXiDest->Publisher().DesabonnerXiCS(nullptr, TypeOperation::cNotifGenerique, 0,
@@ -419,22 +456,50 @@ void TImportBrisquet::DesabonnerComptageFusion() {
 }
 
 void TImportBrisquet::SurModificationDest(objectdb::TPublisher&, const std::vector<String>& AChemin, void*) {
+  // Every change is notified twice: the segments are compared where they
+  // lie, without the copies a parse of the whole path makes.
+  const String* classe = SegmentChemin(AChemin, 0);
+  if (!classe) return;
+  if (FMemoireImport && !FClasseProfesseurDest.empty() && *classe == FClasseProfesseurDest)
+    FMemoireImport->Invalider();
   if (!FNetBaseDest->AEtat(TypeEtatBase::ebEnFusion)) return;
-  String classe;
-  TypeOperation operation = TypeOperation::cNotifGenerique;
-  core::Integer numero = 0;
-  objectdb::TPublisherStd::NetXiOpEtArticle(AChemin, classe, operation, numero);
+  const String* operation = SegmentChemin(AChemin, 1);
+  if (!operation) return;
+  static const String apresCreation = objectdb::NomOperation(TypeOperation::cNotifApresCreation);
+  static const String apresModification = objectdb::NomOperation(TypeOperation::cNotifApresModification);
+  static const String apresSuppression = objectdb::NomOperation(TypeOperation::cNotifApresSuppression);
   core::Integer TypeInfosFusionClient::*compteur = nullptr;
-  switch (operation) {
-    case TypeOperation::cNotifApresCreation: compteur = &TypeInfosFusionClient::NombreArticlesCrees; break;
-    case TypeOperation::cNotifApresModification: compteur = &TypeInfosFusionClient::NombreArticlesModifies; break;
-    case TypeOperation::cNotifApresSuppression: compteur = &TypeInfosFusionClient::NombreArticlesSupprimes; break;
-    default: return;
+  if (*operation == apresCreation)
+    compteur = &TypeInfosFusionClient::NombreArticlesCrees;
+  else if (*operation == apresModification)
+    compteur = &TypeInfosFusionClient::NombreArticlesModifies;
+  else if (*operation == apresSuppression)
+    compteur = &TypeInfosFusionClient::NombreArticlesSupprimes;
+  else
+    return;
+  if (*classe != FClasseComptee) {
+    VerserComptes();
+    FClasseComptee = *classe;
   }
+  ++(FComptesEnAttente.*compteur);
+}
+
+void TImportBrisquet::VerserComptes() {
+  if (FClasseComptee.empty()) return;
   TypeInfosFusionClient infos;
-  FInfosFusionClient.GetInfoFusionClient(classe, infos);
-  ++(infos.*compteur);
-  FInfosFusionClient.AjouterOuAssignerUneInfoFusionClient(classe, infos);
+  FInfosFusionClient.GetInfoFusionClient(FClasseComptee, infos);
+  infos.NombreArticlesCrees += FComptesEnAttente.NombreArticlesCrees;
+  infos.NombreArticlesModifies += FComptesEnAttente.NombreArticlesModifies;
+  infos.NombreArticlesSupprimes += FComptesEnAttente.NombreArticlesSupprimes;
+  FInfosFusionClient.AjouterOuAssignerUneInfoFusionClient(FClasseComptee, infos);
+  FClasseComptee.clear();
+  FComptesEnAttente = {};
+}
+
+void TImportBrisquet::OublierComptes() {
+  FInfosFusionClient.Vider();
+  FClasseComptee.clear();
+  FComptesEnAttente = {};
 }
 
 void TImportBrisquet::SurSuppressionDest(objectdb::TPublisher&, const std::vector<String>& AChemin, void*) {
@@ -449,6 +514,10 @@ void TImportBrisquet::SurSuppressionDest(objectdb::TPublisher&, const std::vecto
   if (ident == 0) return;
   FBaseXiBrisquet->ParametresBrisquet()->GetArticlesSupprimes()->EnleverArticleSupprime(
       model::params::TArticlesSupprimes::NomDonnee(*table), ident);
+}
+
+bool TImportBrisquet::EcritLesProfesseurs(const TImportBrisquetTable& AImportateur) const {
+  return FMemoireImport && !FClasseProfesseurDest.empty() && AImportateur.GetNomClasseXiDest() == FClasseProfesseurDest;
 }
 
 objectdb::TXiClientServeur_* TImportBrisquet::GetXiDestDeClasse(const String& AClasse) const {

@@ -35,6 +35,10 @@ class TCustomNetDonnee;
 
 namespace compare::import {
 
+namespace proprietaire {
+class TMemoireImport;
+}
+
 inline constexpr char16_t kMessageImportRefuse[] =
     u"Import refusé : seuls le professeur propriétaire de cette base et un administrateur peuvent l'importer.";
 
@@ -89,9 +93,17 @@ class TImportBrisquet {
   void InitialiserInfosFusion();
   void AbonnerComptageFusion();
   void DesabonnerComptageFusion();
+  // The counts of a run of changes of one class wait to be added to the
+  // counters (the rows of a table change one after the other): added before
+  // the counters are read, and when the counting stops.
+  void VerserComptes();
+  // The counters and what waits emptied.
+  void OublierComptes();
   void SurModificationDest(objectdb::TPublisher& APublisher, const std::vector<String>& AChemin, void* AArgument);
   void SurSuppressionDest(objectdb::TPublisher& APublisher, const std::vector<String>& AChemin, void* AArgument);
   objectdb::TXiClientServeur_* GetXiDestDeClasse(const String& AClasse) const;
+  // AImportateur writes the school's teachers (the owner may change with them).
+  bool EcritLesProfesseurs(const TImportBrisquetTable& AImportateur) const;
 
   objectdb::TNetBase* FNetBaseDest = nullptr;
   TBaseXiVlq* FBaseXiDest = nullptr;
@@ -105,6 +117,12 @@ class TImportBrisquet {
   TRef<IResultat> FResultat;
   TVlqInfosFusionClient FInfosFusionClient;
   bool FAbonneComptage = false;
+  // During the passes: what the importers keep, and the class of the
+  // school's teachers whose changes make it look the owner up again.
+  proprietaire::TMemoireImport* FMemoireImport = nullptr;
+  String FClasseProfesseurDest;
+  String FClasseComptee;
+  TypeInfosFusionClient FComptesEnAttente;
 };
 
 // The message of one level of the report: S under a node of AMessage made

@@ -63,6 +63,31 @@ bool Enseigne(TImportBrisquetTable& AImporteur, Cardinal AProfesseur, Cardinal A
 String NonTrouve(const TImportBrisquetTable& AImporteur, const String& AArticle);
 String Fmt(const String& AModele, std::initializer_list<core::TArgumentFormat> AArguments);
 
+// While one lives on a thread, the owner of its teacher base is looked up
+// once (a lookup by name in the school base is dear, and most rows need it)
+// and kept until Invalider: its holder calls that whenever the school's
+// teachers may have changed. The references the importers translate keep
+// their table's class name meanwhile. Elsewhere, each call looks up afresh.
+class TMemoireImport {
+ public:
+  explicit TMemoireImport(objectdb::TNetBase& ANetBaseSource);
+  ~TMemoireImport();
+  TMemoireImport(const TMemoireImport&) = delete;
+  TMemoireImport& operator=(const TMemoireImport&) = delete;
+  void Invalider() { FProprietaireConnu = false; }
+
+ private:
+  friend void Proprietaires(objectdb::TNetBase&, Cardinal&, Cardinal&);
+  friend Cardinal Traduit(TContexteImport&, const std::type_info&, Cardinal, bool*);
+  objectdb::TNetBase& FNetBaseSource;
+  TMemoireImport* FPrecedente;
+  bool FProprietaireConnu = false;
+  Cardinal FBrisquet = 0, FVelmare = 0;
+  // The destination base and, per table class, its table's name there.
+  const TBaseXiVlq* FBaseDest = nullptr;
+  std::vector<std::pair<const std::type_info*, String>> FNomsTables;
+};
+
 // An importer whose body is its own, over the described search; its
 // deletion, when it has one, turns an EResultat into an error unless told.
 class TImportProprietaire : public TImportBrisquetDecrit {

@@ -63,9 +63,33 @@ TBaseXiVlq& BaseSource(objectdb::TNetBase& ANetBase) {
   return dynamic_cast<TBaseXiVlq&>(*x);
 }
 
+namespace {
+thread_local TMemoireImport* tMemoireImport = nullptr;
+}  // namespace
+
+TMemoireImport::TMemoireImport(objectdb::TNetBase& ANetBaseSource)
+    : FNetBaseSource(ANetBaseSource), FPrecedente(tMemoireImport) {
+  tMemoireImport = this;
+}
+
+TMemoireImport::~TMemoireImport() { tMemoireImport = FPrecedente; }
+
 void Proprietaires(objectdb::TNetBase& ANetBaseSource, Cardinal& ABrisquet, Cardinal& AVelmare) {
+  TMemoireImport* memoire = tMemoireImport && &tMemoireImport->FNetBaseSource == &ANetBaseSource ? tMemoireImport
+                                                                                                  : nullptr;
+  if (memoire && memoire->FProprietaireConnu) {
+    ABrisquet = memoire->FBrisquet;
+    AVelmare = memoire->FVelmare;
+    return;
+  }
   core::LeverSiErreur(business::people::TProfesseur::GetNumeroProfesseurProprietaire(ANetBaseSource, ABrisquet,
                                                                                       AVelmare));
+  // A failed lookup raised above and is made again by the next row.
+  if (memoire) {
+    memoire->FBrisquet = ABrisquet;
+    memoire->FVelmare = AVelmare;
+    memoire->FProprietaireConnu = true;
+  }
 }
 
 Cardinal Proprietaire(objectdb::TNetBase& ANetBaseSource) {
@@ -74,10 +98,35 @@ Cardinal Proprietaire(objectdb::TNetBase& ANetBaseSource) {
   return velmare;
 }
 
+namespace {
+
+// The class name of the destination table of AClasse; null when the base has none.
+const String* NomTableDest(const TBaseXiVlq& ABase, const std::type_info& AClasse, String& ANom) {
+  const objectdb::TXiClientServeur_* t = ABase.GetTable(std::type_index(AClasse));
+  if (!t) return nullptr;
+  ANom = t->ClassName();
+  return &ANom;
+}
+
+}  // namespace
+
 Cardinal Traduit(TContexteImport& AContexte, const std::type_info& AClasse, Cardinal ANumero, bool* AOk) {
-  const objectdb::TXiClientServeur_* t = AContexte.Importeur.BaseDest().GetTable(std::type_index(AClasse));
+  const TBaseXiVlq& base = AContexte.Importeur.BaseDest();
+  String propre;
+  const String* nom = nullptr;
+  if (TMemoireImport* m = tMemoireImport) {
+    if (m->FBaseDest != &base) {
+      m->FBaseDest = &base;
+      m->FNomsTables.clear();
+    }
+    for (const auto& [classe, n] : m->FNomsTables)
+      if (classe == &AClasse) nom = &n;
+    if (!nom && NomTableDest(base, AClasse, propre)) nom = &m->FNomsTables.emplace_back(&AClasse, propre).second;
+  } else {
+    nom = NomTableDest(base, AClasse, propre);
+  }
   Cardinal d = 0;
-  const bool ok = t && AContexte.Translateur.Translater(t->ClassName(), ANumero, d);
+  const bool ok = nom && AContexte.Translateur.Translater(*nom, ANumero, d);
   if (AOk) *AOk = ok;
   return ok ? d : 0;
 }
@@ -552,17 +601,18 @@ class TImportBrisquetRelationEleveService : public TImportProprietaire {
     const as::TypeNote bareme = ba::TCalculMoyenne::GetBaremeNotation();
     if (ba::EstUneNote(ligne.Bonus) && ligne.Bonus > bareme) ligne.Bonus = bareme;
     bool relationTraduite = false;
-    ligne.NumeroEleve = Traduit(C, typeid(as::TXiEleve), ligne.NumeroEleve);
     ligne.NumeroRelationPeriodeNotationService = Traduit(C, typeid(as::TXiRelationPeriodeNotationService),
                                                          ligne.NumeroRelationPeriodeNotationService, &relationTraduite);
-    const Cardinal trouve = Rechercher(C, &ligne);
-    bool autorise = true;
+    // Most rows are other teachers' services: refused before the student's
+    // translation and the search, which change nothing.
     if (relationTraduite) {
       const auto* pns = BaseDest().XiRelationPeriodeNotationService()->Lire(ligne.NumeroRelationPeriodeNotationService);
-      autorise = pns && Enseigne(*this, T, pns->NumeroService) &&
-                 !ba::NotationClotureePourLaPeriodeEtLeService(pns->NumeroPeriodeNotation, pns->NumeroService);
+      const bool autorise = pns && Enseigne(*this, T, pns->NumeroService) &&
+                            !ba::NotationClotureePourLaPeriodeEtLeService(pns->NumeroPeriodeNotation, pns->NumeroService);
+      if (!autorise) return {};
     }
-    if (!autorise) return {};
+    ligne.NumeroEleve = Traduit(C, typeid(as::TXiEleve), ligne.NumeroEleve);
+    const Cardinal trouve = Rechercher(C, &ligne);
     auto& service = S<mc::IServiceRelationEleveService>(C);
     Cardinal numero = trouve;
     TRef<IResultat> r;

@@ -170,8 +170,10 @@ class TImportBrisquetNoteDEleve : public TImportProprietaire {
   TRef<IResultat> Importer(TContexteImport& C, Cardinal ANumeroSource, const void* A) override {
     const auto& source = L<as::TypeNoteDEleve>(A);
     const Cardinal T = Proprietaire(C.NetBaseSource);
-    const Cardinal E = Traduit(C, typeid(as::TXiEleve), source.NumeroEleve);
+    // The grades of an assignment left unpaired (unchanged in the teacher base) go first.
     const Cardinal D = Traduit(C, typeid(as::TXiDevoir), source.NumeroDevoir);
+    if (D == 0) return {};
+    const Cardinal E = Traduit(C, typeid(as::TXiEleve), source.NumeroEleve);
     const auto* devoir = BaseDest().XiDevoir()->Lire(D);
     const Cardinal service = devoir ? devoir->NumeroService : 0;
     if (D == 0 || E == 0 || service == 0 || !Enseigne(*this, T, service)) return {};

@@ -1,4 +1,5 @@
 #include "services/shared/DefinitionProxies.h"
+#include "services/shared/DefinitionProxiesTables.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,9 +28,29 @@ const TDefinitionProxiesContrat* DefinitionProxiesDe(const TGUID& AContrat) {
   return it == d.end() ? nullptr : &*it;
 }
 
+using TTablesParClasse = std::unordered_map<String, std::pair<Integer, objectdb::TXiClientServeur_*>>;
+
+struct TTablesParClassePartagees::TEtat {
+  objectdb::TBaseXi* Base;
+  TTablesParClasse Tables;
+  bool Faites = false;
+  // The table found among Tables for a declared table name (its text in the
+  // contracts' descriptions): the same for every contract of the scope.
+  std::unordered_map<const char*, objectdb::TXiClientServeur_*> ParNom{};
+};
+
 namespace {
 
+thread_local TTablesParClassePartagees* tTablesPartagees = nullptr;
+thread_local TTablesParClassePartagees::TEtat* tEtatPartage = nullptr;
+
 String U16(const char* ATexte) { return platform::Utf8VersUtf16(ATexte); }
+
+// Each table of ABase under its class name, with its position: the first in the base's order wins.
+void RemplirTablesParClasse(objectdb::TBaseXi& ABase, TTablesParClasse& ATables) {
+  for (Integer i = 0; i < ABase.NombreTables(); ++i)
+    if (objectdb::TXiClientServeur_* t = ABase.GetTableParIndice(i)) ATables.emplace(t->ClassName(), std::make_pair(i, t));
+}
 
 class TDeclarations {
  public:
@@ -44,6 +65,14 @@ class TDeclarations {
  private:
   void Declarer(serverlink::TProxyGeneriqueServiceInvocable& AProxy, const DescripteurOperation& AOp,
                 const DescripteurParametre& AParametre) {
+    switch (AParametre.Serialisateur) {
+      case TypeSerialisateur::NumeroArticle:
+      case TypeSerialisateur::Article:
+      case TypeSerialisateur::NumeroEtGenreArticle:
+        break;
+      default:
+        return;  // most parameters travel as they are: nothing to name
+    }
     const String methode = U16(AOp.Nom);
     const String chemin = U16(AParametre.Nom) + (AParametre.Elements ? u".Elements" : u"");
     switch (AParametre.Serialisateur) {
@@ -91,21 +120,37 @@ class TDeclarations {
   objectdb::TXiClientServeur_* TableEnMemoire(const DescripteurOperation& AOp, const char* ANom) {
     if (objectdb::TCustomNetDonnee* d = ChercherStockee(ANom))
       if (objectdb::TNetXi* t = d->CommeNetXi(); t && t->Xi()) return t->Xi();
-    const String classe = u"TXi" + U16(ANom);
-    // The first table in the base's order whose class is either name.
-    const auto a = TablesParClasse().find(classe), b = TablesParClasse().find(classe + u"QDR");
-    const auto fin = TablesParClasse().end();
-    if (a != fin || b != fin) return (b == fin || (a != fin && a->second.first < b->second.first) ? a : b)->second.second;
+    TTablesParClassePartagees::TEtat* partage = tEtatPartage && tEtatPartage->Base == &FBaseXi ? tEtatPartage : nullptr;
+    if (partage)
+      if (const auto it = partage->ParNom.find(ANom); it != partage->ParNom.end()) return it->second;
+    if (objectdb::TXiClientServeur_* t = TableParClasse(ANom)) {
+      if (partage) partage->ParNom.emplace(ANom, t);
+      return t;
+    }
     return Table(AOp, ANom)->Xi();  // its refusal
   }
-  // The tables by class name, made once per contract: a base not read yet
-  // stores no table, and naming each table for each parameter is dear.
-  const std::unordered_map<String, std::pair<Integer, objectdb::TXiClientServeur_*>>& TablesParClasse() {
+  // The first table in the base's order whose class is either name; null when none.
+  objectdb::TXiClientServeur_* TableParClasse(const char* ANom) {
+    const String classe = u"TXi" + U16(ANom);
+    const auto a = TablesParClasse().find(classe), b = TablesParClasse().find(classe + u"QDR");
+    const auto fin = TablesParClasse().end();
+    if (a == fin && b == fin) return nullptr;
+    return (b == fin || (a != fin && a->second.first < b->second.first) ? a : b)->second.second;
+  }
+  // The tables by class name, made once per contract, or once for all the
+  // contracts of a shared scope over this base: a base not read yet stores
+  // no table, and naming each table for each parameter is dear.
+  const TTablesParClasse& TablesParClasse() {
+    if (TTablesParClassePartagees::TEtat* partage = tEtatPartage; partage && partage->Base == &FBaseXi) {
+      if (!partage->Faites) {
+        partage->Faites = true;
+        RemplirTablesParClasse(FBaseXi, partage->Tables);
+      }
+      return partage->Tables;
+    }
     if (!FTablesParClasseFaites) {
       FTablesParClasseFaites = true;
-      for (Integer i = 0; i < FBaseXi.NombreTables(); ++i)
-        if (objectdb::TXiClientServeur_* t = FBaseXi.GetTableParIndice(i))
-          FTablesParClasse.emplace(t->ClassName(), std::make_pair(i, t));
+      RemplirTablesParClasse(FBaseXi, FTablesParClasse);
     }
     return FTablesParClasse;
   }
@@ -133,11 +178,22 @@ class TDeclarations {
   const DescripteurContrat& FContrat;
   objectdb::INetBaseDonnees& FNetBase;
   objectdb::TBaseXi& FBaseXi;
-  std::unordered_map<String, std::pair<Integer, objectdb::TXiClientServeur_*>> FTablesParClasse;
+  TTablesParClasse FTablesParClasse;
   bool FTablesParClasseFaites = false;
 };
 
 }  // namespace
+
+TTablesParClassePartagees::TTablesParClassePartagees(objectdb::TBaseXi* ABaseXi)
+    : FEtat(std::make_unique<TEtat>(TEtat{ABaseXi, {}})), FPrecedente(tTablesPartagees) {
+  tTablesPartagees = this;
+  tEtatPartage = FEtat.get();
+}
+
+TTablesParClassePartagees::~TTablesParClassePartagees() {
+  tTablesPartagees = FPrecedente;
+  tEtatPartage = FPrecedente ? FPrecedente->FEtat.get() : nullptr;
+}
 
 void DefinirProxiesDuContrat(TServiceInvocable& AService, const TGUID& AContrat, Cardinal AVisibilite,
                              objectdb::INetBaseDonnees& ANetBase, objectdb::TBaseXi& ABaseXi) {

@@ -1,5 +1,7 @@
 #include "services/shared/RegistreServices.h"
 
+#include "services/shared/DefinitionProxiesTables.h"
+
 #include "services/shared/ImplServiceQdr_ActeMedical.h"
 #include "services/shared/ImplServiceQdr_ActeurDossier.h"
 #include "services/shared/ImplServiceQdr_AHE.h"
@@ -107,6 +109,7 @@ namespace services::shared {
 
 void CreerServicesDuRegistre(std::span<const TEntreeRegistre> ATable, objectdb::TListeProxiesServicesInvocables& AListe,
                              objectdb::TBaseXi* ABaseXi, objectdb::TNetBase* ANetBase) {
+  const TTablesParClassePartagees tables(ABaseXi);
   for (const TEntreeRegistre& e : ATable)
     if (e.Creer) e.Creer(&AListe, ABaseXi, ANetBase);
 }

@@ -21,6 +21,7 @@
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/VlqNoteDEleve.h"
 #include "compare/import/ImportBrisquet.h"
+#include "compare/import/ImportBrisquetProprietaire.h"
 #include "compare/import/ServiceImportBrisquet.h"
 #include "compare/import/VlqResultatImportBrisquet.h"
 #include "core/FluxSerialisable.h"
@@ -31,6 +32,7 @@
 #include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/assessment/TableVlq_RelationProfMetaMatiere.h"
 #include "model/assessment/TableVlq_Service.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "model/contracts/Contrats.h"
 #include "model/params/ParametresVlq_ArticlesSupprimes.h"
 #include "platform/ContexteProcessus.h"
@@ -150,6 +152,20 @@ class ImportBrisquetPilote : public ::testing::Test {
   String NomDonnee(const std::type_info& T) const {
     return model::params::TArticlesSupprimes::NomDonnee(*Ecole->Xi().GetTable(T));
   }
+  // The importer of the assignments rewrites each of the first three as it
+  // is in the school, through its table, then does AApres.
+  void ReecrireTroisDevoirs(TComportement& ADevoirs, std::function<void()> AApres = {}) {
+    auto* devoirsEcole = Ecole->Xi().XiDevoir();
+    ADevoirs.Import = [devoirsEcole, &ADevoirs, AApres](Cardinal, const void* L) {
+      const Cardinal n = devoirsEcole->IdentEnNumeroEx(static_cast<const as::TypeDevoir*>(L)->Ident);
+      if (n && ADevoirs.Imports <= 3) {
+        as::TypeDevoir d = devoirsEcole->Get(n);
+        devoirsEcole->ModifierCS(n, d);
+        if (AApres) AApres();
+      }
+      return TRef<IResultat>();
+    };
+  }
   // A first class renamed in the school, through its table (seen by the counters).
   void RenommerPremiereClasse(const String& ANom) {
     auto* classes = Ecole->Xi().XiClasse();
@@ -243,14 +259,7 @@ TEST_F(ImportBrisquetPilote, AQuietImportCommitsAndCountsWhatTheSchoolBaseAnnoun
   };
   // Three assignments rewritten as they are.
   TComportement devoirs;
-  devoirs.Import = [&](Cardinal, const void* L) {
-    const Cardinal n = devoirsEcole->IdentEnNumeroEx(static_cast<const as::TypeDevoir*>(L)->Ident);
-    if (n && devoirs.Imports <= 3) {
-      as::TypeDevoir d = devoirsEcole->Get(n);
-      devoirsEcole->ModifierCS(n, d);
-    }
-    return TRef<IResultat>();
-  };
+  ReecrireTroisDevoirs(devoirs);
   Importateurs({{typeid(as::TXiNoteDEleve), &notes}, {typeid(as::TXiDevoir), &devoirs}});
   ASSERT_EQ(Prof().NotesSupprimees.size(), 2u);
   const auto notesAvant = notesEcole->NombreArticles();
@@ -416,6 +425,109 @@ TEST_F(ImportBrisquetPilote, TheProgramsImportersPairTheClassesWithoutRenamingOr
   EXPECT_EQ(c.NombreArticlesCrees, 0);
   EXPECT_EQ(c.NombreArticlesModifies, 0);
   EXPECT_EQ(Empreinte().second, avant.second);
+}
+
+TEST_F(ImportBrisquetPilote, ChangesOfTwoTablesInTurnAreEachCounted) {
+  // Each of the first three assignments rewritten, the first class renamed after it.
+  TComportement devoirs;
+  ReecrireTroisDevoirs(devoirs, [&] { RenommerPremiereClasse(u"Classe " + platform::U16(std::to_string(devoirs.Imports))); });
+  Importateurs({{typeid(as::TXiDevoir), &devoirs}});
+  const TReponse r = Importer(Prof(false).Flux);
+  EXPECT_FALSE(r.R) << T8(r.R);
+  ASSERT_TRUE(r.Infos);
+  ci::TypeInfosFusionClient d, c;
+  r.Infos->GetInfoFusionClient(u"TXiDevoir", d);
+  r.Infos->GetInfoFusionClient(Ecole->Xi().XiClasse()->ClassName(), c);
+  EXPECT_EQ(d.NombreArticlesModifies, 3);
+  EXPECT_EQ(c.NombreArticlesModifies, 3);
+  EXPECT_EQ(d.NombreArticlesCrees + d.NombreArticlesSupprimes + c.NombreArticlesCrees + c.NombreArticlesSupprimes, 0);
+}
+
+// What the probe below saw; it outlives the importer, which the import frees.
+struct TReleveProprietaire {
+  bool Silence = false;
+  int Lignes = 0;
+  Cardinal Avant = 0, Homonyme = 0, Apres = 0, LigneSuivante = 0;
+};
+
+// At its first row, the teacher table's importer looks the owner up, then
+// renames the owner's school record and gives his name to another teacher
+// of the school (the school's notifications silenced meanwhile when
+// Silence), then looks him up again, in the same row and in the next.
+class TImportSondeProprietaire : public ci::TImportBrisquetTable {
+ public:
+  TImportSondeProprietaire(objectdb::TXiClientServeur_& ADest, compare::TComparateurBasesVLQ& AComparateurs,
+                           TReleveProprietaire& AReleve)
+      : ci::TImportBrisquetTable(ADest, AComparateurs), R(AReleve) {}
+  String NomImporteur() const override { return u"TImportSondeProprietaire"; }
+  TRef<IResultat> ImportDepuisBrisquet(objectdb::TNetBase& ASource, Cardinal, const void*,
+                                       compare::TTranslateurCle&) override {
+    if (++R.Lignes == 2) R.LigneSuivante = ci::proprietaire::Proprietaire(ASource);
+    if (R.Lignes > 1) return {};
+    R.Avant = ci::proprietaire::Proprietaire(ASource);
+    objectdb::TPublisher& publisher = BaseDest().Publisher();
+    if (R.Silence) publisher.ActivationEvenement({objectdb::cFamilleXiCS}, false);
+    const auto service = BaseDest().ListeProxies()->Service<model::contracts::IServiceProfesseur>();
+    model::shared::TypeProfesseur p = *BaseDest().XiProfesseur()->Lire(R.Avant);
+    const String nom = p.Nom.TexteSansControle(), prenom = p.Prenom.TexteSansControle();
+    p.Nom = model::shared::TypeChaineCourte30(u"Nom d'avant");
+    service->ModifierSurModele(R.Avant, ci::Contrat<model::contracts::TypeProfesseur>(p), false);
+    for (const Cardinal n : BaseDest().XiProfesseur()->NumerosArticles())
+      if (n != R.Avant) {
+        R.Homonyme = n;
+        break;
+      }
+    model::shared::TypeProfesseur h = *BaseDest().XiProfesseur()->Lire(R.Homonyme);
+    h.Nom = model::shared::TypeChaineCourte30(nom);
+    h.Prenom = model::shared::TypeChaineCourte16(prenom);
+    service->ModifierSurModele(R.Homonyme, ci::Contrat<model::contracts::TypeProfesseur>(h), false);
+    if (R.Silence) publisher.ActivationEvenement({objectdb::cFamilleXiCS}, true);
+    R.Apres = ci::proprietaire::Proprietaire(ASource);
+    return {};
+  }
+
+ private:
+  TReleveProprietaire& R;
+};
+
+class ImportBrisquetPiloteProprietaire : public ImportBrisquetPilote {
+ protected:
+  // The teacher base imported with the probe as the only importer.
+  TReponse ImporterAvecSonde(TReleveProprietaire& AReleve) {
+    ci::FabriqueImportateurs() = [&AReleve](compare::TComparateurBasesVLQ& C) {
+      ci::TImportateurs r;
+      r[typeid(model::shared::TXiProfesseur)] =
+          std::make_unique<TImportSondeProprietaire>(*C.BaseXiVlqDest().XiProfesseur(), C, AReleve);
+      return r;
+    };
+    return Importer(Prof(false).Flux);
+  }
+};
+
+TEST_F(ImportBrisquetPiloteProprietaire, TheOwnerIsLookedUpAgainOnceTheSchoolsTeachersChange) {
+  TReleveProprietaire releve;
+  const TReponse r = ImporterAvecSonde(releve);
+  EXPECT_FALSE(ci::ContientErreur(r.R)) << T8(r.R);
+  ASSERT_GT(releve.Lignes, 1);
+  // Found by name first, so the namesake is the owner now.
+  EXPECT_EQ(releve.Avant, Prof(false).Proprietaire);
+  EXPECT_NE(releve.Homonyme, 0u);
+  EXPECT_NE(releve.Homonyme, releve.Avant);
+  EXPECT_EQ(releve.Apres, releve.Homonyme);
+  EXPECT_EQ(releve.LigneSuivante, releve.Homonyme);
+}
+
+TEST_F(ImportBrisquetPiloteProprietaire, ARowOfTheTeachersImporterMakesTheOwnerLookedUpAgainEvenUnannounced) {
+  TReleveProprietaire releve;
+  releve.Silence = true;
+  const TReponse r = ImporterAvecSonde(releve);
+  EXPECT_FALSE(ci::ContientErreur(r.R)) << T8(r.R);
+  ASSERT_GT(releve.Lignes, 1);
+  EXPECT_EQ(releve.Avant, Prof(false).Proprietaire);
+  EXPECT_NE(releve.Homonyme, releve.Avant);
+  // Unannounced, the change is seen from the next row on.
+  EXPECT_EQ(releve.Apres, releve.Avant);
+  EXPECT_EQ(releve.LigneSuivante, releve.Homonyme);
 }
 
 }  // namespace
