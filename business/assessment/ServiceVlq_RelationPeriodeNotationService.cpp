@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "business/assessment/MemoiresCorrectionServices.h"
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/ServiceVlq_Service.h"
 #include "business/assessment/VlqCalcul.h"
@@ -524,7 +525,7 @@ bool CompleterRelationsDuService(Cardinal ANumeroService) {
   std::optional<std::vector<Cardinal>> classes;
   for (Cardinal p : b.PeriodesNotation->NumerosArticles()) {
     if (RelationExiste(p, ANumeroService)) continue;
-    if (!classes) classes = ClassesDeCloturePourLeService(ANumeroService);
+    if (!classes) classes = ClassesDeClotureDuService(ANumeroService);
     FaireRelationManquante(ANumeroService, estService, p, PeriodeCloturee(p, *classes), refusee);
   }
   return !refusee;
