@@ -72,6 +72,7 @@ class MemoiresCorrection : public essai::FixtureParcours {
     }
     return 0;
   }
+  Cardinal Ident(Cardinal AService) { return base.Services->Get(AService).Ident; }
   Cardinal classeC = 0;
 };
 
@@ -174,22 +175,24 @@ TEST_F(MemoiresCorrection, ClassesClosingAServiceFollowEveryChangeOfTheServices)
   auto& services = *base.Services;
   const TMemoireFilsDesServices tenue;
   const auto M = TypeGenreService::GS_Matiere;
+  Cardinal cree = 0;
   const std::vector<Cas> cas{
       {"nothing changed", [] {}, false},
       {"a part moved to another class", [&] { Modifier(services, sMathsG1B, [&](TypeService& s) { s.NumeroClasse = classeC; }); },
        true},
-      {"a part detached from its group service",
-       [&] { Modifier(services, sMathsG1A, [&](TypeService& s) { s.IdentServicePere = s.Ident; }); }, true},
+      {"a part attached to another service",
+       [&] { Modifier(services, sMathsG1A, [&](TypeService& s) { s.IdentServicePere = Ident(sHdaA); }); }, true},
       {"a part created",
        [&] {
-         ASSERT_NE(model::assessment::essai::CreerService(services, M, maths, classeB, groupe[0], prof, sMathsG1), 0u);
+         cree = model::assessment::essai::CreerService(services, M, maths, classeB, groupe[0], prof, sMathsG1);
+         ASSERT_NE(cree, 0u);
        },
        true},
       {"a part deleted", [&] { services.DetruireArticle(sMathsG1B); }, true},
-      {"a part's change of class rolled back",
+      {"a part's move to another service rolled back",
        [&] {
          services.InitTransaction();
-         Modifier(services, sCalculG1A, [&](TypeService& s) { s.NumeroClasse = classeC; });
+         Modifier(services, cree, [&](TypeService& s) { s.IdentServicePere = Ident(sHdaA); });
          services.Rollback();
        },
        false},
@@ -206,18 +209,21 @@ TEST_F(MemoiresCorrection, ClassesClosingAServiceFollowEveryChangeOfTheServices)
   Verifier<TClassesParService>(cas, memoire, fraiche);
 }
 
-TEST_F(MemoiresCorrection, ServiceSonsMadeInsideATransactionAnswerAsTheTableAfterItsRollback) {
+// A level the table had joined before the memory was made would roll back
+// without telling it: such a memory reads the table instead.
+TEST_F(MemoiresCorrection, ServiceSonsMadeInsideAnOpenLevelAnswerAsTheTableAfterItsRollback) {
   auto& services = *base.Services;
-  services.InitTransaction();
-  const TMemoireFilsDesServices tenue;
   const auto partiesDeG1 = [&](const std::function<std::vector<Cardinal>(Cardinal)>& AClasses) {
     std::vector<Cardinal> c = AClasses(sMathsG1);
     std::sort(c.begin(), c.end());
     return c;
   };
-  EXPECT_EQ(partiesDeG1(ClassesDeClotureDuService), (std::vector<Cardinal>{classeA, classeB}));
+  services.InitTransaction();
   Modifier(services, sMathsG1B, [&](TypeService& s) { s.NumeroClasse = classeC; });
+  const TMemoireFilsDesServices tenue;
   EXPECT_EQ(partiesDeG1(ClassesDeClotureDuService), (std::vector<Cardinal>{classeA, classeC}));
+  Modifier(services, sMathsG1A, [&](TypeService& s) { s.IdentServicePere = Ident(sHdaA); });
+  EXPECT_EQ(partiesDeG1(ClassesDeClotureDuService), (std::vector<Cardinal>{classeC}));
   services.Rollback();
   EXPECT_EQ(partiesDeG1(ClassesDeCloturePourLeService), (std::vector<Cardinal>{classeA, classeB}));
   EXPECT_EQ(partiesDeG1(ClassesDeClotureDuService), (std::vector<Cardinal>{classeA, classeB}));
