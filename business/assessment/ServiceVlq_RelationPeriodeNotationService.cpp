@@ -93,8 +93,10 @@ bool SupprimerRelationPeriodeNotationService(Cardinal ANumero) {
 class TMemoireRelationsPeriodeService::TPaires final : public objectdb::THookXi {
  public:
   using R = model::assessment::TypeRelationPeriodeNotationService;
+  // A level the table joined before the hook would roll back without
+  // telling it: then the hook stays off and the questions use the index.
   explicit TPaires(model::assessment::TXiRelationPeriodeNotationService* ATable) : FTable(ATable) {
-    if (FTable) FTable->AjouterHook(this);
+    if (FTable && !FTable->EnTransaction()) FTable->AjouterHook(this);
   }
   TPaires(const TPaires&) = delete;
   TPaires& operator=(const TPaires&) = delete;
@@ -197,7 +199,7 @@ class TMemoireRelationsPeriodeService::TPaires final : public objectdb::THookXi 
 class TMemoireRelationsPeriodeService::TClotures final : public objectdb::THookPerime {
  public:
   explicit TClotures(objectdb::TXi* ATable) {
-    if (ATable) ATable->AjouterHook(this);
+    if (ATable && !ATable->EnTransaction()) ATable->AjouterHook(this);
   }
   TClotures(const TClotures&) = delete;
   TClotures& operator=(const TClotures&) = delete;
