@@ -38,6 +38,80 @@ void Trier(std::vector<Cardinal>& ANumeros) {
 // of a level opened before the hook joined is not told to the hook.
 bool Suivable(const objectdb::TXi* ATable) { return ATable && !ATable->EnTransaction(); }
 
+// The first row of each key: open addressing with linear probing in one
+// array (no allocation per key), a deletion shifting back the entries that
+// follow it so that no probe stops early.
+template <class TCle, class THash>
+class TTetes {
+ public:
+  void Vider() {
+    FCases.clear();
+    FNombre = 0;
+    FBits = 0;
+  }
+  void Reserver(size_t ANombre) {
+    size_t bits = 4;
+    while ((size_t{1} << bits) < 2 * ANombre) ++bits;
+    if (bits > FBits) Redimensionner(bits);
+  }
+  // The slot of the key, or npos.
+  size_t Trouver(const TCle& ACle) const {
+    if (FCases.empty()) return npos;
+    for (size_t i = Debut(ACle);; i = (i + 1) & Masque()) {
+      if (!FCases[i].Occupee) return npos;
+      if (FCases[i].Cle == ACle) return i;
+    }
+  }
+  // The slot of the key, made with AValeur when missing; true when made.
+  std::pair<size_t, bool> Inserer(const TCle& ACle, Cardinal AValeur) {
+    if (2 * (FNombre + 1) > FCases.size()) Redimensionner(std::max<size_t>(4, FBits + 1));
+    size_t i = Debut(ACle);
+    for (; FCases[i].Occupee; i = (i + 1) & Masque())
+      if (FCases[i].Cle == ACle) return {i, false};
+    FCases[i] = {ACle, AValeur, true};
+    ++FNombre;
+    return {i, true};
+  }
+  Cardinal& Valeur(size_t ACase) { return FCases[ACase].Tete; }
+  void Enlever(size_t ACase) {
+    size_t i = ACase;
+    for (size_t j = (i + 1) & Masque(); FCases[j].Occupee; j = (j + 1) & Masque()) {
+      // An entry may fill the hole when its home is not between the hole
+      // and itself, cyclically.
+      const size_t k = Debut(FCases[j].Cle);
+      const bool resteApres = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+      if (resteApres) continue;
+      FCases[i] = FCases[j];
+      i = j;
+    }
+    FCases[i].Occupee = false;
+    --FNombre;
+  }
+  static constexpr size_t npos = static_cast<size_t>(-1);
+
+ private:
+  struct TCase {
+    TCle Cle{};
+    Cardinal Tete = 0;
+    bool Occupee = false;
+  };
+  size_t Masque() const { return FCases.size() - 1; }
+  size_t Debut(const TCle& ACle) const {
+    return static_cast<size_t>((uint64_t{THash()(ACle)} * 0x9E3779B97F4A7C15ull) >> (64 - FBits));
+  }
+  void Redimensionner(size_t ABits) {
+    std::vector<TCase> anciennes = std::move(FCases);
+    FBits = ABits;
+    FCases.assign(size_t{1} << FBits, TCase{});
+    FNombre = 0;
+    for (const TCase& c : anciennes)
+      if (c.Occupee) Inserer(c.Cle, c.Tete);
+  }
+  std::vector<TCase> FCases;
+  size_t FNombre = 0;
+  size_t FBits = 0;
+};
+
 // A table's row numbers by a key read from each row, built at the first
 // question and kept up to date by the table's hook; an emptying, a
 // rollback, a change whose "before" it was not shown, or a row count other
@@ -57,14 +131,14 @@ class TLignesParCle : public objectdb::THookXi {
   bool DeLaTable(const objectdb::TXi* ATable) const { return ATable && ATable == FTableHook; }
   bool Existe(const TCle& ACle) {
     AJour();
-    return FTete.count(ACle) != 0;
+    return FTete.Trouver(ACle) != FTete.npos;
   }
   // Calls back each row of the key, in no set order.
   template <class Visiter>
   void Parcourir(const TCle& ACle, Visiter&& AVisiter) {
     AJour();
-    const auto t = FTete.find(ACle);
-    for (Cardinal n = t == FTete.end() ? 0 : t->second; n != 0; n = FSuivant[n]) AVisiter(n);
+    const size_t t = FTete.Trouver(ACle);
+    for (Cardinal n = t == FTete.npos ? 0 : FTete.Valeur(t); n != 0; n = FSuivant[n]) AVisiter(n);
   }
 
   void ApresCreation(Cardinal ANumero) override {
@@ -107,14 +181,14 @@ class TLignesParCle : public objectdb::THookXi {
   void Construire() {
     Perimer();
     FPret = true;
-    FTete.reserve(FTable->NombreArticles());
+    FTete.Reserver(FTable->NombreArticles());
     Dimensionner(FTable->PlusGrandNumero());
     for (const Cardinal n : *FTable)
       if (const R* r = Lu(n)) Ajouter(FCle(*r), n);
   }
   void Perimer() {
     FPret = false;
-    FTete.clear();
+    FTete.Vider();
     FSuivant.clear();
     FPrecedent.clear();
     FPresente.clear();
@@ -134,29 +208,29 @@ class TLignesParCle : public objectdb::THookXi {
   void Ajouter(const TCle& ACle, Cardinal ANumero) {
     Dimensionner(ANumero);
     if (ANumero == 0 || FPresente[ANumero]) return Perimer();
-    const auto [t, neuve] = FTete.try_emplace(ACle, ANumero);
+    const auto [t, neuve] = FTete.Inserer(ACle, ANumero);
     FPrecedent[ANumero] = 0;
-    FSuivant[ANumero] = neuve ? 0 : t->second;
+    FSuivant[ANumero] = neuve ? 0 : FTete.Valeur(t);
     if (!neuve) {
-      FPrecedent[t->second] = ANumero;
-      t->second = ANumero;
+      FPrecedent[FTete.Valeur(t)] = ANumero;
+      FTete.Valeur(t) = ANumero;
     }
     FPresente[ANumero] = true;
     ++FNombre;
   }
   // False, and the memory out of date, when the row was not under the key.
   bool Enlever(const TCle& ACle, Cardinal ANumero) {
-    const auto t = FTete.find(ACle);
-    if (t == FTete.end() || ANumero >= FPresente.size() || !FPresente[ANumero] ||
-        (FPrecedent[ANumero] == 0 && t->second != ANumero)) {
+    const size_t t = FTete.Trouver(ACle);
+    if (t == FTete.npos || ANumero >= FPresente.size() || !FPresente[ANumero] ||
+        (FPrecedent[ANumero] == 0 && FTete.Valeur(t) != ANumero)) {
       Perimer();
       return false;
     }
     const Cardinal avant = FPrecedent[ANumero], apres = FSuivant[ANumero];
     if (apres != 0) FPrecedent[apres] = avant;
     if (avant != 0) FSuivant[avant] = apres;
-    else if (apres != 0) t->second = apres;
-    else FTete.erase(t);
+    else if (apres != 0) FTete.Valeur(t) = apres;
+    else FTete.Enlever(t);
     FPresente[ANumero] = false;
     --FNombre;
     return true;
@@ -164,7 +238,7 @@ class TLignesParCle : public objectdb::THookXi {
 
   objectdb::TXiClientServeur<R>* FTable;  // not owned
   TFonctionCle FCle;
-  std::unordered_map<TCle, Cardinal, THash> FTete;  // the first row of each key
+  TTetes<TCle, THash> FTete;
   std::vector<Cardinal> FSuivant, FPrecedent;        // by row number, 0 for none
   std::vector<bool> FPresente;
   Cardinal FNombre = 0;  // rows held

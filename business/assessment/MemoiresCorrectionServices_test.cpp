@@ -294,5 +294,50 @@ TEST_F(MemoiresCorrection, TeacherMetaSubjectRowsFollowEveryChangeOfTheirTable) 
   ModifierBaseVlq().RelationsProfMetaMatiere = nullptr;
 }
 
+// Enough rows that keys share their first probe: each deletion that empties
+// a key must leave every other key findable.
+TEST_F(MemoiresCorrection, ManyTeacherMetaSubjectRowsDeletedOneByOneKeepEveryOtherAnswer) {
+  model::assessment::TXiRelationProfMetaMatiere relations{nullptr, nullptr, nullptr};
+  ModifierBaseVlq().RelationsProfMetaMatiere = &relations;
+  std::vector<TTriplet> triplets;
+  for (Cardinal m = 1; m <= 10; ++m)
+    for (Cardinal n = 1; n <= 4; ++n)
+      for (Cardinal p = 1; p <= 10; ++p) triplets.emplace_back(m, n, p);
+  std::vector<Cardinal> lignes;
+  for (const auto& [m, n, p] : triplets) {
+    if ((m + n + p) % 5 == 0) continue;  // some keys never have a row
+    model::assessment::TypeRelationProfMetaMatiere r;
+    r.NumeroMetaMatiere = m;
+    r.NumeroNiveau = n;
+    r.NumeroProfesseur = p;
+    lignes.push_back(model::shared::essai::Creer(relations, r));
+    ASSERT_NE(lignes.back(), 0u);
+  }
+  const auto reponses = [&](const std::function<bool(Cardinal, Cardinal, Cardinal)>& AExiste) {
+    TExistences r;
+    for (const auto& [m, n, p] : triplets) r.push_back(AExiste(m, n, p));
+    return r;
+  };
+  const auto fraiche = [&] {
+    return reponses([](Cardinal m, Cardinal n, Cardinal p) {
+      return TRelationProfMetaMatiere::GetNumeroRelation(m, n, p) != 0;
+    });
+  };
+  const TMemoireRelationsProfMetaMatiere tenue;
+  EXPECT_EQ(reponses(RelationProfMetaMatiereExiste), fraiche());
+  // A scrambled order, so that the deleted key is sometimes first, sometimes
+  // in the middle of a run of keys.
+  for (size_t k = 0; k < lignes.size(); ++k) {
+    const size_t i = (k * 37) % lignes.size();
+    relations.DetruireArticle(lignes[i]);
+    if (k % 7 == 0 || k + 1 == lignes.size()) {
+      SCOPED_TRACE(k);
+      ASSERT_EQ(reponses(RelationProfMetaMatiereExiste), fraiche());
+    }
+  }
+  EXPECT_EQ(fraiche(), TExistences(triplets.size(), false));
+  ModifierBaseVlq().RelationsProfMetaMatiere = nullptr;
+}
+
 }  // namespace
 }  // namespace business::assessment::memoires_correction_services_test
