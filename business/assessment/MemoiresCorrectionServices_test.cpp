@@ -232,6 +232,18 @@ TEST_F(MemoiresCorrection, ServiceSonsMadeInsideAnOpenLevelAnswerAsTheTableAfter
 using TTriplet = std::tuple<Cardinal, Cardinal, Cardinal>;  // meta-subject, level, teacher
 using TExistences = std::vector<bool>;
 
+// Whether each triplet has its row, by AExiste.
+TExistences Existences(const std::vector<TTriplet>& ATriplets,
+                       const std::function<bool(Cardinal, Cardinal, Cardinal)>& AExiste) {
+  TExistences r;
+  for (const auto& [m, n, p] : ATriplets) r.push_back(AExiste(m, n, p));
+  return r;
+}
+// The uncached answer: the table's unique index.
+bool Lue(Cardinal AMeta, Cardinal ANiveau, Cardinal AProf) {
+  return TRelationProfMetaMatiere::GetNumeroRelation(AMeta, ANiveau, AProf) != 0;
+}
+
 TEST_F(MemoiresCorrection, TeacherMetaSubjectRowsFollowEveryChangeOfTheirTable) {
   model::assessment::TXiRelationProfMetaMatiere relations{nullptr, nullptr, nullptr};
   ModifierBaseVlq().RelationsProfMetaMatiere = &relations;
@@ -252,17 +264,8 @@ TEST_F(MemoiresCorrection, TeacherMetaSubjectRowsFollowEveryChangeOfTheirTable) 
   for (Cardinal m : {metaHDA, metaHDA + 1})
     for (Cardinal n : {niveau[0], niveau[1]})
       for (Cardinal p : {prof, autreProf}) triplets.emplace_back(m, n, p);
-  const auto reponses = [&](const std::function<bool(Cardinal, Cardinal, Cardinal)>& AExiste) {
-    TExistences r;
-    for (const auto& [m, n, p] : triplets) r.push_back(AExiste(m, n, p));
-    return r;
-  };
-  const auto fraiche = [&] {
-    return reponses([](Cardinal m, Cardinal n, Cardinal p) {
-      return TRelationProfMetaMatiere::GetNumeroRelation(m, n, p) != 0;
-    });
-  };
-  const auto memoire = [&] { return reponses(RelationProfMetaMatiereExiste); };
+  const auto fraiche = [&] { return Existences(triplets, Lue); };
+  const auto memoire = [&] { return Existences(triplets, RelationProfMetaMatiereExiste); };
   const TMemoireRelationsProfMetaMatiere tenue;
   const std::vector<Cas> cas{
       {"nothing changed", [] {}, false},
@@ -313,18 +316,9 @@ TEST_F(MemoiresCorrection, ManyTeacherMetaSubjectRowsDeletedOneByOneKeepEveryOth
     lignes.push_back(model::shared::essai::Creer(relations, r));
     ASSERT_NE(lignes.back(), 0u);
   }
-  const auto reponses = [&](const std::function<bool(Cardinal, Cardinal, Cardinal)>& AExiste) {
-    TExistences r;
-    for (const auto& [m, n, p] : triplets) r.push_back(AExiste(m, n, p));
-    return r;
-  };
-  const auto fraiche = [&] {
-    return reponses([](Cardinal m, Cardinal n, Cardinal p) {
-      return TRelationProfMetaMatiere::GetNumeroRelation(m, n, p) != 0;
-    });
-  };
+  const auto fraiche = [&] { return Existences(triplets, Lue); };
   const TMemoireRelationsProfMetaMatiere tenue;
-  EXPECT_EQ(reponses(RelationProfMetaMatiereExiste), fraiche());
+  EXPECT_EQ(Existences(triplets, RelationProfMetaMatiereExiste), fraiche());
   // A scrambled order, so that the deleted key is sometimes first, sometimes
   // in the middle of a run of keys.
   for (size_t k = 0; k < lignes.size(); ++k) {
@@ -332,7 +326,7 @@ TEST_F(MemoiresCorrection, ManyTeacherMetaSubjectRowsDeletedOneByOneKeepEveryOth
     relations.DetruireArticle(lignes[i]);
     if (k % 7 == 0 || k + 1 == lignes.size()) {
       SCOPED_TRACE(k);
-      ASSERT_EQ(reponses(RelationProfMetaMatiereExiste), fraiche());
+      ASSERT_EQ(Existences(triplets, RelationProfMetaMatiereExiste), fraiche());
     }
   }
   EXPECT_EQ(fraiche(), TExistences(triplets.size(), false));
