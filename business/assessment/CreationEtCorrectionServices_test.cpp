@@ -485,6 +485,42 @@ TEST_F(CreationEtCorrection, PeriodPairsKeptInMemoryFollowEveryChangeOfTheirTabl
   }
 }
 
+// A level the class-period table joined before the memory was made rolls
+// back without telling it: the closing it would have kept is read again.
+TEST_F(CreationEtCorrection, AClosingKeptInsideAnOpenLevelIsNotTrustedAfterItsRollback) {
+  model::assessment::TypePeriodeNotation p;
+  p.Libelle = u"T1";
+  const Cardinal t1 = model::shared::essai::Creer(*base.Periodes, p);
+  auto periodes = core::CreerRef<TPeriodesServicesEssai>(*base.PeriodesServices);
+  Enregistrer<mc::IServiceRelationPeriodeNotationService>(periodes.Get());
+  model::assessment::TypeBulletin bulletin;
+  bulletin.Nom = u"Standard";
+  base.Bulletins->SetNumeroStandard(model::shared::essai::Creer(*base.Bulletins, bulletin));
+  const Cardinal cloture = model::assessment::essai::CreerAvecDefauts(
+      *base.PeriodesClasses, [&](model::assessment::TypeRelationPeriodeNotationClasse& r) {
+        r.NumeroClasse = classeA;
+        r.NumeroPeriodeNotation = t1;
+      });
+  const auto fermer = [&](bool AFermee) {
+    auto r = base.PeriodesClasses->Get(cloture);
+    r.NoteCloturee = AFermee;
+    base.PeriodesClasses->ModifierArticle(cloture, r);
+  };
+  const auto completer = [&] {
+    base.PeriodesServices->DetruireArticle(base.PeriodesServices->NumeroArticleDePeriodeNotationEtService(t1, sMathsA));
+    periodes->Activites.clear();
+    EXPECT_TRUE(CompleterRelationsDuService(sMathsA));
+    return periodes->Activites[{t1, sMathsA}];
+  };
+  EXPECT_TRUE(CompleterRelationsDuService(sMathsA));
+  base.PeriodesClasses->InitTransaction();
+  fermer(true);
+  const TMemoireRelationsPeriodeService memoire;
+  EXPECT_FALSE(completer()) << "closed: the new row is inactive";
+  base.PeriodesClasses->Rollback();
+  EXPECT_TRUE(completer()) << "open again after the rollback";
+}
+
 TEST_F(CreationEtCorrection, InConversionASubServiceOnAnotherSubjectsSubSubjectMovesToCorrection1) {
   const Cardinal oeuvre = SousMatiereDe(histoireDesArts, u"Oeuvre");
   const Cardinal egare = Service(S, oeuvre, classeA, 0, sMathsA);

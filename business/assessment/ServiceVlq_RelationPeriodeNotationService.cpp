@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "business/assessment/MemoiresCorrectionServices.h"
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/ServiceVlq_Service.h"
 #include "business/assessment/VlqCalcul.h"
@@ -92,8 +93,10 @@ bool SupprimerRelationPeriodeNotationService(Cardinal ANumero) {
 class TMemoireRelationsPeriodeService::TPaires final : public objectdb::THookXi {
  public:
   using R = model::assessment::TypeRelationPeriodeNotationService;
+  // A level the table joined before the hook would roll back without
+  // telling it: then the hook stays off and the questions use the index.
   explicit TPaires(model::assessment::TXiRelationPeriodeNotationService* ATable) : FTable(ATable) {
-    if (FTable) FTable->AjouterHook(this);
+    if (FTable && !FTable->EnTransaction()) FTable->AjouterHook(this);
   }
   TPaires(const TPaires&) = delete;
   TPaires& operator=(const TPaires&) = delete;
@@ -196,7 +199,7 @@ class TMemoireRelationsPeriodeService::TPaires final : public objectdb::THookXi 
 class TMemoireRelationsPeriodeService::TClotures final : public objectdb::THookPerime {
  public:
   explicit TClotures(objectdb::TXi* ATable) {
-    if (ATable) ATable->AjouterHook(this);
+    if (ATable && !ATable->EnTransaction()) ATable->AjouterHook(this);
   }
   TClotures(const TClotures&) = delete;
   TClotures& operator=(const TClotures&) = delete;
@@ -524,7 +527,7 @@ bool CompleterRelationsDuService(Cardinal ANumeroService) {
   std::optional<std::vector<Cardinal>> classes;
   for (Cardinal p : b.PeriodesNotation->NumerosArticles()) {
     if (RelationExiste(p, ANumeroService)) continue;
-    if (!classes) classes = ClassesDeCloturePourLeService(ANumeroService);
+    if (!classes) classes = ClassesDeClotureDuService(ANumeroService);
     FaireRelationManquante(ANumeroService, estService, p, PeriodeCloturee(p, *classes), refusee);
   }
   return !refusee;

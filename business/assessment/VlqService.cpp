@@ -9,6 +9,7 @@
 #include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
 #include "business/assessment/ServiceVlq_Devoir.h"
 #include "business/assessment/ServiceVlq_RelationDevoirService.h"
+#include "business/assessment/MemoiresCorrectionServices.h"
 #include "business/assessment/ServiceVlq_RelationNiveauMetaMatiere.h"
 #include "business/assessment/ServiceVlq_RelationProfMetaMatiere.h"
 #include "business/assessment/ServiceVlq_Service.h"
@@ -1019,37 +1020,8 @@ bool AppliquerAffichageCoEnseignementAvecFils(Cardinal ANumeroService, Cardinal 
 
 namespace {
 
-// While the load-time correction runs, the classes of each group are read
-// once: it changes services and their rows, never who is in a group.
-std::map<Cardinal, TCardinalDynArray>* GClassesDesGroupes = nullptr;
-
-class TMemoireClassesDesGroupes {
- public:
-  TMemoireClassesDesGroupes() { GClassesDesGroupes = &FClasses; }
-  ~TMemoireClassesDesGroupes() { GClassesDesGroupes = nullptr; }
-  TMemoireClassesDesGroupes(const TMemoireClassesDesGroupes&) = delete;
-  TMemoireClassesDesGroupes& operator=(const TMemoireClassesDesGroupes&) = delete;
-
- private:
-  std::map<Cardinal, TCardinalDynArray> FClasses;
-};
-
 // The classes of the group's students over the school year, in walk order.
-TCardinalDynArray ClassesDesElevesDuGroupe(Cardinal AGroupe) {
-  if (GClassesDesGroupes)
-    if (const auto c = GClassesDesGroupes->find(AGroupe); c != GClassesDesGroupes->end()) return c->second;
-  const TBaseVlq& b = B();
-  TCardinalDynArray classes;
-  if (!b.Classes) return classes;
-  ParcourirClassesDesElevesDuGroupeNumero(
-      [&] {
-        classes.push_back(b.Classes->NumArticleCourant);
-        return false;
-      },
-      AGroupe, detail::PremiereDateAnnee(b), detail::DerniereDateAnnee(b));
-  if (GClassesDesGroupes) GClassesDesGroupes->emplace(AGroupe, classes);
-  return classes;
-}
+TCardinalDynArray ClassesDesElevesDuGroupe(Cardinal AGroupe) { return ClassesDesElevesDuGroupeSurLAnnee(AGroupe); }
 
 // A copy of the row for the class, its father the row. False when refused.
 bool CreerPartie(const TypeService& ARow, Cardinal AClasse) {
@@ -1107,7 +1079,7 @@ void CreerRelationsProfMetaMatiereManquantes(Cardinal ANumeroService, const Type
   if (ARow.NumeroProfesseur == 0) return;
   const Cardinal meta = NumeroMetaMatiereDuServiceNumero(ANumeroService);
   for (Cardinal niveau : NiveauxDuService(ARow))
-    if (TRelationProfMetaMatiere::GetNumeroRelation(meta, niveau, ARow.NumeroProfesseur) == 0)
+    if (!RelationProfMetaMatiereExiste(meta, niveau, ARow.NumeroProfesseur))
       CreerRelationProfMetaMatiere(ARow.NumeroProfesseur, meta, niveau);
 }
 
@@ -1421,7 +1393,9 @@ TResultatCorrectionServices CorrigerServicesApresChargement(const core::TypeVers
   TSauvegardeCurseur sauve(services);
   const bool conversion = b.NetBase && b.NetBase->EnConversion();
   if (conversion) {
-    TMemoireClassesDesGroupes memoire;
+    TMemoireClassesDesGroupes classesDesGroupes;
+    TMemoireFilsDesServices fils;
+    TMemoireRelationsProfMetaMatiere profsMetaMatieres;
     TMemoireRelationsPeriodeService paires;
     std::set<Cardinal> aCompleter;
     // The services whose period rows the first walk completed (by ident,
