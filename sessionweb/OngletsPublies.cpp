@@ -13,8 +13,16 @@ using model::schoollife::TXiPublicationSurInternet;
 using model::shared::TypeGenreOngletInternet;
 using webserver::TypeGenreEspace;
 
+class TOngletsPublies;
+// The memory last asked, so that a call finds it without walking the
+// table's hooks; it clears this when the table frees it.
+thread_local TOngletsPublies* GDerniere = nullptr;
+
 class TOngletsPublies final : public objectdb::THookPerime {
  public:
+  ~TOngletsPublies() override {
+    if (GDerniere == this) GDerniere = nullptr;
+  }
   bool Publie(TXiPublicationSurInternet& ATable, TypeGenreEspace AEspace, TypeGenreOngletInternet AOnglet) {
     const auto espace = static_cast<size_t>(AEspace);
     const auto onglet = static_cast<size_t>(AOnglet);
@@ -38,14 +46,16 @@ class TOngletsPublies final : public objectdb::THookPerime {
 
 bool OngletPublieMemorise(TXiPublicationSurInternet& ATable, TypeGenreEspace AGenreEspace,
                           TypeGenreOngletInternet AOnglet) {
-  TOngletsPublies* memoire = nullptr;
-  for (objectdb::THookXi* h : ATable.Hooks())
-    if ((memoire = dynamic_cast<TOngletsPublies*>(h))) break;
+  TOngletsPublies* memoire = GDerniere && GDerniere->TableDuHook() == &ATable ? GDerniere : nullptr;
+  if (!memoire)
+    for (objectdb::THookXi* h : ATable.Hooks())
+      if ((memoire = dynamic_cast<TOngletsPublies*>(h))) break;
   if (!memoire) {
     auto nouvelle = std::make_unique<TOngletsPublies>();
     memoire = nouvelle.get();
     ATable.AjouterHookPossede(std::move(nouvelle));
   }
+  GDerniere = memoire;
   return memoire->Publie(ATable, AGenreEspace, AOnglet);
 }
 

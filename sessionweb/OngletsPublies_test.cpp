@@ -107,5 +107,27 @@ TEST_F(OngletsPublies, ForgetsWhatARolledBackLevelChanged) {
   Comparer("rolled back");
 }
 
+// Each table answers from its own memory, whichever was asked last, and a
+// table freed with its memory leaves none behind for the next one.
+TEST(OngletsPubliesTables, EachTableAnswersForItself) {
+  const auto publie = [](TBasePublication& ABase, bool APublie) {
+    const Cardinal espace = model::schoollife::essai::NoeudPublication(
+        *ABase.Table, model::schoollife::essai::NoeudPublication(*ABase.Table, 0, u"Espace", C(E::Espace_Parent)),
+        u"Onglet", 0);
+    model::schoollife::essai::NoeudPublication(*ABase.Table, espace, u"Onglet", C(O::Onglet_Vacances),
+                                               webserver::TypeHttpVariable::TypeHttpCategorie, {}, 1, APublie);
+  };
+  TBasePublication oui;
+  publie(oui, true);
+  for (int tour = 0; tour < 3; ++tour) {
+    auto non = std::make_unique<TBasePublication>();
+    publie(*non, false);
+    for (int fois = 0; fois < 2; ++fois) {
+      EXPECT_TRUE(sessionweb::OngletPublieMemorise(*oui.Table, E::Espace_Parent, O::Onglet_Vacances)) << tour;
+      EXPECT_FALSE(sessionweb::OngletPublieMemorise(*non->Table, E::Espace_Parent, O::Onglet_Vacances)) << tour;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace OngletsPublies_test
