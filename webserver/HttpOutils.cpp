@@ -1,6 +1,7 @@
 #include "webserver/HttpOutils.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 
@@ -71,16 +72,22 @@ namespace {
 // The journal's escapes, and with AHtml the HTML ones over them in the same
 // pass: the journal's escapes hold no character HTML escapes, so escaping a
 // byte once, for whichever applies, gives what the two passes in turn give.
+// Per byte, whether it is escaped: bit 1 by the journal, bit 2 by HTML.
+constexpr std::array<unsigned char, 256> kEchappes = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 0x20; ++c) t[c] = 1;
+  t[0x7F] = t['\\'] = t[0xE2] = 1;
+  for (unsigned char c : {'<', '>', '&', '"', '\''}) t[c] = 2;
+  return t;
+}();
+
 void EchapperJournalDans(std::string_view ATexte, std::string& r, bool AHtml) {
   r.reserve(r.size() + ATexte.size());
-  const auto ordinaire = [AHtml](unsigned char c) {
-    return c >= 0x20 && c != 0x7F && c != '\\' && c != 0xE2 &&
-           !(AHtml && (c == '<' || c == '>' || c == '&' || c == '"' || c == '\''));
-  };
+  const unsigned char masque = AHtml ? 3 : 1;
   for (size_t i = 0; i < ATexte.size(); ++i) {
     // A run of characters kept as they are goes in at once.
     size_t fin = i;
-    while (fin < ATexte.size() && ordinaire(static_cast<unsigned char>(ATexte[fin]))) ++fin;
+    while (fin < ATexte.size() && !(kEchappes[static_cast<unsigned char>(ATexte[fin])] & masque)) ++fin;
     r.append(ATexte.data() + i, fin - i);
     if (fin == ATexte.size()) return;
     i = fin;
