@@ -8,6 +8,7 @@
 #include "business/people/VlqResponsable.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
+#include "sessionweb/OngletsPublies.h"
 
 namespace sessionweb {
 
@@ -55,7 +56,7 @@ bool TDonneesSessionUtilisateurBase::EstStagiaireDuMaitreDeStage(Cardinal AMaitr
 bool TDonneesSessionUtilisateurBase::EstProfesseurInspecte(Cardinal, Cardinal) { return false; }
 
 bool TDonneesSessionUtilisateurBase::OngletPublie(E AGenreEspace, webclient::TypeGenreOngletInternet AOnglet) {
-  return donneesweb::TVlqHttpDivers::Table().GetOngletPublie(AGenreEspace, AOnglet);
+  return OngletPublieMemorise(donneesweb::TVlqHttpDivers::Table(), AGenreEspace, AOnglet);
 }
 
 core::String TDonneesSessionUtilisateurBase::NomUtilisateur(E AGenreEspace, Cardinal ANumero) {

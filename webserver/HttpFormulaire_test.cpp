@@ -93,6 +93,26 @@ TEST(HttpFormulaire, GetArgumentQueryFirstThenMultipartThenForm) {
   EXPECT_EQ(c.GetArgumentFlux(u"b")->GetSize(), 0);
 }
 
+// Argument names are matched case-blind on ASCII letters only, whatever
+// their length or their non-ASCII letters.
+TEST(HttpFormulaire, GetArgumentMatchesNamesCaseBlindOnAsciiOnly) {
+  platform::BoucleEvenements boucle;
+  TKxServeurHttp serveur(&boucle);
+  platform::HttpRequete r;
+  r.Methode = "GET";
+  r.Cible = "/p?Mode_CAS=1&%C3%A9l%C3%A8ve=2&ab=3&abc=4&%C3%89L=5&x%C3%A9=6";
+  TKxConnexionHttp c(serveur, r);
+  ASSERT_NO_THROW(c.Analyser());
+  const struct {
+    const char16_t* Nom;
+    const char16_t* Valeur;
+  } cas[] = {{u"mode_cas", u"1"}, {u"MODE_CAS", u"1"}, {u"mode_ca", u""},     {u"mode_cass", u""},
+             {u"élève", u"2"},    {u"ÉLÈVE", u""},    {u"élèv", u""}, {u"elève", u""},
+             {u"AB", u"3"},       {u"abc", u"4"},     {u"ABCD", u""},        {u"ÉL", u"5"},
+             {u"él", u""},        {u"Xé", u"6"}, {u"xÉ", u""},    {u"xyz", u""}, {u"", u""}};
+  for (const auto& k : cas) EXPECT_EQ(c.GetArgument(k.Nom), k.Valeur) << platform::U8(k.Nom);
+}
+
 TEST(XmlDonnees, BuildReadAndSelect) {
   auto doc = TXmlDonnees::Creer(u"", {}, true);
   auto racine = TXmlDonnees::CreerRacine(*doc, u"racine");

@@ -1,6 +1,7 @@
 #include "webserver/HttpOutils.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 
@@ -67,13 +68,26 @@ std::string EchapperHtmlUtf8(std::string_view ATexte) {
   return r;
 }
 
-void AjouterEchappeJournal(std::string_view ATexte, std::string& r) {
+namespace {
+// The journal's escapes, and with AHtml the HTML ones over them in the same
+// pass: the journal's escapes hold no character HTML escapes, so escaping a
+// byte once, for whichever applies, gives what the two passes in turn give.
+// Per byte, whether it is escaped: bit 1 by the journal, bit 2 by HTML.
+constexpr std::array<unsigned char, 256> kEchappes = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 0x20; ++c) t[c] = 1;
+  t[0x7F] = t['\\'] = t[0xE2] = 1;
+  for (unsigned char c : {'<', '>', '&', '"', '\''}) t[c] = 2;
+  return t;
+}();
+
+void EchapperJournalDans(std::string_view ATexte, std::string& r, bool AHtml) {
   r.reserve(r.size() + ATexte.size());
-  const auto ordinaire = [](unsigned char c) { return c >= 0x20 && c != 0x7F && c != '\\' && c != 0xE2; };
+  const unsigned char masque = AHtml ? 3 : 1;
   for (size_t i = 0; i < ATexte.size(); ++i) {
     // A run of characters kept as they are goes in at once.
     size_t fin = i;
-    while (fin < ATexte.size() && ordinaire(static_cast<unsigned char>(ATexte[fin]))) ++fin;
+    while (fin < ATexte.size() && !(kEchappes[static_cast<unsigned char>(ATexte[fin])] & masque)) ++fin;
     r.append(ATexte.data() + i, fin - i);
     if (fin == ATexte.size()) return;
     i = fin;
@@ -91,11 +105,19 @@ void AjouterEchappeJournal(std::string_view ATexte, std::string& r) {
       // U+2028 and U+2029, which some readers take for line ends.
       r += ATexte[i + 2] == '\xA8' ? "\\x2028" : "\\x2029";
       i += 2;
-    } else {
-      r.push_back(static_cast<char>(c));
-    }
+    } else if (c == '<') r += "&lt;";
+    else if (c == '>') r += "&gt;";
+    else if (c == '&') r += "&amp;";
+    else if (c == '"') r += "&quot;";
+    else if (c == '\'') r += "&#39;";
+    else r.push_back(static_cast<char>(c));
   }
 }
+}  // namespace
+
+void AjouterEchappeJournal(std::string_view ATexte, std::string& r) { EchapperJournalDans(ATexte, r, false); }
+
+void AjouterEchappeJournalHtml(std::string_view ATexte, std::string& r) { EchapperJournalDans(ATexte, r, true); }
 
 std::string EchapperJournal(std::string_view ATexte) {
   std::string r;
@@ -115,6 +137,22 @@ String TexteHeure(core::TDateTime ADate) {
   char b[16];
   std::snprintf(b, sizeof b, "%02d:%02d:%02d", h, n, s);
   return platform::U16(b);
+}
+
+std::string TexteHeureUtf8(core::TDateTime ADate) {
+  int h, n, s, ms;
+  platform::DecoderHeure(ADate, h, n, s, ms);
+  // Two digits each, as "%02d" writes a value of 0 to 99.
+  if (h < 0 || h > 99 || n < 0 || n > 99 || s < 0 || s > 99) return platform::U8(TexteHeure(ADate));
+  const auto deux = [](int v, char* d) {
+    d[0] = static_cast<char>('0' + v / 10);
+    d[1] = static_cast<char>('0' + v % 10);
+  };
+  std::string r(8, ':');
+  deux(h, r.data());
+  deux(n, r.data() + 3);
+  deux(s, r.data() + 6);
+  return r;
 }
 
 String TexteJour(core::TDateTime ADate) {

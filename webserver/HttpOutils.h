@@ -21,12 +21,15 @@ std::string EchapperHtmlUtf8(std::string_view ATexte);
 // UTF-8 (see TexteUtf8).
 void AjouterEchappeJournal(std::string_view ATexte, std::string& ASortie);
 std::string EchapperJournal(std::string_view ATexte);
+// AjouterEchappeJournal, then EchapperHtmlUtf8 over what it wrote, in one pass.
+void AjouterEchappeJournalHtml(std::string_view ATexte, std::string& ASortie);
 // Bytes from a request as the journals write them: as they are when ASCII,
 // else read as UTF-8 and written back, any invalid sequence replaced as the
 // conversion to UTF-16 replaces it.
 std::string TexteUtf8(std::string_view AOctets);
 // "hh:nn:ss" and "yyyy-mm-dd" of a date-time.
 core::String TexteHeure(core::TDateTime ADate);
+std::string TexteHeureUtf8(core::TDateTime ADate);
 core::String TexteJour(core::TDateTime ADate);
 core::String TexteMois(core::TDateTime ADate);  // "yyyy-mm"
 // The HTTP date of a time in seconds since 1970 ("Sun, 06 Nov 1994 08:49:37 GMT"),

@@ -204,7 +204,7 @@ void TJournalHttp::EcrireUtf8(std::string_view ALigne) {
     FermerFichier();
     if (!OuvrirFichier(maintenant, jour, ticks, taille)) return;
   }
-  const std::string ligne = Ligne(platform::U8(TexteHeure(maintenant)), ALigne);
+  std::string ligne = Ligne(TexteHeureUtf8(maintenant), ALigne);
   // A day's files together stay under the total: what comes beyond it waits
   // for the next day rather than fill the disk.
   const uintmax_t total = FTailleMaxMo > 0 ? FTotalAvant + taille : 0;
@@ -230,10 +230,9 @@ void TJournalHttp::EcrireUtf8(std::string_view ALigne) {
     }
     if (finEnQueue) {
       position = taille - FFin.size();
-      texte = ligne + FFin;
-    } else {
-      texte = ligne;
+      ligne += FFin;
     }
+    texte = std::move(ligne);
     FFinConnue = finEnQueue;
   }
   if (taille == 0) FFinConnue = !FFin.empty();
@@ -258,7 +257,14 @@ std::string TJournalHttpXml::Debut() const {
 }
 
 std::string TJournalHttpXml::Ligne(std::string_view AHeure, std::string_view ATexte) const {
-  return "<ligne heure=\"" + std::string(AHeure) + "\">" + EchapperHtmlUtf8(EchapperJournal(ATexte)) + "</ligne>\n";
+  std::string r;
+  r.reserve(AHeure.size() + ATexte.size() + 32);
+  r += "<ligne heure=\"";
+  r += AHeure;
+  r += "\">";
+  AjouterEchappeJournalHtml(ATexte, r);
+  r += "</ligne>\n";
+  return r;
 }
 
 std::string TJournalHttpXml::Fin() const { return "</" + platform::U8(FRacine) + ">\n"; }
@@ -278,7 +284,14 @@ String TJournalHttpHtml::ComposerDebutPageLog(bool ARequete) const {
 std::string TJournalHttpHtml::Debut() const { return platform::U8(ComposerDebutPageLog(true)); }
 
 std::string TJournalHttpHtml::Ligne(std::string_view AHeure, std::string_view ATexte) const {
-  return "<TR><TD>" + std::string(AHeure) + "</TD><TD>" + EchapperHtmlUtf8(EchapperJournal(ATexte)) + "</TD></TR>\r\n";
+  std::string r;
+  r.reserve(AHeure.size() + ATexte.size() + 32);
+  r += "<TR><TD>";
+  r += AHeure;
+  r += "</TD><TD>";
+  AjouterEchappeJournalHtml(ATexte, r);
+  r += "</TD></TR>\r\n";
+  return r;
 }
 
 std::string TJournalHttpHtml::Fin() const { return "</TABLE>" + platform::U8(FPied) + "</BODY></HTML>\r\n"; }
@@ -343,7 +356,7 @@ void TTraceTcpIp::Tracer(StringView ATexte) {
   if (!GTrace().Actif) return;
   const core::TDateTime maintenant = platform::HorlogeCourante().Maintenant();
   const std::string date = platform::U8(_THttpChaine::TDateTimeToString(false, maintenant)) + "\n";
-  Ajouter(FichierDuJour(maintenant), date, platform::U8(TexteHeure(maintenant)) + " " + EchapperJournal(platform::U8(ATexte)) + "\n", "");
+  Ajouter(FichierDuJour(maintenant), date, TexteHeureUtf8(maintenant) + " " + EchapperJournal(platform::U8(ATexte)) + "\n", "");
 }
 
 }  // namespace webserver

@@ -356,6 +356,31 @@ TEST_F(Journaux, RequestLinesAreStoredAsTheyAlwaysWere) {
   EXPECT_NE(attenduSimple.find(" 200 7_2 "), std::string::npos);
 }
 
+// The HTML and XML journals escape a line in one pass: the same bytes as the
+// journal's escapes followed by the HTML ones, and the hour as "%02d" wrote it.
+TEST(JournauxEchappement, OnePassEscapeAndHourWriteWhatTheTwoStepsWrote) {
+  const std::string cas[] = {"",
+                             "simple",
+                             "<a href=\"x\">&'</a>",
+                             "C:\\dossier\\\"cite\"",
+                             "\n\r\t\x01\x1F\x7F fin",
+                             "\xE2\x80\xA8 et \xE2\x80\xA9 et \xE2\x80\xA0 et \xE2 seul et \xE2\x80",
+                             "\xC3\xA9l\xC3\xA8ve <b> \\ &amp;",
+                             "<<>>&&\"\"''\\\\"};
+  for (const std::string& t : cas) {
+    std::string fusion = "avant ";
+    AjouterEchappeJournalHtml(t, fusion);
+    EXPECT_EQ(fusion, "avant " + EchapperHtmlUtf8(EchapperJournal(t))) << t;
+  }
+  for (int h : {0, 9, 12, 23})
+    for (int n : {0, 4, 59})
+      for (int sec : {0, 5, 30, 59}) {
+        const core::TDateTime d = platform::EncoderDate(2026, 3, 7) + platform::EncoderHeure(h, n, sec, 999);
+        EXPECT_EQ(TexteHeureUtf8(d), platform::U8(TexteHeure(d))) << h << ":" << n << ":" << sec;
+      }
+  EXPECT_EQ(TexteHeureUtf8(platform::EncoderHeure(9, 4, 5)), "09:04:05");
+}
+
 }  // namespace
 }  // namespace webserver::test
 

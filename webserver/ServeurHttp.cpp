@@ -88,17 +88,22 @@ bool EstAscii(std::string_view s) {
 }
 
 // Header and argument names are ASCII nearly always: they are compared in
-// place, widened only when they are not.
+// place, widened only when they are not. Widened, a name never has more
+// units than bytes, so a shorter one is told apart by its size alone; an
+// ASCII prefix widens unit for unit, so a difference there is final.
 bool NomEgal(std::string_view a, StringView b) {
-  if (!EstAscii(a)) return EgalSansCasseAscii(platform::Utf8VersUtf16(a), b);
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char16_t x = static_cast<unsigned char>(a[i]), y = b[i];
-    if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
-    if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
-    if (x != y) return false;
+  if (a.size() < b.size()) return false;
+  if (a.size() == b.size()) {
+    for (size_t i = 0; i < a.size(); ++i) {
+      char16_t x = static_cast<unsigned char>(a[i]), y = b[i];
+      if (x >= 0x80) return EgalSansCasseAscii(platform::Utf8VersUtf16(a), b);
+      if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
+      if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
+      if (x != y) return false;
+    }
+    return true;
   }
-  return true;
+  return !EstAscii(a) && EgalSansCasseAscii(platform::Utf8VersUtf16(a), b);
 }
 
 std::string_view EnteteOuVide(const platform::HttpRequete& r, std::string_view nom) {
