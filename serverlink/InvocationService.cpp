@@ -592,13 +592,17 @@ struct TProxyGeneriqueServiceInvocable::TDescriptionDifferee {
     Integer Autorisations;
     Integer OffsetInterface;
   };
+  // A serializer per number or row of a table, mostly: names that differ
+  // are rare and kept apart.
   struct TEcartParametre {
     Integer Slot;
     Integer Indice;
-    bool AvecNom;
-    String Nom;
-    bool AvecSerialisateur;
     TRef<core::ISerialisateurParametre> Serialisateur;  // nil: none
+  };
+  struct TNomParametre {
+    Integer Slot;
+    Integer Indice;
+    String Nom;
   };
   const TInfoNativeContrat* Natif = nullptr;
   // Every method's interface offset, when they all share it (a received
@@ -608,6 +612,7 @@ struct TProxyGeneriqueServiceInvocable::TDescriptionDifferee {
   std::vector<std::pair<Integer, PMethode>> MethodesEntieres;
   std::vector<TEcartMethode> Methodes;
   std::vector<TEcartParametre> Parametres;
+  std::vector<TNomParametre> NomsParametres;
 };
 
 namespace {
@@ -648,7 +653,8 @@ void TProxyGeneriqueServiceInvocable::DifererDescription() {
   if (FDifferee) return;
   const TInfoNativeContrat* natif = InfoNativeDe(GetService());
   if (!natif || natif->Descripteur->NombreSlots != NombreMethodes()) return;
-  auto reference = core::CreerRef<TProxyAutoServiceInvocable>();
+  // Proxies are detached: this one is freed here.
+  std::unique_ptr<TProxyAutoServiceInvocable, core::TLibereur> reference(core::Creer<TProxyAutoServiceInvocable>().release());
   TProxyGeneriqueServiceInvocable& ref = *reference;
   ref.RemplirDepuisContrat(*natif);
   auto d = std::make_unique<TDescriptionDifferee>();
@@ -671,16 +677,18 @@ void TProxyGeneriqueServiceInvocable::DifererDescription() {
     for (Integer k = 0; k < m->NombreParametres(); ++k) {
       const auto& p = *m->Parametre(k);
       const auto& q = *r.Parametre(k);
-      const bool nom = p.FNom != q.FNom;
-      const bool serialisateur = !MemeSerialisateur(p.FSerialisateur.Get(), q.FSerialisateur.Get());
-      if (nom || serialisateur)
-        d->Parametres.push_back({slot, k, nom, nom ? p.FNom : String(), serialisateur,
-                                 serialisateur ? p.FSerialisateur : TRef<core::ISerialisateurParametre>()});
+      if (p.FNom != q.FNom) d->NomsParametres.push_back({slot, k, p.FNom});
+      if (!MemeSerialisateur(p.FSerialisateur.Get(), q.FSerialisateur.Get()))
+        d->Parametres.push_back({slot, k, p.FSerialisateur});
     }
   }
   FConcentrateur.reset();
   FInfoMethodes.clear();
   FInfoMethodes.shrink_to_fit();
+  d->Methodes.shrink_to_fit();
+  d->Parametres.shrink_to_fit();
+  d->NomsParametres.shrink_to_fit();
+  d->MethodesEntieres.shrink_to_fit();
   FDifferee = std::move(d);
 }
 
@@ -697,11 +705,9 @@ void TProxyGeneriqueServiceInvocable::EtablirDescription() const {
       m.FAutorisationsSpeciales = e.Autorisations;
       if (!d->OffsetsCommuns) m.FOffsetInterface = e.OffsetInterface;
     }
-    for (const auto& e : d->Parametres) {
-      auto& p = *soi.FInfoMethodes[static_cast<size_t>(e.Slot)]->Parametre(e.Indice);
-      if (e.AvecNom) p.FNom = e.Nom;
-      if (e.AvecSerialisateur) p.SetSerialisateur(e.Serialisateur);
-    }
+    for (const auto& e : d->Parametres)
+      soi.FInfoMethodes[static_cast<size_t>(e.Slot)]->Parametre(e.Indice)->SetSerialisateur(e.Serialisateur);
+    for (const auto& e : d->NomsParametres) soi.FInfoMethodes[static_cast<size_t>(e.Slot)]->Parametre(e.Indice)->FNom = e.Nom;
     // Last: a failure above leaves them to the waiting description.
     for (auto& [slot, m] : d->MethodesEntieres) soi.FInfoMethodes[static_cast<size_t>(slot)] = std::move(m);
     soi.CreerConcentrateur();
