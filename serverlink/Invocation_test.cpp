@@ -137,13 +137,18 @@ class Invocation : public ::testing::Test {
     TProxyGeneriqueServiceInvocable* Proxy = nullptr;
   };
   std::unique_ptr<TDescriptionRelue> Relire(objectdb::IProxyServiceInvocable* AProxy) {
+    return Relire(AProxy, CoteClient, CoteServeur);
+  }
+  // The same, written with AEcrivain's context and read with ALecteur's.
+  static std::unique_ptr<TDescriptionRelue> Relire(objectdb::IProxyServiceInvocable* AProxy, TCote& AEcrivain,
+                                                   TCote& ALecteur) {
     auto r = std::make_unique<TDescriptionRelue>();
     {
-      TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&r->Flux, CoteClient.Contexte().Get()).release());
+      TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&r->Flux, AEcrivain.Contexte().Get()).release());
       f->SerialiserInterface(AProxy, core::TFSComplet::Format());
     }
     r->Flux.SetPosition(0);
-    r->Lecteur.reset(core::Creer<TFormateurInvocation>(&r->Flux, CoteServeur.Contexte().Get()).release());
+    r->Lecteur.reset(core::Creer<TFormateurInvocation>(&r->Flux, ALecteur.Contexte().Get()).release());
     r->Restriction.emplace(*r->Lecteur, &ClassesDescriptionsProxies());
     r->Lu = core::Interroger<objectdb::IProxyServiceInvocable>(r->Lecteur->DeserialiserInterface(core::TFSComplet::Format()));
     r->Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(r->Lu.Get());
@@ -840,30 +845,6 @@ std::string Portrait(const TProxyGeneriqueServiceInvocable& AProxy) {
   return o;
 }
 
-// The server's civility proxy as the client's list reads it: written with
-// the server's context, read with the client's.
-struct TDescriptionLue {
-  core::TMemoryStream Flux;
-  TFormateurInvocationPtr Lecteur;
-  std::optional<TFormateurInvocation::TRestriction> Restriction;
-  TRef<objectdb::IProxyServiceInvocable> Lu;
-  TProxyGeneriqueServiceInvocable* Proxy = nullptr;
-};
-std::unique_ptr<TDescriptionLue> LueParLeClient(objectdb::IProxyServiceInvocable* AProxy, TCote& AEcrivain,
-                                                TCote& ALecteur) {
-  auto r = std::make_unique<TDescriptionLue>();
-  {
-    TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&r->Flux, AEcrivain.Contexte().Get()).release());
-    f->SerialiserInterface(AProxy, core::TFSComplet::Format());
-  }
-  r->Flux.SetPosition(0);
-  r->Lecteur.reset(core::Creer<TFormateurInvocation>(&r->Flux, ALecteur.Contexte().Get()).release());
-  r->Restriction.emplace(*r->Lecteur, &ClassesDescriptionsProxies());
-  r->Lu = core::Interroger<objectdb::IProxyServiceInvocable>(r->Lecteur->DeserialiserInterface(core::TFSComplet::Format()));
-  r->Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(r->Lu.Get());
-  return r;
-}
-
 TEST_F(ListesProxies, ReceivedDescriptionsWaitForTheFirstCallAndAreThenTheOnesReceived) {
   Publier();
   TProxiesBaseCliente liste(Client.get(), kTypeClientEtablissement, kTypeBaseEtablissement);
@@ -871,7 +852,7 @@ TEST_F(ListesProxies, ReceivedDescriptionsWaitForTheFirstCallAndAreThenTheOnesRe
   ASSERT_NE(recu, nullptr);
   EXPECT_FALSE(recu->DescriptionEtablie());
   // The same description read and checked, kept whole.
-  const auto temoin = LueParLeClient(ListeServeur.GetProxy(IServiceCivilite::IID).Get(), CoteServeur, CoteClient);
+  const auto temoin = Relire(ListeServeur.GetProxy(IServiceCivilite::IID).Get(), CoteServeur, CoteClient);
   ASSERT_NE(temoin->Proxy, nullptr);
   ASSERT_EQ(VerifierProxyRecu(*temoin->Proxy), u"");
 
@@ -903,7 +884,7 @@ TEST_F(ListesProxies, ReceivedDescriptionsWaitForTheFirstCallAndAreThenTheOnesRe
 TEST_F(ListesProxies, WhatDiffersFromTheContractSurvivesTheWait) {
   auto proxy = CreerProxyAuto(IServiceCivilite::IID);
   DeclarerTables(*proxy, CoteServeur);
-  const auto lu = LueParLeClient(proxy.Get(), CoteServeur, CoteClient);
+  const auto lu = Relire(proxy.Get(), CoteServeur, CoteClient);
   ASSERT_NE(lu->Proxy, nullptr);
   ASSERT_EQ(VerifierProxyRecu(*lu->Proxy), u"");
   TProxyGeneriqueServiceInvocable& p = *lu->Proxy;
@@ -931,10 +912,10 @@ TEST_F(ListesProxies, EveryContractReadFromAPeerIsTheSameAfterTheWait) {
     const auto& contrat = *natif->Descripteur;
     SCOPED_TRACE(contrat.Nom);
     auto proxy = CreerProxyAuto(contrat.Guid);
-    std::unique_ptr<TDescriptionLue> lu;
+    std::unique_ptr<TDescriptionRelue> lu;
     // A contract with a serializer no peer may send is never received.
     try {
-      lu = LueParLeClient(proxy.Get(), CoteServeur, CoteClient);
+      lu = Relire(proxy.Get(), CoteServeur, CoteClient);
     } catch (const EDescriptionRefusee&) {
       continue;
     }
