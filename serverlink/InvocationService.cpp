@@ -708,7 +708,7 @@ void TProxyGeneriqueServiceInvocable::EtablirDescription() const {
     for (const auto& e : d->Parametres)
       soi.FInfoMethodes[static_cast<size_t>(e.Slot)]->Parametre(e.Indice)->SetSerialisateur(e.Serialisateur);
     for (const auto& e : d->NomsParametres) soi.FInfoMethodes[static_cast<size_t>(e.Slot)]->Parametre(e.Indice)->FNom = e.Nom;
-    // Last: a failure above leaves them to the waiting description.
+    // After the rest: a failure above leaves them to the waiting description.
     for (auto& [slot, m] : d->MethodesEntieres) soi.FInfoMethodes[static_cast<size_t>(slot)] = std::move(m);
     soi.CreerConcentrateur();
   } catch (...) {
