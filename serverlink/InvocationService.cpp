@@ -627,6 +627,23 @@ bool MemeSerialisateur(core::ISerialisateurParametre* a, core::ISerialisateurPar
   return ImageSerialisateur(a) == ImageSerialisateur(b);
 }
 
+// Whether a serializer, or one it holds (an array's elements, a record's
+// fields), takes its genre from a parameter of AMethode.
+bool GenreDansLaMethode(core::ISerialisateurParametre* ASerialisateur, const TInfoMethodeServiceInvocable& AMethode,
+                        int AProfondeur = 0) {
+  core::TSerialisateurParametre* n = ASerialisateur ? ASerialisateur->SerialisateurNatif() : nullptr;
+  if (!n || AProfondeur > 16) return false;
+  if (auto* g = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(n))
+    return AMethode.IndiceParametre(g->InfoParametreGenre()) >= 0;
+  if (auto* t = dynamic_cast<core::TSerialisateurParametreTableau*>(n))
+    return GenreDansLaMethode(t->SerialisateurElements().Get(), AMethode, AProfondeur + 1);
+  if (auto* r = dynamic_cast<core::TSerialisateurParametreRecord*>(n))
+    for (Integer k = 0; k < r->InfoChamps().GetNombreParametres(); ++k)
+      if (GenreDansLaMethode(r->InfoChamps().GetInfoParametre(k)->FSerialisateur.Get(), AMethode, AProfondeur + 1))
+        return true;
+  return false;
+}
+
 // A method whose description the contract gives only in part: its stack,
 // its parameters' places and modes, or their classes differ.
 bool MethodeAGarder(const TInfoMethodeServiceInvocable& m, const TInfoMethodeServiceInvocable& r) {
@@ -641,8 +658,7 @@ bool MethodeAGarder(const TInfoMethodeServiceInvocable& m, const TInfoMethodeSer
       return true;
     // A number and genre naming a parameter of this very method points
     // into it: the method goes whole.
-    if (auto* g = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(p.Serialisateur()))
-      if (m.IndiceParametre(g->InfoParametreGenre()) >= 0) return true;
+    if (GenreDansLaMethode(p.FSerialisateur.Get(), m)) return true;
   }
   return false;
 }

@@ -929,6 +929,55 @@ TEST_F(ListesProxies, EveryContractReadFromAPeerIsTheSameAfterTheWait) {
   EXPECT_GT(differes, 100);
 }
 
+// Every contract with its numbers declared here, as this program declares
+// its own services' (numbers and genres pointing at the genre parameter of
+// their own method, an array's elements among them): waiting changes
+// nothing, and each genre is still read from the method it belongs to.
+TEST_F(ListesProxies, DeclaredProxiesAreTheSameAfterTheWaitAndTheirGenresStayInTheirMethod) {
+  using S = model::contracts::TypeSerialisateur;
+  int genres = 0;
+  for (const TInfoNativeContrat* natif : InfosNativesGenerees()) {
+    const auto& contrat = *natif->Descripteur;
+    SCOPED_TRACE(contrat.Nom);
+    auto proxy = CreerProxyAuto(contrat.Guid);
+    for (const auto& op : contrat.Slots()) {
+      if (op.Incomplete) continue;
+      const String methode = platform::Utf8VersUtf16(op.Nom);
+      for (const auto& p : op.InfoParametres()) {
+        const String chemin = platform::Utf8VersUtf16(p.Nom) + (p.Elements ? u".Elements" : u"");
+        try {
+          if (p.Serialisateur == S::NumeroArticle)
+            DeclarerParametreNumeroArticle(*proxy, methode, chemin, CoteServeur.Base.Matieres);
+          else if (p.Serialisateur == S::NumeroEtGenreArticle)
+            DeclarerParametreNumeroEtGenreArticle(*proxy, methode, chemin, {nullptr, CoteServeur.Base.Matieres},
+                                                  platform::Utf8VersUtf16(p.ParametreGenre));
+        } catch (const core::EResultat&) {
+          // A parameter this program holds no serializer for: nothing to declare.
+        }
+      }
+    }
+    const std::string avant = Portrait(*proxy);
+    proxy->DifererDescription();
+    // What the wait freed is taken again first, so that a pointer into it
+    // cannot come back equal by chance.
+    auto occupant = CreerProxyAuto(contrat.Guid);
+    ASSERT_EQ(Portrait(*proxy), avant);
+    for (int s = 3; s < proxy->NombreMethodes(); ++s) {
+      const auto& m = *proxy->InfoMethodes(s);
+      for (int k = 0; k < m.NombreParametres(); ++k) {
+        core::TSerialisateurParametre* ser = m.Parametre(k)->Serialisateur();
+        if (auto* t = dynamic_cast<core::TSerialisateurParametreTableau*>(ser))
+          ser = t->SerialisateurElements() ? t->SerialisateurElements()->SerialisateurNatif() : nullptr;
+        if (auto* g = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(ser)) {
+          ++genres;
+          EXPECT_GE(m.IndiceParametre(g->InfoParametreGenre()), 0) << platform::Utf16VersUtf8(m.FNom);
+        }
+      }
+    }
+  }
+  EXPECT_GT(genres, 10);
+}
+
 }  // namespace
 }  // namespace serverlink
 
