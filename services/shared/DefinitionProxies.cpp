@@ -148,9 +148,6 @@ void DefinirProxiesDuContrat(TServiceInvocable& AService, const TGUID& AContrat,
     if (!descripteur) throw objectdb::EServiceNonRecense(AContrat);
     auto proxy = serverlink::CreerProxyAuto(AContrat);
     TDeclarations(*descripteur, ANetBase, ABaseXi).Appliquer(*proxy);
-    // Checked and declared now; most services of a school wait long for a
-    // call, and many never get one: the descriptions are made again then.
-    proxy->DifererDescription();
     AService.EnregistrerProxy(AContrat, TRef<objectdb::IProxyServiceInvocable>(proxy), AVisibilite);
   }
   if (!definition) return;

@@ -6,8 +6,7 @@
 // mask; then a local-only proxy under each second interface of the
 // contract. For the contracts whose schema entry says so, a list that
 // already holds the contract's proxy keeps it and only the local-only
-// registrations are made. The proxy keeps only what its declarations
-// changed until its first use (DifererDescription).
+// registrations are made.
 #include <initializer_list>
 #include <span>
 
