@@ -1,6 +1,7 @@
 #include "serverlink/InvocationService.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "core/Chaines.h"
@@ -263,11 +264,13 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(const TGUID& AS
     : objectdb::TProxyServiceInvocable(AService) {}
 
 TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() {
+  FDifferee.reset();
   SetNombreMethodes(0);
   FConcentrateur.reset();
 }
 
 void TProxyGeneriqueServiceInvocable::SetNombreMethodes(Integer AValeur) {
+  Etablir();
   const size_t n = static_cast<size_t>(std::max(AValeur, 0));
   if (n < FInfoMethodes.size()) FInfoMethodes.resize(n);
   while (FInfoMethodes.size() < n)
@@ -275,23 +278,27 @@ void TProxyGeneriqueServiceInvocable::SetNombreMethodes(Integer AValeur) {
 }
 
 TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::InfoMethodes(Integer AIndice) const {
+  Etablir();
   if (AIndice < 0 || AIndice >= NombreMethodes()) return nullptr;
   return FInfoMethodes[static_cast<size_t>(AIndice)].get();
 }
 
 TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::GetInfoMethode(const String& ANom) const {
+  Etablir();
   for (const auto& m : FInfoMethodes)
     if (MemeNom(m->FNom, ANom)) return m.get();
   return nullptr;
 }
 
 TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::MethodeAppelee(Integer AIndiceMethode) const {
+  Etablir();
   // The three of IInterface never travel.
   if (AIndiceMethode <= 2 || AIndiceMethode >= NombreMethodes()) throw EIndiceMethodeInvalide(AIndiceMethode);
   return *FInfoMethodes[static_cast<size_t>(AIndiceMethode)];
 }
 
 void TProxyGeneriqueServiceInvocable::CreerConcentrateur() {
+  Etablir();
   FConcentrateur.reset();
   const TInfoNativeContrat* natif = InfoNativeDe(GetService());
   if (!natif || !natif->CreerSouche || natif->Descripteur->NombreSlots != NombreMethodes()) return;
@@ -304,6 +311,7 @@ void TProxyGeneriqueServiceInvocable::CreerConcentrateur() {
 
 bool TProxyGeneriqueServiceInvocable::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
   if (objectdb::TProxyServiceInvocable::GetInterfacePropre(AIID, AObjet)) return true;
+  if (AIID == GetService()) Etablir();
   if (FConcentrateur && AIID == GetService()) {
     // Counted on the proxy, which the stub's references keep alive.
     *AObjet = FConcentrateur->InterfaceService();
@@ -373,6 +381,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(Integer AIndiceMethode,
 
 void TProxyGeneriqueServiceInvocable::SerialiserTout(core::IFormatter* AFormatter,
                                                      core::TypeClasseFormatSerialisation AFormat) {
+  Etablir();
   objectdb::TProxyServiceInvocable::SerialiserTout(AFormatter, AFormat);
   objectdb::VerifierLu(AFormatter->WriteString(FNomService));
   objectdb::VerifierLu(AFormatter->WriteInteger(NombreMethodes()));
@@ -384,6 +393,7 @@ void TProxyGeneriqueServiceInvocable::DeserialiserTout(core::IFormatter* AFormat
   // What a peer describes is data: only the description classes are made.
   std::optional<TFormateurInvocation::TRestriction> restriction;
   if (auto* fi = dynamic_cast<TFormateurInvocation*>(AFormatter)) restriction.emplace(*fi, &ClassesDescriptionsProxies());
+  FDifferee.reset();  // all of it is read again
   objectdb::TProxyServiceInvocable::DeserialiserTout(AFormatter, AFormat);
   Integer n = 0;
   objectdb::VerifierLu(AFormatter->ReadString(FNomService));
@@ -405,6 +415,7 @@ void TProxyGeneriqueServiceInvocable::DeserialiserTout(core::IFormatter* AFormat
 
 void TProxyGeneriqueServiceInvocable::TracerDeclaration(core::IFormatter* AFormatter,
                                                         core::TypeClasseFormatSerialisation AFormat) {
+  Etablir();
   objectdb::TProxyServiceInvocable::TracerDeclaration(AFormatter, AFormat);
   AFormatter->WriteStartingBlock(u"NomService");
   AFormatter->WriteString(FNomService);
@@ -426,6 +437,13 @@ void TProxyAutoServiceInvocable::ChargerDepuisInfoRtti(const TInfoNativeContrat&
   const auto& d = *AInfoService.Descripteur;
   SetService(d.Guid);
   FNomService = U16(d.Nom);
+  RemplirDepuisContrat(AInfoService);
+  CreerConcentrateur();
+}
+
+void TProxyGeneriqueServiceInvocable::RemplirDepuisContrat(const TInfoNativeContrat& AInfoService) {
+  const auto& d = *AInfoService.Descripteur;
+  FDifferee.reset();
   SetNombreMethodes(0);
   SetNombreMethodes(d.NombreSlots);
   for (Integer s = 0; s < d.NombreSlots; ++s) {
@@ -447,7 +465,6 @@ void TProxyAutoServiceInvocable::ChargerDepuisInfoRtti(const TInfoNativeContrat&
               U16(p.Nom), p.Offset, core::TypeModesParametre::DepuisOctets(&p.Modes), ser).release()));
     }
   }
-  CreerConcentrateur();
 }
 
 TRef<TProxyAutoServiceInvocable> CreerProxyAuto(const TGUID& AService) {
@@ -560,6 +577,162 @@ String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy) {
   }
   for (auto& [p, s] : remplacants) p->SetSerialisateur(s);
   return {};
+}
+
+// ---- descriptions made at first use ----
+
+// What a proxy keeps of its descriptions while they wait: the contract they
+// are made from, then only where they differ from it.
+struct TProxyGeneriqueServiceInvocable::TDescriptionDifferee {
+  using PMethode = std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur>;
+  struct TEcartMethode {
+    Integer Slot;
+    bool AvecNom;
+    String Nom;
+    Integer Autorisations;
+    Integer OffsetInterface;
+  };
+  // A serializer per number or row of a table, mostly: names that differ
+  // are rare and kept apart.
+  struct TEcartParametre {
+    Integer Slot;
+    Integer Indice;
+    TRef<core::ISerialisateurParametre> Serialisateur;  // nil: none
+  };
+  struct TNomParametre {
+    Integer Slot;
+    Integer Indice;
+    String Nom;
+  };
+  const TInfoNativeContrat* Natif = nullptr;
+  // Every method's interface offset, when they all share it (a received
+  // description carries none).
+  bool OffsetsCommuns = false;
+  Integer OffsetCommun = 0;
+  std::vector<std::pair<Integer, PMethode>> MethodesEntieres;
+  std::vector<TEcartMethode> Methodes;
+  std::vector<TEcartParametre> Parametres;
+  std::vector<TNomParametre> NomsParametres;
+};
+
+namespace {
+
+// A serializer the contract's own can stand for: the same description,
+// holding native values (one read from a stream does not).
+bool MemeSerialisateur(core::ISerialisateurParametre* a, core::ISerialisateurParametre* b) {
+  if (!a || !b) return a == b;
+  core::TSerialisateurParametre* na = a->SerialisateurNatif();
+  core::TSerialisateurParametre* nb = b->SerialisateurNatif();
+  if (!na || !nb || !na->AvecTypeNatif() || !nb->AvecTypeNatif() || typeid(*na) != typeid(*nb)) return false;
+  return ImageSerialisateur(a) == ImageSerialisateur(b);
+}
+
+// Whether a serializer, or one it holds (an array's elements, a record's
+// fields), takes its genre from a parameter of AMethode.
+bool GenreDansLaMethode(core::ISerialisateurParametre* ASerialisateur, const TInfoMethodeServiceInvocable& AMethode,
+                        int AProfondeur = 0) {
+  core::TSerialisateurParametre* n = ASerialisateur ? ASerialisateur->SerialisateurNatif() : nullptr;
+  if (!n || AProfondeur > 16) return false;
+  if (auto* g = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(n))
+    return AMethode.IndiceParametre(g->InfoParametreGenre()) >= 0;
+  if (auto* t = dynamic_cast<core::TSerialisateurParametreTableau*>(n))
+    return GenreDansLaMethode(t->SerialisateurElements().Get(), AMethode, AProfondeur + 1);
+  if (auto* r = dynamic_cast<core::TSerialisateurParametreRecord*>(n))
+    for (Integer k = 0; k < r->InfoChamps().GetNombreParametres(); ++k)
+      if (GenreDansLaMethode(r->InfoChamps().GetInfoParametre(k)->FSerialisateur.Get(), AMethode, AProfondeur + 1))
+        return true;
+  return false;
+}
+
+// A method whose description the contract gives only in part: its stack,
+// its parameters' places and modes, or their classes differ.
+bool MethodeAGarder(const TInfoMethodeServiceInvocable& m, const TInfoMethodeServiceInvocable& r) {
+  if (typeid(m) != typeid(r) || typeid(m.InfoParametres()) != typeid(r.InfoParametres())) return true;
+  if (m.FTaillePile != r.FTaillePile || m.FResultatDansEax != r.FResultatDansEax) return true;
+  if (m.NombreParametres() != r.NombreParametres()) return true;
+  for (Integer k = 0; k < m.NombreParametres(); ++k) {
+    const auto& p = *m.Parametre(k);
+    const auto& q = *r.Parametre(k);
+    if (typeid(p) != typeid(q) || p.FOffset != q.FOffset || !(p.FModes == q.FModes) ||
+        p.FNePasLibererLaValeur != q.FNePasLibererLaValeur || p.FOffsetNatif != q.FOffsetNatif)
+      return true;
+    // A number and genre naming a parameter of this very method points
+    // into it: the method goes whole.
+    if (GenreDansLaMethode(p.FSerialisateur.Get(), m)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TProxyGeneriqueServiceInvocable::DifererDescription() {
+  if (FDifferee) return;
+  const TInfoNativeContrat* natif = InfoNativeDe(GetService());
+  if (!natif || natif->Descripteur->NombreSlots != NombreMethodes()) return;
+  // Proxies are detached: this one is freed here.
+  std::unique_ptr<TProxyAutoServiceInvocable, core::TLibereur> reference(core::Creer<TProxyAutoServiceInvocable>().release());
+  TProxyGeneriqueServiceInvocable& ref = *reference;
+  ref.RemplirDepuisContrat(*natif);
+  auto d = std::make_unique<TDescriptionDifferee>();
+  d->Natif = natif;
+  d->OffsetsCommuns = true;
+  d->OffsetCommun = FInfoMethodes.empty() ? 0 : FInfoMethodes.front()->FOffsetInterface;
+  for (const auto& m : FInfoMethodes) d->OffsetsCommuns = d->OffsetsCommuns && m->FOffsetInterface == d->OffsetCommun;
+  for (size_t s = 0; s < FInfoMethodes.size(); ++s) {
+    const Integer slot = static_cast<Integer>(s);
+    auto& m = FInfoMethodes[s];
+    const TInfoMethodeServiceInvocable& r = *ref.FInfoMethodes[s];
+    if (MethodeAGarder(*m, r)) {
+      d->MethodesEntieres.emplace_back(slot, std::move(m));
+      continue;
+    }
+    const bool offset = !d->OffsetsCommuns && m->FOffsetInterface != r.FOffsetInterface;
+    if (m->FNom != r.FNom || m->FAutorisationsSpeciales != r.FAutorisationsSpeciales || offset)
+      d->Methodes.push_back({slot, m->FNom != r.FNom, m->FNom != r.FNom ? m->FNom : String(),
+                             m->FAutorisationsSpeciales, m->FOffsetInterface});
+    for (Integer k = 0; k < m->NombreParametres(); ++k) {
+      const auto& p = *m->Parametre(k);
+      const auto& q = *r.Parametre(k);
+      if (p.FNom != q.FNom) d->NomsParametres.push_back({slot, k, p.FNom});
+      if (!MemeSerialisateur(p.FSerialisateur.Get(), q.FSerialisateur.Get()))
+        d->Parametres.push_back({slot, k, p.FSerialisateur});
+    }
+  }
+  FConcentrateur.reset();
+  FInfoMethodes.clear();
+  FInfoMethodes.shrink_to_fit();
+  d->Methodes.shrink_to_fit();
+  d->Parametres.shrink_to_fit();
+  d->NomsParametres.shrink_to_fit();
+  d->MethodesEntieres.shrink_to_fit();
+  FDifferee = std::move(d);
+}
+
+void TProxyGeneriqueServiceInvocable::EtablirDescription() const {
+  auto& soi = const_cast<TProxyGeneriqueServiceInvocable&>(*this);
+  std::unique_ptr<TDescriptionDifferee> d = std::move(soi.FDifferee);
+  try {
+    soi.RemplirDepuisContrat(*d->Natif);
+    for (auto& m : soi.FInfoMethodes)
+      if (d->OffsetsCommuns) m->FOffsetInterface = d->OffsetCommun;
+    for (const auto& e : d->Methodes) {
+      auto& m = *soi.FInfoMethodes[static_cast<size_t>(e.Slot)];
+      if (e.AvecNom) m.FNom = e.Nom;
+      m.FAutorisationsSpeciales = e.Autorisations;
+      if (!d->OffsetsCommuns) m.FOffsetInterface = e.OffsetInterface;
+    }
+    for (const auto& e : d->Parametres)
+      soi.FInfoMethodes[static_cast<size_t>(e.Slot)]->Parametre(e.Indice)->SetSerialisateur(e.Serialisateur);
+    for (const auto& e : d->NomsParametres) soi.FInfoMethodes[static_cast<size_t>(e.Slot)]->Parametre(e.Indice)->FNom = e.Nom;
+    // After the rest: a failure above leaves them to the waiting description.
+    for (auto& [slot, m] : d->MethodesEntieres) soi.FInfoMethodes[static_cast<size_t>(slot)] = std::move(m);
+    soi.CreerConcentrateur();
+  } catch (...) {
+    soi.FInfoMethodes.clear();
+    soi.FConcentrateur.reset();
+    soi.FDifferee = std::move(d);
+    throw;
+  }
 }
 
 // ---- order ----

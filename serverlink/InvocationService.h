@@ -217,7 +217,10 @@ class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable 
   explicit TProxyGeneriqueServiceInvocable(const TGUID& AService = {});
   ~TProxyGeneriqueServiceInvocable() override;
 
-  Integer NombreMethodes() const { return static_cast<Integer>(FInfoMethodes.size()); }
+  Integer NombreMethodes() const {
+    Etablir();
+    return static_cast<Integer>(FInfoMethodes.size());
+  }
   // Frees the surplus descriptions, creates empty ones for new entries.
   void SetNombreMethodes(Integer AValeur);
   const String& NomService() const { return FNomService; }
@@ -227,7 +230,20 @@ class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable 
   TInfoMethodeServiceInvocable* GetInfoMethode(const String& ANom) const;
   // The stubs of the current description, for the proxy's service.
   void CreerConcentrateur();
-  TConcentrateurDInterface* Concentrateur() const { return FConcentrateur.get(); }
+  TConcentrateurDInterface* Concentrateur() const {
+    Etablir();
+    return FConcentrateur.get();
+  }
+
+  // A proxy read from a peer, for a call that may never come: keeps only
+  // what this program's contract of the service does not give back (names,
+  // authorizations and serializers that differ, methods it does not describe
+  // as they are) and frees the rest; every description is made again, the
+  // same, at the proxy's first use. Nothing for a service outside this
+  // program's contracts. Never while the service's interface is handed out.
+  void DifererDescription();
+  // False while the descriptions wait for the first use.
+  bool DescriptionEtablie() const { return !FDifferee; }
 
   // Calling side: one call to the peer through the invoker.
   virtual void InvoquerADistance(Integer AIndiceMethode, void* const* AArguments);
@@ -242,10 +258,21 @@ class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable 
  protected:
   bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
   TInfoMethodeServiceInvocable& MethodeAppelee(Integer AIndiceMethode) const;
+  // The methods and parameters as the contract gives them (no stubs).
+  void RemplirDepuisContrat(const TInfoNativeContrat& AInfoService);
+  // Makes the descriptions a DifererDescription left waiting.
+  void Etablir() const {
+    if (FDifferee) EtablirDescription();
+  }
 
   std::vector<std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur>> FInfoMethodes;
   String FNomService;
   std::unique_ptr<TConcentrateurServiceInvocable, core::TLibereur> FConcentrateur;
+
+ private:
+  struct TDescriptionDifferee;
+  void EtablirDescription() const;
+  mutable std::unique_ptr<TDescriptionDifferee> FDifferee;
 };
 
 class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {

@@ -137,13 +137,18 @@ class Invocation : public ::testing::Test {
     TProxyGeneriqueServiceInvocable* Proxy = nullptr;
   };
   std::unique_ptr<TDescriptionRelue> Relire(objectdb::IProxyServiceInvocable* AProxy) {
+    return Relire(AProxy, CoteClient, CoteServeur);
+  }
+  // The same, written with AEcrivain's context and read with ALecteur's.
+  static std::unique_ptr<TDescriptionRelue> Relire(objectdb::IProxyServiceInvocable* AProxy, TCote& AEcrivain,
+                                                   TCote& ALecteur) {
     auto r = std::make_unique<TDescriptionRelue>();
     {
-      TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&r->Flux, CoteClient.Contexte().Get()).release());
+      TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&r->Flux, AEcrivain.Contexte().Get()).release());
       f->SerialiserInterface(AProxy, core::TFSComplet::Format());
     }
     r->Flux.SetPosition(0);
-    r->Lecteur.reset(core::Creer<TFormateurInvocation>(&r->Flux, CoteServeur.Contexte().Get()).release());
+    r->Lecteur.reset(core::Creer<TFormateurInvocation>(&r->Flux, ALecteur.Contexte().Get()).release());
     r->Restriction.emplace(*r->Lecteur, &ClassesDescriptionsProxies());
     r->Lu = core::Interroger<objectdb::IProxyServiceInvocable>(r->Lecteur->DeserialiserInterface(core::TFSComplet::Format()));
     r->Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(r->Lu.Get());
@@ -801,6 +806,176 @@ TEST_F(ListesProxies, GuidPublishedTwiceKeepsTheLaterProxy) {
   auto* garde = dynamic_cast<TProxyGeneriqueServiceInvocable*>(liste.GetProxy(IServiceCivilite::IID).Get());
   ASSERT_NE(garde, nullptr);
   EXPECT_EQ(garde->InfoMethodes(7)->FAutorisationsSpeciales, 4);
+}
+
+// ---- received descriptions made at first use ----
+
+// Everything a proxy's calls depend on, in one text: per method its name,
+// frame and authorizations, per parameter its place, modes and serializer
+// (its description's bytes, whether it holds native values, the tables it
+// names).
+std::string Portrait(const TProxyGeneriqueServiceInvocable& AProxy) {
+  std::string o = platform::Utf16VersUtf8(AProxy.NomService()) + " " + std::to_string(AProxy.NombreMethodes()) +
+                  (AProxy.Concentrateur() ? " stubs\n" : "\n");
+  for (int s = 0; s < AProxy.NombreMethodes(); ++s) {
+    const auto& m = *AProxy.InfoMethodes(s);
+    o += platform::Utf16VersUtf8(m.FNom) + " " + std::to_string(m.FTaillePile) + " " +
+         std::to_string(m.FResultatDansEax) + " " + std::to_string(m.FAutorisationsSpeciales) + " " +
+         std::to_string(m.FOffsetInterface) + "\n";
+    for (int k = 0; k < m.NombreParametres(); ++k) {
+      const auto& p = *m.Parametre(k);
+      uint8_t modes = 0;
+      p.FModes.VersOctets(&modes);
+      o += "  " + platform::Utf16VersUtf8(p.FNom) + " " + std::to_string(p.FOffset) + " " + std::to_string(modes) + " " +
+           std::to_string(p.FNePasLibererLaValeur) + " " + std::to_string(p.FOffsetNatif);
+      if (core::TSerialisateurParametre* ser = p.Serialisateur()) {
+        core::TMemoryStream flux;
+        {
+          TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, nullptr).release());
+          f->SerialiserInterface(p.FSerialisateur.Get(), core::TFSComplet::Format());
+        }
+        o += " native=" + std::to_string(ser->AvecTypeNatif()) + " octets=";
+        for (uint8_t b : flux.Donnees()) o += std::to_string(b) + ",";
+        if (auto* a = dynamic_cast<TSerialisateurArticle*>(ser)) o += " table@" + std::to_string(reinterpret_cast<uintptr_t>(a->NetXi()));
+        if (auto* n = dynamic_cast<TSerialisateurNumeroArticle*>(ser)) o += " table@" + std::to_string(reinterpret_cast<uintptr_t>(n->Table()));
+      }
+      o += "\n";
+    }
+  }
+  return o;
+}
+
+TEST_F(ListesProxies, ReceivedDescriptionsWaitForTheFirstCallAndAreThenTheOnesReceived) {
+  Publier();
+  TProxiesBaseCliente liste(Client.get(), kTypeClientEtablissement, kTypeBaseEtablissement);
+  auto* recu = dynamic_cast<TProxyGeneriqueServiceInvocable*>(liste.GetProxy(IServiceCivilite::IID).Get());
+  ASSERT_NE(recu, nullptr);
+  EXPECT_FALSE(recu->DescriptionEtablie());
+  // The same description read and checked, kept whole.
+  const auto temoin = Relire(ListeServeur.GetProxy(IServiceCivilite::IID).Get(), CoteServeur, CoteClient);
+  ASSERT_NE(temoin->Proxy, nullptr);
+  ASSERT_EQ(VerifierProxyRecu(*temoin->Proxy), u"");
+
+  EXPECT_TRUE(core::essai::SansErreur(model::contracts::Acceder<IServiceCivilite>(liste)->Supprimer(NumeroClient)));
+  EXPECT_EQ(Implementation->FNumero, NumeroServeur);
+  EXPECT_TRUE(recu->DescriptionEtablie());
+  EXPECT_EQ(Portrait(*recu), Portrait(*temoin->Proxy));
+  // The record and its number name the client's own tables.
+  auto* creer = recu->GetInfoMethode(u"CreerSurModele");
+  ASSERT_NE(creer, nullptr);
+  auto* article = dynamic_cast<TSerialisateurArticle*>(creer->Parametre(1)->Serialisateur());
+  ASSERT_NE(article, nullptr);
+  EXPECT_EQ(article->NetXi(), CoteClient.NetCivilites.get());
+  TypeMatiere m;
+  m.Libelle = u"Monsieur";
+  m.Coefficient = 5;
+  Cardinal cree = 0;
+  Implementation->FNumeroCree = NumeroServeur;
+  auto r = model::contracts::Acceder<IServiceCivilite>(liste)->CreerSurModele(CommeCivilite(m), cree);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->GetMessage(), u"créée");
+  EXPECT_EQ(Implementation->FRecu.Libelle, m.Libelle);
+  EXPECT_EQ(cree, NumeroClient);
+}
+
+// Whatever a received description holds that the contract does not give
+// (names in another case, the peer's authorizations, a parameter the peer
+// cannot serialize, a method laid out otherwise) survives the wait.
+TEST_F(ListesProxies, WhatDiffersFromTheContractSurvivesTheWait) {
+  auto proxy = CreerProxyAuto(IServiceCivilite::IID);
+  DeclarerTables(*proxy, CoteServeur);
+  const auto lu = Relire(proxy.Get(), CoteServeur, CoteClient);
+  ASSERT_NE(lu->Proxy, nullptr);
+  ASSERT_EQ(VerifierProxyRecu(*lu->Proxy), u"");
+  TProxyGeneriqueServiceInvocable& p = *lu->Proxy;
+  p.InfoMethodes(7)->FAutorisationsSpeciales = 12;
+  p.InfoMethodes(7)->FNom = u"supprimer";
+  p.InfoMethodes(5)->Parametre(2)->FNom = u"anom";
+  p.InfoMethodes(5)->Parametre(2)->SetSerialisateur({});
+  p.InfoMethodes(4)->FTaillePile = 40;
+  p.InfoMethodes(4)->Parametre(0)->FOffsetNatif = 3;
+  const std::string avant = Portrait(p);
+  p.DifererDescription();
+  EXPECT_FALSE(p.DescriptionEtablie());
+  EXPECT_EQ(Portrait(p), avant);
+  EXPECT_TRUE(p.DescriptionEtablie());
+  // A second wait after use gives the same again.
+  p.DifererDescription();
+  EXPECT_EQ(Portrait(p), avant);
+}
+
+// Every contract of the schema, made here, read as a peer's and checked:
+// waiting changes nothing of it.
+TEST_F(ListesProxies, EveryContractReadFromAPeerIsTheSameAfterTheWait) {
+  int differes = 0;
+  for (const TInfoNativeContrat* natif : InfosNativesGenerees()) {
+    const auto& contrat = *natif->Descripteur;
+    SCOPED_TRACE(contrat.Nom);
+    auto proxy = CreerProxyAuto(contrat.Guid);
+    std::unique_ptr<TDescriptionRelue> lu;
+    // A contract with a serializer no peer may send is never received.
+    try {
+      lu = Relire(proxy.Get(), CoteServeur, CoteClient);
+    } catch (const EDescriptionRefusee&) {
+      continue;
+    }
+    ASSERT_NE(lu->Proxy, nullptr);
+    if (!VerifierProxyRecu(*lu->Proxy).empty()) continue;
+    const std::string avant = Portrait(*lu->Proxy);
+    lu->Proxy->DifererDescription();
+    differes += !lu->Proxy->DescriptionEtablie();
+    EXPECT_EQ(Portrait(*lu->Proxy), avant);
+  }
+  EXPECT_GT(differes, 100);
+}
+
+// Every contract with its numbers declared here, as this program declares
+// its own services' (numbers and genres pointing at the genre parameter of
+// their own method, an array's elements among them): waiting changes
+// nothing, and each genre is still read from the method it belongs to.
+TEST_F(ListesProxies, DeclaredProxiesAreTheSameAfterTheWaitAndTheirGenresStayInTheirMethod) {
+  using S = model::contracts::TypeSerialisateur;
+  int genres = 0;
+  for (const TInfoNativeContrat* natif : InfosNativesGenerees()) {
+    const auto& contrat = *natif->Descripteur;
+    SCOPED_TRACE(contrat.Nom);
+    auto proxy = CreerProxyAuto(contrat.Guid);
+    for (const auto& op : contrat.Slots()) {
+      if (op.Incomplete) continue;
+      const String methode = platform::Utf8VersUtf16(op.Nom);
+      for (const auto& p : op.InfoParametres()) {
+        const String chemin = platform::Utf8VersUtf16(p.Nom) + (p.Elements ? u".Elements" : u"");
+        try {
+          if (p.Serialisateur == S::NumeroArticle)
+            DeclarerParametreNumeroArticle(*proxy, methode, chemin, CoteServeur.Base.Matieres);
+          else if (p.Serialisateur == S::NumeroEtGenreArticle)
+            DeclarerParametreNumeroEtGenreArticle(*proxy, methode, chemin, {nullptr, CoteServeur.Base.Matieres},
+                                                  platform::Utf8VersUtf16(p.ParametreGenre));
+        } catch (const core::EResultat&) {
+          // A parameter this program holds no serializer for: nothing to declare.
+        }
+      }
+    }
+    const std::string avant = Portrait(*proxy);
+    proxy->DifererDescription();
+    // What the wait freed is taken again first, so that a pointer into it
+    // cannot come back equal by chance.
+    auto occupant = CreerProxyAuto(contrat.Guid);
+    ASSERT_EQ(Portrait(*proxy), avant);
+    for (int s = 3; s < proxy->NombreMethodes(); ++s) {
+      const auto& m = *proxy->InfoMethodes(s);
+      for (int k = 0; k < m.NombreParametres(); ++k) {
+        core::TSerialisateurParametre* ser = m.Parametre(k)->Serialisateur();
+        if (auto* t = dynamic_cast<core::TSerialisateurParametreTableau*>(ser))
+          ser = t->SerialisateurElements() ? t->SerialisateurElements()->SerialisateurNatif() : nullptr;
+        if (auto* g = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(ser)) {
+          ++genres;
+          EXPECT_GE(m.IndiceParametre(g->InfoParametreGenre()), 0) << platform::Utf16VersUtf8(m.FNom);
+        }
+      }
+    }
+  }
+  EXPECT_GT(genres, 10);
 }
 
 }  // namespace

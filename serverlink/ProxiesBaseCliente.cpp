@@ -177,6 +177,9 @@ void ChargerProxies(objectdb::TListeProxiesServicesInvocables& AListe,
       JournaliserInvocation("proxy refusé : " + platform::Utf16VersUtf8(refus));
       continue;
     }
+    // Most of a base's services are never called by a given program: their
+    // descriptions wait for the first call.
+    generique->DifererDescription();
     recu->SetInvocateur(AInvocateur);
     AListe.SetProxy(recu->GetService(), recu);
   }

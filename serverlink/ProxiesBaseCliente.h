@@ -37,7 +37,8 @@ TAutorisationsBase AutorisationsDeTypeDeBase(Cardinal ATypeDeBase);
 // Adds to AListe the proxies that the invoker's target publishes for its
 // client kind, later ones replacing earlier ones of the same GUID. A
 // description that disagrees with this program's contract is journaled and
-// left out.
+// left out; an accepted one is kept as what differs from that contract
+// until its first use (DifererDescription).
 void ChargerProxies(objectdb::TListeProxiesServicesInvocables& AListe,
                     const TRef<objectdb::IInvocateurService>& AInvocateur);
 

@@ -9,7 +9,9 @@
 # rewrote: relocated data). Everything is stopped and removed on exit.
 #   bench/http/empreinte.sh [BUILD_DIR] [N] [SIZES]
 # SIZES: the generator's sizes, default "petite grande" (120 and 1,500
-# students). Environment: EMPREINTE_CPU=LIST pins every process (taskset).
+# students). Environment: EMPREINTE_CPU=LIST pins every process (taskset);
+# EMPREINTE_OUTIL="CMD ARGS" runs each web server program under CMD (e.g.
+# "heaptrack -o /tmp/x"; its figures then include the tool's own pages).
 # Not run in CI.
 set -euo pipefail
 
@@ -22,6 +24,8 @@ done
 BUILD=$(cd "$BUILD" && pwd)
 epingler=()
 [ -n "${EMPREINTE_CPU:-}" ] && epingler=(taskset -c "$EMPREINTE_CPU")
+outil=()
+[ -n "${EMPREINTE_OUTIL:-}" ] && read -r -a outil <<<"$EMPREINTE_OUTIL"
 
 TRAVAIL=$(mktemp -d /tmp/empreinte-XXXXXX)
 PIDS=()
@@ -109,7 +113,7 @@ XML
       QUORVEL_ADRESSE_SERVICE=127.0.0.1 "$BUILD/bin/serveurhttp" -install -sprpass "$(cat "$motdepasse")" \
       -adrsrv 127.0.0.1 -portsrv "$port_bd" -donnees "$d/donnees" </dev/null >"$d/sortie" 2>&1
     env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$d/home" QUORVEL_RACINE_SYSTEME="$d/systeme" \
-      QUORVEL_ADRESSE_SERVICE=127.0.0.1 "${epingler[@]}" "$BUILD/bin/serveurhttp" -svc -donnees "$d/donnees" \
+      QUORVEL_ADRESSE_SERVICE=127.0.0.1 "${epingler[@]}" "${outil[@]}" "$BUILD/bin/serveurhttp" -svc -donnees "$d/donnees" \
       </dev/null >>"$d/sortie" 2>&1 &
     PIDS+=($!)
     programmes+=($!)
