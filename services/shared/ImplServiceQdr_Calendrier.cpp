@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_Calendrier.h"
 
+#include <algorithm>
+
 #include "model/shared/TableQdr_PeriodeCalendrier.h"
 #include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/shared/Type_FiltrePeriodeCalendrier.h"
@@ -70,9 +72,18 @@ void TServiceCalendrier::ReinitialiserDeModele(mc::TypeModeleCalendrier AModeleC
     auto relations = mc::Acceder<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier>(l);
     const Cardinal annuelle = b.XiPeriodeCalendrier()->NumeroAnneeComplete();
     const auto filtre = sh::TypeFiltrePeriodeCalendrier::tFPTjsRetirerAnneeComplete;
-    for (const Cardinal p : liens.NumerosPeriodesCalendrierDeCalendrier(calendrier, filtre))
-      if (p != annuelle) periodes->DetacherDesAutresCalendriers(p, calendrier);
-    const core::TCardinalDynArray seules = PeriodesSeulementDuCalendrier(b, calendrier);
+    // Each period's calendars are read once: detaching moves only the other
+    // calendars' links (never those without calendar), so a period is then
+    // this calendar's alone unless it has a link without calendar. A period
+    // of this calendar only is not detached, which would write nothing.
+    core::TCardinalDynArray seules;
+    for (const Cardinal p : liens.NumerosPeriodesCalendrierDeCalendrier(calendrier, filtre)) {
+      if (p == annuelle) continue;
+      const core::TCardinalDynArray calendriers = liens.NumerosCalendriersDePeriodeCalendrier(p);
+      const bool sansCalendrier = std::find(calendriers.begin(), calendriers.end(), 0u) != calendriers.end();
+      if (calendriers.size() - (sansCalendrier ? 1 : 0) >= 2) periodes->DetacherDesAutresCalendriers(p, calendrier);
+      if (!sansCalendrier) seules.push_back(p);
+    }
     if (!seules.empty()) LeverSiErreur(periodes->SupprimerTableau(seules, kAnnulerSiErreur));
     const core::TCardinalDynArray restants = liens.NumerosArticlesDeCalendrierNumero(calendrier);
     if (!restants.empty()) LeverSiErreur(relations->SupprimerTableau(restants, kAnnulerSiErreur));

@@ -47,6 +47,31 @@ TEST_F(Calendriers, RebuildingReplacesTheCalendarsOwnPeriodsAndKeepsSharedOnes) 
             3u);
 }
 
+// A link without calendar keeps its period through the rebuild, shared with
+// another calendar or not; the other calendar still gets its own copy.
+TEST_F(Calendriers, RebuildingKeepsPeriodsThatAlsoHaveALinkWithoutCalendar) {
+  const Cardinal trim = C.Calendrier(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
+  const Cardinal autre = C.Calendrier(u"Autre", TypeModeleCalendrier::Personnalise, 2);
+  const Cardinal horsCalendrier = C.Periode(u"Hors", Semaines(1, 3), trim);
+  C.Lien(OR::OCRAPCC_Utilisateur, C.Vide, horsCalendrier, 0);
+  const Cardinal partagee = C.Periode(u"Partagée", Semaines(4, 6), trim);
+  C.Lien(OR::OCRAPCC_Utilisateur, C.Vide, partagee, autre);
+  C.Lien(OR::OCRAPCC_Utilisateur, C.Vide, partagee, 0);
+  C.Periode(u"Seule", Semaines(7, 9), trim);
+  C.Reinitialiser(TypeModeleCalendrier::Trimestriel);
+  EXPECT_EQ(C.PeriodeDeLibelle(u"Seule"), 0u);
+  ASSERT_EQ(C.PeriodeDeLibelle(u"Hors"), horsCalendrier);
+  EXPECT_EQ(C.Liens().NumerosCalendriersDePeriodeCalendrier(horsCalendrier), TCardinalDynArray{0});
+  ASSERT_EQ(C.PeriodeDeLibelle(u"Partagée"), partagee);
+  EXPECT_EQ(C.Liens().NumerosCalendriersDePeriodeCalendrier(partagee), TCardinalDynArray{0});
+  const Cardinal copie = C.PeriodeDeLibelle(u"Partagée_1");
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(C.Liens().NumerosCalendriersDePeriodeCalendrier(copie), TCardinalDynArray{autre});
+  EXPECT_EQ(C.Liens().NombrePeriodesCalendrierDeCalendrier(trim,
+                                                           sh::TypeFiltrePeriodeCalendrier::tFPTjsRetirerAnneeComplete),
+            3u);
+}
+
 TEST_F(Calendriers, DeletingASemesterCalendarClearsOnlyTheSemesterStandards) {
   const Cardinal trim = C.Calendrier(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
   const Cardinal sem = C.Calendrier(u"Semestres", TypeModeleCalendrier::Semestriel, 2);

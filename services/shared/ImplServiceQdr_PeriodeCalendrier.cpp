@@ -247,9 +247,12 @@ struct TPeriodeVoulue {
   TypeDomaine Domaine;
 };
 
-Cardinal TrouverOuCreerPeriode(TOutils& O, const TPeriodeVoulue& AVoulue, Cardinal ACalendrier) {
+// ACreee tells whether the period was made here (with, in a calendar, its
+// empty alternation's link).
+Cardinal TrouverOuCreerPeriode(TOutils& O, const TPeriodeVoulue& AVoulue, Cardinal ACalendrier, bool& ACreee) {
   const auto origine = Contrat(AVoulue.Origine);
   Cardinal n = O.Periodes.NumeroDeDomaineEtLibelle(AVoulue.Domaine, AVoulue.Libelle);
+  ACreee = !n;
   if (n) {
     if (O.Periodes.Get(n).OrigineCreation != AVoulue.Origine) O.SP().ModifierOrigineCreation(n, origine);
   } else {
@@ -265,8 +268,12 @@ Cardinal TrouverOuCreerPeriode(TOutils& O, const TPeriodeVoulue& AVoulue, Cardin
   return n;
 }
 
-void Attacher(TOutils& O, OR AOrigine, Cardinal AAlternance, Cardinal ACalendrier, Cardinal APeriode) {
-  if (!O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(O.Vide(), ACalendrier, APeriode))
+// APeriodeCreee: the period was just made in the calendar, so its empty
+// alternation's link is there and need not be looked for.
+void Attacher(TOutils& O, OR AOrigine, Cardinal AAlternance, Cardinal ACalendrier, Cardinal APeriode,
+              bool APeriodeCreee) {
+  if (!(APeriodeCreee && ACalendrier) &&
+      !O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(O.Vide(), ACalendrier, APeriode))
     O.CreerLien(AOrigine, O.Vide(), APeriode, ACalendrier);
   O.SP().ModifierAlternance(APeriode, AAlternance);
 }
@@ -324,8 +331,9 @@ void CreerPeriodesDuModele(TOutils& O, Cardinal ACalendrier, const TDecoupage& A
     const String libelle = core::Traduire(m.CleLibelle);
     const TPeriodeVoulue periode{AOriginePeriode, libelle,  libelle, core::Traduire(m.CleAbreviation),
                                  m.Couleur,       ADecoupage[i]};
-    const Cardinal p = TrouverOuCreerPeriode(O, periode, ACalendrier);
-    Attacher(O, AOrigineLien, a, ACalendrier, p);
+    bool creee = false;
+    const Cardinal p = TrouverOuCreerPeriode(O, periode, ACalendrier, creee);
+    Attacher(O, AOrigineLien, a, ACalendrier, p, creee);
   }
 }
 
@@ -373,9 +381,10 @@ void CreerHebdomadaire(TOutils& O, Cardinal ACalendrier, core::Integer ANbSemain
     const TSemaineHebdo s = SemaineHebdo(O.Annee, N, ADomainesFrequences);
     const TypeDomaine semaine = Semaines(N, N);
     const Cardinal a = TrouverOuCreerAlternance(O, {OA::OCA_Expl_Hebdo, s.Code, semaine, {FP::H}, s.Numerateur});
+    bool creee = false;
     const Cardinal p = TrouverOuCreerPeriode(
-        O, {OP::OCPC_Expl_Hebdo, s.Libelle, s.Abreviation, s.Abreviation, s.Couleur, semaine}, ACalendrier);
-    Attacher(O, OR::OCRAPCC_Expl_Hebdo, a, ACalendrier, p);
+        O, {OP::OCPC_Expl_Hebdo, s.Libelle, s.Abreviation, s.Abreviation, s.Couleur, semaine}, ACalendrier, creee);
+    Attacher(O, OR::OCRAPCC_Expl_Hebdo, a, ACalendrier, p, creee);
   }
 }
 

@@ -150,9 +150,12 @@ void TService::Supprimer(Cardinal ANumeroRelation) {
     table.DetruireCS(ANumeroRelation);
     const Cardinal a = lien.NumeroAlternance;
     const bool premiere = a == AlternanceStdAnnuelle(1);
-    if (!premiere) NettoyerRestes(a, lien.NumeroCalendrier);
+    // An alternation left without any row has nothing to clean and no weeks
+    // (the usual case when a calendar is rebuilt): one look-up instead of two.
+    const bool sansLien = premiere || table.NumerosArticlesDAlternanceNumero(a).empty();
+    if (!sansLien) NettoyerRestes(a, lien.NumeroCalendrier);
     mc::Acceder<mc::IServiceAlternance>(*FListeProxies)
-        ->ModifierDomaineAlternance(a, premiere ? TypeDomaine::Vide() : table.DomaineDeLAlternance(a));
+        ->ModifierDomaineAlternance(a, sansLien ? TypeDomaine::Vide() : table.DomaineDeLAlternance(a));
   });
 }
 
