@@ -8,7 +8,6 @@
 #include "business/people/VlqResponsable.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
-#include "sessionweb/OngletsPublies.h"
 
 namespace sessionweb {
 
@@ -56,7 +55,7 @@ bool TDonneesSessionUtilisateurBase::EstStagiaireDuMaitreDeStage(Cardinal AMaitr
 bool TDonneesSessionUtilisateurBase::EstProfesseurInspecte(Cardinal, Cardinal) { return false; }
 
 bool TDonneesSessionUtilisateurBase::OngletPublie(E AGenreEspace, webclient::TypeGenreOngletInternet AOnglet) {
-  return OngletPublieMemorise(donneesweb::TVlqHttpDivers::Table(), AGenreEspace, AOnglet);
+  return donneesweb::TVlqHttpDivers::Table().OngletPublie(AGenreEspace, AOnglet);
 }
 
 core::String TDonneesSessionUtilisateurBase::NomUtilisateur(E AGenreEspace, Cardinal ANumero) {

@@ -1,7 +1,9 @@
 #include "model/schoollife/TableVlq_PublicationSurInternet.h"
 
+#include <memory>
 #include <vector>
 
+#include "objectdb/HookPerime.h"
 #include "webserver/HttpChaine.h"
 
 namespace model::schoollife {
@@ -198,6 +200,33 @@ Cardinal TXiPublicationSurInternet::GetOnglet(TypeGenreEspace AGenreEspace, Type
 bool TXiPublicationSurInternet::GetOngletPublie(TypeGenreEspace AGenreEspace, TypeGenreOngletInternet AGenreOnglet) {
   const Cardinal onglet = GetOnglet(AGenreEspace, AGenreOnglet);
   return onglet != 0 && GetPublie(onglet);
+}
+
+// Made with the table, so that it sees every level the table joins.
+class TXiPublicationSurInternet::THookOngletsPublies : public objectdb::THookPerime {
+ public:
+  explicit THookOngletsPublies(std::vector<char>& AEtats) : FEtats(AEtats) {}
+
+ private:
+  void Perimer() override { FEtats.clear(); }
+  std::vector<char>& FEtats;
+};
+
+TXiPublicationSurInternet::TXiPublicationSurInternet() {
+  AjouterHookPossede(std::make_unique<THookOngletsPublies>(FOngletsPublies));
+}
+
+bool TXiPublicationSurInternet::OngletPublie(TypeGenreEspace AGenreEspace, TypeGenreOngletInternet AGenreOnglet) {
+  constexpr size_t kEspaces = 32, kOnglets = model::shared::kNombreGenresOngletInternet;
+  constexpr char kInconnu = 0, kOui = 1, kNon = 2;
+  const auto espace = static_cast<size_t>(AGenreEspace);
+  const auto onglet = static_cast<size_t>(AGenreOnglet);
+  // Out of the kept range: read each time.
+  if (espace >= kEspaces || onglet >= kOnglets) return GetOngletPublie(AGenreEspace, AGenreOnglet);
+  if (FOngletsPublies.empty()) FOngletsPublies.assign(kEspaces * kOnglets, kInconnu);
+  char& etat = FOngletsPublies[espace * kOnglets + onglet];
+  if (etat == kInconnu) etat = GetOngletPublie(AGenreEspace, AGenreOnglet) ? kOui : kNon;
+  return etat == kOui;
 }
 
 TypeGenreOngletInternet TXiPublicationSurInternet::GetGenreOngletPere(TypeGenreEspace AGenreEspace,

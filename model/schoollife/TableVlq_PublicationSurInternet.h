@@ -16,6 +16,8 @@
 //     "Onglet" (index: a tab genre)          leaves of that genre
 // Names given to the reads are cut to 30 units. Reads never raise: a missing
 // node, or one of another kind, gives 0, false, "" or an empty list.
+#include <vector>
+
 #include "model/assessment/TableVlq_Commun.h"
 #include "model/shared/Type_GenreOngletInternet.h"
 #include "webserver/PublicationServeurHttp.h"
@@ -80,6 +82,7 @@ class TXiPublicationSurInternet_Base : public objectdb::TXiConvention<TypePublic
 
 class TXiPublicationSurInternet : public TXiPublicationSurInternet_Base {
  public:
+  TXiPublicationSurInternet();
   // The node's article number. An empty name with index 0 takes AIdentPere
   // as the node's own Ident; otherwise the exact (parent, name, index).
   Cardinal GetNumero(Cardinal AIdentPere, const TypeChaineCourte30& ANom, Cardinal AIndice);
@@ -125,6 +128,9 @@ class TXiPublicationSurInternet : public TXiPublicationSurInternet_Base {
   Cardinal GetOnglet(TypeGenreEspace AGenreEspace, TypeGenreOngletInternet AGenreOnglet);
   // The tab node's own flag: nothing is inherited from an enclosing tab.
   bool GetOngletPublie(TypeGenreEspace AGenreEspace, TypeGenreOngletInternet AGenreOnglet);
+  // GetOngletPublie's answer, remembered per (space, tab) until the table
+  // changes: asked on every function call of the spaces.
+  bool OngletPublie(TypeGenreEspace AGenreEspace, TypeGenreOngletInternet AGenreOnglet);
   // The enclosing tab's genre; Onglet_General_Racine for a top-level or missing tab.
   TypeGenreOngletInternet GetGenreOngletPere(TypeGenreEspace AGenreEspace, TypeGenreOngletInternet AGenreOnglet);
   // The shared settings node of a tab genre under "Onglets".
@@ -146,6 +152,10 @@ class TXiPublicationSurInternet : public TXiPublicationSurInternet_Base {
   Cardinal CategorieOngletsDeLEspace(TypeGenreEspace AGenreEspace);
   // The teachers' download tab, which holds the server's outside address.
   Cardinal OngletTelechargement();
+
+  class THookOngletsPublies;
+  // OngletPublie's answers by space and tab: 0 not asked, 1 published, 2 not.
+  std::vector<char> FOngletsPublies;
 };
 
 }  // namespace model::schoollife

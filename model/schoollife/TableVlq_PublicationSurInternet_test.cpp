@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
+#include <utility>
+#include <memory>
 
 #include "model/assessment/EssaiTables_test.h"
 #include "model/schoollife/EssaiPublication_test.h"
@@ -296,6 +299,119 @@ TEST_F(PublicationSurInternet, TheCategoryWalkEndsOnANodeThatIsItsOwnParentAndOn
   EXPECT_EQ(T().NumerosArticlesDeCategorie(c, u"", 0).size(), 0u);
   // Neither hangs from a root any more.
   EXPECT_EQ(T().NumerosArticlesDeCategorie(0, u"", 0).size(), 0u);
+}
+
+// The remembered tab publication against the table's own read, through
+// the changes, emptyings and rollbacks that must make it forget.
+class OngletsPublies : public PublicationSurInternet {
+ protected:
+  Cardinal Noeud(Cardinal APere, const String& ANom, Cardinal AIndice, Cardinal ARang, bool APublie) {
+    return PublicationSurInternet::Noeud(APere, ANom, AIndice, V::TypeHttpCategorie, {}, ARang, APublie);
+  }
+  void Publier(Cardinal AIdent, bool APublie) {
+    const Cardinal n = T().IdentEnNumero(AIdent);
+    TypePublicationSurInternet r = T().Get(n);
+    r.Publie = APublie;
+    T().ModifierCS(n, r);
+  }
+  // Every asked pair answers as the table does; asked twice so that the
+  // second answer is the remembered one.
+  void Comparer(const char* AEtape) {
+    for (const auto& [e, o] : kDemandes)
+      for (int fois = 0; fois < 2; ++fois)
+        EXPECT_EQ(T().OngletPublie(e, o), T().GetOngletPublie(e, o))
+            << AEtape << ": space " << C(e) << ", tab " << C(o);
+  }
+  const std::vector<std::pair<E, O>> kDemandes = {{E::Espace_Parent, O::Onglet_Vacances},
+                                                 {E::Espace_Parent, O::Onglet_Agenda},
+                                                 {E::Espace_Parent, O::Onglet_Menus},
+                                                 {E::Espace_Eleve, O::Onglet_Vacances},
+                                                 {E::Espace_Eleve, O::Onglet_Menus}};
+};
+
+TEST_F(OngletsPublies, FollowsEveryChangeOfTheTable) {
+  Comparer("empty table");
+  const Cardinal parent = Espace(E::Espace_Parent);
+  Comparer("space without tabs");
+  const Cardinal vacances = Noeud(parent, u"Onglet", C(O::Onglet_Vacances), 1, true);
+  const Cardinal agenda = Noeud(parent, u"Onglet", C(O::Onglet_Agenda), 2, false);
+  ASSERT_TRUE(T().OngletPublie(E::Espace_Parent, O::Onglet_Vacances));
+  ASSERT_FALSE(T().OngletPublie(E::Espace_Parent, O::Onglet_Agenda));
+  Comparer("created");
+
+  Publier(vacances, false);
+  Publier(agenda, true);
+  EXPECT_FALSE(T().OngletPublie(E::Espace_Parent, O::Onglet_Vacances));
+  EXPECT_TRUE(T().OngletPublie(E::Espace_Parent, O::Onglet_Agenda));
+  Comparer("modified");
+
+  // A tab that was asked about while missing.
+  ASSERT_NE(Noeud(parent, u"Onglet", C(O::Onglet_Menus), 3, true), 0u);
+  EXPECT_TRUE(T().OngletPublie(E::Espace_Parent, O::Onglet_Menus));
+  Comparer("created after being asked");
+
+  T().DetruireCS(T().IdentEnNumero(agenda));
+  EXPECT_FALSE(T().OngletPublie(E::Espace_Parent, O::Onglet_Agenda));
+  Comparer("deleted");
+
+  T().Vider();
+  EXPECT_FALSE(T().OngletPublie(E::Espace_Parent, O::Onglet_Menus));
+  Comparer("emptied");
+}
+
+TEST_F(OngletsPublies, ForgetsWhatARolledBackLevelChanged) {
+  const Cardinal eleve = Espace(E::Espace_Eleve);
+  const Cardinal menus = Noeud(eleve, u"Onglet", C(O::Onglet_Menus), 1, false);
+  Comparer("before");
+  {
+    objectdb::TypeTransactionBaseXi t = objectdb::TBaseXi::InitTransaction(FBase);
+    Publier(menus, true);
+    Noeud(eleve, u"Onglet", C(O::Onglet_Vacances), 2, true);
+    EXPECT_TRUE(T().OngletPublie(E::Espace_Eleve, O::Onglet_Menus));
+    EXPECT_TRUE(T().OngletPublie(E::Espace_Eleve, O::Onglet_Vacances));
+    Comparer("inside the level");
+    t.Rollback();
+  }
+  EXPECT_FALSE(T().OngletPublie(E::Espace_Eleve, O::Onglet_Menus));
+  EXPECT_FALSE(T().OngletPublie(E::Espace_Eleve, O::Onglet_Vacances));
+  Comparer("rolled back");
+}
+
+// The memory is the table's from its creation: a level the table joined
+// before the first question still reaches it when rolled back.
+TEST_F(OngletsPublies, ForgetsARolledBackLevelFirstAskedInsideIt) {
+  const Cardinal eleve = Espace(E::Espace_Eleve);
+  const Cardinal menus = Noeud(eleve, u"Onglet", C(O::Onglet_Menus), 1, false);
+  {
+    objectdb::TypeTransactionBaseXi t = objectdb::TBaseXi::InitTransaction(FBase);
+    Publier(menus, true);
+    EXPECT_TRUE(T().OngletPublie(E::Espace_Eleve, O::Onglet_Menus));
+    t.Rollback();
+  }
+  EXPECT_FALSE(T().OngletPublie(E::Espace_Eleve, O::Onglet_Menus));
+  Comparer("rolled back");
+}
+
+// Each table answers from its own memory, whichever was asked last, and a
+// table freed with its memory leaves none behind for the next one.
+TEST(OngletsPubliesTables, EachTableAnswersForItself) {
+  const auto publie = [](TBasePublication& ABase, bool APublie) {
+    const Cardinal espace = essai::NoeudPublication(
+        *ABase.Table, essai::NoeudPublication(*ABase.Table, 0, u"Espace", C(E::Espace_Parent)),
+        u"Onglet", 0);
+    essai::NoeudPublication(*ABase.Table, espace, u"Onglet", C(O::Onglet_Vacances),
+                                               V::TypeHttpCategorie, {}, 1, APublie);
+  };
+  TBasePublication oui;
+  publie(oui, true);
+  for (int tour = 0; tour < 3; ++tour) {
+    auto non = std::make_unique<TBasePublication>();
+    publie(*non, false);
+    for (int fois = 0; fois < 2; ++fois) {
+      EXPECT_TRUE(oui.Table->OngletPublie(E::Espace_Parent, O::Onglet_Vacances)) << tour;
+      EXPECT_FALSE(non->Table->OngletPublie(E::Espace_Parent, O::Onglet_Vacances)) << tour;
+    }
+  }
 }
 
 }  // namespace
