@@ -175,30 +175,32 @@ void SansTrace(F&& ACorps) {
   if (t) t->Rollback();
 }
 
-// The teacher base's stream imported through the import service.
-template <class S>
-core::TRef<core::IResultat> ImporterFluxProf(TJeu& AJeu, S& AService, bool& AReussi,
-                                             core::TPossede<model::contracts::TVlqInfosFusionClient>& AInfos) {
-  auto flux = core::Creer<core::TFluxSerialisable>();
-  flux->Write(AJeu.FluxProf.data(), static_cast<core::Integer>(AJeu.FluxProf.size()));
-  return AService->Importer(flux.get(), AReussi, AInfos);
+// The teacher base's stream imported once through the import service, in a
+// transaction of the school rolled back afterwards; AApres reads the
+// counters before the rollback.
+template <class S, class F>
+void ImporterFluxProf(TJeu& AJeu, S& AService, benchmark::State& AEtat, F&& AApres) {
+  SansTrace([&] {
+    auto flux = core::Creer<core::TFluxSerialisable>();
+    flux->Write(AJeu.FluxProf.data(), static_cast<core::Integer>(AJeu.FluxProf.size()));
+    bool reussi = false;
+    core::TPossede<model::contracts::TVlqInfosFusionClient> infos;
+    const auto r = AService->Importer(flux.get(), reussi, infos);
+    benchmark::DoNotOptimize(r);
+    AApres(infos);
+    AEtat.counters["reussi"] = reussi;
+  });
 }
 
 void BM_ImportBaseEnseignant(benchmark::State& AEtat) {
   TJeu& j = Jeu();
   const auto service = model::contracts::GetServiceImportBrisquet(*j.Services);
-  for (auto _ : AEtat) {
-    SansTrace([&] {
-      bool reussi = false;
-      core::TPossede<model::contracts::TVlqInfosFusionClient> infos;
-      const auto r = ImporterFluxProf(j, service, reussi, infos);
-      benchmark::DoNotOptimize(r);
+  for (auto _ : AEtat)
+    ImporterFluxProf(j, service, AEtat, [&](auto& AInfos) {
       model::contracts::TypeInfosFusionClient notes;
-      if (infos) infos->GetInfoFusionClient(u"TXiNoteDEleve", notes);
+      if (AInfos) AInfos->GetInfoFusionClient(u"TXiNoteDEleve", notes);
       AEtat.counters["notes_creees"] = notes.NombreArticlesCrees;
-      AEtat.counters["reussi"] = reussi;
     });
-  }
   AEtat.counters["services"] = static_cast<double>(j.NombreServices);
   AEtat.counters["notes"] = static_cast<double>(j.NombreNotes);
 }
@@ -280,15 +282,7 @@ void BM_ImportAvecImportateursLibres(benchmark::State& AEtat) {
       if (importateur) libres[classe] = std::make_unique<TImportateurLibre>(importateur->GetXiDest(), AComparateurs);
     return libres;
   };
-  for (auto _ : AEtat) {
-    SansTrace([&] {
-      bool reussi = false;
-      core::TPossede<model::contracts::TVlqInfosFusionClient> infos;
-      const auto r = ImporterFluxProf(j, service, reussi, infos);
-      benchmark::DoNotOptimize(r);
-      AEtat.counters["reussi"] = reussi;
-    });
-  }
+  for (auto _ : AEtat) ImporterFluxProf(j, service, AEtat, [](auto&) {});
   ci::FabriqueImportateurs() = ordinaire;
 }
 BENCHMARK(BM_ImportAvecImportateursLibres)->Unit(benchmark::kMillisecond);
