@@ -250,6 +250,24 @@ TJournalHttpXml::TJournalHttpXml(StringView ANomTrace, StringView ANomFichier, S
       FRacine(ABaliseRacine.empty() ? StringView(u"journal") : ABaliseRacine),
       FXsl(ANomXsl) {}
 
+namespace {
+
+// A journal line: the hour and the escaped text between the format's marks,
+// built in one string.
+std::string LigneBalisee(std::string_view AAvant, std::string_view AHeure, std::string_view AEntre,
+                         std::string_view ATexte, std::string_view AApres) {
+  std::string r;
+  r.reserve(AAvant.size() + AHeure.size() + AEntre.size() + ATexte.size() + AApres.size() + 16);
+  r += AAvant;
+  r += AHeure;
+  r += AEntre;
+  AjouterEchappeJournalHtml(ATexte, r);
+  r += AApres;
+  return r;
+}
+
+}  // namespace
+
 std::string TJournalHttpXml::Debut() const {
   std::string r = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   if (!FXsl.empty()) r += "<?xml-stylesheet type=\"text/xsl\" href=\"" + platform::U8(EchapperHtml(FXsl)) + "\"?>\n";
@@ -257,14 +275,7 @@ std::string TJournalHttpXml::Debut() const {
 }
 
 std::string TJournalHttpXml::Ligne(std::string_view AHeure, std::string_view ATexte) const {
-  std::string r;
-  r.reserve(AHeure.size() + ATexte.size() + 32);
-  r += "<ligne heure=\"";
-  r += AHeure;
-  r += "\">";
-  AjouterEchappeJournalHtml(ATexte, r);
-  r += "</ligne>\n";
-  return r;
+  return LigneBalisee("<ligne heure=\"", AHeure, "\">", ATexte, "</ligne>\n");
 }
 
 std::string TJournalHttpXml::Fin() const { return "</" + platform::U8(FRacine) + ">\n"; }
@@ -284,14 +295,7 @@ String TJournalHttpHtml::ComposerDebutPageLog(bool ARequete) const {
 std::string TJournalHttpHtml::Debut() const { return platform::U8(ComposerDebutPageLog(true)); }
 
 std::string TJournalHttpHtml::Ligne(std::string_view AHeure, std::string_view ATexte) const {
-  std::string r;
-  r.reserve(AHeure.size() + ATexte.size() + 32);
-  r += "<TR><TD>";
-  r += AHeure;
-  r += "</TD><TD>";
-  AjouterEchappeJournalHtml(ATexte, r);
-  r += "</TD></TR>\r\n";
-  return r;
+  return LigneBalisee("<TR><TD>", AHeure, "</TD><TD>", ATexte, "</TD></TR>\r\n");
 }
 
 std::string TJournalHttpHtml::Fin() const { return "</TABLE>" + platform::U8(FPied) + "</BODY></HTML>\r\n"; }
