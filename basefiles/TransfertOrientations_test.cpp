@@ -4,6 +4,7 @@
 #include "basefiles/TransfertOrientations.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -260,9 +261,11 @@ class TransfertOrientations : public ::testing::Test {
   TSpecialiteOptions SpecialiteOptions{*Xi, Journal};
   TOrientationNiveaux OrientationNiveaux{*Xi, Journal};
   objectdb::TListeProxiesServicesInvocables Liste;
+  // Its own per process and test: ctest runs this fixture's tests side by
+  // side, and without address randomisation their objects share addresses.
   std::filesystem::path Dossier = std::filesystem::temp_directory_path() /
-                                  ("orientations_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                   "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                                  ("orientations_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::vector<String> Messages;
 };
 
