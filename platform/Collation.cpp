@@ -9,8 +9,9 @@
 #include <unicode/usetiter.h>
 
 #include <algorithm>
-#include <cstring>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -247,19 +248,54 @@ TableLatin1 ConstruireTable() {
   return t;
 }
 
-const TableLatin1& TableSansCasse() {
+[[gnu::always_inline]] inline const TableLatin1& TableSansCasse() {
   static const TableLatin1 table = ConstruireTableLatin1();
   return table;
 }
 
-inline bool DansLaTable(const TableLatin1& table, std::u16string_view s) {
-  char16_t bits = 0;
-  for (char16_t c : s) bits |= c;
-  if (bits < 0x80 && table.AsciiComplet) return true;
-  if (bits >= kCaracteres) return false;
-  return std::none_of(s.begin(), s.end(), [&](char16_t c) { return table.Rangs[c] == kHorsTable; });
+// Four units read as one word: the comparisons below take texts four units
+// at a time.
+inline uint64_t Quatre(const char16_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+// Bits that no unit of ASCII, then of Latin-1, has, in each of a word's four units.
+constexpr uint64_t kHorsAscii = 0xFF80FF80FF80FF80ull;
+constexpr uint64_t kHorsLatin1 = 0xFF00FF00FF00FF00ull;
+
+// The OR by lane of a text's units from `debut` on, maybe with some before
+// it: a text of four units or more is read by words, the last one ending
+// with the text.
+inline uint64_t Bits(std::u16string_view s, size_t debut) {
+  const char16_t* const p = s.data();
+  const size_t n = s.size();
+  uint64_t bits = 0;
+  if (n < 4) {
+    for (size_t i = debut; i < n; ++i) bits |= p[i];
+    return bits;
+  }
+  for (size_t i = debut; i + 4 < n; i += 4) bits |= Quatre(p + i);
+  return bits | Quatre(p + n - 4);
 }
 
+// Whether every unit of the texts is in the table, `bits` being their OR by lane.
+inline bool DansLaTable(const TableLatin1& table, uint64_t bits, std::u16string_view a, std::u16string_view b = {}) {
+  if ((bits & kHorsAscii) == 0 && table.AsciiComplet) return true;
+  if (bits & kHorsLatin1) return false;
+  const auto tenu = [&](char16_t c) { return table.Rangs[c] != kHorsTable; };
+  return std::all_of(a.begin(), a.end(), tenu) && std::all_of(b.begin(), b.end(), tenu);
+}
+
+inline bool DansLaTable(const TableLatin1& table, std::u16string_view s) {
+  return DansLaTable(table, Bits(s, 0), s);
+}
+
+// Index of the first unit in which two differing words differ.
+inline size_t PremiereDifference(uint64_t x, uint64_t y) {
+  if constexpr (std::endian::native == std::endian::little) return static_cast<size_t>(std::countr_zero(x ^ y)) / 16;
+  else return static_cast<size_t>(std::countl_zero(x ^ y)) / 16;
+}
 
 // -1, 0 or 1, or kIndecis when the table cannot say (an int rather than an
 // optional, which the compiler returns through memory).
@@ -267,16 +303,38 @@ constexpr int kIndecis = 2;
 
 int ComparerParTable(std::u16string_view a, std::u16string_view b) {
   const TableLatin1& t = TableSansCasse();
-  if (!DansLaTable(t, a) || !DansLaTable(t, b)) return kIndecis;
+  const char16_t* const pa = a.data();
+  const char16_t* const pb = b.data();
+  const size_t n = std::min(a.size(), b.size());
+  // An identical beginning weighs the same on both sides: it is skipped four
+  // units at a time, and its units are looked at once for both texts.
+  size_t commun = 0;
+  uint64_t bits = 0;
+  while (commun < n) {
+    // The last word ends with the shorter text, over units already found alike.
+    const size_t mot = n >= 4 ? std::min(commun, n - 4) : commun;
+    if (n < 4) {
+      if (pa[commun] != pb[commun]) break;
+      bits |= pa[commun++];
+      continue;
+    }
+    const uint64_t x = Quatre(pa + mot), y = Quatre(pb + mot);
+    bits |= x;
+    if (x != y) {
+      commun = mot + PremiereDifference(x, y);
+      break;
+    }
+    commun = mot + 4;
+  }
+  bits |= Bits(a, commun) | Bits(b, commun);
+  if (!DansLaTable(t, bits, a, b)) return kIndecis;
   const std::array<uint8_t, kCaracteres>& table = t.Rangs;
-  // An identical beginning weighs the same on both sides.
-  const size_t commun = static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
   size_t i = commun, j = commun;
   for (;;) {
-    while (i < a.size() && table[a[i]] == kIgnorable) ++i;
-    while (j < b.size() && table[b[j]] == kIgnorable) ++j;
+    while (i < a.size() && table[pa[i]] == kIgnorable) ++i;
+    while (j < b.size() && table[pb[j]] == kIgnorable) ++j;
     if (i == a.size() || j == b.size()) return (i == a.size() ? 0 : 1) - (j == b.size() ? 0 : 1);
-    const uint8_t ra = table[a[i++]], rb = table[b[j++]];
+    const uint8_t ra = table[pa[i++]], rb = table[pb[j++]];
     if (ra != rb) return ra < rb ? -1 : 1;
   }
 }

@@ -332,6 +332,46 @@ TEST(Collation, TableKeysOfLongTexts) {
   EXPECT_GT(tenus, 2000);
 }
 
+// Texts alike up to a point, with the first difference and characters the
+// table does not hold (an accented letter, a contraction's second letter, a
+// CJK ideograph) or ignores (a soft hyphen, a control) before it, at it or
+// after it, at every position of texts up to three words of four units: the
+// table decides exactly when it holds both texts, and then as the collator.
+TEST(Collation, TableComparesTextsAlikeUpToAnyPoint) {
+  const std::u16string base = u"SUJET 123456";
+  const char16_t autres[] = {u'x', u'S', u'\u00E9', u'\u00B7', u'\u4E2D', u'\u00AD', u'\u0001', u' '};
+  const auto tenu = [](const std::u16string& s) {
+    std::vector<uint8_t> poids(s.size() + 1);
+    size_t n = 0;
+    return PoidsSansCasseParTable(s, poids.data(), n);
+  };
+  int decides = 0;
+  for (size_t longueur = 0; longueur <= base.size(); ++longueur)
+    for (size_t p = 0; p <= longueur; ++p)
+      for (const char16_t c : autres)
+        for (const char16_t d : autres)
+          for (const size_t ou : {size_t{0}, p / 2, longueur}) {
+            std::u16string a = base.substr(0, longueur);
+            std::u16string b = a;
+            if (p < longueur) b[p] = c;
+            else b += c;
+            if (ou < a.size()) {
+              a[ou] = d;
+              if (ou < p) b[ou] = d;
+            }
+            SCOPED_TRACE(testing::PrintToString(U8(a)) + " / " + testing::PrintToString(U8(b)));
+            const std::optional<int> parTable = detail::ComparerSansCasseParTable(a, b);
+            ASSERT_EQ(parTable.has_value(), tenu(a) && tenu(b));
+            ASSERT_EQ(ComparerSansCasse(a, b), detail::ComparerSansCasseParIcu(a, b));
+            ASSERT_EQ(ComparerSansCasse(b, a), detail::ComparerSansCasseParIcu(b, a));
+            if (parTable) {
+              ++decides;
+              ASSERT_EQ(*parTable, detail::ComparerSansCasseParIcu(a, b));
+            }
+          }
+  EXPECT_GT(decides, 1000);
+}
+
 TEST(Collation, UsableFromSeveralThreads) {
   std::vector<std::thread> fils;
   std::vector<int> resultats(4, 99);
