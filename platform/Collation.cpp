@@ -301,7 +301,8 @@ inline size_t PremiereDifference(uint64_t x, uint64_t y) {
 // optional, which the compiler returns through memory).
 constexpr int kIndecis = 2;
 
-int ComparerParTable(std::u16string_view a, std::u16string_view b) {
+// Inlined in each comparison that takes it: the call cost about a tenth of a short one.
+[[gnu::always_inline]] inline int ComparerParTable(std::u16string_view a, std::u16string_view b) {
   const TableLatin1& t = TableSansCasse();
   const char16_t* const pa = a.data();
   const char16_t* const pb = b.data();
