@@ -138,49 +138,63 @@ void CleParTable(const TableLatin1& t, std::u16string_view s, std::string& cle) 
   AjouterCleParTable(t, s, cle);
 }
 
-// Latin-1 characters that follow another Latin-1 character in a contraction
-// or a prefix context: texts without them never meet one. The collator's
-// contractions only, expansions being told by the keys.
-std::array<bool, kCaracteres> SuitesDeContractions(icu::Collator& c, bool& echec) {
-  std::array<bool, kCaracteres> exclus{};
-  UErrorCode err = U_ZERO_ERROR;
-  icu::UnicodeSet contractions;
-  ucol_getContractionsAndExpansions(c.toUCollator(), contractions.toUSet(), nullptr, true, &err);
-  if (U_FAILURE(err)) {
-    echec = true;
-    return exclus;
-  }
-  icu::UnicodeSetIterator it(contractions);
-  while (it.next()) {
-    if (!it.isString()) {
-      // A single character with a context of its own.
-      for (UChar32 ch = it.getCodepoint(); ch <= it.getCodepointEnd() && ch < 0x100; ++ch) exclus[ch] = true;
-      continue;
-    }
-    const icu::UnicodeString& s = it.getString();
-    bool latin1 = true;
-    for (int32_t i = 0; i < s.length(); ++i) latin1 = latin1 && s.charAt(i) < kCaracteres;
-    if (!latin1) continue;
-    for (int32_t i = 1; i < s.length(); ++i) exclus[s.charAt(i)] = true;
-  }
-  return exclus;
-}
-
 std::string CleIcu(std::u16string_view s) { return Cle(icu::Collator::SECONDARY, s); }
+
+// Leaves out of the table the characters that weigh otherwise after another
+// of its characters than alone: those that follow it in a contraction or have
+// a prefix context. A text of the table's characters without them never
+// meets either. Every pair of them must have the collator's key: asked of
+// one text of all the pairs of a first character, then pair by pair where
+// that text's key differs. (Enumerating the collator's contractions walks the
+// whole of Unicode, which cost more than the rest of a start.) False when a
+// text's key differs and no character left out explains it.
+bool ExclureSuitesDeContractions(TableLatin1& t) {
+  std::vector<char16_t> tenus;
+  for (char16_t ch = 0; ch < kCaracteres; ++ch)
+    if (t.Rangs[ch] != kHorsTable) tenus.push_back(ch);
+  std::array<bool, kCaracteres> exclus{}, inexpliques{};
+  std::u16string paires;
+  std::string calculee;
+  for (const char16_t x : tenus) {
+    paires.clear();
+    for (const char16_t y : tenus) paires += {x, y};
+    CleParTable(t, paires, calculee);
+    if (calculee == CleIcu(paires)) continue;
+    bool explique = false;
+    for (const char16_t y : tenus) {
+      const char16_t paire[] = {x, y};
+      CleParTable(t, std::u16string_view(paire, 2), calculee);
+      if (calculee != CleIcu(std::u16string_view(paire, 2))) explique = exclus[y] = true;
+    }
+    // Else it lies in a pair of another character followed by this one.
+    inexpliques[x] = !explique;
+  }
+  for (const char16_t ch : tenus)
+    if (inexpliques[ch] && !exclus[ch]) return false;
+  for (const char16_t ch : tenus)
+    if (exclus[ch]) t.Rangs[ch] = kHorsTable;
+  // The ranks closed up, as if those characters had never been weighed.
+  std::array<bool, kCaracteres> pris{};
+  for (const uint8_t r : t.Rangs)
+    if (r != kHorsTable) pris[r] = true;
+  std::array<uint8_t, kCaracteres> serres{};
+  uint8_t rang = 0;
+  for (size_t r = 1; r < kHorsTable; ++r)
+    if (pris[r]) serres[r] = ++rang;
+  for (uint8_t& r : t.Rangs)
+    if (r != kHorsTable && r != kIgnorable) r = serres[r];
+  return true;
+}
 
 TableLatin1 ConstruireTable() {
   TableLatin1 t{};
   t.Rangs.fill(kHorsTable);
   t.Cles = false;
-  bool echec = false;
-  const std::array<bool, kCaracteres> exclus = SuitesDeContractions(Collateur(icu::Collator::SECONDARY), echec);
-  if (echec) return t;
-  std::vector<char16_t> pesants;
+  std::vector<char16_t> pesants, ignorables;
   for (char16_t ch = 0; ch < kCaracteres; ++ch) {
-    if (exclus[ch]) continue;
     const std::string cle = CleIcu(std::u16string_view(&ch, 1));
     if (cle.size() == 1 && cle[0] == static_cast<char>(kSeparateurNiveau)) {
-      t.Rangs[ch] = kIgnorable;
+      ignorables.push_back(ch);
       continue;
     }
     // One primary of one to four bytes, then the common secondary alone.
@@ -194,6 +208,7 @@ TableLatin1 ConstruireTable() {
     t.Primaires[ch] = p;
     pesants.push_back(ch);
   }
+  for (const char16_t ch : ignorables) t.Rangs[ch] = kIgnorable;
   std::stable_sort(pesants.begin(), pesants.end(),
                    [&](char16_t a, char16_t b) { return t.Primaires[a] < t.Primaires[b]; });
   uint8_t rang = 0;
@@ -237,6 +252,11 @@ TableLatin1 ConstruireTable() {
     }
     CleParTable(t, s, calculee);
     if (calculee != CleIcu(s)) t.Cles = false;
+  }
+  if (!t.Cles || !ExclureSuitesDeContractions(t)) {
+    TableLatin1 vide{};
+    vide.Rangs.fill(kHorsTable);
+    return vide;
   }
   return t;
 }

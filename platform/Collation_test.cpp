@@ -3,6 +3,9 @@
 #include "platform/Texte.h"
 
 #include <gtest/gtest.h>
+#include <unicode/ucol.h>
+#include <unicode/uniset.h>
+#include <unicode/usetiter.h>
 
 #include <algorithm>
 #include <cctype>
@@ -370,6 +373,42 @@ TEST(Collation, TableComparesTextsAlikeUpToAnyPoint) {
             }
           }
   EXPECT_GT(decides, 1000);
+}
+
+// The table leaves out every Latin-1 character that follows another in one
+// of the collator's contractions, or has a context of its own, as the
+// collator's whole list of them names.
+TEST(Collation, TableLeavesOutWhatFollowsInAContraction) {
+  UErrorCode err = U_ZERO_ERROR;
+  UCollator* c = ucol_open("fr_FR", &err);
+  ASSERT_TRUE(U_SUCCESS(err));
+  icu::UnicodeSet contractions;
+  ucol_getContractionsAndExpansions(c, contractions.toUSet(), nullptr, true, &err);
+  ucol_close(c);
+  ASSERT_TRUE(U_SUCCESS(err));
+  const auto tenu = [](char16_t ch) {
+    uint8_t poids[1];
+    size_t n = 0;
+    return PoidsSansCasseParTable(std::u16string_view(&ch, 1), poids, n);
+  };
+  int suites = 0;
+  icu::UnicodeSetIterator it(contractions);
+  while (it.next()) {
+    if (!it.isString()) {
+      for (UChar32 ch = it.getCodepoint(); ch <= it.getCodepointEnd() && ch < 0x100; ++ch, ++suites)
+        EXPECT_FALSE(tenu(static_cast<char16_t>(ch))) << ch;
+      continue;
+    }
+    const icu::UnicodeString& s = it.getString();
+    bool latin1 = true;
+    for (int32_t i = 0; i < s.length(); ++i) latin1 = latin1 && s.charAt(i) < 0x100;
+    if (!latin1) continue;
+    for (int32_t i = 1; i < s.length(); ++i, ++suites) EXPECT_FALSE(tenu(s.charAt(i))) << static_cast<int>(s.charAt(i));
+  }
+  // The middle dot follows "l" in a contraction; the letters stay.
+  EXPECT_GT(suites, 0);
+  EXPECT_TRUE(tenu(u'l'));
+  EXPECT_TRUE(tenu(u'L'));
 }
 
 TEST(Collation, UsableFromSeveralThreads) {
