@@ -388,9 +388,15 @@ int ComparerSansCasse(std::u16string_view a, std::u16string_view b) {
 bool PoidsSansCasseParTable(std::u16string_view ATexte, uint8_t* ADestination, size_t& ANombre) {
   const TableLatin1& t = TableSansCasse();
   if (!DansLaTable(t, ATexte)) return false;
-  ANombre = 0;
-  for (const char16_t c : ATexte)
-    if (t.Rangs[c] != kIgnorable) ADestination[ANombre++] = t.Rangs[c];
+  // Each weight written, then kept by counting it: no branch per unit (an
+  // ignorable one is overwritten by the next, within the text's size).
+  size_t n = 0;
+  for (const char16_t c : ATexte) {
+    const uint8_t r = t.Rangs[c];
+    ADestination[n] = r;
+    n += r != kIgnorable;
+  }
+  ANombre = n;
   return true;
 }
 

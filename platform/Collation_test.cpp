@@ -176,6 +176,13 @@ TEST(Collation, AsciiTableEqualIgnoringCaseAndControls) {
     SCOPED_TRACE(testing::PrintToString(U8(a)));
     EXPECT_EQ(detail::ComparerSansCasseParIcu(a, b), 0);
     EXPECT_EQ(detail::ComparerSansCasseParTable(a, b), 0);
+    // The same weights, the ignorable units left out.
+    std::vector<uint8_t> pa(a.size() + 1, 0xEE), pb(b.size() + 1, 0xEE);
+    size_t na = 99, nb = 99;
+    ASSERT_TRUE(PoidsSansCasseParTable(a, pa.data(), na));
+    ASSERT_TRUE(PoidsSansCasseParTable(b, pb.data(), nb));
+    EXPECT_EQ(std::vector<uint8_t>(pa.begin(), pa.begin() + na), std::vector<uint8_t>(pb.begin(), pb.begin() + nb));
+    EXPECT_EQ(pa[a.size()], 0xEE);  // nothing written past the text's size
   }
   // Spaces, tabs and punctuation weigh; the shorter text comes first.
   EXPECT_EQ(detail::ComparerSansCasseParTable(u"\t", u""), 1);
