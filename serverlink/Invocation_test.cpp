@@ -978,6 +978,143 @@ TEST_F(ListesProxies, DeclaredProxiesAreTheSameAfterTheWaitAndTheirGenresStayInT
   EXPECT_GT(genres, 10);
 }
 
+// Every contract's proxy made waiting and declared as this program declares
+// its own services' is, once used, the proxy made whole and declared the
+// same way: nothing of it is made before, what a declaration refuses is
+// refused at once with the same message, and each genre stays in its method.
+TEST_F(ListesProxies, ProxiesDeclaredWhileWaitingAreTheProxiesDeclaredWhole) {
+  using S = model::contracts::TypeSerialisateur;
+  int declares = 0, genres = 0;
+  for (const TInfoNativeContrat* natif : InfosNativesGenerees()) {
+    const auto& contrat = *natif->Descripteur;
+    SCOPED_TRACE(contrat.Nom);
+    auto entier = CreerProxyAuto(contrat.Guid);
+    auto attente = CreerProxyAutoEnAttente(contrat.Guid);
+    ASSERT_FALSE(attente->DescriptionEtablie());
+    for (const auto& op : contrat.Slots()) {
+      const String methode = platform::Utf8VersUtf16(op.Nom);
+      for (const auto& p : op.InfoParametres()) {
+        if (p.Serialisateur != S::NumeroArticle && p.Serialisateur != S::NumeroEtGenreArticle &&
+            p.Serialisateur != S::Article)
+          continue;
+        const String chemin = platform::Utf8VersUtf16(p.Nom) + (p.Elements ? u".Elements" : u"");
+        auto declarer = [&](TProxyGeneriqueServiceInvocable& AProxy) -> std::string {
+          try {
+            if (p.Serialisateur == S::NumeroArticle)
+              DeclarerParametreNumeroArticle(AProxy, methode, chemin, CoteServeur.Base.Matieres);
+            else if (p.Serialisateur == S::Article)
+              DeclarerParametreArticle(AProxy, methode, chemin, CoteServeur.NetCivilites.get());
+            else
+              DeclarerParametreNumeroEtGenreArticle(AProxy, methode, chemin, {nullptr, CoteServeur.Base.Matieres},
+                                                    platform::Utf8VersUtf16(p.ParametreGenre));
+            return "";
+          } catch (const core::EResultat& x) {
+            return x.what();
+          }
+        };
+        const std::string refusEntier = declarer(*entier);
+        EXPECT_EQ(declarer(*attente), refusEntier) << op.Nom << "." << p.Nom;
+        declares += refusEntier.empty();
+      }
+    }
+    // A rename the contract does not give, as a service's authorizations.
+    for (auto* proxy : {static_cast<TProxyGeneriqueServiceInvocable*>(entier.Get()),
+                        static_cast<TProxyGeneriqueServiceInvocable*>(attente.Get())})
+      EXPECT_TRUE(proxy->ModifierMethode(platform::Utf8VersUtf16(contrat.Slots().back().Nom),
+                                         [](TInfoMethodeServiceInvocable& m) { m.FAutorisationsSpeciales = 12; }));
+    EXPECT_FALSE(attente->ModifierMethode(u"Absente", [](TInfoMethodeServiceInvocable&) {}));
+    EXPECT_FALSE(attente->DescriptionEtablie());
+    const std::string avant = Portrait(*entier);
+    // What is freed meanwhile is taken again first, so that a pointer into
+    // the copies made to check the declarations cannot come back equal.
+    auto occupant = CreerProxyAuto(contrat.Guid);
+    ASSERT_EQ(Portrait(*attente), avant);
+    EXPECT_TRUE(attente->DescriptionEtablie());
+    for (int s = 3; s < attente->NombreMethodes(); ++s) {
+      const auto& m = *attente->InfoMethodes(s);
+      for (int k = 0; k < m.NombreParametres(); ++k) {
+        core::TSerialisateurParametre* ser = m.Parametre(k)->Serialisateur();
+        if (auto* t = dynamic_cast<core::TSerialisateurParametreTableau*>(ser))
+          ser = t->SerialisateurElements() ? t->SerialisateurElements()->SerialisateurNatif() : nullptr;
+        if (auto* g = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(ser)) {
+          ++genres;
+          EXPECT_GE(m.IndiceParametre(g->InfoParametreGenre()), 0) << platform::Utf16VersUtf8(m.FNom);
+        }
+      }
+    }
+  }
+  EXPECT_GT(declares, 500);
+  EXPECT_GT(genres, 10);
+}
+
+// A declaration naming nothing raises on a waiting proxy as on a whole one,
+// leaves it waiting and adds nothing to what it becomes.
+TEST_F(ListesProxies, ARefusedDeclarationOnAWaitingProxyRaisesAtOnceAndLeavesNothing) {
+  const auto message = [](const std::function<void()>& AEssai) -> std::string {
+    try {
+      AEssai();
+    } catch (const core::EResultat& x) {
+      return x.what();
+    }
+    return "no error";
+  };
+  auto entier = CreerProxyAuto(IServiceCivilite::IID);
+  auto attente = CreerProxyAutoEnAttente(IServiceCivilite::IID);
+  const std::string temoin = Portrait(*CreerProxyAuto(IServiceCivilite::IID));
+  for (const auto& [methode, parametre] : std::vector<std::pair<String, String>>{
+           {u"Absente", u"X"}, {u"Supprimer", u"X"}, {u"Supprimer", u"ANumeroCivilite.Elements"}}) {
+    SCOPED_TRACE(platform::Utf16VersUtf8(methode + u"." + parametre));
+    const std::string attendu =
+        message([&] { DeclarerParametreNumeroArticle(*entier, methode, parametre, CoteServeur.Base.Matieres); });
+    EXPECT_NE(attendu, "no error");
+    EXPECT_EQ(message([&] { DeclarerParametreNumeroArticle(*attente, methode, parametre, CoteServeur.Base.Matieres); }),
+              attendu);
+    EXPECT_FALSE(attente->DescriptionEtablie());
+  }
+  EXPECT_EQ(Portrait(*attente), temoin);
+}
+
+// A change asked of a proxy whose waiting description differs from the
+// contract (a peer's) is made on the description itself, at once.
+TEST_F(ListesProxies, AChangeToAReceivedWaitingDescriptionIsMadeOnItAtOnce) {
+  auto proxy = CreerProxyAuto(IServiceCivilite::IID);
+  DeclarerTables(*proxy, CoteServeur);
+  const auto lu = Relire(proxy.Get(), CoteServeur, CoteClient);
+  ASSERT_NE(lu->Proxy, nullptr);
+  ASSERT_EQ(VerifierProxyRecu(*lu->Proxy), u"");
+  TProxyGeneriqueServiceInvocable& p = *lu->Proxy;
+  p.InfoMethodes(5)->FAutorisationsSpeciales = 3;
+  p.InfoMethodes(7)->FAutorisationsSpeciales = 4;
+  p.DifererDescription();
+  ASSERT_FALSE(p.DescriptionEtablie());
+  EXPECT_TRUE(p.ModifierMethode(u"supprimer", [](TInfoMethodeServiceInvocable& m) { m.FAutorisationsSpeciales = 6; }));
+  EXPECT_TRUE(p.DescriptionEtablie());
+  EXPECT_EQ(p.InfoMethodes(7)->FAutorisationsSpeciales, 6);
+  EXPECT_EQ(p.InfoMethodes(5)->FAutorisationsSpeciales, 3);
+}
+
+// The receiver of a read gets each proxy as soon as it is read, once, and
+// none once it is gone.
+TEST_F(ListesProxies, AReceiverGetsEachProxyAsItIsReadAndNoneAfterwards) {
+  auto proxy = CreerProxyAuto(IServiceCivilite::IID);
+  DeclarerTables(*proxy, CoteServeur);
+  std::vector<TProxyGeneriqueServiceInvocable*> recus;
+  std::unique_ptr<TDescriptionRelue> lu;
+  {
+    TReceptionProxies reception([&](TProxyGeneriqueServiceInvocable& AProxy) {
+      recus.push_back(&AProxy);
+      // Whole and readable already; a proxy read in turn is not handed over.
+      EXPECT_EQ(AProxy.NombreMethodes(), 8);
+      Relire(&AProxy, CoteClient, CoteServeur);
+    });
+    lu = Relire(proxy.Get(), CoteServeur, CoteClient);
+  }
+  ASSERT_NE(lu->Proxy, nullptr);
+  EXPECT_EQ(recus, (std::vector<TProxyGeneriqueServiceInvocable*>{lu->Proxy}));
+  Relire(proxy.Get(), CoteServeur, CoteClient);
+  EXPECT_EQ(recus.size(), 1u);
+}
+
 }  // namespace
 }  // namespace serverlink
 
