@@ -664,12 +664,16 @@ Integer TProxyGeneriqueServiceInvocable::SlotEnAttente(const String& AMethode) c
   return -1;
 }
 
-std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur> TProxyGeneriqueServiceInvocable::CopieEnAttente(
-    Integer ASlot) const {
-  auto m = MethodeDuContrat(*FDifferee->Natif, ASlot);
+TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::MethodeOuCopie(
+    const String& AMethode, std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur>& ACopie,
+    Integer& ASlot) const {
+  if (!FDifferee || !FDifferee->CommeLeContrat()) return GetInfoMethode(AMethode);
+  ASlot = SlotEnAttente(AMethode);
+  if (ASlot < 0) return nullptr;
+  ACopie = MethodeDuContrat(*FDifferee->Natif, ASlot);
   for (const auto& [slot, modification] : FDifferee->Modifications)
-    if (slot == ASlot) modification(*m);
-  return m;
+    if (slot == ASlot) modification(*ACopie);
+  return ACopie.get();
 }
 
 void TProxyGeneriqueServiceInvocable::ChargerEnAttente(const TInfoNativeContrat& AInfoService) {
@@ -694,31 +698,23 @@ TRef<TProxyAutoServiceInvocable> CreerProxyAutoEnAttente(const TGUID& AService) 
 }
 
 bool TProxyGeneriqueServiceInvocable::ModifierMethode(const String& AMethode, const TModificationMethode& AModification) {
-  if (!FDifferee || !FDifferee->CommeLeContrat()) {
-    TInfoMethodeServiceInvocable* m = GetInfoMethode(AMethode);
-    if (!m) return false;
-    AModification(*m);
-    return true;
-  }
-  const Integer slot = SlotEnAttente(AMethode);
-  if (slot < 0) return false;
-  // Raises here, as on the method itself, what the change refuses.
-  AModification(*CopieEnAttente(slot));
-  FDifferee->Modifications.emplace_back(slot, AModification);
+  std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur> copie;
+  Integer slot = -1;
+  TInfoMethodeServiceInvocable* m = MethodeOuCopie(AMethode, copie, slot);
+  if (!m) return false;
+  // On a copy, raises here what the change refuses, as on the method itself.
+  AModification(*m);
+  if (copie) FDifferee->Modifications.emplace_back(slot, AModification);
   return true;
 }
 
 bool TProxyGeneriqueServiceInvocable::ConsulterMethode(
     const String& AMethode, const std::function<void(const TInfoMethodeServiceInvocable&)>& AConsultation) const {
-  if (!FDifferee || !FDifferee->CommeLeContrat()) {
-    const TInfoMethodeServiceInvocable* m = GetInfoMethode(AMethode);
-    if (!m) return false;
-    AConsultation(*m);
-    return true;
-  }
-  const Integer slot = SlotEnAttente(AMethode);
-  if (slot < 0) return false;
-  AConsultation(*CopieEnAttente(slot));
+  std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur> copie;
+  Integer slot = -1;
+  const TInfoMethodeServiceInvocable* m = MethodeOuCopie(AMethode, copie, slot);
+  if (!m) return false;
+  AConsultation(*m);
   return true;
 }
 

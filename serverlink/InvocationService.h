@@ -289,8 +289,12 @@ class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable 
   // The slot of the first method of that name, as the waiting contract
   // names them; -1 when none.
   Integer SlotEnAttente(const String& AMethode) const;
-  // That slot's method as the descriptions would make it now.
-  std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur> CopieEnAttente(Integer ASlot) const;
+  // The method of that name to work on: the proxy's own, or, while the
+  // descriptions wait as the contract gives them, a copy made in ACopie of
+  // what they would make now (its slot in ASlot). Null when there is none.
+  TInfoMethodeServiceInvocable* MethodeOuCopie(const String& AMethode,
+                                               std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur>& ACopie,
+                                               Integer& ASlot) const;
   mutable std::unique_ptr<TDescriptionDifferee> FDifferee;
 };
 

@@ -689,6 +689,15 @@ TEST_F(Serialisateurs, DeclarationNamingNothingIsRefused) {
 
 class ListesProxies : public Invocation {
  protected:
+  // The civility proxy as the server declares it, read on the client's
+  // side and checked, as the client receives it.
+  std::unique_ptr<TDescriptionRelue> CiviliteRecue() {
+    auto proxy = CreerProxyAuto(IServiceCivilite::IID);
+    DeclarerTables(*proxy, CoteServeur);
+    auto lu = Relire(proxy.Get(), CoteServeur, CoteClient);
+    if (lu->Proxy) EXPECT_EQ(VerifierProxyRecu(*lu->Proxy), u"");
+    return lu;
+  }
   void Publier() {
     auto& executable = objectdb::TSingletonProxiesServicesInvocables::Liste();
     PublierGestionProxies(executable);
@@ -929,6 +938,25 @@ TEST_F(ListesProxies, EveryContractReadFromAPeerIsTheSameAfterTheWait) {
   EXPECT_GT(differes, 100);
 }
 
+// The numbers and genres of AProxy (an array's elements among them), each
+// checked to take its genre from a parameter of its own method.
+int GenresDansLeurMethode(const TProxyGeneriqueServiceInvocable& AProxy) {
+  int genres = 0;
+  for (int s = 3; s < AProxy.NombreMethodes(); ++s) {
+    const auto& m = *AProxy.InfoMethodes(s);
+    for (int k = 0; k < m.NombreParametres(); ++k) {
+      core::TSerialisateurParametre* ser = m.Parametre(k)->Serialisateur();
+      if (auto* t = dynamic_cast<core::TSerialisateurParametreTableau*>(ser))
+        ser = t->SerialisateurElements() ? t->SerialisateurElements()->SerialisateurNatif() : nullptr;
+      if (auto* g = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(ser)) {
+        ++genres;
+        EXPECT_GE(m.IndiceParametre(g->InfoParametreGenre()), 0) << platform::Utf16VersUtf8(m.FNom);
+      }
+    }
+  }
+  return genres;
+}
+
 // Every contract with its numbers declared here, as this program declares
 // its own services' (numbers and genres pointing at the genre parameter of
 // their own method, an array's elements among them): waiting changes
@@ -962,18 +990,7 @@ TEST_F(ListesProxies, DeclaredProxiesAreTheSameAfterTheWaitAndTheirGenresStayInT
     // cannot come back equal by chance.
     auto occupant = CreerProxyAuto(contrat.Guid);
     ASSERT_EQ(Portrait(*proxy), avant);
-    for (int s = 3; s < proxy->NombreMethodes(); ++s) {
-      const auto& m = *proxy->InfoMethodes(s);
-      for (int k = 0; k < m.NombreParametres(); ++k) {
-        core::TSerialisateurParametre* ser = m.Parametre(k)->Serialisateur();
-        if (auto* t = dynamic_cast<core::TSerialisateurParametreTableau*>(ser))
-          ser = t->SerialisateurElements() ? t->SerialisateurElements()->SerialisateurNatif() : nullptr;
-        if (auto* g = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(ser)) {
-          ++genres;
-          EXPECT_GE(m.IndiceParametre(g->InfoParametreGenre()), 0) << platform::Utf16VersUtf8(m.FNom);
-        }
-      }
-    }
+    genres += GenresDansLeurMethode(*proxy);
   }
   EXPECT_GT(genres, 10);
 }
@@ -1030,18 +1047,7 @@ TEST_F(ListesProxies, ProxiesDeclaredWhileWaitingAreTheProxiesDeclaredWhole) {
     auto occupant = CreerProxyAuto(contrat.Guid);
     ASSERT_EQ(Portrait(*attente), avant);
     EXPECT_TRUE(attente->DescriptionEtablie());
-    for (int s = 3; s < attente->NombreMethodes(); ++s) {
-      const auto& m = *attente->InfoMethodes(s);
-      for (int k = 0; k < m.NombreParametres(); ++k) {
-        core::TSerialisateurParametre* ser = m.Parametre(k)->Serialisateur();
-        if (auto* t = dynamic_cast<core::TSerialisateurParametreTableau*>(ser))
-          ser = t->SerialisateurElements() ? t->SerialisateurElements()->SerialisateurNatif() : nullptr;
-        if (auto* g = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(ser)) {
-          ++genres;
-          EXPECT_GE(m.IndiceParametre(g->InfoParametreGenre()), 0) << platform::Utf16VersUtf8(m.FNom);
-        }
-      }
-    }
+    genres += GenresDansLeurMethode(*attente);
   }
   EXPECT_GT(declares, 500);
   EXPECT_GT(genres, 10);
@@ -1077,11 +1083,8 @@ TEST_F(ListesProxies, ARefusedDeclarationOnAWaitingProxyRaisesAtOnceAndLeavesNot
 // A change asked of a proxy whose waiting description differs from the
 // contract (a peer's) is made on the description itself, at once.
 TEST_F(ListesProxies, AChangeToAReceivedWaitingDescriptionIsMadeOnItAtOnce) {
-  auto proxy = CreerProxyAuto(IServiceCivilite::IID);
-  DeclarerTables(*proxy, CoteServeur);
-  const auto lu = Relire(proxy.Get(), CoteServeur, CoteClient);
+  const auto lu = CiviliteRecue();
   ASSERT_NE(lu->Proxy, nullptr);
-  ASSERT_EQ(VerifierProxyRecu(*lu->Proxy), u"");
   TProxyGeneriqueServiceInvocable& p = *lu->Proxy;
   p.InfoMethodes(5)->FAutorisationsSpeciales = 3;
   p.InfoMethodes(7)->FAutorisationsSpeciales = 4;
