@@ -31,6 +31,9 @@ TEST(Memoire, FreePagesInsideTheHeapAreGivenBack) {
 #if !defined(__GLIBC__)
   GTEST_SKIP() << "only glibc's heap is trimmed";
 #endif
+#if defined(QUORVEL_SANITIZE)
+  GTEST_SKIP() << "the sanitizer's allocator, not glibc's heap, holds the blocks";
+#endif
   const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
   // In the heap rather than mapped apart, as the server sets it.
   ASSERT_NE(mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024), 0);

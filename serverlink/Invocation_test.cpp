@@ -1067,8 +1067,10 @@ TEST_F(ListesProxies, ARefusedDeclarationOnAWaitingProxyRaisesAtOnceAndLeavesNot
   auto entier = CreerProxyAuto(IServiceCivilite::IID);
   auto attente = CreerProxyAutoEnAttente(IServiceCivilite::IID);
   const std::string temoin = Portrait(*CreerProxyAuto(IServiceCivilite::IID));
-  for (const auto& [methode, parametre] : std::vector<std::pair<String, String>>{
+  for (const auto& cas : std::vector<std::pair<String, String>>{
            {u"Absente", u"X"}, {u"Supprimer", u"X"}, {u"Supprimer", u"ANumeroCivilite.Elements"}}) {
+    const String& methode = cas.first;
+    const String& parametre = cas.second;
     SCOPED_TRACE(platform::Utf16VersUtf8(methode + u"." + parametre));
     const std::string attendu =
         message([&] { DeclarerParametreNumeroArticle(*entier, methode, parametre, CoteServeur.Base.Matieres); });
