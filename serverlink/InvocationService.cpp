@@ -651,6 +651,9 @@ struct TProxyGeneriqueServiceInvocable::TDescriptionDifferee {
   // Changes asked while waiting, by slot, in the order asked; only on a
   // description that is the contract's own (nothing else above).
   std::vector<std::pair<Integer, TModificationMethode>> Modifications;
+  // The copy the changes of one slot are checked on, while they come in a row.
+  Integer SlotCopie = -1;
+  PMethode Copie;
   bool CommeLeContrat() const {
     return !OffsetsCommuns && MethodesEntieres.empty() && Methodes.empty() && Parametres.empty() &&
            NomsParametres.empty();
@@ -664,16 +667,20 @@ Integer TProxyGeneriqueServiceInvocable::SlotEnAttente(const String& AMethode) c
   return -1;
 }
 
-TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::MethodeOuCopie(
-    const String& AMethode, std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur>& ACopie,
-    Integer& ASlot) const {
+TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::MethodeOuCopie(const String& AMethode,
+                                                                              Integer& ASlot) const {
   if (!FDifferee || !FDifferee->CommeLeContrat()) return GetInfoMethode(AMethode);
   ASlot = SlotEnAttente(AMethode);
   if (ASlot < 0) return nullptr;
-  ACopie = MethodeDuContrat(*FDifferee->Natif, ASlot);
-  for (const auto& [slot, modification] : FDifferee->Modifications)
-    if (slot == ASlot) modification(*ACopie);
-  return ACopie.get();
+  TDescriptionDifferee& d = *FDifferee;
+  if (!d.Copie || d.SlotCopie != ASlot) {
+    d.Copie.reset();
+    d.Copie = MethodeDuContrat(*d.Natif, ASlot);
+    d.SlotCopie = ASlot;
+    for (const auto& [slot, modification] : d.Modifications)
+      if (slot == ASlot) modification(*d.Copie);
+  }
+  return d.Copie.get();
 }
 
 void TProxyGeneriqueServiceInvocable::ChargerEnAttente(const TInfoNativeContrat& AInfoService) {
@@ -698,21 +705,29 @@ TRef<TProxyAutoServiceInvocable> CreerProxyAutoEnAttente(const TGUID& AService) 
 }
 
 bool TProxyGeneriqueServiceInvocable::ModifierMethode(const String& AMethode, const TModificationMethode& AModification) {
-  std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur> copie;
   Integer slot = -1;
-  TInfoMethodeServiceInvocable* m = MethodeOuCopie(AMethode, copie, slot);
+  TInfoMethodeServiceInvocable* m = MethodeOuCopie(AMethode, slot);
   if (!m) return false;
-  // On a copy, raises here what the change refuses, as on the method itself.
-  AModification(*m);
-  if (copie) FDifferee->Modifications.emplace_back(slot, AModification);
+  if (slot < 0) {
+    AModification(*m);
+    return true;
+  }
+  // On the copy, raises here what the change refuses, as on the method
+  // itself; a copy a refused change may have left half done is not kept.
+  try {
+    AModification(*m);
+  } catch (...) {
+    FDifferee->Copie.reset();
+    throw;
+  }
+  FDifferee->Modifications.emplace_back(slot, AModification);
   return true;
 }
 
 bool TProxyGeneriqueServiceInvocable::ConsulterMethode(
     const String& AMethode, const std::function<void(const TInfoMethodeServiceInvocable&)>& AConsultation) const {
-  std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur> copie;
   Integer slot = -1;
-  const TInfoMethodeServiceInvocable* m = MethodeOuCopie(AMethode, copie, slot);
+  const TInfoMethodeServiceInvocable* m = MethodeOuCopie(AMethode, slot);
   if (!m) return false;
   AConsultation(*m);
   return true;
@@ -769,7 +784,11 @@ bool MethodeAGarder(const TInfoMethodeServiceInvocable& m, const TInfoMethodeSer
 }  // namespace
 
 void TProxyGeneriqueServiceInvocable::DifererDescription() {
-  if (FDifferee) return;
+  if (FDifferee) {
+    FDifferee->Copie.reset();
+    FDifferee->SlotCopie = -1;
+    return;
+  }
   const TInfoNativeContrat* natif = InfoNativeDe(GetService());
   if (!natif || natif->Descripteur->NombreSlots != NombreMethodes()) return;
   // Proxies are detached: this one is freed here.

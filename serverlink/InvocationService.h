@@ -241,6 +241,8 @@ class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable 
   // as they are) and frees the rest; every description is made again, the
   // same, at the proxy's first use. Nothing for a service outside this
   // program's contracts. Never while the service's interface is handed out.
+  // A proxy already waiting goes on waiting; the copy its changes were
+  // checked on (ModifierMethode) is freed.
   void DifererDescription();
   // False while the descriptions wait for the first use.
   bool DescriptionEtablie() const { return !FDifferee; }
@@ -249,7 +251,8 @@ class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable 
   // there is none. Made at once, or, while the descriptions wait as the
   // contract gives them, made on a copy of the method (which raises what
   // the change would raise) and again on the method itself when the
-  // descriptions are made.
+  // descriptions are made. The copy serves the next changes of the same
+  // method, until DifererDescription or the descriptions are made.
   using TModificationMethode = std::function<void(TInfoMethodeServiceInvocable&)>;
   bool ModifierMethode(const String& AMethode, const TModificationMethode& AModification);
   // What AConsultation reads of that method, without making the waiting
@@ -290,11 +293,9 @@ class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable 
   // names them; -1 when none.
   Integer SlotEnAttente(const String& AMethode) const;
   // The method of that name to work on: the proxy's own, or, while the
-  // descriptions wait as the contract gives them, a copy made in ACopie of
-  // what they would make now (its slot in ASlot). Null when there is none.
-  TInfoMethodeServiceInvocable* MethodeOuCopie(const String& AMethode,
-                                               std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur>& ACopie,
-                                               Integer& ASlot) const;
+  // descriptions wait as the contract gives them, the copy of what they
+  // would make now (its slot in ASlot). Null when there is none.
+  TInfoMethodeServiceInvocable* MethodeOuCopie(const String& AMethode, Integer& ASlot) const;
   mutable std::unique_ptr<TDescriptionDifferee> FDifferee;
 };
 

@@ -1040,6 +1040,8 @@ TEST_F(ListesProxies, ProxiesDeclaredWhileWaitingAreTheProxiesDeclaredWhole) {
       EXPECT_TRUE(proxy->ModifierMethode(platform::Utf8VersUtf16(contrat.Slots().back().Nom),
                                          [](TInfoMethodeServiceInvocable& m) { m.FAutorisationsSpeciales = 12; }));
     EXPECT_FALSE(attente->ModifierMethode(u"Absente", [](TInfoMethodeServiceInvocable&) {}));
+    // Let wait again, as the services do once declared: it goes on waiting.
+    attente->DifererDescription();
     EXPECT_FALSE(attente->DescriptionEtablie());
     const std::string avant = Portrait(*entier);
     // What is freed meanwhile is taken again first, so that a pointer into
@@ -1054,7 +1056,8 @@ TEST_F(ListesProxies, ProxiesDeclaredWhileWaitingAreTheProxiesDeclaredWhole) {
 }
 
 // A declaration naming nothing raises on a waiting proxy as on a whole one,
-// leaves it waiting and adds nothing to what it becomes.
+// leaves it waiting and adds nothing to what it becomes; the declarations
+// accepted around it, on its method and on others, all hold.
 TEST_F(ListesProxies, ARefusedDeclarationOnAWaitingProxyRaisesAtOnceAndLeavesNothing) {
   const auto message = [](const std::function<void()>& AEssai) -> std::string {
     try {
@@ -1062,24 +1065,34 @@ TEST_F(ListesProxies, ARefusedDeclarationOnAWaitingProxyRaisesAtOnceAndLeavesNot
     } catch (const core::EResultat& x) {
       return x.what();
     }
-    return "no error";
+    return "";
   };
   auto entier = CreerProxyAuto(IServiceCivilite::IID);
   auto attente = CreerProxyAutoEnAttente(IServiceCivilite::IID);
-  const std::string temoin = Portrait(*CreerProxyAuto(IServiceCivilite::IID));
-  for (const auto& cas : std::vector<std::pair<String, String>>{
-           {u"Absente", u"X"}, {u"Supprimer", u"X"}, {u"Supprimer", u"ANumeroCivilite.Elements"}}) {
-    const String& methode = cas.first;
-    const String& parametre = cas.second;
-    SCOPED_TRACE(platform::Utf16VersUtf8(methode + u"." + parametre));
+  struct TCas {
+    const char16_t* Methode;
+    const char16_t* Parametre;
+    bool Refuse;
+  };
+  for (const TCas& cas : std::vector<TCas>{{u"Supprimer", u"ANumeroCivilite", false},
+                                           {u"Absente", u"X", true},
+                                           {u"Supprimer", u"X", true},
+                                           {u"Supprimer", u"ANumeroCivilite.Elements", true},
+                                           {u"ModifierNom", u"ANumeroCivilite", false},
+                                           {u"Supprimer", u"ANumeroCivilite", false}}) {
+    SCOPED_TRACE(platform::Utf16VersUtf8(String(cas.Methode) + u"." + cas.Parametre));
     const std::string attendu =
-        message([&] { DeclarerParametreNumeroArticle(*entier, methode, parametre, CoteServeur.Base.Matieres); });
-    EXPECT_NE(attendu, "no error");
-    EXPECT_EQ(message([&] { DeclarerParametreNumeroArticle(*attente, methode, parametre, CoteServeur.Base.Matieres); }),
+        message([&] { DeclarerParametreNumeroArticle(*entier, cas.Methode, cas.Parametre, CoteServeur.Base.Matieres); });
+    EXPECT_EQ(!attendu.empty(), cas.Refuse);
+    EXPECT_EQ(message([&] { DeclarerParametreNumeroArticle(*attente, cas.Methode, cas.Parametre, CoteServeur.Base.Matieres); }),
               attendu);
     EXPECT_FALSE(attente->DescriptionEtablie());
   }
-  EXPECT_EQ(Portrait(*attente), temoin);
+  attente->DifererDescription();
+  EXPECT_FALSE(attente->DescriptionEtablie());
+  const std::string temoin = Portrait(*CreerProxyAuto(IServiceCivilite::IID));
+  EXPECT_NE(Portrait(*entier), temoin);
+  EXPECT_EQ(Portrait(*attente), Portrait(*entier));
 }
 
 // A change asked of a proxy whose waiting description differs from the

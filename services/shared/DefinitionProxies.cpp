@@ -209,6 +209,7 @@ void DefinirProxiesDuContrat(TServiceInvocable& AService, const TGUID& AContrat,
     // are never called, their descriptions wait for a peer's first call.
     auto proxy = serverlink::CreerProxyAutoEnAttente(AContrat);
     TDeclarations(*descripteur, ANetBase, ABaseXi).Appliquer(*proxy);
+    proxy->DifererDescription();  // frees what the declarations were checked on
     AService.EnregistrerProxy(AContrat, TRef<objectdb::IProxyServiceInvocable>(proxy), AVisibilite);
   }
   if (!definition) return;
@@ -224,6 +225,7 @@ void AutoriserOperations(objectdb::TListeProxiesServicesInvocables& AListe, cons
     proxy->ModifierMethode(nom, [AAutorisations](serverlink::TInfoMethodeServiceInvocable& m) {
       m.FAutorisationsSpeciales = AAutorisations;
     });
+  if (!proxy->DescriptionEtablie()) proxy->DifererDescription();  // frees what the change was checked on
 }
 
 }  // namespace services::shared
