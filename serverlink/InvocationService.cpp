@@ -651,9 +651,16 @@ struct TProxyGeneriqueServiceInvocable::TDescriptionDifferee {
   // Changes asked while waiting, by slot, in the order asked; only on a
   // description that is the contract's own (nothing else above).
   std::vector<std::pair<Integer, TModificationMethode>> Modifications;
-  // The copy the changes of one slot are checked on, while they come in a row.
+  // The copy the changes of one slot are checked on, while they come in a
+  // row, and the name they last gave it (naming a slot is dear).
   Integer SlotCopie = -1;
   PMethode Copie;
+  String NomCopie;
+  void LibererCopie() {
+    Copie.reset();
+    SlotCopie = -1;
+    String().swap(NomCopie);
+  }
   bool CommeLeContrat() const {
     return !OffsetsCommuns && MethodesEntieres.empty() && Methodes.empty() && Parametres.empty() &&
            NomsParametres.empty();
@@ -670,16 +677,21 @@ Integer TProxyGeneriqueServiceInvocable::SlotEnAttente(const String& AMethode) c
 TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::MethodeOuCopie(const String& AMethode,
                                                                               Integer& ASlot) const {
   if (!FDifferee || !FDifferee->CommeLeContrat()) return GetInfoMethode(AMethode);
+  TDescriptionDifferee& d = *FDifferee;
+  if (d.Copie && AMethode == d.NomCopie) {
+    ASlot = d.SlotCopie;
+    return d.Copie.get();
+  }
   ASlot = SlotEnAttente(AMethode);
   if (ASlot < 0) return nullptr;
-  TDescriptionDifferee& d = *FDifferee;
   if (!d.Copie || d.SlotCopie != ASlot) {
-    d.Copie.reset();
+    d.LibererCopie();
     d.Copie = MethodeDuContrat(*d.Natif, ASlot);
     d.SlotCopie = ASlot;
     for (const auto& [slot, modification] : d.Modifications)
       if (slot == ASlot) modification(*d.Copie);
   }
+  d.NomCopie = AMethode;
   return d.Copie.get();
 }
 
@@ -717,7 +729,7 @@ bool TProxyGeneriqueServiceInvocable::ModifierMethode(const String& AMethode, co
   try {
     AModification(*m);
   } catch (...) {
-    FDifferee->Copie.reset();
+    FDifferee->LibererCopie();
     throw;
   }
   FDifferee->Modifications.emplace_back(slot, AModification);
@@ -785,8 +797,7 @@ bool MethodeAGarder(const TInfoMethodeServiceInvocable& m, const TInfoMethodeSer
 
 void TProxyGeneriqueServiceInvocable::DifererDescription() {
   if (FDifferee) {
-    FDifferee->Copie.reset();
-    FDifferee->SlotCopie = -1;
+    FDifferee->LibererCopie();
     return;
   }
   const TInfoNativeContrat* natif = InfoNativeDe(GetService());
