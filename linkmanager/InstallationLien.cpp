@@ -26,6 +26,7 @@
 #include "platform/BoucleEvenements.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
+#include "platform/Memoire.h"
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
 #include "serverlink/InvocationService.h"
@@ -79,6 +80,8 @@ bool LireBase(const std::string& AFlux, bool& AVersionsDifferentes) {
     auto* b = dynamic_cast<formats::product::TNetBaseVlq*>(app::GetListeNetBases().GetNetBase(0));
     if (b && app::GetListeNetBases().NetBaseChargee(0))
       basefiles::TInstanciateurBaseServeurHttp::InstallerProxies(*b, objectdb::InterlocuteurServeur());
+    // The lists as read, and the base's stream before them, are freed.
+    platform::RendrePagesLibres();
   });
   return true;
 }

@@ -2,6 +2,9 @@
 
 #include <sys/mman.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +44,12 @@ bool PreparerPages(void* debut, size_t octets) {
   }
 #endif
   return ::madvise(reinterpret_cast<void*>(d), f - d, MADV_POPULATE_WRITE) == 0;
+}
+
+void RendrePagesLibres() {
+#if defined(__GLIBC__)
+  (void)::malloc_trim(0);
+#endif
 }
 
 }  // namespace platform

@@ -11,6 +11,11 @@ namespace platform {
 // older kernel): the pages then fault in as before.
 bool PreparerPages(void* debut, size_t octets);
 
+// Gives the system back the whole free pages inside the heap, after a
+// phase (a base's load) that freed much of what it took. Nothing else
+// changes: those pages fault in again, zeroed, if the heap takes them back.
+void RendrePagesLibres();
+
 // The transparent huge page size, 0 when the system has none.
 size_t TaillePageEnorme();
 

@@ -1,10 +1,12 @@
 #include "platform/Memoire.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -21,6 +23,52 @@ std::vector<bool> Residentes(void* p, size_t n) {
   std::vector<bool> r;
   for (unsigned char c : v) r.push_back(c & 1);
   return r;
+}
+
+// A freed block below what the heap still holds keeps its pages until they
+// are given back; the live blocks around it keep their content.
+TEST(Memoire, FreePagesInsideTheHeapAreGivenBack) {
+#if !defined(__GLIBC__)
+  GTEST_SKIP() << "only glibc's heap is trimmed";
+#endif
+#if defined(QUORVEL_SANITIZE)
+  GTEST_SKIP() << "the sanitizer's allocator, not glibc's heap, holds the blocks";
+#endif
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  // In the heap rather than mapped apart, as the server sets it.
+  ASSERT_NE(mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024), 0);
+  const size_t n = 256 * page;
+  auto* avant = static_cast<char*>(std::malloc(64));
+  auto* bloc = static_cast<char*>(std::malloc(n));
+  ASSERT_TRUE(avant && bloc);
+  // Something live above the block keeps it off the heap's top (a small
+  // block may come from a hole below it: taken until one is above).
+  std::vector<char*> dessous;
+  char* apres = nullptr;
+  while (!apres) {
+    auto* p = static_cast<char*>(std::malloc(64));
+    ASSERT_NE(p, nullptr);
+    (p > bloc ? apres : dessous.emplace_back()) = p;
+  }
+  std::memset(avant, 0x11, 64);
+  std::memset(bloc, 0x5A, n);
+  std::memset(apres, 0x22, 64);
+  auto* interieur = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(bloc) + 4 * page) & ~(page - 1));
+  const size_t taille = 128 * page;
+  std::free(bloc);
+  platform::RendrePagesLibres();
+  const std::vector<bool> r = Residentes(interieur, taille);
+  ASSERT_EQ(r.size(), 128u);
+  size_t residentes = 0;
+  for (bool b : r) residentes += b;
+  EXPECT_EQ(residentes, 0u);
+  for (int i = 0; i < 64; ++i) {
+    ASSERT_EQ(avant[i], 0x11);
+    ASSERT_EQ(apres[i], 0x22);
+  }
+  std::free(avant);
+  std::free(apres);
+  for (char* p : dessous) std::free(p);
 }
 
 // The whole pages inside the range are taken, not the partial ones at its

@@ -411,6 +411,31 @@ void TProxyGeneriqueServiceInvocable::DeserialiserTout(core::IFormatter* AFormat
     FInfoMethodes.push_back(std::move(m));
   }
   CreerConcentrateur();
+  TReceptionProxies::Remettre(*this);
+}
+
+namespace {
+thread_local TReceptionProxies* tReception = nullptr;
+}  // namespace
+
+TReceptionProxies::TReceptionProxies(TRecepteur ARecepteur) : FRecepteur(std::move(ARecepteur)), FPrecedente(tReception) {
+  tReception = this;
+}
+
+TReceptionProxies::~TReceptionProxies() { tReception = FPrecedente; }
+
+void TReceptionProxies::Remettre(TProxyGeneriqueServiceInvocable& AProxy) {
+  TReceptionProxies* r = tReception;
+  if (!r) return;
+  // Proxies the receiver reads in turn are its own business.
+  tReception = nullptr;
+  try {
+    r->FRecepteur(AProxy);
+  } catch (...) {
+    tReception = r;
+    throw;
+  }
+  tReception = r;
 }
 
 void TProxyGeneriqueServiceInvocable::TracerDeclaration(core::IFormatter* AFormatter,
@@ -441,31 +466,41 @@ void TProxyAutoServiceInvocable::ChargerDepuisInfoRtti(const TInfoNativeContrat&
   CreerConcentrateur();
 }
 
+namespace {
+// Slot s of the contract as its description gives it.
+std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur> MethodeDuContrat(const TInfoNativeContrat& AInfoService,
+                                                                                Integer s) {
+  const auto& op = AInfoService.Descripteur->Operations[s];
+  std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur> r(core::Creer<TInfoMethodeServiceInvocable>(false).release());
+  auto& m = *r;
+  m.FNom = U16(op.Nom);
+  m.FTaillePile = op.TaillePile;
+  m.FResultatDansEax = op.ResultatDansEax;
+  m.FOffsetInterface = op.OffsetInterface;
+  m.FAutorisationsSpeciales = 0;
+  if (s < 3 || op.Incomplete) return r;
+  const TFabriqueSerialisateur* fabriques = AInfoService.Serialisateurs ? AInfoService.Serialisateurs[s] : nullptr;
+  for (uint16_t k = 0; k < op.NombreParametres; ++k) {
+    const auto& p = op.Parametres[k];
+    TRef<core::ISerialisateurParametre> ser;
+    if (fabriques && fabriques[k]) ser = fabriques[k]();
+    m.FInfoParametres->Ajouter(std::unique_ptr<core::TInfoParametreServiceInvocable, core::TLibereur>(
+        core::Creer<core::TInfoParametreServiceInvocable>(U16(p.Nom), p.Offset,
+                                                          core::TypeModesParametre::DepuisOctets(&p.Modes), ser)
+            .release()));
+  }
+  return r;
+}
+}  // namespace
+
 void TProxyGeneriqueServiceInvocable::RemplirDepuisContrat(const TInfoNativeContrat& AInfoService) {
   const auto& d = *AInfoService.Descripteur;
   FDifferee.reset();
   SetNombreMethodes(0);
-  SetNombreMethodes(d.NombreSlots);
-  for (Integer s = 0; s < d.NombreSlots; ++s) {
-    const auto& op = d.Operations[s];
-    auto& m = *FInfoMethodes[static_cast<size_t>(s)];
-    m.FNom = U16(op.Nom);
-    m.FTaillePile = op.TaillePile;
-    m.FResultatDansEax = op.ResultatDansEax;
-    m.FOffsetInterface = op.OffsetInterface;
-    m.FAutorisationsSpeciales = 0;
-    if (s < 3 || op.Incomplete) continue;
-    const TFabriqueSerialisateur* fabriques = AInfoService.Serialisateurs ? AInfoService.Serialisateurs[s] : nullptr;
-    for (uint16_t k = 0; k < op.NombreParametres; ++k) {
-      const auto& p = op.Parametres[k];
-      TRef<core::ISerialisateurParametre> ser;
-      if (fabriques && fabriques[k]) ser = fabriques[k]();
-      m.FInfoParametres->Ajouter(std::unique_ptr<core::TInfoParametreServiceInvocable, core::TLibereur>(
-          core::Creer<core::TInfoParametreServiceInvocable>(
-              U16(p.Nom), p.Offset, core::TypeModesParametre::DepuisOctets(&p.Modes), ser).release()));
-    }
-  }
+  FInfoMethodes.reserve(d.NombreSlots);
+  for (Integer s = 0; s < d.NombreSlots; ++s) FInfoMethodes.push_back(MethodeDuContrat(AInfoService, s));
 }
+
 
 TRef<TProxyAutoServiceInvocable> CreerProxyAuto(const TGUID& AService) {
   const TInfoNativeContrat* natif = InfoNativeDe(AService);
@@ -613,7 +648,102 @@ struct TProxyGeneriqueServiceInvocable::TDescriptionDifferee {
   std::vector<TEcartMethode> Methodes;
   std::vector<TEcartParametre> Parametres;
   std::vector<TNomParametre> NomsParametres;
+  // Changes asked while waiting, by slot, in the order asked; only on a
+  // description that is the contract's own (nothing else above).
+  std::vector<std::pair<Integer, TModificationMethode>> Modifications;
+  // The copy the changes of one slot are checked on, while they come in a
+  // row, and the name they last gave it (naming a slot is dear).
+  Integer SlotCopie = -1;
+  PMethode Copie;
+  String NomCopie;
+  void LibererCopie() {
+    Copie.reset();
+    SlotCopie = -1;
+    String().swap(NomCopie);
+  }
+  bool CommeLeContrat() const {
+    return !OffsetsCommuns && MethodesEntieres.empty() && Methodes.empty() && Parametres.empty() &&
+           NomsParametres.empty();
+  }
 };
+
+Integer TProxyGeneriqueServiceInvocable::SlotEnAttente(const String& AMethode) const {
+  const auto& d = *FDifferee->Natif->Descripteur;
+  for (Integer s = 0; s < d.NombreSlots; ++s)
+    if (MemeNom(U16(d.Operations[s].Nom), AMethode)) return s;
+  return -1;
+}
+
+TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::MethodeOuCopie(const String& AMethode,
+                                                                              Integer& ASlot) const {
+  if (!FDifferee || !FDifferee->CommeLeContrat()) return GetInfoMethode(AMethode);
+  TDescriptionDifferee& d = *FDifferee;
+  if (d.Copie && AMethode == d.NomCopie) {
+    ASlot = d.SlotCopie;
+    return d.Copie.get();
+  }
+  ASlot = SlotEnAttente(AMethode);
+  if (ASlot < 0) return nullptr;
+  if (!d.Copie || d.SlotCopie != ASlot) {
+    d.LibererCopie();
+    d.Copie = MethodeDuContrat(*d.Natif, ASlot);
+    d.SlotCopie = ASlot;
+    for (const auto& [slot, modification] : d.Modifications)
+      if (slot == ASlot) modification(*d.Copie);
+  }
+  d.NomCopie = AMethode;
+  return d.Copie.get();
+}
+
+void TProxyGeneriqueServiceInvocable::ChargerEnAttente(const TInfoNativeContrat& AInfoService) {
+  const auto& d = *AInfoService.Descripteur;
+  SetService(d.Guid);
+  FNomService = U16(d.Nom);
+  FDifferee.reset();
+  SetNombreMethodes(0);
+  FInfoMethodes.shrink_to_fit();
+  FConcentrateur.reset();
+  auto attente = std::make_unique<TDescriptionDifferee>();
+  attente->Natif = &AInfoService;
+  FDifferee = std::move(attente);
+}
+
+TRef<TProxyAutoServiceInvocable> CreerProxyAutoEnAttente(const TGUID& AService) {
+  const TInfoNativeContrat* natif = InfoNativeDe(AService);
+  if (!natif) throw objectdb::EServiceNonRecense(AService);
+  auto proxy = core::CreerRef<TProxyAutoServiceInvocable>();
+  proxy->ChargerEnAttente(*natif);
+  return proxy;
+}
+
+bool TProxyGeneriqueServiceInvocable::ModifierMethode(const String& AMethode, const TModificationMethode& AModification) {
+  Integer slot = -1;
+  TInfoMethodeServiceInvocable* m = MethodeOuCopie(AMethode, slot);
+  if (!m) return false;
+  if (slot < 0) {
+    AModification(*m);
+    return true;
+  }
+  // On the copy, raises here what the change refuses, as on the method
+  // itself; a copy a refused change may have left half done is not kept.
+  try {
+    AModification(*m);
+  } catch (...) {
+    FDifferee->LibererCopie();
+    throw;
+  }
+  FDifferee->Modifications.emplace_back(slot, AModification);
+  return true;
+}
+
+bool TProxyGeneriqueServiceInvocable::ConsulterMethode(
+    const String& AMethode, const std::function<void(const TInfoMethodeServiceInvocable&)>& AConsultation) const {
+  Integer slot = -1;
+  const TInfoMethodeServiceInvocable* m = MethodeOuCopie(AMethode, slot);
+  if (!m) return false;
+  AConsultation(*m);
+  return true;
+}
 
 namespace {
 
@@ -666,7 +796,10 @@ bool MethodeAGarder(const TInfoMethodeServiceInvocable& m, const TInfoMethodeSer
 }  // namespace
 
 void TProxyGeneriqueServiceInvocable::DifererDescription() {
-  if (FDifferee) return;
+  if (FDifferee) {
+    FDifferee->LibererCopie();
+    return;
+  }
   const TInfoNativeContrat* natif = InfoNativeDe(GetService());
   if (!natif || natif->Descripteur->NombreSlots != NombreMethodes()) return;
   // Proxies are detached: this one is freed here.
@@ -724,6 +857,7 @@ void TProxyGeneriqueServiceInvocable::EtablirDescription() const {
     for (const auto& e : d->Parametres)
       soi.FInfoMethodes[static_cast<size_t>(e.Slot)]->Parametre(e.Indice)->SetSerialisateur(e.Serialisateur);
     for (const auto& e : d->NomsParametres) soi.FInfoMethodes[static_cast<size_t>(e.Slot)]->Parametre(e.Indice)->FNom = e.Nom;
+    for (const auto& [slot, modification] : d->Modifications) modification(*soi.FInfoMethodes[static_cast<size_t>(slot)]);
     // After the rest: a failure above leaves them to the waiting description.
     for (auto& [slot, m] : d->MethodesEntieres) soi.FInfoMethodes[static_cast<size_t>(slot)] = std::move(m);
     soi.CreerConcentrateur();

@@ -241,9 +241,23 @@ class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable 
   // as they are) and frees the rest; every description is made again, the
   // same, at the proxy's first use. Nothing for a service outside this
   // program's contracts. Never while the service's interface is handed out.
+  // A proxy already waiting goes on waiting; the copy its changes were
+  // checked on (ModifierMethode) is freed.
   void DifererDescription();
   // False while the descriptions wait for the first use.
   bool DescriptionEtablie() const { return !FDifferee; }
+
+  // A change to the first method of that name (ignoring case); false when
+  // there is none. Made at once, or, while the descriptions wait as the
+  // contract gives them, made on a copy of the method (which raises what
+  // the change would raise) and again on the method itself when the
+  // descriptions are made. The copy serves the next changes of the same
+  // method, until DifererDescription or the descriptions are made.
+  using TModificationMethode = std::function<void(TInfoMethodeServiceInvocable&)>;
+  bool ModifierMethode(const String& AMethode, const TModificationMethode& AModification);
+  // What AConsultation reads of that method, without making the waiting
+  // descriptions; false when there is none.
+  bool ConsulterMethode(const String& AMethode, const std::function<void(const TInfoMethodeServiceInvocable&)>& AConsultation) const;
 
   // Calling side: one call to the peer through the invoker.
   virtual void InvoquerADistance(Integer AIndiceMethode, void* const* AArguments);
@@ -260,6 +274,9 @@ class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable 
   TInfoMethodeServiceInvocable& MethodeAppelee(Integer AIndiceMethode) const;
   // The methods and parameters as the contract gives them (no stubs).
   void RemplirDepuisContrat(const TInfoNativeContrat& AInfoService);
+  // The contract's proxy with its descriptions made only at its first use,
+  // as after a DifererDescription: nothing of them is taken before.
+  void ChargerEnAttente(const TInfoNativeContrat& AInfoService);
   // Makes the descriptions a DifererDescription left waiting.
   void Etablir() const {
     if (FDifferee) EtablirDescription();
@@ -272,6 +289,13 @@ class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable 
  private:
   struct TDescriptionDifferee;
   void EtablirDescription() const;
+  // The slot of the first method of that name, as the waiting contract
+  // names them; -1 when none.
+  Integer SlotEnAttente(const String& AMethode) const;
+  // The method of that name to work on: the proxy's own, or, while the
+  // descriptions wait as the contract gives them, the copy of what they
+  // would make now (its slot in ASlot). Null when there is none.
+  TInfoMethodeServiceInvocable* MethodeOuCopie(const String& AMethode, Integer& ASlot) const;
   mutable std::unique_ptr<TDescriptionDifferee> FDifferee;
 };
 
@@ -284,9 +308,31 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   // Built from this program's description of the contract.
   explicit TProxyAutoServiceInvocable(const TInfoNativeContrat& AInfoService);
   void ChargerDepuisInfoRtti(const TInfoNativeContrat& AInfoService);
+  using TProxyGeneriqueServiceInvocable::ChargerEnAttente;
 };
 // A proxy of the contract I (its generated or registered description).
 TRef<TProxyAutoServiceInvocable> CreerProxyAuto(const TGUID& AService);
+// The same proxy, its descriptions made at its first use (ChargerEnAttente).
+TRef<TProxyAutoServiceInvocable> CreerProxyAutoEnAttente(const TGUID& AService);
+
+// While it lives, each proxy that a read completes on this thread is handed
+// to its receiver as soon as it is read, before the rest of the stream: a
+// list of proxies can then be checked and made to wait one proxy at a time
+// instead of once it is whole.
+class TReceptionProxies {
+ public:
+  using TRecepteur = std::function<void(TProxyGeneriqueServiceInvocable&)>;
+  explicit TReceptionProxies(TRecepteur ARecepteur);
+  ~TReceptionProxies();
+  TReceptionProxies(const TReceptionProxies&) = delete;
+  TReceptionProxies& operator=(const TReceptionProxies&) = delete;
+  // To the receiver of this thread, when there is one.
+  static void Remettre(TProxyGeneriqueServiceInvocable& AProxy);
+
+ private:
+  TRecepteur FRecepteur;
+  TReceptionProxies* FPrecedente;
+};
 
 // Why a received proxy cannot be used, or "" when it matches this program's
 // contract: a schema contract, the same slots, names (ignoring case), modes

@@ -689,6 +689,15 @@ TEST_F(Serialisateurs, DeclarationNamingNothingIsRefused) {
 
 class ListesProxies : public Invocation {
  protected:
+  // The civility proxy as the server declares it, read on the client's
+  // side and checked, as the client receives it.
+  std::unique_ptr<TDescriptionRelue> CiviliteRecue() {
+    auto proxy = CreerProxyAuto(IServiceCivilite::IID);
+    DeclarerTables(*proxy, CoteServeur);
+    auto lu = Relire(proxy.Get(), CoteServeur, CoteClient);
+    if (lu->Proxy) EXPECT_EQ(VerifierProxyRecu(*lu->Proxy), u"");
+    return lu;
+  }
   void Publier() {
     auto& executable = objectdb::TSingletonProxiesServicesInvocables::Liste();
     PublierGestionProxies(executable);
@@ -929,6 +938,25 @@ TEST_F(ListesProxies, EveryContractReadFromAPeerIsTheSameAfterTheWait) {
   EXPECT_GT(differes, 100);
 }
 
+// The numbers and genres of AProxy (an array's elements among them), each
+// checked to take its genre from a parameter of its own method.
+int GenresDansLeurMethode(const TProxyGeneriqueServiceInvocable& AProxy) {
+  int genres = 0;
+  for (int s = 3; s < AProxy.NombreMethodes(); ++s) {
+    const auto& m = *AProxy.InfoMethodes(s);
+    for (int k = 0; k < m.NombreParametres(); ++k) {
+      core::TSerialisateurParametre* ser = m.Parametre(k)->Serialisateur();
+      if (auto* t = dynamic_cast<core::TSerialisateurParametreTableau*>(ser))
+        ser = t->SerialisateurElements() ? t->SerialisateurElements()->SerialisateurNatif() : nullptr;
+      if (auto* g = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(ser)) {
+        ++genres;
+        EXPECT_GE(m.IndiceParametre(g->InfoParametreGenre()), 0) << platform::Utf16VersUtf8(m.FNom);
+      }
+    }
+  }
+  return genres;
+}
+
 // Every contract with its numbers declared here, as this program declares
 // its own services' (numbers and genres pointing at the genre parameter of
 // their own method, an array's elements among them): waiting changes
@@ -962,20 +990,147 @@ TEST_F(ListesProxies, DeclaredProxiesAreTheSameAfterTheWaitAndTheirGenresStayInT
     // cannot come back equal by chance.
     auto occupant = CreerProxyAuto(contrat.Guid);
     ASSERT_EQ(Portrait(*proxy), avant);
-    for (int s = 3; s < proxy->NombreMethodes(); ++s) {
-      const auto& m = *proxy->InfoMethodes(s);
-      for (int k = 0; k < m.NombreParametres(); ++k) {
-        core::TSerialisateurParametre* ser = m.Parametre(k)->Serialisateur();
-        if (auto* t = dynamic_cast<core::TSerialisateurParametreTableau*>(ser))
-          ser = t->SerialisateurElements() ? t->SerialisateurElements()->SerialisateurNatif() : nullptr;
-        if (auto* g = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(ser)) {
-          ++genres;
-          EXPECT_GE(m.IndiceParametre(g->InfoParametreGenre()), 0) << platform::Utf16VersUtf8(m.FNom);
-        }
-      }
-    }
+    genres += GenresDansLeurMethode(*proxy);
   }
   EXPECT_GT(genres, 10);
+}
+
+// Every contract's proxy made waiting and declared as this program declares
+// its own services' is, once used, the proxy made whole and declared the
+// same way: nothing of it is made before, what a declaration refuses is
+// refused at once with the same message, and each genre stays in its method.
+TEST_F(ListesProxies, ProxiesDeclaredWhileWaitingAreTheProxiesDeclaredWhole) {
+  using S = model::contracts::TypeSerialisateur;
+  int declares = 0, genres = 0;
+  for (const TInfoNativeContrat* natif : InfosNativesGenerees()) {
+    const auto& contrat = *natif->Descripteur;
+    SCOPED_TRACE(contrat.Nom);
+    auto entier = CreerProxyAuto(contrat.Guid);
+    auto attente = CreerProxyAutoEnAttente(contrat.Guid);
+    ASSERT_FALSE(attente->DescriptionEtablie());
+    for (const auto& op : contrat.Slots()) {
+      const String methode = platform::Utf8VersUtf16(op.Nom);
+      for (const auto& p : op.InfoParametres()) {
+        if (p.Serialisateur != S::NumeroArticle && p.Serialisateur != S::NumeroEtGenreArticle &&
+            p.Serialisateur != S::Article)
+          continue;
+        const String chemin = platform::Utf8VersUtf16(p.Nom) + (p.Elements ? u".Elements" : u"");
+        auto declarer = [&](TProxyGeneriqueServiceInvocable& AProxy) -> std::string {
+          try {
+            if (p.Serialisateur == S::NumeroArticle)
+              DeclarerParametreNumeroArticle(AProxy, methode, chemin, CoteServeur.Base.Matieres);
+            else if (p.Serialisateur == S::Article)
+              DeclarerParametreArticle(AProxy, methode, chemin, CoteServeur.NetCivilites.get());
+            else
+              DeclarerParametreNumeroEtGenreArticle(AProxy, methode, chemin, {nullptr, CoteServeur.Base.Matieres},
+                                                    platform::Utf8VersUtf16(p.ParametreGenre));
+            return "";
+          } catch (const core::EResultat& x) {
+            return x.what();
+          }
+        };
+        const std::string refusEntier = declarer(*entier);
+        EXPECT_EQ(declarer(*attente), refusEntier) << op.Nom << "." << p.Nom;
+        declares += refusEntier.empty();
+      }
+    }
+    // A rename the contract does not give, as a service's authorizations.
+    for (auto* proxy : {static_cast<TProxyGeneriqueServiceInvocable*>(entier.Get()),
+                        static_cast<TProxyGeneriqueServiceInvocable*>(attente.Get())})
+      EXPECT_TRUE(proxy->ModifierMethode(platform::Utf8VersUtf16(contrat.Slots().back().Nom),
+                                         [](TInfoMethodeServiceInvocable& m) { m.FAutorisationsSpeciales = 12; }));
+    EXPECT_FALSE(attente->ModifierMethode(u"Absente", [](TInfoMethodeServiceInvocable&) {}));
+    // Let wait again, as the services do once declared: it goes on waiting.
+    attente->DifererDescription();
+    EXPECT_FALSE(attente->DescriptionEtablie());
+    const std::string avant = Portrait(*entier);
+    // What is freed meanwhile is taken again first, so that a pointer into
+    // the copies made to check the declarations cannot come back equal.
+    auto occupant = CreerProxyAuto(contrat.Guid);
+    ASSERT_EQ(Portrait(*attente), avant);
+    EXPECT_TRUE(attente->DescriptionEtablie());
+    genres += GenresDansLeurMethode(*attente);
+  }
+  EXPECT_GT(declares, 500);
+  EXPECT_GT(genres, 10);
+}
+
+// A declaration naming nothing raises on a waiting proxy as on a whole one,
+// leaves it waiting and adds nothing to what it becomes; the declarations
+// accepted around it, on its method and on others, all hold.
+TEST_F(ListesProxies, ARefusedDeclarationOnAWaitingProxyRaisesAtOnceAndLeavesNothing) {
+  const auto message = [](const std::function<void()>& AEssai) -> std::string {
+    try {
+      AEssai();
+    } catch (const core::EResultat& x) {
+      return x.what();
+    }
+    return "";
+  };
+  auto entier = CreerProxyAuto(IServiceCivilite::IID);
+  auto attente = CreerProxyAutoEnAttente(IServiceCivilite::IID);
+  struct TCas {
+    const char16_t* Methode;
+    const char16_t* Parametre;
+    bool Refuse;
+  };
+  for (const TCas& cas : std::vector<TCas>{{u"Supprimer", u"ANumeroCivilite", false},
+                                           {u"Absente", u"X", true},
+                                           {u"Supprimer", u"X", true},
+                                           {u"Supprimer", u"ANumeroCivilite.Elements", true},
+                                           {u"ModifierNom", u"ANumeroCivilite", false},
+                                           {u"Supprimer", u"ANumeroCivilite", false}}) {
+    SCOPED_TRACE(platform::Utf16VersUtf8(String(cas.Methode) + u"." + cas.Parametre));
+    const std::string attendu =
+        message([&] { DeclarerParametreNumeroArticle(*entier, cas.Methode, cas.Parametre, CoteServeur.Base.Matieres); });
+    EXPECT_EQ(!attendu.empty(), cas.Refuse);
+    EXPECT_EQ(message([&] { DeclarerParametreNumeroArticle(*attente, cas.Methode, cas.Parametre, CoteServeur.Base.Matieres); }),
+              attendu);
+    EXPECT_FALSE(attente->DescriptionEtablie());
+  }
+  attente->DifererDescription();
+  EXPECT_FALSE(attente->DescriptionEtablie());
+  const std::string temoin = Portrait(*CreerProxyAuto(IServiceCivilite::IID));
+  EXPECT_NE(Portrait(*entier), temoin);
+  EXPECT_EQ(Portrait(*attente), Portrait(*entier));
+}
+
+// A change asked of a proxy whose waiting description differs from the
+// contract (a peer's) is made on the description itself, at once.
+TEST_F(ListesProxies, AChangeToAReceivedWaitingDescriptionIsMadeOnItAtOnce) {
+  const auto lu = CiviliteRecue();
+  ASSERT_NE(lu->Proxy, nullptr);
+  TProxyGeneriqueServiceInvocable& p = *lu->Proxy;
+  p.InfoMethodes(5)->FAutorisationsSpeciales = 3;
+  p.InfoMethodes(7)->FAutorisationsSpeciales = 4;
+  p.DifererDescription();
+  ASSERT_FALSE(p.DescriptionEtablie());
+  EXPECT_TRUE(p.ModifierMethode(u"supprimer", [](TInfoMethodeServiceInvocable& m) { m.FAutorisationsSpeciales = 6; }));
+  EXPECT_TRUE(p.DescriptionEtablie());
+  EXPECT_EQ(p.InfoMethodes(7)->FAutorisationsSpeciales, 6);
+  EXPECT_EQ(p.InfoMethodes(5)->FAutorisationsSpeciales, 3);
+}
+
+// The receiver of a read gets each proxy as soon as it is read, once, and
+// none once it is gone.
+TEST_F(ListesProxies, AReceiverGetsEachProxyAsItIsReadAndNoneAfterwards) {
+  auto proxy = CreerProxyAuto(IServiceCivilite::IID);
+  DeclarerTables(*proxy, CoteServeur);
+  std::vector<TProxyGeneriqueServiceInvocable*> recus;
+  std::unique_ptr<TDescriptionRelue> lu;
+  {
+    TReceptionProxies reception([&](TProxyGeneriqueServiceInvocable& AProxy) {
+      recus.push_back(&AProxy);
+      // Whole and readable already; a proxy read in turn is not handed over.
+      EXPECT_EQ(AProxy.NombreMethodes(), 8);
+      Relire(&AProxy, CoteClient, CoteServeur);
+    });
+    lu = Relire(proxy.Get(), CoteServeur, CoteClient);
+  }
+  ASSERT_NE(lu->Proxy, nullptr);
+  EXPECT_EQ(recus, (std::vector<TProxyGeneriqueServiceInvocable*>{lu->Proxy}));
+  Relire(proxy.Get(), CoteServeur, CoteClient);
+  EXPECT_EQ(recus.size(), 1u);
 }
 
 }  // namespace

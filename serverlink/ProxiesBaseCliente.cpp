@@ -1,5 +1,8 @@
 #include "serverlink/ProxiesBaseCliente.h"
 
+#include <exception>
+#include <map>
+
 #include "platform/Texte.h"
 #include "serverlink/AidesSouches.h"
 #include "serverlink/SerialisateursArticles.h"
@@ -170,15 +173,45 @@ void ChargerProxies(objectdb::TListeProxiesServicesInvocables& AListe,
   proxy->SetInvocateur(AInvocateur);
   auto service = core::Interroger<IServiceGestionProxies>(TRef<objectdb::IProxyServiceInvocable>(proxy));
   if (!service) throw objectdb::EInterfaceNonSupportee();
-  for (const auto& recu : service->TableauProxies(AInvocateur->GetTypeDeClient())) {
+  // Each proxy is checked as soon as it is read, and most of a base's
+  // services are never called by a given program: their descriptions wait
+  // for the first call. Taken one by one, the whole list's descriptions are
+  // never held at once. What the check says (or raises) is kept for the
+  // proxy's turn below.
+  struct TVerdict {
+    String Refus;
+    std::exception_ptr Erreur;
+  };
+  std::map<const TProxyGeneriqueServiceInvocable*, TVerdict> verdicts;
+  objectdb::TypeTableauProxies recus;
+  {
+    TReceptionProxies reception([&verdicts](TProxyGeneriqueServiceInvocable& AProxy) {
+      TVerdict v;
+      try {
+        v.Refus = VerifierProxyRecu(AProxy);
+        if (v.Refus.empty()) AProxy.DifererDescription();
+      } catch (...) {
+        v.Erreur = std::current_exception();
+      }
+      verdicts[&AProxy] = std::move(v);
+    });
+    recus = service->TableauProxies(AInvocateur->GetTypeDeClient());
+  }
+  for (const auto& recu : recus) {
     auto* generique = dynamic_cast<TProxyGeneriqueServiceInvocable*>(recu.Get());
-    const String refus = generique ? VerifierProxyRecu(*generique) : String(u"proxy sans description");
+    String refus;
+    if (!generique) {
+      refus = u"proxy sans description";
+    } else if (const auto v = verdicts.find(generique); v != verdicts.end()) {
+      if (v->second.Erreur) std::rethrow_exception(v->second.Erreur);
+      refus = v->second.Refus;
+    } else {
+      refus = VerifierProxyRecu(*generique);
+    }
     if (!refus.empty()) {
       JournaliserInvocation("proxy refusé : " + platform::Utf16VersUtf8(refus));
       continue;
     }
-    // Most of a base's services are never called by a given program: their
-    // descriptions wait for the first call.
     generique->DifererDescription();
     recu->SetInvocateur(AInvocateur);
     AListe.SetProxy(recu->GetService(), recu);

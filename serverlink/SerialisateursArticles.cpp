@@ -234,34 +234,41 @@ void TSerialisateurArticle::TracerDeclaration(core::IFormatter* AFormatter,
 // ---- declarations ----
 
 namespace {
-TInfoMethodeServiceInvocable& MethodeDeNom(TProxyGeneriqueServiceInvocable& AProxy, const String& AMethode) {
-  auto* m = AProxy.GetInfoMethode(AMethode);
-  if (!m) throw core::EResultat(u"Méthode " + AMethode + u" absente du service " + AProxy.NomService());
-  return *m;
+// The change on the method of that name, made when the proxy's
+// descriptions are (see ModifierMethode).
+void ModifierMethodeDeNom(TProxyGeneriqueServiceInvocable& AProxy, const String& AMethode,
+                          const TProxyGeneriqueServiceInvocable::TModificationMethode& AModification) {
+  if (!AProxy.ModifierMethode(AMethode, AModification))
+    throw core::EResultat(u"Méthode " + AMethode + u" absente du service " + AProxy.NomService());
 }
 }  // namespace
 
 void DeclarerParametreArticle(TProxyGeneriqueServiceInvocable& AProxy, const String& AMethode,
                               const String& AParametre, objectdb::TNetXi* ATable) {
-  MethodeDeNom(AProxy, AMethode)
-      .DefinirSerialisateurParametre(AParametre, core::CreerRef<TSerialisateurArticle>(ATable));
+  ModifierMethodeDeNom(AProxy, AMethode, [AParametre, ATable](TInfoMethodeServiceInvocable& m) {
+    m.DefinirSerialisateurParametre(AParametre, core::CreerRef<TSerialisateurArticle>(ATable));
+  });
 }
 
 void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable& AProxy, const String& AMethode,
                                     const String& AParametre, TXiClientServeur_* ATable) {
-  MethodeDeNom(AProxy, AMethode)
-      .DefinirSerialisateurParametre(AParametre, core::CreerRef<TSerialisateurNumeroArticle>(ATable));
+  ModifierMethodeDeNom(AProxy, AMethode, [AParametre, ATable](TInfoMethodeServiceInvocable& m) {
+    m.DefinirSerialisateurParametre(AParametre, core::CreerRef<TSerialisateurNumeroArticle>(ATable));
+  });
 }
 
 void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable& AProxy, const String& AMethode,
                                            const String& AParametre, std::vector<TXiClientServeur_*> ATables,
                                            const String& AParametreGenre) {
-  auto& m = MethodeDeNom(AProxy, AMethode);
-  auto* genre = m.GetInfoParametreDeNom(AParametreGenre);
-  if (!genre) throw core::EResultat(u"Paramètre " + AParametreGenre + u" absent de la méthode " + AMethode);
-  auto s = core::CreerRef<TSerialisateurNumeroEtGenreArticle>(genre, std::move(ATables));
-  if (AParametre.ends_with(u".Elements")) s->SetElementDeTableau();
-  m.DefinirSerialisateurParametre(AParametre, s);
+  ModifierMethodeDeNom(AProxy, AMethode,
+                       [AMethode, AParametre, AParametreGenre, tables = std::move(ATables)](TInfoMethodeServiceInvocable& m) {
+                         auto* genre = m.GetInfoParametreDeNom(AParametreGenre);
+                         if (!genre)
+                           throw core::EResultat(u"Paramètre " + AParametreGenre + u" absent de la méthode " + AMethode);
+                         auto s = core::CreerRef<TSerialisateurNumeroEtGenreArticle>(genre, tables);
+                         if (AParametre.ends_with(u".Elements")) s->SetElementDeTableau();
+                         m.DefinirSerialisateurParametre(AParametre, s);
+                       });
 }
 
 }  // namespace serverlink

@@ -104,9 +104,12 @@ class TDeclarations {
   }
   static bool SansSerialisateur(serverlink::TProxyGeneriqueServiceInvocable& AProxy, const String& AMethode,
                                 const DescripteurParametre& AParametre) {
-    const auto* m = AProxy.GetInfoMethode(AMethode);
-    const auto* p = m ? m->GetInfoParametreDeNom(U16(AParametre.Nom)) : nullptr;
-    return p && !p->FSerialisateur;
+    bool sans = false;
+    AProxy.ConsulterMethode(AMethode, [&](const serverlink::TInfoMethodeServiceInvocable& m) {
+      const auto* p = m.GetInfoParametreDeNom(U16(AParametre.Nom));
+      sans = p && !p->FSerialisateur;
+    });
+    return sans;
   }
   objectdb::TNetXi* Table(const DescripteurOperation& AOp, const char* ANom) {
     objectdb::TCustomNetDonnee* d = ChercherStockee(ANom);
@@ -202,8 +205,11 @@ void DefinirProxiesDuContrat(TServiceInvocable& AService, const TGUID& AContrat,
   if (!garder) {
     const DescripteurContrat* descripteur = model::contracts::DescripteurDe(AContrat);
     if (!descripteur) throw objectdb::EServiceNonRecense(AContrat);
-    auto proxy = serverlink::CreerProxyAuto(AContrat);
+    // A local caller gets the implementation itself: most of these proxies
+    // are never called, their descriptions wait for a peer's first call.
+    auto proxy = serverlink::CreerProxyAutoEnAttente(AContrat);
     TDeclarations(*descripteur, ANetBase, ABaseXi).Appliquer(*proxy);
+    proxy->DifererDescription();  // frees what the declarations were checked on
     AService.EnregistrerProxy(AContrat, TRef<objectdb::IProxyServiceInvocable>(proxy), AVisibilite);
   }
   if (!definition) return;
@@ -216,7 +222,10 @@ void AutoriserOperations(objectdb::TListeProxiesServicesInvocables& AListe, cons
   auto* proxy = dynamic_cast<serverlink::TProxyGeneriqueServiceInvocable*>(AListe.GetProxy(AContrat).Get());
   if (!proxy) return;  // a proxy kept from a peer carries the peer's own
   for (const char16_t* nom : AOperations)
-    if (auto* m = proxy->GetInfoMethode(nom)) m->FAutorisationsSpeciales = AAutorisations;
+    proxy->ModifierMethode(nom, [AAutorisations](serverlink::TInfoMethodeServiceInvocable& m) {
+      m.FAutorisationsSpeciales = AAutorisations;
+    });
+  if (!proxy->DescriptionEtablie()) proxy->DifererDescription();  // frees what the change was checked on
 }
 
 }  // namespace services::shared
