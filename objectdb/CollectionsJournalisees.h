@@ -348,9 +348,8 @@ using TStockageBlocs = TStockageBlocsT<uint32_t>;
 // A set of record numbers addressed by value: position v holds the number v,
 // so the journal's inverse of an insert or a removal names the number itself
 // (the set never records a move or a replacement). A few numbers are kept
-// in a sorted vector; past kListeMax, or once a bitmap up to the largest
-// costs no more than the vector, in a bitmap: the numbers a load queues are
-// dense, one bit each instead of four bytes.
+// in a sorted vector, many in a bitmap up to the largest (see EnBits): the
+// numbers a load queues are dense, one bit each instead of four bytes.
 class TStockageNumeros {
  public:
   using value_type = uint32_t;
@@ -367,12 +366,15 @@ class TStockageNumeros {
     (void)i;
     ++FCount;
     if (FEnBits) {
-      Marquer(v);
-      return;
+      if ((v >> 6) < FBits.size() || EnBits(FCount, v)) {
+        Marquer(v);
+        return;
+      }
+      VersListe();
     }
     if (FListe.empty() || v > FListe.back()) FListe.push_back(v);
     else FListe.insert(std::lower_bound(FListe.begin(), FListe.end(), v), v);
-    if (FCount > kListeMin && (FCount > kListeMax || MotsJusqua(FListe.back()) * 2 <= FCount)) VersBits();
+    if (EnBits(FCount, FListe.back())) VersBits();
   }
   // Removes the number i, present.
   uint32_t erase(size_t i) {
@@ -409,7 +411,7 @@ class TStockageNumeros {
     clear();
     if (n == 0) return;
     FCount = n;
-    if (n > kListeMin && (n > kListeMax || MotsJusqua(v[n - 1]) * 2 <= n)) {
+    if (EnBits(n, v[n - 1])) {
       FEnBits = true;
       FBits.assign(MotsJusqua(v[n - 1]), 0);
       for (size_t k = 0; k < n; ++k) FBits[v[k] >> 6] |= uint64_t{1} << (v[k] & 63);
@@ -438,6 +440,14 @@ class TStockageNumeros {
 
  private:
   static size_t MotsJusqua(uint32_t v) { return (static_cast<size_t>(v) >> 6) + 1; }
+  // Whether n numbers up to `plusGrand` go in bits: when the bitmap costs
+  // no more than the vector, or, for many numbers (whose sorted inserts
+  // would each move a long vector), no more than 16 times it. Far numbers
+  // stay in the vector: a bitmap never grows out of proportion.
+  static bool EnBits(size_t n, uint32_t plusGrand) {
+    const size_t mots = MotsJusqua(plusGrand);
+    return n > kListeMin && (mots * 2 <= n || (n > kListeMax && mots <= 8 * n));
+  }
   void Marquer(uint32_t v) {
     const size_t w = v >> 6;
     if (w >= FBits.size()) FBits.resize(w + 1);
@@ -448,6 +458,14 @@ class TStockageNumeros {
     for (uint32_t v : FListe) FBits[v >> 6] |= uint64_t{1} << (v & 63);
     std::vector<uint32_t>().swap(FListe);
     FEnBits = true;
+  }
+  void VersListe() {
+    std::vector<uint32_t> liste;
+    liste.reserve(FCount);
+    ForEach([&](uint32_t v) { liste.push_back(v); });
+    std::vector<uint64_t>().swap(FBits);
+    FListe.swap(liste);
+    FEnBits = false;
   }
   std::vector<uint32_t> FListe;  // ascending, while not in bits
   std::vector<uint64_t> FBits;
