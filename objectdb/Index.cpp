@@ -215,7 +215,9 @@ void TIndexComparaison_::FusionnerEnAttente() {
   const bool parCle = !cles && FArticlesModifies.Count() > 1 && CleTriPossible();
   if (cles && FArene.size() > FSeuilCompactage) CompacterArene();
   FCompactageSuspendu = cles;
-  FArticlesModifies.ForEach([&](Cardinal n) {
+  // In line in both of the set's walks (vector, bits): called, it would
+  // reload what it captures for every pending record.
+  FArticlesModifies.ForEach([&](Cardinal n) __attribute__((always_inline)) {
     const void* c = ContenuNumero(n);
     if (!c) return;
     const Mode m = ModeDe(c);
