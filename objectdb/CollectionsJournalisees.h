@@ -69,6 +69,8 @@ class TStockageVecteur {
   }
   void clear() { FItems.clear(); }
   void release() { std::vector<E>().swap(FItems); }
+  // No room left beyond the values (a list done growing).
+  void Tasser() { FItems.shrink_to_fit(); }
   void reserve(size_t n) { FItems.reserve(n); }
   void resize(size_t n) { FItems.resize(n); }
   size_t capacity() const { return FItems.capacity(); }
@@ -202,15 +204,27 @@ class TStockageBlocsT {
     clear();
     // Blocks filled to three quarters leave room for later inserts.
     const uint32_t remplissage = kTailleBloc * 3 / 4;
-    for (size_t pos = 0; pos < n; pos += remplissage) {
-      const auto nombre = static_cast<uint32_t>(std::min<size_t>(remplissage, n - pos));
-      auto b = NouveauBloc(n > remplissage ? kTailleBloc : TailleAuMoins(nombre));
-      b->n = nombre;
-      std::memcpy(b->v, v + pos, b->n * sizeof(E));
-      FDebuts.push_back(static_cast<uint32_t>(pos));
-      FBlocs.push_back(std::move(b));
+    Disposer(v, n, remplissage, [&](uint32_t nombre) { return n > remplissage ? kTailleBloc : TailleAuMoins(nombre); });
+  }
+  // Every block full and the last one sized to its values, positions kept:
+  // for a list done growing (a table just read, a list built whole), the
+  // room left by splits and doublings would only stay empty. Full blocks
+  // at the front are kept as they are; the rest is laid out again.
+  void Tasser() {
+    size_t b = 0;
+    while (b < FBlocs.size() && FBlocs[b]->n == kTailleBloc) ++b;
+    if (b < FBlocs.size() && !(b + 1 == FBlocs.size() && FBlocs[b]->n == FBlocs[b]->capacite)) {
+      const size_t debut = FDebuts[b];
+      std::vector<E> reste;
+      reste.reserve(FCount - debut);
+      for (size_t k = b; k < FBlocs.size(); ++k) reste.insert(reste.end(), FBlocs[k]->v, FBlocs[k]->v + FBlocs[k]->n);
+      FBlocs.resize(b);
+      FDebuts.resize(b);
+      FCount = debut;
+      Disposer(reste.data(), reste.size(), kTailleBloc, [](uint32_t nombre) { return nombre; });
     }
-    FCount = n;
+    FBlocs.shrink_to_fit();
+    FDebuts.shrink_to_fit();
   }
   size_t MemoireOctets() const {
     size_t n = FDebuts.capacity() * sizeof(uint32_t) + FBlocs.capacity() * sizeof(void*);
@@ -235,6 +249,20 @@ class TStockageBlocsT {
     b->n = 0;
     b->capacite = capacite;
     return PtrBloc(b);
+  }
+  // Appends n values in order, `parBloc` to a block of capacity(count).
+  template <typename Capacite>
+  void Disposer(const E* v, size_t n, uint32_t parBloc, Capacite&& capacite) {
+    for (size_t pos = 0; pos < n; pos += parBloc) {
+      const auto nombre = static_cast<uint32_t>(std::min<size_t>(parBloc, n - pos));
+      auto b = NouveauBloc(capacite(nombre));
+      b->n = nombre;
+      std::memcpy(b->v, v + pos, b->n * sizeof(E));
+      FDebuts.push_back(static_cast<uint32_t>(FCount + pos));
+      FBlocs.push_back(std::move(b));
+    }
+    FCount += n;
+    FDernier = 0;
   }
   // The first of the block sizes that holds n values.
   static uint32_t TailleAuMoins(uint32_t n) {
@@ -316,6 +344,134 @@ class TStockageBlocsT {
   mutable size_t FDernier = 0;
 };
 using TStockageBlocs = TStockageBlocsT<uint32_t>;
+
+// A set of record numbers addressed by value: position v holds the number v,
+// so the journal's inverse of an insert or a removal names the number itself
+// (the set never records a move or a replacement). A few numbers are kept
+// in a sorted vector, many in a bitmap up to the largest (see EnBits): the
+// numbers a load queues are dense, one bit each instead of four bytes.
+class TStockageNumeros {
+ public:
+  using value_type = uint32_t;
+  static constexpr size_t kListeMin = 16;
+  static constexpr size_t kListeMax = 1024;
+
+  size_t size() const { return FCount; }
+  bool contains(uint32_t v) const {
+    if (FEnBits) return (v >> 6) < FBits.size() && ((FBits[v >> 6] >> (v & 63)) & 1) != 0;
+    return std::binary_search(FListe.begin(), FListe.end(), v);
+  }
+  // `i` is `v` (see above); the caller has checked that v is absent.
+  void insert(size_t i, uint32_t v) {
+    (void)i;
+    ++FCount;
+    if (FEnBits) {
+      if ((v >> 6) < FBits.size() || EnBits(FCount, v)) {
+        Marquer(v);
+        return;
+      }
+      VersListe();
+    }
+    if (FListe.empty() || v > FListe.back()) FListe.push_back(v);
+    else FListe.insert(std::lower_bound(FListe.begin(), FListe.end(), v), v);
+    if (EnBits(FCount, FListe.back())) VersBits();
+  }
+  // Removes the number i, present.
+  uint32_t erase(size_t i) {
+    const auto v = static_cast<uint32_t>(i);
+    if (--FCount == 0) {
+      clear();
+      return v;
+    }
+    if (FEnBits) FBits[v >> 6] &= ~(uint64_t{1} << (v & 63));
+    else FListe.erase(std::lower_bound(FListe.begin(), FListe.end(), v));
+    return v;
+  }
+  [[noreturn]] void move(size_t, size_t) { throw std::logic_error("TStockageNumeros : déplacement"); }
+  [[noreturn]] void set(size_t, uint32_t) { throw std::logic_error("TStockageNumeros : remplacement"); }
+  void clear() {
+    FCount = 0;
+    FEnBits = false;
+    std::vector<uint64_t>().swap(FBits);
+    if (FListe.capacity() > kListeMin) std::vector<uint32_t>().swap(FListe);
+    else FListe.clear();
+  }
+  void release() {
+    clear();
+    std::vector<uint32_t>().swap(FListe);
+  }
+  void swap(TStockageNumeros& o) noexcept {
+    FListe.swap(o.FListe);
+    FBits.swap(o.FBits);
+    std::swap(FCount, o.FCount);
+    std::swap(FEnBits, o.FEnBits);
+  }
+  // Replaces the content with ascending numbers without repeats.
+  void Assigner(const uint32_t* v, size_t n) {
+    clear();
+    if (n == 0) return;
+    FCount = n;
+    if (EnBits(n, v[n - 1])) {
+      FEnBits = true;
+      FBits.assign(MotsJusqua(v[n - 1]), 0);
+      for (size_t k = 0; k < n; ++k) FBits[v[k] >> 6] |= uint64_t{1} << (v[k] & 63);
+    } else {
+      FListe.assign(v, v + n);
+    }
+  }
+  // Ascending.
+  template <typename F>
+  void ForEach(F&& f) const {
+    if (!FEnBits) {
+      for (uint32_t v : FListe) f(v);
+      return;
+    }
+    for (size_t w = 0; w < FBits.size(); ++w)
+      for (uint64_t m = FBits[w]; m != 0; m &= m - 1)
+        f(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(m))));
+  }
+  // No room left beyond the numbers.
+  void Tasser() {
+    while (!FBits.empty() && FBits.back() == 0) FBits.pop_back();
+    FBits.shrink_to_fit();
+    FListe.shrink_to_fit();
+  }
+  size_t MemoireOctets() const { return FListe.capacity() * sizeof(uint32_t) + FBits.capacity() * sizeof(uint64_t); }
+
+ private:
+  static size_t MotsJusqua(uint32_t v) { return (static_cast<size_t>(v) >> 6) + 1; }
+  // Whether n numbers up to `plusGrand` go in bits: when the bitmap costs
+  // no more than the vector, or, for many numbers (whose sorted inserts
+  // would each move a long vector), no more than 16 times it. Far numbers
+  // stay in the vector: a bitmap never grows out of proportion.
+  static bool EnBits(size_t n, uint32_t plusGrand) {
+    const size_t mots = MotsJusqua(plusGrand);
+    return n > kListeMin && (mots * 2 <= n || (n > kListeMax && mots <= 8 * n));
+  }
+  void Marquer(uint32_t v) {
+    const size_t w = v >> 6;
+    if (w >= FBits.size()) FBits.resize(w + 1);
+    FBits[w] |= uint64_t{1} << (v & 63);
+  }
+  void VersBits() {
+    FBits.assign(MotsJusqua(FListe.back()), 0);
+    for (uint32_t v : FListe) FBits[v >> 6] |= uint64_t{1} << (v & 63);
+    std::vector<uint32_t>().swap(FListe);
+    FEnBits = true;
+  }
+  void VersListe() {
+    std::vector<uint32_t> liste;
+    liste.reserve(FCount);
+    ForEach([&](uint32_t v) { liste.push_back(v); });
+    std::vector<uint64_t>().swap(FBits);
+    FListe.swap(liste);
+    FEnBits = false;
+  }
+  std::vector<uint32_t> FListe;  // ascending, while not in bits
+  std::vector<uint64_t> FBits;
+  size_t FCount = 0;
+  bool FEnBits = false;
+};
 
 // ---------------------------------------------------------------------------
 // Journal
@@ -545,6 +701,8 @@ class TListe_Transactionnelle : public TCollection_Transactionnelle<S> {
   }
   template <typename P>
   size_t PremierVrai(P&& pred) const { return this->FItems.PremierVrai(pred); }
+  // Storage fitted to the values, positions kept (a list done growing).
+  void Tasser() { this->FItems.Tasser(); }
 };
 
 // Sorted set of unsigned 32-bit values without repeats.
@@ -590,6 +748,28 @@ class TEnsemble_Transactionnel : public TCollection_Transactionnelle<TStockageBl
     trouve = p < FItems.size() && FItems.at(p) == v;
     return p;
   }
+};
+
+// Set of record numbers (see TStockageNumeros), no positions: a table's
+// pending numbers, dense after a load.
+class TEnsembleNumeros_Transactionnel : public TCollection_Transactionnelle<TStockageNumeros> {
+ public:
+  bool Add(uint32_t v) {
+    if (FItems.contains(v)) return false;
+    InsererA(v, v);
+    return true;
+  }
+  bool Contains(uint32_t v) const { return FItems.contains(v); }
+  bool Remove(uint32_t v) {
+    if (!FItems.contains(v)) return false;
+    Delete(v);
+    return true;
+  }
+  // Values must be ascending; repeats are skipped.
+  void AssignSorted(const std::vector<uint32_t>& a);
+  template <typename F>
+  void ForEach(F&& f) const { FItems.ForEach(f); }
+  void Tasser() { FItems.Tasser(); }
 };
 
 class TArticleXi_;

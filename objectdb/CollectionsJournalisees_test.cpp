@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "core/Listes.h"
 
@@ -286,6 +287,178 @@ TEST(EnsembleTransactionnel, AssignSorted) {
     EXPECT_STREQ(ex.what(), "Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted");
   }
   EXPECT_TRUE(e.IsEqual({1, 2, 5})) << "a refused assignment loses nothing";
+}
+
+// Numbers drawn from ranges that keep the set in its vector (far numbers),
+// push it into bits (dense numbers) or go back and forth (a few far numbers
+// among dense ones), under nested levels, emptying and rollbacks: the set
+// is a std::set at every step, and a rolled-back level gives its start back.
+TEST(EnsembleNumeros, FollowsASetAcrossItsTwoFormsAndNestedLevels) {
+  struct Cas {
+    const char* nom;
+    uint32_t etendue;   // numbers below it
+    uint32_t lointain;  // one number in `lointain` is far (0: none)
+  };
+  for (const Cas& c : {Cas{"dense", 3000, 0}, Cas{"sparse", 0xFFFFFFFFu, 0}, Cas{"dense with far ones", 5000, 50}}) {
+    for (uint32_t graine = 1; graine <= 8; ++graine) {
+      TEnsembleNumeros_Transactionnel e;
+      std::set<uint32_t> modele;
+      std::vector<std::set<uint32_t>> copies;
+      std::mt19937 g(graine);
+      auto tirer = [&] { return c.lointain && g() % c.lointain == 0 ? 100000000u + g() % 1000 : g() % c.etendue; };
+      for (int k = 0; k < 6000; ++k) {
+        const uint32_t op = g() % 100;
+        if (op < 2 && copies.size() < 5) {
+          e.InitTrans();
+          copies.push_back(modele);
+        } else if (op < 4 && !copies.empty()) {
+          e.Commit();
+          copies.pop_back();
+        } else if (op < 6 && !copies.empty()) {
+          e.Rollback();
+          modele = copies.back();
+          copies.pop_back();
+        } else if (op == 6 && g() % 10 == 0) {
+          e.Clear();
+          modele.clear();
+        } else if (op < 70) {
+          const uint32_t v = tirer();
+          ASSERT_EQ(e.Add(v), modele.insert(v).second) << c.nom << " seed " << graine << ", step " << k;
+        } else {
+          const uint32_t v = modele.empty() || g() % 4 == 0 ? tirer() : *modele.lower_bound(tirer() % (*modele.rbegin() + 1));
+          ASSERT_EQ(e.Remove(v), modele.erase(v) == 1) << c.nom << " seed " << graine << ", step " << k;
+        }
+        ASSERT_EQ(static_cast<size_t>(e.Count()), modele.size()) << c.nom << " seed " << graine << ", step " << k;
+        if (k % 97 == 0) {
+          ASSERT_EQ(e.Items(), V(modele.begin(), modele.end())) << c.nom << " seed " << graine << ", step " << k;
+          const uint32_t v = tirer();
+          ASSERT_EQ(e.Contains(v), modele.count(v) == 1) << c.nom << " seed " << graine << ", step " << k;
+        }
+      }
+      while (!copies.empty()) {
+        e.Rollback();
+        modele = copies.back();
+        copies.pop_back();
+        ASSERT_EQ(e.Items(), V(modele.begin(), modele.end())) << c.nom << " seed " << graine;
+      }
+      EXPECT_EQ(e.EntreesJournal(), 0u);
+      EXPECT_EQ(e.CopiesJournal(), 0u);
+    }
+  }
+}
+
+// What a load queues: every number of a table, ascending. They take about
+// a bit each, whether added one by one or assigned, and fitting the storage
+// keeps them; far numbers never make a bitmap out of proportion.
+TEST(EnsembleNumeros, DenseNumbersTakeABitEachAndFarOnesStayInTheVector) {
+  constexpr uint32_t kNombre = 100000;
+  TEnsembleNumeros_Transactionnel ajoutes, assignes;
+  V tous;
+  for (uint32_t n = 1; n <= kNombre; ++n) {
+    ajoutes.Add(n);
+    tous.push_back(n);
+  }
+  assignes.AssignSorted(tous);
+  for (TEnsembleNumeros_Transactionnel* e : {&ajoutes, &assignes}) {
+    EXPECT_LE(e->MemoireOctets(), 2 * (kNombre / 8 + 8));
+    e->Tasser();
+    EXPECT_LE(e->MemoireOctets(), kNombre / 8 + 8);
+    EXPECT_EQ(e->Count(), static_cast<int>(kNombre));
+    EXPECT_TRUE(e->IsEqual(tous));
+  }
+  // Then a few far numbers, one by one: each moves the set to its vector
+  // rather than stretch the bitmap to them.
+  TEnsembleNumeros_Transactionnel e;
+  e.AssignSorted({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+  for (uint32_t v : {0xFFFFFFFFu, 0x80000000u, 4000000000u}) EXPECT_TRUE(e.Add(v));
+  EXPECT_LE(e.MemoireOctets(), 1024u);
+  EXPECT_EQ(e.Items().back(), 0xFFFFFFFFu);
+  EXPECT_TRUE(e.Contains(0x80000000u));
+}
+
+TEST(EnsembleNumeros, AssignSortedSkipsRepeatsAndRefusesDisorder) {
+  struct Cas {
+    V donnes, attendus;
+  };
+  V dense, denseAttendu;
+  for (uint32_t n = 0; n < 3000; ++n) {
+    dense.push_back(n / 2 * 2);
+    if (n % 2 == 0) denseAttendu.push_back(n);
+  }
+  for (const Cas& c : {Cas{{}, {}}, Cas{{1, 2, 2, 5}, {1, 2, 5}}, Cas{{0, 0xFFFFFFFFu}, {0, 0xFFFFFFFFu}},
+                       Cas{dense, denseAttendu}}) {
+    TEnsembleNumeros_Transactionnel e;
+    e.AssignSorted(c.donnes);
+    EXPECT_EQ(e.Items(), c.attendus);
+    try {
+      e.AssignSorted({3, 1});
+      FAIL();
+    } catch (const core::ERangeError& ex) {
+      EXPECT_STREQ(ex.what(), "Liste non triée en argument de TEnsembleNumeros_Transactionnel.AssignSorted");
+    }
+    EXPECT_EQ(e.Items(), c.attendus) << "a refused assignment loses nothing";
+  }
+}
+
+// From lists built every way a table builds them (appends, inserts that
+// split blocks, a bulk assignment, sizes at block edges), packing keeps
+// every value in place and leaves no room but a last block's header; the
+// list then takes inserts and erases anywhere as a vector does, and a
+// level opened before the packing rolls back through it.
+TEST(StockageBlocs, PackedListsKeepTheirValuesAndGrowAgain) {
+  constexpr uint32_t kBloc = TStockageBlocs::kTailleBloc;
+  enum class Genre { ajouts, insertions, assignation };
+  struct Cas {
+    Genre genre;
+    uint32_t nombre;
+  };
+  for (const Cas& c : {Cas{Genre::ajouts, 0}, Cas{Genre::ajouts, 5}, Cas{Genre::ajouts, kBloc},
+                       Cas{Genre::ajouts, 3 * kBloc + 7}, Cas{Genre::insertions, 17}, Cas{Genre::insertions, 5000},
+                       Cas{Genre::assignation, kBloc * 3 / 4 + 1}, Cas{Genre::assignation, 4000}}) {
+    const std::string nom = std::to_string(static_cast<int>(c.genre)) + "/" + std::to_string(c.nombre);
+    Liste l;
+    V modele;
+    std::mt19937 g(c.nombre + 1);
+    if (c.genre == Genre::assignation) {
+      for (uint32_t i = 0; i < c.nombre; ++i) modele.push_back(i);
+      l.Assign(modele);
+    } else {
+      for (uint32_t i = 0; i < c.nombre; ++i) {
+        const size_t p = c.genre == Genre::ajouts ? modele.size() : g() % (modele.size() + 1);
+        l.Insert(p, i);
+        modele.insert(modele.begin() + static_cast<long>(p), i);
+      }
+    }
+    const size_t avant = l.MemoireOctets();
+    l.InitTrans();
+    l.Insert(0, 77);  // opens the level before the packing
+    V dansNiveau = modele;
+    dansNiveau.insert(dansNiveau.begin(), 77);
+    l.Tasser();
+    ASSERT_TRUE(l.IsEqual(dansNiveau)) << nom;
+    EXPECT_EQ(l.Stockage().capacity(), dansNiveau.size()) << nom;
+    EXPECT_LE(l.Stockage().MemoireOctets(),
+              dansNiveau.size() * sizeof(uint32_t) + (dansNiveau.size() / kBloc + 1) * (8 + 8 + 4)) << nom;
+    if (c.genre != Genre::ajouts || c.nombre % kBloc != 0) {
+      EXPECT_LE(l.Stockage().MemoireOctets(), avant) << nom;
+    }
+    for (uint32_t pas = 0; pas < 3000; ++pas) {
+      const bool inserer = dansNiveau.empty() || g() % 3 != 0;
+      const size_t p = g() % (dansNiveau.size() + (inserer ? 1 : 0));
+      if (inserer) {
+        l.Insert(p, 100000 + pas);
+        dansNiveau.insert(dansNiveau.begin() + static_cast<long>(p), 100000 + pas);
+      } else {
+        l.Delete(p);
+        dansNiveau.erase(dansNiveau.begin() + static_cast<long>(p));
+      }
+      if (pas % 250 == 0) l.Tasser();
+    }
+    ASSERT_TRUE(l.IsEqual(dansNiveau)) << nom;
+    for (size_t k = 0; k < dansNiveau.size(); k += 37) ASSERT_EQ(l.Get(k), dansNiveau[k]) << nom << " at " << k;
+    l.Rollback();
+    EXPECT_TRUE(l.IsEqual(modele)) << nom;
+  }
 }
 
 }  // namespace

@@ -215,7 +215,9 @@ void TIndexComparaison_::FusionnerEnAttente() {
   const bool parCle = !cles && FArticlesModifies.Count() > 1 && CleTriPossible();
   if (cles && FArene.size() > FSeuilCompactage) CompacterArene();
   FCompactageSuspendu = cles;
-  FArticlesModifies.Stockage().ForEach([&](Cardinal n) {
+  // In line in both of the set's walks (vector, bits): called, it would
+  // reload what it captures for every pending record.
+  FArticlesModifies.ForEach([&](Cardinal n) __attribute__((always_inline)) {
     const void* c = ContenuNumero(n);
     if (!c) return;
     const Mode m = ModeDe(c);
@@ -282,6 +284,7 @@ void TIndexComparaison_::FusionnerEnAttente() {
     }
   }
   FArticlesTries.Assign(fusion);
+  FArticlesTries.Tasser();
   FArticlesModifies.Clear();
   if (Verifier()) VerifierTri();
 }
@@ -422,6 +425,14 @@ void TIndexComparaison_::HookRollback(TBackupHook*) {
   FArticlesTries.Rollback();
   FRefsCles.Rollback();
   DernierRangTrouve = 0;
+}
+
+// Positions and keys stay as they are: only the storage is fitted.
+void TIndexComparaison_::HookTasser() {
+  FArticlesTries.Tasser();
+  FArticlesModifies.Tasser();
+  FRefsCles.Tasser();
+  FArene.shrink_to_fit();
 }
 
 // --- index

@@ -81,6 +81,7 @@ class TIndexComparaison_ : public TIndexXi {
   std::unique_ptr<TBackupHook> HookInitTrans() override;
   void HookRollback(TBackupHook* backup) override;
   void HookCommit(TBackupHook* backup) override;
+  void HookTasser() override;
 
   // Index
   void VerifierTri() override;
@@ -130,7 +131,7 @@ class TIndexComparaison_ : public TIndexXi {
   bool FDoublonTrouve = false;
   Cardinal FAncienRang = 0;
   Cardinal FNouveauRang = 0;
-  TEnsemble_Transactionnel FArticlesModifies;
+  TEnsembleNumeros_Transactionnel FArticlesModifies;
 
  protected:
   const void* ContenuNumero(Cardinal n) const { return FXi->Contenu(n); }

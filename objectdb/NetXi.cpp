@@ -385,6 +385,7 @@ void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
     // Each record starts from a new one, as if the buffer were taken afresh:
     // InitialiserArticle_, before the record is converted, empties it first.
     for (Integer i = 0; i < FNbArticles; ++i) LireUnArticle(AFormatter, article, erreurs);
+    FXi->TasserApresChargement();
   }
   AjouterSous(erreurs, AErreur, FormaterMessage(u"LireDonnee %s : Erreur chargement", {FNomDonnee}));
 }

@@ -78,7 +78,7 @@ void TReferencement::ChoisirIndex(const std::vector<TInfoChamp*>& champs) {
   auto interne = std::make_unique<TIndexComparaisonInterne_>(FOwner, champs);
   FIndexRecherche_ = interne.get();
   if (FOwner->NombreArticles() > 0) {
-    TEnsemble_Transactionnel& attente = interne->FArticlesModifies;
+    TEnsembleNumeros_Transactionnel& attente = interne->FArticlesModifies;
     attente.AssignSorted(FOwner->NumerosArticles());
   }
   FOwner->AjouterHookPossede(std::move(interne));

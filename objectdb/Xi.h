@@ -202,6 +202,9 @@ class THookXi {
   virtual std::unique_ptr<TBackupHook> HookInitTrans();
   virtual void HookRollback(TBackupHook* backup);
   virtual void HookCommit(TBackupHook* backup);
+  // The table is done growing for now (a load has read it): storage kept
+  // for growth can be given back. Nothing a hook answers changes.
+  virtual void HookTasser() {}
   virtual Integer Identifiant() const;
   // The table forgets the hook (it is being destroyed, or detaches it).
   virtual void TableDetruite() { FTableHook = nullptr; }
@@ -306,6 +309,10 @@ class TXi {
   // article list are taken at once rather than grown row by row. Nothing
   // else changes (numbers, hooks, results are those of plain creations).
   void PreparerCreations(Cardinal nombre);
+  // The load is over: the hooks give back the room they kept for growth.
+  void TasserApresChargement() {
+    for (THookXi* h : FHooks) h->HookTasser();
+  }
 
   // --- hooks
   void AjouterHook(THookXi* hook);
