@@ -359,6 +359,8 @@ class TStockageNumeros {
   size_t size() const { return FCount; }
   bool contains(uint32_t v) const {
     if (FEnBits) return (v >> 6) < FBits.size() && ((FBits[v >> 6] >> (v & 63)) & 1) != 0;
+    // A number past the last one (rows created in turn) is told at once.
+    if (FListe.empty() || v > FListe.back()) return false;
     return std::binary_search(FListe.begin(), FListe.end(), v);
   }
   // `i` is `v` (see above); the caller has checked that v is absent.
