@@ -4,9 +4,7 @@
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
-#include <unicode/uniset.h>
 #include <unicode/unistr.h>
-#include <unicode/usetiter.h>
 
 #include <algorithm>
 #include <array>
@@ -331,21 +329,20 @@ constexpr int kIndecis = 2;
   // units at a time, and its units are looked at once for both texts.
   size_t commun = 0;
   uint64_t bits = 0;
-  while (commun < n) {
-    // The last word ends with the shorter text, over units already found alike.
-    const size_t mot = n >= 4 ? std::min(commun, n - 4) : commun;
-    if (n < 4) {
-      if (pa[commun] != pb[commun]) break;
-      bits |= pa[commun++];
-      continue;
+  if (n < 4) {
+    while (commun < n && pa[commun] == pb[commun]) bits |= pa[commun++];
+  } else {
+    while (commun < n) {
+      // The last word ends with the shorter text, over units already found alike.
+      const size_t mot = std::min(commun, n - 4);
+      const uint64_t x = Quatre(pa + mot), y = Quatre(pb + mot);
+      bits |= x;
+      if (x != y) {
+        commun = mot + PremiereDifference(x, y);
+        break;
+      }
+      commun = mot + 4;
     }
-    const uint64_t x = Quatre(pa + mot), y = Quatre(pb + mot);
-    bits |= x;
-    if (x != y) {
-      commun = mot + PremiereDifference(x, y);
-      break;
-    }
-    commun = mot + 4;
   }
   bits |= Bits(a, commun) | Bits(b, commun);
   if (!DansLaTable(t, bits, a, b)) return kIndecis;

@@ -501,7 +501,6 @@ void TProxyGeneriqueServiceInvocable::RemplirDepuisContrat(const TInfoNativeCont
   for (Integer s = 0; s < d.NombreSlots; ++s) FInfoMethodes.push_back(MethodeDuContrat(AInfoService, s));
 }
 
-
 TRef<TProxyAutoServiceInvocable> CreerProxyAuto(const TGUID& AService) {
   const TInfoNativeContrat* natif = InfoNativeDe(AService);
   if (!natif) throw objectdb::EServiceNonRecense(AService);
