@@ -162,7 +162,8 @@ void TIndexCreation_::Suivant(Cardinal& rang, Cardinal& numero) {
 
 TXi::TXi(const TypeGestionContenuArticle& gestion, TFabriqueIndexCreation fabrique)
     : FGestionContenu(gestion),
-      FAllocateurArticles(static_cast<size_t>(gestion.FTailleArticle), 10),
+      FAllocateurArticles(static_cast<size_t>(gestion.FTailleArticle), 10,
+                          static_cast<size_t>(gestion.FAlignementArticle)),
       FAllocateurBackups(TBackupArticle::kOffsetContenu + static_cast<size_t>(gestion.FTailleContenu), 5),
       FAllocateurBufferTmp(static_cast<size_t>(gestion.FTailleContenu), 1),
       FIndexCreation_(fabrique ? fabrique(this) : std::make_unique<TIndexCreation_>(this)) {}

@@ -83,6 +83,9 @@ struct TypeGestionContenuArticle {
   Integer FOffsetContenu = 0;
   Integer FTailleContenu = 0;
   Integer FTailleArticle = 0;
+  // The slots' stride is a multiple of this, no more: a 24-byte row rounded
+  // to 16 would take a third more.
+  Integer FAlignementArticle = alignof(std::max_align_t);
   void (*FProcConstruire)(void* record) = nullptr;
   void (*FProcDetruire)(void* record) = nullptr;
   void (*FProcCopie)(const void* source, void* destination) = nullptr;
@@ -97,6 +100,8 @@ struct TypeGestionContenuArticle {
     g.FOffsetContenu = TArticleXi<T>::OffsetContenu();
     g.FTailleContenu = static_cast<Integer>(sizeof(T));
     g.FTailleArticle = static_cast<Integer>(sizeof(TArticleXi<T>));
+    static_assert(alignof(TArticleXi<T>) <= alignof(std::max_align_t), "blocks are aligned for max_align_t only");
+    g.FAlignementArticle = static_cast<Integer>(alignof(TArticleXi<T>));
     g.FProcConstruire = [](void* r) { new (r) T(); };
     g.FProcDetruire = [](void* r) { static_cast<T*>(r)->~T(); };
     g.FProcCopie = [](const void* s, void* d) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
@@ -114,8 +119,10 @@ struct TypeGestionContenuArticle {
 // (-1) can still be read by the transaction lists that name it.
 class TAllocateurBlocs {
  public:
-  TAllocateurBlocs(size_t taille, size_t premierBloc)
-      : FTaille(Arrondir(taille)), FPremierBloc(premierBloc), FProchainBloc(premierBloc) {}
+  // Slots of `taille` bytes, each aligned on `alignement` (at most
+  // max_align_t's, which the blocks have).
+  TAllocateurBlocs(size_t taille, size_t premierBloc, size_t alignement = alignof(std::max_align_t))
+      : FTaille(Arrondir(taille, alignement)), FPremierBloc(premierBloc), FProchainBloc(premierBloc) {}
   TAllocateurBlocs(const TAllocateurBlocs&) = delete;
   TAllocateurBlocs& operator=(const TAllocateurBlocs&) = delete;
   void* Allouer() {
@@ -139,10 +146,11 @@ class TAllocateurBlocs {
   // the next block is made large enough, so a load that knows its row count
   // takes its rows from one block instead of a score of growing ones. Those
   // slots are about to be filled: their pages are taken in one go with the
-  // block rather than faulted in one by one.
+  // block rather than faulted in one by one. Before any block, the first one
+  // is exactly the reserved slots: a table loaded with one row takes one.
   void Reserver(size_t nombre) {
     if (nombre <= FRestant) return;
-    FProchainBloc = std::max(FProchainBloc, nombre - FRestant);
+    FProchainBloc = FBlocs.empty() ? nombre : std::max(FProchainBloc, nombre - FRestant);
     FAPreparer = nombre - FRestant;
   }
   // Frees every block (the caller has finalised what needed it); the next
@@ -161,9 +169,10 @@ class TAllocateurBlocs {
 
  private:
   static constexpr size_t kLien = 8;
-  static size_t Arrondir(size_t t) {
+  static size_t Arrondir(size_t t, size_t alignement) {
+    alignement = std::clamp<size_t>(alignement, 1, alignof(std::max_align_t));
     t = std::max(t, kLien + sizeof(uint8_t*));
-    return (t + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    return (t + alignement - 1) / alignement * alignement;
   }
   static constexpr std::align_val_t kAlignement{alignof(std::max_align_t)};
   struct TLibereBloc {

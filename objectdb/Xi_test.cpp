@@ -469,6 +469,53 @@ TEST(Xi, ReservedBlockHoldsTheRowsAndIsGivenBack) {
   EXPECT_EQ(allocateur.MemoireOctets(), 10u * 64) << "the next fill starts from the first block's size";
 }
 
+// Slots are as wide as the row rounded to its own alignment, no wider, and
+// aligned for it; a first reservation takes exactly what it reserves.
+TEST(Xi, SlotsFollowTheRowsOwnAlignment) {
+  struct TDeuxEntiers {
+    Integer A = 0;
+    Cardinal B = 0;
+  };
+  struct TAligne16 {
+    alignas(16) unsigned char Octets[20];
+  };
+  struct TCas {
+    size_t Taille, Alignement, Pas;
+  };
+  const TCas cas[] = {
+      {sizeof(TArticleXi<TDeuxEntiers>), alignof(TArticleXi<TDeuxEntiers>), 16},  // the free link's minimum
+      {24, 8, 24},
+      {20, 4, 20},  // the free link, at +8, is copied in and out: no alignment of its own
+      {12, 4, 16},  // but it needs its 8 bytes
+      {28, 4, 28},
+      {sizeof(TArticleXi<TAligne16>), alignof(TArticleXi<TAligne16>), 48},
+      {24, 64, 32},  // more than the blocks' alignment cannot be given: max_align_t's
+  };
+  for (const TCas& c : cas) {
+    TAllocateurBlocs allocateur(c.Taille, 10, c.Alignement);
+    allocateur.Reserver(7);
+    uint8_t* precedent = nullptr;
+    for (int i = 0; i < 7; ++i) {
+      auto* p = static_cast<uint8_t*>(allocateur.Allouer());
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % std::min(c.Alignement, alignof(std::max_align_t)), 0u)
+          << c.Taille;
+      if (precedent) EXPECT_EQ(static_cast<size_t>(p - precedent), c.Pas) << c.Taille;
+      precedent = p;
+    }
+    EXPECT_EQ(allocateur.MemoireOctets(), 7 * c.Pas) << "a first block of exactly the reserved rows, " << c.Taille;
+    // Freed slots hold their link without touching their neighbours.
+    auto* a = static_cast<uint8_t*>(allocateur.Allouer());
+    auto* b = static_cast<uint8_t*>(allocateur.Allouer());
+    std::memset(a, 0xAB, c.Taille);
+    std::memset(b, 0xCD, c.Taille);
+    allocateur.Liberer(a);
+    for (size_t k = 0; k < c.Taille; ++k) ASSERT_EQ(b[k], 0xCD) << c.Taille;
+    EXPECT_EQ(allocateur.Allouer(), a);
+  }
+  TXiPersonne t;
+  EXPECT_EQ(t.GestionContenu().FAlignementArticle, static_cast<Integer>(alignof(TArticleXi<TypePersonne>)));
+}
+
 TEST(Xi, LookupsOutsideTheNumbersInUse) {
   TXiPersonne t;
   t.CreerArticle(P("a"));
