@@ -170,8 +170,10 @@ void DeclOptionSecrete(TDescriptionType& record, StringView champ) {
 namespace description {
 
 String NomAscii(const char* nom) {
-  String r;
-  for (const char* p = nom; *p; ++p) r.push_back(static_cast<char16_t>(static_cast<unsigned char>(*p)));
+  // Sized at once: the descriptions keep their names for the whole process.
+  const size_t n = std::strlen(nom);
+  String r(n, u'\0');
+  for (size_t i = 0; i < n; ++i) r[i] = static_cast<char16_t>(static_cast<unsigned char>(nom[i]));
   return r;
 }
 

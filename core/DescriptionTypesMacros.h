@@ -53,7 +53,10 @@ TDescriptionType ConstruireRecord(const char* nom) {
   // Offsets are taken on raw storage: no constructor runs, nothing is read.
   alignas(T) static unsigned char stockage[sizeof(T)];
   const T* modele = reinterpret_cast<const T*>(stockage);
-  boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto D) {
+  using Membres = boost::describe::describe_members<T, boost::describe::mod_public>;
+  // Kept for the whole process: no slack.
+  r.Champs.reserve(boost::mp11::mp_size<Membres>::value);
+  boost::mp11::mp_for_each<Membres>([&](auto D) {
     using Champ = std::remove_cvref_t<decltype(modele->*D.pointer)>;
     const auto* adresse = reinterpret_cast<const unsigned char*>(&(modele->*D.pointer));
     r.Champs.push_back(TChampDescription{description::NomAscii(D.name), DescriptionSiConnue<Champ>(),

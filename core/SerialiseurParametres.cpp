@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
 
 #include "core/PlanArticle.h"
@@ -881,6 +883,26 @@ void TListeInfoParametresServiceInvocable::TracerDeclaration(IFormatter* AFormat
 
 // --- from a type description ---
 
+namespace {
+// A serializer of a single value holds nothing but its type's size and
+// description and is never changed once made: one per type serves every
+// record field and parameter of that type, for the whole process.
+template <class S, class... A>
+TRef<ISerialisateurParametre> Partage(Integer ATaille, const TDescriptionType* AType, A&&... AArgs) {
+  static std::mutex verrou;
+  // Never freed: the serializers outlive every table and proxy.
+  static auto* faits = new std::map<std::pair<Integer, const TDescriptionType*>, TRef<ISerialisateurParametre>>();
+  std::lock_guard<std::mutex> garde(verrou);
+  TRef<ISerialisateurParametre>& r = (*faits)[{ATaille, AType}];
+  if (!r) r = TRef<ISerialisateurParametre>(::core::CreerRef<S>(std::forward<A>(AArgs)...));
+  return r;
+}
+
+TRef<ISerialisateurParametre> Brut(Integer ATaille, const TDescriptionType* AType) {
+  return Partage<TSerialisateurParametreRaw>(ATaille, AType, ATaille, AType);
+}
+}  // namespace
+
 TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TDescriptionType* AType, bool AOption,
                                                           TArrayOfClass* AClasses) {
   if (!AType) return {};
@@ -893,20 +915,20 @@ TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TDescriptionType
     case TTypeKind::tkFloat:
     case TTypeKind::tkSet:
     case TTypeKind::tkInt64:
-      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreRaw>(TailleDeclaree(t), AType));
+      return Brut(TailleDeclaree(t), AType);
     case TTypeKind::tkClass:
       if (AClasses) AClasses->AjouterElement(AType);
-      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreObject>(true));
+      return Partage<TSerialisateurParametreObject>(0, nullptr, true);
     case TTypeKind::tkWString:
-      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreWideString>(true));
+      return Partage<TSerialisateurParametreWideString>(0, nullptr, true);
     case TTypeKind::tkUString:
-      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreString>(true));
+      return Partage<TSerialisateurParametreString>(0, nullptr, true);
     case TTypeKind::tkLString:
-      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreAnsiString>(true));
+      return Partage<TSerialisateurParametreAnsiString>(0, nullptr, true);
     case TTypeKind::tkInterface:
-      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreInterface>(t.Guid));
+      return Partage<TSerialisateurParametreInterface>(0, AType, t.Guid);
     case TTypeKind::tkArray: {
-      if (!t.TypeElement) return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreRaw>(TailleDeclaree(t), AType));
+      if (!t.TypeElement) return Brut(TailleDeclaree(t), AType);
       auto r = ::core::CreerRef<TSerialisateurParametreTableauTailleFixe>(t.NombreElements);
       auto* s = r.Get();
       s->SetSerialisateurElements(CreerSerialisateurParametre(t.TypeElement, AOption, AClasses));
@@ -926,12 +948,11 @@ TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TDescriptionType
       auto r = ::core::CreerRef<TSerialisateurParametreRecord>(true);
       auto* s = r.Get();
       s->SetTailles(info.TailleTotale, info.TailleNative);
+      s->InfoChamps().Reserver(info.InfoChamps.size());
       for (const auto& champ : info.InfoChamps) {
         TRef<ISerialisateurParametre> sc =
-            champ.PtrInfoChamp ? CreerSerialisateurParametre(champ.PtrInfoChamp, AOption, AClasses)
-                               : TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreRaw>(
-                                     champ.Taille, static_cast<const TDescriptionType*>(nullptr)));
-        if (!sc) sc = TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreRaw>(champ.Taille, static_cast<const TDescriptionType*>(nullptr)));
+            champ.PtrInfoChamp ? CreerSerialisateurParametre(champ.PtrInfoChamp, AOption, AClasses) : nullptr;
+        if (!sc) sc = Brut(champ.Taille, nullptr);
         std::unique_ptr<TInfoParametreServiceInvocable, TLibereur> d(::core::Creer<TInfoParametreServiceInvocable>(
             champ.Nom, champ.Offset, TypeModesParametre{TypeModeParametre::mpEntrant}, sc));
         d->FOffsetNatif = champ.OffsetNatif;

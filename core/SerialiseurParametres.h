@@ -396,6 +396,7 @@ class TListeInfoParametresServiceInvocable : public TObjetSerialisable, public v
   TInfoParametreServiceInvocable* GetInfoParametreDeNom(const String& AChemin) const;
   // Takes ownership.
   void Ajouter(std::unique_ptr<TInfoParametreServiceInvocable, TLibereur> AInfo);
+  void Reserver(size_t ANombre) { FInfoParametres.reserve(ANombre); }
 
   void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;

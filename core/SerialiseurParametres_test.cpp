@@ -314,6 +314,38 @@ TEST_F(SerialiseursParametres, DeclarationTravelsAndARebuiltSerializerRefusesRaw
   EXPECT_EQ(liste->GetInfoParametreDeNom(u"Autre.Nom"), nullptr);
 }
 
+TEST_F(SerialiseursParametres, FieldsOfOneTypeShareASerializerThatARebuiltOneLeavesNative) {
+  auto petit = CreerSerialisateurParametre(&DescriptionDe<TypePetit>());
+  auto ansi = CreerSerialisateurParametre(&DescriptionDe<TypeAvecAnsi>());
+  auto* champPetit = petit->GetInfoSousParametreDeNom(u"A");
+  auto* champAnsi = ansi->GetInfoSousParametreDeNom(u"B");
+  ASSERT_NE(champPetit, nullptr);
+  ASSERT_NE(champAnsi, nullptr);
+  EXPECT_EQ(champPetit->FSerialisateur.Get(), champAnsi->FSerialisateur.Get());
+  EXPECT_NE(champPetit->FOffset, champAnsi->FOffset) << "the field's own description keeps its place";
+
+  // A serializer read back from its declaration makes its own fields, which
+  // know no native type; the shared ones still work on memory.
+  TFSComplet::Format()->SerialiserObjet(dynamic_cast<TObject*>(petit.Get()), f.get());
+  Relire();
+  auto* lu = Creer<TSerialisateurParametreRecord>(true).release();
+  TRef<ISerialisateurParametre> garde(lu);
+  TFSComplet::Format()->DeserialiserObjet(lu, f.get());
+  EXPECT_THROW(lu->CopierMemoire(nullptr, nullptr, false), EMemoireParametre);
+  auto refait = CreerSerialisateurParametre(&DescriptionDe<TypePetit>());
+  const TypePetit source{-7, 200, 300};
+  TypePetit copie{};
+  refait->CopierMemoire(&source, &copie, false);
+  EXPECT_EQ(copie.A, -7);
+  EXPECT_EQ(copie.B, 200);
+  EXPECT_EQ(copie.C, 300);
+  TypeAvecAnsi a{5, "texte", 9}, b{};
+  ansi->CopierMemoire(&a, &b, false);
+  EXPECT_EQ(b.A, 5);
+  EXPECT_EQ(b.Texte, "texte");
+  EXPECT_EQ(b.B, 9);
+}
+
 TEST_F(SerialiseursParametres, FieldOutsideTheDeclaredRecordIsRefused) {
   auto s = CreerSerialisateurParametre(&DescriptionDe<TypePetit>());
   TFSComplet::Format()->SerialiserObjet(dynamic_cast<TObject*>(s.Get()), f.get());

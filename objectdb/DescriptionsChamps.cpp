@@ -14,13 +14,6 @@ namespace objectdb {
 
 namespace {
 
-String Minuscules(StringView s) {
-  String r(s);
-  for (auto& c : r)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return r;
-}
-
 String EnTexte(long long v) {
   const std::string s = std::to_string(v);
   return String(s.begin(), s.end());
@@ -162,6 +155,11 @@ String TexteParGenre(const core::TDescriptionType& t, const void* v) {
   }
 }
 
+bool TableauParEnumeration(const core::TDescriptionType& t) {
+  return t.Genre == TTypeKind::tkArray && t.TypeIndex && t.TypeIndex->Genre == TTypeKind::tkEnumeration &&
+         t.TypeElement;
+}
+
 }  // namespace
 
 EExceptionErreurCreationIndex::EExceptionErreurCreationIndex(const String& message)
@@ -236,6 +234,15 @@ String TInfoChamp::ToString() const {
   return FNomChamp + u" @" + EnTexte(FOffset) + u" : " + core::NomGenreType(FTypeKind);
 }
 
+std::vector<String> TInfoChamp::ValeursEnum() const {
+  std::vector<String> r;
+  if (!FTypeInfo || !TableauParEnumeration(*FTypeInfo)) return r;
+  const core::TDescriptionType* ix = FTypeInfo->TypeIndex;
+  r.reserve(static_cast<size_t>(std::max<Integer>(FTypeInfo->NombreElements, 0)));
+  for (Integer k = 0; k < FTypeInfo->NombreElements; ++k) r.push_back(ix->NomValeur(ix->Min + k));
+  return r;
+}
+
 bool TInfoChamp::Parent_Has_Repr() const {
   for (const TInfoChamp* p = FParent; p; p = p->FParent)
     if (p->FStringRepr) return true;
@@ -244,17 +251,56 @@ bool TInfoChamp::Parent_Has_Repr() const {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+// The number of fields Parcourir makes for a record type.
+size_t CompterChamps(const core::TDescriptionType* type) {
+  if (!type || type->Genre != TTypeKind::tkRecord) return 0;
+  size_t n = 0;
+  for (const core::TChampDescription& ch : type->Champs) {
+    const core::TDescriptionType* t = ch.Type;
+    ++n;
+    if (!t) continue;
+    if (t->Genre == TTypeKind::tkRecord)
+      n += CompterChamps(t);
+    else if (TableauParEnumeration(*t))
+      n += static_cast<size_t>(std::max<Integer>(t->NombreElements, 0)) * (1 + CompterChamps(t->TypeElement));
+  }
+  return n;
+}
+
+char16_t MinusculeAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+// The order of the lower-case paths, without making them.
+int ComparerSansCasseAscii(StringView a, StringView b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t x = MinusculeAscii(a[i]);
+    const char16_t y = MinusculeAscii(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+}  // namespace
+
 TInfosChamps::TInfosChamps(const core::TDescriptionType* typeRecord) {
-  if (typeRecord) Parcourir(typeRecord, String(), 0, nullptr);
+  if (!typeRecord) return;
+  const size_t n = CompterChamps(typeRecord);
+  FChamps.reserve(n);
+  FListe.reserve(n);
+  Parcourir(typeRecord, String(), 0, nullptr);
+  FOrdreNoms.resize(FChamps.size());
+  for (size_t i = 0; i < FOrdreNoms.size(); ++i) FOrdreNoms[i] = static_cast<uint32_t>(i);
+  std::stable_sort(FOrdreNoms.begin(), FOrdreNoms.end(), [this](uint32_t a, uint32_t b) {
+    return ComparerSansCasseAscii(FChamps[a].FNomChamp, FChamps[b].FNomChamp) < 0;
+  });
 }
 
 TInfoChamp* TInfosChamps::Ajouter(TInfoChamp* parent, const core::TDescriptionType* type, Integer taille,
                                   Integer offset, String chemin) {
-  auto c = std::make_unique<TInfoChamp>(parent, type, taille, offset, std::move(chemin));
-  TInfoChamp* p = c.get();
-  FChampsParNom.emplace(Minuscules(p->FNomChamp), p);
+  // Counted beforehand: the vector never grows, so no field moves.
+  if (FChamps.size() == FChamps.capacity()) throw std::logic_error("TInfosChamps : champs mal comptés");
+  TInfoChamp* p = &FChamps.emplace_back(parent, type, taille, offset, std::move(chemin));
   FListe.push_back(p);
-  FChamps.push_back(std::move(c));
   return p;
 }
 
@@ -270,13 +316,11 @@ void TInfosChamps::Parcourir(const core::TDescriptionType* type, const String& p
     if (!t) continue;
     if (t->Genre == TTypeKind::tkRecord) {
       Parcourir(t, chemin + u".", offset, c);
-    } else if (t->Genre == TTypeKind::tkArray && t->TypeIndex && t->TypeIndex->Genre == TTypeKind::tkEnumeration &&
-               t->TypeElement) {
+    } else if (TableauParEnumeration(*t)) {
       const core::TDescriptionType* e = t->TypeElement;
       const core::TDescriptionType* ix = t->TypeIndex;
-      for (Integer k = 0; k < t->NombreElements; ++k) c->FValeursEnum.push_back(ix->NomValeur(ix->Min + k));
       for (Integer k = 0; k < t->NombreElements; ++k) {
-        const String cheminElement = chemin + u"[" + c->FValeursEnum[static_cast<size_t>(k)] + u"]";
+        const String cheminElement = chemin + u"[" + ix->NomValeur(ix->Min + k) + u"]";
         const Integer offElement = offset + k * e->Taille;
         TInfoChamp* el = Ajouter(c, e, e->Taille, offElement, cheminElement);
         Parcourir(e, cheminElement + u".", offElement, el);
@@ -286,19 +330,24 @@ void TInfosChamps::Parcourir(const core::TDescriptionType* type, const String& p
 }
 
 TInfoChamp* TInfosChamps::GetInfoChamp(StringView path) const {
-  const auto it = FChampsParNom.find(Minuscules(path));
-  return it == FChampsParNom.end() ? nullptr : it->second;
+  const auto it = std::lower_bound(FOrdreNoms.begin(), FOrdreNoms.end(), path, [this](uint32_t i, StringView p) {
+    return ComparerSansCasseAscii(FChamps[i].FNomChamp, p) < 0;
+  });
+  if (it == FOrdreNoms.end() || ComparerSansCasseAscii(FChamps[*it].FNomChamp, path) != 0) return nullptr;
+  return const_cast<TInfoChamp*>(&FChamps[*it]);
 }
 
 std::vector<TInfoChamp*> TInfosChamps::GetChamps(StringView path) const {
   const size_t p = path.find(u"[*]");
   if (p == StringView::npos) return {GetInfoChamp(path)};
   const TInfoChamp* tableau = GetInfoChamp(path.substr(0, p));
-  if (!tableau || tableau->FValeursEnum.empty()) return {};
+  const std::vector<String> valeurs = tableau ? tableau->ValeursEnum() : std::vector<String>();
+  if (valeurs.empty()) return {};
   std::vector<TInfoChamp*> r;
+  r.reserve(valeurs.size());
   const String avant(path.substr(0, p));
   const String apres(path.substr(p + 3));
-  for (const String& v : tableau->FValeursEnum) r.push_back(GetInfoChamp(avant + u"[" + v + u"]" + apres));
+  for (const String& v : valeurs) r.push_back(GetInfoChamp(avant + u"[" + v + u"]" + apres));
   return r;
 }
 
@@ -433,6 +482,7 @@ void TypeComparateurChamps::Initialiser(const std::vector<String>& noms, const T
   FNbChamps = 0;
   FAvecTolerance = false;
   std::vector<Entree> entrees;
+  entrees.reserve(noms.size());
   for (const String& brut : noms) {
     const bool desc = !brut.empty() && brut[0] == u'!';
     const String nom = desc ? brut.substr(1) : brut;
@@ -455,6 +505,7 @@ void TypeComparateurChamps::Initialiser(const std::vector<String>& noms, const T
 void TypeComparateurChamps::Initialiser(const std::vector<TInfoChamp*>& champs) {
   FComparateurs.clear();
   FAvecTolerance = false;
+  FComparateurs.reserve(champs.size());
   for (TInfoChamp* c : champs) {
     if (c)
       FComparateurs.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, c->FAbreviateur, false,

@@ -90,16 +90,18 @@ class TInfoChamp {
   Integer FSize = -1;
   const core::TDescriptionType* FTypeInfo = nullptr;
   TTypeKind FTypeKind = TTypeKind::tkUnknown;
+  uint8_t FLargeurCle = 0;
   TComparateur_ FComparateur = nullptr;
   TComparateur_ FComparateurEgalite = nullptr;
   TAbreviateur_ FAbreviateur = nullptr;
   TCleTri_ FCleTri = nullptr;
   TAjoutCle_ FAjoutCle = nullptr;
-  uint8_t FLargeurCle = 0;
   core::TSerialiseur_ FSerialiseur = nullptr;
   core::TClassStringReprDecl FStringRepr = nullptr;
-  std::vector<String> FValeursEnum;
 
+  // An array indexed by an enumeration: the enumeration's value names, in
+  // index order (the element paths' brackets); none for another field.
+  std::vector<String> ValeursEnum() const;
   // Text of the field's value in a record; never raises.
   String StrContenuChamp(const void* record) const;
   // Path + " @" + offset + " : " + kind name.
@@ -133,9 +135,14 @@ class TInfosChamps {
   void Parcourir(const core::TDescriptionType* type, const String& prefixe, Integer base, TInfoChamp* parent);
   TInfoChamp* Ajouter(TInfoChamp* parent, const core::TDescriptionType* type, Integer taille, Integer offset,
                       String chemin);
-  std::vector<std::unique_ptr<TInfoChamp>> FChamps;
+  // Every table keeps its fields for the whole process: they are held by
+  // value, counted before they are made so that the vector never moves them
+  // (the list, the parents and the indexes point into it).
+  std::vector<TInfoChamp> FChamps;
   std::vector<TInfoChamp*> FListe;
-  std::map<String, TInfoChamp*> FChampsParNom;  // lower-case path
+  // Positions in FChamps ordered by path ignoring ASCII case; among equal
+  // paths, the first made comes first and is the one found.
+  std::vector<uint32_t> FOrdreNoms;
 };
 
 // Strings as 32-bit little-endian byte count + UTF-8 bytes.

@@ -1,5 +1,7 @@
 #include "objectdb/DescriptionsChamps.h"
 
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "core/DescriptionTypesMacros.h"
@@ -35,6 +37,16 @@ struct TypeLibellesTest {
 };
 QUORVEL_DECRIRE_RECORD(TypeLibellesTest, Libelles, Octets)
 
+// Records inside an array indexed by an enumeration, and two fields whose
+// names differ only by case.
+struct TypeBulletinTest {
+  Cardinal CODE = 0;
+  core::TTableauParEnum<TypePeriode, TypeAdresse, TypePeriode::P3> Envois{};
+  Cardinal Code = 0;
+  TypeAdresse Adresse;
+};
+QUORVEL_DECRIRE_RECORD(TypeBulletinTest, CODE, Envois, Code, Adresse)
+
 std::vector<String> Chemins(const std::vector<TInfoChamp*>& v) {
   std::vector<String> r;
   for (auto* c : v) r.push_back(c ? c->FNomChamp : u"(null)");
@@ -66,6 +78,39 @@ TEST_F(DescriptionsChamps, LookupIgnoresCaseAndExpandsStar) {
   EXPECT_TRUE(infos.GetChamps(u"Inconnu[*]").empty());
   EXPECT_TRUE(infos.GetChamps(u"Nom[*]").empty()) << "not an array indexed by an enumeration";
   EXPECT_EQ(Chemins(infos.GetChamps(u"Inconnu")), (std::vector<String>{u"(null)"}));
+}
+
+TEST(DescriptionsChampsRecherche, EveryPathIsFoundInAnyCaseAndTheFirstOfEqualNamesWins) {
+  const TInfosChamps bulletin(&core::DescriptionDe<TypeBulletinTest>());
+  const std::vector<TInfoChamp*>& liste = bulletin.GetListeChamps();
+  EXPECT_EQ(Chemins(liste),
+            (std::vector<String>{u"CODE", u"Envois", u"Envois[P1]", u"Envois[P1].Ville", u"Envois[P1].CodePostal",
+                                 u"Envois[P2]", u"Envois[P2].Ville", u"Envois[P2].CodePostal", u"Envois[P3]",
+                                 u"Envois[P3].Ville", u"Envois[P3].CodePostal", u"Code", u"Adresse",
+                                 u"Adresse.Ville", u"Adresse.CodePostal"}));
+  for (TInfoChamp* c : liste) {
+    if (c->FNomChamp == u"Code") continue;  // the same path as "CODE", ignoring case
+    String bas = c->FNomChamp, haut = c->FNomChamp;
+    for (auto& x : bas) x = static_cast<char16_t>(std::tolower(x));
+    for (auto& x : haut) x = static_cast<char16_t>(std::toupper(x));
+    EXPECT_EQ(bulletin.GetInfoChamp(c->FNomChamp), c) << platform::U8(c->FNomChamp);
+    EXPECT_EQ(bulletin.GetInfoChamp(bas), c) << platform::U8(bas);
+    EXPECT_EQ(bulletin.GetInfoChamp(haut), c) << platform::U8(haut);
+  }
+  const TInfoChamp* code = bulletin.GetInfoChamp(u"code");
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(code->FNomChamp, u"CODE") << "of two paths equal ignoring case, the first declared is found";
+  EXPECT_EQ(code->FOffset, 0);
+  const TInfoChamp* envoi = bulletin.GetInfoChamp(u"envois[p2].codepostal");
+  ASSERT_NE(envoi, nullptr);
+  EXPECT_EQ(envoi->FParent, bulletin.GetInfoChamp(u"Envois[P2]"));
+  EXPECT_EQ(envoi->FParent->FParent, bulletin.GetInfoChamp(u"Envois"));
+  EXPECT_EQ(envoi->FOffset, static_cast<Integer>(offsetof(TypeBulletinTest, Envois) + sizeof(TypeAdresse) +
+                                                 offsetof(TypeAdresse, CodePostal)));
+  for (const char16_t* absent : {u"", u"Cod", u"CODEX", u"Adresse.", u"Adresse.Ville.", u"Envois[P4]", u"Adresse Ville"})
+    EXPECT_EQ(bulletin.GetInfoChamp(absent), nullptr) << platform::U8(absent);
+  EXPECT_EQ(Chemins(bulletin.GetChamps(u"Envois[*].Ville")),
+            (std::vector<String>{u"Envois[P1].Ville", u"Envois[P2].Ville", u"Envois[P3].Ville"}));
 }
 
 TEST_F(DescriptionsChamps, ComparatorOrdersAndPrints) {

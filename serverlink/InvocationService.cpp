@@ -731,7 +731,11 @@ bool TProxyGeneriqueServiceInvocable::ModifierMethode(const String& AMethode, co
     FDifferee->LibererCopie();
     throw;
   }
-  FDifferee->Modifications.emplace_back(slot, AModification);
+  // Kept until the first use, often for the whole process: little slack.
+  auto& modifications = FDifferee->Modifications;
+  if (modifications.size() == modifications.capacity())
+    modifications.reserve(modifications.size() + 1 + modifications.size() / 8);
+  modifications.emplace_back(slot, AModification);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "serverlink/SerialisateursArticles.h"
 
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "objectdb/InterfacesNetBase.h"
 #include "serverlink/InvocationService.h"
@@ -241,19 +243,30 @@ void ModifierMethodeDeNom(TProxyGeneriqueServiceInvocable& AProxy, const String&
   if (!AProxy.ModifierMethode(AMethode, AModification))
     throw core::EResultat(u"Méthode " + AMethode + u" absente du service " + AProxy.NomService());
 }
+
+// The parameter names the declarations give, one copy each for the whole
+// process: a change that holds a name's address and a table's fits in the
+// change's own storage, where one holding a copy of the name is allocated
+// apart; waiting proxies keep thousands of them.
+const String* NomParametre(const String& ANom) {
+  static std::mutex verrou;
+  static auto* noms = new std::set<String, std::less<>>();  // never freed
+  std::lock_guard<std::mutex> garde(verrou);
+  return &*noms->insert(ANom).first;
+}
 }  // namespace
 
 void DeclarerParametreArticle(TProxyGeneriqueServiceInvocable& AProxy, const String& AMethode,
                               const String& AParametre, objectdb::TNetXi* ATable) {
-  ModifierMethodeDeNom(AProxy, AMethode, [AParametre, ATable](TInfoMethodeServiceInvocable& m) {
-    m.DefinirSerialisateurParametre(AParametre, core::CreerRef<TSerialisateurArticle>(ATable));
+  ModifierMethodeDeNom(AProxy, AMethode, [nom = NomParametre(AParametre), ATable](TInfoMethodeServiceInvocable& m) {
+    m.DefinirSerialisateurParametre(*nom, core::CreerRef<TSerialisateurArticle>(ATable));
   });
 }
 
 void DeclarerParametreNumeroArticle(TProxyGeneriqueServiceInvocable& AProxy, const String& AMethode,
                                     const String& AParametre, TXiClientServeur_* ATable) {
-  ModifierMethodeDeNom(AProxy, AMethode, [AParametre, ATable](TInfoMethodeServiceInvocable& m) {
-    m.DefinirSerialisateurParametre(AParametre, core::CreerRef<TSerialisateurNumeroArticle>(ATable));
+  ModifierMethodeDeNom(AProxy, AMethode, [nom = NomParametre(AParametre), ATable](TInfoMethodeServiceInvocable& m) {
+    m.DefinirSerialisateurParametre(*nom, core::CreerRef<TSerialisateurNumeroArticle>(ATable));
   });
 }
 

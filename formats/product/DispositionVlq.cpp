@@ -299,8 +299,12 @@ TRevisionsDispositionVlq::TRevisionsDispositionVlq(const String& ADocument) {
       const TLigne& lu = paragraphe.Lignes.back();
       if (!lu.Note) FDerniere = std::max({FDerniere, lu.De, lu.Jusque});
     }
+    // The revisions are kept for the whole process: no slack.
+    paragraphe.Lignes.shrink_to_fit();
     FParagraphes.push_back(std::move(paragraphe));
   }
+  FParagraphes.shrink_to_fit();
+  FEmpreintes.reserve(static_cast<size_t>(std::max<Integer>(FDerniere, 0)));
   for (Integer r = 1; r <= FDerniere; ++r) FEmpreintes.push_back(EmpreinteDocument(Document(r)));
 }
 
