@@ -23,11 +23,13 @@
 
 namespace core {
 
+// Cle and Valeur point into the table's own text store: valid as long as the
+// table lives.
 struct TypeTraduction {
-  String Cle;
+  StringView Cle;
   Integer IdRessource = 0;   // 0: known by key only
   THandleModule Module = 0;  // 0: known by key only
-  String Valeur;
+  StringView Valeur;
 };
 
 struct TypeCleParIdRessourceEtModule {
@@ -53,12 +55,47 @@ class TTableTraductions {
   void AnalyserCarte(StringView ACarte, THandleModule AModule);
 
  private:
+  // An open-addressing set of article indices (stored plus one, 0 free),
+  // hashed on what the article holds: four bytes a slot, no node.
+  class TIndexArticles {
+   public:
+    template <class Egal>
+    uint32_t* Trouver(uint64_t AHash, Egal AEgal);
+    template <class Hacher>
+    void Ajouter(uint64_t AHash, uint32_t AArticle, Hacher AHacher);
+    template <class Hacher>
+    void Enlever(uint32_t* ACase, Hacher AHacher);
+
+   private:
+    std::vector<uint32_t> FCases;
+    size_t FNombre = 0;
+  };
+
   static uint64_t CleNumero(Integer AIdRessource, THandleModule AModule) {
     return (uint64_t(static_cast<uint32_t>(AIdRessource)) << 32) | AModule;
   }
+  // Where ChercherTraduction(ACle) finds the key's article; APli receives
+  // the collation key when it had to be made.
+  TypeTraduction* ChercherParCle(StringView ACle, std::string* APli);
+  StringView Stocker(StringView ATexte);
+  uint64_t HashNumeroArticle(uint32_t AArticle) const;
+
   std::vector<TypeTraduction> FArticles;
-  std::unordered_map<std::string, size_t> FDictParCle;  // case-folded key -> index
-  std::unordered_map<uint64_t, size_t> FDictParIdRessource;
+  // Texts in blocks that never move, so the articles' views stay valid.
+  std::vector<std::unique_ptr<char16_t[]>> FBlocs;
+  size_t FLibreDansBloc = 0;
+  char16_t* FSuite = nullptr;
+  // Keys made of ASCII letters, digits, '_' and '.', the usual ones: for
+  // them the collation's case-free equality is ASCII case-free equality,
+  // hashed and compared without making a collation key.
+  TIndexArticles FParCleSimple;
+  size_t FClesSimples = 0;
+  // Any other key by its collation key; the simple keys by theirs too, made
+  // only once such a key has been met.
+  std::unordered_map<std::string, uint32_t> FParPliAutre;
+  std::unordered_map<std::string, uint32_t> FParPliSimple;
+  bool FPlisSimplesFaits = false;
+  TIndexArticles FParNumero;
 };
 
 class TDictionnaire : public TObjetInterfacable, public virtual INotifiableChangementDeLangue {
