@@ -1,6 +1,8 @@
 #include "core/Traduction.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <memory>
 #include <mutex>
 
@@ -88,30 +90,37 @@ class TFinalisationDictionnaire : public TClasseFinalisable {
 
 namespace {
 
-constexpr bool CaractereSimple(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'.';
-}
+// By ASCII character: 0 for one that makes a key not simple, else the
+// character in lower case.
+constexpr std::array<uint8_t, 128> kSimples = [] {
+  std::array<uint8_t, 128> t{};
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = static_cast<uint8_t>(c);
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = static_cast<uint8_t>(c + 32);
+  for (int c = '0'; c <= '9'; ++c) t[c] = static_cast<uint8_t>(c);
+  t['_'] = '_';
+  t['.'] = '.';
+  return t;
+}();
 
-bool CleSimple(StringView cle) {
-  if (cle.empty()) return false;
-  for (const char16_t c : cle)
-    if (!CaractereSimple(c)) return false;
-  return true;
-}
-
-constexpr char16_t Minuscule(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-// FNV-1a over the lower-case characters, then mixed.
-uint64_t HashSimple(StringView cle) {
+// Whether a key is simple, and then its hash (FNV-1a over the lower-case
+// characters), in one pass.
+std::optional<uint64_t> HashSimple(StringView cle) {
+  if (cle.empty()) return std::nullopt;
   uint64_t h = 14695981039346656037ull;
-  for (const char16_t c : cle) h = (h ^ Minuscule(c)) * 1099511628211ull;
+  for (const char16_t c : cle) {
+    const uint8_t m = c < 128 ? kSimples[c] : 0;
+    if (m == 0) return std::nullopt;
+    h = (h ^ m) * 1099511628211ull;
+  }
   return h ^ (h >> 29);
 }
 
+// Both simple.
 bool EgalesSimples(StringView a, StringView b) {
   if (a.size() != b.size()) return false;
+  if (a == b) return true;
   for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i] && Minuscule(a[i]) != Minuscule(b[i])) return false;
+    if (kSimples[a[i]] != kSimples[b[i]]) return false;
   return true;
 }
 
@@ -202,10 +211,10 @@ StringView TTableTraductions::Stocker(StringView ATexte) {
   return {debut, ATexte.size()};
 }
 
-TypeTraduction* TTableTraductions::ChercherParCle(StringView ACle, std::string* APli) {
-  const bool simple = CleSimple(ACle);
-  if (simple) {
-    if (const uint32_t* c = FParCleSimple.Trouver(HashSimple(ACle), [&](uint32_t a) {
+TypeTraduction* TTableTraductions::ChercherParCle(StringView ACle, std::optional<uint64_t> AHashSimple,
+                                                  std::string* APli) {
+  if (AHashSimple) {
+    if (const uint32_t* c = FParCleSimple.Trouver(*AHashSimple, [&](uint32_t a) {
           return EgalesSimples(FArticles[a].Cle, ACle);
         }))
       return &FArticles[*c - 1];
@@ -217,10 +226,10 @@ TypeTraduction* TTableTraductions::ChercherParCle(StringView ACle, std::string* 
   TypeTraduction* trouvee = nullptr;
   if (const auto it = FParPliAutre.find(pli); it != FParPliAutre.end()) {
     trouvee = &FArticles[it->second];
-  } else if (!simple && FClesSimples > 0) {
+  } else if (!AHashSimple && FClesSimples > 0) {
     if (!FPlisSimplesFaits) {
       for (uint32_t a = 0; a < FArticles.size(); ++a)
-        if (CleSimple(FArticles[a].Cle)) FParPliSimple.emplace(platform::CleSansCasse(FArticles[a].Cle), a);
+        if (HashSimple(FArticles[a].Cle)) FParPliSimple.emplace(platform::CleSansCasse(FArticles[a].Cle), a);
       FPlisSimplesFaits = true;
     }
     if (const auto it = FParPliSimple.find(pli); it != FParPliSimple.end()) trouvee = &FArticles[it->second];
@@ -231,12 +240,13 @@ TypeTraduction* TTableTraductions::ChercherParCle(StringView ACle, std::string* 
 
 bool TTableTraductions::CreerTraduction(const String& ACle, Integer AIdRessource, THandleModule AModule,
                                         const String& AValeur) {
+  const std::optional<uint64_t> hash = HashSimple(ACle);
   std::string pli;
-  if (ChercherParCle(ACle, &pli)) return false;
+  if (ChercherParCle(ACle, hash, &pli)) return false;
   const auto indice = static_cast<uint32_t>(FArticles.size());
   FArticles.push_back({Stocker(ACle), AIdRessource, AModule, Stocker(AValeur)});
-  if (CleSimple(ACle)) {
-    FParCleSimple.Ajouter(HashSimple(ACle), indice, [this](uint32_t a) { return HashSimple(FArticles[a].Cle); });
+  if (hash) {
+    FParCleSimple.Ajouter(*hash, indice, [this](uint32_t a) { return *HashSimple(FArticles[a].Cle); });
     ++FClesSimples;
     if (FPlisSimplesFaits) FParPliSimple.emplace(platform::CleSansCasse(ACle), indice);
   } else {
@@ -281,7 +291,9 @@ bool TTableTraductions::ModifierTraduction(TypeTraduction& ATraduction, Integer 
   return true;
 }
 
-TypeTraduction* TTableTraductions::ChercherTraduction(const String& ACle) { return ChercherParCle(ACle, nullptr); }
+TypeTraduction* TTableTraductions::ChercherTraduction(const String& ACle) {
+  return ChercherParCle(ACle, HashSimple(ACle), nullptr);
+}
 
 TypeTraduction* TTableTraductions::ChercherTraduction(Integer AIdRessource, THandleModule AModule) {
   const uint64_t numero = CleNumero(AIdRessource, AModule);

@@ -13,6 +13,7 @@
 // Every operation takes one process-wide re-entrant lock; a key or number the
 // dictionary does not know gives the empty string.
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -74,9 +75,10 @@ class TTableTraductions {
   static uint64_t CleNumero(Integer AIdRessource, THandleModule AModule) {
     return (uint64_t(static_cast<uint32_t>(AIdRessource)) << 32) | AModule;
   }
-  // Where ChercherTraduction(ACle) finds the key's article; APli receives
-  // the collation key when it had to be made.
-  TypeTraduction* ChercherParCle(StringView ACle, std::string* APli);
+  // Where ChercherTraduction(ACle) finds the key's article, given the
+  // key's hash when it is a simple one; APli receives the collation key
+  // when it had to be made.
+  TypeTraduction* ChercherParCle(StringView ACle, std::optional<uint64_t> AHashSimple, std::string* APli);
   StringView Stocker(StringView ATexte);
   uint64_t HashNumeroArticle(uint32_t AArticle) const;
 
