@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -102,25 +102,41 @@ constexpr std::array<uint8_t, 128> kSimples = [] {
   return t;
 }();
 
-// Whether a key is simple, and then its hash (FNV-1a over the lower-case
-// characters), in one pass.
-std::optional<uint64_t> HashSimple(StringView cle) {
-  if (cle.empty()) return std::nullopt;
-  uint64_t h = 14695981039346656037ull;
-  for (const char16_t c : cle) {
-    const uint8_t m = c < 128 ? kSimples[c] : 0;
-    if (m == 0) return std::nullopt;
-    h = (h ^ m) * 1099511628211ull;
+bool CleSimple(StringView cle) {
+  if (cle.empty()) return false;
+  for (const char16_t c : cle)
+    if (c >= 128 || kSimples[c] == 0) return false;
+  return true;
+}
+
+// The same for two simple keys equal but for the case of ASCII letters
+// (setting 0x20 lowers those and leaves digits and '.' alone; '_' always
+// becomes the same other character). Four characters a step.
+uint64_t HashSimple(StringView cle) {
+  uint64_t h = 14695981039346656037ull ^ cle.size();
+  size_t i = 0;
+  for (; i + 4 <= cle.size(); i += 4) {
+    uint64_t mot;
+    std::memcpy(&mot, cle.data() + i, sizeof mot);
+    h = (h ^ (mot | 0x0020002000200020ull)) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 32;
   }
+  for (; i < cle.size(); ++i) h = (h ^ (cle[i] | 0x20u)) * 1099511628211ull;
   return h ^ (h >> 29);
 }
 
-// Both simple.
-bool EgalesSimples(StringView a, StringView b) {
-  if (a.size() != b.size()) return false;
-  if (a == b) return true;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (kSimples[a[i]] != kSimples[b[i]]) return false;
+// ARequete, any key, against ASimple, a simple one: equal when every
+// character is the same or the other case of the same letter, which makes
+// the request simple too.
+bool EgalesSimples(StringView ARequete, StringView ASimple) {
+  if (ARequete.size() != ASimple.size()) return false;
+  // The character traits compare UTF-16 one character at a time.
+  if (ASimple.empty() || std::memcmp(ARequete.data(), ASimple.data(), ASimple.size() * sizeof(char16_t)) == 0)
+    return true;
+  for (size_t i = 0; i < ASimple.size(); ++i) {
+    const char16_t a = ARequete[i], b = ASimple[i];
+    if (a != b && (a >= 128 || kSimples[a] != kSimples[b] || kSimples[b] < u'a')) return false;
+  }
   return true;
 }
 
@@ -211,25 +227,27 @@ StringView TTableTraductions::Stocker(StringView ATexte) {
   return {debut, ATexte.size()};
 }
 
-TypeTraduction* TTableTraductions::ChercherParCle(StringView ACle, std::optional<uint64_t> AHashSimple,
+TypeTraduction* TTableTraductions::ChercherParCle(StringView ACle, uint64_t AHashSimple, bool* ASimple,
                                                   std::string* APli) {
-  if (AHashSimple) {
-    if (const uint32_t* c = FParCleSimple.Trouver(*AHashSimple, [&](uint32_t a) {
-          return EgalesSimples(FArticles[a].Cle, ACle);
-        }))
-      return &FArticles[*c - 1];
-    if (FParPliAutre.empty()) return nullptr;
+  if (const uint32_t* c = FParCleSimple.Trouver(AHashSimple, [&](uint32_t a) {
+        return EgalesSimples(ACle, FArticles[a].Cle);
+      })) {
+    if (ASimple) *ASimple = true;
+    return &FArticles[*c - 1];
   }
+  const bool simple = CleSimple(ACle);
+  if (ASimple) *ASimple = simple;
+  if (simple && FParPliAutre.empty()) return nullptr;
   // Equal to a key of the other kind only through the collation (a
   // full-width letter, an ignorable character...).
   std::string pli = platform::CleSansCasse(ACle);
   TypeTraduction* trouvee = nullptr;
   if (const auto it = FParPliAutre.find(pli); it != FParPliAutre.end()) {
     trouvee = &FArticles[it->second];
-  } else if (!AHashSimple && FClesSimples > 0) {
+  } else if (!simple && FClesSimples > 0) {
     if (!FPlisSimplesFaits) {
       for (uint32_t a = 0; a < FArticles.size(); ++a)
-        if (HashSimple(FArticles[a].Cle)) FParPliSimple.emplace(platform::CleSansCasse(FArticles[a].Cle), a);
+        if (CleSimple(FArticles[a].Cle)) FParPliSimple.emplace(platform::CleSansCasse(FArticles[a].Cle), a);
       FPlisSimplesFaits = true;
     }
     if (const auto it = FParPliSimple.find(pli); it != FParPliSimple.end()) trouvee = &FArticles[it->second];
@@ -240,13 +258,14 @@ TypeTraduction* TTableTraductions::ChercherParCle(StringView ACle, std::optional
 
 bool TTableTraductions::CreerTraduction(const String& ACle, Integer AIdRessource, THandleModule AModule,
                                         const String& AValeur) {
-  const std::optional<uint64_t> hash = HashSimple(ACle);
+  const uint64_t hash = HashSimple(ACle);
+  bool simple = false;
   std::string pli;
-  if (ChercherParCle(ACle, hash, &pli)) return false;
+  if (ChercherParCle(ACle, hash, &simple, &pli)) return false;
   const auto indice = static_cast<uint32_t>(FArticles.size());
   FArticles.push_back({Stocker(ACle), AIdRessource, AModule, Stocker(AValeur)});
-  if (hash) {
-    FParCleSimple.Ajouter(*hash, indice, [this](uint32_t a) { return *HashSimple(FArticles[a].Cle); });
+  if (simple) {
+    FParCleSimple.Ajouter(hash, indice, [this](uint32_t a) { return HashSimple(FArticles[a].Cle); });
     ++FClesSimples;
     if (FPlisSimplesFaits) FParPliSimple.emplace(platform::CleSansCasse(ACle), indice);
   } else {
@@ -292,7 +311,7 @@ bool TTableTraductions::ModifierTraduction(TypeTraduction& ATraduction, Integer 
 }
 
 TypeTraduction* TTableTraductions::ChercherTraduction(const String& ACle) {
-  return ChercherParCle(ACle, HashSimple(ACle), nullptr);
+  return ChercherParCle(ACle, HashSimple(ACle), nullptr, nullptr);
 }
 
 TypeTraduction* TTableTraductions::ChercherTraduction(Integer AIdRessource, THandleModule AModule) {

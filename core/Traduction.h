@@ -13,7 +13,6 @@
 // Every operation takes one process-wide re-entrant lock; a key or number the
 // dictionary does not know gives the empty string.
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -76,9 +75,9 @@ class TTableTraductions {
     return (uint64_t(static_cast<uint32_t>(AIdRessource)) << 32) | AModule;
   }
   // Where ChercherTraduction(ACle) finds the key's article, given the
-  // key's hash when it is a simple one; APli receives the collation key
-  // when it had to be made.
-  TypeTraduction* ChercherParCle(StringView ACle, std::optional<uint64_t> AHashSimple, std::string* APli);
+  // key's hash as a simple one; ASimple receives whether the key is one, and
+  // APli the collation key when it had to be made.
+  TypeTraduction* ChercherParCle(StringView ACle, uint64_t AHashSimple, bool* ASimple, std::string* APli);
   StringView Stocker(StringView ATexte);
   uint64_t HashNumeroArticle(uint32_t AArticle) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -435,6 +436,12 @@ struct TContexteInfosColonnes {
 
 constexpr std::size_t kAucunIdentifiant = static_cast<std::size_t>(-1);
 
+// Exact equality in one memory comparison (the character traits compare
+// UTF-16 texts one character at a time).
+bool MemesCaracteres(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
 // Every family's identifiers one after the other, in family order.
 const std::vector<std::u16string_view>& TousLesIdentifiants() {
   static const std::vector<std::u16string_view> ids = [] {
@@ -550,7 +557,7 @@ TXiInfosColonne& Table() {
 std::size_t IdentifiantDeLaLigne(Cardinal ANumero, const String& ANom) {
   const auto& ids = Contexte().IdentifiantParLigne;
   if (ANumero >= ids.size() || ids[ANumero] == kAucunIdentifiant) return kAucunIdentifiant;
-  return ANom == TousLesIdentifiants()[ids[ANumero]] ? ids[ANumero] : kAucunIdentifiant;
+  return MemesCaracteres(ANom, TousLesIdentifiants()[ids[ANumero]]) ? ids[ANumero] : kAucunIdentifiant;
 }
 
 }  // namespace
@@ -703,7 +710,7 @@ bool ChercherInfosColonne(TypeEnumereListe AListe, const String& ANomColonne) {
     const Cardinal n = numeros[*rang];
     const TypeInfosColonne* r = t.Lire(n);
     if (r && r->Liste == AListe &&
-        (r->NomColonne == ANomColonne || platform::ComparerSansCasse(r->NomColonne, ANomColonne) == 0))
+        (MemesCaracteres(r->NomColonne, ANomColonne) || platform::ComparerSansCasse(r->NomColonne, ANomColonne) == 0))
       return t.AccederParNumero(n);
   }
   t.ArticleCourant.Liste = AListe;
