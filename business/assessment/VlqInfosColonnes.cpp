@@ -477,9 +477,19 @@ std::size_t DebutDeLaFamille(const TFamilleColonnes& AFamille) {
 // is the index's case-insensitive equality.
 constexpr char16_t Replie(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
+// Equal for two texts equal with ASCII letters folded: setting 0x20 folds
+// them (and may make two other characters alike, which only costs a probe).
+// Four characters a step.
 uint64_t HashReplie(std::size_t AFamille, std::u16string_view ANom) {
-  uint64_t h = 14695981039346656037ull ^ AFamille;
-  for (const char16_t c : ANom) h = (h ^ Replie(c)) * 1099511628211ull;
+  uint64_t h = (14695981039346656037ull ^ AFamille) * 1099511628211ull ^ ANom.size();
+  std::size_t i = 0;
+  for (; i + 4 <= ANom.size(); i += 4) {
+    uint64_t mot;
+    std::memcpy(&mot, ANom.data() + i, sizeof mot);
+    h = (h ^ (mot | 0x0020002000200020ull)) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 32;
+  }
+  for (; i < ANom.size(); ++i) h = (h ^ (ANom[i] | 0x20u)) * 1099511628211ull;
   return h ^ (h >> 31);
 }
 
@@ -518,8 +528,12 @@ std::optional<Cardinal> RangDansLaFamille(const TFamilleColonnes& AFamille, std:
     const std::size_t g = r.Cases[i] - 1u;
     const std::u16string_view id = ids[g];
     if (r.FamilleDe[g] != famille || id.size() != ANom.size()) continue;
-    bool egal = true;
-    for (std::size_t k = 0; k < id.size() && egal; ++k) egal = Replie(id[k]) == Replie(ANom[k]);
+    bool egal = MemesCaracteres(id, ANom);
+    if (!egal) {
+      std::size_t k = 0;
+      while (k < id.size() && Replie(id[k]) == Replie(ANom[k])) ++k;
+      egal = k == id.size();
+    }
     if (egal) {
       const auto candidat = static_cast<Cardinal>(g - DebutDeLaFamille(AFamille));
       if (!rang || candidat < *rang) rang = candidat;
@@ -598,9 +612,16 @@ TXiInfosColonne* InfosColonnes() {
 std::span<const TFamilleColonnes> FamillesColonnes() { return kFamilles; }
 
 const TFamilleColonnes& FamilleDeLaListe(TypeEnumereListe AListe) {
-  for (const TFamilleColonnes& f : kFamilles)
-    if (std::find(f.Listes.begin(), f.Listes.end(), AListe) != f.Listes.end()) return f;
-  throw std::out_of_range("FamilleDeLaListe : genre de liste inconnu");
+  // By list kind, its family's index plus one (0: none).
+  static const std::array<uint8_t, kNombreListes> familles = [] {
+    std::array<uint8_t, kNombreListes> r{};
+    for (std::size_t f = std::size(kFamilles); f-- > 0;)
+      for (const TypeEnumereListe l : kFamilles[f].Listes) r[static_cast<std::size_t>(l)] = static_cast<uint8_t>(f + 1);
+    return r;
+  }();
+  const auto l = static_cast<std::size_t>(AListe);
+  if (l >= familles.size() || familles[l] == 0) throw std::out_of_range("FamilleDeLaListe : genre de liste inconnu");
+  return kFamilles[familles[l] - 1];
 }
 
 TypeGenreFichierZkT GenreFichierDeLaListe(TypeEnumereListe AListe) {
