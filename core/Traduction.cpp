@@ -102,8 +102,9 @@ constexpr std::array<uint8_t, 128> kSimples = [] {
   return t;
 }();
 
+// The empty key is one: equal only to itself, or through the collation to
+// keys of ignorable characters, which are not simple.
 bool CleSimple(StringView cle) {
-  if (cle.empty()) return false;
   for (const char16_t c : cle)
     if (c >= 128 || kSimples[c] == 0) return false;
   return true;

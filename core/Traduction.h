@@ -86,9 +86,9 @@ class TTableTraductions {
   std::vector<std::unique_ptr<char16_t[]>> FBlocs;
   size_t FLibreDansBloc = 0;
   char16_t* FSuite = nullptr;
-  // Keys made of ASCII letters, digits, '_' and '.', the usual ones: for
-  // them the collation's case-free equality is ASCII case-free equality,
-  // hashed and compared without making a collation key.
+  // Keys made of ASCII letters, digits, '_' and '.', or empty: the usual
+  // ones. For them the collation's case-free equality is ASCII case-free
+  // equality, hashed and compared without making a collation key.
   TIndexArticles FParCleSimple;
   size_t FClesSimples = 0;
   // Any other key by its collation key; the simple keys by theirs too, made

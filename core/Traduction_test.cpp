@@ -83,6 +83,7 @@ TEST(TraductionTableParCle, AnswersAsTheCollationsCaseFreeKeysWithTheFirstTextWi
       {u"x\u0001y", u"ignorable"},
       {u"XY", u"refusé aussi"},
       {u"", u"vide"},
+      {u"\u0001", u"ignorable seul"},
       {u"1234", u"chiffres"},
       {u"a_b", u"souligné"},
       {u"ab", u"pas le même"},
@@ -98,7 +99,8 @@ TEST(TraductionTableParCle, AnswersAsTheCollationsCaseFreeKeysWithTheFirstTextWi
                                   u"été",         u"Été",        u"ete",          u"ETE",
                                   u"CLÉ AVEC ESPACE", u"abc",    u"ABC",          u"\uFF41\uFF42\uFF43",
                                   u"xy",          u"x\u0001Y",   u"",             u"1234",
-                                  u"A_B",         u"AB",         u"a.b",          u"inconnue"};
+                                  u"A_B",         u"AB",         u"a.b",          u"inconnue",
+                                  u"\u0001\u0002"};
   for (const auto& [cle, valeur] : creations) requetes.push_back(cle);
   VerifierContreModele(table, modele, requetes);
 }
