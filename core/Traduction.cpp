@@ -110,21 +110,7 @@ bool CleSimple(StringView cle) {
   return true;
 }
 
-// The same for two simple keys equal but for the case of ASCII letters
-// (setting 0x20 lowers those and leaves digits and '.' alone; '_' always
-// becomes the same other character). Four characters a step.
-uint64_t HashSimple(StringView cle) {
-  uint64_t h = 14695981039346656037ull ^ cle.size();
-  size_t i = 0;
-  for (; i + 4 <= cle.size(); i += 4) {
-    uint64_t mot;
-    std::memcpy(&mot, cle.data() + i, sizeof mot);
-    h = (h ^ (mot | 0x0020002000200020ull)) * 0x9E3779B97F4A7C15ull;
-    h ^= h >> 32;
-  }
-  for (; i < cle.size(); ++i) h = (h ^ (cle[i] | 0x20u)) * 1099511628211ull;
-  return h ^ (h >> 29);
-}
+uint64_t HashSimple(StringView cle) { return HashSansCasseAscii(cle); }
 
 // ARequete, any key, against ASimple, a simple one: equal when every
 // character is the same or the other case of the same letter, which makes
@@ -151,6 +137,23 @@ uint64_t Melanger(uint64_t x) {
 constexpr size_t kTailleBloc = 8192;  // characters
 
 }  // namespace
+
+// Setting 0x20 lowers ASCII letters and leaves digits and '.' alone ('_'
+// and a few others become another character, the same for both sides).
+uint64_t HashSansCasseAscii(StringView ATexte, uint64_t AGraine) {
+  uint64_t h = (14695981039346656037ull ^ AGraine) * 1099511628211ull ^ ATexte.size();
+  size_t i = 0;
+  for (; i + 4 <= ATexte.size(); i += 4) {
+    uint64_t mot;
+    std::memcpy(&mot, ATexte.data() + i, sizeof mot);
+    h = (h ^ (mot | 0x0020002000200020ull)) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 32;
+  }
+  for (; i < ATexte.size(); ++i) h = (h ^ (ATexte[i] | 0x20u)) * 1099511628211ull;
+  return h ^ (h >> 29);
+}
+
+void TTableTraductions::Ajuster() { FArticles.shrink_to_fit(); }
 
 template <class Egal>
 uint32_t* TTableTraductions::TIndexArticles::Trouver(uint64_t AHash, Egal AEgal) {
@@ -385,6 +388,7 @@ std::unique_ptr<TTableTraductions> TDictionnaire::NouvelleTable(THandleModule AM
     if (const auto defauts = TModulesProcessus::Ressource(kModuleProgramme, "CHAINES")) table->ChargerChaines(*defauts);
   for (const THandleModule m : TModulesProcessus::Modules())
     if (const auto carte = TModulesProcessus::Ressource(m, "DRC")) table->AnalyserCarte(AnsiVersChaine(*carte), m);
+  table->Ajuster();
   return table;
 }
 

@@ -47,6 +47,8 @@ class TTableTraductions {
   TypeTraduction* ChercherTraduction(const String& ACle);
   TypeTraduction* ChercherTraduction(Integer AIdRessource, THandleModule AModule);
   Integer NombreTraductions() const { return static_cast<Integer>(FArticles.size()); }
+  // Gives back the spare room of the articles once the table is filled.
+  void Ajuster();
 
   // Reads a "CHAINES" text (UTF-8): <chaine ... cle="Key">text</chaine>.
   void ChargerChaines(std::string_view AOctets);
@@ -135,6 +137,11 @@ class TDictionnaire : public TObjetInterfacable, public virtual INotifiableChang
   THandleModule FNouveauModule = 0;
   bool FEnregistre = false;
 };
+
+// A hash equal for two texts equal but for the case of ASCII letters, four
+// characters a step (a few other characters hash alike: equality is the
+// caller's); AGraine tells uses apart.
+uint64_t HashSansCasseAscii(StringView ATexte, uint64_t AGraine = 0);
 
 String Traduire(const String& ACle);
 String TraduireRessource(Integer AIdRessource, THandleModule AModule);

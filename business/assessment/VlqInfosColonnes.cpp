@@ -477,21 +477,7 @@ std::size_t DebutDeLaFamille(const TFamilleColonnes& AFamille) {
 // is the index's case-insensitive equality.
 constexpr char16_t Replie(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
-// Equal for two texts equal with ASCII letters folded: setting 0x20 folds
-// them (and may make two other characters alike, which only costs a probe).
-// Four characters a step.
-uint64_t HashReplie(std::size_t AFamille, std::u16string_view ANom) {
-  uint64_t h = (14695981039346656037ull ^ AFamille) * 1099511628211ull ^ ANom.size();
-  std::size_t i = 0;
-  for (; i + 4 <= ANom.size(); i += 4) {
-    uint64_t mot;
-    std::memcpy(&mot, ANom.data() + i, sizeof mot);
-    h = (h ^ (mot | 0x0020002000200020ull)) * 0x9E3779B97F4A7C15ull;
-    h ^= h >> 32;
-  }
-  for (; i < ANom.size(); ++i) h = (h ^ (ANom[i] | 0x20u)) * 1099511628211ull;
-  return h ^ (h >> 31);
-}
+uint64_t HashReplie(std::size_t AFamille, std::u16string_view ANom) { return core::HashSansCasseAscii(ANom, AFamille); }
 
 // The identifiers of every family by family and folded text, in an
 // open-addressing table of their indices among all of them (plus one).
