@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -206,6 +207,12 @@ void TTableTraductions::TIndexArticles::Enlever(uint32_t* ACase, Hacher AHacher)
   }
 }
 
+void TTableTraductions::IndexerPliSimple(uint32_t AArticle, const std::string& APli) {
+  if (FHashPlis.size() <= AArticle) FHashPlis.resize(FArticles.size(), 0);
+  FHashPlis[AArticle] = std::hash<std::string>{}(APli);
+  FParPliSimple.Ajouter(FHashPlis[AArticle], AArticle, [this](uint32_t a) { return FHashPlis[a]; });
+}
+
 uint64_t TTableTraductions::HashNumeroArticle(uint32_t AArticle) const {
   const TypeTraduction& t = FArticles[AArticle];
   return Melanger(CleNumero(t.IdRessource, t.Module));
@@ -250,11 +257,15 @@ TypeTraduction* TTableTraductions::ChercherParCle(StringView ACle, uint64_t AHas
     trouvee = &FArticles[it->second];
   } else if (!simple && FClesSimples > 0) {
     if (!FPlisSimplesFaits) {
-      for (uint32_t a = 0; a < FArticles.size(); ++a)
-        if (CleSimple(FArticles[a].Cle)) FParPliSimple.emplace(platform::CleSansCasse(FArticles[a].Cle), a);
       FPlisSimplesFaits = true;
+      for (uint32_t a = 0; a < FArticles.size(); ++a)
+        if (CleSimple(FArticles[a].Cle)) IndexerPliSimple(a, platform::CleSansCasse(FArticles[a].Cle));
     }
-    if (const auto it = FParPliSimple.find(pli); it != FParPliSimple.end()) trouvee = &FArticles[it->second];
+    const uint64_t h = std::hash<std::string>{}(pli);
+    if (const uint32_t* c = FParPliSimple.Trouver(h, [&](uint32_t a) {
+          return FHashPlis[a] == h && platform::CleSansCasse(FArticles[a].Cle) == pli;
+        }))
+      trouvee = &FArticles[*c - 1];
   }
   if (APli) *APli = std::move(pli);
   return trouvee;
@@ -271,7 +282,7 @@ bool TTableTraductions::CreerTraduction(const String& ACle, Integer AIdRessource
   if (simple) {
     FParCleSimple.Ajouter(hash, indice, [this](uint32_t a) { return HashSimple(FArticles[a].Cle); });
     ++FClesSimples;
-    if (FPlisSimplesFaits) FParPliSimple.emplace(platform::CleSansCasse(ACle), indice);
+    if (FPlisSimplesFaits) IndexerPliSimple(indice, platform::CleSansCasse(ACle));
   } else {
     FParPliAutre.emplace(std::move(pli), indice);
   }

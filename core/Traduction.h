@@ -82,6 +82,7 @@ class TTableTraductions {
   TypeTraduction* ChercherParCle(StringView ACle, uint64_t AHashSimple, bool* ASimple, std::string* APli);
   StringView Stocker(StringView ATexte);
   uint64_t HashNumeroArticle(uint32_t AArticle) const;
+  void IndexerPliSimple(uint32_t AArticle, const std::string& APli);
 
   std::vector<TypeTraduction> FArticles;
   // Texts in blocks that never move, so the articles' views stay valid.
@@ -93,10 +94,12 @@ class TTableTraductions {
   // equality, hashed and compared without making a collation key.
   TIndexArticles FParCleSimple;
   size_t FClesSimples = 0;
-  // Any other key by its collation key; the simple keys by theirs too, made
-  // only once such a key has been met.
+  // Any other key by its collation key. The simple keys by the hash of
+  // theirs, made only once another key has been asked for (a candidate's
+  // collation key is made again to compare).
   std::unordered_map<std::string, uint32_t> FParPliAutre;
-  std::unordered_map<std::string, uint32_t> FParPliSimple;
+  TIndexArticles FParPliSimple;
+  std::vector<uint64_t> FHashPlis;  // by article, simple ones only
   bool FPlisSimplesFaits = false;
   TIndexArticles FParNumero;
 };

@@ -87,6 +87,11 @@ TEST(TraductionTableParCle, AnswersAsTheCollationsCaseFreeKeysWithTheFirstTextWi
       {u"1234", u"chiffres"},
       {u"a_b", u"souligné"},
       {u"ab", u"pas le même"},
+      // Simple keys met again through the collation, before and after the
+      // first other key has been asked for.
+      {u"\uFF36lqconstnom", u"refusé, pleine chasse"},
+      {u"Zeta", u"après"},
+      {u"\uFF3A\uFF25TA", u"refusé aussi"},
   };
   TTableTraductions table;
   ModeleCles modele;
@@ -100,7 +105,7 @@ TEST(TraductionTableParCle, AnswersAsTheCollationsCaseFreeKeysWithTheFirstTextWi
                                   u"CLÉ AVEC ESPACE", u"abc",    u"ABC",          u"\uFF41\uFF42\uFF43",
                                   u"xy",          u"x\u0001Y",   u"",             u"1234",
                                   u"A_B",         u"AB",         u"a.b",          u"inconnue",
-                                  u"\u0001\u0002"};
+                                  u"\u0001\u0002", u"\uFF36LQCONSTNOM", u"\uFF5Aeta", u"Zêta"};
   for (const auto& [cle, valeur] : creations) requetes.push_back(cle);
   VerifierContreModele(table, modele, requetes);
 }
