@@ -75,7 +75,7 @@ String TexteTableModule(THandleModule AModule, Integer AIdent, size_t AMaximum) 
   }
   const TypeTraduction* t = table.ChercherTraduction(AIdent, AModule);
   if (t == nullptr) return {};
-  return t->Valeur.substr(0, AMaximum);
+  return String(t->Valeur.substr(0, AMaximum));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "core/Traduction.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <mutex>
 
 #include "core/ChainesRessources.h"
@@ -7,14 +12,12 @@
 #include "core/Entites.h"
 #include "core/ExceptionsRTL.h"
 #include "platform/Collation.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Texte.h"
 
 namespace core {
 
 namespace {
-
-// Keys compare ignoring case with the locale's rules.
-std::string CleSansCasse(const String& cle) { return platform::CleSansCasse(cle); }
 
 const TEntitesXml& EntitesXml() {
   static const TEntitesXml entites;
@@ -23,6 +26,10 @@ const TEntitesXml& EntitesXml() {
 
 // Decodes an entry; a malformed entity drops that entry only.
 bool Decoder(StringView brut, String& resultat) {
+  if (brut.find(u'&') == StringView::npos) {
+    resultat.assign(brut);
+    return true;
+  }
   try {
     resultat = DecoderEntites(brut, EntitesXml(), false);
     return true;
@@ -82,38 +89,252 @@ class TFinalisationDictionnaire : public TClasseFinalisable {
 // ---------------------------------------------------------------------------
 // TTableTraductions
 
+namespace {
+
+// By ASCII character: 0 for one that makes a key not simple, else the
+// character in lower case.
+constexpr std::array<uint8_t, 128> kSimples = [] {
+  std::array<uint8_t, 128> t{};
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = static_cast<uint8_t>(c);
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = static_cast<uint8_t>(c + 32);
+  for (int c = '0'; c <= '9'; ++c) t[c] = static_cast<uint8_t>(c);
+  t['_'] = '_';
+  t['.'] = '.';
+  return t;
+}();
+
+// The empty key is one: equal only to itself, or through the collation to
+// keys of ignorable characters, which are not simple.
+bool CleSimple(StringView cle) {
+  for (const char16_t c : cle)
+    if (c >= 128 || kSimples[c] == 0) return false;
+  return true;
+}
+
+uint64_t HashSimple(StringView cle) { return HashSansCasseAscii(cle); }
+
+// ARequete, any key, against ASimple, a simple one: equal when every
+// character is the same or the other case of the same letter, which makes
+// the request simple too.
+bool EgalesSimples(StringView ARequete, StringView ASimple) {
+  if (ARequete.size() != ASimple.size()) return false;
+  // The character traits compare UTF-16 one character at a time.
+  if (ASimple.empty() || std::memcmp(ARequete.data(), ASimple.data(), ASimple.size() * sizeof(char16_t)) == 0)
+    return true;
+  for (size_t i = 0; i < ASimple.size(); ++i) {
+    const char16_t a = ARequete[i], b = ASimple[i];
+    if (a != b && (a >= 128 || kSimples[a] != kSimples[b] || kSimples[b] < u'a')) return false;
+  }
+  return true;
+}
+
+uint64_t Melanger(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdull;
+  x ^= x >> 33;
+  return x;
+}
+
+constexpr size_t kTailleBloc = 8192;  // characters
+
+}  // namespace
+
+// Setting 0x20 lowers ASCII letters and leaves digits and '.' alone ('_'
+// and a few others become another character, the same for both sides).
+uint64_t HashSansCasseAscii(StringView ATexte, uint64_t AGraine) {
+  uint64_t h = (14695981039346656037ull ^ AGraine) * 1099511628211ull ^ ATexte.size();
+  size_t i = 0;
+  for (; i + 4 <= ATexte.size(); i += 4) {
+    uint64_t mot;
+    std::memcpy(&mot, ATexte.data() + i, sizeof mot);
+    h = (h ^ (mot | 0x0020002000200020ull)) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 32;
+  }
+  for (; i < ATexte.size(); ++i) h = (h ^ (ATexte[i] | 0x20u)) * 1099511628211ull;
+  return h ^ (h >> 29);
+}
+
+void TTableTraductions::Ajuster() { FArticles.shrink_to_fit(); }
+
+template <class Egal>
+uint32_t* TTableTraductions::TIndexArticles::Trouver(uint64_t AHash, Egal AEgal) {
+  if (FCases.empty()) return nullptr;
+  const size_t masque = FCases.size() - 1;
+  for (size_t i = AHash & masque;; i = (i + 1) & masque) {
+    if (FCases[i] == 0) return nullptr;
+    if (AEgal(FCases[i] - 1)) return &FCases[i];
+  }
+}
+
+template <class Hacher>
+void TTableTraductions::TIndexArticles::Ajouter(uint64_t AHash, uint32_t AArticle, Hacher AHacher) {
+  if ((FNombre + 1) * 2 > FCases.size()) {
+    std::vector<uint32_t> anciennes(FCases.empty() ? 64 : FCases.size() * 2, 0);
+    anciennes.swap(FCases);
+    const size_t masque = FCases.size() - 1;
+    for (const uint32_t a : anciennes)
+      if (a != 0) {
+        size_t i = AHacher(a - 1) & masque;
+        while (FCases[i] != 0) i = (i + 1) & masque;
+        FCases[i] = a;
+      }
+  }
+  const size_t masque = FCases.size() - 1;
+  size_t i = AHash & masque;
+  while (FCases[i] != 0) i = (i + 1) & masque;
+  FCases[i] = AArticle + 1;
+  ++FNombre;
+}
+
+// Linear probing without tombstones: the run after the freed slot is
+// shifted back where its entries may sit.
+template <class Hacher>
+void TTableTraductions::TIndexArticles::Enlever(uint32_t* ACase, Hacher AHacher) {
+  const size_t masque = FCases.size() - 1;
+  size_t libre = static_cast<size_t>(ACase - FCases.data());
+  FCases[libre] = 0;
+  --FNombre;
+  for (size_t i = (libre + 1) & masque; FCases[i] != 0; i = (i + 1) & masque) {
+    const size_t ideale = AHacher(FCases[i] - 1) & masque;
+    // The entry may move to the free slot when that slot lies on its probe
+    // path, i.e. between its ideal slot and its slot, cyclically.
+    const bool surLeChemin = libre <= i ? (ideale <= libre || ideale > i) : (ideale <= libre && ideale > i);
+    if (surLeChemin) {
+      FCases[libre] = FCases[i];
+      FCases[i] = 0;
+      libre = i;
+    }
+  }
+}
+
+void TTableTraductions::IndexerPliSimple(uint32_t AArticle, const std::string& APli) {
+  if (FHashPlis.size() <= AArticle) FHashPlis.resize(FArticles.size(), 0);
+  FHashPlis[AArticle] = std::hash<std::string>{}(APli);
+  FParPliSimple.Ajouter(FHashPlis[AArticle], AArticle, [this](uint32_t a) { return FHashPlis[a]; });
+}
+
+uint64_t TTableTraductions::HashNumeroArticle(uint32_t AArticle) const {
+  const TypeTraduction& t = FArticles[AArticle];
+  return Melanger(CleNumero(t.IdRessource, t.Module));
+}
+
+StringView TTableTraductions::Stocker(StringView ATexte) {
+  if (ATexte.empty()) return {};
+  if (ATexte.size() > FLibreDansBloc) {
+    // A long text gets a block of its own; the current one goes on.
+    if (ATexte.size() > kTailleBloc / 4) {
+      FBlocs.push_back(std::make_unique_for_overwrite<char16_t[]>(ATexte.size()));
+      std::copy(ATexte.begin(), ATexte.end(), FBlocs.back().get());
+      return {FBlocs.back().get(), ATexte.size()};
+    }
+    FBlocs.push_back(std::make_unique_for_overwrite<char16_t[]>(kTailleBloc));
+    FSuite = FBlocs.back().get();
+    FLibreDansBloc = kTailleBloc;
+  }
+  char16_t* debut = FSuite;
+  std::copy(ATexte.begin(), ATexte.end(), debut);
+  FSuite += ATexte.size();
+  FLibreDansBloc -= ATexte.size();
+  return {debut, ATexte.size()};
+}
+
+TypeTraduction* TTableTraductions::ChercherParCle(StringView ACle, uint64_t AHashSimple, bool* ASimple,
+                                                  std::string* APli) {
+  if (const uint32_t* c = FParCleSimple.Trouver(AHashSimple, [&](uint32_t a) {
+        return EgalesSimples(ACle, FArticles[a].Cle);
+      })) {
+    if (ASimple) *ASimple = true;
+    return &FArticles[*c - 1];
+  }
+  const bool simple = CleSimple(ACle);
+  if (ASimple) *ASimple = simple;
+  if (simple && FParPliAutre.empty()) return nullptr;
+  // Equal to a key of the other kind only through the collation (a
+  // full-width letter, an ignorable character...).
+  std::string pli = platform::CleSansCasse(ACle);
+  TypeTraduction* trouvee = nullptr;
+  if (const auto it = FParPliAutre.find(pli); it != FParPliAutre.end()) {
+    trouvee = &FArticles[it->second];
+  } else if (!simple && FClesSimples > 0) {
+    if (!FPlisSimplesFaits) {
+      FPlisSimplesFaits = true;
+      for (uint32_t a = 0; a < FArticles.size(); ++a)
+        if (CleSimple(FArticles[a].Cle)) IndexerPliSimple(a, platform::CleSansCasse(FArticles[a].Cle));
+    }
+    const uint64_t h = std::hash<std::string>{}(pli);
+    if (const uint32_t* c = FParPliSimple.Trouver(h, [&](uint32_t a) {
+          return FHashPlis[a] == h && platform::CleSansCasse(FArticles[a].Cle) == pli;
+        }))
+      trouvee = &FArticles[*c - 1];
+  }
+  if (APli) *APli = std::move(pli);
+  return trouvee;
+}
+
 bool TTableTraductions::CreerTraduction(const String& ACle, Integer AIdRessource, THandleModule AModule,
                                         const String& AValeur) {
-  const std::string cle = CleSansCasse(ACle);
-  if (FDictParCle.count(cle) != 0) return false;
-  FArticles.push_back({ACle, AIdRessource, AModule, AValeur});
-  const size_t indice = FArticles.size() - 1;
-  FDictParCle.emplace(cle, indice);
-  if (AIdRessource != 0 || AModule != 0) FDictParIdRessource[CleNumero(AIdRessource, AModule)] = indice;
+  const uint64_t hash = HashSimple(ACle);
+  bool simple = false;
+  std::string pli;
+  if (ChercherParCle(ACle, hash, &simple, &pli)) return false;
+  const auto indice = static_cast<uint32_t>(FArticles.size());
+  FArticles.push_back({Stocker(ACle), AIdRessource, AModule, Stocker(AValeur)});
+  if (simple) {
+    FParCleSimple.Ajouter(hash, indice, [this](uint32_t a) { return HashSimple(FArticles[a].Cle); });
+    ++FClesSimples;
+    if (FPlisSimplesFaits) IndexerPliSimple(indice, platform::CleSansCasse(ACle));
+  } else {
+    FParPliAutre.emplace(std::move(pli), indice);
+  }
+  if (AIdRessource != 0 || AModule != 0) {
+    const uint64_t numero = CleNumero(AIdRessource, AModule);
+    const auto hacher = [this](uint32_t a) { return HashNumeroArticle(a); };
+    if (uint32_t* c = FParNumero.Trouver(Melanger(numero), [&](uint32_t a) {
+          return CleNumero(FArticles[a].IdRessource, FArticles[a].Module) == numero;
+        }))
+      *c = indice + 1;  // the last article given a number answers it
+    else
+      FParNumero.Ajouter(Melanger(numero), indice, hacher);
+  }
   return true;
 }
 
 bool TTableTraductions::ModifierTraduction(TypeTraduction& ATraduction, Integer AIdRessource, THandleModule AModule) {
-  const size_t indice = static_cast<size_t>(&ATraduction - FArticles.data());
+  const auto indice = static_cast<size_t>(&ATraduction - FArticles.data());
   if (indice >= FArticles.size()) return false;
+  const auto hacher = [this](uint32_t a) { return HashNumeroArticle(a); };
   if (ATraduction.IdRessource != 0 || ATraduction.Module != 0) {
-    const auto it = FDictParIdRessource.find(CleNumero(ATraduction.IdRessource, ATraduction.Module));
-    if (it != FDictParIdRessource.end() && it->second == indice) FDictParIdRessource.erase(it);
+    const uint64_t ancien = CleNumero(ATraduction.IdRessource, ATraduction.Module);
+    if (uint32_t* c = FParNumero.Trouver(Melanger(ancien), [&](uint32_t a) {
+          return CleNumero(FArticles[a].IdRessource, FArticles[a].Module) == ancien;
+        });
+        c && *c - 1 == indice)
+      FParNumero.Enlever(c, hacher);
   }
   ATraduction.IdRessource = AIdRessource;
   ATraduction.Module = AModule;
-  if (AIdRessource != 0 || AModule != 0) FDictParIdRessource[CleNumero(AIdRessource, AModule)] = indice;
+  if (AIdRessource != 0 || AModule != 0) {
+    const uint64_t numero = CleNumero(AIdRessource, AModule);
+    if (uint32_t* c = FParNumero.Trouver(Melanger(numero), [&](uint32_t a) {
+          return CleNumero(FArticles[a].IdRessource, FArticles[a].Module) == numero;
+        }))
+      *c = static_cast<uint32_t>(indice) + 1;
+    else
+      FParNumero.Ajouter(Melanger(numero), static_cast<uint32_t>(indice), hacher);
+  }
   return true;
 }
 
 TypeTraduction* TTableTraductions::ChercherTraduction(const String& ACle) {
-  const auto it = FDictParCle.find(CleSansCasse(ACle));
-  return it == FDictParCle.end() ? nullptr : &FArticles[it->second];
+  return ChercherParCle(ACle, HashSimple(ACle), nullptr, nullptr);
 }
 
 TypeTraduction* TTableTraductions::ChercherTraduction(Integer AIdRessource, THandleModule AModule) {
-  const auto it = FDictParIdRessource.find(CleNumero(AIdRessource, AModule));
-  return it == FDictParIdRessource.end() ? nullptr : &FArticles[it->second];
+  const uint64_t numero = CleNumero(AIdRessource, AModule);
+  const uint32_t* c = FParNumero.Trouver(Melanger(numero), [&](uint32_t a) {
+    return CleNumero(FArticles[a].IdRessource, FArticles[a].Module) == numero;
+  });
+  return c ? &FArticles[*c - 1] : nullptr;
 }
 
 void TTableTraductions::ChargerChaines(std::string_view AOctets) {
@@ -178,6 +399,7 @@ std::unique_ptr<TTableTraductions> TDictionnaire::NouvelleTable(THandleModule AM
     if (const auto defauts = TModulesProcessus::Ressource(kModuleProgramme, "CHAINES")) table->ChargerChaines(*defauts);
   for (const THandleModule m : TModulesProcessus::Modules())
     if (const auto carte = TModulesProcessus::Ressource(m, "DRC")) table->AnalyserCarte(AnsiVersChaine(*carte), m);
+  table->Ajuster();
   return table;
 }
 
@@ -203,6 +425,17 @@ bool TDictionnaire::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
 TDictionnaire* TDictionnaire::Acceder() {
   auto& e = Etat();
   std::lock_guard<std::recursive_mutex> verrou(e.verrou);
+  // A reset of the process context makes the dictionary again on demand, as
+  // in a fresh process: the exit mode the reset's finalisers put it in ends
+  // there, or every later translation would build and free a whole table.
+  static const platform::EnregistrementEtat enregistrement("core.Traduction.Dictionnaire", [] {
+    auto& etat = Etat();
+    std::lock_guard<std::recursive_mutex> v(etat.verrou);
+    if (etat.finaliseurEnregistre) TClasseFinalisable::EnleverClasse<TFinalisationDictionnaire>();
+    etat.finaliseurEnregistre = false;
+    etat.postFinalisation = false;
+    if (etat.detenteurs == 0) etat.dictionnaire.reset();
+  });
   if (!e.finaliseurEnregistre) {
     e.finaliseurEnregistre = true;
     TClasseFinalisable::AjouterClasse<TFinalisationDictionnaire>();
@@ -253,13 +486,13 @@ void TDictionnaire::Reinitialiser() {
 String TDictionnaire::AccederChaineUnicode(const String& ACle) {
   std::lock_guard<std::recursive_mutex> verrou(Etat().verrou);
   const TypeTraduction* t = FTraductions->ChercherTraduction(ACle);
-  return t ? t->Valeur : String();
+  return t ? String(t->Valeur) : String();
 }
 
 String TDictionnaire::AccederChaineUnicode(Integer AIdRessource, THandleModule AModule) {
   std::lock_guard<std::recursive_mutex> verrou(Etat().verrou);
   const TypeTraduction* t = FTraductions->ChercherTraduction(AIdRessource, AModule);
-  return t ? t->Valeur : String();
+  return t ? String(t->Valeur) : String();
 }
 
 bool TDictionnaire::ChangementDeLanguePossible(THandleModule AModule) {

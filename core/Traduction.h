@@ -23,11 +23,13 @@
 
 namespace core {
 
+// Cle and Valeur point into the table's own text store: valid as long as the
+// table lives.
 struct TypeTraduction {
-  String Cle;
+  StringView Cle;
   Integer IdRessource = 0;   // 0: known by key only
   THandleModule Module = 0;  // 0: known by key only
-  String Valeur;
+  StringView Valeur;
 };
 
 struct TypeCleParIdRessourceEtModule {
@@ -45,6 +47,8 @@ class TTableTraductions {
   TypeTraduction* ChercherTraduction(const String& ACle);
   TypeTraduction* ChercherTraduction(Integer AIdRessource, THandleModule AModule);
   Integer NombreTraductions() const { return static_cast<Integer>(FArticles.size()); }
+  // Gives back the spare room of the articles once the table is filled.
+  void Ajuster();
 
   // Reads a "CHAINES" text (UTF-8): <chaine ... cle="Key">text</chaine>.
   void ChargerChaines(std::string_view AOctets);
@@ -53,12 +57,51 @@ class TTableTraductions {
   void AnalyserCarte(StringView ACarte, THandleModule AModule);
 
  private:
+  // An open-addressing set of article indices (stored plus one, 0 free),
+  // hashed on what the article holds: four bytes a slot, no node.
+  class TIndexArticles {
+   public:
+    template <class Egal>
+    uint32_t* Trouver(uint64_t AHash, Egal AEgal);
+    template <class Hacher>
+    void Ajouter(uint64_t AHash, uint32_t AArticle, Hacher AHacher);
+    template <class Hacher>
+    void Enlever(uint32_t* ACase, Hacher AHacher);
+
+   private:
+    std::vector<uint32_t> FCases;
+    size_t FNombre = 0;
+  };
+
   static uint64_t CleNumero(Integer AIdRessource, THandleModule AModule) {
     return (uint64_t(static_cast<uint32_t>(AIdRessource)) << 32) | AModule;
   }
+  // Where ChercherTraduction(ACle) finds the key's article, given the
+  // key's hash as a simple one; ASimple receives whether the key is one, and
+  // APli the collation key when it had to be made.
+  TypeTraduction* ChercherParCle(StringView ACle, uint64_t AHashSimple, bool* ASimple, std::string* APli);
+  StringView Stocker(StringView ATexte);
+  uint64_t HashNumeroArticle(uint32_t AArticle) const;
+  void IndexerPliSimple(uint32_t AArticle, const std::string& APli);
+
   std::vector<TypeTraduction> FArticles;
-  std::unordered_map<std::string, size_t> FDictParCle;  // case-folded key -> index
-  std::unordered_map<uint64_t, size_t> FDictParIdRessource;
+  // Texts in blocks that never move, so the articles' views stay valid.
+  std::vector<std::unique_ptr<char16_t[]>> FBlocs;
+  size_t FLibreDansBloc = 0;
+  char16_t* FSuite = nullptr;
+  // Keys made of ASCII letters, digits, '_' and '.', or empty: the usual
+  // ones. For them the collation's case-free equality is ASCII case-free
+  // equality, hashed and compared without making a collation key.
+  TIndexArticles FParCleSimple;
+  size_t FClesSimples = 0;
+  // Any other key by its collation key. The simple keys by the hash of
+  // theirs, made only once another key has been asked for (a candidate's
+  // collation key is made again to compare).
+  std::unordered_map<std::string, uint32_t> FParPliAutre;
+  TIndexArticles FParPliSimple;
+  std::vector<uint64_t> FHashPlis;  // by article, simple ones only
+  bool FPlisSimplesFaits = false;
+  TIndexArticles FParNumero;
 };
 
 class TDictionnaire : public TObjetInterfacable, public virtual INotifiableChangementDeLangue {
@@ -97,6 +140,11 @@ class TDictionnaire : public TObjetInterfacable, public virtual INotifiableChang
   THandleModule FNouveauModule = 0;
   bool FEnregistre = false;
 };
+
+// A hash equal for two texts equal but for the case of ASCII letters, four
+// characters a step (a few other characters hash alike: equality is the
+// caller's); AGraine tells uses apart.
+uint64_t HashSansCasseAscii(StringView ATexte, uint64_t AGraine = 0);
 
 String Traduire(const String& ACle);
 String TraduireRessource(Integer AIdRessource, THandleModule AModule);

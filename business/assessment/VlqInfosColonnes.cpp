@@ -1,6 +1,9 @@
 #include "business/assessment/VlqInfosColonnes.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -309,8 +312,10 @@ static_assert(std::size(kTaillesFamille) == std::size(kFamilles));
 enum class TypeLibelle : uint8_t { Cles, Textes, Heures, Aucun };
 struct TRegleLibelle {
   TypeLibelle Genre = TypeLibelle::Cles;
-  String Court;  // keys or texts
-  String Long;
+  // Keys or texts; for keys, none means the default pair "VlqColon" +
+  // identifier + "Court" / "Long", made when translated.
+  const char16_t* Court = nullptr;
+  const char16_t* Long = nullptr;
 };
 
 struct TLibelleParticulier {
@@ -379,27 +384,28 @@ constexpr TLibelleParticulier kTextesParticuliers[] = {
 constexpr const char16_t* kSansLibelle[] = {u"ColPunPubliCourrIco", u"ColPunPubliSmsIco", u"ColSanPubliCourrIco",
                                             u"ColSanPubliSmsIco"};
 
-// Every identifier of the families (exact case) and how it is titled.
+// Every identifier of the families, by its index among all of them (in
+// family order), and how it is titled.
 struct TReglesLibelles {
   std::vector<TRegleLibelle> Regles;
-  std::unordered_map<String, std::size_t> ParIdentifiant;  // into Regles
-  TRegleLibelle& De(const char16_t* AIdentifiant) { return Regles[ParIdentifiant.at(AIdentifiant)]; }
 };
+const std::vector<std::u16string_view>& TousLesIdentifiants();
+// The index of the first identifier of that text (exact case) among all of
+// them; kAucunIdentifiant when none is.
+std::size_t PremierIdentifiant(std::u16string_view AIdentifiant);
 const TReglesLibelles& ReglesLibelles() {
   static const TReglesLibelles regles = [] {
     TReglesLibelles r;
     for (const TFamilleColonnes& f : kFamilles)
-      for (std::size_t i = 0; i < f.Identifiants.size(); ++i) {
-        const String id = f.Identifiants[i];
-        r.ParIdentifiant.emplace(id, r.Regles.size());
-        r.Regles.push_back(i == 0 ? TRegleLibelle{TypeLibelle::Aucun, {}, {}}
-                                  : TRegleLibelle{TypeLibelle::Cles, u"VlqColon" + id + u"Court",
-                                                  u"VlqColon" + id + u"Long"});
-      }
-    for (const auto& c : kClesParticulieres) r.De(c.Identifiant) = {TypeLibelle::Cles, c.Court, c.Long};
-    for (const auto& t : kTextesParticuliers) r.De(t.Identifiant) = {TypeLibelle::Textes, t.Court, t.Long};
-    for (const char16_t* id : kSansLibelle) r.De(id) = {TypeLibelle::Aucun, {}, {}};
-    r.De(u"ColAbsenceEleveHeures") = {TypeLibelle::Heures, {}, {}};
+      for (std::size_t i = 0; i < f.Identifiants.size(); ++i)
+        r.Regles.push_back(i == 0 ? TRegleLibelle{TypeLibelle::Aucun} : TRegleLibelle{TypeLibelle::Cles});
+    const auto de = [&](const char16_t* AIdentifiant) -> TRegleLibelle& {
+      return r.Regles.at(PremierIdentifiant(AIdentifiant));
+    };
+    for (const auto& c : kClesParticulieres) de(c.Identifiant) = {TypeLibelle::Cles, c.Court, c.Long};
+    for (const auto& t : kTextesParticuliers) de(t.Identifiant) = {TypeLibelle::Textes, t.Court, t.Long};
+    for (const char16_t* id : kSansLibelle) de(id) = {TypeLibelle::Aucun};
+    de(u"ColAbsenceEleveHeures") = {TypeLibelle::Heures};
     return r;
   }();
   return regles;
@@ -413,9 +419,10 @@ struct TContexteInfosColonnes {
   // built at its next use (no static initialisation order to depend on),
   // and a reset costs nothing to those who never read it.
   bool AReconstruire = true;
-  // Row numbers by list kind and identifier folded to lower case, made with
-  // the build: a hint that the search checks on the row it gives.
-  std::unordered_map<String, Cardinal> Numeros;
+  // Row numbers by list kind and rank of the identifier in its family,
+  // made with the build (0: none): a hint that the search checks on the row
+  // it gives.
+  std::array<std::vector<Cardinal>, kNombreListes> Numeros;
   // By row number, the index among all the families' identifiers (in
   // family order) of the identifier the build gave the row; a hint too.
   std::vector<std::size_t> IdentifiantParLigne;
@@ -429,6 +436,12 @@ struct TContexteInfosColonnes {
 
 constexpr std::size_t kAucunIdentifiant = static_cast<std::size_t>(-1);
 
+// Exact equality in one memory comparison (the character traits compare
+// UTF-16 texts one character at a time).
+bool MemesCaracteres(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
 // Every family's identifiers one after the other, in family order.
 const std::vector<std::u16string_view>& TousLesIdentifiants() {
   static const std::vector<std::u16string_view> ids = [] {
@@ -440,11 +453,79 @@ const std::vector<std::u16string_view>& TousLesIdentifiants() {
   return ids;
 }
 
+std::size_t PremierIdentifiant(std::u16string_view AIdentifiant) {
+  const auto& ids = TousLesIdentifiants();
+  const auto it = std::find(ids.begin(), ids.end(), AIdentifiant);
+  return it == ids.end() ? kAucunIdentifiant : static_cast<std::size_t>(it - ids.begin());
+}
+
 // The index of a family's first identifier among all of them.
 std::size_t DebutDeLaFamille(const TFamilleColonnes& AFamille) {
-  std::size_t debut = 0;
-  for (const TFamilleColonnes* f = kFamilles; f != &AFamille; ++f) debut += f->Identifiants.size();
-  return debut;
+  static const std::array<std::size_t, std::size(kFamilles)> debuts = [] {
+    std::array<std::size_t, std::size(kFamilles)> r{};
+    std::size_t debut = 0;
+    for (std::size_t f = 0; f < std::size(kFamilles); ++f) {
+      r[f] = debut;
+      debut += kFamilles[f].Identifiants.size();
+    }
+    return r;
+  }();
+  return debuts[static_cast<std::size_t>(&AFamille - kFamilles)];
+}
+
+// ASCII letters to lower case: the identifiers are ASCII, and for them this
+// is the index's case-insensitive equality.
+constexpr char16_t Replie(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+uint64_t HashReplie(std::size_t AFamille, std::u16string_view ANom) { return core::HashSansCasseAscii(ANom, AFamille); }
+
+// The identifiers of every family by family and folded text, in an
+// open-addressing table of their indices among all of them (plus one).
+struct TRepertoireIdentifiants {
+  std::vector<uint16_t> Cases;
+  std::vector<uint8_t> FamilleDe;  // by identifier
+};
+const TRepertoireIdentifiants& Repertoire() {
+  static const TRepertoireIdentifiants r = [] {
+    TRepertoireIdentifiants t;
+    const auto& ids = TousLesIdentifiants();
+    t.Cases.assign(std::bit_ceil(ids.size() * 2), 0);
+    for (std::size_t f = 0; f < std::size(kFamilles); ++f) t.FamilleDe.insert(t.FamilleDe.end(), kFamilles[f].Identifiants.size(), static_cast<uint8_t>(f));
+    const std::size_t masque = t.Cases.size() - 1;
+    for (std::size_t g = 0; g < ids.size(); ++g) {
+      std::size_t i = HashReplie(t.FamilleDe[g], ids[g]) & masque;
+      while (t.Cases[i] != 0) i = (i + 1) & masque;
+      t.Cases[i] = static_cast<uint16_t>(g + 1);
+    }
+    return t;
+  }();
+  return r;
+}
+
+// The rank in its family of the first identifier equal to ANom with ASCII
+// letters folded; std::nullopt when none is.
+std::optional<Cardinal> RangDansLaFamille(const TFamilleColonnes& AFamille, std::u16string_view ANom) {
+  const TRepertoireIdentifiants& r = Repertoire();
+  const auto& ids = TousLesIdentifiants();
+  const auto famille = static_cast<std::size_t>(&AFamille - kFamilles);
+  const std::size_t masque = r.Cases.size() - 1;
+  std::optional<Cardinal> rang;
+  for (std::size_t i = HashReplie(famille, ANom) & masque; r.Cases[i] != 0; i = (i + 1) & masque) {
+    const std::size_t g = r.Cases[i] - 1u;
+    const std::u16string_view id = ids[g];
+    if (r.FamilleDe[g] != famille || id.size() != ANom.size()) continue;
+    bool egal = MemesCaracteres(id, ANom);
+    if (!egal) {
+      std::size_t k = 0;
+      while (k < id.size() && Replie(id[k]) == Replie(ANom[k])) ++k;
+      egal = k == id.size();
+    }
+    if (egal) {
+      const auto candidat = static_cast<Cardinal>(g - DebutDeLaFamille(AFamille));
+      if (!rang || candidat < *rang) rang = candidat;
+    }
+  }
+  return rang;
 }
 
 TContexteInfosColonnes& Contexte();
@@ -465,32 +546,6 @@ TContexteInfosColonnes& Contexte() {
   return etat.Contexte;
 }
 
-// ASCII letters to lower case: the identifiers are ASCII, and for them this
-// is the index's case-insensitive equality.
-String Replie(std::u16string_view ANom) {
-  String r(ANom);
-  for (char16_t& c : r)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return r;
-}
-
-String CleNumero(TypeEnumereListe AListe, std::u16string_view ANom) {
-  return static_cast<char16_t>(static_cast<int>(AListe) + 1) + Replie(ANom);
-}
-
-// The rank of each identifier of a family by its folded text.
-const std::unordered_map<String, Cardinal>& RangsDeLaFamille(const TFamilleColonnes& AFamille) {
-  static const std::vector<std::unordered_map<String, Cardinal>> rangs = [] {
-    std::vector<std::unordered_map<String, Cardinal>> r;
-    for (const TFamilleColonnes& f : kFamilles) {
-      auto& m = r.emplace_back();
-      for (Cardinal i = 0; i < f.Identifiants.size(); ++i) m.emplace(Replie(f.Identifiants[i]), i);
-    }
-    return r;
-  }();
-  return rangs[&AFamille - kFamilles];
-}
-
 TXiInfosColonne& Table() {
   TXiInfosColonne* t = InfosColonnes();
   if (!t) throw std::logic_error("InfosColonnes : catalogue des colonnes libéré");
@@ -502,7 +557,7 @@ TXiInfosColonne& Table() {
 std::size_t IdentifiantDeLaLigne(Cardinal ANumero, const String& ANom) {
   const auto& ids = Contexte().IdentifiantParLigne;
   if (ANumero >= ids.size() || ids[ANumero] == kAucunIdentifiant) return kAucunIdentifiant;
-  return ANom == TousLesIdentifiants()[ids[ANumero]] ? ids[ANumero] : kAucunIdentifiant;
+  return MemesCaracteres(ANom, TousLesIdentifiants()[ids[ANumero]]) ? ids[ANumero] : kAucunIdentifiant;
 }
 
 }  // namespace
@@ -543,9 +598,16 @@ TXiInfosColonne* InfosColonnes() {
 std::span<const TFamilleColonnes> FamillesColonnes() { return kFamilles; }
 
 const TFamilleColonnes& FamilleDeLaListe(TypeEnumereListe AListe) {
-  for (const TFamilleColonnes& f : kFamilles)
-    if (std::find(f.Listes.begin(), f.Listes.end(), AListe) != f.Listes.end()) return f;
-  throw std::out_of_range("FamilleDeLaListe : genre de liste inconnu");
+  // By list kind, its family's index plus one (0: none).
+  static const std::array<uint8_t, kNombreListes> familles = [] {
+    std::array<uint8_t, kNombreListes> r{};
+    for (std::size_t f = std::size(kFamilles); f-- > 0;)
+      for (const TypeEnumereListe l : kFamilles[f].Listes) r[static_cast<std::size_t>(l)] = static_cast<uint8_t>(f + 1);
+    return r;
+  }();
+  const auto l = static_cast<std::size_t>(AListe);
+  if (l >= familles.size() || familles[l] == 0) throw std::out_of_range("FamilleDeLaListe : genre de liste inconnu");
+  return kFamilles[familles[l] - 1];
 }
 
 TypeGenreFichierZkT GenreFichierDeLaListe(TypeEnumereListe AListe) {
@@ -573,9 +635,19 @@ TypeGenreFichierZkT GenreFichierDeLaListe(TypeEnumereListe AListe) {
 
 TypeTableauTailleColonne TaillesParDefaut(const TFamilleColonnes& AFamille, Cardinal ARang) {
   if (ARang >= AFamille.Identifiants.size()) return {};
-  const std::u16string_view id = AFamille.Identifiants[ARang];
-  for (const TTailleParticuliere& t : kTaillesParticulieres)
-    if (id == t.Identifiant) return t.Taille;
+  // By identifier among all of them, its entry of kTaillesParticulieres
+  // plus one, 0 for none.
+  static const std::vector<uint8_t> particulieres = [] {
+    std::vector<uint8_t> r;
+    for (const std::u16string_view id : TousLesIdentifiants()) {
+      uint8_t p = 0;
+      for (std::size_t t = 0; t < std::size(kTaillesParticulieres) && p == 0; ++t)
+        if (id == kTaillesParticulieres[t].Identifiant) p = static_cast<uint8_t>(t + 1);
+      r.push_back(p);
+    }
+    return r;
+  }();
+  if (const uint8_t p = particulieres[DebutDeLaFamille(AFamille) + ARang]) return kTaillesParticulieres[p - 1].Taille;
   if (ARang == 0) return kTailleBidon;
   return kTaillesFamille[&AFamille - kFamilles];
 }
@@ -584,7 +656,7 @@ TypeTableauTailleColonne TaillesParDefaut(const TFamilleColonnes& AFamille, Card
 
 void LibererInfosColonnes() {
   Contexte().Table.reset();
-  Contexte().Numeros.clear();
+  for (auto& n : Contexte().Numeros) n.clear();
   Contexte().IdentifiantParLigne.clear();
   Contexte().AReconstruire = false;
 }
@@ -592,7 +664,7 @@ void LibererInfosColonnes() {
 void CreerInfosColonnes() {
   LibererInfosColonnes();
   std::unique_ptr<TXiInfosColonne> table = TXiInfosColonne::CreerTableIndexee();
-  std::unordered_map<String, Cardinal> numeros;
+  std::array<std::vector<Cardinal>, kNombreListes> numeros;
   std::vector<std::size_t> identifiants(1, kAucunIdentifiant);
   TypeInfosColonne& fenetre = table->ArticleCourant;
   std::size_t debutFamille = 0;
@@ -603,6 +675,8 @@ void CreerInfosColonnes() {
         const TypeTableauTailleColonne tailles = TaillesParDefaut(f, rang);
         for (std::size_t l = debut; l < fin; ++l) {
           const TypeEnumereListe liste = f.Listes[l];
+          auto& numerosDeLaListe = numeros[static_cast<std::size_t>(liste)];
+          if (numerosDeLaListe.empty()) numerosDeLaListe.assign(f.Identifiants.size(), 0);
           fenetre = TypeInfosColonne{};
           fenetre.GenreFichier = GenreFichierDeLaListe(liste);
           fenetre.Liste = liste;
@@ -618,7 +692,7 @@ void CreerInfosColonnes() {
             fenetre.Attributs.Exclure(A::ColVisible);
           if (!table->CreerArticleCourant()) continue;
           const Cardinal n = table->NumArticleCourant;
-          numeros.emplace(CleNumero(liste, fenetre.NomColonne), n);
+          if (numerosDeLaListe[rang] == 0) numerosDeLaListe[rang] = n;
           if (identifiants.size() <= n) identifiants.resize(n + 1, kAucunIdentifiant);
           identifiants[n] = debutFamille + rang;
         }
@@ -637,12 +711,14 @@ bool ChercherInfosColonne(TypeEnumereListe AListe, const String& ANomColonne) {
   TXiInfosColonne& t = Table();
   // The row the build made for the pair, when it is still that pair's: the
   // same row the index gives, found without walking it.
-  const auto& numeros = Contexte().Numeros;
-  if (const auto n = numeros.find(CleNumero(AListe, ANomColonne)); n != numeros.end()) {
-    const TypeInfosColonne* r = t.Lire(n->second);
+  const auto& numeros = Contexte().Numeros[static_cast<std::size_t>(AListe)];
+  if (const auto rang = RangDansLaFamille(FamilleDeLaListe(AListe), ANomColonne);
+      rang && *rang < numeros.size() && numeros[*rang] != 0) {
+    const Cardinal n = numeros[*rang];
+    const TypeInfosColonne* r = t.Lire(n);
     if (r && r->Liste == AListe &&
-        (r->NomColonne == ANomColonne || platform::ComparerSansCasse(r->NomColonne, ANomColonne) == 0))
-      return t.AccederParNumero(n->second);
+        (MemesCaracteres(r->NomColonne, ANomColonne) || platform::ComparerSansCasse(r->NomColonne, ANomColonne) == 0))
+      return t.AccederParNumero(n);
   }
   t.ArticleCourant.Liste = AListe;
   t.ArticleCourant.NomColonne = ANomColonne;
@@ -676,13 +752,24 @@ void AffecterLibellesColonnes() {
     c.LangueDesTitres = dictionnaire->Module();
   }
   auto& traduits = c.Titres;
+  String cle;
   const auto libelles = [&](std::size_t ARegle) -> const std::pair<String, String>& {
     std::optional<std::pair<String, String>>& titres = traduits[ARegle];
     if (!titres) {
       const TRegleLibelle& regle = regles.Regles[ARegle];
       switch (regle.Genre) {
         case TypeLibelle::Cles:
-          titres.emplace(dictionnaire->AccederChaineUnicode(regle.Court), dictionnaire->AccederChaineUnicode(regle.Long));
+          if (regle.Court) {
+            titres.emplace(dictionnaire->AccederChaineUnicode(regle.Court),
+                           dictionnaire->AccederChaineUnicode(regle.Long));
+          } else {
+            const std::u16string_view id = TousLesIdentifiants()[ARegle];
+            cle.assign(u"VlqColon").append(id).append(u"Court");
+            String court = dictionnaire->AccederChaineUnicode(cle);
+            cle.resize(cle.size() - 5);
+            cle.append(u"Long");
+            titres.emplace(std::move(court), dictionnaire->AccederChaineUnicode(cle));
+          }
           break;
         case TypeLibelle::Textes:
           titres.emplace(regle.Court, regle.Long);
@@ -710,8 +797,7 @@ void AffecterLibellesColonnes() {
     if (!t.AccederParNumero(n)) continue;
     std::size_t regle = IdentifiantDeLaLigne(n, fenetre.NomColonne);
     if (regle == kAucunIdentifiant) {
-      const auto r = regles.ParIdentifiant.find(fenetre.NomColonne);
-      if (r != regles.ParIdentifiant.end()) regle = r->second;
+      regle = PremierIdentifiant(fenetre.NomColonne);
     }
     // The dummy and icon columns keep their empty titles, as does a row
     // of an identifier no family has.
@@ -980,7 +1066,6 @@ void Disposer(const std::vector<TRegleDisposition>& ARegles) {
   for (const TRegleDisposition& r : ARegles)
     for (TypeEnumereListe l : r.Listes) {
       const TFamilleColonnes& f = FamilleDeLaListe(l);
-      const auto& rangs = RangsDeLaFamille(f);
       const std::size_t debut = DebutDeLaFamille(f);
       TypeInfosColonne cle;
       cle.Liste = l;
@@ -991,9 +1076,9 @@ void Disposer(const std::vector<TRegleDisposition>& ARegles) {
         if (g != kAucunIdentifiant && g >= debut && g - debut < f.Identifiants.size()) {
           rang = static_cast<Cardinal>(g - debut);
         } else {
-          const auto trouve = rangs.find(Replie(fenetre.NomColonne));
-          if (trouve == rangs.end()) continue;
-          rang = trouve->second;
+          const auto trouve = RangDansLaFamille(f, fenetre.NomColonne);
+          if (!trouve) continue;
+          rang = *trouve;
         }
         const std::u16string_view id = f.Identifiants[rang];
         const bool autorisee = fenetre.Attributs.Contient(A::ColAutorise);

@@ -267,6 +267,43 @@ TEST_F(InfosColonnes_, AnIdentifierHasTheSameTitlesInEveryListKind) {
   EXPECT_EQ(InfosColonnes()->Get(n).LibelleCourt, u"garde");
 }
 
+// Rows that no longer hold the identifier the build gave them: the titles
+// follow an identifier of exactly that text, the layout one of that text
+// ignoring case within the list's family, and the search still finds the
+// row ignoring case.
+TEST_F(InfosColonnes_, ARenamedOrAddedRowIsTitledAndLaidOutByTheIdentifierItNowHolds) {
+  TXiInfosColonne& t = *InfosColonnes();
+  ASSERT_TRUE(ChercherInfosColonne(L::ListeAffichageEleve, u"ColEleveAdresse1"));
+  t.ArticleCourant.NomColonne = u"COLELEVEADRESSE1";
+  t.ArticleCourant.Rang = 0;
+  t.ModifierArticleCourant();
+  const Cardinal renommee = t.NumArticleCourant;
+  TypeInfosColonne ajoutee;
+  ajoutee.Liste = L::ListeAffichageEleve;
+  ajoutee.NomColonne = u"ColMatiereCode";  // another family's identifier
+  ajoutee.Rang = 77;
+  const Cardinal autre = t.CreerArticle(ajoutee);
+  MettreAJourInfosColonnes();
+  struct Cas {
+    Cardinal Numero;
+    String Court, Long;
+    Cardinal Rang;
+  };
+  for (const Cas& c : {
+           Cas{renommee, u"", u"", 9},
+           Cas{autre, core::Traduire(u"VlqColonColMatiereCodeCourt"), core::Traduire(u"VlqColonColMatiereCodeLong"), 77},
+       }) {
+    const TypeInfosColonne& l = InfosColonnes()->Get(c.Numero);
+    EXPECT_EQ(l.LibelleCourt, c.Court) << platform::U8(l.NomColonne);
+    EXPECT_EQ(l.LibelleLong, c.Long) << platform::U8(l.NomColonne);
+    EXPECT_EQ(l.Rang, c.Rang) << platform::U8(l.NomColonne);
+  }
+  ASSERT_TRUE(ChercherInfosColonne(L::ListeAffichageEleve, u"colEleveAdresse1"));
+  EXPECT_EQ(InfosColonnes()->NumArticleCourant, renommee);
+  ASSERT_TRUE(ChercherInfosColonne(L::ListeAffichageEleve, u"COLMATIERECODE"));
+  EXPECT_EQ(InfosColonnes()->NumArticleCourant, autre);
+}
+
 // ---- rights and layout
 
 TEST_F(InfosColonnes_, WithoutStudentInformationTheStudentListShowsItsTenColumns) {
