@@ -29,9 +29,11 @@ outil=()
 
 TRAVAIL=$(mktemp -d /tmp/empreinte-XXXXXX)
 PIDS=()
+# Each web server program leads its own process group (setsid below), so a
+# tool that runs it as a child (EMPREINTE_OUTIL) is stopped with it.
 arreter_tout() {
   local p
-  for p in "${PIDS[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
+  for p in "${PIDS[@]}"; do kill -TERM -- "-$p" 2>/dev/null || kill -TERM "$p" 2>/dev/null || true; done
   for p in "${PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
   PIDS=()
 }
@@ -62,6 +64,14 @@ mesurer() {  # pid
     dans && /^Private_Dirty:/ {s += $2}
     END {print s + 0}' "/proc/$1/smaps")
   echo "$pss $rss ${anon:-0} $sale"
+}
+
+# The web server program itself among what a launch started: under a tool
+# (EMPREINTE_OUTIL) the launch is the tool's process, the program its child.
+pid_programme() {  # pid of the launch
+  local q=""
+  [ ${#outil[@]} -gt 0 ] && q=$(pgrep -g "$1" -x serveurhttp | head -1)
+  echo "${q:-$1}"
 }
 
 # Median and spread of a column of kB figures, in MB.
@@ -112,7 +122,7 @@ XML
     env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$d/home" QUORVEL_RACINE_SYSTEME="$d/systeme" \
       QUORVEL_ADRESSE_SERVICE=127.0.0.1 "$BUILD/bin/serveurhttp" -install -sprpass "$(cat "$motdepasse")" \
       -adrsrv 127.0.0.1 -portsrv "$port_bd" -donnees "$d/donnees" </dev/null >"$d/sortie" 2>&1
-    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$d/home" QUORVEL_RACINE_SYSTEME="$d/systeme" \
+    setsid env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$d/home" QUORVEL_RACINE_SYSTEME="$d/systeme" \
       QUORVEL_ADRESSE_SERVICE=127.0.0.1 "${epingler[@]}" "${outil[@]}" "$BUILD/bin/serveurhttp" -svc -donnees "$d/donnees" \
       </dev/null >>"$d/sortie" 2>&1 &
     PIDS+=($!)
@@ -139,7 +149,7 @@ XML
   : >"$dossier/mesures"
   echo "$taille ($N programs; kB: PSS RSS anonymous-PSS file-private-dirty)"
   for i in $(seq 1 "$N"); do
-    m=$(mesurer "${programmes[$((i - 1))]}")
+    m=$(mesurer "$(pid_programme "${programmes[$((i - 1))]}")")
     echo "$m" >>"$dossier/mesures"
     echo "  program $i: $m"
   done
