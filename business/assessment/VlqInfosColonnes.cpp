@@ -15,6 +15,7 @@
 #include "platform/Collation.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/GardeSortie.h"
+#include "webserver/HttpOutils.h"
 
 namespace business::assessment {
 
@@ -473,10 +474,8 @@ std::size_t DebutDeLaFamille(const TFamilleColonnes& AFamille) {
   return debuts[static_cast<std::size_t>(&AFamille - kFamilles)];
 }
 
-// ASCII letters to lower case: the identifiers are ASCII, and for them this
-// is the index's case-insensitive equality.
-constexpr char16_t Replie(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
+// The identifiers are ASCII: for them the index's case-insensitive equality
+// is ASCII letters folded (webserver::EgalSansCasseAscii).
 uint64_t HashReplie(std::size_t AFamille, std::u16string_view ANom) { return core::HashSansCasseAscii(ANom, AFamille); }
 
 // The identifiers of every family by family and folded text, in an
@@ -514,13 +513,7 @@ std::optional<Cardinal> RangDansLaFamille(const TFamilleColonnes& AFamille, std:
     const std::size_t g = r.Cases[i] - 1u;
     const std::u16string_view id = ids[g];
     if (r.FamilleDe[g] != famille || id.size() != ANom.size()) continue;
-    bool egal = MemesCaracteres(id, ANom);
-    if (!egal) {
-      std::size_t k = 0;
-      while (k < id.size() && Replie(id[k]) == Replie(ANom[k])) ++k;
-      egal = k == id.size();
-    }
-    if (egal) {
+    if (MemesCaracteres(id, ANom) || webserver::EgalSansCasseAscii(id, ANom)) {
       const auto candidat = static_cast<Cardinal>(g - DebutDeLaFamille(AFamille));
       if (!rang || candidat < *rang) rang = candidat;
     }
