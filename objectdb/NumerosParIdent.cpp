@@ -1,5 +1,6 @@
 #include "objectdb/NumerosParIdent.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -14,19 +15,31 @@ Cardinal TNumerosParIdent::IdentDe(const void* record) const {
 Cardinal TNumerosParIdent::NumeroEnConstruisant(Cardinal AIdent) {
   if (!FTableHook) return 0;
   Construire();
-  return FCases.empty() ? 0 : Numero(AIdent);
+  return Numero(AIdent);
 }
 
 void TNumerosParIdent::Construire() {
   Abandonner();
-  Redimensionner(std::bit_ceil(std::max<size_t>(16, 2 * static_cast<size_t>(FTableHook->NombreArticles()) + 2)));
-  for (Cardinal n = 1, fin = FTableHook->PlusGrandNumero(); n <= fin; ++n)
+  const size_t nombre = FTableHook->NombreArticles();
+  const Cardinal fin = FTableHook->PlusGrandNumero();
+  Cardinal plusGrand = 0;
+  for (Cardinal n = 1; n <= fin; ++n)
+    if (const void* c = FTableHook->Contenu(n)) plusGrand = std::max(plusGrand, IdentDe(c));
+  if (Dense(plusGrand, nombre)) {
+    FDirect = true;
+    FParIdent.assign(static_cast<size_t>(plusGrand) + 1, 0);
+  } else {
+    Redimensionner(std::bit_ceil(std::max<size_t>(16, 2 * nombre + 2)));
+  }
+  for (Cardinal n = 1; n <= fin; ++n)
     if (const void* c = FTableHook->Contenu(n)) Poser(IdentDe(c), n);
   FConstruit = true;
 }
 
 void TNumerosParIdent::Abandonner() {
   FConstruit = false;
+  FDirect = false;
+  FParIdent = {};
   FCases = {};
   FNombre = 0;
   FNumeroEnCours = 0;
@@ -34,14 +47,35 @@ void TNumerosParIdent::Abandonner() {
 
 void TNumerosParIdent::Redimensionner(size_t ACases) {
   std::vector<TCase> anciennes = std::move(FCases);
+  std::vector<Cardinal> parIdent = std::move(FParIdent);
   FCases.assign(ACases, TCase{});
+  FParIdent = {};
+  FDirect = false;
   FBits = static_cast<unsigned>(std::countr_zero(ACases));
   FNombre = 0;
   for (const TCase& c : anciennes)
     if (c.Numero != 0) Poser(c.Ident, c.Numero);
+  for (size_t i = 0; i < parIdent.size(); ++i)
+    if (parIdent[i] != 0) Poser(static_cast<Cardinal>(i), parIdent[i]);
 }
 
 void TNumerosParIdent::Poser(Cardinal ident, Cardinal numero) {
+  if (FDirect) {
+    if (ident >= FParIdent.size()) {
+      if (!Dense(ident, FNombre + 1)) {
+        Redimensionner(std::bit_ceil(std::max<size_t>(16, 2 * (FNombre + 1) + 2)));
+        Poser(ident, numero);
+        return;
+      }
+      // A quarter more at a time: new idents come one after the other.
+      if (ident >= FParIdent.capacity())
+        FParIdent.reserve(std::max<size_t>(static_cast<size_t>(ident) + 1, FParIdent.capacity() + FParIdent.capacity() / 4));
+      FParIdent.resize(static_cast<size_t>(ident) + 1, 0);
+    }
+    if (FParIdent[ident] == 0) ++FNombre;
+    FParIdent[ident] = numero;
+    return;
+  }
   // At most half full, so that a probe stays short.
   if (2 * (FNombre + 1) > FCases.size()) Redimensionner(std::max<size_t>(16, 2 * FCases.size()));
   const size_t masque = FCases.size() - 1;
@@ -52,6 +86,15 @@ void TNumerosParIdent::Poser(Cardinal ident, Cardinal numero) {
 }
 
 void TNumerosParIdent::Oter(Cardinal ident, Cardinal numero) {
+  if (FDirect) {
+    if (ident >= FParIdent.size() || FParIdent[ident] != numero) {
+      Abandonner();
+      return;
+    }
+    FParIdent[ident] = 0;
+    --FNombre;
+    return;
+  }
   if (FCases.empty()) return;
   const size_t masque = FCases.size() - 1;
   size_t i = Depart(ident);

@@ -1,8 +1,12 @@
 #pragma once
 // TNumerosParIdent: the record number of each ident of a table, kept beside
 // its unique ident index so that a lookup by ident (every received command,
-// every reference read by ident) is one hashed probe instead of a search of
-// the index with a scratch key record.
+// every reference read by ident) is one read or one hashed probe instead of
+// a search of the index with a scratch key record. Idents come from the
+// table's counter, so they mostly stay close to its row count: while they do,
+// a plain array indexed by ident holds the numbers (4 bytes an ident, where
+// a hash kept at most half full takes 16 to 32 a record); an ident far past
+// the others turns it into open addressing.
 //
 // It is a hook of the table: built from the records at the first lookup,
 // then followed through creations, modifications (an ident may change) and
@@ -29,6 +33,7 @@ class TNumerosParIdent : public THookXi {
   // once built: a load asks it for every reference it reads.
   Cardinal Numero(Cardinal AIdent) {
     if (!FConstruit || !FTableHook) return NumeroEnConstruisant(AIdent);
+    if (FDirect) return AIdent < FParIdent.size() ? FParIdent[AIdent] : 0;
     const size_t masque = FCases.size() - 1;
     for (size_t i = Depart(AIdent);; i = (i + 1) & masque) {
       const TCase& c = FCases[i];
@@ -37,6 +42,8 @@ class TNumerosParIdent : public THookXi {
     }
   }
   bool Construit() const { return FConstruit; }
+  // Whether the numbers are held in the array form (idents close together).
+  bool ParTableau() const { return FDirect; }
 
   void ApresCreation(Cardinal numero) override;
   bool AvantModification(Cardinal numero, const void* ancien, const void* nouveau) override;
@@ -62,8 +69,12 @@ class TNumerosParIdent : public THookXi {
     const uint64_t x = ident;
     return static_cast<size_t>(x ^ (x >> FBits) ^ (x >> (2 * FBits))) & (FCases.size() - 1);
   }
+  // Whether idents up to AIdent fit the array for ANombre records: it then
+  // takes at most half of what the hash would.
+  static bool Dense(Cardinal AIdent, size_t ANombre) { return AIdent <= 2 * ANombre + 64; }
   void Construire();
   void Abandonner();
+  // To open addressing over ACases slots (a power of two), from either form.
   void Redimensionner(size_t ACases);
   void Poser(Cardinal ident, Cardinal numero);
   void Oter(Cardinal ident, Cardinal numero);
@@ -72,6 +83,9 @@ class TNumerosParIdent : public THookXi {
 
   Integer FOffsetIdent;
   bool FConstruit = false;
+  // The array form: FParIdent[ident] is the number, 0 for none.
+  bool FDirect = false;
+  std::vector<Cardinal> FParIdent;
   std::vector<TCase> FCases;
   size_t FNombre = 0;
   unsigned FBits = 0;  // log2 of the slot count

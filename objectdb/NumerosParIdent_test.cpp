@@ -105,5 +105,50 @@ TEST(NumerosParIdent, DeletionsInsideProbeRunsKeepTheOthersFound) {
     EXPECT_EQ(t.IdentEnNumero(i * 65536u + 1), i % 3 == 0 ? 0u : numeros[i]) << i;
 }
 
+// Idents from a counter are held in the array form, which grows as they come;
+// one ident far past the others moves every number into the hash, and a
+// reload of close idents brings the array back. Each step answers as the
+// index search does.
+TEST(NumerosParIdent, CloseIdentsTakeTheArrayAndAFarOneTheHash) {
+  TXiLigne t;
+  auto creer = [&](Cardinal ident) {
+    TypeLigne l{ident, u"l" + platform::U16(std::to_string(ident)), 0};
+    return t.CreerArticle_Untyped(&l);
+  };
+  auto verifier = [&](std::initializer_list<Cardinal> autres) {
+    for (Cardinal ident = 0; ident <= 2100; ++ident) ASSERT_EQ(t.IdentEnNumero(ident), t.ParRecherche(ident)) << ident;
+    for (Cardinal ident : autres) ASSERT_EQ(t.IdentEnNumero(ident), t.ParRecherche(ident)) << ident;
+  };
+  for (Cardinal i = 1; i <= 300; ++i) ASSERT_NE(creer(i), 0u);
+  ASSERT_NE(t.IdentEnNumero(7), 0u);
+  EXPECT_TRUE(t.Numeros()->ParTableau());
+  for (Cardinal i = 301; i <= 2000; ++i) {
+    const Cardinal n = creer(i);
+    ASSERT_EQ(t.IdentEnNumero(i), n) << i;
+  }
+  EXPECT_TRUE(t.Numeros()->ParTableau());
+  // Holes and an ident changed in place stay in the array.
+  for (Cardinal i = 5; i <= 2000; i += 7) ASSERT_TRUE(t.DetruireArticle(t.IdentEnNumero(i)));
+  TypeLigne l = t.Get(t.IdentEnNumero(10));
+  l.Ident = 2050;
+  ASSERT_TRUE(t.ModifierArticle_Untyped(t.IdentEnNumero(10), &l));
+  EXPECT_TRUE(t.Numeros()->ParTableau());
+  verifier({});
+  const Cardinal loin = creer(4000000000u);
+  ASSERT_NE(loin, 0u);
+  EXPECT_EQ(t.IdentEnNumero(4000000000u), loin);
+  EXPECT_FALSE(t.Numeros()->ParTableau());
+  verifier({4000000000u, 3999999999u, 4000000001u});
+  ASSERT_TRUE(t.DetruireArticle(loin));
+  verifier({4000000000u});
+  // Emptied and filled again with close idents, as a reload does.
+  std::vector<TypeLigne> lignes;
+  for (Cardinal n : t.NumerosArticles()) lignes.push_back(t.Get(n));
+  t.Vider();
+  for (const TypeLigne& r : lignes) ASSERT_NE(t.CreerArticle_Untyped(&r), 0u);
+  verifier({4000000000u});
+  EXPECT_TRUE(t.Numeros()->ParTableau());
+}
+
 }  // namespace
 }  // namespace objectdb
