@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "basefiles/TransfertOrientations.h"
 #include "core/BoiteMessage.h"
@@ -32,5 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   } catch (const std::exception&) {
     // Data the reader cannot convert goes on as an exception after its message.
   }
+  // Not left behind in the temporary folder once the run ends.
+  std::error_code e;
+  std::filesystem::remove(chemin, e);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <string>
 
@@ -20,12 +21,20 @@ using namespace formats::shared;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   // The current format has its own fuzzing: only the old one is read here.
   if (ATaille >= 2 && AOctets[0] == 0x55 && AOctets[1] == 0x01) return 0;
-  static const std::filesystem::path dossier = [] {
+  // Removed with what the reads left in it when the run ends.
+  struct TDossier {
+    std::filesystem::path Chemin;
+    ~TDossier() {
+      std::error_code e;
+      std::filesystem::remove_all(Chemin, e);
+    }
+  };
+  static const TDossier dossier = [] {
     auto d = std::filesystem::temp_directory_path() / ("profilsanciens_fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
-    return d;
+    return TDossier{d};
   }();
-  const std::filesystem::path fichier = dossier / "utilisateurs.profils";
+  const std::filesystem::path fichier = dossier.Chemin / "utilisateurs.profils";
   {
     std::ofstream f(fichier, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(AOctets), static_cast<std::streamsize>(ATaille));
