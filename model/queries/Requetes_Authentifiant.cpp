@@ -496,7 +496,9 @@ Cardinal TRequetesAuthentifiant::ProprietaireProfOuPersonnel(TypeGenreAuthentifi
 Cardinal TRequetesAuthentifiant::NumeroProfesseurDeLogin(const TypeLoginCrypte& ALogin, bool AAvecMotDePasse,
                                                          TypeMotDePasseCrypte& AMotDePasse) {
   const Cardinal n = ProprietaireProfOuPersonnel(G::GAut_Marvix, ALogin, true);
-  AMotDePasse = AAvecMotDePasse && n ? GetMotDePasseDeProfesseurNumero(n) : core::ChaineVersMotDePasseCrypte(u"");
+  // The empty password as its zero block, which reads as empty: a login
+  // asked without one draws no encoding prefix nor keystream for it.
+  AMotDePasse = AAvecMotDePasse && n ? GetMotDePasseDeProfesseurNumero(n) : core::TypeMotDePasseCrypte{};
   return n;
 }
 
