@@ -11,8 +11,9 @@
 # SIZES: the generator's sizes, default "petite grande" (120 and 1,500
 # students). Environment: EMPREINTE_CPU=LIST pins every process (taskset);
 # EMPREINTE_OUTIL="CMD ARGS" runs each web server program under CMD (e.g.
-# "heaptrack -o /tmp/x"; its figures then include the tool's own pages).
-# Not run in CI.
+# "heaptrack -o /tmp/x"; its figures then include the tool's own pages);
+# EMPREINTE_ATTENTE=SECONDS, how long a program may take to publish its base
+# (default 180; a slow tool needs more). Not run in CI.
 set -euo pipefail
 
 BUILD=${1:-build}
@@ -132,7 +133,7 @@ XML
   for i in $(seq 1 "$N"); do
     d="$dossier/http$i"
     ok=0
-    for _ in $(seq 1 900); do
+    for _ in $(seq 1 $((${EMPREINTE_ATTENTE:-180} * 5))); do
       publie "$d/donnees" && { ok=1; break; }
       kill -0 "${programmes[$((i - 1))]}" 2>/dev/null || break
       sleep 0.2
