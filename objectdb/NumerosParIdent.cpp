@@ -68,8 +68,9 @@ void TNumerosParIdent::Poser(Cardinal ident, Cardinal numero) {
         return;
       }
       // A quarter more at a time: new idents come one after the other.
-      if (ident >= FParIdent.capacity())
-        FParIdent.reserve(std::max<size_t>(static_cast<size_t>(ident) + 1, FParIdent.capacity() + FParIdent.capacity() / 4));
+      const size_t capacite = FParIdent.capacity();
+      if (ident >= capacite)
+        FParIdent.reserve(std::max<size_t>(static_cast<size_t>(ident) + 1, capacite + capacite / 4));
       FParIdent.resize(static_cast<size_t>(ident) + 1, 0);
     }
     if (FParIdent[ident] == 0) ++FNombre;
