@@ -17,10 +17,10 @@ using namespace objectdb::essai;
 
 namespace {
 
-// A modification of subject 1 to ACoefficient, in request form.
-std::vector<uint8_t> Modification(TNetBaseEssai& ANet, Integer ACoefficient) {
+// A modification of subject ANumero to ACoefficient, in request form.
+std::vector<uint8_t> Modification(TNetBaseEssai& ANet, Integer ACoefficient, Cardinal ANumero = 1) {
   std::unique_ptr<TCommandeModificationArticle, core::TLibereur> c(
-      core::Creer<TCommandeModificationArticle>(ANet.NetMatieres.get(), TypeNetCommande::M, 1));
+      core::Creer<TCommandeModificationArticle>(ANet.NetMatieres.get(), TypeNetCommande::M, ANumero));
   c->SetTemporaire(false);
   c->ConteneurNetArticle()->Valeur<TypeMatiere>().Coefficient = ACoefficient;
   auto f = ANet.Formateur();
@@ -60,8 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
   if (!Appliquer(lecteur, net, premiere.data(), premiere.size())) __builtin_trap();
   const auto avant = Image(base);
   if (!Appliquer(lecteur, net, AData, ATaille) && Image(base) != avant) __builtin_trap();
-  const auto derniere = Modification(net, 41);
-  if (!Appliquer(lecteur, net, derniere.data(), derniere.size()) || base.Matieres->Get(1).Coefficient != 41)
+  // The bytes may be a good command themselves (a deletion of subject 1,
+  // say): the last one modifies a subject that is still there.
+  const auto restantes = base.Matieres->NumerosArticles();
+  if (restantes.empty()) return 0;
+  const Cardinal cible = restantes.front();
+  const auto derniere = Modification(net, 41, cible);
+  if (!Appliquer(lecteur, net, derniere.data(), derniere.size()) || base.Matieres->Get(cible).Coefficient != 41)
     __builtin_trap();
   return 0;
 }
