@@ -36,11 +36,10 @@ EMPREINTE_OUTIL="valgrind --tool=callgrind --dump-instr=yes --compress-pos=no --
   bash "$SOURCE/bench/http/empreinte.sh" "$BUILD" 1 "120 1500" >/dev/null
 # Addresses the program's own code ran at: cost lines of functions whose
 # object is the program.
-cat "$TRAVAIL"/cg.* | awk -v prog="$PROGRAMME" '
+cat "$TRAVAIL"/cg.* | awk -v prog="$PROGRAMME" "$DECIMAL"'
   /^ob=/ { dans = (substr($0, 4) == prog); next }
   /^(fn|fl|fi|fe|cob|cfi|cfl|cfn|calls)=/ { next }
-  dans && /^0x[0-9a-f]+ / { print substr($1, 3) }' | sort -u |
-  awk "$DECIMAL"' { printf "%.0f\n", dec($1) }' | sort -n -u >"$TRAVAIL/code"
+  dans && /^0x[0-9a-f]+ / && !vu[$1]++ { printf "%.0f\n", dec(substr($1, 3)) }' | sort -n >"$TRAVAIL/code"
 
 # --- read-only data: every load and store of a start on the small school
 # under lackey (slow: the programs wait longer for it), kept as the 64-byte
