@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/ListeDistincte.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_ServiceNotation.h"
+#include "objectdb/HookPerime.h"
 
 namespace model::queries {
 
@@ -138,8 +143,222 @@ bool TRequetesCompetenceEleve::ElementsB2IDeLEleve(Cardinal ANumeroEleve, Cardin
   return !AElements.empty();
 }
 
+namespace {
+
+using model::assessment::TypeRelationEleveSousItem;
+using model::assessment::TypeRelationElevePilierDeCompetence;
+
+// Marks a memory out of date at any change of its table.
+class TVeilleTout final : public objectdb::THookPerime {
+ public:
+  explicit TVeilleTout(bool& APerime) : FPerime(APerime) {}
+
+ private:
+  void Perimer() override { FPerime = true; }
+  bool& FPerime;
+};
+
+// Marks a memory out of date when a row is created or deleted, when a
+// modification changes the fields the memory is keyed on (entering an
+// evaluation does not), or at an emptying or a rollback; a modification it
+// was not shown the "before" of counts as a change of key.
+template <class R, class TCle>
+class TVeilleCles final : public objectdb::THookXi {
+ public:
+  using TFonctionCle = TCle (*)(const R&);
+  TVeilleCles(bool& APerime, TFonctionCle ACle) : FPerime(APerime), FCle(ACle) {}
+
+  void ApresCreation(Cardinal) override { FPerime = true; }
+  bool AvantModification(Cardinal ANumero, const void* AAncien, const void*) override {
+    FAvantNumero = ANumero;
+    FAvant = FCle(*static_cast<const R*>(AAncien));
+    return true;
+  }
+  void ApresModification(Cardinal ANumero) override {
+    const auto* r = static_cast<const R*>(FTableHook ? FTableHook->Contenu(ANumero) : nullptr);
+    if (FAvantNumero != ANumero || !r || FCle(*r) != FAvant) FPerime = true;
+    FAvantNumero = 0;
+  }
+  void ApresSuppression(Cardinal) override { FPerime = true; }
+  void HookVider() override { FPerime = true; }
+  void HookRollback(objectdb::TBackupHook*) override { FPerime = true; }
+
+ private:
+  bool& FPerime;
+  TFonctionCle FCle;
+  Cardinal FAvantNumero = 0;
+  TCle FAvant{};
+};
+
+using TCleLigne = std::tuple<Cardinal, Cardinal, Cardinal>;
+TCleLigne CleLigne(const TypeRelationEleveSousItem& R) {
+  return {R.NumeroEleve, R.NumeroSousItem, R.NumeroRelationElevePilier};
+}
+using TCleRelation = std::tuple<Cardinal, Cardinal, Cardinal, Cardinal>;
+TCleRelation CleRelation(const TypeRelationElevePilierDeCompetence& R) {
+  return {R.NumeroEleve, R.NumeroPilierDeCompetence, R.NumeroPalier, R.NumeroService};
+}
+
+// A hook can follow a table only if no level of it is open: the rollback
+// of a level opened before the hook joined is not told to the hook.
+bool Suivable(const objectdb::TXi* ATable) { return ATable && !ATable->EnTransaction(); }
+
+// Calls back the number of each compulsory sub-item of the element: its
+// competences, then their sub-items, in their indexes' order.
+template <class F>
+void ParcourirSousItemsObligatoires(model::shared::TXiCompetence& ACompetences, model::shared::TXiSousItem& ASousItems,
+                                    Cardinal AElement, F&& AVisiter) {
+  model::shared::TypeCompetence cleCompetence{};
+  cleCompetence.NumeroElementPilierDeCompetence = AElement;
+  for (auto c = ACompetences.IndexParElementPilierDeCompetenceEtOrdre()->InitSearch(cleCompetence, 1);
+       c.Next() && c.FArticle->FContenu.NumeroElementPilierDeCompetence == AElement;) {
+    model::shared::TypeSousItem cleSousItem{};
+    cleSousItem.NumeroCompetence = c.FSearch.FNumero;
+    for (auto si = ASousItems.IndexParCompetenceEtOrdre()->InitSearch(cleSousItem, 1);
+         si.Next() && si.FArticle->FContenu.NumeroCompetence == cleSousItem.NumeroCompetence;)
+      if (!si.FArticle->FContenu.Optionnel) AVisiter(si.FSearch.FNumero);
+  }
+}
+
+}  // namespace
+
+// Per palier asked: each B2I element's compulsory sub-items as a run of
+// slots, and per student his B2I row without service and his row for each
+// slot (0 when missing), gathered in one walk of each relation table. The
+// evaluations are read from the rows at each question, so entering one
+// keeps the memory; a change of the pillars, elements, competences or
+// sub-items, a row created or deleted, a changed key, an emptying or a
+// rollback makes it out of date. An out-of-date memory is gathered again
+// only once asked one time per sixteen sub-item rows, so that the walk is
+// paid for by the searches it saves; until then the rows are searched.
+class TRequetesCompetenceEleve::TMemoireB2I {
+ public:
+  explicit TMemoireB2I(TRequetesCompetenceEleve& AQ)
+      : FQ(AQ),
+        FVeilles{TVeilleTout(FPerime), TVeilleTout(FPerime), TVeilleTout(FPerime), TVeilleTout(FPerime)},
+        FVeilleRelations(FPerime, &CleRelation),
+        FVeilleLignes(FPerime, &CleLigne) {
+    objectdb::TXi* tables[] = {AQ.FXiPilierDeCompetence, AQ.FXiElementPilierDeCompetence, AQ.FXiCompetence,
+                               AQ.FXiSousItem};
+    for (size_t i = 0; i < 4; ++i) tables[i]->AjouterHook(&FVeilles[i]);
+    AQ.FXiRelationElevePilierDeCompetence->AjouterHook(&FVeilleRelations);
+    AQ.FXiRelationEleveSousItem->AjouterHook(&FVeilleLignes);
+  }
+  TMemoireB2I(const TMemoireB2I&) = delete;
+  TMemoireB2I& operator=(const TMemoireB2I&) = delete;
+
+  static bool Possible(const TRequetesCompetenceEleve& AQ) {
+    return Suivable(AQ.FXiPilierDeCompetence) && Suivable(AQ.FXiElementPilierDeCompetence) &&
+           Suivable(AQ.FXiCompetence) && Suivable(AQ.FXiSousItem) &&
+           Suivable(AQ.FXiRelationElevePilierDeCompetence) && Suivable(AQ.FXiRelationEleveSousItem);
+  }
+
+  // The answer, or nothing while the rows are to be searched.
+  std::optional<bool> Atteint(Cardinal AEleve, Cardinal APalier) {
+    auto& lignes = *FQ.FXiRelationEleveSousItem;
+    if (FNombreLignes != lignes.NombreArticles() ||
+        FNombreRelations != FQ.FXiRelationElevePilierDeCompetence->NombreArticles())
+      FPerime = true;
+    if (FPerime) {
+      if (++FDemandes <= lignes.NombreArticles() / 16) return std::nullopt;
+      FPaliers.clear();
+      FPerime = false;
+      FDemandes = 0;
+      FNombreLignes = lignes.NombreArticles();
+      FNombreRelations = FQ.FXiRelationElevePilierDeCompetence->NombreArticles();
+    }
+    const TPalier* p = nullptr;
+    for (const TPalier& x : FPaliers)
+      if (x.Palier == APalier) p = &x;
+    if (!p) p = &Rassembler(APalier);
+    if (AEleve >= p->Debuts.size() || p->Debuts[AEleve] == 0 || p->Fins.empty()) return false;
+    const Cardinal* l = p->Lignes.data() + (p->Debuts[AEleve] - 1);
+    uint32_t debut = 0;
+    for (const uint32_t fin : p->Fins) {
+      core::Integer valides = 0;
+      for (uint32_t i = debut; i < fin; ++i)
+        if (l[i] != 0)
+          if (const TypeRelationEleveSousItem* r = lignes.Lire(l[i]); r && r->Evaluation == TEC::TEC_Acquis) ++valides;
+      if (PourcentageArrondi(valides, static_cast<core::Integer>(fin - debut)) < p->Seuil) return false;
+      debut = fin;
+    }
+    return true;
+  }
+
+ private:
+  struct TPalier {
+    Cardinal Palier = 0;
+    core::Integer Seuil = 0;
+    std::vector<uint32_t> Fins;    // each element's end in the slots, in order
+    std::vector<uint32_t> Debuts;  // by student number: 1 + his first slot in Lignes, 0 without a B2I row
+    std::vector<Cardinal> Lignes;
+  };
+
+  // The same rows the search reads: the elements in order, their
+  // competences and sub-items in their indexes' order, the optional ones
+  // left out; the student's row of (B2I, palier, no service), unique.
+  TPalier& Rassembler(Cardinal APalier) {
+    TPalier& p = FPaliers.emplace_back();
+    p.Palier = APalier;
+    const Cardinal b2i = FQ.FXiPilierDeCompetence->GetNumeroB2I();
+    p.Seuil = FQ.FXiPilierDeCompetence->GetDefautPourcentageItemsParElementPilier(b2i);
+    std::vector<uint32_t> place;  // by sub-item number: 1 + its slot, 0 for none
+    uint32_t places = 0;
+    for (const Cardinal element :
+         FQ.FXiElementPilierDeCompetence->NumeroArticlesDePilierPalierTriesParOrdre(b2i, APalier)) {
+      ParcourirSousItemsObligatoires(*FQ.FXiCompetence, *FQ.FXiSousItem, element, [&](Cardinal ASousItem) {
+        if (ASousItem >= place.size()) place.resize(static_cast<size_t>(ASousItem) + 1, 0);
+        place[ASousItem] = ++places;
+      });
+      p.Fins.push_back(places);
+    }
+    std::vector<Cardinal> relation;  // by student number
+    auto& relations = *FQ.FXiRelationElevePilierDeCompetence;
+    for (const Cardinal n : relations) {
+      const TypeRelationElevePilierDeCompetence* r = relations.Lire(n);
+      if (!r || r->NumeroPilierDeCompetence != b2i || r->NumeroPalier != APalier || r->NumeroService != 0) continue;
+      if (r->NumeroEleve >= relation.size()) relation.resize(static_cast<size_t>(r->NumeroEleve) + 1, 0);
+      relation[r->NumeroEleve] = n;
+    }
+    p.Debuts.assign(relation.size(), 0);
+    uint32_t suivant = 1;
+    for (size_t e = 0; e < relation.size(); ++e)
+      if (relation[e] != 0) {
+        p.Debuts[e] = suivant;
+        suivant += places;
+      }
+    p.Lignes.assign(suivant - 1, 0);
+    auto& lignes = *FQ.FXiRelationEleveSousItem;
+    for (const Cardinal n : lignes) {
+      const TypeRelationEleveSousItem* r = lignes.Lire(n);
+      if (!r || r->NumeroEleve >= relation.size() || r->NumeroSousItem >= place.size()) continue;
+      const Cardinal rel = relation[r->NumeroEleve];
+      const uint32_t slot = place[r->NumeroSousItem];
+      if (rel == 0 || slot == 0 || r->NumeroRelationElevePilier != rel) continue;
+      p.Lignes[p.Debuts[r->NumeroEleve] - 1 + slot - 1] = n;
+    }
+    return p;
+  }
+
+  TRequetesCompetenceEleve& FQ;
+  bool FPerime = true;
+  Cardinal FDemandes = 0;
+  Cardinal FNombreLignes = 0, FNombreRelations = 0;
+  std::vector<TPalier> FPaliers;
+  TVeilleTout FVeilles[4];
+  TVeilleCles<TypeRelationElevePilierDeCompetence, TCleRelation> FVeilleRelations;
+  TVeilleCles<TypeRelationEleveSousItem, TCleLigne> FVeilleLignes;
+};
+
+void TRequetesCompetenceEleve::TOublierMemoireB2I::operator()(TMemoireB2I* AMemoire) const { delete AMemoire; }
+
 bool TRequetesCompetenceEleve::PourcentageSousItemObligatoireValideParEltPilierAtteintPourB2IEleveEtLePalier(
     Cardinal ANumeroEleve, Cardinal ANumeroPalier) {
+  // Asked for each student of a list: the memory answers once it has been
+  // asked enough since the rows last changed.
+  if (!FMemoireB2I && TMemoireB2I::Possible(*this)) FMemoireB2I.reset(new TMemoireB2I(*this));
+  if (FMemoireB2I)
+    if (const std::optional<bool> r = FMemoireB2I->Atteint(ANumeroEleve, ANumeroPalier)) return *r;
   Cardinal b2i = 0, relation = 0;
   TCardinalDynArray elements;
   if (!ElementsB2IDeLEleve(ANumeroEleve, ANumeroPalier, b2i, relation, elements)) return false;
@@ -159,20 +378,11 @@ bool TRequetesCompetenceEleve::PourcentageSousItemObligatoireValideParEltPilierA
   const core::Integer seuil = FXiPilierDeCompetence->GetDefautPourcentageItemsParElementPilier(b2i);
   for (const Cardinal element : elements) {
     core::Integer total = 0, valides = 0;
-    model::shared::TypeCompetence cleCompetence{};
-    cleCompetence.NumeroElementPilierDeCompetence = element;
-    for (auto c = FXiCompetence->IndexParElementPilierDeCompetenceEtOrdre()->InitSearch(cleCompetence, 1);
-         c.Next() && c.FArticle->FContenu.NumeroElementPilierDeCompetence == element;) {
-      model::shared::TypeSousItem cleSousItem{};
-      cleSousItem.NumeroCompetence = c.FSearch.FNumero;
-      for (auto si = FXiSousItem->IndexParCompetenceEtOrdre()->InitSearch(cleSousItem, 1);
-           si.Next() && si.FArticle->FContenu.NumeroCompetence == cleSousItem.NumeroCompetence;) {
-        if (si.FArticle->FContenu.Optionnel) continue;
-        ++total;
-        // The row index gives the sub-items in ascending number.
-        if (std::binary_search(acquis.begin(), acquis.end(), si.FSearch.FNumero)) ++valides;
-      }
-    }
+    ParcourirSousItemsObligatoires(*FXiCompetence, *FXiSousItem, element, [&](Cardinal ASousItem) {
+      ++total;
+      // The row index gives the sub-items in ascending number.
+      if (std::binary_search(acquis.begin(), acquis.end(), ASousItem)) ++valides;
+    });
     if (PourcentageArrondi(valides, total) < seuil) return false;
   }
   return true;

@@ -3,6 +3,8 @@
 // evaluation results, the B2I thresholds, validations of previous school
 // years and the foreign-language rows kept for the brevet. Holds the tables
 // and queries it reads, owns none; answers from the current rows.
+#include <memory>
+
 #include "model/assessment/TableVlq_RelationEleveCompetence.h"
 #include "model/assessment/TableVlq_RelationEleveElementPilier.h"
 #include "model/assessment/TableVlq_RelationEleveSousItem.h"
@@ -149,6 +151,14 @@ class TRequetesCompetenceEleve : public objectdb::TRequetesXi {
   TCardinalDynArray RelationsLVDEleveEtPalier(Cardinal ANumeroEleve, Cardinal ANumeroPalier, bool ALV1,
                                               bool APremiereSeulement);
   bool ValideeAvantLAnnee(TypeEvaluationCompetence AEvaluation, core::TDateTime ADate, bool ADateNulleAdmise) const;
+
+  // The rows the per-element B2I threshold reads, gathered for a list of
+  // students; made at the first question.
+  class TMemoireB2I;
+  struct TOublierMemoireB2I {
+    void operator()(TMemoireB2I* AMemoire) const;
+  };
+  std::unique_ptr<TMemoireB2I, TOublierMemoireB2I> FMemoireB2I;
 
   model::params::TParametresAnnee* FParametresAnnee;                                    // not owned
   model::shared::TXiPalier* FXiPalier;                                                  // not owned

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "model/assessment/TableVlq_RelationGroupeEleve.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/EssaiCompetencesVlq_test.h"
@@ -131,6 +133,80 @@ TEST_F(B2IThresholds, PerElementTestsNeedTheRowWithoutServiceAndEveryElement) {
   B.ResultatCompetence(autre, Competence, v, TEC::TEC_Acquis);
   EXPECT_FALSE(Q().PourcentageSousItemObligatoireValideParEltPilierAtteintPourB2IEleveEtLePalier(autre, Palier));
   EXPECT_FALSE(Q().PourcentageCompetenceValideParEltPilierAtteintPourB2IEleveEtLePalier(autre, Palier));
+}
+
+// Asked for every student of a list, the per-element answers come from the
+// rows searched at first, then from the rows gathered once asked enough
+// since the last change: both follow an evaluation entered, a row created,
+// deleted or moved to another sub-item, a sub-item made optional and a
+// rolled-back level.
+TEST_F(B2IThresholds, AListOfStudentsFollowsEveryChangeOfTheRows) {
+  auto& lignes = *B.Base->XiRelationEleveSousItem();
+  const auto evaluer = [&](Cardinal ALigne, TEC AEvaluation) {
+    auto r = *lignes.Lire(ALigne);
+    r.Evaluation = AEvaluation;
+    lignes.ModifierCS(ALigne, r);
+  };
+  // Element 1: s1, s2; element 2: s3, s4.
+  const Cardinal s1 = B.SousItem(Competence, 1), s2 = B.SousItem(Competence, 2);
+  const Cardinal c2 = B.Competence(B.Element(B2I, Palier, 2), 1);
+  const Cardinal s3 = B.SousItem(c2, 1), s4 = B.SousItem(c2, 2);
+  const Cardinal martin1 = B.ResultatSousItem(Eleve, s1, Validation, TEC::TEC_Acquis);
+  B.ResultatSousItem(Eleve, s2, Validation, TEC::TEC_Acquis);
+  B.ResultatSousItem(Eleve, s3, Validation, TEC::TEC_Acquis);
+  B.ResultatSousItem(Eleve, s4, Validation, TEC::TEC_NonAcquis);
+  const Cardinal b = B.Eleve(u"B"), vb = B.Validation(b, B2I, Palier);
+  const Cardinal b1 = B.ResultatSousItem(b, s1, vb, TEC::TEC_NonAcquis);
+  B.ResultatSousItem(b, s3, vb, TEC::TEC_Acquis);
+  B.ResultatSousItem(b, s4, vb, TEC::TEC_Acquis);
+  // Optional sub-items, acquired: rows that count on neither side but make
+  // the first questions after each change search the rows.
+  const Cardinal c = B.Eleve(u"C"), vc = B.Validation(c, B2I, Palier);
+  const Cardinal optionnel = B.SousItem(Competence, 10, true);
+  for (int i = 0; i < 40; ++i) B.ResultatSousItem(c, B.SousItem(Competence, 11 + i, true), vc, TEC::TEC_Acquis);
+  const Cardinal c1 = B.ResultatSousItem(c, s1, vc, TEC::TEC_Acquis);
+  B.ResultatSousItem(c, s3, vc, TEC::TEC_Acquis);
+  // Only a row with a service: never reached.
+  const Cardinal d = B.Eleve(u"D");
+  const Cardinal vd = B.Validation(d, B2I, Palier, B.Service(B.Matiere(u"Techno"), B.Classe(u"3A")));
+  for (const Cardinal si : {s1, s2, s3, s4}) B.ResultatSousItem(d, si, vd, TEC::TEC_Acquis);
+
+  const Cardinal eleves[] = {Eleve, b, c, d};
+  const auto verifier = [&](std::array<bool, 4> AAttendus, const char* AEtape) {
+    for (int tour = 0; tour < 4; ++tour)
+      for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(Q().PourcentageSousItemObligatoireValideParEltPilierAtteintPourB2IEleveEtLePalier(eleves[i], Palier),
+                  AAttendus[i])
+            << AEtape << ": student " << i << ", round " << tour;
+  };
+  verifier({true, false, true, false}, "as made");
+  evaluer(b1, TEC::TEC_Acquis);
+  verifier({true, true, true, false}, "an evaluation entered");
+  lignes.DetruireCS(c1);
+  verifier({true, true, false, false}, "a row deleted");
+  const Cardinal c2Ligne = B.ResultatSousItem(c, s2, vc, TEC::TEC_Acquis);
+  verifier({true, true, true, false}, "a row created");
+  auto deplacee = *lignes.Lire(b1);
+  deplacee.NumeroSousItem = optionnel;
+  lignes.ModifierCS(b1, deplacee);
+  verifier({true, false, true, false}, "a row moved to an optional sub-item");
+  auto si2 = *B.Base->XiSousItem()->Lire(s2);
+  si2.Optionnel = true;
+  B.Base->XiSousItem()->ModifierCS(s2, si2);
+  verifier({true, false, false, false}, "a sub-item made optional");
+  {
+    objectdb::TypeTransactionBaseXi t = objectdb::TBaseXi::InitTransaction(*B.Base);
+    evaluer(martin1, TEC::TEC_NonAcquis);
+    verifier({false, false, false, false}, "an evaluation entered inside a level");
+    evaluer(martin1, TEC::TEC_Acquis);
+    auto ailleurs = *lignes.Lire(martin1);
+    ailleurs.NumeroSousItem = optionnel;
+    lignes.ModifierCS(martin1, ailleurs);
+    verifier({false, false, false, false}, "a row moved inside a level");
+    t.Rollback();
+  }
+  verifier({true, false, false, false}, "the level rolled back");
+  EXPECT_NE(c2Ligne, 0u);
 }
 
 TEST_F(B2IThresholds, CompetencesPassFromEightyPercent) {
