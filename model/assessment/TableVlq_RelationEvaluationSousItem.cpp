@@ -1,6 +1,9 @@
 #include "model/assessment/TableVlq_RelationEvaluationSousItem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace model::assessment {
 
@@ -82,26 +85,83 @@ TCardinalDynArray TXiRelationEvaluationSousItem::NumerosEvaluationsDeRelations(
   return r;
 }
 
+namespace {
+
+// The rows of AEvaluations whose target (ACible: the sub-item or the
+// competence a row names alone, 0 for any other row) is one of ACibles, in
+// the order of the walk "target by target of ACibles, evaluation by
+// evaluation". The rows are read from the evaluations, a few each, rather
+// than looked up for every target of the pillar, then put in that order:
+// the unique (evaluation, sub-item, competence) key gives a target at most
+// one row per evaluation. Repeated evaluations or targets would repeat rows
+// in that walk: then it is the walk that answers.
+template <class FCibles, class FCible, class FCherche>
+TCardinalDynArray RangerParCibleEtEvaluation(TXiRelationEvaluationSousItem& ATable, const TCardinalDynArray& AEvaluations,
+                                             FCibles&& ACibles, FCible&& ACible, FCherche&& AChercher) {
+  TCardinalDynArray r;
+  struct TLigne {
+    Cardinal Cible;
+    size_t RangEvaluation;
+    Cardinal Numero;
+    size_t RangCible;
+  };
+  std::vector<TLigne> lignes;
+  std::unordered_set<Cardinal> evaluations;
+  bool parLaMarche = false;
+  for (size_t i = 0; i < AEvaluations.size() && !parLaMarche; ++i) {
+    parLaMarche = !evaluations.insert(AEvaluations[i]).second;
+    for (const Cardinal n : ATable.NumerosArticlesDEvaluationNumero(AEvaluations[i]))
+      if (const TypeRelationEvaluationSousItem* l = ATable.Lire(n))
+        if (const Cardinal cible = ACible(*l)) lignes.push_back({cible, i, n, 0});
+  }
+  if (!parLaMarche && lignes.empty()) return r;
+  const TCardinalDynArray cibles = ACibles();
+  if (!parLaMarche) {
+    std::unordered_map<Cardinal, size_t> rangs;
+    for (const TLigne& l : lignes) rangs.emplace(l.Cible, SIZE_MAX);
+    bool repetee = false;
+    for (size_t i = 0; i < cibles.size() && !repetee; ++i) {
+      const auto it = rangs.find(cibles[i]);
+      if (it == rangs.end()) continue;
+      repetee = it->second != SIZE_MAX;
+      it->second = i;
+    }
+    if (!repetee) {
+      std::erase_if(lignes, [&](TLigne& l) { return (l.RangCible = rangs[l.Cible]) == SIZE_MAX; });
+      std::sort(lignes.begin(), lignes.end(), [](const TLigne& a, const TLigne& b) {
+        return a.RangCible != b.RangCible ? a.RangCible < b.RangCible : a.RangEvaluation < b.RangEvaluation;
+      });
+      for (const TLigne& l : lignes) r.push_back(l.Numero);
+      return r;
+    }
+  }
+  for (const Cardinal c : cibles)
+    for (const Cardinal e : AEvaluations)
+      if (const Cardinal n = AChercher(e, c)) r.push_back(n);
+  return r;
+}
+
+}  // namespace
+
 TCardinalDynArray TXiRelationEvaluationSousItem::NumerosArticlesAvecSousItemDeClassePilierEtPalier(
     Cardinal ANumeroClasse, Cardinal ANumeroPilier, Cardinal ANumeroPalier) {
-  TCardinalDynArray r;
   const TCardinalDynArray evaluations = FTableEvaluation->NumerosArticlesDeClasse(ANumeroClasse);
-  if (evaluations.empty()) return r;
-  for (const Cardinal s : FTableSousItem->NumerosArticlesDePilierEtPalier(ANumeroPilier, ANumeroPalier))
-    for (const Cardinal e : evaluations)
-      if (const Cardinal n = NumeroArticleDEvaluationSousItemEtCompetence(e, s, 0)) r.push_back(n);
-  return r;
+  if (evaluations.empty()) return {};
+  return RangerParCibleEtEvaluation(
+      *this, evaluations, [&] { return FTableSousItem->NumerosArticlesDePilierEtPalier(ANumeroPilier, ANumeroPalier); },
+      [](const TypeRelationEvaluationSousItem& l) { return l.NumeroCompetence == 0 ? l.NumeroSousItem : 0; },
+      [&](Cardinal e, Cardinal s) { return NumeroArticleDEvaluationSousItemEtCompetence(e, s, 0); });
 }
 
 TCardinalDynArray TXiRelationEvaluationSousItem::NumerosArticlesAvecCompetenceDeClassePilierEtPalier(
     Cardinal ANumeroClasse, Cardinal ANumeroPilier, Cardinal ANumeroPalier) {
-  TCardinalDynArray r;
   const TCardinalDynArray evaluations = FTableEvaluation->NumerosArticlesDeClasse(ANumeroClasse);
-  if (evaluations.empty()) return r;
-  for (const Cardinal c : FTableCompetence->NumeroArticlesSelonOrdreDePilierEtPalier(ANumeroPilier, ANumeroPalier))
-    for (const Cardinal e : evaluations)
-      if (const Cardinal n = NumeroArticleDEvaluationSousItemEtCompetence(e, 0, c)) r.push_back(n);
-  return r;
+  if (evaluations.empty()) return {};
+  return RangerParCibleEtEvaluation(
+      *this, evaluations,
+      [&] { return FTableCompetence->NumeroArticlesSelonOrdreDePilierEtPalier(ANumeroPilier, ANumeroPalier); },
+      [](const TypeRelationEvaluationSousItem& l) { return l.NumeroSousItem == 0 ? l.NumeroCompetence : 0; },
+      [&](Cardinal e, Cardinal c) { return NumeroArticleDEvaluationSousItemEtCompetence(e, 0, c); });
 }
 
 TCardinalDynArray TXiRelationEvaluationSousItem::NumerosArticlesDeClassePilierEtPalier(Cardinal ANumeroClasse,
