@@ -168,6 +168,44 @@ TEST_F(LiensEvaluations, ByClassItemByItemThenEvaluationByEvaluation) {
   }
 }
 
+// The class's rows are read from its evaluations and put back in the order
+// of the walk over every item of the pillar: against that walk, for rows
+// made in an order unlike both (later evaluation and later item first), with
+// rows of the other pillar, of another class and naming both fields.
+TEST_F(LiensEvaluations, ByClassTheSameRowsInTheSameOrderAsTheWalkOverEveryItem) {
+  const Cardinal e3 = Evaluation(maths, u"Devoir", 45020);
+  const Cardinal ailleurs = Evaluation(essai::CreerService(*base.Services, G::GS_Matiere, matiere[0], classe[1], 0, prof[0]),
+                                       u"Ailleurs", 45030);
+  const Cardinal s3 = L.SousItem(cSecond, 2);
+  const TCardinalDynArray evaluations = base.Evaluations->NumerosArticlesDeClasse(classe[0]);
+  ASSERT_EQ(evaluations, (TCardinalDynArray{e1, e3, e2})) << "by service: not the order the rows are made in";
+  const auto marche = [&](Cardinal APilier, Cardinal APalier) {
+    TCardinalDynArray r;
+    for (const Cardinal s : base.SousItems->NumerosArticlesDePilierEtPalier(APilier, APalier))
+      for (const Cardinal e : evaluations)
+        if (const Cardinal n = t.NumeroArticleDEvaluationSousItemEtCompetence(e, s, 0)) r.push_back(n);
+    for (const Cardinal c : base.Competences->NumeroArticlesSelonOrdreDePilierEtPalier(APilier, APalier))
+      for (const Cardinal e : evaluations)
+        if (const Cardinal n = t.NumeroArticleDEvaluationSousItemEtCompetence(e, 0, c)) r.push_back(n);
+    return r;
+  };
+  const struct {
+    Cardinal Evaluation, SousItem, Competence;
+  } lignes[] = {{e3, s3, 0},     {e3, s1, 0},      {e2, sSecond, 0}, {e1, s3, 0},       {e3, 0, cSecond},
+                {e1, 0, cPremier}, {e3, sAutre, 0}, {e2, 0, cAutre},  {ailleurs, s1, 0}, {e1, s1, cSecond},
+                {e1, sSecond, 0}, {e2, 0, cSecond}, {e1, s2, 0}};
+  for (const auto& l : lignes) {
+    ASSERT_NE(Item(l.Evaluation, l.SousItem, l.Competence), 0u);
+    for (const Cardinal p : {pilier, autrePilier})
+      for (const Cardinal palier : {p3, p4}) {
+        const TCardinalDynArray attendu = marche(p, palier);
+        EXPECT_EQ(t.NumerosArticlesDeClassePilierEtPalier(classe[0], p, palier), attendu)
+            << "after " << t.NombreArticles() << " rows, pillar " << p << ", stage " << palier;
+      }
+  }
+  EXPECT_EQ(marche(pilier, p3).size(), 9u) << "the walk meets every row of the pillar made for the class";
+}
+
 TEST_F(LiensEvaluations, StudentsResultsOnTheCoveredItems) {
   const Cardinal martin = L.Eleve(u"Martin"), durand = L.Eleve(u"Durand");
   const Cardinal i2 = Item(e1, s2, 0), i1 = Item(e1, 0, cPremier), autre = Item(e2, s1, 0);

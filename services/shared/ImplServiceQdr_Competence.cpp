@@ -65,8 +65,14 @@ TService::TRes TService::Supprimer(Cardinal ANumeroCompetence) {
   SupprimerEtRenumeroter(
       *this, table, c,
       [&] {
+        // This transaction holds the sub-items' deletions and is rolled back
+        // when one raises: the service of this layer does them in it.
         CascadeParArticle<mc::IServiceSousItem>(
-            liste, BaseQdr(FBaseXiQDR).XiSousItem()->NumerosArticlesDeCompetenceNumero(c), kSupprimer);
+            liste, BaseQdr(FBaseXiQDR).XiSousItem()->NumerosArticlesDeCompetenceNumero(c),
+            [](mc::IServiceSousItem& ASousItems, Cardinal n) {
+              if (auto* local = dynamic_cast<TServiceSousItem*>(&ASousItems)) local->SupprimerDansLaTransaction(n);
+              else kSupprimer(ASousItems, n);
+            });
         if (auto* vlq = BaseVlqDe(FBaseXiQDR)) {
           Cascade<mc::IServiceRelationEleveCompetence>(
               liste, vlq->XiRelationEleveCompetence()->NumerosArticlesDeCompetenceNumero(c), kSupprimerTableau);

@@ -244,6 +244,40 @@ TEST_F(ReferentielCascades, ADeletionWhoseCascadeFailsMidwayLeavesTheBaseExactly
   EXPECT_TRUE(TEtatReferentiel(C) == avant);
 }
 
+// The competence deletes its sub-items inside its own transaction: when the
+// second sub-item's cascade fails after deleting part of its rows, the first
+// sub-item, the renumbering of the others and those rows all come back, and
+// a sub-item deleted on its own still rolls back alone.
+TEST_F(ReferentielCascades, ACompetenceWhoseSecondSubItemsCascadeFailsHalfwayLeavesTheBaseExactlyAsItWas) {
+  Competences(2);
+  const Cardinal s1 = C.SousItem(Cs[0], 1), s2 = C.SousItem(Cs[0], 2), s3 = C.SousItem(Cs[0], 3);
+  const Cardinal resultat = Ligne(C.Base->XiRelationEleveSousItem(), [&](as::TypeRelationEleveSousItem& r) {
+    r.NumeroEleve = 1;
+    r.NumeroSousItem = s2;
+    r.NumeroRelationElevePilier = 1;
+  });
+  const Cardinal evaluation = Evaluation();
+  const Cardinal refus = LienEvaluation(evaluation, s2, 0);
+  FauxSuppressionTableau<mc::IServiceRelationEvaluationSousItem>(Faux, C.Base->XiRelationEvaluationSousItem(), refus);
+  const TEtatReferentiel avant(C);
+  EXPECT_ANY_THROW(core::IgnorerResultat(C.SCompetence()->Supprimer(Cs[0]), u"it raises"));
+  EXPECT_TRUE(TEtatReferentiel(C) == avant);
+  EXPECT_EQ(C.Ordres(C.SousItems(), {s1, s2, s3}), (std::vector<Integer>{1, 2, 3}));
+  EXPECT_TRUE(C.Base->XiRelationEleveSousItem()->Existe(resultat)) << "deleted by the failed sub-item, then restored";
+  EXPECT_TRUE(C.Base->XiRelationEvaluationSousItem()->Existe(refus));
+  EXPECT_FALSE(C.Net.EnTransaction());
+  EXPECT_ANY_THROW(core::IgnorerResultat(C.SSousItem()->Supprimer(s2), u"it raises"));
+  EXPECT_TRUE(TEtatReferentiel(C) == avant);
+  EXPECT_TRUE(C.Base->XiRelationEleveSousItem()->Existe(resultat));
+  EXPECT_FALSE(C.Net.EnTransaction());
+  // Without the refusal the same deletion goes through and takes the three.
+  FauxSuppressionTableau<mc::IServiceRelationEvaluationSousItem>(Faux, C.Base->XiRelationEvaluationSousItem());
+  EXPECT_TRUE(core::essai::SansErreur(C.SCompetence()->Supprimer(Cs[0])));
+  for (const Cardinal s : {s1, s2, s3}) EXPECT_FALSE(C.SousItems().Existe(s));
+  EXPECT_FALSE(C.Base->XiRelationEleveSousItem()->Existe(resultat));
+  EXPECT_EQ(C.Competences().Get(Cs[1]).Ordre, 1);
+}
+
 TEST_F(ReferentielCascades, DeletingAnItemRenumbersItsPairsItemsAndTakesItsStudentsRows) {
   const Cardinal e2 = C.Element(Pil, P, 2), e3 = C.Element(Pil, P, 3);
   const Cardinal autrePalier = C.Palier(2);

@@ -52,12 +52,12 @@ TService::TRes TService::EchangerOrdre(Cardinal ANumeroSousItemA, Cardinal ANume
   return {};
 }
 
-TService::TRes TService::Supprimer(Cardinal ANumeroSousItem) {
+void TService::Detruire(Cardinal ANumeroSousItem) {
   auto& table = Table(FBaseXiQDR);
   const auto& liste = *FListeProxies;
   const Cardinal s = ANumeroSousItem;
-  SupprimerEtRenumeroter(
-      *this, table, s,
+  DetruireEtRenumeroter(
+      table, s,
       [&] {
         if (auto* vlq = BaseVlqDe(FBaseXiQDR)) {
           Cascade<mc::IServiceRelationEleveSousItem>(
@@ -66,7 +66,17 @@ TService::TRes TService::Supprimer(Cardinal ANumeroSousItem) {
         }
       },
       [&](const TypeSousItem& ASousItem) { return table.NumeroArticlesTriesParOrdre(ASousItem.NumeroCompetence); });
+}
+
+TService::TRes TService::Supprimer(Cardinal ANumeroSousItem) {
+  TServicesBase::VerifierSupprimable(Table(FBaseXiQDR), ANumeroSousItem);
+  EnTransaction(*this, [&] { Detruire(ANumeroSousItem); });
   return {};
+}
+
+void TService::SupprimerDansLaTransaction(Cardinal ANumeroSousItem) {
+  TServicesBase::VerifierSupprimable(Table(FBaseXiQDR), ANumeroSousItem);
+  Detruire(ANumeroSousItem);
 }
 
 }  // namespace services::shared

@@ -33,6 +33,14 @@ class TServiceSousItem : public TServiceMarvixDe<mc::IServiceSousItem> {
   [[nodiscard]] TRes ModifierCode(Cardinal ANumeroSousItem, const core::String& ACode) override;
   [[nodiscard]] TRes EchangerOrdre(Cardinal ANumeroSousItemA, Cardinal ANumeroSousItemB) override;
   [[nodiscard]] TRes Supprimer(Cardinal ANumeroSousItem) override;
+  // The same deletion without a transaction of its own, for a caller whose
+  // transaction holds it and is rolled back whenever this raises (the
+  // competence's deletion): the same writes, in the same order, without a
+  // level opened and folded for every sub-item.
+  void SupprimerDansLaTransaction(Cardinal ANumeroSousItem);
+
+ private:
+  void Detruire(Cardinal ANumeroSousItem);
 };
 
 }  // namespace services::shared

@@ -47,18 +47,25 @@ void Renumeroter(objectdb::TXiClientServeur<T>& ATable, const core::TCardinalDyn
   }
 }
 
-// A row's deletion that renumbers its group: VerifierSupprimable, then in
-// one transaction ACascades, the row read and destroyed, and the rows
-// AGroupe (row) gives, in their order, renumbered.
+// The work of a deletion that renumbers its group, in the caller's
+// transaction: ACascades, the row read and destroyed, and the rows AGroupe
+// (row) gives, in their order, renumbered.
+template <class T, class FC, class FG>
+void DetruireEtRenumeroter(objectdb::TXiClientServeur<T>& ATable, Cardinal ANumero, FC&& ACascades, FG&& AGroupe) {
+  std::forward<FC>(ACascades)();
+  const T ligne = ATable.Get(ANumero);
+  ATable.DetruireCS(ANumero);
+  Renumeroter(ATable, std::forward<FG>(AGroupe)(ligne));
+}
+
+// A row's deletion that renumbers its group: VerifierSupprimable, then that
+// work in one transaction.
 template <class T, class FC, class FG>
 void SupprimerEtRenumeroter(const TServicesBaseTransactionnel& AService, objectdb::TXiClientServeur<T>& ATable,
                             Cardinal ANumero, FC&& ACascades, FG&& AGroupe) {
   TServicesBase::VerifierSupprimable(ATable, ANumero);
   EnTransaction(AService, [&] {
-    std::forward<FC>(ACascades)();
-    const T ligne = ATable.Get(ANumero);
-    ATable.DetruireCS(ANumero);
-    Renumeroter(ATable, std::forward<FG>(AGroupe)(ligne));
+    DetruireEtRenumeroter(ATable, ANumero, std::forward<FC>(ACascades), std::forward<FG>(AGroupe));
   });
 }
 
