@@ -167,19 +167,25 @@ class TOutils {
   TRef<mc::IServiceCalendrier> FSC;
 };
 
+// The frequencies a standard alternation (H, Q, Q1, Q2) left without weeks
+// takes back; false for any other alternation, or one with weeks.
+bool ChoixARetablir(TOutils& O, Cardinal AAlternance, sh::TypeChoixFrequencePlace& AChoix) {
+  const TypeAlternance* a = O.Alternances.Existe(AAlternance) ? O.Alternances.Lire(AAlternance) : nullptr;
+  if (!a || !a->DomaineAlternance.EstVide()) return false;
+  const String code = a->Code.VersChaine();
+  if (code == u"H") AChoix = {FP::H};
+  else if (code == u"Q") AChoix = {FP::QZ1, FP::QZ2};
+  else if (code == u"Q1") AChoix = {FP::QZ1};
+  else if (code == u"Q2") AChoix = {FP::QZ2};
+  else return false;
+  return true;
+}
+
 // A standard alternation (H, Q, Q1, Q2) left without weeks takes the whole
 // year back, with its links to the whole-year period everywhere.
 void ReparerAlternanceStandard(TOutils& O, Cardinal AAlternance, const TServicePeriodeCalendrier& AService) {
-  if (!O.Alternances.Existe(AAlternance)) return;
-  const TypeAlternance a = O.Alternances.Get(AAlternance);
-  if (!a.DomaineAlternance.EstVide()) return;
-  const String code = a.Code.VersChaine();
   sh::TypeChoixFrequencePlace choix;
-  if (code == u"H") choix = {FP::H};
-  else if (code == u"Q") choix = {FP::QZ1, FP::QZ2};
-  else if (code == u"Q1") choix = {FP::QZ1};
-  else if (code == u"Q2") choix = {FP::QZ2};
-  else return;
+  if (!ChoixARetablir(O, AAlternance, choix)) return;
   EnTransaction(AService, [&] {
     O.SA().ModifierDomaineAlternance(AAlternance, TypeDomaine::Plein());
     O.SA().ModifierChoixFrequence(AAlternance, choix);
@@ -526,6 +532,10 @@ void TServicePeriodeCalendrier::ModifierAlternance(Cardinal ANumeroPeriodeCalend
   const TypeDomaine domaine = Table().Get(P).DomainePeriode;
   const bool reelle = A != O.Vide() && O.Alternances.Existe(A);
   EnTransaction(*this, [&] {
+    // Nothing below but the link made at the end gives A a row: an
+    // alternation without any (a new one, the usual case) has none to look
+    // for in each calendar until then.
+    bool sansLiens = reelle && !O.Liens.AlternanceAvecLien(A);
     for (const Cardinal C : O.CalendriersDe(P)) {
       const Cardinal ancienne = O.Liens.NumeroAlternanceDePeriodeCalendrierDansCalendrier(P, C);
       if (ancienne == A) continue;
@@ -535,19 +545,22 @@ void TServicePeriodeCalendrier::ModifierAlternance(Cardinal ANumeroPeriodeCalend
         ReparerAlternanceStandard(O, ancienne, *this);
       }
       if (!reelle) continue;
-      if (TypeDomaine::Different(domaine, TypeDomaine::Plein()))
-        O.SupprimerLiens(O.Liens.NumerosArticlesDAlternanceEtDeCalendrier(A, 0));
-      for (const Cardinal K : CalendriersParRang(O.Calendriers)) {
-        const TCardinalDynArray liens = O.Liens.NumerosArticlesDAlternanceEtDeCalendrier(A, K);
-        if (!liens.empty() && !Egaux(O.Liens.DomaineDeLAlternanceDansCalendrier(A, K), domaine))
-          O.SupprimerLiens(liens);
+      if (!sansLiens) {
+        if (TypeDomaine::Different(domaine, TypeDomaine::Plein()))
+          O.SupprimerLiens(O.Liens.NumerosArticlesDAlternanceEtDeCalendrier(A, 0));
+        for (const Cardinal K : CalendriersParRang(O.Calendriers)) {
+          const TCardinalDynArray liens = O.Liens.NumerosArticlesDAlternanceEtDeCalendrier(A, K);
+          if (!liens.empty() && !Egaux(O.Liens.DomaineDeLAlternanceDansCalendrier(A, K), domaine))
+            O.SupprimerLiens(liens);
+        }
       }
       if (!Egaux(O.Alternances.Get(A).DomaineAlternance, domaine)) O.SA().ModifierDomaineAlternance(A, domaine);
       if (!(O.Alternances.Get(A).ChoixFrequence == sh::TypeChoixFrequencePlace{FP::H}))
         O.SA().ModifierChoixFrequence(A, {FP::H});
       // The link may be there already (kept above): the table holds it once.
-      if (!O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(A, C, P))
+      if (sansLiens || !O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(A, C, P))
         O.CreerLien(OR::OCRAPCC_Utilisateur, A, P, C);
+      sansLiens = false;
     }
   });
 }
@@ -801,12 +814,20 @@ void TServicePeriodeCalendrier::Supprimer(Cardinal ANumeroPeriodeCalendrier) {
   EnTransaction(*this, [&] {
     const TCardinalDynArray liens = O.Liens.NumerosArticlesDePeriodeCalendrierNumero(P);
     if (!liens.empty()) {
-      std::set<Cardinal> alternances;
-      for (const Cardinal l : liens) alternances.insert(O.Liens.Get(l).NumeroAlternance);
+      TCardinalDynArray alternances;
+      alternances.reserve(liens.size());
+      for (const Cardinal l : liens) alternances.push_back(O.Liens.Get(l).NumeroAlternance);
+      std::sort(alternances.begin(), alternances.end());
+      alternances.erase(std::unique(alternances.begin(), alternances.end()), alternances.end());
       O.SupprimerLiens(liens);
-      LeverSiErreur(ModifierTableau(O.Alternances, TCardinalDynArray(alternances.begin(), alternances.end()),
-                                    kAnnulerSiErreur,
-                                    [&](Cardinal a) { ReparerAlternanceStandard(O, a, *this); }));
+      // Only a standard alternation left without weeks is repaired: the
+      // others are left out of the array operation, which would do nothing
+      // for them (a repair changes only its own alternation and links).
+      sh::TypeChoixFrequencePlace choix;
+      std::erase_if(alternances, [&](Cardinal a) { return !ChoixARetablir(O, a, choix); });
+      if (!alternances.empty())
+        LeverSiErreur(ModifierTableau(O.Alternances, alternances, kAnnulerSiErreur,
+                                      [&](Cardinal a) { ReparerAlternanceStandard(O, a, *this); }));
     }
     Table().DetruireCS(P);
   });
