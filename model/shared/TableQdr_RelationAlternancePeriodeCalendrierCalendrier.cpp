@@ -46,6 +46,7 @@ TCardinalDynArray NumerosTant(objectdb::TIndexComparaison<TypeRelationAlternance
                               const TypeRelationAlternancePeriodeCalendrierCalendrier& ACle, int ALevel, M&& AMeme) {
   TCardinalDynArray r;
   Parcourir(AIndex, ACle, ALevel, std::forward<M>(AMeme), [&](Cardinal n, const auto&) {
+    if (r.empty()) r.reserve(4);  // a period's or an alternation's rows are few: one allocation
     r.push_back(n);
     return true;
   });
@@ -163,6 +164,7 @@ TCardinalDynArray TXiRAPCC::NumerosCalendriersDePeriodeCalendrier(Cardinal ANume
       FIndexParPeriodeCalendrierEtCalendrier, Cle(0, 0, ANumeroPeriodeCalendrier), 1,
       [&](const TypeRAPCC& r) { return r.NumeroPeriodeCalendrier == ANumeroPeriodeCalendrier; },
       [&](Cardinal, const TypeRAPCC& r) {
+        if (calendriers.empty()) calendriers.reserve(4);
         if (calendriers.empty() || calendriers.back() != r.NumeroCalendrier) calendriers.push_back(r.NumeroCalendrier);
         return true;
       });
@@ -202,6 +204,12 @@ Cardinal TXiRAPCC::NumeroAlternanceDePeriodeCalendrierDansCalendrier(Cardinal AN
   TCardinalDynArray a = NumerosAlternancesDePeriodeCalendrierDansCalendrier(ANumeroPeriodeCalendrier, ANumeroCalendrier);
   if (a.size() == 1) return a[0];
   const Cardinal anneeComplete = FTablePeriodeCalendrier ? FTablePeriodeCalendrier->NumeroAnneeComplete() : 0;
+  if (a.empty()) {
+    // Equal lists then mean the whole year has none either: one is enough to tell.
+    bool aucune = true;
+    AlternancesSeules(*this, anneeComplete, 0, [&](Cardinal) { return aucune = false; });
+    return aucune && FTableAlternance ? FTableAlternance->NumeroAlternanceH() : kAlternanceMixte;
+  }
   // Only equal lists matter: the walk stops once it holds more than the period's.
   TCardinalDynArray b;
   AlternancesSeules(*this, anneeComplete, 0, [&](Cardinal x) {

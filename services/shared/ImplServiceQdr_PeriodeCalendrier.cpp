@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "model/shared/TableQdr_PeriodeCalendrier.h"
 #include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/shared/Type_FiltrePeriodeCalendrier.h"
+#include "objectdb/NetBaseTrans.h"
 #include "services/shared/ResultatBase.h"
 #include "services/shared/UtilitaireQdr_AnneeScolaire.h"
 
@@ -165,6 +167,32 @@ class TOutils {
   TRef<mc::IServiceAlternance> FSA;
   TRef<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier> FSR;
   TRef<mc::IServiceCalendrier> FSC;
+};
+
+// The transaction of an operation, opened before its first write: the reads
+// before it need none. A single last write made inside the caller's
+// transaction needs none of its own either: there is nothing before it to
+// undo, and its command joins the caller's, where this one's would have gone
+// at its commit. Rolled back on destruction unless committed, as EnTransaction.
+class TTransactionAuBesoin {
+ public:
+  explicit TTransactionAuBesoin(const TServicePeriodeCalendrier& AService) : FService(AService) {}
+  void Ouvrir() {
+    if (!FGarde) FGarde.emplace(FService.CreerTransaction(false));
+  }
+  // Nothing written yet, and a transaction of the caller's to write into.
+  bool SeulDernierEcritSuffit() const {
+    if (FGarde) return false;
+    auto* base = dynamic_cast<objectdb::TNetBaseTrans*>(FService.BaseXi()->BaseTrans());
+    return base && base->EnTransaction() && !base->EnSimulation();
+  }
+  void Commit() {
+    if (FGarde) FGarde->Commit();
+  }
+
+ private:
+  const TServicePeriodeCalendrier& FService;
+  std::optional<TGardeTransaction> FGarde;
 };
 
 // The frequencies a standard alternation (H, Q, Q1, Q2) left without weeks
@@ -531,38 +559,55 @@ void TServicePeriodeCalendrier::ModifierAlternance(Cardinal ANumeroPeriodeCalend
   TOutils O(*this);
   const TypeDomaine domaine = Table().Get(P).DomainePeriode;
   const bool reelle = A != O.Vide() && O.Alternances.Existe(A);
-  EnTransaction(*this, [&] {
-    // Nothing below but the link made at the end gives A a row: an
-    // alternation without any (a new one, the usual case) has none to look
-    // for in each calendar until then.
-    bool sansLiens = reelle && !O.Liens.AlternanceAvecLien(A);
-    for (const Cardinal C : O.CalendriersDe(P)) {
-      const Cardinal ancienne = O.Liens.NumeroAlternanceDePeriodeCalendrierDansCalendrier(P, C);
-      if (ancienne == A) continue;
-      if (O.Alternances.Existe(ancienne)) {
-        const Cardinal lien = O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(ancienne, C, P);
-        if (lien && Egaux(O.Liens.DomaineDeLAlternance(ancienne), domaine)) O.SR().Supprimer(lien);
+  TTransactionAuBesoin transaction(*this);
+  // Nothing below but the link made at the end gives A a row: an
+  // alternation without any (a new one, the usual case) has none to look
+  // for in each calendar until then.
+  bool sansLiens = reelle && !O.Liens.AlternanceAvecLien(A);
+  const TCardinalDynArray calendriers = O.CalendriersDe(P);
+  for (size_t i = 0; i < calendriers.size(); ++i) {
+    const Cardinal C = calendriers[i];
+    const Cardinal ancienne = O.Liens.NumeroAlternanceDePeriodeCalendrierDansCalendrier(P, C);
+    if (ancienne == A) continue;
+    if (O.Alternances.Existe(ancienne)) {
+      const Cardinal lien = O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(ancienne, C, P);
+      if (lien && Egaux(O.Liens.DomaineDeLAlternance(ancienne), domaine)) {
+        transaction.Ouvrir();
+        O.SR().Supprimer(lien);
+      }
+      sh::TypeChoixFrequencePlace choix;
+      if (ChoixARetablir(O, ancienne, choix)) {
+        transaction.Ouvrir();
         ReparerAlternanceStandard(O, ancienne, *this);
       }
-      if (!reelle) continue;
-      if (!sansLiens) {
-        if (TypeDomaine::Different(domaine, TypeDomaine::Plein()))
-          O.SupprimerLiens(O.Liens.NumerosArticlesDAlternanceEtDeCalendrier(A, 0));
-        for (const Cardinal K : CalendriersParRang(O.Calendriers)) {
-          const TCardinalDynArray liens = O.Liens.NumerosArticlesDAlternanceEtDeCalendrier(A, K);
-          if (!liens.empty() && !Egaux(O.Liens.DomaineDeLAlternanceDansCalendrier(A, K), domaine))
-            O.SupprimerLiens(liens);
-        }
-      }
-      if (!Egaux(O.Alternances.Get(A).DomaineAlternance, domaine)) O.SA().ModifierDomaineAlternance(A, domaine);
-      if (!(O.Alternances.Get(A).ChoixFrequence == sh::TypeChoixFrequencePlace{FP::H}))
-        O.SA().ModifierChoixFrequence(A, {FP::H});
-      // The link may be there already (kept above): the table holds it once.
-      if (sansLiens || !O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(A, C, P))
-        O.CreerLien(OR::OCRAPCC_Utilisateur, A, P, C);
-      sansLiens = false;
     }
-  });
+    if (!reelle) continue;
+    if (!sansLiens) {
+      transaction.Ouvrir();
+      if (TypeDomaine::Different(domaine, TypeDomaine::Plein()))
+        O.SupprimerLiens(O.Liens.NumerosArticlesDAlternanceEtDeCalendrier(A, 0));
+      for (const Cardinal K : CalendriersParRang(O.Calendriers)) {
+        const TCardinalDynArray liens = O.Liens.NumerosArticlesDAlternanceEtDeCalendrier(A, K);
+        if (!liens.empty() && !Egaux(O.Liens.DomaineDeLAlternanceDansCalendrier(A, K), domaine))
+          O.SupprimerLiens(liens);
+      }
+    }
+    if (!Egaux(O.Alternances.Get(A).DomaineAlternance, domaine)) {
+      transaction.Ouvrir();
+      O.SA().ModifierDomaineAlternance(A, domaine);
+    }
+    if (!(O.Alternances.Get(A).ChoixFrequence == sh::TypeChoixFrequencePlace{FP::H})) {
+      transaction.Ouvrir();
+      O.SA().ModifierChoixFrequence(A, {FP::H});
+    }
+    // The link may be there already (kept above): the table holds it once.
+    if (sansLiens || !O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(A, C, P)) {
+      if (i + 1 < calendriers.size() || !transaction.SeulDernierEcritSuffit()) transaction.Ouvrir();
+      O.CreerLien(OR::OCRAPCC_Utilisateur, A, P, C);
+    }
+    sansLiens = false;
+  }
+  transaction.Commit();
 }
 
 void TServicePeriodeCalendrier::DetacherDesAutresCalendriers(Cardinal ANumeroPeriodeCalendrier,
