@@ -1,6 +1,7 @@
 #include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace model::shared {
 
@@ -38,7 +39,36 @@ void Parcourir(objectdb::TIndexComparaison<TypeRelationAlternancePeriodeCalendri
   }
 }
 
+// The numbers of the index's rows from the key on while AMeme(row) holds, in
+// index order, as the index's own search lists them.
+template <class M>
+TCardinalDynArray NumerosTant(objectdb::TIndexComparaison<TypeRelationAlternancePeriodeCalendrierCalendrier>* AIndex,
+                              const TypeRelationAlternancePeriodeCalendrierCalendrier& ACle, int ALevel, M&& AMeme) {
+  TCardinalDynArray r;
+  Parcourir(AIndex, ACle, ALevel, std::forward<M>(AMeme), [&](Cardinal n, const auto&) {
+    if (r.empty()) r.reserve(4);  // a period's or an alternation's rows are few: one allocation
+    r.push_back(n);
+    return true;
+  });
+  return r;
+}
+
 }  // namespace
+
+TCardinalDynArray TXiRAPCC::NumerosArticlesDAlternanceNumero(Cardinal ANumero) {
+  return NumerosTant(FIndexParAlternanceCalendrierEtPeriodeCalendrier, Cle(ANumero, 0, 0), 1,
+                     [&](const TypeRAPCC& r) { return r.NumeroAlternance == ANumero; });
+}
+
+TCardinalDynArray TXiRAPCC::NumerosArticlesDeCalendrierNumero(Cardinal ANumero) {
+  return NumerosTant(FIndexParCalendrierEtPeriodeCalendrier, Cle(0, ANumero, 0), 1,
+                     [&](const TypeRAPCC& r) { return r.NumeroCalendrier == ANumero; });
+}
+
+TCardinalDynArray TXiRAPCC::NumerosArticlesDePeriodeCalendrierNumero(Cardinal ANumero) {
+  return NumerosTant(FIndexParPeriodeCalendrierEtCalendrier, Cle(0, 0, ANumero), 1,
+                     [&](const TypeRAPCC& r) { return r.NumeroPeriodeCalendrier == ANumero; });
+}
 
 TypeModeIndexation TXiRAPCC::FiltreOrigineCreationSaufUtilisateur(const TypeRAPCC& AArticle) const {
   switch (AArticle.OrigineCreation) {
@@ -61,18 +91,38 @@ void TXiRAPCC::InitialiserArticle(TypeRAPCC& ARelation) {
 
 TCardinalDynArray TXiRAPCC::NumerosArticlesDAlternanceEtDeCalendrier(Cardinal ANumeroAlternance,
                                                                      Cardinal ANumeroCalendrier) {
-  return FIndexParAlternanceCalendrierEtPeriodeCalendrier->TrouverNumeros(Cle(ANumeroAlternance, ANumeroCalendrier, 0), 2);
+  return NumerosTant(FIndexParAlternanceCalendrierEtPeriodeCalendrier, Cle(ANumeroAlternance, ANumeroCalendrier, 0), 2,
+                     [&](const TypeRAPCC& r) {
+                       return r.NumeroAlternance == ANumeroAlternance && r.NumeroCalendrier == ANumeroCalendrier;
+                     });
 }
 
 TCardinalDynArray TXiRAPCC::NumerosArticlesDePeriodeCalendrierEtDeCalendrier(Cardinal ANumeroPeriodeCalendrier,
                                                                              Cardinal ANumeroCalendrier) {
-  return FIndexParCalendrierEtPeriodeCalendrier->TrouverNumeros(Cle(0, ANumeroCalendrier, ANumeroPeriodeCalendrier), 2);
+  return NumerosTant(FIndexParCalendrierEtPeriodeCalendrier, Cle(0, ANumeroCalendrier, ANumeroPeriodeCalendrier), 2,
+                     [&](const TypeRAPCC& r) {
+                       return r.NumeroCalendrier == ANumeroCalendrier &&
+                              r.NumeroPeriodeCalendrier == ANumeroPeriodeCalendrier;
+                     });
 }
 
 Cardinal TXiRAPCC::NombreDePeriodesCalendrierDAlternanceDansCalendrier(Cardinal ANumeroAlternance,
                                                                        Cardinal ANumeroCalendrier) {
   return FIndexParAlternanceCalendrierEtPeriodeCalendrier->NombreArticlesEgaux(Cle(ANumeroAlternance, ANumeroCalendrier, 0),
                                                                                2);
+}
+
+bool TXiRAPCC::UneSeulePeriodeDansCalendrier(Cardinal ANumeroAlternance, Cardinal ANumeroCalendrier) {
+  auto* index = FIndexParAlternanceCalendrierEtPeriodeCalendrier;
+  const auto cle = Cle(ANumeroAlternance, ANumeroCalendrier, 0);
+  const Cardinal nombre = index->Count();
+  const Cardinal rang = index->RangArticle(&cle, 0, 2);
+  const auto dansCalendrier = [&](Cardinal ARang) {
+    if (ARang > nombre) return false;
+    const auto& r = *static_cast<const TypeRAPCC*>(index->FXi->Contenu(index->NumeroDuRang(ARang)));
+    return r.NumeroAlternance == ANumeroAlternance && r.NumeroCalendrier == ANumeroCalendrier;
+  };
+  return dansCalendrier(rang) && !dansCalendrier(rang + 1);
 }
 
 bool TXiRAPCC::LaPeriodeCalendrierAppartientAucalendrier(Cardinal ANumeroPeriodeCalendrier,
@@ -82,8 +132,14 @@ bool TXiRAPCC::LaPeriodeCalendrierAppartientAucalendrier(Cardinal ANumeroPeriode
 
 TCardinalDynArray TXiRAPCC::NumerosPeriodesCalendrierDeCalendrier(Cardinal ANumeroCalendrier,
                                                                   TypeFiltrePeriodeCalendrier AFiltrePeriode) {
-  TCardinalDynArray periodes = ValeursDe(&TypeRAPCC::NumeroPeriodeCalendrier,
-                                         NumerosArticlesDeCalendrierNumero(ANumeroCalendrier));
+  TCardinalDynArray periodes;
+  Parcourir(
+      FIndexParCalendrierEtPeriodeCalendrier, Cle(0, ANumeroCalendrier, 0), 1,
+      [&](const TypeRAPCC& r) { return r.NumeroCalendrier == ANumeroCalendrier; },
+      [&](Cardinal, const TypeRAPCC& r) {
+        periodes.push_back(r.NumeroPeriodeCalendrier);
+        return true;
+      });
   TrierSansDoublons(periodes);
   const bool retirer = AFiltrePeriode == TypeFiltrePeriodeCalendrier::tFPTjsRetirerAnneeComplete ||
                        (AFiltrePeriode == TypeFiltrePeriodeCalendrier::tFPRetirerAnneeCompleteSiNonUnique &&
@@ -108,6 +164,7 @@ TCardinalDynArray TXiRAPCC::NumerosCalendriersDePeriodeCalendrier(Cardinal ANume
       FIndexParPeriodeCalendrierEtCalendrier, Cle(0, 0, ANumeroPeriodeCalendrier), 1,
       [&](const TypeRAPCC& r) { return r.NumeroPeriodeCalendrier == ANumeroPeriodeCalendrier; },
       [&](Cardinal, const TypeRAPCC& r) {
+        if (calendriers.empty()) calendriers.reserve(4);
         if (calendriers.empty() || calendriers.back() != r.NumeroCalendrier) calendriers.push_back(r.NumeroCalendrier);
         return true;
       });
@@ -126,8 +183,7 @@ void AlternancesSeules(TXiRAPCC& ATable, Cardinal APeriode, Cardinal ACalendrier
         return r.NumeroPeriodeCalendrier == APeriode && r.NumeroCalendrier == ACalendrier;
       },
       [&](Cardinal, const TypeRelationAlternancePeriodeCalendrierCalendrier& r) {
-        return ATable.NombreDePeriodesCalendrierDAlternanceDansCalendrier(r.NumeroAlternance, ACalendrier) != 1 ||
-               AGarder(r.NumeroAlternance);
+        return !ATable.UneSeulePeriodeDansCalendrier(r.NumeroAlternance, ACalendrier) || AGarder(r.NumeroAlternance);
       });
 }
 
@@ -148,6 +204,12 @@ Cardinal TXiRAPCC::NumeroAlternanceDePeriodeCalendrierDansCalendrier(Cardinal AN
   TCardinalDynArray a = NumerosAlternancesDePeriodeCalendrierDansCalendrier(ANumeroPeriodeCalendrier, ANumeroCalendrier);
   if (a.size() == 1) return a[0];
   const Cardinal anneeComplete = FTablePeriodeCalendrier ? FTablePeriodeCalendrier->NumeroAnneeComplete() : 0;
+  if (a.empty()) {
+    // Equal lists then mean the whole year has none either: one is enough to tell.
+    bool aucune = true;
+    AlternancesSeules(*this, anneeComplete, 0, [&](Cardinal) { return aucune = false; });
+    return aucune && FTableAlternance ? FTableAlternance->NumeroAlternanceH() : kAlternanceMixte;
+  }
   // Only equal lists matter: the walk stops once it holds more than the period's.
   TCardinalDynArray b;
   AlternancesSeules(*this, anneeComplete, 0, [&](Cardinal x) {

@@ -109,21 +109,21 @@ class TXiRelationAlternancePeriodeCalendrierCalendrier
     return NumeroArticleDe(FIndexParOrigineCreationSaufUtilisateur, &TypeRAPCC::OrigineCreation, AOrigineCreation);
   }
 
-  TCardinalDynArray NumerosArticlesDAlternanceNumero(Cardinal ANumero) {
-    return NumerosArticlesDe(FIndexParAlternanceCalendrierEtPeriodeCalendrier, &TypeRAPCC::NumeroAlternance, ANumero);
+  TCardinalDynArray NumerosArticlesDAlternanceNumero(Cardinal ANumero);
+  // Whether the list above is not empty, without making it.
+  bool AlternanceAvecLien(Cardinal ANumero) {
+    return NumeroArticleDe(FIndexParAlternanceCalendrierEtPeriodeCalendrier, &TypeRAPCC::NumeroAlternance, ANumero) != 0;
   }
   // 0 lists the rows without calendar.
-  TCardinalDynArray NumerosArticlesDeCalendrierNumero(Cardinal ANumero) {
-    return NumerosArticlesDe(FIndexParCalendrierEtPeriodeCalendrier, &TypeRAPCC::NumeroCalendrier, ANumero);
-  }
-  TCardinalDynArray NumerosArticlesDePeriodeCalendrierNumero(Cardinal ANumero) {
-    return NumerosArticlesDe(FIndexParPeriodeCalendrierEtCalendrier, &TypeRAPCC::NumeroPeriodeCalendrier, ANumero);
-  }
+  TCardinalDynArray NumerosArticlesDeCalendrierNumero(Cardinal ANumero);
+  TCardinalDynArray NumerosArticlesDePeriodeCalendrierNumero(Cardinal ANumero);
   TCardinalDynArray NumerosArticlesDAlternanceEtDeCalendrier(Cardinal ANumeroAlternance, Cardinal ANumeroCalendrier);
   TCardinalDynArray NumerosArticlesDePeriodeCalendrierEtDeCalendrier(Cardinal ANumeroPeriodeCalendrier,
                                                                      Cardinal ANumeroCalendrier);
   Cardinal NombreDePeriodesCalendrierDAlternanceDansCalendrier(Cardinal ANumeroAlternance,
                                                                Cardinal ANumeroCalendrier);
+  // The count above is 1: one search and two neighbours read, not two searches.
+  bool UneSeulePeriodeDansCalendrier(Cardinal ANumeroAlternance, Cardinal ANumeroCalendrier);
   bool LaPeriodeCalendrierAppartientAucalendrier(Cardinal ANumeroPeriodeCalendrier, Cardinal ANumeroCalendrier);
 
   // Distinct periods of the calendar, ascending, the whole-year period kept

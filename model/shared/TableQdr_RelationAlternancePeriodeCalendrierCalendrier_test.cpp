@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "model/shared/EssaiTables_test.h"
 
 namespace model::shared {
@@ -184,6 +187,76 @@ TEST_F(Liens, AnAlternationsWeeksRaiseWhenAPeriodIsMissing) {
   // The period goes behind the link's back, as only a raw removal can.
   periodes.DetruireArticle(p);
   EXPECT_THROW(liens.DomaineDeLAlternance(a), objectdb::EExceptionArticleInexistant);
+}
+
+// The look-ups read the indexes in place; they must list what the indexes'
+// own searches find, in their order, over rows created, deleted and still
+// waiting to be sorted in. A period's alternation is checked against the
+// rule it follows: its only alternation alone in the calendar, else H when
+// its alternations alone there are exactly the whole year's without
+// calendar, else mixed.
+TEST_F(Liens, TheLookUpsFindWhatTheIndexesOwnSearchesFind) {
+  std::vector<Cardinal> as{vide, h}, ps{annee}, cs{0};
+  for (int i = 1; i <= 5; ++i) as.push_back(Alternance(String(1, static_cast<char16_t>(u'A' + i))));
+  for (int i = 1; i <= 7; ++i) ps.push_back(Periode(String(u"P") + static_cast<char16_t>(u'0' + i), i, i + 3));
+  for (int i = 1; i <= 3; ++i) cs.push_back(Calendrier(String(u"C") + static_cast<char16_t>(u'0' + i), i));
+  uint32_t graine = 12345;
+  const auto tirer = [&](size_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return static_cast<size_t>((graine >> 8) % n);
+  };
+  std::vector<Cardinal> crees;
+  for (int i = 0; i < 120; ++i)
+    if (const Cardinal n = Lien(as[tirer(as.size())], ps[tirer(ps.size())], cs[tirer(cs.size())])) crees.push_back(n);
+  for (size_t i = 0; i < crees.size(); i += 3) liens.DetruireCS(crees[i]);
+  const auto verifier = [&](const char* AEtape) {
+    SCOPED_TRACE(AEtape);
+    using T = TypeRelationAlternancePeriodeCalendrierCalendrier;
+    const auto cle = [](Cardinal a, Cardinal c, Cardinal p) {
+      T t{};
+      t.NumeroAlternance = a;
+      t.NumeroCalendrier = c;
+      t.NumeroPeriodeCalendrier = p;
+      return t;
+    };
+    auto* parAlternance = liens.IndexParAlternanceCalendrierEtPeriodeCalendrier();
+    auto* parCalendrier = liens.IndexParCalendrierEtPeriodeCalendrier();
+    auto* parPeriode = liens.IndexParPeriodeCalendrierEtCalendrier();
+    const TCardinalDynArray alternancesAnnee = liens.NumerosAlternancesDePeriodeCalendrierDansCalendrier(annee, 0);
+    for (const Cardinal a : as) {
+      const TCardinalDynArray attendus = parAlternance->TrouverNumeros(cle(a, 0, 0), 1);
+      EXPECT_EQ(liens.NumerosArticlesDAlternanceNumero(a), attendus);
+      EXPECT_EQ(liens.AlternanceAvecLien(a), !attendus.empty());
+      for (const Cardinal c : cs) {
+        EXPECT_EQ(liens.NumerosArticlesDAlternanceEtDeCalendrier(a, c), parAlternance->TrouverNumeros(cle(a, c, 0), 2));
+        EXPECT_EQ(liens.UneSeulePeriodeDansCalendrier(a, c),
+                  liens.NombreDePeriodesCalendrierDAlternanceDansCalendrier(a, c) == 1);
+      }
+    }
+    for (const Cardinal c : cs)
+      EXPECT_EQ(liens.NumerosArticlesDeCalendrierNumero(c), parCalendrier->TrouverNumeros(cle(0, c, 0), 1));
+    for (const Cardinal p : ps) {
+      EXPECT_EQ(liens.NumerosArticlesDePeriodeCalendrierNumero(p), parPeriode->TrouverNumeros(cle(0, 0, p), 1));
+      for (const Cardinal c : cs) {
+        EXPECT_EQ(liens.NumerosArticlesDePeriodeCalendrierEtDeCalendrier(p, c),
+                  parCalendrier->TrouverNumeros(cle(0, c, p), 2));
+        TCardinalDynArray seules = liens.NumerosAlternancesDePeriodeCalendrierDansCalendrier(p, c);
+        Cardinal attendue = kAlternanceMixte;
+        if (seules.size() == 1) {
+          attendue = seules[0];
+        } else {
+          TCardinalDynArray annuelles = alternancesAnnee;
+          std::sort(seules.begin(), seules.end());
+          std::sort(annuelles.begin(), annuelles.end());
+          if (seules == annuelles) attendue = h;
+        }
+        EXPECT_EQ(liens.NumeroAlternanceDePeriodeCalendrierDansCalendrier(p, c), attendue) << p << " " << c;
+      }
+    }
+  };
+  verifier("after the deletions");
+  for (int i = 0; i < 10; ++i) Lien(as[tirer(as.size())], ps[tirer(ps.size())], cs[tirer(cs.size())]);
+  verifier("with rows not yet sorted in");
 }
 
 }  // namespace

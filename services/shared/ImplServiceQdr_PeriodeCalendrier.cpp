@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <optional>
 #include <string>
 
 #include "core/ChainesRessources.h"
@@ -11,6 +11,7 @@
 #include "model/shared/TableQdr_PeriodeCalendrier.h"
 #include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/shared/Type_FiltrePeriodeCalendrier.h"
+#include "objectdb/NetBaseTrans.h"
 #include "services/shared/ResultatBase.h"
 #include "services/shared/UtilitaireQdr_AnneeScolaire.h"
 
@@ -167,19 +168,51 @@ class TOutils {
   TRef<mc::IServiceCalendrier> FSC;
 };
 
+// The transaction of an operation, opened before its first write: the reads
+// before it need none. A single last write made inside the caller's
+// transaction needs none of its own either: there is nothing before it to
+// undo, and its command joins the caller's, where this one's would have gone
+// at its commit. Rolled back on destruction unless committed, as EnTransaction.
+class TTransactionAuBesoin {
+ public:
+  explicit TTransactionAuBesoin(const TServicePeriodeCalendrier& AService) : FService(AService) {}
+  void Ouvrir() {
+    if (!FGarde) FGarde.emplace(FService.CreerTransaction(false));
+  }
+  // Nothing written yet, and a transaction of the caller's to write into.
+  bool SeulDernierEcritSuffit() const {
+    if (FGarde) return false;
+    auto* base = dynamic_cast<objectdb::TNetBaseTrans*>(FService.BaseXi()->BaseTrans());
+    return base && base->EnTransaction() && !base->EnSimulation();
+  }
+  void Commit() {
+    if (FGarde) FGarde->Commit();
+  }
+
+ private:
+  const TServicePeriodeCalendrier& FService;
+  std::optional<TGardeTransaction> FGarde;
+};
+
+// The frequencies a standard alternation (H, Q, Q1, Q2) left without weeks
+// takes back; false for any other alternation, or one with weeks.
+bool ChoixARetablir(TOutils& O, Cardinal AAlternance, sh::TypeChoixFrequencePlace& AChoix) {
+  const TypeAlternance* a = O.Alternances.Existe(AAlternance) ? O.Alternances.Lire(AAlternance) : nullptr;
+  if (!a || !a->DomaineAlternance.EstVide()) return false;
+  const String code = a->Code.VersChaine();
+  if (code == u"H") AChoix = {FP::H};
+  else if (code == u"Q") AChoix = {FP::QZ1, FP::QZ2};
+  else if (code == u"Q1") AChoix = {FP::QZ1};
+  else if (code == u"Q2") AChoix = {FP::QZ2};
+  else return false;
+  return true;
+}
+
 // A standard alternation (H, Q, Q1, Q2) left without weeks takes the whole
 // year back, with its links to the whole-year period everywhere.
 void ReparerAlternanceStandard(TOutils& O, Cardinal AAlternance, const TServicePeriodeCalendrier& AService) {
-  if (!O.Alternances.Existe(AAlternance)) return;
-  const TypeAlternance a = O.Alternances.Get(AAlternance);
-  if (!a.DomaineAlternance.EstVide()) return;
-  const String code = a.Code.VersChaine();
   sh::TypeChoixFrequencePlace choix;
-  if (code == u"H") choix = {FP::H};
-  else if (code == u"Q") choix = {FP::QZ1, FP::QZ2};
-  else if (code == u"Q1") choix = {FP::QZ1};
-  else if (code == u"Q2") choix = {FP::QZ2};
-  else return;
+  if (!ChoixARetablir(O, AAlternance, choix)) return;
   EnTransaction(AService, [&] {
     O.SA().ModifierDomaineAlternance(AAlternance, TypeDomaine::Plein());
     O.SA().ModifierChoixFrequence(AAlternance, choix);
@@ -525,16 +558,31 @@ void TServicePeriodeCalendrier::ModifierAlternance(Cardinal ANumeroPeriodeCalend
   TOutils O(*this);
   const TypeDomaine domaine = Table().Get(P).DomainePeriode;
   const bool reelle = A != O.Vide() && O.Alternances.Existe(A);
-  EnTransaction(*this, [&] {
-    for (const Cardinal C : O.CalendriersDe(P)) {
-      const Cardinal ancienne = O.Liens.NumeroAlternanceDePeriodeCalendrierDansCalendrier(P, C);
-      if (ancienne == A) continue;
-      if (O.Alternances.Existe(ancienne)) {
-        const Cardinal lien = O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(ancienne, C, P);
-        if (lien && Egaux(O.Liens.DomaineDeLAlternance(ancienne), domaine)) O.SR().Supprimer(lien);
+  TTransactionAuBesoin transaction(*this);
+  // Nothing below but the link made at the end gives A a row: an
+  // alternation without any (a new one, the usual case) has none to look
+  // for in each calendar until then.
+  bool sansLiens = reelle && !O.Liens.AlternanceAvecLien(A);
+  const TCardinalDynArray calendriers = O.CalendriersDe(P);
+  for (size_t i = 0; i < calendriers.size(); ++i) {
+    const Cardinal C = calendriers[i];
+    const Cardinal ancienne = O.Liens.NumeroAlternanceDePeriodeCalendrierDansCalendrier(P, C);
+    if (ancienne == A) continue;
+    if (O.Alternances.Existe(ancienne)) {
+      const Cardinal lien = O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(ancienne, C, P);
+      if (lien && Egaux(O.Liens.DomaineDeLAlternance(ancienne), domaine)) {
+        transaction.Ouvrir();
+        O.SR().Supprimer(lien);
+      }
+      sh::TypeChoixFrequencePlace choix;
+      if (ChoixARetablir(O, ancienne, choix)) {
+        transaction.Ouvrir();
         ReparerAlternanceStandard(O, ancienne, *this);
       }
-      if (!reelle) continue;
+    }
+    if (!reelle) continue;
+    if (!sansLiens) {
+      transaction.Ouvrir();
       if (TypeDomaine::Different(domaine, TypeDomaine::Plein()))
         O.SupprimerLiens(O.Liens.NumerosArticlesDAlternanceEtDeCalendrier(A, 0));
       for (const Cardinal K : CalendriersParRang(O.Calendriers)) {
@@ -542,14 +590,23 @@ void TServicePeriodeCalendrier::ModifierAlternance(Cardinal ANumeroPeriodeCalend
         if (!liens.empty() && !Egaux(O.Liens.DomaineDeLAlternanceDansCalendrier(A, K), domaine))
           O.SupprimerLiens(liens);
       }
-      if (!Egaux(O.Alternances.Get(A).DomaineAlternance, domaine)) O.SA().ModifierDomaineAlternance(A, domaine);
-      if (!(O.Alternances.Get(A).ChoixFrequence == sh::TypeChoixFrequencePlace{FP::H}))
-        O.SA().ModifierChoixFrequence(A, {FP::H});
-      // The link may be there already (kept above): the table holds it once.
-      if (!O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(A, C, P))
-        O.CreerLien(OR::OCRAPCC_Utilisateur, A, P, C);
     }
-  });
+    if (!Egaux(O.Alternances.Get(A).DomaineAlternance, domaine)) {
+      transaction.Ouvrir();
+      O.SA().ModifierDomaineAlternance(A, domaine);
+    }
+    if (!(O.Alternances.Get(A).ChoixFrequence == sh::TypeChoixFrequencePlace{FP::H})) {
+      transaction.Ouvrir();
+      O.SA().ModifierChoixFrequence(A, {FP::H});
+    }
+    // The link may be there already (kept above): the table holds it once.
+    if (sansLiens || !O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(A, C, P)) {
+      if (i + 1 < calendriers.size() || !transaction.SeulDernierEcritSuffit()) transaction.Ouvrir();
+      O.CreerLien(OR::OCRAPCC_Utilisateur, A, P, C);
+    }
+    sansLiens = false;
+  }
+  transaction.Commit();
 }
 
 void TServicePeriodeCalendrier::DetacherDesAutresCalendriers(Cardinal ANumeroPeriodeCalendrier,
@@ -801,12 +858,20 @@ void TServicePeriodeCalendrier::Supprimer(Cardinal ANumeroPeriodeCalendrier) {
   EnTransaction(*this, [&] {
     const TCardinalDynArray liens = O.Liens.NumerosArticlesDePeriodeCalendrierNumero(P);
     if (!liens.empty()) {
-      std::set<Cardinal> alternances;
-      for (const Cardinal l : liens) alternances.insert(O.Liens.Get(l).NumeroAlternance);
+      TCardinalDynArray alternances;
+      alternances.reserve(liens.size());
+      for (const Cardinal l : liens) alternances.push_back(O.Liens.Get(l).NumeroAlternance);
+      std::sort(alternances.begin(), alternances.end());
+      alternances.erase(std::unique(alternances.begin(), alternances.end()), alternances.end());
       O.SupprimerLiens(liens);
-      LeverSiErreur(ModifierTableau(O.Alternances, TCardinalDynArray(alternances.begin(), alternances.end()),
-                                    kAnnulerSiErreur,
-                                    [&](Cardinal a) { ReparerAlternanceStandard(O, a, *this); }));
+      // Only a standard alternation left without weeks is repaired: the
+      // others are left out of the array operation, which would do nothing
+      // for them (a repair changes only its own alternation and links).
+      sh::TypeChoixFrequencePlace choix;
+      std::erase_if(alternances, [&](Cardinal a) { return !ChoixARetablir(O, a, choix); });
+      if (!alternances.empty())
+        LeverSiErreur(ModifierTableau(O.Alternances, alternances, kAnnulerSiErreur,
+                                      [&](Cardinal a) { ReparerAlternanceStandard(O, a, *this); }));
     }
     Table().DetruireCS(P);
   });

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "serverlink/InvocationService.h"
 #include "serverlink/OrdreDeclencherException.h"
 #include "services/shared/Bouclage_test.h"
@@ -72,6 +74,65 @@ TEST_F(PeriodesCalendrier, DeletingThePeriodOfTheStandardQGivesQTheWholeYearBack
   EXPECT_EQ(q.ChoixFrequence, (sh::TypeChoixFrequencePlace{FP::QZ1, FP::QZ2}));
   for (const Cardinal cal : {0u, c1, c2})
     EXPECT_NE(C.Liens().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(C.Q, cal, C.Annee), 0u) << cal;
+  EXPECT_FALSE(C.Net.EnTransaction());
+}
+
+// The change opens its transaction only when it writes, and none for a lone
+// last link made inside the caller's: either way the caller's rollback
+// takes everything back, and a change made alone still lasts.
+TEST_F(PeriodesCalendrier, AnAlternationChosenInsideAnOperationGoesWithItsRollback) {
+  const Cardinal cal = C.Calendrier(u"Un", TypeModeleCalendrier::Personnalise, 1);
+  const Cardinal p = C.Periode(u"P", Semaines(5, 5), cal), q = C.Periode(u"Q", Semaines(6, 6), cal);
+  const Cardinal nouvelle = C.Alternance(OA::OCA_Utilisateur, u"X", Semaines(5, 5));
+  const Cardinal ailleurs = C.Alternance(OA::OCA_Utilisateur, u"Y", TypeDomaine::Vide());
+  C.SP()->ModifierAlternance(q, ailleurs);
+  const Cardinal lienQ = C.Liens().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(ailleurs, cal, q);
+  ASSERT_NE(lienQ, 0u);
+  const auto& service = dynamic_cast<const TServicePeriodeCalendrier&>(*C.SP());
+  const Cardinal liens = C.Liens().NombreArticles();
+  for (const Cardinal a : {nouvelle, ailleurs}) {
+    SCOPED_TRACE(a == nouvelle ? "an alternation without links" : "an alternation with a link elsewhere");
+    const TypeDomaine semaines = C.Alternances().Get(a).DomaineAlternance;
+    EXPECT_EQ(Message([&] {
+                EnTransaction(service, [&] {
+                  C.SP()->ModifierAlternance(p, a);
+                  EXPECT_NE(C.Liens().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(a, cal, p), 0u);
+                  throw std::runtime_error("annulée");
+                });
+              }),
+              "annulée");
+    EXPECT_EQ(C.Liens().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(a, cal, p), 0u);
+    EXPECT_EQ(C.Liens().NombreArticles(), liens);
+    EXPECT_EQ(C.Alternances().Get(a).DomaineAlternance, semaines);
+    EXPECT_FALSE(C.Net.EnTransaction());
+  }
+  EXPECT_TRUE(C.Liens().Existe(lienQ));
+
+  // A caller that goes on after the change failed on its last link keeps
+  // none of the change's earlier writes.
+  struct TRefusLiens {
+    void Refuser(objectdb::TPublisher&, const objectdb::TypeCheminEvenement&, void*) {
+      throw std::runtime_error("lien refusé");
+    }
+  } refus;
+  const auto rappel = objectdb::CallbackDe<&TRefusLiens::Refuser>(&refus);
+  ASSERT_TRUE(C.Base->Publisher().AbonnerXiCS(&C.Liens(), objectdb::TypeOperation::cNotifAvantCreation, 0, rappel));
+  for (const Cardinal a : {nouvelle, ailleurs}) {
+    SCOPED_TRACE(a == nouvelle ? "an alternation without links" : "an alternation with a link elsewhere");
+    const TypeDomaine semaines = C.Alternances().Get(a).DomaineAlternance;
+    EnTransaction(service, [&] {
+      EXPECT_EQ(Message([&] { C.SP()->ModifierAlternance(p, a); }), "lien refusé");
+    });
+    EXPECT_EQ(C.Liens().NombreArticles(), liens);
+    EXPECT_EQ(C.Alternances().Get(a).DomaineAlternance, semaines);
+    EXPECT_FALSE(C.Net.EnTransaction());
+  }
+  EXPECT_TRUE(C.Liens().Existe(lienQ));
+  ASSERT_TRUE(C.Base->Publisher().DesabonnerXiCS(&C.Liens(), objectdb::TypeOperation::cNotifAvantCreation, 0, rappel));
+
+  C.SP()->ModifierAlternance(p, nouvelle);
+  EXPECT_NE(C.Liens().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(nouvelle, cal, p), 0u);
+  EXPECT_EQ(C.Liens().NombreArticles(), liens + 1);
   EXPECT_FALSE(C.Net.EnTransaction());
 }
 

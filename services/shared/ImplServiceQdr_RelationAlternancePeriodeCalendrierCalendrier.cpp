@@ -152,7 +152,7 @@ void TService::Supprimer(Cardinal ANumeroRelation) {
     const bool premiere = a == AlternanceStdAnnuelle(1);
     // An alternation left without any row has nothing to clean and no weeks
     // (the usual case when a calendar is rebuilt): one look-up instead of two.
-    const bool sansLien = premiere || table.NumerosArticlesDAlternanceNumero(a).empty();
+    const bool sansLien = premiere || !table.AlternanceAvecLien(a);
     if (!sansLien) NettoyerRestes(a, lien.NumeroCalendrier);
     mc::Acceder<mc::IServiceAlternance>(*FListeProxies)
         ->ModifierDomaineAlternance(a, sansLien ? TypeDomaine::Vide() : table.DomaineDeLAlternance(a));
