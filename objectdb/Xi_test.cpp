@@ -14,6 +14,7 @@
 #include "core/ChaineCourte.h"
 #include "core/Domaine.h"
 #include "core/OptionsLibrairies.h"
+#include "objectdb/HookPerime.h"
 #include "objectdb/Index.h"
 #include "objectdb/Transactions.h"
 #include "objectdb/XiClientServeur.h"
@@ -995,6 +996,64 @@ class TCompteurTransactionnel : public TObjetTransactionnel {
     FValeur = static_cast<const TCompteurTransactionnel&>(source).FValeur;
   }
 };
+
+// Counts what makes it out of date: every change and rollback.
+class TCompteurPerime : public THookPerime {
+ public:
+  int N = 0;
+
+ protected:
+  void Perimer() override { ++N; }
+};
+
+// Hands a numbered backup to each level it sees open and notes which one
+// comes back, and how.
+class TCrochetNumerote : public THookXi {
+ public:
+  struct TCopie : TBackupHook {
+    explicit TCopie(int n) : N(n) {}
+    int N;
+  };
+  std::unique_ptr<TBackupHook> HookInitTrans() override { return std::make_unique<TCopie>(++Donnees); }
+  void HookCommit(TBackupHook* b) override { Rendus.push_back(b ? static_cast<TCopie*>(b)->N : 0); }
+  void HookRollback(TBackupHook* b) override { Rendus.push_back(b ? -static_cast<TCopie*>(b)->N : 0); }
+  int Donnees = 0;
+  std::vector<int> Rendus;
+};
+
+TEST(Transactions, HooksPassedByOnCommitAreStillToldOfRollbacksAtEveryLevel) {
+  TCompteurPerime perime;
+  TCrochetNumerote numerote;
+  TXiPersonne t;
+  t.AjouterHook(&perime);
+  t.AjouterHook(&numerote);
+  t.CreerArticle(P("a", 1));
+  perime.N = 0;
+  t.InitTransaction();
+  t.ModifierArticle(1, P("a", 2));
+  t.InitTransaction();
+  t.ModifierArticle(1, P("a", 3));
+  EXPECT_EQ(perime.N, 2);
+  t.Rollback();
+  EXPECT_EQ(perime.N, 3) << "the inner rollback";
+  EXPECT_EQ(t.Get(1).Age, 2);
+  t.Commit();
+  EXPECT_EQ(perime.N, 3) << "a commit changes nothing it keeps";
+  EXPECT_EQ(numerote.Rendus, (std::vector<int>{-2, 1})) << "each level's own backup, by its own end";
+  // The ended levels are reused: the next ones behave the same.
+  for (int tour = 0; tour < 2; ++tour) {
+    t.InitTransaction();
+    t.ModifierArticle(1, P("a", 10 + tour));
+    t.Rollback();
+  }
+  EXPECT_EQ(perime.N, 7);
+  EXPECT_EQ(t.Get(1).Age, 2);
+  EXPECT_EQ(t.FIndexParAge->TrouverNumero(P("", 2)), 1u);
+  EXPECT_EQ(numerote.Rendus, (std::vector<int>{-2, 1, -3, -4}));
+  EXPECT_FALSE(t.EnTransaction());
+  t.EnleverHook(&numerote);
+  t.EnleverHook(&perime);
+}
 
 TEST(Transactions, SingletonsFollowNestedLevels) {
   TCollectionSingletonsTransactionnels singletons;
