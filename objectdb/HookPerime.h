@@ -6,6 +6,10 @@
 
 namespace objectdb {
 
+// A hook can follow a table only if no level of it is open: the rollback of
+// a level opened before the hook joined is not told to the hook.
+inline bool HookPeutSuivre(const TXi* ATable) { return ATable && !ATable->EnTransaction(); }
+
 class THookPerime : public THookXi {
  public:
   void ApresCreation(Cardinal) override { Perimer(); }

@@ -34,9 +34,7 @@ void Trier(std::vector<Cardinal>& ANumeros) {
   ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
 }
 
-// A hook can follow the table only if no level of it is open: the rollback
-// of a level opened before the hook joined is not told to the hook.
-bool Suivable(const objectdb::TXi* ATable) { return ATable && !ATable->EnTransaction(); }
+using objectdb::HookPeutSuivre;
 
 // The first row of each key: open addressing with linear probing in one
 // array (no allocation per key), a deletion shifting back the entries that
@@ -123,7 +121,7 @@ class TLignesParCle : public objectdb::THookXi {
  public:
   using TFonctionCle = TCle (*)(const R&);
   TLignesParCle(objectdb::TXiClientServeur<R>* ATable, TFonctionCle ACle) : FTable(ATable), FCle(ACle) {
-    if (Suivable(FTable)) FTable->AjouterHook(this);
+    if (HookPeutSuivre(FTable)) FTable->AjouterHook(this);
   }
   TLignesParCle(const TLignesParCle&) = delete;
   TLignesParCle& operator=(const TLignesParCle&) = delete;
@@ -257,7 +255,7 @@ class TMemoireClassesDesGroupes::TDonnees {
     const TBaseVlq& b = BaseVlq();
     FTables = {b.Groupes, b.Classes, b.RelationsGroupeEleve, b.RelationsClasseEleve};
     for (const objectdb::TXi* t : FTables)
-      if (!Suivable(t)) return;
+      if (!HookPeutSuivre(t)) return;
     for (size_t i = 0; i < FTables.size(); ++i) {
       FGardes[i].FDonnees = this;
       FTables[i]->AjouterHook(&FGardes[i]);

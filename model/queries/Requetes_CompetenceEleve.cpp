@@ -199,9 +199,7 @@ TCleRelation CleRelation(const TypeRelationElevePilierDeCompetence& R) {
   return {R.NumeroEleve, R.NumeroPilierDeCompetence, R.NumeroPalier, R.NumeroService};
 }
 
-// A hook can follow a table only if no level of it is open: the rollback
-// of a level opened before the hook joined is not told to the hook.
-bool Suivable(const objectdb::TXi* ATable) { return ATable && !ATable->EnTransaction(); }
+using objectdb::HookPeutSuivre;
 
 // Calls back the number of each compulsory sub-item of the element: its
 // competences, then their sub-items, in their indexes' order.
@@ -248,9 +246,9 @@ class TRequetesCompetenceEleve::TMemoireB2I {
   TMemoireB2I& operator=(const TMemoireB2I&) = delete;
 
   static bool Possible(const TRequetesCompetenceEleve& AQ) {
-    return Suivable(AQ.FXiPilierDeCompetence) && Suivable(AQ.FXiElementPilierDeCompetence) &&
-           Suivable(AQ.FXiCompetence) && Suivable(AQ.FXiSousItem) &&
-           Suivable(AQ.FXiRelationElevePilierDeCompetence) && Suivable(AQ.FXiRelationEleveSousItem);
+    return HookPeutSuivre(AQ.FXiPilierDeCompetence) && HookPeutSuivre(AQ.FXiElementPilierDeCompetence) &&
+           HookPeutSuivre(AQ.FXiCompetence) && HookPeutSuivre(AQ.FXiSousItem) &&
+           HookPeutSuivre(AQ.FXiRelationElevePilierDeCompetence) && HookPeutSuivre(AQ.FXiRelationEleveSousItem);
   }
 
   // The answer, or nothing while the rows are to be searched.

@@ -204,12 +204,6 @@ Cardinal TXiRAPCC::NumeroAlternanceDePeriodeCalendrierDansCalendrier(Cardinal AN
   TCardinalDynArray a = NumerosAlternancesDePeriodeCalendrierDansCalendrier(ANumeroPeriodeCalendrier, ANumeroCalendrier);
   if (a.size() == 1) return a[0];
   const Cardinal anneeComplete = FTablePeriodeCalendrier ? FTablePeriodeCalendrier->NumeroAnneeComplete() : 0;
-  if (a.empty()) {
-    // Equal lists then mean the whole year has none either: one is enough to tell.
-    bool aucune = true;
-    AlternancesSeules(*this, anneeComplete, 0, [&](Cardinal) { return aucune = false; });
-    return aucune && FTableAlternance ? FTableAlternance->NumeroAlternanceH() : kAlternanceMixte;
-  }
   // Only equal lists matter: the walk stops once it holds more than the period's.
   TCardinalDynArray b;
   AlternancesSeules(*this, anneeComplete, 0, [&](Cardinal x) {
