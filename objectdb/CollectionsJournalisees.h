@@ -333,10 +333,23 @@ class TStockageBlocsT {
     FDernier = b;
     return b;
   }
+  // Every later block's start moves: hundreds of them for an insert into a
+  // big index out of key order (a table read whose rows are not in this
+  // index's order), so they are moved sixteen at a time.
   void Decaler(size_t apres, int delta) {
-    uint32_t* d = FDebuts.data();
-    const size_t n = FDebuts.size();
-    for (size_t k = apres + 1; k < n; ++k) d[k] += static_cast<uint32_t>(delta);
+    if (apres + 1 >= FDebuts.size()) return;
+    uint32_t* d = FDebuts.data() + apres + 1;
+    size_t n = FDebuts.size() - apres - 1;
+    using Seize = uint32_t __attribute__((vector_size(64)));
+    const uint32_t u = static_cast<uint32_t>(delta);
+    const Seize dv = Seize{} + u;
+    for (; n >= 16; n -= 16, d += 16) {
+      Seize x;
+      std::memcpy(&x, d, sizeof x);
+      x += dv;
+      std::memcpy(d, &x, sizeof x);
+    }
+    for (; n > 0; --n, ++d) *d += u;
   }
   std::vector<PtrBloc> FBlocs;
   std::vector<uint32_t> FDebuts;

@@ -227,10 +227,12 @@ TEST(ListeTransactionnelle, NestedLevelsChangedOrNotMatchACopyPerLevel) {
 // Blocks start small and grow before they split: from every starting size (empty, one small block, just
 // full, several blocks), random inserts and erases anywhere, and inserts at
 // the edges of blocks, give what a vector gives, at every position.
+// The last start is past fifty blocks: an insert or an erase near the front
+// moves the starts of tens of later blocks at once.
 TEST(StockageBlocs, GrowsAndSplitsLikeAVector) {
   constexpr uint32_t kBloc = TStockageBlocs::kTailleBloc;
   for (uint32_t depart : {0u, 1u, TStockageBlocs::kPremiereTaille, TStockageBlocs::kPremiereTaille + 1, 700u,
-                          kBloc * 3 / 4, kBloc * 3 / 4 + 1, 3 * kBloc}) {
+                          kBloc * 3 / 4, kBloc * 3 / 4 + 1, 3 * kBloc, 40 * kBloc + 5}) {
     V modele(depart);
     for (uint32_t i = 0; i < depart; ++i) modele[i] = i;
     TStockageBlocs s;
