@@ -97,7 +97,10 @@ class TStockageVecteur {
 };
 
 // Values in blocks; positions are global. Blocks are split when full and
-// dropped when empty. FDebuts[b] is the position of block b's first value.
+// dropped when empty. Where each block starts is summed from a Fenwick tree
+// of the blocks' counts: an insert into a big list out of order (an index
+// filled by a table read in another order) changes a few of its cells, where
+// a start per block would move every later block's start.
 // A block starts with room for kPremiereTaille values and doubles until it
 // holds kTailleBloc: most tables are small, and a full block for each of
 // their indexes and lists would be most of a small base's memory.
@@ -117,11 +120,11 @@ class TStockageBlocsT {
   size_t size() const { return FCount; }
   E at(size_t i) const {
     const size_t b = Bloc(i);
-    return FBlocs[b]->v[i - FDebuts[b]];
+    return FBlocs[b]->v[i - FDebutDernier];
   }
   void set(size_t i, E v) {
     const size_t b = Bloc(i);
-    FBlocs[b]->v[i - FDebuts[b]] = v;
+    FBlocs[b]->v[i - FDebutDernier] = v;
   }
   void insert(size_t i, E v) {
     if (i == FCount && !FBlocs.empty() && FBlocs.back()->n < FBlocs.back()->capacite) {
@@ -134,16 +137,15 @@ class TStockageBlocsT {
   E erase(size_t i) {
     const size_t b = Bloc(i);
     Bloc_& bl = *FBlocs[b];
-    const uint32_t k = static_cast<uint32_t>(i - FDebuts[b]);
+    const uint32_t k = static_cast<uint32_t>(i - FDebutDernier);
     const E v = bl.v[k];
     std::memmove(bl.v + k, bl.v + k + 1, (bl.n - k - 1) * sizeof(E));
     --bl.n;
     --FCount;
-    Decaler(b, -1);
+    Ajuster(b, -1);
     if (bl.n == 0) {
       FBlocs.erase(FBlocs.begin() + static_cast<std::ptrdiff_t>(b));
-      FDebuts.erase(FDebuts.begin() + static_cast<std::ptrdiff_t>(b));
-      FDernier = 0;
+      Reconstruire();
     }
     return v;
   }
@@ -154,14 +156,15 @@ class TStockageBlocsT {
   }
   void clear() {
     FBlocs.clear();
-    FDebuts.clear();
+    FArbre.clear();
     FCount = 0;
     FDernier = 0;
+    FDebutDernier = 0;
   }
   void release() {
     clear();
     FBlocs.shrink_to_fit();
-    FDebuts.shrink_to_fit();
+    FArbre.shrink_to_fit();
   }
   void reserve(size_t) {}
   size_t capacity() const {
@@ -171,9 +174,10 @@ class TStockageBlocsT {
   }
   void swap(TStockageBlocsT& o) noexcept {
     FBlocs.swap(o.FBlocs);
-    FDebuts.swap(o.FDebuts);
+    FArbre.swap(o.FArbre);
     std::swap(FCount, o.FCount);
     std::swap(FDernier, o.FDernier);
+    std::swap(FDebutDernier, o.FDebutDernier);
   }
   template <typename F>
   void ForEach(F&& f) const {
@@ -197,7 +201,7 @@ class TStockageBlocsT {
       const uint32_t m = (l + h) / 2;
       if (pred(b.v[m])) h = m; else l = m + 1;
     }
-    return FDebuts[lo] + l;
+    return Debut(lo) + l;
   }
   // Replaces the content with values given in order (bulk load).
   void Assigner(const E* v, size_t n) {
@@ -214,20 +218,20 @@ class TStockageBlocsT {
     size_t b = 0;
     while (b < FBlocs.size() && FBlocs[b]->n == kTailleBloc) ++b;
     if (b < FBlocs.size() && !(b + 1 == FBlocs.size() && FBlocs[b]->n == FBlocs[b]->capacite)) {
-      const size_t debut = FDebuts[b];
+      const size_t debut = Debut(b);
       std::vector<E> reste;
       reste.reserve(FCount - debut);
       for (size_t k = b; k < FBlocs.size(); ++k) reste.insert(reste.end(), FBlocs[k]->v, FBlocs[k]->v + FBlocs[k]->n);
       FBlocs.resize(b);
-      FDebuts.resize(b);
       FCount = debut;
       Disposer(reste.data(), reste.size(), kTailleBloc, [](uint32_t nombre) { return nombre; });
     }
+    Reconstruire();
     FBlocs.shrink_to_fit();
-    FDebuts.shrink_to_fit();
+    FArbre.shrink_to_fit();
   }
   size_t MemoireOctets() const {
-    size_t n = FDebuts.capacity() * sizeof(uint32_t) + FBlocs.capacity() * sizeof(void*);
+    size_t n = FArbre.capacity() * sizeof(uint32_t) + FBlocs.capacity() * sizeof(void*);
     for (const auto& b : FBlocs) n += OctetsBloc(b->capacite);
     return n;
   }
@@ -258,11 +262,10 @@ class TStockageBlocsT {
       auto b = NouveauBloc(capacite(nombre));
       b->n = nombre;
       std::memcpy(b->v, v + pos, b->n * sizeof(E));
-      FDebuts.push_back(static_cast<uint32_t>(FCount + pos));
       FBlocs.push_back(std::move(b));
     }
     FCount += n;
-    FDernier = 0;
+    Reconstruire();
   }
   // The first of the block sizes that holds n values.
   static uint32_t TailleAuMoins(uint32_t n) {
@@ -283,16 +286,24 @@ class TStockageBlocsT {
   [[gnu::noinline]] void InsererDansUnBloc(size_t i, E v) {
     if (FBlocs.empty()) {
       FBlocs.push_back(NouveauBloc(kPremiereTaille));
-      FDebuts.push_back(0);
+      Reconstruire();
     }
-    size_t b = i >= FCount ? FBlocs.size() - 1 : Bloc(i);
+    size_t b, debut;
+    if (i >= FCount) {
+      b = FBlocs.size() - 1;
+      debut = FCount - FBlocs[b]->n;
+    } else {
+      b = Bloc(i);
+      debut = FDebutDernier;
+    }
     if (FBlocs[b]->n == FBlocs[b]->capacite && FBlocs[b]->capacite < kTailleBloc) Agrandir(b);
     if (FBlocs[b]->n == kTailleBloc) {
       if (i == FCount && b == FBlocs.size() - 1) {
         // Appending at the very end opens a new block: sequential loads fill blocks.
         FBlocs.push_back(NouveauBloc(kTailleBloc));
-        FDebuts.push_back(static_cast<uint32_t>(FCount));
+        Reconstruire();
         b = FBlocs.size() - 1;
+        debut = FCount;
       } else {
         PtrBloc nouveau = NouveauBloc(kTailleBloc);
         Bloc_& ancien = *FBlocs[b];
@@ -301,19 +312,23 @@ class TStockageBlocsT {
         nouveau->n = kTailleBloc - moitie;
         ancien.n = moitie;
         FBlocs.insert(FBlocs.begin() + static_cast<std::ptrdiff_t>(b + 1), std::move(nouveau));
-        FDebuts.insert(FDebuts.begin() + static_cast<std::ptrdiff_t>(b + 1), FDebuts[b] + moitie);
+        Reconstruire();
         // A value at the split point goes to the end of the first half.
-        if (i > FDebuts[b + 1]) ++b;
+        if (i > debut + moitie) {
+          ++b;
+          debut += moitie;
+        }
       }
     }
     Bloc_& bl = *FBlocs[b];
-    const uint32_t k = static_cast<uint32_t>(i - FDebuts[b]);
+    const uint32_t k = static_cast<uint32_t>(i - debut);
     std::memmove(bl.v + k + 1, bl.v + k, (bl.n - k) * sizeof(E));
     bl.v[k] = v;
     ++bl.n;
     ++FCount;
-    Decaler(b, 1);
+    Ajuster(b, 1);
     FDernier = b;
+    FDebutDernier = debut;
   }
   // What insert does at the end when the last block has room, without its
   // search and its move of nothing: a sorted list filled in key order (a
@@ -323,38 +338,68 @@ class TStockageBlocsT {
     bl.v[bl.n] = v;
     ++bl.n;
     ++FCount;
-    FDernier = FBlocs.size() - 1;
+    // Only the tree's last cell covers the last block, and no block's start
+    // moves: the block last asked keeps its start.
+    FArbre.back() += 1;
   }
+  // The block holding position i (i < size()), its start kept beside it.
   size_t Bloc(size_t i) const {
-    if (FDernier < FBlocs.size() && i >= FDebuts[FDernier] && i < FDebuts[FDernier] + FBlocs[FDernier]->n)
+    if (FDernier < FBlocs.size() && i >= FDebutDernier && i < FDebutDernier + FBlocs[FDernier]->n)
       return FDernier;
-    const size_t b =
-        static_cast<size_t>(std::upper_bound(FDebuts.begin(), FDebuts.end(), i) - FDebuts.begin()) - 1;
+    if (i >= FCount) {
+      FDernier = FBlocs.size() - 1;
+      FDebutDernier = FCount - FBlocs.back()->n;
+      return FDernier;
+    }
+    // The most leading blocks whose counts sum to at most i: the next one holds it.
+    size_t b = 0;
+    size_t reste = i;
+    for (size_t pas = PlusGrandePuissance(FBlocs.size()); pas != 0; pas >>= 1)
+      if (b + pas <= FBlocs.size() && FArbre[b + pas - 1] <= reste) {
+        b += pas;
+        reste -= FArbre[b - 1];
+      }
     FDernier = b;
+    FDebutDernier = i - reste;
     return b;
   }
-  // Every later block's start moves: hundreds of them for an insert into a
-  // big index out of key order (a table read whose rows are not in this
-  // index's order), so they are moved sixteen at a time.
-  void Decaler(size_t apres, int delta) {
-    if (apres + 1 >= FDebuts.size()) return;
-    uint32_t* d = FDebuts.data() + apres + 1;
-    size_t n = FDebuts.size() - apres - 1;
-    using Seize = uint32_t __attribute__((vector_size(64)));
+  static size_t PlusGrandePuissance(size_t n) {
+    size_t p = 1;
+    while (p * 2 <= n) p *= 2;
+    return n == 0 ? 0 : p;
+  }
+  // Position of block b's first value.
+  size_t Debut(size_t b) const {
+    size_t s = 0;
+    for (size_t k = b; k > 0; k &= k - 1) s += FArbre[k - 1];
+    return s;
+  }
+  // Block b's count changed by delta: the cells that cover it follow, and the
+  // start kept for the last block asked moves when that block lies after b.
+  void Ajuster(size_t b, int delta) {
     const uint32_t u = static_cast<uint32_t>(delta);
-    const Seize dv = Seize{} + u;
-    for (; n >= 16; n -= 16, d += 16) {
-      Seize x;
-      std::memcpy(&x, d, sizeof x);
-      x += dv;
-      std::memcpy(d, &x, sizeof x);
+    for (size_t k = b + 1; k <= FArbre.size(); k += k & (~k + 1)) FArbre[k - 1] += u;
+    if (FDernier > b && FDernier < FBlocs.size()) FDebutDernier += static_cast<size_t>(static_cast<std::ptrdiff_t>(delta));
+  }
+  // After blocks are added or dropped: the tree from the counts, in one pass.
+  void Reconstruire() {
+    const size_t n = FBlocs.size();
+    FArbre.assign(n, 0);
+    for (size_t k = 1; k <= n; ++k) {
+      FArbre[k - 1] += FBlocs[k - 1]->n;
+      const size_t parent = k + (k & (~k + 1));
+      if (parent <= n) FArbre[parent - 1] += FArbre[k - 1];
     }
-    for (; n > 0; --n, ++d) *d += u;
+    FDernier = 0;
+    FDebutDernier = 0;
   }
   std::vector<PtrBloc> FBlocs;
-  std::vector<uint32_t> FDebuts;
+  // Cell k (from 1, at FArbre[k - 1]) sums the counts of blocks k - lowbit(k)
+  // to k - 1: one cell per block.
+  std::vector<uint32_t> FArbre;
   size_t FCount = 0;
   mutable size_t FDernier = 0;
+  mutable size_t FDebutDernier = 0;
 };
 using TStockageBlocs = TStockageBlocsT<uint32_t>;
 
