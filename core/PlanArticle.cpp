@@ -35,31 +35,18 @@ inline void CopierChamps(uint8_t* d, const uint8_t* s, size_t n) {
     std::memcpy(d, s, n);
   }
 }
-// A record of a few dozen bytes, copied in line by overlapping moves of 16
-// bytes; a longer one by the library.
-inline void CopierPetit(uint8_t* d, const uint8_t* s, size_t n) {
-  if (n < 16 || n > 64) {
-    std::memcpy(d, s, n);
-    return;
-  }
-  uint8_t a[16], b[16];
-  std::memcpy(a, s, 16);
-  std::memcpy(b, s + n - 16, 16);
-  if (n > 32) {
-    uint8_t c[16], e[16];
-    std::memcpy(c, s + 16, 16);
-    std::memcpy(e, s + n - 32, 16);
-    std::memcpy(d + 16, c, 16);
-    std::memcpy(d + n - 32, e, 16);
-  }
-  std::memcpy(d, a, 16);
-  std::memcpy(d + n - 16, b, 16);
-}
 }  // namespace
 
 std::unique_ptr<TPlanArticle> TPlanArticle::Creer(TSerialisateurParametre& ARecord) {
   std::unique_ptr<TPlanArticle> plan(new TPlanArticle());
   if (!plan->Ajouter(ARecord, 0)) return nullptr;
+  if (plan->FEtapes.size() == 1) {
+    const TEtape& e = plan->FEtapes.front();
+    if (e.Genre == TGenre::Octets && e.Taille == e.TailleLue && e.Taille > 0) {
+      plan->FOffsetBloc = e.Offset;
+      plan->FTailleBloc = e.Taille;
+    }
+  }
   return plan;
 }
 
@@ -173,60 +160,44 @@ void TPlanArticle::Ecrire(const void* AArticle, std::vector<uint8_t>& AOctets) c
   AOctets.resize(debut + EcrireDans(AArticle, AOctets.data() + debut));
 }
 
-int64_t TPlanArticle::Lire(const uint8_t* AOctets, int64_t ATaille, void* AArticle) const {
+int64_t TPlanArticle::LireEtapes(const uint8_t* AOctets, int64_t ATaille, void* AArticle) const {
   auto* article = static_cast<uint8_t*>(AArticle);
-  // A record whose image is one run of its own bytes (a packed layout of
-  // plain fields): one copy, without the walk over the steps, whose frame
-  // alone costs a small record as much as its copy.
-  if (FEtapes.size() == 1 && FEtapes.front().Genre == TGenre::Octets &&
-      FEtapes.front().Taille == FEtapes.front().TailleLue) {
-    const TEtape& e = FEtapes.front();
-    if (ATaille < e.Taille) return -1;
-    CopierPetit(article + e.Offset, AOctets, e.Taille);
-    return e.Taille;
-  }
-  // The walk out of line, given what it needs rather than taking it by
-  // reference: the one copy above then pays no frame.
-  return [](const std::vector<TEtape>& AEtapes, const uint8_t* AOctets, int64_t ATaille,
-            uint8_t* article) __attribute__((noinline)) -> int64_t {
-    const uint8_t* p = AOctets;
-    const uint8_t* const fin = AOctets + ATaille;
-    for (const TEtape& e : AEtapes) {
-      uint8_t* champ = article + e.Offset;
-      switch (e.Genre) {
-        case TGenre::Octets:
-          if (fin - p < e.Taille) return -1;
-          CopierChamps(champ, p, e.TailleLue);
-          p += e.Taille;
-          break;
-        case TGenre::Ensemble: {
-          if (fin - p < e.Taille) return -1;
-          uint8_t image[kTailleMaxImage] = {};
-          std::memcpy(image, p, e.Taille);
-          e.Type->DepuisImage(champ, image);
-          p += e.Taille;
+  const uint8_t* p = AOctets;
+  const uint8_t* const fin = AOctets + ATaille;
+  for (const TEtape& e : FEtapes) {
+    uint8_t* champ = article + e.Offset;
+    switch (e.Genre) {
+      case TGenre::Octets:
+        if (fin - p < e.Taille) return -1;
+        CopierChamps(champ, p, e.TailleLue);
+        p += e.Taille;
+        break;
+      case TGenre::Ensemble: {
+        if (fin - p < e.Taille) return -1;
+        uint8_t image[kTailleMaxImage] = {};
+        std::memcpy(image, p, e.Taille);
+        e.Type->DepuisImage(champ, image);
+        p += e.Taille;
+        break;
+      }
+      case TGenre::Chaine: {
+        if (fin - p < 4) return -1;
+        Integer n = 0;
+        std::memcpy(&n, p, 4);
+        p += 4;
+        auto& texte = *reinterpret_cast<String*>(champ);
+        if (n <= 0) {
+          texte.clear();
           break;
         }
-        case TGenre::Chaine: {
-          if (fin - p < 4) return -1;
-          Integer n = 0;
-          std::memcpy(&n, p, 4);
-          p += 4;
-          auto& texte = *reinterpret_cast<String*>(champ);
-          if (n <= 0) {
-            texte.clear();
-            break;
-          }
-          if (fin - p < n) return -1;
-          platform::Utf8VersUtf16Dans(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)),
-                                      texte);
-          p += n;
-          break;
-        }
+        if (fin - p < n) return -1;
+        platform::Utf8VersUtf16Dans(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)), texte);
+        p += n;
+        break;
       }
     }
-    return p - AOctets;
-  }(FEtapes, AOctets, ATaille, article);
+  }
+  return p - AOctets;
 }
 
 void TPlanArticle::Effacer(void* AArticle) const {
