@@ -333,10 +333,11 @@ class TFluxSection {
   const IFormatter* Formateur() const { return FFormateur; }
 
   // The common record, "ArTi" and its whole image, read in place; false,
-  // with nothing consumed, for any other (another tag, the bytes ending
-  // early, a section without a plan), which the caller then reads as
-  // before. The bytes and their size are the section's: a section only
-  // reads its stream.
+  // with nothing taken from the stream, for any other (another tag, the
+  // bytes ending early, a section without a plan), which the caller then
+  // reads as before (an image cut short, partly read into the holder, is
+  // read into it again the same way). The bytes and their size are taken
+  // once per section: a section only reads its stream.
   bool LireArticleEcrit() const {
     if (!FOctets) return false;
     const Int64 position = FMemoire->core::TMemoryStream::Seek(0, core::TOrigineFlux::soFromCurrent);
@@ -375,7 +376,8 @@ class TFluxSection {
 // load of small records as much as reading the bytes. Nothing is taken from
 // any other formatter or stream, nor from a stream that ends inside the
 // tag; an image that ends early is left to the serializer. The caller then
-// reads the rest as before, which also reports the failure.
+// reads the rest as before, which also reports the failure. Out of line:
+// the section's loop reads its common records itself (LireArticleEcrit).
 [[gnu::noinline]] TypeLuEnPlace LireEnPlace(const TFluxSection& AFlux, const core::TPlanArticle* APlan, Cardinal& ATag, void* AImage) {
   const uint8_t* octets = AFlux.Octets();
   if (!octets) return TypeLuEnPlace::rien;
