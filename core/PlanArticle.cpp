@@ -40,6 +40,13 @@ inline void CopierChamps(uint8_t* d, const uint8_t* s, size_t n) {
 std::unique_ptr<TPlanArticle> TPlanArticle::Creer(TSerialisateurParametre& ARecord) {
   std::unique_ptr<TPlanArticle> plan(new TPlanArticle());
   if (!plan->Ajouter(ARecord, 0)) return nullptr;
+  if (plan->FEtapes.size() == 1) {
+    const TEtape& e = plan->FEtapes.front();
+    if (e.Genre == TGenre::Octets && e.Taille == e.TailleLue && e.Taille > 0) {
+      plan->FOffsetBloc = e.Offset;
+      plan->FTailleBloc = e.Taille;
+    }
+  }
   return plan;
 }
 
@@ -153,17 +160,8 @@ void TPlanArticle::Ecrire(const void* AArticle, std::vector<uint8_t>& AOctets) c
   AOctets.resize(debut + EcrireDans(AArticle, AOctets.data() + debut));
 }
 
-int64_t TPlanArticle::Lire(const uint8_t* AOctets, int64_t ATaille, void* AArticle) const {
+int64_t TPlanArticle::LireEtapes(const uint8_t* AOctets, int64_t ATaille, void* AArticle) const {
   auto* article = static_cast<uint8_t*>(AArticle);
-  // A record whose image is one run of its own bytes (a packed layout of
-  // plain fields): one copy, without the walk over the steps.
-  if (FEtapes.size() == 1 && FEtapes.front().Genre == TGenre::Octets &&
-      FEtapes.front().Taille == FEtapes.front().TailleLue) {
-    const TEtape& e = FEtapes.front();
-    if (ATaille < e.Taille) return -1;
-    std::memcpy(article + e.Offset, AOctets, e.Taille);
-    return e.Taille;
-  }
   const uint8_t* p = AOctets;
   const uint8_t* const fin = AOctets + ATaille;
   for (const TEtape& e : FEtapes) {

@@ -12,6 +12,7 @@
 // included); a record holding an object, an interface or a dynamic array
 // keeps the serializer's own path.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,14 @@ class TPlanArticle {
   // Reads one image from the ATaille bytes at AOctets into the record at
   // AArticle, reusing its strings' buffers; answers the bytes read, or -1
   // when the bytes end inside the image (the record is then partly read).
-  int64_t Lire(const uint8_t* AOctets, int64_t ATaille, void* AArticle) const;
+  // A record whose image is one run of its own bytes (a packed layout of
+  // plain fields) is read in line, in one copy: a load reads a million.
+  int64_t Lire(const uint8_t* AOctets, int64_t ATaille, void* AArticle) const {
+    if (FTailleBloc == 0) return LireEtapes(AOctets, ATaille, AArticle);
+    if (ATaille < FTailleBloc) return -1;
+    CopierBloc(static_cast<uint8_t*>(AArticle) + FOffsetBloc, AOctets, static_cast<size_t>(FTailleBloc));
+    return FTailleBloc;
+  }
 
   // The same on a formatter's stream. False, with nothing written or
   // consumed, when the formatter is not the plain UTF-8 one (or, reading,
@@ -56,6 +64,27 @@ class TPlanArticle {
     const TDescriptionType* Type = nullptr;  // sets: the image conversions
   };
   bool Ajouter(TSerialisateurParametre& ASerialisateur, size_t AOffset);
+  int64_t LireEtapes(const uint8_t* AOctets, int64_t ATaille, void* AArticle) const;
+  // A run of a few dozen bytes in overlapping moves of 16, a longer one by
+  // the library: the size is the plan's, unknown to the compiler.
+  static void CopierBloc(uint8_t* d, const uint8_t* s, size_t n) {
+    if (n < 16 || n > 64) {
+      std::memcpy(d, s, n);
+      return;
+    }
+    uint8_t a[16], b[16];
+    std::memcpy(a, s, 16);
+    std::memcpy(b, s + n - 16, 16);
+    if (n > 32) {
+      uint8_t c[16], e[16];
+      std::memcpy(c, s + 16, 16);
+      std::memcpy(e, s + n - 32, 16);
+      std::memcpy(d + 16, c, 16);
+      std::memcpy(d + n - 32, e, 16);
+    }
+    std::memcpy(d, a, 16);
+    std::memcpy(d + n - 16, b, 16);
+  }
   // The most bytes the record's image can take, and the image written there.
   size_t TailleMax(const void* AArticle) const;
   size_t EcrireDans(const void* AArticle, uint8_t* ADest) const;
@@ -63,6 +92,9 @@ class TPlanArticle {
   void AjouterZoneNulle(size_t AOffset, size_t ATaille);
 
   std::vector<TEtape> FEtapes;
+  // The one run, when the image is one (size 0 otherwise), set once the plan is made.
+  size_t FOffsetBloc = 0;
+  int64_t FTailleBloc = 0;
   // What Effacer zeroes (neighbours merged) and the texts it empties.
   struct TZone {
     size_t Offset = 0;

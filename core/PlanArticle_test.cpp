@@ -71,6 +71,31 @@ struct TypeCompact {
 #pragma pack(pop)
 QUORVEL_DECRIRE_RECORD(TypeCompact, Ident, Drapeau, Date, Rang, Valeur)
 
+// Packed records of one run each, of the sizes a run's copy treats apart:
+// under 16 bytes, up to 32, up to 64, and beyond.
+#pragma pack(push, 1)
+struct TypeRun7 {
+  Cardinal Ident = 0;
+  Byte Reste[3] = {};
+};
+struct TypeRun24 {
+  Cardinal Ident = 0;
+  Byte Reste[20] = {};
+};
+struct TypeRun54 {
+  Cardinal Ident = 0;
+  Byte Reste[50] = {};
+};
+struct TypeRun80 {
+  Cardinal Ident = 0;
+  Byte Reste[76] = {};
+};
+#pragma pack(pop)
+QUORVEL_DECRIRE_RECORD(TypeRun7, Ident, Reste)
+QUORVEL_DECRIRE_RECORD(TypeRun24, Ident, Reste)
+QUORVEL_DECRIRE_RECORD(TypeRun54, Ident, Reste)
+QUORVEL_DECRIRE_RECORD(TypeRun80, Ident, Reste)
+
 struct TypeAvecTableau {
   Integer A = 0;
   std::vector<Integer> Valeurs;
@@ -249,6 +274,42 @@ TEST_F(PlanArticle, APackedRecordOfPlainFieldsReadsAsTheSerializerWroteItAndRefu
   for (size_t n = 0; n < sizeof(TypeCompact); ++n) {
     TypeCompact t{};
     EXPECT_EQ(p->Lire(octets.data(), static_cast<int64_t>(n), &t), -1) << n;
+  }
+}
+
+// A one-run record of random bytes written by its serializer: the plan reads
+// it back whole, takes nothing beyond it and refuses every truncation.
+template <class T>
+void RelireUnBloc(std::mt19937& g) {
+  auto s = CreerSerialisateurParametre(&DescriptionDe<T>());
+  auto p = TPlanArticle::Creer(*s->SerialisateurNatif());
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->NombreEtapes(), 1u);
+  T a;
+  auto* octetsA = reinterpret_cast<uint8_t*>(&a);
+  for (size_t i = 0; i < sizeof a; ++i) octetsA[i] = static_cast<uint8_t>(g());
+  std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>());
+  s->SerialisateurNatif()->Ecrire(&a, *f, true);
+  auto octets = static_cast<TMemoryStream*>(f->Stream())->Donnees();
+  ASSERT_EQ(octets.size(), sizeof(T));
+  octets.push_back(0x77);
+  T r{};
+  ASSERT_EQ(p->Lire(octets.data(), static_cast<int64_t>(octets.size()), &r), int64_t{sizeof(T)});
+  EXPECT_EQ(std::memcmp(&r, &a, sizeof a), 0) << sizeof(T);
+  for (size_t n = 0; n < sizeof(T); ++n) {
+    T t{};
+    EXPECT_EQ(p->Lire(octets.data(), static_cast<int64_t>(n), &t), -1) << sizeof(T) << " " << n;
+  }
+}
+
+TEST_F(PlanArticle, OneRunRecordsOfEverySizeReadWholeAndRefuseTruncations) {
+  std::mt19937 g(23);
+  for (int i = 0; i < 20; ++i) {
+    RelireUnBloc<TypeRun7>(g);
+    RelireUnBloc<TypeRun24>(g);
+    RelireUnBloc<TypeRun54>(g);
+    RelireUnBloc<TypeRun80>(g);
+    RelireUnBloc<TypeCompact>(g);
   }
 }
 

@@ -63,22 +63,33 @@ class TAccesFlux {
     }
     return FFlux->GetSize();
   }
-  int64_t Position() const { return Seek(0, core::TOrigineFlux::soFromCurrent); }
-  void SetPosition(int64_t APosition) const { Seek(APosition, core::TOrigineFlux::soFromBeginning); }
+  // Each with its origin written out, so that a stream in memory is asked
+  // in line: through one seek taking the origin, a record's two moves cost
+  // more than reading it.
+  int64_t Position() const {
+    constexpr auto courante = core::TOrigineFlux::soFromCurrent;
+    switch (FGenre) {
+      case TGenre::Memoire: return Comme<core::TMemoryStream>().core::TMemoryStream::Seek(0, courante);
+      case TGenre::Vue: return Comme<core::TVueMemoire>().core::TVueMemoire::Seek(0, courante);
+      case TGenre::Autre: break;
+    }
+    return FFlux->Seek(0, courante);
+  }
+  void SetPosition(int64_t APosition) const {
+    constexpr auto debut = core::TOrigineFlux::soFromBeginning;
+    switch (FGenre) {
+      case TGenre::Memoire: Comme<core::TMemoryStream>().core::TMemoryStream::Seek(APosition, debut); return;
+      case TGenre::Vue: Comme<core::TVueMemoire>().core::TVueMemoire::Seek(APosition, debut); return;
+      case TGenre::Autre: break;
+    }
+    FFlux->Seek(APosition, debut);
+  }
 
  private:
   enum class TGenre : uint8_t { Autre, Vue, Memoire };
   template <class F>
   F& Comme() const {
     return static_cast<F&>(*FFlux);
-  }
-  int64_t Seek(int64_t ADecalage, core::TOrigineFlux AOrigine) const {
-    switch (FGenre) {
-      case TGenre::Memoire: return Comme<core::TMemoryStream>().core::TMemoryStream::Seek(ADecalage, AOrigine);
-      case TGenre::Vue: return Comme<core::TVueMemoire>().core::TVueMemoire::Seek(ADecalage, AOrigine);
-      case TGenre::Autre: break;
-    }
-    return FFlux->Seek(ADecalage, AOrigine);
   }
   core::TStream* FFlux = nullptr;
   TGenre FGenre = TGenre::Autre;

@@ -317,7 +317,40 @@ enum class TypeLuEnPlace { rien, tag, tagEtImage };
 class TFluxSection {
  public:
   explicit TFluxSection(IFormatter& AFormatter) : FFormateur(&AFormatter), FAcces(AFormatter.FluxBrutUtf8()) {}
+  // The section of a table whose records carry their tag and whose images
+  // APlan reads into AImage: its common record is read by LireArticleEcrit.
+  TFluxSection(IFormatter& AFormatter, const core::TPlanArticle* APlan, void* AImage) : TFluxSection(AFormatter) {
+    // A growable stream in memory, of that class exactly: its position is
+    // then asked and set in line.
+    core::TStream* flux = FAcces.Flux();
+    FMemoire = flux && typeid(*flux) == typeid(core::TMemoryStream) ? static_cast<core::TMemoryStream*>(flux) : nullptr;
+    FOctets = APlan && AImage && FMemoire ? FMemoire->core::TMemoryStream::Octets() : nullptr;
+    if (!FOctets) return;
+    FTaille = FMemoire->core::TMemoryStream::GetSize();
+    FPlan = APlan;
+    FImage = AImage;
+  }
   const IFormatter* Formateur() const { return FFormateur; }
+
+  // The common record, "ArTi" and its whole image, read in place; false,
+  // with nothing taken from the stream, for any other (another tag, the
+  // bytes ending early, a section without a plan), which the caller then
+  // reads as before (an image cut short, partly read into the holder, is
+  // read into it again the same way). The bytes and their size are taken
+  // once per section: a section only reads its stream.
+  bool LireArticleEcrit() const {
+    if (!FOctets) return false;
+    const Int64 position = FMemoire->core::TMemoryStream::Seek(0, core::TOrigineFlux::soFromCurrent);
+    Cardinal tag;
+    if (FTaille - position < Int64{sizeof tag}) return false;
+    std::memcpy(&tag, FOctets + position, sizeof tag);  // the formatter's own byte order
+    if (tag != kTagArticleEcrit) return false;
+    const Int64 debut = position + Int64{sizeof tag};
+    const Int64 lu = FPlan->Lire(FOctets + debut, FTaille - debut, FImage);
+    if (lu < 0) return false;
+    FMemoire->core::TMemoryStream::Seek(debut + lu, core::TOrigineFlux::soFromBeginning);
+    return true;
+  }
   const uint8_t* Octets() const { return FAcces.Flux() ? FAcces.Octets() : nullptr; }
   Int64 Taille() const { return FAcces.Taille(); }
   Int64 Position() const { return FAcces.Position(); }
@@ -329,6 +362,11 @@ class TFluxSection {
  private:
   const IFormatter* FFormateur;
   TAccesFlux FAcces;
+  core::TMemoryStream* FMemoire = nullptr;
+  const uint8_t* FOctets = nullptr;  // null: no record is read by LireArticleEcrit
+  Int64 FTaille = 0;
+  const core::TPlanArticle* FPlan = nullptr;
+  void* FImage = nullptr;
 };
 
 // A record's tag and, when the tag says it was written and a plan is
@@ -338,8 +376,9 @@ class TFluxSection {
 // load of small records as much as reading the bytes. Nothing is taken from
 // any other formatter or stream, nor from a stream that ends inside the
 // tag; an image that ends early is left to the serializer. The caller then
-// reads the rest as before, which also reports the failure.
-TypeLuEnPlace LireEnPlace(const TFluxSection& AFlux, const core::TPlanArticle* APlan, Cardinal& ATag, void* AImage) {
+// reads the rest as before, which also reports the failure. Out of line:
+// the section's loop reads its common records itself (LireArticleEcrit).
+[[gnu::noinline]] TypeLuEnPlace LireEnPlace(const TFluxSection& AFlux, const core::TPlanArticle* APlan, Cardinal& ATag, void* AImage) {
   const uint8_t* octets = AFlux.Octets();
   if (!octets) return TypeLuEnPlace::rien;
   Int64 position = AFlux.Position();
@@ -368,7 +407,9 @@ const core::TPlanArticle* TNetXi::PlanDeLecture() const {
   return static_cast<const core::TSerialisateurParametreRecord*>(natif)->Plan();
 }
 
-void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+// Flattened: the record's reading is inlined into the loop, whose call and
+// frame per record cost as much as a record's conversion.
+[[gnu::flatten]] void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   TRef<IErreur> erreurs;
   if (FNbArticles > 0) {
     if (!FXi) throw EExceptionLectureFichier(u"Table absente : " + FNomDonnee);
@@ -376,7 +417,8 @@ void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
     const TBufferTemporaire tampon(*FXi);
     void* article = tampon.Article;
     FPlanSection = PlanDeLecture();
-    TFluxSection flux(*AFormatter);
+    TFluxSection flux(*AFormatter, FInfosArticle.GestionCanaryArticle ? FPlanSection : nullptr,
+                      FPlanSection ? FConteneurNetArticle->AdresseValeur() : nullptr);
     TFluxSection* const precedente = std::exchange(TFluxSection::tCourante, &flux);
     const platform::GardeSortie finSection([this, precedente] {
       FPlanSection = nullptr;
@@ -417,6 +459,29 @@ namespace {
 [[noreturn, gnu::cold, gnu::noinline]] void LeverCanaryNonVerifie(const String& ANom) {
   throw EExceptionLectureFichier(FormaterMessage(u"%s - Canary article non vérifié (décalage ?)", {ANom}));
 }
+
+// A result a load expects nil, made in place from the call that gives it:
+// destroyed without a call when it is nil, as it is for nearly every
+// record, where a reference's destructor is a call per record and result.
+class TResultatLu {
+ public:
+  template <class F>
+  explicit TResultatLu(F&& AAppel) {
+    ::new (static_cast<void*>(&FRef)) TRef<IErreur>(AAppel());
+  }
+  ~TResultatLu() {
+    if (FRef.Get()) FRef.~TRef();
+  }
+  TResultatLu(const TResultatLu&) = delete;
+  TResultatLu& operator=(const TResultatLu&) = delete;
+  explicit operator bool() const { return FRef.Get() != nullptr; }
+  const TRef<IErreur>& Ref() const { return FRef; }
+
+ private:
+  union {
+    TRef<IErreur> FRef;
+  };
+};
 }  // namespace
 
 void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>& AErreur) {
@@ -427,12 +492,15 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>&
   const auto ajouter = [&](const TRef<IErreur>& AFille) {
     if (AFille) AjouterErreurArticle(AFille, AErreur, FNomDonnee);
   };
+  const TFluxSection* section = TFluxSection::tCourante;
+  if (section && section->Formateur() != AFormatter) section = nullptr;
   TypeLuEnPlace enPlace = TypeLuEnPlace::rien;
-  if (FInfosArticle.GestionCanaryArticle) {
+  if (section && section->LireArticleEcrit()) {
+    enPlace = TypeLuEnPlace::tagEtImage;
+  } else if (FInfosArticle.GestionCanaryArticle) {
     Cardinal tag = 0;
     void* const image = FPlanSection ? FConteneurNetArticle->AdresseValeur() : nullptr;
-    const TFluxSection* section = TFluxSection::tCourante;
-    if (section && section->Formateur() == AFormatter) {
+    if (section) {
       enPlace = LireEnPlace(*section, FPlanSection, tag, image);
     } else {
       const TFluxSection seul(*AFormatter);
@@ -457,14 +525,14 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>&
   try {
     FXi->InitialiserArticle_(article);
     // Made in place: no reference is taken and dropped per record.
-    const TRef<IErreur> e = [&] {
+    const TResultatLu e([&] {
       FConteneurCedable = FConteneurNetArticle;
       const platform::GardeSortie finCession([this] { FConteneurCedable = nullptr; });
       return DeserialiserArticle_(FConteneurNetArticle, article, TypeNetCommande::C);
-    }();
+    });
     if (e) {
-      if (core::Supporte<IErreurAbandonLectureArticle>(static_cast<core::IInterface*>(e.Get()))) return;
-      ajouter(e);
+      if (core::Supporte<IErreurAbandonLectureArticle>(static_cast<core::IInterface*>(e.Ref().Get()))) return;
+      ajouter(e.Ref());
     }
     const Cardinal ident = FXi->AIdents() ? FXi->GetIdent_(article) : 1;
     if (ident == 0) {
@@ -485,7 +553,7 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>&
       return;
     }
     if (FGestionCleEtrangereALaPosition) FGestionCleEtrangereALaPosition->ArticleLuALaPosition(FXi, numero, position);
-    if (const TRef<IErreur> apres = FaireApresChargementArticle(numero)) ajouter(apres);
+    if (const TResultatLu apres{[&] { return FaireApresChargementArticle(numero); }}) ajouter(apres.Ref());
   } catch (const EExceptionLectureFichier&) {
     throw;
   } catch (const std::exception& e) {

@@ -208,6 +208,200 @@ TEST_F(StoredTable, UnwrittenArticleIsSkippedAndAnUnknownMarkerStopsTheBase) {
   }
 }
 
+// A stream in memory of another class that does not show its bytes: the
+// section is read through the formatter and the serializer.
+class TFluxSansOctets : public core::TMemoryStream {
+ public:
+  using core::TMemoryStream::TMemoryStream;
+  const uint8_t* Octets() const override { return nullptr; }
+};
+
+// The record image a table's holder keeps once its section is read.
+class TNetDepartementImage : public TNetDepartementEssai {
+ public:
+  using TNetDepartementEssai::TNetDepartementEssai;
+  // Its bytes: a failed read may leave a text no short string holds.
+  String Image() const {
+    const auto* p = static_cast<const uint8_t*>(FConteneurNetArticle->AdresseValeur());
+    String s;
+    for (size_t i = 0; i < sizeof(essai::TypeNetDepartementEssai); ++i) s += core::FormaterMessage(u"%d ", {core::Int64(p[i])});
+    return s;
+  }
+};
+class TNetVilleImage : public TNetVilleEssai {
+ public:
+  using TNetVilleEssai::TNetVilleEssai;
+  String Image() const {
+    const auto& n = FConteneurNetArticle->Valeur<essai::TypeNetVilleEssai>();
+    return core::FormaterMessage(u"%d %s %d %s",
+                                 {core::Int64(n.Ident), n.Libelle, core::Int64(n.IdentDepartement), n.CodeCommuneInsee});
+  }
+};
+
+// What one reading of a section leaves: its error, the rows in table order,
+// the stream's position, the ident counter and the holder's last image.
+struct TLecture {
+  String Erreur;
+  std::vector<String> Lignes;
+  int64_t Position = 0;
+  Cardinal Compteur = 0;
+  String Image;
+  bool operator==(const TLecture&) const = default;
+};
+
+enum class TypeFlux { Memoire, Vue, SansOctets };
+
+// The same bytes read by a stream in memory (the section's loop reads its
+// common records itself), by a view over them (each record read in place on
+// its own) and by a stream that shows no bytes (the formatter and the
+// serializer): each gives the same rows, errors, position and image, for
+// good and bad input, for a packed layout and one with strings.
+class StoredTableReadInPlace : public StoredTable {
+ protected:
+  static TLecture LireSection(const std::vector<uint8_t>& AOctets, bool AVilles, TypeFlux AFlux) {
+    TBaseXiEssai base;
+    if (AVilles) base.Departement(3, u"03", u"Allier");
+    TNetBaseEssaiQdr net(base);
+    net.Ouvrir(P::Tzq_VELMARE, TypeVersion(12), [](TNetBaseEssaiQdr& B) {
+      EnregistrerNetXi(B, ClasseNetXi<TNetDepartementImage>(), typeid(model::shared::TXiDepartement), u"DEPARTEMENT",
+                       B.GetSuffixe(), {});
+      EnregistrerNetXi(B, ClasseNetXi<TNetVilleImage>(), typeid(model::shared::TXiVille), u"VILLE", B.GetSuffixe(), {});
+    });
+    std::unique_ptr<core::TStream> flux;
+    switch (AFlux) {
+      case TypeFlux::Memoire: flux = std::make_unique<core::TMemoryStream>(AOctets); break;
+      case TypeFlux::Vue: flux = std::make_unique<core::TVueMemoire>(AOctets.data(), int64_t(AOctets.size())); break;
+      case TypeFlux::SansOctets: flux = std::make_unique<TFluxSansOctets>(AOctets); break;
+    }
+    auto f = essai::Formateur(flux.get());
+    TNetXiQdr* table = net.Table<TNetXiQdr>(AVilles ? u"VILLE" : u"DEPARTEMENT");
+    TLecture r;
+    try {
+      table->DeserialiserTout(f.get(), core::TFSComplet::Format());
+    } catch (objectdb::EExceptionDeserializationNetDonnee& e) {
+      r.Erreur = Arbre(e.GetResultat());
+    } catch (objectdb::EExceptionNet& e) {
+      r.Erreur = u"Exception : " + e.Message();
+    } catch (const std::exception& e) {
+      r.Erreur = u"Exception du flux : " + platform::Utf8VersUtf16(e.what());
+    }
+    r.Position = flux->Position();
+    if (AVilles) {
+      for (Cardinal n : base.Villes->NumerosArticles()) {
+        const TypeVille& v = base.Villes->Get(n);
+        r.Lignes.push_back(core::FormaterMessage(u"%d %d %s %d %s", {core::Int64(n), core::Int64(v.Ident), v.Libelle,
+                                                                     core::Int64(v.NumeroDepartement), v.CodeCommuneInsee}));
+      }
+      r.Compteur = base.Villes->CompteurIdent();
+      r.Image = static_cast<TNetVilleImage*>(table)->Image();
+    } else {
+      for (Cardinal n : base.Departements->NumerosArticles()) {
+        const auto& d = base.Departements->Get(n);
+        r.Lignes.push_back(core::FormaterMessage(
+            u"%d %d %s %s", {core::Int64(n), core::Int64(d.Ident), d.Code.VersChaine(), d.Libelle.VersChaine()}));
+      }
+      r.Compteur = base.Departements->CompteurIdent();
+      r.Image = static_cast<TNetDepartementImage*>(table)->Image();
+    }
+    return r;
+  }
+  static std::string Texte(const TLecture& r) {
+    std::string s = platform::U8(r.Erreur) + "position " + std::to_string(r.Position) + ", compteur " +
+                    std::to_string(r.Compteur) + ", image " + platform::U8(r.Image) + "\n";
+    for (const auto& l : r.Lignes) s += platform::U8(l) + "\n";
+    return s;
+  }
+};
+
+TEST_F(StoredTableReadInPlace, EveryStreamGivesTheSameRowsErrorsAndImage) {
+  const auto departement = [](TOctets& o, Cardinal AIdent, const char* ACode, const char* ALibelle) -> TOctets& {
+    return o.Cardinal32(objectdb::kTagArticleEcrit).Cardinal32(AIdent).ChaineCourte(ACode, 3).ChaineCourte(ALibelle, 30);
+  };
+  const auto ville = [](TOctets& o, Cardinal AIdent, const char* ALibelle, Cardinal ADepartement) -> TOctets& {
+    return o.Cardinal32(objectdb::kTagArticleEcrit).Cardinal32(AIdent).Chaine(ALibelle).Cardinal32(ADepartement).Chaine(
+        "03000");
+  };
+  struct TCas {
+    const char* Nom;
+    bool Villes;
+    std::function<void(TOctets&)> Remplir;
+    size_t Lignes;  // rows the reading keeps
+  };
+  const std::vector<TCas> cas = {
+      {"three records", false,
+       [&](TOctets& o) {
+         departement(departement(departement(o.Cardinal32(3).Cardinal32(3), 1, "01", "Ain"), 2, "02", "Aisne"), 3,
+                     "03", "Allier");
+       },
+       3},
+      {"unwritten in the middle", false,
+       [&](TOctets& o) {
+         departement(departement(o.Cardinal32(3).Cardinal32(3), 1, "01", "Ain").Cardinal32(objectdb::kTagArticleNonEcrit),
+                     3, "03", "Allier");
+       },
+       2},
+      {"unwritten last", false,
+       [&](TOctets& o) {
+         departement(o.Cardinal32(3).Cardinal32(2), 1, "01", "Ain").Cardinal32(objectdb::kTagArticleNonEcrit);
+       },
+       1},
+      {"unknown marker", false,
+       [&](TOctets& o) {
+         departement(o.Cardinal32(3).Cardinal32(3), 1, "01", "Ain").Cardinal32(0x42424242).Octet(0, 74);
+       },
+       1},
+      {"ends inside an image", false,
+       [&](TOctets& o) {
+         departement(o.Cardinal32(3).Cardinal32(2), 1, "01", "Ain").Cardinal32(objectdb::kTagArticleEcrit).Octet(1, 20);
+       },
+       1},
+      {"ends inside a marker", false,
+       [&](TOctets& o) { departement(o.Cardinal32(3).Cardinal32(2), 1, "01", "Ain").Octet(0x41, 2); }, 1},
+      {"more announced than written", false,
+       [&](TOctets& o) { departement(o.Cardinal32(3).Cardinal32(4), 1, "01", "Ain"); }, 1},
+      {"ident zero", false,
+       [&](TOctets& o) {
+         departement(departement(departement(o.Cardinal32(3).Cardinal32(3), 1, "01", "Ain"), 0, "00", "Nulle"), 2,
+                     "02", "Aisne");
+       },
+       2},
+      {"same ident twice", false,
+       [&](TOctets& o) {
+         departement(departement(o.Cardinal32(3).Cardinal32(2), 1, "01", "Ain"), 1, "99", "Double");
+       },
+       1},
+      {"ident above the counter", false,
+       [&](TOctets& o) {
+         departement(departement(o.Cardinal32(1).Cardinal32(2), 1, "01", "Ain"), 7, "07", "Ardeche");
+       },
+       2},
+      {"towns", true,
+       [&](TOctets& o) { ville(ville(o.Cardinal32(2).Cardinal32(2), 1, "Moulins", 3), 2, "Vichy", 3); }, 2},
+      {"town of no department", true,
+       [&](TOctets& o) { ville(ville(o.Cardinal32(2).Cardinal32(2), 1, "Moulins", 3), 2, "Nulle part", 17); }, 2},
+      {"town unwritten then cut in its name", true,
+       [&](TOctets& o) {
+         ville(o.Cardinal32(2).Cardinal32(3), 1, "Moulins", 3)
+             .Cardinal32(objectdb::kTagArticleNonEcrit)
+             .Cardinal32(objectdb::kTagArticleEcrit)
+             .Cardinal32(2)
+             .Cardinal32(40)
+             .Octet('V', 3);
+       },
+       1},
+  };
+  for (const TCas& c : cas) {
+    TOctets o;
+    c.Remplir(o);
+    const TLecture memoire = LireSection(o.V, c.Villes, TypeFlux::Memoire);
+    EXPECT_EQ(memoire.Lignes.size(), c.Lignes) << c.Nom << "\n" << Texte(memoire);
+    for (TypeFlux autre : {TypeFlux::Vue, TypeFlux::SansOctets}) {
+      const TLecture l = LireSection(o.V, c.Villes, autre);
+      EXPECT_EQ(memoire, l) << c.Nom << " (" << int(autre) << ")\n" << Texte(memoire) << "---\n" << Texte(l);
+    }
+  }
+}
+
 TEST_F(StoredTable, IdentZeroIsDropped) {
   Ouvrir(P::Tzq_VELMARE, TypeVersion(12));
   TOctets o;
