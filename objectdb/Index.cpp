@@ -359,16 +359,18 @@ void TIndexComparaison_::InitialiserAjoutEnFin() {
 
 bool TIndexComparaison_::AvantCreation(Cardinal numero, const void* record) {
   if (FEtatAjoutEnFin == 2 && PlacerApresDernier(numero, AbregeAjout(record))) return true;
-  // Out of line, so that the rows placed above pay none of its set-up.
-  return [this, numero, record]() __attribute__((noinline)) {
-    if (FEtatAjoutEnFin < 0) InitialiserAjoutEnFin();
-    if (FEtatAjoutEnFin == 1 && PlacerApresDernier(numero, AbregeAjout(record))) return true;
-    FModeIndexation = ModeDe(record);
-    if (FModeIndexation != Mode::modeUnique) return true;
-    FNouveauRang = static_cast<Cardinal>(ChercherInsertion(record, numero, 0, FModeIndexation)) + 1;
-    if (FEtatCles == 1) FCleNouvelle.swap(FCleCherchee);
-    return !FDoublonTrouve;
-  }();
+  // Out of line and called with the hook's own arguments, so that the rows
+  // placed above pay none of its set-up.
+  constexpr auto generale = [](TIndexComparaison_* ix, Cardinal n, const void* r) __attribute__((noinline)) {
+    if (ix->FEtatAjoutEnFin < 0) ix->InitialiserAjoutEnFin();
+    if (ix->FEtatAjoutEnFin == 1 && ix->PlacerApresDernier(n, ix->AbregeAjout(r))) return true;
+    ix->FModeIndexation = ix->ModeDe(r);
+    if (ix->FModeIndexation != Mode::modeUnique) return true;
+    ix->FNouveauRang = static_cast<Cardinal>(ix->ChercherInsertion(r, n, 0, ix->FModeIndexation)) + 1;
+    if (ix->FEtatCles == 1) ix->FCleNouvelle.swap(ix->FCleCherchee);
+    return !ix->FDoublonTrouve;
+  };
+  return generale(this, numero, record);
 }
 
 [[gnu::always_inline]] inline void TIndexComparaison_::Placer(Cardinal numero, Mode mode) {
@@ -385,7 +387,10 @@ void TIndexComparaison_::ApresCreation(Cardinal numero) {
     if (*FVerifierIndexes) VerifierTri();
     return;
   }
-  [this, numero]() __attribute__((noinline)) { Placer(numero, FModeIndexation); }();
+  constexpr auto generale = [](TIndexComparaison_* ix, Cardinal n) __attribute__((noinline)) {
+    ix->Placer(n, ix->FModeIndexation);
+  };
+  generale(this, numero);
 }
 
 void TIndexComparaison_::LocaliserAncien(Cardinal numero, const void* contenu, Mode mode) {
