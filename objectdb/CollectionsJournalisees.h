@@ -134,6 +134,21 @@ class TStockageBlocsT {
     InsererDansUnBloc(i, v);
   }
   void push_back(E v) { insert(FCount, v); }
+  // The last value (size() > 0: no block is ever empty).
+  E Dernier() const {
+    const Bloc_& b = *FBlocs.back();
+    return b.v[b.n - 1];
+  }
+  // An append that the last block has room for; false, nothing done, otherwise.
+  // The block hint (FDernier) stays: it is checked before use.
+  bool AjouterSiPlace(E v) {
+    if (FBlocs.empty()) return false;
+    Bloc_& bl = *FBlocs.back();
+    if (bl.n == bl.capacite) return false;
+    bl.v[bl.n++] = v;
+    ++FCount;
+    return true;
+  }
   E erase(size_t i) {
     const size_t b = Bloc(i);
     Bloc_& bl = *FBlocs[b];
@@ -589,6 +604,13 @@ class TCollection_Transactionnelle {
 
   const S& Stockage() const { return FItems; }
   size_t MemoireOctets() const { return FItems.MemoireOctets() + FOps.capacity() * sizeof(Op); }
+  // An append at the end that needs no journal entry (no level requested or
+  // open) and that the storage takes in place (AjouterSiPlace); false,
+  // nothing done, otherwise.
+  bool AjouterHorsNiveau(E v) {
+    if (FDemandes != 0 || !FNiveaux.empty()) return false;
+    return FItems.AjouterSiPlace(v);
+  }
 
  protected:
   void InsererA(size_t pos, E v) {

@@ -11,7 +11,6 @@
 namespace objectdb {
 
 namespace {
-bool Verifier() { return core::OptionsLibrairies().xi.verifindexes; }
 using Mode = TypeModeIndexation;
 using Op = TIndexComparaison_::TypeGestionAncienArticle;
 }  // namespace
@@ -19,7 +18,11 @@ using Op = TIndexComparaison_::TypeGestionAncienArticle;
 
 TIndexComparaison_::TIndexComparaison_(TXi* xi, Cardinal numero, TypeModeIndexation modeUniforme,
                                        TProcModeIndex_ proc)
-    : TIndexXi(xi), FNum(numero), FProcModeIndexation_(std::move(proc)), FModeUniforme(modeUniforme) {
+    : TIndexXi(xi),
+      FNum(numero),
+      FProcModeIndexation_(std::move(proc)),
+      FModeUniforme(modeUniforme),
+      FVerifierIndexes(&core::OptionsLibrairies().xi.verifindexes) {
   xi->AjouterHook(this);
   xi->EnregistrerIndexNumero(numero, this);
 }
@@ -198,7 +201,7 @@ Cardinal TIndexComparaison_::RangExact(const void* contenu, Mode mode, Cardinal 
 [[gnu::always_inline]] inline void TIndexComparaison_::InsererTrie(size_t position, Cardinal numero) {
   FArticlesTries.Insert(position, TEntreeIndex{numero, FAbregeCle});
   if (FEtatCles == 1) FixerCle(numero, FCleNouvelle);
-  if (Verifier()) VerifierTri();
+  if (*FVerifierIndexes) VerifierTri();
 }
 
 // Many pending records: one merge of the sorted pending records with the
@@ -286,13 +289,13 @@ void TIndexComparaison_::FusionnerEnAttente() {
   FArticlesTries.Assign(fusion);
   FArticlesTries.Tasser();
   FArticlesModifies.Clear();
-  if (Verifier()) VerifierTri();
+  if (*FVerifierIndexes) VerifierTri();
 }
 
 void TIndexComparaison_::TrierEnAttente() {
   const size_t p = static_cast<size_t>(FArticlesModifies.Count());
   if (p == 0) return;
-  if (Verifier()) VerifierTri();
+  if (*FVerifierIndexes) VerifierTri();
   if (p > 16 && p * 64 > FArticlesTries.Stockage().size()) {
     FusionnerEnAttente();
     return;
@@ -308,17 +311,66 @@ void TIndexComparaison_::TrierEnAttente() {
     if (FEtatCles == 1) FixerCle(n, FCleCherchee);
   }
   FArticlesModifies.Clear();
-  if (Verifier()) VerifierTri();
+  if (*FVerifierIndexes) VerifierTri();
 }
 
 // --- hooks
 
+void TIndexComparaison_::InitialiserAjoutEnFin() {
+  FEtatAjoutEnFin = 0;
+  if (!UniformementUnique() || !FComparateurAbrege || !Abrege() || AvecClesLignes()) return;
+  const TypeComparateurChamps::Entree& e = FComparateurAbrege->Entrees()[0];
+  FAbreviateur = e.FAbreviateur;
+  FOffsetAbrege = e.FOffset;
+  FMasqueAbrege = e.FDescendant ? ~0u : 0u;
+  FEtatAjoutEnFin = 1;
+  // 32-bit integers (idents, counters) abbreviate to their value with the
+  // sign bit flipped: read in place, without the call.
+  static const TAbreviateur_ entier32 = ComparaisonsDuType(core::DescriptionSiConnue<Integer>(), 4).Abreviateur;
+  if (entier32 && FAbreviateur == entier32) {
+    FMasqueAbrege ^= 0x80000000u;
+    FEtatAjoutEnFin = 2;
+  }
+}
+
+[[gnu::always_inline]] inline uint32_t TIndexComparaison_::AbregeAjout(const void* record) const {
+  const uint8_t* champ = static_cast<const uint8_t*>(record) + FOffsetAbrege;
+  if (FEtatAjoutEnFin == 2) {
+    uint32_t v;
+    std::memcpy(&v, champ, sizeof v);
+    return v ^ FMasqueAbrege;
+  }
+  return FAbreviateur(champ) ^ FMasqueAbrege;
+}
+
+// What the search finds first for a row past the last entry (ChercherInsertion
+// with its prefixes), without its set-up.
+[[gnu::always_inline]] inline bool TIndexComparaison_::PlacerApresDernier(Cardinal numero, uint32_t abrege) {
+  const size_t n = FArticlesTries.Stockage().size();
+  if (n == 0) return false;
+  const TEntreeIndex dernier = FArticlesTries.Stockage().Dernier();
+  if (dernier.FAbrege >= abrege || dernier.FNumero == numero) return false;
+  FModeIndexation = Mode::modeUnique;
+  FDoublonTrouve = false;
+  FAbregeCle = abrege;
+  FNouveauRang = static_cast<Cardinal>(n) + 1;
+  return true;
+}
+
 bool TIndexComparaison_::AvantCreation(Cardinal numero, const void* record) {
-  FModeIndexation = ModeDe(record);
-  if (FModeIndexation != Mode::modeUnique) return true;
-  FNouveauRang = static_cast<Cardinal>(ChercherInsertion(record, numero, 0, FModeIndexation)) + 1;
-  if (FEtatCles == 1) FCleNouvelle.swap(FCleCherchee);
-  return !FDoublonTrouve;
+  if (FEtatAjoutEnFin == 2 && PlacerApresDernier(numero, AbregeAjout(record))) return true;
+  // Out of line and called with the hook's own arguments, so that the rows
+  // placed above pay none of its set-up.
+  constexpr auto generale = [](TIndexComparaison_* ix, Cardinal n, const void* r) __attribute__((noinline)) {
+    if (ix->FEtatAjoutEnFin < 0) ix->InitialiserAjoutEnFin();
+    if (ix->FEtatAjoutEnFin == 1 && ix->PlacerApresDernier(n, ix->AbregeAjout(r))) return true;
+    ix->FModeIndexation = ix->ModeDe(r);
+    if (ix->FModeIndexation != Mode::modeUnique) return true;
+    ix->FNouveauRang = static_cast<Cardinal>(ix->ChercherInsertion(r, n, 0, ix->FModeIndexation)) + 1;
+    if (ix->FEtatCles == 1) ix->FCleNouvelle.swap(ix->FCleCherchee);
+    return !ix->FDoublonTrouve;
+  };
+  return generale(this, numero, record);
 }
 
 [[gnu::always_inline]] inline void TIndexComparaison_::Placer(Cardinal numero, Mode mode) {
@@ -326,7 +378,20 @@ bool TIndexComparaison_::AvantCreation(Cardinal numero, const void* record) {
   else if (mode == Mode::modeNonUnique) FArticlesModifies.Add(numero);
 }
 
-void TIndexComparaison_::ApresCreation(Cardinal numero) { Placer(numero, FModeIndexation); }
+void TIndexComparaison_::ApresCreation(Cardinal numero) {
+  // Uniformly unique without row keys (its mode is unique), at the end,
+  // outside any level, in a block with room: no journal entry and no key
+  // to keep, so the append is all Placer would do.
+  if (FEtatAjoutEnFin > 0 && FNouveauRang == FArticlesTries.Stockage().size() + 1 &&
+      FArticlesTries.AjouterHorsNiveau(TEntreeIndex{numero, FAbregeCle})) {
+    if (*FVerifierIndexes) VerifierTri();
+    return;
+  }
+  constexpr auto generale = [](TIndexComparaison_* ix, Cardinal n) __attribute__((noinline)) {
+    ix->Placer(n, ix->FModeIndexation);
+  };
+  generale(this, numero);
+}
 
 void TIndexComparaison_::LocaliserAncien(Cardinal numero, const void* contenu, Mode mode) {
   switch (mode) {
@@ -383,7 +448,7 @@ void TIndexComparaison_::ApresModification(Cardinal numero) {
         if (FArticlesTries.Get(FNouveauRang - 1).FAbrege != FAbregeCle)
           FArticlesTries.SetValeur(FNouveauRang - 1, TEntreeIndex{numero, FAbregeCle});
         if (FEtatCles == 1) FixerCle(numero, FCleNouvelle);
-        if (Verifier()) VerifierTri();
+        if (*FVerifierIndexes) VerifierTri();
         return;
       }
       FArticlesTries.Delete(FAncienRang - 1);
@@ -568,6 +633,7 @@ void TIndexComparaison_::Suivant(Cardinal& rang, Cardinal& numero) {
 TIndexComparaisonInterne_::TIndexComparaisonInterne_(TXi* xi, const std::vector<TInfoChamp*>& champs)
     : TIndexComparaison_(xi, 0, TypeModeIndexation::modeNonUnique) {
   FComparateur.Initialiser(champs);
+  FComparateurAbrege = &FComparateur;
 }
 
 String TIndexComparaisonInterne_::ToString() const {

@@ -127,7 +127,6 @@ class TIndexComparaison_ : public TIndexXi {
   TListeTrieeParNumeros FArticlesTries;
   TypeModeIndexation FModeIndexation = TypeModeIndexation::modeNonIndexe;
   TypeGestionAncienArticle FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
-  TProcModeIndex_ FProcModeIndexation_;
   bool FDoublonTrouve = false;
   Cardinal FAncienRang = 0;
   Cardinal FNouveauRang = 0;
@@ -135,6 +134,9 @@ class TIndexComparaison_ : public TIndexXi {
 
  protected:
   const void* ContenuNumero(Cardinal n) const { return FXi->Contenu(n); }
+  // Set by an index whose abbreviation is that comparator's (Abreger final):
+  // a creation may then abbreviate its row without the virtual call.
+  const TypeComparateurChamps* FComparateurAbrege = nullptr;
 
  private:
   // 0-based insertion position of (key, number, mode); sets FDoublonTrouve
@@ -172,7 +174,22 @@ class TIndexComparaison_ : public TIndexXi {
   int ComparerEntree(Cardinal numero, const void* cle, int level, bool recherche);
   void FixerCle(Cardinal numero, std::string_view cle);
   void CompacterArene();
+  // A load's rows come in key order: a creation whose abbreviation lies
+  // above the last entry's is placed at the end, without the search.
+  // Decided once (the index's kind does not change): uniformly unique,
+  // abbreviated by its comparator, without row keys.
+  void InitialiserAjoutEnFin();
+  uint32_t AbregeAjout(const void* record) const;
+  bool PlacerApresDernier(Cardinal numero, uint32_t abrege);
+  TProcModeIndex_ FProcModeIndexation_;
   TypeModeIndexation FModeUniforme;
+  // -1 not decided yet, 0 no, 1 through the abbreviator, 2 a 32-bit
+  // integer read in place.
+  int8_t FEtatAjoutEnFin = -1;
+  uint32_t FMasqueAbrege = 0;  // bits the abbreviation flips (descending, sign)
+  Integer FOffsetAbrege = 0;
+  TAbreviateur_ FAbreviateur = nullptr;
+  const bool* FVerifierIndexes;  // the option, read for every placement
   int8_t FEtatAbrege = -1;
   int8_t FEtatCles = -1;
   bool FAbregeParCle = false;   // the abbreviation is the row key's first field's
@@ -258,7 +275,9 @@ class TIndexComparaisonRTTI : public TIndexComparaison<T> {
  public:
   TIndexComparaisonRTTI(TXi* xi, Cardinal numero, TypeComparateurChamps comparateur, TypeModeIndexation mode,
                         TProcModeIndex_ proc = nullptr)
-      : TIndexComparaison<T>(xi, numero, mode, std::move(proc)), FComparateur(std::move(comparateur)) {}
+      : TIndexComparaison<T>(xi, numero, mode, std::move(proc)), FComparateur(std::move(comparateur)) {
+    this->FComparateurAbrege = &FComparateur;
+  }
   int ComparaisonArticles_(const void* a, const void* b, int level) override {
     return FComparateur.Comparer(a, b, level);
   }
@@ -266,8 +285,8 @@ class TIndexComparaisonRTTI : public TIndexComparaison<T> {
     return FComparateur.ComparerRecherche(a, b, level);
   }
   std::vector<TInfoChamp*> ChampsIndex() const override { return FComparateur.GetChamps(); }
-  bool AbreviationPossible() const override { return FComparateur.Abreviable(); }
-  uint32_t Abreger(const void* r) const override { return FComparateur.Abreger(r); }
+  bool AbreviationPossible() const final { return FComparateur.Abreviable(); }
+  uint32_t Abreger(const void* r) const final { return FComparateur.Abreger(r); }
   bool CleTriPossible() const override { return FComparateur.AvecCleTri(); }
   void CleTri(const void* r, std::string& cle) const override { FComparateur.CleTri(r, cle); }
   const TypeComparateurChamps* ComparateurChamps() const override { return &FComparateur; }
@@ -302,8 +321,8 @@ class TIndexComparaisonInterne_ : public TIndexComparaison_ {
     return FComparateur.ComparerRecherche(a, b, level);
   }
   std::vector<TInfoChamp*> ChampsIndex() const override { return FComparateur.GetChamps(); }
-  bool AbreviationPossible() const override { return FComparateur.Abreviable(); }
-  uint32_t Abreger(const void* r) const override { return FComparateur.Abreger(r); }
+  bool AbreviationPossible() const final { return FComparateur.Abreviable(); }
+  uint32_t Abreger(const void* r) const final { return FComparateur.Abreger(r); }
   bool CleTriPossible() const override { return FComparateur.AvecCleTri(); }
   void CleTri(const void* r, std::string& cle) const override { FComparateur.CleTri(r, cle); }
   const TypeComparateurChamps* ComparateurChamps() const override { return &FComparateur; }
