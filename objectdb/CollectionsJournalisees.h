@@ -140,13 +140,9 @@ class TStockageBlocsT {
     return b.v[b.n - 1];
   }
   // An append that the last block has room for; false, nothing done, otherwise.
-  // The block hint (FDernier) stays: it is checked before use.
   bool AjouterSiPlace(E v) {
-    if (FBlocs.empty()) return false;
-    Bloc_& bl = *FBlocs.back();
-    if (bl.n == bl.capacite) return false;
-    bl.v[bl.n++] = v;
-    ++FCount;
+    if (FBlocs.empty() || FBlocs.back()->n == FBlocs.back()->capacite) return false;
+    AjouterALaFin(v);
     return true;
   }
   E erase(size_t i) {
