@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,7 @@ std::string Octets(const void* p, size_t n) {
 // Runs the steps on a new table with two hooks, optionally inside one level
 // committed at the end (every creation then takes the general road).
 template <class T>
-TypeEtat Executer(const std::vector<TypeEtape>& etapes, bool dansUnNiveau, const std::function<T(Integer)>& ligne,
+TypeEtat Executer(const std::vector<TypeEtape>& etapes, bool dansUnNiveau, void (*remplir)(T&, Integer),
                   const std::function<std::string(const T&)>& texte, Cardinal refuser = 0) {
   TypeEtat e;
   TXiEssai xi(static_cast<T*>(nullptr));
@@ -102,8 +103,14 @@ TypeEtat Executer(const std::vector<TypeEtape>& etapes, bool dansUnNiveau, const
   if (dansUnNiveau) xi.InitTransaction();
   for (const TypeEtape& s : etapes) {
     if (s.creer) {
-      const T l = ligne(s.k);
-      const Cardinal n = xi.CreerArticle_Untyped(&l);
+      // The caller's padding is not zero: the stored row must show the same
+      // bytes whichever road it took.
+      alignas(T) unsigned char tampon[sizeof(T)];
+      std::memset(tampon, 0xAB, sizeof(tampon));
+      T* l = new (tampon) T;
+      remplir(*l, s.k);
+      const Cardinal n = xi.CreerArticle_Untyped(l);
+      l->~T();
       e.resultats.push_back(n);
       e.resultats.push_back(static_cast<Cardinal>(xi.FResultat));
       e.resultats.push_back(xi.FIndexErreur == &h2 ? 2 : xi.FIndexErreur ? 1 : 0);
@@ -128,23 +135,16 @@ TypeEtat Executer(const std::vector<TypeEtape>& etapes, bool dansUnNiveau, const
   return e;
 }
 
-TypeTrivial LigneTriviale(Integer k) {
-  TypeTrivial l;
-  // The caller's padding is not zero: the stored row must show the same
-  // bytes whichever road it took.
-  std::memset(static_cast<void*>(&l), 0xAB, sizeof(l));
+void LigneTriviale(TypeTrivial& l, Integer k) {
   l.a = static_cast<uint8_t>(k);
   l.b = static_cast<uint32_t>(k * 1000);
   l.c = static_cast<uint16_t>(k + 7);
-  return l;
 }
 std::string TexteTrivial(const TypeTrivial& l) { return Octets(&l, sizeof(l)); }
 
-TypeGere LigneGeree(Integer k) {
-  TypeGere l;
+void LigneGeree(TypeGere& l, Integer k) {
   l.n = k;
   l.texte = u"ligne " + core::String(static_cast<size_t>(k % 5 + 1), u'x');
-  return l;
 }
 std::string TexteGere(const TypeGere& l) {
   return std::to_string(l.n) + "/" + std::string(l.texte.begin(), l.texte.end());
@@ -227,7 +227,8 @@ TEST(XiCreation, HooksChangedDuringACreationAreSeenAtTheNextStep) {
   };
   h4.FRefuser = 5;
   for (Integer k = 1; k <= 5; ++k) {
-    const TypeTrivial l = LigneTriviale(k);
+    TypeTrivial l;
+    LigneTriviale(l, k);
     xi.CreerArticle_Untyped(&l);
   }
   const std::vector<std::string> attendu = {
@@ -251,7 +252,8 @@ TEST(XiCreation, ALevelAskedDuringTheCreationHoldsTheRow) {
   xi.AjouterHook(&h);
   h.FDemanderNiveauA = 3;
   for (Integer k = 1; k <= 4; ++k) {
-    const TypeTrivial l = LigneTriviale(k);
+    TypeTrivial l;
+    LigneTriviale(l, k);
     EXPECT_EQ(xi.CreerArticle_Untyped(&l), static_cast<Cardinal>(k));
   }
   EXPECT_TRUE(xi.EnTransaction());
@@ -262,7 +264,8 @@ TEST(XiCreation, ALevelAskedDuringTheCreationHoldsTheRow) {
   EXPECT_TRUE(xi.Existe(2));
   EXPECT_FALSE(xi.Existe(3));
   EXPECT_FALSE(xi.Existe(4));
-  const TypeTrivial l = LigneTriviale(9);
+  TypeTrivial l;
+  LigneTriviale(l, 9);
   EXPECT_EQ(xi.CreerArticle_Untyped(&l), 3u);
 }
 
@@ -271,10 +274,12 @@ TEST(XiCreation, ABaseLevelOpenedSinceHoldsTheNextRow) {
   TNiveauxTransactionBase niveaux;
   TXiEssai xi(static_cast<TypeTrivial*>(nullptr));
   xi.AttacherNiveauxBase(&niveaux);
-  const TypeTrivial l1 = LigneTriviale(1);
+  TypeTrivial l1;
+  LigneTriviale(l1, 1);
   EXPECT_EQ(xi.CreerArticle_Untyped(&l1), 1u);
   const Cardinal niveau = niveaux.Ouvrir();
-  const TypeTrivial l2 = LigneTriviale(2);
+  TypeTrivial l2;
+  LigneTriviale(l2, 2);
   EXPECT_EQ(xi.CreerArticle_Untyped(&l2), 2u);
   niveaux.Rollback(niveau);
   EXPECT_EQ(xi.NombreArticles(), 1u);
