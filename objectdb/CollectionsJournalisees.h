@@ -48,11 +48,13 @@ class TStockageVecteur {
   E& ref(size_t i) { return FItems[i]; }
   void set(size_t i, E v) { FItems[i] = v; }
   void insert(size_t i, E v) {
-    if (FItems.size() == FItems.capacity())
-      FItems.reserve(FItems.empty() ? 20 : FItems.size() + FItems.size() / 2 + 1);
+    if (FItems.size() == FItems.capacity()) Agrandir();
     FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(i), v);
   }
-  void push_back(E v) { insert(FItems.size(), v); }
+  void push_back(E v) {
+    if (FItems.size() == FItems.capacity()) [[unlikely]] Agrandir();
+    FItems.push_back(v);
+  }
   E erase(size_t i) {
     E v = FItems[i];
     FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(i));
@@ -93,6 +95,8 @@ class TStockageVecteur {
   size_t MemoireOctets() const { return FItems.capacity() * sizeof(E); }
 
  private:
+  // Room for half again as many, from 20.
+  [[gnu::noinline]] void Agrandir() { FItems.reserve(FItems.empty() ? 20 : FItems.size() + FItems.size() / 2 + 1); }
   std::vector<E> FItems;
 };
 
@@ -857,7 +861,16 @@ class TListeArticlesXi : public TListe_Transactionnelle<TStockageVecteur<TArticl
  public:
   TArticleXi_* SetNum(size_t pos, TArticleXi_* a) { return SetValeur(pos, a); }
   void AppendNew(TArticleXi_* a) { Append(a); }
+  // AppendNew for a caller that expects no level: outside every level,
+  // requested or open, the journal would record nothing and is not asked.
+  void AppendHorsNiveau(TArticleXi_* a) {
+    if (NiveauxOuverts() == 0) [[likely]] FItems.push_back(a);
+    else AppendDansNiveau(a);
+  }
   TArticleXi_* operator[](size_t i) const { return FItems.at(i); }
+
+ private:
+  [[gnu::noinline]] void AppendDansNiveau(TArticleXi_* a) { Append(a); }
 };
 
 }  // namespace objectdb

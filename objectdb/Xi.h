@@ -89,6 +89,9 @@ struct TypeGestionContenuArticle {
   void (*FProcConstruire)(void* record) = nullptr;
   void (*FProcDetruire)(void* record) = nullptr;
   void (*FProcCopie)(const void* source, void* destination) = nullptr;
+  // FProcConstruire then FProcCopie on raw storage, in one call: what a
+  // creation does to its new record.
+  void (*FProcConstruireCopie)(const void* source, void* destination) = nullptr;
   // Releases the managed values; with the flag, leaves the record as new (zero).
   void (*FProcFinalise)(void* record, bool zero) = nullptr;
 
@@ -105,6 +108,10 @@ struct TypeGestionContenuArticle {
     g.FProcConstruire = [](void* r) { new (r) T(); };
     g.FProcDetruire = [](void* r) { static_cast<T*>(r)->~T(); };
     g.FProcCopie = [](const void* s, void* d) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+    g.FProcConstruireCopie = [](const void* s, void* d) {
+      T* r = new (d) T();
+      *r = *static_cast<const T*>(s);
+    };
     g.FProcFinalise = [](void* r, bool zero) {
       if (zero) *static_cast<T*>(r) = T();
       else if constexpr (!std::is_trivially_copyable_v<T>) *static_cast<T*>(r) = T();
@@ -407,7 +414,8 @@ class TXi {
   TAllocateurBlocs FAllocateurBackups;
   TAllocateurBlocs FAllocateurBufferTmp;
   Cardinal FNombreArticles = 0;
-  std::vector<THookXi*> FHooks;
+  std::vector<THookXi*> FHooks;  // changed by AjouterHook, EnleverHook and Detruire only
+  uint64_t FVersionHooks = 0;    // counts the changes of FHooks
   std::vector<std::unique_ptr<THookXi>> FHooksPossedes;
   TListeArticlesXi FArticles;
   TEnsemble_Transactionnel FTableauTrous;
