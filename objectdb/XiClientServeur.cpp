@@ -140,20 +140,15 @@ void TXiClientServeur_::SetIdent_(void* record, Cardinal ident) const {
   *reinterpret_cast<Cardinal*>(static_cast<uint8_t*>(record) + FOffsetIdent) = ident;
 }
 
-Cardinal TXiClientServeur_::IdentEnNumero(Cardinal ident) {
+// A uniformly unique index holds every record once per ident: the map beside
+// it answers (IdentEnNumero) the same as this search with a key record.
+Cardinal TXiClientServeur_::IdentEnNumeroParRecherche(Cardinal ident) {
   if (!FIndexParIdent_) return 0;
-  // A uniformly unique index holds every record once per ident: the map
-  // beside it answers the same as the search below, without a key record.
-  if (FNumerosParIdent && FIndexParIdent_->UniformementUnique()) return FNumerosParIdent->Numero(ident);
-  // The search with a key record, apart from the map's probe above, which a
-  // load makes for every reference it reads.
-  return [&]() __attribute__((noinline)) {
-    void* cle = AllouerBufferTemporaire(true);
-    SetIdent_(cle, ident);
-    const Cardinal n = FIndexParIdent_->TrouverNumero_(cle, 0);
-    LibererBufferTemporaire(cle, true);
-    return n;
-  }();
+  void* cle = AllouerBufferTemporaire(true);
+  SetIdent_(cle, ident);
+  const Cardinal n = FIndexParIdent_->TrouverNumero_(cle, 0);
+  LibererBufferTemporaire(cle, true);
+  return n;
 }
 
 Cardinal TXiClientServeur_::NumeroEnIdent(Cardinal numero) const {

@@ -18,6 +18,7 @@
 #include "core/Ensemble.h"
 #include "objectdb/FenetreArticles.h"
 #include "objectdb/Index.h"
+#include "objectdb/NumerosParIdent.h"
 #include "objectdb/Transactions.h"
 #include "objectdb/Xi.h"
 
@@ -131,7 +132,12 @@ class TXiClientServeur_ : public TXiCourant {
     return *reinterpret_cast<const Cardinal*>(static_cast<const uint8_t*>(record) + FOffsetIdent);
   }
   void SetIdent_(void* record, Cardinal ident) const;
-  Cardinal IdentEnNumero(Cardinal ident);
+  // The map's probe in line: a load converts every reference it reads.
+  Cardinal IdentEnNumero(Cardinal ident) {
+    if (FNumerosParIdent && FIndexParIdent_ && FIndexParIdent_->UniformementUnique())
+      return FNumerosParIdent->Numero(ident);
+    return IdentEnNumeroParRecherche(ident);
+  }
   Cardinal NumeroEnIdent(Cardinal numero) const;
   TCardinalDynArray NumerosEnIdent(const TCardinalDynArray& numeros) const;
   Cardinal IdentEnNumeroEx(Cardinal ident);
@@ -203,6 +209,7 @@ class TXiClientServeur_ : public TXiCourant {
   Cardinal FCompteurIdent = 0;
   TIndexComparaison_* FIndexParIdent_ = nullptr;
   TNumerosParIdent* FNumerosParIdent = nullptr;  // a hook the table owns
+  Cardinal IdentEnNumeroParRecherche(Cardinal ident);
   TAssocParGenreValeurEtTable* FInfoParGenre = nullptr;
   bool FAutoriserTousReferencementsNuls = false;
   std::vector<std::unique_ptr<TReferencement>> FReferencements;
