@@ -18,6 +18,7 @@
 // inside one block, not of the whole array).
 // Main thread only.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -93,6 +94,11 @@ class TStockageVecteur {
   }
   const E* data() const { return FItems.data(); }
   size_t MemoireOctets() const { return FItems.capacity() * sizeof(E); }
+  // The blocks' AjouterSiPlace: a vector always has room.
+  bool AjouterSiPlace(E v) {
+    push_back(v);
+    return true;
+  }
 
  private:
   // Room for half again as many, from 20.
@@ -241,7 +247,6 @@ class TStockageBlocsT {
       FCount = debut;
       Disposer(reste.data(), reste.size(), kTailleBloc, [](uint32_t nombre) { return nombre; });
     }
-    Reconstruire();
     FBlocs.shrink_to_fit();
     FArbre.shrink_to_fit();
   }
@@ -369,7 +374,7 @@ class TStockageBlocsT {
     // The most leading blocks whose counts sum to at most i: the next one holds it.
     size_t b = 0;
     size_t reste = i;
-    for (size_t pas = PlusGrandePuissance(FBlocs.size()); pas != 0; pas >>= 1)
+    for (size_t pas = std::bit_floor(FBlocs.size()); pas != 0; pas >>= 1)
       if (b + pas <= FBlocs.size() && FArbre[b + pas - 1] <= reste) {
         b += pas;
         reste -= FArbre[b - 1];
@@ -378,23 +383,17 @@ class TStockageBlocsT {
     FDebutDernier = i - reste;
     return b;
   }
-  static size_t PlusGrandePuissance(size_t n) {
-    size_t p = 1;
-    while (p * 2 <= n) p *= 2;
-    return n == 0 ? 0 : p;
-  }
   // Position of block b's first value.
   size_t Debut(size_t b) const {
     size_t s = 0;
     for (size_t k = b; k > 0; k &= k - 1) s += FArbre[k - 1];
     return s;
   }
-  // Block b's count changed by delta: the cells that cover it follow, and the
-  // start kept for the last block asked moves when that block lies after b.
+  // Block b's count changed by delta: the cells that cover it follow. The
+  // block last asked is b or one before it (its start does not move).
   void Ajuster(size_t b, int delta) {
     const uint32_t u = static_cast<uint32_t>(delta);
     for (size_t k = b + 1; k <= FArbre.size(); k += k & (~k + 1)) FArbre[k - 1] += u;
-    if (FDernier > b && FDernier < FBlocs.size()) FDebutDernier += static_cast<size_t>(static_cast<std::ptrdiff_t>(delta));
   }
   // After blocks are added or dropped: the tree from the counts, in one pass.
   void Reconstruire() {
@@ -861,11 +860,10 @@ class TListeArticlesXi : public TListe_Transactionnelle<TStockageVecteur<TArticl
  public:
   TArticleXi_* SetNum(size_t pos, TArticleXi_* a) { return SetValeur(pos, a); }
   void AppendNew(TArticleXi_* a) { Append(a); }
-  // AppendNew for a caller that expects no level: outside every level,
-  // requested or open, the journal would record nothing and is not asked.
+  // AppendNew for a caller that expects no level: outside every level the
+  // journal would record nothing and is not asked.
   void AppendHorsNiveau(TArticleXi_* a) {
-    if (NiveauxOuverts() == 0) [[likely]] FItems.push_back(a);
-    else AppendDansNiveau(a);
+    if (!AjouterHorsNiveau(a)) [[unlikely]] AppendDansNiveau(a);
   }
   TArticleXi_* operator[](size_t i) const { return FItems.at(i); }
 

@@ -319,28 +319,25 @@ void TIndexComparaison_::TrierEnAttente() {
 void TIndexComparaison_::InitialiserAjoutEnFin() {
   FEtatAjoutEnFin = 0;
   if (!UniformementUnique() || !FComparateurAbrege || !Abrege() || AvecClesLignes()) return;
-  const TypeComparateurChamps::Entree& e = FComparateurAbrege->Entrees()[0];
-  FAbreviateur = e.FAbreviateur;
-  FOffsetAbrege = e.FOffset;
-  FMasqueAbrege = e.FDescendant ? ~0u : 0u;
   FEtatAjoutEnFin = 1;
   // 32-bit integers (idents, counters) abbreviate to their value with the
-  // sign bit flipped: read in place, without the call.
+  // sign bit flipped: read in place, without the abbreviator's call.
+  const TypeComparateurChamps::Entree& e = FComparateurAbrege->Entrees()[0];
   static const TAbreviateur_ entier32 = ComparaisonsDuType(core::DescriptionSiConnue<Integer>(), 4).Abreviateur;
-  if (entier32 && FAbreviateur == entier32) {
-    FMasqueAbrege ^= 0x80000000u;
+  if (entier32 && e.FAbreviateur == entier32) {
+    FOffsetAbrege = e.FOffset;
+    FMasqueAbrege = (e.FDescendant ? ~0u : 0u) ^ 0x80000000u;
     FEtatAjoutEnFin = 2;
   }
 }
 
 [[gnu::always_inline]] inline uint32_t TIndexComparaison_::AbregeAjout(const void* record) const {
-  const uint8_t* champ = static_cast<const uint8_t*>(record) + FOffsetAbrege;
   if (FEtatAjoutEnFin == 2) {
     uint32_t v;
-    std::memcpy(&v, champ, sizeof v);
+    std::memcpy(&v, static_cast<const uint8_t*>(record) + FOffsetAbrege, sizeof v);
     return v ^ FMasqueAbrege;
   }
-  return FAbreviateur(champ) ^ FMasqueAbrege;
+  return FComparateurAbrege->Abreger(record);
 }
 
 // What the search finds first for a row past the last entry (ChercherInsertion

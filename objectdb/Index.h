@@ -186,9 +186,8 @@ class TIndexComparaison_ : public TIndexXi {
   // -1 not decided yet, 0 no, 1 through the abbreviator, 2 a 32-bit
   // integer read in place.
   int8_t FEtatAjoutEnFin = -1;
-  uint32_t FMasqueAbrege = 0;  // bits the abbreviation flips (descending, sign)
+  uint32_t FMasqueAbrege = 0;  // a 32-bit key read in place: the bits its abbreviation flips (descending, sign)
   Integer FOffsetAbrege = 0;
-  TAbreviateur_ FAbreviateur = nullptr;
   const bool* FVerifierIndexes;  // the option, read for every placement
   int8_t FEtatAbrege = -1;
   int8_t FEtatCles = -1;

@@ -204,12 +204,12 @@ class TXiClientServeur_ : public TXiCourant {
   void SauverEtat(TInstantaneXi& s) const override;
   void Assign(const TInstantaneXi& s) override;
   void ChercherChampIdent();
+  Cardinal IdentEnNumeroParRecherche(Cardinal ident);
   void AjouterReference(std::unique_ptr<TReferencement> r);
 
   Cardinal FCompteurIdent = 0;
   TIndexComparaison_* FIndexParIdent_ = nullptr;
   TNumerosParIdent* FNumerosParIdent = nullptr;  // a hook the table owns
-  Cardinal IdentEnNumeroParRecherche(Cardinal ident);
   TAssocParGenreValeurEtTable* FInfoParGenre = nullptr;
   bool FAutoriserTousReferencementsNuls = false;
   std::vector<std::unique_ptr<TReferencement>> FReferencements;
