@@ -77,6 +77,11 @@ class TMemoryStream : public TStream {
   }
   int64_t GetSize() const override { return static_cast<int64_t>(FDonnees.size()); }
   void SetSize(int64_t taille) override;
+  // The position as Seek answers and sets it (position >= 0), without its
+  // call through the size: a reader of records in place moves it once per
+  // record.
+  int64_t PositionEnMemoire() const { return FPosition; }
+  void PlacerEnMemoire(int64_t position) { FPosition = position; }
 
   const std::vector<uint8_t>& Donnees() const { return FDonnees; }
   std::vector<uint8_t>& Donnees() { return FDonnees; }

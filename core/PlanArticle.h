@@ -53,18 +53,10 @@ class TPlanArticle {
   void Effacer(void* AArticle) const;
 
   size_t NombreEtapes() const { return FEtapes.size(); }
-
- private:
-  enum class TGenre : uint8_t { Octets, Chaine, Ensemble };
-  struct TEtape {
-    size_t Offset = 0;       // native, from the start of the record
-    uint32_t Taille = 0;     // bytes on the stream (fixed-size kinds)
-    uint32_t TailleLue = 0;  // bytes a read puts in memory
-    TGenre Genre = TGenre::Octets;
-    const TDescriptionType* Type = nullptr;  // sets: the image conversions
-  };
-  bool Ajouter(TSerialisateurParametre& ASerialisateur, size_t AOffset);
-  int64_t LireEtapes(const uint8_t* AOctets, int64_t ATaille, void* AArticle) const;
+  // The one run of a packed image (size 0 when the image is not one), for a
+  // reader of many records that copies it itself.
+  int64_t TailleBloc() const { return FTailleBloc; }
+  size_t OffsetBloc() const { return FOffsetBloc; }
   // A run of a few dozen bytes in overlapping moves of 16, a longer one by
   // the library: the size is the plan's, unknown to the compiler.
   static void CopierBloc(uint8_t* d, const uint8_t* s, size_t n) {
@@ -85,6 +77,18 @@ class TPlanArticle {
     std::memcpy(d, a, 16);
     std::memcpy(d + n - 16, b, 16);
   }
+
+ private:
+  enum class TGenre : uint8_t { Octets, Chaine, Ensemble };
+  struct TEtape {
+    size_t Offset = 0;       // native, from the start of the record
+    uint32_t Taille = 0;     // bytes on the stream (fixed-size kinds)
+    uint32_t TailleLue = 0;  // bytes a read puts in memory
+    TGenre Genre = TGenre::Octets;
+    const TDescriptionType* Type = nullptr;  // sets: the image conversions
+  };
+  bool Ajouter(TSerialisateurParametre& ASerialisateur, size_t AOffset);
+  int64_t LireEtapes(const uint8_t* AOctets, int64_t ATaille, void* AArticle) const;
   // The most bytes the record's image can take, and the image written there.
   size_t TailleMax(const void* AArticle) const;
   size_t EcrireDans(const void* AArticle, uint8_t* ADest) const;

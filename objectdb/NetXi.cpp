@@ -308,6 +308,7 @@ struct TBufferTemporaire {
 
 // What LireEnPlace took from the stream.
 enum class TypeLuEnPlace { rien, tag, tagEtImage };
+}  // namespace
 
 // The stream a section's records are read from in place, asked of the
 // formatter once per section rather than once per record, and its bytes,
@@ -316,7 +317,7 @@ enum class TypeLuEnPlace { rien, tag, tagEtImage };
 // good share of its time.
 class TFluxSection {
  public:
-  explicit TFluxSection(IFormatter& AFormatter) : FFormateur(&AFormatter), FAcces(AFormatter.FluxBrutUtf8()) {}
+  explicit TFluxSection(IFormatter& AFormatter) : FAcces(AFormatter.FluxBrutUtf8()) {}
   // The section of a table whose records carry their tag and whose images
   // APlan reads into AImage: its common record is read by LireArticleEcrit.
   TFluxSection(IFormatter& AFormatter, const core::TPlanArticle* APlan, void* AImage) : TFluxSection(AFormatter) {
@@ -329,8 +330,9 @@ class TFluxSection {
     FTaille = FMemoire->core::TMemoryStream::GetSize();
     FPlan = APlan;
     FImage = AImage;
+    FTailleBloc = APlan->TailleBloc();
+    FBloc = static_cast<uint8_t*>(AImage) + APlan->OffsetBloc();
   }
-  const IFormatter* Formateur() const { return FFormateur; }
 
   // The common record, "ArTi" and its whole image, read in place; false,
   // with nothing taken from the stream, for any other (another tag, the
@@ -340,15 +342,21 @@ class TFluxSection {
   // once per section: a section only reads its stream.
   bool LireArticleEcrit() const {
     if (!FOctets) return false;
-    const Int64 position = FMemoire->core::TMemoryStream::Seek(0, core::TOrigineFlux::soFromCurrent);
-    Cardinal tag;
-    if (FTaille - position < Int64{sizeof tag}) return false;
-    std::memcpy(&tag, FOctets + position, sizeof tag);  // the formatter's own byte order
-    if (tag != kTagArticleEcrit) return false;
-    const Int64 debut = position + Int64{sizeof tag};
+    const Int64 position = FMemoire->PositionEnMemoire();
+    constexpr Int64 tailleTag = Int64{sizeof(Cardinal)};
+    if (FTailleBloc > 0) [[likely]] {
+      // A packed image: one bound for the tag and the image, either cut
+      // short being read as before, and the plan's one copy made here.
+      if (FTaille - position < tailleTag + FTailleBloc || Tag(position) != kTagArticleEcrit) return false;
+      core::TPlanArticle::CopierBloc(FBloc, FOctets + position + tailleTag, static_cast<size_t>(FTailleBloc));
+      FMemoire->PlacerEnMemoire(position + tailleTag + FTailleBloc);
+      return true;
+    }
+    if (FTaille - position < tailleTag || Tag(position) != kTagArticleEcrit) return false;
+    const Int64 debut = position + tailleTag;
     const Int64 lu = FPlan->Lire(FOctets + debut, FTaille - debut, FImage);
     if (lu < 0) return false;
-    FMemoire->core::TMemoryStream::Seek(debut + lu, core::TOrigineFlux::soFromBeginning);
+    FMemoire->PlacerEnMemoire(debut + lu);
     return true;
   }
   const uint8_t* Octets() const { return FAcces.Flux() ? FAcces.Octets() : nullptr; }
@@ -356,19 +364,24 @@ class TFluxSection {
   Int64 Position() const { return FAcces.Position(); }
   void SetPosition(Int64 APosition) const { FAcces.SetPosition(APosition); }
 
-  // The section being read on this thread, for its records' reading.
-  static inline thread_local TFluxSection* tCourante = nullptr;
-
  private:
-  const IFormatter* FFormateur;
+  Cardinal Tag(Int64 APosition) const {
+    Cardinal tag;
+    std::memcpy(&tag, FOctets + APosition, sizeof tag);  // the formatter's own byte order
+    return tag;
+  }
+
   TAccesFlux FAcces;
   core::TMemoryStream* FMemoire = nullptr;
   const uint8_t* FOctets = nullptr;  // null: no record is read by LireArticleEcrit
   Int64 FTaille = 0;
   const core::TPlanArticle* FPlan = nullptr;
   void* FImage = nullptr;
+  Int64 FTailleBloc = 0;  // the plan's one run, 0 when its image is not one
+  uint8_t* FBloc = nullptr;
 };
 
+namespace {
 // A record's tag and, when the tag says it was written and a plan is
 // given, its image, read in place from a plain binary stream held in
 // memory: one position asked and one set per record, where the formatter's
@@ -417,16 +430,12 @@ const core::TPlanArticle* TNetXi::PlanDeLecture() const {
     const TBufferTemporaire tampon(*FXi);
     void* article = tampon.Article;
     FPlanSection = PlanDeLecture();
-    TFluxSection flux(*AFormatter, FInfosArticle.GestionCanaryArticle ? FPlanSection : nullptr,
-                      FPlanSection ? FConteneurNetArticle->AdresseValeur() : nullptr);
-    TFluxSection* const precedente = std::exchange(TFluxSection::tCourante, &flux);
-    const platform::GardeSortie finSection([this, precedente] {
-      FPlanSection = nullptr;
-      TFluxSection::tCourante = precedente;
-    });
+    const TFluxSection flux(*AFormatter, FInfosArticle.GestionCanaryArticle ? FPlanSection : nullptr,
+                            FPlanSection ? FConteneurNetArticle->AdresseValeur() : nullptr);
+    const platform::GardeSortie finSection([this] { FPlanSection = nullptr; });
     // Each record starts from a new one, as if the buffer were taken afresh:
     // InitialiserArticle_, before the record is converted, empties it first.
-    for (Integer i = 0; i < FNbArticles; ++i) LireUnArticle(AFormatter, article, erreurs);
+    for (Integer i = 0; i < FNbArticles; ++i) LireUnArticle(AFormatter, flux, article, erreurs);
     FXi->TasserApresChargement();
   }
   AjouterSous(erreurs, AErreur, FormaterMessage(u"LireDonnee %s : Erreur chargement", {FNomDonnee}));
@@ -484,28 +493,22 @@ class TResultatLu {
 };
 }  // namespace
 
-void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>& AErreur) {
+void TNetXi::LireUnArticle(IFormatter* AFormatter, const TFluxSection& ASection, void* article, TRef<IErreur>& AErreur) {
   // Only asked for when someone listens: a seek per record is not free.
-  core::TStream* flux = FGestionCleEtrangereALaPosition ? AFormatter->GetStream() : nullptr;
-  const Int64 position = flux ? flux->Position() : 0;
+  Int64 position = 0;
+  if (FGestionCleEtrangereALaPosition) [[unlikely]]
+    if (core::TStream* flux = AFormatter->GetStream()) position = flux->Position();
   // The parent of this record's errors, made only when there is one.
   const auto ajouter = [&](const TRef<IErreur>& AFille) {
     if (AFille) AjouterErreurArticle(AFille, AErreur, FNomDonnee);
   };
-  const TFluxSection* section = TFluxSection::tCourante;
-  if (section && section->Formateur() != AFormatter) section = nullptr;
   TypeLuEnPlace enPlace = TypeLuEnPlace::rien;
-  if (section && section->LireArticleEcrit()) {
+  if (ASection.LireArticleEcrit()) [[likely]] {
     enPlace = TypeLuEnPlace::tagEtImage;
   } else if (FInfosArticle.GestionCanaryArticle) {
     Cardinal tag = 0;
     void* const image = FPlanSection ? FConteneurNetArticle->AdresseValeur() : nullptr;
-    if (section) {
-      enPlace = LireEnPlace(*section, FPlanSection, tag, image);
-    } else {
-      const TFluxSection seul(*AFormatter);
-      enPlace = LireEnPlace(seul, FPlanSection, tag, image);
-    }
+    enPlace = LireEnPlace(ASection, FPlanSection, tag, image);
     if ((enPlace == TypeLuEnPlace::rien && AFormatter->ReadCardinal(tag) < 0) ||
         (tag != kTagArticleEcrit && tag != kTagArticleNonEcrit))
       LeverCanaryNonVerifie(FNomDonnee);
@@ -524,15 +527,18 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>&
   if (EstUnTrou(FConteneurNetArticle)) return;
   try {
     FXi->InitialiserArticle_(article);
-    // Made in place: no reference is taken and dropped per record.
-    const TResultatLu e([&] {
-      FConteneurCedable = FConteneurNetArticle;
-      const platform::GardeSortie finCession([this] { FConteneurCedable = nullptr; });
-      return DeserialiserArticle_(FConteneurNetArticle, article, TypeNetCommande::C);
-    });
-    if (e) {
-      if (core::Supporte<IErreurAbandonLectureArticle>(static_cast<core::IInterface*>(e.Ref().Get()))) return;
-      ajouter(e.Ref());
+    {
+      // Made in place: no reference is taken and dropped per record. Its
+      // scope ends at its test, which then also serves its destructor.
+      const TResultatLu e([&] {
+        FConteneurCedable = FConteneurNetArticle;
+        const platform::GardeSortie finCession([this] { FConteneurCedable = nullptr; });
+        return DeserialiserArticle_(FConteneurNetArticle, article, TypeNetCommande::C);
+      });
+      if (e) {
+        if (core::Supporte<IErreurAbandonLectureArticle>(static_cast<core::IInterface*>(e.Ref().Get()))) return;
+        ajouter(e.Ref());
+      }
     }
     const Cardinal ident = FXi->AIdents() ? FXi->GetIdent_(article) : 1;
     if (ident == 0) {

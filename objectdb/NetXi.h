@@ -36,6 +36,7 @@
 namespace objectdb {
 
 class TBaseXi;
+class TFluxSection;
 
 inline constexpr Cardinal kTagArticleEcrit = 0x69547241;     // "ArTi"
 inline constexpr Cardinal kTagArticleNonEcrit = 0x63456E41;  // "AnEc"
@@ -337,9 +338,11 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   Integer FNbArticles = 0;
 
  protected:
-  // Reads one record of the section into the table; AArticle is the
-  // section's one working record (the table's scratch buffer).
-  void LireUnArticle(core::IFormatter* AFormatter, void* AArticle, TRef<core::IErreur>& AErreur);
+  // Reads one record of the section into the table from ASection, the
+  // section's stream; AArticle is the section's one working record (the
+  // table's scratch buffer).
+  void LireUnArticle(core::IFormatter* AFormatter, const TFluxSection& ASection, void* AArticle,
+                     TRef<core::IErreur>& AErreur);
   bool ImageDeTrou(core::TConteneurParametre* AConteneur);
   void PreparerChargement(core::IFormatter* AFormatter);
   // The plan that reads this table's record images, when the serializer

@@ -355,6 +355,18 @@ TEST_F(StoredTableReadInPlace, EveryStreamGivesTheSameRowsErrorsAndImage) {
          departement(o.Cardinal32(3).Cardinal32(2), 1, "01", "Ain").Cardinal32(objectdb::kTagArticleEcrit).Octet(1, 20);
        },
        1},
+      // The packed image is taken with its tag under one bound: one byte
+      // short of it, or a tag with nothing after, is read the common way.
+      {"ends one byte short of an image", false,
+       [&](TOctets& o) {
+         departement(o.Cardinal32(3).Cardinal32(2), 1, "01", "Ain").Cardinal32(objectdb::kTagArticleEcrit).Octet(1, 73);
+       },
+       1},
+      {"ends after a tag", false,
+       [&](TOctets& o) {
+         departement(o.Cardinal32(3).Cardinal32(2), 1, "01", "Ain").Cardinal32(objectdb::kTagArticleEcrit);
+       },
+       1},
       {"ends inside a marker", false,
        [&](TOctets& o) { departement(o.Cardinal32(3).Cardinal32(2), 1, "01", "Ain").Octet(0x41, 2); }, 1},
       {"more announced than written", false,
