@@ -7,10 +7,7 @@
 namespace objectdb {
 
 
-Integer& ResultatCourant() {
-  thread_local Integer r = 0;
-  return r;
-}
+constinit thread_local Integer detail::GResultatCourant = 0;
 
 
 Integer FenetreXi::ResultatCourant() { return objectdb::ResultatCourant(); }
@@ -44,10 +41,7 @@ bool TXiCourant::Charger(Cardinal numero) {
 }
 
 Cardinal TXiCourant::CreerArticle_Untyped(const void* record) {
-  const Cardinal n = TXi::CreerArticle_Untyped(record);
-  IndexCourant = nullptr;
-  ResultatCourant() = FResultat;
-  return n;
+  return CreationFaite(TXi::CreerArticle_Untyped(record));
 }
 
 bool TXiCourant::ModifierArticle_Untyped(Cardinal numero, const void* record) {

@@ -16,7 +16,12 @@
 
 namespace objectdb {
 
-Integer& ResultatCourant();
+// The thread's result of the last positioning or change; in line, as a
+// load's creation sets it for every row (constant-initialised: no guard).
+namespace detail {
+extern constinit thread_local Integer GResultatCourant;
+}
+inline Integer& ResultatCourant() { return detail::GResultatCourant; }
 
 
 class TXiCourant : public TXi {
@@ -27,7 +32,9 @@ class TXiCourant : public TXi {
   // Sets FPointeurFenetre to the window record.
   virtual void LierFenetre() {}
 
-  Cardinal CreerArticle_Untyped(const void* record) override;
+  // Final: a load's entry (TXiClientServeur_::CreerArticleCharge) does what
+  // this does, without the virtual call.
+  Cardinal CreerArticle_Untyped(const void* record) final;
   bool ModifierArticle_Untyped(Cardinal numero, const void* record) override;
   bool DetruireArticle(Cardinal numero) override;
   void Rollback() override;
@@ -63,6 +70,12 @@ class TXiCourant : public TXi {
 
  protected:
   bool Charger(Cardinal numero);
+  // What a creation leaves in the window's state.
+  Cardinal CreationFaite(Cardinal numero) {
+    IndexCourant = nullptr;
+    ResultatCourant() = FResultat;
+    return numero;
+  }
   bool Positionne(bool r) {
     ResultatCourant() = FResultat;
     return r;

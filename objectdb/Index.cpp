@@ -331,43 +331,14 @@ void TIndexComparaison_::InitialiserAjoutEnFin() {
   }
 }
 
-[[gnu::always_inline]] inline uint32_t TIndexComparaison_::AbregeAjout(const void* record) const {
-  if (FEtatAjoutEnFin == 2) {
-    uint32_t v;
-    std::memcpy(&v, static_cast<const uint8_t*>(record) + FOffsetAbrege, sizeof v);
-    return v ^ FMasqueAbrege;
-  }
-  return FComparateurAbrege->Abreger(record);
-}
-
-// What the search finds first for a row past the last entry (ChercherInsertion
-// with its prefixes), without its set-up.
-[[gnu::always_inline]] inline bool TIndexComparaison_::PlacerApresDernier(Cardinal numero, uint32_t abrege) {
-  const size_t n = FArticlesTries.Stockage().size();
-  if (n == 0) return false;
-  const TEntreeIndex dernier = FArticlesTries.Stockage().Dernier();
-  if (dernier.FAbrege >= abrege || dernier.FNumero == numero) return false;
-  FModeIndexation = Mode::modeUnique;
-  FDoublonTrouve = false;
-  FAbregeCle = abrege;
-  FNouveauRang = static_cast<Cardinal>(n) + 1;
-  return true;
-}
-
-bool TIndexComparaison_::AvantCreation(Cardinal numero, const void* record) {
-  if (FEtatAjoutEnFin == 2 && PlacerApresDernier(numero, AbregeAjout(record))) return true;
-  // Out of line and called with the hook's own arguments, so that the rows
-  // placed above pay none of its set-up.
-  constexpr auto generale = [](TIndexComparaison_* ix, Cardinal n, const void* r) __attribute__((noinline)) {
-    if (ix->FEtatAjoutEnFin < 0) ix->InitialiserAjoutEnFin();
-    if (ix->FEtatAjoutEnFin == 1 && ix->PlacerApresDernier(n, ix->AbregeAjout(r))) return true;
-    ix->FModeIndexation = ix->ModeDe(r);
-    if (ix->FModeIndexation != Mode::modeUnique) return true;
-    ix->FNouveauRang = static_cast<Cardinal>(ix->ChercherInsertion(r, n, 0, ix->FModeIndexation)) + 1;
-    if (ix->FEtatCles == 1) ix->FCleNouvelle.swap(ix->FCleCherchee);
-    return !ix->FDoublonTrouve;
-  };
-  return generale(this, numero, record);
+bool TIndexComparaison_::AvantCreationGenerale(Cardinal numero, const void* record) {
+  if (FEtatAjoutEnFin < 0) InitialiserAjoutEnFin();
+  if (FEtatAjoutEnFin == 1 && PlacerApresDernier(numero, AbregeAjout(record))) return true;
+  FModeIndexation = ModeDe(record);
+  if (FModeIndexation != Mode::modeUnique) return true;
+  FNouveauRang = static_cast<Cardinal>(ChercherInsertion(record, numero, 0, FModeIndexation)) + 1;
+  if (FEtatCles == 1) FCleNouvelle.swap(FCleCherchee);
+  return !FDoublonTrouve;
 }
 
 [[gnu::always_inline]] inline void TIndexComparaison_::Placer(Cardinal numero, Mode mode) {
@@ -375,20 +346,7 @@ bool TIndexComparaison_::AvantCreation(Cardinal numero, const void* record) {
   else if (mode == Mode::modeNonUnique) FArticlesModifies.Add(numero);
 }
 
-void TIndexComparaison_::ApresCreation(Cardinal numero) {
-  // Uniformly unique without row keys (its mode is unique), at the end,
-  // outside any level, in a block with room: no journal entry and no key
-  // to keep, so the append is all Placer would do.
-  if (FEtatAjoutEnFin > 0 && FNouveauRang == FArticlesTries.Stockage().size() + 1 &&
-      FArticlesTries.AjouterHorsNiveau(TEntreeIndex{numero, FAbregeCle})) {
-    if (*FVerifierIndexes) VerifierTri();
-    return;
-  }
-  constexpr auto generale = [](TIndexComparaison_* ix, Cardinal n) __attribute__((noinline)) {
-    ix->Placer(n, ix->FModeIndexation);
-  };
-  generale(this, numero);
-}
+void TIndexComparaison_::ApresCreationGenerale(Cardinal numero) { Placer(numero, FModeIndexation); }
 
 void TIndexComparaison_::LocaliserAncien(Cardinal numero, const void* contenu, Mode mode) {
   switch (mode) {

@@ -18,6 +18,8 @@
 // every change, rollback and emptying as the sorted list does.
 //
 // Main thread only. Lookups never raise.
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,9 +73,24 @@ class TIndexComparaison_ : public TIndexXi {
   // The field ordering, for indexes ordered by fields (row keys).
   virtual const TypeComparateurChamps* ComparateurChamps() const { return nullptr; }
 
-  // Hook
-  bool AvantCreation(Cardinal numero, const void* record) override;
-  void ApresCreation(Cardinal numero) override;
+  // Hook. The creation hooks are final and their common case is in line:
+  // a caller that knows it holds this kind of hook (a load's entry) calls
+  // them without the virtual dispatch.
+  bool AvantCreation(Cardinal numero, const void* record) final {
+    if (FEtatAjoutEnFin == 2 && PlacerApresDernier(numero, AbregeAjout(record))) return true;
+    return AvantCreationGenerale(numero, record);
+  }
+  void ApresCreation(Cardinal numero) final {
+    // Uniformly unique without row keys (its mode is unique), at the end,
+    // outside any level, in a block with room: no journal entry and no key
+    // to keep, so the append is all Placer would do.
+    if (FEtatAjoutEnFin > 0 && FNouveauRang == FArticlesTries.Stockage().size() + 1 &&
+        FArticlesTries.AjouterHorsNiveau(TEntreeIndex{numero, FAbregeCle})) {
+      if (*FVerifierIndexes) VerifierTri();
+      return;
+    }
+    ApresCreationGenerale(numero);
+  }
   bool AvantModification(Cardinal numero, const void* ancien, const void* nouveau) override;
   void ApresModification(Cardinal numero) override;
   bool AvantSuppression(Cardinal numero, const void* record) override;
@@ -179,8 +196,31 @@ class TIndexComparaison_ : public TIndexXi {
   // Decided once (the index's kind does not change): uniformly unique,
   // abbreviated by its comparator, without row keys.
   void InitialiserAjoutEnFin();
-  uint32_t AbregeAjout(const void* record) const;
-  bool PlacerApresDernier(Cardinal numero, uint32_t abrege);
+  uint32_t AbregeAjout(const void* record) const {
+    if (FEtatAjoutEnFin == 2) {
+      uint32_t v;
+      std::memcpy(&v, static_cast<const uint8_t*>(record) + FOffsetAbrege, sizeof v);
+      return v ^ FMasqueAbrege;
+    }
+    return FComparateurAbrege->Abreger(record);
+  }
+  // What the search finds first for a row past the last entry (ChercherInsertion
+  // with its prefixes), without its set-up.
+  bool PlacerApresDernier(Cardinal numero, uint32_t abrege) {
+    const size_t n = FArticlesTries.Stockage().size();
+    if (n == 0) return false;
+    const TEntreeIndex dernier = FArticlesTries.Stockage().Dernier();
+    if (dernier.FAbrege >= abrege || dernier.FNumero == numero) return false;
+    FModeIndexation = TypeModeIndexation::modeUnique;
+    FDoublonTrouve = false;
+    FAbregeCle = abrege;
+    FNouveauRang = static_cast<Cardinal>(n) + 1;
+    return true;
+  }
+  // Out of line, so that the rows placed by the common case pay none of
+  // the set-up of the others.
+  [[gnu::noinline]] bool AvantCreationGenerale(Cardinal numero, const void* record);
+  [[gnu::noinline]] void ApresCreationGenerale(Cardinal numero);
   TProcModeIndex_ FProcModeIndexation_;
   TypeModeIndexation FModeUniforme;
   // -1 not decided yet, 0 no, 1 through the abbreviator, 2 a 32-bit

@@ -552,7 +552,7 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, const TFluxSection& ASection,
         AjouterSous(ErreurNommee(u"LireArticle %s : Désynchronisation compteur ident", FNomDonnee), AErreur,
                     FormaterMessage(u"LireArticle %s : warning lecture", {FNomDonnee}));
     }
-    const Cardinal numero = FXi->CreerArticle_Untyped(article);
+    const Cardinal numero = FXi->CreerArticleCharge(article);
     if (numero == 0) {
       ajouter(ErreurNommee(u"LireArticle %s : Erreur de création - index", FNomDonnee));
       AbandonnerArticle(article);

@@ -120,13 +120,8 @@ void TNumerosParIdent::Oter(Cardinal ident, Cardinal numero) {
   --FNombre;
 }
 
-void TNumerosParIdent::ApresCreation(Cardinal numero) {
-  // A load creates its rows before any lookup by ident: the map is not
-  // built yet, and the test is all a row pays.
-  if (!FConstruit) [[likely]] return;
-  [](TNumerosParIdent* m, Cardinal n) __attribute__((noinline)) {
-    if (const void* c = m->FTableHook->Contenu(n)) m->Poser(m->IdentDe(c), n);
-  }(this, numero);
+void TNumerosParIdent::PoserCree(Cardinal numero) {
+  if (const void* c = FTableHook->Contenu(numero)) Poser(IdentDe(c), numero);
 }
 
 void TNumerosParIdent::NoterEnCours(Cardinal numero, const void* record) {

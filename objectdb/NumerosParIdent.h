@@ -24,7 +24,9 @@
 
 namespace objectdb {
 
-class TNumerosParIdent : public THookXi {
+// Final: a load's entry that finds it among its table's hooks calls it
+// without the virtual dispatch, knowing its creation hooks.
+class TNumerosParIdent final : public THookXi {
  public:
   // AOffsetIdent: where the Cardinal ident lies in the table's records.
   explicit TNumerosParIdent(Integer AOffsetIdent) : FOffsetIdent(AOffsetIdent) {}
@@ -45,7 +47,13 @@ class TNumerosParIdent : public THookXi {
   // Whether the numbers are held in the array form (idents close together).
   bool ParTableau() const { return FDirect; }
 
-  void ApresCreation(Cardinal numero) override;
+  // A load creates its rows before any lookup by ident: the map is not
+  // built yet, and the test is all a row pays. AvantCreation is THookXi's
+  // (it accepts every row and changes nothing).
+  void ApresCreation(Cardinal numero) override {
+    if (!FConstruit) [[likely]] return;
+    PoserCree(numero);
+  }
   bool AvantModification(Cardinal numero, const void* ancien, const void* nouveau) override;
   void ApresModification(Cardinal numero) override;
   bool AvantSuppression(Cardinal numero, const void* record) override;
@@ -61,6 +69,7 @@ class TNumerosParIdent : public THookXi {
     Cardinal Numero = 0;
   };
   Cardinal IdentDe(const void* record) const;
+  [[gnu::noinline]] void PoserCree(Cardinal numero);
   Cardinal NumeroEnConstruisant(Cardinal AIdent);
   // Idents come from a counter: below the table's size they keep their own
   // slot, so neighbouring idents share cache lines; the high bits folded in

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "objectdb/CreationXi.h"
 #include "objectdb/Transactions.h"
 #include "platform/Aleatoire.h"
 #include "platform/Memoire.h"
@@ -160,30 +161,6 @@ void TIndexCreation_::Suivant(Cardinal& rang, Cardinal& numero) {
 // ---------------------------------------------------------------------------
 // Table
 
-namespace {
-constexpr size_t kAucunRefus = ~size_t{0};
-
-// Calls each hook in turn until one answers false (its position), as an
-// indexed walk over the list would: a hook added or removed by a call is seen
-// at the next step. The list is read again only when its version moved.
-template <class F>
-inline size_t ParcourirHooks(const std::vector<THookXi*>& AHooks, const uint64_t& AVersion, F&& AAppel) {
-  size_t i = 0;
-  for (;;) {
-    const uint64_t version = AVersion;
-    THookXi* const* hooks = AHooks.data();
-    const size_t n = AHooks.size();
-    for (; i < n; ++i) {
-      if (!AAppel(hooks[i])) return i;
-      if (AVersion != version) [[unlikely]] {
-        ++i;
-        break;
-      }
-    }
-    if (i >= AHooks.size()) return kAucunRefus;
-  }
-}
-}  // namespace
 
 TXi::TXi(const TypeGestionContenuArticle& gestion, TFabriqueIndexCreation fabrique)
     : FGestionContenu(gestion),
@@ -370,49 +347,8 @@ void TXi::PreparerCreations(Cardinal nombre) {
 // --- changes
 
 Cardinal TXi::CreerArticle_Untyped(const void* record) {
-  FIndexErreur = nullptr;
-  const Cardinal numero = FTableauTrous.Count() > 0 ? FTableauTrous.Premier() : FNombreArticles + 1;
-  // Indexed, as for the other changes: a hook that changes the list leaves
-  // no dangling iterator, and a row costs no copy of the list.
-  const size_t refus =
-      ParcourirHooks(FHooks, FVersionHooks, [&](THookXi* h) { return h->AvantCreation(numero, record); });
-  if (refus != kAucunRefus) {
-    FIndexErreur = FHooks[refus];
-    FResultat = kCreationRefusee;
-    return 0;
-  }
-  // Nothing requested and no base level unseen: there is no level to open,
-  // which a load of rows outside any transaction tells here, row after row,
-  // without the two calls that find it out.
-  if (NBDemandesTransaction != 0 || NiveauxBaseNonVus()) OuvrirNiveauDemande();
-  // Built zeroed, then assigned member by member: a plain copy of the whole
-  // record would bring the caller's padding bytes into the stored row, which
-  // comparisons of whole rows see.
-  // A load's rows, as the hooks left the table: no hole, no level, the number
-  // right after the last slot. The row is built and listed in one go, with
-  // what the steps below would do there and nothing else.
-  if (FTableauTrous.Count() == 0 && !FInfosTransaction && numero == static_cast<Cardinal>(FArticles.Count()) + 1 &&
-      FGestionContenu.FProcConstruireCopie) {
-    auto* a = new (FAllocateurArticles.Allouer()) TArticleXi_();
-    a->FNumero = numero;
-    FGestionContenu.FProcConstruireCopie(record, ContenuDe(a));
-    FArticles.AppendHorsNiveau(a);
-  } else {
-    if (FTableauTrous.Count() > 0) FTableauTrous.Delete(0);
-    TArticleXi_* a = NouvelArticle();
-    FGestionContenu.FProcCopie(record, ContenuDe(a));
-    if (FInfosTransaction) FInfosTransaction->DeclarerCreationLocale(a);
-    a->FNumero = numero;
-    if (numero <= static_cast<Cardinal>(FArticles.Count())) FArticles.SetNum(numero - 1, a);
-    else FArticles.AppendNew(a);
-  }
-  ++FNombreArticles;
-  ParcourirHooks(FHooks, FVersionHooks, [numero](THookXi* h) {
-    h->ApresCreation(numero);
-    return true;
-  });
-  FResultat = kCree;
-  return numero;
+  creation_xi::TCreationParHooks politique;
+  return CreerArticleSelon(record, politique);
 }
 
 bool TXi::ModifierArticle_Untyped(Cardinal numero, const void* record) {

@@ -401,6 +401,11 @@ class TXi {
   // Some base level was opened since the table last looked (defined with
   // the base's levels, objectdb/Transactions.h).
   inline bool NiveauxBaseNonVus() const;
+  // The steps of a creation; the policy walks the hooks before and after,
+  // and builds the record on the common road (objectdb/CreationXi.h).
+  // CreerArticle_Untyped and a load's entry share it.
+  template <class P>
+  Cardinal CreerArticleSelon(const void* record, P& politique);
   TArticleXi_* NouvelArticle();
   void FinaliserArticle(TArticleXi_* a);
   void LibererArticleSupprime(TArticleXi_* a);

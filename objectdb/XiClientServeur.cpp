@@ -94,6 +94,12 @@ TXiClientServeur_::TXiClientServeur_(const TypeGestionContenuArticle& gestion, T
   }
 }
 
+void TXiClientServeur_::ReconnaitreHooks() {
+  FVersionHooksVus = FVersionHooks;
+  FHooksPropres = FIndexParIdent_ && FNumerosParIdent && FHooks.size() == 2 && FHooks[0] == FNumerosParIdent &&
+                  FHooks[1] == FIndexParIdent_;
+}
+
 TXiClientServeur_::~TXiClientServeur_() {
   for (auto& r : FReferencements) r->OublierInverse();
   // Tables pointing here forget this table as a target.

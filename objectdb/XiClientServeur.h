@@ -7,6 +7,7 @@
 // which check first (raising the typed exceptions below, changing nothing)
 // and then hand the change to the table's persistence, or apply it locally.
 // Loading and received commands use the local operations of TXi.
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "core/DescriptionTypes.h"
 #include "core/Ensemble.h"
+#include "objectdb/CreationXi.h"
 #include "objectdb/FenetreArticles.h"
 #include "objectdb/Index.h"
 #include "objectdb/NumerosParIdent.h"
@@ -190,6 +192,11 @@ class TXiClientServeur_ : public TXiCourant {
   void ModifierCS_(Cardinal numero, void* record);
   void DetruireCS(Cardinal numero);
 
+  // A load's creation (the stored-table reader): CreerArticle_Untyped's
+  // effects and results, in one frame, the record copied as its type. When
+  // the hooks are the table's own pair they are called without dispatch.
+  virtual Cardinal CreerArticleCharge(const void* record) = 0;
+
   void SetPersistance(IPersistanceXi* p) { FPersistance = p; }
   IPersistanceXi* GetPersistance() const { return FPersistance; }
 
@@ -206,6 +213,13 @@ class TXiClientServeur_ : public TXiCourant {
   void ChercherChampIdent();
   Cardinal IdentEnNumeroParRecherche(Cardinal ident);
   void AjouterReference(std::unique_ptr<TReferencement> r);
+  // The hooks are the table's own pair, its ident map then its ident index
+  // (those of a plain table); looked at again only when the list changed.
+  bool HooksPropres() {
+    if (FVersionHooks != FVersionHooksVus) [[unlikely]] ReconnaitreHooks();
+    return FHooksPropres;
+  }
+  void ReconnaitreHooks();
 
   Cardinal FCompteurIdent = 0;
   TIndexComparaison_* FIndexParIdent_ = nullptr;
@@ -215,6 +229,49 @@ class TXiClientServeur_ : public TXiCourant {
   std::vector<std::unique_ptr<TReferencement>> FReferencements;
   TReferencements FReferencementsInverses;
   IPersistanceXi* FPersistance = nullptr;
+  uint64_t FVersionHooksVus = ~uint64_t{0};
+  bool FHooksPropres = false;
+};
+
+// The load's creation policy (TXi::CreerArticleSelon): the table's own pair
+// of hooks called directly, their common case in line, the record copied as
+// a T. Any other list of hooks, or a list changed during a call, is walked as
+// CreerArticle_Untyped walks it, from where the direct calls left it. The
+// map's calls touch the map alone: the list cannot change there.
+template <class T>
+struct TCreationChargee {
+  TNumerosParIdent* FNumeros = nullptr;  // null: another list than the pair
+  TIndexComparaison_* FIndex = nullptr;
+  uint64_t FVersion = 0;                 // the list's version when found to be the pair
+
+  size_t Avant(const std::vector<THookXi*>& AHooks, const uint64_t& AVersion, Cardinal ANumero,
+               const void* ARecord) const {
+    using creation_xi::TCreationParHooks;
+    if (!FNumeros) return TCreationParHooks::Avant(AHooks, AVersion, ANumero, ARecord);
+    // The map's AvantCreation is THookXi's: it accepts and changes nothing.
+    if (!FIndex->AvantCreation(ANumero, ARecord)) return 1;
+    if (AVersion != FVersion) [[unlikely]]
+      return TCreationParHooks::Avant(AHooks, AVersion, ANumero, ARecord, 2);
+    return creation_xi::kAucunRefus;
+  }
+  void Apres(const std::vector<THookXi*>& AHooks, const uint64_t& AVersion, Cardinal ANumero) const {
+    using creation_xi::TCreationParHooks;
+    if (!FNumeros || AVersion != FVersion) [[unlikely]] {
+      TCreationParHooks::Apres(AHooks, AVersion, ANumero);
+      return;
+    }
+    FNumeros->ApresCreation(ANumero);
+    FIndex->ApresCreation(ANumero);
+    if (AVersion != FVersion) [[unlikely]] TCreationParHooks::Apres(AHooks, AVersion, ANumero, 2);
+  }
+  static constexpr bool ConstruitEtCopie(const TypeGestionContenuArticle&) { return true; }
+  // FProcConstruireCopie's own steps (TypeGestionContenuArticle::De<T>), in
+  // line: the same expression leaves the same bytes, padding included
+  // (whether the compiler copies a small record whole or member by member).
+  static void ConstruireCopie(const TypeGestionContenuArticle&, const void* ASource, void* ADestination) {
+    T* r = new (ADestination) T();
+    *r = *static_cast<const T*>(ASource);
+  }
 };
 
 template <class T>
@@ -257,6 +314,7 @@ class TXiClientServeur : public TXiClientServeur_ {
 
   // --- local changes
   Cardinal CreerArticle(const T& record) { return CreerArticle_Untyped(&record); }
+  Cardinal CreerArticleCharge(const void* record) override;
   bool ModifierArticle(Cardinal numero, const T& record, TypeOptionsVerificationXiCS = {}) {
     return ModifierArticle_Untyped(numero, &record);
   }
@@ -354,6 +412,17 @@ TIndexComparaison_* TXiClientServeur<T>::CreerIndexIdent(bool unique) {
   if (FOffsetIdent < 0) return nullptr;
   FIndexParIdent_ = CreerIndex(unique, {u"ident"}, 1);
   return FIndexParIdent_;
+}
+
+template <class T>
+Cardinal TXiClientServeur<T>::CreerArticleCharge(const void* record) {
+  TCreationChargee<T> politique;
+  if (HooksPropres()) {
+    politique.FIndex = FIndexParIdent_;
+    politique.FNumeros = FNumerosParIdent;
+    politique.FVersion = FVersionHooks;
+  }
+  return CreationFaite(CreerArticleSelon(record, politique));
 }
 
 template <class T>

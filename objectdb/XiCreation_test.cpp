@@ -3,14 +3,19 @@
 // order, and fall back to the general road whenever the state asks for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <new>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/DescriptionTypesMacros.h"
+#include "objectdb/FenetreArticles.h"
 #include "objectdb/Transactions.h"
 #include "objectdb/Xi.h"
+#include "objectdb/XiClientServeur.h"
 
 namespace objectdb {
 namespace XiCreation_test {
@@ -82,6 +87,18 @@ struct TypeEtat {
   std::vector<uint32_t> trous;
   bool operator==(const TypeEtat&) const = default;
 };
+
+void PrintTo(const TypeEtat& e, std::ostream* os) {
+  auto liste = [os](const char* nom, const auto& v) {
+    *os << "\n  " << nom << ":";
+    for (const auto& x : v) *os << " " << x;
+  };
+  liste("lignes", e.lignes);
+  liste("resultats", e.resultats);
+  liste("journal", e.journal);
+  liste("trous", e.trous);
+  *os << "\n  nombre " << e.nombre << ", plus grand " << e.plusGrand;
+}
 
 std::string Octets(const void* p, size_t n) {
   std::string r;
@@ -285,6 +302,198 @@ TEST(XiCreation, ABaseLevelOpenedSinceHoldsTheNextRow) {
   EXPECT_EQ(xi.NombreArticles(), 1u);
   EXPECT_FALSE(xi.Existe(2));
   xi.AttacherNiveauxBase(nullptr);
+}
+
+// --- A load's creation (TXiClientServeur_::CreerArticleCharge) against CreerArticle_Untyped
+
+// Padding after Octet and after Court.
+struct TypeLigneCharge {
+  Cardinal Ident = 0;
+  core::Byte Octet = 0;
+  Integer Valeur = 0;
+  core::Word Court = 0;
+};
+struct TypeLigneChargeGeree {
+  Cardinal Ident = 0;
+  core::String Texte;
+  Integer Valeur = 0;
+};
+
+QUORVEL_DECRIRE_RECORD(TypeLigneCharge, Ident, Octet, Valeur, Court)
+QUORVEL_DECRIRE_RECORD(TypeLigneChargeGeree, Ident, Texte, Valeur)
+
+template <class T>
+class TXiCharge : public TXiClientServeur<T> {
+ public:
+  using TXiClientServeur<T>::IndexParIdent_;
+};
+
+enum class OpCharge : uint8_t { Creer, Detruire, Ouvrir, Valider, Annuler, Chercher, Attacher, Detacher, Partir, Amener };
+struct TypePasCharge {
+  OpCharge op;
+  Cardinal valeur = 0;  // Creer: the ident; Detruire: the number; Chercher: the ident
+};
+TypePasCharge Cr(Cardinal ident) { return {OpCharge::Creer, ident}; }
+
+// Runs the steps on a table with its ident index and ident map, every row
+// through the load's entry or through CreerArticle_Untyped. A journal hook
+// comes and goes between rows (Attacher, Detacher) or during one (Partir: it
+// leaves from inside its next AvantCreation; Amener: it brings a second one
+// in from there).
+template <class T>
+TypeEtat ExecuterCharge(const std::vector<TypePasCharge>& pas, bool charge, void (*remplir)(T&, Cardinal),
+                        const std::function<std::string(const T&)>& texte) {
+  TypeEtat e;
+  TXiCharge<T> xi;
+  THookJournal h1("h1", e.journal), h2("h2", e.journal);
+  bool h1Attache = false, h2Attache = false, partir = false, amener = false;
+  h1.FAction = [&](Cardinal) {
+    if (partir) {
+      partir = false;
+      xi.EnleverHook(&h1);
+      h1Attache = false;
+    }
+    if (amener) {
+      amener = false;
+      xi.AjouterHook(&h2);
+      h2Attache = true;
+    }
+  };
+  auto nom = [&](const THookXi* h) -> std::string {
+    if (!h) return "aucun";
+    if (h == xi.IndexParIdent_()) return "index";
+    if (h == &h1) return "h1";
+    if (h == &h2) return "h2";
+    return "autre";
+  };
+  for (const TypePasCharge& p : pas) {
+    switch (p.op) {
+      case OpCharge::Creer: {
+        alignas(T) unsigned char tampon[sizeof(T)];
+        std::memset(tampon, 0xAB, sizeof(tampon));
+        T* l = new (tampon) T;
+        remplir(*l, p.valeur);
+        // The window had an index: a creation forgets it.
+        xi.AccederAuPremier(xi.IndexParIdent_());
+        ResultatCourant() = 77;
+        const Cardinal n = charge ? xi.CreerArticleCharge(l) : xi.CreerArticle_Untyped(l);
+        l->~T();
+        e.resultats.push_back(n);
+        e.resultats.push_back(static_cast<Cardinal>(xi.FResultat));
+        e.resultats.push_back(static_cast<Cardinal>(ResultatCourant()));
+        e.resultats.push_back(xi.IndexCourant == nullptr ? 1 : 0);
+        e.journal.push_back("erreur " + nom(xi.FIndexErreur));
+        break;
+      }
+      case OpCharge::Detruire: e.resultats.push_back(xi.DetruireArticle(p.valeur) ? 1 : 0); break;
+      case OpCharge::Ouvrir: xi.InitTransaction(); break;
+      case OpCharge::Valider: xi.Commit(); break;
+      case OpCharge::Annuler: xi.Rollback(); break;
+      case OpCharge::Chercher: e.resultats.push_back(xi.IdentEnNumero(p.valeur)); break;
+      case OpCharge::Attacher:
+        xi.AjouterHook(&h1);
+        h1Attache = true;
+        break;
+      case OpCharge::Detacher:
+        xi.EnleverHook(&h1);
+        h1Attache = false;
+        break;
+      case OpCharge::Partir: partir = true; break;
+      case OpCharge::Amener: amener = true; break;
+    }
+  }
+  e.nombre = xi.NombreArticles();
+  e.plusGrand = xi.PlusGrandNumero();
+  e.trous = xi.Trous().Items();
+  for (Cardinal n = 1; n <= xi.PlusGrandNumero(); ++n) {
+    const TArticleXi_* a = xi.GetArticle_(n);
+    if (!a) {
+      e.lignes.push_back("-");
+      continue;
+    }
+    EXPECT_EQ(a->FNumero, n);
+    e.lignes.push_back(std::to_string(n) + ":" + texte(*static_cast<const T*>(xi.Contenu(n))));
+  }
+  // The index's order and the map's answers (built here if not before).
+  std::string ordre = "index";
+  for (Cardinal n : xi.IndexParIdent_()->NumerosArticles()) ordre += " " + std::to_string(n);
+  e.lignes.push_back(ordre);
+  for (Cardinal ident = 0; ident <= 12; ++ident) e.resultats.push_back(xi.IdentEnNumero(ident));
+  if (h1Attache) xi.EnleverHook(&h1);
+  if (h2Attache) xi.EnleverHook(&h2);
+  return e;
+}
+
+void LigneCharge(TypeLigneCharge& l, Cardinal ident) {
+  l.Ident = ident;
+  l.Octet = static_cast<core::Byte>(ident * 3);
+  l.Valeur = static_cast<Integer>(ident) * 1000;
+  l.Court = static_cast<core::Word>(ident + 7);
+}
+std::string TexteCharge(const TypeLigneCharge& l) { return Octets(&l, sizeof(l)); }
+void LigneChargeGeree(TypeLigneChargeGeree& l, Cardinal ident) {
+  l.Ident = ident;
+  l.Texte = u"ligne " + core::String(static_cast<size_t>(ident % 4 + 1), u'x');
+  l.Valeur = static_cast<Integer>(ident) - 5;
+}
+std::string TexteChargeGeree(const TypeLigneChargeGeree& l) {
+  return std::to_string(l.Ident) + "/" + std::string(l.Texte.begin(), l.Texte.end()) + "/" +
+         std::to_string(l.Valeur);
+}
+
+const struct {
+  const char* nom;
+  std::vector<TypePasCharge> pas;
+} kCasCharge[] = {
+    {"idents in order", {Cr(1), Cr(2), Cr(3), Cr(4), Cr(5)}},
+    {"a duplicate ident is refused by the index", {Cr(1), Cr(2), Cr(2), Cr(3), Cr(1), Cr(4)}},
+    {"idents below the last one", {Cr(5), Cr(3), Cr(9), Cr(4), Cr(10)}},
+    {"holes are filled first", {Cr(1), Cr(2), Cr(3), Cr(4), {OpCharge::Detruire, 2}, Cr(5), Cr(6)}},
+    {"the highest deleted", {Cr(1), Cr(2), {OpCharge::Detruire, 2}, Cr(3), Cr(4)}},
+    {"the map built, then followed", {Cr(1), Cr(2), {OpCharge::Chercher, 2}, Cr(3), {OpCharge::Chercher, 3}, Cr(4)}},
+    {"inside a level committed",
+     {Cr(1), {OpCharge::Ouvrir}, Cr(2), Cr(3), Cr(2), {OpCharge::Valider}, Cr(4)}},
+    {"inside a level rolled back",
+     {Cr(1), Cr(2), {OpCharge::Ouvrir}, Cr(3), {OpCharge::Chercher, 3}, Cr(4), {OpCharge::Annuler}, Cr(5),
+      {OpCharge::Chercher, 5}, Cr(6)}},
+    {"a hook attached then detached between rows",
+     {Cr(1), Cr(2), {OpCharge::Attacher}, Cr(3), Cr(3), Cr(4), {OpCharge::Detacher}, Cr(5), {OpCharge::Attacher},
+      Cr(6)}},
+    {"a hook that leaves during a row",
+     {Cr(1), {OpCharge::Attacher}, Cr(2), {OpCharge::Partir}, Cr(3), Cr(4), {OpCharge::Attacher}, Cr(5)}},
+    {"a hook that brings another during a row",
+     {Cr(1), {OpCharge::Attacher}, {OpCharge::Amener}, Cr(2), Cr(3), Cr(3), Cr(4)}},
+};
+
+TEST(XiCreation, TheLoadEntryDoesWhatCreerArticleUntypedDoes) {
+  for (const auto& cas : kCasCharge) {
+    const TypeEtat charge = ExecuterCharge<TypeLigneCharge>(cas.pas, true, LigneCharge, TexteCharge);
+    const TypeEtat general = ExecuterCharge<TypeLigneCharge>(cas.pas, false, LigneCharge, TexteCharge);
+    EXPECT_EQ(charge, general) << cas.nom;
+    const TypeEtat chargeGere =
+        ExecuterCharge<TypeLigneChargeGeree>(cas.pas, true, LigneChargeGeree, TexteChargeGeree);
+    const TypeEtat generalGere =
+        ExecuterCharge<TypeLigneChargeGeree>(cas.pas, false, LigneChargeGeree, TexteChargeGeree);
+    EXPECT_EQ(chargeGere, generalGere) << cas.nom;
+  }
+}
+
+// The cases above do what they say: refusals, holes and the journal hook's
+// calls happen (a comparison of two empty logs would prove nothing).
+TEST(XiCreation, TheLoadCasesReachTheirRoads) {
+  const TypeEtat refus = ExecuterCharge<TypeLigneCharge>(kCasCharge[1].pas, true, LigneCharge, TexteCharge);
+  EXPECT_EQ(refus.nombre, 4u);
+  EXPECT_EQ(std::count(refus.journal.begin(), refus.journal.end(), "erreur index"), 2);
+  EXPECT_EQ(refus.resultats[8], 0u);
+  EXPECT_EQ(refus.resultats[9], static_cast<Cardinal>(TXi::kCreationRefusee));
+  EXPECT_EQ(refus.resultats[10], static_cast<Cardinal>(TXi::kCreationRefusee));
+  const TypeEtat trous = ExecuterCharge<TypeLigneCharge>(kCasCharge[3].pas, true, LigneCharge, TexteCharge);
+  EXPECT_EQ(trous.lignes[1].substr(0, 2), "2:");
+  EXPECT_TRUE(trous.trous.empty());
+  const TypeEtat amene = ExecuterCharge<TypeLigneCharge>(kCasCharge[10].pas, true, LigneCharge, TexteCharge);
+  const std::vector<std::string> debut = {"erreur aucun", "h1 avant 2", "h2 avant 2", "h1 apres 2", "h2 apres 2"};
+  ASSERT_GE(amene.journal.size(), debut.size());
+  EXPECT_EQ(std::vector<std::string>(amene.journal.begin(), amene.journal.begin() + 5), debut);
 }
 
 }  // namespace XiCreation_test
