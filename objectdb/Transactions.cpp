@@ -282,19 +282,21 @@ TObjetTransactionnel* TCollectionSingletonsTransactionnels::Trouver(std::type_in
 
 void TCollectionSingletonsTransactionnels::Ajouter(std::type_index classe, std::unique_ptr<TObjetTransactionnel> o) {
   FObjets[classe] = std::move(o);
+  FOrdre.clear();
+  for (auto& [k, objet] : FObjets) FOrdre.push_back(objet.get());
 }
 
 void TCollectionSingletonsTransactionnels::Initialiser() {
-  for (auto& [k, o] : FObjets) o->Initialiser();
+  for (size_t k = 0; k < FOrdre.size(); ++k) FOrdre[k]->Initialiser();
 }
 void TCollectionSingletonsTransactionnels::InitTransaction() {
-  for (auto& [k, o] : FObjets) o->InitTransaction();
+  for (size_t k = 0; k < FOrdre.size(); ++k) FOrdre[k]->InitTransaction();
 }
 void TCollectionSingletonsTransactionnels::Commit() {
-  for (auto& [k, o] : FObjets) o->Commit();
+  for (size_t k = 0; k < FOrdre.size(); ++k) FOrdre[k]->Commit();
 }
 void TCollectionSingletonsTransactionnels::Rollback() {
-  for (auto& [k, o] : FObjets) o->Rollback();
+  for (size_t k = 0; k < FOrdre.size(); ++k) FOrdre[k]->Rollback();
 }
 
 TypeTransactionBaseXi TypeTransactionBaseXi::InitTransaction(const std::vector<TXi*>& tables,

@@ -142,6 +142,8 @@ class TCollectionSingletonsTransactionnels {
 
  private:
   std::map<std::type_index, std::unique_ptr<TObjetTransactionnel>> FObjets;
+  // The same in the map's order: a level's end walks them without the tree.
+  std::vector<TObjetTransactionnel*> FOrdre;
 };
 
 // The open levels of a base's transaction. Opening one touches no table:
