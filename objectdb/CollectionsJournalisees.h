@@ -650,11 +650,17 @@ class TCollection_Transactionnelle {
     uint32_t DemandesDessous;
   };
   // Opens the innermost requested level before a change is recorded.
-  void OuvrirNiveauDemande() {
+  // The growth of the levels' list stays out of line: the opening itself
+  // then takes no registers to save. Out of line itself: a change outside
+  // levels only tests it.
+  [[gnu::noinline]] void OuvrirNiveauDemande() {
     if (FDemandes == 0) return;
+    if (FNiveaux.size() == FNiveaux.capacity()) [[unlikely]] AgrandirNiveaux();
+    if (FNiveaux.size() == FNiveaux.capacity()) __builtin_unreachable();
     FNiveaux.push_back(Niveau{FOps.size(), -1, FDemandes - 1});
     FDemandes = 0;
   }
+  [[gnu::noinline]] void AgrandirNiveaux() { FNiveaux.reserve(FNiveaux.empty() ? 4 : 2 * FNiveaux.size()); }
   bool AjouterOp(TypeGenreRollback g, uint32_t i1, E i2, uint32_t origine = 0) {
     OuvrirNiveauDemande();
     if (FNiveaux.empty() || FNiveaux.back().Restauration >= 0) return false;

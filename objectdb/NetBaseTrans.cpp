@@ -122,7 +122,19 @@ void TNetTransaction::Rollback() {
 void TNetTransaction::Commit() {
   if (FTerminee) return;
   VerifierOrdreFin();
-  TRef<ITransactionBase> garde;
+  // The base's reference, let go as the commit returns: while another one
+  // holds the transaction, that is one count less and no release.
+  struct TGarde {
+    TNetTransaction* T;
+    TRef<ITransactionBase> R;
+    ~TGarde() {
+      if (R.Get() == static_cast<ITransactionBase*>(T) && !T->Conteneur() && T->CompteurReferences() > 1) {
+        R.Abandonner();
+        T->RelacherSansDetruire();
+      }
+    }
+  } gardeFin{this, {}};
+  TRef<ITransactionBase>& garde = gardeFin.R;
   struct TFin {
     TNetTransaction* T;
     TRef<ITransactionBase>& Garde;

@@ -74,6 +74,38 @@ TEST(NetBaseTrans, ATransactionHeldByTheBaseAloneEndsAndIsFreedOnce) {
   }
 }
 
+// A commit lets go of the base's reference as it returns: while the caller
+// holds the transaction that frees nothing and keeps it out of reuse; the
+// caller's last reference hands it back, its data going then, once.
+TEST(NetBaseTrans, ACommittedTransactionTheCallerHoldsGoesWithTheCallersLastReference) {
+  TBases b;
+  TJournal journal;
+  TRef<ITransactionBase> t = b.Net.CreerTransaction(false);
+  TRef<ITransactionBase> copie = t;
+  t->AddInfos(std::make_unique<TInfosSuivies>(u"t", journal));
+  ASSERT_NE(CreerMatiere(*b.Memoire.Matieres, u"FRANCAIS", 1), 0u);
+  t->Commit();
+  EXPECT_FALSE(b.Net.EnTransaction());
+  EXPECT_EQ(journal.Fins, (std::vector<String>{u"C:t"}));
+  t.Reset();
+  EXPECT_TRUE(journal.Liberees.empty());
+  EXPECT_NE(copie->GetInfos(u"t"), nullptr) << "held, it keeps what it had";
+  {
+    TRef<ITransactionBase> n = b.Net.CreerTransaction(false);
+    EXPECT_NE(n.Get(), copie.Get()) << "not reused while held";
+    n->Rollback();
+  }
+  ITransactionBase* ancienne = copie.Get();
+  copie.Reset();
+  EXPECT_EQ(journal.Liberees, (std::vector<String>{u"t"}));
+  TRef<ITransactionBase> n = b.Net.CreerTransaction(false);
+  EXPECT_EQ(n.Get(), ancienne) << "handed back on its last release, it opens again";
+  EXPECT_EQ(n->GetInfos(u"t"), nullptr);
+  n->Commit();
+  EXPECT_EQ(b.Memoire.Matieres->NombreArticles(), 1u);
+  EXPECT_FALSE(b.Memoire.Matieres->EnTransaction());
+}
+
 // More levels than the storage kept for reuse, some held by the caller past
 // their end: each ends in its order, a held one stays what it was, and a
 // transaction made on reused storage starts with nothing of its forerunner.

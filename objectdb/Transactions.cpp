@@ -15,7 +15,12 @@ Integer NouveauTag() {
 }
 }  // namespace
 
-TInstantaneXi::~TInstantaneXi() = default;
+TInstantaneXi::~TInstantaneXi() { OublierFinsHooks(); }
+
+void TInstantaneXi::OublierFinsHooks() {
+  for (TFinHook& f : FFinsHooks) delete std::exchange(f.Backup, nullptr);
+  FFinsHooks.clear();
+}
 
 TInfosTransaction::TInfosTransaction(std::unique_ptr<TInstantaneXi> ancien)
     : FAncienXi(std::move(ancien)), FTag(NouveauTag()) {}
@@ -130,11 +135,21 @@ void TXi::OuvrirNiveauDemande() {
   TInstantaneXi& s = *niveau->FAncienXi;
   SauverEtat(s);
   s.FInfosTransaction = std::move(FInfosTransaction);
-  // One slot per hook of this moment; a reused level has them already (its
-  // backups went as it ended).
+  // Only the hooks with something to do when a level opens are asked, and
+  // only those with something to do at its commit are noted for it; a
+  // reused level has nothing noted (it went as the level ended).
   const size_t n = FHooks.size();
-  s.FBackupsHooks.resize(n);
-  for (size_t i = 0; i < n; ++i) s.FBackupsHooks[i] = FHooks[i]->HookInitTrans();
+  s.FNombreHooks = n;
+  if (!s.FFinsHooks.empty()) [[unlikely]] s.OublierFinsHooks();
+  if (s.FFinsHooks.capacity() < n) [[unlikely]] s.FFinsHooks.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    THookXi* h = FHooks[i];
+    TBackupHook* b = h->SansInitTrans() ? nullptr : h->HookInitTrans().release();
+    if (!b && h->SansCommit()) continue;
+    // Room for every hook was taken above: the append cannot raise.
+    if (s.FFinsHooks.size() == s.FFinsHooks.capacity()) __builtin_unreachable();
+    s.FFinsHooks.push_back({i, b});
+  }
   FTableauTrous.InitTrans();
   FArticles.InitTrans();
   FInfosTransaction = std::move(niveau);
@@ -149,16 +164,27 @@ void TXi::GarderNiveauLibre(std::unique_ptr<TInfosTransaction>& ANiveau) {
 }
 
 namespace {
-// Each hook of the level's opening gets its backup back, which goes with the
-// call: the ended level keeps empty slots for the next one.
+// A commit reaches the hooks noted at the opening, a rollback every hook of
+// the opening; each gets its backup back (or none), which goes with the call.
+// The backups of hooks gone since go last.
 void TerminerHooks(const std::vector<THookXi*>& AHooks, TInstantaneXi& s, bool ACommit) {
-  const size_t n = std::min(AHooks.size(), s.FBackupsHooks.size());
-  for (size_t i = 0; i < n; ++i) {
-    const std::unique_ptr<TBackupHook> b = std::move(s.FBackupsHooks[i]);
-    if (ACommit) AHooks[i]->HookCommit(b.get());
-    else AHooks[i]->HookRollback(b.get());
+  const size_t n = std::min(AHooks.size(), s.FNombreHooks);
+  auto fin = s.FFinsHooks.begin();
+  const auto finFins = s.FFinsHooks.end();
+  if (ACommit) {
+    for (; fin != finFins && fin->Position < n; ++fin) {
+      const std::unique_ptr<TBackupHook> b(std::exchange(fin->Backup, nullptr));
+      AHooks[fin->Position]->HookCommit(b.get());
+    }
+  } else {
+    for (size_t i = 0; i < n; ++i) {
+      std::unique_ptr<TBackupHook> b;
+      if (fin != finFins && fin->Position == i) b.reset(std::exchange((fin++)->Backup, nullptr));
+      AHooks[i]->HookRollback(b.get());
+    }
   }
-  for (size_t i = n; i < s.FBackupsHooks.size(); ++i) s.FBackupsHooks[i].reset();
+  for (; fin != finFins; ++fin) delete std::exchange(fin->Backup, nullptr);
+  s.FFinsHooks.clear();
 }
 }  // namespace
 
@@ -256,19 +282,21 @@ TObjetTransactionnel* TCollectionSingletonsTransactionnels::Trouver(std::type_in
 
 void TCollectionSingletonsTransactionnels::Ajouter(std::type_index classe, std::unique_ptr<TObjetTransactionnel> o) {
   FObjets[classe] = std::move(o);
+  FOrdre.clear();
+  for (auto& [k, objet] : FObjets) FOrdre.push_back(objet.get());
 }
 
 void TCollectionSingletonsTransactionnels::Initialiser() {
-  for (auto& [k, o] : FObjets) o->Initialiser();
+  for (size_t k = 0; k < FOrdre.size(); ++k) FOrdre[k]->Initialiser();
 }
 void TCollectionSingletonsTransactionnels::InitTransaction() {
-  for (auto& [k, o] : FObjets) o->InitTransaction();
+  for (size_t k = 0; k < FOrdre.size(); ++k) FOrdre[k]->InitTransaction();
 }
 void TCollectionSingletonsTransactionnels::Commit() {
-  for (auto& [k, o] : FObjets) o->Commit();
+  for (size_t k = 0; k < FOrdre.size(); ++k) FOrdre[k]->Commit();
 }
 void TCollectionSingletonsTransactionnels::Rollback() {
-  for (auto& [k, o] : FObjets) o->Rollback();
+  for (size_t k = 0; k < FOrdre.size(); ++k) FOrdre[k]->Rollback();
 }
 
 TypeTransactionBaseXi TypeTransactionBaseXi::InitTransaction(const std::vector<TXi*>& tables,

@@ -27,7 +27,18 @@ class TInstantaneXi {
   std::unique_ptr<TInfosTransaction> FInfosTransaction;
   Cardinal NBDemandesTransaction = 0;
   Cardinal FNombreArticles = 0;
-  std::vector<std::unique_ptr<TBackupHook>> FBackupsHooks;
+  // The hooks of that moment; by position, ascending, those with something
+  // to do when a commit ends the level (a commit of their own or a backup)
+  // with the backup each handed over, if any, which the snapshot owns until
+  // it goes back.
+  struct TFinHook {
+    size_t Position;
+    TBackupHook* Backup;
+  };
+  size_t FNombreHooks = 0;
+  std::vector<TFinHook> FFinsHooks;
+  // Frees the backups not handed back (a hook's end raised) and forgets them.
+  void OublierFinsHooks();
 };
 
 // A backup copy of a record: the live article, the tag it had before the
@@ -131,6 +142,8 @@ class TCollectionSingletonsTransactionnels {
 
  private:
   std::map<std::type_index, std::unique_ptr<TObjetTransactionnel>> FObjets;
+  // The same in the map's order: a level's end walks them without the tree.
+  std::vector<TObjetTransactionnel*> FOrdre;
 };
 
 // The open levels of a base's transaction. Opening one touches no table:

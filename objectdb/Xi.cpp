@@ -84,9 +84,12 @@ void THookXi::ApresModification(Cardinal) {}
 bool THookXi::AvantSuppression(Cardinal, const void*) { return true; }
 void THookXi::ApresSuppression(Cardinal) {}
 void THookXi::HookVider() {}
-std::unique_ptr<TBackupHook> THookXi::HookInitTrans() { return nullptr; }
+std::unique_ptr<TBackupHook> THookXi::HookInitTrans() {
+  FSansInitTrans = true;
+  return nullptr;
+}
 void THookXi::HookRollback(TBackupHook*) {}
-void THookXi::HookCommit(TBackupHook*) {}
+void THookXi::HookCommit(TBackupHook*) { FSansCommit = true; }
 Integer THookXi::Identifiant() const { return 0; }
 
 std::vector<Cardinal> TIndexXi::RangDesNumeros(const TCardinalDynArray& numeros) {

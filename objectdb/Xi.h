@@ -215,6 +215,9 @@ class THookXi {
   virtual bool AvantSuppression(Cardinal numero, const void* record);
   virtual void ApresSuppression(Cardinal numero);
   virtual void HookVider();
+  // A level's opening and its end. The defaults do nothing and note that
+  // they ran, so that a table calls them no more: an override never calls
+  // them.
   virtual std::unique_ptr<TBackupHook> HookInitTrans();
   virtual void HookRollback(TBackupHook* backup);
   virtual void HookCommit(TBackupHook* backup);
@@ -229,6 +232,15 @@ class THookXi {
  protected:
   friend class TXi;
   TXi* FTableHook = nullptr;
+
+ public:
+  // Its HookInitTrans, its HookCommit was seen to be the default one.
+  bool SansInitTrans() const { return FSansInitTrans; }
+  bool SansCommit() const { return FSansCommit; }
+
+ private:
+  bool FSansInitTrans = false;
+  bool FSansCommit = false;
 };
 
 // An index over a table's records. Ranks count from 1; rank 0 and number 0

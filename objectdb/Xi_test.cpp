@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <string>
 #include <tuple>
 #include <type_traits>
 
@@ -1053,6 +1054,102 @@ TEST(Transactions, HooksPassedByOnCommitAreStillToldOfRollbacksAtEveryLevel) {
   EXPECT_FALSE(t.EnTransaction());
   t.EnleverHook(&numerote);
   t.EnleverHook(&perime);
+}
+
+// Hooks of every kind on one table, noting their ends in one journal: with
+// only the defaults, with only a commit or only a rollback of their own, and
+// one handing a backup every other level. The table passes the defaults by
+// once it has seen them; every other end still comes, in the order of the
+// hooks, with the backup of its own opening or none.
+struct TJournalCrochets {
+  std::vector<std::string> Fins;
+  int Faites = 0;
+  int Liberees = 0;
+};
+class TCopieNotee : public TBackupHook {
+ public:
+  TCopieNotee(int n, TJournalCrochets& j) : N(n), J(j) {}
+  ~TCopieNotee() override { ++J.Liberees; }
+  int N;
+  TJournalCrochets& J;
+};
+class TCrochetNote : public THookXi {
+ public:
+  TCrochetNote(std::string nom, TJournalCrochets& j) : Nom(std::move(nom)), J(j) {}
+  void Noter(const char* fin, TBackupHook* b) {
+    const auto* c = dynamic_cast<TCopieNotee*>(b);
+    J.Fins.push_back(Nom + fin + (c ? std::to_string(c->N) : std::string("-")));
+  }
+  std::string Nom;
+  TJournalCrochets& J;
+};
+class TCrochetCommitSeul : public TCrochetNote {
+ public:
+  using TCrochetNote::TCrochetNote;
+  void HookCommit(TBackupHook* b) override { Noter(":C", b); }
+};
+class TCrochetRollbackSeul : public TCrochetNote {
+ public:
+  using TCrochetNote::TCrochetNote;
+  void HookRollback(TBackupHook* b) override { Noter(":R", b); }
+};
+class TCrochetUnSurDeux : public TCrochetNote {
+ public:
+  using TCrochetNote::TCrochetNote;
+  std::unique_ptr<TBackupHook> HookInitTrans() override {
+    if (++Ouvertures % 2 == 0) return nullptr;
+    ++J.Faites;
+    return std::make_unique<TCopieNotee>(Ouvertures, J);
+  }
+  void HookCommit(TBackupHook* b) override { Noter(":C", b); }
+  void HookRollback(TBackupHook* b) override { Noter(":R", b); }
+  int Ouvertures = 0;
+};
+
+TEST(Transactions, HooksWithoutWorkAtALevelArePassedByAndTheOthersGetTheirOwnBackups) {
+  TJournalCrochets j;
+  THookXi defauts, defautsVenu;
+  TCrochetUnSurDeux u("u", j), v("v", j);
+  TCrochetCommitSeul c("c", j);
+  TCrochetRollbackSeul r("r", j);
+  TXiPersonne t;
+  for (THookXi* h : std::initializer_list<THookXi*>{&defauts, &u, &c, &r}) t.AjouterHook(h);
+  const auto changer = [&](Integer age) { t.ModifierArticle(1, P("a", age, 0, t.Get(1).Ident)); };
+  t.CreerArticle(P("a", 1));
+  for (int tour = 0; tour < 2; ++tour) {
+    // u hands a backup at its first opening, none at its second.
+    t.InitTransaction();
+    changer(2);
+    t.Commit();
+    t.InitTransaction();
+    changer(3);
+    t.Rollback();
+  }
+  EXPECT_EQ(j.Fins, (std::vector<std::string>{"u:C1", "c:C-", "u:R-", "r:R-", "u:C3", "c:C-", "u:R-", "r:R-"}));
+  EXPECT_EQ(t.Get(1).Age, 2);
+  // Nested, with hooks arriving inside the inner level: not part of either
+  // end, they are of the next level.
+  j.Fins.clear();
+  t.InitTransaction();
+  changer(4);
+  t.InitTransaction();
+  changer(5);
+  t.AjouterHook(&defautsVenu);
+  t.AjouterHook(&v);
+  t.Commit();
+  t.Rollback();
+  EXPECT_EQ(j.Fins, (std::vector<std::string>{"u:C-", "c:C-", "u:R5", "r:R-"}));
+  EXPECT_EQ(t.Get(1).Age, 2);
+  j.Fins.clear();
+  t.InitTransaction();
+  changer(6);
+  t.Commit();
+  EXPECT_EQ(j.Fins, (std::vector<std::string>{"u:C7", "c:C-", "v:C1"}));
+  EXPECT_EQ(t.Get(1).Age, 6);
+  EXPECT_EQ(u.Ouvertures, 7) << "a hook of its own is asked at every opening";
+  EXPECT_FALSE(t.EnTransaction());
+  EXPECT_EQ(j.Liberees, j.Faites) << "every backup is freed, once";
+  for (THookXi* h : std::initializer_list<THookXi*>{&v, &defautsVenu, &r, &c, &u, &defauts}) t.EnleverHook(h);
 }
 
 TEST(Transactions, SingletonsFollowNestedLevels) {
