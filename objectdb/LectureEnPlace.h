@@ -47,6 +47,10 @@ class TAccesFlux {
   }
 
   core::TStream* Flux() const { return FFlux; }
+  // The stream when it is a TMemoryStream exactly (null otherwise).
+  core::TMemoryStream* EnMemoire() const {
+    return FGenre == TGenre::Memoire ? &Comme<core::TMemoryStream>() : nullptr;
+  }
   const uint8_t* Octets() const {
     switch (FGenre) {
       case TGenre::Memoire: return Comme<core::TMemoryStream>().core::TMemoryStream::Octets();

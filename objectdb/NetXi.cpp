@@ -323,8 +323,7 @@ class TFluxSection {
   TFluxSection(IFormatter& AFormatter, const core::TPlanArticle* APlan, void* AImage) : TFluxSection(AFormatter) {
     // A growable stream in memory, of that class exactly: its position is
     // then asked and set in line.
-    core::TStream* flux = FAcces.Flux();
-    FMemoire = flux && typeid(*flux) == typeid(core::TMemoryStream) ? static_cast<core::TMemoryStream*>(flux) : nullptr;
+    FMemoire = FAcces.EnMemoire();
     FOctets = APlan && AImage && FMemoire ? FMemoire->core::TMemoryStream::Octets() : nullptr;
     if (!FOctets) return;
     FTaille = FMemoire->core::TMemoryStream::GetSize();
