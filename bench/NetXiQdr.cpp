@@ -2,11 +2,17 @@
 // base from memory (markers, field by field, one reference each converted
 // from its ident), beside two plain reads of the same bytes (through the
 // formatter, marker then record per article; and in blocks, as a buffered
-// read takes them) and beside creating the same rows directly (the
-// in-memory tables' own share). Counters give MB/s of stored bytes.
+// read takes them), beside creating the same rows directly (the in-memory
+// tables' own share) and beside the least any load into rows held one by one
+// does with those bytes (a hand-written model, without the tables).
+// Counters give MB/s of stored bytes.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/DescriptionTypesMacros.h"
 #include "formats/shared/EssaiFormats_test.h"
@@ -177,12 +183,17 @@ void BM_LireTroisTables(benchmark::State& state) {
       base->Departements->CreerArticle_Untyped(&dep);
     }
     auto net = std::make_unique<TNetBaseBanc>(*base);
-    core::TMemoryStream flux(octets);
-    auto f = Formateur(&flux);
+    // The stream and its copy of the bytes outlive the timing: giving back
+    // 50 MB is not part of reading them (it took three quarters of the plain
+    // reads' time below).
+    auto flux = std::make_unique<core::TMemoryStream>(octets);
+    auto f = Formateur(flux.get());
     state.ResumeTiming();
     for (Integer t = 0; t < kTables; ++t) net->Table(t)->DeserialiserTout(f.get(), core::TFSComplet::Format());
     state.PauseTiming();
     if (base->Tables[2]->NombreArticles() != static_cast<Cardinal>(kArticles / kTables)) state.SkipWithError("lost");
+    f.reset();
+    flux.reset();
     net.reset();
     base.reset();
     state.ResumeTiming();
@@ -240,13 +251,17 @@ BENCHMARK(BM_CreationSeuleMemesLignes)->Unit(benchmark::kMillisecond)->Iteration
 void BM_LectureSimpleMemesOctets(benchmark::State& state) {
   const auto& octets = Sections();
   for (auto _ : state) {
-    // The stream owns a copy of the bytes: made outside the timing, as the
-    // reading benchmark does, so that only the read is measured.
+    // The stream owns a copy of the bytes: made and given back outside the
+    // timing, as the reading benchmark does, so that only the read is measured.
     state.PauseTiming();
-    core::TMemoryStream flux(octets);
-    auto f = Formateur(&flux);
+    auto flux = std::make_unique<core::TMemoryStream>(octets);
+    auto f = Formateur(flux.get());
     state.ResumeTiming();
     benchmark::DoNotOptimize(LireSimplement(*f));
+    state.PauseTiming();
+    f.reset();
+    flux.reset();
+    state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(octets.size()));
 }
@@ -269,13 +284,93 @@ void BM_LectureTamponneeMemesOctets(benchmark::State& state) {
   const auto& octets = Sections();
   for (auto _ : state) {
     state.PauseTiming();
-    core::TMemoryStream flux(octets);
+    auto flux = std::make_unique<core::TMemoryStream>(octets);
     state.ResumeTiming();
-    if (LireParBlocs(flux) != static_cast<int64_t>(octets.size())) state.SkipWithError("short read");
+    if (LireParBlocs(*flux) != static_cast<int64_t>(octets.size())) state.SkipWithError("short read");
+    state.PauseTiming();
+    flux.reset();
+    state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(octets.size()));
 }
 BENCHMARK(BM_LectureTamponneeMemesOctets)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The least a load into rows held one by one can do with the same bytes:
+// each record's tag checked and its image taken, its row built in a slot of
+// blocks allocated once and reused (so no page is faulted in), the record's
+// fields assigned with its department converted through an array, the slot
+// listed and (ident, number) appended to an ident list kept in order. No
+// hook, level, error or check beyond those. What the in-memory tables cost
+// above the plain reads cannot go below this.
+struct TLignePlancher {
+  Integer Tag = 0;
+  Cardinal Numero = 0;
+  TypeLigneBanc Ligne;
+};
+
+[[gnu::noinline]] Cardinal ChargerAuPlancher(const std::vector<uint8_t>& AOctets,
+                                             std::vector<std::unique_ptr<TLignePlancher[]>>& ABlocs,
+                                             std::vector<TLignePlancher*> (&AListes)[kTables],
+                                             std::vector<std::pair<Cardinal, Cardinal>> (&AParIdents)[kTables],
+                                             const std::vector<Cardinal>& ADepartements) {
+  constexpr size_t kParBloc = 1024;
+  const uint8_t* p = AOctets.data();
+  const uint8_t* const fin = p + AOctets.size();
+  size_t pris = 0;
+  Cardinal crees = 0;
+  auto lire = [&](auto& AValeur) {
+    if (fin - p < static_cast<std::ptrdiff_t>(sizeof AValeur)) std::abort();
+    std::memcpy(&AValeur, p, sizeof AValeur);
+    p += sizeof AValeur;
+  };
+  for (Integer t = 0; t < kTables; ++t) {
+    Cardinal compteur = 0;
+    Integer n = 0;
+    lire(compteur);
+    lire(n);
+    auto& ALignes = AListes[t];
+    auto& AParIdent = AParIdents[t];
+    ALignes.clear();
+    AParIdent.clear();
+    for (Integer i = 0; i < n; ++i) {
+      Cardinal tag = 0;
+      lire(tag);
+      if (tag != objectdb::kTagArticleEcrit || fin - p < TypeNetLigneBanc::kTailleBrute) std::abort();
+      TypeNetLigneBanc net;
+      std::memcpy(static_cast<void*>(&net), p, TypeNetLigneBanc::kTailleBrute);
+      p += TypeNetLigneBanc::kTailleBrute;
+      if (pris == ABlocs.size() * kParBloc) ABlocs.push_back(std::make_unique<TLignePlancher[]>(kParBloc));
+      auto* l = new (&ABlocs[pris / kParBloc][pris % kParBloc]) TLignePlancher();
+      ++pris;
+      l->Numero = static_cast<Cardinal>(ALignes.size()) + 1;
+      l->Ligne.Ident = net.Ident;
+      l->Ligne.Libelle = net.Libelle;
+      l->Ligne.NumeroDepartement = net.IdentDepartement < ADepartements.size() ? ADepartements[net.IdentDepartement] : 0;
+      l->Ligne.Valeur = net.Valeur;
+      ALignes.push_back(l);
+      if (!AParIdent.empty() && AParIdent.back().first >= net.Ident) std::abort();
+      AParIdent.emplace_back(net.Ident, l->Numero);
+      ++crees;
+    }
+  }
+  return crees;
+}
+
+void BM_PlancherMemesLignes(benchmark::State& state) {
+  const auto& octets = Sections();
+  std::vector<std::unique_ptr<TLignePlancher[]>> blocs;
+  std::vector<TLignePlancher*> lignes[kTables];
+  std::vector<std::pair<Cardinal, Cardinal>> parIdent[kTables];
+  std::vector<Cardinal> departements(kDepartements + 1);
+  for (Cardinal d = 1; d <= kDepartements; ++d) departements[d] = d;
+  // Once before the timing: every block and list is then in place and faulted in.
+  ChargerAuPlancher(octets, blocs, lignes, parIdent, departements);
+  for (auto _ : state)
+    if (ChargerAuPlancher(octets, blocs, lignes, parIdent, departements) != static_cast<Cardinal>(kArticles / kTables * kTables))
+      state.SkipWithError("lost");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(octets.size()));
+}
+BENCHMARK(BM_PlancherMemesLignes)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
