@@ -344,7 +344,15 @@ void TXi::LibererArticleSupprime(TArticleXi_* a) {
 void TXi::PreparerCreations(Cardinal nombre) {
   FAllocateurArticles.Reserver(nombre);
   const size_t voulu = static_cast<size_t>(FArticles.Count()) + nombre;
-  if (FArticles.Stockage().capacity() < voulu) FArticles.Grow(voulu);
+  if (FArticles.Stockage().capacity() < voulu) {
+    FArticles.Grow(voulu);
+    // The list's new room is about to be filled as well: its pages are
+    // taken in one go, as the rows' slots are.
+    const auto& liste = FArticles.Stockage();
+    const size_t libres = (liste.capacity() - liste.size()) * sizeof(TArticleXi_*);
+    if (libres >= kPreparerDesOctets)
+      (void)platform::PreparerPages(const_cast<TArticleXi_**>(liste.data()) + liste.size(), libres);
+  }
 }
 
 // --- changes

@@ -434,6 +434,27 @@ bool PagesPreparables() {
   return oui;
 }
 
+// A load's article list takes its pages with its room, as its rows' slots
+// do. (Its room, 40 MB, is above what the allocator would give out of memory
+// the process already touched: only the preparation makes those pages
+// resident.)
+TEST(Xi, PreparedCreationsTakeTheArticleListsPagesWithIt) {
+  if (!PagesPreparables()) GTEST_SKIP() << "this kernel does not take pages in advance";
+  class TTable : public TXiPersonne {
+   public:
+    const uint8_t* Liste() const { return reinterpret_cast<const uint8_t*>(FArticles.Stockage().data()); }
+    size_t Place() const { return FArticles.Stockage().capacity(); }
+  };
+  TTable t;
+  constexpr Cardinal kNombre = 5000000;
+  t.PreparerCreations(kNombre);
+  ASSERT_GE(t.Place(), size_t{kNombre});
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const size_t octets = size_t{kNombre} * sizeof(TArticleXi_*);
+  for (const size_t decalage : {2 * page, octets / 2, octets - 2 * page})
+    EXPECT_TRUE(PageResidente(t.Liste() + decalage)) << decalage;
+}
+
 // A reserved block holds exactly the reserved slots, each distinct, aligned
 // and writable; freed slots come back first, growth resumes past the block,
 // and emptying gives all of it back.
