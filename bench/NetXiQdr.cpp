@@ -328,10 +328,10 @@ struct TLignePlancher {
     Integer n = 0;
     lire(compteur);
     lire(n);
-    auto& ALignes = AListes[t];
-    auto& AParIdent = AParIdents[t];
-    ALignes.clear();
-    AParIdent.clear();
+    auto& lignes = AListes[t];
+    auto& parIdent = AParIdents[t];
+    lignes.clear();
+    parIdent.clear();
     for (Integer i = 0; i < n; ++i) {
       Cardinal tag = 0;
       lire(tag);
@@ -342,14 +342,14 @@ struct TLignePlancher {
       if (pris == ABlocs.size() * kParBloc) ABlocs.push_back(std::make_unique<TLignePlancher[]>(kParBloc));
       auto* l = new (&ABlocs[pris / kParBloc][pris % kParBloc]) TLignePlancher();
       ++pris;
-      l->Numero = static_cast<Cardinal>(ALignes.size()) + 1;
+      l->Numero = static_cast<Cardinal>(lignes.size()) + 1;
       l->Ligne.Ident = net.Ident;
       l->Ligne.Libelle = net.Libelle;
       l->Ligne.NumeroDepartement = net.IdentDepartement < ADepartements.size() ? ADepartements[net.IdentDepartement] : 0;
       l->Ligne.Valeur = net.Valeur;
-      ALignes.push_back(l);
-      if (!AParIdent.empty() && AParIdent.back().first >= net.Ident) std::abort();
-      AParIdent.emplace_back(net.Ident, l->Numero);
+      lignes.push_back(l);
+      if (!parIdent.empty() && parIdent.back().first >= net.Ident) std::abort();
+      parIdent.emplace_back(net.Ident, l->Numero);
       ++crees;
     }
   }

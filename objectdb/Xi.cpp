@@ -52,9 +52,14 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* table, Cardi
 // ---------------------------------------------------------------------------
 // Block allocator
 
-// Below this, a reserved block's pages are left to fault in as they fill:
-// taking them at once spares little on a few pages.
-constexpr size_t kPreparerDesOctets = size_t{1} << 20;
+namespace {
+// Room about to be filled (a reserved block, a load's article list) takes its
+// pages at once; below 1 MB they are left to fault in as it fills: taking
+// them at once spares little on a few pages.
+void PreparerPagesARemplir(void* ADebut, size_t AOctets) {
+  if (AOctets >= (size_t{1} << 20)) (void)platform::PreparerPages(ADebut, AOctets);
+}
+}  // namespace
 
 void TAllocateurBlocs::NouveauBloc() {
   const size_t n = FProchainBloc;
@@ -64,7 +69,7 @@ void TAllocateurBlocs::NouveauBloc() {
   // Only the reserved slots: the rest of a block may never be used.
   const size_t aPreparer = std::min(FAPreparer, n) * FTaille;
   FAPreparer = 0;
-  if (aPreparer >= kPreparerDesOctets) (void)platform::PreparerPages(bloc, aPreparer);
+  PreparerPagesARemplir(bloc, aPreparer);
   FMemoire += octets;
   FCourant = bloc;
   FRestant = n;
@@ -349,9 +354,8 @@ void TXi::PreparerCreations(Cardinal nombre) {
     // The list's new room is about to be filled as well: its pages are
     // taken in one go, as the rows' slots are.
     const auto& liste = FArticles.Stockage();
-    const size_t libres = (liste.capacity() - liste.size()) * sizeof(TArticleXi_*);
-    if (libres >= kPreparerDesOctets)
-      (void)platform::PreparerPages(const_cast<TArticleXi_**>(liste.data()) + liste.size(), libres);
+    PreparerPagesARemplir(const_cast<TArticleXi_**>(liste.data()) + liste.size(),
+                          (liste.capacity() - liste.size()) * sizeof(TArticleXi_*));
   }
 }
 
