@@ -217,6 +217,14 @@ function(quorvel_precompiler cible)
       quorvel_optimiser_tests(${_proprietaire})
     endif()
     target_precompile_headers(${_proprietaire} PRIVATE ${_entetes})
+    # clang writes the time of each header into the precompiled one, and the
+    # build folder's generated header is new in every clone: each clone's set
+    # then differed, and no unit using it was ever found in ccache. Without
+    # the times, clang still checks each header's size (ninja rebuilds the
+    # set when one changes; ccache hashes their contents).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${_proprietaire} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
   endif()
   target_precompile_headers(${cible} REUSE_FROM ${_proprietaire})
 endfunction()

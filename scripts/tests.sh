@@ -10,14 +10,27 @@ jobs=$(nproc)
 # another one on this machine (paths are hashed relative to the clone).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
+# A build that fails says what the machine had left, then goes on once with
+# two jobs: a compiler killed for want of memory or disk gives no message of
+# its own, and a true compile error fails the second time too.
+construire() {
+  if ! ninja -C "$1" -j "$jobs"; then
+    echo "build in $1 failed with $jobs jobs; memory and disk left:"
+    free -m || true
+    df -h . /tmp || true
+    echo "again with 2 jobs"
+    ninja -C "$1" -j 2
+  fi
+}
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C build -j "$jobs"
+construire build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # One unit at a time here (no batches), so that a missing include fails.
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON -DQUORVEL_BENCH=OFF -DQUORVEL_UNITE=OFF >/dev/null
-ninja -C build-asan -j "$jobs"
+construire build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE lent
 
