@@ -10,17 +10,29 @@ jobs=$(nproc)
 # another one on this machine (paths are hashed relative to the clone).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
-# A build that fails says what the machine had left, then goes on once with
-# two jobs: a compiler killed for want of memory or disk gives no message of
-# its own, and a true compile error fails the second time too.
+# A build that fails says what the machine had left, builds the steps that
+# failed again one at a time, then the rest with half the jobs: a compiler
+# killed for want of memory or disk gives no message of its own, and a true
+# compile error fails again alone, its message printed last.
 construire() {
-  if ! ninja -C "$1" -j "$jobs"; then
-    echo "build in $1 failed with $jobs jobs; memory and disk left:"
-    free -m || true
-    df -h . /tmp || true
-    echo "again with 2 jobs"
-    ninja -C "$1" -j 2
+  local journal
+  journal=$(mktemp)
+  if ninja -C "$1" -j "$jobs" | tee "$journal"; then
+    rm -f "$journal"
+    return
   fi
+  echo "build in $1 failed with $jobs jobs; memory and disk left:"
+  free -m || true
+  df -h . /tmp || true
+  local echecs
+  echecs=$(sed -n 's/^FAILED: \(\[code=[0-9]*\] \)\{0,1\}//p' "$journal")
+  rm -f "$journal"
+  if [ -n "$echecs" ]; then
+    echo "the failed steps again, one at a time:" $echecs
+    # shellcheck disable=SC2086 # one output path a word
+    ninja -C "$1" -j 1 $echecs
+  fi
+  ninja -C "$1" -j $(( (jobs + 1) / 2 ))
 }
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
