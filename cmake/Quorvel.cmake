@@ -218,8 +218,8 @@ function(quorvel_precompiler cible)
     endif()
     target_precompile_headers(${_proprietaire} PRIVATE ${_entetes})
     # clang writes the time of each header into the precompiled one, and the
-    # build folder's generated header is new in every clone: each clone's set
-    # then differed, and no unit using it was ever found in ccache. Without
+    # build folder's generated header is new in every clone: each new clone's
+    # set differed, so none of the units using it came from ccache. Without
     # the times, clang still checks each header's size (ninja rebuilds the
     # set when one changes; ccache hashes their contents).
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
