@@ -20,7 +20,7 @@
 #include "core/IntercepteurAssert.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Fichiers.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/ServiceSystemd.h"
 #include "platform/Syslog.h"
 #include "platform/Texte.h"

@@ -27,7 +27,7 @@
 #include "platform/BoucleEvenements.h"
 #include "platform/Fichiers.h"
 #include "platform/Guid.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/ServiceSystemd.h"
 #include "platform/Texte.h"
 #include "platform/ContexteProcessus.h"

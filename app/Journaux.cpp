@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/Horloge.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Syslog.h"
 #include "platform/Texte.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/Guid.h"
 #include "platform/Horloge.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Syslog.h"
 #include "platform/Texte.h"
 

@@ -10,7 +10,7 @@
 #include "app/ParametresApplication.h"
 #include "platform/Crypto.h"
 #include "platform/MajLogicielReseau.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 

@@ -14,7 +14,7 @@
 #include "platform/Crypto.h"
 #include "platform/Guid.h"
 #include "platform/MajLogicielReseau.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 
 namespace app {

@@ -7,7 +7,7 @@
 
 #include "core/ExceptionsRTL.h"
 #include "platform/Fichiers.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 
 namespace app {

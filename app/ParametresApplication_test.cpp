@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/Guid.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 
 namespace app {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ContexteProcessus.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 
 namespace app {

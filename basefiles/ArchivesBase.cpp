@@ -25,7 +25,7 @@
 #include "objectdb/NetBase.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Jpeg.h"
 #include "platform/Texte.h"
 #include "platform/Zip.h"

@@ -19,7 +19,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/Jpeg.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "platform/Zip.h"
 

@@ -22,7 +22,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Guid.h"
 #include "platform/Horloge.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "serverlink/KxClientServeur.h"
 

@@ -4,7 +4,7 @@
 #include "basefiles/NetControleBaseVlq.h"
 #include "basefiles/VlqNetBaseServeurHttp.h"
 #include "core/ServicesApplication.h"
-#include "donneesweb/HttpDivers.h"
+#include "web/pages/HttpDivers.h"
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/ObjetsReseau.h"
@@ -59,7 +59,7 @@ std::vector<core::TGUID> InstallerBaseServeurHttp(core::IPersistanceParametresAp
 }
 
 void InstallerPrioriteFichiersAffiches() {
-  donneesweb::InstallerPrioriteTelechargementFichierExterne([](core::Cardinal ANumero, core::Integer APriorite) {
+  web::pages::InstallerPrioriteTelechargementFichierExterne([](core::Cardinal ANumero, core::Integer APriorite) {
     if (auto* base = dynamic_cast<TVlqNetBaseServeurHttp*>(app::TCustomInstanciateurBase::NetBasePublieeOuNil()))
       base->RendrePrioritaireTelechargementFichierExterne(ANumero, APriorite);
   });

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "basefiles/VlqNetBaseServeurHttp.h"
-#include "donneesweb/HttpDivers.h"
+#include "web/pages/HttpDivers.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/ObjetsReseau.h"
 
@@ -33,18 +33,18 @@ TEST(WebServerBaseFactory, AFileShownByAPageIsMadeAPriorityOfThePublishedBasesCa
   InstallerPrioriteFichiersAffiches();
   core::String url = u"x";
   // No published base yet: nothing asked, nothing raised.
-  donneesweb::THttpDivers::GetUrlFichierExterne(nullptr, 7, url);
+  web::pages::THttpDivers::GetUrlFichierExterne(nullptr, 7, url);
   EXPECT_EQ(url, u"");
   app::TListeNetBases liste;
   const auto instanciateur = core::CreerRef<TInstanciateurBaseServeurHttp>();
   auto* serveur = dynamic_cast<TVlqNetBaseServeurHttp*>(liste.GetNetBase(0, instanciateur.Get()));
   ASSERT_NE(serveur, nullptr);
   serveur->Cache().Infos().AjouterInfosFichier(7, TypeEtatFichierExterne::EFX_ATransferer);
-  donneesweb::THttpDivers::GetUrlFichierExterne(nullptr, 7, url);
+  web::pages::THttpDivers::GetUrlFichierExterne(nullptr, 7, url);
   ASSERT_TRUE(serveur->Cache().Infos().InfosDeFichier(7));
   EXPECT_EQ(serveur->Cache().Infos().InfosDeFichier(7)->FPriorite, 2u);
   liste.Vider();
-  donneesweb::InstallerPrioriteTelechargementFichierExterne({});
+  web::pages::InstallerPrioriteTelechargementFichierExterne({});
 }
 
 TEST(WebServerBaseFactory, TheRemoteListGetsTheLocalProxiesOfTheTwoLocalServicesOnlyWhenTheRegistryHasThem) {

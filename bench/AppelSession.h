@@ -12,7 +12,7 @@
 
 #include "core/Types.h"
 #include "platform/Texte.h"
-#include "webclient/CryptageParametres.h"
+#include "web/protocol/CryptageParametres.h"
 #include "webserver/ReponseHttp.h"
 #include "webserver/TestsHttpOutils_test.h"
 #include "webserver/TraitementRequeteHttp.h"
@@ -65,7 +65,7 @@ struct TSessionNavigateur {
   int Espace = 1;
   std::string Appel(StringView AFonction, StringView AParametre = u"<P/>") {
     const String ordre =
-        webclient::CrypterParametre(platform::U16(std::to_string(Ordre + 1)), Cle, false, webclient::kModeRijndaelUtf8);
+        web::protocol::CrypterParametre(platform::U16(std::to_string(Ordre + 1)), Cle, false, web::protocol::kModeRijndaelUtf8);
     std::string s = std::to_string(Numero);
     s.insert(0, 5 - s.size(), '0');
     // Mode 3 has no random part: a parameter under one key is encoded once,
@@ -74,7 +74,7 @@ struct TSessionNavigateur {
       FParametre = AParametre;
       FCleParametre = Cle;
       FParametreEncode =
-          EncoderFormulaire(platform::U8(webclient::CrypterParametre(AParametre, Cle, false, webclient::kModeClientLeger)));
+          EncoderFormulaire(platform::U8(web::protocol::CrypterParametre(AParametre, Cle, false, web::protocol::kModeClientLeger)));
     }
     const std::string corps = "espace=" + std::to_string(Espace) + "&session=" + std::to_string(Numero) +
                               "&numeroordrecommunication=" + platform::U8(ordre) +
@@ -89,8 +89,8 @@ struct TSessionNavigateur {
     const size_t a = AReponse.find("##"), b = AReponse.find("&&");
     if (a == std::string::npos || b == std::string::npos || AReponse.starts_with("0##")) return false;
     Numero = std::stoull(AReponse.substr(0, a));
-    const String ordre = webclient::DecrypterParametre(platform::U16(AReponse.substr(a + 2, b - a - 2)), Cle, false,
-                                                       webclient::kModeRijndaelUtf8);
+    const String ordre = web::protocol::DecrypterParametre(platform::U16(AReponse.substr(a + 2, b - a - 2)), Cle, false,
+                                                       web::protocol::kModeRijndaelUtf8);
     if (ordre.empty()) return false;
     Ordre = std::stoull(platform::U8(ordre));
     return true;

@@ -8,7 +8,7 @@
 
 #include "core/Types.h"
 #include "platform/Texte.h"
-#include "webclient/XmlDonneesProduit.h"
+#include "web/protocol/XmlDonneesProduit.h"
 
 namespace bench_rejeu {
 
@@ -23,17 +23,17 @@ struct TNoeudCalcule {
   std::vector<TNoeudCalcule> Enfants;
 };
 
-inline core::Int64 Entier(webclient::TNoeudXml ANoeud, core::StringView ANom) {
+inline core::Int64 Entier(web::protocol::TNoeudXml ANoeud, core::StringView ANom) {
   const auto a = ANoeud.Attribut(ANom);
   return a ? std::stoll(platform::U8(*a)) : -1;
 }
 
-inline TNoeudCalcule Calculer(webclient::TNoeudXml ANoeud) {
+inline TNoeudCalcule Calculer(web::protocol::TNoeudXml ANoeud) {
   TNoeudCalcule n;
   n.Nom = ANoeud.Nom();
   if (ANoeud.Attribut(u"T")) {
     n.Variable = true;
-    webclient::TXmlDonneesProduit::GetType(n.Type, ANoeud);
+    web::protocol::TXmlDonneesProduit::GetType(n.Type, ANoeud);
     n.Valeur = ANoeud.Texte();
     return n;
   }
@@ -46,8 +46,8 @@ inline TNoeudCalcule Calculer(webclient::TNoeudXml ANoeud) {
   return n;
 }
 
-inline void Rejouer(webclient::TNoeudXml APere, const TNoeudCalcule& ANoeud) {
-  using X = webclient::TXmlDonneesProduit;
+inline void Rejouer(web::protocol::TNoeudXml APere, const TNoeudCalcule& ANoeud) {
+  using X = web::protocol::TXmlDonneesProduit;
   for (const auto& e : ANoeud.Enfants) {
     if (e.Variable) {
       X::CreerVariable(APere, e.Nom, e.Type, e.Valeur);

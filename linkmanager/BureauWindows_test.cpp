@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 
 namespace linkmanager {
 namespace {
@@ -130,11 +130,11 @@ TEST_F(Raccourcis, TheDesktopFolderIsTheUsersOneAndTheApplicationsFolderTheDataO
 }
 
 TEST_F(Raccourcis, ATargetWithABlankStartsTheProgramWithItsArguments) {
-  ASSERT_EQ(CreerRaccourci(u"Lien", u"/opt/mon programme/serveur\\http", u"-adresse \"mon serveur\" 100% $HOME", u"",
+  ASSERT_EQ(CreerRaccourci(u"Lien", u"/opt/mon programs/shell/serveur\\http", u"-adresse \"mon serveur\" 100% $HOME", u"",
                            u"", u"", 0),
             TypeResultatRaccourci::Cree);
   EXPECT_EQ(LireExec((Home / "Desktop" / "Lien.desktop").string()),
-            (std::vector<std::string>{"/opt/mon programme/serveur\\http", "-adresse", "mon serveur", "100%", "$HOME"}));
+            (std::vector<std::string>{"/opt/mon programs/shell/serveur\\http", "-adresse", "mon serveur", "100%", "$HOME"}));
   EXPECT_EQ(ArgumentExec("simple"), "simple");
   EXPECT_EQ(ArgumentExec("a b"), "\"a b\"");
   EXPECT_EQ(ArgumentExec("a\"b"), "\"a\\\"b\"");

@@ -17,7 +17,7 @@
 
 #include "app/ListeNetBases.h"
 #include "core/Resultat.h"
-#include "serverlink/CommandeVerificationBases.h"
+#include "serverlink/OrdresVerificationBases.h"
 
 namespace linkmanager {
 

@@ -10,7 +10,7 @@
 #include "platform/Collation.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "serverlink/CanalLien.h"
 #include "serverlink/OrdreDeclencherException.h"

@@ -7,7 +7,7 @@
 
 #include "app/Journaux.h"
 #include "platform/BoucleEvenements.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "serverlink/VlqParametreClient.h"

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 
 extern char** environ;
 

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "platform/Guid.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Syslog.h"
 #include "platform/GardeSortie.h"
 

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/Aleatoire.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 
 namespace serverlink {

@@ -2,7 +2,7 @@
 // The declarations of the deployed web-client files, compiled into the
 // program: 226 entries of seven ASCII texts, generated at build time from
 // DeclarationsWWWROOT.manifest (paths in table order, version numbers,
-// spaces, media, progression) and the files of webclient/wwwroot (their
+// spaces, media, progression) and the files of web/protocol/wwwroot (their
 // lower-case MD5 digests and, where the manifest gives none, their sizes).
 // Table order is the order of the style sheets and scripts in each space's
 // page head. The spaces' declarations reader copies it once per run.

@@ -90,7 +90,7 @@ TEST(DeclarationsWWWROOT, ASecondCopyLeavesExactlyTheTableTexts) {
 TEST(DeclarationsWWWROOT, EachDigestMatchesItsDeployedFile) {
   const char* source = std::getenv("QUORVEL_SOURCE");
   if (!source) GTEST_SKIP() << "QUORVEL_SOURCE is not set";
-  const fs::path racine = fs::path(source) / "webclient" / "wwwroot";
+  const fs::path racine = fs::path(source) / "web" / "protocol" / "wwwroot";
   TypeTableDeclarationsWWWROOT t;
   CopierDeclarationsWWWROOT(t);
   for (const auto& e : t) {

@@ -10,7 +10,7 @@
 #include "objectdb/NetBase.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
-#include "serverlink/CommandeVerificationBases.h"
+#include "serverlink/OrdresVerificationBases.h"
 #include "serverlink/OrdreDeclencherException.h"
 
 namespace serverlink {

@@ -3,7 +3,7 @@
 #include "objectdb/Interlocuteurs.h"
 #include "platform/Texte.h"
 #include "serverlink/CanalLien.h"
-#include "serverlink/CommandeVerificationBases.h"
+#include "serverlink/OrdresVerificationBases.h"
 
 namespace serverlink {
 

@@ -11,7 +11,7 @@
 #include "objectdb/ConventionTable.h"
 #include "platform/Collation.h"
 #include "platform/Fichiers.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "serverlink/KxClientServeur.h"
 

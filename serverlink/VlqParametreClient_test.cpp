@@ -11,7 +11,7 @@
 
 #include "platform/BoucleEvenements.h"
 #include "platform/PagesCode.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "serverlink/KxClientServeur.h"
 

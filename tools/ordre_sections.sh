@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Writes the order in which the web server program's link lays out its
-# functions and its read-only data (serveurhttp/ordre-sections.txt, read by
+# functions and its read-only data (programs/serveurhttp/ordre-sections.txt, read by
 # gold's --section-ordering-file): what one start on the demo schools runs
 # and reads (the base's load, the tables' and services' setting up, their
 # vtables), recorded under valgrind, comes first and together, so a process
@@ -17,7 +17,7 @@ set -euo pipefail
 
 SOURCE=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=$(cd "${1:-build}" && pwd)
-SORTIE=${2:-$SOURCE/serveurhttp/ordre-sections.txt}
+SORTIE=${2:-$SOURCE/programs/serveurhttp/ordre-sections.txt}
 PROGRAMME="$BUILD/bin/serveurhttp"
 command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
 

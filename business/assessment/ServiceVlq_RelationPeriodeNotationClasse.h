@@ -5,7 +5,7 @@
 // is no error, false on an error result, a missing service or any
 // exception, and nothing gets out.
 #include "business/assessment/BaseVlqCourante.h"
-#include "model/assessment/Type_Arrondi.h"
+#include "model/assessment/Type_ArrondiMoyenne.h"
 
 namespace business::assessment {
 

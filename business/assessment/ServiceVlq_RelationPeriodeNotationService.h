@@ -8,7 +8,7 @@
 
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/ParcoursVlq.h"
-#include "model/assessment/Type_Arrondi.h"
+#include "model/assessment/Type_ArrondiMoyenne.h"
 #include "objectdb/InterfacesNetBase.h"
 
 namespace business::assessment {

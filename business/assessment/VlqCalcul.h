@@ -11,7 +11,7 @@
 #include "business/assessment/Type_Note.h"
 #include "business/assessment/TypeTableauDeNotes.h"
 #include "core/Ensemble.h"
-#include "model/assessment/Type_Arrondi.h"
+#include "model/assessment/Type_ArrondiMoyenne.h"
 
 namespace business::assessment {
 

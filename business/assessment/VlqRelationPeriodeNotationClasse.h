@@ -10,7 +10,7 @@
 
 #include "business/assessment/ParcoursVlq.h"
 #include "core/Types.h"
-#include "model/assessment/Type_Arrondi.h"
+#include "model/assessment/Type_ArrondiMoyenne.h"
 #include "objectdb/InterfacesNetBase.h"
 
 namespace model::assessment {

@@ -21,7 +21,7 @@
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "model/assessment/TableVlq_Appreciation.h"
-#include "model/assessment/Type_Arrondi.h"
+#include "model/assessment/Type_ArrondiMoyenne.h"
 #include "model/assessment/Type_Bulletin.h"
 
 namespace business::people {

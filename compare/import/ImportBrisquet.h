@@ -25,7 +25,7 @@
 #include <memory>
 
 #include "compare/import/ImportBrisquetTable.h"
-#include "compare/import/VlqInfosFusionClient.h"
+#include "compare/import/CompteursFusionImport.h"
 #include "core/Flux.h"
 
 namespace objectdb {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "compare/import/VlqGestionnaireResultatVerrouillageFichierAuxiliaire.h"
-#include "compare/import/VlqInfosFusionClient.h"
+#include "compare/import/CompteursFusionImport.h"
 #include "compare/import/VlqResultatImportBrisquet.h"
 #include "core/BoiteMessage.h"
 #include "core/FormateurBinaire.h"

@@ -14,7 +14,7 @@
 #include "platform/ContexteProcessus.h"
 #include "platform/GardeSortie.h"
 #include "platform/Fichiers.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 
 namespace formats::shared {

@@ -8,7 +8,7 @@
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationPaire.h"
-#include "model/assessment/Type_Arrondi.h"
+#include "model/assessment/Type_ArrondiMoyenne.h"
 
 namespace model::assessment {
 

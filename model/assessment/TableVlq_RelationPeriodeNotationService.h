@@ -6,7 +6,7 @@
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationPaire.h"
 #include "model/assessment/TableVlq_Service.h"
-#include "model/assessment/Type_Arrondi.h"
+#include "model/assessment/Type_ArrondiMoyenne.h"
 
 namespace model::assessment {
 

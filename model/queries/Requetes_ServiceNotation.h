@@ -18,7 +18,7 @@
 #include "model/assessment/TableVlq_RelationEleveService.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
-#include "model/assessment/Type_Arrondi.h"
+#include "model/assessment/Type_ArrondiMoyenne.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/shared/TableQdr_Matiere.h"

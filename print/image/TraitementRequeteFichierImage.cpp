@@ -8,7 +8,7 @@
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "core/Chronometre.h"
-#include "donneesweb/LecturePublication.h"
+#include "web/pages/LecturePublication.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/queries/BaseXiVlq.h"
@@ -120,9 +120,9 @@ bool TTraitementRequeteFichierImage::Composer(webserver::TKxConnexionHttp& AConn
 
   Cardinal graphe = static_cast<Cardinal>(Argument(AConnexion, u"G")) & 0xFF;
   if (graphe != kGrapheAraignee && graphe != kGrapheEvolution) graphe = kGrapheAraignee;
-  const Cardinal onglet = donneesweb::IdentOngletPublication(TypeGenreOngletInternet::Onglet_GraphiqueResultat);
+  const Cardinal onglet = web::pages::IdentOngletPublication(TypeGenreOngletInternet::Onglet_GraphiqueResultat);
   if (!FContexte.Donnees->OngletPublie(espace, TypeGenreOngletInternet::Onglet_GraphiqueResultat) ||
-      !donneesweb::ValeurBooleennePublication(onglet, u"Graphe", graphe))
+      !web::pages::ValeurBooleennePublication(onglet, u"Graphe", graphe))
     return false;
 
   Cardinal choix = static_cast<Cardinal>(Argument(AConnexion, u"N")) & 0xFF;
@@ -182,8 +182,8 @@ bool TTraitementRequeteFichierImage::Composer(webserver::TKxConnexionHttp& AConn
     auto& a = static_cast<pg::TImprimableGrapheAraignee*>(imprimable)->OptionsAraignee();
     a.FEstGrapheComparaison = false;
     a.FClassementMatiereSelonBulletin = a.FAvecMoyClasse = true;
-    a.FAvecMoyGeneraleClasse = donneesweb::ValeurBooleennePublication(onglet, u"PublierMoyGeneraleClasse", 0);
-    a.FAvecMoyGeneraleEleve = donneesweb::ValeurBooleennePublication(onglet, u"PublierMoyGeneraleEleve", 0);
+    a.FAvecMoyGeneraleClasse = web::pages::ValeurBooleennePublication(onglet, u"PublierMoyGeneraleClasse", 0);
+    a.FAvecMoyGeneraleEleve = web::pages::ValeurBooleennePublication(onglet, u"PublierMoyGeneraleEleve", 0);
   }
   try {
     return rapport.Lancer();

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "core/Types.h"
-#include "webclient/Objet_SessionutilisateurXML.h"
+#include "web/protocol/Objet_SessionutilisateurXML.h"
 #include "webserver/TraitementRequeteHttp.h"
 
 namespace print::image {
@@ -30,7 +30,7 @@ class TFiltreRequeteFichierImage : public webserver::TFiltreTraitementRequeteHtt
 struct TContexteImage {
   std::function<core::Cardinal(uint64_t)> NumeroAccesUtilisateur;
   std::function<webserver::TypeGenreEspace(uint64_t)> GenreEspace;
-  webclient::IDonneesSessionUtilisateur* Donnees = nullptr;
+  web::protocol::IDonneesSessionUtilisateur* Donnees = nullptr;
   std::function<bool()> Debug;
   // The journal's debug level.
   std::function<void(core::StringView)> TracerDebug;

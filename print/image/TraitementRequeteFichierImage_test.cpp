@@ -95,10 +95,10 @@ constexpr Cardinal kParent = 7;
 
 // The session data: the guardian kParent sees one student; the tab's
 // publication as set.
-class TDonneesEssai : public webclient::IDonneesSessionUtilisateur {
+class TDonneesEssai : public web::protocol::IDonneesSessionUtilisateur {
  public:
-  Cardinal NumeroDeNoeud(webclient::TypeGenreIndividu, webclient::TNoeudXml) override { return 0; }
-  Cardinal IdentDeNumero(webclient::TypeGenreIndividu, Cardinal) override { return 0; }
+  Cardinal NumeroDeNoeud(web::protocol::TypeGenreIndividu, web::protocol::TNoeudXml) override { return 0; }
+  Cardinal IdentDeNumero(web::protocol::TypeGenreIndividu, Cardinal) override { return 0; }
   bool EstEleveDuResponsable(Cardinal AResponsable, Cardinal AEleve) override {
     return AResponsable == kParent && AEleve == Enfant;
   }

@@ -9,7 +9,7 @@
 
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 
 namespace services::product {

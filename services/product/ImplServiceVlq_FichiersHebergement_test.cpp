@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "core/DictionnaireExtensions.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "serverlink/InvocationService.h"
 #include "services/product/ServicesVlqEssai_test.h"

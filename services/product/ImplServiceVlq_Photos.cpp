@@ -13,7 +13,7 @@
 #include "platform/FichierVerrouille.h"
 #include "platform/Fichiers.h"
 #include "platform/Jpeg.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "services/product/ResultatBaseVlq.h"
 #include "services/product/ServicesServeurWeb.h"

@@ -15,7 +15,7 @@
 #include "model/queries/EssaiPhotos_test.h"
 #include "model/shared/TableQdr_Personnel.h"
 #include "platform/JpegEssai_test.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "serverlink/InvocationService.h"
 #include "services/product/ServicesVlqEssai_test.h"

@@ -11,7 +11,7 @@
 #include "objectdb/NetBase.h"
 #include "objectdb/OrdresReseau.h"
 #include "platform/Fichiers.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "services/shared/FormesOperations.h"
 #include "services/shared/LignesContratsQdr.h"
 #include "services/shared/ProxyServiceLocal.h"

@@ -17,7 +17,7 @@
 #include "model/shared/TableQdr_FichierExterne.h"
 #include "objectdb/OrdresReseau.h"
 #include "platform/Fichiers.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "services/product/ServiceInternetCategorie.h"
 #include "services/product/EssaiFichiersExternes_test.h"

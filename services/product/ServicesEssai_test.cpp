@@ -15,7 +15,7 @@
 #include "serverlink/SerialisateursArticles.h"
 #include "services/product/ExceptionFichierExistant.h"
 #include "services/product/ResultatBaseVlq.h"
-#include "services/shared/EnveloppesBooleennes.h"
+#include "services/shared/EnveloppesBooleennesServices.h"
 #include "services/shared/ProxyServiceLocal.h"
 
 namespace services::essai {

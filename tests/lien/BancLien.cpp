@@ -22,7 +22,7 @@
 #include "linkmanager/InstallationLien.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Fichiers.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
@@ -116,7 +116,7 @@ bool TBancLien::DemarrerServeurWeb(std::string& AErreur) {
   const fs::path programme = FDossier / "programme";
   std::error_code ec;
   fs::create_directories(programme, ec);
-  fs::copy(FSource / "webclient" / "wwwroot", programme / "wwwroot",
+  fs::copy(FSource / "web" / "protocol" / "wwwroot", programme / "wwwroot",
            fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
   if (ec) {
     AErreur = "fichiers du client web : " + ec.message();

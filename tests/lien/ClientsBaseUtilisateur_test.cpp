@@ -12,7 +12,7 @@
 #include "core/Type_MotDePasseCrypte.h"
 #include "linkmanager/EcnNetClient.h"
 #include "platform/BoucleEvenements.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"

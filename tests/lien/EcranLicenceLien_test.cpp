@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "bureau/KxbsSkinButton.h"
-#include "bureau/OutilsTestsBureau.h"
+#include "desktop/widgets/KxbsSkinButton.h"
+#include "desktop/widgets/OutilsTestsBureau.h"
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/EssaiModuleFrancais_test.h"
 #include "core/Traduction.h"
-#include "ecrans/EcranLicence.h"
+#include "desktop/screens/EcranLicence.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "linkmanager/InstallationLien.h"
 #include "platform/Collation.h"
@@ -41,7 +41,7 @@ class EcranLicenceLien : public TEssaiLien {
   void SetUp() override {
     TEssaiLien::SetUp();
     if (HasFatalFailure()) return;
-    bureau::tests::ApplicationTest();
+    desktop::widgets::tests::ApplicationTest();
     core::RoutineAfficherBoiteMessage() = [this](bool, const String& AMessage, const String& ATitre,
                                                  core::TZkTMsgDlgType, core::Byte, void*, core::Integer,
                                                  core::Integer, core::Integer, bool) {
@@ -49,7 +49,7 @@ class EcranLicenceLien : public TEssaiLien {
       return core::mrOk;
     };
     // As the interactive program installs it.
-    FEcran.reset(ecrans::CreerEcranLicence());
+    FEcran.reset(desktop::screens::CreerEcranLicence());
     auto& fenetre = linkmanager::FenetrePrincipaleLien();
     fenetre.MontrerEcranLogin = [this] {
       ++FMontres;
@@ -84,7 +84,7 @@ class EcranLicenceLien : public TEssaiLien {
   }
   bool Affiche() const { return FEcran->isVisible() && FEcran->isEnabled() && FEcran->BtnValider->isEnabled(); }
 
-  std::unique_ptr<ecrans::TEcranLicence> FEcran;
+  std::unique_ptr<desktop::screens::TEcranLicence> FEcran;
   std::vector<String> FMessages;
   int FMontres = 0;
 };

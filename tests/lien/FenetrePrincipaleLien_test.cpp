@@ -17,17 +17,17 @@
 
 #include "app/Application.h"
 #include "app/Journaux.h"
-#include "bureau/KxbsSkinButton.h"
-#include "bureau/OutilsTestsBureau.h"
+#include "desktop/widgets/KxbsSkinButton.h"
+#include "desktop/widgets/OutilsTestsBureau.h"
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
-#include "ecrans/AdministrationAuthentification.h"
-#include "ecrans/EcranClient.h"
-#include "ecrans/EcranClientLien.h"
-#include "ecrans/FicheServeurHttp.h"
-#include "ecrans/PasswordDlgSkinee.h"
+#include "desktop/screens/AdministrationAuthentification.h"
+#include "desktop/screens/EcranClient.h"
+#include "desktop/screens/EcranClientLien.h"
+#include "desktop/screens/FicheServeurHttp.h"
+#include "desktop/screens/PasswordDlgSkinee.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
-#include "linkmanager/EcranLicence.h"
+#include "linkmanager/ControleurEcranLicence.h"
 #include "linkmanager/InstallationLien.h"
 #include "platform/Texte.h"
 #include "tests/lien/EssaiLien_test.h"
@@ -72,7 +72,7 @@ class FenetrePrincipaleLien : public TEssaiLien {
   void SetUp() override {
     TEssaiLien::SetUp();
     if (HasFatalFailure()) return;
-    bureau::tests::ApplicationTest();
+    desktop::widgets::tests::ApplicationTest();
     core::RoutineAfficherBoiteMessage() = [this](bool, const String& AMessage, const String& ATitre,
                                                  core::TZkTMsgDlgType AGenre, core::Byte, void*, core::Integer,
                                                  core::Integer, core::Integer, bool) {
@@ -95,10 +95,10 @@ class FenetrePrincipaleLien : public TEssaiLien {
     };
     // The program's own super-user check; the administrator types into its
     // dialog and validates, or cancels when nothing is left to type.
-    FAfficherAvant = ecrans::TPasswordDlgSkinee::AfficherModal();
-    FAutoLoginAvant = ecrans::TPasswordDlgSkinee::AutoLogin();
-    ecrans::TPasswordDlgSkinee::AutoLogin() = [] { return false; };
-    ecrans::TPasswordDlgSkinee::AfficherModal() = [this](ecrans::TPasswordDlgSkinee& d) {
+    FAfficherAvant = desktop::screens::TPasswordDlgSkinee::AfficherModal();
+    FAutoLoginAvant = desktop::screens::TPasswordDlgSkinee::AutoLogin();
+    desktop::screens::TPasswordDlgSkinee::AutoLogin() = [] { return false; };
+    desktop::screens::TPasswordDlgSkinee::AfficherModal() = [this](desktop::screens::TPasswordDlgSkinee& d) {
       ++FDialogues;
       d.show();
       EXPECT_FALSE(d.EditLogin->isEnabled()) << "only the password is typed";
@@ -112,13 +112,13 @@ class FenetrePrincipaleLien : public TEssaiLien {
       d.OKBtn->ButtonClick();
       return d.result();
     };
-    ecrans::InstallerAuthentificationSuperUtilisateur();
+    desktop::screens::InstallerAuthentificationSuperUtilisateur();
   }
   void TearDown() override {
     FFiche.reset();
-    core::TSingletonDictionnaireExtensions::SupprimerExtension(ecrans::IAdministrationAuthentification::IID);
-    ecrans::TPasswordDlgSkinee::AfficherModal() = FAfficherAvant;
-    ecrans::TPasswordDlgSkinee::AutoLogin() = FAutoLoginAvant;
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(desktop::screens::IAdministrationAuthentification::IID);
+    desktop::screens::TPasswordDlgSkinee::AfficherModal() = FAfficherAvant;
+    desktop::screens::TPasswordDlgSkinee::AutoLogin() = FAutoLoginAvant;
     if (FBanc) FBanc->ArreterServeurWeb();
     linkmanager::FenetrePrincipaleLien() = {};
     FEcranLogin.reset();
@@ -134,9 +134,9 @@ class FenetrePrincipaleLien : public TEssaiLien {
     ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->Etat() == E::EPS_EnEdition; }, 60s))
         << "state " << static_cast<int>(FBanc->Etat()) << "\n"
         << FBanc->Trace();
-    ecrans::TypeContexteFicheServeurHttp c;
+    desktop::screens::TypeContexteFicheServeurHttp c;
     c.Application = &FBanc->Application();
-    FFiche = std::make_unique<ecrans::TFicheServeurHttp>(std::move(c));
+    FFiche = std::make_unique<desktop::screens::TFicheServeurHttp>(std::move(c));
     FFiche->show();
     FFiche->BtnAccueilClick();
     auto publication = core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
@@ -159,12 +159,12 @@ class FenetrePrincipaleLien : public TEssaiLien {
   }
 
   std::unique_ptr<linkmanager::TControleurEcranLicence> FEcranLogin;
-  std::unique_ptr<ecrans::TFicheServeurHttp> FFiche;
+  std::unique_ptr<desktop::screens::TFicheServeurHttp> FFiche;
   linkmanager::IGestionPublicationServeurHttp* FPublication = nullptr;
   std::vector<Message> FMessages;
   std::vector<QString> FSaisies;
   int FDialogues = 0;
-  ecrans::TPasswordDlgSkinee::TAfficherModal FAfficherAvant;
+  desktop::screens::TPasswordDlgSkinee::TAfficherModal FAfficherAvant;
   std::function<bool()> FAutoLoginAvant;
   int FLoginsMontres = 0;
 };
@@ -255,9 +255,9 @@ TEST_F(FenetrePrincipaleLien, WithoutAServerTheChoiceScreenShowsInPlaceOfTheMain
   InstallerEcranClient();
   {
     std::vector<bool> principale;  // the main window shown, at each change
-    ecrans::TEcranClientLien ecran(FBanc->Application(), [&](bool AMontre) { principale.push_back(!AMontre); });
+    desktop::screens::TEcranClientLien ecran(FBanc->Application(), [&](bool AMontre) { principale.push_back(!AMontre); });
     EXPECT_EQ(principale, std::vector<bool>{false}) << "the main window gives way from the start";
-    auto* fenetre = dynamic_cast<ecrans::TEcranClient*>(ecran.Affichage());
+    auto* fenetre = dynamic_cast<desktop::screens::TEcranClient*>(ecran.Affichage());
     ASSERT_NE(fenetre, nullptr);
     ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->Etat() == E::EPS_EnRechercheServeurs; }, 10s)) << FBanc->Trace();
     EXPECT_TRUE(fenetre->isVisible());

@@ -12,7 +12,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
-#include "serverlink/CommandeVerificationBases.h"
+#include "serverlink/OrdresVerificationBases.h"
 #include "tests/lien/BancLien.h"
 #include "tests/lien/EssaiLien_test.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"

@@ -20,7 +20,7 @@
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/BaseXiVlq.h"
 #include "platform/Fichiers.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "platform/Zip.h"

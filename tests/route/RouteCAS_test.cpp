@@ -16,9 +16,9 @@
 #include "platform/Xml.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
-#include "webclient/GestionnaireCAS.h"
-#include "webclient/ParametresENT.h"
-#include "webclient/XmlDonneesProduit.h"
+#include "web/protocol/AccesGestionnaireCAS.h"
+#include "web/protocol/ParametresENT.h"
+#include "web/protocol/XmlDonneesProduit.h"
 
 namespace tests::route::routecas_test {
 namespace {
@@ -26,7 +26,7 @@ namespace {
 using core::Cardinal;
 using core::String;
 using namespace std::chrono_literals;
-using X = webclient::TXmlDonneesProduit;
+using X = web::protocol::TXmlDonneesProduit;
 
 struct TTicket {
   String Nom, Prenom;
@@ -60,14 +60,14 @@ class RouteCAS : public TRouteEnProcessus {
   RouteCAS() : TRouteEnProcessus("/tmp/route-cas-XXXXXX") {}
   void SetUp() override {
     TRouteEnProcessus::SetUp();
-    const auto parametres = webclient::ObtenirGestionParametresENT();
+    const auto parametres = web::protocol::ObtenirGestionParametresENT();
     ASSERT_TRUE(parametres);
     parametres->SetActivationCAS(true);
     parametres->SetDesactivationCryptageCAS(true);
   }
   // The relay's federation through the program's manager: the XML after the version and "#".
   static platform::DocumentXml Federer(const TTicket& ATicket, core::Integer AEspace) {
-    const auto cas = webclient::ObtenirGestionnaireCAS();
+    const auto cas = web::protocol::ObtenirGestionnaireCAS();
     EXPECT_TRUE(cas);
     platform::DocumentXml d;
     if (!cas) return d;
@@ -115,7 +115,7 @@ TEST_F(RouteCAS, TheChildIsFoundByNameGetsTheTicketsLoginAndIsFoundByItNext) {
 TEST_F(RouteCAS, ATokenRequestForTheDemoParentGivesAConnectionToken) {
   const auto demo = ParentDemo();
   ASSERT_NE(demo.Parent, 0u);
-  const auto cas = webclient::ObtenirGestionnaireCAS();
+  const auto cas = web::protocol::ObtenirGestionnaireCAS();
   ASSERT_TRUE(cas);
   const Cardinal ident = XiWeb()->XiResponsable()->NumeroEnIdent(demo.Parent);
   platform::DocumentXml d;
@@ -131,7 +131,7 @@ TEST_F(RouteCAS, TheRelayEntriesOverHttpReachTheProgramsManagerFromAnAllowedAddr
   const auto demo = ParentDemo();
   ASSERT_NE(demo.Parent, 0u);
   const Cardinal ident = XiWeb()->XiResponsable()->NumeroEnIdent(demo.Parent);
-  const auto parametres = webclient::ObtenirGestionParametresENT();
+  const auto parametres = web::protocol::ObtenirGestionParametresENT();
   ASSERT_TRUE(parametres);
   const auto poster = [&](const std::string& AChemin, const String& AMessage) {
     TReponseBrute r;

@@ -19,7 +19,7 @@
 #include "platform/Xml.h"
 #include "tests/route/BancRoute.h"
 #include "tests/route/RouteEnProcessus.h"
-#include "webclient/XmlDonneesProduit.h"
+#include "web/protocol/XmlDonneesProduit.h"
 
 namespace tests::route {
 namespace {
@@ -27,7 +27,7 @@ namespace {
 namespace mc = model::contracts;
 using core::Cardinal;
 using core::String;
-using webclient::TXmlDonneesProduit;
+using web::protocol::TXmlDonneesProduit;
 using E = webserver::TypeGenreEspace;
 using O = model::shared::TypeGenreOngletInternet;
 using namespace std::chrono_literals;
@@ -90,11 +90,11 @@ TEST_F(RouteEmploiDuTemps, TheDemoTeacherReadsHisWeekAndTheDiaryWeekOfOneOfHisCl
   Publier(O::Onglet_CahierDeTexte);
 
   const String identProf = Texte(web.XiProfesseur()->Get(prof).Ident);
-  const String edt = Requete(u"PageEmploiDuTemps", [&](webclient::TNoeudXml r) {
+  const String edt = Requete(u"PageEmploiDuTemps", [&](web::protocol::TNoeudXml r) {
     r.AjouterEnfant(u"Membre").FixerAttribut(u"N", identProf);
     TXmlDonneesProduit::CreerCardinal(r, u"NumeroSemaine", static_cast<Cardinal>(semaine));
   });
-  const String cahier = Requete(u"PageCahierDeTexte", [&](webclient::TNoeudXml r) {
+  const String cahier = Requete(u"PageCahierDeTexte", [&](web::protocol::TNoeudXml r) {
     TXmlDonneesProduit::CreerCategorie(r, u"Onglet", static_cast<core::Integer>(O::Onglet_CahierDeTexte), -1);
     r.AjouterEnfant(u"Professeur").FixerAttribut(u"N", identProf);
     TXmlDonneesProduit::CreerCategorie(r, u"Ressource", 1, web.XiClasse()->Get(classe).Ident);

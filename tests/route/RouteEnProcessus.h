@@ -33,13 +33,13 @@
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
-#include "programme/InstallationProgramme.h"
+#include "programs/shell/InstallationProgramme.h"
 #include "tests/lien/BancLien.h"
 #include "tests/route/BancRoute.h"
 #include "tests/route/ClientRoute.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
-#include "webclient/XmlDonneesProduit.h"
+#include "web/protocol/XmlDonneesProduit.h"
 
 namespace tests::route {
 
@@ -62,7 +62,7 @@ class TRouteEnProcessus : public ::testing::Test {
     PreparerDossierServeur(FDossier / "serveur");
     // The whole program: its spaces serve the logins.
     FBanc->SetInstallation([](app::TApplicationServeurHttp& A) -> std::shared_ptr<void> {
-      return std::make_shared<programme::TInstallationProgramme>(A);
+      return std::make_shared<programs::shell::TInstallationProgramme>(A);
     });
     std::string erreur;
     ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
@@ -121,7 +121,7 @@ class TRouteEnProcessus : public ::testing::Test {
     return LireCompteDemo(FDossier / "serveur" / "demo.identifiants", AEspace);
   }
   // A request of the scripts: the root named by the function, filled by AEcrire.
-  static core::String Requete(const core::String& AFonction, const std::function<void(webclient::TNoeudXml)>& AEcrire) {
+  static core::String Requete(const core::String& AFonction, const std::function<void(web::protocol::TNoeudXml)>& AEcrire) {
     platform::DocumentXml d;
     AEcrire(d.CreerRacine(AFonction));
     return platform::U16(d.Racine().EnTexteUtf8());

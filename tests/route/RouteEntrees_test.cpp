@@ -23,9 +23,9 @@
 #include "tests/lien/BancLien.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
-#include "webclient/EntreesFactices_test.h"
-#include "webclient/ParametresENT.h"
-#include "webclient/TTraitementsRequetesEntrees.h"
+#include "web/protocol/EntreesFactices_test.h"
+#include "web/protocol/ParametresENT.h"
+#include "web/protocol/TTraitementsRequetesEntrees.h"
 #include "webserver/AiguilleurHttp.h"
 #include "webserver/HttpOutils.h"
 #include "webserver/JournauxHttp.h"
@@ -38,8 +38,8 @@ using core::String;
 using core::StringView;
 using namespace std::chrono_literals;
 
-using webclient::test::TCASFactice;
-using webclient::test::TGadgetsFactices;
+using web::protocol::test::TCASFactice;
+using web::protocol::test::TGadgetsFactices;
 
 // One GET from a chosen loopback source address (127.0.0.2 is this machine
 // too, but not the address 127.0.0.1); the status, 0 when none came.
@@ -72,13 +72,13 @@ class RouteEntrees : public TRouteEnProcessus {
   RouteEntrees() : TRouteEnProcessus("/tmp/route-entrees-XXXXXX") {}
   void TearDown() override {
     app::OptionsApplicationServeurHttp().MotAccesPageTest.clear();
-    core::TSingletonDictionnaireExtensions::SupprimerExtension(webclient::IGestionnaireCAS::IID);
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(web::protocol::IGestionnaireCAS::IID);
     if (FCASDuProgramme)
-      core::TSingletonDictionnaireExtensions::AjouterExtension(webclient::IGestionnaireCAS::IID, FCASDuProgramme.Get());
+      core::TSingletonDictionnaireExtensions::AjouterExtension(web::protocol::IGestionnaireCAS::IID, FCASDuProgramme.Get());
     if (FRemplaceGadgets) {
-      core::TSingletonDictionnaireExtensions::SupprimerExtension(webclient::IGestionnaireGadgets::IID);
+      core::TSingletonDictionnaireExtensions::SupprimerExtension(web::protocol::IGestionnaireGadgets::IID);
       if (FGadgetsDuProgramme)
-        core::TSingletonDictionnaireExtensions::AjouterExtension(webclient::IGestionnaireGadgets::IID,
+        core::TSingletonDictionnaireExtensions::AjouterExtension(web::protocol::IGestionnaireGadgets::IID,
                                                                 FGadgetsDuProgramme.Get());
     }
     TRouteEnProcessus::TearDown();
@@ -94,17 +94,17 @@ class RouteEntrees : public TRouteEnProcessus {
   }
   // The stand-in in place of whatever manager the program registered.
   void RemplacerGestionnaireCAS() {
-    FCASDuProgramme = webclient::ObtenirGestionnaireCAS();
-    core::TSingletonDictionnaireExtensions::SupprimerExtension(webclient::IGestionnaireCAS::IID);
-    core::TSingletonDictionnaireExtensions::AjouterExtension(webclient::IGestionnaireCAS::IID,
-                                                            static_cast<webclient::IGestionnaireCAS*>(FCAS.Get()));
+    FCASDuProgramme = web::protocol::ObtenirGestionnaireCAS();
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(web::protocol::IGestionnaireCAS::IID);
+    core::TSingletonDictionnaireExtensions::AjouterExtension(web::protocol::IGestionnaireCAS::IID,
+                                                            static_cast<web::protocol::IGestionnaireCAS*>(FCAS.Get()));
   }
   void RemplacerGestionnaireGadgets() {
-    FGadgetsDuProgramme = webclient::ObtenirGestionnaireGadgets();
+    FGadgetsDuProgramme = web::protocol::ObtenirGestionnaireGadgets();
     FRemplaceGadgets = true;
-    core::TSingletonDictionnaireExtensions::SupprimerExtension(webclient::IGestionnaireGadgets::IID);
-    core::TSingletonDictionnaireExtensions::AjouterExtension(webclient::IGestionnaireGadgets::IID,
-                                                            static_cast<webclient::IGestionnaireGadgets*>(FGadgets.Get()));
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(web::protocol::IGestionnaireGadgets::IID);
+    core::TSingletonDictionnaireExtensions::AjouterExtension(web::protocol::IGestionnaireGadgets::IID,
+                                                            static_cast<web::protocol::IGestionnaireGadgets*>(FGadgets.Get()));
   }
   // Every journal's current file, as one text.
   static std::string Journaux() {
@@ -119,9 +119,9 @@ class RouteEntrees : public TRouteEnProcessus {
   }
 
   core::TRef<TCASFactice> FCAS = core::CreerRef<TCASFactice>();
-  core::TRef<webclient::IGestionnaireCAS> FCASDuProgramme;
+  core::TRef<web::protocol::IGestionnaireCAS> FCASDuProgramme;
   core::TRef<TGadgetsFactices> FGadgets = core::CreerRef<TGadgetsFactices>();
-  core::TRef<webclient::IGestionnaireGadgets> FGadgetsDuProgramme;
+  core::TRef<web::protocol::IGestionnaireGadgets> FGadgetsDuProgramme;
   bool FRemplaceGadgets = false;
 };
 
@@ -138,7 +138,7 @@ TEST_F(RouteEntrees, InstallerIsAnInternalErrorWithItsTextJournalledAndTakesTheB
   EXPECT_NE(journaux.find("Velmare 2010 a"), std::string::npos);
 
   // Without the client settings' address, the publication's address and port.
-  auto* handler = dynamic_cast<webclient::TTraitementRequeteInstallClientRiche*>(
+  auto* handler = dynamic_cast<web::protocol::TTraitementRequeteInstallClientRiche*>(
       Coeur().Aiguilleur().Aiguiller(webserver::TypeGenreRequeteHttp::GRH_Get, webserver::MinusculeAscii(platform::U16("/dossier/" + nom))));
   ASSERT_NE(handler, nullptr);
   auto* table = XiWeb()->XiPublicationSurInternet();
@@ -173,7 +173,7 @@ TEST_F(RouteEntrees, CalendarRequestsAnswerAnEmptyBody) {
 
 TEST_F(RouteEntrees, GadgetEntriesGoToTheGadgetManager) {
   RemplacerGestionnaireGadgets();
-  const std::string code = platform::U8(webclient::CoderIdentGadget(42));
+  const std::string code = platform::U8(web::protocol::CoderIdentGadget(42));
   const auto paquet = GetHttp("/gadgets/Cahier.Gadget?espace=3&genreGadget=1&utilisateur=" + code);
   EXPECT_EQ(paquet.Statut, 200);
   EXPECT_NE(paquet.Entetes.find("application/x-windows-gadget"), std::string::npos) << paquet.Entetes;
@@ -188,7 +188,7 @@ TEST_F(RouteEntrees, GadgetEntriesGoToTheGadgetManager) {
 
 TEST_F(RouteEntrees, CASEntriesRefuseAnAddressThatIsNoRelayAndAnswerInactiveWithoutCAS) {
   RemplacerGestionnaireCAS();
-  const auto parametres = webclient::ObtenirGestionParametresENT();
+  const auto parametres = web::protocol::ObtenirGestionParametresENT();
   ASSERT_TRUE(parametres);
   const auto appel = [&](const std::string& AChemin) {
     return Demander([&] { return Post(FBanc->PortHttp(), AChemin, {{"ParametresProxyCAS", u"m"}}); }).Corps;

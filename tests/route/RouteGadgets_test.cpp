@@ -21,9 +21,9 @@
 #include "platform/Zip.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
-#include "webclient/CryptageParametres.h"
-#include "webclient/GestionnaireGadgets.h"
-#include "webclient/XmlDonneesProduit.h"
+#include "web/protocol/CryptageParametres.h"
+#include "web/protocol/GestionnaireGadgets.h"
+#include "web/protocol/XmlDonneesProduit.h"
 #include "webserver/ServeurHttp.h"
 
 namespace tests::route::routegadgets_test {
@@ -75,7 +75,7 @@ class RouteGadgets : public TRouteEnProcessus {
     r.Cible = "/CahierDeTexte_x.gadget?host=" + AHote;
     webserver::TKxConnexionHttp c(serveur, r);
     c.Analyser();
-    return webclient::ObtenirGestionnaireGadgets()->GenererPaquetGadget(c, AEleve, u"x", 0, AEspace);
+    return web::protocol::ObtenirGestionnaireGadgets()->GenererPaquetGadget(c, AEleve, u"x", 0, AEspace);
   }
   static String Appel(const String& ARequete) {
     platform::BoucleEvenements boucle;
@@ -83,7 +83,7 @@ class RouteGadgets : public TRouteEnProcessus {
     platform::HttpRequete r;
     r.Methode = "POST";
     webserver::TKxConnexionHttp c(serveur, r);
-    return webclient::ObtenirGestionnaireGadgets()->TraiterAppelGadget(ARequete, c);
+    return web::protocol::ObtenirGestionnaireGadgets()->TraiterAppelGadget(ARequete, c);
   }
   // The three codes of the package's script, by the name of their line.
   static std::map<std::string, String> Codes(const std::string& APaquet) {
@@ -112,7 +112,7 @@ class RouteGadgets : public TRouteEnProcessus {
 TEST_F(RouteGadgets, TheDemoStudentsAccountPageAndPackageLeadToHisHomeworkThroughTheGadgetsRequests) {
   PublierOngletGadget();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(webclient::ObtenirGestionnaireGadgets()) << "registered at start-up";
+  ASSERT_TRUE(web::protocol::ObtenirGestionnaireGadgets()) << "registered at start-up";
   const TCompteDemo compte = CompteDemo("eleve");
   const String login = compte.Login, motDePasse = compte.MotDePasse;
   ASSERT_FALSE(login.empty());
@@ -133,7 +133,7 @@ TEST_F(RouteGadgets, TheDemoStudentsAccountPageAndPackageLeadToHisHomeworkThroug
   }));
   const String code = Contenu(page.Xml, u"RessourcePourUrl");
   ASSERT_FALSE(code.empty()) << platform::U8(page.Xml.substr(0, 600));
-  EXPECT_EQ(webclient::DecoderIdentGadget(code), ident);
+  EXPECT_EQ(web::protocol::DecoderIdentGadget(code), ident);
 
   // His package, for the host the page was served from.
   const std::string hote = "127.0.0.1:" + std::to_string(FBanc->PortHttp());
@@ -162,8 +162,8 @@ TEST_F(RouteGadgets, TheDemoStudentsAccountPageAndPackageLeadToHisHomeworkThroug
   EXPECT_FALSE(racine.Enfant(u"Ferie").EstNul());
   EXPECT_TRUE(racine.Enfant(u"Info").EstNul());
   core::TDateTime premiere = 0, derniere = 0;
-  webclient::TXmlDonneesProduit::GetDateTime(premiere, racine, u"PremiereDate", true);
-  webclient::TXmlDonneesProduit::GetDateTime(derniere, racine, u"DerniereDate", true);
+  web::protocol::TXmlDonneesProduit::GetDateTime(premiere, racine, u"PremiereDate", true);
+  web::protocol::TXmlDonneesProduit::GetDateTime(derniere, racine, u"DerniereDate", true);
   EXPECT_GE(premiere, std::floor(avant));
   EXPECT_GE(derniere - premiere, 28 - 1e-5) << "four weeks, more with holidays";
   EXPECT_LE(derniere - premiere, 28 + 7 * 4 + 1e-5);
@@ -183,7 +183,7 @@ TEST_F(RouteGadgets, TheDemoStudentsAccountPageAndPackageLeadToHisHomeworkThroug
     EXPECT_EQ(!document(xml).Racine().Enfant(u"Info").EstNul(), v.Info) << platform::U8(v.Version);
   }
   // Another key's code, and the parents' space kind for this valid student.
-  const String autreCle = webclient::CrypterParametreGadget(Nombre(ident), u"FFFFFFFFFFFFFFFF");
+  const String autreCle = web::protocol::CrypterParametreGadget(Nombre(ident), u"FFFFFFFFFFFFFFFF");
   EXPECT_EQ(erreur(Appel(Requete(versionServeur, codes.at("GenreGadget"), codes.at("GenreEspace"), autreCle))), u"2");
   const auto paquetParents = Paquet(ident, 2, hote);
   ASSERT_TRUE(paquetParents);
@@ -205,7 +205,7 @@ TEST_F(RouteGadgets, TheGadgetEntriesOverHttpReachTheProgramsManager) {
   ASSERT_NE(eleve, 0u);
   const Cardinal ident = XiWeb()->XiEleve()->NumeroEnIdent(eleve);
   const std::string hote = "127.0.0.1:" + std::to_string(FBanc->PortHttp());
-  const std::string code = platform::U8(webclient::CoderIdentGadget(ident));
+  const std::string code = platform::U8(web::protocol::CoderIdentGadget(ident));
   const auto get = [&](const std::string& AEspace) {
     TReponseBrute r;
     EXPECT_TRUE(Client([&] {

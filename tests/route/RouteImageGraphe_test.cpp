@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "donneesweb/LecturePublication.h"
+#include "web/pages/LecturePublication.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
@@ -94,7 +94,7 @@ class RouteImageGraphe : public TRouteEnProcessus {
   void ChangerGraphe(Cardinal AIndice, bool AValeur) {
     using namespace std::chrono_literals;
     auto* table = XiWeb()->XiPublicationSurInternet();
-    const Cardinal onglet = donneesweb::IdentOngletPublication(O::Onglet_GraphiqueResultat);
+    const Cardinal onglet = web::pages::IdentOngletPublication(O::Onglet_GraphiqueResultat);
     const Cardinal numero = table->GetNumero(onglet, core::TypeChaineCourte30(u"Graphe"), AIndice);
     ASSERT_NE(numero, 0u);
     const auto service =
@@ -102,7 +102,7 @@ class RouteImageGraphe : public TRouteEnProcessus {
     ASSERT_TRUE(service);
     ASSERT_NO_THROW(Reussi(service->ModifierValeur(numero, AValeur ? u"true" : u"false", false)));
     ASSERT_TRUE(FBanc->Pomper(
-        [&] { return donneesweb::ValeurBooleennePublication(onglet, u"Graphe", AIndice) == AValeur; }, 30s));
+        [&] { return web::pages::ValeurBooleennePublication(onglet, u"Graphe", AIndice) == AValeur; }, 30s));
   }
   static bool EstPng(const TReponseBrute& R) {
     return R.Statut == 200 && R.Entetes.find("Content-Type: image/png") != std::string::npos;

@@ -19,12 +19,12 @@
 #include "linkmanager/PrincipalServeurHttp.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
-#include "sessionweb/EssaiParametresENT_test.h"
-#include "sessionweb/JetonsConnexionENT.h"
+#include "web/session/EssaiParametresENT_test.h"
+#include "web/session/JetonsConnexionENT.h"
 #include "tests/route/BancRoute.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
-#include "webclient/CryptageParametres.h"
+#include "web/protocol/CryptageParametres.h"
 #include "webserver/JournauxHttp.h"
 #include "webserver/WebService.h"
 
@@ -45,7 +45,7 @@ class RouteJetonsENT : public TRouteEnProcessus {
  protected:
   RouteJetonsENT() : TRouteEnProcessus("/tmp/route-jetonsent-XXXXXX") {}
   void TearDown() override {
-    sessionweb::TableJetonsConnexionENT().Clear();
+    web::session::TableJetonsConnexionENT().Clear();
     TRouteEnProcessus::TearDown();
   }
   // A token of the demo parent: its number, its text in AClair.
@@ -53,8 +53,8 @@ class RouteJetonsENT : public TRouteEnProcessus {
     String texte;
     Cardinal n = 0;
     EXPECT_TRUE(
-        sessionweb::CreerJetonUtilisateur(AParent, sessionweb::TypeUtilisateurInternet::UResponsable, {}, texte, n));
-    AClair = sessionweb::TexteDuJeton(n);
+        web::session::CreerJetonUtilisateur(AParent, web::session::TypeUtilisateurInternet::UResponsable, {}, texte, n));
+    AClair = web::session::TexteDuJeton(n);
     return n;
   }
 };
@@ -72,7 +72,7 @@ TEST_F(RouteJetonsENT, AParentTokenLogsInOnceAndAnOldOneNever) {
   EXPECT_EQ(Acces(second), u"1") << platform::U8(second.Xml);
   // A token created 301 s ago.
   const Cardinal vieux = JetonParent(demo.Parent, clair);
-  auto& table = sessionweb::TableJetonsConnexionENT();
+  auto& table = web::session::TableJetonsConnexionENT();
   auto contenu = table.Article(vieux)->FContenu;
   contenu.DateDeCreationDuJeton -= 301.0 / 86400;
   ASSERT_TRUE(table.Modifier(table.Article(vieux), contenu));
@@ -93,9 +93,9 @@ class RouteServicePageENT : public RouteJetonsENT {
     ASSERT_TRUE(gestion);
     FService = gestion->GetVlqWebService();
     ASSERT_NE(FService, nullptr);
-    if (!webclient::ObtenirGestionParametresENT())
-      FParametres = std::make_unique<sessionweb::essai::TParametresENTEssai>();
-    auto parametres = webclient::ObtenirGestionParametresENT();
+    if (!web::protocol::ObtenirGestionParametresENT())
+      FParametres = std::make_unique<web::session::essai::TParametresENTEssai>();
+    auto parametres = web::protocol::ObtenirGestionParametresENT();
     parametres->SetMotDePasseENT(core::ChaineVersMotDePasseCrypte(kMotDePasseENT));
     parametres->SetIPProduit(u"127.0.0.1");
     parametres->SetPortProduit(platform::U16(std::to_string(FBanc->PortHttp())));
@@ -150,7 +150,7 @@ class RouteServicePageENT : public RouteJetonsENT {
   }
 
   webserver::TVlqWebService* FService = nullptr;
-  std::unique_ptr<sessionweb::essai::TParametresENTEssai> FParametres;
+  std::unique_ptr<web::session::essai::TParametresENTEssai> FParametres;
   webserver::TJournalHttpPeriodiqueSimple* FJournal = nullptr;
 };
 
@@ -195,7 +195,7 @@ TEST_F(RouteServicePageENT, ASoapClientGetsTheContractAndAParentsFirstPage) {
       "<AMarquageXITI><ID_COLLECTIVITE>11</ID_COLLECTIVITE><ID_PROJET>22</ID_PROJET><ID_ETAB>33</ID_ETAB>"
       "<ID_PLATEFORME>44</ID_PLATEFORME><ID_PERSO>perso</ID_PERSO><ID_PROFIL>55</ID_PROFIL></AMarquageXITI>";
   const TReponseBrute page =
-      Soap("GetPremierePageParent", chiffrer(webclient::EntrelacerCaracteres(identifiant, kAleaENT)), marquage);
+      Soap("GetPremierePageParent", chiffrer(web::protocol::EntrelacerCaracteres(identifiant, kAleaENT)), marquage);
   EXPECT_EQ(page.Statut, 200) << page.Corps;
   const auto [html, alea] = Dechiffrer(page);
   const size_t debut = html.find(u"name = \"ConnexionENT&&");
@@ -209,13 +209,13 @@ TEST_F(RouteServicePageENT, ASoapClientGetsTheContractAndAParentsFirstPage) {
   // The token carries the marking the call gave.
   const core::Cardinal jeton =
       static_cast<core::Cardinal>(std::stoul(platform::U8(texte.substr(texte.find(u"&&") + 2, diese - texte.find(u"&&") - 2))));
-  const sessionweb::TypeMarquageXiti attendu{11, 22, 33, 44, 55, u"perso"};
-  EXPECT_EQ(sessionweb::MarquageXitiDuJeton(jeton), attendu);
+  const web::session::TypeMarquageXiti attendu{11, 22, 33, 44, 55, u"perso"};
+  EXPECT_EQ(web::session::MarquageXitiDuJeton(jeton), attendu);
   const TAppel connexion = Connecter(kEspaceParent, texte.substr(0, diese), texte.substr(diese + 2));
   EXPECT_EQ(Acces(connexion), u"aucun") << platform::U8(connexion.Xml);
 
   // A random text that changes after its 16th character.
-  String change = webclient::EntrelacerCaracteres(identifiant, kAleaENT);
+  String change = web::protocol::EntrelacerCaracteres(identifiant, kAleaENT);
   ASSERT_GT(change.size(), 2u * 16 + 1);
   change[2 * 16 + 1] = change[2 * 16 + 1] == u'x' ? u'y' : u'x';
   const TReponseBrute alea2 = Soap("GetPremierePageParent", chiffrer(change));
@@ -226,7 +226,7 @@ TEST_F(RouteServicePageENT, ASoapClientGetsTheContractAndAParentsFirstPage) {
 }
 
 TEST_F(RouteServicePageENT, WithTheFullJournalEachHeadingEndsWithTheRelease) {
-  webclient::ObtenirGestionParametresENT()->SetLogTotalWS(true);
+  web::protocol::ObtenirGestionParametresENT()->SetLogTotalWS(true);
   const TReponseBrute r = Soap("GetPremierePageEleve", u"");
   EXPECT_EQ(r.Statut, 200);
   EXPECT_EQ(Dechiffrer(r).first, u"<HTML><BODY>Erreur Identifiant Eleve. <BR>Connexion impossible.</BODY></HTML>");

@@ -26,7 +26,7 @@
 #include "platform/Xml.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
-#include "webclient/CaptureDebug.h"
+#include "web/protocol/CaptureDebug.h"
 
 namespace tests::route {
 namespace {
@@ -124,7 +124,7 @@ TEST_F(RoutePagesEleve, TheDemoParentReadsHisChildsAllergiesAndAccountAndNothing
         return !e.MasquerMDP && core::MotDePasseCrypteVersChaine(e.MotDePasse) == motDePasseEnfant;
       },
       30s));
-  const fs::path journaux = webclient::RacineCaptureDebug().parent_path();
+  const fs::path journaux = web::protocol::RacineCaptureDebug().parent_path();
   ASSERT_FALSE(journaux.empty()) << "the program installed its captures";
 
   TAppel medical, etranger, compte;

@@ -30,7 +30,7 @@
 #include "services/product/ServicesServeurWeb.h"
 #include "tests/route/BancRoute.h"
 #include "tests/route/RouteEnProcessus.h"
-#include "webclient/XmlDonneesProduit.h"
+#include "web/protocol/XmlDonneesProduit.h"
 
 namespace tests::route {
 namespace {
@@ -40,7 +40,7 @@ namespace sl = model::schoollife;
 using core::Cardinal;
 using core::String;
 using core::TDateTime;
-using webclient::TXmlDonneesProduit;
+using web::protocol::TXmlDonneesProduit;
 using E = webserver::TypeGenreEspace;
 using namespace std::chrono_literals;
 
@@ -127,7 +127,7 @@ TEST_F(RoutePresence, TheDemoParentReadsHisChildsAbsencesAndLatenessOfTheYearWit
   for (const Cardinal r : Web().XiRetard()->NumerosArticles())
     if (Web().XiRetard()->Get(r).NumeroEleve == enfant) retards.insert(Texte(Web().XiRetard()->Get(r).Ident));
   const auto* annee = Web().ParametresAnnee();
-  const String requete = Requete(u"PagePresence", [&](webclient::TNoeudXml r) {
+  const String requete = Requete(u"PagePresence", [&](web::protocol::TNoeudXml r) {
     TXmlDonneesProduit::CreerDateTime(r, u"DateDebut", annee->PremiereDate(), false);
     TXmlDonneesProduit::CreerDateTime(r, u"DateFin", annee->DerniereDate(), false);
     r.AjouterEnfant(u"Eleve").FixerAttribut(u"N", Texte(Web().XiEleve()->Get(enfant).Ident));
@@ -205,14 +205,14 @@ TEST_F(RoutePresence, TheDemoTeachersRollCallListsHisClassWithThatDaysEventsAndH
   const auto eleves = web.RequetesEleve()->ListeDesElevesDeLaClasseNumero(c.NumeroClasse, jour, jour);
   ASSERT_FALSE(eleves.empty());
   const String identProf = Texte(web.XiProfesseur()->Get(prof).Ident);
-  const String feuille = Requete(u"PageSaisieAbsences", [&](webclient::TNoeudXml r) {
+  const String feuille = Requete(u"PageSaisieAbsences", [&](web::protocol::TNoeudXml r) {
     r.AjouterEnfant(u"Cours").FixerAttribut(u"N", Texte(c.Ident));
     TXmlDonneesProduit::CreerDateTime(r, u"Date", jour, false);
     r.AjouterEnfant(u"Professeur").FixerAttribut(u"N", identProf);
   });
   const String marque = u"Appel de la route 93";
   const String eleveSaisi = Texte(web.XiEleve()->Get(eleves[0]).Ident);
-  const String saisie = Requete(u"SaisieAbsences", [&](webclient::TNoeudXml r) {
+  const String saisie = Requete(u"SaisieAbsences", [&](web::protocol::TNoeudXml r) {
     r.AjouterEnfant(u"Cours").FixerAttribut(u"N", Texte(c.Ident));
     TXmlDonneesProduit::CreerDateTime(r, u"Date", jour, false);
     auto eleve = r.AjouterEnfant(u"ListeEleves").AjouterEnfant(u"Eleve");

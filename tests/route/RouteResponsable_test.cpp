@@ -23,7 +23,7 @@
 #include "model/shared/TableQdr_Responsable.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
-#include "programme/InstallationProgramme.h"
+#include "programs/shell/InstallationProgramme.h"
 #include "tests/lien/BancLien.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"

@@ -20,7 +20,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteProgramme.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
-#include "webclient/XmlDonneesProduit.h"
+#include "web/protocol/XmlDonneesProduit.h"
 
 namespace tests::route {
 namespace {
@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using core::Cardinal;
 using core::String;
-using webclient::TXmlDonneesProduit;
+using web::protocol::TXmlDonneesProduit;
 using namespace std::chrono_literals;
 
 constexpr char16_t kParametresParent[] = u"<FonctionParametres><Espace G=\"2\"/></FonctionParametres>";

@@ -72,7 +72,7 @@
 
 #include "core/TypeVersion.h"
 #include "platform/BoucleEvenements.h"
-#include "serverlink/CommandeVerificationBases.h"
+#include "serverlink/OrdresVerificationBases.h"
 #include "serverlink/KxServeur.h"
 
 namespace model::queries {

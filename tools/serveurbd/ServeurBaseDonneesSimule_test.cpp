@@ -29,7 +29,7 @@
 #include "objectdb/LigneNeuve.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
-#include "platform/Parametres.h"
+#include "platform/FichiersParametres.h"
 #include "serverlink/CanalLien.h"
 #include "serverlink/CleLien.h"
 #include "serverlink/InvocationService.h"

@@ -1,7 +1,7 @@
 // Draws the desktop's skin pictures and named images, every one of them
 // here, in the "Olive" colours with fuchsia as the transparent colour, and
 // writes:
-//   - the skin file (ui/FichierSkin.h tells its layout);
+//   - the skin file (desktop/rules/FichierSkin.h tells its layout);
 //   - a C++ source holding the named images and cursors as PNG bytes, which
 //     the desktop library compiles in as named resources of the program.
 //   GenererSkin <skin file> <source file>
@@ -14,7 +14,7 @@
 
 #include "core/KxGraphicType.h"
 #include "platform/Png.h"
-#include "ui/FichierSkin.h"
+#include "desktop/rules/FichierSkin.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ struct TControle {
   const char16_t* Nom;
   int L, H;
   int Ancre;
-  ui::TModeRedimensionnement Mode;
+  desktop::rules::TModeRedimensionnement Mode;
 };
 
 TDessin DessinControle(const TControle& c) {
@@ -287,8 +287,8 @@ TDessin DessinCurseur(const std::u16string& nom) {
 
 std::string Ascii(const std::u16string& s) { return std::string(s.begin(), s.end()); }
 
-ui::TFichierSkin Skin() {
-  using M = ui::TModeRedimensionnement;
+desktop::rules::TFichierSkin Skin() {
+  using M = desktop::rules::TModeRedimensionnement;
   const TControle controles[] = {
       {u"button", 24, 21, 4, M::Etirer},     {u"edit", 24, 21, 3, M::Etirer},
       {u"combobox", 24, 21, 3, M::Etirer},   {u"panel", 24, 24, 4, M::Etirer},
@@ -297,11 +297,11 @@ ui::TFichierSkin Skin() {
       {u"Calendar", 32, 32, 4, M::Etirer},   {u"puce", 12, 12, 0, M::Fixe},
       {u"tab", 32, 22, 4, M::Etirer},        {u"activetab", 32, 22, 4, M::Etirer},
   };
-  ui::TFichierSkin s;
+  desktop::rules::TFichierSkin s;
   for (const auto& c : controles) {
     const int n = static_cast<int>(s.Images.size());
     s.Images.push_back({c.Nom, Ascii(c.Nom) + ".png", DessinControle(c).Png()});
-    ui::TEntreeSkin e;
+    desktop::rules::TEntreeSkin e;
     e.Nom = c.Nom;
     e.Image = n;
     e.Normal = {0, 0, c.L, c.H};
@@ -329,7 +329,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: GenererSkin <skin file> <source file>\n");
     return 2;
   }
-  const auto octets = ui::EcrireFichierSkin(Skin());
+  const auto octets = desktop::rules::EcrireFichierSkin(Skin());
   if (!octets) {
     std::fprintf(stderr, "GenererSkin: the skin file cannot be made\n");
     return 1;
@@ -339,7 +339,7 @@ int main(int argc, char** argv) {
   std::ofstream cpp(argv[2]);
   cpp << "// Made by tools/skin/GenererSkin.cpp: the named images as PNG files.\n"
          "#include <string>\n#include <utility>\n#include <vector>\n\n"
-         "namespace bureau {\n\nstd::vector<std::pair<std::string, std::string>> ImagesNommeesCompilees() {\n"
+         "namespace desktop::widgets {\n\nstd::vector<std::pair<std::string, std::string>> ImagesNommeesCompilees() {\n"
          "  return {\n";
   auto ecrire = [&cpp](const char16_t* nom, const std::string& png) {
     cpp << "    {\"" << Ascii(nom) << "\", std::string(\"";
@@ -356,7 +356,7 @@ int main(int argc, char** argv) {
   for (const char16_t* nom : kImagesListe) ecrire(nom, DessinListe(nom).Png());
   for (const char16_t* nom : kCurseursNommes) ecrire(nom, DessinCurseur(nom).Png());
   for (const char16_t* nom : kImagesCreation) ecrire(nom, DessinCreation(nom).Png());
-  cpp << "  };\n}\n\n}  // namespace bureau\n";
+  cpp << "  };\n}\n\n}  // namespace desktop::widgets\n";
   if (!skin || !cpp) {
     std::fprintf(stderr, "GenererSkin: cannot write the output\n");
     return 1;

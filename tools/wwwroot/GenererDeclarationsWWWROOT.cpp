@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   if (!manifeste) return Refuser(0, std::string("illisible : ") + argv[1]);
   const fs::path racine = argv[2];
   std::ostringstream sortie;
-  sortie << "// Generated from serverlink/DeclarationsWWWROOT.manifest and webclient/wwwroot: do not edit.\n"
+  sortie << "// Generated from serverlink/DeclarationsWWWROOT.manifest and web/protocol/wwwroot: do not edit.\n"
             "#include \"serverlink/DeclarationsWWWROOT.h\"\n\nnamespace serverlink {\n\n"
             "const char* const TableDeclarationsWWWROOT[kNombreDeclarationsWWWROOT][7] = {\n";
   std::string ligne;

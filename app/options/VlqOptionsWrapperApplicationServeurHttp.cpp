@@ -1,0 +1,7 @@
+#include "app/options/VlqOptionsWrapperApplicationServeurHttp.h"
+
+namespace app::options {
+
+TOptionsWrapperServeurHttp::TOptionsWrapperServeurHttp() { InitialiserDepuisRTTI(app::OptionsApplicationServeurHttp(), app::OptionsApplicationServeurHttpParDefaut()); }
+
+}  // namespace app::options

@@ -1,7 +1,0 @@
-#include "ui/OptionsWrapperCommunProduits.h"
-
-namespace ui {
-
-TOptionsWrapperCommunProduits::TOptionsWrapperCommunProduits() { InitialiserDepuisRTTI(app::OptionsCommunProduits(), app::OptionsCommunProduitsParDefaut()); }
-
-}  // namespace ui

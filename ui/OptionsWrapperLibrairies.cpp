@@ -1,7 +1,0 @@
-#include "ui/OptionsWrapperLibrairies.h"
-
-namespace ui {
-
-TOptionsWrapperLibrairies::TOptionsWrapperLibrairies() { InitialiserDepuisRTTI(core::OptionsLibrairies(), core::OptionsLibrairiesParDefaut()); }
-
-}  // namespace ui

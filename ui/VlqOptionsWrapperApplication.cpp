@@ -1,7 +1,0 @@
-#include "ui/VlqOptionsWrapperApplication.h"
-
-namespace ui {
-
-TOptionsWrapperVelmare::TOptionsWrapperVelmare() { InitialiserDepuisRTTI(app::OptionsApplication(), app::OptionsApplicationParDefaut()); }
-
-}  // namespace ui

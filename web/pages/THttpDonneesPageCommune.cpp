@@ -1,0 +1,47 @@
+#include "web/pages/THttpDonneesPageCommune.h"
+
+#include "core/Traduction.h"
+#include "model/params/ParametresQdr_Annee.h"
+#include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_EtablissementBase.h"
+#include "web/protocol/GenreEspace.h"
+#include "web/protocol/THttpNavigateur.h"
+#include "web/protocol/TTraitementRequetePost.h"
+
+namespace web::pages {
+
+using X = web::protocol::TXmlDonneesProduit;
+using E = webserver::TypeGenreEspace;
+
+std::function<String()>& THttpDonneesPageCommune::VersionProgramme() {
+  static std::function<String()> version;
+  return version;
+}
+
+void THttpDonneesPageCommune::AjouterVersion(TNoeudXml ANoeud) {
+  const auto& version = VersionProgramme();
+  X::CreerString(ANoeud, u"LienSiteQuorvel", core::Traduire(u"VlqHttpDonnees.LienSiteQuorvel"));
+  X::CreerString(ANoeud, u"Version", web::protocol::Remplacer(core::Traduire(u"VlqHttpDonnees.TitrePourLien"), u"%version",
+                                                          version ? version() : String()));
+}
+
+void THttpDonneesPageCommune::Page(TNoeudXml ANoeud, TNoeudXml) {
+  auto& base = model::queries::BaseXiVlqCourante();
+  const auto* etablissements = base.RequetesEtablissementBase();
+  X::CreerString(ANoeud, u"NomEtablissement", etablissements ? etablissements->NomPrincipal() : String());
+  AjouterVersion(ANoeud);
+  const core::TDateTime premiereDate = base.ParametresAnnee() ? base.ParametresAnnee()->PremiereDate() : 0;
+  for (core::Integer rang = 1; rang <= web::protocol::NombreEspaces(); ++rang) {
+    const E espace = web::protocol::EspaceDeRang(rang);
+    if (!web::protocol::TTraitementRequeteRozozUva::EspacePublie(espace)) continue;
+    X::CreerString(ANoeud, u"AnneeScolaire", core::Traduire(u"VlqHttp.AnneeScolaire"));
+    X::CreerDateTime(ANoeud, u"PremiereDate", premiereDate, true);
+    const Cardinal categorie = TVlqHttpDivers::GetCategoriePublication(0, u"Espace", static_cast<Cardinal>(espace));
+    TNoeudXml bouton =
+        X::CreerCategorie(ANoeud, u"BoutonEspace", -1, -1, TVlqHttpDivers::GetTraductionPublication(categorie, u"Nom", 0));
+    X::CreerColor(bouton, u"Couleur", TVlqHttpDivers::GetCouleurPublication(categorie, u"Couleur_Texte", 0));
+    X::CreerString(bouton, u"Url", web::protocol::PageDEspace(espace));
+  }
+}
+
+}  // namespace web::pages

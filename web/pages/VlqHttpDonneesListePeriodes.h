@@ -1,0 +1,77 @@
+#pragma once
+// The notation-period lists of the answers: under a teacher's classes and
+// groups, and on a student's report, bulletin, council and graph tabs. One
+// routine writes them, driven by a word of option bits; the others choose
+// the bits and the periods. Period numbers whose row is gone are skipped; a
+// class or service of 0 turns off the tests that need it. Every routine
+// leaves the tables' cursors as it found them. Main thread only.
+#include <memory>
+#include <set>
+
+#include "core/Types.h"
+#include "web/protocol/XmlDonneesProduit.h"
+#include "webserver/PublicationServeurHttp.h"
+
+namespace web::pages {
+
+using core::Cardinal;
+using core::String;
+using web::protocol::TNoeudXml;
+
+// Period numbers, walked in ascending order.
+using TEnsemblePeriodes = std::set<Cardinal>;
+
+// The option bits of ListePeriodes.
+namespace OptionsPeriodes {
+inline constexpr Cardinal SansPeriodesUtilisateur = 0x001;
+inline constexpr Cardinal TousLesDevoirs = 0x002;
+inline constexpr Cardinal AnneeToujours = 0x004;
+inline constexpr Cardinal AnneeSiComplete = 0x008;
+inline constexpr Cardinal Trimestres = 0x010;
+inline constexpr Cardinal Semestres = 0x020;
+inline constexpr Cardinal Annuelles = 0x040;
+inline constexpr Cardinal PeriodeParDefaut = 0x080;
+inline constexpr Cardinal DatesReleve = 0x100;
+inline constexpr Cardinal DatesBulletin = 0x200;
+}  // namespace OptionsPeriodes
+
+class THttpDonneesListePerdioesNotation {
+ public:
+  // Writes into a new category ANom of genre AGenre under ANoeud, or into
+  // ANoeud itself for an empty name. An empty message writes no "Message".
+  // True when at least one built-in or school period was written.
+  static bool ListePeriodes(TNoeudXml ANoeud, core::StringView ANom, core::Integer AGenre, const String& AMessage,
+                            Cardinal AOptions, Cardinal AService, Cardinal AClasse, const TEnsemblePeriodes& APeriodes);
+  // Adds the scheme bit of the class's grading kind and the default period.
+  static bool ListePeriodesDeClasse(TNoeudXml ANoeud, core::StringView ANom, core::Integer AGenre,
+                                    const String& AMessage, Cardinal AOptions, const TEnsemblePeriodes& APeriodes,
+                                    Cardinal AService, Cardinal AClasse);
+  // Adds the scheme bits of the group's grading kind (a Multiple group: each
+  // scheme some class of the base uses) and the default period.
+  static bool ListePeriodesDeGroupe(TNoeudXml ANoeud, core::StringView ANom, core::Integer AGenre, Cardinal AOptions,
+                                    const TEnsemblePeriodes& APeriodes, Cardinal AGroupe);
+  // Every period number of the base.
+  static void EnsembleDesPeriodes(TEnsemblePeriodes& AEnsemble);
+  static void AjouterPeriodesDeClasse(TNoeudXml ANoeud, Cardinal AClasse, Cardinal AService, bool AAvecAnnee);
+  static void AjouterPeriodesDeGroupe(TNoeudXml ANoeud, Cardinal AGroupe, bool AAvecAnnee);
+  // The report, bulletin, class-council and result-graph tabs of a student
+  // (the company space gets the first two only).
+  static void ListePourEleve(Cardinal AEleve, TNoeudXml ANoeud, webserver::TypeGenreEspace AGenreEspace);
+};
+
+// Saves the current teacher and the calculation period in force (with the
+// current trimester and semester) and restores them when it goes: the page
+// producers that change them hold one for their whole work.
+class TGardeContexteProducteur {
+ public:
+  TGardeContexteProducteur();
+  ~TGardeContexteProducteur();
+  TGardeContexteProducteur(const TGardeContexteProducteur&) = delete;
+  TGardeContexteProducteur& operator=(const TGardeContexteProducteur&) = delete;
+
+ private:
+  struct TEtat;
+  std::unique_ptr<TEtat> FEtat;
+};
+
+}  // namespace web::pages

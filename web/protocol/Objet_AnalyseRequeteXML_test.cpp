@@ -1,0 +1,355 @@
+#include "web/protocol/Objet_AnalyseRequeteXML.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/Aleatoire.h"
+#include "web/protocol/SessionScriptee_test.h"
+#include "platform/FichiersParametres.h"
+#include "webserver/JournauxHttp.h"
+#include "webserver/TestsHttpOutils_test.h"
+
+namespace web::protocol::test {
+namespace {
+
+using E = TypeHttpErreurRequete;
+
+class TableSessions : public AvecHorloge {
+ protected:
+  void SetUp() override {
+    AvecHorloge::SetUp();
+    webserver::TJournalHttp::SetDossierDonnees(FDossier.Chemin());
+    FTable = std::make_unique<Objet_AnalyseRequeteXML>(FabriqueScriptee(FScript));
+  }
+  void TearDown() override {
+    FTable.reset();
+    AvecHorloge::TearDown();
+  }
+  String Appeler(uint64_t ASession, String AOrdre, StringView AParametre, StringView AFonction = u"FonctionParametres",
+                 E* AErreur = nullptr) {
+    ConnexionFactice c(FServeur, FPair);
+    TypeAppelFonction appel;
+    appel.NumeroSession = ASession;
+    appel.NomFonction = AFonction;
+    appel.Parametre = AParametre;
+    appel.NumeroOrdre = std::move(AOrdre);
+    FTable->Execute(*c, appel);
+    if (AErreur) *AErreur = appel.Erreur;
+    return appel.Reponse;
+  }
+  String Nouvelle() { return Appeler(0, Ordre(1), Parametre(u"<P/>")); }
+  // A new session, authenticated; its slot number (0 when refused).
+  uint64_t Authentifiee() {
+    const Reponse r(Nouvelle());
+    const uint64_t n = LireNumeroSession(r.Session);
+    if (n != 0) Appeler(n, Ordre(3), Parametre(u"<P/>"), u"Authentification");
+    return n;
+  }
+  core::Cardinal NonAuthentifiees(const std::string& APair) const {
+    return FTable->SuiviNonAuthentifiees().Nombre(platform::U16(APair));
+  }
+  String Poster(String AChemin) {
+    ConnexionFactice c(FServeur);
+    FTable->SurEvenementPostSurCommunicationAvecServeur(*c, AChemin);
+    FBloc = (*c).FBlocSecurise;
+    return AChemin;
+  }
+  static String Bloc(uint64_t ASession, StringView AOrdre) {
+    String s = platform::U16(std::to_string(ASession));
+    s.insert(0, s.size() < 5 ? 5 - s.size() : 0, u'0');
+    return u"z" + s + u"n" + String(AOrdre) + u"y";
+  }
+
+  SlotsEnOrdre FSlotsEnOrdre;
+  webserver::test::DossierTemporaire FDossier;
+  webserver::TKxServeurHttp FServeur;
+  std::shared_ptr<TScript> FScript = std::make_shared<TScript>();
+  std::unique_ptr<Objet_AnalyseRequeteXML> FTable;
+  String FBloc;
+  std::string FPair = "127.0.0.1";  // the calls' client address
+};
+
+// Draws that name the candidates in turn from a given one.
+class TTirages final : public platform::SourceAleatoire {
+ public:
+  explicit TTirages(std::vector<uint32_t> AValeurs) : FValeurs(std::move(AValeurs)) {}
+  uint32_t Suivant(uint32_t ABorne) override {
+    const uint32_t v = FValeurs[FIndice++ % FValeurs.size()];
+    return std::min(v, ABorne - 1);
+  }
+
+ private:
+  std::vector<uint32_t> FValeurs;
+  size_t FIndice = 0;
+};
+
+TEST_F(TableSessions, NewSessionsGetSlotsDrawnAtRandom) {
+  platform::InstallerSourceAleatoire(nullptr);  // the process's own source
+  FTable->SetLimitesSessionsNonAuthentifiees(60, 1000);
+  std::vector<uint64_t> numeros;
+  for (int i = 0; i < 200; ++i) numeros.push_back(LireNumeroSession(Reponse(Nouvelle()).Session));
+  const std::set<uint64_t> distincts(numeros.begin(), numeros.end());
+  EXPECT_EQ(distincts.size(), numeros.size());
+  EXPECT_GE(*distincts.begin(), 2u) << "slot 1 is never given";
+  EXPECT_LE(*distincts.rbegin(), 9999u) << "nor 10000";
+  EXPECT_GT(*distincts.rbegin() - *distincts.begin(), 5000u) << "spread over the table";
+  int suivants = 0;
+  for (size_t i = 1; i < numeros.size(); ++i) suivants += numeros[i] == numeros[i - 1] + 1;
+  EXPECT_LT(suivants, 5) << "the next number is not the next slot";
+  EXPECT_EQ(FTable->RenvoyerNumeroDerniereSessionConsultePourLog(), static_cast<core::Integer>(numeros.back()));
+  EXPECT_EQ(FTable->NumeroDerniereSessionAllouee(), numeros.back());
+  EXPECT_EQ(FTable->Session(static_cast<core::Cardinal>(numeros[0])).IdentSession(), static_cast<core::Integer>(numeros[0] + 10000));
+}
+
+TEST_F(TableSessions, ACrowdedTableStillFindsItsLastFreeSlots) {
+  for (core::Cardinal n = 1; n <= kNombreMaxSession; ++n)
+    if (n != 7777 && n != 3) FTable->Session(n).PrendreLaSession(static_cast<core::Integer>(n));
+  // Draws that fall on taken slots: the walk from the last one (candidate
+  // 9997, slot 9999) wraps to slot 2 and goes on to 3, then to 7777.
+  platform::InstallerSourceAleatoire(std::make_unique<TTirages>(std::vector<uint32_t>{9997}));
+  EXPECT_EQ(Reponse(Nouvelle()).Session, u"3");
+  EXPECT_EQ(Reponse(Nouvelle()).Session, u"7777");
+  E erreur;
+  EXPECT_EQ(Reponse(Appeler(0, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur)).CodeErreur(), 5);
+  EXPECT_EQ(erreur, E::HttpErreurRequete_ToutesLesSessionsOccupees);
+  EXPECT_EQ(FTable->RenvoyerNumeroDerniereSessionConsultePourLog(), 0);
+  FTable->Session(1).ProvoquerExpirationSessionUtilisateur();
+  FTable->Session(10000).ProvoquerExpirationSessionUtilisateur();
+  FTable->DetruireLesSessionsUtilisateurs();
+  for (core::Cardinal n = 2; n < kNombreMaxSession; ++n) FTable->Session(n).PrendreLaSession(static_cast<core::Integer>(n));
+  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), 5) << "slots 1 and 10000 free, yet never given";
+}
+
+TEST_F(TableSessions, AuthenticatedSlotsKeepTheirLifeUnauthenticatedOnesAShortOne) {
+  FTable->SetLimitesSessionsNonAuthentifiees(60, 32);
+  ASSERT_EQ(Authentifiee(), 2u);
+  ASSERT_EQ(Reponse(Nouvelle()).Session, u"3");
+  AvancerSecondes(40);
+  // Calling again does not lengthen the short life: it runs from the first call.
+  EXPECT_EQ(Reponse(Appeler(3, Ordre(3), Parametre(u"<P/>"), u"Identification")).Session, u"3");
+  AvancerSecondes(20);
+  EXPECT_FALSE(FTable->Session(3).EstLiberable(true)) << "60 s is still its life";
+  AvancerSecondes(1);
+  EXPECT_FALSE(FTable->Session(3).EstLiberable()) << "its own client may still finish logging in";
+  EXPECT_EQ(NonAuthentifiees("127.0.0.1"), 1u);
+  EXPECT_TRUE(FTable->Session(3).EstLiberable(true)) << "the table takes it back when it needs room";
+  EXPECT_EQ(NonAuthentifiees("127.0.0.1"), 0u);
+  EXPECT_FALSE(FTable->Session(2).EstLiberable());
+  AvancerSecondes(1800 - 61);
+  EXPECT_FALSE(FTable->Session(2).EstLiberable()) << "1800 s idle is still in use";
+  AvancerSecondes(1);
+  EXPECT_TRUE(FTable->Session(2).EstLiberable());
+}
+
+TEST_F(TableSessions, OneAddressCannotHoldMoreThanItsShareOfUnauthenticatedSlots) {
+  FTable->SetLimitesSessionsNonAuthentifiees(60, 3);
+  FPair = "192.0.2.1";
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(Reponse(Nouvelle()).CodeErreur(), -1) << i;
+  E erreur;
+  EXPECT_EQ(Reponse(Appeler(0, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur)).CodeErreur(), 5);
+  EXPECT_EQ(erreur, E::HttpErreurRequete_ToutesLesSessionsOccupees);
+  EXPECT_EQ(FTable->RenvoyerNumeroDerniereSessionConsultePourLog(), 0);
+  FPair = "192.0.2.2";
+  EXPECT_EQ(Authentifiee(), 5u) << "another address is not affected";
+  // An authenticated slot no longer counts against its address.
+  FPair = "192.0.2.1";
+  Appeler(2, Ordre(3), Parametre(u"<P/>"), u"Authentification");
+  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 2u);
+  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), -1);
+  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), 5);
+  // Past their life the address's slots are probed and given back at once,
+  // without waiting for the sweep.
+  AvancerSecondes(61);
+  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), -1);
+  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 1u);
+  EXPECT_FALSE(FTable->Session(2).EstLiberable()) << "the authenticated one stays";
+}
+
+TEST_F(TableSessions, ARefusedFirstCallFreesTheSlotItOpened) {
+  struct Cas {
+    String Ordre, Parametre;
+    int Code;
+  } cas[] = {
+      {Ordre(1), u"", 12},                  // no parameter
+      {Ordre(11), Parametre(u"<P/>"), 11},  // order out of the window
+      {u"garbage", u"garbage", 13},
+  };
+  for (const auto& c : cas) {
+    E erreur;
+    EXPECT_EQ(Reponse(Appeler(0, c.Ordre, c.Parametre, u"FonctionParametres", &erreur)).CodeErreur(), c.Code);
+    EXPECT_EQ(static_cast<int>(erreur), c.Code);
+    EXPECT_TRUE(FTable->Session(2).EstLibre()) << c.Code;
+    EXPECT_EQ(NonAuthentifiees("127.0.0.1"), 0u) << c.Code;
+  }
+  // An error of the user session on the first call frees the slot too.
+  FScript->Erreurs[u"FonctionParametres"] = E::HttpErreurRequete_Publication;
+  Nouvelle();
+  EXPECT_TRUE(FTable->Session(2).EstLibre());
+  EXPECT_EQ(NonAuthentifiees("127.0.0.1"), 0u);
+}
+
+TEST_F(TableSessions, TenThousandFirstCallsFromOneAddressLeaveRoomForAnother) {
+  platform::InstallerSourceAleatoire(nullptr);
+  FPair = "192.0.2.1";
+  for (int i = 0; i < 10000; ++i) {
+    // Valid first calls and garbage in turn.
+    if (i % 2)
+      Nouvelle();
+    else
+      Appeler(0, u"x", u"y");
+  }
+  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), kMaxSessionsNonAuthentifieesParAdresse);
+  FPair = "192.0.2.2";
+  E erreur = E::HttpErreurRequete_Aucune;
+  const Reponse r(Appeler(0, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur));
+  EXPECT_EQ(erreur, E::HttpErreurRequete_Aucune);
+  const uint64_t n = LireNumeroSession(r.Session);
+  ASSERT_NE(n, 0u);
+  Appeler(n, Ordre(3), Parametre(u"<P/>"), u"Authentification", &erreur);
+  EXPECT_EQ(erreur, E::HttpErreurRequete_Aucune);
+  EXPECT_TRUE(FTable->Session(static_cast<core::Cardinal>(n)).EstAuthentifie());
+  // Past their life the first address's slots are taken back as soon as
+  // room is needed, and forgotten with them.
+  AvancerSecondes(61);
+  FPair = "192.0.2.1";
+  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), -1);
+  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 1u);
+  EXPECT_EQ(FTable->SuiviNonAuthentifiees().NombreAdresses(), 1u);
+}
+
+TEST_F(TableSessions, ANumberThatNamesNoSession) {
+  for (uint64_t n : {uint64_t{5}, uint64_t{10000}, uint64_t{10001}, uint64_t{4294967298}}) {
+    E erreur;
+    EXPECT_EQ(Reponse(Appeler(n, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur)).CodeErreur(), 10) << n;
+    EXPECT_EQ(erreur, E::HttpErreurRequete_PageExpiree_1);
+  }
+  EXPECT_TRUE(FScript->Appels.empty());
+  EXPECT_EQ(LireNumeroSession(u"abc"), 0u);
+  EXPECT_EQ(LireNumeroSession(u"-3"), 0u);
+  EXPECT_EQ(LireNumeroSession(u"99999999999999999999"), 0u);
+  EXPECT_EQ(LireNumeroSession(u"00042"), 42u);
+}
+
+TEST_F(TableSessions, KeyOfAnExpiredSession) {
+  Nouvelle();
+  EXPECT_EQ(FTable->CleAESSessionDeNumero(2).size(), 16u);
+  EXPECT_EQ(FTable->IdentSessionDeNumero(2), 10002);
+  EXPECT_EQ(FTable->CleAESSessionDeNumero(3), u"");
+  EXPECT_EQ(FTable->CleAESSessionDeNumero(0), u"");
+  EXPECT_EQ(FTable->CleAESSessionDeNumero(10001), u"");
+  AvancerSecondes(1801);
+  EXPECT_EQ(FTable->CleAESSessionDeNumero(2), u"");
+  EXPECT_TRUE(FTable->Session(2).EstLibre());
+  EXPECT_EQ(FTable->ClePourCheminsSessionDeNumero(2), u"");
+  EXPECT_EQ(FTable->IdentSessionDeNumero(2), 0);
+}
+
+TEST_F(TableSessions, SweepDuringCalls) {
+  Nouvelle();
+  FScript->Sessions.at(2)->NumeroUtilisateur = 9;
+  AvancerSecondes(1801);
+  EXPECT_FALSE(FTable->Session(2).EstLibre()) << "nothing sweeps between calls";
+  EXPECT_EQ(Reponse(Appeler(0, Ordre(1), Parametre(u"<P/>"))).Session, u"2") << "swept, then taken anew";
+  EXPECT_EQ(FTable->Session(2).IdentSession(), 20002);
+  const auto fichier = JournalConnexions().FichierDuJour(platform::HorlogeCourante().Maintenant());
+  std::string contenu;
+  ASSERT_TRUE(platform::LireFichier(fichier, contenu)) << fichier;
+  EXPECT_NE(contenu.find("<Connexions>"), std::string::npos);
+  EXPECT_NE(contenu.find("<Connexion D1=\"08:00:00\" D2=\"08:00:00\" E=\"1\" N=\"0\" S=\"2\" O=\"1\" P=\"1\"/>"),
+            std::string::npos)
+      << contenu;
+}
+
+TEST_F(TableSessions, SecuredBlockOfThePost) {
+  Nouvelle();  // slot 2, order 2 held
+  const String bon = Bloc(2, Ordre(5));
+  EXPECT_EQ(Poster(u"/appelfonction" + bon), u"/appelfonction");
+  EXPECT_EQ(FBloc, bon.substr(1, 80));
+  struct Cas {
+    String Chemin;
+    const char16_t* Attendu;
+  } cas[] = {
+      {u"/appelfonction", kCheminErreurSurPost},
+      {u"/uploadfichier", kCheminErreurSurPost},
+      {u"/appelfonctionz" + String(79, u'0') + u"y", kCheminErreurSurPost},
+      {u"/appelfonctionz" + String(81, u'0') + u"y", kCheminErreurSurPost},
+      {u"/appelfonction" + Bloc(2, Ordre(20)), kCheminErreurSurPost},      // out of the window
+      {u"/appelfonction" + Bloc(3, Ordre(1)), kCheminErreurSurPost},       // free slot
+      {u"/appelfonction" + Bloc(10000, Ordre(1)), kCheminErreurSurPost},
+      {u"/appelfonctionz2n" + Ordre(5) + u"0000y", kCheminErreurSurPost},  // session not on 5 digits
+      {u"/appelfonction" + Bloc(0, Ordre(99)), u"/appelfonction"},          // session 0: removed unchecked
+      {u"/uploadfichierz" + String(80, u'x') + u"y", u"/uploadfichier"},
+      {u"/appelGadgetz" + String(3, u'x') + u"y", nullptr},                 // never rewritten
+      {u"/Appelfonction", nullptr},
+  };
+  for (auto& c : cas) {
+    const String avant = c.Chemin;
+    EXPECT_EQ(Poster(c.Chemin), c.Attendu ? String(c.Attendu) : avant) << platform::U8(avant);
+  }
+  EXPECT_TRUE(FTable->TesterLaValiditeDuNumeroOrdrePourLaSession(0, u"rien"));
+  EXPECT_FALSE(FTable->TesterLaValiditeDuNumeroOrdrePourLaSession(10000, Ordre(1)));
+}
+
+TEST_F(TableSessions, FilterAndSecuredPaths) {
+  ConnexionFactice c(FServeur, "127.0.0.1", "", "GET");
+  String chemin = u"/Telechargements/Cours.PDF";
+  FTable->SurEvenementSurCommunicationAvecServeurFiltreChemin(*c, chemin);
+  EXPECT_EQ(chemin, u"/XXXXXXXXXXcours.pdf");
+  chemin = u"/a/DocJoint/b/docjointetablissement/c";
+  FTable->SurEvenementSurCommunicationAvecServeurFiltreChemin(*c, chemin);
+  EXPECT_EQ(chemin, u"/a/XXXXXXXXXXb/XXXXXXXXXXc");
+
+  Nouvelle();
+  for (core::Cardinal session : {0u, 2u}) {
+    String s = FTable->ComposerCheminSecurise(u"DocJoint/3/a.pdf", session);
+    const size_t q = s.find(u'?');
+    ASSERT_NE(q, String::npos);
+    String p = u"/" + s.substr(0, q);
+    FTable->SurEvenementSurCommunicationAvecServeurFiltreChemin(*c, p);
+    FTable->SurEvenementGetSurCommunicationAvecServeur(*c, p, s.substr(q + 9));
+    EXPECT_EQ(p, u"/DocJoint/3/a.pdf") << session;
+  }
+  String s = FTable->ComposerCheminSecurise(u"DocJoint/3/a.pdf", 2);
+  String p = u"/" + s.substr(0, s.find(u'?'));
+  FTable->SurEvenementGetSurCommunicationAvecServeur(*c, p, u"3");
+  EXPECT_EQ(p, kCheminExpire) << "another slot's path";
+}
+
+TEST_F(TableSessions, EncipheredSessionNumber) {
+  const String code = FTable->EncrypterNumeroSessionAvecCleAESPourURLEtParametre(1234);
+  EXPECT_EQ(code.size(), 32u);
+  EXPECT_EQ(FTable->DecrypterNumeroSessionAvecCleAESPourURLEtParametre(code), 1234u);
+  EXPECT_EQ(FTable->DecrypterNumeroSessionAvecCleAESPourURLEtParametre(u"00"), 0u);
+  EXPECT_EQ(FTable->DecrypterAvecCleAESPourURLEtParametre(FTable->EncrypterAvecCleAESPourURLEtParametre(u"x/y/")), u"x/y/");
+  Objet_AnalyseRequeteXML autre(FabriqueScriptee(FScript));
+  EXPECT_NE(autre.DecrypterNumeroSessionAvecCleAESPourURLEtParametre(code), 1234u) << "a new key at each start";
+}
+
+TEST_F(TableSessions, TextOfTheOpenSessions) {
+  Nouvelle();
+  Nouvelle();
+  Appeler(2, Ordre(3), Parametre(u"<P/>"), u"Authentification");
+  FScript->Sessions.at(3)->Genre = webserver::TypeGenreEspace::Mobile_Eleve;
+  const String texte = FTable->RenvoyerListeDesSessionsHTML();
+  EXPECT_TRUE(texte.starts_with(u"<HEAD>\r\n  <SCRIPT>\r\n"));
+  EXPECT_NE(texte.find(u"AjouterConnexion (Professeur,\"M. DUPONT\",\"127.0.0.1\""), String::npos);
+  EXPECT_TRUE(texte.ends_with(u" AjouterNombreConnectes (\"1\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"1\",\"0\",\"0\",\"0\");\r\n</SCRIPT>"))
+      << platform::U8(texte);
+  const auto comptes = FTable->ObtenirListeUtilisateursConnectesParEspace();
+  EXPECT_EQ(comptes[1], 1u);
+}
+
+TEST_F(TableSessions, ResetJournalsTheOpenSessions) {
+  Nouvelle();
+  Appeler(2, Ordre(3), Parametre(u"<P/>"), u"Authentification");
+  const String cle = FTable->CleAESSessionDeNumero(2);
+  FTable->DetruireLesSessionsUtilisateurs();
+  EXPECT_TRUE(FTable->Session(2).EstLibre());
+  EXPECT_EQ(FTable->Session(2).CleAES(), u"");
+  std::string contenu;
+  ASSERT_TRUE(platform::LireFichier(JournalConnexions().FichierDuJour(platform::HorlogeCourante().Maintenant()), contenu));
+  EXPECT_NE(contenu.find("N=\"4321\" S=\"2\" O=\"2\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace web::protocol::test

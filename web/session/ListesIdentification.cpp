@@ -1,0 +1,50 @@
+#include "web/session/ListesIdentification.h"
+
+#include "web/pages/VlqHttpDonneesListe.h"
+#include "web/pages/VlqHttpDonneesListePeriodes.h"
+#include "web/pages/VlqHttpDonneesListeProfesseur.h"
+
+namespace web::session::listes {
+
+using O = web::protocol::TypeGenreOngletInternet;
+
+void ClasseEtGroupesDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace) {
+  web::pages::THttpDonneesListeDEleve::ClasseEtGroupes(AEleve, APere, AGenreEspace);
+}
+
+void PeriodesDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace) {
+  web::pages::THttpDonneesListePerdioesNotation::ListePourEleve(AEleve, APere, AGenreEspace);
+}
+
+bool PiliersDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace) {
+  return web::pages::THttpDonneesListeDEleve::PiliersDeCompetence(AEleve, APere,
+                                                                  static_cast<core::Integer>(O::Onglet_Competences),
+                                                                  AGenreEspace);
+}
+
+std::set<int> OngletsDeProfesseur(TNoeudXml APere, Cardinal AProfesseur, TypeGenreEspace AGenreEspace) {
+  web::pages::TEnsembleOnglets onglets;
+  web::pages::THttpDonneesListeDeProfesseur::Onglets(AProfesseur, APere, onglets, AGenreEspace);
+  std::set<int> r;
+  for (int g = 0; g < 64; ++g)
+    if (onglets.Contient(static_cast<O>(g))) r.insert(g);
+  return r;
+}
+
+void Classes(TNoeudXml APere, TypeGenreEspace AGenreEspace) { web::pages::THttpDonneesListe::Classes(APere, AGenreEspace); }
+
+void ClasseEtGroupes(TNoeudXml APere, TypeGenreEspace AGenreEspace) {
+  web::pages::THttpDonneesListe::ClasseEtGroupes(APere, AGenreEspace);
+}
+
+void ClassesEtGroupesDeProfesseur(TNoeudXml APere, Cardinal AProfesseur, TypeGenreEspace AGenreEspace) {
+  web::pages::THttpDonneesListeDeProfesseur::ClassesEtGroupes(
+      AProfesseur, 0, static_cast<core::Integer>(O::Onglet_Saisie_Absences), AGenreEspace, APere, 0, 0);
+}
+
+bool DisciplinesEtProfesseursDInspecteur(TNoeudXml APere, Cardinal AInspecteur, TypeGenreEspace AGenreEspace) {
+  return web::pages::THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(
+      AInspecteur, APere, static_cast<core::Integer>(O::Onglet_CahierDeTexte), AGenreEspace);
+}
+
+}  // namespace web::session::listes
