@@ -130,7 +130,7 @@ TEST_F(Raccourcis, TheDesktopFolderIsTheUsersOneAndTheApplicationsFolderTheDataO
 }
 
 TEST_F(Raccourcis, ATargetWithABlankStartsTheProgramWithItsArguments) {
-  ASSERT_EQ(CreerRaccourci(u"Lien", u"/opt/mon programs/shell/serveur\\http", u"-adresse \"mon serveur\" 100% $HOME", u"",
+  ASSERT_EQ(CreerRaccourci(u"Lien", u"/opt/mon programme/serveur\\http", u"-adresse \"mon serveur\" 100% $HOME", u"",
                            u"", u"", 0),
             TypeResultatRaccourci::Cree);
   EXPECT_EQ(LireExec((Home / "Desktop" / "Lien.desktop").string()),

@@ -330,7 +330,7 @@ TEST_F(EcranClient, ChoosingTheWorkstationsParametersReadsThemAgain) {
 TEST(CheminInstallation, ALongFolderIsShortenedBeforeItsLastFolder) {
   const String chemin = u"/srv/partage/etablissement/applications/quorvel/programme";
   ASSERT_GT(chemin.size(), 42u);
-  EXPECT_EQ(linkmanager::CheminInstallationAbrege(chemin), u"/srv/partage/etablissement/ .../ programs/shell/");
+  EXPECT_EQ(linkmanager::CheminInstallationAbrege(chemin), u"/srv/partage/etablissement/ .../ programme/");
   const String windows = u"\\\\serveur\\partage\\etablissement\\applications\\quorvel\\programme\\";
   EXPECT_EQ(linkmanager::CheminInstallationAbrege(windows), u"\\\\serveur\\partage\\etablissement\\ ...\\ programme\\");
   EXPECT_EQ(linkmanager::CheminInstallationAbrege(u"/opt/quorvel"), u"/opt/quorvel");

@@ -7,7 +7,7 @@
 // The bench owns a folder: "serveur" is the simulated server's (its key,
 // super-user password, users base and demo base), the rest is the web
 // server's (settings in "conf", data in "donnees", the web-client files
-// beside the program in "programs/shell/wwwroot", copied from the source tree).
+// beside the program in "programme/wwwroot", copied from the source tree).
 // The web server's settings name the server's address, port and link key
 // file, and its super-user password goes through the exchange file that
 // "-install -sprpass" writes, as an installed service finds them.
