@@ -390,8 +390,7 @@ bool TGestionnaireFichier::EnregistrerFichierSauvegarde(bool AAutoriseSurAmovibl
     std::error_code ec;
     if (EstFichierRegulier(temporaire)) fs::remove(temporaire, ec);
   };
-  String erreur;
-  if (!CreerCopieDeLaBase(platform::DepuisChemin(temporaire), u"Sauvegarde en cours", erreur)) {
+  if (!CopierLaBase(platform::DepuisChemin(temporaire), u"Sauvegarde en cours")) {
     if (AAvecMessageErreur)
       FIHM->GererMessageErreur(TexteGestionFichier(u"VlqGestionnaireFichierErreurEcritureFichierSauvegarde"), String());
     supprimerTemporaire();
@@ -404,24 +403,25 @@ bool TGestionnaireFichier::EnregistrerFichierSauvegarde(bool AAutoriseSurAmovibl
   return !ec;
 }
 
-bool TGestionnaireFichier::CreerCopieDeLaBase(const String& ANomCopie, const String& ATitre, String& AErreur) {
-  AErreur.clear();
+TRef<core::IResultat> TGestionnaireFichier::CreerCopieDeLaBase(const String& ANomCopie, const String& ATitre) {
+  if (!FBase) throw EExceptionNet(String(u"Aucune base à copier"));
+  TPatienceBase patience(*FBase, FIHM->CreerPatience(ATitre, kPatienceInfinie));
+  std::vector<String> ignorees = objectdb::ExtensionsIgnoreesBase();
+  ignorees.push_back(u".sauv");
+  ignorees.push_back(u".arch");
+  return TRef<core::IResultat>(FBase->EnregistrerUneCopieSous(ANomCopie, false, ignorees, false, true));
+}
+
+bool TGestionnaireFichier::CopierLaBase(const String& ANomCopie, const String& ATitre) {
   if (!FBase) return false;
   try {
-    TPatienceBase patience(*FBase, FIHM->CreerPatience(ATitre, kPatienceInfinie));
-    std::vector<String> ignorees = objectdb::ExtensionsIgnoreesBase();
-    ignorees.push_back(u".sauv");
-    ignorees.push_back(u".arch");
-    const auto erreur = FBase->EnregistrerUneCopieSous(ANomCopie, false, ignorees, false, true);
-    if (erreur && erreur->GetEstUneErreur()) throw EExceptionNet(TRef<core::IResultat>(erreur));
-    return true;
-  } catch (objectdb::EExceptionEcritureFichier& e) {
-    AErreur = MessageException(e);
+    const TRef<core::IResultat> resultat = CreerCopieDeLaBase(ANomCopie, ATitre);
+    if (!resultat || !resultat->GetEstUneErreur()) return true;
+    FIHM->GererMessageErreur(resultat->GetMessage(), String());
+  } catch (objectdb::EExceptionEcritureFichier&) {
   } catch (EExceptionNet& e) {
-    AErreur = MessageException(e);
-    FIHM->GererMessageErreur(AErreur, String());
-  } catch (std::exception& e) {
-    AErreur = MessageException(e);
+    FIHM->GererMessageErreur(MessageException(e), String());
+  } catch (std::exception&) {
   }
   return false;
 }
@@ -484,9 +484,8 @@ bool TGestionnaireFichier::DemanderEtCopierBase(Integer ARangBase) {
     core::IgnorerResultat(base->CopierBase(platform::DepuisChemin(bak)), u"the previous copy is kept when it can be");
   }
   auto gestionnaire = CreerDepuisApplication(String(), base);
-  String erreur;
   const bool fait =
-      gestionnaire->CreerCopieDeLaBase(platform::DepuisChemin(copie), TexteGestionFichier(u"EcnMenusCopieDeLaBase"), erreur);
+      gestionnaire->CopierLaBase(platform::DepuisChemin(copie), TexteGestionFichier(u"EcnMenusCopieDeLaBase"));
   if (registre) registre->EcrireUtilisateur(u"Client", u"RepertoireCopieDeBase", platform::DepuisChemin(copie.parent_path()));
   return fait;
 }

@@ -107,7 +107,11 @@ class TGestionnaireFichier {
   bool EnregistrerLaBaseCourante();
   bool EnregistrerFichierSauvegarde(bool AAutoriseSurAmovible, bool AAvecMessageErreur);
   bool EnregistrerLaBaseSous(const String& ARepertoire);
-  bool CreerCopieDeLaBase(const String& ANomCopie, const String& ATitre, String& AErreur);
+  // The whole base written under ANomCopie, with the files named like it
+  // beside it but its backups and archives, behind a wait titled ATitre.
+  // Raises when no copy is made (no base, or its write failed); the result
+  // holds what the copy could not write.
+  [[nodiscard]] TRef<core::IResultat> CreerCopieDeLaBase(const String& ANomCopie, const String& ATitre);
   bool CreerBase(const String& ANomFichier);
   // The backup name EnregistrerFichierSauvegarde uses (its temporary file
   // is the same with ".$$$"); empty for a base without a name.
@@ -140,6 +144,10 @@ class TGestionnaireFichier {
 
  private:
   void Analyser();
+  // CreerCopieDeLaBase for the menus and the backup: true for a whole copy.
+  // A copy refused or incomplete is shown; a failed write is the caller's
+  // to tell.
+  bool CopierLaBase(const String& ANomCopie, const String& ATitre);
   // The base's rank freed in the list (not rank 0) when the list holds this base.
   void OublierBase();
 

@@ -14,6 +14,7 @@
 #include "core/BoiteMessage.h"
 #include "core/DialoguesFichiers.h"
 #include "core/DictionnaireExtensions.h"
+#include "core/EssaiResultat_test.h"
 #include "core/InterfacesApplication.h"
 #include "core/Traduction.h"
 #include "model/contracts/Contrats.h"
@@ -710,6 +711,25 @@ TEST_F(FileManager, AskedForACopyTheChosenFileIsWrittenAndOverwritingOneIsAskedF
   TGestionnaireFichier lecteur(Nom("copies/Copie.vlq"), {}, lue->Net.get());
   EXPECT_TRUE(lecteur.LireLaBase(false));
   app::TRegistre::FermerRegistre();
+}
+
+TEST_F(FileManager, ACopyCarriesTheFilesNamedLikeTheBaseButItsBackupsAndWithoutABaseNoneIsMade) {
+  objectdb::TNetBase* base = BaseChargee(FDossier / "College.vlq");
+  Ecrire(FDossier / "College.ini", "ini");
+  Ecrire(FDossier / "College.sauv", "sauv");
+  auto g = TGestionnaireFichier::CreerDepuisApplication(String(), base);
+  ASSERT_TRUE(core::essai::SansErreur(g->CreerCopieDeLaBase(Nom("Copie.vlq"), u"Copie")));
+  EXPECT_EQ(Lire(FDossier / "Copie.ini"), "ini");
+  EXPECT_FALSE(fs::exists(FDossier / "Copie.sauv"));
+  EXPECT_EQ(base->NomBase(), Nom("College.vlq"));  // the base keeps its files
+  auto lue = essai::BaseClientServeur(3);
+  TGestionnaireFichier lecteur(Nom("Copie.vlq"), {}, lue->Net.get());
+  EXPECT_TRUE(lecteur.LireLaBase(false));
+
+  TGestionnaireFichier sansBase(String(), {}, nullptr);
+  EXPECT_THROW(core::IgnorerResultat(sansBase.CreerCopieDeLaBase(Nom("Autre.vlq"), u"Copie"), u"it raises"),
+               objectdb::EExceptionNet);
+  EXPECT_FALSE(fs::exists(FDossier / "Autre.vlq"));
 }
 
 TEST_F(FileManagerCleaning, CreatingABaseWritesItsFileAndRecordsTheOriginWithCodeZero) {

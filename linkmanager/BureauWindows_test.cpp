@@ -134,7 +134,7 @@ TEST_F(Raccourcis, ATargetWithABlankStartsTheProgramWithItsArguments) {
                            u"", u"", 0),
             TypeResultatRaccourci::Cree);
   EXPECT_EQ(LireExec((Home / "Desktop" / "Lien.desktop").string()),
-            (std::vector<std::string>{"/opt/mon programs/shell/serveur\\http", "-adresse", "mon serveur", "100%", "$HOME"}));
+            (std::vector<std::string>{"/opt/mon programme/serveur\\http", "-adresse", "mon serveur", "100%", "$HOME"}));
   EXPECT_EQ(ArgumentExec("simple"), "simple");
   EXPECT_EQ(ArgumentExec("a b"), "\"a b\"");
   EXPECT_EQ(ArgumentExec("a\"b"), "\"a\\\"b\"");

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -24,8 +25,8 @@ void Signaler(const char* AEtape) {
   if (Sonde()) Sonde()(AEtape);
 }
 
-std::string TexteErreur(const std::string& AQuoi, const std::filesystem::path& AChemin, int AErrno) {
-  return AQuoi + " " + AChemin.string() + " : " + std::strerror(AErrno);
+std::string TexteErreur(const std::string& AQuoi, const std::string& AChemin, int AErrno) {
+  return AQuoi + " " + AChemin + " : " + std::strerror(AErrno);
 }
 
 // The sharing slots, one byte each, far past any content.
@@ -81,8 +82,8 @@ bool EcrireTout(int AFd, const void* AOctets, int64_t ATaille) {
 
 TFichierVerrouille::~TFichierVerrouille() { Fermer(); }
 
-bool TFichierVerrouille::Ouvrir(const std::filesystem::path& AChemin, TAccesFichier AAcces, TPartageFichier APartage,
-                                bool ACreer, int AAttenteMs, std::string& AErreur) {
+bool TFichierVerrouille::Ouvrir(const std::string& AChemin, TAccesFichier AAcces, TPartageFichier APartage, bool ACreer,
+                                int AAttenteMs, std::string& AErreur) {
   Fermer();
   int drapeaux = (AAcces == TAccesFichier::Lecture ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   if (ACreer) drapeaux |= O_CREAT;
@@ -96,7 +97,7 @@ bool TFichierVerrouille::Ouvrir(const std::filesystem::path& AChemin, TAccesFich
   while (!PoserPartage(fd, AAcces, APartage)) {
     if (std::chrono::steady_clock::now() >= limite) {
       ::close(fd);
-      AErreur = "Fichier en cours d'utilisation " + AChemin.string();
+      AErreur = "Fichier en cours d'utilisation " + AChemin;
       return false;
     }
     std::this_thread::sleep_for(pause);
@@ -157,15 +158,15 @@ bool TFichierVerrouille::Tronquer(int64_t ATaille) { return FDescripteur >= 0 &&
 
 bool TFichierVerrouille::Synchroniser() { return FDescripteur >= 0 && ::fsync(FDescripteur) == 0; }
 
-bool RemplacerAtomiquement(const std::filesystem::path& ACible, const void* AOctets, int64_t ATaille,
-                           std::string& AErreur) {
-  const auto dossier = ACible.has_parent_path() ? ACible.parent_path() : std::filesystem::path(".");
+bool RemplacerAtomiquement(const std::string& ACible, const void* AOctets, int64_t ATaille, std::string& AErreur) {
+  const std::filesystem::path cible(ACible);
+  const auto dossier = cible.has_parent_path() ? cible.parent_path() : std::filesystem::path(".");
   std::random_device alea;
   const auto temporaire =
-      dossier / ("." + ACible.filename().string() + "." + std::to_string(alea()) + std::to_string(::getpid()) + ".tmp");
+      dossier / ("." + cible.filename().string() + "." + std::to_string(alea()) + std::to_string(::getpid()) + ".tmp");
   const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
-    AErreur = TexteErreur("Création impossible", temporaire, errno);
+    AErreur = TexteErreur("Création impossible", temporaire.native(), errno);
     return false;
   }
   auto abandonner = [&](const char* AQuoi) {
@@ -184,7 +185,7 @@ bool RemplacerAtomiquement(const std::filesystem::path& ACible, const void* AOct
   Signaler("synchronise");
   if (::close(fd) != 0) {
     ::unlink(temporaire.c_str());
-    AErreur = TexteErreur("Fermeture impossible", temporaire, errno);
+    AErreur = TexteErreur("Fermeture impossible", temporaire.native(), errno);
     return false;
   }
   if (::rename(temporaire.c_str(), ACible.c_str()) != 0) {

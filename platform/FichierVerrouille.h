@@ -20,8 +20,11 @@
 // in the same folder, written, flushed to disk (fsync), renamed over the
 // target, then the folder flushed, so that after a crash the target is
 // either the old content or the new one.
+//
+// Paths are the system's bytes (std::filesystem::path::native(), to which a
+// path converts), so that the many units reaching this header through the
+// base files do not parse <filesystem>.
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -40,7 +43,7 @@ class TFichierVerrouille {
   // Opens an existing file (creating it empty when ACreer); a refused
   // sharing is asked again for up to AAttenteMs milliseconds (pauses growing
   // from 1 ms to 50 ms).
-  bool Ouvrir(const std::filesystem::path& AChemin, TAccesFichier AAcces, TPartageFichier APartage, bool ACreer,
+  bool Ouvrir(const std::string& AChemin, TAccesFichier AAcces, TPartageFichier APartage, bool ACreer,
               int AAttenteMs, std::string& AErreur);
   void Fermer();
   bool EstOuvert() const { return FDescripteur >= 0; }
@@ -55,17 +58,17 @@ class TFichierVerrouille {
   bool Tronquer(int64_t ATaille);
   // Flushes the file to disk.
   bool Synchroniser();
-  const std::filesystem::path& Chemin() const { return FChemin; }
+  const std::string& Chemin() const { return FChemin; }
 
  private:
   int FDescripteur = -1;
   int64_t FPosition = 0;
-  std::filesystem::path FChemin;
+  std::string FChemin;
 };
 
 // Makes ACible hold exactly these bytes, crash-safely (see above); the
 // temporary file is removed on any failure and ACible is then untouched.
-bool RemplacerAtomiquement(const std::filesystem::path& ACible, const void* AOctets, int64_t ATaille,
+bool RemplacerAtomiquement(const std::string& ACible, const void* AOctets, int64_t ATaille,
                            std::string& AErreur);
 
 // A test hook called at the steps of RemplacerAtomiquement ("ecrit",

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/CryptageTrame.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 #include "platform/ZlibCompression.h"
 
@@ -224,12 +225,9 @@ bool LireReponseLogin(TLecteurOctets& r, TypeReponseLogin& a) {
 // ---- frames
 
 TCleTrame TCleTrame::DepuisOctets(const Byte* o, size_t n) {
-  static constexpr char16_t kHexa[] = u"0123456789ABCDEF";
   TCleTrame c;
-  for (size_t i = 0; i < n; ++i) {
-    c.Texte.push_back(kHexa[o[i] >> 4]);
-    c.Texte.push_back(kHexa[o[i] & 15]);
-  }
+  c.Texte.resize(2 * n);
+  platform::EcrireHexa(o, n, true, c.Texte.data());
   return c;
 }
 

@@ -363,21 +363,13 @@ class TMemoireClassesDesGroupes::TDonnees {
   std::unordered_map<Cardinal, std::vector<Cardinal>> FAutresEleves;
 };
 
-namespace {
-thread_local TMemoireClassesDesGroupes::TDonnees* GClassesDesGroupes = nullptr;
-}  // namespace
+TMemoireClassesDesGroupes::TMemoireClassesDesGroupes() : FDonnees(std::make_unique<TDonnees>()) {}
 
-TMemoireClassesDesGroupes::TMemoireClassesDesGroupes() : FDonnees(std::make_unique<TDonnees>()) {
-  if (!GClassesDesGroupes) GClassesDesGroupes = FDonnees.get();
-}
+TMemoireClassesDesGroupes::~TMemoireClassesDesGroupes() = default;
 
-TMemoireClassesDesGroupes::~TMemoireClassesDesGroupes() {
-  if (GClassesDesGroupes == FDonnees.get()) GClassesDesGroupes = nullptr;
-}
-
-std::vector<Cardinal> ClassesDesElevesDuGroupeSurLAnnee(Cardinal AGroupe) {
+std::vector<Cardinal> ClassesDesElevesDuGroupeSurLAnnee(Cardinal AGroupe, TMemoireClassesDesGroupes* AMemoire) {
   const TBaseVlq& b = BaseVlq();
-  if (GClassesDesGroupes && GClassesDesGroupes->Suit(b)) return GClassesDesGroupes->Classes(b, AGroupe);
+  if (AMemoire && AMemoire->FDonnees->Suit(b)) return AMemoire->FDonnees->Classes(b, AGroupe);
   std::vector<Cardinal> classes;
   if (!b.Classes) return classes;
   ParcourirClassesDesElevesDuGroupeNumero(
@@ -400,24 +392,17 @@ class TMemoireFilsDesServices::TFils final : public TLignesParCle<TypeService, C
   TFils() : TLignesParCle(BaseVlq().Services, &IdentPere) {}
 };
 
-namespace {
-thread_local TMemoireFilsDesServices::TFils* GFils = nullptr;
-}  // namespace
+TMemoireFilsDesServices::TMemoireFilsDesServices() : FFils(std::make_unique<TFils>()) {}
 
-TMemoireFilsDesServices::TMemoireFilsDesServices() : FFils(std::make_unique<TFils>()) {
-  if (!GFils) GFils = FFils.get();
-}
-
-TMemoireFilsDesServices::~TMemoireFilsDesServices() {
-  if (GFils == FFils.get()) GFils = nullptr;
-}
+TMemoireFilsDesServices::~TMemoireFilsDesServices() = default;
 
 // A group service's parts are its sons of its genre that are no root, as
 // ParcourirSousServicesDuServiceCourant walks them; here
 // (the closing asks whether any of them is closed), in no set order.
-std::vector<Cardinal> ClassesDeClotureDuService(Cardinal AService) {
+std::vector<Cardinal> ClassesDeClotureDuService(Cardinal AService, TMemoireFilsDesServices* AMemoire) {
   auto* services = BaseVlq().Services;
-  if (!GFils || !GFils->DeLaTable(services)) return ClassesDeCloturePourLeService(AService);
+  TMemoireFilsDesServices::TFils* fils = AMemoire ? AMemoire->FFils.get() : nullptr;
+  if (!fils || !fils->DeLaTable(services)) return ClassesDeCloturePourLeService(AService);
   std::vector<Cardinal> classes;
   const TypeService* s = services->Lire(AService);
   if (!s) return classes;
@@ -425,7 +410,7 @@ std::vector<Cardinal> ClassesDeClotureDuService(Cardinal AService) {
   if (s->NumeroGroupe == 0) return classes;
   const Cardinal ident = s->Ident;
   const auto genre = s->GenreService;
-  GFils->Parcourir(ident, [&](Cardinal n) {
+  fils->Parcourir(ident, [&](Cardinal n) {
     const TypeService* f = services->Lire(n);
     if (f && f->GenreService == genre && f->IdentServicePere != f->Ident) classes.push_back(f->NumeroClasse);
   });
@@ -452,22 +437,15 @@ class TMemoireRelationsProfMetaMatiere::TTriplets final : public TLignesParCle<T
   TTriplets() : TLignesParCle(BaseVlq().RelationsProfMetaMatiere, &Triplet) {}
 };
 
-namespace {
-thread_local TMemoireRelationsProfMetaMatiere::TTriplets* GTriplets = nullptr;
-}  // namespace
+TMemoireRelationsProfMetaMatiere::TMemoireRelationsProfMetaMatiere() : FTriplets(std::make_unique<TTriplets>()) {}
 
-TMemoireRelationsProfMetaMatiere::TMemoireRelationsProfMetaMatiere() : FTriplets(std::make_unique<TTriplets>()) {
-  if (!GTriplets) GTriplets = FTriplets.get();
-}
+TMemoireRelationsProfMetaMatiere::~TMemoireRelationsProfMetaMatiere() = default;
 
-TMemoireRelationsProfMetaMatiere::~TMemoireRelationsProfMetaMatiere() {
-  if (GTriplets == FTriplets.get()) GTriplets = nullptr;
-}
-
-bool RelationProfMetaMatiereExiste(Cardinal AMetaMatiere, Cardinal ANiveau, Cardinal AProfesseur) {
+bool RelationProfMetaMatiereExiste(Cardinal AMetaMatiere, Cardinal ANiveau, Cardinal AProfesseur,
+                                   TMemoireRelationsProfMetaMatiere* AMemoire) {
   auto* relations = BaseVlq().RelationsProfMetaMatiere;
-  if (GTriplets && GTriplets->DeLaTable(relations))
-    return GTriplets->Existe({AMetaMatiere, ANiveau, AProfesseur});
+  if (AMemoire && AMemoire->FTriplets->DeLaTable(relations))
+    return AMemoire->FTriplets->Existe({AMetaMatiere, ANiveau, AProfesseur});
   return TRelationProfMetaMatiere::GetNumeroRelation(AMetaMatiere, ANiveau, AProfesseur) != 0;
 }
 

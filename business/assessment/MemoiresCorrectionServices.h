@@ -5,9 +5,9 @@
 // emptying or a rollback makes it read them again at the next question, so
 // that it always answers as a fresh read would. A memory made while one of
 // its tables is inside a transaction never answers (a rollback of a level
-// opened before its hook would not be told to it). One of each per thread
-// at a time; the questions below read the tables when none lives or when
-// the current base is another.
+// opened before its hook would not be told to it). The correction hands
+// its memories down to the questions below; without one, or with one made
+// for another base, a question reads the tables.
 #include <memory>
 #include <vector>
 
@@ -30,9 +30,10 @@ class TMemoireClassesDesGroupes {
   class TDonnees;
 
  private:
+  friend std::vector<Cardinal> ClassesDesElevesDuGroupeSurLAnnee(Cardinal, TMemoireClassesDesGroupes*);
   std::unique_ptr<TDonnees> FDonnees;
 };
-std::vector<Cardinal> ClassesDesElevesDuGroupeSurLAnnee(Cardinal AGroupe);
+std::vector<Cardinal> ClassesDesElevesDuGroupeSurLAnnee(Cardinal AGroupe, TMemoireClassesDesGroupes* AMemoire);
 
 // The classes whose rows decide a service's closing, as
 // ClassesDeCloturePourLeService gives them. The memory keeps, for each
@@ -47,9 +48,10 @@ class TMemoireFilsDesServices {
   class TFils;
 
  private:
+  friend std::vector<Cardinal> ClassesDeClotureDuService(Cardinal, TMemoireFilsDesServices*);
   std::unique_ptr<TFils> FFils;
 };
-std::vector<Cardinal> ClassesDeClotureDuService(Cardinal AService);
+std::vector<Cardinal> ClassesDeClotureDuService(Cardinal AService, TMemoireFilsDesServices* AMemoire);
 
 // Whether the teacher/meta-subject table has a row of (meta-subject,
 // level, teacher). The memory keeps the table's triples, updated by a hook
@@ -63,8 +65,17 @@ class TMemoireRelationsProfMetaMatiere {
   class TTriplets;
 
  private:
+  friend bool RelationProfMetaMatiereExiste(Cardinal, Cardinal, Cardinal, TMemoireRelationsProfMetaMatiere*);
   std::unique_ptr<TTriplets> FTriplets;
 };
-bool RelationProfMetaMatiereExiste(Cardinal AMetaMatiere, Cardinal ANiveau, Cardinal AProfesseur);
+bool RelationProfMetaMatiereExiste(Cardinal AMetaMatiere, Cardinal ANiveau, Cardinal AProfesseur,
+                                   TMemoireRelationsProfMetaMatiere* AMemoire);
+
+// The memories of one correction, made together over the current base.
+struct TMemoiresCorrectionServices {
+  TMemoireClassesDesGroupes ClassesDesGroupes;
+  TMemoireFilsDesServices FilsDesServices;
+  TMemoireRelationsProfMetaMatiere RelationsProfMetaMatiere;
+};
 
 }  // namespace business::assessment

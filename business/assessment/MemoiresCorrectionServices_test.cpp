@@ -94,14 +94,14 @@ TEST_F(MemoiresCorrection, ClassesOfTheGroupsFollowTheGroupsClassesMembershipsAn
     }
     return r;
   };
+  TMemoireClassesDesGroupes tenue;
   const auto memoire = [&] {
     TClassesParGroupe r;
-    for (Cardinal g : groupes) r.push_back(ClassesDesElevesDuGroupeSurLAnnee(g));
+    for (Cardinal g : groupes) r.push_back(ClassesDesElevesDuGroupeSurLAnnee(g, &tenue));
     return r;
   };
   auto& classes = *base.RelationsClasseEleve;
   auto& groupesEleves = *base.RelationsGroupeEleve;
-  const TMemoireClassesDesGroupes tenue;
   const std::vector<Cas> cas{
       {"nothing changed", [] {}, false},
       {"a class membership moved to another class",
@@ -170,10 +170,10 @@ TEST_F(MemoiresCorrection, ClassesClosingAServiceFollowEveryChangeOfTheServices)
     }
     return r;
   };
+  TMemoireFilsDesServices tenue;
   const auto fraiche = [&] { return reponses(ClassesDeCloturePourLeService); };
-  const auto memoire = [&] { return reponses(ClassesDeClotureDuService); };
+  const auto memoire = [&] { return reponses([&](Cardinal s) { return ClassesDeClotureDuService(s, &tenue); }); };
   auto& services = *base.Services;
-  const TMemoireFilsDesServices tenue;
   const auto M = TypeGenreService::GS_Matiere;
   Cardinal cree = 0;
   const std::vector<Cas> cas{
@@ -220,13 +220,14 @@ TEST_F(MemoiresCorrection, ServiceSonsMadeInsideAnOpenLevelAnswerAsTheTableAfter
   };
   services.InitTransaction();
   Modifier(services, sMathsG1B, [&](TypeService& s) { s.NumeroClasse = classeC; });
-  const TMemoireFilsDesServices tenue;
-  EXPECT_EQ(partiesDeG1(ClassesDeClotureDuService), (std::vector<Cardinal>{classeA, classeC}));
+  TMemoireFilsDesServices tenue;
+  const auto memoire = [&](Cardinal s) { return ClassesDeClotureDuService(s, &tenue); };
+  EXPECT_EQ(partiesDeG1(memoire), (std::vector<Cardinal>{classeA, classeC}));
   Modifier(services, sMathsG1A, [&](TypeService& s) { s.IdentServicePere = Ident(sHdaA); });
-  EXPECT_EQ(partiesDeG1(ClassesDeClotureDuService), (std::vector<Cardinal>{classeC}));
+  EXPECT_EQ(partiesDeG1(memoire), (std::vector<Cardinal>{classeC}));
   services.Rollback();
   EXPECT_EQ(partiesDeG1(ClassesDeCloturePourLeService), (std::vector<Cardinal>{classeA, classeB}));
-  EXPECT_EQ(partiesDeG1(ClassesDeClotureDuService), (std::vector<Cardinal>{classeA, classeB}));
+  EXPECT_EQ(partiesDeG1(memoire), (std::vector<Cardinal>{classeA, classeB}));
 }
 
 using TTriplet = std::tuple<Cardinal, Cardinal, Cardinal>;  // meta-subject, level, teacher
@@ -242,6 +243,12 @@ TExistences Existences(const std::vector<TTriplet>& ATriplets,
 // The uncached answer: the table's unique index.
 bool Lue(Cardinal AMeta, Cardinal ANiveau, Cardinal AProf) {
   return TRelationProfMetaMatiere::GetNumeroRelation(AMeta, ANiveau, AProf) != 0;
+}
+// The answer through the memory.
+auto Tenue(TMemoireRelationsProfMetaMatiere& AMemoire) {
+  return [&AMemoire](Cardinal AMeta, Cardinal ANiveau, Cardinal AProf) {
+    return RelationProfMetaMatiereExiste(AMeta, ANiveau, AProf, &AMemoire);
+  };
 }
 
 TEST_F(MemoiresCorrection, TeacherMetaSubjectRowsFollowEveryChangeOfTheirTable) {
@@ -264,9 +271,9 @@ TEST_F(MemoiresCorrection, TeacherMetaSubjectRowsFollowEveryChangeOfTheirTable) 
   for (Cardinal m : {metaHDA, metaHDA + 1})
     for (Cardinal n : {niveau[0], niveau[1]})
       for (Cardinal p : {prof, autreProf}) triplets.emplace_back(m, n, p);
+  TMemoireRelationsProfMetaMatiere tenue;
   const auto fraiche = [&] { return Existences(triplets, Lue); };
-  const auto memoire = [&] { return Existences(triplets, RelationProfMetaMatiereExiste); };
-  const TMemoireRelationsProfMetaMatiere tenue;
+  const auto memoire = [&] { return Existences(triplets, Tenue(tenue)); };
   const std::vector<Cas> cas{
       {"nothing changed", [] {}, false},
       {"a row created", [&] { ASSERT_NE(creer(metaHDA + 1, niveau[0], prof), 0u); }, true},
@@ -317,8 +324,8 @@ TEST_F(MemoiresCorrection, ManyTeacherMetaSubjectRowsDeletedOneByOneKeepEveryOth
     ASSERT_NE(lignes.back(), 0u);
   }
   const auto fraiche = [&] { return Existences(triplets, Lue); };
-  const TMemoireRelationsProfMetaMatiere tenue;
-  EXPECT_EQ(Existences(triplets, RelationProfMetaMatiereExiste), fraiche());
+  TMemoireRelationsProfMetaMatiere tenue;
+  EXPECT_EQ(Existences(triplets, Tenue(tenue)), fraiche());
   // A scrambled order, so that the deleted key is sometimes first, sometimes
   // in the middle of a run of keys.
   for (size_t k = 0; k < lignes.size(); ++k) {
@@ -326,7 +333,7 @@ TEST_F(MemoiresCorrection, ManyTeacherMetaSubjectRowsDeletedOneByOneKeepEveryOth
     relations.DetruireArticle(lignes[i]);
     if (k % 7 == 0 || k + 1 == lignes.size()) {
       SCOPED_TRACE(k);
-      ASSERT_EQ(Existences(triplets, RelationProfMetaMatiereExiste), fraiche());
+      ASSERT_EQ(Existences(triplets, Tenue(tenue)), fraiche());
     }
   }
   EXPECT_EQ(fraiche(), TExistences(triplets.size(), false));

@@ -515,7 +515,7 @@ void CreerRelationPeriodeZeroDuService(Cardinal ANumeroService) { CreerRelationP
 // CreerRelationManquante makes it, the classes that decide the service's
 // closing read once, at its first missing period (creating period rows
 // changes neither the service nor its parts).
-bool CompleterRelationsDuService(Cardinal ANumeroService) {
+bool CompleterRelationsDuService(Cardinal ANumeroService, TMemoireFilsDesServices* AFils) {
   const TBaseVlq& b = BaseVlq();
   bool refusee = !CreerRelationPeriodeZero(ANumeroService);
   auto* relations = b.RelationsPeriodeNotationService;
@@ -527,14 +527,14 @@ bool CompleterRelationsDuService(Cardinal ANumeroService) {
   std::optional<std::vector<Cardinal>> classes;
   for (Cardinal p : b.PeriodesNotation->NumerosArticles()) {
     if (RelationExiste(p, ANumeroService)) continue;
-    if (!classes) classes = ClassesDeClotureDuService(ANumeroService);
+    if (!classes) classes = ClassesDeClotureDuService(ANumeroService, AFils);
     FaireRelationManquante(ANumeroService, estService, p, PeriodeCloturee(p, *classes), refusee);
   }
   return !refusee;
 }
 
-bool CreerRelationsManquantesDuService(Cardinal ANumeroService) {
-  CompleterRelationsDuService(ANumeroService);
+bool CreerRelationsManquantesDuService(Cardinal ANumeroService, TMemoireFilsDesServices* AFils) {
+  CompleterRelationsDuService(ANumeroService, AFils);
   return true;
 }
 

@@ -13,6 +13,8 @@
 
 namespace business::assessment {
 
+class TMemoireFilsDesServices;
+
 // On success the period-service table is on the new row.
 bool CreerRelationPeriodeNotationService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService,
                                          Cardinal& ANumeroCree);
@@ -53,11 +55,12 @@ bool ParcourirRelationsDuServiceCourant(const TRappelParcours& ARappel);
 // Upkeep: each write is one service call whose failure is ignored.
 // A subject service that is no part gets its row of period 0.
 void CreerRelationPeriodeZeroDuService(Cardinal ANumeroService);
-// Period 0, then every period of the period table; true.
-bool CreerRelationsManquantesDuService(Cardinal ANumeroService);
+// Period 0, then every period of the period table; true. A correction
+// gives its memory of the services' sons (MemoiresCorrectionServices.h).
+bool CreerRelationsManquantesDuService(Cardinal ANumeroService, TMemoireFilsDesServices* AFils = nullptr);
 // The same; false when a missing row's creation was refused, so that only
 // then does the service still lack one of them.
-bool CompleterRelationsDuService(Cardinal ANumeroService);
+bool CompleterRelationsDuService(Cardinal ANumeroService, TMemoireFilsDesServices* AFils = nullptr);
 // Every service of the service table; true.
 bool CreerRelationsManquantesDeLaPeriode(Cardinal ANumeroPeriodeNotation);
 

@@ -1021,7 +1021,9 @@ bool AppliquerAffichageCoEnseignementAvecFils(Cardinal ANumeroService, Cardinal 
 namespace {
 
 // The classes of the group's students over the school year, in walk order.
-TCardinalDynArray ClassesDesElevesDuGroupe(Cardinal AGroupe) { return ClassesDesElevesDuGroupeSurLAnnee(AGroupe); }
+TCardinalDynArray ClassesDesElevesDuGroupe(Cardinal AGroupe, TMemoiresCorrectionServices* AMemoires) {
+  return ClassesDesElevesDuGroupeSurLAnnee(AGroupe, AMemoires ? &AMemoires->ClassesDesGroupes : nullptr);
+}
 
 // A copy of the row for the class, its father the row. False when refused.
 bool CreerPartie(const TypeService& ARow, Cardinal AClasse) {
@@ -1037,11 +1039,11 @@ bool CreerPartie(const TypeService& ARow, Cardinal AClasse) {
 // its father unless that son's class already has it. Refusals are ignored:
 // the table refuses an existing part, so a row its unique key already names
 // is not asked for.
-void CreerPartiesManquantes(const TypeService& ARow) {
+void CreerPartiesManquantes(const TypeService& ARow, TMemoiresCorrectionServices* AMemoires) {
   if (ARow.NumeroClasse != 0 || ARow.NumeroGroupe == 0) return;
   if (ARow.GetEstService()) {
     auto* services = B().Services;
-    for (Cardinal c : ClassesDesElevesDuGroupe(ARow.NumeroGroupe))
+    for (Cardinal c : ClassesDesElevesDuGroupe(ARow.NumeroGroupe, AMemoires))
       if (services->NumeroArticleDeGenreServiceMatiereClasseGroupeEtProfesseur(ARow.GenreService, ARow.NumeroMatiere, c,
                                                                               ARow.NumeroGroupe,
                                                                               ARow.NumeroProfesseur) == 0)
@@ -1061,7 +1063,7 @@ void CreerPartiesManquantes(const TypeService& ARow) {
 
 // The levels the service is taught at: its class's, or those of the classes
 // of its group's students, once each in walk order.
-TCardinalDynArray NiveauxDuService(const TypeService& ARow) {
+TCardinalDynArray NiveauxDuService(const TypeService& ARow, TMemoiresCorrectionServices* AMemoires) {
   const TBaseVlq& b = B();
   TCardinalDynArray niveaux;
   if (!b.Classes) return niveaux;
@@ -1071,15 +1073,18 @@ TCardinalDynArray NiveauxDuService(const TypeService& ARow) {
   if (ARow.NumeroClasse != 0)
     ajouter(b.Classes->NumeroNiveauDeClasse(ARow.NumeroClasse));
   else
-    for (Cardinal c : ClassesDesElevesDuGroupe(ARow.NumeroGroupe)) ajouter(b.Classes->NumeroNiveauDeClasse(c));
+    for (Cardinal c : ClassesDesElevesDuGroupe(ARow.NumeroGroupe, AMemoires))
+      ajouter(b.Classes->NumeroNiveauDeClasse(c));
   return niveaux;
 }
 
-void CreerRelationsProfMetaMatiereManquantes(Cardinal ANumeroService, const TypeService& ARow) {
+void CreerRelationsProfMetaMatiereManquantes(Cardinal ANumeroService, const TypeService& ARow,
+                                             TMemoiresCorrectionServices* AMemoires) {
   if (ARow.NumeroProfesseur == 0) return;
   const Cardinal meta = NumeroMetaMatiereDuServiceNumero(ANumeroService);
-  for (Cardinal niveau : NiveauxDuService(ARow))
-    if (!RelationProfMetaMatiereExiste(meta, niveau, ARow.NumeroProfesseur))
+  for (Cardinal niveau : NiveauxDuService(ARow, AMemoires))
+    if (!RelationProfMetaMatiereExiste(meta, niveau, ARow.NumeroProfesseur,
+                                       AMemoires ? &AMemoires->RelationsProfMetaMatiere : nullptr))
       CreerRelationProfMetaMatiere(ARow.NumeroProfesseur, meta, niveau);
 }
 
@@ -1096,7 +1101,7 @@ void TraiterServiceApresCreation(Cardinal ANumeroService, const TCardinalDynArra
     r.IdentServicePere = r.Ident;
     ModifierService(ANumeroService, r);
   }
-  if (r.NumeroClasse == 0) CreerPartiesManquantes(r);
+  if (r.NumeroClasse == 0) CreerPartiesManquantes(r, nullptr);
   if (r.GetEstService() && r.EstEnCoEnseignement) {
     r.AfficherSousMatiere = r.AfficherProfSousMatiere = true;
     r.AfficherMoyenneSousMatiere = r.AfficherProfResponsable = r.AfficherMatiereSousService =
@@ -1104,7 +1109,7 @@ void TraiterServiceApresCreation(Cardinal ANumeroService, const TCardinalDynArra
     ModifierService(ANumeroService, r);
     CreerSousServicesDeCoEnseignement(ANumeroService, r.NumeroProfesseur, ACoEnseignants);
   }
-  CreerRelationsProfMetaMatiereManquantes(ANumeroService, r);
+  CreerRelationsProfMetaMatiereManquantes(ANumeroService, r, nullptr);
   if (r.NumeroClasse != 0 && b.Classes) {
     const Cardinal niveau = b.Classes->NumeroNiveauDeClasse(r.NumeroClasse);
     const Cardinal meta = NumeroMetaMatiereDuServiceNumero(ANumeroService);
@@ -1285,14 +1290,14 @@ Cardinal ServiceMatiereDe(Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe,
 
 // Step 5 of the per-row correction, the father read again.
 void CorrigerSelonLePere(Cardinal ANumero, TypeService& ARow, std::set<Cardinal>& AACompleter,
-                         TResultatCorrectionServices& AResultat) {
+                         TResultatCorrectionServices& AResultat, TMemoiresCorrectionServices* AMemoires) {
   auto* services = B().Services;
   const Cardinal numeroPere = services->GetNumeroPere(ARow);
   const TypeService* lu = numeroPere ? Ligne(numeroPere) : nullptr;
   const TypeService pere = lu ? *lu : TypeService{};
   if (ARow.EstPartie() && lu) {
     if (ARow.NumeroMatiere == pere.NumeroMatiere && ARow.NumeroGroupe == pere.NumeroGroupe) {
-      const TCardinalDynArray classes = ClassesDesElevesDuGroupe(ARow.NumeroGroupe);
+      const TCardinalDynArray classes = ClassesDesElevesDuGroupe(ARow.NumeroGroupe, AMemoires);
       if (std::find(classes.begin(), classes.end(), ARow.NumeroClasse) == classes.end()) {
         Supprimer(ANumero, AACompleter);
         AACompleter.insert(numeroPere);
@@ -1358,7 +1363,7 @@ Cardinal CorrigerSousMatieresDesSousServices() {
 }  // namespace
 
 void CorrigerServiceCourant(std::set<Cardinal>& AACompleter, TResultatCorrectionServices& AResultat,
-                            std::set<Cardinal>* ACompletes) {
+                            std::set<Cardinal>* ACompletes, TMemoiresCorrectionServices* AMemoires) {
   auto* services = B().Services;
   const Cardinal n = services->NumArticleCourant;
   TypeService r = services->ArticleCourant;
@@ -1366,7 +1371,8 @@ void CorrigerServiceCourant(std::set<Cardinal>& AACompleter, TResultatCorrection
     r.IdentServicePere = 0;
     ModifierService(n, r);
   }
-  if (CompleterRelationsDuService(n) && ACompletes) ACompletes->insert(r.Ident);
+  if (CompleterRelationsDuService(n, AMemoires ? &AMemoires->FilsDesServices : nullptr) && ACompletes)
+    ACompletes->insert(r.Ident);
   if (!r.EstPartie()) {
     if (r.NumeroGroupe != 0) AACompleter.insert(n);
     if (r.IdentServicePere == 0) {
@@ -1381,7 +1387,7 @@ void CorrigerServiceCourant(std::set<Cardinal>& AACompleter, TResultatCorrection
     r.IdentServicePere = IdentDe(ServiceDe(r.GenreService, r.NumeroMatiere, 0, r.NumeroGroupe, r.NumeroProfesseur));
     if (r.IdentServicePere != 0) ModifierService(n, r);
   }
-  CorrigerSelonLePere(n, r, AACompleter, AResultat);
+  CorrigerSelonLePere(n, r, AACompleter, AResultat, AMemoires);
 }
 
 TResultatCorrectionServices CorrigerServicesApresChargement(const core::TypeVersion& AVersion,
@@ -1393,9 +1399,7 @@ TResultatCorrectionServices CorrigerServicesApresChargement(const core::TypeVers
   TSauvegardeCurseur sauve(services);
   const bool conversion = b.NetBase && b.NetBase->EnConversion();
   if (conversion) {
-    TMemoireClassesDesGroupes classesDesGroupes;
-    TMemoireFilsDesServices fils;
-    TMemoireRelationsProfMetaMatiere profsMetaMatieres;
+    TMemoiresCorrectionServices memoires;
     TMemoireRelationsPeriodeService paires;
     std::set<Cardinal> aCompleter;
     // The services whose period rows the first walk completed (by ident,
@@ -1403,15 +1407,15 @@ TResultatCorrectionServices CorrigerServicesApresChargement(const core::TypeVers
     // has none to add for them.
     std::set<Cardinal> completes;
     for (Cardinal n : services->NumerosArticles())
-      if (services->AccederParNumero(n)) CorrigerServiceCourant(aCompleter, resultat, &completes);
+      if (services->AccederParNumero(n)) CorrigerServiceCourant(aCompleter, resultat, &completes, &memoires);
     for (Cardinal n : aCompleter)
-      if (const TypeService* s = Ligne(n)) CreerPartiesManquantes(TypeService(*s));
+      if (const TypeService* s = Ligne(n)) CreerPartiesManquantes(TypeService(*s), &memoires);
     for (Cardinal n : services->NumerosArticles()) {
       const TypeService* s = Ligne(n);
       if (!s) continue;
       const bool complete = completes.count(s->Ident) != 0;
-      CreerRelationsProfMetaMatiereManquantes(n, TypeService(*s));
-      if (!complete) CreerRelationsManquantesDuService(n);
+      CreerRelationsProfMetaMatiereManquantes(n, TypeService(*s), &memoires);
+      if (!complete) CreerRelationsManquantesDuService(n, &memoires.FilsDesServices);
     }
   }
   if (AVersion.InferieurA(core::TypeVersion(8, 0, 0, 12)) && b.Matieres)

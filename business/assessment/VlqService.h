@@ -20,6 +20,8 @@
 
 namespace business::assessment {
 
+struct TMemoiresCorrectionServices;
+
 using core::String;
 using core::TTableauIndices;
 using model::assessment::TypeRelationDevoirService;
@@ -318,9 +320,9 @@ TResultatCorrectionServices CorrigerServicesApresChargement(const core::TypeVers
 // The current row's father, period rows and family put right; the services
 // to complete join the sorted set, a deleted row leaves it.
 // With ACompletes, the row's ident joins it when its period rows are all
-// there afterwards.
+// there afterwards. AMemoires: those of the correction running, if any.
 void CorrigerServiceCourant(std::set<Cardinal>& AACompleter, TResultatCorrectionServices& AResultat,
-                            std::set<Cardinal>* ACompletes = nullptr);
+                            std::set<Cardinal>* ACompletes = nullptr, TMemoiresCorrectionServices* AMemoires = nullptr);
 inline constexpr Cardinal kMaxSousMatieresCorrection = 99;
 
 }  // namespace business::assessment

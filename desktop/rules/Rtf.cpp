@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Chaines.h"
+#include "platform/Hexa.h"
 
 namespace desktop::rules {
 
@@ -13,12 +14,7 @@ constexpr int kProfondeurMax = 256;
 
 bool EstLettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
-int Hexa(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+int Hexa(char c) { return platform::ValeurChiffreHexa(static_cast<unsigned char>(c)); }
 
 // The bytes that end a run of plain text.
 bool EstSpecial(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
@@ -326,10 +322,9 @@ void EcrireTexte(std::string& r, core::StringView t, const core::TEncodageTexte&
       // Windows-1252 when it holds the character, else \u with "?".
       const std::string o = ansi.VersOctets(core::StringView(&c, 1));
       if (o.size() == 1 && ansi.DepuisOctets(o) == core::String(1, c) && c >= 32) {
-        static constexpr char kHexa[] = "0123456789abcdef";
         r += "\\'";
-        r += kHexa[static_cast<unsigned char>(o[0]) >> 4];
-        r += kHexa[static_cast<unsigned char>(o[0]) & 15];
+        r += platform::ChiffreHexa(static_cast<unsigned char>(o[0]) >> 4);
+        r += platform::ChiffreHexa(static_cast<unsigned char>(o[0]));
       } else {
         r += "\\u" + std::to_string(static_cast<int16_t>(c)) + "?";
       }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Collation.h"
+#include "platform/Hexa.h"
 
 namespace desktop::rules {
 
@@ -13,12 +14,6 @@ constexpr int kProfondeurMax = 64;
 
 bool EstLettre(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; }
 bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
-int ValeurHexa(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
 bool Egaux(core::StringView a, core::StringView b) { return platform::ComparerSansCasse(a, b) == 0; }
 
 class TLecteur {
@@ -129,7 +124,7 @@ class TLecteur {
         Blancs();
         if (FI >= FT.size()) Erreur("\"}\" manquant");
         if (FT[FI] == u'}') break;
-        const int h = ValeurHexa(FT[FI]);
+        const int h = platform::ValeurChiffreHexa(FT[FI]);
         if (h < 0) Erreur("chiffre hexadécimal attendu");
         ++FI;
         if (demi < 0) {
@@ -256,13 +251,10 @@ void EcrireObjet(core::String& s, const TObjetComposant& o, int AIndent) {
         s += u']';
         break;
       case TValeurComposant::TGenre::Binaire: {
-        static constexpr char16_t kHexa[] = u"0123456789ABCDEF";
         s += u'{';
-        for (const char o8 : v.Octets) {
-          const auto b = static_cast<unsigned char>(o8);
-          s += kHexa[b >> 4];
-          s += kHexa[b & 15];
-        }
+        const size_t debut = s.size();
+        s.resize(debut + 2 * v.Octets.size());
+        platform::EcrireHexa(v.Octets.data(), v.Octets.size(), true, s.data() + debut);
         s += u'}';
         break;
       }

@@ -10,6 +10,7 @@
 #include "desktop/widgets/MonsieurFiche.h"
 #include "desktop/widgets/Ressources.h"
 #include "desktop/widgets/Saisies.h"
+#include "desktop/widgets/TexteQt.h"
 #include "desktop/screens/GestionPublicationEcrans.h"
 #include "core/Traduction.h"
 #include "desktop/screens/AdresseLocale.h"
@@ -22,7 +23,7 @@ using G = webserver::TypeGenreEspace;
 
 namespace {
 
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
+using desktop::widgets::Q;
 core::String S(const QString& s) { return s.toStdU16String(); }
 
 // A translated caption, or the designed text when the key is unknown.

@@ -12,6 +12,7 @@
 #include "desktop/screens/AdresseLocale.h"
 #include "desktop/screens/GestionPublicationEcrans.h"
 #include "desktop/widgets/KxSkinPanelTitre.h"
+#include "desktop/widgets/TexteQt.h"
 #include "webserver/AdressesIP.h"
 
 namespace desktop::screens {
@@ -21,7 +22,7 @@ using R = web::protocol::TypeGenreRessourceENTSvcW;
 
 namespace {
 
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
+using desktop::widgets::Q;
 core::String S(const QString& s) { return s.toStdU16String(); }
 QString T(const char16_t* ACle) { return Q(core::Traduire(ACle)); }
 

@@ -7,13 +7,14 @@
 #include "core/Traduction.h"
 #include "desktop/screens/GestionPublicationEcrans.h"
 #include "desktop/widgets/KxSkinPanelTitre.h"
+#include "desktop/widgets/TexteQt.h"
 #include "webserver/BlackListServeurHttp.h"
 
 namespace desktop::screens {
 
 namespace {
 
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
+using desktop::widgets::Q;
 
 const char16_t* const kDurees[] = {u"1 minute", u"5 minutes", u"10 minutes", u"30 minutes",
                                    u"1 heure",  u"12 heures", u"1 jour"};

@@ -15,6 +15,7 @@
 #include "desktop/widgets/KxMessages.h"
 #include "desktop/widgets/KxPopupMenu.h"
 #include "desktop/widgets/Saisies.h"
+#include "desktop/widgets/TexteQt.h"
 #include "desktop/widgets/ZkTStringList.h"
 #include "core/Traduction.h"
 #include "linkmanager/VclSaisiePort.h"
@@ -30,7 +31,7 @@ using linkmanager::TypeColonneDirecte;
 
 namespace {
 
-QString Q(const String& s) { return QString::fromStdU16String(s); }
+using desktop::widgets::Q;
 QString T(const char16_t* ACle) { return Q(core::Traduire(ACle)); }
 
 QRect R(const platform::TRect& r) { return {r.Left, r.Top, r.Width(), r.Height()}; }

@@ -15,6 +15,7 @@
 #include "desktop/widgets/GestionSkin.h"
 #include "desktop/widgets/KxFrame.h"
 #include "desktop/widgets/KxbsSkinButton.h"
+#include "desktop/widgets/TexteQt.h"
 #include "core/BoiteMessage.h"
 #include "desktop/screens/ChampsIdentification.h"
 #include "desktop/rules/EtatSaisie.h"
@@ -25,7 +26,7 @@ using linkmanager::TypeModeDeLogin;
 
 namespace {
 
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
+using desktop::widgets::Q;
 
 // Overwritten before it is let go, so that the field's buffer keeps no clear copy.
 void Vider(QLineEdit* AChamp) {

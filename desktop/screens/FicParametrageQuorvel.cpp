@@ -10,6 +10,7 @@
 
 #include "app/Registre.h"
 #include "desktop/widgets/KxDessin.h"
+#include "desktop/widgets/TexteQt.h"
 #include "desktop/screens/FicheSaisieDiverse.h"
 #include "platform/Collation.h"
 #include "platform/ContexteProcessus.h"
@@ -20,7 +21,7 @@ namespace desktop::screens {
 
 namespace {
 
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
+using desktop::widgets::Q;
 
 struct TypeColonneOption {
   const char16_t* Nom;

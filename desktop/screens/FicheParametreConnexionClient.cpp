@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/widgets/GestionSkin.h"
+#include "desktop/widgets/TexteQt.h"
 #include "core/Traduction.h"
 #include "desktop/screens/EcranClient.h"
 #include "platform/Texte.h"
@@ -16,7 +17,7 @@ using core::String;
 
 namespace {
 
-QString Q(const String& s) { return QString::fromStdU16String(s); }
+using desktop::widgets::Q;
 QString T(const char16_t* ACle) { return Q(core::Traduire(ACle)); }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/options/EncodageSetOf.h"
 #include "desktop/rules/MasqueSaisie.h"
+#include "desktop/widgets/TexteQt.h"
 
 namespace desktop::screens {
 
@@ -21,7 +22,7 @@ using Extended = long double;
 
 namespace {
 
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
+using desktop::widgets::Q;
 
 QFont Arial14() {
   QFont f(QStringLiteral("Arial"));

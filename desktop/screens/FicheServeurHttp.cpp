@@ -23,6 +23,7 @@
 #include "desktop/widgets/KxbsSkinButton.h"
 #include "desktop/widgets/KxbsSkinData.h"
 #include "desktop/widgets/Ressources.h"
+#include "desktop/widgets/TexteQt.h"
 #include "core/BoiteMessage.h"
 #include "core/Traduction.h"
 #include "desktop/screens/AdministrationAuthentification.h"
@@ -47,7 +48,7 @@ namespace {
 
 TFicheServeurHttp* gFicheServeurHttp = nullptr;
 
-QString Q(const core::String& ATexte) { return QString::fromStdU16String(ATexte); }
+using desktop::widgets::Q;
 
 // The module's text, else the window's own.
 QString TraduitOu(const char16_t* ACle, const char16_t* ADefaut) {

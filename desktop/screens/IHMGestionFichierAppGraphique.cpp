@@ -7,6 +7,7 @@
 #include "desktop/widgets/FicheGlobale.h"
 #include "desktop/widgets/GestionSkin.h"
 #include "desktop/widgets/KxFichePatience.h"
+#include "desktop/widgets/TexteQt.h"
 #include "desktop/widgets/VclDlgs.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "model/params/ParametresQdr_Annee.h"
@@ -17,7 +18,7 @@ namespace desktop::screens {
 
 namespace {
 
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
+using desktop::widgets::Q;
 
 std::unique_ptr<desktop::widgets::TFicheGlobale>& FicheGlobaleInstallee() {
   static std::unique_ptr<desktop::widgets::TFicheGlobale> f;

@@ -6,6 +6,7 @@
 #include "desktop/widgets/KxDessin.h"
 #include "desktop/widgets/KxMenuItem.h"
 #include "desktop/widgets/KxPopupMenu.h"
+#include "desktop/widgets/TexteQt.h"
 #include "core/BoiteMessage.h"
 #include "core/Traduction.h"
 #include "webserver/AdressesIP.h"
@@ -14,7 +15,7 @@ namespace desktop::screens {
 
 namespace {
 
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
+using desktop::widgets::Q;
 
 void Refuser(const char16_t* ACle) {
   QApplication::beep();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/widgets/Saisies.h"
+#include "desktop/widgets/TexteQt.h"
 #include "desktop/rules/TextesDialoguesFichiers.h"
 
 namespace desktop::widgets {
@@ -35,7 +36,6 @@ const core::TRessourceChaine& RS_OptionsDeCompactage_ = DeclarerRessourceChaine(
     {kModuleProgramme, 63174, u"DialoguesCheckBox_RS_OptionsDeCompactage", u"Options de compactage"});
 
 QString Chaine(const core::TRessourceChaine& r) { return QString::fromStdU16String(core::ChargerChaine(r)); }
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
 
 QFont Regulier(QFont AFont) {
   AFont.setBold(false);

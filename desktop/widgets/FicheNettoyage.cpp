@@ -8,6 +8,7 @@
 #include "desktop/widgets/KxCheckBox.h"
 #include "desktop/widgets/KxbsSkinButton.h"
 #include "desktop/widgets/KxbsSkinDateEdit.h"
+#include "desktop/widgets/TexteQt.h"
 #include "core/Traduction.h"
 #include "platform/ContexteProcessus.h"
 #include "desktop/rules/GrilleCalendrier.h"
@@ -21,7 +22,6 @@ using M = desktop::rules::TModeleFicheNettoyage;
 constexpr int kHauteurCase = 20;
 constexpr int kLargeurBouton = 90, kHauteurBouton = 25;
 
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
 QString Traduit(const char16_t* ACle) { return Q(core::Traduire(ACle)); }
 
 void Appliquer(TKxSkinCheckBox* ACase, const desktop::rules::TypeEtatCase& AEtat) {

@@ -12,6 +12,7 @@
 #include "desktop/widgets/KxbsSkinButton.h"
 #include "desktop/widgets/KxbsSkinDateEdit.h"
 #include "desktop/widgets/OutilsTestsBureau.h"
+#include "desktop/widgets/TexteQt.h"
 #include "core/EssaiModuleFrancais_test.h"
 #include "desktop/rules/GrilleCalendrier.h"
 
@@ -44,7 +45,6 @@ class FicheNettoyage : public ::testing::Test {
     return *Fiche;
   }
   static TypeOptionsNettoyage& O() { return TOptionsNettoyage::Courantes(); }
-  static QString Q(const char16_t* s) { return QString::fromUtf16(s); }
 
   core::essai::TModuleFrancais Module;
   std::unique_ptr<TFicheNettoyage> Fiche;

@@ -19,6 +19,7 @@
 #include "desktop/widgets/KxPanelTitre.h"
 #include "desktop/widgets/KxbsSkinButton.h"
 #include "desktop/widgets/OutilsTestsBureau.h"
+#include "desktop/widgets/TexteQt.h"
 #include "core/BoiteMessage.h"
 #include "core/Langue.h"
 #include "core/Progression.h"
@@ -31,8 +32,6 @@ namespace desktop::widgets::kx_cadre_traduction_editeur_test {
 using tests::ApplicationTest;
 using T = TKxTypeEditeur;
 using B = TKxBDBouton;
-
-QString Q(core::StringView s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A formatted message given as a resource of the program for one test.
 struct RessourceDfm {

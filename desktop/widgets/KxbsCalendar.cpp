@@ -7,6 +7,7 @@
 #include "desktop/widgets/KxbsSkinData.h"
 #include "desktop/widgets/Ressources.h"
 #include "desktop/widgets/StyleSkin.h"
+#include "desktop/widgets/TexteQt.h"
 #include "platform/Canvas.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
@@ -16,8 +17,6 @@ namespace desktop::widgets {
 namespace {
 
 using core::TDateTime;
-
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
 
 int AnneeDe(TDateTime ADate) {
   int a, m, j;

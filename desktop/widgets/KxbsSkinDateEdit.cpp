@@ -1,14 +1,9 @@
 #include "desktop/widgets/KxbsSkinDateEdit.h"
 
 #include "platform/ContexteProcessus.h"
+#include "desktop/widgets/TexteQt.h"
 
 namespace desktop::widgets {
-
-namespace {
-
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
-
-}  // namespace
 
 class TKxbsSkinDateEdit::TValidateur : public QValidator {
  public:

@@ -16,6 +16,7 @@
 #include "core/InterfacesApplication.h"
 #include "platform/Fichiers.h"
 #include "desktop/rules/TextesDialoguesFichiers.h"
+#include "desktop/widgets/TexteQt.h"
 
 namespace desktop::widgets {
 
@@ -28,7 +29,6 @@ struct TModuleVclDlgs {
 };
 const TModuleVclDlgs gModule;
 
-QString Q(core::StringView s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 core::String S(const QString& s) { return s.toStdU16String(); }
 
 void Cacher(QWidget* AWidget, bool ADesactiver) {

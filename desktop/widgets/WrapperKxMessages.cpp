@@ -8,6 +8,7 @@
 #include "desktop/widgets/GestionSkin.h"
 #include "desktop/widgets/KxMessagesAvecDelai.h"
 #include "desktop/widgets/KxMessagesNCheckBox.h"
+#include "desktop/widgets/TexteQt.h"
 
 namespace desktop::widgets {
 
@@ -15,8 +16,6 @@ namespace {
 
 using G = core::TZkTMsgDlgType;
 using B = TKxBDBouton;
-
-QString Q(const core::String& s) { return QString::fromStdU16String(s); }
 
 // A built message box and its texts' and delay's access.
 struct TMessage {

@@ -11,6 +11,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/References.h"
 #include "platform/Crypto.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 
 namespace formats::product {
@@ -82,12 +83,8 @@ String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables,
 String EmpreinteDocument(const String& ADocument) {
   const std::string octets = platform::U8(ADocument);
   const auto e = platform::Sha256(octets.data(), octets.size());
-  static constexpr char kChiffres[] = "0123456789abcdef";
-  String r;
-  for (const auto o : e) {
-    r += static_cast<char16_t>(kChiffres[static_cast<uint8_t>(o) >> 4]);
-    r += static_cast<char16_t>(kChiffres[static_cast<uint8_t>(o) & 15]);
-  }
+  String r(2 * e.size(), u'\0');
+  platform::EcrireHexa(e.data(), e.size(), false, r.data());
   return r;
 }
 

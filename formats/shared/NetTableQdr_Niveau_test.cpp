@@ -452,7 +452,7 @@ TEST(Mef, ReferencesAllowZeroAndStoredCountsOverTheDefault) {
 
 // ---- round trip ----
 
-// The rows no table of this Part stores: the same idents in every base.
+// The rows that none of the tables above stores: the same idents in every base.
 void CreerReferences(essai::TBaseXiNiveaux& b) {
   ms::TypeMEFGEP g;
   g.Ident = 61;

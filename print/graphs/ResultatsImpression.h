@@ -7,7 +7,7 @@
 // its release; the graph printable fills it from the rows of the service
 // display table and draws from it.
 //
-// Every count of the Part's records is the size of the vector it counts,
+// Every count of these tables' records is the size of the vector it counts,
 // and a distribution's count array is a vector owned by its record: freed
 // with it, an exception included. Grades are in grade form; a value is not
 // a grade when it is 0xFFF3 or more (the empty values and the marks).

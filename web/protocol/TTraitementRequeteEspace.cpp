@@ -5,6 +5,7 @@
 
 #include "core/Traduction.h"
 #include "platform/ContexteProcessus.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 #include "web/protocol/GenreEspace.h"
 #include "web/protocol/ParametresENT.h"
@@ -34,7 +35,6 @@ String Decimal(uint64_t AValeur) { return platform::U16(std::to_string(AValeur))
 // anything but letters, digits and a few inert signs goes as \uXXXX, so
 // that neither the attribute nor the string can be closed from inside.
 String EchapperChaineScript(StringView ATexte) {
-  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
   String r;
   for (char16_t c : ATexte) {
     const bool sur = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
@@ -45,7 +45,7 @@ String EchapperChaineScript(StringView ATexte) {
       continue;
     }
     r += u"\\u";
-    for (int d = 12; d >= 0; d -= 4) r.push_back(kHex[(c >> d) & 0xF]);
+    for (int d = 12; d >= 0; d -= 4) r.push_back(platform::ChiffreHexa(c >> d, true));
   }
   return r;
 }

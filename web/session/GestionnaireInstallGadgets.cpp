@@ -4,6 +4,7 @@
 
 #include "core/BoiteMessage.h"
 #include "core/Traduction.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 #include "platform/Zip.h"
 #include "web/session/RessourcesGadgets.h"
@@ -186,7 +187,6 @@ std::string TObjetParametresInstallGadget::GenererPageHTML(size_t APage) const {
 }
 
 String EchapperChaineJavaScript(StringView ATexte) {
-  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
   String r;
   r.reserve(ATexte.size());
   for (const char16_t c : ATexte) {
@@ -201,7 +201,7 @@ String EchapperChaineJavaScript(StringView ATexte) {
         // Controls, markup brackets and the two line separators as \uXXXX.
         if (c < 0x20 || c == u'<' || c == u'>' || c == u'&' || c == 0x2028 || c == 0x2029 || c == 0x7F) {
           r += u"\\u";
-          for (int s = 12; s >= 0; s -= 4) r.push_back(kHex[(c >> s) & 0xF]);
+          for (int s = 12; s >= 0; s -= 4) r.push_back(platform::ChiffreHexa(c >> s, true));
         } else {
           r.push_back(c);
         }
