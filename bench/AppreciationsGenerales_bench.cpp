@@ -16,6 +16,7 @@
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "core/Traduction.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDonneesResultat.h"
 #include "model/assessment/TableVlq_Appreciation.h"
@@ -44,6 +45,8 @@ const auto Ligne = [](auto* ATable, auto ARemplir) { return bench_lignes::Creer(
 
 struct TJeu {
   std::unique_ptr<business::people::TBaseXiVlq> Base = business::people::TBaseXiVlq::Creer(0);
+  // The bindings of the requests and answers read the served base.
+  web::pages::essai::TBaseServieEssai Servie{*Base};
   TDateTime Premiere = platform::EncoderDate(2026, 9, 1), Derniere = platform::EncoderDate(2027, 7, 4);
   TDateTime FinT1 = platform::EncoderDate(2026, 12, 1);
   Cardinal Classe = 0, T1 = 0, Prof = 0;
@@ -176,11 +179,12 @@ void Page(benchmark::State& AEtat, core::Integer AGroupe, size_t AAppreciations)
   auto& jeu = Jeu();
   platform::DocumentXml requete;
   jeu.Requete(requete, AGroupe);
+  const web::pages::TContexteAppel contexte =
+      web::pages::essai::ContexteEssai(*jeu.Base, webserver::TypeGenreEspace::Espace_Professeur, jeu.Prof);
   {
     platform::DocumentXml reponse;
     const auto r = reponse.CreerRacine(u"PageAppreciationsGeneralesReponse");
-    web::pages::THttpDonneesAppreciationsGenerales::Page(r, requete.Racine(),
-                                                         webserver::TypeGenreEspace::Espace_Professeur);
+    web::pages::THttpDonneesAppreciationsGenerales::Page(r, requete.Racine(), contexte);
     const auto eleves = r.Enfants(u"Eleve");
     if (eleves.size() != kEleves || eleves[0].Enfants(u"Appreciation").size() != AAppreciations ||
         eleves[0].Enfants(u"Appreciation")[0].AttributOu(u"N", u"").empty()) {
@@ -191,8 +195,7 @@ void Page(benchmark::State& AEtat, core::Integer AGroupe, size_t AAppreciations)
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
     const auto racine = reponse.CreerRacine(u"PageAppreciationsGeneralesReponse");
-    web::pages::THttpDonneesAppreciationsGenerales::Page(racine, requete.Racine(),
-                                                         webserver::TypeGenreEspace::Espace_Professeur);
+    web::pages::THttpDonneesAppreciationsGenerales::Page(racine, requete.Racine(), contexte);
     benchmark::DoNotOptimize(reponse);
   }
 }

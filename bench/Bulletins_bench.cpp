@@ -16,6 +16,7 @@
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "core/Traduction.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDonneesBulletinEtReleve.h"
 #include "model/assessment/TableVlq_Bulletin.h"
@@ -49,6 +50,8 @@ const auto Ligne = [](auto* ATable, auto ARemplir) { return bench_lignes::Creer(
 
 struct TJeu {
   std::unique_ptr<business::people::TBaseXiVlq> Base = business::people::TBaseXiVlq::Creer(0);
+  // The bindings of the requests and answers read the served base.
+  web::pages::essai::TBaseServieEssai Servie{*Base};
   TDateTime Premiere = platform::EncoderDate(2026, 9, 1), Derniere = platform::EncoderDate(2027, 7, 4);
   TDateTime FinT1 = platform::EncoderDate(2026, 12, 1);
   Cardinal Classe = 0, T1 = 0, Prof = 0;
@@ -173,10 +176,12 @@ void BM_PageBulletins(benchmark::State& AEtat) {
   auto& jeu = Jeu();
   platform::DocumentXml requete;
   jeu.Requete(requete);
+  const web::pages::TContexteAppel contexte =
+      web::pages::essai::ContexteEssai(*jeu.Base, webserver::TypeGenreEspace::Espace_Parent);
   {
     platform::DocumentXml reponse;
     const auto r = reponse.CreerRacine(u"PageBulletinsReponse");
-    web::pages::THttpDonneesBulletinEtReleve::PageBulletins(r, requete.Racine(), webserver::TypeGenreEspace::Espace_Parent);
+    web::pages::THttpDonneesBulletinEtReleve::PageBulletins(r, requete.Racine(), contexte);
     const auto lignes = r.Enfant(u"ListeServices").Enfants(u"Service");
     if (lignes.size() != kServices || lignes[0].Enfant(u"MoyenneEleve").EstNul() ||
         lignes[0].Enfant(u"MoyenneClasse").EstNul() || r.Enfant(u"General").Enfant(u"MoyenneClasse").EstNul()) {
@@ -187,8 +192,7 @@ void BM_PageBulletins(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
     const auto racine = reponse.CreerRacine(u"PageBulletinsReponse");
-    web::pages::THttpDonneesBulletinEtReleve::PageBulletins(racine, requete.Racine(),
-                                                            webserver::TypeGenreEspace::Espace_Parent);
+    web::pages::THttpDonneesBulletinEtReleve::PageBulletins(racine, requete.Racine(), contexte);
     benchmark::DoNotOptimize(reponse);
   }
 }

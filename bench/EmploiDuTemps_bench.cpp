@@ -56,6 +56,7 @@ struct TJeu {
     auto& b = Demo->Xi();
     model::queries::TContexteBaseCourante::Recenser(b);
     business::people::AffecterRangBaseCourante(model::queries::TContexteBaseCourante::RangBaseCourante());
+    web::pages::InstallerSourceBaseServie([this]() -> model::queries::TBaseXiVlq& { return Demo->Xi(); });
     // A class whose week holds 40 one-place courses, each of a subject and
     // a teacher of the demo school, in the open places of the week.
     Classe = Creer(b.XiClasse(), [](a::TypeClasse& c) { c.Nom = decltype(c.Nom)(u"BANC"); });
@@ -97,6 +98,15 @@ TJeu& Jeu() {
   return jeu;
 }
 
+// The teacher's call on the served base, in his space.
+web::pages::TContexteAppel ContexteProfesseur(Cardinal AProfesseur, Cardinal ASession = 0) {
+  web::pages::TContexteAppel c = web::pages::ContexteHorsAppel();
+  c.Espace = E::Espace_Professeur;
+  c.NumeroUtilisateur = c.Professeur = AProfesseur;
+  c.NumeroSession = ASession;
+  return c;
+}
+
 platform::DocumentXml& RequeteSemaine() {
   static platform::DocumentXml doc;
   static const bool fait = [] {
@@ -114,11 +124,12 @@ platform::DocumentXml& RequeteSemaine() {
 void BM_SemaineDeClasseParLeProducteur(benchmark::State& AEtat) {
   auto& jeu = Jeu();
   const auto requete = RequeteSemaine().Racine();
+  const web::pages::TContexteAppel contexte = ContexteProfesseur(jeu.Professeur);
   size_t taille = 0, cellules = 0;
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
     const auto racine = reponse.CreerRacine(u"PageEmploiDuTempsReponse");
-    web::pages::THttpDonneesEmploiDuTemps::Page(racine, requete, E::Espace_Professeur, jeu.Professeur);
+    web::pages::THttpDonneesEmploiDuTemps::Page(racine, requete, contexte);
     const std::string texte = reponse.EnTexteUtf8(false, false);
     taille = texte.size();
     cellules = racine.Enfants(u"Cours").size();
@@ -140,8 +151,8 @@ void BM_SemaineDeClasseParAppelsDirects(benchmark::State& AEtat) {
   auto& jeu = Jeu();
   platform::DocumentXml modele;
   const auto racineModele = modele.CreerRacine(u"PageEmploiDuTempsReponse");
-  web::pages::THttpDonneesEmploiDuTemps::Page(racineModele, RequeteSemaine().Racine(), E::Espace_Professeur,
-                                              jeu.Professeur);
+  web::pages::THttpDonneesEmploiDuTemps::Page(racineModele, RequeteSemaine().Racine(),
+                                              ContexteProfesseur(jeu.Professeur));
   const TNoeudCalcule calcule = Calculer(racineModele);
   const std::string attendu = modele.EnTexteUtf8(false, false);
   size_t taille = 0;
@@ -172,11 +183,12 @@ void BM_SemainesAvecCahierDeTextesDeClasseDemo(benchmark::State& AEtat) {
   X::CreerCategorie(r, u"Onglet", static_cast<Integer>(model::shared::TypeGenreOngletInternet::Onglet_CahierDeTexte), -1);
   web::pages::TXmlDonneesProfesseur::CreerNoeud(r, u"Professeur", jeu.ProfesseurDemo, -1, u"");
   X::CreerNoeud(web::pages::LiaisonXml(web::pages::TypeLiaisonXml::Classe), r, u"Ressource", jeu.ClasseDemo, 1, u"");
+  const web::pages::TContexteAppel contexte = ContexteProfesseur(0, 1);
   Integer semaines = 0;
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
     const auto racine = reponse.CreerRacine(u"PageCahierDeTexteReponse");
-    web::pages::THttpDonneesEmploiDuTemps::PageCahierDeTexte(racine, r, E::Espace_Professeur, 1);
+    web::pages::THttpDonneesEmploiDuTemps::PageCahierDeTexte(racine, r, contexte);
     core::TypeDomaine d;
     X::GetDomaine(d, racine, u"Semaine");
     semaines = d.NombreSemaines();

@@ -21,6 +21,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/session/GestionnaireCAS.h"
 #include "web/session/RelaisCASEssai_test.h"
 #include "web/protocol/ParametresENT.h"
@@ -79,6 +80,8 @@ struct TJeu {
     }
     model::queries::TContexteBaseCourante::Recenser(*Base);
     business::people::AffecterRangBaseCourante(0);
+    // The relay reads the served base.
+    web::pages::InstallerSourceBaseServie([b = Base.get()]() -> model::queries::TBaseXiVlq& { return *b; });
     core::TSingletonDictionnaireExtensions::AjouterExtension(
         web::protocol::IGestionParametresENT::IID, static_cast<web::protocol::IGestionParametresENT*>(Parametres.Get()));
     Parametres->SetActivationCAS(true);
@@ -108,7 +111,10 @@ struct TJeu {
       std::abort();
     }
   }
-  ~TJeu() { model::queries::TContexteBaseCourante::Retirer(*Base); }
+  ~TJeu() {
+    web::pages::InstallerSourceBaseServie(nullptr);
+    model::queries::TContexteBaseCourante::Retirer(*Base);
+  }
 };
 
 TJeu& Jeu() {

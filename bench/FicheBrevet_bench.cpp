@@ -17,6 +17,7 @@
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "core/TableauIndex.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDonneesBrevet.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
@@ -50,6 +51,8 @@ const auto Ligne = [](auto* ATable, auto ARemplir) { return bench_lignes::Creer(
 
 struct TJeu {
   std::unique_ptr<business::people::TBaseXiVlq> Base = business::people::TBaseXiVlq::Creer(0);
+  // The bindings of the requests and answers read the served base.
+  web::pages::essai::TBaseServieEssai Servie{*Base};
   TDateTime Premiere = platform::EncoderDate(2026, 9, 1), Derniere = platform::EncoderDate(2027, 7, 4);
   TDateTime FinT1 = platform::EncoderDate(2026, 12, 1);
   Cardinal Classe = 0, Prof = 0, Examen = 0;
@@ -212,10 +215,12 @@ void BM_PageFicheBrevet(benchmark::State& AEtat) {
     const auto r = requetes.back()->CreerRacine(u"PageFicheBrevet");
     web::pages::TXmlDonneesEleve::CreerNoeud(r, u"Eleve", eleve, -1, u"");
   }
+  const web::pages::TContexteAppel contexte =
+      web::pages::essai::ContexteEssai(*jeu.Base, webserver::TypeGenreEspace::Espace_Professeur, jeu.Prof);
   {
     platform::DocumentXml reponse;
     const auto r = reponse.CreerRacine(u"PageFicheBrevetReponse");
-    web::pages::PageFicheBrevet(r, requetes[0]->Racine(), webserver::TypeGenreEspace::Espace_Professeur, jeu.Prof);
+    web::pages::PageFicheBrevet(r, requetes[0]->Racine(), contexte);
     const auto disciplines = r.Enfant(u"ListeDisciplines").Enfants(u"Discipline");
     if (disciplines.size() != kDisciplines || disciplines[0].Enfant(u"MoyenneEleve").EstNul() ||
         disciplines[0].Enfant(u"MoyenneClasse").EstNul()) {
@@ -227,7 +232,7 @@ void BM_PageFicheBrevet(benchmark::State& AEtat) {
     for (const auto& requete : requetes) {
       platform::DocumentXml reponse;
       const auto racine = reponse.CreerRacine(u"PageFicheBrevetReponse");
-      web::pages::PageFicheBrevet(racine, requete->Racine(), webserver::TypeGenreEspace::Espace_Professeur, jeu.Prof);
+      web::pages::PageFicheBrevet(racine, requete->Racine(), contexte);
       benchmark::DoNotOptimize(reponse);
     }
 }

@@ -19,6 +19,7 @@
 #include "print/graphs/RapportJq.h"
 #include "print/image/CibleRapportImage.h"
 #include "print/image/TraitementRequeteFichierImage.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/session/DonneesSessionUtilisateurBase.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 #include "webserver/AiguilleurHttp.h"
@@ -50,6 +51,8 @@ struct Banc {
     auto& x = Demo->Xi();
     model::queries::TContexteBaseCourante::Recenser(x);
     business::people::AffecterRangBaseCourante(x.RangBase());
+    // The image handler and the session data read the served base.
+    web::pages::InstallerSourceBaseServie([&x]() -> model::queries::TBaseXiVlq& { return x; });
     for (const Cardinal n : x.XiRelationEleveResponsable()->NumerosArticles()) {
       const auto& l = x.XiRelationEleveResponsable()->Get(n);
       if (l.AccesEspaceParents) {
@@ -75,7 +78,10 @@ struct Banc {
     Cible = "/Telechargements/images/image.png?Session=1&L=800&H=600&G=0&R=" +
             std::to_string(x.XiEleve()->NumeroEnIdent(Enfant));
   }
-  ~Banc() { model::queries::TContexteBaseCourante::Retirer(Demo->Xi()); }
+  ~Banc() {
+    web::pages::InstallerSourceBaseServie(nullptr);
+    model::queries::TContexteBaseCourante::Retirer(Demo->Xi());
+  }
 };
 
 Banc& LeBanc() {

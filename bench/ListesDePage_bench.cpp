@@ -60,10 +60,12 @@ struct TJeu {
     }
     model::queries::TContexteBaseCourante::Recenser(*Base);
     business::people::AffecterRangBaseCourante(0);
+    web::pages::InstallerSourceBaseServie([this]() -> model::queries::TBaseXiVlq& { return *Base; });
     platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(platform::EncoderDate(2027, 1, 10)));
   }
   ~TJeu() {
     platform::InstallerHorloge(nullptr);
+    web::pages::InstallerSourceBaseServie(nullptr);
     model::queries::TContexteBaseCourante::Retirer(*Base);
   }
 };
@@ -79,11 +81,12 @@ void BM_ListeElevesParLeProducteur(benchmark::State& AEtat) {
   const auto r = requete.CreerRacine(u"ListeEleves");
   TXmlDonneesProduit::CreerCategorie(r, u"Ressource", 1, web::pages::LiaisonXml(L::Classe).NumeroEnIdent(jeu.Classe));
   TXmlDonneesProduit::CreerCategorie(r, u"Periode", -1, 9999);
+  web::pages::TContexteAppel contexte = web::pages::ContexteHorsAppel();
+  contexte.Espace = webserver::TypeGenreEspace::Espace_Professeur;
   size_t taille = 0;
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
-    web::pages::THttpDonneesListeDeProfesseur::Eleves(reponse.CreerRacine(u"ListeElevesReponse"), r,
-                                                      webserver::TypeGenreEspace::Espace_Professeur);
+    web::pages::THttpDonneesListeDeProfesseur::Eleves(reponse.CreerRacine(u"ListeElevesReponse"), r, contexte);
     const std::string texte = reponse.EnTexteUtf8(false, false);
     taille = texte.size();
     benchmark::DoNotOptimize(texte.data());
@@ -122,9 +125,10 @@ BENCHMARK(BM_ListeElevesParAppelsDirects);
 
 void BM_ListeMoisAnneeDeDixMois(benchmark::State& AEtat) {
   Jeu();
+  const web::pages::TContexteAppel contexte = web::pages::ContexteHorsAppel();
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
-    web::pages::ListeMois(reponse.CreerRacine(u"ListeMoisReponse"));
+    web::pages::ListeMois(reponse.CreerRacine(u"ListeMoisReponse"), contexte);
     const std::string texte = reponse.EnTexteUtf8(false, false);
     benchmark::DoNotOptimize(texte.data());
   }

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bench/CreerLigne.h"
 #include "business/people/CadreObjetsVlq.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/VlqHttpDonneesListeProfesseur.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Groupe.h"
@@ -69,6 +71,8 @@ void Enregistrer(const platform::NoeudXml& ANoeud, size_t APere, std::vector<TEl
 
 struct TJeu {
   std::unique_ptr<demobase::TBaseDemo> Demo;
+  // The bindings of the answer read the served base.
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
   Cardinal Professeur = 0;
   std::vector<TElement> Elements;
   size_t Octets = 0;
@@ -82,6 +86,7 @@ struct TJeu {
     Demo = demobase::GenererBaseDemo(o);
     auto& b = Demo->Xi();
     model::queries::TContexteBaseCourante::Recenser(b);
+    Servie.emplace(b);
     business::people::AffecterRangBaseCourante(model::queries::TContexteBaseCourante::RangBaseCourante());
     // A new teacher with services in eight classes and six groups.
     Professeur = Creer(b.XiProfesseur(), [](auto& p) { p.Nom = decltype(p.Nom)(u"BANC D'ESSAI"); });
@@ -116,8 +121,8 @@ struct TJeu {
     platform::DocumentXml doc;
     auto racine = doc.CreerRacine(u"R");
     web::pages::TEnsembleOnglets onglets;
-    web::pages::THttpDonneesListeDeProfesseur::Onglets(Professeur, racine, onglets,
-                                                      webserver::TypeGenreEspace::Espace_Professeur);
+    web::pages::THttpDonneesListeDeProfesseur::Onglets(web::pages::essai::ContexteEssai(b), Professeur, racine, onglets,
+                                                       webserver::TypeGenreEspace::Espace_Professeur);
     Enregistrer(racine, 0, Elements);
     Octets = racine.EnTexteUtf8().size();
   }
@@ -130,12 +135,13 @@ TJeu& Jeu() {
 
 void BM_OngletsProfesseur(benchmark::State& state) {
   auto& jeu = Jeu();
+  const web::pages::TContexteAppel contexte = web::pages::essai::ContexteEssai(jeu.Demo->Xi());
   for (auto _ : state) {
     platform::DocumentXml doc;
     auto racine = doc.CreerRacine(u"R");
     web::pages::TEnsembleOnglets onglets;
-    web::pages::THttpDonneesListeDeProfesseur::Onglets(jeu.Professeur, racine, onglets,
-                                                      webserver::TypeGenreEspace::Espace_Professeur);
+    web::pages::THttpDonneesListeDeProfesseur::Onglets(contexte, jeu.Professeur, racine, onglets,
+                                                       webserver::TypeGenreEspace::Espace_Professeur);
     benchmark::DoNotOptimize(onglets);
   }
   state.counters["elements"] = static_cast<double>(jeu.Elements.size());

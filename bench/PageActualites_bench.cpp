@@ -48,6 +48,7 @@ struct TJeu {
   TJeu() {
     model::queries::TContexteBaseCourante::Recenser(*Base);
     business::people::AffecterRangBaseCourante(0);
+    web::pages::InstallerSourceBaseServie([this]() -> model::queries::TBaseXiVlq& { return *Base; });
     platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(46000.4));
     const core::TDateTime jour = web::pages::DateDuJour(true);
     auto& b = *Base;
@@ -113,6 +114,7 @@ struct TJeu {
   }
   ~TJeu() {
     platform::InstallerHorloge(nullptr);
+    web::pages::InstallerSourceBaseServie(nullptr);
     model::queries::TContexteBaseCourante::Retirer(*Base);
   }
 };
@@ -133,9 +135,12 @@ std::vector<platform::DocumentXml> Requetes() {
 }
 
 std::string ParLeProducteur(const platform::DocumentXml& ARequete) {
+  // The parent's call on the served base.
+  web::pages::TContexteAppel contexte = web::pages::ContexteHorsAppel();
+  contexte.Espace = E::Espace_Parent;
   platform::DocumentXml reponse;
   web::pages::THttpDonneesActualites::Page(reponse.CreerRacine(u"PageActualites_CategoriesReponse"), ARequete.Racine(),
-                                           E::Espace_Parent, {});
+                                           contexte, {});
   return reponse.EnTexteUtf8(false, false);
 }
 

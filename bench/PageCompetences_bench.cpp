@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/CreerLigne.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDonneesCompetences.h"
 #include "model/assessment/TableVlq_Evaluation.h"
@@ -55,6 +56,8 @@ String N(int ANombre) { return platform::U16(std::to_string(ANombre)); }
 
 struct TJeu {
   std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);
+  // The bindings of the requests and answers read the served base.
+  web::pages::essai::TBaseServieEssai Servie{*Base};
   TDateTime Premiere = platform::EncoderDate(2026, 9, 1), Derniere = platform::EncoderDate(2027, 7, 4);
   Cardinal Classe = 0, Prof = 0, Palier = 0, Pilier = 0, Service = 0;
   std::vector<Cardinal> Eleves, Competences, SousItems;
@@ -218,10 +221,12 @@ void Page(benchmark::State& AEtat, bool AClasse) {
   auto& jeu = Jeu();
   platform::DocumentXml requete;
   jeu.Requete(requete, AClasse);
+  const web::pages::TContexteAppel contexte =
+      web::pages::essai::ContexteEssai(*jeu.Base, webserver::TypeGenreEspace::Espace_Professeur, jeu.Prof);
   {
     platform::DocumentXml reponse;
     const auto r = reponse.CreerRacine(u"PageCompetencesReponse");
-    web::pages::THttpDonneesCompetences::PageCompetence(r, requete.Racine(), webserver::TypeGenreEspace::Espace_Professeur);
+    web::pages::THttpDonneesCompetences::PageCompetence(r, requete.Racine(), contexte);
     const auto items = r.Enfant(u"Eleve").Enfants(u"Competence");
     // Elements, competences and sub-items, each assessed (an element beside
     // its node); one student's evaluations too.
@@ -238,8 +243,7 @@ void Page(benchmark::State& AEtat, bool AClasse) {
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
     const auto racine = reponse.CreerRacine(u"PageCompetencesReponse");
-    web::pages::THttpDonneesCompetences::PageCompetence(racine, requete.Racine(),
-                                                        webserver::TypeGenreEspace::Espace_Professeur);
+    web::pages::THttpDonneesCompetences::PageCompetence(racine, requete.Racine(), contexte);
     benchmark::DoNotOptimize(reponse);
   }
 }

@@ -55,6 +55,7 @@ struct TJeu {
     Base->ParametresAnnee()->SetPremiereEtDerniereDate(Premiere, Derniere, true);
     model::queries::TContexteBaseCourante::Recenser(*Base);
     business::people::AffecterRangBaseCourante(0);
+    web::pages::InstallerSourceBaseServie([this]() -> model::queries::TBaseXiVlq& { return *Base; });
     platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(platform::EncoderDate(2027, 6, 10)));
     Eleve = Creer(Base->XiEleve(), [](a::TypeEleve& e) {
       e.Nom = u"DURAND";
@@ -106,6 +107,7 @@ struct TJeu {
   }
   ~TJeu() {
     platform::InstallerHorloge(nullptr);
+    web::pages::InstallerSourceBaseServie(nullptr);
     model::queries::TContexteBaseCourante::Retirer(*Base);
   }
 };
@@ -120,11 +122,12 @@ void BM_PageDossiersParLeProducteur(benchmark::State& AEtat) {
   platform::DocumentXml requete;
   const auto r = requete.CreerRacine(u"PageDossiers");
   web::pages::TXmlDonneesEleve::CreerNoeud(r, u"Eleve", jeu.Eleve, -1, u"");
+  web::pages::TContexteAppel contexte = web::pages::ContexteHorsAppel();
+  contexte.Espace = webserver::TypeGenreEspace::Espace_Parent;
   size_t taille = 0;
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
-    web::pages::THttpDonneesDossiers::Page(reponse.CreerRacine(u"PageDossiersReponse"), r,
-                                           webserver::TypeGenreEspace::Espace_Parent, 0);
+    web::pages::THttpDonneesDossiers::Page(reponse.CreerRacine(u"PageDossiersReponse"), r, contexte);
     const std::string texte = reponse.EnTexteUtf8(false, false);
     taille = texte.size();
     benchmark::DoNotOptimize(texte.data());

@@ -10,6 +10,7 @@
 
 #include "bench/CreerLigne.h"
 #include "business/people/CadreObjetsVlq.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/BaseXiVlq.h"
@@ -57,8 +58,19 @@ struct TJeu {
     });
     model::queries::TContexteBaseCourante::Recenser(*Base);
     business::people::AffecterRangBaseCourante(0);
+    // The bindings read the served base.
+    web::pages::InstallerSourceBaseServie([b = Base.get()]() -> model::queries::TBaseXiVlq& { return *b; });
   }
-  ~TJeu() { model::queries::TContexteBaseCourante::Retirer(*Base); }
+  ~TJeu() {
+    web::pages::InstallerSourceBaseServie(nullptr);
+    model::queries::TContexteBaseCourante::Retirer(*Base);
+  }
+  // A parent's call.
+  web::pages::TContexteAppel Contexte() const {
+    web::pages::TContexteAppel c{*Base};
+    c.Espace = webserver::TypeGenreEspace::Espace_Parent;
+    return c;
+  }
 };
 
 TJeu& Jeu() {
@@ -71,10 +83,11 @@ void BM_PageInfoMedicalesParLeProducteur(benchmark::State& AEtat) {
   platform::DocumentXml requete;
   const auto r = requete.CreerRacine(u"PageInfoMedicales");
   web::pages::TXmlDonneesEleve::CreerNoeud(r, u"Eleve", jeu.Eleve);
+  const web::pages::TContexteAppel contexte = jeu.Contexte();
   size_t taille = 0;
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
-    web::session::THttpDonneesPage::PageInfoMedicales(reponse.CreerRacine(u"PageInfoMedicalesReponse"), r);
+    web::session::THttpDonneesPage::PageInfoMedicales(reponse.CreerRacine(u"PageInfoMedicalesReponse"), r, contexte);
     const std::string texte = reponse.EnTexteUtf8(false, false);
     taille = texte.size();
     benchmark::DoNotOptimize(texte.data());

@@ -10,6 +10,7 @@
 
 #include "bench/CreerLigne.h"
 #include "business/people/CadreObjetsVlq.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDivers.h"
 #include "model/assessment/TableVlq_RelationEtablissementLV1.h"
@@ -44,8 +45,10 @@ struct TJeu {
   TJeu() {
     model::queries::TContexteBaseCourante::Recenser(*Base);
     business::people::AffecterRangBaseCourante(0);
+    // The bindings read the served base.
+    web::pages::InstallerSourceBaseServie([b = Base.get()]() -> model::queries::TBaseXiVlq& { return *b; });
     platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(46000.4));
-    const core::TDateTime jour = web::pages::DateDuJour(true);
+    const core::TDateTime jour = web::pages::DateDuJour(*Base, true);
     auto& b = *Base;
     const Cardinal niveau = Creer(b.XiNiveau(), [](sh::TypeNiveau& n) { n.Libelle = u"3EME"; });
     const Cardinal classe = Creer(b.XiClasse(), [&](model::assessment::TypeClasse& c) {
@@ -119,6 +122,7 @@ struct TJeu {
   }
   ~TJeu() {
     platform::InstallerHorloge(nullptr);
+    web::pages::InstallerSourceBaseServie(nullptr);
     model::queries::TContexteBaseCourante::Retirer(*Base);
   }
 };
@@ -136,7 +140,10 @@ platform::DocumentXml Requete() {
 
 std::string ParLeProducteur(const platform::DocumentXml& ARequete) {
   platform::DocumentXml reponse;
-  web::session::THttpDonneesPage::PageOrientations(reponse.CreerRacine(u"PageOrientationsReponse"), ARequete.Racine());
+  web::pages::TContexteAppel contexte{*Jeu().Base};
+  contexte.Espace = webserver::TypeGenreEspace::Espace_Parent;
+  web::session::THttpDonneesPage::PageOrientations(reponse.CreerRacine(u"PageOrientationsReponse"), ARequete.Racine(),
+                                                   contexte);
   return reponse.EnTexteUtf8(false, false);
 }
 

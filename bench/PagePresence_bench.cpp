@@ -58,6 +58,7 @@ struct TJeu {
     Base->ParametresAnnee()->SetPremiereEtDerniereDate(Premiere, Derniere, true);
     model::queries::TContexteBaseCourante::Recenser(*Base);
     business::people::AffecterRangBaseCourante(0);
+    web::pages::InstallerSourceBaseServie([this]() -> model::queries::TBaseXiVlq& { return *Base; });
     platform::InstallerHorloge(
         std::make_unique<platform::HorlogeManuelle>(platform::EncoderDate(2027, 3, 9) + 10.0 / 24));
     Publier();
@@ -115,6 +116,7 @@ struct TJeu {
   }
   ~TJeu() {
     platform::InstallerHorloge(nullptr);
+    web::pages::InstallerSourceBaseServie(nullptr);
     model::queries::TContexteBaseCourante::Retirer(*Base);
   }
   Cardinal Place(TDateTime ADate) const {
@@ -161,13 +163,21 @@ platform::DocumentXml& RequetePresence() {
   return doc;
 }
 
+// A call from that space on the served base.
+web::pages::TContexteAppel Contexte(webserver::TypeGenreEspace AEspace) {
+  web::pages::TContexteAppel c = web::pages::ContexteHorsAppel();
+  c.Espace = AEspace;
+  return c;
+}
+
 void BM_PagePresenceParLeProducteur(benchmark::State& AEtat) {
   const auto requete = RequetePresence().Racine();
+  const web::pages::TContexteAppel contexte = Contexte(webserver::TypeGenreEspace::Espace_Parent);
   size_t taille = 0, absences = 0;
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
     const auto racine = reponse.CreerRacine(u"PagePresenceReponse");
-    web::pages::THttpDonneesAbsence::PagePresence(racine, requete, webserver::TypeGenreEspace::Espace_Parent);
+    web::pages::THttpDonneesAbsence::PagePresence(racine, requete, contexte);
     const std::string texte = reponse.EnTexteUtf8(false, false);
     taille = texte.size();
     absences = racine.Enfants(u"Absence").size();
@@ -187,8 +197,9 @@ using bench_rejeu::Rejouer;
 void BM_PagePresenceParAppelsDirects(benchmark::State& AEtat) {
   platform::DocumentXml modele;
   const auto racineModele = modele.CreerRacine(u"PagePresenceReponse");
-  web::pages::THttpDonneesAbsence::PagePresence(racineModele, RequetePresence().Racine(),
-                                               webserver::TypeGenreEspace::Espace_Parent);
+  const auto requete = RequetePresence().Racine();
+  web::pages::THttpDonneesAbsence::PagePresence(racineModele, requete,
+                                                Contexte(webserver::TypeGenreEspace::Espace_Parent));
   const TNoeudCalcule calcule = Calculer(racineModele);
   const std::string attendu = modele.EnTexteUtf8(false, false);
   size_t taille = 0;
@@ -212,11 +223,12 @@ void BM_FeuilleAppelDeTrenteEleves(benchmark::State& AEtat) {
   const auto r = requete.CreerRacine(u"PageSaisieAbsences");
   web::pages::TXmlDonneesClasse::CreerNoeud(r, u"Classe", jeu.Classe, -1, u"");
   TXmlDonneesProduit::CreerDateTime(r, u"Date", jeu.JourAppel, false);
+  const web::pages::TContexteAppel contexte = Contexte(webserver::TypeGenreEspace::Espace_Etablissement);
   size_t eleves = 0;
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
     const auto racine = reponse.CreerRacine(u"PageSaisieAbsencesReponse");
-    web::pages::THttpDonneesAbsence::PageSaisie(racine, r, webserver::TypeGenreEspace::Espace_Etablissement);
+    web::pages::THttpDonneesAbsence::PageSaisie(racine, r, contexte);
     const std::string texte = reponse.EnTexteUtf8(false, false);
     eleves = racine.Enfant(u"ListeEleves").Enfants(u"Eleve").size();
     benchmark::DoNotOptimize(texte.data());

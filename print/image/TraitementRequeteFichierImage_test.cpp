@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "print/engine/RapportEssai_test.h"
 #include "print/graphs/EssaiResultats_test.h"
 #include "print/image/CibleRapportImage.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "webserver/AiguilleurHttp.h"
 #include "webserver/ReponseHttp.h"
 #include "webserver/ServeurHttp.h"
@@ -118,6 +120,8 @@ class TraitementImage : public graphs::essai::TEssaiResultats {
  protected:
   void SetUp() override {
     graphs::essai::TEssaiResultats::SetUp();
+    // The handler reads the publication settings of the served base.
+    Servie.emplace(*Base);
     for (Cardinal m : {Maths, Physique}) {
       const Cardinal s = Service(m, ClasseA, 0, Prof);
       Notes(s, graphs::essai::Jour(2010, 10, 5), {{Eleves[0], graphs::essai::N(9)}, {Eleves[1], graphs::essai::N(13)}});
@@ -164,6 +168,7 @@ class TraitementImage : public graphs::essai::TEssaiResultats {
   TypeGenreEspace Espace = TypeGenreEspace::Espace_Parent;
   bool Debug = false;
   std::vector<core::String> Traces;
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
 };
 
 TEST_F(TraitementImage, TheDebugArgumentCountsOnlyWithTheServersOptionAndTheStopwatchGoesToTheDebugJournal) {

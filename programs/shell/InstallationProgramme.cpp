@@ -29,6 +29,7 @@
 #include "core/DictionnaireExtensions.h"
 #include "web/pages/THttpDonneesPageCommune.h"
 #include "web/pages/CrochetOngletsProfesseur.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/pages/THttpDonneesAbsence.h"
 #include "web/pages/VlqHttpDonneesActualites.h"
 #include "web/pages/VlqHttpDonneesAide.h"
@@ -100,9 +101,11 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     web::protocol::InstallerCaptureDebug(donnees, [] { return app::OptionsApplicationServeurHttp().Debug; });
     FClientWeb.SetPhraseSecreteCalendrier(web::protocol::PhraseSecreteCalendrier(donnees / "CleCalendrier"));
     web::protocol::THttpNavigateur::InitialisationNavigateurCompatibilite();
+    // The pages are served from the base this program loaded.
+    web::pages::InstallerSourceBaseServie([]() -> model::queries::TBaseXiVlq& { return model::queries::BaseXiVlqCourante(); });
     web::pages::THttpDonneesPageCommune::VersionProgramme() = VersionTexte;
     FClientWeb.SessionPageCommune().FProducteur = [](webserver::TNoeudXml AReponse, webserver::TNoeudXml ARequete) {
-      if (BaseChargee()) web::pages::THttpDonneesPageCommune::Page(AReponse, ARequete);
+      if (BaseChargee()) web::pages::THttpDonneesPageCommune::Page(AReponse, ARequete, web::pages::ContexteHorsAppel());
     };
     web::session::InscrireProducteursDonneesPage();
     web::pages::InscrireProducteursListes();
@@ -135,6 +138,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     print::image::InstallerCheminSecuriseImage({});
     web::pages::InstallerCheminsSecurises({});
     web::protocol::ReinitialiserCaptureDebug();
+    web::pages::InstallerSourceBaseServie(nullptr);
   }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
     FClientWeb.InstallerSurServeur(AServeur);
@@ -193,10 +197,12 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     c.CouleursEspace = [](webserver::TypeGenreEspace AGenre) {
       using D = web::pages::TVlqHttpDivers;
       if (!BaseChargee()) return std::pair<core::String, core::String>();
-      const core::Cardinal espace = D::GetCategoriePublication(0, u"Espace", static_cast<core::Cardinal>(AGenre));
+      auto& base = web::pages::BaseServie();
+      const core::Cardinal espace =
+          D::GetCategoriePublication(base, 0, u"Espace", static_cast<core::Cardinal>(AGenre));
       const auto couleur = model::schoollife::TypeHttpVariable::TypeHttpColor;
-      return std::pair(D::GetValeurPublication(couleur, espace, u"Couleur_Fond", 0),
-                       D::GetValeurPublication(couleur, espace, u"Couleur_Texte", 0));
+      return std::pair(D::GetValeurPublication(base, couleur, espace, u"Couleur_Fond", 0),
+                       D::GetValeurPublication(base, couleur, espace, u"Couleur_Texte", 0));
     };
     return c;
   }

@@ -1,6 +1,7 @@
 #include "web/pages/CrochetOngletsProfesseur.h"
 
 #include "core/DictionnaireExtensions.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/pages/VlqHttpDonneesDivers.h"
 #include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"
 
@@ -13,8 +14,9 @@ using services::shared::IInitialisationOngletsProfesseur;
 class TInitialisationOngletsProfesseur : public core::TObjetInterfacable, public virtual IInitialisationOngletsProfesseur {
  public:
   TInitialisationOngletsProfesseur() : core::TObjetInterfacable(true) {}
+  // Called by the profiles' service, outside any page's call: the served base.
   void InitialiserNonPublieOngletsProfesseur(core::Cardinal ANumeroProfil) override {
-    TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(ANumeroProfil);
+    TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(BaseServie(), ANumeroProfil);
   }
 
  protected:

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "core/DictionnaireExtensions.h"
 #include "web/pages/VlqHttpDonneesDivers.h"
 #include "model/queries/Requetes_Autorisation.h"
@@ -35,6 +38,7 @@ class OngletsProfilNouveau : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Net.SetBaseXi(Base.get());
     services::shared::essai::Persister(Net, Base.get(), Base->XiPublicationSurInternet(), u"PublicationSurInternet");
     services::shared::essai::Persister(Net, Base.get(), Base->XiAutorisationProfesseur(), u"AutorisationProfesseur");
@@ -50,7 +54,7 @@ class OngletsProfilNouveau : public business::people::essai::TFixtureBase {
     TFixtureBase::TearDown();
   }
   Cardinal Noeud(Cardinal APere, const String& ANom, Cardinal AIndice) {
-    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(), APere, ANom, AIndice,
+    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(*Base), APere, ANom, AIndice,
                                                       TypeHttpVariable::TypeHttpCategorie, {}, 0, true);
   }
   Cardinal CreerProfil() {
@@ -66,10 +70,11 @@ class OngletsProfilNouveau : public business::people::essai::TFixtureBase {
   objectdb::TListeProxiesServicesInvocables Liste{false};
   core::TRef<services::shared::TServiceAutorisationProfesseur> Profils;
   std::vector<core::TGUID> Crochets;
+  std::optional<essai::TBaseServieEssai> Servie;
 };
 
 TEST_F(OngletsProfilNouveau, AForbiddenTabIsMarkedUnpublishedUnderTheNewProfile) {
-  auto& t = TVlqHttpDivers::Table();
+  auto& t = TVlqHttpDivers::Table(*Base);
   const Cardinal espace = Noeud(0, u"Espace", static_cast<Cardinal>(webserver::TypeGenreEspace::Espace_Professeur));
   const Cardinal liste = Noeud(espace, u"Onglet", 0);
   const Cardinal cahier = Noeud(liste, u"Onglet", static_cast<Cardinal>(O::Onglet_CahierDeTexte));

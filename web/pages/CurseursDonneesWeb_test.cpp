@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDivers.h"
@@ -30,6 +32,7 @@ class Curseurs : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Racine = Doc.CreerRacine(u"R");
     Classe_ = Classe(u"6A");
     Eleve_ = Eleve(u"Durand", u"Lea");
@@ -63,9 +66,9 @@ class Curseurs : public business::people::essai::TFixtureBase {
     Ligne(Base->XiCategorieCahierDeTexte(), [](auto& r) { r.Libelle = decltype(r.Libelle)(u"Cat"); });
     Ligne(Base->XiNaturePunition(), [](auto&) {});
     using V = TypeHttpVariable;
-    auto& t = TVlqHttpDivers::Table();
-    const Cardinal onglets = model::schoollife::essai::NoeudPublication(t, 0, u"Onglets", 0, V::TypeHttpCategorie,
-                                                                        {}, 0, true);
+    auto& t = TVlqHttpDivers::Table(*Base);
+    const Cardinal onglets =
+        model::schoollife::essai::NoeudPublication(t, 0, u"Onglets", 0, V::TypeHttpCategorie, {}, 0, true);
     const Cardinal repas = model::schoollife::essai::NoeudPublication(t, onglets, u"Onglet", 10,
                                                                       V::TypeHttpCategorie, {}, 0, true);
     model::schoollife::essai::NoeudPublication(t, repas, u"AvecRepas", 0, V::TypeHttpBoolean, u"True", 0, true);
@@ -80,6 +83,7 @@ class Curseurs : public business::people::essai::TFixtureBase {
   TNoeudXml Racine;
   Cardinal Classe_ = 0, Eleve_ = 0, Groupe_ = 0, Prof_ = 0, Matiere_ = 0, SousMatiere_ = 0, Service_ = 0, Cours_ = 0;
   Cardinal Racine_ = 0;
+  std::optional<essai::TBaseServieEssai> Servie;
 };
 
 TEST_F(Curseurs, EveryRoutineLeavesEveryCursorWhereItWas) {
@@ -112,33 +116,33 @@ TEST_F(Curseurs, EveryRoutineLeavesEveryCursorWhereItWas) {
        [&] {
          TXmlDonneesClasse::CreerNoeud(Racine, u"C", Classe_, 1);
          TXmlDonneesGroupe::CreerNoeud(Racine, u"G", Groupe_, 2);
-         TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(Racine, u"C");
-         TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(Racine, u"G");
+         TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(*Base, Racine, u"C");
+         TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(*Base, Racine, u"G");
        }},
       {"people",
        [&] {
-         ClasseDeLEleveSurLAnnee(Eleve_);
-         ClasseDeLEleveAujourdhui(Eleve_);
-         ClasseDeLEleveCourant();
+         ClasseDeLEleveSurLAnnee(*Base, Eleve_);
+         ClasseDeLEleveAujourdhui(*Base, Eleve_);
+         ClasseDeLEleveCourant(*Base);
          core::TTableauIndices g;
-         GroupesDeLEleve(g, Eleve_);
-         GroupesDeLEleveCourant(g);
-         GroupesDuProfesseur(g, Prof_, true);
+         GroupesDeLEleve(*Base, g, Eleve_);
+         GroupesDeLEleveCourant(*Base, g);
+         GroupesDuProfesseur(*Base, g, Prof_, true);
          StrNomProfesseur(Prof_);
        }},
       {"calendar and grid",
        [&] {
-         DateHeureFinDeCours(Cours_, 2);
-         PlaceZktDeDate(kPremiere + 7);
-         DateDePlaceZkt(3, 2, true);
+         DateHeureFinDeCours(*Base, Cours_, 2);
+         PlaceZktDeDate(*Base, kPremiere + 7);
+         DateDePlaceZkt(*Base, 3, 2, true);
          StrHeurePlace(0, true);
        }},
       {"publication tree",
        [&] {
-         TVlqHttpDivers::EcrirePublicationXml(Racine, Racine_, true);
-         TVlqHttpDivers::ChercherCategoriePublication(0, u"Onglet", 10);
-         TVlqHttpDivers::AvecRepasLeJour(0, 3);
-         TVlqHttpDivers::GetEmailWebmaster();
+         TVlqHttpDivers::EcrirePublicationXml(*Base, Racine, Racine_, true);
+         TVlqHttpDivers::ChercherCategoriePublication(*Base, 0, u"Onglet", 10);
+         TVlqHttpDivers::AvecRepasLeJour(*Base, 0, 3);
+         TVlqHttpDivers::GetEmailWebmaster(*Base);
        }},
   };
   for (const auto& [nom, routine] : routines) {

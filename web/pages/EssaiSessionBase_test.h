@@ -1,9 +1,10 @@
 #pragma once
-// For the page producers' tests: user sessions over the current base, so
-// that a page is asked for as the browser asks, through the dispatch and
-// its checks. Rows behind a request's "N" are read with the entity
-// bindings; every tab is published; a guardian's children are the pairs
-// the test gives.
+// For the page producers' tests: user sessions over a test's base, so that
+// a page is asked for as the browser asks, through the dispatch and its
+// checks. Rows behind a request's "N" are read with the entity bindings;
+// every tab is published; a guardian's children are the pairs the test
+// gives. Built with the base, it serves it to the pages (the dispatch makes
+// each call's context on the served base); without, the test serves one.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "platform/Texte.h"
 #include "web/protocol/Objet_SessionutilisateurXML.h"
@@ -62,6 +64,7 @@ class TSessionBase {
     };
     Contexte.Authentification = [](web::protocol::TypeAppelIdentification&) { return true; };
   }
+  explicit TSessionBase(model::queries::TBaseXiVlq& ABase) : TSessionBase() { FBase = &ABase; }
 
   // The names of the answer root's children, in order.
   static std::vector<String> Appeler(web::protocol::Objet_SessionutilisateurXML& ASession, core::StringView AFonction,
@@ -77,9 +80,15 @@ class TSessionBase {
     return noms;
   }
 
-  // A session of that space, authenticated as row AUtilisateur.
+  // A session of that space, authenticated as row AUtilisateur. The base
+  // given is served from here on: a fixture's SetUp, which resets the
+  // process context, may come after this object is built.
   std::unique_ptr<web::protocol::Objet_SessionutilisateurXML> Ouvrir(webserver::TypeGenreEspace AGenre,
                                                                  Cardinal AUtilisateur) {
+    if (FBase) {
+      FServie.reset();
+      FServie.emplace(*FBase);
+    }
     auto s = std::make_unique<web::protocol::Objet_SessionutilisateurXML>(u"3", u"cle", u"defi", Contexte);
     Appeler(*s, u"FonctionParametres",
             u"<FonctionParametres><Espace G=\"" + platform::U16(std::to_string(static_cast<int>(AGenre))) +
@@ -95,6 +104,10 @@ class TSessionBase {
   TDonneesSessionBaseEssai Donnees;
   web::protocol::TypeContexteSessionUtilisateur Contexte;
   Cardinal Utilisateur = 0;
+
+ private:
+  model::queries::TBaseXiVlq* FBase = nullptr;
+  std::optional<TBaseServieEssai> FServie;
 };
 
 }  // namespace web::pages::essai

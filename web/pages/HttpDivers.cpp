@@ -2,13 +2,18 @@
 
 #include <utility>
 
+#include "platform/ContexteProcessus.h"
+
 namespace web::pages {
 
 namespace {
 
+// A hook of the process, which a test installs too: gone at each reset of
+// the process context.
 TPrioriteTelechargementFichierExterne& Priorite() {
-  static TPrioriteTelechargementFichierExterne priorite;
-  return priorite;
+  static platform::EtatProcessus<TPrioriteTelechargementFichierExterne> priorite(
+      "web.pages.PrioriteTelechargementFichierExterne");
+  return *priorite;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The two readers of the publication settings that a request handler uses
-// outside the page producers: the node of a tab and a Boolean under a node.
+// outside the page producers: the node of a tab and a Boolean under a node,
+// in the served base.
 #include "core/Types.h"
 #include "model/shared/Type_GenreOngletInternet.h"
 

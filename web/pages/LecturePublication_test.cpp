@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/VlqHttpDonneesDivers.h"
 #include "model/schoollife/EssaiPublication_test.h"
 
@@ -13,11 +16,16 @@ using O = model::shared::TypeGenreOngletInternet;
 
 class LecturePublication : public business::people::essai::TFixtureBase {
  protected:
+  void SetUp() override {
+    TFixtureBase::SetUp();
+    Servie.emplace(*Base);
+  }
   Cardinal Noeud(Cardinal APere, const String& ANom, Cardinal AIndice,
                  TypeHttpVariable AType = TypeHttpVariable::TypeHttpCategorie, const String& AValeur = {}) {
-    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(), APere, ANom, AIndice, AType, AValeur, 0,
-                                                      true);
+    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(*Base), APere, ANom, AIndice, AType,
+                                                      AValeur, 0, true);
   }
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
 };
 
 TEST_F(LecturePublication, TheGraphTabsNodeAndItsBooleansByIndex) {

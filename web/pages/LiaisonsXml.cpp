@@ -13,6 +13,7 @@
 #include "model/assessment/TableVlq_FamilleGenerique.h"
 #include "model/assessment/TableVlq_Mention.h"
 #include "model/queries/BaseXiVlq.h"
+#include "web/pages/ContexteAppel.h"
 #include "model/queries/RequetesVisu_Eleve.h"
 #include "model/queries/RequetesVisu_InspecteurPedagogique.h"
 #include "model/queries/RequetesVisu_Personnel.h"
@@ -245,7 +246,7 @@ const TLiaisonXmlTable& LiaisonXml(TypeLiaisonXml AGenre) {
   return liaisons.at(static_cast<size_t>(AGenre));
 }
 
-TXiClientServeur_* TLiaisonXmlTable::GetXiCS() const { return FDescripteur.Table(model::queries::BaseXiVlqCourante()); }
+TXiClientServeur_* TLiaisonXmlTable::GetXiCS() const { return FDescripteur.Table(BaseServie()); }
 
 Cardinal TLiaisonXmlTable::NumeroEnIdent(Cardinal ANumero) const {
   TXiClientServeur_* t = GetXiCS();
@@ -257,19 +258,19 @@ Cardinal TLiaisonXmlTable::IdentEnNumero(Cardinal AIdent) const {
 }
 
 String TLiaisonXmlTable::GetLibelleTable(Cardinal ANumero) const {
-  return FDescripteur.Libelle ? FDescripteur.Libelle(model::queries::BaseXiVlqCourante(), ANumero) : String();
+  return FDescripteur.Libelle ? FDescripteur.Libelle(BaseServie(), ANumero) : String();
 }
 
 core::Integer TLiaisonXmlTable::GetPositionTable(Cardinal ANumero) const {
   if (!FDescripteur.Ordre) return 0;
-  TBaseXiVlq& base = model::queries::BaseXiVlqCourante();
+  TBaseXiVlq& base = BaseServie();
   if (ANumero == 0 || !FDescripteur.Table(base)->Existe(ANumero)) return 0;
   return static_cast<core::Integer>(FDescripteur.Ordre(base)->RangDuNumero(ANumero));
 }
 
 TNoeudXml TXmlDonneesService::CreerNoeudMatiere(TNoeudXml APere, core::StringView ANom, Cardinal ANumero,
                                                 bool /*AAvecDoublon*/) {
-  const auto* service = model::queries::BaseXiVlqCourante().XiService()->Lire(ANumero);
+  const auto* service = BaseServie().XiService()->Lire(ANumero);
   if (!service) return {};
   if (service->GenreService == model::assessment::TypeGenreService::GS_Matiere)
     return TXmlDonneesMatiere::CreerNoeud(APere, ANom, service->NumeroMatiere, 16, web::protocol::kLibelleCourant, -1,

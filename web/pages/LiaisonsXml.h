@@ -1,10 +1,11 @@
 #pragma once
 // The entity bindings of typed XML: for each kind of row, the table of the
-// current base that holds it, how its label is made (for "LibelleCourant")
-// and the ordering whose rank is its position (for -2). One descriptor per
-// binding, all in one table; each named class (TXmlDonneesClasse, ...) is
-// TXmlDonneesEntite over its descriptor, so "N" always carries the row's
-// Ident and a request's "N" reads back as an article number (0: no row).
+// served base (BaseServie) that holds it, how its label is made (for
+// "LibelleCourant") and the ordering whose rank is its position (for -2).
+// One descriptor per binding, all in one table; each named class
+// (TXmlDonneesClasse, ...) is TXmlDonneesEntite over its descriptor, so "N"
+// always carries the row's Ident and a request's "N" reads back as an
+// article number (0: no row).
 //
 // A table still declared provisionally (rows with their Ident only) binds
 // its Idents already; its label is empty and its position 0 until its
@@ -56,7 +57,8 @@ struct TDescripteurLiaisonXml {
 const std::array<TDescripteurLiaisonXml, kNombreLiaisonsXml>& DescripteursLiaisonsXml();
 const TDescripteurLiaisonXml& DescripteurLiaisonXml(TypeLiaisonXml AGenre);
 
-// A binding over the current base (each call reads the current base).
+// A binding over the served base: the protocol layer calls it back with no
+// call context, so each call reads BaseServie().
 class TLiaisonXmlTable : public web::protocol::TLiaisonXml {
  public:
   explicit TLiaisonXmlTable(const TDescripteurLiaisonXml& ADescripteur) : FDescripteur(ADescripteur) {}
@@ -142,7 +144,8 @@ class TXmlDonneesService : public TXmlDonneesLiee<TypeLiaisonXml::Service> {
  public:
   // The category of the service's subject (genre 16) or, for a sub-subject
   // service, of its sub-subject (genre 31), never duplicated; null when the
-  // service row does not exist. AAvecDoublon is not used.
+  // service row does not exist. AAvecDoublon is not used. Reads the served
+  // base, as the bindings do.
   static TNoeudXml CreerNoeudMatiere(TNoeudXml APere, core::StringView ANom, Cardinal ANumero, bool AAvecDoublon);
 };
 

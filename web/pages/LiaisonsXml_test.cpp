@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_FamilleGenerique.h"
@@ -73,10 +75,12 @@ class LiaisonsXml : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Racine = Doc.CreerRacine(u"R");
   }
   platform::DocumentXml Doc;
   TNoeudXml Racine;
+  std::optional<essai::TBaseServieEssai> Servie;
 };
 
 struct TTable {

@@ -55,25 +55,21 @@ namespace {
 constexpr Integer kAbsence = 13, kRetard = 14, kExclusion = 15, kInfirmerie = 21, kRepas = 22;
 constexpr Cardinal kOngletAbsences = static_cast<Cardinal>(model::shared::TypeGenreOngletInternet::Onglet_Absences);
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
+using model::queries::TBaseXiVlq;
 
-TEtatDonneesAbsence& EtatModule() {
-  static platform::EtatProcessus<TEtatDonneesAbsence> e("donneesweb.DonneesAbsence");
-  return *e;
-}
-
+// Installed at start: process-wide, none again at each reset of the process context.
 TPageEmploiDuTemps& PageEmploiDuTemps() {
   static platform::EtatProcessus<TPageEmploiDuTemps> p("donneesweb.DonneesAbsence.PageEmploiDuTemps");
   return *p;
 }
 
-const model::params::TParametresGrille& Grille() { return *Base().ParametresGrille(); }
-TDateTime PremiereDate() { return Base().ParametresAnnee()->PremiereDate(); }
-TDateTime DerniereDate() { return Base().ParametresAnnee()->DerniereDate(); }
+const model::params::TParametresGrille& Grille(TBaseXiVlq& ABase) { return *ABase.ParametresGrille(); }
+TDateTime PremiereDate(TBaseXiVlq& ABase) { return ABase.ParametresAnnee()->PremiereDate(); }
+TDateTime DerniereDate(TBaseXiVlq& ABase) { return ABase.ParametresAnnee()->DerniereDate(); }
 
 // The first annual place of the day; 0 before the first week.
-Cardinal PremierePlaceDuJour(TDateTime ADate) {
-  return static_cast<Cardinal>(std::max<Integer>(0, Base().RequetesPlaces()->DateEnPlaceAnnuelle(std::floor(ADate))));
+Cardinal PremierePlaceDuJour(TBaseXiVlq& ABase, TDateTime ADate) {
+  return static_cast<Cardinal>(std::max<Integer>(0, ABase.RequetesPlaces()->DateEnPlaceAnnuelle(std::floor(ADate))));
 }
 
 bool Publie(const char16_t* ANom) {
@@ -90,8 +86,8 @@ TNoeudXml NoeudEvenement(const web::protocol::TLiaisonXml& ALiaison, TNoeudXml A
 
 // The open day before ADate, over holidays and closed days, never before
 // the year's first date: ADate itself when there is none.
-TDateTime JourOuvrePrecedent(TDateTime ADate) {
-  const TDateTime premiere = PremiereDate();
+TDateTime JourOuvrePrecedent(TBaseXiVlq& ABase, TDateTime ADate) {
+  const TDateTime premiere = PremiereDate(ABase);
   for (TDateTime d = std::floor(ADate) - 1; d >= premiere; d -= 1)
     if (ba::EstJourOuvre(true, d)) return d;
   return std::floor(ADate);
@@ -99,8 +95,8 @@ TDateTime JourOuvrePrecedent(TDateTime ADate) {
 
 // The teacher may enter punishments besides exclusions; only in the
 // teachers' space, and never for a missing teacher.
-bool ProfesseurPeutSaisirPunitions(TypeGenreEspace AGenreEspace, Cardinal AProfesseur) {
-  return AGenreEspace == E::Espace_Professeur && AProfesseur != 0 && Base().XiProfesseur()->Existe(AProfesseur) &&
+bool ProfesseurPeutSaisirPunitions(TBaseXiVlq& ABase, TypeGenreEspace AGenreEspace, Cardinal AProfesseur) {
+  return AGenreEspace == E::Espace_Professeur && AProfesseur != 0 && ABase.XiProfesseur()->Existe(AProfesseur) &&
          bp::SaisieAutrePunitionInternet(AProfesseur);
 }
 
@@ -111,8 +107,8 @@ Cardinal LireProfesseur(TNoeudXml ARequete, core::StringView ANom) {
 }
 
 // The request's lesson; AAvecCours false when the request names none.
-Cardinal LireCours(TNoeudXml ARequete, bool& AAvecCours) {
-  ba::TSauvegardeCurseur garde(Base().XiCours());
+Cardinal LireCours(TBaseXiVlq& ABase, TNoeudXml ARequete, bool& AAvecCours) {
+  ba::TSauvegardeCurseur garde(ABase.XiCours());
   Cardinal n = 0;
   AAvecCours = !TXmlDonneesProduitTemp::GetNumeroCours(n, ARequete, u"Cours");
   return n;
@@ -126,12 +122,11 @@ TDateTime LireDate(TNoeudXml ARequete, core::StringView ANom) {
 
 // ---- the presence page's parts
 
-void AjouterHeuresManquees(TNoeudXml AReponse) {
-  auto& etat = EtatModule();
+void AjouterHeuresManquees(TNoeudXml AReponse, TBaseXiVlq& ABase, TEtatDonneesAbsence& etat) {
   if (Publie(u"PublierHeuresManquees")) {
     const TNoeudXml matieres = X::CreerCategorie(AReponse, u"Matieres", -1, -1);
-    auto* index = Base().XiMatiere()->IndexParLibelleEtCode();
-    const Integer minutes = Grille().DureePlaceEnMinutes();
+    auto* index = ABase.XiMatiere()->IndexParLibelleEtCode();
+    const Integer minutes = Grille(ABase).DureePlaceEnMinutes();
     for (size_t r = 0; r < etat.PlacesParMatiere.size(); ++r) {
       const Cardinal places = etat.PlacesParMatiere[r];
       const Cardinal matiere = places ? index->NumeroDuRang(static_cast<Cardinal>(r + 1)) : 0;
@@ -143,7 +138,8 @@ void AjouterHeuresManquees(TNoeudXml AReponse) {
   etat.PlacesParMatiere.clear();
 }
 
-void AjouterRecapitulatifs(TNoeudXml AReponse, TDateTime ADebut, TDateTime AFin, Cardinal AW1, Cardinal AW2) {
+void AjouterRecapitulatifs(TNoeudXml AReponse, TBaseXiVlq& ABase, TDateTime ADebut, TDateTime AFin, Cardinal AW1,
+                           Cardinal AW2) {
   const TNoeudXml recapitulatifs = X::CreerCategorie(AReponse, u"Recapitulatifs", -1, -1);
   const auto recapitulatif = [&](Integer AGenre, Cardinal ANombre) {
     return ANombre ? X::CreerCategorie(recapitulatifs, u"Recapitulatif", AGenre, -1) : TNoeudXml();
@@ -162,7 +158,7 @@ void AjouterRecapitulatifs(TNoeudXml AReponse, TDateTime ADebut, TDateTime AFin,
     const Cardinal nombre = ANombre();
     if (const TNoeudXml r = recapitulatif(AGenre, nombre); !r.EstNul()) X::CreerCardinal(r, u"Nombre", nombre);
   };
-  const Cardinal eleve = Base().XiEleve()->NumArticleCourant;
+  const Cardinal eleve = ABase.XiEleve()->NumArticleCourant;
   compte(u"PublierRetards", kRetard, [&] { return bp::TRetard::NombreDeRetardDEleveSurLaPeriode(eleve, ADebut, AFin); });
   compte(u"PublierExclusions", kExclusion,
          [&] { return bp::NombreExclusionsCoursDeLEleveCourantEntreLesDates(ADebut, AFin); });
@@ -171,8 +167,8 @@ void AjouterRecapitulatifs(TNoeudXml AReponse, TDateTime ADebut, TDateTime AFin,
 
 // ---- the roll-call sheet's student
 
-void AjouterPunitions(TNoeudXml AEleve, Cardinal ANumeroEleve, Cardinal AProfesseur, TDateTime ADate) {
-  auto& base = Base();
+void AjouterPunitions(TNoeudXml AEleve, TBaseXiVlq& base, Cardinal ANumeroEleve, Cardinal AProfesseur,
+                      TDateTime ADate) {
   TNoeudXml liste;
   for (const Cardinal p :
        bp::TPunition::ListePunitionsDEleveHorsExclusionDonneeParProfesseurALaDate(ANumeroEleve, AProfesseur, ADate)) {
@@ -197,11 +193,10 @@ void AjouterPunitions(TNoeudXml AEleve, Cardinal ANumeroEleve, Cardinal AProfess
   }
 }
 
-void AjouterDispenses(TNoeudXml AEleve, Cardinal ANumeroEleve, TDateTime ADate) {
-  auto& base = Base();
+void AjouterDispenses(TNoeudXml AEleve, TBaseXiVlq& base, Cardinal ANumeroEleve, TDateTime ADate) {
   const Integer semaine = NumeroSemaineDeDate(ADate);
-  const Cardinal p = PremierePlaceDuJour(ADate);
-  const Cardinal ppj = Grille().PlacesParJour();
+  const Cardinal p = PremierePlaceDuJour(base, ADate);
+  const Cardinal ppj = Grille(base).PlacesParJour();
   if (ppj == 0) return;
   std::set<Cardinal> vus;
   for (const Cardinal c : ba::TCours::GetListeArticleDELeveSurLaPeriode(ANumeroEleve, p, p + ppj - 1, true)) {
@@ -232,9 +227,9 @@ bool AbsentAuDernierCours(Cardinal ANumeroEleve, Cardinal AProfesseur, Cardinal 
   return bp::EleveAbsentAuCours(ANumeroEleve, AProfesseur, precedent, semaineTrouvee);
 }
 
-void AjouterEleveFeuilleAppel(TNoeudXml AListe, TypeGenreEspace AGenreEspace, TDateTime ADate, Cardinal ACours,
-                              Cardinal AProfesseur, Cardinal ANumeroEleve) {
-  auto& base = Base();
+void AjouterEleveFeuilleAppel(TNoeudXml AListe, const TContexteAppel& AContexte, TEtatDonneesAbsence& AEtat,
+                              TDateTime ADate, Cardinal ACours, Cardinal AProfesseur, Cardinal ANumeroEleve) {
+  TBaseXiVlq& base = AContexte.Base;
   const auto* eleve = base.XiEleve()->Lire(ANumeroEleve);
   if (!eleve) return;
   ba::TSauvegardeCurseur gardeEleve(base.XiEleve());
@@ -249,7 +244,7 @@ void AjouterEleveFeuilleAppel(TNoeudXml AListe, TypeGenreEspace AGenreEspace, TD
   X::CreerBoolean(noeud, u"UtiliseTransport", eleve->AdhesionTransport);
   X::CreerBoolean(noeud, u"MangeALaCantine", bp::ElevePrendRepas(ANumeroEleve, TypeGenreRepasEleve::RepasMidi, ADate));
   X::CreerCardinal(noeud, u"DernierePlace", bp::PlaceFinReelleAbsenceNumero(bp::DerniereAbsenceEleveCourant()));
-  AjouterDispenses(noeud, ANumeroEleve, ADate);
+  AjouterDispenses(noeud, base, ANumeroEleve, ADate);
   using GS = sl::TypeGenreSanction;
   if (bp::SanctionDeLEleveDeGenreALaDate(ANumeroEleve, GS::GS_ExclusionTemporaire, 1, ADate))
     X::CreerCategorie(noeud, u"Sanction", 0, -1);
@@ -257,31 +252,32 @@ void AjouterEleveFeuilleAppel(TNoeudXml AListe, TypeGenreEspace AGenreEspace, TD
     X::CreerCategorie(noeud, u"Sanction", 1, -1);
   if (bp::SanctionDeLEleveDeGenreALaDate(ANumeroEleve, GS::GS_ExclusionDefinitive, 3, ADate))
     X::CreerBoolean(noeud, u"EstExcluDefinitivement", true);
-  bp::ParcourirAbsencesEleveCourantDuJour([&] { return THttpDonneesAbsence::AjouterAbsenceEleve(noeud), false; }, ADate);
-  bp::ParcourirRetardsEleveCourantDuJour([&] { return THttpDonneesAbsence::AjouterRetard(noeud), false; }, ADate);
-  if (const Cardinal ppj = Grille().PlacesParJour(); ppj > 0) {
-    const Cardinal p = PremierePlaceDuJour(ADate);
+  using A = THttpDonneesAbsence;
+  bp::ParcourirAbsencesEleveCourantDuJour([&] { return A::AjouterAbsenceEleve(noeud, AContexte, AEtat), false; },
+                                          ADate);
+  bp::ParcourirRetardsEleveCourantDuJour([&] { return A::AjouterRetard(noeud, AContexte), false; }, ADate);
+  if (const Cardinal ppj = Grille(base).PlacesParJour(); ppj > 0) {
+    const Cardinal p = PremierePlaceDuJour(base, ADate);
     bp::ParcourirExclusionsCoursDeLEleveCourantEntreLesPlaces(
-        [&] { return THttpDonneesAbsence::AjouterExclusion(noeud), false; }, p, p + ppj - 1);
+        [&] { return A::AjouterExclusion(noeud, AContexte), false; }, p, p + ppj - 1);
   }
   bp::ParcourirPassagesInfirmerieEleveDuJour(
-      ANumeroEleve, [&] { return THttpDonneesAbsence::AjouterPassageInfirmerie(noeud), false; }, ADate);
-  if (ProfesseurPeutSaisirPunitions(AGenreEspace, AProfesseur)) AjouterPunitions(noeud, ANumeroEleve, AProfesseur, ADate);
+      ANumeroEleve, [&] { return A::AjouterPassageInfirmerie(noeud, AContexte), false; }, ADate);
+  if (ProfesseurPeutSaisirPunitions(base, AContexte.Espace, AProfesseur))
+    AjouterPunitions(noeud, base, ANumeroEleve, AProfesseur, ADate);
 }
 
 }  // namespace
 
-// ---- state
-
-TEtatDonneesAbsence& TContexteDonneesAbsence::Etat() { return EtatModule(); }
-void TContexteDonneesAbsence::Reinitialiser() { EtatModule() = TEtatDonneesAbsence{}; }
+// ---- hook
 
 void InstallerPageEmploiDuTemps(TPageEmploiDuTemps APage) { PageEmploiDuTemps() = std::move(APage); }
 
 // ---- event writers
 
-void THttpDonneesAbsence::AjouterAbsenceEleve(TNoeudXml APere) {
-  auto* table = Base().XiAbsenceEleve();
+void THttpDonneesAbsence::AjouterAbsenceEleve(TNoeudXml APere, const TContexteAppel& AContexte,
+                                              TEtatDonneesAbsence& AEtat) {
+  auto* table = AContexte.Base.XiAbsenceEleve();
   const Cardinal numero = table->NumArticleCourant;
   const sl::TypeAbsenceEleve a = table->ArticleCourant;
   const Cardinal fin = bp::TGestionAbsenceEleve::GetPlaceFinReelle(a);
@@ -297,16 +293,15 @@ void THttpDonneesAbsence::AjouterAbsenceEleve(TNoeudXml APere) {
   CreerDateHeure(noeud, u"DateFin", fin, true);
   X::CreerString(noeud, u"NbrHeures", ba::StrDureeEnPlaces(static_cast<Integer>(bp::NombrePlacesCoursAbsenceCourante())));
   X::CreerDouble(noeud, u"NbrJours", a.DemiJourneesBulletin / 100.0);
-  auto& etat = EtatModule();
-  if (!etat.CumulerHeuresParMatiere) return;
+  if (!AEtat.CumulerHeuresParMatiere) return;
   // The whole absence counts, also its part outside the page's dates.
   const auto parMatiere = bp::PlacesParMatiereAbsenceCourante();
-  if (etat.PlacesParMatiere.size() < parMatiere.size()) etat.PlacesParMatiere.resize(parMatiere.size(), 0);
-  for (size_t i = 0; i < parMatiere.size(); ++i) etat.PlacesParMatiere[i] += parMatiere[i];
+  if (AEtat.PlacesParMatiere.size() < parMatiere.size()) AEtat.PlacesParMatiere.resize(parMatiere.size(), 0);
+  for (size_t i = 0; i < parMatiere.size(); ++i) AEtat.PlacesParMatiere[i] += parMatiere[i];
 }
 
-void THttpDonneesAbsence::AjouterRetard(TNoeudXml APere) {
-  auto* table = Base().XiRetard();
+void THttpDonneesAbsence::AjouterRetard(TNoeudXml APere, const TContexteAppel& AContexte) {
+  auto* table = AContexte.Base.XiRetard();
   const sl::TypeRetard r = table->ArticleCourant;
   const TNoeudXml noeud = NoeudEvenement(LiaisonXml(TypeLiaisonXml::Retard), APere, table->NumArticleCourant, kRetard);
   TXmlDonneesProfesseur::CreerNoeud(noeud, u"Professeur", r.NumeroProfesseur, -1, u"");
@@ -318,8 +313,8 @@ void THttpDonneesAbsence::AjouterRetard(TNoeudXml APere) {
   CreerDateHeure(noeud, u"DateFin", r.Place, true);
 }
 
-void THttpDonneesAbsence::AjouterExclusion(TNoeudXml APere) {
-  auto* table = Base().XiPunition();
+void THttpDonneesAbsence::AjouterExclusion(TNoeudXml APere, const TContexteAppel& AContexte) {
+  auto* table = AContexte.Base.XiPunition();
   const sl::TypePunition p = table->ArticleCourant;
   // An exclusion lasts one place at least.
   const Cardinal fin = p.PlaceExclusion + std::max<Cardinal>(p.DureePunition, 1) - 1;
@@ -332,8 +327,8 @@ void THttpDonneesAbsence::AjouterExclusion(TNoeudXml APere) {
   CreerDateHeure(noeud, u"DateFin", fin, true);
 }
 
-void THttpDonneesAbsence::AjouterPassageInfirmerie(TNoeudXml APere) {
-  auto* table = Base().XiPassageInfirmerie();
+void THttpDonneesAbsence::AjouterPassageInfirmerie(TNoeudXml APere, const TContexteAppel& AContexte) {
+  auto* table = AContexte.Base.XiPassageInfirmerie();
   const sl::TypePassageInfirmerie v = table->ArticleCourant;
   const TNoeudXml noeud =
       NoeudEvenement(LiaisonXml(TypeLiaisonXml::PassageInfirmerie), APere, table->NumArticleCourant, kInfirmerie);
@@ -343,8 +338,8 @@ void THttpDonneesAbsence::AjouterPassageInfirmerie(TNoeudXml APere) {
   X::CreerString(noeud, u"Commentaire", bp::TChainePassageInfirmerie::StrCommentaire(v, true));
 }
 
-void THttpDonneesAbsence::AjouterAbsenceRepas(TNoeudXml APere) {
-  auto* table = Base().XiAbsenceRepas();
+void THttpDonneesAbsence::AjouterAbsenceRepas(TNoeudXml APere, const TContexteAppel& AContexte) {
+  auto* table = AContexte.Base.XiAbsenceRepas();
   const sl::TypeAbsenceRepas r = table->ArticleCourant;
   const TypeGenreRepasEleve repas[] = {TypeGenreRepasEleve::RepasMidi, TypeGenreRepasEleve::RepasSoir};
   for (Cardinal i = 0; i < 2; ++i) {
@@ -359,15 +354,15 @@ void THttpDonneesAbsence::AjouterAbsenceRepas(TNoeudXml APere) {
 
 // ---- pages
 
-void THttpDonneesAbsence::PagePresence(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
-  EtatModule().CumulerHeuresParMatiere = true;
+void THttpDonneesAbsence::PagePresence(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TEtatDonneesAbsence etat{.CumulerHeuresParMatiere = true};
   const bool absences = Publie(u"PublierAbsences"), retards = Publie(u"PublierRetards"),
              repas = Publie(u"PublierRepasNonPris"), exclusions = Publie(u"PublierExclusions");
   if (!absences && !retards && !repas && !exclusions) {
     X::CreerString(AReponse, u"Message", core::Traduire(u"VlqHttpComposeRetardAucunePublication"));
     return;
   }
-  auto& base = Base();
+  TBaseXiVlq& base = AContexte.Base;
   TDateTime debut = LireDate(ARequete, u"DateDebut"), fin = LireDate(ARequete, u"DateFin");
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
@@ -376,35 +371,37 @@ void THttpDonneesAbsence::PagePresence(TNoeudXml AReponse, TNoeudXml ARequete, T
   ba::TSauvegardeCurseur gardeRetard(base.XiRetard());
   ba::TSauvegardeCurseur gardePunition(base.XiPunition());
   ba::TSauvegardeCurseur gardeRepas(base.XiAbsenceRepas());
-  if (!base.XiEleve()->Lire(eleve)) {
-    EtatModule().PlacesParMatiere.clear();
-    return;
-  }
+  if (!base.XiEleve()->Lire(eleve)) return;
   base.XiEleve()->AccederParNumero(eleve);
   BornerDateDansAnnee(debut);
   BornerDateDansAnnee(fin);
   // From the first place of the first day to the last place of the last one.
-  const Cardinal w1 = PremierePlaceDuJour(debut);
-  const Cardinal lendemain = PremierePlaceDuJour(fin + 1);
+  const Cardinal w1 = PremierePlaceDuJour(base, debut);
+  const Cardinal lendemain = PremierePlaceDuJour(base, fin + 1);
   const Cardinal w2 = lendemain > w1 ? lendemain - 1 : w1;
-  if (absences) bp::ParcourirAbsencesEleveCourantEntre([&] { return AjouterAbsenceEleve(AReponse), false; }, w1, w2);
-  if (retards) bp::ParcourirRetardsEleveCourantEntre([&] { return AjouterRetard(AReponse), false; }, w1, w2);
+  if (absences)
+    bp::ParcourirAbsencesEleveCourantEntre([&] { return AjouterAbsenceEleve(AReponse, AContexte, etat), false; }, w1,
+                                           w2);
+  if (retards) bp::ParcourirRetardsEleveCourantEntre([&] { return AjouterRetard(AReponse, AContexte), false; }, w1, w2);
   if (exclusions)
-    bp::ParcourirExclusionsCoursDeLEleveCourantEntreLesPlaces([&] { return AjouterExclusion(AReponse), false; }, w1, w2);
-  if (repas) bp::ParcourirAbsencesRepasEleveCourantEntre([&] { return AjouterAbsenceRepas(AReponse), false; }, w1, w2);
-  AjouterHeuresManquees(AReponse);
-  AjouterRecapitulatifs(AReponse, debut, fin, w1, w2);
+    bp::ParcourirExclusionsCoursDeLEleveCourantEntreLesPlaces(
+        [&] { return AjouterExclusion(AReponse, AContexte), false; }, w1, w2);
+  if (repas)
+    bp::ParcourirAbsencesRepasEleveCourantEntre([&] { return AjouterAbsenceRepas(AReponse, AContexte), false; }, w1,
+                                                w2);
+  AjouterHeuresManquees(AReponse, base, etat);
+  AjouterRecapitulatifs(AReponse, base, debut, fin, w1, w2);
 }
 
 void THttpDonneesAbsence::AjouterDatesSaisieAbsences(TNoeudXml AReponse, TNoeudXml ARequete,
-                                                     TypeGenreEspace AGenreEspace) {
-  const bool etablissement = AGenreEspace == E::Espace_Etablissement;
+                                                     const TContexteAppel& AContexte) {
+  const bool etablissement = AContexte.Espace == E::Espace_Etablissement;
   const Cardinal professeur = etablissement ? 0 : LireProfesseur(ARequete, u"Ressource");
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeDatesSaisieAbsences", -1, -1);
   TDateTime d = DateDuJour(true);
   bool ouvert = ba::EstJourOuvre(true, d);
   if (etablissement && !ouvert) {
-    d = JourOuvrePrecedent(d);
+    d = JourOuvrePrecedent(AContexte.Base, d);
     ouvert = ba::EstJourOuvre(true, d);
   }
   X::CreerDateTime(liste, u"Date", d, false);
@@ -412,17 +409,17 @@ void THttpDonneesAbsence::AjouterDatesSaisieAbsences(TNoeudXml AReponse, TNoeudX
   if (etablissement) return;
   const Cardinal jours = professeur ? bp::SaisieNbJoursAvantInternet(professeur) : 0;
   for (Cardinal i = 0; i < jours; ++i) {
-    const TDateTime precedent = JourOuvrePrecedent(d);
+    const TDateTime precedent = JourOuvrePrecedent(AContexte.Base, d);
     if (precedent == d) break;
     d = precedent;
     X::CreerDateTime(liste, u"Date", d, false);
   }
 }
 
-void THttpDonneesAbsence::PageSaisie_General(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
-  auto& base = Base();
-  const Cardinal professeur = AGenreEspace == E::Espace_Professeur ? LireProfesseur(ARequete, u"Ressource") : 0;
-  const bool punitions = ProfesseurPeutSaisirPunitions(AGenreEspace, professeur);
+void THttpDonneesAbsence::PageSaisie_General(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
+  const Cardinal professeur = AContexte.Espace == E::Espace_Professeur ? LireProfesseur(ARequete, u"Ressource") : 0;
+  const bool punitions = ProfesseurPeutSaisirPunitions(base, AContexte.Espace, professeur);
   X::CreerCardinal(AReponse, u"DureeRetard", base.ParametresAbsence()->DureeRetardDefaut());
   const TNoeudXml motifs = X::CreerCategorie(AReponse, u"ListeMotifsExclusion", -1, -1);
   TXmlDonneesObjetDossier::CreerNoeud(motifs, u"MotifExclusion", 0, -1,
@@ -440,21 +437,21 @@ void THttpDonneesAbsence::PageSaisie_General(TNoeudXml AReponse, TNoeudXml ARequ
       TXmlDonneesNaturePunition::CreerNoeud(natures, u"NaturePunition", n, static_cast<Integer>(nature->GenrePunition));
     }
   }
-  AjouterDatesSaisieAbsences(AReponse, ARequete, AGenreEspace);
+  AjouterDatesSaisieAbsences(AReponse, ARequete, AContexte);
 }
 
-void THttpDonneesAbsence::PageSaisie_Cours(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
-  auto& base = Base();
+void THttpDonneesAbsence::PageSaisie_Cours(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
   bool avecCours = false;
-  const Cardinal numeroCours = LireCours(ARequete, avecCours);
+  const Cardinal numeroCours = LireCours(base, ARequete, avecCours);
   const auto* cours = base.XiCours()->Lire(numeroCours);
   if (!cours || !base.XiEleve()->Lire(eleve)) return;
   const Cardinal matiere = cours->NumeroMatiere;
   const auto* places = base.RequetesPlaces();
   std::set<Cardinal> ecrites;
-  for (const Cardinal a : bp::TAbsence::ListeAbsencesDEleve(eleve, PremiereDate(), DerniereDate())) {
+  for (const Cardinal a : bp::TAbsence::ListeAbsencesDEleve(eleve, PremiereDate(base), DerniereDate(base))) {
     const auto* absence = base.XiAbsenceEleve()->Lire(a);
     if (!absence) continue;
     // An open absence runs up to now, not beyond.
@@ -474,12 +471,11 @@ void THttpDonneesAbsence::PageSaisie_Cours(TNoeudXml AReponse, TNoeudXml ARequet
   }
 }
 
-void THttpDonneesAbsence::PageSaisie(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
-  EtatModule().CumulerHeuresParMatiere = false;
-  auto& base = Base();
-  const auto& grille = Grille();
+void THttpDonneesAbsence::PageSaisie(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
+  const auto& grille = Grille(base);
   bool avecCours = false;
-  const Cardinal numeroCours = LireCours(ARequete, avecCours);
+  const Cardinal numeroCours = LireCours(base, ARequete, avecCours);
   Cardinal classe = 0, groupe = 0;
   TXmlDonneesClasse::GetNumeroNoeud(classe, ARequete, u"Classe");
   TXmlDonneesGroupe::GetNumeroNoeud(groupe, ARequete, u"Groupe");
@@ -487,7 +483,7 @@ void THttpDonneesAbsence::PageSaisie(TNoeudXml AReponse, TNoeudXml ARequete, Typ
   X::GetDateTime(date, ARequete, u"Date", false);
   date = std::floor(date);
   const Cardinal professeur = LireProfesseur(ARequete, u"Professeur");
-  const Cardinal p = PremierePlaceDuJour(date);
+  const Cardinal p = PremierePlaceDuJour(base, date);
   Cardinal debut = 0, fin = 0;
   const auto* cours = base.XiCours()->Lire(numeroCours);
   if (avecCours) {
@@ -514,13 +510,15 @@ void THttpDonneesAbsence::PageSaisie(TNoeudXml AReponse, TNoeudXml ARequete, Typ
   X::CreerCardinal(AReponse, u"PlaceGrilleDebut", p);
   X::CreerCardinal(AReponse, u"PlaceSaisieDebut", debut);
   X::CreerCardinal(AReponse, u"PlaceSaisieFin", fin);
-  X::CreerBoolean(AReponse, u"AvecSuppressionAutreAbsence",
-                  AGenreEspace == E::Espace_Etablissement || base.ParametresAbsence()->AutorisationProfASupprimerAbsenceVS());
-  AjouterElevesFeuilleAppel(AReponse, AGenreEspace, date, cours ? numeroCours : 0, professeur, groupe, classe);
+  X::CreerBoolean(
+      AReponse, u"AvecSuppressionAutreAbsence",
+      AContexte.Espace == E::Espace_Etablissement || base.ParametresAbsence()->AutorisationProfASupprimerAbsenceVS());
+  AjouterElevesFeuilleAppel(AReponse, AContexte, date, cours ? numeroCours : 0, professeur, groupe, classe);
 }
 
-void THttpDonneesAbsence::PageMobileListeCours(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
-  AjouterDatesSaisieAbsences(AReponse, ARequete, AGenreEspace);
+void THttpDonneesAbsence::PageMobileListeCours(TNoeudXml AReponse, TNoeudXml ARequete,
+                                               const TContexteAppel& AContexte) {
+  AjouterDatesSaisieAbsences(AReponse, ARequete, AContexte);
   const auto dates = AReponse.Enfant(u"ListeDatesSaisieAbsences").Enfants(u"Date");
   TDateTime recente = 0, ancienne = 0;
   if (!dates.empty()) {
@@ -531,19 +529,24 @@ void THttpDonneesAbsence::PageMobileListeCours(TNoeudXml AReponse, TNoeudXml ARe
     for (TNoeudXml n = ARequete.Enfant(nom); !n.EstNul(); n = ARequete.Enfant(nom)) ARequete.SupprimerEnfant(n);
   X::CreerDateTime(ARequete, u"DateDebut", ancienne, true);
   X::CreerDateTime(ARequete, u"DateFin", recente, true);
-  if (const auto& page = PageEmploiDuTemps()) page(AReponse, ARequete, 0, AGenreEspace);
+  if (const auto& page = PageEmploiDuTemps()) {
+    // The timetable is the request's teacher's, as for no connected user.
+    TContexteAppel sansUtilisateur = AContexte;
+    sansUtilisateur.NumeroUtilisateur = 0;
+    page(AReponse, ARequete, sansUtilisateur);
+  }
 }
 
-void THttpDonneesAbsence::PageMobileFeuilleAppel(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
-  EtatModule().CumulerHeuresParMatiere = false;
-  auto& base = Base();
+void THttpDonneesAbsence::PageMobileFeuilleAppel(TNoeudXml AReponse, TNoeudXml ARequete,
+                                                 const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
   X::CreerCardinal(AReponse, u"DureeRetard", base.ParametresAbsence()->DureeRetardDefaut());
   bool avecCours = false;
-  const Cardinal numeroCours = LireCours(ARequete, avecCours);
+  const Cardinal numeroCours = LireCours(base, ARequete, avecCours);
   TDateTime date = 0;
   X::GetDateTime(date, ARequete, u"Date", false);
   date = std::floor(date);
-  X::CreerCardinal(AReponse, u"PlaceGrilleDebut", PremierePlaceDuJour(date));
+  X::CreerCardinal(AReponse, u"PlaceGrilleDebut", PremierePlaceDuJour(base, date));
   Cardinal classe = 0, groupe = 0;
   const auto* cours = base.XiCours()->Lire(numeroCours);
   if (cours) {
@@ -551,22 +554,24 @@ void THttpDonneesAbsence::PageMobileFeuilleAppel(TNoeudXml AReponse, TNoeudXml A
     groupe = cours->NumeroGroupe;
   }
   X::CreerBoolean(AReponse, u"AvecSuppressionAutreAbsence", base.ParametresAbsence()->AutorisationProfASupprimerAbsenceVS());
-  AjouterElevesFeuilleAppel(AReponse, AGenreEspace, date, cours ? numeroCours : 0, 0, groupe, classe);
+  AjouterElevesFeuilleAppel(AReponse, AContexte, date, cours ? numeroCours : 0, 0, groupe, classe);
 }
 
-void THttpDonneesAbsence::AjouterElevesFeuilleAppel(TNoeudXml AReponse, TypeGenreEspace AGenreEspace, TDateTime ADate,
-                                                    Cardinal ACours, Cardinal AProfesseur, Cardinal AGroupe,
-                                                    Cardinal AClasse) {
+void THttpDonneesAbsence::AjouterElevesFeuilleAppel(TNoeudXml AReponse, const TContexteAppel& AContexte,
+                                                    TDateTime ADate, Cardinal ACours, Cardinal AProfesseur,
+                                                    Cardinal AGroupe, Cardinal AClasse) {
+  // A sheet adds up no missed hours.
+  TEtatDonneesAbsence etat;
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeEleves", -1, -1);
-  auto* requetes = Base().RequetesEleve();
+  auto* requetes = AContexte.Base.RequetesEleve();
   const auto eleves = AClasse ? requetes->ListeDesElevesDeLaClasseNumero(AClasse, ADate, ADate)
                       : AGroupe ? requetes->ListeDesElevesDuGroupeNumero(AGroupe, ADate, ADate)
                                 : objectdb::TCardinalDynArray{};
-  for (const Cardinal e : eleves) AjouterEleveFeuilleAppel(liste, AGenreEspace, ADate, ACours, AProfesseur, e);
+  for (const Cardinal e : eleves) AjouterEleveFeuilleAppel(liste, AContexte, etat, ADate, ACours, AProfesseur, e);
 }
 
 void InscrireProducteursAbsence() {
-  using P = void (*)(TNoeudXml, TNoeudXml, TypeGenreEspace);
+  using P = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
   const std::pair<const char16_t*, P> pages[] = {
       {u"PagePresence", &THttpDonneesAbsence::PagePresence},
       {u"PageSaisieAbsences_General", &THttpDonneesAbsence::PageSaisie_General},
@@ -576,9 +581,10 @@ void InscrireProducteursAbsence() {
       {u"PageMobileFeuilleAppel", &THttpDonneesAbsence::PageMobileFeuilleAppel},
   };
   for (const auto& [nom, page] : pages)
-    web::protocol::InscrireProducteurSession(nom, [page = page](web::protocol::TypeAppelProducteur& AAppel) {
-      page(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
-    });
+    InscrireProducteurPage(nom,
+                           [page = page](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                             page(AAppel.Reponse, AAppel.Requete, AContexte);
+                           });
 }
 
 }  // namespace web::pages

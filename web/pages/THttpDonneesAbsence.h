@@ -7,7 +7,7 @@
 // student miss, and the two mobile pages. The entries themselves are queued
 // by the user session, never written here.
 //
-// Every page reads the current base and writes nothing to it; it leaves
+// Every page reads the context's base and writes nothing to it; it leaves
 // every table cursor as it found it, also when an exception passes. A
 // missing request element reads as 0 and gives an empty or partial answer,
 // never an error. "Today" and the time of day are the injected clock's.
@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
-#include "webserver/PublicationServeurHttp.h"
 
 namespace web::pages {
 
@@ -26,59 +26,50 @@ using core::TDateTime;
 using web::protocol::TNoeudXml;
 using webserver::TypeGenreEspace;
 
-// What the pages of absences share from one call to the next: the flag that
-// makes the absence writer add each absence's missed places per subject
-// (entry r - 1 for the subject of rank r in the subjects' label order). The
-// presence page sets the flag, the two roll-call sheets clear it, and it
-// keeps its value between calls; the presence page empties the array.
+// What the absence writer of one page adds up: with the flag, each
+// absence's missed places per subject (entry r - 1 for the subject of rank r
+// in the subjects' label order). The presence page makes one with the flag,
+// the two roll-call sheets one without; it lives for the page's call.
 struct TEtatDonneesAbsence {
   bool CumulerHeuresParMatiere = false;
   std::vector<Cardinal> PlacesParMatiere;
 };
 
-class TContexteDonneesAbsence {
- public:
-  TContexteDonneesAbsence() = delete;
-  static TEtatDonneesAbsence& Etat();
-  // Tests; a reset of the process context does it too.
-  static void Reinitialiser();
-};
-
 // The timetable page, which the list of courses of the mobile teacher space
-// ends in: (answer, request, user number, space). The timetable producer
+// ends in: (answer, request, the call's context). The timetable producer
 // installs it (InscrireProducteursEmploiDuTemps) at start-up; without one
 // installed the list answers its entry dates alone. An empty function
 // removes it.
-using TPageEmploiDuTemps =
-    std::function<void(TNoeudXml AReponse, TNoeudXml ARequete, Cardinal ANumeroUtilisateur, TypeGenreEspace AGenreEspace)>;
+using TPageEmploiDuTemps = std::function<void(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte)>;
 void InstallerPageEmploiDuTemps(TPageEmploiDuTemps APage);
 
 class THttpDonneesAbsence {
  public:
   THttpDonneesAbsence() = delete;
 
-  // ---- pages (answer, request, space)
-  static void PagePresence(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
-  static void PageSaisie_General(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
-  static void PageSaisie_Cours(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
-  static void PageSaisie(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
-  static void PageMobileListeCours(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
-  static void PageMobileFeuilleAppel(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+  // ---- pages (answer, request, the call's context)
+  static void PagePresence(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageSaisie_General(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageSaisie_Cours(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageSaisie(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageMobileListeCours(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageMobileFeuilleAppel(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 
   // ---- event writers: an "Absence" node under APere ("N" the row's Ident,
   // "G" the kind, no label) for the row under its table's cursor.
-  static void AjouterAbsenceEleve(TNoeudXml APere);       // G 13
-  static void AjouterRetard(TNoeudXml APere);             // G 14
-  static void AjouterExclusion(TNoeudXml APere);          // G 15
-  static void AjouterPassageInfirmerie(TNoeudXml APere);  // G 21
+  // G 13; adds its missed places per subject to AEtat when AEtat says so.
+  static void AjouterAbsenceEleve(TNoeudXml APere, const TContexteAppel& AContexte, TEtatDonneesAbsence& AEtat);
+  static void AjouterRetard(TNoeudXml APere, const TContexteAppel& AContexte);             // G 14
+  static void AjouterExclusion(TNoeudXml APere, const TContexteAppel& AContexte);          // G 15
+  static void AjouterPassageInfirmerie(TNoeudXml APere, const TContexteAppel& AContexte);  // G 21
   // One node per missed meal of the row, midday first.
-  static void AjouterAbsenceRepas(TNoeudXml APere);       // G 22
+  static void AjouterAbsenceRepas(TNoeudXml APere, const TContexteAppel& AContexte);  // G 22
 
   // "ListeDatesSaisieAbsences", most recent first, and "DateCouranteActive".
-  static void AjouterDatesSaisieAbsences(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+  static void AjouterDatesSaisieAbsences(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
   // "ListeEleves" of a roll-call sheet: the class's students at ADate, else
   // the group's, each with what is known of him that day.
-  static void AjouterElevesFeuilleAppel(TNoeudXml AReponse, TypeGenreEspace AGenreEspace, TDateTime ADate,
+  static void AjouterElevesFeuilleAppel(TNoeudXml AReponse, const TContexteAppel& AContexte, TDateTime ADate,
                                         Cardinal ACours, Cardinal AProfesseur, Cardinal AGroupe, Cardinal AClasse);
 };
 

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "business/assessment/VlqHeures.h"
 #include "business/people/EssaiAbsencesEleve_test.h"
 #include "core/Traduction.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDonneesDivers.h"
@@ -51,7 +53,7 @@ class PagesAbsences : public business::people::essai::AbsencesDEleves {
  protected:
   void SetUp() override {
     AbsencesDEleves::SetUp();
-    TContexteDonneesAbsence::Reinitialiser();
+    Servie.emplace(*Base);
     const Cardinal onglets = Noeud(0, u"Onglets", 0);
     Onglet = Noeud(onglets, u"Onglet", static_cast<Cardinal>(model::shared::TypeGenreOngletInternet::Onglet_Absences));
     for (const char16_t* n : {u"PublierAbsences", u"PublierRetards", u"PublierRepasNonPris", u"PublierExclusions",
@@ -174,13 +176,15 @@ class PagesAbsences : public business::people::essai::AbsencesDEleves {
                                         X::CreerDateTime(r, u"DateFin", AFin, false);
                                         TXmlDonneesEleve::CreerNoeud(r, u"Eleve", AEleve);
                                       }),
-                                      E::Espace_Parent);
+                                      Contexte(E::Espace_Parent));
     return Racine;
   }
-  using TPage = void (*)(TNoeudXml, TNoeudXml, webserver::TypeGenreEspace);
+  // A call on the fixture's base from that space.
+  TContexteAppel Contexte(E AEspace) const { return essai::ContexteEssai(*Base, AEspace); }
+  using TPage = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
   TNoeudXml Appeler(TPage APage, E AEspace, const std::function<void(TNoeudXml)>& AEcrire) {
     Racine.SupprimerEnfants();
-    APage(Racine, Demande(AEcrire), AEspace);
+    APage(Racine, Demande(AEcrire), Contexte(AEspace));
     return Racine;
   }
   // The roll-call sheet of 6A (or of the course) on ADate in that space.
@@ -221,6 +225,8 @@ class PagesAbsences : public business::people::essai::AbsencesDEleves {
   }
 
   Cardinal Onglet = 0, Classe6A = 0, Maths = 0, Histoire = 0, CoursMaths = 0, CoursHistoire = 0;
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml Reponse, Requete;
   TNoeudXml Racine, RacineRequete;
 };
@@ -236,7 +242,6 @@ TEST_F(PagesAbsences, PresenceWithNoneOfTheFourSettingsAnswersTheMessageAloneEve
   String message;
   X::GetString(message, page, u"Message");
   EXPECT_EQ(message, core::Traduire(u"VlqHttpComposeRetardAucunePublication"));
-  EXPECT_TRUE(TContexteDonneesAbsence::Etat().CumulerHeuresParMatiere);
   // One setting is enough to answer the events.
   Reglage(u"PublierRetards", true);
   EXPECT_TRUE(Presence(kPremiere, kDerniere, Eleve1).Enfant(u"Message").EstNul());
@@ -338,36 +343,37 @@ TEST_F(PagesAbsences, MissedHoursPerSubjectCountTheWholeAbsenceAndFollowTheirSet
     X::GetString(duree, matieres[i], u"Duree");
     EXPECT_EQ(duree, business::assessment::StrDureeEnMinutes(attendus[i].second));
   }
-  EXPECT_TRUE(TContexteDonneesAbsence::Etat().PlacesParMatiere.empty()) << "freed after the page";
   Reglage(u"PublierHeuresManquees", false);
   const TNoeudXml sans = Presence(kLundi + 1, kLundi + 1, Eleve1);
   EXPECT_TRUE(sans.Enfant(u"Matieres").EstNul());
   EXPECT_EQ(sans.Enfants(u"Absence").size(), 1u);
-  EXPECT_TRUE(TContexteDonneesAbsence::Etat().PlacesParMatiere.empty());
 }
 
-TEST_F(PagesAbsences, TheAccumulateFlagKeepsItsValueBetweenCallsAndEachSheetClearsIt) {
+TEST_F(PagesAbsences, TheWriterAddsUpOnlyIntoARecordThatAsksAndNoPageKeepsItsCountForTheNext) {
   const Cardinal a = Absence(Eleve1, Place(kLundi, 0), Place(kLundi, 7), Maladie, 200);
-  auto& etat = TContexteDonneesAbsence::Etat();
-  const auto ecrire = [&] {
+  const auto ecrire = [&](TEtatDonneesAbsence& AEtat) {
     Base->XiAbsenceEleve()->AccederParNumero(a);
-    THttpDonneesAbsence::AjouterAbsenceEleve(Racine);
+    THttpDonneesAbsence::AjouterAbsenceEleve(Racine, Contexte(E::Espace_Parent), AEtat);
   };
-  Presence(kPremiere, kDerniere, Eleve2);
-  ASSERT_TRUE(etat.CumulerHeuresParMatiere);
-  ecrire();
-  ASSERT_EQ(etat.PlacesParMatiere.size(), Base->XiMatiere()->NombreArticles());
-  EXPECT_EQ(etat.PlacesParMatiere, (std::vector<Cardinal>{3, 2}));
+  TEtatDonneesAbsence cumul{.CumulerHeuresParMatiere = true};
+  ecrire(cumul);
+  ASSERT_EQ(cumul.PlacesParMatiere.size(), Base->XiMatiere()->NombreArticles());
+  EXPECT_EQ(cumul.PlacesParMatiere, (std::vector<Cardinal>{3, 2}));
+  TEtatDonneesAbsence sans;
+  ecrire(sans);
+  EXPECT_TRUE(sans.PlacesParMatiere.empty());
+  // Each presence page counts its own: the same hours again after a page and a sheet.
+  const auto heures = [&] {
+    std::vector<String> r;
+    for (const auto& m : Presence(kLundi, kLundi, Eleve1).Enfant(u"Matieres").Enfants(u"Matiere"))
+      r.push_back(m.Enfant(u"Duree").Texte());
+    return r;
+  };
+  const auto premieres = heures();
+  ASSERT_EQ(premieres.size(), 2u);
   Feuille(E::Espace_Etablissement, kLundi);
-  EXPECT_FALSE(etat.CumulerHeuresParMatiere);
-  etat.PlacesParMatiere.clear();
-  ecrire();
-  EXPECT_TRUE(etat.PlacesParMatiere.empty());
-  Presence(kPremiere, kDerniere, Eleve2);
   Appeler(&THttpDonneesAbsence::PageMobileFeuilleAppel, E::Mobile_Professeur, [](TNoeudXml) {});
-  EXPECT_FALSE(etat.CumulerHeuresParMatiere);
-  TContexteDonneesAbsence::Reinitialiser();
-  EXPECT_FALSE(etat.CumulerHeuresParMatiere);
+  EXPECT_EQ(heures(), premieres);
 }
 
 // ---- entry dates
@@ -582,13 +588,14 @@ TEST_F(PagesAbsences, TheMobileListOfCoursesGivesTheTimetableTheOldestAndLatestE
   const Cardinal prof = Professeur(true, 2);
   TDateTime debut = 0, fin = 0;
   Cardinal appels = 0;
-  InstallerPageEmploiDuTemps([&](TNoeudXml AReponse, TNoeudXml ARequete, Cardinal AUtilisateur, E AEspace) {
+  InstallerPageEmploiDuTemps([&](TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
     ++appels;
     EXPECT_EQ(ARequete.Enfants(u"DateDebut").size(), 1u);
     X::GetDateTime(debut, ARequete, u"DateDebut", true);
     X::GetDateTime(fin, ARequete, u"DateFin", true);
-    EXPECT_EQ(AUtilisateur, 0u);
-    EXPECT_EQ(AEspace, E::Mobile_Professeur);
+    EXPECT_EQ(AContexte.NumeroUtilisateur, 0u);
+    EXPECT_EQ(AContexte.Espace, E::Mobile_Professeur);
+    EXPECT_EQ(&AContexte.Base, Base.get());
     X::CreerCategorie(AReponse, u"Cours", -1, -1);
   });
   const TNoeudXml page = Appeler(&THttpDonneesAbsence::PageMobileListeCours, E::Mobile_Professeur, [&](TNoeudXml r) {

@@ -4,6 +4,7 @@
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_EtablissementBase.h"
+#include "platform/ContexteProcessus.h"
 #include "web/protocol/GenreEspace.h"
 #include "web/protocol/THttpNavigateur.h"
 #include "web/protocol/TTraitementRequetePost.h"
@@ -14,8 +15,8 @@ using X = web::protocol::TXmlDonneesProduit;
 using E = webserver::TypeGenreEspace;
 
 std::function<String()>& THttpDonneesPageCommune::VersionProgramme() {
-  static std::function<String()> version;
-  return version;
+  static platform::EtatProcessus<std::function<String()>> version("web.pages.VersionProgramme");
+  return *version;
 }
 
 void THttpDonneesPageCommune::AjouterVersion(TNoeudXml ANoeud) {
@@ -25,8 +26,8 @@ void THttpDonneesPageCommune::AjouterVersion(TNoeudXml ANoeud) {
                                                           version ? version() : String()));
 }
 
-void THttpDonneesPageCommune::Page(TNoeudXml ANoeud, TNoeudXml) {
-  auto& base = model::queries::BaseXiVlqCourante();
+void THttpDonneesPageCommune::Page(TNoeudXml ANoeud, TNoeudXml, const TContexteAppel& AContexte) {
+  auto& base = AContexte.Base;
   const auto* etablissements = base.RequetesEtablissementBase();
   X::CreerString(ANoeud, u"NomEtablissement", etablissements ? etablissements->NomPrincipal() : String());
   AjouterVersion(ANoeud);
@@ -36,10 +37,11 @@ void THttpDonneesPageCommune::Page(TNoeudXml ANoeud, TNoeudXml) {
     if (!web::protocol::TTraitementRequeteRozozUva::EspacePublie(espace)) continue;
     X::CreerString(ANoeud, u"AnneeScolaire", core::Traduire(u"VlqHttp.AnneeScolaire"));
     X::CreerDateTime(ANoeud, u"PremiereDate", premiereDate, true);
-    const Cardinal categorie = TVlqHttpDivers::GetCategoriePublication(0, u"Espace", static_cast<Cardinal>(espace));
-    TNoeudXml bouton =
-        X::CreerCategorie(ANoeud, u"BoutonEspace", -1, -1, TVlqHttpDivers::GetTraductionPublication(categorie, u"Nom", 0));
-    X::CreerColor(bouton, u"Couleur", TVlqHttpDivers::GetCouleurPublication(categorie, u"Couleur_Texte", 0));
+    const Cardinal categorie =
+        TVlqHttpDivers::GetCategoriePublication(base, 0, u"Espace", static_cast<Cardinal>(espace));
+    TNoeudXml bouton = X::CreerCategorie(ANoeud, u"BoutonEspace", -1, -1,
+                                         TVlqHttpDivers::GetTraductionPublication(base, categorie, u"Nom", 0));
+    X::CreerColor(bouton, u"Couleur", TVlqHttpDivers::GetCouleurPublication(base, categorie, u"Couleur_Texte", 0));
     X::CreerString(bouton, u"Url", web::protocol::PageDEspace(espace));
   }
 }

@@ -10,6 +10,7 @@
 #include "business/people/VlqRelationClasseEleve.h"
 #include "core/Traduction.h"
 #include "model/queries/BaseXiVlq.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/queries/Requetes_Places.h"
 #include "platform/ContexteProcessus.h"
@@ -23,22 +24,21 @@ using model::shared::TypeGenreInternetPublic;
 
 namespace {
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
-const model::params::TParametresAnnee& Annee() { return *Base().ParametresAnnee(); }
+const model::params::TParametresAnnee& Annee(TBaseXiVlq& ABase) { return *ABase.ParametresAnnee(); }
 
 }  // namespace
 
 // ---- calendar and grid
 
-void BornerDateDansAnnee(core::TDateTime& ADate) {
-  const auto& annee = Annee();
+void BornerDateDansAnnee(TBaseXiVlq& ABase, core::TDateTime& ADate) {
+  const auto& annee = Annee(ABase);
   if (ADate < annee.PremiereDate()) ADate = annee.PremiereDate();
   else if (ADate > annee.DerniereDate()) ADate = annee.DerniereDate();
 }
 
-core::TDateTime DateDuJour(bool ABorner) {
+core::TDateTime DateDuJour(TBaseXiVlq& ABase, bool ABorner) {
   core::TDateTime d = std::floor(platform::HorlogeCourante().Maintenant());
-  if (ABorner) BornerDateDansAnnee(d);
+  if (ABorner) BornerDateDansAnnee(ABase, d);
   return d;
 }
 
@@ -63,36 +63,37 @@ String StrAnnee(core::TDateTime ADate) {
   return webserver::_THttpChaine::CardinalToString(static_cast<Cardinal>(annee));
 }
 
-core::Integer NumeroSemaineDeDate(core::TDateTime ADate) {
-  BornerDateDansAnnee(ADate);
-  return static_cast<core::Integer>(std::trunc((ADate - Annee().DateDebutPremiereSemaine()) / 7)) + 1;
+core::Integer NumeroSemaineDeDate(TBaseXiVlq& ABase, core::TDateTime ADate) {
+  BornerDateDansAnnee(ABase, ADate);
+  return static_cast<core::Integer>(std::trunc((ADate - Annee(ABase).DateDebutPremiereSemaine()) / 7)) + 1;
 }
 
-void DatesDuDomaine(const core::TypeDomaine& ADomaine, core::TDateTime& ADateDebut, core::TDateTime& ADateFin) {
-  business::assessment::DatesDuDomaine(&Annee(), ADomaine, ADateDebut, ADateFin);
+void DatesDuDomaine(TBaseXiVlq& ABase, const core::TypeDomaine& ADomaine, core::TDateTime& ADateDebut,
+                    core::TDateTime& ADateFin) {
+  business::assessment::DatesDuDomaine(&Annee(ABase), ADomaine, ADateDebut, ADateFin);
 }
 
-Cardinal PlaceZktDeDate(core::TDateTime ADate) {
+Cardinal PlaceZktDeDate(TBaseXiVlq& ABase, core::TDateTime ADate) {
   const core::TDateTime maintenant = platform::HorlogeCourante().Maintenant();
   const core::Integer annuelle =
       business::assessment::PlaceAnnuelleDeDateHeure(std::floor(ADate) + (maintenant - std::floor(maintenant)));
   if (annuelle < 0) return 0;
   Cardinal semaine = 0;
   bool trouve = false;
-  return Base().RequetesPlaces()->PlaceAnnuelleEnPlaceZkT(static_cast<Cardinal>(annuelle), semaine, trouve);
+  return ABase.RequetesPlaces()->PlaceAnnuelleEnPlaceZkT(static_cast<Cardinal>(annuelle), semaine, trouve);
 }
 
-core::TDateTime DateDePlaceZkt(Cardinal APlace, Cardinal ASemaine, bool AAvecHeure) {
-  const Cardinal annuelle = Base().RequetesPlaces()->PlaceZkTEnPlaceAnnuelle(APlace, ASemaine);
+core::TDateTime DateDePlaceZkt(TBaseXiVlq& ABase, Cardinal APlace, Cardinal ASemaine, bool AAvecHeure) {
+  const Cardinal annuelle = ABase.RequetesPlaces()->PlaceZkTEnPlaceAnnuelle(APlace, ASemaine);
   return AAvecHeure ? business::assessment::DateHeureDePlaceAnnuelle(annuelle, false)
-                    : Base().RequetesPlaces()->PlaceAnnuelleEnDate(annuelle);
+                    : ABase.RequetesPlaces()->PlaceAnnuelleEnDate(annuelle);
 }
 
-core::TDateTime DateHeureFinDeCours(Cardinal ACours, Cardinal ASemaine) {
-  const auto* cours = Base().XiCours()->Lire(ACours);
-  const Cardinal parJour = Base().ParametresGrille()->PlacesParJour();
+core::TDateTime DateHeureFinDeCours(TBaseXiVlq& ABase, Cardinal ACours, Cardinal ASemaine) {
+  const auto* cours = ABase.XiCours()->Lire(ACours);
+  const Cardinal parJour = ABase.ParametresGrille()->PlacesParJour();
   if (!cours || parJour == 0) return 0;
-  const core::TDateTime jour = DateDePlaceZkt(cours->Place, ASemaine, false);
+  const core::TDateTime jour = DateDePlaceZkt(ABase, cours->Place, ASemaine, false);
   const Cardinal fin = cours->Place % parJour + cours->Duree;
   return jour + business::assessment::StrHeureEnDate(business::assessment::StrLibelleHeureDebutPlace(fin));
 }
@@ -112,31 +113,35 @@ String StrNomProfesseur(Cardinal ANumeroProfesseur) {
 
 // ---- people
 
-Cardinal ClasseDeLEleveSurLAnnee(Cardinal ANumeroEleve) {
-  return business::people::ClasseDeLEleveEntreLesDates(ANumeroEleve, Annee().PremiereDate(), Annee().DerniereDate());
+Cardinal ClasseDeLEleveSurLAnnee(TBaseXiVlq& ABase, Cardinal ANumeroEleve) {
+  const auto& annee = Annee(ABase);
+  return business::people::ClasseDeLEleveEntreLesDates(ANumeroEleve, annee.PremiereDate(), annee.DerniereDate());
 }
 
-Cardinal ClasseDeLEleveAujourdhui(Cardinal ANumeroEleve) {
-  const core::TDateTime jour = DateDuJour(true);
+Cardinal ClasseDeLEleveAujourdhui(TBaseXiVlq& ABase, Cardinal ANumeroEleve) {
+  const core::TDateTime jour = DateDuJour(ABase, true);
   return business::people::ClasseDeLEleveEntreLesDates(ANumeroEleve, jour, jour);
 }
 
-Cardinal ClasseDeLEleveCourant() { return ClasseDeLEleveAujourdhui(Base().XiEleve()->NumArticleCourant); }
+Cardinal ClasseDeLEleveCourant(TBaseXiVlq& ABase) {
+  return ClasseDeLEleveAujourdhui(ABase, ABase.XiEleve()->NumArticleCourant);
+}
 
-void GroupesDeLEleve(core::TTableauIndices& AGroupes, Cardinal ANumeroEleve) {
-  auto* groupes = Base().XiGroupe();
-  const core::TDateTime jour = DateDuJour(true);
-  for (Cardinal g : Base().RequetesEleve()->ListeDesGroupesDeLEleveNumero(ANumeroEleve, jour))
+void GroupesDeLEleve(TBaseXiVlq& ABase, core::TTableauIndices& AGroupes, Cardinal ANumeroEleve) {
+  auto* groupes = ABase.XiGroupe();
+  const core::TDateTime jour = DateDuJour(ABase, true);
+  for (Cardinal g : ABase.RequetesEleve()->ListeDesGroupesDeLEleveNumero(ANumeroEleve, jour))
     if (!groupes->EstLArticleVide(g)) AGroupes.AjouterUnIndice(g);
 }
 
-void GroupesDeLEleveCourant(core::TTableauIndices& AGroupes) {
-  GroupesDeLEleve(AGroupes, Base().XiEleve()->NumArticleCourant);
+void GroupesDeLEleveCourant(TBaseXiVlq& ABase, core::TTableauIndices& AGroupes) {
+  GroupesDeLEleve(ABase, AGroupes, ABase.XiEleve()->NumArticleCourant);
 }
 
-void GroupesDuProfesseur(core::TTableauIndices& AGroupes, Cardinal ANumeroProfesseur, bool AAvecClasses) {
-  auto* services = Base().XiService();
-  if (!Base().XiProfesseur()->Lire(ANumeroProfesseur)) return;
+void GroupesDuProfesseur(TBaseXiVlq& ABase, core::TTableauIndices& AGroupes, Cardinal ANumeroProfesseur,
+                         bool AAvecClasses) {
+  auto* services = ABase.XiService();
+  if (!ABase.XiProfesseur()->Lire(ANumeroProfesseur)) return;
   business::assessment::TSauvegardeCurseur garde(services);
   core::TTableauIndices classes;
   business::assessment::ParcourirServicesDuProfesseurNumero(
@@ -151,6 +156,34 @@ void GroupesDuProfesseur(core::TTableauIndices& AGroupes, Cardinal ANumeroProfes
   for (Cardinal classe : classes.Items())
     for (Cardinal n : services->NumerosArticlesDeClasseNumero(classe))
       if (const auto* s = services->Lire(n); s && s->NumeroGroupe != 0) AGroupes.AjouterUnIndice(s->NumeroGroupe);
+}
+
+// ---- over the served base
+
+void BornerDateDansAnnee(core::TDateTime& ADate) { BornerDateDansAnnee(BaseServie(), ADate); }
+core::TDateTime DateDuJour(bool ABorner) { return DateDuJour(BaseServie(), ABorner); }
+core::Integer NumeroSemaineDeDate(core::TDateTime ADate) { return NumeroSemaineDeDate(BaseServie(), ADate); }
+void DatesDuDomaine(const core::TypeDomaine& ADomaine, core::TDateTime& ADateDebut, core::TDateTime& ADateFin) {
+  DatesDuDomaine(BaseServie(), ADomaine, ADateDebut, ADateFin);
+}
+Cardinal PlaceZktDeDate(core::TDateTime ADate) { return PlaceZktDeDate(BaseServie(), ADate); }
+core::TDateTime DateDePlaceZkt(Cardinal APlace, Cardinal ASemaine, bool AAvecHeure) {
+  return DateDePlaceZkt(BaseServie(), APlace, ASemaine, AAvecHeure);
+}
+core::TDateTime DateHeureFinDeCours(Cardinal ACours, Cardinal ASemaine) {
+  return DateHeureFinDeCours(BaseServie(), ACours, ASemaine);
+}
+Cardinal ClasseDeLEleveSurLAnnee(Cardinal ANumeroEleve) { return ClasseDeLEleveSurLAnnee(BaseServie(), ANumeroEleve); }
+Cardinal ClasseDeLEleveAujourdhui(Cardinal ANumeroEleve) {
+  return ClasseDeLEleveAujourdhui(BaseServie(), ANumeroEleve);
+}
+Cardinal ClasseDeLEleveCourant() { return ClasseDeLEleveCourant(BaseServie()); }
+void GroupesDeLEleve(core::TTableauIndices& AGroupes, Cardinal ANumeroEleve) {
+  GroupesDeLEleve(BaseServie(), AGroupes, ANumeroEleve);
+}
+void GroupesDeLEleveCourant(core::TTableauIndices& AGroupes) { GroupesDeLEleveCourant(BaseServie(), AGroupes); }
+void GroupesDuProfesseur(core::TTableauIndices& AGroupes, Cardinal ANumeroProfesseur, bool AAvecClasses) {
+  GroupesDuProfesseur(BaseServie(), AGroupes, ANumeroProfesseur, AAvecClasses);
 }
 
 // ---- texts
@@ -248,13 +281,19 @@ bool TXmlDonneesVelmare::GetClasseOuGroupe(Cardinal& ANumero, core::Integer& AGe
   return true;
 }
 
-objectdb::TCardinalDynArray TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(TNoeudXml APere,
-                                                                                   core::StringView ANom) {
+objectdb::TCardinalDynArray TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(TBaseXiVlq& ABase,
+                                                                                        TNoeudXml APere,
+                                                                                        core::StringView ANom) {
   Cardinal numero = 0;
   core::Integer genre = 0;
   if (GetClasseOuGroupe(numero, genre, APere, ANom)) return {};
-  auto* requetes = model::queries::BaseXiVlqCourante().RequetesEleve();
+  auto* requetes = ABase.RequetesEleve();
   return genre == 1 ? requetes->ListeDesElevesDeLaClasseNumero(numero) : requetes->ListeDesElevesDuGroupeNumero(numero);
+}
+
+objectdb::TCardinalDynArray TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(TNoeudXml APere,
+                                                                                        core::StringView ANom) {
+  return GetListeElevesDeClasseOuGroupeSurLAnnee(BaseServie(), APere, ANom);
 }
 
 bool TXmlDonneesVelmare::GetGenreEspace(TypeGenreEspace& AGenreEspace, TNoeudXml APere, core::StringView ANom) {

@@ -1,6 +1,6 @@
 #pragma once
 // Small routines the page producers share: calendar and grid arithmetic
-// over the current base's year and week grid, number and month texts, a
+// over a base's year and week grid, number and month texts, a
 // student's class and groups and a teacher's groups, the audience of a
 // space, the desktop client's download page, and the connected user's or
 // member's article number read with the binding of a space kind. Routines
@@ -16,34 +16,40 @@
 #include "web/protocol/XmlDonneesProduit.h"
 #include "webserver/PublicationServeurHttp.h"
 
+namespace model::queries {
+class TBaseXiVlq;
+}
+
 namespace web::pages {
 
 using core::Cardinal;
 using core::String;
+using model::queries::TBaseXiVlq;
 using web::protocol::TNoeudXml;
 using webserver::TypeGenreEspace;
 
 // ---- calendar and grid
 
 // A date before the year's first date becomes it; one after its last date, that one.
-void BornerDateDansAnnee(core::TDateTime& ADate);
+void BornerDateDansAnnee(TBaseXiVlq& ABase, core::TDateTime& ADate);
 // Today, the time of day cut off; with ABorner, kept within the year.
-core::TDateTime DateDuJour(bool ABorner);
+core::TDateTime DateDuJour(TBaseXiVlq& ABase, bool ABorner);
 core::TDateTime PremierJourDuMois(core::TDateTime ADate);
 core::TDateTime DernierJourDuMois(core::TDateTime ADate);
 String StrAnnee(core::TDateTime ADate);
 // The week (from 1) of the date kept within the year.
-core::Integer NumeroSemaineDeDate(core::TDateTime ADate);
+core::Integer NumeroSemaineDeDate(TBaseXiVlq& ABase, core::TDateTime ADate);
 // The first day of the set's first week and the last day of its last week,
 // kept within the year.
-void DatesDuDomaine(const core::TypeDomaine& ADomaine, core::TDateTime& ADateDebut, core::TDateTime& ADateFin);
+void DatesDuDomaine(TBaseXiVlq& ABase, const core::TypeDomaine& ADomaine, core::TDateTime& ADateDebut,
+                    core::TDateTime& ADateFin);
 // The grid place holding the date at the current time of day; 0 before
 // the first week.
-Cardinal PlaceZktDeDate(core::TDateTime ADate);
+Cardinal PlaceZktDeDate(TBaseXiVlq& ABase, core::TDateTime ADate);
 // The date of the grid place in that week; with AAvecHeure the time its place starts.
-core::TDateTime DateDePlaceZkt(Cardinal APlace, Cardinal ASemaine, bool AAvecHeure);
+core::TDateTime DateDePlaceZkt(TBaseXiVlq& ABase, Cardinal APlace, Cardinal ASemaine, bool AAvecHeure);
 // The course's day in that week at the time its last place ends; 0 for no course row.
-core::TDateTime DateHeureFinDeCours(Cardinal ACours, Cardinal ASemaine);
+core::TDateTime DateHeureFinDeCours(TBaseXiVlq& ABase, Cardinal ACours, Cardinal ASemaine);
 // The start label of the place, or with AFin the label of the boundary at
 // it: the end of the place before, or at a day's first place the end of
 // the day's last place.
@@ -55,16 +61,34 @@ String StrNomProfesseur(Cardinal ANumeroProfesseur);
 
 // ---- people
 
-Cardinal ClasseDeLEleveSurLAnnee(Cardinal ANumeroEleve);
-Cardinal ClasseDeLEleveAujourdhui(Cardinal ANumeroEleve);
+Cardinal ClasseDeLEleveSurLAnnee(TBaseXiVlq& ABase, Cardinal ANumeroEleve);
+Cardinal ClasseDeLEleveAujourdhui(TBaseXiVlq& ABase, Cardinal ANumeroEleve);
 // Of the student table's current row.
-Cardinal ClasseDeLEleveCourant();
+Cardinal ClasseDeLEleveCourant(TBaseXiVlq& ABase);
 // Adds the groups whose membership covers today (kept within the year),
 // never the group table's empty row.
-void GroupesDeLEleve(core::TTableauIndices& AGroupes, Cardinal ANumeroEleve);
-void GroupesDeLEleveCourant(core::TTableauIndices& AGroupes);
+void GroupesDeLEleve(TBaseXiVlq& ABase, core::TTableauIndices& AGroupes, Cardinal ANumeroEleve);
+void GroupesDeLEleveCourant(TBaseXiVlq& ABase, core::TTableauIndices& AGroupes);
 // Adds the groups of the teacher's services (co-taught ones included) and,
 // with AAvecClasses, those of every service of his classes.
+void GroupesDuProfesseur(TBaseXiVlq& ABase, core::TTableauIndices& AGroupes, Cardinal ANumeroProfesseur,
+                         bool AAvecClasses);
+
+// ---- the same over the served base (BaseServie), for the producers that
+// do not hand their call's base yet
+
+void BornerDateDansAnnee(core::TDateTime& ADate);
+core::TDateTime DateDuJour(bool ABorner);
+core::Integer NumeroSemaineDeDate(core::TDateTime ADate);
+void DatesDuDomaine(const core::TypeDomaine& ADomaine, core::TDateTime& ADateDebut, core::TDateTime& ADateFin);
+Cardinal PlaceZktDeDate(core::TDateTime ADate);
+core::TDateTime DateDePlaceZkt(Cardinal APlace, Cardinal ASemaine, bool AAvecHeure);
+core::TDateTime DateHeureFinDeCours(Cardinal ACours, Cardinal ASemaine);
+Cardinal ClasseDeLEleveSurLAnnee(Cardinal ANumeroEleve);
+Cardinal ClasseDeLEleveAujourdhui(Cardinal ANumeroEleve);
+Cardinal ClasseDeLEleveCourant();
+void GroupesDeLEleve(core::TTableauIndices& AGroupes, Cardinal ANumeroEleve);
+void GroupesDeLEleveCourant(core::TTableauIndices& AGroupes);
 void GroupesDuProfesseur(core::TTableauIndices& AGroupes, Cardinal ANumeroProfesseur, bool AAvecClasses);
 
 // ---- texts
@@ -103,6 +127,9 @@ class TXmlDonneesVelmare : public web::protocol::TXmlDonneesProduit {
   static bool GetClasseOuGroupe(Cardinal& ANumero, core::Integer& AGenre, TNoeudXml ANoeud, core::StringView ANom);
   // The students of the class ("G" 1) or group ("G" 2) of "N" over the whole
   // year; empty for any other genre or a missing node.
+  static objectdb::TCardinalDynArray GetListeElevesDeClasseOuGroupeSurLAnnee(TBaseXiVlq& ABase, TNoeudXml APere,
+                                                                             core::StringView ANom);
+  // Over the served base.
   static objectdb::TCardinalDynArray GetListeElevesDeClasseOuGroupeSurLAnnee(TNoeudXml APere, core::StringView ANom);
 
   // "G" read as these kinds; the first is set only when the read succeeds,

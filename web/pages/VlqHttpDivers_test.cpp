@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "business/assessment/VlqCalcul.h"
 #include "business/assessment/VlqHeures.h"
 #include "web/pages/LiaisonsXml.h"
@@ -50,10 +53,12 @@ class NumerosDEspace : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Racine = Doc.CreerRacine(u"R");
   }
   platform::DocumentXml Doc;
   TNoeudXml Racine;
+  std::optional<essai::TBaseServieEssai> Servie;
 };
 
 TEST_F(NumerosDEspace, UserAndMemberAreReadWithTheSpaceKindsBinding) {
@@ -107,12 +112,12 @@ TEST_F(NumerosDEspace, StudentsOfAClassOrGroupOverTheYear) {
   TXmlDonneesClasse::CreerNoeud(Racine, u"C", classe, 1);
   TXmlDonneesGroupe::CreerNoeud(Racine, u"G", groupe, 2);
   web::protocol::TXmlDonneesProduit::CreerCategorie(Racine, u"X", 3, Base->XiClasse()->NumeroEnIdent(classe));
-  EXPECT_EQ(TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(Racine, u"C"),
+  EXPECT_EQ(TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(*Base, Racine, u"C"),
             (objectdb::TCardinalDynArray{a, b}));
-  EXPECT_EQ(TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(Racine, u"G"),
+  EXPECT_EQ(TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(*Base, Racine, u"G"),
             (objectdb::TCardinalDynArray{c}));
-  EXPECT_TRUE(TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(Racine, u"X").empty());
-  EXPECT_TRUE(TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(Racine, u"Absent").empty());
+  EXPECT_TRUE(TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(*Base, Racine, u"X").empty());
+  EXPECT_TRUE(TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(*Base, Racine, u"Absent").empty());
 }
 
 TEST_F(NumerosDEspace, GenresOfSpaceResourceAndTab) {
@@ -190,27 +195,27 @@ TEST_F(Calendrier, DatesAreKeptWithinTheYearAndWeeksCountFromTheFirstMonday) {
   const std::pair<core::TDateTime, core::TDateTime> bornes[] = {
       {D(2026, 6, 1), kPremiere}, {D(2027, 8, 1), kDerniere}, {D(2026, 10, 5), D(2026, 10, 5)}};
   for (auto [date, attendu] : bornes) {
-    BornerDateDansAnnee(date);
+    BornerDateDansAnnee(*Base, date);
     EXPECT_EQ(date, attendu);
   }
-  EXPECT_EQ(NumeroSemaineDeDate(D(2026, 1, 1)), 1);
-  EXPECT_EQ(NumeroSemaineDeDate(D(2026, 9, 7)), 2);
-  EXPECT_EQ(NumeroSemaineDeDate(D(2027, 12, 25)), NumeroSemaineDeDate(kDerniere));
-  EXPECT_EQ(NumeroSemaineDeDate(kDerniere), 44);
+  EXPECT_EQ(NumeroSemaineDeDate(*Base, D(2026, 1, 1)), 1);
+  EXPECT_EQ(NumeroSemaineDeDate(*Base, D(2026, 9, 7)), 2);
+  EXPECT_EQ(NumeroSemaineDeDate(*Base, D(2027, 12, 25)), NumeroSemaineDeDate(*Base, kDerniere));
+  EXPECT_EQ(NumeroSemaineDeDate(*Base, kDerniere), 44);
 
   core::TypeDomaine semaines;
   semaines.Inclure(1);
   semaines.Inclure(2);
   core::TDateTime debut = 0, fin = 0;
-  DatesDuDomaine(semaines, debut, fin);
+  DatesDuDomaine(*Base, semaines, debut, fin);
   EXPECT_EQ(debut, kPremiere);  // week 1 starts the day before the year
   EXPECT_EQ(fin, D(2026, 9, 13));
 }
 
 TEST_F(Calendrier, TodayMonthsAndYears) {
   Aujourdhui(D(2027, 8, 20) + 0.75);
-  EXPECT_EQ(DateDuJour(false), D(2027, 8, 20));
-  EXPECT_EQ(DateDuJour(true), kDerniere);
+  EXPECT_EQ(DateDuJour(*Base, false), D(2027, 8, 20));
+  EXPECT_EQ(DateDuJour(*Base, true), kDerniere);
   EXPECT_EQ(PremierJourDuMois(D(2027, 2, 15)), D(2027, 2, 1));
   EXPECT_EQ(DernierJourDuMois(D(2027, 2, 15)), D(2027, 2, 28));
   EXPECT_EQ(DernierJourDuMois(D(2026, 12, 3)), D(2026, 12, 31));
@@ -232,17 +237,18 @@ TEST_F(Calendrier, PlacesHoursAndDurations) {
 
   // Tuesday of week 2 at 09h40 is the grid's place 1 x 20 + 3.
   Aujourdhui(D(2026, 1, 1) + business::assessment::StrHeureEnDate(u"09h40"));
-  EXPECT_EQ(PlaceZktDeDate(D(2026, 9, 8)), parJour + 3);
-  EXPECT_EQ(PlaceZktDeDate(D(2026, 8, 1)), 0u);  // before week 1
-  EXPECT_EQ(DateDePlaceZkt(parJour + 3, 2, false), D(2026, 9, 8));
-  EXPECT_EQ(DateDePlaceZkt(parJour + 3, 2, true), D(2026, 9, 8) + business::assessment::StrHeureEnDate(u"09h30"));
+  EXPECT_EQ(PlaceZktDeDate(*Base, D(2026, 9, 8)), parJour + 3);
+  EXPECT_EQ(PlaceZktDeDate(*Base, D(2026, 8, 1)), 0u);  // before week 1
+  EXPECT_EQ(DateDePlaceZkt(*Base, parJour + 3, 2, false), D(2026, 9, 8));
+  EXPECT_EQ(DateDePlaceZkt(*Base, parJour + 3, 2, true),
+            D(2026, 9, 8) + business::assessment::StrHeureEnDate(u"09h30"));
 
   const Cardinal cours = Ligne(Base->XiCours(), [&](auto& r) {
     r.Place = parJour + 3;
     r.Duree = 2;
   });
-  EXPECT_EQ(DateHeureFinDeCours(cours, 2), D(2026, 9, 8) + business::assessment::StrHeureEnDate(u"10h30"));
-  EXPECT_EQ(DateHeureFinDeCours(cours + 9, 2), 0);
+  EXPECT_EQ(DateHeureFinDeCours(*Base, cours, 2), D(2026, 9, 8) + business::assessment::StrHeureEnDate(u"10h30"));
+  EXPECT_EQ(DateHeureFinDeCours(*Base, cours + 9, 2), 0);
 }
 
 TEST_F(Calendrier, ClassAndGroupsOfAStudentToday) {
@@ -264,17 +270,17 @@ TEST_F(Calendrier, ClassAndGroupsOfAStudentToday) {
       r.DateFin = ap.Fin;
     });
   Aujourdhui(D(2026, 10, 1) + 0.5);
-  EXPECT_EQ(ClasseDeLEleveAujourdhui(eleve), a);
-  EXPECT_EQ(ClasseDeLEleveSurLAnnee(eleve), b);  // the last one of the year
+  EXPECT_EQ(ClasseDeLEleveAujourdhui(*Base, eleve), a);
+  EXPECT_EQ(ClasseDeLEleveSurLAnnee(*Base, eleve), b);  // the last one of the year
   core::TTableauIndices groupes;
-  GroupesDeLEleve(groupes, eleve);
+  GroupesDeLEleve(*Base, groupes, eleve);
   EXPECT_EQ(groupes.Items(), (core::TCardinalDynArray{g1}));
   // After the year: the year's last day.
   Aujourdhui(D(2027, 9, 1));
   Base->XiEleve()->AccederParNumero(eleve);
-  EXPECT_EQ(ClasseDeLEleveCourant(), b);
+  EXPECT_EQ(ClasseDeLEleveCourant(*Base), b);
   groupes.Vider();
-  GroupesDeLEleveCourant(groupes);
+  GroupesDeLEleveCourant(*Base, groupes);
   EXPECT_EQ(groupes.Items(), (core::TCardinalDynArray{g2}));
 }
 
@@ -305,13 +311,13 @@ TEST_F(Calendrier, GroupsOfATeacherAndOfHisClassesServices) {
   auto* services = Base->XiService();
   services->AccederParNumero(1);
   core::TTableauIndices groupes;
-  GroupesDuProfesseur(groupes, prof, false);
+  GroupesDuProfesseur(*Base, groupes, prof, false);
   EXPECT_EQ(groupes.Items(), (core::TCardinalDynArray{g2}));
-  GroupesDuProfesseur(groupes, prof, true);
+  GroupesDuProfesseur(*Base, groupes, prof, true);
   EXPECT_EQ(groupes.Items(), (core::TCardinalDynArray{g1, g2}));
   EXPECT_EQ(services->NumArticleCourant, 1u);
   groupes.Vider();
-  GroupesDuProfesseur(groupes, prof + 10, true);
+  GroupesDuProfesseur(*Base, groupes, prof + 10, true);
   EXPECT_EQ(groupes.NombreElements(), 0);
 }
 

@@ -35,6 +35,7 @@ using E = TypeGenreEspace;
 using G = model::shared::TypeGenreInternetPublic;
 using R = sl::TypeGenreReponseInternetInfosDiverses;
 using X = web::protocol::TXmlDonneesProduit;
+using model::queries::TBaseXiVlq;
 
 constexpr Cardinal kOngletActualites = 8;
 
@@ -65,8 +66,7 @@ TypeLecteur Lecteur(TNoeudXml ARequete, E AGenreEspace) {
   return l;
 }
 
-TCardinalDynArray Visibles(const TypeLecteur& ALecteur) {
-  auto& base = model::queries::BaseXiVlqCourante();
+TCardinalDynArray Visibles(TBaseXiVlq& base, const TypeLecteur& ALecteur) {
   const G public_ = TInternetDivers::GetPublicDEspace(ALecteur.Espace);
   switch (ALecteur.Espace) {
     case E::Espace_Professeur:
@@ -95,8 +95,8 @@ TCardinalDynArray Visibles(const TypeLecteur& ALecteur) {
   return liste;
 }
 
-bool Affichee(Cardinal ANumero, E AGenreEspace, TDateTime AAujourdhui) {
-  const auto* a = model::queries::BaseXiVlqCourante().XiInternetInfosDiverses()->Lire(ANumero);
+bool Affichee(TBaseXiVlq& ABase, Cardinal ANumero, E AGenreEspace, TDateTime AAujourdhui) {
+  const auto* a = ABase.XiInternetInfosDiverses()->Lire(ANumero);
   if (!a) return false;
   if (EstQuestionnaire(*a) && AGenreEspace != E::Espace_Parent) return false;
   if (AAujourdhui < std::floor(a->DateDePublicationDebut) || AAujourdhui > a->DateDePublicationFin) return false;
@@ -111,9 +111,9 @@ bool AvecReponse(Cardinal ANumero, const TypeLecteur& ALecteur) {
                                                               TInternetDivers::GetPublicDEspace(ALecteur.Espace));
 }
 
-String UrlFichier(const TypeContexteActualites& AContexte, Cardinal AFichier) {
+String UrlFichier(const TypeContexteActualites& AFichiers, Cardinal AFichier) {
   String url;
-  THttpDivers::GetUrlFichierExterne(AContexte.Fichiers, AFichier, url);
+  THttpDivers::GetUrlFichierExterne(AFichiers.Fichiers, AFichier, url);
   return url;
 }
 
@@ -123,15 +123,14 @@ webserver::TypeEnsemble EnsembleWeb(const sl::TypeReponseEnumere& AChoix) {
   return e;
 }
 
-void EcrireReponse(TNoeudXml AActualite, const sl::TypeInternetInfosDiverses& AArticle, Cardinal ANumero,
-                   const TypeLecteur& ALecteur) {
+void EcrireReponse(TBaseXiVlq& base, TNoeudXml AActualite, const sl::TypeInternetInfosDiverses& AArticle,
+                   Cardinal ANumero, const TypeLecteur& ALecteur) {
   const R genre = ALecteur.Espace == E::Espace_Parent ? AArticle.GenreReponse : R::Aucune;
   const TNoeudXml reponse = X::CreerCategorie(AActualite, u"Reponse", static_cast<core::Integer>(genre), -1);
   sl::TypeInternetReponseQuest donnee;
   const bool repondu = genre != R::Aucune &&
                        bp::TInternetReponseQuest::ExisteReponseActualiteDEleve(ANumero, ALecteur.Membre, donnee);
   const webserver::TypeEnsemble choix = repondu ? EnsembleWeb(donnee.ReponseEnumere) : webserver::TypeEnsemble();
-  auto& base = model::queries::BaseXiVlqCourante();
   switch (genre) {
     case R::Aucune: break;
     case R::Textuelle: X::CreerString(reponse, u"ValeurReponse", repondu ? donnee.TexteReponse : String()); break;
@@ -154,17 +153,17 @@ void EcrireReponse(TNoeudXml AActualite, const sl::TypeInternetInfosDiverses& AA
 
 }  // namespace
 
-TCardinalDynArray THttpDonneesActualites::ActualitesVisibles(TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
-  return Visibles(Lecteur(ARequete, AGenreEspace));
+TCardinalDynArray THttpDonneesActualites::ActualitesVisibles(TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  return Visibles(AContexte.Base, Lecteur(ARequete, AContexte.Espace));
 }
 
-bool THttpDonneesActualites::ActualiteAffichee(Cardinal ANumero, TypeGenreEspace AGenreEspace) {
-  return Affichee(ANumero, AGenreEspace, DateDuJour(true));
+bool THttpDonneesActualites::ActualiteAffichee(const TContexteAppel& AContexte, Cardinal ANumero) {
+  return Affichee(AContexte.Base, ANumero, AContexte.Espace, DateDuJour(true));
 }
 
-void THttpDonneesActualites::Page(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                  const TypeContexteActualites& AContexte) {
-  auto& base = model::queries::BaseXiVlqCourante();
+void THttpDonneesActualites::Page(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte,
+                                  const TypeContexteActualites& AFichiers) {
+  TBaseXiVlq& base = AContexte.Base;
   const TNoeudXml parametres = X::CreerCategorie(AReponse, u"Parametres", -1, -1);
   TVlqHttpDivers::EcrirePublicationXml(parametres, TVlqHttpDivers::GetOngletPublication(kOngletActualites), false);
 
@@ -175,15 +174,15 @@ void THttpDonneesActualites::Page(TNoeudXml AReponse, TNoeudXml ARequete, TypeGe
     const auto& c = *tableCategories->Lire(n);
     if (!c.Publiee) continue;
     const TNoeudXml noeud = TXmlDonneesInternetCategorie::CreerNoeud(categories, u"Categorie", n);
-    X::CreerString(noeud, u"Image", UrlFichier(AContexte, c.NumeroFichierExterne));
+    X::CreerString(noeud, u"Image", UrlFichier(AFichiers, c.NumeroFichierExterne));
   }
 
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeActualites", -1, -1);
-  const TypeLecteur lecteur = Lecteur(ARequete, AGenreEspace);
+  const TypeLecteur lecteur = Lecteur(ARequete, AContexte.Espace);
   const TDateTime aujourdhui = DateDuJour(true);
   auto* actualites = base.XiInternetInfosDiverses();
-  for (const Cardinal n : Visibles(lecteur)) {
-    if (!Affichee(n, AGenreEspace, aujourdhui)) continue;
+  for (const Cardinal n : Visibles(base, lecteur)) {
+    if (!Affichee(base, n, AContexte.Espace, aujourdhui)) continue;
     const auto& a = *actualites->Lire(n);
     const TNoeudXml noeud = TXmlDonneesInternetActualite::CreerNoeud(liste, u"Actualite", n, -1, a.Titre);
     TXmlDonneesInternetCategorie::CreerNoeud(noeud, u"Categorie", a.NumeroCategorie);
@@ -191,16 +190,16 @@ void THttpDonneesActualites::Page(TNoeudXml AReponse, TNoeudXml ARequete, TypeGe
   }
 }
 
-void THttpDonneesActualites::Actualite(TNoeudXml AReponse, TNoeudXml ARequete, Cardinal ANumeroSession,
-                                       TypeGenreEspace AGenreEspace, const TypeContexteActualites& AContexte) {
+void THttpDonneesActualites::Actualite(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte,
+                                       const TypeContexteActualites& AFichiers) {
   Cardinal numero = 0;
   TXmlDonneesInternetActualite::GetNumeroNoeud(numero, ARequete, u"Actualite");
-  if (numero == 0 || !ActualiteAffichee(numero, AGenreEspace)) return;
-  const TypeLecteur lecteur = Lecteur(ARequete, AGenreEspace);
-  const TCardinalDynArray visibles = Visibles(lecteur);
+  if (numero == 0 || !ActualiteAffichee(AContexte, numero)) return;
+  TBaseXiVlq& base = AContexte.Base;
+  const TypeLecteur lecteur = Lecteur(ARequete, AContexte.Espace);
+  const TCardinalDynArray visibles = Visibles(base, lecteur);
   if (std::find(visibles.begin(), visibles.end(), numero) == visibles.end()) return;
 
-  auto& base = model::queries::BaseXiVlqCourante();
   const auto& a = *base.XiInternetInfosDiverses()->Lire(numero);
   const TNoeudXml noeud = TXmlDonneesInternetActualite::CreerNoeud(AReponse, u"Actualite", numero, -1, a.Titre);
   X::CreerString(noeud, u"Message", a.TexteQuestion);
@@ -213,15 +212,15 @@ void THttpDonneesActualites::Actualite(TNoeudXml AReponse, TNoeudXml ARequete, C
        base.XiInternetRelationActualiteDocJointEtablissement()->NumerosDocJointEtablissementDeCibleNumero(numero)) {
     const auto* doc = documents->Lire(d);
     if (!doc) continue;
-    const String url = UrlFichier(AContexte, doc->LienExterne.NumeroFichierExterne);
+    const String url = UrlFichier(AFichiers, doc->LienExterne.NumeroFichierExterne);
     X::CreerUrl(noeud, u"Url", doc->LienExterne.LibellePublie,
-                AContexte.CheminSecurise ? AContexte.CheminSecurise(url, ANumeroSession) : url);
+                AFichiers.CheminSecurise ? AFichiers.CheminSecurise(url, AContexte.NumeroSession) : url);
   }
-  EcrireReponse(noeud, a, numero, lecteur);
+  EcrireReponse(base, noeud, a, numero, lecteur);
 }
 
-void THttpDonneesActualites::PageMenus(TNoeudXml AReponse, TNoeudXml ARequete) {
-  auto& base = model::queries::BaseXiVlqCourante();
+void THttpDonneesActualites::PageMenus(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
   const auto* annee = base.ParametresAnnee();
   if (!annee) return;
   const bool avecRepas[2] = {TVlqHttpDivers::AvecRepasLeJour(0, 0), TVlqHttpDivers::AvecRepasLeJour(1, 0)};
@@ -288,16 +287,18 @@ void THttpDonneesActualites::PageMenus(TNoeudXml AReponse, TNoeudXml ARequete) {
   }
 }
 
-void InscrireProducteursActualites(TypeContexteActualites AContexte) {
-  web::protocol::InscrireProducteurSession(u"PageActualites_Categories", [AContexte](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesActualites::Page(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace, AContexte);
-  });
-  web::protocol::InscrireProducteurSession(u"PageActualites_Actualite", [AContexte](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesActualites::Actualite(AAppel.Reponse, AAppel.Requete, AAppel.NumeroSession, AAppel.GenreEspace,
-                                      AContexte);
-  });
-  web::protocol::InscrireProducteurSession(u"PageMenus", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesActualites::PageMenus(AAppel.Reponse, AAppel.Requete);
+void InscrireProducteursActualites(TypeContexteActualites AFichiers) {
+  using web::protocol::TypeAppelProducteur;
+  InscrireProducteurPage(u"PageActualites_Categories",
+                         [AFichiers](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           THttpDonneesActualites::Page(AAppel.Reponse, AAppel.Requete, AContexte, AFichiers);
+                         });
+  InscrireProducteurPage(u"PageActualites_Actualite",
+                         [AFichiers](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           THttpDonneesActualites::Actualite(AAppel.Reponse, AAppel.Requete, AContexte, AFichiers);
+                         });
+  InscrireProducteurPage(u"PageMenus", [](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+    THttpDonneesActualites::PageMenus(AAppel.Reponse, AAppel.Requete, AContexte);
   });
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "business/people/VlqInternetEssai_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDonneesDivers.h"
 #include "model/schoollife/EssaiPublication_test.h"
@@ -48,9 +50,10 @@ class Actualites : public es::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Aujourdhui(D(2026, 11, 10));
-    Contexte.Fichiers = &Fichiers;
-    Contexte.CheminSecurise = [](core::StringView AChemin, Cardinal ASession) {
+    Publication.Fichiers = &Fichiers;
+    Publication.CheminSecurise = [](core::StringView AChemin, Cardinal ASession) {
       return web::protocol::ComposerCheminSecurise(AChemin, ASession, kCle);
     };
     Categorie = es::CategorieInternet(*Base, u"Vie de l'école");
@@ -106,7 +109,7 @@ class Actualites : public es::TFixtureBase {
   }
   TNoeudXml Page(E AEspace) {
     const TNoeudXml racine = DocReponse.CreerRacine(u"R");
-    THttpDonneesActualites::Page(racine, Requete(AEspace), AEspace, Contexte);
+    THttpDonneesActualites::Page(racine, Requete(AEspace), essai::ContexteEssai(*Base, AEspace), Publication);
     return racine;
   }
   // The titles of "ListeActualites".
@@ -120,15 +123,19 @@ class Actualites : public es::TFixtureBase {
     const TNoeudXml requete = Requete(AEspace);
     TXmlDonneesInternetActualite::CreerNoeud(requete, u"Actualite", AActualite, -1, u"");
     const TNoeudXml racine = DocReponse.CreerRacine(u"R");
-    THttpDonneesActualites::Actualite(racine, requete, ASession, AEspace, Contexte);
+    TContexteAppel contexte = essai::ContexteEssai(*Base, AEspace);
+    contexte.NumeroSession = ASession;
+    THttpDonneesActualites::Actualite(racine, requete, contexte, Publication);
     return racine;
   }
   String Ident(Cardinal ANumero) const {
     return platform::U16(std::to_string(Base->XiInternetInfosDiverses()->Get(ANumero).Ident));
   }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   TFichiersEssai Fichiers;
-  TypeContexteActualites Contexte;
+  TypeContexteActualites Publication;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal Categorie = 0, Classe3A = 0, Groupe = 0, Enfant = 0, Parent = 0, Professeur = 0;
 };
@@ -225,7 +232,9 @@ TEST_F(Actualites, AnItemOutsideTheVisibleListAnswersEmpty) {
   EXPECT_TRUE(Detail(E::Espace_Parent, 9999).Enfants().empty());
   const TNoeudXml requete = Requete(E::Espace_Parent);  // no "Actualite" at all
   const TNoeudXml racine = DocReponse.CreerRacine(u"R");
-  THttpDonneesActualites::Actualite(racine, requete, 3, E::Espace_Parent, Contexte);
+  TContexteAppel contexte = essai::ContexteEssai(*Base, E::Espace_Parent);
+  contexte.NumeroSession = 3;
+  THttpDonneesActualites::Actualite(racine, requete, contexte, Publication);
   EXPECT_TRUE(racine.Enfants().empty());
 }
 
@@ -331,6 +340,7 @@ class Menus : public es::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     const Cardinal onglets = Noeud(0, u"Onglets", 0);
     Onglet = Noeud(onglets, u"Onglet", 10);
   }
@@ -365,10 +375,12 @@ class Menus : public es::TFixtureBase {
     const TNoeudXml requete = DocRequete.CreerRacine(u"P");
     X::CreerCardinal(requete, u"NumeroSemaine", ASemaine);
     const TNoeudXml racine = DocReponse.CreerRacine(u"R");
-    THttpDonneesActualites::PageMenus(racine, requete);
+    THttpDonneesActualites::PageMenus(racine, requete, essai::ContexteEssai(*Base));
     return racine;
   }
   core::TDateTime Lundi() const { return Base->ParametresAnnee()->DateDebutPremiereSemaine(); }
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal Onglet = 0;
 };

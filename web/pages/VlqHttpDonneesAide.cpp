@@ -9,6 +9,7 @@
 #include "model/assessment/TableVlq_FamilleGenerique.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/shared/Type_GenreOngletInternet.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
 #include "platform/FichiersParametres.h"
 #include "web/protocol/Objet_SessionutilisateurXML.h"
@@ -43,8 +44,7 @@ std::vector<TypeGenreFamilleGenerique> GenresDeLOnglet(Integer AOnglet) {
   }
 }
 
-void EcrireFamille(TNoeudXml AType, Cardinal AFamille, Cardinal AProfesseur) {
-  auto& b = model::queries::BaseXiVlqCourante();
+void EcrireFamille(model::queries::TBaseXiVlq& b, TNoeudXml AType, Cardinal AFamille, Cardinal AProfesseur) {
   const auto* famille = b.XiFamilleGenerique()->Lire(AFamille);
   const TNoeudXml categorie = TXmlDonneesFamilleGenerique::CreerNoeud(
       AType, u"Categorie", AFamille, -1, web::protocol::kLibelleCourant, -1, famille && famille->NumeroProfesseur != 0);
@@ -71,9 +71,10 @@ struct TypeEtatAide {
   TNoeudXml RacineRubriques;
 };
 
+// A test's folder: process-wide, back to none at each reset of the process context.
 std::filesystem::path& RepertoireFixe() {
-  static std::filesystem::path r;
-  return r;
+  static platform::EtatProcessus<std::filesystem::path> r("web.pages.Aide.Repertoire");
+  return *r;
 }
 
 std::filesystem::path RepertoireApplication() {
@@ -141,7 +142,7 @@ void CopierItems(TypeEtatAide& AEtat, Integer AGenre, Integer APosition) {
 }  // namespace
 
 void THttpDonneesAssistantSaisieAppreciations::Page(TNoeudXml AReponse, TNoeudXml ARequete,
-                                                   webserver::TypeGenreEspace) {
+                                                    const TContexteAppel& AContexte) {
   Cardinal professeur = 0;
   (void)TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
   Integer onglet = -1;
@@ -152,11 +153,11 @@ void THttpDonneesAssistantSaisieAppreciations::Page(TNoeudXml AReponse, TNoeudXm
     // The teacher's and the shared ones, in the family index's order.
     using business::people::TFamilleGenerique;
     for (const Cardinal f : TFamilleGenerique::GetListeArticlesDeGenrePourProfesseur(genre, professeur, true))
-      EcrireFamille(type, f, professeur);
+      EcrireFamille(AContexte.Base, type, f, professeur);
   }
 }
 
-void THttpDonneesAide::Page(TNoeudXml AReponse, TNoeudXml, webserver::TypeGenreEspace AGenreEspace) {
+void THttpDonneesAide::Page(TNoeudXml AReponse, TNoeudXml, const TContexteAppel& AContexte) {
   const auto aide = LireFichierAide(u"aide.xml");
   const auto items = LireFichierAide(u"itemsaide.xml");
   const auto rubriques = LireFichierAide(u"rubriques.xml");
@@ -165,7 +166,7 @@ void THttpDonneesAide::Page(TNoeudXml AReponse, TNoeudXml, webserver::TypeGenreE
   etat.RacineRubriques = rubriques->Document.Racine();
   etat.Rubriques = X::CreerCategorie(AReponse, u"Rubriques_l", -1, -1);
   etat.Items = X::CreerCategorie(AReponse, u"Itemsaide_l", -1, -1);
-  const Integer espace = static_cast<Integer>(AGenreEspace);
+  const Integer espace = static_cast<Integer>(AContexte.Espace);
   for (const TNoeudXml e : Enfants(aide->Document.Racine(), u"Espace")) {
     if (Genre(e) != espace) continue;
     for (const TNoeudXml rubrique : Enfants(e, u"Rubrique")) {
@@ -180,11 +181,12 @@ void THttpDonneesAide::FixerRepertoireApplication(const std::filesystem::path& A
 }
 
 void InscrireProducteursAide() {
-  web::protocol::InscrireProducteurSession(u"PageAssistantSaisieAppreciations", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesAssistantSaisieAppreciations::Page(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
-  });
-  web::protocol::InscrireProducteurSession(u"Aide", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesAide::Page(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
+  InscrireProducteurPage(u"PageAssistantSaisieAppreciations",
+                         [](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           THttpDonneesAssistantSaisieAppreciations::Page(AAppel.Reponse, AAppel.Requete, AContexte);
+                         });
+  InscrireProducteurPage(u"Aide", [](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+    THttpDonneesAide::Page(AAppel.Reponse, AAppel.Requete, AContexte);
   });
 }
 

@@ -12,8 +12,8 @@
 #include <filesystem>
 
 #include "core/Types.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
-#include "webserver/PublicationServeurHttp.h"
 
 namespace web::pages {
 
@@ -21,14 +21,15 @@ class THttpDonneesAssistantSaisieAppreciations {
  public:
   THttpDonneesAssistantSaisieAppreciations() = delete;
   static void Page(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                   webserver::TypeGenreEspace AGenreEspace);
+                   const TContexteAppel& AContexte);
 };
 
 class THttpDonneesAide {
  public:
   THttpDonneesAide() = delete;
+  // The help of the context's space.
   static void Page(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                   webserver::TypeGenreEspace AGenreEspace);
+                   const TContexteAppel& AContexte);
   // The folder the help files are read under ("wwwroot/aide/" is added):
   // the program's folder unless a test gives another; empty restores it.
   static void FixerRepertoireApplication(const std::filesystem::path& ARepertoire);

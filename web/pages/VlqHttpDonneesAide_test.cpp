@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/EssaiTextes_test.h"
 #include "web/pages/LiaisonsXml.h"
@@ -35,6 +37,7 @@ class PageAssistantSaisieAppreciations : public business::people::essai::TFixtur
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Martin = Professeur(u"MARTIN");
     Dupont = Professeur(u"DUPONT");
   }
@@ -60,7 +63,8 @@ class PageAssistantSaisieAppreciations : public business::people::essai::TFixtur
     TXmlDonneesProfesseur::CreerNoeud(requete, u"Professeur", AProfesseur, -1, u"");
     X::CreerCategorie(requete, u"Onglet", AOnglet, -1);
     const TNoeudXml racine = DocReponse.CreerRacine(u"PageAssistantSaisieAppreciationsReponse");
-    THttpDonneesAssistantSaisieAppreciations::Page(racine, requete, TypeGenreEspace::Espace_Professeur);
+    THttpDonneesAssistantSaisieAppreciations::Page(racine, requete,
+                                                   essai::ContexteEssai(*Base, TypeGenreEspace::Espace_Professeur));
     return racine;
   }
   static std::vector<String> Genres(TNoeudXml APage) {
@@ -74,6 +78,8 @@ class PageAssistantSaisieAppreciations : public business::people::essai::TFixtur
   String IdentFamille(Cardinal AFamille) { return Texte(Base->XiFamilleGenerique()->Get(AFamille).Ident); }
   String IdentTexte(Cardinal ATexte) { return Texte(Base->XiAppreciationGenerique()->Get(ATexte).Ident); }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal Martin = 0, Dupont = 0;
 };
@@ -189,7 +195,7 @@ class PageAide : public ::testing::Test {
   TNoeudXml Page(TypeGenreEspace AEspace) {
     const TNoeudXml requete = DocRequete.CreerRacine(u"Aide");
     const TNoeudXml racine = DocReponse.CreerRacine(u"AideReponse");
-    THttpDonneesAide::Page(racine, requete, AEspace);
+    THttpDonneesAide::Page(racine, requete, essai::ContexteEssai(*Base, AEspace));
     return racine;
   }
   static std::vector<String> Noms(TNoeudXml ANoeud) {
@@ -205,6 +211,8 @@ class PageAide : public ::testing::Test {
 
   std::filesystem::path Racine;
   platform::DocumentXml DocRequete, DocReponse;
+  // The help reads no row: an empty base makes the call's context.
+  std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);
 };
 
 TEST_F(PageAide, TheSpacesSectionsWithTheirTabsAndItemsAnItemOfTwoSectionsListedOnce) {

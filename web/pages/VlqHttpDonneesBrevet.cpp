@@ -9,12 +9,10 @@
 #include "business/assessment/VlqCalcul.h"
 #include "business/assessment/VlqInfosBrevetEleve.h"
 #include "business/assessment/VlqMetaMatiere.h"
-#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqService.h"
 #include "business/people/VlqEleve.h"
 #include "business/people/VlqMatiere.h"
 #include "business/people/VlqMoyenne2.h"
-#include "business/people/VlqPeriodeNotation.h"
 #include "core/Calendrier.h"
 #include "core/ChainesRessources.h"
 #include "core/TableauIndex.h"
@@ -54,6 +52,7 @@ using as::TypeNote;
 using core::Cardinal;
 using core::String;
 using core::TDateTime;
+using model::queries::TBaseXiVlq;
 using web::protocol::TNoeudXml;
 using webserver::TypeGenreEspace;
 using X = web::protocol::TXmlDonneesProduit;
@@ -88,8 +87,6 @@ constexpr core::StringView kSerieOptionFacultativeLV2 =
     u"coll\u00E8ge, option d\u00E9couverte professionnelle, option facultative LV2";
 constexpr core::StringView kMetaMatiereLV2 = u"DEUXIEME LANGUE VIVANTE";
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
-
 bool EspaceFamille(TypeGenreEspace AGenreEspace) {
   return AGenreEspace == TypeGenreEspace::Espace_Parent || AGenreEspace == TypeGenreEspace::Espace_Eleve;
 }
@@ -103,29 +100,16 @@ String AvecDate(const TRessourceChaine& ATexte, TDateTime ADate, core::StringVie
   return r;
 }
 
-// The page's work: the current teacher set (cleared at the end) and the
-// calculation period of the whole year, put back at the end.
-class TContexteBrevet {
- public:
-  explicit TContexteBrevet(Cardinal AProfesseur) : FAvant(as::TContextePeriodeNotation::Courant()) {
-    as::ChangerProfesseurCourant(AProfesseur);
-    auto& e = as::TContextePeriodeNotation::Courant();
-    e.NumeroPeriodeNotationCourante =
-        Base().XiPeriodeNotation()->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnAnnuelle);
-    e.ChoixNotationCourant = as::TypeChoixNotation::AnneeComplete;
-    e.GenreNotationCourant = model::params::TypeGenreNotation::Annuelle;
-    e.PeriodeNotationCalculCourante = business::people::PeriodeCalculCourante();
-  }
-  ~TContexteBrevet() {
-    as::TContextePeriodeNotation::Courant() = FAvant;
-    as::ChangerProfesseurCourant(0);
-  }
-  TContexteBrevet(const TContexteBrevet&) = delete;
-  TContexteBrevet& operator=(const TContexteBrevet&) = delete;
-
- private:
-  as::TEtatPeriodeNotation FAvant;
-};
+// The page's work: for the teacher, over the whole year.
+TContexteAppel SurLAnnee(const TContexteAppel& AContexte, Cardinal AProfesseur) {
+  TContexteAppel annee =
+      AContexte.PourProfesseur(AProfesseur)
+          .PourPeriode(
+              AContexte.Base.XiPeriodeNotation()->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnAnnuelle),
+              as::TypeChoixNotation::AnneeComplete);
+  annee.Periode.GenreNotationCourant = model::params::TypeGenreNotation::Annuelle;
+  return annee;
+}
 
 // With the student and his class current: his yearly average in the meta-subject.
 TypeNote MoyenneEleveDeLaMetaMatiere(Cardinal AMetaMatiere, Cardinal AClasse) {
@@ -134,8 +118,7 @@ TypeNote MoyenneEleveDeLaMetaMatiere(Cardinal AMetaMatiere, Cardinal AClasse) {
 
 // With the student and his class current: the plain mean of the class (or
 // group) yearly averages of his services in the meta-subject.
-TypeNote MoyenneClasseDesServicesDeLEleve(Cardinal AMetaMatiere) {
-  auto& b = Base();
+TypeNote MoyenneClasseDesServicesDeLEleve(TBaseXiVlq& b, Cardinal AMetaMatiere) {
   core::TTableauIndices services;
   as::RemplirServicesDeLaMetaMatiereDeLEleveCourant(services, AMetaMatiere);
   const Cardinal annee = b.XiPeriodeNotation()->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnAnnuelle);
@@ -156,8 +139,8 @@ TypeNote MoyenneClasseDesServicesDeLEleve(Cardinal AMetaMatiere) {
 }
 
 // The student's subjects in the meta-subject, through his own meta-subject rows.
-std::vector<Cardinal> MatieresDeLEleve(Cardinal AEleve, Cardinal AMetaMatiere) {
-  auto* relations = Base().XiRelationMetaMatiereEleve();
+std::vector<Cardinal> MatieresDeLEleve(TBaseXiVlq& ABase, Cardinal AEleve, Cardinal AMetaMatiere) {
+  auto* relations = ABase.XiRelationMetaMatiereEleve();
   std::vector<Cardinal> r;
   for (const Cardinal n : relations->NumerosArticlesDEleveNumero(AEleve))
     if (const auto* x = relations->Lire(n);
@@ -169,10 +152,10 @@ std::vector<Cardinal> MatieresDeLEleve(Cardinal AEleve, Cardinal AMetaMatiere) {
 
 // The annual appraisal of the current student at the lower-secondary level
 // for the meta-subject (0: the general one), as an entity node when there is one.
-void EcrireAppreciationAnnuelle(TNoeudXml ANoeud, Cardinal AMetaMatiere) {
+void EcrireAppreciationAnnuelle(TBaseXiVlq& ABase, TNoeudXml ANoeud, Cardinal AMetaMatiere) {
   if (as::ChercherAppreciationAnnuelle(AMetaMatiere, business::people::NumeroNiveauDeGenre(1)))
     TXmlDonneesAppreciationAnnuelle::CreerNoeud(ANoeud, u"Appreciation",
-                                                Base().XiAppreciationAnnuelle()->NumArticleCourant);
+                                                ABase.XiAppreciationAnnuelle()->NumArticleCourant);
 }
 
 struct TypeTotaux {
@@ -180,9 +163,8 @@ struct TypeTotaux {
   double Base = 0;
 };
 
-void EcrireDiscipline(TNoeudXml AListe, const ma::TypeRelationExamenScolaireMetaMatiere& ADiscipline,
+void EcrireDiscipline(TBaseXiVlq& b, TNoeudXml AListe, const ma::TypeRelationExamenScolaireMetaMatiere& ADiscipline,
                       Cardinal AEleve, Cardinal AClasse, bool AFamille, bool ASerieOptionLV2, TypeTotaux& ATotaux) {
-  auto& b = Base();
   const Cardinal meta = ADiscipline.NumeroMetaMatiere;
   const auto* metaMatiere = b.XiMetaMatiere()->Lire(meta);
   const String libelleMeta = metaMatiere ? String(metaMatiere->LibelleLong) : String();
@@ -198,7 +180,8 @@ void EcrireDiscipline(TNoeudXml AListe, const ma::TypeRelationExamenScolaireMeta
     }
   }
   if (as::TMetaMatiere::EstImposePourAfficherSesMatieresDEquivalence(meta))
-    for (const Cardinal m : MatieresDeLEleve(AEleve, meta)) TXmlDonneesMatiere::CreerNoeud(discipline, u"Matiere", m);
+    for (const Cardinal m : MatieresDeLEleve(b, AEleve, meta))
+      TXmlDonneesMatiere::CreerNoeud(discipline, u"Matiere", m);
 
   const TypeNote bareme = as::TCalculMoyenne::GetBaremeNotation();
   const TypeNote milieu = as::TCalculMoyenne::GetNoteMoyenne();
@@ -206,7 +189,7 @@ void EcrireDiscipline(TNoeudXml AListe, const ma::TypeRelationExamenScolaireMeta
   if (!retenue) {
     const TypeNote moyenne = MoyenneEleveDeLaMetaMatiere(meta, AClasse);
     V::CreerNote(discipline, u"MoyenneEleve", moyenne);
-    V::CreerNote(discipline, u"MoyenneClasse", MoyenneClasseDesServicesDeLEleve(meta));
+    V::CreerNote(discipline, u"MoyenneClasse", MoyenneClasseDesServicesDeLEleve(b, meta));
     v = moyenne;
     if (!as::EstNoteRenseignee(v)) {
       v = as::NoteSansValeur;
@@ -231,13 +214,12 @@ void EcrireDiscipline(TNoeudXml AListe, const ma::TypeRelationExamenScolaireMeta
     if (!ADiscipline.Facultatif && v != as::NoteAbsent && v != as::NoteDispense && v != as::NoteNonNote)
       ATotaux.Base += as::NoteEnReel(bareme) * coefficient;
   }
-  if (!retenue) EcrireAppreciationAnnuelle(discipline, meta);
+  if (!retenue) EcrireAppreciationAnnuelle(b, discipline, meta);
   X::CreerBoolean(discipline, u"NonCalculee", ADiscipline.NonCalculee);
   X::CreerBoolean(discipline, u"Facultatif", ADiscipline.Facultatif);
 }
 
-void EcrireSocle(TNoeudXml AReponse, Cardinal AEleve) {
-  auto& b = Base();
+void EcrireSocle(TBaseXiVlq& b, TNoeudXml AReponse, Cardinal AEleve) {
   const Cardinal palier = b.XiPalier()->GetNumeroPalierCollege();
   const TNoeudXml noeud =
       TXmlDonneesPalier::CreerNoeud(AReponse, u"Palier", palier, -1, core::ChargerChaine(RS_SocleCommunPalier3));
@@ -257,16 +239,18 @@ void EcrireSocle(TNoeudXml AReponse, Cardinal AEleve) {
 
 }  // namespace
 
-void PageFicheBrevet(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace, Cardinal AProfesseur,
+void PageFicheBrevet(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte,
                      TEcrivainTraductions ATraductions) {
-  auto& b = Base();
+  TBaseXiVlq& b = AContexte.Base;
+  // The texts' writer is given the space by reference: what it leaves there counts.
+  TypeGenreEspace espace = AContexte.Espace;
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
   const Cardinal classe = ClasseDeLEleveSurLAnnee(eleve);
   const auto* ligneClasse = b.XiClasse()->Lire(classe);
   const auto* ligneEleve = b.XiEleve()->Lire(eleve);
   if (!ligneClasse || !ligneEleve) return;
-  if (ATraductions) ATraductions(AReponse, ARequete, AGenreEspace);
+  if (ATraductions) ATraductions(AReponse, ARequete, espace);
   if (!business::people::TEleve::EstDeNiveau(eleve, ma::TypeEnumereLibelleNiveauParDefaut::NiveauTroisieme)) {
     X::CreerTraduction(AReponse, u"Message", u"VlqHttpFicheBrevet_Message_PasDeNiveauTroisieme");
     return;
@@ -276,7 +260,7 @@ void PageFicheBrevet(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGe
     X::CreerTraduction(AReponse, u"Message", u"VlqHttpFicheBrevet_Message_PasDeFicheBrevet");
     return;
   }
-  const bool famille = EspaceFamille(AGenreEspace);
+  const bool famille = EspaceFamille(espace);
   if (famille && !ligneClasse->PublierBrevet) {
     X::CreerString(AReponse, u"Message", core::ChargerChaine(RS_BrevetNonPublie));
     return;
@@ -294,7 +278,9 @@ void PageFicheBrevet(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGe
   TSauvegardeCurseur curseurExamen(b.XiExamenScolaire());
   TSauvegardeCurseur curseurEleve(b.XiEleve());
   TSauvegardeCurseur curseurAppreciation(b.XiAppreciationAnnuelle());
-  const TContexteBrevet contexte(AGenreEspace == TypeGenreEspace::Espace_Professeur ? AProfesseur : 0);
+  const TContexteAppel annee =
+      SurLAnnee(AContexte, espace == TypeGenreEspace::Espace_Professeur ? AContexte.Professeur : 0);
+  const TPorteeContexte portee(annee);
   b.XiClasse()->AccederParNumero(classe);
   b.XiExamenScolaire()->AccederParNumero(numeroExamen);
   b.XiEleve()->AccederParNumero(eleve);
@@ -306,7 +292,7 @@ void PageFicheBrevet(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGe
   for (const Cardinal n : disciplines->NumerosArticlesDExamenScolaireNumero(numeroExamen)) {
     const auto* d = disciplines->Lire(n);
     if (!d || (d->Facultatif && d->NonCalculee)) continue;
-    EcrireDiscipline(liste, *d, eleve, classe, famille, optionalLV2, totaux);
+    EcrireDiscipline(b, liste, *d, eleve, classe, famille, optionalLV2, totaux);
   }
   V::CreerDoubleNote(AReponse, u"TotalPoints", totaux.Points);
   V::CreerDoubleNote(AReponse, u"BaseTotalPoints", totaux.Base);
@@ -316,19 +302,21 @@ void PageFicheBrevet(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGe
   X::CreerString(infos, u"EvaluationA2Regionale", evaluation);
   const auto* brevet = b.XiInfosBrevetEleve()->Lire(as::TInfosBrevetEleve::GetArticleNumero(eleve));
   X::CreerString(infos, u"Avis", as::TexteAvisBrevet(brevet ? brevet->AvisBrevet : ma::TypeAvisBrevet::Avis_NonRempli, false));
-  EcrireAppreciationAnnuelle(infos, 0);
-  if (famille && b.XiPublicationSurInternet()->LPCPubliePourFicheBrevet()) EcrireSocle(AReponse, eleve);
+  EcrireAppreciationAnnuelle(b, infos, 0);
+  if (famille && b.XiPublicationSurInternet()->LPCPubliePourFicheBrevet()) EcrireSocle(b, AReponse, eleve);
 }
 
-void PageAppreciationsBrevetParDiscipline(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
+void PageAppreciationsBrevetParDiscipline(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte,
                                           TEcrivainTraductions ATraductions) {
-  auto& b = Base();
+  TBaseXiVlq& b = AContexte.Base;
   Cardinal professeur = 0, classe = 0, meta = 0;
   TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
   TXmlDonneesClasse::GetNumeroNoeud(classe, ARequete, u"Classe");
   TXmlDonneesMetaMatiere::GetNumeroNoeud(meta, ARequete, u"MetaMatiere");
-  const TContexteBrevet contexte(professeur);
-  if (ATraductions) ATraductions(AReponse, ARequete, AGenreEspace);
+  const TContexteAppel annee = SurLAnnee(AContexte, professeur);
+  const TPorteeContexte portee(annee);
+  TypeGenreEspace espace = AContexte.Espace;
+  if (ATraductions) ATraductions(AReponse, ARequete, espace);
   X::CreerCategorie(AReponse, u"IntituleAppreciation", -1, -1, core::ChargerChaine(RS_Appreciation));
 
   TSauvegardeCurseur curseurClasse(b.XiClasse());
@@ -373,13 +361,15 @@ void PageAppreciationsBrevetParDiscipline(TNoeudXml AReponse, TNoeudXml ARequete
 void InscrireProducteursBrevet(const TypeTraductionsBrevet& ATraductions) {
   const TEcrivainTraductions fiche = ATraductions.FicheBrevet;
   const TEcrivainTraductions appreciations = ATraductions.AppreciationsBrevetParDiscipline;
-  web::protocol::InscrireProducteurSession(u"PageFicheBrevet", [fiche](web::protocol::TypeAppelProducteur& AAppel) {
-    PageFicheBrevet(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace, AAppel.NumeroUtilisateur, fiche);
-  });
-  web::protocol::InscrireProducteurSession(
-      u"PageAppreciationsBrevetParDiscipline", [appreciations](web::protocol::TypeAppelProducteur& AAppel) {
-        PageAppreciationsBrevetParDiscipline(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace, appreciations);
-      });
+  InscrireProducteurPage(u"PageFicheBrevet",
+                         [fiche](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           PageFicheBrevet(AAppel.Reponse, AAppel.Requete, AContexte, fiche);
+                         });
+  InscrireProducteurPage(u"PageAppreciationsBrevetParDiscipline",
+                         [appreciations](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           PageAppreciationsBrevetParDiscipline(AAppel.Reponse, AAppel.Requete, AContexte,
+                                                                appreciations);
+                         });
 }
 
 }  // namespace web::pages

@@ -14,12 +14,13 @@
 // take it, with their exam, their yearly average and, where the teacher may
 // write it, their annual appraisal; the class's average.
 //
-// Both set the current teacher for their work and clear it at the end, put
-// back the cursors they move and the calculation period, and write nothing
-// to the base. Main thread only.
+// Both compute over the whole year for their teacher (the record: the
+// connected teacher in the teachers' space, none elsewhere; the appraisals:
+// the request's), put back the current teacher, the calculation period and
+// the cursors they move, and write nothing to the base. Main thread only.
 #include "core/Types.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
-#include "webserver/PublicationServeurHttp.h"
 
 namespace web::pages {
 
@@ -32,13 +33,10 @@ struct TypeTraductionsBrevet {
   TEcrivainTraductions AppreciationsBrevetParDiscipline = nullptr;
 };
 
-// AProfesseur: the user of the teacher space (0 elsewhere).
 void PageFicheBrevet(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                     webserver::TypeGenreEspace AGenreEspace, core::Cardinal AProfesseur = 0,
-                     TEcrivainTraductions ATraductions = nullptr);
+                     const TContexteAppel& AContexte, TEcrivainTraductions ATraductions = nullptr);
 void PageAppreciationsBrevetParDiscipline(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                                          webserver::TypeGenreEspace AGenreEspace,
-                                          TEcrivainTraductions ATraductions = nullptr);
+                                          const TContexteAppel& AContexte, TEcrivainTraductions ATraductions = nullptr);
 
 // Plugs both into the user session's dispatch table, with their texts' writers.
 void InscrireProducteursBrevet(const TypeTraductionsBrevet& ATraductions);

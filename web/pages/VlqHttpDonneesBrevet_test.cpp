@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiTextes_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDivers.h"
@@ -61,6 +63,7 @@ class PagesBrevet : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(D(2027, 3, 10) + 0.5));
     Niveau = Ligne(Base->XiNiveau(), [](s::TypeNiveau& n) { n.Libelle = decltype(n.Libelle)(u"3EME"); });
     Martin = Ligne(Base->XiProfesseur(), [](s::TypeProfesseur& p) { p.Nom = decltype(p.Nom)(u"MARTIN"); });
@@ -176,7 +179,7 @@ class PagesBrevet : public business::people::essai::TFixtureBase {
     const TNoeudXml requete = DocRequete.CreerRacine(u"PageFicheBrevet");
     TXmlDonneesEleve::CreerNoeud(requete, u"Eleve", Paul, -1, u"");
     const TNoeudXml racine = DocReponse.CreerRacine(u"PageFicheBrevetReponse");
-    PageFicheBrevet(racine, requete, AEspace, AEspace == kProf ? Martin : 0);
+    PageFicheBrevet(racine, requete, essai::ContexteEssai(*Base, AEspace, AEspace == kProf ? Martin : 0));
     return racine;
   }
   TNoeudXml DisciplineDe(TNoeudXml AReponse, Cardinal AMeta) {
@@ -189,6 +192,8 @@ class PagesBrevet : public business::people::essai::TFixtureBase {
     return n.EstNul() ? u"<absent>" : n.Texte();
   }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal Niveau = 0, Martin = 0, Examen = 0, Classe_ = 0, Paul = 0, T1 = 0, Ordre = 0;
 };
@@ -302,7 +307,7 @@ TEST_F(PagesBrevet, ADisciplineNoStudentTakesGivesAnEmptyListAndTheMessage) {
     TXmlDonneesClasse::CreerNoeud(requete, u"Classe", Classe_, -1, u"");
     TXmlDonneesMetaMatiere::CreerNoeud(requete, u"MetaMatiere", AMeta, -1, u"");
     const TNoeudXml racine = DocReponse.CreerRacine(u"Reponse");
-    PageAppreciationsBrevetParDiscipline(racine, requete, kProf);
+    PageAppreciationsBrevetParDiscipline(racine, requete, essai::ContexteEssai(*Base, kProf, Martin));
     return racine;
   };
   const TNoeudXml r = page(vide);
@@ -332,7 +337,7 @@ TEST_F(PagesBrevet, ADisciplineNoStudentTakesGivesAnEmptyListAndTheMessage) {
   TXmlDonneesClasse::CreerNoeud(requete, u"Classe", Classe_, -1, u"");
   TXmlDonneesMetaMatiere::CreerNoeud(requete, u"MetaMatiere", francais, -1, u"");
   const TNoeudXml lecture = DocReponse.CreerRacine(u"Reponse");
-  PageAppreciationsBrevetParDiscipline(lecture, requete, kProf);
+  PageAppreciationsBrevetParDiscipline(lecture, requete, essai::ContexteEssai(*Base, kProf, autre));
   const auto lus = lecture.Enfant(u"ListeEleves").Enfants(u"Eleve");
   ASSERT_EQ(lus.size(), 1u);
   EXPECT_EQ(Valeur(lus[0], u"Editable"),

@@ -8,7 +8,6 @@
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/VlqCalcul.h"
 #include "business/assessment/VlqHeures.h"
-#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationDevoirService.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "business/assessment/VlqService.h"
@@ -76,6 +75,7 @@ using as::TypeNote;
 using core::Cardinal;
 using core::Integer;
 using core::String;
+using model::queries::TBaseXiVlq;
 using model::shared::TypeGenrePeriodeNotation;
 using web::protocol::TNoeudXml;
 using webserver::TypeGenreEspace;
@@ -111,9 +111,13 @@ const core::TRessourceChaine RS_ConseilNonPublie = core::DeclarerRessourceChaine
   return true;
 }();
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
-const as::TypePeriodeNotationCalcul& Calcul() { return TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante; }
-Cardinal Std(TypeGenrePeriodeNotation AGenre) { return Base().XiPeriodeNotation()->GetPeriodeStd(AGenre); }
+// The period the call computes over.
+const as::TypePeriodeNotationCalcul& Calcul(const TContexteAppel& APage) {
+  return APage.Periode.PeriodeNotationCalculCourante;
+}
+Cardinal Std(TBaseXiVlq& ABase, TypeGenrePeriodeNotation AGenre) {
+  return ABase.XiPeriodeNotation()->GetPeriodeStd(AGenre);
+}
 
 bool EstMarque(TypeNote ANote) { return static_cast<core::SmallInt>(ANote) < 0; }
 bool EstMobile(TypeGenreEspace AEspace) {
@@ -127,7 +131,8 @@ String DateCourte(core::TDateTime ADate) { return core::TMethodesCalendrier::Dat
 String Nombre(Cardinal ANombre) { return platform::U16(std::to_string(ANombre)); }
 
 // The debugging journal of the pages, off until the administration turns
-// it on; its lines are made only while it is active.
+// it on; its lines are made only while it is active. A process object (it
+// holds its file), not page state.
 class TJournalTraces final : public webserver::TJournalHttpPeriodiqueSimple {
  public:
   TJournalTraces() : TJournalHttpPeriodiqueSimple(u"TracesDebug", u"TracesDebug.txt") { SetActif(false); }
@@ -138,7 +143,7 @@ webserver::TJournalHttpPeriodiqueSimple& Traces() {
 }
 bool TracesActives() { return Traces().GetActif(); }
 
-// ---- the page's module record
+// ---- the page's record, made per call
 
 enum class TypePage { Bulletin, Releve, Conseil };
 
@@ -155,32 +160,6 @@ struct TypeEtatPage {
   ma::TypeBulletin Bulletin;
   ma::TypeMaquetteReleve Maquette;
 };
-TypeEtatPage& Etat() {
-  static TypeEtatPage e;
-  return e;
-}
-
-// The teacher and the calculation period of a page, put back as they were,
-// an exception included.
-class TContextePage {
- public:
-  TContextePage(Cardinal AProfesseur, Cardinal APeriode, TypeChoixNotation AChoix, bool AAvecProfesseur)
-      : FProfesseur(as::GetNumeroProfesseurCourant()),
-        FAvecProfesseur(AAvecProfesseur),
-        FPeriode(APeriode, AChoix) {
-    if (FAvecProfesseur) as::ChangerProfesseurCourant(AProfesseur);
-  }
-  ~TContextePage() {
-    if (FAvecProfesseur) as::ChangerProfesseurCourant(FProfesseur);
-  }
-  TContextePage(const TContextePage&) = delete;
-  TContextePage& operator=(const TContextePage&) = delete;
-
- private:
-  Cardinal FProfesseur;
-  bool FAvecProfesseur;
-  TPeriodeDeCalculPage FPeriode;
-};
 
 // ---- settings
 
@@ -190,12 +169,11 @@ Cardinal NombreAppreciationsAffichees(const ma::TypeBulletin& ABulletin) {
   return n;
 }
 
-void InitialiserAffichageBulletin(bool AConseil) {
-  auto& e = Etat();
+void InitialiserAffichageBulletin(TypeEtatPage& e, const TContexteAppel& APage, bool AConseil) {
   const ma::TypeBulletin& b = e.Bulletin;
-  const Cardinal p = Calcul().NumeroPeriodeNotation;
+  const Cardinal p = Calcul(APage).NumeroPeriodeNotation;
   using P = TypeGenrePeriodeNotation;
-  const Cardinal precedentes = THttpDonneesBulletinEtReleve::NombrePeriodesPrecedentes(e.GenreNotation);
+  const Cardinal precedentes = THttpDonneesBulletinEtReleve::NombrePeriodesPrecedentes(APage, e.GenreNotation);
   TypeParametresAffichageMaquette a;
   a.AvecVolumeHoraire = b.AfficherVolumeHoraire;
   a.AvecCoefficient = b.AfficherCoefficient;
@@ -210,10 +188,13 @@ void InitialiserAffichageBulletin(bool AConseil) {
     a.NombreAppreciations = 1;
   } else {
     a.NombreDevoirsSurTotal = true;
-    a.AvecEvolution = b.EvolutionEleve.Affiche && p != 0 && (p == Std(P::pnTrimestre2) || p == Std(P::pnTrimestre3) ||
-                                                             p == Std(P::pnSemestre2));
+    TBaseXiVlq& base = APage.Base;
+    a.AvecEvolution =
+        b.EvolutionEleve.Affiche && p != 0 &&
+        (p == Std(base, P::pnTrimestre2) || p == Std(base, P::pnTrimestre3) || p == Std(base, P::pnSemestre2));
     a.AvecClassementEleve = b.AfficherClassementEleve;
-    a.AvecMoyenneAnnuelle = b.AfficherMoyenneAnnuelle && p != 0 && (p == Std(P::pnTrimestre3) || p == Std(P::pnSemestre2));
+    a.AvecMoyenneAnnuelle =
+        b.AfficherMoyenneAnnuelle && p != 0 && (p == Std(base, P::pnTrimestre3) || p == Std(base, P::pnSemestre2));
     a.AvecMoyennePeriode = b.AfficherRappelMoyenne && precedentes > 0;
     a.AvecNombrePointsEleve = b.AfficherNbPointsEleve;
     a.AvecMoyenneEleve = b.AfficherMoyenneEleve;
@@ -228,11 +209,10 @@ void InitialiserAffichageBulletin(bool AConseil) {
   e.Affichage = a;
 }
 
-void InitialiserAffichageReleve() {
-  auto& e = Etat();
+void InitialiserAffichageReleve(TypeEtatPage& e, const TContexteAppel& APage) {
   const ma::TypeMaquetteReleve& m = e.Maquette;
   const bool mobile = EstMobile(e.Espace);
-  const bool annee = Calcul().ChoixNotation == TypeChoixNotation::AnneeComplete;
+  const bool annee = Calcul(APage).ChoixNotation == TypeChoixNotation::AnneeComplete;
   TypeParametresAffichageMaquette a;
   a.NombreDevoirsSurTotal = true;
   a.AvecMoyenneAnnuelle = annee && m.AfficheMoyennesAnneeEtPeriode && !mobile;
@@ -250,14 +230,13 @@ void InitialiserAffichageReleve() {
   a.PremierRang = a.DernierRang = 0;
   a.NombreAppreciations = a.AvecAppreciationReleve ? 1 : 0;
   a.NombreMoyennesPeriodes =
-      a.AvecMoyennePeriode ? THttpDonneesBulletinEtReleve::NombrePeriodesPrecedentes(e.GenreNotation) : 0;
+      a.AvecMoyennePeriode ? THttpDonneesBulletinEtReleve::NombrePeriodesPrecedentes(APage, e.GenreNotation) : 0;
   e.Affichage = a;
 }
 
-void InitialiserOptionsImpressionBulletin() {
-  const mp::TParametresImpression* p = Base().ParametresImpression();
+void InitialiserOptionsImpressionBulletin(TypeEtatPage& e, TBaseXiVlq& ABase) {
+  const mp::TParametresImpression* p = ABase.ParametresImpression();
   const mp::TypeParametresImpressionBulletin o = p ? p->ParamImpBulletin() : mp::TypeParametresImpressionBulletin{};
-  auto& e = Etat();
   for (size_t k = 0; k < 2; ++k) {
     e.Options[k] = 0;
     for (unsigned i = 0; i <= 8; ++i)
@@ -266,11 +245,10 @@ void InitialiserOptionsImpressionBulletin() {
   e.ImprimerAnnotation = o.ImprimerAnnotation;
 }
 
-void InitialiserOptionsImpressionReleve() {
-  const mp::TParametresImpression* p = Base().ParametresImpression();
+void InitialiserOptionsImpressionReleve(TypeEtatPage& e, TBaseXiVlq& ABase) {
+  const mp::TParametresImpression* p = ABase.ParametresImpression();
   mp::TypeConfigurationImpressionServiceReleve o;
   if (p) o = p->ParamImpServicesReleve();
-  auto& e = Etat();
   for (size_t k = 0; k < 2; ++k) {
     // The report card has no appraisal option: counted as set.
     e.Options[k] = 1u << 8;
@@ -284,7 +262,7 @@ bool EstLignePrincipale(const ma::TypeService& AService) {
   return AService.GetEstService() && AService.IdentServiceRattachement == 0;
 }
 
-void InitialiserAffichageServiceBulletin(const ma::TypeService& S) {
+void InitialiserAffichageServiceBulletin(TypeEtatPage& e, const ma::TypeService& S) {
   TypeParametresAffichageService a;
   a.OrdreReleve = false;
   a.AvecMoyenneRegroupement = S.AfficherMoyenneRegroupement;
@@ -298,11 +276,11 @@ void InitialiserAffichageServiceBulletin(const ma::TypeService& S) {
   a.AvecLibelleEnseignantSousMatiere = S.AfficherProfSousMatiere;
   a.AvecLibelleMatiere = true;
   a.AvecLibelleSousMatiere = S.AfficherMatiereSousService;
-  Etat().Service = a;
+  e.Service = a;
 }
 
-void InitialiserAffichageServiceReleve(const ma::TypeService& S) {
-  const bool ordre = Etat().Maquette.AppliquerOrdreMatiereBulletin;
+void InitialiserAffichageServiceReleve(TypeEtatPage& e, const ma::TypeService& S) {
+  const bool ordre = e.Maquette.AppliquerOrdreMatiereBulletin;
   TypeParametresAffichageService a;
   a.OrdreReleve = !ordre;
   a.AvecMatiere = ordre || S.VisibleDansReleve;
@@ -314,21 +292,21 @@ void InitialiserAffichageServiceReleve(const ma::TypeService& S) {
   a.AvecLibelleEnseignantSousMatiere = true;
   a.AvecLibelleMatiere = true;
   a.AvecLibelleSousMatiere = true;
-  Etat().Service = a;
+  e.Service = a;
 }
 
 // ---- lines
 
-// The teacher appraisal of a rank for the current student (rank 9: the class's).
-Cardinal AppreciationDeRang(Cardinal AService, Cardinal ARang) {
-  const auto& e = Etat();
-  return Base().XiAppreciation()->NumeroArticleDEleveClasseServicePeriodeNotationEtRang(
+// The teacher appraisal of a rank for the page's student (rank 9: the class's).
+Cardinal AppreciationDeRang(const TypeEtatPage& e, TBaseXiVlq& ABase, Cardinal AService, Cardinal ARang) {
+  return ABase.XiAppreciation()->NumeroArticleDEleveClasseServicePeriodeNotationEtRang(
       ARang == 9 ? 0 : e.Eleve, e.Classe, AService, e.Periode, ARang);
 }
 
-void CreerAppreciationDeRang(TNoeudXml ANoeud, Cardinal AService, Cardinal ARang) {
-  const Cardinal n = AppreciationDeRang(AService, ARang);
-  const ma::TypeAppreciation* a = n ? Base().XiAppreciation()->Lire(n) : nullptr;
+void CreerAppreciationDeRang(const TypeEtatPage& e, TBaseXiVlq& ABase, TNoeudXml ANoeud, Cardinal AService,
+                             Cardinal ARang) {
+  const Cardinal n = AppreciationDeRang(e, ABase, AService, ARang);
+  const ma::TypeAppreciation* a = n ? ABase.XiAppreciation()->Lire(n) : nullptr;
   if (a)
     TXmlDonneesAppreciation::CreerNoeud(ANoeud, u"Appreciation", n, static_cast<Integer>(ARang), a->Intitule);
   else
@@ -348,13 +326,13 @@ struct TypeDevoirEleve {
   TypeNote Note = as::NoteSansValeur;
 };
 
-TypeDevoirEleve DevoirDeLEleve(Cardinal AEleve, Cardinal AClasse) {
-  auto& b = Base();
+TypeDevoirEleve DevoirDeLEleve(const TContexteAppel& APage, Cardinal AEleve, Cardinal AClasse) {
+  TBaseXiVlq& b = APage.Base;
   TypeDevoirEleve r;
   r.Devoir = b.XiDevoir()->NumArticleCourant;
   const ma::TypeDevoir* d = b.XiDevoir()->Lire(r.Devoir);
   if (!d) return r;
-  const auto& c = Calcul();
+  const auto& c = Calcul(APage);
   if (d->DateDevoir < c.DateDebutNotation || d->DateDevoir > c.DateFinNotation) return r;
   const Cardinal service = b.XiRelationDevoirService()->ArticleCourant.NumeroService
                                ? b.XiRelationDevoirService()->ArticleCourant.NumeroService
@@ -385,12 +363,12 @@ bool NoteImprimable(const TypeDevoirEleve& ADevoir, unsigned AOptions) {
 }
 
 // The coefficient of the current service for the line's kind.
-TypeNote CoefficientDuService(Cardinal AService, bool APrincipale) {
-  auto& b = Base();
-  if (!APrincipale) return b.RequetesServiceNotation()->CoefficientDuService(Calcul(), AService);
+TypeNote CoefficientDuService(const TContexteAppel& APage, Cardinal AService, bool APrincipale) {
+  TBaseXiVlq& b = APage.Base;
+  if (!APrincipale) return b.RequetesServiceNotation()->CoefficientDuService(Calcul(APage), AService);
   TSauvegardeCurseur<ma::TypeRelationEleveJeuCoefficient> sauve(b.XiRelationEleveJeuCoefficient());
-  const Cardinal jeu = bp::JeuCoefficientDeLEleveCourant(Calcul().NumeroPeriodeNotation);
-  return bp::CoefficientGeneralDuServiceNumero(AService, jeu, Calcul().NumeroPeriodeNotation);
+  const Cardinal jeu = bp::JeuCoefficientDeLEleveCourant(Calcul(APage).NumeroPeriodeNotation);
+  return bp::CoefficientGeneralDuServiceNumero(AService, jeu, Calcul(APage).NumeroPeriodeNotation);
 }
 
 // Walks the assignments of the current service (its sub-subject and
@@ -400,32 +378,30 @@ void ParcourirDevoirs(F&& AVisiter) {
   as::ParcourirDevoirsDuService([&] { return AVisiter(); }, true, true, false, false, true);
 }
 
-bool LigneImprimable(Cardinal AService, bool APrincipale) {
-  const auto& e = Etat();
+bool LigneImprimable(const TypeEtatPage& e, const TContexteAppel& APage, Cardinal AService, bool APrincipale) {
   const unsigned o = e.Options[APrincipale ? 0 : 1];
   using O = mp::TypeOptionImpressionServiceBulletin;
   bool imprimable = false, compte = false;
   ParcourirDevoirs([&] {
-    const TypeDevoirEleve d = DevoirDeLEleve(e.Eleve, 0);
+    const TypeDevoirEleve d = DevoirDeLEleve(APage, e.Eleve, 0);
     if (!d.Compte) return false;
     compte = true;
     imprimable = d.AvecNote && !EstMarque(d.Note) ? true : NoteImprimable(d, o);
     return imprimable;  // the first printable assignment ends the walk
   });
   if (!(imprimable || (!compte && OptionActive(o, O::OISB_SansDevoir)))) return false;
-  if (CoefficientDuService(AService, APrincipale) == 0 && !OptionActive(o, O::OISB_CoeffNul)) return false;
+  if (CoefficientDuService(APage, AService, APrincipale) == 0 && !OptionActive(o, O::OISB_CoeffNul)) return false;
   if (OptionActive(o, O::OISB_SansAppreciation)) return true;
   for (Cardinal r = e.Affichage.PremierRang; r <= e.Affichage.DernierRang; ++r)
-    if (AppreciationDeRang(AService, r)) return true;
+    if (AppreciationDeRang(e, APage.Base, AService, r)) return true;
   return false;
 }
 
-String NombreDevoirs() {
-  const auto& e = Etat();
+String NombreDevoirs(const TypeEtatPage& e, const TContexteAppel& APage) {
   Cardinal n = 0, m = 0;
   if (e.Affichage.NombreDevoirsSurTotal) {
     ParcourirDevoirs([&] {
-      const TypeDevoirEleve d = DevoirDeLEleve(e.Eleve, e.Classe);
+      const TypeDevoirEleve d = DevoirDeLEleve(APage, e.Eleve, e.Classe);
       if (d.Compte && d.AvecNote) {
         ++m;
         if (!EstMarque(d.Note)) ++n;
@@ -452,11 +428,11 @@ as::TypeNoteLongue Points(TypeNote AMoyenne, TypeNote ACoefficient) {
   return static_cast<as::TypeNoteLongue>((arrondi / 100) * 256 + arrondi % 100);
 }
 
-void CreerNoeudsDevoirsDuServiceCourant(TNoeudXml AService) {
-  auto& b = Base();
-  const auto& e = Etat();
+void CreerNoeudsDevoirsDuServiceCourant(const TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml AService) {
+  TBaseXiVlq& b = APage.Base;
+  const auto& calcul = Calcul(APage);
   const bool traces = TracesActives();
-  const core::TDateTime aujourdhui = DateDuJour(true);
+  const core::TDateTime aujourdhui = DateDuJour(b, true);
   if (traces) Traces().Indenter();
   ParcourirDevoirs([&] {
     const Cardinal n = b.XiDevoir()->NumArticleCourant;
@@ -465,14 +441,14 @@ void CreerNoeudsDevoirsDuServiceCourant(TNoeudXml AService) {
     if (traces) {
       Traces().Tracer(u"Devoir=" + Nombre(n));
       Traces().Tracer(u"Classe=" + Nombre(e.Classe));
-      Traces().Tracer(u"Periode1=" + DateCourte(Calcul().DateDebutNotation));
-      Traces().Tracer(u"Periode2=" + DateCourte(Calcul().DateFinNotation));
+      Traces().Tracer(u"Periode1=" + DateCourte(calcul.DateDebutNotation));
+      Traces().Tracer(u"Periode2=" + DateCourte(calcul.DateFinNotation));
     }
-    const bool dansPeriode = d->DateDevoir >= Calcul().DateDebutNotation && d->DateDevoir <= Calcul().DateFinNotation;
+    const bool dansPeriode = d->DateDevoir >= calcul.DateDebutNotation && d->DateDevoir <= calcul.DateFinNotation;
     if (traces)
       Traces().Tracer(String(u"DevoirCourantDansPeriodeNotationActive=") + (dansPeriode ? u"true" : u"false"));
     if (!dansPeriode) return false;
-    const TypeDevoirEleve de = DevoirDeLEleve(e.Eleve, 0);
+    const TypeDevoirEleve de = DevoirDeLEleve(APage, e.Eleve, 0);
     if (traces) {
       Traces().Tracer(String(u"LEleveEstDansLeServiceALaDate=") + (de.Compte ? u"true" : u"false"));
       if (de.Compte)
@@ -501,16 +477,15 @@ void CreerNoeudsDevoirsDuServiceCourant(TNoeudXml AService) {
 
 // The line of the service table's current service under APere; null when
 // it writes none.
-TNoeudXml CreerLigneService(TNoeudXml APere) {
-  auto& b = Base();
-  auto& e = Etat();
+TNoeudXml CreerLigneService(TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml APere) {
+  TBaseXiVlq& b = APage.Base;
   auto* services = b.XiService();
   const Cardinal n = services->NumArticleCourant;
   const ma::TypeService* article = services->Lire(n);
   if (!article) return {};
   const ma::TypeService s = *article;
   const bool principale = EstLignePrincipale(s);
-  const bool imprimable = LigneImprimable(n, principale);
+  const bool imprimable = LigneImprimable(e, APage, n, principale);
   if (!imprimable && !EstProfesseur(e.Espace)) return {};
   auto& a = e.Service;
   if (principale ? !a.AvecMatiere : !(BooleenDe(APere, u"AvecMatiere") && BooleenDe(APere, u"AvecSousMatiere")))
@@ -577,9 +552,9 @@ TNoeudXml CreerLigneService(TNoeudXml APere) {
       const String heures = as::TService::StrVolumeHoraire(n);
       if (!heures.empty()) X::CreerString(noeud, u"VolumeHoraire", heures);
     }
-    const TypeNote coefficient = CoefficientDuService(n, principale);
+    const TypeNote coefficient = CoefficientDuService(APage, n, principale);
     V::CreerNote(noeud, u"Coefficient", coefficient);
-    if (f.AvecNombreDevoirs) X::CreerString(noeud, u"NombreDevoirs", NombreDevoirs());
+    if (f.AvecNombreDevoirs) X::CreerString(noeud, u"NombreDevoirs", NombreDevoirs(e, APage));
     if (principale && f.AvecEvolution) X::CreerCategorie(noeud, u"Evolution", static_cast<Integer>(evolution), -1);
     if (principale && f.AvecClassementEleve) X::CreerCardinal(noeud, u"ClassementEleve", static_cast<Cardinal>(rang));
     if (principale && f.AvecNombrePointsEleve && !EstMarque(moyenne))
@@ -590,7 +565,7 @@ TNoeudXml CreerLigneService(TNoeudXml APere) {
       // A service not active in the period has no extremes: both empty.
       bp::TypeNotesExtremes x;
       x.Basses.Nette = x.Hautes.Nette = as::NoteSansValeur;
-      if (b.RequetesServiceNotation()->LaPeriodeNotationActiveEstActivePourLeServiceNumero(n, Calcul()))
+      if (b.RequetesServiceNotation()->LaPeriodeNotationActiveEstActivePourLeServiceNumero(n, Calcul(APage)))
         x = bp::NotesExtremesDesElevesDuService(e.Classe, principale, principale);
       V::CreerNote(noeud, u"MoyenneInf", x.Basses.Nette);
       V::CreerNote(noeud, u"MoyenneSup", x.Hautes.Nette);
@@ -612,13 +587,13 @@ TNoeudXml CreerLigneService(TNoeudXml APere) {
                                                                     as::TCalculMoyenne::GetBaremeNotation())));
     }
   }
-  if (f.AvecDevoirs) CreerNoeudsDevoirsDuServiceCourant(noeud);
+  if (f.AvecDevoirs) CreerNoeudsDevoirsDuServiceCourant(e, APage, noeud);
   if (f.AvecAppreciationsProfesseur)
     for (Cardinal r = std::max<Cardinal>(f.PremierRang, 1); r <= std::min<Cardinal>(f.DernierRang, 3); ++r)
-      if (e.Bulletin.Appreciations[r - 1].Affiche) CreerAppreciationDeRang(noeud, n, r);
+      if (e.Bulletin.Appreciations[r - 1].Affiche) CreerAppreciationDeRang(e, b, noeud, n, r);
   if (f.AvecAppreciationReleve && e.Maquette.AfficherAppreciations)
-    for (Cardinal r = f.PremierRang; r <= f.DernierRang; ++r) CreerAppreciationDeRang(noeud, n, r);
-  if (f.AvecAppreciationClasse) CreerAppreciationDeRang(noeud, n, 9);
+    for (Cardinal r = f.PremierRang; r <= f.DernierRang; ++r) CreerAppreciationDeRang(e, b, noeud, n, r);
+  if (f.AvecAppreciationClasse) CreerAppreciationDeRang(e, b, noeud, n, 9);
   if (!a.OrdreReleve) {
     if (s.NumeroSurMatiere) {
       TSauvegardeCurseur sauve(b.XiSurMatiere());
@@ -636,8 +611,8 @@ TNoeudXml CreerLigneService(TNoeudXml APere) {
 
 // ---- blocks
 
-void CreerParametresAffichage(TNoeudXml ANoeud, const std::vector<ma::TypeBulletin>& ABulletins) {
-  const auto& e = Etat();
+void CreerParametresAffichage(const TypeEtatPage& e, TNoeudXml ANoeud,
+                              const std::vector<ma::TypeBulletin>& ABulletins) {
   const auto& a = e.Affichage;
   const TNoeudXml p = X::CreerCategorie(ANoeud, u"ParametresAffichage", -1, -1);
   const std::pair<const char16_t*, bool> booleens[] = {
@@ -679,9 +654,8 @@ void CreerParametresAffichage(TNoeudXml ANoeud, const std::vector<ma::TypeBullet
 
 // The service lines of the page's class: the student's services over the
 // period through the walker, each written by the page's line writer.
-void CreerListeServices(TNoeudXml AReponse) {
-  auto& b = Base();
-  auto& e = Etat();
+void CreerListeServices(TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml AReponse) {
+  TBaseXiVlq& b = APage.Base;
   auto* services = b.XiService();
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeServices", -1, -1);
   core::TCardinalDynArray numeros;
@@ -690,35 +664,35 @@ void CreerListeServices(TNoeudXml AReponse) {
         numeros.push_back(services->NumArticleCourant);
         return false;
       },
-      true, Calcul().DateDebutNotation, Calcul().DateFinNotation);
+      true, Calcul(APage).DateDebutNotation, Calcul(APage).DateFinNotation);
   const auto ecrire = [&](TNoeudXml APere) -> TNoeudXml {
     const ma::TypeService* s = services->Lire(services->NumArticleCourant);
     if (!s || s->NumeroClasse != e.Classe) return {};
     if (e.Page == TypePage::Releve)
-      InitialiserAffichageServiceReleve(*s);
+      InitialiserAffichageServiceReleve(e, *s);
     else
-      InitialiserAffichageServiceBulletin(*s);
-    return CreerLigneService(APere);
+      InitialiserAffichageServiceBulletin(e, *s);
+    return CreerLigneService(e, APage, APere);
   };
   TSauvegardeCurseur sauve(services);
-  auto& contexte = L::Contexte();
-  const L::TypeContexteParcours avant = contexte;
-  contexte.GenreNotation = e.GenreNotation;
-  contexte.Periode = Calcul().NumeroPeriodeNotation;
-  contexte.Choix = Calcul().ChoixNotation;
+  L::TypeContexteParcours parcours;
+  parcours.GenreNotation = e.GenreNotation;
+  parcours.Periode = Calcul(APage).NumeroPeriodeNotation;
+  parcours.Choix = Calcul(APage).ChoixNotation;
   for (const Cardinal n : numeros) {
     services->AccederParNumero(n);
-    L::ParcourirService(Calcul().ChoixNotation, Calcul().NumeroPeriodeNotation, liste, ecrire);
+    L::ParcourirService(liste, APage, parcours, ecrire);
   }
-  contexte = avant;
 }
 
-void CreerAbsences(TNoeudXml AReponse, const std::array<bool, 6>& ADrapeaux) {
-  auto& b = Base();
-  const auto& e = Etat();
+void CreerAbsences(const TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml AReponse,
+                   const std::array<bool, 6>& ADrapeaux) {
+  TBaseXiVlq& b = APage.Base;
   if (std::none_of(ADrapeaux.begin(), ADrapeaux.end(), [](bool d) { return d; })) return;
-  core::TDateTime debut = Calcul().DateDebutNotation, fin = Calcul().DateFinNotation;
-  if (Calcul().NumeroPeriodeNotation != 0) bp::DatesPeriodeNotationDeClasse(Calcul().NumeroPeriodeNotation, e.Classe, debut, fin);
+  const auto& calcul = Calcul(APage);
+  core::TDateTime debut = calcul.DateDebutNotation, fin = calcul.DateFinNotation;
+  if (calcul.NumeroPeriodeNotation != 0)
+    bp::DatesPeriodeNotationDeClasse(calcul.NumeroPeriodeNotation, e.Classe, debut, fin);
   if (debut <= 0 || fin <= 0) return;
   const TNoeudXml n = X::CreerCategorie(AReponse, u"ListeAbsences", -1, -1);
   const Cardinal absences = bp::TAbsence::NombreDAbsencesDeLEleveSurLaPeriode(e.Eleve, debut, fin);
@@ -748,13 +722,12 @@ void CreerAbsences(TNoeudXml AReponse, const std::array<bool, 6>& ADrapeaux) {
   if (ADrapeaux[5]) X::CreerCardinal(n, u"NombreSanctions", bp::NombreSanctionsDeLEleveCourantEntreLesDates(debut, finDuJour));
 }
 
-void CreerGeneralBulletin(TNoeudXml AReponse) {
-  auto& b = Base();
-  const auto& e = Etat();
+void CreerGeneralBulletin(const TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml AReponse) {
+  TBaseXiVlq& b = APage.Base;
   const auto& f = e.Affichage;
   if (!f.AvecMoyenneGenerale) return;
   const TNoeudXml g = X::CreerCategorie(AReponse, u"General", -1, -1);
-  const TypeNote moyenne = THttpDonneesResultat::MoyenneGeneraleEleve(e.Eleve, e.Classe);
+  const TypeNote moyenne = THttpDonneesResultat::MoyenneGeneraleEleve(b, e.Eleve, e.Classe);
   const bp::TypeMoyennesEtRang classe = bp::CalculerMoyennesGeneralesClasse(e.Classe, 0, e.Eleve, false);
   as::TypeTableauDeNotes periodes;
   as::InitialiserTableauDeNotes(periodes);
@@ -767,8 +740,8 @@ void CreerGeneralBulletin(TNoeudXml AReponse) {
   if (f.AvecClassementEleve) X::CreerCardinal(g, u"ClassementEleve", static_cast<Cardinal>(classe.Rang));
   if (f.AvecEvolution) {
     using P = TypeGenrePeriodeNotation;
-    const Cardinal p = Calcul().NumeroPeriodeNotation;
-    const Integer rang = p == Std(P::pnTrimestre2) || p == Std(P::pnSemestre2) ? 1 : 2;
+    const Cardinal p = Calcul(APage).NumeroPeriodeNotation;
+    const Integer rang = p == Std(b, P::pnTrimestre2) || p == Std(b, P::pnSemestre2) ? 1 : 2;
     const TypeNote precedente =
         static_cast<Integer>(periodes.NombreTotalNotes) >= rang ? periodes.GetNote(rang) : as::NoteSansValeur;
     TSauvegardeCurseur sauve(b.XiEleve());
@@ -807,36 +780,35 @@ TypeDemande LireDemande(TNoeudXml ARequete) {
   return d;
 }
 
-bool PeriodeValide(const TypeDemande& ADemande) {
-  return ADemande.Periode != 0 && Base().XiPeriodeNotation()->Lire(ADemande.Periode) &&
+bool PeriodeValide(TBaseXiVlq& ABase, const TypeDemande& ADemande) {
+  return ADemande.Periode != 0 && ABase.XiPeriodeNotation()->Lire(ADemande.Periode) &&
          (ADemande.Choix == static_cast<Integer>(TypeChoixNotation::NotationParDefaut) ||
           ADemande.Choix == static_cast<Integer>(TypeChoixNotation::ParPeriode));
 }
 
 // Outside the teacher space: the last class of the period in which the
 // student has a general average.
-Cardinal ClasseDeLaPeriode(Cardinal AEleve, Cardinal AClasse) {
+Cardinal ClasseDeLaPeriode(const TContexteAppel& APage, Cardinal AEleve, Cardinal AClasse) {
   Cardinal r = AClasse;
   for (const Cardinal c : bp::TRelationClasseEleve::ListeDesClassesDeLEleveNumeroSansDoublon(
-           AEleve, Calcul().DateDebutNotation, Calcul().DateFinNotation)) {
-    const TypeNote m = THttpDonneesResultat::MoyenneGeneraleEleve(AEleve, c);
+           AEleve, Calcul(APage).DateDebutNotation, Calcul(APage).DateFinNotation)) {
+    const TypeNote m = THttpDonneesResultat::MoyenneGeneraleEleve(APage.Base, AEleve, c);
     if (m != as::NoteVide && m != as::NoteSansValeur) r = c;
   }
   return r;
 }
 
 // True when the page is shown; otherwise writes the "Message".
-bool Publie(TNoeudXml AReponse) {
-  const auto& e = Etat();
+bool Publie(const TypeEtatPage& e, TBaseXiVlq& ABase, TNoeudXml AReponse) {
   if (EstProfesseur(e.Espace)) return true;
-  auto* relations = Base().XiRelationPeriodeNotationClasse();
+  auto* relations = ABase.XiRelationPeriodeNotationClasse();
   const ma::TypeRelationPeriodeNotationClasse* r =
       relations->Lire(relations->NumeroArticleDeClasseEtPeriodeNotation(e.Classe, e.Periode));
   if (!r) return true;
   const bool releve = e.Page == TypePage::Releve;
   const bool publie = releve ? r->RelevePublie : r->BulletinPublie;
   const core::TDateTime date = releve ? r->DatePublicationReleve : r->DatePublicationBulletin;
-  if (publie && DateDuJour(true) >= std::floor(date)) return true;
+  if (publie && DateDuJour(ABase, true) >= std::floor(date)) return true;
   if (publie) {
     const char16_t* cle = e.Page == TypePage::Bulletin ? u"VlqHttpDonneesBulletinEtReleve.BulletinNonPublie"
                           : releve                     ? u"VlqHttpDonneesBulletinEtReleve.ReleveDeNotesNonPublie"
@@ -851,35 +823,41 @@ bool Publie(TNoeudXml AReponse) {
 
 // The bulletin layout of the class for the period, the standard one when
 // the class has none.
-Cardinal BulletinDeLaClasse(Cardinal AClasse, Cardinal APeriode) {
-  auto* bulletins = Base().XiBulletin();
+Cardinal BulletinDeLaClasse(TBaseXiVlq& ABase, Cardinal AClasse, Cardinal APeriode) {
+  auto* bulletins = ABase.XiBulletin();
   const Cardinal n = as::NumeroBulletinDeLaPeriodeEtDeLaClasseNumero(AClasse, APeriode);
   return bulletins->Lire(n) ? n : bulletins->NumeroStandard();
 }
 
-// The page's preparation, its lines and its blocks; AEcrireBlocs writes what follows the lines.
+// The page's preparation, its lines and its blocks; AEcrireBlocs(etat,
+// page, demande) writes what follows the lines. The report card computes
+// for the request's teacher, the bulletin and the council for the teacher
+// in force; all over the request's period.
 template <class F>
-void Page(TypePage AGenre, TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AEspace, F&& AEcrireBlocs) {
-  auto& b = Base();
+void Page(TypePage AGenre, TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte, F&& AEcrireBlocs) {
+  TBaseXiVlq& b = AContexte.Base;
+  const TypeGenreEspace AEspace = AContexte.Espace;
   const TypeDemande d = LireDemande(ARequete);
   if (!d.AvecPeriode) return;
-  if ((AGenre != TypePage::Releve || !EstProfesseur(AEspace)) && !PeriodeValide(d)) return;
+  if ((AGenre != TypePage::Releve || !EstProfesseur(AEspace)) && !PeriodeValide(b, d)) return;
   TSauvegardeCurseur sauvePeriodes(b.XiPeriodeNotation());
   TSauvegardeCurseur sauveEleves(b.XiEleve());
   TSauvegardeCurseur sauveClasses(b.XiClasse());
   TSauvegardeCurseur sauveMaquettes(b.XiMaquetteReleve());
   TSauvegardeCurseur sauveBulletins(b.XiBulletin());
   TSauvegardeCurseur sauveRelations(b.XiRelationPeriodeNotationClasse());
-  Cardinal classe = d.Classe ? d.Classe : ClasseDeLEleveSurLAnnee(d.Eleve);
-  const TContextePage contexte(d.Professeur, d.Periode, static_cast<TypeChoixNotation>(d.Choix),
-                               AGenre == TypePage::Releve);
-  if (!EstProfesseur(AEspace)) classe = ClasseDeLaPeriode(d.Eleve, classe);
+  Cardinal classe = d.Classe ? d.Classe : ClasseDeLEleveSurLAnnee(b, d.Eleve);
+  const auto choix = static_cast<TypeChoixNotation>(d.Choix);
+  const TContexteAppel page = AGenre == TypePage::Releve
+                                  ? AContexte.PourProfesseur(d.Professeur).PourPeriode(d.Periode, choix)
+                                  : SurLaPeriode(AContexte, d.Periode, choix);
+  const TPorteeContexte portee(page);
+  if (!EstProfesseur(AEspace)) classe = ClasseDeLaPeriode(page, d.Eleve, classe);
   b.XiPeriodeNotation()->AccederParNumero(d.Periode);
   b.XiEleve()->AccederParNumero(d.Eleve);
   b.XiClasse()->AccederParNumero(classe);
 
-  auto& e = Etat();
-  e = TypeEtatPage{};
+  TypeEtatPage e;
   e.Page = AGenre;
   e.Espace = AEspace;
   e.Eleve = d.Eleve;
@@ -887,7 +865,8 @@ void Page(TypePage AGenre, TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspa
   e.Periode = d.Periode;
   e.GenreNotation = b.XiClasse()->GetGenreNotation(classe);
   std::vector<ma::TypeBulletin> bulletins;
-  if (const Cardinal n = BulletinDeLaClasse(classe, d.Periode); const ma::TypeBulletin* bu = b.XiBulletin()->Lire(n)) {
+  if (const Cardinal n = BulletinDeLaClasse(b, classe, d.Periode);
+      const ma::TypeBulletin* bu = b.XiBulletin()->Lire(n)) {
     b.XiBulletin()->AccederParNumero(n);
     e.Bulletin = *bu;
     bulletins.push_back(*bu);
@@ -900,13 +879,13 @@ void Page(TypePage AGenre, TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspa
     }
   }
   if (AGenre == TypePage::Releve) {
-    InitialiserAffichageReleve();
-    InitialiserOptionsImpressionReleve();
+    InitialiserAffichageReleve(e, page);
+    InitialiserOptionsImpressionReleve(e, b);
   } else {
-    InitialiserAffichageBulletin(AGenre == TypePage::Conseil);
-    InitialiserOptionsImpressionBulletin();
+    InitialiserAffichageBulletin(e, page, AGenre == TypePage::Conseil);
+    InitialiserOptionsImpressionBulletin(e, b);
   }
-  if (!Publie(AReponse)) return;
+  if (!Publie(e, b, AReponse)) return;
   const bool traces = AGenre == TypePage::Releve && TracesActives();
   if (traces) {
     Traces().Tracer(u"");
@@ -919,9 +898,10 @@ void Page(TypePage AGenre, TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspa
     Traces().Tracer(String(u"_GParametresAffichageMaquette.AvecDevoirs=") + (e.Affichage.AvecDevoirs ? u"true" : u"false"));
     Traces().Tracer(u"Classe=" + Nombre(classe));
     Traces().Tracer(u"G_ChoixNotation=" + Nombre(static_cast<Cardinal>(d.Choix)));
-    Traces().Tracer(u"G_PeriodeNotationCalcul.ChoixNotation=" + Nombre(static_cast<Cardinal>(Calcul().ChoixNotation)));
+    Traces().Tracer(u"G_PeriodeNotationCalcul.ChoixNotation=" +
+                    Nombre(static_cast<Cardinal>(Calcul(page).ChoixNotation)));
     Traces().Tracer(u"G_PeriodeNotationCalcul.InfosPeriodeNotation.GenreNotation=" +
-                    Nombre(static_cast<Cardinal>(Calcul().InfosPeriodeNotation.GenreNotation)));
+                    Nombre(static_cast<Cardinal>(Calcul(page).InfosPeriodeNotation.GenreNotation)));
   }
   struct TIndentation {
     bool Actif;
@@ -930,16 +910,16 @@ void Page(TypePage AGenre, TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspa
     }
   } indentation{traces};
   TXmlDonneesClasse::CreerNoeud(AReponse, u"Classe", classe);
-  CreerParametresAffichage(AReponse, bulletins);
-  CreerListeServices(AReponse);
-  AEcrireBlocs(d);
+  CreerParametresAffichage(e, AReponse, bulletins);
+  CreerListeServices(e, page, AReponse);
+  AEcrireBlocs(e, page, d);
 }
 
 // ---- the bulletin's blocks
 
 // The kind of a pillar, 1 to 8 in the order of the layout's flags; 0 for none.
-Integer GenrePilier(Cardinal APilier) {
-  auto* t = Base().XiPilierDeCompetence();
+Integer GenrePilier(TBaseXiVlq& ABase, Cardinal APilier) {
+  auto* t = ABase.XiPilierDeCompetence();
   if (!t->Lire(APilier)) return 0;
   using P = model::shared::TXiPilierDeCompetence;
   bool (P::*const tests[])(Cardinal) = {
@@ -965,9 +945,9 @@ const char16_t* TitreOrientation(ma::TypeGenreOrientation AGenre) {
   }
 }
 
-void BlocsBulletin(TNoeudXml AReponse, const TypeDemande& ADemande) {
-  auto& b = Base();
-  const auto& e = Etat();
+void BlocsBulletin(const TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml AReponse,
+                   const TypeDemande& ADemande) {
+  TBaseXiVlq& b = APage.Base;
   const ma::TypeBulletin& bu = e.Bulletin;
   using A = ma::TypeAppreciationGenerale;
   const TNoeudXml appreciations = X::CreerCategorie(AReponse, u"ListeAppreciations", -1, -1);
@@ -982,7 +962,7 @@ void BlocsBulletin(TNoeudXml AReponse, const TypeDemande& ADemande) {
       const TNoeudXml a = X::CreerCategorie(appreciations, u"Appreciation", 8, -1, m ? String(m->Libelle) : String());
       X::CreerString(a, u"Intitule", String(intitule.IntituleBulletin));
     } else {
-      THttpDonneesResultat::CreerAppreciationGenerale(appreciations, bu, slot, e.Classe, e.Eleve);
+      THttpDonneesResultat::CreerAppreciationGenerale(appreciations, APage, bu, slot, e.Classe, e.Eleve);
     }
   }
   TNoeudXml attestations;
@@ -1023,7 +1003,7 @@ void BlocsBulletin(TNoeudXml AReponse, const TypeDemande& ADemande) {
                                                              true, false);
       const auto* pilier = b.XiPilierDeCompetence()->Lire(rel->NumeroPilierDeCompetence);
       if (!pilier) continue;
-      const Integer genre = GenrePilier(rel->NumeroPilierDeCompetence);
+      const Integer genre = GenrePilier(b, rel->NumeroPilierDeCompetence);
       if (genre == 0 || !bu.AffichageCompetence.AfficherPilier[static_cast<ma::TypePilierDeCompetenceEnGenre>(genre - 1)])
         continue;
       const TNoeudXml p = TXmlDonneesPilierDeCompetence::CreerNoeud(palier, u"Pilier", rel->NumeroPilierDeCompetence,
@@ -1033,17 +1013,18 @@ void BlocsBulletin(TNoeudXml AReponse, const TypeDemande& ADemande) {
       if (rel->Evaluation == model::shared::TypeEvaluationCompetence::TEC_Acquis) X::CreerDateTime(p, u"Date", rel->Date, true);
     }
   }
-  CreerAbsences(AReponse, {bu.AfficherAbsences_Pied, bu.AfficherAbsencesInjustifiees_Pied, bu.AfficherHCoursManquees_Pied,
-                           bu.AfficherRetards_Pied, bu.ParamAffPunitions.AfficherTotal, bu.ParamAffSanctions.AfficherTotal});
-  CreerGeneralBulletin(AReponse);
+  CreerAbsences(e, APage, AReponse,
+                {bu.AfficherAbsences_Pied, bu.AfficherAbsencesInjustifiees_Pied, bu.AfficherHCoursManquees_Pied,
+                 bu.AfficherRetards_Pied, bu.ParamAffPunitions.AfficherTotal, bu.ParamAffSanctions.AfficherTotal});
+  CreerGeneralBulletin(e, APage, AReponse);
 }
 
-void BlocsReleve(TNoeudXml AReponse, const TypeDemande& ADemande) {
-  auto& b = Base();
-  const auto& e = Etat();
+void BlocsReleve(const TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml AReponse, const TypeDemande& ADemande) {
+  TBaseXiVlq& b = APage.Base;
   const ma::TypeMaquetteReleve& m = e.Maquette;
-  CreerAbsences(AReponse, {m.AfficherAbsence, m.AfficherAbsenceInjustifiees, m.AfficherHCoursManquees, m.AfficherRetard,
-                           m.AfficherPunition, m.AfficherSanction});
+  CreerAbsences(e, APage, AReponse,
+                {m.AfficherAbsence, m.AfficherAbsenceInjustifiees, m.AfficherHCoursManquees, m.AfficherRetard,
+                 m.AfficherPunition, m.AfficherSanction});
   if (m.AfficherAppreciationPiedDeReleve) {
     const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeAppreciations", -1, -1);
     const Cardinal n =
@@ -1058,15 +1039,14 @@ void BlocsReleve(TNoeudXml AReponse, const TypeDemande& ADemande) {
   if (e.Affichage.AvecMoyenneGenerale) {
     const TNoeudXml g = X::CreerCategorie(AReponse, u"General", -1, -1);
     if (e.Affichage.AvecMoyenneEleve)
-      V::CreerNote(g, u"MoyenneEleve", THttpDonneesResultat::MoyenneGeneraleEleve(e.Eleve, e.Classe));
+      V::CreerNote(g, u"MoyenneEleve", THttpDonneesResultat::MoyenneGeneraleEleve(b, e.Eleve, e.Classe));
     if (e.Affichage.AvecMoyenneClasse)
       V::CreerNote(g, u"MoyenneClasse", bp::CalculerMoyennesGeneralesClasse(e.Classe, 0, 0, false).Moyennes.Nette);
   }
 }
 
-void BlocsConseil(TNoeudXml AReponse, const TypeDemande&) {
-  auto& b = Base();
-  const auto& e = Etat();
+void BlocsConseil(const TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml AReponse, const TypeDemande&) {
+  TBaseXiVlq& b = APage.Base;
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeAppreciations", -1, -1);
   {
     const Cardinal n =
@@ -1082,7 +1062,7 @@ void BlocsConseil(TNoeudXml AReponse, const TypeDemande&) {
   std::vector<Cardinal> compteurs(mentions.size(), 0);
   auto* relations = b.XiRelationPeriodeNotationEleve();
   for (const Cardinal eleve :
-       bp::ElevesDeLaClasseEntreLesDates(e.Classe, Calcul().DateDebutNotation, Calcul().DateFinNotation)) {
+       bp::ElevesDeLaClasseEntreLesDates(e.Classe, Calcul(APage).DateDebutNotation, Calcul(APage).DateFinNotation)) {
     const auto* r = relations->Lire(relations->NumeroArticleDEleveEtPeriodeNotation(eleve, e.Periode));
     if (!r || r->NumeroMention == 0) continue;
     const auto it = std::find(mentions.begin(), mentions.end(), r->NumeroMention);
@@ -1096,7 +1076,7 @@ void BlocsConseil(TNoeudXml AReponse, const TypeDemande&) {
   }
   // The students' orientation rows carry no student yet: no orientation is counted.
   X::CreerCategorie(AReponse, u"ListeOrientations", -1, -1);
-  CreerGeneralBulletin(AReponse);
+  CreerGeneralBulletin(e, APage, AReponse);
 }
 
 // ---- the appraisal pages
@@ -1122,8 +1102,8 @@ TypeDemandeAppreciations LireDemandeAppreciations(TNoeudXml ARequete) {
 
 // The services whose students the page lists: the service of a class, or
 // the class parts of a group's service.
-core::TCardinalDynArray ServicesAvecClasse(const TypeDemandeAppreciations& ADemande) {
-  auto* services = Base().XiService();
+core::TCardinalDynArray ServicesAvecClasse(TBaseXiVlq& ABase, const TypeDemandeAppreciations& ADemande) {
+  auto* services = ABase.XiService();
   const ma::TypeService* s = services->Lire(ADemande.Service);
   if (!s) return {};
   if (s->NumeroClasse != 0) return {ADemande.Service};
@@ -1131,8 +1111,8 @@ core::TCardinalDynArray ServicesAvecClasse(const TypeDemandeAppreciations& ADema
 }
 
 // The service whose settings decide the bulletin page's "Editable".
-Cardinal ServiceDeReference(Cardinal AService) {
-  auto* services = Base().XiService();
+Cardinal ServiceDeReference(TBaseXiVlq& ABase, Cardinal AService) {
+  auto* services = ABase.XiService();
   const ma::TypeService* s = services->Lire(AService);
   if (!s) return 0;
   Cardinal r = AService;
@@ -1148,13 +1128,13 @@ Cardinal ServiceDeReference(Cardinal AService) {
   return r;
 }
 
-core::TCardinalDynArray SousServicesActifs(Cardinal AService) {
-  return Base().RequetesServiceNotation()->NumerosSousServiceDeServiceNumero(AService, true, Calcul());
+core::TCardinalDynArray SousServicesActifs(const TContexteAppel& APage, Cardinal AService) {
+  return APage.Base.RequetesServiceNotation()->NumerosSousServiceDeServiceNumero(AService, true, Calcul(APage));
 }
 
-void EcrireLigneAppreciations(TNoeudXml AReponse, Cardinal AEleve, Cardinal AService, bool AReleve,
-                              Cardinal AProfesseur) {
-  auto& b = Base();
+void EcrireLigneAppreciations(TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml AReponse, Cardinal AEleve,
+                              Cardinal AService, bool AReleve) {
+  TBaseXiVlq& b = APage.Base;
   auto* services = b.XiService();
   const ma::TypeService s = services->Get(AService);
   const Cardinal classe = s.NumeroClasse;
@@ -1162,13 +1142,12 @@ void EcrireLigneAppreciations(TNoeudXml AReponse, Cardinal AEleve, Cardinal ASer
   TSauvegardeCurseur sauveBulletins(b.XiBulletin());
   TSauvegardeCurseur sauveMaquettes(b.XiMaquetteReleve());
   b.XiClasse()->AccederParNumero(classe);
-  auto& e = Etat();
   e.Eleve = AEleve;
   e.Classe = classe;
   ma::TypeBulletin bulletin;
   ma::TypeMaquetteReleve maquette;
   if (!AReleve) {
-    const Cardinal n = BulletinDeLaClasse(classe, e.Periode);
+    const Cardinal n = BulletinDeLaClasse(b, classe, e.Periode);
     b.XiBulletin()->AccederParNumero(n);
     if (const auto* bu = b.XiBulletin()->Lire(n)) bulletin = *bu;
   } else if (const auto* c = b.XiClasse()->Lire(classe)) {
@@ -1200,7 +1179,7 @@ void EcrireLigneAppreciations(TNoeudXml AReponse, Cardinal AEleve, Cardinal ASer
     services->AccederParNumero(AService);
     b.XiEleve()->AccederParNumero(AEleve);
     e.Affichage.NombreDevoirsSurTotal = true;
-    X::CreerString(eleve, u"NombreDevoirs", NombreDevoirs());
+    X::CreerString(eleve, u"NombreDevoirs", NombreDevoirs(e, APage));
     THttpDonneesResultat::CreerMoyenneEleve(
         eleve, bp::CalculerMoyennesEleveDuService(AService, 0, classe, s.GetEstService(), s.GetEstService()).Nette,
         true);
@@ -1208,37 +1187,33 @@ void EcrireLigneAppreciations(TNoeudXml AReponse, Cardinal AEleve, Cardinal ASer
   bool editable = false;
   if (!AReleve) {
     for (Cardinal r = 1; r <= 3; ++r)
-      if (bulletin.Appreciations[r - 1].Affiche) CreerAppreciationDeRang(eleve, AService, r);
-    const ma::TypeService* ref = services->Lire(ServiceDeReference(AService));
+      if (bulletin.Appreciations[r - 1].Affiche) CreerAppreciationDeRang(e, b, eleve, AService, r);
+    const ma::TypeService* ref = services->Lire(ServiceDeReference(b, AService));
     TSauvegardeCurseur sauveServices(services);
     services->AccederParNumero(AService);
     editable = bp::PeutSaisirAppreciationServiceCourant() &&
                ((s.GetEstService() && s.IdentServiceRattachement == 0) ||
                 (ref && ref->AfficherSousMatiere && ref->AppreciationParSousService));
   } else {
-    if (maquette.AfficherAppreciations) CreerAppreciationDeRang(eleve, AService, 0);
+    if (maquette.AfficherAppreciations) CreerAppreciationDeRang(e, b, eleve, AService, 0);
     editable = s.GetEstService()
-                   ? !(maquette.AfficherAppreciationParSousService && !SousServicesActifs(AService).empty())
+                   ? !(maquette.AfficherAppreciationParSousService && !SousServicesActifs(APage, AService).empty())
                    : maquette.AfficherAppreciationParSousService;
   }
-  (void)AProfesseur;
   X::CreerBoolean(eleve, u"Editable", editable);
   X::CreerBoolean(eleve, u"Cloture", as::AppreciationClotureePourLaPeriodeEtLaClasse(e.Periode, classe));
 }
 
-void PageAppreciations(TNoeudXml AReponse, TNoeudXml ARequete, bool AReleve) {
-  auto& b = Base();
+// For the request's teacher over the request's period.
+void PageAppreciations(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte, bool AReleve) {
+  TBaseXiVlq& b = AContexte.Base;
   const TypeDemandeAppreciations d = LireDemandeAppreciations(ARequete);
   auto* services = b.XiService();
   const ma::TypeService* service = services->Lire(d.Service);
   if (!service) return;
-  // The report-card page puts the previous teacher back; the bulletin page clears it.
-  const Cardinal avant = as::GetNumeroProfesseurCourant();
-  struct TGardeProfesseur {
-    Cardinal Apres;
-    ~TGardeProfesseur() { as::ChangerProfesseurCourant(Apres); }
-  } gardeProfesseur{AReleve ? avant : 0};
-  const TContextePage contexte(d.Professeur, d.Periode, static_cast<TypeChoixNotation>(d.Choix), true);
+  const TContexteAppel page =
+      AContexte.PourProfesseur(d.Professeur).PourPeriode(d.Periode, static_cast<TypeChoixNotation>(d.Choix));
+  const TPorteeContexte portee(page);
   TSauvegardeCurseur sauveClasses(b.XiClasse());
   TSauvegardeCurseur sauveGroupes(b.XiGroupe());
   TSauvegardeCurseur sauveServices(services);
@@ -1246,8 +1221,7 @@ void PageAppreciations(TNoeudXml AReponse, TNoeudXml ARequete, bool AReleve) {
   TSauvegardeCurseur sauveBulletins(b.XiBulletin());
   TSauvegardeCurseur sauveMaquettes(b.XiMaquetteReleve());
   services->AccederParNumero(d.Service);
-  auto& e = Etat();
-  e = TypeEtatPage{};
+  TypeEtatPage e;
   e.Page = AReleve ? TypePage::Releve : TypePage::Bulletin;
   e.Espace = TypeGenreEspace::Espace_Professeur;
   e.Periode = d.Periode;
@@ -1255,13 +1229,13 @@ void PageAppreciations(TNoeudXml AReponse, TNoeudXml ARequete, bool AReleve) {
 
   std::vector<ma::TypeBulletin> bulletins;
   std::vector<Cardinal> vus;
-  for (const Cardinal partie : ServicesAvecClasse(d)) {
+  for (const Cardinal partie : ServicesAvecClasse(b, d)) {
     const ma::TypeService p = services->Get(partie);
     if (p.NumeroClasse == 0) continue;
     b.XiClasse()->AccederParNumero(p.NumeroClasse);
     if (std::find(vus.begin(), vus.end(), p.NumeroClasse) == vus.end()) {
       vus.push_back(p.NumeroClasse);
-      if (const auto* bu = b.XiBulletin()->Lire(BulletinDeLaClasse(p.NumeroClasse, d.Periode))) {
+      if (const auto* bu = b.XiBulletin()->Lire(BulletinDeLaClasse(b, p.NumeroClasse, d.Periode))) {
         if (std::none_of(bulletins.begin(), bulletins.end(), [&](const ma::TypeBulletin& x) { return x.Ident == bu->Ident; }))
           bulletins.push_back(*bu);
       }
@@ -1275,7 +1249,7 @@ void PageAppreciations(TNoeudXml AReponse, TNoeudXml ARequete, bool AReleve) {
             eleves.push_back(b.XiEleve()->NumArticleCourant);
             return false;
           },
-          Calcul().DateDebutNotation, Calcul().DateFinNotation);
+          Calcul(page).DateDebutNotation, Calcul(page).DateFinNotation);
     }
     const auto* maquette = [&]() -> const ma::TypeMaquetteReleve* {
       const auto* c = b.XiClasse()->Lire(p.NumeroClasse);
@@ -1285,10 +1259,10 @@ void PageAppreciations(TNoeudXml AReponse, TNoeudXml ARequete, bool AReleve) {
     const bool sousLignes = p.GetEstService() &&
                             (AReleve ? maquette && maquette->AfficherAppreciationParSousService
                                      : p.AfficherSousMatiere && p.AppreciationParSousService);
-    const core::TCardinalDynArray sous = sousLignes ? SousServicesActifs(partie) : core::TCardinalDynArray{};
+    const core::TCardinalDynArray sous = sousLignes ? SousServicesActifs(page, partie) : core::TCardinalDynArray{};
     for (const Cardinal eleve : eleves) {
-      EcrireLigneAppreciations(AReponse, eleve, partie, AReleve, d.Professeur);
-      for (const Cardinal ss : sous) EcrireLigneAppreciations(AReponse, eleve, ss, AReleve, d.Professeur);
+      EcrireLigneAppreciations(e, page, AReponse, eleve, partie, AReleve);
+      for (const Cardinal ss : sous) EcrireLigneAppreciations(e, page, AReponse, eleve, ss, AReleve);
     }
   }
   const Cardinal classe = d.Genre == 1 ? d.Ressource : 0;
@@ -1335,48 +1309,61 @@ std::array<String, 3> THttpDonneesBulletinEtReleve::TitresAppreciationsProfesseu
   return titres;
 }
 
-Cardinal THttpDonneesBulletinEtReleve::NombrePeriodesPrecedentes(TypeGenreNotation AGenre) {
+Cardinal THttpDonneesBulletinEtReleve::NombrePeriodesPrecedentes(const TContexteAppel& AContexte,
+                                                                 TypeGenreNotation AGenre) {
   using P = TypeGenrePeriodeNotation;
-  const bool annee = Calcul().ChoixNotation == TypeChoixNotation::AnneeComplete;
-  const Cardinal p = Calcul().NumeroPeriodeNotation;
+  TBaseXiVlq& b = AContexte.Base;
+  const bool annee = Calcul(AContexte).ChoixNotation == TypeChoixNotation::AnneeComplete;
+  const Cardinal p = Calcul(AContexte).NumeroPeriodeNotation;
   if (AGenre == TypeGenreNotation::Trimestrielle) {
     if (annee) return 3;
-    if (p != 0 && p == Std(P::pnTrimestre2)) return 1;
-    if (p != 0 && p == Std(P::pnTrimestre3)) return 2;
+    if (p != 0 && p == Std(b, P::pnTrimestre2)) return 1;
+    if (p != 0 && p == Std(b, P::pnTrimestre3)) return 2;
     return 0;
   }
   if (AGenre == TypeGenreNotation::Semestrielle) {
     if (annee) return 2;
-    return p != 0 && p == Std(P::pnSemestre2) ? 1 : 0;
+    return p != 0 && p == Std(b, P::pnSemestre2) ? 1 : 0;
   }
   return 0;
 }
 
-void THttpDonneesBulletinEtReleve::PageBulletins(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AEspace) {
-  Page(TypePage::Bulletin, AReponse, ARequete, AEspace, [&](const TypeDemande& d) { BlocsBulletin(AReponse, d); });
+void THttpDonneesBulletinEtReleve::PageBulletins(TNoeudXml AReponse, TNoeudXml ARequete,
+                                                 const TContexteAppel& AContexte) {
+  Page(TypePage::Bulletin, AReponse, ARequete, AContexte,
+       [&](const TypeEtatPage& e, const TContexteAppel& page, const TypeDemande& d) {
+         BlocsBulletin(e, page, AReponse, d);
+       });
 }
 
-void THttpDonneesBulletinEtReleve::PageReleve(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AEspace) {
-  Page(TypePage::Releve, AReponse, ARequete, AEspace, [&](const TypeDemande& d) { BlocsReleve(AReponse, d); });
+void THttpDonneesBulletinEtReleve::PageReleve(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  Page(TypePage::Releve, AReponse, ARequete, AContexte,
+       [&](const TypeEtatPage& e, const TContexteAppel& page, const TypeDemande& d) {
+         BlocsReleve(e, page, AReponse, d);
+       });
 }
 
 void THttpDonneesBulletinEtReleve::PageConseilDeClasse(TNoeudXml AReponse, TNoeudXml ARequete,
-                                                       TypeGenreEspace AEspace) {
-  Page(TypePage::Conseil, AReponse, ARequete, AEspace, [&](const TypeDemande& d) { BlocsConseil(AReponse, d); });
+                                                       const TContexteAppel& AContexte) {
+  Page(TypePage::Conseil, AReponse, ARequete, AContexte,
+       [&](const TypeEtatPage& e, const TContexteAppel& page, const TypeDemande& d) {
+         BlocsConseil(e, page, AReponse, d);
+       });
 }
 
 void THttpDonneesBulletinEtReleve::PageAppreciationsBulletin(TNoeudXml AReponse, TNoeudXml ARequete,
-                                                             TypeGenreEspace) {
-  PageAppreciations(AReponse, ARequete, false);
+                                                             const TContexteAppel& AContexte) {
+  PageAppreciations(AReponse, ARequete, AContexte, false);
 }
 
-void THttpDonneesBulletinEtReleve::PageAppreciationsReleve(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
-  PageAppreciations(AReponse, ARequete, true);
+void THttpDonneesBulletinEtReleve::PageAppreciationsReleve(TNoeudXml AReponse, TNoeudXml ARequete,
+                                                           const TContexteAppel& AContexte) {
+  PageAppreciations(AReponse, ARequete, AContexte, true);
 }
 
 void InscrireProducteursBulletinEtReleve() {
   using T = THttpDonneesBulletinEtReleve;
-  const std::pair<const char16_t*, void (*)(TNoeudXml, TNoeudXml, TypeGenreEspace)> pages[] = {
+  const std::pair<const char16_t*, void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&)> pages[] = {
       {u"PageBulletins", &T::PageBulletins},
       {u"PageReleve", &T::PageReleve},
       {u"PageConseilDeClasse", &T::PageConseilDeClasse},
@@ -1384,9 +1371,10 @@ void InscrireProducteursBulletinEtReleve() {
       {u"PageAppreciationsReleve", &T::PageAppreciationsReleve},
   };
   for (const auto& p : pages)
-    web::protocol::InscrireProducteurSession(p.first, [page = p.second](web::protocol::TypeAppelProducteur& AAppel) {
-      page(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
-    });
+    InscrireProducteurPage(
+        p.first, [page = p.second](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+          page(AAppel.Reponse, AAppel.Requete, AContexte);
+        });
 }
 
 }  // namespace web::pages

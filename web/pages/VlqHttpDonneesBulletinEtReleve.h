@@ -8,8 +8,10 @@
 //
 // Outside the teacher space a page is shown only once published for the
 // class and period, from its publication date on; otherwise the answer is a
-// "Message" alone. Each page keeps its space, class and settings in one
-// module record for the call, puts back every cursor it moves, the
+// "Message" alone. Each page keeps its space, class and settings in a record
+// of its own made for the call, computes over the request's period (the
+// report card and the appraisal pages for the request's teacher, the others
+// for the teacher in force), puts back every cursor it moves, the
 // calculation period and the current teacher, and writes nothing to the
 // base. Main thread only.
 #include <array>
@@ -20,8 +22,8 @@
 #include "core/Types.h"
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_MaquetteReleve.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
-#include "webserver/PublicationServeurHttp.h"
 
 namespace web::pages {
 
@@ -54,15 +56,15 @@ class THttpDonneesBulletinEtReleve {
   THttpDonneesBulletinEtReleve() = delete;
 
   static void PageBulletins(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                            webserver::TypeGenreEspace AGenreEspace);
+                            const TContexteAppel& AContexte);
   static void PageReleve(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                         webserver::TypeGenreEspace AGenreEspace);
+                         const TContexteAppel& AContexte);
   static void PageConseilDeClasse(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                                  webserver::TypeGenreEspace AGenreEspace);
+                                  const TContexteAppel& AContexte);
   static void PageAppreciationsBulletin(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                                        webserver::TypeGenreEspace AGenreEspace);
+                                        const TContexteAppel& AContexte);
   static void PageAppreciationsReleve(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                                      webserver::TypeGenreEspace AGenreEspace);
+                                      const TContexteAppel& AContexte);
 
   // The titles of the teacher appraisals of ranks 1 to 3 over the
   // layouts: "aucune" for a rank none shows, the layout's title when there
@@ -70,8 +72,9 @@ class THttpDonneesBulletinEtReleve {
   static std::array<core::String, 3> TitresAppreciationsProfesseurs(
       const std::vector<model::assessment::TypeBulletin>& ABulletins, bool AAvecPrefixe);
   // The previous periods' averages a page recalls, from the class's kind
-  // and the calculation period.
-  static core::Cardinal NombrePeriodesPrecedentes(business::assessment::TypeGenreNotation AGenre);
+  // and the call's calculation period.
+  static core::Cardinal NombrePeriodesPrecedentes(const TContexteAppel& AContexte,
+                                                  business::assessment::TypeGenreNotation AGenre);
 };
 
 // Plugs the five pages into the user session's dispatch table.

@@ -18,7 +18,10 @@
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/EssaiSessionBase_test.h"
+#include "web/pages/VlqHttpDonneesBrevet.h"
+#include "web/pages/VlqHttpDonneesFicheScolaire.h"
 #include "web/pages/VlqHttpDonneesListeServices.h"
+#include "web/pages/VlqHttpDonneesResultat.h"
 #include "web/pages/EssaiTextes_test.h"
 #include "web/pages/VlqHttpDivers.h"
 #include "web/pages/VlqHttpDonneesBulletinEtReleve_test.h"
@@ -50,16 +53,17 @@ namespace mp = model::params;
 
 class Bulletins : public TEcoleBulletins {
  protected:
-  using TPage = void (*)(TNoeudXml, TNoeudXml, E);
+  using TPage = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
   TNoeudXml Page(TPage APage, E AEspace, Cardinal AEleve = 0, Cardinal APeriode = 0, int AChoix = 4,
                  Cardinal AClasse = 0, Cardinal AProfesseur = 0) {
     const TNoeudXml requete = DocRequete.CreerRacine(u"Page");
-    TXmlDonneesProfesseur::CreerNoeud(requete, u"Professeur", AProfesseur ? AProfesseur : Petit, -1, u"");
+    const Cardinal professeur = AProfesseur ? AProfesseur : Petit;
+    TXmlDonneesProfesseur::CreerNoeud(requete, u"Professeur", professeur, -1, u"");
     TXmlDonneesEleve::CreerNoeud(requete, u"Eleve", AEleve ? AEleve : Paul, -1, u"");
     if (AClasse) TXmlDonneesClasse::CreerNoeud(requete, u"Classe", AClasse, -1, u"");
     TXmlDonneesPeriodeNotation::CreerNoeud(requete, u"Periode", APeriode ? APeriode : T1, AChoix, u"");
     const TNoeudXml racine = DocReponse.CreerRacine(u"PageReponse");
-    APage(racine, requete, AEspace);
+    APage(racine, requete, Contexte(AEspace, AEspace == E::Espace_Professeur ? professeur : 0));
     return racine;
   }
   TNoeudXml Bulletin_(E AEspace = E::Espace_Parent, Cardinal APeriode = 0, int AChoix = 4) {
@@ -315,7 +319,7 @@ TEST_F(Bulletins, TheBulletinsBlocksFollowTheLayoutAndTheChoice) {
   const TNoeudXml requete = DocRequete.CreerRacine(u"Page");
   TXmlDonneesEleve::CreerNoeud(requete, u"Eleve", Paul, -1, u"");
   const TNoeudXml racine = DocReponse.CreerRacine(u"PageReponse");
-  THttpDonneesBulletinEtReleve::PageBulletins(racine, requete, E::Espace_Parent);
+  THttpDonneesBulletinEtReleve::PageBulletins(racine, requete, Contexte(E::Espace_Parent));
   EXPECT_TRUE(racine.Enfants().empty());
 }
 
@@ -397,9 +401,9 @@ class AppreciationsService : public Bulletins {
     TXmlDonneesPeriodeNotation::CreerNoeud(requete, u"Periode", T1, 4, u"");
     const TNoeudXml racine = DocReponse.CreerRacine(u"PageReponse");
     if (AReleve)
-      THttpDonneesBulletinEtReleve::PageAppreciationsReleve(racine, requete, E::Espace_Professeur);
+      THttpDonneesBulletinEtReleve::PageAppreciationsReleve(racine, requete, Contexte(E::Espace_Professeur, Martin));
     else
-      THttpDonneesBulletinEtReleve::PageAppreciationsBulletin(racine, requete, E::Espace_Professeur);
+      THttpDonneesBulletinEtReleve::PageAppreciationsBulletin(racine, requete, Contexte(E::Espace_Professeur, Martin));
     return racine;
   }
 };
@@ -480,7 +484,7 @@ namespace {
 
 using namespace essai;
 
-TEST_F(AppreciationsService, EveryPagePutsBackEveryCursorTheCalculationPeriodAndTheTeacher) {
+TEST_F(AppreciationsService, EveryPagePutsBackEveryCursorAndTheCalculationPeriod) {
   using O = mp::TypeOptionImpressionServiceBulletin;
   Options({O::OISB_SansAppreciation});
   Maquette();
@@ -512,12 +516,81 @@ TEST_F(AppreciationsService, EveryPagePutsBackEveryCursorTheCalculationPeriodAnd
                                               << apres.at(table).Numero;
     EXPECT_EQ(business::assessment::TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante, periode);
   }
-  // The report-card appraisal page puts the teacher back; the bulletin's clears him.
-  business::assessment::ChangerProfesseurCourant(Durand);
-  PageApp(true, maths);
-  EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), Durand);
-  PageApp(false, maths);
-  EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), 0u);
+}
+
+// A page asked for another teacher or period computes for them and puts the
+// caller's back; one that works for no teacher of its own leaves the
+// caller's in force. The grades page alone leaves its period in force.
+TEST_F(AppreciationsService, EveryPageAskedForATeacherOrAPeriodPutsBackTheCallers) {
+  namespace as = business::assessment;
+  const Cardinal maths = Service(u"MATHS", Martin);
+  Devoir(maths, {{Paul, ConstruireNote(12, 0)}});
+  // Martin's request over the first trimester.
+  const auto requete = [&] {
+    const TNoeudXml r = DocRequete.CreerRacine(u"Page");
+    TXmlDonneesProfesseur::CreerNoeud(r, u"Professeur", Martin, -1, u"");
+    TXmlDonneesPeriodeNotation::CreerNoeud(r, u"Periode", T1, 4, u"");
+    return r;
+  };
+  const auto reponse = [&] { return DocReponse.CreerRacine(u"PageReponse"); };
+  const TContexteAppel professeur = Contexte(E::Espace_Professeur, Martin);
+  const struct {
+    const char* Nom;
+    std::function<void()> Page;
+    bool PeriodeRendue = true;
+  } cas[] = {
+      {"PageReleve",
+       [&] { Page(&THttpDonneesBulletinEtReleve::PageReleve, E::Espace_Professeur, 0, 0, 4, 0, Martin); }},
+      {"PageBulletins", [&] { Bulletin_(E::Espace_Professeur); }},
+      {"PageConseilDeClasse", [&] { Page(&THttpDonneesBulletinEtReleve::PageConseilDeClasse, E::Espace_Parent); }},
+      {"PageAppreciationsBulletin", [&] { PageApp(false, maths); }},
+      {"PageAppreciationsReleve", [&] { PageApp(true, maths); }},
+      {"ListeServices",
+       [&] {
+         const TNoeudXml r = requete();
+         TXmlDonneesClasse::CreerNoeud(r, u"Ressource", Classe_, 1, u"");
+         X::CreerCategorie(r, u"Onglet", 20, -1);
+         THttpDonneesListeServices::Liste(reponse(), r, professeur);
+       }},
+      {"PageAppreciationsGenerales",
+       [&] {
+         const TNoeudXml r = requete();
+         TXmlDonneesClasse::CreerNoeud(r, u"Classe", Classe_, -1, u"");
+         X::CreerCategorie(r, u"Appreciation", 0, 1);
+         THttpDonneesAppreciationsGenerales::Page(reponse(), r, professeur);
+       }},
+      {"PageNotes",
+       [&] {
+         const TNoeudXml r = requete();
+         TXmlDonneesService::CreerNoeud(r, u"Service", maths, -1, u"");
+         THttpDonneesFicheScolaire::PageNotes(reponse(), r, professeur);
+       },
+       false},
+      {"PageAppreciationsBrevetParDiscipline",
+       [&] {
+         const TNoeudXml r = requete();
+         TXmlDonneesClasse::CreerNoeud(r, u"Classe", Classe_, -1, u"");
+         PageAppreciationsBrevetParDiscipline(reponse(), r, professeur);
+       }},
+  };
+  auto& periode = as::TContextePeriodeNotation::Courant();
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    as::ChangerProfesseurCourant(Durand);
+    periode.NumeroPeriodeNotationCourante = T3;
+    periode.ChoixNotationCourant = as::TypeChoixNotation::ParPeriode;
+    periode.PeriodeNotationCalculCourante = business::people::PeriodeCalculCourante();
+    const as::TEtatPeriodeNotation avant = periode;
+    c.Page();
+    EXPECT_EQ(as::GetNumeroProfesseurCourant(), Durand);
+    EXPECT_EQ(periode.NumeroPeriodeNotationCourante, c.PeriodeRendue ? T3 : T1);
+    if (c.PeriodeRendue) {
+      EXPECT_EQ(periode.PeriodeNotationCalculCourante.DateDebutNotation,
+                avant.PeriodeNotationCalculCourante.DateDebutNotation);
+      EXPECT_EQ(periode.PeriodeNotationCalculCourante.DateFinNotation,
+                avant.PeriodeNotationCalculCourante.DateFinNotation);
+    }
+  }
 }
 
 }  // namespace

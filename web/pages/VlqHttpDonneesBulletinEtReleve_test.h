@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/Type_Note.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiTextes_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/assessment/TableVlq_Bulletin.h"
@@ -51,6 +53,7 @@ class TEcoleBulletins : public business::people::essai::TFixtureBase {
   using P = ms::TypeGenrePeriodeNotation;
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(D(2027, 1, 10) + 0.5));
     Martin = Professeur(u"MARTIN");
     Durand = Professeur(u"DURAND");
@@ -75,6 +78,10 @@ class TEcoleBulletins : public business::people::essai::TFixtureBase {
   }
 
   Cardinal Std(P AGenre) { return Base->XiPeriodeNotation()->GetPeriodeStd(AGenre); }
+  // A call on the test's base from that space and user.
+  TContexteAppel Contexte(webserver::TypeGenreEspace AEspace, Cardinal AUtilisateur = 0) const {
+    return ContexteEssai(*Base, AEspace, AUtilisateur);
+  }
   Cardinal Professeur(const String& ANom) {
     return Ligne(Base->XiProfesseur(), [&](ms::TypeProfesseur& p) { p.Nom = decltype(p.Nom)(ANom); });
   }
@@ -185,6 +192,8 @@ class TEcoleBulletins : public business::people::essai::TFixtureBase {
   String Ident(Cardinal AIdent) const { return Texte(AIdent); }
   String IdentService(Cardinal AService) const { return Ident(Base->XiService()->NumeroEnIdent(AService)); }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<TBaseServieEssai> Servie;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal Martin = 0, Durand = 0, Petit = 0, Classe_ = 0, Paul = 0, Anne = 0, T1 = 0, T2 = 0, T3 = 0, Bulletin = 0;
 };

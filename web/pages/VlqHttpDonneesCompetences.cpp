@@ -47,6 +47,7 @@ using core::Cardinal;
 using core::Integer;
 using core::String;
 using core::TDateTime;
+using model::queries::TBaseXiVlq;
 using model::shared::TypeEvaluationCompetence;
 using model::shared::TypeGenreOngletInternet;
 using web::protocol::TNoeudXml;
@@ -60,39 +61,32 @@ constexpr Integer kGenreCompetence = 25;
 constexpr Integer kGenreSousItem = 28;
 constexpr Integer kGenreEvaluation = 29;
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
-
-TypeHttpParametresCompetence& P() {
-  static TypeHttpParametresCompetence parametres;
-  return parametres;
-}
-
 // The tables whose cursors a page could move, put back when it goes
 // (the student table through the level test, the others through the
 // queries the pages call).
 class TGardeCurseurs {
  public:
-  TGardeCurseurs()
-      : FEleve(Base().XiEleve()),
-        FClasse(Base().XiClasse()),
-        FService(Base().XiService()),
-        FPalier(Base().XiPalier()),
-        FPilier(Base().XiPilierDeCompetence()),
-        FPalierPilier(Base().XiRelationPalierPilierDeCompetence()),
-        FElement(Base().XiElementPilierDeCompetence()),
-        FCompetence(Base().XiCompetence()),
-        FSousItem(Base().XiSousItem()),
-        FClassePilier(Base().XiRelationClassePilierDeCompetence()),
-        FElevePilier(Base().XiRelationElevePilierDeCompetence()),
-        FEleveElement(Base().XiRelationEleveElementPilier()),
-        FEleveCompetence(Base().XiRelationEleveCompetence()),
-        FEleveSousItem(Base().XiRelationEleveSousItem()),
-        FEvaluation(Base().XiEvaluation()),
-        FEvaluationSousItem(Base().XiRelationEvaluationSousItem()),
-        FEvaluationEleve(Base().XiRelationEvaluationEleve()),
-        FInfosBrevet(Base().XiInfosBrevetEleve()),
-        FClasseEleve(Base().XiRelationClasseEleve()),
-        FGroupeEleve(Base().XiRelationGroupeEleve()) {}
+  explicit TGardeCurseurs(TBaseXiVlq& b)
+      : FEleve(b.XiEleve()),
+        FClasse(b.XiClasse()),
+        FService(b.XiService()),
+        FPalier(b.XiPalier()),
+        FPilier(b.XiPilierDeCompetence()),
+        FPalierPilier(b.XiRelationPalierPilierDeCompetence()),
+        FElement(b.XiElementPilierDeCompetence()),
+        FCompetence(b.XiCompetence()),
+        FSousItem(b.XiSousItem()),
+        FClassePilier(b.XiRelationClassePilierDeCompetence()),
+        FElevePilier(b.XiRelationElevePilierDeCompetence()),
+        FEleveElement(b.XiRelationEleveElementPilier()),
+        FEleveCompetence(b.XiRelationEleveCompetence()),
+        FEleveSousItem(b.XiRelationEleveSousItem()),
+        FEvaluation(b.XiEvaluation()),
+        FEvaluationSousItem(b.XiRelationEvaluationSousItem()),
+        FEvaluationEleve(b.XiRelationEvaluationEleve()),
+        FInfosBrevet(b.XiInfosBrevetEleve()),
+        FClasseEleve(b.XiRelationClasseEleve()),
+        FGroupeEleve(b.XiRelationGroupeEleve()) {}
 
  private:
   template <class T>
@@ -119,10 +113,18 @@ class TGardeCurseurs {
   S<model::assessment::TypeRelationGroupeEleve> FGroupeEleve;
 };
 
-// Every page starts here: the cursors are saved, the record reset.
+// One page's work, made per call: the call's base and the page's record,
+// reset; the cursors it could move are saved until it ends.
 class TPage {
  public:
-  TPage() { P() = {}; }
+  TPage(TBaseXiVlq& ABase, TypeHttpParametresCompetence& AParametres) : Base(ABase), P(AParametres), FCurseurs(ABase) {
+    P = {};
+  }
+  TPage(const TPage&) = delete;
+  TPage& operator=(const TPage&) = delete;
+
+  TBaseXiVlq& Base;
+  TypeHttpParametresCompetence& P;
 
  private:
   TGardeCurseurs FCurseurs;
@@ -130,20 +132,21 @@ class TPage {
 
 // The table's predicates compare with the special pillar's number, which
 // is 0 when the base has none: pillar 0 is neither.
-bool EstPilierA2(Cardinal APilier) {
-  return APilier != 0 && Base().XiPilierDeCompetence()->LePilierDeCompetenceEstLVEA2(APilier);
+bool EstPilierA2(TBaseXiVlq& ABase, Cardinal APilier) {
+  return APilier != 0 && ABase.XiPilierDeCompetence()->LePilierDeCompetenceEstLVEA2(APilier);
 }
-bool EstPilierB2I(Cardinal APilier) {
-  return APilier != 0 && Base().XiPilierDeCompetence()->LePilierDeCompetenceEstB2I(APilier);
-}
-
-bool EstDansLEtablissement(Cardinal AEleve) {
-  return Base().XiEleve()->EstDansLEtablissement(AEleve, DateDuJour(false));
+bool EstPilierB2I(TBaseXiVlq& ABase, Cardinal APilier) {
+  return APilier != 0 && ABase.XiPilierDeCompetence()->LePilierDeCompetenceEstB2I(APilier);
 }
 
-Cardinal RelationElevePilier(Cardinal AEleve) {
-  return Base().XiRelationElevePilierDeCompetence()->NumeroArticleDElevePilierPalierEtService(
-      AEleve, P().NumeroPilier, P().NumeroPalier, P().NumeroService);
+bool EstDansLEtablissement(TBaseXiVlq& ABase, Cardinal AEleve) {
+  return ABase.XiEleve()->EstDansLEtablissement(AEleve, DateDuJour(ABase, false));
+}
+
+Cardinal RelationElevePilier(const TPage& APage, Cardinal AEleve) {
+  const auto& p = APage.P;
+  return APage.Base.XiRelationElevePilierDeCompetence()->NumeroArticleDElevePilierPalierEtService(
+      AEleve, p.NumeroPilier, p.NumeroPalier, p.NumeroService);
 }
 
 // ---- assessments
@@ -155,9 +158,9 @@ struct TResultat {
   TDateTime Date;
 };
 
-std::optional<TResultat> ResultatDItem(TGenreItem AGenre, Cardinal AItem, Cardinal AEleve, Cardinal ARelation) {
+std::optional<TResultat> ResultatDItem(TBaseXiVlq& b, TGenreItem AGenre, Cardinal AItem, Cardinal AEleve,
+                                       Cardinal ARelation) {
   if (ARelation == 0) return std::nullopt;
-  auto& b = Base();
   switch (AGenre) {
     case TGenreItem::Element: {
       auto* t = b.XiRelationEleveElementPilier();
@@ -227,26 +230,27 @@ void EcrireEvaluation(TNoeudXml ANoeud, TEC AValeur, TDateTime ADate, bool ADate
     X::CreerDateTime(ANoeud, u"Date", ADate, true);
 }
 
-void CreerEvaluationItem(TNoeudXml ANoeud, TGenreItem AGenre, Cardinal AItem) {
-  const auto& p = P();
+void CreerEvaluationItem(const TPage& APage, TNoeudXml ANoeud, TGenreItem AGenre, Cardinal AItem) {
+  const auto& p = APage.P;
   if (p.ListeEleves.empty()) {
-    if (const auto r = ResultatDItem(AGenre, AItem, p.NumeroEleve, p.NumeroRelationElevePilier))
+    if (const auto r = ResultatDItem(APage.Base, AGenre, AItem, p.NumeroEleve, p.NumeroRelationElevePilier))
       EcrireEvaluation(ANoeud, r->Valeur, r->Date, false);
     return;
   }
   TCombinaison c;
   for (size_t i = 0; i < p.ListeEleves.size(); ++i) {
     const Cardinal e = p.ListeEleves[i];
-    if (!c.Ajouter(ResultatDItem(AGenre, AItem, e, RelationElevePilier(e)), i == 0, true)) break;
+    if (!c.Ajouter(ResultatDItem(APage.Base, AGenre, AItem, e, RelationElevePilier(APage, e)), i == 0, true)) break;
   }
   if (c.Connue()) EcrireEvaluation(ANoeud, c.Valeur(), c.Date(), c.DateMultiple());
 }
 
 // ---- item writers
 
-void CreerEvaluationDItem(TNoeudXml ANoeud, Cardinal AEvaluation, Cardinal ASousItem, Cardinal ACompetence) {
-  auto& b = Base();
-  const auto& p = P();
+void CreerEvaluationDItem(const TPage& APage, TNoeudXml ANoeud, Cardinal AEvaluation, Cardinal ASousItem,
+                          Cardinal ACompetence) {
+  TBaseXiVlq& b = APage.Base;
+  const auto& p = APage.P;
   auto* services = b.XiService();
   Cardinal reference = p.NumeroService;
   if (const Cardinal groupe = services->NumeroServiceGroupeDeServicePartie(p.NumeroService)) reference = groupe;
@@ -254,8 +258,7 @@ void CreerEvaluationDItem(TNoeudXml ANoeud, Cardinal AEvaluation, Cardinal ASous
   if (!evaluation) return;
   const auto* service = services->Lire(evaluation->NumeroService);
   if (!service) return;
-  if (EstPilierA2(p.NumeroPilier) && evaluation->NumeroService != reference)
-    return;
+  if (EstPilierA2(b, p.NumeroPilier) && evaluation->NumeroService != reference) return;
   const TDateTime date = evaluation->DateValidation;
   auto* eleves = b.RequetesEleve();
   const bool membre =
@@ -279,8 +282,9 @@ void CreerEvaluationDItem(TNoeudXml ANoeud, Cardinal AEvaluation, Cardinal ASous
 }
 
 // The distinct evaluations of item rows, in their order.
-std::vector<Cardinal> EvaluationsDesItems(const objectdb::TCardinalDynArray& AItems, bool ADeCompetence) {
-  auto* items = Base().XiRelationEvaluationSousItem();
+std::vector<Cardinal> EvaluationsDesItems(TBaseXiVlq& ABase, const objectdb::TCardinalDynArray& AItems,
+                                          bool ADeCompetence) {
+  auto* items = ABase.XiRelationEvaluationSousItem();
   std::vector<Cardinal> r;
   for (Cardinal n : AItems) {
     const auto* l = items->Lire(n);
@@ -290,49 +294,53 @@ std::vector<Cardinal> EvaluationsDesItems(const objectdb::TCardinalDynArray& AIt
   return r;
 }
 
-void CreerSousItem(TNoeudXml ANoeud, Cardinal ASousItem, bool AAvecCode, bool AAvecOptionnel, bool AAvecLibelle,
-                   bool AAvecEvaluations) {
-  auto& b = Base();
+void CreerSousItem(const TPage& APage, TNoeudXml ANoeud, Cardinal ASousItem, bool AAvecCode, bool AAvecOptionnel,
+                   bool AAvecLibelle, bool AAvecEvaluations) {
+  TBaseXiVlq& b = APage.Base;
   const auto* s = b.XiSousItem()->Lire(ASousItem);
   if (!s) return;
   const TNoeudXml noeud = TXmlDonneesSousItem::CreerNoeud(ANoeud, u"Competence", ASousItem, kGenreSousItem,
                                                           AAvecLibelle ? web::protocol::kLibelleCourant : u"");
   if (AAvecOptionnel) X::CreerBoolean(noeud, u"Optionnel", s->Optionnel);
-  if (AAvecCode) X::CreerString(noeud, u"Code", b.RequetesVisuCompetence()->StrCodeDeSousItem(P().NumeroPalier, ASousItem));
-  CreerEvaluationItem(noeud, TGenreItem::SousItem, ASousItem);
+  if (AAvecCode)
+    X::CreerString(noeud, u"Code", b.RequetesVisuCompetence()->StrCodeDeSousItem(APage.P.NumeroPalier, ASousItem));
+  CreerEvaluationItem(APage, noeud, TGenreItem::SousItem, ASousItem);
   if (AAvecEvaluations)
-    for (Cardinal e : EvaluationsDesItems(b.XiRelationEvaluationSousItem()->NumerosArticlesDeSousItemNumero(ASousItem), false))
-      CreerEvaluationDItem(ANoeud, e, ASousItem, 0);
+    for (Cardinal e :
+         EvaluationsDesItems(b, b.XiRelationEvaluationSousItem()->NumerosArticlesDeSousItemNumero(ASousItem), false))
+      CreerEvaluationDItem(APage, ANoeud, e, ASousItem, 0);
 }
 
-void CreerCompetence(TNoeudXml ANoeud, Cardinal ACompetence, bool AAvecCode, bool AAvecOptionnel, bool AAvecLibelle,
-                     bool AAvecEvaluations) {
-  auto& b = Base();
+void CreerCompetence(const TPage& APage, TNoeudXml ANoeud, Cardinal ACompetence, bool AAvecCode, bool AAvecOptionnel,
+                     bool AAvecLibelle, bool AAvecEvaluations) {
+  TBaseXiVlq& b = APage.Base;
   if (!b.XiCompetence()->Lire(ACompetence)) return;
   const TNoeudXml noeud = TXmlDonneesCompetence::CreerNoeud(ANoeud, u"Competence", ACompetence, kGenreCompetence,
                                                             AAvecLibelle ? web::protocol::kLibelleCourant : u"");
   if (AAvecCode) X::CreerString(noeud, u"Code", b.RequetesVisuCompetence()->StrCodeDeCompetence(ACompetence));
-  CreerEvaluationItem(noeud, TGenreItem::Competence, ACompetence);
+  CreerEvaluationItem(APage, noeud, TGenreItem::Competence, ACompetence);
   const auto sousItems = b.XiSousItem()->NumeroArticlesTriesParOrdre(ACompetence);
-  if (P().AvecSousItems && !sousItems.empty()) {
-    for (Cardinal s : sousItems) CreerSousItem(ANoeud, s, AAvecCode, AAvecOptionnel, true, AAvecEvaluations);
+  if (APage.P.AvecSousItems && !sousItems.empty()) {
+    for (Cardinal s : sousItems) CreerSousItem(APage, ANoeud, s, AAvecCode, AAvecOptionnel, true, AAvecEvaluations);
   } else if (AAvecEvaluations) {
-    for (Cardinal e : EvaluationsDesItems(b.XiRelationEvaluationSousItem()->NumerosArticlesDeCompetenceNumero(ACompetence), true))
-      CreerEvaluationDItem(ANoeud, e, 0, ACompetence);
+    for (Cardinal e :
+         EvaluationsDesItems(b, b.XiRelationEvaluationSousItem()->NumerosArticlesDeCompetenceNumero(ACompetence), true))
+      CreerEvaluationDItem(APage, ANoeud, e, 0, ACompetence);
   }
 }
 
-void CreerElementPilier(TNoeudXml ANoeud, Cardinal AElement, bool AAvecCode, bool AAvecEvaluations) {
-  auto& b = Base();
+void CreerElementPilier(const TPage& APage, TNoeudXml ANoeud, Cardinal AElement, bool AAvecCode,
+                        bool AAvecEvaluations) {
+  TBaseXiVlq& b = APage.Base;
   if (!b.XiElementPilierDeCompetence()->Lire(AElement)) return;
   TXmlDonneesElementPilierDeCompetence::CreerNoeud(ANoeud, u"Competence", AElement, kGenreElement);
-  CreerEvaluationItem(ANoeud, TGenreItem::Element, AElement);
+  CreerEvaluationItem(APage, ANoeud, TGenreItem::Element, AElement);
   for (Cardinal c : b.XiCompetence()->NumeroArticlesSelonOrdreDElementPilier(AElement))
-    CreerCompetence(ANoeud, c, AAvecCode, true, true, AAvecEvaluations);
+    CreerCompetence(APage, ANoeud, c, AAvecCode, true, true, AAvecEvaluations);
 }
 
-Integer GenrePilier(Cardinal APilier) {
-  auto* t = Base().XiPilierDeCompetence();
+Integer GenrePilier(TBaseXiVlq& ABase, Cardinal APilier) {
+  auto* t = ABase.XiPilierDeCompetence();
   if (!t->Lire(APilier)) return 0;
   if (t->LePilierDeCompetenceEstLangueFrancaise(APilier)) return 1;
   if (t->LePilierDeCompetenceEstLVEA2(APilier)) return 2;
@@ -345,25 +353,27 @@ Integer GenrePilier(Cardinal APilier) {
   return 0;
 }
 
-void CreerPilierAvecElements(TNoeudXml ANoeud, Cardinal APilier) {
-  auto& b = Base();
+void CreerPilierAvecElements(const TPage& APage, TNoeudXml ANoeud, Cardinal APilier) {
+  TBaseXiVlq& b = APage.Base;
   if (!b.XiPilierDeCompetence()->Lire(APilier)) return;
-  const TNoeudXml noeud = TXmlDonneesPilierDeCompetence::CreerNoeud(ANoeud, u"Pilier", APilier, GenrePilier(APilier));
-  for (Cardinal e : b.XiElementPilierDeCompetence()->NumeroArticlesDePilierPalierTriesParOrdre(APilier, P().NumeroPalier))
-    CreerElementPilier(noeud, e, true, false);
+  const TNoeudXml noeud =
+      TXmlDonneesPilierDeCompetence::CreerNoeud(ANoeud, u"Pilier", APilier, GenrePilier(b, APilier));
+  for (Cardinal e :
+       b.XiElementPilierDeCompetence()->NumeroArticlesDePilierPalierTriesParOrdre(APilier, APage.P.NumeroPalier))
+    CreerElementPilier(APage, noeud, e, true, false);
 }
 
-bool AvecSousItems(Cardinal APilier) {
-  return Base().XiRelationPalierPilierDeCompetence()->EstAvecSousItems(P().NumeroPalier, APilier);
+bool AvecSousItems(const TPage& APage, Cardinal APilier) {
+  return APage.Base.XiRelationPalierPilierDeCompetence()->EstAvecSousItems(APage.P.NumeroPalier, APilier);
 }
 
 // ---- blocks of the pillar page
 
-void CreerEntetePilier(TNoeudXml AReponse) {
-  auto& b = Base();
-  const auto& p = P();
-  const bool b2i = EstPilierB2I(p.NumeroPilier);
-  const bool a2 = EstPilierA2(p.NumeroPilier);
+void CreerEntetePilier(const TPage& APage, TNoeudXml AReponse) {
+  TBaseXiVlq& b = APage.Base;
+  const auto& p = APage.P;
+  const bool b2i = EstPilierB2I(b, p.NumeroPilier);
+  const bool a2 = EstPilierA2(b, p.NumeroPilier);
   const TNoeudXml pilier = TXmlDonneesPilierDeCompetence::CreerNoeud(AReponse, u"Pilier", p.NumeroPilier);
   X::CreerBoolean(pilier, u"PilierPourB2I", b2i);
   X::CreerBoolean(pilier, u"PilierPourA2", a2);
@@ -376,13 +386,13 @@ void CreerEntetePilier(TNoeudXml AReponse) {
   if (a2) TXmlDonneesService::CreerNoeud(AReponse, u"Service", p.NumeroService);
 }
 
-bool EstLangueDuBrevet(Cardinal AEleve, Cardinal ARelation) {
-  return ARelation != 0 && Base().XiInfosBrevetEleve()->NumeroRelationElevePilierLVEDEleve(AEleve) == ARelation;
+bool EstLangueDuBrevet(TBaseXiVlq& ABase, Cardinal AEleve, Cardinal ARelation) {
+  return ARelation != 0 && ABase.XiInfosBrevetEleve()->NumeroRelationElevePilierLVEDEleve(AEleve) == ARelation;
 }
 
-void CreerBlocEleves(TNoeudXml AReponse) {
-  auto& b = Base();
-  const auto& p = P();
+void CreerBlocEleves(const TPage& APage, TNoeudXml AReponse) {
+  TBaseXiVlq& b = APage.Base;
+  const auto& p = APage.P;
   auto* relations = b.XiRelationElevePilierDeCompetence();
   auto* visu = b.RequetesVisuCompetence();
   TNoeudXml eleve;
@@ -390,20 +400,21 @@ void CreerBlocEleves(TNoeudXml AReponse) {
     const auto* r = relations->Lire(p.NumeroRelationElevePilier);
     if (!r) return;
     eleve = TXmlDonneesEleve::CreerNoeud(AReponse, u"Eleve", p.NumeroEleve, -1, web::protocol::kLibelleCourant, -1,
-                                         EstDansLEtablissement(p.NumeroEleve));
+                                         EstDansLEtablissement(b, p.NumeroEleve));
     X::CreerCardinal(eleve, u"GenreEvaluation", static_cast<Cardinal>(r->Evaluation));
     X::CreerString(eleve, u"Observation", visu->StrObservationDeRelationElevePilier(p.NumeroRelationElevePilier, false));
     X::CreerDateTime(eleve, u"Date", r->Date, true);
-    X::CreerBoolean(eleve, u"LanguePourBrevet", EstLangueDuBrevet(p.NumeroEleve, p.NumeroRelationElevePilier));
+    X::CreerBoolean(eleve, u"LanguePourBrevet", EstLangueDuBrevet(b, p.NumeroEleve, p.NumeroRelationElevePilier));
   } else {
-    const bool present = std::any_of(p.ListeEleves.begin(), p.ListeEleves.end(), EstDansLEtablissement);
+    const bool present = std::any_of(p.ListeEleves.begin(), p.ListeEleves.end(),
+                                     [&](Cardinal e) { return EstDansLEtablissement(b, e); });
     eleve = X::CreerCategorie(AReponse, u"Eleve", -1, 0, u"", -1, present);
     TCombinaison c;
     std::optional<String> observation;
     bool observationMultiple = false, langue = true;
     for (size_t i = 0; i < p.ListeEleves.size(); ++i) {
       const Cardinal e = p.ListeEleves[i];
-      const Cardinal n = RelationElevePilier(e);
+      const Cardinal n = RelationElevePilier(APage, e);
       const auto* r = relations->Lire(n);
       c.Ajouter(r ? std::optional<TResultat>(TResultat{r->Evaluation, r->Date}) : std::nullopt, i == 0, false);
       const String texte = r ? visu->StrObservationDeRelationElevePilier(n, false) : String();
@@ -411,7 +422,7 @@ void CreerBlocEleves(TNoeudXml AReponse) {
         observation = texte;
       else if (*observation != texte)
         observationMultiple = true;
-      langue = langue && EstLangueDuBrevet(e, n);
+      langue = langue && EstLangueDuBrevet(b, e, n);
     }
     X::CreerCardinal(eleve, u"GenreEvaluation", static_cast<Cardinal>(c.Valeur()));
     if (!c.DateMultiple()) X::CreerDateTime(eleve, u"Date", c.Date(), true);
@@ -420,16 +431,16 @@ void CreerBlocEleves(TNoeudXml AReponse) {
   }
   const bool evaluations = p.ListeEleves.empty();
   for (Cardinal e : b.XiElementPilierDeCompetence()->NumeroArticlesDePilierPalierTriesParOrdre(p.NumeroPilier, p.NumeroPalier))
-    CreerElementPilier(eleve, e, false, evaluations);
+    CreerElementPilier(APage, eleve, e, false, evaluations);
 }
 
-void CreerDroitsSaisie(TNoeudXml AReponse, TypeGenreEspace AGenreEspace) {
-  auto& b = Base();
-  const auto& p = P();
+void CreerDroitsSaisie(const TPage& APage, TNoeudXml AReponse, TypeGenreEspace AGenreEspace) {
+  TBaseXiVlq& b = APage.Base;
+  const auto& p = APage.P;
   bool saisie = false;
   if (AGenreEspace == TypeGenreEspace::Espace_Professeur)
     saisie = b.XiClasse()->EstProfPrincipalDeLaClasse(p.NumeroClasse, p.NumeroProfesseur) ||
-             !EstPilierA2(p.NumeroPilier) ||
+             !EstPilierA2(b, p.NumeroPilier) ||
              b.RequetesServiceNotation()->EstServiceDeProfesseur(p.NumeroService, p.NumeroProfesseur);
   auto* competences = b.RequetesCompetence();
   X::CreerBoolean(AReponse, u"AvecSaisie", saisie);
@@ -449,23 +460,27 @@ Cardinal ClasseDeRessource(TNoeudXml ARequete) {
   return genre == 1 ? n : 0;
 }
 
-void LirePalierEtProfesseur(TNoeudXml ARequete) {
-  TXmlDonneesPalier::GetNumeroNoeud(P().NumeroPalier, ARequete, u"Palier");
-  TXmlDonneesProfesseur::GetNumeroNoeud(P().NumeroProfesseur, ARequete, u"Professeur");
+void LirePalierEtProfesseur(const TPage& APage, TNoeudXml ARequete) {
+  TXmlDonneesPalier::GetNumeroNoeud(APage.P.NumeroPalier, ARequete, u"Palier");
+  TXmlDonneesProfesseur::GetNumeroNoeud(APage.P.NumeroProfesseur, ARequete, u"Professeur");
 }
 
 }  // namespace
 
-const TypeHttpParametresCompetence& THttpDonneesCompetences::Parametres() { return P(); }
+void THttpDonneesCompetences::PageCompetence(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TypeHttpParametresCompetence parametres;
+  PageCompetence(AReponse, ARequete, AContexte, parametres);
+}
 
-void THttpDonneesCompetences::PageCompetence(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
-  TPage page;
-  auto& b = Base();
-  auto& p = P();
+void THttpDonneesCompetences::PageCompetence(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte,
+                                             TypeHttpParametresCompetence& AParametres) {
+  const TPage page(AContexte.Base, AParametres);
+  TBaseXiVlq& b = page.Base;
+  auto& p = page.P;
   TXmlDonneesPilierDeCompetence::GetNumeroNoeud(p.NumeroPilier, ARequete, u"Pilier");
   TXmlDonneesService::GetNumeroNoeud(p.NumeroService, ARequete, u"Service");
   TXmlDonneesEleve::GetNumeroNoeud(p.NumeroEleve, ARequete, u"Eleve");
-  LirePalierEtProfesseur(ARequete);
+  LirePalierEtProfesseur(page, ARequete);
   if (!b.XiEleve()->Lire(p.NumeroEleve)) {
     p.NumeroEleve = 0;
     const TNoeudXml selection = X::GetCategorie(ARequete, u"Eleve");
@@ -477,8 +492,8 @@ void THttpDonneesCompetences::PageCompetence(TNoeudXml AReponse, TNoeudXml ARequ
       }
     if (p.ListeEleves.empty()) throw ESelectionElevesVide();
   }
-  p.AvecSousItems = AvecSousItems(p.NumeroPilier);
-  if (p.ListeEleves.empty()) p.NumeroRelationElevePilier = RelationElevePilier(p.NumeroEleve);
+  p.AvecSousItems = AvecSousItems(page, p.NumeroPilier);
+  if (p.ListeEleves.empty()) p.NumeroRelationElevePilier = RelationElevePilier(page, p.NumeroEleve);
   p.NumeroClasse = ClasseDeRessource(ARequete);
   if (p.NumeroClasse == 0)
     p.NumeroClasse = b.RequetesEleve()->NumeroDerniereClasseDeLEleveNumero(p.ListeEleves.empty() ? p.NumeroEleve
@@ -486,23 +501,25 @@ void THttpDonneesCompetences::PageCompetence(TNoeudXml AReponse, TNoeudXml ARequ
   if (b.XiService()->Lire(p.NumeroService) && b.XiService()->EstEnGroupeEntier(p.NumeroService))
     if (const Cardinal partie = b.XiService()->GetNumeroServicePartie(p.NumeroService, p.NumeroClasse))
       p.NumeroService = partie;
-  CreerEntetePilier(AReponse);
-  CreerBlocEleves(AReponse);
-  CreerDroitsSaisie(AReponse, AGenreEspace);
+  CreerEntetePilier(page, AReponse);
+  CreerBlocEleves(page, AReponse);
+  CreerDroitsSaisie(page, AReponse, AContexte.Espace);
 }
 
-void THttpDonneesCompetences::PageB2IParEleve(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
-  TXmlDonneesPilierDeCompetence::CreerNoeud(ARequete, u"Pilier", Base().XiPilierDeCompetence()->GetNumeroB2I());
-  PageCompetence(AReponse, ARequete, AGenreEspace);
+void THttpDonneesCompetences::PageB2IParEleve(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TXmlDonneesPilierDeCompetence::CreerNoeud(ARequete, u"Pilier", AContexte.Base.XiPilierDeCompetence()->GetNumeroB2I());
+  PageCompetence(AReponse, ARequete, AContexte);
 }
 
-void THttpDonneesCompetences::PageB2IParCompetence(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
-  TPage page;
-  auto& b = Base();
-  auto& p = P();
-  LirePalierEtProfesseur(ARequete);
+void THttpDonneesCompetences::PageB2IParCompetence(TNoeudXml AReponse, TNoeudXml ARequete,
+                                                   const TContexteAppel& AContexte) {
+  TypeHttpParametresCompetence parametres;
+  const TPage page(AContexte.Base, parametres);
+  TBaseXiVlq& b = page.Base;
+  auto& p = page.P;
+  LirePalierEtProfesseur(page, ARequete);
   p.NumeroPilier = b.XiPilierDeCompetence()->GetNumeroB2I();
-  p.AvecSousItems = AvecSousItems(p.NumeroPilier);
+  p.AvecSousItems = AvecSousItems(page, p.NumeroPilier);
   const TNoeudXml choix = X::GetCategorie(ARequete, u"Competence");
   Integer genre = 0;
   Cardinal numero = 0;
@@ -557,7 +574,7 @@ void THttpDonneesCompetences::PageB2IParCompetence(TNoeudXml AReponse, TNoeudXml
       X::CreerString(n, u"Code", visu->StrCodeDeCompetence(i));
     }
   }
-  CreerEntetePilier(AReponse);
+  CreerEntetePilier(page, AReponse);
   std::set<Cardinal> classes;
   auto* relations = b.XiRelationElevePilierDeCompetence();
   for (Cardinal e : TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(ARequete, u"Ressource")) {
@@ -566,7 +583,7 @@ void THttpDonneesCompetences::PageB2IParCompetence(TNoeudXml AReponse, TNoeudXml
     p.NumeroEleve = e;
     p.NumeroRelationElevePilier = relations->NumeroArticleDElevePilierPalierEtService(e, p.NumeroPilier, p.NumeroPalier, 0);
     const TNoeudXml eleve = TXmlDonneesEleve::CreerNoeud(AReponse, u"Eleve", e, -1, web::protocol::kLibelleCourant, -1,
-                                                         EstDansLEtablissement(e));
+                                                         EstDansLEtablissement(b, e));
     TXmlDonneesClasse::CreerNoeud(eleve, u"Classe", classe);
     if (const auto* r = relations->Lire(p.NumeroRelationElevePilier)) {
       X::CreerCardinal(eleve, u"GenreEvaluation", static_cast<Cardinal>(r->Evaluation));
@@ -574,9 +591,9 @@ void THttpDonneesCompetences::PageB2IParCompetence(TNoeudXml AReponse, TNoeudXml
     }
     for (Cardinal i : items)
       if (deSousItems)
-        CreerSousItem(eleve, i, false, false, false, false);
+        CreerSousItem(page, eleve, i, false, false, false, false);
       else
-        CreerCompetence(eleve, i, false, false, false, false);
+        CreerCompetence(page, eleve, i, false, false, false, false);
   }
   const TNoeudXml listeClasses = X::CreerCategorie(AReponse, u"ListeClasses", -1, -1);
   auto* competences = b.RequetesCompetence();
@@ -593,11 +610,13 @@ void THttpDonneesCompetences::PageB2IParCompetence(TNoeudXml AReponse, TNoeudXml
   }
 }
 
-void THttpDonneesCompetences::PageCompetenceParEvaluation(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
-  TPage page;
-  auto& b = Base();
-  auto& p = P();
-  LirePalierEtProfesseur(ARequete);
+void THttpDonneesCompetences::PageCompetenceParEvaluation(TNoeudXml AReponse, TNoeudXml ARequete,
+                                                          const TContexteAppel& AContexte) {
+  TypeHttpParametresCompetence parametres;
+  const TPage page(AContexte.Base, parametres);
+  TBaseXiVlq& b = page.Base;
+  auto& p = page.P;
+  LirePalierEtProfesseur(page, ARequete);
   TXmlDonneesPilierDeCompetence::GetNumeroNoeud(p.NumeroPilier, ARequete, u"Pilier");
   Cardinal evaluation = 0;
   TXmlDonneesEvaluation::GetNumeroNoeud(evaluation, ARequete, u"Evaluation");
@@ -622,11 +641,12 @@ void THttpDonneesCompetences::PageCompetenceParEvaluation(TNoeudXml AReponse, TN
   }
 }
 
-void THttpDonneesCompetences::PageEvaluations(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
-  TPage page;
-  auto& b = Base();
-  auto& p = P();
-  LirePalierEtProfesseur(ARequete);
+void THttpDonneesCompetences::PageEvaluations(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TypeHttpParametresCompetence parametres;
+  const TPage page(AContexte.Base, parametres);
+  TBaseXiVlq& b = page.Base;
+  auto& p = page.P;
+  LirePalierEtProfesseur(page, ARequete);
   TXmlDonneesService::GetNumeroNoeud(p.NumeroService, ARequete, u"Service");
   auto* competences = b.RequetesCompetence();
   const auto piliers = competences->NumerosPilierDeProfesseurServicePalier(p.NumeroProfesseur, p.NumeroService, p.NumeroPalier);
@@ -653,8 +673,8 @@ void THttpDonneesCompetences::PageEvaluations(TNoeudXml AReponse, TNoeudXml AReq
     TXmlDonneesPilierDeCompetence::CreerNoeud(listePiliers, u"PilierParDefaut", defaut);
   for (Cardinal pilier : piliers) {
     p.NumeroPilier = pilier;
-    p.AvecSousItems = AvecSousItems(pilier);
-    CreerPilierAvecElements(listePiliers, pilier);
+    p.AvecSousItems = AvecSousItems(page, pilier);
+    CreerPilierAvecElements(page, listePiliers, pilier);
   }
   // The students and their memberships in the resource.
   Cardinal ressource = 0;
@@ -666,7 +686,7 @@ void THttpDonneesCompetences::PageEvaluations(TNoeudXml AReponse, TNoeudXml AReq
     const Cardinal classe = b.RequetesEleve()->NumeroDerniereClasseDeLEleveNumero(e);
     if (classe != 0) classes.insert(classe);
     const TNoeudXml n = TXmlDonneesEleve::CreerNoeud(listeEleves, u"Eleve", e, -1, web::protocol::kLibelleCourant, -1,
-                                                     EstDansLEtablissement(e));
+                                                     EstDansLEtablissement(b, e));
     TXmlDonneesClasse::CreerNoeud(n, u"Classe", classe);
     const auto periode = [&](TDateTime ADebut, TDateTime AFin) {
       X::CreerDateTime(n, u"DateDebut", ADebut, false);
@@ -692,9 +712,10 @@ void THttpDonneesCompetences::PageEvaluations(TNoeudXml AReponse, TNoeudXml AReq
   }
 }
 
-void THttpDonneesCompetences::ListeLVE(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
-  TPage page;
-  auto& b = Base();
+void THttpDonneesCompetences::ListeLVE(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TypeHttpParametresCompetence parametres;
+  const TPage page(AContexte.Base, parametres);
+  TBaseXiVlq& b = page.Base;
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
   if (!business::people::TEleve::EstDeNiveau(eleve, model::assessment::TypeEnumereLibelleNiveauParDefaut::NiveauTroisieme)) {
@@ -710,9 +731,10 @@ void THttpDonneesCompetences::ListeLVE(TNoeudXml AReponse, TNoeudXml ARequete, T
     TXmlDonneesService::CreerNoeud(AReponse, u"Service", choisi);
 }
 
-void THttpDonneesCompetences::ListePaliers(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
-  TPage page;
-  auto& b = Base();
+void THttpDonneesCompetences::ListePaliers(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TypeHttpParametresCompetence parametres;
+  const TPage page(AContexte.Base, parametres);
+  TBaseXiVlq& b = page.Base;
   model::shared::TypeGenreOngletInternet onglet{};
   TXmlDonneesVelmare::GetGenreOnglet(onglet, ARequete, u"Onglet");
   using O = TypeGenreOngletInternet;
@@ -738,8 +760,8 @@ void THttpDonneesCompetences::ListePaliers(TNoeudXml AReponse, TNoeudXml ARequet
   else if (genre == 2)
     relations = pilier != 0 ? b.RequetesCompetence()->NumerosRelationsClassePilierDeGroupeEtPilier(ressource, pilier)
                             : b.RequetesCompetence()->NumerosRelationsClassePilierDeGroupe(ressource);
-  const bool equivalence = onglet == O::Onglet_Evaluation ? b.XiService()->EstUnServiceLVE(service)
-                                                          : EstPilierA2(pilier);
+  const bool equivalence =
+      onglet == O::Onglet_Evaluation ? b.XiService()->EstUnServiceLVE(service) : EstPilierA2(b, pilier);
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
   for (Cardinal r : relations) {
     const auto* relation = classesPiliers->Lire(r);
@@ -754,7 +776,7 @@ void THttpDonneesCompetences::ListePaliers(TNoeudXml AReponse, TNoeudXml ARequet
 
 void InscrireProducteursCompetences() {
   using web::protocol::TypeAppelProducteur;
-  using TProducteur = void (*)(TNoeudXml, TNoeudXml, TypeGenreEspace);
+  using TProducteur = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
   const std::pair<const char16_t*, TProducteur> pages[] = {
       {u"PageCompetences", &THttpDonneesCompetences::PageCompetence},
       {u"PageCompetencesB2IParEleve", &THttpDonneesCompetences::PageB2IParEleve},
@@ -765,9 +787,10 @@ void InscrireProducteursCompetences() {
       {u"ListePaliers", &THttpDonneesCompetences::ListePaliers},
   };
   for (const auto& page : pages)
-    web::protocol::InscrireProducteurSession(page.first, [producteur = page.second](TypeAppelProducteur& AAppel) {
-      producteur(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
-    });
+    InscrireProducteurPage(page.first,
+                           [producteur = page.second](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                             producteur(AAppel.Reponse, AAppel.Requete, AContexte);
+                           });
 }
 
 }  // namespace web::pages

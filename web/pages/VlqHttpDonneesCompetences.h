@@ -7,20 +7,20 @@
 // The items of a pillar are written as a flat sequence of siblings in
 // document order; the browser reads the hierarchy from the genres ("G" 23
 // pillar, 24 element, 25 competence, 28 sub-item, 29 evaluation). Every
-// page resets the module's parameter record first, reads the current base,
-// writes nothing to it and puts back every cursor it moves, also when an
-// exception passes. A missing request element reads as 0 and selects
-// nothing. Main thread only.
+// page keeps what it reads of its request in a parameter record of its own,
+// reads its call's base, writes nothing to it and puts back every cursor it
+// moves, also when an exception passes. A missing request element reads as
+// 0 and selects nothing. Main thread only.
 #include <stdexcept>
 #include <vector>
 
 #include "core/Types.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
-#include "webserver/PublicationServeurHttp.h"
 
 namespace web::pages {
 
-// What the routines of one page share, reset at the start of every page.
+// What the routines of one page share, made for the page.
 struct TypeHttpParametresCompetence {
   core::Cardinal NumeroPilier = 0;
   core::Cardinal NumeroPalier = 0;
@@ -46,28 +46,28 @@ class THttpDonneesCompetences {
  public:
   THttpDonneesCompetences() = delete;
   using TNoeudXml = web::protocol::TNoeudXml;
-  using TypeGenreEspace = webserver::TypeGenreEspace;
 
   // "PageCompetences": pillar header, the student(s) with each element's
-  // items and their assessments, the entry rights. Raises
-  // ESelectionElevesVide when "Eleve" names no student and holds no child.
-  static void PageCompetence(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+  // items and their assessments, the entry rights (in the teachers' space).
+  // Raises ESelectionElevesVide when "Eleve" names no student and holds no
+  // child.
+  static void PageCompetence(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  // The same, the page's record made in AParametres (reset first) and left there.
+  static void PageCompetence(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte,
+                             TypeHttpParametresCompetence& AParametres);
   // "PageCompetencesB2IParEleve": PageCompetence on the B2I pillar.
-  static void PageB2IParEleve(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+  static void PageB2IParEleve(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
   // "PageCompetencesB2IParCompetence": the B2I items of a choice, for each
   // student of a class or group.
-  static void PageB2IParCompetence(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+  static void PageB2IParCompetence(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
   // "PageCompetencesParEvaluation": each student's results in an evaluation.
-  static void PageCompetenceParEvaluation(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+  static void PageCompetenceParEvaluation(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
   // "PageEvaluations": a service's evaluations at a level, its pillars and students.
-  static void PageEvaluations(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+  static void PageEvaluations(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
   // "PageCompetences_ListeLVE": a final-year student's language services.
-  static void ListeLVE(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+  static void ListeLVE(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
   // "ListePaliers": the levels of a tab's class, group or pillar, each once.
-  static void ListePaliers(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
-
-  // The record of the page being answered (for tests).
-  static const TypeHttpParametresCompetence& Parametres();
+  static void ListePaliers(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 };
 
 // Plugs the seven functions into the user session's dispatch table.

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/Traduction.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/EssaiSessionBase_test.h"
 #include "web/pages/LiaisonsXml.h"
@@ -55,6 +57,7 @@ class Competences : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(D(2027, 1, 10) + 0.5));
     Racine = Doc.CreerRacine(u"R");
     const Cardinal troisieme = Ligne(Base->XiNiveau(), [](model::shared::TypeNiveau& n) {
@@ -216,6 +219,13 @@ class Competences : public business::people::essai::TFixtureBase {
     return v;
   }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
+  // A call on the test's base from that space and user.
+  TContexteAppel Contexte(E AEspace, Cardinal AUtilisateur = 0) const {
+    return essai::ContexteEssai(*Base, AEspace, AUtilisateur);
+  }
+
   platform::DocumentXml Doc, DocRequete;
   TNoeudXml Racine;
   Cardinal Sixieme = 0, A = 0, Durand = 0, Martin = 0, P3 = 0, Maths = 0, E1 = 0, C1 = 0, C2 = 0, S1 = 0, S2 = 0;
@@ -233,8 +243,9 @@ TEST_F(Competences, SeveralStudentsCombineIntoOneValueAndAMultipleDate) {
   const TNoeudXml selection = requete.Enfant(u"Eleve");
   X::CreerCategorie(selection, u"Eleve", -1, LiaisonXml(TypeLiaisonXml::Eleve).NumeroEnIdent(Durand));
   X::CreerCategorie(selection, u"Eleve", -1, LiaisonXml(TypeLiaisonXml::Eleve).NumeroEnIdent(Martin));
-  THttpDonneesCompetences::PageCompetence(Racine, requete, E::Espace_Professeur);
-  EXPECT_EQ(THttpDonneesCompetences::Parametres().ListeEleves, (std::vector<Cardinal>{Durand, Martin}));
+  TypeHttpParametresCompetence parametres;
+  THttpDonneesCompetences::PageCompetence(Racine, requete, Contexte(E::Espace_Professeur), parametres);
+  EXPECT_EQ(parametres.ListeEleves, (std::vector<Cardinal>{Durand, Martin}));
   const TNoeudXml eleve = Racine.Enfant(u"Eleve");
   ASSERT_FALSE(eleve.EstNul());
   EXPECT_EQ(eleve.AttributOu(u"N", u""), u"0");
@@ -284,7 +295,7 @@ TEST_F(Competences, OneStudentsItemsAreAFlatSequenceWithHisEvaluations) {
     r.DateEvaluation = D(2027, 2, 1);
     r.Observation = u"Bien";
   });
-  THttpDonneesCompetences::PageCompetence(Racine, RequetePage(Durand), E::Espace_Professeur);
+  THttpDonneesCompetences::PageCompetence(Racine, RequetePage(Durand), Contexte(E::Espace_Professeur));
   EXPECT_EQ(Suite(Racine), (std::vector<std::string>{"Pilier:", "Palier:", "Eleve:", "AvecSaisie:", "AvecSaisieItems:",
                                                       "AvecSaisieCompetences:"}));
   const TNoeudXml eleve = Racine.Enfant(u"Eleve");
@@ -315,7 +326,7 @@ TEST_F(Competences, OneStudentsItemsAreAFlatSequenceWithHisEvaluations) {
   EXPECT_TRUE(Booleen(Racine, u"AvecSaisie"));
   EXPECT_FALSE(Booleen(Racine, u"AvecSaisieItems"));
   Racine.SupprimerEnfants();
-  THttpDonneesCompetences::PageCompetence(Racine, RequetePage(Durand), E::Espace_Parent);
+  THttpDonneesCompetences::PageCompetence(Racine, RequetePage(Durand), Contexte(E::Espace_Parent));
   EXPECT_FALSE(Booleen(Racine, u"AvecSaisie")) << "no entry outside the teachers' space";
 }
 
@@ -323,10 +334,10 @@ TEST_F(Competences, AStudentWhoLeftTheSchoolIsInactive) {
   auto e = *Base->XiEleve()->Lire(Martin);
   e.DateSortieEtablissement = D(2027, 1, 5);
   Base->XiEleve()->ModifierArticle(Martin, e);
-  THttpDonneesCompetences::PageCompetence(Racine, RequetePage(Martin), E::Espace_Professeur);
+  THttpDonneesCompetences::PageCompetence(Racine, RequetePage(Martin), Contexte(E::Espace_Professeur));
   EXPECT_EQ(Racine.Enfant(u"Eleve").AttributOu(u"A", u""), u"false");
   Racine.SupprimerEnfants();
-  THttpDonneesCompetences::PageCompetence(Racine, RequetePage(Durand), E::Espace_Professeur);
+  THttpDonneesCompetences::PageCompetence(Racine, RequetePage(Durand), Contexte(E::Espace_Professeur));
   EXPECT_EQ(Racine.Enfant(u"Eleve").AttributOu(u"A", u""), u"");
 }
 
@@ -335,7 +346,7 @@ TEST_F(Competences, NoStudentInTheRequestRaisesAndPutsBackEveryCursor) {
   const auto avant = essai::ReleverCurseurs(*Base);
   TNoeudXml requete = RequetePage(0);
   try {
-    THttpDonneesCompetences::PageCompetence(Racine, requete, E::Espace_Professeur);
+    THttpDonneesCompetences::PageCompetence(Racine, requete, Contexte(E::Espace_Professeur));
     ADD_FAILURE() << "no exception";
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "multi-selection d'eleves sans aucun eleves!");
@@ -344,11 +355,12 @@ TEST_F(Competences, NoStudentInTheRequestRaisesAndPutsBackEveryCursor) {
   EXPECT_EQ(essai::ReleverCurseurs(*Base), avant);
   // A selection of unknown students names nobody either.
   X::CreerCategorie(requete.Enfant(u"Eleve"), u"Eleve", -1, 999999);
-  EXPECT_THROW(THttpDonneesCompetences::PageCompetence(Racine, requete, E::Espace_Professeur), ESelectionElevesVide);
+  EXPECT_THROW(THttpDonneesCompetences::PageCompetence(Racine, requete, Contexte(E::Espace_Professeur)),
+               ESelectionElevesVide);
 }
 
 TEST_F(Competences, EveryPagePutsBackTheCursors) {
-  using F = void (*)(TNoeudXml, TNoeudXml, E);
+  using F = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
   const std::pair<const char*, F> pages[] = {
       {"PageCompetence", &THttpDonneesCompetences::PageCompetence},
       {"PageB2IParEleve", &THttpDonneesCompetences::PageB2IParEleve},
@@ -366,7 +378,7 @@ TEST_F(Competences, EveryPagePutsBackTheCursors) {
     Racine.SupprimerEnfants();
     TNoeudXml requete = RequetePage(Durand);
     X::CreerCategorie(requete, u"Competence", 23, LiaisonXml(TypeLiaisonXml::PilierDeCompetence).NumeroEnIdent(Maths));
-    page.second(Racine, requete, E::Espace_Professeur);
+    page.second(Racine, requete, Contexte(E::Espace_Professeur));
     EXPECT_EQ(essai::ReleverCurseurs(*Base), avant);
   }
 }
@@ -379,7 +391,7 @@ TEST_F(Competences, LanguageListOnlyForTheLastLowerSecondaryYear) {
   const auto liste = [&](Cardinal AEleve) {
     Racine.SupprimerEnfants();
     THttpDonneesCompetences::ListeLVE(Racine, Requete({{u"Eleve", -1, TypeLiaisonXml::Eleve, AEleve}}),
-                                      E::Espace_Professeur);
+                                      Contexte(E::Espace_Professeur));
     return Suite(Racine);
   };
   EXPECT_EQ(liste(Petit), (std::vector<std::string>{"Message:"}));
@@ -397,7 +409,7 @@ TEST_F(Competences, LevelsListedOncePerLevelWithALabel) {
   TNoeudXml requete = Requete({{u"Onglet", 45, TypeLiaisonXml::Classe, 0},
                                {u"ClasseDeLeleve", -1, TypeLiaisonXml::Classe, A},
                                {u"Ressource", 1, TypeLiaisonXml::Classe, A}});
-  THttpDonneesCompetences::ListePaliers(Racine, requete, E::Espace_Professeur);
+  THttpDonneesCompetences::ListePaliers(Racine, requete, Contexte(E::Espace_Professeur));
   const auto paliers = Racine.Enfant(u"Liste").Enfants(u"Palier");
   ASSERT_EQ(paliers.size(), 1u);
   EXPECT_EQ(paliers[0].AttributOu(u"N", u""), Id(TypeLiaisonXml::Palier, P3));
@@ -433,7 +445,7 @@ TEST_F(Competences, CompetenceTabListsTheStudentsOnlyToATeacherWithAccess) {
                                                    {u"Professeur", -1, TypeLiaisonXml::Professeur, AProfesseur},
                                                    {u"Pilier", -1, TypeLiaisonXml::PilierDeCompetence, Maths},
                                                    {u"Onglet", 45, TypeLiaisonXml::Classe, 0}}),
-                                          E::Espace_Professeur);
+                                          Contexte(E::Espace_Professeur, AProfesseur));
     std::vector<String> r;
     for (const auto& e : Racine.Enfant(u"Liste").Enfants(u"Eleve")) r.push_back(e.AttributOu(u"N", u""));
     return r;

@@ -10,6 +10,7 @@
 #include "model/queries/Requetes_VlqAutorisation.h"
 #include "model/schoollife/DeclarationPublication.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "web/pages/ContexteAppel.h"
 #include "webserver/HttpChaine.h"
 
 namespace web::pages {
@@ -28,21 +29,22 @@ bool EstCategorie(const TypePublicationSurInternet& ANoeud) {
 
 }  // namespace
 
-model::schoollife::TXiPublicationSurInternet& TVlqHttpDivers::Table() {
-  return *model::queries::BaseXiVlqCourante().XiPublicationSurInternet();
+model::schoollife::TXiPublicationSurInternet& TVlqHttpDivers::Table(TBaseXiVlq& ABase) {
+  return *ABase.XiPublicationSurInternet();
 }
 
-Cardinal TVlqHttpDivers::GetCategoriePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
-  return Table().GetCategorie(AIdentPere, TypeChaineCourte30(ANom), AIndice);
+Cardinal TVlqHttpDivers::GetCategoriePublication(TBaseXiVlq& ABase, Cardinal AIdentPere, const String& ANom,
+                                                 Cardinal AIndice) {
+  return Table(ABase).GetCategorie(AIdentPere, TypeChaineCourte30(ANom), AIndice);
 }
 
-Cardinal TVlqHttpDivers::GetOngletPublication(Cardinal AGenreOnglet) {
-  return GetCategoriePublication(GetCategoriePublication(0, u"Onglets", 0), u"Onglet", AGenreOnglet);
+Cardinal TVlqHttpDivers::GetOngletPublication(TBaseXiVlq& ABase, Cardinal AGenreOnglet) {
+  return GetCategoriePublication(ABase, GetCategoriePublication(ABase, 0, u"Onglets", 0), u"Onglet", AGenreOnglet);
 }
 
-String TVlqHttpDivers::GetValeurPublication(TypeHttpVariable AType, Cardinal AIdentPere, const String& ANom,
-                                            Cardinal AIndice) {
-  auto& t = Table();
+String TVlqHttpDivers::GetValeurPublication(TBaseXiVlq& ABase, TypeHttpVariable AType, Cardinal AIdentPere,
+                                            const String& ANom, Cardinal AIndice) {
+  auto& t = Table(ABase);
   const Cardinal n = t.GetNumero(AIdentPere, TypeChaineCourte30(ANom), AIndice);
   const TypePublicationSurInternet* noeud = n ? t.Lire(n) : nullptr;
   if (!noeud) return {};
@@ -50,32 +52,37 @@ String TVlqHttpDivers::GetValeurPublication(TypeHttpVariable AType, Cardinal AId
   return noeud->TypeVariable == AType ? noeud->Valeur : String();
 }
 
-bool TVlqHttpDivers::GetBooleenPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
+bool TVlqHttpDivers::GetBooleenPublication(TBaseXiVlq& ABase, Cardinal AIdentPere, const String& ANom,
+                                           Cardinal AIndice) {
   return webserver::_THttpChaine::StringToBoolean(
-      GetValeurPublication(TypeHttpVariable::TypeHttpBoolean, AIdentPere, ANom, AIndice));
+      GetValeurPublication(ABase, TypeHttpVariable::TypeHttpBoolean, AIdentPere, ANom, AIndice));
 }
 
-String TVlqHttpDivers::GetStringPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
-  return GetValeurPublication(TypeHttpVariable::TypeHttpString, AIdentPere, ANom, AIndice);
+String TVlqHttpDivers::GetStringPublication(TBaseXiVlq& ABase, Cardinal AIdentPere, const String& ANom,
+                                            Cardinal AIndice) {
+  return GetValeurPublication(ABase, TypeHttpVariable::TypeHttpString, AIdentPere, ANom, AIndice);
 }
 
-webserver::TypeEnsemble TVlqHttpDivers::GetEnsemblePublication(Cardinal AIdentPere, const String& ANom,
-                                                               Cardinal AIndice) {
-  const String v = GetValeurPublication(TypeHttpVariable::TypeHttpEnsemble, AIdentPere, ANom, AIndice);
+webserver::TypeEnsemble TVlqHttpDivers::GetEnsemblePublication(TBaseXiVlq& ABase, Cardinal AIdentPere,
+                                                               const String& ANom, Cardinal AIndice) {
+  const String v = GetValeurPublication(ABase, TypeHttpVariable::TypeHttpEnsemble, AIdentPere, ANom, AIndice);
   return webserver::_THttpChaine::StringToTypeEnsemble(core::StringView(v).substr(0, 80));
 }
 
-webserver::TColor TVlqHttpDivers::GetCouleurPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
+webserver::TColor TVlqHttpDivers::GetCouleurPublication(TBaseXiVlq& ABase, Cardinal AIdentPere, const String& ANom,
+                                                        Cardinal AIndice) {
   return webserver::_THttpChaine::StringToTColor(
-      GetValeurPublication(TypeHttpVariable::TypeHttpColor, AIdentPere, ANom, AIndice));
+      GetValeurPublication(ABase, TypeHttpVariable::TypeHttpColor, AIdentPere, ANom, AIndice));
 }
 
-String TVlqHttpDivers::GetTraductionPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
-  return core::Traduire(GetValeurPublication(TypeHttpVariable::TypeHttpTraduction, AIdentPere, ANom, AIndice));
+String TVlqHttpDivers::GetTraductionPublication(TBaseXiVlq& ABase, Cardinal AIdentPere, const String& ANom,
+                                                Cardinal AIndice) {
+  return core::Traduire(GetValeurPublication(ABase, TypeHttpVariable::TypeHttpTraduction, AIdentPere, ANom, AIndice));
 }
 
-Cardinal TVlqHttpDivers::ChercherCategoriePublication(Cardinal AIdent, const String& ANom, Cardinal AIndice) {
-  auto& t = Table();
+Cardinal TVlqHttpDivers::ChercherCategoriePublication(TBaseXiVlq& ABase, Cardinal AIdent, const String& ANom,
+                                                      Cardinal AIndice) {
+  auto& t = Table(ABase);
   const TypeChaineCourte30 nom(ANom);
   std::set<Cardinal> vus{AIdent};
   std::vector<Cardinal> pile{AIdent};
@@ -123,8 +130,8 @@ void EcrireEnfants(model::schoollife::TXiPublicationSurInternet& t, TNoeudXml AR
 
 }  // namespace
 
-void TVlqHttpDivers::EcrirePublicationXml(TNoeudXml AReponse, Cardinal AIdent, bool AAvecCategorie) {
-  auto& t = Table();
+void TVlqHttpDivers::EcrirePublicationXml(TBaseXiVlq& ABase, TNoeudXml AReponse, Cardinal AIdent, bool AAvecCategorie) {
+  auto& t = Table(ABase);
   const Cardinal numero = t.IdentEnNumero(AIdent);
   const TypePublicationSurInternet* n = numero ? t.Lire(numero) : nullptr;
   if (AAvecCategorie && n)
@@ -134,22 +141,29 @@ void TVlqHttpDivers::EcrirePublicationXml(TNoeudXml AReponse, Cardinal AIdent, b
   EcrireEnfants(t, AReponse, AIdent, enCours);
 }
 
-bool TVlqHttpDivers::AvecRepasLeJour(Cardinal ARepas, Cardinal AJour) {
-  const Cardinal onglet = GetOngletPublication(kOngletRepas);
-  if (!GetBooleenPublication(onglet, u"AvecRepas", ARepas)) return false;
+bool TVlqHttpDivers::AvecRepasLeJour(TBaseXiVlq& ABase, Cardinal ARepas, Cardinal AJour) {
+  const Cardinal onglet = GetOngletPublication(ABase, kOngletRepas);
+  if (!GetBooleenPublication(ABase, onglet, u"AvecRepas", ARepas)) return false;
   if (AJour == 0) return true;
   if (AJour > 87) return false;
-  return GetEnsemblePublication(onglet, u"JoursActif", ARepas).Contient(static_cast<int>(AJour));
+  return GetEnsemblePublication(ABase, onglet, u"JoursActif", ARepas).Contient(static_cast<int>(AJour));
 }
 
-String TVlqHttpDivers::GetEmailWebmaster() {
-  return GetStringPublication(GetCategoriePublication(GetCategoriePublication(0, u"Divers", 0), u"EnvoiEmail", 0),
-                              u"Webmaster", 0);
+namespace {
+
+Cardinal NoeudEnvoiEmail(TBaseXiVlq& ABase) {
+  return TVlqHttpDivers::GetCategoriePublication(ABase, TVlqHttpDivers::GetCategoriePublication(ABase, 0, u"Divers", 0),
+                                                 u"EnvoiEmail", 0);
 }
 
-String TVlqHttpDivers::GetEmailSecretariat() {
-  return GetStringPublication(GetCategoriePublication(GetCategoriePublication(0, u"Divers", 0), u"EnvoiEmail", 0),
-                              u"Secretariat", 0);
+}  // namespace
+
+String TVlqHttpDivers::GetEmailWebmaster(TBaseXiVlq& ABase) {
+  return GetStringPublication(ABase, NoeudEnvoiEmail(ABase), u"Webmaster", 0);
+}
+
+String TVlqHttpDivers::GetEmailSecretariat(TBaseXiVlq& ABase) {
+  return GetStringPublication(ABase, NoeudEnvoiEmail(ABase), u"Secretariat", 0);
 }
 
 // ---- changes through the service
@@ -158,101 +172,189 @@ namespace {
 
 using model::contracts::IServicePublicationSurInternet;
 
-const objectdb::TListeProxiesServicesInvocables* Proxies() {
-  return model::queries::BaseXiVlqCourante().ListeProxies();
-}
-
 // The service addresses rows by article number; 0 (no row) is refused by
 // the service and so reported as a failure.
 template <class F>
-bool AppelSurNoeud(Cardinal AIdent, F&& AAppel) {
-  const Cardinal numero = TVlqHttpDivers::Table().IdentEnNumero(AIdent);
+bool AppelSurNoeud(TBaseXiVlq& ABase, Cardinal AIdent, F&& AAppel) {
+  const Cardinal numero = TVlqHttpDivers::Table(ABase).IdentEnNumero(AIdent);
   if (numero == 0) return false;
   return model::contracts::EnveloppeBooleenne<IServicePublicationSurInternet>(
-      Proxies(), [&](IServicePublicationSurInternet& s) { return AAppel(s, numero); });
+      ABase.ListeProxies(), [&](IServicePublicationSurInternet& s) { return AAppel(s, numero); });
 }
 
 class TEcrivainPublicationService : public model::schoollife::IEcrivainPublication {
  public:
+  explicit TEcrivainPublicationService(TBaseXiVlq& ABase) : FBase(ABase) {}
   bool Creer(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, TypeHttpVariable AType, const String& AValeur,
              Cardinal ARang, bool APublie) override {
-    if (TVlqHttpDivers::CreerPublication(AIdentPere, ANom, AIndice, AType, AValeur, ARang, APublie)) return true;
-    TVlqHttpDivers::Table().AccederParNumero(0);
+    if (TVlqHttpDivers::CreerPublication(FBase, AIdentPere, ANom, AIndice, AType, AValeur, ARang, APublie)) return true;
+    TVlqHttpDivers::Table(FBase).AccederParNumero(0);
     return false;
   }
   bool ModifierValeur(Cardinal AIdent, const String& AValeur) override {
-    return TVlqHttpDivers::ModifierValeurPublication(AIdent, AValeur);
+    return TVlqHttpDivers::ModifierValeurPublication(FBase, AIdent, AValeur);
   }
   bool ModifierRang(Cardinal AIdent, Cardinal ARang) override {
-    return TVlqHttpDivers::ModifierRangPublication(AIdent, ARang);
+    return TVlqHttpDivers::ModifierRangPublication(FBase, AIdent, ARang);
   }
   bool ModifierPublie(Cardinal AIdent, bool APublie) override {
-    return TVlqHttpDivers::ModifierPubliePublication(AIdent, APublie);
+    return TVlqHttpDivers::ModifierPubliePublication(FBase, AIdent, APublie);
   }
-  bool Supprimer(Cardinal AIdent) override { return TVlqHttpDivers::SupprimerPublication(AIdent); }
+  bool Supprimer(Cardinal AIdent) override { return TVlqHttpDivers::SupprimerPublication(FBase, AIdent); }
+
+ private:
+  TBaseXiVlq& FBase;
 };
 
 }  // namespace
 
-bool TVlqHttpDivers::CreerPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, TypeHttpVariable AType,
-                                      const String& AValeur, Cardinal ARang, bool APublie) {
+bool TVlqHttpDivers::CreerPublication(TBaseXiVlq& ABase, Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
+                                      TypeHttpVariable AType, const String& AValeur, Cardinal ARang, bool APublie) {
   return model::contracts::EnveloppeCreation<IServicePublicationSurInternet>(
-      Proxies(), Table(), [&](IServicePublicationSurInternet& s, Cardinal& ACree) {
+      ABase.ListeProxies(), Table(ABase), [&](IServicePublicationSurInternet& s, Cardinal& ACree) {
         return s.Creer(AIdentPere, ANom, AIndice, static_cast<model::contracts::TypeHttpVariable>(AType), AValeur,
                        ARang, APublie, ACree);
       });
 }
 
-bool TVlqHttpDivers::ModifierValeurPublication(Cardinal AIdent, const String& AValeur) {
-  return AppelSurNoeud(AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) {
+bool TVlqHttpDivers::ModifierValeurPublication(TBaseXiVlq& ABase, Cardinal AIdent, const String& AValeur) {
+  return AppelSurNoeud(ABase, AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) {
     return s.ModifierValeur(n, AValeur, false);
   });
 }
 
-bool TVlqHttpDivers::ModifierRangPublication(Cardinal AIdent, Cardinal ARang) {
-  return AppelSurNoeud(AIdent,
+bool TVlqHttpDivers::ModifierRangPublication(TBaseXiVlq& ABase, Cardinal AIdent, Cardinal ARang) {
+  return AppelSurNoeud(ABase, AIdent,
                        [&](IServicePublicationSurInternet& s, Cardinal n) { return s.ModifierRang(n, ARang, false); });
 }
 
-bool TVlqHttpDivers::ModifierPubliePublication(Cardinal AIdent, bool APublie) {
-  return AppelSurNoeud(AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) {
+bool TVlqHttpDivers::ModifierPubliePublication(TBaseXiVlq& ABase, Cardinal AIdent, bool APublie) {
+  return AppelSurNoeud(ABase, AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) {
     return s.ModifierPublie(n, APublie, false);
   });
 }
 
-bool TVlqHttpDivers::SupprimerPublication(Cardinal AIdent) {
-  return AppelSurNoeud(AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) { return s.Supprimer(n); });
+bool TVlqHttpDivers::SupprimerPublication(TBaseXiVlq& ABase, Cardinal AIdent) {
+  return AppelSurNoeud(ABase, AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) { return s.Supprimer(n); });
 }
 
-bool TVlqHttpDivers::DeclarerVariablePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
-                                                 bool APublie, TypeHttpVariable AType, const String& AValeur,
-                                                 Cardinal ARang) {
-  TEcrivainPublicationService ecrivain;
-  return model::schoollife::DeclarerVariablePublication(Table(), ecrivain, AIdentPere, ANom, AIndice, APublie, AType,
-                                                        AValeur, ARang);
+bool TVlqHttpDivers::DeclarerVariablePublication(TBaseXiVlq& ABase, Cardinal AIdentPere, const String& ANom,
+                                                 Cardinal AIndice, bool APublie, TypeHttpVariable AType,
+                                                 const String& AValeur, Cardinal ARang) {
+  TEcrivainPublicationService ecrivain(ABase);
+  return model::schoollife::DeclarerVariablePublication(Table(ABase), ecrivain, AIdentPere, ANom, AIndice, APublie,
+                                                        AType, AValeur, ARang);
 }
 
-bool TVlqHttpDivers::DeclarerBooleenPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
-                                                bool APublie, bool AValeur) {
-  TEcrivainPublicationService ecrivain;
-  return model::schoollife::DeclarerBooleenPublication(Table(), ecrivain, AIdentPere, ANom, AIndice, APublie, AValeur);
+bool TVlqHttpDivers::DeclarerBooleenPublication(TBaseXiVlq& ABase, Cardinal AIdentPere, const String& ANom,
+                                                Cardinal AIndice, bool APublie, bool AValeur) {
+  TEcrivainPublicationService ecrivain(ABase);
+  return model::schoollife::DeclarerBooleenPublication(Table(ABase), ecrivain, AIdentPere, ANom, AIndice, APublie,
+                                                       AValeur);
 }
 
-void TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(Cardinal ANumeroProfil) {
-  auto& base = model::queries::BaseXiVlqCourante();
-  const auto* profil = base.XiAutorisationProfesseur()->Lire(ANumeroProfil);
+void TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(TBaseXiVlq& ABase, Cardinal ANumeroProfil) {
+  const auto* profil = ABase.XiAutorisationProfesseur()->Lire(ANumeroProfil);
   if (!profil) return;
   const Cardinal identProfil = profil->Ident;
-  auto& t = Table();
+  auto& t = Table(ABase);
   // The tab nodes are listed first: each declaration may add rows.
   std::vector<std::pair<Cardinal, Cardinal>> onglets;  // (Ident, tab genre)
   for (Cardinal n : t.NumerosOnglets(webserver::TypeGenreEspace::Espace_Professeur))
     if (const TypePublicationSurInternet* o = t.Lire(n)) onglets.emplace_back(o->Ident, o->Indice);
   for (const auto& [ident, genre] : onglets) {
-    const bool acces = base.RequetesAutorisation()->LeProfesseurAAccesALOnglet(
+    const bool acces = ABase.RequetesAutorisation()->LeProfesseurAAccesALOnglet(
         model::queries::TNumeroProfil(ANumeroProfil), static_cast<model::shared::TypeGenreOngletInternet>(genre));
-    DeclarerBooleenPublication(ident, u"NonPublie", identProfil, false, !acces);
+    DeclarerBooleenPublication(ABase, ident, u"NonPublie", identProfil, false, !acces);
   }
 }
+
+// ---- over the served base
+
+model::schoollife::TXiPublicationSurInternet& TVlqHttpDivers::Table() { return Table(BaseServie()); }
+
+Cardinal TVlqHttpDivers::GetCategoriePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
+  return GetCategoriePublication(BaseServie(), AIdentPere, ANom, AIndice);
+}
+
+Cardinal TVlqHttpDivers::GetOngletPublication(Cardinal AGenreOnglet) {
+  return GetOngletPublication(BaseServie(), AGenreOnglet);
+}
+
+String TVlqHttpDivers::GetValeurPublication(TypeHttpVariable AType, Cardinal AIdentPere, const String& ANom,
+                                            Cardinal AIndice) {
+  return GetValeurPublication(BaseServie(), AType, AIdentPere, ANom, AIndice);
+}
+
+bool TVlqHttpDivers::GetBooleenPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
+  return GetBooleenPublication(BaseServie(), AIdentPere, ANom, AIndice);
+}
+
+String TVlqHttpDivers::GetStringPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
+  return GetStringPublication(BaseServie(), AIdentPere, ANom, AIndice);
+}
+
+webserver::TypeEnsemble TVlqHttpDivers::GetEnsemblePublication(Cardinal AIdentPere, const String& ANom,
+                                                               Cardinal AIndice) {
+  return GetEnsemblePublication(BaseServie(), AIdentPere, ANom, AIndice);
+}
+
+webserver::TColor TVlqHttpDivers::GetCouleurPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
+  return GetCouleurPublication(BaseServie(), AIdentPere, ANom, AIndice);
+}
+
+String TVlqHttpDivers::GetTraductionPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
+  return GetTraductionPublication(BaseServie(), AIdentPere, ANom, AIndice);
+}
+
+Cardinal TVlqHttpDivers::ChercherCategoriePublication(Cardinal AIdent, const String& ANom, Cardinal AIndice) {
+  return ChercherCategoriePublication(BaseServie(), AIdent, ANom, AIndice);
+}
+
+void TVlqHttpDivers::EcrirePublicationXml(TNoeudXml AReponse, Cardinal AIdent, bool AAvecCategorie) {
+  EcrirePublicationXml(BaseServie(), AReponse, AIdent, AAvecCategorie);
+}
+
+bool TVlqHttpDivers::CreerPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, TypeHttpVariable AType,
+                                      const String& AValeur, Cardinal ARang, bool APublie) {
+  return CreerPublication(BaseServie(), AIdentPere, ANom, AIndice, AType, AValeur, ARang, APublie);
+}
+
+bool TVlqHttpDivers::ModifierValeurPublication(Cardinal AIdent, const String& AValeur) {
+  return ModifierValeurPublication(BaseServie(), AIdent, AValeur);
+}
+
+bool TVlqHttpDivers::ModifierRangPublication(Cardinal AIdent, Cardinal ARang) {
+  return ModifierRangPublication(BaseServie(), AIdent, ARang);
+}
+
+bool TVlqHttpDivers::ModifierPubliePublication(Cardinal AIdent, bool APublie) {
+  return ModifierPubliePublication(BaseServie(), AIdent, APublie);
+}
+
+bool TVlqHttpDivers::SupprimerPublication(Cardinal AIdent) { return SupprimerPublication(BaseServie(), AIdent); }
+
+bool TVlqHttpDivers::DeclarerVariablePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
+                                                 bool APublie, TypeHttpVariable AType, const String& AValeur,
+                                                 Cardinal ARang) {
+  return DeclarerVariablePublication(BaseServie(), AIdentPere, ANom, AIndice, APublie, AType, AValeur, ARang);
+}
+
+bool TVlqHttpDivers::DeclarerBooleenPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, bool APublie,
+                                                bool AValeur) {
+  return DeclarerBooleenPublication(BaseServie(), AIdentPere, ANom, AIndice, APublie, AValeur);
+}
+
+void TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(Cardinal ANumeroProfil) {
+  InitialiserNonPublieOngletsProfesseur(BaseServie(), ANumeroProfil);
+}
+
+bool TVlqHttpDivers::AvecRepasLeJour(Cardinal ARepas, Cardinal AJour) {
+  return AvecRepasLeJour(BaseServie(), ARepas, AJour);
+}
+
+String TVlqHttpDivers::GetEmailWebmaster() { return GetEmailWebmaster(BaseServie()); }
+
+String TVlqHttpDivers::GetEmailSecretariat() { return GetEmailSecretariat(BaseServie()); }
 
 }  // namespace web::pages

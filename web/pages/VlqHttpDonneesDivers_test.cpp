@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "core/Resultat.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/Requetes_Autorisation.h"
@@ -27,8 +28,8 @@ class PublicationXml : public business::people::essai::TFixtureBase {
   // The new node's Ident.
   Cardinal Noeud(Cardinal APere, const String& ANom, Cardinal AIndice, V AType = V::TypeHttpCategorie,
                  const String& AValeur = {}, Cardinal ARang = 0, bool APublie = true) {
-    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(), APere, ANom, AIndice, AType, AValeur,
-                                                      ARang, APublie);
+    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(*Base), APere, ANom, AIndice, AType,
+                                                      AValeur, ARang, APublie);
   }
   std::string Texte() const { return Racine.EnTexteUtf8(); }
   platform::DocumentXml Doc;
@@ -41,7 +42,7 @@ TEST_F(PublicationXml, PublishedChildrenAreWrittenInChildOrder) {
   Noeud(espace, u"Cache", 0, V::TypeHttpString, u"non", 0, false);
   const Cardinal sous = Noeud(espace, u"Bloc", 4, V::TypeHttpCategorie, {}, 1);
   Noeud(sous, u"Actif", 0, V::TypeHttpBoolean, u"true");
-  TVlqHttpDivers::EcrirePublicationXml(Racine, espace, true);
+  TVlqHttpDivers::EcrirePublicationXml(*Base, Racine, espace, true);
   EXPECT_EQ(Texte(),
             "<R><Espace G=\"3\"><Bloc G=\"4\"><Actif T=\"2\">true</Actif></Bloc>"
             "<Titre T=\"3\">Bienvenue</Titre></Espace></R>");
@@ -53,7 +54,7 @@ TEST_F(PublicationXml, AReferenceWritesItsTargetInPlaceAndAMissingOneNothing) {
   const Cardinal espace = Noeud(0, u"Espace", 1);
   Noeud(espace, u"Reference", 0, V::TypeHttpCategorie, {}, cible);
   Noeud(espace, u"Reference", 1, V::TypeHttpCategorie, {}, 99999);
-  TVlqHttpDivers::EcrirePublicationXml(Racine, espace, false);
+  TVlqHttpDivers::EcrirePublicationXml(*Base, Racine, espace, false);
   EXPECT_EQ(Texte(), "<R><Couleur T=\"4\">#FF0000</Couleur></R>");
 }
 
@@ -65,7 +66,7 @@ TEST_F(PublicationXml, AReferenceCycleWritesEachNodeOnceAndEnds) {
   Noeud(b, u"Reference", 0, V::TypeHttpCategorie, {}, a);
   Noeud(a, u"Reference", 0, V::TypeHttpCategorie, {}, a);
   Noeud(b, u"Y", 0, V::TypeHttpCardinal, u"2");
-  TVlqHttpDivers::EcrirePublicationXml(Racine, a, false);
+  TVlqHttpDivers::EcrirePublicationXml(*Base, Racine, a, false);
   EXPECT_EQ(Texte(), "<R><B G=\"0\"><Y T=\"1\">2</Y></B><X T=\"1\">1</X></R>");
 }
 
@@ -79,30 +80,35 @@ TEST_F(PublicationXml, SettingReadersAndMeals) {
   const Cardinal envoi = Noeud(divers, u"EnvoiEmail", 0);
   Noeud(envoi, u"Webmaster", 0, V::TypeHttpString, u"web@ecole.test");
 
-  EXPECT_EQ(TVlqHttpDivers::GetOngletPublication(10), repas);
-  EXPECT_TRUE(TVlqHttpDivers::AvecRepasLeJour(0, 0));
-  EXPECT_TRUE(TVlqHttpDivers::AvecRepasLeJour(0, 1));
-  EXPECT_FALSE(TVlqHttpDivers::AvecRepasLeJour(0, 2));
-  EXPECT_TRUE(TVlqHttpDivers::AvecRepasLeJour(0, 3));
-  EXPECT_FALSE(TVlqHttpDivers::AvecRepasLeJour(0, 88));
-  EXPECT_FALSE(TVlqHttpDivers::AvecRepasLeJour(1, 0));
-  EXPECT_EQ(TVlqHttpDivers::GetEmailWebmaster(), u"web@ecole.test");
-  EXPECT_EQ(TVlqHttpDivers::GetEmailSecretariat(), u"");
+  EXPECT_EQ(TVlqHttpDivers::GetOngletPublication(*Base, 10), repas);
+  EXPECT_TRUE(TVlqHttpDivers::AvecRepasLeJour(*Base, 0, 0));
+  EXPECT_TRUE(TVlqHttpDivers::AvecRepasLeJour(*Base, 0, 1));
+  EXPECT_FALSE(TVlqHttpDivers::AvecRepasLeJour(*Base, 0, 2));
+  EXPECT_TRUE(TVlqHttpDivers::AvecRepasLeJour(*Base, 0, 3));
+  EXPECT_FALSE(TVlqHttpDivers::AvecRepasLeJour(*Base, 0, 88));
+  EXPECT_FALSE(TVlqHttpDivers::AvecRepasLeJour(*Base, 1, 0));
+  EXPECT_EQ(TVlqHttpDivers::GetEmailWebmaster(*Base), u"web@ecole.test");
+  EXPECT_EQ(TVlqHttpDivers::GetEmailSecretariat(*Base), u"");
   // Another type reads empty; the node itself reads whatever its type.
-  EXPECT_EQ(TVlqHttpDivers::GetValeurPublication(V::TypeHttpString, repas, u"AvecRepas", 0), u"");
-  EXPECT_EQ(TVlqHttpDivers::GetValeurPublication(V::TypeHttpString, envoi, u"", 0), u"");
-  EXPECT_EQ(TVlqHttpDivers::ChercherCategoriePublication(0, u"EnvoiEmail", 0), envoi);
-  EXPECT_EQ(TVlqHttpDivers::ChercherCategoriePublication(0, u"Absent", 0), 0u);
+  EXPECT_EQ(TVlqHttpDivers::GetValeurPublication(*Base, V::TypeHttpString, repas, u"AvecRepas", 0), u"");
+  EXPECT_EQ(TVlqHttpDivers::GetValeurPublication(*Base, V::TypeHttpString, envoi, u"", 0), u"");
+  EXPECT_EQ(TVlqHttpDivers::ChercherCategoriePublication(*Base, 0, u"EnvoiEmail", 0), envoi);
+  EXPECT_EQ(TVlqHttpDivers::ChercherCategoriePublication(*Base, 0, u"Absent", 0), 0u);
+  // Without a base given, the readers read the served one.
+  const essai::TBaseServieEssai servie(*Base);
+  EXPECT_EQ(TVlqHttpDivers::GetEmailWebmaster(), u"web@ecole.test");
+  EXPECT_TRUE(TVlqHttpDivers::AvecRepasLeJour(0, 3));
 }
 
 TEST_F(PublicationXml, ColourAndTranslationReaders) {
   const Cardinal espace = Noeud(0, u"Espace", 2);
   Noeud(espace, u"Couleur_Texte", 0, V::TypeHttpColor, u"#0000FF");
   Noeud(espace, u"Nom", 0, V::TypeHttpTraduction, u"CleInconnueDeLEspace");
-  EXPECT_EQ(TVlqHttpDivers::GetCouleurPublication(espace, u"Couleur_Texte", 0),
+  EXPECT_EQ(TVlqHttpDivers::GetCouleurPublication(*Base, espace, u"Couleur_Texte", 0),
             webserver::_THttpChaine::StringToTColor(u"#0000FF"));
-  EXPECT_EQ(TVlqHttpDivers::GetTraductionPublication(espace, u"Nom", 0), core::Traduire(u"CleInconnueDeLEspace"));
-  EXPECT_EQ(TVlqHttpDivers::GetTraductionPublication(espace, u"Couleur_Texte", 0), core::Traduire(u""));
+  EXPECT_EQ(TVlqHttpDivers::GetTraductionPublication(*Base, espace, u"Nom", 0),
+            core::Traduire(u"CleInconnueDeLEspace"));
+  EXPECT_EQ(TVlqHttpDivers::GetTraductionPublication(*Base, espace, u"Couleur_Texte", 0), core::Traduire(u""));
 }
 
 namespace mc = model::contracts;
@@ -178,7 +184,7 @@ class PublicationService : public PublicationXml {
  protected:
   void SetUp() override {
     PublicationXml::SetUp();
-    Faux = core::CreerRef<TFauxServicePublication>(TVlqHttpDivers::Table());
+    Faux = core::CreerRef<TFauxServicePublication>(TVlqHttpDivers::Table(*Base));
     auto proxy = core::CreerRef<services::shared::TProxyServiceLocal>();
     proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<mc::IServicePublicationSurInternet*>(Faux.Get())));
     Liste.SetProxy(mc::IServicePublicationSurInternet::IID, core::TRef<objectdb::IProxyServiceInvocable>(proxy));
@@ -190,51 +196,51 @@ class PublicationService : public PublicationXml {
     PublicationXml::TearDown();
   }
   const model::schoollife::TypePublicationSurInternet& Lu(Cardinal AIdent) {
-    return *TVlqHttpDivers::Table().Lire(TVlqHttpDivers::Table().IdentEnNumero(AIdent));
+    return *TVlqHttpDivers::Table(*Base).Lire(TVlqHttpDivers::Table(*Base).IdentEnNumero(AIdent));
   }
   core::TRef<TFauxServicePublication> Faux;
   objectdb::TListeProxiesServicesInvocables Liste{false};
 };
 
 TEST_F(PublicationService, WrappersReportErrorsAndExceptionsAsFalse) {
-  auto& t = TVlqHttpDivers::Table();
+  auto& t = TVlqHttpDivers::Table(*Base);
   const Cardinal pere = Noeud(0, u"Divers", 0);
-  ASSERT_TRUE(TVlqHttpDivers::CreerPublication(pere, u"Titre", 0, V::TypeHttpString, u"a", 3, true));
+  ASSERT_TRUE(TVlqHttpDivers::CreerPublication(*Base, pere, u"Titre", 0, V::TypeHttpString, u"a", 3, true));
   const Cardinal titre = t.ArticleCourant.Ident;  // the new row is current
   EXPECT_EQ(t.ArticleCourant.Nom, u"Titre");
-  EXPECT_TRUE(TVlqHttpDivers::ModifierValeurPublication(titre, u"b"));
-  EXPECT_TRUE(TVlqHttpDivers::ModifierRangPublication(titre, 5));
-  EXPECT_TRUE(TVlqHttpDivers::ModifierPubliePublication(titre, false));
+  EXPECT_TRUE(TVlqHttpDivers::ModifierValeurPublication(*Base, titre, u"b"));
+  EXPECT_TRUE(TVlqHttpDivers::ModifierRangPublication(*Base, titre, 5));
+  EXPECT_TRUE(TVlqHttpDivers::ModifierPubliePublication(*Base, titre, false));
   EXPECT_EQ(Lu(titre).Valeur, u"b");
   EXPECT_EQ(Lu(titre).Rang, 5u);
   EXPECT_FALSE(Lu(titre).Publie);
   EXPECT_EQ(Faux->Appels, (std::vector<std::string>{"Creer Titre", "ModifierValeur", "ModifierRang", "ModifierPublie"}));
   // A node that does not exist reaches no service.
-  EXPECT_FALSE(TVlqHttpDivers::SupprimerPublication(99999));
+  EXPECT_FALSE(TVlqHttpDivers::SupprimerPublication(*Base, 99999));
   EXPECT_EQ(Faux->Appels.size(), 4u);
 
   for (auto panne : {TFauxServicePublication::TPanne::Erreur, TFauxServicePublication::TPanne::Exception}) {
     Faux->Panne = panne;
-    EXPECT_FALSE(TVlqHttpDivers::CreerPublication(pere, u"Autre", 0, V::TypeHttpString, u"a", 0, true));
-    EXPECT_FALSE(TVlqHttpDivers::ModifierValeurPublication(titre, u"c"));
-    EXPECT_FALSE(TVlqHttpDivers::SupprimerPublication(titre));
+    EXPECT_FALSE(TVlqHttpDivers::CreerPublication(*Base, pere, u"Autre", 0, V::TypeHttpString, u"a", 0, true));
+    EXPECT_FALSE(TVlqHttpDivers::ModifierValeurPublication(*Base, titre, u"c"));
+    EXPECT_FALSE(TVlqHttpDivers::SupprimerPublication(*Base, titre));
   }
   EXPECT_EQ(Lu(titre).Valeur, u"b");
   EXPECT_EQ(t.GetNumero(pere, u"Autre", 0), 0u);
   // Without the service in the list, no call and false.
   Liste.Vider();
-  EXPECT_FALSE(TVlqHttpDivers::ModifierRangPublication(titre, 1));
+  EXPECT_FALSE(TVlqHttpDivers::ModifierRangPublication(*Base, titre, 1));
 }
 
 TEST_F(PublicationService, DeclaringKeepsWhatWasEditedAndAFailedCreationLeavesNoCurrentRow) {
-  auto& t = TVlqHttpDivers::Table();
+  auto& t = TVlqHttpDivers::Table(*Base);
   const Cardinal pere = Noeud(0, u"Divers", 0);
   // Declared twice: created once, then its value follows the new default.
-  EXPECT_TRUE(TVlqHttpDivers::DeclarerBooleenPublication(pere, u"Actif", 0, true, true));
+  EXPECT_TRUE(TVlqHttpDivers::DeclarerBooleenPublication(*Base, pere, u"Actif", 0, true, true));
   const Cardinal actif = t.GetNumero(pere, u"Actif", 0);
   ASSERT_NE(actif, 0u);
   EXPECT_EQ(t.Lire(actif)->Valeur, webserver::_THttpChaine::BooleanToString(true));
-  EXPECT_TRUE(TVlqHttpDivers::DeclarerBooleenPublication(pere, u"Actif", 0, false, false));
+  EXPECT_TRUE(TVlqHttpDivers::DeclarerBooleenPublication(*Base, pere, u"Actif", 0, false, false));
   EXPECT_EQ(t.Lire(actif)->Valeur, webserver::_THttpChaine::BooleanToString(false));
   EXPECT_FALSE(t.Lire(actif)->Publie);
 
@@ -242,19 +248,20 @@ TEST_F(PublicationService, DeclaringKeepsWhatWasEditedAndAFailedCreationLeavesNo
   auto r = t.Get(actif);
   r.ValeurModifie = true;
   t.ModifierCS(actif, r);
-  EXPECT_TRUE(TVlqHttpDivers::DeclarerVariablePublication(pere, u"Actif", 0, false, V::TypeHttpBoolean, u"True", 4));
+  EXPECT_TRUE(
+      TVlqHttpDivers::DeclarerVariablePublication(*Base, pere, u"Actif", 0, false, V::TypeHttpBoolean, u"True", 4));
   EXPECT_EQ(t.Lire(actif)->Valeur, webserver::_THttpChaine::BooleanToString(false));
   EXPECT_EQ(t.Lire(actif)->Rang, 4u);
 
   Faux->Panne = TFauxServicePublication::TPanne::Erreur;
   t.AccederParNumero(actif);
-  EXPECT_FALSE(TVlqHttpDivers::DeclarerBooleenPublication(pere, u"Nouveau", 0, true, true));
+  EXPECT_FALSE(TVlqHttpDivers::DeclarerBooleenPublication(*Base, pere, u"Nouveau", 0, true, true));
   EXPECT_EQ(t.NumArticleCourant, 0u);
 }
 
 TEST_F(PublicationService, TeacherTabsAreHiddenFromAProfileWithoutTheirRight) {
   using O = model::shared::TypeGenreOngletInternet;
-  auto& t = TVlqHttpDivers::Table();
+  auto& t = TVlqHttpDivers::Table(*Base);
   const Cardinal espace = Noeud(0, u"Espace", static_cast<Cardinal>(webserver::TypeGenreEspace::Espace_Professeur));
   const Cardinal liste = Noeud(espace, u"Onglet", 0);
   const Cardinal cahier = Noeud(liste, u"Onglet", static_cast<Cardinal>(O::Onglet_CahierDeTexte));
@@ -264,7 +271,7 @@ TEST_F(PublicationService, TeacherTabsAreHiddenFromAProfileWithoutTheirRight) {
   ASSERT_FALSE(Base->RequetesAutorisation()->LeProfesseurAAccesALOnglet(model::queries::TNumeroProfil(profil),
                                                                          O::Onglet_CahierDeTexte));
 
-  TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(profil);
+  TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(*Base, profil);
   const auto nonPublie = [&](Cardinal AOnglet) { return t.Lire(t.GetNumero(AOnglet, u"NonPublie", identProfil)); };
   ASSERT_NE(nonPublie(cahier), nullptr);
   ASSERT_NE(nonPublie(libre), nullptr);
@@ -272,7 +279,7 @@ TEST_F(PublicationService, TeacherTabsAreHiddenFromAProfileWithoutTheirRight) {
   EXPECT_FALSE(webserver::_THttpChaine::StringToBoolean(nonPublie(libre)->Valeur));
   EXPECT_FALSE(nonPublie(cahier)->Publie);
   const size_t appels = Faux->Appels.size();
-  TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(profil + 50);  // no such profile
+  TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(*Base, profil + 50);  // no such profile
   EXPECT_EQ(Faux->Appels.size(), appels);
 }
 

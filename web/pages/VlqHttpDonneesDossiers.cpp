@@ -43,7 +43,7 @@ using webserver::TypeGenreEspace;
 using X = web::protocol::TXmlDonneesProduit;
 using GE = TypeGenreElementDossier;
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
+using model::queries::TBaseXiVlq;
 
 // The texts used while the dictionary has none.
 [[maybe_unused]] const bool kTextesDeclares = [] {
@@ -110,7 +110,8 @@ const TypeGenreRecapitulatif kGenres[] = {
 // The calculation period of the page, put in force and left so: the
 // requested period and kind in the teacher space, the whole year elsewhere.
 // A missing "Periode" or a kind out of range is the whole year too.
-business::assessment::TypePeriodeNotationCalcul FixerPeriodeCalcul(TNoeudXml ARequete, bool AEspaceProfesseur) {
+business::assessment::TypePeriodeNotationCalcul FixerPeriodeCalcul(const TContexteAppel& AContexte, TNoeudXml ARequete,
+                                                                   bool AEspaceProfesseur) {
   Cardinal periode = 0;
   Integer genre = static_cast<Integer>(TypeChoixNotation::AnneeComplete);
   if (AEspaceProfesseur && !X::GetCategorie(ARequete, u"Periode").EstNul()) {
@@ -122,14 +123,14 @@ business::assessment::TypePeriodeNotationCalcul FixerPeriodeCalcul(TNoeudXml ARe
       TXmlDonneesPeriodeNotation::GetNumeroNoeud(periode, ARequete, u"Periode");
     }
   }
-  auto& etat = business::assessment::TContextePeriodeNotation::Courant();
-  etat.NumeroPeriodeNotationCourante = periode;
-  etat.ChoixNotationCourant = static_cast<TypeChoixNotation>(genre);
-  etat.PeriodeNotationCalculCourante = bp::PeriodeCalculCourante();
+  // Not a scope: the period stays in force after the page, as the pages
+  // that follow it in the browser expect.
+  const TContexteAppel page = AContexte.PourPeriode(periode, static_cast<TypeChoixNotation>(genre));
+  business::assessment::TContextePeriodeNotation::Courant() = page.Periode;
   auto& base = business::assessment::ModifierBaseVlq();
-  base.DateDebutPeriodeCalcul = etat.PeriodeNotationCalculCourante.DateDebutNotation;
-  base.DateFinPeriodeCalcul = etat.PeriodeNotationCalculCourante.DateFinNotation;
-  return etat.PeriodeNotationCalculCourante;
+  base.DateDebutPeriodeCalcul = page.Periode.PeriodeNotationCalculCourante.DateDebutNotation;
+  base.DateFinPeriodeCalcul = page.Periode.PeriodeNotationCalculCourante.DateFinNotation;
+  return page.Periode.PeriodeNotationCalculCourante;
 }
 
 // What a file or an element shows, read whole before anything is written,
@@ -140,10 +141,11 @@ struct TypeLigneDossier {
   bool EstReponseCourrier = false;
 };
 
-std::optional<TypeLigneDossier> LireDossier(Cardinal ADossier, const model::schoollife::TypeDossier& ARow) {
+std::optional<TypeLigneDossier> LireDossier(TBaseXiVlq& ABase, Cardinal ADossier,
+                                            const model::schoollife::TypeDossier& ARow) {
   try {
     TypeLigneDossier l;
-    const auto* objets = Base().XiObjetDossier();
+    const auto* objets = ABase.XiObjetDossier();
     const String objet =
         objets && objets->Lire(ARow.NumeroObjetDossier) ? bp::TObjetDossier::StrLibelle(ARow.NumeroObjetDossier) : String();
     l.Libelle = objet + u" - " + bp::DateCourteAnneeSurDeuxChiffres(ARow.DateDossier);
@@ -196,16 +198,17 @@ void EcrireElement(TNoeudXml AListe, Cardinal ADossier, const TypeLigneDossier& 
 }
 
 // The files of the period with their elements; the number of files listed.
-Cardinal ListeElements(TNoeudXml AReponse, Cardinal AEleve, TDateTime ADebut, TDateTime AFin, bool ATout) {
+Cardinal ListeElements(TBaseXiVlq& ABase, TNoeudXml AReponse, Cardinal AEleve, TDateTime ADebut, TDateTime AFin,
+                       bool ATout) {
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeElements", -1, -1);
-  auto* dossiers = Base().XiDossier();
-  auto* elements = Base().XiElementDossier();
+  auto* dossiers = ABase.XiDossier();
+  auto* elements = ABase.XiElementDossier();
   if (!dossiers || !elements) return 0;
   Cardinal listes = 0;
   for (const Cardinal d : bp::TDossier::ListeDossiersDEleve(AEleve, ADebut, AFin)) {
     const auto* dossier = dossiers->Lire(d);
     if (!dossier || (!ATout && !dossier->PublicationWeb)) continue;
-    const auto ligne = LireDossier(d, *dossier);
+    const auto ligne = LireDossier(ABase, d, *dossier);
     if (!ligne) continue;
     EcrireDossier(liste, d, *ligne);
     ++listes;
@@ -218,9 +221,9 @@ Cardinal ListeElements(TNoeudXml AReponse, Cardinal AEleve, TDateTime ADebut, TD
   return listes;
 }
 
-void ListeGenres(TNoeudXml AReponse, Cardinal AEleve) {
+void ListeGenres(TBaseXiVlq& ABase, TNoeudXml AReponse, Cardinal AEleve) {
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeGenres", -1, -1);
-  const auto* annee = Base().ParametresAnnee();
+  const auto* annee = ABase.ParametresAnnee();
   const TDateTime debut = annee ? annee->PremiereDate() : 0;
   const TDateTime fin = annee ? annee->DerniereDate() : 0;
   for (const auto& g : kGenres) {
@@ -241,23 +244,22 @@ bool THttpDonneesDossiers::ProfesseurPeutVoirDossiers(Cardinal AProfesseur, Card
          bp::LeProfesseurEstProfPrincipalDeLEleve(AProfesseur, AEleve);
 }
 
-void THttpDonneesDossiers::Page(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                Cardinal AUtilisateur) {
+void THttpDonneesDossiers::Page(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
-  if (eleve == 0 || !Base().XiEleve()->Lire(eleve)) return;
-  const bool professeur = web::protocol::EspaceDeBureau(AGenreEspace) == TypeGenreEspace::Espace_Professeur;
-  if (professeur && !ProfesseurPeutVoirDossiers(AUtilisateur, eleve)) return;
+  if (eleve == 0 || !AContexte.Base.XiEleve()->Lire(eleve)) return;
+  const bool professeur = web::protocol::EspaceDeBureau(AContexte.Espace) == TypeGenreEspace::Espace_Professeur;
+  if (professeur && !ProfesseurPeutVoirDossiers(AContexte.NumeroUtilisateur, eleve)) return;
 
-  const auto periode = FixerPeriodeCalcul(ARequete, professeur);
+  const auto periode = FixerPeriodeCalcul(AContexte, ARequete, professeur);
   X::CreerString(AReponse, u"TitreRecapitulatif",
                  core::Traduire(u"VlqHttpComposeDossiersVieScolaireTitreRecapitulatif"));
   X::CreerString(AReponse, u"TitreDossiers", core::Traduire(u"VlqHttpComposeDossiersVieScolaireTitreDossiers"));
   const TNoeudXml titres = X::CreerCategorie(AReponse, u"ListeTitres", -1, -1);
   for (const char16_t* cle : kTitres) X::CreerString(titres, u"Titre", core::Traduire(cle));
   const Cardinal listes =
-      ListeElements(AReponse, eleve, periode.DateDebutNotation, periode.DateFinNotation, professeur);
-  ListeGenres(AReponse, eleve);
+      ListeElements(AContexte.Base, AReponse, eleve, periode.DateDebutNotation, periode.DateFinNotation, professeur);
+  ListeGenres(AContexte.Base, AReponse, eleve);
   if (listes == 0)
     X::CreerString(AReponse, u"Message",
                    core::Traduire(professeur ? u"VlqHttpComposeDossiersVieScolaireAucunDossier"
@@ -265,10 +267,10 @@ void THttpDonneesDossiers::Page(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenr
 }
 
 void InscrireProducteurDossiers() {
-  web::protocol::InscrireProducteurSession(u"PageDossiers", [](web::protocol::TypeAppelProducteur& AAppel) {
-    const Cardinal utilisateur = AAppel.Session ? AAppel.Session->NumeroAccesUtilisateur() : AAppel.NumeroUtilisateur;
-    THttpDonneesDossiers::Page(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace, utilisateur);
-  });
+  InscrireProducteurPage(u"PageDossiers",
+                         [](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           THttpDonneesDossiers::Page(AAppel.Reponse, AAppel.Requete, AContexte);
+                         });
 }
 
 }  // namespace web::pages

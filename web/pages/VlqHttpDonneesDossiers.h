@@ -15,17 +15,17 @@
 // any other student it writes nothing, so the answer holds the dispatch's
 // "Chrono" alone, as a refusal does. Main thread only.
 #include "core/Types.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
-#include "webserver/PublicationServeurHttp.h"
 
 namespace web::pages {
 
 class THttpDonneesDossiers {
  public:
   THttpDonneesDossiers() = delete;
-  // AUtilisateur: the connected user's row (the teacher in his space).
+  // The context's user is the connected one (the teacher in his space).
   static void Page(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                   webserver::TypeGenreEspace AGenreEspace, core::Cardinal AUtilisateur);
+                   const TContexteAppel& AContexte);
   // The teacher may see the student's unpublished files.
   static bool ProfesseurPeutVoirDossiers(core::Cardinal AProfesseur, core::Cardinal AEleve);
 };

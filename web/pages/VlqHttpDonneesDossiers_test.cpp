@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/people/EssaiDiscipline_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/EssaiSessionBase_test.h"
@@ -33,6 +35,7 @@ class PageDossiers : public business::people::essai::TFixtureDiscipline {
  protected:
   void SetUp() override {
     TFixtureDiscipline::SetUp();
+    Servie.emplace(*Base);
     Classe_ = Classe(u"4B");
     Appartenance(Classe_, Eleve1, kPremiere, kDerniere);
     Enseignant = Professeur(u"MARTIN");
@@ -77,7 +80,7 @@ class PageDossiers : public business::people::essai::TFixtureDiscipline {
   }
   TNoeudXml Page(E AEspace, Cardinal AUtilisateur, TNoeudXml ARequete) {
     const TNoeudXml racine = DocReponse.CreerRacine(u"PageDossiersReponse");
-    THttpDonneesDossiers::Page(racine, ARequete, AEspace, AUtilisateur);
+    THttpDonneesDossiers::Page(racine, ARequete, essai::ContexteEssai(*Base, AEspace, AUtilisateur));
     return racine;
   }
   TNoeudXml PageParent() { return Page(E::Espace_Parent, 0, Requete(Eleve1)); }
@@ -96,6 +99,8 @@ class PageDossiers : public business::people::essai::TFixtureDiscipline {
   static String Couleur(TNoeudXml ANoeud) { return X::GetVariable(ANoeud, u"Couleur").Texte(); }
   static std::vector<TNoeudXml> Elements(TNoeudXml APage) { return APage.Enfant(u"ListeElements").Enfants(u"Element"); }
 
+  // The bindings and the dispatch read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal Classe_ = 0, Enseignant = 0, Matiere_ = 0;
 };

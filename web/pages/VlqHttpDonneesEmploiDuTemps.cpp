@@ -9,7 +9,6 @@
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/ServiceVlq_JourFerie.h"
 #include "business/assessment/VlqCours.h"
-#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqService.h"
 #include "business/people/VlqCahierDeTexte.h"
 #include "business/people/VlqDocumentJoint.h"
@@ -49,6 +48,7 @@ namespace bp = business::people;
 namespace sl = model::schoollife;
 using model::assessment::TypeCours;
 using model::assessment::TypeStatutCours;
+using model::queries::TBaseXiVlq;
 using model::shared::TypeGenreOngletInternet;
 using model::shared::TypeGenreRessource;
 using webserver::TColor;
@@ -62,13 +62,7 @@ constexpr TColor kGrisClair = 15658734;  // red, green and blue all 238
 constexpr Integer kClasse = 1, kGroupe = 2, kProfesseur = 3, kEleve = 4;
 constexpr Integer kDerniereSemaineDomaine = 55, kDerniereSemaineAnnee = 52;
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
-
-TEtatDonneesEmploiDuTemps& EtatModule() {
-  static platform::EtatProcessus<TEtatDonneesEmploiDuTemps> e("donneesweb.DonneesEmploiDuTemps");
-  return *e;
-}
-
+// Installed at start: process-wide, none again at each reset of the process context.
 TComposerCheminSecurise& Composeur() {
   static platform::EtatProcessus<TComposerCheminSecurise> c("donneesweb.DonneesEmploiDuTemps.CheminsSecurises");
   return *c;
@@ -82,11 +76,13 @@ IGestionnaireFichiersPublies*& Gestionnaire() {
 [[noreturn]] void Echec(const char* AMessage) { throw EDonneesEmploiDuTemps(AMessage); }
 
 TDateTime Maintenant() { return platform::HorlogeCourante().Maintenant(); }
-TDateTime PremiereDate() { return Base().ParametresAnnee()->PremiereDate(); }
-TDateTime DerniereDate() { return Base().ParametresAnnee()->DerniereDate(); }
-Cardinal PlacesParJour() { return Base().ParametresGrille()->PlacesParJour(); }
+TDateTime PremiereDate(TBaseXiVlq& ABase) { return ABase.ParametresAnnee()->PremiereDate(); }
+TDateTime DerniereDate(TBaseXiVlq& ABase) { return ABase.ParametresAnnee()->DerniereDate(); }
+Cardinal PlacesParJour(TBaseXiVlq& ABase) { return ABase.ParametresGrille()->PlacesParJour(); }
 
-const TypeCours* LigneCours(Cardinal ACours) { return ACours ? Base().XiCours()->Lire(ACours) : nullptr; }
+const TypeCours* LigneCours(TBaseXiVlq& ABase, Cardinal ACours) {
+  return ACours ? ABase.XiCours()->Lire(ACours) : nullptr;
+}
 
 TypeDomaine DomaineSemaine(Integer ASemaine) {
   TypeDomaine d;
@@ -99,8 +95,8 @@ bool EstEspaceFamille(E AGenre) {
          AGenre == E::Mobile_Parent || AGenre == E::Mobile_Eleve;
 }
 
-Cardinal AnnuelleDeDate(TDateTime ADate) {
-  return static_cast<Cardinal>(std::max<Integer>(0, Base().RequetesPlaces()->DateEnPlaceAnnuelle(std::floor(ADate))));
+Cardinal AnnuelleDeDate(TBaseXiVlq& ABase, TDateTime ADate) {
+  return static_cast<Cardinal>(std::max<Integer>(0, ABase.RequetesPlaces()->DateEnPlaceAnnuelle(std::floor(ADate))));
 }
 
 // The day of the course in the week, at its start with AAvecHeure.
@@ -109,33 +105,34 @@ TDateTime DateDuCours(const TypeCours& ACours, Integer ASemaine, bool AAvecHeure
 }
 
 // The entry is released to a reader: published, or its course of that week over.
-bool EstLibere(Cardinal AEntree, Cardinal ACours, Integer ASemaine) {
-  const sl::TypeCahierDeTexte* e = Base().XiCahierDeTexte()->Lire(AEntree);
+bool EstLibere(TBaseXiVlq& ABase, Cardinal AEntree, Cardinal ACours, Integer ASemaine) {
+  const sl::TypeCahierDeTexte* e = ABase.XiCahierDeTexte()->Lire(AEntree);
   if (!e) return false;
   return e->Publie || Maintenant() >= DateHeureFinDeCours(ACours, static_cast<Cardinal>(ASemaine));
 }
 
-Cardinal EntreeDuCours(Cardinal ACours, Integer ASemaine) {
-  return Base().XiCahierDeTexte()->NumeroArticleDuCoursDansLeDomaine(ACours, DomaineSemaine(ASemaine));
+Cardinal EntreeDuCours(TBaseXiVlq& ABase, Cardinal ACours, Integer ASemaine) {
+  return ABase.XiCahierDeTexte()->NumeroArticleDuCoursDansLeDomaine(ACours, DomaineSemaine(ASemaine));
 }
 
-Cardinal ProfilDuProfesseur(Cardinal AProfesseur) {
-  const auto* p = AProfesseur ? Base().XiProfesseur()->Lire(AProfesseur) : nullptr;
+Cardinal ProfilDuProfesseur(TBaseXiVlq& ABase, Cardinal AProfesseur) {
+  const auto* p = AProfesseur ? ABase.XiProfesseur()->Lire(AProfesseur) : nullptr;
   return p ? p->NumeroAutorisation : 0;
 }
 
-bool ConsultationCDTAutorisee(Cardinal AProfesseur) {
-  const auto* p = AProfesseur ? Base().XiProfesseur()->Lire(AProfesseur) : nullptr;
+bool ConsultationCDTAutorisee(TBaseXiVlq& ABase, Cardinal AProfesseur) {
+  const auto* p = AProfesseur ? ABase.XiProfesseur()->Lire(AProfesseur) : nullptr;
   return p && p->ConsultationCDTAutorisee;
 }
 
-bool ToutLeCahierSurClientLeger(Cardinal AProfesseur) {
-  return Base().RequetesAutorisation()->LeProfesseurEstAutoriseAConsulterToutLeCahierDeTextesDeSesClassesSurLeClientLeger(
-      model::queries::TNumeroProfil(ProfilDuProfesseur(AProfesseur)));
+bool ToutLeCahierSurClientLeger(TBaseXiVlq& ABase, Cardinal AProfesseur) {
+  return ABase.RequetesAutorisation()
+      ->LeProfesseurEstAutoriseAConsulterToutLeCahierDeTextesDeSesClassesSurLeClientLeger(
+          model::queries::TNumeroProfil(ProfilDuProfesseur(ABase, AProfesseur)));
 }
 
-bool ProfesseurPeutConsulterCahierDeTextesDuCours(Cardinal AProfesseur, Cardinal ACours) {
-  return ToutLeCahierSurClientLeger(AProfesseur) || ba::LeProfesseurEstDansLeCoursNumero(AProfesseur, ACours);
+bool ProfesseurPeutConsulterCahierDeTextesDuCours(TBaseXiVlq& ABase, Cardinal AProfesseur, Cardinal ACours) {
+  return ToutLeCahierSurClientLeger(ABase, AProfesseur) || ba::LeProfesseurEstDansLeCoursNumero(AProfesseur, ACours);
 }
 
 bool PublierCahierDeTextes() {
@@ -145,15 +142,15 @@ bool PublierCahierDeTextes() {
 
 // The meta-subject's colour; light grey without subject or meta-subject, and
 // in the diary (AStrict) also for a colour that is not positive.
-TColor CouleurMatiere(Cardinal AMatiere, bool AStrict) {
-  const auto* m = AMatiere ? Base().XiMatiere()->Lire(AMatiere) : nullptr;
-  const auto* meta = m && m->NumeroMetaMatiere ? Base().XiMetaMatiere()->Lire(m->NumeroMetaMatiere) : nullptr;
+TColor CouleurMatiere(TBaseXiVlq& ABase, Cardinal AMatiere, bool AStrict) {
+  const auto* m = AMatiere ? ABase.XiMatiere()->Lire(AMatiere) : nullptr;
+  const auto* meta = m && m->NumeroMetaMatiere ? ABase.XiMetaMatiere()->Lire(m->NumeroMetaMatiere) : nullptr;
   if (!meta || (AStrict && meta->CouleurMeta == 0)) return kGrisClair;
   return meta->CouleurMeta;
 }
 
-void CreerCouleurs(TNoeudXml APere, Cardinal AMatiere, bool AStrict) {
-  const TColor fond = CouleurMatiere(AMatiere, AStrict);
+void CreerCouleurs(TBaseXiVlq& ABase, TNoeudXml APere, Cardinal AMatiere, bool AStrict) {
+  const TColor fond = CouleurMatiere(ABase, AMatiere, AStrict);
   X::CreerColor(APere, u"CouleurFond", fond);
   X::CreerColor(APere, u"CouleurTexte", CouleurTexteContrastee(fond));
 }
@@ -167,24 +164,19 @@ String Libelle(const web::protocol::TLiaisonXml& ALiaison, Cardinal ANumero) {
   return ANumero ? ALiaison.GetLibelleTable(ANumero) : String();
 }
 
-// Every cursor the pages move, the current teacher and the calculation
-// period, put back on every path.
+// Every cursor the pages move, put back on every path. The current teacher
+// and the calculation period are put back by the TPorteeContexte that
+// changes them.
 class TGardeCurseurs {
  public:
-  TGardeCurseurs()
-      : FCours(Base().XiCours()),
-        FCahier(Base().XiCahierDeTexte()),
-        FTaf(Base().XiTravailAFaire()),
-        FProfesseur(Base().XiProfesseur()),
-        FEleve(Base().XiEleve()),
-        FClasse(Base().XiClasse()),
-        FGroupe(Base().XiGroupe()),
-        FPeriode(ba::TContextePeriodeNotation::Courant()),
-        FProfesseurCourant(ba::GetNumeroProfesseurCourant()) {}
-  ~TGardeCurseurs() {
-    ba::TContextePeriodeNotation::Courant() = FPeriode;
-    if (ba::GetNumeroProfesseurCourant() != FProfesseurCourant) ba::SetNumeroProfesseurCourant(FProfesseurCourant);
-  }
+  explicit TGardeCurseurs(TBaseXiVlq& ABase)
+      : FCours(ABase.XiCours()),
+        FCahier(ABase.XiCahierDeTexte()),
+        FTaf(ABase.XiTravailAFaire()),
+        FProfesseur(ABase.XiProfesseur()),
+        FEleve(ABase.XiEleve()),
+        FClasse(ABase.XiClasse()),
+        FGroupe(ABase.XiGroupe()) {}
   TGardeCurseurs(const TGardeCurseurs&) = delete;
   TGardeCurseurs& operator=(const TGardeCurseurs&) = delete;
 
@@ -196,53 +188,48 @@ class TGardeCurseurs {
   ba::TSauvegardeCurseur<model::assessment::TypeEleve> FEleve;
   ba::TSauvegardeCurseur<model::assessment::TypeClasse> FClasse;
   ba::TSauvegardeCurseur<model::assessment::TypeGroupe> FGroupe;
-  ba::TEtatPeriodeNotation FPeriode;
-  Cardinal FProfesseurCourant;
-};
-
-// The start of every page: the shared record empty, the cursors guarded.
-class TDebutPage {
- public:
-  TDebutPage() { TContexteDonneesEmploiDuTemps::Reinitialiser(); }
-
- private:
-  TGardeCurseurs FGarde;
 };
 
 // ---- timetable
 
-struct TContextePage {
-  E GenreEspace = E::Espace_Commun;
+// The timetable page's call and the tab it is asked from.
+struct TPageGrille {
+  const TContexteAppel& Appel;
   Integer Onglet = 0;
-  Cardinal Utilisateur = 0;
 };
 
 // The cancelled course is covered that week for the resource by an
-// overlapping replacement (else study period) of its own.
-bool AnnuleEtCouvert(Cardinal ACours, Integer ASemaine, Integer AGenre, Cardinal ARessource) {
+// overlapping replacement (else study period) of its own: the teacher's
+// computed as his, the student's over the week's dates.
+bool AnnuleEtCouvert(const TContexteAppel& AContexte, Cardinal ACours, Integer ASemaine, Integer AGenre,
+                     Cardinal ARessource) {
   if (!ba::TCours::EstAnnullePourLaSemaine(ACours, ASemaine)) return false;
-  TGardeCurseurs garde;
-  auto& etat = EtatModule();
-  DatesDuDomaine(DomaineSemaine(ASemaine), etat.DebutSemaineAnnulation, etat.FinSemaineAnnulation);
-  Base().XiCours()->AccederParNumero(ACours);
+  TBaseXiVlq& base = AContexte.Base;
+  const TGardeCurseurs garde(base);
+  base.XiCours()->AccederParNumero(ACours);
   if (AGenre == kProfesseur) {
-    ba::SetNumeroProfesseurCourant(ARessource);
+    const TContexteAppel professeur = AContexte.PourProfesseur(ARessource);
+    const TPorteeContexte portee(professeur);
     return ba::ExisteRemplacementOuPermanenceSurSemaine(ASemaine, true, false);
   }
-  Base().XiEleve()->AccederParNumero(ARessource);
-  auto& periode = ba::TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
-  periode.DateDebutNotation = etat.DebutSemaineAnnulation;
-  periode.DateFinNotation = etat.FinSemaineAnnulation;
+  base.XiEleve()->AccederParNumero(ARessource);
+  TContexteAppel semaine = AContexte;
+  auto& periode = semaine.Periode.PeriodeNotationCalculCourante;
+  DatesDuDomaine(DomaineSemaine(ASemaine), periode.DateDebutNotation, periode.DateFinNotation);
+  const TPorteeContexte portee(semaine);
   return ba::ExisteRemplacementOuPermanenceSurSemaine(ASemaine, false, true);
 }
 
-TNoeudXml AjouterCoursGrille(TNoeudXml APere, Cardinal ACours, Integer ASemaine, Integer AGenre,
-                             Cardinal ARessource) {
-  const TypeCours* c = LigneCours(ACours);
+TNoeudXml AjouterCoursGrille(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal ACours, Integer ASemaine,
+                             Integer AGenre, Cardinal ARessource) {
+  TBaseXiVlq& base = AContexte.Base;
+  const TypeCours* c = LigneCours(base, ACours);
   if (!c) return {};
   const TDateTime jour = std::floor(DateDuCours(*c, ASemaine, false));
-  if (ba::EstUnJourFerie(jour) || jour < std::floor(PremiereDate()) || jour > std::floor(DerniereDate())) return {};
-  if ((AGenre == kProfesseur || AGenre == kEleve) && AnnuleEtCouvert(ACours, ASemaine, AGenre, ARessource)) return {};
+  if (ba::EstUnJourFerie(jour) || jour < std::floor(PremiereDate(base)) || jour > std::floor(DerniereDate(base)))
+    return {};
+  if ((AGenre == kProfesseur || AGenre == kEleve) && AnnuleEtCouvert(AContexte, ACours, ASemaine, AGenre, ARessource))
+    return {};
   const Integer statut = static_cast<Integer>(ba::CoursNumeroEstAnnuleSurLaSemaine(ACours, ASemaine));
   const TNoeudXml noeud = X::CreerCategorie(APere, u"Cours", statut, c->Ident);
   if (statut != 0)
@@ -253,7 +240,7 @@ TNoeudXml AjouterCoursGrille(TNoeudXml APere, Cardinal ACours, Integer ASemaine,
   X::CreerCardinal(noeud, u"Debut", c->Place);
   X::CreerCardinal(noeud, u"Fin", c->Place + c->Duree - 1);
   X::CreerDateTime(noeud, u"DateDuCours", DateDuCours(*c, ASemaine, true), true);
-  CreerCouleurs(noeud, c->NumeroMatiere, false);
+  CreerCouleurs(base, noeud, c->NumeroMatiere, false);
   X::CreerCategorie(noeud, u"Contenu", 16, -1, ba::StrMatiereNumero(c->NumeroMatiere, false));
   for (const Cardinal p : ProfesseursDuCours(ACours))
     if (AGenre != kProfesseur || p != ARessource) X::CreerCategorie(noeud, u"Contenu", 3, -1, StrNomProfesseur(p));
@@ -264,54 +251,59 @@ TNoeudXml AjouterCoursGrille(TNoeudXml APere, Cardinal ACours, Integer ASemaine,
   return noeud;
 }
 
-void AjouterCoursGrilleEleve(TNoeudXml APere, Cardinal ACours, Integer ASemaine, Cardinal AEleve) {
-  const TNoeudXml n = AjouterCoursGrille(APere, ACours, ASemaine, kEleve, AEleve);
+void AjouterCoursGrilleEleve(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal ACours, Integer ASemaine,
+                             Cardinal AEleve) {
+  const TNoeudXml n = AjouterCoursGrille(AContexte, APere, ACours, ASemaine, kEleve, AEleve);
   if (n.EstNul()) return;
-  const Cardinal entree = EntreeDuCours(ACours, ASemaine);
+  const Cardinal entree = EntreeDuCours(AContexte.Base, ACours, ASemaine);
   X::CreerBoolean(n, u"AvecCahierDeTextes",
-                  PublierCahierDeTextes() && entree != 0 && EstLibere(entree, ACours, ASemaine));
+                  PublierCahierDeTextes() && entree != 0 && EstLibere(AContexte.Base, entree, ACours, ASemaine));
 }
 
 void AjouterCoursGrilleClasse(TNoeudXml APere, Cardinal ACours, Integer ASemaine, Cardinal AClasse,
-                              const TContextePage& APage) {
-  const TNoeudXml n = AjouterCoursGrille(APere, ACours, ASemaine, kClasse, AClasse);
+                              const TPageGrille& APage) {
+  TBaseXiVlq& base = APage.Appel.Base;
+  const TNoeudXml n = AjouterCoursGrille(APage.Appel, APere, ACours, ASemaine, kClasse, AClasse);
   if (n.EstNul()) return;
-  if (APage.GenreEspace != E::Espace_Professeur || APage.Onglet != static_cast<Integer>(O::Onglet_EmploiDuTempsClasse) ||
-      !Base().XiProfesseur()->Lire(APage.Utilisateur))
+  const Cardinal utilisateur = APage.Appel.NumeroUtilisateur;
+  if (APage.Appel.Espace != E::Espace_Professeur ||
+      APage.Onglet != static_cast<Integer>(O::Onglet_EmploiDuTempsClasse) || !base.XiProfesseur()->Lire(utilisateur))
     return;
-  const Cardinal entree = EntreeDuCours(ACours, ASemaine);
+  const Cardinal entree = EntreeDuCours(base, ACours, ASemaine);
   X::CreerBoolean(n, u"AvecCahierDeTextes",
-                  entree != 0 && ProfesseurPeutConsulterCahierDeTextesDuCours(APage.Utilisateur, ACours));
-  X::CreerBoolean(n, u"AvecCahierDeTextesPublie", entree != 0 && EstLibere(entree, ACours, ASemaine));
+                  entree != 0 && ProfesseurPeutConsulterCahierDeTextesDuCours(base, utilisateur, ACours));
+  X::CreerBoolean(n, u"AvecCahierDeTextesPublie", entree != 0 && EstLibere(base, entree, ACours, ASemaine));
 }
 
 void AjouterCoursGrilleProfesseur(TNoeudXml APere, Cardinal ACours, Integer ASemaine, Cardinal AProfesseur,
-                                  const TContextePage& APage) {
-  const TNoeudXml n = AjouterCoursGrille(APere, ACours, ASemaine, kProfesseur, AProfesseur);
+                                  const TPageGrille& APage) {
+  TBaseXiVlq& base = APage.Appel.Base;
+  const E espace = APage.Appel.Espace;
+  const TNoeudXml n = AjouterCoursGrille(APage.Appel, APere, ACours, ASemaine, kProfesseur, AProfesseur);
   if (n.EstNul()) return;
-  const Cardinal entree = EntreeDuCours(ACours, ASemaine);
-  if (APage.GenreEspace == E::Espace_Professeur) {
-    const auto* e = Base().XiCahierDeTexte()->Lire(entree);
+  const Cardinal entree = EntreeDuCours(base, ACours, ASemaine);
+  if (espace == E::Espace_Professeur) {
+    const auto* e = base.XiCahierDeTexte()->Lire(entree);
     X::CreerBoolean(n, u"AvecCahierDeTextes", entree != 0);
-    X::CreerBoolean(n, u"AvecCahierDeTextesPublie", entree != 0 && EstLibere(entree, ACours, ASemaine));
+    X::CreerBoolean(n, u"AvecCahierDeTextesPublie", entree != 0 && EstLibere(base, entree, ACours, ASemaine));
     X::CreerBoolean(n, u"AvecCahierDeTextesVisa",
-                    e && Base().ParametresConfiguration()->VerrouillerCDTVises() && e->DateVisa > 0);
-  } else if (APage.GenreEspace == E::Espace_Academie && ConsultationCDTAutorisee(AProfesseur)) {
-    X::CreerBoolean(n, u"AvecCahierDeTextes", entree != 0 && EstLibere(entree, ACours, ASemaine));
+                    e && base.ParametresConfiguration()->VerrouillerCDTVises() && e->DateVisa > 0);
+  } else if (espace == E::Espace_Academie && ConsultationCDTAutorisee(base, AProfesseur)) {
+    X::CreerBoolean(n, u"AvecCahierDeTextes", entree != 0 && EstLibere(base, entree, ACours, ASemaine));
   }
-  if (APage.GenreEspace == E::Espace_Professeur || APage.GenreEspace == E::Mobile_Professeur ||
-      APage.GenreEspace == E::Espace_Etablissement)
-    X::CreerBoolean(n, u"AppelFait", LigneCours(ACours)->DomaineAppel.Contient(ASemaine));
+  if (espace == E::Espace_Professeur || espace == E::Mobile_Professeur || espace == E::Espace_Etablissement)
+    X::CreerBoolean(n, u"AppelFait", LigneCours(base, ACours)->DomaineAppel.Contient(ASemaine));
 }
 
 void AjouterCoursDuDomaine(TNoeudXml APere, const ba::TMappingCoursDomaine& AMapping, Integer AGenre,
-                           Cardinal ARessource, const TContextePage& APage) {
+                           Cardinal ARessource, const TPageGrille& APage) {
   if (AGenre != kClasse && AGenre != kProfesseur && AGenre != kEleve) Echec("erreur gerne ressource");
   for (const Cardinal cours : AMapping.Cles(false, false)) {
     const TypeDomaine semaines = AMapping.GetValeur(cours);
     for (Integer s = 1; s <= kDerniereSemaineDomaine; ++s) {
       if (!semaines.Contient(s)) continue;
-      if (AGenre == kEleve) AjouterCoursGrilleEleve(APere, cours, s, ARessource);
+      if (AGenre == kEleve)
+        AjouterCoursGrilleEleve(APage.Appel, APere, cours, s, ARessource);
       else if (AGenre == kClasse) AjouterCoursGrilleClasse(APere, cours, s, ARessource, APage);
       else AjouterCoursGrilleProfesseur(APere, cours, s, ARessource, APage);
     }
@@ -358,10 +350,11 @@ void LireRessource(TNoeudXml ARequete, Integer& AGenre, Cardinal& ARessource) {
 }
 
 // The teacher has an absence over the course's places in that week.
-bool ProfesseurAbsentPendantLeCours(Cardinal AProfesseur, const TypeCours& ACours, Integer ASemaine) {
-  const Cardinal debut = Base().RequetesPlaces()->PlaceZkTEnPlaceAnnuelle(ACours.Place, static_cast<Cardinal>(ASemaine));
+bool ProfesseurAbsentPendantLeCours(TBaseXiVlq& ABase, Cardinal AProfesseur, const TypeCours& ACours,
+                                    Integer ASemaine) {
+  const Cardinal debut = ABase.RequetesPlaces()->PlaceZkTEnPlaceAnnuelle(ACours.Place, static_cast<Cardinal>(ASemaine));
   const Cardinal fin = debut + std::max<Cardinal>(ACours.Duree, 1) - 1;
-  auto* absences = Base().XiAbsenceRessource();
+  auto* absences = ABase.XiAbsenceRessource();
   for (const Cardinal a : absences->NumerosArticlesDeProfesseurNumero(AProfesseur)) {
     const auto* r = absences->Lire(a);
     if (r && r->PlaceDebut <= fin && r->PlaceFin >= debut) return true;
@@ -369,19 +362,20 @@ bool ProfesseurAbsentPendantLeCours(Cardinal AProfesseur, const TypeCours& ACour
   return false;
 }
 
-void AjouterFicheCours(TNoeudXml APere, Cardinal ACours, Integer ASemaine, TypeGenreRessource APublic) {
-  const TypeCours* c = LigneCours(ACours);
+void AjouterFicheCours(TBaseXiVlq& ABase, TNoeudXml APere, Cardinal ACours, Integer ASemaine,
+                       TypeGenreRessource APublic) {
+  const TypeCours* c = LigneCours(ABase, ACours);
   if (!c) return;
   const Integer statut = static_cast<Integer>(ba::CoursNumeroEstAnnuleSurLaSemaine(ACours, ASemaine));
   const TNoeudXml noeud = X::CreerCategorie(APere, u"Cours", statut, c->Ident);
   if (statut != 0) X::CreerString(noeud, u"Statut", ba::StrEtatCoursSurSemaine(ACours, ASemaine, APublic));
-  CreerCouleurs(noeud, c->NumeroMatiere, false);
+  CreerCouleurs(ABase, noeud, c->NumeroMatiere, false);
   X::CreerString(noeud, u"HeureDebut", StrHeurePlace(c->Place, false));
   X::CreerString(noeud, u"HeureFin", StrHeurePlace(c->Place + c->Duree, true));
   X::CreerDateTime(noeud, u"Date", DateDuCours(*c, ASemaine, false), false);
   for (const Cardinal p : ProfesseursDuCours(ACours)) {
     const bool absent = statut == static_cast<Integer>(TypeStatutCours::CoursAnnule) &&
-                        ProfesseurAbsentPendantLeCours(p, *c, ASemaine);
+                        ProfesseurAbsentPendantLeCours(ABase, p, *c, ASemaine);
     TXmlDonneesProfesseur::CreerNoeud(noeud, u"Professeur", p, absent ? 1 : 0);
   }
   TXmlDonneesMatiere::CreerNoeud(noeud, u"Matiere", c->NumeroMatiere);
@@ -390,8 +384,9 @@ void AjouterFicheCours(TNoeudXml APere, Cardinal ACours, Integer ASemaine, TypeG
   X::CreerCategorie(noeud, u"Salle", -1, -1, String(c->LibelleSalle));
 }
 
-void AjouterCoursRemplacement(TNoeudXml APere, Cardinal ACours, Integer ASemaine, TNoeudXml& ANoeud) {
-  const TypeCours* c = LigneCours(ACours);
+void AjouterCoursRemplacement(TBaseXiVlq& ABase, TNoeudXml APere, Cardinal ACours, Integer ASemaine,
+                              TNoeudXml& ANoeud) {
+  const TypeCours* c = LigneCours(ABase, ACours);
   ANoeud = {};
   if (!c) return;
   ANoeud = X::CreerCategorie(APere, u"Cours", static_cast<Integer>(c->StatutCours), c->Ident);
@@ -405,17 +400,20 @@ void AjouterCoursRemplacement(TNoeudXml APere, Cardinal ACours, Integer ASemaine
 
 // ---- diary
 
-// Whether the entry is shown to that reader, and whether it is locked.
-bool EntreeMontree(Cardinal AEntree, Cardinal ACours, Integer ASemaine, bool AVisible, E AGenreEspace, bool* AVerrou) {
-  const sl::TypeCahierDeTexte* e = Base().XiCahierDeTexte()->Lire(AEntree);
+// Whether the entry is shown to that reader, and whether it is locked. In
+// the inspectors' space the context's teacher must allow it.
+bool EntreeMontree(const TContexteAppel& AContexte, Cardinal AEntree, Cardinal ACours, Integer ASemaine, bool AVisible,
+                   E AGenreEspace, bool* AVerrou) {
+  TBaseXiVlq& base = AContexte.Base;
+  const sl::TypeCahierDeTexte* e = base.XiCahierDeTexte()->Lire(AEntree);
   if (AVerrou) *AVerrou = false;
   if (!e || !AVisible) return false;
   if (AGenreEspace == E::Espace_Professeur) {
-    if (AVerrou) *AVerrou = Base().ParametresConfiguration()->VerrouillerCDTVises() && e->DateVisa > 0;
+    if (AVerrou) *AVerrou = base.ParametresConfiguration()->VerrouillerCDTVises() && e->DateVisa > 0;
     return true;
   }
-  if (AGenreEspace == E::Espace_Academie && !ConsultationCDTAutorisee(ba::GetNumeroProfesseurCourant())) return false;
-  return EstLibere(AEntree, ACours, ASemaine);
+  if (AGenreEspace == E::Espace_Academie && !ConsultationCDTAutorisee(base, AContexte.Professeur)) return false;
+  return EstLibere(base, AEntree, ACours, ASemaine);
 }
 
 bool EleveDansLaListe(Cardinal ATaf, Cardinal AEleve) {
@@ -427,60 +425,64 @@ TNoeudXml CreerNoeudTaf(TNoeudXml APere, const sl::TypeTravailAFaire& ATaf) {
   return X::CreerCategorie(APere, u"TravailAFaire", static_cast<Integer>(ATaf.GenreTAF), ATaf.Ident, ATaf.Libelle);
 }
 
-void PiecesJointesDuTaf(TNoeudXml ANoeud, Cardinal ATaf, Cardinal ASession) {
+void PiecesJointesDuTaf(TNoeudXml ANoeud, const TContexteAppel& AContexte, Cardinal ATaf) {
   for (const Cardinal d : bp::TRelationDocumentJointTAF::GetListeDocumentJointDeTravailAFaire(ATaf))
-    THttpDonneesEmploiDuTemps::AjouterPieceJointe(ANoeud, d, ASession);
+    THttpDonneesEmploiDuTemps::AjouterPieceJointe(ANoeud, AContexte, d);
 }
 
-void AjouterTravailAFaireDuCahier(TNoeudXml APere, Cardinal ATaf, Cardinal AEleve, Cardinal ASession) {
-  const sl::TypeTravailAFaire* t = Base().XiTravailAFaire()->Lire(ATaf);
+void AjouterTravailAFaireDuCahier(TNoeudXml APere, const TContexteAppel& AContexte,
+                                  const TEtatDonneesEmploiDuTemps& AEtat, Cardinal ATaf, Cardinal AEleve) {
+  TBaseXiVlq& base = AContexte.Base;
+  const sl::TypeTravailAFaire* t = base.XiTravailAFaire()->Lire(ATaf);
   if (!t) return;
-  const auto& etat = EtatModule();
-  if (etat.DansPageCahier && etat.GenreRessourceCahier != kGroupe && etat.GenreEspaceCahier != E::Espace_Professeur &&
-      !bp::TTravailAFaire::AuMoinsUnEleveDeLaClasseATaf(Base().XiClasse()->NumArticleCourant, ATaf))
+  if (AEtat.DansPageCahier && AEtat.GenreRessourceCahier != kGroupe &&
+      AEtat.GenreEspaceCahier != E::Espace_Professeur &&
+      !bp::TTravailAFaire::AuMoinsUnEleveDeLaClasseATaf(base.XiClasse()->NumArticleCourant, ATaf))
     return;
   if (AEleve && !EleveDansLaListe(ATaf, AEleve)) return;
   const TNoeudXml n = CreerNoeudTaf(APere, *t);
   X::CreerDateTime(n, u"Date", t->Date, false);
   for (const Cardinal e : bp::TTravailAFaire::GetListeElevesAssignee(ATaf))
     TXmlDonneesEleve::CreerNoeud(n, u"Eleve", e);
-  PiecesJointesDuTaf(n, ATaf, ASession);
+  PiecesJointesDuTaf(n, AContexte, ATaf);
 }
 
 // An entry with something in it for that reader.
-bool CahierDeTextesAContenu(Cardinal ACours, Integer ASemaine, E AGenreEspace) {
-  const Cardinal entree = EntreeDuCours(ACours, ASemaine);
-  if (!entree || !EntreeMontree(entree, ACours, ASemaine, true, AGenreEspace, nullptr)) return false;
-  const sl::TypeCahierDeTexte& e = *Base().XiCahierDeTexte()->Lire(entree);
+bool CahierDeTextesAContenu(const TContexteAppel& AContexte, Cardinal ACours, Integer ASemaine, E AGenreEspace) {
+  TBaseXiVlq& base = AContexte.Base;
+  const Cardinal entree = EntreeDuCours(base, ACours, ASemaine);
+  if (!entree || !EntreeMontree(AContexte, entree, ACours, ASemaine, true, AGenreEspace, nullptr)) return false;
+  const sl::TypeCahierDeTexte& e = *base.XiCahierDeTexte()->Lire(entree);
   if (!e.Titre.empty() || e.NumeroCategorie != 0 || !e.Contenu.empty() ||
       !bp::TRelationDocumentJointTAF::GetListeDocumentJointDeCahierDeTexte(entree, true).empty())
     return true;
   if (AGenreEspace != E::Espace_Professeur && AGenreEspace != E::Espace_Academie) return false;
   for (const Cardinal t : bp::TTravailAFaire::GetListeArticlesDeCahierDeTexte(entree)) {
-    const auto* r = Base().XiTravailAFaire()->Lire(t);
+    const auto* r = base.XiTravailAFaire()->Lire(t);
     if (r && r->GenreTAF != sl::TypeGenreTravailAFaire::G0_Tous) return true;
   }
   return false;
 }
 
 // The day of the entry's course in the first week of its weeks.
-TDateTime DonneLe(const sl::TypeCahierDeTexte& AEntree) {
-  const TypeCours* c = LigneCours(AEntree.NumeroCours);
+TDateTime DonneLe(TBaseXiVlq& ABase, const sl::TypeCahierDeTexte& AEntree) {
+  const TypeCours* c = LigneCours(ABase, AEntree.NumeroCours);
   if (!c) return 0;
   return DateDuCours(*c, core::TMethodesDomaine::ChercherLaPremiereSemaine(AEntree.Domaine), false);
 }
 
 // The homework of a list (class or student): APourClasse 0 for a student's.
-void AjouterTravailAFaireListe(TNoeudXml AListe, Cardinal ATaf, Cardinal AClasse, bool AAvecGroupe,
-                               Cardinal ASession) {
-  const sl::TypeTravailAFaire* t = Base().XiTravailAFaire()->Lire(ATaf);
-  const sl::TypeCahierDeTexte* e = t ? Base().XiCahierDeTexte()->Lire(t->NumeroCahierDeTexte) : nullptr;
-  const TypeCours* c = e ? LigneCours(e->NumeroCours) : nullptr;
+void AjouterTravailAFaireListe(TNoeudXml AListe, const TContexteAppel& AContexte, Cardinal ATaf, Cardinal AClasse,
+                               bool AAvecGroupe) {
+  TBaseXiVlq& base = AContexte.Base;
+  const sl::TypeTravailAFaire* t = base.XiTravailAFaire()->Lire(ATaf);
+  const sl::TypeCahierDeTexte* e = t ? base.XiCahierDeTexte()->Lire(t->NumeroCahierDeTexte) : nullptr;
+  const TypeCours* c = e ? LigneCours(base, e->NumeroCours) : nullptr;
   if (!c) return;
   if (AAvecGroupe) {
     bool pourLaClasse = c->NumeroClasse == AClasse;
     if (!pourLaClasse && c->NumeroGroupe) {
-      const auto groupes = Base().RequetesGroupe()->NumerosGroupesDeClasseNumero(AClasse);
+      const auto groupes = base.RequetesGroupe()->NumerosGroupesDeClasseNumero(AClasse);
       pourLaClasse = std::find(groupes.begin(), groupes.end(), c->NumeroGroupe) != groupes.end();
     }
     if (!pourLaClasse) return;
@@ -490,53 +492,55 @@ void AjouterTravailAFaireListe(TNoeudXml AListe, Cardinal ATaf, Cardinal AClasse
   X::CreerCardinal(n, u"Ordre", static_cast<Cardinal>(std::floor(t->Date)));
   if (AAvecGroupe && c->NumeroGroupe) TXmlDonneesGroupe::CreerNoeud(n, u"Groupe", c->NumeroGroupe);
   X::CreerDateTime(n, u"PourLe", t->Date, false);
-  X::CreerDateTime(n, u"DonneLe", DonneLe(*e), false);
-  CreerCouleurs(n, c->NumeroMatiere, true);
-  PiecesJointesDuTaf(n, ATaf, ASession);
+  X::CreerDateTime(n, u"DonneLe", DonneLe(base, *e), false);
+  CreerCouleurs(base, n, c->NumeroMatiere, true);
+  PiecesJointesDuTaf(n, AContexte, ATaf);
 }
 
-bool TravailAFaireVisiblePourEleve(Cardinal ATaf, Cardinal AEleve) {
-  const sl::TypeTravailAFaire* t = Base().XiTravailAFaire()->Lire(ATaf);
-  if (!t || !Base().XiCahierDeTexte()->Lire(t->NumeroCahierDeTexte) ||
+bool TravailAFaireVisiblePourEleve(TBaseXiVlq& ABase, Cardinal ATaf, Cardinal AEleve) {
+  const sl::TypeTravailAFaire* t = ABase.XiTravailAFaire()->Lire(ATaf);
+  if (!t || !ABase.XiCahierDeTexte()->Lire(t->NumeroCahierDeTexte) ||
       !bp::TCahierDeTexte::EstPublie(t->NumeroCahierDeTexte))
     return false;
-  const TypeCours* c = LigneCours(Base().XiCahierDeTexte()->Lire(t->NumeroCahierDeTexte)->NumeroCours);
+  const TypeCours* c = LigneCours(ABase, ABase.XiCahierDeTexte()->Lire(t->NumeroCahierDeTexte)->NumeroCours);
   if (!c || !EleveDansLaListe(ATaf, AEleve)) return false;
-  auto* eleves = Base().RequetesEleve();
+  auto* eleves = ABase.RequetesEleve();
   return (c->NumeroClasse && eleves->LEleveNumeroEstDansLaClasseNumeroALaDate(AEleve, c->NumeroClasse, t->Date)) ||
          (c->NumeroGroupe && eleves->LEleveNumeroEstDansLeGroupeNumero(AEleve, c->NumeroGroupe, t->Date));
 }
 
-bool ToutLeCahier(Cardinal AProfesseur, E AGenreEspace) {
+bool ToutLeCahier(TBaseXiVlq& ABase, Cardinal AProfesseur, E AGenreEspace) {
   return AGenreEspace != E::Espace_Academie &&
-         Base().RequetesAutorisation()->LeProfesseurEstAutoriseAConsulterToutLeCahierDeTextesDeSesClasses(AProfesseur);
+         ABase.RequetesAutorisation()->LeProfesseurEstAutoriseAConsulterToutLeCahierDeTextesDeSesClasses(AProfesseur);
 }
 
 // The courses of the class and its groups (AGenre 1), or of the group (2),
 // between the week's dates, the class or group made current; false for
 // another kind or a missing row.
 template <class F>
-bool ParcourirCoursDeLaSemaine(Integer AGenre, Cardinal ARessource, Integer ASemaine, F&& AFaire) {
+bool ParcourirCoursDeLaSemaine(TBaseXiVlq& ABase, Integer AGenre, Cardinal ARessource, Integer ASemaine, F&& AFaire) {
   TDateTime debut = 0, fin = 0;
   DatesDuDomaine(DomaineSemaine(ASemaine), debut, fin);
   const auto rappel = [&] {
-    AFaire(Base().XiCours()->NumArticleCourant);
+    AFaire(ABase.XiCours()->NumArticleCourant);
     return false;
   };
   if (AGenre == kClasse) {
-    if (!Base().XiClasse()->AccederParNumero(ARessource)) return false;
+    if (!ABase.XiClasse()->AccederParNumero(ARessource)) return false;
     ba::ParcourirCoursDeLaClasseEtDeSesGroupes(rappel, debut, fin, false);
     return true;
   }
   if (AGenre == kGroupe) {
-    if (!Base().XiGroupe()->AccederParNumero(ARessource)) return false;
+    if (!ABase.XiGroupe()->AccederParNumero(ARessource)) return false;
     ba::ParcourirCoursDuGroupeCourantSurLaPeriode(rappel, debut, fin, false);
     return true;
   }
   return false;
 }
 
-void AjouterSemainesAvecCahierDeTextes(TNoeudXml AReponse, TNoeudXml ARequete, E AGenreEspace) {
+void AjouterSemainesAvecCahierDeTextes(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
+  const E espace = AContexte.Espace;
   Cardinal professeur = 0;
   TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
   Integer genre = 0;
@@ -545,19 +549,23 @@ void AjouterSemainesAvecCahierDeTextes(TNoeudXml AReponse, TNoeudXml ARequete, E
   Cardinal ressource = 0;
   if (genre == kClasse) TXmlDonneesClasse::GetNumeroNoeud(ressource, ARequete, u"Ressource");
   else TXmlDonneesGroupe::GetNumeroNoeud(ressource, ARequete, u"Ressource");
-  const bool tous = ToutLeCahier(professeur, AGenreEspace);
-  TGardeCurseurs garde;
+  const bool tous = ToutLeCahier(base, professeur, espace);
+  const TGardeCurseurs garde(base);
   TypeDomaine semaines;
   for (Integer s = 1; s <= kDerniereSemaineAnnee; ++s)
-    ParcourirCoursDeLaSemaine(genre, ressource, s, [&](Cardinal ACours) {
+    ParcourirCoursDeLaSemaine(base, genre, ressource, s, [&](Cardinal ACours) {
       if (semaines.Contient(s)) return;
       if (!tous && !ba::LeProfesseurEstDansLeCoursNumero(professeur, ACours)) return;
-      if (CahierDeTextesAContenu(ACours, s, AGenreEspace)) semaines.Inclure(s);
+      if (CahierDeTextesAContenu(AContexte, ACours, s, espace)) semaines.Inclure(s);
     });
   X::CreerDomaine(AReponse, u"Semaine", semaines);
 }
 
-void PageCahierDeTexteProfesseur(TNoeudXml AReponse, TNoeudXml ARequete, E AGenreEspace, Cardinal ASession) {
+// The entries of the request's teacher, read as his.
+void PageCahierDeTexteProfesseur(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte,
+                                 TEtatDonneesEmploiDuTemps& AEtat) {
+  TBaseXiVlq& base = AContexte.Base;
+  const E espace = AContexte.Espace;
   Integer onglet = 0;
   X::GetGenre(onglet, ARequete, u"Onglet");
   Cardinal professeur = 0;
@@ -566,13 +574,14 @@ void PageCahierDeTexteProfesseur(TNoeudXml AReponse, TNoeudXml ARequete, E AGenr
   X::GetDomaine(domaine, ARequete, u"Domaine");
   Integer genre = 0;
   X::GetGenre(genre, ARequete, u"Ressource");
-  const bool tous = ToutLeCahier(professeur, AGenreEspace);
-  const bool avecTaf = AGenreEspace == E::Espace_Academie || onglet == static_cast<Integer>(O::Onglet_CahierDeTexte);
-  ba::SetNumeroProfesseurCourant(professeur);
-  Base().XiProfesseur()->AccederParNumero(professeur);
+  const bool tous = ToutLeCahier(base, professeur, espace);
+  const bool avecTaf = espace == E::Espace_Academie || onglet == static_cast<Integer>(O::Onglet_CahierDeTexte);
+  const TContexteAppel page = AContexte.PourProfesseur(professeur);
+  const TPorteeContexte portee(page);
+  base.XiProfesseur()->AccederParNumero(professeur);
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeCahierDeTextes", -1, -1);
-  EtatModule().GenreRessourceCahier = genre;
-  if (AGenreEspace != E::Espace_Professeur && !ConsultationCDTAutorisee(professeur)) return;
+  AEtat.GenreRessourceCahier = genre;
+  if (espace != E::Espace_Professeur && !ConsultationCDTAutorisee(base, professeur)) return;
   Cardinal ressource = 0;
   if (genre == kClasse) TXmlDonneesClasse::GetNumeroNoeud(ressource, ARequete, u"Ressource");
   else if (genre == kGroupe) TXmlDonneesGroupe::GetNumeroNoeud(ressource, ARequete, u"Ressource");
@@ -581,13 +590,15 @@ void PageCahierDeTexteProfesseur(TNoeudXml AReponse, TNoeudXml ARequete, E AGenr
   const Integer premiere = core::TMethodesDomaine::ChercherLaPremiereSemaine(domaine);
   const Integer derniere = core::TMethodesDomaine::ChercherLaDerniereSemaine(domaine);
   for (Integer s = premiere; s <= derniere; ++s)
-    ParcourirCoursDeLaSemaine(genre, ressource, s, [&](Cardinal ACours) {
+    ParcourirCoursDeLaSemaine(base, genre, ressource, s, [&](Cardinal ACours) {
       if (!tous && !ba::LeProfesseurEstDansLeCoursNumero(professeur, ACours)) return;
-      THttpDonneesEmploiDuTemps::AjouterCahierDeTextes(liste, ACours, s, ASession, avecTaf, true, AGenreEspace, 0);
+      THttpDonneesEmploiDuTemps::AjouterCahierDeTextes(liste, page, AEtat, ACours, s, avecTaf, true, espace, 0);
     });
 }
 
-void PageCahierDeTexteEleve(TNoeudXml AReponse, TNoeudXml ARequete, E AGenreEspace, Cardinal ASession) {
+void PageCahierDeTexteEleve(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte,
+                            const TEtatDonneesEmploiDuTemps& AEtat) {
+  TBaseXiVlq& base = AContexte.Base;
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
   TypeDomaine domaine;
@@ -596,26 +607,29 @@ void PageCahierDeTexteEleve(TNoeudXml AReponse, TNoeudXml ARequete, E AGenreEspa
   X::GetDateTime(debut, ARequete, u"DateDebut", true);
   X::GetDateTime(fin, ARequete, u"DateFin", true);
   {
-    ba::TSauvegardeCurseur garde(Base().XiEleve());
-    Base().XiEleve()->AccederParNumero(eleve);
+    ba::TSauvegardeCurseur garde(base.XiEleve());
+    base.XiEleve()->AccederParNumero(eleve);
     const TNoeudXml taf = X::CreerCategorie(AReponse, u"ListeTravauxAFaire", -1, -1);
     const auto items = sansDomaine ? bp::TTravailAFaire::GetListeArticlesSurDates(debut, fin)
                                    : bp::TTravailAFaire::GetListeArticlesSurDomaine(domaine);
     for (const Cardinal t : items)
-      if (TravailAFaireVisiblePourEleve(t, eleve)) AjouterTravailAFaireListe(taf, t, 0, false, ASession);
+      if (TravailAFaireVisiblePourEleve(base, t, eleve)) AjouterTravailAFaireListe(taf, AContexte, t, 0, false);
     const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeCahierDeTextes", -1, -1);
-    if (sansDomaine) domaine = core::TMethodesDomaine::CreerDepuisDates(debut, fin, Base().ParametresAnnee()->DateDebutPremiereSemaine());
+    if (sansDomaine)
+      domaine =
+          core::TMethodesDomaine::CreerDepuisDates(debut, fin, base.ParametresAnnee()->DateDebutPremiereSemaine());
     if (!domaine.EstVide()) {
       const Integer premiere = core::TMethodesDomaine::ChercherLaPremiereSemaine(domaine);
       const Integer derniere = core::TMethodesDomaine::ChercherLaDerniereSemaine(domaine);
       for (Integer s = premiere; s <= derniere; ++s) {
         TDateTime d = 0, f = 0;
         DatesDuDomaine(DomaineSemaine(s), d, f);
-        Base().XiEleve()->AccederParNumero(eleve);
+        base.XiEleve()->AccederParNumero(eleve);
         ba::ParcourirCoursDeLEleveCourantSurLaPeriode(
             [&] {
-              const Cardinal cours = Base().XiCours()->NumArticleCourant;
-              THttpDonneesEmploiDuTemps::AjouterCahierDeTextes(liste, cours, s, ASession, false, true, AGenreEspace, 0);
+              const Cardinal cours = base.XiCours()->NumArticleCourant;
+              THttpDonneesEmploiDuTemps::AjouterCahierDeTextes(liste, AContexte, AEtat, cours, s, false, true,
+                                                               AContexte.Espace, 0);
               return false;
             },
             d, f, false);
@@ -630,17 +644,18 @@ void PageCahierDeTexteEleve(TNoeudXml AReponse, TNoeudXml ARequete, E AGenreEspa
 // ---- the teacher's entry page
 
 // The courses of the same subject, class and group, by place.
-std::vector<Cardinal> CoursJumeaux(const TypeCours& ACours) {
+std::vector<Cardinal> CoursJumeaux(TBaseXiVlq& ABase, const TypeCours& ACours) {
   const auto liste = ACours.NumeroClasse ? ba::TCours::GetListeArticleDeClasse(ACours.NumeroClasse)
                                          : ba::TCours::GetListeArticleDeGroupe(ACours.NumeroGroupe);
   std::vector<Cardinal> r;
   for (const Cardinal n : liste) {
-    const TypeCours* c = LigneCours(n);
+    const TypeCours* c = LigneCours(ABase, n);
     if (c && c->NumeroMatiere == ACours.NumeroMatiere && c->NumeroClasse == ACours.NumeroClasse &&
         c->NumeroGroupe == ACours.NumeroGroupe)
       r.push_back(n);
   }
-  std::sort(r.begin(), r.end(), [](Cardinal a, Cardinal b) { return LigneCours(a)->Place < LigneCours(b)->Place; });
+  std::sort(r.begin(), r.end(),
+            [&](Cardinal a, Cardinal b) { return LigneCours(ABase, a)->Place < LigneCours(ABase, b)->Place; });
   return r;
 }
 
@@ -652,16 +667,16 @@ struct TLecon {
 };
 
 // The lessons of the courses from week ADebut to AFin (either way), in time order.
-std::vector<TLecon> Lecons(const std::vector<Cardinal>& ACours, Integer ADebut, Integer AFin) {
+std::vector<TLecon> Lecons(TBaseXiVlq& ABase, const std::vector<Cardinal>& ACours, Integer ADebut, Integer AFin) {
   std::vector<TLecon> r;
   const Integer pas = ADebut <= AFin ? 1 : -1;
   for (Integer s = ADebut; pas > 0 ? s <= AFin : s >= AFin; s += pas) {
     std::vector<TLecon> semaine;
     for (const Cardinal n : ACours) {
-      const TypeCours& c = *LigneCours(n);
+      const TypeCours& c = *LigneCours(ABase, n);
       if (!c.DomaineCours.Contient(s)) continue;
       const TDateTime jour = std::floor(DateDuCours(c, s, false));
-      if (jour < std::floor(PremiereDate()) || jour > std::floor(DerniereDate())) continue;
+      if (jour < std::floor(PremiereDate(ABase)) || jour > std::floor(DerniereDate(ABase))) continue;
       semaine.push_back({n, s, jour});
     }
     if (pas < 0) std::reverse(semaine.begin(), semaine.end());
@@ -670,18 +685,21 @@ std::vector<TLecon> Lecons(const std::vector<Cardinal>& ACours, Integer ADebut, 
   return r;
 }
 
-void AjouterInfosCoursSaisie(TNoeudXml AReponse, Cardinal ACours, Integer ASemaine) {
-  const TypeCours* c = LigneCours(ACours);
+void AjouterInfosCoursSaisie(TNoeudXml AReponse, const TContexteAppel& AContexte, Cardinal ACours, Integer ASemaine) {
+  TBaseXiVlq& base = AContexte.Base;
+  const TypeCours* c = LigneCours(base, ACours);
   if (!c || ASemaine < 1) return;
   const TDateTime debut = DateDuCours(*c, ASemaine, true);
   X::CreerDateTime(AReponse, u"DateCoursDeb", debut, true);
   X::CreerDateTime(AReponse, u"DateCoursFin", DateHeureFinDeCours(ACours, static_cast<Cardinal>(ASemaine)), true);
-  if (c->NumeroClasse) THttpDonneesListeDeProfesseur::ClassesEtEleves(AReponse, c->NumeroClasse, debut, kClasse);
-  else if (c->NumeroGroupe) THttpDonneesListeDeProfesseur::ClassesEtEleves(AReponse, c->NumeroGroupe, debut, kGroupe);
+  if (c->NumeroClasse)
+    THttpDonneesListeDeProfesseur::ClassesEtEleves(AReponse, AContexte, c->NumeroClasse, debut, kClasse);
+  else if (c->NumeroGroupe)
+    THttpDonneesListeDeProfesseur::ClassesEtEleves(AReponse, AContexte, c->NumeroGroupe, debut, kGroupe);
   const TDateTime jour = std::floor(debut);
-  const auto jumeaux = CoursJumeaux(*c);
-  const auto apres = Lecons(jumeaux, ASemaine, kDerniereSemaineAnnee);
-  const auto avant = Lecons(jumeaux, ASemaine, 1);
+  const auto jumeaux = CoursJumeaux(base, *c);
+  const auto apres = Lecons(base, jumeaux, ASemaine, kDerniereSemaineAnnee);
+  const auto avant = Lecons(base, jumeaux, ASemaine, 1);
   TDateTime travail = jour;
   for (const auto& l : apres)
     if (l.Jour > jour) {
@@ -690,10 +708,10 @@ void AjouterInfosCoursSaisie(TNoeudXml AReponse, Cardinal ACours, Integer ASemai
     }
   X::CreerDateTime(AReponse, u"DateTravailAFaire", travail, false);
   // The neighbours: after (before) this lesson in time, the same day allowed.
-  const auto cle = [](const TLecon& l) { return std::make_pair(l.Jour, LigneCours(l.Cours)->Place); };
+  const auto cle = [&](const TLecon& l) { return std::make_pair(l.Jour, LigneCours(base, l.Cours)->Place); };
   const auto ici = std::make_pair(jour, c->Place);
   const auto ecrire = [&](const char16_t* ANom, const TLecon& l) {
-    const TNoeudXml n = X::CreerCategorie(AReponse, ANom, -1, LigneCours(l.Cours)->Ident);
+    const TNoeudXml n = X::CreerCategorie(AReponse, ANom, -1, LigneCours(base, l.Cours)->Ident);
     X::CreerCardinal(n, u"NumeroSemaine", static_cast<Cardinal>(l.Semaine));
   };
   for (const auto& l : apres)
@@ -707,27 +725,27 @@ void AjouterInfosCoursSaisie(TNoeudXml AReponse, Cardinal ACours, Integer ASemai
       break;
     }
   std::vector<bool> jours(364, false);
-  const Cardinal ppj = std::max<Cardinal>(PlacesParJour(), 1);
+  const Cardinal ppj = std::max<Cardinal>(PlacesParJour(base), 1);
   for (const auto& l : apres) {
-    const Integer bit = static_cast<Integer>(LigneCours(l.Cours)->Place / ppj) + 7 * (l.Semaine - 1);
+    const Integer bit = static_cast<Integer>(LigneCours(base, l.Cours)->Place / ppj) + 7 * (l.Semaine - 1);
     if (bit >= 0 && bit < 364) jours[static_cast<size_t>(bit)] = true;
   }
   X::CreerChampsDeBits(AReponse, u"JoursCours", jours);
 }
 
-void AjouterTravauxAFairePourLeCours(TNoeudXml AReponse, Cardinal ACours, Integer ASemaine) {
-  const TypeCours* c = LigneCours(ACours);
+void AjouterTravauxAFairePourLeCours(TNoeudXml AReponse, TBaseXiVlq& ABase, Cardinal ACours, Integer ASemaine) {
+  const TypeCours* c = LigneCours(ABase, ACours);
   if (!c) return;
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeTravauxAFaire", -1, -1);
   const TDateTime jour = std::floor(DateDuCours(*c, ASemaine, false));
-  auto* groupes = Base().RequetesGroupe();
+  auto* groupes = ABase.RequetesGroupe();
   const auto contient = [](const auto& AListe, Cardinal AValeur) {
     return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
   };
   for (const Cardinal t : bp::TTravailAFaire::GetListeArticlesSurDates(jour, jour)) {
-    const auto* taf = Base().XiTravailAFaire()->Lire(t);
-    const auto* e = taf ? Base().XiCahierDeTexte()->Lire(taf->NumeroCahierDeTexte) : nullptr;
-    const TypeCours* autre = e ? LigneCours(e->NumeroCours) : nullptr;
+    const auto* taf = ABase.XiTravailAFaire()->Lire(t);
+    const auto* e = taf ? ABase.XiCahierDeTexte()->Lire(taf->NumeroCahierDeTexte) : nullptr;
+    const TypeCours* autre = e ? LigneCours(ABase, e->NumeroCours) : nullptr;
     if (!autre || autre->NumeroMatiere != c->NumeroMatiere) continue;
     bool meme;
     if (c->NumeroClasse)
@@ -740,7 +758,7 @@ void AjouterTravauxAFairePourLeCours(TNoeudXml AReponse, Cardinal ACours, Intege
                                               c->NumeroGroupe));
     if (!meme) continue;
     const TNoeudXml n = CreerNoeudTaf(liste, *taf);
-    X::CreerDateTime(n, u"Date", DonneLe(*e), false);
+    X::CreerDateTime(n, u"Date", DonneLe(ABase, *e), false);
   }
 }
 
@@ -752,40 +770,38 @@ void CreerUrl(TNoeudXml ANoeud, const sl::TypeDocumentJoint& ADocument, Cardinal
   if (!url.empty() && Composeur()) X::CreerString(ANoeud, u"Url", Composeur()(url, ASession));
 }
 
-void AjouterDocumentJointProfesseur(TNoeudXml AListe, Cardinal ADocument, Cardinal ACours, Integer ASemaine,
-                                    Cardinal ASession) {
-  const sl::TypeDocumentJoint* d = Base().XiDocumentJoint()->Lire(ADocument);
+void AjouterDocumentJointProfesseur(TNoeudXml AListe, const TContexteAppel& AContexte, Cardinal ADocument,
+                                    Cardinal ACours, Integer ASemaine) {
+  TBaseXiVlq& base = AContexte.Base;
+  const sl::TypeDocumentJoint* d = base.XiDocumentJoint()->Lire(ADocument);
   if (!d) return;
   const TNoeudXml n = TXmlDonneesDocumentJoint::CreerNoeud(AListe, u"PieceJointe", ADocument,
                                                            static_cast<Integer>(d->LienExterne.NatureDocument));
-  if (d->LienExterne.EstUnFichier()) CreerUrl(n, *d, ASession);
-  const TypeCours* courant = LigneCours(ACours);
+  if (d->LienExterne.EstUnFichier()) CreerUrl(n, *d, AContexte.NumeroSession);
+  const TypeCours* courant = LigneCours(base, ACours);
   const TDateTime jourCourant = courant && ASemaine > 0 ? std::floor(DateDuCours(*courant, ASemaine, false)) : 0;
   bool pourMatiere = false, pourClasse = false;
   std::optional<TDateTime> derniere;
   for (const Cardinal r : bp::TRelationDocumentJointTAF::GetListeArticlesDeDocumentJoint(ADocument)) {
-    const auto* rel = Base().XiRelationDocumentJointTAF()->Lire(r);
-    const auto* e = rel ? Base().XiCahierDeTexte()->Lire(rel->NumeroCahierDeTexte) : nullptr;
-    const TypeCours* c = e ? LigneCours(e->NumeroCours) : nullptr;
+    const auto* rel = base.XiRelationDocumentJointTAF()->Lire(r);
+    const auto* e = rel ? base.XiCahierDeTexte()->Lire(rel->NumeroCahierDeTexte) : nullptr;
+    const TypeCours* c = e ? LigneCours(base, e->NumeroCours) : nullptr;
     if (!c) continue;
     if (courant) {
       pourMatiere |= c->NumeroMatiere == courant->NumeroMatiere;
       pourClasse |= c->NumeroClasse == courant->NumeroClasse && c->NumeroGroupe == courant->NumeroGroupe;
     }
-    const TDateTime jour = std::floor(DonneLe(*e));
-    if (jour <= jourCourant && jour > PremiereDate() && (!derniere || jour > *derniere)) derniere = jour;
+    const TDateTime jour = std::floor(DonneLe(base, *e));
+    if (jour <= jourCourant && jour > PremiereDate(base) && (!derniere || jour > *derniere)) derniere = jour;
   }
   X::CreerBoolean(n, u"PourMatiere", pourMatiere);
   X::CreerBoolean(n, u"PourClasse", pourClasse);
-  X::CreerDateTime(n, u"Date", derniere.value_or(PremiereDate()), false);
+  X::CreerDateTime(n, u"Date", derniere.value_or(PremiereDate(base)), false);
 }
 
 }  // namespace
 
-// ---- context and hooks
-
-TEtatDonneesEmploiDuTemps& TContexteDonneesEmploiDuTemps::Etat() { return EtatModule(); }
-void TContexteDonneesEmploiDuTemps::Reinitialiser() { EtatModule() = TEtatDonneesEmploiDuTemps{}; }
+// ---- hooks
 
 void InstallerCheminsSecurises(TComposerCheminSecurise AComposer) { Composeur() = std::move(AComposer); }
 void InstallerGestionnaireFichiersPublies(IGestionnaireFichiersPublies* AGestionnaire) {
@@ -800,10 +816,11 @@ TColor CouleurTexteContrastee(TColor AFond) {
 
 // ---- timetable pages
 
-void THttpDonneesEmploiDuTemps::Page(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                     Cardinal ANumeroUtilisateur) {
-  const TDebutPage debutPage;
-  TContextePage page{AGenreEspace, 0, ANumeroUtilisateur};
+void THttpDonneesEmploiDuTemps::Page(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
+  const E espace = AContexte.Espace;
+  const TGardeCurseurs garde(base);
+  TPageGrille page{AContexte};
   X::GetGenre(page.Onglet, ARequete, u"Onglet");
   TDateTime debut = 0, fin = 0;
   if (!X::GetDateTime(debut, ARequete, u"DateDebut", true)) {
@@ -819,12 +836,13 @@ void THttpDonneesEmploiDuTemps::Page(TNoeudXml AReponse, TNoeudXml ARequete, Typ
     X::GetCardinal(semaine, ARequete, u"NumeroSemaine");
     DatesDuDomaine(DomaineSemaine(static_cast<Integer>(semaine)), debut, fin);
   }
-  if (std::floor(debut) < std::floor(PremiereDate()) || std::floor(debut) > std::floor(DerniereDate())) return;
-  const Cardinal placeDebut = AnnuelleDeDate(debut), placeFin = AnnuelleDeDate(fin) + PlacesParJour() - 1;
+  if (std::floor(debut) < std::floor(PremiereDate(base)) || std::floor(debut) > std::floor(DerniereDate(base))) return;
+  const Cardinal placeDebut = AnnuelleDeDate(base, debut),
+                 placeFin = AnnuelleDeDate(base, fin) + PlacesParJour(base) - 1;
   Integer genre = 0;
   Cardinal ressource = 0;
   const bool classe = page.Onglet == static_cast<Integer>(O::Onglet_EmploiDuTempsClasse);
-  switch (AGenreEspace) {
+  switch (espace) {
     case E::Espace_Professeur:
     case E::Mobile_Professeur:
       if (classe) {
@@ -832,7 +850,7 @@ void THttpDonneesEmploiDuTemps::Page(TNoeudXml AReponse, TNoeudXml ARequete, Typ
         TXmlDonneesClasse::GetNumeroNoeud(ressource, ARequete, u"Ressource");
       } else {
         genre = kProfesseur;
-        TXmlDonneesVelmare::GetNumeroMembre(ressource, AGenreEspace, ARequete, u"Membre");
+        TXmlDonneesVelmare::GetNumeroMembre(ressource, espace, ARequete, u"Membre");
       }
       break;
     case E::Espace_Parent:
@@ -841,11 +859,11 @@ void THttpDonneesEmploiDuTemps::Page(TNoeudXml AReponse, TNoeudXml ARequete, Typ
     case E::Mobile_Eleve:
     case E::Mobile_Parent:
       genre = kEleve;
-      TXmlDonneesVelmare::GetNumeroMembre(ressource, AGenreEspace, ARequete, u"Membre");
+      TXmlDonneesVelmare::GetNumeroMembre(ressource, espace, ARequete, u"Membre");
       break;
     case E::Espace_Academie:
       genre = kProfesseur;
-      TXmlDonneesVelmare::GetNumeroMembre(ressource, AGenreEspace, ARequete, u"Membre");
+      TXmlDonneesVelmare::GetNumeroMembre(ressource, espace, ARequete, u"Membre");
       break;
     case E::Espace_Etablissement:
       if (page.Onglet == static_cast<Integer>(O::Onglet_EmploiDuTemps)) {
@@ -864,13 +882,16 @@ void THttpDonneesEmploiDuTemps::Page(TNoeudXml AReponse, TNoeudXml ARequete, Typ
   AjouterCoursDuDomaine(AReponse, mapping, genre, ressource, page);
 }
 
-void THttpDonneesEmploiDuTemps::PageFicheCours(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                               Cardinal ANumeroSession, Cardinal ANumeroUtilisateur) {
-  const TDebutPage debutPage;
-  const bool famille = EstEspaceFamille(AGenreEspace);
+void THttpDonneesEmploiDuTemps::PageFicheCours(TNoeudXml AReponse, TNoeudXml ARequete,
+                                               const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
+  const E espace = AContexte.Espace;
+  const TGardeCurseurs garde(base);
+  const bool famille = EstEspaceFamille(espace);
   Integer genre = kEleve;
   Cardinal ressource = 0;
-  if (famille) TXmlDonneesVelmare::GetNumeroMembre(ressource, AGenreEspace, ARequete, u"Membre");
+  if (famille)
+    TXmlDonneesVelmare::GetNumeroMembre(ressource, espace, ARequete, u"Membre");
   else LireRessource(ARequete, genre, ressource);
   Cardinal cours = 0;
   if (TXmlDonneesProduitTemp::GetNumeroCours(cours, ARequete, u"Cours")) Echec("Erreur deserialisation NumeroCours");
@@ -884,39 +905,46 @@ void THttpDonneesEmploiDuTemps::PageFicheCours(TNoeudXml AReponse, TNoeudXml ARe
     if (std::find(siens.begin(), siens.end(), cours) == siens.end()) return;
   }
   const TypeGenreRessource public_ = famille ? TypeGenreRessource::Classe : TypeGenreRessource::Professeur;
-  if (const Cardinal remplace = Base().XiRelationCoursSubstitut()->NumeroCoursRemplace(cours, DomaineSemaine(s)))
-    AjouterFicheCours(AReponse, remplace, s, public_);
-  AjouterFicheCours(AReponse, cours, s, public_);
+  if (const Cardinal remplace = base.XiRelationCoursSubstitut()->NumeroCoursRemplace(cours, DomaineSemaine(s)))
+    AjouterFicheCours(base, AReponse, remplace, s, public_);
+  AjouterFicheCours(base, AReponse, cours, s, public_);
   bool visible;
-  if (AGenreEspace == E::Espace_Professeur) {
-    visible = genre == kProfesseur || (onglet == static_cast<Integer>(O::Onglet_EmploiDuTempsClasse) &&
-                                       ProfesseurPeutConsulterCahierDeTextesDuCours(ANumeroUtilisateur, cours));
-  } else if (AGenreEspace == E::Espace_Academie) {
-    visible = ConsultationCDTAutorisee(ressource);
-  } else if (AGenreEspace == E::Espace_Etablissement) {
+  if (espace == E::Espace_Professeur) {
+    visible = genre == kProfesseur ||
+              (onglet == static_cast<Integer>(O::Onglet_EmploiDuTempsClasse) &&
+               ProfesseurPeutConsulterCahierDeTextesDuCours(base, AContexte.NumeroUtilisateur, cours));
+  } else if (espace == E::Espace_Academie) {
+    visible = ConsultationCDTAutorisee(base, ressource);
+  } else if (espace == E::Espace_Etablissement) {
     visible = false;
   } else {
     visible = PublierCahierDeTextes();
   }
-  AjouterCahierDeTextes(AReponse, cours, s, ANumeroSession, true, visible, AGenreEspace, famille ? ressource : 0);
+  // A course sheet is no diary page: no class filter on the homework.
+  const TEtatDonneesEmploiDuTemps etat;
+  AjouterCahierDeTextes(AReponse, AContexte, etat, cours, s, true, visible, espace, famille ? ressource : 0);
 }
 
 void THttpDonneesEmploiDuTemps::PageDomainePresence(TNoeudXml AReponse, TNoeudXml ARequete,
-                                                    TypeGenreEspace AGenreEspace) {
-  const TDebutPage debutPage;
+                                                    const TContexteAppel& AContexte) {
+  const E espace = AContexte.Espace;
+  const TGardeCurseurs garde(AContexte.Base);
   Integer genre = kEleve;
   Cardinal ressource = 0;
-  if (AGenreEspace == E::Espace_Parent || AGenreEspace == E::Espace_Eleve || AGenreEspace == E::Espace_Entreprise ||
-      AGenreEspace == E::Mobile_Eleve || AGenreEspace == E::Mobile_Parent)
-    TXmlDonneesVelmare::GetNumeroMembre(ressource, AGenreEspace, ARequete, u"Membre");
+  if (espace == E::Espace_Parent || espace == E::Espace_Eleve || espace == E::Espace_Entreprise ||
+      espace == E::Mobile_Eleve || espace == E::Mobile_Parent)
+    TXmlDonneesVelmare::GetNumeroMembre(ressource, espace, ARequete, u"Membre");
   else
     LireRessource(ARequete, genre, ressource);
-  ConstruireDomainePresence(AReponse, ressource, genre);
+  ConstruireDomainePresence(AReponse, AContexte, ressource, genre);
 }
 
-void THttpDonneesEmploiDuTemps::ConstruireDomainePresence(TNoeudXml ANoeud, Cardinal ARessource, Integer AGenre) {
-  const TGardeCurseurs garde;
-  const Cardinal debut = AnnuelleDeDate(PremiereDate()), fin = AnnuelleDeDate(DerniereDate()) + PlacesParJour() - 1;
+void THttpDonneesEmploiDuTemps::ConstruireDomainePresence(TNoeudXml ANoeud, const TContexteAppel& AContexte,
+                                                          Cardinal ARessource, Integer AGenre) {
+  TBaseXiVlq& base = AContexte.Base;
+  const TGardeCurseurs garde(base);
+  const Cardinal debut = AnnuelleDeDate(base, PremiereDate(base));
+  const Cardinal fin = AnnuelleDeDate(base, DerniereDate(base)) + PlacesParJour(base) - 1;
   ba::TMappingCoursDomaine mapping;
   if (!MappingDeRessource(AGenre, ARessource, debut, fin, mapping)) Echec("Mauvais genre ressource");
   TypeDomaine domaine;
@@ -926,8 +954,9 @@ void THttpDonneesEmploiDuTemps::ConstruireDomainePresence(TNoeudXml ANoeud, Card
 }
 
 void THttpDonneesEmploiDuTemps::PageRemplacements(TNoeudXml AReponse, TNoeudXml ARequete,
-                                                  TypeGenreEspace /*AGenreEspace*/) {
-  const TDebutPage debutPage;
+                                                  const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
+  const TGardeCurseurs garde(base);
   Cardinal eleve = 0;
   if (TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve")) Echec("Erreur deserialisation eleve");
   Integer affichage = 0;
@@ -946,19 +975,19 @@ void THttpDonneesEmploiDuTemps::PageRemplacements(TNoeudXml AReponse, TNoeudXml 
       TVlqHttpDivers::GetOngletPublication(static_cast<Cardinal>(O::Onglet_Remplacements)), u"AfficherNonRemplace",
       static_cast<Cardinal>(std::max<Integer>(affichage, 0)));
   ba::TMappingCoursDomaine mapping;
-  ba::TCours::GetListeArticleDomaineDELeveSurLaPeriode(eleve, AnnuelleDeDate(debut),
-                                                       AnnuelleDeDate(fin) + PlacesParJour() - 1, true, mapping);
+  ba::TCours::GetListeArticleDomaineDELeveSurLaPeriode(
+      eleve, AnnuelleDeDate(base, debut), AnnuelleDeDate(base, fin) + PlacesParJour(base) - 1, true, mapping);
   Cardinal remplace = 0, nonAssure = 0;
   for (const Cardinal cours : mapping.Cles(false, false)) {
     const TypeDomaine semaines = mapping.GetValeur(cours);
     for (Integer s = 1; s <= kDerniereSemaineDomaine; ++s) {
-      const TypeCours* c = LigneCours(cours);
+      const TypeCours* c = LigneCours(base, cours);
       if (!semaines.Contient(s) || !c ||
           ba::CoursNumeroEstAnnuleSurLaSemaine(cours, s) != TypeStatutCours::CoursAnnule)
         continue;
       const auto profs = ProfesseursDuCours(cours);
       if (std::none_of(profs.begin(), profs.end(),
-                       [&](Cardinal p) { return ProfesseurAbsentPendantLeCours(p, *c, s); }))
+                       [&](Cardinal p) { return ProfesseurAbsentPendantLeCours(base, p, *c, s); }))
         continue;
       core::TTableauIndices remplacants;
       ba::NumerosCoursSubstitutsDuCoursSurSemaine(cours, s, remplacants);
@@ -968,12 +997,12 @@ void THttpDonneesEmploiDuTemps::PageRemplacements(TNoeudXml AReponse, TNoeudXml 
       });
       if (!nonRemplace && !avecRemplacement) continue;
       TNoeudXml noeud;
-      AjouterCoursRemplacement(AReponse, cours, s, noeud);
+      AjouterCoursRemplacement(base, AReponse, cours, s, noeud);
       Cardinal reste = c->Duree;
       for (const Cardinal r : liste) {
         TNoeudXml sous;
-        AjouterCoursRemplacement(noeud, r, s, sous);
-        const TypeCours* rc = LigneCours(r);
+        AjouterCoursRemplacement(base, noeud, r, s, sous);
+        const TypeCours* rc = LigneCours(base, r);
         if (rc && rc->StatutCours == TypeStatutCours::CoursRemplacement) {
           remplace += rc->Duree;
           reste -= std::min(reste, rc->Duree);
@@ -989,79 +1018,84 @@ void THttpDonneesEmploiDuTemps::PageRemplacements(TNoeudXml AReponse, TNoeudXml 
 
 // ---- diary
 
-void THttpDonneesEmploiDuTemps::AjouterPieceJointe(TNoeudXml ANoeud, Cardinal ADocument, Cardinal ANumeroSession) {
-  const sl::TypeDocumentJoint* d = Base().XiDocumentJoint()->Lire(ADocument);
+void THttpDonneesEmploiDuTemps::AjouterPieceJointe(TNoeudXml ANoeud, const TContexteAppel& AContexte,
+                                                   Cardinal ADocument) {
+  const sl::TypeDocumentJoint* d = AContexte.Base.XiDocumentJoint()->Lire(ADocument);
   if (!d || (!d->LienExterne.EstUneURL() && !d->LienExterne.EstUnFichier())) return;
   const TNoeudXml n = TXmlDonneesDocumentJoint::CreerNoeud(ANoeud, u"PieceJointe", ADocument,
                                                            static_cast<Integer>(d->LienExterne.NatureDocument));
-  if (d->LienExterne.EstUnFichier()) CreerUrl(n, *d, ANumeroSession);
+  if (d->LienExterne.EstUnFichier()) CreerUrl(n, *d, AContexte.NumeroSession);
 }
 
-void THttpDonneesEmploiDuTemps::AjouterCahierDeTextes(TNoeudXml ANoeud, Cardinal ACours, Integer ASemaine,
-                                                      Cardinal ANumeroSession, bool AAvecTAF, bool AVisible,
+void THttpDonneesEmploiDuTemps::AjouterCahierDeTextes(TNoeudXml ANoeud, const TContexteAppel& AContexte,
+                                                      const TEtatDonneesEmploiDuTemps& AEtat, Cardinal ACours,
+                                                      Integer ASemaine, bool AAvecTAF, bool AVisible,
                                                       TypeGenreEspace AGenreEspace, Cardinal AEleve) {
-  ba::TSauvegardeCurseur gardeCours(Base().XiCours());
-  ba::TSauvegardeCurseur gardeCahier(Base().XiCahierDeTexte());
-  const Cardinal entree = EntreeDuCours(ACours, ASemaine);
+  TBaseXiVlq& base = AContexte.Base;
+  ba::TSauvegardeCurseur gardeCours(base.XiCours());
+  ba::TSauvegardeCurseur gardeCahier(base.XiCahierDeTexte());
+  const Cardinal entree = EntreeDuCours(base, ACours, ASemaine);
   if (!entree) return;
   bool verrou = false;
-  if (!EntreeMontree(entree, ACours, ASemaine, AVisible, AGenreEspace, &verrou)) return;
-  const sl::TypeCahierDeTexte e = *Base().XiCahierDeTexte()->Lire(entree);
-  const TypeCours* c = LigneCours(ACours);
+  if (!EntreeMontree(AContexte, entree, ACours, ASemaine, AVisible, AGenreEspace, &verrou)) return;
+  const sl::TypeCahierDeTexte e = *base.XiCahierDeTexte()->Lire(entree);
+  const TypeCours* c = LigneCours(base, ACours);
   const TNoeudXml n = X::CreerCategorie(ANoeud, u"CahierDeTextes", -1, e.Ident, e.Titre);
   X::CreerBoolean(n, u"Verrouille", verrou);
   if (e.DateVisa > 0) X::CreerDateTime(n, u"DateVisa", e.DateVisa, true);
-  const auto* categorie = e.NumeroCategorie ? Base().XiCategorieCahierDeTexte()->Lire(e.NumeroCategorie) : nullptr;
+  const auto* categorie = e.NumeroCategorie ? base.XiCategorieCahierDeTexte()->Lire(e.NumeroCategorie) : nullptr;
   X::CreerCategorie(n, u"Categorie", -1, categorie ? categorie->Ident : 0, categorie ? String(categorie->Libelle) : u"");
   X::CreerString(n, u"Descriptif", e.Contenu);
   TXmlDonneesMatiere::CreerNoeud(n, u"Matiere", c->NumeroMatiere);
-  CreerCouleurs(n, c->NumeroMatiere, true);
+  CreerCouleurs(base, n, c->NumeroMatiere, true);
   X::CreerDateTime(n, u"Date", DateDuCours(*c, ASemaine, true), true);
   if (AGenreEspace == E::Espace_Professeur) X::CreerBoolean(n, u"Publie", e.Publie);
   for (const Cardinal d : bp::TRelationDocumentJointTAF::GetListeDocumentJointDeCahierDeTexte(entree, true))
-    AjouterPieceJointe(n, d, ANumeroSession);
+    AjouterPieceJointe(n, AContexte, d);
   if (!AAvecTAF) return;
   for (const Cardinal t : bp::TTravailAFaire::GetListeArticlesDeCahierDeTexte(entree))
-    AjouterTravailAFaireDuCahier(n, t, AEleve, ANumeroSession);
+    AjouterTravailAFaireDuCahier(n, AContexte, AEtat, t, AEleve);
 }
 
-void THttpDonneesEmploiDuTemps::PageCahierDeTexte(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                                  Cardinal ANumeroSession) {
-  const TDebutPage debutPage;
+void THttpDonneesEmploiDuTemps::PageCahierDeTexte(TNoeudXml AReponse, TNoeudXml ARequete,
+                                                  const TContexteAppel& AContexte) {
+  const E espace = AContexte.Espace;
+  const TGardeCurseurs garde(AContexte.Base);
   Integer onglet = 0;
   X::GetGenre(onglet, ARequete, u"Onglet");
-  if (AGenreEspace == E::Espace_Professeur && onglet == static_cast<Integer>(O::Onglet_CahierDeTextesClasse)) {
+  if (espace == E::Espace_Professeur && onglet == static_cast<Integer>(O::Onglet_CahierDeTextesClasse)) {
     TypeDomaine domaine;
     X::GetDomaine(domaine, ARequete, u"Domaine");
     Cardinal classe = 0;
     TXmlDonneesClasse::GetNumeroNoeud(classe, ARequete, u"Ressource");
     const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeTravauxAFaire", -1, -1);
     for (const Cardinal t : bp::TTravailAFaire::GetListeArticlesSurDomaine(domaine))
-      AjouterTravailAFaireListe(liste, t, classe, true, ANumeroSession);
+      AjouterTravailAFaireListe(liste, AContexte, t, classe, true);
   }
-  AjouterSemainesAvecCahierDeTextes(AReponse, ARequete, AGenreEspace);
-  auto& etat = EtatModule();
-  etat.GenreEspaceCahier = AGenreEspace;
+  AjouterSemainesAvecCahierDeTextes(AReponse, ARequete, AContexte);
+  TEtatDonneesEmploiDuTemps etat;
+  etat.GenreEspaceCahier = espace;
   etat.DansPageCahier = true;
-  if (AGenreEspace == E::Espace_Professeur || AGenreEspace == E::Espace_Academie)
-    PageCahierDeTexteProfesseur(AReponse, ARequete, AGenreEspace, ANumeroSession);
+  if (espace == E::Espace_Professeur || espace == E::Espace_Academie)
+    PageCahierDeTexteProfesseur(AReponse, ARequete, AContexte, etat);
   else
-    PageCahierDeTexteEleve(AReponse, ARequete, AGenreEspace, ANumeroSession);
+    PageCahierDeTexteEleve(AReponse, ARequete, AContexte, etat);
 }
 
 void THttpDonneesEmploiDuTemps::PageCahierDeTexteDateCours(TNoeudXml AReponse, TNoeudXml ARequete,
-                                                           TypeGenreEspace /*AGenreEspace*/) {
-  const TDebutPage debutPage;
+                                                           const TContexteAppel& AContexte) {
+  const TGardeCurseurs garde(AContexte.Base);
   Cardinal cours = 0, semaine = 0;
   TXmlDonneesProduitTemp::GetNumeroCours(cours, ARequete, u"Cours");
   X::GetCardinal(semaine, ARequete, u"NumeroSemaine");
-  const TypeCours* c = LigneCours(cours);
+  const TypeCours* c = LigneCours(AContexte.Base, cours);
   X::CreerDateTime(AReponse, u"DateCoursSuivant", c ? DateDuCours(*c, static_cast<Integer>(semaine), false) : 0, false);
 }
 
 void THttpDonneesEmploiDuTemps::PageCahierDeTexteCours(TNoeudXml AReponse, TNoeudXml ARequete,
-                                                       TypeGenreEspace /*AGenreEspace*/) {
-  const TDebutPage debutPage;
+                                                       const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
+  const TGardeCurseurs garde(base);
   Cardinal cours = 0, semaine = 0;
   TXmlDonneesProduitTemp::GetNumeroCours(cours, ARequete, u"Cours");
   TDateTime date = 0;
@@ -1070,23 +1104,24 @@ void THttpDonneesEmploiDuTemps::PageCahierDeTexteCours(TNoeudXml AReponse, TNoeu
   TypeDomaine domaine;
   domaine.InclurePlage(1, static_cast<Integer>(semaine));
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeClasse", -1, -1);
-  const TypeCours* c = LigneCours(cours);
+  const TypeCours* c = LigneCours(base, cours);
   if (!c) return;
   const auto travauxDeClasse = [&](Cardinal AClasse) {
     const TNoeudXml noeud = TXmlDonneesClasse::CreerNoeud(liste, u"Classe", AClasse);
     const TNoeudXml taf = X::CreerCategorie(noeud, u"ListeTravauxAFaire", -1, -1);
-    Base().XiClasse()->AccederParNumero(AClasse);
+    base.XiClasse()->AccederParNumero(AClasse);
     ba::TMappingCoursDomaine mapping;
     ba::TCours::GetListeArticleDomaineDeClasseEtSesGroupesSurLaPeriode(
-        AClasse, AnnuelleDeDate(PremiereDate()), AnnuelleDeDate(DerniereDate()) + PlacesParJour() - 1, true, mapping);
+        AClasse, AnnuelleDeDate(base, PremiereDate(base)),
+        AnnuelleDeDate(base, DerniereDate(base)) + PlacesParJour(base) - 1, true, mapping);
     for (const Cardinal n : mapping.Cles(false, false))
       bp::ParcourirCahiersDeTexteDuCoursSurDomaine(
           [&] {
-            const Cardinal entree = Base().XiCahierDeTexte()->NumArticleCourant;
-            const sl::TypeCahierDeTexte e = *Base().XiCahierDeTexte()->Lire(entree);
-            const TypeCours* ec = LigneCours(e.NumeroCours);
+            const Cardinal entree = base.XiCahierDeTexte()->NumArticleCourant;
+            const sl::TypeCahierDeTexte e = *base.XiCahierDeTexte()->Lire(entree);
+            const TypeCours* ec = LigneCours(base, e.NumeroCours);
             for (const Cardinal t : bp::TTravailAFaire::GetListeArticlesDeCahierDeTexte(entree)) {
-              const auto* r = Base().XiTravailAFaire()->Lire(t);
+              const auto* r = base.XiTravailAFaire()->Lire(t);
               if (!r || r->Date != date || !bp::TTravailAFaire::AuMoinsUnEleveDeLaClasseATaf(AClasse, t)) continue;
               const TNoeudXml x = CreerNoeudTaf(taf, *r);
               TXmlDonneesMatiere::CreerNoeud(x, u"Matiere", ec ? ec->NumeroMatiere : 0);
@@ -1094,7 +1129,7 @@ void THttpDonneesEmploiDuTemps::PageCahierDeTexteCours(TNoeudXml AReponse, TNoeu
                 TXmlDonneesProfesseur::CreerNoeud(x, u"Professeur", p, -1, StrNomProfesseur(p));
               X::CreerCardinal(x, u"Ordre", static_cast<Cardinal>(std::floor(r->Date)));
               X::CreerDateTime(x, u"PourLe", r->Date, false);
-              X::CreerDateTime(x, u"DonneLe", DonneLe(e), false);
+              X::CreerDateTime(x, u"DonneLe", DonneLe(base, e), false);
             }
             return false;
           },
@@ -1103,10 +1138,10 @@ void THttpDonneesEmploiDuTemps::PageCahierDeTexteCours(TNoeudXml AReponse, TNoeu
   if (c->NumeroGroupe) {
     const TDateTime jour = std::floor(DateDuCours(*c, static_cast<Integer>(semaine), false));
     std::vector<Cardinal> classes;
-    Base().XiGroupe()->AccederParNumero(c->NumeroGroupe);
+    base.XiGroupe()->AccederParNumero(c->NumeroGroupe);
     ba::ParcourirClassesDesElevesDuGroupe(
         [&] {
-          classes.push_back(Base().XiClasse()->NumArticleCourant);
+          classes.push_back(base.XiClasse()->NumArticleCourant);
           return false;
         },
         jour, jour);
@@ -1117,47 +1152,48 @@ void THttpDonneesEmploiDuTemps::PageCahierDeTexteCours(TNoeudXml AReponse, TNoeu
 }
 
 void THttpDonneesEmploiDuTemps::PageSaisieCahierDeTextes_General(TNoeudXml AReponse, TNoeudXml ARequete,
-                                                                 TypeGenreEspace /*AGenreEspace*/) {
-  const TDebutPage debutPage;
+                                                                 const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
+  const TGardeCurseurs garde(base);
   Cardinal professeur = 0;
   TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
   bool demande = false;
   X::GetBoolean(demande, ARequete, u"DemandeDomainePresence");
-  const Cardinal profil = ProfilDuProfesseur(professeur);
-  const auto* aut = profil ? Base().XiAutorisationProfesseur()->Lire(profil) : nullptr;
+  const Cardinal profil = ProfilDuProfesseur(base, professeur);
+  const auto* aut = profil ? base.XiAutorisationProfesseur()->Lire(profil) : nullptr;
   X::CreerBoolean(AReponse, u"PublierDocuments", aut && aut->AutInternet.AutCahierDeTexte.JoindreDocument);
   X::CreerBoolean(AReponse, u"PublierUrl", true);
   X::CreerCardinal(AReponse, u"TailleDocuments",
                    aut ? static_cast<Cardinal>(std::max<Integer>(0, aut->AutInternet.AutCahierDeTexte.TailleMaxDocJoint))
                        : 5000);
-  ListeCategoriesCahierDeTextes(AReponse);
+  ListeCategoriesCahierDeTextes(AReponse, AContexte);
   ListePeriodesDocumentsJoints(AReponse);
-  ListeModelesTravailAFaire(AReponse, ARequete);
-  if (demande) ConstruireDomainePresence(AReponse, professeur, kProfesseur);
+  ListeModelesTravailAFaire(AReponse, ARequete, AContexte);
+  if (demande) ConstruireDomainePresence(AReponse, AContexte, professeur, kProfesseur);
 }
 
 void THttpDonneesEmploiDuTemps::PageSaisieCahierDeTextes(TNoeudXml AReponse, TNoeudXml ARequete,
-                                                         TypeGenreEspace AGenreEspace, Cardinal ANumeroSession) {
-  const TDebutPage debutPage;
-  auto& etat = EtatModule();
+                                                         const TContexteAppel& AContexte) {
+  TBaseXiVlq& base = AContexte.Base;
+  const TGardeCurseurs garde(base);
   Cardinal professeur = 0, cours = 0, semaine = 0;
   TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
   TXmlDonneesProduitTemp::GetNumeroCours(cours, ARequete, u"Cours");
   X::GetCardinal(semaine, ARequete, u"NumeroSemaine");
-  etat.SemaineSaisie = semaine;
-  const Integer s = static_cast<Integer>(etat.SemaineSaisie);
+  const Integer s = static_cast<Integer>(semaine);
   {
     const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeDocumentsJoints", -1, -1);
-    Base().XiProfesseur()->AccederParNumero(professeur);
-    Base().XiCours()->AccederParNumero(cours);
+    base.XiProfesseur()->AccederParNumero(professeur);
+    base.XiCours()->AccederParNumero(cours);
     for (const Cardinal d : bp::TDocumentJoint::GetListeArticleDeProfesseur(professeur))
-      AjouterDocumentJointProfesseur(liste, d, cours, s, ANumeroSession);
+      AjouterDocumentJointProfesseur(liste, AContexte, d, cours, s);
   }
-  etat.GenreEspaceCahier = AGenreEspace;
+  TEtatDonneesEmploiDuTemps etat;
+  etat.GenreEspaceCahier = AContexte.Espace;
   etat.DansPageCahier = true;
-  AjouterInfosCoursSaisie(AReponse, cours, s);
-  AjouterTravauxAFairePourLeCours(AReponse, cours, s);
-  AjouterCahierDeTextes(AReponse, cours, s, ANumeroSession, true, true, E::Espace_Professeur, 0);
+  AjouterInfosCoursSaisie(AReponse, AContexte, cours, s);
+  AjouterTravauxAFairePourLeCours(AReponse, base, cours, s);
+  AjouterCahierDeTextes(AReponse, AContexte, etat, cours, s, true, true, E::Espace_Professeur, 0);
 }
 
 // ---- registration
@@ -1165,36 +1201,23 @@ void THttpDonneesEmploiDuTemps::PageSaisieCahierDeTextes(TNoeudXml AReponse, TNo
 void InscrireProducteursEmploiDuTemps() {
   using web::protocol::TypeAppelProducteur;
   using T = THttpDonneesEmploiDuTemps;
-  web::protocol::InscrireProducteurSession(u"PageEmploiDuTemps", [](TypeAppelProducteur& a) {
-    T::Page(a.Reponse, a.Requete, a.GenreEspace, a.NumeroUtilisateur);
-  });
-  web::protocol::InscrireProducteurSession(u"PageEmploiDuTemps_FicheCours", [](TypeAppelProducteur& a) {
-    T::PageFicheCours(a.Reponse, a.Requete, a.GenreEspace, a.NumeroSession, a.NumeroUtilisateur);
-  });
-  web::protocol::InscrireProducteurSession(u"PageEmploiDuTemps_DomainePresence", [](TypeAppelProducteur& a) {
-    T::PageDomainePresence(a.Reponse, a.Requete, a.GenreEspace);
-  });
-  web::protocol::InscrireProducteurSession(u"PageRemplacements", [](TypeAppelProducteur& a) {
-    T::PageRemplacements(a.Reponse, a.Requete, a.GenreEspace);
-  });
-  web::protocol::InscrireProducteurSession(u"PageCahierDeTexte", [](TypeAppelProducteur& a) {
-    T::PageCahierDeTexte(a.Reponse, a.Requete, a.GenreEspace, a.NumeroSession);
-  });
-  web::protocol::InscrireProducteurSession(u"PageCahierDeTexteDateCours", [](TypeAppelProducteur& a) {
-    T::PageCahierDeTexteDateCours(a.Reponse, a.Requete, a.GenreEspace);
-  });
-  web::protocol::InscrireProducteurSession(u"PageCahierDeTexteCours", [](TypeAppelProducteur& a) {
-    T::PageCahierDeTexteCours(a.Reponse, a.Requete, a.GenreEspace);
-  });
-  web::protocol::InscrireProducteurSession(u"PageSaisieCahierDeTextes_General", [](TypeAppelProducteur& a) {
-    T::PageSaisieCahierDeTextes_General(a.Reponse, a.Requete, a.GenreEspace);
-  });
-  web::protocol::InscrireProducteurSession(u"PageSaisieCahierDeTextes", [](TypeAppelProducteur& a) {
-    T::PageSaisieCahierDeTextes(a.Reponse, a.Requete, a.GenreEspace, a.NumeroSession);
-  });
-  InstallerPageEmploiDuTemps([](TNoeudXml AReponse, TNoeudXml ARequete, Cardinal AUtilisateur, TypeGenreEspace AEspace) {
-    T::Page(AReponse, ARequete, AEspace, AUtilisateur);
-  });
+  using TPage = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
+  const std::pair<const char16_t*, TPage> pages[] = {
+      {u"PageEmploiDuTemps", &T::Page},
+      {u"PageEmploiDuTemps_FicheCours", &T::PageFicheCours},
+      {u"PageEmploiDuTemps_DomainePresence", &T::PageDomainePresence},
+      {u"PageRemplacements", &T::PageRemplacements},
+      {u"PageCahierDeTexte", &T::PageCahierDeTexte},
+      {u"PageCahierDeTexteDateCours", &T::PageCahierDeTexteDateCours},
+      {u"PageCahierDeTexteCours", &T::PageCahierDeTexteCours},
+      {u"PageSaisieCahierDeTextes_General", &T::PageSaisieCahierDeTextes_General},
+      {u"PageSaisieCahierDeTextes", &T::PageSaisieCahierDeTextes},
+  };
+  for (const auto& [nom, page] : pages)
+    InscrireProducteurPage(nom, [page = page](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+      page(AAppel.Reponse, AAppel.Requete, AContexte);
+    });
+  InstallerPageEmploiDuTemps(&T::Page);
 }
 
 }  // namespace web::pages

@@ -6,23 +6,25 @@
 // student or a class, the weeks with diary content and the teacher's entry
 // page.
 //
-// Every page reads the current base and writes nothing to it. What the
-// routines of one page share (the week of the cancellation test, the diary
-// context, the week of the entry page) is one record reset at the start of
-// each page; nothing is kept from one call to the next. Every cursor moved
-// (course, diary, homework, teacher, student, class, group) and the
-// calculation period are put back by scope guards, also when an exception
-// passes. "Now" is the injected clock's. A bad parameter where a message is
-// named raises EDonneesEmploiDuTemps with that exact text; what was written
-// before stays in the answer. Visibility is access control: an entry, a
-// homework item or a cancelled course's cell the rules do not release is
-// never written. Main thread only.
+// Every page reads the context's base and writes nothing to it. What the
+// diary routines of one page share is one record the page makes; nothing is
+// kept from one call to the next. Every cursor moved (course, diary,
+// homework, teacher, student, class, group) is put back by a scope guard,
+// and a page that computes for another teacher or over the week's dates
+// does it in a TPorteeContexte, which puts back the current teacher and the
+// calculation period, also when an exception passes. "Now" is the injected
+// clock's. A bad parameter where a message is named raises
+// EDonneesEmploiDuTemps with that exact text; what was written before stays
+// in the answer. Visibility is access control: an entry, a homework item or
+// a cancelled course's cell the rules do not release is never written. Main
+// thread only.
 #include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "core/Domaine.h"
 #include "core/Types.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
 #include "webserver/PublicationServeurHttp.h"
 
@@ -43,25 +45,14 @@ class EDonneesEmploiDuTemps : public std::runtime_error {
   explicit EDonneesEmploiDuTemps(const std::string& AMessage) : std::runtime_error(AMessage) {}
 };
 
-// The shared state of one page, reset at the start of each page function.
+// What the diary routines of one page share, made by the page: the space
+// and resource kind (1 class, 2 group) of the diary page being produced;
+// the class filter of homework items applies only inside a diary page (the
+// course sheet has none).
 struct TEtatDonneesEmploiDuTemps {
-  // The week whose dates the cancellation test takes as calculation period.
-  TDateTime DebutSemaineAnnulation = 0, FinSemaineAnnulation = 0;
-  // The diary context: the space and resource kind (1 class, 2 group) of
-  // the diary page being produced; the class filter of homework items
-  // applies only inside a diary page (the course sheet has none).
   TypeGenreEspace GenreEspaceCahier = TypeGenreEspace::Espace_Commun;
   Integer GenreRessourceCahier = 0;
   bool DansPageCahier = false;
-  // The week of the teacher's entry page.
-  Cardinal SemaineSaisie = 0;
-};
-
-class TContexteDonneesEmploiDuTemps {
- public:
-  TContexteDonneesEmploiDuTemps() = delete;
-  static TEtatDonneesEmploiDuTemps& Etat();
-  static void Reinitialiser();
 };
 
 // How attached files are addressed: the published address of an external
@@ -77,33 +68,34 @@ class THttpDonneesEmploiDuTemps {
   THttpDonneesEmploiDuTemps() = delete;
 
   // ---- timetable pages
-  static void Page(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace, Cardinal ANumeroUtilisateur);
-  static void PageFicheCours(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                             Cardinal ANumeroSession, Cardinal ANumeroUtilisateur);
-  static void PageDomainePresence(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
-  static void PageRemplacements(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+  static void Page(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageFicheCours(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageDomainePresence(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageRemplacements(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 
   // ---- diary pages
-  static void PageCahierDeTexte(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                Cardinal ANumeroSession);
-  static void PageCahierDeTexteDateCours(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
-  static void PageCahierDeTexteCours(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
-  static void PageSaisieCahierDeTextes_General(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
-  static void PageSaisieCahierDeTextes(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                       Cardinal ANumeroSession);
+  static void PageCahierDeTexte(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageCahierDeTexteDateCours(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageCahierDeTexteCours(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageSaisieCahierDeTextes_General(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void PageSaisieCahierDeTextes(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 
   // ---- shared writers
   // "Domaine": the weeks the resource has courses in over the year
   // (AGenre 1 class and its groups, 3 teacher, 4 student); any other kind
   // raises "Mauvais genre ressource".
-  static void ConstruireDomainePresence(TNoeudXml ANoeud, Cardinal ARessource, Integer AGenre);
-  // The course's diary entry of that week when the reader may see it, with
-  // its documents and, with AAvecTAF, its homework (only AEleve's when given).
-  static void AjouterCahierDeTextes(TNoeudXml ANoeud, Cardinal ACours, Integer ASemaine, Cardinal ANumeroSession,
+  static void ConstruireDomainePresence(TNoeudXml ANoeud, const TContexteAppel& AContexte, Cardinal ARessource,
+                                        Integer AGenre);
+  // The course's diary entry of that week when the reader of AGenreEspace
+  // (in the inspectors' space, the context's teacher) may see it, with its
+  // documents and, with AAvecTAF, its homework (only AEleve's when given).
+  // Files are addressed for the context's session.
+  static void AjouterCahierDeTextes(TNoeudXml ANoeud, const TContexteAppel& AContexte,
+                                    const TEtatDonneesEmploiDuTemps& AEtat, Cardinal ACours, Integer ASemaine,
                                     bool AAvecTAF, bool AVisible, TypeGenreEspace AGenreEspace, Cardinal AEleve);
   // A "PieceJointe" of a web address or a file (a file with its secured
   // "Url"); a document of another nature writes nothing.
-  static void AjouterPieceJointe(TNoeudXml ANoeud, Cardinal ADocument, Cardinal ANumeroSession);
+  static void AjouterPieceJointe(TNoeudXml ANoeud, const TContexteAppel& AContexte, Cardinal ADocument);
 };
 
 // White or black, whichever reads on that background.

@@ -11,6 +11,7 @@
 #include "business/assessment/VlqCours.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiAbsencesEleve_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/EssaiSessionBase_test.h"
 #include "web/pages/HttpDivers.h"
@@ -75,7 +76,7 @@ class PagesEmploiDuTemps : public business::people::essai::AbsencesDEleves {
   static constexpr Integer kSemaine = 2, kSemaineRemplacee = 3;
   void SetUp() override {
     AbsencesDEleves::SetUp();
-    TContexteDonneesEmploiDuTemps::Reinitialiser();
+    Servie.emplace(*Base);
     Maintenant(D(2026, 10, 20) + 0.5);
     C6A = Classe(u"6A");
     C6B = Classe(u"6B");
@@ -218,6 +219,12 @@ class PagesEmploiDuTemps : public business::people::essai::AbsencesDEleves {
     NoeudPublication(t, onglet, ANom, AIndice, V::TypeHttpBoolean, AValeur ? u"true" : u"false", 0, true);
   }
 
+  // A call on the fixture's base from that space, user and session.
+  TContexteAppel Contexte(E AEspace, Cardinal AUtilisateur = 0, Cardinal ASession = 0) const {
+    TContexteAppel c = essai::ContexteEssai(*Base, AEspace, AUtilisateur);
+    c.NumeroSession = ASession;
+    return c;
+  }
   TNoeudXml Demande(const std::function<void(TNoeudXml)>& AEcrire) {
     RacineRequete.SupprimerEnfants();
     AEcrire(RacineRequete);
@@ -232,7 +239,7 @@ class PagesEmploiDuTemps : public business::people::essai::AbsencesDEleves {
   // The timetable of the week for that space.
   TNoeudXml Semainier(E AEspace, Integer ASemaine, const std::function<void(TNoeudXml)>& AEcrire,
                       Cardinal AUtilisateur = 0) {
-    return Appeler([&](TNoeudXml r, TNoeudXml q) { T::Page(r, q, AEspace, AUtilisateur); },
+    return Appeler([&](TNoeudXml r, TNoeudXml q) { T::Page(r, q, Contexte(AEspace, AUtilisateur)); },
                    [&](TNoeudXml r) {
                      X::CreerCardinal(r, u"NumeroSemaine", static_cast<Cardinal>(ASemaine));
                      AEcrire(r);
@@ -283,6 +290,8 @@ class PagesEmploiDuTemps : public business::people::essai::AbsencesDEleves {
 
   Cardinal C6A = 0, C6B = 0, Latin = 0, Bernard = 0, Dupont = 0, Legrand = 0;
   Cardinal Maths = 0, LatinCours = 0, Physique = 0, Remplacement = 0, Absence = 0;
+  // The bindings and the dispatch read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml Reponse, Requete;
   TNoeudXml Racine, RacineRequete;
 };
@@ -357,7 +366,7 @@ TEST_F(PagesEmploiDuTemps, PlaceCouranteOnlyWhenTodayIsInTheRangeAndAlwaysForASi
   for (const Cas& c : {Cas{aujourdhui - 1, aujourdhui + 1, true}, Cas{aujourdhui + 1, aujourdhui + 3, false},
                        Cas{aujourdhui - 5, aujourdhui - 1, false}, Cas{aujourdhui + 7, std::nullopt, true},
                        Cas{aujourdhui, std::nullopt, true}}) {
-    const TNoeudXml page = Appeler([](TNoeudXml r, TNoeudXml q) { T::Page(r, q, E::Espace_Eleve, 0); },
+    const TNoeudXml page = Appeler([&](TNoeudXml r, TNoeudXml q) { T::Page(r, q, Contexte(E::Espace_Eleve)); },
                                    [&](TNoeudXml r) {
                                      X::CreerDateTime(r, u"DateDebut", c.Debut, true);
                                      if (c.Fin) X::CreerDateTime(r, u"DateFin", *c.Fin, true);
@@ -367,7 +376,7 @@ TEST_F(PagesEmploiDuTemps, PlaceCouranteOnlyWhenTodayIsInTheRangeAndAlwaysForASi
   }
   // 10h15 on Tuesday: the fifth place of the day in the grid of 30-minute places from 08h00.
   Maintenant(aujourdhui + 10.25 / 24);
-  const TNoeudXml jour = Appeler([](TNoeudXml r, TNoeudXml q) { T::Page(r, q, E::Espace_Eleve, 0); },
+  const TNoeudXml jour = Appeler([&](TNoeudXml r, TNoeudXml q) { T::Page(r, q, Contexte(E::Espace_Eleve)); },
                                  [&](TNoeudXml r) { X::CreerDateTime(r, u"DateDebut", aujourdhui, true); });
   Cardinal place = 0;
   EXPECT_FALSE(X::GetCardinal(place, jour, u"PlaceCourante"));
@@ -383,7 +392,7 @@ TEST_F(PagesEmploiDuTemps, TheMobileTeachersCourseListEndsInTheDaysTimetable) {
                                               TXmlDonneesProfesseur::CreerNoeud(r, u"Ressource", Bernard);
                                               TXmlDonneesProfesseur::CreerNoeud(r, u"Membre", Bernard);
                                             }),
-                                            E::Mobile_Professeur);
+                                            Contexte(E::Mobile_Professeur));
   const auto noms = Noms(Racine);
   ASSERT_GE(noms.size(), 3u);
   EXPECT_EQ(noms[0], u"ListeDatesSaisieAbsences");
@@ -442,7 +451,7 @@ TEST_F(PagesEmploiDuTemps, ReplacementsOffListOnlyThoseWithAReplacementAndOnAddT
   });
   const auto page = [&](bool AAfficherNonRemplace) {
     Reglage(model::shared::TypeGenreOngletInternet::Onglet_Remplacements, u"AfficherNonRemplace", 1, AAfficherNonRemplace);
-    return Appeler([](TNoeudXml r, TNoeudXml q) { T::PageRemplacements(r, q, E::Espace_Parent); },
+    return Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageRemplacements(r, q, Contexte(E::Espace_Parent)); },
                    [&](TNoeudXml r) {
                      TXmlDonneesEleve::CreerNoeud(r, u"Eleve", Eleve1);
                      X::CreerCategorie(r, u"Affichage", 1, -1);
@@ -475,7 +484,7 @@ TEST_F(PagesEmploiDuTemps, ReplacementsOffListOnlyThoseWithAReplacementAndOnAddT
 
 TEST_F(PagesEmploiDuTemps, TheCourseSheetIsEmptyForAnotherStudentsCourseAndPutsTheReplacedCourseFirst) {
   const auto fiche = [&](E AEspace, Cardinal ACours, Integer ASemaine, const std::function<void(TNoeudXml)>& AEcrire) {
-    return Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, AEspace, 7, 0); },
+    return Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, Contexte(AEspace, 0, 7)); },
                    [&](TNoeudXml r) {
                      AEcrire(r);
                      CoursDemande(r, ACours, ASemaine);
@@ -531,10 +540,14 @@ TEST_F(PagesEmploiDuTemps, BadParametersRaiseTheirExactMessagesAndKeepWhatWasWri
        u"Erreur deserialisation Onglet"},
   };
   for (const Cas& c : cas)
-    EXPECT_EQ(Message([&] { Appeler([](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, E::Espace_Professeur, 1, 0); },
-                                    c.Ecrire); }),
+    EXPECT_EQ(Message([&] {
+                Appeler(
+                    [&](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, Contexte(E::Espace_Professeur, 0, 1)); },
+                    c.Ecrire);
+              }),
               c.Attendu);
-  EXPECT_EQ(Message([&] { T::ConstruireDomainePresence(Racine, C6A, 2); }), u"Mauvais genre ressource");
+  EXPECT_EQ(Message([&] { T::ConstruireDomainePresence(Racine, Contexte(E::Espace_Commun), C6A, 2); }),
+            u"Mauvais genre ressource");
   const Cas remplacements[] = {
       {[](TNoeudXml) {}, u"Erreur deserialisation eleve"},
       {[&](TNoeudXml r) { TXmlDonneesEleve::CreerNoeud(r, u"Eleve", Eleve1); }, u"Erreur deserialisation genre affichage"},
@@ -550,13 +563,16 @@ TEST_F(PagesEmploiDuTemps, BadParametersRaiseTheirExactMessagesAndKeepWhatWasWri
        u"Erreur deserialisation numero semaine"},
   };
   for (const Cas& c : remplacements)
-    EXPECT_EQ(Message([&] { Appeler([](TNoeudXml r, TNoeudXml q) { T::PageRemplacements(r, q, E::Espace_Eleve); },
-                                    c.Ecrire); }),
+    EXPECT_EQ(Message([&] {
+                Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageRemplacements(r, q, Contexte(E::Espace_Eleve)); },
+                        c.Ecrire);
+              }),
               c.Attendu);
   // Written before the failure: the presence domain's node stays.
   Racine.SupprimerEnfants();
   X::CreerString(Racine, u"Avant", u"x");
-  EXPECT_EQ(Message([&] { T::ConstruireDomainePresence(Racine, C6A, 7); }), u"Mauvais genre ressource");
+  EXPECT_EQ(Message([&] { T::ConstruireDomainePresence(Racine, Contexte(E::Espace_Commun), C6A, 7); }),
+            u"Mauvais genre ressource");
   EXPECT_EQ(Noms(Racine), std::vector<String>{u"Avant"});
 }
 
@@ -594,7 +610,7 @@ TEST_F(PagesEmploiDuTemps, AnUnpublishedEntryReachesFamiliesOnlyOnceItsCourseEnd
   const Integer semaine = 9;  // Monday 26 October
   Entree(Maths, semaine, false);
   const auto fiche = [&](E AEspace, const std::function<void(TNoeudXml)>& AEcrire) {
-    return Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, AEspace, 1, 0); },
+    return Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, Contexte(AEspace, 0, 1)); },
                    [&](TNoeudXml r) {
                      AEcrire(r);
                      CoursDemande(r, Maths, semaine);
@@ -622,12 +638,13 @@ TEST_F(PagesEmploiDuTemps, AnUnpublishedEntryReachesFamiliesOnlyOnceItsCourseEnd
 
 TEST_F(PagesEmploiDuTemps, AnEmptyEntryCountsAsContentOnlyForATeacherAndOnlyWithHomeworkToLearnOrDo) {
   const auto semaines = [&](E AEspace) {
-    const TNoeudXml page = Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexte(r, q, AEspace, 1); },
-                                   [&](TNoeudXml r) {
-                                     TXmlDonneesProfesseur::CreerNoeud(r, u"Professeur", Bernard);
-                                     Ressource(r, 1, LiaisonXml(TypeLiaisonXml::Classe), C6A);
-                                     TXmlDonneesEleve::CreerNoeud(r, u"Eleve", Eleve1);
-                                   });
+    const TNoeudXml page =
+        Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexte(r, q, Contexte(AEspace, 0, 1)); },
+                [&](TNoeudXml r) {
+                  TXmlDonneesProfesseur::CreerNoeud(r, u"Professeur", Bernard);
+                  Ressource(r, 1, LiaisonXml(TypeLiaisonXml::Classe), C6A);
+                  TXmlDonneesEleve::CreerNoeud(r, u"Eleve", Eleve1);
+                });
     core::TypeDomaine d;
     EXPECT_FALSE(X::GetDomaine(d, page, u"Semaine"));
     return d;
@@ -645,6 +662,32 @@ TEST_F(PagesEmploiDuTemps, AnEmptyEntryCountsAsContentOnlyForATeacherAndOnlyWith
   EXPECT_EQ(semaines(E::Espace_Eleve), Semaine(5));
 }
 
+TEST_F(PagesEmploiDuTemps, AnInspectorReadsTheDiaryAsTheRequestedTeacherWhateverTheCallersTeacher) {
+  Entree(Maths, kSemaine, true);
+  const auto consultation = [&](Cardinal AProfesseur, bool AAutorise) {
+    auto p = Base->XiProfesseur()->Get(AProfesseur);
+    p.ConsultationCDTAutorisee = AAutorise;
+    Base->XiProfesseur()->ModifierArticle(AProfesseur, p);
+  };
+  consultation(Legrand, false);
+  business::assessment::SetNumeroProfesseurCourant(Legrand);
+  const auto entrees = [&] {
+    const TNoeudXml page =
+        Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexte(r, q, Contexte(E::Espace_Academie)); },
+                [&](TNoeudXml r) {
+                  TXmlDonneesProfesseur::CreerNoeud(r, u"Professeur", Bernard);
+                  Ressource(r, 1, LiaisonXml(TypeLiaisonXml::Classe), C6A);
+                  X::CreerDomaine(r, u"Domaine", Semaine(kSemaine));
+                });
+    EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), Legrand) << "the caller's teacher is back";
+    return page.Enfant(u"ListeCahierDeTextes").Enfants(u"CahierDeTextes").size();
+  };
+  consultation(Bernard, true);
+  EXPECT_EQ(entrees(), 1u);
+  consultation(Bernard, false);
+  EXPECT_EQ(entrees(), 0u);
+}
+
 TEST_F(PagesEmploiDuTemps, HomeworkReservedToStudentsAndTheClassesOfAGroupCourse) {
   const Integer semaine = 2;
   const Cardinal entree = Entree(LatinCours, semaine, true);
@@ -658,35 +701,38 @@ TEST_F(PagesEmploiDuTemps, HomeworkReservedToStudentsAndTheClassesOfAGroupCourse
     return r;
   };
   // The course sheet for MARTIN: the reserved item is not his.
-  const TNoeudXml martin = Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, E::Espace_Eleve, 1, 0); },
-                                   [&](TNoeudXml r) {
-                                     TXmlDonneesEleve::CreerNoeud(r, u"Membre", Eleve2);
-                                     CoursDemande(r, LatinCours, semaine);
-                                     Onglet(r, model::shared::TypeGenreOngletInternet::Onglet_EmploiDuTemps);
-                                   });
+  const TNoeudXml martin =
+      Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, Contexte(E::Espace_Eleve, 0, 1)); },
+              [&](TNoeudXml r) {
+                TXmlDonneesEleve::CreerNoeud(r, u"Membre", Eleve2);
+                CoursDemande(r, LatinCours, semaine);
+                Onglet(r, model::shared::TypeGenreOngletInternet::Onglet_EmploiDuTemps);
+              });
   EXPECT_EQ(libelles(martin.Enfant(u"CahierDeTextes")), std::vector<String>{u"Pour tous"});
-  const TNoeudXml durand = Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, E::Espace_Eleve, 1, 0); },
-                                   [&](TNoeudXml r) {
-                                     TXmlDonneesEleve::CreerNoeud(r, u"Membre", Eleve1);
-                                     CoursDemande(r, LatinCours, semaine);
-                                     Onglet(r, model::shared::TypeGenreOngletInternet::Onglet_EmploiDuTemps);
-                                   });
+  const TNoeudXml durand =
+      Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, Contexte(E::Espace_Eleve, 0, 1)); },
+              [&](TNoeudXml r) {
+                TXmlDonneesEleve::CreerNoeud(r, u"Membre", Eleve1);
+                CoursDemande(r, LatinCours, semaine);
+                Onglet(r, model::shared::TypeGenreOngletInternet::Onglet_EmploiDuTemps);
+              });
   EXPECT_EQ(libelles(durand.Enfant(u"CahierDeTextes")), (std::vector<String>{u"Pour DURAND", u"Pour tous"}));
   // The student's homework list: MARTIN's has no reserved item.
-  const TNoeudXml liste = Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexte(r, q, E::Espace_Eleve, 1); },
-                                  [&](TNoeudXml r) {
-                                    TXmlDonneesEleve::CreerNoeud(r, u"Eleve", Eleve2);
-                                    X::CreerDomaine(r, u"Domaine", Semaine(3));
-                                  });
+  const TNoeudXml liste =
+      Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexte(r, q, Contexte(E::Espace_Eleve, 0, 1)); },
+              [&](TNoeudXml r) {
+                TXmlDonneesEleve::CreerNoeud(r, u"Eleve", Eleve2);
+                X::CreerDomaine(r, u"Domaine", Semaine(3));
+              });
   EXPECT_EQ(libelles(liste.Enfant(u"ListeTravauxAFaire")), std::vector<String>{u"Pour tous"});
   // The group course's classes: 6A with both items, 6B with the common one.
-  const TNoeudXml classes = Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexteCours(r, q, E::Espace_Professeur); },
-                                    [&](TNoeudXml r) {
-                                      TXmlDonneesProduitTemp::CreerCours(r, u"Cours", -1, static_cast<Integer>(LatinCours),
-                                                                         u"", -1);
-                                      X::CreerDateTime(r, u"Date", pourLe, true);
-                                      X::CreerCardinal(r, u"NumeroSemaine", 3);
-                                    });
+  const TNoeudXml classes =
+      Appeler([&](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexteCours(r, q, Contexte(E::Espace_Professeur)); },
+              [&](TNoeudXml r) {
+                TXmlDonneesProduitTemp::CreerCours(r, u"Cours", -1, static_cast<Integer>(LatinCours), u"", -1);
+                X::CreerDateTime(r, u"Date", pourLe, true);
+                X::CreerCardinal(r, u"NumeroSemaine", 3);
+              });
   std::map<String, std::vector<String>> parClasse;
   for (const auto& c : classes.Enfant(u"ListeClasse").Enfants(u"Classe"))
     parClasse[c.AttributOu(u"L", u"")] = libelles(c.Enfant(u"ListeTravauxAFaire"));
@@ -695,13 +741,12 @@ TEST_F(PagesEmploiDuTemps, HomeworkReservedToStudentsAndTheClassesOfAGroupCourse
 }
 
 TEST_F(PagesEmploiDuTemps, TheEntryPagesDefaultsForATeacherWithoutProfileAndUnusedDocuments) {
-  const TNoeudXml general = Appeler([&](TNoeudXml r, TNoeudXml q) {
-                                      T::PageSaisieCahierDeTextes_General(r, q, E::Espace_Professeur);
-                                    },
-                                    [&](TNoeudXml r) {
-                                      TXmlDonneesProfesseur::CreerNoeud(r, u"Professeur", Bernard);
-                                      X::CreerBoolean(r, u"DemandeDomainePresence", true);
-                                    });
+  const TNoeudXml general = Appeler(
+      [&](TNoeudXml r, TNoeudXml q) { T::PageSaisieCahierDeTextes_General(r, q, Contexte(E::Espace_Professeur)); },
+      [&](TNoeudXml r) {
+        TXmlDonneesProfesseur::CreerNoeud(r, u"Professeur", Bernard);
+        X::CreerBoolean(r, u"DemandeDomainePresence", true);
+      });
   EXPECT_EQ(Booleen(general, u"PublierDocuments"), false);
   EXPECT_EQ(Booleen(general, u"PublierUrl"), true);
   Cardinal taille = 0;
@@ -714,13 +759,12 @@ TEST_F(PagesEmploiDuTemps, TheEntryPagesDefaultsForATeacherWithoutProfileAndUnus
   const Cardinal jamais = Document(Bernard, model::shared::TypeNatureLienExterne::DJ_URL, 0);
   const Cardinal utilise = Document(Bernard, model::shared::TypeNatureLienExterne::DJ_Fichier, 41);
   Joindre(utilise, Entree(Maths, 2, true));
-  const TNoeudXml saisie = Appeler([&](TNoeudXml r, TNoeudXml q) {
-                                     T::PageSaisieCahierDeTextes(r, q, E::Espace_Professeur, 1);
-                                   },
-                                   [&](TNoeudXml r) {
-                                     TXmlDonneesProfesseur::CreerNoeud(r, u"Professeur", Bernard);
-                                     CoursDemande(r, Maths, 5);
-                                   });
+  const TNoeudXml saisie = Appeler(
+      [&](TNoeudXml r, TNoeudXml q) { T::PageSaisieCahierDeTextes(r, q, Contexte(E::Espace_Professeur, 0, 1)); },
+      [&](TNoeudXml r) {
+        TXmlDonneesProfesseur::CreerNoeud(r, u"Professeur", Bernard);
+        CoursDemande(r, Maths, 5);
+      });
   const auto docs = saisie.Enfant(u"ListeDocumentsJoints");
   const auto nj = X::GetNoeudParNumero(LiaisonXml(TypeLiaisonXml::DocumentJoint), docs, u"PieceJointe", jamais);
   ASSERT_FALSE(nj.EstNul());
@@ -767,7 +811,8 @@ TEST_F(PagesEmploiDuTemps, EveryUrlDecodesThroughTheSessionTableAndExpiresWithTh
   const Cardinal taf = Taf(entree, kLundi + 7, sl::TypeGenreTravailAFaire::G2_AFaire, u"Lire");
   Joindre(Document(Bernard, model::shared::TypeNatureLienExterne::DJ_Fichier, 42), entree, taf);
   Racine.SupprimerEnfants();
-  T::AjouterCahierDeTextes(Racine, Maths, 2, kSlot, true, true, E::Espace_Professeur, 0);
+  T::AjouterCahierDeTextes(Racine, Contexte(E::Espace_Professeur, 0, kSlot), TEtatDonneesEmploiDuTemps{}, Maths, 2,
+                           true, true, E::Espace_Professeur, 0);
   const auto cahier = Racine.Enfant(u"CahierDeTextes");
   std::vector<String> urls;
   for (const auto& p : cahier.Enfants(u"PieceJointe")) {
@@ -796,7 +841,8 @@ TEST_F(PagesEmploiDuTemps, EveryUrlDecodesThroughTheSessionTableAndExpiresWithTh
   // Without the session's composer no file address is written at all.
   InstallerCheminsSecurises({});
   Racine.SupprimerEnfants();
-  T::AjouterCahierDeTextes(Racine, Maths, 2, kSlot, true, true, E::Espace_Professeur, 0);
+  T::AjouterCahierDeTextes(Racine, Contexte(E::Espace_Professeur, 0, kSlot), TEtatDonneesEmploiDuTemps{}, Maths, 2,
+                           true, true, E::Espace_Professeur, 0);
   for (const auto& p : Racine.Enfant(u"CahierDeTextes").Enfants(u"PieceJointe")) EXPECT_TRUE(p.Enfant(u"Url").EstNul());
 }
 
@@ -832,24 +878,26 @@ TEST_F(PagesEmploiDuTemps, NoPageLeavesACursorOrTheCalculationPeriodChangedOnAny
     std::function<void(TNoeudXml)> Ecrire;
   };
   const Cas cas[] = {
-      {[](TNoeudXml r, TNoeudXml q) { T::Page(r, q, E::Espace_Eleve, 0); }, eleve},
-      {[](TNoeudXml r, TNoeudXml q) { T::Page(r, q, E::Espace_Professeur, 0); }, classe},
-      {[](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, E::Espace_Parent, 1, 0); },
+      {[&](TNoeudXml r, TNoeudXml q) { T::Page(r, q, Contexte(E::Espace_Eleve)); }, eleve},
+      {[&](TNoeudXml r, TNoeudXml q) { T::Page(r, q, Contexte(E::Espace_Professeur)); }, classe},
+      {[&](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, Contexte(E::Espace_Parent, 0, 1)); },
        [&](TNoeudXml r) {
          eleve(r);
          CoursDemande(r, Maths, 2);
          Onglet(r, model::shared::TypeGenreOngletInternet::Onglet_EmploiDuTemps);
        }},
-      {[](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, E::Espace_Professeur, 1, 0); },
+      {[&](TNoeudXml r, TNoeudXml q) { T::PageFicheCours(r, q, Contexte(E::Espace_Professeur, 0, 1)); },
        [](TNoeudXml r) { X::CreerCategorie(r, u"Ressource", 5, 1); }},  // raises
-      {[](TNoeudXml r, TNoeudXml q) { T::PageDomainePresence(r, q, E::Espace_Eleve); }, eleve},
-      {[](TNoeudXml r, TNoeudXml q) { T::PageRemplacements(r, q, E::Espace_Eleve); }, eleve},
-      {[](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexte(r, q, E::Espace_Professeur, 1); }, classe},
-      {[](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexte(r, q, E::Espace_Eleve, 1); }, eleve},
-      {[](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexteDateCours(r, q, E::Espace_Professeur); }, classe},
-      {[](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexteCours(r, q, E::Espace_Professeur); }, classe},
-      {[](TNoeudXml r, TNoeudXml q) { T::PageSaisieCahierDeTextes_General(r, q, E::Espace_Professeur); }, classe},
-      {[](TNoeudXml r, TNoeudXml q) { T::PageSaisieCahierDeTextes(r, q, E::Espace_Professeur, 1); }, classe},
+      {[&](TNoeudXml r, TNoeudXml q) { T::PageDomainePresence(r, q, Contexte(E::Espace_Eleve)); }, eleve},
+      {[&](TNoeudXml r, TNoeudXml q) { T::PageRemplacements(r, q, Contexte(E::Espace_Eleve)); }, eleve},
+      {[&](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexte(r, q, Contexte(E::Espace_Professeur, 0, 1)); }, classe},
+      {[&](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexte(r, q, Contexte(E::Espace_Eleve, 0, 1)); }, eleve},
+      {[&](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexteDateCours(r, q, Contexte(E::Espace_Professeur)); }, classe},
+      {[&](TNoeudXml r, TNoeudXml q) { T::PageCahierDeTexteCours(r, q, Contexte(E::Espace_Professeur)); }, classe},
+      {[&](TNoeudXml r, TNoeudXml q) { T::PageSaisieCahierDeTextes_General(r, q, Contexte(E::Espace_Professeur)); },
+       classe},
+      {[&](TNoeudXml r, TNoeudXml q) { T::PageSaisieCahierDeTextes(r, q, Contexte(E::Espace_Professeur, 0, 1)); },
+       classe},
   };
   for (size_t i = 0; i < std::size(cas); ++i) {
     try {

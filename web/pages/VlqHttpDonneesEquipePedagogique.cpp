@@ -22,7 +22,7 @@ using objectdb::TCardinalDynArray;
 using web::protocol::TNoeudXml;
 using X = web::protocol::TXmlDonneesProduit;
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
+using model::queries::TBaseXiVlq;
 
 bool Contient(const TCardinalDynArray& ANumeros, Cardinal ANumero) {
   return ANumero != 0 && std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
@@ -50,33 +50,30 @@ TNoeudXml NoeudService(TNoeudXml APere, Cardinal ANumero, const core::String& AL
 }
 
 // The node of a subject service whose subject exists; null otherwise.
-TNoeudXml NoeudServiceMatiere(TNoeudXml AProfesseur, Cardinal ANumero) {
-  auto& b = Base();
+TNoeudXml NoeudServiceMatiere(TBaseXiVlq& b, TNoeudXml AProfesseur, Cardinal ANumero) {
   const TypeService* s = b.XiService()->Lire(ANumero);
   if (!s || !s->GetEstService()) return {};
   const auto* matiere = b.XiMatiere()->Lire(s->NumeroMatiere);
   return matiere ? NoeudService(AProfesseur, ANumero, matiere->Libelle) : TNoeudXml();
 }
 
-void EcrireServices(TNoeudXml AProfesseur, Cardinal ANumeroProfesseur, const TypeEleveEquipe& AEleve) {
-  auto& b = Base();
+void EcrireServices(TBaseXiVlq& b, TNoeudXml AProfesseur, Cardinal ANumeroProfesseur, const TypeEleveEquipe& AEleve) {
   auto* services = b.XiService();
   for (const Cardinal n : services->NumerosArticlesDeProfesseurNumero(ANumeroProfesseur)) {
     const TypeService* s = services->Lire(n);
     if (!s || !ConcerneLEleve(*s, AEleve)) continue;
     if (s->GetEstService()) {
-      NoeudServiceMatiere(AProfesseur, n);
+      NoeudServiceMatiere(b, AProfesseur, n);
       continue;
     }
-    const TNoeudXml pere = NoeudServiceMatiere(AProfesseur, services->GetNumeroPere(*s));
+    const TNoeudXml pere = NoeudServiceMatiere(b, AProfesseur, services->GetNumeroPere(*s));
     if (pere.EstNul()) continue;
     if (const auto* sousMatiere = b.XiSousMatiere()->Lire(s->NumeroMatiere))
       NoeudService(pere, n, sousMatiere->Libelle.TexteSansControle());
   }
 }
 
-void EcrireProfesseur(TNoeudXml AReponse, Cardinal ANumero, const TypeEleveEquipe& AEleve) {
-  auto& b = Base();
+void EcrireProfesseur(TBaseXiVlq& b, TNoeudXml AReponse, Cardinal ANumero, const TypeEleveEquipe& AEleve) {
   const TNoeudXml n = TXmlDonneesProfesseur::CreerNoeud(
       AReponse, u"Professeur", ANumero, -1,
       b.RequetesVisuProfesseur()->StrNomEtPrenom(ANumero, model::queries::TypeModeNomEtPrenom::MNP_Civ_Nom_Prenom),
@@ -85,13 +82,13 @@ void EcrireProfesseur(TNoeudXml AReponse, Cardinal ANumero, const TypeEleveEquip
     X::CreerString(n, u"MailProfesseur", b.RequetesPersonne()->InfosWebProfesseur(ANumero).Email);
   if (business::people::LeProfesseurEstProfPrincipalDeLEleve(ANumero, AEleve.Eleve))
     X::CreerBoolean(n, u"ProfesseurPrincipal", true);
-  EcrireServices(n, ANumero, AEleve);
+  EcrireServices(b, n, ANumero, AEleve);
 }
 
 }  // namespace
 
-void THttpDonneesEquipePedagogique::Page(TNoeudXml AReponse, TNoeudXml ARequete, webserver::TypeGenreEspace) {
-  auto& b = Base();
+void THttpDonneesEquipePedagogique::Page(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& b = AContexte.Base;
   TypeEleveEquipe eleve{0, {}, {}};
   TXmlDonneesEleve::GetNumeroNoeud(eleve.Eleve, ARequete, u"Eleve");
   if (eleve.Eleve == 0 || !b.XiEleve()->Lire(eleve.Eleve)) return;
@@ -100,13 +97,14 @@ void THttpDonneesEquipePedagogique::Page(TNoeudXml AReponse, TNoeudXml ARequete,
   eleve.Groupes = requetes->ListeDesGroupesDeLEleveNumero(eleve.Eleve, false);
   std::set<Cardinal> vus;
   for (const Cardinal p : business::people::TEleve::GetTableauEquipePedagogiqueDEleve(eleve.Eleve))
-    if (b.XiProfesseur()->Lire(p) && vus.insert(p).second) EcrireProfesseur(AReponse, p, eleve);
+    if (b.XiProfesseur()->Lire(p) && vus.insert(p).second) EcrireProfesseur(b, AReponse, p, eleve);
 }
 
 void InscrireProducteurEquipePedagogique() {
-  web::protocol::InscrireProducteurSession(u"PageEquipePedagogique", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesEquipePedagogique::Page(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
-  });
+  InscrireProducteurPage(u"PageEquipePedagogique",
+                         [](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           THttpDonneesEquipePedagogique::Page(AAppel.Reponse, AAppel.Requete, AContexte);
+                         });
 }
 
 }  // namespace web::pages

@@ -11,8 +11,8 @@
 // or over one of his groups without a class. Missing rows are left out;
 // the page moves no cursor and writes nothing. Main thread only.
 #include "core/Types.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
-#include "webserver/PublicationServeurHttp.h"
 
 namespace web::pages {
 
@@ -20,7 +20,7 @@ class THttpDonneesEquipePedagogique {
  public:
   THttpDonneesEquipePedagogique() = delete;
   static void Page(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                   webserver::TypeGenreEspace AGenreEspace);
+                   const TContexteAppel& AContexte);
 };
 
 // Plugs "PageEquipePedagogique" into the user session's dispatch table.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/shared/TableQdr_Coordonnees.h"
@@ -28,6 +30,7 @@ class PageEquipePedagogique : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     namespace essai = business::people::essai;
     Eleve_ = Eleve(u"DURAND", u"Lea");
     Classe_ = Classe(u"4B");
@@ -102,7 +105,8 @@ class PageEquipePedagogique : public business::people::essai::TFixtureBase {
     const TNoeudXml requete = DocRequete.CreerRacine(u"PageEquipePedagogique");
     TXmlDonneesEleve::CreerNoeud(requete, u"Eleve", AEleve, -1, u"");
     const TNoeudXml racine = DocReponse.CreerRacine(u"PageEquipePedagogiqueReponse");
-    THttpDonneesEquipePedagogique::Page(racine, requete, webserver::TypeGenreEspace::Espace_Parent);
+    THttpDonneesEquipePedagogique::Page(racine, requete,
+                                        essai::ContexteEssai(*Base, webserver::TypeGenreEspace::Espace_Parent));
     return racine;
   }
   TNoeudXml NoeudProfesseur(TNoeudXml APage, Cardinal AProfesseur) {
@@ -119,6 +123,8 @@ class PageEquipePedagogique : public business::people::essai::TFixtureBase {
     return r;
   }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal Eleve_ = 0, Classe_ = 0, AutreClasse = 0, Latin = 0, Grec = 0;
   Cardinal Martin = 0, Dupont = 0, Roux = 0, Absent = 0;

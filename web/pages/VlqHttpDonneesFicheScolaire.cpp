@@ -8,7 +8,6 @@
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/VlqCalcul.h"
 #include "business/assessment/VlqHttpChaine.h"
-#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationDevoirService.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "business/assessment/VlqService.h"
@@ -16,11 +15,11 @@
 #include "business/people/VlqDroitsProfesseur.h"
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqNoteDEleve.h"
-#include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqRelationClasseEleve.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDivers.h"
 #include "web/pages/VlqHttpDonneesListePeriodes.h"
+#include "web/pages/VlqHttpDonneesListeServices.h"
 #include "web/pages/XmlDonneesProduitTemp.h"
 #include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/TableVlq_AppreciationAnnuelle.h"
@@ -60,12 +59,11 @@ using as::TSauvegardeCurseur;
 using core::Cardinal;
 using core::Integer;
 using core::TDateTime;
+using model::queries::TBaseXiVlq;
 using web::protocol::TNoeudXml;
 using X = web::protocol::TXmlDonneesProduit;
 using V = TXmlDonneesVelmare;
 using T = TXmlDonneesProduitTemp;
-
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
 
 // The official kind of a standard period number.
 model::params::TypeGenreNotation GenreOfficiel(Cardinal APeriode) {
@@ -75,28 +73,22 @@ model::params::TypeGenreNotation GenreOfficiel(Cardinal APeriode) {
   return APeriode == 6 ? G::Annuelle : G::Aucun;
 }
 
-// The grading context of the page: the teacher cleared at the end, the
-// calculation period and the official kind left as set.
-class TContextePage {
- public:
-  TContextePage(Cardinal AProfesseur, Cardinal APeriode, Integer AChoix) {
-    as::ChangerProfesseurCourant(AProfesseur);
-    auto& e = TContextePeriodeNotation::Courant();
-    e.NumeroPeriodeNotationCourante = APeriode;
-    e.ChoixNotationCourant = static_cast<as::TypeChoixNotation>(AChoix);
-    e.GenreNotationCourant = GenreOfficiel(APeriode);
-    e.PeriodeNotationCalculCourante = business::people::PeriodeCalculCourante();
-  }
-  ~TContextePage() { as::ChangerProfesseurCourant(0); }
-  TContextePage(const TContextePage&) = delete;
-  TContextePage& operator=(const TContextePage&) = delete;
-};
+// The call of the grades page: for its teacher, over its period in the
+// period's official kind.
+TContexteAppel ContexteNotes(const TContexteAppel& AContexte, Cardinal AProfesseur, Cardinal APeriode, Integer AChoix) {
+  TContexteAppel c =
+      AContexte.PourProfesseur(AProfesseur).PourPeriode(APeriode, static_cast<as::TypeChoixNotation>(AChoix));
+  c.Periode.GenreNotationCourant = GenreOfficiel(APeriode);
+  return c;
+}
 
-const as::TypePeriodeNotationCalcul& Calcul() { return TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante; }
+const as::TypePeriodeNotationCalcul& Calcul(const TContexteAppel& AContexte) {
+  return AContexte.Periode.PeriodeNotationCalculCourante;
+}
 
 // The service a part service is shown through: its group service.
-Cardinal ServiceAffiche(Cardinal AService) {
-  auto* services = Base().XiService();
+Cardinal ServiceAffiche(TBaseXiVlq& ABase, Cardinal AService) {
+  auto* services = ABase.XiService();
   return services->EstServicePartie(AService) ? services->NumeroServiceGroupeDeServicePartie(AService) : AService;
 }
 
@@ -106,22 +98,22 @@ TNoeudXml NoeudService(TNoeudXml APere, core::StringView ANom, Cardinal AService
 
 // The students of the service over the calculation period, each made current.
 template <class F>
-void ParcourirEleves(Cardinal AService, F&& AVisiter) {
-  auto* services = Base().XiService();
+void ParcourirEleves(const TContexteAppel& AContexte, Cardinal AService, F&& AVisiter) {
+  auto* services = AContexte.Base.XiService();
   TSauvegardeCurseur sauve(services);
   if (!services->AccederParNumero(AService)) return;
   as::ParcourirElevesDuServiceCourant(
       [&] {
-        AVisiter(Base().XiEleve()->NumArticleCourant);
+        AVisiter(AContexte.Base.XiEleve()->NumArticleCourant);
         return false;
       },
-      Calcul().DateDebutNotation, Calcul().DateFinNotation);
+      Calcul(AContexte).DateDebutNotation, Calcul(AContexte).DateFinNotation);
 }
 
 // The service, when it has a class, else each of its sub-services.
 template <class F>
-void ParcourirServicesAvecClasse(Cardinal AService, F&& AVisiter) {
-  auto* services = Base().XiService();
+void ParcourirServicesAvecClasse(TBaseXiVlq& ABase, Cardinal AService, F&& AVisiter) {
+  auto* services = ABase.XiService();
   const ma::TypeService s = services->Get(AService);
   if (s.NumeroClasse != 0) {
     AVisiter(AService, s);
@@ -136,21 +128,22 @@ void ParcourirServicesAvecClasse(Cardinal AService, F&& AVisiter) {
   });
 }
 
-void EcrireListeClasses(TNoeudXml AReponse, Cardinal AService) {
-  auto* services = Base().XiService();
+void EcrireListeClasses(TBaseXiVlq& ABase, TNoeudXml AReponse, Cardinal AService) {
+  auto* services = ABase.XiService();
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeClasses", -1, -1);
-  ParcourirServicesAvecClasse(AService, [&](Cardinal n, const ma::TypeService& s) {
+  ParcourirServicesAvecClasse(ABase, AService, [&](Cardinal n, const ma::TypeService& s) {
     const TNoeudXml classe = TXmlDonneesClasse::CreerNoeud(liste, u"Classe", s.NumeroClasse);
     const TNoeudXml service = NoeudService(classe, u"Service", n);
     const Cardinal periodes = s.NumeroGroupe != 0 ? services->GetNumeroPere(s) : n;
-    THttpDonneesListePerdioesNotation::AjouterPeriodesDeClasse(service, s.NumeroClasse, periodes, true);
+    THttpDonneesListePerdioesNotation::AjouterPeriodesDeClasse(ABase, service, s.NumeroClasse, periodes, true);
   });
 }
 
 // Every membership row of the student (class or group) that overlaps the school year.
 template <class R>
-void EcrireDates(TNoeudXml ANoeud, const objectdb::TXiClientServeur<R>& ATable, const core::TCardinalDynArray& ALignes) {
-  const auto* annee = Base().ParametresAnnee();
+void EcrireDates(TBaseXiVlq& ABase, TNoeudXml ANoeud, const objectdb::TXiClientServeur<R>& ATable,
+                 const core::TCardinalDynArray& ALignes) {
+  const auto* annee = ABase.ParametresAnnee();
   const TDateTime debut = annee ? annee->PremiereDate() : 0, fin = annee ? annee->DerniereDate() : 0;
   for (const Cardinal n : ALignes) {
     const R* r = ATable.Lire(n);
@@ -160,20 +153,20 @@ void EcrireDates(TNoeudXml ANoeud, const objectdb::TXiClientServeur<R>& ATable, 
   }
 }
 
-void EcrireListeEleves(TNoeudXml AReponse, Cardinal AService) {
-  auto& b = Base();
-  const Cardinal periode = TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante;
+void EcrireListeEleves(const TContexteAppel& AContexte, TNoeudXml AReponse, Cardinal AService) {
+  TBaseXiVlq& b = AContexte.Base;
+  const Cardinal periode = AContexte.Periode.NumeroPeriodeNotationCourante;
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeEleves", -1, -1);
-  ParcourirServicesAvecClasse(AService, [&](Cardinal n, const ma::TypeService& s) {
-    ParcourirEleves(n, [&](Cardinal e) {
+  ParcourirServicesAvecClasse(b, AService, [&](Cardinal n, const ma::TypeService& s) {
+    ParcourirEleves(AContexte, n, [&](Cardinal e) {
       const TNoeudXml eleve =
           TXmlDonneesEleve::CreerNoeud(liste, u"Eleve", e, -1, web::protocol::kLibelleCourant, web::protocol::kPositionTable);
       V::CreerNote(eleve, u"BonusMalus", b.RequetesServiceNotation()->BonusPourEleveEtService(e, n, periode, false));
       if (s.NumeroClasse != 0)
-        EcrireDates(TXmlDonneesClasse::CreerNoeud(eleve, u"Classe", s.NumeroClasse), *b.XiRelationClasseEleve(),
+        EcrireDates(b, TXmlDonneesClasse::CreerNoeud(eleve, u"Classe", s.NumeroClasse), *b.XiRelationClasseEleve(),
                     b.XiRelationClasseEleve()->NumerosArticlesDEleveEtClasse(e, s.NumeroClasse));
       if (s.NumeroGroupe != 0)
-        EcrireDates(TXmlDonneesGroupe::CreerNoeud(eleve, u"Groupe", s.NumeroGroupe), *b.XiRelationGroupeEleve(),
+        EcrireDates(b, TXmlDonneesGroupe::CreerNoeud(eleve, u"Groupe", s.NumeroGroupe), *b.XiRelationGroupeEleve(),
                     b.XiRelationGroupeEleve()->NumerosArticlesDEleveEtGroupe(e, s.NumeroGroupe));
     });
   });
@@ -182,8 +175,8 @@ void EcrireListeEleves(TNoeudXml AReponse, Cardinal AService) {
 // "N" only: the assignment's Ident.
 TNoeudXml NoeudDevoir(TNoeudXml APere) { return T::CreerDevoir(APere, u"Devoir", -1, kNumeroCourant, u"", -1); }
 
-TNoeudXml DevoirExistant(TNoeudXml AListe, Cardinal ADevoir) {
-  const Cardinal ident = Base().XiDevoir()->Get(ADevoir).Ident;
+TNoeudXml DevoirExistant(TBaseXiVlq& ABase, TNoeudXml AListe, Cardinal ADevoir) {
+  const Cardinal ident = ABase.XiDevoir()->Get(ADevoir).Ident;
   for (const TNoeudXml& n : AListe.Enfants(u"Devoir")) {
     Cardinal numero = 0;
     if (X::GetNumero(numero, n) == false && numero == ident) return n;
@@ -191,8 +184,8 @@ TNoeudXml DevoirExistant(TNoeudXml AListe, Cardinal ADevoir) {
   return {};
 }
 
-void EcrireDevoir(TNoeudXml AListe, Cardinal ADevoir) {
-  auto& b = Base();
+void EcrireDevoir(const TContexteAppel& AContexte, TNoeudXml AListe, Cardinal ADevoir) {
+  TBaseXiVlq& b = AContexte.Base;
   const ma::TypeDevoir d = b.XiDevoir()->Get(ADevoir);
   const TNoeudXml devoir = NoeudDevoir(AListe);
   NoeudService(devoir, u"Service", d.NumeroService);
@@ -208,15 +201,15 @@ void EcrireDevoir(TNoeudXml AListe, Cardinal ADevoir) {
   const TNoeudXml eleves = X::CreerCategorie(devoir, u"ListeEleves", -1, -1);
   auto* notes = b.XiNoteDEleve();
   TSauvegardeCurseur sauveNotes(notes);
-  ParcourirEleves(d.NumeroService, [&](Cardinal e) {
+  ParcourirEleves(AContexte, d.NumeroService, [&](Cardinal e) {
     const TNoeudXml eleve = TXmlDonneesEleve::CreerNoeud(eleves, u"Eleve", e, -1, u"");
     const bool trouvee = business::people::ChercherNoteDEleve(ADevoir, e);
     V::CreerNote(eleve, u"Note", trouvee ? notes->Get(notes->NumArticleCourant).Note : as::NoteSansValeur);
   });
 }
 
-void EcrireListeDevoirs(TNoeudXml AReponse, Cardinal AService) {
-  auto& b = Base();
+void EcrireListeDevoirs(const TContexteAppel& AContexte, TNoeudXml AReponse, Cardinal AService) {
+  TBaseXiVlq& b = AContexte.Base;
   auto* services = b.XiService();
   auto* devoirs = b.XiDevoir();
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeDevoirs", -1, -1);
@@ -225,7 +218,7 @@ void EcrireListeDevoirs(TNoeudXml AReponse, Cardinal AService) {
   as::ParcourirDevoirsDuService(
       [&] {
         const Cardinal d = devoirs->NumArticleCourant;
-        if (DevoirExistant(liste, d).EstNul()) EcrireDevoir(liste, d);
+        if (DevoirExistant(b, liste, d).EstNul()) EcrireDevoir(AContexte, liste, d);
         return false;
       },
       false, true, false, false, true);
@@ -236,7 +229,7 @@ void EcrireListeDevoirs(TNoeudXml AReponse, Cardinal AService) {
   auto* liens = b.XiRelationDevoirService();
   as::ParcourirDevoirsDuService(
       [&] {
-        const TNoeudXml devoir = DevoirExistant(liste, devoirs->NumArticleCourant);
+        const TNoeudXml devoir = DevoirExistant(b, liste, devoirs->NumArticleCourant);
         if (devoir.EstNul()) return false;
         TNoeudXml classes = X::GetCategorie(devoir, u"ListeClasses");
         if (classes.EstNul()) classes = X::CreerCategorie(devoir, u"ListeClasses", -1, -1);
@@ -253,8 +246,7 @@ void EcrireListeDevoirs(TNoeudXml AReponse, Cardinal AService) {
 
 // Whether the service's general coefficient may be shown for the period:
 // a period one may change that no level of the service's classes fixes.
-bool AfficherCoefficientGeneral(const ma::TypeService& AService, Cardinal APeriode) {
-  auto& b = Base();
+bool AfficherCoefficientGeneral(TBaseXiVlq& b, const ma::TypeService& AService, Cardinal APeriode) {
   const auto* periode = APeriode ? b.XiPeriodeNotation()->Lire(APeriode) : nullptr;
   if (!periode || !periode->Modifiable) return false;
   core::TCardinalDynArray classes;
@@ -273,9 +265,9 @@ bool AfficherCoefficientGeneral(const ma::TypeService& AService, Cardinal APerio
   return true;
 }
 
-void EcrirePeriodes(TNoeudXml AService, Cardinal AServiceNumero, Cardinal AClasse) {
-  auto& b = Base();
-  const Cardinal demandee = TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante;
+void EcrirePeriodes(const TContexteAppel& AContexte, TNoeudXml AService, Cardinal AServiceNumero, Cardinal AClasse) {
+  TBaseXiVlq& b = AContexte.Base;
+  const Cardinal demandee = AContexte.Periode.NumeroPeriodeNotationCourante;
   const TNoeudXml liste = X::CreerCategorie(AService, u"ListePeriodes", -1, -1);
   std::set<Cardinal> periodes;
   if (demandee != 0) periodes.insert(demandee);
@@ -302,14 +294,14 @@ void EcrirePeriodes(TNoeudXml AService, Cardinal AServiceNumero, Cardinal AClass
   }
 }
 
-void EcrireParametresService(TNoeudXml AReponse, Cardinal AService, Cardinal AProfesseur, Cardinal AClasse,
-                             std::set<Cardinal>& AEcrits) {
-  auto& b = Base();
+void EcrireParametresService(const TContexteAppel& AContexte, TNoeudXml AReponse, Cardinal AService,
+                             Cardinal AProfesseur, Cardinal AClasse, std::set<Cardinal>& AEcrits) {
+  TBaseXiVlq& b = AContexte.Base;
   auto* services = b.XiService();
-  const Cardinal n = ServiceAffiche(AService);
+  const Cardinal n = ServiceAffiche(b, AService);
   if (n == 0 || !services->Lire(n) || !AEcrits.insert(n).second) return;
   const ma::TypeService s = services->Get(n);
-  const Cardinal periode = TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante;
+  const Cardinal periode = AContexte.Periode.NumeroPeriodeNotationCourante;
   TSauvegardeCurseur sauve(services);
   services->AccederParNumero(n);
   const TNoeudXml noeud = NoeudService(AReponse, u"Service", n, as::LeProfesseurEnseigneDansLeServiceCourant(AProfesseur));
@@ -319,7 +311,7 @@ void EcrireParametresService(TNoeudXml AReponse, Cardinal AService, Cardinal APr
   } else if (s.NumeroClasse != 0) {
     V::CreerNote(noeud, u"CoefficientGeneral", 256);
   }
-  X::CreerBoolean(noeud, u"AfficherCoefficientGeneral", AfficherCoefficientGeneral(s, periode));
+  X::CreerBoolean(noeud, u"AfficherCoefficientGeneral", AfficherCoefficientGeneral(b, s, periode));
   const Cardinal rattachement = as::NumeroServiceDeRattachement();
   X::CreerBoolean(noeud, u"EstUnService", s.GetEstService() && rattachement == 0);
   X::CreerBoolean(noeud, u"Facultatif", s.Facultatif);
@@ -340,7 +332,7 @@ void EcrireParametresService(TNoeudXml AReponse, Cardinal AService, Cardinal APr
                                        web::protocol::kPositionTable);
   }
   if (matiere) X::CreerColor(noeudMatiere, u"Couleur", matiere->CouleurMatiere);
-  EcrirePeriodes(noeud, n, AClasse);
+  EcrirePeriodes(AContexte, noeud, n, AClasse);
 
   core::TCardinalDynArray suivants;
   as::ParcourirSousServicesSurPeriode(
@@ -348,14 +340,14 @@ void EcrireParametresService(TNoeudXml AReponse, Cardinal AService, Cardinal APr
         suivants.push_back(services->NumArticleCourant);
         return false;
       },
-      Calcul());
+      Calcul(AContexte));
   for (const Cardinal r : services->NumerosServicesRattachesAuServiceNumero(n)) suivants.push_back(r);
-  for (const Cardinal r : suivants) EcrireParametresService(AReponse, r, AProfesseur, AClasse, AEcrits);
+  for (const Cardinal r : suivants) EcrireParametresService(AContexte, AReponse, r, AProfesseur, AClasse, AEcrits);
 }
 
 // The service whose parameters the page gives for the requested one.
-Cardinal ServiceDesParametres(Cardinal AService) {
-  auto* services = Base().XiService();
+Cardinal ServiceDesParametres(TBaseXiVlq& ABase, Cardinal AService) {
+  auto* services = ABase.XiService();
   const ma::TypeService s = services->Get(AService);
   if (s.GetEstService()) {
     const Cardinal r = s.IdentServiceRattachement ? services->GetNumeroServiceRattachement(s) : 0;
@@ -366,8 +358,8 @@ Cardinal ServiceDesParametres(Cardinal AService) {
 
 }  // namespace
 
-void THttpDonneesFicheScolaire::PageNotes(TNoeudXml AReponse, TNoeudXml ARequete) {
-  auto& b = Base();
+void THttpDonneesFicheScolaire::PageNotes(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& b = AContexte.Base;
   Cardinal professeur = 0, service = 0, periode = 0;
   Integer choix = 0;
   (void)TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
@@ -375,7 +367,7 @@ void THttpDonneesFicheScolaire::PageNotes(TNoeudXml AReponse, TNoeudXml ARequete
   (void)TXmlDonneesPeriodeNotation::GetNumeroNoeud(periode, ARequete, u"Periode");
   (void)X::GetGenre(choix, ARequete, u"Periode");
   auto* services = b.XiService();
-  const Cardinal affiche = service ? ServiceAffiche(service) : 0;
+  const Cardinal affiche = service ? ServiceAffiche(b, service) : 0;
   if (service == 0 || professeur == 0 ||
       !(as::LeProfesseurEnseigneDansLeService(service, professeur) ||
         (affiche != service && as::LeProfesseurEnseigneDansLeService(affiche, professeur)))) {
@@ -389,7 +381,11 @@ void THttpDonneesFicheScolaire::PageNotes(TNoeudXml AReponse, TNoeudXml ARequete
   TSauvegardeCurseur sauveGroupes(b.XiGroupe());
   TSauvegardeCurseur sauveServices(services);
   TSauvegardeCurseur sauvePeriodes(b.XiRelationPeriodeNotationService());
-  const TContextePage contexte(professeur, periode, choix);
+  // The calculation period and its kind stay in force after the page: put
+  // in force before the portee, which keeps them; the teacher goes back.
+  const TContexteAppel page = ContexteNotes(AContexte, professeur, periode, choix);
+  TContextePeriodeNotation::Courant() = page.Periode;
+  const TPorteeContexte portee(page);
   const Cardinal classe = services->Get(service).NumeroClasse;
   services->AccederParNumero(service);
   if (classe) b.XiClasse()->AccederParNumero(classe);
@@ -399,12 +395,12 @@ void THttpDonneesFicheScolaire::PageNotes(TNoeudXml AReponse, TNoeudXml ARequete
                   b.RequetesAutorisation()->LeProfesseurAutoriseAModifierCoefGeneral(professeur));
   X::CreerBoolean(autorisations, u"ModifierParametresServices",
                   b.RequetesAutorisation()->LeProfesseurAutoriseAModifierParametersService(professeur));
-  EcrireListeClasses(AReponse, affiche);
-  EcrireListeEleves(AReponse, affiche);
-  EcrireListeDevoirs(AReponse, service);
+  EcrireListeClasses(b, AReponse, affiche);
+  EcrireListeEleves(page, AReponse, affiche);
+  EcrireListeDevoirs(page, AReponse, service);
   NoeudService(AReponse, u"ServiceEntier", affiche);
   std::set<Cardinal> ecrits;
-  EcrireParametresService(AReponse, ServiceDesParametres(service), professeur, classe, ecrits);
+  EcrireParametresService(page, AReponse, ServiceDesParametres(b, service), professeur, classe, ecrits);
 }
 
 // ---- the school record ("PageFicheScolaire")
@@ -423,7 +419,7 @@ struct TypePeriodeFiche {
 };
 
 // The standard periods of a marking scheme that the base holds.
-std::vector<TypePeriodeFiche> PeriodesDuGenre(model::params::TypeGenreNotation AGenre) {
+std::vector<TypePeriodeFiche> PeriodesDuGenre(TBaseXiVlq& ABase, model::params::TypeGenreNotation AGenre) {
   using G = model::params::TypeGenreNotation;
   using P = TypeGenrePeriodeNotation;
   std::vector<std::pair<P, const char16_t*>> genres;
@@ -435,30 +431,21 @@ std::vector<TypePeriodeFiche> PeriodesDuGenre(model::params::TypeGenreNotation A
     genres = {{P::pnAnnuelle, u"Annuelle"}};
   std::vector<TypePeriodeFiche> r;
   for (const auto& [genre, libelle] : genres)
-    if (const Cardinal n = Base().XiPeriodeNotation()->GetPeriodeStd(genre)) r.push_back({n, libelle});
+    if (const Cardinal n = ABase.XiPeriodeNotation()->GetPeriodeStd(genre)) r.push_back({n, libelle});
   return r;
 }
 
-// The calculation period of one column, put back as it was.
-class TContexteColonne {
- public:
-  // APeriode 0: the year.
-  TContexteColonne(Cardinal APeriode, model::params::TypeGenreNotation AGenre)
-      : FAvant(TContextePeriodeNotation::Courant()) {
-    auto& e = TContextePeriodeNotation::Courant();
-    e.NumeroPeriodeNotationCourante =
-        APeriode ? APeriode : Base().XiPeriodeNotation()->GetPeriodeStd(TypeGenrePeriodeNotation::pnAnnuelle);
-    e.ChoixNotationCourant = APeriode ? as::TypeChoixNotation::NotationParDefaut : as::TypeChoixNotation::AnneeComplete;
-    e.GenreNotationCourant = AGenre;
-    e.PeriodeNotationCalculCourante = business::people::PeriodeCalculCourante();
-  }
-  ~TContexteColonne() { TContextePeriodeNotation::Courant() = FAvant; }
-  TContexteColonne(const TContexteColonne&) = delete;
-  TContexteColonne& operator=(const TContexteColonne&) = delete;
-
- private:
-  as::TEtatPeriodeNotation FAvant;
-};
+// The call over one column: a period of the class's scheme, or the year
+// (APeriode 0), in the class's kind; the teacher in force kept.
+TContexteAppel ContexteColonne(const TContexteAppel& AContexte, Cardinal APeriode,
+                               model::params::TypeGenreNotation AGenre) {
+  TContexteAppel c = SurLaPeriode(
+      AContexte,
+      APeriode ? APeriode : AContexte.Base.XiPeriodeNotation()->GetPeriodeStd(TypeGenrePeriodeNotation::pnAnnuelle),
+      APeriode ? as::TypeChoixNotation::NotationParDefaut : as::TypeChoixNotation::AnneeComplete);
+  c.Periode.GenreNotationCourant = AGenre;
+  return c;
+}
 
 // What one page reads of its request.
 struct TypeFiche {
@@ -471,8 +458,11 @@ struct TypeFiche {
 TypeNote NetteOuSansValeur(TypeNote ANote) { return ANote == as::NoteVide ? as::NoteSansValeur : ANote; }
 
 // The class's statistics of one column: one service, or all (AService 0).
-void EcrireStatistiques(TNoeudXml ANoeud, const TypeFiche& AFiche, Cardinal AService, Cardinal APeriode) {
-  const TContexteColonne colonne(APeriode, AFiche.Genre);
+void EcrireStatistiques(const TContexteAppel& AContexte, TNoeudXml ANoeud, const TypeFiche& AFiche, Cardinal AService,
+                        Cardinal APeriode) {
+  TBaseXiVlq& b = AContexte.Base;
+  const TContexteAppel colonne = ContexteColonne(AContexte, APeriode, AFiche.Genre);
+  const TPorteeContexte portee(colonne);
   as::TypeTableauDeNotes serie;
   as::InitialiserTableauDeNotes(serie);
   const TypeNote moyenne =
@@ -489,12 +479,12 @@ void EcrireStatistiques(TNoeudXml ANoeud, const TypeFiche& AFiche, Cardinal ASer
   X::CreerDouble(ANoeud, u"Entre8Et12", as::PourcentageDeNotesEntre(serie, deux, trois - 1, 1));
   X::CreerDouble(ANoeud, u"Sup12", as::PourcentageDeNotesEntre(serie, trois, as::TCalculMoyenne::GetBaremeNotation(), 1));
   if (AService == 0) return;
-  const ma::TypeService s = Base().XiService()->Get(AService);
-  const auto& calcul = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
+  const ma::TypeService s = b.XiService()->Get(AService);
+  const auto& calcul = Calcul(colonne);
   Cardinal eleves = 0;
   if (s.NumeroGroupe != 0) {
-    TSauvegardeCurseur curseur(Base().XiGroupe());
-    if (Base().XiGroupe()->AccederParNumero(s.NumeroGroupe))
+    TSauvegardeCurseur curseur(b.XiGroupe());
+    if (b.XiGroupe()->AccederParNumero(s.NumeroGroupe))
       as::ParcourirElevesDuGroupeEntreLesDates(
           [&] {
             ++eleves;
@@ -510,9 +500,11 @@ void EcrireStatistiques(TNoeudXml ANoeud, const TypeFiche& AFiche, Cardinal ASer
 }
 
 // The student's data of one column: one service, or all (AService 0).
-void EcrireDonneesEleve(TNoeudXml ANoeud, const TypeFiche& AFiche, Cardinal AService, Cardinal APeriode) {
-  auto& b = Base();
-  const TContexteColonne colonne(APeriode, AFiche.Genre);
+void EcrireDonneesEleve(const TContexteAppel& AContexte, TNoeudXml ANoeud, const TypeFiche& AFiche, Cardinal AService,
+                        Cardinal APeriode) {
+  TBaseXiVlq& b = AContexte.Base;
+  const TContexteAppel colonne = ContexteColonne(AContexte, APeriode, AFiche.Genre);
+  const TPorteeContexte portee(colonne);
   TypeMoyennesBruteNette m;
   if (AService)
     m = APeriode ? business::people::CalculerMoyennesEleveDuService(AService, 0, AFiche.Classe, true, true)
@@ -549,14 +541,15 @@ void EcrireDonneesEleve(TNoeudXml ANoeud, const TypeFiche& AFiche, Cardinal ASer
 }
 
 // The periods of the class's scheme, then the year, of one service or of all.
-void EcrireColonnes(TNoeudXml ANoeud, const TypeFiche& AFiche, bool AModeClasse, Cardinal AService) {
+void EcrireColonnes(const TContexteAppel& AContexte, TNoeudXml ANoeud, const TypeFiche& AFiche, bool AModeClasse,
+                    Cardinal AService) {
   const auto remplir = [&](TNoeudXml AColonne, Cardinal APeriode) {
     if (AModeClasse)
-      EcrireStatistiques(AColonne, AFiche, AService, APeriode);
+      EcrireStatistiques(AContexte, AColonne, AFiche, AService, APeriode);
     else
-      EcrireDonneesEleve(AColonne, AFiche, AService, APeriode);
+      EcrireDonneesEleve(AContexte, AColonne, AFiche, AService, APeriode);
   };
-  auto* requetes = Base().RequetesServiceNotation();
+  auto* requetes = AContexte.Base.RequetesServiceNotation();
   for (const TypePeriodeFiche& p : AFiche.Periodes) {
     const TNoeudXml n = TXmlDonneesPeriodeNotation::CreerNoeud(ANoeud, u"Periode", p.Numero, -1, p.Libelle);
     if (AService == 0 || requetes->LaPeriodeNotationNumeroEstActivePourLeServiceNumero(p.Numero, AService))
@@ -565,8 +558,9 @@ void EcrireColonnes(TNoeudXml ANoeud, const TypeFiche& AFiche, bool AModeClasse,
   remplir(X::CreerCategorie(ANoeud, u"Annuel", -1, -1), 0);
 }
 
-void EcrireServices(TNoeudXml ANoeud, const TypeFiche& AFiche, bool AModeClasse, const core::TCardinalDynArray& AServices) {
-  auto& b = Base();
+void EcrireServices(const TContexteAppel& AContexte, TNoeudXml ANoeud, const TypeFiche& AFiche, bool AModeClasse,
+                    const core::TCardinalDynArray& AServices) {
+  TBaseXiVlq& b = AContexte.Base;
   auto* requetes = b.RequetesServiceNotation();
   const TNoeudXml liste = X::CreerCategorie(ANoeud, u"ListeServices", -1, -1);
   std::set<Cardinal> vus;
@@ -587,15 +581,15 @@ void EcrireServices(TNoeudXml ANoeud, const TypeFiche& AFiche, bool AModeClasse,
       X::CreerCardinal(service, u"RangDansRegroupement",
                        s->OrdreDansRegroupement ? s->OrdreDansRegroupement : kSansRang);
     }
-    EcrireColonnes(service, AFiche, AModeClasse, n);
+    EcrireColonnes(AContexte, service, AFiche, AModeClasse, n);
   }
-  EcrireColonnes(X::CreerCategorie(ANoeud, u"General", -1, -1), AFiche, AModeClasse, 0);
+  EcrireColonnes(AContexte, X::CreerCategorie(ANoeud, u"General", -1, -1), AFiche, AModeClasse, 0);
 }
 
 }  // namespace
 
-void THttpDonneesFicheScolaire::Page(TNoeudXml AReponse, TNoeudXml ARequete, webserver::TypeGenreEspace) {
-  auto& b = Base();
+void THttpDonneesFicheScolaire::Page(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& b = AContexte.Base;
   TypeFiche f;
   TXmlDonneesProfesseur::GetNumeroNoeud(f.Professeur, ARequete, u"Professeur");
   TXmlDonneesClasse::GetNumeroNoeud(f.Classe, ARequete, u"Classe");
@@ -605,7 +599,7 @@ void THttpDonneesFicheScolaire::Page(TNoeudXml AReponse, TNoeudXml ARequete, web
   if (!b.XiClasse()->Lire(f.Classe) || !b.XiEleve()->Lire(f.Eleve)) return;
   f.Principal = b.XiClasse()->EstProfPrincipalDeLaClasse(f.Classe, f.Professeur);
   f.Genre = b.XiClasse()->GetGenreNotation(f.Classe);
-  f.Periodes = PeriodesDuGenre(f.Genre);
+  f.Periodes = PeriodesDuGenre(b, f.Genre);
 
   TSauvegardeCurseur curseurEleve(b.XiEleve());
   TSauvegardeCurseur curseurClasse(b.XiClasse());
@@ -614,7 +608,7 @@ void THttpDonneesFicheScolaire::Page(TNoeudXml AReponse, TNoeudXml ARequete, web
   b.XiClasse()->AccederParNumero(f.Classe);
   if (avecClasse) {
     const TNoeudXml classe = TXmlDonneesClasse::CreerNoeud(AReponse, u"Classe", f.Classe);
-    EcrireServices(classe, f, true, b.XiService()->NumerosArticlesDeClasseNumero(f.Classe, true));
+    EcrireServices(AContexte, classe, f, true, b.XiService()->NumerosArticlesDeClasseNumero(f.Classe, true));
   }
   core::TCardinalDynArray services;
   const auto* annee = b.ParametresAnnee();
@@ -624,16 +618,17 @@ void THttpDonneesFicheScolaire::Page(TNoeudXml AReponse, TNoeudXml ARequete, web
         return false;
       },
       true, annee->PremiereDate(), annee->DerniereDate());
-  EcrireServices(TXmlDonneesEleve::CreerNoeud(AReponse, u"Eleve", f.Eleve), f, false, services);
+  EcrireServices(AContexte, TXmlDonneesEleve::CreerNoeud(AReponse, u"Eleve", f.Eleve), f, false, services);
 }
 
 void InscrireProducteurFicheScolaire() {
-  web::protocol::InscrireProducteurSession(u"PageNotes", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesFicheScolaire::PageNotes(AAppel.Reponse, AAppel.Requete);
+  InscrireProducteurPage(u"PageNotes", [](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+    THttpDonneesFicheScolaire::PageNotes(AAppel.Reponse, AAppel.Requete, AContexte);
   });
-  web::protocol::InscrireProducteurSession(u"PageFicheScolaire", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesFicheScolaire::Page(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
-  });
+  InscrireProducteurPage(u"PageFicheScolaire",
+                         [](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           THttpDonneesFicheScolaire::Page(AAppel.Reponse, AAppel.Requete, AContexte);
+                         });
 }
 
 }  // namespace web::pages

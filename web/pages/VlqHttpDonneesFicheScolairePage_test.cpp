@@ -1,11 +1,13 @@
 // The school record page of THttpDonneesFicheScolaire.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/EssaiTextes_test.h"
 #include "web/pages/LiaisonsXml.h"
@@ -54,6 +56,7 @@ class PageFicheScolaire : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Niveau = Ligne(Base->XiNiveau(), [](s::TypeNiveau& n) { n.Libelle = decltype(n.Libelle)(u"3EME"); });
     Martin = Professeur(u"MARTIN");
     Durand = Professeur(u"DURAND");
@@ -139,7 +142,8 @@ class PageFicheScolaire : public business::people::essai::TFixtureBase {
     TXmlDonneesEleve::CreerNoeud(requete, u"Eleve", Paul, -1, u"");
     web::protocol::TXmlDonneesProduit::CreerBoolean(requete, u"AvecDonneesClasse", AAvecClasse);
     const TNoeudXml racine = DocReponse.CreerRacine(u"PageFicheScolaireReponse");
-    THttpDonneesFicheScolaire::Page(racine, requete, webserver::TypeGenreEspace::Espace_Professeur);
+    THttpDonneesFicheScolaire::Page(
+        racine, requete, essai::ContexteEssai(*Base, webserver::TypeGenreEspace::Espace_Professeur, AProfesseur));
     return racine;
   }
   std::vector<TNoeudXml> Services(TNoeudXml AReponse, const String& AMode = u"Eleve") const {
@@ -156,6 +160,8 @@ class PageFicheScolaire : public business::people::essai::TFixtureBase {
     return l;
   }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal Niveau = 0, Martin = 0, Durand = 0, Petit = 0, Classe_ = 0, Paul = 0, T1 = 0, Maths = 0, Francais = 0;
 };

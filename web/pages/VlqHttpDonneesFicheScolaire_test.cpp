@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiTextes_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDivers.h"
@@ -47,6 +49,7 @@ class PageNotes : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     T1 = Base->XiPeriodeNotation()->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnTrimestre1);
     T2 = Base->XiPeriodeNotation()->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnTrimestre2);
     A3 = Classe(u"3A");
@@ -121,11 +124,13 @@ class PageNotes : public business::people::essai::TFixtureBase {
   }
   TNoeudXml Page(Cardinal AService, Cardinal APeriode, Cardinal AProfesseur = 0) {
     const TNoeudXml requete = DocRequete.CreerRacine(u"PageNotes");
-    TXmlDonneesProfesseur::CreerNoeud(requete, u"Professeur", AProfesseur ? AProfesseur : Prof, -1, u"");
+    const Cardinal professeur = AProfesseur ? AProfesseur : Prof;
+    TXmlDonneesProfesseur::CreerNoeud(requete, u"Professeur", professeur, -1, u"");
     if (AService) TXmlDonneesService::CreerNoeud(requete, u"Service", AService, -1, u"");
     if (APeriode) TXmlDonneesPeriodeNotation::CreerNoeud(requete, u"Periode", APeriode, 4, u"");
     const TNoeudXml racine = DocReponse.CreerRacine(u"PageNotesReponse");
-    THttpDonneesFicheScolaire::PageNotes(racine, requete);
+    THttpDonneesFicheScolaire::PageNotes(
+        racine, requete, essai::ContexteEssai(*Base, webserver::TypeGenreEspace::Espace_Professeur, professeur));
     return racine;
   }
   String Ident(Cardinal AService) const { return Texte(Base->XiService()->NumeroEnIdent(AService)); }
@@ -135,6 +140,8 @@ class PageNotes : public business::people::essai::TFixtureBase {
     return r;
   }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal T1 = 0, T2 = 0, A3 = 0, B3 = 0, Groupe = 0, Prof = 0, Autre = 0, Matiere = 0, Physique = 0;
   Cardinal Service = 0, Rattache = 0, ServiceGroupe = 0, PartieA = 0, PartieB = 0;

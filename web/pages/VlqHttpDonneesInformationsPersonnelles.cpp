@@ -28,8 +28,8 @@ struct TypeInfos {
   model::queries::TypeInfosWeb Web;
 };
 
-TypeInfos InfosDeCoordonnees(Cardinal ANumeroCoordonnees) {
-  auto* r = model::queries::BaseXiVlqCourante().RequetesCoordonnees();
+TypeInfos InfosDeCoordonnees(model::queries::TBaseXiVlq& ABase, Cardinal ANumeroCoordonnees) {
+  auto* r = ABase.RequetesCoordonnees();
   if (!r) return {};
   return {r->InfosAdresse(ANumeroCoordonnees), r->InfosTelephone(ANumeroCoordonnees), r->InfosWeb(ANumeroCoordonnees)};
 }
@@ -64,14 +64,13 @@ TNoeudXml Autorisations(TNoeudXml AReponse, bool AAvecSaisie, const TypeInfos& A
   return n;
 }
 
-void PageParent(TNoeudXml AReponse, TNoeudXml ARequete) {
-  auto& b = model::queries::BaseXiVlqCourante();
+void PageParent(TNoeudXml AReponse, TNoeudXml ARequete, model::queries::TBaseXiVlq& b) {
   Cardinal numero = 0;
   TXmlDonneesResponsable::GetNumeroNoeud(numero, ARequete, u"Utilisateur");
   const model::shared::TypeResponsable* parent =
       numero && b.XiResponsable() ? b.XiResponsable()->Lire(numero) : nullptr;
   if (!parent) return;
-  const TypeInfos infos = InfosDeCoordonnees(parent->NumeroCoordonnees);
+  const TypeInfos infos = InfosDeCoordonnees(b, parent->NumeroCoordonnees);
   const String pays = business::people::TChaineResponsable::StrPays(numero);
   Informations(AReponse, parent->Nom, parent->Prenoms, infos, &pays);
   const TNoeudXml autorisations = Autorisations(AReponse, true, infos);
@@ -90,13 +89,12 @@ void PageParent(TNoeudXml AReponse, TNoeudXml ARequete) {
   X::CreerBoolean(autorisations, u"EstDestinataireInfosGenerales", parent->DestinataireInfosGenerales);
 }
 
-void PageProfesseur(TNoeudXml AReponse, TNoeudXml ARequete) {
-  auto& b = model::queries::BaseXiVlqCourante();
+void PageProfesseur(TNoeudXml AReponse, TNoeudXml ARequete, model::queries::TBaseXiVlq& b) {
   Cardinal numero = 0;
   TXmlDonneesProfesseur::GetNumeroNoeud(numero, ARequete, u"Utilisateur");
   const model::shared::TypeProfesseur* prof = numero && b.XiProfesseur() ? b.XiProfesseur()->Lire(numero) : nullptr;
   if (!prof) return;
-  const TypeInfos infos = InfosDeCoordonnees(prof->NumeroCoordonnees);
+  const TypeInfos infos = InfosDeCoordonnees(b, prof->NumeroCoordonnees);
   Informations(AReponse, prof->Nom, prof->Prenom, infos, nullptr);
   auto* droits = b.RequetesAutorisation();
   const TNoeudXml autorisations =
@@ -109,18 +107,19 @@ void PageProfesseur(TNoeudXml AReponse, TNoeudXml ARequete) {
 }  // namespace
 
 void THttpDonneesInformationsPersonnelles::Page(TNoeudXml AReponse, TNoeudXml ARequete,
-                                               webserver::TypeGenreEspace AGenreEspace) {
-  switch (web::protocol::EspaceDeBureau(AGenreEspace)) {
-    case E::Espace_Parent: PageParent(AReponse, ARequete); break;
-    case E::Espace_Professeur: PageProfesseur(AReponse, ARequete); break;
+                                                const TContexteAppel& AContexte) {
+  switch (web::protocol::EspaceDeBureau(AContexte.Espace)) {
+    case E::Espace_Parent: PageParent(AReponse, ARequete, AContexte.Base); break;
+    case E::Espace_Professeur: PageProfesseur(AReponse, ARequete, AContexte.Base); break;
     default: break;
   }
 }
 
 void InscrireProducteurInformationsPersonnelles() {
-  web::protocol::InscrireProducteurSession(u"PageInfosPerso", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesInformationsPersonnelles::Page(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
-  });
+  InscrireProducteurPage(u"PageInfosPerso",
+                         [](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           THttpDonneesInformationsPersonnelles::Page(AAppel.Reponse, AAppel.Requete, AContexte);
+                         });
 }
 
 }  // namespace web::pages

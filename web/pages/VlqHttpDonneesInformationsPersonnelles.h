@@ -7,8 +7,8 @@
 // session's own user. The corrections come back through the input ring; the
 // page writes nothing. A person who cannot be read gets the empty answer.
 // Main thread only.
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
-#include "webserver/PublicationServeurHttp.h"
 
 namespace web::pages {
 
@@ -17,7 +17,7 @@ class THttpDonneesInformationsPersonnelles {
   THttpDonneesInformationsPersonnelles() = delete;
   // The parents' and the teachers' spaces only; any other answers nothing.
   static void Page(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                   webserver::TypeGenreEspace AGenreEspace);
+                   const TContexteAppel& AContexte);
 };
 
 // Plugs "PageInfosPerso" into the user session's dispatch table.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/shared/TableQdr_Coordonnees.h"
 #include "model/shared/TableQdr_Pays.h"
@@ -25,6 +27,10 @@ namespace s = model::shared;
 
 class PageInfosPerso : public business::people::essai::TFixtureBase {
  protected:
+  void SetUp() override {
+    TFixtureBase::SetUp();
+    Servie.emplace(*Base);
+  }
   Cardinal Coordonnees(bool AAutorise) {
     const Cardinal pays = Ligne(Base->XiPays(), [](s::TypePays& p) { p.Nom = u"Belgique"; });
     return business::people::essai::Coordonnees(*Base, [&](s::TypeCoordonnees& c) {
@@ -48,7 +54,7 @@ class PageInfosPerso : public business::people::essai::TFixtureBase {
       else TXmlDonneesProfesseur::CreerNoeud(q, u"Utilisateur", AUtilisateur);
     }
     const TNoeudXml r = Reponse.CreerRacine(u"R");
-    THttpDonneesInformationsPersonnelles::Page(r, q, AEspace);
+    THttpDonneesInformationsPersonnelles::Page(r, q, essai::ContexteEssai(*Base, AEspace));
     return r;
   }
   static std::vector<String> Noms(TNoeudXml ANoeud) {
@@ -57,6 +63,8 @@ class PageInfosPerso : public business::people::essai::TFixtureBase {
     return r;
   }
   static String Valeur(TNoeudXml ANoeud, core::StringView ANom) { return ANoeud.Enfant(ANom).Texte(); }
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml Requete, Reponse;
 };
 

@@ -35,6 +35,7 @@
 #include "model/schoollife/TableVlq_CahierDeTexte.h"
 #include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
 #include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "web/protocol/Objet_SessionutilisateurXML.h"
 
@@ -47,7 +48,7 @@ using E = TypeGenreEspace;
 
 namespace {
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
+using model::queries::TBaseXiVlq;
 
 // What every list producer puts back: the current teacher and the
 // calculation period. The lists only read rows by number; the one lookup
@@ -69,28 +70,29 @@ class TGardeProducteur {
   business::assessment::TEtatPeriodeNotation FPeriode;
 };
 
-TDateTime PremiereDate() { return Base().ParametresAnnee()->PremiereDate(); }
-TDateTime DerniereDate() { return Base().ParametresAnnee()->DerniereDate(); }
+TDateTime PremiereDate(TBaseXiVlq& ABase) { return ABase.ParametresAnnee()->PremiereDate(); }
+TDateTime DerniereDate(TBaseXiVlq& ABase) { return ABase.ParametresAnnee()->DerniereDate(); }
 
 // The students of a class (last class at the date) or a group (members at the date).
-objectdb::TCardinalDynArray ElevesDeRessource(Cardinal ANumero, Integer AGenre, TDateTime ADebut, TDateTime AFin) {
+objectdb::TCardinalDynArray ElevesDeRessource(TBaseXiVlq& ABase, Cardinal ANumero, Integer AGenre, TDateTime ADebut,
+                                              TDateTime AFin) {
   if (ANumero == 0) return {};
-  auto* eleves = Base().RequetesEleve();
+  auto* eleves = ABase.RequetesEleve();
   if (AGenre == 1) return eleves->ListeDesElevesDontLaDerniereClasseEst(ANumero, ADebut, AFin);
   if (AGenre == 2) return eleves->ListeDesElevesDuGroupeNumero(ANumero, ADebut, AFin);
   return {};
 }
 
-bool EstInactif(Cardinal ANumeroEleve) {
-  const auto* e = Base().XiEleve()->Lire(ANumeroEleve);
+bool EstInactif(TBaseXiVlq& ABase, Cardinal ANumeroEleve) {
+  const auto* e = ABase.XiEleve()->Lire(ANumeroEleve);
   return e && e->DateSortieEtablissement > 0 && e->DateSortieEtablissement < DateDuJour(false);
 }
 
 // The window of dates of a period number: 1 to 5 the built-in official
 // periods, anything else the whole year.
-void FenetreDePeriode(Cardinal APeriode, TDateTime& ADebut, TDateTime& AFin) {
+void FenetreDePeriode(TBaseXiVlq& ABase, Cardinal APeriode, TDateTime& ADebut, TDateTime& AFin) {
   using PO = model::params::TypePeriodeNotationOfficielle;
-  const auto& annee = *Base().ParametresAnnee();
+  const auto& annee = *ABase.ParametresAnnee();
   const auto fin = [&](PO AP) { return annee.GetDateFinPeriodeNotationOfficielle(AP); };
   ADebut = annee.PremiereDate();
   AFin = annee.DerniereDate();
@@ -104,9 +106,10 @@ void FenetreDePeriode(Cardinal APeriode, TDateTime& ADebut, TDateTime& AFin) {
   }
 }
 
+// Installed at start: process-wide, none again at each reset of the process context.
 TFiltreElevePilier& FiltreElevePilier() {
-  static TFiltreElevePilier filtre;
-  return filtre;
+  static platform::EtatProcessus<TFiltreElevePilier> filtre("web.pages.Listes.FiltreElevePilier");
+  return *filtre;
 }
 
 }  // namespace
@@ -114,8 +117,8 @@ TFiltreElevePilier& FiltreElevePilier() {
 void InstallerFiltreElevePilier(TFiltreElevePilier AFiltre) { FiltreElevePilier() = std::move(AFiltre); }
 
 void InstallerFiltreElevePilierDesRequetes() {
-  InstallerFiltreElevePilier([](Cardinal AProfesseur, Cardinal AEleve, Cardinal APilier) {
-    return Base().RequetesCompetence()->LElevePeutEtreVueParLUtilisateurPourLePilier(AEleve, AProfesseur, APilier);
+  InstallerFiltreElevePilier([](TBaseXiVlq& ABase, Cardinal AProfesseur, Cardinal AEleve, Cardinal APilier) {
+    return ABase.RequetesCompetence()->LElevePeutEtreVueParLUtilisateurPourLePilier(AEleve, AProfesseur, APilier);
   });
 }
 
@@ -129,7 +132,7 @@ String StrLibelleNumerote(core::StringView ATexte, Cardinal ANumero) {
 
 void THttpDonneesListe::Classes(TNoeudXml ANoeud, TypeGenreEspace) {
   TGardeProducteur garde;
-  auto* classes = Base().XiClasse();
+  auto* classes = BaseServie().XiClasse();
   for (Cardinal n : classes->IndexParNom()->NumerosArticles())
     if (!classes->EstLArticleVide(n)) TXmlDonneesClasse::CreerNoeud(ANoeud, u"Classe", n, 1);
 }
@@ -143,18 +146,20 @@ void THttpDonneesListe::ClasseEtGroupes(TNoeudXml ANoeud, TypeGenreEspace AGenre
 
 void THttpDonneesListeDEleve::ClasseEtGroupes(Cardinal ANumeroEleve, TNoeudXml ANoeud, TypeGenreEspace) {
   TGardeProducteur garde;
-  if (!Base().XiEleve()->Lire(ANumeroEleve)) return;
+  TBaseXiVlq& b = BaseServie();
+  if (!b.XiEleve()->Lire(ANumeroEleve)) return;
   if (const Cardinal classe = ClasseDeLEleveSurLAnnee(ANumeroEleve))
     TXmlDonneesClasse::CreerNoeud(ANoeud, u"Classe", classe);
-  auto* groupes = Base().XiGroupe();
-  for (Cardinal g : Base().RequetesEleve()->ListeDesGroupesDeLEleveNumero(ANumeroEleve, PremiereDate(), DerniereDate(), false))
+  auto* groupes = b.XiGroupe();
+  for (Cardinal g :
+       b.RequetesEleve()->ListeDesGroupesDeLEleveNumero(ANumeroEleve, PremiereDate(b), DerniereDate(b), false))
     if (!groupes->EstLArticleVide(g)) TXmlDonneesGroupe::CreerNoeud(ANoeud, u"Groupe", g);
 }
 
 bool THttpDonneesListeDEleve::PiliersDeCompetence(Cardinal ANumeroEleve, TNoeudXml ANoeud, Integer AGenreOnglet,
                                                   TypeGenreEspace) {
   TGardeProducteur garde;
-  auto& b = Base();
+  TBaseXiVlq& b = BaseServie();
   auto* piliers = b.XiPilierDeCompetence();
   auto* validations = b.XiRelationElevePilierDeCompetence();
   const TNoeudXml pere = AGenreOnglet != 0 ? X::CreerCategorie(ANoeud, u"Onglet", AGenreOnglet, -1) : ANoeud;
@@ -208,15 +213,15 @@ void ListeDeStages(TNoeudXml AReponse, const core::TCardinalDynArray& AStages) {
 }
 }  // namespace
 
-void THttpDonneesListeDEleve::Stages(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
+void THttpDonneesListeDEleve::Stages(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
   TGardeProducteur garde;
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
-  auto* stages = model::queries::BaseXiVlqCourante().XiStage();
+  auto* stages = AContexte.Base.XiStage();
   ListeDeStages(AReponse, eleve && stages ? stages->NumerosArticlesDEleveNumero(eleve) : core::TCardinalDynArray());
 }
 
-void THttpDonneesListeMaitreDeStage::Stages(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
+void THttpDonneesListeMaitreDeStage::Stages(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel&) {
   TGardeProducteur garde;
   Cardinal tuteur = 0, eleve = 0;
   TXmlDonneesMaitreDeStage::GetNumeroNoeud(tuteur, ARequete, u"Utilisateur");
@@ -226,10 +231,10 @@ void THttpDonneesListeMaitreDeStage::Stages(TNoeudXml AReponse, TNoeudXml AReque
                                          : core::TCardinalDynArray());
 }
 
-void THttpDonneesListeDeProfesseur::ClassesEtEleves(TNoeudXml ANoeud, Cardinal ANumero, TDateTime ADate,
-                                                    Integer AGenre) {
+void THttpDonneesListeDeProfesseur::ClassesEtEleves(TNoeudXml ANoeud, const TContexteAppel& AContexte, Cardinal ANumero,
+                                                    TDateTime ADate, Integer AGenre) {
   TGardeProducteur garde;
-  for (Cardinal e : ElevesDeRessource(ANumero, AGenre, ADate, ADate)) {
+  for (Cardinal e : ElevesDeRessource(AContexte.Base, ANumero, AGenre, ADate, ADate)) {
     const Cardinal classe = business::people::ClasseDeLEleveEntreLesDates(e, ADate, ADate);
     TNoeudXml noeud = TXmlDonneesClasse::GetNoeudParNumero(ANoeud, u"Classe", classe);
     if (noeud.EstNul()) noeud = TXmlDonneesClasse::CreerNoeud(ANoeud, u"Classe", classe, -1, web::protocol::kLibelleCourant, -1, false);
@@ -250,10 +255,10 @@ void ListePeriodesDocumentsJoints(TNoeudXml ANoeud) {
     X::CreerCategorie(liste, u"Periode", -1, i + 1, core::Traduire(kCles[i]));
 }
 
-void ListeCategoriesCahierDeTextes(TNoeudXml ANoeud) {
+void ListeCategoriesCahierDeTextes(TNoeudXml ANoeud, const TContexteAppel& AContexte) {
   TGardeProducteur garde;
-  auto* categories = Base().XiCategorieCahierDeTexte();
-  auto* cahiers = Base().XiCahierDeTexte();
+  auto* categories = AContexte.Base.XiCategorieCahierDeTexte();
+  auto* cahiers = AContexte.Base.XiCahierDeTexte();
   const TNoeudXml liste = X::CreerCategorie(ANoeud, u"ListeCategories", -1, -1);
   for (Cardinal n : categories->NumerosArticles()) {
     const TNoeudXml c = TXmlDonneesProduitTemp::CreerCategorieCahierDeTextes(
@@ -265,11 +270,11 @@ void ListeCategoriesCahierDeTextes(TNoeudXml ANoeud) {
 }
 
 // The school's models (teacher 0), then those of the teacher asked, each by label.
-void ListeModelesTravailAFaire(TNoeudXml AReponse, TNoeudXml ARequete) {
+void ListeModelesTravailAFaire(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
   TGardeProducteur garde;
   Cardinal professeur = 0;
   TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
-  auto* modeles = Base().XiModeleTravailAFaire();
+  auto* modeles = AContexte.Base.XiModeleTravailAFaire();
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeModeles", -1, -1);
   std::vector<Cardinal> proprietaires{0};
   if (professeur != 0) proprietaires.push_back(professeur);
@@ -284,8 +289,9 @@ void ListeModelesTravailAFaire(TNoeudXml AReponse, TNoeudXml ARequete) {
 
 // ---- the list functions of the dispatch
 
-void THttpDonneesListeDeProfesseur::Eleves(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
+void THttpDonneesListeDeProfesseur::Eleves(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
   TGardeProducteur garde;
+  TBaseXiVlq& b = AContexte.Base;
   Cardinal professeur = 0, pilier = 0, periode = 0, service = 0, ressource = 0;
   Integer genre = 0;
   model::shared::TypeGenreOngletInternet onglet{};
@@ -296,18 +302,18 @@ void THttpDonneesListeDeProfesseur::Eleves(TNoeudXml AReponse, TNoeudXml ARequet
   TXmlDonneesVelmare::GetClasseOuGroupe(ressource, genre, ARequete, u"Ressource");
   TXmlDonneesVelmare::GetGenreOnglet(onglet, ARequete, u"Onglet");
   TDateTime debut = 0, fin = 0;
-  FenetreDePeriode(periode, debut, fin);
-  auto eleves = ElevesDeRessource(ressource, genre, debut, fin);
+  FenetreDePeriode(b, periode, debut, fin);
+  auto eleves = ElevesDeRessource(b, ressource, genre, debut, fin);
   const bool competences = onglet == model::shared::TypeGenreOngletInternet::Onglet_Competences;
   if (competences) {
     const auto& filtre = FiltreElevePilier();
-    const bool lve = pilier != 0 && Base().XiPilierDeCompetence()->LePilierDeCompetenceEstLVEA2(pilier);
+    const bool lve = pilier != 0 && b.XiPilierDeCompetence()->LePilierDeCompetenceEstLVEA2(pilier);
     // Teacher 0 sees without restriction: in the teachers' space it only
     // means the request named no teacher, and then nobody is listed.
-    const bool sansProfesseur = professeur == 0 && AGenreEspace == E::Espace_Professeur;
+    const bool sansProfesseur = professeur == 0 && AContexte.Espace == E::Espace_Professeur;
     std::erase_if(eleves, [&](Cardinal e) {
-      if (sansProfesseur || !filtre || !filtre(professeur, e, pilier)) return true;
-      return lve && !Base().RequetesServiceNotation()->EstServiceLVEDEleve(e, service);
+      if (sansProfesseur || !filtre || !filtre(b, professeur, e, pilier)) return true;
+      return lve && !b.RequetesServiceNotation()->EstServiceLVEDEleve(e, service);
     });
   }
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
@@ -316,14 +322,15 @@ void THttpDonneesListeDeProfesseur::Eleves(TNoeudXml AReponse, TNoeudXml ARequet
     X::CreerBoolean(tous, u"MultiSelection", true);
   }
   for (Cardinal e : eleves) {
-    const TNoeudXml noeud = TXmlDonneesEleve::CreerNoeud(liste, u"Eleve", e, 4, web::protocol::kLibelleCourant, -1, !EstInactif(e));
+    const TNoeudXml noeud =
+        TXmlDonneesEleve::CreerNoeud(liste, u"Eleve", e, 4, web::protocol::kLibelleCourant, -1, !EstInactif(b, e));
     if (const Cardinal classe = business::people::ClasseDeLEleveEntreLesDates(e, debut, fin))
       TXmlDonneesClasse::CreerNoeud(noeud, u"Classe", classe);
   }
 }
 
 void THttpDonneesListeDeProfesseur::MatieresDeCours(TNoeudXml AReponse, TNoeudXml ARequete,
-                                                    TypeGenreEspace AGenreEspace) {
+                                                    const TContexteAppel& AContexte) {
   TGardeProducteur garde;
   Cardinal professeur = 0, ressource = 0;
   Integer genre = 0;
@@ -331,7 +338,7 @@ void THttpDonneesListeDeProfesseur::MatieresDeCours(TNoeudXml AReponse, TNoeudXm
   TXmlDonneesVelmare::GetClasseOuGroupe(ressource, genre, ARequete, u"Ressource");
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeMatieres", -1, -1);
   if (ressource == 0 || (genre != 1 && genre != 2)) return;
-  auto& base = Base();
+  TBaseXiVlq& base = AContexte.Base;
   auto* cours = base.XiCours();
   std::set<Cardinal> groupesDeLaClasse;
   if (genre == 1)
@@ -348,7 +355,7 @@ void THttpDonneesListeDeProfesseur::MatieresDeCours(TNoeudXml AReponse, TNoeudXm
     for (Cardinal r : base.XiRelationCoursRessource()->NumerosArticlesDeProfesseurNumero(professeur))
       if (const auto* rel = base.XiRelationCoursRessource()->Lire(r)) propres.insert(rel->NumeroCours);
   std::set<Cardinal> consideres;
-  if (AGenreEspace == E::Espace_Academie ||
+  if (AContexte.Espace == E::Espace_Academie ||
       !base.RequetesAutorisation()->LeProfesseurEstAutoriseAConsulterToutLeCahierDeTextesDeSesClasses(professeur)) {
     consideres = propres;
   } else if (genre == 1) {
@@ -370,19 +377,21 @@ void THttpDonneesListeDeProfesseur::MatieresDeCours(TNoeudXml AReponse, TNoeudXm
 
 // The pillar's elements, competences and sub-items are declared
 // provisionally: only the pillar's own entry can be written yet.
-void THttpDonneesListeDeProfesseur::Competences(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
+void THttpDonneesListeDeProfesseur::Competences(TNoeudXml AReponse, TNoeudXml ARequete,
+                                                const TContexteAppel& AContexte) {
   TGardeProducteur garde;
+  auto* piliers = AContexte.Base.XiPilierDeCompetence();
   Cardinal pilier = 0;
   if (!X::GetCategorie(ARequete, u"Ressource").EstNul())
-    pilier = Base().XiPilierDeCompetence()->GetNumeroB2I();
+    pilier = piliers->GetNumeroB2I();
   else
     TXmlDonneesPilierDeCompetence::GetNumeroNoeud(pilier, ARequete, u"Pilier");
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
-  if (pilier != 0 && Base().XiPilierDeCompetence()->Lire(pilier))
+  if (pilier != 0 && piliers->Lire(pilier))
     TXmlDonneesPilierDeCompetence::CreerNoeud(liste, u"Competence", pilier, 23, u"< Tous les items >");
 }
 
-void ListeAppreciationsPiedDeBulletin(TNoeudXml AReponse, TNoeudXml ARequete) {
+void ListeAppreciationsPiedDeBulletin(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
   using G = model::assessment::TypeAppreciationGenerale;
   TGardeProducteur garde;
   Cardinal classe = 0, periode = 0;
@@ -390,9 +399,9 @@ void ListeAppreciationsPiedDeBulletin(TNoeudXml AReponse, TNoeudXml ARequete) {
   TXmlDonneesPeriodeNotation::GetNumeroNoeud(periode, ARequete, u"Periode");
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
   if (classe == 0) return;
-  business::assessment::TSauvegardeCurseur curseur(Base().XiRelationPeriodeNotationClasse());
+  business::assessment::TSauvegardeCurseur curseur(AContexte.Base.XiRelationPeriodeNotationClasse());
   const Cardinal numero = business::assessment::NumeroBulletinDeLaPeriodeEtDeLaClasseNumero(classe, periode);
-  const auto* bulletin = numero ? Base().XiBulletin()->Lire(numero) : nullptr;
+  const auto* bulletin = numero ? AContexte.Base.XiBulletin()->Lire(numero) : nullptr;
   if (!bulletin) return;
   struct TGroupe {
     Cardinal Numero;
@@ -416,7 +425,7 @@ void ListeAppreciationsPiedDeBulletin(TNoeudXml AReponse, TNoeudXml ARequete) {
   }
 }
 
-void ListeMois(TNoeudXml AReponse) {
+void ListeMois(TNoeudXml AReponse, const TContexteAppel& AContexte) {
   TGardeProducteur garde;
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
   const auto mois = [&](Integer AGenre, const String& ALibelle, TDateTime ADebut, TDateTime AFin) {
@@ -426,7 +435,7 @@ void ListeMois(TNoeudXml AReponse) {
   };
   const TDateTime aujourdhui = DateDuJour(false);
   mois(1, core::Traduire(u"VlqHttpMenusMoisEnCours"), PremierJourDuMois(aujourdhui), DernierJourDuMois(aujourdhui));
-  const TDateTime premiere = PremiereDate(), derniere = DerniereDate();
+  const TDateTime premiere = PremiereDate(AContexte.Base), derniere = DerniereDate(AContexte.Base);
   mois(0, core::Traduire(u"VlqHttpMenusAnneeComplete"), premiere, derniere);
   for (TDateTime debut = PremierJourDuMois(premiere); debut <= derniere; debut = DernierJourDuMois(debut) + 1) {
     const TDateTime fin = DernierJourDuMois(debut);
@@ -437,11 +446,11 @@ void ListeMois(TNoeudXml AReponse) {
   }
 }
 
-void ListeNiveaux(TNoeudXml AReponse) {
+void ListeNiveaux(TNoeudXml AReponse, const TContexteAppel& AContexte) {
   TGardeProducteur garde;
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
   X::CreerCategorie(liste, u"Niveau", -1, 0, core::Traduire(u"VlqHttpMenusChoisirNiveau"));
-  auto* niveaux = Base().XiNiveau();
+  auto* niveaux = AContexte.Base.XiNiveau();
   business::assessment::TSauvegardeCurseur curseur(niveaux);
   business::people::ParcourirNiveaux([&] {
     const Cardinal n = niveaux->NumArticleCourant;
@@ -452,15 +461,14 @@ void ListeNiveaux(TNoeudXml AReponse) {
 
 namespace {
 
-void EmailsProfesseur(TNoeudXml AReponse, TNoeudXml ARequete) {
-  auto& base = Base();
+void EmailsProfesseur(TNoeudXml AReponse, TNoeudXml ARequete, TBaseXiVlq& base) {
   Cardinal ressource = 0;
   Integer genre = 0;
   TXmlDonneesVelmare::GetClasseOuGroupe(ressource, genre, ARequete, u"Ressource");
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeRessources", -1, -1);
   const TDateTime aujourdhui = DateDuJour(false);
   auto* liens = base.XiRelationEleveResponsable();
-  for (Cardinal e : ElevesDeRessource(ressource, genre, aujourdhui, aujourdhui)) {
+  for (Cardinal e : ElevesDeRessource(base, ressource, genre, aujourdhui, aujourdhui)) {
     TNoeudXml eleve;
     for (Cardinal l : liens->NumerosArticlesDEleveNumero(e)) {
       const auto* lien = liens->Lire(l);
@@ -472,8 +480,7 @@ void EmailsProfesseur(TNoeudXml AReponse, TNoeudXml ARequete) {
   }
 }
 
-void EmailsParent(TNoeudXml AReponse, TNoeudXml ARequete) {
-  auto& base = Base();
+void EmailsParent(TNoeudXml AReponse, TNoeudXml ARequete, TBaseXiVlq& base) {
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Membre");
   if (eleve == 0) return;
@@ -518,30 +525,34 @@ void EmailsParent(TNoeudXml AReponse, TNoeudXml ARequete) {
 
 }  // namespace
 
-void THttpDonneesListe::Emails(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
+void THttpDonneesListe::Emails(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
   TGardeProducteur garde;
-  if (AGenreEspace == E::Espace_Professeur) EmailsProfesseur(AReponse, ARequete);
-  else if (AGenreEspace == E::Espace_Parent) EmailsParent(AReponse, ARequete);
+  if (AContexte.Espace == E::Espace_Professeur)
+    EmailsProfesseur(AReponse, ARequete, AContexte.Base);
+  else if (AContexte.Espace == E::Espace_Parent)
+    EmailsParent(AReponse, ARequete, AContexte.Base);
 }
 
 void InscrireProducteursListes() {
   using web::protocol::TypeAppelProducteur;
-  using TProducteur = void (*)(TNoeudXml, TNoeudXml, TypeGenreEspace);
+  using TProducteur = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
   const std::pair<const char16_t*, TProducteur> complets[] = {
       {u"ListeEleves", &THttpDonneesListeDeProfesseur::Eleves},
       {u"ListeMatieres", &THttpDonneesListeDeProfesseur::MatieresDeCours},
       {u"ListeCompetences", &THttpDonneesListeDeProfesseur::Competences},
       {u"ListeEmails", &THttpDonneesListe::Emails},
+      {u"ListeAprrecioations", &ListeAppreciationsPiedDeBulletin},
   };
   for (const auto& [nom, p] : complets)
-    web::protocol::InscrireProducteurSession(nom, [producteur = p](TypeAppelProducteur& AAppel) {
-      producteur(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
+    InscrireProducteurPage(nom, [producteur = p](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+      producteur(AAppel.Reponse, AAppel.Requete, AContexte);
     });
-  web::protocol::InscrireProducteurSession(u"ListeAprrecioations", [](TypeAppelProducteur& AAppel) {
-    ListeAppreciationsPiedDeBulletin(AAppel.Reponse, AAppel.Requete);
+  InscrireProducteurPage(u"ListeMois", [](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+    ListeMois(AAppel.Reponse, AContexte);
   });
-  web::protocol::InscrireProducteurSession(u"ListeMois", [](TypeAppelProducteur& AAppel) { ListeMois(AAppel.Reponse); });
-  web::protocol::InscrireProducteurSession(u"ListeNiveaux", [](TypeAppelProducteur& AAppel) { ListeNiveaux(AAppel.Reponse); });
+  InscrireProducteurPage(u"ListeNiveaux", [](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+    ListeNiveaux(AAppel.Reponse, AContexte);
+  });
 }
 
 }  // namespace web::pages

@@ -6,9 +6,9 @@
 // category holding one category per item; items are written through the
 // entity bindings, so "N" is the row's Ident.
 //
-// Every producer reads the current base and writes nothing to it; it leaves
-// every table cursor, the current teacher and the calculation period as it
-// found them, also when an exception passes. A missing request element
+// Every producer reads the context's base and writes nothing to it; it
+// leaves every table cursor, the current teacher and the calculation period
+// as it found them, also when an exception passes. A missing request element
 // reads as 0 and gives an empty list, never an error. "Today" and "now" are
 // the injected clock's. Main thread only.
 //
@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "core/Types.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
 #include "webserver/PublicationServeurHttp.h"
 
@@ -32,64 +33,71 @@ using webserver::TypeGenreEspace;
 String StrLibelleNumerote(core::StringView ATexte, Cardinal ANumero);
 
 namespace THttpDonneesListe {
-// Every class of the base by name: "Classe", genre 1.
+// Every class of the base by name: "Classe", genre 1. For the
+// identification, outside a producer's call: on the served base.
 void Classes(TNoeudXml ANoeud, TypeGenreEspace AGenreEspace);
-// Classes, then the extracted groups as "Classe", genre 2.
+// Classes, then the extracted groups as "Classe", genre 2. For the
+// identification: on the served base.
 void ClasseEtGroupes(TNoeudXml ANoeud, TypeGenreEspace AGenreEspace);
 // "ListeEmails": the teacher variant in the teacher space, the parent
 // variant in the parent space; nothing elsewhere.
-void Emails(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+void Emails(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 }  // namespace THttpDonneesListe
 
 namespace THttpDonneesListeDEleve {
 // "Classe": the student's last class of the year, then one "Groupe" per
-// group of the student over the year.
+// group of the student over the year. For the identification: on the
+// served base.
 void ClasseEtGroupes(Cardinal ANumeroEleve, TNoeudXml ANoeud, TypeGenreEspace AGenreEspace);
 // The student's validated pillars, inside an "Onglet" of AGenreOnglet when
 // it is not 0: one "Pilier" per pillar (per pillar and service for the
 // language rows, labelled with the subject), holding its "Service" and one
-// "Palier" per row; true when the student has at least one validation.
+// "Palier" per row; true when the student has at least one validation. For
+// the identification: on the served base.
 bool PiliersDeCompetence(Cardinal ANumeroEleve, TNoeudXml ANoeud, Integer AGenreOnglet,
                          TypeGenreEspace AGenreEspace);
 // "Stages": the internships of the request's "Eleve".
-void Stages(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+void Stages(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 }  // namespace THttpDonneesListeDEleve
 
 namespace THttpDonneesListeMaitreDeStage {
 // "Stages": the internships of the tutor ("Utilisateur") with the "Eleve".
-void Stages(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+void Stages(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 }  // namespace THttpDonneesListeMaitreDeStage
 
 namespace THttpDonneesListeDeProfesseur {
 // "ListeEleves".
-void Eleves(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+void Eleves(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 // "ListeMatieres".
-void MatieresDeCours(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+void MatieresDeCours(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 // "ListeCompetences".
-void Competences(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+void Competences(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 // The students of the class (AGenre 1: last class at the date) or of the
 // group (AGenre 2: members at the date), each as an "Eleve" under the
 // "Classe" of his last class at the date, that "Classe" made once, inactive.
-void ClassesEtEleves(TNoeudXml ANoeud, Cardinal ANumero, core::TDateTime ADate, Integer AGenre);
+void ClassesEtEleves(TNoeudXml ANoeud, const TContexteAppel& AContexte, Cardinal ANumero, core::TDateTime ADate,
+                     Integer AGenre);
 }  // namespace THttpDonneesListeDeProfesseur
 
 // "ListeAprrecioations": the footer appraisals of the bulletin of the
 // request's "Periode" for its "Ressource" class.
-void ListeAppreciationsPiedDeBulletin(TNoeudXml AReponse, TNoeudXml ARequete);
+void ListeAppreciationsPiedDeBulletin(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 // "ListeMois": the current month, the whole year, then each month of the
 // year with an open day.
-void ListeMois(TNoeudXml AReponse);
+void ListeMois(TNoeudXml AReponse, const TContexteAppel& AContexte);
 // "ListeNiveaux".
-void ListeNiveaux(TNoeudXml AReponse);
+void ListeNiveaux(TNoeudXml AReponse, const TContexteAppel& AContexte);
 
 // The homework entry page's supports.
 void ListePeriodesDocumentsJoints(TNoeudXml ANoeud);
-void ListeCategoriesCahierDeTextes(TNoeudXml ANoeud);
-void ListeModelesTravailAFaire(TNoeudXml AReponse, TNoeudXml ARequete);
+void ListeCategoriesCahierDeTextes(TNoeudXml ANoeud, const TContexteAppel& AContexte);
+void ListeModelesTravailAFaire(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 
-// Who may see a student for a pillar on the competence tab (teacher,
-// student, pillar); until one is installed, that tab lists nobody.
-using TFiltreElevePilier = std::function<bool(Cardinal AProfesseur, Cardinal AEleve, Cardinal APilier)>;
+// Who may see a student for a pillar on the competence tab (the base the
+// call reads, teacher, student, pillar); until one is installed, that tab
+// lists nobody.
+using TFiltreElevePilier =
+    std::function<bool(model::queries::TBaseXiVlq& ABase, Cardinal AProfesseur, Cardinal AEleve, Cardinal APilier)>;
 void InstallerFiltreElevePilier(TFiltreElevePilier AFiltre);
 // The filter the program installs at start-up: the pillar is one of the
 // student's and the teacher has access to it (the competence queries).

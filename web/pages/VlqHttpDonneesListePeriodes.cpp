@@ -3,12 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "business/assessment/BaseVlqCourante.h"
-#include "business/assessment/ContextePeriodeNotation.h"
-#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "core/ChainesRessources.h"
 #include "core/Traduction.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDivers.h"
 #include "web/pages/VlqHttpDonneesDivers.h"
@@ -34,8 +32,6 @@ using X = web::protocol::TXmlDonneesProduit;
 
 namespace {
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
-
 // The texts used while the dictionary has none, so that no entry or message
 // of a list goes out empty.
 [[maybe_unused]] const bool kTextesDeclares = [] {
@@ -52,28 +48,28 @@ model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante();
   return true;
 }();
 
-const TypeRelationPeriodeNotationClasse* Relation(Cardinal APeriode, Cardinal AClasse) {
-  auto* t = Base().XiRelationPeriodeNotationClasse();
+const TypeRelationPeriodeNotationClasse* Relation(TBaseXiVlq& ABase, Cardinal APeriode, Cardinal AClasse) {
+  auto* t = ABase.XiRelationPeriodeNotationClasse();
   if (!t || AClasse == 0) return nullptr;
   return t->Lire(t->NumeroArticleDeClasseEtPeriodeNotation(AClasse, APeriode));
 }
 
-core::TDateTime DatePublication(Cardinal APeriode, Cardinal AClasse, bool AReleve) {
-  const auto* r = Relation(APeriode, AClasse);
+core::TDateTime DatePublication(TBaseXiVlq& ABase, Cardinal APeriode, Cardinal AClasse, bool AReleve) {
+  const auto* r = Relation(ABase, APeriode, AClasse);
   if (!r) return 0;
   return AReleve ? r->DatePublicationReleve : r->DatePublicationBulletin;
 }
 
 // The scheme bits of a grading kind; a Multiple kind takes each scheme some
 // class of the base uses when AClassesDeLaBase, none otherwise.
-Cardinal BitsDuGenre(TypeGenreNotation AGenre, bool AClassesDeLaBase) {
+Cardinal BitsDuGenre(TBaseXiVlq& ABase, TypeGenreNotation AGenre, bool AClassesDeLaBase) {
   switch (AGenre) {
     case TypeGenreNotation::Trimestrielle: return O::Trimestres;
     case TypeGenreNotation::Semestrielle: return O::Semestres;
     case TypeGenreNotation::Annuelle: return O::Annuelles;
     case TypeGenreNotation::Multiple: {
       if (!AClassesDeLaBase) return 0;
-      const auto* classes = Base().XiClasse();
+      const auto* classes = ABase.XiClasse();
       Cardinal r = 0;
       if (classes->NombreClasseDuGenreNotation(TypeGenreNotation::Trimestrielle) > 0) r |= O::Trimestres;
       if (classes->NombreClasseDuGenreNotation(TypeGenreNotation::Semestrielle) > 0) r |= O::Semestres;
@@ -95,9 +91,9 @@ bool GenreActive(TypeGenreNotation AGenre, Cardinal AOptions) {
 
 // True when the walk of the set meets every trimester (or semester) of the
 // scheme; ADate is then the publication date of the last one.
-bool ToutesLesPeriodesPresentes(const TEnsemblePeriodes& APeriodes, bool ATrimestres, Cardinal AClasse, bool AReleve,
-                                core::TDateTime& ADate) {
-  auto* t = Base().XiPeriodeNotation();
+bool ToutesLesPeriodesPresentes(TBaseXiVlq& ABase, const TEnsemblePeriodes& APeriodes, bool ATrimestres,
+                                Cardinal AClasse, bool AReleve, core::TDateTime& ADate) {
+  auto* t = ABase.XiPeriodeNotation();
   const unsigned attendu = ATrimestres ? 0b111u : 0b11u;
   unsigned vus = 0;
   for (Cardinal p : APeriodes) {
@@ -115,29 +111,29 @@ bool ToutesLesPeriodesPresentes(const TEnsemblePeriodes& APeriodes, bool ATrimes
       bit = 1u << static_cast<unsigned>(infos.NotationSemestrielle);
       dernier = infos.NotationSemestrielle == TypeNotationSemestrielle::Semestre2;
     }
-    if (dernier) ADate = DatePublication(p, AClasse, AReleve);
+    if (dernier) ADate = DatePublication(ABase, p, AClasse, AReleve);
     vus |= bit;
     if ((vus & attendu) == attendu) return true;
   }
   return false;
 }
 
-void AjouterPeriode(TNoeudXml ANoeud, const String& ALibelle, Cardinal ANumero, core::Integer AGenre,
+void AjouterPeriode(TBaseXiVlq& ABase, TNoeudXml ANoeud, const String& ALibelle, Cardinal ANumero, core::Integer AGenre,
                     Cardinal AOptions, Cardinal AService, Cardinal AClasse) {
   bool actif = true;
   if (AClasse != 0 && business::assessment::NotationClotureePourLaPeriodeEtLaClasse(ANumero, AClasse))
     actif = false;
   else if (AClasse != 0 && AService != 0)
-    actif = Base().RequetesServiceNotation()->LaPeriodeNotationNumeroEstActivePourLeServiceNumero(ANumero, AService);
+    actif = ABase.RequetesServiceNotation()->LaPeriodeNotationNumeroEstActivePourLeServiceNumero(ANumero, AService);
   TNoeudXml n = TXmlDonneesPeriodeNotation::CreerNoeud(ANoeud, u"Periode", ANumero, AGenre, ALibelle, -1, actif);
   if (AOptions & (O::DatesReleve | O::DatesBulletin))
-    X::CreerDateTime(n, u"DatePublication", DatePublication(ANumero, AClasse, AOptions & O::DatesReleve), false);
+    X::CreerDateTime(n, u"DatePublication", DatePublication(ABase, ANumero, AClasse, AOptions & O::DatesReleve), false);
 }
 
-void AjouterPeriodeParDefaut(TNoeudXml ANoeud, bool ATrimestres, bool ASemestres) {
+void AjouterPeriodeParDefaut(TBaseXiVlq& ABase, TNoeudXml ANoeud, bool ATrimestres, bool ASemestres) {
   using PO = TypePeriodeNotationOfficielle;
   using GP = TypeGenrePeriodeNotation;
-  const auto* annee = Base().ParametresAnnee();
+  const auto* annee = ABase.ParametresAnnee();
   // Compared by day: the last day of a period is still that period.
   const core::TDateTime jour = std::floor(platform::HorlogeCourante().Maintenant());
   const auto finie = [&](PO APeriode) { return jour > annee->GetDateFinPeriodeNotationOfficielle(APeriode); };
@@ -148,16 +144,17 @@ void AjouterPeriodeParDefaut(TNoeudXml ANoeud, bool ATrimestres, bool ASemestres
                                           : GP::pnTrimestre3;
   else if (ASemestres)
     genre = !finie(PO::PremierSemestre) ? GP::pnSemestre1 : GP::pnSemestre2;
-  TXmlDonneesPeriodeNotation::CreerNoeud(ANoeud, u"PeriodeParDefaut", Base().XiPeriodeNotation()->GetPeriodeStd(genre),
+  TXmlDonneesPeriodeNotation::CreerNoeud(ANoeud, u"PeriodeParDefaut", ABase.XiPeriodeNotation()->GetPeriodeStd(genre),
                                          -1, u"");
 }
 
 }  // namespace
 
-bool THttpDonneesListePerdioesNotation::ListePeriodes(TNoeudXml ANoeud, core::StringView ANom, core::Integer AGenre,
-                                                      const String& AMessage, Cardinal AOptions, Cardinal AService,
-                                                      Cardinal AClasse, const TEnsemblePeriodes& APeriodes) {
-  auto* periodes = Base().XiPeriodeNotation();
+bool THttpDonneesListePerdioesNotation::ListePeriodes(TBaseXiVlq& ABase, TNoeudXml ANoeud, core::StringView ANom,
+                                                      core::Integer AGenre, const String& AMessage, Cardinal AOptions,
+                                                      Cardinal AService, Cardinal AClasse,
+                                                      const TEnsemblePeriodes& APeriodes) {
+  auto* periodes = ABase.XiPeriodeNotation();
   TNoeudXml noeud = ANom.empty() ? ANoeud : X::CreerCategorie(ANoeud, ANom, AGenre, -1);
   if (AOptions & O::TousLesDevoirs)
     X::CreerCategorie(noeud, u"Periode", 0, 0, core::Traduire(u"EcnPeriodeTousLesDevoirs"));
@@ -167,7 +164,7 @@ bool THttpDonneesListePerdioesNotation::ListePeriodes(TNoeudXml ANoeud, core::St
   bool complete = false;
   core::TDateTime date = 0;
   if ((AOptions & O::AnneeSiComplete) && trimestres != semestres)
-    complete = ToutesLesPeriodesPresentes(APeriodes, trimestres, AClasse, AOptions & O::DatesReleve, date);
+    complete = ToutesLesPeriodesPresentes(ABase, APeriodes, trimestres, AClasse, AOptions & O::DatesReleve, date);
   if (AOptions & (O::AnneeToujours | O::AnneeSiComplete)) {
     const char16_t* cle = trimestres && semestres ? u"EcnPeriodeAnneeComplete"
                           : trimestres            ? u"EcnPeriodeAnnee3Trim"
@@ -186,7 +183,7 @@ bool THttpDonneesListePerdioesNotation::ListePeriodes(TNoeudXml ANoeud, core::St
     const TypePeriodeNotation* r = periodes->Lire(p);
     // A school period is listed below with its own genre, never twice.
     if (!r || r->Modifiable || !GenreActive(r->InfosPeriodeNotation.GenreNotation, AOptions)) continue;
-    AjouterPeriode(noeud, String(r->Libelle), p, 2, AOptions, AService, AClasse);
+    AjouterPeriode(ABase, noeud, String(r->Libelle), p, 2, AOptions, AService, AClasse);
     ecrit = true;
   }
   if (!(AOptions & O::SansPeriodesUtilisateur))
@@ -194,112 +191,89 @@ bool THttpDonneesListePerdioesNotation::ListePeriodes(TNoeudXml ANoeud, core::St
       if (!APeriodes.contains(p)) continue;
       const TypePeriodeNotation* r = periodes->Lire(p);
       if (!r) continue;
-      AjouterPeriode(noeud, String(r->Libelle), p, 4, AOptions, AService, AClasse);
+      AjouterPeriode(ABase, noeud, String(r->Libelle), p, 4, AOptions, AService, AClasse);
       ecrit = true;
     }
-  if ((AOptions & O::PeriodeParDefaut) && ecrit) AjouterPeriodeParDefaut(noeud, trimestres, semestres);
+  if ((AOptions & O::PeriodeParDefaut) && ecrit) AjouterPeriodeParDefaut(ABase, noeud, trimestres, semestres);
   if (!ecrit && !AMessage.empty()) X::CreerString(noeud, u"Message", AMessage);
   return ecrit;
 }
 
-bool THttpDonneesListePerdioesNotation::ListePeriodesDeClasse(TNoeudXml ANoeud, core::StringView ANom,
-                                                              core::Integer AGenre, const String& AMessage,
-                                                              Cardinal AOptions, const TEnsemblePeriodes& APeriodes,
-                                                              Cardinal AService, Cardinal AClasse) {
-  const auto* c = Base().XiClasse()->Lire(AClasse);
-  const Cardinal bits = c ? BitsDuGenre(c->GenreNotation, false) : 0;
-  return ListePeriodes(ANoeud, ANom, AGenre, AMessage, AOptions | bits | O::PeriodeParDefaut, AService, AClasse,
+bool THttpDonneesListePerdioesNotation::ListePeriodesDeClasse(TBaseXiVlq& ABase, TNoeudXml ANoeud,
+                                                              core::StringView ANom, core::Integer AGenre,
+                                                              const String& AMessage, Cardinal AOptions,
+                                                              const TEnsemblePeriodes& APeriodes, Cardinal AService,
+                                                              Cardinal AClasse) {
+  const auto* c = ABase.XiClasse()->Lire(AClasse);
+  const Cardinal bits = c ? BitsDuGenre(ABase, c->GenreNotation, false) : 0;
+  return ListePeriodes(ABase, ANoeud, ANom, AGenre, AMessage, AOptions | bits | O::PeriodeParDefaut, AService, AClasse,
                        APeriodes);
 }
 
-bool THttpDonneesListePerdioesNotation::ListePeriodesDeGroupe(TNoeudXml ANoeud, core::StringView ANom,
-                                                              core::Integer AGenre, Cardinal AOptions,
-                                                              const TEnsemblePeriodes& APeriodes, Cardinal AGroupe) {
-  const auto* g = Base().XiGroupe()->Lire(AGroupe);
-  const Cardinal bits = g ? BitsDuGenre(g->GenreNotation, true) : 0;
-  return ListePeriodes(ANoeud, ANom, AGenre, String(), AOptions | bits | O::PeriodeParDefaut, 0, 0, APeriodes);
+bool THttpDonneesListePerdioesNotation::ListePeriodesDeGroupe(TBaseXiVlq& ABase, TNoeudXml ANoeud,
+                                                              core::StringView ANom, core::Integer AGenre,
+                                                              Cardinal AOptions, const TEnsemblePeriodes& APeriodes,
+                                                              Cardinal AGroupe) {
+  const auto* g = ABase.XiGroupe()->Lire(AGroupe);
+  const Cardinal bits = g ? BitsDuGenre(ABase, g->GenreNotation, true) : 0;
+  return ListePeriodes(ABase, ANoeud, ANom, AGenre, String(), AOptions | bits | O::PeriodeParDefaut, 0, 0, APeriodes);
 }
 
-void THttpDonneesListePerdioesNotation::EnsembleDesPeriodes(TEnsemblePeriodes& AEnsemble) {
-  for (Cardinal p : Base().XiPeriodeNotation()->NumerosArticles()) AEnsemble.insert(p);
+void THttpDonneesListePerdioesNotation::EnsembleDesPeriodes(TBaseXiVlq& ABase, TEnsemblePeriodes& AEnsemble) {
+  for (Cardinal p : ABase.XiPeriodeNotation()->NumerosArticles()) AEnsemble.insert(p);
 }
 
-void THttpDonneesListePerdioesNotation::AjouterPeriodesDeClasse(TNoeudXml ANoeud, Cardinal AClasse, Cardinal AService,
+void THttpDonneesListePerdioesNotation::AjouterPeriodesDeClasse(TBaseXiVlq& ABase, TNoeudXml ANoeud, Cardinal AClasse,
+                                                                Cardinal AService, bool AAvecAnnee) {
+  TEnsemblePeriodes tout;
+  EnsembleDesPeriodes(ABase, tout);
+  ListePeriodesDeClasse(ABase, ANoeud, u"", -1, String(), AAvecAnnee ? O::AnneeToujours : 0, tout, AService, AClasse);
+}
+
+void THttpDonneesListePerdioesNotation::AjouterPeriodesDeGroupe(TBaseXiVlq& ABase, TNoeudXml ANoeud, Cardinal AGroupe,
                                                                 bool AAvecAnnee) {
   TEnsemblePeriodes tout;
-  EnsembleDesPeriodes(tout);
-  ListePeriodesDeClasse(ANoeud, u"", -1, String(), AAvecAnnee ? O::AnneeToujours : 0, tout, AService, AClasse);
-}
-
-void THttpDonneesListePerdioesNotation::AjouterPeriodesDeGroupe(TNoeudXml ANoeud, Cardinal AGroupe, bool AAvecAnnee) {
-  TEnsemblePeriodes tout;
-  EnsembleDesPeriodes(tout);
-  ListePeriodesDeGroupe(ANoeud, u"", -1, AAvecAnnee ? O::AnneeToujours : 0, tout, AGroupe);
+  EnsembleDesPeriodes(ABase, tout);
+  ListePeriodesDeGroupe(ABase, ANoeud, u"", -1, AAvecAnnee ? O::AnneeToujours : 0, tout, AGroupe);
 }
 
 void THttpDonneesListePerdioesNotation::ListePourEleve(Cardinal AEleve, TNoeudXml ANoeud, TypeGenreEspace AGenreEspace) {
+  ListePourEleve(BaseServie(), AEleve, ANoeud, AGenreEspace);
+}
+
+void THttpDonneesListePerdioesNotation::ListePourEleve(TBaseXiVlq& ABase, Cardinal AEleve, TNoeudXml ANoeud,
+                                                       TypeGenreEspace AGenreEspace) {
   using model::shared::TypeGenreOngletInternet;
-  const Cardinal classe = ClasseDeLEleveSurLAnnee(AEleve);
+  const Cardinal classe = ClasseDeLEleveSurLAnnee(ABase, AEleve);
   TEnsemblePeriodes tout, releves, bulletins;
-  EnsembleDesPeriodes(tout);
+  EnsembleDesPeriodes(ABase, tout);
   for (Cardinal p : tout)
-    if (const auto* r = Relation(p, classe)) {
+    if (const auto* r = Relation(ABase, p, classe)) {
       if (r->RelevePublie) releves.insert(p);
       if (r->BulletinPublie) bulletins.insert(p);
     }
   const auto genre = [](TypeGenreOngletInternet o) { return static_cast<core::Integer>(o); };
-  ListePeriodesDeClasse(ANoeud, u"Onglet", genre(TypeGenreOngletInternet::Onglet_Releve),
+  ListePeriodesDeClasse(ABase, ANoeud, u"Onglet", genre(TypeGenreOngletInternet::Onglet_Releve),
                         core::Traduire(u"VlqHttpDonneesTraductions.Message.AucunRelevePourEleve"), 0, releves, 0,
                         classe);
-  ListePeriodesDeClasse(ANoeud, u"Onglet", genre(TypeGenreOngletInternet::Onglet_Bulletin),
+  ListePeriodesDeClasse(ABase, ANoeud, u"Onglet", genre(TypeGenreOngletInternet::Onglet_Bulletin),
                         core::Traduire(u"VlqHttpDonneesTraductions.Message.AucunBulletinPourEleve"), 0, bulletins, 0,
                         classe);
   if (AGenreEspace == TypeGenreEspace::Espace_Entreprise) return;
-  ListePeriodesDeClasse(ANoeud, u"Onglet", genre(TypeGenreOngletInternet::Onglet_ConseilDeClasse),
+  ListePeriodesDeClasse(ABase, ANoeud, u"Onglet", genre(TypeGenreOngletInternet::Onglet_ConseilDeClasse),
                         core::Traduire(u"VlqHttpDonneesTraductions.Message.AucunConseilPourEleve"), 0, bulletins, 0,
                         classe);
   TNoeudXml graphe =
       X::CreerCategorie(ANoeud, u"Onglet", genre(TypeGenreOngletInternet::Onglet_GraphiqueResultat), -1);
   const Cardinal onglet =
-      TVlqHttpDivers::GetOngletPublication(genre(TypeGenreOngletInternet::Onglet_GraphiqueResultat));
-  if (TVlqHttpDivers::GetBooleenPublication(onglet, u"Graphe", 0)) X::CreerCategorie(graphe, u"Graphe", 0, -1);
-  if (TVlqHttpDivers::GetBooleenPublication(onglet, u"Graphe", 3))
-    if (const auto* c = Base().XiClasse()->Lire(classe);
-        c && (c->GenreNotation == TypeGenreNotation::Trimestrielle ||
-              c->GenreNotation == TypeGenreNotation::Semestrielle))
+      TVlqHttpDivers::GetOngletPublication(ABase, genre(TypeGenreOngletInternet::Onglet_GraphiqueResultat));
+  if (TVlqHttpDivers::GetBooleenPublication(ABase, onglet, u"Graphe", 0)) X::CreerCategorie(graphe, u"Graphe", 0, -1);
+  if (TVlqHttpDivers::GetBooleenPublication(ABase, onglet, u"Graphe", 3))
+    if (const auto* c = ABase.XiClasse()->Lire(classe); c && (c->GenreNotation == TypeGenreNotation::Trimestrielle ||
+                                                              c->GenreNotation == TypeGenreNotation::Semestrielle))
       X::CreerCategorie(graphe, u"Graphe", 3, -1);
-  ListePeriodesDeClasse(graphe, u"", -1, String(), O::SansPeriodesUtilisateur | O::AnneeSiComplete | O::DatesReleve,
-                        releves, 0, classe);
-}
-
-// ---- context guard
-
-struct TGardeContexteProducteur::TEtat {
-  business::assessment::TContexteProfesseurCourant Professeur;
-  business::assessment::TEtatPeriodeNotation Periode;
-  Cardinal Trimestre = 0, Semestre = 0;
-  core::TDateTime DebutCalcul = 0, FinCalcul = 0;
-};
-
-TGardeContexteProducteur::TGardeContexteProducteur() : FEtat(std::make_unique<TEtat>()) {
-  using business::assessment::TContextePeriodeNotation;
-  FEtat->Professeur = business::assessment::ContexteProfesseurCourant();
-  FEtat->Periode = TContextePeriodeNotation::Courant();
-  FEtat->Trimestre = TContextePeriodeNotation::TrimestreCourant();
-  FEtat->Semestre = TContextePeriodeNotation::SemestreCourant();
-  FEtat->DebutCalcul = business::assessment::BaseVlq().DateDebutPeriodeCalcul;
-  FEtat->FinCalcul = business::assessment::BaseVlq().DateFinPeriodeCalcul;
-}
-
-TGardeContexteProducteur::~TGardeContexteProducteur() {
-  using business::assessment::TContextePeriodeNotation;
-  business::assessment::ContexteProfesseurCourant() = FEtat->Professeur;
-  TContextePeriodeNotation::Courant() = FEtat->Periode;
-  TContextePeriodeNotation::TrimestreCourant() = FEtat->Trimestre;
-  TContextePeriodeNotation::SemestreCourant() = FEtat->Semestre;
-  auto& b = business::assessment::ModifierBaseVlq();
-  b.DateDebutPeriodeCalcul = FEtat->DebutCalcul;
-  b.DateFinPeriodeCalcul = FEtat->FinCalcul;
+  ListePeriodesDeClasse(ABase, graphe, u"", -1, String(),
+                        O::SansPeriodesUtilisateur | O::AnneeSiComplete | O::DatesReleve, releves, 0, classe);
 }
 
 }  // namespace web::pages

@@ -4,18 +4,24 @@
 // routine writes them, driven by a word of option bits; the others choose
 // the bits and the periods. Period numbers whose row is gone are skipped; a
 // class or service of 0 turns off the tests that need it. Every routine
-// leaves the tables' cursors as it found them. Main thread only.
-#include <memory>
+// reads the base it is given, leaves the tables' cursors as it found them
+// and changes neither the current teacher nor the calculation period. Main
+// thread only.
 #include <set>
 
 #include "core/Types.h"
 #include "web/protocol/XmlDonneesProduit.h"
 #include "webserver/PublicationServeurHttp.h"
 
+namespace model::queries {
+class TBaseXiVlq;
+}
+
 namespace web::pages {
 
 using core::Cardinal;
 using core::String;
+using model::queries::TBaseXiVlq;
 using web::protocol::TNoeudXml;
 
 // Period numbers, walked in ascending order.
@@ -40,38 +46,28 @@ class THttpDonneesListePerdioesNotation {
   // Writes into a new category ANom of genre AGenre under ANoeud, or into
   // ANoeud itself for an empty name. An empty message writes no "Message".
   // True when at least one built-in or school period was written.
-  static bool ListePeriodes(TNoeudXml ANoeud, core::StringView ANom, core::Integer AGenre, const String& AMessage,
-                            Cardinal AOptions, Cardinal AService, Cardinal AClasse, const TEnsemblePeriodes& APeriodes);
+  static bool ListePeriodes(TBaseXiVlq& ABase, TNoeudXml ANoeud, core::StringView ANom, core::Integer AGenre,
+                            const String& AMessage, Cardinal AOptions, Cardinal AService, Cardinal AClasse,
+                            const TEnsemblePeriodes& APeriodes);
   // Adds the scheme bit of the class's grading kind and the default period.
-  static bool ListePeriodesDeClasse(TNoeudXml ANoeud, core::StringView ANom, core::Integer AGenre,
+  static bool ListePeriodesDeClasse(TBaseXiVlq& ABase, TNoeudXml ANoeud, core::StringView ANom, core::Integer AGenre,
                                     const String& AMessage, Cardinal AOptions, const TEnsemblePeriodes& APeriodes,
                                     Cardinal AService, Cardinal AClasse);
   // Adds the scheme bits of the group's grading kind (a Multiple group: each
   // scheme some class of the base uses) and the default period.
-  static bool ListePeriodesDeGroupe(TNoeudXml ANoeud, core::StringView ANom, core::Integer AGenre, Cardinal AOptions,
-                                    const TEnsemblePeriodes& APeriodes, Cardinal AGroupe);
+  static bool ListePeriodesDeGroupe(TBaseXiVlq& ABase, TNoeudXml ANoeud, core::StringView ANom, core::Integer AGenre,
+                                    Cardinal AOptions, const TEnsemblePeriodes& APeriodes, Cardinal AGroupe);
   // Every period number of the base.
-  static void EnsembleDesPeriodes(TEnsemblePeriodes& AEnsemble);
-  static void AjouterPeriodesDeClasse(TNoeudXml ANoeud, Cardinal AClasse, Cardinal AService, bool AAvecAnnee);
-  static void AjouterPeriodesDeGroupe(TNoeudXml ANoeud, Cardinal AGroupe, bool AAvecAnnee);
+  static void EnsembleDesPeriodes(TBaseXiVlq& ABase, TEnsemblePeriodes& AEnsemble);
+  static void AjouterPeriodesDeClasse(TBaseXiVlq& ABase, TNoeudXml ANoeud, Cardinal AClasse, Cardinal AService,
+                                      bool AAvecAnnee);
+  static void AjouterPeriodesDeGroupe(TBaseXiVlq& ABase, TNoeudXml ANoeud, Cardinal AGroupe, bool AAvecAnnee);
   // The report, bulletin, class-council and result-graph tabs of a student
   // (the company space gets the first two only).
+  static void ListePourEleve(TBaseXiVlq& ABase, Cardinal AEleve, TNoeudXml ANoeud,
+                             webserver::TypeGenreEspace AGenreEspace);
+  // The same over the served base, for the login's answer, which has no call.
   static void ListePourEleve(Cardinal AEleve, TNoeudXml ANoeud, webserver::TypeGenreEspace AGenreEspace);
-};
-
-// Saves the current teacher and the calculation period in force (with the
-// current trimester and semester) and restores them when it goes: the page
-// producers that change them hold one for their whole work.
-class TGardeContexteProducteur {
- public:
-  TGardeContexteProducteur();
-  ~TGardeContexteProducteur();
-  TGardeContexteProducteur(const TGardeContexteProducteur&) = delete;
-  TGardeContexteProducteur& operator=(const TGardeContexteProducteur&) = delete;
-
- private:
-  struct TEtat;
-  std::unique_ptr<TEtat> FEtat;
 };
 
 }  // namespace web::pages

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "business/people/EssaiBasePeople_test.h"
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "core/Traduction.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
@@ -32,6 +34,7 @@ class ListePeriodes : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Racine = Doc.CreerRacine(u"R");
     Trimestrielle = ClasseDeGenre(u"3A", TypeGenreNotation::Trimestrielle);
     Semestrielle = ClasseDeGenre(u"2B", TypeGenreNotation::Semestrielle);
@@ -43,7 +46,7 @@ class ListePeriodes : public business::people::essai::TFixtureBase {
     Brevet = Periode(u"Brevet blanc");
     Eleve_ = Eleve(u"Durand", u"Lea");
     Appartenance(Trimestrielle, Eleve_, kPremiere, kDerniere);
-    L::EnsembleDesPeriodes(Toutes);
+    L::EnsembleDesPeriodes(*Base, Toutes);
     Horloge(D(2026, 10, 5) + 0.4);
   }
   void TearDown() override {
@@ -90,6 +93,8 @@ class ListePeriodes : public business::people::essai::TFixtureBase {
   }
   Cardinal Ident(Cardinal APeriode) const { return Base->XiPeriodeNotation()->Lire(APeriode)->Ident; }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml Doc;
   TNoeudXml Racine;
   Cardinal Trimestrielle = 0, Semestrielle = 0, Multiple = 0, Stage = 0, Brevet = 0, Eleve_ = 0;
@@ -100,7 +105,7 @@ TEST_F(ListePeriodes, GraphTabGetsTheWholeYearOnlyWhenEveryTrimesterReportIsPubl
   const TDateTime t3 = D(2027, 6, 30) + 0.625;
   ReleverPublie(1, D(2026, 12, 10));
   ReleverPublie(2, D(2027, 3, 20));
-  L::ListePourEleve(Eleve_, Racine, TypeGenreEspace::Espace_Eleve);
+  L::ListePourEleve(*Base, Eleve_, Racine, TypeGenreEspace::Espace_Eleve);
   TNoeudXml graphe = Onglet(Racine, u"38");
   ASSERT_FALSE(graphe.EstNul());
   EXPECT_TRUE(graphe.SelectionnerNoeud(u"Periode[@G='1']").EstNul());
@@ -108,7 +113,7 @@ TEST_F(ListePeriodes, GraphTabGetsTheWholeYearOnlyWhenEveryTrimesterReportIsPubl
 
   ReleverPublie(3, t3);
   Racine.SupprimerEnfants();
-  L::ListePourEleve(Eleve_, Racine, TypeGenreEspace::Espace_Eleve);
+  L::ListePourEleve(*Base, Eleve_, Racine, TypeGenreEspace::Espace_Eleve);
   graphe = Onglet(Racine, u"38");
   TNoeudXml annee = graphe.SelectionnerNoeud(u"Periode[@G='1']");
   ASSERT_FALSE(annee.EstNul());
@@ -126,7 +131,7 @@ TEST_F(ListePeriodes, GraphTabGetsTheWholeYearOnlyWhenEveryTrimesterReportIsPubl
 
 TEST_F(ListePeriodes, StudentWithoutReportGetsTheMessageAndCompanySpaceOnlyTwoTabs) {
   Relation(Trimestrielle, 1, [](auto& r) { r.BulletinPublie = true; });
-  L::ListePourEleve(Eleve_, Racine, TypeGenreEspace::Espace_Eleve);
+  L::ListePourEleve(*Base, Eleve_, Racine, TypeGenreEspace::Espace_Eleve);
   TNoeudXml releve = Onglet(Racine, u"12");
   ASSERT_FALSE(releve.EstNul());
   ASSERT_FALSE(releve.Enfant(u"Message").EstNul());
@@ -143,7 +148,7 @@ TEST_F(ListePeriodes, StudentWithoutReportGetsTheMessageAndCompanySpaceOnlyTwoTa
   EXPECT_EQ(Racine.Enfants(u"Onglet").size(), 4u);
 
   Racine.SupprimerEnfants();
-  L::ListePourEleve(Eleve_, Racine, TypeGenreEspace::Espace_Entreprise);
+  L::ListePourEleve(*Base, Eleve_, Racine, TypeGenreEspace::Espace_Entreprise);
   const auto onglets = Racine.Enfants(u"Onglet");
   ASSERT_EQ(onglets.size(), 2u);
   EXPECT_EQ(onglets[0].AttributOu(u"G", u""), u"12");
@@ -156,7 +161,7 @@ TEST_F(ListePeriodes, DefaultPeriodIsTheTrimesterHoldingToday) {
   for (const auto& [maintenant, attendu] : cas) {
     Horloge(maintenant);
     Racine.SupprimerEnfants();
-    L::ListePeriodesDeClasse(Racine, u"", -1, u"", 0, Toutes, 0, Trimestrielle);
+    L::ListePeriodesDeClasse(*Base, Racine, u"", -1, u"", 0, Toutes, 0, Trimestrielle);
     Cardinal n = 0;
     EXPECT_FALSE(TXmlDonneesPeriodeNotation::GetNumeroNoeud(n, Racine, u"PeriodeParDefaut"));
     EXPECT_EQ(n, attendu) << maintenant;
@@ -165,7 +170,7 @@ TEST_F(ListePeriodes, DefaultPeriodIsTheTrimesterHoldingToday) {
   // A semestrial class: the first semester ends on 1 February.
   Horloge(D(2027, 2, 2) + 0.3);
   Racine.SupprimerEnfants();
-  L::ListePeriodesDeClasse(Racine, u"", -1, u"", 0, Toutes, 0, Semestrielle);
+  L::ListePeriodesDeClasse(*Base, Racine, u"", -1, u"", 0, Toutes, 0, Semestrielle);
   Cardinal n = 0;
   TXmlDonneesPeriodeNotation::GetNumeroNoeud(n, Racine, u"PeriodeParDefaut");
   EXPECT_EQ(n, 5u);
@@ -174,7 +179,7 @@ TEST_F(ListePeriodes, DefaultPeriodIsTheTrimesterHoldingToday) {
 
 TEST_F(ListePeriodes, ClosedOrInactivePeriodsAreMarkedAndOptionsShapeTheList) {
   Relation(Trimestrielle, 2, [](auto& r) { r.NoteCloturee = true; });
-  L::ListePeriodes(Racine, u"", -1, u"", O::Trimestres, 0, Trimestrielle, Toutes);
+  L::ListePeriodes(*Base, Racine, u"", -1, u"", O::Trimestres, 0, Trimestrielle, Toutes);
   const auto periodes = Racine.Enfants(u"Periode");
   // The three trimesters, then the school periods by label.
   ASSERT_EQ(periodes.size(), 5u);
@@ -193,7 +198,7 @@ TEST_F(ListePeriodes, ClosedOrInactivePeriodsAreMarkedAndOptionsShapeTheList) {
     r.PeriodeActive = true;
   });
   Racine.SupprimerEnfants();
-  L::ListePeriodes(Racine, u"", -1, u"", O::Trimestres | O::SansPeriodesUtilisateur | O::TousLesDevoirs, service,
+  L::ListePeriodes(*Base, Racine, u"", -1, u"", O::Trimestres | O::SansPeriodesUtilisateur | O::TousLesDevoirs, service,
                    Trimestrielle, Toutes);
   const auto avecService = Racine.Enfants(u"Periode");
   ASSERT_EQ(avecService.size(), 4u);
@@ -208,7 +213,7 @@ TEST_F(ListePeriodes, ClosedOrInactivePeriodsAreMarkedAndOptionsShapeTheList) {
   Relation(Trimestrielle, 1, [](auto& r) { r.DatePublicationBulletin = D(2026, 12, 12) + 0.7; });
   Racine.SupprimerEnfants();
   TEnsemblePeriodes avecAbsente = {1, 3, 999};
-  L::ListePeriodes(Racine, u"Onglet", 13, u"", O::Trimestres | O::DatesBulletin | O::SansPeriodesUtilisateur, 0,
+  L::ListePeriodes(*Base, Racine, u"Onglet", 13, u"", O::Trimestres | O::DatesBulletin | O::SansPeriodesUtilisateur, 0,
                    Trimestrielle, avecAbsente);
   TNoeudXml onglet = Onglet(Racine, u"13");
   ASSERT_EQ(Numeros(onglet, u"Periode", u"2"), (std::vector<Cardinal>{1, 3}));
@@ -224,7 +229,7 @@ TEST_F(ListePeriodes, WholeYearLabelFollowsTheSchemesAndAlwaysBitWritesItWithout
                                                       {O::Trimestres | O::Semestres, u"EcnPeriodeAnneeComplete"}};
   for (const auto& [bits, cle] : cas) {
     Racine.SupprimerEnfants();
-    L::ListePeriodes(Racine, u"", -1, u"", bits | O::AnneeToujours, 0, 0, Toutes);
+    L::ListePeriodes(*Base, Racine, u"", -1, u"", bits | O::AnneeToujours, 0, 0, Toutes);
     TNoeudXml annee = Racine.SelectionnerNoeud(u"Periode[@G='1']");
     ASSERT_FALSE(annee.EstNul()) << bits;
     EXPECT_EQ(annee.AttributOu(u"L", u""), core::Traduire(cle));
@@ -232,13 +237,13 @@ TEST_F(ListePeriodes, WholeYearLabelFollowsTheSchemesAndAlwaysBitWritesItWithout
     EXPECT_TRUE(annee.Enfant(u"DatePublication").EstNul());
   }
   Racine.SupprimerEnfants();
-  L::ListePeriodes(Racine, u"", -1, u"", O::Annuelles | O::AnneeToujours, 0, 0, Toutes);
+  L::ListePeriodes(*Base, Racine, u"", -1, u"", O::Annuelles | O::AnneeToujours, 0, 0, Toutes);
   EXPECT_TRUE(Racine.SelectionnerNoeud(u"Periode[@G='1']").EstNul());
   EXPECT_EQ(Numeros(Racine, u"Periode", u"2"), (std::vector<Cardinal>{6}));
 }
 
 TEST_F(ListePeriodes, MultipleGroupTakesEachSchemeTheClassesOfTheBaseUse) {
-  L::ListePeriodesDeGroupe(Racine, u"", -1, 0, Toutes, Multiple);
+  L::ListePeriodesDeGroupe(*Base, Racine, u"", -1, 0, Toutes, Multiple);
   EXPECT_EQ(Numeros(Racine, u"Periode", u"2"), (std::vector<Cardinal>{1, 2, 3, 4, 5}));
   EXPECT_EQ(Numeros(Racine, u"Periode", u"4"), (std::vector<Cardinal>{Brevet, Stage}));
   EXPECT_FALSE(Racine.Enfant(u"PeriodeParDefaut").EstNul());
@@ -250,7 +255,7 @@ TEST_F(ListePeriodes, MultipleGroupTakesEachSchemeTheClassesOfTheBaseUse) {
     r.GenreNotation = TypeGenreNotation::Annuelle;
     ASSERT_TRUE(Base->XiClasse()->ModifierArticle_Untyped(c, &r));
   }
-  L::AjouterPeriodesDeGroupe(Racine, Multiple, true);
+  L::AjouterPeriodesDeGroupe(*Base, Racine, Multiple, true);
   EXPECT_EQ(Numeros(Racine, u"Periode", u"2"), (std::vector<Cardinal>{6}));
   EXPECT_TRUE(Racine.SelectionnerNoeud(u"Periode[@G='1']").EstNul());
 }
@@ -265,10 +270,11 @@ TEST_F(ListePeriodes, EveryRoutineLeavesCursorsTeacherAndCalculationPeriodAsThey
   periode.NumeroPeriodeNotationCourante = 2;
   const essai::TCurseurs avant = essai::ReleverCurseurs(*Base);
   ASSERT_GT(avant.size(), 50u);
+  // The login's form, over the served base.
   L::ListePourEleve(Eleve_, Racine, TypeGenreEspace::Espace_Eleve);
-  L::ListePeriodes(Racine, u"Onglet", 3, u"m", 0x3FF, service, Trimestrielle, Toutes);
-  L::AjouterPeriodesDeClasse(Racine, Semestrielle, service, true);
-  L::AjouterPeriodesDeGroupe(Racine, Multiple, true);
+  L::ListePeriodes(*Base, Racine, u"Onglet", 3, u"m", 0x3FF, service, Trimestrielle, Toutes);
+  L::AjouterPeriodesDeClasse(*Base, Racine, Semestrielle, service, true);
+  L::AjouterPeriodesDeGroupe(*Base, Racine, Multiple, true);
   EXPECT_TRUE(essai::ReleverCurseurs(*Base) == avant);
   EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), 1u);
   EXPECT_EQ(periode.NumeroPeriodeNotationCourante, 2u);

@@ -5,7 +5,6 @@
 #include <set>
 #include <vector>
 
-#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/VlqDroitsProfesseur.h"
 #include "business/people/VlqProfesseur.h"
 #include "business/people/VlqRelationClasseEleve.h"
@@ -24,11 +23,10 @@ namespace web::pages {
 
 using model::shared::TypeGenreOngletInternet;
 using O = TypeGenreOngletInternet;
+using model::queries::TBaseXiVlq;
 using X = web::protocol::TXmlDonneesProduit;
 
 namespace {
-
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
 
 constexpr Integer G(O AOnglet) { return static_cast<Integer>(AOnglet); }
 
@@ -36,10 +34,8 @@ bool EstParmi(Integer AGenre, std::initializer_list<O> AOnglets) {
   return std::any_of(AOnglets.begin(), AOnglets.end(), [&](O o) { return G(o) == AGenre; });
 }
 
-void EnseignantCourant(Cardinal AProfesseur) { business::assessment::ChangerProfesseurCourant(AProfesseur); }
-
-model::queries::TNumeroProfil ProfilInternet(Cardinal AProfesseur) {
-  return model::queries::TNumeroProfil(Base().XiProfesseur()->NumeroAutorisationDeProfesseurNumero(AProfesseur));
+model::queries::TNumeroProfil ProfilInternet(TBaseXiVlq& ABase, Cardinal AProfesseur) {
+  return model::queries::TNumeroProfil(ABase.XiProfesseur()->NumeroAutorisationDeProfesseurNumero(AProfesseur));
 }
 
 // The class-pillar relation still holds its rows' idents only: it names no
@@ -51,9 +47,9 @@ bool ClasseAvecSessionDeStage(Cardinal /*AClasse*/) { return false; }
 
 
 // The pillar a tab works on: the B2I one for the two B2I tabs.
-Cardinal PilierDuGenre(Integer AGenre, Cardinal APilier) {
+Cardinal PilierDuGenre(TBaseXiVlq& ABase, Integer AGenre, Cardinal APilier) {
   if (EstParmi(AGenre, {O::Onglet_B2I_ParEleve, O::Onglet_B2I_ParPilier}))
-    return Base().XiPilierDeCompetence()->GetNumeroB2I();
+    return ABase.XiPilierDeCompetence()->GetNumeroB2I();
   return APilier;
 }
 
@@ -63,8 +59,8 @@ void EcrireService(TNoeudXml ANoeud, Cardinal AService) {
 
 // The teacher teaches the student, in the class or in one of the student's
 // groups, a service of a subject the student takes for the meta-subject.
-bool EnseigneMetaMatiereALEleve(Cardinal AProfesseur, Cardinal AMetaMatiere, Cardinal AEleve, Cardinal AClasse) {
-  auto& b = Base();
+bool EnseigneMetaMatiereALEleve(TBaseXiVlq& b, Cardinal AProfesseur, Cardinal AMetaMatiere, Cardinal AEleve,
+                                Cardinal AClasse) {
   std::set<Cardinal> matieres;
   for (Cardinal r : b.XiRelationMetaMatiereEleve()->NumerosArticlesDEleveNumero(AEleve))
     if (const auto* x = b.XiRelationMetaMatiereEleve()->Lire(r);
@@ -82,208 +78,56 @@ bool EnseigneMetaMatiereALEleve(Cardinal AProfesseur, Cardinal AMetaMatiere, Car
   return false;
 }
 
-// The current teacher may enter the brevet appraisals as a principal
+// The listing's teacher may enter the brevet appraisals as a principal
 // teacher: the web profile's right to enter the general appraisals.
-bool AutorisationProfPrincipalBrevet() {
-  const Cardinal p = business::assessment::GetNumeroProfesseurCourant();
-  return p > 1 && Base().RequetesAutorisation()->LeProfesseurAAccesAuSaisieAppreciationsGeneralesSurLeClientLeger(
-                      ProfilInternet(p));
+bool AutorisationProfPrincipalBrevet(const TContexteAppel& APage) {
+  const Cardinal p = APage.Professeur;
+  return p > 1 && APage.Base.RequetesAutorisation()->LeProfesseurAAccesAuSaisieAppreciationsGeneralesSurLeClientLeger(
+                      ProfilInternet(APage.Base, p));
 }
 
 // A teacher's candidate classes and groups, read once for all the tabs of
-// one Onglets call instead of once per tab. Main thread only, like the rest.
+// one Onglets call instead of once per tab; the other routines read them
+// each time (no record).
 struct TCandidats {
-  Cardinal Professeur = 0;
   std::optional<core::TCardinalDynArray> Classes[3];  // of services, with courses, whole classes
   std::optional<std::set<Cardinal>> Groupes[2];       // without, with the services of his classes
 };
-TCandidats* gCandidats = nullptr;
-
-class TPortee {
- public:
-  explicit TPortee(Cardinal AProfesseur) : FPrecedent(gCandidats) {
-    FCandidats.Professeur = AProfesseur;
-    gCandidats = &FCandidats;
-  }
-  ~TPortee() { gCandidats = FPrecedent; }
-  TPortee(const TPortee&) = delete;
-  TPortee& operator=(const TPortee&) = delete;
-
- private:
-  TCandidats FCandidats;
-  TCandidats* FPrecedent;
-};
 
 // 0: the classes of his services, 1: with those of his courses, 2: his whole classes.
-core::TCardinalDynArray ClassesCandidates(Cardinal AProfesseur, int ASorte) {
+core::TCardinalDynArray ClassesCandidates(TCandidats* ACandidats, Cardinal AProfesseur, int ASorte) {
   const auto calculer = [&] {
     using business::people::TListeProfesseur;
     return ASorte == 2 ? TListeProfesseur::GetTableauClassesEntieresDeProfesseur(AProfesseur)
                        : TListeProfesseur::GetTableauClassesDeProfesseur(AProfesseur, ASorte == 1);
   };
-  if (!gCandidats || gCandidats->Professeur != AProfesseur) return calculer();
-  auto& e = gCandidats->Classes[ASorte];
+  if (!ACandidats) return calculer();
+  auto& e = ACandidats->Classes[ASorte];
   if (!e) e = calculer();
   return *e;
 }
 
 // Each group once, by ascending number, however many services reach it.
-std::set<Cardinal> GroupesCandidats(Cardinal AProfesseur, bool AAvecClasses) {
+std::set<Cardinal> GroupesCandidats(TBaseXiVlq& ABase, TCandidats* ACandidats, Cardinal AProfesseur,
+                                    bool AAvecClasses) {
   const auto calculer = [&] {
     core::TTableauIndices trouves;
-    GroupesDuProfesseur(trouves, AProfesseur, AAvecClasses);
+    GroupesDuProfesseur(ABase, trouves, AProfesseur, AAvecClasses);
     const auto items = trouves.Items();
     return std::set<Cardinal>(items.begin(), items.end());
   };
-  if (!gCandidats || gCandidats->Professeur != AProfesseur) return calculer();
-  auto& e = gCandidats->Groupes[AAvecClasses ? 1 : 0];
+  if (!ACandidats) return calculer();
+  auto& e = ACandidats->Groupes[AAvecClasses ? 1 : 0];
   if (!e) e = calculer();
   return *e;
 }
 
-}  // namespace
+// The routines' work, for the teacher of APage, whom the caller's portee
+// has put in force.
 
-namespace THttpDonneesListeDeProfesseur {
-
-void Onglets(Cardinal AProfesseur, TNoeudXml ANoeud, TEnsembleOnglets& AOnglets, TypeGenreEspace AGenreEspace) {
-  TGardeContexteProducteur garde;
-  EnseignantCourant(AProfesseur);
-  TPortee portee(AProfesseur);
-  for (O o : {O::Onglet_Actualites, O::Onglet_Agenda, O::Onglet_Menus, O::Onglet_Vacances, O::Onglet_EmploiDuTemps,
-              O::Onglet_Compte, O::Onglet_Saisie_CahierDeTextes, O::Onglet_Saisie_Absences, O::Onglet_InfosPerso})
-    AOnglets.Inclure(o);
-  ClassesEtGroupes(AProfesseur, 0, G(O::Onglet_General_Racine), AGenreEspace, ANoeud, 0, 0);
-  for (O o : {O::Onglet_CahierDeTexte, O::Onglet_Evaluation, O::Onglet_Competences, O::Onglet_B2I_ParEleve,
-              O::Onglet_B2I_ParPilier, O::Onglet_Saisie_Notes, O::Onglet_Saisie_AppreciationsBulletin,
-              O::Onglet_Saisie_AppreciationsReleve, O::Onglet_Saisie_AppreciationsGenerales, O::Onglet_Bulletin,
-              O::Onglet_Releve, O::Onglet_FicheBrevet, O::Onglet_Saisie_AppreciationsBrevet_ParDiscipline,
-              O::Onglet_Dossier, O::Onglet_Saisie_AppreciationDeFinDeStage, O::Onglet_EmploiDuTempsClasse,
-              O::Onglet_CahierDeTextesClasse, O::Onglet_FicheScolaire}) {
-    const bool offre = o == O::Onglet_Competences ? PiliersDeCompetence(AProfesseur, ANoeud, G(o), AGenreEspace)
-                                                  : ClassesEtGroupes(AProfesseur, 0, G(o), AGenreEspace, ANoeud, 0, 0);
-    if (offre) AOnglets.Inclure(o);
-  }
-}
-
-bool ClassesEtGroupes(Cardinal AProfesseur, Integer AEtape, Integer AGenreOnglet, TypeGenreEspace AGenreEspace,
-                      TNoeudXml ANoeud, Cardinal AService, Cardinal APilier) {
-  TGardeContexteProducteur garde;
-  EnseignantCourant(AProfesseur);
-  const bool sansOnglet = EstParmi(AGenreOnglet, {O::Onglet_General_Racine, O::Onglet_Competences}) ||
-                          AGenreEspace == TypeGenreEspace::Espace_Etablissement;
-  TNoeudXml noeud = sansOnglet ? ANoeud : X::CreerCategorie(ANoeud, u"Onglet", AGenreOnglet, -1);
-  bool ecrit = Classes(AProfesseur, AEtape, AGenreOnglet, AGenreEspace, noeud, AService, APilier);
-  if (EstParmi(AGenreOnglet, {O::Onglet_General_Racine, O::Onglet_CahierDeTexte, O::Onglet_Saisie_Notes,
-                              O::Onglet_Saisie_AppreciationsBulletin, O::Onglet_Saisie_Absences,
-                              O::Onglet_Saisie_AppreciationsReleve, O::Onglet_Competences, O::Onglet_B2I_ParEleve,
-                              O::Onglet_B2I_ParPilier, O::Onglet_Evaluation}))
-    ecrit = Groupes(AProfesseur, AEtape, AGenreOnglet, AGenreEspace, noeud, AService, APilier) || ecrit;
-  return ecrit;
-}
-
-bool Classes(Cardinal AProfesseur, Integer /*AEtape*/, Integer AGenreOnglet, TypeGenreEspace AGenreEspace,
-             TNoeudXml ANoeud, Cardinal AService, Cardinal APilier) {
-  TGardeContexteProducteur garde;
-  EnseignantCourant(AProfesseur);
-  auto& b = Base();
-  auto* classes = b.XiClasse();
-  const bool principal =
-      AGenreOnglet == G(O::Onglet_Saisie_AppreciationsGenerales) ||
-      (EstParmi(AGenreOnglet, {O::Onglet_Releve, O::Onglet_Bulletin}) &&
-       !business::people::AccesToutBulletin(AProfesseur, true));
-
-  core::TCardinalDynArray candidates;
-  if (AGenreOnglet == G(O::Onglet_Saisie_AppreciationDeFinDeStage) &&
-      b.RequetesAutorisation()->LeProfesseurAAccesAuStageDeToutesLesClassesSurLeClientLeger(ProfilInternet(AProfesseur))) {
-    for (Cardinal c : classes->NumerosArticles())
-      if (!classes->EstLArticleVide(c)) candidates.push_back(c);
-  } else if (EstParmi(AGenreOnglet, {O::Onglet_Saisie_Absences, O::Onglet_Evaluation})) {
-    candidates = ClassesCandidates(AProfesseur, 2);
-  } else {
-    candidates = ClassesCandidates(AProfesseur, AGenreOnglet == G(O::Onglet_General_Racine) ? 1 : 0);
-  }
-  const Cardinal pilier = PilierDuGenre(AGenreOnglet, APilier);
-  const bool troisieme =
-      EstParmi(AGenreOnglet, {O::Onglet_FicheBrevet, O::Onglet_Saisie_AppreciationsBrevet_ParDiscipline});
-  const Cardinal niveau3 = troisieme ? b.XiNiveau()->GetNumeroNiveauTroisieme() : 0;
-  const auto* service = AService != 0 ? b.XiService()->Lire(AService) : nullptr;
-
-  bool ecrit = false;
-  for (Cardinal c : candidates) {
-    const auto* classe = classes->Lire(c);
-    if (!classe) continue;
-    if (principal && !classes->EstProfPrincipalDeLaClasse(c, AProfesseur)) continue;
-    if (troisieme && (niveau3 == 0 || classe->NumeroNiveau != niveau3)) continue;
-    if (AGenreOnglet == G(O::Onglet_Evaluation) && !ClasseAvecPilier(c, 0)) continue;
-    if (EstParmi(AGenreOnglet, {O::Onglet_Competences, O::Onglet_B2I_ParEleve, O::Onglet_B2I_ParPilier}) &&
-        !ClasseAvecPilier(c, pilier))
-      continue;
-    if (AService != 0 && (!service || service->NumeroClasse != c)) continue;
-    if (AGenreOnglet == G(O::Onglet_Saisie_AppreciationDeFinDeStage) && !ClasseAvecSessionDeStage(c)) continue;
-    TNoeudXml n = TXmlDonneesClasse::CreerNoeud(ANoeud, u"Classe", c, 1);
-    if (AGenreOnglet == G(O::Onglet_General_Racine))
-      THttpDonneesListePerdioesNotation::AjouterPeriodesDeClasse(n, c, AService, true);
-    if (AGenreOnglet == G(O::Onglet_Saisie_AppreciationsBrevet_ParDiscipline))
-      DisciplinesBrevet(AProfesseur, n, AGenreEspace, c);
-    EcrireService(n, AService);
-    ecrit = true;
-  }
-  return ecrit;
-}
-
-bool Groupes(Cardinal AProfesseur, Integer /*AEtape*/, Integer AGenreOnglet, TypeGenreEspace /*AGenreEspace*/,
-             TNoeudXml ANoeud, Cardinal AService, Cardinal APilier) {
-  if (EstParmi(AGenreOnglet, {O::Onglet_Releve, O::Onglet_Bulletin, O::Onglet_Saisie_AppreciationsGenerales}))
-    return false;
-  TGardeContexteProducteur garde;
-  EnseignantCourant(AProfesseur);
-  auto& b = Base();
-  const std::set<Cardinal> groupes =
-      GroupesCandidats(AProfesseur, EstParmi(AGenreOnglet, {O::Onglet_General_Racine, O::Onglet_CahierDeTexte,
-                                                             O::Onglet_Saisie_AppreciationsBulletin,
-                                                             O::Onglet_Saisie_AppreciationsReleve}));
-  const Cardinal pilier = PilierDuGenre(AGenreOnglet, APilier);
-  const auto* service = AService != 0 ? b.XiService()->Lire(AService) : nullptr;
-  bool ecrit = false;
-  for (Cardinal g : groupes) {
-    if (!b.XiGroupe()->Lire(g)) continue;
-    if (AGenreOnglet == G(O::Onglet_Evaluation) && !GroupeAvecPilier(g, 0)) continue;
-    if (EstParmi(AGenreOnglet, {O::Onglet_Competences, O::Onglet_B2I_ParEleve, O::Onglet_B2I_ParPilier}) &&
-        !GroupeAvecPilier(g, pilier))
-      continue;
-    if (AService != 0 && (!service || service->NumeroGroupe != g)) continue;
-    TNoeudXml n = TXmlDonneesGroupe::CreerNoeud(ANoeud, u"Classe", g, 2);
-    if (AGenreOnglet == G(O::Onglet_General_Racine)) THttpDonneesListePerdioesNotation::AjouterPeriodesDeGroupe(n, g, true);
-    EcrireService(n, AService);
-    ecrit = true;
-  }
-  return ecrit;
-}
-
-bool PiliersDeCompetence(Cardinal AProfesseur, TNoeudXml ANoeud, Integer AGenreOnglet, TypeGenreEspace /*AGenreEspace*/) {
-  TGardeContexteProducteur garde;
-  EnseignantCourant(AProfesseur);
-  auto& b = Base();
-  auto* piliers = b.XiPilierDeCompetence();
-  TNoeudXml onglet = X::CreerCategorie(ANoeud, u"Onglet", AGenreOnglet, -1);
-  bool reste = false;
-  for (Cardinal p : piliers->NumerosArticlesTriesParOrdre()) {
-    if (!piliers->Lire(p) || !b.RequetesAutorisation()->LeProfesseurAAccesALaCompetencePilier(AProfesseur, p)) continue;
-    TNoeudXml n = TXmlDonneesPilierDeCompetence::CreerNoeud(onglet, u"Pilier", p);
-    X::CreerBoolean(n, u"AvecService", piliers->LePilierDeCompetenceEstLVEA2(p));
-    if (ClassesEtGroupes(AProfesseur, 0, AGenreOnglet, TypeGenreEspace::Espace_Professeur, n, 0, p))
-      reste = true;
-    else
-      onglet.SupprimerEnfant(n);
-  }
-  return reste;
-}
-
-void DisciplinesBrevet(Cardinal AProfesseur, TNoeudXml ANoeudClasse, TypeGenreEspace /*AGenreEspace*/,
-                       Cardinal AClasse) {
-  TGardeContexteProducteur garde;
-  EnseignantCourant(AProfesseur);
-  auto& b = Base();
+void DisciplinesBrevetDe(const TContexteAppel& APage, TNoeudXml ANoeudClasse, Cardinal AClasse) {
+  TBaseXiVlq& b = APage.Base;
+  const Cardinal professeur = APage.Professeur;
   const auto eleves = business::people::ElevesDeLaClasseSurLAnnee(AClasse);
   std::vector<Cardinal> examens;
   for (Cardinal e : eleves)
@@ -299,21 +143,192 @@ void DisciplinesBrevet(Cardinal AProfesseur, TNoeudXml ANoeudClasse, TypeGenreEs
       if (!r || (r->Facultatif && r->NonCalculee)) continue;
       if (std::find(metaMatieres.begin(), metaMatieres.end(), m) == metaMatieres.end()) metaMatieres.push_back(m);
     }
-  const bool principal = b.XiClasse()->EstProfPrincipalDeLaClasse(AClasse, AProfesseur);
+  const bool principal = b.XiClasse()->EstProfPrincipalDeLaClasse(AClasse, professeur);
   for (Cardinal m : metaMatieres) {
     if (!b.XiMetaMatiere()->Lire(m)) continue;
-    const bool enseigne = std::any_of(eleves.begin(), eleves.end(),
-                                      [&](Cardinal e) { return EnseigneMetaMatiereALEleve(AProfesseur, m, e, AClasse); });
+    const bool enseigne = std::any_of(eleves.begin(), eleves.end(), [&](Cardinal e) {
+      return EnseigneMetaMatiereALEleve(b, professeur, m, e, AClasse);
+    });
     if (!enseigne && !principal) continue;
     TXmlDonneesMetaMatiere::CreerNoeud(ANoeudClasse, u"DisciplineBrevet", m, -1, web::protocol::kLibelleCourant, -1,
-                                       enseigne || AutorisationProfPrincipalBrevet());
+                                       enseigne || AutorisationProfPrincipalBrevet(APage));
   }
 }
 
-bool ClassesEtGroupesDeCours(Cardinal AProfesseur, TNoeudXml ANoeud, Integer AGenreOnglet) {
-  TGardeContexteProducteur garde;
-  EnseignantCourant(AProfesseur);
-  auto& b = Base();
+bool ClassesDe(const TContexteAppel& APage, TCandidats* ACandidats, Integer AGenreOnglet, TNoeudXml ANoeud,
+               Cardinal AService, Cardinal APilier) {
+  TBaseXiVlq& b = APage.Base;
+  const Cardinal professeur = APage.Professeur;
+  auto* classes = b.XiClasse();
+  const bool principal = AGenreOnglet == G(O::Onglet_Saisie_AppreciationsGenerales) ||
+                         (EstParmi(AGenreOnglet, {O::Onglet_Releve, O::Onglet_Bulletin}) &&
+                          !business::people::AccesToutBulletin(professeur, true));
+
+  core::TCardinalDynArray candidates;
+  if (AGenreOnglet == G(O::Onglet_Saisie_AppreciationDeFinDeStage) &&
+      b.RequetesAutorisation()->LeProfesseurAAccesAuStageDeToutesLesClassesSurLeClientLeger(
+          ProfilInternet(b, professeur))) {
+    for (Cardinal c : classes->NumerosArticles())
+      if (!classes->EstLArticleVide(c)) candidates.push_back(c);
+  } else if (EstParmi(AGenreOnglet, {O::Onglet_Saisie_Absences, O::Onglet_Evaluation})) {
+    candidates = ClassesCandidates(ACandidats, professeur, 2);
+  } else {
+    candidates = ClassesCandidates(ACandidats, professeur, AGenreOnglet == G(O::Onglet_General_Racine) ? 1 : 0);
+  }
+  const Cardinal pilier = PilierDuGenre(b, AGenreOnglet, APilier);
+  const bool troisieme =
+      EstParmi(AGenreOnglet, {O::Onglet_FicheBrevet, O::Onglet_Saisie_AppreciationsBrevet_ParDiscipline});
+  const Cardinal niveau3 = troisieme ? b.XiNiveau()->GetNumeroNiveauTroisieme() : 0;
+  const auto* service = AService != 0 ? b.XiService()->Lire(AService) : nullptr;
+
+  bool ecrit = false;
+  for (Cardinal c : candidates) {
+    const auto* classe = classes->Lire(c);
+    if (!classe) continue;
+    if (principal && !classes->EstProfPrincipalDeLaClasse(c, professeur)) continue;
+    if (troisieme && (niveau3 == 0 || classe->NumeroNiveau != niveau3)) continue;
+    if (AGenreOnglet == G(O::Onglet_Evaluation) && !ClasseAvecPilier(c, 0)) continue;
+    if (EstParmi(AGenreOnglet, {O::Onglet_Competences, O::Onglet_B2I_ParEleve, O::Onglet_B2I_ParPilier}) &&
+        !ClasseAvecPilier(c, pilier))
+      continue;
+    if (AService != 0 && (!service || service->NumeroClasse != c)) continue;
+    if (AGenreOnglet == G(O::Onglet_Saisie_AppreciationDeFinDeStage) && !ClasseAvecSessionDeStage(c)) continue;
+    TNoeudXml n = TXmlDonneesClasse::CreerNoeud(ANoeud, u"Classe", c, 1);
+    if (AGenreOnglet == G(O::Onglet_General_Racine))
+      THttpDonneesListePerdioesNotation::AjouterPeriodesDeClasse(b, n, c, AService, true);
+    if (AGenreOnglet == G(O::Onglet_Saisie_AppreciationsBrevet_ParDiscipline)) DisciplinesBrevetDe(APage, n, c);
+    EcrireService(n, AService);
+    ecrit = true;
+  }
+  return ecrit;
+}
+
+bool GroupesDe(const TContexteAppel& APage, TCandidats* ACandidats, Integer AGenreOnglet, TNoeudXml ANoeud,
+               Cardinal AService, Cardinal APilier) {
+  if (EstParmi(AGenreOnglet, {O::Onglet_Releve, O::Onglet_Bulletin, O::Onglet_Saisie_AppreciationsGenerales}))
+    return false;
+  TBaseXiVlq& b = APage.Base;
+  const std::set<Cardinal> groupes = GroupesCandidats(
+      b, ACandidats, APage.Professeur,
+      EstParmi(AGenreOnglet, {O::Onglet_General_Racine, O::Onglet_CahierDeTexte, O::Onglet_Saisie_AppreciationsBulletin,
+                              O::Onglet_Saisie_AppreciationsReleve}));
+  const Cardinal pilier = PilierDuGenre(b, AGenreOnglet, APilier);
+  const auto* service = AService != 0 ? b.XiService()->Lire(AService) : nullptr;
+  bool ecrit = false;
+  for (Cardinal g : groupes) {
+    if (!b.XiGroupe()->Lire(g)) continue;
+    if (AGenreOnglet == G(O::Onglet_Evaluation) && !GroupeAvecPilier(g, 0)) continue;
+    if (EstParmi(AGenreOnglet, {O::Onglet_Competences, O::Onglet_B2I_ParEleve, O::Onglet_B2I_ParPilier}) &&
+        !GroupeAvecPilier(g, pilier))
+      continue;
+    if (AService != 0 && (!service || service->NumeroGroupe != g)) continue;
+    TNoeudXml n = TXmlDonneesGroupe::CreerNoeud(ANoeud, u"Classe", g, 2);
+    if (AGenreOnglet == G(O::Onglet_General_Racine))
+      THttpDonneesListePerdioesNotation::AjouterPeriodesDeGroupe(b, n, g, true);
+    EcrireService(n, AService);
+    ecrit = true;
+  }
+  return ecrit;
+}
+
+bool ClassesEtGroupesDe(const TContexteAppel& APage, TCandidats* ACandidats, Integer AGenreOnglet,
+                        TypeGenreEspace AGenreEspace, TNoeudXml ANoeud, Cardinal AService, Cardinal APilier) {
+  const bool sansOnglet = EstParmi(AGenreOnglet, {O::Onglet_General_Racine, O::Onglet_Competences}) ||
+                          AGenreEspace == TypeGenreEspace::Espace_Etablissement;
+  TNoeudXml noeud = sansOnglet ? ANoeud : X::CreerCategorie(ANoeud, u"Onglet", AGenreOnglet, -1);
+  bool ecrit = ClassesDe(APage, ACandidats, AGenreOnglet, noeud, AService, APilier);
+  if (EstParmi(AGenreOnglet,
+               {O::Onglet_General_Racine, O::Onglet_CahierDeTexte, O::Onglet_Saisie_Notes,
+                O::Onglet_Saisie_AppreciationsBulletin, O::Onglet_Saisie_Absences, O::Onglet_Saisie_AppreciationsReleve,
+                O::Onglet_Competences, O::Onglet_B2I_ParEleve, O::Onglet_B2I_ParPilier, O::Onglet_Evaluation}))
+    ecrit = GroupesDe(APage, ACandidats, AGenreOnglet, noeud, AService, APilier) || ecrit;
+  return ecrit;
+}
+
+bool PiliersDe(const TContexteAppel& APage, TCandidats* ACandidats, TNoeudXml ANoeud, Integer AGenreOnglet) {
+  TBaseXiVlq& b = APage.Base;
+  auto* piliers = b.XiPilierDeCompetence();
+  TNoeudXml onglet = X::CreerCategorie(ANoeud, u"Onglet", AGenreOnglet, -1);
+  bool reste = false;
+  for (Cardinal p : piliers->NumerosArticlesTriesParOrdre()) {
+    if (!piliers->Lire(p) || !b.RequetesAutorisation()->LeProfesseurAAccesALaCompetencePilier(APage.Professeur, p))
+      continue;
+    TNoeudXml n = TXmlDonneesPilierDeCompetence::CreerNoeud(onglet, u"Pilier", p);
+    X::CreerBoolean(n, u"AvecService", piliers->LePilierDeCompetenceEstLVEA2(p));
+    if (ClassesEtGroupesDe(APage, ACandidats, AGenreOnglet, TypeGenreEspace::Espace_Professeur, n, 0, p))
+      reste = true;
+    else
+      onglet.SupprimerEnfant(n);
+  }
+  return reste;
+}
+
+}  // namespace
+
+namespace THttpDonneesListeDeProfesseur {
+
+void Onglets(const TContexteAppel& AContexte, Cardinal AProfesseur, TNoeudXml ANoeud, TEnsembleOnglets& AOnglets,
+             TypeGenreEspace AGenreEspace) {
+  const TContexteAppel page = AContexte.PourProfesseur(AProfesseur);
+  const TPorteeContexte portee(page);
+  TCandidats candidats;
+  for (O o : {O::Onglet_Actualites, O::Onglet_Agenda, O::Onglet_Menus, O::Onglet_Vacances, O::Onglet_EmploiDuTemps,
+              O::Onglet_Compte, O::Onglet_Saisie_CahierDeTextes, O::Onglet_Saisie_Absences, O::Onglet_InfosPerso})
+    AOnglets.Inclure(o);
+  ClassesEtGroupesDe(page, &candidats, G(O::Onglet_General_Racine), AGenreEspace, ANoeud, 0, 0);
+  for (O o : {O::Onglet_CahierDeTexte, O::Onglet_Evaluation, O::Onglet_Competences, O::Onglet_B2I_ParEleve,
+              O::Onglet_B2I_ParPilier, O::Onglet_Saisie_Notes, O::Onglet_Saisie_AppreciationsBulletin,
+              O::Onglet_Saisie_AppreciationsReleve, O::Onglet_Saisie_AppreciationsGenerales, O::Onglet_Bulletin,
+              O::Onglet_Releve, O::Onglet_FicheBrevet, O::Onglet_Saisie_AppreciationsBrevet_ParDiscipline,
+              O::Onglet_Dossier, O::Onglet_Saisie_AppreciationDeFinDeStage, O::Onglet_EmploiDuTempsClasse,
+              O::Onglet_CahierDeTextesClasse, O::Onglet_FicheScolaire}) {
+    const bool offre = o == O::Onglet_Competences
+                           ? PiliersDe(page, &candidats, ANoeud, G(o))
+                           : ClassesEtGroupesDe(page, &candidats, G(o), AGenreEspace, ANoeud, 0, 0);
+    if (offre) AOnglets.Inclure(o);
+  }
+}
+
+bool ClassesEtGroupes(const TContexteAppel& AContexte, Cardinal AProfesseur, Integer /*AEtape*/, Integer AGenreOnglet,
+                      TypeGenreEspace AGenreEspace, TNoeudXml ANoeud, Cardinal AService, Cardinal APilier) {
+  const TContexteAppel page = AContexte.PourProfesseur(AProfesseur);
+  const TPorteeContexte portee(page);
+  return ClassesEtGroupesDe(page, nullptr, AGenreOnglet, AGenreEspace, ANoeud, AService, APilier);
+}
+
+bool Classes(const TContexteAppel& AContexte, Cardinal AProfesseur, Integer /*AEtape*/, Integer AGenreOnglet,
+             TypeGenreEspace /*AGenreEspace*/, TNoeudXml ANoeud, Cardinal AService, Cardinal APilier) {
+  const TContexteAppel page = AContexte.PourProfesseur(AProfesseur);
+  const TPorteeContexte portee(page);
+  return ClassesDe(page, nullptr, AGenreOnglet, ANoeud, AService, APilier);
+}
+
+bool Groupes(const TContexteAppel& AContexte, Cardinal AProfesseur, Integer /*AEtape*/, Integer AGenreOnglet,
+             TypeGenreEspace /*AGenreEspace*/, TNoeudXml ANoeud, Cardinal AService, Cardinal APilier) {
+  const TContexteAppel page = AContexte.PourProfesseur(AProfesseur);
+  const TPorteeContexte portee(page);
+  return GroupesDe(page, nullptr, AGenreOnglet, ANoeud, AService, APilier);
+}
+
+bool PiliersDeCompetence(const TContexteAppel& AContexte, Cardinal AProfesseur, TNoeudXml ANoeud, Integer AGenreOnglet,
+                         TypeGenreEspace /*AGenreEspace*/) {
+  const TContexteAppel page = AContexte.PourProfesseur(AProfesseur);
+  const TPorteeContexte portee(page);
+  return PiliersDe(page, nullptr, ANoeud, AGenreOnglet);
+}
+
+void DisciplinesBrevet(const TContexteAppel& AContexte, Cardinal AProfesseur, TNoeudXml ANoeudClasse,
+                       TypeGenreEspace /*AGenreEspace*/, Cardinal AClasse) {
+  const TContexteAppel page = AContexte.PourProfesseur(AProfesseur);
+  const TPorteeContexte portee(page);
+  DisciplinesBrevetDe(page, ANoeudClasse, AClasse);
+}
+
+bool ClassesEtGroupesDeCours(const TContexteAppel& AContexte, Cardinal AProfesseur, TNoeudXml ANoeud,
+                             Integer AGenreOnglet) {
+  const TContexteAppel page = AContexte.PourProfesseur(AProfesseur);
+  const TPorteeContexte portee(page);
+  TBaseXiVlq& b = page.Base;
   TNoeudXml onglet = X::CreerCategorie(ANoeud, u"Onglet", AGenreOnglet, -1);
   std::vector<Cardinal> classes, groupes;
   const auto ajouter = [](std::vector<Cardinal>& AListe, Cardinal ANumero) {
@@ -341,14 +356,23 @@ bool ClassesEtGroupesDeCours(Cardinal AProfesseur, TNoeudXml ANoeud, Integer AGe
   return ecrit;
 }
 
+void Onglets(Cardinal AProfesseur, TNoeudXml ANoeud, TEnsembleOnglets& AOnglets, TypeGenreEspace AGenreEspace) {
+  Onglets(ContexteHorsAppel(), AProfesseur, ANoeud, AOnglets, AGenreEspace);
+}
+
+bool ClassesEtGroupes(Cardinal AProfesseur, Integer AEtape, Integer AGenreOnglet, TypeGenreEspace AGenreEspace,
+                      TNoeudXml ANoeud, Cardinal AService, Cardinal APilier) {
+  return ClassesEtGroupes(ContexteHorsAppel(), AProfesseur, AEtape, AGenreOnglet, AGenreEspace, ANoeud, AService,
+                          APilier);
+}
+
 }  // namespace THttpDonneesListeDeProfesseur
 
 namespace THttpDonneesListeDInspecteurPedagogique {
 
-bool DisciplinesEtProfesseurs(Cardinal AInspecteur, TNoeudXml ANoeud, Integer /*AGenreOnglet*/,
-                              TypeGenreEspace AGenreEspace) {
-  TGardeContexteProducteur garde;
-  auto& b = Base();
+bool DisciplinesEtProfesseurs(const TContexteAppel& AContexte, Cardinal AInspecteur, TNoeudXml ANoeud,
+                              Integer /*AGenreOnglet*/, TypeGenreEspace AGenreEspace) {
+  TBaseXiVlq& b = AContexte.Base;
   const auto disciplines = b.XiRelationInspecteurDiscipline()->NumerosDisciplinesDInspecteurNumero(AInspecteur);
   bool ecrit = false;
   for (Cardinal d : disciplines) {
@@ -362,11 +386,16 @@ bool DisciplinesEtProfesseurs(Cardinal AInspecteur, TNoeudXml ANoeud, Integer /*
       TNoeudXml ressource = TXmlDonneesProfesseur::CreerNoeud(noeud, u"Ressource", p, 3, StrNomProfesseur(p),
                                                               web::protocol::kPositionTable);
       TEnsembleOnglets inutilise;
-      THttpDonneesListeDeProfesseur::Onglets(p, ressource, inutilise, AGenreEspace);
+      THttpDonneesListeDeProfesseur::Onglets(AContexte, p, ressource, inutilise, AGenreEspace);
       ecrit = true;
     }
   }
   return ecrit;
+}
+
+bool DisciplinesEtProfesseurs(Cardinal AInspecteur, TNoeudXml ANoeud, Integer AGenreOnglet,
+                              TypeGenreEspace AGenreEspace) {
+  return DisciplinesEtProfesseurs(ContexteHorsAppel(), AInspecteur, ANoeud, AGenreOnglet, AGenreEspace);
 }
 
 }  // namespace THttpDonneesListeDInspecteurPedagogique

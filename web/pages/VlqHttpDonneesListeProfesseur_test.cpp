@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
@@ -35,6 +37,7 @@ class OngletsProfesseur : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Racine = Doc.CreerRacine(u"R");
     Troisieme = Ligne(Base->XiNiveau(), [](auto& n) { n.Libelle = u"3EME"; });
     Quatrieme = Ligne(Base->XiNiveau(), [](auto& n) { n.Libelle = u"4EME"; });
@@ -111,6 +114,11 @@ class OngletsProfesseur : public business::people::essai::TFixtureBase {
     return r;
   }
 
+  // A call of the common space on the test's base, no teacher of its own.
+  TContexteAppel Contexte() const { return essai::ContexteEssai(*Base); }
+
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml Doc;
   TNoeudXml Racine;
   Cardinal Troisieme = 0, Quatrieme = 0, Prof = 0, SansClasse = 0, A = 0, B = 0, Groupe = 0, Maths = 0, Latin = 0;
@@ -125,7 +133,7 @@ const std::vector<O> kOngletsDeTous = {O::Onglet_Actualites,     O::Onglet_Agend
 
 TEST_F(OngletsProfesseur, TeacherWithoutClassHasTheBaseTabsAndAnEmptyOngletForEveryOther) {
   TEnsembleOnglets onglets;
-  P::Onglets(SansClasse, Racine, onglets, TypeGenreEspace::Espace_Professeur);
+  P::Onglets(Contexte(), SansClasse, Racine, onglets, TypeGenreEspace::Espace_Professeur);
   EXPECT_EQ(Liste(onglets), kOngletsDeTous);
   EXPECT_TRUE(Racine.Enfants(u"Classe").empty());
   const auto elements = Racine.Enfants(u"Onglet");
@@ -139,7 +147,7 @@ TEST_F(OngletsProfesseur, TeacherWithoutClassHasTheBaseTabsAndAnEmptyOngletForEv
 
 TEST_F(OngletsProfesseur, TeacherOfClassesGetsTheirTabsAndTheProvisionalOnesStayOut) {
   TEnsembleOnglets onglets;
-  P::Onglets(Prof, Racine, onglets, TypeGenreEspace::Espace_Professeur);
+  P::Onglets(Contexte(), Prof, Racine, onglets, TypeGenreEspace::Espace_Professeur);
   for (O o : {O::Onglet_CahierDeTexte, O::Onglet_Saisie_Notes, O::Onglet_Saisie_AppreciationsBulletin,
               O::Onglet_Saisie_AppreciationsReleve, O::Onglet_Saisie_AppreciationsGenerales, O::Onglet_Bulletin,
               O::Onglet_Releve, O::Onglet_FicheBrevet, O::Onglet_Saisie_AppreciationsBrevet_ParDiscipline,
@@ -155,7 +163,7 @@ TEST_F(OngletsProfesseur, TeacherOfClassesGetsTheirTabsAndTheProvisionalOnesStay
 
 TEST_F(OngletsProfesseur, GenreZeroWritesClassesAndGroupsOnceWithTheirPeriods) {
   TEnsembleOnglets onglets;
-  P::Onglets(Prof, Racine, onglets, TypeGenreEspace::Espace_Professeur);
+  P::Onglets(Contexte(), Prof, Racine, onglets, TypeGenreEspace::Espace_Professeur);
   using V = std::vector<std::pair<String, Cardinal>>;
   EXPECT_EQ(ClassesDe(Racine), (V{{u"1", A}, {u"1", B}, {u"2", Groupe}}));
   for (auto c : Racine.Enfants(u"Classe")) {
@@ -182,7 +190,7 @@ TEST_F(OngletsProfesseur, ReportAndBulletinTabsFollowThePrincipalTeacherAndThePr
   Service(autre, A, 0, Maths);
   Service(autre, B, 0, Latin);
   TEnsembleOnglets onglets;
-  P::Onglets(autre, Racine, onglets, TypeGenreEspace::Espace_Professeur);
+  P::Onglets(Contexte(), autre, Racine, onglets, TypeGenreEspace::Espace_Professeur);
   EXPECT_FALSE(onglets.Contient(O::Onglet_Releve));
   EXPECT_FALSE(onglets.Contient(O::Onglet_Bulletin));
   EXPECT_FALSE(onglets.Contient(O::Onglet_Saisie_AppreciationsGenerales));
@@ -194,7 +202,7 @@ TEST_F(OngletsProfesseur, ReportAndBulletinTabsFollowThePrincipalTeacherAndThePr
   ChangerProfil(autre, Profil([](auto& m) { m.AccesToutBulletin = true; }));
   Racine.SupprimerEnfants();
   onglets = {};
-  P::Onglets(autre, Racine, onglets, TypeGenreEspace::Espace_Professeur);
+  P::Onglets(Contexte(), autre, Racine, onglets, TypeGenreEspace::Espace_Professeur);
   using V = std::vector<std::pair<String, Cardinal>>;
   for (O o : {O::Onglet_Releve, O::Onglet_Bulletin}) {
     EXPECT_TRUE(onglets.Contient(o));
@@ -204,21 +212,21 @@ TEST_F(OngletsProfesseur, ReportAndBulletinTabsFollowThePrincipalTeacherAndThePr
 }
 
 TEST_F(OngletsProfesseur, SchoolLifeSpaceWritesNoWrapperAndAServiceNarrowsTheList) {
-  EXPECT_TRUE(P::ClassesEtGroupes(Prof, 0, G(O::Onglet_FicheBrevet), TypeGenreEspace::Espace_Etablissement, Racine,
-                                  0, 0));
+  EXPECT_TRUE(P::ClassesEtGroupes(Contexte(), Prof, 0, G(O::Onglet_FicheBrevet), TypeGenreEspace::Espace_Etablissement,
+                                  Racine, 0, 0));
   EXPECT_TRUE(Racine.Enfant(u"Onglet").EstNul());
   using V = std::vector<std::pair<String, Cardinal>>;
   EXPECT_EQ(ClassesDe(Racine), (V{{u"1", A}}));
 
   Racine.SupprimerEnfants();
-  EXPECT_TRUE(P::ClassesEtGroupes(Prof, 0, G(O::Onglet_Saisie_Notes), TypeGenreEspace::Espace_Professeur, Racine,
-                                  ServiceGroupe, 0));
+  EXPECT_TRUE(P::ClassesEtGroupes(Contexte(), Prof, 0, G(O::Onglet_Saisie_Notes), TypeGenreEspace::Espace_Professeur,
+                                  Racine, ServiceGroupe, 0));
   TNoeudXml onglet = OngletDe(Racine, O::Onglet_Saisie_Notes);
   EXPECT_EQ(ClassesDe(onglet), (V{{u"2", Groupe}}));
   Cardinal s = 0;
   EXPECT_FALSE(TXmlDonneesService::GetNumeroNoeud(s, onglet.Enfant(u"Classe"), u"Service"));
   EXPECT_EQ(s, ServiceGroupe);
-  EXPECT_FALSE(P::Groupes(Prof, 0, G(O::Onglet_Releve), TypeGenreEspace::Espace_Professeur, Racine, 0, 0));
+  EXPECT_FALSE(P::Groupes(Contexte(), Prof, 0, G(O::Onglet_Releve), TypeGenreEspace::Espace_Professeur, Racine, 0, 0));
 }
 
 TEST_F(OngletsProfesseur, PillarWithoutClassOrGroupLeavesNoPilier) {
@@ -238,7 +246,8 @@ TEST_F(OngletsProfesseur, PillarWithoutClassOrGroupLeavesNoPilier) {
     p.Libelle = u"B2I";
     p.Ordre = 2;
   });
-  EXPECT_FALSE(P::PiliersDeCompetence(Prof, Racine, G(O::Onglet_Competences), TypeGenreEspace::Espace_Professeur));
+  EXPECT_FALSE(
+      P::PiliersDeCompetence(Contexte(), Prof, Racine, G(O::Onglet_Competences), TypeGenreEspace::Espace_Professeur));
   TNoeudXml onglet = OngletDe(Racine, O::Onglet_Competences);
   ASSERT_FALSE(onglet.EstNul());
   EXPECT_TRUE(onglet.Enfants().empty());
@@ -283,7 +292,7 @@ TEST_F(OngletsProfesseur, BrevetDisciplinesAreThoseOfTheStudentsExamsActiveWhere
   };
   using V = std::vector<std::pair<Cardinal, String>>;
   // He teaches maths in the class; the optional uncounted test is left out.
-  P::DisciplinesBrevet(Prof, Racine, TypeGenreEspace::Espace_Professeur, A);
+  P::DisciplinesBrevet(Contexte(), Prof, Racine, TypeGenreEspace::Espace_Professeur, A);
   EXPECT_EQ(disciplines(Racine), (V{{mathsBrevet, u"actif"}}));
   // The class's principal teacher sees every discipline, inactive where he does not teach it.
   const Cardinal principal = Professeur(u"Blanc");
@@ -293,11 +302,11 @@ TEST_F(OngletsProfesseur, BrevetDisciplinesAreThoseOfTheStudentsExamsActiveWhere
     ASSERT_TRUE(Base->XiClasse()->ModifierArticle_Untyped(A, &c));
   }
   Racine.SupprimerEnfants();
-  P::DisciplinesBrevet(principal, Racine, TypeGenreEspace::Espace_Professeur, A);
+  P::DisciplinesBrevet(Contexte(), principal, Racine, TypeGenreEspace::Espace_Professeur, A);
   EXPECT_EQ(disciplines(Racine), (V{{mathsBrevet, u"false"}, {histoire, u"false"}}));
   ChangerProfil(principal, Profil([](auto& m) { m.AutProfPrincipal.SaisieAppGenerale = true; }));
   Racine.SupprimerEnfants();
-  P::DisciplinesBrevet(principal, Racine, TypeGenreEspace::Espace_Professeur, A);
+  P::DisciplinesBrevet(Contexte(), principal, Racine, TypeGenreEspace::Espace_Professeur, A);
   EXPECT_EQ(disciplines(Racine), (V{{mathsBrevet, u"actif"}, {histoire, u"actif"}}));
 }
 
@@ -317,11 +326,11 @@ TEST_F(OngletsProfesseur, CourseClassesComeFirstThenGroupsForTheHomeworkTab) {
   cours(A, 0);
   cours(B, 0);
   using V = std::vector<std::pair<String, Cardinal>>;
-  EXPECT_TRUE(P::ClassesEtGroupesDeCours(SansClasse, Racine, G(O::Onglet_CahierDeTexte)));
+  EXPECT_TRUE(P::ClassesEtGroupesDeCours(Contexte(), SansClasse, Racine, G(O::Onglet_CahierDeTexte)));
   EXPECT_EQ(ClassesDe(OngletDe(Racine, O::Onglet_CahierDeTexte)), (V{{u"1", B}, {u"1", A}, {u"2", Groupe}}));
-  EXPECT_TRUE(P::ClassesEtGroupesDeCours(SansClasse, Racine, G(O::Onglet_EmploiDuTempsClasse)));
+  EXPECT_TRUE(P::ClassesEtGroupesDeCours(Contexte(), SansClasse, Racine, G(O::Onglet_EmploiDuTempsClasse)));
   EXPECT_EQ(ClassesDe(OngletDe(Racine, O::Onglet_EmploiDuTempsClasse)), (V{{u"1", B}, {u"1", A}}));
-  EXPECT_FALSE(P::ClassesEtGroupesDeCours(Prof, Racine, G(O::Onglet_EmploiDuTempsClasse)));
+  EXPECT_FALSE(P::ClassesEtGroupesDeCours(Contexte(), Prof, Racine, G(O::Onglet_EmploiDuTempsClasse)));
 }
 
 TEST_F(OngletsProfesseur, InspectorGetsTeachersDirectlyOrGroupedByDiscipline) {
@@ -358,17 +367,17 @@ TEST_F(OngletsProfesseur, InspectorGetsTeachersDirectlyOrGroupedByDiscipline) {
     }
     return r;
   };
-  EXPECT_FALSE(THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(inspecteur, Racine, 0,
+  EXPECT_FALSE(THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(Contexte(), inspecteur, Racine, 0,
                                                                                  TypeGenreEspace::Espace_Academie));
   inspecte(lettres);
-  EXPECT_TRUE(THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(inspecteur, Racine, 0,
+  EXPECT_TRUE(THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(Contexte(), inspecteur, Racine, 0,
                                                                                 TypeGenreEspace::Espace_Academie));
   EXPECT_TRUE(Racine.Enfant(u"GroupeRessources").EstNul());
   EXPECT_EQ(ressources(Racine), (std::vector<Cardinal>{lettre1, lettre2}));
 
   inspecte(maths);
   Racine.SupprimerEnfants();
-  EXPECT_TRUE(THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(inspecteur, Racine, 0,
+  EXPECT_TRUE(THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(Contexte(), inspecteur, Racine, 0,
                                                                                 TypeGenreEspace::Espace_Academie));
   const auto groupes = Racine.Enfants(u"GroupeRessources");
   ASSERT_EQ(groupes.size(), 2u);
@@ -392,13 +401,34 @@ TEST_F(OngletsProfesseur, EveryProducerLeavesCursorsTeacherAndCalculationPeriodA
   const essai::TCurseurs avant = essai::ReleverCurseurs(*Base);
   ASSERT_GT(avant.size(), 50u);
   const std::pair<const char*, std::function<void()>> producteurs[] = {
-      {"Onglets", [&] { TEnsembleOnglets o; P::Onglets(Prof, Racine, o, TypeGenreEspace::Espace_Professeur); }},
+      {"Onglets",
+       [&] {
+         TEnsembleOnglets o;
+         P::Onglets(Contexte(), Prof, Racine, o, TypeGenreEspace::Espace_Professeur);
+       }},
       {"ClassesEtGroupes",
-       [&] { P::ClassesEtGroupes(Prof, 0, 0, TypeGenreEspace::Espace_Etablissement, Racine, ServiceA, 0); }},
-      {"PiliersDeCompetence", [&] { P::PiliersDeCompetence(Prof, Racine, 45, TypeGenreEspace::Espace_Professeur); }},
-      {"DisciplinesBrevet", [&] { P::DisciplinesBrevet(Prof, Racine, TypeGenreEspace::Espace_Professeur, A); }},
-      {"ClassesEtGroupesDeCours", [&] { P::ClassesEtGroupesDeCours(Prof, Racine, 17); }},
+       [&] {
+         P::ClassesEtGroupes(Contexte(), Prof, 0, 0, TypeGenreEspace::Espace_Etablissement, Racine, ServiceA, 0);
+       }},
+      {"PiliersDeCompetence",
+       [&] { P::PiliersDeCompetence(Contexte(), Prof, Racine, 45, TypeGenreEspace::Espace_Professeur); }},
+      {"DisciplinesBrevet",
+       [&] { P::DisciplinesBrevet(Contexte(), Prof, Racine, TypeGenreEspace::Espace_Professeur, A); }},
+      {"ClassesEtGroupesDeCours", [&] { P::ClassesEtGroupesDeCours(Contexte(), Prof, Racine, 17); }},
       {"DisciplinesEtProfesseurs",
+       [&] {
+         THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(Contexte(), inspecteur, Racine, 0,
+                                                                           TypeGenreEspace::Espace_Academie);
+       }},
+      // The login's forms, over the served base.
+      {"Onglets (login)",
+       [&] {
+         TEnsembleOnglets o;
+         P::Onglets(Prof, Racine, o, TypeGenreEspace::Espace_Professeur);
+       }},
+      {"ClassesEtGroupes (login)",
+       [&] { P::ClassesEtGroupes(Prof, 0, 0, TypeGenreEspace::Espace_Professeur, Racine, 0, 0); }},
+      {"DisciplinesEtProfesseurs (login)",
        [&] {
          THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(inspecteur, Racine, 0,
                                                                           TypeGenreEspace::Espace_Academie);

@@ -1,8 +1,8 @@
 #include "web/pages/VlqHttpDonneesListeServices.h"
 
 #include "business/assessment/ParcoursVlq.h"
+#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqService.h"
-#include "business/people/VlqPeriodeNotation.h"
 #include "core/ChainesRessources.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/assessment/TableVlq_Classe.h"
@@ -20,12 +20,12 @@ namespace {
 
 namespace as = business::assessment;
 namespace ma = model::assessment;
-using as::TContextePeriodeNotation;
 using as::TSauvegardeCurseur;
 using as::TypeChoixNotation;
 using as::TypeGenreNotation;
 using core::Cardinal;
 using core::Integer;
+using model::queries::TBaseXiVlq;
 using model::shared::TypeGenrePeriodeNotation;
 using web::protocol::TNoeudXml;
 using X = web::protocol::TXmlDonneesProduit;
@@ -33,13 +33,10 @@ using X = web::protocol::TXmlDonneesProduit;
 const core::TRessourceChaine RS_CoEnseignants = core::DeclarerRessourceChaine(
     {core::kModuleProgramme, 61291, u"VlqHttpDonneesListeServices_RS_CoEnseignants", u"co-enseignants"});
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
-
 constexpr Integer kOngletCompetences = 45;
 constexpr Integer kOngletEvaluation = 56;
 
-bool ActifDansStandard(Cardinal AService, std::initializer_list<TypeGenrePeriodeNotation> AGenres) {
-  auto& b = Base();
+bool ActifDansStandard(TBaseXiVlq& b, Cardinal AService, std::initializer_list<TypeGenrePeriodeNotation> AGenres) {
   for (const auto g : AGenres) {
     const Cardinal p = b.XiPeriodeNotation()->GetPeriodeStd(g);
     if (p && b.RequetesServiceNotation()->LaPeriodeNotationNumeroEstActivePourLeServiceNumero(p, AService)) return true;
@@ -48,8 +45,8 @@ bool ActifDansStandard(Cardinal AService, std::initializer_list<TypeGenrePeriode
 }
 
 // The service a node goes under in place of AService: the one it is attached to, if any.
-Cardinal OuRattachement(Cardinal AService) {
-  auto* services = Base().XiService();
+Cardinal OuRattachement(TBaseXiVlq& ABase, Cardinal AService) {
+  auto* services = ABase.XiService();
   const ma::TypeService* s = services->Lire(AService);
   if (!s || s->IdentServiceRattachement == 0) return AService;
   const Cardinal r = services->GetNumeroServiceRattachement(*s);
@@ -59,12 +56,12 @@ Cardinal OuRattachement(Cardinal AService) {
 // The parent service of the current one; 0 for the walk's own node, and
 // kSansNoeud when the service is not written at all.
 constexpr Cardinal kSansNoeud = 0xFFFFFFFFu;
-Cardinal ServiceParent(Cardinal AService, const ma::TypeService& AArticle) {
-  auto& b = Base();
+Cardinal ServiceParent(const TContexteAppel& AContexte, Cardinal AService, const ma::TypeService& AArticle) {
+  TBaseXiVlq& b = AContexte.Base;
   auto* services = b.XiService();
   if (AArticle.GetEstService()) {
     if (AArticle.IdentServiceRattachement == 0) return 0;
-    const auto& calcul = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
+    const auto& calcul = AContexte.Periode.PeriodeNotationCalculCourante;
     if (!b.RequetesServiceNotation()->NumerosSousServiceDeServiceNumero(AService, true, calcul).empty())
       return kSansNoeud;
     const Cardinal r = services->GetNumeroServiceRattachement(AArticle);
@@ -75,7 +72,7 @@ Cardinal ServiceParent(Cardinal AService, const ma::TypeService& AArticle) {
     // The subject service of the class's part of the group service.
     if (const Cardinal partie = services->GetNumeroServicePartie(pere, AArticle.NumeroClasse)) pere = partie;
   }
-  return pere ? OuRattachement(pere) : 0;
+  return pere ? OuRattachement(b, pere) : 0;
 }
 
 // The child "Service" of ANoeud naming the service; null when none.
@@ -83,31 +80,20 @@ TNoeudXml NoeudDuService(TNoeudXml ANoeud, Cardinal AService) {
   return TXmlDonneesService::GetNoeudParNumero(ANoeud, u"Service", AService);
 }
 
-void ServicesDeGroupeOuClasse(Integer AGenre, Cardinal ANumero, core::TCardinalDynArray& AServices) {
-  auto* services = Base().XiService();
+void ServicesDeGroupeOuClasse(TBaseXiVlq& ABase, Integer AGenre, Cardinal ANumero, core::TCardinalDynArray& AServices) {
+  auto* services = ABase.XiService();
   AServices = AGenre == 1 ? services->NumerosArticlesDeClasseNumero(ANumero, false)
                           : services->NumerosArticlesDeGroupeNumero(ANumero, false);
 }
 
 }  // namespace
 
-TPeriodeDeCalculPage::TPeriodeDeCalculPage(Cardinal APeriode, TypeChoixNotation AChoix)
-    : FAvant(TContextePeriodeNotation::Courant()) {
-  auto& e = TContextePeriodeNotation::Courant();
-  e.NumeroPeriodeNotationCourante = APeriode;
-  e.ChoixNotationCourant = AChoix;
-  e.PeriodeNotationCalculCourante = business::people::PeriodeCalculCourante();
+TContexteAppel SurLaPeriode(const TContexteAppel& AContexte, Cardinal APeriode, TypeChoixNotation AChoix) {
+  return AContexte.PourProfesseur(as::GetNumeroProfesseurCourant()).PourPeriode(APeriode, AChoix);
 }
 
-TPeriodeDeCalculPage::~TPeriodeDeCalculPage() { TContextePeriodeNotation::Courant() = FAvant; }
-
-THttpDonneesListeServices::TypeContexteParcours& THttpDonneesListeServices::Contexte() {
-  static TypeContexteParcours c;
-  return c;
-}
-
-bool THttpDonneesListeServices::EstActif(Cardinal AService, TypeChoixNotation AChoix, Cardinal APeriode,
-                                         TypeGenreNotation AGenre) {
+bool THttpDonneesListeServices::EstActif(TBaseXiVlq& ABase, Cardinal AService, TypeChoixNotation AChoix,
+                                         Cardinal APeriode, TypeGenreNotation AGenre) {
   using P = TypeGenrePeriodeNotation;
   switch (AChoix) {
     case TypeChoixNotation::TousLesDevoirs:
@@ -115,28 +101,29 @@ bool THttpDonneesListeServices::EstActif(Cardinal AService, TypeChoixNotation AC
     case TypeChoixNotation::AnneeComplete:
       switch (AGenre) {
         case TypeGenreNotation::Trimestrielle:
-          return ActifDansStandard(AService, {P::pnTrimestre1, P::pnTrimestre2, P::pnTrimestre3});
+          return ActifDansStandard(ABase, AService, {P::pnTrimestre1, P::pnTrimestre2, P::pnTrimestre3});
         case TypeGenreNotation::Semestrielle:
-          return ActifDansStandard(AService, {P::pnSemestre1, P::pnSemestre2});
+          return ActifDansStandard(ABase, AService, {P::pnSemestre1, P::pnSemestre2});
         case TypeGenreNotation::Annuelle:
-          return ActifDansStandard(AService, {P::pnAnnuelle});
+          return ActifDansStandard(ABase, AService, {P::pnAnnuelle});
         default:
           return false;
       }
     default:
-      return Base().RequetesServiceNotation()->LaPeriodeNotationNumeroEstActivePourLeServiceNumero(APeriode, AService);
+      return ABase.RequetesServiceNotation()->LaPeriodeNotationNumeroEstActivePourLeServiceNumero(APeriode, AService);
   }
 }
 
-void THttpDonneesListeServices::ParcourirService(TypeChoixNotation AChoix, Cardinal APeriode, TNoeudXml ANoeud,
+void THttpDonneesListeServices::ParcourirService(TNoeudXml ANoeud, const TContexteAppel& AContexte,
+                                                 const TypeContexteParcours& AParcours,
                                                  const TCreerNoeud& ACreerNoeud) {
-  auto* services = Base().XiService();
+  auto* services = AContexte.Base.XiService();
   TSauvegardeCurseur sauve(services);
   const Cardinal n = services->NumArticleCourant;
   const ma::TypeService* article = services->Lire(n);
-  if (!article || !EstActif(n, AChoix, APeriode, Contexte().GenreNotation)) return;
+  if (!article || !EstActif(AContexte.Base, n, AParcours.Choix, AParcours.Periode, AParcours.GenreNotation)) return;
   const ma::TypeService s = *article;
-  const Cardinal parent = ServiceParent(n, s);
+  const Cardinal parent = ServiceParent(AContexte, n, s);
   if (parent == kSansNoeud) return;
   TNoeudXml pere = ANoeud;
   if (parent != 0) {
@@ -151,8 +138,7 @@ void THttpDonneesListeServices::ParcourirService(TypeChoixNotation AChoix, Cardi
   if (NoeudDuService(pere, n).EstNul()) ACreerNoeud(pere);
 }
 
-TNoeudXml THttpDonneesListeServices::CreerNoeudService(TNoeudXml ANoeud, Cardinal AService) {
-  auto& b = Base();
+TNoeudXml THttpDonneesListeServices::CreerNoeudService(TNoeudXml ANoeud, TBaseXiVlq& b, Cardinal AService) {
   const ma::TypeService* article = b.XiService()->Lire(AService);
   if (!article) return {};
   const ma::TypeService s = *article;
@@ -171,8 +157,8 @@ TNoeudXml THttpDonneesListeServices::CreerNoeudService(TNoeudXml ANoeud, Cardina
   return noeud;
 }
 
-void THttpDonneesListeServices::Liste(TNoeudXml AReponse, TNoeudXml ARequete, webserver::TypeGenreEspace) {
-  auto& b = Base();
+void THttpDonneesListeServices::Liste(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& b = AContexte.Base;
   Cardinal professeur = 0, ressource = 0, periode = 0;
   Integer genre = 0, choix = 0, onglet = 0;
   (void)TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
@@ -197,34 +183,31 @@ void THttpDonneesListeServices::Liste(TNoeudXml AReponse, TNoeudXml ARequete, we
     auto* competences = b.RequetesCompetence();
     for (const Cardinal n : classe ? competences->NumeroServicesLVEDeClasse(ressource)
                                    : competences->NumeroServicesLVEDeGroupe(ressource))
-      CreerNoeudService(liste, n);
+      CreerNoeudService(liste, b, n);
     return;
   }
   if (onglet == kOngletEvaluation) {
     core::TCardinalDynArray numeros;
-    ServicesDeGroupeOuClasse(genre, ressource, numeros);
+    ServicesDeGroupeOuClasse(b, genre, ressource, numeros);
     for (const Cardinal n : numeros)
       if (services->EstService(n) && b.RequetesServiceNotation()->EstServiceDeProfesseur(n, professeur))
-        CreerNoeudService(liste, n);
+        CreerNoeudService(liste, b, n);
     return;
   }
 
-  const TPeriodeDeCalculPage contextePeriode(periode, static_cast<TypeChoixNotation>(choix));
-  struct TGarde {
-    TypeContexteParcours Avant = Contexte();
-    ~TGarde() { Contexte() = Avant; }
-  } garde;
-  auto& c = Contexte();
+  const TContexteAppel page = SurLaPeriode(AContexte, periode, static_cast<TypeChoixNotation>(choix));
+  const TPorteeContexte portee(page);
+  TypeContexteParcours c;
   c.Professeur = professeur;
   c.Choix = static_cast<TypeChoixNotation>(choix);
   c.Periode = periode;
   c.GenreNotation = classe ? b.XiClasse()->GetGenreNotation(ressource) : TypeGenreNotation::Aucun;
   c.EstProfPrincipal = classe ? b.XiClasse()->EstProfPrincipalDeLaClasse(ressource, professeur) : true;
-  const auto creer = [&](TNoeudXml APere) { return CreerNoeudService(APere, services->NumArticleCourant); };
+  const auto creer = [&](TNoeudXml APere) { return CreerNoeudService(APere, b, services->NumArticleCourant); };
   const auto etape = [&](Cardinal n) {
     if (!c.EstProfPrincipal && !as::LeProfesseurEnseigneDansLeService(n, professeur)) return;
     services->AccederParNumero(n);
-    ParcourirService(c.Choix, c.Periode, liste, creer);
+    ParcourirService(liste, page, c, creer);
   };
   if (classe) {
     b.XiClasse()->AccederParNumero(ressource);
@@ -249,9 +232,10 @@ void THttpDonneesListeServices::Liste(TNoeudXml AReponse, TNoeudXml ARequete, we
 }
 
 void InscrireProducteurListeServices() {
-  web::protocol::InscrireProducteurSession(u"ListeServices", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesListeServices::Liste(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
-  });
+  InscrireProducteurPage(u"ListeServices",
+                         [](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           THttpDonneesListeServices::Liste(AAppel.Reponse, AAppel.Requete, AContexte);
+                         });
 }
 
 }  // namespace web::pages

@@ -5,15 +5,16 @@
 // service under the one it is attached to. The bulletin pages build their
 // service lines with the same walker.
 //
-// The list sets the calculation period for its duration and puts it back;
-// it writes nothing to the base and puts back every cursor it moves. A
-// class or group naming no row gives an empty "Liste". Main thread only.
+// The list computes over the request's period for its duration (the
+// teacher in force kept) and puts it back; it writes nothing to the base
+// and puts back every cursor it moves. A class or group naming no row gives
+// an empty "Liste". Main thread only.
 #include <functional>
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "core/Types.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
-#include "webserver/PublicationServeurHttp.h"
 
 namespace web::pages {
 
@@ -21,7 +22,7 @@ class THttpDonneesListeServices {
  public:
   THttpDonneesListeServices() = delete;
 
-  // What one walk knows besides the service: kept for the walk's duration.
+  // What one walk knows besides the service: made by the walk's caller.
   struct TypeContexteParcours {
     core::Cardinal Professeur = 0;
     business::assessment::TypeChoixNotation Choix = business::assessment::TypeChoixNotation::TousLesDevoirs;
@@ -29,43 +30,37 @@ class THttpDonneesListeServices {
     business::assessment::TypeGenreNotation GenreNotation = business::assessment::TypeGenreNotation::Aucun;
     bool EstProfPrincipal = false;
   };
-  static TypeContexteParcours& Contexte();
 
   // Writes the node of the service table's current service under the
   // parent and answers it (null when it writes nothing).
   using TCreerNoeud = std::function<web::protocol::TNoeudXml(web::protocol::TNoeudXml APere)>;
 
   static void Liste(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                    webserver::TypeGenreEspace AGenreEspace);
+                    const TContexteAppel& AContexte);
   // One step of the walk for the service table's current service: when it
-  // is active for the choice and period, its node goes under its parent's
-  // node among ANoeud's "Service" children (the parent's written first
-  // when missing, with the service table on the parent). The service
-  // cursor comes back as it was.
-  static void ParcourirService(business::assessment::TypeChoixNotation AChoix, core::Cardinal APeriode,
-                               web::protocol::TNoeudXml ANoeud, const TCreerNoeud& ACreerNoeud);
+  // is active for the walk's choice and period, its node goes under its
+  // parent's node among ANoeud's "Service" children (the parent's written
+  // first when missing, with the service table on the parent). AContexte is
+  // the call in force, over its calculation period. The service cursor
+  // comes back as it was.
+  static void ParcourirService(web::protocol::TNoeudXml ANoeud, const TContexteAppel& AContexte,
+                               const TypeContexteParcours& AParcours, const TCreerNoeud& ACreerNoeud);
   // The node of one service with its subject, class, group and teachers;
   // null for a number naming no row.
-  static web::protocol::TNoeudXml CreerNoeudService(web::protocol::TNoeudXml ANoeud, core::Cardinal AService);
+  static web::protocol::TNoeudXml CreerNoeudService(web::protocol::TNoeudXml ANoeud, model::queries::TBaseXiVlq& ABase,
+                                                    core::Cardinal AService);
   // Whether the service is active for the choice and period, the class's
   // notation kind deciding the whole year.
-  static bool EstActif(core::Cardinal AService, business::assessment::TypeChoixNotation AChoix,
-                       core::Cardinal APeriode, business::assessment::TypeGenreNotation AGenre);
+  static bool EstActif(model::queries::TBaseXiVlq& ABase, core::Cardinal AService,
+                       business::assessment::TypeChoixNotation AChoix, core::Cardinal APeriode,
+                       business::assessment::TypeGenreNotation AGenre);
 };
 
-// The calculation period of a page (the period, its choice and what the
-// business objects compute from them), set for the page and put back as it
-// was, an exception included.
-class TPeriodeDeCalculPage {
- public:
-  TPeriodeDeCalculPage(core::Cardinal APeriode, business::assessment::TypeChoixNotation AChoix);
-  ~TPeriodeDeCalculPage();
-  TPeriodeDeCalculPage(const TPeriodeDeCalculPage&) = delete;
-  TPeriodeDeCalculPage& operator=(const TPeriodeDeCalculPage&) = delete;
-
- private:
-  business::assessment::TEtatPeriodeNotation FAvant;
-};
+// The call over the period and choice a request names, for the teacher the
+// business objects already work for: what a page that computes over a
+// period, and for no teacher of its own, puts in force (TPorteeContexte).
+TContexteAppel SurLaPeriode(const TContexteAppel& AContexte, core::Cardinal APeriode,
+                            business::assessment::TypeChoixNotation AChoix);
 
 // Plugs "ListeServices" into the user session's dispatch table.
 void InscrireProducteurListeServices();

@@ -29,7 +29,8 @@ class ListeServices : public TEcoleBulletins {
     TXmlDonneesPeriodeNotation::CreerNoeud(requete, u"Periode", APeriode ? APeriode : T1, AChoix, u"");
     X::CreerCategorie(requete, u"Onglet", AOnglet, -1);
     const TNoeudXml racine = DocReponse.CreerRacine(u"ListeServicesReponse");
-    THttpDonneesListeServices::Liste(racine, requete, webserver::TypeGenreEspace::Espace_Professeur);
+    THttpDonneesListeServices::Liste(racine, requete,
+                                     Contexte(webserver::TypeGenreEspace::Espace_Professeur, AProfesseur));
     return racine;
   }
   std::vector<String> Idents(TNoeudXml ANoeud) const {

@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "business/people/VlqMatiere.h"
 #include "web/pages/LiaisonsXml.h"
@@ -38,6 +40,7 @@ class Listes : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(D(2027, 1, 10) + 0.5));
     Racine = Doc.CreerRacine(u"R");
     Principal = Professeur(u"Bernard", true, u"bernard@ecole.test");
@@ -128,6 +131,11 @@ class Listes : public business::people::essai::TFixtureBase {
     return "Classe:" + platform::U8(Ident(TypeLiaisonXml::Classe, AClasse)) + AReste;
   }
 
+  // A call on the fixture's base from that space.
+  TContexteAppel Contexte(E AEspace = E::Espace_Commun) const { return essai::ContexteEssai(*Base, AEspace); }
+
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml Doc, DocRequete;
   TNoeudXml Racine;
   Cardinal Principal = 0, A = 0, B = 0, Durand = 0, Martin = 0, G1 = 0;
@@ -181,7 +189,7 @@ TEST_F(Listes, ClassesEtElevesPutsEachStudentUnderHisLastClassAtTheDate) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
     Racine.SupprimerEnfants();
-    THttpDonneesListeDeProfesseur::ClassesEtEleves(Racine, c.Genre == 2 ? G1 : A, c.Date, c.Genre);
+    THttpDonneesListeDeProfesseur::ClassesEtEleves(Racine, Contexte(), c.Genre == 2 ? G1 : A, c.Date, c.Genre);
     std::map<Cardinal, std::vector<Cardinal>> lu;
     for (const auto& classe : Racine.Enfants()) {
       EXPECT_EQ(classe.Nom(), u"Classe");
@@ -227,7 +235,7 @@ TEST_F(Listes, DiaryCategoriesSayWhetherTheyMayBeEditedAndDeleted) {
   const Cardinal utilisee = Ligne(categories, [](auto& r) { r.Libelle = decltype(r.Libelle)(u"Sortie"); });
   const Cardinal libre = Ligne(categories, [](auto& r) { r.Libelle = decltype(r.Libelle)(u"Atelier"); });
   Ligne(Base->XiCahierDeTexte(), [&](model::schoollife::TypeCahierDeTexte& r) { r.NumeroCategorie = utilisee; });
-  ListeCategoriesCahierDeTextes(Racine);
+  ListeCategoriesCahierDeTextes(Racine, Contexte());
   const auto lues = Racine.Enfant(u"ListeCategories").Enfants(u"Categorie");
   ASSERT_EQ(lues.size(), 3u);
   const auto booleen = [](TNoeudXml ANoeud, const char16_t* ANom) {
@@ -251,8 +259,8 @@ TEST_F(Listes, DiaryCategoriesSayWhetherTheyMayBeEditedAndDeleted) {
 
 TEST_F(Listes, ListsOverProvisionalTablesAnswerTheirEmptyCategory) {
   Ligne(Base->XiStage(), [](auto&) {});
-  THttpDonneesListeDEleve::Stages(Racine, Racine, E::Espace_Eleve);
-  THttpDonneesListeMaitreDeStage::Stages(Racine, Racine, E::Espace_Entreprise);
+  THttpDonneesListeDEleve::Stages(Racine, Racine, Contexte(E::Espace_Eleve));
+  THttpDonneesListeMaitreDeStage::Stages(Racine, Racine, Contexte(E::Espace_Entreprise));
   EXPECT_EQ(Resume(Racine), (std::vector<std::string>{"Stages:::", "Stages:::"}));
   for (const auto& e : Racine.Enfants()) EXPECT_TRUE(e.Enfants().empty());
 }
@@ -275,7 +283,8 @@ TEST_F(Listes, ATeachersHomeworkModelsComeAfterTheSchoolsAndNotAnotherTeachers) 
   const Cardinal sien = modele(Principal, u"Fiche 2", TypeGenreTravailAFaire::G2_AFaire);
   modele(autre, u"Fiche 1", TypeGenreTravailAFaire::G1_AApprendre);
 
-  ListeModelesTravailAFaire(Racine, Requete({{u"Professeur", -1, IdentDe(TypeLiaisonXml::Professeur, Principal)}}));
+  ListeModelesTravailAFaire(Racine, Requete({{u"Professeur", -1, IdentDe(TypeLiaisonXml::Professeur, Principal)}}),
+                            Contexte());
   const TNoeudXml liste = Racine.Enfant(u"ListeModeles");
   const auto ident = [&](Cardinal n) { return platform::U8(webserver::_THttpChaine::CardinalToString(modeles->NumeroEnIdent(n))); };
   EXPECT_EQ(Resume(liste), (std::vector<std::string>{"Modele:" + ident(lecon) + ":1:", "Modele:" + ident(redaction) + ":2:",
@@ -293,7 +302,7 @@ TEST_F(Listes, ATeachersHomeworkModelsComeAfterTheSchoolsAndNotAnotherTeachers) 
 
   // Without a teacher, the school's alone.
   Racine.SupprimerEnfants();
-  ListeModelesTravailAFaire(Racine, Racine);
+  ListeModelesTravailAFaire(Racine, Racine, Contexte());
   EXPECT_EQ(Racine.Enfant(u"ListeModeles").Enfants(u"Modele").size(), 2u);
 }
 
@@ -329,8 +338,9 @@ TEST_F(Listes, StudentsOfAPeriodAreThoseWhoseLastClassInItsWindowIsTheClass) {
     Racine.SupprimerEnfants();
     const Cardinal periode = c.Periode == 9 ? 9999 : IdentDe(TypeLiaisonXml::PeriodeNotation, c.Periode);
     const Cardinal ressource = c.Genre == 1 ? IdentDe(TypeLiaisonXml::Classe, A) : IdentDe(TypeLiaisonXml::Groupe, G1);
-    THttpDonneesListeDeProfesseur::Eleves(Racine, Requete({{u"Ressource", c.Genre, ressource}, {u"Periode", -1, periode}}),
-                                          E::Espace_Professeur);
+    THttpDonneesListeDeProfesseur::Eleves(Racine,
+                                          Requete({{u"Ressource", c.Genre, ressource}, {u"Periode", -1, periode}}),
+                                          Contexte(E::Espace_Professeur));
     std::map<Cardinal, Cardinal> lu;
     for (const auto& e : Racine.Enfant(u"Liste").Enfants()) {
       EXPECT_EQ(e.Nom(), u"Eleve");
@@ -348,18 +358,20 @@ TEST_F(Listes, StudentsOfAPeriodAreThoseWhoseLastClassInItsWindowIsTheClass) {
 TEST_F(Listes, CompetenceTabAddsTheMultiSelectionEntryOnlyForSeveralStudents) {
   const auto liste = [&](Integer AGenreRessource, Cardinal ARessource) {
     Racine.SupprimerEnfants();
-    THttpDonneesListeDeProfesseur::Eleves(
-        Racine,
-        Requete({{u"Ressource", AGenreRessource, ARessource},
-                 {u"Periode", -1, IdentDe(TypeLiaisonXml::PeriodeNotation, 1)},
-                 {u"Professeur", -1, IdentDe(TypeLiaisonXml::Professeur, Principal)},
-                 {u"Onglet", 45, -1}}),
-        E::Espace_Professeur);
+    THttpDonneesListeDeProfesseur::Eleves(Racine,
+                                          Requete({{u"Ressource", AGenreRessource, ARessource},
+                                                   {u"Periode", -1, IdentDe(TypeLiaisonXml::PeriodeNotation, 1)},
+                                                   {u"Professeur", -1, IdentDe(TypeLiaisonXml::Professeur, Principal)},
+                                                   {u"Onglet", 45, -1}}),
+                                          Contexte(E::Espace_Professeur));
     return Racine.Enfant(u"Liste").Enfants(u"Eleve");
   };
   const Cardinal classeA = IdentDe(TypeLiaisonXml::Classe, A);
   EXPECT_TRUE(liste(1, classeA).empty()) << "nobody is visible while no filter is installed";
-  InstallerFiltreElevePilier([](Cardinal, Cardinal, Cardinal) { return true; });
+  InstallerFiltreElevePilier([&](model::queries::TBaseXiVlq& ABase, Cardinal, Cardinal, Cardinal) {
+    EXPECT_EQ(&ABase, Base.get()) << "the filter reads the call's base";
+    return true;
+  });
   const auto plusieurs = liste(1, classeA);
   ASSERT_EQ(plusieurs.size(), 3u);
   EXPECT_EQ(N(plusieurs[0]), u"0");
@@ -367,7 +379,8 @@ TEST_F(Listes, CompetenceTabAddsTheMultiSelectionEntryOnlyForSeveralStudents) {
   bool multi = false;
   EXPECT_FALSE(web::protocol::TXmlDonneesProduit::GetBoolean(multi, plusieurs[0], u"MultiSelection"));
   EXPECT_TRUE(multi);
-  InstallerFiltreElevePilier([&](Cardinal, Cardinal AEleve, Cardinal) { return AEleve == Martin; });
+  InstallerFiltreElevePilier(
+      [&](model::queries::TBaseXiVlq&, Cardinal, Cardinal AEleve, Cardinal) { return AEleve == Martin; });
   const auto seul = liste(1, classeA);
   ASSERT_EQ(seul.size(), 1u);
   EXPECT_EQ(N(seul[0]), Ident(TypeLiaisonXml::Eleve, Martin));
@@ -407,9 +420,10 @@ TEST_F(Listes, SubjectsOfTheClassAndItsGroupsInactiveWhereTheTeacherTeachesNone)
     Racine.SupprimerEnfants();
     const Cardinal ressource = c.Genre == 1 ? IdentDe(TypeLiaisonXml::Classe, A) : IdentDe(TypeLiaisonXml::Groupe, G1);
     THttpDonneesListeDeProfesseur::MatieresDeCours(
-        Racine, Requete({{u"Professeur", -1, IdentDe(TypeLiaisonXml::Professeur, c.Professeur)},
-                         {u"Ressource", c.Genre, ressource}}),
-        c.Espace);
+        Racine,
+        Requete({{u"Professeur", -1, IdentDe(TypeLiaisonXml::Professeur, c.Professeur)},
+                 {u"Ressource", c.Genre, ressource}}),
+        Contexte(c.Espace));
     std::vector<std::pair<Cardinal, bool>> lu;
     for (const auto& m : Racine.Enfant(u"ListeMatieres").Enfants(u"Matiere")) {
       Cardinal n = 0;
@@ -441,8 +455,10 @@ TEST_F(Listes, FooterAppraisalsAreGroupedByKind) {
   });
   const auto liste = [&](Cardinal APeriode) {
     Racine.SupprimerEnfants();
-    ListeAppreciationsPiedDeBulletin(Racine, Requete({{u"Ressource", 1, IdentDe(TypeLiaisonXml::Classe, B)},
-                                                      {u"Periode", -1, IdentDe(TypeLiaisonXml::PeriodeNotation, APeriode)}}));
+    ListeAppreciationsPiedDeBulletin(Racine,
+                                     Requete({{u"Ressource", 1, IdentDe(TypeLiaisonXml::Classe, B)},
+                                              {u"Periode", -1, IdentDe(TypeLiaisonXml::PeriodeNotation, APeriode)}}),
+                                     Contexte());
     return Racine;
   };
   EXPECT_EQ(Resume(liste(1)), (std::vector<std::string>{"Liste:::"}));
@@ -465,7 +481,7 @@ TEST_F(Listes, MonthsAreTheCurrentOneTheYearThenEachMonthWithAnOpenDay) {
     j.DateDebut = D(2027, 7, 1);
     j.DateFin = D(2027, 7, 31) + 0.99;
   });
-  ListeMois(Racine);
+  ListeMois(Racine, Contexte());
   const auto mois = Racine.Enfant(u"Liste").Enfants(u"Mois");
   ASSERT_EQ(mois.size(), 2u + 11u);  // 12 months of the year, July without an open day
   const auto dates = [](TNoeudXml AMois) {
@@ -494,7 +510,7 @@ TEST_F(Listes, LevelsStartWithTheChoiceEntryAndSkipUnlabelledOnes) {
   const Cardinal sixieme = Ligne(Base->XiNiveau(), [](model::shared::TypeNiveau& n) { n.Libelle = u"6EME"; });
   Ligne(Base->XiNiveau(), [](model::shared::TypeNiveau& n) { n.Libelle = u""; });
   const Cardinal cinquieme = Ligne(Base->XiNiveau(), [](model::shared::TypeNiveau& n) { n.Libelle = u"5EME"; });
-  ListeNiveaux(Racine);
+  ListeNiveaux(Racine, Contexte());
   const auto niveaux = Racine.Enfant(u"Liste").Enfants(u"Niveau");
   std::vector<String> lus;
   for (const auto& n : niveaux) lus.push_back(N(n));
@@ -521,7 +537,7 @@ TEST_F(Listes, ParentsSeeEachTeacherOnceWithEachSubjectOnce) {
   const Cardinal autreGroupe = business::people::essai::Groupe(*Base, u"G2");
   Service(anglais, groupe, B, autreGroupe);  // Durand is not in G2: not counted
   THttpDonneesListe::Emails(Racine, Requete({{u"Membre", -1, IdentDe(TypeLiaisonXml::Eleve, Durand)}}),
-                            E::Espace_Parent);
+                            Contexte(E::Espace_Parent));
   const auto profs = Racine.Enfants(u"Ressource");
   ASSERT_EQ(profs.size(), 2u);
   const auto lire = [&](TNoeudXml AProf, String& AEMail, bool& APrincipal, std::vector<Cardinal>& AMatieres) {
@@ -550,7 +566,7 @@ TEST_F(Listes, ParentsSeeEachTeacherOnceWithEachSubjectOnce) {
   EXPECT_EQ(matieres, std::vector<Cardinal>{anglais});
   Racine.SupprimerEnfants();
   THttpDonneesListe::Emails(Racine, Requete({{u"Membre", -1, IdentDe(TypeLiaisonXml::Eleve, Durand)}}),
-                            E::Espace_Eleve);
+                            Contexte(E::Espace_Eleve));
   EXPECT_TRUE(Racine.Enfants().empty());
 }
 
@@ -564,7 +580,7 @@ TEST_F(Listes, TeachersSeeTheParentsWhoReceiveTheirInformation) {
   LienResponsable(*Base, Martin, pere, 2, [](auto& r) { r.DestinataireInfosProfesseur = false; });
   LienResponsable(*Base, Durand, tuteur, 1, [](auto& r) { r.DestinataireInfosProfesseur = true; });
   THttpDonneesListe::Emails(Racine, Requete({{u"Ressource", 1, IdentDe(TypeLiaisonXml::Classe, A)}}),
-                            E::Espace_Professeur);
+                            Contexte(E::Espace_Professeur));
   const TNoeudXml liste = Racine.Enfant(u"ListeRessources");
   // Durand left 6A after the first trimester: only Martin's mother.
   ASSERT_EQ(liste.Enfants().size(), 1u);
@@ -578,19 +594,19 @@ TEST_F(Listes, TeachersSeeTheParentsWhoReceiveTheirInformation) {
 }
 
 TEST_F(Listes, CompetencesOfAMissingPillarAreAnEmptyList) {
-  THttpDonneesListeDeProfesseur::Competences(Racine, Requete({{u"Pilier", -1, 4242}}), E::Espace_Professeur);
+  THttpDonneesListeDeProfesseur::Competences(Racine, Requete({{u"Pilier", -1, 4242}}), Contexte(E::Espace_Professeur));
   EXPECT_EQ(Resume(Racine), (std::vector<std::string>{"Liste:::"}));
   EXPECT_TRUE(Racine.Enfant(u"Liste").Enfants().empty());
 }
 
 TEST_F(Listes, MissingRequestElementsGiveEmptyLists) {
   const TNoeudXml vide = Requete({});
-  THttpDonneesListeDeProfesseur::Eleves(Racine, vide, E::Espace_Professeur);
-  THttpDonneesListeDeProfesseur::MatieresDeCours(Racine, vide, E::Espace_Professeur);
-  THttpDonneesListeDeProfesseur::Competences(Racine, vide, E::Espace_Professeur);
-  ListeAppreciationsPiedDeBulletin(Racine, vide);
-  THttpDonneesListe::Emails(Racine, vide, E::Espace_Professeur);
-  THttpDonneesListe::Emails(Racine, vide, E::Espace_Parent);
+  THttpDonneesListeDeProfesseur::Eleves(Racine, vide, Contexte(E::Espace_Professeur));
+  THttpDonneesListeDeProfesseur::MatieresDeCours(Racine, vide, Contexte(E::Espace_Professeur));
+  THttpDonneesListeDeProfesseur::Competences(Racine, vide, Contexte(E::Espace_Professeur));
+  ListeAppreciationsPiedDeBulletin(Racine, vide, Contexte());
+  THttpDonneesListe::Emails(Racine, vide, Contexte(E::Espace_Professeur));
+  THttpDonneesListe::Emails(Racine, vide, Contexte(E::Espace_Parent));
   EXPECT_EQ(Resume(Racine), (std::vector<std::string>{"Liste:::", "ListeMatieres:::", "Liste:::", "Liste:::",
                                                       "ListeRessources:::"}));
   for (const auto& e : Racine.Enfants()) EXPECT_TRUE(e.Enfants().empty());
@@ -614,31 +630,40 @@ TEST_F(Listes, EveryListLeavesCursorsTeacherAndPeriod) {
   const std::pair<const char*, std::function<void()>> listes[] = {
       {"classes and groups", [&] { THttpDonneesListe::ClasseEtGroupes(Racine, E::Espace_Etablissement); }},
       {"student classes", [&] { THttpDonneesListeDEleve::ClasseEtGroupes(Durand, Racine, E::Espace_Parent); }},
-      {"classes and students", [&] { THttpDonneesListeDeProfesseur::ClassesEtEleves(Racine, G1, kFinT2 + 1, 2); }},
-      {"diary categories", [&] { ListeCategoriesCahierDeTextes(Racine); }},
-      {"students", [&] {
+      {"classes and students",
+       [&] { THttpDonneesListeDeProfesseur::ClassesEtEleves(Racine, Contexte(), G1, kFinT2 + 1, 2); }},
+      {"diary categories", [&] { ListeCategoriesCahierDeTextes(Racine, Contexte()); }},
+      {"students",
+       [&] {
          THttpDonneesListeDeProfesseur::Eleves(Racine, Requete({{u"Ressource", 1, IdentDe(TypeLiaisonXml::Classe, A)}}),
-                                               E::Espace_Professeur);
+                                               Contexte(E::Espace_Professeur));
        }},
-      {"subjects", [&] {
+      {"subjects",
+       [&] {
          THttpDonneesListeDeProfesseur::MatieresDeCours(
-             Racine, Requete({{u"Professeur", -1, IdentDe(TypeLiaisonXml::Professeur, Principal)},
-                              {u"Ressource", 1, IdentDe(TypeLiaisonXml::Classe, B)}}),
-             E::Espace_Professeur);
+             Racine,
+             Requete({{u"Professeur", -1, IdentDe(TypeLiaisonXml::Professeur, Principal)},
+                      {u"Ressource", 1, IdentDe(TypeLiaisonXml::Classe, B)}}),
+             Contexte(E::Espace_Professeur));
        }},
-      {"appraisals", [&] {
-         ListeAppreciationsPiedDeBulletin(Racine, Requete({{u"Ressource", 1, IdentDe(TypeLiaisonXml::Classe, B)},
-                                                           {u"Periode", -1, IdentDe(TypeLiaisonXml::PeriodeNotation, 2)}}));
+      {"appraisals",
+       [&] {
+         ListeAppreciationsPiedDeBulletin(Racine,
+                                          Requete({{u"Ressource", 1, IdentDe(TypeLiaisonXml::Classe, B)},
+                                                   {u"Periode", -1, IdentDe(TypeLiaisonXml::PeriodeNotation, 2)}}),
+                                          Contexte());
        }},
-      {"months", [&] { ListeMois(Racine); }},
-      {"levels", [&] { ListeNiveaux(Racine); }},
-      {"parent e-mails", [&] {
+      {"months", [&] { ListeMois(Racine, Contexte()); }},
+      {"levels", [&] { ListeNiveaux(Racine, Contexte()); }},
+      {"parent e-mails",
+       [&] {
          THttpDonneesListe::Emails(Racine, Requete({{u"Membre", -1, IdentDe(TypeLiaisonXml::Eleve, Durand)}}),
-                                   E::Espace_Parent);
+                                   Contexte(E::Espace_Parent));
        }},
-      {"teacher e-mails", [&] {
+      {"teacher e-mails",
+       [&] {
          THttpDonneesListe::Emails(Racine, Requete({{u"Ressource", 1, IdentDe(TypeLiaisonXml::Classe, A)}}),
-                                   E::Espace_Professeur);
+                                   Contexte(E::Espace_Professeur));
        }},
   };
   for (const auto& [nom, liste] : listes) {

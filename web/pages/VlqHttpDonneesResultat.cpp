@@ -5,11 +5,9 @@
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/ParcoursVlq.h"
-#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "business/people/VlqMention.h"
 #include "business/people/VlqMoyenne2.h"
-#include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqRelationClasseEleve.h"
 #include "core/ChainesRessources.h"
 #include "core/Traduction.h"
@@ -27,17 +25,15 @@ namespace web::pages {
 
 namespace {
 
-using business::assessment::TContextePeriodeNotation;
 using business::assessment::TypeNote;
 using core::Cardinal;
 using core::Integer;
 using core::String;
 using model::assessment::TypeAppreciationGenerale;
 using model::assessment::TypeBulletin;
+using model::queries::TBaseXiVlq;
 using web::protocol::TNoeudXml;
 using X = web::protocol::TXmlDonneesProduit;
-
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
 
 // The texts used while the dictionary has none.
 [[maybe_unused]] const bool kTextesDeclares = [] {
@@ -67,29 +63,6 @@ constexpr TypeGroupeSlots kGroupes[] = {
 TypeAppreciationGenerale Slot(int AIndice) { return static_cast<TypeAppreciationGenerale>(AIndice); }
 Integer GenreDuSlot(TypeAppreciationGenerale ASlot) { return static_cast<Integer>(ASlot) + 1; }
 
-// The teacher and the calculation period of the page, put back as they
-// were (the teacher cleared), an exception included.
-class TContextePage {
- public:
-  TContextePage(Cardinal AProfesseur, Cardinal APeriode, business::assessment::TypeChoixNotation AChoix)
-      : FPeriode(TContextePeriodeNotation::Courant()) {
-    business::assessment::ChangerProfesseurCourant(AProfesseur);
-    auto& e = TContextePeriodeNotation::Courant();
-    e.NumeroPeriodeNotationCourante = APeriode;
-    e.ChoixNotationCourant = AChoix;
-    e.PeriodeNotationCalculCourante = business::people::PeriodeCalculCourante();
-  }
-  ~TContextePage() {
-    TContextePeriodeNotation::Courant() = FPeriode;
-    business::assessment::ChangerProfesseurCourant(0);
-  }
-  TContextePage(const TContextePage&) = delete;
-  TContextePage& operator=(const TContextePage&) = delete;
-
- private:
-  business::assessment::TEtatPeriodeNotation FPeriode;
-};
-
 void EcrireMentions(TNoeudXml AReponse) {
   const TNoeudXml mentions = X::CreerCategorie(AReponse, u"Mentions", -1, -1);
   X::CreerCategorie(mentions, u"Mention", -1, 0, core::Traduire(u"VlqHttpAppreciationsGeneralesAucuneMention"));
@@ -97,12 +70,12 @@ void EcrireMentions(TNoeudXml AReponse) {
     TXmlDonneesMention::CreerNoeud(mentions, u"Mention", n);
 }
 
-// The "Appreciation" of a shown slot for one student over the period in
-// force, with the slot's title.
-void EcrireAppreciation(TNoeudXml ANoeud, TypeAppreciationGenerale ASlot, core::StringView ATitre, Cardinal AClasse,
-                        Cardinal AEleve) {
-  auto& b = Base();
-  const Cardinal periode = TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante;
+// The "Appreciation" of a shown slot for one student over the call's
+// period, with the slot's title.
+void EcrireAppreciation(TNoeudXml ANoeud, const TContexteAppel& AContexte, TypeAppreciationGenerale ASlot,
+                        core::StringView ATitre, Cardinal AClasse, Cardinal AEleve) {
+  TBaseXiVlq& b = AContexte.Base;
+  const Cardinal periode = AContexte.Periode.NumeroPeriodeNotationCourante;
   TNoeudXml appreciation;
   if (ASlot == TypeAppreciationGenerale::AG_Mention) {
     // The mention always carries 8, whatever the numbering of the others.
@@ -125,8 +98,8 @@ void EcrireAppreciation(TNoeudXml ANoeud, TypeAppreciationGenerale ASlot, core::
 
 }  // namespace
 
-TypeNote THttpDonneesResultat::MoyenneGeneraleEleve(Cardinal AEleve, Cardinal AClasse) {
-  Base().XiEleve()->AccederParNumero(AEleve);
+TypeNote THttpDonneesResultat::MoyenneGeneraleEleve(TBaseXiVlq& ABase, Cardinal AEleve, Cardinal AClasse) {
+  ABase.XiEleve()->AccederParNumero(AEleve);
   return business::people::CalculerMoyenneGeneraleEleve(0, AClasse).Nette;
 }
 
@@ -143,15 +116,16 @@ void THttpDonneesResultat::CreerLibelleAppreciation(TNoeudXml ANoeud, const Type
     X::CreerCategorie(ANoeud, u"LibelleAppreciation", GenreDuSlot(ASlot), -1, String(intitule.IntituleBulletin));
 }
 
-void THttpDonneesResultat::CreerAppreciationGenerale(TNoeudXml ANoeud, const TypeBulletin& ABulletin,
-                                                     TypeAppreciationGenerale ASlot, Cardinal AClasse,
-                                                     Cardinal AEleve) {
+void THttpDonneesResultat::CreerAppreciationGenerale(TNoeudXml ANoeud, const TContexteAppel& AContexte,
+                                                     const TypeBulletin& ABulletin, TypeAppreciationGenerale ASlot,
+                                                     Cardinal AClasse, Cardinal AEleve) {
   const auto& intitule = ABulletin.AppreciationsGenerales[ASlot];
-  if (intitule.Affiche) EcrireAppreciation(ANoeud, ASlot, String(intitule.IntituleBulletin), AClasse, AEleve);
+  if (intitule.Affiche)
+    EcrireAppreciation(ANoeud, AContexte, ASlot, String(intitule.IntituleBulletin), AClasse, AEleve);
 }
 
-void THttpDonneesAppreciationsGenerales::Page(TNoeudXml AReponse, TNoeudXml ARequete, webserver::TypeGenreEspace) {
-  auto& b = Base();
+void THttpDonneesAppreciationsGenerales::Page(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& b = AContexte.Base;
   Cardinal professeur = 0, periode = 0, classe = 0, groupe = 0;
   Integer choix = 0, slot = 0;
   (void)TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
@@ -165,7 +139,9 @@ void THttpDonneesAppreciationsGenerales::Page(TNoeudXml AReponse, TNoeudXml AReq
   business::assessment::TSauvegardeCurseur<model::assessment::TypeEleve> curseurEleve(b.XiEleve());
   business::assessment::TSauvegardeCurseur<model::assessment::TypeRelationPeriodeNotationClasse> curseurRelation(
       b.XiRelationPeriodeNotationClasse());
-  const TContextePage contexte(professeur, periode, static_cast<business::assessment::TypeChoixNotation>(choix));
+  const TContexteAppel page = AContexte.PourProfesseur(professeur)
+                                  .PourPeriode(periode, static_cast<business::assessment::TypeChoixNotation>(choix));
+  const TPorteeContexte portee(page);
   const TypeBulletin bulletin = b.XiBulletin()->Get(
       business::assessment::NumeroBulletinDeLaPeriodeEtDeLaClasseNumero(classe, periode));
 
@@ -194,20 +170,21 @@ void THttpDonneesAppreciationsGenerales::Page(TNoeudXml AReponse, TNoeudXml AReq
   for (int s = 0; s < kNombreSlots; ++s)
     if ((masque & (1u << s)) && bulletin.AppreciationsGenerales[Slot(s)].Affiche)
       affiches.emplace_back(Slot(s), String(bulletin.AppreciationsGenerales[Slot(s)].IntituleBulletin));
-  const auto& calcul = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
+  const auto& calcul = page.Periode.PeriodeNotationCalculCourante;
   for (const Cardinal eleve : business::people::TRelationClasseEleve::ListeElevesDeLaClasseNumeroParNomEleve(
            classe, calcul.DateDebutNotation, calcul.DateFinNotation)) {
     const TNoeudXml noeud = TXmlDonneesEleve::CreerNoeud(AReponse, u"Eleve", eleve, -1, web::protocol::kLibelleCourant,
                                                          web::protocol::kPositionTable);
-    CreerMoyenneEleve(noeud, MoyenneGeneraleEleve(eleve, classe), true);
-    for (const auto& [slot, titre] : affiches) EcrireAppreciation(noeud, slot, titre, classe, eleve);
+    CreerMoyenneEleve(noeud, MoyenneGeneraleEleve(b, eleve, classe), true);
+    for (const auto& [slot, titre] : affiches) EcrireAppreciation(noeud, page, slot, titre, classe, eleve);
   }
 }
 
 void InscrireProducteurAppreciationsGenerales() {
-  web::protocol::InscrireProducteurSession(u"PageAppreciationsGenerales", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesAppreciationsGenerales::Page(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
-  });
+  InscrireProducteurPage(u"PageAppreciationsGenerales",
+                         [](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           THttpDonneesAppreciationsGenerales::Page(AAppel.Reponse, AAppel.Requete, AContexte);
+                         });
 }
 
 }  // namespace web::pages

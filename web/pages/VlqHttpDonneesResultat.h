@@ -5,16 +5,15 @@
 // bulletin footer's appraisals of the slots asked for (a group of slots or
 // one slot), those the class's bulletin shows.
 //
-// The page sets the current teacher for its duration (clearing it at the
-// end) and the calculation period (put back at the end); it writes nothing
-// to the base and puts back every cursor it moves. A class without a
-// bulletin for the period raises the bulletin table's missing-row error.
-// Main thread only.
+// The page computes for the request's teacher over the request's period,
+// both put back at the end; it writes nothing to the base and puts back
+// every cursor it moves. A class without a bulletin for the period raises
+// the bulletin table's missing-row error. Main thread only.
 #include "business/assessment/Type_Note.h"
 #include "core/Types.h"
 #include "model/assessment/Type_Bulletin.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
-#include "webserver/PublicationServeurHttp.h"
 
 namespace model::assessment {
 struct TypeBulletin;
@@ -27,7 +26,8 @@ class THttpDonneesResultat {
   THttpDonneesResultat() = delete;
   // Leaves the student table on the student: his net general average in the
   // class over the calculation period in force.
-  static business::assessment::TypeNote MoyenneGeneraleEleve(core::Cardinal AEleve, core::Cardinal AClasse);
+  static business::assessment::TypeNote MoyenneGeneraleEleve(model::queries::TBaseXiVlq& ABase, core::Cardinal AEleve,
+                                                             core::Cardinal AClasse);
   // "MoyenneEleve": the average, or -2 for a mark unless AAvecAnnotation.
   static web::protocol::TNoeudXml CreerMoyenneEleve(web::protocol::TNoeudXml ANoeud, business::assessment::TypeNote AMoyenne,
                                                 bool AAvecAnnotation);
@@ -35,8 +35,9 @@ class THttpDonneesResultat {
   static void CreerLibelleAppreciation(web::protocol::TNoeudXml ANoeud, const model::assessment::TypeBulletin& ABulletin,
                                        model::assessment::TypeAppreciationGenerale ASlot);
   // The student's "Appreciation" of a slot the bulletin shows over the
-  // period in force; nothing otherwise.
-  static void CreerAppreciationGenerale(web::protocol::TNoeudXml ANoeud, const model::assessment::TypeBulletin& ABulletin,
+  // call's period (the one in force); nothing otherwise.
+  static void CreerAppreciationGenerale(web::protocol::TNoeudXml ANoeud, const TContexteAppel& AContexte,
+                                        const model::assessment::TypeBulletin& ABulletin,
                                         model::assessment::TypeAppreciationGenerale ASlot, core::Cardinal AClasse,
                                         core::Cardinal AEleve);
 };
@@ -44,7 +45,7 @@ class THttpDonneesResultat {
 class THttpDonneesAppreciationsGenerales : public THttpDonneesResultat {
  public:
   static void Page(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                   webserver::TypeGenreEspace AGenreEspace);
+                   const TContexteAppel& AContexte);
 };
 
 // Plugs "PageAppreciationsGenerales" into the user session's dispatch table.

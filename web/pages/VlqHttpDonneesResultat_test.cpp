@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "core/Traduction.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/EssaiTextes_test.h"
 #include "web/pages/LiaisonsXml.h"
@@ -78,6 +80,7 @@ class PageAppreciationsGenerales : public business::people::essai::TFixtureBase 
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     T2 = Base->XiPeriodeNotation()->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnTrimestre2);
     Classe_ = Ligne(Base->XiClasse(), [](a::TypeClasse& c) {
       c.Nom = decltype(c.Nom)(u"3A");
@@ -180,7 +183,8 @@ class PageAppreciationsGenerales : public business::people::essai::TFixtureBase 
     TXmlDonneesClasse::CreerNoeud(requete, u"Classe", Classe_, -1, u"");
     if (AAvecAppreciation) X::CreerCategorie(requete, u"Appreciation", ASlot, AGroupe);
     const TNoeudXml racine = DocReponse.CreerRacine(u"PageAppreciationsGeneralesReponse");
-    THttpDonneesAppreciationsGenerales::Page(racine, requete, webserver::TypeGenreEspace::Espace_Professeur);
+    THttpDonneesAppreciationsGenerales::Page(
+        racine, requete, essai::ContexteEssai(*Base, webserver::TypeGenreEspace::Espace_Professeur, Prof));
     return racine;
   }
   static std::vector<String> Noms(TNoeudXml ANoeud) {
@@ -198,6 +202,8 @@ class PageAppreciationsGenerales : public business::people::essai::TFixtureBase 
     return Texte(ATable->Get(ANumero).Ident);
   }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal T2 = 0, Classe_ = 0, Prof = 0, Bulletin = 0, Felicitations = 0, Encouragements = 0;
   Cardinal Albert = 0, Bernard = 0, Caron = 0, Ponctuelle = 0, Globale = 0;

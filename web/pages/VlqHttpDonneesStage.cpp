@@ -9,7 +9,6 @@
 #include "business/people/VlqMaitreDeStage.h"
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqObjetDossier.h"
-#include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqRelationClasseEleve.h"
 #include "business/people/VlqRelationStageMaitreDeStage.h"
 #include "business/people/VlqStage.h"
@@ -44,7 +43,6 @@ namespace {
 
 namespace as = business::assessment;
 namespace ma = model::assessment;
-using as::TContextePeriodeNotation;
 using as::TSauvegardeCurseur;
 using as::TypeNote;
 using core::Cardinal;
@@ -52,7 +50,7 @@ using core::Integer;
 using web::protocol::TNoeudXml;
 using X = web::protocol::TXmlDonneesProduit;
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
+using model::queries::TBaseXiVlq;
 
 // The calendar year in which a school year starting on that day begins.
 Integer AnneeDeDate(core::TDateTime ADate) {
@@ -62,8 +60,8 @@ Integer AnneeDeDate(core::TDateTime ADate) {
 }
 
 // The top-level history rows of the student, latest year first.
-std::vector<ma::TypeHistorique> HistoriqueDeLEleve(Cardinal AEleve) {
-  auto* t = Base().XiHistorique();
+std::vector<ma::TypeHistorique> HistoriqueDeLEleve(TBaseXiVlq& ABase, Cardinal AEleve) {
+  auto* t = ABase.XiHistorique();
   std::vector<ma::TypeHistorique> r;
   for (const Cardinal n : t->NumerosHistoriqueDeEleveNumero(ma::TypeGenreEleveHistorique::EH_Eleve, AEleve,
                                                             ma::TXiHistorique::kToutesLesAnnees, false))
@@ -71,8 +69,8 @@ std::vector<ma::TypeHistorique> HistoriqueDeLEleve(Cardinal AEleve) {
   return r;
 }
 
-bool ExisteHistorique() {
-  return !Base().XiHistorique()->NumerosHistoriqueSelonAnnee(ma::TXiHistorique::kToutesLesAnnees, false).empty();
+bool ExisteHistorique(TBaseXiVlq& ABase) {
+  return !ABase.XiHistorique()->NumerosHistoriqueSelonAnnee(ma::TXiHistorique::kToutesLesAnnees, false).empty();
 }
 
 // A grade stored on a scale of 20, on the base's scale.
@@ -84,10 +82,10 @@ TypeNote SurLeBaremeDeLaBase(core::Word ANote) {
 }
 
 // The meta-subject's "Matiere" under the answer, made on first use.
-TNoeudXml NoeudMetaMatiere(TNoeudXml AReponse, Cardinal AMetaMatiere) {
+TNoeudXml NoeudMetaMatiere(TBaseXiVlq& ABase, TNoeudXml AReponse, Cardinal AMetaMatiere) {
   const TNoeudXml n = TXmlDonneesMetaMatiere::GetNoeudParNumero(AReponse, u"Matiere", AMetaMatiere);
   if (!n.EstNul()) return n;
-  const auto* meta = Base().XiMetaMatiere()->Lire(AMetaMatiere);
+  const auto* meta = ABase.XiMetaMatiere()->Lire(AMetaMatiere);
   return TXmlDonneesMetaMatiere::CreerNoeud(AReponse, u"Matiere", AMetaMatiere, -1,
                                             meta ? core::String(meta->Libelle) : core::String(),
                                             web::protocol::kPositionTable);
@@ -98,31 +96,20 @@ void EcrireMoyennes(TNoeudXml AAnnee, TypeNote AEleve, TypeNote AClasse) {
   TXmlDonneesVelmare::CreerNote(AAnnee, u"MoyenneClasse", AClasse);
 }
 
-// The calculation period over the year and the class's official kind, put
-// back as they were, an exception included.
-class TContexteAnnee {
- public:
-  explicit TContexteAnnee(Cardinal AClasse) : FAvant(TContextePeriodeNotation::Courant()) {
-    auto& e = TContextePeriodeNotation::Courant();
-    e.NumeroPeriodeNotationCourante =
-        Base().XiPeriodeNotation()->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnAnnuelle);
-    e.ChoixNotationCourant = as::TypeChoixNotation::AnneeComplete;
-    e.GenreNotationCourant = Base().XiClasse()->GetGenreNotation(AClasse);
-    e.PeriodeNotationCalculCourante = business::people::PeriodeCalculCourante();
-  }
-  ~TContexteAnnee() { TContextePeriodeNotation::Courant() = FAvant; }
-  TContexteAnnee(const TContexteAnnee&) = delete;
-  TContexteAnnee& operator=(const TContexteAnnee&) = delete;
-
- private:
-  as::TEtatPeriodeNotation FAvant;
-};
+// The call computed over the year, in the class's official kind.
+TContexteAppel ContexteAnnee(const TContexteAppel& AContexte, Cardinal AClasse) {
+  TContexteAppel annee = AContexte.PourPeriode(
+      AContexte.Base.XiPeriodeNotation()->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnAnnuelle),
+      as::TypeChoixNotation::AnneeComplete);
+  annee.Periode.GenreNotationCourant = AContexte.Base.XiClasse()->GetGenreNotation(AClasse);
+  return annee;
+}
 
 }  // namespace
 
-void THttpDonneesStage::PageSuiviPluriannuel(TNoeudXml AReponse, TNoeudXml ARequete, webserver::TypeGenreEspace) {
-  auto& b = Base();
-  if (!ExisteHistorique()) {
+void THttpDonneesStage::PageSuiviPluriannuel(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& b = AContexte.Base;
+  if (!ExisteHistorique(b)) {
     X::CreerTraduction(AReponse, u"Message", u"VlqHttpDonneesTraductions.Message.PasDeSuiviPluriannuel");
     return;
   }
@@ -137,7 +124,7 @@ void THttpDonneesStage::PageSuiviPluriannuel(TNoeudXml AReponse, TNoeudXml ARequ
   b.XiEleve()->AccederParNumero(eleve);
   b.XiClasse()->AccederParNumero(classe);
   const Integer courante = AnneeDeDate(annee->DateDebutPremiereSemaine());
-  const std::vector<ma::TypeHistorique> historique = HistoriqueDeLEleve(eleve);
+  const std::vector<ma::TypeHistorique> historique = HistoriqueDeLEleve(b, eleve);
 
   // The class of each past year, the first row of a year giving it.
   for (const ma::TypeHistorique& h : historique) {
@@ -153,14 +140,15 @@ void THttpDonneesStage::PageSuiviPluriannuel(TNoeudXml AReponse, TNoeudXml ARequ
 
   // Each past row's averages, as many years as rows.
   for (const ma::TypeHistorique& h : historique) {
-    const TNoeudXml n =
-        X::CreerCategorie(NoeudMetaMatiere(AReponse, h.NumeroMetaMatiere), u"Annee", static_cast<Integer>(h.Annee), -1);
+    const TNoeudXml n = X::CreerCategorie(NoeudMetaMatiere(b, AReponse, h.NumeroMetaMatiere), u"Annee",
+                                          static_cast<Integer>(h.Annee), -1);
     EcrireMoyennes(n, SurLeBaremeDeLaBase(h.MoyenneEleve), SurLeBaremeDeLaBase(h.MoyenneClasse));
   }
 
   // The year's averages per meta-subject, from its first service; the
   // services are gathered first, the averages walk them again.
-  const TContexteAnnee contexte(classe);
+  const TContexteAppel surLAnnee = ContexteAnnee(AContexte, classe);
+  const TPorteeContexte portee(surLAnnee);
   auto* services = b.XiService();
   std::vector<Cardinal> lesSiens;
   as::ParcourirServicesDeLEleveCourant(
@@ -175,7 +163,7 @@ void THttpDonneesStage::PageSuiviPluriannuel(TNoeudXml AReponse, TNoeudXml ARequ
     const auto* matiere = b.XiMatiere()->Lire(s.NumeroMatiere);
     if (!matiere || matiere->NumeroMetaMatiere == 0) continue;
     const Cardinal meta = matiere->NumeroMetaMatiere;
-    const TNoeudXml m = NoeudMetaMatiere(AReponse, meta);
+    const TNoeudXml m = NoeudMetaMatiere(b, AReponse, meta);
     if (!X::GetCategorieParGenre(m, u"Annee", courante).EstNul()) continue;
     const TypeNote moyenneEleve = business::people::CalculerMoyennesEleveDeLaMetaMatiere(meta, 0, classe).Nette;
     const TypeNote moyenneClasse = business::people::CalculerMoyennesClasseDeLaMetaMatiere(meta, 0).Nette;
@@ -203,8 +191,7 @@ void Evenement(TNoeudXml APere, Cardinal AObjetDossier) {
 
 // A referent teacher of the internship may edit; another teacher as his
 // rights profile's web right says; no profile, no editing.
-bool ProfesseurPeutEditer(Cardinal AStage, Cardinal AProfesseur) {
-  auto& b = Base();
+bool ProfesseurPeutEditer(TBaseXiVlq& b, Cardinal AStage, Cardinal AProfesseur) {
   if (b.XiRelationStageProfesseur()->NumeroArticleDeStageEtProfesseur(AStage, AProfesseur) != 0) return true;
   const auto* prof = b.XiProfesseur()->Lire(AProfesseur);
   const auto* profil = prof && b.XiAutorisationProfesseur() ? b.XiAutorisationProfesseur()->Lire(prof->NumeroAutorisation)
@@ -212,8 +199,7 @@ bool ProfesseurPeutEditer(Cardinal AStage, Cardinal AProfesseur) {
   return profil && profil->AutInternet.AutStage.SaisieSuivi;
 }
 
-void Entreprise(TNoeudXml AStage, const model::schoollife::TypeStage& AArticle, E AEspace) {
-  auto& b = Base();
+void Entreprise(TBaseXiVlq& b, TNoeudXml AStage, const model::schoollife::TypeStage& AArticle, E AEspace) {
   const TNoeudXml n = TXmlDonneesEntreprise::CreerNoeud(AStage, u"Entreprise", AArticle.NumeroEntreprise);
   const auto* e = AEspace == E::Espace_Professeur ? b.XiEntreprise()->Lire(AArticle.NumeroEntreprise) : nullptr;
   if (!e) return;
@@ -229,8 +215,7 @@ void Entreprise(TNoeudXml AStage, const model::schoollife::TypeStage& AArticle, 
     X::CreerString(n, u"Pays", core::String(pays->Nom));
 }
 
-void MaitresDeStage(TNoeudXml AStage, Cardinal ANumeroStage, E AEspace, Cardinal AUtilisateur) {
-  auto& b = Base();
+void MaitresDeStage(TBaseXiVlq& b, TNoeudXml AStage, Cardinal ANumeroStage, E AEspace, Cardinal AUtilisateur) {
   const core::TCardinalDynArray tous = b.XiRelationStageMaitreDeStage()->NumerosMaitresDeStageDeStageNumero(ANumeroStage);
   core::TCardinalDynArray maitres;
   for (const Cardinal m : tous)
@@ -252,10 +237,12 @@ void MaitresDeStage(TNoeudXml AStage, Cardinal ANumeroStage, E AEspace, Cardinal
 
 }  // namespace
 
-void THttpDonneesStage::PageGeneral(TNoeudXml AReponse, TNoeudXml ARequete, webserver::TypeGenreEspace AGenreEspace) {
-  const E espace = web::protocol::EspaceDeBureau(AGenreEspace);
-  if (espace == E::Espace_Entreprise) THttpDonneesListeMaitreDeStage::Stages(AReponse, ARequete, AGenreEspace);
-  else THttpDonneesListeDEleve::Stages(AReponse, ARequete, AGenreEspace);
+void THttpDonneesStage::PageGeneral(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  const E espace = web::protocol::EspaceDeBureau(AContexte.Espace);
+  if (espace == E::Espace_Entreprise)
+    THttpDonneesListeMaitreDeStage::Stages(AReponse, ARequete, AContexte);
+  else
+    THttpDonneesListeDEleve::Stages(AReponse, ARequete, AContexte);
   const TNoeudXml evenements = X::CreerCategorie(AReponse, u"Evenements", -1, -1);
   for (const Cardinal o :
        bp::TObjetDossier::GetListeArticleDeGenreCategorieDossier(model::shared::TypeGenreCategorieDossier::CD_Stage))
@@ -265,9 +252,9 @@ void THttpDonneesStage::PageGeneral(TNoeudXml AReponse, TNoeudXml ARequete, webs
     TXmlDonneesLieuDossier::CreerNoeud(lieux, u"Lieu", l);
 }
 
-void THttpDonneesStage::PageSuivi(TNoeudXml AReponse, TNoeudXml ARequete, webserver::TypeGenreEspace AGenreEspace) {
-  auto& b = Base();
-  const E espace = web::protocol::EspaceDeBureau(AGenreEspace);
+void THttpDonneesStage::PageSuivi(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  TBaseXiVlq& b = AContexte.Base;
+  const E espace = web::protocol::EspaceDeBureau(AContexte.Espace);
   Cardinal stage = 0, eleve = 0, utilisateur = 0;
   TXmlDonneesStage::GetNumeroNoeud(stage, ARequete, u"Stage");
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
@@ -281,12 +268,12 @@ void THttpDonneesStage::PageSuivi(TNoeudXml AReponse, TNoeudXml ARequete, webser
   X::CreerDateTime(n, u"DateFin", article.DateFin, true);
   X::CreerString(n, u"SujetDetaille", bp::TChaineStage::StrSujetDetaille(article, false));
   X::CreerBoolean(n, u"ConventionSignee", article.SignatureConvention);
-  Entreprise(n, article, espace);
+  Entreprise(b, n, article, espace);
   X::CreerBoolean(n, u"AvecSuivi", espace != E::Espace_Eleve);
-  const bool edition = espace == E::Espace_Entreprise ||
-                       (espace == E::Espace_Professeur && utilisateur != 0 && ProfesseurPeutEditer(stage, utilisateur));
+  const bool edition = espace == E::Espace_Entreprise || (espace == E::Espace_Professeur && utilisateur != 0 &&
+                                                          ProfesseurPeutEditer(b, stage, utilisateur));
   X::CreerBoolean(n, u"AvecEdition", edition);
-  MaitresDeStage(n, stage, espace, utilisateur);
+  MaitresDeStage(b, n, stage, espace, utilisateur);
   // The kind is the session's; a missing session gives none.
   if (b.XiSessionDeStage() && b.XiSessionDeStage()->Existe(article.NumeroSessionDeStage))
     TXmlDonneesTypeDeStage::CreerNoeud(n, u"TypeDeStage", bp::TStage::GetNumeroTypeDeStageDArticle(article));
@@ -305,15 +292,17 @@ void THttpDonneesStage::PageSuivi(TNoeudXml AReponse, TNoeudXml ARequete, webser
 }
 
 void InscrireProducteurStage() {
-  web::protocol::InscrireProducteurSession(u"PageSuiviPluriannuel", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesStage::PageSuiviPluriannuel(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
+  using web::protocol::TypeAppelProducteur;
+  InscrireProducteurPage(u"PageSuiviPluriannuel", [](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+    THttpDonneesStage::PageSuiviPluriannuel(AAppel.Reponse, AAppel.Requete, AContexte);
   });
-  web::protocol::InscrireProducteurSession(u"PageStage.General", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesStage::PageGeneral(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
+  InscrireProducteurPage(u"PageStage.General", [](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+    THttpDonneesStage::PageGeneral(AAppel.Reponse, AAppel.Requete, AContexte);
   });
-  web::protocol::InscrireProducteurSession(u"PageAppreciationFinDeStage", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesStage::PageSuivi(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
-  });
+  InscrireProducteurPage(u"PageAppreciationFinDeStage",
+                         [](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+                           THttpDonneesStage::PageSuivi(AAppel.Reponse, AAppel.Requete, AContexte);
+                         });
 }
 
 }  // namespace web::pages

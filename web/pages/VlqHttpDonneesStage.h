@@ -5,8 +5,8 @@
 // history kept in the base, the current one computed from the grades.
 //
 // The page moves the student and class tables onto the student and his
-// class of the year and switches the calculation period to the year: all
-// are put back, an exception included. It writes nothing to the base; a
+// class of the year and computes over the year (TPorteeContexte): all are
+// put back, an exception included. It writes nothing to the base; a
 // student who does not exist gets an empty answer.
 //
 // The internship tab: the list of a student's internships (or, in the
@@ -17,8 +17,8 @@
 // whether the user may follow and edit it. The sheet is given only for an
 // internship of the requested student; the dispatch has checked that
 // student and user against the session. Main thread only.
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/XmlDonneesProduit.h"
-#include "webserver/PublicationServeurHttp.h"
 
 namespace web::pages {
 
@@ -26,13 +26,13 @@ class THttpDonneesStage {
  public:
   THttpDonneesStage() = delete;
   static void PageSuiviPluriannuel(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                                   webserver::TypeGenreEspace AGenreEspace);
+                                   const TContexteAppel& AContexte);
   static void PageGeneral(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                          webserver::TypeGenreEspace AGenreEspace);
+                          const TContexteAppel& AContexte);
   // Editing: always for the tutor; for a teacher when he is a referent of
   // the internship, else as his rights profile's web right says.
   static void PageSuivi(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete,
-                        webserver::TypeGenreEspace AGenreEspace);
+                        const TContexteAppel& AContexte);
 };
 
 // Plugs "PageSuiviPluriannuel" and the two internship pages into the user

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business/assessment/ContexteCalculMoyenne.h"
 #include "business/assessment/ContextePeriodeNotation.h"
+#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/Traduction.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/EssaiTextes_test.h"
 #include "web/pages/LiaisonsXml.h"
@@ -62,6 +65,7 @@ class PageSuiviPluriannuel : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Classe_ = Ligne(Base->XiClasse(), [](a::TypeClasse& c) {
       c.Nom = decltype(c.Nom)(u"4B");
       c.GenreNotation = business::assessment::TypeGenreNotation::Trimestrielle;
@@ -146,7 +150,8 @@ class PageSuiviPluriannuel : public business::people::essai::TFixtureBase {
     else
       TXmlDonneesEleve::CreerNoeud(requete, u"Eleve", Eleve_, -1, u"");
     const TNoeudXml racine = DocReponse.CreerRacine(u"PageSuiviPluriannuelReponse");
-    THttpDonneesStage::PageSuiviPluriannuel(racine, requete, webserver::TypeGenreEspace::Espace_Parent);
+    THttpDonneesStage::PageSuiviPluriannuel(racine, requete,
+                                            essai::ContexteEssai(*Base, webserver::TypeGenreEspace::Espace_Parent));
     return racine;
   }
   static std::vector<String> Genres(const std::vector<TNoeudXml>& ANoeuds) {
@@ -160,6 +165,8 @@ class PageSuiviPluriannuel : public business::people::essai::TFixtureBase {
     return {};
   }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal Classe_ = 0, Passee = 0, Eleve_ = 0, Maths = 0, Lettres = 0;
 };
@@ -254,12 +261,32 @@ TEST_F(PageSuiviPluriannuel, AStoredAverageIsBroughtToTheBasesScale) {
   EXPECT_EQ(ans[0].Enfant(u"MoyenneClasse").Texte(), TexteNote(ConstruireNote(7, 50)));
 }
 
+TEST_F(PageSuiviPluriannuel, TheYearsAveragesAreComputedOverTheYearAndTheCallersTeacherAndPeriodAreBack) {
+  Service(Maths, ConstruireNote(14, 0));  // graded on 5 October, outside the caller's two days
+  Historique(2025, Lettres, ConstruireNote(13, 0), ConstruireNote(12, 0));
+  const Cardinal t1 = Base->XiPeriodeNotation()->GetPeriodeStd(s::TypeGenrePeriodeNotation::pnTrimestre1);
+  auto& periode = TContextePeriodeNotation::Courant();
+  periode.NumeroPeriodeNotationCourante = t1;
+  periode.ChoixNotationCourant = business::assessment::TypeChoixNotation::ParPeriode;
+  periode.PeriodeNotationCalculCourante.DateDebutNotation = kPremiere;
+  periode.PeriodeNotationCalculCourante.DateFinNotation = kPremiere + 1;
+  business::assessment::ChangerProfesseurCourant(7);
+  const auto ans = Matiere(Page(), Maths).Enfants(u"Annee");
+  ASSERT_EQ(ans.size(), 1u);
+  EXPECT_EQ(ans[0].Enfant(u"MoyenneEleve").Texte(), TexteNote(ConstruireNote(14, 0)));
+  EXPECT_EQ(periode.NumeroPeriodeNotationCourante, t1);
+  EXPECT_EQ(periode.ChoixNotationCourant, business::assessment::TypeChoixNotation::ParPeriode);
+  EXPECT_EQ(periode.PeriodeNotationCalculCourante.DateFinNotation, kPremiere + 1);
+  EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), 7u);
+}
+
 // One internship of a student in a company, with two tutors, a referent
 // teacher, and two follow-up events, one of them of a deleted file object.
 class PagesStage : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     namespace sl = model::schoollife;
     Pays = Ligne(Base->XiPays(), [](s::TypePays& p) { p.Nom = u"Belgique"; });
     Entreprise = Ligne(Base->XiEntreprise(), [&](sl::TypeEntreprise& e) {
@@ -340,7 +367,7 @@ class PagesStage : public business::people::essai::TFixtureBase {
     if (AUtilisateur == TypeLiaisonXml::MaitreDeStage)
       TXmlDonneesMaitreDeStage::CreerNoeud(q, u"Utilisateur", ANumero, -1, u"");
     const TNoeudXml r = DocReponse.CreerRacine(u"R");
-    THttpDonneesStage::PageSuivi(r, q, AEspace);
+    THttpDonneesStage::PageSuivi(r, q, essai::ContexteEssai(*Base, AEspace));
     return r;
   }
   static std::vector<String> Noms(TNoeudXml ANoeud) {
@@ -364,6 +391,8 @@ class PagesStage : public business::people::essai::TFixtureBase {
     });
   }
 
+  // The bindings read the served base; the fixture's set-up resets the process first.
+  std::optional<essai::TBaseServieEssai> Servie;
   platform::DocumentXml DocRequete, DocReponse;
   Cardinal Pays = 0, Entreprise = 0, Type = 0, Session = 0, Stagiaire = 0, AutreEleve = 0, Stage = 0, Referent = 0, Visite = 0, Atelier = 0;
   std::vector<Cardinal> Maitres;
@@ -464,7 +493,7 @@ TEST_F(PagesStage, TheGeneralPageListsTheStudentsInternshipsTheInternshipEventsA
   const TNoeudXml q = DocRequete.CreerRacine(u"PageStage.General");
   TXmlDonneesEleve::CreerNoeud(q, u"Eleve", Stagiaire, -1, u"");
   const TNoeudXml r = DocReponse.CreerRacine(u"R");
-  THttpDonneesStage::PageGeneral(r, q, webserver::TypeGenreEspace::Espace_Parent);
+  THttpDonneesStage::PageGeneral(r, q, essai::ContexteEssai(*Base, webserver::TypeGenreEspace::Espace_Parent));
   EXPECT_EQ(Noms(r), (std::vector<String>{u"Stages", u"Evenements", u"Lieux"}));
   EXPECT_EQ(r.Enfant(u"Stages").Enfants(u"Stage").size(), 1u);
   const auto evenements = r.Enfant(u"Evenements").Enfants(u"Evenement");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "business/assessment/ParcoursVlq.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Devoir.h"
@@ -22,14 +23,14 @@
 namespace web::pages {
 
 using business::assessment::TSauvegardeCurseur;
-using model::queries::BaseXiVlqCourante;
 using web::protocol::kLibelleCourant;
 using web::protocol::kPositionTable;
 
 namespace {
 
-// A table of the current base, reached through its accessor; the label of a
-// row is one of its fields, or none.
+// A table of the served base (BaseServie: the protocol layer calls a
+// binding back with no call context), reached through its accessor; the
+// label of a row is one of its fields, or none.
 class TLiaisonTempBase : public web::protocol::TLiaisonXml {
  public:
   // The table's current row.
@@ -44,7 +45,7 @@ class TLiaisonTemp : public TLiaisonTempBase {
   explicit TLiaisonTemp(X* (*ATable)(model::queries::TBaseXiVlq&), Champ ALibelle = nullptr)
       : FTable(ATable), FLibelle(ALibelle) {}
 
-  X* Xi() const { return FTable(BaseXiVlqCourante()); }
+  X* Xi() const { return FTable(BaseServie()); }
   Cardinal Courant() const override { return Xi()->NumArticleCourant; }
   Cardinal NumeroEnIdent(Cardinal ANumero) const override {
     X* t = Xi();
@@ -171,7 +172,7 @@ bool TXmlDonneesProduitTemp::GetNumeroTemp(TypeTableTemp ATable, Cardinal& ANume
 bool TXmlDonneesProduitTemp::GetNumeroCours(Cardinal& ANumero, TNoeudXml ANoeud, StringView ANom) {
   const bool echec = GetNumeroTemp(TypeTableTemp::Cours, ANumero, ANoeud, ANom);
   // The caller reads the lesson found from the cursor.
-  BaseXiVlqCourante().XiCours()->AccederParNumero(ANumero);
+  BaseServie().XiCours()->AccederParNumero(ANumero);
   return echec;
 }
 

@@ -12,7 +12,8 @@
 // The readers give the article number of the row whose Ident is in "N" of
 // the named node (0 when none) and answer the failure flag of GetNumero
 // (true: the named node is missing). GetNumeroCours leaves the lessons
-// table's cursor on the lesson it found, for the caller to read.
+// table's cursor on the lesson it found, for the caller to read. Like the
+// entity bindings, all of them work on the served base (BaseServie).
 #include "web/protocol/XmlDonneesProduit.h"
 
 namespace web::pages {

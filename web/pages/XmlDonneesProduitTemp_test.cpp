@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
 #include "model/schoollife/TableVlq_Nature.h"
 #include "model/schoollife/TableVlq_TravailAFaire.h"
@@ -31,6 +34,7 @@ class ProduitTemp : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Racine = Doc.CreerRacine(u"R");
   }
   static String Ident(TXiClientServeur_* ATable, Cardinal ANumero) {
@@ -38,6 +42,7 @@ class ProduitTemp : public business::people::essai::TFixtureBase {
   }
   platform::DocumentXml Doc;
   TNoeudXml Racine;
+  std::optional<essai::TBaseServieEssai> Servie;
 };
 
 using TCreateur = TNoeudXml (*)(TNoeudXml, StringView, Integer, Integer, StringView, Integer);

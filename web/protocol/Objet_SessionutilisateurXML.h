@@ -164,6 +164,8 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   core::Cardinal NombreRequetes() const { return FNombreRequetes; }
   core::TDateTime DateDeDerniereOperation() const { return FDateDeDerniereOperation; }
   THttpBufferSaisieClientLeger* Buffer() const { return FContexte.Buffer; }
+  // What every session of the program works with: its settings and hooks.
+  const TypeContexteSessionUtilisateur& Contexte() const { return FContexte; }
 
   // The checks, public for the producers and the tests.
   bool FonctionAutorisee(core::StringView ANom) const;

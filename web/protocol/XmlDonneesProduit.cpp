@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/Traduction.h"
+#include "platform/ContexteProcessus.h"
 
 namespace web::protocol {
 
@@ -370,8 +371,8 @@ bool TXmlDonneesProduit::SetVariable(TNoeudXml ANoeud, StringView ANom, TypeHttp
 // ---- renumbering
 
 TTableRenumerotation& TTableRenumerotation::Instance() {
-  static TTableRenumerotation table;
-  return table;
+  static platform::EtatProcessus<TTableRenumerotation> table("web.protocol.TableRenumerotation");
+  return *table;
 }
 
 void TTableRenumerotation::Reinitialiser() {

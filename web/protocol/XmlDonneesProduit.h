@@ -185,7 +185,8 @@ class TXmlDonneesProduit {
 
 // The renumbering table: pairs (old number, new number) that a request
 // reader gathers while it creates rows, then writes into the answer.
-// Process-wide, main thread only; absent until the first addition.
+// Process-wide, main thread only; absent until the first addition, and
+// again after a reset of the process context.
 class TTableRenumerotation {
  public:
   static TTableRenumerotation& Instance();

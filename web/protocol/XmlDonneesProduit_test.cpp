@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 
 namespace web::protocol {
@@ -294,6 +295,16 @@ TEST_F(XmlDonneesProduit, RenumberingRewritesEveryDescendantAndTheLastPairWins) 
   TX::ActualiserNumeros(Racine, true);
   EXPECT_FALSE(table.EstAllouee());
   EXPECT_TRUE(table.Paires().empty());
+}
+
+// Pairs left by a reader that never wrote its answer are process state: a
+// reset of the process context frees them.
+TEST_F(XmlDonneesProduit, ResetOfTheProcessContextFreesTheRenumberingTable) {
+  TX::AjouterNumero(4, 40);
+  ASSERT_TRUE(TTableRenumerotation::Instance().EstAllouee());
+  platform::ReinitialiserContexteProcessus();
+  EXPECT_FALSE(TTableRenumerotation::Instance().EstAllouee());
+  EXPECT_TRUE(TTableRenumerotation::Instance().Paires().empty());
 }
 
 }  // namespace

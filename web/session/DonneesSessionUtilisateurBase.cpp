@@ -6,6 +6,7 @@
 #include "business/people/VlqRelationEleveResponsable.h"
 #include "business/people/VlqRelationStageMaitreDeStage.h"
 #include "business/people/VlqResponsable.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDonneesDivers.h"
 
@@ -55,7 +56,8 @@ bool TDonneesSessionUtilisateurBase::EstStagiaireDuMaitreDeStage(Cardinal AMaitr
 bool TDonneesSessionUtilisateurBase::EstProfesseurInspecte(Cardinal, Cardinal) { return false; }
 
 bool TDonneesSessionUtilisateurBase::OngletPublie(E AGenreEspace, web::protocol::TypeGenreOngletInternet AOnglet) {
-  return web::pages::TVlqHttpDivers::Table().OngletPublie(AGenreEspace, AOnglet);
+  // The dispatch asks before any page's call: the served base.
+  return web::pages::TVlqHttpDivers::Table(web::pages::BaseServie()).OngletPublie(AGenreEspace, AOnglet);
 }
 
 core::String TDonneesSessionUtilisateurBase::NomUtilisateur(E AGenreEspace, Cardinal ANumero) {

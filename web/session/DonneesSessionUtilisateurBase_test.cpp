@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "objectdb/Xi.h"
 #include "platform/Texte.h"
 
@@ -16,6 +19,10 @@ using web::protocol::TypeGenreIndividu;
 
 class DonneesSessionBase : public business::people::essai::TFixtureBase {
  protected:
+  void SetUp() override {
+    TFixtureBase::SetUp();
+    Servie.emplace(*Base);
+  }
   // A node whose "N" is the Ident of that row.
   web::protocol::TNoeudXml Noeud(objectdb::TXiClientServeur_* ATable, Cardinal ANumero) {
     auto n = Doc.CreerRacine(u"R").AjouterEnfant(u"Eleve");
@@ -24,6 +31,7 @@ class DonneesSessionBase : public business::people::essai::TFixtureBase {
   }
   platform::DocumentXml Doc;
   TDonneesSessionUtilisateurBase Donnees;
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
 };
 
 TEST_F(DonneesSessionBase, RowsAreReadThroughTheirKindsBindingAndAGuardianSeesOnlyHisChildren) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "business/people/EnveloppesServices.h"
 #include "business/people/VlqEleve.h"
@@ -13,6 +14,7 @@
 #include "core/DictionnaireExtensions.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "core/TypeVersion.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -118,9 +120,14 @@ bool EgauxEnTempsConstant(StringView A, StringView B) {
   return difference == 0;
 }
 
+// The relay's messages come outside any page's call: the served base, none
+// before the base is loaded.
 TBaseXiVlq* Base() {
-  using model::queries::TContexteBaseCourante;
-  return TContexteBaseCourante::BaseDeRang(TContexteBaseCourante::RangBaseCourante());
+  try {
+    return &web::pages::BaseServie();
+  } catch (const std::logic_error&) {
+    return nullptr;
+  }
 }
 
 bool EspacePublie(Integer AGenre) {

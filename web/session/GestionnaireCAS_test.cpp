@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
@@ -92,6 +95,7 @@ class GestionnaireCAS : public b::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Base->XiResponsable()->SetAutoriserTousReferencementsNuls(true);
     Base->XiPersonnel()->SetAutoriserTousReferencementsNuls(true);
     FDossier = fs::temp_directory_path() / ("gestionnairecas-" + std::to_string(::getpid()));
@@ -202,6 +206,7 @@ class GestionnaireCAS : public b::TFixtureBase {
   TJetonsEssai Jetons;
   core::TRef<TGestionnaireCAS> Gestionnaire;
   essai::TRelaisCASEssai Relais;
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
 };
 
 const core::TDateTime kNaissance = b::D(2010, 4, 12);

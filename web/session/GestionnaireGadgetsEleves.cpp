@@ -1,10 +1,12 @@
 #include "web/session/GestionnaireGadgetsEleves.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "business/assessment/ServiceVlq_JourFerie.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Traduction.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDonneesEmploiDuTemps.h"
 #include "model/assessment/TableVlq_Eleve.h"
@@ -37,20 +39,25 @@ using X = web::protocol::TXmlDonneesProduit;
 
 constexpr Integer kSansErreur = 0, kMiseAJour = 1, kDecryptage = 2, kPublication = 3;
 
-model::queries::TBaseXiVlq* BaseCourante() {
-  using model::queries::TContexteBaseCourante;
-  return TContexteBaseCourante::BaseDeRang(TContexteBaseCourante::RangBaseCourante());
+// A gadget's request comes outside any page's call: the served base, none
+// before the base is loaded (then no student is found).
+model::queries::TBaseXiVlq* BaseServieOuNulle() {
+  try {
+    return &web::pages::BaseServie();
+  } catch (const std::logic_error&) {
+    return nullptr;
+  }
 }
 
 // The record of a student's Ident; 0 for none.
 Cardinal NumeroDIdent(Cardinal AIdent) {
-  auto* base = BaseCourante();
+  auto* base = BaseServieOuNulle();
   auto* eleves = base ? base->XiEleve() : nullptr;
   return eleves && AIdent != 0 ? eleves->IdentEnNumero(AIdent) : 0;
 }
 
 const model::assessment::TypeEleve* Eleve(Cardinal ANumero) {
-  auto* base = BaseCourante();
+  auto* base = BaseServieOuNulle();
   auto* eleves = base ? base->XiEleve() : nullptr;
   return eleves && ANumero != 0 ? eleves->Lire(ANumero) : nullptr;
 }
@@ -127,7 +134,7 @@ std::optional<std::string> TGestionnaireGadgets::PaquetGadget(Cardinal ANumeroEl
   const auto* eleve = Eleve(ANumeroEleve);
   if (!eleve) return std::nullopt;
   const auto espace = static_cast<E>(AGenreEspace);
-  const Cardinal ident = espace == E::Espace_Eleve ? BaseCourante()->XiEleve()->NumeroEnIdent(ANumeroEleve) : 0;
+  const Cardinal ident = espace == E::Espace_Eleve ? BaseServieOuNulle()->XiEleve()->NumeroEnIdent(ANumeroEleve) : 0;
   try {
     return FGestionnaireInstallGadgets.GenererFichierGadget(model::queries::TRequetesVisuEleve::StrPremierPrenom(*eleve),
                                                             ident, espace, AGenreGadget, AHote);
@@ -183,7 +190,7 @@ String TGestionnaireGadgets::AppelGadget(StringView ARequete) {
   if (echec) {
     code = kDecryptage;
   } else {
-    auto* base = BaseCourante();
+    auto* base = BaseServieOuNulle();
     auto* eleves = base ? base->XiEleve() : nullptr;
     eleve = eleves && ident != 0 ? eleves->IdentEnNumero(ident) : 0;
     auto* publication = base ? base->XiPublicationSurInternet() : nullptr;
@@ -213,8 +220,11 @@ String TGestionnaireGadgets::DonneesCahierDeTexteGadget(Cardinal ANumeroEleve, b
   X::CreerDateTime(r, u"DateFin", DateFinGadget(maintenant), true);
   platform::DocumentXml reponse;
   const NoeudXml racine = reponse.CreerRacine(u"Racine");
-  web::pages::THttpDonneesEmploiDuTemps::PageCahierDeTexte(racine, r, E::Espace_Parent, 0);
-  THttpDonneesVacances::CalendrierFeriesEntreDates(racine, r);
+  // Read as the parents' space reads it, outside any session.
+  web::pages::TContexteAppel contexte = web::pages::ContexteHorsAppel();
+  contexte.Espace = E::Espace_Parent;
+  web::pages::THttpDonneesEmploiDuTemps::PageCahierDeTexte(racine, r, contexte);
+  THttpDonneesVacances::CalendrierFeriesEntreDates(racine, r, contexte);
   if (AAvecInfo) X::CreerString(racine, u"Info", core::Traduire(u"VlqHttp.Gadget.Info.MAJDisponible"));
   return platform::U16(reponse.EnTexteUtf8(false, false));
 }

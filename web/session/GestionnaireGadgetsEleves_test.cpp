@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/DictionnaireExtensions.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDonneesEmploiDuTemps.h"
 #include "model/schoollife/EssaiPublication_test.h"
@@ -58,6 +61,7 @@ class Gadgets : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Lea = Eleve(u"Martin", u"L\u00E9a Claire");
     Gestionnaire = core::CreerRef<TGestionnaireGadgets>(
         kCle, [] { return String(u"Velmare 2027"); }, [this] { return Maintenant; });
@@ -104,6 +108,7 @@ class Gadgets : public business::people::essai::TFixtureBase {
   Cardinal Lea = 0;
   core::TDateTime Maintenant = D(2026, 11, 16) + 0.375;  // a Monday, 9:00
   core::TRef<TGestionnaireGadgets> Gestionnaire;
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
 };
 
 TEST_F(Gadgets, VersionsEqualGetDataOlderThirdGetsTheNoticeOlderMinorMustUpdate) {
@@ -175,8 +180,9 @@ TEST_F(Gadgets, TheDataAnswerHoldsTheDiaryAsTheParentsSpaceThenTheHolidaysOfTheS
   web::protocol::TXmlDonneesProduit::CreerDateTime(r, u"DateDebut", Maintenant, true);
   web::protocol::TXmlDonneesProduit::CreerDateTime(r, u"DateFin", Maintenant + 29, true);
   const auto a = attendu.CreerRacine(u"Racine");
-  web::pages::THttpDonneesEmploiDuTemps::PageCahierDeTexte(a, r, E::Espace_Parent, 0);
-  THttpDonneesVacances::CalendrierFeriesEntreDates(a, r);
+  const web::pages::TContexteAppel parent = web::pages::essai::ContexteEssai(*Base, E::Espace_Parent);
+  web::pages::THttpDonneesEmploiDuTemps::PageCahierDeTexte(a, r, parent);
+  THttpDonneesVacances::CalendrierFeriesEntreDates(a, r, parent);
   // Compared as read back, as a gadget reads it.
   EXPECT_EQ(racine.EnTexteUtf8(), Document(platform::U16(a.EnTexteUtf8())).Racine().EnTexteUtf8());
   std::vector<String> noms;
@@ -241,7 +247,7 @@ TEST_F(Gadgets, RegisteredTheManagerAnswersUnderItsGuidAndTheAccountPageCarriesT
   platform::DocumentXml requete, reponse;
   web::pages::TXmlDonneesEleve::CreerNoeud(requete.CreerRacine(u"PageCompteGadgets"), u"Eleve", Lea);
   const auto r = reponse.CreerRacine(u"R");
-  THttpDonneesPage::PageCompteGadgets(r, requete.Racine(), E::Espace_Eleve);
+  THttpDonneesPage::PageCompteGadgets(r, requete.Racine(), web::pages::essai::ContexteEssai(*Base, E::Espace_Eleve));
   EXPECT_EQ(web::protocol::DecoderIdentGadget(r.Enfant(u"RessourcePourUrl").Texte()), IdentLea());
   core::TSingletonDictionnaireExtensions::SupprimerExtension(guids.front());
   EXPECT_FALSE(web::protocol::ObtenirGestionnaireGadgets());

@@ -16,8 +16,10 @@
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "platform/Collation.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/ParametresENT.h"
 
 namespace web::session {
@@ -50,6 +52,7 @@ TXiJetonconnectionUtilisateurENT::TXiJetonconnectionUtilisateurENT() {
 
 TXiJetonconnectionUtilisateurENT& TableJetonsConnexionENT() {
   static TXiJetonconnectionUtilisateurENT table;
+  static const platform::EnregistrementEtat enregistrement("web.session.JetonsConnexionENT", [] { table.Clear(); });
   return table;
 }
 
@@ -138,7 +141,8 @@ Cardinal TypeIdentifiant(web::protocol::TypeGenreRessourceENTSvcW AGenre) {
   return parametres ? parametres->GetTypeIdentifiantRessourceENT(AGenre) : 0;
 }
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
+// The ENT and CAS relays call outside any page's call: the served base.
+model::queries::TBaseXiVlq& Base() { return web::pages::BaseServie(); }
 
 // The students of an index key; found only when exactly one.
 Cardinal EleveUnique(model::assessment::TXiEleve::TIndex AIndex, const model::assessment::TypeEleve& ACle) {

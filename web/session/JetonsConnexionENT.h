@@ -2,8 +2,8 @@
 // Connection tokens of the users who arrive from a regional workspace (ENT)
 // or through the CAS relay: a one-use random text of 16 characters that the
 // browser gives in place of a password, accepted for less than 300 seconds.
-// One in-memory table per process, never stored; a token's number is its
-// record number there.
+// One in-memory table per process, never stored and emptied at each reset
+// of the process context; a token's number is its record number there.
 #include <cstdint>
 
 #include "core/Types.h"

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "model/shared/TableQdr_Professeur.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "web/session/EssaiParametresENT_test.h"
@@ -42,6 +44,7 @@ class JetonsConnexionENT : public b::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     FParametres.emplace();
     Base->XiResponsable()->SetAutoriserTousReferencementsNuls(true);
     TableJetonsConnexionENT().Clear();
@@ -78,6 +81,7 @@ class JetonsConnexionENT : public b::TFixtureBase {
   platform::HorlogeManuelle* FHorloge = nullptr;
   // Registered after the base's set-up, which clears the process's registrations.
   std::optional<essai::TParametresENTEssai> FParametres;
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
 };
 
 TEST_F(JetonsConnexionENT, ATokenServesFewerThanThreeHundredWholeSecondsAndGoesWhenDeleted) {
@@ -246,6 +250,18 @@ TEST_F(JetonsConnexionENT, ATeacherIsFoundByNUMENAndAnUnknownIdentifierKindFinds
     (*FParametres)->SetTypeIdentifiantRessourceENT(c.Ressource, 2);
     EXPECT_EQ(c.Creer(c.Identifiant, {}), c.Erreur);
   }
+}
+
+// The tokens are process state: a reset of the process context empties the
+// table, so no test sees another's tokens.
+TEST(JetonsDuProcessus, AResetOfTheProcessContextEmptiesTheTable) {
+  String texte;
+  Cardinal numero = 0;
+  ASSERT_TRUE(CreerJetonUtilisateur(7, U::UEleve, {}, texte, numero));
+  ASSERT_EQ(TexteDuJeton(numero).size(), 16u);
+  platform::ReinitialiserContexteProcessus();
+  EXPECT_EQ(TableJetonsConnexionENT().NombreArticles(), 0u);
+  EXPECT_EQ(TexteDuJeton(numero), u"");
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ void ClasseEtGroupesDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGe
   web::pages::THttpDonneesListeDEleve::ClasseEtGroupes(AEleve, APere, AGenreEspace);
 }
 
-void PeriodesDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace) {
-  web::pages::THttpDonneesListePerdioesNotation::ListePourEleve(AEleve, APere, AGenreEspace);
+void PeriodesDEleve(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace) {
+  web::pages::THttpDonneesListePerdioesNotation::ListePourEleve(AContexte.Base, AEleve, APere, AGenreEspace);
 }
 
 bool PiliersDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace) {
@@ -22,9 +22,10 @@ bool PiliersDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspac
                                                                   AGenreEspace);
 }
 
-std::set<int> OngletsDeProfesseur(TNoeudXml APere, Cardinal AProfesseur, TypeGenreEspace AGenreEspace) {
+std::set<int> OngletsDeProfesseur(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AProfesseur,
+                                  TypeGenreEspace AGenreEspace) {
   web::pages::TEnsembleOnglets onglets;
-  web::pages::THttpDonneesListeDeProfesseur::Onglets(AProfesseur, APere, onglets, AGenreEspace);
+  web::pages::THttpDonneesListeDeProfesseur::Onglets(AContexte, AProfesseur, APere, onglets, AGenreEspace);
   std::set<int> r;
   for (int g = 0; g < 64; ++g)
     if (onglets.Contient(static_cast<O>(g))) r.insert(g);
@@ -37,14 +38,16 @@ void ClasseEtGroupes(TNoeudXml APere, TypeGenreEspace AGenreEspace) {
   web::pages::THttpDonneesListe::ClasseEtGroupes(APere, AGenreEspace);
 }
 
-void ClassesEtGroupesDeProfesseur(TNoeudXml APere, Cardinal AProfesseur, TypeGenreEspace AGenreEspace) {
+void ClassesEtGroupesDeProfesseur(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AProfesseur,
+                                  TypeGenreEspace AGenreEspace) {
   web::pages::THttpDonneesListeDeProfesseur::ClassesEtGroupes(
-      AProfesseur, 0, static_cast<core::Integer>(O::Onglet_Saisie_Absences), AGenreEspace, APere, 0, 0);
+      AContexte, AProfesseur, 0, static_cast<core::Integer>(O::Onglet_Saisie_Absences), AGenreEspace, APere, 0, 0);
 }
 
-bool DisciplinesEtProfesseursDInspecteur(TNoeudXml APere, Cardinal AInspecteur, TypeGenreEspace AGenreEspace) {
+bool DisciplinesEtProfesseursDInspecteur(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AInspecteur,
+                                         TypeGenreEspace AGenreEspace) {
   return web::pages::THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(
-      AInspecteur, APere, static_cast<core::Integer>(O::Onglet_CahierDeTexte), AGenreEspace);
+      AContexte, AInspecteur, APere, static_cast<core::Integer>(O::Onglet_CahierDeTexte), AGenreEspace);
 }
 
 }  // namespace web::session::listes

@@ -1,30 +1,37 @@
 #pragma once
 // The lists an authentication answer embeds, from the page-list producers:
 // one place that calls them. Each writes under APere; the ones answering
-// bool say whether they wrote anything. Main thread only.
+// bool say whether they wrote anything. The ones given a context read its
+// base (a login is outside any page's call: ContexteHorsAppel). Main thread
+// only.
 #include <set>
 
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/Objet_SessionutilisateurXML.h"
 
 namespace web::session::listes {
 
 using core::Cardinal;
+using web::pages::TContexteAppel;
 using web::protocol::TNoeudXml;
 using webserver::TypeGenreEspace;
 
 void ClasseEtGroupesDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace);
-void PeriodesDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace);
+void PeriodesDEleve(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace);
 // The student's competence pillars for the competences tab.
 bool PiliersDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace);
 // The teacher's tabs, written and given as a set of tab genres.
-std::set<int> OngletsDeProfesseur(TNoeudXml APere, Cardinal AProfesseur, TypeGenreEspace AGenreEspace);
+std::set<int> OngletsDeProfesseur(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AProfesseur,
+                                  TypeGenreEspace AGenreEspace);
 // The staff's lists: the classes, the classes and groups of every teacher,
 // and a teacher's classes and groups for the roll-call tab.
 void Classes(TNoeudXml APere, TypeGenreEspace AGenreEspace);
 void ClasseEtGroupes(TNoeudXml APere, TypeGenreEspace AGenreEspace);
-void ClassesEtGroupesDeProfesseur(TNoeudXml APere, Cardinal AProfesseur, TypeGenreEspace AGenreEspace);
+void ClassesEtGroupesDeProfesseur(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AProfesseur,
+                                  TypeGenreEspace AGenreEspace);
 // The disciplines and teachers an inspector consults in the diary tab;
 // false for none.
-bool DisciplinesEtProfesseursDInspecteur(TNoeudXml APere, Cardinal AInspecteur, TypeGenreEspace AGenreEspace);
+bool DisciplinesEtProfesseursDInspecteur(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AInspecteur,
+                                         TypeGenreEspace AGenreEspace);
 
 }  // namespace web::session::listes

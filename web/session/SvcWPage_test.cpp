@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "core/CryptageInternet.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "platform/Texte.h"
@@ -46,6 +47,7 @@ class SvcWPage : public b::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     FParametres.emplace();
     TableJetonsConnexionENT().Clear();
     (*FParametres)->SetMotDePasseENT(core::ChaineVersMotDePasseCrypte(kMotDePasseENT));
@@ -77,6 +79,7 @@ class SvcWPage : public b::TFixtureBase {
 
   // Registered after the base's set-up, which clears the process's registrations.
   std::optional<essai::TParametresENTEssai> FParametres;
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
   Cardinal FEleve = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "business/people/VlqRelationEleveResponsable.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDivers.h"
 #include "web/pages/VlqHttpDonneesDivers.h"
@@ -35,6 +36,7 @@ using core::Cardinal;
 using core::Integer;
 using core::String;
 using core::StringView;
+using model::queries::TBaseXiVlq;
 using web::pages::TVlqHttpDivers;
 using web::protocol::TXmlDonneesProduit;
 using E = TypeGenreEspace;
@@ -61,23 +63,20 @@ std::optional<TypeUtilisateur> UtilisateurDeLEspace(E AGenre) {
 
 bool EstMobile(E AGenre) { return AGenre == E::Mobile_Eleve || AGenre == E::Mobile_Parent || AGenre == E::Mobile_Professeur; }
 
-model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
-
 O Onglet(int AGenre) { return static_cast<O>(AGenre); }
 
 // The empty teacher and the "not designated" one read as "any teacher" in
 // the teacher queries: no session may hold them.
-bool EstProfesseurReel(Cardinal ANumero) {
-  const auto* profs = Base().XiProfesseur();
+bool EstProfesseurReel(TBaseXiVlq& ABase, Cardinal ANumero) {
+  const auto* profs = ABase.XiProfesseur();
   return ANumero != 0 && profs && profs->Existe(ANumero) && profs->EstUnProfReel(ANumero);
 }
 
-Cardinal NumeroDeLogin(TypeUtilisateur AGenre, const core::TypeLoginCrypte& ALogin) {
-  auto& base = Base();
+Cardinal NumeroDeLogin(TBaseXiVlq& base, TypeUtilisateur AGenre, const core::TypeLoginCrypte& ALogin) {
   switch (AGenre) {
     case TypeUtilisateur::Professeur: {
       const Cardinal n = business::people::TProfesseur::GetArticleNumeroParLogin(ALogin);
-      return EstProfesseurReel(n) ? n : 0;
+      return EstProfesseurReel(base, n) ? n : 0;
     }
     case TypeUtilisateur::Responsable:
       return base.RequetesAuthentifiant() ? base.RequetesAuthentifiant()->NumeroResponsableDeLogin(ALogin) : 0;
@@ -90,12 +89,12 @@ Cardinal NumeroDeLogin(TypeUtilisateur AGenre, const core::TypeLoginCrypte& ALog
   return 0;
 }
 
-std::optional<core::TypeMotDePasseCrypte> MotDePasse(TypeUtilisateur AGenre, Cardinal ANumero) {
+std::optional<core::TypeMotDePasseCrypte> MotDePasse(TBaseXiVlq& ABase, TypeUtilisateur AGenre, Cardinal ANumero) {
   if (ANumero == 0) return std::nullopt;
-  auto* requetes = Base().RequetesAuthentifiant();
+  auto* requetes = ABase.RequetesAuthentifiant();
   switch (AGenre) {
     case TypeUtilisateur::Professeur:
-      if (!EstProfesseurReel(ANumero)) return std::nullopt;
+      if (!EstProfesseurReel(ABase, ANumero)) return std::nullopt;
       return business::people::TProfesseur::GetMotDePasse(ANumero);
     case TypeUtilisateur::Responsable:
       if (!requetes) return std::nullopt;
@@ -106,7 +105,7 @@ std::optional<core::TypeMotDePasseCrypte> MotDePasse(TypeUtilisateur AGenre, Car
       return m;
     }
     case TypeUtilisateur::MaitreDeStage:
-      if (!Base().XiMaitreDeStage() || !Base().XiMaitreDeStage()->Existe(ANumero)) return std::nullopt;
+      if (!ABase.XiMaitreDeStage() || !ABase.XiMaitreDeStage()->Existe(ANumero)) return std::nullopt;
       return business::people::TGestionMaitreDeStage::GetMotDePasse(ANumero);
     case TypeUtilisateur::Inspecteur:
       if (!requetes) return std::nullopt;
@@ -145,11 +144,10 @@ bool JetonDuGenre(TypeUtilisateur AGenre, Cardinal AJeton) {
 }
 
 // A token serves only a user that is there (its creator does not check).
-bool UtilisateurExiste(TypeUtilisateur AGenre, Cardinal ANumero) {
-  auto& base = Base();
+bool UtilisateurExiste(TBaseXiVlq& base, TypeUtilisateur AGenre, Cardinal ANumero) {
   const auto existe = [ANumero](const auto* ATable) { return ATable && ATable->Existe(ANumero); };
   switch (AGenre) {
-    case TypeUtilisateur::Professeur: return EstProfesseurReel(ANumero);
+    case TypeUtilisateur::Professeur: return EstProfesseurReel(base, ANumero);
     case TypeUtilisateur::Responsable: return existe(base.XiResponsable());
     case TypeUtilisateur::Eleve: return existe(base.XiEleve());
     case TypeUtilisateur::MaitreDeStage: return existe(base.XiMaitreDeStage());
@@ -160,10 +158,11 @@ bool UtilisateurExiste(TypeUtilisateur AGenre, Cardinal ANumero) {
 }
 
 // The token of an accepted "Identifiant" and its user; 0 for none.
-Cardinal JetonUtilisable(TypeUtilisateur AGenre, Cardinal AJeton, Cardinal AUtilisateur) {
+Cardinal JetonUtilisable(TBaseXiVlq& ABase, TypeUtilisateur AGenre, Cardinal AJeton, Cardinal AUtilisateur) {
   if (AJeton == 0 || !JetonEnCoursDeValidite(AJeton) || !JetonDuGenre(AGenre, AJeton)) return 0;
   const Cardinal utilisateur = NumeroUtilisateurDuJeton(AJeton);
-  if (utilisateur == 0 || (AUtilisateur != 0 && utilisateur != AUtilisateur) || !UtilisateurExiste(AGenre, utilisateur))
+  if (utilisateur == 0 || (AUtilisateur != 0 && utilisateur != AUtilisateur) ||
+      !UtilisateurExiste(ABase, AGenre, utilisateur))
     return 0;
   return utilisateur;
 }
@@ -210,15 +209,15 @@ void Acces(TNoeudXml AReponse, TypeAccesRefuse AGenre) {
   TXmlDonneesProduit::CreerCategorie(AReponse, u"Acces", static_cast<Integer>(AGenre), -1);
 }
 
-bool OngletPublie(E AGenreEspace, int AOnglet) {
-  return TVlqHttpDivers::Table().GetOngletPublie(web::protocol::EspaceDeBureau(AGenreEspace), Onglet(AOnglet));
+bool OngletPublie(TBaseXiVlq& ABase, E AGenreEspace, int AOnglet) {
+  return TVlqHttpDivers::Table(ABase).GetOngletPublie(web::protocol::EspaceDeBureau(AGenreEspace), Onglet(AOnglet));
 }
 
 // Parents and students: the tabs of the mobile space, from the desktop one.
-void BlocMobile(TNoeudXml AReponse, E AEspaceDeBureau) {
+void BlocMobile(TBaseXiVlq& ABase, TNoeudXml AReponse, E AEspaceDeBureau) {
   const TNoeudXml mobile = TXmlDonneesProduit::CreerCategorie(AReponse, u"Mobile", -1, -1);
   for (int onglet : {16, 17, 12, 10}) {
-    if (!OngletPublie(AEspaceDeBureau, onglet)) continue;
+    if (!OngletPublie(ABase, AEspaceDeBureau, onglet)) continue;
     if (onglet == 17) {
       TXmlDonneesProduit::CreerCategorie(mobile, u"Onglet", 47, -1);
       TXmlDonneesProduit::CreerCategorie(mobile, u"Onglet", 48, -1);
@@ -234,20 +233,20 @@ void OngletsInactifsParDefaut(TNoeudXml AReponse, bool ACAS) {
   OngletInactif(AReponse, 54);
 }
 
-void BlocEmail(TNoeudXml AReponse, bool AAvecEnvoi) {
+void BlocEmail(TBaseXiVlq& ABase, TNoeudXml AReponse, bool AAvecEnvoi) {
   const TNoeudXml bloc = TXmlDonneesProduit::CreerCategorie(AReponse, u"EnvoiEmailEtablissement", -1, -1);
   if (!AAvecEnvoi) return;
-  const String webmaster = TVlqHttpDivers::GetEmailWebmaster();
-  const String secretariat = TVlqHttpDivers::GetEmailSecretariat();
+  const String webmaster = TVlqHttpDivers::GetEmailWebmaster(ABase);
+  const String secretariat = TVlqHttpDivers::GetEmailSecretariat(ABase);
   TXmlDonneesProduit::CreerBoolean(bloc, u"AvecEnvoiEmailEtablissement", !webmaster.empty() || !secretariat.empty());
   TXmlDonneesProduit::CreerString(bloc, u"Webmaster", webmaster);
   TXmlDonneesProduit::CreerString(bloc, u"Secretariat", secretariat);
 }
 
-void BlocTelechargement(TNoeudXml AReponse, bool AUtilisable) {
+void BlocTelechargement(TBaseXiVlq& ABase, TNoeudXml AReponse, bool AUtilisable) {
   const TNoeudXml bloc = TXmlDonneesProduit::CreerCategorie(AReponse, u"TelechargementJqClient", -1, -1);
   if (!AUtilisable) return;
-  auto& table = TVlqHttpDivers::Table();
+  auto& table = TVlqHttpDivers::Table(ABase);
   TXmlDonneesProduit::CreerBoolean(bloc, u"AvecTelechargementJqClient", true);
   TXmlDonneesProduit::CreerString(bloc, u"Lien", web::pages::UrlTelechargementClient());
   TXmlDonneesProduit::CreerString(bloc, u"AdresseServeur", table.GetAdresseExterne());
@@ -255,8 +254,7 @@ void BlocTelechargement(TNoeudXml AReponse, bool AUtilisable) {
 }
 
 // The brevet record: the student's last class is a final-year class that publishes it.
-bool QualifiePourBrevet(Cardinal AEleve) {
-  auto& base = Base();
+bool QualifiePourBrevet(TBaseXiVlq& base, Cardinal AEleve) {
   if (!base.RequetesEleve() || !base.XiClasse()) return false;
   const Cardinal classe = base.RequetesEleve()->NumeroDerniereClasseDeLEleveNumero(AEleve);
   if (classe == 0 || !base.XiClasse()->Existe(classe)) return false;
@@ -277,8 +275,10 @@ void EnregistrerConnexion(TNoeudXml AParametres, const web::protocol::TLiaisonXm
 
 const web::protocol::TLiaisonXml& Liaison(web::pages::TypeLiaisonXml AGenre) { return web::pages::LiaisonXml(AGenre); }
 
-// One authentication under way.
+// One authentication under way, outside any page's call: the served base.
 struct TConnexion {
+  const web::pages::TContexteAppel& Appel;
+  TBaseXiVlq& Base;
   TNoeudXml Reponse;
   TNoeudXml Parametres;
   E Espace;
@@ -292,7 +292,7 @@ struct TConnexion {
     TXmlDonneesProduit::CreerString(Reponse, u"Cle",
                                     web::protocol::CrypterParametre(CleAES, Secret, false, web::protocol::kModeRijndaelUtf8));
   }
-  bool EmailPublie() const { return OngletPublie(Espace, 54); }
+  bool EmailPublie() const { return OngletPublie(Base, Espace, 54); }
 };
 
 // ---- parents and students
@@ -311,34 +311,34 @@ bool AuthentifierResponsable(const TConnexion& c) {
     const TNoeudXml n =
         TXmlDonneesEleve::CreerNoeud(parent, u"Ressource", eleve, 4, web::protocol::kLibelleCourant, web::protocol::kPositionTable);
     listes::ClasseEtGroupesDEleve(n, eleve, E::Espace_Parent);
-    listes::PeriodesDEleve(n, eleve, c.Espace);
+    listes::PeriodesDEleve(c.Appel, n, eleve, c.Espace);
     avecPilier = listes::PiliersDEleve(n, eleve, c.Espace) || avecPilier;
-    avecBrevet = avecBrevet || QualifiePourBrevet(eleve);
+    avecBrevet = avecBrevet || QualifiePourBrevet(c.Base, eleve);
   }
   c.Cle();
-  if (EstMobile(c.Espace)) BlocMobile(c.Reponse, E::Espace_Parent);
+  if (EstMobile(c.Espace)) BlocMobile(c.Base, c.Reponse, E::Espace_Parent);
   if (!avecPilier) OngletInactif(c.Reponse, 45);
   if (!avecBrevet) OngletInactif(c.Reponse, 34);
   OngletsInactifsParDefaut(c.Reponse, c.CAS);
-  BlocEmail(c.Reponse, c.EmailPublie());
+  BlocEmail(c.Base, c.Reponse, c.EmailPublie());
   EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::Responsable), c.Numero, 5, false);
   return true;
 }
 
 bool AuthentifierEleve(const TConnexion& c) {
   using namespace web::pages;
-  if (EstMobile(c.Espace)) BlocMobile(c.Reponse, E::Espace_Eleve);
+  if (EstMobile(c.Espace)) BlocMobile(c.Base, c.Reponse, E::Espace_Eleve);
   const TNoeudXml eleve = TXmlDonneesEleve::CreerNoeud(c.Reponse, u"Ressource", c.Numero, 4);
   const TNoeudXml n =
       TXmlDonneesEleve::CreerNoeud(eleve, u"Ressource", c.Numero, 4, web::protocol::kLibelleCourant, web::protocol::kPositionTable);
   listes::ClasseEtGroupesDEleve(n, c.Numero, E::Espace_Eleve);
   const bool avecPilier = listes::PiliersDEleve(n, c.Numero, c.Espace);
-  listes::PeriodesDEleve(n, c.Numero, c.Espace);
+  listes::PeriodesDEleve(c.Appel, n, c.Numero, c.Espace);
   c.Cle();
   if (!avecPilier) OngletInactif(c.Reponse, 45);
-  if (!QualifiePourBrevet(c.Numero)) OngletInactif(c.Reponse, 34);
+  if (!QualifiePourBrevet(c.Base, c.Numero)) OngletInactif(c.Reponse, 34);
   OngletsInactifsParDefaut(c.Reponse, c.CAS);
-  BlocEmail(c.Reponse, c.EmailPublie());
+  BlocEmail(c.Base, c.Reponse, c.EmailPublie());
   EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::Eleve), c.Numero, 0, false);
   return true;
 }
@@ -358,14 +358,14 @@ bool AuthentifierMaitreDeStage(const TConnexion& c) {
     const TNoeudXml n = TXmlDonneesEleve::CreerNoeud(tuteur, u"Ressource", eleve, 4, web::protocol::kLibelleCourant,
                                                      web::protocol::kPositionTable);
     listes::ClasseEtGroupesDEleve(n, eleve, E::Espace_Eleve);
-    listes::PeriodesDEleve(n, eleve, c.Espace);
+    listes::PeriodesDEleve(c.Appel, n, eleve, c.Espace);
   }
-  TXmlDonneesProduit::CreerString(c.Reponse, u"Information",
-                                  business::people::StrRaisonSocialeEntrepriseNumero(
-                                      Base().XiMaitreDeStage()->Get(c.Numero).NumeroEntreprise));
+  TXmlDonneesProduit::CreerString(
+      c.Reponse, u"Information",
+      business::people::StrRaisonSocialeEntrepriseNumero(c.Base.XiMaitreDeStage()->Get(c.Numero).NumeroEntreprise));
   c.Cle();
   OngletsInactifsParDefaut(c.Reponse, c.CAS);
-  BlocEmail(c.Reponse, c.EmailPublie());
+  BlocEmail(c.Base, c.Reponse, c.EmailPublie());
   EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::MaitreDeStage), c.Numero, 0, false);
   return true;
 }
@@ -378,8 +378,7 @@ struct TProfil {
   Cardinal Ident = 0;
 };
 
-TProfil ProfilDeProfesseur(Cardinal AProfesseur) {
-  auto& base = Base();
+TProfil ProfilDeProfesseur(TBaseXiVlq& base, Cardinal AProfesseur) {
   TProfil p;
   if (!base.XiProfesseur() || !base.XiAutorisationProfesseur()) return p;
   p.Numero = base.XiProfesseur()->Get(AProfesseur).NumeroAutorisation;
@@ -389,20 +388,20 @@ TProfil ProfilDeProfesseur(Cardinal AProfesseur) {
 }
 
 // The tab's node in the teacher space marks it "NonPublie" for the profile.
-bool NonPubliePourProfil(int AOnglet, const TProfil& AProfil) {
-  const Cardinal noeud = TVlqHttpDivers::Table().GetOnglet(E::Espace_Professeur, Onglet(AOnglet));
-  return noeud != 0 && TVlqHttpDivers::GetBooleenPublication(noeud, u"NonPublie", AProfil.Ident);
+bool NonPubliePourProfil(TBaseXiVlq& ABase, int AOnglet, const TProfil& AProfil) {
+  const Cardinal noeud = TVlqHttpDivers::Table(ABase).GetOnglet(E::Espace_Professeur, Onglet(AOnglet));
+  return noeud != 0 && TVlqHttpDivers::GetBooleenPublication(ABase, noeud, u"NonPublie", AProfil.Ident);
 }
 
-bool OngletAccordeAuProfil(int AOnglet, const TProfil& AProfil) {
-  auto* autorisations = Base().RequetesAutorisation();
+bool OngletAccordeAuProfil(TBaseXiVlq& ABase, int AOnglet, const TProfil& AProfil) {
+  auto* autorisations = ABase.RequetesAutorisation();
   if (!model::queries::TRequetesAutorisation::EstUnOngletSoumisAAutorisation(Onglet(AOnglet))) return true;
   return autorisations &&
          autorisations->LeProfesseurAAccesALOnglet(model::queries::TNumeroProfil(AProfil.Numero), Onglet(AOnglet));
 }
 
-void AutorisationsDeProfesseur(TNoeudXml APere, Cardinal AProfesseur) {
-  auto* r = Base().RequetesAutorisation();
+void AutorisationsDeProfesseur(TBaseXiVlq& ABase, TNoeudXml APere, Cardinal AProfesseur) {
+  auto* r = ABase.RequetesAutorisation();
   const TNoeudXml a = TXmlDonneesProduit::CreerCategorie(APere, u"Autorisations", -1, -1);
   using Q = bool (model::queries::TRequetesAutorisation::*)(Cardinal);
   const std::pair<const char16_t*, Q> questions[] = {
@@ -419,8 +418,8 @@ void AutorisationsDeProfesseur(TNoeudXml APere, Cardinal AProfesseur) {
 }
 
 // The previous connection: the first 19 characters of the stored web settings.
-std::optional<core::TDateTime> DerniereConnexionDeProfesseur(Cardinal AProfesseur) {
-  const String parametres = Base().XiProfesseur()->Get(AProfesseur).ParametresInternet;
+std::optional<core::TDateTime> DerniereConnexionDeProfesseur(TBaseXiVlq& ABase, Cardinal AProfesseur) {
+  const String parametres = ABase.XiProfesseur()->Get(AProfesseur).ParametresInternet;
   core::TDateTime date = 0;
   if (parametres.size() < 19 || !web::protocol::TexteEnDateHeure(StringView(parametres).substr(0, 19), date))
     return std::nullopt;
@@ -430,12 +429,12 @@ std::optional<core::TDateTime> DerniereConnexionDeProfesseur(Cardinal AProfesseu
 // Leaves in AOnglets the tabs that stay active; writes the others inactive
 // when AEcrire.
 void AppliquerRegleOnglets(const TConnexion& c, const TProfil& AProfil, std::set<int>& AOnglets, bool AEcrire) {
-  auto& table = TVlqHttpDivers::Table();
+  auto& table = TVlqHttpDivers::Table(c.Base);
   for (Cardinal g : table.GenresOnglets(E::Espace_Professeur, false, true)) {
     const int onglet = static_cast<int>(g);
     if (model::shared::TTypeGenresOngletInternet::EstUnOngletGeneral(Onglet(onglet))) continue;
-    const bool actif = AOnglets.count(onglet) && !NonPubliePourProfil(onglet, AProfil) &&
-                       OngletAccordeAuProfil(onglet, AProfil) &&
+    const bool actif = AOnglets.count(onglet) && !NonPubliePourProfil(c.Base, onglet, AProfil) &&
+                       OngletAccordeAuProfil(c.Base, onglet, AProfil) &&
                        (c.GenreConnexion != 1 || onglet == 28 || onglet == 29) && (!c.CAS || onglet != 21);
     if (actif) continue;
     if (AEcrire) OngletInactif(c.Reponse, onglet);
@@ -445,30 +444,30 @@ void AppliquerRegleOnglets(const TConnexion& c, const TProfil& AProfil, std::set
 
 bool AuthentifierProfesseur(const TConnexion& c) {
   using namespace web::pages;
-  auto* autorisations = Base().RequetesAutorisation();
+  auto* autorisations = c.Base.RequetesAutorisation();
   if (!autorisations || !autorisations->ProfesseursAutoriseASaisir(c.Numero)) {
     Acces(c.Reponse, TypeAccesRefuse::SaisieInterdite);
     return false;
   }
-  const TProfil profil = ProfilDeProfesseur(c.Numero);
+  const TProfil profil = ProfilDeProfesseur(c.Base, c.Numero);
   const String libelle = business::people::TProfesseur::StrProfesseur(c.Numero, true, true);
   const TNoeudXml prof = TXmlDonneesProfesseur::CreerNoeud(c.Reponse, u"Ressource", c.Numero, 3, libelle);
   const TNoeudXml n = TXmlDonneesProfesseur::CreerNoeud(prof, u"Ressource", c.Numero, 3, libelle);
-  AutorisationsDeProfesseur(n, c.Numero);
-  std::set<int> onglets = listes::OngletsDeProfesseur(n, c.Numero, c.Espace);
+  AutorisationsDeProfesseur(c.Base, n, c.Numero);
+  std::set<int> onglets = listes::OngletsDeProfesseur(c.Appel, n, c.Numero, c.Espace);
   c.Cle();
-  if (const auto derniere = DerniereConnexionDeProfesseur(c.Numero))
+  if (const auto derniere = DerniereConnexionDeProfesseur(c.Base, c.Numero))
     TXmlDonneesProduit::CreerDateTime(c.Reponse, u"DerniereConnexion", *derniere, true);
   const bool mobile = EstMobile(c.Espace);
   if (mobile) {
     const TNoeudXml bloc = TXmlDonneesProduit::CreerCategorie(c.Reponse, u"Mobile", -1, -1);
     for (int onglet : {16, 10, 29})
-      if (!NonPubliePourProfil(onglet, profil) && OngletAccordeAuProfil(onglet, profil))
+      if (!NonPubliePourProfil(c.Base, onglet, profil) && OngletAccordeAuProfil(c.Base, onglet, profil))
         TXmlDonneesProduit::CreerCategorie(bloc, u"Onglet", onglet, -1);
   }
   AppliquerRegleOnglets(c, profil, onglets, !mobile);
-  BlocTelechargement(c.Reponse, !NonPubliePourProfil(33, profil));
-  BlocEmail(c.Reponse, !NonPubliePourProfil(54, profil));
+  BlocTelechargement(c.Base, c.Reponse, !NonPubliePourProfil(c.Base, 33, profil));
+  BlocEmail(c.Base, c.Reponse, !NonPubliePourProfil(c.Base, 54, profil));
   if (c.GenreConnexion == 1 && !onglets.count(28) && !onglets.count(29)) {
     Acces(c.Reponse, TypeAccesRefuse::SansSaisieEnConnexionRestreinte);
     return false;
@@ -487,7 +486,7 @@ bool AuthentifierInspecteur(const TConnexion& c) {
   using namespace web::pages;
   c.Cle();
   const TNoeudXml inspecteur = TXmlDonneesInspecteurPedagogique::CreerNoeud(c.Reponse, u"Ressource", c.Numero);
-  const bool avecConsultation = listes::DisciplinesEtProfesseursDInspecteur(inspecteur, c.Numero, c.Espace);
+  const bool avecConsultation = listes::DisciplinesEtProfesseursDInspecteur(c.Appel, inspecteur, c.Numero, c.Espace);
   if (!avecConsultation) {
     TNoeudXml reponse = c.Reponse;
     for (const auto& nom : {u"Cle", u"Ressource"})
@@ -495,15 +494,14 @@ bool AuthentifierInspecteur(const TConnexion& c) {
     Acces(c.Reponse, TypeAccesRefuse::RienAConsulter);
   }
   OngletsInactifsParDefaut(c.Reponse, c.CAS);
-  BlocEmail(c.Reponse, c.EmailPublie());
+  BlocEmail(c.Base, c.Reponse, c.EmailPublie());
   EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::InspecteurPedagogique), c.Numero, -1, false);
   return avecConsultation;
 }
 
 // The staff member's web rights, from the profile the row names; none
 // without a profile.
-model::shared::TypeRubriqueAutorisation DroitsDePersonnel(Cardinal APersonnel) {
-  auto& base = Base();
+model::shared::TypeRubriqueAutorisation DroitsDePersonnel(TBaseXiVlq& base, Cardinal APersonnel) {
   if (!base.XiPersonnel() || !base.XiAutorisationPersonnel()) return {};
   const Cardinal profil = base.XiPersonnel()->Get(APersonnel).NumeroAutorisation;
   if (profil == 0 || !base.XiAutorisationPersonnel()->Existe(profil)) return {};
@@ -513,7 +511,7 @@ model::shared::TypeRubriqueAutorisation DroitsDePersonnel(Cardinal APersonnel) {
 bool AuthentifierPersonnel(const TConnexion& c) {
   using namespace web::pages;
   c.Cle();
-  const auto droits = DroitsDePersonnel(c.Numero);
+  const auto droits = DroitsDePersonnel(c.Base, c.Numero);
   if (!droits.SaisieAutorisee) {
     Acces(c.Reponse, TypeAccesRefuse::SaisieInterdite);
     return false;
@@ -530,16 +528,17 @@ bool AuthentifierPersonnel(const TConnexion& c) {
   listes::Classes(TXmlDonneesProduit::CreerCategorie(n, u"Onglet", 16, -1), c.Espace);
   listes::ClasseEtGroupes(TXmlDonneesProduit::CreerCategorie(n, u"Professeur", 0, 0, u"Tous les professeurs"), c.Espace);
   for (Cardinal prof : business::people::TProfesseur::GetListeProfesseurs()) {
-    if (!EstProfesseurReel(prof)) continue;
-    listes::ClassesEtGroupesDeProfesseur(TXmlDonneesProfesseur::CreerNoeud(n, u"Professeur", prof, 3), prof, c.Espace);
+    if (!EstProfesseurReel(c.Base, prof)) continue;
+    listes::ClassesEtGroupesDeProfesseur(c.Appel, TXmlDonneesProfesseur::CreerNoeud(n, u"Professeur", prof, 3), prof,
+                                         c.Espace);
   }
   if (!droits.AutAbsence.AutoriserSaisie_FeuilleAppel) OngletInactif(c.Reponse, 29);
   if (!droits.AutVieEtablissement.ConsulterActualites) OngletInactif(c.Reponse, 8);
   if (!droits.AutVieEtablissement.ConsulterAgenda) OngletInactif(c.Reponse, 9);
   if (!droits.AutVieEtablissement.ConsulterMenus) OngletInactif(c.Reponse, 10);
   OngletsInactifsParDefaut(c.Reponse, c.CAS);
-  BlocTelechargement(c.Reponse, OngletPublie(c.Espace, 33));
-  BlocEmail(c.Reponse, c.EmailPublie());
+  BlocTelechargement(c.Base, c.Reponse, OngletPublie(c.Base, c.Espace, 33));
+  BlocEmail(c.Base, c.Reponse, c.EmailPublie());
   EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::Personnel), c.Numero, -1, false);
   return true;
 }
@@ -553,20 +552,22 @@ bool THttpIdentification::Identification(TNoeudXml ANoeud, TNoeudXml ANoeudParam
   ANumeroConnexionENT = 0;
   const auto genre = UtilisateurDeLEspace(AGenreEspace);
   if (!genre) return false;
+  // The login steps come from the session's protocol, outside any page's call.
+  TBaseXiVlq& base = web::pages::BaseServie();
   String identifiant;
   TXmlDonneesProduit::GetString(identifiant, ANoeudParametres, u"Identifiant");
   // A token that cannot serve here (out of date, of another kind, unknown)
   // is ignored: the text is then tried as a login.
   const Cardinal jeton = NumeroDeJetonDeLIdentifiant(identifiant, A_CAS);
-  const Cardinal utilisateurDuJeton = JetonUtilisable(*genre, jeton, 0);
+  const Cardinal utilisateurDuJeton = JetonUtilisable(base, *genre, jeton, 0);
   String secret;
   if (utilisateurDuJeton != 0) {
     ANumeroConnexionENT = jeton;
     ANumeroAccesUtilisateur = utilisateurDuJeton;
     secret = SecretDeJeton(jeton);
   } else {
-    const Cardinal numero = NumeroDeLogin(*genre, core::ChaineVersLoginCrypte(identifiant));
-    const auto motDePasse = MotDePasse(*genre, numero);
+    const Cardinal numero = NumeroDeLogin(base, *genre, core::ChaineVersLoginCrypte(identifiant));
+    const auto motDePasse = MotDePasse(base, *genre, numero);
     ANumeroAccesUtilisateur = motDePasse ? numero : 0;
     secret = motDePasse ? SecretDeMotDePasse(*motDePasse) : SecretAleatoire();
   }
@@ -582,16 +583,19 @@ bool THttpIdentification::Authentification(TNoeudXml ANoeud, TNoeudXml ANoeudPar
   if (!genre) return false;
   String preuve;
   TXmlDonneesProduit::GetString(preuve, ANoeudParametres, u"Challenge");
-  TConnexion c{ANoeud, ANoeudParametres, AGenreEspace, AModeCAS, {}, String(ACleAES), ANumeroAccesUtilisateur};
+  const web::pages::TContexteAppel appel = web::pages::ContexteHorsAppel();
+  TConnexion c{appel, appel.Base, ANoeud, ANoeudParametres, AGenreEspace, AModeCAS, {}, String(ACleAES),
+               ANumeroAccesUtilisateur};
   if (*genre == TypeUtilisateur::Professeur) TXmlDonneesProduit::GetGenre(c.GenreConnexion, ANoeudParametres, u"Connexion");
   bool authentifie = false;
   if (ANumeroConnexionENT != 0) {
     // The token must still serve, here, for the user the identification gave.
-    if (c.Numero != 0 && JetonUtilisable(*genre, ANumeroConnexionENT, c.Numero) == c.Numero && !AChallenge.empty()) {
+    if (c.Numero != 0 && JetonUtilisable(c.Base, *genre, ANumeroConnexionENT, c.Numero) == c.Numero &&
+        !AChallenge.empty()) {
       c.Secret = SecretDeJeton(ANumeroConnexionENT);
       authentifie = web::protocol::DecrypterParametre(preuve, c.Secret, true, web::protocol::kModeRijndaelUtf8) == AChallenge;
     }
-  } else if (const auto motDePasse = MotDePasse(*genre, c.Numero); motDePasse && !AChallenge.empty()) {
+  } else if (const auto motDePasse = MotDePasse(c.Base, *genre, c.Numero); motDePasse && !AChallenge.empty()) {
     c.Secret = SecretDeMotDePasse(*motDePasse);
     authentifie = web::protocol::DecrypterParametre(preuve, c.Secret, true, web::protocol::kModeRijndaelUtf8) == AChallenge;
   }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/VlqHttpDonneesDivers.h"
 #include "model/schoollife/EssaiPublication_test.h"
 #include "platform/Collation.h"
@@ -60,9 +62,11 @@ class Identification : public b::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Base->XiResponsable()->SetAutoriserTousReferencementsNuls(true);
     Base->XiPersonnel()->SetAutoriserTousReferencementsNuls(true);
   }
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
 
   Cardinal Login(const String& ALogin, const String& AMotDePasse, TypeGenreConnexion AConnexion) {
     return b::Ligne(Base->XiAuthentifiant(), [&](model::shared::TypeAuthentifiant& a) {
@@ -121,7 +125,7 @@ class Identification : public b::TFixtureBase {
   }
   // The tabs of a desktop space, published or not.
   void Espace(E AGenre, std::initializer_list<std::pair<Cardinal, bool>> AOnglets) {
-    auto& t = TVlqHttpDivers::Table();
+    auto& t = TVlqHttpDivers::Table(*Base);
     const Cardinal espace = model::schoollife::essai::NoeudPublication(t, 0, u"Espace", static_cast<Cardinal>(AGenre),
                                                                        V::TypeHttpCategorie, {}, 0, true);
     const Cardinal onglets =
@@ -306,7 +310,7 @@ TEST_F(Identification, ARestrictedTeacherConnectionWithoutEntryTabsIsRefusedAfte
   const Cardinal prof = Professeur(u"BLANC", u"blanc", u"Craie", true);
   const Cardinal profil = Base->XiAutorisationProfesseur()->Get(Base->XiProfesseur()->Get(prof).NumeroAutorisation).Ident;
   // The teacher space publishes tabs 16, 28 and 29.
-  auto& t = TVlqHttpDivers::Table();
+  auto& t = TVlqHttpDivers::Table(*Base);
   using model::schoollife::essai::NoeudPublication;
   const Cardinal espace = NoeudPublication(t, 0, u"Espace", 1, V::TypeHttpCategorie, {}, 0, true);
   const Cardinal onglets = NoeudPublication(t, espace, u"Onglet", 0, V::TypeHttpCategorie, {}, 0, true);

@@ -139,15 +139,15 @@ bool EspaceEstPublie(E AGenre) {
 
 bool EstMobile(E AGenre) { return AGenre >= E::Mobile_Eleve && AGenre <= E::Mobile_Commun; }
 
-Cardinal NoeudEspace(E AGenre) {
-  return TVlqHttpDivers::Table().GetCategorie(0, model::shared::TypeChaineCourte30(u"Espace"),
-                                              static_cast<Cardinal>(AGenre));
+Cardinal NoeudEspace(TBaseXiVlq& ABase, E AGenre) {
+  return TVlqHttpDivers::Table(ABase).GetCategorie(0, model::shared::TypeChaineCourte30(u"Espace"),
+                                                   static_cast<Cardinal>(AGenre));
 }
 
-void EcrireBlocMobile(TNoeudXml AReponse, E AGenre) {
+void EcrireBlocMobile(TBaseXiVlq& ABase, TNoeudXml AReponse, E AGenre) {
   using O = model::shared::TypeGenreOngletInternet;
   const E web = web::protocol::EspaceDeBureau(AGenre);
-  auto& table = TVlqHttpDivers::Table();
+  auto& table = TVlqHttpDivers::Table(ABase);
   const TNoeudXml mobile = TXmlDonneesProduit::CreerCategorie(AReponse, u"Mobile", -1, -1);
   const auto onglet = [&](O AOnglet) {
     TXmlDonneesProduit::CreerCategorie(mobile, u"Onglet", static_cast<Integer>(AOnglet), -1);
@@ -164,11 +164,11 @@ void EcrireBlocMobile(TNoeudXml AReponse, E AGenre) {
     if (table.GetOngletPublie(web, O::Onglet_Releve)) onglet(O::Onglet_Releve);
     if (table.GetOngletPublie(web, O::Onglet_Menus)) onglet(O::Onglet_Menus);
   }
-  const Cardinal espace = NoeudEspace(web);
+  const Cardinal espace = NoeudEspace(ABase, web);
   if (espace == 0) return;
-  TXmlDonneesProduit::CreerString(AReponse, u"Nom", TVlqHttpDivers::GetTraductionPublication(espace, u"Nom", 0));
+  TXmlDonneesProduit::CreerString(AReponse, u"Nom", TVlqHttpDivers::GetTraductionPublication(ABase, espace, u"Nom", 0));
   for (const char16_t* c : {u"Couleur_Fond", u"Couleur_Texte", u"Couleur_Intermediaire"})
-    TXmlDonneesProduit::CreerColor(AReponse, c, TVlqHttpDivers::GetCouleurPublication(espace, c, 0));
+    TXmlDonneesProduit::CreerColor(AReponse, c, TVlqHttpDivers::GetCouleurPublication(ABase, espace, c, 0));
 }
 
 bool AvecEspaceMobile(E AGenre) {
@@ -187,7 +187,7 @@ String DeuxChiffres(Cardinal ANombre) {
 
 String Nombre(Cardinal ANombre) { return platform::U16(std::to_string(ANombre)); }
 
-void EcrireGeneral(TNoeudXml AReponse, E AGenre) {
+void EcrireGeneral(TBaseXiVlq& ABase, TNoeudXml AReponse, E AGenre) {
   const TNoeudXml general = TXmlDonneesProduit::CreerCategorie(AReponse, u"General", -1, -1);
   const auto info = core::GetInformationApplication();
   const core::TypeVersion v = info ? info->GetVersion() : core::TypeVersion();
@@ -201,7 +201,7 @@ void EcrireGeneral(TNoeudXml AReponse, E AGenre) {
                                         Nombre(v.NoVersion) + u"." + Nombre(v.NoSousVersion) + u"." +
                                         Nombre(v.NoRelease) + u"." + Nombre(v.NoSousRelease));
   TXmlDonneesProduit::CreerBoolean(general, u"AvecChoixConnexion", AGenre == E::Espace_Professeur);
-  auto& base = model::queries::BaseXiVlqCourante();
+  auto& base = ABase;
   TXmlDonneesProduit::CreerString(general, u"NomEtablissement", base.RequetesEtablissementBase()->NomPrincipal());
   const auto* annee = base.ParametresAnnee();
   const auto* grille = base.ParametresGrille();
@@ -251,15 +251,15 @@ void EcrireGeneral(TNoeudXml AReponse, E AGenre) {
 }
 
 // The request's student, when his row exists.
-const model::assessment::TypeEleve* EleveDeLaRequete(TNoeudXml ARequete, Cardinal& ANumero) {
+const model::assessment::TypeEleve* EleveDeLaRequete(TBaseXiVlq& ABase, TNoeudXml ARequete, Cardinal& ANumero) {
   ANumero = 0;
   web::pages::TXmlDonneesEleve::GetNumeroNoeud(ANumero, ARequete, u"Eleve");
-  auto* eleves = model::queries::BaseXiVlqCourante().XiEleve();
+  auto* eleves = ABase.XiEleve();
   return eleves && ANumero != 0 ? eleves->Lire(ANumero) : nullptr;
 }
 
-const model::shared::TypeDossierMedical* DossierMedical(Cardinal ANumero) {
-  auto* dossiers = model::queries::BaseXiVlqCourante().XiDossierMedical();
+const model::shared::TypeDossierMedical* DossierMedical(TBaseXiVlq& ABase, Cardinal ANumero) {
+  auto* dossiers = ABase.XiDossierMedical();
   return dossiers && ANumero != 0 ? dossiers->Lire(ANumero) : nullptr;
 }
 
@@ -281,18 +281,18 @@ TCodeurRessourcePourUrl& CodeurRessourcePourUrl() {
 
 }  // namespace
 
-String StrNomMedecin(Cardinal ANumeroDossierMedical) {
-  const auto* d = DossierMedical(ANumeroDossierMedical);
+String StrNomMedecin(TBaseXiVlq& ABase, Cardinal ANumeroDossierMedical) {
+  const auto* d = DossierMedical(ABase, ANumeroDossierMedical);
   return d ? d->NomMedecin : String();
 }
 
-String StrTelephoneMedecin(Cardinal ANumeroDossierMedical) {
-  const auto* d = DossierMedical(ANumeroDossierMedical);
+String StrTelephoneMedecin(TBaseXiVlq& ABase, Cardinal ANumeroDossierMedical) {
+  const auto* d = DossierMedical(ABase, ANumeroDossierMedical);
   return d ? d->TelephoneMedecin : String();
 }
 
-String StrCommentaireDossierMedical(Cardinal ANumeroDossierMedical, bool AUneLigne) {
-  const auto* d = DossierMedical(ANumeroDossierMedical);
+String StrCommentaireDossierMedical(TBaseXiVlq& ABase, Cardinal ANumeroDossierMedical, bool AUneLigne) {
+  const auto* d = DossierMedical(ABase, ANumeroDossierMedical);
   if (!d) return {};
   String r = d->CommentaireParent;
   if (!AUneLigne) return r;
@@ -328,20 +328,24 @@ String StrLibelleImpressionOnglet(unsigned AGenreOnglet) {
              : String();
 }
 
-void THttpDonneesPage::Espace(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace& AGenreEspace) {
+void THttpDonneesPage::Espace(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte,
+                              TypeGenreEspace& AGenreEspace) {
+  auto& base = AContexte.Base;
   Integer genre = -1;
   TXmlDonneesProduit::GetGenre(genre, ARequete, u"Espace");
   AGenreEspace = static_cast<E>(genre);
   if (EstMobile(AGenreEspace)) {
-    EcrireBlocMobile(AReponse, AGenreEspace);
+    EcrireBlocMobile(base, AReponse, AGenreEspace);
   } else {
     TXmlDonneesProduit::CreerBoolean(AReponse, u"AvecEspaceMobile", AvecEspaceMobile(AGenreEspace));
-    if (const Cardinal espace = NoeudEspace(AGenreEspace)) TVlqHttpDivers::EcrirePublicationXml(AReponse, espace, true);
+    if (const Cardinal espace = NoeudEspace(base, AGenreEspace))
+      TVlqHttpDivers::EcrirePublicationXml(base, AReponse, espace, true);
   }
-  if (const Cardinal onglets = TVlqHttpDivers::Table().GetCategorie(0, model::shared::TypeChaineCourte30(u"Onglets"), 0))
-    TVlqHttpDivers::EcrirePublicationXml(AReponse, onglets, true);
+  if (const Cardinal onglets =
+          TVlqHttpDivers::Table(base).GetCategorie(0, model::shared::TypeChaineCourte30(u"Onglets"), 0))
+    TVlqHttpDivers::EcrirePublicationXml(base, AReponse, onglets, true);
   THttpTraductions::Global(AReponse, ARequete, AGenreEspace);
-  EcrireGeneral(AReponse, AGenreEspace);
+  EcrireGeneral(base, AReponse, AGenreEspace);
   THttpParametresDePublication::AjouterVersion(AReponse);
 }
 
@@ -375,8 +379,8 @@ namespace {
 
 // The stored password of the session's user, by desktop space; an unknown
 // student or tutor has the empty one, another space none.
-std::optional<core::TypeMotDePasseCrypte> MotDePasseDeLUtilisateur(TypeGenreEspace AGenreEspace, Cardinal ANumero) {
-  auto& b = model::queries::BaseXiVlqCourante();
+std::optional<core::TypeMotDePasseCrypte> MotDePasseDeLUtilisateur(TBaseXiVlq& b, TypeGenreEspace AGenreEspace,
+                                                                   Cardinal ANumero) {
   auto* requetes = b.RequetesAuthentifiant();
   switch (web::protocol::EspaceDeBureau(AGenreEspace)) {
     case E::Espace_Professeur:
@@ -430,27 +434,26 @@ void Verifier(TNoeudXml AReponse, TNoeudXml ARequete, core::StringView ANom, Str
 
 }  // namespace
 
-void THttpDonneesPage::VerifierMotDePasse(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                          Cardinal AUtilisateur) {
-  if (AUtilisateur == 0) return;
-  const auto stocke = MotDePasseDeLUtilisateur(AGenreEspace, AUtilisateur);
+void THttpDonneesPage::VerifierMotDePasse(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  if (AContexte.NumeroUtilisateur == 0) return;
+  const auto stocke = MotDePasseDeLUtilisateur(AContexte.Base, AContexte.Espace, AContexte.NumeroUtilisateur);
   if (!stocke) return;
   Verifier(AReponse, ARequete, u"MotDePasse", core::MotDePasseCrypteVersChaine(*stocke));
 }
 
-void THttpDonneesPage::VerifierIdentifiant(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                           Cardinal AUtilisateur) {
-  auto* requetes = model::queries::BaseXiVlqCourante().RequetesAuthentifiant();
-  if (AGenreEspace != E::Espace_Professeur || AUtilisateur == 0 || !requetes) return;
+void THttpDonneesPage::VerifierIdentifiant(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  auto* requetes = AContexte.Base.RequetesAuthentifiant();
+  if (AContexte.Espace != E::Espace_Professeur || AContexte.NumeroUtilisateur == 0 || !requetes) return;
   Verifier(AReponse, ARequete, u"Identifiant",
-           core::LoginCrypteVersChaine(requetes->GetLoginDeProfesseurNumero(AUtilisateur)));
+           core::LoginCrypteVersChaine(requetes->GetLoginDeProfesseurNumero(AContexte.NumeroUtilisateur)));
 }
 
-void THttpDonneesPage::VerifierMotDePasseEleve(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                               Cardinal AResponsable) {
+void THttpDonneesPage::VerifierMotDePasseEleve(TNoeudXml AReponse, TNoeudXml ARequete,
+                                               const TContexteAppel& AContexte) {
+  const Cardinal AResponsable = AContexte.NumeroUtilisateur;
   // Only a guardian checks a student's password, and only one of the
   // children he sees: no other space may probe a student's account.
-  if (web::protocol::EspaceDeBureau(AGenreEspace) != E::Espace_Parent || AResponsable == 0) return;
+  if (web::protocol::EspaceDeBureau(AContexte.Espace) != E::Espace_Parent || AResponsable == 0) return;
   Cardinal eleve = 0;
   web::pages::TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
   const auto enfants = business::people::TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(AResponsable);
@@ -460,37 +463,39 @@ void THttpDonneesPage::VerifierMotDePasseEleve(TNoeudXml AReponse, TNoeudXml ARe
   Verifier(AReponse, ARequete, u"MotDePasse", core::MotDePasseCrypteVersChaine(m));
 }
 
-void THttpDonneesPage::PageCompteEleve(TNoeudXml AReponse, TNoeudXml ARequete) {
+void THttpDonneesPage::PageCompteEleve(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
   Cardinal numero = 0;
-  const auto* eleve = EleveDeLaRequete(ARequete, numero);
+  const auto* eleve = EleveDeLaRequete(AContexte.Base, ARequete, numero);
   if (!eleve) return;
   TXmlDonneesProduit::CreerString(AReponse, u"Identifiant", core::LoginCrypteVersChaine(eleve->Login));
   if (!eleve->MasquerMDP)
     TXmlDonneesProduit::CreerString(AReponse, u"MotDePasse", core::MotDePasseCrypteVersChaine(eleve->MotDePasse));
 }
 
-void THttpDonneesPage::PageCompteGadgets(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
+void THttpDonneesPage::PageCompteGadgets(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
   Cardinal numero = 0;
-  EleveDeLaRequete(ARequete, numero);
+  EleveDeLaRequete(AContexte.Base, ARequete, numero);
   TXmlDonneesProduit::CreerString(AReponse, u"TexteIntroductif", core::Traduire(u"VlqHttpDonnees.TexteIntroductifGagdets"));
   TXmlDonneesProduit::CreerString(AReponse, u"TexteDetail", core::Traduire(u"VlqHttpDonnees.TexteDetailGagdets"));
-  const Cardinal ident =
-      AGenreEspace == E::Espace_Eleve ? web::pages::LiaisonXml(web::pages::TypeLiaisonXml::Eleve).NumeroEnIdent(numero) : 0;
+  const Cardinal ident = AContexte.Espace == E::Espace_Eleve
+                             ? web::pages::LiaisonXml(web::pages::TypeLiaisonXml::Eleve).NumeroEnIdent(numero)
+                             : 0;
   TXmlDonneesProduit::CreerString(AReponse, u"RessourcePourUrl", TCodeRessourcePourUrl::Coder(ident));
   const TNoeudXml gadget = TXmlDonneesProduit::CreerCategorie(
       AReponse, u"Gadget", 0, -1, u"CahierDeTexte_" + business::people::StrPremierPrenomEleve(numero) + u".gadget");
   TXmlDonneesProduit::CreerString(gadget, u"LibelleLien", core::Traduire(u"VlqHttpDonnees.LibelleLienGagdetCahierDeTexte"));
 }
 
-void THttpDonneesPage::PageInfoMedicales(TNoeudXml AReponse, TNoeudXml ARequete) {
+void THttpDonneesPage::PageInfoMedicales(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  auto& base = AContexte.Base;
   Cardinal numero = 0;
-  const auto* eleve = EleveDeLaRequete(ARequete, numero);
+  const auto* eleve = EleveDeLaRequete(base, ARequete, numero);
   if (!eleve) return;
   // File 0 or a missing one gives the three empty texts and no active item.
-  const Cardinal dossier = DossierMedical(eleve->NumeroDossierMedical) ? eleve->NumeroDossierMedical : 0;
-  TXmlDonneesProduit::CreerString(AReponse, u"NomMedecin", StrNomMedecin(dossier));
-  TXmlDonneesProduit::CreerString(AReponse, u"TelephoneMedecin", StrTelephoneMedecin(dossier));
-  TXmlDonneesProduit::CreerString(AReponse, u"Commentaire", StrCommentaireDossierMedical(dossier, false));
+  const Cardinal dossier = DossierMedical(base, eleve->NumeroDossierMedical) ? eleve->NumeroDossierMedical : 0;
+  TXmlDonneesProduit::CreerString(AReponse, u"NomMedecin", StrNomMedecin(base, dossier));
+  TXmlDonneesProduit::CreerString(AReponse, u"TelephoneMedecin", StrTelephoneMedecin(base, dossier));
+  TXmlDonneesProduit::CreerString(AReponse, u"Commentaire", StrCommentaireDossierMedical(base, dossier, false));
   const Cardinal regime = eleve->InfoAnnees[model::assessment::TypeGenreAnnee::IA_Encours].NumeroRegime;
   TXmlDonneesProduit::CreerBoolean(AReponse, u"MangeALaCantine", business::people::RegimeAvecCantine(regime));
   EcrireInfosMedicales(AReponse, u"Allergies", u"Allergie", business::people::InfosMedicalesAllergies(), dossier);
@@ -508,30 +513,27 @@ using GO = TypeGenreOrientation;
 
 constexpr char16_t kSeparateur[] = u"\u00B5";
 
-model::queries::TBaseXiVlq& BaseCourante() { return model::queries::BaseXiVlqCourante(); }
-
 template <class X>
 Cardinal IdentDe(X* ATable, Cardinal ANumero) {
   const auto* r = ATable && ANumero ? ATable->Lire(ANumero) : nullptr;
   return r ? r->Ident : 0;
 }
 
-String LibelleOrientation(Cardinal ANumero) {
-  const auto* o = ANumero ? BaseCourante().XiOrientation()->Lire(ANumero) : nullptr;
+String LibelleOrientation(TBaseXiVlq& b, Cardinal ANumero) {
+  const auto* o = ANumero ? b.XiOrientation()->Lire(ANumero) : nullptr;
   return o ? String(o->Libelle) : String();
 }
-String LibelleSpecialite(Cardinal ANumero) {
-  const auto* s = ANumero ? BaseCourante().XiSpecialite()->Lire(ANumero) : nullptr;
+String LibelleSpecialite(TBaseXiVlq& b, Cardinal ANumero) {
+  const auto* s = ANumero ? b.XiSpecialite()->Lire(ANumero) : nullptr;
   return s ? String(s->Libelle) : String();
 }
-String LibelleCommentaire(Cardinal ANumero) {
-  const auto* c = ANumero ? BaseCourante().XiCommentaireOrientation()->Lire(ANumero) : nullptr;
+String LibelleCommentaire(TBaseXiVlq& b, Cardinal ANumero) {
+  const auto* c = ANumero ? b.XiCommentaireOrientation()->Lire(ANumero) : nullptr;
   return c ? String(c->Libelle) : String();
 }
 
 // The first languages an establishment offers, joined by " - ".
-String LanguesDEtablissement(Cardinal AEtablissement) {
-  auto& b = BaseCourante();
+String LanguesDEtablissement(TBaseXiVlq& b, Cardinal AEtablissement) {
   String r;
   for (const Cardinal l : b.XiRelationEtablissementLV1()->NumerosLV1DEtablissementNumero(AEtablissement)) {
     const auto* langue = b.XiLV1()->Lire(l);
@@ -543,8 +545,7 @@ String LanguesDEtablissement(Cardinal AEtablissement) {
 }
 
 // The department code (its display form) and the town of an establishment's address.
-void LieuDEtablissement(Cardinal AEtablissement, String& ADepartement, String& AVille) {
-  auto& b = BaseCourante();
+void LieuDEtablissement(TBaseXiVlq& b, Cardinal AEtablissement, String& ADepartement, String& AVille) {
   ADepartement.clear();
   AVille.clear();
   const auto* e = b.XiEtablissement()->Lire(AEtablissement);
@@ -554,14 +555,14 @@ void LieuDEtablissement(Cardinal AEtablissement, String& ADepartement, String& A
   AVille = b.RequetesVisuCoordonnees()->StrVille(e->NumeroCoordonnees);
 }
 
-void EcrireEtablissements(TNoeudXml AListe, const objectdb::TCardinalDynArray& AEtablissements) {
+void EcrireEtablissements(TBaseXiVlq& b, TNoeudXml AListe, const objectdb::TCardinalDynArray& AEtablissements) {
   for (const Cardinal e : AEtablissements) {
     const TNoeudXml n = web::pages::TXmlDonneesEtablissementAccueil::CreerNoeud(AListe, u"Ressource", e);
     String departement, ville;
-    LieuDEtablissement(e, departement, ville);
+    LieuDEtablissement(b, e, departement, ville);
     TXmlDonneesProduit::CreerString(n, u"Departement", departement);
     TXmlDonneesProduit::CreerString(n, u"Ville", ville);
-    TXmlDonneesProduit::CreerString(n, u"LV1", LanguesDEtablissement(e));
+    TXmlDonneesProduit::CreerString(n, u"LV1", LanguesDEtablissement(b, e));
   }
 }
 
@@ -592,8 +593,7 @@ void AjouterIdents(String& ATexte, char16_t ABalise, X* ATable, const objectdb::
 
 // The establishments offering an option: those of each of its
 // specialty-option pairs, in the order met, once each.
-objectdb::TCardinalDynArray EtablissementsDOption(Cardinal AOption) {
-  auto& b = BaseCourante();
+objectdb::TCardinalDynArray EtablissementsDOption(TBaseXiVlq& b, Cardinal AOption) {
   objectdb::TCardinalDynArray r;
   for (const Cardinal paire : b.XiRelationSpecialiteOption()->NumerosArticlesDOptionNumero(AOption))
     for (const Cardinal e : b.XiRelationOptionEtablissement()->NumerosEtablissementsDeRelationSpecialiteOptionNumero(paire))
@@ -615,8 +615,8 @@ bool VoeuAffiche(GO AGenre, bool AvecSaisieT2, bool AvecAvis, bool AvecSaisieT3,
   return false;
 }
 
-void EcrireVoeu(TNoeudXml AReponse, Cardinal ANumero, const sl::TypeOrientationEleve& AVoeu, Cardinal ANiveau) {
-  auto& b = BaseCourante();
+void EcrireVoeu(TBaseXiVlq& b, TNoeudXml AReponse, Cardinal ANumero, const sl::TypeOrientationEleve& AVoeu,
+                Cardinal ANiveau) {
   const GO k = AVoeu.GenreOrientation;
   const bool demande = k == GO::CO_DemandeFamilleT2 || k == GO::CO_DemandeFamilleT3;
   const TNoeudXml n = web::pages::TXmlDonneesOrientationEleve::CreerNoeud(
@@ -624,15 +624,16 @@ void EcrireVoeu(TNoeudXml AReponse, Cardinal ANumero, const sl::TypeOrientationE
   if (demande) TXmlDonneesProduit::CreerCardinal(n, u"Ordre", AVoeu.Ordre);
   if (AVoeu.NumeroOrientation)
     web::pages::TXmlDonneesOrientation::CreerNoeud(n, u"Orientation", AVoeu.NumeroOrientation, -1,
-                                                   LibelleOrientation(AVoeu.NumeroOrientation));
+                                                   LibelleOrientation(b, AVoeu.NumeroOrientation));
   if (AVoeu.NumeroSpecialite)
     web::pages::TXmlDonneesSpecialite::CreerNoeud(n, u"Specialite", AVoeu.NumeroSpecialite, -1,
-                                                  LibelleSpecialite(AVoeu.NumeroSpecialite));
+                                                  LibelleSpecialite(b, AVoeu.NumeroSpecialite));
   if (AVoeu.NumeroOption) web::pages::TXmlDonneesOption::CreerNoeud(n, u"Option", AVoeu.NumeroOption);
   if ((k == GO::CO_DemandeFamilleT2 && AVoeu.NumeroCommentaireOrientation) || k == GO::CO_DemandeFamilleT3 ||
       k == GO::CO_AvisConseil)
-    web::pages::TXmlDonneesCommentaireOrientation::CreerNoeud(n, u"Commentaire", AVoeu.NumeroCommentaireOrientation,
-                                                              -1, LibelleCommentaire(AVoeu.NumeroCommentaireOrientation));
+    web::pages::TXmlDonneesCommentaireOrientation::CreerNoeud(
+        n, u"Commentaire", AVoeu.NumeroCommentaireOrientation, -1,
+        LibelleCommentaire(b, AVoeu.NumeroCommentaireOrientation));
   if (demande) TXmlDonneesProduit::CreerCategorie(n, u"Avis", static_cast<Integer>(AVoeu.AvisConseil), -1);
   if ((k == GO::CO_DecisionConseil && AVoeu.NumeroEtablissement) || k == GO::CO_DecisionDefinitive) {
     web::pages::TXmlDonneesEtablissementAccueil::CreerNoeud(n, u"Etablissement", AVoeu.NumeroEtablissement);
@@ -664,12 +665,12 @@ String StrOptionCourante(const model::shared::TypeOption& AOption) {
   return r;
 }
 
-String StrOption(Cardinal ANumeroOption) {
-  const auto* o = ANumeroOption ? BaseCourante().XiOption()->Lire(ANumeroOption) : nullptr;
+String StrOption(TBaseXiVlq& ABase, Cardinal ANumeroOption) {
+  const auto* o = ANumeroOption ? ABase.XiOption()->Lire(ANumeroOption) : nullptr;
   return o ? StrOptionCourante(*o) : String();
 }
 
-Cardinal IdentOption(Cardinal ANumeroOption) { return IdentDe(BaseCourante().XiOption(), ANumeroOption); }
+Cardinal IdentOption(TBaseXiVlq& ABase, Cardinal ANumeroOption) { return IdentDe(ABase.XiOption(), ANumeroOption); }
 
 int PhaseOrientations(const model::assessment::TypeDatesSaisieOrientations& ADates, bool AAnnuelle,
                       core::TDateTime AAujourdhui) {
@@ -686,8 +687,8 @@ int PhaseOrientations(const model::assessment::TypeDatesSaisieOrientations& ADat
   return 6;  // today >= D5 and, the tries before having failed, after D3
 }
 
-void ChoixOrientationsDuNiveau(TNoeudXml AReponse, Cardinal ANumeroNiveau) {
-  auto& b = BaseCourante();
+void ChoixOrientationsDuNiveau(TBaseXiVlq& ABase, TNoeudXml AReponse, Cardinal ANumeroNiveau) {
+  auto& b = ABase;
   auto* orientations = b.XiOrientation();
   auto* specialites = b.XiSpecialite();
   auto* options = b.XiOption();
@@ -739,7 +740,7 @@ void ChoixOrientationsDuNiveau(TNoeudXml AReponse, Cardinal ANumeroNiveau) {
     for (const String partie : {String(option->Option2), String(option->Option3)})
       if (!partie.empty()) s += u" - " + partie;
     s += kSeparateur + Nombre(option->Ident);
-    const auto etabs = EtablissementsDOption(op);
+    const auto etabs = EtablissementsDOption(b, op);
     if (!etabs.empty()) {
       AjouterIdents(s, u'E', etablissements, etabs);
       Ajouter(etablissementsVus, etabs);
@@ -752,17 +753,17 @@ void ChoixOrientationsDuNiveau(TNoeudXml AReponse, Cardinal ANumeroNiveau) {
   for (const Cardinal e : etablissementsVus) {
     const auto* etablissement = etablissements->Lire(e);
     String departement, ville;
-    LieuDEtablissement(e, departement, ville);
+    LieuDEtablissement(b, e, departement, ville);
     String s = String(etablissement->Nom) + kSeparateur + Nombre(etablissement->Ident) + kSeparateur + departement +
                kSeparateur + ville;
-    const String langues = LanguesDEtablissement(e);
+    const String langues = LanguesDEtablissement(b, e);
     if (!langues.empty()) s += kSeparateur + langues;
     TXmlDonneesProduit::CreerString(AReponse, u"Etablissements", s);
   }
 }
 
-void THttpDonneesPage::PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequete) {
-  auto& b = BaseCourante();
+void THttpDonneesPage::PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  auto& b = AContexte.Base;
   Integer genre = -1;
   TXmlDonneesProduit::GetGenre(genre, ARequete, u"Ressource");
   switch (genre) {
@@ -775,7 +776,7 @@ void THttpDonneesPage::PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequ
       }
       const TNoeudXml liste = ListeRessources(AReponse, 7, u"VlqHttpDonneesPageOrientationsOrientations");
       for (const Cardinal o : b.XiRelationOrientationNiveau()->NumerosOrientationsDeNiveauNumero(niveau))
-        web::pages::TXmlDonneesOrientation::CreerNoeud(liste, u"Ressource", o, -1, LibelleOrientation(o));
+        web::pages::TXmlDonneesOrientation::CreerNoeud(liste, u"Ressource", o, -1, LibelleOrientation(b, o));
       return;
     }
     case 7: {
@@ -786,11 +787,12 @@ void THttpDonneesPage::PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequ
       if (!specs.empty()) {
         const TNoeudXml liste = ListeRessources(AReponse, 8, u"VlqHttpDonneesPageOrientationsSpecialites");
         for (const Cardinal s : specs)
-          web::pages::TXmlDonneesSpecialite::CreerNoeud(liste, u"Ressource", s, -1, LibelleSpecialite(s));
+          web::pages::TXmlDonneesSpecialite::CreerNoeud(liste, u"Ressource", s, -1, LibelleSpecialite(b, s));
         return;
       }
-      EcrireEtablissements(ListeRessources(AReponse, 10, u"VlqHttpDonneesPageOrientationsEtablissementsOrientations"),
-                           b.XiRelationOrientationEtablissement()->NumerosEtablissementsDOrientationNumero(orientation));
+      EcrireEtablissements(
+          b, ListeRessources(AReponse, 10, u"VlqHttpDonneesPageOrientationsEtablissementsOrientations"),
+          b.XiRelationOrientationEtablissement()->NumerosEtablissementsDOrientationNumero(orientation));
       return;
     }
     case 8: {
@@ -803,10 +805,10 @@ void THttpDonneesPage::PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequ
         const TNoeudXml liste = ListeRessources(AReponse, 9, u"VlqHttpDonneesPageOrientationsOptions");
         for (const Cardinal l : liens)
           web::pages::TXmlDonneesRelationSpecialiteOption::CreerNoeud(liste, u"Ressource", l, -1,
-                                                                      StrOption(paires->Get(l).NumeroOption));
+                                                                      StrOption(b, paires->Get(l).NumeroOption));
         return;
       }
-      EcrireEtablissements(ListeRessources(AReponse, 10, u"VlqHttpDonneesPageOrientationsEtablissementsSpecialite"),
+      EcrireEtablissements(b, ListeRessources(AReponse, 10, u"VlqHttpDonneesPageOrientationsEtablissementsSpecialite"),
                            b.XiRelationSpecialiteEtablissement()->NumerosEtablissementsDeSpecialiteNumero(specialite));
       return;
     }
@@ -814,24 +816,25 @@ void THttpDonneesPage::PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequ
       Cardinal paire = 0;
       web::pages::TXmlDonneesRelationSpecialiteOption::GetNumeroNoeud(paire, ARequete, u"Ressource");
       if (paire == 0) return;
-      EcrireEtablissements(ListeRessources(AReponse, 10, u"VlqHttpDonneesPageOrientationsEtablissementsOption"),
-                           b.XiRelationOptionEtablissement()->NumerosEtablissementsDeRelationSpecialiteOptionNumero(paire));
+      EcrireEtablissements(
+          b, ListeRessources(AReponse, 10, u"VlqHttpDonneesPageOrientationsEtablissementsOption"),
+          b.XiRelationOptionEtablissement()->NumerosEtablissementsDeRelationSpecialiteOptionNumero(paire));
       return;
     }
     default: return;
   }
 }
 
-void THttpDonneesPage::PageOrientations(TNoeudXml AReponse, TNoeudXml ARequete) {
-  auto& b = BaseCourante();
+void THttpDonneesPage::PageOrientations(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
+  auto& b = AContexte.Base;
   Cardinal eleve = 0;
-  if (!EleveDeLaRequete(ARequete, eleve)) return;
-  const Cardinal numeroClasse = web::pages::ClasseDeLEleveAujourdhui(eleve);
+  if (!EleveDeLaRequete(b, ARequete, eleve)) return;
+  const Cardinal numeroClasse = web::pages::ClasseDeLEleveAujourdhui(b, eleve);
   const auto* classe = numeroClasse ? b.XiClasse()->Lire(numeroClasse) : nullptr;
   if (!classe) return;
   const bool annuelle = classe->GenreNotation == model::params::TypeGenreNotation::Annuelle;
   const auto& dates = classe->DatesSaisieOrientations;
-  const int phase = PhaseOrientations(dates, annuelle, web::pages::DateDuJour(true));
+  const int phase = PhaseOrientations(dates, annuelle, web::pages::DateDuJour(b, true));
   const bool p0 = classe->PublierSaisieOrientations[1], p1 = classe->PublierSaisieOrientations[2],
              p2 = classe->PublierSaisieOrientations[3];
   const bool avecSaisieT2 = p0 && phase == 1, avecAvis = p1 && phase > 1, avecSaisieT3 = p0 && phase == 4,
@@ -851,7 +854,7 @@ void THttpDonneesPage::PageOrientations(TNoeudXml AReponse, TNoeudXml ARequete) 
   for (const Cardinal v : voeux->NumerosArticlesDEleveNumero(eleve)) {
     const sl::TypeOrientationEleve& voeu = voeux->Get(v);
     if (VoeuAffiche(voeu.GenreOrientation, avecSaisieT2, avecAvis, avecSaisieT3, avecDecision))
-      EcrireVoeu(AReponse, v, voeu, classe->NumeroNiveau);
+      EcrireVoeu(b, AReponse, v, voeu, classe->NumeroNiveau);
   }
   TXmlDonneesProduit::CreerCategorie(AReponse, u"Affichage", phase, -1);
   TXmlDonneesProduit::CreerCategorie(AReponse, u"Notation", static_cast<Integer>(classe->GenreNotation), -1);
@@ -864,57 +867,49 @@ void THttpDonneesPage::PageOrientations(TNoeudXml AReponse, TNoeudXml ARequete) 
   TXmlDonneesProduit::CreerDateTime(AReponse, u"DateFin1er", dates[2], false);
   TXmlDonneesProduit::CreerDateTime(AReponse, u"DateFin2nd", dates[4], false);
   web::pages::TXmlDonneesNiveau::CreerNoeud(AReponse, u"Niveau", classe->NumeroNiveau);
-  if (phase == 1 || phase == 4) ChoixOrientationsDuNiveau(AReponse, classe->NumeroNiveau);
+  if (phase == 1 || phase == 4) ChoixOrientationsDuNiveau(b, AReponse, classe->NumeroNiveau);
   using O = model::shared::TypeGenreOngletInternet;
   TXmlDonneesProduit::CreerString(
       AReponse, u"LibelleBouton",
       TVlqHttpDivers::GetStringPublication(
-          TVlqHttpDivers::GetOngletPublication(static_cast<Cardinal>(O::Onglet_Saisie_Orientation)), u"LibelleBouton",
-          0));
+          b, TVlqHttpDivers::GetOngletPublication(b, static_cast<Cardinal>(O::Onglet_Saisie_Orientation)),
+          u"LibelleBouton", 0));
   const auto* niveau = classe->NumeroNiveau ? b.XiNiveau()->Lire(classe->NumeroNiveau) : nullptr;
   if (niveau && niveau->PublierTexteInformatif)
     TXmlDonneesProduit::CreerString(AReponse, u"TexteInformatif", niveau->TexteInformatif);
 }
 
 void InscrireProducteursDonneesPage() {
+  using web::pages::InscrireProducteurPage;
   using web::protocol::TypeAppelProducteur;
-  web::protocol::InscrireProducteurSession(u"FonctionParametres", [](TypeAppelProducteur& AAppel) {
+  InscrireProducteurPage(u"FonctionParametres", [](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
     TypeGenreEspace genre = AAppel.GenreEspace;
-    THttpDonneesPage::Espace(AAppel.Reponse, AAppel.Requete, genre);
+    THttpDonneesPage::Espace(AAppel.Reponse, AAppel.Requete, AContexte, genre);
     if (AAppel.Session) AAppel.Session->FixerGenreEspace(genre);
   });
-  web::protocol::InscrireProducteurSession(u"TraitementEnCours", [](TypeAppelProducteur& AAppel) {
+  InscrireProducteurPage(u"TraitementEnCours", [](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
     THttpDonneesPage::PageTraitementEnCours(AAppel.Reponse, AAppel.Requete,
-                                            AAppel.Session ? AAppel.Session->Buffer() : nullptr);
+                                            AContexte.Session ? AContexte.Session->Buffer() : nullptr);
   });
-  web::protocol::InscrireProducteurSession(u"PageCompte", [](TypeAppelProducteur& AAppel) {
-    THttpDonneesPage::PageCompte(AAppel.Reponse, AAppel.GenreEspace);
+  InscrireProducteurPage(u"PageCompte", [](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+    THttpDonneesPage::PageCompte(AAppel.Reponse, AContexte.Espace);
   });
-  web::protocol::InscrireProducteurSession(u"PageCompteEleve", [](TypeAppelProducteur& AAppel) {
-    THttpDonneesPage::PageCompteEleve(AAppel.Reponse, AAppel.Requete);
-  });
-  web::protocol::InscrireProducteurSession(u"PageCompteGadgets", [](TypeAppelProducteur& AAppel) {
-    THttpDonneesPage::PageCompteGadgets(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
-  });
-  web::protocol::InscrireProducteurSession(u"VerifierMotDePasse", [](TypeAppelProducteur& AAppel) {
-    THttpDonneesPage::VerifierMotDePasse(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace, AAppel.NumeroUtilisateur);
-  });
-  web::protocol::InscrireProducteurSession(u"VerifierIdentifiant", [](TypeAppelProducteur& AAppel) {
-    THttpDonneesPage::VerifierIdentifiant(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace, AAppel.NumeroUtilisateur);
-  });
-  web::protocol::InscrireProducteurSession(u"VerifierMotDePasseEleve", [](TypeAppelProducteur& AAppel) {
-    THttpDonneesPage::VerifierMotDePasseEleve(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace,
-                                              AAppel.Session ? AAppel.Session->NumeroAccesUtilisateur() : 0);
-  });
-  web::protocol::InscrireProducteurSession(u"PageInfoMedicales", [](TypeAppelProducteur& AAppel) {
-    THttpDonneesPage::PageInfoMedicales(AAppel.Reponse, AAppel.Requete);
-  });
-  web::protocol::InscrireProducteurSession(u"PageListeOrientations", [](TypeAppelProducteur& AAppel) {
-    THttpDonneesPage::PageListeOrientations(AAppel.Reponse, AAppel.Requete);
-  });
-  web::protocol::InscrireProducteurSession(u"PageOrientations", [](TypeAppelProducteur& AAppel) {
-    THttpDonneesPage::PageOrientations(AAppel.Reponse, AAppel.Requete);
-  });
+  // The pages that read the base, with the call's context.
+  using TPage = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
+  const std::pair<const char16_t*, TPage> pages[] = {
+      {u"PageCompteEleve", &THttpDonneesPage::PageCompteEleve},
+      {u"PageCompteGadgets", &THttpDonneesPage::PageCompteGadgets},
+      {u"VerifierMotDePasse", &THttpDonneesPage::VerifierMotDePasse},
+      {u"VerifierIdentifiant", &THttpDonneesPage::VerifierIdentifiant},
+      {u"VerifierMotDePasseEleve", &THttpDonneesPage::VerifierMotDePasseEleve},
+      {u"PageInfoMedicales", &THttpDonneesPage::PageInfoMedicales},
+      {u"PageListeOrientations", &THttpDonneesPage::PageListeOrientations},
+      {u"PageOrientations", &THttpDonneesPage::PageOrientations},
+  };
+  for (const auto& [nom, page] : pages)
+    InscrireProducteurPage(nom, [page](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+      page(AAppel.Reponse, AAppel.Requete, AContexte);
+    });
 }
 
 }  // namespace web::session

@@ -31,10 +31,13 @@
 
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/shared/TableQdr_Option.h"
+#include "web/pages/ContexteAppel.h"
 #include "web/protocol/Objet_SessionutilisateurXML.h"
 
 namespace web::session {
 
+using model::queries::TBaseXiVlq;
+using web::pages::TContexteAppel;
 using web::protocol::TNoeudXml;
 using webserver::TypeGenreEspace;
 
@@ -57,9 +60,9 @@ class TReglageManuelEnseignant {
 
 // The medical file's texts; "" for file 0 or a missing row. The comment is
 // the parents' one; AUneLigne turns each CR LF into one blank.
-core::String StrNomMedecin(core::Cardinal ANumeroDossierMedical);
-core::String StrTelephoneMedecin(core::Cardinal ANumeroDossierMedical);
-core::String StrCommentaireDossierMedical(core::Cardinal ANumeroDossierMedical, bool AUneLigne);
+core::String StrNomMedecin(TBaseXiVlq& ABase, core::Cardinal ANumeroDossierMedical);
+core::String StrTelephoneMedecin(TBaseXiVlq& ABase, core::Cardinal ANumeroDossierMedical);
+core::String StrCommentaireDossierMedical(TBaseXiVlq& ABase, core::Cardinal ANumeroDossierMedical, bool AUneLigne);
 
 // The gadget parameter code of a student's Ident ("RessourcePourUrl"). The
 // gadget manager installs the gadget link coder when it is registered at
@@ -76,8 +79,8 @@ class TCodeRessourcePourUrl {
 // not empty and, only then, " - " and Option3 when that is not empty. ""
 // for 0 or a missing row; IdentOption is 0 for those.
 core::String StrOptionCourante(const model::shared::TypeOption& AOption);
-core::String StrOption(core::Cardinal ANumeroOption);
-core::Cardinal IdentOption(core::Cardinal ANumeroOption);
+core::String StrOption(TBaseXiVlq& ABase, core::Cardinal ANumeroOption);
+core::Cardinal IdentOption(TBaseXiVlq& ABase, core::Cardinal ANumeroOption);
 
 // The phase of the guidance year (0 to 6) on the whole day AAujourdhui for
 // a class with the six dates D0 .. D5 (whole days); an annual class stays in
@@ -87,39 +90,40 @@ int PhaseOrientations(const model::assessment::TypeDatesSaisieOrientations& ADat
 // The catalogue reachable from a level as "Orientations", "Specialites",
 // "Options" and "Etablissements" strings whose fields are separated by
 // U+00B5; the numbers in them are the rows' Idents.
-void ChoixOrientationsDuNiveau(TNoeudXml AReponse, core::Cardinal ANumeroNiveau);
+void ChoixOrientationsDuNiveau(TBaseXiVlq& ABase, TNoeudXml AReponse, core::Cardinal ANumeroNiveau);
 
+// The pages that read the base take the call's context after the XML
+// nodes: its base, and its space and user where the page depends on them.
 class THttpDonneesPage {
  public:
-  // AGenreEspace is set from the request's "Espace" "G".
-  static void Espace(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace& AGenreEspace);
+  // AGenreEspace is set from the request's "Espace" "G", which the page
+  // follows (the call's space is the one of the session before it).
+  static void Espace(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte,
+                     TypeGenreEspace& AGenreEspace);
   // "Traitement" with its "N" while the input ring still holds that entry.
   static void PageTraitementEnCours(TNoeudXml AReponse, TNoeudXml ARequete,
                                     web::protocol::THttpBufferSaisieClientLeger* ABuffer);
   static void PageCompte(TNoeudXml AReponse, TypeGenreEspace AGenreEspace);
   // Nothing for a missing student.
-  static void PageCompteEleve(TNoeudXml AReponse, TNoeudXml ARequete);
+  static void PageCompteEleve(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
   // The code of "RessourcePourUrl" is the student's only in the students' space.
-  static void PageCompteGadgets(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace);
+  static void PageCompteGadgets(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
   // Nothing for a missing student.
-  static void PageInfoMedicales(TNoeudXml AReponse, TNoeudXml ARequete);
+  static void PageInfoMedicales(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
   // The request's "Ressource": genre 6 a level, 7 a path, 8 a specialty, 9
   // a specialty-option pair.
-  static void PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequete);
+  static void PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
   // Today is DateDuJour kept within the year.
-  static void PageOrientations(TNoeudXml AReponse, TNoeudXml ARequete);
+  static void PageOrientations(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
   // The account checks: the request's "MotDePasse" (or, in the teachers'
   // space only, "Identifiant") against the clear stored value of the
-  // session's own user, letter case ignored, in constant time. An empty
+  // context's user, letter case ignored, in constant time. An empty
   // "Erreur" when they differ; nothing when they match, without the text, or
   // in another space. The student's check answers only a guardian, for one
   // of the children he sees. Neither text is logged or kept.
-  static void VerifierMotDePasse(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                 core::Cardinal AUtilisateur);
-  static void VerifierIdentifiant(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                  core::Cardinal AUtilisateur);
-  static void VerifierMotDePasseEleve(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace,
-                                      core::Cardinal AResponsable);
+  static void VerifierMotDePasse(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void VerifierIdentifiant(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
+  static void VerifierMotDePasseEleve(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
 };
 
 // Plugs "FonctionParametres", "TraitementEnCours", "PageCompte", the three

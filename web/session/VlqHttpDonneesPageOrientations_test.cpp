@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/Traduction.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/assessment/TableVlq_RelationEtablissementLV1.h"
 #include "model/schoollife/TableVlq_CommentaireOrientation.h"
@@ -76,6 +78,7 @@ class PagesOrientations : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Niveau = Ligne(Base->XiNiveau(), [](sh::TypeNiveau& n) {
       n.Libelle = u"3EME";
       n.TexteInformatif = u"Lisez le guide";
@@ -199,13 +202,13 @@ class PagesOrientations : public business::people::essai::TFixtureBase {
     Aujourdhui(AJour);
     FReponse = platform::DocumentXml();
     const TNoeudXml r = FReponse.CreerRacine(u"R");
-    THttpDonneesPage::PageOrientations(r, Requete(EleveNumero));
+    THttpDonneesPage::PageOrientations(r, Requete(EleveNumero), Contexte());
     return r;
   }
   TNoeudXml Liste(core::Integer AGenre, Cardinal AIdent) {
     FReponse = platform::DocumentXml();
     const TNoeudXml r = FReponse.CreerRacine(u"R");
-    THttpDonneesPage::PageListeOrientations(r, RequeteRessource(AGenre, AIdent));
+    THttpDonneesPage::PageListeOrientations(r, RequeteRessource(AGenre, AIdent), Contexte());
     return r;
   }
   static std::vector<String> Noms(TNoeudXml ANoeud) {
@@ -224,8 +227,14 @@ class PagesOrientations : public business::people::essai::TFixtureBase {
     return r;
   }
 
+  // A parent's call on the fixture's base.
+  web::pages::TContexteAppel Contexte() {
+    return web::pages::essai::ContexteEssai(*Base, webserver::TypeGenreEspace::Espace_Parent);
+  }
+
   Cardinal Niveau = 0, ClasseNumero = 0, EleveNumero = 0;
   platform::DocumentXml FRequete, FReponse;
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
 };
 
 TEST_F(PagesOrientations, AnAnnualClassWaitsForTheSecondEntriesWithTheMessageAndTheDateOfD2) {
@@ -318,7 +327,7 @@ TEST_F(PagesOrientations, AWithoutStudentOrClassRequestAnswersTheEmptyPage) {
   for (const Cardinal e : {Cardinal(0), sansClasse}) {
     FReponse = platform::DocumentXml();
     const TNoeudXml r = FReponse.CreerRacine(u"R");
-    THttpDonneesPage::PageOrientations(r, Requete(e));
+    THttpDonneesPage::PageOrientations(r, Requete(e), Contexte());
     EXPECT_TRUE(Noms(r).empty()) << e;
   }
 }
@@ -389,9 +398,9 @@ TEST_F(PagesOrientations, TheWholeCatalogueInPhaseOneWithIdentsAndSeparators) {
   EXPECT_NE(r.EnTexteUtf8().find("BAC\xC2\xB5"), std::string::npos);
   // Not in phase 2.
   EXPECT_TRUE(Textes(Orientations(D(2026, 12, 20)), u"Orientations").empty());
-  EXPECT_EQ(StrOption(option), u"LV2");
-  EXPECT_EQ(StrOption(0), u"");
-  EXPECT_EQ(IdentOption(option), Ident(Base->XiOption(), option));
+  EXPECT_EQ(StrOption(*Base, option), u"LV2");
+  EXPECT_EQ(StrOption(*Base, 0), u"");
+  EXPECT_EQ(IdentOption(*Base, option), Ident(Base->XiOption(), option));
 }
 
 TEST(StrOptionCourante, Option3IsShownOnlyAfterOption2) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
+#include "web/pages/EssaiContexteAppel_test.h"
+#include "web/pages/EssaiSessionBase_test.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDivers.h"
 #include "web/pages/VlqHttpDonneesDivers.h"
@@ -22,6 +26,7 @@ namespace {
 using core::Cardinal;
 using core::String;
 using web::pages::TVlqHttpDivers;
+using web::pages::essai::ContexteEssai;
 using web::protocol::TXmlDonneesProduit;
 using E = TypeGenreEspace;
 using V = webserver::TypeHttpVariable;
@@ -76,8 +81,8 @@ class DonneesPage : public business::people::essai::TFixtureBase {
   }
   Cardinal Noeud(Cardinal APere, const String& ANom, Cardinal AIndice, V AType = V::TypeHttpCategorie,
                  const String& AValeur = {}, bool APublie = true) {
-    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(), APere, ANom, AIndice, AType, AValeur,
-                                                      0, APublie);
+    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(*Base), APere, ANom, AIndice, AType,
+                                                      AValeur, 0, APublie);
   }
   // A space with its tab category and the given tabs, published or not.
   Cardinal Espace(E AGenre, std::initializer_list<std::pair<Cardinal, bool>> AOnglets) {
@@ -93,7 +98,7 @@ class DonneesPage : public business::people::essai::TFixtureBase {
     platform::DocumentXml requete;
     TXmlDonneesProduit::CreerCategorie(requete.CreerRacine(u"P"), u"Espace", static_cast<core::Integer>(AGenre), -1);
     TypeGenreEspace lu = E::Espace_Commun;
-    THttpDonneesPage::Espace(racine, requete.Racine(), lu);
+    THttpDonneesPage::Espace(racine, requete.Racine(), ContexteEssai(*Base), lu);
     EXPECT_EQ(lu, AGenre);
     return racine;
   }
@@ -260,10 +265,15 @@ using business::people::essai::Ligne;
 
 class PagesEleve : public business::people::essai::TFixtureBase {
  protected:
+  void SetUp() override {
+    TFixtureBase::SetUp();
+    Servie.emplace(*Base);
+  }
   void TearDown() override {
     TCodeRessourcePourUrl::Reinitialiser();
     TFixtureBase::TearDown();
   }
+  web::pages::TContexteAppel Contexte(E AEspace = E::Espace_Parent) { return ContexteEssai(*Base, AEspace); }
   Cardinal Info(TypeGenreInfoMedicale AGenre, const String& ALibelle) {
     return Ligne(Base->XiInfoMedicale(), [&](model::shared::TypeInfoMedicale& i) {
       i.TypeInfo = AGenre;
@@ -311,6 +321,7 @@ class PagesEleve : public business::people::essai::TFixtureBase {
   }
   platform::DocumentXml FRequete, FReponse;
   int FEleves = 0;
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
 };
 
 TEST_F(PagesEleve, TheAccountGivesTheClearLoginAndThePasswordUnlessHidden) {
@@ -323,7 +334,7 @@ TEST_F(PagesEleve, TheAccountGivesTheClearLoginAndThePasswordUnlessHidden) {
     FReponse = platform::DocumentXml();
     FRequete = platform::DocumentXml();
     const TNoeudXml r = Reponse();
-    THttpDonneesPage::PageCompteEleve(r, Requete(e));
+    THttpDonneesPage::PageCompteEleve(r, Requete(e), Contexte());
     EXPECT_EQ(r.Enfant(u"Identifiant").Texte(), u"JDURAND");
     if (masque) {
       EXPECT_EQ(Noms(r), std::vector<String>{u"Identifiant"});
@@ -343,8 +354,8 @@ TEST_F(PagesEleve, AMissingStudentGetsEmptyAccountAndMedicalAnswers) {
     const TNoeudXml r = Reponse();
     const TNoeudXml q = Requete(demande);
     if (demande) q.Enfant(u"Eleve").FixerAttribut(u"N", u"987654");  // an Ident no row has
-    THttpDonneesPage::PageCompteEleve(r, q);
-    THttpDonneesPage::PageInfoMedicales(r, q);
+    THttpDonneesPage::PageCompteEleve(r, q, Contexte());
+    THttpDonneesPage::PageInfoMedicales(r, q, Contexte());
     EXPECT_TRUE(Noms(r).empty()) << demande;
   }
 }
@@ -355,7 +366,7 @@ TEST_F(PagesEleve, TheDebugCaptureMasksTheClearLoginAndPassword) {
     r.MotDePasse = core::ChaineVersMotDePasseCrypteExact(u"Kx7mPq");
   });
   const TNoeudXml r = Reponse();
-  THttpDonneesPage::PageCompteEleve(r, Requete(e));
+  THttpDonneesPage::PageCompteEleve(r, Requete(e), Contexte());
   const std::string masque = web::protocol::MasquerSecretsXml(platform::U16(r.EnTexteUtf8()));
   ASSERT_FALSE(masque.empty());
   EXPECT_EQ(masque.find("JDURAND"), std::string::npos) << masque;
@@ -386,7 +397,7 @@ TEST_F(PagesEleve, WithoutMedicalFileEveryItemIsListedInactive) {
     FReponse = platform::DocumentXml();
     FRequete = platform::DocumentXml();
     const TNoeudXml r = Reponse();
-    THttpDonneesPage::PageInfoMedicales(r, Requete(e));
+    THttpDonneesPage::PageInfoMedicales(r, Requete(e), Contexte());
     EXPECT_EQ(Noms(r), (std::vector<String>{u"NomMedecin", u"TelephoneMedecin", u"Commentaire", u"MangeALaCantine",
                                             u"Allergies", u"Restrictions"}));
     for (const char16_t* t : {u"NomMedecin", u"TelephoneMedecin", u"Commentaire"}) EXPECT_EQ(r.Enfant(t).Texte(), u"");
@@ -406,7 +417,7 @@ TEST_F(PagesEleve, WithAFileItsItemsAreActiveAndTheCommentIsTheParentsOne) {
   const Cardinal d = Dossier(u"Asthme léger\r\nInhalateur dans le cartable", {pollen, porc});
   const Cardinal e = EleveAvec([&](model::assessment::TypeEleve& r) { r.NumeroDossierMedical = d; });
   const TNoeudXml r = Reponse();
-  THttpDonneesPage::PageInfoMedicales(r, Requete(e));
+  THttpDonneesPage::PageInfoMedicales(r, Requete(e), Contexte());
   EXPECT_EQ(r.Enfant(u"NomMedecin").Texte(), u"Dr Martin");
   EXPECT_EQ(r.Enfant(u"TelephoneMedecin").Texte(), u"0102030405");
   EXPECT_EQ(r.Enfant(u"Commentaire").Texte(), u"Asthme léger\r\nInhalateur dans le cartable");
@@ -422,14 +433,14 @@ TEST_F(PagesEleve, WithAFileItsItemsAreActiveAndTheCommentIsTheParentsOne) {
 
 TEST_F(PagesEleve, MedicalFileAccessors) {
   const Cardinal d = Dossier(u"ligne 1\r\nligne 2\r\n", {});
-  EXPECT_EQ(StrCommentaireDossierMedical(d, true), u"ligne 1 ligne 2 ");
-  EXPECT_EQ(StrCommentaireDossierMedical(d, false), u"ligne 1\r\nligne 2\r\n");
-  EXPECT_EQ(StrNomMedecin(d), u"Dr Martin");
-  EXPECT_EQ(StrTelephoneMedecin(d), u"0102030405");
+  EXPECT_EQ(StrCommentaireDossierMedical(*Base, d, true), u"ligne 1 ligne 2 ");
+  EXPECT_EQ(StrCommentaireDossierMedical(*Base, d, false), u"ligne 1\r\nligne 2\r\n");
+  EXPECT_EQ(StrNomMedecin(*Base, d), u"Dr Martin");
+  EXPECT_EQ(StrTelephoneMedecin(*Base, d), u"0102030405");
   for (const Cardinal absent : {Cardinal(0), d + 1}) {
-    EXPECT_EQ(StrNomMedecin(absent), u"");
-    EXPECT_EQ(StrTelephoneMedecin(absent), u"");
-    EXPECT_EQ(StrCommentaireDossierMedical(absent, true), u"");
+    EXPECT_EQ(StrNomMedecin(*Base, absent), u"");
+    EXPECT_EQ(StrTelephoneMedecin(*Base, absent), u"");
+    EXPECT_EQ(StrCommentaireDossierMedical(*Base, absent, true), u"");
   }
 }
 
@@ -440,7 +451,7 @@ TEST_F(PagesEleve, TheGadgetPageInOrderWithTheCodeOfTheStudentsIdentInHisSpaceOn
     FReponse = platform::DocumentXml();
     FRequete = platform::DocumentXml();
     const TNoeudXml r = Reponse();
-    THttpDonneesPage::PageCompteGadgets(r, Requete(e), AEspace);
+    THttpDonneesPage::PageCompteGadgets(r, Requete(e), Contexte(AEspace));
     return r;
   };
   {
@@ -491,6 +502,7 @@ class VerificationsCompte : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
+    Servie.emplace(*Base);
     Parent = business::people::essai::Responsable(*Base, u"MARTIN", u"Anne");
     Modifier(Base->XiResponsable(), Parent, [&](auto& r) { r.NumeroAuthentifiant = Authentifiant(u"", u"Kx7mPq"); });
     Enfant = Eleve(u"MARTIN", u"Paul");
@@ -518,9 +530,9 @@ class VerificationsCompte : public business::people::essai::TFixtureBase {
     AChanger(r);
     ATable->ModifierArticle(ANumero, r);
   }
-  // The answer's children to one check; AEleve 0 names no student, a null
-  // text sends none.
-  using TVerification = void (*)(TNoeudXml, TNoeudXml, TypeGenreEspace, Cardinal);
+  // The answer's children to one check by that user of that space; AEleve 0
+  // names no student, a null text sends none.
+  using TVerification = void (*)(TNoeudXml, TNoeudXml, const web::pages::TContexteAppel&);
   std::vector<String> Verifier(TVerification AVerification, E AEspace, Cardinal AUtilisateur, const char16_t* ATexte,
                                core::StringView ANom = u"MotDePasse", Cardinal AEleve = 0) {
     platform::DocumentXml requete, reponse;
@@ -528,7 +540,7 @@ class VerificationsCompte : public business::people::essai::TFixtureBase {
     const TNoeudXml r = reponse.CreerRacine(u"R");
     if (ATexte) TXmlDonneesProduit::CreerString(q, ANom, ATexte);
     if (AEleve) web::pages::TXmlDonneesEleve::CreerNoeud(q, u"Eleve", AEleve);
-    AVerification(r, q, AEspace, AUtilisateur);
+    AVerification(r, q, ContexteEssai(*Base, AEspace, AUtilisateur));
     std::vector<String> noms;
     for (const auto& n : r.Enfants()) {
       noms.push_back(n.Nom());
@@ -539,6 +551,7 @@ class VerificationsCompte : public business::people::essai::TFixtureBase {
   }
   std::string Reponses;
   Cardinal Parent = 0, Enfant = 0, Autre = 0, Prof = 0, Inconnu = 999;
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
 };
 
 const std::vector<String> kErreur = {u"Erreur"};
@@ -591,6 +604,43 @@ TEST_F(VerificationsCompte, AStudentsPasswordAnswersOnlyHisOwnGuardian) {
   EXPECT_EQ(eleve(E::Espace_Parent, Parent, u"faux", 0), kRien);
   EXPECT_EQ(eleve(E::Espace_Professeur, Prof, u"faux", Enfant), kRien);
   EXPECT_EQ(eleve(E::Espace_Eleve, Enfant, u"faux", Enfant), kRien);
+}
+
+// Through the dispatch, as the browser asks: each check reads the session's
+// own user and space from the call's context.
+TEST_F(VerificationsCompte, ThroughTheDispatchEachCheckIsThatOfTheSessionsUser) {
+  InscrireProducteursDonneesPage();
+  web::pages::essai::TSessionBase sessions(*Base);
+  sessions.Donnees.Enfants = {{Parent, Enfant}};
+  const auto parent = sessions.Ouvrir(E::Espace_Parent, Parent);
+  const auto prof = sessions.Ouvrir(E::Espace_Professeur, Prof);
+  const auto parametre = [](const char16_t* AFonction, core::StringView ANom, const char16_t* ATexte,
+                            Cardinal AEleve = 0) {
+    platform::DocumentXml d;
+    const TNoeudXml q = d.CreerRacine(AFonction);
+    TXmlDonneesProduit::CreerString(q, ANom, ATexte);
+    if (AEleve) web::pages::TXmlDonneesEleve::CreerNoeud(q, u"Eleve", AEleve);
+    return platform::U16(q.EnTexteUtf8());
+  };
+  const std::vector<String> erreur = {u"Erreur", u"Chrono"}, rien = {u"Chrono"};
+  const struct {
+    web::protocol::Objet_SessionutilisateurXML* Session;
+    const char16_t* Fonction;
+    String Parametre;
+    std::vector<String> Attendu;
+  } cas[] = {
+      {parent.get(), u"VerifierMotDePasse", parametre(u"P", u"MotDePasse", u"kx7mpq"), rien},
+      {parent.get(), u"VerifierMotDePasse", parametre(u"P", u"MotDePasse", u"Craie99"), erreur},
+      {prof.get(), u"VerifierMotDePasse", parametre(u"P", u"MotDePasse", u"Craie99"), rien},
+      {prof.get(), u"VerifierIdentifiant", parametre(u"P", u"Identifiant", u"plegrand"), rien},
+      {prof.get(), u"VerifierIdentifiant", parametre(u"P", u"Identifiant", u"amartin"), erreur},
+      {parent.get(), u"VerifierMotDePasseEleve", parametre(u"P", u"MotDePasse", u"Soleil42", Enfant), rien},
+      {parent.get(), u"VerifierMotDePasseEleve", parametre(u"P", u"MotDePasse", u"Lune17", Enfant), erreur},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(web::pages::essai::TSessionBase::Appeler(*c.Session, c.Fonction, c.Parametre), c.Attendu)
+        << platform::U8(c.Fonction) << " " << platform::U8(c.Parametre);
+  web::protocol::ReinitialiserProducteursSession();
 }
 
 TEST(DispatchVerificationsCompte, TheChecksSitOnTheAccountTabAndTheirTextsAreMaskedInCaptures) {

@@ -20,8 +20,9 @@ void EcrireVacance(web::protocol::TNoeudXml APere, core::Cardinal ANumero, const
 
 }  // namespace
 
-void THttpDonneesVacances::PageVacances(web::protocol::TNoeudXml AReponse) {
-  auto& base = model::queries::BaseXiVlqCourante();
+void THttpDonneesVacances::PageVacances(web::protocol::TNoeudXml AReponse,
+                                        const web::pages::TContexteAppel& AContexte) {
+  auto& base = AContexte.Base;
   const auto* annee = base.ParametresAnnee();
   auto* feries = base.XiJourFerie();
   if (!annee || !feries) return;
@@ -35,14 +36,16 @@ void THttpDonneesVacances::PageVacances(web::protocol::TNoeudXml AReponse) {
   }
 }
 
-void THttpDonneesVacances::CalendrierFeriesEntreDates(web::protocol::TNoeudXml AReponse, web::protocol::TNoeudXml ARequete) {
+void THttpDonneesVacances::CalendrierFeriesEntreDates(web::protocol::TNoeudXml AReponse,
+                                                      web::protocol::TNoeudXml ARequete,
+                                                      const web::pages::TContexteAppel& AContexte) {
   core::TDateTime debut = 0, fin = 0;
   TXmlDonneesProduit::GetDateTime(debut, ARequete, u"DateDebut", true);
   TXmlDonneesProduit::GetDateTime(fin, ARequete, u"DateFin", true);
   TXmlDonneesProduit::CreerDateTime(AReponse, u"PremiereDate", debut, true);
   TXmlDonneesProduit::CreerDateTime(AReponse, u"DerniereDate", fin, true);
   const web::protocol::TNoeudXml feries = TXmlDonneesProduit::CreerCategorie(AReponse, u"Ferie", -1, 0);
-  auto* table = model::queries::BaseXiVlqCourante().XiJourFerie();
+  auto* table = AContexte.Base.XiJourFerie();
   if (!table) return;
   for (core::Cardinal n : table->IndexParDateDebut()->NumerosArticles()) {
     const auto& ferie = *table->Lire(n);
@@ -51,9 +54,10 @@ void THttpDonneesVacances::CalendrierFeriesEntreDates(web::protocol::TNoeudXml A
 }
 
 void InscrireProducteurVacances() {
-  web::protocol::InscrireProducteurSession(u"PageVacances", [](web::protocol::TypeAppelProducteur& AAppel) {
-    THttpDonneesVacances::PageVacances(AAppel.Reponse);
-  });
+  web::pages::InscrireProducteurPage(
+      u"PageVacances", [](web::protocol::TypeAppelProducteur& AAppel, const web::pages::TContexteAppel& AContexte) {
+        THttpDonneesVacances::PageVacances(AAppel.Reponse, AContexte);
+      });
 }
 
 }  // namespace web::session

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "business/people/EssaiBasePeople_test.h"
 #include "platform/Texte.h"
+#include "web/pages/EssaiContexteAppel_test.h"
 #include "web/protocol/XmlDonneesProduit.h"
 
 namespace web::session {
@@ -19,6 +22,10 @@ using web::protocol::TXmlDonneesProduit;
 
 class Vacances : public business::people::essai::TFixtureBase {
  protected:
+  void SetUp() override {
+    TFixtureBase::SetUp();
+    Servie.emplace(*Base);
+  }
   Cardinal Ferie(const String& ALibelle, core::TDateTime ADebut, core::TDateTime AFin) {
     return business::people::essai::Ligne(Base->XiJourFerie(), [&](model::assessment::TypeJourFerie& j) {
       j.Libelle = model::assessment::TypeChaineCourte80(ALibelle);
@@ -28,13 +35,14 @@ class Vacances : public business::people::essai::TFixtureBase {
   }
   TNoeudXml Page() {
     const TNoeudXml racine = Reponse.CreerRacine(u"PageVacancesReponse");
-    THttpDonneesVacances::PageVacances(racine);
+    THttpDonneesVacances::PageVacances(racine, web::pages::essai::ContexteEssai(*Base));
     return racine;
   }
   String Ident(Cardinal ANumero) const {
     return platform::U16(std::to_string(Base->XiJourFerie()->Get(ANumero).Ident));
   }
   platform::DocumentXml Reponse, Requete;
+  std::optional<web::pages::essai::TBaseServieEssai> Servie;
 };
 
 TEST_F(Vacances, TheYearsDatesThenItsHolidaysInStartOrderFromTheFirstDate) {
@@ -84,7 +92,7 @@ TEST_F(Vacances, TheGadgetCalendarListsTheHolidaysOverlappingItsRangeEvenBeforeT
   TXmlDonneesProduit::CreerDateTime(requete, u"DateDebut", D(2026, 9, 1), true);
   TXmlDonneesProduit::CreerDateTime(requete, u"DateFin", D(2026, 10, 17), true);
   const TNoeudXml racine = Reponse.CreerRacine(u"R");
-  THttpDonneesVacances::CalendrierFeriesEntreDates(racine, requete);
+  THttpDonneesVacances::CalendrierFeriesEntreDates(racine, requete, web::pages::essai::ContexteEssai(*Base));
   core::TDateTime premiere = 0, derniere = 0;
   EXPECT_FALSE(TXmlDonneesProduit::GetDateTime(premiere, racine, u"PremiereDate", true));
   EXPECT_FALSE(TXmlDonneesProduit::GetDateTime(derniere, racine, u"DerniereDate", true));
