@@ -304,3 +304,70 @@ function(quorvel_verifier_couches)
     COMMENT "Checking the layers of the includes")
   add_custom_target(quorvel_couches ALL DEPENDS ${_temoin})
 endfunction()
+
+# The source checks beside the layers step, in Python (cmake/Verifier*.py):
+# each is a build step with its stamp, run again when a file it reads
+# changes, so that a build fails on what it finds with its file and line.
+find_program(QUORVEL_PYTHON3 NAMES python3)
+
+# Runs SCRIPT (cmake/NAME) as the step TARGET over the files of every library
+# and program, then the ARGN after the list of files and before the stamp.
+function(quorvel_etape_sources cible script commentaire)
+  if(NOT QUORVEL_PYTHON3)
+    message(FATAL_ERROR "${cible} needs python3 (scripts/installer-dependances.sh installs it)")
+  endif()
+  get_property(_f GLOBAL PROPERTY QUORVEL_FICHIERS_COUCHES)
+  list(REMOVE_DUPLICATES _f)
+  list(SORT _f)
+  # The list in a file: the command line stays short, and a file added or
+  # removed (CONFIGURE_DEPENDS) changes it, which runs the step again.
+  set(_liste ${CMAKE_BINARY_DIR}/${cible}.fichiers)
+  list(JOIN _f "\n" _texte)
+  file(GENERATE OUTPUT ${_liste} CONTENT "${_texte}\n")
+  set(_temoin ${CMAKE_BINARY_DIR}/${cible}.temoin)
+  set(_lus "")
+  foreach(a IN LISTS ARGN)
+    if(IS_ABSOLUTE "${a}" AND EXISTS "${a}")
+      list(APPEND _lus ${a})
+    endif()
+  endforeach()
+  add_custom_command(OUTPUT ${_temoin}
+    COMMAND ${QUORVEL_PYTHON3} ${QUORVEL_CMAKE_DIR}/${script} ${CMAKE_SOURCE_DIR} ${_liste} ${ARGN} ${_temoin}
+    DEPENDS ${_f} ${_liste} ${_lus} ${QUORVEL_CMAKE_DIR}/${script} ${QUORVEL_CMAKE_DIR}/SourcesCpp.py
+    COMMENT "${commentaire}")
+  add_custom_target(${cible} ALL DEPENDS ${_temoin})
+endfunction()
+
+# The mutable function-local statics outside platform/ and the start-up
+# registries, beyond those ADMISES lists (cmake/VerifierStatiques.py).
+function(quorvel_verifier_statiques admises)
+  quorvel_etape_sources(quorvel_statiques VerifierStatiques.py "Checking the function-local statics" ${admises})
+endfunction()
+
+# The results cast to void or swallowed by an empty catch, beyond those
+# ADMISES lists (cmake/VerifierResultatsPerdus.py).
+function(quorvel_verifier_resultats_perdus admises)
+  quorvel_etape_sources(quorvel_resultats_perdus VerifierResultatsPerdus.py "Checking the dropped results" ${admises})
+endfunction()
+
+# README's layer list (the file LISTE, README.md by default) against the
+# quorvel_library and quorvel_programme calls (cmake/VerifierListeCouches.py).
+function(quorvel_verifier_liste_couches)
+  set(_readme ${CMAKE_SOURCE_DIR}/README.md)
+  if(ARGC GREATER 0)
+    set(_readme ${ARGV0})
+  endif()
+  if(NOT QUORVEL_PYTHON3)
+    message(FATAL_ERROR "quorvel_liste_couches needs python3 (scripts/installer-dependances.sh installs it)")
+  endif()
+  set(_cmakes ${CMAKE_SOURCE_DIR}/CMakeLists.txt)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
+    list(APPEND _cmakes ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
+  endif()
+  set(_temoin ${CMAKE_BINARY_DIR}/quorvel_liste_couches.temoin)
+  add_custom_command(OUTPUT ${_temoin}
+    COMMAND ${QUORVEL_PYTHON3} ${QUORVEL_CMAKE_DIR}/VerifierListeCouches.py ${CMAKE_SOURCE_DIR} ${_readme} ${_temoin}
+    DEPENDS ${_readme} ${_cmakes} ${QUORVEL_CMAKE_DIR}/VerifierListeCouches.py
+    COMMENT "Checking README's layer list against CMakeLists.txt")
+  add_custom_target(quorvel_liste_couches ALL DEPENDS ${_temoin})
+endfunction()

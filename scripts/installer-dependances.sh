@@ -8,7 +8,7 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils
   qt6-base-dev xvfb xauth imagemagick x11-utils
-  curl openssl ccache
+  curl openssl ccache python3 clang-format
 )
 manquants=()
 for p in "${paquets[@]}"; do

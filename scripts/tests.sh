@@ -6,6 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/installer-dependances.sh
 jobs=$(nproc)
+# The C++ lines changed since the branch left origin/main follow .clang-format
+# (scripts/verifier-format.sh). A fresh clone of main has none; without
+# origin/main there is no base, and nothing is checked.
+if base=$(git merge-base origin/main HEAD 2>/dev/null); then
+  bash scripts/verifier-format.sh "$base"
+fi
 # A clone in any folder reuses the objects compiled from the same sources in
 # another one on this machine (paths are hashed relative to the clone).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1

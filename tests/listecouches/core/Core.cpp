@@ -1,0 +1,1 @@
+// The fixture only configures: nothing is compiled.

@@ -1,0 +1,1 @@
+// The fixture library's unit: the cases are in the headers, which the check reads.
