@@ -289,14 +289,21 @@ function(quorvel_couches_de cible dir)
   add_dependencies(${cible} quorvel_couches)
 endfunction()
 
-# Declares the step, once every library is: a climbing include, in either
-# form, fails the build with its file and line (cmake/VerifierCouches.cmake).
-function(quorvel_verifier_couches)
-  get_property(_f GLOBAL PROPERTY QUORVEL_FICHIERS_COUCHES)
+# The build files whose quorvel_library and quorvel_programme calls the layer
+# checks read, in VAR: the top CMakeLists.txt and tools/'s, which it adds.
+function(quorvel_fichiers_appels var)
   set(_cmakes ${CMAKE_SOURCE_DIR}/CMakeLists.txt)
   if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
     list(APPEND _cmakes ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
   endif()
+  set(${var} ${_cmakes} PARENT_SCOPE)
+endfunction()
+
+# Declares the step, once every library is: a climbing include, in either
+# form, fails the build with its file and line (cmake/VerifierCouches.cmake).
+function(quorvel_verifier_couches)
+  get_property(_f GLOBAL PROPERTY QUORVEL_FICHIERS_COUCHES)
+  quorvel_fichiers_appels(_cmakes)
   set(_temoin ${CMAKE_BINARY_DIR}/couches.temoin)
   add_custom_command(OUTPUT ${_temoin}
     COMMAND ${CMAKE_COMMAND} -DRACINE=${CMAKE_SOURCE_DIR} -DTEMOIN=${_temoin} -P ${QUORVEL_CMAKE_DIR}/VerifierCouches.cmake
@@ -310,12 +317,25 @@ endfunction()
 # changes, so that a build fails on what it finds with its file and line.
 find_program(QUORVEL_PYTHON3 NAMES python3)
 
-# Runs SCRIPT (cmake/NAME) as the step TARGET over the files of every library
-# and program, then the ARGN after the list of files and before the stamp.
-function(quorvel_etape_sources cible script commentaire)
+# Runs cmake/SCRIPT with ARGS and then the stamp as the step TARGET, again
+# whenever SCRIPT or a file of DEPENDS changes.
+#   quorvel_etape_python(TARGET SCRIPT COMMENT [ARGS...] [DEPENDS files...])
+function(quorvel_etape_python cible script commentaire)
+  cmake_parse_arguments(PARSE_ARGV 3 _e "" "" "ARGS;DEPENDS")
   if(NOT QUORVEL_PYTHON3)
     message(FATAL_ERROR "${cible} needs python3 (scripts/installer-dependances.sh installs it)")
   endif()
+  set(_temoin ${CMAKE_BINARY_DIR}/${cible}.temoin)
+  add_custom_command(OUTPUT ${_temoin}
+    COMMAND ${QUORVEL_PYTHON3} ${QUORVEL_CMAKE_DIR}/${script} ${_e_ARGS} ${_temoin}
+    DEPENDS ${_e_DEPENDS} ${QUORVEL_CMAKE_DIR}/${script}
+    COMMENT "${commentaire}")
+  add_custom_target(${cible} ALL DEPENDS ${_temoin})
+endfunction()
+
+# Runs SCRIPT (cmake/NAME) as the step TARGET over the files of every library
+# and program, then the ARGN after the list of files and before the stamp.
+function(quorvel_etape_sources cible script commentaire)
   get_property(_f GLOBAL PROPERTY QUORVEL_FICHIERS_COUCHES)
   list(REMOVE_DUPLICATES _f)
   list(SORT _f)
@@ -324,18 +344,15 @@ function(quorvel_etape_sources cible script commentaire)
   set(_liste ${CMAKE_BINARY_DIR}/${cible}.fichiers)
   list(JOIN _f "\n" _texte)
   file(GENERATE OUTPUT ${_liste} CONTENT "${_texte}\n")
-  set(_temoin ${CMAKE_BINARY_DIR}/${cible}.temoin)
   set(_lus "")
   foreach(a IN LISTS ARGN)
     if(IS_ABSOLUTE "${a}" AND EXISTS "${a}")
       list(APPEND _lus ${a})
     endif()
   endforeach()
-  add_custom_command(OUTPUT ${_temoin}
-    COMMAND ${QUORVEL_PYTHON3} ${QUORVEL_CMAKE_DIR}/${script} ${CMAKE_SOURCE_DIR} ${_liste} ${ARGN} ${_temoin}
-    DEPENDS ${_f} ${_liste} ${_lus} ${QUORVEL_CMAKE_DIR}/${script} ${QUORVEL_CMAKE_DIR}/SourcesCpp.py
-    COMMENT "${commentaire}")
-  add_custom_target(${cible} ALL DEPENDS ${_temoin})
+  quorvel_etape_python(${cible} ${script} "${commentaire}"
+    ARGS ${CMAKE_SOURCE_DIR} ${_liste} ${ARGN}
+    DEPENDS ${_f} ${_liste} ${_lus} ${QUORVEL_CMAKE_DIR}/SourcesCpp.py)
 endfunction()
 
 # The mutable function-local statics outside platform/ and the start-up
@@ -357,17 +374,9 @@ function(quorvel_verifier_liste_couches)
   if(ARGC GREATER 0)
     set(_readme ${ARGV0})
   endif()
-  if(NOT QUORVEL_PYTHON3)
-    message(FATAL_ERROR "quorvel_liste_couches needs python3 (scripts/installer-dependances.sh installs it)")
-  endif()
-  set(_cmakes ${CMAKE_SOURCE_DIR}/CMakeLists.txt)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
-    list(APPEND _cmakes ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
-  endif()
-  set(_temoin ${CMAKE_BINARY_DIR}/quorvel_liste_couches.temoin)
-  add_custom_command(OUTPUT ${_temoin}
-    COMMAND ${QUORVEL_PYTHON3} ${QUORVEL_CMAKE_DIR}/VerifierListeCouches.py ${CMAKE_SOURCE_DIR} ${_readme} ${_temoin}
-    DEPENDS ${_readme} ${_cmakes} ${QUORVEL_CMAKE_DIR}/VerifierListeCouches.py
-    COMMENT "Checking README's layer list against CMakeLists.txt")
-  add_custom_target(quorvel_liste_couches ALL DEPENDS ${_temoin})
+  quorvel_fichiers_appels(_cmakes)
+  quorvel_etape_python(quorvel_liste_couches VerifierListeCouches.py
+    "Checking README's layer list against CMakeLists.txt"
+    ARGS ${CMAKE_SOURCE_DIR} ${_readme}
+    DEPENDS ${_readme} ${_cmakes})
 endfunction()

@@ -1,9 +1,11 @@
 # Shared by the source checks (cmake/Verifier*.py): the C++ text with its
 # comments, literals and preprocessor lines blanked, line breaks kept, so
 # that a regular expression sees code only and every offset keeps its line;
-# the allowlist files; the per-file scope of the checks.
+# the allowlist files; the per-file scope of the checks; the run of a check
+# against its allowlist.
 import os
 import re
+import sys
 
 _JETONS = re.compile(
     r'//[^\n]*'
@@ -117,3 +119,54 @@ def lire_liste(fichier, racine):
 def lire_source(racine, chemin):
     with open(os.path.join(racine, chemin), encoding='utf-8', errors='replace') as f:
         return f.read()
+
+
+def chercher(racine, chemins, mots, trouver):
+    """[(path, line, text)] of what TROUVER, [(line, text)] of a file's text,
+    finds in CHEMINS; a file that holds none of MOTS is not parsed."""
+    trouvees = []
+    for chemin in chemins:
+        texte = lire_source(racine, chemin)
+        if any(m in texte for m in mots):
+            trouvees.extend((chemin, ligne, t) for ligne, t in trouver(texte))
+    return trouvees
+
+
+def verifier_admises(args, *, script, dans_portee, mots, trouver, entete,
+                     faute, remede, bilan, ecrites, exclus=False):
+    """The command line of a check against its allowlist:
+      [--ecrire] RACINE LISTE ADMISES [TEMOIN]
+    prints each finding beyond ADMISES as "path:line: FAUTE 'text' (REMEDE;
+    why not allowed)" and fails, notes the allowed ones no longer found, and
+    touches TEMOIN on success. --ecrire writes ADMISES from the findings
+    instead; with EXCLUS, the arguments after ADMISES are prefixes of the
+    paths it leaves out."""
+    ecrire = args[:1] == ['--ecrire']
+    if ecrire:
+        args = args[1:]
+    if len(args) < 3:
+        sys.exit(f'usage: {script} [--ecrire] RACINE LISTE ADMISES [TEMOIN{"|EXCLU..." if exclus else ""}]')
+    racine, liste, admises = args[0], args[1], args[2]
+    chemins = [c for c in lire_liste(liste, racine) if dans_portee(c)]
+    trouvees = chercher(racine, chemins, mots, trouver)
+    if ecrire:
+        prefixes = tuple(args[3:]) if exclus else ()
+        trouvees = [t for t in trouvees if not (prefixes and t[0].startswith(prefixes))]
+        ecrire_admises(admises, entete, trouvees)
+        print(f'{len(trouvees)} {ecrites} written to {admises}')
+        return 0
+    listees = lire_admises(admises)
+    nouvelles, perimees = comparer(trouvees, listees)
+    for chemin, ligne, t in nouvelles:
+        print(f"{chemin}:{ligne}: {faute} '{t}' ({remede}; {hors_liste(listees, chemin, t, admises)})")
+    for (chemin, t), n in perimees:
+        print(f"note: {chemin}: '{t}' is listed in {os.path.basename(admises)} but no longer there"
+              f"{'' if n == 1 else f' ({n} times)'}; remove its line")
+    if nouvelles:
+        print(f'{len(nouvelles)} new {faute}(s)')
+        return 1
+    if len(args) > 3:
+        with open(args[3], 'a'):
+            os.utime(args[3])
+    print(f'-- {bilan}: {len(trouvees)} found, all allowed, in {len(chemins)} files')
+    return 0

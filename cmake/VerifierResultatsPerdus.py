@@ -107,16 +107,6 @@ def pertes(texte):
     return sorted(trouvees)
 
 
-def chercher(racine, chemins):
-    trouvees = []
-    for chemin in chemins:
-        texte = S.lire_source(racine, chemin)
-        if 'void' not in texte and 'catch' not in texte:
-            continue
-        trouvees.extend((chemin, ligne, t) for ligne, t in pertes(texte))
-    return trouvees
-
-
 ENTETE = """# The dropped results that were there before the scan
 # (cmake/VerifierResultatsPerdus.py): "path<TAB>text". Remove a line when
 # its drop goes through core::IgnorerResultat; add none.
@@ -124,34 +114,11 @@ ENTETE = """# The dropped results that were there before the scan
 
 
 def main(args):
-    ecrire = args[:1] == ['--ecrire']
-    if ecrire:
-        args = args[1:]
-    if len(args) < 3:
-        sys.exit('usage: VerifierResultatsPerdus.py [--ecrire] RACINE LISTE ADMISES [TEMOIN]')
-    racine, liste, admises = args[0], args[1], args[2]
-    chemins = [c for c in S.lire_liste(liste, racine) if not S.hors_portee(c)]
-    trouvees = chercher(racine, chemins)
-    if ecrire:
-        S.ecrire_admises(admises, ENTETE, trouvees)
-        print(f'{len(trouvees)} drops written to {admises}')
-        return 0
-    listees = S.lire_admises(admises)
-    nouvelles, perimees = S.comparer(trouvees, listees)
-    for chemin, ligne, t in nouvelles:
-        print(f"{chemin}:{ligne}: dropped result '{t}' (a drop that is meant goes through "
-              f"core::IgnorerResultat(r, u\"why\"); {S.hors_liste(listees, chemin, t, admises)})")
-    for (chemin, t), n in perimees:
-        print(f"note: {chemin}: '{t}' is listed in {os.path.basename(admises)} but no longer there"
-              f"{'' if n == 1 else f' ({n} times)'}; remove its line")
-    if nouvelles:
-        print(f'{len(nouvelles)} new dropped result(s)')
-        return 1
-    if len(args) > 3:
-        with open(args[3], 'a'):
-            os.utime(args[3])
-    print(f'-- dropped results: {len(trouvees)} found, all allowed, in {len(chemins)} files')
-    return 0
+    return S.verifier_admises(
+        args, script='VerifierResultatsPerdus.py', dans_portee=lambda c: not S.hors_portee(c),
+        mots=('void', 'catch'), trouver=pertes, entete=ENTETE, faute='dropped result',
+        remede='a drop that is meant goes through core::IgnorerResultat(r, u"why")',
+        bilan='dropped results', ecrites='drops')
 
 
 if __name__ == '__main__':

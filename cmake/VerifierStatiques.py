@@ -232,17 +232,6 @@ def statiques(code):
     return trouvees
 
 
-def chercher(racine, chemins):
-    trouvees = []
-    for chemin in chemins:
-        texte = S.lire_source(racine, chemin)
-        if 'static' not in texte and 'thread_local' not in texte:
-            continue
-        for ligne, decl in statiques(S.code_seul(texte)):
-            trouvees.append((chemin, ligne, decl))
-    return trouvees
-
-
 ENTETE = """# The function-local statics that were there before the check
 # (cmake/VerifierStatiques.py): "path<TAB>declaration". Remove a line with
 # its static; add none.
@@ -250,36 +239,12 @@ ENTETE = """# The function-local statics that were there before the check
 
 
 def main(args):
-    ecrire = args[:1] == ['--ecrire']
-    if ecrire:
-        args = args[1:]
-    if len(args) < 3:
-        sys.exit('usage: VerifierStatiques.py [--ecrire] RACINE LISTE ADMISES [TEMOIN|EXCLU...]')
-    racine, liste, admises = args[0], args[1], args[2]
-    chemins = [c for c in S.lire_liste(liste, racine) if dans_portee(c)]
-    trouvees = chercher(racine, chemins)
-    if ecrire:
-        exclus = tuple(args[3:])
-        trouvees = [t for t in trouvees if not (exclus and t[0].startswith(exclus))]
-        S.ecrire_admises(admises, ENTETE, trouvees)
-        print(f'{len(trouvees)} statics written to {admises}')
-        return 0
-    listees = S.lire_admises(admises)
-    nouvelles, perimees = S.comparer(trouvees, listees)
-    for chemin, ligne, decl in nouvelles:
-        print(f"{chemin}:{ligne}: mutable function-local static '{decl}' (not const, not through "
-              f"platform::EtatProcessus or EnregistrementEtat; {S.hors_liste(listees, chemin, decl, admises)})")
-    for (chemin, decl), n in perimees:
-        print(f"note: {chemin}: '{decl}' is listed in {os.path.basename(admises)} but no longer there"
-              f"{'' if n == 1 else f' ({n} times)'}; remove its line")
-    if nouvelles:
-        print(f'{len(nouvelles)} new mutable function-local static(s)')
-        return 1
-    if len(args) > 3:
-        with open(args[3], 'a'):
-            os.utime(args[3])
-    print(f'-- function-local statics: {len(trouvees)} found, all allowed, in {len(chemins)} files')
-    return 0
+    return S.verifier_admises(
+        args, script='VerifierStatiques.py', dans_portee=dans_portee, mots=('static', 'thread_local'),
+        trouver=lambda texte: statiques(S.code_seul(texte)), entete=ENTETE,
+        faute='mutable function-local static',
+        remede='not const, not through platform::EtatProcessus or EnregistrementEtat',
+        bilan='function-local statics', ecrites='statics', exclus=True)
 
 
 if __name__ == '__main__':

@@ -1,24 +1,14 @@
 # Configures and builds the fixture tree FIXTURE in BUILD: the build must fail
 # and name each climbing include with its file and line, and no allowed one.
 #   cmake -DFIXTURE=... -DBUILD=... -DQUORVEL_CMAKE=<cmake folder> -P verifier.cmake
-file(REMOVE_RECURSE ${BUILD})
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${FIXTURE} -B ${BUILD} -G Ninja -DQUORVEL_CMAKE=${QUORVEL_CMAKE}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the fixture did not configure:\n${sortie}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+include(${CMAKE_CURRENT_LIST_DIR}/../VerifierFixture.cmake)
+construire_fixture(${BUILD} "")
 if(rc EQUAL 0)
   message(FATAL_ERROR "the fixture built despite its climbing includes:\n${sortie}")
 endif()
-foreach(attendu "core/Fautif.h:4: includes objectdb/NetBase.h" "core/FautifChevrons.h:3: includes objectdb/NetBase.h"
-                "core/haut: inside the folder of the library core;")
-  string(FIND "${sortie}" "${attendu}" position)
-  if(position EQUAL -1)
-    message(FATAL_ERROR "the build's failure does not say \"${attendu}\":\n${sortie}")
-  endif()
-endforeach()
+exiger_dans_sortie("the build's failure does not say"
+  "core/Fautif.h:4: includes objectdb/NetBase.h" "core/FautifChevrons.h:3: includes objectdb/NetBase.h"
+  "core/haut: inside the folder of the library core;")
 if(sortie MATCHES "includes core/Permis\\.h|Commentaire|includes vector|objectdb/sous: inside")
   message(FATAL_ERROR "an allowed include was refused:\n${sortie}")
 endif()
