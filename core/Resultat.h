@@ -7,7 +7,7 @@
 // result through code that does not return results, and itself crosses the
 // network as a serializable exception.
 //
-// Stored form (complete policy; the class name precedes it, Part of the
+// Stored form (complete policy; the class name precedes it, written by the
 // framework): temporary flag (Bool), Int32 count of sub-results, each
 // sub-result as class name + contents; TErreur then adds its message
 // (String). An exception is its message (String); EResultat adds its result

@@ -127,7 +127,10 @@ TEST(HorlogeSysteme, GivesTheZonesLocalTime) {
     return EncoderDate(l.tm_year + 1900, l.tm_mon + 1, l.tm_mday) + EncoderHeure(l.tm_hour, l.tm_min, l.tm_sec);
   };
   EXPECT_GE(maintenant, local(avant));
-  EXPECT_LT(maintenant, local(apres) + EncoderHeure(0, 0, 1));
+  // time() reads the kernel's coarse clock, which may lag the precise one
+  // the system clock reads by a tick: past a second's turn, the precise time
+  // can be in the next second while time() still gives the last.
+  EXPECT_LT(maintenant, local(apres) + EncoderHeure(0, 0, 1, 100));
 }
 
 }  // namespace

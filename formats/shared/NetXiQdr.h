@@ -27,7 +27,7 @@
 // an old single-teacher-edition base, the count that its reader gives.
 //
 // Ownership: a stored table belongs to its base and references its
-// in-memory table and base (Part of objectdb's TNetXi contract).
+// in-memory table and base (as objectdb's TNetXi contract has it).
 #include <cstddef>
 #include <cstring>
 #include <memory>

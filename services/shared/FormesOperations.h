@@ -13,7 +13,7 @@
 //   and the deletion in one transaction);
 // - OperationTableau: the single operation run for each number of an array,
 //   each element's outcome recorded in a partial result under the option
-//   (Part of the partial result's contract); no transaction encloses the
+//   (as the partial result's contract has it); no transaction encloses the
 //   loop, so the elements done stay done when a later one fails.
 // Only exceptions of the system's base class (std::exception) are recorded
 // in a partial result; any other thrown object goes through unrecorded.
