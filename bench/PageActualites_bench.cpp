@@ -50,7 +50,7 @@ struct TJeu {
     business::people::AffecterRangBaseCourante(0);
     web::pages::InstallerSourceBaseServie([this]() -> model::queries::TBaseXiVlq& { return *Base; });
     platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(46000.4));
-    const core::TDateTime jour = web::pages::DateDuJour(true);
+    const core::TDateTime jour = web::pages::DateDuJour(*Base, true);
     auto& b = *Base;
     std::vector<Cardinal> categories, classes, groupes, responsables;
     for (Cardinal c = 0; c < kCategories; ++c)

@@ -132,7 +132,7 @@ struct TJeu {
   }
   // Tab 19 with its five settings on.
   void Publier() {
-    auto& t = web::pages::TVlqHttpDivers::Table();
+    auto& t = web::pages::TVlqHttpDivers::Table(*Base);
     using model::schoollife::essai::NoeudPublication;
     const Cardinal onglets = NoeudPublication(t, 0, u"Onglets", 0, V::TypeHttpCategorie, {}, 0, true);
     const Cardinal onglet = NoeudPublication(

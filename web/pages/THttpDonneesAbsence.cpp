@@ -72,8 +72,9 @@ Cardinal PremierePlaceDuJour(TBaseXiVlq& ABase, TDateTime ADate) {
   return static_cast<Cardinal>(std::max<Integer>(0, ABase.RequetesPlaces()->DateEnPlaceAnnuelle(std::floor(ADate))));
 }
 
-bool Publie(const char16_t* ANom) {
-  return TVlqHttpDivers::GetBooleenPublication(TVlqHttpDivers::GetOngletPublication(kOngletAbsences), ANom, 0);
+bool Publie(TBaseXiVlq& ABase, const char16_t* ANom) {
+  return TVlqHttpDivers::GetBooleenPublication(ABase, TVlqHttpDivers::GetOngletPublication(ABase, kOngletAbsences),
+                                               ANom, 0);
 }
 
 void CreerDateHeure(TNoeudXml APere, core::StringView ANom, Cardinal APlace, bool AFin) {
@@ -123,7 +124,7 @@ TDateTime LireDate(TNoeudXml ARequete, core::StringView ANom) {
 // ---- the presence page's parts
 
 void AjouterHeuresManquees(TNoeudXml AReponse, TBaseXiVlq& ABase, TEtatDonneesAbsence& etat) {
-  if (Publie(u"PublierHeuresManquees")) {
+  if (Publie(ABase, u"PublierHeuresManquees")) {
     const TNoeudXml matieres = X::CreerCategorie(AReponse, u"Matieres", -1, -1);
     auto* index = ABase.XiMatiere()->IndexParLibelleEtCode();
     const Integer minutes = Grille(ABase).DureePlaceEnMinutes();
@@ -144,7 +145,7 @@ void AjouterRecapitulatifs(TNoeudXml AReponse, TBaseXiVlq& ABase, TDateTime ADeb
   const auto recapitulatif = [&](Integer AGenre, Cardinal ANombre) {
     return ANombre ? X::CreerCategorie(recapitulatifs, u"Recapitulatif", AGenre, -1) : TNoeudXml();
   };
-  if (Publie(u"PublierAbsences")) {
+  if (Publie(ABase, u"PublierAbsences")) {
     // Every absence, whatever its reason's admissibility and settlement.
     const double demiJournees = bp::SommeDemiJourneesBulletinEleveCourant(AW1, AW2, 3, nullptr, 3);
     const Cardinal nombre = static_cast<Cardinal>(std::max(0.0, std::trunc(demiJournees)));
@@ -154,7 +155,7 @@ void AjouterRecapitulatifs(TNoeudXml AReponse, TBaseXiVlq& ABase, TDateTime ADeb
     }
   }
   const auto compte = [&](const char16_t* AReglage, Integer AGenre, const std::function<Cardinal()>& ANombre) {
-    if (!Publie(AReglage)) return;
+    if (!Publie(ABase, AReglage)) return;
     const Cardinal nombre = ANombre();
     if (const TNoeudXml r = recapitulatif(AGenre, nombre); !r.EstNul()) X::CreerCardinal(r, u"Nombre", nombre);
   };
@@ -194,7 +195,7 @@ void AjouterPunitions(TNoeudXml AEleve, TBaseXiVlq& base, Cardinal ANumeroEleve,
 }
 
 void AjouterDispenses(TNoeudXml AEleve, TBaseXiVlq& base, Cardinal ANumeroEleve, TDateTime ADate) {
-  const Integer semaine = NumeroSemaineDeDate(ADate);
+  const Integer semaine = NumeroSemaineDeDate(base, ADate);
   const Cardinal p = PremierePlaceDuJour(base, ADate);
   const Cardinal ppj = Grille(base).PlacesParJour();
   if (ppj == 0) return;
@@ -215,8 +216,9 @@ void AjouterDispenses(TNoeudXml AEleve, TBaseXiVlq& base, Cardinal ANumeroEleve,
 
 // The previous lesson of the course's class, group and subject with that
 // teacher, searched back from the week of ADate: the student missed it.
-bool AbsentAuDernierCours(Cardinal ANumeroEleve, Cardinal AProfesseur, Cardinal ACours, TDateTime ADate) {
-  const Integer semaine = NumeroSemaineDeDate(ADate);
+bool AbsentAuDernierCours(TBaseXiVlq& ABase, Cardinal ANumeroEleve, Cardinal AProfesseur, Cardinal ACours,
+                          TDateTime ADate) {
+  const Integer semaine = NumeroSemaineDeDate(ABase, ADate);
   if (semaine < 1 || semaine > 52) return false;
   core::TypeDomaine domaine;
   domaine.Inclure(semaine);
@@ -239,7 +241,8 @@ void AjouterEleveFeuilleAppel(TNoeudXml AListe, const TContexteAppel& AContexte,
   base.XiEleve()->AccederParNumero(ANumeroEleve);
   const TNoeudXml noeud = TXmlDonneesEleve::CreerNoeud(AListe, u"Eleve", ANumeroEleve);
   if (ACours && AProfesseur)
-    X::CreerBoolean(noeud, u"AbsentAuDernierCours", AbsentAuDernierCours(ANumeroEleve, AProfesseur, ACours, ADate));
+    X::CreerBoolean(noeud, u"AbsentAuDernierCours",
+                    AbsentAuDernierCours(base, ANumeroEleve, AProfesseur, ACours, ADate));
   X::CreerBoolean(noeud, u"ExisteAbsenceOuverte", bp::AccederAbsenceOuverteEleveCourant());
   X::CreerBoolean(noeud, u"UtiliseTransport", eleve->AdhesionTransport);
   X::CreerBoolean(noeud, u"MangeALaCantine", bp::ElevePrendRepas(ANumeroEleve, TypeGenreRepasEleve::RepasMidi, ADate));
@@ -356,13 +359,13 @@ void THttpDonneesAbsence::AjouterAbsenceRepas(TNoeudXml APere, const TContexteAp
 
 void THttpDonneesAbsence::PagePresence(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
   TEtatDonneesAbsence etat{.CumulerHeuresParMatiere = true};
-  const bool absences = Publie(u"PublierAbsences"), retards = Publie(u"PublierRetards"),
-             repas = Publie(u"PublierRepasNonPris"), exclusions = Publie(u"PublierExclusions");
+  TBaseXiVlq& base = AContexte.Base;
+  const bool absences = Publie(base, u"PublierAbsences"), retards = Publie(base, u"PublierRetards"),
+             repas = Publie(base, u"PublierRepasNonPris"), exclusions = Publie(base, u"PublierExclusions");
   if (!absences && !retards && !repas && !exclusions) {
     X::CreerString(AReponse, u"Message", core::Traduire(u"VlqHttpComposeRetardAucunePublication"));
     return;
   }
-  TBaseXiVlq& base = AContexte.Base;
   TDateTime debut = LireDate(ARequete, u"DateDebut"), fin = LireDate(ARequete, u"DateFin");
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
@@ -373,8 +376,8 @@ void THttpDonneesAbsence::PagePresence(TNoeudXml AReponse, TNoeudXml ARequete, c
   ba::TSauvegardeCurseur gardeRepas(base.XiAbsenceRepas());
   if (!base.XiEleve()->Lire(eleve)) return;
   base.XiEleve()->AccederParNumero(eleve);
-  BornerDateDansAnnee(debut);
-  BornerDateDansAnnee(fin);
+  BornerDateDansAnnee(base, debut);
+  BornerDateDansAnnee(base, fin);
   // From the first place of the first day to the last place of the last one.
   const Cardinal w1 = PremierePlaceDuJour(base, debut);
   const Cardinal lendemain = PremierePlaceDuJour(base, fin + 1);
@@ -398,7 +401,7 @@ void THttpDonneesAbsence::AjouterDatesSaisieAbsences(TNoeudXml AReponse, TNoeudX
   const bool etablissement = AContexte.Espace == E::Espace_Etablissement;
   const Cardinal professeur = etablissement ? 0 : LireProfesseur(ARequete, u"Ressource");
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeDatesSaisieAbsences", -1, -1);
-  TDateTime d = DateDuJour(true);
+  TDateTime d = DateDuJour(AContexte.Base, true);
   bool ouvert = ba::EstJourOuvre(true, d);
   if (etablissement && !ouvert) {
     d = JourOuvrePrecedent(AContexte.Base, d);
@@ -490,7 +493,7 @@ void THttpDonneesAbsence::PageSaisie(TNoeudXml AReponse, TNoeudXml ARequete, con
     if (cours) {
       classe = cours->NumeroClasse;
       groupe = cours->NumeroGroupe;
-      const Cardinal semaine = static_cast<Cardinal>(std::max<Integer>(1, NumeroSemaineDeDate(date)));
+      const Cardinal semaine = static_cast<Cardinal>(std::max<Integer>(1, NumeroSemaineDeDate(base, date)));
       debut = base.RequetesPlaces()->PlaceZkTEnPlaceAnnuelle(cours->Place, semaine);
       fin = base.RequetesPlaces()->PlaceZkTEnPlaceAnnuelle(cours->Place + std::max<Cardinal>(cours->Duree, 1) - 1, semaine);
     }

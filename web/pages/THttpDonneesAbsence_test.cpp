@@ -76,11 +76,11 @@ class PagesAbsences : public business::people::essai::AbsencesDEleves {
 
   Cardinal Noeud(Cardinal APere, const String& ANom, Cardinal AIndice, V AType = V::TypeHttpCategorie,
                  const String& AValeur = {}) {
-    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(), APere, ANom, AIndice, AType, AValeur, 0,
-                                                      true);
+    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(*Base), APere, ANom, AIndice, AType,
+                                                      AValeur, 0, true);
   }
   void Reglage(const String& ANom, bool AValeur) {
-    auto& t = TVlqHttpDivers::Table();
+    auto& t = TVlqHttpDivers::Table(*Base);
     if (const Cardinal n = t.GetNumero(Onglet, sl::TypeChaineCourte30(ANom), 0)) {
       auto r = t.Get(n);
       r.Valeur = AValeur ? u"true" : u"false";

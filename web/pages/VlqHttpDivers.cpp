@@ -10,7 +10,6 @@
 #include "business/people/VlqRelationClasseEleve.h"
 #include "core/Traduction.h"
 #include "model/queries/BaseXiVlq.h"
-#include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/queries/Requetes_Places.h"
 #include "platform/ContexteProcessus.h"
@@ -158,34 +157,6 @@ void GroupesDuProfesseur(TBaseXiVlq& ABase, core::TTableauIndices& AGroupes, Car
       if (const auto* s = services->Lire(n); s && s->NumeroGroupe != 0) AGroupes.AjouterUnIndice(s->NumeroGroupe);
 }
 
-// ---- over the served base
-
-void BornerDateDansAnnee(core::TDateTime& ADate) { BornerDateDansAnnee(BaseServie(), ADate); }
-core::TDateTime DateDuJour(bool ABorner) { return DateDuJour(BaseServie(), ABorner); }
-core::Integer NumeroSemaineDeDate(core::TDateTime ADate) { return NumeroSemaineDeDate(BaseServie(), ADate); }
-void DatesDuDomaine(const core::TypeDomaine& ADomaine, core::TDateTime& ADateDebut, core::TDateTime& ADateFin) {
-  DatesDuDomaine(BaseServie(), ADomaine, ADateDebut, ADateFin);
-}
-Cardinal PlaceZktDeDate(core::TDateTime ADate) { return PlaceZktDeDate(BaseServie(), ADate); }
-core::TDateTime DateDePlaceZkt(Cardinal APlace, Cardinal ASemaine, bool AAvecHeure) {
-  return DateDePlaceZkt(BaseServie(), APlace, ASemaine, AAvecHeure);
-}
-core::TDateTime DateHeureFinDeCours(Cardinal ACours, Cardinal ASemaine) {
-  return DateHeureFinDeCours(BaseServie(), ACours, ASemaine);
-}
-Cardinal ClasseDeLEleveSurLAnnee(Cardinal ANumeroEleve) { return ClasseDeLEleveSurLAnnee(BaseServie(), ANumeroEleve); }
-Cardinal ClasseDeLEleveAujourdhui(Cardinal ANumeroEleve) {
-  return ClasseDeLEleveAujourdhui(BaseServie(), ANumeroEleve);
-}
-Cardinal ClasseDeLEleveCourant() { return ClasseDeLEleveCourant(BaseServie()); }
-void GroupesDeLEleve(core::TTableauIndices& AGroupes, Cardinal ANumeroEleve) {
-  GroupesDeLEleve(BaseServie(), AGroupes, ANumeroEleve);
-}
-void GroupesDeLEleveCourant(core::TTableauIndices& AGroupes) { GroupesDeLEleveCourant(BaseServie(), AGroupes); }
-void GroupesDuProfesseur(core::TTableauIndices& AGroupes, Cardinal ANumeroProfesseur, bool AAvecClasses) {
-  GroupesDuProfesseur(BaseServie(), AGroupes, ANumeroProfesseur, AAvecClasses);
-}
-
 // ---- texts
 
 String ChaineNombreSurDeuxChiffres(Cardinal ANombre, bool AAvecZero) {
@@ -289,11 +260,6 @@ objectdb::TCardinalDynArray TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSu
   if (GetClasseOuGroupe(numero, genre, APere, ANom)) return {};
   auto* requetes = ABase.RequetesEleve();
   return genre == 1 ? requetes->ListeDesElevesDeLaClasseNumero(numero) : requetes->ListeDesElevesDuGroupeNumero(numero);
-}
-
-objectdb::TCardinalDynArray TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(TNoeudXml APere,
-                                                                                        core::StringView ANom) {
-  return GetListeElevesDeClasseOuGroupeSurLAnnee(BaseServie(), APere, ANom);
 }
 
 bool TXmlDonneesVelmare::GetGenreEspace(TypeGenreEspace& AGenreEspace, TNoeudXml APere, core::StringView ANom) {

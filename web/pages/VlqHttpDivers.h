@@ -74,23 +74,6 @@ void GroupesDeLEleveCourant(TBaseXiVlq& ABase, core::TTableauIndices& AGroupes);
 void GroupesDuProfesseur(TBaseXiVlq& ABase, core::TTableauIndices& AGroupes, Cardinal ANumeroProfesseur,
                          bool AAvecClasses);
 
-// ---- the same over the served base (BaseServie), for the producers that
-// do not hand their call's base yet
-
-void BornerDateDansAnnee(core::TDateTime& ADate);
-core::TDateTime DateDuJour(bool ABorner);
-core::Integer NumeroSemaineDeDate(core::TDateTime ADate);
-void DatesDuDomaine(const core::TypeDomaine& ADomaine, core::TDateTime& ADateDebut, core::TDateTime& ADateFin);
-Cardinal PlaceZktDeDate(core::TDateTime ADate);
-core::TDateTime DateDePlaceZkt(Cardinal APlace, Cardinal ASemaine, bool AAvecHeure);
-core::TDateTime DateHeureFinDeCours(Cardinal ACours, Cardinal ASemaine);
-Cardinal ClasseDeLEleveSurLAnnee(Cardinal ANumeroEleve);
-Cardinal ClasseDeLEleveAujourdhui(Cardinal ANumeroEleve);
-Cardinal ClasseDeLEleveCourant();
-void GroupesDeLEleve(core::TTableauIndices& AGroupes, Cardinal ANumeroEleve);
-void GroupesDeLEleveCourant(core::TTableauIndices& AGroupes);
-void GroupesDuProfesseur(core::TTableauIndices& AGroupes, Cardinal ANumeroProfesseur, bool AAvecClasses);
-
 // ---- texts
 
 // Decimal text; with AAvecZero and ANombre below 10, "0" first.
@@ -129,8 +112,6 @@ class TXmlDonneesVelmare : public web::protocol::TXmlDonneesProduit {
   // year; empty for any other genre or a missing node.
   static objectdb::TCardinalDynArray GetListeElevesDeClasseOuGroupeSurLAnnee(TBaseXiVlq& ABase, TNoeudXml APere,
                                                                              core::StringView ANom);
-  // Over the served base.
-  static objectdb::TCardinalDynArray GetListeElevesDeClasseOuGroupeSurLAnnee(TNoeudXml APere, core::StringView ANom);
 
   // "G" read as these kinds; the first is set only when the read succeeds,
   // the other two are 0 for a missing node.

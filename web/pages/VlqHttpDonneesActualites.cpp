@@ -158,14 +158,15 @@ TCardinalDynArray THttpDonneesActualites::ActualitesVisibles(TNoeudXml ARequete,
 }
 
 bool THttpDonneesActualites::ActualiteAffichee(const TContexteAppel& AContexte, Cardinal ANumero) {
-  return Affichee(AContexte.Base, ANumero, AContexte.Espace, DateDuJour(true));
+  return Affichee(AContexte.Base, ANumero, AContexte.Espace, DateDuJour(AContexte.Base, true));
 }
 
 void THttpDonneesActualites::Page(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte,
                                   const TypeContexteActualites& AFichiers) {
   TBaseXiVlq& base = AContexte.Base;
   const TNoeudXml parametres = X::CreerCategorie(AReponse, u"Parametres", -1, -1);
-  TVlqHttpDivers::EcrirePublicationXml(parametres, TVlqHttpDivers::GetOngletPublication(kOngletActualites), false);
+  TVlqHttpDivers::EcrirePublicationXml(base, parametres, TVlqHttpDivers::GetOngletPublication(base, kOngletActualites),
+                                       false);
 
   const TNoeudXml categories = X::CreerCategorie(AReponse, u"ListeCategories", -1, -1);
   X::CreerCategorie(categories, u"Categorie", -1, 0, core::Traduire(u"VlqHttpDonneesPageActualitesEnBref"));
@@ -179,7 +180,7 @@ void THttpDonneesActualites::Page(TNoeudXml AReponse, TNoeudXml ARequete, const 
 
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeActualites", -1, -1);
   const TypeLecteur lecteur = Lecteur(ARequete, AContexte.Espace);
-  const TDateTime aujourdhui = DateDuJour(true);
+  const TDateTime aujourdhui = DateDuJour(base, true);
   auto* actualites = base.XiInternetInfosDiverses();
   for (const Cardinal n : Visibles(base, lecteur)) {
     if (!Affichee(base, n, AContexte.Espace, aujourdhui)) continue;
@@ -223,7 +224,7 @@ void THttpDonneesActualites::PageMenus(TNoeudXml AReponse, TNoeudXml ARequete, c
   TBaseXiVlq& base = AContexte.Base;
   const auto* annee = base.ParametresAnnee();
   if (!annee) return;
-  const bool avecRepas[2] = {TVlqHttpDivers::AvecRepasLeJour(0, 0), TVlqHttpDivers::AvecRepasLeJour(1, 0)};
+  const bool avecRepas[2] = {TVlqHttpDivers::AvecRepasLeJour(base, 0, 0), TVlqHttpDivers::AvecRepasLeJour(base, 1, 0)};
   X::CreerBoolean(AReponse, u"AvecRepasMidi", avecRepas[0]);
   X::CreerBoolean(AReponse, u"AvecRepasSoir", avecRepas[1]);
 
@@ -237,7 +238,7 @@ void THttpDonneesActualites::PageMenus(TNoeudXml AReponse, TNoeudXml ARequete, c
     if (jour < lundi) continue;
     const Cardinal genre = std::lround((r.Date - jour) * 24) == 12 ? 1 : 0;
     const auto ecart = static_cast<core::Integer>(jour - lundi);
-    if (!TVlqHttpDivers::AvecRepasLeJour(genre, static_cast<Cardinal>(ecart % 7 + 1))) continue;
+    if (!TVlqHttpDivers::AvecRepasLeJour(base, genre, static_cast<Cardinal>(ecart % 7 + 1))) continue;
     const auto semaine = static_cast<core::Integer>(std::trunc((r.Date - lundi) / 7)) + 1;
     if (semaine >= 1 && semaine <= 52) presence.Inclure(semaine);
   }
@@ -261,7 +262,7 @@ void THttpDonneesActualites::PageMenus(TNoeudXml AReponse, TNoeudXml ARequete, c
       if (!avecRepas[m]) continue;
       const Cardinal n = repas->NumeroArticleDeDate(jour + 0.5 * m);
       const bool publie = n != 0 && repas->Lire(n)->Publie;
-      if (!publie && !TVlqHttpDivers::AvecRepasLeJour(m, d + 1)) continue;
+      if (!publie && !TVlqHttpDivers::AvecRepasLeJour(base, m, d + 1)) continue;
       if (noeudJour.EstNul()) {
         noeudJour = X::CreerCategorie(liste, u"Jours", -1, -1);
         X::CreerDateTime(noeudJour, u"Date", jour, false);

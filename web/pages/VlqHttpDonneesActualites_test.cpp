@@ -346,7 +346,7 @@ class Menus : public es::TFixtureBase {
   }
   Cardinal Noeud(Cardinal APere, const String& ANom, Cardinal AIndice, V AType = V::TypeHttpCategorie,
                  const String& AValeur = {}) {
-    return sl::essai::NoeudPublication(TVlqHttpDivers::Table(), APere, ANom, AIndice, AType, AValeur, 0, true);
+    return sl::essai::NoeudPublication(TVlqHttpDivers::Table(*Base), APere, ANom, AIndice, AType, AValeur, 0, true);
   }
   // Meal m served on the weekdays of AJours ("1" for Monday first).
   void Servi(Cardinal ARepas, bool AAvec, const String& AJours) {

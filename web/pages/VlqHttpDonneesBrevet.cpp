@@ -246,7 +246,7 @@ void PageFicheBrevet(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppe
   TypeGenreEspace espace = AContexte.Espace;
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
-  const Cardinal classe = ClasseDeLEleveSurLAnnee(eleve);
+  const Cardinal classe = ClasseDeLEleveSurLAnnee(b, eleve);
   const auto* ligneClasse = b.XiClasse()->Lire(classe);
   const auto* ligneEleve = b.XiEleve()->Lire(eleve);
   if (!ligneClasse || !ligneEleve) return;

@@ -116,12 +116,25 @@ class TGardeCurseurs {
 // One page's work, made per call: the call's base and the page's record,
 // reset; the cursors it could move are saved until it ends.
 class TPage {
+  // The record when the caller keeps none.
+  TypeHttpParametresCompetence FPropre;
+
  public:
+  // On the caller's record, which it reads back after the page.
   TPage(TBaseXiVlq& ABase, TypeHttpParametresCompetence& AParametres) : Base(ABase), P(AParametres), FCurseurs(ABase) {
     P = {};
   }
+  // On a record of its own.
+  explicit TPage(TBaseXiVlq& ABase) : TPage(ABase, FPropre) {}
+  // On a record of its own, with the palier and the teacher the request names.
+  TPage(TBaseXiVlq& ABase, TNoeudXml ARequete) : TPage(ABase) { LirePalierEtProfesseur(ARequete); }
   TPage(const TPage&) = delete;
   TPage& operator=(const TPage&) = delete;
+
+  void LirePalierEtProfesseur(TNoeudXml ARequete) const {
+    TXmlDonneesPalier::GetNumeroNoeud(P.NumeroPalier, ARequete, u"Palier");
+    TXmlDonneesProfesseur::GetNumeroNoeud(P.NumeroProfesseur, ARequete, u"Professeur");
+  }
 
   TBaseXiVlq& Base;
   TypeHttpParametresCompetence& P;
@@ -460,11 +473,6 @@ Cardinal ClasseDeRessource(TNoeudXml ARequete) {
   return genre == 1 ? n : 0;
 }
 
-void LirePalierEtProfesseur(const TPage& APage, TNoeudXml ARequete) {
-  TXmlDonneesPalier::GetNumeroNoeud(APage.P.NumeroPalier, ARequete, u"Palier");
-  TXmlDonneesProfesseur::GetNumeroNoeud(APage.P.NumeroProfesseur, ARequete, u"Professeur");
-}
-
 }  // namespace
 
 void THttpDonneesCompetences::PageCompetence(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
@@ -480,7 +488,7 @@ void THttpDonneesCompetences::PageCompetence(TNoeudXml AReponse, TNoeudXml ARequ
   TXmlDonneesPilierDeCompetence::GetNumeroNoeud(p.NumeroPilier, ARequete, u"Pilier");
   TXmlDonneesService::GetNumeroNoeud(p.NumeroService, ARequete, u"Service");
   TXmlDonneesEleve::GetNumeroNoeud(p.NumeroEleve, ARequete, u"Eleve");
-  LirePalierEtProfesseur(page, ARequete);
+  page.LirePalierEtProfesseur(ARequete);
   if (!b.XiEleve()->Lire(p.NumeroEleve)) {
     p.NumeroEleve = 0;
     const TNoeudXml selection = X::GetCategorie(ARequete, u"Eleve");
@@ -513,11 +521,9 @@ void THttpDonneesCompetences::PageB2IParEleve(TNoeudXml AReponse, TNoeudXml AReq
 
 void THttpDonneesCompetences::PageB2IParCompetence(TNoeudXml AReponse, TNoeudXml ARequete,
                                                    const TContexteAppel& AContexte) {
-  TypeHttpParametresCompetence parametres;
-  const TPage page(AContexte.Base, parametres);
+  const TPage page(AContexte.Base, ARequete);
   TBaseXiVlq& b = page.Base;
   auto& p = page.P;
-  LirePalierEtProfesseur(page, ARequete);
   p.NumeroPilier = b.XiPilierDeCompetence()->GetNumeroB2I();
   p.AvecSousItems = AvecSousItems(page, p.NumeroPilier);
   const TNoeudXml choix = X::GetCategorie(ARequete, u"Competence");
@@ -577,7 +583,7 @@ void THttpDonneesCompetences::PageB2IParCompetence(TNoeudXml AReponse, TNoeudXml
   CreerEntetePilier(page, AReponse);
   std::set<Cardinal> classes;
   auto* relations = b.XiRelationElevePilierDeCompetence();
-  for (Cardinal e : TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(ARequete, u"Ressource")) {
+  for (Cardinal e : TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(b, ARequete, u"Ressource")) {
     const Cardinal classe = b.RequetesEleve()->NumeroDerniereClasseDeLEleveNumero(e);
     if (classe != 0) classes.insert(classe);
     p.NumeroEleve = e;
@@ -612,18 +618,16 @@ void THttpDonneesCompetences::PageB2IParCompetence(TNoeudXml AReponse, TNoeudXml
 
 void THttpDonneesCompetences::PageCompetenceParEvaluation(TNoeudXml AReponse, TNoeudXml ARequete,
                                                           const TContexteAppel& AContexte) {
-  TypeHttpParametresCompetence parametres;
-  const TPage page(AContexte.Base, parametres);
+  const TPage page(AContexte.Base, ARequete);
   TBaseXiVlq& b = page.Base;
   auto& p = page.P;
-  LirePalierEtProfesseur(page, ARequete);
   TXmlDonneesPilierDeCompetence::GetNumeroNoeud(p.NumeroPilier, ARequete, u"Pilier");
   Cardinal evaluation = 0;
   TXmlDonneesEvaluation::GetNumeroNoeud(evaluation, ARequete, u"Evaluation");
   auto* items = b.XiRelationEvaluationSousItem();
   auto* resultats = b.XiRelationEvaluationEleve();
   const auto lignes = evaluation != 0 ? items->NumerosArticlesDEvaluationNumero(evaluation) : objectdb::TCardinalDynArray{};
-  for (Cardinal e : TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(ARequete, u"Ressource")) {
+  for (Cardinal e : TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(b, ARequete, u"Ressource")) {
     TNoeudXml eleve;
     for (Cardinal l : lignes) {
       const auto* item = items->Lire(l);
@@ -642,11 +646,9 @@ void THttpDonneesCompetences::PageCompetenceParEvaluation(TNoeudXml AReponse, TN
 }
 
 void THttpDonneesCompetences::PageEvaluations(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
-  TypeHttpParametresCompetence parametres;
-  const TPage page(AContexte.Base, parametres);
+  const TPage page(AContexte.Base, ARequete);
   TBaseXiVlq& b = page.Base;
   auto& p = page.P;
-  LirePalierEtProfesseur(page, ARequete);
   TXmlDonneesService::GetNumeroNoeud(p.NumeroService, ARequete, u"Service");
   auto* competences = b.RequetesCompetence();
   const auto piliers = competences->NumerosPilierDeProfesseurServicePalier(p.NumeroProfesseur, p.NumeroService, p.NumeroPalier);
@@ -682,7 +684,7 @@ void THttpDonneesCompetences::PageEvaluations(TNoeudXml AReponse, TNoeudXml AReq
   TXmlDonneesVelmare::GetClasseOuGroupe(ressource, genre, ARequete, u"Ressource");
   std::set<Cardinal> classes;
   const TNoeudXml listeEleves = X::CreerCategorie(AReponse, u"ListeEleves", -1, -1);
-  for (Cardinal e : TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(ARequete, u"Ressource")) {
+  for (Cardinal e : TXmlDonneesVelmare::GetListeElevesDeClasseOuGroupeSurLAnnee(b, ARequete, u"Ressource")) {
     const Cardinal classe = b.RequetesEleve()->NumeroDerniereClasseDeLEleveNumero(e);
     if (classe != 0) classes.insert(classe);
     const TNoeudXml n = TXmlDonneesEleve::CreerNoeud(listeEleves, u"Eleve", e, -1, web::protocol::kLibelleCourant, -1,
@@ -713,8 +715,7 @@ void THttpDonneesCompetences::PageEvaluations(TNoeudXml AReponse, TNoeudXml AReq
 }
 
 void THttpDonneesCompetences::ListeLVE(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
-  TypeHttpParametresCompetence parametres;
-  const TPage page(AContexte.Base, parametres);
+  const TPage page(AContexte.Base);
   TBaseXiVlq& b = page.Base;
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
@@ -732,8 +733,7 @@ void THttpDonneesCompetences::ListeLVE(TNoeudXml AReponse, TNoeudXml ARequete, c
 }
 
 void THttpDonneesCompetences::ListePaliers(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {
-  TypeHttpParametresCompetence parametres;
-  const TPage page(AContexte.Base, parametres);
+  const TPage page(AContexte.Base);
   TBaseXiVlq& b = page.Base;
   model::shared::TypeGenreOngletInternet onglet{};
   TXmlDonneesVelmare::GetGenreOnglet(onglet, ARequete, u"Onglet");

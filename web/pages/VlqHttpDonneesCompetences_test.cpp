@@ -419,7 +419,8 @@ TEST_F(Competences, LevelsListedOncePerLevelWithALabel) {
 TEST_F(Competences, StudentPillarsOneNodePerPillarWithItsLevels) {
   const Cardinal p4 = Palier(u"P4", u"Palier 4", 2);
   Validation(Durand, Maths, p4, 0);
-  EXPECT_TRUE(THttpDonneesListeDEleve::PiliersDeCompetence(Durand, Racine, 45, E::Espace_Parent));
+  EXPECT_TRUE(
+      THttpDonneesListeDEleve::PiliersDeCompetence(Durand, Racine, Contexte(E::Espace_Parent), 45, E::Espace_Parent));
   const TNoeudXml onglet = Racine.Enfant(u"Onglet");
   EXPECT_EQ(onglet.AttributOu(u"G", u""), u"45");
   const auto piliers = onglet.Enfants(u"Pilier");
@@ -431,7 +432,8 @@ TEST_F(Competences, StudentPillarsOneNodePerPillarWithItsLevels) {
   EXPECT_EQ(paliers, (std::vector<String>{u"Palier 3", u"Palier 4"}));
   const Cardinal Petit = Eleve(u"Petit", u"Ana");
   Racine.SupprimerEnfants();
-  EXPECT_FALSE(THttpDonneesListeDEleve::PiliersDeCompetence(Petit, Racine, 0, E::Espace_Parent));
+  EXPECT_FALSE(
+      THttpDonneesListeDEleve::PiliersDeCompetence(Petit, Racine, Contexte(E::Espace_Parent), 0, E::Espace_Parent));
   EXPECT_TRUE(Racine.Enfants().empty());
 }
 

@@ -10,7 +10,6 @@
 #include "model/queries/Requetes_VlqAutorisation.h"
 #include "model/schoollife/DeclarationPublication.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
-#include "web/pages/ContexteAppel.h"
 #include "webserver/HttpChaine.h"
 
 namespace web::pages {
@@ -268,93 +267,5 @@ void TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(TBaseXiVlq& ABase, Ca
     DeclarerBooleenPublication(ABase, ident, u"NonPublie", identProfil, false, !acces);
   }
 }
-
-// ---- over the served base
-
-model::schoollife::TXiPublicationSurInternet& TVlqHttpDivers::Table() { return Table(BaseServie()); }
-
-Cardinal TVlqHttpDivers::GetCategoriePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
-  return GetCategoriePublication(BaseServie(), AIdentPere, ANom, AIndice);
-}
-
-Cardinal TVlqHttpDivers::GetOngletPublication(Cardinal AGenreOnglet) {
-  return GetOngletPublication(BaseServie(), AGenreOnglet);
-}
-
-String TVlqHttpDivers::GetValeurPublication(TypeHttpVariable AType, Cardinal AIdentPere, const String& ANom,
-                                            Cardinal AIndice) {
-  return GetValeurPublication(BaseServie(), AType, AIdentPere, ANom, AIndice);
-}
-
-bool TVlqHttpDivers::GetBooleenPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
-  return GetBooleenPublication(BaseServie(), AIdentPere, ANom, AIndice);
-}
-
-String TVlqHttpDivers::GetStringPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
-  return GetStringPublication(BaseServie(), AIdentPere, ANom, AIndice);
-}
-
-webserver::TypeEnsemble TVlqHttpDivers::GetEnsemblePublication(Cardinal AIdentPere, const String& ANom,
-                                                               Cardinal AIndice) {
-  return GetEnsemblePublication(BaseServie(), AIdentPere, ANom, AIndice);
-}
-
-webserver::TColor TVlqHttpDivers::GetCouleurPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
-  return GetCouleurPublication(BaseServie(), AIdentPere, ANom, AIndice);
-}
-
-String TVlqHttpDivers::GetTraductionPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
-  return GetTraductionPublication(BaseServie(), AIdentPere, ANom, AIndice);
-}
-
-Cardinal TVlqHttpDivers::ChercherCategoriePublication(Cardinal AIdent, const String& ANom, Cardinal AIndice) {
-  return ChercherCategoriePublication(BaseServie(), AIdent, ANom, AIndice);
-}
-
-void TVlqHttpDivers::EcrirePublicationXml(TNoeudXml AReponse, Cardinal AIdent, bool AAvecCategorie) {
-  EcrirePublicationXml(BaseServie(), AReponse, AIdent, AAvecCategorie);
-}
-
-bool TVlqHttpDivers::CreerPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, TypeHttpVariable AType,
-                                      const String& AValeur, Cardinal ARang, bool APublie) {
-  return CreerPublication(BaseServie(), AIdentPere, ANom, AIndice, AType, AValeur, ARang, APublie);
-}
-
-bool TVlqHttpDivers::ModifierValeurPublication(Cardinal AIdent, const String& AValeur) {
-  return ModifierValeurPublication(BaseServie(), AIdent, AValeur);
-}
-
-bool TVlqHttpDivers::ModifierRangPublication(Cardinal AIdent, Cardinal ARang) {
-  return ModifierRangPublication(BaseServie(), AIdent, ARang);
-}
-
-bool TVlqHttpDivers::ModifierPubliePublication(Cardinal AIdent, bool APublie) {
-  return ModifierPubliePublication(BaseServie(), AIdent, APublie);
-}
-
-bool TVlqHttpDivers::SupprimerPublication(Cardinal AIdent) { return SupprimerPublication(BaseServie(), AIdent); }
-
-bool TVlqHttpDivers::DeclarerVariablePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
-                                                 bool APublie, TypeHttpVariable AType, const String& AValeur,
-                                                 Cardinal ARang) {
-  return DeclarerVariablePublication(BaseServie(), AIdentPere, ANom, AIndice, APublie, AType, AValeur, ARang);
-}
-
-bool TVlqHttpDivers::DeclarerBooleenPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, bool APublie,
-                                                bool AValeur) {
-  return DeclarerBooleenPublication(BaseServie(), AIdentPere, ANom, AIndice, APublie, AValeur);
-}
-
-void TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(Cardinal ANumeroProfil) {
-  InitialiserNonPublieOngletsProfesseur(BaseServie(), ANumeroProfil);
-}
-
-bool TVlqHttpDivers::AvecRepasLeJour(Cardinal ARepas, Cardinal AJour) {
-  return AvecRepasLeJour(BaseServie(), ARepas, AJour);
-}
-
-String TVlqHttpDivers::GetEmailWebmaster() { return GetEmailWebmaster(BaseServie()); }
-
-String TVlqHttpDivers::GetEmailSecretariat() { return GetEmailSecretariat(BaseServie()); }
 
 }  // namespace web::pages

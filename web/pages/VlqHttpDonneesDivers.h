@@ -74,34 +74,6 @@ class TVlqHttpDivers {
   static bool AvecRepasLeJour(TBaseXiVlq& ABase, Cardinal ARepas, Cardinal AJour);
   static String GetEmailWebmaster(TBaseXiVlq& ABase);
   static String GetEmailSecretariat(TBaseXiVlq& ABase);
-
-  // ---- the same over the served base (BaseServie), for the producers that
-  // do not hand their call's base yet
-  static model::schoollife::TXiPublicationSurInternet& Table();
-  static Cardinal GetCategoriePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
-  static Cardinal GetOngletPublication(Cardinal AGenreOnglet);
-  static String GetValeurPublication(TypeHttpVariable AType, Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
-  static bool GetBooleenPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
-  static String GetStringPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
-  static webserver::TypeEnsemble GetEnsemblePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
-  static webserver::TColor GetCouleurPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
-  static String GetTraductionPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
-  static Cardinal ChercherCategoriePublication(Cardinal AIdent, const String& ANom, Cardinal AIndice);
-  static void EcrirePublicationXml(TNoeudXml AReponse, Cardinal AIdent, bool AAvecCategorie);
-  static bool CreerPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, TypeHttpVariable AType,
-                               const String& AValeur, Cardinal ARang, bool APublie);
-  static bool ModifierValeurPublication(Cardinal AIdent, const String& AValeur);
-  static bool ModifierRangPublication(Cardinal AIdent, Cardinal ARang);
-  static bool ModifierPubliePublication(Cardinal AIdent, bool APublie);
-  static bool SupprimerPublication(Cardinal AIdent);
-  static bool DeclarerVariablePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, bool APublie,
-                                          TypeHttpVariable AType, const String& AValeur, Cardinal ARang);
-  static bool DeclarerBooleenPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, bool APublie,
-                                         bool AValeur);
-  static void InitialiserNonPublieOngletsProfesseur(Cardinal ANumeroProfil);
-  static bool AvecRepasLeJour(Cardinal ARepas, Cardinal AJour);
-  static String GetEmailWebmaster();
-  static String GetEmailSecretariat();
 };
 
 }  // namespace web::pages

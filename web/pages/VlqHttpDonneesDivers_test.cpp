@@ -94,10 +94,10 @@ TEST_F(PublicationXml, SettingReadersAndMeals) {
   EXPECT_EQ(TVlqHttpDivers::GetValeurPublication(*Base, V::TypeHttpString, envoi, u"", 0), u"");
   EXPECT_EQ(TVlqHttpDivers::ChercherCategoriePublication(*Base, 0, u"EnvoiEmail", 0), envoi);
   EXPECT_EQ(TVlqHttpDivers::ChercherCategoriePublication(*Base, 0, u"Absent", 0), 0u);
-  // Without a base given, the readers read the served one.
+  // Code outside a page's call reads the same through the served base.
   const essai::TBaseServieEssai servie(*Base);
-  EXPECT_EQ(TVlqHttpDivers::GetEmailWebmaster(), u"web@ecole.test");
-  EXPECT_TRUE(TVlqHttpDivers::AvecRepasLeJour(0, 3));
+  EXPECT_EQ(TVlqHttpDivers::GetEmailWebmaster(BaseServie()), u"web@ecole.test");
+  EXPECT_TRUE(TVlqHttpDivers::AvecRepasLeJour(BaseServie(), 0, 3));
 }
 
 TEST_F(PublicationXml, ColourAndTranslationReaders) {

@@ -100,15 +100,15 @@ Cardinal AnnuelleDeDate(TBaseXiVlq& ABase, TDateTime ADate) {
 }
 
 // The day of the course in the week, at its start with AAvecHeure.
-TDateTime DateDuCours(const TypeCours& ACours, Integer ASemaine, bool AAvecHeure) {
-  return DateDePlaceZkt(ACours.Place, static_cast<Cardinal>(ASemaine), AAvecHeure);
+TDateTime DateDuCours(TBaseXiVlq& ABase, const TypeCours& ACours, Integer ASemaine, bool AAvecHeure) {
+  return DateDePlaceZkt(ABase, ACours.Place, static_cast<Cardinal>(ASemaine), AAvecHeure);
 }
 
 // The entry is released to a reader: published, or its course of that week over.
 bool EstLibere(TBaseXiVlq& ABase, Cardinal AEntree, Cardinal ACours, Integer ASemaine) {
   const sl::TypeCahierDeTexte* e = ABase.XiCahierDeTexte()->Lire(AEntree);
   if (!e) return false;
-  return e->Publie || Maintenant() >= DateHeureFinDeCours(ACours, static_cast<Cardinal>(ASemaine));
+  return e->Publie || Maintenant() >= DateHeureFinDeCours(ABase, ACours, static_cast<Cardinal>(ASemaine));
 }
 
 Cardinal EntreeDuCours(TBaseXiVlq& ABase, Cardinal ACours, Integer ASemaine) {
@@ -135,9 +135,10 @@ bool ProfesseurPeutConsulterCahierDeTextesDuCours(TBaseXiVlq& ABase, Cardinal AP
   return ToutLeCahierSurClientLeger(ABase, AProfesseur) || ba::LeProfesseurEstDansLeCoursNumero(AProfesseur, ACours);
 }
 
-bool PublierCahierDeTextes() {
+bool PublierCahierDeTextes(TBaseXiVlq& ABase) {
   return TVlqHttpDivers::GetBooleenPublication(
-      TVlqHttpDivers::GetOngletPublication(static_cast<Cardinal>(O::Onglet_EmploiDuTemps)), u"PublierCahierDeTextes", 0);
+      ABase, TVlqHttpDivers::GetOngletPublication(ABase, static_cast<Cardinal>(O::Onglet_EmploiDuTemps)),
+      u"PublierCahierDeTextes", 0);
 }
 
 // The meta-subject's colour; light grey without subject or meta-subject, and
@@ -215,7 +216,7 @@ bool AnnuleEtCouvert(const TContexteAppel& AContexte, Cardinal ACours, Integer A
   base.XiEleve()->AccederParNumero(ARessource);
   TContexteAppel semaine = AContexte;
   auto& periode = semaine.Periode.PeriodeNotationCalculCourante;
-  DatesDuDomaine(DomaineSemaine(ASemaine), periode.DateDebutNotation, periode.DateFinNotation);
+  DatesDuDomaine(base, DomaineSemaine(ASemaine), periode.DateDebutNotation, periode.DateFinNotation);
   const TPorteeContexte portee(semaine);
   return ba::ExisteRemplacementOuPermanenceSurSemaine(ASemaine, false, true);
 }
@@ -225,7 +226,7 @@ TNoeudXml AjouterCoursGrille(const TContexteAppel& AContexte, TNoeudXml APere, C
   TBaseXiVlq& base = AContexte.Base;
   const TypeCours* c = LigneCours(base, ACours);
   if (!c) return {};
-  const TDateTime jour = std::floor(DateDuCours(*c, ASemaine, false));
+  const TDateTime jour = std::floor(DateDuCours(base, *c, ASemaine, false));
   if (ba::EstUnJourFerie(jour) || jour < std::floor(PremiereDate(base)) || jour > std::floor(DerniereDate(base)))
     return {};
   if ((AGenre == kProfesseur || AGenre == kEleve) && AnnuleEtCouvert(AContexte, ACours, ASemaine, AGenre, ARessource))
@@ -239,7 +240,7 @@ TNoeudXml AjouterCoursGrille(const TContexteAppel& AContexte, TNoeudXml APere, C
                                                                     : TypeGenreRessource::Classe));
   X::CreerCardinal(noeud, u"Debut", c->Place);
   X::CreerCardinal(noeud, u"Fin", c->Place + c->Duree - 1);
-  X::CreerDateTime(noeud, u"DateDuCours", DateDuCours(*c, ASemaine, true), true);
+  X::CreerDateTime(noeud, u"DateDuCours", DateDuCours(base, *c, ASemaine, true), true);
   CreerCouleurs(base, noeud, c->NumeroMatiere, false);
   X::CreerCategorie(noeud, u"Contenu", 16, -1, ba::StrMatiereNumero(c->NumeroMatiere, false));
   for (const Cardinal p : ProfesseursDuCours(ACours))
@@ -256,8 +257,9 @@ void AjouterCoursGrilleEleve(const TContexteAppel& AContexte, TNoeudXml APere, C
   const TNoeudXml n = AjouterCoursGrille(AContexte, APere, ACours, ASemaine, kEleve, AEleve);
   if (n.EstNul()) return;
   const Cardinal entree = EntreeDuCours(AContexte.Base, ACours, ASemaine);
-  X::CreerBoolean(n, u"AvecCahierDeTextes",
-                  PublierCahierDeTextes() && entree != 0 && EstLibere(AContexte.Base, entree, ACours, ASemaine));
+  X::CreerBoolean(
+      n, u"AvecCahierDeTextes",
+      PublierCahierDeTextes(AContexte.Base) && entree != 0 && EstLibere(AContexte.Base, entree, ACours, ASemaine));
 }
 
 void AjouterCoursGrilleClasse(TNoeudXml APere, Cardinal ACours, Integer ASemaine, Cardinal AClasse,
@@ -372,7 +374,7 @@ void AjouterFicheCours(TBaseXiVlq& ABase, TNoeudXml APere, Cardinal ACours, Inte
   CreerCouleurs(ABase, noeud, c->NumeroMatiere, false);
   X::CreerString(noeud, u"HeureDebut", StrHeurePlace(c->Place, false));
   X::CreerString(noeud, u"HeureFin", StrHeurePlace(c->Place + c->Duree, true));
-  X::CreerDateTime(noeud, u"Date", DateDuCours(*c, ASemaine, false), false);
+  X::CreerDateTime(noeud, u"Date", DateDuCours(ABase, *c, ASemaine, false), false);
   for (const Cardinal p : ProfesseursDuCours(ACours)) {
     const bool absent = statut == static_cast<Integer>(TypeStatutCours::CoursAnnule) &&
                         ProfesseurAbsentPendantLeCours(ABase, p, *c, ASemaine);
@@ -392,7 +394,7 @@ void AjouterCoursRemplacement(TBaseXiVlq& ABase, TNoeudXml APere, Cardinal ACour
   ANoeud = X::CreerCategorie(APere, u"Cours", static_cast<Integer>(c->StatutCours), c->Ident);
   X::CreerString(ANoeud, u"Matiere", ba::StrMatiereNumero(c->NumeroMatiere, false));
   for (const Cardinal p : ProfesseursDuCours(ACours)) X::CreerString(ANoeud, u"Professeur", StrNomProfesseur(p));
-  X::CreerDateTime(ANoeud, u"Date", DateDuCours(*c, ASemaine, false), false);
+  X::CreerDateTime(ANoeud, u"Date", DateDuCours(ABase, *c, ASemaine, false), false);
   X::CreerString(ANoeud, u"HeureDebut", StrHeurePlace(c->Place, false));
   X::CreerString(ANoeud, u"HeureFin", StrHeurePlace(c->Place + c->Duree, true));
   X::CreerString(ANoeud, u"Duree", StrDureePlaces(c->Duree));
@@ -468,7 +470,7 @@ bool CahierDeTextesAContenu(const TContexteAppel& AContexte, Cardinal ACours, In
 TDateTime DonneLe(TBaseXiVlq& ABase, const sl::TypeCahierDeTexte& AEntree) {
   const TypeCours* c = LigneCours(ABase, AEntree.NumeroCours);
   if (!c) return 0;
-  return DateDuCours(*c, core::TMethodesDomaine::ChercherLaPremiereSemaine(AEntree.Domaine), false);
+  return DateDuCours(ABase, *c, core::TMethodesDomaine::ChercherLaPremiereSemaine(AEntree.Domaine), false);
 }
 
 // The homework of a list (class or student): APourClasse 0 for a student's.
@@ -520,7 +522,7 @@ bool ToutLeCahier(TBaseXiVlq& ABase, Cardinal AProfesseur, E AGenreEspace) {
 template <class F>
 bool ParcourirCoursDeLaSemaine(TBaseXiVlq& ABase, Integer AGenre, Cardinal ARessource, Integer ASemaine, F&& AFaire) {
   TDateTime debut = 0, fin = 0;
-  DatesDuDomaine(DomaineSemaine(ASemaine), debut, fin);
+  DatesDuDomaine(ABase, DomaineSemaine(ASemaine), debut, fin);
   const auto rappel = [&] {
     AFaire(ABase.XiCours()->NumArticleCourant);
     return false;
@@ -623,7 +625,7 @@ void PageCahierDeTexteEleve(TNoeudXml AReponse, TNoeudXml ARequete, const TConte
       const Integer derniere = core::TMethodesDomaine::ChercherLaDerniereSemaine(domaine);
       for (Integer s = premiere; s <= derniere; ++s) {
         TDateTime d = 0, f = 0;
-        DatesDuDomaine(DomaineSemaine(s), d, f);
+        DatesDuDomaine(base, DomaineSemaine(s), d, f);
         base.XiEleve()->AccederParNumero(eleve);
         ba::ParcourirCoursDeLEleveCourantSurLaPeriode(
             [&] {
@@ -675,7 +677,7 @@ std::vector<TLecon> Lecons(TBaseXiVlq& ABase, const std::vector<Cardinal>& ACour
     for (const Cardinal n : ACours) {
       const TypeCours& c = *LigneCours(ABase, n);
       if (!c.DomaineCours.Contient(s)) continue;
-      const TDateTime jour = std::floor(DateDuCours(c, s, false));
+      const TDateTime jour = std::floor(DateDuCours(ABase, c, s, false));
       if (jour < std::floor(PremiereDate(ABase)) || jour > std::floor(DerniereDate(ABase))) continue;
       semaine.push_back({n, s, jour});
     }
@@ -689,9 +691,9 @@ void AjouterInfosCoursSaisie(TNoeudXml AReponse, const TContexteAppel& AContexte
   TBaseXiVlq& base = AContexte.Base;
   const TypeCours* c = LigneCours(base, ACours);
   if (!c || ASemaine < 1) return;
-  const TDateTime debut = DateDuCours(*c, ASemaine, true);
+  const TDateTime debut = DateDuCours(base, *c, ASemaine, true);
   X::CreerDateTime(AReponse, u"DateCoursDeb", debut, true);
-  X::CreerDateTime(AReponse, u"DateCoursFin", DateHeureFinDeCours(ACours, static_cast<Cardinal>(ASemaine)), true);
+  X::CreerDateTime(AReponse, u"DateCoursFin", DateHeureFinDeCours(base, ACours, static_cast<Cardinal>(ASemaine)), true);
   if (c->NumeroClasse)
     THttpDonneesListeDeProfesseur::ClassesEtEleves(AReponse, AContexte, c->NumeroClasse, debut, kClasse);
   else if (c->NumeroGroupe)
@@ -737,7 +739,7 @@ void AjouterTravauxAFairePourLeCours(TNoeudXml AReponse, TBaseXiVlq& ABase, Card
   const TypeCours* c = LigneCours(ABase, ACours);
   if (!c) return;
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeTravauxAFaire", -1, -1);
-  const TDateTime jour = std::floor(DateDuCours(*c, ASemaine, false));
+  const TDateTime jour = std::floor(DateDuCours(ABase, *c, ASemaine, false));
   auto* groupes = ABase.RequetesGroupe();
   const auto contient = [](const auto& AListe, Cardinal AValeur) {
     return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
@@ -779,7 +781,7 @@ void AjouterDocumentJointProfesseur(TNoeudXml AListe, const TContexteAppel& ACon
                                                            static_cast<Integer>(d->LienExterne.NatureDocument));
   if (d->LienExterne.EstUnFichier()) CreerUrl(n, *d, AContexte.NumeroSession);
   const TypeCours* courant = LigneCours(base, ACours);
-  const TDateTime jourCourant = courant && ASemaine > 0 ? std::floor(DateDuCours(*courant, ASemaine, false)) : 0;
+  const TDateTime jourCourant = courant && ASemaine > 0 ? std::floor(DateDuCours(base, *courant, ASemaine, false)) : 0;
   bool pourMatiere = false, pourClasse = false;
   std::optional<TDateTime> derniere;
   for (const Cardinal r : bp::TRelationDocumentJointTAF::GetListeArticlesDeDocumentJoint(ADocument)) {
@@ -826,15 +828,16 @@ void THttpDonneesEmploiDuTemps::Page(TNoeudXml AReponse, TNoeudXml ARequete, con
   if (!X::GetDateTime(debut, ARequete, u"DateDebut", true)) {
     if (!X::GetDateTime(fin, ARequete, u"DateFin", true)) {
       const TDateTime aujourdhui = std::floor(Maintenant());
-      if (aujourdhui >= debut && aujourdhui <= fin) X::CreerCardinal(AReponse, u"PlaceCourante", PlaceZktDeDate(aujourdhui));
+      if (aujourdhui >= debut && aujourdhui <= fin)
+        X::CreerCardinal(AReponse, u"PlaceCourante", PlaceZktDeDate(base, aujourdhui));
     } else {
       fin = debut;
-      X::CreerCardinal(AReponse, u"PlaceCourante", PlaceZktDeDate(debut));
+      X::CreerCardinal(AReponse, u"PlaceCourante", PlaceZktDeDate(base, debut));
     }
   } else {
     Cardinal semaine = 0;
     X::GetCardinal(semaine, ARequete, u"NumeroSemaine");
-    DatesDuDomaine(DomaineSemaine(static_cast<Integer>(semaine)), debut, fin);
+    DatesDuDomaine(base, DomaineSemaine(static_cast<Integer>(semaine)), debut, fin);
   }
   if (std::floor(debut) < std::floor(PremiereDate(base)) || std::floor(debut) > std::floor(DerniereDate(base))) return;
   const Cardinal placeDebut = AnnuelleDeDate(base, debut),
@@ -918,7 +921,7 @@ void THttpDonneesEmploiDuTemps::PageFicheCours(TNoeudXml AReponse, TNoeudXml ARe
   } else if (espace == E::Espace_Etablissement) {
     visible = false;
   } else {
-    visible = PublierCahierDeTextes();
+    visible = PublierCahierDeTextes(base);
   }
   // A course sheet is no diary page: no class filter on the homework.
   const TEtatDonneesEmploiDuTemps etat;
@@ -965,15 +968,15 @@ void THttpDonneesEmploiDuTemps::PageRemplacements(TNoeudXml AReponse, TNoeudXml 
   if (affichage != 0) {
     TypeDomaine domaine;
     if (X::GetDomaine(domaine, ARequete, u"Domaine")) Echec("Erreur deserialisation domaine");
-    DatesDuDomaine(domaine, debut, fin);
+    DatesDuDomaine(base, domaine, debut, fin);
   } else {
     Cardinal semaine = 0;
     if (X::GetCardinal(semaine, ARequete, u"NumeroSemaine")) Echec("Erreur deserialisation numero semaine");
-    DatesDuDomaine(DomaineSemaine(static_cast<Integer>(semaine)), debut, fin);
+    DatesDuDomaine(base, DomaineSemaine(static_cast<Integer>(semaine)), debut, fin);
   }
   const bool nonRemplace = TVlqHttpDivers::GetBooleenPublication(
-      TVlqHttpDivers::GetOngletPublication(static_cast<Cardinal>(O::Onglet_Remplacements)), u"AfficherNonRemplace",
-      static_cast<Cardinal>(std::max<Integer>(affichage, 0)));
+      base, TVlqHttpDivers::GetOngletPublication(base, static_cast<Cardinal>(O::Onglet_Remplacements)),
+      u"AfficherNonRemplace", static_cast<Cardinal>(std::max<Integer>(affichage, 0)));
   ba::TMappingCoursDomaine mapping;
   ba::TCours::GetListeArticleDomaineDELeveSurLaPeriode(
       eleve, AnnuelleDeDate(base, debut), AnnuelleDeDate(base, fin) + PlacesParJour(base) - 1, true, mapping);
@@ -1048,7 +1051,7 @@ void THttpDonneesEmploiDuTemps::AjouterCahierDeTextes(TNoeudXml ANoeud, const TC
   X::CreerString(n, u"Descriptif", e.Contenu);
   TXmlDonneesMatiere::CreerNoeud(n, u"Matiere", c->NumeroMatiere);
   CreerCouleurs(base, n, c->NumeroMatiere, true);
-  X::CreerDateTime(n, u"Date", DateDuCours(*c, ASemaine, true), true);
+  X::CreerDateTime(n, u"Date", DateDuCours(base, *c, ASemaine, true), true);
   if (AGenreEspace == E::Espace_Professeur) X::CreerBoolean(n, u"Publie", e.Publie);
   for (const Cardinal d : bp::TRelationDocumentJointTAF::GetListeDocumentJointDeCahierDeTexte(entree, true))
     AjouterPieceJointe(n, AContexte, d);
@@ -1089,7 +1092,8 @@ void THttpDonneesEmploiDuTemps::PageCahierDeTexteDateCours(TNoeudXml AReponse, T
   TXmlDonneesProduitTemp::GetNumeroCours(cours, ARequete, u"Cours");
   X::GetCardinal(semaine, ARequete, u"NumeroSemaine");
   const TypeCours* c = LigneCours(AContexte.Base, cours);
-  X::CreerDateTime(AReponse, u"DateCoursSuivant", c ? DateDuCours(*c, static_cast<Integer>(semaine), false) : 0, false);
+  X::CreerDateTime(AReponse, u"DateCoursSuivant",
+                   c ? DateDuCours(AContexte.Base, *c, static_cast<Integer>(semaine), false) : 0, false);
 }
 
 void THttpDonneesEmploiDuTemps::PageCahierDeTexteCours(TNoeudXml AReponse, TNoeudXml ARequete,
@@ -1136,7 +1140,7 @@ void THttpDonneesEmploiDuTemps::PageCahierDeTexteCours(TNoeudXml AReponse, TNoeu
           n, domaine);
   };
   if (c->NumeroGroupe) {
-    const TDateTime jour = std::floor(DateDuCours(*c, static_cast<Integer>(semaine), false));
+    const TDateTime jour = std::floor(DateDuCours(base, *c, static_cast<Integer>(semaine), false));
     std::vector<Cardinal> classes;
     base.XiGroupe()->AccederParNumero(c->NumeroGroupe);
     ba::ParcourirClassesDesElevesDuGroupe(

@@ -203,11 +203,11 @@ class PagesEmploiDuTemps : public business::people::essai::AbsencesDEleves {
   }
   // A setting of a tab.
   void Reglage(model::shared::TypeGenreOngletInternet AOnglet, const String& ANom, Cardinal AIndice, bool AValeur) {
-    auto& t = TVlqHttpDivers::Table();
+    auto& t = TVlqHttpDivers::Table(*Base);
     using model::schoollife::essai::NoeudPublication;
-    Cardinal onglets = TVlqHttpDivers::GetCategoriePublication(0, u"Onglets", 0);
+    Cardinal onglets = TVlqHttpDivers::GetCategoriePublication(*Base, 0, u"Onglets", 0);
     if (!onglets) onglets = NoeudPublication(t, 0, u"Onglets", 0, V::TypeHttpCategorie, {}, 0, true);
-    Cardinal onglet = TVlqHttpDivers::GetOngletPublication(static_cast<Cardinal>(AOnglet));
+    Cardinal onglet = TVlqHttpDivers::GetOngletPublication(*Base, static_cast<Cardinal>(AOnglet));
     if (!onglet)
       onglet = NoeudPublication(t, onglets, u"Onglet", static_cast<Cardinal>(AOnglet), V::TypeHttpCategorie, {}, 0, true);
     if (const Cardinal n = t.GetNumero(onglet, sl::TypeChaineCourte30(ANom), AIndice)) {
@@ -319,10 +319,10 @@ TEST_F(PagesEmploiDuTemps, ACourseOnAHolidayOrOutsideTheYearHasNoCellEvenInItsWe
   // The year ending on a Monday: that week's Tuesday course is past it.
   const TDateTime lundiFinal = D(2027, 6, 28);
   Base->ParametresAnnee()->SetPremiereEtDerniereDate(kPremiere, lundiFinal, true);
-  const auto derniere = Cellules(Semainier(E::Espace_Eleve, NumeroSemaineDeDate(lundiFinal),
+  const auto derniere = Cellules(Semainier(E::Espace_Eleve, NumeroSemaineDeDate(*Base, lundiFinal),
                                            [&](TNoeudXml r) { TXmlDonneesEleve::CreerNoeud(r, u"Membre", Eleve1); }));
   EXPECT_TRUE(derniere.contains(IdentCours(Maths)));
-  const auto martin = Cellules(Semainier(E::Espace_Eleve, NumeroSemaineDeDate(lundiFinal),
+  const auto martin = Cellules(Semainier(E::Espace_Eleve, NumeroSemaineDeDate(*Base, lundiFinal),
                                          [&](TNoeudXml r) { TXmlDonneesEleve::CreerNoeud(r, u"Membre", Eleve2); }));
   EXPECT_FALSE(martin.contains(IdentCours(Physique)));
   EXPECT_TRUE(martin.contains(IdentCours(LatinCours)));
@@ -380,7 +380,7 @@ TEST_F(PagesEmploiDuTemps, PlaceCouranteOnlyWhenTodayIsInTheRangeAndAlwaysForASi
                                  [&](TNoeudXml r) { X::CreerDateTime(r, u"DateDebut", aujourdhui, true); });
   Cardinal place = 0;
   EXPECT_FALSE(X::GetCardinal(place, jour, u"PlaceCourante"));
-  EXPECT_EQ(place, PlaceZktDeDate(aujourdhui));
+  EXPECT_EQ(place, PlaceZktDeDate(*Base, aujourdhui));
   EXPECT_EQ(place, kPpj + 4);
 }
 
@@ -780,7 +780,7 @@ TEST_F(PagesEmploiDuTemps, TheEntryPagesDefaultsForATeacherWithoutProfileAndUnus
   EXPECT_EQ(date, kLundi);
   // The days of the course: every Monday from week 5, 364 bits.
   std::vector<bool> jours(364, false);
-  for (Integer w = 5; w <= NumeroSemaineDeDate(kDerniere); ++w) jours[static_cast<size_t>(7 * (w - 1))] = true;
+  for (Integer w = 5; w <= NumeroSemaineDeDate(*Base, kDerniere); ++w) jours[static_cast<size_t>(7 * (w - 1))] = true;
   String valeur;
   EXPECT_FALSE(X::GetValeur(valeur, V::TypeHttpChampsDeBits, saisie, u"JoursCours"));
   EXPECT_EQ(valeur, webserver::_THttpChaine::TypeChampsDeBitsToString(jours));

@@ -85,7 +85,7 @@ objectdb::TCardinalDynArray ElevesDeRessource(TBaseXiVlq& ABase, Cardinal ANumer
 
 bool EstInactif(TBaseXiVlq& ABase, Cardinal ANumeroEleve) {
   const auto* e = ABase.XiEleve()->Lire(ANumeroEleve);
-  return e && e->DateSortieEtablissement > 0 && e->DateSortieEtablissement < DateDuJour(false);
+  return e && e->DateSortieEtablissement > 0 && e->DateSortieEtablissement < DateDuJour(ABase, false);
 }
 
 // The window of dates of a period number: 1 to 5 the built-in official
@@ -130,25 +130,27 @@ String StrLibelleNumerote(core::StringView ATexte, Cardinal ANumero) {
 
 // ---- classes and groups
 
-void THttpDonneesListe::Classes(TNoeudXml ANoeud, TypeGenreEspace) {
+void THttpDonneesListe::Classes(TNoeudXml ANoeud, const TContexteAppel& AContexte, TypeGenreEspace) {
   TGardeProducteur garde;
-  auto* classes = BaseServie().XiClasse();
+  auto* classes = AContexte.Base.XiClasse();
   for (Cardinal n : classes->IndexParNom()->NumerosArticles())
     if (!classes->EstLArticleVide(n)) TXmlDonneesClasse::CreerNoeud(ANoeud, u"Classe", n, 1);
 }
 
-void THttpDonneesListe::ClasseEtGroupes(TNoeudXml ANoeud, TypeGenreEspace AGenreEspace) {
-  Classes(ANoeud, AGenreEspace);
+void THttpDonneesListe::ClasseEtGroupes(TNoeudXml ANoeud, const TContexteAppel& AContexte,
+                                        TypeGenreEspace AGenreEspace) {
+  Classes(ANoeud, AContexte, AGenreEspace);
   TGardeProducteur garde;
   for (Cardinal g : business::people::TGroupe::GetTableauArticleExtrait())
     TXmlDonneesGroupe::CreerNoeud(ANoeud, u"Classe", g, 2);
 }
 
-void THttpDonneesListeDEleve::ClasseEtGroupes(Cardinal ANumeroEleve, TNoeudXml ANoeud, TypeGenreEspace) {
+void THttpDonneesListeDEleve::ClasseEtGroupes(Cardinal ANumeroEleve, TNoeudXml ANoeud, const TContexteAppel& AContexte,
+                                              TypeGenreEspace) {
   TGardeProducteur garde;
-  TBaseXiVlq& b = BaseServie();
+  TBaseXiVlq& b = AContexte.Base;
   if (!b.XiEleve()->Lire(ANumeroEleve)) return;
-  if (const Cardinal classe = ClasseDeLEleveSurLAnnee(ANumeroEleve))
+  if (const Cardinal classe = ClasseDeLEleveSurLAnnee(b, ANumeroEleve))
     TXmlDonneesClasse::CreerNoeud(ANoeud, u"Classe", classe);
   auto* groupes = b.XiGroupe();
   for (Cardinal g :
@@ -156,10 +158,11 @@ void THttpDonneesListeDEleve::ClasseEtGroupes(Cardinal ANumeroEleve, TNoeudXml A
     if (!groupes->EstLArticleVide(g)) TXmlDonneesGroupe::CreerNoeud(ANoeud, u"Groupe", g);
 }
 
-bool THttpDonneesListeDEleve::PiliersDeCompetence(Cardinal ANumeroEleve, TNoeudXml ANoeud, Integer AGenreOnglet,
+bool THttpDonneesListeDEleve::PiliersDeCompetence(Cardinal ANumeroEleve, TNoeudXml ANoeud,
+                                                  const TContexteAppel& AContexte, Integer AGenreOnglet,
                                                   TypeGenreEspace) {
   TGardeProducteur garde;
-  TBaseXiVlq& b = BaseServie();
+  TBaseXiVlq& b = AContexte.Base;
   auto* piliers = b.XiPilierDeCompetence();
   auto* validations = b.XiRelationElevePilierDeCompetence();
   const TNoeudXml pere = AGenreOnglet != 0 ? X::CreerCategorie(ANoeud, u"Onglet", AGenreOnglet, -1) : ANoeud;
@@ -433,7 +436,7 @@ void ListeMois(TNoeudXml AReponse, const TContexteAppel& AContexte) {
     X::CreerDateTime(m, u"DateDebut", ADebut, false);
     X::CreerDateTime(m, u"DateFin", AFin, false);
   };
-  const TDateTime aujourdhui = DateDuJour(false);
+  const TDateTime aujourdhui = DateDuJour(AContexte.Base, false);
   mois(1, core::Traduire(u"VlqHttpMenusMoisEnCours"), PremierJourDuMois(aujourdhui), DernierJourDuMois(aujourdhui));
   const TDateTime premiere = PremiereDate(AContexte.Base), derniere = DerniereDate(AContexte.Base);
   mois(0, core::Traduire(u"VlqHttpMenusAnneeComplete"), premiere, derniere);
@@ -466,7 +469,7 @@ void EmailsProfesseur(TNoeudXml AReponse, TNoeudXml ARequete, TBaseXiVlq& base) 
   Integer genre = 0;
   TXmlDonneesVelmare::GetClasseOuGroupe(ressource, genre, ARequete, u"Ressource");
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeRessources", -1, -1);
-  const TDateTime aujourdhui = DateDuJour(false);
+  const TDateTime aujourdhui = DateDuJour(base, false);
   auto* liens = base.XiRelationEleveResponsable();
   for (Cardinal e : ElevesDeRessource(base, ressource, genre, aujourdhui, aujourdhui)) {
     TNoeudXml eleve;
@@ -484,8 +487,8 @@ void EmailsParent(TNoeudXml AReponse, TNoeudXml ARequete, TBaseXiVlq& base) {
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Membre");
   if (eleve == 0) return;
-  const Cardinal classe = ClasseDeLEleveAujourdhui(eleve);
-  const TDateTime aujourdhui = DateDuJour(true);
+  const Cardinal classe = ClasseDeLEleveAujourdhui(base, eleve);
+  const TDateTime aujourdhui = DateDuJour(base, true);
   auto* eleves = base.RequetesEleve();
   std::vector<std::pair<Cardinal, Cardinal>> paires;  // (teacher, subject) in the order met
   if (classe != 0)
@@ -500,7 +503,7 @@ void EmailsParent(TNoeudXml AReponse, TNoeudXml ARequete, TBaseXiVlq& base) {
   if (classe != 0)
     for (Cardinal c : base.XiCours()->NumerosArticlesDeClasseNumero(classe)) cours.push_back(c);
   core::TTableauIndices groupes;
-  GroupesDeLEleve(groupes, eleve);
+  GroupesDeLEleve(base, groupes, eleve);
   for (Cardinal g : groupes.Items())
     for (Cardinal c : base.XiCours()->NumerosArticlesDeGroupeNumero(g)) cours.push_back(c);
   for (Cardinal c : cours) {

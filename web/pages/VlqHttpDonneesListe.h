@@ -33,12 +33,10 @@ using webserver::TypeGenreEspace;
 String StrLibelleNumerote(core::StringView ATexte, Cardinal ANumero);
 
 namespace THttpDonneesListe {
-// Every class of the base by name: "Classe", genre 1. For the
-// identification, outside a producer's call: on the served base.
-void Classes(TNoeudXml ANoeud, TypeGenreEspace AGenreEspace);
-// Classes, then the extracted groups as "Classe", genre 2. For the
-// identification: on the served base.
-void ClasseEtGroupes(TNoeudXml ANoeud, TypeGenreEspace AGenreEspace);
+// Every class of the base by name: "Classe", genre 1.
+void Classes(TNoeudXml ANoeud, const TContexteAppel& AContexte, TypeGenreEspace AGenreEspace);
+// Classes, then the extracted groups as "Classe", genre 2.
+void ClasseEtGroupes(TNoeudXml ANoeud, const TContexteAppel& AContexte, TypeGenreEspace AGenreEspace);
 // "ListeEmails": the teacher variant in the teacher space, the parent
 // variant in the parent space; nothing elsewhere.
 void Emails(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);
@@ -46,15 +44,14 @@ void Emails(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AConte
 
 namespace THttpDonneesListeDEleve {
 // "Classe": the student's last class of the year, then one "Groupe" per
-// group of the student over the year. For the identification: on the
-// served base.
-void ClasseEtGroupes(Cardinal ANumeroEleve, TNoeudXml ANoeud, TypeGenreEspace AGenreEspace);
+// group of the student over the year.
+void ClasseEtGroupes(Cardinal ANumeroEleve, TNoeudXml ANoeud, const TContexteAppel& AContexte,
+                     TypeGenreEspace AGenreEspace);
 // The student's validated pillars, inside an "Onglet" of AGenreOnglet when
 // it is not 0: one "Pilier" per pillar (per pillar and service for the
 // language rows, labelled with the subject), holding its "Service" and one
-// "Palier" per row; true when the student has at least one validation. For
-// the identification: on the served base.
-bool PiliersDeCompetence(Cardinal ANumeroEleve, TNoeudXml ANoeud, Integer AGenreOnglet,
+// "Palier" per row; true when the student has at least one validation.
+bool PiliersDeCompetence(Cardinal ANumeroEleve, TNoeudXml ANoeud, const TContexteAppel& AContexte, Integer AGenreOnglet,
                          TypeGenreEspace AGenreEspace);
 // "Stages": the internships of the request's "Eleve".
 void Stages(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte);

@@ -6,7 +6,6 @@
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "core/ChainesRessources.h"
 #include "core/Traduction.h"
-#include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDivers.h"
 #include "web/pages/VlqHttpDonneesDivers.h"
@@ -15,6 +14,7 @@
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_ServiceNotation.h"
 #include "platform/Horloge.h"
 
 namespace web::pages {
@@ -235,10 +235,6 @@ void THttpDonneesListePerdioesNotation::AjouterPeriodesDeGroupe(TBaseXiVlq& ABas
   TEnsemblePeriodes tout;
   EnsembleDesPeriodes(ABase, tout);
   ListePeriodesDeGroupe(ABase, ANoeud, u"", -1, AAvecAnnee ? O::AnneeToujours : 0, tout, AGroupe);
-}
-
-void THttpDonneesListePerdioesNotation::ListePourEleve(Cardinal AEleve, TNoeudXml ANoeud, TypeGenreEspace AGenreEspace) {
-  ListePourEleve(BaseServie(), AEleve, ANoeud, AGenreEspace);
 }
 
 void THttpDonneesListePerdioesNotation::ListePourEleve(TBaseXiVlq& ABase, Cardinal AEleve, TNoeudXml ANoeud,

@@ -66,8 +66,6 @@ class THttpDonneesListePerdioesNotation {
   // (the company space gets the first two only).
   static void ListePourEleve(TBaseXiVlq& ABase, Cardinal AEleve, TNoeudXml ANoeud,
                              webserver::TypeGenreEspace AGenreEspace);
-  // The same over the served base, for the login's answer, which has no call.
-  static void ListePourEleve(Cardinal AEleve, TNoeudXml ANoeud, webserver::TypeGenreEspace AGenreEspace);
 };
 
 }  // namespace web::pages

@@ -270,8 +270,8 @@ TEST_F(ListePeriodes, EveryRoutineLeavesCursorsTeacherAndCalculationPeriodAsThey
   periode.NumeroPeriodeNotationCourante = 2;
   const essai::TCurseurs avant = essai::ReleverCurseurs(*Base);
   ASSERT_GT(avant.size(), 50u);
-  // The login's form, over the served base.
-  L::ListePourEleve(Eleve_, Racine, TypeGenreEspace::Espace_Eleve);
+  // As the login calls it, over the served base.
+  L::ListePourEleve(BaseServie(), Eleve_, Racine, TypeGenreEspace::Espace_Eleve);
   L::ListePeriodes(*Base, Racine, u"Onglet", 3, u"m", 0x3FF, service, Trimestrielle, Toutes);
   L::AjouterPeriodesDeClasse(*Base, Racine, Semestrielle, service, true);
   L::AjouterPeriodesDeGroupe(*Base, Racine, Multiple, true);

@@ -356,16 +356,6 @@ bool ClassesEtGroupesDeCours(const TContexteAppel& AContexte, Cardinal AProfesse
   return ecrit;
 }
 
-void Onglets(Cardinal AProfesseur, TNoeudXml ANoeud, TEnsembleOnglets& AOnglets, TypeGenreEspace AGenreEspace) {
-  Onglets(ContexteHorsAppel(), AProfesseur, ANoeud, AOnglets, AGenreEspace);
-}
-
-bool ClassesEtGroupes(Cardinal AProfesseur, Integer AEtape, Integer AGenreOnglet, TypeGenreEspace AGenreEspace,
-                      TNoeudXml ANoeud, Cardinal AService, Cardinal APilier) {
-  return ClassesEtGroupes(ContexteHorsAppel(), AProfesseur, AEtape, AGenreOnglet, AGenreEspace, ANoeud, AService,
-                          APilier);
-}
-
 }  // namespace THttpDonneesListeDeProfesseur
 
 namespace THttpDonneesListeDInspecteurPedagogique {
@@ -391,11 +381,6 @@ bool DisciplinesEtProfesseurs(const TContexteAppel& AContexte, Cardinal AInspect
     }
   }
   return ecrit;
-}
-
-bool DisciplinesEtProfesseurs(Cardinal AInspecteur, TNoeudXml ANoeud, Integer AGenreOnglet,
-                              TypeGenreEspace AGenreEspace) {
-  return DisciplinesEtProfesseurs(ContexteHorsAppel(), AInspecteur, ANoeud, AGenreOnglet, AGenreEspace);
 }
 
 }  // namespace THttpDonneesListeDInspecteurPedagogique

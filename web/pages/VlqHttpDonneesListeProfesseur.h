@@ -61,11 +61,6 @@ void DisciplinesBrevet(const TContexteAppel& AContexte, Cardinal AProfesseur, TN
 // courses; true when at least one was written.
 bool ClassesEtGroupesDeCours(const TContexteAppel& AContexte, Cardinal AProfesseur, TNoeudXml ANoeud,
                              Integer AGenreOnglet);
-
-// The same for the login's answer, which has no call: over the served base.
-void Onglets(Cardinal AProfesseur, TNoeudXml ANoeud, TEnsembleOnglets& AOnglets, TypeGenreEspace AGenreEspace);
-bool ClassesEtGroupes(Cardinal AProfesseur, Integer AEtape, Integer AGenreOnglet, TypeGenreEspace AGenreEspace,
-                      TNoeudXml ANoeud, Cardinal AService, Cardinal APilier);
 }  // namespace THttpDonneesListeDeProfesseur
 
 namespace THttpDonneesListeDInspecteurPedagogique {
@@ -74,9 +69,6 @@ namespace THttpDonneesListeDInspecteurPedagogique {
 // when he has more than one. True when at least one teacher was written.
 bool DisciplinesEtProfesseurs(const TContexteAppel& AContexte, Cardinal AInspecteur, TNoeudXml ANoeud,
                               Integer AGenreOnglet, TypeGenreEspace AGenreEspace);
-// The same for the login's answer, which has no call: over the served base.
-bool DisciplinesEtProfesseurs(Cardinal AInspecteur, TNoeudXml ANoeud, Integer AGenreOnglet,
-                              TypeGenreEspace AGenreEspace);
 }  // namespace THttpDonneesListeDInspecteurPedagogique
 
 }  // namespace web::pages

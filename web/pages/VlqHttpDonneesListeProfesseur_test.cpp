@@ -420,18 +420,18 @@ TEST_F(OngletsProfesseur, EveryProducerLeavesCursorsTeacherAndCalculationPeriodA
          THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(Contexte(), inspecteur, Racine, 0,
                                                                            TypeGenreEspace::Espace_Academie);
        }},
-      // The login's forms, over the served base.
+      // As the login calls them: on a context outside any call, over the served base.
       {"Onglets (login)",
        [&] {
          TEnsembleOnglets o;
-         P::Onglets(Prof, Racine, o, TypeGenreEspace::Espace_Professeur);
+         P::Onglets(ContexteHorsAppel(), Prof, Racine, o, TypeGenreEspace::Espace_Professeur);
        }},
       {"ClassesEtGroupes (login)",
-       [&] { P::ClassesEtGroupes(Prof, 0, 0, TypeGenreEspace::Espace_Professeur, Racine, 0, 0); }},
+       [&] { P::ClassesEtGroupes(ContexteHorsAppel(), Prof, 0, 0, TypeGenreEspace::Espace_Professeur, Racine, 0, 0); }},
       {"DisciplinesEtProfesseurs (login)",
        [&] {
-         THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(inspecteur, Racine, 0,
-                                                                          TypeGenreEspace::Espace_Academie);
+         THttpDonneesListeDInspecteurPedagogique::DisciplinesEtProfesseurs(ContexteHorsAppel(), inspecteur, Racine, 0,
+                                                                           TypeGenreEspace::Espace_Academie);
        }},
   };
   for (const auto& [nom, producteur] : producteurs) {

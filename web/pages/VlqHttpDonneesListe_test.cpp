@@ -155,20 +155,20 @@ TEST_F(Listes, ClassesByNameThenExtractedGroups) {
     g.EstExtrait = false;
     g.Visible = true;
   });
-  THttpDonneesListe::ClasseEtGroupes(Racine, E::Espace_Etablissement);
+  THttpDonneesListe::ClasseEtGroupes(Racine, Contexte(E::Espace_Etablissement), E::Espace_Etablissement);
   const std::string g = "Classe:" + platform::U8(Ident(TypeLiaisonXml::Groupe, G1)) + ":2:";
   EXPECT_EQ(Resume(Racine), (std::vector<std::string>{C(Z, ":1:"), C(A, ":1:"), C(B, ":1:"), g}));
   Racine.SupprimerEnfants();
-  THttpDonneesListe::Classes(Racine, E::Espace_Etablissement);
+  THttpDonneesListe::Classes(Racine, Contexte(E::Espace_Etablissement), E::Espace_Etablissement);
   EXPECT_EQ(Resume(Racine).size(), 3u);
 }
 
 TEST_F(Listes, StudentClassAndGroupsAreTheLastClassThenTheGroupsOfTheYear) {
-  THttpDonneesListeDEleve::ClasseEtGroupes(Durand, Racine, E::Espace_Parent);
+  THttpDonneesListeDEleve::ClasseEtGroupes(Durand, Racine, Contexte(E::Espace_Parent), E::Espace_Parent);
   EXPECT_EQ(Resume(Racine), (std::vector<std::string>{
                                 C(B, "::"), "Groupe:" + platform::U8(Ident(TypeLiaisonXml::Groupe, G1)) + "::"}));
   Racine.SupprimerEnfants();
-  THttpDonneesListeDEleve::ClasseEtGroupes(9999, Racine, E::Espace_Parent);
+  THttpDonneesListeDEleve::ClasseEtGroupes(9999, Racine, Contexte(E::Espace_Parent), E::Espace_Parent);
   EXPECT_TRUE(Racine.Enfants().empty());
 }
 
@@ -628,8 +628,10 @@ TEST_F(Listes, EveryListLeavesCursorsTeacherAndPeriod) {
   business::assessment::ContexteProfesseurCourant().NumeroProfesseur = 7;
   business::assessment::TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante = 3;
   const std::pair<const char*, std::function<void()>> listes[] = {
-      {"classes and groups", [&] { THttpDonneesListe::ClasseEtGroupes(Racine, E::Espace_Etablissement); }},
-      {"student classes", [&] { THttpDonneesListeDEleve::ClasseEtGroupes(Durand, Racine, E::Espace_Parent); }},
+      {"classes and groups",
+       [&] { THttpDonneesListe::ClasseEtGroupes(Racine, Contexte(E::Espace_Etablissement), E::Espace_Etablissement); }},
+      {"student classes",
+       [&] { THttpDonneesListeDEleve::ClasseEtGroupes(Durand, Racine, Contexte(E::Espace_Parent), E::Espace_Parent); }},
       {"classes and students",
        [&] { THttpDonneesListeDeProfesseur::ClassesEtEleves(Racine, Contexte(), G1, kFinT2 + 1, 2); }},
       {"diary categories", [&] { ListeCategoriesCahierDeTextes(Racine, Contexte()); }},

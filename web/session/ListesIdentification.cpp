@@ -8,18 +8,18 @@ namespace web::session::listes {
 
 using O = web::protocol::TypeGenreOngletInternet;
 
-void ClasseEtGroupesDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace) {
-  web::pages::THttpDonneesListeDEleve::ClasseEtGroupes(AEleve, APere, AGenreEspace);
+void ClasseEtGroupesDEleve(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AEleve,
+                           TypeGenreEspace AGenreEspace) {
+  web::pages::THttpDonneesListeDEleve::ClasseEtGroupes(AEleve, APere, AContexte, AGenreEspace);
 }
 
 void PeriodesDEleve(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace) {
   web::pages::THttpDonneesListePerdioesNotation::ListePourEleve(AContexte.Base, AEleve, APere, AGenreEspace);
 }
 
-bool PiliersDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace) {
-  return web::pages::THttpDonneesListeDEleve::PiliersDeCompetence(AEleve, APere,
-                                                                  static_cast<core::Integer>(O::Onglet_Competences),
-                                                                  AGenreEspace);
+bool PiliersDEleve(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspace) {
+  return web::pages::THttpDonneesListeDEleve::PiliersDeCompetence(
+      AEleve, APere, AContexte, static_cast<core::Integer>(O::Onglet_Competences), AGenreEspace);
 }
 
 std::set<int> OngletsDeProfesseur(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AProfesseur,
@@ -32,10 +32,12 @@ std::set<int> OngletsDeProfesseur(const TContexteAppel& AContexte, TNoeudXml APe
   return r;
 }
 
-void Classes(TNoeudXml APere, TypeGenreEspace AGenreEspace) { web::pages::THttpDonneesListe::Classes(APere, AGenreEspace); }
+void Classes(const TContexteAppel& AContexte, TNoeudXml APere, TypeGenreEspace AGenreEspace) {
+  web::pages::THttpDonneesListe::Classes(APere, AContexte, AGenreEspace);
+}
 
-void ClasseEtGroupes(TNoeudXml APere, TypeGenreEspace AGenreEspace) {
-  web::pages::THttpDonneesListe::ClasseEtGroupes(APere, AGenreEspace);
+void ClasseEtGroupes(const TContexteAppel& AContexte, TNoeudXml APere, TypeGenreEspace AGenreEspace) {
+  web::pages::THttpDonneesListe::ClasseEtGroupes(APere, AContexte, AGenreEspace);
 }
 
 void ClassesEtGroupesDeProfesseur(const TContexteAppel& AContexte, TNoeudXml APere, Cardinal AProfesseur,

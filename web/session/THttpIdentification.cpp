@@ -310,9 +310,9 @@ bool AuthentifierResponsable(const TConnexion& c) {
   for (Cardinal eleve : eleves) {
     const TNoeudXml n =
         TXmlDonneesEleve::CreerNoeud(parent, u"Ressource", eleve, 4, web::protocol::kLibelleCourant, web::protocol::kPositionTable);
-    listes::ClasseEtGroupesDEleve(n, eleve, E::Espace_Parent);
+    listes::ClasseEtGroupesDEleve(c.Appel, n, eleve, E::Espace_Parent);
     listes::PeriodesDEleve(c.Appel, n, eleve, c.Espace);
-    avecPilier = listes::PiliersDEleve(n, eleve, c.Espace) || avecPilier;
+    avecPilier = listes::PiliersDEleve(c.Appel, n, eleve, c.Espace) || avecPilier;
     avecBrevet = avecBrevet || QualifiePourBrevet(c.Base, eleve);
   }
   c.Cle();
@@ -331,8 +331,8 @@ bool AuthentifierEleve(const TConnexion& c) {
   const TNoeudXml eleve = TXmlDonneesEleve::CreerNoeud(c.Reponse, u"Ressource", c.Numero, 4);
   const TNoeudXml n =
       TXmlDonneesEleve::CreerNoeud(eleve, u"Ressource", c.Numero, 4, web::protocol::kLibelleCourant, web::protocol::kPositionTable);
-  listes::ClasseEtGroupesDEleve(n, c.Numero, E::Espace_Eleve);
-  const bool avecPilier = listes::PiliersDEleve(n, c.Numero, c.Espace);
+  listes::ClasseEtGroupesDEleve(c.Appel, n, c.Numero, E::Espace_Eleve);
+  const bool avecPilier = listes::PiliersDEleve(c.Appel, n, c.Numero, c.Espace);
   listes::PeriodesDEleve(c.Appel, n, c.Numero, c.Espace);
   c.Cle();
   if (!avecPilier) OngletInactif(c.Reponse, 45);
@@ -357,7 +357,7 @@ bool AuthentifierMaitreDeStage(const TConnexion& c) {
   for (Cardinal eleve : business::people::TRelationStageMaitreDeStage::GetListeELeveDeMaitreDeStage(c.Numero)) {
     const TNoeudXml n = TXmlDonneesEleve::CreerNoeud(tuteur, u"Ressource", eleve, 4, web::protocol::kLibelleCourant,
                                                      web::protocol::kPositionTable);
-    listes::ClasseEtGroupesDEleve(n, eleve, E::Espace_Eleve);
+    listes::ClasseEtGroupesDEleve(c.Appel, n, eleve, E::Espace_Eleve);
     listes::PeriodesDEleve(c.Appel, n, eleve, c.Espace);
   }
   TXmlDonneesProduit::CreerString(
@@ -525,8 +525,9 @@ bool AuthentifierPersonnel(const TConnexion& c) {
   TXmlDonneesProduit::CreerBoolean(a, u"AvecSaisieSurGrille", !droits.AutAbsence.SaisieSimplifiee_FeuilleAppel);
   TXmlDonneesProduit::CreerBoolean(a, u"AvecSaisieExclusion", true);
   TXmlDonneesProduit::CreerBoolean(a, u"AvecSaisiePunition", false);
-  listes::Classes(TXmlDonneesProduit::CreerCategorie(n, u"Onglet", 16, -1), c.Espace);
-  listes::ClasseEtGroupes(TXmlDonneesProduit::CreerCategorie(n, u"Professeur", 0, 0, u"Tous les professeurs"), c.Espace);
+  listes::Classes(c.Appel, TXmlDonneesProduit::CreerCategorie(n, u"Onglet", 16, -1), c.Espace);
+  listes::ClasseEtGroupes(c.Appel, TXmlDonneesProduit::CreerCategorie(n, u"Professeur", 0, 0, u"Tous les professeurs"),
+                          c.Espace);
   for (Cardinal prof : business::people::TProfesseur::GetListeProfesseurs()) {
     if (!EstProfesseurReel(c.Base, prof)) continue;
     listes::ClassesEtGroupesDeProfesseur(c.Appel, TXmlDonneesProfesseur::CreerNoeud(n, u"Professeur", prof, 3), prof,
