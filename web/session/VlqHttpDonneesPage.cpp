@@ -907,7 +907,7 @@ void InscrireProducteursDonneesPage() {
       {u"PageOrientations", &THttpDonneesPage::PageOrientations},
   };
   for (const auto& [nom, page] : pages)
-    InscrireProducteurPage(nom, [page](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+    InscrireProducteurPage(nom, [page = page](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
       page(AAppel.Reponse, AAppel.Requete, AContexte);
     });
 }
