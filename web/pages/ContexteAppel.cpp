@@ -22,11 +22,11 @@ TypeSourceBaseServie& Source() {
   return *s;
 }
 
+}  // namespace
+
 bool EstEspaceProfesseur(TypeGenreEspace AEspace) {
   return protocol::EspaceDeBureau(AEspace) == TypeGenreEspace::Espace_Professeur;
 }
-
-}  // namespace
 
 TContexteAppel TContexteAppel::PourProfesseur(Cardinal AProfesseur) const {
   TContexteAppel c = *this;
@@ -91,6 +91,13 @@ bool InscrireProducteurPage(core::StringView ANom, TypeProducteurPage AProducteu
       ANom, [producteur = std::move(AProducteur)](protocol::TypeAppelProducteur& AAppel) {
         producteur(AAppel, ContexteDeLAppel(AAppel));
       });
+}
+
+void InscrirePages(std::initializer_list<TypeInscriptionPage> APages) {
+  for (const TypeInscriptionPage& p : APages)
+    InscrireProducteurPage(p.Nom, [page = p.Page](protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
+      page(AAppel.Reponse, AAppel.Requete, AContexte);
+    });
 }
 
 }  // namespace web::pages

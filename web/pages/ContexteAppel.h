@@ -10,6 +10,7 @@
 // page that computes for a teacher or over a period makes one), and puts
 // them back on leaving.
 #include <functional>
+#include <initializer_list>
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "core/Types.h"
@@ -80,5 +81,18 @@ using TypeProducteurPage =
 // does not have): each call makes its context once and hands it to the
 // producer.
 bool InscrireProducteurPage(core::StringView ANom, TypeProducteurPage AProducteur);
+
+// A page that reads only the call's answer and request roots and its context.
+using TypePageAppel = void (*)(webserver::TNoeudXml AReponse, webserver::TNoeudXml ARequete,
+                               const TContexteAppel& AContexte);
+struct TypeInscriptionPage {
+  const char16_t* Nom;
+  TypePageAppel Page;
+};
+// Registers each of them as the producer of its function.
+void InscrirePages(std::initializer_list<TypeInscriptionPage> APages);
+
+// A teachers' space, on the desktop or on a phone.
+bool EstEspaceProfesseur(webserver::TypeGenreEspace AEspace);
 
 }  // namespace web::pages

@@ -24,7 +24,7 @@ inline TContexteAppel ContexteEssai(model::queries::TBaseXiVlq& ABase,
   TContexteAppel c{.Base = ABase};
   c.Espace = AEspace;
   c.NumeroUtilisateur = AUtilisateur;
-  if (protocol::EspaceDeBureau(AEspace) == webserver::TypeGenreEspace::Espace_Professeur) c.Professeur = AUtilisateur;
+  if (EstEspaceProfesseur(AEspace)) c.Professeur = AUtilisateur;
   c.Periode = business::assessment::TContextePeriodeNotation::Courant();
   return c;
 }

@@ -574,20 +574,14 @@ void THttpDonneesAbsence::AjouterElevesFeuilleAppel(TNoeudXml AReponse, const TC
 }
 
 void InscrireProducteursAbsence() {
-  using P = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
-  const std::pair<const char16_t*, P> pages[] = {
+  InscrirePages({
       {u"PagePresence", &THttpDonneesAbsence::PagePresence},
       {u"PageSaisieAbsences_General", &THttpDonneesAbsence::PageSaisie_General},
       {u"PageSaisieAbsences_Cours", &THttpDonneesAbsence::PageSaisie_Cours},
       {u"PageSaisieAbsences", &THttpDonneesAbsence::PageSaisie},
       {u"PageMobileListeCours", &THttpDonneesAbsence::PageMobileListeCours},
       {u"PageMobileFeuilleAppel", &THttpDonneesAbsence::PageMobileFeuilleAppel},
-  };
-  for (const auto& [nom, page] : pages)
-    InscrireProducteurPage(nom,
-                           [page = page](web::protocol::TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
-                             page(AAppel.Reponse, AAppel.Requete, AContexte);
-                           });
+  });
 }
 
 }  // namespace web::pages

@@ -775,9 +775,7 @@ void THttpDonneesCompetences::ListePaliers(TNoeudXml AReponse, TNoeudXml ARequet
 }
 
 void InscrireProducteursCompetences() {
-  using web::protocol::TypeAppelProducteur;
-  using TProducteur = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
-  const std::pair<const char16_t*, TProducteur> pages[] = {
+  InscrirePages({
       {u"PageCompetences", &THttpDonneesCompetences::PageCompetence},
       {u"PageCompetencesB2IParEleve", &THttpDonneesCompetences::PageB2IParEleve},
       {u"PageCompetencesB2IParCompetence", &THttpDonneesCompetences::PageB2IParCompetence},
@@ -785,12 +783,7 @@ void InscrireProducteursCompetences() {
       {u"PageEvaluations", &THttpDonneesCompetences::PageEvaluations},
       {u"PageCompetences_ListeLVE", &THttpDonneesCompetences::ListeLVE},
       {u"ListePaliers", &THttpDonneesCompetences::ListePaliers},
-  };
-  for (const auto& page : pages)
-    InscrireProducteurPage(page.first,
-                           [producteur = page.second](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
-                             producteur(AAppel.Reponse, AAppel.Requete, AContexte);
-                           });
+  });
 }
 
 }  // namespace web::pages

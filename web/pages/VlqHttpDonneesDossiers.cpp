@@ -248,7 +248,7 @@ void THttpDonneesDossiers::Page(TNoeudXml AReponse, TNoeudXml ARequete, const TC
   Cardinal eleve = 0;
   TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Eleve");
   if (eleve == 0 || !AContexte.Base.XiEleve()->Lire(eleve)) return;
-  const bool professeur = web::protocol::EspaceDeBureau(AContexte.Espace) == TypeGenreEspace::Espace_Professeur;
+  const bool professeur = EstEspaceProfesseur(AContexte.Espace);
   if (professeur && !ProfesseurPeutVoirDossiers(AContexte.NumeroUtilisateur, eleve)) return;
 
   const auto periode = FixerPeriodeCalcul(AContexte, ARequete, professeur);

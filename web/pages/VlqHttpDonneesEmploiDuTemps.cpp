@@ -1203,10 +1203,8 @@ void THttpDonneesEmploiDuTemps::PageSaisieCahierDeTextes(TNoeudXml AReponse, TNo
 // ---- registration
 
 void InscrireProducteursEmploiDuTemps() {
-  using web::protocol::TypeAppelProducteur;
   using T = THttpDonneesEmploiDuTemps;
-  using TPage = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
-  const std::pair<const char16_t*, TPage> pages[] = {
+  InscrirePages({
       {u"PageEmploiDuTemps", &T::Page},
       {u"PageEmploiDuTemps_FicheCours", &T::PageFicheCours},
       {u"PageEmploiDuTemps_DomainePresence", &T::PageDomainePresence},
@@ -1216,11 +1214,7 @@ void InscrireProducteursEmploiDuTemps() {
       {u"PageCahierDeTexteCours", &T::PageCahierDeTexteCours},
       {u"PageSaisieCahierDeTextes_General", &T::PageSaisieCahierDeTextes_General},
       {u"PageSaisieCahierDeTextes", &T::PageSaisieCahierDeTextes},
-  };
-  for (const auto& [nom, page] : pages)
-    InscrireProducteurPage(nom, [page = page](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
-      page(AAppel.Reponse, AAppel.Requete, AContexte);
-    });
+  });
   InstallerPageEmploiDuTemps(&T::Page);
 }
 

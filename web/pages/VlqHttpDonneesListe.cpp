@@ -538,18 +538,13 @@ void THttpDonneesListe::Emails(TNoeudXml AReponse, TNoeudXml ARequete, const TCo
 
 void InscrireProducteursListes() {
   using web::protocol::TypeAppelProducteur;
-  using TProducteur = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
-  const std::pair<const char16_t*, TProducteur> complets[] = {
+  InscrirePages({
       {u"ListeEleves", &THttpDonneesListeDeProfesseur::Eleves},
       {u"ListeMatieres", &THttpDonneesListeDeProfesseur::MatieresDeCours},
       {u"ListeCompetences", &THttpDonneesListeDeProfesseur::Competences},
       {u"ListeEmails", &THttpDonneesListe::Emails},
       {u"ListeAprrecioations", &ListeAppreciationsPiedDeBulletin},
-  };
-  for (const auto& [nom, p] : complets)
-    InscrireProducteurPage(nom, [producteur = p](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
-      producteur(AAppel.Reponse, AAppel.Requete, AContexte);
-    });
+  });
   InscrireProducteurPage(u"ListeMois", [](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
     ListeMois(AAppel.Reponse, AContexte);
   });

@@ -895,8 +895,7 @@ void InscrireProducteursDonneesPage() {
     THttpDonneesPage::PageCompte(AAppel.Reponse, AContexte.Espace);
   });
   // The pages that read the base, with the call's context.
-  using TPage = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
-  const std::pair<const char16_t*, TPage> pages[] = {
+  web::pages::InscrirePages({
       {u"PageCompteEleve", &THttpDonneesPage::PageCompteEleve},
       {u"PageCompteGadgets", &THttpDonneesPage::PageCompteGadgets},
       {u"VerifierMotDePasse", &THttpDonneesPage::VerifierMotDePasse},
@@ -905,11 +904,7 @@ void InscrireProducteursDonneesPage() {
       {u"PageInfoMedicales", &THttpDonneesPage::PageInfoMedicales},
       {u"PageListeOrientations", &THttpDonneesPage::PageListeOrientations},
       {u"PageOrientations", &THttpDonneesPage::PageOrientations},
-  };
-  for (const auto& [nom, page] : pages)
-    InscrireProducteurPage(nom, [page = page](TypeAppelProducteur& AAppel, const TContexteAppel& AContexte) {
-      page(AAppel.Reponse, AAppel.Requete, AContexte);
-    });
+  });
 }
 
 }  // namespace web::session
