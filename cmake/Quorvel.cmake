@@ -120,6 +120,11 @@ function(quorvel_library name dir)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${_links})
   quorvel_precompiler(${name} ${_links})
+  set(_premiers ${_src})
+  if(NOT (QUORVEL_UNITE AND _q_UNITE))
+    list(APPEND _premiers ${_tests})
+  endif()
+  quorvel_entetes_de(${name} ${dir} "${_q_SOUS}" "${_premiers}" ${_lourd})
   if(_tests)
     add_executable(${name}_tests ${_tests})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -229,11 +234,96 @@ function(quorvel_precompiler cible)
   target_precompile_headers(${cible} REUSE_FROM ${_proprietaire})
 endfunction()
 
+# A header that leans on an include its users happened to make before it
+# fails the build: each header is compiled alone once. A unit that includes
+# a header before anything else does it already (every library unit is its
+# own, and so is every test unit outside the batches); the headers that no
+# unit includes first get a unit of their own, which includes them twice, so
+# that a missing guard fails too. With the precompiled standard, Boost and
+# GoogleTest headers (quorvel_precompiler), as every unit has them, and
+# unoptimised: only the parse counts. The optimised build makes the check
+# (QUORVEL_ENTETES_SEULES), so that the sanitizer build compiles the test
+# programs in batches as well. Which header a unit includes first is read
+# when CMake runs: a unit whose first include changes counts from the next
+# configuration on (a clean build always has it).
+if(QUORVEL_SANITIZE)
+  set(_quorvel_entetes_seules OFF)
+else()
+  set(_quorvel_entetes_seules ON)
+endif()
+option(QUORVEL_ENTETES_SEULES "Compile each header alone once (a missing include fails)" ${_quorvel_entetes_seules})
+
+# Records the headers of TARGET's FOLDER (and SUBFOLDERS), and the header
+# each of UNITS includes first.
+function(quorvel_entetes_de cible dir sous unites lourd)
+  if(NOT QUORVEL_ENTETES_SEULES)
+    return()
+  endif()
+  file(GLOB _h CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  foreach(d IN LISTS sous)
+    file(GLOB _hs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/${d}/*.h)
+    list(APPEND _h ${_hs})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QUORVEL_ENTETES_CIBLES ${cible})
+  set_property(GLOBAL PROPERTY QUORVEL_ENTETES_${cible} ${_h})
+  set_property(GLOBAL PROPERTY QUORVEL_ENTETES_LOURD_${cible} ${lourd})
+  set(_premiers "")
+  foreach(u IN LISTS unites)
+    file(STRINGS ${u} _l REGEX "^[ \t]*#[ \t]*include" LIMIT_COUNT 1)
+    if(_l MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      list(APPEND _premiers ${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QUORVEL_ENTETES_PREMIERES ${_premiers})
+endfunction()
+
+# Declares, once every library and program is, the units of the headers
+# that no unit includes first: TARGET_entetes_seules, with the includes and
+# links of TARGET.
+function(quorvel_verifier_entetes)
+  if(NOT QUORVEL_ENTETES_SEULES)
+    return()
+  endif()
+  get_property(_cibles GLOBAL PROPERTY QUORVEL_ENTETES_CIBLES)
+  get_property(_premieres GLOBAL PROPERTY QUORVEL_ENTETES_PREMIERES)
+  foreach(c IN LISTS _cibles)
+    get_property(_h GLOBAL PROPERTY QUORVEL_ENTETES_${c})
+    get_property(_lourd GLOBAL PROPERTY QUORVEL_ENTETES_LOURD_${c})
+    set(_unites "")
+    foreach(h IN LISTS _h)
+      if(h IN_LIST _premieres)
+        continue()
+      endif()
+      file(RELATIVE_PATH _r ${CMAKE_SOURCE_DIR} ${h})
+      set(_u ${CMAKE_BINARY_DIR}/entetes_seules/${_r}.cpp)
+      file(CONFIGURE OUTPUT ${_u} CONTENT "#include \"${_r}\"\n#include \"${_r}\"\n" @ONLY)
+      list(APPEND _unites ${_u})
+    endforeach()
+    if(NOT _unites)
+      continue()
+    endif()
+    set(_cible ${c}_entetes_seules)
+    add_library(${_cible} OBJECT ${_unites})
+    target_include_directories(${_cible} PRIVATE ${CMAKE_SOURCE_DIR} $<TARGET_PROPERTY:${c},INCLUDE_DIRECTORIES>)
+    target_link_libraries(${_cible} PRIVATE $<TARGET_PROPERTY:${c},LINK_LIBRARIES> GTest::gtest GTest::gmock)
+    target_compile_options(${_cible} PRIVATE -O0 -g0)
+    quorvel_precompiler(${_cible} GTest::gtest)
+    # The Qt wings parse their headers themselves, position-independent.
+    get_target_property(_sans_pch ${c} DISABLE_PRECOMPILE_HEADERS)
+    if(_sans_pch)
+      set_target_properties(${_cible} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON POSITION_INDEPENDENT_CODE ON)
+    endif()
+    if(_lourd)
+      quorvel_lourd(${_cible})
+    endif()
+  endforeach()
+endfunction()
+
 # A test binary whose library says UNITE N compiles its units N at a time
 # (QUORVEL_UNITE, on by default): a batch parses the headers its cases share
 # once. Only binaries of light units say so, so that no batch passes 1 GB.
-# The tests script's sanitizer build turns it off, so that a missing include
-# still fails a build.
+# A missing include still fails a build: each header is compiled alone
+# (quorvel_entetes_seules), and each library unit is its own.
 option(QUORVEL_UNITE "Compile the test binaries that ask it in batches" ON)
 function(quorvel_unite cible lot)
   if(QUORVEL_UNITE AND lot)
@@ -259,11 +349,40 @@ function(quorvel_tests name lents environnement)
   set(_commun TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 120)
   if(lents)
     list(JOIN lents ":" _filtre)
-    gtest_discover_tests(${name}_tests ${_commun} TEST_FILTER "-${_filtre}" PROPERTIES ${_proprietes})
+    gtest_discover_tests(${name}_tests ${_commun} TEST_FILTER "-${_filtre}" PROPERTIES ${_proprietes} LABELS cas)
     gtest_discover_tests(${name}_tests ${_commun} TEST_FILTER "${_filtre}" PROPERTIES ${_proprietes} LABELS lent)
   else()
-    gtest_discover_tests(${name}_tests ${_commun} PROPERTIES ${_proprietes})
+    gtest_discover_tests(${name}_tests ${_commun} PROPERTIES ${_proprietes} LABELS cas)
   endif()
+  quorvel_lots(${name} "${lents}" "${environnement}")
+endfunction()
+
+# With QUORVEL_LOTS N, the cases of NAME_tests but the slow ones are also run
+# as N tests "NAME.lot.I" (GoogleTest's shards, labelled `lot`), each one
+# process for its share: a sanitized program takes about 0.2 s to start, a
+# good part of a run of thousands of one-case processes. Each case stays a
+# test of its own (label `cas`), for `ctest -R Suite.Case`; a run takes the
+# lots or the cases (`-LE cas` or `-L cas`), not both.
+set(QUORVEL_LOTS 0 CACHE STRING "Shards per test program, as tests labelled lot (0: none)")
+function(quorvel_lots name lents environnement)
+  if(NOT QUORVEL_LOTS GREATER 0)
+    return()
+  endif()
+  set(_filtre "")
+  if(lents)
+    list(JOIN lents ":" _f)
+    set(_filtre "--gtest_filter=-${_f}")
+  endif()
+  math(EXPR _dernier "${QUORVEL_LOTS} - 1")
+  foreach(i RANGE ${_dernier})
+    add_test(NAME ${name}.lot.${i} COMMAND ${name}_tests ${_filtre})
+    set(_env "QUORVEL_SOURCE=${CMAKE_SOURCE_DIR};GTEST_TOTAL_SHARDS=${QUORVEL_LOTS};GTEST_SHARD_INDEX=${i}")
+    set_tests_properties(${name}.lot.${i} PROPERTIES LABELS lot ENVIRONMENT "${_env}")
+    if(environnement)
+      string(REPLACE "=" "=set:" _modif "${environnement}")
+      set_tests_properties(${name}.lot.${i} PROPERTIES ENVIRONMENT_MODIFICATION "${_modif}")
+    endif()
+  endforeach()
 endfunction()
 
 # A program: the .cpp files at FOLDER's top level make the executable NAME,
@@ -278,6 +397,7 @@ function(quorvel_programme name dir)
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${_links})
   quorvel_lourd(${name})
+  quorvel_entetes_de(${name} ${dir} "" "${_src}" ON)
   quorvel_couches_de(${name} ${dir})
 endfunction()
 

@@ -45,12 +45,15 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 construire build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# One unit at a time here (no batches), so that a missing include fails.
+# The same batches as the build above, which compiled each header alone
+# (QUORVEL_ENTETES_SEULES): a missing include has failed there already. The
+# cases run in lots, one process per share of a test program (a sanitized
+# process is slow to start), not one per case; the slow ones stay out.
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON -DQUORVEL_BENCH=OFF -DQUORVEL_UNITE=OFF >/dev/null
+  -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON -DQUORVEL_BENCH=OFF -DQUORVEL_LOTS="$jobs" >/dev/null
 construire build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp" \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE lent
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE '^(lent|cas)$'
 
 # Each fuzzer runs for a bounded time on its own seed folder (if any), several
 # at once; inputs may pass the 16 KiB header limit, so that its refusals are

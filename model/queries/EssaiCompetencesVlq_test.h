@@ -27,6 +27,7 @@
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "model/shared/TableQdr_Niveau.h"
+#include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"

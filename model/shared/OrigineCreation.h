@@ -10,6 +10,7 @@
 // The index's filter is the virtual FiltreOrigineCreationSaufUtilisateur:
 // by default user rows stay out and every other origin is carried by one row
 // at most; TXi<X> overrides it for the origins several rows may carry.
+#include "core/Types.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::shared {
@@ -25,7 +26,7 @@ class TXiAvecOrigineCreation : public objectdb::TXiConvention<T> {
 
   // The row of an origin that one row at most carries; 0 for the user value
   // and for the origins several rows share.
-  Cardinal NumeroArticleDOrigineCreationSaufUtilisateur(TypeOrigine AOrigineCreation) {
+  core::Cardinal NumeroArticleDOrigineCreationSaufUtilisateur(TypeOrigine AOrigineCreation) {
     T cle{};
     cle.OrigineCreation = AOrigineCreation;
     if (!FIndexOrigine || FiltreOrigineCreationSaufUtilisateur(cle) != TypeModeIndexation::modeUnique) return 0;

@@ -17,6 +17,8 @@
 #include "core/Langue.h"
 #include "core/Traduction.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/params/ParametresQdr_Annee.h"
+#include "model/params/ParametresQdr_Grille.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "platform/Horloge.h"
 
