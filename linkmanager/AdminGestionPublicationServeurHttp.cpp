@@ -1,6 +1,7 @@
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "app/Application.h"
@@ -261,11 +262,16 @@ void TAdminGestionPublicationServeurHttp::Publier() {
       }
     }
     if (ws && ent.FActivationENT) {
-      const String portWs = Decimal(ent.FPortPriveWS);
-      ws->SetPort(ent.FPortPriveWS);
-      ws->FAdresseIpEntrante = ent.FIPEntranteENT;
+      const String& portWs = ent.FPortPriveWS;
+      const auto portLuWs = portWs == u"0" ? std::optional<core::Word>(0) : serverlink::LirePort(portWs);
+      // Like the site: on the site's address unless the settings name one,
+      // and never on every address by default.
+      ws->FAdresseIpEntrante = !ent.FIPEntranteENT.empty()         ? ent.FIPEntranteENT
+                               : !FEnvironnement.AdresseEcoute.empty() ? FEnvironnement.AdresseEcoute
+                                                                       : String(u"127.0.0.1");
       Tracer(u"D\u00E9marrage du ServiceWeb pour L'ENT sur le port \"" + portWs + u"\"");
-      if (!Ecoute([&] { ws->DemarrerServeur(); })) {
+      if (portLuWs) ws->SetPort(*portLuWs);
+      if (!portLuWs || !Ecoute([&] { ws->DemarrerServeur(); })) {
         Tracer(u"Impossible de d\u00E9marrer le ServiceWeb sur le port \"" + portWs + u"\"");
         ws->ArreterServeur();
         echec = true;
