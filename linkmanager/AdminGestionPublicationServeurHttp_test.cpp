@@ -101,6 +101,7 @@ class PublicationTest : public ::testing::Test {
     e.DetruireLesSessionsUtilisateurs = [this] { ++FSessionsDetruites; };
     e.ProcedureIdle = &FIdle;
     e.ParametresENT = [this] { return FEnt; };
+    e.AdresseEcoute = FAdresseEcoute;
     FAdmin = core::CreerRef<TAdminGestionPublicationServeurHttp>(FPersistance.Get(), std::move(e));
   }
   // A client of the link counts as active once its discovery socket is
@@ -127,6 +128,7 @@ class PublicationTest : public ::testing::Test {
   TBufferEssai FBuffer;
   std::function<void()> FIdle;
   TypeParametresENT FEnt;
+  String FAdresseEcoute;
   std::unique_ptr<serverlink::TKxClientDonnees> FClient;
   int FSessionsDetruites = 0;
   core::TRef<TPersistanceMemoire> FPersistance;
@@ -360,6 +362,41 @@ TEST_F(PublicationTest, TheWorkspaceWebServiceRunsOnlyWhileTheWorkspacesArePubli
   EXPECT_FALSE(service->FActif);
   service->ArreterServeur();
   FAdmin->SetGestionServeurHttp(nullptr);
+}
+
+// The settings' address, else the site's, else loopback: never every
+// address unasked. A port that is no port stops the publication.
+TEST_F(PublicationTest, TheWorkspaceWebServiceListensWhereTheSettingsOrTheSiteSay) {
+  const struct {
+    const char16_t *Adresse, *Site, *Port;
+    const char16_t* Ecoute;  // null: the publication fails
+  } cas[] = {{u"", u"", u"0", u"127.0.0.1"},
+             {u"", u"127.0.0.2", u"0", u"127.0.0.2"},
+             {u"127.0.0.3", u"127.0.0.2", u"0", u"127.0.0.3"},
+             {u"", u"", u"80x", nullptr}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(platform::U8(c.Port) + " " + platform::U8(c.Site));
+    FAdresseEcoute = c.Site;
+    Creer(kSansSection);
+    Connecter();
+    const auto service = CreerServiceWebENT(FBoucle);
+    const auto gestion = core::CreerRef<TGestionAvecServiceWeb>(service.get());
+    FAdmin->SetGestionServeurHttp(gestion.Get());
+    FAdmin->SetPort(u"8098");
+    FEnt = {true, c.Port, c.Adresse};
+    if (c.Ecoute) {
+      FAdmin->Publier();
+      EXPECT_TRUE(service->FActif);
+      EXPECT_EQ(service->FAdresseIpEntrante, c.Ecoute);
+    } else {
+      EXPECT_THROW(FAdmin->Publier(), webserver::ExceptionPublicationServeurHttp);
+      EXPECT_FALSE(FAdmin->GetSitePublie());
+      EXPECT_NE(LireTrace().find("Impossible de d\xC3\xA9marrer le ServiceWeb sur le port \"80x\""), std::string::npos);
+    }
+    FAdmin->Arreter();
+    service->ArreterServeur();
+    FAdmin->SetGestionServeurHttp(nullptr);
+  }
 }
 
 TEST_F(PublicationTest, AutomaticPublicationFollowsTheSettingOrThePreviousState) {
