@@ -266,7 +266,7 @@ void TAdminGestionPublicationServeurHttp::Publier() {
       const auto portLuWs = portWs == u"0" ? std::optional<core::Word>(0) : serverlink::LirePort(portWs);
       // Like the site: on the site's address unless the settings name one,
       // and never on every address by default.
-      ws->FAdresseIpEntrante = !ent.FIPEntranteENT.empty()         ? ent.FIPEntranteENT
+      ws->FAdresseIpEntrante = !ent.FIPEntranteENT.empty()             ? ent.FIPEntranteENT
                                : !FEnvironnement.AdresseEcoute.empty() ? FEnvironnement.AdresseEcoute
                                                                        : String(u"127.0.0.1");
       Tracer(u"D\u00E9marrage du ServiceWeb pour L'ENT sur le port \"" + portWs + u"\"");

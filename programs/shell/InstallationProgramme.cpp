@@ -372,7 +372,7 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   web::session::EnregistrerDocumentWSDLSvcWPage();
   linkmanager::ServiceWebENT() = {
       web::session::InvocateurSvcWPage({linkmanager::PremierePageENTProfesseur, linkmanager::PremierePageENTParent,
-                                      linkmanager::PremierePageENTEleve}),
+                                        linkmanager::PremierePageENTEleve}),
       web::session::CreerConnexionSvcWPage, web::session::DocumentWSDLSvcWPage, ParametresServiceWebENT};
   // The gadget key is drawn at the first start and kept with the data.
   application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {

@@ -91,9 +91,10 @@ TReponseBrute EnvoyerHttp(uint16_t APort, const std::string& ARequete, const std
 }
 
 TReponseBrute Get(uint16_t APort, const std::string& AChemin, const std::string& ASource) {
-  return EnvoyerHttp(APort, "GET " + AChemin + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nUser-Agent: " +
-                                kAgent + "\r\n\r\n",
-                     ASource);
+  return EnvoyerHttp(
+      APort,
+      "GET " + AChemin + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nUser-Agent: " + kAgent + "\r\n\r\n",
+      ASource);
 }
 
 TReponseBrute Post(uint16_t APort, const std::string& AChemin,
@@ -101,10 +102,10 @@ TReponseBrute Post(uint16_t APort, const std::string& AChemin,
                    const std::string& ASource) {
   std::string corps;
   for (const auto& [nom, valeur] : AChamps) corps += (corps.empty() ? "" : "&") + nom + "=" + EncoderUrl(valeur);
-  return EnvoyerHttp(APort, "POST " + AChemin +
-                                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + AEntetes +
-                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                                std::to_string(corps.size()) + "\r\n\r\n" + corps,
+  return EnvoyerHttp(APort,
+                     "POST " + AChemin + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + AEntetes +
+                         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                         std::to_string(corps.size()) + "\r\n\r\n" + corps,
                      ASource);
 }
 

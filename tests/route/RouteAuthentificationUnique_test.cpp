@@ -72,7 +72,9 @@ struct TPageRelayee {
   String Texte;
 };
 TPageRelayee LirePage(const TReponseBrute& AReponse) {
-  TPageRelayee r{AReponse.Statut, platform::U16(AReponse.Corps)};
+  TPageRelayee r;
+  r.Statut = AReponse.Statut;
+  r.Corps = platform::U16(AReponse.Corps);
   const String debut = u"controlerErreur (); Start (";
   const size_t p = r.Corps.find(debut);
   if (p == String::npos) return r;
@@ -111,8 +113,8 @@ class RouteAuthentificationUnique : public TRouteProgramme {
   Cardinal IdentDemo(int AEspace) const {
     auto& b = BaseServeur();
     if (AEspace == kEspaceParent) {
-      const Cardinal n =
-          b.RequetesAuthentifiant()->NumeroResponsableDeLogin(core::ChaineVersLoginCrypte(FBanc->Compte("parent").Login));
+      const Cardinal n = b.RequetesAuthentifiant()->NumeroResponsableDeLogin(
+          core::ChaineVersLoginCrypte(FBanc->Compte("parent").Login));
       return n ? b.XiResponsable()->NumeroEnIdent(n) : 0;
     }
     core::TypeMotDePasseCrypte m;
@@ -176,19 +178,20 @@ class RouteAuthentificationUnique : public TRouteProgramme {
         "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
         "<m:" +
         AOperation + " xmlns:m=\"urn:JqSvcWDonnees-PortPage\"><AIdentifiant>" +
-        platform::U8(core::TCryptageInternet::FluxCrypteStringWebService(entrelace, kCleENT)) + "</AIdentifiant></m:" +
-        AOperation + "></soap:Body></soap:Envelope>";
-    const TReponseBrute r = EnvoyerHttp(
-        FPortENT, "POST /IJqSvcWPage HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/xml\r\nSOAPAction: "
-                  "\"urn:JqSvcWDonnees-PortPage#" +
-                      AOperation + "\"\r\nContent-Length: " + std::to_string(corps.size()) +
-                      "\r\nConnection: close\r\n\r\n" + corps);
+        platform::U8(core::TCryptageInternet::FluxCrypteStringWebService(entrelace, kCleENT)) +
+        "</AIdentifiant></m:" + AOperation + "></soap:Body></soap:Envelope>";
+    const TReponseBrute r =
+        EnvoyerHttp(FPortENT,
+                    "POST /IJqSvcWPage HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/xml\r\nSOAPAction: "
+                    "\"urn:JqSvcWDonnees-PortPage#" +
+                        AOperation + "\"\r\nContent-Length: " + std::to_string(corps.size()) +
+                        "\r\nConnection: close\r\n\r\n" + corps);
     platform::DocumentXml d;
     if (r.Statut != 200 || !d.Charger(platform::U16(r.Corps)).Ok) return {};
     const auto corpsSoap = d.Racine().Enfant(u"soap:Body").Enfants();
     if (corpsSoap.empty()) return {};
-    const String clair = core::TCryptageInternet::FluxDecrypteStringWebService(
-        corpsSoap.front().Enfant(u"return").Texte(), kCleENT);
+    const String clair =
+        core::TCryptageInternet::FluxDecrypteStringWebService(corpsSoap.front().Enfant(u"return").Texte(), kCleENT);
     String page;
     for (size_t i = 0; i < clair.size(); i += 2) page += clair[i];
     return page;
@@ -224,7 +227,8 @@ TEST_F(RouteAuthentificationUnique, ABrowserLogsInWithWhatTheRelayedPageGaveItBy
     EXPECT_EQ(page.Jeton, jeton) << platform::U8(page.Corps);
     EXPECT_EQ(page.Texte.size(), 16u) << platform::U8(page.Corps);
     EXPECT_EQ(pageAuNavigateur.Jeton, 0u);
-    EXPECT_NE(pageAuNavigateur.Corps.find(u"Espace non accessible"), String::npos) << platform::U8(pageAuNavigateur.Corps);
+    EXPECT_NE(pageAuNavigateur.Corps.find(u"Espace non accessible"), String::npos)
+        << platform::U8(pageAuNavigateur.Corps);
     EXPECT_EQ(connexion.Acces, u"");
     EXPECT_EQ(connexion.Page.Erreur, -1);
     EXPECT_NE(connexion.Page.Xml.find(u"<PageVacances"), String::npos) << platform::U8(connexion.Page.Brut);
@@ -313,7 +317,8 @@ TEST_F(RouteAuthentificationUnique, AnEntPortalGetsATokenFromTheWebServiceAndThe
     const String texte = page.substr(debut + 8, page.find(u'"', debut + 8) - debut - 8);
     const size_t diese = texte.find(u"##");
     if (diese == String::npos) return;
-    connexion = ConnexionJeton(kEspaceParent, false, static_cast<Cardinal>(std::stoul(platform::U8(texte.substr(14, diese - 14)))),
+    connexion = ConnexionJeton(kEspaceParent, false,
+                               static_cast<Cardinal>(std::stoul(platform::U8(texte.substr(14, diese - 14)))),
                                texte.substr(diese + 2));
   }));
   ASSERT_NE(page.find(u"name = \"ConnexionENT&&"), String::npos) << platform::U8(page);
