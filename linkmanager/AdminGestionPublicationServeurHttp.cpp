@@ -264,11 +264,16 @@ void TAdminGestionPublicationServeurHttp::Publier() {
     if (ws && ent.FActivationENT) {
       const String& portWs = ent.FPortPriveWS;
       const auto portLuWs = portWs == u"0" ? std::optional<core::Word>(0) : serverlink::LirePort(portWs);
-      // Like the site: on the site's address unless the settings name one,
-      // and never on every address by default.
-      ws->FAdresseIpEntrante = !ent.FIPEntranteENT.empty()             ? ent.FIPEntranteENT
-                               : !FEnvironnement.AdresseEcoute.empty() ? FEnvironnement.AdresseEcoute
-                                                                       : String(u"127.0.0.1");
+      // Where the site listens, and never on every address unasked.
+      ws->FAdresseIpEntrante =
+          FEnvironnement.AdresseEcoute.empty() ? String(u"127.0.0.1") : FEnvironnement.AdresseEcoute;
+      // The settings' ENT addresses, when they name any, are its only callers.
+      ws->FAppelantsAutorises.reset();
+      if (ent.FIPEntranteENT.find_first_not_of(u" ;,") != String::npos) {
+        ws->FAppelantsAutorises.emplace();
+        if (const size_t refusees = ws->FAppelantsAutorises->AjouterTexte(ent.FIPEntranteENT))
+          Tracer(u"Adresses de l'ENT invalides ignor\u00E9es : " + Decimal(refusees));
+      }
       Tracer(u"D\u00E9marrage du ServiceWeb pour L'ENT sur le port \"" + portWs + u"\"");
       if (portLuWs) ws->SetPort(*portLuWs);
       if (!portLuWs || !Ecoute([&] { ws->DemarrerServeur(); })) {

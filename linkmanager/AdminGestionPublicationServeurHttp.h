@@ -95,7 +95,7 @@ struct TypeParametresENT {
   bool FActivationENT = false;
   // As the settings hold it; "0" takes any free port.
   core::String FPortPriveWS = u"0";
-  // Where the web service listens: empty for the site's own address.
+  // The ENT addresses allowed to call it, ";" between them: empty for any.
   core::String FIPEntranteENT;
 };
 

@@ -364,18 +364,21 @@ TEST_F(PublicationTest, TheWorkspaceWebServiceRunsOnlyWhileTheWorkspacesArePubli
   FAdmin->SetGestionServeurHttp(nullptr);
 }
 
-// The settings' address, else the site's, else loopback: never every
-// address unasked. A port that is no port stops the publication.
-TEST_F(PublicationTest, TheWorkspaceWebServiceListensWhereTheSettingsOrTheSiteSay) {
+// Where the site listens, else on loopback: never on every address
+// unasked; the settings' ENT addresses are its only callers. A port that is
+// no port stops the publication.
+TEST_F(PublicationTest, TheWorkspaceWebServiceListensWhereTheSiteDoesForTheSettingsCallers) {
   const struct {
     const char16_t *Adresse, *Site, *Port;
     const char16_t* Ecoute;  // null: the publication fails
-  } cas[] = {{u"", u"", u"0", u"127.0.0.1"},
-             {u"", u"127.0.0.2", u"0", u"127.0.0.2"},
-             {u"127.0.0.3", u"127.0.0.2", u"0", u"127.0.0.3"},
-             {u"", u"", u"80x", nullptr}};
+    bool LoopbackAppelle;
+  } cas[] = {{u"", u"", u"0", u"127.0.0.1", true},
+             {u"", u"127.0.0.2", u"0", u"127.0.0.2", true},
+             {u"10.0.0.1;10.0.0.2", u"", u"0", u"127.0.0.1", false},
+             {u"10.0.0.1;127.0.0.1", u"", u"0", u"127.0.0.1", true},
+             {u"", u"", u"80x", nullptr, true}};
   for (const auto& c : cas) {
-    SCOPED_TRACE(platform::U8(c.Port) + " " + platform::U8(c.Site));
+    SCOPED_TRACE(platform::U8(c.Adresse) + " " + platform::U8(c.Site) + " " + platform::U8(c.Port));
     FAdresseEcoute = c.Site;
     Creer(kSansSection);
     Connecter();
@@ -388,6 +391,9 @@ TEST_F(PublicationTest, TheWorkspaceWebServiceListensWhereTheSettingsOrTheSiteSa
       FAdmin->Publier();
       EXPECT_TRUE(service->FActif);
       EXPECT_EQ(service->FAdresseIpEntrante, c.Ecoute);
+      EXPECT_EQ(service->FAppelantsAutorises.has_value(), c.Adresse[0] != u'\0');
+      EXPECT_EQ(!service->FAppelantsAutorises || service->FAppelantsAutorises->Contient(u"127.0.0.1"),
+                c.LoopbackAppelle);
     } else {
       EXPECT_THROW(FAdmin->Publier(), webserver::ExceptionPublicationServeurHttp);
       EXPECT_FALSE(FAdmin->GetSitePublie());

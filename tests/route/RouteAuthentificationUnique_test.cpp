@@ -6,7 +6,8 @@
 // 127.0.0.1, the data folder's one privileged address. The relay asks a
 // token for a demo user and fetches the relayed space page; the browser logs
 // in with what that page gave it, straight to the program or through the
-// relay; an ENT portal asks the ENT web service for a first page.
+// relay; an ENT portal, from the address the settings give it (127.0.0.1),
+// asks the ENT web service for a first page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -100,7 +101,8 @@ class RouteAuthentificationUnique : public TRouteProgramme {
            Hexa(kCleCAS) + "</MOTDEPASSE><IPSAUTORISEES><IP>" + kRelais +
            "</IP></IPSAUTORISEES></AVECCAS><SANSCAS><ACTIVATION>1</ACTIVATION><WEBSERVICE><ADRESSEPRIVE><PORT>" +
            std::to_string(FPortENT) + "</PORT></ADRESSEPRIVE></WEBSERVICE><MOTDEPASSE>" + Hexa(kCleENT) +
-           "</MOTDEPASSE><PUBLIERELEVEWS>0</PUBLIERELEVEWS></SANSCAS></PARAMETRESENT>";
+           "</MOTDEPASSE><PUBLIERELEVEWS>0</PUBLIERELEVEWS><IPSAUTORISEES>" + kPrivilegiee +
+           "</IPSAUTORISEES></SANSCAS></PARAMETRESENT>";
   }
   void SetUp() override {
     TRouteProgramme::SetUp();
@@ -170,8 +172,9 @@ class RouteAuthentificationUnique : public TRouteProgramme {
 
   // The ENT web service's first page, deciphered, for an identifier
   // interleaved with the portal's random text (AAlterer: that text changes
-  // after its 16th character).
-  String PremierePage(const std::string& AOperation, const String& AIdentifiant, bool AAlterer = false) {
+  // after its 16th character), asked from ASource; AStatut: the HTTP status.
+  String PremierePage(const std::string& AOperation, const String& AIdentifiant, bool AAlterer = false,
+                      const std::string& ASource = "", int* AStatut = nullptr) {
     String entrelace = web::protocol::EntrelacerCaracteres(AIdentifiant, kAleaENT);
     if (AAlterer) entrelace[2 * 16 + 1] = entrelace[2 * 16 + 1] == u'x' ? u'y' : u'x';
     const std::string corps =
@@ -185,7 +188,9 @@ class RouteAuthentificationUnique : public TRouteProgramme {
                     "POST /IJqSvcWPage HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/xml\r\nSOAPAction: "
                     "\"urn:JqSvcWDonnees-PortPage#" +
                         AOperation + "\"\r\nContent-Length: " + std::to_string(corps.size()) +
-                        "\r\nConnection: close\r\n\r\n" + corps);
+                        "\r\nConnection: close\r\n\r\n" + corps,
+                    ASource);
+    if (AStatut) *AStatut = r.Statut;
     platform::DocumentXml d;
     if (r.Statut != 200 || !d.Charger(platform::U16(r.Corps)).Ok) return {};
     const auto corpsSoap = d.Racine().Enfant(u"soap:Body").Enfants();
@@ -303,6 +308,7 @@ TEST_F(RouteAuthentificationUnique, AnEntPortalGetsATokenFromTheWebServiceAndThe
   const String identifiant = String(responsable.Nom) + u"%" + String(responsable.Prenoms) + u"%070ROUTE00001";
 
   String page, alea, publication;
+  int statutAutre = 0;
   TConnexion connexion;
   ASSERT_TRUE(FBanc->Client([&] {
     // Until the web server has the number.
@@ -312,6 +318,8 @@ TEST_F(RouteAuthentificationUnique, AnEntPortalGetsATokenFromTheWebServiceAndThe
     }
     alea = PremierePage("GetPremierePageParent", identifiant, true);
     publication = PremierePage("GetPremierePageEleve", u"070ROUTE00001");
+    // The settings name the portal's address: another one is not answered.
+    PremierePage("GetPremierePageParent", identifiant, false, kAutre, &statutAutre);
     const size_t debut = page.find(u"name = \"ConnexionENT&&");
     if (debut == String::npos) return;
     const String texte = page.substr(debut + 8, page.find(u'"', debut + 8) - debut - 8);
@@ -327,6 +335,7 @@ TEST_F(RouteAuthentificationUnique, AnEntPortalGetsATokenFromTheWebServiceAndThe
   EXPECT_NE(connexion.Page.Xml.find(u"<PageVacances"), String::npos) << platform::U8(connexion.Page.Brut);
   EXPECT_EQ(alea, u"<HTML><BODY>Erreur dans les aleas. <BR>Connexion impossible.</BODY></HTML>");
   EXPECT_EQ(publication, u"<HTML><BODY>Erreur pas de publication. <BR>Connexion impossible.</BODY></HTML>");
+  EXPECT_EQ(statutAutre, 403);
 }
 
 }  // namespace
