@@ -75,8 +75,10 @@ TEST_F(TextesLangues, TheFrenchModuleAnswersThePagesKeysWithTheirTexts) {
       {u"VlqModeleTravailAFaireLeconDuJour", u"Le\u00E7on du jour"},
       {u"VlqCategorieCahierDeTexteInterro", u"Interrogation"},
       {u"VlqConstMS", u"MS"},
-      {u"VlqHttpDonneesTraductions.Message.EleveSansPilier", u"Cet \u00E9l\u00E8ve n'a aucun pilier de comp\u00E9tences"},
+      {u"VlqHttpDonneesTraductions.Message.EleveSansPilier",
+       u"Cet \u00E9l\u00E8ve n'a aucun pilier de comp\u00E9tences"},
       {u"EcnImpBulletinReleveCherMonsieur", u"Madame, Monsieur,"},
+      {u"VlqHttp.Erreur.NonPublie.Titre", u"Espace non accessible"},
       // Keys are found ignoring case, as the pages' lookups expect.
       {u"vlqmodeleorientationcsp", u"CSP"},
   };

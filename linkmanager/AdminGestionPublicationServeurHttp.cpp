@@ -1,6 +1,7 @@
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "app/Application.h"
@@ -261,11 +262,21 @@ void TAdminGestionPublicationServeurHttp::Publier() {
       }
     }
     if (ws && ent.FActivationENT) {
-      const String portWs = Decimal(ent.FPortPriveWS);
-      ws->SetPort(ent.FPortPriveWS);
-      ws->FAdresseIpEntrante = ent.FIPEntranteENT;
+      const String& portWs = ent.FPortPriveWS;
+      const auto portLuWs = portWs == u"0" ? std::optional<core::Word>(0) : serverlink::LirePort(portWs);
+      // Where the site listens, and never on every address unasked.
+      ws->FAdresseIpEntrante =
+          FEnvironnement.AdresseEcoute.empty() ? String(u"127.0.0.1") : FEnvironnement.AdresseEcoute;
+      // The settings' ENT addresses, when they name any, are its only callers.
+      ws->FAppelantsAutorises.reset();
+      if (ent.FIPEntranteENT.find_first_not_of(u" ;,") != String::npos) {
+        ws->FAppelantsAutorises.emplace();
+        if (const size_t refusees = ws->FAppelantsAutorises->AjouterTexte(ent.FIPEntranteENT))
+          Tracer(u"Adresses de l'ENT invalides ignor\u00E9es : " + Decimal(refusees));
+      }
       Tracer(u"D\u00E9marrage du ServiceWeb pour L'ENT sur le port \"" + portWs + u"\"");
-      if (!Ecoute([&] { ws->DemarrerServeur(); })) {
+      if (portLuWs) ws->SetPort(*portLuWs);
+      if (!portLuWs || !Ecoute([&] { ws->DemarrerServeur(); })) {
         Tracer(u"Impossible de d\u00E9marrer le ServiceWeb sur le port \"" + portWs + u"\"");
         ws->ArreterServeur();
         echec = true;

@@ -93,7 +93,9 @@ struct IBufferSaisie {
 // The regional workspaces' settings that publication reads.
 struct TypeParametresENT {
   bool FActivationENT = false;
-  core::Word FPortPriveWS = 0;
+  // As the settings hold it; "0" takes any free port.
+  core::String FPortPriveWS = u"0";
+  // The ENT addresses allowed to call it, ";" between them: empty for any.
   core::String FIPEntranteENT;
 };
 

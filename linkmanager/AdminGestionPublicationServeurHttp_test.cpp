@@ -101,6 +101,7 @@ class PublicationTest : public ::testing::Test {
     e.DetruireLesSessionsUtilisateurs = [this] { ++FSessionsDetruites; };
     e.ProcedureIdle = &FIdle;
     e.ParametresENT = [this] { return FEnt; };
+    e.AdresseEcoute = FAdresseEcoute;
     FAdmin = core::CreerRef<TAdminGestionPublicationServeurHttp>(FPersistance.Get(), std::move(e));
   }
   // A client of the link counts as active once its discovery socket is
@@ -127,6 +128,7 @@ class PublicationTest : public ::testing::Test {
   TBufferEssai FBuffer;
   std::function<void()> FIdle;
   TypeParametresENT FEnt;
+  String FAdresseEcoute;
   std::unique_ptr<serverlink::TKxClientDonnees> FClient;
   int FSessionsDetruites = 0;
   core::TRef<TPersistanceMemoire> FPersistance;
@@ -360,6 +362,47 @@ TEST_F(PublicationTest, TheWorkspaceWebServiceRunsOnlyWhileTheWorkspacesArePubli
   EXPECT_FALSE(service->FActif);
   service->ArreterServeur();
   FAdmin->SetGestionServeurHttp(nullptr);
+}
+
+// Where the site listens, else on loopback: never on every address
+// unasked; the settings' ENT addresses are its only callers. A port that is
+// no port stops the publication.
+TEST_F(PublicationTest, TheWorkspaceWebServiceListensWhereTheSiteDoesForTheSettingsCallers) {
+  const struct {
+    const char16_t *Adresse, *Site, *Port;
+    const char16_t* Ecoute;  // null: the publication fails
+    bool LoopbackAppelle;
+  } cas[] = {{u"", u"", u"0", u"127.0.0.1", true},
+             {u"", u"127.0.0.2", u"0", u"127.0.0.2", true},
+             {u"10.0.0.1;10.0.0.2", u"", u"0", u"127.0.0.1", false},
+             {u"10.0.0.1;127.0.0.1", u"", u"0", u"127.0.0.1", true},
+             {u"", u"", u"80x", nullptr, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(platform::U8(c.Adresse) + " " + platform::U8(c.Site) + " " + platform::U8(c.Port));
+    FAdresseEcoute = c.Site;
+    Creer(kSansSection);
+    Connecter();
+    const auto service = CreerServiceWebENT(FBoucle);
+    const auto gestion = core::CreerRef<TGestionAvecServiceWeb>(service.get());
+    FAdmin->SetGestionServeurHttp(gestion.Get());
+    FAdmin->SetPort(u"8098");
+    FEnt = {true, c.Port, c.Adresse};
+    if (c.Ecoute) {
+      FAdmin->Publier();
+      EXPECT_TRUE(service->FActif);
+      EXPECT_EQ(service->FAdresseIpEntrante, c.Ecoute);
+      EXPECT_EQ(service->FAppelantsAutorises.has_value(), c.Adresse[0] != u'\0');
+      EXPECT_EQ(!service->FAppelantsAutorises || service->FAppelantsAutorises->Contient(u"127.0.0.1"),
+                c.LoopbackAppelle);
+    } else {
+      EXPECT_THROW(FAdmin->Publier(), webserver::ExceptionPublicationServeurHttp);
+      EXPECT_FALSE(FAdmin->GetSitePublie());
+      EXPECT_NE(LireTrace().find("Impossible de d\xC3\xA9marrer le ServiceWeb sur le port \"80x\""), std::string::npos);
+    }
+    FAdmin->Arreter();
+    service->ArreterServeur();
+    FAdmin->SetGestionServeurHttp(nullptr);
+  }
 }
 
 TEST_F(PublicationTest, AutomaticPublicationFollowsTheSettingOrThePreviousState) {

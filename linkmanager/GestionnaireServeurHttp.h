@@ -13,6 +13,7 @@
 #include "core/ObjetInterfacable.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "core/Types.h"
+#include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "linkmanager/PrincipalServeurHttp.h"
 #include "webserver/WebService.h"
 
@@ -125,6 +126,8 @@ struct TypeServiceWebENT {
   webserver::TFabriqueConnexionSoap Fabrique;
   // The contract for the address of the request's host ("http://host:port").
   std::function<core::String(core::StringView AHote)> DocumentWsdl;
+  // Whether the settings start it, and where: read at each publication.
+  std::function<TypeParametresENT()> Parametres;
 };
 TypeServiceWebENT& ServiceWebENT();
 

@@ -113,6 +113,10 @@ TypeEnvironnementPublication EnvironnementPublication(app::TApplicationServeurHt
     if (A.ClientWeb()) A.ClientWeb()->DetruireLesSessionsUtilisateurs();
   };
   ep.ProcedureIdle = &A.FOnIdleProc;
+  ep.ParametresENT = [] {
+    const auto& parametres = ServiceWebENT().Parametres;
+    return parametres ? parametres() : TypeParametresENT{};
+  };
   ep.AppliquerKeepAlive = [&A](TypeGestionKeepAlive AGestion) { AppliquerKeepAlive(A, AGestion); };
   return ep;
 }

@@ -267,6 +267,11 @@ void TTraitementSoap::ComposerReponse(TKxConnexionHttp& c, bool, TReponseHttp& r
     r.Corps = u"<HTML><BODY>405 Method Not Allowed</BODY></HTML>";
     return;
   }
+  if (FService.FAppelantsAutorises && !FService.FAppelantsAutorises->Contient(c.GetPeerAddr())) {
+    r.Statut = 403;
+    r.Corps = u"<HTML><BODY>403 Forbidden</BODY></HTML>";
+    return;
+  }
   auto* blackList = c.Serveur().FBlackList;
   if (FService.FAuthentification) {
     std::string defi;

@@ -7,9 +7,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Types.h"
+#include "webserver/AdressesIP.h"
 #include "webserver/ServeurHttp.h"
 
 namespace webserver {
@@ -113,7 +115,10 @@ class TVlqWebService {
   void InstallerAuthentification(std::unique_ptr<TWebServiceAuthentification> AAuthentification);
   TKxServeurHttp& Serveur() { return *FServeur; }
 
-  core::String FAdresseIpEntrante;
+  core::String FAdresseIpEntrante;  // where it listens: empty for every address
+  // The callers its calls are answered for, by their connection's address;
+  // none: any caller.
+  std::optional<TListeAdresses> FAppelantsAutorises;
   bool FActif = false;
   TJournalHttpPeriodiqueSimple* FJournal = nullptr;  // not owned
   size_t FNombreMaxParametres = kNombreMaxParametresSoap;

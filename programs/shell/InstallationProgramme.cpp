@@ -64,6 +64,7 @@
 #include "services/product/RegistresServicesVlq.h"
 #include "web/session/DonneesSessionUtilisateurBase.h"
 #include "web/session/GestionnaireCAS.h"
+#include "web/session/JetonsConnexionENT.h"
 #include "web/session/SvcWPage.h"
 #include "web/session/GestionnaireGadgetsEleves.h"
 #include "web/session/THttpIdentification.h"
@@ -142,6 +143,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
   }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
     FClientWeb.InstallerSurServeur(AServeur);
+    // The black list exists from here: it takes the settings' CAS relays.
+    web::protocol::RechargerIPProxyCASListeNoire();
     web::protocol::LierPagesEspace(AServeur.Aiguilleur(), ContextePages());
     web::protocol::LierEntrees(AServeur.Aiguilleur(), ContexteEntrees());
     AServeur.Aiguilleur().Filtrer(std::make_unique<print::image::TFiltreRequeteFichierImage>(),
@@ -194,6 +197,10 @@ class TClientWebProgramme final : public app::IClientWebApplication {
       return requetes ? requetes->NomPrincipal() : core::String();
     };
     c.Version = VersionTexte;
+    // The page gives it to an allowed CAS relay only.
+    c.TexteDuJeton = [](core::Cardinal AJeton) {
+      return web::session::JetonEnCoursDeValidite(AJeton) ? web::session::TexteDuJeton(AJeton) : core::String();
+    };
     c.CouleursEspace = [](webserver::TypeGenreEspace AGenre) {
       using D = web::pages::TVlqHttpDivers;
       if (!BaseChargee()) return std::pair<core::String, core::String>();
@@ -328,6 +335,17 @@ std::vector<core::TGUID> EnregistrerLocalisationPhotos(const std::filesystem::pa
   return {ILocalisationPersistancePhoto::IID};
 }
 
+// The ENT settings that start the workspaces' web service.
+linkmanager::TypeParametresENT ParametresServiceWebENT() {
+  linkmanager::TypeParametresENT r;
+  const auto p = web::protocol::ObtenirGestionParametresENT();
+  if (!p) return r;
+  r.FActivationENT = p->GetActivationENT();
+  r.FPortPriveWS = p->GetPortPriveWS();
+  r.FIPEntranteENT = p->GetIPEntranteENT();
+  return r;
+}
+
 }  // namespace
 
 TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& application) {
@@ -354,8 +372,8 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   web::session::EnregistrerDocumentWSDLSvcWPage();
   linkmanager::ServiceWebENT() = {
       web::session::InvocateurSvcWPage({linkmanager::PremierePageENTProfesseur, linkmanager::PremierePageENTParent,
-                                      linkmanager::PremierePageENTEleve}),
-      web::session::CreerConnexionSvcWPage, web::session::DocumentWSDLSvcWPage};
+                                        linkmanager::PremierePageENTEleve}),
+      web::session::CreerConnexionSvcWPage, web::session::DocumentWSDLSvcWPage, ParametresServiceWebENT};
   // The gadget key is drawn at the first start and kept with the data.
   application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
     return web::session::EnregistrerGestionnaireGadgets(

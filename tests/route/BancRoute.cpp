@@ -93,7 +93,8 @@ bool TBancRoute::Demarrer(std::string& AErreur) {
   std::ofstream(configuration / "serveurhttp.xcfg")
       << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESPUBLICATION><PORT>" << FPortHttp
       << "</PORT><PUBLIER><ELEVE>1</ELEVE></PUBLIER></PARAMETRESPUBLICATION><PARAMETRESSERVICENT><FICHIERCLELIEN>"
-      << Serveur().CheminCleLien().string() << "</FICHIERCLELIEN></PARAMETRESSERVICENT></CONFIGURATION>";
+      << Serveur().CheminCleLien().string() << "</FICHIERCLELIEN></PARAMETRESSERVICENT>" << FSectionsParametres
+      << "</CONFIGURATION>";
   const fs::path sortie = FDossier / "programme.sortie";
   const pid_t installation =
       Lancer({"-install", "-sprpass", platform::U8(FLien.MotDePasseSuperviseur()), "-adrsrv", "127.0.0.1", "-portsrv",

@@ -38,6 +38,8 @@ class TBancRoute {
   TBancRoute(std::filesystem::path ADossier, std::filesystem::path ASource, std::filesystem::path AProgramme);
   ~TBancRoute();
 
+  // More sections of the settings file, written by Demarrer.
+  void SetSectionsParametres(std::string AXml) { FSectionsParametres = std::move(AXml); }
   // Both servers up and the base published; false with AErreur.
   bool Demarrer(std::string& AErreur);
   // SIGTERM, then waits for the program's end (its journals are then written).
@@ -62,6 +64,7 @@ class TBancRoute {
   bool AttendreFin(pid_t APid, std::chrono::seconds ADelai, int& AStatut);
 
   std::filesystem::path FDossier, FProgramme;
+  std::string FSectionsParametres;
   tests::lien::TBancLien FLien;
   uint16_t FPortHttp = 0;
   pid_t FPid = -1;

@@ -51,7 +51,7 @@ std::string Bloc(uint64_t ASession, StringView AOrdre) {
 
 }  // namespace
 
-TReponseBrute EnvoyerHttp(uint16_t APort, const std::string& ARequete) {
+TReponseBrute EnvoyerHttp(uint16_t APort, const std::string& ARequete, const std::string& ASource) {
   TReponseBrute r;
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);
   if (s < 0) return r;
@@ -63,7 +63,11 @@ TReponseBrute EnvoyerHttp(uint16_t APort, const std::string& ARequete) {
   a.sin_port = htons(APort);
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   std::string brut;
-  if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+  sockaddr_in source{};
+  source.sin_family = AF_INET;
+  const bool lie = ASource.empty() || (::inet_pton(AF_INET, ASource.c_str(), &source.sin_addr) == 1 &&
+                                       ::bind(s, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0);
+  if (lie && ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
     size_t envoye = 0;
     while (envoye < ARequete.size()) {
       const ssize_t n = ::send(s, ARequete.data() + envoye, ARequete.size() - envoye, MSG_NOSIGNAL);
@@ -86,19 +90,23 @@ TReponseBrute EnvoyerHttp(uint16_t APort, const std::string& ARequete) {
   return r;
 }
 
-TReponseBrute Get(uint16_t APort, const std::string& AChemin) {
-  return EnvoyerHttp(APort, "GET " + AChemin + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nUser-Agent: " +
-                                kAgent + "\r\n\r\n");
+TReponseBrute Get(uint16_t APort, const std::string& AChemin, const std::string& ASource) {
+  return EnvoyerHttp(
+      APort,
+      "GET " + AChemin + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nUser-Agent: " + kAgent + "\r\n\r\n",
+      ASource);
 }
 
 TReponseBrute Post(uint16_t APort, const std::string& AChemin,
-                   const std::vector<std::pair<std::string, String>>& AChamps, const std::string& AEntetes) {
+                   const std::vector<std::pair<std::string, String>>& AChamps, const std::string& AEntetes,
+                   const std::string& ASource) {
   std::string corps;
   for (const auto& [nom, valeur] : AChamps) corps += (corps.empty() ? "" : "&") + nom + "=" + EncoderUrl(valeur);
-  return EnvoyerHttp(APort, "POST " + AChemin +
-                                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + AEntetes +
-                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                                std::to_string(corps.size()) + "\r\n\r\n" + corps);
+  return EnvoyerHttp(APort,
+                     "POST " + AChemin + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + AEntetes +
+                         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                         std::to_string(corps.size()) + "\r\n\r\n" + corps,
+                     ASource);
 }
 
 String ChiffrerMode1(StringView ATexte, StringView ACle) {
@@ -141,18 +149,18 @@ TAppel TNavigateur::Appeler(StringView AFonction, StringView AXml, const TOption
   const String ordre = ChiffrerMode1(Decimal(suivant), FCle);
   const String ordreBloc = AOptions.OrdreBloc ? ChiffrerMode1(Decimal(*AOptions.OrdreBloc), FCle) : ordre;
   const uint64_t session = AOptions.SessionChamp.value_or(FSession);
-  const TReponseBrute http =
-      Post(FPort, "/appelfonction" + Bloc(FSession, ordreBloc),
-           {{"espace", Decimal(static_cast<uint64_t>(FEspace))},
-            {"session", Decimal(session)},
-            {"cryptage", AOptions.Cryptage},
-            {"numeroordrecommunication", AOptions.OrdreChamp.value_or(ordre)},
-            {"nomdefonction", String(AFonction)},
-            {"parametre", ChiffrerClientLeger(AXml, FCle)}},
-           FEntetes);
+  std::vector<std::pair<std::string, String>> champs{{"espace", Decimal(static_cast<uint64_t>(FEspace))},
+                                                     {"session", Decimal(session)},
+                                                     {"cryptage", AOptions.Cryptage},
+                                                     {"numeroordrecommunication", AOptions.OrdreChamp.value_or(ordre)},
+                                                     {"nomdefonction", String(AFonction)},
+                                                     {"parametre", ChiffrerClientLeger(AXml, FCle)}};
+  if (!FParametresCAS.empty()) champs.emplace_back("parametresCAS", FParametresCAS);
+  const TReponseBrute http = Post(FPort, "/appelfonction" + Bloc(FSession, ordreBloc), champs, FEntetes, FSource);
   TAppel r;
   r.Statut = http.Statut;
   r.Brut = platform::U16(http.Corps);
+  if (!FParametresCAS.empty() && !FCleCAS.empty()) r.Brut = TCryptageInternet::FluxDecrypteStringUtf8(r.Brut, FCleCAS);
   const size_t a = r.Brut.find(u"##"), b = r.Brut.find(u"&&");
   if (a == String::npos || b == String::npos || b < a) return r;
   r.Session = r.Brut.substr(0, a);

@@ -28,11 +28,13 @@ struct TReponseBrute {
   std::string Entetes;
   std::string Corps;
 };
-TReponseBrute EnvoyerHttp(uint16_t APort, const std::string& ARequete);
-TReponseBrute Get(uint16_t APort, const std::string& AChemin);
+// ASource: the loopback address the client connects from (127.0.0.2...), empty for the default.
+TReponseBrute EnvoyerHttp(uint16_t APort, const std::string& ARequete, const std::string& ASource = "");
+TReponseBrute Get(uint16_t APort, const std::string& AChemin, const std::string& ASource = "");
 // An url-encoded form; AEntetes: more header lines, each ending in CRLF.
 TReponseBrute Post(uint16_t APort, const std::string& AChemin,
-                   const std::vector<std::pair<std::string, String>>& AChamps, const std::string& AEntetes = "");
+                   const std::vector<std::pair<std::string, String>>& AChamps, const std::string& AEntetes = "",
+                   const std::string& ASource = "");
 
 String ChiffrerMode1(StringView ATexte, StringView ACle);
 String DechiffrerMode1(StringView ATexte, StringView ACle);
@@ -71,6 +73,14 @@ class TNavigateur {
 
   // Header lines sent with every call (a proxy's X-Forwarded-For), each ending in CRLF.
   void SetEntetes(std::string AEntetes) { FEntetes = std::move(AEntetes); }
+  // The loopback address every call comes from.
+  void SetSource(std::string ASource) { FSource = std::move(ASource); }
+  // Calls as a CAS relay forwards them: with its "parametresCAS", the
+  // answers enciphered under its key (none: the cipher is off).
+  void SetRelaisCAS(String AParametresCAS, String ACleCAS) {
+    FParametresCAS = std::move(AParametresCAS);
+    FCleCAS = std::move(ACleCAS);
+  }
   uint64_t Session() const { return FSession; }
   uint64_t Ordre() const { return FOrdre; }
   const String& Cle() const { return FCle; }
@@ -82,6 +92,8 @@ class TNavigateur {
   uint64_t FOrdre = 0;
   String FCle;
   std::string FEntetes;
+  std::string FSource;
+  String FParametresCAS, FCleCAS;
 };
 
 // The text of an attribute of the first element of that name; "" for none.

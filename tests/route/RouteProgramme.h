@@ -31,6 +31,7 @@ class TRouteProgramme : public ::testing::Test {
     std::filesystem::create_directories(FDossier / "donnees");
     PreparerDonnees(FDossier / "donnees");
     FBanc = std::make_unique<TBancRoute>(FDossier, source, programme);
+    FBanc->SetSectionsParametres(SectionsParametres());
     std::string erreur;
     ASSERT_TRUE(FBanc->Demarrer(erreur)) << erreur;
   }
@@ -41,6 +42,8 @@ class TRouteProgramme : public ::testing::Test {
   }
   // What the program's data folder holds before its first start.
   virtual void PreparerDonnees(const std::filesystem::path&) {}
+  // More sections of its settings file.
+  virtual std::string SectionsParametres() const { return {}; }
 
   uint16_t Port() const { return FBanc->PortHttp(); }
 

@@ -26,6 +26,9 @@ class ISessionUtilisateurXML {
                        bool AAvecCAS, core::StringView ANumeroOrdre, core::StringView AIdSaisie,
                        core::StringView AParametre, std::optional<webserver::TypeGenreEspace> AEspaceFormulaire) = 0;
   virtual bool EstAuthentifie() const = 0;
+  // Before each call of a session not yet authenticated: whether a password
+  // may authenticate from the caller's address (a token always may).
+  virtual void SetMotDePasseAdmis(bool /*AAdmis*/) {}
   // Disconnection or reset: the slot ends at its next test.
   virtual bool AExpire() const = 0;
   virtual void ProvoquerExpirationSessionUtilisateur() = 0;

@@ -4,6 +4,7 @@
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "web/protocol/CryptageParametres.h"
+#include "web/protocol/ParametresENT.h"
 #include "webserver/ServeurHttp.h"
 
 namespace web::protocol {
@@ -179,6 +180,18 @@ String Objet_SessionXML::Encadrer(bool ASansCle, StringView APayload) {
   return r;
 }
 
+namespace {
+
+// With CAS on and direct access to the spaces off, the relay's tokens are
+// the road in: a password opens a space from a privileged address only.
+bool MotDePasseAdmis(const webserver::TBlackListServeurHttp* AListe, StringView AAdresse) {
+  const auto parametres = ObtenirGestionParametresENT();
+  if (!parametres || !parametres->GetActivationCAS() || parametres->GetAutorisesAccesDirectAuxEspaces()) return true;
+  return AListe && AListe->EstPrivilegiee(AAdresse);
+}
+
+}  // namespace
+
 void Objet_SessionXML::Execute(webserver::TKxConnexionHttp& AClient, webserver::TBlackListServeurHttp* ABlackList,
                                TypeAppelFonction& AAppel) {
   auto evenement = typeEvenementAccesSurSite::E_A_AccesSurPagePublique;
@@ -194,6 +207,8 @@ void Objet_SessionXML::Execute(webserver::TKxConnexionHttp& AClient, webserver::
   };
   auto executer = [&](StringView AParametreDecode, StringView ACle, bool AEncoder) {
     String reponse;
+    if (!AccesALaSessionUtilisateur->EstAuthentifie())
+      AccesALaSessionUtilisateur->SetMotDePasseAdmis(MotDePasseAdmis(ABlackList, FAdresseIP));
     AccesALaSessionUtilisateur->Execute(evenement, AAppel.NomFonction, reponse, AErreur, AAppel.IdentifiantCAS,
                                         AAppel.AvecCAS, ANumeroOrdre, AAppel.IdSaisie, AParametreDecode,
                                         AAppel.EspaceFormulaire);

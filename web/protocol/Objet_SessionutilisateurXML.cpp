@@ -332,6 +332,7 @@ void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement,
   auto requete = DocumentRequete(AParametre, ANomFonction);
   TypeAppelIdentification appel{Racine(*reponse), Racine(*requete), String(AIdentifiantCAS), FAuthentificationCAS,
                                 CleAES, Challenge, FGenreEspace, NumeroConnexionENT, FNumeroAccesUtilisateur};
+  appel.MotDePasseAdmis = FMotDePasseAdmis;
   if (ANomFonction == u"Identification") {
     Sauver(ANomFonction, AParametre, false, true, true);
     FEstIdentifie = false;

@@ -115,6 +115,8 @@ struct TypeAppelIdentification {
   // Set by the identification, given to the authentication.
   core::Cardinal NumeroConnexionENT = 0;
   core::Cardinal NumeroAccesUtilisateur = 0;
+  // False where direct access to the spaces is off and the address is not privileged.
+  bool MotDePasseAdmis = true;
 };
 using TypeEtapeConnexion = std::function<bool(TypeAppelIdentification& AAppel)>;
 
@@ -147,6 +149,7 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
                core::StringView ANumeroOrdre, core::StringView AIdSaisie, core::StringView AParametre,
                std::optional<TypeGenreEspace> AEspaceFormulaire) override;
   bool EstAuthentifie() const override { return FEstAuthentifie; }
+  void SetMotDePasseAdmis(bool AAdmis) override { FMotDePasseAdmis = AAdmis; }
   bool AExpire() const override { return FLaSessionUtilisateurAExpire; }
   void ProvoquerExpirationSessionUtilisateur() override;
   TypeGenreEspace GenreEspace() const override { return FGenreEspace; }
@@ -204,6 +207,7 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   core::Cardinal NumeroConnexionENT = 0;
   bool FEstIdentifie = false;
   bool FEstAuthentifie = false;
+  bool FMotDePasseAdmis = true;
   bool FTransfertEnCours = false;
   bool PremiereRequete = true;
   core::Cardinal FNombreRequetes = 0;

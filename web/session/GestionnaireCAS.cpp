@@ -137,9 +137,23 @@ bool EspacePublie(Integer AGenre) {
   return gestion && gestion->EspacePublie(static_cast<webserver::TypeGenreEspace>(AGenre));
 }
 
+// The space as the journal names it, after a space: the language module's
+// word, else the built-in one, so that a line names it with no module.
 String LibelleDEspace(Integer AGenre) {
-  if (AGenre < 0 || AGenre > static_cast<Integer>(webserver::TypeGenreEspace::Espace_Etablissement)) return {};
-  return u" " + web::protocol::LibelleEspace(static_cast<webserver::TypeGenreEspace>(AGenre), false);
+  using G = webserver::TypeGenreEspace;
+  if (AGenre < 0 || AGenre > static_cast<Integer>(G::Espace_Etablissement)) return {};
+  const auto genre = static_cast<G>(AGenre);
+  String libelle = web::protocol::LibelleEspace(genre, false);
+  if (libelle.find_first_not_of(u' ') != String::npos) return libelle;
+  switch (genre) {
+    case G::Espace_Professeur: return u" Professeurs";
+    case G::Espace_Parent: return u" Parents";
+    case G::Espace_Eleve: return u" \u00C9l\u00E8ves";
+    case G::Espace_Entreprise: return u" Entreprises";
+    case G::Espace_Academie: return u" Acad\u00E9mie";
+    case G::Espace_Etablissement: return u" Vie scolaire";
+    default: return {};
+  }
 }
 
 String Couper(const String& ATexte, size_t ATaille) { return ATexte.substr(0, ATaille); }

@@ -454,7 +454,7 @@ TEST_F(GestionnaireCAS, AFrameForAParentGivesAConnectionToken) {
   EXPECT_EQ(Jetons.Marquages[0], (TypeMarquageXiti{1, 2, 3, 4, 5, u"perso"}));
   const std::string journal = JournalActivite();
   EXPECT_NE(journal.find("\"[Demande Jeton]\""), std::string::npos);
-  EXPECT_NE(journal.find("MARTIN Paul"), std::string::npos);
+  EXPECT_NE(journal.find("Demande Jeton Parents - MARTIN Paul"), std::string::npos) << journal;
   // Neither the token text nor the password is journalled.
   const String texte = jeton.substr(jeton.find(u"##") + 2);
   EXPECT_EQ(journal.find(platform::U8(texte)), std::string::npos);

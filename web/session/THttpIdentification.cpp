@@ -579,7 +579,7 @@ bool THttpIdentification::Identification(TNoeudXml ANoeud, TNoeudXml ANoeudParam
 
 bool THttpIdentification::Authentification(TNoeudXml ANoeud, TNoeudXml ANoeudParametres, TypeGenreEspace AGenreEspace,
                                            StringView AChallenge, StringView ACleAES, Cardinal ANumeroAccesUtilisateur,
-                                           Cardinal ANumeroConnexionENT, bool AModeCAS) {
+                                           Cardinal ANumeroConnexionENT, bool AModeCAS, bool AMotDePasseAdmis) {
   const auto genre = UtilisateurDeLEspace(AGenreEspace);
   if (!genre) return false;
   String preuve;
@@ -596,7 +596,8 @@ bool THttpIdentification::Authentification(TNoeudXml ANoeud, TNoeudXml ANoeudPar
       c.Secret = SecretDeJeton(ANumeroConnexionENT);
       authentifie = web::protocol::DecrypterParametre(preuve, c.Secret, true, web::protocol::kModeRijndaelUtf8) == AChallenge;
     }
-  } else if (const auto motDePasse = MotDePasse(c.Base, *genre, c.Numero); motDePasse && !AChallenge.empty()) {
+  } else if (const auto motDePasse = MotDePasse(c.Base, *genre, c.Numero);
+             AMotDePasseAdmis && motDePasse && !AChallenge.empty()) {
     c.Secret = SecretDeMotDePasse(*motDePasse);
     authentifie = web::protocol::DecrypterParametre(preuve, c.Secret, true, web::protocol::kModeRijndaelUtf8) == AChallenge;
   }
@@ -628,7 +629,8 @@ void InscrireEtapesConnexion(web::protocol::TypeContexteSessionUtilisateur& ACon
   };
   AContexte.Authentification = [](web::protocol::TypeAppelIdentification& a) {
     return THttpIdentification::Authentification(a.Reponse, a.Requete, a.GenreEspace, a.Challenge, a.CleAES,
-                                                 a.NumeroAccesUtilisateur, a.NumeroConnexionENT, a.AuthentificationCAS);
+                                                 a.NumeroAccesUtilisateur, a.NumeroConnexionENT, a.AuthentificationCAS,
+                                                 a.MotDePasseAdmis);
   };
 }
 

@@ -48,11 +48,12 @@ class THttpIdentification {
                              core::StringView AChallenge, core::Cardinal& ANumeroAccesUtilisateur,
                              core::Cardinal& ANumeroConnexionENT, bool A_CAS, core::StringView A_IdentifiantCAS);
   // True when the user is authenticated and may use the space; then the
-  // parameter node also gets what records the connection.
+  // parameter node also gets what records the connection. Without
+  // AMotDePasseAdmis only a token authenticates.
   static bool Authentification(TNoeudXml ANoeud, TNoeudXml ANoeudParametres, TypeGenreEspace AGenreEspace,
                                core::StringView AChallenge, core::StringView ACleAES,
                                core::Cardinal ANumeroAccesUtilisateur, core::Cardinal ANumeroConnexionENT,
-                               bool AModeCAS);
+                               bool AModeCAS, bool AMotDePasseAdmis = true);
 };
 
 // Plugs both steps into the user sessions' context.
