@@ -302,19 +302,26 @@ void TCollectionSingletonsTransactionnels::Rollback() {
 TypeTransactionBaseXi TypeTransactionBaseXi::InitTransaction(const std::vector<TXi*>& tables,
                                                              TCollectionSingletonsTransactionnels* singletons) {
   TypeTransactionBaseXi t;
-  t.FObjetsTransactionnels = singletons;
   t.FTransactions.reserve(tables.size());
   for (TXi* x : tables) t.FTransactions.push_back(TypeTransactionXi{x->InitTransaction()});
+  t.OuvrirSingletons(singletons);
   return t;
 }
 
 TypeTransactionBaseXi TypeTransactionBaseXi::InitTransaction(TNiveauxTransactionBase& niveaux,
                                                              TCollectionSingletonsTransactionnels* singletons) {
   TypeTransactionBaseXi t;
-  t.FObjetsTransactionnels = singletons;
   t.FNiveaux = &niveaux;
   t.FNiveau = niveaux.Ouvrir();
+  t.OuvrirSingletons(singletons);
   return t;
+}
+
+// The singletons' level is requested with the tables': a change inside it
+// backs the singleton up, so that the level's rollback restores it.
+void TypeTransactionBaseXi::OuvrirSingletons(TCollectionSingletonsTransactionnels* ASingletons) {
+  FObjetsTransactionnels = ASingletons;
+  if (ASingletons) ASingletons->InitTransaction();
 }
 
 Cardinal TNiveauxTransactionBase::Ouvrir() {

@@ -190,7 +190,8 @@ class TNiveauxTransactionBase {
 
 inline bool TXi::NiveauxBaseNonVus() const { return FNiveauxBase && FNiveauxBase->FProfondeur > FNiveauBaseVu; }
 
-// One level of a base: of its open levels, or of every table of a given list.
+// One level of a base: of its open levels, or of every table of a given list,
+// and of the base's transactional singletons.
 struct TypeTransactionBaseXi {
   TCollectionSingletonsTransactionnels* FObjetsTransactionnels = nullptr;
   std::vector<TypeTransactionXi> FTransactions;
@@ -203,6 +204,7 @@ struct TypeTransactionBaseXi {
                                                TCollectionSingletonsTransactionnels* singletons);
   void Commit();
   void Rollback();
+  void OuvrirSingletons(TCollectionSingletonsTransactionnels* ASingletons);
   void Abandonner() {
     FTransactions.clear();
     FObjetsTransactionnels = nullptr;
