@@ -102,7 +102,7 @@ class TMemoireRelationsPeriodeService::TPaires final : public objectdb::THookXi 
   bool DeLaTable(const objectdb::TXi* ATable) const { return ATable && ATable == FTableHook; }
   bool Existe(Cardinal APeriode, Cardinal AService) {
     // A pair per row: another count means a change the hook was not told
-    // of (a level opened before it joined, rolled back), so read again.
+    // of, so read again.
     if (!FPret || FNombre != FTableHook->NombreArticles()) Construire();
     return APeriode < FParPeriode.size() && AService < FParPeriode[APeriode].size() && FParPeriode[APeriode][AService];
   }
