@@ -1,7 +1,9 @@
 #include "app/LigneDeCommande.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/ControleMotDePasse.h"
 #include "platform/Texte.h"
 
 namespace app {
@@ -13,7 +15,8 @@ namespace {
 
 bool EgalSansCasse(StringView a, StringView b) {
   auto m = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return m(x) == m(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return m(x) == m(y); });
 }
 
 bool Contient(const std::vector<String>& l, StringView n) {
@@ -31,9 +34,8 @@ const std::vector<String>& SwitchesAValeur() {
 // "autologin": the interactive program's login dialog uses its fields as
 // they stand instead of showing itself; the service ignores it.
 const std::vector<String>& SwitchesConnus() {
-  static const std::vector<String> l{u"install", u"uninstall", u"svc",      u"sprpass", u"adrsrv",
-                                     u"portsrv", u"portsoap",  u"traceapplication", u"once", u"donnees",
-                                     u"autologin"};
+  static const std::vector<String> l{u"install",  u"uninstall",        u"svc",  u"sprpass", u"adrsrv",   u"portsrv",
+                                     u"portsoap", u"traceapplication", u"once", u"donnees", u"autologin"};
   return l;
 }
 
@@ -149,6 +151,11 @@ TypeLigneDeCommande AnalyserLigneDeCommande(const TCmdLine& l) {
   }
   for (const auto* p : {&r.PortServeur, &r.PortSoap})
     if (*p && !PortValide(**p)) return erreur(u"port invalide : " + **p);
+  // Its encoding would keep only the first characters: the service would
+  // then log in with another password than the one given.
+  if (r.MotDePasseSPR && !core::MotDePasseSaisiAdmissible(*r.MotDePasseSPR))
+    return erreur(u"le mot de passe de -sprpass compte " + platform::U16(std::to_string(core::kLongueurMaxMotDePasse)) +
+                  u" caract\u00E8res au plus");
 
   const bool installer = l.ValeurParam(u"install");
   const bool desinstaller = l.ValeurParam(u"uninstall");

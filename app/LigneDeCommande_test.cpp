@@ -40,7 +40,7 @@ TEST(LigneDeCommande, ActionsAndUsageErrors) {
     A action;
     const char16_t* adresse;  // expected address, or nullptr for none
     const char16_t* port;
-    const char16_t* erreur;   // a fragment of the message for usage errors
+    const char16_t* erreur;  // a fragment of the message for usage errors
   };
   const Cas cas[] = {
       {{}, A::ALC_Lancer, nullptr, nullptr, nullptr},
@@ -62,6 +62,9 @@ TEST(LigneDeCommande, ActionsAndUsageErrors) {
       {{u"-install", u"-uninstall"}, A::ALC_Erreur, nullptr, nullptr, u"s'excluent"},
       {{u"-adrsrv", u"h"}, A::ALC_Erreur, nullptr, nullptr, u"vont avec -install"},
       {{u"-install", u"extra"}, A::ALC_Erreur, nullptr, nullptr, u"argument inattendu"},
+      // The stored block holds 12 characters: a longer password is refused, never cut.
+      {{u"-install", u"-sprpass", u"ABCDEFGHIJKL"}, A::ALC_Installer, nullptr, nullptr, nullptr},
+      {{u"-install", u"-sprpass", u"ABCDEFGHIJKLM"}, A::ALC_Erreur, nullptr, nullptr, u"12 caract\u00E8res au plus"},
   };
   for (const auto& c : cas) {
     const TCmdLine l = Ligne(c.args);
@@ -86,8 +89,9 @@ TEST(LigneDeCommande, ActionsAndUsageErrors) {
 }
 
 TEST(LigneDeCommande, InstallCarriesEveryServiceSetting) {
-  const auto r = AnalyserLigneDeCommande(Ligne({u"-install", u"-sprpass", u"secret", u"-adrsrv", u"10.0.0.1",
-                                                u"-portsrv", u"49200", u"-portsoap", u"8001", u"-traceapplication", u"2"}));
+  const auto r =
+      AnalyserLigneDeCommande(Ligne({u"-install", u"-sprpass", u"secret", u"-adrsrv", u"10.0.0.1", u"-portsrv",
+                                     u"49200", u"-portsoap", u"8001", u"-traceapplication", u"2"}));
   ASSERT_EQ(r.Action, A::ALC_Installer);
   EXPECT_EQ(r.MotDePasseSPR, u"secret");
   EXPECT_EQ(r.PortSoap, u"8001");

@@ -61,12 +61,14 @@ class CacheFichiersExternes : public ::testing::Test {
   CacheFichiersExternes() {
     platform::InstallerHorloge(std::unique_ptr<platform::Horloge>(Horloge = new platform::HorlogeManuelle(46000.5, 0)));
     Lien = core::CreerRef<TLienEnregistreur>();
-    objectdb::DefinirInterlocuteurServeur(std::make_unique<objectdb::TInterlocuteurServeur>(
-        TRef<objectdb::ICommuniquantReseau>(static_cast<objectdb::ICommuniquantReseau*>(Lien.Get())), 7));
+    Interlocuteur = std::make_unique<objectdb::TInterlocuteurServeur>(
+        TRef<objectdb::ICommuniquantReseau>(static_cast<objectdb::ICommuniquantReseau*>(Lien.Get())), 7);
+    objectdb::DefinirInterlocuteurServeur(Interlocuteur.get());
   }
   ~CacheFichiersExternes() override {
     Web.reset();
     objectdb::DefinirInterlocuteurServeur(nullptr);
+    Interlocuteur.reset();
     platform::InstallerHorloge(nullptr);
   }
   void Demarrer(bool ASynchroniser = true) {
@@ -92,6 +94,7 @@ class CacheFichiersExternes : public ::testing::Test {
   TDossierEssai D;
   platform::HorlogeManuelle* Horloge;
   TRef<TLienEnregistreur> Lien;
+  std::unique_ptr<objectdb::TInterlocuteurServeur> Interlocuteur;
   std::unique_ptr<TCoteServeurWeb> Web;
 };
 

@@ -224,11 +224,18 @@ TRef<IInterface> AdopterEnReference(TPossede<TObject>& AObjet);
 // counted reference: it is freed when the last reference goes. A class whose
 // constructor makes owned objects is detached here, since no owner would
 // ever free it; one made inside a container lives as its container says.
+// Only an interfaced object frees itself on its last release: a counted
+// reference to any other object (one whose AddRef and Release count
+// nothing) would never free it, so CreerRef refuses it; Creer owns it.
 class TObjetInterfacable;
+template <class T>
+inline constexpr bool EstCompteParReferences = std::is_base_of_v<TObjetInterfacable, T>;
 template <class T, class... A>
 TRef<T> CreerRef(A&&... args) {
+  static_assert(EstCompteParReferences<T>,
+                "CreerRef: the type is not reference counted (not a TObjetInterfacable); own it with Creer");
   TRef<T> r(Creer<T>(std::forward<A>(args)...).release());
-  if constexpr (std::is_base_of_v<TObjetInterfacable, T>) {
+  if constexpr (EstCompteParReferences<T>) {
     if (!r->EstDetache() && !r->Conteneur()) r->Detacher();
   }
   return r;

@@ -1,5 +1,6 @@
 #include "core/Type_MotDePasseCrypte.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "core/ConstantesCryptage.h"
@@ -31,7 +32,11 @@ TypeMotDePasseCrypte HexaVersMotDePasseCrypte(StringView AHexa) { return detail:
 
 TypeMotDePasseCrypte AncienMotDePasseVersMotDePasseCrypte(const void* ABloc, Integer AIndiceDernierOctet,
                                                           bool AGarderCasse) {
-  String texte = DecoderChaineAnsi(static_cast<const Byte*>(ABloc), AIndiceDernierOctet + 1);
+  const auto* bloc = static_cast<const Byte*>(ABloc);
+  const Integer taille = AIndiceDernierOctet + 1;
+  // A block never written, all zero, holds no password: decoded, it would be noise.
+  const bool nul = taille >= 4 && std::all_of(bloc, bloc + taille, [](Byte b) { return b == 0; });
+  String texte = nul ? String() : DecoderChaineAnsi(bloc, taille);
   if (texte == ConstantesCryptage::kMarqueurAncienMotDePasseAbsent) texte.clear();
   return AGarderCasse ? ChaineVersMotDePasseCrypteExact(texte) : ChaineVersMotDePasseCrypte(texte);
 }

@@ -57,6 +57,15 @@ TEST(MotDePasseCrypte, OldBlocksAreReencoded) {
     av16.FValeurCryptee = BlocAncien<28>(c.clair);
     EXPECT_EQ(MotDePasseCrypteVersChaine(AncienMotDePasseVersMotDePasseCrypte(av16, c.garderCasse)), c.relu) << c.clair;
   }
+  // A block never written, all zero, holds no password (decoded, it is noise).
+  for (const bool garderCasse : {false, true}) {
+    EXPECT_EQ(
+        MotDePasseCrypteVersChaine(AncienMotDePasseVersMotDePasseCrypte(TypeMotDePasseCrypteAV15_0_0{}, garderCasse)),
+        u"");
+    EXPECT_EQ(
+        MotDePasseCrypteVersChaine(AncienMotDePasseVersMotDePasseCrypte(TypeMotDePasseCrypteAvant1600{}, garderCasse)),
+        u"");
+  }
   // The marker counts only whole: a longer or shorter text is a password.
   EXPECT_EQ(MotDePasseCrypteVersChaine(AncienMotDePasseVersMotDePasseCrypte(BlocAncien<16>(marqueurAnsi.substr(0, 11)), true)),
             marqueur.substr(0, 11));

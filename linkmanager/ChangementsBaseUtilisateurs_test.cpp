@@ -92,9 +92,8 @@ class ChangementsBaseUtilisateurs : public ::testing::Test {
     ASSERT_TRUE(Pomper([&] { return c.EstLogue(); }));
     // The server's peer reads in a context that, as the school base's,
     // refuses the users base's names.
-    objectdb::DefinirInterlocuteurServeur(std::make_unique<objectdb::TInterlocuteurServeur>(
-        core::TRef<objectdb::ICommuniquantReseau>(&c), Ident));
-    objectdb::InterlocuteurServeur()->FContexteSerialisation =
+    ASSERT_NE(c.InterlocuteurServeur(), nullptr);
+    c.InterlocuteurServeur()->FContexteSerialisation =
         core::TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(Ecole.Get()));
   }
   bool Pomper(const std::function<bool()>& ACondition) {

@@ -58,8 +58,8 @@ struct TLienServeur {
 };
 
 // The base stream into the web server's base of rank 0, whose services then
-// reach the database server through the process's server interlocutor.
-bool LireBase(const std::string& AFlux, bool& AVersionsDifferentes) {
+// reach the database server through the link client's interlocutor.
+bool LireBase(serverlink::TKxClientDonnees& AClient, const std::string& AFlux, bool& AVersionsDifferentes) {
   auto* base = dynamic_cast<formats::product::TNetBaseVlq*>(app::GetListeNetBases().GetNetBase(0));
   if (!base) return false;
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
@@ -70,16 +70,17 @@ bool LireBase(const std::string& AFlux, bool& AVersionsDifferentes) {
   const auto r = formats::product::LireBaseRecue(*base, *f);
   AVersionsDifferentes = r.Resultat == formats::product::TypeResultatBaseRecue::brVersionsIncompatibles;
   if (!r.Reussie()) return false;
-  if (auto* i = dynamic_cast<objectdb::TInterlocuteurServeur*>(objectdb::InterlocuteurServeur())) {
+  if (auto* i = AClient.InterlocuteurServeur()) {
     i->FContexteSerialisation =
         core::TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(base->ContexteSerialisation()));
   }
   // Its lists ask the server synchronously: not from inside the stream's
   // own read handler.
-  platform::BouclePrincipale().Poster([] {
+  platform::BouclePrincipale().Poster([client = &AClient] {
     auto* b = dynamic_cast<formats::product::TNetBaseVlq*>(app::GetListeNetBases().GetNetBase(0));
-    if (b && app::GetListeNetBases().NetBaseChargee(0))
-      basefiles::TInstanciateurBaseServeurHttp::InstallerProxies(*b, objectdb::InterlocuteurServeur());
+    auto* i = client->InterlocuteurServeur();
+    if (b && i && app::GetListeNetBases().NetBaseChargee(0))
+      basefiles::TInstanciateurBaseServeurHttp::InstallerProxies(*b, i);
     // The lists as read, and the base's stream before them, are freed.
     platform::RendrePagesLibres();
   });
@@ -206,7 +207,10 @@ TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& 
   en.ArreterServeurHttp = [&A] {
     if (A.ServeurHttp()) A.ServeurHttp()->Stop();
   };
-  en.LireBase = LireBase;
+  // The client is made with the environment: it is read once it exists.
+  en.LireBase = [brut = &ALien](const std::string& AFlux, bool& AVersionsDifferentes) {
+    return brut->NetClient && LireBase(*brut->NetClient->ClientDonnees, AFlux, AVersionsDifferentes);
+  };
   en.FermerBase = FermerBase;
   en.TraiterDebutTraitementServeur = [&A] { A.TraiterDebutTraitementServeur(); };
   en.TraiterFinTraitementServeur = [&A] { A.TraiterFinTraitementServeur(); };
@@ -244,9 +248,10 @@ void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonn
   // A service description refused at load would otherwise leave no trace.
   serverlink::SetJournalInvocation(
       [&A](const std::string& ALigne) { A.TraceApplication().Tracer(u"Lien", platform::U16(ALigne)); });
-  AClient.SurCommunicationPrete = [&AClient](core::Integer AIdent) {
-    objectdb::DefinirInterlocuteurServeur(std::make_unique<objectdb::TInterlocuteurServeur>(
-        core::TRef<objectdb::ICommuniquantReseau>(&AClient), AIdent));
+  // The program's link: orders made without an interlocutor go through its
+  // client's own, which the client forgets as the connection ends.
+  AClient.SurCommunicationPrete = [&AClient](core::Integer) {
+    objectdb::DefinirInterlocuteurServeur(AClient.InterlocuteurServeur());
   };
 }
 

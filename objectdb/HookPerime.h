@@ -6,9 +6,9 @@
 
 namespace objectdb {
 
-// A hook can follow a table only if no level of it is open: the rollback of
-// a level opened before the hook joined is not told to the hook.
-inline bool HookPeutSuivre(const TXi* ATable) { return ATable && !ATable->EnTransaction(); }
+// A hook can follow any table, in a level or not: the rollback of a level
+// opened before the hook joined is told to the hook as well.
+inline bool HookPeutSuivre(const TXi* ATable) { return ATable != nullptr; }
 
 class THookPerime : public THookXi {
  public:

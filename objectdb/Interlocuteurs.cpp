@@ -123,34 +123,31 @@ TypeInfosEchange TInterlocuteurServeur::ConstruireInfosEchange() {
 namespace {
 struct TGestionnaireInterlocuteurs {
   std::unique_ptr<TInterlocuteurLocal, core::TLibereur> FLocal{core::Creer<TInterlocuteurLocal>()};
-  std::unique_ptr<TInterlocuteurServeur, core::TLibereur> FServeur;
+  TInterlocuteurServeur* FServeur = nullptr;  // its link client's
 };
 TGestionnaireInterlocuteurs& Gestionnaire() {
   static TGestionnaireInterlocuteurs g;
-  static const platform::EnregistrementEtat enregistrement("objectdb.InterlocuteurServeur", [] { g.FServeur.reset(); });
+  static const platform::EnregistrementEtat enregistrement("objectdb.InterlocuteurServeur",
+                                                           [] { g.FServeur = nullptr; });
   return g;
 }
 }  // namespace
 
 TInterlocuteur* InterlocuteurLocal() { return Gestionnaire().FLocal.get(); }
-TInterlocuteur* InterlocuteurServeur() { return Gestionnaire().FServeur.get(); }
-void DefinirInterlocuteurServeur(std::unique_ptr<TInterlocuteurServeur> AInterlocuteur) {
-  auto& g = Gestionnaire();
-  g.FServeur.reset();
-  g.FServeur.reset(AInterlocuteur.release());
-}
+TInterlocuteur* InterlocuteurServeur() { return Gestionnaire().FServeur; }
+void DefinirInterlocuteurServeur(TInterlocuteurServeur* AInterlocuteur) { Gestionnaire().FServeur = AInterlocuteur; }
 TInterlocuteur* Interlocuteur() { return nullptr; }
 TInterlocuteur* InterlocuteurReseau() { return nullptr; }
 
 TInterlocuteur* InterlocuteurCourant() {
   auto& g = Gestionnaire();
   if (!g.FServeur || g.FServeur->ModeExclusif()) return g.FLocal.get();
-  return g.FServeur.get();
+  return g.FServeur;
 }
 
 TInterlocuteur* InterlocuteurActif() {
   auto& g = Gestionnaire();
-  return g.FServeur ? static_cast<TInterlocuteur*>(g.FServeur.get()) : g.FLocal.get();
+  return g.FServeur ? static_cast<TInterlocuteur*>(g.FServeur) : g.FLocal.get();
 }
 
 }  // namespace objectdb

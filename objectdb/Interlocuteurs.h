@@ -9,8 +9,10 @@
 // Every failure is returned as an error result, never raised.
 //
 // The process-wide manager owns the local interlocutor (for the program's
-// life) and the server interlocutor (from DefinirInterlocuteurServeur until
-// replaced); orders reference interlocutors without counting them.
+// life). Each link client owns its server interlocutor and reads the orders
+// it receives with it; the program names the one of the link it installed
+// (DefinirInterlocuteurServeur), which orders made without an interlocutor
+// go to. Orders reference interlocutors without counting them.
 #include <memory>
 
 #include "objectdb/OrdresReseau.h"
@@ -149,8 +151,9 @@ class TInterlocuteurServeur : public TInterlocuteurReseau {
 // ---- manager of interlocutors ----
 TInterlocuteur* InterlocuteurLocal();
 TInterlocuteur* InterlocuteurServeur();
-// Frees the current server interlocutor, then keeps AInterlocuteur (may be null).
-void DefinirInterlocuteurServeur(std::unique_ptr<TInterlocuteurServeur> AInterlocuteur);
+// The program's server interlocutor from now on (null: none). Not owned: its
+// owner names another or null before it goes.
+void DefinirInterlocuteurServeur(TInterlocuteurServeur* AInterlocuteur);
 // Nothing fills these slots here: both answer null.
 TInterlocuteur* Interlocuteur();
 TInterlocuteur* InterlocuteurReseau();

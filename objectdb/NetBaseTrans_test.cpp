@@ -199,6 +199,68 @@ TEST(NetBaseTrans, ATransactionHeldPastItsBaseIsFreedWithoutIt) {
   EXPECT_EQ(journal.Liberees.back(), u"gardee");
 }
 
+// ---- transactional singletons ----
+
+// A value of the base kept per level, backed up before its first change.
+class TValeurTransactionnelle : public TObjetTransactionnel {
+ public:
+  void Fixer(Integer AValeur) {
+    SauverAvantModification();
+    FValeur = AValeur;
+  }
+  Integer FValeur = 0;
+
+ protected:
+  std::unique_ptr<TObjetTransactionnel> Copie() const override {
+    auto c = std::make_unique<TValeurTransactionnelle>();
+    c->FValeur = FValeur;
+    return c;
+  }
+  void Restaurer(const TObjetTransactionnel& ASource) override {
+    FValeur = static_cast<const TValeurTransactionnelle&>(ASource).FValeur;
+  }
+};
+
+// The base's singletons end with its transactions as its tables do: what a
+// rolled-back level changed comes back, at every depth.
+TEST(NetBaseTrans, TheBasesSingletonsAreRestoredByTheRollbackOfTheLevelThatChangedThem) {
+  struct TCas {
+    const char* Nom;
+    bool CommitInterieur, CommitExterieur;
+    Integer Attendue;
+  };
+  for (const TCas& cas : {TCas{"both committed", true, true, 3}, TCas{"inner rolled back", false, true, 2},
+                          TCas{"outer rolled back", true, false, 1}, TCas{"both rolled back", false, false, 1}}) {
+    SCOPED_TRACE(cas.Nom);
+    TBases b;
+    b.Memoire.ObjetsTransactionnels().Ajouter(typeid(TValeurTransactionnelle),
+                                              std::make_unique<TValeurTransactionnelle>());
+    auto& v = *static_cast<TValeurTransactionnelle*>(
+        b.Memoire.ObjetsTransactionnels().Trouver(typeid(TValeurTransactionnelle)));
+    v.Fixer(1);
+    TRef<ITransactionBase> exterieure = b.Net.CreerTransaction(false);
+    ASSERT_NE(CreerMatiere(*b.Memoire.Matieres, u"FRANCAIS", 1), 0u);
+    v.Fixer(2);
+    EXPECT_TRUE(v.EnTransaction());
+    TRef<ITransactionBase> interieure = exterieure->CreerSousTransaction();
+    ASSERT_NE(CreerMatiere(*b.Memoire.Matieres, u"ANGLAIS", 2), 0u);
+    v.Fixer(3);
+    EXPECT_EQ(v.NiveauTransaction(), 2);
+    if (cas.CommitInterieur)
+      interieure->Commit();
+    else
+      interieure->Rollback();
+    if (cas.CommitExterieur)
+      exterieure->Commit();
+    else
+      exterieure->Rollback();
+    EXPECT_EQ(v.FValeur, cas.Attendue);
+    EXPECT_EQ(b.Memoire.Matieres->NombreArticles(), static_cast<Cardinal>(cas.Attendue - 1)) << "as the table";
+    EXPECT_FALSE(v.EnTransaction());
+    EXPECT_FALSE(b.Net.EnTransaction());
+  }
+}
+
 // ---- hook backups per level ----
 
 // A hook that backs something up at every level: each end gets the backup

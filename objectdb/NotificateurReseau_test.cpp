@@ -46,9 +46,14 @@ class NotificateurReseau : public ::testing::Test {
  protected:
   void SetUp() override {
     Lien = core::CreerRef<TLienCompteur>();
-    DefinirInterlocuteurServeur(std::make_unique<TInterlocuteurServeur>(TRef<ICommuniquantReseau>(Lien.Get()), 0));
+    Serveur = std::make_unique<TInterlocuteurServeur>(TRef<ICommuniquantReseau>(Lien.Get()), 0);
+    DefinirInterlocuteurServeur(Serveur.get());
   }
-  void TearDown() override { DefinirInterlocuteurServeur(nullptr); }
+  void TearDown() override {
+    DefinirInterlocuteurServeur(nullptr);
+    Serveur.reset();
+  }
+  std::unique_ptr<TInterlocuteurServeur> Serveur;
   static std::unique_ptr<TOrdreReseau, TLibereur> Commande() {
     return std::unique_ptr<TOrdreReseau, TLibereur>(core::Creer<TCommandeNotifiee>());
   }

@@ -101,10 +101,15 @@ class OrdresReseauServeur : public ::testing::Test {
  protected:
   void SetUp() override {
     Lien = core::CreerRef<TLienEssai>();
-    DefinirInterlocuteurServeur(std::make_unique<TInterlocuteurServeur>(TRef<ICommuniquantReseau>(Lien.Get()), 7));
+    Serveur = std::make_unique<TInterlocuteurServeur>(TRef<ICommuniquantReseau>(Lien.Get()), 7);
+    DefinirInterlocuteurServeur(Serveur.get());
   }
-  void TearDown() override { DefinirInterlocuteurServeur(nullptr); }
+  void TearDown() override {
+    DefinirInterlocuteurServeur(nullptr);
+    Serveur.reset();
+  }
   TRef<TLienEssai> Lien;
+  std::unique_ptr<TInterlocuteurServeur> Serveur;
 };
 
 TEST(OrdresReseau, RequestWithoutParametersIsABooleanAndTheAnswerItsResult) {

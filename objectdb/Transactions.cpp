@@ -22,6 +22,14 @@ void TInstantaneXi::OublierFinsHooks() {
   FFinsHooks.clear();
 }
 
+void TInstantaneXi::OublierHook(const THookXi* AHook) {
+  const auto it =
+      std::find_if(FFinsHooks.begin(), FFinsHooks.end(), [&](const TFinHook& f) { return f.Hook == AHook; });
+  if (it == FFinsHooks.end()) return;
+  delete std::exchange(it->Backup, nullptr);
+  FFinsHooks.erase(it);
+}
+
 TInfosTransaction::TInfosTransaction(std::unique_ptr<TInstantaneXi> ancien)
     : FAncienXi(std::move(ancien)), FTag(NouveauTag()) {}
 
@@ -139,7 +147,6 @@ void TXi::OuvrirNiveauDemande() {
   // only those with something to do at its commit are noted for it; a
   // reused level has nothing noted (it went as the level ended).
   const size_t n = FHooks.size();
-  s.FNombreHooks = n;
   if (!s.FFinsHooks.empty()) [[unlikely]] s.OublierFinsHooks();
   if (s.FFinsHooks.capacity() < n) [[unlikely]] s.FFinsHooks.reserve(n);
   for (size_t i = 0; i < n; ++i) {
@@ -148,7 +155,7 @@ void TXi::OuvrirNiveauDemande() {
     if (!b && h->SansCommit()) continue;
     // Room for every hook was taken above: the append cannot raise.
     if (s.FFinsHooks.size() == s.FFinsHooks.capacity()) __builtin_unreachable();
-    s.FFinsHooks.push_back({i, b});
+    s.FFinsHooks.push_back({h, b});
   }
   FTableauTrous.InitTrans();
   FArticles.InitTrans();
@@ -164,23 +171,25 @@ void TXi::GarderNiveauLibre(std::unique_ptr<TInfosTransaction>& ANiveau) {
 }
 
 namespace {
-// A commit reaches the hooks noted at the opening, a rollback every hook of
-// the opening; each gets its backup back (or none), which goes with the call.
-// The backups of hooks gone since go last.
+// A commit reaches the hooks noted at the opening; a rollback every hook the
+// table has, those that joined inside the level included (the rows they
+// followed since change back under them), each with its backup or none.
+// The noted hooks still on the table are in its order: one walk pairs them.
+// A backup not handed back goes last.
 void TerminerHooks(const std::vector<THookXi*>& AHooks, TInstantaneXi& s, bool ACommit) {
-  const size_t n = std::min(AHooks.size(), s.FNombreHooks);
   auto fin = s.FFinsHooks.begin();
   const auto finFins = s.FFinsHooks.end();
   if (ACommit) {
-    for (; fin != finFins && fin->Position < n; ++fin) {
+    for (; fin != finFins; ++fin) {
       const std::unique_ptr<TBackupHook> b(std::exchange(fin->Backup, nullptr));
-      AHooks[fin->Position]->HookCommit(b.get());
+      fin->Hook->HookCommit(b.get());
     }
   } else {
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < AHooks.size(); ++i) {
+      THookXi* h = AHooks[i];
       std::unique_ptr<TBackupHook> b;
-      if (fin != finFins && fin->Position == i) b.reset(std::exchange((fin++)->Backup, nullptr));
-      AHooks[i]->HookRollback(b.get());
+      if (fin != finFins && fin->Hook == h) b.reset(std::exchange((fin++)->Backup, nullptr));
+      h->HookRollback(b.get());
     }
   }
   for (; fin != finFins; ++fin) delete std::exchange(fin->Backup, nullptr);
@@ -302,19 +311,26 @@ void TCollectionSingletonsTransactionnels::Rollback() {
 TypeTransactionBaseXi TypeTransactionBaseXi::InitTransaction(const std::vector<TXi*>& tables,
                                                              TCollectionSingletonsTransactionnels* singletons) {
   TypeTransactionBaseXi t;
-  t.FObjetsTransactionnels = singletons;
   t.FTransactions.reserve(tables.size());
   for (TXi* x : tables) t.FTransactions.push_back(TypeTransactionXi{x->InitTransaction()});
+  t.OuvrirSingletons(singletons);
   return t;
 }
 
 TypeTransactionBaseXi TypeTransactionBaseXi::InitTransaction(TNiveauxTransactionBase& niveaux,
                                                              TCollectionSingletonsTransactionnels* singletons) {
   TypeTransactionBaseXi t;
-  t.FObjetsTransactionnels = singletons;
   t.FNiveaux = &niveaux;
   t.FNiveau = niveaux.Ouvrir();
+  t.OuvrirSingletons(singletons);
   return t;
+}
+
+// The singletons' level is requested with the tables': a change inside it
+// backs the singleton up, so that the level's rollback restores it.
+void TypeTransactionBaseXi::OuvrirSingletons(TCollectionSingletonsTransactionnels* ASingletons) {
+  FObjetsTransactionnels = ASingletons;
+  if (ASingletons) ASingletons->InitTransaction();
 }
 
 Cardinal TNiveauxTransactionBase::Ouvrir() {

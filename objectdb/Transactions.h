@@ -27,18 +27,20 @@ class TInstantaneXi {
   std::unique_ptr<TInfosTransaction> FInfosTransaction;
   Cardinal NBDemandesTransaction = 0;
   Cardinal FNombreArticles = 0;
-  // The hooks of that moment; by position, ascending, those with something
+  // Of the hooks of that moment, in the table's order, those with something
   // to do when a commit ends the level (a commit of their own or a backup)
   // with the backup each handed over, if any, which the snapshot owns until
-  // it goes back.
+  // it goes back. A hook that leaves the table takes its entry with it, so
+  // that the others keep the table's order.
   struct TFinHook {
-    size_t Position;
+    THookXi* Hook;
     TBackupHook* Backup;
   };
-  size_t FNombreHooks = 0;
   std::vector<TFinHook> FFinsHooks;
   // Frees the backups not handed back (a hook's end raised) and forgets them.
   void OublierFinsHooks();
+  // The hook leaves: its entry goes, with its backup.
+  void OublierHook(const THookXi* AHook);
 };
 
 // A backup copy of a record: the live article, the tag it had before the
@@ -190,7 +192,8 @@ class TNiveauxTransactionBase {
 
 inline bool TXi::NiveauxBaseNonVus() const { return FNiveauxBase && FNiveauxBase->FProfondeur > FNiveauBaseVu; }
 
-// One level of a base: of its open levels, or of every table of a given list.
+// One level of a base: of its open levels, or of every table of a given list,
+// and of the base's transactional singletons.
 struct TypeTransactionBaseXi {
   TCollectionSingletonsTransactionnels* FObjetsTransactionnels = nullptr;
   std::vector<TypeTransactionXi> FTransactions;
@@ -203,6 +206,7 @@ struct TypeTransactionBaseXi {
                                                TCollectionSingletonsTransactionnels* singletons);
   void Commit();
   void Rollback();
+  void OuvrirSingletons(TCollectionSingletonsTransactionnels* ASingletons);
   void Abandonner() {
     FTransactions.clear();
     FObjetsTransactionnels = nullptr;

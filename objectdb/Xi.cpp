@@ -270,7 +270,12 @@ void TXi::AjouterHook(THookXi* hook) {
 
 void TXi::EnleverHook(THookXi* hook) {
   const auto it = std::find(FHooks.begin(), FHooks.end(), hook);
-  if (it != FHooks.end()) FHooks.erase(it);
+  if (it != FHooks.end()) {
+    FHooks.erase(it);
+    // The open levels forget it: their ends pair the hooks that stay.
+    for (TInfosTransaction* t = FInfosTransaction.get(); t && t->FAncienXi; t = t->FAncienXi->FInfosTransaction.get())
+      t->FAncienXi->OublierHook(hook);
+  }
   ++FVersionHooks;
   hook->FTableHook = nullptr;
 }

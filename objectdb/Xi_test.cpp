@@ -1148,8 +1148,9 @@ TEST(Transactions, HooksWithoutWorkAtALevelArePassedByAndTheOthersGetTheirOwnBac
   }
   EXPECT_EQ(j.Fins, (std::vector<std::string>{"u:C1", "c:C-", "u:R-", "r:R-", "u:C3", "c:C-", "u:R-", "r:R-"}));
   EXPECT_EQ(t.Get(1).Age, 2);
-  // Nested, with hooks arriving inside the inner level: not part of either
-  // end, they are of the next level.
+  // Nested, with hooks arriving inside the inner level: not part of its
+  // commit, they hear of the outer rollback (without a backup) and are of
+  // the next level.
   j.Fins.clear();
   t.InitTransaction();
   changer(4);
@@ -1159,7 +1160,7 @@ TEST(Transactions, HooksWithoutWorkAtALevelArePassedByAndTheOthersGetTheirOwnBac
   t.AjouterHook(&v);
   t.Commit();
   t.Rollback();
-  EXPECT_EQ(j.Fins, (std::vector<std::string>{"u:C-", "c:C-", "u:R5", "r:R-"}));
+  EXPECT_EQ(j.Fins, (std::vector<std::string>{"u:C-", "c:C-", "u:R5", "r:R-", "v:R-"}));
   EXPECT_EQ(t.Get(1).Age, 2);
   j.Fins.clear();
   t.InitTransaction();
@@ -1171,6 +1172,70 @@ TEST(Transactions, HooksWithoutWorkAtALevelArePassedByAndTheOthersGetTheirOwnBac
   EXPECT_FALSE(t.EnTransaction());
   EXPECT_EQ(j.Liberees, j.Faites) << "every backup is freed, once";
   for (THookXi* h : std::initializer_list<THookXi*>{&v, &defautsVenu, &r, &c, &u, &defauts}) t.EnleverHook(h);
+}
+
+// A hook that joins inside an open level hears of the rows that level
+// changes: its rollback, and that of every level around it, reach the hook
+// too, whether the level ends at once or after inner levels committed into it.
+TEST(Transactions, AHookThatJoinsInsideAnOpenLevelIsToldOfItsRollback) {
+  struct TCas {
+    const char* Nom;
+    int Profondeur;     // levels open when the hook joins
+    bool CommitDedans;  // the inner level commits into the outer one
+  };
+  for (const TCas& cas : {TCas{"one level", 1, false}, TCas{"inside an inner level committed", 2, true},
+                          TCas{"inside an inner level rolled back", 2, false}}) {
+    SCOPED_TRACE(cas.Nom);
+    TXiPersonne t;
+    t.CreerArticle(P("a", 1));
+    TCompteurPerime perime;
+    for (int k = 0; k < cas.Profondeur; ++k) {
+      t.InitTransaction();
+      t.ModifierArticle(1, P("a", 2 + k, 0, t.Get(1).Ident));
+    }
+    t.AjouterHook(&perime);
+    t.CreerArticle(P("b", 9));
+    ASSERT_EQ(perime.N, 1);
+    if (cas.Profondeur == 2) {
+      if (cas.CommitDedans)
+        t.Commit();
+      else
+        t.Rollback();
+      EXPECT_EQ(perime.N, cas.CommitDedans ? 1 : 2) << "the inner rollback";
+    }
+    t.Rollback();
+    EXPECT_EQ(perime.N, cas.CommitDedans ? 2 : cas.Profondeur + 1) << "the outer rollback";
+    EXPECT_EQ(t.NombreArticles(), 1u);
+    EXPECT_EQ(t.Get(1).Age, 1);
+    EXPECT_FALSE(t.EnTransaction());
+    t.EnleverHook(&perime);
+  }
+}
+
+// A hook that leaves inside a level takes its backup with it: each hook
+// that stays gets its own back, by commit as by rollback.
+TEST(Transactions, AHookThatLeavesInsideALevelLeavesTheOthersTheirOwnBackups) {
+  for (const bool commit : {true, false}) {
+    SCOPED_TRACE(commit ? "commit" : "rollback");
+    TCrochetNumerote part, reste;
+    part.Donnees = 100;
+    TXiPersonne t;
+    t.AjouterHook(&part);
+    t.AjouterHook(&reste);
+    t.CreerArticle(P("a", 1));
+    t.InitTransaction();
+    t.ModifierArticle(1, P("a", 2, 0, t.Get(1).Ident));
+    t.EnleverHook(&part);
+    if (commit)
+      t.Commit();
+    else
+      t.Rollback();
+    EXPECT_EQ(reste.Rendus, (std::vector<int>{commit ? 1 : -1}));
+    EXPECT_TRUE(part.Rendus.empty()) << "gone, it hears of no end";
+    EXPECT_EQ(t.Get(1).Age, commit ? 2 : 1);
+    EXPECT_FALSE(t.EnTransaction());
+    t.EnleverHook(&reste);
+  }
 }
 
 TEST(Transactions, SingletonsFollowNestedLevels) {

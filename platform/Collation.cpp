@@ -42,11 +42,20 @@ icu::Collator& Collateur(icu::Collator::ECollationStrength force) {
   return *slot;
 }
 
+std::string Cle(icu::Collator::ECollationStrength force, std::u16string_view s);
+
+// On a collator error: the order of the sort keys, which indexes already
+// hold, never that of the code units.
+int ComparerEnRepli(icu::Collator::ECollationStrength force, std::u16string_view a, std::u16string_view b) {
+  const int c = Cle(force, a).compare(Cle(force, b));
+  return c < 0 ? -1 : (c == 0 ? 0 : 1);
+}
+
 int Comparer(icu::Collator::ECollationStrength force, std::u16string_view a, std::u16string_view b) {
   UErrorCode err = U_ZERO_ERROR;
   const UCollationResult r = Collateur(force).compare(a.data(), static_cast<int32_t>(a.size()), b.data(),
                                                       static_cast<int32_t>(b.size()), err);
-  if (U_FAILURE(err)) return a < b ? -1 : (a == b ? 0 : 1);
+  if (U_FAILURE(err)) return ComparerEnRepli(force, a, b);
   return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
 }
 
@@ -367,6 +376,14 @@ int ComparerSansCasseParIcu(std::u16string_view a, std::u16string_view b) {
 
 int ComparerSansCasseNiAccentsParIcu(std::u16string_view a, std::u16string_view b) {
   return Comparer(icu::Collator::PRIMARY, a, b);
+}
+
+int ComparerSansCasseEnRepli(std::u16string_view a, std::u16string_view b) {
+  return ComparerEnRepli(icu::Collator::SECONDARY, a, b);
+}
+
+int ComparerSansCasseNiAccentsEnRepli(std::u16string_view a, std::u16string_view b) {
+  return ComparerEnRepli(icu::Collator::PRIMARY, a, b);
 }
 
 std::optional<int> ComparerSansCasseParTable(std::u16string_view a, std::u16string_view b) {

@@ -58,6 +58,9 @@ int ComparerSansCasseParIcu(std::u16string_view a, std::u16string_view b);
 int ComparerSansCasseNiAccentsParIcu(std::u16string_view a, std::u16string_view b);
 std::optional<int> ComparerSansCasseParTable(std::u16string_view a, std::u16string_view b);
 std::string CleSansCasseParIcu(std::u16string_view s);
+// What a comparison answers when the collator reports an error.
+int ComparerSansCasseEnRepli(std::u16string_view a, std::u16string_view b);
+int ComparerSansCasseNiAccentsEnRepli(std::u16string_view a, std::u16string_view b);
 bool CleSansCasseParTable(std::u16string_view s, std::string& ACle);
 }  // namespace detail
 

@@ -65,6 +65,21 @@ TEST(Collation, KeysFollowTheComparison) {
     }
 }
 
+// Should the collator report an error, a comparison still agrees with the
+// sort keys that indexes already hold, at either strength.
+TEST(Collation, TheFallbackOnACollatorErrorFollowsTheKeys) {
+  const std::u16string mots[] = {u"\u00e9cole", u"Ecole", u"fable", u"6EME", u"6\u00e8me", u"abc", u"ABD", u"", u"z"};
+  auto signe = [](const std::string& x, const std::string& y) { return x < y ? -1 : (x == y ? 0 : 1); };
+  for (const auto& a : mots)
+    for (const auto& b : mots) {
+      EXPECT_EQ(detail::ComparerSansCasseEnRepli(a, b), signe(CleSansCasse(a), CleSansCasse(b)))
+          << U8(a) << " / " << U8(b);
+      EXPECT_EQ(detail::ComparerSansCasseNiAccentsEnRepli(a, b),
+                signe(CleSansCasseNiAccents(a), CleSansCasseNiAccents(b)))
+          << U8(a) << " / " << U8(b);
+    }
+}
+
 TEST(Collation, VersAsciiFoldsToSevenBits) {
   EXPECT_EQ(VersAscii(u"Élève à l'école"), u"Eleve a l'ecole");
   EXPECT_EQ(VersAscii(u"cœur"), u"coeur");

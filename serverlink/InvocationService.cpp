@@ -6,6 +6,8 @@
 
 #include "core/Chaines.h"
 #include "core/MetaInfo.h"
+#include "platform/Crypto.h"
+#include "platform/GardeSortie.h"
 #include "platform/Texte.h"
 #include "serverlink/SerialisateursArticles.h"
 
@@ -21,6 +23,18 @@ std::function<void(const std::string&)>& Journal() {
   static std::function<void(const std::string&)> j;
   return j;
 }
+
+// A call's bytes may hold a clear login or password: they are wiped, over
+// the whole buffer, once the call is done with them.
+void EffacerFlux(core::TMemoryStream& AFlux) {
+  auto& octets = AFlux.Donnees();
+  octets.resize(octets.capacity());
+  platform::EffacerSecret(octets.data(), octets.size());
+  AFlux.Clear();
+}
+// Room for the arguments of most calls from the start, so that growing the
+// buffer leaves no copy of them behind.
+constexpr size_t kTailleFluxAppel = 1024;
 
 // The holders of one call, destroyed last first whatever happens.
 class THolders {
@@ -328,6 +342,8 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(Integer AIndiceMethode, 
   const Integer n = m.NombreParametres();
   TVecteurArguments vecteur{&m.InfoParametres(), AArguments};
   core::TMemoryStream flux;
+  flux.Donnees().reserve(kTailleFluxAppel);
+  const platform::GardeSortie effacer([&flux] { EffacerFlux(flux); });
   auto contexte = invocateur->GetContexteSerialisation();
   TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, contexte.Get()).release());
   THolders h(m, *this);
@@ -963,6 +979,7 @@ void TNetInvocateurService::Invoquer(const TGUID& AService, Integer AIndiceMetho
   std::unique_ptr<TOrdreInvocationService, core::TLibereur> ordre(
       core::Creer<TOrdreInvocationService>(FInterlocuteur).release());
   ordre->SetTemporaire(false);
+  const platform::GardeSortie effacer([&ordre] { EffacerFlux(ordre->FDonnees); });
   ordre->FIdentifiantCible = FIdentifiantCible;
   ordre->FService = AService;
   ordre->FIndiceMethode = AIndiceMethode;

@@ -83,10 +83,14 @@ TKxClientServeur::~TKxClientServeur() {
   FBoucle.ArreterMinuteur(FMinuteur);
   ArreterDelaiCle();
   FCanal.reset();
-  if (objectdb::InterlocuteurServeur() &&
-      static_cast<objectdb::TInterlocuteurReseau*>(objectdb::InterlocuteurServeur())->FCommuniquantReseau.Get() ==
-          static_cast<objectdb::ICommuniquantReseau*>(this))
-    objectdb::DefinirInterlocuteurServeur(nullptr);
+  OublierInterlocuteur();
+}
+
+// The program no longer names an interlocutor that goes.
+void TKxClientServeur::OublierInterlocuteur() {
+  if (!FInterlocuteur) return;
+  if (objectdb::InterlocuteurServeur() == FInterlocuteur.get()) objectdb::DefinirInterlocuteurServeur(nullptr);
+  FInterlocuteur.reset();
 }
 
 bool TKxClientServeur::GetInterfacePropre(const core::TGUID& iid, void** o) {
@@ -221,8 +225,9 @@ void TKxClientServeur::InstallerCanal(std::unique_ptr<TCanalLien> canal) {
           FinConnexion();
         },
         false);
-  objectdb::DefinirInterlocuteurServeur(
-      std::make_unique<objectdb::TInterlocuteurServeur>(TRef<objectdb::ICommuniquantReseau>(this), 0));
+  OublierInterlocuteur();
+  FInterlocuteur.reset(
+      core::Creer<objectdb::TInterlocuteurServeur>(TRef<objectdb::ICommuniquantReseau>(this), 0).release());
 }
 
 void TKxClientServeur::ArreterDelaiCle() {
@@ -287,7 +292,7 @@ void TKxClientServeur::FinConnexion() {
   FStreamEnCours = false;
   FStream.clear();
   FAsynchronesEnAttente.clear();
-  objectdb::DefinirInterlocuteurServeur(nullptr);
+  OublierInterlocuteur();
   if (etaitConnecte && SurDeconnexionServeur) SurDeconnexionServeur();
   if (SurDesactivationTcp) SurDesactivationTcp();
 }
@@ -385,7 +390,7 @@ bool TKxClientServeur::RecevoirIdentifiant(TLecteurOctets& r) {
   Integer ident;
   if (!(r.Entier(ident) && r.Fin())) return false;
   FIdentClient = ident;
-  if (auto* s = static_cast<objectdb::TInterlocuteurServeur*>(objectdb::InterlocuteurServeur())) s->SetIdentConnexion(ident);
+  if (FInterlocuteur) FInterlocuteur->SetIdentConnexion(ident);
   if (SurCommunicationPrete) SurCommunicationPrete(ident);
   return true;
 }
@@ -695,10 +700,11 @@ void TKxClientServeur::RecevoirReponseAsynchrone(Cardinal sequence, std::string_
 void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view corps) {
   // Read where it was received, by the reader's own formatter: an order kept
   // for later holds copies of what it needs (a record command copies its block).
-  objectdb::TInterlocuteur* interlocuteur = e.Interlocuteur == TypeInterlocuteurTrame::Local ? objectdb::InterlocuteurLocal()
-                                            : e.Interlocuteur == TypeInterlocuteurTrame::Actif
-                                                ? objectdb::InterlocuteurActif()
-                                                : objectdb::InterlocuteurServeur();
+  // This client's own interlocutor, whatever another client did.
+  objectdb::TInterlocuteur* interlocuteur =
+      e.Interlocuteur == TypeInterlocuteurTrame::Local                      ? objectdb::InterlocuteurLocal()
+      : e.Interlocuteur == TypeInterlocuteurTrame::Actif && !FInterlocuteur ? objectdb::InterlocuteurLocal()
+                                                                            : FInterlocuteur.get();
   std::unique_ptr<TOrdreReseau, TLibereur> ordre;
   try {
     ordre = LireOrdreServeur(FLecteurOrdres, corps, interlocuteur ? interlocuteur->FContexteSerialisation.Get() : nullptr,

@@ -123,6 +123,11 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   bool GetActifTcp() override { return FCanal && FCanal->Ouvert() && FCleRecue; }
   bool Actif() { return GetActifTcp() || GetActifUdp(); }
   Integer IdentClient() const { return FIdentClient; }
+  // This client's own interlocutor, with its connection's identifier, from
+  // the channel's set-up to its end (null otherwise): the orders it receives
+  // are read with it, and what sends through this link is given it. Another
+  // client never replaces it.
+  objectdb::TInterlocuteurServeur* InterlocuteurServeur() const { return FInterlocuteur.get(); }
   Integer CodeErreur() const { return FCodeErreur; }
   bool EstLogue() const { return FLogue; }
   uint16_t PortEcouteLocal() const { return FEcouteur ? FEcouteur->Port() : 0; }
@@ -205,6 +210,7 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   void RecevoirReponse(Cardinal ASequence, std::string_view ACorps);
   void SurErreurSocket(TErrorEvent AEvenement, Integer ACode);
   void FinConnexion();
+  void OublierInterlocuteur();
   void Envoyer(TypeGenreMessage AGenre, std::string_view ACorps = {}, bool AReponseAttendue = false,
                Cardinal ASequence = 0);
   void RecevoirOrdre(const TypeEnteteOrdre& AEntete, std::string_view ACorps);
@@ -224,6 +230,7 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   std::unique_ptr<platform::SocketUdp> FUdp;
   std::unique_ptr<platform::EcouteurTcp> FEcouteur;
   std::unique_ptr<TCanalLien> FCanal;
+  std::unique_ptr<objectdb::TInterlocuteurServeur, core::TLibereur> FInterlocuteur;
   platform::BoucleEvenements::IdMinuteur FMinuteur = 0;
   platform::BoucleEvenements::IdMinuteur FMinuteurCle = 0;
   // Received orders whose handler is running (a send from one may nest).

@@ -53,10 +53,14 @@ class TCommandeNote : public objectdb::TCommandeReseau, public virtual objectdb:
   TCommandeNote() : objectdb::TCommandeReseau(nullptr) {}
   TRef<core::IResultat> TraiterOrdre() override {
     Executees.push_back(GetValeurParametreInteger(1));
+    const auto* i = dynamic_cast<const objectdb::TInterlocuteurServeur*>(FInterlocuteur);
+    IdentsLus.push_back(i ? i->IdentConnexion() : 0);
     if (PendantTraitement) PendantTraitement();
     return {};
   }
   static inline std::vector<Integer> Executees;
+  // The connection of the interlocutor each was read with (0: none).
+  static inline std::vector<Integer> IdentsLus;
   static inline std::function<void()> PendantTraitement;
 
  protected:
@@ -376,6 +380,48 @@ TEST_F(Lien, SendingByExchangeKindPicksTheRightConnections) {
   s.Connexion(Ident)->Logue = false;
   EXPECT_EQ(s.Destinataires(G::GE_TousLogues, 0), std::vector<Integer>{premier});
   EXPECT_TRUE(s.Destinataires(G::GE_TousLoguesSauf, premier).empty());
+}
+
+// Each client reads what it receives with its own interlocutor, which bears
+// its connection's identifier: a second client takes nothing from the
+// first, nor does its end. No client names the program's interlocutor.
+TEST_F(Lien, EachClientReadsItsOrdersWithItsOwnInterlocutor) {
+  const auto connecterEtLoguer = [&] {
+    Ident = 0;
+    Annonce.clear();
+    Connecter();
+    ASSERT_TRUE(Pomper([&] { return Ident != 0 && !Annonce.empty(); }));
+    Client->DemanderIdentification(Ident, core::ChaineVersLoginCrypte(u" spr "),
+                                   core::ChaineVersMotDePasseCrypte(u"secret"));
+    ASSERT_TRUE(Pomper([&] { return Client->EstLogue(); }));
+  };
+  const auto recevoir = [&](Integer AIdent, Integer ANumero) {
+    auto note = Nouveau<TCommandeNote>();
+    note->SetValeurParametreInteger(1, ANumero);
+    Serveur->EnvoyerOrdre(TypeGenreEchange::GE_Unique, AIdent, *note);
+    return Pomper([&] { return TCommandeNote::Executees.size() == static_cast<size_t>(ANumero); });
+  };
+  TCommandeNote::Executees.clear();
+  TCommandeNote::IdentsLus.clear();
+  DemarrerServeur();
+  connecterEtLoguer();
+  std::unique_ptr<TKxClientDonnees> premier = std::move(Client);
+  const Integer identPremier = Ident;
+  connecterEtLoguer();
+  ASSERT_NE(Ident, identPremier);
+  ASSERT_TRUE(recevoir(identPremier, 1));
+  ASSERT_TRUE(recevoir(Ident, 2));
+  EXPECT_EQ(TCommandeNote::IdentsLus, (std::vector<Integer>{identPremier, Ident}));
+  EXPECT_EQ(objectdb::InterlocuteurServeur(), nullptr);
+  // The second one goes; the first keeps its own.
+  Client.reset();
+  ASSERT_TRUE(recevoir(identPremier, 3));
+  EXPECT_EQ(TCommandeNote::IdentsLus.back(), identPremier);
+  ASSERT_NE(premier->InterlocuteurServeur(), nullptr);
+  EXPECT_EQ(premier->InterlocuteurServeur()->IdentConnexion(), identPremier);
+  Client = std::move(premier);
+  TCommandeNote::Executees.clear();
+  TCommandeNote::IdentsLus.clear();
 }
 
 TEST_F(Lien, AStreamAboveTheFrameLimitArrivesWholeWithRisingProgress) {

@@ -93,10 +93,8 @@ bool SupprimerRelationPeriodeNotationService(Cardinal ANumero) {
 class TMemoireRelationsPeriodeService::TPaires final : public objectdb::THookXi {
  public:
   using R = model::assessment::TypeRelationPeriodeNotationService;
-  // A level the table joined before the hook would roll back without
-  // telling it: then the hook stays off and the questions use the index.
   explicit TPaires(model::assessment::TXiRelationPeriodeNotationService* ATable) : FTable(ATable) {
-    if (FTable && !FTable->EnTransaction()) FTable->AjouterHook(this);
+    if (objectdb::HookPeutSuivre(FTable)) FTable->AjouterHook(this);
   }
   TPaires(const TPaires&) = delete;
   TPaires& operator=(const TPaires&) = delete;
@@ -104,7 +102,7 @@ class TMemoireRelationsPeriodeService::TPaires final : public objectdb::THookXi 
   bool DeLaTable(const objectdb::TXi* ATable) const { return ATable && ATable == FTableHook; }
   bool Existe(Cardinal APeriode, Cardinal AService) {
     // A pair per row: another count means a change the hook was not told
-    // of (a level opened before it joined, rolled back), so read again.
+    // of, so read again.
     if (!FPret || FNombre != FTableHook->NombreArticles()) Construire();
     return APeriode < FParPeriode.size() && AService < FParPeriode[APeriode].size() && FParPeriode[APeriode][AService];
   }
@@ -199,7 +197,7 @@ class TMemoireRelationsPeriodeService::TPaires final : public objectdb::THookXi 
 class TMemoireRelationsPeriodeService::TClotures final : public objectdb::THookPerime {
  public:
   explicit TClotures(objectdb::TXi* ATable) {
-    if (ATable && !ATable->EnTransaction()) ATable->AjouterHook(this);
+    if (objectdb::HookPeutSuivre(ATable)) ATable->AjouterHook(this);
   }
   TClotures(const TClotures&) = delete;
   TClotures& operator=(const TClotures&) = delete;

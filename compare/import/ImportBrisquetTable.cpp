@@ -1,5 +1,6 @@
 #include "compare/import/ImportBrisquetTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -8,7 +9,9 @@
 #include "objectdb/DescriptionsChamps.h"
 #include "objectdb/Index.h"
 #include "objectdb/ObjetsReseau.h"
+#include "platform/Collation.h"
 #include "platform/ContexteProcessus.h"
+#include "platform/GardeSortie.h"
 #include "platform/Texte.h"
 
 namespace compare::import {
@@ -105,6 +108,34 @@ objectdb::TIndexComparaison_* IndexDeCle(TXiClientServeur_& ATable, const std::v
   return nullptr;
 }
 
+// The index ignores case but not accents: the school's "6EME" comes before
+// the teacher's "6\u00E8me", past the search from his key. From the plain
+// form of the key's texts the search starts before every accented form of
+// them, where the rule of equal texts (case and accents ignored) meets the
+// first. 0 when the key's texts have no other plain form, or none at all.
+template <class F>
+Cardinal RechercherFormeSimple(objectdb::TIndexComparaison_& AIndex, TXiClientServeur_& ATable, const void* AMasque,
+                               F&& AEgaux) {
+  void* cle = ATable.AllouerBufferTemporaire(true);
+  const platform::GardeSortie liberer([&] { ATable.LibererBufferTemporaire(cle, true); });
+  ATable.GestionContenu().FProcCopie(AMasque, cle);
+  bool simplifie = false;
+  for (const TInfoChamp* c : AIndex.ChampsIndex()) {
+    if (!c || !c->FTypeInfo || c->FTypeInfo->Genre != core::TTypeKind::tkUString) continue;
+    String& texte = *reinterpret_cast<String*>(static_cast<uint8_t*>(cle) + c->FOffset);
+    const String simple = platform::VersAscii(texte);
+    if (simple == texte) continue;
+    // A character without a plain form becomes "?": that key is no other form of the text.
+    if (std::count(simple.begin(), simple.end(), u'?') != std::count(texte.begin(), texte.end(), u'?')) return 0;
+    texte = simple;
+    simplifie = true;
+  }
+  if (!simplifie) return 0;
+  objectdb::TypeXiSearch_ recherche;
+  recherche.InitSearch(&AIndex, cle, 0);
+  return recherche.Next() && AEgaux(ATable.Contenu(recherche.FNumero)) ? recherche.FNumero : 0;
+}
+
 Cardinal LireCardinal(const TInfoChamp& AChamp, const void* ALigne) {
   Cardinal v = 0;
   std::memcpy(&v, AChamp.Adresse(ALigne), sizeof v);
@@ -187,6 +218,7 @@ Cardinal TImportBrisquetDecrit::RechercherSelon(const TDescriptionImport& D, con
     objectdb::TypeXiSearch_ recherche;
     recherche.InitSearch(R.Index, AMasque, 0);
     if (recherche.Next() && egaux(dest.Contenu(recherche.FNumero))) return recherche.FNumero;
+    if (const Cardinal n = RechercherFormeSimple(*R.Index, dest, AMasque, egaux)) return n;
   } else if (!D.FCle.empty()) {
     for (const Cardinal n : dest)
       if (egaux(dest.Contenu(n))) return n;

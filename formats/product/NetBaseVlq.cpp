@@ -240,8 +240,16 @@ void TNetBaseVlq::LireRevision(Integer ARevision) {
   }
 }
 
+void TNetBaseVlq::VerifierDispositionAvantTable(const String& ANomTable) const {
+  if (!AEtat(objectdb::TypeEtatBase::ebEnChargement) || (FNetDonneeDisposition && FNetDonneeDisposition->Lue())) return;
+  throw objectdb::EExceptionLectureFichier(u"Base mal formée : la table du produit " + ANomTable +
+                                           u" précède la disposition des tables du produit");
+}
+
 void TNetBaseVlq::FermerBase() {
   LireRevision(RevisionsDisposition().Derniere());
+  // A load given up leaves no digest read for the next one.
+  if (FNetDonneeDisposition) FNetDonneeDisposition->Oublier();
   TNetBaseQdr::FermerBase();
 }
 

@@ -148,6 +148,10 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr,
   // current records); raises objectdb::EExceptionLectureFichier when a
   // parameter block's record changed since, blocks being read unconverted.
   void LireRevision(Integer ARevision);
+  // Raises objectdb::EExceptionLectureFichier when, in a load, the product
+  // table ANomTable comes before the layout digest: its rows would be taken
+  // for the current records whatever revision the base is in.
+  void VerifierDispositionAvantTable(const String& ANomTable) const;
   void FermerBase() override;
   // The product table at a position (1 to 130), nil when none.
   objectdb::TNetXi* NetXiVlq(Integer APosition) const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <typeinfo>
 
@@ -290,6 +291,50 @@ TEST(ReceivedBase, OfAnotherLayoutDigestOrCutShortFailsAndLeavesNothing) {
     EXPECT_EQ(r.Xi->XiEleve()->NombreArticles(), 0u);
     EXPECT_EQ(r.Xi->XiFamille()->NombreArticles(), 0u);
   }
+}
+
+// Where the item ANom lies in a written base: from its tag to the next one's.
+std::pair<size_t, size_t> PlaceElement(const std::vector<uint8_t>& AOctets, const String& ANom) {
+  const std::vector<uint8_t> tag = essai::ChaineStockee("DATA");
+  std::vector<uint8_t> debut = tag;
+  const std::vector<uint8_t> nom = essai::ChaineStockee(platform::U8(ANom));
+  debut.insert(debut.end(), nom.begin(), nom.end());
+  const auto d = std::search(AOctets.begin(), AOctets.end(), debut.begin(), debut.end());
+  if (d == AOctets.end()) return {0, 0};
+  const auto f = std::search(d + static_cast<std::ptrdiff_t>(debut.size()), AOctets.end(), tag.begin(), tag.end());
+  return {static_cast<size_t>(d - AOctets.begin()), static_cast<size_t>(f - AOctets.begin())};
+}
+
+// A base whose first product table comes before the layout digest would have
+// its rows read as current records, whatever revision it says after: it is
+// refused with the table named, and leaves nothing.
+TEST(ReceivedBase, AProductTableBeforeTheLayoutDigestIsRefused) {
+  const std::vector<uint8_t> bon = FluxBase(u"ECOLE", VersionBaseVlq());
+  const String table = NomStockeVlq(RegistreTablesVlq().front());
+  const auto [d0, d1] = PlaceElement(bon, kNomDonneeDispositionVlq);
+  const auto [t0, t1] = PlaceElement(bon, table);
+  ASSERT_LT(d0, d1);
+  ASSERT_LE(d1, t0);
+  ASSERT_LT(t0, t1);
+  std::vector<uint8_t> deplace(bon.begin(), bon.begin() + static_cast<std::ptrdiff_t>(d0));
+  deplace.insert(deplace.end(), bon.begin() + static_cast<std::ptrdiff_t>(d1),
+                 bon.begin() + static_cast<std::ptrdiff_t>(t1));
+  deplace.insert(deplace.end(), bon.begin() + static_cast<std::ptrdiff_t>(d0),
+                 bon.begin() + static_cast<std::ptrdiff_t>(d1));
+  deplace.insert(deplace.end(), bon.begin() + static_cast<std::ptrdiff_t>(t1), bon.end());
+  ASSERT_EQ(deplace.size(), bon.size());
+  TBaseVlqEssai r;
+  const TResultatBaseRecue lu = Recevoir(r, deplace);
+  EXPECT_EQ(lu.Resultat, TypeResultatBaseRecue::brEchec);
+  EXPECT_NE(lu.Message.find(u"la table du produit " + table + u" précède la disposition des tables du produit"),
+            String::npos)
+      << platform::U8(lu.Message);
+  EXPECT_FALSE(r.Net->GetEstChargee());
+  EXPECT_EQ(r.Xi->XiEleve()->NombreArticles(), 0u);
+  EXPECT_EQ(r.Xi->XiFamille()->NombreArticles(), 0u);
+  // The same base in its order still reads, in the same base object.
+  const TResultatBaseRecue relu = Recevoir(r, bon);
+  EXPECT_TRUE(relu.Reussie()) << platform::U8(relu.Message);
 }
 
 TEST(ProductBase, RefusesABaseFileOfAnotherVersionOnThreeNumbersWithTheIncompatibleVersionsError) {

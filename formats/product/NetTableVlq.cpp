@@ -7,6 +7,7 @@
 #include "core/PlanArticle.h"
 #include "core/SerialiseurParametres.h"
 #include "formats/product/DispositionVlq.h"
+#include "formats/product/NetBaseVlq.h"
 #include "formats/product/NetRegistreVlq.h"
 #include "objectdb/OrdresReseau.h"
 #include "objectdb/References.h"
@@ -327,6 +328,11 @@ TRef<core::IErreur> TNetTableVlqBase::FaireApresChargementArticle(Cardinal ANume
   for (; FAutoReferencesAttribuees < FAutoReferences.size(); ++FAutoReferencesAttribuees)
     FAutoReferences[FAutoReferencesAttribuees].Numero = ANumero;
   return TNetXiQdr::FaireApresChargementArticle(ANumero);
+}
+
+void TNetTableVlqBase::FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) {
+  if (auto* base = dynamic_cast<TNetBaseVlq*>(NetBase())) base->VerifierDispositionAvantTable(FNomDonnee);
+  TNetXiQdr::FaireAvantLectureDonnee(AErreur);
 }
 
 void TNetTableVlqBase::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {

@@ -119,6 +119,8 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
   // The stored record's references from numbers to idents.
   [[nodiscard]] TRef<core::IErreur> NumerosEnIdents(void* AImage) const;
   [[nodiscard]] TRef<core::IErreur> FaireApresChargementArticle(Cardinal ANumero) override;
+  // A product table is read after the layout digest that says its revision.
+  void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
   void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
 
  private:

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Collation.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 
@@ -92,10 +93,12 @@ void LireAncienZKT(const TBaseXi* ABaseXi, Cardinal AIdent, const String& ALibel
   X.EstExtrait = true;
 }
 
-// This product's old templates: the origin of the first built-in label equal to theirs.
+// This product's old templates: the origin of the first built-in label equal
+// to theirs, compared as the table's label index compares them (case ignored,
+// accents significant), by which the built-in templates are found again.
 OCLT OrigineDuLibelleVLQ(const String& ALibelle) {
   for (const TModeleLettreTypeIntegre& m : ModelesLettreTypeIntegres())
-    if (ALibelle == m.Libelle) return m.Origine;
+    if (platform::ComparerSansCasse(ALibelle, m.Libelle) == 0) return m.Origine;
   return OCLT::OCLT_Utilisateur;
 }
 

@@ -314,6 +314,24 @@ TEST(LetterTemplateLayouts, OldTemplatesOfThisProductByLabelAndKind) {
   EXPECT_EQ(e.Fichiers->ModificationsEnregistrement, 1);
 }
 
+// The origin is found as the table's label index finds a built-in template:
+// case ignored, accents significant.
+TEST(LetterTemplateLayouts, AnOldTemplatesOriginIgnoresTheCaseOfItsLabel) {
+  TLettresEssai e(P::Tzq_VELMARE, TypeVersion(11, 0, 50, 0), true);
+  const std::pair<const char16_t*, Integer> cas[] = {
+      {u"MOT DE PASSE", 22}, {u"mot de passe", 22}, {u"Mot d\u00E9 passe", 0}};
+  TOctets o;
+  o.Cardinal32(3).Cardinal32(3);
+  Cardinal ident = 0;
+  for (const auto& [libelle, origine] : cas) AjouterBrut(o, ModeleVLQ12(++ident, libelle, 11, u"MDP.COU"), true);
+  ASSERT_EQ(e.Lire(u"LETTRETYPE", o.V), u"");
+  for (Cardinal n = 1; n <= ident; ++n) {
+    const ms::TypeLettreType* l = e.Ligne(n);
+    ASSERT_NE(l, nullptr) << n;
+    EXPECT_EQ(l->_OrigineCreation, cas[n - 1].second) << platform::U8(cas[n - 1].first);
+  }
+}
+
 TEST(LetterTemplateLayouts, OldTemplateNamingAFileOutsideTheFolderCountsItMissing) {
   TLettresEssai e(P::Tzq_VELMARE, TypeVersion(11, 0, 50, 0), true);
   essai::EcrireFichier(e.Racine.Chemin / "secret.COU", "hors du dossier");

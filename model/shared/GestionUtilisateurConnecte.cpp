@@ -1,5 +1,7 @@
 #include "model/shared/GestionUtilisateurConnecte.h"
 
+#include "core/ControleMotDePasse.h"
+
 namespace model::shared {
 
 void TGestionUtilisateurConnecte::SetBaseUtilisateurs(TBaseXiUtilisateurs* ABase) {
@@ -33,7 +35,9 @@ bool TGestionUtilisateurConnecte::VerifierUtilisateurPourConnexion(const core::T
     ACause = kCauseLoginInconnu;
     return false;
   }
-  if (core::MotDePasseCrypteVersChaine(u->MotDePasse) != core::MotDePasseCrypteVersChaine(AMotDePasse)) {
+  // Compared in fixed buffers wiped before the answer: no clear copy of
+  // either password outlives the check.
+  if (!core::MotsDePasseCryptesEgaux(u->MotDePasse, AMotDePasse)) {
     ACause = kCauseMotDePasseIncorrect;
     return false;
   }

@@ -136,6 +136,37 @@ template <class F>
   return partiel->ResultatFinal(AOption);
 }
 
+// The array form of a single operation that returns nothing, where only the
+// failures are recorded: an element that passes counts no success.
+template <class F>
+[[nodiscard]] TRef<core::IResultat> EchecsTableau(TypeResultatTableau AGenre, objectdb::TXiClientServeur_& ATable,
+                                                  const core::TCardinalDynArray& ANumeros,
+                                                  TypeOptionOperationTableau AOption, F&& AUnitaire) {
+  static_assert(std::is_void_v<std::invoke_result_t<F&, Cardinal>>, "a single operation that returns nothing");
+  auto partiel = NouveauResultatTableau(AGenre, &ATable);
+  const core::TCardinalDynArray numeros = ANumeros;
+  for (const Cardinal numero : numeros) {
+    try {
+      AUnitaire(numero);
+    } catch (const std::exception& e) {
+      partiel->TraiterException(e, numero, AOption);
+    }
+  }
+  return partiel->ResultatFinal(AOption);
+}
+template <class F>
+[[nodiscard]] TRef<core::IResultat> ModifierTableauEchecs(objectdb::TXiClientServeur_& ATable,
+                                                          const core::TCardinalDynArray& ANumeros,
+                                                          TypeOptionOperationTableau AOption, F&& AModifier) {
+  return EchecsTableau(TypeResultatTableau::Modification, ATable, ANumeros, AOption, std::forward<F>(AModifier));
+}
+template <class F>
+[[nodiscard]] TRef<core::IResultat> SupprimerTableauEchecs(objectdb::TXiClientServeur_& ATable,
+                                                           const core::TCardinalDynArray& ANumeros,
+                                                           TypeOptionOperationTableau AOption, F&& ASupprimer) {
+  return EchecsTableau(TypeResultatTableau::Suppression, ATable, ANumeros, AOption, std::forward<F>(ASupprimer));
+}
+
 // SupprimerTableau, Supprimer...Tableau: the deletion array operation.
 template <class F>
 [[nodiscard]] TRef<core::IResultat> SupprimerTableau(objectdb::TXiClientServeur_& ATable, const core::TCardinalDynArray& ANumeros,

@@ -87,6 +87,29 @@ TEST_F(Referentiel, DeletingTheSecondOfFourCompetencesRenumbersTheOthersInTheirO
   EXPECT_EQ(notee.Ecritures.size(), 3u) << "every remaining competence is rewritten";
 }
 
+// A row of order 0 (or less) before rows of order 1 and more: the
+// renumbering gives it 1 while its neighbour still holds 1, so the rows that
+// move up are written from the last one down, and the deletion stands.
+TEST_F(Referentiel, ARenumberingBelowOrderOneWritesNoDuplicateAndTheDeletionStands) {
+  const Cardinal e0 = C.Element(Pil, P, 0), e2 = C.Element(Pil, P, 2);
+  {
+    TPersistanceOrdres<sh::TypeElementPilierDeCompetence> notee(
+        C.Elements(), [](const auto& e) { return e.NumeroPilierDeCompetence * 1000 + e.NumeroPalier; });
+    EXPECT_TRUE(core::essai::SansErreur(C.SElement()->Supprimer(e2)));
+    EXPECT_FALSE(C.Elements().Existe(e2));
+    EXPECT_EQ(C.Ordres(C.Elements(), {e0, E}), (std::vector<Integer>{1, 2}));
+    EXPECT_THAT(notee.Doublons, IsEmpty());
+  }
+  const Cardinal c = C.Competence(E, 1);
+  const Cardinal s0 = C.SousItem(c, 0), s1 = C.SousItem(c, 1), s2 = C.SousItem(c, 2);
+  TPersistanceOrdres<sh::TypeSousItem> notee(C.SousItems(),
+                                             [](const sh::TypeSousItem& x) { return x.NumeroCompetence; });
+  EXPECT_TRUE(core::essai::SansErreur(C.SSousItem()->Supprimer(s2)));
+  EXPECT_FALSE(C.SousItems().Existe(s2));
+  EXPECT_EQ(C.Ordres(C.SousItems(), {s0, s1}), (std::vector<Integer>{1, 2}));
+  EXPECT_THAT(notee.Doublons, IsEmpty());
+}
+
 TEST_F(Referentiel, AStageGivenAnotherStagesOrderGivesThatStageItsFormerOrder) {
   const Cardinal p2 = C.Palier(2), p3 = C.Palier(3);
   sh::TypePalier modele = C.Paliers().Get(P);

@@ -58,7 +58,7 @@ void TService::ModifierPeriodeCalendrier(Cardinal ANumeroRelation, Cardinal ANum
 
 TService::TRes TService::ModifierPeriodeCalendrierTableau(const TNumeros& ATableauRelations,
                                                           Cardinal ANumeroPeriodeCalendrier, TOption AOption) {
-  return ModifierTableau(Table(FBaseXiQDR), ATableauRelations, AOption,
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauRelations, AOption,
                          [&](Cardinal n) { ModifierPeriodeCalendrier(n, ANumeroPeriodeCalendrier); });
 }
 
@@ -160,7 +160,7 @@ void TService::Supprimer(Cardinal ANumeroRelation) {
 }
 
 TService::TRes TService::SupprimerTableau(const TNumeros& ATableauRelations, TOption AOption) {
-  return shared::SupprimerTableau(Table(FBaseXiQDR), ATableauRelations, AOption, [&](Cardinal n) { Supprimer(n); });
+  return SupprimerTableauEchecs(Table(FBaseXiQDR), ATableauRelations, AOption, [&](Cardinal n) { Supprimer(n); });
 }
 
 }  // namespace services::shared

@@ -35,7 +35,7 @@ void TService::DeferencerGEP(Cardinal ANumeroRelation) {
 }
 
 TService::TRes TService::DeferencerGEPTableau(const TNumeros& ATableauRelations, TOption AOption) {
-  return ModifierTableau(Table(FBaseXiQDR), ATableauRelations, AOption, [&](Cardinal n) { DeferencerGEP(n); });
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauRelations, AOption, [&](Cardinal n) { DeferencerGEP(n); });
 }
 
 void TService::Supprimer(Cardinal ANumeroRelation) {
@@ -45,7 +45,7 @@ void TService::Supprimer(Cardinal ANumeroRelation) {
 }
 
 TService::TRes TService::SupprimerTableau(const TNumeros& ATableauRelations, TOption AOption) {
-  return shared::SupprimerTableau(Table(FBaseXiQDR), ATableauRelations, AOption, [&](Cardinal n) { Supprimer(n); });
+  return SupprimerTableauEchecs(Table(FBaseXiQDR), ATableauRelations, AOption, [&](Cardinal n) { Supprimer(n); });
 }
 
 }  // namespace services::shared

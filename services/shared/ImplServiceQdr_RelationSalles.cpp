@@ -68,7 +68,7 @@ void TServiceRelationSalles::Supprimer(Cardinal ANumeroRelationSalles) {
 
 TServiceRelationSalles::TRes TServiceRelationSalles::SupprimerTableau(const TNumeros& ATableauRelationSalles,
                                                                       TOption AOption) {
-  return shared::SupprimerTableau(Table(FBaseXiQDR), ATableauRelationSalles, AOption,
+  return SupprimerTableauEchecs(Table(FBaseXiQDR), ATableauRelationSalles, AOption,
                                   [&](Cardinal n) { Supprimer(n); });
 }
 

@@ -77,7 +77,7 @@ void TServiceSalle::ModifierCapacite(Cardinal ANumeroSalle, Cardinal ACapacite) 
 
 TServiceSalle::TRes TServiceSalle::ModifierCapaciteTableau(const TNumeros& ATableauSalles, Cardinal ACapacite,
                                                            TOption AOption) {
-  return ModifierTableau(Table(FBaseXiQDR), ATableauSalles, AOption,
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauSalles, AOption,
                          [&](Cardinal n) { ModifierCapacite(n, ACapacite); });
 }
 
@@ -98,7 +98,7 @@ void TServiceSalle::ModifierSite(Cardinal ANumeroSalle, Cardinal ANumeroSite) {
 
 TServiceSalle::TRes TServiceSalle::ModifierSiteTableau(const TNumeros& ATableauSalles, Cardinal ANumeroSite,
                                                        TOption AOption) {
-  return ModifierTableau(Table(FBaseXiQDR), ATableauSalles, AOption, [&](Cardinal n) { ModifierSite(n, ANumeroSite); });
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauSalles, AOption, [&](Cardinal n) { ModifierSite(n, ANumeroSite); });
 }
 
 void TServiceSalle::ModifierSalleGEP(Cardinal ANumeroSalle, Cardinal ANumeroSalleGEP) {
@@ -112,7 +112,7 @@ void TServiceSalle::ModifierInfos(Cardinal ANumeroSalle, const core::String& AIn
 
 TServiceSalle::TRes TServiceSalle::ModifierInfosTableau(const TNumeros& ATableauSalles, const core::String& AInfos,
                                                         TOption AOption) {
-  return ModifierTableau(Table(FBaseXiQDR), ATableauSalles, AOption, [&](Cardinal n) { ModifierInfos(n, AInfos); });
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauSalles, AOption, [&](Cardinal n) { ModifierInfos(n, AInfos); });
 }
 
 void TServiceSalle::ModifierEmailResponsable(Cardinal ANumeroSalle, const core::String& AEmailResponsable) {
@@ -153,7 +153,7 @@ void TServiceSalle::Supprimer(Cardinal ANumeroSalle) {
 }
 
 TServiceSalle::TRes TServiceSalle::SupprimerTableau(const TNumeros& ATableauSalles, TOption AOption) {
-  return shared::SupprimerTableau(Table(FBaseXiQDR), ATableauSalles, AOption, [&](Cardinal n) { Supprimer(n); });
+  return SupprimerTableauEchecs(Table(FBaseXiQDR), ATableauSalles, AOption, [&](Cardinal n) { Supprimer(n); });
 }
 
 TServiceSalle::TRes TServiceSalle::SupprimerToutes(TOption AOption) {

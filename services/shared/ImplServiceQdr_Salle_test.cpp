@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "model/shared/TableQdr_RelationSalles.h"
 #include "model/shared/TableQdr_Salle.h"
 #include "model/shared/TableQdr_SalleGEP.h"
@@ -278,6 +280,62 @@ TEST_F(TEssaiSalles, EveryMissingPairIsMadeAndExistingOnesSkipped) {
               IsEmpty());
   Sites->Supprimer(s1);
   EXPECT_FALSE(Base->XiSite()->Existe(s1));
+}
+
+// These array forms record only their failures: a row that passes counts no
+// success, even when the caller asks for the partial result.
+TEST_F(TEssaiSalles, ArrayFormsOfProceduresCountNoSuccess) {
+  const Cardinal s = Site(u"ANNEXE");
+  Cardinal trajet = 0;
+  Trajets->Creer(Principal, s, core::TypeDuree{0.5}, trajet);
+  constexpr auto kRetour = OOT::OOT_ContinuerSiErreurRetourSucces;
+  const Cardinal absent = 999;
+  struct Cas {
+    const char* operation;
+    std::function<TRef<core::IResultat>()> appel;
+  };
+  const Cas cas[] = {
+      {"ModifierCapaciteTableau",
+       [&] {
+         return Salles->ModifierCapaciteTableau({Salle(u"A"), absent}, 10, kRetour);
+       }},
+      {"ModifierSiteTableau",
+       [&] {
+         return Salles->ModifierSiteTableau({Salle(u"B"), absent}, s, kRetour);
+       }},
+      {"ModifierInfosTableau",
+       [&] {
+         return Salles->ModifierInfosTableau({Salle(u"C"), absent}, u"info", kRetour);
+       }},
+      {"Salles.SupprimerTableau",
+       [&] {
+         return Salles->SupprimerTableau({Salle(u"D"), absent}, kRetour);
+       }},
+      {"Relations.SupprimerTableau",
+       [&] {
+         return Relations->SupprimerTableau({Membre(Groupe(u"G"), Salle(u"E"), 1), absent}, kRetour);
+       }},
+      {"ModifierCouleurTableau",
+       [&] {
+         return Sites->ModifierCouleurTableau({s, absent}, 3, kRetour);
+       }},
+      {"Sites.SupprimerTableau",
+       [&] {
+         return Sites->SupprimerTableau({Site(u"AUTRE"), absent}, kRetour);
+       }},
+      {"ModifierDureeTrajetTableau",
+       [&] {
+         return Trajets->ModifierDureeTrajetTableau({trajet, absent}, core::TypeDuree{1}, kRetour);
+       }},
+  };
+  for (const auto& c : cas) {
+    const TRef<core::IResultat> r = c.appel();
+    const auto t = core::Interroger<objectdb::IResultatOperationTableau>(r.Get());
+    ASSERT_TRUE(t) << c.operation;
+    EXPECT_EQ(t->GetNombreSucces(), 0) << c.operation;
+    EXPECT_THAT(t->GetEchecs(), ElementsAre(absent)) << c.operation;
+  }
+  EXPECT_EQ(Base->XiTrajetSite()->Get(trajet).DureeTrajet.FValeur, 1.0) << "the row that passed was changed";
 }
 
 TEST_F(TEssaiSalles, SiteNamesAreCutAndTheSettingsChangeNothing) {

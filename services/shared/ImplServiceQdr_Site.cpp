@@ -34,7 +34,7 @@ void TServiceSite::ModifierCouleur(Cardinal ANumeroSite, core::Integer ACouleur)
 
 TServiceSite::TRes TServiceSite::ModifierCouleurTableau(const TNumeros& ATableauSites, core::Integer ACouleur,
                                                         TOption AOption) {
-  return ModifierTableau(Table(FBaseXiQDR), ATableauSites, AOption, [&](Cardinal n) { ModifierCouleur(n, ACouleur); });
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauSites, AOption, [&](Cardinal n) { ModifierCouleur(n, ACouleur); });
 }
 
 void TServiceSite::Supprimer(Cardinal ANumeroSite) {
@@ -44,7 +44,7 @@ void TServiceSite::Supprimer(Cardinal ANumeroSite) {
 }
 
 TServiceSite::TRes TServiceSite::SupprimerTableau(const TNumeros& ATableauSites, TOption AOption) {
-  return shared::SupprimerTableau(Table(FBaseXiQDR), ATableauSites, AOption, [&](Cardinal n) { Supprimer(n); });
+  return SupprimerTableauEchecs(Table(FBaseXiQDR), ATableauSites, AOption, [&](Cardinal n) { Supprimer(n); });
 }
 
 void TServiceSite::ModifierGenreActivation(mc::TypeGenreActivation) {}

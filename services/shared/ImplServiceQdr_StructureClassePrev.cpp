@@ -35,7 +35,7 @@ void TService::ModifierDiscipline(Cardinal ANumeroStructureClassePrev, Cardinal 
 
 TService::TRes TService::ModifierDisciplineTableau(const TNumeros& ATableauStructuresClassePrev,
                                                    Cardinal ANumeroDiscipline, TOption AOption) {
-  return ModifierTableau(Table(FBaseXiQDR), ATableauStructuresClassePrev, AOption,
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauStructuresClassePrev, AOption,
                          [&](Cardinal n) { ModifierDiscipline(n, ANumeroDiscipline); });
 }
 
@@ -51,7 +51,7 @@ void TService::ModifierNombreStructures(Cardinal ANumeroStructureClassePrev, Car
 
 TService::TRes TService::ModifierNombreStructuresTableau(const TNumeros& ATableauStructuresClassePrev,
                                                          Cardinal ANombreStructures, TOption AOption) {
-  return ModifierTableau(Table(FBaseXiQDR), ATableauStructuresClassePrev, AOption,
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauStructuresClassePrev, AOption,
                          [&](Cardinal n) { ModifierNombreStructures(n, ANombreStructures); });
 }
 

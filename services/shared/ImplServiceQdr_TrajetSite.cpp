@@ -34,7 +34,7 @@ void TServiceTrajetSite::ModifierDureeTrajet(Cardinal ANumeroTrajetSite, const c
 TServiceTrajetSite::TRes TServiceTrajetSite::ModifierDureeTrajetTableau(const TNumeros& ATableauTrajetsSite,
                                                                         const core::TypeDuree& ADureeTrajet,
                                                                         TOption AOption) {
-  return ModifierTableau(Table(FBaseXiQDR), ATableauTrajetsSite, AOption,
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauTrajetsSite, AOption,
                          [&](Cardinal n) { ModifierDureeTrajet(n, ADureeTrajet); });
 }
 

@@ -4,6 +4,7 @@
 // exchange and the renumbering keep unique at every write.
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "services/shared/FormesOperations.h"
 
@@ -34,16 +35,25 @@ void EchangerOrdres(const TServicesBaseTransactionnel& AService, objectdb::TXiCl
 }
 
 // ANumeros (a group's rows in their order) rewritten with 1, 2, 3 ...,
-// every one, changed or not. With orders of 1 or more, each new order is at
-// most the old one and the rows before hold the smaller ones, so no write
-// meets a duplicate.
+// every one, changed or not. The rows whose order goes down or stays are
+// written first, in their order; those whose order goes up (orders of 0 or
+// less, before rows of 1 and more) then from the last one back. The orders
+// being distinct and ascending, no write then meets an order still held.
 template <class T>
 void Renumeroter(objectdb::TXiClientServeur<T>& ATable, const core::TCardinalDynArray& ANumeros) {
-  core::Integer ordre = 0;
-  for (const Cardinal n : ANumeros) {
-    T ligne = ATable.Get(n);
-    ligne.Ordre = ++ordre;
-    ATable.ModifierCS(n, ligne);
+  const auto ecrire = [&](size_t k, T& ligne) {
+    ligne.Ordre = static_cast<core::Integer>(k + 1);
+    ATable.ModifierCS(ANumeros[k], ligne);
+  };
+  std::vector<size_t> montantes;
+  for (size_t k = 0; k < ANumeros.size(); ++k) {
+    T ligne = ATable.Get(ANumeros[k]);
+    if (ligne.Ordre < static_cast<core::Integer>(k + 1)) montantes.push_back(k);
+    else ecrire(k, ligne);
+  }
+  for (auto k = montantes.rbegin(); k != montantes.rend(); ++k) {
+    T ligne = ATable.Get(ANumeros[*k]);
+    ecrire(*k, ligne);
   }
 }
 

@@ -438,23 +438,31 @@ TEST_F(ImportBrisquetDemo, ACourseLinkWhoseCourseHasNoPartnerIsLeftToTheSchool) 
 }
 
 TEST_F(ImportBrisquetDemo, ALabelThatDiffersInCaseAndAccentsIsTheSameLevel) {
-  // The school writes "6ÈME" where the teacher writes "6eme": the school's
-  // row is the first at or after the key, and equal but for case and accents.
+  // Either side may write the accent: the school's "6EME" against the
+  // teacher's "6ème", and the school's "6ÈME" against the teacher's "6eme".
+  // The index orders an accented label after its plain form, so the first
+  // is found only from the plain form of the key.
   const Cardinal niveau = Prof.GetTable<sh::TXiNiveau>()->NumerosArticles().front();
   auto* dest = Ecole.GetTable<sh::TXiNiveau>();
   const Cardinal jumeau = dest->IdentEnNumero(IdentSrc<sh::TXiNiveau>(niveau));
   const String libelle = String(dest->Lire(jumeau)->Libelle);
+  const size_t e = libelle.find(u'E');
+  ASSERT_NE(e, String::npos) << platform::U8(libelle);
   String minuscules, accentue = libelle;
   for (const char16_t c : libelle) minuscules += (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-  const size_t e = accentue.find(u'E');
-  ASSERT_NE(e, String::npos) << platform::U8(libelle);
   accentue[e] = u'\u00C8';
-  TAlteration<sh::TXiNiveau> a(*Prof.GetTable<sh::TXiNiveau>(), niveau, [&](sh::TypeNiveau& n) { n.Libelle = minuscules; });
-  TAlteration<sh::TXiNiveau> b(*dest, jumeau, [&](sh::TypeNiveau& n) { n.Libelle = accentue; });
-  const Cardinal avant = dest->NombreArticles();
-  EXPECT_FALSE(Importer<sh::TXiNiveau>(niveau));
-  EXPECT_EQ(Partenaire<sh::TXiNiveau>(niveau), jumeau) << platform::U8(minuscules) << " / " << platform::U8(accentue);
-  EXPECT_EQ(dest->NombreArticles(), avant);
+  String accentueMinuscules = minuscules;
+  accentueMinuscules[e] = u'\u00E8';
+  const std::pair<String, String> cas[] = {{accentueMinuscules, libelle}, {minuscules, accentue}};
+  for (const auto& [professeur, ecole] : cas) {
+    SCOPED_TRACE(platform::U8(professeur) + " / " + platform::U8(ecole));
+    TAlteration<sh::TXiNiveau> a(*Prof.GetTable<sh::TXiNiveau>(), niveau, [&](sh::TypeNiveau& n) { n.Libelle = professeur; });
+    TAlteration<sh::TXiNiveau> b(*dest, jumeau, [&](sh::TypeNiveau& n) { n.Libelle = ecole; });
+    const Cardinal avant = dest->NombreArticles();
+    EXPECT_FALSE(Importer<sh::TXiNiveau>(niveau));
+    EXPECT_EQ(Partenaire<sh::TXiNiveau>(niveau), jumeau);
+    EXPECT_EQ(dest->NombreArticles(), avant);
+  }
 }
 
 // The described importer, its body replaced by a refusal.

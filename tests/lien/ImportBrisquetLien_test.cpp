@@ -95,28 +95,6 @@ class ImportBrisquetLien : public TEssaiLien {
     return basefiles::essai::fe::Octets(*sortie);
   }
 
-  // The web server's own server interlocutor, to be put back.
-  struct TInterlocuteurWeb {
-    core::TRef<objectdb::ICommuniquantReseau> Communiquant;
-    core::Integer Ident = 0;
-    core::TRef<core::IInterface> Contexte;
-    void Rendre() const {
-      if (!Communiquant) return;
-      auto i = std::make_unique<objectdb::TInterlocuteurServeur>(Communiquant, Ident);
-      i->FContexteSerialisation = Contexte;
-      objectdb::DefinirInterlocuteurServeur(std::move(i));
-    }
-  };
-  static TInterlocuteurWeb InterlocuteurWeb() {
-    TInterlocuteurWeb w;
-    if (auto* i = dynamic_cast<objectdb::TInterlocuteurServeur*>(objectdb::InterlocuteurServeur())) {
-      w.Communiquant = i->FCommuniquantReseau;
-      w.Ident = i->IdentConnexion();
-      w.Contexte = i->FContexteSerialisation;
-    }
-    return w;
-  }
-
   struct TReponse {
     core::TRef<core::IResultat> R;
     bool Reussi = false;
@@ -155,17 +133,9 @@ class ImportBrisquetLien : public TEssaiLien {
   TReponse Importer(const std::vector<uint8_t>& AFlux, Cardinal AProfesseur = 0) {
     const core::TypeLoginCrypte login = CompteDuProfesseur(AProfesseur ? AProfesseur : Prof.Proprietaire);
     TReponse r;
-    // The teacher's client stands for another process: here it shares the
-    // web server's process-wide server interlocutor, which it takes on
-    // connecting and on its ident, and clears on closing. The web server's
-    // is given back each time before the loop runs again, or the server's
-    // broadcasts still on their way (the last import's, a parameter's) would
-    // be read without the web base's names.
-    const TInterlocuteurWeb web = InterlocuteurWeb();
-    struct TRendreInterlocuteur {
-      const TInterlocuteurWeb& Web;
-      ~TRendreInterlocuteur() { Web.Rendre(); }
-    } rendre{web};
+    // The teacher's client stands for another process: it keeps its own
+    // interlocutor, and the web server's link reads the server's broadcasts
+    // with its own all along.
     std::string erreur;
     auto cle = serverlink::LireFichierCleLien(FBanc->Serveur().CheminCleLien(), erreur);
     EXPECT_TRUE(cle) << erreur;
@@ -175,15 +145,11 @@ class ImportBrisquetLien : public TEssaiLien {
     core::Integer ident = 0;
     bool annonce = false;
     std::optional<serverlink::TypeReponseLogin> reponse;
-    client->SurCommunicationPrete = [&](core::Integer i) {
-      ident = i;
-      web.Rendre();
-    };
+    client->SurCommunicationPrete = [&](core::Integer i) { ident = i; };
     client->SurReceptionHostServeur = [&](const serverlink::TypeEnvoiHostServeur&) { return annonce = true; };
     client->SurReponseLogin = [&](const serverlink::TypeReponseLogin& l) { reponse = l; };
     EXPECT_TRUE(client->DemarrerConnexionAuServeur(
         u"127.0.0.1", String(platform::U16(std::to_string(FBanc->Serveur().PortTcp())))));
-    web.Rendre();
     EXPECT_TRUE(FBanc->Pomper([&] { return ident != 0 && annonce; }, 10s));
     client->DemanderIdentification(ident, login, core::ChaineVersMotDePasseCrypte(kMotDePasseProfesseur));
     EXPECT_TRUE(FBanc->Pomper([&] { return reponse.has_value(); }, 10s));

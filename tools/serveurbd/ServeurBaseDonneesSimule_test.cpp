@@ -62,10 +62,10 @@ struct TPoste {
   String Annonce;
   std::optional<serverlink::TypeReponseLogin> Login;
   formats::product::essai::TBaseVlqEssai Recue;
-  // Received orders are read with the process's server interlocutor: it
-  // must name this client's base while this client's loop turns.
+  // Received orders are read with the client's own interlocutor: it names
+  // this post's base.
   void Lire() const {
-    objectdb::InterlocuteurServeur()->FContexteSerialisation =
+    Client->InterlocuteurServeur()->FContexteSerialisation =
         TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(Recue.Net->ContexteSerialisation()));
   }
 };
@@ -754,10 +754,10 @@ struct TCopieUtilisateurs {
     Net.DeclarerVersionLue(Net.GetProduitLu(), Net.GetVersionEcriture());
     EXPECT_FALSE(Net.CreerBaseMemoire(false));
   }
-  // The process's server interlocutor must not keep the context of a copy that goes.
-  ~TCopieUtilisateurs() {
-    auto* i = objectdb::InterlocuteurServeur();
-    if (i && i->FContexteSerialisation.Get() == Contexte().Get()) i->FContexteSerialisation = {};
+  // The orders AClient receives are read into this copy (a client that
+  // outlives the copy is given another context before the copy goes).
+  void Lire(serverlink::TKxClientDonnees& AClient) {
+    AClient.InterlocuteurServeur()->FContexteSerialisation = Contexte();
   }
   TRef<core::IInterface> Contexte() {
     return TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(Net.ContexteSerialisation()));
@@ -779,7 +779,7 @@ TEST_F(ServeurSimule, AUsersBaseChangeIsSavedPrivatelyAndReachesEveryLoggedClien
     // The caller reads the broadcast into its own copy of the users base.
     AutreEnPause = true;
     TCopieUtilisateurs copiePrincipal;
-    objectdb::InterlocuteurServeur()->FContexteSerialisation = copiePrincipal.Contexte();
+    copiePrincipal.Lire(*Client);
     objectdb::TInterlocuteurServeur interlocuteur(TRef<objectdb::ICommuniquantReseau>(Client), Ident);
     interlocuteur.FContexteSerialisation = copiePrincipal.Contexte();
     serverlink::TProxiesServicesDistantsClientUTI services(&interlocuteur);
@@ -791,6 +791,7 @@ TEST_F(ServeurSimule, AUsersBaseChangeIsSavedPrivatelyAndReachesEveryLoggedClien
     // The password operation (slot 6) reaches the server's row by its ident.
     utilisateurs->ModifierMotDePasse(n, nouveauMotDePasse);
     services.Vider();
+    Principal->Lire();
   }
   auto& serveur = *Serveur->BaseUtilisateurs().XiUtilisateur();
   const core::Cardinal surServeur = serveur.NumeroDeLogin(core::ChaineVersLoginCrypte(u"JDUPONT"));
@@ -798,7 +799,7 @@ TEST_F(ServeurSimule, AUsersBaseChangeIsSavedPrivatelyAndReachesEveryLoggedClien
   EXPECT_TRUE(serveur.Get(surServeur).MotDePasse.FValeurCryptee == nouveauMotDePasse.FValeurCryptee);
   const core::Cardinal ident = serveur.Get(surServeur).Ident;
   AutreEnPause = false;
-  objectdb::InterlocuteurServeur()->FContexteSerialisation = copie.Contexte();
+  copie.Lire(*Autre->Client);
   ASSERT_TRUE(Pomper([&] { return copie.Xi.XiUtilisateur()->NumeroDeLogin(core::ChaineVersLoginCrypte(u"JDUPONT")) != 0; }));
   const auto& recu = copie.Xi.XiUtilisateur()->Get(copie.Xi.XiUtilisateur()->NumeroDeLogin(core::ChaineVersLoginCrypte(u"JDUPONT")));
   EXPECT_EQ(recu.Ident, ident);
@@ -1001,7 +1002,7 @@ class CacheContreServeurSimule : public ServeurSimule {
     Connecter();
     ASSERT_EQ(Loguer(u"SPR", MotDePasse()), TypeResultatReponseLogin::LoginOk);
     // The cache's orders go over the default link: this client's.
-    objectdb::DefinirInterlocuteurServeur(std::move(Principal->Interlocuteur));
+    objectdb::DefinirInterlocuteurServeur(Principal->Interlocuteur.get());
     Web = std::make_unique<basefiles::essai_cache::TCoteServeurWeb>(Dossier / "web");
     basefiles::RechercheCacheFichiersExternes() = [this](core::Cardinal ARang) {
       return ARang == Web->Xi->RangBase() ? TRef<basefiles::IGestionnaireCacheFichiersExternes>(Web->Cache.get())

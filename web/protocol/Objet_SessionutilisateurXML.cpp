@@ -347,6 +347,14 @@ void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement,
     Sauver(ANomFonction, AParametre, false, true, false);
     TXmlDonneesProduit::CreerCategorie(Racine(*reponse), u"Acces", 1, -1);
     AErreur = X::HttpErreurRequete_Identification;
+  } else if (FContexte.Buffer && FContexte.Buffer->GetEstArrete()) {
+    // The buffer is stopped only while the site is not published: the login
+    // is refused as any call to that site, and so is the connection it
+    // would queue.
+    Sauver(ANomFonction, AParametre, false, false, true);
+    FEstAuthentifie = false;
+    AEvenement = Ev::E_A_AuthentificationRefuse;
+    AErreur = X::HttpErreurRequete_Publication;
   } else {
     Sauver(ANomFonction, AParametre, false, false, true);
     core::TChronometre chrono(u"Authentification");

@@ -384,17 +384,24 @@ TEST_F(SessionUtilisateur, TheConnectionIsQueuedAsKindZeroWithTheSessionsSpace) 
   EXPECT_EQ(s->RenvoyerNomUtilisateur(), u"3A - DURAND Lea (Mobile)");
 }
 
-TEST_F(SessionUtilisateur, AConnectionTheStoppedBufferRefusesIsJournalledNotDroppedSilently) {
+// The input buffer is stopped while the site is not published: a login
+// then is refused as a call to an unpublished site, and its connection is
+// not queued, so that both the login and its input are refused.
+TEST_F(SessionUtilisateur, ALoginWhileTheBufferIsStoppedIsRefusedWithItsConnection) {
   auto s = Creer();
   Parametres(*s, E::Espace_Eleve, E::Espace_Eleve);
   Utilisateur = 40;
   Appeler(*s, u"Identification");
   Buffer.Arreter();
-  EXPECT_EQ(Appeler(*s, u"Authentification").Evenement, Ev::E_A_AuthentificationAccepte);
+  const auto refus = Appeler(*s, u"Authentification");
+  EXPECT_EQ(refus.Evenement, Ev::E_A_AuthentificationRefuse);
+  EXPECT_EQ(refus.Erreur, X::HttpErreurRequete_Publication);
+  EXPECT_FALSE(s->EstAuthentifie());
   EXPECT_TRUE(EntreesEnAttente().empty());
-  ASSERT_EQ(Lignes.size(), 1u);
-  EXPECT_NE(Lignes[0].find(u"Connexion non enregistr\u00E9e"), String::npos) << platform::U8(Lignes[0]);
-  EXPECT_NE(Lignes[0].find(u"buffer arr\u00EAt\u00E9"), String::npos) << platform::U8(Lignes[0]);
+  // Once the buffer takes inputs again, the same login goes through and queues its connection.
+  Buffer.Activer();
+  EXPECT_EQ(Appeler(*s, u"Authentification").Evenement, Ev::E_A_AuthentificationAccepte);
+  EXPECT_EQ(EntreesEnAttente().size(), 1u);
 }
 
 TEST_F(SessionUtilisateur, DuringATransferOnlyTheFileCheckIsAnswered) {
