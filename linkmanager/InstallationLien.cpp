@@ -21,6 +21,8 @@
 #include "linkmanager/CommandeVerificationBases.h"
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/GestionnaireServeurHttp.h"
+#include "linkmanager/InstanciateurBaseUTI.h"
+#include "model/shared/GestionBaseUtilisateurs.h"
 #include "model/shared/TableUti_Utilisateurs.h"
 #include "objectdb/Interlocuteurs.h"
 #include "platform/BoucleEvenements.h"
@@ -30,6 +32,7 @@
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
 #include "serverlink/InvocationService.h"
+#include "serverlink/OrdresBaseUtilisateurs.h"
 #include "webserver/JournauxHttp.h"
 #include "webserver/ServeurHttp.h"
 #include "webserver/WebService.h"
@@ -42,8 +45,18 @@ struct TLienServeur {
   // Before the connection, which forgets its client there as it goes.
   ClientBaseUtilisateur BaseUtilisateur;
   // The web server's copy of the users base; outlives the connection,
-  // whose client applies the server's orders to it.
+  // whose client applies the server's orders to it: its built-in rows until
+  // the server's base is fetched (Recus), which then replaces it, whole, at
+  // each connection.
   TBaseUtilisateursLien Utilisateurs;
+  core::TRef<TInstanciateurBaseUTIVLQClient> FabriqueUtilisateurs;
+  std::unique_ptr<TBaseUtilisateursRecue> Recus;
+  model::shared::TBaseXiUtilisateurs* BaseXiUtilisateurs() {
+    return Recus ? Recus->Xi() : Utilisateurs.Prete ? &Utilisateurs.Xi : nullptr;
+  }
+  objectdb::TNetBase* NetBaseUtilisateurs() {
+    return Recus ? static_cast<objectdb::TNetBase*>(Recus->Net()) : Utilisateurs.Prete ? &Utilisateurs.Net : nullptr;
+  }
   core::TRef<TInformationConnexion> Information;
   core::TRef<TAdminGestionPublicationServeurHttp> Publication;
   core::TRef<TFicheNetClient> NetClient;
@@ -176,10 +189,8 @@ TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& 
   en.BaseUtilisateur = &ALien.BaseUtilisateur;
   // The process's events: the server choice screen hears the discovery there.
   en.GestionnaireEvenements = core::GestionnaireEvenements();
-  if (ALien.Utilisateurs.Prete) {
-    en.BaseXiUtilisateurs = &ALien.Utilisateurs.Xi;
-    en.NetBaseUtilisateurs = &ALien.Utilisateurs.Net;
-  }
+  en.BaseXiUtilisateurs = ALien.BaseXiUtilisateurs();
+  en.NetBaseUtilisateurs = ALien.NetBaseUtilisateurs();
   if (auto* service = ALien.ServiceWeb.get())
     en.AuthentifierServiceWeb = [service](std::unique_ptr<webserver::TWebServiceAuthentification> AAuthentification) {
       service->InstallerAuthentification(std::move(AAuthentification));
@@ -246,36 +257,70 @@ void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonn
   };
 }
 
-// The web server's copy of the users base holds its built-in rows, its
-// super-user's password empty, and only the server's later changes: once the
-// server accepts the super-user's password, the copy's row takes it, so the
-// window's own super-user check accepts what the link logged in with.
-void AdopterMotDePasseSuperviseurAccepte(TLienServeur& ALien) {
-  if (!ALien.Utilisateurs.Prete || !ALien.Information) return;
-  auto& info = *ALien.Information;
-  const auto spr = core::ChaineVersLoginCrypte(u"SPR");
-  std::optional<core::TypeMotDePasseCrypte> motDePasse;
-  if (core::LoginsCryptesEgaux(info.GetLoginEtendu(), spr))
-    motDePasse = info.GetMotDePasseEtendu();  // a guest vouched for by the super-user
-  else if (core::LoginsCryptesEgaux(info.GetLogin(), spr))
-    motDePasse = info.GetMotDePasse();
-  auto& utilisateurs = *ALien.Utilisateurs.Xi.XiUtilisateur();
-  const model::shared::TypeUtilisateur* lu =
-      motDePasse && utilisateurs.FNumeroSuperviseur ? utilisateurs.Lire(utilisateurs.FNumeroSuperviseur) : nullptr;
-  if (!lu || lu->MotDePasse.FValeurCryptee == motDePasse->FValeurCryptee) return;
-  model::shared::TypeUtilisateur ligne = *lu;
-  ligne.MotDePasse = *motDePasse;
-  utilisateurs.ModifierArticle(utilisateurs.FNumeroSuperviseur, ligne);  // local: the server has it already
+// The users base as the server holds it, fetched once logged in and before
+// the school base: it replaces the copy held only when it reads whole and
+// holds its built-in rows; otherwise the copy held stays, and the journal
+// says why (never a login or a password).
+void RecupererBaseUtilisateurs(app::TApplicationServeurHttp& A, TLienServeur& ALien) {
+  auto* interlocuteur = dynamic_cast<objectdb::TInterlocuteurServeur*>(objectdb::InterlocuteurServeur());
+  if (!interlocuteur || !ALien.NetClient || !ALien.FabriqueUtilisateurs) return;
+  auto refuser = [&](const core::String& ACause) {
+    const core::String ligne = u"Base des utilisateurs du serveur refus\u00E9e (" + ACause +
+                         u") : la copie pr\u00E9c\u00E9dente est gard\u00E9e";
+    A.TraceApplication().Tracer(u"Lien", ligne);
+    A.JournauxEvenements().AjouterEvenement(u"Analyse", app::kPrioriteAnomalie, 1, ligne,
+                                            u"Base des utilisateurs");
+  };
+  std::unique_ptr<serverlink::TCommandeRecupererBaseUtilisateurs, core::TLibereur> ordre(
+      core::Creer<serverlink::TCommandeRecupererBaseUtilisateurs>(interlocuteur));
+  try {
+    const core::TRef<core::IResultat> r = interlocuteur->EnvoyerOrdreSynchrone(ordre.get(), 0);
+    if (r && r->GetEstUneErreur()) return refuser(r->GetMessage());
+  } catch (const std::exception& e) {
+    return refuser(platform::U16(e.what()));
+  }
+  core::String erreur;
+  ordre->FFlux.SetPosition(0);
+  auto copie = LireBaseUtilisateursRecue(*ALien.FabriqueUtilisateurs, ordre->FFlux, erreur);
+  ordre.reset();  // its bytes wiped
+  if (!copie) return refuser(erreur);
+  try {
+    ALien.FabriqueUtilisateurs->ApresInstanciation(*copie->NetBase);
+  } catch (const std::exception& e) {
+    // The copy is still read and kept current; it only cannot be written through.
+    A.TraceApplication().Tracer(u"Lien", u"Services de la base des utilisateurs indisponibles : " +
+                                             platform::U16(e.what()));
+  }
+  const auto nombre = copie->Xi()->XiUtilisateur()->NombreArticles();
+  ALien.NetClient->SetBaseUtilisateurs(copie->Xi(), copie->Net());
+  // The copy held goes once nothing points at it any more.
+  std::swap(ALien.Recus, copie);
+  copie.reset();
+  A.TraceApplication().Tracer(u"Lien", u"Base des utilisateurs re\u00E7ue du serveur : " +
+                                           platform::U16(std::to_string(nombre)) + u" utilisateurs");
+  ALien.NetClient->ClientSurChangementBaseUtilisateurs();
 }
 
-void InstallerAdoptionMotDePasseSuperviseur(TLienServeur& ALien) {
-  auto& client = *ALien.NetClient->ClientDonnees;
-  client.SurReponseLogin = [brut = &ALien, suite = std::move(client.SurReponseLogin)](
-                               const serverlink::TypeReponseLogin& AReponse) {
-    if (AReponse.Resultat == serverlink::TypeResultatReponseLogin::LoginOk) AdopterMotDePasseSuperviseurAccepte(*brut);
-    if (suite) suite(AReponse);
-  };
-}
+// The program's copy of the users base, for its archives.
+class TGestionBaseUtilisateursLien : public core::TObjetInterfacable,
+                                     public virtual model::shared::IGestionBaseUtilisateurs {
+ public:
+  explicit TGestionBaseUtilisateursLien(TLienServeur& ALien) : core::TObjetInterfacable(true), FLien(ALien) {}
+  core::String NomFichierBaseUtilisateurs() override { return {}; }
+  bool FluxBaseUtilisateurs(std::vector<uint8_t>& AOctets) override {
+    auto* base = FLien.NetBaseUtilisateurs();
+    return base && base->GetEstChargee() && EcrireBaseUtilisateurs(*base, AOctets);
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<model::shared::IGestionBaseUtilisateurs>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  TLienServeur& FLien;
+};
 
 void InstallerModeExclusifServeur(app::TApplicationServeurHttp& A, TLienServeur& ALien) {
   A.FModeExclusifServeur = [brut = &ALien] {
@@ -326,13 +371,16 @@ std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
   auto* gestionnaire = InstallerGestionnaire(A, *l, eg);
   InstallerNetClient(A, *l, gestionnaire);
   ParametrerClient(A, *l->NetClient->ClientDonnees);
-  InstallerAdoptionMotDePasseSuperviseur(*l);
+  l->FabriqueUtilisateurs = core::CreerRef<TInstanciateurBaseUTIVLQClient>();
+  Enregistrer(*l, model::shared::IGestionBaseUtilisateurs::IID,
+              static_cast<model::shared::IGestionBaseUtilisateurs*>(core::CreerRef<TGestionBaseUtilisateursLien>(*l).Get()));
   InstallerModeExclusifServeur(A, *l);
   // The server's saves for comparison stay under the data folder.
   TEnvironnementVerificationBases verification;
   verification.RacineSauvegardes = A.Environnement().RepertoireDonnees / "Sauvegardes";
   InstallerVerificationBases(std::move(verification));
   eg.NetClient = l->NetClient.Get();
+  eg.RecupererBaseUtilisateurs = [&A, brut = l.get()] { RecupererBaseUtilisateurs(A, *brut); };
   gestionnaire->SetEnvironnement(std::move(eg));
   InstallerIdle(A, *l, gestionnaire);
   SelectionnerServeurDeLaCommande(A, *l, gestionnaire);
