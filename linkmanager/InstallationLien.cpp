@@ -274,7 +274,7 @@ void RecupererBaseUtilisateurs(app::TApplicationServeurHttp& A, TLienServeur& AL
   std::unique_ptr<serverlink::TCommandeRecupererBaseUtilisateurs, core::TLibereur> ordre(
       core::Creer<serverlink::TCommandeRecupererBaseUtilisateurs>(interlocuteur));
   try {
-    const core::TRef<core::IResultat> r = interlocuteur->EnvoyerOrdreSynchrone(ordre.get(), 0);
+    const core::TRef<core::IResultat> r = ordre->Executer(objectdb::TComportementSynchrone::Classe(), 0);
     if (r && r->GetEstUneErreur()) return refuser(r->GetMessage());
   } catch (const std::exception& e) {
     return refuser(platform::U16(e.what()));

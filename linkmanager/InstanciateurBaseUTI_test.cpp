@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -42,6 +44,13 @@ class BaseUtilisateursRecue : public ::testing::Test {
 };
 
 TEST_F(BaseUtilisateursRecue, TheServersBaseReadsBackWholeWithItsUsersAndBuiltInRows) {
+  // Kept in its file, as the server keeps it.
+  char dossier[] = "/tmp/uti-recue-XXXXXX";
+  ASSERT_NE(::mkdtemp(dossier), nullptr);
+  ASSERT_FALSE(Serveur.Net.CreerFichiersBase(platform::U16(std::string(dossier) + "/utilisateurs.profils")));
+  Serveur.Net.CreerNotifiantReseau(100, 50, 0);
+  Serveur.Net.SetSauverModifications(true);
+  mc::GetServiceUtilisateur(*Serveur.Services)->ModifierMotDePasse(Web, core::ChaineVersMotDePasseCrypte(u"S3cret"));
   std::vector<uint8_t> octets;
   ASSERT_TRUE(EcrireBaseUtilisateurs(Serveur.Net, octets));
   String erreur;

@@ -19,9 +19,12 @@ class TCommandeRecupererBaseUtilisateurs : public objectdb::TCommandeReseau {
   QUORVEL_CLASSE(TCommandeRecupererBaseUtilisateurs, objectdb::TCommandeReseau)
 
  public:
-  TCommandeRecupererBaseUtilisateurs() : objectdb::TCommandeReseau(nullptr) {}
+  // A command that waits for its answer: the base is in it.
+  TCommandeRecupererBaseUtilisateurs() : objectdb::TCommandeReseau(nullptr) { FAvecReponse = true; }
   explicit TCommandeRecupererBaseUtilisateurs(objectdb::TInterlocuteur* AInterlocuteur)
-      : objectdb::TCommandeReseau(AInterlocuteur) {}
+      : objectdb::TCommandeReseau(AInterlocuteur) {
+    FAvecReponse = true;
+  }
   // The bytes it held (the stored passwords among them) are wiped.
   ~TCommandeRecupererBaseUtilisateurs() override;
 
