@@ -284,6 +284,12 @@ void RecupererBaseUtilisateurs(app::TApplicationServeurHttp& A, TLienServeur& AL
   auto copie = LireBaseUtilisateursRecue(*ALien.FabriqueUtilisateurs, ordre->FFlux, erreur);
   ordre.reset();  // its bytes wiped
   if (!copie) return refuser(erreur);
+  // Its services go through a peer of their own, over the same link, in its context.
+  copie->Interlocuteur = std::make_unique<objectdb::TInterlocuteurServeur>(interlocuteur->FCommuniquantReseau,
+                                                                           interlocuteur->IdentConnexion());
+  copie->Interlocuteur->FContexteSerialisation =
+      core::TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(copie->Net()->ContexteSerialisation()));
+  ALien.FabriqueUtilisateurs->FInterlocuteur = copie->Interlocuteur.get();
   try {
     ALien.FabriqueUtilisateurs->ApresInstanciation(*copie->NetBase);
   } catch (const std::exception& e) {
@@ -291,6 +297,7 @@ void RecupererBaseUtilisateurs(app::TApplicationServeurHttp& A, TLienServeur& AL
     A.TraceApplication().Tracer(u"Lien", u"Services de la base des utilisateurs indisponibles : " +
                                              platform::U16(e.what()));
   }
+  ALien.FabriqueUtilisateurs->FInterlocuteur = nullptr;
   const auto nombre = copie->Xi()->XiUtilisateur()->NombreArticles();
   ALien.NetClient->SetBaseUtilisateurs(copie->Xi(), copie->Net());
   // The copy held goes once nothing points at it any more.
@@ -394,6 +401,9 @@ void Arreter(app::TApplicationServeurHttp& A, std::unique_ptr<TLienServeur>& l) 
   for (auto id : l->Minuteurs) A.Boucle().ArreterMinuteur(id);
   if (l->NetClient) l->NetClient->ClientDonnees->Desactiver();
   objectdb::DefinirInterlocuteurServeur(nullptr);
+  // The fetched copy's peer points at the connection's client: it goes first.
+  if (l->NetClient) l->NetClient->SetBaseUtilisateurs(nullptr, nullptr);
+  l->Recus.reset();
   DesinstallerVerificationBases();
   serverlink::SetJournalInvocation(nullptr);
   formats::shared::ReinitialiserSourceMotDePasseSuperviseur();

@@ -23,7 +23,9 @@ void TInstanciateurBaseUTIClient::ApresInstanciation(objectdb::TNetBase& ANetBas
       objectdb::PListeProxies(core::Creer<serverlink::TProxiesServicesDistantsClientUTI>(Interlocuteur()).release()));
 }
 
-objectdb::TInterlocuteur* TInstanciateurBaseUTIClient::Interlocuteur() { return objectdb::InterlocuteurActif(); }
+objectdb::TInterlocuteur* TInstanciateurBaseUTIClient::Interlocuteur() {
+  return FInterlocuteur ? FInterlocuteur : objectdb::InterlocuteurActif();
+}
 
 void TInstanciateurBaseUTIVLQClient::InstancierBase(core::Cardinal ARang, std::unique_ptr<objectdb::TBaseXi>& ABaseXi,
                                                     app::TNetBaseDetenue& ANetBase) {
@@ -37,7 +39,10 @@ void TInstanciateurBaseUTIVLQClient::InstancierBase(core::Cardinal ARang, std::u
   ABaseXi = std::move(xi);
 }
 
-TBaseUtilisateursRecue::~TBaseUtilisateursRecue() { NetBase.reset(); }
+TBaseUtilisateursRecue::~TBaseUtilisateursRecue() {
+  NetBase.reset();
+  Interlocuteur.reset();
+}
 
 ms::TBaseXiUtilisateurs* TBaseUtilisateursRecue::Xi() const { return static_cast<ms::TBaseXiUtilisateurs*>(BaseXi.get()); }
 

@@ -17,10 +17,8 @@
 #include "app/ListeNetBases.h"
 #include "core/Flux.h"
 #include "model/shared/BaseXiUtilisateurs.h"
+#include "objectdb/Interlocuteurs.h"
 
-namespace objectdb {
-class TInterlocuteur;
-}
 namespace formats::shared {
 class TNetBaseUtilisateurs;
 }
@@ -42,8 +40,14 @@ class TInstanciateurBaseUTIClient : public TInstanciateurBaseUTI {
   // The base of rank 0 gets the remote services of its peer (three
   // synchronous calls); raises when they cannot be fetched.
   void ApresInstanciation(objectdb::TNetBase& ANetBase) override;
-  // The active network peer, else the server peer.
+  // FInterlocuteur when set, else the active network peer (the server peer
+  // when there is one).
   virtual objectdb::TInterlocuteur* Interlocuteur();
+
+  // The peer of the base being made: the users base's services read and
+  // write its rows in its own context, which the school base's peer does
+  // not know. Not owned.
+  objectdb::TInterlocuteur* FInterlocuteur = nullptr;
 };
 
 class TInstanciateurBaseUTIVLQClient : public TInstanciateurBaseUTIClient {
@@ -64,7 +68,9 @@ struct TBaseUtilisateursRecue {
   formats::shared::TNetBaseUtilisateurs* Net() const;
 
   std::unique_ptr<objectdb::TBaseXi> BaseXi;
-  app::TNetBaseDetenue NetBase;  // freed first: it points at BaseXi
+  // The peer its remote services go through, in its context.
+  std::unique_ptr<objectdb::TInterlocuteurServeur> Interlocuteur;
+  app::TNetBaseDetenue NetBase;  // freed first: it points at both
 };
 
 // AFlux (the stored base, read from its start) into a new base of rank 0

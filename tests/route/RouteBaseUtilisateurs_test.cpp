@@ -125,8 +125,19 @@ TEST_F(RouteBaseUtilisateurs, ARowTheProgramNeverHeldIsFetchedAtReconnectionAndA
   ASSERT_TRUE(FBanc->Pomper([&] { return Login(u"absent", u"hors-ligne-2") == ms::kCauseConnexionAcceptee; }, 10s))
       << FBanc->Trace();
   EXPECT_EQ(Login(u"absent", u"hors-ligne-1"), ms::kCauseMotDePasseIncorrect);
-  EXPECT_NE(FBanc->Trace().find("Base des utilisateurs reçue du serveur"), std::string::npos) << FBanc->Trace();
-  VerifierSecretsAbsents({"hors-ligne-1", "HORS-LIGNE-1", "hors-ligne-2", "HORS-LIGNE-2"});
+
+  // The fetched copy writes through the users base's services on the server.
+  ASSERT_NE(copie->ListeProxies(), nullptr);
+  const auto services = mc::Acceder<mc::IServiceUtilisateur>(*copie->ListeProxies());
+  ASSERT_TRUE(services);
+  ASSERT_NO_THROW(services->ModifierMotDePasse(local, core::ChaineVersMotDePasseCrypte(u"hors-ligne-3")));
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(FBanc->Serveur().BaseUtilisateurs().XiUtilisateur()->Get(n).MotDePasse),
+            u"HORS-LIGNE-3");
+  ASSERT_TRUE(FBanc->Pomper([&] { return Login(u"absent", u"hors-ligne-3") == ms::kCauseConnexionAcceptee; }, 10s));
+  const std::string trace = FBanc->Trace();
+  EXPECT_NE(trace.find("Base des utilisateurs reçue du serveur"), std::string::npos) << trace;
+  EXPECT_EQ(trace.find("Services de la base des utilisateurs indisponibles"), std::string::npos) << trace;
+  VerifierSecretsAbsents({"hors-ligne-1", "HORS-LIGNE-1", "hors-ligne-2", "HORS-LIGNE-2", "hors-ligne-3", "HORS-LIGNE-3"});
 }
 
 TEST_F(RouteBaseUtilisateurs, TheYearChangeArchiveTheProgramBuildsHoldsItsUsersBaseWhichReadsBack) {
