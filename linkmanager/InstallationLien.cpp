@@ -9,6 +9,7 @@
 #include "app/ListeNetBases.h"
 #include "app/OptionsApplicationServeurHttp.h"
 #include "app/ParametresApplication.h"
+#include "app/Registre.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/FormateurBinaire.h"
@@ -22,6 +23,7 @@
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/GestionnaireServeurHttp.h"
 #include "linkmanager/InstanciateurBaseUTI.h"
+#include "linkmanager/TracesLien.h"
 #include "model/shared/GestionBaseUtilisateurs.h"
 #include "model/shared/TableUti_Utilisateurs.h"
 #include "objectdb/Interlocuteurs.h"
@@ -247,7 +249,27 @@ void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonn
   AClient.FDiffuser = false;  // the server's address is known: no broadcast
   LireCleLien(A, AClient);
   // The link's own journal names orders, sizes and causes, never a secret.
-  AClient.SurJournal = [&A](const std::string& ALigne) { A.TraceApplication().Tracer(u"Lien", platform::U16(ALigne)); };
+  AClient.SurJournal = [&A](const std::string& ALigne) {
+    const core::String ligne = platform::U16(ALigne);
+    A.TraceApplication().Tracer(u"Lien", ligne);
+    app::TTraceSimple::Tracer(kTraceReseau, ligne);
+  };
+  // Each stream's transfer, from its first part to its last byte.
+  auto debut = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+  AClient.SurPreparerStream = [debut, suite = std::move(AClient.SurPreparerStream)](serverlink::TypeGenreStream AGenre) {
+    *debut = std::chrono::steady_clock::now();
+    return suite ? suite(AGenre) : true;
+  };
+  AClient.SurLireStream = [debut, suite = std::move(AClient.SurLireStream)](const std::string& AFlux,
+                                                                             serverlink::TypeGenreStream AGenre) {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *debut).count();
+    app::TTraceSimple::Tracer(kTraceTempsTransfertFlux,
+                              u"Flux " + platform::U16(std::to_string(static_cast<int>(AGenre))) + u" : " +
+                                  platform::U16(std::to_string(AFlux.size())) + u" octets en " +
+                                  platform::U16(std::to_string(ms)) + u" ms");
+    return suite ? suite(AFlux, AGenre) : false;
+  };
   // A service description refused at load would otherwise leave no trace.
   serverlink::SetJournalInvocation(
       [&A](const std::string& ALigne) { A.TraceApplication().Tracer(u"Lien", platform::U16(ALigne)); });
@@ -258,21 +280,26 @@ void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonn
 }
 
 // The users base as the server holds it, fetched once logged in and before
-// the school base: it replaces the copy held only when it reads whole and
-// holds its built-in rows; otherwise the copy held stays, and the journal
-// says why (never a login or a password).
+// the school base, through the link's users-base client: it replaces the
+// copy held only when it reads whole and holds its built-in rows; otherwise
+// the copy held stays, and the journal says why (never a login or a
+// password).
 void RecupererBaseUtilisateurs(app::TApplicationServeurHttp& A, TLienServeur& ALien) {
-  auto* interlocuteur = dynamic_cast<objectdb::TInterlocuteurServeur*>(objectdb::InterlocuteurServeur());
-  if (!interlocuteur || !ALien.NetClient || !ALien.FabriqueUtilisateurs) return;
+  auto* client = ALien.BaseUtilisateur.GetClient();
+  if (!client || !ALien.NetClient || !ALien.FabriqueUtilisateurs) return;
   auto refuser = [&](const core::String& ACause) {
     const core::String ligne = u"Base des utilisateurs du serveur refus\u00E9e (" + ACause +
-                         u") : la copie pr\u00E9c\u00E9dente est gard\u00E9e";
+                               u") : la copie pr\u00E9c\u00E9dente est gard\u00E9e";
     A.TraceApplication().Tracer(u"Lien", ligne);
-    A.JournauxEvenements().AjouterEvenement(u"Analyse", app::kPrioriteAnomalie, 1, ligne,
-                                            u"Base des utilisateurs");
+    A.JournauxEvenements().AjouterEvenement(u"Analyse", app::kPrioriteAnomalie, 1, ligne, u"Base des utilisateurs");
   };
+  // The copy's own peer over that client: the copy's services go through it,
+  // in the copy's context, which the school base's peer does not know.
+  auto interlocuteur = std::make_unique<objectdb::TInterlocuteurServeur>(
+      core::TRef<objectdb::ICommuniquantReseau>(client), client->IdentClient());
   std::unique_ptr<serverlink::TCommandeRecupererBaseUtilisateurs, core::TLibereur> ordre(
-      core::Creer<serverlink::TCommandeRecupererBaseUtilisateurs>(interlocuteur));
+      core::Creer<serverlink::TCommandeRecupererBaseUtilisateurs>(interlocuteur.get()).release());
+  ordre->SetTemporaire(false);  // the collector runs while the answer is awaited
   try {
     const core::TRef<core::IResultat> r = ordre->Executer(objectdb::TComportementSynchrone::Classe(), 0);
     if (r && r->GetEstUneErreur()) return refuser(r->GetMessage());
@@ -284,11 +311,9 @@ void RecupererBaseUtilisateurs(app::TApplicationServeurHttp& A, TLienServeur& AL
   auto copie = LireBaseUtilisateursRecue(*ALien.FabriqueUtilisateurs, ordre->FFlux, erreur);
   ordre.reset();  // its bytes wiped
   if (!copie) return refuser(erreur);
-  // Its services go through a peer of their own, over the same link, in its context.
-  copie->Interlocuteur = std::make_unique<objectdb::TInterlocuteurServeur>(interlocuteur->FCommuniquantReseau,
-                                                                           interlocuteur->IdentConnexion());
-  copie->Interlocuteur->FContexteSerialisation =
+  interlocuteur->FContexteSerialisation =
       core::TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(copie->Net()->ContexteSerialisation()));
+  copie->Interlocuteur = std::move(interlocuteur);
   ALien.FabriqueUtilisateurs->FInterlocuteur = copie->Interlocuteur.get();
   try {
     ALien.FabriqueUtilisateurs->ApresInstanciation(*copie->NetBase);
@@ -370,6 +395,8 @@ void InstallerSourceSuperviseur(TLienServeur& ALien) {
 // database client, is handed it afterwards.
 std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
   auto l = std::make_unique<TLienServeur>();
+  CreerTracesLien(app::TRegistre::Instance(), core::OptionsLibrairies(), A.Environnement().RepertoireDonnees,
+                  A.Environnement().NomProgramme);
   l->Information = core::CreerRef<TInformationConnexion>();
   Enregistrer(*l, IInformationConnexion::IID, static_cast<IInformationConnexion*>(l->Information.Get()));
   InstallerSourceSuperviseur(*l);
