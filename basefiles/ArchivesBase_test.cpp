@@ -281,7 +281,8 @@ TEST_F(Archives, TheYearChangeArchiveWithoutProviderTakesTheRegisteredUsersBaseM
     ASSERT_TRUE(d);
     const std::string descriptif(d->begin(), d->end());
     const auto octets = l->Lire("Serveur.profils");
-    EXPECT_EQ(descriptif.find("<Profils Emplacement=\"Serveur.profils\"/>") != std::string::npos, enregistre) << descriptif;
+    EXPECT_EQ(descriptif.find("<Profils Emplacement=\"Serveur.profils\"/>") != std::string::npos, enregistre)
+        << descriptif;
     EXPECT_EQ(octets.has_value(), enregistre);
     if (octets) EXPECT_EQ(std::string(octets->begin(), octets->end()), "base");
   }

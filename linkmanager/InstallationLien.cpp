@@ -256,12 +256,13 @@ void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonn
   };
   // Each stream's transfer, from its first part to its last byte.
   auto debut = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
-  AClient.SurPreparerStream = [debut, suite = std::move(AClient.SurPreparerStream)](serverlink::TypeGenreStream AGenre) {
+  AClient.SurPreparerStream = [debut,
+                               suite = std::move(AClient.SurPreparerStream)](serverlink::TypeGenreStream AGenre) {
     *debut = std::chrono::steady_clock::now();
     return suite ? suite(AGenre) : true;
   };
   AClient.SurLireStream = [debut, suite = std::move(AClient.SurLireStream)](const std::string& AFlux,
-                                                                             serverlink::TypeGenreStream AGenre) {
+                                                                            serverlink::TypeGenreStream AGenre) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *debut).count();
     app::TTraceSimple::Tracer(kTraceTempsTransfertFlux,
@@ -311,16 +312,16 @@ void RecupererBaseUtilisateurs(app::TApplicationServeurHttp& A, TLienServeur& AL
   auto copie = LireBaseUtilisateursRecue(*ALien.FabriqueUtilisateurs, ordre->FFlux, erreur);
   ordre.reset();  // its bytes wiped
   if (!copie) return refuser(erreur);
-  interlocuteur->FContexteSerialisation =
-      core::TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(copie->Net()->ContexteSerialisation()));
+  interlocuteur->FContexteSerialisation = core::TRef<core::IInterface>(
+      static_cast<objectdb::IContexteSerialisation*>(copie->Net()->ContexteSerialisation()));
   copie->Interlocuteur = std::move(interlocuteur);
   ALien.FabriqueUtilisateurs->FInterlocuteur = copie->Interlocuteur.get();
   try {
     ALien.FabriqueUtilisateurs->ApresInstanciation(*copie->NetBase);
   } catch (const std::exception& e) {
     // The copy is still read and kept current; it only cannot be written through.
-    A.TraceApplication().Tracer(u"Lien", u"Services de la base des utilisateurs indisponibles : " +
-                                             platform::U16(e.what()));
+    A.TraceApplication().Tracer(u"Lien",
+                                u"Services de la base des utilisateurs indisponibles : " + platform::U16(e.what()));
   }
   ALien.FabriqueUtilisateurs->FInterlocuteur = nullptr;
   const auto nombre = copie->Xi()->XiUtilisateur()->NombreArticles();
@@ -406,8 +407,9 @@ std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
   InstallerNetClient(A, *l, gestionnaire);
   ParametrerClient(A, *l->NetClient->ClientDonnees);
   l->FabriqueUtilisateurs = core::CreerRef<TInstanciateurBaseUTIVLQClient>();
-  Enregistrer(*l, model::shared::IGestionBaseUtilisateurs::IID,
-              static_cast<model::shared::IGestionBaseUtilisateurs*>(core::CreerRef<TGestionBaseUtilisateursLien>(*l).Get()));
+  Enregistrer(
+      *l, model::shared::IGestionBaseUtilisateurs::IID,
+      static_cast<model::shared::IGestionBaseUtilisateurs*>(core::CreerRef<TGestionBaseUtilisateursLien>(*l).Get()));
   InstallerModeExclusifServeur(A, *l);
   // The server's saves for comparison stay under the data folder.
   TEnvironnementVerificationBases verification;

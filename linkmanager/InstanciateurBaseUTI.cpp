@@ -44,14 +44,16 @@ TBaseUtilisateursRecue::~TBaseUtilisateursRecue() {
   Interlocuteur.reset();
 }
 
-ms::TBaseXiUtilisateurs* TBaseUtilisateursRecue::Xi() const { return static_cast<ms::TBaseXiUtilisateurs*>(BaseXi.get()); }
+ms::TBaseXiUtilisateurs* TBaseUtilisateursRecue::Xi() const {
+  return static_cast<ms::TBaseXiUtilisateurs*>(BaseXi.get());
+}
 
 formats::shared::TNetBaseUtilisateurs* TBaseUtilisateursRecue::Net() const {
   return static_cast<formats::shared::TNetBaseUtilisateurs*>(NetBase.get());
 }
 
-std::unique_ptr<TBaseUtilisateursRecue> LireBaseUtilisateursRecue(TInstanciateurBaseUTI& AFabrique, core::TStream& AFlux,
-                                                                  String& AErreur) {
+std::unique_ptr<TBaseUtilisateursRecue> LireBaseUtilisateursRecue(TInstanciateurBaseUTI& AFabrique,
+                                                                  core::TStream& AFlux, String& AErreur) {
   auto r = std::make_unique<TBaseUtilisateursRecue>();
   try {
     AFabrique.InstancierBase(0, r->BaseXi, r->NetBase);

@@ -75,8 +75,8 @@ struct TBaseUtilisateursRecue {
 
 // AFlux (the stored base, read from its start) into a new base of rank 0
 // of AFabrique; null with AErreur when refused.
-std::unique_ptr<TBaseUtilisateursRecue> LireBaseUtilisateursRecue(TInstanciateurBaseUTI& AFabrique, core::TStream& AFlux,
-                                                                  core::String& AErreur);
+std::unique_ptr<TBaseUtilisateursRecue> LireBaseUtilisateursRecue(TInstanciateurBaseUTI& AFabrique,
+                                                                  core::TStream& AFlux, core::String& AErreur);
 
 // The stored form of a users base, as the server sends it and an archive
 // keeps it; false when it could not be written.

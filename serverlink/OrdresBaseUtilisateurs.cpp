@@ -32,7 +32,8 @@ core::TRef<core::IResultat> TCommandeRecupererBaseUtilisateurs::TraiterOrdre() {
       core::CreerRef<core::TErreur>(core::String(u"Base des utilisateurs non fournie par ce programme")).Get()));
 }
 
-void TCommandeRecupererBaseUtilisateurs::SerialiserReponse(core::IFormatter* f, core::TypeClasseFormatSerialisation format) {
+void TCommandeRecupererBaseUtilisateurs::SerialiserReponse(core::IFormatter* f,
+                                                           core::TypeClasseFormatSerialisation format) {
   objectdb::TCommandeReseau::SerialiserReponse(f, format);
   FFlux.SetPosition(0);
   objectdb::VerifierLu(Binaire(f).WriteStream(FFlux));

@@ -30,8 +30,8 @@ TEST(OrdresBaseUtilisateurs, TheAnswerCarriesTheStoredBaseAndItsResult) {
     Ordre serveur(core::Creer<TCommandeRecupererBaseUtilisateurs>().release());
     serveur->FFlux.Write(c.Octets.data(), static_cast<core::Integer>(c.Octets.size()));
     if (c.Erreur)
-      serveur->SetValeurParametreResultat(
-          0, core::TRef<core::IResultat>(static_cast<core::IResultat*>(core::CreerRef<core::TErreur>(core::String(u"refusée")).Get())));
+      serveur->SetValeurParametreResultat(0, core::TRef<core::IResultat>(static_cast<core::IResultat*>(
+                                                 core::CreerRef<core::TErreur>(core::String(u"refusée")).Get())));
     const std::string reponse = SerialiserOrdre(*serveur, false);
     Ordre client(core::Creer<TCommandeRecupererBaseUtilisateurs>().release());
     client->FFlux.Write("xyz", 3);

@@ -38,8 +38,8 @@ class RouteBaseUtilisateurs : public TRouteEnProcessus {
   RouteBaseUtilisateurs() : TRouteEnProcessus("/tmp/route-utilisateurs-XXXXXX") {}
 
   linkmanager::TFicheNetClient* Connexion() const {
-    const auto g =
-        core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IGestionClient>(linkmanager::IGestionClient::IID);
+    const auto g = core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IGestionClient>(
+        linkmanager::IGestionClient::IID);
     return dynamic_cast<linkmanager::TFicheNetClient*>(g.Get());
   }
   // The program's check of a users-base login: the cause (0 accepted, 3 wrong
@@ -119,7 +119,8 @@ TEST_F(RouteBaseUtilisateurs, ARowTheProgramNeverHeldIsFetchedAtReconnectionAndA
   ASSERT_NE(local, 0u);
   EXPECT_EQ(copie->XiUtilisateur()->NumeroEnIdent(local),
             FBanc->Serveur().BaseUtilisateurs().XiUtilisateur()->NumeroEnIdent(n));
-  EXPECT_EQ(copie->XiUtilisateur()->NombreArticles(), FBanc->Serveur().BaseUtilisateurs().XiUtilisateur()->NombreArticles());
+  EXPECT_EQ(copie->XiUtilisateur()->NombreArticles(),
+            FBanc->Serveur().BaseUtilisateurs().XiUtilisateur()->NombreArticles());
 
   ASSERT_NO_FATAL_FAILURE(ChangerSurLeServeur(n, u"hors-ligne-2"));
   ASSERT_TRUE(FBanc->Pomper([&] { return Login(u"absent", u"hors-ligne-2") == ms::kCauseConnexionAcceptee; }, 10s))
@@ -137,7 +138,8 @@ TEST_F(RouteBaseUtilisateurs, ARowTheProgramNeverHeldIsFetchedAtReconnectionAndA
   const std::string trace = FBanc->Trace();
   EXPECT_NE(trace.find("Base des utilisateurs reçue du serveur"), std::string::npos) << trace;
   EXPECT_EQ(trace.find("Services de la base des utilisateurs indisponibles"), std::string::npos) << trace;
-  VerifierSecretsAbsents({"hors-ligne-1", "HORS-LIGNE-1", "hors-ligne-2", "HORS-LIGNE-2", "hors-ligne-3", "HORS-LIGNE-3"});
+  VerifierSecretsAbsents(
+      {"hors-ligne-1", "HORS-LIGNE-1", "hors-ligne-2", "HORS-LIGNE-2", "hors-ligne-3", "HORS-LIGNE-3"});
 }
 
 TEST_F(RouteBaseUtilisateurs, TheYearChangeArchiveTheProgramBuildsHoldsItsUsersBaseWhichReadsBack) {
