@@ -289,6 +289,8 @@ void RecupererBaseUtilisateurs(app::TApplicationServeurHttp& A, TLienServeur& AL
   auto* client = ALien.BaseUtilisateur.GetClient();
   if (!client || !ALien.NetClient || !ALien.FabriqueUtilisateurs) return;
   auto refuser = [&](const core::String& ACause) {
+    // The copy kept writes through this connection from now on.
+    if (ALien.Recus && ALien.Recus->Interlocuteur) ALien.Recus->Interlocuteur->SetIdentConnexion(client->IdentClient());
     const core::String ligne = u"Base des utilisateurs du serveur refus\u00E9e (" + ACause +
                                u") : la copie pr\u00E9c\u00E9dente est gard\u00E9e";
     A.TraceApplication().Tracer(u"Lien", ligne);
