@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ TEST_F(BaseUtilisateursRecue, TheServersBaseReadsBackWholeWithItsUsersAndBuiltIn
   // Kept in its file, as the server keeps it.
   char dossier[] = "/tmp/uti-recue-XXXXXX";
   ASSERT_NE(::mkdtemp(dossier), nullptr);
+  struct TNettoyer {
+    const char* D;
+    ~TNettoyer() {
+      std::error_code ec;
+      std::filesystem::remove_all(D, ec);
+    }
+  } nettoyer{dossier};
   ASSERT_FALSE(Serveur.Net.CreerFichiersBase(platform::U16(std::string(dossier) + "/utilisateurs.profils")));
   Serveur.Net.CreerNotifiantReseau(100, 50, 0);
   Serveur.Net.SetSauverModifications(true);
@@ -87,18 +95,21 @@ TEST_F(BaseUtilisateursRecue, ABaseThatDoesNotReadWholeOrLacksItsBuiltInRowsIsRe
   const struct {
     const char* Cas;
     std::vector<uint8_t> Octets;
+    bool SansLignesInitiales;
   } cas[] = {
-      {"empty", {}},
-      {"cut after its first bytes", std::vector<uint8_t>(entiere.begin(), entiere.begin() + 16)},
-      {"cut in the middle", std::vector<uint8_t>(entiere.begin(), entiere.begin() + entiere.size() / 2)},
-      {"cut before its last byte", std::vector<uint8_t>(entiere.begin(), entiere.end() - 1)},
-      {"header bytes altered", signature},
-      {"no built-in rows", sansLignes},
+      {"empty", {}, false},
+      {"cut after its first bytes", std::vector<uint8_t>(entiere.begin(), entiere.begin() + 16), false},
+      {"cut in the middle", std::vector<uint8_t>(entiere.begin(), entiere.begin() + entiere.size() / 2), false},
+      {"cut before its last byte", std::vector<uint8_t>(entiere.begin(), entiere.end() - 1), false},
+      {"header bytes altered", signature, false},
+      {"no built-in rows", sansLignes, true},
   };
   for (const auto& c : cas) {
     String erreur;
     EXPECT_FALSE(Lire(c.Octets, erreur)) << c.Cas;
     EXPECT_FALSE(erreur.empty()) << c.Cas;
+    EXPECT_EQ(erreur.starts_with(u"article initial absent"), c.SansLignesInitiales)
+        << c.Cas << ": " << platform::U8(erreur);
     EXPECT_EQ(erreur.find(u"S3CRET"), String::npos) << c.Cas;
     EXPECT_EQ(erreur.find(u"WEB"), String::npos) << c.Cas;
   }
