@@ -21,8 +21,10 @@
 #include "model/queries/RequetesVisu_Eleve.h"
 #include "model/queries/RequetesVisu_Personnel.h"
 #include "model/queries/RequetesVisu_Professeur.h"
+#include "model/shared/GestionBaseUtilisateurs.h"
 #include "objectdb/FichiersBase.h"
 #include "objectdb/NetBase.h"
+#include "platform/Crypto.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/FichiersParametres.h"
@@ -492,6 +494,22 @@ TNoeudDescriptif* TEmplacementAArchiver_JournalEvenement::AjouterAuDescriptif(TN
   return &n;
 }
 
+namespace {
+// The registered users-base manager's name and content, asked when archived.
+bool ProfilsDuGestionnaire(String& ANom, std::vector<uint8_t>& AOctets) {
+  const auto gestion = core::TSingletonDictionnaireExtensions::GetExtension<model::shared::IGestionBaseUtilisateurs>(
+      model::shared::IGestionBaseUtilisateurs::IID);
+  if (!gestion || !gestion->FluxBaseUtilisateurs(AOctets)) return false;
+  ANom = gestion->NomFichierBaseUtilisateurs();
+  return true;
+}
+}  // namespace
+
+TEmplacementAArchiver_Profils::TEmplacementAArchiver_Profils(TFournisseur AFournisseur)
+    : FFournisseur(AFournisseur ? std::move(AFournisseur) : TFournisseur(&ProfilsDuGestionnaire)) {
+  FDestinationExtraction = kDestinationStream;
+}
+
 void TEmplacementAArchiver_Profils::AjouterALArchive(TCompresseurAbZipper& ACompresseur) {
   if (!FFournisseur) return;
   String nom;
@@ -500,6 +518,8 @@ void TEmplacementAArchiver_Profils::AjouterALArchive(TCompresseurAbZipper& AComp
   if (!nom.empty()) FNomFichierProfil = platform::DepuisChemin(platform::VersChemin(nom).filename());
   core::TMemoryStream flux(std::move(octets));
   FElementsDansArchive = ACompresseur.AjouterFichierDepuisStream(FNomFichierProfil, flux, false);
+  // The stored passwords stay only in the archive.
+  if (!flux.Donnees().empty()) platform::EffacerSecret(flux.Donnees().data(), flux.Donnees().size());
 }
 
 TNoeudDescriptif* TEmplacementAArchiver_Profils::AjouterAuDescriptif(TNoeudDescriptif& APere) {

@@ -270,14 +270,14 @@ class TEmplacementAArchiver_JournalEvenement : public TEmplacementAArchiver {
   String FRepertoireJournalEvenement, FNomFichier;
 };
 
-// The users base: its bytes from AFournisseur (name and content), nothing without one.
+// The users base: its bytes from AFournisseur (name and content); without
+// one, from the users-base manager registered when the place is archived
+// (IGestionBaseUtilisateurs), nothing when none is.
 class TEmplacementAArchiver_Profils : public TEmplacementAArchiver {
  public:
   using TFournisseur = std::function<bool(String& ANom, std::vector<uint8_t>& AOctets)>;
   static constexpr char16_t kDestinationStream[] = u"DESTINATIONSTREAM";
-  explicit TEmplacementAArchiver_Profils(TFournisseur AFournisseur = {}) : FFournisseur(std::move(AFournisseur)) {
-    FDestinationExtraction = kDestinationStream;
-  }
+  explicit TEmplacementAArchiver_Profils(TFournisseur AFournisseur = {});
   String GetNomEmplacement() const override { return u"Profils"; }
   void Initialiser() override { FElementsDansArchive = false; }
   void AjouterALArchive(TCompresseurAbZipper& ACompresseur) override;

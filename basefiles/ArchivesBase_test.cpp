@@ -15,6 +15,7 @@
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/EssaiPhotos_test.h"
+#include "model/shared/GestionBaseUtilisateurs.h"
 #include "services/product/ExceptionFichierExistant.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
@@ -245,6 +246,45 @@ TEST_F(Archives, TheYearChangeArchiveCarriesTheUsersBaseItsManagerGives) {
     ASSERT_TRUE(octets);
     EXPECT_EQ(std::string(octets->begin(), octets->end()), "uti");
     EXPECT_NE(descriptif.find(std::string("<Profils Emplacement=\"") + c.Entree + "\"/>"), std::string::npos) << descriptif;
+  }
+}
+
+// Without a provider of its own, the place asks the users-base manager
+// registered when the archive is built; none registered, none listed.
+TEST_F(Archives, TheYearChangeArchiveWithoutProviderTakesTheRegisteredUsersBaseManagers) {
+  Ecrire(Dossier / "base" / "College.vlq", "base");
+  struct TGestion : core::TObjetInterfacable, virtual model::shared::IGestionBaseUtilisateurs {
+    TGestion() : core::TObjetInterfacable(true) {}
+    String NomFichierBaseUtilisateurs() override { return u"Serveur.profils"; }
+    bool FluxBaseUtilisateurs(std::vector<uint8_t>& AOctets) override {
+      AOctets = {'b', 'a', 's', 'e'};
+      return true;
+    }
+    bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+      return Offrir<model::shared::IGestionBaseUtilisateurs>(this, AIID, AObjet) ||
+             core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+    }
+  };
+  for (const bool enregistre : {true, false}) {
+    SCOPED_TRACE(enregistre);
+    if (enregistre)
+      core::TSingletonDictionnaireExtensions::AjouterExtension(
+          model::shared::IGestionBaseUtilisateurs::IID,
+          static_cast<model::shared::IGestionBaseUtilisateurs*>(core::CreerRef<TGestion>().Get()));
+    core::TMemoryStream flux;
+    TConstructeurArchivePreparationAnneeSuivante a(nullptr, nullptr, NomBase(), 0);
+    a.LancerConstruction(flux);
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(model::shared::IGestionBaseUtilisateurs::IID);
+    auto l = platform::ArchiveZipLecture::OuvrirMemoire(flux.Octets(), static_cast<size_t>(flux.GetSize()));
+    ASSERT_TRUE(l);
+    const auto d = l->Lire("ContenuArchive.xml");
+    ASSERT_TRUE(d);
+    const std::string descriptif(d->begin(), d->end());
+    const auto octets = l->Lire("Serveur.profils");
+    EXPECT_EQ(descriptif.find("<Profils Emplacement=\"Serveur.profils\"/>") != std::string::npos, enregistre)
+        << descriptif;
+    EXPECT_EQ(octets.has_value(), enregistre);
+    if (octets) EXPECT_EQ(std::string(octets->begin(), octets->end()), "base");
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A users base in memory with its built-in rows: the web server's copy,
-// which the database server's users-base orders change (client mode), and,
-// for the tests and the benchmark, the server's side of it.
+// A users base in memory with its built-in rows: the web server's copy
+// until the server's own is fetched (InstanciateurBaseUTI.h), which the
+// database server's users-base orders change (client mode), and, for the
+// tests and the benchmark, the server's side of it.
 #include <memory>
 
 #include "formats/shared/NetBaseUtilisateurs.h"

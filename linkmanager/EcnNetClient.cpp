@@ -476,6 +476,12 @@ void TFicheNetClient::ClientSurChangementServeursPresents() {
       this, TypeEvenementGestionClient::EGC_ChangementServeursPresents);
 }
 
+void TFicheNetClient::SetBaseUtilisateurs(model::shared::TBaseXiUtilisateurs* ABaseXi, objectdb::TNetBase* ANetBase) {
+  FEnvironnement.BaseXiUtilisateurs = ABaseXi;
+  FEnvironnement.NetBaseUtilisateurs = ANetBase;
+  ClientDonnees->SetBaseUtilisateurs(ANetBase);
+}
+
 // The clear password lives only for the call: the digest keeps its hash.
 void TFicheNetClient::ClientSurChangementBaseUtilisateurs() {
   auto* table = FEnvironnement.BaseXiUtilisateurs ? FEnvironnement.BaseXiUtilisateurs->XiUtilisateur() : nullptr;

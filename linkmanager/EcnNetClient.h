@@ -141,6 +141,10 @@ class TFicheNetClient : public core::TObjetInterfacable, public virtual IGestion
   // Any change of the users base's users, groups, profiles or assignments.
   void ClientSurChangementBaseUtilisateurs();
   model::shared::TBaseXiUtilisateurs* BaseXiUtilisateurs() const { return FEnvironnement.BaseXiUtilisateurs; }
+  // Another copy of the users base takes the place of the one given (a
+  // base fetched from the server): the client's users-base orders change it
+  // from now on. Both are not owned.
+  void SetBaseUtilisateurs(model::shared::TBaseXiUtilisateurs* ABaseXi, objectdb::TNetBase* ANetBase);
 
   std::unique_ptr<serverlink::TKxClientDonnees> ClientDonnees;
 

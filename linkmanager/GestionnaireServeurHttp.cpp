@@ -178,6 +178,11 @@ void TGestionnaireServeurHttp::PasDEtat(E AEtat, bool& ADone) {
     case E::EPS_Logue:
       CacherEcranLogin();
       etat(E::EPS_EnCoursDeChargementBase);
+      if (FEnvironnement.RecupererBaseUtilisateurs) {
+        FEnvironnement.RecupererBaseUtilisateurs();
+        // The link may have gone while the server answered.
+        if (FEtatVelMare != E::EPS_EnCoursDeChargementBase) return;
+      }
       if (client) client->DemanderStream(serverlink::TypeGenreStream::StreamBase);
       return;
     case E::EPS_BaseChargee:

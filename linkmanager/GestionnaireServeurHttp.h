@@ -56,6 +56,9 @@ struct TypeEnvironnementGestionnaire {
   std::function<bool()> MessageAffiche;
   // Extra folders of external files served with the published ones.
   std::vector<std::filesystem::path> DossiersFichiersExternes;
+  // Once logged in, before the base is asked for: the users base fetched
+  // from the server (synchronous; a refusal keeps the copy held).
+  std::function<void()> RecupererBaseUtilisateurs;
   // Where a step that must wait asks to be called again.
   std::function<void(uint32_t ADelaiMs)> Reveiller;
   // Interactively, once the connection is ready: the login screen, which

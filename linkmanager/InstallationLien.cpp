@@ -9,6 +9,7 @@
 #include "app/ListeNetBases.h"
 #include "app/OptionsApplicationServeurHttp.h"
 #include "app/ParametresApplication.h"
+#include "app/Registre.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/FormateurBinaire.h"
@@ -21,6 +22,9 @@
 #include "linkmanager/CommandeVerificationBases.h"
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/GestionnaireServeurHttp.h"
+#include "linkmanager/InstanciateurBaseUTI.h"
+#include "linkmanager/TracesLien.h"
+#include "model/shared/GestionBaseUtilisateurs.h"
 #include "model/shared/TableUti_Utilisateurs.h"
 #include "objectdb/Interlocuteurs.h"
 #include "platform/BoucleEvenements.h"
@@ -30,6 +34,7 @@
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
 #include "serverlink/InvocationService.h"
+#include "serverlink/OrdresBaseUtilisateurs.h"
 #include "webserver/JournauxHttp.h"
 #include "webserver/ServeurHttp.h"
 #include "webserver/WebService.h"
@@ -42,8 +47,18 @@ struct TLienServeur {
   // Before the connection, which forgets its client there as it goes.
   ClientBaseUtilisateur BaseUtilisateur;
   // The web server's copy of the users base; outlives the connection,
-  // whose client applies the server's orders to it.
+  // whose client applies the server's orders to it: its built-in rows until
+  // the server's base is fetched (Recus), which then replaces it, whole, at
+  // each connection.
   TBaseUtilisateursLien Utilisateurs;
+  core::TRef<TInstanciateurBaseUTIVLQClient> FabriqueUtilisateurs;
+  std::unique_ptr<TBaseUtilisateursRecue> Recus;
+  model::shared::TBaseXiUtilisateurs* BaseXiUtilisateurs() {
+    return Recus ? Recus->Xi() : Utilisateurs.Prete ? &Utilisateurs.Xi : nullptr;
+  }
+  objectdb::TNetBase* NetBaseUtilisateurs() {
+    return Recus ? static_cast<objectdb::TNetBase*>(Recus->Net()) : Utilisateurs.Prete ? &Utilisateurs.Net : nullptr;
+  }
   core::TRef<TInformationConnexion> Information;
   core::TRef<TAdminGestionPublicationServeurHttp> Publication;
   core::TRef<TFicheNetClient> NetClient;
@@ -181,10 +196,8 @@ TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& 
   en.BaseUtilisateur = &ALien.BaseUtilisateur;
   // The process's events: the server choice screen hears the discovery there.
   en.GestionnaireEvenements = core::GestionnaireEvenements();
-  if (ALien.Utilisateurs.Prete) {
-    en.BaseXiUtilisateurs = &ALien.Utilisateurs.Xi;
-    en.NetBaseUtilisateurs = &ALien.Utilisateurs.Net;
-  }
+  en.BaseXiUtilisateurs = ALien.BaseXiUtilisateurs();
+  en.NetBaseUtilisateurs = ALien.NetBaseUtilisateurs();
   if (auto* service = ALien.ServiceWeb.get())
     en.AuthentifierServiceWeb = [service](std::unique_ptr<webserver::TWebServiceAuthentification> AAuthentification) {
       service->InstallerAuthentification(std::move(AAuthentification));
@@ -244,7 +257,28 @@ void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonn
   AClient.FDiffuser = false;  // the server's address is known: no broadcast
   LireCleLien(A, AClient);
   // The link's own journal names orders, sizes and causes, never a secret.
-  AClient.SurJournal = [&A](const std::string& ALigne) { A.TraceApplication().Tracer(u"Lien", platform::U16(ALigne)); };
+  AClient.SurJournal = [&A](const std::string& ALigne) {
+    const core::String ligne = platform::U16(ALigne);
+    A.TraceApplication().Tracer(u"Lien", ligne);
+    app::TTraceSimple::Tracer(kTraceReseau, ligne);
+  };
+  // Each stream's transfer, from its first part to its last byte.
+  auto debut = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+  AClient.SurPreparerStream = [debut,
+                               suite = std::move(AClient.SurPreparerStream)](serverlink::TypeGenreStream AGenre) {
+    *debut = std::chrono::steady_clock::now();
+    return suite ? suite(AGenre) : true;
+  };
+  AClient.SurLireStream = [debut, suite = std::move(AClient.SurLireStream)](const std::string& AFlux,
+                                                                            serverlink::TypeGenreStream AGenre) {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *debut).count();
+    app::TTraceSimple::Tracer(kTraceTempsTransfertFlux,
+                              u"Flux " + platform::U16(std::to_string(static_cast<int>(AGenre))) + u" : " +
+                                  platform::U16(std::to_string(AFlux.size())) + u" octets en " +
+                                  platform::U16(std::to_string(ms)) + u" ms");
+    return suite ? suite(AFlux, AGenre) : false;
+  };
   // A service description refused at load would otherwise leave no trace.
   serverlink::SetJournalInvocation(
       [&A](const std::string& ALigne) { A.TraceApplication().Tracer(u"Lien", platform::U16(ALigne)); });
@@ -255,36 +289,82 @@ void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonn
   };
 }
 
-// The web server's copy of the users base holds its built-in rows, its
-// super-user's password empty, and only the server's later changes: once the
-// server accepts the super-user's password, the copy's row takes it, so the
-// window's own super-user check accepts what the link logged in with.
-void AdopterMotDePasseSuperviseurAccepte(TLienServeur& ALien) {
-  if (!ALien.Utilisateurs.Prete || !ALien.Information) return;
-  auto& info = *ALien.Information;
-  const auto spr = core::ChaineVersLoginCrypte(u"SPR");
-  std::optional<core::TypeMotDePasseCrypte> motDePasse;
-  if (core::LoginsCryptesEgaux(info.GetLoginEtendu(), spr))
-    motDePasse = info.GetMotDePasseEtendu();  // a guest vouched for by the super-user
-  else if (core::LoginsCryptesEgaux(info.GetLogin(), spr))
-    motDePasse = info.GetMotDePasse();
-  auto& utilisateurs = *ALien.Utilisateurs.Xi.XiUtilisateur();
-  const model::shared::TypeUtilisateur* lu =
-      motDePasse && utilisateurs.FNumeroSuperviseur ? utilisateurs.Lire(utilisateurs.FNumeroSuperviseur) : nullptr;
-  if (!lu || lu->MotDePasse.FValeurCryptee == motDePasse->FValeurCryptee) return;
-  model::shared::TypeUtilisateur ligne = *lu;
-  ligne.MotDePasse = *motDePasse;
-  utilisateurs.ModifierArticle(utilisateurs.FNumeroSuperviseur, ligne);  // local: the server has it already
+// The users base as the server holds it, fetched once logged in and before
+// the school base, through the link's users-base client: it replaces the
+// copy held only when it reads whole and holds its built-in rows; otherwise
+// the copy held stays, and the journal says why (never a login or a
+// password).
+void RecupererBaseUtilisateurs(app::TApplicationServeurHttp& A, TLienServeur& ALien) {
+  auto* client = ALien.BaseUtilisateur.GetClient();
+  if (!client || !ALien.NetClient || !ALien.FabriqueUtilisateurs) return;
+  auto refuser = [&](const core::String& ACause) {
+    // The copy kept writes through this connection from now on.
+    if (ALien.Recus && ALien.Recus->Interlocuteur) ALien.Recus->Interlocuteur->SetIdentConnexion(client->IdentClient());
+    const core::String ligne = u"Base des utilisateurs du serveur refus\u00E9e (" + ACause +
+                               u") : la copie pr\u00E9c\u00E9dente est gard\u00E9e";
+    A.TraceApplication().Tracer(u"Lien", ligne);
+    A.JournauxEvenements().AjouterEvenement(u"Analyse", app::kPrioriteAnomalie, 1, ligne, u"Base des utilisateurs");
+  };
+  // The copy's own peer over that client: the copy's services go through it,
+  // in the copy's context, which the school base's peer does not know.
+  auto interlocuteur = std::make_unique<objectdb::TInterlocuteurServeur>(
+      core::TRef<objectdb::ICommuniquantReseau>(client), client->IdentClient());
+  std::unique_ptr<serverlink::TCommandeRecupererBaseUtilisateurs, core::TLibereur> ordre(
+      core::Creer<serverlink::TCommandeRecupererBaseUtilisateurs>(interlocuteur.get()).release());
+  ordre->SetTemporaire(false);  // the collector runs while the answer is awaited
+  try {
+    const core::TRef<core::IResultat> r = ordre->Executer(objectdb::TComportementSynchrone::Classe(), 0);
+    if (r && r->GetEstUneErreur()) return refuser(r->GetMessage());
+  } catch (const std::exception& e) {
+    return refuser(platform::U16(e.what()));
+  }
+  core::String erreur;
+  ordre->FFlux.SetPosition(0);
+  auto copie = LireBaseUtilisateursRecue(*ALien.FabriqueUtilisateurs, ordre->FFlux, erreur);
+  ordre.reset();  // its bytes wiped
+  if (!copie) return refuser(erreur);
+  interlocuteur->FContexteSerialisation = core::TRef<core::IInterface>(
+      static_cast<objectdb::IContexteSerialisation*>(copie->Net()->ContexteSerialisation()));
+  copie->Interlocuteur = std::move(interlocuteur);
+  ALien.FabriqueUtilisateurs->FInterlocuteur = copie->Interlocuteur.get();
+  try {
+    ALien.FabriqueUtilisateurs->ApresInstanciation(*copie->NetBase);
+  } catch (const std::exception& e) {
+    // The copy is still read and kept current; it only cannot be written through.
+    A.TraceApplication().Tracer(u"Lien",
+                                u"Services de la base des utilisateurs indisponibles : " + platform::U16(e.what()));
+  }
+  ALien.FabriqueUtilisateurs->FInterlocuteur = nullptr;
+  const auto nombre = copie->Xi()->XiUtilisateur()->NombreArticles();
+  ALien.NetClient->SetBaseUtilisateurs(copie->Xi(), copie->Net());
+  // The copy held goes once nothing points at it any more.
+  std::swap(ALien.Recus, copie);
+  copie.reset();
+  A.TraceApplication().Tracer(u"Lien", u"Base des utilisateurs re\u00E7ue du serveur : " +
+                                           platform::U16(std::to_string(nombre)) + u" utilisateurs");
+  ALien.NetClient->ClientSurChangementBaseUtilisateurs();
 }
 
-void InstallerAdoptionMotDePasseSuperviseur(TLienServeur& ALien) {
-  auto& client = *ALien.NetClient->ClientDonnees;
-  client.SurReponseLogin = [brut = &ALien, suite = std::move(client.SurReponseLogin)](
-                               const serverlink::TypeReponseLogin& AReponse) {
-    if (AReponse.Resultat == serverlink::TypeResultatReponseLogin::LoginOk) AdopterMotDePasseSuperviseurAccepte(*brut);
-    if (suite) suite(AReponse);
-  };
-}
+// The program's copy of the users base, for its archives.
+class TGestionBaseUtilisateursLien : public core::TObjetInterfacable,
+                                     public virtual model::shared::IGestionBaseUtilisateurs {
+ public:
+  explicit TGestionBaseUtilisateursLien(TLienServeur& ALien) : core::TObjetInterfacable(true), FLien(ALien) {}
+  core::String NomFichierBaseUtilisateurs() override { return {}; }
+  bool FluxBaseUtilisateurs(std::vector<uint8_t>& AOctets) override {
+    auto* base = FLien.NetBaseUtilisateurs();
+    return base && base->GetEstChargee() && EcrireBaseUtilisateurs(*base, AOctets);
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<model::shared::IGestionBaseUtilisateurs>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  TLienServeur& FLien;
+};
 
 void InstallerModeExclusifServeur(app::TApplicationServeurHttp& A, TLienServeur& ALien) {
   A.FModeExclusifServeur = [brut = &ALien] {
@@ -327,6 +407,8 @@ void InstallerSourceSuperviseur(TLienServeur& ALien) {
 // database client, is handed it afterwards.
 std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
   auto l = std::make_unique<TLienServeur>();
+  CreerTracesLien(app::TRegistre::Instance(), core::OptionsLibrairies(), A.Environnement().RepertoireDonnees,
+                  A.Environnement().NomProgramme);
   l->Information = core::CreerRef<TInformationConnexion>();
   Enregistrer(*l, IInformationConnexion::IID, static_cast<IInformationConnexion*>(l->Information.Get()));
   InstallerSourceSuperviseur(*l);
@@ -335,13 +417,17 @@ std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
   auto* gestionnaire = InstallerGestionnaire(A, *l, eg);
   InstallerNetClient(A, *l, gestionnaire);
   ParametrerClient(A, *l->NetClient->ClientDonnees);
-  InstallerAdoptionMotDePasseSuperviseur(*l);
+  l->FabriqueUtilisateurs = core::CreerRef<TInstanciateurBaseUTIVLQClient>();
+  Enregistrer(
+      *l, model::shared::IGestionBaseUtilisateurs::IID,
+      static_cast<model::shared::IGestionBaseUtilisateurs*>(core::CreerRef<TGestionBaseUtilisateursLien>(*l).Get()));
   InstallerModeExclusifServeur(A, *l);
   // The server's saves for comparison stay under the data folder.
   TEnvironnementVerificationBases verification;
   verification.RacineSauvegardes = A.Environnement().RepertoireDonnees / "Sauvegardes";
   InstallerVerificationBases(std::move(verification));
   eg.NetClient = l->NetClient.Get();
+  eg.RecupererBaseUtilisateurs = [&A, brut = l.get()] { RecupererBaseUtilisateurs(A, *brut); };
   gestionnaire->SetEnvironnement(std::move(eg));
   InstallerIdle(A, *l, gestionnaire);
   SelectionnerServeurDeLaCommande(A, *l, gestionnaire);
@@ -355,6 +441,9 @@ void Arreter(app::TApplicationServeurHttp& A, std::unique_ptr<TLienServeur>& l) 
   for (auto id : l->Minuteurs) A.Boucle().ArreterMinuteur(id);
   if (l->NetClient) l->NetClient->ClientDonnees->Desactiver();
   objectdb::DefinirInterlocuteurServeur(nullptr);
+  // The fetched copy's peer points at the connection's client: it goes first.
+  if (l->NetClient) l->NetClient->SetBaseUtilisateurs(nullptr, nullptr);
+  l->Recus.reset();
   DesinstallerVerificationBases();
   serverlink::SetJournalInvocation(nullptr);
   formats::shared::ReinitialiserSourceMotDePasseSuperviseur();

@@ -24,6 +24,7 @@
 #include "objectdb/CommandesModification.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "platform/Aleatoire.h"
+#include "platform/Crypto.h"
 #include "platform/Fichiers.h"
 #include "platform/GardeSortie.h"
 #include "platform/Horloge.h"
@@ -33,6 +34,7 @@
 #include "serverlink/InvocationService.h"
 #include "serverlink/OrdresVerificationBases.h"
 #include "serverlink/OrdreDeclencherException.h"
+#include "serverlink/OrdresBaseUtilisateurs.h"
 #include "serverlink/ProxiesBaseCliente.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 #include "tools/serveurbd/CommandesServeur.h"
@@ -211,7 +213,9 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
                        // A client's save for comparison: this server saves its own copy.
                        serverlink::TCommandeEnregistrerBaseClientEtServeur::ClasseStatique(),
                        // The web server's cache asks for its external files chunk by chunk.
-                       basefiles::TOrdreTelechargementFichierExterne::ClasseStatique()};
+                       basefiles::TOrdreTelechargementFichierExterne::ClasseStatique(),
+                       // A logged client fetches the users base.
+                       serverlink::TCommandeRecupererBaseUtilisateurs::ClasseStatique()};
   d.SurJournal = [this](const std::string& l) { Journaliser(l); };
   d.Limites = FParametres.Limites;
   FServeur = std::make_unique<serverlink::TKxServeur>(FBoucle, FCle, std::move(d));
@@ -463,6 +467,8 @@ void TServeurBaseDonneesSimule::ExecuterOrdre(const serverlink::TConnexionServeu
   // A read of the server's files: no transaction, nothing changed.
   if (auto* bout = dynamic_cast<basefiles::TOrdreTelechargementFichierExterne*>(&AOrdre))
     return RepondreTelechargement(*bout);
+  if (auto* uti = dynamic_cast<serverlink::TCommandeRecupererBaseUtilisateurs*>(&AOrdre))
+    return RepondreBaseUtilisateurs(*uti, it != FDroits.end());
   auto* parametres = dynamic_cast<objectdb::TCommandeModificationParametreBase*>(&AOrdre);
   if (!parametres) return ExecuterEnTransaction(AExecuter, droits);
   // A parameter command changes the school base's sets and nothing else.
@@ -499,6 +505,30 @@ fs::path TServeurBaseDonneesSimule::RacineFichiersExternes(Cardinal AGenre) cons
   const fs::path racine =
       FParametres.FichiersExternes.empty() ? FParametres.Dossier / "fichiers_externes" : FParametres.FichiersExternes;
   return racine / std::to_string(AGenre);
+}
+
+// The users base as its file stores it, to a logged connection only: it
+// holds the encoded passwords.
+void TServeurBaseDonneesSimule::RepondreBaseUtilisateurs(serverlink::TCommandeRecupererBaseUtilisateurs& AOrdre,
+                                                         bool ALogue) {
+  AOrdre.FFlux.Clear();
+  const auto erreur = [&](const String& AMessage) {
+    AOrdre.SetValeurParametreResultat(
+        0, TRef<core::IResultat>(static_cast<core::IResultat*>(core::CreerRef<core::TErreur>(AMessage).Get())));
+  };
+  if (!ALogue) return erreur(u"Base des utilisateurs refusée à une connexion non identifiée");
+  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
+      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, nullptr, false));
+  std::string message;
+  if (!Reussir([&] { return FNetUti->EcrireBase(f.get()); }, "flux de la base des utilisateurs", message)) {
+    Journaliser(message);
+    return erreur(platform::U16(message));
+  }
+  auto& octets = static_cast<core::TMemoryStream*>(f->Stream())->Donnees();
+  AOrdre.FFlux.Write(octets.data(), static_cast<core::Integer>(octets.size()));
+  platform::EffacerSecret(octets.data(), octets.size());
+  AOrdre.FFlux.SetPosition(0);
+  Journaliser("base des utilisateurs envoyée (" + std::to_string(AOrdre.FFlux.GetSize()) + " octets)");
 }
 
 void TServeurBaseDonneesSimule::RepondreTelechargement(basefiles::TOrdreTelechargementFichierExterne& AOrdre) {

@@ -49,6 +49,8 @@
 //   others while it is held, announced to the other logged connections
 //   when granted and when released (or when its holder goes);
 // - keep-alives are answered;
+// - the users base, to a logged connection only, as its file stores it
+//   (TCommandeRecupererBaseUtilisateurs);
 // - the chunk orders of external files (the web server's cache), from
 //   logged connections: at most the bytes asked from the position asked of
 //   the file of that Ident, with CRFEX_OK; CRFEX_ArticleInexistant for no
@@ -72,6 +74,7 @@
 
 #include "core/TypeVersion.h"
 #include "platform/BoucleEvenements.h"
+#include "serverlink/OrdresBaseUtilisateurs.h"
 #include "serverlink/OrdresVerificationBases.h"
 #include "serverlink/KxServeur.h"
 
@@ -223,6 +226,7 @@ class TServeurBaseDonneesSimule {
   void ExecuterEnTransaction(const std::function<void()>& AExecuter, const TDroitsConnexion& ADroits);
   void EnregistrerPourComparaison(serverlink::TCommandeEnregistrerBaseClientEtServeur& AOrdre);
   void RepondreTelechargement(basefiles::TOrdreTelechargementFichierExterne& AOrdre);
+  void RepondreBaseUtilisateurs(serverlink::TCommandeRecupererBaseUtilisateurs& AOrdre, bool ALogue);
   bool AccorderModeExclusif(serverlink::TypeActionExclusive AAction, core::Integer AIdent);
   void LibererModeExclusif(core::Integer AIdent, serverlink::TypeActionExclusive AAction);
   void AnnoncerModeExclusif(bool AMode, core::Integer AIdent, serverlink::TypeActionExclusive AAction);
