@@ -33,9 +33,12 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceDepartement", u"DetacherLieuxDeDepartement", &EtapeInstallee<E::DetacherLieuxDeDepartement>},
     {u"TServiceMatiere", u"SupprimerDispensesDeMatiere", &EtapeInstallee<E::SupprimerDispensesDeMatiere>},
     {u"TServiceMatiere", u"DetacherPunitionsDeMatiere", &EtapeInstallee<E::DetacherPunitionsDeMatiere>},
-    {u"TServiceMatiere", u"SupprimerRelationsMatiereGEPDeMatiere", &EtapeInstallee<E::SupprimerRelationsMatiereGEPDeMatiere>},
-    {u"TServiceNiveau", u"SupprimerRelationsOrientationDeNiveau", &EtapeInstallee<E::SupprimerRelationsOrientationDeNiveau>},
-    {u"TServiceOption", u"SupprimerRelationsSpecialiteDOption", &EtapeInstallee<E::SupprimerRelationsSpecialiteDOption>},
+    {u"TServiceMatiere", u"SupprimerRelationsMatiereGEPDeMatiere",
+     &EtapeInstallee<E::SupprimerRelationsMatiereGEPDeMatiere>},
+    {u"TServiceNiveau", u"SupprimerRelationsOrientationDeNiveau",
+     &EtapeInstallee<E::SupprimerRelationsOrientationDeNiveau>},
+    {u"TServiceOption", u"SupprimerRelationsSpecialiteDOption",
+     &EtapeInstallee<E::SupprimerRelationsSpecialiteDOption>},
     {u"TServicePays", u"DetacherLieuxDePays", &EtapeInstallee<E::DetacherLieuxDePays>},
     {u"TServicePays", u"DetacherEntreprisesDePays", &EtapeInstallee<E::DetacherEntreprisesDePays>},
     {u"TServicePersonnel", u"Communications", &RecherchePersonnelInstallee<&RP::Communications>},
@@ -47,15 +50,8 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServicePersonnel", u"Sanctions", &RecherchePersonnelInstallee<&RP::Sanctions>},
     {u"TServicePersonnel", u"SuivisAbsenceEnvoyes", &RecherchePersonnelInstallee<&RP::SuivisAbsenceEnvoyes>},
     {u"TServicePersonnel", u"SuivisAbsenceRepondus", &RecherchePersonnelInstallee<&RP::SuivisAbsenceRepondus>},
-    // The students' follow-up waiting for the history hand-over: empty in
-    // every build until then.
-    // Closing the open absences waits for the absences' business object; the
-    // imposed server backup for the program to read its options into it.
-    {u"TServiceParametresAbsence", u"FermerAbsencesOuvertes", nullptr},
-    {u"TServiceParametresPropriete", u"SauvegardeServeur", nullptr},
-    // The teaching-service business object's hand-overs and the lookups of
-    // the tables that do not record their service yet: empty until their
-    // work lands.
+    // Two hand-overs of the teaching services that nothing defines: they
+    // stay empty, and the report names them.
     {u"TServiceService", u"AffecterCoefficientGeneralSelonChoixNotation", nullptr},
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
 };
