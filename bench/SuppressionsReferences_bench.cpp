@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "business/people/CadreObjetsVlq.h"
+#include "formats/product/NetBaseVlq.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/schoollife/TableVlq_Dispense.h"
