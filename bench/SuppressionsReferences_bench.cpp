@@ -7,12 +7,14 @@
 // (SupprimerReference) that instruction counts can be limited to:
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*SupprimerReference*' bench_SuppressionsReferences
 // A deletion the services refuse raises; it is caught and counted, so that
-// the refusal's cost is measured as well as the cascade's.
+// the refusal's cost is measured as well as the cascade's. One deletion of
+// each kind runs first, outside the counts.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <type_traits>
 #include <memory>
+#include <string>
 
 #include "business/people/CadreObjetsVlq.h"
 #include "formats/product/NetBaseVlq.h"
@@ -28,6 +30,7 @@
 #include "model/shared/TableQdr_Pays.h"
 #include "model/shared/TableQdr_Personnel.h"
 #include "model/shared/TableQdr_RelationMatiereMatiereGEP.h"
+#include "platform/Texte.h"
 #include "services/product/RegistresServicesVlq.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 
@@ -67,6 +70,7 @@ struct TEcole {
   }
   std::unique_ptr<demobase::TBaseDemo> Base;
   std::unique_ptr<services::product::TProxiesServicesLocauxVlq> Services;
+  int Rang = 0;  // of the rows a preparation names
 };
 
 // The timed call: false when the services refused the deletion.
@@ -81,6 +85,12 @@ struct TEcole {
 
 void Mesurer(benchmark::State& AEtat, const std::function<std::function<void()>(TEcole&)>& APreparer) {
   TEcole ecole;
+  // One deletion outside the counts: the first look-up of an index sorts it
+  // whole, once per process, whatever the deletion.
+  try {
+    APreparer(ecole)();
+  } catch (const std::exception&) {
+  }
   int64_t refusees = 0;
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
@@ -119,8 +129,10 @@ BENCHMARK(BM_Suppression_CiviliteAvecMaitreEtResponsable)->Iterations(20)->Unit(
 void BM_Suppression_PersonnelAvecPunitionsEtSuivi(benchmark::State& AEtat) {
   Mesurer(AEtat, [](TEcole& E) {
     auto& b = E.X();
+    // A name of his own: a refused deletion leaves the one before.
     Cardinal p = 0;
-    core::LeverSiErreur(mc::Acceder<mc::IServicePersonnel>(*E.Services)->Creer(u"BANC", u"Paul", p));
+    core::LeverSiErreur(mc::Acceder<mc::IServicePersonnel>(*E.Services)
+                            ->Creer(u"BANC", u"Paul" + core::String(platform::U16(std::to_string(++E.Rang))), p));
     const auto punitions = b.XiPunition()->NumerosArticles();
     for (size_t i = 0; i < 3 && i < punitions.size(); ++i) {
       sl::TypePunition x = b.XiPunition()->Get(punitions[i]);
