@@ -380,7 +380,8 @@ TEST_F(ClientServerBase, TheLinksOfAssignmentsAreCheckedAfterAStreamsLoadWhateve
     bool VueDeLaBase;
     bool Controle;
   };
-  for (const Cas c : {Cas{false, true, true}, Cas{true, false, false}, Cas{false, false, false}, Cas{true, true, true}}) {
+  for (const Cas c :
+       {Cas{false, true, true}, Cas{true, false, false}, Cas{false, false, false}, Cas{true, true, true}}) {
     SCOPED_TRACE(testing::Message() << "switch " << c.Commutateur << ", view " << c.VueDeLaBase);
     auto b = BaseClientServeur<>();
     model::assessment::TXiRelationDevoirService autresLiens(nullptr, nullptr, nullptr);

@@ -13,6 +13,7 @@
 #include "model/schoollife/TableVlq_Sanction.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "model/shared/TableQdr_RelationMatiereMatiereGEP.h"
+#include "objectdb/BaseXi.h"
 #include "services/shared/CascadesQdr.h"
 #include "services/shared/ImplServiceQdr_Personnel.h"
 
@@ -113,10 +114,18 @@ void InstallerEtapesSuppressionsVlq() {
       [](TBaseXiVlq& b, Cardinal n) { return b.XiReportPunition()->NumerosArticlesDePersonnelSurveillantNumero(n); });
   r.Sanctions =
       DuPersonnel([](TBaseXiVlq& b, Cardinal n) { return b.XiSanction()->NumerosArticlesDePersonnelNumero(n); });
-  r.SuivisAbsenceEnvoyes = DuPersonnel(
-      [](TBaseXiVlq& b, Cardinal n) { return b.XiSuiviAbsenceRetard()->NumerosArticlesDePersonnelEnvoiNumero(n); });
-  r.SuivisAbsenceRepondus = DuPersonnel(
-      [](TBaseXiVlq& b, Cardinal n) { return b.XiSuiviAbsenceRetard()->NumerosArticlesDePersonnelReponseNumero(n); });
+  r.SuivisAbsence = [](objectdb::TBaseXi& ABase, Cardinal APersonnel) {
+    std::pair<TCardinalDynArray, TCardinalDynArray> suivis;
+    if (auto* b = dynamic_cast<TBaseXiVlq*>(&ABase)) {
+      auto& t = *b->XiSuiviAbsenceRetard();
+      for (const Cardinal n : t) {
+        const sl::TypeSuiviAbsenceRetard& s = *t.Lire(n);
+        if (s.Envoi.NumeroPersonnel == APersonnel) suivis.first.push_back(n);
+        if (s.Reponse.NumeroPersonnel == APersonnel) suivis.second.push_back(n);
+      }
+    }
+    return suivis;
+  };
 }
 
 }  // namespace services::product

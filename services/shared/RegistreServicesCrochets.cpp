@@ -22,6 +22,7 @@ bool RecherchePersonnelInstallee() {
   return static_cast<bool>(RecherchesSuppressionPersonnel().*R);
 }
 using RP = TRecherchesSuppressionPersonnel;
+bool SuivisPersonnelInstallee() { return static_cast<bool>(RecherchesSuppressionPersonnel().SuivisAbsence); }
 
 // Every hook a shared-layer service runs; an entry goes when its hook gets
 // its body for good.
@@ -48,8 +49,7 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServicePersonnel", u"PunitionsDemandees", &RecherchePersonnelInstallee<&RP::PunitionsDemandees>},
     {u"TServicePersonnel", u"ReportsPunitionSurveilles", &RecherchePersonnelInstallee<&RP::ReportsPunitionSurveilles>},
     {u"TServicePersonnel", u"Sanctions", &RecherchePersonnelInstallee<&RP::Sanctions>},
-    {u"TServicePersonnel", u"SuivisAbsenceEnvoyes", &RecherchePersonnelInstallee<&RP::SuivisAbsenceEnvoyes>},
-    {u"TServicePersonnel", u"SuivisAbsenceRepondus", &RecherchePersonnelInstallee<&RP::SuivisAbsenceRepondus>},
+    {u"TServicePersonnel", u"SuivisAbsence", &SuivisPersonnelInstallee},
     // Two hand-overs of the teaching services that nothing defines: they
     // stay empty, and the report names them.
     {u"TServiceService", u"AffecterCoefficientGeneralSelonChoixNotation", nullptr},
