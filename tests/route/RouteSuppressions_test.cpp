@@ -13,6 +13,8 @@
 #include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/contracts/Contrats.h"
+#include "app/OptionsApplication.h"
+#include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Competence.h"
 #include "model/queries/Requetes_Places.h"
@@ -325,6 +327,74 @@ TEST_F(RouteSuppressions, ADeletedSubjectTakesItsExemptionsAndNationalLinksAndFr
     ASSERT_NE(De(b->XiPunition(), punition), 0u) << "the punishment stays";
     EXPECT_EQ(b->XiPunition()->Get(De(b->XiPunition(), punition)).NumeroMatiere, 0u);
   }
+}
+
+TEST_F(RouteSuppressions, ForbiddingOpenAbsencesClosesThoseStillOpen) {
+  auto& web = *XiWeb();
+  const auto eleves = web.XiEleve()->NumerosArticles();
+  ASSERT_FALSE(eleves.empty());
+  const Cardinal identEleve = web.XiEleve()->Get(eleves.back()).Ident;
+  const core::TDateTime jour = web.ParametresAnnee()->PremiereDate() + 14;
+  Cardinal absence = 0;
+  CommeAutreClient(
+      [&](TBaseXiVlq& b) {
+        const core::Integer debut = b.RequetesPlaces()->DateEnPlaceAnnuelle(jour);
+        ASSERT_GE(debut, 0);
+        absence = b.XiAbsenceEleve()
+                      ->Get(Creer(b.XiAbsenceEleve(),
+                                  [&](auto& r) {
+                                    r.NumeroEleve = De(b.XiEleve(), identEleve);
+                                    r.PlaceDebut = static_cast<Cardinal>(debut);
+                                    r.PlaceFin = sl::kPlaceFinAbsenceOuverte;
+                                  }))
+                      .Ident;
+      },
+      [&](TBaseXiVlq& b) { return De(b.XiAbsenceEleve(), absence) != 0; });
+  if (HasFatalFailure()) return;
+  ASSERT_NO_THROW(mc::Acceder<mc::IServiceParametresAbsence>(Liste())->ModifierSaisieAbsOuverteAutorisee(false));
+  ASSERT_TRUE(Attendre([&](TBaseXiVlq& b) {
+    return b.XiAbsenceEleve()->Get(De(b.XiAbsenceEleve(), absence)).PlaceFin != sl::kPlaceFinAbsenceOuverte;
+  }));
+  const auto& a = web.XiAbsenceEleve()->Get(De(web.XiAbsenceEleve(), absence));
+  EXPECT_GE(a.PlaceFin, a.PlaceDebut);
+}
+
+TEST_F(RouteSuppressions, ANewClassGetsItsLevelsDefaultPillars) {
+  auto& web = *XiWeb();
+  Cardinal classe = 0;
+  ASSERT_NO_THROW(Reussi(mc::Acceder<mc::IServiceClasse>(Liste())->Creer(u"6Z", classe)));
+  ASSERT_TRUE(Attendre([&](TBaseXiVlq& b) { return b.XiClasse()->Existe(classe); }));
+  const auto defaut =
+      web.RequetesCompetence()->NumerosRelationsPalierPilierParDefautDeNiveau(web.XiClasse()->Get(classe).NumeroNiveau);
+  ASSERT_FALSE(defaut.empty()) << "a first-year level has default pillars";
+  ASSERT_TRUE(Attendre([&](TBaseXiVlq& b) {
+    return b.XiRelationClassePilierDeCompetence()->NumerosArticlesDeClasseNumero(classe).size() == defaut.size();
+  }));
+  for (const Cardinal p : defaut) {
+    const auto& paire = web.XiRelationPalierPilierDeCompetence()->Get(p);
+    EXPECT_NE(web.XiRelationClassePilierDeCompetence()->NumeroArticleDeClassePilierDeCompetenceEtPalier(
+                  classe, paire.NumeroPilierDeCompetence, paire.NumeroPalier),
+              0u)
+        << p;
+  }
+}
+
+// The application option decides whether the backup settings may change; a
+// later change of the base's name, which is always made, tells the call has run.
+TEST_F(RouteSuppressions, AnImposedServerBackupLeavesTheBackupSettingsAsTheyAre) {
+  auto& service = *mc::Acceder<mc::IServiceParametresPropriete>(Liste());
+  for (const bool imposee : {true, false}) {
+    SCOPED_TRACE(imposee);
+    app::OptionsApplication().sauvegardeserveur.changementinterdit = imposee;
+    const core::Integer avant = XiServeur().ParametresPropriete()->ParametresSauvegarde().FrequenceSauvegarde;
+    const String nom = imposee ? u"BASE IMPOSEE" : u"BASE LIBRE";
+    ASSERT_NO_THROW(service.ModifierParametresSauvegarde(true, avant + 7, u"C:\\Sauvegardes", 0, 0));
+    ASSERT_NO_THROW(service.ModifierNomBaseVelmare(nom));
+    ASSERT_TRUE(FBanc->Pomper([&] { return XiServeur().ParametresPropriete()->NomBaseVelmare() == nom; }, 30s));
+    EXPECT_EQ(XiServeur().ParametresPropriete()->ParametresSauvegarde().FrequenceSauvegarde,
+              imposee ? avant : avant + 7);
+  }
+  app::ReinitialiserOptionsApplication();
 }
 
 }  // namespace
