@@ -30,6 +30,7 @@
 #include "business/people/VlqDossier.h"
 #include "business/people/VlqDroitsProfesseur.h"
 #include "business/people/VlqEleve.h"
+#include "business/people/VlqMatiere.h"
 #include "business/people/VlqGroupe.h"
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqPeriodeNotation.h"
@@ -189,6 +190,7 @@ void ConvertirDonneesBase(const TypeVersion& V, objectdb::TNetBase& ABase, const
   Etape(O, 2, "metamatieres", [&] { ba::CorrigerMetaMatieresAuChargement(V); });
   Etape(O, 3, "matieres", [&] {
     if (conversion) ColorerMatieresSansCouleur(*xi);
+    bp::RattacherMatieresSansMetaMatiere();
   });
   Etape(O, 4, "classes", [&] { bp::CorrigerClassesSelonVersion(V); });
   Etape(O, 5, "lieux", [] { bp::SupprimerLieuxInutilisesEnConversion(); });
@@ -200,9 +202,11 @@ void ConvertirDonneesBase(const TypeVersion& V, objectdb::TNetBase& ABase, const
   Etape(O, 11, "groupes", [] { bp::DeterminerGenreNotationGroupes(); });
   Etape(O, 12, "services", [&] { ba::CorrigerServicesApresChargement(V, CoursExistent(*xi)); });
   Etape(O, 13, "devoirs", [] { ba::CorrigerDevoirsApresChargement(); });
-  // The assignment links' check runs after every load, from the stream too,
-  // behind its module switch (FaireApresChargementBase): nothing more here.
-  Etape(O, 14, "relationsdevoirservice", [] {});
+  // Checked after every load, redistributed in a conversion; a stream's
+  // load runs it in FaireApresChargementBase.
+  Etape(O, 14, "relationsdevoirservice", [&] {
+    if (chargement) ba::ConvertirRelationsDevoirService(*chargement);
+  });
   Etape(O, 15, "relationsperiodenotationservice", [&] {
     if (chargement) ba::ConvertirRelationsPeriodeNotationService(*chargement);
   });

@@ -160,6 +160,9 @@ struct TMatieres : TEspion<mc::IServiceMatiere, mc::TServiceMatiereNul> {
     for (Cardinal n : ANumeros) l += " " + T(n);
     return Noter(l + " " + T(static_cast<Cardinal>(ACouleur)));
   }
+  void ModifierMetaMatiere(Cardinal AMatiere, Cardinal AMeta) override {
+    core::IgnorerResultat(Noter("ModifierMetaMatiere " + T(AMatiere) + " " + T(AMeta)), u"noted only");
+  }
 };
 struct TLettres : TEspion<mc::IServiceLettreEnvoyeeQdr, mc::TServiceLettreEnvoyeeQdrNul> {
   using TEspion::TEspion;
@@ -620,6 +623,27 @@ struct TMetaMatieres : TEspion<mc::IServiceMetaMatiere, mc::TServiceMetaMatiereN
     return Noter("ModifierPilierDeCompetence " + T(N) + " " + T(APilier));
   }
 };
+
+// A subject without meta-subject is attached to the one of its label, in a
+// conversion only; the empty subject is left alone.
+TEST_F(Conversion, ASubjectWithoutMetaSubjectIsAttachedToTheOneOfItsLabelOnlyInAConversion) {
+  Ajouter<mc::IServiceMatiere>(core::CreerRef<TMatieres>(J));
+  Ajouter<mc::IServiceMetaMatiere>(core::CreerRef<TMetaMatieres>(J));
+  auto* matieres = B->Xi->XiMatiere();
+  matieres->SetNumeroArticleVide(
+      Ligne(matieres, [](sh::TypeMatiere& m) { m.Libelle = decltype(m.Libelle)(String(u" ")); }));
+  const Cardinal meta = Ligne(B->Xi->XiMetaMatiere(),
+                              [](sh::TypeMetaMatiere& m) { m.Libelle = decltype(m.Libelle)(String(u"GEOGRAPHIE")); });
+  const Cardinal matiere = Ligne(matieres, [](sh::TypeMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(String(u"GEOGRAPHIE"));
+    m.CouleurMatiere = 255;
+  });
+  Convertir(TypeVersion(12, 0, 0, 17), false);
+  EXPECT_EQ(Lignes("ModifierMetaMatiere"), std::vector<std::string>{});
+  Convertir(TypeVersion(11, 0, 0, 13), true);
+  EXPECT_EQ(Lignes("ModifierMetaMatiere"),
+            std::vector<std::string>{"ModifierMetaMatiere " + T(matiere) + " " + T(meta)});
+}
 
 TEST_F(Conversion, APillarSubjectNamedLikeABuiltInExamSubjectTakesItsPillar) {
   Ajouter<mc::IServiceMetaMatiere>(core::CreerRef<TMetaMatieres>(J));

@@ -1,6 +1,7 @@
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 
 #include "app/ConfigurationFichierExterne.h"
+#include "app/OptionsApplication.h"
 #include "basefiles/NetControleBaseVlq.h"
 #include "basefiles/VlqNetBaseServeurHttp.h"
 #include "core/ServicesApplication.h"
@@ -8,6 +9,7 @@
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/ObjetsReseau.h"
+#include "services/product/ImplServiceVlq_ParametresPropriete.h"
 #include "services/product/RegistresServicesVlq.h"
 
 namespace basefiles {
@@ -55,7 +57,14 @@ std::vector<core::TGUID> InstallerBaseServeurHttp(core::IPersistanceParametresAp
   const auto instanciateur = core::CreerRef<TInstanciateurBaseServeurHttp>();
   app::GetNetBase(0, instanciateur.Get());
   InstallerPrioriteFichiersAffiches();
+  InstallerSauvegardeServeurImposee();
   return {};
+}
+
+void InstallerSauvegardeServeurImposee() {
+  services::product::CrochetsParametresPropriete().SauvegardeServeur = [] {
+    return app::OptionsApplication().sauvegardeserveur.changementinterdit;
+  };
 }
 
 void InstallerPrioriteFichiersAffiches() {

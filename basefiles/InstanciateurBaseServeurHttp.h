@@ -13,7 +13,9 @@
 // InstallerBaseServeurHttp, run by the program at start-up, puts the pair
 // of rank 0 into the base list with this factory, and lets the web pages
 // make the download of a file they show a priority of the published base's
-// cache (InstallerPrioriteFichiersAffiches).
+// cache (InstallerPrioriteFichiersAffiches), and makes the application
+// options decide whether the server's backup is imposed
+// (InstallerSauvegardeServeurImposee).
 #include "app/ListeNetBases.h"
 #include "core/InterfacesApplication.h"
 
@@ -54,6 +56,9 @@ void CopierProxiesLocauxServeurHttp(const objectdb::TListeProxiesServicesInvocab
                                     objectdb::TListeProxiesServicesInvocables& ADistants);
 
 std::vector<core::TGUID> InstallerBaseServeurHttp(core::IPersistanceParametresApplicatif& APersistance);
+// The base's backup and archive settings stay as they are while the
+// application options forbid changing the server's backup.
+void InstallerSauvegardeServeurImposee();
 // Without a published base of this factory, a priority asks nothing.
 void InstallerPrioriteFichiersAffiches();
 

@@ -213,13 +213,13 @@ void TNetBaseClientServeurVLQ::CorrigerBaseSelonVersion() {
 
 namespace {
 
-// The check of the assignment-service links, while the module switch that
-// enables it is set (it is off), and only over this base's own tables as
+// The check of the assignment-service links after a stream's load (a load
+// from files runs it among its conversions), over this base's own tables as
 // the business objects' view holds them.
 void VerifierLiensDevoirServiceAuChargement(model::queries::TBaseXiVlq* AXi,
                                             const objectdb::TChargementBase* AChargement) {
   namespace ba = business::assessment;
-  if (!ba::RedistribuerLiensDevoirServiceActive() || !AXi || !AChargement) return;
+  if (!AXi || !AChargement || !AChargement->LitUnStream()) return;
   if (ba::BaseVlq().RelationsDevoirService != AXi->XiRelationDevoirService()) return;
   ba::ConvertirRelationsDevoirService(*AChargement);
 }

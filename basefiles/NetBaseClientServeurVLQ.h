@@ -14,8 +14,8 @@
 //     program's, CorrectionsChargement.h), then, for a stream in the files'
 //     format, the student-pillar and audience checks of an older or
 //     converted base (TraiterApresChargementFichiers),
-//     the check of the assignment-service links when its module switch is
-//     set (it is off: RedistribuerLiensDevoirServiceActive),
+//     after a stream, the check of the assignment-service links (their
+//     redistribution too when the base is being converted),
 //     the external-files service asked to remove obsolete files when the
 //     base is of the program's version on three numbers, then every
 //     subscriber of the in-memory base's publisher removed;

@@ -369,7 +369,7 @@ Integer& ControlesDeLiens() {
   return n;
 }
 
-TEST_F(ClientServerBase, TheLinksOfAssignmentsAreCheckedAfterALoadOnlyWithTheSwitchAndOverThisBasesOwnView) {
+TEST_F(ClientServerBase, TheLinksOfAssignmentsAreCheckedAfterAStreamsLoadWhateverTheSwitchOverThisBasesOwnViewOnly) {
   namespace ba = business::assessment;
   const std::vector<uint8_t> octets = FluxEcole();
   ba::TTestsDevoirs tests;
@@ -380,7 +380,8 @@ TEST_F(ClientServerBase, TheLinksOfAssignmentsAreCheckedAfterALoadOnlyWithTheSwi
     bool VueDeLaBase;
     bool Controle;
   };
-  for (const Cas c : {Cas{false, true, false}, Cas{true, false, false}, Cas{true, true, true}}) {
+  for (const Cas c :
+       {Cas{false, true, true}, Cas{true, false, false}, Cas{false, false, false}, Cas{true, true, true}}) {
     SCOPED_TRACE(testing::Message() << "switch " << c.Commutateur << ", view " << c.VueDeLaBase);
     auto b = BaseClientServeur<>();
     model::assessment::TXiRelationDevoirService autresLiens(nullptr, nullptr, nullptr);

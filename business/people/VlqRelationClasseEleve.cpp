@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/ServiceVlq_Service.h"
@@ -13,9 +15,13 @@
 #include "core/Traduction.h"
 #include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
+#include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
 #include "model/queries/RequetesVisu_Eleve.h"
+#include "model/queries/Requetes_Competence.h"
+#include "model/queries/Requetes_CompetenceEleve.h"
+#include "model/queries/Requetes_ServiceNotation.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "platform/Horloge.h"
 
@@ -625,6 +631,7 @@ void AppliquerDateSortieEleve(Cardinal ANumeroEleve) {
 }
 
 void InstallerSuitePiliersAffectation(TSuiteAffectation ASuite) { SuitePiliers() = std::move(ASuite); }
+bool SuitePiliersAffectationInstallee() { return static_cast<bool>(SuitePiliers()); }
 void InstallerSuiteGroupesAffectation(TSuiteAffectation ASuite) {
   SuiteGroupes() = ASuite ? std::move(ASuite) : TSuiteAffectation(&AdapterGroupesAuxClassesDeLEleve);
 }
@@ -758,6 +765,90 @@ bool SupprimerTableauRelationsElevePilierDeCompetence(const TCardinalDynArray& A
       B("SupprimerTableauRelationsElevePilierDeCompetence").ListeProxies(), ATableau,
       [&](IServiceRelationElevePilierDeCompetence& s, const TCardinalDynArray& t,
           objectdb::TypeOptionOperationTableau o) { return s.SupprimerTableau(t, o); });
+}
+
+}  // namespace business::people
+
+namespace business::people {
+
+namespace {
+
+// E gets, for each default language service of the pillar, his row at the
+// palier when he has none.
+void CreerRelationsElevePilier(TBaseXiVlq& b, Cardinal E, Cardinal APilier, Cardinal APalier) {
+  auto& eleves = *b.XiRelationElevePilierDeCompetence();
+  for (const Cardinal s : b.RequetesCompetenceEleve()->NumerosServicesDeLangueParDefautDEleve(APilier, E))
+    if (eleves.NumeroArticleDElevePilierPalierEtService(E, APilier, APalier, s) == 0)
+      CreerRelationElevePilierDeCompetence(E, APilier, APalier, s);
+}
+
+bool Contient(const TCardinalDynArray& AEnsemble, Cardinal A) {
+  return std::binary_search(AEnsemble.begin(), AEnsemble.end(), A);
+}
+
+}  // namespace
+
+void AdapterRelationsPilierAuChangementDeClasse(Cardinal ANumeroEleve, Cardinal ANouvelleClasse,
+                                                Cardinal AAncienneClasse) {
+  auto& b = B("AdapterRelationsPilierAuChangementDeClasse");
+  const Cardinal E = ANumeroEleve, N = ANouvelleClasse, O = AAncienneClasse;
+  auto& paires = *b.XiRelationPalierPilierDeCompetence();
+  auto& classes = *b.XiRelationClassePilierDeCompetence();
+  auto& eleves = *b.XiRelationElevePilierDeCompetence();
+  // Both sets are read before the new class takes the old one's pairs.
+  TCardinalDynArray deO = b.RequetesCompetence()->NumerosRelationsPalierPilierDeClasse(O);
+  TCardinalDynArray deN = b.RequetesCompetence()->NumerosRelationsPalierPilierDeClasse(N);
+  std::sort(deO.begin(), deO.end());
+  std::sort(deN.begin(), deN.end());
+  const TCardinalDynArray languesO = classes.NumerosArticlesLVEDeClasse(O);
+  std::vector<std::pair<Cardinal, Cardinal>> languesDeO;  // (pillar, palier)
+  for (const Cardinal r : languesO) {
+    const auto& l = classes.Get(r);
+    languesDeO.emplace_back(l.NumeroPilierDeCompetence, l.NumeroPalier);
+  }
+  for (const Cardinal p : deO)
+    if (!Contient(deN, p)) {
+      const auto& r = paires.Get(p);
+      CreerRelationClassePilierDeCompetence(N, r.NumeroPilierDeCompetence, r.NumeroPalier);
+    }
+  for (const Cardinal p : deN)
+    if (!Contient(deO, p)) {
+      const auto r = paires.Get(p);
+      CreerRelationsElevePilier(b, E, r.NumeroPilierDeCompetence, r.NumeroPalier);
+    }
+  for (const auto& [pilier, palier] : languesDeO) CreerRelationsElevePilier(b, E, pilier, palier);
+  if (languesO.empty()) return;
+  TCardinalDynArray services =
+      b.RequetesServiceNotation()->NumerosServicesDEleve(E, PremiereDateAnnee(b), DerniereDateAnnee(b), false);
+  std::sort(services.begin(), services.end());
+  TCardinalDynArray aSupprimer;
+  for (const Cardinal r : eleves.NumerosArticlesLVEDEleve(E)) {
+    const Cardinal s = eleves.Get(r).NumeroService;
+    if (s != 0 && !Contient(services, s)) aSupprimer.push_back(r);
+  }
+  if (!aSupprimer.empty()) SupprimerTableauRelationsElevePilierDeCompetence(aSupprimer);
+}
+
+void MettreAJourRelationsPilierDeLEleve(Cardinal ANumeroEleve, Cardinal ANouvelleClasse, Cardinal AAncienneClasse) {
+  auto& b = B("MettreAJourRelationsPilierDeLEleve");
+  if (!b.XiRelationElevePilierDeCompetence() || !b.XiRelationClassePilierDeCompetence() || !b.RequetesCompetence() ||
+      !b.RequetesCompetenceEleve() || !b.RequetesServiceNotation())
+    return;
+  const Cardinal E = ANumeroEleve;
+  if (ANouvelleClasse == 0) {
+    const TCardinalDynArray tout = b.XiRelationElevePilierDeCompetence()->NumerosArticlesDEleveNumero(E);
+    if (!tout.empty()) SupprimerTableauRelationsElevePilierDeCompetence(tout);
+    return;
+  }
+  if (AAncienneClasse == 0) {
+    auto& classes = *b.XiRelationClassePilierDeCompetence();
+    for (const Cardinal r : classes.NumerosArticlesDeClasseNumero(ANouvelleClasse)) {
+      const auto l = classes.Get(r);
+      CreerRelationsElevePilier(b, E, l.NumeroPilierDeCompetence, l.NumeroPalier);
+    }
+    return;
+  }
+  AdapterRelationsPilierAuChangementDeClasse(E, ANouvelleClasse, AAncienneClasse);
 }
 
 }  // namespace business::people

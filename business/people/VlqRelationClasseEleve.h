@@ -92,6 +92,7 @@ struct TypeSuiteAffectation {
 };
 using TSuiteAffectation = std::function<void(const TypeSuiteAffectation&)>;
 void InstallerSuitePiliersAffectation(TSuiteAffectation ASuite);
+bool SuitePiliersAffectationInstallee();
 void InstallerSuiteGroupesAffectation(TSuiteAffectation ASuite);
 
 // Positions the membership table on the current student's membership of
@@ -175,5 +176,14 @@ bool CreerRelationElevePilierDeCompetence(Cardinal ANumeroEleve, Cardinal ANumer
 bool ModifierEvaluationRelationElevePilierDeCompetence(Cardinal ANumero,
                                                        model::contracts::TypeEvaluationCompetence AEvaluation);
 bool SupprimerTableauRelationsElevePilierDeCompetence(const TCardinalDynArray& ATableau);
+
+// The student's competence-pillar rows follow his last class: none left
+// without class, the new class's pillars for a first class, and on a change
+// the new class takes the old one's level-pillar pairs while the student
+// gets his rows for the pairs he did not have and loses the language rows
+// of services he no longer follows.
+void MettreAJourRelationsPilierDeLEleve(Cardinal ANumeroEleve, Cardinal ANouvelleClasse, Cardinal AAncienneClasse);
+void AdapterRelationsPilierAuChangementDeClasse(Cardinal ANumeroEleve, Cardinal ANouvelleClasse,
+                                                Cardinal AAncienneClasse);
 
 }  // namespace business::people

@@ -12,6 +12,7 @@
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "model/assessment/TableVlq_RelationClasseMEF.h"
+#include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationClasseSimulation.h"
 #include "model/assessment/TableVlq_RelationFamille.h"
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
@@ -20,12 +21,14 @@
 #include "model/assessment/Type_CorrespondanceRessourceZkT.h"
 #include "model/assessment/Type_GenreHistorique.h"
 #include "model/params/ParametresQdr_Annee.h"
+#include "model/queries/Requetes_Competence.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/schoollife/TableVlq_InternetRelationActualitePublic.h"
 #include "model/schoollife/TableVlq_InternetRelationEvenementPublic.h"
 #include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "model/schoollife/TableVlq_RelationSessionDeStageClasse.h"
 #include "model/shared/TableQdr_ClasseHistorique.h"
+#include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
 #include "model/shared/Type_InternetPublic.h"
 #include "platform/ContexteProcessus.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
@@ -141,6 +144,23 @@ void TServiceClasse::TenterDeRestaurerClasse(Cardinal AClasse, const String& ANo
   core::LeverSiErreur(mc::Acceder<mc::IServiceClasseHistorique>(*FListeProxies)->Supprimer(ancienne));
 }
 
+void TServiceClasse::CreerRelationsClassePilierParDefaut(Cardinal AClasse, Cardinal ANiveau) {
+  auto& b = BaseVlq(FBaseXiVlq);
+  auto* classes = b.XiRelationClassePilierDeCompetence();
+  if (!classes || !b.RequetesCompetence()) return;
+  CascadeParArticle<mc::IServiceRelationClassePilierDeCompetence>(
+      *FListeProxies, b.RequetesCompetence()->NumerosRelationsPalierPilierParDefautDeNiveau(ANiveau),
+      [&](auto& s, Cardinal p) {
+        model::shared::TypeRelationPalierPilierDeCompetence paire;
+        if (!b.XiRelationPalierPilierDeCompetence()->TryGet(p, paire)) return;
+        if (classes->NumeroArticleDeClassePilierDeCompetenceEtPalier(AClasse, paire.NumeroPilierDeCompetence,
+                                                                     paire.NumeroPalier) != 0)
+          return;
+        Cardinal cree = 0;
+        core::LeverSiErreur(s.Creer(AClasse, paire.NumeroPilierDeCompetence, paire.NumeroPalier, cree));
+      });
+}
+
 TRef<core::IResultat> TServiceClasse::CreerSurModele(const mc::TypeClasse& AClasse, Cardinal& ANumeroCree) {
   auto& b = BaseVlq(FBaseXiVlq);
   shared::EnTransaction(*this, [&] {
@@ -172,9 +192,9 @@ TRef<core::IResultat> TServiceClasse::CreerSurModele(const mc::TypeClasse& AClas
       Cardinal cree = 0;
       core::LeverSiErreur(s.Creer(p, ANumeroCree, cree));
     });
-    // The default competence relations of the level: the competence
-    // queries are declared ahead of their work and know none, so no
-    // class-pillar row is made yet.
+    // The level's default pillars, those the class has not got yet; the
+    // load's own empty class gets none, as it gets no period link.
+    if (!BaseEnChargement() && ANumeroCree != 0) CreerRelationsClassePilierParDefaut(ANumeroCree, c.NumeroNiveau);
   });
   return {};
 }

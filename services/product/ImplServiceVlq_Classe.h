@@ -104,6 +104,9 @@ class TServiceClasse : public TServiceVlqDe<model::contracts::IServiceClasse> {
   // The history of the past-year class of that name (accents and case
   // ignored) goes to the class, and the past-year class goes.
   void TenterDeRestaurerClasse(Cardinal AClasse, const String& ANom);
+  // The pillar rows of the level's default level-pillar pairs that still
+  // exist and that the class lacks.
+  void CreerRelationsClassePilierParDefaut(Cardinal AClasse, Cardinal ANiveau);
   template <class F>
   [[nodiscard]] TRef<core::IResultat> Setter(Cardinal ANumeroClasse, F&& AChanger);
 };

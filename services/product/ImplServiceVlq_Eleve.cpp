@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "business/people/VlqAbsenceEleve.h"
 #include "business/people/VlqEleve.h"
 #include "business/people/VlqRelationClasseEleve.h"
 #include "core/ExceptionsRTL.h"
@@ -633,8 +634,8 @@ TRef<core::IResultat> TServiceEleve::ModifierDateSortieEtablissement(Cardinal AN
   if (d == -1) return {};  // before the last mark, not forced: refused without a word
   if (auto r = Ecrire(ANumeroEleve, [&](TypeEleve& e) { e.DateSortieEtablissement = d; })) return r;
   if (ARepercuter) business::people::AppliquerDateSortieEleve(ANumeroEleve);
-  // The open absences are closed at the leaving day once the absence table
-  // holds its student; until then there is none to close.
+  // A student who leaves keeps no absence open past his last day.
+  if (d > 0) business::people::FermerAbsencesOuvertesEleveALaDate(ANumeroEleve, d);
   if (d == 0) return ModifierMotifDeSortie(ANumeroEleve, 0);
   return {};
 }

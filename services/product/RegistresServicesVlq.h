@@ -12,6 +12,8 @@
 #include "services/product/EtapesMetaMatieres.h"
 #include "services/product/EtapesOrientations.h"
 #include "services/product/EtapesServices.h"
+#include "services/product/EtapesSuites.h"
+#include "services/product/EtapesSuppressions.h"
 #include "services/product/LignesVieScolaireAnnee.h"
 #include "services/shared/RegistreServices.h"
 
@@ -37,6 +39,8 @@ class TProxiesServicesLocauxVlq : public shared::TProxiesServicesLocauxQdr {
     InstallerEtapesOrientationsVlq();
     InstallerEtapesGenreNotationVlq();
     InstallerEtapesServicesVlq();
+    InstallerEtapesSuppressionsVlq();
+    InstallerEtapesSuitesVlq();
     shared::CreerServicesDuRegistre(ServicesLocauxVlq(), *this, ABaseXiVlq, ANetBase);
   }
 };

@@ -101,26 +101,15 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // The one waiting entry is named with what it waits for.
   ASSERT_EQ(attente.size(), 1u);
   const String enAttente = u"en attente : TServiceImportBrisquet (service non construit dans ce programme)";
-  // The students' follow-up, two of the teaching services' (the coefficient
-  // under a choice of notation, the father re-examined), the closing of open
-  // absences and the imposed server backup wait for their work.
+  // Two of the teaching services' hand-overs, which nothing defines, are
+  // the only hooks left empty.
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
             enAttente +
                 u"\ncrochets vides : "
-                u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur, "
                 u"TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
                 u"TServiceService.ReexaminerServicePere");
-  // The shared layer waits for 17 of its 108: the six medical and
-  // disciplinary-file reference services and the medical-link service left
-  // the 43 that waited before, then the half-board check and leaving-reason
-  // services, then the weightings' and the groupings', then the six of the
-  // competence framework, then the guidance paths', the exams' and the
-  // council's guidance wordings, then the six of the web publication; then
-  // the nine reference lists and the meta-subjects, once the stored bases
-  // held their tables; then six more whose tables they hold. The structures
-  // of planned classes wait for theirs.
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false),
-            std::vector<String>{u"TServiceStructureClassePrev"});
+  // The shared layer makes all of its 108.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false), std::vector<String>{});
 
   // Building the product's local services installs the school-life rows the
   // year service moves.

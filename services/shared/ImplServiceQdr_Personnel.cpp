@@ -285,11 +285,12 @@ TRef<core::IResultat> TServicePersonnel::Supprimer(Cardinal ANumeroPersonnel) {
       LeverSiErreur(mc::Acceder<mc::IServiceReportPunition>(l)->ModifierSurveillantsTableau(reports, 0, 0, kAnnuler));
     PourChaque<mc::IServiceSanction>(l, Rechercher(r.Sanctions, b, n),
                                      [](auto& s, Cardinal x) { LeverSiErreur(s.ModifierPersonnel(x, 0)); });
-    PourChaque<mc::IServiceSuiviAbsenceRetard>(l, Rechercher(r.SuivisAbsenceEnvoyes, b, n),
-                                               [](auto& s, Cardinal x) { LeverSiErreur(s.ModifierPersonnelSuivi(x, 0)); });
+    const auto [envoyes, repondus] =
+        r.SuivisAbsence ? r.SuivisAbsence(b, n) : std::pair<core::TCardinalDynArray, core::TCardinalDynArray>{};
     PourChaque<mc::IServiceSuiviAbsenceRetard>(
-        l, Rechercher(r.SuivisAbsenceRepondus, b, n),
-        [](auto& s, Cardinal x) { LeverSiErreur(s.ModifierPersonnelSuiviDeReponse(x, 0)); });
+        l, envoyes, [](auto& s, Cardinal x) { LeverSiErreur(s.ModifierPersonnelSuivi(x, 0)); });
+    PourChaque<mc::IServiceSuiviAbsenceRetard>(
+        l, repondus, [](auto& s, Cardinal x) { LeverSiErreur(s.ModifierPersonnelSuiviDeReponse(x, 0)); });
     constexpr auto kGenre = sh::TypeGenreIndividuMessage::GIM_Personnel;
     mc::Acceder<mc::IServiceLettreEnvoyeeQdr>(l)->GererSuppressionCibleOuDestinataire(kGenre, n);
     mc::Acceder<mc::IServiceSMSEnvoyeQdr>(l)->GererSuppressionCibleOuDestinataire(kGenre, n);

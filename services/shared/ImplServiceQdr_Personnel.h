@@ -16,6 +16,7 @@
 // refused before anything is written when malformed; passwords arrive
 // encoded, and none is ever returned.
 #include <functional>
+#include <utility>
 
 #include "model/contracts/Contrats.h"
 #include "model/shared/TableQdr_Personnel.h"
@@ -30,8 +31,13 @@ namespace services::shared {
 // deletion makes no call for it, until its table's work installs it.
 struct TRecherchesSuppressionPersonnel {
   using TRecherche = std::function<core::TCardinalDynArray(objectdb::TBaseXi& ABase, Cardinal ANumeroPersonnel)>;
-  TRecherche Communications, Dossiers, ProgrammationsPunitionSurveillees, PunitionsDemandees,
-      ReportsPunitionSurveilles, Sanctions, SuivisAbsenceEnvoyes, SuivisAbsenceRepondus;
+  // The absence follow-ups he sent, then those he answered: one walk of a
+  // table that no index leads by either.
+  using TRechercheSuivis = std::function<std::pair<core::TCardinalDynArray, core::TCardinalDynArray>(
+      objectdb::TBaseXi& ABase, Cardinal ANumeroPersonnel)>;
+  TRecherche Communications, Dossiers, ProgrammationsPunitionSurveillees, PunitionsDemandees, ReportsPunitionSurveilles,
+      Sanctions;
+  TRechercheSuivis SuivisAbsence;
 };
 // The process's lookups; a test restores them with Reinitialiser.
 TRecherchesSuppressionPersonnel& RecherchesSuppressionPersonnel();

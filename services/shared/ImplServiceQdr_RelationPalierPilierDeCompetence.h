@@ -3,8 +3,8 @@
 // off deletes, in the same transaction, every sub-item of that pillar and
 // stage. A deletion takes, in one transaction, the product base's class
 // pillar rows of the pair (going on past those that fail) and the items of
-// the pair. Reloading the national sub-items comes with the framework's
-// importer: until then it raises and changes nothing.
+// the pair. Reloading the national sub-items reads them again from the
+// framework's file, through its importer.
 #include "model/contracts/Contrats.h"
 #include "services/shared/ServiceMarvix.h"
 

@@ -22,6 +22,7 @@ bool RecherchePersonnelInstallee() {
   return static_cast<bool>(RecherchesSuppressionPersonnel().*R);
 }
 using RP = TRecherchesSuppressionPersonnel;
+bool SuivisPersonnelInstallee() { return static_cast<bool>(RecherchesSuppressionPersonnel().SuivisAbsence); }
 
 // Every hook a shared-layer service runs; an entry goes when its hook gets
 // its body for good.
@@ -33,9 +34,12 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceDepartement", u"DetacherLieuxDeDepartement", &EtapeInstallee<E::DetacherLieuxDeDepartement>},
     {u"TServiceMatiere", u"SupprimerDispensesDeMatiere", &EtapeInstallee<E::SupprimerDispensesDeMatiere>},
     {u"TServiceMatiere", u"DetacherPunitionsDeMatiere", &EtapeInstallee<E::DetacherPunitionsDeMatiere>},
-    {u"TServiceMatiere", u"SupprimerRelationsMatiereGEPDeMatiere", &EtapeInstallee<E::SupprimerRelationsMatiereGEPDeMatiere>},
-    {u"TServiceNiveau", u"SupprimerRelationsOrientationDeNiveau", &EtapeInstallee<E::SupprimerRelationsOrientationDeNiveau>},
-    {u"TServiceOption", u"SupprimerRelationsSpecialiteDOption", &EtapeInstallee<E::SupprimerRelationsSpecialiteDOption>},
+    {u"TServiceMatiere", u"SupprimerRelationsMatiereGEPDeMatiere",
+     &EtapeInstallee<E::SupprimerRelationsMatiereGEPDeMatiere>},
+    {u"TServiceNiveau", u"SupprimerRelationsOrientationDeNiveau",
+     &EtapeInstallee<E::SupprimerRelationsOrientationDeNiveau>},
+    {u"TServiceOption", u"SupprimerRelationsSpecialiteDOption",
+     &EtapeInstallee<E::SupprimerRelationsSpecialiteDOption>},
     {u"TServicePays", u"DetacherLieuxDePays", &EtapeInstallee<E::DetacherLieuxDePays>},
     {u"TServicePays", u"DetacherEntreprisesDePays", &EtapeInstallee<E::DetacherEntreprisesDePays>},
     {u"TServicePersonnel", u"Communications", &RecherchePersonnelInstallee<&RP::Communications>},
@@ -45,17 +49,9 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServicePersonnel", u"PunitionsDemandees", &RecherchePersonnelInstallee<&RP::PunitionsDemandees>},
     {u"TServicePersonnel", u"ReportsPunitionSurveilles", &RecherchePersonnelInstallee<&RP::ReportsPunitionSurveilles>},
     {u"TServicePersonnel", u"Sanctions", &RecherchePersonnelInstallee<&RP::Sanctions>},
-    {u"TServicePersonnel", u"SuivisAbsenceEnvoyes", &RecherchePersonnelInstallee<&RP::SuivisAbsenceEnvoyes>},
-    {u"TServicePersonnel", u"SuivisAbsenceRepondus", &RecherchePersonnelInstallee<&RP::SuivisAbsenceRepondus>},
-    // The students' follow-up waiting for the history hand-over: empty in
-    // every build until then.
-    // Closing the open absences waits for the absences' business object; the
-    // imposed server backup for the program to read its options into it.
-    {u"TServiceParametresAbsence", u"FermerAbsencesOuvertes", nullptr},
-    {u"TServiceParametresPropriete", u"SauvegardeServeur", nullptr},
-    // The teaching-service business object's hand-overs and the lookups of
-    // the tables that do not record their service yet: empty until their
-    // work lands.
+    {u"TServicePersonnel", u"SuivisAbsence", &SuivisPersonnelInstallee},
+    // Two hand-overs of the teaching services that nothing defines: they
+    // stay empty, and the report names them.
     {u"TServiceService", u"AffecterCoefficientGeneralSelonChoixNotation", nullptr},
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
 };
