@@ -319,11 +319,15 @@ void TKxServeurHttp::Arreter() {
 
 size_t TKxServeurHttp::LimiteCorps(std::string_view AMethode, std::string_view ACible) const {
   if (AMethode != "POST") return kTailleCorpsSansRoute;
-  // A hook may send the request to another route: the server's limit then.
-  if (FSurEvenementPostSurCommunicationAvecServeur) return FLimites.TailleCorps;
   String chemin, erreur;
   std::string_view requete;
   if (!AnalyserCible(ACible, chemin, requete, erreur)) return kTailleCorpsSansRoute;
+  if (FLimiteCorpsPost) {
+    if (const auto limite = FLimiteCorpsPost(chemin)) return std::min(*limite, FLimites.TailleCorps);
+  } else if (FSurEvenementPostSurCommunicationAvecServeur) {
+    // A hook may send the request to another route: the server's limit then.
+    return FLimites.TailleCorps;
+  }
   const TTraitementRequeteHttp* t = FAiguilleur->Aiguiller(TypeGenreRequeteHttp::GRH_Post, MinusculeAscii(chemin));
   return t && t->PrendCorps() ? FLimites.TailleCorps : kTailleCorpsSansRoute;
 }
