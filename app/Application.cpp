@@ -44,6 +44,7 @@ constexpr char16_t kClePort[] = u"PORT";
 constexpr char16_t kCleNombreMaxConnexions[] = u"NOMBREMAXCONNEXIONS";
 constexpr char16_t kCleDureeSessionNonAuthentifiee[] = u"DUREESESSIONNONAUTHENTIFIEE";
 constexpr char16_t kCleMaxSessionsNonAuthentifieesParAdresse[] = u"MAXSESSIONSNONAUTHENTIFIEESPARADRESSE";
+constexpr char16_t kCleNombreMaxAdressesListeNoire[] = u"NOMBREMAXADRESSESLISTENOIRE";
 // The web client's defaults (the session table's own).
 constexpr size_t kDureeSessionNonAuthentifieeParDefaut = 60;
 constexpr size_t kMaxSessionsNonAuthentifieesParDefaut = 32;
@@ -475,6 +476,12 @@ void TApplicationServeurHttp::InstallerListeNoire(webserver::TKxServeurHttp& ACo
   auto& liste = webserver::TVlqHttpBlackListServeurHttp::Creer(&ACoeur);
   FJournalListeNoire = std::make_unique<webserver::TJournalHttpPeriodiqueSimple>(u"Blacklist", u"Blacklist.txt");
   liste.FJournal = FJournalListeNoire.get();
+  liste.FSignalerAnomalie = [this](StringView AMessage) {
+    FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteAnomalie, 1, AMessage, u"Liste noire");
+  };
+  liste.FNombreMaxClients =
+      EntierPublication(kCleNombreMaxAdressesListeNoire, webserver::TBlackListServeurHttp::kNombreMaxClientsParDefaut,
+                        10000000, u"Nombre maximal d'adresses de la liste noire");
   liste.SetDossier(FEnvironnement.RepertoireDonnees);
   liste.LireAdressesPrivilegiees();
   liste.LireAdressesProxy();
