@@ -39,7 +39,8 @@ class TBancRoute {
   ~TBancRoute();
 
   // Both servers up and the base published; false with AErreur.
-  bool Demarrer(std::string& AErreur);
+  // APublication: more children of the settings' "PARAMETRESPUBLICATION".
+  bool Demarrer(std::string& AErreur, const std::string& APublication = "");
   // SIGTERM, then waits for the program's end (its journals are then written).
   bool ArreterServeurWeb();
 

@@ -32,7 +32,7 @@ class TRouteProgramme : public ::testing::Test {
     PreparerDonnees(FDossier / "donnees");
     FBanc = std::make_unique<TBancRoute>(FDossier, source, programme);
     std::string erreur;
-    ASSERT_TRUE(FBanc->Demarrer(erreur)) << erreur;
+    ASSERT_TRUE(FBanc->Demarrer(erreur, ParametresPublication())) << erreur;
   }
   void TearDown() override {
     FBanc.reset();
@@ -41,6 +41,8 @@ class TRouteProgramme : public ::testing::Test {
   }
   // What the program's data folder holds before its first start.
   virtual void PreparerDonnees(const std::filesystem::path&) {}
+  // More children of the settings' "PARAMETRESPUBLICATION".
+  virtual std::string ParametresPublication() const { return {}; }
 
   uint16_t Port() const { return FBanc->PortHttp(); }
 
