@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -510,19 +511,25 @@ void TNetFichier::MettreDeCoteQueueCoupee(const core::TMemoryStream& AContenu, i
   std::string nom;
   const int fd = CreerFichierQueue(platform::U8(FNomFichier), nom);
   const bool garde = fd >= 0 && EcrireEtSynchroniser(fd, AContenu.Memory() + ADebut, taille);
+  const int cause = errno;
   if (fd >= 0) ::close(fd);
+  // Left in the file, the tail would swallow the next commands appended
+  // after it: the base is not loaded until it can be set aside.
+  const auto refuser = [&](const String& AMessage) {
+    JournaliserQueueCoupee(AMessage);
+    throw EExceptionLectureFichier(Erreur(AMessage));
+  };
   if (!garde) {
     if (fd >= 0) ::unlink(nom.c_str());
-    JournaliserQueueCoupee(FormaterMessage(
-        u"%s : dernière commande incomplète ignorée (%s) ; copie impossible à côté du fichier, fichier laissé tel quel",
-        {FNomFichier, octets}));
-    return;
+    refuser(FormaterMessage(u"%s : dernière commande incomplète (%s) impossible à copier à côté du fichier (%s)",
+                            {FNomFichier, octets, platform::U16(std::strerror(cause))}));
   }
-  const bool tronque = disque->Fichier().Tronquer(ADebut) && disque->Fichier().Synchroniser();
-  JournaliserQueueCoupee(FormaterMessage(
-      tronque ? u"%s : dernière commande incomplète retirée du fichier (%s), gardée dans %s"
-              : u"%s : dernière commande incomplète ignorée (%s), copiée dans %s ; fichier laissé tel quel",
-      {FNomFichier, octets, platform::U16(nom)}));
+  if (!disque->Fichier().Tronquer(ADebut) || !disque->Fichier().Synchroniser())
+    refuser(
+        FormaterMessage(u"%s : dernière commande incomplète (%s) copiée dans %s mais impossible à retirer du fichier",
+                        {FNomFichier, octets, platform::U16(nom)}));
+  JournaliserQueueCoupee(FormaterMessage(u"%s : dernière commande incomplète retirée du fichier (%s), gardée dans %s",
+                                         {FNomFichier, octets, platform::U16(nom)}));
 }
 
 PNetFormatter TNetFichier::CreerFormatterEcriture() {

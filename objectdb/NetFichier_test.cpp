@@ -279,6 +279,29 @@ TEST_F(NetFichierTest, ATornLastCommandIsSetAsideAndTheBaseLoads) {
   EXPECT_EQ(LireOctets(queue), premiere);
   EXPECT_EQ(LireOctets(Chemin().string() + ".queue-coupee.1"),
             Octets(sain.begin() + static_cast<long>(derniere), sain.end() - 1));
+
+  // Opened for reading only, the file keeps its bytes: nothing is lost, nothing is set aside.
+  const Octets coupe(sain.begin(), sain.end() - 1);
+  EcrireOctets(Chemin(), coupe);
+  journal.clear();
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet lecture;
+  EXPECT_FALSE(lecture.LireBaseDepuisFichiers(FNom, {TypeModeOuvertureFichier::GOF_LectureSeule}));
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{7, 8}));
+  EXPECT_EQ(LireOctets(Chemin()), coupe);
+  EXPECT_FALSE(fs::exists(Chemin().string() + ".queue-coupee.2"));
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_NE(journal[0].find(u"fichier ouvert en lecture"), String::npos) << platform::U8(journal[0]);
+
+  // No name left beside it for the tail: the base is not loaded, the file
+  // keeps every byte, since commands appended after the tail would be lost.
+  for (int i = 2; i < 1000; ++i) EcrireOctets(Chemin().string() + ".queue-coupee." + std::to_string(i), {});
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet refusee;
+  auto r = Lever<core::EResultat>([&] { EXPECT_TRUE(refusee.LireBaseDepuisFichiers(FNom)); });
+  EXPECT_TRUE(ContientMessage(r, u"impossible à copier à côté du fichier")) << platform::U8(r ? r->GetMessage() : u"");
+  EXPECT_FALSE(refusee.GetEstChargee());
+  EXPECT_EQ(LireOctets(Chemin()), coupe);
 }
 
 // Damage before the end is no torn write: refused, with where the command
