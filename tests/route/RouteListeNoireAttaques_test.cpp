@@ -221,5 +221,25 @@ TEST_F(RouteListeNoireReglages, LoopbackKeepsItsPagesWhateverThePrivilegedAddres
       << journaux.substr(0, 2000);
 }
 
+// The cap is a setting of the section.
+class RouteListeNoirePlafond : public RouteListeNoireAttaques {
+ protected:
+  std::string ParametresPublication() const override {
+    return RouteListeNoireAttaques::ParametresPublication() +
+           "<NOMBREMAXADRESSESLISTENOIRE>100</NOMBREMAXADRESSESLISTENOIRE>";
+  }
+};
+
+TEST_F(RouteListeNoirePlafond, TheListHoldsTheCapItsSettingGives) {
+  size_t lignes = 0;
+  ASSERT_TRUE(FBanc->Client([&] {
+    for (int i = 0; i < 300; ++i)
+      Post(Port(), "/appelfonctionz0y", {{"session", u"0"}},
+           Proxy("10.1." + std::to_string(i / 256) + "." + std::to_string(i % 256)));
+    lignes = LignesListeNoire();
+  }));
+  EXPECT_EQ(lignes, 100u);
+}
+
 }  // namespace
 }  // namespace tests::route
