@@ -88,15 +88,38 @@ TEST_F(RouteBaseCoupee, ABaseFileCutInsideItsLastCommandLoadsWithoutIt) {
 
   const char* source = std::getenv("QUORVEL_SOURCE");
   const char* programme = std::getenv("QUORVEL_SERVEURHTTP");
-  for (const size_t coupe : {1u, 7u, 300u}) {
-    SCOPED_TRACE(coupe);
-    // The server's folder as the cut left it, the program's folders new.
-    const fs::path dossier = FDossier / ("coupe-" + std::to_string(coupe));
+  // The server's folder with its base file as given, the program's folders new.
+  const auto dossierAvec = [&](const std::string& ANom, const Octets& ABase) {
+    const fs::path dossier = FDossier / ANom;
     fs::create_directories(dossier);
     fs::copy(FDossier / "serveur", dossier / "serveur", fs::copy_options::recursive);
-    const fs::path copie = dossier / "serveur" / base.filename();
+    Ecrire(dossier / "serveur" / base.filename(), ABase);
+    return dossier;
+  };
+
+  // Damage before the last command is no torn write: the server does not
+  // start, and says where the command it cannot read starts.
+  {
+    size_t avantDerniere = entier.find(std::string("\3\0\0\0CMD", 7));
+    ASSERT_NE(avantDerniere, std::string::npos);
+    for (size_t p = avantDerniere; p < derniere; p += 11 + static_cast<size_t>(Entier(entier, p + 7)))
+      avantDerniere = p;
+    ASSERT_LT(avantDerniere, derniere);
+    Octets abimee = entier;
+    const int32_t taille = Entier(entier, avantDerniere + 7) + 2;
+    std::memcpy(abimee.data() + avantDerniere + 7, &taille, 4);
+    TBancRoute banc(dossierAvec("abimee", abimee), source, programme);
+    EXPECT_FALSE(banc.Demarrer(erreur));
+    EXPECT_NE(erreur.find("Commande illisible à l'octet " + std::to_string(avantDerniere) + " du fichier"),
+              std::string::npos)
+        << erreur;
+  }
+
+  for (const size_t coupe : {1u, 7u, 300u}) {
+    SCOPED_TRACE(coupe);
     const Octets coupee = entier.substr(0, entier.size() - coupe);
-    Ecrire(copie, coupee);
+    const fs::path dossier = dossierAvec("coupe-" + std::to_string(coupe), coupee);
+    const fs::path copie = dossier / "serveur" / base.filename();
 
     TBancRoute banc(dossier, source, programme);
     ASSERT_TRUE(banc.Demarrer(erreur)) << erreur;
