@@ -80,8 +80,15 @@ core::TDateTime TBlackListServeurHttp::DureeQuarantaine() const {
   return (FDureeQuarantaineIPSuspecte > 0 ? FDureeQuarantaineIPSuspecte : kDureeQuarantaineParDefaut) * kMinute;
 }
 
+core::TDateTime TBlackListServeurHttp::PeriodeDecroissance() const {
+  // Halved at each quarantine length, but never faster than the default's:
+  // under a one-minute quarantine, three wrong passwords a minute would
+  // otherwise never add up.
+  return std::max(DureeQuarantaine(), kDureeQuarantaineParDefaut * kMinute);
+}
+
 void TBlackListServeurHttp::Decroitre(Client& AClient, core::TDateTime AMaintenant) const {
-  const core::TDateTime periode = DureeQuarantaine();
+  const core::TDateTime periode = PeriodeDecroissance();
   const core::TDateTime ecoule = AMaintenant - AClient.DebutDecroissance;
   if (ecoule < periode) return;
   const double moities = std::floor(ecoule / periode);
@@ -93,7 +100,7 @@ bool TBlackListServeurHttp::Expire(const Client& AClient, core::TDateTime AMaint
   // An entry is kept while its last reward counts: forgotten, the next
   // login would be rewarded again.
   return AClient.Score == 0 && AClient.FinQuarantaine <= AMaintenant &&
-         AMaintenant - AClient.DerniereRecompense >= DureeQuarantaine();
+         AMaintenant - AClient.DerniereRecompense >= PeriodeDecroissance();
 }
 
 void TBlackListServeurHttp::Vu(TClients::iterator AClient, core::TDateTime AMaintenant) {
@@ -154,9 +161,9 @@ void TBlackListServeurHttp::AjouterEvenementSurBlackList(StringView AAdresse, ty
   Client& c = it->second;
   Decroitre(c, maintenant);
   if (delta < 0) {
-    // One reward per period: a login of one's own, repeated, must not pay
+    // One reward per decay period: a login of one's own, repeated, must not pay
     // for the guesses made between.
-    if (c.DerniereRecompense != 0 && maintenant - c.DerniereRecompense < DureeQuarantaine()) return;
+    if (c.DerniereRecompense != 0 && maintenant - c.DerniereRecompense < PeriodeDecroissance()) return;
     c.DerniereRecompense = maintenant;
   }
   NoterChangement(it->first, c.Journalise);

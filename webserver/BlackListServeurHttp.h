@@ -5,8 +5,8 @@
 // black-list page. Only refusals raise a score; what any caller can get
 // (an Identification, which answers a challenge for any login, an accepted
 // page) pays nothing back, and the one reward, a successful authentication,
-// is given at most once per quarantine length. Scores halve at each
-// quarantine length, and the list keeps at most FNombreMaxClients addresses,
+// is given at most once per decay period. Scores halve at each quarantine
+// length (30 minutes at least), and the list keeps at most FNombreMaxClients addresses,
 // the least recently seen going first. Privileged addresses are never
 // black-listed; forbidden ones always are. Loopback, where the operator sits,
 // is never scored nor quarantined, whatever the privileged list says, so that
@@ -123,6 +123,8 @@ class TBlackListServeurHttp {
     std::list<TClients::iterator>::iterator Rang;  // in FRecence
   };
   core::TDateTime DureeQuarantaine() const;
+  // The half-life of a score, and the least time between two rewards.
+  core::TDateTime PeriodeDecroissance() const;
   // Brings the score down by the halvings due since its period began.
   void Decroitre(Client& AClient, core::TDateTime AMaintenant) const;
   bool Expire(const Client& AClient, core::TDateTime AMaintenant) const;

@@ -292,16 +292,17 @@ TEST_F(BlackList, NothingAnyCallerCanGetPaysForWrongProofs) {
 
 TEST_F(BlackList, ScoresHalveAtEachQuarantineLengthAndAReturnAfterQuarantineIsRemembered) {
   using E = typeEvenementAccesSurSite;
-  FListe.FDureeQuarantaineIPSuspecte = 10;
+  constexpr uint64_t kHeure = 60 * 60 * 1000;
+  FListe.FDureeQuarantaineIPSuspecte = 60;
   for (int i = 0; i < 3; ++i) FListe.AjouterEvenementSurBlackList(u"10.1.1.1", E::E_A_AuthentificationRefuse);
   EXPECT_EQ(FListe.Score(u"10.1.1.1"), 9);
-  FHorloge->Avancer(10 * 60 * 1000 - 1000);
+  FHorloge->Avancer(kHeure - 1000);
   EXPECT_EQ(FListe.Score(u"10.1.1.1"), 9);
   FHorloge->Avancer(2000);
   EXPECT_EQ(FListe.Score(u"10.1.1.1"), 4);
-  FHorloge->Avancer(25 * 60 * 1000);
+  FHorloge->Avancer(2 * kHeure + kHeure / 2);
   EXPECT_EQ(FListe.Score(u"10.1.1.1"), 1);
-  FHorloge->Avancer(10 * 60 * 1000);
+  FHorloge->Avancer(kHeure);
   EXPECT_EQ(FListe.Score(u"10.1.1.1"), 0);
   // Decayed to nothing, the entry goes at the next event.
   FListe.AjouterEvenementSurBlackList(u"10.9.9.9", E::E_A_AuthentificationRefuse);
@@ -310,11 +311,23 @@ TEST_F(BlackList, ScoresHalveAtEachQuarantineLengthAndAReturnAfterQuarantineIsRe
   FListe.EffacerLaBlacklist();
   while (!FListe.EnBlackList(u"10.1.1.3"))
     FListe.AjouterEvenementSurBlackList(u"10.1.1.3", E::E_A_AuthentificationRefuse);
-  FHorloge->Avancer(10 * 60 * 1000 + 1000);
+  FHorloge->Avancer(kHeure + 1000);
   ASSERT_FALSE(FListe.EnBlackList(u"10.1.1.3"));
   FListe.AjouterEvenementSurBlackList(u"10.1.1.3", E::E_A_AuthentificationRefuse);
   FListe.AjouterEvenementSurBlackList(u"10.1.1.3", E::E_A_AuthentificationRefuse);
   EXPECT_TRUE(FListe.EnBlackList(u"10.1.1.3"));
+}
+
+TEST_F(BlackList, AShortQuarantineDoesNotLetSlowGuessesThrough) {
+  // One minute of quarantine, a wrong password every 40 seconds: scores
+  // halve no faster than the default quarantine's length.
+  FListe.FDureeQuarantaineIPSuspecte = 1;
+  int preuves = 0;
+  for (; preuves < 1000 && !FListe.EnBlackList(u"10.1.1.4"); ++preuves) {
+    FListe.AjouterEvenementSurBlackList(u"10.1.1.4", typeEvenementAccesSurSite::E_A_AuthentificationRefuse);
+    FHorloge->Avancer(40 * 1000);
+  }
+  EXPECT_EQ(preuves, 4);
 }
 
 TEST_F(BlackList, TheListKeepsAtMostItsCapTheLeastRecentlySeenGoingFirst) {
