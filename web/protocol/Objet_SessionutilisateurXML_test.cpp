@@ -164,6 +164,24 @@ TEST_F(SessionUtilisateur, TheParametersAnswerStartsWithTheDebugOptionsAndSetsTh
   EXPECT_EQ(s->RenvoyerNomEspace(), u"MobileParent");
 }
 
+// The space page's producer failing on the first call: the answer keeps the
+// debug options and what the producer wrote, and the session goes on to the
+// identification.
+TEST_F(SessionUtilisateur, AFailingParametersProducerStillAnswersTheFirstCall) {
+  ASSERT_TRUE(InscrireProducteurSession(u"FonctionParametres", [](TypeAppelProducteur& a) {
+    TXmlDonneesProduit::CreerCategorie(a.Reponse, u"Espace", static_cast<core::Integer>(a.GenreEspace), -1);
+    throw std::runtime_error("Erreur deserialisation Onglet");
+  }));
+  auto s = Creer();
+  TResultat r;
+  ASSERT_NO_THROW(r = Parametres(*s, E::Espace_Parent, E::Espace_Parent));
+  EXPECT_EQ(r.Erreur, X::HttpErreurRequete_Aucune);
+  EXPECT_EQ(r.Enfants(), (std::vector<String>{u"AvecDebug", u"FenetreDebug", u"Espace"}));
+  EXPECT_EQ(s->GenreEspace(), E::Espace_Parent);
+  Utilisateur = 7;
+  EXPECT_EQ(Appeler(*s, u"Identification").Evenement, Ev::E_A_IdentificationAccepte);
+}
+
 TEST_F(SessionUtilisateur, AFirstParametersCallMustNameTheFormsSpace) {
   auto s = Creer();
   {
