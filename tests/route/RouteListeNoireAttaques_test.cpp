@@ -181,10 +181,13 @@ TEST_F(RouteListeNoireAttaques, FiftyThousandAddressesLeaveTheListAtItsCapAndThe
   EXPECT_EQ(journal.find("retiree"), std::string::npos);
 }
 
-// The operator's own list of privileged addresses, and an address file with a
-// folder in its place.
+// The operator's own list of privileged addresses, an address file with a
+// folder in its place, and a keep-alive policy that is none.
 class RouteListeNoireReglages : public RouteListeNoireAttaques {
  protected:
+  std::string ParametresPublication() const override {
+    return RouteListeNoireAttaques::ParametresPublication() + "<OPTIONS><KEEPALIVE>9</KEEPALIVE></OPTIONS>";
+  }
   void PreparerDonnees(const fs::path& ADonnees) override {
     RouteListeNoireAttaques::PreparerDonnees(ADonnees);
     std::ofstream(ADonnees / "AdressesPrivilegiees.txt") << "192.0.2.99\n";
@@ -192,7 +195,7 @@ class RouteListeNoireReglages : public RouteListeNoireAttaques {
   }
 };
 
-TEST_F(RouteListeNoireReglages, LoopbackKeepsItsPagesWhateverThePrivilegedAddressesAndTheUnreadableFileIsJournalled) {
+TEST_F(RouteListeNoireReglages, LoopbackKeepsItsPagesWhateverThePrivilegedAddressesAndBadSettingsAreJournalled) {
   int codeBoucleLocale = -1;
   std::string page;
   String boucleLocale;
