@@ -124,10 +124,11 @@ void Objet_AnalyseRequeteXML::FairePlaceNonAuthentifiee(const String& AAdresse) 
   // Still at its cap: its oldest slot not authenticated is taken back, so
   // that many people behind one address all get in while one address
   // never holds more than its share.
-  while (FSuivi.Nombre(AAdresse) >= FSuivi.FMaxParAdresse) {
+  for (core::Cardinal avant; (avant = FSuivi.Nombre(AAdresse)) >= FSuivi.FMaxParAdresse;) {
     const core::Cardinal n = PlusAncienneDeAdresse(AAdresse);
     if (n == 0) break;
     Session(n).Reprendre();
+    if (FSuivi.Nombre(AAdresse) >= avant) break;  // never spins on a slot that stays counted
   }
 }
 
