@@ -248,6 +248,8 @@ TEST_F(PublicationTest, AKeyTheSectionLeavesOutTakesTheMembersOwnDefault) {
 TEST_F(PublicationTest, AValueThatIsNoneTheKeyTakesIsJournalledWithTheValueKept) {
   std::vector<std::string> syslog;
   platform::InstallerSortieSyslog([&](int, const std::string& t) { syslog.push_back(t); });
+  const auto repertoire = app::RepertoireJournaux();
+  app::DefinirRepertoireJournaux(FDossier.Chemin() / "Journaux");  // the HTML journal's folder
   auto journaux = core::CreerRef<app::TJournauxEvenements>(u"essai", true);
   struct Cas {
     const char* Section;
@@ -286,6 +288,9 @@ TEST_F(PublicationTest, AValueThatIsNoneTheKeyTakesIsJournalledWithTheValueKept)
       EXPECT_NE(syslog[0].find(c.Message), std::string::npos) << syslog[0];
     }
   }
+  FAdmin.Reset();
+  journaux.Reset();
+  app::DefinirRepertoireJournaux(repertoire);
   platform::InstallerSortieSyslog(nullptr);
 }
 
