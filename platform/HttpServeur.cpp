@@ -838,6 +838,9 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void Refuser(int statut) {
+    // No more of the body is read: its bytes leave the budgets now, not
+    // at the end of the lingering close.
+    RendreCorps();
     HttpReponse r;
     r.Statut = statut;
     r.Fermer = true;
