@@ -193,6 +193,33 @@ TEST_F(TableSessions, PastItsShareAnAddressTakesBackItsOwnOldestLogin) {
   EXPECT_TRUE(FTable->Session(static_cast<core::Cardinal>(slots[0])).EstAuthentifie());
 }
 
+// Before its session is authenticated a call or an upload takes a small
+// body; an authenticated session's, what the server allows; other paths are
+// left to their route.
+TEST_F(TableSessions, ABodyBeforeAuthenticationIsSmall) {
+  const uint64_t authentifiee = Authentifiee();
+  const uint64_t ouverte = LireNumeroSession(Reponse(Nouvelle()).Session);
+  ASSERT_NE(authentifiee, 0u);
+  ASSERT_NE(ouverte, 0u);
+  const String ordre(74, u'x');
+  struct TCas {
+    String Chemin;
+    std::optional<size_t> Limite;
+  };
+  const TCas cas[] = {
+      {u"/appelfonction" + Bloc(0, ordre), kTailleCorpsAvantAuthentification},
+      {u"/appelfonction" + Bloc(ouverte, ordre), kTailleCorpsAvantAuthentification},
+      {u"/uploadfichier" + Bloc(ouverte, ordre), kTailleCorpsAvantAuthentification},
+      {u"/appelfonction" + Bloc(authentifiee, ordre), SIZE_MAX},
+      {u"/uploadfichier" + Bloc(authentifiee, ordre), SIZE_MAX},
+      {u"/uploadfichier" + Bloc(9998, ordre), kTailleCorpsAvantAuthentification},  // no session there
+      {u"/uploadfichier", kTailleCorpsAvantAuthentification},                      // no block
+      {u"/appelGadget", std::nullopt},
+      {u"/AppelFonction" + Bloc(authentifiee, ordre), std::nullopt},  // not the protocol's path
+  };
+  for (const TCas& c : cas) EXPECT_EQ(FTable->LimiteCorpsPost(c.Chemin), c.Limite) << platform::U8(c.Chemin);
+}
+
 TEST_F(TableSessions, ARefusedFirstCallFreesTheSlotItOpened) {
   struct Cas {
     String Ordre, Parametre;
