@@ -128,6 +128,8 @@ struct HttpEcouteur::Impl {
   HttpLimites Limites;
   HttpGestionnaire Gestionnaire;
   std::function<void()> SignalRefus;
+  // A peer that speaks for many clients (a trusted proxy): no share of its own.
+  std::function<bool(const std::string&)> SansPart;
   std::optional<tcp::acceptor> Accepteur;
   // Waits before accepting again after a failed accept (out of descriptors):
   // re-arming at once would spin the main loop until one is freed.
@@ -156,8 +158,9 @@ struct HttpEcouteur::Impl {
   void SessionFinie(const std::shared_ptr<Session>& s);
   void DrainageFini();
   // False, nothing taken, when ATaille bytes more would pass a budget.
-  bool ReserverCorps(const std::string& AAdresse, size_t ATaille);
-  void RendreCorps(const std::string& AAdresse, size_t ATaille);
+  // APart: the address has its own share (see SansPart).
+  bool ReserverCorps(const std::string& AAdresse, bool APart, size_t ATaille);
+  void RendreCorps(const std::string& AAdresse, bool APart, size_t ATaille);
 };
 
 namespace {
@@ -620,6 +623,9 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   const std::string& Adresse() const { return FAdresse; }
+  // Whether the connection counts in its address's share.
+  bool Part() const { return FPart; }
+  void SetPart(bool APart) { FPart = APart; }
 
   void Fermer() {
     RendreCorps();
@@ -708,7 +714,7 @@ class Session : public std::enable_shared_from_this<Session> {
     // The body's bytes are counted before any is read, so that what all
     // clients send at once stays within the budgets.
     if (corps > 0) {
-      if (!proprietaire.ReserverCorps(FAdresse, corps)) return 503;
+      if (!proprietaire.ReserverCorps(FAdresse, FPart, corps)) return 503;
       FCorpsReserve = corps;
     }
     const auto& tete = FAnalyseur->get();
@@ -1088,7 +1094,7 @@ class Session : public std::enable_shared_from_this<Session> {
   // The bytes counted for the request's body go back to the budgets.
   void RendreCorps() {
     if (FCorpsReserve == 0) return;
-    if (auto p = FProprietaire.lock()) p->RendreCorps(FAdresse, FCorpsReserve);
+    if (auto p = FProprietaire.lock()) p->RendreCorps(FAdresse, FPart, FCorpsReserve);
     FCorpsReserve = 0;
   }
 
@@ -1106,6 +1112,7 @@ class Session : public std::enable_shared_from_this<Session> {
   Horloge::time_point FAccepte;  // when the connection was taken
   uint64_t FRequetesLues = 0;
   size_t FCorpsReserve = 0;  // counted in the owner's budgets for the body under way
+  bool FPart = true;
   Horloge::time_point FFinVidange;
   HttpRequete FRequete;  // the request being answered
   std::string FTete;   // status line and headers of the answer being written
@@ -1212,9 +1219,11 @@ void HttpEcouteur::Impl::Accepter(const std::shared_ptr<Impl>& moi) {
 
 void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>& moi) {
   const std::string adresse = AdressePair(socket);
+  const bool part = !SansPart || !SansPart(adresse);
   const auto dejaOuvertes = ConnexionsParAdresse.find(adresse);
   if (Sessions.size() >= Limites.NombreMaxConnexions ||
-      (dejaOuvertes != ConnexionsParAdresse.end() && dejaOuvertes->second >= Limites.NombreMaxConnexionsParAdresse)) {
+      (part && dejaOuvertes != ConnexionsParAdresse.end() &&
+       dejaOuvertes->second >= Limites.NombreMaxConnexionsParAdresse)) {
     if (SignalRefus) SignalRefus();
     Session::RefuserSature(socket);
     return;
@@ -1222,7 +1231,8 @@ void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>
   try {
     auto s = std::make_shared<Session>(std::move(socket), moi, Limites);
     Sessions.insert(s);
-    ++ConnexionsParAdresse[s->Adresse()];
+    s->SetPart(part);
+    if (part) ++ConnexionsParAdresse[s->Adresse()];
     s->Demarrer();
   } catch (...) {
     // Out of memory for one more connection: it alone is dropped.
@@ -1231,29 +1241,36 @@ void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>
 
 void HttpEcouteur::Impl::SessionFinie(const std::shared_ptr<Session>& s) {
   if (Sessions.erase(s) == 0) return;
-  if (const auto it = ConnexionsParAdresse.find(s->Adresse()); it != ConnexionsParAdresse.end() && --it->second == 0)
+  if (const auto it = ConnexionsParAdresse.find(s->Adresse());
+      s->Part() && it != ConnexionsParAdresse.end() && --it->second == 0)
     ConnexionsParAdresse.erase(it);
   if (Drainage && Sessions.empty()) DrainageFini();
 }
 
-bool HttpEcouteur::Impl::ReserverCorps(const std::string& AAdresse, size_t ATaille) {
+bool HttpEcouteur::Impl::ReserverCorps(const std::string& AAdresse, bool APart, size_t ATaille) {
   if (ATaille > Limites.TailleMaxCorpsEnCours - std::min(CorpsEnCours, Limites.TailleMaxCorpsEnCours)) return false;
-  size_t& adresse = CorpsParAdresse[AAdresse];
-  if (ATaille > Limites.TailleMaxCorpsEnCoursParAdresse - std::min(adresse, Limites.TailleMaxCorpsEnCoursParAdresse)) {
-    if (adresse == 0) CorpsParAdresse.erase(AAdresse);
-    return false;
+  if (APart) {
+    size_t& adresse = CorpsParAdresse[AAdresse];
+    if (ATaille >
+        Limites.TailleMaxCorpsEnCoursParAdresse - std::min(adresse, Limites.TailleMaxCorpsEnCoursParAdresse)) {
+      if (adresse == 0) CorpsParAdresse.erase(AAdresse);
+      return false;
+    }
+    adresse += ATaille;
   }
-  adresse += ATaille;
   CorpsEnCours += ATaille;
   return true;
 }
 
-void HttpEcouteur::Impl::RendreCorps(const std::string& AAdresse, size_t ATaille) {
-  const auto it = CorpsParAdresse.find(AAdresse);
-  if (it == CorpsParAdresse.end()) return;  // the listener was stopped since
-  const size_t rendu = std::min(it->second, ATaille);
+void HttpEcouteur::Impl::RendreCorps(const std::string& AAdresse, bool APart, size_t ATaille) {
+  size_t rendu = ATaille;
+  if (APart) {
+    const auto it = CorpsParAdresse.find(AAdresse);
+    if (it == CorpsParAdresse.end()) return;  // the listener was stopped since
+    rendu = std::min(it->second, ATaille);
+    if ((it->second -= rendu) == 0) CorpsParAdresse.erase(it);
+  }
   CorpsEnCours -= std::min(CorpsEnCours, rendu);
-  if ((it->second -= rendu) == 0) CorpsParAdresse.erase(it);
 }
 
 void HttpEcouteur::Impl::Drainer(uint32_t ADelaiMs, std::function<void()> AFin) {
@@ -1346,5 +1363,8 @@ size_t HttpEcouteur::NombreConnexions() const { return FImpl->Sessions.size(); }
 size_t HttpEcouteur::TailleCorpsEnCours() const { return FImpl->CorpsEnCours; }
 const HttpLimites& HttpEcouteur::Limites() const { return FImpl->Limites; }
 void HttpEcouteur::SurConnexionRefusee(std::function<void()> ASignal) { FImpl->SignalRefus = std::move(ASignal); }
+void HttpEcouteur::SurAdresseSansPart(std::function<bool(const std::string&)> ASansPart) {
+  FImpl->SansPart = std::move(ASansPart);
+}
 
 }  // namespace platform

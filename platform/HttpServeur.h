@@ -147,6 +147,10 @@ class HttpEcouteur {
   const HttpLimites& Limites() const;
   // Told of every client refused at the connection cap (for the journals).
   void SurConnexionRefusee(std::function<void()> ASignal);
+  // True for a peer address that speaks for many clients (a trusted proxy):
+  // its connections and bodies count only against the caps of all
+  // addresses, never against a share of its own. Asked at each accept.
+  void SurAdresseSansPart(std::function<bool(const std::string&)> ASansPart);
 
   struct Impl;  // transport internals, defined in the .cpp
 

@@ -437,6 +437,7 @@ class EcouteurReel : public ::testing::Test {
       r.Corps = "ok " + q.Cible + " " + std::to_string(q.Corps.size());
     });
     FEcouteur->SurConnexionRefusee([this] { ++FRefus; });
+    FEcouteur->SurAdresseSansPart(FSansPart);
     FEcouteur->SurLimiteCorps(std::move(limiteCorps));
     std::string erreur;
     ASSERT_TRUE(FEcouteur->Demarrer("127.0.0.1", 0, erreur)) << erreur;
@@ -509,6 +510,7 @@ class EcouteurReel : public ::testing::Test {
   uint16_t FPort = 0;
   std::atomic<int> FRefus{0};
   std::atomic<int> FRequetes{0};
+  std::function<bool(const std::string&)> FSansPart;
 };
 
 const std::string KGetFermer = "GET /suite HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
@@ -616,6 +618,36 @@ TEST_F(EcouteurReel, BeyondItsShareOfConnectionsAnAddressGets503AndOthersAreServ
   EXPECT_EQ(Statut(Echanger(KGetFermer, "127.0.0.2")), 200);
   for (const int s : silencieuses) ::close(s);
   EXPECT_EQ(AttendreConnexions(0), 0u);
+}
+
+// A peer that speaks for many clients (a trusted proxy) has no share of its
+// own: its connections and bodies meet only the caps of all addresses.
+TEST_F(EcouteurReel, APeerWithoutAShareMeetsOnlyTheCapsOfAllAddresses) {
+  HttpLimites limites;
+  limites.NombreMaxConnexionsParAdresse = 2;
+  limites.NombreMaxConnexions = 5;
+  limites.TailleMaxCorpsEnCoursParAdresse = 1000;
+  limites.TailleMaxCorpsEnCours = 3000;
+  FSansPart = [](const std::string& a) { return a == "127.0.0.2"; };
+  Demarrer(limites);
+  std::vector<int> proxy;
+  for (int i = 0; i < 4; ++i) proxy.push_back(Connecter("127.0.0.2"));
+  ASSERT_EQ(AttendreConnexions(4), 4u);
+  // Held at their header: 2400 bytes of bodies, past any address's 1000.
+  for (int i = 0; i < 3; ++i)
+    Envoyer(proxy[static_cast<size_t>(i)], "POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 800\r\n\r\n");
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (CorpsEnCours() != 2400 && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(CorpsEnCours(), 2400u);
+  // The fourth body would pass the budget of all addresses.
+  Envoyer(proxy[3], "POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 800\r\n\r\n");
+  EXPECT_EQ(Statut(LireTout(proxy[3])), 503);
+  // Another address keeps its own share and the connection cap.
+  EXPECT_EQ(Statut(Echanger(KGetFermer, "127.0.0.3")), 200);
+  for (const int s : proxy) ::close(s);
+  EXPECT_EQ(AttendreConnexions(0), 0u);
+  EXPECT_EQ(CorpsEnCours(), 0u);
 }
 
 // A connection must send its first request line and headers within the

@@ -305,6 +305,9 @@ void TKxServeurHttp::Demarrer(StringView AAdresse, core::Word APort) {
       [this](const platform::HttpRequete& r, platform::HttpReponse& s) { Traiter(r, s); });
   FEcouteur->SurConnexionRefusee([this] { SignalerSaturation(u"Nombre maximal de connexions atteint"); });
   FEcouteur->SurLimiteCorps([this](std::string_view m, std::string_view c) { return LimiteCorps(m, c); });
+  // Behind a trusted proxy every client has its address: it gets no share.
+  FEcouteur->SurAdresseSansPart(
+      [this](const std::string& a) { return !FAdressesProxy.EstVide() && FAdressesProxy.Contient(platform::U16(a)); });
   std::string erreur;
   if (!FEcouteur->Demarrer(platform::U8(AAdresse), APort, erreur)) {
     FEcouteur.reset();
