@@ -44,8 +44,19 @@ constexpr char16_t kClePort[] = u"PORT";
 constexpr char16_t kCleNombreMaxConnexions[] = u"NOMBREMAXCONNEXIONS";
 constexpr char16_t kCleDureeSessionNonAuthentifiee[] = u"DUREESESSIONNONAUTHENTIFIEE";
 constexpr char16_t kCleMaxSessionsNonAuthentifieesParAdresse[] = u"MAXSESSIONSNONAUTHENTIFIEESPARADRESSE";
+constexpr char16_t kCleNombreMaxConnexionsParAdresse[] = u"NOMBREMAXCONNEXIONSPARADRESSE";
+constexpr char16_t kCleDelaiEntete[] = u"DELAIENTETEHTTP";
+constexpr char16_t kCleTailleMaxCorpsEnCours[] = u"TAILLEMAXCORPSENCOURS";
+constexpr char16_t kCleTailleMaxCorpsEnCoursParAdresse[] = u"TAILLEMAXCORPSENCOURSPARADRESSE";
+constexpr char16_t kCleNombreMaxFichiersEnAttente[] = u"NOMBREMAXFICHIERSENATTENTE";
+constexpr char16_t kCleTailleMaxFichiersEnAttente[] = u"TAILLEMAXFICHIERSENATTENTE";
+constexpr char16_t kCleNombreMaxAdressesListeNoire[] = u"NOMBREMAXADRESSESLISTENOIRE";
 // The web client's defaults (the session table's own).
 constexpr size_t kDureeSessionNonAuthentifieeParDefaut = 60;
+// Uploaded files waiting for their input, per session: on disk, so a
+// generous total; the web client's buffer holds the same defaults.
+constexpr size_t kNombreMaxFichiersEnAttenteParDefaut = 32;
+constexpr size_t kTailleMaxFichiersEnAttenteParDefaut = 256u * 1024 * 1024;
 constexpr size_t kMaxSessionsNonAuthentifieesParDefaut = 32;
 constexpr char16_t kSectionServiceWebAdmin[] = u"PARAMETRESSERVICEWEBADMIN";
 // A site may replace the base key of the service strings; its database server
@@ -454,6 +465,20 @@ size_t TApplicationServeurHttp::NombreMaxConnexions() {
   return EntierPublication(kCleNombreMaxConnexions, 10000, 999999999, u"Nombre maximal de connexions");
 }
 
+void TApplicationServeurHttp::LireLimitesHttp(platform::HttpLimites& ALimites) {
+  ALimites.NombreMaxConnexionsParAdresse =
+      EntierPublication(kCleNombreMaxConnexionsParAdresse, ALimites.NombreMaxConnexionsParAdresse, 999999999,
+                        u"Nombre maximal de connexions par adresse");
+  ALimites.DelaiEnteteMs =
+      static_cast<uint32_t>(1000 * EntierPublication(kCleDelaiEntete, ALimites.DelaiEnteteMs / 1000, 3600,
+                                                     u"D\u00E9lai des en-t\u00EAtes HTTP"));
+  ALimites.TailleMaxCorpsEnCours = EntierPublication(kCleTailleMaxCorpsEnCours, ALimites.TailleMaxCorpsEnCours,
+                                                     999999999, u"Taille des requ\u00EAtes en cours");
+  ALimites.TailleMaxCorpsEnCoursParAdresse =
+      EntierPublication(kCleTailleMaxCorpsEnCoursParAdresse, ALimites.TailleMaxCorpsEnCoursParAdresse, 999999999,
+                        u"Taille des requ\u00EAtes en cours par adresse");
+}
+
 size_t TApplicationServeurHttp::EntierPublication(StringView ACle, size_t ADefaut, size_t AMax, StringView ALibelle) {
   const auto texte = FPersistance->LireCle(kSectionPublication, ACle);
   if (!texte) return ADefaut;
@@ -475,6 +500,12 @@ void TApplicationServeurHttp::InstallerListeNoire(webserver::TKxServeurHttp& ACo
   auto& liste = webserver::TVlqHttpBlackListServeurHttp::Creer(&ACoeur);
   FJournalListeNoire = std::make_unique<webserver::TJournalHttpPeriodiqueSimple>(u"Blacklist", u"Blacklist.txt");
   liste.FJournal = FJournalListeNoire.get();
+  liste.FSignalerAnomalie = [this](StringView AMessage) {
+    FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteAnomalie, 1, AMessage, u"Liste noire");
+  };
+  liste.FNombreMaxClients =
+      EntierPublication(kCleNombreMaxAdressesListeNoire, webserver::TBlackListServeurHttp::kNombreMaxClientsParDefaut,
+                        10000000, u"Nombre maximal d'adresses de la liste noire");
   liste.SetDossier(FEnvironnement.RepertoireDonnees);
   liste.LireAdressesPrivilegiees();
   liste.LireAdressesProxy();
@@ -519,6 +550,7 @@ void TApplicationServeurHttp::LancerApplication() {
   Etape(u"serveur HTTP cr\u00E9\u00E9");
   FServeurHttp->SetNombreMaxConnexions(NombreMaxConnexions());
   if (auto* coeur = FServeurHttp->ServeurCore()) {
+    LireLimitesHttp(coeur->FLimites);
     InstallerListeNoire(*coeur);
     Etape(u"liste noire install\u00E9e");
   }
@@ -530,6 +562,12 @@ void TApplicationServeurHttp::LancerApplication() {
         static_cast<core::Cardinal>(EntierPublication(kCleMaxSessionsNonAuthentifieesParAdresse,
                                                       kMaxSessionsNonAuthentifieesParDefaut, 9998,
                                                       u"Nombre de sessions non authentifi\u00E9es par adresse")));
+    FClientWeb->SetLimitesFichiersEnAttente(
+        static_cast<core::Cardinal>(EntierPublication(kCleNombreMaxFichiersEnAttente,
+                                                      kNombreMaxFichiersEnAttenteParDefaut, 100000,
+                                                      u"Nombre de fichiers en attente par session")),
+        static_cast<int64_t>(EntierPublication(kCleTailleMaxFichiersEnAttente, kTailleMaxFichiersEnAttenteParDefaut,
+                                               999999999, u"Taille des fichiers en attente par session")));
     Etape(u"client web install\u00E9");
   }
   const String adresse = AdresseEcoute();

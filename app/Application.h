@@ -33,6 +33,7 @@
 namespace platform {
 class BoucleEvenements;
 class ControleService;
+struct HttpLimites;
 }
 
 namespace webserver {
@@ -86,6 +87,9 @@ class IClientWebApplication {
   // slots one client address may hold (from the publication settings).
   virtual void SetLimitesSessions(core::Cardinal /*ADureeNonAuthentifieeEnSecondes*/,
                                   core::Cardinal /*AMaxNonAuthentifieesParAdresse*/) {}
+  // How many uploaded files, and bytes in all, one session may have waiting
+  // for their input (from the publication settings).
+  virtual void SetLimitesFichiersEnAttente(core::Cardinal /*ANombre*/, int64_t /*ATaille*/) {}
 };
 
 // Makes the HTTP server on the loop, serving the published files' folder.
@@ -307,6 +311,9 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   // A whole number of the publication settings, in 1 to AMax; a wrong one
   // is reported and the default kept.
   size_t EntierPublication(core::StringView ACle, size_t ADefaut, size_t AMax, core::StringView ALibelle);
+  // The transport's per-address and in-flight limits from the publication
+  // settings, each key left out keeping the given value.
+  void LireLimitesHttp(platform::HttpLimites& ALimites);
   // The process's address black list on the server core, its address files
   // read from the data folder.
   void InstallerListeNoire(webserver::TKxServeurHttp& ACoeur);

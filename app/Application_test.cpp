@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -247,7 +249,11 @@ TEST_F(ApplicationTest, TheServerCoreGetsTheBlackListAndTheWebClientItsSessionLi
     void InstallerSurServeur(webserver::TKxServeurHttp&) override {}
     void DetruireLesSessionsUtilisateurs() override {}
     void SetLimitesSessions(core::Cardinal ADuree, core::Cardinal AMax) override { Limites->emplace_back(ADuree, AMax); }
+    void SetLimitesFichiersEnAttente(core::Cardinal ANombre, int64_t ATaille) override {
+      *Fichiers = {ANombre, ATaille};
+    }
     std::vector<std::pair<core::Cardinal, core::Cardinal>>* Limites;
+    std::pair<core::Cardinal, int64_t>* Fichiers;
   };
   fs::create_directories(FEnv.RepertoireDonnees);
   std::ofstream(FEnv.RepertoireDonnees / "AdressesPrivilegiees.txt") << "192.0.2.50\n";
@@ -256,21 +262,41 @@ TEST_F(ApplicationTest, TheServerCoreGetsTheBlackListAndTheWebClientItsSessionLi
     const char* Publication;  // the section's content
     std::pair<core::Cardinal, core::Cardinal> Limites;
     const char16_t* Message;  // a fragment of what the operator is told, or none
+    // Per address connections, header delay, bodies in flight in all and per address.
+    std::array<size_t, 4> Http{256, 20000, 128u << 20, 64u << 20};
+    std::pair<core::Cardinal, int64_t> Fichiers{32, 256 << 20};  // waiting per session
   } cas[] = {
       {"", {60, 32}, nullptr},
       {"<DUREESESSIONNONAUTHENTIFIEE>90</DUREESESSIONNONAUTHENTIFIEE>"
        "<MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>4</MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>",
-       {90, 4}, nullptr},
+       {90, 4},
+       nullptr},
       {"<DUREESESSIONNONAUTHENTIFIEE>0</DUREESESSIONNONAUTHENTIFIEE>"
        "<MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>-3</MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>",
-       {60, 32}, u"non authentifi\u00E9es par adresse invalide : -3 ; 32 est retenu."},
-      {"<MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>9999</MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>", {60, 32},
+       {60, 32},
+       u"non authentifi\u00E9es par adresse invalide : -3 ; 32 est retenu."},
+      {"<MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>9999</MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>",
+       {60, 32},
        u"invalide : 9999"},
+      {"<NOMBREMAXCONNEXIONSPARADRESSE>40</NOMBREMAXCONNEXIONSPARADRESSE><DELAIENTETEHTTP>5</DELAIENTETEHTTP>"
+       "<TAILLEMAXCORPSENCOURS>9000000</TAILLEMAXCORPSENCOURS>"
+       "<TAILLEMAXCORPSENCOURSPARADRESSE>3000000</TAILLEMAXCORPSENCOURSPARADRESSE>"
+       "<NOMBREMAXFICHIERSENATTENTE>4</NOMBREMAXFICHIERSENATTENTE>"
+       "<TAILLEMAXFICHIERSENATTENTE>1000</TAILLEMAXFICHIERSENATTENTE>",
+       {60, 32},
+       nullptr,
+       {40, 5000, 9000000, 3000000},
+       {4, 1000}},
+      {"<DELAIENTETEHTTP>0</DELAIENTETEHTTP><NOMBREMAXFICHIERSENATTENTE>x</NOMBREMAXFICHIERSENATTENTE>",
+       {60, 32},
+       u"Nombre de fichiers en attente par session invalide : x ; 32 est retenu."},
   };
   for (const auto& c : cas) {
     std::ofstream(FEnv.FichierParametres) << "<CONFIGURATION><PARAMETRESPUBLICATION>" << c.Publication
                                           << "</PARAMETRESPUBLICATION></CONFIGURATION>";
     std::vector<std::pair<core::Cardinal, core::Cardinal>> limites;
+    std::pair<core::Cardinal, int64_t> fichiers;
+    std::array<size_t, 4> http{};
     webserver::TKxServeurHttp* coeur = nullptr;
     platform::BoucleEvenements boucle;  // one per run: a terminated loop stays so
     auto a = std::make_unique<TApplicationServeurHttp>(FEnv, TCmdLine(std::vector<String>{}), boucle,
@@ -284,6 +310,7 @@ TEST_F(ApplicationTest, TheServerCoreGetsTheBlackListAndTheWebClientItsSessionLi
     a->FFabriqueClientWeb = [&](TApplicationServeurHttp&) -> std::unique_ptr<IClientWebApplication> {
       auto client = std::make_unique<ClientWebFactice>();
       client->Limites = &limites;
+      client->Fichiers = &fichiers;
       return client;
     };
     webserver::TBlackListServeurHttp* liste = nullptr;
@@ -296,6 +323,9 @@ TEST_F(ApplicationTest, TheServerCoreGetsTheBlackListAndTheWebClientItsSessionLi
         boucleLocale = liste->EstPrivilegiee(u"127.0.0.1");
         proxy = coeur->FAdressesProxy.Contient(u"10.9.9.9");
         journal = liste->FJournal != nullptr;
+        const auto& l = coeur->FLimites;
+        http = {l.NombreMaxConnexionsParAdresse, l.DelaiEnteteMs, l.TailleMaxCorpsEnCours,
+                l.TailleMaxCorpsEnCoursParAdresse};
       }
       a->Terminate();
     });
@@ -310,6 +340,8 @@ TEST_F(ApplicationTest, TheServerCoreGetsTheBlackListAndTheWebClientItsSessionLi
     EXPECT_EQ(webserver::TVlqHttpBlackListServeurHttp::Instance(), nullptr) << "freed with the server";
     ASSERT_EQ(limites.size(), 1u) << c.Publication;
     EXPECT_EQ(limites[0], c.Limites) << c.Publication;
+    EXPECT_EQ(http, c.Http) << c.Publication;
+    EXPECT_EQ(fichiers, c.Fichiers) << c.Publication;
     if (c.Message)
       EXPECT_NE(erreurs.find(c.Message), String::npos) << platform::U8(erreurs);
     else

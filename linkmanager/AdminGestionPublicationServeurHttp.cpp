@@ -30,28 +30,36 @@ constexpr G kEspaces[] = {G::Espace_Professeur, G::Espace_Parent,    G::Espace_E
                           G::Espace_Entreprise, G::Espace_Academie,  G::Mobile_Eleve,
                           G::Mobile_Parent,     G::Mobile_Professeur, G::Espace_Etablissement};
 
-// A child's text as a number; the default on a missing child or on any text
-// that is not a decimal integer.
-int64_t LireNombre(const platform::NoeudXml& AParent, StringView ANom, int64_t ADefaut) {
+// A child's text as a decimal integer into AValeur; a missing child leaves
+// AValeur as it is. False (AValeur unchanged) for a text that is no integer.
+bool LireNombre(const platform::NoeudXml& AParent, StringView ANom, int64_t& AValeur) {
   const auto n = AParent.Enfant(ANom);
-  if (!n) return ADefaut;
+  if (!n) return true;
   const String t = n.Texte();
-  if (t.empty() || t.size() > 10) return ADefaut;
+  if (t.empty() || t.size() > 10) return false;
   int64_t v = 0;
   for (char16_t c : t) {
-    if (c < u'0' || c > u'9') return ADefaut;
+    if (c < u'0' || c > u'9') return false;
     v = v * 10 + (c - u'0');
   }
-  return v;
+  AValeur = v;
+  return true;
 }
-bool LireBooleen(const platform::NoeudXml& AParent, StringView ANom, bool ADefaut) {
-  return LireNombre(AParent, ANom, ADefaut ? 1 : 0) != 0;
+String Decimal(uint64_t v) { return platform::U16(std::to_string(v)); }
+StringView NomKeepAlive(TypeGestionKeepAlive AValeur) {
+  switch (AValeur) {
+    case TypeGestionKeepAlive::MKA_ForcerKeepAlive: return u"connexions maintenues";
+    case TypeGestionKeepAlive::MKA_ForcerDeconnexion: return u"d\u00E9connexion apr\u00E8s chaque r\u00E9ponse";
+    default: return u"automatique";
+  }
 }
+// The keys each group of the section writes; any other child of the section
+// (the program's own limits) is kept across a save.
+constexpr StringView kGroupesEcrits[] = {u"PORT", u"PUBLIER", u"OPTIONS", u"SECURITE"};
 void Ecrire(platform::NoeudXml& AParent, StringView ANom, StringView AValeur) {
   AParent.AjouterEnfant(ANom).FixerTexte(AValeur);
 }
 void EcrireBooleen(platform::NoeudXml& AParent, StringView ANom, bool AValeur) { Ecrire(AParent, ANom, AValeur ? u"1" : u"0"); }
-String Decimal(uint64_t v) { return platform::U16(std::to_string(v)); }
 
 // The string list's default order: ignoring ASCII case.
 bool AvantSansCasse(const String& a, const String& b) {
@@ -101,38 +109,62 @@ bool TAdminGestionPublicationServeurHttp::GetInterfacePropre(const core::TGUID& 
          core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
 }
 
+void TAdminGestionPublicationServeurHttp::ValeurInvalide(StringView AChemin, const platform::NoeudXml& AParent,
+                                                         StringView ANom, StringView AGardee) {
+  Evenement(true, u"Param\u00E8tre " + String(AChemin) + u"/" + String(ANom) + u" invalide : \"" +
+                      AParent.Enfant(ANom).Texte() + u"\" ; la valeur " + String(AGardee) + u" est gard\u00E9e.");
+}
+
 void TAdminGestionPublicationServeurHttp::Lire() {
   if (!FPersistance) return;
   const auto racine = FPersistance->GetNodeRoot();
   if (!racine) return;
   const auto section = racine.Enfant(kSection);
   if (!section) return;
+  // A key the section leaves out keeps the member's own value (the
+  // constructor's): "SECURITE" holding only the duration must not turn the
+  // quarantine off.
+  auto booleen = [&](const platform::NoeudXml& AGroupe, StringView AChemin, StringView ANom, bool& AChamp) {
+    int64_t v = AChamp ? 1 : 0;
+    if (LireNombre(AGroupe, ANom, v))
+      AChamp = v != 0;
+    else
+      ValeurInvalide(AChemin, AGroupe, ANom, AChamp ? u"1" : u"0");
+  };
   if (const auto port = section.Enfant(u"PORT")) FPort = port.Texte();
   if (const auto p = section.Enfant(u"PUBLIER")) {
-    FPublierPageCommun = LireBooleen(p, u"COMMUN", true);
-    FPublierEspaceProfesseur = LireBooleen(p, u"PROFESSEUR", true);
-    FPublierEspaceParent = LireBooleen(p, u"PARENT", true);
-    FPublierEspaceEleve = LireBooleen(p, u"ELEVE", false);
-    FPublierEspaceVieScolaire = LireBooleen(p, u"VIESCOLAIRE", true);
-    FPublierEspaceAcademie = LireBooleen(p, u"ACADEMIE", false);
-    FPublierEspaceEntreprise = LireBooleen(p, u"ENTREPRISE", false);
-    FPublierMobileEleve = LireBooleen(p, u"MOBILE_ELEVE", false);
-    FPublierMobileParent = LireBooleen(p, u"MOBILE_PARENT", true);
-    FPublierMobileProfesseur = LireBooleen(p, u"MOBILE_PROFESSEUR", true);
+    booleen(p, u"PUBLIER", u"COMMUN", FPublierPageCommun);
+    booleen(p, u"PUBLIER", u"PROFESSEUR", FPublierEspaceProfesseur);
+    booleen(p, u"PUBLIER", u"PARENT", FPublierEspaceParent);
+    booleen(p, u"PUBLIER", u"ELEVE", FPublierEspaceEleve);
+    booleen(p, u"PUBLIER", u"VIESCOLAIRE", FPublierEspaceVieScolaire);
+    booleen(p, u"PUBLIER", u"ACADEMIE", FPublierEspaceAcademie);
+    booleen(p, u"PUBLIER", u"ENTREPRISE", FPublierEspaceEntreprise);
+    booleen(p, u"PUBLIER", u"MOBILE_ELEVE", FPublierMobileEleve);
+    booleen(p, u"PUBLIER", u"MOBILE_PARENT", FPublierMobileParent);
+    booleen(p, u"PUBLIER", u"MOBILE_PROFESSEUR", FPublierMobileProfesseur);
   }
   if (const auto o = section.Enfant(u"OPTIONS")) {
-    FAutoPublication = LireBooleen(o, u"AUTOPUBLICATION", false);
-    FAutoriserQuorvel = LireBooleen(o, u"AUTORISERQUORVEL", false);
-    FCompressionHTTP = LireBooleen(o, u"COMPRESSIONHTTP", true);
-    FControleNavigateur = LireBooleen(o, u"CONTROLENAVIGATEUR", true);
-    const auto ka = LireNombre(o, u"KEEPALIVE", 0);
-    FKeepAlive = ka <= 2 ? static_cast<TypeGestionKeepAlive>(ka) : TypeGestionKeepAlive::MKA_Automatique;
+    booleen(o, u"OPTIONS", u"AUTOPUBLICATION", FAutoPublication);
+    booleen(o, u"OPTIONS", u"AUTORISERQUORVEL", FAutoriserQuorvel);
+    booleen(o, u"OPTIONS", u"COMPRESSIONHTTP", FCompressionHTTP);
+    booleen(o, u"OPTIONS", u"CONTROLENAVIGATEUR", FControleNavigateur);
+    int64_t ka = static_cast<int64_t>(FKeepAlive);
+    if (LireNombre(o, u"KEEPALIVE", ka) && ka >= 0 && ka <= 2)
+      FKeepAlive = static_cast<TypeGestionKeepAlive>(ka);
+    else
+      ValeurInvalide(u"OPTIONS", o, u"KEEPALIVE",
+                     Decimal(static_cast<unsigned>(FKeepAlive)) + u" (" + String(NomKeepAlive(FKeepAlive)) + u")");
   }
   if (const auto s = section.Enfant(u"SECURITE")) {
-    FQuarantaineIPSuspecte = LireBooleen(s, u"QUARANTAINEIPSUSPECTE", false);
-    FDureeQuarantaineIPSuspecte = static_cast<core::Cardinal>(LireNombre(s, u"DUREEQUARANTAINEIPSUSPECTE", 0));
-    FQuarantaineProxySuspect = LireBooleen(s, u"QUARANTAINEPROXYSUSPECT", true);
-    FConserverFichierSaisie = LireBooleen(s, u"CONSERVERFICHIERSAISIE", false);
+    booleen(s, u"SECURITE", u"QUARANTAINEIPSUSPECTE", FQuarantaineIPSuspecte);
+    int64_t duree = FDureeQuarantaineIPSuspecte;
+    if (LireNombre(s, u"DUREEQUARANTAINEIPSUSPECTE", duree))
+      FDureeQuarantaineIPSuspecte = static_cast<core::Cardinal>(duree);
+    else
+      ValeurInvalide(u"SECURITE", s, u"DUREEQUARANTAINEIPSUSPECTE", Decimal(FDureeQuarantaineIPSuspecte));
+    booleen(s, u"SECURITE", u"QUARANTAINEPROXYSUSPECT", FQuarantaineProxySuspect);
+    booleen(s, u"SECURITE", u"CONSERVERFICHIERSAISIE", FConserverFichierSaisie);
     auto liste = [&](StringView ANom, std::vector<String>& AListe) {
       if (const auto l = s.Enfant(ANom))
         for (const auto& ip : l.Enfants(u"IP")) AListe.push_back(ip.Texte());
@@ -146,6 +178,11 @@ void TAdminGestionPublicationServeurHttp::Enregistrer() {
   if (FPersistance) {
     auto racine = FPersistance->GetNodeRoot();
     if (racine) {
+      std::vector<std::pair<String, String>> autres;
+      if (const auto ancienne = racine.Enfant(kSection))
+        for (const auto& e : ancienne.Enfants())
+          if (std::find(std::begin(kGroupesEcrits), std::end(kGroupesEcrits), e.Nom()) == std::end(kGroupesEcrits))
+            autres.emplace_back(e.Nom(), e.Texte());
       while (const auto ancienne = racine.Enfant(kSection)) racine.SupprimerEnfant(ancienne);
       auto section = racine.AjouterEnfant(kSection);
       Ecrire(section, u"PORT", FPort);
@@ -176,6 +213,7 @@ void TAdminGestionPublicationServeurHttp::Enregistrer() {
         auto l = s.AjouterEnfant(nom);
         for (const auto& ip : *liste) Ecrire(l, u"IP", StringView(ip));
       }
+      for (const auto& [nom, texte] : autres) Ecrire(section, nom, texte);
       FPersistance->EcrireFichier();
     }
   }

@@ -13,6 +13,10 @@
 #include "webserver/PublicationServeurHttp.h"
 #include "webserver/ServeurHttp.h"
 
+namespace platform {
+class NoeudXml;
+}
+
 namespace app {
 class IServeurHttpApplication;
 class TCustomJournal;
@@ -181,6 +185,10 @@ class TAdminGestionPublicationServeurHttp : public core::TObjetInterfacable, pub
   void AppliquerBlackList();
   void Tracer(core::StringView ATexte);
   void Evenement(bool AAnomalie, core::StringView ATexte);
+  // Journals a key of the settings whose text is not a value it may take,
+  // and the value kept in its place.
+  void ValeurInvalide(core::StringView AChemin, const platform::NoeudXml& AParent, core::StringView ANom,
+                      core::StringView AGardee);
 
   core::TRef<core::IPersistanceParametresApplicatif> FPersistance;
   TypeEnvironnementPublication FEnvironnement;

@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "app/Journaux.h"
 #include "platform/BoucleEvenements.h"
+#include "platform/Syslog.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "serverlink/KxClientServeur.h"
@@ -184,12 +185,128 @@ TEST_F(PublicationTest, ReadsTheSectionWithItsOwnDefaultsForMissingOrBadElements
   EXPECT_EQ(FAdmin->GetKeepAlive(), TypeGestionKeepAlive::MKA_ForcerDeconnexion);
   EXPECT_FALSE(FAdmin->GetCompressionHTTP());
   EXPECT_TRUE(FAdmin->GetControleNavigateur());
-  // SECURITE present without it: false, unlike a missing section.
-  EXPECT_FALSE(FAdmin->GetQuarantaineIPSuspecte());
+  // SECURITE present without it: the member's own true, as with no section.
+  EXPECT_TRUE(FAdmin->GetQuarantaineIPSuspecte());
   EXPECT_TRUE(FAdmin->GetQuarantaineProxySuspect());
   EXPECT_EQ(FAdmin->GetDureeQuarantaineIPSuspecte(), 45u);
   EXPECT_EQ(FAdmin->GetIPPrivilegiees(), (std::vector<String>{u"10.0.0.2", u"10.0.0.1"}));
   EXPECT_EQ(FAdmin->GetIPProxyInterdites(), (std::vector<String>{u"192.0.2.9"}));
+}
+
+// Every key of the section, its group, and the value it reads to when left out.
+struct TCleSection {
+  const char* Groupe;
+  const char* Cle;
+  std::function<int(TAdminGestionPublicationServeurHttp&)> Lire;
+  int Defaut;
+  const char* Autre;  // a valid value that is not the default
+};
+
+std::vector<TCleSection> ClesSection() {
+  using A = TAdminGestionPublicationServeurHttp;
+  auto espace = [](G g) { return [g](A& a) { return int(a.GetPublierEspace(g)); }; };
+  return {
+      {"PUBLIER", "COMMUN", espace(G::Espace_Commun), 1, "0"},
+      {"PUBLIER", "PROFESSEUR", espace(G::Espace_Professeur), 1, "0"},
+      {"PUBLIER", "PARENT", espace(G::Espace_Parent), 1, "0"},
+      {"PUBLIER", "ELEVE", espace(G::Espace_Eleve), 0, "1"},
+      {"PUBLIER", "VIESCOLAIRE", espace(G::Espace_Etablissement), 1, "0"},
+      {"PUBLIER", "ACADEMIE", espace(G::Espace_Academie), 0, "1"},
+      {"PUBLIER", "ENTREPRISE", espace(G::Espace_Entreprise), 0, "1"},
+      {"PUBLIER", "MOBILE_ELEVE", espace(G::Mobile_Eleve), 0, "1"},
+      {"PUBLIER", "MOBILE_PARENT", espace(G::Mobile_Parent), 1, "0"},
+      {"PUBLIER", "MOBILE_PROFESSEUR", espace(G::Mobile_Professeur), 1, "0"},
+      {"OPTIONS", "AUTOPUBLICATION", [](A& a) { return int(a.GetAutoPublication()); }, 0, "1"},
+      {"OPTIONS", "AUTORISERQUORVEL", [](A& a) { return int(a.GetAutoriserQuorvel()); }, 0, "1"},
+      {"OPTIONS", "COMPRESSIONHTTP", [](A& a) { return int(a.GetCompressionHTTP()); }, 1, "0"},
+      {"OPTIONS", "CONTROLENAVIGATEUR", [](A& a) { return int(a.GetControleNavigateur()); }, 1, "0"},
+      {"OPTIONS", "KEEPALIVE", [](A& a) { return int(a.GetKeepAlive()); }, 0, "2"},
+      {"SECURITE", "QUARANTAINEIPSUSPECTE", [](A& a) { return int(a.GetQuarantaineIPSuspecte()); }, 1, "0"},
+      {"SECURITE", "DUREEQUARANTAINEIPSUSPECTE", [](A& a) { return int(a.GetDureeQuarantaineIPSuspecte()); }, 0, "3"},
+      {"SECURITE", "QUARANTAINEPROXYSUSPECT", [](A& a) { return int(a.GetQuarantaineProxySuspect()); }, 1, "0"},
+      {"SECURITE", "CONSERVERFICHIERSAISIE", [](A& a) { return int(a.GetConserverFichierSaisie()); }, 0, "1"},
+  };
+}
+
+TEST_F(PublicationTest, AKeyTheSectionLeavesOutTakesTheMembersOwnDefault) {
+  const auto cles = ClesSection();
+  for (const auto& absente : cles) {
+    // Every other key of the section set away from its default.
+    std::string section = "<CONFIGURATION><PARAMETRESPUBLICATION>";
+    for (const char* groupe : {"PUBLIER", "OPTIONS", "SECURITE"}) {
+      section += std::string("<") + groupe + ">";
+      for (const auto& c : cles)
+        if (&c != &absente && std::string(c.Groupe) == groupe)
+          section += std::string("<") + c.Cle + ">" + c.Autre + "</" + c.Cle + ">";
+      section += std::string("</") + groupe + ">";
+    }
+    Creer(section + "</PARAMETRESPUBLICATION></CONFIGURATION>");
+    EXPECT_EQ(absente.Lire(*FAdmin), absente.Defaut) << absente.Groupe << "/" << absente.Cle;
+    for (const auto& c : cles)
+      if (&c != &absente) EXPECT_NE(c.Lire(*FAdmin), c.Defaut) << c.Cle << " read, " << absente.Cle << " left out";
+  }
+}
+
+TEST_F(PublicationTest, AValueThatIsNoneTheKeyTakesIsJournalledWithTheValueKept) {
+  std::vector<std::string> syslog;
+  platform::InstallerSortieSyslog([&](int, const std::string& t) { syslog.push_back(t); });
+  const auto repertoire = app::RepertoireJournaux();
+  app::DefinirRepertoireJournaux(FDossier.Chemin() / "Journaux");  // the HTML journal's folder
+  auto journaux = core::CreerRef<app::TJournauxEvenements>(u"essai", true);
+  struct Cas {
+    const char* Section;
+    std::function<int(TAdminGestionPublicationServeurHttp&)> Lire;
+    int Gardee;
+    std::string Message;  // empty: nothing journalled
+  };
+  const Cas cas[] = {
+      {"<OPTIONS><KEEPALIVE>9</KEEPALIVE></OPTIONS>", [](auto& a) { return int(a.GetKeepAlive()); }, 0,
+       "OPTIONS/KEEPALIVE invalide : \"9\" ; la valeur 0 (automatique) est gard\xC3\xA9"
+       "e."},
+      {"<OPTIONS><KEEPALIVE>deux</KEEPALIVE></OPTIONS>", [](auto& a) { return int(a.GetKeepAlive()); }, 0,
+       "OPTIONS/KEEPALIVE invalide : \"deux\" ; la valeur 0 (automatique) est gard\xC3\xA9"
+       "e."},
+      {"<OPTIONS><KEEPALIVE>1</KEEPALIVE></OPTIONS>", [](auto& a) { return int(a.GetKeepAlive()); }, 1, ""},
+      {"<PUBLIER><PARENT>oui</PARENT></PUBLIER>", [](auto& a) { return int(a.GetPublierEspace(G::Espace_Parent)); }, 1,
+       "PUBLIER/PARENT invalide : \"oui\" ; la valeur 1 est gard\xC3\xA9"
+       "e."},
+      {"<SECURITE><DUREEQUARANTAINEIPSUSPECTE>-1</DUREEQUARANTAINEIPSUSPECTE></SECURITE>",
+       [](auto& a) { return int(a.GetDureeQuarantaineIPSuspecte()); }, 0,
+       "SECURITE/DUREEQUARANTAINEIPSUSPECTE invalide : \"-1\" ; la valeur 0 est gard\xC3\xA9"
+       "e."},
+  };
+  for (const auto& c : cas) {
+    syslog.clear();
+    FPersistance = core::CreerRef<TPersistanceMemoire>(std::string("<CONFIGURATION><PARAMETRESPUBLICATION>") +
+                                                       c.Section + "</PARAMETRESPUBLICATION></CONFIGURATION>");
+    TypeEnvironnementPublication e;
+    e.Journaux = journaux.Get();
+    FAdmin = core::CreerRef<TAdminGestionPublicationServeurHttp>(FPersistance.Get(), std::move(e));
+    EXPECT_EQ(c.Lire(*FAdmin), c.Gardee) << c.Section;
+    if (c.Message.empty()) {
+      EXPECT_TRUE(syslog.empty()) << c.Section << (syslog.empty() ? "" : syslog[0]);
+    } else {
+      ASSERT_EQ(syslog.size(), 1u) << c.Section;
+      EXPECT_NE(syslog[0].find(c.Message), std::string::npos) << syslog[0];
+    }
+  }
+  FAdmin.Reset();
+  journaux.Reset();
+  app::DefinirRepertoireJournaux(repertoire);
+  platform::InstallerSortieSyslog(nullptr);
+}
+
+TEST_F(PublicationTest, ASaveKeepsTheProgramsOwnKeysOfTheSection) {
+  Creer(
+      "<CONFIGURATION><PARAMETRESPUBLICATION><PORT>8080</PORT><NOMBREMAXCONNEXIONS>500</NOMBREMAXCONNEXIONS>"
+      "<MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>64</MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>"
+      "</PARAMETRESPUBLICATION></CONFIGURATION>");
+  FAdmin->SetAutoPublication(true);
+  FAdmin->SetKeepAlive(TypeGestionKeepAlive::MKA_ForcerKeepAlive);
+  EXPECT_EQ(FPersistance->Valeur(u"PARAMETRESPUBLICATION/NOMBREMAXCONNEXIONS"), u"500");
+  EXPECT_EQ(FPersistance->Valeur(u"PARAMETRESPUBLICATION/MAXSESSIONSNONAUTHENTIFIEESPARADRESSE"), u"64");
+  EXPECT_EQ(FPersistance->Section().Enfants(u"NOMBREMAXCONNEXIONS").size(), 1u);
+  EXPECT_EQ(FPersistance->Valeur(u"PARAMETRESPUBLICATION/PORT"), u"8080");
 }
 
 TEST_F(PublicationTest, PrivilegedAddressesStaySortedAndSaveOnlyWhenChanged) {

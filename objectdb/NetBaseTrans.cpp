@@ -5,6 +5,7 @@
 #include "objectdb/BaseXi.h"
 #include "objectdb/NetParametresBase.h"
 #include "platform/Fichiers.h"
+#include "platform/Texte.h"
 
 namespace objectdb {
 
@@ -209,6 +210,13 @@ void TNetBaseTrans::AjouterAuJournal(const String& AMessage) {
   if (Journal()) Journal()(AMessage, u"Erreur écriture article mode client/serveur");
 }
 
+namespace {
+String MessageReprise(const std::exception& E) {
+  if (auto* r = dynamic_cast<const core::EExceptionSerialisable*>(&E)) return r->Message();
+  return platform::U16(E.what());
+}
+}  // namespace
+
 void TNetBaseTrans::CommitCommandes(std::vector<PCommande>& ACommandes, bool ATentativeReconnexion,
                                     bool AForcerEcriture) {
   if (ACommandes.empty()) return;
@@ -228,8 +236,14 @@ void TNetBaseTrans::CommitCommandes(std::vector<PCommande>& ACommandes, bool ATe
     try {
       NetFichierCommandes()->VerifierValiditeFichierOuvert(true);
       CommitCommandes(ACommandes, false, false);
+    } catch (const std::exception& eReprise) {
+      // Says what failed, the second time: the cause (a full disk...) is in it.
+      throw EExceptionArretServeurNecessaire(
+          u"\u00C9criture des modifications impossible, m\u00EAme apr\u00E8s r\u00E9ouverture du fichier : " +
+          MessageReprise(eReprise));
     } catch (...) {
-      throw EExceptionArretServeurNecessaire(u"TentativeReconnexion en échec");
+      throw EExceptionArretServeurNecessaire(
+          u"\u00C9criture des modifications impossible, m\u00EAme apr\u00E8s r\u00E9ouverture du fichier : " + message);
     }
     return;
   } catch (EExceptionArretServeurNecessaire&) {

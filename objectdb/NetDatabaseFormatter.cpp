@@ -1,5 +1,9 @@
 #include "objectdb/NetDatabaseFormatter.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "objectdb/NetBase.h"
 #include "platform/Texte.h"
 
@@ -13,6 +17,8 @@ namespace {
 const String kParam = u"PARAM";
 const String kData = u"DATA";
 const String kCmd = u"CMD";
+// The tag "CMD" as it is stored: its byte count, then its letters.
+constexpr uint8_t kTagCmd[] = {3, 0, 0, 0, 'C', 'M', 'D'};
 
 [[nodiscard]] TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(NouvelleErreur(AMessage)); }
 
@@ -131,7 +137,48 @@ bool TNetDatabaseFormatter::NetDonneeSuivante() {
   return false;
 }
 
-bool TNetDatabaseFormatter::CommandeSuivante() { return TagSuivant(kCmd); }
+bool TNetDatabaseFormatter::CommandeSuivante() {
+  FDebutCommande = GetStream()->Position();
+  FDebutQueueCoupee = -1;
+  if (EstQueueCoupee(FDebutCommande)) {
+    FDebutQueueCoupee = FDebutCommande;
+    return false;
+  }
+  if (TagSuivant(kCmd)) return true;
+  // Bytes after the last command that start no record: an earlier record
+  // took less or more than it was written with. Reading on would drop them,
+  // and every command appended after them, unseen.
+  if (GetStream()->Position() < GetStream()->GetSize()) ErreurCommande();
+  return false;
+}
+
+// Commands are appended in one write at the end: a write cut short leaves a
+// proper prefix of CMD records, and the last one is where the file stops
+// inside it. A size that fits, or a negative one, is no cut but damage, left
+// to the command's reading.
+bool TNetDatabaseFormatter::EstQueueCoupee(int64_t ADebut) {
+  constexpr int64_t kTailleTag = sizeof(kTagCmd);
+  core::TStream* s = GetStream();
+  const int64_t reste = s->GetSize() - ADebut;
+  if (reste <= 0) return false;
+  core::TRestaurerPosition restaurer(s);
+  uint8_t debut[kTailleTag + 4] = {};
+  const int64_t lus = s->Read(debut, std::min<int64_t>(reste, sizeof(debut)));
+  if (lus != std::min<int64_t>(reste, sizeof(debut))) return false;
+  if (std::memcmp(debut, kTagCmd, static_cast<size_t>(std::min(lus, kTailleTag))) != 0) return false;
+  if (reste < kTailleTag + 4) return true;
+  Integer taille = 0;
+  std::memcpy(&taille, debut + kTailleTag, 4);
+  return taille >= 0 && taille > reste - kTailleTag - 4;
+}
+
+// A damaged command names its file and where its record starts.
+void TNetDatabaseFormatter::ErreurCommande() {
+  TRef<IErreur> e = NouvelleErreur(FormaterMessage(u"LireCommande %s : Erreur chargement", {NomFichier()}));
+  e->Add(Erreur(
+      FormaterMessage(u"Commande illisible à l'octet %s du fichier", {platform::U16(std::to_string(FDebutCommande))})));
+  throw EExceptionLectureStream(TRef<core::IResultat>(e));
+}
 
 TRef<IErreur> TNetDatabaseFormatter::LireNetDonneeSquelette(TCustomNetDonnee*& ANetDonnee,
                                                            TSqueletteNetFichier* ASquelette) {
@@ -178,10 +225,9 @@ TRef<IErreur> TNetDatabaseFormatter::LireNetDonneeSquelette(TCustomNetDonnee*& A
 TRef<IErreur> TNetDatabaseFormatter::LireCommandeSquelette(core::TPossede<TCommandeModification>& ACommande,
                                                           TSqueletteNetFichier* ASquelette) {
   ACommande.reset();
-  const String erreurCommande = u"LireCommande %s : Erreur chargement";
   int64_t contenu = 0;
   const Integer n = LireTailleRecord(contenu);
-  if (n < 0) ErreurLecture(erreurCommande, NomFichier());
+  if (n < 0) ErreurCommande();
   if (ASquelette) {
     const int64_t fin = contenu + n;
     if (!FElementCommandes)
@@ -195,15 +241,15 @@ TRef<IErreur> TNetDatabaseFormatter::LireCommandeSquelette(core::TPossede<TComma
     try {
       objet = DeserialiserObjet(GetFormatCommandes());
     } catch (core::EFluxLecture&) {
-      ErreurLecture(erreurCommande, NomFichier());
+      ErreurCommande();
     } catch (core::EMetaInfoManquante&) {
-      ErreurLecture(erreurCommande, NomFichier());
+      ErreurCommande();
     }
     auto commande = core::PossedeComme<TCommandeModification>(objet);
-    if (!commande || GetStream()->Position() != contenu + n) ErreurLecture(erreurCommande, NomFichier());
+    if (!commande || GetStream()->Position() != contenu + n) ErreurCommande();
     ACommande = std::move(commande);
   }
-  if (GetStream()->Position() != contenu + n) ErreurLecture(erreurCommande, NomFichier());
+  if (GetStream()->Position() != contenu + n) ErreurCommande();
   return {};
 }
 

@@ -55,7 +55,10 @@ class TNetDatabaseFormatter : public TNetFormatter {
   [[nodiscard]] TRef<core::IErreur> LireNetDonnee(TCustomNetDonnee*& ANetDonnee) override {
     return LireNetDonneeSquelette(ANetDonnee, nullptr);
   }
+  // False at the end of the file, and before a torn tail: the bytes left are
+  // the start of a CMD record whose tag, size or content the file cuts.
   bool CommandeSuivante() override;
+  int64_t DebutQueueCoupee() const override { return FDebutQueueCoupee; }
   [[nodiscard]] TRef<core::IErreur> LireCommande(core::TPossede<TCommandeModification>& ACommande) override {
     return LireCommandeSquelette(ACommande, nullptr);
   }
@@ -92,6 +95,8 @@ class TNetDatabaseFormatter : public TNetFormatter {
 
  private:
   bool TagSuivant(const String& ATag);
+  bool EstQueueCoupee(int64_t ADebut);
+  [[noreturn]] void ErreurCommande();
   int64_t ReserverTaille();
   void EcrireTaille(int64_t APlaceHolder);
   Integer LireTailleRecord(int64_t& ADebutContenu);
@@ -106,6 +111,9 @@ class TNetDatabaseFormatter : public TNetFormatter {
   // element covering every CMD record.
   int64_t FPositionSignature = 0;
   TElementSquelette* FElementCommandes = nullptr;
+  // The CMD record being read, and the torn tail found (-1 for none).
+  int64_t FDebutCommande = 0;
+  int64_t FDebutQueueCoupee = -1;
 };
 
 // A concrete format: its signature and product.

@@ -1,12 +1,19 @@
 #include "objectdb/NetFichier.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
+#include "core/InterfacesApplication.h"
 #include "objectdb/ChargementBase.h"
 #include "objectdb/CompresseurZip.h"
+#include "objectdb/NetBase.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
 #include "platform/GardeSortie.h"
@@ -388,21 +395,25 @@ TRef<IErreur> TNetFichier::Lire(core::IFormatter* AFormatter, std::vector<String
           Erreur(FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
   }
   contenu.SetPosition(0);
-  TSubstitution substitution(*this, contenu);
   TRef<IErreur> erreur;
   const String contexte = FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier});
-  try {
-    LireContenu(AListeDonneesLues, erreur);
-  } catch (...) {
-    RelancerEnLecture(erreur, contexte);
+  int64_t queueCoupee = -1;
+  {
+    TSubstitution substitution(*this, contenu);
+    try {
+      LireContenu(AListeDonneesLues, erreur, queueCoupee);
+    } catch (...) {
+      RelancerEnLecture(erreur, contexte);
+    }
   }
+  if (queueCoupee >= 0) MettreDeCoteQueueCoupee(contenu, queueCoupee, AFormatter == nullptr);
   if (!erreur) return {};
   TRef<IErreur> resultat;
   core::AjouterAErreur(erreur, resultat, contexte);
   return resultat;
 }
 
-void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErreur>& AErreur) {
+void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErreur>& AErreur, int64_t& AQueueCoupee) {
   AvantLecture();
   TNetFormatterClass classe =
       FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterLecture(this) : nullptr;
@@ -441,7 +452,84 @@ void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErre
     core::AjouterAErreur(e, AErreur, FormaterMessage(u"%s : Erreur de lecture", {FNomFichier}));
     if (commande) FContexte->CommandeLue(commande.get());
   }
+  AQueueCoupee = lecteur->DebutQueueCoupee();
   ApresLecture();
+}
+
+namespace {
+
+// A name beside AFichier that no file has yet: "<file>.queue-coupee", then
+// ".queue-coupee.1", ".2"... Created exclusively, private (a command may
+// carry secrets); -1 when none could be made.
+int CreerFichierQueue(const std::string& AFichier, std::string& ANom) {
+  for (int i = 0; i < 1000; ++i) {
+    ANom = AFichier + ".queue-coupee" + (i == 0 ? std::string() : "." + std::to_string(i));
+    const int fd = ::open(ANom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool EcrireEtSynchroniser(int AFd, const uint8_t* AOctets, int64_t ATaille) {
+  while (ATaille > 0) {
+    const ssize_t n = ::write(AFd, AOctets, static_cast<size_t>(ATaille));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    AOctets += n;
+    ATaille -= n;
+  }
+  return ::fsync(AFd) == 0;
+}
+
+void JournaliserQueueCoupee(const String& ATexte) {
+  const String titre = u"Fin de fichier de base coupée";
+  core::AjouterEvenementJournaux(u"Base", core::kPrioriteAnomalie, 1, ATexte, titre);
+  if (auto& journal = TNetBase::Journal()) journal(titre, ATexte);
+}
+
+}  // namespace
+
+void TNetFichier::MettreDeCoteQueueCoupee(const core::TMemoryStream& AContenu, int64_t ADebut, bool ADisque) {
+  const int64_t taille = AContenu.GetSize() - ADebut;
+  const String octets = FormaterMessage(u"%s octets à partir de l'octet %s",
+                                        {platform::U16(std::to_string(taille)), platform::U16(std::to_string(ADebut))});
+  // Read from a stream, the file is the sender's: only the loss is told.
+  TFluxFichierVerrouille* disque = ADisque && FFichier ? FFichier->FluxDisque() : nullptr;
+  if (!disque) {
+    JournaliserQueueCoupee(FormaterMessage(u"%s : dernière commande incomplète ignorée (%s)", {FNomFichier, octets}));
+    return;
+  }
+  // A file open for reading keeps its bytes: nothing is lost, and the file
+  // is not changed.
+  if (AccesDuMode(FModeOuverture).Acces != platform::TAccesFichier::LectureEcriture) {
+    JournaliserQueueCoupee(FormaterMessage(u"%s : dernière commande incomplète ignorée (%s), fichier ouvert en lecture",
+                                           {FNomFichier, octets}));
+    return;
+  }
+  // The tail goes aside first, on disk, before the file loses it; commands
+  // appended from now on then follow the last whole one.
+  std::string nom;
+  const int fd = CreerFichierQueue(platform::U8(FNomFichier), nom);
+  const bool garde = fd >= 0 && EcrireEtSynchroniser(fd, AContenu.Memory() + ADebut, taille);
+  const int cause = errno;
+  if (fd >= 0) ::close(fd);
+  // Left in the file, the tail would swallow the next commands appended
+  // after it: the base is not loaded until it can be set aside.
+  const auto refuser = [&](const String& AMessage) {
+    JournaliserQueueCoupee(AMessage);
+    throw EExceptionLectureFichier(Erreur(AMessage));
+  };
+  if (!garde) {
+    if (fd >= 0) ::unlink(nom.c_str());
+    refuser(FormaterMessage(u"%s : dernière commande incomplète (%s) impossible à copier à côté du fichier (%s)",
+                            {FNomFichier, octets, platform::U16(std::strerror(cause))}));
+  }
+  if (!disque->Fichier().Tronquer(ADebut) || !disque->Fichier().Synchroniser())
+    refuser(
+        FormaterMessage(u"%s : dernière commande incomplète (%s) copiée dans %s mais impossible à retirer du fichier",
+                        {FNomFichier, octets, platform::U16(nom)}));
+  JournaliserQueueCoupee(FormaterMessage(u"%s : dernière commande incomplète retirée du fichier (%s), gardée dans %s",
+                                         {FNomFichier, octets, platform::U16(nom)}));
 }
 
 PNetFormatter TNetFichier::CreerFormatterEcriture() {
@@ -597,8 +685,10 @@ TRef<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModificati
     const int64_t fin = cible->Position();
     if (cible->Write(contenu.Memory(), contenu.GetSize()) != contenu.GetSize()) {
       // A partial record would be read as damage: the file is put back.
+      const String cause =
+          disque ? u" : " + platform::U16(platform::TexteErreurEcriture(disque->Fichier().DerniereErreurEcriture())) : String();
       if (disque) disque->Fichier().Tronquer(fin);
-      throw EExceptionEcritureFichier(Erreur(contexte));
+      throw EExceptionEcritureFichier(Erreur(contexte + cause));
     }
   } catch (EExceptionEcritureFichier&) {
     throw;

@@ -27,6 +27,13 @@
 // crash-safely (temporary file beside it, fsync, rename): after a crash the
 // file is the old one or the new one. The open file is then reopened in its
 // mode. Appending commands writes one copy at the end of the open file.
+//
+// An append cut short (a crash inside that write) leaves the file ending
+// inside a CMD record. Such a file is read up to its last whole command: the
+// cut tail is kept in a new file beside it ("<file>.queue-coupee", then
+// ".queue-coupee.1"...), cut from the file when it is open for writing, and
+// the loss is journalled. A record damaged before the end is still refused,
+// with the offset where it starts.
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -259,7 +266,11 @@ class TNetFichier {
   // Puts a file object over AStream in place of the open one for the
   // duration of a read or a write; the open one comes back whatever happens.
   class TSubstitution;
-  void LireContenu(std::vector<String>& AListeDonneesLues, TRef<core::IErreur>& AErreur);
+  // AQueueCoupee: where a torn tail of the commands starts, -1 for none.
+  void LireContenu(std::vector<String>& AListeDonneesLues, TRef<core::IErreur>& AErreur, int64_t& AQueueCoupee);
+  // The torn tail from ADebut: kept in a new file beside this one, then cut
+  // from a disk file open for writing; the loss is journalled.
+  void MettreDeCoteQueueCoupee(const core::TMemoryStream& AContenu, int64_t ADebut, bool ADisque);
   // Puts AOctets on disk in place of the file and opens it again.
   void RemplacerContenu(const core::TMemoryStream& AOctets);
   String CheminTexte() const { return FNomFichier; }

@@ -221,6 +221,134 @@ TEST_F(NetFichierTest, DamagedFilesRefused) {
   }
 }
 
+// An append cut short by a crash: the base loads up to its last whole
+// command, the cut bytes go to a new file beside it (an earlier one is kept),
+// the file ends after the last whole command and the next commands follow it.
+TEST_F(NetFichierTest, ATornLastCommandIsSetAsideAndTheBaseLoads) {
+  {
+    auto b = CreerBase();
+    Commettre(*b, {7});
+    Commettre(*b, {8, 9});
+  }
+  const Octets sain = LireOctets(Chemin());
+  const size_t derniere =
+      Chercher(sain, Chaine("CMD"), Chercher(sain, Chaine("CMD"), Chercher(sain, Chaine("CMD")) + 1) + 1);
+  ASSERT_NE(derniere, std::string::npos);
+  const size_t tailleDerniere = sain.size() - derniere;
+  ASSERT_GT(tailleDerniere, 11u + 7u);
+  const fs::path queue = Chemin().string() + ".queue-coupee";
+  struct TCas {
+    const char* Nom;
+    size_t Coupe;
+  };
+  const TCas cas[] = {
+      {"contenu court d'un octet", 1},
+      {"contenu court de sept octets", 7},
+      {"taille coupée", tailleDerniere - 9},
+      {"tag coupé", tailleDerniere - 3},
+  };
+  std::vector<String> journal;
+  const platform::Surcharge journalisation(TNetBase::Journal(),
+                                           [&](const String&, const String& t) { journal.push_back(t); });
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    fs::remove(queue);
+    journal.clear();
+    const Octets coupe(sain.begin(), sain.end() - static_cast<long>(c.Coupe));
+    EcrireOctets(Chemin(), coupe);
+    {
+      auto r = Recharger();
+      EXPECT_TRUE(r->GetEstChargee());
+      EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{7, 8}));
+      EXPECT_EQ(LireOctets(Chemin()), Octets(sain.begin(), sain.begin() + static_cast<long>(derniere)));
+      EXPECT_EQ(LireOctets(queue), Octets(coupe.begin() + static_cast<long>(derniere), coupe.end()));
+      EXPECT_EQ(fs::status(queue).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+      ASSERT_EQ(journal.size(), 1u);
+      EXPECT_NE(journal[0].find(u"à partir de l'octet " + platform::U16(std::to_string(derniere))), String::npos)
+          << platform::U8(journal[0]);
+      // Appended now, a command follows the last whole one.
+      Commettre(*r, {10});
+    }
+    auto r = Recharger();
+    EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{7, 8, 10}));
+  }
+  // A second torn tail leaves the first one's copy alone.
+  const Octets premiere = LireOctets(queue);
+  EcrireOctets(Chemin(), Octets(sain.begin(), sain.end() - 1));
+  Recharger().reset();
+  EXPECT_EQ(LireOctets(queue), premiere);
+  EXPECT_EQ(LireOctets(Chemin().string() + ".queue-coupee.1"),
+            Octets(sain.begin() + static_cast<long>(derniere), sain.end() - 1));
+
+  // Opened for reading only, the file keeps its bytes: nothing is lost, nothing is set aside.
+  const Octets coupe(sain.begin(), sain.end() - 1);
+  EcrireOctets(Chemin(), coupe);
+  journal.clear();
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet lecture;
+  EXPECT_FALSE(lecture.LireBaseDepuisFichiers(FNom, {TypeModeOuvertureFichier::GOF_LectureSeule}));
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{7, 8}));
+  EXPECT_EQ(LireOctets(Chemin()), coupe);
+  EXPECT_FALSE(fs::exists(Chemin().string() + ".queue-coupee.2"));
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_NE(journal[0].find(u"fichier ouvert en lecture"), String::npos) << platform::U8(journal[0]);
+
+  // No name left beside it for the tail: the base is not loaded, the file
+  // keeps every byte, since commands appended after the tail would be lost.
+  for (int i = 2; i < 1000; ++i) EcrireOctets(Chemin().string() + ".queue-coupee." + std::to_string(i), {});
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet refusee;
+  auto r = Lever<core::EResultat>([&] { EXPECT_TRUE(refusee.LireBaseDepuisFichiers(FNom)); });
+  EXPECT_TRUE(ContientMessage(r, u"impossible à copier à côté du fichier")) << platform::U8(r ? r->GetMessage() : u"");
+  EXPECT_FALSE(refusee.GetEstChargee());
+  EXPECT_EQ(LireOctets(Chemin()), coupe);
+}
+
+// Damage before the end is no torn write: refused, with where the command
+// starts, and nothing is set aside or changed.
+TEST_F(NetFichierTest, ADamagedEarlierCommandIsRefusedWithItsOffset) {
+  {
+    auto b = CreerBase();
+    Commettre(*b, {7});
+    Commettre(*b, {8});
+  }
+  const Octets sain = LireOctets(Chemin());
+  const size_t premiere = Chercher(sain, Chaine("CMD"));
+  const size_t seconde = Chercher(sain, Chaine("CMD"), premiere + 1);
+  ASSERT_NE(seconde, std::string::npos);
+  struct TCas {
+    const char* Nom;
+    std::function<void(Octets&)> Abimer;
+    size_t Octet;  // where the reading finds the damage
+  };
+  const TCas cas[] = {
+      // The first reads on into the second's tag, which no longer starts a record.
+      {"deux octets coupés dans la première",
+       [&](Octets& o) { o.erase(o.begin() + static_cast<long>(seconde) - 2, o.begin() + static_cast<long>(seconde)); },
+       seconde},
+      {"taille plus grande que son contenu",
+       [&](Octets& o) { PoserEntier(o, premiere + 7, Entier(o, premiere + 7) + 2); }, premiere},
+      {"taille négative", [&](Octets& o) { PoserEntier(o, premiere + 7, -5); }, premiere},
+      {"octets qui ne font pas un enregistrement",
+       [&](Octets& o) { o.insert(o.begin() + static_cast<long>(seconde), 9, 0x41); }, seconde},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Octets o = sain;
+    c.Abimer(o);
+    EcrireOctets(Chemin(), o);
+    TMemoire::Instance().Tables.clear();
+    TBaseJouet b;
+    auto r = Lever<core::EResultat>([&] { EXPECT_FALSE(b.LireBaseDepuisFichiers(FNom)); });
+    EXPECT_TRUE(ContientMessage(r, u"LireCommande " + FNom + u" : Erreur chargement"))
+        << platform::U8(r ? r->GetMessage() : u"pas d'erreur");
+    EXPECT_TRUE(ContientMessage(r, u"à l'octet " + platform::U16(std::to_string(c.Octet)) + u" du fichier"));
+    EXPECT_FALSE(b.GetEstChargee());
+    EXPECT_EQ(LireOctets(Chemin()), o);
+    EXPECT_FALSE(fs::exists(Chemin().string() + ".queue-coupee"));
+  }
+}
+
 TEST_F(NetFichierTest, SkeletonAndCopyWithoutData) {
   auto b = CreerBase();
   auto squelette = [&] {

@@ -116,6 +116,10 @@ class TNetFormatter : public core::TBinaryFormatter, public virtual INetTranslat
     return {};
   }
   virtual bool CommandeSuivante() { return false; }
+  // Where the torn tail of the commands starts (-1 for none) once
+  // CommandeSuivante has answered false: the file ends inside a command
+  // record, as an append cut short leaves it.
+  virtual int64_t DebutQueueCoupee() const { return -1; }
   // The command read is handed to the caller, who owns it.
   [[nodiscard]] virtual TRef<core::IErreur> LireCommande(core::TPossede<TCommandeModification>& ACommande);
   [[nodiscard]] virtual TRef<core::IErreur> EcrireEnteteFichier() { return {}; }

@@ -138,14 +138,33 @@ int64_t TFichierVerrouille::Ecrire(const void* ABuffer, int64_t ACompte) {
   if (FDescripteur < 0 || ACompte <= 0) return 0;
   int64_t ecrit = 0;
   auto p = static_cast<const uint8_t*>(ABuffer);
+  FErreurEcriture = 0;
   while (ecrit < ACompte) {
     const ssize_t n = ::pwrite(FDescripteur, p + ecrit, static_cast<size_t>(ACompte - ecrit), FPosition + ecrit);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      // A write of nothing without an error is a full device too.
+      FErreurEcriture = n < 0 ? errno : ENOSPC;
+      break;
+    }
     ecrit += n;
   }
   FPosition += ecrit;
   return ecrit;
+}
+
+std::string TexteErreurEcriture(int AErreur) {
+  switch (AErreur) {
+    case 0: return "erreur inconnue";
+    case ENOSPC: return "disque plein";
+    case EDQUOT: return "quota du disque d\xC3\xA9pass\xC3\xA9";
+    case EFBIG: return "fichier trop grand";
+    case EROFS: return "disque en lecture seule";
+    case EIO:
+      return "erreur d'entr\xC3\xA9"
+             "e-sortie du disque";
+    default: return std::strerror(AErreur);
+  }
 }
 
 int64_t TFichierVerrouille::Taille() const {

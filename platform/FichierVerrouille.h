@@ -51,7 +51,9 @@ class TFichierVerrouille {
   bool EstValide() const;
 
   int64_t Lire(void* ABuffer, int64_t ACompte);
+  // Writes all it can; short of ACompte, DerniereErreurEcriture() says why.
   int64_t Ecrire(const void* ABuffer, int64_t ACompte);
+  int DerniereErreurEcriture() const { return FErreurEcriture; }
   int64_t Position() const { return FPosition; }
   void Placer(int64_t APosition) { FPosition = APosition < 0 ? 0 : APosition; }
   int64_t Taille() const;
@@ -63,8 +65,13 @@ class TFichierVerrouille {
  private:
   int FDescripteur = -1;
   int64_t FPosition = 0;
+  int FErreurEcriture = 0;  // errno of the last write cut short, 0 for none
   std::string FChemin;
 };
+
+// Why a write failed, for a message: "disque plein" and the like for the
+// usual causes, the system's text otherwise.
+std::string TexteErreurEcriture(int AErreur);
 
 // Makes ACible hold exactly these bytes, crash-safely (see above); the
 // temporary file is removed on any failure and ACible is then untouched.

@@ -26,6 +26,7 @@
 #include <set>
 #include <strings.h>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/BoucleEvenements.h"
@@ -127,11 +128,19 @@ struct HttpEcouteur::Impl {
   HttpLimites Limites;
   HttpGestionnaire Gestionnaire;
   std::function<void()> SignalRefus;
+  // A peer that speaks for many clients (a trusted proxy): no share of its own.
+  std::function<bool(const std::string&)> SansPart;
   std::optional<tcp::acceptor> Accepteur;
   // Waits before accepting again after a failed accept (out of descriptors):
   // re-arming at once would spin the main loop until one is freed.
   asio::steady_timer PauseAcceptation{Contexte};
   std::set<std::shared_ptr<Session>> Sessions;
+  // The open connections of each peer address, and the body bytes the
+  // requests in flight hold, in all and per address (see HttpLimites). An
+  // address leaves its map with its last connection or byte.
+  std::unordered_map<std::string, size_t> ConnexionsParAdresse;
+  size_t CorpsEnCours = 0;
+  std::unordered_map<std::string, size_t> CorpsParAdresse;
   uint16_t PortLocal = 0;
   HttpLimiteCorps LimiteCorps;
   // Draining: no new client, each request under way answered then closed,
@@ -148,6 +157,10 @@ struct HttpEcouteur::Impl {
   void Drainer(uint32_t ADelaiMs, std::function<void()> AFin);
   void SessionFinie(const std::shared_ptr<Session>& s);
   void DrainageFini();
+  // False, nothing taken, when ATaille bytes more would pass a budget.
+  // APart: the address has its own share (see SansPart).
+  bool ReserverCorps(const std::string& AAdresse, bool APart, size_t ATaille);
+  void RendreCorps(const std::string& AAdresse, bool APart, size_t ATaille);
 };
 
 namespace {
@@ -219,9 +232,12 @@ bool HoteValide(const Entetes& entetes, unsigned version) {
 // Checks what the header alone decides, before the body is read: the host
 // and the body's size against the route's limit (the parser then counts a
 // chunked body against it). 0, or the refusal's status.
+// ACorps, when given, gets the bytes the body may take: its announced length,
+// or the limit of a chunked one (0 without a body).
 template <class Analyseur>
-int VerifierEntete(Analyseur& analyseur, const HttpLimiteCorps& limiteCorps,
-                   const HttpLimites& limites) {
+int VerifierEntete(Analyseur& analyseur, const HttpLimiteCorps& limiteCorps, const HttpLimites& limites,
+                   size_t* ACorps = nullptr) {
+  if (ACorps) *ACorps = 0;
   const auto& tete = analyseur.get();
   if (!HoteValide(tete, tete.version())) return 400;
   const auto longueur = analyseur.content_length();
@@ -234,7 +250,21 @@ int VerifierEntete(Analyseur& analyseur, const HttpLimiteCorps& limiteCorps,
   }
   if (longueur && *longueur > limite) return 413;
   analyseur.body_limit(limite);
+  if (ACorps) *ACorps = longueur ? static_cast<size_t>(*longueur) : limite;
   return 0;
+}
+
+// The peer's address as text, an IPv4-mapped one in its IPv4 form; empty
+// when the socket no longer has a peer.
+std::string AdressePair(const tcp::socket& ASocket, uint16_t* APort = nullptr) {
+  beast::error_code ec;
+  const auto ep = ASocket.remote_endpoint(ec);
+  if (ec) return {};
+  auto adresse = ep.address();
+  if (adresse.is_v6() && adresse.to_v6().is_v4_mapped())
+    adresse = asio::ip::make_address_v4(asio::ip::v4_mapped, adresse.to_v6());
+  if (APort) *APort = ep.port();
+  return adresse.to_string();
 }
 
 // sendfile has no MSG_NOSIGNAL: to a peer gone it raises SIGPIPE, whose
@@ -556,14 +586,8 @@ class Session : public std::enable_shared_from_this<Session> {
         FProprietaire(std::move(proprietaire)), FLimites(limites),
         FReacteur(asio::use_service<asio::detail::reactor>(asio::query(FFlux.get_executor(), asio::execution::context))) {
     beast::error_code ec;
-    const auto ep = FFlux.socket().remote_endpoint(ec);
-    if (!ec) {
-      auto adresse = ep.address();
-      if (adresse.is_v6() && adresse.to_v6().is_v4_mapped())
-        adresse = asio::ip::make_address_v4(asio::ip::v4_mapped, adresse.to_v6());
-      FAdresse = adresse.to_string();
-      FPort = ep.port();
-    }
+    FAdresse = AdressePair(FFlux.socket(), &FPort);
+    FAccepte = MaintenantGrossier();
     FRequete.AdressePair = FAdresse;
     FRequete.PortPair = FPort;
     FFlux.socket().set_option(tcp::no_delay(true), ec);
@@ -598,7 +622,13 @@ class Session : public std::enable_shared_from_this<Session> {
     if (FInactive) Terminer();
   }
 
+  const std::string& Adresse() const { return FAdresse; }
+  // Whether the connection counts in its address's share.
+  bool Part() const { return FPart; }
+  void SetPart(bool APart) { FPart = APart; }
+
   void Fermer() {
+    RendreCorps();
     FFerme = true;
     FEcheance.cancel();
     FDelaiEcriture.cancel();
@@ -676,10 +706,17 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // Once the header is parsed: refused (status) or accepted, then an
   // announced body is asked for when the client waits for our word.
-  int ApresEntete(const HttpEcouteur::Impl& proprietaire) {
+  int ApresEntete(HttpEcouteur::Impl& proprietaire) {
     FEnteteVerifiee = true;
     FAnalyseur->eager(true);
-    if (const int refus = VerifierEntete(*FAnalyseur, proprietaire.LimiteCorps, FLimites)) return refus;
+    size_t corps = 0;
+    if (const int refus = VerifierEntete(*FAnalyseur, proprietaire.LimiteCorps, FLimites, &corps)) return refus;
+    // The body's bytes are counted before any is read, so that what all
+    // clients send at once stays within the budgets.
+    if (corps > 0) {
+      if (!proprietaire.ReserverCorps(FAdresse, FPart, corps)) return 503;
+      FCorpsReserve = corps;
+    }
     const auto& tete = FAnalyseur->get();
     const auto attente = tete.find(http::field::expect);
     if (attente == tete.end() || tete.version() < 11) return 0;
@@ -753,8 +790,17 @@ class Session : public std::enable_shared_from_this<Session> {
   // ran inside it since (a request handler may turn the loop while it waits,
   // and that turn may have taken the socket's readiness).
   void Attendre() {
-    ArmerEcheance(FDebut ? *FDebut + std::chrono::milliseconds(FLimites.DelaiLectureMs)
-                         : MaintenantGrossier() + std::chrono::milliseconds(FLimites.DelaiInactiviteMs));
+    Horloge::time_point echeance = FDebut
+                                       ? *FDebut + std::chrono::milliseconds(FLimites.DelaiLectureMs)
+                                       : MaintenantGrossier() + std::chrono::milliseconds(FLimites.DelaiInactiviteMs);
+    // The header has its own, shorter deadline: from the accept for the
+    // first request, so that a connection that never speaks goes soon, and
+    // from its first byte for a later one.
+    if (!FAnalyseur || !FAnalyseur->is_header_done()) {
+      const std::optional<Horloge::time_point> debutEntete = FRequetesLues == 0 ? std::optional(FAccepte) : FDebut;
+      if (debutEntete) echeance = std::min(echeance, *debutEntete + std::chrono::milliseconds(FLimites.DelaiEnteteMs));
+    }
+    ArmerEcheance(echeance);
     FInactive = !FDebut && FTampon.size() == 0;
     FAttenteLecture = true;
     const bool vide = FVideCertain && FToursALecture == BoucleEvenements::ToursImbriques();
@@ -798,10 +844,14 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void Refuser(int statut) {
+    // No more of the body is read: its bytes leave the budgets now, not
+    // at the end of the lingering close.
+    RendreCorps();
     HttpReponse r;
     r.Statut = statut;
     r.Fermer = true;
     r.Ajouter("Content-Type", "text/plain; charset=utf-8");
+    if (statut == 503) r.Ajouter("Retry-After", "5");
     r.Corps = std::string(TexteStatutHttp(statut)) + "\n";
     if (Ecrire(std::move(r), 11, false)) Fin();
   }
@@ -829,6 +879,7 @@ class Session : public std::enable_shared_from_this<Session> {
     requete.GarderConnexion = brute.keep_alive() && !proprietaire->Drainage;
     FAnalyseur.reset();
     FDebut.reset();
+    ++FRequetesLues;
     // A large body's read buffer goes back to the system with the request.
     if (FTampon.capacity() > kTamponGarde) FTampon.shrink_to_fit();
     if (const int refus = StatutPourCodageTransfert(requete)) {
@@ -856,6 +907,7 @@ class Session : public std::enable_shared_from_this<Session> {
     const bool garder = requete.GarderConnexion || (reponse.Garder && !proprietaire->Drainage);
     // Nothing of a large request is kept for the next one.
     if (requete.Corps.capacity() > kTamponGarde) std::string().swap(requete.Corps);
+    RendreCorps();
     if (requete.Entetes.capacity() > kEntetesGardees) std::vector<HttpEntete>().swap(requete.Entetes);
     if (requete.Cible.capacity() > kTamponGarde) std::string().swap(requete.Cible);
     if (!Ecrire(std::move(reponse), requete.Version, garder)) return false;
@@ -1039,6 +1091,13 @@ class Session : public std::enable_shared_from_this<Session> {
     if (auto p = FProprietaire.lock()) p->SessionFinie(shared_from_this());
   }
 
+  // The bytes counted for the request's body go back to the budgets.
+  void RendreCorps() {
+    if (FCorpsReserve == 0) return;
+    if (auto p = FProprietaire.lock()) p->RendreCorps(FAdresse, FPart, FCorpsReserve);
+    FCorpsReserve = 0;
+  }
+
   static constexpr size_t kTamponGarde = 64 * 1024;
   static constexpr size_t kCorpsJoint = 2048;  // a body sent from the head's buffer
   static constexpr size_t kEntetesGardees = 64;
@@ -1050,6 +1109,10 @@ class Session : public std::enable_shared_from_this<Session> {
   AreneRequete FArene;  // before the parser, which it outlives
   std::optional<AnalyseurConnexion> FAnalyseur;
   std::optional<Horloge::time_point> FDebut;
+  Horloge::time_point FAccepte;  // when the connection was taken
+  uint64_t FRequetesLues = 0;
+  size_t FCorpsReserve = 0;  // counted in the owner's budgets for the body under way
+  bool FPart = true;
   Horloge::time_point FFinVidange;
   HttpRequete FRequete;  // the request being answered
   std::string FTete;   // status line and headers of the answer being written
@@ -1155,7 +1218,12 @@ void HttpEcouteur::Impl::Accepter(const std::shared_ptr<Impl>& moi) {
 }
 
 void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>& moi) {
-  if (Sessions.size() >= Limites.NombreMaxConnexions) {
+  const std::string adresse = AdressePair(socket);
+  const bool part = !SansPart || !SansPart(adresse);
+  const auto dejaOuvertes = ConnexionsParAdresse.find(adresse);
+  if (Sessions.size() >= Limites.NombreMaxConnexions ||
+      (part && dejaOuvertes != ConnexionsParAdresse.end() &&
+       dejaOuvertes->second >= Limites.NombreMaxConnexionsParAdresse)) {
     if (SignalRefus) SignalRefus();
     Session::RefuserSature(socket);
     return;
@@ -1163,6 +1231,8 @@ void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>
   try {
     auto s = std::make_shared<Session>(std::move(socket), moi, Limites);
     Sessions.insert(s);
+    s->SetPart(part);
+    if (part) ++ConnexionsParAdresse[s->Adresse()];
     s->Demarrer();
   } catch (...) {
     // Out of memory for one more connection: it alone is dropped.
@@ -1170,8 +1240,37 @@ void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>
 }
 
 void HttpEcouteur::Impl::SessionFinie(const std::shared_ptr<Session>& s) {
-  Sessions.erase(s);
+  if (Sessions.erase(s) == 0) return;
+  if (const auto it = ConnexionsParAdresse.find(s->Adresse());
+      s->Part() && it != ConnexionsParAdresse.end() && --it->second == 0)
+    ConnexionsParAdresse.erase(it);
   if (Drainage && Sessions.empty()) DrainageFini();
+}
+
+bool HttpEcouteur::Impl::ReserverCorps(const std::string& AAdresse, bool APart, size_t ATaille) {
+  if (ATaille > Limites.TailleMaxCorpsEnCours - std::min(CorpsEnCours, Limites.TailleMaxCorpsEnCours)) return false;
+  if (APart) {
+    size_t& adresse = CorpsParAdresse[AAdresse];
+    if (ATaille >
+        Limites.TailleMaxCorpsEnCoursParAdresse - std::min(adresse, Limites.TailleMaxCorpsEnCoursParAdresse)) {
+      if (adresse == 0) CorpsParAdresse.erase(AAdresse);
+      return false;
+    }
+    adresse += ATaille;
+  }
+  CorpsEnCours += ATaille;
+  return true;
+}
+
+void HttpEcouteur::Impl::RendreCorps(const std::string& AAdresse, bool APart, size_t ATaille) {
+  size_t rendu = ATaille;
+  if (APart) {
+    const auto it = CorpsParAdresse.find(AAdresse);
+    if (it == CorpsParAdresse.end()) return;  // the listener was stopped since
+    rendu = std::min(it->second, ATaille);
+    if ((it->second -= rendu) == 0) CorpsParAdresse.erase(it);
+  }
+  CorpsEnCours -= std::min(CorpsEnCours, rendu);
 }
 
 void HttpEcouteur::Impl::Drainer(uint32_t ADelaiMs, std::function<void()> AFin) {
@@ -1214,6 +1313,9 @@ void HttpEcouteur::Impl::FermerTout() {
   auto sessions = std::move(Sessions);
   Sessions.clear();
   for (const auto& s : sessions) s->Fermer();
+  ConnexionsParAdresse.clear();
+  CorpsParAdresse.clear();
+  CorpsEnCours = 0;
 }
 
 HttpEcouteur::HttpEcouteur(asio::io_context& contexte, HttpLimites limites, HttpGestionnaire gestionnaire)
@@ -1258,7 +1360,11 @@ void HttpEcouteur::SurLimiteCorps(HttpLimiteCorps ALimite) { FImpl->LimiteCorps 
 bool HttpEcouteur::Actif() const { return FImpl->Accepteur.has_value(); }
 uint16_t HttpEcouteur::Port() const { return Actif() ? FImpl->PortLocal : 0; }
 size_t HttpEcouteur::NombreConnexions() const { return FImpl->Sessions.size(); }
+size_t HttpEcouteur::TailleCorpsEnCours() const { return FImpl->CorpsEnCours; }
 const HttpLimites& HttpEcouteur::Limites() const { return FImpl->Limites; }
 void HttpEcouteur::SurConnexionRefusee(std::function<void()> ASignal) { FImpl->SignalRefus = std::move(ASignal); }
+void HttpEcouteur::SurAdresseSansPart(std::function<bool(const std::string&)> ASansPart) {
+  FImpl->SansPart = std::move(ASansPart);
+}
 
 }  // namespace platform

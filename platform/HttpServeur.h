@@ -16,10 +16,14 @@
 // Expect other than "100-continue" 417, a transfer coding other than "chunked" 400 or 501, a chunk-size
 // line or a trailer over the header limit 431; each closes the connection
 // after the answer. A parser exception answers like a parse error: one
-// request never stops the listener. Beyond the connection cap a new client
-// gets 503 at once. A client that does
-// not finish its request within the read delay, or stays idle between requests
-// longer than the idle delay, is disconnected; the lingering close after a
+// request never stops the listener. Beyond the connection cap, or beyond its
+// address's share of it, a new client gets 503 at once. A body whose bytes
+// would take the requests in flight past their budget, all addresses
+// together or its own address's, gets 503 with Retry-After before it is read.
+// A client that does not send its first request line and headers within the
+// header delay of its connection, or does not finish a request within the
+// read delay, or stays idle between requests longer than the idle delay, is
+// disconnected; the lingering close after a
 // last answer has one deadline. "Expect: 100-continue" is answered once the
 // header is accepted. Draining (at the program's stop) answers the requests
 // under way, then closes.
@@ -87,6 +91,16 @@ struct HttpLimites {
   uint32_t DelaiEcritureMs = 60000;
   uint32_t DelaiFermetureMs = 5000;         // the whole lingering close after a last answer
   size_t NombreMaxConnexions = 10000;       // beyond it a new client gets 503 and is closed
+  size_t NombreMaxConnexionsParAdresse = 256;  // the same, for the connections of one peer address
+  // From the connection's accept to its first request's last header line;
+  // a later request's header from its first byte. Silent connections thus
+  // hold a place for this long at most.
+  uint32_t DelaiEnteteMs = 20000;
+  // The bodies that the requests in flight may hold, counted from their
+  // announced length (a chunked one from its limit), all together and per
+  // peer address.
+  size_t TailleMaxCorpsEnCours = 128u * 1024 * 1024;
+  size_t TailleMaxCorpsEnCoursParAdresse = 64u * 1024 * 1024;
 };
 
 using HttpGestionnaire = std::function<void(const HttpRequete&, HttpReponse&)>;
@@ -128,9 +142,15 @@ class HttpEcouteur {
   bool Actif() const;
   uint16_t Port() const;
   size_t NombreConnexions() const;
+  // The body bytes the requests in flight hold now (see HttpLimites).
+  size_t TailleCorpsEnCours() const;
   const HttpLimites& Limites() const;
   // Told of every client refused at the connection cap (for the journals).
   void SurConnexionRefusee(std::function<void()> ASignal);
+  // True for a peer address that speaks for many clients (a trusted proxy):
+  // its connections and bodies count only against the caps of all
+  // addresses, never against a share of its own. Asked at each accept.
+  void SurAdresseSansPart(std::function<bool(const std::string&)> ASansPart);
 
   struct Impl;  // transport internals, defined in the .cpp
 

@@ -1,5 +1,6 @@
 // The transport's parser and the file opening beneath a root without sockets,
 // then the listener over real loopback sockets.
+#include <arpa/inet.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -352,9 +353,20 @@ namespace {
 
 // A client socket connected to the server on the loopback, reads and writes
 // timed out after 5 s; -1 when the connection is refused.
-int ConnecterBoucleLocale(uint16_t APort) {
+// ASource: the loopback address the connection comes from (127.0.0.x), so
+// that one test plays several clients.
+int ConnecterBoucleLocale(uint16_t APort, const char* ASource = nullptr) {
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);
   if (s < 0) return -1;
+  if (ASource) {
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    ::inet_pton(AF_INET, ASource, &source.sin_addr);
+    if (::bind(s, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) {
+      ::close(s);
+      return -1;
+    }
+  }
   timeval tv{5, 0};
   ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
   ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
@@ -425,6 +437,7 @@ class EcouteurReel : public ::testing::Test {
       r.Corps = "ok " + q.Cible + " " + std::to_string(q.Corps.size());
     });
     FEcouteur->SurConnexionRefusee([this] { ++FRefus; });
+    FEcouteur->SurAdresseSansPart(FSansPart);
     FEcouteur->SurLimiteCorps(std::move(limiteCorps));
     std::string erreur;
     ASSERT_TRUE(FEcouteur->Demarrer("127.0.0.1", 0, erreur)) << erreur;
@@ -444,6 +457,11 @@ class EcouteurReel : public ::testing::Test {
     boost::asio::post(FContexte, [&] { p.set_value(FEcouteur->NombreConnexions()); });
     return p.get_future().get();
   }
+  size_t CorpsEnCours() {
+    std::promise<size_t> p;
+    boost::asio::post(FContexte, [&] { p.set_value(FEcouteur->TailleCorpsEnCours()); });
+    return p.get_future().get();
+  }
   // The server sees a client's close a moment after it: waits for it, the
   // bound only catching a hang.
   size_t AttendreConnexions(size_t attendu) {
@@ -456,11 +474,9 @@ class EcouteurReel : public ::testing::Test {
     return n;
   }
   // -1 when the connection is refused.
-  int EssayerConnecter() {
-    return ConnecterBoucleLocale(FPort);
-  }
-  int Connecter() {
-    const int s = EssayerConnecter();
+  int EssayerConnecter(const char* ASource = nullptr) { return ConnecterBoucleLocale(FPort, ASource); }
+  int Connecter(const char* ASource = nullptr) {
+    const int s = EssayerConnecter(ASource);
     EXPECT_GE(s, 0);
     return s;
   }
@@ -478,8 +494,8 @@ class EcouteurReel : public ::testing::Test {
     for (ssize_t n; (n = ::recv(s, b, sizeof b, 0)) > 0;) r.append(b, static_cast<size_t>(n));
     return r;
   }
-  std::string Echanger(std::string_view requete) {
-    const int s = Connecter();
+  std::string Echanger(std::string_view requete, const char* ASource = nullptr) {
+    const int s = Connecter(ASource);
     Envoyer(s, requete);
     std::string r = LireTout(s);
     ::close(s);
@@ -494,6 +510,7 @@ class EcouteurReel : public ::testing::Test {
   uint16_t FPort = 0;
   std::atomic<int> FRefus{0};
   std::atomic<int> FRequetes{0};
+  std::function<bool(const std::string&)> FSansPart;
 };
 
 const std::string KGetFermer = "GET /suite HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
@@ -579,6 +596,153 @@ TEST_F(EcouteurReel, BeyondTheConnectionCapANewClientGets503) {
   ASSERT_EQ(AttendreConnexions(1), 1u);
   EXPECT_EQ(Statut(Echanger(KGetFermer)), 200);
   ::close(b);
+}
+
+// One address holds its share of the connections; the others keep theirs.
+TEST_F(EcouteurReel, BeyondItsShareOfConnectionsAnAddressGets503AndOthersAreServed) {
+  HttpLimites limites;
+  limites.NombreMaxConnexionsParAdresse = 3;
+  Demarrer(limites);
+  std::vector<int> silencieuses;
+  for (int i = 0; i < 3; ++i) silencieuses.push_back(Connecter("127.0.0.2"));
+  ASSERT_EQ(AttendreConnexions(3), 3u);
+  const std::string refus = Echanger(KGetFermer, "127.0.0.2");
+  EXPECT_EQ(Statut(refus), 503);
+  EXPECT_NE(refus.find("Retry-After: "), std::string::npos);
+  EXPECT_EQ(Statut(Echanger(KGetFermer, "127.0.0.3")), 200);
+  EXPECT_EQ(Statut(Echanger(KGetFermer)), 200);
+  // A place given back serves that address again.
+  ::close(silencieuses.back());
+  silencieuses.pop_back();
+  ASSERT_EQ(AttendreConnexions(2), 2u);
+  EXPECT_EQ(Statut(Echanger(KGetFermer, "127.0.0.2")), 200);
+  for (const int s : silencieuses) ::close(s);
+  EXPECT_EQ(AttendreConnexions(0), 0u);
+}
+
+// A peer that speaks for many clients (a trusted proxy) has no share of its
+// own: its connections and bodies meet only the caps of all addresses.
+TEST_F(EcouteurReel, APeerWithoutAShareMeetsOnlyTheCapsOfAllAddresses) {
+  HttpLimites limites;
+  limites.NombreMaxConnexionsParAdresse = 2;
+  limites.NombreMaxConnexions = 5;
+  limites.TailleMaxCorpsEnCoursParAdresse = 1000;
+  limites.TailleMaxCorpsEnCours = 3000;
+  FSansPart = [](const std::string& a) { return a == "127.0.0.2"; };
+  Demarrer(limites);
+  std::vector<int> proxy;
+  for (int i = 0; i < 4; ++i) proxy.push_back(Connecter("127.0.0.2"));
+  ASSERT_EQ(AttendreConnexions(4), 4u);
+  // Held at their header: 2400 bytes of bodies, past any address's 1000.
+  for (int i = 0; i < 3; ++i)
+    Envoyer(proxy[static_cast<size_t>(i)], "POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 800\r\n\r\n");
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (CorpsEnCours() != 2400 && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(CorpsEnCours(), 2400u);
+  // The fourth body would pass the budget of all addresses.
+  Envoyer(proxy[3], "POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 800\r\n\r\n");
+  EXPECT_EQ(Statut(LireTout(proxy[3])), 503);
+  // Another address keeps its own share and the connection cap.
+  EXPECT_EQ(Statut(Echanger(KGetFermer, "127.0.0.3")), 200);
+  for (const int s : proxy) ::close(s);
+  EXPECT_EQ(AttendreConnexions(0), 0u);
+  EXPECT_EQ(CorpsEnCours(), 0u);
+}
+
+// A connection must send its first request line and headers within the
+// header delay, silent or trickling; a kept one waits for its next request
+// the idle delay, and that request's header has the same delay from its
+// first byte.
+TEST_F(EcouteurReel, AHeaderNotSentWithinItsDelayClosesTheConnection) {
+  HttpLimites limites;
+  limites.DelaiEnteteMs = 300;
+  limites.DelaiInactiviteMs = 60000;
+  limites.DelaiLectureMs = 60000;
+  Demarrer(limites);
+  struct TCas {
+    const char* Nom;
+    bool RequeteAvant;  // one whole request first, on the same connection
+    bool Goutte;        // the header sent a byte at a time
+  };
+  for (const TCas& cas :
+       {TCas{"silent", false, false}, TCas{"trickling", false, true}, TCas{"trickling after a request", true, true}}) {
+    const int s = Connecter();
+    char b[4096];
+    if (cas.RequeteAvant) {
+      Envoyer(s, "GET /a HTTP/1.1\r\nHost: x\r\n\r\n");
+      ASSERT_GT(::recv(s, b, sizeof b, 0), 0) << cas.Nom;
+      // Idle far past the header delay: the idle delay is the one that counts.
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+    bool ferme = false;
+    const std::string tete = "GET /b HTTP/1.1\r\nHost: x\r\nX-Lent: " + std::string(200, 'a') + "\r\n\r\n";
+    if (cas.Goutte) {
+      // Far more than the delay, were every byte sent.
+      for (size_t i = 0; i < tete.size() && !ferme; ++i) {
+        ferme = ::send(s, tete.data() + i, 1, MSG_NOSIGNAL) <= 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    // Closed: the read ends at once (0 or a reset), never at the client's 5 s time-out.
+    const ssize_t n = ferme ? 0 : ::recv(s, b, sizeof b, 0);
+    const bool expire = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    EXPECT_FALSE(expire) << cas.Nom;
+    EXPECT_LE(n, 0) << cas.Nom << ": " << (n > 0 ? std::string(b, static_cast<size_t>(n)) : std::string());
+    ::close(s);
+  }
+  EXPECT_EQ(FRequetes.load(), 1);
+  EXPECT_EQ(AttendreConnexions(0), 0u);
+}
+
+// The bodies of the requests in flight are counted when their header comes:
+// past the address's budget, or all addresses', the next body is refused
+// before it is read; the bytes come back once a request is answered or
+// dropped.
+TEST_F(EcouteurReel, BodiesPastTheInFlightBudgetsGet503BeforeTheyAreRead) {
+  HttpLimites limites;
+  limites.TailleMaxCorpsEnCoursParAdresse = 1000000;
+  limites.TailleMaxCorpsEnCours = 1500000;
+  Demarrer(limites);
+  auto tete = [](size_t ATaille) {
+    return "POST /p HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: " + std::to_string(ATaille) +
+           "\r\n\r\n";
+  };
+  // Held: its header is in, not its body.
+  const int a = Connecter("127.0.0.2");
+  Envoyer(a, tete(800000) + "debut");
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (CorpsEnCours() != 800000 && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(CorpsEnCours(), 800000u);
+  struct TCas {
+    const char* Source;
+    size_t Taille;
+    int Statut;
+  };
+  const int d = Connecter("127.0.0.4");
+  for (const TCas& cas : {TCas{"127.0.0.2", 300000, 503}, TCas{"127.0.0.2", 100000, 200},
+                          TCas{"127.0.0.3", 800000, 503}, TCas{"127.0.0.3", 600000, 200}}) {
+    const std::string r = Echanger(tete(cas.Taille) + std::string(cas.Taille, 'c'), cas.Source);
+    EXPECT_EQ(Statut(r), cas.Statut) << cas.Source << " " << cas.Taille;
+    if (cas.Statut == 503) {
+      EXPECT_NE(r.find("Retry-After: "), std::string::npos);
+    }
+  }
+  // Held too, with the other one: together they leave room for no more.
+  Envoyer(d, tete(650000));
+  while (CorpsEnCours() != 1450000 && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(Statut(Echanger(tete(100000) + std::string(100000, 'c'), "127.0.0.5")), 503);
+  ::close(d);  // dropped: its bytes come back
+  Envoyer(a, std::string(800000 - 5, 'c'));
+  const std::string fin = LireTout(a);
+  ::close(a);
+  EXPECT_EQ(Statut(fin), 200);
+  EXPECT_NE(fin.find("ok /p 800000"), std::string::npos);
+  EXPECT_EQ(AttendreConnexions(0), 0u);
+  EXPECT_EQ(CorpsEnCours(), 0u);
+  EXPECT_EQ(Statut(Echanger(tete(900000) + std::string(900000, 'c'), "127.0.0.2")), 200);
 }
 
 // A route without a body refuses a large one at its header: the client

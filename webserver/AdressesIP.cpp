@@ -92,16 +92,28 @@ size_t TListeAdresses::AjouterTexte(StringView ATexte) {
   return refuses;
 }
 
-size_t TListeAdresses::LireFichier(const std::filesystem::path& AFichier) {
-  Vider();
+String TListeAdresses::LireFichier(const std::filesystem::path& AFichier) {
+  std::error_code ec;
+  const auto etat = std::filesystem::status(AFichier, ec);
+  if (etat.type() == std::filesystem::file_type::not_found) {
+    Vider();
+    return {};
+  }
+  const String nom = platform::U16(AFichier.string());
+  const String garde = u" ; la liste d'adresses lue avant est gard\u00E9e.";
+  if (ec) return u"Fichier d'adresses illisible : " + nom + u" (" + platform::U16(ec.message()) + u")" + garde;
+  if (std::filesystem::is_directory(etat)) return u"Fichier d'adresses illisible : " + nom + u" est un dossier" + garde;
   std::ifstream f(AFichier);
-  size_t refuses = 0;
+  if (!f) return u"Fichier d'adresses illisible : " + nom + u" ne s'ouvre pas en lecture" + garde;
+  TListeAdresses lue;
   std::string ligne;
   while (std::getline(f, ligne)) {
     if (const size_t diese = ligne.find('#'); diese != std::string::npos) ligne.resize(diese);
-    refuses += AjouterTexte(platform::U16(ligne));
+    lue.AjouterTexte(platform::U16(ligne));
   }
-  return refuses;
+  if (f.bad()) return u"Fichier d'adresses illisible : " + nom + u" (erreur de lecture)" + garde;
+  *this = std::move(lue);
+  return {};
 }
 
 bool TListeAdresses::Contient(const TIPAddress& AAdresse) const {

@@ -35,8 +35,14 @@ class TListeAdresses {
   bool Ajouter(core::StringView AEntree);
   // Entries separated by ";", "," or blanks; answers the count refused.
   size_t AjouterTexte(core::StringView ATexte);
-  // One entry per line; "#" starts a comment. A missing file leaves the list empty.
-  size_t LireFichier(const std::filesystem::path& AFichier);
+  void AjouterListe(const TListeAdresses& AAutre) {
+    FPlages.insert(FPlages.end(), AAutre.FPlages.begin(), AAutre.FPlages.end());
+  }
+  // One entry per line; "#" starts a comment. A missing file empties the
+  // list. One that exists but cannot be read (a folder in its place, no
+  // right to read it) leaves the list as it was: answers why, naming the
+  // file (empty when read).
+  [[nodiscard]] core::String LireFichier(const std::filesystem::path& AFichier);
   bool Contient(core::StringView AAdresse) const;
   bool Contient(const TIPAddress& AAdresse) const;
 

@@ -2,17 +2,26 @@
 // The address black list: every client (its address as reported through a
 // trusted proxy) keeps a score moved by the sanction or reward of each access
 // event; past the threshold it is quarantined for a while and only gets the
-// black-list page. Privileged addresses are never black-listed; forbidden ones
-// always are. Until the operator sets the privileged list, the loopback
-// addresses are the privileged ones, so that no operator locks the local
-// machine out of its own administration pages. Address lists are read from the data folder:
+// black-list page. Only refusals raise a score; what any caller can get
+// (an Identification, which answers a challenge for any login, an accepted
+// page) pays nothing back, and the one reward, a successful authentication,
+// is given at most once per decay period. Scores halve at each quarantine
+// length (30 minutes at least), and the list keeps at most FNombreMaxClients addresses,
+// the least recently seen going first. Privileged addresses are never
+// black-listed; forbidden ones always are. Loopback, where the operator sits,
+// is never scored nor quarantined, whatever the privileged list says, so that
+// no operator locks the local machine out of its own administration pages;
+// until the operator sets the privileged list, loopback is also the privileged
+// one. Address lists are read from the data folder:
 // "AdressesPrivilegiees.txt", "AdressesProxyCASAutorisees.txt",
 // "listedeproxy.txt" and "AdresseXForwardedFor.txt" (proxies whose
 // X-Forwarded-For is believed: both proxy files feed the server's list).
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Types.h"
@@ -55,8 +64,11 @@ class TBlackListServeurHttp {
   void AjouterEvenementSurBlackList(core::StringView AAdresse, typeEvenementAccesSurSite AEvenement);
   // Forgets every suspect client and its quarantine.
   void EffacerLaBlacklist();
+  // The score as it stands now, decay included.
   core::Integer Score(core::StringView AAdresse) const;
+  size_t NombreClients() const { return FClients.size(); }
   bool EstPrivilegiee(core::StringView AAdresse) const;
+  static bool EstBoucleLocale(core::StringView AAdresse);
 
   // The administration page listing the current black list.
   core::String ComposerPageBlackListEnCours() const;
@@ -67,21 +79,29 @@ class TBlackListServeurHttp {
   // minute old: the write embeds every open session, and an attacker's
   // every refused call must not cost one.
   bool NecessaireEnregistrerEvenementSurDisque() const;
-  // Writes the black list and the open sessions' text to the "Blacklist" journal.
+  // Writes to the "Blacklist" journal what changed since the last write (one
+  // line per address whose entry changed, its state or its removal; a line
+  // when the list was emptied), then the open sessions' text.
   void EnregistrementEvenementSurDisque(core::StringView ASessionsOuvertes);
 
   void SetDossier(const std::filesystem::path& ADossier) { FDossier = ADossier; }
   TKxServeurHttp* Serveur() const { return FServeur; }
+  // A file that cannot be read leaves its list as it was, and is reported
+  // through FSignalerAnomalie (else the list's journal), naming the file.
   void LireAdressesPrivilegiees();
   void LireAdressesProxy();
   // From the CAS relay settings (FGetIPProxyCASAutorisees) and the file.
   void LireAdressesProxyCAsAutorisees();
+  std::function<void(core::StringView)> FSignalerAnomalie;
 
   // The quarantine's length when none is set (0 or less).
   static constexpr core::Integer kDureeQuarantaineParDefaut = 30;  // minutes
   bool FQuarantaineIPSuspecte = true;
   core::Integer FDureeQuarantaineIPSuspecte = kDureeQuarantaineParDefaut;  // minutes
   core::Integer FSeuilQuarantaine = 10;
+  // The addresses kept at most; past it the least recently seen goes.
+  static constexpr size_t kNombreMaxClientsParDefaut = 10000;
+  size_t FNombreMaxClients = kNombreMaxClientsParDefaut;
   TListeAdresses FAdressesInterdites;
   TListeAdresses FAdressesPrivilegiees;
   TListeAdresses FAdressesProxy;
@@ -89,16 +109,37 @@ class TBlackListServeurHttp {
   std::function<std::vector<core::String>()> FGetIPProxyCASAutorisees;
   TJournalHttp* FJournal = nullptr;  // the "Blacklist" journal, not owned
 
- protected:
+ private:
+  struct Client;
+  using TClients = std::map<core::String, Client>;
   struct Client {
     core::Integer Score = 0;
     core::TDateTime FinQuarantaine = 0;
     core::Integer NbEvenements = 0;
     core::TDateTime Dernier = 0;
+    core::TDateTime DebutDecroissance = 0;         // start of the running halving period
+    core::TDateTime DerniereRecompense = 0;        // 0: none yet
+    bool Journalise = false;                       // the journal holds a state of it
+    std::list<TClients::iterator>::iterator Rang;  // in FRecence
   };
-  std::map<core::String, Client> FClients;
+  core::TDateTime DureeQuarantaine() const;
+  // The half-life of a score, and the least time between two rewards.
+  core::TDateTime PeriodeDecroissance() const;
+  // Brings the score down by the halvings due since its period began.
+  void Decroitre(Client& AClient, core::TDateTime AMaintenant) const;
+  bool Expire(const Client& AClient, core::TDateTime AMaintenant) const;
+  void Vu(TClients::iterator AClient, core::TDateTime AMaintenant);
+  void NoterChangement(const core::String& AAdresse, bool AJournalise);
+  // True when read; else reports why.
+  bool Lu(const core::String& AErreur) const;
+  void Retirer(TClients::iterator AClient);
 
- private:
+  TClients FClients;
+  std::list<TClients::iterator> FRecence;  // least recently seen first
+  // Addresses changed since the last write, each with whether the journal
+  // held a state of it then.
+  std::unordered_map<core::String, bool> FChangees;
+  bool FVidee = false;  // emptied since the last write
   TKxServeurHttp* FServeur;
   std::filesystem::path FDossier;
   bool FModifie = false;

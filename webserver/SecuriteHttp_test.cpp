@@ -1,5 +1,8 @@
 // Access checks, the black list and address lists, through the server's
 // request road without sockets (Traiter), with the clock injected.
+#include <fstream>
+#include <sstream>
+
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "webserver/BlackListServeurHttp.h"
@@ -238,6 +241,197 @@ TEST_F(BlackList, ClientBehindTrustedProxyIsTrackedByItsOwnAddress) {
   TKxConnexionHttp c(FServeur, r);
   EXPECT_TRUE(FListe.EstUneAdresseProxyCasAutorisee(c));
   EXPECT_FALSE(FListe.EstUnAccesParProxy(c));
+}
+
+// The number of wrong proofs an address got through before its quarantine,
+// each given after AEntre: what an attacker interleaves.
+int PreuvesAvantQuarantaine(TBlackListServeurHttp& AListe, const char16_t* AAdresse,
+                            const std::vector<typeEvenementAccesSurSite>& AEntre) {
+  int passees = 0;
+  for (int i = 0; i < 5000 && !AListe.EnBlackList(AAdresse); ++i) {
+    for (const auto e : AEntre) AListe.AjouterEvenementSurBlackList(AAdresse, e);
+    AListe.AjouterEvenementSurBlackList(AAdresse, typeEvenementAccesSurSite::E_A_AuthentificationRefuse);
+    ++passees;
+  }
+  return passees;
+}
+
+TEST_F(BlackList, NothingAnyCallerCanGetPaysForWrongProofs) {
+  using E = typeEvenementAccesSurSite;
+  struct Cas {
+    const char* Nom;
+    std::vector<E> Entre;
+    int MaxPreuves;
+  };
+  const Cas cas[] = {
+      {"alone", {}, 4},
+      {"an Identification before each", {E::E_A_IdentificationAccepte}, 4},
+      {"accepted pages before each", {E::E_A_AccesSurPagePriveAutorise, E::E_A_AccesSurPagePriveAutorise}, 4},
+      {"public pages and gadgets", {E::E_A_AccesSurPagePublique, E::E_A_AccesSurGadgetAccepte}, 4},
+      {"a log-out before each", {E::E_A_DeConnexionAccepte}, 4},
+      // A login of one's own earns one reward per quarantine length only.
+      {"a login of one's own before each", {E::E_A_AuthentificationAccepte, E::E_A_IdentificationAccepte}, 5},
+  };
+  FListe.FDureeQuarantaineIPSuspecte = 30;
+  for (const auto& c : cas) {
+    FListe.EffacerLaBlacklist();
+    const int n = PreuvesAvantQuarantaine(FListe, u"10.1.1.1", c.Entre);
+    EXPECT_LE(n, c.MaxPreuves) << c.Nom;
+    EXPECT_GE(n, 2) << c.Nom << ": a first mistake is no quarantine";
+    EXPECT_TRUE(FListe.EnBlackList(u"10.1.1.1")) << c.Nom;
+  }
+  // Refused orders are not paid back by accepted pages either.
+  FListe.EffacerLaBlacklist();
+  int refusees = 0;
+  for (; refusees < 5000 && !FListe.EnBlackList(u"10.1.1.2"); ++refusees) {
+    FListe.AjouterEvenementSurBlackList(u"10.1.1.2", E::E_A_AccesSurPagePriveAutorise);
+    FListe.AjouterEvenementSurBlackList(u"10.1.1.2", E::E_A_AccesSurPagePriveRefuse);
+  }
+  EXPECT_EQ(refusees, 5);
+}
+
+TEST_F(BlackList, ScoresHalveAtEachQuarantineLengthAndAReturnAfterQuarantineIsRemembered) {
+  using E = typeEvenementAccesSurSite;
+  constexpr uint64_t kHeure = 60 * 60 * 1000;
+  FListe.FDureeQuarantaineIPSuspecte = 60;
+  for (int i = 0; i < 3; ++i) FListe.AjouterEvenementSurBlackList(u"10.1.1.1", E::E_A_AuthentificationRefuse);
+  EXPECT_EQ(FListe.Score(u"10.1.1.1"), 9);
+  FHorloge->Avancer(kHeure - 1000);
+  EXPECT_EQ(FListe.Score(u"10.1.1.1"), 9);
+  FHorloge->Avancer(2000);
+  EXPECT_EQ(FListe.Score(u"10.1.1.1"), 4);
+  FHorloge->Avancer(2 * kHeure + kHeure / 2);
+  EXPECT_EQ(FListe.Score(u"10.1.1.1"), 1);
+  FHorloge->Avancer(kHeure);
+  EXPECT_EQ(FListe.Score(u"10.1.1.1"), 0);
+  // Decayed to nothing, the entry goes at the next event.
+  FListe.AjouterEvenementSurBlackList(u"10.9.9.9", E::E_A_AuthentificationRefuse);
+  EXPECT_EQ(FListe.NombreClients(), 1u);
+  // Out of quarantine, the score has only halved: two wrong proofs send it back.
+  FListe.EffacerLaBlacklist();
+  while (!FListe.EnBlackList(u"10.1.1.3"))
+    FListe.AjouterEvenementSurBlackList(u"10.1.1.3", E::E_A_AuthentificationRefuse);
+  FHorloge->Avancer(kHeure + 1000);
+  ASSERT_FALSE(FListe.EnBlackList(u"10.1.1.3"));
+  FListe.AjouterEvenementSurBlackList(u"10.1.1.3", E::E_A_AuthentificationRefuse);
+  FListe.AjouterEvenementSurBlackList(u"10.1.1.3", E::E_A_AuthentificationRefuse);
+  EXPECT_TRUE(FListe.EnBlackList(u"10.1.1.3"));
+}
+
+TEST_F(BlackList, AShortQuarantineDoesNotLetSlowGuessesThrough) {
+  // One minute of quarantine, a wrong password every 40 seconds: scores
+  // halve no faster than the default quarantine's length.
+  FListe.FDureeQuarantaineIPSuspecte = 1;
+  int preuves = 0;
+  for (; preuves < 1000 && !FListe.EnBlackList(u"10.1.1.4"); ++preuves) {
+    FListe.AjouterEvenementSurBlackList(u"10.1.1.4", typeEvenementAccesSurSite::E_A_AuthentificationRefuse);
+    FHorloge->Avancer(40 * 1000);
+  }
+  EXPECT_EQ(preuves, 4);
+}
+
+TEST_F(BlackList, TheListKeepsAtMostItsCapTheLeastRecentlySeenGoingFirst) {
+  using E = typeEvenementAccesSurSite;
+  FListe.FNombreMaxClients = 100;
+  for (int i = 0; i < 50000; ++i) {
+    const core::String a = u"10." + platform::U16(std::to_string(i / 65536 % 256) + "." +
+                                                  std::to_string(i / 256 % 256) + "." + std::to_string(i % 256));
+    FListe.AjouterEvenementSurBlackList(a, E::E_A_AccesSurPagePriveRefuse);
+    // One address keeps coming back, and stays.
+    if (i % 50 == 0) FListe.AjouterEvenementSurBlackList(u"192.0.2.1", E::E_A_AccesSurPagePriveRefuse);
+    ASSERT_LE(FListe.NombreClients(), 100u);
+  }
+  EXPECT_EQ(FListe.NombreClients(), 100u);
+  EXPECT_GT(FListe.Score(u"192.0.2.1"), 0);
+  EXPECT_GT(FListe.Score(u"10.0.195.79"), 0) << "the last one seen";
+  EXPECT_EQ(FListe.Score(u"10.0.0.1"), 0) << "long gone";
+}
+
+TEST_F(BlackList, TheJournalGetsWhatChangedSinceItsLastWrite) {
+  using E = typeEvenementAccesSurSite;
+  DossierTemporaire d;
+  TJournalHttp::SetDossierDonnees(d.Chemin());
+  TJournalHttpPeriodiqueSimple journal(u"Blacklist", u"blacklist.txt");
+  FListe.FJournal = &journal;
+  FListe.FNombreMaxClients = 3;
+  auto ecrire = [&] {
+    const auto fichier = journal.GetFichierCourant();
+    std::ifstream avant(fichier);
+    const std::string dejaLa((std::istreambuf_iterator<char>(avant)), std::istreambuf_iterator<char>());
+    FListe.EnregistrementEvenementSurDisque(u"");
+    std::ifstream f(fichier);
+    const std::string tout((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lignes;
+    std::istringstream nouveau(tout.substr(dejaLa.size()));
+    for (std::string l; std::getline(nouveau, l);) {
+      const size_t p = std::min(l.find("10."), l.find("liste videe"));
+      lignes.push_back(p == std::string::npos ? l : l.substr(p));
+    }
+    return lignes;
+  };
+  for (const char16_t* a : {u"10.0.0.1", u"10.0.0.2", u"10.0.0.3"})
+    FListe.AjouterEvenementSurBlackList(a, E::E_A_AccesSurPagePriveRefuse);
+  EXPECT_EQ(ecrire(), (std::vector<std::string>{"10.0.0.1 score 2", "10.0.0.2 score 2", "10.0.0.3 score 2"}));
+  // One address moves, another comes in and pushes the oldest out, a third
+  // comes and goes before the write: only what the journal has not seen.
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.2", E::E_A_AccesSurPagePriveRefuse);
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.4", E::E_A_AccesSurPagePriveRefuse);
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.5", E::E_A_AccesSurPagePriveRefuse);
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.2", E::E_A_AccesSurPagePriveRefuse);
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.6", E::E_A_AccesSurPagePriveRefuse);
+  EXPECT_EQ(ecrire(), (std::vector<std::string>{"10.0.0.1 retiree", "10.0.0.2 score 6", "10.0.0.3 retiree",
+                                                "10.0.0.5 score 2", "10.0.0.6 score 2"}));
+  EXPECT_FALSE(FListe.NecessaireEnregistrerEvenementSurDisque());
+  EXPECT_TRUE(ecrire().empty()) << "nothing changed";
+  FListe.EffacerLaBlacklist();
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.7", E::E_A_AccesSurPagePriveRefuse);
+  EXPECT_EQ(ecrire(), (std::vector<std::string>{"liste videe", "10.0.0.7 score 2"}));
+  FListe.FJournal = nullptr;
+}
+
+TEST_F(BlackList, LoopbackIsNeverScoredNorQuarantinedWhateverThePrivilegedList) {
+  FListe.FAdressesPrivilegiees.Ajouter(u"10.9.9.9");
+  for (const char* local : {"127.0.0.1", "127.0.0.5", "::1"}) {
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Get("/login", local), 200) << local;
+    EXPECT_EQ(FListe.Score(platform::U16(local)), 0) << local;
+    EXPECT_EQ(Get("/page", local), 200) << local;
+  }
+  EXPECT_FALSE(FListe.EstPrivilegiee(u"127.0.0.1")) << "the operator's list still names the privileged";
+  for (int i = 0; i < 4; ++i) Get("/login", "10.1.1.1");
+  EXPECT_EQ(Get("/page", "10.1.1.1"), 403);
+}
+
+TEST_F(BlackList, AnUnreadableAddressFileIsReportedByNameAndTheListOfBeforeKept) {
+  DossierTemporaire d;
+  std::vector<std::string> anomalies;
+  FListe.FSignalerAnomalie = [&](core::StringView m) { anomalies.push_back(platform::U8(m)); };
+  FListe.SetDossier(d.Chemin());
+  d.Ecrire("AdressesPrivilegiees.txt", "10.1.1.1\n");
+  d.Ecrire("listedeproxy.txt", "10.0.0.5\n");
+  FListe.LireAdressesPrivilegiees();
+  FListe.LireAdressesProxy();
+  ASSERT_TRUE(anomalies.empty());
+  ASSERT_TRUE(FListe.EstPrivilegiee(u"10.1.1.1"));
+  for (const char* nom : {"AdressesPrivilegiees.txt", "listedeproxy.txt", "AdresseXForwardedFor.txt"}) {
+    std::filesystem::remove(d.Chemin() / nom);
+    std::filesystem::create_directory(d.Chemin() / nom);
+  }
+  FListe.LireAdressesPrivilegiees();
+  FListe.LireAdressesProxy();
+  ASSERT_EQ(anomalies.size(), 2u);
+  EXPECT_NE(anomalies[0].find((d.Chemin() / "AdressesPrivilegiees.txt").string() + " est un dossier"),
+            std::string::npos)
+      << anomalies[0];
+  EXPECT_NE(anomalies[0].find("gard"), std::string::npos) << anomalies[0];
+  EXPECT_NE(anomalies[1].find("listedeproxy.txt"), std::string::npos) << anomalies[1];
+  EXPECT_TRUE(FListe.EstPrivilegiee(u"10.1.1.1"));
+  EXPECT_FALSE(FListe.EstPrivilegiee(u"127.0.0.1")) << "loopback is not made the privileged address again";
+  EXPECT_TRUE(FServeur.FAdressesProxy.Contient(u"10.0.0.5"));
+  // A file gone is a list emptied, as before.
+  std::filesystem::remove(d.Chemin() / "AdressesPrivilegiees.txt");
+  FListe.LireAdressesPrivilegiees();
+  EXPECT_EQ(anomalies.size(), 2u);
+  EXPECT_TRUE(FListe.EstPrivilegiee(u"127.0.0.1"));
 }
 
 }  // namespace

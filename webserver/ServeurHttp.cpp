@@ -305,6 +305,9 @@ void TKxServeurHttp::Demarrer(StringView AAdresse, core::Word APort) {
       [this](const platform::HttpRequete& r, platform::HttpReponse& s) { Traiter(r, s); });
   FEcouteur->SurConnexionRefusee([this] { SignalerSaturation(u"Nombre maximal de connexions atteint"); });
   FEcouteur->SurLimiteCorps([this](std::string_view m, std::string_view c) { return LimiteCorps(m, c); });
+  // Behind a trusted proxy every client has its address: it gets no share.
+  FEcouteur->SurAdresseSansPart(
+      [this](const std::string& a) { return !FAdressesProxy.EstVide() && FAdressesProxy.Contient(platform::U16(a)); });
   std::string erreur;
   if (!FEcouteur->Demarrer(platform::U8(AAdresse), APort, erreur)) {
     FEcouteur.reset();
@@ -319,11 +322,15 @@ void TKxServeurHttp::Arreter() {
 
 size_t TKxServeurHttp::LimiteCorps(std::string_view AMethode, std::string_view ACible) const {
   if (AMethode != "POST") return kTailleCorpsSansRoute;
-  // A hook may send the request to another route: the server's limit then.
-  if (FSurEvenementPostSurCommunicationAvecServeur) return FLimites.TailleCorps;
   String chemin, erreur;
   std::string_view requete;
   if (!AnalyserCible(ACible, chemin, requete, erreur)) return kTailleCorpsSansRoute;
+  if (FLimiteCorpsPost) {
+    if (const auto limite = FLimiteCorpsPost(chemin)) return std::min(*limite, FLimites.TailleCorps);
+  } else if (FSurEvenementPostSurCommunicationAvecServeur) {
+    // A hook may send the request to another route: the server's limit then.
+    return FLimites.TailleCorps;
+  }
   const TTraitementRequeteHttp* t = FAiguilleur->Aiguiller(TypeGenreRequeteHttp::GRH_Post, MinusculeAscii(chemin));
   return t && t->PrendCorps() ? FLimites.TailleCorps : kTailleCorpsSansRoute;
 }

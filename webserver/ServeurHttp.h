@@ -228,8 +228,9 @@ class TKxServeurHttp {
   // Accepts no one more, answers the requests under way, then stops; AFin
   // is told once, at the latest after ADelaiMs.
   void Drainer(uint32_t ADelaiMs, std::function<void()> AFin);
-  // The body a request may carry, from its header: the server's limit on a
-  // POST route that takes one, kTailleCorpsSansRoute elsewhere.
+  // The body a request may carry, from its header: FLimiteCorpsPost's word,
+  // else the server's limit on a POST route that takes one,
+  // kTailleCorpsSansRoute elsewhere.
   size_t LimiteCorps(std::string_view AMethode, std::string_view ACible) const;
   bool Actif() const;
   core::Word Port() const;
@@ -239,6 +240,11 @@ class TKxServeurHttp {
 
   // Called with the path of every POST before routing; may rewrite it.
   std::function<void(TKxConnexionHttp&, core::String&)> FSurEvenementPostSurCommunicationAvecServeur;
+  // Installed with that hook: the body a POST to this decoded path may carry
+  // when the hook decides it (a call of a session not authenticated yet
+  // takes a small one), nullopt for a path the hook leaves as it is, whose
+  // route then decides.
+  std::function<std::optional<size_t>(core::StringView AChemin)> FLimiteCorpsPost;
   // Called first with the path of every GET; may rewrite it.
   std::function<void(TKxConnexionHttp&, core::String&)> FSurEvenementSurCommunicationAvecServeurFiltreChemin;
   // Then, for a GET whose path holds "cheminsecurise": path and the "Session" argument.

@@ -151,14 +151,17 @@ bool RepondreNonModifie(const TKxConnexionHttp& AConnexion, TReponseHttp& ARepon
   return true;
 }
 
-void TTraitementRequeteFichier::ComposerReponse(TKxConnexionHttp& AConnexion, bool, TReponseHttp& AReponse) {
+bool VerifierMethodeGetOuHead(const TKxConnexionHttp& AConnexion, TReponseHttp& AReponse) {
   const std::string& methode = AConnexion.Requete().Methode;
-  if (methode != "GET" && methode != "HEAD") {
-    AReponse.Statut = 405;
-    AReponse.AjouterEntete(u"Allow", u"GET, HEAD");
-    AReponse.Corps = u"<HTML><BODY>405 Method Not Allowed</BODY></HTML>";
-    return;
-  }
+  if (methode == "GET" || methode == "HEAD") return true;
+  AReponse.Statut = 405;
+  AReponse.AjouterEntete(u"Allow", u"GET, HEAD");
+  AReponse.Corps = u"<HTML><BODY>405 Method Not Allowed</BODY></HTML>";
+  return false;
+}
+
+void TTraitementRequeteFichier::ComposerReponse(TKxConnexionHttp& AConnexion, bool, TReponseHttp& AReponse) {
+  if (!VerifierMethodeGetOuHead(AConnexion, AReponse)) return;
   String chemin = AConnexion.FPath;
   if (chemin.empty() || chemin.back() == u'/') chemin += u"index.html";
   if (!ChargerFichierDansReponse(AConnexion.Serveur().ListeChemins, chemin, AReponse)) return AReponse.NotFound();

@@ -62,6 +62,10 @@ class TFiltrePrefixe : public TFiltreTraitementRequeteHttp {
   core::String FPrefixe;
 };
 
+// A page served to GET and HEAD only: any other method is answered 405 with
+// "Allow" (false), the route's own checks never reached.
+bool VerifierMethodeGetOuHead(const TKxConnexionHttp& AConnexion, TReponseHttp& AReponse);
+
 // Serves files from the server's folder list by the request's path
 // ("/" gives "index.html"); 404 when absent or refused, 405 with "Allow"
 // for a method other than GET and HEAD.

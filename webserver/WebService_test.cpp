@@ -217,13 +217,17 @@ TEST_F(WebServiceTest, WrongLoginsFromTheLocalMachineNeverLockTheOperatorOut) {
   EXPECT_NE(juste.find("[200]"), std::string::npos) << juste;
   EXPECT_EQ(journaux, "200");
   EXPECT_EQ(blacklist, "200");
-  // Once the operator names the privileged addresses, loopback is one like the others.
+  // Nor once the operator names the privileged addresses: the machine that
+  // administers the list is never locked out by it.
   liste.FAdressesPrivilegiees.Ajouter(u"10.9.9.9");
   AvecClient([&] {
-    for (int i = 0; i < 4; ++i) Poster("--digest -u admin:mauvais");
+    for (int i = 0; i < 10; ++i) Poster("--digest -u admin:mauvais");
     verrouille = Poster("--digest -u admin:s3cret");
+    blacklist = Executer(base + "/blacklist'");
   });
-  EXPECT_NE(verrouille.find("[403]"), std::string::npos) << verrouille;
+  EXPECT_NE(verrouille.find("[200]"), std::string::npos) << verrouille;
+  EXPECT_EQ(blacklist, "200");
+  EXPECT_EQ(liste.Score(u"127.0.0.1"), 0);
 }
 
 TEST_F(WebServiceTest, EachExchangeIsJournalledUnderItsHeadings) {

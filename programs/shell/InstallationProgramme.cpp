@@ -99,6 +99,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
         FClientWeb(web::protocol::FabriqueSessionUtilisateur(FSessions), Contexte(AApplication)) {
     FApplication = &AApplication;
     const auto& donnees = AApplication.Environnement().RepertoireDonnees;
+    // Uploaded files wait for their input on disk, not in memory.
+    FBuffer.SetDossier(donnees / "FichiersEnAttente");
     web::protocol::InstallerCaptureDebug(donnees, [] { return app::OptionsApplicationServeurHttp().Debug; });
     FClientWeb.SetPhraseSecreteCalendrier(web::protocol::PhraseSecreteCalendrier(donnees / "CleCalendrier"));
     web::protocol::THttpNavigateur::InitialisationNavigateurCompatibilite();
@@ -153,6 +155,9 @@ class TClientWebProgramme final : public app::IClientWebApplication {
   void DetruireLesSessionsUtilisateurs() override { FClientWeb.DetruireLesSessionsUtilisateurs(); }
   void SetLimitesSessions(core::Cardinal ADuree, core::Cardinal AMaxParAdresse) override {
     FClientWeb.AnalyseRequeteXML().SetLimitesSessionsNonAuthentifiees(ADuree, AMaxParAdresse);
+  }
+  void SetLimitesFichiersEnAttente(core::Cardinal ANombre, int64_t ATaille) override {
+    FBuffer.SetLimitesFichiers(ANombre, ATaille);
   }
 
  private:

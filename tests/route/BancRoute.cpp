@@ -82,7 +82,7 @@ bool TBancRoute::Attendre(const std::function<bool()>& AFait, std::chrono::milli
   return FLien.Pomper(AFait, ADelai);
 }
 
-bool TBancRoute::Demarrer(std::string& AErreur) {
+bool TBancRoute::Demarrer(std::string& AErreur, const std::string& APublication) {
   if (!FLien.DemarrerServeur(AErreur)) return false;
   FPortHttp = tests::lien::PortLibre();
   const fs::path donnees = FDossier / "donnees";
@@ -92,9 +92,9 @@ bool TBancRoute::Demarrer(std::string& AErreur) {
   fs::create_directories(donnees);
   std::ofstream(configuration / "serveurhttp.xcfg")
       << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESPUBLICATION><PORT>" << FPortHttp
-      << "</PORT><PUBLIER><ELEVE>1</ELEVE></PUBLIER></PARAMETRESPUBLICATION><PARAMETRESSERVICENT><FICHIERCLELIEN>"
-      << Serveur().CheminCleLien().string() << "</FICHIERCLELIEN></PARAMETRESSERVICENT>" << FSectionsParametres
-      << "</CONFIGURATION>";
+      << "</PORT><PUBLIER><ELEVE>1</ELEVE></PUBLIER>" << APublication
+      << "</PARAMETRESPUBLICATION><PARAMETRESSERVICENT><FICHIERCLELIEN>" << Serveur().CheminCleLien().string()
+      << "</FICHIERCLELIEN></PARAMETRESSERVICENT>" << FSectionsParametres << "</CONFIGURATION>";
   const fs::path sortie = FDossier / "programme.sortie";
   const pid_t installation =
       Lancer({"-install", "-sprpass", platform::U8(FLien.MotDePasseSuperviseur()), "-adrsrv", "127.0.0.1", "-portsrv",

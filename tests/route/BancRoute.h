@@ -41,7 +41,8 @@ class TBancRoute {
   // More sections of the settings file, written by Demarrer.
   void SetSectionsParametres(std::string AXml) { FSectionsParametres = std::move(AXml); }
   // Both servers up and the base published; false with AErreur.
-  bool Demarrer(std::string& AErreur);
+  // APublication: more children of the settings' "PARAMETRESPUBLICATION".
+  bool Demarrer(std::string& AErreur, const std::string& APublication = "");
   // SIGTERM, then waits for the program's end (its journals are then written).
   bool ArreterServeurWeb();
 

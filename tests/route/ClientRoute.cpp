@@ -180,6 +180,46 @@ TAppel TNavigateur::Appeler(StringView AFonction, StringView AXml, const TOption
   return r;
 }
 
+TAppel TNavigateur::Televerser(StringView ANomFichier, const std::string& AOctets, StringView AIdFichier,
+                               StringView AIdSaisie) {
+  const String ordre = ChiffrerMode1(Decimal(FOrdre + 1), FCle);
+  const std::string frontiere = "frontiereRoute7d1";
+  std::string corps;
+  const auto partie = [&](const std::string& ANom, const std::string& AValeur, bool AFichier) {
+    corps += "--" + frontiere + "\r\nContent-Disposition: form-data; name=\"" + ANom + "\"" +
+             (AFichier ? "; filename=\"f.bin\"\r\nContent-Type: application/octet-stream" : "") + "\r\n\r\n";
+    corps += AValeur;
+    corps += "\r\n";
+  };
+  partie("NomFichier", platform::U8(ChiffrerClientLeger(ANomFichier, FCle)), false);
+  partie("NumeroDeSession", std::to_string(FSession), false);
+  partie("NumeroOrdreCommunication", platform::U8(ordre), false);
+  partie("IDFichier", platform::U8(AIdFichier), false);
+  partie("IDSaisie", platform::U8(AIdSaisie), false);
+  partie("fichier", AOctets, true);
+  corps += "--" + frontiere + "--\r\n";
+  const TReponseBrute http = EnvoyerHttp(
+      FPort, "POST /uploadfichier" + Bloc(FSession, ordre) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+                 FEntetes + "Content-Type: multipart/form-data; boundary=" + frontiere +
+                 "\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps);
+  TAppel r;
+  r.Statut = http.Statut;
+  r.Brut = platform::U16(http.Corps);
+  const size_t a = r.Brut.find(u"##"), b = r.Brut.find(u"&&");
+  if (a == String::npos || b == String::npos || b < a) return r;
+  r.Session = r.Brut.substr(0, a);
+  const String ordreRecu = r.Brut.substr(a + 2, b - a - 2);
+  if (r.Session == u"0" && ordreRecu == u"0") {
+    r.Erreur =
+        static_cast<int>(LireDecimal(Attribut(DechiffrerClientLeger(r.Brut.substr(b + 2), u""), u"Erreur", u"G")));
+    return r;
+  }
+  r.Ordre = LireDecimal(DechiffrerMode1(ordreRecu, FCle));
+  r.Xml = DechiffrerClientLeger(r.Brut.substr(b + 2), FCle);
+  FOrdre = r.Ordre;
+  return r;
+}
+
 TAppel TNavigateur::Identifier(StringView ALogin, String& AChallengeChiffre) {
   TAppel r = Appeler(u"Identification", u"<Identification><Identifiant T=\"3\">" + String(ALogin) +
                                             u"</Identifiant></Identification>");

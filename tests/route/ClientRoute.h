@@ -71,6 +71,10 @@ class TNavigateur {
   // the scripts do); on success the session key is deciphered from "Cle".
   TAppel Authentifier(StringView AChallengeChiffre, StringView AMotDePasse);
 
+  // An upload of the session as the scripts' form sends it (multipart, the
+  // file name under the session key), read back like a call.
+  TAppel Televerser(StringView ANomFichier, const std::string& AOctets, StringView AIdFichier, StringView AIdSaisie);
+
   // Header lines sent with every call (a proxy's X-Forwarded-For), each ending in CRLF.
   void SetEntetes(std::string AEntetes) { FEntetes = std::move(AEntetes); }
   // The loopback address every call comes from.

@@ -98,7 +98,8 @@ TEST_F(RouteListeNoire, TenThousandFirstCallsFromOneAddressLeaveAnotherLoggingIn
           TNavigateur n(Port(), 2);
           TOptionsAppel o;
           if (i % 2) {
-            // Valid first calls from one address: past its share, error 5.
+            // Valid first calls from one address: past its share, each takes
+            // back that address's oldest, never error 5.
             n.SetEntetes(Proxy("192.0.2.20"));
           } else {
             // From loopback, which no quarantine stops, first calls whose
@@ -121,8 +122,8 @@ TEST_F(RouteListeNoire, TenThousandFirstCallsFromOneAddressLeaveAnotherLoggingIn
         boucleLocale = Connexion("", Parent.MotDePasse);
       },
       std::chrono::seconds(300)));
-  EXPECT_EQ(acceptees, 32) << "the default share of one address";
-  EXPECT_EQ(occupees, 5000 - 32);
+  EXPECT_EQ(acceptees, 5000);
+  EXPECT_EQ(occupees, 0);
   EXPECT_EQ(autres, 0);
   EXPECT_EQ(refuseesBoucleLocale, 5000);
   EXPECT_NE(autreAdresse.find(u"PageVacancesReponse"), String::npos) << "a second address logs in at once";

@@ -33,7 +33,7 @@ class TRouteProgramme : public ::testing::Test {
     FBanc = std::make_unique<TBancRoute>(FDossier, source, programme);
     FBanc->SetSectionsParametres(SectionsParametres());
     std::string erreur;
-    ASSERT_TRUE(FBanc->Demarrer(erreur)) << erreur;
+    ASSERT_TRUE(FBanc->Demarrer(erreur, ParametresPublication())) << erreur;
   }
   void TearDown() override {
     FBanc.reset();
@@ -44,6 +44,8 @@ class TRouteProgramme : public ::testing::Test {
   virtual void PreparerDonnees(const std::filesystem::path&) {}
   // More sections of its settings file.
   virtual std::string SectionsParametres() const { return {}; }
+  // More children of the settings' "PARAMETRESPUBLICATION".
+  virtual std::string ParametresPublication() const { return {}; }
 
   uint16_t Port() const { return FBanc->PortHttp(); }
 

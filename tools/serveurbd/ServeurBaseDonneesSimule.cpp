@@ -24,6 +24,7 @@
 #include "objectdb/CommandesModification.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "platform/Aleatoire.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Crypto.h"
 #include "platform/Fichiers.h"
 #include "platform/GardeSortie.h"
@@ -166,6 +167,12 @@ String TServeurBaseDonneesSimule::NomFichierBase() const { return platform::Depu
 bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
   std::error_code ec;
   fs::create_directories(FParametres.Dossier, ec);
+  // What the loads of the base files report (a torn last command set
+  // aside) goes to this server's journal.
+  const platform::Surcharge journalBase(objectdb::TNetBase::Journal(),
+                                        [this](const core::String& ATitre, const core::String& ATexte) {
+                                          Journaliser(platform::U8(ATitre + u" : " + ATexte));
+                                        });
   if (!PreparerSecrets(AErreur) || !PreparerBaseDemo(AErreur) || !ChargerBaseUtilisateurs(AErreur) ||
       !ChargerBase(AErreur))
     return false;

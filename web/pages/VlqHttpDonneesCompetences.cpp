@@ -492,12 +492,14 @@ void THttpDonneesCompetences::PageCompetence(TNoeudXml AReponse, TNoeudXml ARequ
   if (!b.XiEleve()->Lire(p.NumeroEleve)) {
     p.NumeroEleve = 0;
     const TNoeudXml selection = X::GetCategorie(ARequete, u"Eleve");
-    if (!selection.EstNul())
-      for (const auto& enfant : selection.Enfants(u"Eleve")) {
-        Cardinal e = 0;
-        TXmlDonneesEleve::GetNumeroNoeud(e, enfant);
-        if (e != 0) p.ListeEleves.push_back(e);
-      }
+    // No "Eleve" at all selects nothing: an empty answer. A selection that
+    // names no student still fails.
+    if (selection.EstNul()) return;
+    for (const auto& enfant : selection.Enfants(u"Eleve")) {
+      Cardinal e = 0;
+      TXmlDonneesEleve::GetNumeroNoeud(e, enfant);
+      if (e != 0) p.ListeEleves.push_back(e);
+    }
     if (p.ListeEleves.empty()) throw ESelectionElevesVide();
   }
   p.AvecSousItems = AvecSousItems(page, p.NumeroPilier);

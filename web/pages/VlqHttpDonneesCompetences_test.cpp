@@ -359,6 +359,22 @@ TEST_F(Competences, NoStudentInTheRequestRaisesAndPutsBackEveryCursor) {
                ESelectionElevesVide);
 }
 
+// A request that names no student at all (an empty or unreadable
+// parameter) selects nothing: the page answers nothing and raises nothing.
+TEST_F(Competences, ARequestWithoutAnyStudentAnswersNothing) {
+  using L = TypeLiaisonXml;
+  const TNoeudXml requetes[] = {
+      Requete({}),
+      Requete({{u"Pilier", -1, L::PilierDeCompetence, Maths}, {u"Palier", -1, L::Palier, P3}}),
+  };
+  for (const TNoeudXml& requete : requetes) {
+    EXPECT_NO_THROW(THttpDonneesCompetences::PageCompetence(Racine, requete, Contexte(E::Espace_Professeur)));
+    EXPECT_TRUE(Racine.Enfants().empty());
+    EXPECT_NO_THROW(THttpDonneesCompetences::PageB2IParEleve(Racine, requete, Contexte(E::Espace_Professeur)));
+    EXPECT_TRUE(Racine.Enfants().empty());
+  }
+}
+
 TEST_F(Competences, EveryPagePutsBackTheCursors) {
   using F = void (*)(TNoeudXml, TNoeudXml, const TContexteAppel&);
   const std::pair<const char*, F> pages[] = {

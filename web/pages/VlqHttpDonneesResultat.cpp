@@ -135,6 +135,9 @@ void THttpDonneesAppreciationsGenerales::Page(TNoeudXml AReponse, TNoeudXml AReq
   // A plain number here, not an Ident; a missing element gives slot 0 alone.
   (void)X::GetNumero(groupe, ARequete, u"Appreciation");
   (void)X::GetGenre(slot, ARequete, u"Appreciation");
+  // A request that names no class of the base selects nothing: an empty
+  // answer. A class without a bulletin for the period still fails below.
+  if (!b.XiClasse()->Lire(classe)) return;
 
   business::assessment::TSauvegardeCurseur<model::assessment::TypeEleve> curseurEleve(b.XiEleve());
   business::assessment::TSauvegardeCurseur<model::assessment::TypeRelationPeriodeNotationClasse> curseurRelation(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -303,6 +304,25 @@ TEST_F(PageAppreciationsGenerales, EachGroupOrSingleSlotGivesItsTitleAndItsShown
   const TNoeudXml seul = Page(0, 0, false);
   EXPECT_EQ(seul.Enfant(u"IntituleAppreciation").AttributOu(u"L", u""), u"Assiduit\u00E9");
   EXPECT_EQ(Genres(seul.Enfants(u"Eleve")[0].Enfants(u"Appreciation")), std::vector<String>{u"1"});
+}
+
+// No class of the base in the request (an empty or unreadable parameter, or
+// a number no class has): nothing is selected, the answer is empty.
+TEST_F(PageAppreciationsGenerales, ARequestNamingNoClassAnswersNothing) {
+  const auto page = [&](const std::function<void(TNoeudXml)>& ARemplir) {
+    const TNoeudXml requete = DocRequete.CreerRacine(u"PageAppreciationsGenerales");
+    ARemplir(requete);
+    const TNoeudXml racine = DocReponse.CreerRacine(u"PageAppreciationsGeneralesReponse");
+    THttpDonneesAppreciationsGenerales::Page(
+        racine, requete, essai::ContexteEssai(*Base, webserver::TypeGenreEspace::Espace_Professeur, Prof));
+    return racine;
+  };
+  EXPECT_TRUE(Noms(page([](TNoeudXml) {})).empty());
+  EXPECT_TRUE(Noms(page([&](TNoeudXml r) {
+                TXmlDonneesPeriodeNotation::CreerNoeud(r, u"Periode", T2, 2, u"");
+                X::CreerCategorie(r, u"Classe", -1, 987654321);
+              })).empty());
+  EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), 0u);
 }
 
 TEST_F(PageAppreciationsGenerales, CursorsTeacherAndPeriodComeBackAClassWithoutBulletinRaises) {

@@ -103,10 +103,33 @@ void Objet_AnalyseRequeteXML::SetLimitesSessionsNonAuthentifiees(core::Cardinal 
   FSuivi.FMaxParAdresse = AMaxParAdresse;
 }
 
-bool Objet_AnalyseRequeteXML::PlaceNonAuthentifiee(const String& AAdresse) {
-  if (FSuivi.Nombre(AAdresse) < FSuivi.FMaxParAdresse) return true;
+core::Cardinal Objet_AnalyseRequeteXML::PlusAncienneDeAdresse(const String& AAdresse) {
+  // A login under way (past its first call) is kept before one that only
+  // opened its slot: the calls that open slots in a loop take back their own.
+  core::Cardinal choisi = 0;
+  std::pair<bool, uint64_t> cleChoisie{true, UINT64_MAX};
+  for (core::Cardinal n : FSuivi.Slots(AAdresse)) {
+    const std::pair<bool, uint64_t> cle{Session(n).NombreRequetes() > 1, FSuivi.Arrivee(n)};
+    if (cle < cleChoisie) {
+      cleChoisie = cle;
+      choisi = n;
+    }
+  }
+  return choisi;
+}
+
+void Objet_AnalyseRequeteXML::FairePlaceNonAuthentifiee(const String& AAdresse) {
+  if (FSuivi.Nombre(AAdresse) < FSuivi.FMaxParAdresse) return;
   for (core::Cardinal n : FSuivi.Slots(AAdresse)) Session(n).EstLiberable(true);
-  return FSuivi.Nombre(AAdresse) < FSuivi.FMaxParAdresse;
+  // Still at its cap: its oldest slot not authenticated is taken back, so
+  // that many people behind one address all get in while one address
+  // never holds more than its share.
+  for (core::Cardinal avant; (avant = FSuivi.Nombre(AAdresse)) >= FSuivi.FMaxParAdresse;) {
+    const core::Cardinal n = PlusAncienneDeAdresse(AAdresse);
+    if (n == 0) break;
+    Session(n).Reprendre();
+    if (FSuivi.Nombre(AAdresse) >= avant) break;  // never spins on a slot that stays counted
+  }
 }
 
 Objet_SessionXML* Objet_AnalyseRequeteXML::SessionEnCours(uint64_t n) {
@@ -116,7 +139,7 @@ Objet_SessionXML* Objet_AnalyseRequeteXML::SessionEnCours(uint64_t n) {
   return s && !s->EstLiberable() ? s : nullptr;
 }
 
-Objet_SessionXML* Objet_AnalyseRequeteXML::Allouer() {
+Objet_SessionXML* Objet_AnalyseRequeteXML::Allouer(const String& AAdresse) {
   platform::SourceAleatoire& alea = platform::SourceAleatoireCourante();
   const auto prendre = [this](Objet_SessionXML& s) {
     // The identity moves on each time, wrapping rather than overflowing.
@@ -128,14 +151,27 @@ Objet_SessionXML* Objet_AnalyseRequeteXML::Allouer() {
     Objet_SessionXML& s = Session(kPremierSlotAlloue + alea.Suivant(kNombreSlotsAlloues));
     if (s.EstLiberable(true)) return prendre(s);
   }
-  // A crowded table: a walk from a random start finds any slot left.
-  core::Cardinal i = kPremierSlotAlloue + alea.Suivant(kNombreSlotsAlloues);
-  for (core::Cardinal essai = 0; essai < kNombreSlotsAlloues; ++essai) {
-    Objet_SessionXML& s = Session(i);
-    if (s.EstLiberable(true)) return prendre(s);
-    i = i == kDernierSlotAlloue ? kPremierSlotAlloue : i + 1;
+  // The oldest slot not authenticated may be past its life.
+  if (const core::Cardinal n = FSuivi.PlusAncien(); n != 0 && Session(n).EstLiberable(true)) return prendre(Session(n));
+  // A crowded table with slots left: a walk from a random start finds one.
+  const auto horsTirage = [this](core::Cardinal n) { return ListeSession[n - 1] && !ListeSession[n - 1]->EstLibre(); };
+  if (FSuivi.FOccupes < kNombreSlotsAlloues + horsTirage(1) + horsTirage(kNombreMaxSession)) {
+    core::Cardinal i = kPremierSlotAlloue + alea.Suivant(kNombreSlotsAlloues);
+    for (core::Cardinal essai = 0; essai < kNombreSlotsAlloues; ++essai) {
+      Objet_SessionXML& s = Session(i);
+      if (s.EstLiberable(true)) return prendre(s);
+      i = i == kDernierSlotAlloue ? kPremierSlotAlloue : i + 1;
+    }
   }
-  return nullptr;
+  // A full table: the oldest slot not authenticated is taken back, the
+  // newcomer's address's own first, so that a newcomer always gets one.
+  // Authenticated sessions are never taken back.
+  core::Cardinal n = PlusAncienneDeAdresse(AAdresse);
+  if (n == 0) n = FSuivi.PlusAncien();
+  if (n == 0) return nullptr;
+  Objet_SessionXML& s = Session(n);
+  s.Reprendre();
+  return prendre(s);
 }
 
 void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, TypeAppelFonction& AAppel) {
@@ -155,7 +191,8 @@ void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, Type
       AAppel.Erreur = E::HttpErreurRequete_PageExpiree_1;
       return;
     }
-  } else if (!PlaceNonAuthentifiee(AClient.GetAdresseClient()) || !(session = Allouer())) {
+  } else if (const String adresse = AClient.GetAdresseClient();
+             FairePlaceNonAuthentifiee(adresse), !(session = Allouer(adresse))) {
     AAppel.Reponse = FSessionErreur.RenvoyerErreur(E::HttpErreurRequete_ToutesLesSessionsOccupees);
     AAppel.Erreur = E::HttpErreurRequete_ToutesLesSessionsOccupees;
     NumeroDerniereSessionConsultePourLog = 0;
@@ -205,6 +242,20 @@ void Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur(webser
   ASender.FBlocSecurise = std::move(bloc);
 }
 
+std::optional<size_t> Objet_AnalyseRequeteXML::LimiteCorpsPost(StringView AChemin) {
+  const size_t a = AChemin.find(u'z');
+  const StringView avant = AChemin.substr(0, a);
+  if (avant != u"/appelfonction" && avant != u"/uploadfichier") return std::nullopt;
+  // The block's session, read as the POST hook reads it; a block the hook
+  // refuses sends the call to the refused calls, which take no body either.
+  const StringView bloc = a == StringView::npos ? StringView() : AChemin.substr(a + 1, kLongueurBloc);
+  const uint64_t n = LireNumeroSession(bloc.substr(0, bloc.find(u'n')));
+  const Objet_SessionXML* s = SessionEnCours(n);
+  // An authenticated session's call or upload takes what the server allows.
+  if (s && s->EstAuthentifie()) return SIZE_MAX;
+  return kTailleCorpsAvantAuthentification;
+}
+
 void Objet_AnalyseRequeteXML::SurEvenementSurCommunicationAvecServeurFiltreChemin(webserver::TKxConnexionHttp&,
                                                                                    String& AChemin) {
   AChemin = webserver::MinusculeAscii(AChemin);
@@ -239,6 +290,7 @@ void Objet_AnalyseRequeteXML::InstallerSurServeur(webserver::TKxServeurHttp& ASe
   AServeur.FSurEvenementPostSurCommunicationAvecServeur = [this](webserver::TKxConnexionHttp& c, String& chemin) {
     SurEvenementPostSurCommunicationAvecServeur(c, chemin);
   };
+  AServeur.FLimiteCorpsPost = [this](StringView chemin) { return LimiteCorpsPost(chemin); };
   AServeur.FSurEvenementSurCommunicationAvecServeurFiltreChemin = [this](webserver::TKxConnexionHttp& c,
                                                                         String& chemin) {
     SurEvenementSurCommunicationAvecServeurFiltreChemin(c, chemin);

@@ -10,8 +10,15 @@
 // in progress. The client reads its number from the answer. Slot 1 is never
 // given (the common page's answers carry 1), nor 10000. A slot not
 // authenticated within its short life is freed, and one client address holds
-// at most so many unauthenticated slots: beyond, its new sessions get
-// error 5, and other addresses are not affected.
+// at most so many unauthenticated slots: beyond, its oldest one is taken
+// back for its newcomer (a login under way after one that only opened its
+// slot), so that a whole classroom behind one address logs in while one
+// address never holds more than its share. When every slot is taken, the
+// oldest unauthenticated one goes to the newcomer, its own address's first;
+// authenticated sessions are never taken back, and only a table of them
+// answers error 5. Before authentication a call's body is small
+// (kTailleCorpsAvantAuthentification): the transport refuses a larger one at
+// its header.
 //
 // Secured POST block: "/appelfonction" and "/uploadfichier" carry "z", 80
 // characters, "y": the session on 5 digits, "n" and the 74-character mode-1
@@ -43,6 +50,9 @@ namespace web::protocol {
 inline constexpr core::Cardinal kNombreMaxSession = 10000;
 inline constexpr core::Integer kIntervalleBalayageEnSecondes = 120;
 inline constexpr char16_t kCheminErreurSurPost[] = u"/ErreurSurPost";
+// The largest body of a call before its session is authenticated: the login's
+// calls take a few hundred bytes.
+inline constexpr size_t kTailleCorpsAvantAuthentification = 16 * 1024;
 
 // A session number as the protocol reads it: decimal digits only, anything
 // else 0; a number too long for 64 bits 0 as well.
@@ -74,6 +84,10 @@ class Objet_AnalyseRequeteXML {
   void SurEvenementGetSurCommunicationAvecServeur(webserver::TKxConnexionHttp& ASender, core::String& AChemin,
                                                   core::StringView ASession);
   void SurEvenementSurCommunicationAvecServeurFiltreChemin(webserver::TKxConnexionHttp& ASender, core::String& AChemin);
+  // The server's FLimiteCorpsPost: a call or upload whose block names no
+  // authenticated session takes a small body, one of an authenticated
+  // session the server's limit; nullopt for other paths.
+  std::optional<size_t> LimiteCorpsPost(core::StringView AChemin);
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur);
   // The server's answer to a black-listed client's function call or upload:
   // the protocol's error 7 (6 through a forbidden proxy), which the scripts
@@ -118,10 +132,14 @@ class Objet_AnalyseRequeteXML {
 
  private:
   Objet_SessionXML* SessionEnCours(uint64_t n);
-  Objet_SessionXML* Allouer();
-  // True when the address may open one more unauthenticated slot; its own
-  // slots are probed first, so that those past their life no longer count.
-  bool PlaceNonAuthentifiee(const core::String& AAdresse);
+  // A free slot, else one taken back from the sessions not authenticated;
+  // null only when every slot is authenticated.
+  Objet_SessionXML* Allouer(const core::String& AAdresse);
+  // Leaves the address below its cap of unauthenticated slots: its slots
+  // past their life are freed, then its oldest ones taken back.
+  void FairePlaceNonAuthentifiee(const core::String& AAdresse);
+  // The address's unauthenticated slot to take back first; 0 for none.
+  core::Cardinal PlusAncienneDeAdresse(const core::String& AAdresse);
   void CreerSessions();
 
   core::String FCleAESPourURLEtParametre;

@@ -109,10 +109,19 @@ TEST_F(TableSessions, ACrowdedTableStillFindsItsLastFreeSlots) {
   platform::InstallerSourceAleatoire(std::make_unique<TTirages>(std::vector<uint32_t>{9997}));
   EXPECT_EQ(Reponse(Nouvelle()).Session, u"3");
   EXPECT_EQ(Reponse(Nouvelle()).Session, u"7777");
+  // Full: the oldest login not authenticated is taken back for the newcomer,
+  // then the next one; authenticated ones never are.
+  EXPECT_EQ(Reponse(Nouvelle()).Session, u"3");
+  EXPECT_EQ(FTable->Session(3).IdentSession(), 20003);
+  Appeler(3, Ordre(3), Parametre(u"<P/>"), u"Authentification");
+  EXPECT_EQ(Reponse(Nouvelle()).Session, u"7777");
+  Appeler(7777, Ordre(3), Parametre(u"<P/>"), u"Authentification");
   E erreur;
   EXPECT_EQ(Reponse(Appeler(0, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur)).CodeErreur(), 5);
   EXPECT_EQ(erreur, E::HttpErreurRequete_ToutesLesSessionsOccupees);
   EXPECT_EQ(FTable->RenvoyerNumeroDerniereSessionConsultePourLog(), 0);
+  EXPECT_TRUE(FTable->Session(3).EstAuthentifie());
+  EXPECT_TRUE(FTable->Session(7777).EstAuthentifie());
   FTable->Session(1).ProvoquerExpirationSessionUtilisateur();
   FTable->Session(10000).ProvoquerExpirationSessionUtilisateur();
   FTable->DetruireLesSessionsUtilisateurs();
@@ -141,28 +150,74 @@ TEST_F(TableSessions, AuthenticatedSlotsKeepTheirLifeUnauthenticatedOnesAShortOn
   EXPECT_TRUE(FTable->Session(2).EstLiberable());
 }
 
-TEST_F(TableSessions, OneAddressCannotHoldMoreThanItsShareOfUnauthenticatedSlots) {
+// Past its share an address gets a slot all the same: its own oldest login
+// not authenticated is taken back, one that only opened its slot before one
+// under way. Other addresses and authenticated slots are not touched.
+TEST_F(TableSessions, PastItsShareAnAddressTakesBackItsOwnOldestLogin) {
   FTable->SetLimitesSessionsNonAuthentifiees(60, 3);
-  FPair = "192.0.2.1";
-  for (int i = 0; i < 3; ++i) ASSERT_EQ(Reponse(Nouvelle()).CodeErreur(), -1) << i;
-  E erreur;
-  EXPECT_EQ(Reponse(Appeler(0, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur)).CodeErreur(), 5);
-  EXPECT_EQ(erreur, E::HttpErreurRequete_ToutesLesSessionsOccupees);
-  EXPECT_EQ(FTable->RenvoyerNumeroDerniereSessionConsultePourLog(), 0);
   FPair = "192.0.2.2";
-  EXPECT_EQ(Authentifiee(), 5u) << "another address is not affected";
-  // An authenticated slot no longer counts against its address.
+  const uint64_t autre = LireNumeroSession(Reponse(Nouvelle()).Session);
   FPair = "192.0.2.1";
-  Appeler(2, Ordre(3), Parametre(u"<P/>"), u"Authentification");
+  std::vector<uint64_t> slots;
+  for (int i = 0; i < 3; ++i) slots.push_back(LireNumeroSession(Reponse(Nouvelle()).Session));
+  // The first one goes on with its login.
+  ASSERT_EQ(Reponse(Appeler(slots[0], Ordre(3), Parametre(u"<P/>"), u"Identification")).CodeErreur(), -1);
+  const core::Integer identites[] = {FTable->IdentSessionDeNumero(slots[0]), FTable->IdentSessionDeNumero(slots[1]),
+                                     FTable->IdentSessionDeNumero(slots[2])};
+  struct TCas {
+    size_t Repris;  // the address's slot taken back by the next newcomer
+  };
+  for (const TCas& cas : {TCas{1}, TCas{2}}) {
+    E erreur;
+    const uint64_t n =
+        LireNumeroSession(Reponse(Appeler(0, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur)).Session);
+    EXPECT_EQ(erreur, E::HttpErreurRequete_Aucune);
+    EXPECT_NE(n, 0u);
+    EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 3u);
+    EXPECT_NE(FTable->IdentSessionDeNumero(slots[cas.Repris]), identites[cas.Repris]) << cas.Repris;
+    slots.push_back(n);
+  }
+  EXPECT_EQ(FTable->IdentSessionDeNumero(slots[0]), identites[0]) << "the login under way is kept";
+  // The slot taken back answers its old client as an ended one.
+  if (FTable->IdentSessionDeNumero(slots[1]) == 0)
+    EXPECT_EQ(Reponse(Appeler(slots[1], Ordre(3), Parametre(u"<P/>"), u"Identification")).CodeErreur(), 10);
+  EXPECT_EQ(NonAuthentifiees("192.0.2.2"), 1u);
+  EXPECT_NE(FTable->IdentSessionDeNumero(autre), 0);
+  // An authenticated slot no longer counts against its address, and is
+  // never taken back.
+  Appeler(slots[0], Ordre(5), Parametre(u"<P/>"), u"Authentification");
   EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 2u);
-  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), -1);
-  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), 5);
-  // Past their life the address's slots are probed and given back at once,
-  // without waiting for the sweep.
-  AvancerSecondes(61);
-  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), -1);
-  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 1u);
-  EXPECT_FALSE(FTable->Session(2).EstLiberable()) << "the authenticated one stays";
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), -1);
+  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 3u);
+  EXPECT_EQ(FTable->IdentSessionDeNumero(slots[0]), identites[0]);
+  EXPECT_TRUE(FTable->Session(static_cast<core::Cardinal>(slots[0])).EstAuthentifie());
+}
+
+// Before its session is authenticated a call or an upload takes a small
+// body; an authenticated session's, what the server allows; other paths are
+// left to their route.
+TEST_F(TableSessions, ABodyBeforeAuthenticationIsSmall) {
+  const uint64_t authentifiee = Authentifiee();
+  const uint64_t ouverte = LireNumeroSession(Reponse(Nouvelle()).Session);
+  ASSERT_NE(authentifiee, 0u);
+  ASSERT_NE(ouverte, 0u);
+  const String ordre(74, u'x');
+  struct TCas {
+    String Chemin;
+    std::optional<size_t> Limite;
+  };
+  const TCas cas[] = {
+      {u"/appelfonction" + Bloc(0, ordre), kTailleCorpsAvantAuthentification},
+      {u"/appelfonction" + Bloc(ouverte, ordre), kTailleCorpsAvantAuthentification},
+      {u"/uploadfichier" + Bloc(ouverte, ordre), kTailleCorpsAvantAuthentification},
+      {u"/appelfonction" + Bloc(authentifiee, ordre), SIZE_MAX},
+      {u"/uploadfichier" + Bloc(authentifiee, ordre), SIZE_MAX},
+      {u"/uploadfichier" + Bloc(9998, ordre), kTailleCorpsAvantAuthentification},  // no session there
+      {u"/uploadfichier", kTailleCorpsAvantAuthentification},                      // no block
+      {u"/appelGadget", std::nullopt},
+      {u"/AppelFonction" + Bloc(authentifiee, ordre), std::nullopt},  // not the protocol's path
+  };
+  for (const TCas& c : cas) EXPECT_EQ(FTable->LimiteCorpsPost(c.Chemin), c.Limite) << platform::U8(c.Chemin);
 }
 
 TEST_F(TableSessions, ARefusedFirstCallFreesTheSlotItOpened) {

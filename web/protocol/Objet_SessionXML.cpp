@@ -55,9 +55,21 @@ std::vector<core::Cardinal> TSuiviSessionsNonAuthentifiees::Slots(const String& 
 
 void TSuiviSessionsNonAuthentifiees::Ajouter(const String& AAdresse, core::Cardinal ASlot) {
   FParAdresse[AAdresse].push_back(ASlot);
+  const uint64_t arrivee = ++FDerniereArrivee;
+  FParArrivee.emplace(arrivee, ASlot);
+  FArrivees[ASlot] = arrivee;
+}
+
+uint64_t TSuiviSessionsNonAuthentifiees::Arrivee(core::Cardinal ASlot) const {
+  const auto it = FArrivees.find(ASlot);
+  return it == FArrivees.end() ? 0 : it->second;
 }
 
 void TSuiviSessionsNonAuthentifiees::Retirer(const String& AAdresse, core::Cardinal ASlot) {
+  if (const auto arrivee = FArrivees.find(ASlot); arrivee != FArrivees.end()) {
+    FParArrivee.erase(arrivee->second);
+    FArrivees.erase(arrivee);
+  }
   const auto it = FParAdresse.find(AAdresse);
   if (it == FParAdresse.end()) return;
   auto& slots = it->second;
@@ -83,7 +95,7 @@ Objet_SessionXML::Objet_SessionXML(core::Cardinal ANumero, TypeFabriqueSessionUt
 void Objet_SessionXML::PrendreLaSession(core::Integer AIdentite) {
   Decompter();
   FAdresseIP.clear();
-  FEstLibre = false;
+  MarquerLibre(false);
   NombreRequeteParvenu = 0;
   FDateDePremiereRequete = FDateDeDerniereRequete = Maintenant();
   FIdentSession = AIdentite;
@@ -103,8 +115,18 @@ void Objet_SessionXML::Decompter() {
 
 void Objet_SessionXML::Liberer() {
   ProvoquerExpirationSessionUtilisateur();
-  FEstLibre = true;
+  MarquerLibre(true);
   Decompter();
+}
+
+void Objet_SessionXML::MarquerLibre(bool ALibre) {
+  if (FSuivi && ALibre != FEstLibre) {
+    if (ALibre)
+      FSuivi->FOccupes -= FSuivi->FOccupes > 0 ? 1 : 0;
+    else
+      ++FSuivi->FOccupes;
+  }
+  FEstLibre = ALibre;
 }
 
 bool Objet_SessionXML::EstAuthentifie() const {
@@ -299,7 +321,7 @@ bool Objet_SessionXML::EstLiberable(bool AReprendre) {
                     Texte(NombreRequeteParvenu) + u"\" P=\"" +
                     platform::U16(std::to_string(u->NombreChangementOnglet())) + u"\"/>");
   }
-  FEstLibre = true;
+  MarquerLibre(true);
   Decompter();
   if (FLogDeconnexionEvenement) {
     core::TDateTime premiere = FDateDePremiereRequete, derniere = FDateDeDerniereRequete;

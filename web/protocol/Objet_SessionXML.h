@@ -14,6 +14,7 @@
 // A slot owns its user session (made through the factory) and its error
 // builder. Main thread only.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -39,8 +40,10 @@ inline constexpr core::Cardinal kDureeSessionNonAuthentifieeEnSecondes = 60;
 inline constexpr core::Cardinal kMaxSessionsNonAuthentifieesParAdresse = 32;
 
 // What the table shares with its slots about the sessions not yet
-// authenticated: their life, and which slots each client address holds, so
-// that one address cannot take the whole table.
+// authenticated: their life, which slots each client address holds, so
+// that one address cannot take the whole table, their order of arrival, so
+// that the oldest is the one taken back when room is needed, and how many
+// slots are taken at all.
 class TSuiviSessionsNonAuthentifiees {
  public:
   core::Cardinal FDureeEnSecondes = kDureeSessionNonAuthentifieeEnSecondes;
@@ -52,10 +55,24 @@ class TSuiviSessionsNonAuthentifiees {
   void Ajouter(const core::String& AAdresse, core::Cardinal ASlot);
   void Retirer(const core::String& AAdresse, core::Cardinal ASlot);
   size_t NombreAdresses() const { return FParAdresse.size(); }
-  void Vider() { FParAdresse.clear(); }
+  // The unauthenticated slot counted first of those still counted; 0 for none.
+  core::Cardinal PlusAncien() const { return FParArrivee.empty() ? 0 : FParArrivee.begin()->second; }
+  // When the slot was counted, in order of arrival (0: not counted).
+  uint64_t Arrivee(core::Cardinal ASlot) const;
+  // The slots taken, authenticated or not (kept by the slots themselves).
+  core::Cardinal FOccupes = 0;
+  void Vider() {
+    FParAdresse.clear();
+    FParArrivee.clear();
+    FArrivees.clear();
+    FOccupes = 0;
+  }
 
  private:
   std::unordered_map<core::String, std::vector<core::Cardinal>> FParAdresse;
+  std::map<uint64_t, core::Cardinal> FParArrivee;
+  std::unordered_map<core::Cardinal, uint64_t> FArrivees;
+  uint64_t FDerniereArrivee = 0;
 };
 
 // One function call as the handlers read it from the form, and its answer.
@@ -108,6 +125,9 @@ class Objet_SessionXML {
   // own) is never taken back before the 1800 s life.
   void SetSuiviNonAuthentifiees(TSuiviSessionsNonAuthentifiees* ASuivi) { FSuivi = ASuivi; }
   core::String InformationSurLASessionHTML();
+  // Takes a slot not authenticated back for another: its unfinished login
+  // ends there (its next call finds the slot free).
+  void Reprendre() { Liberer(); }
 
   bool EstAuthentifie() const;
   webserver::TypeGenreEspace GenreEspace() const;
@@ -151,6 +171,8 @@ class Objet_SessionXML {
   bool FCompteNonAuthentifiee = false;
   core::Integer FIdentSession;
   bool FEstLibre = true;
+  // Sets FEstLibre, keeping the tracker's count of slots taken.
+  void MarquerLibre(bool ALibre);
   core::Cardinal NombreRequeteParvenu = 0;
   core::Cardinal NumeroSession;
   core::String FCleAES;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Chronometre.h"
+#include "core/InterfacesApplication.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "web/protocol/CaptureDebug.h"
@@ -136,6 +137,12 @@ bool EstVerificationMotDePasse(StringView ANom) {
 
 core::TDateTime Maintenant() { return platform::HorlogeCourante().Maintenant(); }
 String Texte(int64_t v) { return platform::U16(std::to_string(v)); }
+
+// Inside a catch block: the page's failure, with the exception's text.
+void JournaliserEchecPage(StringView ANomFonction) {
+  core::AjouterEvenementJournaux(u"Web", core::kPrioriteAnomalie, 1, core::TexteExceptionCourante(),
+                                 u"Fonction " + String(ANomFonction) + u" en \u00E9chec");
+}
 
 StringView TexteRefusSaisie(TypeReponseEcritureRequete AReponse) {
   switch (AReponse) {
@@ -388,7 +395,11 @@ bool Objet_SessionutilisateurXML::ComposerFonctionParametres(TNoeudXml AReponse,
   FGenreEspace = *AFormulaire;
   if (const auto& producteur = ProducteurDe(*ChercherFonctionSession(u"FonctionParametres"))) {
     TypeAppelProducteur appel{AReponse, ARequete, FGenreEspace, NumeroDeSession, FNumeroAccesUtilisateur, this};
-    producteur(appel);
+    try {
+      producteur(appel);
+    } catch (...) {
+      JournaliserEchecPage(u"FonctionParametres");
+    }
   }
   return true;
 }
@@ -415,8 +426,15 @@ bool Objet_SessionutilisateurXML::TraiterFonction(const TypeFonctionSession& AFo
   const TNoeudXml racine = Racine(*reponse);
   if (VerifierDroitsRequete(Racine(*requete))) {
     if (AFonction.Onglet == kSansOnglet || OngletEstPublie(static_cast<O>(AFonction.Onglet))) {
-      const Integer saisie = ExecuterFonction(AFonction, racine, *requete, AIdSaisie);
-      if (saisie > 0) TXmlDonneesProduit::CreerCategorie(racine, u"Traitement", -1, saisie);
+      try {
+        const Integer saisie = ExecuterFonction(AFonction, racine, *requete, AIdSaisie);
+        if (saisie > 0) TXmlDonneesProduit::CreerCategorie(racine, u"Traitement", -1, saisie);
+      } catch (...) {
+        // A page that fails keeps what it wrote and is answered like any
+        // call: the order it took is counted and the browser's next call
+        // follows on. The failure goes to the journal, not to the browser.
+        JournaliserEchecPage(ANom);
+      }
     }
   }
   chrono.Stop();

@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 
+#include "core/Resultat.h"
 #include "platform/FichiersParametres.h"
+#include "platform/GardeSortie.h"
 #include "web/protocol/CaptureDebug.h"
 #include "web/protocol/SessionScriptee_test.h"
 #include "web/protocol/XmlDonneesProduit.h"
@@ -160,6 +162,24 @@ TEST_F(SessionUtilisateur, TheParametersAnswerStartsWithTheDebugOptionsAndSetsTh
       << platform::U8(r.Reponse);
   EXPECT_EQ(s->GenreEspace(), E::Mobile_Parent);
   EXPECT_EQ(s->RenvoyerNomEspace(), u"MobileParent");
+}
+
+// The space page's producer failing on the first call: the answer keeps the
+// debug options and what the producer wrote, and the session goes on to the
+// identification.
+TEST_F(SessionUtilisateur, AFailingParametersProducerStillAnswersTheFirstCall) {
+  ASSERT_TRUE(InscrireProducteurSession(u"FonctionParametres", [](TypeAppelProducteur& a) {
+    TXmlDonneesProduit::CreerCategorie(a.Reponse, u"Espace", static_cast<core::Integer>(a.GenreEspace), -1);
+    throw std::runtime_error("Erreur deserialisation Onglet");
+  }));
+  auto s = Creer();
+  TResultat r;
+  ASSERT_NO_THROW(r = Parametres(*s, E::Espace_Parent, E::Espace_Parent));
+  EXPECT_EQ(r.Erreur, X::HttpErreurRequete_Aucune);
+  EXPECT_EQ(r.Enfants(), (std::vector<String>{u"AvecDebug", u"FenetreDebug", u"Espace"}));
+  EXPECT_EQ(s->GenreEspace(), E::Espace_Parent);
+  Utilisateur = 7;
+  EXPECT_EQ(Appeler(*s, u"Identification").Evenement, Ev::E_A_IdentificationAccepte);
 }
 
 TEST_F(SessionUtilisateur, AFirstParametersCallMustNameTheFormsSpace) {
@@ -550,6 +570,51 @@ TEST_F(SlotAvecSessionUtilisateur, NavigationsAreCountedInTheClosingLineAndADisc
     Buffer.SupprimerRequete();
   }
   EXPECT_EQ(genres, (std::vector<Cardinal>{0, 1, 1, 19}));
+}
+
+// A page that raises is answered like any call: what it wrote, then
+// "Chrono", framed with the next order number, so the call after it is
+// served; no error code, no failure reaching the HTTP server.
+TEST_F(SlotAvecSessionUtilisateur, APageThatRaisesIsAnsweredAndTheNextCallFollowsOn) {
+  const platform::GardeSortie reinitialiser([] { ReinitialiserProducteursSession(); });
+  const auto suivant = [this] { return Slot.NumeroOrdre() + 1; };
+  ASSERT_EQ(
+      Reponse(Appeler(1, u"<FonctionParametres><Espace G=\"1\"/></FonctionParametres>", u"FonctionParametres", false))
+          .CodeErreur(),
+      -1);
+  ASSERT_EQ(Reponse(Appeler(suivant(), u"<P/>", u"Identification", false)).CodeErreur(), -1);
+  ASSERT_EQ(Reponse(Appeler(suivant(), u"<P/>", u"Authentification", false)).CodeErreur(), -1);
+  ASSERT_TRUE(Slot.EstAuthentifie());
+  struct TCas {
+    const char* Nom;
+    std::function<void()> Lever;
+  };
+  const TCas cas[] = {
+      {"exception de la bibliothèque", [] { throw std::runtime_error("TXiBulletin Article inexistant"); }},
+      {"résultat", [] { throw core::EResultat(core::NouvelleErreur(u"refus")); }},
+      {"autre chose", [] { throw 42; }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(InscrireProducteurSession(u"PageNotes", [&](TypeAppelProducteur& a) {
+      TXmlDonneesProduit::CreerCategorie(a.Reponse, u"Service", -1, 5);
+      c.Lever();
+    }));
+    const uint64_t ordre = suivant();
+    X erreur = X::HttpErreurRequete_Aucune;
+    const Reponse r(Appeler(ordre, u"<PageNotes/>", u"PageNotes", true, &erreur));
+    EXPECT_EQ(r.CodeErreur(), -1);
+    EXPECT_EQ(erreur, X::HttpErreurRequete_Aucune);
+    EXPECT_EQ(Slot.NumeroOrdre(), ordre + 1);
+    auto d = webserver::TXmlDonnees::Creer(DecrypterParametre(r.Payload, Slot.CleAES(), false, kModeClientLeger));
+    const auto racine = webserver::TXmlDonnees::GetRacine(*d);
+    EXPECT_EQ(racine.Nom(), u"PageNotesReponse");
+    std::vector<String> noms;
+    for (const auto& n : racine.Enfants()) noms.push_back(n.Nom());
+    EXPECT_EQ(noms, (std::vector<String>{u"Service", u"Chrono"}));
+  }
+  EXPECT_EQ(Reponse(Appeler(suivant(), u"<Presence/>", u"Presence", true)).CodeErreur(), -1);
+  EXPECT_TRUE(Slot.EstAuthentifie());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "web/protocol/THttpBufferSaisieClientLeger.h"
 
+#include <algorithm>
 #include <string>
 
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "web/protocol/XmlDonneesProduit.h"
 #include "webserver/JournauxHttp.h"
@@ -19,6 +21,9 @@ namespace {
 
 String Texte(int64_t v) { return platform::U16(std::to_string(v)); }
 
+// The files waiting in the folder carry it; no other file there is touched.
+constexpr char kExtensionPiece[] = ".attente";
+
 }  // namespace
 
 void TracerSaisie(StringView ALigne) {
@@ -31,7 +36,49 @@ THttpBufferSaisieClientLeger::THttpBufferSaisieClientLeger(TypeTrace ATrace)
   if (!FTrace) FTrace = TracerSaisie;
 }
 
-THttpBufferSaisieClientLeger::~THttpBufferSaisieClientLeger() = default;
+THttpBufferSaisieClientLeger::~THttpBufferSaisieClientLeger() {
+  auto& association = FAssociationIDSaisieClientLegerDictionnaireFlux;
+  for (auto it = association.begin(); it != association.end();) it = Effacer(it);
+}
+
+void THttpBufferSaisieClientLeger::SetDossier(const std::filesystem::path& ADossier) {
+  Verrou verrou(CriticalSection);
+  FDossier = ADossier;
+  std::error_code ec;
+  std::filesystem::create_directories(FDossier, ec);
+  // Left by an earlier run: their inputs are gone with it.
+  for (const auto& f : std::filesystem::directory_iterator(FDossier, ec))
+    if (f.path().extension() == kExtensionPiece) std::filesystem::remove(f.path(), ec);
+}
+
+void THttpBufferSaisieClientLeger::SetLimitesFichiers(Cardinal ANombre, int64_t ATaille) {
+  Verrou verrou(CriticalSection);
+  FNombreMaxFichiers = ANombre;
+  FTailleMaxFichiers = ATaille;
+}
+
+std::pair<Cardinal, int64_t> THttpBufferSaisieClientLeger::FichiersEnAttente(TypeSessionSaisie ASession) {
+  Verrou verrou(CriticalSection);
+  const auto it = FEnAttenteParSession.find(ASession);
+  return it == FEnAttenteParSession.end() ? std::pair<Cardinal, int64_t>{0, 0} : it->second;
+}
+
+void THttpBufferSaisieClientLeger::Retirer(TypeSessionSaisie ASession, const TPiece& APiece) {
+  std::error_code ec;
+  if (!APiece.Chemin.empty()) std::filesystem::remove(APiece.Chemin, ec);
+  const auto it = FEnAttenteParSession.find(ASession);
+  if (it == FEnAttenteParSession.end()) return;
+  it->second.first -= std::min<Cardinal>(it->second.first, 1);
+  it->second.second -= std::min(it->second.second, APiece.Taille);
+  if (it->second.first == 0) FEnAttenteParSession.erase(it);
+}
+
+std::map<THttpBufferSaisieClientLeger::TypeCle, THttpBufferSaisieClientLeger::TypePieces>::iterator
+THttpBufferSaisieClientLeger::Effacer(std::map<TypeCle, TypePieces>::iterator AEntree) {
+  const TypeSessionSaisie session{std::get<0>(AEntree->first), std::get<1>(AEntree->first)};
+  for (const TPiece& piece : AEntree->second) Retirer(session, piece);
+  return FAssociationIDSaisieClientLegerDictionnaireFlux.erase(AEntree);
+}
 
 THttpBufferSaisieClientLeger::TypeCle THttpBufferSaisieClientLeger::Cle(const TypeEnregistrementRequeteHttp& AEntree) {
   return {AEntree.Session.Numero, AEntree.Session.Identite, AEntree.IDSaisieClientLeger};
@@ -100,10 +147,49 @@ R THttpBufferSaisieClientLeger::AjouterStream(TypeSessionSaisie ASession, String
   Verrou verrou(CriticalSection);
   const R refus = Refus();
   if (refus != R::RER_OK) return refus;
-  auto& dictionnaire =
-      FAssociationIDSaisieClientLegerDictionnaireFlux[TypeCle{ASession.Numero, ASession.Identite, String(AIdSaisie)}];
-  if (!dictionnaire) dictionnaire = core::Creer<model::contracts::TDictionnaireFlux>();
-  dictionnaire->Ajouter(String(ANomFlux), AFlux);
+  const TypeCle cle{ASession.Numero, ASession.Identite, String(AIdSaisie)};
+  auto entree = FAssociationIDSaisieClientLegerDictionnaireFlux.find(cle);
+  // A file of that name replaces the one its input had.
+  TPiece* ancienne = nullptr;
+  if (entree != FAssociationIDSaisieClientLegerDictionnaireFlux.end())
+    for (TPiece& p : entree->second)
+      if (p.Nom == ANomFlux) ancienne = &p;
+  const auto [nombre, total] = FichiersEnAttente(ASession);
+  const int64_t taille = std::max<int64_t>(AFlux.GetSize(), 0);
+  auto refuser = [&](StringView ACause) {
+    FTrace(u"AjouterStream> fichier " + String(ANomFlux) + u" de la session " + Texte(ASession.Numero) +
+           u" refus\u00E9 : " + String(ACause));
+    return R::RER_BufferSature;
+  };
+  if (nombre - (ancienne ? 1 : 0) + 1 > FNombreMaxFichiers ||
+      total - (ancienne ? ancienne->Taille : 0) + taille > FTailleMaxFichiers)
+    return refuser(Texte(nombre) + u" fichiers en attente, " + Texte(total) + u" octets (au plus " +
+                   Texte(FNombreMaxFichiers) + u" fichiers, " + Texte(FTailleMaxFichiers) + u" octets)");
+  TPiece piece;
+  piece.Nom = String(ANomFlux);
+  piece.Taille = taille;
+  std::string octets(static_cast<size_t>(taille), '\0');
+  AFlux.SetPosition(0);
+  if (taille > 0) AFlux.ReadBuffer(octets.data(), taille);
+  if (!FDossier.empty()) {
+    piece.Chemin =
+        FDossier / (std::to_string(ASession.Numero) + "-" + std::to_string(++FNumeroFichier) + kExtensionPiece);
+    std::string erreur;
+    if (!platform::EcrireFichierAtomique(piece.Chemin, octets, true, erreur))
+      return refuser(u"\u00E9criture de " + platform::U16(piece.Chemin.string()) + u" impossible : " +
+                     platform::U16(erreur));
+  } else {
+    piece.Octets = std::move(octets);
+  }
+  if (ancienne) {
+    Retirer(ASession, *ancienne);
+    *ancienne = std::move(piece);
+  } else {
+    FAssociationIDSaisieClientLegerDictionnaireFlux[cle].push_back(std::move(piece));
+  }
+  auto& enAttente = FEnAttenteParSession[ASession];
+  ++enAttente.first;
+  enAttente.second += taille;
   return R::RER_OK;
 }
 
@@ -121,7 +207,7 @@ void THttpBufferSaisieClientLeger::OublierSession(TypeSessionSaisie ASession) {
     bool attendue = false;
     for (Cardinal p = NumPremiereRequete; p != NumProchaineRequete && !attendue; p = Suivante(p))
       attendue = Cle(Place(p)) == it->first;
-    it = attendue ? std::next(it) : association.erase(it);
+    it = attendue ? std::next(it) : Effacer(it);
   }
 }
 
@@ -148,9 +234,22 @@ bool THttpBufferSaisieClientLeger::LireRequete(String& AParametres, model::contr
   auto& entree = Place(NumPremiereRequete);
   entree.EtatRequeteHttp = TypeEtatRequeteHttp::ER_EnCoursDeTraitement;
   AParametres = entree.Parametres;
+  FDictionnaireLu.reset();
   if (!entree.IDSaisieClientLeger.empty()) {
     const auto it = FAssociationIDSaisieClientLegerDictionnaireFlux.find(Cle(entree));
-    if (it != FAssociationIDSaisieClientLegerDictionnaireFlux.end()) ADictionnaire = it->second.get();
+    if (it != FAssociationIDSaisieClientLegerDictionnaireFlux.end()) {
+      // The files come back into memory only for the time of their input.
+      FDictionnaireLu = core::Creer<model::contracts::TDictionnaireFlux>();
+      for (const TPiece& piece : it->second) {
+        std::string lu;
+        if (!piece.Chemin.empty() && !platform::LireFichier(piece.Chemin, lu))
+          FTrace(u"LireRequete> fichier " + piece.Nom + u" illisible : " + platform::U16(piece.Chemin.string()));
+        const std::string& octets = piece.Chemin.empty() ? piece.Octets : lu;
+        core::TVueMemoire vue(octets.data(), static_cast<int64_t>(octets.size()));
+        FDictionnaireLu->Ajouter(piece.Nom, vue);
+      }
+      ADictionnaire = FDictionnaireLu.get();
+    }
   }
   Tracer(u"LireRequete", entree, ADictionnaire ? ADictionnaire->GetTaille() : -1);
   return true;
@@ -162,7 +261,11 @@ void THttpBufferSaisieClientLeger::SupprimerRequete() {
   auto& entree = Place(NumPremiereRequete);
   try {
     Tracer(u"SupprimerRequete", entree);
-    if (!entree.IDSaisieClientLeger.empty()) FAssociationIDSaisieClientLegerDictionnaireFlux.erase(Cle(entree));
+    if (!entree.IDSaisieClientLeger.empty()) {
+      const auto it = FAssociationIDSaisieClientLegerDictionnaireFlux.find(Cle(entree));
+      if (it != FAssociationIDSaisieClientLegerDictionnaireFlux.end()) Effacer(it);
+    }
+    FDictionnaireLu.reset();
   } catch (const std::exception&) {
     // The entry goes all the same: a stuck head would block every input.
   }

@@ -5,10 +5,9 @@
 // for an input wait beside it, in one stream dictionary per input.
 //
 // The ring is an array of 5000 places numbered 1 to 5000, grown as places
-// are first written (most programs never fill more than a few); the successor of place i is (i mod 5000) + 1. It is empty when both
-// places are equal and full when the successor of the next place is the
-// first, so at most 4999 entries are held; it is saturated above 4000, and
-// writes stop there (full and saturated are tested in that order, before
+// are first written (most programs never fill more than a few); the successor of place i is (i mod 5000) + 1. It is
+// empty when both places are equal and full when the successor of the next place is the first, so at most 4999 entries
+// are held; it is saturated above 4000, and writes stop there (full and saturated are tested in that order, before
 // stopped). Inputs are numbered from 1 in the order written.
 //
 // Dictionaries are keyed by the session that sent them (slot number and the
@@ -18,9 +17,17 @@
 // those of a session that no waiting input names are freed when the session
 // ends (OublierSession), so files whose input never comes do not pile up.
 //
+// Given a folder (SetDossier, the data folder's), a file waits there, not in
+// memory: its bytes are written when it is attached and read back only while
+// its input is applied. A session holds at most so many waiting files, of so
+// many bytes in all (SetLimitesFichiers); past either, a file is refused and
+// the journal says so. Waiting files do not outlive the program: the folder
+// is emptied when it is given.
+//
 // Every operation holds one recursive lock: the main thread writes, attaches
 // and looks up; the input thread reads and removes. Inputs with trace write
 // one line per write, read and removal to the "Saisie" journal.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +47,9 @@ enum class TypeEtatRequeteHttp { ER_Enregistree, ER_EnCoursDeTraitement };
 
 inline constexpr core::Cardinal kNombrePlacesSaisie = 5000;
 inline constexpr core::Cardinal kSeuilSaturationSaisie = 4000;
+// What one session may have waiting by default: files, and bytes in all.
+inline constexpr core::Cardinal kNombreMaxFichiersEnAttente = 32;
+inline constexpr int64_t kTailleMaxFichiersEnAttente = 256ll * 1024 * 1024;
 
 // The session an input or a file came from; {0, 0} for none.
 struct TypeSessionSaisie {
@@ -82,6 +92,13 @@ class THttpBufferSaisieClientLeger : public IAttacheFichiersSaisie {
                      core::StringView ANomFichier, std::unique_ptr<core::TMemoryStream> AFlux) override;
   // Frees the dictionaries of the session that no waiting input names.
   void OublierSession(TypeSessionSaisie ASession);
+  // The folder where waiting files are kept (emptied of earlier ones);
+  // without one they wait in memory.
+  void SetDossier(const std::filesystem::path& ADossier);
+  // The most files, and bytes in all, that one session may have waiting.
+  void SetLimitesFichiers(core::Cardinal ANombre, int64_t ATaille);
+  // What a session has waiting, for the tests of the budgets.
+  std::pair<core::Cardinal, int64_t> FichiersEnAttente(TypeSessionSaisie ASession);
 
   // True while input AIdent waits; APosition counts from 1 at the oldest.
   bool UneRequeteSaisiesEstEnAttente(core::Integer AIdent, core::Integer& APosition, bool& AEnCoursDeTraitement,
@@ -125,6 +142,17 @@ class THttpBufferSaisieClientLeger : public IAttacheFichiersSaisie {
                                     std::function<void()>& ASignal);
   void Tracer(core::StringView AOperation, const TypeEnregistrementRequeteHttp& AEntree, int64_t ATaille = -1);
   static TypeCle Cle(const TypeEnregistrementRequeteHttp& AEntree);
+  // One attached file: in the folder (Chemin), or its bytes here.
+  struct TPiece {
+    core::String Nom;
+    std::filesystem::path Chemin;
+    std::string Octets;
+    int64_t Taille = 0;
+  };
+  using TypePieces = std::vector<TPiece>;
+  // Frees the files of an entry of the association and erases it.
+  std::map<TypeCle, TypePieces>::iterator Effacer(std::map<TypeCle, TypePieces>::iterator AEntree);
+  void Retirer(TypeSessionSaisie ASession, const TPiece& APiece);
 
   bool FEstArrete = false;
   core::Cardinal NumPremiereRequete = 1;
@@ -132,7 +160,14 @@ class THttpBufferSaisieClientLeger : public IAttacheFichiersSaisie {
   core::Integer IdentRequete = 0;
   std::recursive_mutex CriticalSection;
   std::vector<TypeEnregistrementRequeteHttp> RequetesHttp;
-  std::map<TypeCle, core::TPossede<model::contracts::TDictionnaireFlux>> FAssociationIDSaisieClientLegerDictionnaireFlux;
+  std::map<TypeCle, TypePieces> FAssociationIDSaisieClientLegerDictionnaireFlux;
+  // The dictionary of the entry being processed, read back from its pieces.
+  core::TPossede<model::contracts::TDictionnaireFlux> FDictionnaireLu;
+  std::filesystem::path FDossier;
+  uint64_t FNumeroFichier = 0;
+  core::Cardinal FNombreMaxFichiers = kNombreMaxFichiersEnAttente;
+  int64_t FTailleMaxFichiers = kTailleMaxFichiersEnAttente;
+  std::map<TypeSessionSaisie, std::pair<core::Cardinal, int64_t>> FEnAttenteParSession;
   TypeTrace FTrace;
   std::function<void()> FSurEcriture;
 };

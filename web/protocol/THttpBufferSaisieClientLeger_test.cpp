@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 #include "web/protocol/XmlDonneesProduit.h"
+#include "webserver/TestsHttpOutils_test.h"
 
 namespace web::protocol::test {
 namespace {
@@ -162,6 +165,90 @@ TEST_F(BufferSaisie, EndingASessionFreesFilesNoWaitingInputNames) {
   EXPECT_EQ(Buffer.NombreDictionnaires(), 1u);
   Buffer.OublierSession(voisine);
   EXPECT_EQ(Buffer.NombreDictionnaires(), 0u);
+}
+
+// The files of the folder that the buffer keeps waiting, by name.
+std::vector<std::filesystem::path> FichiersDe(const std::filesystem::path& ADossier) {
+  std::vector<std::filesystem::path> r;
+  for (const auto& f : std::filesystem::directory_iterator(ADossier)) r.push_back(f.path());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// Given a folder, a file waits there and not in memory: written when
+// attached, read back for its input, removed with it or with its session.
+// What an earlier run left there goes when the folder is given.
+TEST_F(BufferSaisie, WithAFolderFilesWaitOnDiskAndLeaveWithTheirInput) {
+  webserver::test::DossierTemporaire dossier;
+  dossier.Ecrire("9-1.attente", "earlier run");
+  dossier.Ecrire("autre.txt", "not ours");
+  Buffer.SetDossier(dossier.Chemin());
+  ASSERT_EQ(FichiersDe(dossier.Chemin()), std::vector<std::filesystem::path>{dossier.Chemin() / "autre.txt"});
+  const TypeSessionSaisie s{3, 10003};
+  const std::string octets(100000, 'p');
+  core::TMemoryStream grand = Flux(octets), petit = Flux("xy");
+  ASSERT_EQ(Buffer.AjouterStream(s, u"S1", u"F1", grand), R::RER_OK);
+  ASSERT_EQ(Buffer.AjouterStream(s, u"S2", u"F2", petit), R::RER_OK);
+  const auto fichiers = FichiersDe(dossier.Chemin());
+  ASSERT_EQ(fichiers.size(), 3u);
+  std::string contenu;
+  ASSERT_TRUE(platform::LireFichier(fichiers[0], contenu));
+  EXPECT_EQ(contenu, octets);
+  ASSERT_EQ(Ecrire(2, u"S1", true, s), R::RER_OK);
+  String texte;
+  model::contracts::TDictionnaireFlux* d = nullptr;
+  ASSERT_TRUE(Buffer.LireRequete(texte, d));
+  ASSERT_NE(d, nullptr);
+  ASSERT_NE(d->Get(u"F1"), nullptr);
+  EXPECT_EQ(d->GetTaille(), 100000);
+  EXPECT_EQ(d->Get(u"F1")->Octets()[99999], 'p');
+  Buffer.SupprimerRequete();
+  EXPECT_EQ(FichiersDe(dossier.Chemin()).size(), 2u) << "the input's file went with it";
+  Buffer.OublierSession(s);
+  EXPECT_EQ(FichiersDe(dossier.Chemin()), std::vector<std::filesystem::path>{dossier.Chemin() / "autre.txt"});
+  EXPECT_EQ(Buffer.FichiersEnAttente(s), (std::pair<core::Cardinal, int64_t>{0, 0}));
+}
+
+// A session holds so many waiting files of so many bytes; past either the
+// file is refused, said in the journal, and other sessions are not touched.
+// A file replaced under its name counts once; a file gone gives its room back.
+TEST_F(BufferSaisie, ASessionsWaitingFilesHaveACountAndATotal) {
+  Buffer.SetLimitesFichiers(3, 10);
+  const TypeSessionSaisie s{3, 10003}, autre{4, 10004};
+  struct TCas {
+    const char16_t* Saisie;
+    const char16_t* Nom;
+    std::string Octets;
+    R Attendu;
+    core::Cardinal Nombre;
+    int64_t Total;
+  };
+  const TCas cas[] = {
+      {u"S1", u"A", "1234", R::RER_OK, 1, 4},
+      {u"S1", u"A", "123456", R::RER_OK, 1, 6},           // replaced
+      {u"S1", u"B", "12345", R::RER_BufferSature, 1, 6},  // 11 bytes
+      {u"S2", u"B", "12", R::RER_OK, 2, 8},
+      {u"S3", u"C", "", R::RER_OK, 3, 8},
+      {u"S3", u"D", "", R::RER_BufferSature, 3, 8},  // a fourth file
+  };
+  for (const TCas& c : cas) {
+    core::TMemoryStream f = Flux(c.Octets);
+    EXPECT_EQ(Buffer.AjouterStream(s, c.Saisie, c.Nom, f), c.Attendu) << platform::U8(c.Nom);
+    EXPECT_EQ(Buffer.FichiersEnAttente(s), (std::pair<core::Cardinal, int64_t>{c.Nombre, c.Total}))
+        << platform::U8(c.Nom);
+  }
+  EXPECT_NE(Lignes.back().find(u"refus"), String::npos);
+  EXPECT_NE(Lignes.back().find(u"3 fichiers en attente"), String::npos);
+  core::TMemoryStream f = Flux("1234567890");
+  EXPECT_EQ(Buffer.AjouterStream(autre, u"S1", u"A", f), R::RER_OK) << "another session has its own budget";
+  ASSERT_EQ(Ecrire(2, u"S1", true, s), R::RER_OK);
+  String texte;
+  model::contracts::TDictionnaireFlux* d = nullptr;
+  ASSERT_TRUE(Buffer.LireRequete(texte, d));
+  Buffer.SupprimerRequete();
+  EXPECT_EQ(Buffer.FichiersEnAttente(s), (std::pair<core::Cardinal, int64_t>{2, 2}));
+  core::TMemoryStream g = Flux("12345678");
+  EXPECT_EQ(Buffer.AjouterStream(s, u"S4", u"E", g), R::RER_OK);
 }
 
 TEST_F(BufferSaisie, ReadingOrRemovingAnEmptyBufferDoesNothing) {

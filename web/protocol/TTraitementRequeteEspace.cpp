@@ -207,8 +207,10 @@ TTraitementRequeteEspace::TTraitementRequeteEspace(TypeContextePagesEspace ACont
       FParametre(std::move(AParametre)) {}
 
 bool TTraitementRequeteEspace::Verifier(TKxConnexionHttp& c, TReponseHttp& r) {
-  return TTraitementRequeteHttp::Verifier(c, r) && VerifierBlackList(c, r) && VerifierArretUrgence(c, r) &&
-         VerifierModeExclusif(c, r) && VerifierPublication(c, r) && VerifierNavigateur(c, r) && VerifierAccesENT(c, r);
+  // A space page is only read: other methods are refused, not served the page.
+  return webserver::VerifierMethodeGetOuHead(c, r) && TTraitementRequeteHttp::Verifier(c, r) &&
+         VerifierBlackList(c, r) && VerifierArretUrgence(c, r) && VerifierModeExclusif(c, r) &&
+         VerifierPublication(c, r) && VerifierNavigateur(c, r) && VerifierAccesENT(c, r);
 }
 
 void TTraitementRequeteEspace::PageMessage(TReponseHttp& AReponse, const char16_t* ACle) {

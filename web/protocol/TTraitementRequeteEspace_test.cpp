@@ -134,6 +134,28 @@ TEST(GenresEspace, HelpersMapKindsAndRanks) {
   EXPECT_EQ(LibelleEspace(E::Espace_Parent, false), u" ");
 }
 
+// A space page is read with GET or HEAD; any other method is refused with
+// the methods it takes, never served the page.
+TEST_F(PagesEspace, OtherMethodsThanGetAndHeadAre405WithAllow) {
+  for (const char* methode : {"GET", "HEAD", "DELETE", "PUT", "OPTIONS", "PATCH"}) {
+    for (const char* cible : {"/parent.html", "/professeur.html", "/"}) {
+      platform::HttpRequete q;
+      q.Methode = methode;
+      q.Cible = cible;
+      q.AdressePair = "127.0.0.1";
+      q.Entetes.push_back({"Host", "127.0.0.1"});
+      q.Entetes.push_back({"User-Agent", kFirefox});
+      platform::HttpReponse r;
+      FServeur.Traiter(q, r);
+      const bool lu = std::string_view(methode) == "GET" || std::string_view(methode) == "HEAD";
+      EXPECT_EQ(r.Statut, lu ? 200 : 405) << methode << " " << cible;
+      const std::string* allow = ChercherEntete(r.Entetes, "Allow");
+      EXPECT_EQ(allow ? *allow : std::string(), lu ? "" : "GET, HEAD") << methode << " " << cible;
+      if (!lu) EXPECT_FALSE(Contient(r.Corps, "<html")) << methode << " " << cible;
+    }
+  }
+}
+
 TEST_F(PagesEspace, AnIncompatibleBrowserGetsTheListOfItsSystemUnlessFD) {
   FControleNavigateur = true;
   const TReponse parent = Get("/parent.html", kIE55);
