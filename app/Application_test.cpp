@@ -263,7 +263,7 @@ TEST_F(ApplicationTest, TheServerCoreGetsTheBlackListAndTheWebClientItsSessionLi
     std::pair<core::Cardinal, core::Cardinal> Limites;
     const char16_t* Message;  // a fragment of what the operator is told, or none
     // Per address connections, header delay, bodies in flight in all and per address.
-    std::array<size_t, 4> Http{256, 20000, 128u << 20, 64u << 20};
+    std::array<size_t, 4> Http{1000, 20000, 128u << 20, 64u << 20};
     std::pair<core::Cardinal, int64_t> Fichiers{32, 256 << 20};  // waiting per session
   } cas[] = {
       {"", {60, 32}, nullptr},

@@ -91,7 +91,7 @@ struct HttpLimites {
   uint32_t DelaiEcritureMs = 60000;
   uint32_t DelaiFermetureMs = 5000;         // the whole lingering close after a last answer
   size_t NombreMaxConnexions = 10000;       // beyond it a new client gets 503 and is closed
-  size_t NombreMaxConnexionsParAdresse = 256;  // the same, for the connections of one peer address
+  size_t NombreMaxConnexionsParAdresse = 1000;  // the same, for the connections of one peer address
   // From the connection's accept to its first request's last header line;
   // a later request's header from its first byte. Silent connections thus
   // hold a place for this long at most.
