@@ -67,3 +67,32 @@ function(verifier_etape_fixture)
   endif()
   message(STATUS "${_v_BILAN}")
 endfunction()
+
+# Configures FIXTURE afresh in BUILD with the compiler CXX, QUORVEL_SOURCE
+# and the -D settings of REGLAGES: the target ACCEPTE must build (else
+# SI_REFUSE), the target REFUSE must not (else SI_ACCEPTE), its output
+# matching MOTIF (else SI_AUTRE). BILAN is the status on success.
+function(verifier_refus_compilation)
+  cmake_parse_arguments(PARSE_ARGV 0 _v "" "ACCEPTE;REFUSE;MOTIF;SI_REFUSE;SI_ACCEPTE;SI_AUTRE;BILAN" "REGLAGES")
+  file(REMOVE_RECURSE ${BUILD})
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${FIXTURE} -B ${BUILD} -G Ninja -DCMAKE_CXX_COMPILER=${CXX}
+                          -DQUORVEL_SOURCE=${SOURCE} ${_v_REGLAGES}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the fixture did not configure:\n${sortie}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${_v_ACCEPTE}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${_v_SI_REFUSE}:\n${sortie}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${_v_REFUSE}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "${_v_SI_ACCEPTE}:\n${sortie}")
+  endif()
+  if(NOT sortie MATCHES "${_v_MOTIF}")
+    message(FATAL_ERROR "${_v_SI_AUTRE}:\n${sortie}")
+  endif()
+  message(STATUS "${_v_BILAN}")
+endfunction()
