@@ -686,7 +686,8 @@ TRef<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModificati
     if (cible->Write(contenu.Memory(), contenu.GetSize()) != contenu.GetSize()) {
       // A partial record would be read as damage: the file is put back.
       const String cause =
-          disque ? u" : " + platform::U16(platform::TexteErreurEcriture(disque->Fichier().DerniereErreurEcriture())) : String();
+          disque ? u" : " + platform::U16(platform::TexteErreurEcriture(disque->Fichier().DerniereErreurEcriture()))
+                 : String();
       if (disque) disque->Fichier().Tronquer(fin);
       throw EExceptionEcritureFichier(Erreur(contexte + cause));
     }

@@ -59,7 +59,7 @@ void TService::ModifierPeriodeCalendrier(Cardinal ANumeroRelation, Cardinal ANum
 TService::TRes TService::ModifierPeriodeCalendrierTableau(const TNumeros& ATableauRelations,
                                                           Cardinal ANumeroPeriodeCalendrier, TOption AOption) {
   return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauRelations, AOption,
-                         [&](Cardinal n) { ModifierPeriodeCalendrier(n, ANumeroPeriodeCalendrier); });
+                               [&](Cardinal n) { ModifierPeriodeCalendrier(n, ANumeroPeriodeCalendrier); });
 }
 
 void TService::CreerAnnuellesCalendrier(Cardinal ANumeroCalendrier) {

@@ -125,8 +125,8 @@ TEST_F(LignesCalendrier, AChangeOfPeriodNeedsAnExistingPeriod) {
   EXPECT_ANY_THROW(C.SR()->ModifierPeriodeCalendrier(l, 0));
   EXPECT_ANY_THROW(C.SR()->ModifierPeriodeCalendrier(l, 999));
   EXPECT_EQ(C.Liens().Get(l).NumeroPeriodeCalendrier, p1);
-  const auto r = C.SR()->ModifierPeriodeCalendrierTableau({l, 999}, p2,
-                                                         objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces);
+  const auto r = C.SR()->ModifierPeriodeCalendrierTableau(
+      {l, 999}, p2, objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces);
   EXPECT_EQ(C.Liens().Get(l).NumeroPeriodeCalendrier, p2);
   EXPECT_EQ(Echecs(r), (std::vector<Cardinal>{999}));
   // Only the failures are recorded: the row changed counts no success.

@@ -68,8 +68,7 @@ void TServiceRelationSalles::Supprimer(Cardinal ANumeroRelationSalles) {
 
 TServiceRelationSalles::TRes TServiceRelationSalles::SupprimerTableau(const TNumeros& ATableauRelationSalles,
                                                                       TOption AOption) {
-  return SupprimerTableauEchecs(Table(FBaseXiQDR), ATableauRelationSalles, AOption,
-                                  [&](Cardinal n) { Supprimer(n); });
+  return SupprimerTableauEchecs(Table(FBaseXiQDR), ATableauRelationSalles, AOption, [&](Cardinal n) { Supprimer(n); });
 }
 
 }  // namespace services::shared

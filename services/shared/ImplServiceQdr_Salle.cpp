@@ -78,7 +78,7 @@ void TServiceSalle::ModifierCapacite(Cardinal ANumeroSalle, Cardinal ACapacite) 
 TServiceSalle::TRes TServiceSalle::ModifierCapaciteTableau(const TNumeros& ATableauSalles, Cardinal ACapacite,
                                                            TOption AOption) {
   return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauSalles, AOption,
-                         [&](Cardinal n) { ModifierCapacite(n, ACapacite); });
+                               [&](Cardinal n) { ModifierCapacite(n, ACapacite); });
 }
 
 void TServiceSalle::ModifierSite(Cardinal ANumeroSalle, Cardinal ANumeroSite) {
@@ -98,7 +98,8 @@ void TServiceSalle::ModifierSite(Cardinal ANumeroSalle, Cardinal ANumeroSite) {
 
 TServiceSalle::TRes TServiceSalle::ModifierSiteTableau(const TNumeros& ATableauSalles, Cardinal ANumeroSite,
                                                        TOption AOption) {
-  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauSalles, AOption, [&](Cardinal n) { ModifierSite(n, ANumeroSite); });
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauSalles, AOption,
+                               [&](Cardinal n) { ModifierSite(n, ANumeroSite); });
 }
 
 void TServiceSalle::ModifierSalleGEP(Cardinal ANumeroSalle, Cardinal ANumeroSalleGEP) {
@@ -112,7 +113,8 @@ void TServiceSalle::ModifierInfos(Cardinal ANumeroSalle, const core::String& AIn
 
 TServiceSalle::TRes TServiceSalle::ModifierInfosTableau(const TNumeros& ATableauSalles, const core::String& AInfos,
                                                         TOption AOption) {
-  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauSalles, AOption, [&](Cardinal n) { ModifierInfos(n, AInfos); });
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauSalles, AOption,
+                               [&](Cardinal n) { ModifierInfos(n, AInfos); });
 }
 
 void TServiceSalle::ModifierEmailResponsable(Cardinal ANumeroSalle, const core::String& AEmailResponsable) {

@@ -34,7 +34,8 @@ void TServiceSite::ModifierCouleur(Cardinal ANumeroSite, core::Integer ACouleur)
 
 TServiceSite::TRes TServiceSite::ModifierCouleurTableau(const TNumeros& ATableauSites, core::Integer ACouleur,
                                                         TOption AOption) {
-  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauSites, AOption, [&](Cardinal n) { ModifierCouleur(n, ACouleur); });
+  return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauSites, AOption,
+                               [&](Cardinal n) { ModifierCouleur(n, ACouleur); });
 }
 
 void TServiceSite::Supprimer(Cardinal ANumeroSite) {

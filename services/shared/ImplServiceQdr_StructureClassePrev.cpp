@@ -36,7 +36,7 @@ void TService::ModifierDiscipline(Cardinal ANumeroStructureClassePrev, Cardinal 
 TService::TRes TService::ModifierDisciplineTableau(const TNumeros& ATableauStructuresClassePrev,
                                                    Cardinal ANumeroDiscipline, TOption AOption) {
   return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauStructuresClassePrev, AOption,
-                         [&](Cardinal n) { ModifierDiscipline(n, ANumeroDiscipline); });
+                               [&](Cardinal n) { ModifierDiscipline(n, ANumeroDiscipline); });
 }
 
 void TService::ModifierEffectif(Cardinal ANumeroStructureClassePrev, core::Integer AEffectif) {
@@ -52,7 +52,7 @@ void TService::ModifierNombreStructures(Cardinal ANumeroStructureClassePrev, Car
 TService::TRes TService::ModifierNombreStructuresTableau(const TNumeros& ATableauStructuresClassePrev,
                                                          Cardinal ANombreStructures, TOption AOption) {
   return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauStructuresClassePrev, AOption,
-                         [&](Cardinal n) { ModifierNombreStructures(n, ANombreStructures); });
+                               [&](Cardinal n) { ModifierNombreStructures(n, ANombreStructures); });
 }
 
 void TService::Supprimer(Cardinal ANumeroStructureClassePrev) {

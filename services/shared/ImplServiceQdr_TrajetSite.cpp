@@ -35,7 +35,7 @@ TServiceTrajetSite::TRes TServiceTrajetSite::ModifierDureeTrajetTableau(const TN
                                                                         const core::TypeDuree& ADureeTrajet,
                                                                         TOption AOption) {
   return ModifierTableauEchecs(Table(FBaseXiQDR), ATableauTrajetsSite, AOption,
-                         [&](Cardinal n) { ModifierDureeTrajet(n, ADureeTrajet); });
+                               [&](Cardinal n) { ModifierDureeTrajet(n, ADureeTrajet); });
 }
 
 void TServiceTrajetSite::CreerDuSite(Cardinal ANumeroSite) {

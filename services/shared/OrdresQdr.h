@@ -48,8 +48,10 @@ void Renumeroter(objectdb::TXiClientServeur<T>& ATable, const core::TCardinalDyn
   std::vector<size_t> montantes;
   for (size_t k = 0; k < ANumeros.size(); ++k) {
     T ligne = ATable.Get(ANumeros[k]);
-    if (ligne.Ordre < static_cast<core::Integer>(k + 1)) montantes.push_back(k);
-    else ecrire(k, ligne);
+    if (ligne.Ordre < static_cast<core::Integer>(k + 1))
+      montantes.push_back(k);
+    else
+      ecrire(k, ligne);
   }
   for (auto k = montantes.rbegin(); k != montantes.rend(); ++k) {
     T ligne = ATable.Get(ANumeros[*k]);

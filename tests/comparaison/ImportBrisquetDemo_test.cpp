@@ -456,7 +456,8 @@ TEST_F(ImportBrisquetDemo, ALabelThatDiffersInCaseAndAccentsIsTheSameLevel) {
   const std::pair<String, String> cas[] = {{accentueMinuscules, libelle}, {minuscules, accentue}};
   for (const auto& [professeur, ecole] : cas) {
     SCOPED_TRACE(platform::U8(professeur) + " / " + platform::U8(ecole));
-    TAlteration<sh::TXiNiveau> a(*Prof.GetTable<sh::TXiNiveau>(), niveau, [&](sh::TypeNiveau& n) { n.Libelle = professeur; });
+    TAlteration<sh::TXiNiveau> a(*Prof.GetTable<sh::TXiNiveau>(), niveau,
+                                 [&](sh::TypeNiveau& n) { n.Libelle = professeur; });
     TAlteration<sh::TXiNiveau> b(*dest, jumeau, [&](sh::TypeNiveau& n) { n.Libelle = ecole; });
     const Cardinal avant = dest->NombreArticles();
     EXPECT_FALSE(Importer<sh::TXiNiveau>(niveau));
