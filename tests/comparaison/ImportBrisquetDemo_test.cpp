@@ -454,7 +454,10 @@ TEST_F(ImportBrisquetDemo, ALabelThatDiffersInCaseAndAccentsIsTheSameLevel) {
   String accentueMinuscules = minuscules;
   accentueMinuscules[e] = u'\u00E8';
   const std::pair<String, String> cas[] = {{accentueMinuscules, libelle}, {minuscules, accentue}};
-  for (const auto& [professeur, ecole] : cas) {
+  for (const auto& c : cas) {
+    // Named apart: clang 14 does not capture a structured binding.
+    const String& professeur = c.first;
+    const String& ecole = c.second;
     SCOPED_TRACE(platform::U8(professeur) + " / " + platform::U8(ecole));
     TAlteration<sh::TXiNiveau> a(*Prof.GetTable<sh::TXiNiveau>(), niveau,
                                  [&](sh::TypeNiveau& n) { n.Libelle = professeur; });
