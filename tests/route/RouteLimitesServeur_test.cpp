@@ -36,6 +36,13 @@ constexpr char16_t kParametresParent[] = u"<FonctionParametres><Espace G=\"2\"/>
 constexpr int kErreurToutesLesSessionsOccupees = 5;
 // The program's peak resident memory, base loaded, under the memory attacks.
 constexpr size_t kMemoireMaxKo = 150 * 1024;
+// The sanitizers' shadow and quarantine hold memory the program gave back:
+// there the bounds measure them, not the program.
+#if defined(QUORVEL_SANITIZE)
+constexpr bool kMemoireMesurable = false;
+#else
+constexpr bool kMemoireMesurable = true;
+#endif
 
 // A connection from ASource (127.0.0.x) to the program, reads and writes
 // bounded by ADelaiMs; -1 when refused.
@@ -306,8 +313,10 @@ TEST_F(RouteLimitesServeur, SixtyUploadsOfOneSessionKeepTheProgramsMemoryBounded
   ASSERT_TRUE(connecte);
   EXPECT_EQ(televerses, 60);
   const size_t pic = MemoireKo(Pid, "VmHWM"), rss = MemoireKo(Pid, "VmRSS");
-  EXPECT_LT(pic, kMemoireMaxKo) << "peak " << pic << " kB from " << rssAvant << " kB";
-  EXPECT_LT(rss, rssAvant + 50 * 1024) << "held " << rss << " kB from " << rssAvant << " kB";
+  if (kMemoireMesurable) {
+    EXPECT_LT(pic, kMemoireMaxKo) << "peak " << pic << " kB from " << rssAvant << " kB";
+    EXPECT_LT(rss, rssAvant + 50 * 1024) << "held " << rss << " kB from " << rssAvant << " kB";
+  }
   // The session's budget held what it could on disk: 32 files, 256 MiB in
   // all by default, so 27 of these.
   size_t enAttente = 0;
@@ -372,7 +381,7 @@ TEST_F(RouteLimitesServeur, LargeBodiesBeforeAuthenticationAndInFlightAreRefused
   EXPECT_EQ(Statut(refusEnVol), 503) << refusEnVol.substr(0, 200);
   EXPECT_NE(refusEnVol.find("Retry-After: "), std::string::npos);
   const size_t pic = MemoireKo(Pid, "VmHWM");
-  EXPECT_LT(pic, kMemoireMaxKo) << "peak " << pic << " kB from " << rssAvant << " kB";
+  if (kMemoireMesurable) EXPECT_LT(pic, kMemoireMaxKo) << "peak " << pic << " kB from " << rssAvant << " kB";
 }
 
 // A space page is read with GET or HEAD; DELETE and PUT get 405 and the

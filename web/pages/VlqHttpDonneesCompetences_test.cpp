@@ -363,11 +363,11 @@ TEST_F(Competences, NoStudentInTheRequestRaisesAndPutsBackEveryCursor) {
 // parameter) selects nothing: the page answers nothing and raises nothing.
 TEST_F(Competences, ARequestWithoutAnyStudentAnswersNothing) {
   using L = TypeLiaisonXml;
-  const TNoeudXml requetes[] = {
-      Requete({}),
-      Requete({{u"Pilier", -1, L::PilierDeCompetence, Maths}, {u"Palier", -1, L::Palier, P3}}),
-  };
-  for (const TNoeudXml& requete : requetes) {
+  // Each request in its turn: a new one takes the document's root.
+  for (const bool avecPilier : {false, true}) {
+    const TNoeudXml requete =
+        avecPilier ? Requete({{u"Pilier", -1, L::PilierDeCompetence, Maths}, {u"Palier", -1, L::Palier, P3}})
+                   : Requete({});
     EXPECT_NO_THROW(THttpDonneesCompetences::PageCompetence(Racine, requete, Contexte(E::Espace_Professeur)));
     EXPECT_TRUE(Racine.Enfants().empty());
     EXPECT_NO_THROW(THttpDonneesCompetences::PageB2IParEleve(Racine, requete, Contexte(E::Espace_Professeur)));
