@@ -4,6 +4,7 @@
 
 #include "core/DescriptionTypesMacros.h"
 #include "objectdb/BaseXi.h"
+#include "objectdb/EssaiCreation_test.h"
 
 namespace objectdb {
 namespace {
@@ -238,9 +239,13 @@ TEST_F(Convention, ProtectedIdentReferencedParentAndUniqueRefusal) {
   TypeClasse doublon;
   doublon.Ident = base.Classes->GetIdentValide();
   doublon.Nom = u"6a";
-  Cardinal r = 1;
-  EXPECT_NO_THROW(r = base.Classes->CreerCS(doublon));
-  EXPECT_EQ(r, 0u);
+  try {
+    base.Classes->CreerCS(doublon);
+    ADD_FAILURE() << "a local table reports the refusal as the persistence does";
+  } catch (core::EResultat& e) {
+    EXPECT_TRUE(essai::EstCreationRefusee(e));
+    EXPECT_EQ(e.Message(), u"Cet article existe déjà");
+  }
   EXPECT_EQ(base.Classes->NombreArticles(), 2u);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/OptionsLibrairies.h"
 #include "objectdb/NumerosParIdent.h"
+#include "objectdb/OrdresReseau.h"
 #include "objectdb/References.h"
 
 namespace objectdb {
@@ -211,7 +212,16 @@ void TXiClientServeur_::VerifierAvantSuppression(Cardinal numero) {
 Cardinal TXiClientServeur_::CreerCS_(void* record) {
   VerifierAvantCreation(record);
   if (FPersistance) return FPersistance->CreerArticle(record);
-  return CreerArticle_Untyped(record);
+  const Cardinal numero = CreerArticle_Untyped(record);
+  if (numero == 0) {
+    // Refused by an index: raised as the persistence raises it, so a local
+    // table never reports the refusal as a creation.
+    auto r = core::CreerRef<TResultatBaseCreationImpossible>();
+    r->FTableXi = this;
+    if (FResultat == TXi::kCreationRefusee) r->FIdentifiantIndexErreur = u"index";
+    r->DeclencherException();
+  }
+  return numero;
 }
 
 void TXiClientServeur_::ModifierCS_(Cardinal numero, void* record) {

@@ -4,6 +4,7 @@
 
 #include "core/DescriptionTypesMacros.h"
 #include "core/OptionsLibrairies.h"
+#include "objectdb/EssaiCreation_test.h"
 #include "objectdb/References.h"
 #include "platform/Texte.h"
 
@@ -74,7 +75,7 @@ class ClientServeur : public ::testing::Test {
     TypeClasse c;
     c.Ident = classes.GetIdentValide();
     c.Nom = nom;
-    return classes.CreerCS(c);
+    return objectdb::essai::CreeOuRefusee(classes, c);
   }
   TypeEleve Eleve(const char* nom, Cardinal classe) {
     TypeEleve e;
@@ -157,7 +158,7 @@ TEST_F(ClientServeur, ReferenceChecksOnCreationAndModification) {
 TEST_F(ClientServeur, LocalRefusalsOfTheClientServerChanges) {
   TypeEleve a = Eleve("Paul", c1), b = Eleve("PAUL", c1);
   ASSERT_NE(eleves.CreerCS(a), 0u);
-  EXPECT_EQ(eleves.CreerCS(b), 0u) << "a refused local creation returns 0";
+  EXPECT_EQ(objectdb::essai::CreeOuRefusee(eleves, b), 0u) << "a refused local creation returns 0";
   b = Eleve("Jean", c1);
   const Cardinal n = eleves.CreerCS(b);
   TypeEleve m = eleves.Get(n);

@@ -2,6 +2,7 @@
 // binary: each table's constructor is instantiated here rather than in
 // every test unit.
 #include "model/assessment/EssaiServices_test.h"
+#include "objectdb/EssaiCreation_test.h"
 
 #include <memory>
 
@@ -81,7 +82,7 @@ Cardinal CreerService(TXiService& ATable, TypeGenreService AGenre, Cardinal AMat
   s.NumeroProfesseur = AProf;
   s.EstEnCoEnseignement = ACoEnseignement;
   s.IdentServicePere = APere ? ATable.NumeroEnIdent(APere) : s.Ident;
-  return ATable.CreerCS(s);
+  return objectdb::essai::CreeOuRefusee(ATable, s);
 }
 
 }  // namespace model::assessment::essai

@@ -14,6 +14,7 @@
 #include "model/queries/EssaiLigne_test.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_Professeur.h"
+#include "objectdb/EssaiCreation_test.h"
 #include "platform/Texte.h"
 
 namespace model::queries {
@@ -27,14 +28,15 @@ using essai::Ligne;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A row as the services make it: a fresh ident and the reference checks.
+// A row as the services make it: a fresh ident and the reference checks;
+// 0 when an index refuses it, which the table raises.
 template <class T, class F>
 Cardinal CreerCS(T* ATable, F ARemplir) {
   typename T::TypeArticle r;
   ATable->InitialiserArticle(r);
   r.Ident = ATable->GetIdentValide();
   ARemplir(r);
-  return ATable->CreerCS(r);
+  return objectdb::essai::CreeOuRefusee(*ATable, r);
 }
 
 class Correspondances : public essai::TBaseVisu {

@@ -8,6 +8,7 @@
 #include "model/assessment/TableVlq_RelationFamille.h"
 #include "model/assessment/TableVlq_SousFamille.h"
 #include "model/queries/EssaiVisu_test.h"
+#include "objectdb/EssaiCreation_test.h"
 #include "objectdb/XiClientServeur.h"
 
 namespace model::queries::essai {
@@ -32,7 +33,7 @@ class TFamilles : public TBaseVisu {
     s.Ident = Base->XiSousFamille()->GetIdentValide();
     s.NumeroFamille = AFamille;
     s.Nom = ANom;
-    return Base->XiSousFamille()->CreerCS(s);
+    return objectdb::essai::CreeOuRefusee(*Base->XiSousFamille(), s);
   }
   Cardinal Place(Cardinal AFamille, Cardinal ASousFamille, Cardinal AElement, TypeGenreFamille AGenre) {
     as::TypeRelationFamille r;
@@ -41,7 +42,7 @@ class TFamilles : public TBaseVisu {
     r.NumeroSousFamille = ASousFamille;
     r.NumeroElement = AElement;
     r.GenreFamille = AGenre;
-    return Base->XiRelationFamille()->CreerCS(r);
+    return objectdb::essai::CreeOuRefusee(*Base->XiRelationFamille(), r);
   }
   Cardinal Eleve(const char16_t* ANom) {
     return Ligne(Base->XiEleve(), [&](auto& e) { e.Nom = ANom; });

@@ -106,7 +106,7 @@ TEST_F(Historique, SonsOfAFatherComeByIdentAndAFatherTheyNameStays) {
   ASSERT_NE(f1, 0u);
   as::TypeHistorique double_ = H().Get(f1);
   double_.Ident = H().GetIdentValide();
-  EXPECT_EQ(H().CreerCS(double_), 0u) << "the unique index refuses a second row of the same ten keys";
+  EXPECT_THROW(H().CreerCS(double_), core::EResultat) << "the unique index refuses a second row of the same ten keys";
   EXPECT_THAT(H().NumerosHistoriquesFilsDHistoriqueNumero(pere), ElementsAre(f2, f1)) << "by Ident";
   EXPECT_THAT(H().NumerosHistoriquesFilsDHistoriqueNumero(seul), IsEmpty());
   EXPECT_THROW(H().NumerosHistoriquesFilsDHistoriqueNumero(999), objectdb::EExceptionArticleInexistant);

@@ -3,6 +3,7 @@
 // client-server write the publication service uses; its defaults are its
 // values. The new node's Ident, 0 when refused.
 #include "model/schoollife/TableVlq_PublicationSurInternet.h"
+#include "objectdb/EssaiCreation_test.h"
 
 namespace model::schoollife::essai {
 
@@ -19,7 +20,7 @@ inline Cardinal NoeudPublication(TXiPublicationSurInternet& ATable, Cardinal APe
   r.Valeur = r.ValeurParDefaut = AValeur;
   r.Rang = r.RangParDefaut = ARang;
   r.Publie = r.PublieParDefaut = APublie;
-  return ATable.CreerCS(r) ? r.Ident : 0;
+  return objectdb::essai::CreeOuRefusee(ATable, r) ? r.Ident : 0;
 }
 
 }  // namespace model::schoollife::essai

@@ -17,6 +17,7 @@
 #include "model/schoollife/TableVlq_InternetRelationGroupeInfosDiverses.h"
 #include "model/schoollife/TableVlq_InternetReponseQuest.h"
 #include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
+#include "objectdb/EssaiCreation_test.h"
 
 namespace model::schoollife {
 namespace {
@@ -115,7 +116,9 @@ class WebNews : public ::testing::Test, protected model::assessment::essai::TLig
     r.NumeroEleve = AEleve;
     return r;
   }
-  Cardinal CreerReponse(TypeInternetReponseQuest ALigne) { return base.Reponses->CreerCS(ALigne); }
+  Cardinal CreerReponse(TypeInternetReponseQuest ALigne) {
+    return objectdb::essai::CreeOuRefusee(*base.Reponses, ALigne);
+  }
   Cardinal Public(Cardinal AInfo, GP AGenre, Cardinal ANumero) {
     TypeInternetRelationActualitePublic p;
     p.NumeroInternetActualite = AInfo;

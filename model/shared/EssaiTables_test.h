@@ -6,16 +6,17 @@
 #include "model/shared/TableQdr_Civilite.h"
 #include "model/shared/TableQdr_Coordonnees.h"
 #include "objectdb/BaseXi.h"
+#include "objectdb/EssaiCreation_test.h"
 #include "objectdb/XiClientServeur.h"
 
 namespace model::shared::essai {
 
 // Creates the row as the services do (a fresh ident, reference checks);
-// 0 when an index refuses it.
+// 0 when an index refuses it, which the table raises.
 template <class T, class R>
 core::Cardinal Creer(T& ATable, R ALigne) {
   ALigne.Ident = ATable.GetIdentValide();
-  return ATable.CreerCS(ALigne);
+  return objectdb::essai::CreeOuRefusee(ATable, ALigne);
 }
 
 template <class F>

@@ -5,6 +5,7 @@
 #include "core/DescriptionTypesMacros.h"
 #include "model/shared/OrigineCreation.h"
 #include "model/shared/Type_ChaineCourte.h"
+#include "objectdb/EssaiCreation_test.h"
 
 namespace model::shared {
 namespace {
@@ -56,7 +57,7 @@ class TXiPersonne : public TXiConvention<TypePersonne> {
     p.NumeroSite = site;
     p.Nom = nom;
     p.Prenom = prenom;
-    return CreerCS(p);
+    return objectdb::essai::CreeOuRefusee(*this, p);
   }
 
  protected:
@@ -135,7 +136,7 @@ class TXiSalle : public TXiSalle_Base {
     s.Ident = GetIdentValide();
     s.Nom = nom;
     s.OrigineCreation = origine;
-    return CreerCS(s);
+    return objectdb::essai::CreeOuRefusee(*this, s);
   }
 };
 

@@ -1,4 +1,5 @@
 #include "model/shared/TableQdr_AHE.h"
+#include "objectdb/EssaiCreation_test.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ TEST(AHE, OneCodeMayCarrySeveralLabelsEachOnce) {
     r.Code = code;
     r.Libelle = libelle;
     r.Genre = genre;
-    return t.CreerCS(r);
+    return objectdb::essai::CreeOuRefusee(t, r);
   };
   const Cardinal coord = creer(u"A01", u"Coord", TypeGenreAHE::Etablissement);
   const Cardinal tutorat = creer(u"A01", u"Tutorat", TypeGenreAHE::Academie);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/shared/TableQdr_LieuDossier.h"
+#include "objectdb/EssaiCreation_test.h"
 
 namespace model::shared {
 namespace {
@@ -17,7 +18,7 @@ class ActeursDossier : public ::testing::Test {
     a.Ident = t.GetIdentValide();
     a.Nom = nom;
     a.OrigineCreation = origine;
-    return t.CreerCS(a);
+    return objectdb::essai::CreeOuRefusee(t, a);
   }
   void DonnerOrigine(Cardinal numero, O origine) {
     TypeActeurDossier a = *t.Lire(numero);
@@ -91,7 +92,7 @@ TEST(LieuxDossier, ANewPlaceIsAUsersInternshipPlaceAndNamesAreUniquePerKind) {
     l.GenreLieu = genre;
     l.Nom = nom;
     l.OrigineCreation = origine;
-    return t.CreerCS(l);
+    return objectdb::essai::CreeOuRefusee(t, l);
   };
   const Cardinal stage = lieu(GL::LD_Stage, u"Gymnase");
   const Cardinal vs = lieu(GL::LD_VieScolaire, u"Gymnase", OL::OCLD_Expl_VieScolaire_Gymnase);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "objectdb/EssaiCreation_test.h"
 #include "platform/Horloge.h"
 
 namespace model::shared {
@@ -28,7 +29,7 @@ class Authentifiant : public ::testing::Test {
     a.MotDePasse = ChaineVersMotDePasseCrypte(u"secret");
     a.GenreConnexion = connexion;
     a.GenreAuthentifiant = genre;
-    return t.CreerCS(a);
+    return objectdb::essai::CreeOuRefusee(t, a);
   }
   TXiAuthentifiant t;
 };

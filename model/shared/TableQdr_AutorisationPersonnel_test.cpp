@@ -1,4 +1,5 @@
 #include "model/shared/TableQdr_AutorisationPersonnel.h"
+#include "objectdb/EssaiCreation_test.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST(AutorisationPersonnel, ProfileOneSurvivesViderAndComesBackOnRollback) {
   EXPECT_FALSE(t.EstModifiable(p1));
   EXPECT_FALSE(t.EstSupprimable(p1));
   a.Ident = t.GetIdentValide();
-  EXPECT_EQ(t.CreerCS(a), 0u) << "labels are unique";
+  EXPECT_EQ(objectdb::essai::CreeOuRefusee(t, a), 0u) << "labels are unique";
 
   t.InitTransaction();
   t.SetNumeroProfil1(7);

@@ -1,4 +1,5 @@
 #include "model/shared/TableQdr_Contrat.h"
+#include "objectdb/EssaiCreation_test.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ Cardinal Contrat(TXiContrat& t, const String& code, const String& libelle) {
   c.Ident = t.GetIdentValide();
   c.Code = code;
   c.LabelLong = libelle;
-  return t.CreerCS(c);
+  return objectdb::essai::CreeOuRefusee(t, c);
 }
 
 TEST(Contrat, TheEmptyContractIsModifiableButNotDeletable) {

@@ -4,6 +4,7 @@
 
 #include "model/shared/EssaiTables_test.h"
 #include "objectdb/BaseXi.h"
+#include "objectdb/EssaiCreation_test.h"
 
 namespace model::shared {
 namespace {
@@ -49,7 +50,7 @@ class EtablissementsBase : public ::testing::Test {
     r.Ident = t.GetIdentValide();
     r.Rang = rang;
     r.NumeroEtablissement = numeroEtablissement;
-    return t.CreerCS(r);
+    return objectdb::essai::CreeOuRefusee(t, r);
   }
   Cardinal Creer(TypeRangEtablissement rang) { return Creer(rang, etablissement); }
 

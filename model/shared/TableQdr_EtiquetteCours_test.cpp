@@ -1,4 +1,5 @@
 #include "model/shared/TableQdr_EtiquetteCours.h"
+#include "objectdb/EssaiCreation_test.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ class EtiquettesCours : public ::testing::Test {
     e.Code = code;
     for (G g : {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle})
       e.Libelles[g] = raison + u" " + String(1, static_cast<char16_t>(u'1' + static_cast<int>(g)));
-    return t.CreerCS(e);
+    return objectdb::essai::CreeOuRefusee(t, e);
   }
   TXiEtiquetteCours t;
 };

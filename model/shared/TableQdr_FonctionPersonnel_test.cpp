@@ -1,4 +1,5 @@
 #include "model/shared/TableQdr_FonctionPersonnel.h"
+#include "objectdb/EssaiCreation_test.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ class FonctionsPersonnel : public ::testing::Test {
     f.Nom = nom;
     f.OrigineCreation = origine;
     f.GenreFonction = genre;
-    return t.CreerCS(f);
+    return objectdb::essai::CreeOuRefusee(t, f);
   }
   // The five built-in functions, as the stored formats register them.
   void EnregistrerFonctionsStd() {

@@ -4,6 +4,7 @@
 
 #include "model/shared/TableQdr_ActeMedical.h"
 #include "model/shared/TableQdr_RelationDossierInfoMedical.h"
+#include "objectdb/EssaiCreation_test.h"
 
 namespace model::shared {
 namespace {
@@ -18,7 +19,7 @@ Cardinal Info(TXiInfoMedicale& t, G genre, const String& libelle, O origine = O:
   i.TypeInfo = genre;
   i.Libelle = libelle;
   i.OrigineCreation = origine;
-  return t.CreerCS(i);
+  return objectdb::essai::CreeOuRefusee(t, i);
 }
 
 TEST(InfosMedicales, ANewItemIsAUsersVaccinationAndOneLabelExistsOncePerKind) {
@@ -100,7 +101,7 @@ class LiensDossierInfoMedicale : public ::testing::Test {
   Cardinal Dossier() {
     TypeDossierMedical d;
     d.Ident = dossiers.GetIdentValide();
-    return dossiers.CreerCS(d);
+    return objectdb::essai::CreeOuRefusee(dossiers, d);
   }
   Cardinal Lien(Cardinal dossier, Cardinal info, TDateTime rappel = 0) {
     TypeRelationDossierInfoMedical l;
@@ -108,7 +109,7 @@ class LiensDossierInfoMedicale : public ::testing::Test {
     l.NumeroDossierMedical = dossier;
     l.NumeroInfoMedicale = info;
     l.DateRappel = rappel;
-    return liens.CreerCS(l);
+    return objectdb::essai::CreeOuRefusee(liens, l);
   }
   TXiDossierMedical dossiers;
   TXiInfoMedicale infos;
@@ -157,7 +158,7 @@ TEST(ActesMedicaux, LabelsAreCutToFortyAndUnique) {
   TypeActeMedical b;
   b.Ident = t.GetIdentValide();
   b.Libelle = long45.substr(0, 40) + u" bis";
-  EXPECT_EQ(t.CreerCS(b), 0u) << "the same label once cut";
+  EXPECT_EQ(objectdb::essai::CreeOuRefusee(t, b), 0u) << "the same label once cut";
   EXPECT_EQ(t.IndexComparaison(2), t.IndexParLibelle());
 }
 

@@ -1,4 +1,5 @@
 #include "model/shared/TableQdr_ObjetDossier.h"
+#include "objectdb/EssaiCreation_test.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ class ObjetsDossier : public ::testing::Test {
     o.GenreCategorieDossier = categorie;
     o.Libelle = libelle;
     o.OrigineCreation = origine;
-    return t.CreerCS(o);
+    return objectdb::essai::CreeOuRefusee(t, o);
   }
   TXiObjetDossier t;
 };

@@ -6,6 +6,7 @@
 #include "model/shared/TableQdr_LV1.h"
 #include "model/shared/TableQdr_Option.h"
 #include "model/shared/TableQdr_Orientation.h"
+#include "objectdb/EssaiCreation_test.h"
 
 namespace model::shared {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 template <class X, class T>
 Cardinal Creer(X& ATable, T ARecord) {
   ARecord.Ident = ATable.GetIdentValide();
-  return ATable.CreerCS(ARecord);
+  return objectdb::essai::CreeOuRefusee(ATable, ARecord);
 }
 
 TypeLV1 Langue(const char16_t* ALibelle) {

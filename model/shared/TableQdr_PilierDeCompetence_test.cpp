@@ -1,4 +1,5 @@
 #include "model/shared/TableQdr_PilierDeCompetence.h"
+#include "objectdb/EssaiCreation_test.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ class Piliers : public ::testing::Test {
     p.Code = code;
     p.Ordre = ordre;
     p.OrigineCreation = origine;
-    return t.CreerCS(p);
+    return objectdb::essai::CreeOuRefusee(t, p);
   }
   TXiPilierDeCompetence t;
 };

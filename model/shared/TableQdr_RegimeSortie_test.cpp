@@ -1,4 +1,5 @@
 #include "model/shared/TableQdr_RegimeSortie.h"
+#include "objectdb/EssaiCreation_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ class RegimesSortie : public ::testing::Test {
     r.Ident = t.GetIdentValide();
     r.Code = code;
     r.Description = description;
-    return t.CreerCS(r);
+    return objectdb::essai::CreeOuRefusee(t, r);
   }
   TXiRegimeSortie t;
 };

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "model/params/ParametresSelonPays.h"
+#include "model/shared/EssaiTables_test.h"
 #include "model/shared/TableQdr_LienParente.h"
 #include "model/shared/TableQdr_RelationProfessionSituation.h"
-#include "model/shared/EssaiTables_test.h"
 #include "objectdb/BaseXi.h"
+#include "objectdb/EssaiCreation_test.h"
 
 namespace model::shared {
 namespace {
@@ -301,7 +302,7 @@ class ListesResponsable : public ::testing::Test {
     r.Ident = t.GetIdentValide();
     r.LibelleLong = libelle;
     r.CodeSconet = code;
-    return t.CreerCS(r);
+    return objectdb::essai::CreeOuRefusee(t, r);
   }
 };
 using TablesListes = ::testing::Types<TXiProfession, TXiSituation, TXiLienParente>;

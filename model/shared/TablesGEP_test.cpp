@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "model/shared/EssaiTables_test.h"
-#include "platform/Texte.h"
 #include "model/shared/TableQdr_AlternanceGEP.h"
 #include "model/shared/TableQdr_ConstanteGEP.h"
 #include "model/shared/TableQdr_DivisionGEP.h"
@@ -12,6 +11,8 @@
 #include "model/shared/TableQdr_RelationMatiereMatiereGEP.h"
 #include "model/shared/TableQdr_ResponsableGEP.h"
 #include "model/shared/TableQdr_SalleGEP.h"
+#include "objectdb/EssaiCreation_test.h"
+#include "platform/Texte.h"
 
 namespace model::shared {
 namespace {
@@ -302,7 +303,7 @@ class ResponsablesGEP : public ::testing::Test {
     r.Prenoms = prenoms;
     r.Adresse1 = adresse;
     r.NumeroCivilite = civilite;
-    return table.CreerCS(r);
+    return objectdb::essai::CreeOuRefusee(table, r);
   }
   TXiCivilite civilites;
   TXiPays pays;

@@ -1,4 +1,5 @@
 #include "model/shared/TablesPartagees.h"
+#include "objectdb/EssaiCreation_test.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(ReferenceTables, UniqueLabelsAndCodesAreFoundAndRefusedTwice) {
   EXPECT_FALSE(codes.Existe(u"2001", trouve));
   EXPECT_EQ(trouve, 0u);
   c.Ident = codes.GetIdentValide();
-  EXPECT_EQ(codes.CreerCS(c), 0u) << "one row per code";
+  EXPECT_EQ(objectdb::essai::CreeOuRefusee(codes, c), 0u) << "one row per code";
 
   TXiZone zones;
   TypeZone z;

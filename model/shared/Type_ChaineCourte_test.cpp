@@ -8,6 +8,7 @@
 #include "core/DescriptionTypesMacros.h"
 #include "core/FormateurBinaire.h"
 #include "objectdb/ConventionTable.h"
+#include "objectdb/EssaiCreation_test.h"
 
 namespace model::shared {
 namespace {
@@ -51,7 +52,7 @@ class TXiLibelle : public objectdb::TXiConvention<TypeLibelle> {
     TypeLibelle l;
     l.Ident = GetIdentValide();
     l.Libelle = libelle;
-    return CreerCS(l);
+    return objectdb::essai::CreeOuRefusee(*this, l);
   }
 
  protected:

@@ -3,7 +3,6 @@
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_InfosBrevetEleve.h"
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
-#include "objectdb/OrdresReseau.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::product {
@@ -16,25 +15,12 @@ namespace {
 
 as::TXiInfosBrevetEleve& Table(objectdb::TBaseXi* ABase) { return *BaseVlq(ABase).XiInfosBrevetEleve(); }
 
-// A table with a persistence refuses a second row of a student by raising;
-// a local one answers 0: both leave as the same duplicate result.
-Cardinal CreerSansDoublon(as::TXiInfosBrevetEleve& ATable, TypeInfosBrevetEleve& AArticle) {
-  const Cardinal n = ATable.CreerCS(AArticle);
-  if (n == 0) {
-    auto r = core::CreerRef<objectdb::TResultatBaseCreationImpossible>();
-    r->FTableXi = &ATable;
-    r->FIdentifiantIndexErreur = u"index";
-    r->DeclencherException();
-  }
-  return n;
-}
-
 }  // namespace
 
 TServiceInfosBrevetEleve::TResultat TServiceInfosBrevetEleve::CreerSurModele(const mc::TypeInfosBrevetEleve& A,
                                                                              Cardinal& ANumeroCree) {
   TypeInfosBrevetEleve article = LigneDe<TypeInfosBrevetEleve>(A);
-  ANumeroCree = CreerSansDoublon(Table(FBaseXiVlq), article);
+  ANumeroCree = Table(FBaseXiVlq).CreerCS(article);
   return {};
 }
 
@@ -49,7 +35,7 @@ TServiceInfosBrevetEleve::TResultat TServiceInfosBrevetEleve::Creer(Cardinal ANu
   t.InitialiserArticle(article);
   article.NumeroEleve = ANumeroEleve;
   article.NumeroRelationElevePilier = ANumeroRelationElevePilier;
-  ANumeroCree = CreerSansDoublon(t, article);
+  ANumeroCree = t.CreerCS(article);
   return {};
 }
 
