@@ -307,6 +307,11 @@ function(quorvel_verifier_entetes)
     target_include_directories(${_cible} PRIVATE ${CMAKE_SOURCE_DIR} $<TARGET_PROPERTY:${c},INCLUDE_DIRECTORIES>)
     target_link_libraries(${_cible} PRIVATE $<TARGET_PROPERTY:${c},LINK_LIBRARIES> GTest::gtest GTest::gmock)
     target_compile_options(${_cible} PRIVATE -O0 -g0)
+    # Some headers include the contracts' generated ones: without the order,
+    # a fresh build may compile them first.
+    if(TARGET contrats_generes)
+      add_dependencies(${_cible} contrats_generes)
+    endif()
     quorvel_precompiler(${_cible} GTest::gtest)
     # The Qt wings parse their headers themselves, position-independent.
     get_target_property(_sans_pch ${c} DISABLE_PRECOMPILE_HEADERS)
