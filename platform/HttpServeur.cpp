@@ -137,10 +137,14 @@ struct HttpEcouteur::Impl {
   std::set<std::shared_ptr<Session>> Sessions;
   // The open connections of each peer address, and the body bytes the
   // requests in flight hold, in all and per address (see HttpLimites). An
-  // address leaves its map with its last connection or byte.
-  std::unordered_map<std::string, size_t> ConnexionsParAdresse;
+  // address leaves the map with its last connection and byte, so a request
+  // of an open connection finds its address there and allocates nothing.
+  struct ParAdresse {
+    size_t Connexions = 0;
+    size_t Corps = 0;
+  };
+  std::unordered_map<std::string, ParAdresse> Adresses;
   size_t CorpsEnCours = 0;
-  std::unordered_map<std::string, size_t> CorpsParAdresse;
   uint16_t PortLocal = 0;
   HttpLimiteCorps LimiteCorps;
   // Draining: no new client, each request under way answered then closed,
@@ -1220,10 +1224,10 @@ void HttpEcouteur::Impl::Accepter(const std::shared_ptr<Impl>& moi) {
 void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>& moi) {
   const std::string adresse = AdressePair(socket);
   const bool part = !SansPart || !SansPart(adresse);
-  const auto dejaOuvertes = ConnexionsParAdresse.find(adresse);
+  const auto dejaOuvertes = Adresses.find(adresse);
   if (Sessions.size() >= Limites.NombreMaxConnexions ||
-      (part && dejaOuvertes != ConnexionsParAdresse.end() &&
-       dejaOuvertes->second >= Limites.NombreMaxConnexionsParAdresse)) {
+      (part && dejaOuvertes != Adresses.end() &&
+       dejaOuvertes->second.Connexions >= Limites.NombreMaxConnexionsParAdresse)) {
     if (SignalRefus) SignalRefus();
     Session::RefuserSature(socket);
     return;
@@ -1232,7 +1236,7 @@ void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>
     auto s = std::make_shared<Session>(std::move(socket), moi, Limites);
     Sessions.insert(s);
     s->SetPart(part);
-    if (part) ++ConnexionsParAdresse[s->Adresse()];
+    if (part) ++Adresses[s->Adresse()].Connexions;
     s->Demarrer();
   } catch (...) {
     // Out of memory for one more connection: it alone is dropped.
@@ -1241,19 +1245,20 @@ void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>
 
 void HttpEcouteur::Impl::SessionFinie(const std::shared_ptr<Session>& s) {
   if (Sessions.erase(s) == 0) return;
-  if (const auto it = ConnexionsParAdresse.find(s->Adresse());
-      s->Part() && it != ConnexionsParAdresse.end() && --it->second == 0)
-    ConnexionsParAdresse.erase(it);
+  if (const auto it = Adresses.find(s->Adresse());
+      s->Part() && it != Adresses.end() && --it->second.Connexions == 0 && it->second.Corps == 0)
+    Adresses.erase(it);
   if (Drainage && Sessions.empty()) DrainageFini();
 }
 
 bool HttpEcouteur::Impl::ReserverCorps(const std::string& AAdresse, bool APart, size_t ATaille) {
   if (ATaille > Limites.TailleMaxCorpsEnCours - std::min(CorpsEnCours, Limites.TailleMaxCorpsEnCours)) return false;
   if (APart) {
-    size_t& adresse = CorpsParAdresse[AAdresse];
+    const auto it = Adresses.try_emplace(AAdresse).first;
+    size_t& adresse = it->second.Corps;
     if (ATaille >
         Limites.TailleMaxCorpsEnCoursParAdresse - std::min(adresse, Limites.TailleMaxCorpsEnCoursParAdresse)) {
-      if (adresse == 0) CorpsParAdresse.erase(AAdresse);
+      if (adresse == 0 && it->second.Connexions == 0) Adresses.erase(it);
       return false;
     }
     adresse += ATaille;
@@ -1265,10 +1270,10 @@ bool HttpEcouteur::Impl::ReserverCorps(const std::string& AAdresse, bool APart, 
 void HttpEcouteur::Impl::RendreCorps(const std::string& AAdresse, bool APart, size_t ATaille) {
   size_t rendu = ATaille;
   if (APart) {
-    const auto it = CorpsParAdresse.find(AAdresse);
-    if (it == CorpsParAdresse.end()) return;  // the listener was stopped since
-    rendu = std::min(it->second, ATaille);
-    if ((it->second -= rendu) == 0) CorpsParAdresse.erase(it);
+    const auto it = Adresses.find(AAdresse);
+    if (it == Adresses.end()) return;  // the listener was stopped since
+    rendu = std::min(it->second.Corps, ATaille);
+    if ((it->second.Corps -= rendu) == 0 && it->second.Connexions == 0) Adresses.erase(it);
   }
   CorpsEnCours -= std::min(CorpsEnCours, rendu);
 }
@@ -1313,8 +1318,7 @@ void HttpEcouteur::Impl::FermerTout() {
   auto sessions = std::move(Sessions);
   Sessions.clear();
   for (const auto& s : sessions) s->Fermer();
-  ConnexionsParAdresse.clear();
-  CorpsParAdresse.clear();
+  Adresses.clear();
   CorpsEnCours = 0;
 }
 

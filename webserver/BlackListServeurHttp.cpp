@@ -64,7 +64,16 @@ bool TBlackListServeurHttp::EnBlackList(const TKxConnexionHttp& AClient) {
 }
 
 bool TBlackListServeurHttp::EstBoucleLocale(StringView AAdresse) {
-  if (AAdresse == u"::1") return true;
+  constexpr StringView kBoucleV6 = u"::1", kBoucleV4 = u"127.";
+  if (AAdresse == kBoucleV6) return true;
+  // A dotted quad of 127/8 starts so once its blanks are skipped: any other
+  // address, nearly every one a request brings, is settled unparsed.
+  size_t debut = 0;
+  while (debut < AAdresse.size() && (AAdresse[debut] == u' ' || AAdresse[debut] == u'\t' || AAdresse[debut] == u'\r'))
+    ++debut;
+  if (AAdresse.size() - debut < kBoucleV4.size()) return false;
+  for (size_t i = 0; i < kBoucleV4.size(); ++i)
+    if (AAdresse[debut + i] != kBoucleV4[i]) return false;
   const auto a = TIPAddress::TryParse(AAdresse);
   return a && (a->Valeur() >> 24) == 127;
 }
@@ -73,6 +82,11 @@ bool TBlackListServeurHttp::EstPrivilegiee(StringView AAdresse) const {
   if (!FAdressesPrivilegiees.EstVide()) return FAdressesPrivilegiees.Contient(AAdresse);
   // No list set: the local machine, where the operator sits, is privileged.
   return EstBoucleLocale(AAdresse);
+}
+
+bool TBlackListServeurHttp::Exempte(StringView AAdresse) const {
+  // An empty privileged list names loopback alone, already let through.
+  return EstBoucleLocale(AAdresse) || (!FAdressesPrivilegiees.EstVide() && FAdressesPrivilegiees.Contient(AAdresse));
 }
 
 core::TDateTime TBlackListServeurHttp::DureeQuarantaine() const {
@@ -125,9 +139,9 @@ void TBlackListServeurHttp::Retirer(TClients::iterator AClient) {
 }
 
 bool TBlackListServeurHttp::EnBlackList(StringView AAdresse) {
-  if (EstBoucleLocale(AAdresse) || EstPrivilegiee(AAdresse)) return false;
+  if (Exempte(AAdresse)) return false;
   if (FAdressesInterdites.Contient(AAdresse)) return true;
-  auto it = FClients.find(String(AAdresse));
+  auto it = FClients.find(AAdresse);
   if (it == FClients.end() || it->second.FinQuarantaine == 0) return false;
   return platform::HorlogeCourante().Maintenant() < it->second.FinQuarantaine;
 }
@@ -138,7 +152,7 @@ void TBlackListServeurHttp::AjouterEvenementSurBlackList(const TKxConnexionHttp&
 }
 
 void TBlackListServeurHttp::AjouterEvenementSurBlackList(StringView AAdresse, typeEvenementAccesSurSite AEvenement) {
-  if (EstBoucleLocale(AAdresse) || EstPrivilegiee(AAdresse)) return;
+  if (Exempte(AAdresse)) return;
   const core::Integer delta = ScoreEvenementAcces(AEvenement);
   if (delta == 0) return;
   const core::TDateTime maintenant = platform::HorlogeCourante().Maintenant();
@@ -150,7 +164,7 @@ void TBlackListServeurHttp::AjouterEvenementSurBlackList(StringView AAdresse, ty
     if (!Expire(plusAncien->second, maintenant)) break;
     Retirer(plusAncien);
   }
-  auto it = FClients.find(String(AAdresse));
+  auto it = FClients.find(AAdresse);
   if (it == FClients.end()) {
     if (delta < 0) return;  // nothing to reward
     while (FClients.size() >= std::max<size_t>(FNombreMaxClients, 1)) Retirer(FRecence.front());
@@ -185,7 +199,7 @@ void TBlackListServeurHttp::EffacerLaBlacklist() {
 }
 
 core::Integer TBlackListServeurHttp::Score(StringView AAdresse) const {
-  auto it = FClients.find(String(AAdresse));
+  auto it = FClients.find(AAdresse);
   if (it == FClients.end()) return 0;
   Client c = it->second;
   Decroitre(c, platform::HorlogeCourante().Maintenant());

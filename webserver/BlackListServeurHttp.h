@@ -111,7 +111,7 @@ class TBlackListServeurHttp {
 
  private:
   struct Client;
-  using TClients = std::map<core::String, Client>;
+  using TClients = std::map<core::String, Client, std::less<>>;  // found by a view, unallocated
   struct Client {
     core::Integer Score = 0;
     core::TDateTime FinQuarantaine = 0;
@@ -133,6 +133,8 @@ class TBlackListServeurHttp {
   // True when read; else reports why.
   bool Lu(const core::String& AErreur) const;
   void Retirer(TClients::iterator AClient);
+  // Never scored nor quarantined: loopback and the privileged addresses.
+  bool Exempte(core::StringView AAdresse) const;
 
   TClients FClients;
   std::list<TClients::iterator> FRecence;  // least recently seen first

@@ -397,6 +397,14 @@ TEST_F(BlackList, LoopbackIsNeverScoredNorQuarantinedWhateverThePrivilegedList) 
     EXPECT_EQ(Get("/page", local), 200) << local;
   }
   EXPECT_FALSE(FListe.EstPrivilegiee(u"127.0.0.1")) << "the operator's list still names the privileged";
+  const struct {
+    const char16_t* Adresse;
+    bool Boucle;
+  } cas[] = {{u" 127.0.0.9 ", true},  {u"127.255.255.255", true}, {u"127.0.0", false},  {u"1270.0.0.1", false},
+             {u"127.0.0.1.5", false}, {u"128.0.0.1", false},      {u"10.0.0.1", false}, {u"", false},
+             {u"::2", false}};
+  for (const auto& c : cas)
+    EXPECT_EQ(webserver::TBlackListServeurHttp::EstBoucleLocale(c.Adresse), c.Boucle) << platform::U8(c.Adresse);
   for (int i = 0; i < 4; ++i) Get("/login", "10.1.1.1");
   EXPECT_EQ(Get("/page", "10.1.1.1"), 403);
 }

@@ -1,0 +1,79 @@
+// What the address black list costs each request, against a full list of
+// remote addresses (its default cap, 10,000): the check that every request
+// makes, and the event that a function call records (an accepted page costs
+// nothing, a refused one scores). Fixed iteration counts, so that
+// bench/instructions_banc.sh gives instructions per call: set them beside
+// bench/http/instructions_requete.sh's small dynamic page.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Types.h"
+#include "platform/Texte.h"
+#include "webserver/BlackListServeurHttp.h"
+
+namespace {
+
+using webserver::typeEvenementAccesSurSite;
+constexpr int kIterations = 100000;
+
+struct Banc {
+  webserver::TBlackListServeurHttp Liste;
+  std::vector<core::String> Adresses;
+  Banc() {
+    for (size_t i = 0; i < webserver::TBlackListServeurHttp::kNombreMaxClientsParDefaut; ++i)
+      Adresses.push_back(platform::U16("10." + std::to_string(i >> 16 & 255) + "." + std::to_string(i >> 8 & 255) +
+                                       "." + std::to_string(i & 255)));
+    for (const auto& a : Adresses)
+      Liste.AjouterEvenementSurBlackList(a, typeEvenementAccesSurSite::E_A_AccesSurPagePriveRefuse);
+  }
+};
+
+Banc& LeBanc() {
+  static Banc b;
+  return b;
+}
+
+void BM_VerificationAdresseDistante(benchmark::State& state) {
+  Banc& b = LeBanc();
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(b.Liste.EnBlackList(b.Adresses[i]));
+    if (++i == b.Adresses.size()) i = 0;
+  }
+}
+BENCHMARK(BM_VerificationAdresseDistante)->Iterations(kIterations);
+
+void BM_VerificationBoucleLocale(benchmark::State& state) {
+  Banc& b = LeBanc();
+  const core::String boucle = u"127.0.0.1";
+  for (auto _ : state) benchmark::DoNotOptimize(b.Liste.EnBlackList(boucle));
+}
+BENCHMARK(BM_VerificationBoucleLocale)->Iterations(kIterations);
+
+void BM_PageAccepteeDistante(benchmark::State& state) {
+  Banc& b = LeBanc();
+  size_t i = 0;
+  for (auto _ : state) {
+    b.Liste.AjouterEvenementSurBlackList(b.Adresses[i], typeEvenementAccesSurSite::E_A_AccesSurPagePriveAutorise);
+    if (++i == b.Adresses.size()) i = 0;
+  }
+}
+BENCHMARK(BM_PageAccepteeDistante)->Iterations(kIterations);
+
+// Each address gets ten refusals over the run: its score passes the
+// threshold and the address is quarantined, as under a sweep.
+void BM_PageRefuseeDistante(benchmark::State& state) {
+  Banc& b = LeBanc();
+  size_t i = 0;
+  for (auto _ : state) {
+    b.Liste.AjouterEvenementSurBlackList(b.Adresses[i], typeEvenementAccesSurSite::E_A_AccesSurPagePriveRefuse);
+    if (++i == b.Adresses.size()) i = 0;
+  }
+}
+BENCHMARK(BM_PageRefuseeDistante)->Iterations(kIterations);
+
+}  // namespace
+
+BENCHMARK_MAIN();
