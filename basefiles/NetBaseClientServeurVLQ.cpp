@@ -23,6 +23,7 @@
 #include "model/contracts/Contrats.h"
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requete_SuppressionArticleBrisquet.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/ChargementBase.h"
 #include "objectdb/ObjetsReseau.h"
@@ -235,6 +236,11 @@ TRef<core::IErreur> TNetBaseClientServeurVLQ::FaireApresChargementBase() {
   VerifierLiensDevoirServiceAuChargement(BaseXiVlq(), GetChargement());
   SupprimerFichiersExternesObsoletes();
   if (objectdb::TBaseXi* xi = GetBaseXi()) xi->Publisher().ViderAbonnes();
+  // From now on, the rows deleted that a teacher's copy holds are recorded
+  // for it, with the edition's parameters.
+  if (model::queries::TBaseXiVlq* xi = BaseXiVlq())
+    if (model::queries::TRequeteSuppressionArticleBrisquet* suppressions = xi->RequeteSuppressionArticleBrisquet())
+      suppressions->Abonner(xi->Publisher());
   // The edition's deleted rows name rows of the tables just read.
   if (FDelegueImplNetBaseBrisquet)
     if (formats::product::TNetParametresBrisquet* bloc = FDelegueImplNetBaseBrisquet->GetNetParametresBrisquet())

@@ -19,8 +19,12 @@
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
+#include "model/params/ParametresVLQ_Brisquet.h"
 #include "model/params/ParametresVLQ_Propriete.h"
+#include "model/params/ParametresVlq_ArticlesSupprimes.h"
 #include "model/shared/TableQdr_FichierExterne.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_MetaMatiere.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "platform/Fichiers.h"
 #include "platform/Guid.h"
@@ -399,6 +403,75 @@ TEST_F(ClientServerBase, TheLinksOfAssignmentsAreCheckedAfterAStreamsLoadWhateve
   ba::SetRedistribuerLiensDevoirServiceActive(false);
   ba::InstallerTestsDevoirs({});
   ba::InstallerBaseVlq({});
+}
+
+// A school base whose subjects a teacher's copy took when it held two of them.
+std::vector<uint8_t> FluxAvecCopieDesMatieres(bool AAvecCompteur) {
+  auto source = BaseClientServeur(0, true);
+  EXPECT_TRUE(core::essai::SansErreur(source->Net->CreerBaseMemoire(true)));
+  auto& metas = *source->Xi->XiMetaMatiere();
+  model::shared::TypeMetaMatiere meta;
+  metas.InitialiserArticle(meta);
+  meta.Ident = metas.CompteurIdent() + 1;
+  meta.Libelle = u"Sciences";
+  const Cardinal numeroMeta = metas.CreerArticle(meta);
+  EXPECT_NE(numeroMeta, 0u);
+  metas.SetCompteurIdent(meta.Ident);
+  auto& matieres = *source->Xi->XiMatiere();
+  for (const char16_t* code : {u"MA", u"FR"}) {
+    model::shared::TypeMatiere m;
+    matieres.InitialiserArticle(m);
+    m.Ident = matieres.CompteurIdent() + 1;
+    m.Code = code;
+    m.Libelle = code;
+    m.NumeroMetaMatiere = numeroMeta;
+    EXPECT_NE(matieres.CreerArticle(m), 0u);
+    matieres.SetCompteurIdent(m.Ident);
+  }
+  if (AAvecCompteur)
+    source->Xi->ParametresBrisquet()->GetCompteurIdentBaseDOrigine()->AjouterCompteurIdent(matieres.ClassName(),
+                                                                                           matieres.CompteurIdent());
+  auto f = essai::fe::Formateur();
+  EXPECT_FALSE(source->Net->EcrireBase(f.get()));
+  return essai::fe::Octets(*f);
+}
+
+TEST_F(ClientServerBase, AfterALoadTheDeletedRowsThatATeachersCopyHoldsAreRecordedForItAndNoOthers) {
+  auto b = BaseClientServeur(0, true);
+  auto f = Flux(FluxAvecCopieDesMatieres(true));
+  ASSERT_FALSE(b->Net->LireBaseDepuisStream(f.get()));
+  auto& matieres = *b->Xi->XiMatiere();
+  auto& supprimees = *b->Xi->ParametresBrisquet()->GetArticlesSupprimes();
+  EXPECT_EQ(b->Xi->Publisher().NombreAbonnements(nullptr), 1);
+
+  Cardinal ancienne = 0;
+  for (Cardinal i = 1; i <= matieres.NombreArticles(); ++i)
+    if (matieres.StrCodeMatiere(i) == u"FR") ancienne = i;
+  ASSERT_NE(ancienne, 0u);
+  matieres.DetruireCS(ancienne);
+  ASSERT_NE(supprimees.GetArticles(&matieres), nullptr);
+  EXPECT_EQ(supprimees.GetArticles(&matieres)->NombreArticles(), 1u);
+
+  model::shared::TypeMatiere nouvelle;
+  matieres.InitialiserArticle(nouvelle);
+  nouvelle.Code = u"HG";
+  nouvelle.Libelle = u"HG";
+  nouvelle.NumeroMetaMatiere = matieres.GetNumeroMetaMatiere(ancienne);
+  const Cardinal n = matieres.CreerCS(nouvelle);
+  matieres.DetruireCS(n);
+  EXPECT_EQ(supprimees.GetArticles(&matieres)->NombreArticles(), 1u) << "a row made since the copy is not in it";
+  auto& metas = *b->Xi->XiMetaMatiere();
+  model::shared::TypeMetaMatiere meta;
+  metas.InitialiserArticle(meta);
+  meta.Libelle = u"Lettres";
+  metas.DetruireCS(metas.CreerCS(meta));
+  EXPECT_EQ(supprimees.GetArticles(&metas), nullptr) << "nor a row of a table the copy took none of";
+
+  // A base that gave no copy subscribes nothing, so its changes cost nothing more.
+  auto sans = BaseClientServeur(0, true);
+  auto g = Flux(FluxAvecCopieDesMatieres(false));
+  ASSERT_FALSE(sans->Net->LireBaseDepuisStream(g.get()));
+  EXPECT_EQ(sans->Xi->Publisher().NombreAbonnements(nullptr), 0);
 }
 
 }  // namespace

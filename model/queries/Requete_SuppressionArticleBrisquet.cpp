@@ -1,5 +1,7 @@
 #include "model/queries/Requete_SuppressionArticleBrisquet.h"
 
+#include <algorithm>
+
 namespace model::queries {
 
 objectdb::TXiClientServeur_* TRequeteSuppressionArticleBrisquet::Table(const core::String& AXiClassName) const {
@@ -27,6 +29,15 @@ void TRequeteSuppressionArticleBrisquet::OnAvantSuppressionArticles(objectdb::TP
   objectdb::TPublisherStd::NetXiOpEtArticle(AChemin, classe, operation, numero);
   if (operation == objectdb::TypeOperation::cNotifAvantSuppression && numero > 0)
     AjouterArticleASupprimer(classe, static_cast<core::Cardinal>(numero));
+}
+
+bool TRequeteSuppressionArticleBrisquet::Abonner(objectdb::TPublisherBaseXi& APublisher) {
+  const bool copie = std::any_of(FListeTable.begin(), FListeTable.end(), [this](objectdb::TXi* t) {
+    return t && FCompteurIdentBaseDOrigine->GetCompteurIdent(t->ClassName()) != 0;
+  });
+  return copie && APublisher.AbonnerXiCS(
+                      nullptr, objectdb::TypeOperation::cNotifGenerique, 0,
+                      objectdb::CallbackDe<&TRequeteSuppressionArticleBrisquet::OnAvantSuppressionArticles>(this));
 }
 
 }  // namespace model::queries

@@ -34,6 +34,11 @@ class TRequeteSuppressionArticleBrisquet : public objectdb::TRequetesXi {
   void OnAvantSuppressionArticles(objectdb::TPublisher& APublisher, const objectdb::TypeCheminEvenement& AChemin,
                                   void* AArgument);
 
+  // Subscribes the handler to the base's change notifications when a copy
+  // holds rows of some table (a counter is recorded for it): a base that
+  // never gave a copy pays nothing on its changes. True when subscribed.
+  bool Abonner(objectdb::TPublisherBaseXi& APublisher);
+
  private:
   objectdb::TXiClientServeur_* Table(const core::String& AXiClassName) const;
 
