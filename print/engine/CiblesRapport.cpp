@@ -362,6 +362,8 @@ void TCibleRapportPDF::InitPDF(bool AFichier) {
   FPDFPrinter->SetAuteur(app::kNomProduit);
   FPDFPrinter->SetCreateur(app::kNomProduit);
   FPDFPrinter->SortieFichier(AFichier);
+  // An encrypted file, to carry the permissions.
+  FPDFPrinter->FChiffrer = true;
   if (AFichier) FPDFPrinter->FPDFImprimable = FPDFImprimable;
 }
 

@@ -287,6 +287,28 @@ TEST_F(CiblePDF, TheChosenFileHoldsThePrintablesTexts) {
   }
 }
 
+TEST_F(CiblePDF, TheFileCarriesThePermissionsAndPrintingFollowsTheTarget) {
+  for (const bool imprimable : {true, false}) {
+    const fs::path f = F.Chemin() / (imprimable ? "Imprimable.pdf" : "Lecture.pdf");
+    Choisir(f);
+    TRapport r;
+    TCibleRapportPDF cible(r);
+    cible.FPDFImprimable = imprimable;
+    r.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+    ImprimablePages(r, 2);
+    EXPECT_TRUE(r.Lancer());
+    const std::string droits = essai::SortieCommande("qpdf --show-encryption " + essai::Cite(f));
+    const std::string impression = imprimable ? "allowed" : "not allowed";
+    for (const std::string& ligne :
+         {"print high resolution: " + impression, "print low resolution: " + impression,
+          std::string("extract for any purpose: not allowed"), std::string("modify other: not allowed"),
+          std::string("modify forms: allowed"), std::string("modify document assembly: allowed"),
+          std::string("extract for accessibility: allowed")})
+      EXPECT_NE(droits.find(ligne), std::string::npos) << ligne << "\n" << droits;
+    EXPECT_NE(essai::TextePdf(f).find("Bloc 2"), std::string::npos);
+  }
+}
+
 TEST_F(CiblePDF, OneDocumentPerResourceWritesOneFileEach) {
   Choisir(F.Chemin() / "Releve.pdf");
   TRapport r;
