@@ -11,12 +11,14 @@
 #include <qpdf/QPDFWriter.hh>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
 #include "platform/AccesCairo.h"
 #include "platform/Aleatoire.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Hexa.h"
 #include "platform/Texte.h"
 
@@ -66,6 +68,54 @@ cairo_status_t Ecrire(void* AFermeture, const unsigned char* AOctets, unsigned i
   return EcrireDestination(s, octets, ALongueur) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
+// An empty document encrypted with one permission set, made once a process
+// for each: deriving AES-256 keys from the passwords costs more than
+// encrypting a whole report, so documents copy these parameters. The user
+// password is empty, so anyone may derive the file key from any of them:
+// sharing it between documents hides nothing more.
+struct TModeleChiffrement {
+  std::string Octets;  // read in place by Pdf
+  QPDF Pdf;
+};
+using TModelesChiffrement = std::array<std::shared_ptr<TModeleChiffrement>, 2>;
+
+QPDF& ModeleChiffrement(bool AImprimable) {
+  // qpdf makes statics of its own through a document's life: made before
+  // the cache, they outlive it at exit.
+  static const bool qpdfPret = [] {
+    QPDF q;
+    q.emptyPDF();
+    return true;
+  }();
+  (void)qpdfPret;
+  static EtatProcessus<TModelesChiffrement> modeles("platform.Pdf.ModelesChiffrement");
+  std::shared_ptr<TModeleChiffrement>& m = (*modeles)[AImprimable ? 1 : 0];
+  if (m) return m->Pdf;
+  auto nouveau = std::make_shared<TModeleChiffrement>();
+  {
+    QPDF vide;
+    vide.emptyPDF();
+    QPDFWriter w(vide);
+    w.setOutputMemory();
+    // The owner password only has to be unknown: the restrictions bind
+    // readers that honour them, and nobody needs to lift them later.
+    unsigned char alea[16];
+    OctetsAleatoires(alea, sizeof alea);
+    const std::string proprietaire = EnHexa(alea, sizeof alea);
+    w.setR6EncryptionParameters("", proprietaire.c_str(), /*allow_accessibility=*/true, /*allow_extract=*/false,
+                                /*allow_assemble=*/true, /*allow_annotate_and_form=*/true,
+                                /*allow_form_filling=*/true, /*allow_modify_other=*/false,
+                                AImprimable ? qpdf_r3p_full : qpdf_r3p_none, /*encrypt_metadata_aes=*/true);
+    w.write();
+    const std::shared_ptr<Buffer> b = w.getBufferSharedPointer();
+    nouveau->Octets.assign(reinterpret_cast<const char*>(b->getBuffer()), b->getSize());
+  }
+  nouveau->Pdf.setSuppressWarnings(true);
+  nouveau->Pdf.processMemoryFile("permissions", nouveau->Octets.data(), nouveau->Octets.size());
+  m = std::move(nouveau);
+  return m->Pdf;
+}
+
 // cairo's document encrypted with the permissions; empty with the reason
 // when qpdf cannot read or write it.
 std::string Chiffrer(const std::string& APdf, bool AImprimable, std::string& AErreur) {
@@ -78,15 +128,7 @@ std::string Chiffrer(const std::string& APdf, bool AImprimable, std::string& AEr
     // The streams as cairo compressed them: neither decoded nor recompressed.
     w.setCompressStreams(false);
     w.setDecodeLevel(qpdf_dl_none);
-    // The owner password only has to be unknown: the restrictions bind
-    // readers that honour them, and nobody needs to lift them later.
-    unsigned char alea[24];
-    OctetsAleatoires(alea, sizeof alea);
-    const std::string proprietaire = EnHexa(alea, sizeof alea);
-    w.setR6EncryptionParameters("", proprietaire.c_str(), /*allow_accessibility=*/true, /*allow_extract=*/false,
-                                /*allow_assemble=*/true, /*allow_annotate_and_form=*/true,
-                                /*allow_form_filling=*/true, /*allow_modify_other=*/false,
-                                AImprimable ? qpdf_r3p_full : qpdf_r3p_none, /*encrypt_metadata_aes=*/true);
+    w.copyEncryptionParameters(ModeleChiffrement(AImprimable));
     w.write();
     const std::shared_ptr<Buffer> b = w.getBufferSharedPointer();
     return std::string(reinterpret_cast<const char*>(b->getBuffer()), b->getSize());
