@@ -122,8 +122,14 @@ TEST_F(Cibles, PrintingARangeSpoolsOnePdfOfThoseTheScreenPagesLookLike) {
   r.GenererPages();
   ASSERT_EQ(r.NumeroDernierePage(), 5);
   r.SetRangePage(1, 3);
+  TMessagesEnregistres messages;
   EXPECT_TRUE(r.Lancer());
   EXPECT_TRUE(remises.Appels.empty());  // no queue configured
+  // The user is told where the document went.
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].first, u"Impression");
+  EXPECT_EQ(messages.Messages[0].second,
+            TexteSansImprimante(platform::DepuisChemin(FSpool.Chemin() / "spool" / "Releve_3e.pdf")));
   EXPECT_EQ(r.NumeroDernierePage(), 0);  // pages freed
   const auto fichiers = FichiersSpool();
   ASSERT_EQ(fichiers.size(), 1u);
