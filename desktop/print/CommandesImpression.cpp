@@ -61,7 +61,7 @@ int ImprimerRadarEleve(TypeCibleRapport ACible) {
 }
 
 void AjouterMenuImpression(QMenuBar& AMenu, const std::function<bool()>& AAutoriser) {
-  QMenu* menu = AMenu.addMenu(QStringLiteral("Impression"));
+  QMenu* menu = AMenu.addMenu(QStringLiteral("&Impression"));
   menu->setObjectName(QStringLiteral("MenuImpression"));
   struct TCommande {
     const char* Nom;
@@ -70,13 +70,13 @@ void AjouterMenuImpression(QMenuBar& AMenu, const std::function<bool()>& AAutori
     TypeCibleRapport Cible;
   };
   const TCommande commandes[] = {
-      {"CmdGrapheClasse", QStringLiteral("Imprimer le graphe des r\u00E9sultats d'une classe..."),
+      {"CmdGrapheClasse", QStringLiteral("Imprimer le graphe des r\u00E9sultats d'une &classe..."),
        &ImprimerGrapheClasse, TypeCibleRapport::impCibleImprimante},
-      {"CmdGrapheClassePDF", QStringLiteral("Graphe des r\u00E9sultats d'une classe en PDF..."), &ImprimerGrapheClasse,
+      {"CmdGrapheClassePDF", QStringLiteral("Graphe des r\u00E9sultats d'une classe en P&DF..."), &ImprimerGrapheClasse,
        TypeCibleRapport::impCiblePDF},
-      {"CmdRadarEleve", QStringLiteral("Imprimer le graphe en radar d'un \u00E9l\u00E8ve..."), &ImprimerRadarEleve,
+      {"CmdRadarEleve", QStringLiteral("Imprimer le graphe en &radar d'un \u00E9l\u00E8ve..."), &ImprimerRadarEleve,
        TypeCibleRapport::impCibleImprimante},
-      {"CmdRadarElevePDF", QStringLiteral("Graphe en radar d'un \u00E9l\u00E8ve en PDF..."), &ImprimerRadarEleve,
+      {"CmdRadarElevePDF", QStringLiteral("Graphe en radar d'un \u00E9l\u00E8ve en PD&F..."), &ImprimerRadarEleve,
        TypeCibleRapport::impCiblePDF},
   };
   for (const TCommande& c : commandes) {

@@ -104,8 +104,10 @@ std::vector<TChoixGraphe> ClassesAImprimer() {
   std::vector<TChoixGraphe> r;
   TBaseXiVlq* b = pe::BaseXiVlqCouranteOuNul();
   if (!b) return r;
+  // A class without a name cannot be told apart in the list: left out.
   for (Cardinal n = 1; n <= b->XiClasse()->NombreArticles(); ++n)
-    if (b->XiClasse()->Lire(n)) r.push_back({n, pe::StrClasseNumero(n)});
+    if (b->XiClasse()->Lire(n))
+      if (String nom = pe::StrClasseNumero(n); !nom.empty()) r.push_back({n, std::move(nom)});
   std::stable_sort(r.begin(), r.end(),
                    [](const TChoixGraphe& A, const TChoixGraphe& B) { return A.Libelle < B.Libelle; });
   return r;
