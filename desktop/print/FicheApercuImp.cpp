@@ -47,6 +47,22 @@ QImage ImagePage(const platform::TMetafile& APage, int ALargeur, int AHauteur) {
   return QImage(rgb.data(), ALargeur, AHauteur, 3 * ALargeur, QImage::Format_RGB888).copy();
 }
 
+// A strip of six frames, one a state, behind the caption the button writes:
+// the pictures of the toolbar are plain faces, darker when pressed or down.
+QImage FacesBouton(int ALargeur, int AHauteur) {
+  QImage strip(6 * ALargeur, AHauteur, QImage::Format_RGB32);
+  QPainter p(&strip);
+  const QColor faces[] = {QColor(0xF0, 0xF0, 0xF0), QColor(0xF8, 0xF8, 0xF8), QColor(0xC8, 0xC8, 0xC8),
+                          QColor(0xD4, 0xD4, 0xD4), QColor(0xE4, 0xE4, 0xE4), QColor(0xE4, 0xE4, 0xE4)};
+  for (int i = 0; i < 6; ++i) {
+    const QRect r(i * ALargeur, 0, ALargeur, AHauteur);
+    p.fillRect(r, faces[i]);
+    p.setPen(QColor(0xA0, 0xA0, 0xA0));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  return strip;
+}
+
 QRect Rect(const ::print::TRect& R) { return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1)); }
 
 }  // namespace
@@ -233,7 +249,10 @@ bool TFicheApercuImp::ConstruireContenu() {
     auto* b = new TKxFlatBoutonImage(this);
     b->setObjectName(QLatin1String(ANom));
     b->SetCaption(ATexte);
-    b->setFixedSize(ATexte.size() > 3 ? 48 : 28, 26);
+    const int largeur = ATexte.size() > 3 ? 48 : 28;
+    b->setFixedSize(largeur, 26);
+    const QImage faces = FacesBouton(largeur, 26);
+    b->SetGraphic(&faces);
     desktop::widgets::SetHintControle(b, AHint, true);
     b->OnClick = [this, AClic](QWidget*) { (this->*AClic)(); };
     barre->addWidget(b);
