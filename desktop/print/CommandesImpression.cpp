@@ -84,7 +84,8 @@ void AjouterMenuImpression(QMenuBar& AMenu, const std::function<bool()>& AAutori
     a->setObjectName(QLatin1String(c.Nom));
     QObject::connect(a, &QAction::triggered, menu, [c, AAutoriser] {
       if (AAutoriser && !AAutoriser()) return;
-      (void)c.Lancer(c.Cible);
+      // The preview's result only tells whether it printed; the user saw it.
+      c.Lancer(c.Cible);
     });
   }
 }

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "core/BoiteMessage.h"
+#include "core/InterfacesApplication.h"
 #include "desktop/print/CasesImpression.h"
 #include "desktop/widgets/KxCheckBox.h"
 #include "desktop/widgets/KxFlatBoutonImage.h"
@@ -362,7 +363,9 @@ void TFicheApercuImp::showEvent(QShowEvent* e) {
 
 void TFicheApercuImp::closeEvent(QCloseEvent* e) {
   const QRect g = geometry();
-  (void)FModele.SauverPlacementFenetre({isMaximized(), g.top(), g.left(), g.bottom() + 1, g.right() + 1});
+  if (!FModele.SauverPlacementFenetre({isMaximized(), g.top(), g.left(), g.bottom() + 1, g.right() + 1}))
+    core::AjouterEvenementJournaux(u"Impression", core::kPrioriteAvertissement, 1,
+                                   u"Placement de l'aper\u00E7u non enregistr\u00E9", u"Impression");
   TKxSkinFormArrondie::closeEvent(e);
 }
 
@@ -513,7 +516,8 @@ void TFicheApercuImp::EditZoomValide() {
 }
 
 void TFicheApercuImp::EditPageValide() {
-  (void)FModele.ValiderEditPage(Texte(EditPage->text()));
+  // After the message the edit shows the current page again, for a new try.
+  if (!FModele.ValiderEditPage(Texte(EditPage->text()))) EditPage->setFocus();
   AfficherPage(false);
 }
 

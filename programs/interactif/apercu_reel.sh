@@ -55,24 +55,9 @@ taille() { xwininfo -id "$1" | sed -n "s/.*$2: *//p"; }
 cliquer() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 port=$((20000 + RANDOM % 12000))
-port_bd=$((20000 + RANDOM % 12000))
-while [ "$port_bd" = "$port" ]; do port_bd=$((20000 + RANDOM % 12000)); done
-mkdir -p "$home/serveurbd" "$home/.config/quorvel"
-"$serveurbd" --dossier "$home/serveurbd" --port "$port_bd" --udp 0 </dev/null >"$home/serveurbd.journal" 2>&1 &
-pid_bd=$!
-for _ in $(seq 1 600); do
-  grep -q '^TCP ' "$home/serveurbd.journal" && break
-  kill -0 "$pid_bd" 2>/dev/null || break
-  sleep 0.2
-done
-grep -q '^TCP ' "$home/serveurbd.journal" || { echo "the simulated server does not answer"; cat "$home/serveurbd.journal"; exit 1; }
-cle="$(sed -n 's/^clé du lien : //p' "$home/serveurbd.journal")"
+. "$(dirname "$0")/serveurbd_essai.sh"
+demarrer_serveurbd "$serveurbd"
 mdp="$(cat "$(sed -n 's/^mot de passe du superviseur : //p' "$home/serveurbd.journal")")"
-cat >"$home/.config/quorvel/serveurhttp.xcfg" <<XML
-<?xml version="1.0"?>
-<CONFIGURATION><PARAMETRESPUBLICATION><PORT>$port</PORT></PARAMETRESPUBLICATION>
-<PARAMETRESSERVICENT><FICHIERCLELIEN>$cle</FICHIERCLELIEN></PARAMETRESSERVICENT></CONFIGURATION>
-XML
 HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=xcb \
   "$programme" -donnees "$home/donnees" 127.0.0.1 "$port_bd" >"$home/sortie" 2>&1 &
 pid=$!
