@@ -2,13 +2,24 @@
 
 #include <cairo-pdf.h>
 #include <fcntl.h>
+// qpdf's own smart pointers give way to std::shared_ptr.
+#ifndef POINTERHOLDER_TRANSITION
+#define POINTERHOLDER_TRANSITION 4
+#endif
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
 #include "platform/AccesCairo.h"
+#include "platform/Aleatoire.h"
+#include "platform/ContexteProcessus.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 
 namespace platform {
@@ -17,6 +28,9 @@ struct TPDFQuorvel::TSortie {
   int Fd = -1;
   std::string* Flux = nullptr;
   std::string Erreur;  // the first write failure
+  // Encrypting: cairo's document is held here until EndDoc.
+  bool Chiffrer = false;
+  std::string Tampon;
   ~TSortie() {
     if (Fd >= 0) ::close(Fd);
   }
@@ -24,24 +38,104 @@ struct TPDFQuorvel::TSortie {
 
 namespace {
 
-cairo_status_t Ecrire(void* AFermeture, const unsigned char* AOctets, unsigned int ALongueur) {
-  auto& s = *static_cast<TPDFQuorvel::TSortie*>(AFermeture);
-  if (!s.Erreur.empty()) return CAIRO_STATUS_WRITE_ERROR;
+// To the file or the caller's bytes; false after recording the failure.
+bool EcrireDestination(TPDFQuorvel::TSortie& s, const char* AOctets, size_t ALongueur) {
   if (s.Flux) {
-    s.Flux->append(reinterpret_cast<const char*>(AOctets), ALongueur);
-    return CAIRO_STATUS_SUCCESS;
+    s.Flux->append(AOctets, ALongueur);
+    return true;
   }
   while (ALongueur > 0) {
     const ssize_t n = ::write(s.Fd, AOctets, ALongueur);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       s.Erreur = n < 0 ? std::strerror(errno) : "nothing written";
-      return CAIRO_STATUS_WRITE_ERROR;
+      return false;
     }
     AOctets += n;
-    ALongueur -= static_cast<unsigned>(n);
+    ALongueur -= static_cast<size_t>(n);
   }
-  return CAIRO_STATUS_SUCCESS;
+  return true;
+}
+
+cairo_status_t Ecrire(void* AFermeture, const unsigned char* AOctets, unsigned int ALongueur) {
+  auto& s = *static_cast<TPDFQuorvel::TSortie*>(AFermeture);
+  if (!s.Erreur.empty()) return CAIRO_STATUS_WRITE_ERROR;
+  const char* octets = reinterpret_cast<const char*>(AOctets);
+  if (s.Chiffrer) {
+    s.Tampon.append(octets, ALongueur);
+    return CAIRO_STATUS_SUCCESS;
+  }
+  return EcrireDestination(s, octets, ALongueur) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// An empty document encrypted with one permission set, made once a process
+// for each: deriving AES-256 keys from the passwords costs more than
+// encrypting a whole report, so documents copy these parameters. The user
+// password is empty, so anyone may derive the file key from any of them:
+// sharing it between documents hides nothing more.
+struct TModeleChiffrement {
+  std::string Octets;  // read in place by Pdf
+  QPDF Pdf;
+};
+using TModelesChiffrement = std::array<std::shared_ptr<TModeleChiffrement>, 2>;
+
+QPDF& ModeleChiffrement(bool AImprimable) {
+  // qpdf makes statics of its own through a document's life: made before
+  // the cache, they outlive it at exit.
+  static const bool qpdfPret = [] {
+    QPDF q;
+    q.emptyPDF();
+    return true;
+  }();
+  (void)qpdfPret;
+  static EtatProcessus<TModelesChiffrement> modeles("platform.Pdf.ModelesChiffrement");
+  std::shared_ptr<TModeleChiffrement>& m = (*modeles)[AImprimable ? 1 : 0];
+  if (m) return m->Pdf;
+  auto nouveau = std::make_shared<TModeleChiffrement>();
+  {
+    QPDF vide;
+    vide.emptyPDF();
+    QPDFWriter w(vide);
+    w.setOutputMemory();
+    // The owner password only has to be unknown: the restrictions bind
+    // readers that honour them, and nobody needs to lift them later.
+    unsigned char alea[16];
+    OctetsAleatoires(alea, sizeof alea);
+    const std::string proprietaire = EnHexa(alea, sizeof alea);
+    w.setR6EncryptionParameters("", proprietaire.c_str(), /*allow_accessibility=*/true, /*allow_extract=*/false,
+                                /*allow_assemble=*/true, /*allow_annotate_and_form=*/true,
+                                /*allow_form_filling=*/true, /*allow_modify_other=*/false,
+                                AImprimable ? qpdf_r3p_full : qpdf_r3p_none, /*encrypt_metadata_aes=*/true);
+    w.write();
+    const std::shared_ptr<Buffer> b = w.getBufferSharedPointer();
+    nouveau->Octets.assign(reinterpret_cast<const char*>(b->getBuffer()), b->getSize());
+  }
+  nouveau->Pdf.setSuppressWarnings(true);
+  nouveau->Pdf.processMemoryFile("permissions", nouveau->Octets.data(), nouveau->Octets.size());
+  m = std::move(nouveau);
+  return m->Pdf;
+}
+
+// cairo's document encrypted with the permissions; empty with the reason
+// when qpdf cannot read or write it.
+std::string Chiffrer(const std::string& APdf, bool AImprimable, std::string& AErreur) {
+  try {
+    QPDF q;
+    q.setSuppressWarnings(true);
+    q.processMemoryFile("cairo", APdf.data(), APdf.size());
+    QPDFWriter w(q);
+    w.setOutputMemory();
+    // The streams as cairo compressed them: neither decoded nor recompressed.
+    w.setCompressStreams(false);
+    w.setDecodeLevel(qpdf_dl_none);
+    w.copyEncryptionParameters(ModeleChiffrement(AImprimable));
+    w.write();
+    const std::shared_ptr<Buffer> b = w.getBufferSharedPointer();
+    return std::string(reinterpret_cast<const char*>(b->getBuffer()), b->getSize());
+  } catch (const std::exception& e) {
+    AErreur = std::string("encryption: ") + e.what();
+    return {};
+  }
 }
 
 cairo_surface_t* Surface(void* ASurface) { return static_cast<cairo_surface_t*>(ASurface); }
@@ -67,6 +161,7 @@ void TPDFQuorvel::SetStreamSortie(std::string* AFlux) {
 std::string TPDFQuorvel::BeginDoc() {
   Abandonner();
   auto sortie = std::make_unique<TSortie>();
+  sortie->Chiffrer = FChiffrer;
   if (FSortieFichier) {
     if (FFileName.empty()) return "no file name";
     sortie->Fd = ::open(FFileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, FModeFichier);
@@ -153,6 +248,11 @@ std::string TPDFQuorvel::EndDoc() {
   cairo_surface_destroy(s);
   FSurface = nullptr;
   if (e.empty() && !FSortie->Erreur.empty()) e = FSortie->Erreur;
+  if (e.empty() && FSortie->Chiffrer) {
+    const std::string chiffre = Chiffrer(FSortie->Tampon, FPDFImprimable, e);
+    std::string().swap(FSortie->Tampon);
+    if (e.empty() && !EcrireDestination(*FSortie, chiffre.data(), chiffre.size())) e = FSortie->Erreur;
+  }
   if (FSortie->Fd >= 0) {
     if (::close(FSortie->Fd) != 0 && e.empty()) e = std::strerror(errno);
     FSortie->Fd = -1;

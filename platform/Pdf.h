@@ -4,8 +4,14 @@
 // to points (a quarter turn when the page lies across the sheet), or drawn
 // straight through a canvas. Output to a file or to bytes in memory.
 //
-// cairo writes no encryption: a document's permission flags (printing
-// allowed, no changing or copying) are kept for the caller but not written.
+// cairo writes no encryption. With FChiffrer the document cairo wrote is
+// encrypted afterwards by libqpdf (AES-256, an empty user password and a
+// random owner password nobody keeps) to carry its permission flags. qpdf
+// then rewrites the file's structure: objects renumbered, a new
+// cross-reference table and trailer with the /Encrypt dictionary, strings
+// and streams enciphered; the streams' bytes are otherwise kept as cairo
+// compressed them (never decoded nor recompressed), so pages, fonts and
+// texts are cairo's. Without it the file is cairo's as it stands.
 // Nothing here raises: failures come back as a reason.
 #include <filesystem>
 #include <memory>
@@ -33,7 +39,10 @@ class TPDFQuorvel {
   void SetAuteur(const std::u16string& AAuteur) { FAuteur = AAuteur; }
   void SetCreateur(const std::u16string& ACreateur) { FCreateur = ACreateur; }
   void SetTitre(const std::u16string& ATitre) { FTitre = ATitre; }
-  // Kept, not written (see above).
+  // Encrypt with the permissions: printing as FPDFImprimable says, no
+  // changing and no copying; forms, document assembly, form filling and
+  // accessibility allowed. Read by EndDoc.
+  bool FChiffrer = false;
   bool FPDFImprimable = true;
   // The file is created with these permission bits (less the umask).
   unsigned FModeFichier = 0666;

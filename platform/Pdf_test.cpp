@@ -96,6 +96,78 @@ TEST(Pdf, AStreamGetsTheBytesAndAFileThatCannotBeOpenedIsAReason) {
   EXPECT_NE(f.EndDoc(), "");
 }
 
+// The permissions qpdf reads, and the objects and streams of a file
+// decrypted, in qpdf's readable layout, to set beside cairo's own file.
+std::string Chiffrement(const fs::path& P) { return SortieCommande("qpdf --show-encryption " + essai::Cite(P)); }
+std::string Flux(const fs::path& P, bool ADechiffrer) {
+  const fs::path q = P.string() + ".qdf";
+  (void)SortieCommande(std::string("qpdf ") + (ADechiffrer ? "--decrypt " : "") +
+                       "--qdf --object-streams=disable --stream-data=preserve --deterministic-id " + essai::Cite(P) +
+                       " " + essai::Cite(q));
+  std::ifstream f(q, std::ios::binary);
+  // Left out: the version and the extension level that AES-256 asks for,
+  // the comments naming each object's number in the file read, and the
+  // cross-reference table and trailer, which follow from those.
+  std::string r, ligne;
+  bool extensions = false;
+  while (std::getline(f, ligne)) {
+    if (ligne == "xref") break;
+    if (ligne.rfind("%", 0) == 0) continue;
+    if (ligne == "  /Extensions <<") extensions = true;
+    if (!extensions) r += ligne + "\n";
+    if (extensions && ligne == "  >>") extensions = false;
+  }
+  return r;
+}
+
+TEST(Pdf, EncryptionCarriesThePermissionsAndKeepsCairosStreams) {
+  Dossier d;
+  const auto m = Paysage();
+  auto ecrire = [&](const char* ANom, bool AChiffrer, bool AImprimable) {
+    TPDFQuorvel pdf;
+    pdf.SetFileName(d.Chemin() / ANom);
+    pdf.FChiffrer = AChiffrer;
+    pdf.FPDFImprimable = AImprimable;
+    EXPECT_EQ(pdf.BeginDoc(), "");
+    pdf.DrawMetafile(*m, 144, 72);
+    pdf.DrawMetafile(*m, 72, 144, true);
+    EXPECT_EQ(pdf.EndDoc(), "");
+  };
+  ecrire("cairo.pdf", false, true);
+  ecrire("imprimable.pdf", true, true);
+  ecrire("lecture.pdf", true, false);
+  EXPECT_NE(Chiffrement(d.Chemin() / "cairo.pdf").find("File is not encrypted"), std::string::npos);
+  const std::string imprimable = Chiffrement(d.Chemin() / "imprimable.pdf");
+  for (const char* ligne :
+       {"R = 6", "extract for accessibility: allowed", "extract for any purpose: not allowed",
+        "print low resolution: allowed", "print high resolution: allowed", "modify document assembly: allowed",
+        "modify forms: allowed", "modify annotations: allowed", "modify other: not allowed"})
+    EXPECT_NE(imprimable.find(ligne), std::string::npos) << ligne << "\n" << imprimable;
+  const std::string lecture = Chiffrement(d.Chemin() / "lecture.pdf");
+  EXPECT_NE(lecture.find("print low resolution: not allowed"), std::string::npos) << lecture;
+  EXPECT_NE(lecture.find("print high resolution: not allowed"), std::string::npos) << lecture;
+  // Readers open it without a password: the text and the pages are cairo's.
+  EXPECT_NE(essai::TextePdf(d.Chemin() / "lecture.pdf").find("Coin rouge"), std::string::npos);
+  EXPECT_EQ(InfoPdf(d.Chemin() / "lecture.pdf").find("Page 2 size: 72 x 144 pts") != std::string::npos, true);
+  const std::string cairo = Flux(d.Chemin() / "cairo.pdf", false);
+  ASSERT_NE(cairo, "");
+  EXPECT_EQ(Flux(d.Chemin() / "imprimable.pdf", true), cairo);
+}
+
+TEST(Pdf, AnEncryptedStreamGetsTheWholeDocumentAtTheEnd) {
+  std::string flux = "avant";
+  TPDFQuorvel pdf;
+  pdf.FChiffrer = true;
+  pdf.SetStreamSortie(&flux);
+  ASSERT_EQ(pdf.BeginDoc(), "");
+  pdf.NouvellePageCanvas(200, 100, 600).FillRect({0, 0, 600, 600});
+  // Nothing reaches the caller before the document is encrypted.
+  EXPECT_EQ(flux, "avant");
+  ASSERT_EQ(pdf.EndDoc(), "");
+  EXPECT_EQ(flux.substr(0, 10), "avant%PDF-");
+  EXPECT_NE(flux.find("/Encrypt"), std::string::npos);
+}
+
 // ---------------------------------------------------------------- Printer
 
 class Imprimante : public ::testing::Test {

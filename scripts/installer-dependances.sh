@@ -4,10 +4,10 @@ set -euo pipefail
 paquets=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld
   libboost1.81-dev libssl-dev zlib1g-dev libjpeg62-turbo-dev libicu-dev
-  libpugixml-dev libzip-dev libpng-dev libgif-dev libcairo2-dev
+  libpugixml-dev libzip-dev libpng-dev libgif-dev libcairo2-dev libqpdf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 poppler-utils
-  qt6-base-dev xvfb xauth imagemagick x11-utils
+  fonts-liberation2 poppler-utils qpdf
+  qt6-base-dev xvfb xauth imagemagick x11-utils xdotool
   curl openssl ccache python3 clang-format
 )
 manquants=()

@@ -784,6 +784,15 @@ Cardinal NombreServicesRattaches() {
   return static_cast<Cardinal>(std::count_if(r.begin(), r.end(), [n](Cardinal x) { return x != n; }));
 }
 
+TNombresRattachements NombresRattachementsDuServiceCourant() {
+  const Cardinal n = Courant();
+  if (!Ligne(n)) return {};
+  const TCardinalDynArray possibles = ServicesDeLaClasseAuxMemesPeriodes();
+  return {NombreServicesRattaches(),
+          static_cast<Cardinal>(std::count_if(possibles.begin(), possibles.end(), [n](Cardinal x) { return x != n; })),
+          NumeroServiceDeRattachement() != 0 ? 1u : 0u};
+}
+
 Cardinal NombreServicesPartiesRattaches() {
   const Cardinal n = Courant();
   const TypeService* s = Ligne(n);

@@ -176,6 +176,13 @@ bool AccederAuServiceDeRattachementEffectif();
 // missing one puts the table back on the row and answers false.
 bool AccederAuServiceDeRattachement();
 Cardinal NombreServicesRattaches();
+// Of the current service: the services attached to it; the services it
+// could be attached to (its class's other subject services of the same
+// periods); the services it is attached to (its attachment, 0 or 1).
+struct TNombresRattachements {
+  Cardinal ServicesRattaches = 0, RattachementsPossibles = 0, ServicesRattachement = 0;
+};
+TNombresRattachements NombresRattachementsDuServiceCourant();
 // Of a group subject service: its parts that are attached; 0 otherwise.
 Cardinal NombreServicesPartiesRattaches();
 // Of a part sub-service: leaves the table on the part service of its class

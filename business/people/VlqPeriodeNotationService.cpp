@@ -1,6 +1,7 @@
 #include "business/people/VlqPeriodeNotationService.h"
 
 #include "business/assessment/ContextePeriodeNotation.h"
+#include "business/assessment/VlqService.h"
 
 namespace business::people {
 
@@ -178,6 +179,14 @@ core::Integer CoefficientCommunDuServiceCourant() {
     }
   }
   return resultat;
+}
+
+TAffichageCoefficients AffichageCoefficientsServiceCourant() {
+  TBaseXiVlq& b = BaseXiVlqCourante("AffichageCoefficientsServiceCourant");
+  const TypeService* s = b.XiService() ? b.XiService()->Lire(b.XiService()->NumArticleCourant) : nullptr;
+  if (!s) return {};
+  return {CoefficientCommunDuServiceCourant() != -2,
+          s->GetEstService() && business::assessment::NumeroServiceDeRattachement() == 0};
 }
 
 }  // namespace business::people

@@ -44,5 +44,13 @@ bool PositionnerServiceDuBulletin(Cardinal ANumeroService);
 // row, -1 when they differ. Under AnneeComplete a class of kind Aucun or
 // Multiple has no period to read, so -2.
 core::Integer CoefficientCommunDuServiceCourant();
+// Whether the current service's coefficients are shown: its subject
+// coefficient when the calculation's periods give it one; its general
+// coefficient when it is a subject service attached to none, which then
+// weighs in a general average on its own.
+struct TAffichageCoefficients {
+  bool Matiere = false, General = false;
+};
+TAffichageCoefficients AffichageCoefficientsServiceCourant();
 
 }  // namespace business::people

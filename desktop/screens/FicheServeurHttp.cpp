@@ -239,6 +239,8 @@ TFicheServeurHttp::TFicheServeurHttp(TypeContexteFicheServeurHttp AContexte, QWi
   CmdBoucleInfinie = CmdTestHebergements->addAction(QStringLiteral("Boucle infinie"));
   CmdDebug = MainMenu1->addMenu(QStringLiteral("Debug"));
   CmdOptionsDebug = CmdDebug->addAction(QStringLiteral("OptionsDebug"));
+  if (FContexte.AjouterMenuImpression)
+    FContexte.AjouterMenuImpression(*MainMenu1, [this] { return !Garde() && Authentifier(); });
   const bool services = platform::TServiceControlManager::ServicesNTDisponibles();
   CmdEnregistrerLeService->setVisible(services);
   CmdDesEnregistrerLeService->setVisible(services);

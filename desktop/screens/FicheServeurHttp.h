@@ -19,6 +19,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 
 namespace app {
 class TApplicationServeurHttp;
@@ -59,6 +60,9 @@ struct TypeContexteFicheServeurHttp {
   std::function<std::optional<TypeConnexionService>()> ConnexionCourante;
   // The number asked by "Boucle infinie": the answer, or none when cancelled.
   std::function<std::optional<QString>(const QString& ATitre, const QString& AInvite, const QString& ADefaut)> Saisie;
+  // Adds the program's print commands to the menu bar, each behind the
+  // super-user's login as the window's other commands; none: no such menu.
+  std::function<void(QMenuBar& AMenu, const std::function<bool()>& AAuthentifier)> AjouterMenuImpression;
 };
 
 // The ENT and CAS settings screen's maker, replaceable for tests (none: the

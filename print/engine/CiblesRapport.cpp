@@ -81,6 +81,10 @@ String TexteCreationFichiersPDF() { return core::ChargerChaine(RS_CreationFichie
 String TexteCreationDe() { return core::ChargerChaine(RS_CreationDe); }
 String TexteImpossible() { return core::ChargerChaine(RS_Impossible); }
 String TexteVerifiezFichierOuvert() { return core::ChargerChaine(RS_VerifiezFichierOuvert); }
+String TexteSansImprimante(const String& AFichier) {
+  return u"Aucune imprimante n'est configur\u00E9e : le document est enregistr\u00E9 dans " + AFichier + u".";
+}
+
 String TexteAttention() { return core::ChargerChaine(RS_Attention); }
 String TexteAlerteNombrePages(Integer ANombre) {
   String t = core::ChargerChaine(RS_AlerteNombrePages);
@@ -307,6 +311,9 @@ bool TCibleRapportImprimante::ImprimerDocument(const TDocument& ADocument, Integ
   }
   if (platform::ConfigurationImprimante().FileAttente.empty()) {
     JournaliserImpression(core::kPrioriteInformations, u"Aucune file d'impression configur\u00E9e : " + fichier);
+    // The user would otherwise wait for a sheet that never comes.
+    core::AfficherBoiteMessage(true, TexteSansImprimante(fichier), TexteImpression(),
+                               core::TZkTMsgDlgType::MDTInformation, 8);
     return true;
   }
   JournaliserImpression(core::kPrioriteAnomalie, u"File d'impression " + platform::ConfigurationImprimante().FileAttente +
@@ -362,6 +369,8 @@ void TCibleRapportPDF::InitPDF(bool AFichier) {
   FPDFPrinter->SetAuteur(app::kNomProduit);
   FPDFPrinter->SetCreateur(app::kNomProduit);
   FPDFPrinter->SortieFichier(AFichier);
+  // An encrypted file, to carry the permissions.
+  FPDFPrinter->FChiffrer = true;
   if (AFichier) FPDFPrinter->FPDFImprimable = FPDFImprimable;
 }
 

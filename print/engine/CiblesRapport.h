@@ -123,5 +123,7 @@ String TexteImpossible();          // "impossible"
 String TexteVerifiezFichierOuvert();  // "Vérifiez qu'il n'est pas déjà ouvert par un autre programme."
 String TexteAlerteNombrePages(Integer ANombre);  // "Vous avez lancé une impression de N pages. Confirmez-vous ..."
 String TexteAttention();           // "Attention !"
+// Told when no print queue is configured: where the document was kept.
+String TexteSansImprimante(const String& AFichier);
 
 }  // namespace print

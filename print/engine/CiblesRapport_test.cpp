@@ -122,8 +122,14 @@ TEST_F(Cibles, PrintingARangeSpoolsOnePdfOfThoseTheScreenPagesLookLike) {
   r.GenererPages();
   ASSERT_EQ(r.NumeroDernierePage(), 5);
   r.SetRangePage(1, 3);
+  TMessagesEnregistres messages;
   EXPECT_TRUE(r.Lancer());
   EXPECT_TRUE(remises.Appels.empty());  // no queue configured
+  // The user is told where the document went.
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].first, u"Impression");
+  EXPECT_EQ(messages.Messages[0].second,
+            TexteSansImprimante(platform::DepuisChemin(FSpool.Chemin() / "spool" / "Releve_3e.pdf")));
   EXPECT_EQ(r.NumeroDernierePage(), 0);  // pages freed
   const auto fichiers = FichiersSpool();
   ASSERT_EQ(fichiers.size(), 1u);
@@ -284,6 +290,28 @@ TEST_F(CiblePDF, TheChosenFileHoldsThePrintablesTexts) {
     const size_t i = info.find(cle);
     ASSERT_NE(i, std::string::npos) << info;
     EXPECT_EQ(info.substr(info.find_first_not_of(' ', i + std::strlen(cle)), 8), "Velmare\n") << cle;
+  }
+}
+
+TEST_F(CiblePDF, TheFileCarriesThePermissionsAndPrintingFollowsTheTarget) {
+  for (const bool imprimable : {true, false}) {
+    const fs::path f = F.Chemin() / (imprimable ? "Imprimable.pdf" : "Lecture.pdf");
+    Choisir(f);
+    TRapport r;
+    TCibleRapportPDF cible(r);
+    cible.FPDFImprimable = imprimable;
+    r.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+    ImprimablePages(r, 2);
+    EXPECT_TRUE(r.Lancer());
+    const std::string droits = essai::SortieCommande("qpdf --show-encryption " + essai::Cite(f));
+    const std::string impression = imprimable ? "allowed" : "not allowed";
+    for (const std::string& ligne :
+         {"print high resolution: " + impression, "print low resolution: " + impression,
+          std::string("extract for any purpose: not allowed"), std::string("modify other: not allowed"),
+          std::string("modify forms: allowed"), std::string("modify document assembly: allowed"),
+          std::string("extract for accessibility: allowed")})
+      EXPECT_NE(droits.find(ligne), std::string::npos) << ligne << "\n" << droits;
+    EXPECT_NE(essai::TextePdf(f).find("Bloc 2"), std::string::npos);
   }
 }
 

@@ -223,7 +223,12 @@ void TDessinImp::DessinerImageSurCanvas(TCanvas& C, const TRect& R, std::string_
       const uint32_t v = static_cast<uint32_t>(std::clamp(Arrondir(g), 0, 255));
       p = 0xFF000000u | (v << 16) | (v << 8) | v;
     }
-  C.StretchPixels(R, image.Largeur, image.Hauteur, image.Pixels.data());
+  DessinerImage(C, R, image);
+}
+
+void TDessinImp::DessinerImage(TCanvas& C, const TRect& R, const platform::TImagePixels& ABitmap) {
+  if (ABitmap.Pixels.size() != static_cast<size_t>(ABitmap.Largeur) * static_cast<size_t>(ABitmap.Hauteur)) return;
+  C.StretchPixels(R, ABitmap.Largeur, ABitmap.Hauteur, ABitmap.Pixels.data());
 }
 
 String TDessinImp::CouperTexte(TCanvas& C, const String& ATexte, Integer ALargeurMax, const String& AMarqueur) {

@@ -12,6 +12,7 @@
 #include "core/Ensemble.h"
 #include "core/Types.h"
 #include "platform/Canvas.h"
+#include "platform/Png.h"
 
 namespace print {
 
@@ -51,6 +52,9 @@ class TDessinImp {
   static TRect ReduireRect(const TRect& R, double ATaux);
   static TRect ReductionCarre(const TRect& R, double ARatio);
   static TRect GetRectangleLimiteImage(const TRect& R, Integer ALargeurImage, Integer AHauteurImage);
+  // The bitmap's pixels (0x00RRGGBB, the high byte ignored) stretched over
+  // the rectangle, replacing what was there.
+  static void DessinerImage(TCanvas& C, const TRect& R, const platform::TImagePixels& ABitmap);
   // The file's bytes (PNG or JPEG); an unreadable image is journalled and skipped.
   static void DessinerImageSurCanvas(TCanvas& C, const TRect& R, std::string_view AImage, bool AGris,
                                      TColor ACouleurFond);

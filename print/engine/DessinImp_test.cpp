@@ -209,5 +209,24 @@ TEST_F(Dessin, AnImageIsStretchedOverTheRectangleInColourOrGrey) {
   EXPECT_EQ(c.Pixel(15, 5), 0xFFFFFFu);
 }
 
+TEST_F(Dessin, ABitmapIsStretchedInCopyModeAndAShortOneIsSkipped) {
+  // Two columns, red and half-transparent blue: copy mode ignores the
+  // transparency, the blue replaces the green below it.
+  platform::TImagePixels b;
+  b.Largeur = 2;
+  b.Hauteur = 1;
+  b.Pixels = {0xFFFF0000u, 0x800000FFu};
+  TImageCanvas c(20, 10);
+  c.Brush.Color = platform::clLime;
+  c.FillRect({0, 0, 20, 10});
+  TDessinImp::DessinerImage(c, {0, 0, 20, 10}, b);
+  EXPECT_EQ(c.Pixel(4, 5), 0xFF0000u);
+  EXPECT_EQ(c.Pixel(15, 5), 0x0000FFu);
+  // Fewer pixels than its size says: nothing is read past them.
+  b.Pixels.pop_back();
+  TDessinImp::DessinerImage(c, {0, 0, 20, 10}, b);
+  EXPECT_EQ(c.Pixel(15, 5), 0x0000FFu);
+}
+
 }  // namespace
 }  // namespace print

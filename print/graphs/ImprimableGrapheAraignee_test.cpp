@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "core/FormatNombres.h"
+#include "business/people/VlqPeriodeNotationService.h"
+#include "model/assessment/TableVlq_CoefficientGeneral.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "platform/PdfEssai_test.h"
 #include "platform/Png.h"
@@ -280,6 +282,143 @@ TEST_F(ImprimableGrapheAraignee, ATeacherSubSubjectServiceAddsItsRowItsParentsTh
   EXPECT_EQ(ajouts(), (std::vector<Cardinal>{sousService, pere}));
   p.OptionsAraignee().FAvecServicesNonVisible = true;
   EXPECT_EQ(ajouts(), (std::vector<Cardinal>{sousService, pere, cible}));
+}
+
+// A teacher's Maths group service over classes 3A and 3B, one part per
+// class, each part with its own general coefficient; a Calcul sub-service
+// of the group and its part in 3A.
+class ServiceDeGroupe : public ImprimableGrapheAraignee {
+ protected:
+  void SetUp() override {
+    ImprimableGrapheAraignee::SetUp();
+    ClasseB = Classe(u"3B", Niveau3e, TypeGenreNotation::Trimestrielle);
+    Groupe = Service(Maths, 0, GroupeG1, Prof2);
+    PartieA = Ranger(Rangee(TypeGenreService::GS_Matiere, Maths, ClasseA, Groupe), 2);
+    PartieB = Ranger(Rangee(TypeGenreService::GS_Matiere, Maths, ClasseB, Groupe), 3);
+    const Cardinal calcul = Ligne(Base->XiSousMatiere(), [&](model::assessment::TypeSousMatiere& m) {
+      m.NumeroMatiereMere = Maths;
+      m.Libelle = u"Calcul";
+    });
+    SousGroupe = Ranger(Rangee(TypeGenreService::GS_SousMatiere, calcul, 0, Groupe), 1);
+    SousPartieA = Ranger(Rangee(TypeGenreService::GS_SousMatiere, calcul, ClasseA, SousGroupe), 1);
+    for (const auto& [classe, coefficient] : {std::pair{ClasseA, 2}, std::pair{ClasseB, 4}})
+      Ligne(Base->XiCoefficientGeneral(), [&](model::assessment::TypeCoefficientGeneral& c) {
+        c.NumeroMatiere = Maths;
+        c.NumeroClasse = classe;
+        c.NumeroPeriodeNotation = Std[0];
+        c.Coefficient = N(coefficient);
+      });
+  }
+  using TypeGenreService = model::assessment::TypeGenreService;
+  // A row of the group, its father given.
+  model::assessment::TypeService Rangee(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal APere) {
+    auto* t = Base->XiService();
+    model::assessment::TypeService s;
+    t->InitialiserArticle(s);
+    s.Ident = t->GetIdentValide();
+    s.GenreService = AGenre;
+    s.NumeroMatiere = AMatiere;
+    s.NumeroClasse = AClasse;
+    s.NumeroGroupe = GroupeG1;
+    s.NumeroProfesseur = Prof2;
+    s.Visible = true;
+    s.IdentServicePere = t->Lire(APere)->Ident;
+    return s;
+  }
+  // Created with a row in each period at that subject coefficient.
+  Cardinal Ranger(model::assessment::TypeService AService, Cardinal ACoefficient) {
+    const Cardinal n = Base->XiService()->CreerCS(AService);
+    for (Cardinal per : Std)
+      Ligne(Base->XiRelationPeriodeNotationService(), [&](model::assessment::TypeRelationPeriodeNotationService& r) {
+        r.NumeroService = n;
+        r.NumeroPeriodeNotation = per;
+        r.CoefficientService = N(ACoefficient);
+      });
+    return n;
+  }
+  void ChangerCoefficient(Cardinal AService, Cardinal ACoefficient) {
+    auto* r = Base->XiRelationPeriodeNotationService();
+    for (Cardinal n = 1; r->Lire(n); ++n)
+      if (r->Lire(n)->NumeroService == AService) {
+        auto x = *r->Lire(n);
+        x.CoefficientService = N(ACoefficient);
+        ASSERT_TRUE(r->ModifierArticle(n, x));
+      }
+  }
+  // The row made for the service by the teacher's (or the class's) rules.
+  TypeAffichageService LigneDe(Cardinal AService, TypeGenreAjoutService AGenre = TypeGenreAjoutService::Professeur) {
+    auto& p = Radar({});
+    auto table = TXiAffichageService::CreerTableIndexee();
+    business::people::TEnsembleGenresNotation genres;
+    p.AjouterAffichageService(AService, AGenre, *table, AGenre != TypeGenreAjoutService::Professeur, genres);
+    for (Cardinal n = 1; table->Lire(n); ++n)
+      if (table->Lire(n)->NumeroService == AService) return *table->Lire(n);
+    ADD_FAILURE() << "no row for service " << AService;
+    return {};
+  }
+  Cardinal ClasseB = 0, Groupe = 0, PartieA = 0, PartieB = 0, SousGroupe = 0, SousPartieA = 0;
+};
+
+TEST_F(ServiceDeGroupe, ATeachersGroupServiceGathersItsPartsCoefficients) {
+  // The parts read the group's period rows, at 2: one subject coefficient;
+  // their general coefficients, 2 and 4, differ.
+  ChangerCoefficient(Groupe, 2);
+  TypeAffichageService l = LigneDe(Groupe);
+  EXPECT_FALSE(l.PlusieursCoefficientsMatiere);
+  EXPECT_EQ(l.CoefficientMatiere, N(2));
+  EXPECT_TRUE(l.PlusieursCoefficientsGeneraux);
+  EXPECT_EQ(l.CoefficientGeneral, 0);  // no single one to show
+  // A part attached elsewhere weighs in another general average: the other
+  // part's general coefficient is the group's.
+  auto b = *Base->XiService()->Lire(PartieB);
+  b.IdentServiceRattachement = Base->XiService()->Lire(Services[1])->Ident;
+  ASSERT_TRUE(Base->XiService()->ModifierArticle(PartieB, b));
+  l = LigneDe(Groupe);
+  EXPECT_FALSE(l.PlusieursCoefficientsGeneraux);
+  EXPECT_EQ(l.CoefficientGeneral, N(2));
+}
+
+TEST_F(ServiceDeGroupe, APartsSubServiceHangsUnderThePartOfItsClassAndAttachmentsAreCounted) {
+  EXPECT_EQ(LigneDe(SousPartieA, TypeGenreAjoutService::Classe).NumeroServicePere, PartieA);
+  // The group's own sub-service has no class: its parent is the group service.
+  EXPECT_EQ(LigneDe(SousGroupe).NumeroServicePere, Groupe);
+  // A class service of 3A could be attached to any of the class's four
+  // other services of the same periods; attached to one, it counts it.
+  TypeAffichageService l = LigneDe(Services[0], TypeGenreAjoutService::Classe);
+  EXPECT_EQ(l.NombreRattachementsPossibles, 4u);
+  EXPECT_EQ(l.NombreServicesRattachement, 0u);
+  auto s = *Base->XiService()->Lire(Services[0]);
+  s.IdentServiceRattachement = Base->XiService()->Lire(Services[1])->Ident;
+  ASSERT_TRUE(Base->XiService()->ModifierArticle(Services[0], s));
+  EXPECT_EQ(LigneDe(Services[0], TypeGenreAjoutService::Classe).NombreServicesRattachement, 1u);
+  EXPECT_EQ(LigneDe(Services[1], TypeGenreAjoutService::Classe).NombreServicesRattaches, 1u);
+}
+
+TEST_F(ServiceDeGroupe, CoefficientsAreShownWhenThePeriodsGiveOneAndForAServiceOnItsOwn) {
+  auto* t = Base->XiService();
+  auto physique = Rangee(TypeGenreService::GS_Matiere, Physique, ClasseA, Groupe);
+  const Cardinal sansLigne = t->CreerCS(physique);
+  struct Cas {
+    Cardinal Service;
+    bool Matiere, General;
+  } cas[] = {
+      {PartieA, true, true},       // period rows, attached to none
+      {sansLigne, false, true},    // no period row: no subject coefficient
+      {SousPartieA, true, false},  // a sub-service has no general coefficient
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(t->AccederParNumero(c.Service));
+    const auto a = business::people::AffichageCoefficientsServiceCourant();
+    EXPECT_EQ(a.Matiere, c.Matiere) << c.Service;
+    EXPECT_EQ(a.General, c.General) << c.Service;
+  }
+  auto a = *t->Lire(PartieA);
+  a.IdentServiceRattachement = t->Lire(Services[1])->Ident;
+  ASSERT_TRUE(t->ModifierArticle(PartieA, a));
+  ASSERT_TRUE(t->AccederParNumero(PartieA));
+  EXPECT_FALSE(business::people::AffichageCoefficientsServiceCourant().General);
+  // The row of a sub-service with its period rows shows its coefficient.
+  EXPECT_TRUE(LigneDe(SousPartieA, TypeGenreAjoutService::Classe).AvecCoefficientMatiere);
 }
 
 // The page's trace after printing the radar.

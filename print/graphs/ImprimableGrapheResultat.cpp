@@ -68,6 +68,31 @@ class TGardeCalculGroupe {
 };
 
 // The current rows of the tables a service's addition moves.
+// The coefficients gathered over the parts of the current group service:
+// -2 while none is met, the first one met, -1 once two differ.
+struct TCoefficientsRassembles {
+  Integer Matiere = -2, General = -2;
+};
+
+void Rassembler(Integer& ACoefficient, Integer AValeur) {
+  if (AValeur == -2 || ACoefficient == -1) return;
+  ACoefficient = ACoefficient == -2 ? AValeur : ACoefficient == AValeur ? ACoefficient : -1;
+}
+
+TCoefficientsRassembles RassemblerCoefficientsDesParties(Cardinal ANumeroPeriode) {
+  TCoefficientsRassembles r;
+  TBaseXiVlq* b = pe::BaseXiVlqCouranteOuNul();
+  if (!b) return r;
+  as::ParcourirSousServicesDuServiceCourant([&] {
+    const Cardinal partie = b->XiService()->NumArticleCourant;
+    Rassembler(r.Matiere, pe::CoefficientCommunDuServiceCourant());
+    if (as::NumeroServiceDeRattachement() == 0)
+      Rassembler(r.General, pe::CoefficientGeneralDuServiceNumero(partie, 0, ANumeroPeriode));
+    return false;
+  });
+  return r;
+}
+
 struct TGardeCurseursService {
   explicit TGardeCurseursService(TBaseXiVlq& B)
       : Services(B.XiService()),
@@ -261,12 +286,18 @@ void TImprimableGrapheResultat::AjouterAffichageService(Cardinal AService, TypeG
     rattachement = as::NumeroServiceDeRattachement();
     const bool estMatiere = s.GetEstService();
     parent = services->GetNumeroPere(AService);
-    if (rattachement != 0)
+    if (rattachement != 0) {
       pere = rattachement;
-    else if (estMatiere)
+    } else if (estMatiere) {
       pere = AService;
-    else
+    } else if (s.NumeroClasse != 0 && s.NumeroGroupe != 0) {
+      // A part's sub-service hangs under the part service of its class.
+      TSauvegardeCurseur<TypeService> gardeService(services);
+      as::AccederAuServicePartieDuSousServiceCourant();
+      pere = services->NumArticleCourant != AService ? services->NumArticleCourant : parent;
+    } else {
       pere = parent;
+    }
     const Cardinal matiere = MatiereDuService(*b, s);
     l.NumeroService = AService;
     l.RangMatiere = l.RangMatiereAffichage = Rang(b->XiMatiere(), matiere);
@@ -291,17 +322,32 @@ void TImprimableGrapheResultat::AjouterAffichageService(Cardinal AService, TypeG
       l.NombreClasses = n;
     }
     l.NombreSousServices = as::NombreSousServices(true, periode);
-    l.NombreServicesRattaches = as::NombreServicesRattaches();
+    const as::TNombresRattachements rattachements = as::NombresRattachementsDuServiceCourant();
+    l.NombreServicesRattaches = rattachements.ServicesRattaches;
+    l.NombreRattachementsPossibles = rattachements.RattachementsPossibles;
+    l.NombreServicesRattachement = rattachements.ServicesRattachement;
     l.NumeroServiceRattachement = rattachement;
     l.EstEnCoEnseignement = s.EstEnCoEnseignement;
     l.EstFacultatif = s.Facultatif;
-    const Integer coef = pe::CoefficientCommunDuServiceCourant();
+    Integer coef = pe::CoefficientCommunDuServiceCourant();
+    // 256 (1.00) when the service has no coefficient row for the period.
+    Integer coefGeneral = pe::CoefficientGeneralDuServiceNumero(AService, 0, periode.NumeroPeriodeNotation);
+    bool avecCoefMatiere = pe::AffichageCoefficientsServiceCourant().Matiere;
+    if (AGenre == TypeGenreAjoutService::Professeur && s.NumeroGroupe != 0 && s.NumeroClasse == 0) {
+      // A teacher's group service: the coefficients of its parts, -1 when
+      // they differ; a part attached elsewhere weighs in another general
+      // average and is left out of that one.
+      const TCoefficientsRassembles r = RassemblerCoefficientsDesParties(periode.NumeroPeriodeNotation);
+      coef = r.Matiere;
+      avecCoefMatiere = avecCoefMatiere && r.Matiere != -2;
+      if (r.General != -2) coefGeneral = r.General;
+      l.PlusieursCoefficientsGeneraux = r.General == -1;
+    }
     l.PlusieursCoefficientsMatiere = coef == -1;
     l.CoefficientMatiere = coef < 0 ? 0 : static_cast<Word>(coef);
-    // 256 (1.00) when the service has no coefficient row for the period.
-    l.CoefficientGeneral = pe::CoefficientGeneralDuServiceNumero(AService, 0, periode.NumeroPeriodeNotation);
+    l.CoefficientGeneral = coefGeneral < 0 ? 0 : static_cast<Word>(coefGeneral);
     const bool partieRattachee = s.NumeroClasse != 0 && s.NumeroGroupe != 0 && rattachement != 0;
-    l.AvecCoefficientMatiere = !estMatiere || partieRattachee;
+    l.AvecCoefficientMatiere = avecCoefMatiere && (!estMatiere || partieRattachee);
     l.AvecCoefficientGeneral = estMatiere && !partieRattachee && l.NombreServicesRattaches < l.NombreClasses &&
                                !as::NumeroProfesseurCourantEgalAUn();
     l.ServiceInactifSurPeriodeCourante = false;

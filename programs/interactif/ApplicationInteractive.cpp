@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/Journaux.h"
+#include "desktop/print/CommandesImpression.h"
 #include "desktop/widgets/BoucleBureau.h"
 #include "desktop/widgets/GestionSkin.h"
 #include "desktop/widgets/InstallationBureau.h"
@@ -88,6 +89,7 @@ void TApplicationInteractive::LancerApplication() {
     return client && client->Actif();
   };
   contexte.ConnexionCourante = ConnexionCourante;
+  contexte.AjouterMenuImpression = desktop::print::AjouterMenuImpression;
   FFiche = std::make_unique<desktop::screens::TFicheServeurHttp>(std::move(contexte));
   // The reference window that closing the program's windows spares.
   desktop::widgets::DefinirFenetrePrincipale(FFiche.get());

@@ -124,23 +124,8 @@ essai 770 600 0 "$capture_choix" || exit 1
 # The login screen, once the connection to the simulated server is ready.
 [ -x "$QUORVEL_SERVEURBD" ] || { echo "no simulated server at $QUORVEL_SERVEURBD (build serveurbd)"; exit 1; }
 command -v xwininfo >/dev/null || { echo "xwininfo missing"; exit 77; }
-port_bd=$((20000 + RANDOM % 12000))
-while [ "$port_bd" = "$port" ]; do port_bd=$((20000 + RANDOM % 12000)); done
-mkdir -p "$home/serveurbd"
-"$QUORVEL_SERVEURBD" --dossier "$home/serveurbd" --port "$port_bd" --udp 0 </dev/null >"$home/serveurbd.journal" 2>&1 &
-pid_bd=$!
-for _ in $(seq 1 600); do
-  grep -q '^TCP ' "$home/serveurbd.journal" && break
-  kill -0 "$pid_bd" 2>/dev/null || break
-  sleep 0.2
-done
-grep -q '^TCP ' "$home/serveurbd.journal" || { echo "the simulated server does not answer"; cat "$home/serveurbd.journal"; exit 1; }
-cle="$(sed -n 's/^clé du lien : //p' "$home/serveurbd.journal")"
-cat >"$home/.config/quorvel/serveurhttp.xcfg" <<XML
-<?xml version="1.0"?>
-<CONFIGURATION><PARAMETRESPUBLICATION><PORT>$port</PORT></PARAMETRESPUBLICATION>
-<PARAMETRESSERVICENT><FICHIERCLELIEN>$cle</FICHIERCLELIEN></PARAMETRESSERVICENT></CONFIGURATION>
-XML
+. "$(dirname "$0")/serveurbd_essai.sh"
+demarrer_serveurbd "$QUORVEL_SERVEURBD"
 HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=xcb \
   "$programme" -donnees "$home/donnees" 127.0.0.1 "$port_bd" >"$home/sortie" 2>&1 &
 pid=$!
