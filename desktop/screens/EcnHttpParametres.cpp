@@ -140,7 +140,7 @@ TFicheParametres::TFicheParametres(QWidget* AOwner) : desktop::widgets::TKxSkinF
   auto* g = FGestionPublicationServeurHttp.Get();
   if (g) ComboBoxKeepAlive->setCurrentIndex(static_cast<int>(g->GetKeepAlive()));
 
-  LabelValeurAdresseIP->setText(Q(PremiereAdresseIPLocale()));
+  LabelValeurAdresseIP->setText(Q(AdresseAnnonceeDuProgramme()));
   if (g) PortHttp->SetTexte(Q(g->GetPort()));
 
   CheckAutoActivation->OnClick = [this] {

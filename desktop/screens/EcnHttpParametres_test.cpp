@@ -12,6 +12,7 @@
 #include "desktop/widgets/Saisies.h"
 #include "core/DictionnaireExtensions.h"
 #include "desktop/screens/AdministrationAuthentification.h"
+#include "desktop/screens/AdresseLocale.h"
 #include "desktop/screens/EssaiEcrans_test.h"
 #include "platform/Guid.h"
 #include "desktop/rules/EtatSaisie.h"
@@ -60,6 +61,15 @@ TEST_F(FicheParametres, APortOutOfRangeOrNotANumberBecomes80AndIsStored) {
   FFiche->PortHttp->SetTexte(QStringLiteral("8080"));
   FFiche->PortHttpChange();
   EXPECT_EQ(Url(G::Espace_Etablissement), QStringLiteral("http://") + ip + QStringLiteral(":8080/viescolaire.html"));
+}
+
+// The addresses point where the server listens: loopback is announced as
+// such; only a server on every address is announced by the machine's own.
+TEST(AdresseAnnoncee, TheListeningAddressUnlessItIsEveryAddress) {
+  EXPECT_EQ(AdresseAnnoncee(u"127.0.0.1"), u"127.0.0.1");
+  EXPECT_EQ(AdresseAnnoncee(u"192.0.2.7"), u"192.0.2.7");
+  EXPECT_EQ(AdresseAnnoncee(u""), PremiereAdresseIPLocale());
+  EXPECT_EQ(AdresseAnnoncee(u"0.0.0.0"), PremiereAdresseIPLocale());
 }
 
 TEST_F(FicheParametres, ThePortIsTypedInPlaceAndCheckedWhenAccepted) {
