@@ -7,7 +7,7 @@ paquets=(
   libpugixml-dev libzip-dev libpng-dev libgif-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils
-  qt6-base-dev xvfb xauth imagemagick x11-utils
+  qt6-base-dev xvfb xauth imagemagick x11-utils xdotool
   curl openssl ccache python3 clang-format
 )
 manquants=()
