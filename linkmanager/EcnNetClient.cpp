@@ -421,17 +421,23 @@ void TFicheNetClient::ClientSurErreurSocketTcp(TErrorEvent AEvenement, core::Int
   if (AEvenement != TErrorEvent::eeSend && ClientDonnees) ClientDonnees->Desactiver();
 }
 
+void TFicheNetClient::DeconnecterDuServeur() {
+  if (FEnvironnement.FermerFenetresOuvertes) FEnvironnement.FermerFenetresOuvertes();
+}
+
 void TFicheNetClient::ClientSurDeconnexionServeur() {
   Tracer(u"Deconnect\u00E9 du serveur");
   FModeExclusifEnCours = false;
   SetEtat(E::EPS_DeconnecteDuServeur);
   ArreterServeurHttp();
+  DeconnecterDuServeur();
 }
 
 void TFicheNetClient::ClientSurDesactivationTcp() {
   FModeExclusifEnCours = false;
   SetEtat(E::EPS_DeconnecteDuServeur);
   ArreterServeurHttp();
+  DeconnecterDuServeur();
 }
 
 void TFicheNetClient::ClientDeconnexionApplicatif(core::Integer, TypeModeDeconnexionApplicatif ACause, double AParam) {

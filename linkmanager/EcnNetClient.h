@@ -79,6 +79,9 @@ struct TypeEnvironnementNetClient {
   std::function<std::pair<core::String, core::TypeMotDePasseCrypte>()> IdentifiantsServiceWeb;
   // The interactive program's main window; empty in the service.
   std::function<void()> RafraichirFenetrePrincipale;
+  // Closes the program's open windows but the main one when the link is
+  // cut; empty in the service.
+  std::function<void()> FermerFenetresOuvertes;
 };
 
 // The realm of the workspace web service's digest authentication.
@@ -111,6 +114,10 @@ class TFicheNetClient : public core::TObjetInterfacable, public virtual IGestion
 
   void LireLesParametresDuClient();
   void AnnulerLogin();
+  // The link is cut: the other open windows are closed.
+  void DeconnecterDuServeur();
+  // A new target is chosen: no exclusive mode of another process holds any more.
+  void EffacerModeExclusifEnCours() { FModeExclusifEnCours = false; }
   bool ChangerDeModeDeFonctionnement(TypeModeFonctionnement AMode, serverlink::TypeActionExclusive AAction,
                                      bool AbSilencieux);
   void AfficherMessage(const core::String& ATitre, const core::String& ATexte, core::TZkTMsgDlgType AGenre);

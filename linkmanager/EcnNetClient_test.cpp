@@ -189,7 +189,10 @@ TEST_F(NetClientTest, DisconnectionsStopTheHttpServerAndNoActiveClientServesTheU
   FFiche.Reset();
   TypeEnvironnementNetClient e;
   e.GestionServeurHttp = &FGestion;
-  e.ArreterServeurHttp = [&] { ++arrets; };
+  std::string suite;
+  e.ArreterServeurHttp = [&] { ++arrets, suite += 'A'; };
+  // The program's other windows close once the site is down.
+  e.FermerFenetresOuvertes = [&] { suite += 'F'; };
   e.BaseUtilisateur = &FClientsUtilisateurs;
   FFiche = core::CreerRef<TFicheNetClient>(FBoucle, std::move(e));
   EXPECT_EQ(FFiche->ClientDonnees->FGenreApplication, serverlink::TypeGenreProcess::ServeurHttp);
@@ -198,6 +201,7 @@ TEST_F(NetClientTest, DisconnectionsStopTheHttpServerAndNoActiveClientServesTheU
   FFiche->ClientSurDeconnexionServeur();
   FFiche->ClientSurDesactivationTcp();
   EXPECT_EQ(arrets, 2);
+  EXPECT_EQ(suite, "AFAF");
   EXPECT_EQ(FGestion.FEtats, (std::vector<E>{E::EPS_DeconnecteDuServeur, E::EPS_DeconnecteDuServeur}));
   serverlink::TKxClientDonnees secondaire(FBoucle);
   FClientsUtilisateurs.SetClientSecondaire(&secondaire);

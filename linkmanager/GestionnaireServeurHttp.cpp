@@ -134,6 +134,7 @@ void TGestionnaireServeurHttp::PasDEtat(E AEtat, bool& ADone) {
   auto* info = FEnvironnement.InformationConnexion;
   switch (AEtat) {
     case E::EPS_DeconnecteDuServeur:
+      if (!FEnvironnement.EstService && FEnvironnement.MontrerEcranClient) FEnvironnement.MontrerEcranClient();
       CacherEcranLogin();
       etat(E::EPS_EnRechercheServeurs);
       if (FVlqWebService) FVlqWebService->ArreterServeur();

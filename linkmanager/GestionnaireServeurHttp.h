@@ -66,6 +66,9 @@ struct TypeEnvironnementGestionnaire {
   std::function<void()> MontrerEcranLogin;
   // Once the login is over or given up: the login screen hidden.
   std::function<void()> CacherEcranLogin;
+  // Interactively, once the link is lost or given up: the server choice
+  // screen in the main window's place.
+  std::function<void()> MontrerEcranClient;
 };
 
 // The least time between two connection attempts to a stored server.

@@ -230,6 +230,29 @@ TEST_F(GestionnaireTest, InteractivelyTheReadyConnectionShowsTheLoginScreen) {
   EXPECT_EQ(service.GetEtat(), E::EPS_LoginSaisi);
 }
 
+// The lost link's step leaves its state at once: interactively it shows the
+// server choice screen itself, before the search starts.
+TEST_F(GestionnaireTest, InteractivelyALostLinkShowsTheServerChoiceScreen) {
+  for (const bool service : {false, true}) {
+    auto e = Tracee();
+    e.EstService = service;
+    std::vector<E> vus;
+    TGestionnaireServeurHttp* lien = nullptr;
+    e.MontrerEcranClient = [&] { vus.push_back(lien->GetEtat()); };
+    TGestionnaireServeurHttp g(e, nullptr);
+    lien = &g;
+    g.SetEtat(E::EPS_EnEdition);
+    g.SetEtat(E::EPS_DeconnecteDuServeur);
+    bool fait = true;
+    g.SurIdle(nullptr, fait);
+    EXPECT_EQ(g.GetEtat(), E::EPS_EnRechercheServeurs);
+    if (service)
+      EXPECT_TRUE(vus.empty()) << "the service has no screen";
+    else
+      EXPECT_EQ(vus, std::vector<E>{E::EPS_DeconnecteDuServeur});
+  }
+}
+
 TEST_F(GestionnaireTest, TheIdleStepShowsTheWaitingMessages) {
   TGestionnaireServeurHttp g(Tracee(), nullptr);
   g.SetEtat(E::EPS_EnRechercheServeurs);

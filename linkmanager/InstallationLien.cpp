@@ -172,6 +172,9 @@ TypeEnvironnementGestionnaire EnvironnementGestionnaire(app::TApplicationServeur
   eg.CacherEcranLogin = [] {
     if (const auto& f = FenetrePrincipaleLien().CacherEcranLogin) f();
   };
+  eg.MontrerEcranClient = [] {
+    if (const auto& f = FenetrePrincipaleLien().MontrerEcranClient) f();
+  };
   return eg;
 }
 
@@ -217,8 +220,14 @@ TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& 
   en.ServeurHttpDemarre = [&A] { return A.ServeurHttp() && A.ServeurHttp()->Started(); };
   // The site goes down with the link (publication itself keeps the HTTP
   // server running); the state 14 of the return starts it again.
-  en.ArreterServeurHttp = [&A] {
+  en.ArreterServeurHttp = [&A, brut = &ALien] {
     if (A.ServeurHttp()) A.ServeurHttp()->Stop();
+    // Nothing answers any more: the publication says so, and its event
+    // tells the main window.
+    if (auto* p = brut->Publication.Get(); p && p->GetSitePublie()) p->Arreter();
+  };
+  en.FermerFenetresOuvertes = [] {
+    if (const auto& f = FenetrePrincipaleLien().FermerFenetresOuvertes) f();
   };
   // The client is made with the environment: it is read once it exists.
   en.LireBase = [brut = &ALien](const std::string& AFlux, bool& AVersionsDifferentes) {

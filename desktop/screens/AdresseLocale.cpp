@@ -5,6 +5,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+#include "app/Application.h"
 #include "platform/Texte.h"
 
 namespace desktop::screens {
@@ -25,6 +26,16 @@ core::String PremiereAdresseIPLocale() {
   }
   freeifaddrs(liste);
   return r;
+}
+
+core::String AdresseAnnoncee(const core::String& AAdresseEcoute) {
+  if (AAdresseEcoute.empty() || AAdresseEcoute == u"0.0.0.0") return PremiereAdresseIPLocale();
+  return AAdresseEcoute;
+}
+
+core::String AdresseAnnonceeDuProgramme() {
+  const auto* a = app::GetApplicationServeurHttp();
+  return a ? AdresseAnnoncee(a->AdresseEcoute()) : core::String(u"127.0.0.1");
 }
 
 }  // namespace desktop::screens

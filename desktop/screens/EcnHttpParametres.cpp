@@ -1,12 +1,13 @@
 #include "desktop/screens/EcnHttpParametres.h"
 
-#include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <iterator>
 
 #include "desktop/widgets/GestionSkin.h"
+#include "desktop/widgets/KxSkinPanelTitre.h"
 #include "desktop/widgets/MonsieurFiche.h"
 #include "desktop/widgets/Ressources.h"
 #include "desktop/widgets/Saisies.h"
@@ -38,13 +39,20 @@ TFicheParametres::TFicheParametres(QWidget* AOwner) : desktop::widgets::TKxSkinF
   FGestionPublicationServeurHttp = ObtenirGestionPublication();
   resize(872, 448);
   auto* racine = new QVBoxLayout(this);
-  auto* titre = new QLabel(QStringLiteral("Param\u00E8tres de publication"), this);
-  titre->setObjectName(QStringLiteral("PanelTitre"));
-  racine->addWidget(titre);
+  // Tight: the two boxes' own heights fill the main window's body.
+  racine->setContentsMargins(4, 2, 4, 2);
+  racine->setSpacing(2);
+  PanelTitre = new desktop::widgets::TKxSkinPanelTitre(this);
+  PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+  PanelTitre->SetCaption(QStringLiteral("Param\u00E8tres de publication"));
+  PanelTitre->SetBouton(desktop::widgets::TBoutonTitre::Aide, true);
+  PanelTitre->SetIdentifiantAide(QStringLiteral("MFicheTestPagesNet"));
+  racine->addWidget(PanelTitre);
 
   auto* ligneUrl = new QWidget(this);
   ligneUrl->setObjectName(QStringLiteral("panel_url_port"));
   auto* hu = new QHBoxLayout(ligneUrl);
+  hu->setContentsMargins(4, 2, 4, 2);
   LabelAdresseIP = new QLabel(QStringLiteral("Adresse IP du poste o\u00F9 est install\u00E9 Velmare.net : "), ligneUrl);
   LabelValeurAdresseIP = new QLabel(ligneUrl);
   LabelPortHttp = new QLabel(ligneUrl);
@@ -57,10 +65,14 @@ TFicheParametres::TFicheParametres(QWidget* AOwner) : desktop::widgets::TKxSkinF
   hu->addStretch();
   racine->addWidget(ligneUrl);
 
-  auto* groupe = new QGroupBox(QStringLiteral(" Param\u00E8tres de publication "), this);
+  auto* groupe = new desktop::widgets::TKxSkinGroupBox(this);
+  groupe->setObjectName(QStringLiteral("GroupBoxParametres"));
+  groupe->SetCaption(QStringLiteral(" Param\u00E8tres de publication "));
   GroupBoxParametres = groupe;
   groupe->setFixedHeight(260);
+  // The box keeps its caption's band out of its contents already.
   auto* vg = new QVBoxLayout(groupe);
+  vg->setContentsMargins(8, 2, 8, 2);
   vg->setSpacing(0);
   struct Ligne {
     const char16_t* Panel;
@@ -83,19 +95,25 @@ TFicheParametres::TFicheParametres(QWidget* AOwner) : desktop::widgets::TKxSkinF
   for (const Ligne& l : lignes) {
     auto* panel = new QWidget(groupe);
     panel->setObjectName(Q(l.Panel));
-    auto* h = new QHBoxLayout(panel);
-    h->setContentsMargins(4, 2, 4, 2);
+    // The space's box and address on the first line, the mobile version's
+    // under them: two addresses side by side would not fit the window.
+    auto* h = new QGridLayout(panel);
+    h->setContentsMargins(4, 0, 4, 0);
+    h->setVerticalSpacing(0);
+    h->setColumnStretch(2, 1);
     auto* libelle = new QLabel(Q(l.Titre), panel);
     libelle->setFixedWidth(130);
-    h->addWidget(libelle);
+    h->addWidget(libelle, 0, 0);
+    int ligne = 0;
     auto ajouter = [&](G genre, const QString& texte) {
       auto* box = new desktop::widgets::TKxSkinCheckBox(panel);
       box->SetCaption(texte);
-      box->setFixedWidth(110);
+      box->setFixedSize(110, box->height());
       auto* url = new QLabel(panel);
       url->setTextInteractionFlags(Qt::TextSelectableByMouse);
-      h->addWidget(box);
-      h->addWidget(url, 1);
+      h->addWidget(box, ligne, 1);
+      h->addWidget(url, ligne, 2);
+      ++ligne;
       Espaces[n++] = {genre, box, url, panel};
     };
     ajouter(l.Genre, QStringLiteral("Publier"));
@@ -113,21 +131,29 @@ TFicheParametres::TFicheParametres(QWidget* AOwner) : desktop::widgets::TKxSkinF
   PanelUrlPageCommune = Espaces[0].Panel;
   racine->addWidget(groupe);
 
-  auto* options = new QGroupBox(QStringLiteral(" 0ptions de Velmare.net "), this);
+  auto* options = new desktop::widgets::TKxSkinGroupBox(this);
+  options->setObjectName(QStringLiteral("GroupBoxOptions"));
+  options->SetCaption(QStringLiteral(" 0ptions de Velmare.net "));
   GroupBoxOptions = options;
   options->setFixedHeight(92);
   auto* vo = new QVBoxLayout(options);
+  vo->setContentsMargins(8, 0, 8, 0);
+  vo->setSpacing(0);
   CheckAutoActivation = new desktop::widgets::TKxSkinCheckBox(options);
   CheckAutoActivation->SetCaption(QStringLiteral("Activer la publication au lancement du programme"));
   CheckBoxActiverCompressionHttp = new desktop::widgets::TKxSkinCheckBox(options);
   CheckAutoQuorvel = new desktop::widgets::TKxSkinCheckBox(options);
   LabelKeepAlive = new QLabel(QStringLiteral("Utilisation du keep-alive"), options);
-  ComboBoxKeepAlive = new QComboBox(options);
+  ComboBoxKeepAlive = new desktop::widgets::TKxbsSkinComboBox(options);
   CheckBoxControleNavigateur = new desktop::widgets::TKxSkinCheckBox(options);
   CheckBoxControleNavigateur->SetCaption(QStringLiteral("Activer le contr\u00F4le du navigateur"));
   for (QWidget* w : std::initializer_list<QWidget*>{CheckAutoActivation, CheckBoxActiverCompressionHttp, CheckAutoQuorvel,
                                                     LabelKeepAlive, ComboBoxKeepAlive, CheckBoxControleNavigateur})
     vo->addWidget(w);
+  // The check boxes give the layout no height of their own: theirs holds.
+  for (desktop::widgets::TKxSkinCheckBox* c :
+       {CheckAutoActivation, CheckBoxActiverCompressionHttp, CheckAutoQuorvel, CheckBoxControleNavigateur})
+    c->setMinimumHeight(c->height());
   racine->addWidget(options);
   racine->addStretch();
 
@@ -140,7 +166,7 @@ TFicheParametres::TFicheParametres(QWidget* AOwner) : desktop::widgets::TKxSkinF
   auto* g = FGestionPublicationServeurHttp.Get();
   if (g) ComboBoxKeepAlive->setCurrentIndex(static_cast<int>(g->GetKeepAlive()));
 
-  LabelValeurAdresseIP->setText(Q(PremiereAdresseIPLocale()));
+  LabelValeurAdresseIP->setText(Q(AdresseAnnonceeDuProgramme()));
   if (g) PortHttp->SetTexte(Q(g->GetPort()));
 
   CheckAutoActivation->OnClick = [this] {

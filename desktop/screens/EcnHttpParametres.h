@@ -12,12 +12,18 @@
 
 #include "desktop/widgets/KxCheckBox.h"
 #include "desktop/widgets/KxFlatBoutonImage.h"
+#include "desktop/widgets/KxGroupBox.h"
 #include "desktop/widgets/KxSkinFrame.h"
+#include "desktop/widgets/KxbsSkinBoxCtrls.h"
 #include "desktop/widgets/KxbsSkinCtrls.h"
 #include "core/ObjetInterfacable.h"
 #include "desktop/screens/FicheActualisable.h"
 #include "desktop/screens/PanelTexte.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
+
+namespace desktop::widgets {
+class TKxSkinPanelTitre;
+}
 
 namespace desktop::screens {
 
@@ -47,6 +53,7 @@ class TFicheParametres : public desktop::widgets::TKxSkinFrame, public core::TOb
     QWidget* Panel;  // the row; the mobile box shares its space's row
   };
 
+  desktop::widgets::TKxSkinPanelTitre* PanelTitre;
   QLabel* LabelAdresseIP;
   QLabel* LabelValeurAdresseIP;
   QLabel* LabelPortHttp;
@@ -58,9 +65,7 @@ class TFicheParametres : public desktop::widgets::TKxSkinFrame, public core::TOb
   desktop::widgets::TKxSkinCheckBox* CheckBoxActiverCompressionHttp;
   desktop::widgets::TKxSkinCheckBox* CheckAutoQuorvel;
   QLabel* LabelKeepAlive;
-  // Plain: bureau's skinned combo and flat button headers cannot be
-  // included together yet (two different TNotifyEvent).
-  QComboBox* ComboBoxKeepAlive;
+  desktop::widgets::TKxbsSkinComboBox* ComboBoxKeepAlive;
   desktop::widgets::TKxSkinCheckBox* CheckBoxControleNavigateur;
   QWidget* PanelUrlPageCommune;
   std::array<TLigneEspace, 10> Espaces;  // in the rows' order, the common page first

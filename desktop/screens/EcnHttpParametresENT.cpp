@@ -270,7 +270,7 @@ void TFicheParametresENT::ConstruirePageENT() {
 
 void TFicheParametresENT::LireParametres() {
   auto m = Parametres();
-  LabelValeurAdresseIPWS->setText(Q(PremiereAdresseIPLocale()));
+  LabelValeurAdresseIPWS->setText(Q(AdresseAnnonceeDuProgramme()));
   for (size_t i = 0; i < std::size(kRessources); ++i) {
     auto* c = ComboBoxIdentifiantRessource[i];
     c->InitClear();

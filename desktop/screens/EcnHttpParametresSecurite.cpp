@@ -1,6 +1,7 @@
 #include "desktop/screens/EcnHttpParametresSecurite.h"
 
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -44,31 +45,53 @@ TFicheParametresSecurite::TFicheParametresSecurite(QWidget* AOwner)
   PanelTitre->SetIdentifiantAide(QStringLiteral("MFicheSecuriteNet"));
   racine->addWidget(PanelTitre);
 
-  GroupBoxIP = new QGroupBox(QStringLiteral("Suspendre la connexion des adresses IP suspectes "), this);
-  GroupBoxIP->setCheckable(true);
-  auto* vip = new QVBoxLayout(GroupBoxIP);
+  GroupBoxIP = new desktop::widgets::TKxSkinCheckBoxGroupBox(this);
+  GroupBoxIP->setObjectName(QStringLiteral("GroupBoxIP"));
+  GroupBoxIP->SetCaption(QStringLiteral("Suspendre la connexion des adresses IP suspectes "));
+  auto* colonnes = new QHBoxLayout(GroupBoxIP);
+  colonnes->setContentsMargins(8, GroupBoxIP->HauteurBande() + 6, 8, 6);
+  auto* gauche = new QVBoxLayout;
+  auto* duree = new QHBoxLayout;
   LabelTexteIP = new QLabel(QStringLiteral("La connexion des adresses suspectes sera suspendue pendant"), GroupBoxIP);
-  ComboBoxInterdireIP = new QComboBox(GroupBoxIP);
-  KxbsSkinButtonViderListeIPSuspendues1 = new QPushButton(GroupBoxIP);
-  KxbsSkinButtonViderListeIPSuspendues1->setFixedWidth(174);
-  ButtonUtilisateur = new QPushButton(QStringLiteral("Consulter la liste des utilisateurs en cours"), GroupBoxIP);
-  ButtonUtilisateur->setFixedWidth(300);
-  ButtonIP = new QPushButton(QStringLiteral("Consulter la liste des 500 derni\u00E8res IP connect\u00E9es"), GroupBoxIP);
-  ButtonIP->setFixedWidth(300);
+  ComboBoxInterdireIP = new desktop::widgets::TKxbsSkinComboBox(GroupBoxIP);
+  ComboBoxInterdireIP->setObjectName(QStringLiteral("ComboBoxInterdireIP"));
+  duree->addWidget(LabelTexteIP);
+  duree->addWidget(ComboBoxInterdireIP);
+  duree->addStretch(1);
+  gauche->addLayout(duree);
+  // The skinned buttons at their widths, their height their default one.
+  auto bouton = [&](const QString& ANom, int ALargeur) {
+    auto* b = new desktop::widgets::TKxbsSkinButton(GroupBoxIP);
+    b->setObjectName(ANom);
+    b->setFixedSize(ALargeur, b->height());
+    gauche->addWidget(b);
+    return b;
+  };
+  KxbsSkinButtonViderListeIPSuspendues1 = bouton(QStringLiteral("KxbsSkinButtonViderListeIPSuspendues1"), 174);
+  ButtonUtilisateur = bouton(QStringLiteral("ButtonUtilisateur"), 300);
+  ButtonUtilisateur->SetCaption(QStringLiteral("Consulter la liste des utilisateurs en cours"));
+  ButtonIP = bouton(QStringLiteral("ButtonIP"), 300);
+  ButtonIP->SetCaption(QStringLiteral("Consulter la liste des 500 derni\u00E8res IP connect\u00E9es"));
+  gauche->addStretch(1);
+  colonnes->addLayout(gauche, 1);
+  auto* droite = new QVBoxLayout;
   Label1 = new QLabel(QStringLiteral("Liste des adresses IP privil\u00E9gi\u00E9es"), GroupBoxIP);
   PanelListeAdressesPrivilegiees = new QWidget(GroupBoxIP);
   PanelListeAdressesPrivilegiees->setObjectName(QStringLiteral("PanelListeAdressesPrivilegiees"));
   PanelListeAdressesPrivilegiees->setFixedSize(200, 100);
   ListeAdressesPrivilegiees = new desktop::widgets::TKxSkinListe(PanelListeAdressesPrivilegiees);
   ListeAdressesPrivilegiees->setGeometry(0, 0, 200, 100);
-  for (QWidget* w : std::initializer_list<QWidget*>{LabelTexteIP, ComboBoxInterdireIP, KxbsSkinButtonViderListeIPSuspendues1,
-                                                    ButtonUtilisateur, ButtonIP, Label1, PanelListeAdressesPrivilegiees})
-    vip->addWidget(w);
+  droite->addWidget(Label1);
+  droite->addWidget(PanelListeAdressesPrivilegiees);
+  droite->addStretch(1);
+  colonnes->addLayout(droite);
   racine->addWidget(GroupBoxIP);
 
-  GroupBoxProxy = new QGroupBox(QStringLiteral("Interdire la connexion via des proxys publics"), this);
-  GroupBoxProxy->setCheckable(true);
+  GroupBoxProxy = new desktop::widgets::TKxSkinCheckBoxGroupBox(this);
+  GroupBoxProxy->setObjectName(QStringLiteral("GroupBoxProxy"));
+  GroupBoxProxy->SetCaption(QStringLiteral("Interdire la connexion via des proxys publics"));
   auto* vpx = new QVBoxLayout(GroupBoxProxy);
+  vpx->setContentsMargins(8, GroupBoxProxy->HauteurBande() + 6, 8, 6);
   LabelTexteProxy = new QLabel(
       QStringLiteral("Un proxy public permet \u00E0 un internaute de se connecter en cachant son adresse IP, il utilise "
                      "celle du proxy public."),
@@ -81,17 +104,18 @@ TFicheParametresSecurite::TFicheParametresSecurite(QWidget* AOwner)
 
   auto* g = FGestionPublicationServeurHttp.Get();
   CheckBoxLog->SetCaption(Q(core::Traduire(u"EcnHttpParametresSecuriteConserverSaisies")));
-  KxbsSkinButtonViderListeIPSuspendues1->setText(Q(core::Traduire(u"EcnHttpParametresSecuriteViderIPSuspendues")));
+  KxbsSkinButtonViderListeIPSuspendues1->SetCaption(Q(core::Traduire(u"EcnHttpParametresSecuriteViderIPSuspendues")));
   for (const char16_t* d : kDurees) ComboBoxInterdireIP->addItem(Q(d));
   if (g && g->GetDureeQuarantaineIPSuspecte() < std::size(kDurees))
     ComboBoxInterdireIP->setCurrentIndex(static_cast<int>(g->GetDureeQuarantaineIPSuspecte()));
 
-  QObject::connect(GroupBoxIP, &QGroupBox::toggled, this, [this](bool AOn) {
-    if (auto* m = FGestionPublicationServeurHttp.Get()) m->SetQuarantaineIPSuspecte(AOn);
-    ComboBoxInterdireIP->setEnabled(AOn);
+  GroupBoxIP->SetOnCBClick([this] {
+    const bool coche = GroupBoxIP->CBChecked();
+    if (auto* m = FGestionPublicationServeurHttp.Get()) m->SetQuarantaineIPSuspecte(coche);
+    ComboBoxInterdireIP->setEnabled(coche);
   });
-  QObject::connect(GroupBoxProxy, &QGroupBox::toggled, this, [this](bool AOn) {
-    if (auto* m = FGestionPublicationServeurHttp.Get()) m->SetQuarantaineProxySuspect(AOn);
+  GroupBoxProxy->SetOnCBClick([this] {
+    if (auto* m = FGestionPublicationServeurHttp.Get()) m->SetQuarantaineProxySuspect(GroupBoxProxy->CBChecked());
   });
   QObject::connect(ComboBoxInterdireIP, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
     if (auto* m = FGestionPublicationServeurHttp.Get(); m && AIndex >= 0)
@@ -100,16 +124,17 @@ TFicheParametresSecurite::TFicheParametresSecurite(QWidget* AOwner)
   CheckBoxLog->OnClick = [this] {
     if (auto* m = FGestionPublicationServeurHttp.Get()) m->SetConserverFichierSaisie(CheckBoxLog->Checked());
   };
-  QObject::connect(KxbsSkinButtonViderListeIPSuspendues1, &QPushButton::clicked, this,
+  // Their click, a key's or the program's, is their clicked signal.
+  QObject::connect(KxbsSkinButtonViderListeIPSuspendues1, &QAbstractButton::clicked, this,
                    [this] { KxbsSkinButtonViderListeIPSuspendues1Click(); });
-  QObject::connect(ButtonIP, &QPushButton::clicked, this, [this] { ButtonIPClick(); });
-  QObject::connect(ButtonUtilisateur, &QPushButton::clicked, this, [this] { ButtonProxyClick(); });
+  QObject::connect(ButtonIP, &QAbstractButton::clicked, this, [this] { ButtonIPClick(); });
+  QObject::connect(ButtonUtilisateur, &QAbstractButton::clicked, this, [this] { ButtonProxyClick(); });
   if (g) {
-    GroupBoxIP->setChecked(g->GetQuarantaineIPSuspecte());
-    GroupBoxProxy->setChecked(g->GetQuarantaineProxySuspect());
+    GroupBoxIP->SetCBChecked(g->GetQuarantaineIPSuspecte());
+    GroupBoxProxy->SetCBChecked(g->GetQuarantaineProxySuspect());
     CheckBoxLog->SetChecked(g->GetConserverFichierSaisie());
   }
-  ComboBoxInterdireIP->setEnabled(GroupBoxIP->isChecked());
+  ComboBoxInterdireIP->setEnabled(GroupBoxIP->CBChecked());
 
   // The manager is held by the screen, which outlives its list.
   TypeSourceAdressesIP source;

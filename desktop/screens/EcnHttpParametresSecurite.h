@@ -3,15 +3,15 @@
 // length, refusal of public proxies, the privileged addresses, emptying the
 // black list, and the server's pages of connected users and addresses. The
 // values belong to the publication manager; each change is stored at once.
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "desktop/widgets/KxCheckBox.h"
+#include "desktop/widgets/KxGroupBox.h"
+#include "desktop/widgets/KxbsSkinBoxCtrls.h"
+#include "desktop/widgets/KxbsSkinButton.h"
 #include "desktop/widgets/KxSkinFrame.h"
 #include "desktop/widgets/KxSkinListe.h"
 #include "core/ObjetInterfacable.h"
@@ -53,17 +53,17 @@ class TFicheParametresSecurite : public desktop::widgets::TKxSkinFrame,
   void ListeAdressesPrivilegieesSurSuppression();
   void ListeAdressePrivilegieesBoutonPoubelleClick() { ListeAdressesPrivilegieesSurSuppression(); }
 
-  QGroupBox* GroupBoxIP;
+  desktop::widgets::TKxSkinCheckBoxGroupBox* GroupBoxIP;
   QLabel* LabelTexteIP;
-  QComboBox* ComboBoxInterdireIP;
-  QPushButton* KxbsSkinButtonViderListeIPSuspendues1;
-  QPushButton* ButtonUtilisateur;
-  QPushButton* ButtonIP;
+  desktop::widgets::TKxbsSkinComboBox* ComboBoxInterdireIP;
+  desktop::widgets::TKxbsSkinButton* KxbsSkinButtonViderListeIPSuspendues1;
+  desktop::widgets::TKxbsSkinButton* ButtonUtilisateur;
+  desktop::widgets::TKxbsSkinButton* ButtonIP;
   desktop::widgets::TKxSkinPanelTitre* PanelTitre;
   QLabel* Label1;
   QWidget* PanelListeAdressesPrivilegiees;
   desktop::widgets::TKxSkinListe* ListeAdressesPrivilegiees;
-  QGroupBox* GroupBoxProxy;
+  desktop::widgets::TKxSkinCheckBoxGroupBox* GroupBoxProxy;
   QLabel* LabelTexteProxy;
   desktop::widgets::TKxSkinCheckBox* CheckBoxLog;
   const std::vector<core::String>& Adresses() const { return FListeAdressesPrivilegiees->Adresses(); }

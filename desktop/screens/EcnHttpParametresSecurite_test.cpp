@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <cstdlib>
 
 #include "desktop/widgets/KxAscenseurListe.h"
 #include "desktop/widgets/KxFlatBoutonImage.h"
 #include "core/BoiteMessage.h"
+#include "core/EssaiModuleFrancais_test.h"
 #include "desktop/screens/EssaiEcrans_test.h"
 #include "desktop/widgets/KxSkinPanelTitre.h"
 #include "core/Traduction.h"
@@ -18,6 +20,32 @@ namespace desktop::screens::ecnhttpparametressecurite_test {
 using FicheParametresSecurite = essai::EssaiEcrans;
 
 using essai::MessagesNotes;
+
+// At its size in the main window, in French: every control reads whole.
+TEST_F(FicheParametresSecurite, NoTextIsCutAtItsSizeInFrench) {
+  if (!std::getenv("QUORVEL_SOURCE")) GTEST_SKIP() << "QUORVEL_SOURCE names the source tree (its texts)";
+  core::essai::TModuleFrancais textes;
+  TFicheParametresSecurite f;
+  f.resize(747, 354);
+  f.show();
+  QApplication::processEvents();
+  EXPECT_EQ(f.KxbsSkinButtonViderListeIPSuspendues1->Caption(), QStringLiteral("Vider la liste des IP suspendues"));
+  EXPECT_EQ(f.KxbsSkinButtonViderListeIPSuspendues1->width(), 174);
+  EXPECT_EQ(f.ButtonIP->width(), 300);
+  EXPECT_EQ(essai::TextesCoupes(f), std::vector<std::string>{});
+  // The two boxes' captions stand in their bands, whole.
+  for (auto* g : {f.GroupBoxIP, f.GroupBoxProxy})
+    EXPECT_GE(g->CheckBox().width(), QFontMetrics(g->CheckBox().font()).horizontalAdvance(g->Caption()))
+        << g->Caption().toStdString();
+  // Everything inside the frame.
+  for (QWidget* w : {static_cast<QWidget*>(f.GroupBoxIP), static_cast<QWidget*>(f.GroupBoxProxy),
+                     static_cast<QWidget*>(f.ButtonIP), static_cast<QWidget*>(f.PanelListeAdressesPrivilegiees)})
+    EXPECT_TRUE(f.rect().contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+  // The cut caption the first button had at a plain button's font.
+  f.KxbsSkinButtonViderListeIPSuspendues1->setFixedWidth(120);
+  EXPECT_EQ(essai::TextesCoupes(f), std::vector<std::string>{"KxbsSkinButtonViderListeIPSuspendues1 (QAbstractButton): "
+                                                             "Vider la liste des IP suspendues"});
+}
 
 TEST_F(FicheParametresSecurite, PublishedTheListIsReadOnlyAndThePagesOpenAtTheLocalPort) {
   std::vector<QString> ouvertes;
@@ -52,10 +80,10 @@ TEST_F(FicheParametresSecurite, DurationsAndAddressesAreStoredAtOnceBadOnesRefus
     ASSERT_EQ(f.ComboBoxInterdireIP->count(), 7);
     EXPECT_EQ(f.ComboBoxInterdireIP->itemText(0), QStringLiteral("1 minute"));
     EXPECT_EQ(f.ComboBoxInterdireIP->itemText(6), QStringLiteral("1 jour"));
-    f.GroupBoxIP->setChecked(true);
+    f.GroupBoxIP->SetCBChecked(true);
     EXPECT_TRUE(f.ComboBoxInterdireIP->isEnabled());
     f.ComboBoxInterdireIP->setCurrentIndex(5);
-    f.GroupBoxIP->setChecked(false);
+    f.GroupBoxIP->SetCBChecked(false);
     EXPECT_FALSE(f.ComboBoxInterdireIP->isEnabled());
     EXPECT_TRUE(f.ValiderAdresse(0, u"10.0.0.2"));
     EXPECT_TRUE(f.ValiderAdresse(0, u"10.0.0.1"));

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,7 +13,10 @@
 #include "desktop/widgets/Saisies.h"
 #include "core/DictionnaireExtensions.h"
 #include "desktop/screens/AdministrationAuthentification.h"
+#include "desktop/screens/AdresseLocale.h"
 #include "desktop/screens/EssaiEcrans_test.h"
+#include "desktop/widgets/KxSkinPanelTitre.h"
+#include "core/EssaiModuleFrancais_test.h"
 #include "platform/Guid.h"
 #include "desktop/rules/EtatSaisie.h"
 
@@ -60,6 +64,38 @@ TEST_F(FicheParametres, APortOutOfRangeOrNotANumberBecomes80AndIsStored) {
   FFiche->PortHttp->SetTexte(QStringLiteral("8080"));
   FFiche->PortHttpChange();
   EXPECT_EQ(Url(G::Espace_Etablissement), QStringLiteral("http://") + ip + QStringLiteral(":8080/viescolaire.html"));
+}
+
+// Its title panel, its skinned boxes and combo; at its size, in French,
+// every text reads whole, the long addresses included.
+TEST_F(FicheParametres, TheSkinnedControlsShowTheirTextsWholeInFrench) {
+  if (!std::getenv("QUORVEL_SOURCE")) GTEST_SKIP() << "QUORVEL_SOURCE names the source tree (its texts)";
+  core::essai::TModuleFrancais textes;
+  FAdmin->SetPort(u"65535");
+  for (G g : {G::Espace_Professeur, G::Mobile_Professeur, G::Espace_Parent, G::Mobile_Parent, G::Espace_Eleve,
+              G::Mobile_Eleve})
+    FAdmin->SetPublierEspace(g, true);
+  Creer();
+  FFiche->resize(872, 448);
+  QApplication::processEvents();
+  EXPECT_EQ(FFiche->PanelTitre->Caption(), QStringLiteral("Param\u00E8tres de publication"));
+  ASSERT_TRUE(FFiche->PanelTitre->Bouton(desktop::widgets::TBoutonTitre::Aide));
+  EXPECT_EQ(FFiche->PanelTitre->IdentifiantAide(), QStringLiteral("MFicheTestPagesNet"));
+  EXPECT_NE(dynamic_cast<desktop::widgets::TKxSkinGroupBox*>(FFiche->GroupBoxParametres), nullptr);
+  EXPECT_NE(dynamic_cast<desktop::widgets::TKxSkinGroupBox*>(FFiche->GroupBoxOptions), nullptr);
+  EXPECT_FALSE(FFiche->CheckAutoQuorvel->Caption().isEmpty()) << "the third option has its text";
+  EXPECT_EQ(Url(G::Mobile_Professeur), QStringLiteral("http://") + FFiche->LabelValeurAdresseIP->text() +
+                                           QStringLiteral(":65535/mobile.professeur.html"));
+  EXPECT_EQ(essai::TextesCoupes(*FFiche), std::vector<std::string>{});
+}
+
+// The addresses point where the server listens: loopback is announced as
+// such; only a server on every address is announced by the machine's own.
+TEST(AdresseAnnoncee, TheListeningAddressUnlessItIsEveryAddress) {
+  EXPECT_EQ(AdresseAnnoncee(u"127.0.0.1"), u"127.0.0.1");
+  EXPECT_EQ(AdresseAnnoncee(u"192.0.2.7"), u"192.0.2.7");
+  EXPECT_EQ(AdresseAnnoncee(u""), PremiereAdresseIPLocale());
+  EXPECT_EQ(AdresseAnnoncee(u"0.0.0.0"), PremiereAdresseIPLocale());
 }
 
 TEST_F(FicheParametres, ThePortIsTypedInPlaceAndCheckedWhenAccepted) {

@@ -51,8 +51,10 @@ std::function<void()>& TEcranClient::TerminerApplication() {
 
 TEcranClient::TEcranClient(linkmanager::TEnvironnementEcranClient e, core::TMulticastEventsManager* AGestionnaire,
                            QWidget* AParent)
-    : QWidget(AParent), core::TObjetInterfacable(false), FControleur(std::move(e)),
-      FGestionnaireEvenements(AGestionnaire) {
+    : QWidget(AParent),
+      core::TObjetInterfacable(false),
+      FGestionnaireEvenements(AGestionnaire),
+      FControleur(std::move(e)) {
   setObjectName(QStringLiteral("EcranClient"));
   // The controls.
   MenuBarre = new QMenuBar(this);

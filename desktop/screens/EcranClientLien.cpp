@@ -37,6 +37,11 @@ void TEcranClientLien::Creer(app::TApplicationServeurHttp& A) {
   std::error_code ec;
   e.CheminProgramme = platform::DepuisChemin(std::filesystem::read_symlink("/proc/self/exe", ec));
   e.TitreFenetre = [] { return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(4, false, true, true); };
+  // A new target: the connection forgets the exclusive mode it saw on the old one.
+  e.EffacerModeExclusif = [] {
+    if (auto* fiche = dynamic_cast<linkmanager::TFicheNetClient*>(Extension<linkmanager::IGestionClient>().Get()))
+      fiche->EffacerModeExclusifEnCours();
+  };
   e.LireLesParametresDuClient = [] {
     if (auto* fiche = dynamic_cast<linkmanager::TFicheNetClient*>(Extension<linkmanager::IGestionClient>().Get()))
       fiche->LireLesParametresDuClient();
@@ -76,8 +81,16 @@ void TEcranClientLien::Suivre() {
   if (!FSuivi) return;
   const auto gestion = Extension<linkmanager::IGestionServeurHttp>();
   if (!gestion) return;
+  Appliquer(gestion->GetEtat());
+}
+
+void TEcranClientLien::SuivreDeconnexion() {
+  if (FSuivi) Appliquer(linkmanager::TypeEtatVelmareServeurHttp::EPS_DeconnecteDuServeur);
+}
+
+void TEcranClientLien::Appliquer(linkmanager::TypeEtatVelmareServeurHttp AEtat) {
   const bool avant = FSuivi->Montre();
-  FSuivi->Suivre(gestion->GetEtat());
+  FSuivi->Suivre(AEtat);
   if (FSuivi->Montre() != avant && FSurAffichage) FSurAffichage(FSuivi->Montre());
 }
 

@@ -31,10 +31,14 @@ class TEcranClientLien : private linkmanager::IAffichageEcranClient {
   linkmanager::IAffichageEcranClient* Affichage() const { return FEcran.get(); }
   // The screen as the link's current state wants it.
   void Suivre();
+  // The link's step of a lost link, which leaves that state at once: the
+  // screen as that state wants it.
+  void SuivreDeconnexion();
   bool Montre() const { return FSuivi && FSuivi->Montre(); }
 
  private:
   void Creer(app::TApplicationServeurHttp& AApplication);
+  void Appliquer(linkmanager::TypeEtatVelmareServeurHttp AEtat);
   // What the link's states ask of the screen, made at the first showing.
   void Montrer() override;
   void Cacher() override;

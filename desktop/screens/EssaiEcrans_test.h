@@ -6,13 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMetaProperty>
+#include <QPushButton>
 #include <QWidget>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/ParametresApplication.h"
 #include "desktop/widgets/KxCheckBox.h"
+#include "desktop/widgets/KxGroupBox.h"
+#include "desktop/widgets/KxbsSkinButton.h"
 #include "desktop/widgets/OutilsTestsBureau.h"
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
@@ -104,6 +110,42 @@ inline std::vector<QString> TextesDesWidgets(QWidget& ARacine) {
   lire(&ARacine);
   for (QWidget* w : ARacine.findChildren<QWidget*>()) lire(w);
   return textes;
+}
+
+// The shown controls of ARacine whose text does not fit them at their size,
+// in their own font: one line each, its name and its text. A label that
+// wraps is left out; a skinned button keeps a margin of 4 on each side, a
+// plain one its style's, a check box and a group box the room of their box.
+inline std::vector<std::string> TextesCoupes(QWidget& ARacine) {
+  std::vector<std::string> coupes;
+  // Across, and for a line of text down too.
+  auto tient = [](const QWidget* w, const QString& ATexte, int AMarge, int ALargeur) {
+    const QFontMetrics m(w->font());
+    return ATexte.isEmpty() || (m.horizontalAdvance(ATexte) + AMarge <= ALargeur && m.height() <= w->height());
+  };
+  auto noter = [&](const QWidget* w, const QString& ATexte) {
+    coupes.push_back(w->objectName().toStdString() + " (" + w->metaObject()->className() +
+                     "): " + ATexte.toStdString());
+  };
+  for (QWidget* w : ARacine.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&ARacine)) continue;
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->textFormat() != Qt::RichText) {
+      if (!tient(l, l->text(), 0, l->contentsRect().width())) noter(l, l->text());
+    } else if (auto* b = dynamic_cast<desktop::widgets::TKxbsSkinButton*>(w)) {
+      if (!tient(b, b->Caption(), 8, b->width())) noter(b, b->Caption());
+    } else if (auto* c = dynamic_cast<desktop::widgets::TKxCustomCBRB*>(w)) {
+      if (!tient(c, c->Caption(), 16, c->width()) || c->height() < c->sizeHint().height()) noter(c, c->Caption());
+    } else if (auto* g = dynamic_cast<desktop::widgets::TKxCustomGroupBox*>(w)) {
+      if (!dynamic_cast<desktop::widgets::TKxCustomCheckBoxGroupBox*>(g) && !tient(g, g->Caption(), 16, g->width()))
+        noter(g, g->Caption());
+    } else if (auto* pb = qobject_cast<QPushButton*>(w)) {
+      if (pb->sizeHint().width() > pb->width()) noter(pb, pb->text());
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < cb->count(); ++i)
+        if (!tient(cb, cb->itemText(i), 24, cb->width())) noter(cb, cb->itemText(i));
+    }
+  }
+  return coupes;
 }
 
 }  // namespace desktop::screens::essai

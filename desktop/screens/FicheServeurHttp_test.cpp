@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "desktop/widgets/OutilsTestsBureau.h"
 #include "desktop/widgets/Ressources.h"
 #include "core/BoiteMessage.h"
+#include "core/EssaiModuleFrancais_test.h"
+#include "desktop/screens/EssaiEcrans_test.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Langue.h"
 #include "core/Traduction.h"
@@ -268,6 +271,55 @@ TEST_F(FicheServeurHttp, SettingsButtonsOpenTheirScreenOnlyAfterTheLoginAndARefu
   EXPECT_EQ(creees, 2);
   EXPECT_TRUE(FFiche->BtnParametresENT->Down());
   EXPECT_EQ(FAuthentification->Appels, 5);
+}
+
+// The window at its size with its home body and each settings screen in it,
+// in French: no text of a control is cut.
+TEST_F(FicheServeurHttp, EachScreenReadsWholeInTheWindowInFrench) {
+  if (!std::getenv("QUORVEL_SOURCE")) GTEST_SKIP() << "QUORVEL_SOURCE names the source tree (its texts)";
+  core::essai::TModuleFrancais textes;
+  Demarrer();
+  // Every address shown, at the longest port.
+  FAdmin->SetPort(u"65535");
+  for (auto g : {webserver::TypeGenreEspace::Espace_Professeur, webserver::TypeGenreEspace::Mobile_Professeur,
+                 webserver::TypeGenreEspace::Espace_Parent, webserver::TypeGenreEspace::Mobile_Parent,
+                 webserver::TypeGenreEspace::Espace_Eleve, webserver::TypeGenreEspace::Mobile_Eleve,
+                 webserver::TypeGenreEspace::Espace_Etablissement, webserver::TypeGenreEspace::Espace_Entreprise,
+                 webserver::TypeGenreEspace::Espace_Academie})
+    FAdmin->SetPublierEspace(g, true);
+  Creer();
+  FFiche->BtnAccueilClick();
+  QApplication::processEvents();
+  EXPECT_EQ(essai::TextesCoupes(*FFiche), std::vector<std::string>{}) << "home";
+  const std::pair<const char*, void (TFicheServeurHttp::*)()> ecrans[] = {
+      {"publication", &TFicheServeurHttp::BtnParametresClick},
+      {"ENT", &TFicheServeurHttp::BtnParametresENTClick},
+      {"security", &TFicheServeurHttp::BtnParametresSecuriteClick}};
+  for (const auto& [nom, ouvrir] : ecrans) {
+    FAuthentification->Reponses = {true};
+    (FFiche.get()->*ouvrir)();
+    QApplication::processEvents();
+    ASSERT_TRUE(FFiche->FrameSkinnee()) << nom;
+    EXPECT_EQ(essai::TextesCoupes(*FFiche), std::vector<std::string>{}) << nom;
+    // Its boxes inside the body, one under the other, their rows inside them.
+    QWidget* corps = FFiche->FrameSkinnee();
+    std::vector<QRect> boites;
+    for (QWidget* g : corps->findChildren<QWidget*>()) {
+      if (!dynamic_cast<desktop::widgets::TKxCustomGroupBox*>(g) || !g->isVisibleTo(corps) ||
+          g->parentWidget() != corps)
+        continue;
+      const QRect r(g->mapTo(corps, QPoint(0, 0)), g->size());
+      EXPECT_TRUE(corps->rect().contains(r)) << nom << " " << g->objectName().toStdString();
+      for (const QRect& autre : boites)
+        EXPECT_FALSE(r.intersects(autre))
+            << nom << " " << g->objectName().toStdString() << " " << r.y() << "+" << r.height() << " over " << autre.y()
+            << "+" << autre.height() << " in " << corps->height();
+      boites.push_back(r);
+      for (QWidget* ligne : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (ligne->isVisibleTo(g) && !ligne->objectName().isEmpty())
+          EXPECT_TRUE(g->rect().contains(ligne->geometry())) << nom << " " << ligne->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(FicheServeurHttp, AnOpenInCellEditMakesTheFirstClickOfEveryGuardedButtonOnlyEndIt) {

@@ -12,6 +12,7 @@
 #include "desktop/widgets/KxbsSkinBoxCtrls.h"
 #include "desktop/widgets/KxDessin.h"
 #include "desktop/widgets/KxbsSkinButton.h"
+#include "desktop/widgets/KxFrame.h"
 #include "core/BoiteMessage.h"
 #include "core/ControleMotDePasse.h"
 #include "core/InterfacesApplication.h"
@@ -114,8 +115,11 @@ bool TPasswordDlgSkinee::ConstruireContenu() {
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   CancelBtn->SetModalResult(core::mrCancel);
   CancelBtn->SetCancel(true);
-  boutons->addWidget(OKBtn);
-  boutons->addWidget(CancelBtn);
+  for (desktop::widgets::TKxbsSkinButton* bouton : {OKBtn, CancelBtn}) {
+    // The skinned button gives the layout no size of its own: its default one holds.
+    bouton->setMinimumSize(bouton->size());
+    boutons->addWidget(bouton);
+  }
   disposition->addLayout(boutons);
   for (QObject* o : {static_cast<QObject*>(EditLogin), static_cast<QObject*>(EditMotDePasse),
                      static_cast<QObject*>(OKBtn), static_cast<QObject*>(CancelBtn)})
@@ -133,6 +137,10 @@ void TPasswordDlgSkinee::showEvent(QShowEvent* e) {
   EditLogin->setMaxLength(kLongueurLogin);
   // A starting password serves only when the dialog is not shown.
   EditMotDePasse->clear();
+  // Centred on the window it is asked from, the main one when there is no other.
+  QWidget* proprietaire = parentWidget() ? parentWidget()->window() : desktop::widgets::FenetrePrincipale();
+  if (proprietaire && proprietaire != this && proprietaire->isVisible())
+    move(proprietaire->frameGeometry().center() - QPoint(width() / 2, height() / 2));
   desktop::widgets::TKxSkinFormArrondie::showEvent(e);
   DonnerFocus(FUniquementPourMotDePasse ? EditMotDePasse : EditLogin);
 }
@@ -140,6 +148,15 @@ void TPasswordDlgSkinee::showEvent(QShowEvent* e) {
 void TPasswordDlgSkinee::DonnerFocus(QWidget* AChamp) { AChamp->setFocus(Qt::MouseFocusReason); }
 
 bool TPasswordDlgSkinee::eventFilter(QObject* AObjet, QEvent* e) {
+  if (AObjet == EditMotDePasse && e->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    // The password typed, Enter is the default button's: it validates at once.
+    if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && OKBtn->isEnabled()) {
+      MajusculesDans(EditMotDePasse);
+      OKBtn->ButtonClick();
+      return true;
+    }
+  }
   if (FiltrerChampsIdentification(AObjet, e, EditLogin, EditMotDePasse, OKBtn)) return true;
   if ((AObjet == OKBtn || AObjet == CancelBtn) && e->type() == QEvent::MouseButtonPress) {
     // An in-place cell edit still open elsewhere is accepted first.

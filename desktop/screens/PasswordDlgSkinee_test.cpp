@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
+#include "desktop/widgets/KxFrame.h"
 #include "desktop/widgets/KxbsSkinButton.h"
 #include "desktop/widgets/OutilsTestsBureau.h"
 #include "core/BoiteMessage.h"
@@ -308,7 +310,7 @@ TEST_F(LoginSuperUtilisateur, TheDialogsTextsFieldsAndKeys) {
     EXPECT_EQ(f.Caption().left(11), QStringLiteral("Connexion \u00E0"));
     EXPECT_TRUE(f.EditLogin->isEnabled());
     EXPECT_EQ(f.focusWidget(), f.EditLogin);
-    // Enter moves on and is swallowed; leaving a field upper-cases it.
+    // Enter in the login moves on and is swallowed; leaving a field upper-cases it.
     f.EditLogin->setText(QStringLiteral("spr"));
     QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(f.EditLogin, &entree);
@@ -316,8 +318,10 @@ TEST_F(LoginSuperUtilisateur, TheDialogsTextsFieldsAndKeys) {
     EXPECT_EQ(f.EditLogin->text(), QStringLiteral("SPR"));
     EXPECT_TRUE(f.isVisible());
     f.EditMotDePasse->setText(QStringLiteral("secret-spr"));
+    // Enter in the password is the default button's: one validates.
     QApplication::sendEvent(f.EditMotDePasse, &entree);
-    EXPECT_EQ(f.focusWidget(), f.OKBtn);
+    EXPECT_EQ(f.result(), int(core::mrOk));
+    EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.EditMotDePasse->text(), QStringLiteral("SECRET-SPR"));
     // A press on a button first ends an open in-place edit, accepting it.
     desktop::rules::FonctionSaisieEnCours = [] { return true; };
@@ -341,6 +345,31 @@ TEST_F(LoginSuperUtilisateur, TheDialogsTextsFieldsAndKeys) {
     return int(core::mrCancel);
   };
   EXPECT_EQ(DialogueSuperUtilisateur(), 0u);
+}
+
+// Asked from the main window: centred on it, its two buttons shown whole.
+TEST_F(LoginSuperUtilisateur, ItShowsItsButtonsAndIsCentredOnTheMainWindow) {
+  QWidget principale;
+  principale.setGeometry(40, 30, 800, 585);
+  principale.show();
+  desktop::widgets::DefinirFenetrePrincipale(&principale);
+  TPasswordDlgSkinee::AfficherModal() = [&](TPasswordDlgSkinee& f) {
+    f.show();
+    QApplication::processEvents();
+    EXPECT_LE(std::abs(f.frameGeometry().center().x() - principale.frameGeometry().center().x()), 1);
+    EXPECT_LE(std::abs(f.frameGeometry().center().y() - principale.frameGeometry().center().y()), 1);
+    for (desktop::widgets::TKxbsSkinButton* b : {f.OKBtn, f.CancelBtn}) {
+      EXPECT_TRUE(b->isVisible());
+      EXPECT_GE(b->width(), 75);
+      EXPECT_GE(b->height(), 26);
+      const QRect dans(b->mapTo(&f, QPoint(0, 0)), b->size());
+      EXPECT_TRUE(f.rect().contains(dans)) << b->objectName().toStdString();
+      EXPECT_FALSE(dans.intersects(QRect(f.EditMotDePasse->mapTo(&f, QPoint(0, 0)), f.EditMotDePasse->size())));
+    }
+    return int(core::mrCancel);
+  };
+  EXPECT_EQ(DialogueSuperUtilisateur(), 0u);
+  desktop::widgets::DefinirFenetrePrincipale(nullptr);
 }
 
 TEST_F(LoginSuperUtilisateur, TheRegisteredAuthenticationAsksTheSuperUsersPassword) {

@@ -150,6 +150,12 @@ QColor TKxCustomCBRB::CouleurFond() const {
   return VersQColor(FColor);
 }
 
+QSize TKxCustomCBRB::sizeHint() const {
+  const QSize t = MesurerTexte(QWIDGETSIZE_MAX / 2);
+  const desktop::rules::TTailleCaseACocher a = TailleAuto(t.width(), t.height());
+  return {a.Largeur, a.Hauteur};
+}
+
 int TKxCustomCBRB::PeindreFondEtTexte(QPainter& p, core::Integer ACouleurTexteInactif) {
   const QFontMetrics fm(font());
   const int b = LargeurBoite(), bh = HauteurBoite();

@@ -61,6 +61,11 @@ class TKxCustomCBRB : public QWidget {
   core::Integer CouleurPolice() const { return FCouleurPolice; }
   void SetCouleurPolice(core::Integer c) { Changer(FCouleurPolice, c); }
 
+  // In a layout: the size it takes by itself for its caption on one line;
+  // at least the height of that line and of its box.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return {LargeurBoite(), sizeHint().height()}; }
+
   std::function<void()> OnClick;
   // What a click does: the next state.
   void Click() { ClicBascule(); }

@@ -44,6 +44,8 @@ core::String VersChaine(const QString& s) { return s.toStdU16String(); }
 
 TKxCustomPanelTitre::TKxCustomPanelTitre(QWidget* AParent)
     : TKxCustomPanelArrondi(AParent), FTransmetteurActivation(this), FLabelTitre(new QLabel(this)) {
+  // A layout keeps its height; its width is the layout's.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(8);
   f.setBold(true);
@@ -453,6 +455,12 @@ void TKxCustomPanelTitre::Disposer() {
   if (FImage) FImage->move(FImage->x(), v.HautBoutons);
   update();
   FDisposition = false;
+}
+
+QSize TKxCustomPanelTitre::sizeHint() const {
+  const int hauteur =
+      FVerticalAutoSize ? desktop::rules::HauteurTitreAutomatique(FLabelTitre->fontMetrics().height()) : height();
+  return {width(), hauteur};
 }
 
 void TKxCustomPanelTitre::resizeEvent(QResizeEvent* e) {

@@ -46,6 +46,10 @@ class TKxCustomPanelTitre : public TKxCustomPanelArrondi, public IKxTransmetteur
   QString Caption() const;
   void SetCaption(const QString& ACaption);
   QLabel* LabelTitre() const { return FLabelTitre; }
+  // In a layout: its own height, the automatic one for a line of its caption
+  // when it sizes itself.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
   // Whether a standard button exists; writing true creates it, false frees it.
   bool Bouton(TBoutonTitre ABouton) const { return Controle(ABouton) != nullptr; }

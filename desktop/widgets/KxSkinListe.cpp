@@ -92,7 +92,8 @@ TKxSkinListe::TKxSkinListe(QWidget* AParent, TCreerListe ACreerListe) : TKxPanel
   resize(l.ColCount() * l.DefaultColWidth(), l.RowCount() * l.DefaultRowHeight());
   l.BorderStyle = desktop::rules::TBorderStyle::bsNone;
   l.MettreAJourBordure();
-  l.setFocusPolicy(Qt::ClickFocus);
+  // A tab stop, as the draw list it wraps: the keys reach its rows.
+  l.setFocusPolicy(Qt::StrongFocus);
   RelierEvenementsListe();
   AppliquerCouleurs(core::kJeuxCouleursOlive, false);
   FOnForceMAJZkTHint = false;

@@ -99,7 +99,16 @@ core::Integer TKxbsSkinMonthCalendar::QueryInterface(const core::TGUID& AIID, vo
   return core::E_NOINTERFACE;
 }
 
+void TKxbsSkinMonthCalendar::showEvent(QShowEvent* e) {
+  TKxbsControleSkinnable::showEvent(e);
+  if (FDateFixee) return;
+  // Made long before it shows, it still opens on today.
+  if (FTodayDefault) SetDate(desktop::rules::Maintenant());
+  FDateFixee = true;
+}
+
 void TKxbsSkinMonthCalendar::SetDate(TDateTime ADate) {
+  FDateFixee = true;
   FDate = desktop::rules::BornerDate(ADate, FInterdits.DateMin, FInterdits.DateMax);
   MettreAJourCalendrier();
   if (FPersonnalisationCalendrier) {

@@ -54,6 +54,8 @@ class TKxbsSkinMonthCalendar : public TKxbsControleSkinnable, public ICalendrier
   void SetFirstDayOfWeek(int AJour);
   bool BoldDays() const { return FBoldDays; }
   void SetBoldDays(bool v);
+  // On (as made), the date is the clock's when the calendar first shows,
+  // unless a date was given since it was made.
   bool TodayDefault() const { return FTodayDefault; }
   void SetTodayDefault(bool v) { FTodayDefault = v; }
   const QString& SkinDataName() const { return FSkinDataName; }
@@ -121,6 +123,7 @@ class TKxbsSkinMonthCalendar : public TKxbsControleSkinnable, public ICalendrier
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
   QString FSkinDataName = QStringLiteral("KxCalendar");
   bool FBordure = true;
@@ -142,6 +145,8 @@ class TKxbsSkinMonthCalendar : public TKxbsControleSkinnable, public ICalendrier
   core::TDateTime FDate = 0;
   int FFirstDayOfWeek = 1;
   bool FTodayDefault = true;
+  // Shown once, or a date given: the clock no longer sets the date.
+  bool FDateFixee = false;
   bool FBoldDays = false;
   core::Integer FCouleur;
   bool FMiseAJour = false;

@@ -55,6 +55,27 @@ TEST_F(KxbsCalendar, ItStartsOnTheClocksDateWithTheHeaderLaidOut) {
     EXPECT_FALSE(c.ApparenceJour(desktop::rules::DateDeCellule(c.Date(), n).Date, true).Selectionne);
 }
 
+// Made on one day and first shown on another, it opens on the day it shows;
+// a date given in between, or today-by-default off, keeps its date.
+TEST_F(KxbsCalendar, TodayByDefaultTakesTheClocksDateAtTheFirstShow) {
+  auto horloge = std::make_unique<platform::HorlogeManuelle>(EncoderDate(2011, 6, 15) + 10.0 / 24);
+  auto* h = horloge.get();
+  platform::InstallerHorloge(std::move(horloge));
+  TKxbsSkinMonthCalendar parDefaut, donnee, sans;
+  sans.SetTodayDefault(false);
+  donnee.SetDate(EncoderDate(2011, 3, 1));
+  h->Regler(EncoderDate(2011, 7, 2) + 9.0 / 24);
+  for (auto* c : {&parDefaut, &donnee, &sans}) c->show();
+  EXPECT_EQ(parDefaut.Date(), EncoderDate(2011, 7, 2) + 9.0 / 24);
+  EXPECT_EQ(donnee.Date(), EncoderDate(2011, 3, 1));
+  EXPECT_EQ(sans.Date(), EncoderDate(2011, 6, 15) + 10.0 / 24);
+  // Only the first show: hidden and shown again the next day, it stays.
+  h->Regler(EncoderDate(2011, 7, 3));
+  parDefaut.hide();
+  parDefaut.show();
+  EXPECT_EQ(parDefaut.Date(), EncoderDate(2011, 7, 2) + 9.0 / 24);
+}
+
 TEST_F(KxbsCalendar, ALowerBoundLimitsTheMonthsOfItsYearOnly) {
   TKxbsSkinMonthCalendar c;
   c.SetDate(EncoderDate(2011, 6, 10));

@@ -102,6 +102,11 @@ void TApplicationInteractive::LancerApplication() {
   fenetre.Rafraichir = [this] {
     if (FFiche) FFiche->Actualiser();
   };
+  // The main window is the reference, which stays.
+  fenetre.FermerFenetresOuvertes = [] { desktop::screens::FermerFenetresOuvertes(); };
+  fenetre.MontrerEcranClient = [this] {
+    if (FEcranClient) FEcranClient->SuivreDeconnexion();
+  };
   chargement = {};
   // The main window gives way to the server choice screen while it shows.
   FEcranClient = std::make_unique<desktop::screens::TEcranClientLien>(*this, [this](bool AEcranMontre) {

@@ -9,7 +9,12 @@
 # With QUORVEL_SERVEURBD naming the simulated database server, the program
 # is then started again on it (address and port as its two arguments) and
 # must show the login screen, 233 pixels wide, found by its title; its
-# picture is kept at QUORVEL_CAPTURE_LOGIN, if set.
+# picture is kept at QUORVEL_CAPTURE_LOGIN, if set. Then, with keys only,
+# the user's road on it: Return logs in; the administrator's login, centred
+# on the main window, takes one Return and the base is published; the
+# server stopped, the main window gives way to the server choice screen and
+# the site stops answering; the server started again is found by the
+# discovery, chosen with the keys, and the program logs in anew.
 #   affichage_reel.sh <interactif> [capture.png] [capture-choix.png]
 set -u
 programme="$1"
@@ -151,4 +156,109 @@ if [ -n "${QUORVEL_CAPTURE_LOGIN:-}" ]; then
   import -window root -crop "${taille}${ecran}" +repage "$QUORVEL_CAPTURE_LOGIN" || { echo "no capture of the login screen"; exit 1; }
 fi
 [ "$largeur" = 233 ] && [ "$hauteur" -gt 139 ] || { echo "the login screen is ${taille}, not 233 wide over a 139 client area"; exit 2; }
+
+# Then the user's road with keys only, as xdotool types them: the login, the
+# publication behind the administrator's login, the link lost with the
+# server stopped, the server found again and the program logged in anew.
+command -v xdotool >/dev/null || { echo "xdotool missing"; exit 77; }
+motdepasse="$(cat "$(sed -n 's/^mot de passe du superviseur : //p' "$home/serveurbd.journal")")"
+trace() { cat "$home"/donnees/Journaux/*/*TraceApplication.txt 2>/dev/null; }
+# The id of the shown window whose line in the tree matches $1, if any.
+montree() {
+  local id
+  for id in $(xwininfo -root -tree | grep -- "$1" | awk '{print $1}'); do
+    xwininfo -id "$id" | grep -q IsViewable && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# attendre <what> <command...>: up to 30 s for the command to succeed.
+attendre() {
+  local quoi="$1"
+  shift
+  for _ in $(seq 1 60); do
+    "$@" >/dev/null 2>&1 && return 0
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended waiting for: $quoi"; cat "$home/sortie"; exit 1; }
+    sleep 0.5
+  done
+  echo "not reached: $quoi (the site answers $(code_http))"
+  xwininfo -root -tree | grep '"'
+  trace | tail -20
+  exit 2
+}
+nombre() { trace | grep -c -- "$1"; }
+dans_trace() { trace | grep -q -- "$1"; }
+cachee() { ! montree "$1" >/dev/null; }
+plus_de() { [ "$(nombre "$1")" -gt "$2" ]; }
+code_http() { curl --noproxy '*' -s -m 2 -o /dev/null -w '%{http_code}' "http://127.0.0.1:$port/${1:-}"; }
+repond() { [ "$(code_http)" = 200 ]; }
+en_edition=$(nombre 'EPS_EnEdition)')
+# The password field has the focus: Return moves to Valider, Return again validates.
+xdotool type --delay 15 "$motdepasse"
+xdotool key Return
+xdotool key Return
+attendre "logged in, the base loaded" plus_de 'EPS_EnEdition)' "$en_edition"
+attendre "the login screen hidden" cachee 'Connexion au serveur de donn'
+echo "logged in with Return"
+# The main window takes the keys (the window manager's part, without one here);
+# its one control that takes the focus is the publication button.
+principale="$(montree '800x585')" || { echo "no main window"; exit 2; }
+xdotool windowfocus --sync "$principale"
+xdotool key Tab
+xdotool key Return
+attendre "the administrator's login" montree "Connexion de l'administrateur"
+admin="$(montree "Connexion de l'administrateur")"
+geo_admin="$(xwininfo -id "$admin" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{l=$2} /Height:/{h=$2} END{print x, y, l, h}')"
+geo_princ="$(xwininfo -id "$principale" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{l=$2} /Height:/{h=$2} END{print x, y, l, h}')"
+python3 -c '
+import sys
+x, y, l, h = map(int, sys.argv[1].split()); X, Y, L, H = map(int, sys.argv[2].split())
+dx, dy = abs(x + l / 2 - (X + L / 2)), abs(y + h / 2 - (Y + H / 2))
+print("administrator login %dx%d, %d and %d pixels off the main window centre" % (l, h, dx, dy))
+sys.exit(0 if dx <= 1 and dy <= 1 else 1)' "$geo_admin" "$geo_princ" || exit 2
+xdotool type --delay 15 "$motdepasse"
+xdotool key Return
+attendre "the base published" dans_trace 'marrage manuel de la publication'
+attendre "the administrator's login closed" cachee "Connexion de l'administrateur"
+attendre "the published site answering" repond
+echo "published after one Return in the administrator's login"
+
+# The server stops: the site goes down, the main window gives way to the
+# server choice screen.
+kill -TERM "$pid_bd"
+wait "$pid_bd" 2>/dev/null
+pid_bd=""
+attendre "the link lost" dans_trace 'EPS_DeconnecteDuServeur -> EPS_EnRechercheServeurs'
+attendre "the server choice screen" montree '770x600'
+attendre "the main window hidden" cachee '800x585'
+trace | grep -q 'TAdminGestionPublicationServeurHttp.Arreter' || { echo "the publication still reads as running"; exit 2; }
+! repond || { echo "the site still answers"; exit 2; }
+echo "link lost: the server choice screen shown, the site down"
+
+# The server again, answering the discovery on the client's port: chosen
+# from the list with the keys, and the login anew.
+if ! python3 -c 'import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("0.0.0.0", 55000))' 2>/dev/null; then
+  echo "the discovery's port 55000 is taken: the reconnection is not tried"
+  exit 77
+fi
+"$QUORVEL_SERVEURBD" --dossier "$home/serveurbd" --port "$port_bd" --udp 55000 </dev/null >"$home/serveurbd.journal" 2>&1 &
+pid_bd=$!
+attendre "the simulated server again" grep -q '^TCP ' "$home/serveurbd.journal"
+choix="$(montree '770x600')"
+xdotool windowfocus --sync "$choix"
+# The focus is on the discovered servers: Down selects the first row once
+# the discovery has found it (a few rounds), then four tabs reach "Se connecter".
+for _ in $(seq 1 16); do
+  sleep 0.5
+  xdotool key Down
+done
+xdotool key Tab Tab Tab Tab
+xdotool key space
+attendre "the login screen again" montree 'Connexion au serveur de donn'
+xdotool windowfocus --sync "$(montree 'Connexion au serveur de donn')"
+xdotool type --delay 15 "$motdepasse"
+xdotool key Return
+xdotool key Return
+attendre "logged in again" plus_de 'EPS_EnEdition)' "$((en_edition + 1))"
+attendre "the main window back" montree '800x585'
+echo "reconnected"
 exit 0
