@@ -54,8 +54,12 @@ struct TBaseMEF {
   // product before 12.0.0.
   String LireMEF() {
     const auto mef = [](Cardinal AIdent, const String& ACode, const String& ACode2) {
-      return TEnregistrementAncien(138).Cardinal32(0, AIdent).ChaineCourte(4, 6, ACode).ChaineCourte(18, 6, ACode2)
-          .ChaineCourte(32, 40, u"Seconde").ChaineCourte(114, 11, u"");
+      return TEnregistrementAncien(138)
+          .Cardinal32(0, AIdent)
+          .ChaineCourte(4, 6, ACode)
+          .ChaineCourte(18, 6, ACode2)
+          .ChaineCourte(32, 40, u"Seconde")
+          .ChaineCourte(114, 11, u"");
     };
     TSectionAncienne s(Table(u"MEF")->GetInfosArticle());
     s.Ajouter(mef(4, u"2GT", u"2GT1")).Ajouter(mef(12, u"2GT", u"2GT1")).Ajouter(mef(20, u"2GT", u"2GT2"));
@@ -80,9 +84,7 @@ bool Contient(const String& s, const String& m) { return s.find(m) != String::np
 
 TEST(OldBaseMEFReferences, AClassLinkToAMergedMEFNamesTheKeptRow) {
   // 12 was merged into 4; 4 and 20 were kept as they are.
-  const struct {
-    Cardinal stocke, garde;
-  } cas[] = {{12, 4}, {4, 4}, {20, 20}};
+  const struct { Cardinal stocke, garde; } cas[] = {{12, 4}, {4, 4}, {20, 20}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.stocke);
     TBaseMEF b(P::Tzq_VELMARE, TypeVersion(11, 5));
