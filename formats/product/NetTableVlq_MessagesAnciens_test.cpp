@@ -121,23 +121,7 @@ struct TEnvoyesEssai {
       if (AMarqueur) o.C(kMarqueurEnvoyes);
       o.V.insert(o.V.end(), l.V.begin(), l.V.end());
     }
-    auto f = essai::Flux(o.V);
-    auto* net = dynamic_cast<formats::shared::TNetXiQdr*>(e.Net->GetNetDonneeDuNom(ATable));
-    if (!net) return u"no table";
-    try {
-      net->DeserialiserTout(f.get(), core::TFSComplet::Format());
-    } catch (objectdb::EExceptionDeserializationNetDonnee& ex) {
-      return Arbre(ex.GetResultat());
-    } catch (objectdb::EExceptionNet& ex) {
-      return u"Exception : " + ex.Message();
-    }
-    return {};
-  }
-  static String Arbre(const TRef<core::IResultat>& r) {
-    if (!r) return {};
-    String s = r->GetMessage() + u"\n";
-    for (const auto& f : r->Fils()) s += Arbre(f);
-    return s;
+    return essai::LireSection(*e.Net, ATable, o.V);
   }
   struct TOctetsSection {
     std::vector<uint8_t> V;

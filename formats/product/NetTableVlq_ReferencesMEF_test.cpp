@@ -34,21 +34,8 @@ struct TBaseMEF {
   formats::shared::TNetXiQdr* Table(const char16_t* ANom) {
     return dynamic_cast<formats::shared::TNetXiQdr*>(e.Net->GetNetDonneeDuNom(ANom));
   }
-  // Reads the section; the error tree's messages, "" when none.
   String Lire(const char16_t* ANom, const TSectionAncienne& ASection) {
-    auto f = essai::Flux(ASection.Octets(100));
-    try {
-      Table(ANom)->DeserialiserTout(f.get(), core::TFSComplet::Format());
-    } catch (objectdb::EExceptionDeserializationNetDonnee& ex) {
-      return Arbre(ex.GetResultat());
-    }
-    return {};
-  }
-  static String Arbre(const TRef<core::IResultat>& r) {
-    if (!r) return {};
-    String s = r->GetMessage() + u"\n";
-    for (const auto& f : r->Fils()) s += Arbre(f);
-    return s;
+    return essai::LireSection(*e.Net, ANom, ASection.Octets(100));
   }
   // The MEF rows 4, 12 (the codes of 4) and 20 in the layout of this
   // product before 12.0.0.
