@@ -77,6 +77,33 @@ namespace formats::shared {
 #define QUORVEL_CHAMPS_NET(...) \
   BOOST_PP_SEQ_FOR_EACH(QUORVEL_CHAMP_NET_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
 
+// ---- fixed-length texts ----
+
+namespace disposition {
+template <class Unite, int N>
+struct TTexte;
+template <int N>
+struct TTexte<char, N> {
+  using Type = core::_TYPE_CHAINE_COURTE_ANSI<N>;
+};
+template <int N>
+struct TTexte<char16_t, N> {
+  using Type = core::_TYPE_CHAINE_COURTE<N>;
+};
+}  // namespace disposition
+
+// A text of N units at a fixed width: char, a length byte then N
+// Windows-1252 bytes (TypeChaineAnsiAncienne<N + 1>); char16_t, a 16-bit
+// length then N UTF-16 units, little-endian. In an unpacked record it stands
+// at its units' alignment; read into any text, cut to the row's capacity.
+template <class Unite, int N>
+using TTexteFixe = typename disposition::TTexte<Unite, N>::Type;
+template <int Largeur>
+using TTexteAnsi = TTexteFixe<char, Largeur - 1>;
+template <int N>
+using TTexteUtf16 = TTexteFixe<char16_t, N>;
+static_assert(std::is_same_v<TTexteAnsi<31>, TypeChaineAnsiAncienne<31>>);
+
 // ---- conversion of a field's value ----
 
 template <class T>

@@ -420,6 +420,22 @@ TEST_F(StoredLayoutsByDifferencesInABase, AComputedFieldTakesItsStoredValueAsIts
   EXPECT_EQ(x.Libelle, u"") << "read only by its function";
 }
 
+// Fixed-length texts, ANSI and UTF-16, in an unpacked record and read into the row's texts.
+struct TTextes
+    : TDispositionNet<13, ch::A<Byte, TIgnore>, ch::CodeCommuneInsee<TTexteAnsi<4>>, ch::Libelle<TTexteUtf16<3>>> {};
+struct TTextesAlignes : TAvant<TTextes, 14, TAligne> {};
+
+TEST_F(StoredLayoutsByDifferencesInABase, FixedLengthTextsStandAtTheirUnitsAlignmentAndReadAsText) {
+  EXPECT_EQ(ChampsAplatis<TTextesAlignes>(),
+            (std::vector<std::string>{"A@0", "CodeCommuneInsee@1", "Bourrage@5", "Libelle@6", "14"}));
+  // Stored bytes, fillers 0xA5: "69É" in Windows-1252, "Lyo" in UTF-16 with a length of 3.
+  const std::vector<Byte> octets = {0xA5, 3, '6', '9', 0xC9, 0xA5, 3, 0, 'L', 0, 'y', 0, 'o', 0};
+  model::shared::TypeVille x;
+  EXPECT_FALSE(LireDisposition(*Courante, DepuisOctets<TTextesAlignes>(octets), x));
+  EXPECT_EQ(x.CodeCommuneInsee, u"69É");
+  EXPECT_EQ(x.Libelle, u"Lyo");
+}
+
 enum class TypeEssaiGenre : Byte { G_Aucun, G_Un, G_Deux };
 
 TEST(StoredLayoutsByDifferences, ConvertirTurnsAStoredValueIntoAnotherType) {
