@@ -315,6 +315,10 @@ TEST(StoredLayoutsByDifferences, NestedRecordsAndGroupsGiveTheRecordsWrittenByHa
       {ChampsAplatis<TBrisquet>(), ChampsAplatis<TypeAutorisationBrisquetAncienne>()},
       {ChampsAplatis<TBrisquet9_0>(), ChampsAplatis<TypeAutorisationBrisquet9_0>()},
       {ChampsAplatis<TCahierDeTexteAligne>(), ChampsAplatis<TypeAutorisationCahierDeTexteAncienne>()},
+      // A group added, and one taken off, as its fields in their order.
+      {ChampsAplatis<TAvant<TBase, 13, TAjoute<TGroupe<Byte, ch::F, ch::Genre>>>>(),
+       {"A@0", "B@4", "D@6", "E@7", "F@11", "Genre@12", "13"}},
+      {ChampsAplatis<TAvant<TBase, 6, TRetire<TGroupe<Byte, ch::D, ch::E>>>>(), {"A@0", "B@4", "6"}},
   };
   for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(cas[i].first, cas[i].second) << "case " << i;
   EXPECT_EQ(ChampsAplatis<TBrisquet9_0>()[6], "AutProfPrincipal.SaisieAppGenerale@6");
