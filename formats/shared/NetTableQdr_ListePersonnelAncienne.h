@@ -1,8 +1,9 @@
 #pragma once
 // The stored layouts of the label-only staff lists (teachers' functions,
-// grades, assignment and service modes, statuses): ident, one-byte origin,
-// label. The timetabling product's older layouts carry no origin: it is
-// derived from the label once that has been cut to the row's capacity.
+// grades, assignment and service modes, statuses, natures of teaching
+// posts): ident, one-byte origin, label. The timetabling product's older
+// layouts carry no origin: it is derived from the label once that has been
+// cut to the row's capacity.
 #include <initializer_list>
 #include <utility>
 
