@@ -43,36 +43,13 @@ struct TypeNetOrientationVLQAvant11_0_0
     : TAvant<TypeNetOrientation, 20, TRetype<option::Libelle<TypeChaineAnsiAncienne<13>>>, TAligne> {};
 
 // A row that comes with a deletion command is neither converted nor written.
-template <class Ligne, class Stocke, bool Ecrit>
-class TNetXiQdrDispositionSaufSuppression : public TNetXiQdrDisposition<Ligne, Stocke, Ecrit> {
-  using TBase = TNetXiQdrDisposition<Ligne, Stocke, Ecrit>;
-
- public:
-  using TBase::TBase;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande c) override {
-    if (c == TypeNetCommande::S) return {};
-    return TBase::DeserialiserArticle(N, X, c);
-  }
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande c,
-                                                      Cardinal ANumero) override {
-    if (Ecrit && c == TypeNetCommande::S) return {};
-    return TBase::SerialiserArticle(X, N, c, ANumero);
-  }
-};
-#define QUORVEL_NET_QDR_SAUF_SUPPRESSION_(Classe, Ligne, Stocke, Ecrit)             \
-  class Classe : public TNetXiQdrDispositionSaufSuppression<Ligne, Stocke, Ecrit> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                               \
-                                                                                    \
-   public:                                                                          \
-    using TNetXiQdrDispositionSaufSuppression::TNetXiQdrDispositionSaufSuppression; \
-  };
-QUORVEL_NET_QDR_SAUF_SUPPRESSION_(TNetLV1, TypeLV1, TypeNetLV1, true)
-QUORVEL_NET_QDR_SAUF_SUPPRESSION_(TNetLV1VLQAvant11_0_0, TypeLV1, TypeNetLV1VLQAvant11_0_0, false)
-QUORVEL_NET_QDR_SAUF_SUPPRESSION_(TNetOption, TypeOption, TypeNetOption, true)
-QUORVEL_NET_QDR_SAUF_SUPPRESSION_(TNetOptionVLQAvant11_0_0, TypeOption, TypeNetOptionVLQAvant11_0_0, false)
-QUORVEL_NET_QDR_SAUF_SUPPRESSION_(TNetOrientation, TypeOrientation, TypeNetOrientation, true)
-QUORVEL_NET_QDR_SAUF_SUPPRESSION_(TNetOrientationVLQAvant11_0_0, TypeOrientation, TypeNetOrientationVLQAvant11_0_0,
-                                  false)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetLV1, TypeLV1, TypeNetLV1)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetLV1VLQAvant11_0_0, TypeLV1, TypeNetLV1VLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetOption, TypeOption, TypeNetOption)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetOptionVLQAvant11_0_0, TypeOption, TypeNetOptionVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetOrientation, TypeOrientation, TypeNetOrientation)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetOrientationVLQAvant11_0_0, TypeOrientation,
+                                                     TypeNetOrientationVLQAvant11_0_0)
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLV1();
 const std::vector<TRegleFormatQdr>& ReglesFormatOption();

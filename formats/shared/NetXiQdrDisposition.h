@@ -23,7 +23,7 @@
 //   the older layout keeps is read as the next layout reads it, once
 //   converted to that field's type, and so on up to the current layout's
 //   rules; a field it lacks gives the row what the next layout reads of its
-//   default.
+//   default. TCopieVers<Nom> copies a field to the row's member Nom.
 // - A field whose type is a layout is a nested record: read into the row's
 //   member of its name by that layout's own rules (TImbrique), so that
 //   AutBrisquet.AutProfPrincipal.SaisieAppGenerale is field
@@ -154,6 +154,15 @@ struct TCopie {
   template <class C, class T, class Ligne>
   static void Ecrire(const TNetXiQdr&, const Ligne& X, T& AValeur, TRef<core::IErreur>&) {
     Convertir(AValeur, C::DansLigne(X));
+  }
+};
+
+// The row's member NomLigne (a field named otherwise in an old layout).
+template <class NomLigne>
+struct TCopieVers {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    Convertir(NomLigne::DansLigne(X), AValeur);
   }
 };
 
@@ -580,35 +589,45 @@ template <CDispositionNet Stocke, class Ligne>
 
 // ---- the stored-table class ----
 
-// Over rows Ligne in layout Stocke; Ecrit for the current layout.
-template <class Ligne, class Stocke, bool Ecrit>
+// Over rows Ligne in layout Stocke; Ecrit for the current layout. Without
+// SuppressionConvertie, a row that comes with a deletion command is neither
+// converted nor written.
+template <class Ligne, class Stocke, bool Ecrit, bool SuppressionConvertie = true>
 class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
  public:
   using TNetXiQdrType<Ligne, Stocke>::TNetXiQdrType;
 
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override {
+    if (!SuppressionConvertie && ACommande == TypeNetCommande::S) return {};
     return LireDisposition(*this, N, X);
   }
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,
                                                       Cardinal ANumero) override {
-    if constexpr (Ecrit)
+    if constexpr (Ecrit) {
+      if (!SuppressionConvertie && ACommande == TypeNetCommande::S) return {};
       return EcrireDisposition(*this, X, N);
-    else
+    } else {
       return TNetXiQdrType<Ligne, Stocke>::SerialiserArticle(X, N, ACommande, ANumero);
+    }
   }
 };
 
 // A stored-format class: the current layout's writes, an old one's reads only.
-#define QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, Ecrit)   \
-  class Classe : public TNetXiQdrDisposition<Ligne, Stocke, Ecrit> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                \
-                                                                     \
-   public:                                                           \
-    using TNetXiQdrDisposition::TNetXiQdrDisposition;                \
+#define QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, ...)           \
+  class Classe : public TNetXiQdrDisposition<Ligne, Stocke, __VA_ARGS__> { \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                      \
+                                                                           \
+   public:                                                                 \
+    using TNetXiQdrDisposition::TNetXiQdrDisposition;                      \
   };
 #define QUORVEL_NET_QDR_DISPOSITION_COURANTE(Classe, Ligne, Stocke) \
   QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, true)
 #define QUORVEL_NET_QDR_DISPOSITION_LECTURE(Classe, Ligne, Stocke) \
   QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, false)
+// The same for the tables whose deletions carry nothing to convert.
+#define QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(Classe, Ligne, Stocke) \
+  QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, true, false)
+#define QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(Classe, Ligne, Stocke) \
+  QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, false, false)
 
 }  // namespace formats::shared
