@@ -162,6 +162,28 @@ inline std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Flux(const std::
   m->SetPosition(0);
   return f;
 }
+// The messages of a result and of its children, depth first, one a line.
+inline String MessagesArbre(const TRef<core::IResultat>& AResultat) {
+  if (!AResultat) return {};
+  String s = AResultat->GetMessage() + u"\n";
+  for (const auto& f : AResultat->Fils()) s += MessagesArbre(f);
+  return s;
+}
+// Reads a section of the stored table of name ANom; the error tree's
+// messages, "" when none.
+inline String LireSection(TNetBaseVlq& ABase, const char16_t* ANom, const std::vector<uint8_t>& AOctets) {
+  auto* net = dynamic_cast<formats::shared::TNetXiQdr*>(ABase.GetNetDonneeDuNom(ANom));
+  if (!net) return u"no table";
+  auto f = Flux(AOctets);
+  try {
+    net->DeserialiserTout(f.get(), core::TFSComplet::Format());
+  } catch (objectdb::EExceptionDeserializationNetDonnee& ex) {
+    return MessagesArbre(ex.GetResultat());
+  } catch (objectdb::EExceptionNet& ex) {
+    return u"Exception : " + ex.Message();
+  }
+  return {};
+}
 // A binary formatter's string: Int32 byte count, then UTF-8.
 inline std::vector<uint8_t> ChaineStockee(const std::string& AChaine) {
   const auto n = static_cast<uint32_t>(AChaine.size());

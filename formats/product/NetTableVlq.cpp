@@ -9,6 +9,7 @@
 #include "formats/product/DispositionVlq.h"
 #include "formats/product/NetBaseVlq.h"
 #include "formats/product/NetRegistreVlq.h"
+#include "formats/shared/NetTableQdr_MEF.h"
 #include "objectdb/OrdresReseau.h"
 #include "objectdb/References.h"
 #include "webserver/PublicationServeurHttp.h"
@@ -306,9 +307,17 @@ TRef<core::IErreur> TNetTableVlqBase::IdentsEnNumeros(void* AArticle) {
       r->SetValeur(AArticle, 0);
       continue;
     }
-    r->SetValeur(AArticle, IdentEnNumeroDeserialisation(cible, ident, false, FXi, erreur));
+    r->SetValeur(AArticle, IdentEnNumeroDeserialisation(cible, IdentTraduit(cible, ident), false, FXi, erreur));
   }
   return erreur;
+}
+
+Cardinal TNetTableVlqBase::IdentTraduit(const objectdb::TXiClientServeur_* ACible, Cardinal AIdent) const {
+  if (!FMEFFusionnes || ACible != FMEFFusionnes) return AIdent;
+  // A merged row names the kept one; an ident never recorded is looked up,
+  // and reported, as it stands.
+  const Cardinal traduit = Convertisseurs()->Translater(formats::shared::kTranslateurMEFAvant12, AIdent);
+  return traduit ? traduit : AIdent;
 }
 
 TRef<core::IErreur> TNetTableVlqBase::NumerosEnIdents(void* AImage) const {
@@ -332,6 +341,10 @@ TRef<core::IErreur> TNetTableVlqBase::FaireApresChargementArticle(Cardinal ANume
 
 void TNetTableVlqBase::FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) {
   if (auto* base = dynamic_cast<TNetBaseVlq*>(NetBase())) base->VerifierDispositionAvantTable(FNomDonnee);
+  core::TDictionnaireConvertisseurs* dictionnaire = Convertisseurs();
+  FMEFFusionnes = dictionnaire && dictionnaire->ContainsKey(formats::shared::kTranslateurMEFAvant12) && FBaseXi
+                      ? FBaseXi->GetTable<model::shared::TXiMEF>()
+                      : nullptr;
   TNetXiQdr::FaireAvantLectureDonnee(AErreur);
 }
 
@@ -351,6 +364,7 @@ void TNetTableVlqBase::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {
   }
   FAutoReferences.clear();
   FAutoReferencesAttribuees = 0;
+  FMEFFusionnes = nullptr;
   TNetXiQdr::FaireApresLectureDonnee(AErreur);
 }
 

@@ -130,10 +130,15 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
     Cardinal Ident;
   };
   bool EnLectureDeSection() const;
+  // AIdent of a row of ACible, through the translation of merged rows.
+  Cardinal IdentTraduit(const objectdb::TXiClientServeur_* ACible, Cardinal AIdent) const;
   // Whether the in-memory record's field at that offset is a declared reference.
   bool EstReference(Integer AOffset) const;
   std::vector<TAutoReference> FAutoReferences;
   size_t FAutoReferencesAttribuees = 0;
+  // While a section of an old base is read: the MEF table, whose merged
+  // rows' idents the converter dictionary translates (NetTableQdr_MEF.h).
+  objectdb::TXiClientServeur_* FMEFFusionnes = nullptr;
   class TConversion;
   // Freed where the class is complete: the tables' inherited constructors see only its name.
   struct TLibererConversion {

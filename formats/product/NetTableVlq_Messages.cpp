@@ -383,10 +383,10 @@ void LireLettreVLQ(TLecture& L, Cardinal AIdent, core::Byte AGenreRessource, Car
   // TypeGenreRessourceCourrierEnvoye: Eleve 0, Professeur 1, Responsable 2, MaitreDeStage 3, Personnel 4, IPR 5.
   static constexpr GIM kCibles[] = {GIM::GIM_Eleve,         GIM::GIM_Professeur, GIM::GIM_Responsable,
                                     GIM::GIM_MaitreDeStage, GIM::GIM_Personnel,  GIM::GIM_IPR};
-  const bool genreConnu = AGenreRessource < std::size(kCibles);
-  const GIM cible = genreConnu ? kCibles[AGenreRessource] : GIM::GIM_Professeur;
+  // Any other kind is taken as a teacher, and looked up as one.
+  const GIM cible = AGenreRessource < std::size(kCibles) ? kCibles[AGenreRessource] : GIM::GIM_Professeur;
   X._GenreCible = Ord(cible);
-  X.NumeroCible = genreConnu ? L.Personne(cible, AIdentRessource) : L.GenreInexistant(kGenreInexistantLettre);
+  X.NumeroCible = L.Personne(cible, AIdentRessource);
   X.DateEnvoi = ADate;
   X.NumeroFichierExterne = n;
   X.ProduitEnvoyeur = P::Tzq_VELMARE;

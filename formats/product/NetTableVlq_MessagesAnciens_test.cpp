@@ -121,23 +121,7 @@ struct TEnvoyesEssai {
       if (AMarqueur) o.C(kMarqueurEnvoyes);
       o.V.insert(o.V.end(), l.V.begin(), l.V.end());
     }
-    auto f = essai::Flux(o.V);
-    auto* net = dynamic_cast<formats::shared::TNetXiQdr*>(e.Net->GetNetDonneeDuNom(ATable));
-    if (!net) return u"no table";
-    try {
-      net->DeserialiserTout(f.get(), core::TFSComplet::Format());
-    } catch (objectdb::EExceptionDeserializationNetDonnee& ex) {
-      return Arbre(ex.GetResultat());
-    } catch (objectdb::EExceptionNet& ex) {
-      return u"Exception : " + ex.Message();
-    }
-    return {};
-  }
-  static String Arbre(const TRef<core::IResultat>& r) {
-    if (!r) return {};
-    String s = r->GetMessage() + u"\n";
-    for (const auto& f : r->Fils()) s += Arbre(f);
-    return s;
+    return essai::LireSection(*e.Net, ATable, o.V);
   }
   struct TOctetsSection {
     std::vector<uint8_t> V;
@@ -188,7 +172,9 @@ TEST(SentLetterOldLayouts, ThisProductsLettersAboutAStudentAndAStaffMember) {
                                {LettreVLQ11(1, 0, 13, "Mme Durand", 1), LettreVLQ11(2, 4, 14, "", 0),
                                 LettreVLQ11(3, 9, 77, "", 0)},
                                false);
-  EXPECT_TRUE(Contient(erreur, u"Genre destinataire inexistant !")) << platform::U8(erreur);
+  // The unknown kind's person is looked up among the teachers, where 77 is none.
+  EXPECT_TRUE(Contient(erreur, u"Article inexistant TXiProfesseur")) << platform::U8(erreur);
+  EXPECT_FALSE(Contient(erreur, u"Genre destinataire inexistant !")) << platform::U8(erreur);
   const ms::TypeLettreEnvoyee* eleve = t.Lettre(1);
   ASSERT_NE(eleve, nullptr);
   EXPECT_EQ(eleve->_GenreCible, static_cast<Integer>(GIM::GIM_Eleve));
@@ -213,6 +199,23 @@ TEST(SentLetterOldLayouts, ThisProductsLettersAboutAStudentAndAStaffMember) {
   ASSERT_NE(inconnu, nullptr);
   EXPECT_EQ(inconnu->NumeroCible, 0u);
   EXPECT_EQ(inconnu->_GenreCible, static_cast<Integer>(GIM::GIM_Professeur));
+}
+
+TEST(SentLetterOldLayouts, ThisProductsLetterOfAnUnknownKindNamesTheTeacherOfItsIdent) {
+  for (const uint8_t genre : {uint8_t{6}, uint8_t{0xFF}}) {
+    SCOPED_TRACE(genre);
+    TEnvoyesEssai t(P::Tzq_VELMARE, TypeVersion(10, 5, 0, 0));
+    EXPECT_EQ(t.Lire(u"LETTREENVOYEE", {LettreVLQ11(1, genre, 11, "", 0)}, false), u"");
+    const ms::TypeLettreEnvoyee* l = t.Lettre(1);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->_GenreCible, static_cast<Integer>(GIM::GIM_Professeur));
+    EXPECT_EQ(l->NumeroCible, t.Professeur);
+    EXPECT_EQ(l->NomCible, u"Martin Paul");
+    EXPECT_EQ(l->NumeroDestinataire, t.Professeur);
+    EXPECT_EQ(l->NomDestinataire, u"Martin Paul");
+    EXPECT_EQ(l->_GenreDestinataire, static_cast<Integer>(GIM::GIM_Professeur));
+    EXPECT_EQ(l->_Categorie, static_cast<Integer>(CM::CM_Divers));
+  }
 }
 
 TEST(SentLetterOldLayouts, TimetablingLettersResolveTeachersAndGuardiansOnly) {

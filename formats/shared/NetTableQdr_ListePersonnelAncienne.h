@@ -1,33 +1,16 @@
 #pragma once
-// The timetabling product's older layouts of the label-only staff lists
-// (teachers' functions, grades, assignment and service modes): ident and
-// label, no origin. The origin is derived from the label once it has been
+// The stored layouts of the label-only staff lists (teachers' functions,
+// grades, assignment and service modes, statuses, natures of teaching
+// posts): ident, one-byte origin, label. The timetabling product's older
+// layouts carry no origin: it is derived from the label once that has been
 // cut to the row's capacity.
 #include <initializer_list>
 #include <utility>
 
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 
 namespace formats::shared {
-
-#pragma pack(push, 1)
-struct TypeNetListePersonnelZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 32;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<28> Libelle;
-};
-struct TypeNetListePersonnelZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 56;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte25 Libelle;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetListePersonnelZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetListePersonnelZKTAvant1500, Libelle, 4);
-QUORVEL_TAILLE_BRUTE(TypeNetListePersonnelZKTAvant1600);
-QUORVEL_CHAMP_BRUT(TypeNetListePersonnelZKTAvant1600, Libelle, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetListePersonnelZKTAvant1500, Ident, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetListePersonnelZKTAvant1600, Ident, Libelle)
 
 // True when the label is the text, case ignored by the platform collation,
 // accents significant.
@@ -42,26 +25,41 @@ O OrigineDuLibelleAncien(const String& ALibelle, std::initializer_list<std::pair
   return O{};
 }
 
-// Reads an old label-only row: ident, label (an ANSI one cut to the row's
-// capacity), then the origin AOrigine derives from the label.
-template <class Row, class Stored, auto AOrigine>
-class TNetListePersonnelAncienneQdr : public TNetXiQdrType<Row, Stored> {
- public:
-  using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
-    X.Ident = N.Ident;
-    X.Libelle = N.Libelle.VersChaine();
+namespace liste_personnel {
+QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Libelle, Statut, Defaut)
+
+// The label into the row, then the row's origin AOrigine(label), once the
+// other fields (the lacking origin among them) are read. SansControle: an
+// ANSI length above the capacity keeps the stored characters.
+template <auto AOrigine, bool SansControle = false>
+struct TLibelleEtSonOrigine {
+  static constexpr bool kEnDernier = true;
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    if constexpr (SansControle)
+      X.Libelle = AValeur.TexteSansControle();
+    else
+      Convertir(X.Libelle, AValeur);
     X.OrigineCreation = AOrigine(X.Libelle.VersChaine());
-    return {};
   }
 };
 
-#define QUORVEL_LISTE_PERSONNEL_ANCIENNE(Classe, Ligne, Stocke, Origine)                  \
-  class Classe : public TNetListePersonnelAncienneQdr<Ligne, Stocke, &Origine> {           \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                      \
-                                                                                           \
-   public:                                                                                 \
-    using TNetListePersonnelAncienneQdr::TNetListePersonnelAncienneQdr;                    \
-  };
+// The current layout of a list of 25-character labels.
+template <class Origine>
+using TCourante = TDispositionNet<57, Ident<Cardinal>, OrigineCreation<Origine>, Libelle<TChaineCourteStockee<25>>>;
+// Before 16.0: no origin, an aligned label of N.
+template <int N, auto AOrigine>
+using TAvant1600 = TDifferences<TRetire<OrigineCreation<>>,
+                                TRetype<Libelle<core::_TYPE_CHAINE_COURTE<N>, TLibelleEtSonOrigine<AOrigine>>>>;
+// Before 15.0: an ANSI label of 28 bytes.
+using TAvant1500 = TRetype<Libelle<TypeChaineAnsiAncienne<28>>>;
+}  // namespace liste_personnel
+
+// The table's classes over its layouts TypeNet<Table>, TypeNet<Table>ZKTAvant1600
+// and TypeNet<Table>ZKTAvant1500.
+#define QUORVEL_LISTE_PERSONNEL_CLASSES(Table, Ligne)                                                 \
+  QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Table, Ligne, TypeNet##Table)                            \
+  QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNet##Table##ZKTAvant1600, Ligne, TypeNet##Table##ZKTAvant1600) \
+  QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNet##Table##ZKTAvant1500, Ligne, TypeNet##Table##ZKTAvant1500)
 
 }  // namespace formats::shared

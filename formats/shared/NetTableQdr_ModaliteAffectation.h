@@ -1,7 +1,6 @@
 #pragma once
 // MODALITEAFFECTATION: assignment modes, a packed layout of ident, one-byte origin and label.
 // The timetabling product's older layouts carry no origin: it comes from the label.
-#include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 #include "model/shared/TableQdr_ModaliteAffectation.h"
 
@@ -10,42 +9,27 @@ namespace formats::shared {
 using model::shared::TypeModaliteAffectation;
 using model::shared::TXiModaliteAffectation;
 
-#pragma pack(push, 1)
-struct TypeNetModaliteAffectation {
-  static constexpr Integer kTailleBrute = 57;
-  Cardinal Ident = 0;
-  decltype(TypeModaliteAffectation::OrigineCreation) OrigineCreation{};
-  TChaineCourteStockee<25> Libelle;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetModaliteAffectation);
-QUORVEL_CHAMP_BRUT(TypeNetModaliteAffectation, OrigineCreation, 4);
-QUORVEL_CHAMP_BRUT(TypeNetModaliteAffectation, Libelle, 5);
-QUORVEL_DECRIRE_RECORD(TypeNetModaliteAffectation, Ident, OrigineCreation, Libelle)
+// The origin an old label names ("POSTE DEF" ("POST. DEF." in country 1) 1, "REMPLACEME" 2), else the user's.
+model::shared::TypeOrigineCreationModaliteAffectation OrigineCreationModaliteAffectationDuLibelle(
+    const String& ALibelle);
 
-class TNetModaliteAffectation : public TNetListeAvecOrigineQdr<TypeModaliteAffectation, TypeNetModaliteAffectation> {
-  QUORVEL_CLASSE(TNetModaliteAffectation, TNetXiQdr)
+// ---- layouts, each old one after the next ----
 
- public:
-  using TNetListeAvecOrigineQdr::TNetListeAvecOrigineQdr;
+struct TypeNetModaliteAffectation : liste_personnel::TCourante<model::shared::TypeOrigineCreationModaliteAffectation> {
 };
+struct TypeNetModaliteAffectationZKTAvant1600
+    : TAvant<TypeNetModaliteAffectation, 56,
+             liste_personnel::TAvant1600<25, &OrigineCreationModaliteAffectationDuLibelle>> {};
+struct TypeNetModaliteAffectationZKTAvant1500
+    : TAvant<TypeNetModaliteAffectationZKTAvant1600, 32, liste_personnel::TAvant1500> {};
+
+QUORVEL_LISTE_PERSONNEL_CLASSES(ModaliteAffectation, TypeModaliteAffectation)
 
 class TGestionnaireArticlesInitiauxModaliteAffectation : public TGestionnaireArticlesInitiauxMarvix {
  public:
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
-
-// ---- older layouts (read only) ----
-
-using TypeNetModaliteAffectationZKTAvant1500 = TypeNetListePersonnelZKTAvant1500;
-using TypeNetModaliteAffectationZKTAvant1600 = TypeNetListePersonnelZKTAvant1600;
-
-// The origin an old label names ("POSTE DEF" ("POST. DEF." in country 1) 1, "REMPLACEME" 2), else the user's.
-model::shared::TypeOrigineCreationModaliteAffectation OrigineCreationModaliteAffectationDuLibelle(const String& ALibelle);
-
-QUORVEL_LISTE_PERSONNEL_ANCIENNE(TNetModaliteAffectationZKTAvant1500, TypeModaliteAffectation, TypeNetModaliteAffectationZKTAvant1500, OrigineCreationModaliteAffectationDuLibelle)
-QUORVEL_LISTE_PERSONNEL_ANCIENNE(TNetModaliteAffectationZKTAvant1600, TypeModaliteAffectation, TypeNetModaliteAffectationZKTAvant1600, OrigineCreationModaliteAffectationDuLibelle)
 
 const std::vector<TRegleFormatQdr>& ReglesFormatModaliteAffectation();
 objectdb::TNetXi* InstancierModaliteAffectation(TNetBaseQdr& ANetBase);

@@ -1,7 +1,5 @@
 #include "formats/shared/NetTableQdr_NatureSupport.h"
 
-#include "core/ChaineCourte.h"
-
 namespace formats::shared {
 
 namespace mc = model::contracts;
@@ -9,56 +7,18 @@ namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 using O = TypeOrigineCreationNatureSupport;
 
-QUORVEL_TAILLE_BRUTE(TypeNetNatureSupport);
-QUORVEL_CHAMP_BRUT(TypeNetNatureSupport, Libelle, 5);
-QUORVEL_TAILLE_BRUTE(TypeNetNatureSupportZKTAvant1600);
-QUORVEL_TAILLE_BRUTE(TypeNetNatureSupportZKTAvant1500);
-
 namespace {
 
 bool AncienneBaseZKT(P AProduit, const core::TypeVersion& AVersion, Cardinal a, Cardinal b, Cardinal c) {
   return AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, a, b, c, 0);
 }
 
-// An old row: its label, and the origin the label stands for.
-[[nodiscard]] TRef<core::IErreur> LireAncienne(Cardinal AIdent, const String& ALibelle, TypeNatureSupport& AXi) {
-  AXi.Ident = AIdent;
-  AXi.Libelle = ALibelle;
-  AXi.OrigineCreation = OrigineNatureSupportDeLibelle(AXi.Libelle.VersChaine());
-  return {};
-}
-
 }  // namespace
 
 TypeOrigineCreationNatureSupport OrigineNatureSupportDeLibelle(const String& ALibelle) {
-  static const std::pair<const char16_t*, O> libelles[] = {
-      {u"BMP", O::OCNS_Pre_BMP}, {u"CH", O::OCNS_Pre_CH}, {u"PEPS", O::OCNS_Pre_PEPS}, {u"SNB", O::OCNS_Pre_SNB}};
-  for (const auto& [libelle, origine] : libelles)
-    if (core::TComparerChaineCourte::ComparerTextes(ALibelle, libelle) == 0) return origine;
-  return O::OCNS_Utilisateur;
-}
-
-TRef<core::IErreur> TNetNatureSupport::DeserialiserArticle(const TypeNetNatureSupport& N, TypeNatureSupport& X,
-                                                           TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = static_cast<O>(N.OrigineCreation);
-  X.Libelle = N.Libelle.Valeur();
-  return {};
-}
-TRef<core::IErreur> TNetNatureSupport::SerialiserArticle(const TypeNatureSupport& X, TypeNetNatureSupport& N,
-                                                         TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = static_cast<core::Byte>(X.OrigineCreation);
-  N.Libelle = X.Libelle;
-  return {};
-}
-TRef<core::IErreur> TNetNatureSupportZKTAvant1600::DeserialiserArticle(const TypeNetNatureSupportZKTAvant1600& N,
-                                                                       TypeNatureSupport& X, TypeNetCommande) {
-  return LireAncienne(N.Ident, N.Libelle.VersChaine(), X);
-}
-TRef<core::IErreur> TNetNatureSupportZKTAvant1500::DeserialiserArticle(const TypeNetNatureSupportZKTAvant1500& N,
-                                                                       TypeNatureSupport& X, TypeNetCommande) {
-  return LireAncienne(N.Ident, N.Libelle.VersChaine(), X);
+  return OrigineDuLibelleAncien<O>(
+      ALibelle,
+      {{u"BMP", O::OCNS_Pre_BMP}, {u"CH", O::OCNS_Pre_CH}, {u"PEPS", O::OCNS_Pre_PEPS}, {u"SNB", O::OCNS_Pre_SNB}});
 }
 
 void TGestionnaireArticlesInitiauxNatureSupport::GererArticlesPreExistants(bool AChercherSeulement) {

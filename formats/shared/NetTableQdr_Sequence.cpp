@@ -6,37 +6,7 @@ namespace mc = model::contracts;
 namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 
-QUORVEL_TAILLE_BRUTE(TypeNetSequence);
-QUORVEL_CHAMP_BRUT(TypeNetSequence, PlaceDebut, 10);
-QUORVEL_CHAMP_BRUT(TypeNetSequence, DureeSequence, 14);
-QUORVEL_TAILLE_BRUTE(TypeNetSequenceVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSequenceVLQAvant11_0_0, PlaceDebut, 8);
-QUORVEL_TAILLE_BRUTE(TypeNetSequenceGrille);
-QUORVEL_CHAMP_BRUT(TypeNetSequenceGrille, AffichageSequence, 12);
-QUORVEL_TAILLE_BRUTE(TypeNetSequenceGrilleVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSequenceGrilleVLQAvant11_0_0, AffichageSequence, 7);
-QUORVEL_TAILLE_BRUTE(TypeNetPonderation);
-QUORVEL_CHAMP_BRUT(TypeNetPonderation, DepuisSTSWEB, 20);
-QUORVEL_TAILLE_BRUTE(TypeNetPonderationZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetPonderationZKTAvant1500, Numerateur, 8);
-QUORVEL_CHAMP_BRUT(TypeNetPonderationZKTAvant1500, DepuisSTSWEB, 24);
-
 namespace {
-
-using ms::TypeDestinationLibelle;
-
-void LireAffichage(const core::Byte (&AStocke)[2], TypeSequenceGrille& AXi) {
-  AXi.AffichageSequence[TypeDestinationLibelle::PourEcran] = AStocke[0] != 0;
-  AXi.AffichageSequence[TypeDestinationLibelle::PourImpression] = AStocke[1] != 0;
-}
-
-template <class N>
-void LirePonderation(const N& ANet, TypePonderation& AXi) {
-  AXi.Ident = ANet.Ident;
-  AXi.Numerateur = ANet.Numerateur;
-  AXi.Denominateur = ANet.Denominateur;
-  AXi.DepuisSTSWEB = ANet.DepuisSTSWEB != 0;
-}
 
 template <class TableXi>
 objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
@@ -50,83 +20,7 @@ bool AncienneBaseVLQ(P AProduit, const core::TypeVersion& AVersion) {
 
 }  // namespace
 
-// ---- SEQUENCE ----
-
-TRef<core::IErreur> TNetSequence::DeserialiserArticle(const TypeNetSequence& N, TypeSequence& X, TypeNetCommande c) {
-  if (c == TypeNetCommande::S) return {};
-  X.Ident = N.Ident;
-  X.CodeSequence = N.CodeSequence;
-  X.PlaceDebut = N.PlaceDebut;
-  X.DureeSequence = N.DureeSequence;
-  return {};
-}
-TRef<core::IErreur> TNetSequence::SerialiserArticle(const TypeSequence& X, TypeNetSequence& N, TypeNetCommande c,
-                                                    Cardinal) {
-  if (c == TypeNetCommande::S) return {};
-  N.Ident = X.Ident;
-  N.CodeSequence = X.CodeSequence;
-  N.PlaceDebut = X.PlaceDebut;
-  N.DureeSequence = X.DureeSequence;
-  return {};
-}
-TRef<core::IErreur> TNetSequenceVLQAvant11_0_0::DeserialiserArticle(const TypeNetSequenceVLQAvant11_0_0& N,
-                                                                    TypeSequence& X, TypeNetCommande c) {
-  if (c == TypeNetCommande::S) return {};
-  X.Ident = N.Ident;
-  X.CodeSequence = N.CodeSequence.VersChaine();  // cut to its first 2 characters
-  X.PlaceDebut = N.PlaceDebut;
-  X.DureeSequence = N.DureeSequence;
-  return {};
-}
-
-// ---- SEQUENCEGRILLE ----
-
-TRef<core::IErreur> TNetSequenceGrille::DeserialiserArticle(const TypeNetSequenceGrille& N, TypeSequenceGrille& X,
-                                                            TypeNetCommande c) {
-  if (c == TypeNetCommande::S) return {};
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  LireAffichage(N.AffichageSequence, X);
-  return {};
-}
-TRef<core::IErreur> TNetSequenceGrille::SerialiserArticle(const TypeSequenceGrille& X, TypeNetSequenceGrille& N,
-                                                          TypeNetCommande c, Cardinal) {
-  if (c == TypeNetCommande::S) return {};
-  N.Ident = X.Ident;
-  N.Nom = X.Nom;
-  N.AffichageSequence[0] = X.AffichageSequence[TypeDestinationLibelle::PourEcran] ? 1 : 0;
-  N.AffichageSequence[1] = X.AffichageSequence[TypeDestinationLibelle::PourImpression] ? 1 : 0;
-  return {};
-}
-TRef<core::IErreur> TNetSequenceGrilleVLQAvant11_0_0::DeserialiserArticle(
-    const TypeNetSequenceGrilleVLQAvant11_0_0& N, TypeSequenceGrille& X, TypeNetCommande c) {
-  if (c == TypeNetCommande::S) return {};
-  X.Ident = N.Place;  // the old row's place is its ident
-  X.Nom = N.Nom.VersChaine();
-  LireAffichage(N.AffichageSequence, X);
-  return {};
-}
-
 // ---- PONDERATION ----
-
-TRef<core::IErreur> TNetPonderation::DeserialiserArticle(const TypeNetPonderation& N, TypePonderation& X,
-                                                         TypeNetCommande) {
-  LirePonderation(N, X);
-  return {};
-}
-TRef<core::IErreur> TNetPonderation::SerialiserArticle(const TypePonderation& X, TypeNetPonderation& N,
-                                                       TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.Numerateur = X.Numerateur;
-  N.Denominateur = X.Denominateur;
-  N.DepuisSTSWEB = X.DepuisSTSWEB ? 1 : 0;
-  return {};
-}
-TRef<core::IErreur> TNetPonderationZKTAvant1500::DeserialiserArticle(const TypeNetPonderationZKTAvant1500& N,
-                                                                     TypePonderation& X, TypeNetCommande) {
-  LirePonderation(N, X);
-  return {};
-}
 
 void TGestionnaireArticlesInitiauxPonderation::GererArticlesPreExistants(bool AChercherSeulement) {
   static constexpr double kNumerateurs[] = {1, 1.25, 0.75, 1.5, 1.75, 2, 0.5};

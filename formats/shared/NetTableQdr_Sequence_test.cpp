@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <tuple>
+
+#include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/EssaiLocaux_test.h"
 #include "platform/Texte.h"
 
@@ -218,6 +222,70 @@ TEST_F(SequencesInABase, TheBuiltInNaturesAreFoundByOriginOrLabelOrMade) {
   EXPECT_NE(t->NumeroArticleDOrigineCreationSaufUtilisateur(O::OCNS_Pre_BMP), 0u);
   EXPECT_NE(t->NumeroArticleDOrigineCreationSaufUtilisateur(O::OCNS_Pre_SNB), 0u);
   EXPECT_EQ(t->NombreArticles(), 4);
+}
+
+// The old layouts read from their bytes: each field at its offset, the
+// fillers between them (0xA5 in the fixtures) not read.
+TEST_F(SequencesInABase, OldLayoutsReadEachFieldAtItsOffset) {
+  using essai::TEnregistrementAncien;
+  const auto stocker = [](auto& AStocke, const TEnregistrementAncien& AEnregistrement) {
+    ASSERT_EQ(AEnregistrement.Octets().size(), sizeof AStocke);
+    std::memcpy(static_cast<void*>(&AStocke), AEnregistrement.Octets().data(), sizeof AStocke);
+  };
+  {
+    auto* t = Ouvrir<TNetSequenceVLQAvant11_0_0>(P::Tzq_VELMARE, TypeVersion(10, 5), u"SEQUENCE");
+    ASSERT_NE(t, nullptr);
+    TypeNetSequenceVLQAvant11_0_0 n;
+    stocker(n, TEnregistrementAncien(16).Cardinal32(0, 3).Ansi(4, 4, u"AB").Cardinal32(8, 5).Cardinal32(12, 2));
+    ms::TypeSequence x;
+    EXPECT_EQ(t->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ((std::tuple(x.Ident, x.CodeSequence.VersChaine(), x.PlaceDebut, x.DureeSequence)),
+              (std::tuple(3u, String(u"AB"), 5u, 2u)));
+  }
+  {
+    auto* t = Ouvrir<TNetSequenceGrilleVLQAvant11_0_0>(P::Tzq_VELMARE, TypeVersion(10, 5), u"SEQUENCEGRILLE");
+    ASSERT_NE(t, nullptr);
+    TypeNetSequenceGrilleVLQAvant11_0_0 n;
+    stocker(n, TEnregistrementAncien(12).Cardinal32(0, 8).Ansi(4, 3, u"M8").Octet(7, 1).Octet(8, 0));
+    ms::TypeSequenceGrille x;
+    EXPECT_EQ(t->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ(x.Ident, 8u);
+    EXPECT_EQ(x.Nom.VersChaine(), u"M8");
+    EXPECT_TRUE(x.AffichageSequence[D::PourEcran]);
+    EXPECT_FALSE(x.AffichageSequence[D::PourImpression]);
+  }
+  {
+    auto* t = Ouvrir<TNetPonderationZKTAvant1500>(P::Tzq_ZKT, TypeVersion(14), u"PONDERATION");
+    ASSERT_NE(t, nullptr);
+    const double numerateur = 1.75, denominateur = 2;
+    TypeNetPonderationZKTAvant1500 n;
+    stocker(n,
+            TEnregistrementAncien(32).Cardinal32(0, 6).Bloc(8, &numerateur, 8).Bloc(16, &denominateur, 8).Octet(24, 1));
+    ms::TypePonderation x;
+    EXPECT_EQ(t->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ((std::tuple(x.Ident, x.Numerateur, x.Denominateur, x.DepuisSTSWEB)), (std::tuple(6u, 1.75, 2.0, true)));
+  }
+  using O = ms::TypeOrigineCreationNatureSupport;
+  {
+    auto* t = Ouvrir<TNetNatureSupportZKTAvant1600>(P::Tzq_ZKT, TypeVersion(15), u"NATURESUPPORT");
+    ASSERT_NE(t, nullptr);
+    TypeNetNatureSupportZKTAvant1600 n;
+    stocker(n, TEnregistrementAncien(56).Cardinal32(0, 4).ChaineCourte(4, 25, u"snb"));
+    ms::TypeNatureSupport x;
+    EXPECT_EQ(t->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ((std::tuple(x.Ident, x.Libelle.VersChaine(), x.OrigineCreation)),
+              (std::tuple(4u, String(u"snb"), O::OCNS_Pre_SNB)));
+  }
+  {
+    auto* t = Ouvrir<TNetNatureSupportZKTAvant1500>(P::Tzq_ZKT, TypeVersion(14), u"NATURESUPPORT");
+    ASSERT_NE(t, nullptr);
+    TypeNetNatureSupportZKTAvant1500 n;
+    stocker(n, TEnregistrementAncien(32).Cardinal32(0, 9).Ansi(4, 28, u"BMP"));
+    ms::TypeNatureSupport x;
+    EXPECT_EQ(t->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ((std::tuple(x.Ident, x.Libelle.VersChaine(), x.OrigineCreation)),
+              (std::tuple(9u, String(u"BMP"), O::OCNS_Pre_BMP)));
+  }
 }
 
 }  // namespace

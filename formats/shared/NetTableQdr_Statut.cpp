@@ -6,17 +6,6 @@ namespace formats::shared {
 namespace ms = model::shared;
 namespace mc = model::contracts;
 
-TRef<core::IErreur> TNetStatut::DeserialiserArticle(const TypeNetStatut& N, TypeStatut& X, TypeNetCommande c) {
-  X.Statut = N.Statut;
-  return TNetListeAvecOrigineQdr::DeserialiserArticle(N, X, c);
-}
-
-TRef<core::IErreur> TNetStatut::SerialiserArticle(const TypeStatut& X, TypeNetStatut& N, TypeNetCommande c,
-                                                  Cardinal n) {
-  N.Statut = X.Statut;
-  return TNetListeAvecOrigineQdr::SerialiserArticle(X, N, c, n);
-}
-
 ms::TypeOrigineCreationStatutProfesseur OrigineCreationStatutDuLibelle(const String& ALibelle) {
   using O = ms::TypeOrigineCreationStatutProfesseur;
   switch (model::params::PaysDeLInstallation()) {
@@ -27,26 +16,6 @@ ms::TypeOrigineCreationStatutProfesseur OrigineCreationStatutDuLibelle(const Str
     default:
       return OrigineDuLibelleAncien<O>(ALibelle, {{u"D\u00e9finitif", O::OCST_Pre_Definitif}, {u"Provisoire", O::OCST_Pre_Provisoire}});
   }
-}
-
-// A length byte above 50 (the old product let it reach the status byte)
-// keeps the 50 stored characters.
-TRef<core::IErreur> TNetStatutZKTAvant1500::DeserialiserArticle(const TypeNetStatutZKTAvant1500& N, TypeStatut& X,
-                                                                TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.TexteSansControle();
-  X.Statut = N.Statut;
-  X.OrigineCreation = OrigineCreationStatutDuLibelle(X.Libelle.VersChaine());
-  return {};
-}
-
-TRef<core::IErreur> TNetStatutZKTAvant1600::DeserialiserArticle(const TypeNetStatutZKTAvant1600& N, TypeStatut& X,
-                                                                TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  X.Statut = N.Statut;
-  X.OrigineCreation = OrigineCreationStatutDuLibelle(X.Libelle.VersChaine());
-  return {};
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatStatut() {

@@ -23,7 +23,17 @@
 //   the older layout keeps is read as the next layout reads it, once
 //   converted to that field's type, and so on up to the current layout's
 //   rules; a field it lacks gives the row what the next layout reads of its
-//   default.
+//   default. TCopieVers<Nom> copies a field to the row's member Nom.
+// - A field whose type is a layout is a nested record: read into the row's
+//   member of its name by that layout's own rules (TImbrique), so that
+//   AutBrisquet.AutProfPrincipal.SaisieAppGenerale is field
+//   SaisieAppGenerale of the layout of field AutProfPrincipal of the layout
+//   of field AutBrisquet. TDans<Nom, Taille, Differences...> gives the
+//   older layout's nested record of field Nom as its differences from the
+//   next one's.
+// - TGroupe<Type, Noms...> stands for the fields Noms of Type in that order
+//   (a run of flags several records share), wherever a field may stand in
+//   TDispositionNet, TAjoute and TRetire.
 // - Reading: the fields in their order, then those the layout lacks, then
 //   those read last. Writing: the fields in their order. Old layouts do not
 //   write (TNetXiQdrType).
@@ -66,6 +76,33 @@ namespace formats::shared {
   };
 #define QUORVEL_CHAMPS_NET(...) \
   BOOST_PP_SEQ_FOR_EACH(QUORVEL_CHAMP_NET_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+
+// ---- fixed-length texts ----
+
+namespace disposition {
+template <class Unite, int N>
+struct TTexte;
+template <int N>
+struct TTexte<char, N> {
+  using Type = core::_TYPE_CHAINE_COURTE_ANSI<N>;
+};
+template <int N>
+struct TTexte<char16_t, N> {
+  using Type = core::_TYPE_CHAINE_COURTE<N>;
+};
+}  // namespace disposition
+
+// A text of N units at a fixed width: char, a length byte then N
+// Windows-1252 bytes (TypeChaineAnsiAncienne<N + 1>); char16_t, a 16-bit
+// length then N UTF-16 units, little-endian. In an unpacked record it stands
+// at its units' alignment; read into any text, cut to the row's capacity.
+template <class Unite, int N>
+using TTexteFixe = typename disposition::TTexte<Unite, N>::Type;
+template <int Largeur>
+using TTexteAnsi = TTexteFixe<char, Largeur - 1>;
+template <int N>
+using TTexteUtf16 = TTexteFixe<char16_t, N>;
+static_assert(std::is_same_v<TTexteAnsi<31>, TypeChaineAnsiAncienne<31>>);
 
 // ---- conversion of a field's value ----
 
@@ -120,6 +157,15 @@ struct TCopie {
   }
 };
 
+// The row's member NomLigne (a field named otherwise in an old layout).
+template <class NomLigne>
+struct TCopieVers {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    Convertir(NomLigne::DansLigne(X), AValeur);
+  }
+};
+
 // Not read (filler, a flag no row keeps); written as its default.
 struct TIgnore {
   template <class C, class T, class Ligne>
@@ -144,12 +190,30 @@ struct TReference {
   }
 };
 
-// The row's member NomLigne set to ALecture(ANet, AValeur, AErreur); reads only.
+namespace disposition {
+// The value type ALecture takes.
+template <class F>
+struct TParametreLecture;
+template <class R, class P>
+struct TParametreLecture<R (*)(const TNetXiQdr&, P, TRef<core::IErreur>&)> {
+  using Type = std::remove_cvref_t<P>;
+};
+}  // namespace disposition
+
+// The row's member NomLigne set to ALecture(ANet, AValeur, AErreur), the
+// stored value converted to the type ALecture takes; reads only.
 template <class NomLigne, auto ALecture>
 struct TLecturePar {
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
-    NomLigne::DansLigne(X) = ALecture(ANet, AValeur, AErreur);
+    using P = typename disposition::TParametreLecture<decltype(ALecture)>::Type;
+    if constexpr (std::is_same_v<P, T>) {
+      NomLigne::DansLigne(X) = ALecture(ANet, AValeur, AErreur);
+    } else {
+      P v{};
+      Convertir(v, AValeur);
+      NomLigne::DansLigne(X) = ALecture(ANet, v, AErreur);
+    }
   }
 };
 
@@ -161,6 +225,8 @@ struct TEnDernier : Regle {
 
 // ---- layouts ----
 
+struct TImbrique;
+
 namespace disposition {
 using namespace boost::mp11;
 
@@ -171,10 +237,39 @@ constexpr bool EnDernier() {
   else
     return false;
 }
-// Field C with its rule, Defaut where it gives none.
+template <class T>
+constexpr bool EstDisposition() {
+  return requires {
+    typename T::TChampsNet;
+    typename T::TAbsentsNet;
+  };
+}
+// Field C with its rule: Defaut where it gives none, TImbrique for a nested
+// record where Defaut copies.
 template <class C, class Defaut>
 using TAvecRegle = typename C::template TAvec<
-    typename C::TType, std::conditional_t<std::is_void_v<typename C::TRegle>, Defaut, typename C::TRegle>>;
+    typename C::TType,
+    std::conditional_t<
+        !std::is_void_v<typename C::TRegle>, typename C::TRegle,
+        std::conditional_t<std::is_same_v<Defaut, TCopie> && EstDisposition<typename C::TType>(), TImbrique, Defaut>>>;
+// The fields of Champs, each group put as its fields.
+template <class... Champs>
+using TAplatis = mp_flatten<mp_list<Champs...>>;
+}  // namespace disposition
+
+// Fields Noms of Type, in that order.
+template <class Type, template <class, class> class... Noms>
+using TGroupe = boost::mp11::mp_list<Noms<Type, void>...>;
+
+namespace disposition {
+// A stored type's alignment in an unpacked record.
+template <class T>
+constexpr size_t Alignement() {
+  if constexpr (requires { T::kAlignementNet; })
+    return T::kAlignementNet;
+  else
+    return alignof(T);
+}
 }  // namespace disposition
 
 // The record of Champs; Absents: the fields of the next layouts that this
@@ -186,10 +281,20 @@ struct TDispositionNetAvecAbsents : Champs::TPorteur... {
   static constexpr Integer kTailleBrute = Taille;
   using TChampsNet = boost::mp11::mp_list<Champs...>;
   using TAbsentsNet = Absents;
+  // As the original compiler aligns it where it is nested in an unpacked
+  // record: as its most aligned field.
+  static constexpr size_t kAlignementNet = std::max({size_t{1}, disposition::Alignement<typename Champs::TType>()...});
 };
+namespace disposition {
+template <Integer Taille, class Champs>
+struct TCourante;
 template <Integer Taille, class... Champs>
-using TDispositionNet =
-    TDispositionNetAvecAbsents<Taille, boost::mp11::mp_list<>, disposition::TAvecRegle<Champs, TCopie>...>;
+struct TCourante<Taille, mp_list<Champs...>> {
+  using Type = TDispositionNetAvecAbsents<Taille, mp_list<>, TAvecRegle<Champs, TCopie>...>;
+};
+}  // namespace disposition
+template <Integer Taille, class... Champs>
+using TDispositionNet = typename disposition::TCourante<Taille, disposition::TAplatis<Champs...>>::Type;
 
 template <class T>
 concept CDispositionNet = requires {
@@ -313,7 +418,7 @@ struct TBourrer<Etat, N> {
 };
 template <class Etat, class C>
 struct TPlacer {
-  static constexpr size_t kAlignement = alignof(typename C::TType);
+  static constexpr size_t kAlignement = Alignement<typename C::TType>();
   using TBourre = typename TBourrer<Etat, Ecart(Etat::kDecalage, kAlignement)>::Type;
   using Type = TPlacement<mp_push_back<typename TBourre::TChamps, C>, TBourre::kDecalage + sizeof(typename C::TType),
                           TBourre::kBourrages, std::max(Etat::kAlignementMax, kAlignement)>;
@@ -327,13 +432,19 @@ struct TAligner {
 };
 }  // namespace disposition
 
-// The older layout has field Champ after the next one's fields; not read
-// where it gives no rule.
-template <class Champ>
+namespace disposition {
+template <class C>
+using TNonLu = TAvecRegle<C, TIgnore>;
+}  // namespace disposition
+
+// The older layout has fields Ajouts (or groups) after the next one's
+// fields; not read where they give no rule.
+template <class... Ajouts>
 struct TAjoute {
   template <class Champs, class Absents>
-  using TApres = boost::mp11::mp_list<boost::mp11::mp_push_back<Champs, disposition::TAvecRegle<Champ, TIgnore>>,
-                                      Absents>;
+  using TApres = boost::mp11::mp_list<
+      boost::mp11::mp_append<Champs, boost::mp11::mp_transform<disposition::TNonLu, disposition::TAplatis<Ajouts...>>>,
+      Absents>;
 };
 // The same after field Precedent.
 template <class Precedent, class Champ>
@@ -343,13 +454,17 @@ struct TAjouteApres {
                                                                disposition::TAvecRegle<Champ, TIgnore>>,
                                       Absents>;
 };
-// The older layout lacks field Nom.
-template <class Nom>
+namespace disposition {
+template <class Etat, class Nom>
+using TSansChamp = mp_list<mp_erase_c<mp_first<Etat>, Indice<mp_first<Etat>, Nom>, Indice<mp_first<Etat>, Nom> + 1>,
+                           mp_push_back<mp_second<Etat>, TChampNomme<mp_first<Etat>, Nom>>>;
+}  // namespace disposition
+// The older layout lacks fields Noms (or groups).
+template <class... Noms>
 struct TRetire {
   template <class Champs, class Absents>
-  using TApres = boost::mp11::mp_list<
-      boost::mp11::mp_erase_c<Champs, disposition::Indice<Champs, Nom>, disposition::Indice<Champs, Nom> + 1>,
-      boost::mp11::mp_push_back<Absents, disposition::TChampNomme<Champs, Nom>>>;
+  using TApres = boost::mp11::mp_fold<disposition::TAplatis<Noms...>, boost::mp11::mp_list<Champs, Absents>,
+                                      disposition::TSansChamp>;
 };
 // Field Champ is of its own type; read as the next layout reads it where it
 // gives no rule.
@@ -376,6 +491,18 @@ struct TRemplace {
   template <class Champs, class Absents>
   using TApres = boost::mp11::mp_list<
       disposition::TRemplacer<Champs, disposition::Indice<Champs, Ancien>, disposition::TAvecRegle<Champ, TIgnore>>,
+      Absents>;
+};
+// The older layout's nested record of field Nom is TAvant<the next one's,
+// Taille, Differences...>, read by its own rules into the row's member.
+template <class Nom, Integer Taille, class... Differences>
+struct TDans {
+  template <class Champs, class Absents>
+  using TApres = boost::mp11::mp_list<
+      disposition::TRemplacer<
+          Champs, disposition::Indice<Champs, Nom>,
+          typename Nom::template TAvec<
+              TAvant<typename disposition::TChampNomme<Champs, Nom>::TType, Taille, Differences...>, TImbrique>>,
       Absents>;
 };
 // Differences applied in turn, as one: what several tables share.
@@ -413,63 +540,94 @@ void LireChamps(const TNetXiQdr& ANet, const Stocke& N, Ligne& X, TRef<core::IEr
       R::template Lire<C>(ANet, Valeur<C>(N), X, AErreur);
   });
 }
+
+template <class Stocke, class Ligne>
+void Lire(const TNetXiQdr& ANet, const Stocke& N, Ligne& X, TRef<core::IErreur>& AErreur) {
+  LireChamps<false>(ANet, N, X, AErreur);
+  mp_for_each<typename Stocke::TAbsentsNet>([&](auto AChamp) {
+    using C = decltype(AChamp);
+    C::TRegle::template Lire<C>(ANet, typename C::TType{}, X, AErreur);
+  });
+  LireChamps<true>(ANet, N, X, AErreur);
+}
+template <class Stocke, class Ligne>
+void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Stocke& N, TRef<core::IErreur>& AErreur) {
+  mp_for_each<typename Stocke::TChampsNet>([&](auto AChamp) {
+    using C = decltype(AChamp);
+    typename C::TType v{};
+    C::TRegle::template Ecrire<C>(ANet, X, v, AErreur);
+    std::memcpy(static_cast<void*>(static_cast<typename C::TPorteur*>(&N)), &v, sizeof v);
+  });
+}
 }  // namespace disposition
+
+// A nested record: the row's member of its name, by the nested layout's rules.
+struct TImbrique {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    disposition::Lire(ANet, AValeur, C::DansLigne(X), AErreur);
+  }
+  template <class C, class T, class Ligne>
+  static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, T& AValeur, TRef<core::IErreur>& AErreur) {
+    disposition::Ecrire(ANet, C::DansLigne(X), AValeur, AErreur);
+  }
+};
 
 template <CDispositionNet Stocke, class Ligne>
 [[nodiscard]] TRef<core::IErreur> LireDisposition(const TNetXiQdr& ANet, const Stocke& N, Ligne& X) {
   TRef<core::IErreur> erreur;
-  disposition::LireChamps<false>(ANet, N, X, erreur);
-  boost::mp11::mp_for_each<typename Stocke::TAbsentsNet>([&](auto AChamp) {
-    using C = decltype(AChamp);
-    C::TRegle::template Lire<C>(ANet, typename C::TType{}, X, erreur);
-  });
-  disposition::LireChamps<true>(ANet, N, X, erreur);
+  disposition::Lire(ANet, N, X, erreur);
   return erreur;
 }
 
 template <CDispositionNet Stocke, class Ligne>
 [[nodiscard]] TRef<core::IErreur> EcrireDisposition(const TNetXiQdr& ANet, const Ligne& X, Stocke& N) {
   TRef<core::IErreur> erreur;
-  boost::mp11::mp_for_each<typename Stocke::TChampsNet>([&](auto AChamp) {
-    using C = decltype(AChamp);
-    typename C::TType v{};
-    C::TRegle::template Ecrire<C>(ANet, X, v, erreur);
-    std::memcpy(static_cast<void*>(static_cast<typename C::TPorteur*>(&N)), &v, sizeof v);
-  });
+  disposition::Ecrire(ANet, X, N, erreur);
   return erreur;
 }
 
 // ---- the stored-table class ----
 
-// Over rows Ligne in layout Stocke; Ecrit for the current layout.
-template <class Ligne, class Stocke, bool Ecrit>
+// Over rows Ligne in layout Stocke; Ecrit for the current layout. Without
+// SuppressionConvertie, a row that comes with a deletion command is neither
+// converted nor written.
+template <class Ligne, class Stocke, bool Ecrit, bool SuppressionConvertie = true>
 class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
  public:
   using TNetXiQdrType<Ligne, Stocke>::TNetXiQdrType;
 
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override {
+    if (!SuppressionConvertie && ACommande == TypeNetCommande::S) return {};
     return LireDisposition(*this, N, X);
   }
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,
                                                       Cardinal ANumero) override {
-    if constexpr (Ecrit)
+    if constexpr (Ecrit) {
+      if (!SuppressionConvertie && ACommande == TypeNetCommande::S) return {};
       return EcrireDisposition(*this, X, N);
-    else
+    } else {
       return TNetXiQdrType<Ligne, Stocke>::SerialiserArticle(X, N, ACommande, ANumero);
+    }
   }
 };
 
 // A stored-format class: the current layout's writes, an old one's reads only.
-#define QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, Ecrit)   \
-  class Classe : public TNetXiQdrDisposition<Ligne, Stocke, Ecrit> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                \
-                                                                     \
-   public:                                                           \
-    using TNetXiQdrDisposition::TNetXiQdrDisposition;                \
+#define QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, ...)           \
+  class Classe : public TNetXiQdrDisposition<Ligne, Stocke, __VA_ARGS__> { \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                      \
+                                                                           \
+   public:                                                                 \
+    using TNetXiQdrDisposition::TNetXiQdrDisposition;                      \
   };
 #define QUORVEL_NET_QDR_DISPOSITION_COURANTE(Classe, Ligne, Stocke) \
   QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, true)
 #define QUORVEL_NET_QDR_DISPOSITION_LECTURE(Classe, Ligne, Stocke) \
   QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, false)
+// The same for the tables whose deletions carry nothing to convert.
+#define QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(Classe, Ligne, Stocke) \
+  QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, true, false)
+#define QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(Classe, Ligne, Stocke) \
+  QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, false, false)
 
 }  // namespace formats::shared

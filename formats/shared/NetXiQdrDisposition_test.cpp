@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/shared/EssaiFormats_test.h"
+#include "formats/shared/NetTableQdr_AutorisationProfesseurAncienne.h"
 #include "platform/Texte.h"
 
 namespace formats::shared {
@@ -258,6 +259,185 @@ TEST_F(StoredLayoutsByDifferencesInABase, FieldsAreReadInOrderThenThoseLackingTh
     EXPECT_EQ(gLus, c.ordre);
     EXPECT_EQ(x.Ident, c.ordre.back());
   }
+}
+
+// ---- nested records and groups, over the teachers' rights ----
+
+namespace ap {
+QUORVEL_CHAMPS_NET(SaisieNotes, CreationSousService, AccesOrientation, AccesHistorique, AccesAssistantSaisie,
+                   AccesCorrecteurOrthographique, SaisirNiveauA2, SaisirB2i, AutProfPrincipal, SaisieAppGenerale,
+                   ModifAppAutresProfs, ModifPhotoEleve, ImpressionBulletin, SaisieOrientation, ModifierMaquetteReleve,
+                   AccesModeConseilDeClasse, SaisirB2iNiveauA2, SaisieCahierDeTexte, ToutConsulter, JoindreDocument,
+                   TailleMaxDocJoint, AutCahierDeTexte, AutBrisquet)
+}  // namespace ap
+
+using TSixDrapeaux = TGroupe<Byte, ap::SaisieAppGenerale, ap::ModifAppAutresProfs, ap::ModifPhotoEleve,
+                             ap::ImpressionBulletin, ap::SaisieOrientation, ap::ModifierMaquetteReleve>;
+struct TProfPrincipal : TDispositionNet<7, TSixDrapeaux, ap::AccesModeConseilDeClasse<Byte>> {};
+struct TBrisquet
+    : TDispositionNet<
+          15,
+          TGroupe<Byte, ap::SaisieNotes, ap::CreationSousService, ap::AccesOrientation, ap::AccesHistorique,
+                  ap::AccesAssistantSaisie, ap::AccesCorrecteurOrthographique, ap::SaisirNiveauA2, ap::SaisirB2i>,
+          ap::AutProfPrincipal<TProfPrincipal>> {};
+// Before 10.0.0: no A2 and B2i flags, and the teacher's seventh flag one no row keeps.
+struct TBrisquet9_0 : TAvant<TBrisquet, 13, TRetire<ap::SaisirNiveauA2<>, ap::SaisirB2i<>>,
+                             TDans<ap::AutProfPrincipal<>, 7, TRetire<ap::AccesModeConseilDeClasse<>>,
+                                   TAjoute<ap::SaisirB2iNiveauA2<Byte>>>> {};
+struct TCahierDeTexte
+    : TDispositionNet<7, TGroupe<Byte, ap::SaisieCahierDeTexte, ap::ToutConsulter, ap::JoindreDocument>,
+                      ap::TailleMaxDocJoint<Integer>> {};
+struct TCahierDeTexteAligne : TAvant<TCahierDeTexte, 8, TAligne> {};
+
+// "Nom@offset" for each field of a description, nested ones as "Nom.Sous@offset", then its size.
+void Aplatir(const core::TDescriptionType& ADescription, const std::string& APrefixe, Integer ADecalage,
+             std::vector<std::string>& r) {
+  for (const auto& c : ADescription.Champs) {
+    const std::string nom = APrefixe + platform::U8(c.Nom);
+    if (c.Type && c.Type->Genre == core::TTypeKind::tkRecord && !c.Type->Champs.empty() &&
+        c.Type->Champs[0].Nom != u"FLongueur")
+      Aplatir(*c.Type, nom + ".", ADecalage + c.Offset, r);
+    else
+      r.push_back(nom + "@" + std::to_string(ADecalage + c.Offset));
+  }
+}
+template <class T>
+std::vector<std::string> ChampsAplatis() {
+  std::vector<std::string> r;
+  Aplatir(core::DescriptionDe<T>(), "", 0, r);
+  r.push_back(std::to_string(core::DescriptionDe<T>().Taille));
+  return r;
+}
+
+TEST(StoredLayoutsByDifferences, NestedRecordsAndGroupsGiveTheRecordsWrittenByHand) {
+  using V = std::vector<std::string>;
+  const std::pair<V, V> cas[] = {
+      {ChampsAplatis<TBrisquet>(), ChampsAplatis<TypeAutorisationBrisquetAncienne>()},
+      {ChampsAplatis<TBrisquet9_0>(), ChampsAplatis<TypeAutorisationBrisquet9_0>()},
+      {ChampsAplatis<TCahierDeTexteAligne>(), ChampsAplatis<TypeAutorisationCahierDeTexteAncienne>()},
+      // A group added, and one taken off, as its fields in their order.
+      {ChampsAplatis<TAvant<TBase, 13, TAjoute<TGroupe<Byte, ch::F, ch::Genre>>>>(),
+       {"A@0", "B@4", "D@6", "E@7", "F@11", "Genre@12", "13"}},
+      {ChampsAplatis<TAvant<TBase, 6, TRetire<TGroupe<Byte, ch::D, ch::E>>>>(), {"A@0", "B@4", "6"}},
+  };
+  for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(cas[i].first, cas[i].second) << "case " << i;
+  EXPECT_EQ(ChampsAplatis<TBrisquet9_0>()[6], "AutProfPrincipal.SaisieAppGenerale@6");
+}
+
+// An unpacked record places a nested one at its most aligned field's
+// alignment, whatever its own packing.
+struct TAvecCahier : TDispositionNet<8, ch::A<Byte>, ap::AutCahierDeTexte<TCahierDeTexteAligne>> {};
+struct TAvecProfPrincipal : TDispositionNet<11, ch::A<Cardinal>, ap::AutProfPrincipal<TProfPrincipal>> {};
+
+TEST(StoredLayoutsByDifferences, AnUnpackedRecordAlignsANestedOneAsItsMostAlignedField) {
+  using V = std::vector<std::string>;
+  const std::pair<V, V> cas[] = {
+      {ChampsAplatis<TAvant<TAvecCahier, 12, TAligne>>(),
+       {"A@0", "Bourrage@1", "AutCahierDeTexte.SaisieCahierDeTexte@4", "AutCahierDeTexte.ToutConsulter@5",
+        "AutCahierDeTexte.JoindreDocument@6", "AutCahierDeTexte.Bourrage@7", "AutCahierDeTexte.TailleMaxDocJoint@8",
+        "12"}},
+      // Flags only: byte-aligned, the record's end then filled to the Cardinal's alignment.
+      {ChampsAplatis<TAvant<TAvecProfPrincipal, 12, TAligne>>(),
+       {"A@0", "AutProfPrincipal.SaisieAppGenerale@4", "AutProfPrincipal.ModifAppAutresProfs@5",
+        "AutProfPrincipal.ModifPhotoEleve@6", "AutProfPrincipal.ImpressionBulletin@7",
+        "AutProfPrincipal.SaisieOrientation@8", "AutProfPrincipal.ModifierMaquetteReleve@9",
+        "AutProfPrincipal.AccesModeConseilDeClasse@10", "Bourrage@11", "12"}},
+  };
+  for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(cas[i].first, cas[i].second) << "case " << i;
+}
+
+template <class T>
+T DepuisOctets(const std::vector<Byte>& AOctets) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  T r;
+  EXPECT_EQ(AOctets.size(), sizeof r);
+  std::memcpy(static_cast<void*>(&r), AOctets.data(), sizeof r);
+  return r;
+}
+
+struct TLigneBrisquet {
+  model::shared::TypeAutorisationBrisquet AutBrisquet;
+};
+struct TAvecBrisquet : TDispositionNet<15, ap::AutBrisquet<TBrisquet>> {};
+struct TAvecBrisquet9_0 : TAvant<TAvecBrisquet, 13,
+                                 TDans<ap::AutBrisquet<>, 13, TRetire<ap::SaisirNiveauA2<>, ap::SaisirB2i<>>,
+                                       TDans<ap::AutProfPrincipal<>, 7, TRetire<ap::AccesModeConseilDeClasse<>>,
+                                             TAjoute<ap::SaisirB2iNiveauA2<Byte>>>>> {};
+static_assert(
+    std::is_same_v<disposition::TChampNomme<TAvecBrisquet9_0::TChampsNet, ap::AutBrisquet<>>::TRegle, TImbrique>);
+
+TEST_F(StoredLayoutsByDifferencesInABase, ANestedRecordIsReadIntoTheRowsMemberByItsOwnRules) {
+  // Flags as stored bytes: any byte but 0 is set.
+  const std::vector<Byte> octets15 = {1, 0, 2, 0, 0xFF, 0, 1, 1, 0, 1, 0, 1, 0, 1, 7};
+  model::shared::TypeAutorisationBrisquet attendu =
+      AutorisationBrisquetDepuisAncienne(DepuisOctets<TypeAutorisationBrisquetAncienne>(octets15));
+  TLigneBrisquet x;
+  EXPECT_FALSE(LireDisposition(*Courante, DepuisOctets<TAvecBrisquet>(octets15), x));
+  EXPECT_EQ(x.AutBrisquet, attendu);
+  EXPECT_TRUE(x.AutBrisquet.AutProfPrincipal.AccesModeConseilDeClasse);
+
+  // Before 10.0.0, every flag set where it is stored: what it lacks reads as
+  // the next layout's default, its seventh teacher flag is not read.
+  const std::vector<Byte> octets13(13, 1);
+  TLigneBrisquet y;
+  y.AutBrisquet.SaisirB2i = y.AutBrisquet.AutProfPrincipal.AccesModeConseilDeClasse = true;
+  EXPECT_FALSE(LireDisposition(*Courante, DepuisOctets<TAvecBrisquet9_0>(octets13), y));
+  model::shared::TypeAutorisationBrisquet neuf;
+  neuf.SaisieNotes = neuf.CreationSousService = neuf.AccesOrientation = neuf.AccesHistorique = true;
+  neuf.AccesAssistantSaisie = neuf.AccesCorrecteurOrthographique = true;
+  neuf.AutProfPrincipal.SaisieAppGenerale = neuf.AutProfPrincipal.ModifAppAutresProfs = true;
+  neuf.AutProfPrincipal.ModifPhotoEleve = neuf.AutProfPrincipal.ImpressionBulletin = true;
+  neuf.AutProfPrincipal.SaisieOrientation = neuf.AutProfPrincipal.ModifierMaquetteReleve = true;
+  EXPECT_EQ(y.AutBrisquet, neuf);
+}
+
+TEST_F(StoredLayoutsByDifferencesInABase, ANestedRecordIsWrittenFromTheRowsMemberAndReadsBackTheSame) {
+  TLigneBrisquet x;
+  x.AutBrisquet.SaisieNotes = x.AutBrisquet.SaisirB2i = true;
+  x.AutBrisquet.AutProfPrincipal.ModifPhotoEleve = x.AutBrisquet.AutProfPrincipal.AccesModeConseilDeClasse = true;
+  TAvecBrisquet n;
+  EXPECT_FALSE(EcrireDisposition(*Courante, x, n));
+  std::vector<Byte> octets(sizeof n);
+  std::memcpy(octets.data(), static_cast<const void*>(&n), sizeof n);
+  EXPECT_EQ(octets, (std::vector<Byte>{1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1}));
+  TLigneBrisquet relue;
+  EXPECT_FALSE(LireDisposition(*Courante, n, relue));
+  EXPECT_EQ(relue.AutBrisquet, x.AutBrisquet);
+}
+
+// A computed field: its stored value converted to what the function takes.
+Cardinal LongueurDuTexte(const TNetXiQdr&, const String& ATexte, TRef<core::IErreur>&) {
+  return static_cast<Cardinal>(ATexte.size());
+}
+struct TCalcule
+    : TDispositionNet<0, ch::Libelle<TypeChaineAnsiAncienne<9>, TLecturePar<ch::Ident<>, &LongueurDuTexte>>,
+                      ch::Code<core::TypeChaineCourte5, TLecturePar<ch::NumeroDepartement<>, &LongueurDuTexte>>> {};
+
+TEST_F(StoredLayoutsByDifferencesInABase, AComputedFieldTakesItsStoredValueAsItsFunctionsType) {
+  TCalcule n;
+  n.Libelle = TypeChaineAnsiAncienne<9>(String(u"Épinal"));
+  n.Code = core::TypeChaineCourte5(u"88");
+  model::shared::TypeVille x;
+  EXPECT_FALSE(LireDisposition(*Courante, n, x));
+  EXPECT_EQ(x.Ident, 6u);
+  EXPECT_EQ(x.NumeroDepartement, 2u);
+  EXPECT_EQ(x.Libelle, u"") << "read only by its function";
+}
+
+// Fixed-length texts, ANSI and UTF-16, in an unpacked record and read into the row's texts.
+struct TTextes
+    : TDispositionNet<13, ch::A<Byte, TIgnore>, ch::CodeCommuneInsee<TTexteAnsi<4>>, ch::Libelle<TTexteUtf16<3>>> {};
+struct TTextesAlignes : TAvant<TTextes, 14, TAligne> {};
+
+TEST_F(StoredLayoutsByDifferencesInABase, FixedLengthTextsStandAtTheirUnitsAlignmentAndReadAsText) {
+  EXPECT_EQ(ChampsAplatis<TTextesAlignes>(),
+            (std::vector<std::string>{"A@0", "CodeCommuneInsee@1", "Bourrage@5", "Libelle@6", "14"}));
+  // Stored bytes, fillers 0xA5: "69É" in Windows-1252, "Lyo" in UTF-16 with a length of 3.
+  const std::vector<Byte> octets = {0xA5, 3, '6', '9', 0xC9, 0xA5, 3, 0, 'L', 0, 'y', 0, 'o', 0};
+  model::shared::TypeVille x;
+  EXPECT_FALSE(LireDisposition(*Courante, DepuisOctets<TTextesAlignes>(octets), x));
+  EXPECT_EQ(x.CodeCommuneInsee, u"69É");
+  EXPECT_EQ(x.Libelle, u"Lyo");
 }
 
 enum class TypeEssaiGenre : Byte { G_Aucun, G_Un, G_Deux };
