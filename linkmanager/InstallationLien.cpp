@@ -77,11 +77,10 @@ struct TLienServeur {
 bool LireBase(serverlink::TKxClientDonnees& AClient, const std::string& AFlux, bool& AVersionsDifferentes) {
   auto* base = dynamic_cast<formats::product::TNetBaseVlq*>(app::GetListeNetBases().GetNetBase(0));
   if (!base) return false;
+  // Read where the link received it: each file's block is read in place.
+  core::TVueMemoire recu(AFlux.data(), static_cast<int64_t>(AFlux.size()));
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
-      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, nullptr, false));
-  auto* m = static_cast<core::TMemoryStream*>(f->Stream());
-  m->Write(AFlux.data(), static_cast<core::Integer>(AFlux.size()));
-  m->SetPosition(0);
+      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, &recu, false));
   const auto r = formats::product::LireBaseRecue(*base, *f);
   AVersionsDifferentes = r.Resultat == formats::product::TypeResultatBaseRecue::brVersionsIncompatibles;
   if (!r.Reussie()) return false;

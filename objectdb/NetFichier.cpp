@@ -381,10 +381,23 @@ TRef<IErreur> TNetFichier::Lire(core::IFormatter* AFormatter, std::vector<String
                                           {FNomFichier, FContexte->VersionLue().VersChaine(4)}));
   if (!AFormatter && !FFichier)
     throw EExceptionLectureFichier(Erreur(FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
+  // A block of a stream in memory (the link's received buffer) is read
+  // where it lies; any other block, and a disk file, is first read into
+  // memory, freed once the file is read.
   core::TMemoryStream contenu;
+  std::optional<core::TVueMemoire> enPlace;
+  core::TStream* lu = &contenu;
   if (AFormatter) {
-    LireBlocStream(AFormatter, contenu);
-    if (contenu.GetSize() == 0) return {};  // that file was not sent
+    const uint8_t* octets = nullptr;
+    Integer taille = 0;
+    auto* binaire = dynamic_cast<core::TBinaryFormatter*>(AFormatter);
+    if (binaire && binaire->ReadStreamEnPlace(octets, taille)) {
+      if (taille == 0) return {};  // that file was not sent
+      lu = &enPlace.emplace(octets, taille);
+    } else {
+      LireBlocStream(AFormatter, contenu);
+      if (contenu.GetSize() == 0) return {};
+    }
   } else {
     core::TStream* disque = FFichier->Stream();
     const int64_t taille = disque->GetSize();
@@ -394,19 +407,19 @@ TRef<IErreur> TNetFichier::Lire(core::IFormatter* AFormatter, std::vector<String
       throw EExceptionLectureFichier(
           Erreur(FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
   }
-  contenu.SetPosition(0);
+  lu->SetPosition(0);
   TRef<IErreur> erreur;
   const String contexte = FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier});
   int64_t queueCoupee = -1;
   {
-    TSubstitution substitution(*this, contenu);
+    TSubstitution substitution(*this, *lu);
     try {
       LireContenu(AListeDonneesLues, erreur, queueCoupee);
     } catch (...) {
       RelancerEnLecture(erreur, contexte);
     }
   }
-  if (queueCoupee >= 0) MettreDeCoteQueueCoupee(contenu, queueCoupee, AFormatter == nullptr);
+  if (queueCoupee >= 0) MettreDeCoteQueueCoupee(*lu, queueCoupee, AFormatter == nullptr);
   if (!erreur) return {};
   TRef<IErreur> resultat;
   core::AjouterAErreur(erreur, resultat, contexte);
@@ -489,7 +502,7 @@ void JournaliserQueueCoupee(const String& ATexte) {
 
 }  // namespace
 
-void TNetFichier::MettreDeCoteQueueCoupee(const core::TMemoryStream& AContenu, int64_t ADebut, bool ADisque) {
+void TNetFichier::MettreDeCoteQueueCoupee(const core::TStream& AContenu, int64_t ADebut, bool ADisque) {
   const int64_t taille = AContenu.GetSize() - ADebut;
   const String octets = FormaterMessage(u"%s octets à partir de l'octet %s",
                                         {platform::U16(std::to_string(taille)), platform::U16(std::to_string(ADebut))});
@@ -510,7 +523,7 @@ void TNetFichier::MettreDeCoteQueueCoupee(const core::TMemoryStream& AContenu, i
   // appended from now on then follow the last whole one.
   std::string nom;
   const int fd = CreerFichierQueue(platform::U8(FNomFichier), nom);
-  const bool garde = fd >= 0 && EcrireEtSynchroniser(fd, AContenu.Memory() + ADebut, taille);
+  const bool garde = fd >= 0 && EcrireEtSynchroniser(fd, AContenu.Octets() + ADebut, taille);
   const int cause = errno;
   if (fd >= 0) ::close(fd);
   // Left in the file, the tail would swallow the next commands appended

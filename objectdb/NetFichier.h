@@ -270,7 +270,8 @@ class TNetFichier {
   void LireContenu(std::vector<String>& AListeDonneesLues, TRef<core::IErreur>& AErreur, int64_t& AQueueCoupee);
   // The torn tail from ADebut: kept in a new file beside this one, then cut
   // from a disk file open for writing; the loss is journalled.
-  void MettreDeCoteQueueCoupee(const core::TMemoryStream& AContenu, int64_t ADebut, bool ADisque);
+  // AContenu: the file's bytes, in memory.
+  void MettreDeCoteQueueCoupee(const core::TStream& AContenu, int64_t ADebut, bool ADisque);
   // Puts AOctets on disk in place of the file and opens it again.
   void RemplacerContenu(const core::TMemoryStream& AOctets);
   String CheminTexte() const { return FNomFichier; }
