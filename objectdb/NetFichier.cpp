@@ -1,6 +1,7 @@
 #include "objectdb/NetFichier.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -242,6 +243,20 @@ bool CopierFichierDisque(const String& ASource, const String& ACible, bool AEcra
   return std::filesystem::copy_file(Chemin(ASource), Chemin(ACible), option, e) && !e;
 }
 
+void TTamponLuEnPlace::Abandonner(int64_t AFin) {
+  AFin = std::min(AFin, FTaille);
+  const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const uintptr_t debut = (reinterpret_cast<uintptr_t>(FDonnees) + page - 1) & ~(page - 1);
+  const uintptr_t fin =
+      (reinterpret_cast<uintptr_t>(FDonnees) + static_cast<uintptr_t>(std::max<int64_t>(AFin, 0))) & ~(page - 1);
+  const uintptr_t depuis = std::max(debut, FFinRendue);
+  if (fin <= depuis) return;
+  // A refusal only keeps the pages: the load goes on.
+  if (::madvise(reinterpret_cast<void*>(depuis), fin - depuis, MADV_DONTNEED) != 0) return;
+  FFinRendue = fin;
+  FAbandonnes += static_cast<int64_t>(fin - depuis);
+}
+
 // ---- base file ----
 
 class TNetFichier::TSubstitution {
@@ -387,6 +402,8 @@ TRef<IErreur> TNetFichier::Lire(core::IFormatter* AFormatter, std::vector<String
   core::TMemoryStream contenu;
   std::optional<core::TVueMemoire> enPlace;
   core::TStream* lu = &contenu;
+  TTamponLuEnPlace* tampon = nullptr;
+  int64_t debutDansTampon = 0;
   if (AFormatter) {
     const uint8_t* octets = nullptr;
     Integer taille = 0;
@@ -394,6 +411,8 @@ TRef<IErreur> TNetFichier::Lire(core::IFormatter* AFormatter, std::vector<String
     if (binaire && binaire->ReadStreamEnPlace(octets, taille)) {
       if (taille == 0) return {};  // that file was not sent
       lu = &enPlace.emplace(octets, taille);
+      tampon = dynamic_cast<TTamponLuEnPlace*>(binaire->GetStream());
+      if (tampon) debutDansTampon = octets - tampon->Octets();
     } else {
       LireBlocStream(AFormatter, contenu);
       if (contenu.GetSize() == 0) return {};
@@ -414,7 +433,7 @@ TRef<IErreur> TNetFichier::Lire(core::IFormatter* AFormatter, std::vector<String
   {
     TSubstitution substitution(*this, *lu);
     try {
-      LireContenu(AListeDonneesLues, erreur, queueCoupee);
+      LireContenu(AListeDonneesLues, erreur, queueCoupee, tampon, debutDansTampon);
     } catch (...) {
       RelancerEnLecture(erreur, contexte);
     }
@@ -426,7 +445,8 @@ TRef<IErreur> TNetFichier::Lire(core::IFormatter* AFormatter, std::vector<String
   return resultat;
 }
 
-void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErreur>& AErreur, int64_t& AQueueCoupee) {
+void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErreur>& AErreur, int64_t& AQueueCoupee,
+                              TTamponLuEnPlace* ATampon, int64_t ADebut) {
   AvantLecture();
   TNetFormatterClass classe =
       FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterLecture(this) : nullptr;
@@ -453,6 +473,8 @@ void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErre
     }
     if (lue) AListeDonneesLues.push_back(lue->NomDonnee());
     core::AjouterAErreur(e, AErreur, u"Erreur de lecture donnees");
+    // The item's bytes are behind: its pages of the received buffer go back.
+    if (ATampon) ATampon->Abandonner(ADebut + FFichier->Stream()->Position());
   }
   bool premiere = true;
   while (lecteur->CommandeSuivante()) {
