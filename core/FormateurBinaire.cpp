@@ -177,6 +177,20 @@ Integer TBinaryFormatter::WriteStream(TStream& AValeur) {
   return 4 + taille;
 }
 
+bool TBinaryFormatter::ReadStreamEnPlace(const uint8_t*& AOctets, Integer& ATaille) {
+  AOctets = nullptr;
+  ATaille = 0;
+  if (!GetStream()->Octets()) return false;
+  Integer n = 0;
+  if (LireLongueur(n) <= 0) return true;
+  TStream* source = GetStream();
+  const int64_t p = source->Position();
+  AOctets = source->Octets() + p;
+  ATaille = n;
+  source->SetPosition(p + n);
+  return true;
+}
+
 Integer TBinaryFormatter::ReadStream(TStream& AValeur) {
   Integer n = 0;
   if (LireLongueur(n) < 0) return -1;

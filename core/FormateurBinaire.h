@@ -86,6 +86,12 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   virtual Integer ReadRaw(void* AValeur, Integer ATaille);
   Integer WriteStream(TStream& AValeur) override;
   Integer ReadStream(TStream& AValeur) override;
+  // ReadStream without the copy, over a stream in memory: AOctets then
+  // points at the block's ATaille bytes where they lie (valid while that
+  // stream is unchanged) and the position moves past them; an empty or
+  // unreadable block gives ATaille 0, as ReadStream would. False, nothing
+  // read, when the stream is not in memory.
+  bool ReadStreamEnPlace(const uint8_t*& AOctets, Integer& ATaille);
 
  protected:
   bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;

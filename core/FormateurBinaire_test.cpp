@@ -214,6 +214,94 @@ TEST(FormateurBinaire, StreamOfZeroOrNegativeLength) {
   }
 }
 
+// A stream whose bytes are not in memory for its readers.
+class TFluxSansOctets : public TMemoryStream {
+ public:
+  using TMemoryStream::TMemoryStream;
+  const uint8_t* Octets() const override { return nullptr; }
+};
+
+TEST(FormateurBinaire, StreamBlockReadWhereItLies) {
+  // Two blocks, "abc" then "de", written as ReadStream reads them.
+  Octets o = Entier32(3);
+  o.insert(o.end(), {'a', 'b', 'c'});
+  const Octets deux = Entier32(2);
+  o.insert(o.end(), deux.begin(), deux.end());
+  o.insert(o.end(), {'d', 'e'});
+  TVueMemoire vue(o.data(), static_cast<int64_t>(o.size()));
+  TBinaryFormatter f(TEncodage::Utf8, true, &vue);
+  const uint8_t* octets = nullptr;
+  Integer taille = -1;
+  ASSERT_TRUE(f.ReadStreamEnPlace(octets, taille));
+  EXPECT_EQ(octets, o.data() + 4);  // the source's own bytes, not a copy
+  EXPECT_EQ(taille, 3);
+  EXPECT_EQ(vue.Position(), 7);
+  ASSERT_TRUE(f.ReadStreamEnPlace(octets, taille));
+  EXPECT_EQ(octets, o.data() + 11);
+  EXPECT_EQ(taille, 2);
+  EXPECT_EQ(vue.Position(), static_cast<int64_t>(o.size()));
+
+  // Inside a block of the sized formatter, in its block's buffer.
+  TMemoryStream avecTaille;
+  {
+    TBinaryFormatterWithSize e(TEncodage::Utf8, true, &avecTaille);
+    TMemoryStream contenu(Octets{'x', 'y'});
+    e.WriteStartingBlock(u"B");
+    e.WriteStream(contenu);
+    e.WriteEndingBlock();
+  }
+  avecTaille.SetPosition(0);
+  TBinaryFormatterWithSize g(TEncodage::Utf8, true, &avecTaille);
+  ASSERT_EQ(g.ReadStartingBlock(u"B"), 10);
+  ASSERT_TRUE(g.ReadStreamEnPlace(octets, taille));
+  ASSERT_EQ(taille, 2);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(octets), 2), "xy");
+}
+
+TEST(FormateurBinaire, StreamBlockInPlaceRefusesAsTheCopyingRead) {
+  struct Cas {
+    const char* nom;
+    Octets octets;
+    bool echec;  // a count past the end
+  };
+  const Cas cas[] = {
+      {"vide", Entier32(0), false},
+      {"negatif", Entier32(-5), false},
+      {"au-dela de la fin", {9, 0, 0, 0, 'a', 'b'}, true},
+      {"compte coupe", {1, 0}, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (bool exceptions : {false, true}) {
+      TVueMemoire vue(c.octets.data(), static_cast<int64_t>(c.octets.size()));
+      TBinaryFormatter f(TEncodage::Utf8, exceptions, &vue);
+      const uint8_t* octets = c.octets.data();
+      Integer taille = -1;
+      if (c.echec && exceptions) {
+        EXPECT_THROW(f.ReadStreamEnPlace(octets, taille), EReadError);
+        continue;
+      }
+      ASSERT_TRUE(f.ReadStreamEnPlace(octets, taille));
+      EXPECT_EQ(octets, nullptr);
+      EXPECT_EQ(taille, 0);
+      // The copying read of the same bytes gives nothing either.
+      TVueMemoire vue2(c.octets.data(), static_cast<int64_t>(c.octets.size()));
+      TBinaryFormatter g(TEncodage::Utf8, exceptions, &vue2);
+      TMemoryStream copie;
+      EXPECT_EQ(g.ReadStream(copie) < 0, c.echec);
+      EXPECT_EQ(copie.GetSize(), 0);
+      EXPECT_EQ(vue.Position(), vue2.Position());
+    }
+  }
+  // A stream not in memory: nothing is read, the caller copies.
+  TFluxSansOctets disque(Entier32(0));
+  TBinaryFormatter f(TEncodage::Utf8, true, &disque);
+  const uint8_t* octets = nullptr;
+  Integer taille = 0;
+  EXPECT_FALSE(f.ReadStreamEnPlace(octets, taille));
+  EXPECT_EQ(disque.Position(), 0);
+}
+
 TEST(FormateurBinaire, EnumerationAndSetOutOfBounds) {
   const Octets trois = Entier32(3);
   for (bool exceptions : {false, true}) {

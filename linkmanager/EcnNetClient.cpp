@@ -87,7 +87,7 @@ TFicheNetClient::TFicheNetClient(platform::BoucleEvenements& ABoucle, TypeEnviro
   c.OnVerifierVersionServeur = [this](const core::TypeVersion& v) { return ClientVerifierVersionServeur(v); };
   c.SurReponseLogin = [this](const serverlink::TypeReponseLogin& r) { ClientSurReponseLogin(r); };
   c.SurPreparerStream = [](TypeGenreStream) { return true; };
-  c.SurLireStream = [this](const std::string& f, TypeGenreStream g) { return ClientSurLireStream(f, g); };
+  c.SurLireStream = [this](std::string& f, TypeGenreStream g) { return ClientSurLireStream(f, g); };
   c.SurChangementModeExclusif = [this](bool me, TypeGenreProcess g, core::Integer id, bool v, TypeActionExclusive a,
                                        core::Integer dem) { ClientSurChangementModeExclusif(me, g, id, v, a, dem); };
   c.SurChangementVerrouModeExclusif = [this](bool v, TypeGenreProcess g, core::Integer id) {
@@ -247,7 +247,7 @@ void TFicheNetClient::ClientSurReponseLogin(const serverlink::TypeReponseLogin& 
   SetEtat(E::EPS_ConnexionPrete);
 }
 
-bool TFicheNetClient::ClientSurLireStream(const std::string& AFlux, TypeGenreStream AGenre) {
+bool TFicheNetClient::ClientSurLireStream(std::string& AFlux, TypeGenreStream AGenre) {
   if (AGenre == TypeGenreStream::StreamBase) {
     if (FEnvironnement.FermerBase) FEnvironnement.FermerBase();
     TracerDebug(u"Lecture de la base");

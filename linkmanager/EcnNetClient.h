@@ -52,7 +52,7 @@ struct TypeEnvironnementNetClient {
   std::function<void(const core::String&)> SetNomBase;
   // The base stream read into the web server's base; false on failure, with
   // AVersionsDifferentes when the stored version was not this program's.
-  std::function<bool(const std::string& AFlux, bool& AVersionsDifferentes)> LireBase;
+  std::function<bool(std::string& AFlux, bool& AVersionsDifferentes)> LireBase;
   // The users' information read into the loaded base.
   std::function<bool(const std::string& AFlux)> LireInfosUtilisateur;
   std::function<void()> FermerBase;
@@ -132,7 +132,7 @@ class TFicheNetClient : public core::TObjetInterfacable, public virtual IGestion
   bool ClientSurReceptionHostServeur(const serverlink::TypeEnvoiHostServeur& AHost);
   bool ClientVerifierVersionServeur(const core::TypeVersion& AVersion);
   void ClientSurReponseLogin(const serverlink::TypeReponseLogin& AReponse);
-  bool ClientSurLireStream(const std::string& AFlux, serverlink::TypeGenreStream AGenre);
+  bool ClientSurLireStream(std::string& AFlux, serverlink::TypeGenreStream AGenre);
   void ClientSurChangementModeExclusif(bool AModeExclusif, serverlink::TypeGenreProcess AGenreProc,
                                        core::Integer AIdentConnexion, bool AValider,
                                        serverlink::TypeActionExclusive AAction, core::Integer AIdentDemandeur);

@@ -219,11 +219,12 @@ TEST_F(NetClientTest, TheRecomputationRunsAfterEachBaseReadThatSucceeded) {
   e.Trace = &FTrace;
   e.LireBase = [&](const std::string&, bool&) { return reussite; };
   FFiche = core::CreerRef<TFicheNetClient>(FBoucle, std::move(e));
-  EXPECT_TRUE(FFiche->ClientSurLireStream("base", serverlink::TypeGenreStream::StreamBase));
-  EXPECT_TRUE(FFiche->ClientSurLireStream("base", serverlink::TypeGenreStream::StreamBase));
+  std::string base = "base";
+  EXPECT_TRUE(FFiche->ClientSurLireStream(base, serverlink::TypeGenreStream::StreamBase));
+  EXPECT_TRUE(FFiche->ClientSurLireStream(base, serverlink::TypeGenreStream::StreamBase));
   EXPECT_EQ(recalculs, 2) << "a reload recomputes too";
   reussite = false;
-  FFiche->ClientSurLireStream("base", serverlink::TypeGenreStream::StreamBase);
+  FFiche->ClientSurLireStream(base, serverlink::TypeGenreStream::StreamBase);
   EXPECT_EQ(recalculs, 2) << "not after a failed read";
   RecalculApresChargementBase() = nullptr;
 }

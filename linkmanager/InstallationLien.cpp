@@ -27,6 +27,7 @@
 #include "model/shared/GestionBaseUtilisateurs.h"
 #include "model/shared/TableUti_Utilisateurs.h"
 #include "objectdb/Interlocuteurs.h"
+#include "objectdb/NetFichier.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
@@ -74,14 +75,14 @@ struct TLienServeur {
 
 // The base stream into the web server's base of rank 0, whose services then
 // reach the database server through the link client's interlocutor.
-bool LireBase(serverlink::TKxClientDonnees& AClient, const std::string& AFlux, bool& AVersionsDifferentes) {
+bool LireBase(serverlink::TKxClientDonnees& AClient, std::string& AFlux, bool& AVersionsDifferentes) {
   auto* base = dynamic_cast<formats::product::TNetBaseVlq*>(app::GetListeNetBases().GetNetBase(0));
   if (!base) return false;
+  // Read where the link received it, each file's block in place; the
+  // buffer is the load's, and gives its pages back as the load passes them.
+  objectdb::TTamponLuEnPlace recu(reinterpret_cast<uint8_t*>(AFlux.data()), static_cast<int64_t>(AFlux.size()));
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
-      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, nullptr, false));
-  auto* m = static_cast<core::TMemoryStream*>(f->Stream());
-  m->Write(AFlux.data(), static_cast<core::Integer>(AFlux.size()));
-  m->SetPosition(0);
+      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, &recu, false));
   const auto r = formats::product::LireBaseRecue(*base, *f);
   AVersionsDifferentes = r.Resultat == formats::product::TypeResultatBaseRecue::brVersionsIncompatibles;
   if (!r.Reussie()) return false;
@@ -230,7 +231,7 @@ TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& 
     if (const auto& f = FenetrePrincipaleLien().FermerFenetresOuvertes) f();
   };
   // The client is made with the environment: it is read once it exists.
-  en.LireBase = [brut = &ALien](const std::string& AFlux, bool& AVersionsDifferentes) {
+  en.LireBase = [brut = &ALien](std::string& AFlux, bool& AVersionsDifferentes) {
     return brut->NetClient && LireBase(*brut->NetClient->ClientDonnees, AFlux, AVersionsDifferentes);
   };
   en.FermerBase = FermerBase;
@@ -278,7 +279,7 @@ void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonn
     *debut = std::chrono::steady_clock::now();
     return suite ? suite(AGenre) : true;
   };
-  AClient.SurLireStream = [debut, suite = std::move(AClient.SurLireStream)](const std::string& AFlux,
+  AClient.SurLireStream = [debut, suite = std::move(AClient.SurLireStream)](std::string& AFlux,
                                                                             serverlink::TypeGenreStream AGenre) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *debut).count();

@@ -1,6 +1,7 @@
 #include "objectdb/NetFichier.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -242,6 +243,20 @@ bool CopierFichierDisque(const String& ASource, const String& ACible, bool AEcra
   return std::filesystem::copy_file(Chemin(ASource), Chemin(ACible), option, e) && !e;
 }
 
+void TTamponLuEnPlace::Abandonner(int64_t AFin) {
+  AFin = std::min(AFin, FTaille);
+  const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const uintptr_t debut = (reinterpret_cast<uintptr_t>(FDonnees) + page - 1) & ~(page - 1);
+  const uintptr_t fin =
+      (reinterpret_cast<uintptr_t>(FDonnees) + static_cast<uintptr_t>(std::max<int64_t>(AFin, 0))) & ~(page - 1);
+  const uintptr_t depuis = std::max(debut, FFinRendue);
+  if (fin <= depuis) return;
+  // A refusal only keeps the pages: the load goes on.
+  if (::madvise(reinterpret_cast<void*>(depuis), fin - depuis, MADV_DONTNEED) != 0) return;
+  FFinRendue = fin;
+  FAbandonnes += static_cast<int64_t>(fin - depuis);
+}
+
 // ---- base file ----
 
 class TNetFichier::TSubstitution {
@@ -381,10 +396,27 @@ TRef<IErreur> TNetFichier::Lire(core::IFormatter* AFormatter, std::vector<String
                                           {FNomFichier, FContexte->VersionLue().VersChaine(4)}));
   if (!AFormatter && !FFichier)
     throw EExceptionLectureFichier(Erreur(FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
+  // A block of a stream in memory (the link's received buffer) is read
+  // where it lies; any other block, and a disk file, is first read into
+  // memory, freed once the file is read.
   core::TMemoryStream contenu;
+  std::optional<core::TVueMemoire> enPlace;
+  core::TStream* lu = &contenu;
+  TTamponLuEnPlace* tampon = nullptr;
+  int64_t debutDansTampon = 0;
   if (AFormatter) {
-    LireBlocStream(AFormatter, contenu);
-    if (contenu.GetSize() == 0) return {};  // that file was not sent
+    const uint8_t* octets = nullptr;
+    Integer taille = 0;
+    auto* binaire = dynamic_cast<core::TBinaryFormatter*>(AFormatter);
+    if (binaire && binaire->ReadStreamEnPlace(octets, taille)) {
+      if (taille == 0) return {};  // that file was not sent
+      lu = &enPlace.emplace(octets, taille);
+      tampon = dynamic_cast<TTamponLuEnPlace*>(binaire->GetStream());
+      if (tampon) debutDansTampon = octets - tampon->Octets();
+    } else {
+      LireBlocStream(AFormatter, contenu);
+      if (contenu.GetSize() == 0) return {};
+    }
   } else {
     core::TStream* disque = FFichier->Stream();
     const int64_t taille = disque->GetSize();
@@ -394,26 +426,27 @@ TRef<IErreur> TNetFichier::Lire(core::IFormatter* AFormatter, std::vector<String
       throw EExceptionLectureFichier(
           Erreur(FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
   }
-  contenu.SetPosition(0);
+  lu->SetPosition(0);
   TRef<IErreur> erreur;
   const String contexte = FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier});
   int64_t queueCoupee = -1;
   {
-    TSubstitution substitution(*this, contenu);
+    TSubstitution substitution(*this, *lu);
     try {
-      LireContenu(AListeDonneesLues, erreur, queueCoupee);
+      LireContenu(AListeDonneesLues, erreur, queueCoupee, tampon, debutDansTampon);
     } catch (...) {
       RelancerEnLecture(erreur, contexte);
     }
   }
-  if (queueCoupee >= 0) MettreDeCoteQueueCoupee(contenu, queueCoupee, AFormatter == nullptr);
+  if (queueCoupee >= 0) MettreDeCoteQueueCoupee(*lu, queueCoupee, AFormatter == nullptr);
   if (!erreur) return {};
   TRef<IErreur> resultat;
   core::AjouterAErreur(erreur, resultat, contexte);
   return resultat;
 }
 
-void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErreur>& AErreur, int64_t& AQueueCoupee) {
+void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErreur>& AErreur, int64_t& AQueueCoupee,
+                              TTamponLuEnPlace* ATampon, int64_t ADebut) {
   AvantLecture();
   TNetFormatterClass classe =
       FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterLecture(this) : nullptr;
@@ -440,6 +473,8 @@ void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErre
     }
     if (lue) AListeDonneesLues.push_back(lue->NomDonnee());
     core::AjouterAErreur(e, AErreur, u"Erreur de lecture donnees");
+    // The item's bytes are behind: its pages of the received buffer go back.
+    if (ATampon) ATampon->Abandonner(ADebut + FFichier->Stream()->Position());
   }
   bool premiere = true;
   while (lecteur->CommandeSuivante()) {
@@ -489,7 +524,7 @@ void JournaliserQueueCoupee(const String& ATexte) {
 
 }  // namespace
 
-void TNetFichier::MettreDeCoteQueueCoupee(const core::TMemoryStream& AContenu, int64_t ADebut, bool ADisque) {
+void TNetFichier::MettreDeCoteQueueCoupee(const core::TStream& AContenu, int64_t ADebut, bool ADisque) {
   const int64_t taille = AContenu.GetSize() - ADebut;
   const String octets = FormaterMessage(u"%s octets à partir de l'octet %s",
                                         {platform::U16(std::to_string(taille)), platform::U16(std::to_string(ADebut))});
@@ -510,7 +545,7 @@ void TNetFichier::MettreDeCoteQueueCoupee(const core::TMemoryStream& AContenu, i
   // appended from now on then follow the last whole one.
   std::string nom;
   const int fd = CreerFichierQueue(platform::U8(FNomFichier), nom);
-  const bool garde = fd >= 0 && EcrireEtSynchroniser(fd, AContenu.Memory() + ADebut, taille);
+  const bool garde = fd >= 0 && EcrireEtSynchroniser(fd, AContenu.Octets() + ADebut, taille);
   const int cause = errno;
   if (fd >= 0) ::close(fd);
   // Left in the file, the tail would swallow the next commands appended

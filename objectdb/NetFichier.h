@@ -162,6 +162,25 @@ class TFichierReseau {
   TFluxFichierVerrouille* FFluxDisque = nullptr;
 };
 
+// A received buffer that a load reads in place and gives back page by page
+// as it passes: its owner hands it over for the load and does not read it
+// afterwards (the pages given back read as zeros). Only whole pages inside
+// the buffer are given back.
+class TTamponLuEnPlace : public core::TVueMemoire {
+ public:
+  TTamponLuEnPlace(uint8_t* ADonnees, int64_t ATaille)
+      : core::TVueMemoire(ADonnees, ATaille), FDonnees(ADonnees), FTaille(ATaille) {}
+  // The bytes before AFin will not be read again.
+  void Abandonner(int64_t AFin);
+  int64_t Abandonnes() const { return FAbandonnes; }  // bytes given back so far
+
+ private:
+  uint8_t* FDonnees;
+  int64_t FTaille;
+  int64_t FAbandonnes = 0;
+  uintptr_t FFinRendue = 0;  // the address up to which pages were given back
+};
+
 // A missing file that may not be created.
 class EFCreateError : public std::runtime_error {
  public:
@@ -267,10 +286,14 @@ class TNetFichier {
   // duration of a read or a write; the open one comes back whatever happens.
   class TSubstitution;
   // AQueueCoupee: where a torn tail of the commands starts, -1 for none.
-  void LireContenu(std::vector<String>& AListeDonneesLues, TRef<core::IErreur>& AErreur, int64_t& AQueueCoupee);
+  // ATampon: the received buffer the content lies in, at ADebut, given back
+  // as each item is read; null otherwise.
+  void LireContenu(std::vector<String>& AListeDonneesLues, TRef<core::IErreur>& AErreur, int64_t& AQueueCoupee,
+                   TTamponLuEnPlace* ATampon, int64_t ADebut);
   // The torn tail from ADebut: kept in a new file beside this one, then cut
   // from a disk file open for writing; the loss is journalled.
-  void MettreDeCoteQueueCoupee(const core::TMemoryStream& AContenu, int64_t ADebut, bool ADisque);
+  // AContenu: the file's bytes, in memory.
+  void MettreDeCoteQueueCoupee(const core::TStream& AContenu, int64_t ADebut, bool ADisque);
   // Puts AOctets on disk in place of the file and opens it again.
   void RemplacerContenu(const core::TMemoryStream& AOctets);
   String CheminTexte() const { return FNomFichier; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "core/DescriptionTypesMacros.h"
 #include "core/EssaiResultat_test.h"
@@ -52,6 +54,11 @@ Integer Entier(const Octets& o, size_t i) {
   return v;
 }
 void PoserEntier(Octets& o, size_t i, Integer v) { std::memcpy(o.data() + i, &v, 4); }
+Octets Entier32Octets(Integer v) {
+  Octets o(4);
+  PoserEntier(o, 0, v);
+  return o;
+}
 Octets Chaine(const std::string& s) {
   Octets o(4 + s.size());
   PoserEntier(o, 0, static_cast<Integer>(s.size()));
@@ -455,6 +462,122 @@ TEST_F(NetFichierTest, StreamWithAnEmptyBlock) {
   EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2, 3}));
   EXPECT_EQ(TMemoire::Instance().ArticlesInitiauxCherches[u"Notes"], 1);
   EXPECT_EQ(TMemoire::Instance().ArticlesInitiauxCrees[u"Notes"], 0);
+}
+
+// A stream whose bytes its readers cannot reach in place: its blocks are
+// copied out, as those of a stream on disk.
+class TFluxCopie : public core::TMemoryStream {
+ public:
+  using core::TMemoryStream::TMemoryStream;
+  const uint8_t* Octets() const override { return nullptr; }
+};
+
+// What a load from a stream left: its messages (or what it raised) and the tables.
+std::string ResultatChargement(core::TStream& AFlux, bool ANotesAPart) {
+  TMemoire::Reinitialiser();
+  core::TBinaryFormatter f(core::TEncodage::Utf8, true, &AFlux, false);
+  TBaseJouet r(ANotesAPart);
+  std::string texte;
+  try {
+    const TRef<core::IErreur> e = r.LireBaseDepuisStream(&f);
+    texte = e ? platform::U8(e->GetMessage()) : "ok";
+    if (e)
+      for (auto& d : e->Descendants()) texte += " / " + platform::U8(d->GetMessage());
+  } catch (const std::exception& e) {
+    texte = std::string("raised: ") + e.what();
+  }
+  for (const auto& [table, valeurs] : TMemoire::Instance().Tables) {
+    texte += "; " + platform::U8(table) + ":";
+    for (Integer v : valeurs) texte += " " + std::to_string(v);
+  }
+  return texte;
+}
+
+TEST_F(NetFichierTest, BlocksReadInPlaceLoadAsCopiedBlocks) {
+  auto b = CreerBase(true);
+  ASSERT_EQ(b->GetNbNetFichiers(), 2);
+  core::TBinaryFormatter flux;
+  b->SerialiserBase(&flux, true);
+  const Octets entier = static_cast<core::TMemoryStream*>(flux.Stream())->Donnees();
+  b.reset();
+  const size_t premier = 4 + static_cast<size_t>(Entier(entier, 0));
+  struct Cas {
+    const char* nom;
+    Octets octets;
+    bool refuse;
+  };
+  Octets premierVide = Entier32Octets(0);
+  premierVide.insert(premierVide.end(), entier.begin() + static_cast<long>(premier), entier.end());
+  Octets secondDepasse = entier;
+  PoserEntier(secondDepasse, premier, Entier(entier, premier) + 1);
+  Octets interieurAbime = entier;
+  // The first data record's name, inside the first block, counts past its block.
+  const size_t donnee = Chercher(entier, Chaine("DATA"));
+  ASSERT_LT(donnee, premier);
+  PoserEntier(interieurAbime, donnee + 8, 1 << 20);
+  const Cas cas[] = {
+      {"whole", entier, false},
+      {"first file not sent", premierVide, false},
+      {"second block cut", Octets(entier.begin(), entier.end() - 3), true},
+      {"second block counting past the end", secondDepasse, true},
+      {"record damaged inside the first block", interieurAbime, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // In place, over bytes that cannot be written: nothing is copied into them.
+    core::TVueMemoire vue(c.octets.data(), static_cast<int64_t>(c.octets.size()));
+    const std::string enPlace = ResultatChargement(vue, true);
+    TFluxCopie copie(c.octets);
+    EXPECT_EQ(enPlace, ResultatChargement(copie, true));
+    EXPECT_EQ(enPlace.rfind("ok", 0) != 0, c.refuse) << enPlace;
+    if (&c == &cas[0]) EXPECT_EQ(enPlace, "ok; Classes: 10; Eleves: 1 2 3; Notes:");
+  }
+}
+
+TEST(TamponLuEnPlace, GivesBackTheWholePagesBehindTheRead) {
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  void* zone = ::mmap(nullptr, 4 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(zone, MAP_FAILED);
+  auto* b = static_cast<uint8_t*>(zone);
+  std::memset(b, 0xAB, 4 * page);
+  // Over the bytes 100 .. 4 pages - 100: the first and last pages are partly outside.
+  TTamponLuEnPlace tampon(b + 100, static_cast<int64_t>(4 * page - 200));
+  const auto intact = [&](size_t de, size_t a) {
+    return std::all_of(b + de, b + a, [](uint8_t o) { return o == 0xAB; });
+  };
+  tampon.Abandonner(static_cast<int64_t>(2 * page - 100 + 10));
+  EXPECT_EQ(tampon.Abandonnes(), static_cast<int64_t>(page));
+  EXPECT_TRUE(intact(0, page)) << "the page the buffer starts inside is kept";
+  EXPECT_TRUE(std::all_of(b + page, b + 2 * page, [](uint8_t o) { return o == 0; }));
+  EXPECT_TRUE(intact(2 * page, 4 * page)) << "the page being read is kept";
+  tampon.Abandonner(10);
+  EXPECT_EQ(tampon.Abandonnes(), static_cast<int64_t>(page));
+  tampon.Abandonner(std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(tampon.Abandonnes(), static_cast<int64_t>(2 * page));
+  EXPECT_TRUE(intact(3 * page, 4 * page)) << "the page the buffer ends inside is kept";
+  ::munmap(zone, 4 * page);
+}
+
+TEST_F(NetFichierTest, AReceivedBufferGivesItsPagesBackAndLoadsWhole) {
+  std::vector<Integer> eleves(20000);
+  for (size_t i = 0; i < eleves.size(); ++i) eleves[i] = static_cast<Integer>(i * 7);
+  auto b = std::make_unique<TBaseJouet>();
+  ASSERT_TRUE(core::essai::SansErreur(b->CreerBaseMemoire(false)));
+  TMemoire::Instance().Tables[u"Eleves"] = eleves;
+  TMemoire::Instance().Tables[u"Classes"] = {10};
+  ASSERT_FALSE(b->CreerFichiersBase(FNom));
+  core::TBinaryFormatter flux;
+  b->SerialiserBase(&flux, true);
+  Octets recu = static_cast<core::TMemoryStream*>(flux.Stream())->Donnees();
+  b.reset();
+  TMemoire::Reinitialiser();
+  TTamponLuEnPlace tampon(recu.data(), static_cast<int64_t>(recu.size()));
+  core::TBinaryFormatter f(core::TEncodage::Utf8, true, &tampon, false);
+  TBaseJouet r;
+  ASSERT_FALSE(r.LireBaseDepuisStream(&f));
+  EXPECT_GT(tampon.Abandonnes(), 0) << "the pages of the items read go back during the load";
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], eleves);
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Classes"], (std::vector<Integer>{10}));
 }
 
 TEST_F(NetFichierTest, FileHeldByAnother) {

@@ -90,7 +90,9 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   std::function<void(const TypeReponseLogin&)> SurReponseLogin;
   std::function<bool(TypeGenreStream)> SurPreparerStream;
   std::function<void(TypeGenreStream, Int64 APosition, Int64 ATaille)> SurProgressionStream;
-  std::function<bool(const std::string& AFlux, TypeGenreStream)> SurLireStream;
+  // The whole stream, handed over: the handler may give its pages back as it
+  // reads it, and the buffer is dropped after the call.
+  std::function<bool(std::string& AFlux, TypeGenreStream)> SurLireStream;
   std::function<void()> SurChangementServeursPresents;
   std::function<void(TErrorEvent, Integer& ACodeErreur)> SurErreurSocketTcp;
   std::function<void(Integer AIdent, TypeModeDeconnexionApplicatif, double AParam)> DeconnexionApplicatif;

@@ -6,7 +6,9 @@
 # (PSS, from /proc/PID/smaps_rollup) and its resident size, then the medians
 # and the spread (min-max). Two shares of the PSS: the anonymous pages (the
 # heap, mostly) and the program file's private dirty pages (what the loader
-# rewrote: relocated data). Everything is stopped and removed on exit.
+# rewrote: relocated data). Then the peak resident size since the start
+# (VmHWM), once each program has also served its first page: the load's
+# peak against the RSS at rest. Everything is stopped and removed on exit.
 #   bench/http/empreinte.sh [BUILD_DIR] [N] [SIZES]
 # SIZES: the generator's sizes, default "petite grande" (120 and 1,500
 # students). Environment: EMPREINTE_CPU=LIST pins every process (taskset);
@@ -111,10 +113,12 @@ for taille in $TAILLES; do
   motdepasse=$(sed -n 's/^mot de passe du superviseur : //p' "$dossier/serveurbd.journal")
 
   programmes=()
+  ports=()
   for i in $(seq 1 "$N"); do
     d="$dossier/http$i"
     mkdir -p "$d/home" "$d/donnees" "$d/systeme/etc/quorvel"
     port_libre
+    ports+=("$PORT")
     cat >"$d/systeme/etc/quorvel/serveurhttp.xcfg" <<XML
 <?xml version="1.0"?>
 <CONFIGURATION><PARAMETRESPUBLICATION><PORT>$PORT</PORT></PARAMETRESPUBLICATION>
@@ -148,9 +152,16 @@ XML
   # is the idle program holding its school.
   sleep 2
   : >"$dossier/mesures"
-  echo "$taille ($N programs; kB: PSS RSS anonymous-PSS file-private-dirty)"
+  mesures=()
+  for i in $(seq 1 "$N"); do mesures+=("$(mesurer "$(pid_programme "${programmes[$((i - 1))]}")")"); done
+  # The first page of each, then the peak since the start.
   for i in $(seq 1 "$N"); do
-    m=$(mesurer "$(pid_programme "${programmes[$((i - 1))]}")")
+    curl -s -o /dev/null "http://127.0.0.1:${ports[$((i - 1))]}/" || true
+  done
+  echo "$taille ($N programs; kB: PSS RSS anonymous-PSS file-private-dirty peak-RSS)"
+  for i in $(seq 1 "$N"); do
+    pic=$(awk '/^VmHWM:/ {print $2}' "/proc/$(pid_programme "${programmes[$((i - 1))]}")/status")
+    m="${mesures[$((i - 1))]} $pic"
     echo "$m" >>"$dossier/mesures"
     echo "  program $i: $m"
   done
@@ -158,5 +169,8 @@ XML
   resumer "RSS" 2 "$dossier/mesures"
   resumer "anonymous PSS" 3 "$dossier/mesures"
   resumer "program's dirty pages" 4 "$dossier/mesures"
+  resumer "peak RSS" 5 "$dossier/mesures"
+  awk '{s += $5; r += $2} END {printf "  %-26s %7.1f MB  (%.2f x the sum at rest)\n", "sum of the peaks", s / 1024, s / r}' \
+    "$dossier/mesures"
   arreter_tout
 done
