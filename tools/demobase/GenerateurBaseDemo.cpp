@@ -41,6 +41,19 @@
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
 #include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
+#include "model/contracts/Contrats.h"
+#include "model/schoollife/TableVlq_Stage.h"
+#include "model/schoollife/TableVlq_SessionDeStage.h"
+#include "model/schoollife/TableVlq_TypeDeStage.h"
+#include "model/schoollife/TableVlq_RelationSessionDeStageClasse.h"
+#include "model/schoollife/TableVlq_RelationStageMaitreDeStage.h"
+#include "model/schoollife/TableVlq_RelationStageProfesseur.h"
+#include "model/schoollife/TableVlq_MaitreDeStage.h"
+#include "model/schoollife/TableVlq_Entreprise.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_Discipline.h"
+#include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
+#include "model/shared/TableQdr_SujetDeStage.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Places.h"
@@ -67,6 +80,7 @@
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"
 #include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
+#include "model/schoollife/TableVlq_PublicationSurInternet.h"
 #include "model/schoollife/TableVlq_Punition.h"
 #include "model/schoollife/TableVlq_RelationDocumentJointTAF.h"
 #include "model/schoollife/TableVlq_ReportPunition.h"
@@ -384,6 +398,7 @@ class TGenerateur {
     DossiersMedicaux();
     Responsables();
     Services();
+    ProfesseurPrincipalDemo();
     EmploiDuTemps();
     JoursFeries();
     Periodes();
@@ -401,6 +416,8 @@ class TGenerateur {
     TravauxEtDocuments();
     Orientations();
     Actualites();
+    Stages();
+    Inspection();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -417,7 +434,31 @@ class TGenerateur {
     auto* avant = FBase.Xi().ListeProxies();
     FBase.Xi().SetListeProxies(&services);
     formats::product::GererArbrePublication(FBase.Net());
+    PublierOngletsDesFamilles(services);
     FBase.Xi().SetListeProxies(avant);
+  }
+
+  // What a school opens to its families, each tab with its heading, as an
+  // administrator's choice that a later load keeps: for parents the
+  // results, school life, guidance and their own data; for students the
+  // results, school life, menus and holidays and their account. The
+  // teaching team and the internships stay with the school.
+  void PublierOngletsDesFamilles(const services::product::TProxiesServicesLocauxVlq& AServices) {
+    using E = model::schoollife::TypeGenreEspace;
+    const std::pair<E, std::vector<Cardinal>> ouverts[] = {
+        {E::Espace_Parent, {39, 12, 13, 45, 34, 38, 41, 44, 5, 16, 17, 19, 20, 40, 14, 15, 6, 21, 49}},
+        {E::Espace_Eleve, {2, 10, 11, 39, 12, 13, 45, 38, 34, 41, 5, 16, 17, 19, 6, 21}},
+    };
+    const auto service = model::contracts::Acceder<model::contracts::IServicePublicationSurInternet>(AServices);
+    if (!service) throw std::runtime_error("demo base: no publication service");
+    auto* table = X.XiPublicationSurInternet();
+    for (const auto& [espace, onglets] : ouverts)
+      for (const Cardinal o : onglets) {
+        const Cardinal numero =
+            table->IdentEnNumero(table->GetOnglet(espace, static_cast<ms::TypeGenreOngletInternet>(o)));
+        if (numero == 0) throw std::runtime_error("demo base: the publication tree lacks a families' tab");
+        core::LeverSiErreur(service->ModifierPublie(numero, true, true));
+      }
   }
 
   // ---- the previous school year's history ----
@@ -586,6 +627,143 @@ class TGenerateur {
     }
   }
 
+  // The demo teacher is the principal teacher of the first class he
+  // teaches, so that the demo shows the principal's tabs.
+  void ProfesseurPrincipalDemo() {
+    auto* t = X.XiClasse();
+    for (const TServiceDemo& s : FServices) {
+      if (s.Professeur != FProfesseurs.front() || s.Classe == 0) continue;
+      auto c = *t->Lire(s.Classe);
+      c.NumeroProfPrincipal = s.Professeur;
+      t->ModifierCS(s.Classe, c);
+      return;
+    }
+  }
+
+  // ---- internships ----
+  // The third year's observation week in companies, in the week after the
+  // winter holidays: one session for every third-year class, three local
+  // companies each with a tutor holding a login of the company space, and
+  // every third-year student placed in one of them, his tutor and his
+  // French teacher following him. The first company's tutor is the demo
+  // account of the company space.
+  void Stages() {
+    TAleaDemo a = Etape(80);
+    std::vector<Cardinal> classes;
+    for (const TClasseDemo& c : FClasses)
+      if (String(kNiveaux[c.Niveau]) == u"3EME") classes.push_back(c.Numero);
+    if (classes.empty()) return;
+    auto* types = X.XiTypeDeStage();
+    auto type = Nouveau(types);
+    type.Libelle = u"Stage d'observation";
+    const Cardinal typeStage = Creer(types, type);
+    auto* sujets = X.XiSujetDeStage();
+    auto sujet = Nouveau(sujets);
+    sujet.Libelle = u"D\u00E9couverte de l'entreprise";
+    const Cardinal numeroSujet = Creer(sujets, sujet);
+    TDateTime debut = FVacances[2].second + 1;
+    while (platform::JourDeLaSemaine(debut) != 2) debut += 1;
+    auto* sessions = X.XiSessionDeStage();
+    auto session = Nouveau(sessions);
+    session.Libelle = u"Stage de 3e";
+    session.DateDebut = debut;
+    session.DateFin = debut + 4;
+    session.NumeroTypeDeStage = typeStage;
+    const Cardinal numeroSession = Creer(sessions, session);
+    auto* rsc = X.XiRelationSessionDeStageClasse();
+    for (const Cardinal c : classes) {
+      auto r = Nouveau(rsc);
+      r.NumeroSessionDeStage = numeroSession;
+      r.NumeroClasse = c;
+      Creer(rsc, r);
+    }
+    static const char16_t* const kEntreprises[] = {u"Boulangerie du March\u00E9", u"Garage des Tilleuls",
+                                                   u"Pharmacie de la Gare"};
+    auto* entreprises = X.XiEntreprise();
+    auto* tuteurs = X.XiMaitreDeStage();
+    std::vector<std::pair<Cardinal, Cardinal>> accueils;  // company, tutor
+    for (const char16_t* nom : kEntreprises) {
+      auto e = Nouveau(entreprises);
+      e.RaisonSociale = nom;
+      e.Adresse1 = Adresse(a);
+      e.CodePostal = FCodePostal;
+      e.Ville = FVille;
+      e.TelephoneFixe = Telephone(a);
+      const Cardinal entreprise = Creer(entreprises, e);
+      auto m = Nouveau(tuteurs);
+      const bool feminin = a.Chance(1, 2);
+      m.Nom = Patronyme(a);
+      m.Prenoms = Prenom(a, feminin);
+      m.NumeroEntreprise = entreprise;
+      m.EMail = Courriel(m.Prenoms, m.Nom, Plier(String(nom).substr(0, String(nom).find(u' '))));
+      m.EmailAutorise = true;
+      m.TelephoneFixe = e.TelephoneFixe;
+      String login = Plier(m.Prenoms.substr(0, 1) + m.Nom);
+      std::transform(login.begin(), login.end(), login.begin(),
+                     [](char16_t c) { return c >= u'a' && c <= u'z' ? c - 32 : c; });
+      m.Login = core::ChaineVersLoginCrypte(login);
+      const String clair = TexteSecret();
+      m.MotDePasse = Encoder(clair);
+      m.MasquerMDP = true;
+      const Cardinal tuteur = Creer(tuteurs, m);
+      if (accueils.empty()) FBase.FIdentifiants.push_back({"entreprise", m.Prenoms + u" " + m.Nom, login, clair});
+      accueils.push_back({entreprise, tuteur});
+    }
+    auto* stages = X.XiStage();
+    auto* rsm = X.XiRelationStageMaitreDeStage();
+    auto* rsp = X.XiRelationStageProfesseur();
+    const TDateTime aujourdhui = std::floor(FOptions.Date);
+    size_t rang = 0;
+    for (const auto& [e, parcours] : FParcours) {
+      if (std::find(classes.begin(), classes.end(), parcours.back().Classe) == classes.end()) continue;
+      const auto& [entreprise, tuteur] = accueils[rang++ % accueils.size()];
+      auto st = Nouveau(stages);
+      st.NumeroEleve = e;
+      st.NumeroSessionDeStage = numeroSession;
+      st.NumeroEntreprise = entreprise;
+      st.DateDebut = session.DateDebut;
+      st.DateFin = session.DateFin;
+      st.NumeroSujetDeStage = numeroSujet;
+      st.SujetDetaille = u"D\u00E9couverte des m\u00E9tiers de l'entreprise";
+      st.SignatureConvention = true;
+      st.Etat = aujourdhui > st.DateFin      ? sl::TypeEtatStage::ST_Termine
+                : aujourdhui >= st.DateDebut ? sl::TypeEtatStage::ST_EnCours
+                                             : sl::TypeEtatStage::ST_AVenir;
+      const Cardinal stage = Creer(stages, st);
+      auto m = Nouveau(rsm);
+      m.NumeroStage = stage;
+      m.NumeroMaitreDeStage = tuteur;
+      Creer(rsm, m);
+      for (const TServiceDemo& s : FServices)
+        if (s.Matiere == 0 && s.Classe == parcours.back().Classe) {
+          auto r = Nouveau(rsp);
+          r.NumeroStage = stage;
+          r.NumeroProfesseur = s.Professeur;
+          Creer(rsp, r);
+          break;
+        }
+    }
+  }
+
+  // ---- the inspection ----
+  // An inspector of French, whose teachers he consults; the demo account of
+  // the inspectors' space.
+  void Inspection() {
+    TAleaDemo a = Etape(81);
+    auto* t = X.XiInspecteurPedagogique();
+    auto i = Nouveau(t);
+    i.Nom = Patronyme(a);
+    i.Prenom = Prenom(a, a.Chance(1, 2));
+    i.NumeroCoordonnees = Coordonnees(a, i.Prenom, i.Nom);
+    i.NumeroAuthentifiant = Authentifiant(TPersonne::Inspecteur, i.Nom, i.Prenom, "inspecteur");
+    const Cardinal inspecteur = Creer(t, i);
+    auto* r = X.XiRelationInspecteurDiscipline();
+    auto l = Nouveau(r);
+    l.NumeroInspecteur = inspecteur;
+    l.NumeroDiscipline = FDisciplines[0];
+    Creer(r, l);
+  }
+
   // ---- the first trimester's bulletins ----
   // The bulletins and report cards of the first trimester are published from
   // the day after it ends; two students in three have their teachers'
@@ -666,19 +844,23 @@ class TGenerateur {
   // product's own rules for the kind of person (unique among the people of its
   // connection); its clear password is kept only when ADemo names the demo
   // account's space.
-  enum class TPersonne { Professeur, Personnel, Responsable };
+  enum class TPersonne { Professeur, Personnel, Responsable, Inspecteur };
   Cardinal Authentifiant(TPersonne APersonne, const String& ANom, const String& APrenom, const char* ADemo) {
     using G = ms::TypeGenreAuthentifiant;
     auto* t = X.XiAuthentifiant();
     auto* requetes = X.RequetesAuthentifiant();
     auto a = Nouveau(t);
     a.GenreAuthentifiant = G::GAut_Marvix;
-    a.GenreConnexion = APersonne == TPersonne::Responsable ? ms::TypeGenreConnexion::GConnex_Resp
-                                                           : ms::TypeGenreConnexion::GConnex_PersonnelProfs;
+    a.GenreConnexion = APersonne == TPersonne::Responsable  ? ms::TypeGenreConnexion::GConnex_Resp
+                       : APersonne == TPersonne::Inspecteur ? ms::TypeGenreConnexion::GConnex_Academie
+                                                            : ms::TypeGenreConnexion::GConnex_PersonnelProfs;
     switch (APersonne) {
       case TPersonne::Professeur: requetes->LoginInitialDeGenreProfesseur(ANom, APrenom, G::GAut_Marvix, 0, a.Login); break;
       case TPersonne::Personnel: requetes->LoginInitialDeGenrePersonnel(ANom, APrenom, G::GAut_Marvix, a.Login); break;
       case TPersonne::Responsable: requetes->LoginInitialDeGenreResponsable(ANom, APrenom, G::GAut_Marvix, a.Login); break;
+      case TPersonne::Inspecteur:
+        requetes->LoginInitialDeGenreInspecteur(ANom, APrenom, G::GAut_Marvix, a.Login);
+        break;
     }
     const String clair = TexteSecret();
     a.MotDePasse = Encoder(clair);
@@ -735,6 +917,28 @@ class TGenerateur {
     }
   }
 
+  // The web block of the demo's teacher profiles: the built-in profiles give
+  // the web client only marks entry, which leaves a teacher's tabs inactive;
+  // the school gives its teachers on the web what they do in class: marks
+  // and homework, the lesson book, the roll call, the school-life file,
+  // appraisals, internships and every competence.
+  static void DroitsInternetDesEnseignants(ms::TypeAutorisationModeEnseignant& I) {
+    I.SaisieNotes = I.MasquerAppreciation = I.AccesNotesEtDevoirs = true;
+    I.AccesAssistantSaisie = I.AccesCorrecteurOrthographique = true;
+    I.AccesDossierVieScolaire = I.AccesOrientation = I.AccesPhotoEleve = true;
+    I.AutCahierDeTexte.SaisieCahierDeTexte = I.AutCahierDeTexte.ToutConsulter = I.AutCahierDeTexte.JoindreDocument =
+        true;
+    I.AutCahierDeTexte.TailleMaxDocJoint = 5000;
+    I.AutAbsence.AutoriserSaisie = I.AutAbsence.SaisirAbsenceHorsDeSesCours = true;
+    I.AutAbsence.SaisieExclusion = I.AutAbsence.SaisieAutrePunition = true;
+    I.AutProfPrincipal.SaisieAppGenerale = true;
+    I.AutStage.ConsulterStage = true;
+    auto& c = I.AutCompetence;
+    c.SaisirCompetences = c.SaisirPilier1 = c.SaisirNiveauA2 = c.SaisirPilier3 = c.SaisirPilier4 = true;
+    c.SaisirPilier5 = c.SaisirPilier6 = c.SaisirPilier7 = c.SaisirPilierPerso = c.SaisirEvaluations = true;
+    c.ValiderItems = c.ValiderCompetences = c.AccesRecapitulatif = true;
+  }
+
   // ---- the built-in rows the initial-row managers look for ----
   void ArticlesPreExistants() {
     {
@@ -777,6 +981,7 @@ class TGenerateur {
       using O = ms::TypeOrigineCreationAutorisationProfesseur;
       for (O o : {O::OCAPr_Pre_Profil1, O::OCAPr_Pre_Profil2}) {
         auto profil = formats::shared::ProfilInitial(*t, o);
+        DroitsInternetDesEnseignants(profil.AutInternet);
         Creer(t, profil);
       }
     }
@@ -977,6 +1182,14 @@ class TGenerateur {
     TAleaDemo a = Etape(2);
     // Hours each subject needs over the whole school, then teachers to carry them.
     std::vector<Cardinal> classesParNiveau = RepartitionClasses();
+    // One discipline per subject: an inspector consults the teachers of his.
+    auto* disciplines = X.XiDiscipline();
+    for (const TMatiereDemo& m : kMatieres) {
+      auto d = Nouveau(disciplines);
+      d.Nom = String(m.Code).substr(0, 8);
+      d.Libelle = String(m.Libelle).substr(0, 15);
+      FDisciplines.push_back(Creer(disciplines, d));
+    }
     auto* t = X.XiProfesseur();
     for (size_t m = 0; m < std::size(kMatieres); ++m) {
       Cardinal heures = 0;
@@ -991,6 +1204,7 @@ class TGenerateur {
         p.Prenom = Prenom(a, feminin);
         while (t->NumeroArticleDeNomEtPrenom(p.Nom.VersChaine(), p.Prenom.VersChaine()) != 0) p.Nom = Patronyme(a);
         p.NumeroMatierePref = FMatieres[m];
+        p.NumeroDiscipline = FDisciplines[m];
         p.NumeroCoordonnees = Coordonnees(a, p.Prenom.VersChaine(), p.Nom.VersChaine());
         p.NumeroAuthentifiant = Authentifiant(TPersonne::Professeur, p.Nom.VersChaine(),
                                               p.Prenom.VersChaine(), FProfesseurs.empty() ? "professeur" : nullptr);
@@ -2540,6 +2754,7 @@ class TGenerateur {
   std::map<Cardinal, std::vector<std::pair<Cardinal, Cardinal>>> FAbsences;  // student -> spans of places
   std::map<ms::TypeGenreInfoMedicale, std::vector<Cardinal>> FInfosMedicales;  // the built-in items by kind
   std::vector<Cardinal> FFonctions, FPeriodes, FCategories, FNiveaux, FMatieres, FProfesseurs, FPersonnels, FEleves;
+  std::vector<Cardinal> FDisciplines;
   std::vector<Cardinal> FMediasEnvoi, FMediasReponse, FDemiPensionnaires;
   std::vector<Cardinal> FMotifsDiscipline, FLieuxDiscipline, FNaturesPunition, FNaturesSanction;
   Cardinal FExclusionTemporaire = 0;

@@ -48,6 +48,15 @@
 // them); the third-year classes' first wish entry is open on --date, and about
 // one third-year student in two, every one of the demo family, has the
 // family's two wishes of it.
+// Internships: the third year's observation week in three companies, each
+// with a tutor who logs in to the company space, every third-year student
+// placed, followed by his tutor and his French teacher.
+// Inspection: one discipline per subject, and an inspector of French.
+// Web: the teacher profiles' web block gives the rights a teacher uses in
+// class (marks, homework, roll call, files, appraisals, internships and
+// competences); the parents' and students' spaces publish their results,
+// school life and account tabs. The demo accounts: "professeur",
+// "personnel", "eleve", "parent", "entreprise" and "inspecteur".
 // Stages left out: none.
 #include <map>
 #include <memory>

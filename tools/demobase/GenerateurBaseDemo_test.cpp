@@ -29,6 +29,7 @@
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_MaitreDeStage.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_EtablissementBase.h"
@@ -698,9 +699,17 @@ TEST(DemoBase, TheCredentialsFileIsPrivateAndItsLoginsAuthenticateAgainstTheBase
       });
       ASSERT_NE(n, 0u);
       stocke = x.XiEleve()->Lire(n)->MotDePasse;
+    } else if (i[0] == "entreprise") {
+      Cardinal n = 0;
+      Chaque(x.XiMaitreDeStage(), [&](Cardinal k, const model::schoollife::TypeMaitreDeStage& r) {
+        if (core::LoginsCryptesEgaux(r.Login, login)) n = k;
+      });
+      ASSERT_NE(n, 0u);
+      stocke = x.XiMaitreDeStage()->Lire(n)->MotDePasse;
     } else {
-      const auto genre = i[0] == "parent" ? ms::TypeGenreConnexion::GConnex_Resp
-                                          : ms::TypeGenreConnexion::GConnex_PersonnelProfs;
+      const auto genre = i[0] == "parent"       ? ms::TypeGenreConnexion::GConnex_Resp
+                         : i[0] == "inspecteur" ? ms::TypeGenreConnexion::GConnex_Academie
+                                                : ms::TypeGenreConnexion::GConnex_PersonnelProfs;
       const Cardinal n = x.XiAuthentifiant()->NumeroArticleDeLoginGenreConnexionEtGenreAuth(
           login, genre, ms::TypeGenreAuthentifiant::GAut_Marvix);
       ASSERT_NE(n, 0u) << i[0];
@@ -709,7 +718,7 @@ TEST(DemoBase, TheCredentialsFileIsPrivateAndItsLoginsAuthenticateAgainstTheBase
     EXPECT_EQ(core::MotDePasseCrypteVersChaine(stocke), core::MotDePasseCrypteVersChaine(bon)) << i[0];
     EXPECT_NE(core::MotDePasseCrypteVersChaine(stocke), core::MotDePasseCrypteVersChaine(mauvais));
   }
-  EXPECT_EQ(espaces, (std::set<std::string>{"eleve", "parent", "personnel", "professeur"}));
+  EXPECT_EQ(espaces, (std::set<std::string>{"eleve", "entreprise", "inspecteur", "parent", "personnel", "professeur"}));
   // The parent's account has two children in the school.
   Cardinal enfants = 0;
   Chaque(x.XiResponsable(), [&](Cardinal n, const ms::TypeResponsable& r) {
@@ -1221,7 +1230,7 @@ TEST(DemoProgram, PrintsRowCountsOnlyAndNoPassword) {
   EXPECT_GT(n, static_cast<Cardinal>(formats::product::kNombreTablesVlq));
   EXPECT_NE(s.Texte.find("ELEVE\t120\n"), std::string::npos);
   const auto comptes = Identifiants(fichier);
-  ASSERT_EQ(comptes.size(), 4u);
+  ASSERT_EQ(comptes.size(), 6u);
   for (const auto& i : comptes) EXPECT_EQ(s.Texte.find(i[2]), std::string::npos);
 }
 
