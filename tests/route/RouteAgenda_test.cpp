@@ -73,52 +73,40 @@ TEST_F(RouteAgenda, TheWeeksEventReachesTheParentAndTheTeacherWithItsFileAndNoth
         const Cardinal fichier = FichierServeur(kGenreDocJointEtablissement, u"Programme.txt", contenu);
         identFichier = s.XiFichierExterne()->Get(fichier).Ident;
         const auto document = [&](N ANature, const String& ALibelle) {
-          auto* t = s.XiDocJointEtablissement();
-          sl::TypeDocJointEtablissement d;
-          t->InitialiserArticle(d);
-          d.Ident = t->GetIdentValide();
-          d.LienExterne.NatureDocument = ANature;
-          d.LienExterne.LibellePublie = ALibelle;
-          if (ANature == N::DJ_Fichier)
-            d.LienExterne.NumeroFichierExterne = fichier;
-          else
-            d.LienExterne.AdressePhysique = u"https://musee.example/";
-          return t->CreerCS(d);
+          return LigneServeur(s.XiDocJointEtablissement(), [&](sl::TypeDocJointEtablissement& d) {
+            d.LienExterne.NatureDocument = ANature;
+            d.LienExterne.LibellePublie = ALibelle;
+            if (ANature == N::DJ_Fichier)
+              d.LienExterne.NumeroFichierExterne = fichier;
+            else
+              d.LienExterne.AdressePhysique = u"https://musee.example/";
+          });
         };
         const Cardinal programme = document(N::DJ_Fichier, u"Programme de la sortie");
         const Cardinal site = document(N::DJ_URL, u"Site du musée");
-        auto* evenements = s.XiInternetEvenement();
-        model::shared::TypeInternetEvenement e;
-        evenements->InitialiserArticle(e);
-        e.Ident = evenements->GetIdentValide();
-        e.Titre = decltype(e.Titre)(String(u"Sortie au musée"));
-        e.DateDeDebut = e.DateDeFin = aujourdhui;
-        e.SansHoraire = true;
-        e.Publie = true;
-        e.ListePublics = {G::InternetPublic_Parent, G::InternetPublic_Professeur};
-        const Cardinal n = evenements->CreerCS(e);
-        identEvenement = evenements->Get(n).Ident;
-        auto* publics = s.XiInternetRelationEvenementPublic();
+        const Cardinal n = LigneServeur(s.XiInternetEvenement(), [&](model::shared::TypeInternetEvenement& e) {
+          e.Titre = decltype(e.Titre)(String(u"Sortie au musée"));
+          e.DateDeDebut = e.DateDeFin = aujourdhui;
+          e.SansHoraire = true;
+          e.Publie = true;
+          e.ListePublics = {G::InternetPublic_Parent, G::InternetPublic_Professeur};
+        });
+        identEvenement = s.XiInternetEvenement()->Get(n).Ident;
         const auto adresser = [&](G AGenre, Cardinal ANumero) {
-          sl::TypeInternetRelationEvenementPublic r;
-          publics->InitialiserArticle(r);
-          r.Ident = publics->GetIdentValide();
-          r.NumeroInternetEvenement = n;
-          r.GenrePublic = AGenre;
-          r.NumeroPublic = ANumero;
-          publics->CreerCS(r);
+          LigneServeur(s.XiInternetRelationEvenementPublic(), [&](sl::TypeInternetRelationEvenementPublic& r) {
+            r.NumeroInternetEvenement = n;
+            r.GenrePublic = AGenre;
+            r.NumeroPublic = ANumero;
+          });
         };
         adresser(G::InternetPublic_Classe, s.XiClasse()->IdentEnNumero(identClasse));
         adresser(G::InternetPublic_Professeur, s.XiProfesseur()->IdentEnNumero(identProf));
-        auto* pieces = s.XiInternetRelationEvenementDocJointEtablissement();
-        for (const Cardinal d : {programme, site}) {
-          sl::TypeInternetRelationEvenementDocJointEtablissement r;
-          pieces->InitialiserArticle(r);
-          r.Ident = pieces->GetIdentValide();
-          r.NumeroDocJointEtablissement = d;
-          r.NumeroInternetEvenement = n;
-          pieces->CreerCS(r);
-        }
+        for (const Cardinal d : {programme, site})
+          LigneServeur(s.XiInternetRelationEvenementDocJointEtablissement(),
+                       [&](sl::TypeInternetRelationEvenementDocJointEtablissement& r) {
+                         r.NumeroDocJointEtablissement = d;
+                         r.NumeroInternetEvenement = n;
+                       });
       },
       erreur))
       << erreur;
