@@ -54,6 +54,14 @@
 #include "model/shared/TableQdr_Discipline.h"
 #include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
 #include "model/shared/TableQdr_SujetDeStage.h"
+#include "model/shared/TableQdr_InternetAliment.h"
+#include "model/shared/TableQdr_InternetRepas.h"
+#include "model/shared/TableQdr_InternetRelationRepasAliment.h"
+#include "model/shared/TableQdr_InternetEvenement.h"
+#include "model/schoollife/TableVlq_InternetRelationEvenementPublic.h"
+#include "model/schoollife/TableVlq_InternetRelationEvenementDocJointEtablissement.h"
+#include "model/schoollife/TableVlq_DocJointEtablissement.h"
+#include "model/schoollife/TableVlq_InternetRelationActualiteDocJointEtablissement.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Places.h"
@@ -415,9 +423,11 @@ class TGenerateur {
     BulletinsPremierTrimestre();
     TravauxEtDocuments();
     Orientations();
+    Inspection();
     Actualites();
     Stages();
-    Inspection();
+    Menus();
+    Agenda();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -640,6 +650,144 @@ class TGenerateur {
     }
   }
 
+  // ---- the canteen's menus ----
+  // A published lunch on every school day of the year, a starter, a main
+  // dish with its side, a cheese or a dessert, from a small repertoire.
+  void Menus() {
+    TAleaDemo a = Etape(82);
+    using P = ms::TypeGenrePlat;
+    struct TPlatDemo {
+      const char16_t* Nom;
+      P Plat;
+    };
+    static const TPlatDemo kPlats[] = {{u"Carottes r\u00E2p\u00E9es", P::Entree},
+                                       {u"Salade verte", P::Entree},
+                                       {u"Potage de l\u00E9gumes", P::Entree},
+                                       {u"R\u00F4ti de porc", P::PlatPrincipal},
+                                       {u"Poisson pan\u00E9", P::PlatPrincipal},
+                                       {u"Poulet basquaise", P::PlatPrincipal},
+                                       {u"Omelette", P::PlatPrincipal},
+                                       {u"Haricots verts", P::Accompagnement},
+                                       {u"Riz", P::Accompagnement},
+                                       {u"Pur\u00E9e", P::Accompagnement},
+                                       {u"Yaourt", P::Fromage},
+                                       {u"Emmental", P::Fromage},
+                                       {u"Compote", P::Dessert},
+                                       {u"Fruit de saison", P::Dessert},
+                                       {u"Tarte aux pommes", P::Dessert}};
+    auto* aliments = X.XiInternetAliment();
+    std::map<P, std::vector<Cardinal>> parPlat;
+    for (const TPlatDemo& d : kPlats) {
+      auto r = Nouveau(aliments);
+      r.Nom = d.Nom;
+      r.Plat = d.Plat;
+      parPlat[d.Plat].push_back(Creer(aliments, r));
+    }
+    auto* repas = X.XiInternetRepas();
+    auto* relations = X.XiInternetRelationRepasAliment();
+    for (TDateTime jour = FDebutAnnee; jour <= FFinAnnee; jour += 1) {
+      if (!JourDeClasse(jour)) continue;
+      auto r = Nouveau(repas);
+      r.Date = jour;
+      r.Nom = u"D\u00E9jeuner";
+      r.Publie = true;
+      const Cardinal n = Creer(repas, r);
+      for (const P plat : {P::Entree, P::PlatPrincipal, P::Accompagnement, a.Chance(1, 2) ? P::Fromage : P::Dessert}) {
+        auto l = Nouveau(relations);
+        l.NumeroInternetRepas = n;
+        l.NumeroInternetAliment = a.Choisir(parPlat.at(plat));
+        Creer(relations, l);
+      }
+    }
+  }
+
+  // ---- the agenda ----
+  // The year's events for the whole school: each class's council at the
+  // end of every trimester, the open day, and a parents' meeting per
+  // level; the open day carries the programme as a link.
+  void Agenda() {
+    using GP = ms::TypeGenreInternetPublic;
+    auto* evenements = X.XiInternetEvenement();
+    auto* publics = X.XiInternetRelationEvenementPublic();
+    const ms::TypeListeInternetPublics tous = {GP::InternetPublic_Professeur, GP::InternetPublic_Parent,
+                                               GP::InternetPublic_Eleve,      GP::InternetPublic_MaitreDeStage,
+                                               GP::InternetPublic_Inspecteur, GP::InternetPublic_Personnel};
+    const auto adresser = [&](Cardinal AEvenement, GP AGenre, const std::vector<Cardinal>& APersonnes) {
+      for (const Cardinal p : APersonnes) {
+        auto l = Nouveau(publics);
+        l.NumeroInternetEvenement = AEvenement;
+        l.GenrePublic = AGenre;
+        l.NumeroPublic = p;
+        Creer(publics, l);
+      }
+    };
+    const auto evenement = [&](const String& ATitre, TDateTime AJour, double AHeure, double ADuree,
+                               ms::TypeListeInternetPublics APublics, const std::vector<Cardinal>& AClasses) {
+      auto e = Nouveau(evenements);
+      e.Titre = ATitre;
+      e.DateDeDebut = e.DateDeFin = AJour;
+      e.HeureDeDebut = AHeure / 24;
+      e.HeureDeFin = (AHeure + ADuree) / 24;
+      e.Couleur = 0x3D9950;
+      e.Publie = true;
+      e.ListePublics = APublics;
+      const Cardinal n = Creer(evenements, e);
+      for (const Cardinal c : AClasses) {
+        auto l = Nouveau(publics);
+        l.NumeroInternetEvenement = n;
+        l.GenrePublic = GP::InternetPublic_Classe;
+        l.NumeroPublic = c;
+        Creer(publics, l);
+      }
+      return n;
+    };
+    std::vector<Cardinal> toutes;
+    for (const TClasseDemo& c : FClasses) toutes.push_back(c.Numero);
+    for (const TTrimestre& t : FTrimestres) {
+      TDateTime jour = t.Fin;
+      while (!JourDeClasse(jour) && jour > t.Debut) jour -= 1;
+      for (const TClasseDemo& c : FClasses) {
+        const Cardinal conseil =
+            evenement(u"Conseil de classe " + String(X.XiClasse()->Lire(c.Numero)->Nom), jour, 17, 2, tous, {c.Numero});
+        std::set<Cardinal> equipe;
+        for (const TServiceDemo& s : FServices)
+          if (s.Classe == c.Numero && s.Professeur != 0) equipe.insert(s.Professeur);
+        adresser(conseil, GP::InternetPublic_Professeur, {equipe.begin(), equipe.end()});
+        adresser(conseil, GP::InternetPublic_Personnel, FPersonnels);
+      }
+    }
+    // The open day: the first Saturday of spring, with its programme.
+    TDateTime portes = FVacances[3].first - 14;
+    while (platform::JourDeLaSemaine(portes) != 7) portes += 1;
+    const Cardinal ouvertes = evenement(u"Portes ouvertes", portes, 9, 3, tous, toutes);
+    adresser(ouvertes, GP::InternetPublic_Professeur, FProfesseurs);
+    adresser(ouvertes, GP::InternetPublic_Personnel, FPersonnels);
+    adresser(ouvertes, GP::InternetPublic_Inspecteur, {FInspecteur});
+    auto* documents = X.XiDocJointEtablissement();
+    auto d = Nouveau(documents);
+    d.LienExterne.NatureDocument = ms::TypeNatureLienExterne::DJ_URL;
+    d.LienExterne.LibellePublie = u"Programme de la matin\u00E9e";
+    d.LienExterne.AdressePhysique = u"https://" + FDomaine + u".example/portes-ouvertes";
+    const Cardinal document = Creer(documents, d);
+    auto* joints = X.XiInternetRelationEvenementDocJointEtablissement();
+    auto j = Nouveau(joints);
+    j.NumeroDocJointEtablissement = document;
+    j.NumeroInternetEvenement = ouvertes;
+    Creer(joints, j);
+    // A parents' meeting per level, in the week of today or the next one.
+    TDateTime jour = std::floor(FOptions.Date);
+    while (!JourDeClasse(jour) && jour < FFinAnnee) jour += 1;
+    for (Integer n = 0; n < FNiveauxUtilises; ++n) {
+      std::vector<Cardinal> classes;
+      for (const TClasseDemo& c : FClasses)
+        if (c.Niveau == n) classes.push_back(c.Numero);
+      const Cardinal reunion = evenement(u"R\u00E9union parents " + String(kNiveaux[n]), jour, 18, 1.5, tous, classes);
+      adresser(reunion, GP::InternetPublic_Professeur, FProfesseurs);
+      adresser(reunion, GP::InternetPublic_Personnel, FPersonnels);
+      adresser(reunion, GP::InternetPublic_Inspecteur, {FInspecteur});
+    }
+  }
+
   // ---- internships ----
   // The third year's observation week in companies, in the week after the
   // winter holidays: one session for every third-year class, three local
@@ -756,10 +904,10 @@ class TGenerateur {
     i.Prenom = Prenom(a, a.Chance(1, 2));
     i.NumeroCoordonnees = Coordonnees(a, i.Prenom, i.Nom);
     i.NumeroAuthentifiant = Authentifiant(TPersonne::Inspecteur, i.Nom, i.Prenom, "inspecteur");
-    const Cardinal inspecteur = Creer(t, i);
+    FInspecteur = Creer(t, i);
     auto* r = X.XiRelationInspecteurDiscipline();
     auto l = Nouveau(r);
-    l.NumeroInspecteur = inspecteur;
+    l.NumeroInspecteur = FInspecteur;
     l.NumeroDiscipline = FDisciplines[0];
     Creer(r, l);
   }
@@ -1205,6 +1353,7 @@ class TGenerateur {
         while (t->NumeroArticleDeNomEtPrenom(p.Nom.VersChaine(), p.Prenom.VersChaine()) != 0) p.Nom = Patronyme(a);
         p.NumeroMatierePref = FMatieres[m];
         p.NumeroDiscipline = FDisciplines[m];
+        p.DestinataireInfosParent = true;
         p.NumeroCoordonnees = Coordonnees(a, p.Prenom.VersChaine(), p.Nom.VersChaine());
         p.NumeroAuthentifiant = Authentifiant(TPersonne::Professeur, p.Nom.VersChaine(),
                                               p.Prenom.VersChaine(), FProfesseurs.empty() ? "professeur" : nullptr);
@@ -2049,8 +2198,24 @@ class TGenerateur {
       actualite(vie, u"R\u00E9union parents-professeurs " + String(X.XiClasse()->Lire(c.Numero)->Nom),
                 u"Les professeurs de la classe re\u00E7oivent les familles.",
                 {GP::InternetPublic_Parent, GP::InternetPublic_Eleve}, GR::Aucune, true, {c.Numero});
-    actualite(vie, u"Portes ouvertes", u"L'\u00E9tablissement ouvre ses portes aux familles un samedi matin.",
-              {GP::InternetPublic_Parent}, GR::Aucune, true, toutes);
+    // The open day concerns every space.
+    const Cardinal portes =
+        actualite(vie, u"Portes ouvertes", u"L'\u00E9tablissement ouvre ses portes aux familles un samedi matin.",
+                  {GP::InternetPublic_Parent, GP::InternetPublic_Professeur, GP::InternetPublic_Personnel,
+                   GP::InternetPublic_MaitreDeStage, GP::InternetPublic_Inspecteur},
+                  GR::Aucune, true, toutes);
+    // The staff spaces list what is addressed to the person.
+    for (const auto& [genre, personnes] :
+         std::vector<std::pair<GP, std::vector<Cardinal>>>{{GP::InternetPublic_Professeur, FProfesseurs},
+                                                           {GP::InternetPublic_Personnel, FPersonnels},
+                                                           {GP::InternetPublic_Inspecteur, {FInspecteur}}})
+      for (const Cardinal p : personnes) {
+        auto l = Nouveau(publics);
+        l.NumeroInternetActualite = portes;
+        l.GenrePublic = genre;
+        l.NumeroPublic = p;
+        Creer(publics, l);
+      }
     actualite(sorties, u"Sortie de fin d'ann\u00E9e", u"Votre enfant participera-t-il \u00E0 la sortie ?",
               {GP::InternetPublic_Eleve}, GR::OuiNon, true, toutes);
     actualite(archives, u"Brouillon", u"", {GP::InternetPublic_Parent}, GR::Aucune, false, toutes);
@@ -2755,6 +2920,7 @@ class TGenerateur {
   std::map<ms::TypeGenreInfoMedicale, std::vector<Cardinal>> FInfosMedicales;  // the built-in items by kind
   std::vector<Cardinal> FFonctions, FPeriodes, FCategories, FNiveaux, FMatieres, FProfesseurs, FPersonnels, FEleves;
   std::vector<Cardinal> FDisciplines;
+  Cardinal FInspecteur = 0;
   std::vector<Cardinal> FMediasEnvoi, FMediasReponse, FDemiPensionnaires;
   std::vector<Cardinal> FMotifsDiscipline, FLieuxDiscipline, FNaturesPunition, FNaturesSanction;
   Cardinal FExclusionTemporaire = 0;
