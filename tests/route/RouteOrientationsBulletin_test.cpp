@@ -67,13 +67,6 @@ class RouteOrientationsBulletin : public TRouteEnProcessus {
   RouteOrientationsBulletin() : TRouteEnProcessus("/tmp/route-orientations-bulletin-XXXXXX") {}
 
   void PreparerDossierServeur(const std::filesystem::path& ADossier) override { EcrireEcoleDuServeur(ADossier); }
-
-  template <class I>
-  core::TRef<I> Service() {
-    auto* liste = XiWeb()->ListeProxies();
-    if (!liste || liste == &FBanc->Serveur().ServicesBase()) return {};
-    return mc::Acceder<I>(*liste);
-  }
 };
 
 TEST_F(RouteOrientationsBulletin, TheBulletinWordsTheWishesAndTheCouncilCountsTheFirstOnesByOpinion) {

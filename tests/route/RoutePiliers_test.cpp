@@ -34,6 +34,7 @@
 #include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
+#include "tests/route/ReferentielCompetences.h"
 #include "tests/route/RouteEnProcessus.h"
 
 namespace tests::route {
@@ -46,37 +47,6 @@ using core::essai::SansErreur;
 using namespace std::chrono_literals;
 
 constexpr int kEspaceProfesseur = 1;
-
-// An element ("24") or a competence ("25") of the chooser or of the file, by its label.
-struct TItem {
-  String Genre, Libelle;
-  bool operator==(const TItem&) const = default;
-};
-std::ostream& operator<<(std::ostream& AFlux, const TItem& A) {
-  return AFlux << platform::U8(A.Genre) << ":" << platform::U8(A.Libelle);
-}
-
-// The elements of the pillar of code ACode at stage AStage in the invented
-// file, each followed by its competences, in the file's order.
-std::vector<TItem> ItemsDuFichier(const String& ACode, const String& AStage) {
-  const char* source = std::getenv("QUORVEL_SOURCE");
-  platform::DocumentXml d;
-  const auto r =
-      d.ChargerFichier(std::filesystem::path(source ? source : ".") / "formats/shared/referentiel/competences.xml");
-  EXPECT_TRUE(r.Ok) << r.Message;
-  std::vector<TItem> items;
-  for (const auto& p : d.Racine().SelectionnerNoeuds(u"//PilierDeCompetence")) {
-    if (p.AttributOu(u"Code", u"") != ACode) continue;
-    for (const auto& lien : p.Enfants()) {
-      if (lien.AttributOu(u"IDPalier", u"") != AStage) continue;
-      for (const auto& e : lien.Enfants()) {
-        items.push_back({u"24", e.AttributOu(u"Libelle", u"")});
-        for (const auto& c : e.Enfants()) items.push_back({u"25", c.AttributOu(u"LibelleEtendu", u"")});
-      }
-    }
-  }
-  return items;
-}
 
 class RoutePiliers : public TRouteEnProcessus {
  protected:

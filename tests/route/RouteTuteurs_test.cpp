@@ -39,12 +39,6 @@ class RouteTuteurs : public TRouteEnProcessus {
  protected:
   RouteTuteurs() : TRouteEnProcessus("/tmp/route-tuteurs-XXXXXX") {}
 
-  template <class I>
-  core::TRef<I> Service() {
-    auto* liste = XiWeb()->ListeProxies();
-    if (!liste || liste == &FBanc->Serveur().ServicesBase()) return {};
-    return mc::Acceder<I>(*liste);
-  }
   // Serves until the web server's base holds row ANumero of ATable.
   template <class X>
   bool Revenu(X* ATable, const Cardinal& ANumero) {
