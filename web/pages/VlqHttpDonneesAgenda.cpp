@@ -29,15 +29,10 @@ using E = TypeGenreEspace;
 using G = model::shared::TypeGenreInternetPublic;
 using X = web::protocol::TXmlDonneesProduit;
 
-// The public an event reached through a class or a group must carry for
-// the space; none outside the student's spaces.
-bool PublicDeLEspaceEleve(E AEspace, G& APublic) {
-  switch (AEspace) {
-    case E::Espace_Parent: APublic = G::InternetPublic_Parent; return true;
-    case E::Espace_Eleve: APublic = G::InternetPublic_Eleve; return true;
-    case E::Espace_Entreprise: APublic = G::InternetPublic_MaitreDeStage; return true;
-    default: return false;
-  }
+// The spaces of a student's family, school and company: their events are
+// the student's classes' and groups'.
+bool EstEspaceDeLEleve(E AEspace) {
+  return AEspace == E::Espace_Parent || AEspace == E::Espace_Eleve || AEspace == E::Espace_Entreprise;
 }
 
 }  // namespace
@@ -49,9 +44,9 @@ Integer THttpDonneesAgenda::SemaineDeDate(TDateTime APremierJour, TDateTime ADat
 
 TCardinalDynArray THttpDonneesAgenda::EvenementsDeLEleve(const TContexteAppel& AContexte, Cardinal AEleve) {
   TCardinalDynArray liste;
-  G public_{};
   auto& base = AContexte.Base;
-  if (!PublicDeLEspaceEleve(AContexte.Espace, public_) || AEleve == 0 || !base.XiEleve()->Lire(AEleve)) return liste;
+  if (!EstEspaceDeLEleve(AContexte.Espace) || AEleve == 0 || !base.XiEleve()->Lire(AEleve)) return liste;
+  const G public_ = TInternetDivers::GetPublicDEspace(AContexte.Espace);
   auto* evenements = base.XiInternetEvenement();
   std::unordered_set<Cardinal> pris;
   const auto prendre = [&](Cardinal AMembre, G AGenre) {
@@ -70,17 +65,17 @@ TCardinalDynArray THttpDonneesAgenda::EvenementsDeLUtilisateur(TNoeudXml ARequet
   Cardinal utilisateur = 0, membre = 0;
   TXmlDonneesVelmare::GetNumeroUtilisateur(utilisateur, AContexte.Espace, ARequete, u"Utilisateur");
   TXmlDonneesVelmare::GetNumeroMembre(membre, AContexte.Espace, ARequete, u"Membre");
-  const auto adresses = [&](G APublic) {
-    return utilisateur ? bp::TInternetRelationEvenementPublic::GetTableauEvenementsDePublic(utilisateur, APublic)
-                       : TCardinalDynArray();
-  };
   switch (AContexte.Espace) {
-    case E::Espace_Professeur: return adresses(G::InternetPublic_Professeur);
+    case E::Espace_Professeur:
+    case E::Espace_Academie:
+    case E::Espace_Etablissement:
+      // Addressed to the user as a teacher, an inspector or a staff member.
+      return utilisateur ? bp::TInternetRelationEvenementPublic::GetTableauEvenementsDePublic(
+                               utilisateur, TInternetDivers::GetPublicDEspace(AContexte.Espace))
+                         : TCardinalDynArray();
     case E::Espace_Parent:
     case E::Espace_Eleve:
     case E::Espace_Entreprise: return EvenementsDeLEleve(AContexte, membre);
-    case E::Espace_Academie: return adresses(G::InternetPublic_Inspecteur);
-    case E::Espace_Etablissement: return adresses(G::InternetPublic_Personnel);
     default: return {};
   }
 }
