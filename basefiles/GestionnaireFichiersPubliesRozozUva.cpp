@@ -106,6 +106,12 @@ std::optional<webserver::TFichierLu> TGestionnaireFichiersPubliesRozozUva::LireF
   return r;
 }
 
+bool TTraitementRequeteFichierExternePublie::Verifier(webserver::TKxConnexionHttp& AConnexion,
+                                                      webserver::TReponseHttp& AReponse) {
+  return webserver::VerifierMethodeGetOuHead(AConnexion, AReponse) &&
+         webserver::TTraitementRequeteHttp::Verifier(AConnexion, AReponse);
+}
+
 void TTraitementRequeteFichierExternePublie::ComposerReponse(webserver::TKxConnexionHttp& AConnexion, bool,
                                                              webserver::TReponseHttp& AReponse) {
   const Cardinal n = FGestionnaire->FichierDeChemin(AConnexion.FPath);

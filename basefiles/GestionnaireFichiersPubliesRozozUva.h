@@ -76,11 +76,13 @@ class TGestionnaireFichiersPubliesRozozUva final : public web::pages::IGestionna
 // The kind's folder in the addresses; empty for a kind never published.
 String DossierPublicationGenre(Cardinal AGenre);
 
-// GET of a published external file.
+// GET (or HEAD) of a published external file; 405 for any other method,
+// whose path no filter of the session has seen.
 class TTraitementRequeteFichierExternePublie final : public webserver::TTraitementRequeteHttp {
  public:
   explicit TTraitementRequeteFichierExternePublie(std::shared_ptr<TGestionnaireFichiersPubliesRozozUva> AGestionnaire)
       : FGestionnaire(std::move(AGestionnaire)) {}
+  bool Verifier(webserver::TKxConnexionHttp& AConnexion, webserver::TReponseHttp& AReponse) override;
   void ComposerReponse(webserver::TKxConnexionHttp& AConnexion, bool AParametre,
                        webserver::TReponseHttp& AReponse) override;
   bool PrendCorps() const override { return false; }

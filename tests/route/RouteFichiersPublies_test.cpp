@@ -148,7 +148,13 @@ TEST_F(RouteFichiersPublies, TheNewsPictureAndDocumentAddressesAnswerTheirFilesA
   const TReponseBrute fichier = Telecharger(urlMenu);
   EXPECT_EQ(fichier.Statut, 200) << platform::U8(urlMenu);
   EXPECT_EQ(fichier.Corps, menu);
-  EXPECT_EQ(Telecharger(u"DocJointEtablissement/" + Texte(identMenu) + u"/Menu.txt").Statut, 404);
+  const String clair = u"DocJointEtablissement/" + Texte(identMenu) + u"/Menu.txt";
+  EXPECT_EQ(Telecharger(clair).Statut, 404);
+  // Nor by a POST, whose path the session's filter does not read.
+  TReponseBrute poste;
+  ASSERT_TRUE(Client([&] { poste = Post(FBanc->PortHttp(), "/" + platform::U8(clair), {}); }));
+  EXPECT_EQ(poste.Statut, 405);
+  EXPECT_EQ(poste.Corps.find(menu), std::string::npos);
   // The picture's address with another file name answers nothing.
   EXPECT_EQ(Telecharger(u"InternetCategorie/" + Texte(identImage) + u"/Autre.png").Statut, 404);
 }
