@@ -447,11 +447,7 @@ TEST_F(Bulletins, TheWishesOfThePeriodAreWordedOnTheBulletinAndCountedByTheCounc
   EXPECT_EQ(kinds[1].AttributOu(u"L", u""), u"Avis du conseil de classe");
   std::vector<String> intitules;
   for (const auto& i : kinds[0].Enfants(u"Intitule")) intitules.push_back(i.Texte());
-  // The opinion's text comes from the dictionary; without one it is left out.
-  const String avis = core::Traduire(u"VlqOrientationEleveFavorable");
-  EXPECT_EQ(intitules,
-            (std::vector<String>{
-                u"2GT - SES - LATIN" + (avis.empty() ? String() : u" - Avis " + avis) + u" (Bon profil)", u"BAC PRO"}));
+  EXPECT_EQ(intitules, (std::vector<String>{u"2GT - SES - LATIN - Avis Favorable (Bon profil)", u"BAC PRO"}));
   EXPECT_TRUE(kinds[1].Enfants().empty());
 
   const TNoeudXml conseil = Page(&THttpDonneesBulletinEtReleve::PageConseilDeClasse, E::Espace_Professeur, Paul, T2);
