@@ -76,7 +76,7 @@ String Requete(const String& AFonction, const TContexte& C, int AOnglet) {
            u"/>";
   };
   String r = u"<" + AFonction + u">";
-  if (C.Genre != 5) r += element(u"Utilisateur", C.Utilisateur);
+  r += element(u"Utilisateur", C.Utilisateur);
   switch (C.Genre) {
     case 1:
     case 5:
