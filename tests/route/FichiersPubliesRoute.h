@@ -16,35 +16,42 @@
 #include "platform/Texte.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
+#include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
 namespace tests::route {
+
+// Inside ModifierCommeAutreClient: a new row of that server table, filled
+// by ARemplir after its initialisation and new Ident; its number.
+template <class TTable, class F>
+core::Cardinal LigneServeur(TTable* ATable, F ARemplir) {
+  typename TTable::TypeArticle r;
+  ATable->InitialiserArticle(r);
+  r.Ident = ATable->GetIdentValide();
+  ARemplir(r);
+  return ATable->CreerCS(r);
+}
+
+// Inside ModifierCommeAutreClient: the file AChemin of kind AGenre with
+// those bytes, under the server's root; its row's number in the server's base.
+inline core::Cardinal FichierServeur(tools::serveurbd::TServeurBaseDonneesSimule& AServeur, core::Cardinal AGenre,
+                                     const core::String& AChemin, const std::string& AContenu) {
+  const std::filesystem::path source = AServeur.RacineFichiersExternes(AGenre) / platform::U8(AChemin);
+  std::filesystem::create_directories(source.parent_path());
+  std::ofstream(source, std::ios::binary) << AContenu;
+  return LigneServeur(AServeur.Base().XiFichierExterne(), [&](model::shared::TypeFichierExterne& f) {
+    f.Genre = AGenre;
+    f.CheminRelatif = AChemin;
+    f.Taille = static_cast<core::Int64>(AContenu.size());
+    f.Checksum = core::TCryptageInternet::HashageMd5AnsiString(AContenu);
+  });
+}
 
 class TRouteFichiersPublies : public TRouteEnProcessus {
  protected:
   using TRouteEnProcessus::TRouteEnProcessus;
 
-  // Inside ModifierCommeAutreClient: a new row of that server table, filled
-  // by ARemplir after its initialisation and new Ident; its number.
-  template <class TTable, class F>
-  static core::Cardinal LigneServeur(TTable* ATable, F ARemplir) {
-    typename TTable::TypeArticle r;
-    ATable->InitialiserArticle(r);
-    r.Ident = ATable->GetIdentValide();
-    ARemplir(r);
-    return ATable->CreerCS(r);
-  }
-  // Inside ModifierCommeAutreClient: the file AChemin of kind AGenre with
-  // those bytes; its row's number in the server's base.
   core::Cardinal FichierServeur(core::Cardinal AGenre, const core::String& AChemin, const std::string& AContenu) {
-    const std::filesystem::path source = FBanc->Serveur().RacineFichiersExternes(AGenre) / platform::U8(AChemin);
-    std::filesystem::create_directories(source.parent_path());
-    std::ofstream(source, std::ios::binary) << AContenu;
-    return LigneServeur(XiServeur().XiFichierExterne(), [&](model::shared::TypeFichierExterne& f) {
-      f.Genre = AGenre;
-      f.CheminRelatif = AChemin;
-      f.Taille = static_cast<core::Int64>(AContenu.size());
-      f.Checksum = core::TCryptageInternet::HashageMd5AnsiString(AContenu);
-    });
+    return route::FichierServeur(FBanc->Serveur(), AGenre, AChemin, AContenu);
   }
   // The web server's copy of the server's file of that Ident is in step.
   bool AttendreCopie(core::Cardinal AIdent) {

@@ -6,7 +6,9 @@
 // its bytes; the parents' mobile space lists nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "core/Type_LoginCrypte.h"
 #include "model/params/ParametresQdr_Annee.h"
@@ -18,6 +20,7 @@
 #include "model/shared/TableQdr_InternetEvenement.h"
 #include "platform/Horloge.h"
 #include "tests/route/FichiersPubliesRoute.h"
+#include "tests/route/RouteProgramme.h"
 
 namespace tests::route {
 namespace {
@@ -36,6 +39,62 @@ class RouteAgenda : public TRouteFichiersPublies {
  protected:
   RouteAgenda() : TRouteFichiersPublies("/tmp/route-agenda-XXXXXX") {}
 };
+
+// The week's outing as another client publishes it on the server: for the
+// parents of the class and for the teacher, on that day, with the stored
+// file (AContenu) and a web address attached. Its and its file's Idents;
+// none with AErreur when it was refused.
+struct TSortie {
+  Cardinal Evenement = 0, Fichier = 0;
+};
+TSortie CreerSortie(tools::serveurbd::TServeurBaseDonneesSimule& AServeur, double AJour, Cardinal AIdentClasse,
+                    Cardinal AIdentProfesseur, const std::string& AContenu, std::string& AErreur) {
+  TSortie cree;
+  if (!AServeur.ModifierCommeAutreClient(
+          [&] {
+            auto& s = AServeur.Base();
+            const Cardinal fichier = FichierServeur(AServeur, kGenreDocJointEtablissement, u"Programme.txt", AContenu);
+            cree.Fichier = s.XiFichierExterne()->Get(fichier).Ident;
+            const auto document = [&](N ANature, const String& ALibelle) {
+              return LigneServeur(s.XiDocJointEtablissement(), [&](sl::TypeDocJointEtablissement& d) {
+                d.LienExterne.NatureDocument = ANature;
+                d.LienExterne.LibellePublie = ALibelle;
+                if (ANature == N::DJ_Fichier)
+                  d.LienExterne.NumeroFichierExterne = fichier;
+                else
+                  d.LienExterne.AdressePhysique = u"https://musee.example/";
+              });
+            };
+            const Cardinal programme = document(N::DJ_Fichier, u"Programme de la sortie");
+            const Cardinal site = document(N::DJ_URL, u"Site du musée");
+            const Cardinal n = LigneServeur(s.XiInternetEvenement(), [&](model::shared::TypeInternetEvenement& e) {
+              e.Titre = decltype(e.Titre)(String(u"Sortie au musée"));
+              e.DateDeDebut = e.DateDeFin = AJour;
+              e.SansHoraire = true;
+              e.Publie = true;
+              e.ListePublics = {G::InternetPublic_Parent, G::InternetPublic_Professeur};
+            });
+            cree.Evenement = s.XiInternetEvenement()->Get(n).Ident;
+            const auto adresser = [&](G AGenre, Cardinal ANumero) {
+              LigneServeur(s.XiInternetRelationEvenementPublic(), [&](sl::TypeInternetRelationEvenementPublic& r) {
+                r.NumeroInternetEvenement = n;
+                r.GenrePublic = AGenre;
+                r.NumeroPublic = ANumero;
+              });
+            };
+            adresser(G::InternetPublic_Classe, s.XiClasse()->IdentEnNumero(AIdentClasse));
+            adresser(G::InternetPublic_Professeur, s.XiProfesseur()->IdentEnNumero(AIdentProfesseur));
+            for (const Cardinal d : {programme, site})
+              LigneServeur(s.XiInternetRelationEvenementDocJointEtablissement(),
+                           [&](sl::TypeInternetRelationEvenementDocJointEtablissement& r) {
+                             r.NumeroDocJointEtablissement = d;
+                             r.NumeroInternetEvenement = n;
+                           });
+          },
+          AErreur))
+    return {};
+  return cree;
+}
 
 struct TCompteRoute {
   int Espace;
@@ -65,51 +124,10 @@ TEST_F(RouteAgenda, TheWeeksEventReachesTheParentAndTheTeacherWithItsFileAndNoth
   const double premier = web.ParametresAnnee()->DateDebutPremiereSemaine();
   const auto semaine = static_cast<Cardinal>(static_cast<int>(aujourdhui - premier) / 7 + 1);
   const std::string contenu = "Programme de la sortie au musée, départ 8 h.";
-  Cardinal identEvenement = 0, identFichier = 0;
   std::string erreur;
-  ASSERT_TRUE(FBanc->Serveur().ModifierCommeAutreClient(
-      [&] {
-        auto& s = XiServeur();
-        const Cardinal fichier = FichierServeur(kGenreDocJointEtablissement, u"Programme.txt", contenu);
-        identFichier = s.XiFichierExterne()->Get(fichier).Ident;
-        const auto document = [&](N ANature, const String& ALibelle) {
-          return LigneServeur(s.XiDocJointEtablissement(), [&](sl::TypeDocJointEtablissement& d) {
-            d.LienExterne.NatureDocument = ANature;
-            d.LienExterne.LibellePublie = ALibelle;
-            if (ANature == N::DJ_Fichier)
-              d.LienExterne.NumeroFichierExterne = fichier;
-            else
-              d.LienExterne.AdressePhysique = u"https://musee.example/";
-          });
-        };
-        const Cardinal programme = document(N::DJ_Fichier, u"Programme de la sortie");
-        const Cardinal site = document(N::DJ_URL, u"Site du musée");
-        const Cardinal n = LigneServeur(s.XiInternetEvenement(), [&](model::shared::TypeInternetEvenement& e) {
-          e.Titre = decltype(e.Titre)(String(u"Sortie au musée"));
-          e.DateDeDebut = e.DateDeFin = aujourdhui;
-          e.SansHoraire = true;
-          e.Publie = true;
-          e.ListePublics = {G::InternetPublic_Parent, G::InternetPublic_Professeur};
-        });
-        identEvenement = s.XiInternetEvenement()->Get(n).Ident;
-        const auto adresser = [&](G AGenre, Cardinal ANumero) {
-          LigneServeur(s.XiInternetRelationEvenementPublic(), [&](sl::TypeInternetRelationEvenementPublic& r) {
-            r.NumeroInternetEvenement = n;
-            r.GenrePublic = AGenre;
-            r.NumeroPublic = ANumero;
-          });
-        };
-        adresser(G::InternetPublic_Classe, s.XiClasse()->IdentEnNumero(identClasse));
-        adresser(G::InternetPublic_Professeur, s.XiProfesseur()->IdentEnNumero(identProf));
-        for (const Cardinal d : {programme, site})
-          LigneServeur(s.XiInternetRelationEvenementDocJointEtablissement(),
-                       [&](sl::TypeInternetRelationEvenementDocJointEtablissement& r) {
-                         r.NumeroDocJointEtablissement = d;
-                         r.NumeroInternetEvenement = n;
-                       });
-      },
-      erreur))
-      << erreur;
+  const TSortie sortie = CreerSortie(FBanc->Serveur(), aujourdhui, identClasse, identProf, contenu, erreur);
+  ASSERT_NE(sortie.Evenement, 0u) << erreur;
+  const Cardinal identEvenement = sortie.Evenement, identFichier = sortie.Fichier;
   ASSERT_NE(identEvenement, 0u);
   ASSERT_TRUE(AttendreCopie(identFichier)) << "the web server's cache fetches the file";
   // The event's audience and files reach the web server after the event.
@@ -177,6 +195,65 @@ TEST_F(RouteAgenda, TheWeeksEventReachesTheParentAndTheTeacherWithItsFileAndNoth
   core::TypeDomaine presence = core::TypeDomaine::Plein();
   EXPECT_FALSE(web::protocol::TXmlDonneesProduit::GetDomaine(presence, r, u"DomaineDePresence"));
   EXPECT_TRUE(presence.EstVide());
+}
+
+// The same through the program run as README's command runs it: the
+// teacher's week gets the outing, and its file's address answers the file
+// once the program's cache has fetched it.
+class RouteAgendaProgramme : public TRouteProgramme {
+ protected:
+  RouteAgendaProgramme() : TRouteProgramme("/tmp/route-agenda-programme-XXXXXX") {}
+};
+
+TEST_F(RouteAgendaProgramme, TheTeachersWeekGivesTheOutingWithItsFileWhoseAddressAnswersIt) {
+  const TCompteDemo professeur = FBanc->Compte("professeur");
+  ASSERT_FALSE(professeur.Login.empty());
+  auto& s = FBanc->Serveur().Base();
+  core::TypeMotDePasseCrypte mdp;
+  const Cardinal prof =
+      s.RequetesAuthentifiant()->NumeroProfesseurDeLogin(core::ChaineVersLoginCrypte(professeur.Login), false, mdp);
+  ASSERT_NE(prof, 0u);
+  ASSERT_FALSE(s.XiClasse()->NumerosArticles().empty());
+  const Cardinal identProf = s.XiProfesseur()->NumeroEnIdent(prof);
+  const Cardinal identClasse = s.XiClasse()->NumeroEnIdent(s.XiClasse()->NumerosArticles().front());
+  const double aujourdhui = std::floor(platform::HorlogeCourante().Maintenant());
+  const double premier = s.ParametresAnnee()->DateDebutPremiereSemaine();
+  const auto semaine = static_cast<Cardinal>(static_cast<int>(aujourdhui - premier) / 7 + 1);
+  const std::string contenu(20000, 'p');
+  std::string erreur;
+  const TSortie sortie = CreerSortie(FBanc->Serveur(), aujourdhui, identClasse, identProf, contenu, erreur);
+  ASSERT_NE(sortie.Evenement, 0u) << erreur;
+  const String requete = u"<PageAgenda><NumeroSemaine T=\"1\">" + Texte(semaine) +
+                         u"</NumeroSemaine><Utilisateur N=\"" + Texte(identProf) + u"\"/></PageAgenda>";
+  String url, derniere;
+  TReponseBrute fichier;
+  ASSERT_TRUE(FBanc->Client([&] {
+    String challenge;
+    TNavigateur n(FBanc->PortHttp(), kEspaceProfesseur);
+    n.Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"1\"/></FonctionParametres>");
+    n.Identifier(professeur.Login, challenge);
+    n.Authentifier(challenge, professeur.MotDePasse);
+    // The rows come to the program as the server broadcasts them; the file
+    // is fetched by its cache's next ticks.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (url.empty() && std::chrono::steady_clock::now() < limite) {
+      derniere = n.Appeler(u"PageAgenda", requete).Xml;
+      platform::DocumentXml d;
+      d.Charger(derniere);
+      for (const auto& e : d.Racine().Enfant(u"ListeEvenements").Enfants(u"Evenement"))
+        if (e.AttributOu(u"N", u"") == Texte(sortie.Evenement))
+          for (const auto& p : e.Enfants(u"PieceJointe")) url = p.Enfant(u"Url").Texte();
+      if (url.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    while (!url.empty() && std::chrono::steady_clock::now() < limite) {
+      fichier = Get(FBanc->PortHttp(), "/" + platform::U8(url));
+      if (fichier.Statut == 200) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+  }));
+  ASSERT_FALSE(url.empty()) << platform::U8(derniere);
+  EXPECT_EQ(fichier.Statut, 200) << platform::U8(url);
+  EXPECT_EQ(fichier.Corps, contenu);
 }
 
 }  // namespace
