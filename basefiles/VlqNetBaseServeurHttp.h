@@ -11,8 +11,10 @@
 //     that table started;
 //   - on close, the synchronisation stopped first.
 // The published files' synchronisation is reached through a replaceable
-// hook (SynchronisationFichiersPublies): nothing by default, and a stop
-// without a start is accepted. A copy of this base (CreateCopie) is a plain
+// hook (SynchronisationFichiersPublies): nothing by default, the web server
+// program installs its published-files manager there
+// (GestionnaireFichiersPubliesRozozUva.h), and a stop without a start is
+// accepted. A copy of this base (CreateCopie) is a plain
 // client-server base: it writes files and needs no cache.
 #include <functional>
 
