@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "business/people/VlqInternetEssai_test.h"
@@ -209,6 +210,39 @@ TEST_F(Agenda, AnEventOfTheClassAndAGroupIsListedOnceAndOnlyForTheSpacesPublic) 
   EXPECT_TRUE(Titres(E::Espace_Professeur, 3).empty());
   es::PublicEvenement(*Base, latin, G::InternetPublic_Professeur, Professeur);
   EXPECT_EQ(Titres(E::Espace_Professeur, 3), Liste{u"Latin"});
+}
+
+TEST_F(Agenda, AnInspectorAStaffMemberAndACompanyTutorGetWhatIsMeantForThem) {
+  const Cardinal inspecteur = es::Ligne(Base->XiInspecteurPedagogique(),
+                                        [](model::shared::TypeInspecteurPedagogique& i) { i.Nom = u"Inspecteur"; });
+  const Cardinal personnel =
+      es::Ligne(Base->XiPersonnel(), [](model::shared::TypePersonnel& p) { p.Nom = u"Secrétaire"; });
+  const Cardinal inspection = Evenement(u"Inspection", Lundi(6), Lundi(6));
+  es::PublicEvenement(*Base, inspection, G::InternetPublic_Inspecteur, inspecteur);
+  const Cardinal reunion = Evenement(u"Réunion de service", Lundi(6) + 1, Lundi(6) + 1);
+  es::PublicEvenement(*Base, reunion, G::InternetPublic_Personnel, personnel);
+  Evenement(u"Visite de stage", Lundi(6) + 2, Lundi(6) + 2,
+            [](model::shared::TypeInternetEvenement& e) { e.ListePublics = {G::InternetPublic_MaitreDeStage}; });
+  const auto page = [&](E AEspace, const std::function<void(TNoeudXml)>& ALecteur) {
+    const TNoeudXml r = DocRequete.CreerRacine(u"PageAgenda");
+    X::CreerCardinal(r, u"NumeroSemaine", 6);
+    ALecteur(r);
+    const TNoeudXml racine = DocReponse.CreerRacine(u"R");
+    THttpDonneesAgenda::Page(racine, r, essai::ContexteEssai(*Base, AEspace), Publication);
+    std::vector<String> titres;
+    for (const auto& e : racine.Enfant(u"ListeEvenements").Enfants(u"Evenement"))
+      titres.push_back(e.AttributOu(u"L", u""));
+    return titres;
+  };
+  EXPECT_EQ(page(E::Espace_Academie,
+                 [&](TNoeudXml r) { TXmlDonneesInspecteurPedagogique::CreerNoeud(r, u"Utilisateur", inspecteur); }),
+            Liste{u"Inspection"});
+  EXPECT_EQ(page(E::Espace_Etablissement,
+                 [&](TNoeudXml r) { TXmlDonneesPersonnel::CreerNoeud(r, u"Utilisateur", personnel); }),
+            Liste{u"Réunion de service"});
+  // The tutor's space reads the member student's classes, for the tutors' public.
+  EXPECT_EQ(page(E::Espace_Entreprise, [&](TNoeudXml r) { TXmlDonneesEleve::CreerNoeud(r, u"Membre", Enfant); }),
+            Liste{u"Visite de stage"});
 }
 
 TEST_F(Agenda, AMobileSpaceListsNothingAndWritesAnEmptyDomain) {
