@@ -168,7 +168,24 @@ const TAttendu kAttendus[] = {
     {u"ListeEleves", {u"Liste/Eleve"}},
     {u"ListeMois", {u"Liste"}},
     {u"ListeNiveaux", {u"Liste"}},
-    {u"ListeMatieres", {u"ListeMatieres"}},
+    {u"ListeMatieres", {u"ListeMatieres/Matiere"}},
+    {u"PageNotes", {u"ListeClasses/Classe"}},
+    {u"PageAppreciationsBulletin", {u"Eleve/Service"}},
+    {u"PageAppreciationsReleve", {u"Eleve"}},
+    {u"PageFicheScolaire", {u"Eleve/ListeServices/Service"}},
+    {u"PageEmploiDuTemps_FicheCours", {u"Cours/Matiere"}},
+    {u"PageCahierDeTexteDateCours", {u"DateCoursSuivant"}},
+    {u"PageListeOrientations", {u"ListeRessources/Ressource"}},
+};
+// The same, where the space gives the page another shape.
+struct TAttenduEspace {
+  const char16_t* Fonction;
+  int Genre;
+  std::vector<String> Elements;
+};
+const TAttenduEspace kAttendusEspace[] = {
+    {u"ListeEmails", 1, {u"ListeRessources/Ressource/Ressource", u"ListeRessources/Ressource/EMail"}},
+    {u"ListeEmails", 2, {u"Ressource/EMail"}},
 };
 // Pages that answer nothing there by their own rule: "ListeEmails" writes
 // only in the teacher and parent spaces.
@@ -236,33 +253,39 @@ class RouteTournees : public TRouteProgramme {
           if (const auto* f = web::protocol::ChercherFonctionSession(u"PageEmploiDuTemps_DomainePresence");
               f && admise(*f))
             c.Semaine = SemaineAvecCours(appeler(f->Nom, f->Onglet), c.Semaine);
-          for (const auto& f : web::protocol::FonctionsSession()) {
-            if (!admise(f)) continue;
-            const String nom = f.Nom;
-            if (nom == u"ListeServices")
-              c.Service = Premier(appeler(f.Nom, f.Onglet), u"Liste/Service[Professeur/@N='" + c.Professeur + u"']");
-            else if (nom == u"ListeEleves" && c.Eleve.empty()) {
-              c.Eleve = Premier(appeler(f.Nom, f.Onglet), u"Liste/Eleve");
+          for (const char16_t* liste : {u"ListeServices", u"ListeEleves", u"ListeNiveaux", u"PageEmploiDuTemps",
+                                        u"PageSaisieAbsences", u"PageActualites_Categories", u"PageStage.General"}) {
+            const auto* f = web::protocol::ChercherFonctionSession(liste);
+            if (!f || !admise(*f)) continue;
+            const String nom = liste;
+            const String xml = appeler(nom, f->Onglet);
+            if (nom == u"ListeServices") {
+              c.Service = Premier(xml, u"Liste/Service[Professeur/@N='" + c.Professeur + u"']");
+            } else if (nom == u"ListeEleves" && c.Eleve.empty()) {
+              c.Eleve = Premier(xml, u"Liste/Eleve");
               // The students of a class the internship tab offers.
               const String stages = Premier(connexion.Xml, u"//Onglet[@G='42']/Classe");
               if (!stages.empty()) {
                 TContexte classe = c;
                 classe.Classe = stages;
-                c.Stagiaire = Premier(n.Appeler(f.Nom, Requete(f.Nom, classe, 42)).Xml, u"Liste/Eleve");
+                c.Stagiaire = Premier(n.Appeler(nom, Requete(nom, classe, 42)).Xml, u"Liste/Eleve");
               }
-            } else if (nom == u"PageEmploiDuTemps") {
-              const String edt = appeler(f.Nom, f.Onglet);
-              c.Cours = Premier(edt, u"Cours");
-              const auto d = Document(edt);
-              c.DateCours = d.Racine().SelectionnerNoeud(u"Cours/DateDuCours").Texte().substr(0, 10);
             } else if (nom == u"ListeNiveaux") {
-              const String niveaux = appeler(f.Nom, f.Onglet);
-              c.Niveau = Premier(niveaux, u"Liste/Niveau[@L='3EME']");
-              if (c.Niveau.empty()) c.Niveau = Premier(niveaux, u"Liste/Niveau");
-            } else if (nom == u"PageActualites_Categories")
-              c.Actualite = Premier(appeler(f.Nom, f.Onglet), u"ListeActualites/Actualite");
-            else if (nom == u"PageStage.General")
-              c.Stage = Premier(appeler(f.Nom, f.Onglet), u"Stages/Stage");
+              c.Niveau = Premier(xml, u"Liste/Niveau[@L='3EME']");
+              if (c.Niveau.empty()) c.Niveau = Premier(xml, u"Liste/Niveau");
+            } else if (nom == u"PageEmploiDuTemps") {
+              c.Cours = Premier(xml, u"Cours");
+              const auto d = Document(xml);
+              c.DateCours = d.Racine().SelectionnerNoeud(u"Cours/DateDuCours").Texte().substr(0, 10);
+            } else if (nom == u"PageSaisieAbsences") {
+              // The missed lessons are those of a student who was absent.
+              if (const String absent = Premier(xml, u"ListeEleves/Eleve[DernierePlace != 0]"); !absent.empty())
+                c.Eleve = absent;
+            } else if (nom == u"PageActualites_Categories") {
+              c.Actualite = Premier(xml, u"ListeActualites/Actualite");
+            } else if (nom == u"PageStage.General") {
+              c.Stage = Premier(xml, u"Stages/Stage");
+            }
           }
           for (const auto& f : web::protocol::FonctionsSession())
             if (admise(f)) appeler(f.Nom, f.Onglet);
@@ -316,11 +339,15 @@ class RouteTournees : public TRouteProgramme {
       AEchecs.push_back(nom + ": the stopwatch alone");
       return;
     }
-    for (const TAttendu& a : kAttendus) {
-      if (a.Fonction != AFonction) continue;
-      for (const String& e : a.Elements)
+    if (!racine.Enfant(u"Erreur").EstNul()) AEchecs.push_back(nom + ": an error answer");
+    const auto verifier = [&](const std::vector<String>& AElements) {
+      for (const String& e : AElements)
         if (racine.SelectionnerNoeud(e).EstNul()) AEchecs.push_back(nom + ": no " + platform::U8(e));
-    }
+    };
+    for (const TAttendu& a : kAttendus)
+      if (a.Fonction == AFonction) verifier(a.Elements);
+    for (const TAttenduEspace& a : kAttendusEspace)
+      if (a.Fonction == AFonction && a.Genre == AGenre) verifier(a.Elements);
   }
 
   // The first week of the set ("[1..7,10..15]") from AVoulue on, else its last.

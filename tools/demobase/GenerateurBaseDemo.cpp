@@ -1610,6 +1610,7 @@ class TGenerateur {
           l.AccesEspaceParents = legal;
           l.DestinataireBulletin = legal;
           l.DestinataireInfosEleve = legal;
+          l.DestinataireInfosProfesseur = legal;
           Creer(rer, l);
         }
       }
