@@ -62,6 +62,8 @@
 #include "model/schoollife/TableVlq_InternetRelationEvenementDocJointEtablissement.h"
 #include "model/schoollife/TableVlq_DocJointEtablissement.h"
 #include "model/schoollife/TableVlq_InternetRelationActualiteDocJointEtablissement.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/shared/TableQdr_Responsable.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Places.h"
@@ -428,6 +430,7 @@ class TGenerateur {
     Stages();
     Menus();
     Agenda();
+    NumerosNationaux();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -785,6 +788,21 @@ class TGenerateur {
       adresser(reunion, GP::InternetPublic_Professeur, FProfesseurs);
       adresser(reunion, GP::InternetPublic_Personnel, FPersonnels);
       adresser(reunion, GP::InternetPublic_Inspecteur, {FInspecteur});
+    }
+  }
+
+  // ---- national numbers ----
+  // Every student's national number: ten digits and a letter.
+  void NumerosNationaux() {
+    TAleaDemo a = Etape(83);
+    auto* t = X.XiEleve();
+    for (const Cardinal e : FEleves) {
+      auto r = *t->Lire(e);
+      String ine;
+      for (int i = 0; i < 10; ++i) ine += static_cast<char16_t>(u'0' + a.Entier(10));
+      ine += static_cast<char16_t>(u'A' + a.Entier(26));
+      r.NumeroNational = ine;
+      t->ModifierCS(e, r);
     }
   }
 
