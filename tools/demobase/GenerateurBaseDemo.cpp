@@ -663,11 +663,11 @@ class TGenerateur {
       const char16_t* Nom;
       P Plat;
     };
-    static const TPlatDemo kPlats[] = {{u"Carottes r\u00E2p\u00E9es", P::Entree},
+    static const TPlatDemo kPlats[] = {{u"C\u00E9leri r\u00E9moulade", P::Entree},
                                        {u"Salade verte", P::Entree},
                                        {u"Potage de l\u00E9gumes", P::Entree},
                                        {u"R\u00F4ti de porc", P::PlatPrincipal},
-                                       {u"Poisson pan\u00E9", P::PlatPrincipal},
+                                       {u"Filet de colin", P::PlatPrincipal},
                                        {u"Poulet basquaise", P::PlatPrincipal},
                                        {u"Omelette", P::PlatPrincipal},
                                        {u"Haricots verts", P::Accompagnement},
@@ -705,9 +705,11 @@ class TGenerateur {
   }
 
   // ---- the agenda ----
-  // The year's events for the whole school: each class's council at the
-  // end of every trimester, the open day, and a parents' meeting per
-  // level; the open day carries the programme as a link.
+  // The year's events for the whole school, each on a day of its own: each
+  // class's council at the end of every trimester, the open day, and this
+  // week's parents' meeting; the open day carries the programme as a link. The teachers of
+  // the class, the school-life office's demo account and the inspector are
+  // addressed by name.
   void Agenda() {
     using GP = ms::TypeGenreInternetPublic;
     auto* evenements = X.XiInternetEvenement();
@@ -746,17 +748,20 @@ class TGenerateur {
     };
     std::vector<Cardinal> toutes;
     for (const TClasseDemo& c : FClasses) toutes.push_back(c.Numero);
+    // The councils close each trimester, one class an evening going back
+    // from its last day.
     for (const TTrimestre& t : FTrimestres) {
-      TDateTime jour = t.Fin;
-      while (!JourDeClasse(jour) && jour > t.Debut) jour -= 1;
+      TDateTime jour = t.Fin + 1;
       for (const TClasseDemo& c : FClasses) {
+        do jour -= 1;
+        while (!JourDeClasse(jour) && jour > t.Debut);
         const Cardinal conseil =
             evenement(u"Conseil de classe " + String(X.XiClasse()->Lire(c.Numero)->Nom), jour, 17, 2, tous, {c.Numero});
         std::set<Cardinal> equipe;
         for (const TServiceDemo& s : FServices)
           if (s.Classe == c.Numero && s.Professeur != 0) equipe.insert(s.Professeur);
         adresser(conseil, GP::InternetPublic_Professeur, {equipe.begin(), equipe.end()});
-        adresser(conseil, GP::InternetPublic_Personnel, FPersonnels);
+        adresser(conseil, GP::InternetPublic_Personnel, {FPersonnels.front()});
       }
     }
     // The open day: the first Saturday of spring, with its programme.
@@ -764,7 +769,7 @@ class TGenerateur {
     while (platform::JourDeLaSemaine(portes) != 7) portes += 1;
     const Cardinal ouvertes = evenement(u"Portes ouvertes", portes, 9, 3, tous, toutes);
     adresser(ouvertes, GP::InternetPublic_Professeur, FProfesseurs);
-    adresser(ouvertes, GP::InternetPublic_Personnel, FPersonnels);
+    adresser(ouvertes, GP::InternetPublic_Personnel, {FPersonnels.front()});
     adresser(ouvertes, GP::InternetPublic_Inspecteur, {FInspecteur});
     auto* documents = X.XiDocJointEtablissement();
     auto d = Nouveau(documents);
@@ -777,18 +782,13 @@ class TGenerateur {
     j.NumeroDocJointEtablissement = document;
     j.NumeroInternetEvenement = ouvertes;
     Creer(joints, j);
-    // A parents' meeting per level, in the week of today or the next one.
-    TDateTime jour = std::floor(FOptions.Date);
-    while (!JourDeClasse(jour) && jour < FFinAnnee) jour += 1;
-    for (Integer n = 0; n < FNiveauxUtilises; ++n) {
-      std::vector<Cardinal> classes;
-      for (const TClasseDemo& c : FClasses)
-        if (c.Niveau == n) classes.push_back(c.Numero);
-      const Cardinal reunion = evenement(u"R\u00E9union parents " + String(kNiveaux[n]), jour, 18, 1.5, tous, classes);
-      adresser(reunion, GP::InternetPublic_Professeur, FProfesseurs);
-      adresser(reunion, GP::InternetPublic_Personnel, FPersonnels);
-      adresser(reunion, GP::InternetPublic_Inspecteur, {FInspecteur});
-    }
+    // The parents' meeting of every class on the Saturday morning of this week.
+    TDateTime samedi = std::floor(FOptions.Date);
+    while (platform::JourDeLaSemaine(samedi) != 7) samedi += 1;
+    const Cardinal reunion = evenement(u"R\u00E9union parents-professeurs", samedi, 9, 3, tous, toutes);
+    adresser(reunion, GP::InternetPublic_Professeur, FProfesseurs);
+    adresser(reunion, GP::InternetPublic_Personnel, {FPersonnels.front()});
+    adresser(reunion, GP::InternetPublic_Inspecteur, {FInspecteur});
   }
 
   // ---- national numbers ----
@@ -2223,10 +2223,11 @@ class TGenerateur {
                   {GP::InternetPublic_Parent, GP::InternetPublic_Professeur, GP::InternetPublic_Personnel,
                    GP::InternetPublic_MaitreDeStage, GP::InternetPublic_Inspecteur},
                   GR::Aucune, true, toutes);
-    // The staff spaces list what is addressed to the person.
+    // The staff spaces list what is addressed to the person: every teacher,
+    // the school-life office's demo account and the inspector.
     for (const auto& [genre, personnes] :
          std::vector<std::pair<GP, std::vector<Cardinal>>>{{GP::InternetPublic_Professeur, FProfesseurs},
-                                                           {GP::InternetPublic_Personnel, FPersonnels},
+                                                           {GP::InternetPublic_Personnel, {FPersonnels.front()}},
                                                            {GP::InternetPublic_Inspecteur, {FInspecteur}}})
       for (const Cardinal p : personnes) {
         auto l = Nouveau(publics);
