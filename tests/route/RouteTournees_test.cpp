@@ -134,56 +134,51 @@ int OngletDePageProfesseur(const String& AFonction) {
 // something beside its stopwatch.
 struct TAttendu {
   const char16_t* Fonction;
+  int Genre;                     // the space, 0 for any
   std::vector<String> Elements;  // paths under the answer's root
 };
 const TAttendu kAttendus[] = {
-    {u"Aide", {u"Rubriques_l", u"Itemsaide_l"}},
-    {u"PageVacances", {u"PremiereDate", u"DerniereDate", u"Vacance"}},
-    {u"PageMenus", {u"AvecRepasMidi", u"AvecRepasSoir", u"DomaineDePresence", u"ListeJours/Jours/Repas/Plat/Aliment"}},
-    {u"PageAgenda", {u"ListeEvenements/Evenement", u"DomaineDePresence"}},
-    {u"PageActualites_Categories", {u"ListeCategories/Categorie", u"ListeActualites/Actualite"}},
-    {u"PageActualites_Actualite", {u"Actualite"}},
-    {u"PageCahierDeTexte", {u"ListeCahierDeTextes"}},
-    {u"PageEmploiDuTemps", {u"Cours"}},
-    {u"PageEmploiDuTemps_DomainePresence", {u"Domaine"}},
-    {u"PageReleve", {u"Classe", u"ListeServices/Service"}},
-    {u"PageBulletins", {u"Classe", u"ListeServices/Service", u"ListeAppreciations"}},
-    {u"PageConseilDeClasse", {u"Classe", u"ListeServices/Service", u"ListeOrientations"}},
-    {u"PageCompetences", {u"Pilier", u"Palier"}},
-    {u"PagePresence", {u"Matieres", u"Recapitulatifs"}},
-    {u"PageDossiers", {u"ListeElements"}},
-    {u"PageEquipePedagogique", {u"Professeur"}},
-    {u"PageInfosPerso", {u"Informations"}},
-    {u"PageSuiviPluriannuel", {u"Annee", u"Matiere"}},
-    {u"PageStage.General", {u"Stages/Stage"}},
-    {u"PageAppreciationFinDeStage", {u"Stage"}},
-    {u"PageSaisieAbsences_General", {u"ListeDatesSaisieAbsences"}},
-    {u"PageSaisieAbsences", {u"ListeEleves/Eleve"}},
-    {u"PageSaisieCahierDeTextes_General", {u"ListeCategories", u"ListePeriodes"}},
-    {u"PageEvaluations", {u"ListeEvaluations", u"ListePiliers"}},
-    {u"PageAppreciationsGenerales", {u"Eleve"}},
-    {u"PageAssistantSaisieAppreciations", {u"ListeTypesAppreciations"}},
-    {u"PageCompte", {u"Compte"}},
-    {u"ListeServices", {u"Liste/Service"}},
-    {u"ListeEleves", {u"Liste/Eleve"}},
-    {u"ListeMois", {u"Liste"}},
-    {u"ListeNiveaux", {u"Liste"}},
-    {u"ListeMatieres", {u"ListeMatieres/Matiere"}},
-    {u"PageNotes", {u"ListeClasses/Classe"}},
-    {u"PageAppreciationsBulletin", {u"Eleve/Service"}},
-    {u"PageAppreciationsReleve", {u"Eleve"}},
-    {u"PageFicheScolaire", {u"Eleve/ListeServices/Service"}},
-    {u"PageEmploiDuTemps_FicheCours", {u"Cours/Matiere"}},
-    {u"PageCahierDeTexteDateCours", {u"DateCoursSuivant"}},
-    {u"PageListeOrientations", {u"ListeRessources/Ressource"}},
-};
-// The same, where the space gives the page another shape.
-struct TAttenduEspace {
-  const char16_t* Fonction;
-  int Genre;
-  std::vector<String> Elements;
-};
-const TAttenduEspace kAttendusEspace[] = {
+    {u"Aide", 0, {u"Rubriques_l", u"Itemsaide_l"}},
+    {u"PageVacances", 0, {u"PremiereDate", u"DerniereDate", u"Vacance"}},
+    {u"PageMenus",
+     0,
+     {u"AvecRepasMidi", u"AvecRepasSoir", u"DomaineDePresence", u"ListeJours/Jours/Repas/Plat/Aliment"}},
+    {u"PageAgenda", 0, {u"ListeEvenements/Evenement", u"DomaineDePresence"}},
+    {u"PageActualites_Categories", 0, {u"ListeCategories/Categorie", u"ListeActualites/Actualite"}},
+    {u"PageActualites_Actualite", 0, {u"Actualite"}},
+    {u"PageCahierDeTexte", 0, {u"ListeCahierDeTextes"}},
+    {u"PageEmploiDuTemps", 0, {u"Cours"}},
+    {u"PageEmploiDuTemps_DomainePresence", 0, {u"Domaine"}},
+    {u"PageReleve", 0, {u"Classe", u"ListeServices/Service"}},
+    {u"PageBulletins", 0, {u"Classe", u"ListeServices/Service", u"ListeAppreciations"}},
+    {u"PageConseilDeClasse", 0, {u"Classe", u"ListeServices/Service", u"ListeOrientations"}},
+    {u"PageCompetences", 0, {u"Pilier", u"Palier"}},
+    {u"PagePresence", 0, {u"Matieres", u"Recapitulatifs"}},
+    {u"PageDossiers", 0, {u"ListeElements"}},
+    {u"PageEquipePedagogique", 0, {u"Professeur"}},
+    {u"PageInfosPerso", 0, {u"Informations"}},
+    {u"PageSuiviPluriannuel", 0, {u"Annee", u"Matiere"}},
+    {u"PageStage.General", 0, {u"Stages/Stage"}},
+    {u"PageAppreciationFinDeStage", 0, {u"Stage"}},
+    {u"PageSaisieAbsences_General", 0, {u"ListeDatesSaisieAbsences"}},
+    {u"PageSaisieAbsences", 0, {u"ListeEleves/Eleve"}},
+    {u"PageSaisieCahierDeTextes_General", 0, {u"ListeCategories", u"ListePeriodes"}},
+    {u"PageEvaluations", 0, {u"ListeEvaluations", u"ListePiliers"}},
+    {u"PageAppreciationsGenerales", 0, {u"Eleve"}},
+    {u"PageAssistantSaisieAppreciations", 0, {u"ListeTypesAppreciations"}},
+    {u"PageCompte", 0, {u"Compte"}},
+    {u"ListeServices", 0, {u"Liste/Service"}},
+    {u"ListeEleves", 0, {u"Liste/Eleve"}},
+    {u"ListeMois", 0, {u"Liste"}},
+    {u"ListeNiveaux", 0, {u"Liste"}},
+    {u"ListeMatieres", 0, {u"ListeMatieres/Matiere"}},
+    {u"PageNotes", 0, {u"ListeClasses/Classe"}},
+    {u"PageAppreciationsBulletin", 0, {u"Eleve/Service"}},
+    {u"PageAppreciationsReleve", 0, {u"Eleve"}},
+    {u"PageFicheScolaire", 0, {u"Eleve/ListeServices/Service"}},
+    {u"PageEmploiDuTemps_FicheCours", 0, {u"Cours/Matiere"}},
+    {u"PageCahierDeTexteDateCours", 0, {u"DateCoursSuivant"}},
+    {u"PageListeOrientations", 0, {u"ListeRessources/Ressource"}},
     {u"ListeEmails", 1, {u"ListeRessources/Ressource/Ressource", u"ListeRessources/Ressource/EMail"}},
     {u"ListeEmails", 2, {u"Ressource/EMail"}},
 };
@@ -312,6 +307,7 @@ class RouteTournees : public TRouteProgramme {
         std::chrono::seconds(600));
     if (!fait) r.Echecs.push_back("the tour did not end");
     for (const auto& [fonction, xml] : r.Reponses) Verifier(fonction, xml, AEspace.Genre, r.Echecs);
+    // A folder named by QUORVEL_TOURNEE_SORTIE receives each request and its answer, to read a tour.
     if (const char* dossier = std::getenv("QUORVEL_TOURNEE_SORTIE"))
       for (const auto& [nom, xml] : r.Reponses)
         std::ofstream(std::filesystem::path(dossier) / (std::string(AEspace.Compte) + "." + platform::U8(nom) + ".xml"))
@@ -345,9 +341,7 @@ class RouteTournees : public TRouteProgramme {
         if (racine.SelectionnerNoeud(e).EstNul()) AEchecs.push_back(nom + ": no " + platform::U8(e));
     };
     for (const TAttendu& a : kAttendus)
-      if (a.Fonction == AFonction) verifier(a.Elements);
-    for (const TAttenduEspace& a : kAttendusEspace)
-      if (a.Fonction == AFonction && a.Genre == AGenre) verifier(a.Elements);
+      if (a.Fonction == AFonction && (a.Genre == 0 || a.Genre == AGenre)) verifier(a.Elements);
   }
 
   // The first week of the set ("[1..7,10..15]") from AVoulue on, else its last.

@@ -653,6 +653,19 @@ class TGenerateur {
     }
   }
 
+  // The rows that address an item (a news item, an event) to publics of one genre.
+  template <class Xi, class Champ>
+  void Adresser(Xi* ATable, Champ AChamp, Cardinal AItem, ms::TypeGenreInternetPublic AGenre,
+                const std::vector<Cardinal>& APublics) {
+    for (const Cardinal p : APublics) {
+      auto l = Nouveau(ATable);
+      l.*AChamp = AItem;
+      l.GenrePublic = AGenre;
+      l.NumeroPublic = p;
+      Creer(ATable, l);
+    }
+  }
+
   // ---- the canteen's menus ----
   // A published lunch on every school day of the year, a starter, a main
   // dish with its side, a cheese or a dessert, from a small repertoire.
@@ -717,14 +730,9 @@ class TGenerateur {
     const ms::TypeListeInternetPublics tous = {GP::InternetPublic_Professeur, GP::InternetPublic_Parent,
                                                GP::InternetPublic_Eleve,      GP::InternetPublic_MaitreDeStage,
                                                GP::InternetPublic_Inspecteur, GP::InternetPublic_Personnel};
-    const auto adresser = [&](Cardinal AEvenement, GP AGenre, const std::vector<Cardinal>& APersonnes) {
-      for (const Cardinal p : APersonnes) {
-        auto l = Nouveau(publics);
-        l.NumeroInternetEvenement = AEvenement;
-        l.GenrePublic = AGenre;
-        l.NumeroPublic = p;
-        Creer(publics, l);
-      }
+    const auto adresser = [&](Cardinal AEvenement, GP AGenre, const std::vector<Cardinal>& APublics) {
+      Adresser(publics, &sl::TypeInternetRelationEvenementPublic::NumeroInternetEvenement, AEvenement, AGenre,
+               APublics);
     };
     const auto evenement = [&](const String& ATitre, TDateTime AJour, double AHeure, double ADuree,
                                ms::TypeListeInternetPublics APublics, const std::vector<Cardinal>& AClasses) {
@@ -737,13 +745,7 @@ class TGenerateur {
       e.Publie = true;
       e.ListePublics = APublics;
       const Cardinal n = Creer(evenements, e);
-      for (const Cardinal c : AClasses) {
-        auto l = Nouveau(publics);
-        l.NumeroInternetEvenement = n;
-        l.GenrePublic = GP::InternetPublic_Classe;
-        l.NumeroPublic = c;
-        Creer(publics, l);
-      }
+      adresser(n, GP::InternetPublic_Classe, AClasses);
       return n;
     };
     std::vector<Cardinal> toutes;
@@ -2201,13 +2203,8 @@ class TGenerateur {
       r.InfoPubliee = APubliee;
       r.ListePublics = APublics;
       const Cardinal n = Creer(actualites, r);
-      for (const Cardinal c : AClasses) {
-        auto l = Nouveau(publics);
-        l.NumeroInternetActualite = n;
-        l.GenrePublic = GP::InternetPublic_Classe;
-        l.NumeroPublic = c;
-        Creer(publics, l);
-      }
+      Adresser(publics, &sl::TypeInternetRelationActualitePublic::NumeroInternetActualite, n, GP::InternetPublic_Classe,
+               AClasses);
       return n;
     };
     using GR = sl::TypeGenreReponseInternetInfosDiverses;
@@ -2229,13 +2226,7 @@ class TGenerateur {
          std::vector<std::pair<GP, std::vector<Cardinal>>>{{GP::InternetPublic_Professeur, FProfesseurs},
                                                            {GP::InternetPublic_Personnel, {FPersonnels.front()}},
                                                            {GP::InternetPublic_Inspecteur, {FInspecteur}}})
-      for (const Cardinal p : personnes) {
-        auto l = Nouveau(publics);
-        l.NumeroInternetActualite = portes;
-        l.GenrePublic = genre;
-        l.NumeroPublic = p;
-        Creer(publics, l);
-      }
+      Adresser(publics, &sl::TypeInternetRelationActualitePublic::NumeroInternetActualite, portes, genre, personnes);
     actualite(sorties, u"Sortie de fin d'ann\u00E9e", u"Votre enfant participera-t-il \u00E0 la sortie ?",
               {GP::InternetPublic_Eleve}, GR::OuiNon, true, toutes);
     actualite(archives, u"Brouillon", u"", {GP::InternetPublic_Parent}, GR::Aucune, false, toutes);
