@@ -64,6 +64,8 @@
 #include "model/schoollife/TableVlq_InternetRelationActualiteDocJointEtablissement.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/shared/TableQdr_Responsable.h"
+#include "model/shared/TableQdr_ExamenScolaire.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Places.h"
@@ -428,6 +430,7 @@ class TGenerateur {
     Inspection();
     Actualites();
     Stages();
+    Brevet();
     Menus();
     Agenda();
     NumerosNationaux();
@@ -805,6 +808,53 @@ class TGenerateur {
       ine += static_cast<char16_t>(u'A' + a.Entier(26));
       r.NumeroNational = ine;
       t->ModifierCS(e, r);
+    }
+  }
+
+  // ---- the brevet ----
+  // The lower-secondary diploma of the third year: a test per subject,
+  // physical education and the second language counted too, arts optional;
+  // every third-year student sits it and the third-year classes publish
+  // its record to the families.
+  void Brevet() {
+    std::vector<size_t> classes;
+    for (size_t i = 0; i < FClasses.size(); ++i)
+      if (String(kNiveaux[FClasses[i].Niveau]) == u"3EME") classes.push_back(i);
+    if (classes.empty()) return;
+    auto* examens = X.XiExamenScolaire();
+    auto e = Nouveau(examens);
+    e.Abreviation = u"DNB";
+    e.LibelleCourt = u"Brevet des coll\u00E8ges";
+    e.LibelleLong = u"Dipl\u00F4me national du brevet";
+    const Cardinal examen = Creer(examens, e);
+    auto* epreuves = X.XiRelationExamenScolaireMetaMatiere();
+    Cardinal ordre = 0;
+    for (const Cardinal m : FMatieres) {
+      const String code = X.XiMatiere()->Lire(m)->Code;
+      auto r = Nouveau(epreuves);
+      r.NumeroExamenScolaire = examen;
+      r.NumeroMetaMatiere = X.XiMatiere()->Lire(m)->NumeroMetaMatiere;
+      r.Ordre = ++ordre;
+      r.CodeEpreuve = platform::U16(std::to_string(100 + ordre));
+      r.Coefficient = 256;
+      r.Facultatif = code == u"ARPLA" || code == u"EDMUS";
+      Creer(epreuves, r);
+    }
+    for (const size_t i : classes) {
+      auto c = *X.XiClasse()->Lire(FClasses[i].Numero);
+      c.NumeroExamenScolaire = examen;
+      c.PublierBrevet = true;
+      c.DatePublierBrevet = FDebutAnnee;
+      X.XiClasse()->ModifierCS(FClasses[i].Numero, c);
+    }
+    auto* eleves = X.XiEleve();
+    for (const auto& [e, parcours] : FParcours) {
+      const bool troisieme = std::any_of(classes.begin(), classes.end(),
+                                         [&](size_t i) { return FClasses[i].Numero == parcours.back().Classe; });
+      if (!troisieme) continue;
+      auto r = *eleves->Lire(e);
+      r.NumeroExamenScolaire = examen;
+      eleves->ModifierCS(e, r);
     }
   }
 

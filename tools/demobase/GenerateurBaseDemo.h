@@ -52,6 +52,14 @@
 // with a tutor who logs in to the company space, every third-year student
 // placed, followed by his tutor and his French teacher.
 // Inspection: one discipline per subject, and an inspector of French.
+// Brevet: the third year sits the diploma, a test per subject, and its
+// classes publish the record.
+// Canteen and agenda: a published lunch on every school day; each class's
+// council at the end of every trimester, the open day (with its programme
+// as a link) and this week's parents' meeting, each on a day of its own,
+// addressed to the classes, their teachers, the school-life office's demo
+// account and the inspector, as the open day's news item is.
+// National numbers: every student has one.
 // Web: the teacher profiles' web block gives the rights a teacher uses in
 // class (marks, homework, roll call, files, appraisals, internships and
 // competences); the parents' and students' spaces publish their results,
