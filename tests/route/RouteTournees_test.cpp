@@ -9,13 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Horloge.h"
@@ -100,6 +103,20 @@ String Requete(const String& AFonction, const TContexte& C, int AOnglet) {
   const String semaine = Texte(C.Semaine);
   r += u"<NumeroSemaine T=\"1\">" + semaine + u"</NumeroSemaine><Domaine T=\"8\">[" + semaine + u"]</Domaine>";
   return r + u"</" + AFonction + u">";
+}
+
+// An address as the browser puts it in a request line: UTF-8, what is not
+// a path's own character percent-encoded.
+std::string AdresseHttp(const String& AAdresse) {
+  static const char kChiffres[] = "0123456789ABCDEF";
+  std::string r;
+  for (const unsigned char c : platform::U8(AAdresse)) {
+    if (std::isalnum(c) || std::strchr("/?=&-_.~%", c))
+      r += static_cast<char>(c);
+    else
+      r += {'%', kChiffres[c >> 4], kChiffres[c & 15]};
+  }
+  return r;
 }
 
 // The tab of a teacher's page that its dispatch row leaves open: the page
@@ -284,24 +301,35 @@ class RouteTournees : public TRouteProgramme {
           }
           for (const auto& f : web::protocol::FonctionsSession())
             if (admise(f)) appeler(f.Nom, f.Onglet);
-          // Every document an answer names is served.
+          // Every document an answer names is served: the "Url"s
+          // ("label####address") and the news categories' pictures.
           for (const auto& [fonction, xml] : r.Reponses) {
             if (xml.empty()) continue;
             const auto d = Document(xml);
+            // The web server copies the school's files after its start: an
+            // address answers within half a minute.
+            const auto servi = [&](const String& AAdresse) {
+              TReponseBrute page;
+              for (int essai = 0; essai < 150; ++essai) {
+                page = Get(Port(), "/" + AdresseHttp(AAdresse));
+                if (page.Statut == 200) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+              }
+              if (page.Statut != 200)
+                r.Echecs.push_back(platform::U8(fonction) + ": " + platform::U8(AAdresse) + " answers " +
+                                   std::to_string(page.Statut));
+            };
             for (const auto& u : d.Racine().SelectionnerNoeuds(u"//Url")) {
-              // "label####address".
               const String texte = u.Texte();
               const size_t separateur = texte.find(u"####");
-              const std::string chemin =
-                  platform::U8(separateur == String::npos ? texte : texte.substr(separateur + 4));
-              if (chemin.empty()) {
-                r.Echecs.push_back(platform::U8(fonction) + ": an empty \"Url\"");
-                continue;
-              }
-              const TReponseBrute page = Get(Port(), chemin.starts_with("/") ? chemin : "/" + chemin);
-              if (page.Statut != 200)
-                r.Echecs.push_back(platform::U8(fonction) + ": " + chemin + " answers " + std::to_string(page.Statut));
+              const String adresse = separateur == String::npos ? String() : texte.substr(separateur + 4);
+              if (adresse.empty())
+                r.Echecs.push_back(platform::U8(fonction) + ": an \"Url\" without address");
+              else
+                servi(adresse);
             }
+            for (const auto& i : d.Racine().SelectionnerNoeuds(u"ListeCategories/Categorie/Image"))
+              if (!i.Texte().empty()) servi(i.Texte());
           }
         },
         std::chrono::seconds(600));

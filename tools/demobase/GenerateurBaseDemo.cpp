@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -66,6 +67,8 @@
 #include "model/shared/TableQdr_Responsable.h"
 #include "model/shared/TableQdr_ExamenScolaire.h"
 #include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "core/CryptageInternet.h"
+#include "model/shared/TableQdr_FichierExterne.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Places.h"
@@ -346,6 +349,18 @@ Cardinal Creer(Xi* ATable, T& AArticle) {
   }
   if (n == 0) throw std::runtime_error("demo base: a row was refused by " + platform::U8(ATable->ClassName()));
   return n;
+}
+
+// The kinds of external file of a news category's picture and of a school document.
+constexpr Cardinal kGenreInternetCategorie = 6, kGenreDocJointEtablissement = 7;
+// A one-pixel picture (PNG).
+std::string ImageDemo() {
+  static const unsigned char kOctets[] = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+      0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xDE, 0x00, 0x00, 0x00,
+      0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0x18,
+      0xDD, 0x8D, 0xB0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  return std::string(reinterpret_cast<const char*>(kOctets), sizeof(kOctets));
 }
 
 struct TMatiereDemo {
@@ -656,6 +671,28 @@ class TGenerateur {
     }
   }
 
+  // An external file of the school: its row, and its bytes for the save.
+  Cardinal Document(Cardinal AGenre, const String& AChemin, std::string AOctets) {
+    auto* t = X.XiFichierExterne();
+    auto f = Nouveau(t);
+    f.Genre = AGenre;
+    f.CheminRelatif = AChemin;
+    f.Taille = static_cast<core::Int64>(AOctets.size());
+    f.Checksum = core::TCryptageInternet::HashageMd5AnsiString(AOctets);
+    const Cardinal n = Creer(t, f);
+    FBase.FDocuments.push_back({AGenre, AChemin, std::move(AOctets)});
+    return n;
+  }
+  // A school document holding that file.
+  Cardinal DocumentEtablissement(const String& ALibelle, const String& AChemin, std::string AOctets) {
+    auto* documents = X.XiDocJointEtablissement();
+    auto d = Nouveau(documents);
+    d.LienExterne.NatureDocument = ms::TypeNatureLienExterne::DJ_Fichier;
+    d.LienExterne.LibellePublie = ALibelle;
+    d.LienExterne.NumeroFichierExterne = Document(kGenreDocJointEtablissement, AChemin, std::move(AOctets));
+    return Creer(documents, d);
+  }
+
   // The rows that address an item (a news item, an event) to publics of one genre.
   template <class Xi, class Champ>
   void Adresser(Xi* ATable, Champ AChamp, Cardinal AItem, ms::TypeGenreInternetPublic AGenre,
@@ -723,7 +760,7 @@ class TGenerateur {
   // ---- the agenda ----
   // The year's events for the whole school, each on a day of its own: each
   // class's council at the end of every trimester, the open day, and this
-  // week's parents' meeting; the open day carries the programme as a link. The teachers of
+  // week's parents' meeting; the open day carries its programme. The teachers of
   // the class, the school-life office's demo account and the inspector are
   // addressed by name.
   void Agenda() {
@@ -776,12 +813,10 @@ class TGenerateur {
     adresser(ouvertes, GP::InternetPublic_Professeur, FProfesseurs);
     adresser(ouvertes, GP::InternetPublic_Personnel, {FPersonnels.front()});
     adresser(ouvertes, GP::InternetPublic_Inspecteur, {FInspecteur});
-    auto* documents = X.XiDocJointEtablissement();
-    auto d = Nouveau(documents);
-    d.LienExterne.NatureDocument = ms::TypeNatureLienExterne::DJ_URL;
-    d.LienExterne.LibellePublie = u"Programme de la matin\u00E9e";
-    d.LienExterne.AdressePhysique = u"https://" + FDomaine + u".example/portes-ouvertes";
-    const Cardinal document = Creer(documents, d);
+    const Cardinal document =
+        DocumentEtablissement(u"Programme de la matin\u00E9e", u"Programme portes ouvertes.txt",
+                              "Portes ouvertes\n9 h : accueil des familles\n10 h : visite des classes et des ateliers\n"
+                              "11 h 30 : rencontre avec l'\xC3\xA9quipe de direction\n");
     auto* joints = X.XiInternetRelationEvenementDocJointEtablissement();
     auto j = Nouveau(joints);
     j.NumeroDocJointEtablissement = document;
@@ -2233,6 +2268,12 @@ class TGenerateur {
       return Creer(categories, c);
     };
     const Cardinal vie = categorie(u"Vie de l'\u00E9tablissement", true);
+    {
+      // The category's picture.
+      auto c = *categories->Lire(vie);
+      c.NumeroFichierExterne = Document(kGenreInternetCategorie, u"vie.png", ImageDemo());
+      categories->ModifierCS(vie, c);
+    }
     const Cardinal sorties = categorie(u"Sorties", true);
     const Cardinal archives = categorie(u"Archives", false);
     using GP = ms::TypeGenreInternetPublic;
@@ -2264,7 +2305,7 @@ class TGenerateur {
       actualite(vie, u"R\u00E9union parents-professeurs " + String(X.XiClasse()->Lire(c.Numero)->Nom),
                 u"Les professeurs de la classe re\u00E7oivent les familles.",
                 {GP::InternetPublic_Parent, GP::InternetPublic_Eleve}, GR::Aucune, true, {c.Numero});
-    // The open day concerns every space.
+    // The open day concerns every space, and carries its access plan.
     const Cardinal portes =
         actualite(vie, u"Portes ouvertes", u"L'\u00E9tablissement ouvre ses portes aux familles un samedi matin.",
                   {GP::InternetPublic_Parent, GP::InternetPublic_Professeur, GP::InternetPublic_Personnel,
@@ -2277,6 +2318,14 @@ class TGenerateur {
                                                            {GP::InternetPublic_Personnel, {FPersonnels.front()}},
                                                            {GP::InternetPublic_Inspecteur, {FInspecteur}}})
       Adresser(publics, &sl::TypeInternetRelationActualitePublic::NumeroInternetActualite, portes, genre, personnes);
+    // The open day's access plan.
+    auto* joints = X.XiInternetRelationActualiteDocJointEtablissement();
+    auto j = Nouveau(joints);
+    j.NumeroDocJointEtablissement = DocumentEtablissement(
+        u"Plan d'acc\u00E8s", u"Plan d'acces.txt",
+        "Entr\xC3\xA9e principale rue de l'\xC3\xA9cole ; parking des familles derri\xC3\xA8re le gymnase.\n");
+    j.NumeroInternetActualite = portes;
+    Creer(joints, j);
     actualite(sorties, u"Sortie de fin d'ann\u00E9e", u"Votre enfant participera-t-il \u00E0 la sortie ?",
               {GP::InternetPublic_Eleve}, GR::OuiNon, true, toutes);
     actualite(archives, u"Brouillon", u"", {GP::InternetPublic_Parent}, GR::Aucune, false, toutes);
@@ -3043,6 +3092,14 @@ void EnregistrerBaseDemo(TBaseDemo& ABase, const TOptionsDemo& AOptions) {
     ABase.Net().FermerFichiers();
   }
   EcrireIdentifiants(ABase, AOptions);
+  const std::filesystem::path racine = std::filesystem::path(AOptions.Sortie).parent_path() / "fichiers_externes";
+  for (const TBaseDemo::TDocument& d : ABase.Documents()) {
+    const std::filesystem::path chemin = racine / std::to_string(d.Genre) / platform::U8(d.Chemin);
+    std::filesystem::create_directories(chemin.parent_path(), ec);
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f << d.Octets;
+    if (!f.flush()) throw std::runtime_error("demo base: cannot write " + chemin.string());
+  }
 }
 
 std::unique_ptr<TBaseDemo> ChargerBaseDemo(const std::string& AFichier) {

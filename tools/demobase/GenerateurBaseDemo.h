@@ -130,6 +130,14 @@ class TBaseDemo {
   formats::product::TNetBaseVlq& Net() const;
   const std::vector<TIdentifiantDemo>& Identifiants() const { return FIdentifiants; }
   const std::vector<std::string>& EtapesOmises() const { return FEtapesOmises; }
+  // The school's documents its external-file rows name: kind, path under
+  // the kind's folder, bytes.
+  struct TDocument {
+    Cardinal Genre;
+    String Chemin;
+    std::string Octets;
+  };
+  const std::vector<TDocument>& Documents() const { return FDocuments; }
   // Table name -> rows, in the stored base's table order.
   std::vector<std::pair<String, Cardinal>> NombresDeLignes() const;
 
@@ -139,13 +147,16 @@ class TBaseDemo {
   std::unique_ptr<basefiles::TVlqNetBaseServeurHttp, core::TLibereur> FNet;
   std::vector<TIdentifiantDemo> FIdentifiants;
   std::vector<std::string> FEtapesOmises;
+  std::vector<TDocument> FDocuments;
 };
 
 // Builds the school. Throws on a table's refusal (a fault of the generator).
 std::unique_ptr<TBaseDemo> GenererBaseDemo(const TOptionsDemo& AOptions);
 
-// Writes the base to AOptions.Sortie and the credentials beside it (mode
-// 0600). Throws std::runtime_error when a file cannot be written.
+// Writes the base to AOptions.Sortie, the credentials beside it (mode
+// 0600) and the school's documents in "fichiers_externes/<kind>/" beside
+// it, where the database server reads its external files. Throws
+// std::runtime_error when a file cannot be written.
 void EnregistrerBaseDemo(TBaseDemo& ABase, const TOptionsDemo& AOptions);
 // The credentials file of a base file.
 std::string CheminIdentifiants(const std::string& ASortie);

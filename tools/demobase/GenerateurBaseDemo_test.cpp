@@ -67,6 +67,7 @@
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "tools/demobase/AleaDemo.h"
+#include "model/shared/TableQdr_FichierExterne.h"
 #include "core/Type_LoginCrypte.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "model/queries/Requetes_VlqAutorisation.h"
@@ -344,6 +345,16 @@ TEST(DemoBase, TheWebShowsTeachersAndFamiliesWhatTheSchoolDoes) {
     EXPECT_TRUE(jours.insert(e.DateDeDebut).second) << "two events on one day";
   });
   EXPECT_GT(jours.size(), 3u);
+  // The news picture and the school documents lie beside the base, as their rows say.
+  const fs::path racine = fs::path(Ecole().Options.Sortie).parent_path() / "fichiers_externes";
+  Cardinal fichiers = 0;
+  Chaque(x.XiFichierExterne(), [&](Cardinal, const ms::TypeFichierExterne& f) {
+    ++fichiers;
+    const fs::path chemin = racine / std::to_string(f.Genre) / platform::U8(f.CheminRelatif);
+    ASSERT_TRUE(fs::exists(chemin)) << chemin;
+    EXPECT_EQ(static_cast<core::Int64>(fs::file_size(chemin)), f.Taille);
+  });
+  EXPECT_EQ(fichiers, 3u);
   // National numbers: ten digits and a letter.
   Chaque(x.XiEleve(), [&](Cardinal, const as::TypeEleve& e) {
     ASSERT_EQ(e.NumeroNational.size(), 11u);
