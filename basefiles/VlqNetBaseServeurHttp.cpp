@@ -26,7 +26,16 @@ TVlqNetBaseServeurHttp::TVlqNetBaseServeurHttp(Cardinal ARangBase, objectdb::TNe
 }
 
 // The in-memory base outlives this base: the cache leaves its publisher.
-TVlqNetBaseServeurHttp::~TVlqNetBaseServeurHttp() { AbonnerCache(false); }
+TVlqNetBaseServeurHttp::~TVlqNetBaseServeurHttp() {
+  // Destroyed loaded: what follows its table must not outlive it.
+  if (FSynchronise) StopperSynchronisation();
+  AbonnerCache(false);
+}
+
+void TVlqNetBaseServeurHttp::StopperSynchronisation() {
+  FSynchronise = false;
+  if (const auto& stopper = SynchronisationFichiersPublies().Stopper) stopper();
+}
 
 void TVlqNetBaseServeurHttp::AbonnerCache(bool AAbonner) {
   auto* xi = dynamic_cast<model::queries::TBaseXiVlq*>(FCache->BaseXi());
@@ -50,13 +59,15 @@ TRef<core::IErreur> TVlqNetBaseServeurHttp::FaireApresChargementBase() {
   FCache->Demarrer(NomBase());
   AbonnerCache(true);
   model::queries::TBaseXiVlq* xi = BaseXiVlq();
-  if (const auto& demarrer = SynchronisationFichiersPublies().Demarrer)
+  if (const auto& demarrer = SynchronisationFichiersPublies().Demarrer) {
     demarrer(*this, xi ? xi->XiFichierExterne() : nullptr);
+    FSynchronise = true;
+  }
   return r;
 }
 
 void TVlqNetBaseServeurHttp::FermerBase() {
-  if (const auto& stopper = SynchronisationFichiersPublies().Stopper) stopper();
+  StopperSynchronisation();
   TNetBaseClientServeurVLQ::FermerBase();
 }
 

@@ -9,10 +9,13 @@
 //     started with the base name, subscribed to every change of the
 //     external-files table, and the published files' synchronisation with
 //     that table started;
-//   - on close, the synchronisation stopped first.
+//   - on close, the synchronisation stopped first; a base destroyed loaded
+//     stops it too.
 // The published files' synchronisation is reached through a replaceable
-// hook (SynchronisationFichiersPublies): nothing by default, and a stop
-// without a start is accepted. A copy of this base (CreateCopie) is a plain
+// hook (SynchronisationFichiersPublies): nothing by default, the web server
+// program installs its published-files manager there
+// (GestionnaireFichiersPubliesRozozUva.h), and a stop without a start is
+// accepted. A copy of this base (CreateCopie) is a plain
 // client-server base: it writes files and needs no cache.
 #include <functional>
 
@@ -56,7 +59,9 @@ class TVlqNetBaseServeurHttp : public TNetBaseClientServeurVLQ, public virtual I
 
  private:
   void AbonnerCache(bool AAbonner);
+  void StopperSynchronisation();
   std::unique_ptr<TGestionnaireCacheFichiersExternes, core::TLibereur> FCache;
+  bool FSynchronise = false;  // started by the last load, not stopped since
 };
 
 }  // namespace basefiles

@@ -59,6 +59,20 @@ TEST(WebServerBase, ClosingABaseNeverLoadedStopsASynchronisationNeverStarted) {
   EXPECT_EQ(b->Net->Cache().NombreDemarrages(), 0u);
 }
 
+TEST(WebServerBase, ABaseDestroyedLoadedStopsItsSynchronisationAndOneClosedDoesNotStopItAgain) {
+  TSynchronisationEnregistree synchro;
+  const std::vector<uint8_t> octets = essai::FluxEcole();
+  for (const bool fermer : {false, true}) {
+    auto b = essai::BaseServeurHttp();
+    auto f = Flux(octets);
+    ASSERT_FALSE(b->Net->LireBaseDepuisStream(f.get()));
+    if (fermer) b->Net->FermerBase();
+    b.reset();
+  }
+  EXPECT_EQ(synchro.Appels, (std::vector<std::string>{"Demarrer TXiFichierExterne", "Stopper",
+                                                      "Demarrer TXiFichierExterne", "Stopper"}));
+}
+
 TEST(WebServerBase, AnswersTheCacheInterfaceWhoseCallsReachTheCacheInOrder) {
   auto b = essai::BaseServeurHttp();
   auto cache = core::Interroger<IGestionnaireCacheFichiersExternes>(

@@ -15,6 +15,7 @@
 #include "business/people/VlqRelationClasseEleve.h"
 #include "business/people/VlqRelationEleveResponsable.h"
 #include "core/Calendrier.h"
+#include "core/ChainesRessources.h"
 #include "core/Encodage.h"
 #include "core/Traduction.h"
 #include "model/contracts/Contrats.h"
@@ -634,6 +635,18 @@ bool SupprimerOrientationEleveCourante() {
   auto* t = B("SupprimerOrientationEleveCourante").XiOrientationEleve();
   return t && SupprimerOrientationEleve(t->NumArticleCourant);
 }
+
+namespace {
+// The opinions' texts when no language module gives one.
+[[maybe_unused]] const bool kTextesAvisOrientationDeclares = [] {
+  core::DeclarerTexteParDefaut(u"VlqOrientationEleveAucun", u"Aucun");
+  core::DeclarerTexteParDefaut(u"VlqOrientationEleveFavorable", u"Favorable");
+  core::DeclarerTexteParDefaut(u"VlqOrientationEleveReserve", u"R\u00E9serv\u00E9");
+  core::DeclarerTexteParDefaut(u"VlqOrientationEleveDefavorable", u"D\u00E9favorable");
+  core::DeclarerTexteParDefaut(u"VlqOrientationEleveTresFav", u"Tr\u00E8s favorable");
+  return true;
+}();
+}  // namespace
 
 void StrAvisOrientation(core::Byte AAvis, String& ATexte) {
   static const char16_t* const kCles[] = {u"VlqOrientationEleveAucun", u"VlqOrientationEleveFavorable",

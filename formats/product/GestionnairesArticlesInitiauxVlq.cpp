@@ -11,6 +11,7 @@
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/contracts/Contrats.h"
 #include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
+#include "model/schoollife/TableVlq_ModeleOrientation.h"
 #include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"
 #include "model/schoollife/TableVlq_SequenceAbsence.h"
@@ -488,6 +489,36 @@ void TGestionnaireArticlesInitiauxMedia::GererArticlesPreExistants(bool ACherche
   }
 }
 
+// ---- guidance statistics models ----
+
+namespace {
+// Their names while the dictionary has none: distinct within ten characters.
+[[maybe_unused]] const bool kTextesModelesOrientationDeclares = [] {
+  using M = model::schoollife::TypeModeleOrientationPreExistant;
+  core::DeclarerTexteParDefaut(model::schoollife::CleModeleOrientationPreExistant(M::MOP_Standard), u"Standard");
+  core::DeclarerTexteParDefaut(model::schoollife::CleModeleOrientationPreExistant(M::MOP_CSP), u"CSP");
+  core::DeclarerTexteParDefaut(model::schoollife::CleModeleOrientationPreExistant(M::MOP_Secteur), u"Secteur");
+  return true;
+}();
+}  // namespace
+
+void TGestionnaireArticlesInitiauxModeleOrientation::GererArticlesPreExistants(bool AChercherSeulement) {
+  using M = model::schoollife::TypeModeleOrientationPreExistant;
+  auto* table = Table<model::schoollife::TXiModeleOrientation>();
+  if (!table) return;
+  for (const M modele : {M::MOP_Standard, M::MOP_CSP, M::MOP_Secteur}) {
+    const core::TypeChaineCourte10 libelle(Texte(model::schoollife::CleModeleOrientationPreExistant(modele)));
+    Cardinal n = table->NumeroArticleDeLibelle(libelle);
+    if (n == 0 && !AChercherSeulement)
+      n = CreerParService(Service<mc::IServiceModeleOrientation>(), [&](mc::IServiceModeleOrientation& s, Cardinal& c) {
+        if (modele == M::MOP_Standard) return s.Creer(libelle.VersChaine(), c);
+        const model::schoollife::TypeModeleOrientation m = table->ArticlePreExistant(modele, libelle.VersChaine());
+        return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeModeleOrientation>(m), c);
+      });
+    if (n != 0) table->AjouterPreExistants(n);
+  }
+}
+
 // ---- attachment ----
 
 namespace {
@@ -521,6 +552,7 @@ void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase) {
           Entree<TGestionnaireArticlesInitiauxSymptomeMedical>(u"SymptomeMedical"),
           Entree<TGestionnaireArticlesInitiauxTypeDeStage>(u"TypeDeStage"),
           Entree<TGestionnaireArticlesInitiauxMedia>(u"Media"),
+          Entree<TGestionnaireArticlesInitiauxModeleOrientation>(u"ModeleOrientation"),
           Entree<TGestionnaireArticlesInitiauxPublicationSurInternet>(u"PublicationSurInternet"),
       };
   for (const TTableRegistreVlq& t : RegistreTablesVlq())

@@ -12,9 +12,8 @@
 // no built-in set: its manager then finds nothing (each file load asks the
 // service, which refuses a label it already holds) and registers nowhere.
 //
-// Left out: the two guidance models and the news categories, which are
-// created from their full rows (and the categories with pictures the
-// program does not ship).
+// Left out: the news categories, which are created from their full rows
+// with pictures the program does not ship.
 #include <functional>
 #include <vector>
 
@@ -170,6 +169,15 @@ std::vector<model::schoollife::TypeMedia> MediasPreExistants(
 // The twelve media, found by label and direction, created from their full
 // rows through the media service.
 class TGestionnaireArticlesInitiauxMedia : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+
+// The three guidance statistics models, found by their names (cut to the
+// row's ten characters): the standard one made by the service from its
+// name, the two led by a column from their full rows.
+class TGestionnaireArticlesInitiauxModeleOrientation : public TGestionnaireArticlesInitiauxMarvix {
  public:
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   void GererArticlesPreExistants(bool AChercherSeulement) override;

@@ -12,6 +12,7 @@
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/contracts/Contrats.h"
 #include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
+#include "model/schoollife/TableVlq_ModeleOrientation.h"
 #include "model/schoollife/TableVlq_SequenceAbsence.h"
 #include "model/shared/Type_PeriodeDeNotation.h"
 #include "platform/Texte.h"
@@ -226,6 +227,38 @@ struct TMediaEssai : TServiceEssai, virtual mc::IServiceMedia {
   }
 };
 
+// Creates the guidance model in the table, as the server's command would:
+// the standard one from its name (the table's defaults), the others whole.
+struct TModeleOrientationEssai : TServiceEssai, virtual mc::IServiceModeleOrientation {
+  sl::TXiModeleOrientation* Table = nullptr;
+  Cardinal Ajouter(sl::TypeModeleOrientation m) {
+    m.Ident = Table->CompteurIdent() + 1;
+    Table->SetCompteurIdent(m.Ident);
+    return Table->CreerArticle_Untyped(&m);
+  }
+  TRef<IResultat> CreerSurModele(const mc::TypeModeleOrientation& AModele, Cardinal& N) override {
+    const auto& m = reinterpret_cast<const sl::TypeModeleOrientation&>(AModele);
+    Noter(Appel(m.Libelle.VersChaine(), 1));
+    N = Ajouter(m);
+    return {};
+  }
+  TRef<IResultat> Creer(const String& L, Cardinal& N) override {
+    Noter(Appel(L, 0));
+    sl::TypeModeleOrientation m;
+    Table->InitialiserArticle(m);
+    m.Libelle = L;
+    N = Ajouter(m);
+    return {};
+  }
+  TRef<IResultat> Modifier(Cardinal, const mc::TypeModeleOrientation&) override { return {}; }
+  TRef<IResultat> Supprimer(Cardinal) override { return {}; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceModeleOrientation>(this, AIID, AObjet) || TServiceEssai::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
 // The product base with the fakes registered in its proxy list.
 struct TBaseAvecServices : TBaseVlqEssai {
   objectdb::TListeProxiesServicesInvocables Proxies;
@@ -238,10 +271,12 @@ struct TBaseAvecServices : TBaseVlqEssai {
   TRef<TMediaEssai> Medias = core::CreerRef<TMediaEssai>();
   TRef<TMotifAbsenceEleveEssai> MotifsAbsence = core::CreerRef<TMotifAbsenceEleveEssai>();
   TRef<TMotifRetardEssai> MotifsRetard = core::CreerRef<TMotifRetardEssai>();
+  TRef<TModeleOrientationEssai> ModelesOrientation = core::CreerRef<TModeleOrientationEssai>();
 
   TBaseAvecServices() {
     Periodes->Table = Xi->GetTable<as::TXiPeriodeNotation>();
     Medias->Table = Xi->GetTable<sl::TXiMedia>();
+    ModelesOrientation->Table = Xi->GetTable<sl::TXiModeleOrientation>();
     Recenser<mc::IServiceNaturePunition>(Punitions);
     Recenser<mc::IServiceNatureSanction>(Sanctions);
     Recenser<mc::IServiceSequenceAbsence>(Sequences);
@@ -250,6 +285,7 @@ struct TBaseAvecServices : TBaseVlqEssai {
     Recenser<mc::IServiceMedia>(Medias);
     Recenser<mc::IServiceMotifAbsenceEleve>(MotifsAbsence);
     Recenser<mc::IServiceMotifRetard>(MotifsRetard);
+    Recenser<mc::IServiceModeleOrientation>(ModelesOrientation);
     Xi->SetListeProxies(&Proxies);
   }
   ~TBaseAvecServices() { Xi->SetListeProxies(nullptr); }
@@ -635,6 +671,58 @@ TEST(InitialRows, AFailingMediaServiceLeavesTheMediaOutAndStopsNothing) {
   b.Medias->EnPanne = true;
   EXPECT_NO_THROW(b.Gerer(u"Media", false));
   EXPECT_EQ(b.Xi->GetTable<sl::TXiMedia>()->NombreArticles(), 0u);
+}
+
+TEST(InitialRows, AFileLoadCreatesTheThreeGuidanceModelsEachByItsServiceCallAndRegistersThemAsBuiltIn) {
+  using M = sl::TypeModeleOrientationPreExistant;
+  using C = sl::TypeColonneStatOrientationClasse;
+  TBaseAvecServices b;
+  b.Ouvrir();
+  b.Gerer(u"ModeleOrientation", false);
+  const String standard = T(u"VlqModeleOrientationStandard"), csp = T(u"VlqModeleOrientationCSP"),
+               secteur = T(u"VlqModeleOrientationSecteur");
+  EXPECT_EQ(b.Appels, Attendus({{standard, 0}, {csp, 1}, {secteur, 1}}));
+  auto* modeles = b.Xi->GetTable<sl::TXiModeleOrientation>();
+  ASSERT_EQ(modeles->NombreArticles(), 3u);
+  for (const Cardinal n : modeles->NumerosArticles()) {
+    EXPECT_FALSE(modeles->EstModifiable(n)) << n;
+    EXPECT_FALSE(modeles->EstSupprimable(n)) << n;
+  }
+  // The two led by a column put it first, every column shown at its default widths.
+  const auto& c = modeles->Get(modeles->NumeroArticleDeLibelle(core::TypeChaineCourte10(csp)));
+  EXPECT_EQ(c.TabRangCol[C::ColStatOrientationClasseCSP], 1u);
+  EXPECT_EQ(c.TabRangCol, sl::RangsModeleOrientationPreExistant(M::MOP_CSP));
+  EXPECT_TRUE(c.TabVisibleCol[C::ColStatOrientationClasseOrigine]);
+  EXPECT_EQ(c.TabLargeurCol, sl::LargeursColonnesOrientationParDefaut());
+  const auto& s = modeles->Get(modeles->NumeroArticleDeLibelle(core::TypeChaineCourte10(secteur)));
+  EXPECT_EQ(s.TabRangCol[C::ColStatOrientationClasseSecteurDActivite], 1u);
+  EXPECT_EQ(s.TabRangCol[C::ColStatOrientationClasseCSP], 11u);
+
+  b.Appels.clear();
+  b.Gerer(u"ModeleOrientation", false);
+  EXPECT_TRUE(b.Appels.empty()) << "a second step finds the three by name";
+  EXPECT_EQ(modeles->NombreArticles(), 3u);
+}
+
+TEST(InitialRows, ASearchOnlyStepCreatesNoGuidanceModelAndAFailingServiceStopsNothing) {
+  TBaseAvecServices b;
+  b.Ouvrir();
+  auto* modeles = b.Xi->GetTable<sl::TXiModeleOrientation>();
+  sl::TypeModeleOrientation m;
+  modeles->InitialiserArticle(m);
+  m.Libelle = T(u"VlqModeleOrientationCSP");
+  const Cardinal trouve = b.ModelesOrientation->Ajouter(m);
+  m.Libelle = u"Mien";
+  const Cardinal libre = b.ModelesOrientation->Ajouter(m);
+  b.Gerer(u"ModeleOrientation", true);
+  EXPECT_TRUE(b.Appels.empty());
+  EXPECT_EQ(modeles->NombreArticles(), 2u);
+  EXPECT_FALSE(modeles->EstModifiable(trouve));
+  EXPECT_TRUE(modeles->EstModifiable(libre));
+
+  b.ModelesOrientation->EnPanne = true;
+  EXPECT_NO_THROW(b.Gerer(u"ModeleOrientation", false));
+  EXPECT_EQ(modeles->NombreArticles(), 2u);
 }
 
 }  // namespace

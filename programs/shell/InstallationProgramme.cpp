@@ -11,6 +11,7 @@
 #include "basefiles/ArchivesBase.h"
 #include "basefiles/CorrectionsApresChargement.h"
 #include "basefiles/GestionnaireFichier.h"
+#include "basefiles/GestionnaireFichiersPubliesRozozUva.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "basefiles/ListeNetFormatterClassVelmare.h"
 #include "basefiles/NetBaseClientServeurVLQ.h"
@@ -32,6 +33,7 @@
 #include "web/pages/ContexteAppel.h"
 #include "web/pages/THttpDonneesAbsence.h"
 #include "web/pages/VlqHttpDonneesActualites.h"
+#include "web/pages/VlqHttpDonneesAgenda.h"
 #include "web/pages/VlqHttpDonneesAide.h"
 #include "web/pages/VlqHttpDonneesBrevet.h"
 #include "web/pages/VlqHttpDonneesCompetences.h"
@@ -127,24 +129,31 @@ class TClientWebProgramme final : public app::IClientWebApplication {
                                            &web::session::THttpTraductions::AppreciationsBrevetParDiscipline});
     web::pages::InscrireProducteurListeServices();
     web::pages::InscrireProducteursBulletinEtReleve();
-    // Attached files are addressed by secured paths of the session. No
-    // manager of published files yet: their published addresses are empty.
+    // Attached files are addressed by secured paths of the session, under
+    // the addresses the published-files manager gives them while the base
+    // is loaded (the base starts and stops its synchronisation).
     const web::pages::TComposerCheminSecurise composer = [this](core::StringView AChemin, core::Cardinal ASession) {
       return FClientWeb.AnalyseRequeteXML().ComposerCheminSecurise(AChemin, ASession);
     };
-    web::pages::InscrireProducteursActualites({nullptr, composer});
+    basefiles::TGestionnaireFichiersPubliesRozozUva::Installer(FFichiersPublies);
+    web::pages::InscrireProducteursActualites({FFichiersPublies.get(), composer});
+    web::pages::InscrireProducteurAgenda({FFichiersPublies.get(), composer});
     web::pages::InscrireProducteursEmploiDuTemps();
     web::pages::InstallerCheminsSecurises(composer);
+    web::pages::InstallerGestionnaireFichiersPublies(FFichiersPublies.get());
     print::image::InstallerCheminSecuriseImage(composer);
   }
   ~TClientWebProgramme() override {
     print::image::InstallerCheminSecuriseImage({});
+    web::pages::InstallerGestionnaireFichiersPublies(nullptr);
+    basefiles::TGestionnaireFichiersPubliesRozozUva::Desinstaller();
     web::pages::InstallerCheminsSecurises({});
     web::protocol::ReinitialiserCaptureDebug();
     web::pages::InstallerSourceBaseServie(nullptr);
   }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
     FClientWeb.InstallerSurServeur(AServeur);
+    basefiles::TGestionnaireFichiersPubliesRozozUva::InstallerSurServeur(FFichiersPublies, AServeur);
     // The black list exists from here: it takes the settings' CAS relays.
     web::protocol::RechargerIPProxyCASListeNoire();
     web::protocol::LierPagesEspace(AServeur.Aiguilleur(), ContextePages());
@@ -299,6 +308,9 @@ class TClientWebProgramme final : public app::IClientWebApplication {
   // Destroyed in reverse: the sessions first, then the thread (which stops
   // without waiting on the stopped loop), then the ring.
   app::TApplicationServeurHttp* FApplication = nullptr;
+  // Shared with the server's route to the published files, which may outlive the client.
+  std::shared_ptr<basefiles::TGestionnaireFichiersPubliesRozozUva> FFichiersPublies =
+      std::make_shared<basefiles::TGestionnaireFichiersPubliesRozozUva>();
   web::protocol::THttpBufferSaisieClientLeger FBuffer;
   web::session::TDonneesSessionUtilisateurBase FDonnees;
   web::protocol::TypeContexteSessionUtilisateur FSessions = ContexteSessions();

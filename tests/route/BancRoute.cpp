@@ -33,8 +33,10 @@ std::string Lire(const fs::path& AChemin) {
 
 }  // namespace
 
-TBancRoute::TBancRoute(fs::path ADossier, fs::path ASource, fs::path AProgramme)
-    : FDossier(std::move(ADossier)), FProgramme(std::move(AProgramme)), FLien(FDossier, std::move(ASource), 60) {}
+TBancRoute::TBancRoute(fs::path ADossier, fs::path ASource, fs::path AProgramme, core::Cardinal AElevesDemo)
+    : FDossier(std::move(ADossier)),
+      FProgramme(std::move(AProgramme)),
+      FLien(FDossier, std::move(ASource), AElevesDemo) {}
 
 TBancRoute::~TBancRoute() {
   if (FPid > 0 && !ArreterServeurWeb()) {
@@ -92,7 +94,7 @@ bool TBancRoute::Demarrer(std::string& AErreur, const std::string& APublication)
   fs::create_directories(donnees);
   std::ofstream(configuration / "serveurhttp.xcfg")
       << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESPUBLICATION><PORT>" << FPortHttp
-      << "</PORT><PUBLIER><ELEVE>1</ELEVE></PUBLIER>" << APublication
+      << "</PORT><PUBLIER><ELEVE>1</ELEVE>" << FEspacesPublies << "</PUBLIER>" << APublication
       << "</PARAMETRESPUBLICATION><PARAMETRESSERVICENT><FICHIERCLELIEN>" << Serveur().CheminCleLien().string()
       << "</FICHIERCLELIEN></PARAMETRESSERVICENT>" << FSectionsParametres << "</CONFIGURATION>";
   const fs::path sortie = FDossier / "programme.sortie";

@@ -34,12 +34,16 @@ TCompteDemo LireCompteDemo(const std::filesystem::path& AIdentifiants, const std
 
 class TBancRoute {
  public:
-  // AProgramme: the web server program.
-  TBancRoute(std::filesystem::path ADossier, std::filesystem::path ASource, std::filesystem::path AProgramme);
+  // AProgramme: the web server program; AElevesDemo: the size of the demo
+  // school the simulated server generates (60: two levels, no third year).
+  TBancRoute(std::filesystem::path ADossier, std::filesystem::path ASource, std::filesystem::path AProgramme,
+             core::Cardinal AElevesDemo = 60);
   ~TBancRoute();
 
   // More sections of the settings file, written by Demarrer.
   void SetSectionsParametres(std::string AXml) { FSectionsParametres = std::move(AXml); }
+  // More children of the settings' "PUBLIER" ("<ENTREPRISE>1</ENTREPRISE>"...).
+  void SetEspacesPublies(std::string AXml) { FEspacesPublies = std::move(AXml); }
   // Both servers up and the base published; false with AErreur.
   // APublication: more children of the settings' "PARAMETRESPUBLICATION".
   bool Demarrer(std::string& AErreur, const std::string& APublication = "");
@@ -65,7 +69,7 @@ class TBancRoute {
   bool AttendreFin(pid_t APid, std::chrono::seconds ADelai, int& AStatut);
 
   std::filesystem::path FDossier, FProgramme;
-  std::string FSectionsParametres;
+  std::string FSectionsParametres, FEspacesPublies;
   tests::lien::TBancLien FLien;
   uint16_t FPortHttp = 0;
   pid_t FPid = -1;

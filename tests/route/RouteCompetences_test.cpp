@@ -37,6 +37,7 @@
 #include "platform/Xml.h"
 #include "tests/route/BancRoute.h"
 #include "tests/route/ClientRoute.h"
+#include "tests/route/ReferentielCompetences.h"
 #include "tests/route/RouteEnProcessus.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 
@@ -48,43 +49,7 @@ using core::String;
 using TEC = model::shared::TypeEvaluationCompetence;
 
 constexpr int kEspaceProfesseur = 1;
-constexpr const char16_t* kGenreElement = u"24";
 constexpr const char16_t* kGenreCompetence = u"25";
-
-// One item of the page or of the file: an element or a competence, by its genre and label.
-struct TItem {
-  String Genre, Libelle;
-  bool operator==(const TItem&) const = default;
-};
-std::ostream& operator<<(std::ostream& AFlux, const TItem& A) {
-  return AFlux << platform::U8(A.Genre) << ":" << platform::U8(A.Libelle);
-}
-
-// The elements of the pillar of code ACode at stage AStage in the invented
-// file, each followed by its competences, in the file's order; with the
-// competences' IDs by label.
-std::vector<TItem> ItemsDuFichier(const String& ACode, const String& AStage, std::map<String, String>& AIds) {
-  const char* source = std::getenv("QUORVEL_SOURCE");
-  platform::DocumentXml d;
-  const auto r = d.ChargerFichier(std::filesystem::path(source ? source : ".") /
-                                  "formats/shared/referentiel/competences.xml");
-  EXPECT_TRUE(r.Ok) << r.Message;
-  std::vector<TItem> items;
-  for (const auto& p : d.Racine().SelectionnerNoeuds(u"//PilierDeCompetence")) {
-    if (p.AttributOu(u"Code", u"") != ACode) continue;
-    for (const auto& lien : p.Enfants()) {
-      if (lien.AttributOu(u"IDPalier", u"") != AStage) continue;
-      for (const auto& e : lien.Enfants()) {
-        items.push_back({kGenreElement, e.AttributOu(u"Libelle", u"")});
-        for (const auto& c : e.Enfants()) {
-          items.push_back({kGenreCompetence, c.AttributOu(u"LibelleEtendu", u"")});
-          AIds[c.AttributOu(u"LibelleEtendu", u"")] = c.AttributOu(u"ID", u"");
-        }
-      }
-    }
-  }
-  return items;
-}
 
 class RouteCompetences : public TRouteEnProcessus {
  protected:
@@ -144,7 +109,7 @@ TEST_F(RouteCompetences, TheDemoTeacherReadsTheInventedFrameworkWithAThirdYearSt
   EXPECT_NE(b.XiRelationClassePilierDeCompetence()->NumeroArticleDeClassePilierDeCompetenceEtPalier(classe, maths, palier),
             0u);
   std::map<String, String> ids;
-  const std::vector<TItem> fichier = ItemsDuFichier(u"MATH", u"P3", ids);
+  const std::vector<TItem> fichier = ItemsDuFichier(u"MATH", u"P3", &ids);
   ASSERT_FALSE(ids.empty());
 
   // The class's students of the year, and those assessed on the pillar.

@@ -116,6 +116,13 @@ class TRouteEnProcessus : public ::testing::Test {
     return b ? b->BaseXiVlq() : nullptr;
   }
   model::queries::TBaseXiVlq& XiServeur() const { return FBanc->Serveur().Base(); }
+  // Service I of the web server's remote proxies; none before they are in.
+  template <class I>
+  core::TRef<I> Service() const {
+    auto* liste = XiWeb() ? XiWeb()->ListeProxies() : nullptr;
+    if (!liste || liste == &FBanc->Serveur().ServicesBase()) return {};
+    return model::contracts::Acceder<I>(*liste);
+  }
   // The demo account of a space ("professeur", "parent"...), from the file beside the demo base.
   TCompteDemo CompteDemo(const std::string& AEspace) const {
     return LireCompteDemo(FDossier / "serveur" / "demo.identifiants", AEspace);

@@ -30,8 +30,9 @@ class TRouteProgramme : public ::testing::Test {
     FDossier = modele;
     std::filesystem::create_directories(FDossier / "donnees");
     PreparerDonnees(FDossier / "donnees");
-    FBanc = std::make_unique<TBancRoute>(FDossier, source, programme);
+    FBanc = std::make_unique<TBancRoute>(FDossier, source, programme, ElevesDemo());
     FBanc->SetSectionsParametres(SectionsParametres());
+    FBanc->SetEspacesPublies(EspacesPublies());
     std::string erreur;
     ASSERT_TRUE(FBanc->Demarrer(erreur, ParametresPublication())) << erreur;
   }
@@ -46,6 +47,10 @@ class TRouteProgramme : public ::testing::Test {
   virtual std::string SectionsParametres() const { return {}; }
   // More children of the settings' "PARAMETRESPUBLICATION".
   virtual std::string ParametresPublication() const { return {}; }
+  // More spaces published besides the students' ("<ACADEMIE>1</ACADEMIE>"...).
+  virtual std::string EspacesPublies() const { return {}; }
+  // The size of the demo school.
+  virtual core::Cardinal ElevesDemo() const { return 60; }
 
   uint16_t Port() const { return FBanc->PortHttp(); }
 

@@ -35,12 +35,6 @@ class RouteServicesInternet : public TRouteEnProcessus {
  protected:
   RouteServicesInternet() : TRouteEnProcessus("/tmp/route-internet-XXXXXX") {}
 
-  template <class I>
-  core::TRef<I> Service() {
-    auto* liste = XiWeb()->ListeProxies();
-    if (!liste || liste == &FBanc->Serveur().ServicesBase()) return {};
-    return mc::Acceder<I>(*liste);
-  }
   template <class F>
   bool Attendre(F APresent) {
     return FBanc->Pomper(APresent, 30s);

@@ -48,12 +48,6 @@ class RouteServicesNotation : public TRouteEnProcessus {
  protected:
   RouteServicesNotation() : TRouteEnProcessus("/tmp/route-notation-XXXXXX") {}
 
-  template <class I>
-  core::TRef<I> Service() {
-    auto* liste = XiWeb()->ListeProxies();
-    if (!liste || liste == &FBanc->Serveur().ServicesBase()) return {};
-    return mc::Acceder<I>(*liste);
-  }
   // Waits until the web server's copy answers APresent.
   template <class F>
   bool Attendre(F APresent) {

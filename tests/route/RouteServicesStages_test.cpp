@@ -23,13 +23,6 @@ using namespace std::chrono_literals;
 class RouteServicesStages : public TRouteEnProcessus {
  protected:
   RouteServicesStages() : TRouteEnProcessus("/tmp/route-stages-XXXXXX") {}
-
-  template <class I>
-  core::TRef<I> Service() {
-    auto* liste = XiWeb()->ListeProxies();
-    if (!liste || liste == &FBanc->Serveur().ServicesBase()) return {};
-    return mc::Acceder<I>(*liste);
-  }
 };
 
 TEST_F(RouteServicesStages, ACompanyAndItsTutorComeBackAndTheCompanysDeletionTakesTheTutor) {

@@ -202,7 +202,7 @@ TEST_F(Route, TheProgramShowsTheTextsOfTheLanguageModuleBesideIt) {
 TEST_F(Route, RefusalsOnTheSameRoad) {
   const TCompteDemo eleve = FBanc->Compte("eleve");
   ASSERT_FALSE(eleve.Login.empty());
-  TAppel faux, bon, inconnuId, inconnuAuth, vacancesEleve, rejoue, clair, aucun, autreSession;
+  TAppel faux, bon, inconnuId, inconnuAuth, stagesEleve, rejoue, clair, aucun, autreSession;
   String challengeConnu, challengeInconnu;
   uint64_t sessionParent = 0;
   ASSERT_TRUE(FBanc->Client([&] {
@@ -235,7 +235,7 @@ TEST_F(Route, RefusalsOnTheSameRoad) {
     String c;
     etudiant.Identifier(eleve.Login, c);
     etudiant.Authentifier(c, eleve.MotDePasse);
-    vacancesEleve = etudiant.Appeler(u"PageVacances", u"<PageVacances/>");
+    stagesEleve = etudiant.Appeler(u"PageStage.General", u"<PageStage.General/>");
 
     parent.Appeler(u"SaisieDeconnexion", u"<SaisieDeconnexion/>");
     parent.Appeler(u"PageVacances", u"<PageVacances/>");
@@ -257,9 +257,9 @@ TEST_F(Route, RefusalsOnTheSameRoad) {
   EXPECT_NE(challengeInconnu, challengeConnu);
   EXPECT_EQ(Document(inconnuAuth.Xml).Racine().Enfant(u"Acces").AttributOu(u"G", u""), u"1");
 
-  // The students' space does not publish the holidays tab by default.
-  EXPECT_EQ(Noms(Document(vacancesEleve.Xml).Racine()), (std::vector<String>{u"Chrono"}))
-      << platform::U8(vacancesEleve.Xml);
+  // The demo school does not publish the internships tab to its students.
+  EXPECT_EQ(Noms(Document(stagesEleve.Xml).Racine()), (std::vector<String>{u"Chrono"}))
+      << platform::U8(stagesEleve.Xml);
 
   // The POST hook turns away a used order number, and a form whose order
   // or session is not the block's: a plain order number never reaches the slot.

@@ -61,7 +61,8 @@ TEST_F(ArbreParDefaut, AFreshBaseHoldsTheSpacesTabsNamesAndColours) {
                     E::Espace_Etablissement})
     EXPECT_NE(Espace(e), 0u) << static_cast<int>(e);
   EXPECT_TRUE(Publie(E::Espace_Parent, 11));
-  EXPECT_FALSE(Publie(E::Espace_Eleve, 11));
+  EXPECT_FALSE(Publie(E::Espace_Eleve, 35));
+  EXPECT_TRUE(Publie(E::Espace_Eleve, 11)) << "the demo school opens it to its students";
   EXPECT_EQ(T().GetValeur(V::TypeHttpColor, Espace(E::Espace_Parent), TypeChaineCourte30(u"Couleur_Fond"), 0),
             u"#F2F4FF");
   EXPECT_EQ(T().GetValeur(V::TypeHttpTraduction, Espace(E::Espace_Professeur), TypeChaineCourte30(u"Nom"), 0),
@@ -134,12 +135,12 @@ TEST_F(ArbreParDefaut, EditedValuesSurviveUndeclaredRowsGoAChangedTypeIsMadeAnew
 }
 
 TEST_F(ArbreParDefaut, APublishedTabUnderAnUnpublishedHeadingPublishesTheHeadingsGenre) {
-  const Cardinal releve = T().IdentEnNumero(Onglet(E::Espace_Parent, 12));
-  ASSERT_FALSE(Publie(E::Espace_Parent, 39));
-  ASSERT_TRUE(Service([&](mc& s) { return s.ModifierPublie(releve, true, true); }));
+  const Cardinal stages = T().IdentEnNumero(Onglet(E::Espace_Parent, 42));
+  ASSERT_FALSE(Publie(E::Espace_Parent, 52));
+  ASSERT_TRUE(Service([&](mc& s) { return s.ModifierPublie(stages, true, true); }));
   Relancer();
-  EXPECT_TRUE(Publie(E::Espace_Parent, 12)) << "the administrator's choice is kept";
-  EXPECT_TRUE(Publie(E::Espace_Parent, 39));
+  EXPECT_TRUE(Publie(E::Espace_Parent, 42)) << "the administrator's choice is kept";
+  EXPECT_TRUE(Publie(E::Espace_Parent, 52));
   EXPECT_FALSE(Publie(E::Espace_Parent, 58)) << "other headings are left alone";
 }
 

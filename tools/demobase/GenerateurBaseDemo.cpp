@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -41,6 +42,33 @@
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
 #include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
+#include "model/contracts/Contrats.h"
+#include "model/schoollife/TableVlq_Stage.h"
+#include "model/schoollife/TableVlq_SessionDeStage.h"
+#include "model/schoollife/TableVlq_TypeDeStage.h"
+#include "model/schoollife/TableVlq_RelationSessionDeStageClasse.h"
+#include "model/schoollife/TableVlq_RelationStageMaitreDeStage.h"
+#include "model/schoollife/TableVlq_RelationStageProfesseur.h"
+#include "model/schoollife/TableVlq_MaitreDeStage.h"
+#include "model/schoollife/TableVlq_Entreprise.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_Discipline.h"
+#include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
+#include "model/shared/TableQdr_SujetDeStage.h"
+#include "model/shared/TableQdr_InternetAliment.h"
+#include "model/shared/TableQdr_InternetRepas.h"
+#include "model/shared/TableQdr_InternetRelationRepasAliment.h"
+#include "model/shared/TableQdr_InternetEvenement.h"
+#include "model/schoollife/TableVlq_InternetRelationEvenementPublic.h"
+#include "model/schoollife/TableVlq_InternetRelationEvenementDocJointEtablissement.h"
+#include "model/schoollife/TableVlq_DocJointEtablissement.h"
+#include "model/schoollife/TableVlq_InternetRelationActualiteDocJointEtablissement.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/shared/TableQdr_Responsable.h"
+#include "model/shared/TableQdr_ExamenScolaire.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "core/CryptageInternet.h"
+#include "model/shared/TableQdr_FichierExterne.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Places.h"
@@ -67,6 +95,7 @@
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"
 #include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
+#include "model/schoollife/TableVlq_PublicationSurInternet.h"
 #include "model/schoollife/TableVlq_Punition.h"
 #include "model/schoollife/TableVlq_RelationDocumentJointTAF.h"
 #include "model/schoollife/TableVlq_ReportPunition.h"
@@ -322,6 +351,18 @@ Cardinal Creer(Xi* ATable, T& AArticle) {
   return n;
 }
 
+// The kinds of external file of a news category's picture and of a school document.
+constexpr Cardinal kGenreInternetCategorie = 6, kGenreDocJointEtablissement = 7;
+// A one-pixel picture (PNG).
+std::string ImageDemo() {
+  static const unsigned char kOctets[] = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+      0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xDE, 0x00, 0x00, 0x00,
+      0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0x18,
+      0xDD, 0x8D, 0xB0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  return std::string(reinterpret_cast<const char*>(kOctets), sizeof(kOctets));
+}
+
 struct TMatiereDemo {
   const char16_t* Code;
   const char16_t* Libelle;
@@ -384,6 +425,7 @@ class TGenerateur {
     DossiersMedicaux();
     Responsables();
     Services();
+    ProfesseurPrincipalDemo();
     EmploiDuTemps();
     JoursFeries();
     Periodes();
@@ -400,7 +442,13 @@ class TGenerateur {
     BulletinsPremierTrimestre();
     TravauxEtDocuments();
     Orientations();
+    Inspection();
     Actualites();
+    Stages();
+    Brevet();
+    Menus();
+    Agenda();
+    NumerosNationaux();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -417,7 +465,31 @@ class TGenerateur {
     auto* avant = FBase.Xi().ListeProxies();
     FBase.Xi().SetListeProxies(&services);
     formats::product::GererArbrePublication(FBase.Net());
+    PublierOngletsDesFamilles(services);
     FBase.Xi().SetListeProxies(avant);
+  }
+
+  // What a school opens to its families, each tab with its heading, as an
+  // administrator's choice that a later load keeps: for parents the
+  // results, school life, guidance and their own data; for students the
+  // results, school life, menus and holidays and their account. The
+  // teaching team and the internships stay with the school.
+  void PublierOngletsDesFamilles(const services::product::TProxiesServicesLocauxVlq& AServices) {
+    using E = model::schoollife::TypeGenreEspace;
+    const std::pair<E, std::vector<Cardinal>> ouverts[] = {
+        {E::Espace_Parent, {39, 12, 13, 45, 34, 38, 41, 44, 5, 16, 17, 19, 20, 40, 14, 15, 6, 21, 49}},
+        {E::Espace_Eleve, {2, 10, 11, 39, 12, 13, 45, 38, 34, 41, 5, 16, 17, 19, 6, 21}},
+    };
+    const auto service = model::contracts::Acceder<model::contracts::IServicePublicationSurInternet>(AServices);
+    if (!service) throw std::runtime_error("demo base: no publication service");
+    auto* table = X.XiPublicationSurInternet();
+    for (const auto& [espace, onglets] : ouverts)
+      for (const Cardinal o : onglets) {
+        const Cardinal numero =
+            table->IdentEnNumero(table->GetOnglet(espace, static_cast<ms::TypeGenreOngletInternet>(o)));
+        if (numero == 0) throw std::runtime_error("demo base: the publication tree lacks a families' tab");
+        core::LeverSiErreur(service->ModifierPublie(numero, true, true));
+      }
   }
 
   // ---- the previous school year's history ----
@@ -586,6 +658,365 @@ class TGenerateur {
     }
   }
 
+  // The demo teacher is the principal teacher of the first class he
+  // teaches, so that the demo shows the principal's tabs.
+  void ProfesseurPrincipalDemo() {
+    auto* t = X.XiClasse();
+    for (const TServiceDemo& s : FServices) {
+      if (s.Professeur != FProfesseurs.front() || s.Classe == 0) continue;
+      auto c = *t->Lire(s.Classe);
+      c.NumeroProfPrincipal = s.Professeur;
+      t->ModifierCS(s.Classe, c);
+      return;
+    }
+  }
+
+  // An external file of the school: its row, and its bytes for the save.
+  Cardinal Document(Cardinal AGenre, const String& AChemin, std::string AOctets) {
+    auto* t = X.XiFichierExterne();
+    auto f = Nouveau(t);
+    f.Genre = AGenre;
+    f.CheminRelatif = AChemin;
+    f.Taille = static_cast<core::Int64>(AOctets.size());
+    f.Checksum = core::TCryptageInternet::HashageMd5AnsiString(AOctets);
+    const Cardinal n = Creer(t, f);
+    FBase.FDocuments.push_back({AGenre, AChemin, std::move(AOctets)});
+    return n;
+  }
+  // A school document holding that file.
+  Cardinal DocumentEtablissement(const String& ALibelle, const String& AChemin, std::string AOctets) {
+    auto* documents = X.XiDocJointEtablissement();
+    auto d = Nouveau(documents);
+    d.LienExterne.NatureDocument = ms::TypeNatureLienExterne::DJ_Fichier;
+    d.LienExterne.LibellePublie = ALibelle;
+    d.LienExterne.NumeroFichierExterne = Document(kGenreDocJointEtablissement, AChemin, std::move(AOctets));
+    return Creer(documents, d);
+  }
+
+  // The rows that address an item (a news item, an event) to publics of one genre.
+  template <class Xi, class Champ>
+  void Adresser(Xi* ATable, Champ AChamp, Cardinal AItem, ms::TypeGenreInternetPublic AGenre,
+                const std::vector<Cardinal>& APublics) {
+    for (const Cardinal p : APublics) {
+      auto l = Nouveau(ATable);
+      l.*AChamp = AItem;
+      l.GenrePublic = AGenre;
+      l.NumeroPublic = p;
+      Creer(ATable, l);
+    }
+  }
+
+  // ---- the canteen's menus ----
+  // A published lunch on every school day of the year, a starter, a main
+  // dish with its side, a cheese or a dessert, from a small repertoire.
+  void Menus() {
+    TAleaDemo a = Etape(82);
+    using P = ms::TypeGenrePlat;
+    struct TPlatDemo {
+      const char16_t* Nom;
+      P Plat;
+    };
+    static const TPlatDemo kPlats[] = {{u"C\u00E9leri r\u00E9moulade", P::Entree},
+                                       {u"Salade verte", P::Entree},
+                                       {u"Potage de l\u00E9gumes", P::Entree},
+                                       {u"R\u00F4ti de porc", P::PlatPrincipal},
+                                       {u"Filet de colin", P::PlatPrincipal},
+                                       {u"Poulet basquaise", P::PlatPrincipal},
+                                       {u"Omelette", P::PlatPrincipal},
+                                       {u"Haricots verts", P::Accompagnement},
+                                       {u"Riz", P::Accompagnement},
+                                       {u"Pur\u00E9e", P::Accompagnement},
+                                       {u"Yaourt", P::Fromage},
+                                       {u"Emmental", P::Fromage},
+                                       {u"Compote", P::Dessert},
+                                       {u"Fruit de saison", P::Dessert},
+                                       {u"Tarte aux pommes", P::Dessert}};
+    auto* aliments = X.XiInternetAliment();
+    std::map<P, std::vector<Cardinal>> parPlat;
+    for (const TPlatDemo& d : kPlats) {
+      auto r = Nouveau(aliments);
+      r.Nom = d.Nom;
+      r.Plat = d.Plat;
+      parPlat[d.Plat].push_back(Creer(aliments, r));
+    }
+    auto* repas = X.XiInternetRepas();
+    auto* relations = X.XiInternetRelationRepasAliment();
+    for (TDateTime jour = FDebutAnnee; jour <= FFinAnnee; jour += 1) {
+      if (!JourDeClasse(jour)) continue;
+      auto r = Nouveau(repas);
+      r.Date = jour;
+      r.Nom = u"D\u00E9jeuner";
+      r.Publie = true;
+      const Cardinal n = Creer(repas, r);
+      for (const P plat : {P::Entree, P::PlatPrincipal, P::Accompagnement, a.Chance(1, 2) ? P::Fromage : P::Dessert}) {
+        auto l = Nouveau(relations);
+        l.NumeroInternetRepas = n;
+        l.NumeroInternetAliment = a.Choisir(parPlat.at(plat));
+        Creer(relations, l);
+      }
+    }
+  }
+
+  // ---- the agenda ----
+  // The year's events for the whole school, each on a day of its own: each
+  // class's council at the end of every trimester, the open day, and this
+  // week's parents' meeting; the open day carries its programme. The teachers of
+  // the class, the school-life office's demo account and the inspector are
+  // addressed by name.
+  void Agenda() {
+    using GP = ms::TypeGenreInternetPublic;
+    auto* evenements = X.XiInternetEvenement();
+    auto* publics = X.XiInternetRelationEvenementPublic();
+    const ms::TypeListeInternetPublics tous = {GP::InternetPublic_Professeur, GP::InternetPublic_Parent,
+                                               GP::InternetPublic_Eleve,      GP::InternetPublic_MaitreDeStage,
+                                               GP::InternetPublic_Inspecteur, GP::InternetPublic_Personnel};
+    const auto adresser = [&](Cardinal AEvenement, GP AGenre, const std::vector<Cardinal>& APublics) {
+      Adresser(publics, &sl::TypeInternetRelationEvenementPublic::NumeroInternetEvenement, AEvenement, AGenre,
+               APublics);
+    };
+    const auto evenement = [&](const String& ATitre, TDateTime AJour, double AHeure, double ADuree,
+                               ms::TypeListeInternetPublics APublics, const std::vector<Cardinal>& AClasses) {
+      auto e = Nouveau(evenements);
+      e.Titre = ATitre;
+      e.DateDeDebut = e.DateDeFin = AJour;
+      e.HeureDeDebut = AHeure / 24;
+      e.HeureDeFin = (AHeure + ADuree) / 24;
+      e.Couleur = 0x3D9950;
+      e.Publie = true;
+      e.ListePublics = APublics;
+      const Cardinal n = Creer(evenements, e);
+      adresser(n, GP::InternetPublic_Classe, AClasses);
+      return n;
+    };
+    std::vector<Cardinal> toutes;
+    for (const TClasseDemo& c : FClasses) toutes.push_back(c.Numero);
+    // The councils close each trimester, one class an evening going back
+    // from its last day.
+    for (const TTrimestre& t : FTrimestres) {
+      TDateTime jour = t.Fin + 1;
+      for (const TClasseDemo& c : FClasses) {
+        do jour -= 1;
+        while (!JourDeClasse(jour) && jour > t.Debut);
+        const Cardinal conseil =
+            evenement(u"Conseil de classe " + String(X.XiClasse()->Lire(c.Numero)->Nom), jour, 17, 2, tous, {c.Numero});
+        std::set<Cardinal> equipe;
+        for (const TServiceDemo& s : FServices)
+          if (s.Classe == c.Numero && s.Professeur != 0) equipe.insert(s.Professeur);
+        adresser(conseil, GP::InternetPublic_Professeur, {equipe.begin(), equipe.end()});
+        adresser(conseil, GP::InternetPublic_Personnel, {FPersonnels.front()});
+      }
+    }
+    // The open day: the first Saturday of spring, with its programme.
+    TDateTime portes = FVacances[3].first - 14;
+    while (platform::JourDeLaSemaine(portes) != 7) portes += 1;
+    const Cardinal ouvertes = evenement(u"Portes ouvertes", portes, 9, 3, tous, toutes);
+    adresser(ouvertes, GP::InternetPublic_Professeur, FProfesseurs);
+    adresser(ouvertes, GP::InternetPublic_Personnel, {FPersonnels.front()});
+    adresser(ouvertes, GP::InternetPublic_Inspecteur, {FInspecteur});
+    const Cardinal document =
+        DocumentEtablissement(u"Programme de la matin\u00E9e", u"Programme portes ouvertes.txt",
+                              "Portes ouvertes\n9 h : accueil des familles\n10 h : visite des classes et des ateliers\n"
+                              "11 h 30 : rencontre avec l'\xC3\xA9quipe de direction\n");
+    auto* joints = X.XiInternetRelationEvenementDocJointEtablissement();
+    auto j = Nouveau(joints);
+    j.NumeroDocJointEtablissement = document;
+    j.NumeroInternetEvenement = ouvertes;
+    Creer(joints, j);
+    // The parents' meeting of every class on the Saturday morning of this week.
+    TDateTime samedi = std::floor(FOptions.Date);
+    while (platform::JourDeLaSemaine(samedi) != 7) samedi += 1;
+    const Cardinal reunion = evenement(u"R\u00E9union parents-professeurs", samedi, 9, 3, tous, toutes);
+    adresser(reunion, GP::InternetPublic_Professeur, FProfesseurs);
+    adresser(reunion, GP::InternetPublic_Personnel, {FPersonnels.front()});
+    adresser(reunion, GP::InternetPublic_Inspecteur, {FInspecteur});
+  }
+
+  // ---- national numbers ----
+  // Every student's national number: ten digits and a letter.
+  void NumerosNationaux() {
+    TAleaDemo a = Etape(83);
+    auto* t = X.XiEleve();
+    for (const Cardinal e : FEleves) {
+      auto r = *t->Lire(e);
+      String ine;
+      for (int i = 0; i < 10; ++i) ine += static_cast<char16_t>(u'0' + a.Entier(10));
+      ine += static_cast<char16_t>(u'A' + a.Entier(26));
+      r.NumeroNational = ine;
+      t->ModifierCS(e, r);
+    }
+  }
+
+  // ---- the brevet ----
+  // The lower-secondary diploma of the third year: a test per subject,
+  // physical education and the second language counted too, arts optional;
+  // every third-year student sits it and the third-year classes publish
+  // its record to the families.
+  void Brevet() {
+    std::vector<size_t> classes;
+    for (size_t i = 0; i < FClasses.size(); ++i)
+      if (String(kNiveaux[FClasses[i].Niveau]) == u"3EME") classes.push_back(i);
+    if (classes.empty()) return;
+    auto* examens = X.XiExamenScolaire();
+    auto e = Nouveau(examens);
+    e.Abreviation = u"DNB";
+    e.LibelleCourt = u"Brevet des coll\u00E8ges";
+    e.LibelleLong = u"Dipl\u00F4me national du brevet";
+    const Cardinal examen = Creer(examens, e);
+    auto* epreuves = X.XiRelationExamenScolaireMetaMatiere();
+    Cardinal ordre = 0;
+    for (const Cardinal m : FMatieres) {
+      const String code = X.XiMatiere()->Lire(m)->Code;
+      auto r = Nouveau(epreuves);
+      r.NumeroExamenScolaire = examen;
+      r.NumeroMetaMatiere = X.XiMatiere()->Lire(m)->NumeroMetaMatiere;
+      r.Ordre = ++ordre;
+      r.CodeEpreuve = platform::U16(std::to_string(100 + ordre));
+      r.Coefficient = 256;
+      r.Facultatif = code == u"ARPLA" || code == u"EDMUS";
+      Creer(epreuves, r);
+    }
+    for (const size_t i : classes) {
+      auto c = *X.XiClasse()->Lire(FClasses[i].Numero);
+      c.NumeroExamenScolaire = examen;
+      c.PublierBrevet = true;
+      c.DatePublierBrevet = FDebutAnnee;
+      X.XiClasse()->ModifierCS(FClasses[i].Numero, c);
+    }
+    auto* eleves = X.XiEleve();
+    for (const auto& [e, parcours] : FParcours) {
+      const bool troisieme = std::any_of(classes.begin(), classes.end(),
+                                         [&](size_t i) { return FClasses[i].Numero == parcours.back().Classe; });
+      if (!troisieme) continue;
+      auto r = *eleves->Lire(e);
+      r.NumeroExamenScolaire = examen;
+      eleves->ModifierCS(e, r);
+    }
+  }
+
+  // ---- internships ----
+  // The third year's observation week in companies, in the week after the
+  // winter holidays: one session for every third-year class, three local
+  // companies each with a tutor holding a login of the company space, and
+  // every third-year student placed in one of them, his tutor and his
+  // French teacher following him. The first company's tutor is the demo
+  // account of the company space.
+  void Stages() {
+    TAleaDemo a = Etape(80);
+    std::vector<Cardinal> classes;
+    for (const TClasseDemo& c : FClasses)
+      if (String(kNiveaux[c.Niveau]) == u"3EME") classes.push_back(c.Numero);
+    if (classes.empty()) return;
+    auto* types = X.XiTypeDeStage();
+    auto type = Nouveau(types);
+    type.Libelle = u"Stage d'observation";
+    const Cardinal typeStage = Creer(types, type);
+    auto* sujets = X.XiSujetDeStage();
+    auto sujet = Nouveau(sujets);
+    sujet.Libelle = u"D\u00E9couverte de l'entreprise";
+    const Cardinal numeroSujet = Creer(sujets, sujet);
+    TDateTime debut = FVacances[2].second + 1;
+    while (platform::JourDeLaSemaine(debut) != 2) debut += 1;
+    auto* sessions = X.XiSessionDeStage();
+    auto session = Nouveau(sessions);
+    session.Libelle = u"Stage de 3e";
+    session.DateDebut = debut;
+    session.DateFin = debut + 4;
+    session.NumeroTypeDeStage = typeStage;
+    const Cardinal numeroSession = Creer(sessions, session);
+    auto* rsc = X.XiRelationSessionDeStageClasse();
+    for (const Cardinal c : classes) {
+      auto r = Nouveau(rsc);
+      r.NumeroSessionDeStage = numeroSession;
+      r.NumeroClasse = c;
+      Creer(rsc, r);
+    }
+    static const char16_t* const kEntreprises[] = {u"Boulangerie du March\u00E9", u"Garage des Tilleuls",
+                                                   u"Pharmacie de la Gare"};
+    auto* entreprises = X.XiEntreprise();
+    auto* tuteurs = X.XiMaitreDeStage();
+    std::vector<std::pair<Cardinal, Cardinal>> accueils;  // company, tutor
+    for (const char16_t* nom : kEntreprises) {
+      auto e = Nouveau(entreprises);
+      e.RaisonSociale = nom;
+      e.Adresse1 = Adresse(a);
+      e.CodePostal = FCodePostal;
+      e.Ville = FVille;
+      e.TelephoneFixe = Telephone(a);
+      const Cardinal entreprise = Creer(entreprises, e);
+      auto m = Nouveau(tuteurs);
+      const bool feminin = a.Chance(1, 2);
+      m.Nom = Patronyme(a);
+      m.Prenoms = Prenom(a, feminin);
+      m.NumeroEntreprise = entreprise;
+      m.EMail = Courriel(m.Prenoms, m.Nom, Plier(String(nom).substr(0, String(nom).find(u' '))));
+      m.EmailAutorise = true;
+      m.TelephoneFixe = e.TelephoneFixe;
+      String login = Plier(m.Prenoms.substr(0, 1) + m.Nom);
+      std::transform(login.begin(), login.end(), login.begin(),
+                     [](char16_t c) { return c >= u'a' && c <= u'z' ? c - 32 : c; });
+      m.Login = core::ChaineVersLoginCrypte(login);
+      const String clair = TexteSecret();
+      m.MotDePasse = Encoder(clair);
+      m.MasquerMDP = true;
+      const Cardinal tuteur = Creer(tuteurs, m);
+      if (accueils.empty()) FBase.FIdentifiants.push_back({"entreprise", m.Prenoms + u" " + m.Nom, login, clair});
+      accueils.push_back({entreprise, tuteur});
+    }
+    auto* stages = X.XiStage();
+    auto* rsm = X.XiRelationStageMaitreDeStage();
+    auto* rsp = X.XiRelationStageProfesseur();
+    const TDateTime aujourdhui = std::floor(FOptions.Date);
+    size_t rang = 0;
+    for (const auto& [e, parcours] : FParcours) {
+      if (std::find(classes.begin(), classes.end(), parcours.back().Classe) == classes.end()) continue;
+      const auto& [entreprise, tuteur] = accueils[rang++ % accueils.size()];
+      auto st = Nouveau(stages);
+      st.NumeroEleve = e;
+      st.NumeroSessionDeStage = numeroSession;
+      st.NumeroEntreprise = entreprise;
+      st.DateDebut = session.DateDebut;
+      st.DateFin = session.DateFin;
+      st.NumeroSujetDeStage = numeroSujet;
+      st.SujetDetaille = u"D\u00E9couverte des m\u00E9tiers de l'entreprise";
+      st.SignatureConvention = true;
+      st.Etat = aujourdhui > st.DateFin      ? sl::TypeEtatStage::ST_Termine
+                : aujourdhui >= st.DateDebut ? sl::TypeEtatStage::ST_EnCours
+                                             : sl::TypeEtatStage::ST_AVenir;
+      const Cardinal stage = Creer(stages, st);
+      auto m = Nouveau(rsm);
+      m.NumeroStage = stage;
+      m.NumeroMaitreDeStage = tuteur;
+      Creer(rsm, m);
+      for (const TServiceDemo& s : FServices)
+        if (s.Matiere == 0 && s.Classe == parcours.back().Classe) {
+          auto r = Nouveau(rsp);
+          r.NumeroStage = stage;
+          r.NumeroProfesseur = s.Professeur;
+          Creer(rsp, r);
+          break;
+        }
+    }
+  }
+
+  // ---- the inspection ----
+  // An inspector of French, whose teachers he consults; the demo account of
+  // the inspectors' space.
+  void Inspection() {
+    TAleaDemo a = Etape(81);
+    auto* t = X.XiInspecteurPedagogique();
+    auto i = Nouveau(t);
+    i.Nom = Patronyme(a);
+    i.Prenom = Prenom(a, a.Chance(1, 2));
+    i.NumeroCoordonnees = Coordonnees(a, i.Prenom, i.Nom);
+    i.NumeroAuthentifiant = Authentifiant(TPersonne::Inspecteur, i.Nom, i.Prenom, "inspecteur");
+    FInspecteur = Creer(t, i);
+    auto* r = X.XiRelationInspecteurDiscipline();
+    auto l = Nouveau(r);
+    l.NumeroInspecteur = FInspecteur;
+    l.NumeroDiscipline = FDisciplines[0];
+    Creer(r, l);
+  }
+
   // ---- the first trimester's bulletins ----
   // The bulletins and report cards of the first trimester are published from
   // the day after it ends; two students in three have their teachers'
@@ -666,19 +1097,23 @@ class TGenerateur {
   // product's own rules for the kind of person (unique among the people of its
   // connection); its clear password is kept only when ADemo names the demo
   // account's space.
-  enum class TPersonne { Professeur, Personnel, Responsable };
+  enum class TPersonne { Professeur, Personnel, Responsable, Inspecteur };
   Cardinal Authentifiant(TPersonne APersonne, const String& ANom, const String& APrenom, const char* ADemo) {
     using G = ms::TypeGenreAuthentifiant;
     auto* t = X.XiAuthentifiant();
     auto* requetes = X.RequetesAuthentifiant();
     auto a = Nouveau(t);
     a.GenreAuthentifiant = G::GAut_Marvix;
-    a.GenreConnexion = APersonne == TPersonne::Responsable ? ms::TypeGenreConnexion::GConnex_Resp
-                                                           : ms::TypeGenreConnexion::GConnex_PersonnelProfs;
+    a.GenreConnexion = APersonne == TPersonne::Responsable  ? ms::TypeGenreConnexion::GConnex_Resp
+                       : APersonne == TPersonne::Inspecteur ? ms::TypeGenreConnexion::GConnex_Academie
+                                                            : ms::TypeGenreConnexion::GConnex_PersonnelProfs;
     switch (APersonne) {
       case TPersonne::Professeur: requetes->LoginInitialDeGenreProfesseur(ANom, APrenom, G::GAut_Marvix, 0, a.Login); break;
       case TPersonne::Personnel: requetes->LoginInitialDeGenrePersonnel(ANom, APrenom, G::GAut_Marvix, a.Login); break;
       case TPersonne::Responsable: requetes->LoginInitialDeGenreResponsable(ANom, APrenom, G::GAut_Marvix, a.Login); break;
+      case TPersonne::Inspecteur:
+        requetes->LoginInitialDeGenreInspecteur(ANom, APrenom, G::GAut_Marvix, a.Login);
+        break;
     }
     const String clair = TexteSecret();
     a.MotDePasse = Encoder(clair);
@@ -735,6 +1170,28 @@ class TGenerateur {
     }
   }
 
+  // The web block of the demo's teacher profiles: the built-in profiles give
+  // the web client only marks entry, which leaves a teacher's tabs inactive;
+  // the school gives its teachers on the web what they do in class: marks
+  // and homework, the lesson book, the roll call, the school-life file,
+  // appraisals, internships and every competence.
+  static void DroitsInternetDesEnseignants(ms::TypeAutorisationModeEnseignant& I) {
+    I.SaisieNotes = I.MasquerAppreciation = I.AccesNotesEtDevoirs = true;
+    I.AccesAssistantSaisie = I.AccesCorrecteurOrthographique = true;
+    I.AccesDossierVieScolaire = I.AccesOrientation = I.AccesPhotoEleve = true;
+    I.AutCahierDeTexte.SaisieCahierDeTexte = I.AutCahierDeTexte.ToutConsulter = I.AutCahierDeTexte.JoindreDocument =
+        true;
+    I.AutCahierDeTexte.TailleMaxDocJoint = 5000;
+    I.AutAbsence.AutoriserSaisie = I.AutAbsence.SaisirAbsenceHorsDeSesCours = true;
+    I.AutAbsence.SaisieExclusion = I.AutAbsence.SaisieAutrePunition = true;
+    I.AutProfPrincipal.SaisieAppGenerale = true;
+    I.AutStage.ConsulterStage = true;
+    auto& c = I.AutCompetence;
+    c.SaisirCompetences = c.SaisirPilier1 = c.SaisirNiveauA2 = c.SaisirPilier3 = c.SaisirPilier4 = true;
+    c.SaisirPilier5 = c.SaisirPilier6 = c.SaisirPilier7 = c.SaisirPilierPerso = c.SaisirEvaluations = true;
+    c.ValiderItems = c.ValiderCompetences = c.AccesRecapitulatif = true;
+  }
+
   // ---- the built-in rows the initial-row managers look for ----
   void ArticlesPreExistants() {
     {
@@ -777,6 +1234,7 @@ class TGenerateur {
       using O = ms::TypeOrigineCreationAutorisationProfesseur;
       for (O o : {O::OCAPr_Pre_Profil1, O::OCAPr_Pre_Profil2}) {
         auto profil = formats::shared::ProfilInitial(*t, o);
+        DroitsInternetDesEnseignants(profil.AutInternet);
         Creer(t, profil);
       }
     }
@@ -977,6 +1435,14 @@ class TGenerateur {
     TAleaDemo a = Etape(2);
     // Hours each subject needs over the whole school, then teachers to carry them.
     std::vector<Cardinal> classesParNiveau = RepartitionClasses();
+    // One discipline per subject: an inspector consults the teachers of his.
+    auto* disciplines = X.XiDiscipline();
+    for (const TMatiereDemo& m : kMatieres) {
+      auto d = Nouveau(disciplines);
+      d.Nom = String(m.Code).substr(0, 8);
+      d.Libelle = String(m.Libelle).substr(0, 15);
+      FDisciplines.push_back(Creer(disciplines, d));
+    }
     auto* t = X.XiProfesseur();
     for (size_t m = 0; m < std::size(kMatieres); ++m) {
       Cardinal heures = 0;
@@ -991,6 +1457,8 @@ class TGenerateur {
         p.Prenom = Prenom(a, feminin);
         while (t->NumeroArticleDeNomEtPrenom(p.Nom.VersChaine(), p.Prenom.VersChaine()) != 0) p.Nom = Patronyme(a);
         p.NumeroMatierePref = FMatieres[m];
+        p.NumeroDiscipline = FDisciplines[m];
+        p.DestinataireInfosParent = true;
         p.NumeroCoordonnees = Coordonnees(a, p.Prenom.VersChaine(), p.Nom.VersChaine());
         p.NumeroAuthentifiant = Authentifiant(TPersonne::Professeur, p.Nom.VersChaine(),
                                               p.Prenom.VersChaine(), FProfesseurs.empty() ? "professeur" : nullptr);
@@ -1247,6 +1715,7 @@ class TGenerateur {
           l.AccesEspaceParents = legal;
           l.DestinataireBulletin = legal;
           l.DestinataireInfosEleve = legal;
+          l.DestinataireInfosProfesseur = legal;
           Creer(rer, l);
         }
       }
@@ -1799,6 +2268,12 @@ class TGenerateur {
       return Creer(categories, c);
     };
     const Cardinal vie = categorie(u"Vie de l'\u00E9tablissement", true);
+    {
+      // The category's picture.
+      auto c = *categories->Lire(vie);
+      c.NumeroFichierExterne = Document(kGenreInternetCategorie, u"vie.png", ImageDemo());
+      categories->ModifierCS(vie, c);
+    }
     const Cardinal sorties = categorie(u"Sorties", true);
     const Cardinal archives = categorie(u"Archives", false);
     using GP = ms::TypeGenreInternetPublic;
@@ -1819,13 +2294,8 @@ class TGenerateur {
       r.InfoPubliee = APubliee;
       r.ListePublics = APublics;
       const Cardinal n = Creer(actualites, r);
-      for (const Cardinal c : AClasses) {
-        auto l = Nouveau(publics);
-        l.NumeroInternetActualite = n;
-        l.GenrePublic = GP::InternetPublic_Classe;
-        l.NumeroPublic = c;
-        Creer(publics, l);
-      }
+      Adresser(publics, &sl::TypeInternetRelationActualitePublic::NumeroInternetActualite, n, GP::InternetPublic_Classe,
+               AClasses);
       return n;
     };
     using GR = sl::TypeGenreReponseInternetInfosDiverses;
@@ -1835,8 +2305,27 @@ class TGenerateur {
       actualite(vie, u"R\u00E9union parents-professeurs " + String(X.XiClasse()->Lire(c.Numero)->Nom),
                 u"Les professeurs de la classe re\u00E7oivent les familles.",
                 {GP::InternetPublic_Parent, GP::InternetPublic_Eleve}, GR::Aucune, true, {c.Numero});
-    actualite(vie, u"Portes ouvertes", u"L'\u00E9tablissement ouvre ses portes aux familles un samedi matin.",
-              {GP::InternetPublic_Parent}, GR::Aucune, true, toutes);
+    // The open day concerns every space, and carries its access plan.
+    const Cardinal portes =
+        actualite(vie, u"Portes ouvertes", u"L'\u00E9tablissement ouvre ses portes aux familles un samedi matin.",
+                  {GP::InternetPublic_Parent, GP::InternetPublic_Professeur, GP::InternetPublic_Personnel,
+                   GP::InternetPublic_MaitreDeStage, GP::InternetPublic_Inspecteur},
+                  GR::Aucune, true, toutes);
+    // The staff spaces list what is addressed to the person: every teacher,
+    // the school-life office's demo account and the inspector.
+    for (const auto& [genre, personnes] :
+         std::vector<std::pair<GP, std::vector<Cardinal>>>{{GP::InternetPublic_Professeur, FProfesseurs},
+                                                           {GP::InternetPublic_Personnel, {FPersonnels.front()}},
+                                                           {GP::InternetPublic_Inspecteur, {FInspecteur}}})
+      Adresser(publics, &sl::TypeInternetRelationActualitePublic::NumeroInternetActualite, portes, genre, personnes);
+    // The open day's access plan.
+    auto* joints = X.XiInternetRelationActualiteDocJointEtablissement();
+    auto j = Nouveau(joints);
+    j.NumeroDocJointEtablissement = DocumentEtablissement(
+        u"Plan d'acc\u00E8s", u"Plan d'acces.txt",
+        "Entr\xC3\xA9e principale rue de l'\xC3\xA9cole ; parking des familles derri\xC3\xA8re le gymnase.\n");
+    j.NumeroInternetActualite = portes;
+    Creer(joints, j);
     actualite(sorties, u"Sortie de fin d'ann\u00E9e", u"Votre enfant participera-t-il \u00E0 la sortie ?",
               {GP::InternetPublic_Eleve}, GR::OuiNon, true, toutes);
     actualite(archives, u"Brouillon", u"", {GP::InternetPublic_Parent}, GR::Aucune, false, toutes);
@@ -2540,6 +3029,8 @@ class TGenerateur {
   std::map<Cardinal, std::vector<std::pair<Cardinal, Cardinal>>> FAbsences;  // student -> spans of places
   std::map<ms::TypeGenreInfoMedicale, std::vector<Cardinal>> FInfosMedicales;  // the built-in items by kind
   std::vector<Cardinal> FFonctions, FPeriodes, FCategories, FNiveaux, FMatieres, FProfesseurs, FPersonnels, FEleves;
+  std::vector<Cardinal> FDisciplines;
+  Cardinal FInspecteur = 0;
   std::vector<Cardinal> FMediasEnvoi, FMediasReponse, FDemiPensionnaires;
   std::vector<Cardinal> FMotifsDiscipline, FLieuxDiscipline, FNaturesPunition, FNaturesSanction;
   Cardinal FExclusionTemporaire = 0;
@@ -2601,6 +3092,14 @@ void EnregistrerBaseDemo(TBaseDemo& ABase, const TOptionsDemo& AOptions) {
     ABase.Net().FermerFichiers();
   }
   EcrireIdentifiants(ABase, AOptions);
+  const std::filesystem::path racine = std::filesystem::path(AOptions.Sortie).parent_path() / "fichiers_externes";
+  for (const TBaseDemo::TDocument& d : ABase.Documents()) {
+    const std::filesystem::path chemin = racine / std::to_string(d.Genre) / platform::U8(d.Chemin);
+    std::filesystem::create_directories(chemin.parent_path(), ec);
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f << d.Octets;
+    if (!f.flush()) throw std::runtime_error("demo base: cannot write " + chemin.string());
+  }
 }
 
 std::unique_ptr<TBaseDemo> ChargerBaseDemo(const std::string& AFichier) {

@@ -48,6 +48,23 @@
 // them); the third-year classes' first wish entry is open on --date, and about
 // one third-year student in two, every one of the demo family, has the
 // family's two wishes of it.
+// Internships: the third year's observation week in three companies, each
+// with a tutor who logs in to the company space, every third-year student
+// placed, followed by his tutor and his French teacher.
+// Inspection: one discipline per subject, and an inspector of French.
+// Brevet: the third year sits the diploma, a test per subject, and its
+// classes publish the record.
+// Canteen and agenda: a published lunch on every school day; each class's
+// council at the end of every trimester, the open day (with its programme
+// as a link) and this week's parents' meeting, each on a day of its own,
+// addressed to the classes, their teachers, the school-life office's demo
+// account and the inspector, as the open day's news item is.
+// National numbers: every student has one.
+// Web: the teacher profiles' web block gives the rights a teacher uses in
+// class (marks, homework, roll call, files, appraisals, internships and
+// competences); the parents' and students' spaces publish their results,
+// school life and account tabs. The demo accounts: "professeur",
+// "personnel", "eleve", "parent", "entreprise" and "inspecteur".
 // Stages left out: none.
 #include <map>
 #include <memory>
@@ -113,6 +130,14 @@ class TBaseDemo {
   formats::product::TNetBaseVlq& Net() const;
   const std::vector<TIdentifiantDemo>& Identifiants() const { return FIdentifiants; }
   const std::vector<std::string>& EtapesOmises() const { return FEtapesOmises; }
+  // The school's documents its external-file rows name: kind, path under
+  // the kind's folder, bytes.
+  struct TDocument {
+    Cardinal Genre;
+    String Chemin;
+    std::string Octets;
+  };
+  const std::vector<TDocument>& Documents() const { return FDocuments; }
   // Table name -> rows, in the stored base's table order.
   std::vector<std::pair<String, Cardinal>> NombresDeLignes() const;
 
@@ -122,13 +147,16 @@ class TBaseDemo {
   std::unique_ptr<basefiles::TVlqNetBaseServeurHttp, core::TLibereur> FNet;
   std::vector<TIdentifiantDemo> FIdentifiants;
   std::vector<std::string> FEtapesOmises;
+  std::vector<TDocument> FDocuments;
 };
 
 // Builds the school. Throws on a table's refusal (a fault of the generator).
 std::unique_ptr<TBaseDemo> GenererBaseDemo(const TOptionsDemo& AOptions);
 
-// Writes the base to AOptions.Sortie and the credentials beside it (mode
-// 0600). Throws std::runtime_error when a file cannot be written.
+// Writes the base to AOptions.Sortie, the credentials beside it (mode
+// 0600) and the school's documents in "fichiers_externes/<kind>/" beside
+// it, where the database server reads its external files. Throws
+// std::runtime_error when a file cannot be written.
 void EnregistrerBaseDemo(TBaseDemo& ABase, const TOptionsDemo& AOptions);
 // The credentials file of a base file.
 std::string CheminIdentifiants(const std::string& ASortie);

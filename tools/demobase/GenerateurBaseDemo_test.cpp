@@ -29,6 +29,7 @@
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_MaitreDeStage.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_EtablissementBase.h"
@@ -66,6 +67,16 @@
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "tools/demobase/AleaDemo.h"
+#include "model/shared/TableQdr_FichierExterne.h"
+#include "core/Type_LoginCrypte.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/queries/Requetes_VlqAutorisation.h"
+#include "model/schoollife/TableVlq_PublicationSurInternet.h"
+#include "model/shared/TableQdr_InternetEvenement.h"
+#include "model/shared/TableQdr_InternetRelationRepasAliment.h"
+#include "model/shared/TableQdr_InternetRepas.h"
+#include "model/schoollife/TableVlq_RelationStageMaitreDeStage.h"
+#include "model/schoollife/TableVlq_Stage.h"
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"
 #include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
 #include "model/schoollife/TableVlq_RelationDocumentJointTAF.h"
@@ -264,6 +275,93 @@ bool JourDeClasse(TDateTime ADate) {
     if (ADate >= std::floor(f.DateDebut) && ADate <= f.DateFin) ferie = true;
   });
   return !ferie;
+}
+
+// What the school opens on the web: its teacher profiles deny none of the
+// teachers' tabs, the families see their results and school life, and the
+// third year's internships, brevet, the menus and the agenda are there.
+TEST(DemoBase, TheWebShowsTeachersAndFamiliesWhatTheSchoolDoes) {
+  const auto& x = X();
+  using O = ms::TypeGenreOngletInternet;
+  using E = model::schoollife::TypeGenreEspace;
+  Cardinal profils = 0;
+  Chaque(x.XiAutorisationProfesseur(), [&](Cardinal n, const ms::TypeAutorisationProfesseur& p) {
+    ++profils;
+    for (int o = 0; o < 64; ++o)
+      if (model::queries::TRequetesAutorisation::EstUnOngletSoumisAAutorisation(static_cast<O>(o)))
+        EXPECT_TRUE(
+            x.RequetesAutorisation()->LeProfesseurAAccesALOnglet(model::queries::TNumeroProfil(n), static_cast<O>(o)))
+            << platform::U8(p.Libelle) << " tab " << o;
+  });
+  EXPECT_EQ(profils, 2u);
+  auto& publication = *x.XiPublicationSurInternet();
+  for (const int o : {12, 13, 16, 17, 19, 20, 45})
+    EXPECT_TRUE(publication.GetOngletPublie(E::Espace_Parent, static_cast<O>(o))) << o;
+  for (const int o : {10, 11, 12, 13, 16, 17, 19})
+    EXPECT_TRUE(publication.GetOngletPublie(E::Espace_Eleve, static_cast<O>(o))) << o;
+  EXPECT_FALSE(publication.GetOngletPublie(E::Espace_Eleve, O::Onglet_Saisie_AppreciationDeFinDeStage));
+
+  // Every third-year student sits the brevet and is placed with a tutor who logs in.
+  std::set<Cardinal> troisiemes;
+  Chaque(x.XiClasse(), [&](Cardinal n, const as::TypeClasse& c) {
+    if (c.NumeroNiveau != 0 && x.XiNiveau()->Lire(c.NumeroNiveau)->Libelle == u"3EME") troisiemes.insert(n);
+  });
+  ASSERT_FALSE(troisiemes.empty());
+  std::set<Cardinal> stagiaires;
+  Chaque(x.XiStage(), [&](Cardinal n, const sl::TypeStage& st) {
+    stagiaires.insert(st.NumeroEleve);
+    const auto tuteurs = x.XiRelationStageMaitreDeStage()->NumerosMaitresDeStageDeStageNumero(n);
+    ASSERT_EQ(tuteurs.size(), 1u);
+    const auto& tuteur = *x.XiMaitreDeStage()->Lire(tuteurs[0]);
+    EXPECT_EQ(tuteur.NumeroEntreprise, st.NumeroEntreprise);
+    EXPECT_FALSE(core::LoginCrypteVersChaine(tuteur.Login).empty());
+  });
+  Cardinal candidats = 0;
+  for (const Cardinal c : troisiemes) {
+    EXPECT_TRUE(x.XiClasse()->Lire(c)->PublierBrevet);
+    for (const Cardinal r : x.XiRelationClasseEleve()->NumerosArticles()) {
+      const auto& l = *x.XiRelationClasseEleve()->Lire(r);
+      if (l.NumeroClasse != c) continue;
+      ++candidats;
+      EXPECT_TRUE(stagiaires.count(l.NumeroEleve)) << "an intern";
+      EXPECT_NE(x.XiEleve()->Lire(l.NumeroEleve)->NumeroExamenScolaire, 0u) << "a brevet candidate";
+    }
+  }
+  EXPECT_GT(candidats, 0u);
+
+  // A published lunch of four dishes on school days, and one day per event.
+  Cardinal repas = 0;
+  Chaque(x.XiInternetRepas(), [&](Cardinal n, const ms::TypeInternetRepas& r) {
+    ++repas;
+    EXPECT_TRUE(r.Publie);
+    const int jour = platform::JourDeLaSemaine(r.Date);
+    EXPECT_TRUE(jour >= 2 && jour <= 6) << "a weekday";
+    EXPECT_EQ(x.XiInternetRelationRepasAliment()->NumerosArticlesDInternetRepasNumero(n).size(), 4u);
+  });
+  EXPECT_GT(repas, 150u);
+  std::set<TDateTime> jours;
+  Chaque(x.XiInternetEvenement(), [&](Cardinal, const ms::TypeInternetEvenement& e) {
+    EXPECT_TRUE(e.Publie);
+    EXPECT_TRUE(jours.insert(e.DateDeDebut).second) << "two events on one day";
+  });
+  EXPECT_GT(jours.size(), 3u);
+  // The news picture and the school documents lie beside the base, as their rows say.
+  const fs::path racine = fs::path(Ecole().Options.Sortie).parent_path() / "fichiers_externes";
+  Cardinal fichiers = 0;
+  Chaque(x.XiFichierExterne(), [&](Cardinal, const ms::TypeFichierExterne& f) {
+    ++fichiers;
+    const fs::path chemin = racine / std::to_string(f.Genre) / platform::U8(f.CheminRelatif);
+    ASSERT_TRUE(fs::exists(chemin)) << chemin;
+    EXPECT_EQ(static_cast<core::Int64>(fs::file_size(chemin)), f.Taille);
+  });
+  EXPECT_EQ(fichiers, 3u);
+  // National numbers: ten digits and a letter.
+  Chaque(x.XiEleve(), [&](Cardinal, const as::TypeEleve& e) {
+    ASSERT_EQ(e.NumeroNational.size(), 11u);
+    EXPECT_TRUE(std::all_of(e.NumeroNational.begin(), e.NumeroNational.begin() + 10,
+                            [](char16_t c) { return c >= u'0' && c <= u'9'; }));
+    EXPECT_TRUE(e.NumeroNational.back() >= u'A' && e.NumeroNational.back() <= u'Z');
+  });
 }
 
 TEST(DemoBase, EveryCurrentStudentIsInOneClassOfTwentyFourToThirtyOnEverySchoolDay) {
@@ -698,9 +796,17 @@ TEST(DemoBase, TheCredentialsFileIsPrivateAndItsLoginsAuthenticateAgainstTheBase
       });
       ASSERT_NE(n, 0u);
       stocke = x.XiEleve()->Lire(n)->MotDePasse;
+    } else if (i[0] == "entreprise") {
+      Cardinal n = 0;
+      Chaque(x.XiMaitreDeStage(), [&](Cardinal k, const model::schoollife::TypeMaitreDeStage& r) {
+        if (core::LoginsCryptesEgaux(r.Login, login)) n = k;
+      });
+      ASSERT_NE(n, 0u);
+      stocke = x.XiMaitreDeStage()->Lire(n)->MotDePasse;
     } else {
-      const auto genre = i[0] == "parent" ? ms::TypeGenreConnexion::GConnex_Resp
-                                          : ms::TypeGenreConnexion::GConnex_PersonnelProfs;
+      const auto genre = i[0] == "parent"       ? ms::TypeGenreConnexion::GConnex_Resp
+                         : i[0] == "inspecteur" ? ms::TypeGenreConnexion::GConnex_Academie
+                                                : ms::TypeGenreConnexion::GConnex_PersonnelProfs;
       const Cardinal n = x.XiAuthentifiant()->NumeroArticleDeLoginGenreConnexionEtGenreAuth(
           login, genre, ms::TypeGenreAuthentifiant::GAut_Marvix);
       ASSERT_NE(n, 0u) << i[0];
@@ -709,7 +815,7 @@ TEST(DemoBase, TheCredentialsFileIsPrivateAndItsLoginsAuthenticateAgainstTheBase
     EXPECT_EQ(core::MotDePasseCrypteVersChaine(stocke), core::MotDePasseCrypteVersChaine(bon)) << i[0];
     EXPECT_NE(core::MotDePasseCrypteVersChaine(stocke), core::MotDePasseCrypteVersChaine(mauvais));
   }
-  EXPECT_EQ(espaces, (std::set<std::string>{"eleve", "parent", "personnel", "professeur"}));
+  EXPECT_EQ(espaces, (std::set<std::string>{"eleve", "entreprise", "inspecteur", "parent", "personnel", "professeur"}));
   // The parent's account has two children in the school.
   Cardinal enfants = 0;
   Chaque(x.XiResponsable(), [&](Cardinal n, const ms::TypeResponsable& r) {
@@ -1221,7 +1327,7 @@ TEST(DemoProgram, PrintsRowCountsOnlyAndNoPassword) {
   EXPECT_GT(n, static_cast<Cardinal>(formats::product::kNombreTablesVlq));
   EXPECT_NE(s.Texte.find("ELEVE\t120\n"), std::string::npos);
   const auto comptes = Identifiants(fichier);
-  ASSERT_EQ(comptes.size(), 4u);
+  ASSERT_EQ(comptes.size(), 6u);
   for (const auto& i : comptes) EXPECT_EQ(s.Texte.find(i[2]), std::string::npos);
 }
 

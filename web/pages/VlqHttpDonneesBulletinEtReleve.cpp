@@ -1,6 +1,7 @@
 #include "web/pages/VlqHttpDonneesBulletinEtReleve.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "business/people/VlqPunition.h"
 #include "business/people/VlqRelationClasseEleve.h"
 #include "core/Calendrier.h"
+#include "core/Chaines.h"
 #include "core/ChainesRessources.h"
 #include "core/Traduction.h"
 #include "web/pages/LiaisonsXml.h"
@@ -46,6 +48,9 @@
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
+#include "model/schoollife/TableVlq_CommentaireOrientation.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/shared/TableQdr_Orientation.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
 #include "model/shared/Type_EvaluationCompetence.h"
 #include "model/params/ParametresVLQ_Impression.h"
@@ -54,6 +59,7 @@
 #include "model/queries/RequetesVisu_Eleve.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/queries/Requetes_ServiceNotation.h"
+#include "model/schoollife/TableVlq_Specialite.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "platform/Texte.h"
 #include "web/protocol/Objet_SessionutilisateurXML.h"
@@ -66,6 +72,7 @@ namespace {
 namespace as = business::assessment;
 namespace bp = business::people;
 namespace ma = model::assessment;
+namespace sl = model::schoollife;
 namespace mp = model::params;
 using as::TContextePeriodeNotation;
 using as::TSauvegardeCurseur;
@@ -945,6 +952,35 @@ const char16_t* TitreOrientation(ma::TypeGenreOrientation AGenre) {
   }
 }
 
+// The layout shows the kind and the kind belongs to the period.
+bool OrientationDeLaPeriode(const ma::TypeBulletin& ABulletin, Cardinal APeriode, ma::TypeGenreOrientation AGenre) {
+  return ABulletin.OrientationVisible[AGenre] && bp::PeriodeNotationEstDeGenre(APeriode, AGenre);
+}
+
+// A wish as the bulletin words it: the path, then its specialty, option
+// and the council's opinion after dashes, then the comment in brackets,
+// each only when it has a text.
+String IntituleVoeu(TBaseXiVlq& ABase, const sl::TypeOrientationEleve& AVoeu) {
+  String r = TXmlDonneesOrientation::GetLibelleTable(AVoeu.NumeroOrientation);
+  const auto ajouter = [&r](const String& ASeparateur, const String& ATexte) {
+    if (!ATexte.empty()) r += ASeparateur + ATexte;
+  };
+  ajouter(u" - ", TXmlDonneesSpecialite::GetLibelleTable(AVoeu.NumeroSpecialite));
+  ajouter(u" - ", TXmlDonneesOption::GetLibelleTable(AVoeu.NumeroOption));
+  if (AVoeu.AvisConseil != sl::TypeAvisOrientation::AVO_Aucun) {
+    String avis;
+    bp::StrAvisOrientation(static_cast<core::Byte>(AVoeu.AvisConseil), avis);
+    ajouter(u" - Avis ", avis);
+  }
+  String commentaire;
+  if (const auto* c = ABase.XiCommentaireOrientation()->Lire(AVoeu.NumeroCommentaireOrientation)) {
+    commentaire = String(c->Libelle);
+    core::TMethodesChaine::RemplacerRetoursChariot(commentaire, u" ");
+  }
+  if (!commentaire.empty()) r += u" (" + commentaire + u")";
+  return r;
+}
+
 void BlocsBulletin(const TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml AReponse,
                    const TypeDemande& ADemande) {
   TBaseXiVlq& b = APage.Base;
@@ -983,14 +1019,16 @@ void BlocsBulletin(const TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml
   if (bu.ASSR.Affiche) attestation(bu.ASSR, b.RequetesVisuEleve()->StrListeASSR(e.Eleve));
   if (bu.AFPS.Affiche) attestation(bu.AFPS, b.RequetesVisuEleve()->StrPSC1(e.Eleve));
   if (bu.AfficherResponsable) X::CreerString(AReponse, u"Signataire", String(bu.NomSignataire));
-  // The students' orientation rows carry no student yet: each shown kind
-  // of the period is written without wishes.
   TNoeudXml orientations;
   for (Integer g = 0; g <= 6; ++g) {
     const auto genre = static_cast<ma::TypeGenreOrientation>(g);
-    if (!bu.OrientationVisible[genre] || !bp::PeriodeNotationEstDeGenre(e.Periode, genre)) continue;
+    if (!OrientationDeLaPeriode(bu, e.Periode, genre)) continue;
     if (orientations.EstNul()) orientations = X::CreerCategorie(AReponse, u"ListeOrientations", -1, -1);
-    X::CreerCategorie(orientations, u"Orientation", -1, -1, TitreOrientation(genre));
+    const TNoeudXml o = X::CreerCategorie(orientations, u"Orientation", -1, -1, TitreOrientation(genre));
+    for (Cardinal rang = 1; rang <= 4; ++rang)
+      if (const auto* voeu = b.XiOrientationEleve()->Lire(
+              b.XiOrientationEleve()->NumeroArticleDEleveGenreOrientationEtOrdre(e.Eleve, genre, rang)))
+        X::CreerString(o, u"Intitule", IntituleVoeu(b, *voeu));
   }
   if (ADemande.Choix == static_cast<Integer>(TypeChoixNotation::NotationParDefaut)) {
     const TNoeudXml paliers = X::CreerCategorie(AReponse, u"ListePaliers", -1, -1);
@@ -1074,8 +1112,33 @@ void BlocsConseil(const TypeEtatPage& e, const TContexteAppel& APage, TNoeudXml 
     const TNoeudXml m = TXmlDonneesMention::CreerNoeud(listeMentions, u"Mention", mentions[i]);
     X::CreerCardinal(m, u"Nombre", compteurs[i]);
   }
-  // The students' orientation rows carry no student yet: no orientation is counted.
-  X::CreerCategorie(AReponse, u"ListeOrientations", -1, -1);
+  // The family's first wish of each shown kind of the period, by the
+  // council's opinion; the counters are sized to the path table, like the
+  // mentions'.
+  const std::vector<Cardinal> parcours = b.XiOrientation()->NumerosArticles();
+  std::vector<std::array<Cardinal, 5>> avis(parcours.size(), std::array<Cardinal, 5>{});
+  const ma::TypeGenreOrientation demandes[] = {ma::TypeGenreOrientation::CO_DemandeFamilleT2,
+                                               ma::TypeGenreOrientation::CO_DemandeFamilleT3};
+  for (const Cardinal eleve :
+       bp::ElevesDeLaClasseEntreLesDates(e.Classe, Calcul(APage).DateDebutNotation, Calcul(APage).DateFinNotation))
+    for (const auto genre : demandes) {
+      if (!OrientationDeLaPeriode(e.Bulletin, e.Periode, genre)) continue;
+      const auto* voeu = b.XiOrientationEleve()->Lire(
+          b.XiOrientationEleve()->NumeroArticleDEleveGenreOrientationEtOrdre(eleve, genre, 1));
+      const auto a = voeu ? static_cast<size_t>(voeu->AvisConseil) : 0;
+      if (a == 0 || a >= 5) continue;
+      const auto it = std::find(parcours.begin(), parcours.end(), voeu->NumeroOrientation);
+      if (it == parcours.end()) continue;
+      auto& c = avis[static_cast<size_t>(it - parcours.begin())];
+      ++c[0];
+      ++c[a];
+    }
+  const TNoeudXml listeOrientations = X::CreerCategorie(AReponse, u"ListeOrientations", -1, -1);
+  for (size_t i = 0; i < parcours.size(); ++i) {
+    if (avis[i][0] == 0) continue;
+    const TNoeudXml o = TXmlDonneesOrientation::CreerNoeud(listeOrientations, u"Orientation", parcours[i]);
+    for (size_t a = 1; a < 5; ++a) X::CreerCardinal(o, u"Nombre", avis[i][a]);
+  }
   CreerGeneralBulletin(e, APage, AReponse);
 }
 

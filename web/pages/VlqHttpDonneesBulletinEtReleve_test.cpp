@@ -38,6 +38,11 @@
 #include "model/queries/RequetesVisu_Eleve.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
+#include "model/schoollife/TableVlq_CommentaireOrientation.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/schoollife/TableVlq_Specialite.h"
+#include "model/shared/TableQdr_Option.h"
+#include "model/shared/TableQdr_Orientation.h"
 #include "webserver/JournauxHttp.h"
 
 namespace web::pages {
@@ -386,6 +391,78 @@ TEST_F(Bulletins, TheCouncilCountsMentionsAndWritesNoneAtZero) {
   EXPECT_FALSE(r.Enfant(u"ListeOrientations").EstNul());
   const TNoeudXml appreciation = r.Enfant(u"ListeAppreciations").Enfant(u"Appreciation");
   EXPECT_EQ(appreciation.AttributOu(u"G", u""), u"1");
+}
+
+// Paul's family asks in the second trimester for a general path with its
+// specialty, option, opinion and comment, then for a vocational one; Anne
+// asks for the general path too. The third trimester's kinds are not of
+// the period.
+TEST_F(Bulletins, TheWishesOfThePeriodAreWordedOnTheBulletinAndCountedByTheCouncil) {
+  namespace sl = model::schoollife;
+  using GO = ma::TypeGenreOrientation;
+  using AV = sl::TypeAvisOrientation;
+  RelationPeriode(Classe_, T2, Bulletin);
+  ModifierBulletin([](ma::TypeBulletin& b) {
+    b.OrientationVisible[GO::CO_DemandeFamilleT2] = true;
+    b.OrientationVisible[GO::CO_DemandeFamilleT3] = true;
+    b.OrientationVisible[GO::CO_AvisConseil] = true;
+  });
+  const auto parcours = [&](const String& ALibelle) {
+    return Ligne(Base->XiOrientation(), [&](ms::TypeOrientation& o) { o.Libelle = decltype(o.Libelle)(ALibelle); });
+  };
+  const Cardinal general = parcours(u"2GT"), pro = parcours(u"BAC PRO"), vide = parcours(u"CAP");
+  const Cardinal ses = Ligne(Base->XiSpecialite(), [&](sl::TypeSpecialite& x) {
+    x.Libelle = decltype(x.Libelle)(u"SES");
+    x.NumeroOrientation = general;
+  });
+  const Cardinal latin = Ligne(Base->XiOption(), [](ms::TypeOption& o) { o.Option1 = decltype(o.Option1)(u"LATIN"); });
+  const Cardinal commentaire = Ligne(Base->XiCommentaireOrientation(), [&](sl::TypeCommentaireOrientation& c) {
+    c.Libelle = decltype(c.Libelle)(u"Bon\r\nprofil");
+    c.NumeroEleve = Paul;
+  });
+  const auto voeu = [&](Cardinal AEleve, GO AGenre, Cardinal AOrdre, Cardinal AParcours, AV AAvis,
+                        Cardinal ASpecialite = 0, Cardinal AOption = 0, Cardinal ACommentaire = 0) {
+    Ligne(Base->XiOrientationEleve(), [&](sl::TypeOrientationEleve& v) {
+      v.NumeroEleve = AEleve;
+      v.GenreOrientation = AGenre;
+      v.Ordre = AOrdre;
+      v.NumeroOrientation = AParcours;
+      v.AvisConseil = AAvis;
+      v.NumeroSpecialite = ASpecialite;
+      v.NumeroOption = AOption;
+      v.NumeroCommentaireOrientation = ACommentaire;
+    });
+  };
+  voeu(Paul, GO::CO_DemandeFamilleT2, 2, pro, AV::AVO_Aucun);
+  voeu(Paul, GO::CO_DemandeFamilleT2, 1, general, AV::AVO_Favorable, ses, latin, commentaire);
+  voeu(Paul, GO::CO_DemandeFamilleT2, 5, vide, AV::AVO_Favorable);  // beyond the four ranks shown
+  voeu(Paul, GO::CO_DemandeFamilleT3, 1, vide, AV::AVO_Reserve);
+  voeu(Anne, GO::CO_DemandeFamilleT2, 1, general, AV::AVO_Reserve);
+  voeu(Anne, GO::CO_DemandeFamilleT2, 2, pro, AV::AVO_Defavorable);  // not her first wish
+
+  const TNoeudXml bulletin = Page(&THttpDonneesBulletinEtReleve::PageBulletins, E::Espace_Professeur, Paul, T2);
+  const auto kinds = bulletin.Enfant(u"ListeOrientations").Enfants(u"Orientation");
+  ASSERT_EQ(kinds.size(), 2u);
+  EXPECT_EQ(kinds[0].AttributOu(u"L", u""), u"Demande de la famille");
+  EXPECT_EQ(kinds[1].AttributOu(u"L", u""), u"Avis du conseil de classe");
+  std::vector<String> intitules;
+  for (const auto& i : kinds[0].Enfants(u"Intitule")) intitules.push_back(i.Texte());
+  EXPECT_EQ(intitules, (std::vector<String>{u"2GT - SES - LATIN - Avis Favorable (Bon profil)", u"BAC PRO"}));
+  EXPECT_TRUE(kinds[1].Enfants().empty());
+
+  const TNoeudXml conseil = Page(&THttpDonneesBulletinEtReleve::PageConseilDeClasse, E::Espace_Professeur, Paul, T2);
+  const auto comptes = conseil.Enfant(u"ListeOrientations").Enfants(u"Orientation");
+  ASSERT_EQ(comptes.size(), 1u);
+  EXPECT_EQ(comptes[0].AttributOu(u"N", u""), Ident(Base->XiOrientation()->NumeroEnIdent(general)));
+  EXPECT_EQ(comptes[0].AttributOu(u"L", u""), u"2GT");
+  std::vector<String> nombres;
+  for (const auto& n : comptes[0].Enfants(u"Nombre")) nombres.push_back(n.Texte());
+  EXPECT_EQ(nombres, (std::vector<String>{u"1", u"1", u"0", u"0"}));
+  // In the first trimester no family wish is of the period.
+  EXPECT_TRUE(Page(&THttpDonneesBulletinEtReleve::PageConseilDeClasse, E::Espace_Professeur, Paul, T1)
+                  .Enfant(u"ListeOrientations")
+                  .Enfants()
+                  .empty());
 }
 
 class AppreciationsService : public Bulletins {

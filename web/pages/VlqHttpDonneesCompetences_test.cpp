@@ -298,6 +298,7 @@ TEST_F(Competences, OneStudentsItemsAreAFlatSequenceWithHisEvaluations) {
   THttpDonneesCompetences::PageCompetence(Racine, RequetePage(Durand), Contexte(E::Espace_Professeur));
   EXPECT_EQ(Suite(Racine), (std::vector<std::string>{"Pilier:", "Palier:", "Eleve:", "AvecSaisie:", "AvecSaisieItems:",
                                                       "AvecSaisieCompetences:"}));
+  EXPECT_EQ(Racine.Enfant(u"Palier").AttributOu(u"L", u""), u"Palier 3");
   const TNoeudXml eleve = Racine.Enfant(u"Eleve");
   EXPECT_EQ(eleve.AttributOu(u"N", u""), Id(TypeLiaisonXml::Eleve, Durand));
   EXPECT_EQ(eleve.AttributOu(u"A", u""), u"");
@@ -477,6 +478,45 @@ TEST_F(Competences, CompetenceTabListsTheStudentsOnlyToATeacherWithAccess) {
   EXPECT_EQ(eleves(Prof), (std::vector<String>{u"0", Id(TypeLiaisonXml::Eleve, Durand), Id(TypeLiaisonXml::Eleve, Martin)}));
   EXPECT_TRUE(eleves(sansAcces).empty());
   EXPECT_TRUE(eleves(0).empty()) << "a teachers' space request naming no teacher sees nobody";
+}
+
+// The chooser's list: the pillar, then its element followed by the
+// sub-items, or by the competences when the level has no sub-items.
+TEST_F(Competences, CompetenceListGivesThePillarItsElementsAndTheirItems) {
+  const auto liste = [&] {
+    Racine.SupprimerEnfants();
+    THttpDonneesListeDeProfesseur::Competences(Racine,
+                                               Requete({{u"Pilier", -1, TypeLiaisonXml::PilierDeCompetence, Maths},
+                                                        {u"Palier", -1, TypeLiaisonXml::Palier, P3}}),
+                                               Contexte(E::Espace_Professeur));
+    std::vector<std::string> r;
+    for (const auto& e : Racine.Enfant(u"Liste").Enfants())
+      r.push_back(platform::U8(e.Nom() + u":" + e.AttributOu(u"G", u"") + u":" + e.AttributOu(u"N", u"") + u":" +
+                               e.AttributOu(u"L", u"")));
+    return r;
+  };
+  const auto id = [&](TypeLiaisonXml AGenre, Cardinal ANumero) { return platform::U8(Id(AGenre, ANumero)); };
+  using L = TypeLiaisonXml;
+  const std::string pilier = "Competence:23:" + id(L::PilierDeCompetence, Maths) + ":< Tous les items >";
+  const std::string element = "Competence:24:" + id(L::ElementPilierDeCompetence, E1) + ":Pratiquer";
+  EXPECT_EQ(liste(),
+            (std::vector<std::string>{pilier, element, "Competence:28:" + id(L::SousItem, S1) + ":1.2.1 Deduire",
+                                      "Competence:28:" + id(L::SousItem, S2) + ":1.2.2 Conclure"}));
+  auto* relations = Base->XiRelationPalierPilierDeCompetence();
+  const Cardinal n = relations->NumeroArticleDePalierEtPilierDeCompetence(P3, Maths);
+  auto r = *relations->Lire(n);
+  r.AvecSousItems = false;
+  ASSERT_TRUE(relations->ModifierArticle_Untyped(n, &r));
+  EXPECT_EQ(liste(), (std::vector<std::string>{pilier, element, "Competence:25:" + id(L::Competence, C1) + ":Calculer",
+                                               "Competence:25:" + id(L::Competence, C2) + ":Raisonner"}));
+  // A level the pillar has no element at: the pillar alone.
+  const Cardinal p4 = Palier(u"P4", u"Palier 4", 2);
+  Racine.SupprimerEnfants();
+  THttpDonneesListeDeProfesseur::Competences(Racine,
+                                             Requete({{u"Pilier", -1, TypeLiaisonXml::PilierDeCompetence, Maths},
+                                                      {u"Palier", -1, TypeLiaisonXml::Palier, p4}}),
+                                             Contexte(E::Espace_Professeur));
+  EXPECT_EQ(Racine.Enfant(u"Liste").Enfants().size(), 1u);
 }
 
 TEST_F(Competences, TheSevenPagesAnswerThroughTheDispatch) {

@@ -31,10 +31,15 @@
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/RequetesVisu_Competence.h"
 #include "model/queries/Requetes_Competence.h"
+#include "model/queries/Requetes_SousItem.h"
 #include "model/queries/Requetes_VlqAutorisation.h"
 #include "model/schoollife/TableVlq_CahierDeTexte.h"
 #include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
 #include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
+#include "model/shared/TableQdr_Competence.h"
+#include "model/shared/TableQdr_ElementPilierDeCompetence.h"
+#include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
+#include "model/shared/TableQdr_SousItem.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "web/protocol/Objet_SessionutilisateurXML.h"
@@ -378,20 +383,40 @@ void THttpDonneesListeDeProfesseur::MatieresDeCours(TNoeudXml AReponse, TNoeudXm
       TXmlDonneesMatiere::CreerNoeud(liste, u"Matiere", m, -1, web::protocol::kLibelleCourant, -1, enseignees.count(m) > 0);
 }
 
-// The pillar's elements, competences and sub-items are declared
-// provisionally: only the pillar's own entry can be written yet.
+// The pillar, then each of its elements at the stage followed by its
+// sub-items (when the stage evaluates the pillar by sub-items) or by its
+// competences, all as siblings.
 void THttpDonneesListeDeProfesseur::Competences(TNoeudXml AReponse, TNoeudXml ARequete,
                                                 const TContexteAppel& AContexte) {
   TGardeProducteur garde;
-  auto* piliers = AContexte.Base.XiPilierDeCompetence();
-  Cardinal pilier = 0;
+  TBaseXiVlq& b = AContexte.Base;
+  auto* piliers = b.XiPilierDeCompetence();
+  Cardinal pilier = 0, palier = 0;
   if (!X::GetCategorie(ARequete, u"Ressource").EstNul())
     pilier = piliers->GetNumeroB2I();
   else
     TXmlDonneesPilierDeCompetence::GetNumeroNoeud(pilier, ARequete, u"Pilier");
+  TXmlDonneesPalier::GetNumeroNoeud(palier, ARequete, u"Palier");
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
-  if (pilier != 0 && piliers->Lire(pilier))
-    TXmlDonneesPilierDeCompetence::CreerNoeud(liste, u"Competence", pilier, 23, u"< Tous les items >");
+  if (pilier == 0 || !piliers->Lire(pilier)) return;
+  TXmlDonneesPilierDeCompetence::CreerNoeud(liste, u"Competence", pilier, 23, u"< Tous les items >");
+  const bool avecSousItems = b.XiRelationPalierPilierDeCompetence()->EstAvecSousItems(palier, pilier);
+  auto* visu = b.RequetesVisuCompetence();
+  for (Cardinal e : b.XiElementPilierDeCompetence()->NumeroArticlesDePilierPalierTriesParOrdre(pilier, palier)) {
+    if (!b.XiElementPilierDeCompetence()->Lire(e)) continue;
+    TXmlDonneesElementPilierDeCompetence::CreerNoeud(liste, u"Competence", e, 24,
+                                                     visu->StrLibelleDElementPilierDeCompetence(e));
+    if (avecSousItems) {
+      for (Cardinal s : b.RequetessousItem()->NumerosArticlesDeElementPilierEtPalierSelonOrdreB2I(e, palier))
+        if (const auto* item = b.XiSousItem()->Lire(s))
+          TXmlDonneesSousItem::CreerNoeud(liste, u"Competence", s, 28,
+                                          visu->StrCodeDeSousItem(palier, s) + u" " + String(item->Libelle));
+    } else {
+      for (Cardinal c : b.XiCompetence()->NumeroArticlesSelonOrdreDElementPilier(e))
+        if (const auto* competence = b.XiCompetence()->Lire(c))
+          TXmlDonneesCompetence::CreerNoeud(liste, u"Competence", c, 25, String(competence->Libelle));
+    }
+  }
 }
 
 void ListeAppreciationsPiedDeBulletin(TNoeudXml AReponse, TNoeudXml ARequete, const TContexteAppel& AContexte) {

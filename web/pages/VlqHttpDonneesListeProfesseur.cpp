@@ -12,12 +12,15 @@
 #include "web/pages/LiaisonsXml.h"
 #include "web/pages/VlqHttpDonneesListePeriodes.h"
 #include "web/pages/VlqHttpDivers.h"
+#include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
 #include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
 #include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Competence.h"
 #include "model/queries/Requetes_Groupe.h"
 #include "model/queries/Requetes_VlqAutorisation.h"
+#include "model/schoollife/TableVlq_RelationSessionDeStageClasse.h"
 
 namespace web::pages {
 
@@ -38,13 +41,19 @@ model::queries::TNumeroProfil ProfilInternet(TBaseXiVlq& ABase, Cardinal AProfes
   return model::queries::TNumeroProfil(ABase.XiProfesseur()->NumeroAutorisationDeProfesseurNumero(AProfesseur));
 }
 
-// The class-pillar relation still holds its rows' idents only: it names no
-// class nor pillar, so no class or group has pillar rows yet.
-bool ClasseAvecPilier(Cardinal /*AClasse*/, Cardinal /*APilier*/) { return false; }
-bool GroupeAvecPilier(Cardinal /*AGroupe*/, Cardinal /*APilier*/) { return false; }
-// Likewise the internship sessions' relation with the classes.
-bool ClasseAvecSessionDeStage(Cardinal /*AClasse*/) { return false; }
-
+// The class has competence-pillar rows: any pillar for the assessments
+// tab, the tab's own pillar otherwise (none when that pillar is missing).
+bool ClasseAvecPilier(TBaseXiVlq& ABase, Cardinal AClasse, bool ATousPiliers, Cardinal APilier) {
+  auto* relations = ABase.XiRelationClassePilierDeCompetence();
+  if (ATousPiliers) return relations->ExisteArticleDeClasse(AClasse);
+  return APilier != 0 && relations->ExisteArticlesDeClasseEtPilier(AClasse, APilier);
+}
+// A group has the rows of its classes.
+bool GroupeAvecPilier(TBaseXiVlq& ABase, Cardinal AGroupe, bool ATousPiliers, Cardinal APilier) {
+  auto* requetes = ABase.RequetesCompetence();
+  if (ATousPiliers) return requetes->ExisteRelationsClassePilierDeGroupe(AGroupe);
+  return APilier != 0 && requetes->ExisteRelationsClassePilierDeGroupeEtPilier(AGroupe, APilier);
+}
 
 // The pillar a tab works on: the B2I one for the two B2I tabs.
 Cardinal PilierDuGenre(TBaseXiVlq& ABase, Integer AGenre, Cardinal APilier) {
@@ -187,12 +196,14 @@ bool ClassesDe(const TContexteAppel& APage, TCandidats* ACandidats, Integer AGen
     if (!classe) continue;
     if (principal && !classes->EstProfPrincipalDeLaClasse(c, professeur)) continue;
     if (troisieme && (niveau3 == 0 || classe->NumeroNiveau != niveau3)) continue;
-    if (AGenreOnglet == G(O::Onglet_Evaluation) && !ClasseAvecPilier(c, 0)) continue;
+    if (AGenreOnglet == G(O::Onglet_Evaluation) && !ClasseAvecPilier(b, c, true, 0)) continue;
     if (EstParmi(AGenreOnglet, {O::Onglet_Competences, O::Onglet_B2I_ParEleve, O::Onglet_B2I_ParPilier}) &&
-        !ClasseAvecPilier(c, pilier))
+        !ClasseAvecPilier(b, c, false, pilier))
       continue;
     if (AService != 0 && (!service || service->NumeroClasse != c)) continue;
-    if (AGenreOnglet == G(O::Onglet_Saisie_AppreciationDeFinDeStage) && !ClasseAvecSessionDeStage(c)) continue;
+    if (AGenreOnglet == G(O::Onglet_Saisie_AppreciationDeFinDeStage) &&
+        !b.XiRelationSessionDeStageClasse()->ExisteSessionDeClasseNumero(c))
+      continue;
     TNoeudXml n = TXmlDonneesClasse::CreerNoeud(ANoeud, u"Classe", c, 1);
     if (AGenreOnglet == G(O::Onglet_General_Racine))
       THttpDonneesListePerdioesNotation::AjouterPeriodesDeClasse(b, n, c, AService, true);
@@ -217,9 +228,9 @@ bool GroupesDe(const TContexteAppel& APage, TCandidats* ACandidats, Integer AGen
   bool ecrit = false;
   for (Cardinal g : groupes) {
     if (!b.XiGroupe()->Lire(g)) continue;
-    if (AGenreOnglet == G(O::Onglet_Evaluation) && !GroupeAvecPilier(g, 0)) continue;
+    if (AGenreOnglet == G(O::Onglet_Evaluation) && !GroupeAvecPilier(b, g, true, 0)) continue;
     if (EstParmi(AGenreOnglet, {O::Onglet_Competences, O::Onglet_B2I_ParEleve, O::Onglet_B2I_ParPilier}) &&
-        !GroupeAvecPilier(g, pilier))
+        !GroupeAvecPilier(b, g, false, pilier))
       continue;
     if (AService != 0 && (!service || service->NumeroGroupe != g)) continue;
     TNoeudXml n = TXmlDonneesGroupe::CreerNoeud(ANoeud, u"Classe", g, 2);

@@ -12,10 +12,16 @@
 #include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiCurseurs_test.h"
 #include "web/pages/LiaisonsXml.h"
+#include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
 #include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
 #include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
+#include "model/schoollife/TableVlq_RelationSessionDeStageClasse.h"
+#include "model/schoollife/TableVlq_SessionDeStage.h"
+#include "model/schoollife/TableVlq_TypeDeStage.h"
+#include "model/shared/TableQdr_Palier.h"
+#include "model/shared/TableQdr_PilierDeCompetence.h"
 
 namespace web::pages {
 namespace {
@@ -154,7 +160,7 @@ TEST_F(OngletsProfesseur, TeacherOfClassesGetsTheirTabsAndTheProvisionalOnesStay
               O::Onglet_Dossier, O::Onglet_EmploiDuTempsClasse, O::Onglet_CahierDeTextesClasse,
               O::Onglet_FicheScolaire})
     EXPECT_TRUE(onglets.Contient(o)) << G(o);
-  // Pillars and internship sessions are read from tables without fields yet.
+  // Without pillar rows or internship sessions, their tabs stay out.
   for (O o : {O::Onglet_Evaluation, O::Onglet_Competences, O::Onglet_B2I_ParEleve, O::Onglet_B2I_ParPilier,
               O::Onglet_Saisie_AppreciationDeFinDeStage})
     EXPECT_FALSE(onglets.Contient(o)) << G(o);
@@ -251,6 +257,65 @@ TEST_F(OngletsProfesseur, PillarWithoutClassOrGroupLeavesNoPilier) {
   TNoeudXml onglet = OngletDe(Racine, O::Onglet_Competences);
   ASSERT_FALSE(onglet.EstNul());
   EXPECT_TRUE(onglet.Enfants().empty());
+}
+
+// Class B works on the school's pillar, and the group holds a student of B;
+// class A takes part in an internship session.
+TEST_F(OngletsProfesseur, PillarRowsAndInternshipSessionsOpenTheirTabs) {
+  ChangerProfil(Prof, Profil([](auto& m) {
+                  m.AutCompetence.SaisirCompetences = true;
+                  m.AutCompetence.SaisirPilierPerso = true;
+                }));
+  const Cardinal pilier = Ligne(Base->XiPilierDeCompetence(), [](auto& p) {
+    p.Code = u"PERSO";
+    p.Libelle = u"Projet";
+    p.Ordre = 1;
+  });
+  const Cardinal autre = Ligne(Base->XiPilierDeCompetence(), [](auto& p) {
+    p.Code = u"AUTRE";
+    p.Libelle = u"Autre";
+    p.Ordre = 2;
+  });
+  const Cardinal palier = Ligne(Base->XiPalier(), [](auto& p) {
+    p.Libelle = u"Palier 3";
+    p.Code = u"P3";
+  });
+  Ligne(Base->XiRelationClassePilierDeCompetence(), [&](auto& r) {
+    r.NumeroClasse = B;
+    r.NumeroPilierDeCompetence = pilier;
+    r.NumeroPalier = palier;
+  });
+  const Cardinal eleve = Eleve(u"Roux");
+  Appartenance(B, eleve, kPremiere, kDerniere);
+  business::people::essai::AppartenanceGroupe(*Base, Groupe, eleve, kPremiere, kDerniere);
+  const Cardinal type = Ligne(Base->XiTypeDeStage(), [](auto& t) { t.Libelle = decltype(t.Libelle)(u"Stage"); });
+  const Cardinal session = Ligne(Base->XiSessionDeStage(), [&](auto& x) {
+    x.Libelle = decltype(x.Libelle)(u"Juin");
+    x.NumeroTypeDeStage = type;
+  });
+  Ligne(Base->XiRelationSessionDeStageClasse(), [&](auto& r) {
+    r.NumeroSessionDeStage = session;
+    r.NumeroClasse = A;
+  });
+
+  TEnsembleOnglets onglets;
+  P::Onglets(Contexte(), Prof, Racine, onglets, TypeGenreEspace::Espace_Professeur);
+  using V = std::vector<std::pair<String, Cardinal>>;
+  for (O o : {O::Onglet_Evaluation, O::Onglet_Competences, O::Onglet_Saisie_AppreciationDeFinDeStage})
+    EXPECT_TRUE(onglets.Contient(o)) << G(o);
+  // No B2I pillar in this base: its two tabs offer nothing.
+  EXPECT_FALSE(onglets.Contient(O::Onglet_B2I_ParEleve));
+  EXPECT_FALSE(onglets.Contient(O::Onglet_B2I_ParPilier));
+  EXPECT_EQ(ClassesDe(OngletDe(Racine, O::Onglet_Evaluation)), (V{{u"1", B}, {u"2", Groupe}}));
+  EXPECT_EQ(ClassesDe(OngletDe(Racine, O::Onglet_Saisie_AppreciationDeFinDeStage)), (V{{u"1", A}}));
+  // The pillar with rows is offered with its class and group; the other one is removed.
+  const auto piliers = OngletDe(Racine, O::Onglet_Competences).Enfants(u"Pilier");
+  ASSERT_EQ(piliers.size(), 1u);
+  Cardinal offert = 0;
+  TXmlDonneesPilierDeCompetence::GetNumeroNoeud(offert, piliers[0]);
+  EXPECT_EQ(offert, pilier);
+  EXPECT_NE(offert, autre);
+  EXPECT_EQ(ClassesDe(piliers[0]), (V{{u"1", B}, {u"2", Groupe}}));
 }
 
 TEST_F(OngletsProfesseur, BrevetDisciplinesAreThoseOfTheStudentsExamsActiveWhereTaught) {

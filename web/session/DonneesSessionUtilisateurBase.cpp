@@ -4,6 +4,7 @@
 
 #include "business/people/VlqEleve.h"
 #include "business/people/VlqRelationEleveResponsable.h"
+#include "business/people/VlqRelationInspecteurDiscipline.h"
 #include "business/people/VlqRelationStageMaitreDeStage.h"
 #include "business/people/VlqResponsable.h"
 #include "web/pages/ContexteAppel.h"
@@ -53,7 +54,10 @@ bool TDonneesSessionUtilisateurBase::EstStagiaireDuMaitreDeStage(Cardinal AMaitr
                                                                                                       AMaitreDeStage);
 }
 
-bool TDonneesSessionUtilisateurBase::EstProfesseurInspecte(Cardinal, Cardinal) { return false; }
+bool TDonneesSessionUtilisateurBase::EstProfesseurInspecte(Cardinal AInspecteur, Cardinal AProfesseur) {
+  return business::people::TRelationInspecteurDiscipline::LeProfesseurFaitPartieDesProfsInspectesParLInspecteur(
+      AProfesseur, AInspecteur);
+}
 
 bool TDonneesSessionUtilisateurBase::OngletPublie(E AGenreEspace, web::protocol::TypeGenreOngletInternet AOnglet) {
   // The dispatch asks before any page's call: the served base.

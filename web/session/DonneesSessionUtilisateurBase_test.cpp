@@ -13,6 +13,7 @@ namespace web::session {
 namespace {
 
 using business::people::essai::LienResponsable;
+using business::people::essai::Ligne;
 using business::people::essai::Responsable;
 using core::Cardinal;
 using web::protocol::TypeGenreIndividu;
@@ -52,6 +53,32 @@ TEST_F(DonneesSessionBase, RowsAreReadThroughTheirKindsBindingAndAGuardianSeesOn
   EXPECT_FALSE(Donnees.EstProfesseurInspecte(1, 1));
   EXPECT_NE(Donnees.NomUtilisateur(web::protocol::TypeGenreEspace::Espace_Eleve, lea).find(u"DURAND"), core::String::npos);
   EXPECT_NE(Donnees.NomUtilisateur(web::protocol::TypeGenreEspace::Espace_Parent, parent).find(u"Paul"), core::String::npos);
+}
+
+// An inspector's pages name the teachers of his disciplines, and only those.
+TEST_F(DonneesSessionBase, AnInspectorConsultsTheTeachersOfHisDisciplinesOnly) {
+  namespace sh = model::shared;
+  const auto discipline = [&](const core::String& ANom) {
+    return Ligne(Base->XiDiscipline(), [&](sh::TypeDiscipline& d) { d.Nom = ANom; });
+  };
+  const auto professeur = [&](const core::String& ANom, Cardinal ADiscipline) {
+    return Ligne(Base->XiProfesseur(), [&](sh::TypeProfesseur& p) {
+      p.Nom = ANom;
+      p.NumeroDiscipline = ADiscipline;
+    });
+  };
+  const Cardinal lettres = discipline(u"LETTRES"), maths = discipline(u"MATHS");
+  const Cardinal inspecteur =
+      Ligne(Base->XiInspecteurPedagogique(), [&](sh::TypeInspecteurPedagogique& i) { i.Nom = u"DUPRE"; });
+  Ligne(Base->XiRelationInspecteurDiscipline(), [&](model::assessment::TypeRelationInspecteurDiscipline& r) {
+    r.NumeroInspecteur = inspecteur;
+    r.NumeroDiscipline = lettres;
+  });
+  const Cardinal vu = professeur(u"VU", lettres), autre = professeur(u"AUTRE", maths);
+  EXPECT_TRUE(Donnees.EstProfesseurInspecte(inspecteur, vu));
+  EXPECT_FALSE(Donnees.EstProfesseurInspecte(inspecteur, autre)) << "another discipline";
+  EXPECT_FALSE(Donnees.EstProfesseurInspecte(inspecteur, 0));
+  EXPECT_FALSE(Donnees.EstProfesseurInspecte(0, vu));
 }
 
 }  // namespace

@@ -519,19 +519,6 @@ Cardinal IdentDe(X* ATable, Cardinal ANumero) {
   return r ? r->Ident : 0;
 }
 
-String LibelleOrientation(TBaseXiVlq& b, Cardinal ANumero) {
-  const auto* o = ANumero ? b.XiOrientation()->Lire(ANumero) : nullptr;
-  return o ? String(o->Libelle) : String();
-}
-String LibelleSpecialite(TBaseXiVlq& b, Cardinal ANumero) {
-  const auto* s = ANumero ? b.XiSpecialite()->Lire(ANumero) : nullptr;
-  return s ? String(s->Libelle) : String();
-}
-String LibelleCommentaire(TBaseXiVlq& b, Cardinal ANumero) {
-  const auto* c = ANumero ? b.XiCommentaireOrientation()->Lire(ANumero) : nullptr;
-  return c ? String(c->Libelle) : String();
-}
-
 // The first languages an establishment offers, joined by " - ".
 String LanguesDEtablissement(TBaseXiVlq& b, Cardinal AEtablissement) {
   String r;
@@ -623,17 +610,12 @@ void EcrireVoeu(TBaseXiVlq& b, TNoeudXml AReponse, Cardinal ANumero, const sl::T
       AReponse, u"OrientationEleve", ANumero, static_cast<Integer>(k), web::protocol::kLibelleCourant, 0);
   if (demande) TXmlDonneesProduit::CreerCardinal(n, u"Ordre", AVoeu.Ordre);
   if (AVoeu.NumeroOrientation)
-    web::pages::TXmlDonneesOrientation::CreerNoeud(n, u"Orientation", AVoeu.NumeroOrientation, -1,
-                                                   LibelleOrientation(b, AVoeu.NumeroOrientation));
-  if (AVoeu.NumeroSpecialite)
-    web::pages::TXmlDonneesSpecialite::CreerNoeud(n, u"Specialite", AVoeu.NumeroSpecialite, -1,
-                                                  LibelleSpecialite(b, AVoeu.NumeroSpecialite));
+    web::pages::TXmlDonneesOrientation::CreerNoeud(n, u"Orientation", AVoeu.NumeroOrientation);
+  if (AVoeu.NumeroSpecialite) web::pages::TXmlDonneesSpecialite::CreerNoeud(n, u"Specialite", AVoeu.NumeroSpecialite);
   if (AVoeu.NumeroOption) web::pages::TXmlDonneesOption::CreerNoeud(n, u"Option", AVoeu.NumeroOption);
   if ((k == GO::CO_DemandeFamilleT2 && AVoeu.NumeroCommentaireOrientation) || k == GO::CO_DemandeFamilleT3 ||
       k == GO::CO_AvisConseil)
-    web::pages::TXmlDonneesCommentaireOrientation::CreerNoeud(
-        n, u"Commentaire", AVoeu.NumeroCommentaireOrientation, -1,
-        LibelleCommentaire(b, AVoeu.NumeroCommentaireOrientation));
+    web::pages::TXmlDonneesCommentaireOrientation::CreerNoeud(n, u"Commentaire", AVoeu.NumeroCommentaireOrientation);
   if (demande) TXmlDonneesProduit::CreerCategorie(n, u"Avis", static_cast<Integer>(AVoeu.AvisConseil), -1);
   if ((k == GO::CO_DecisionConseil && AVoeu.NumeroEtablissement) || k == GO::CO_DecisionDefinitive) {
     web::pages::TXmlDonneesEtablissementAccueil::CreerNoeud(n, u"Etablissement", AVoeu.NumeroEtablissement);
@@ -776,7 +758,7 @@ void THttpDonneesPage::PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequ
       }
       const TNoeudXml liste = ListeRessources(AReponse, 7, u"VlqHttpDonneesPageOrientationsOrientations");
       for (const Cardinal o : b.XiRelationOrientationNiveau()->NumerosOrientationsDeNiveauNumero(niveau))
-        web::pages::TXmlDonneesOrientation::CreerNoeud(liste, u"Ressource", o, -1, LibelleOrientation(b, o));
+        web::pages::TXmlDonneesOrientation::CreerNoeud(liste, u"Ressource", o);
       return;
     }
     case 7: {
@@ -786,8 +768,7 @@ void THttpDonneesPage::PageListeOrientations(TNoeudXml AReponse, TNoeudXml ARequ
       const auto specs = b.XiSpecialite()->NumerosArticlesDOrientationNumero(orientation);
       if (!specs.empty()) {
         const TNoeudXml liste = ListeRessources(AReponse, 8, u"VlqHttpDonneesPageOrientationsSpecialites");
-        for (const Cardinal s : specs)
-          web::pages::TXmlDonneesSpecialite::CreerNoeud(liste, u"Ressource", s, -1, LibelleSpecialite(b, s));
+        for (const Cardinal s : specs) web::pages::TXmlDonneesSpecialite::CreerNoeud(liste, u"Ressource", s);
         return;
       }
       EcrireEtablissements(
