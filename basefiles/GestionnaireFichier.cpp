@@ -15,6 +15,8 @@
 #include "core/BoiteMessage.h"
 #include "core/DialoguesFichiers.h"
 #include "core/DictionnaireExtensions.h"
+#include "core/FluxFichier.h"
+#include "core/FormateurBinaire.h"
 #include "core/Traduction.h"
 #include "model/contracts/Contrats.h"
 #include "model/params/ParametresVLQ_Brisquet.h"
@@ -243,6 +245,7 @@ bool TGestionnaireFichier::OuvrirBaseDansInterface(const String& ANomFichier, In
     TGestionnaireFichier essai(ANomFichier, AIHM, base);
     if (essai.GetEchecOuverture()) return false;
     if (!LecteurAccepte(essai.GetClassFormatter())) return essai.LireLaBase(false);  // its refusal message
+    if (!essai.VerifierFichierEntier()) return false;
   }
   if (!FermerBaseAvecConfirmation(false, ARangBase)) return false;
   base = bases.GetNetBase(ARangBase);
@@ -250,6 +253,22 @@ bool TGestionnaireFichier::OuvrirBaseDansInterface(const String& ANomFichier, In
   auto gestionnaire = CreerDepuisApplication(ANomFichier, base, AIHM);
   gestionnaire->SetGestionnaireResultatVerrouillage(AVerrouillage);
   return gestionnaire->LireLaBase(false);
+}
+
+bool TGestionnaireFichier::VerifierFichierEntier() {
+  if (FEchecOuverture || !FClassFormatter) return false;
+  try {
+    core::TFileStream flux(platform::VersChemin(FNomFichier), core::TModeFichier::Lecture);
+    core::TBinaryFormatter formateur(core::TEncodage::Utf8, true, &flux, false);
+    const objectdb::PNetFormatter lecteur = FClassFormatter->CreerDepuisStream(&formateur);
+    // Every record's size against the bytes there, the records' count
+    // against the header's: what the read would find cut short or damaged.
+    if (auto* records = dynamic_cast<objectdb::TNetDatabaseFormatter*>(lecteur.get())) records->ConstruireSquelette();
+    return true;
+  } catch (std::exception& e) {
+    FIHM->GererMessageErreur(MessageException(e), kTitreLecture);
+  }
+  return false;
 }
 
 bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const String& ANomFinalParDefaut) {
