@@ -23,6 +23,7 @@
 #include "objectdb/FichiersBase.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/ObjetsReseau.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/FichiersDisque.h"
 #include "platform/Fichiers.h"
 #include "platform/GardeSortie.h"
@@ -135,6 +136,19 @@ std::function<bool(bool)>& TGestionnaireFichier::RetourModeNormal() {
   static std::function<bool(bool)> f;
   return f;
 }
+std::function<void()>& TGestionnaireFichier::ViderCachesBase() {
+  static platform::EtatProcessus<std::function<void()>> f("basefiles.ViderCachesBase");
+  return *f;
+}
+
+namespace {
+
+// Nothing of a closed base may answer for the next one.
+void ViderCaches() {
+  if (const auto& vider = TGestionnaireFichier::ViderCachesBase()) vider();
+}
+
+}  // namespace
 
 // ---- making ----
 
@@ -205,6 +219,7 @@ bool TGestionnaireFichier::FermerLaBase() {
     if (auto* v = FBase->GetDelegueVerifiable()) v->SetVerificationActive(false);
     AvantFermeture();
     FBase->FermerBase();
+    ViderCaches();
   }
   OublierBase();
   return true;
@@ -284,6 +299,7 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const String& ANomFin
     if (lue) return;
     try {
       if (FBase && FBase->GetEstChargee()) FBase->FermerBase();
+      ViderCaches();
     } catch (...) {  // the read's own failure is the one reported
     }
     OublierBase();

@@ -30,7 +30,9 @@
 // needed): the cleaning dialog (unset: the question goes through the
 // message routines, headless "no"), the cleaning itself (unset: false), the
 // database server's save of its base (unset: "no connection"), the return
-// to the normal working mode before a close (unset: true).
+// to the normal working mode before a close (unset: true), the emptying of
+// the business layer's caches of a base, after its close and after a read
+// that failed (unset: nothing).
 //
 // Rank 0 keeps its pair in the list of bases when closed (its tables
 // closed): the list cannot make that pair again without its factory; the
@@ -134,6 +136,7 @@ class TGestionnaireFichier {
   // Asks the database server to save its base; raises on failure.
   static std::function<void()>& SauvegardeServeur();
   static std::function<bool(bool APourQuitter)>& RetourModeNormal();
+  static std::function<void()>& ViderCachesBase();
 
  protected:
   virtual bool PeutFermerBase(bool APourQuitter);
