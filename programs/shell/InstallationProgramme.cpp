@@ -240,6 +240,11 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     c.NomInstalleur = app::ChaineVersionApplication(c.Version);
     c.HoteTelechargement = [] { return app::OptionsApplicationServeurHttp().HoteTelechargementClientRiche; };
     c.MotAccesPageTest = [] { return app::OptionsApplicationServeurHttp().MotAccesPageTest; };
+    c.FichierInstalleur = [this] {
+      return core::CreerRef<app::TParametresConnexionClientRiche>(
+                 core::TRef<app::TPersistanceParametresApplicatif>(&FApplication->Parametres()))
+          ->GetFichierInstalleur();
+    };
     c.SourcesParametresInstalleur = [this] {
       web::protocol::TypeSourcesParametresInstalleur s;
       const auto connexion = core::CreerRef<app::TParametresConnexionClientRiche>(
