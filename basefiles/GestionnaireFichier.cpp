@@ -215,11 +215,12 @@ void TGestionnaireFichier::OublierBase() {
 
 bool TGestionnaireFichier::FermerLaBase() {
   if (!FBase) return true;
+  ViderCaches();
   if (FBase->GetEstChargee()) {
     if (auto* v = FBase->GetDelegueVerifiable()) v->SetVerificationActive(false);
     AvantFermeture();
-    FBase->FermerBase();
-    ViderCaches();
+    // The read names no user either (LireBaseDepuisFichiers' defaults).
+    FBase->FermerBaseAvecGestionParamUser(true, 0, 0);
   }
   OublierBase();
   return true;

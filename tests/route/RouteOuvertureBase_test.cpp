@@ -24,21 +24,6 @@ using core::String;
 class RouteOuvertureBase : public TRouteEnProcessus {
  protected:
   RouteOuvertureBase() : TRouteEnProcessus("/tmp/route-ouverture-base-XXXXXX") {}
-
-  // The demo parent logged in, then one page of his space.
-  TAppel PageParent(const String& AFonction) {
-    const TCompteDemo parent = CompteDemo("parent");
-    TAppel r;
-    EXPECT_TRUE(Client([&] {
-      TNavigateur n(FBanc->PortHttp(), 2);
-      n.Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"2\"/></FonctionParametres>");
-      String challenge;
-      n.Identifier(parent.Login, challenge);
-      n.Authentifier(challenge, parent.MotDePasse);
-      r = n.Appeler(AFonction, u"<" + AFonction + u"/>");
-    }));
-    return r;
-  }
 };
 
 TEST_F(RouteOuvertureBase, AFileCutShortLeavesTheCurrentBaseLoadedAndPublished) {
