@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "basefiles/GestionnaireFichier.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/ServiceVlq_AbsenceEleve.h"
 #include "core/TableauIndex.h"
@@ -80,6 +81,23 @@ TEST_F(RouteFermetureBase, AReloadFromTheServerLeavesNothingOfTheFirstBaseInTheB
   ASSERT_GT(attendues, 0u);
   EXPECT_EQ(Occurrences(page.Xml, u"<Vacance") - Occurrences(page.Xml, u"<Vacances"), attendues)
       << platform::U8(page.Xml);
+}
+
+// A base the program closes while it holds the exclusive mode: the mode is
+// given back to the server first, without a question when quitting.
+TEST_F(RouteFermetureBase, ClosingWhileHoldingTheExclusiveModeGivesItBackFirst) {
+  linkmanager::TFicheNetClient* connexion = Connexion();
+  ASSERT_NE(connexion, nullptr);
+  ASSERT_TRUE(basefiles::TGestionnaireFichier::RetourModeNormal());
+  ASSERT_TRUE(connexion->ChangerDeModeDeFonctionnement(linkmanager::TypeModeFonctionnement::ModeSPR,
+                                                       serverlink::TypeActionExclusive::ChangementManuel, true));
+  ASSERT_TRUE(FBanc->Pomper([&] { return connexion->GetClient()->GetModeExclusif(); }, 10s)) << FBanc->Trace();
+  ASSERT_NE(FBanc->Serveur().DetenteurModeExclusif(), 0);
+  objectdb::TNetBase* base = FBanc->BaseWeb();
+  EXPECT_TRUE(basefiles::TGestionnaireFichier::FermerBaseAvecConfirmation(true, -1));
+  EXPECT_FALSE(base->GetEstChargee());
+  ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->Serveur().DetenteurModeExclusif() == 0; }, 10s)) << FBanc->Trace();
+  EXPECT_FALSE(connexion->GetClient()->GetModeExclusif());
 }
 
 }  // namespace tests::route::routefermeturebase_test
