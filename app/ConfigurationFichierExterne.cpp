@@ -95,6 +95,11 @@ String TConfigurationFichierExterneBaseVlq::GetRepertoireRacinePourGenre(Cardina
   }
 }
 
+std::unique_ptr<model::shared::TConfigurationFichierExterne> TInstanciateurConfigurationFichierExterneVlq::operator()(
+    const String&) const {
+  return std::make_unique<TConfigurationFichierExterneBaseVlq>(FIdentificateurBase ? FIdentificateurBase() : 0);
+}
+
 String TConfigurationFichierExterneBaseVlq::GetRepertoireRacineOriginauxPourGenre(Cardinal genre) const {
   if (genre != kGenreLettreType) return {};
   return SousRacine(TConfigurationFichierExterneVlq::GetRepertoireRacinePrincipalCourrier(),

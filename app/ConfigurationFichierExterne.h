@@ -24,6 +24,7 @@
 // "wwwroot" beside the program and is kept in step with the database server
 // and swept of obsolete files.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,19 @@ class TConfigurationFichierExterneBaseVlq : public model::shared::TConfiguration
 
  private:
   core::Cardinal FIdentificateurBase;
+};
+
+// The factory of a product base's configuration
+// (TConfigurationFichierExterneBaseVlq): the base's identifier is read when
+// the configuration is made.
+class TInstanciateurConfigurationFichierExterneVlq {
+ public:
+  explicit TInstanciateurConfigurationFichierExterneVlq(std::function<core::Cardinal()> AIdentificateurBase)
+      : FIdentificateurBase(std::move(AIdentificateurBase)) {}
+  std::unique_ptr<model::shared::TConfigurationFichierExterne> operator()(const core::String& ANomBase) const;
+
+ private:
+  std::function<core::Cardinal()> FIdentificateurBase;
 };
 
 enum class TypeOptionGenreFichierExterne { OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes, OGFEX_APublier };

@@ -113,6 +113,7 @@ constexpr char16_t kSectionClientRiche[] = u"PARAMETRESCONNEXIONCLIENTRICHE";
 constexpr char16_t kCleNomServeur[] = u"NOMSERVEUR";
 constexpr char16_t kCleAdresseExterne[] = u"ADRESSEEXTERNE";
 constexpr char16_t kClePortExterne[] = u"PORTEXTERNE";
+constexpr char16_t kCleFichierInstalleur[] = u"FICHIERINSTALLEUR";
 
 // Rewrites one section from scratch, keys in a fixed order.
 bool RemplacerSection(TPersistanceParametresApplicatif& p, StringView section,
@@ -185,11 +186,15 @@ void TParametresConnexionClientRiche::LireParametres() {
   FNomServeur = FPersistance->LireCle(kSectionClientRiche, kCleNomServeur).value_or(u"");
   FAdresseExterne = FPersistance->LireCle(kSectionClientRiche, kCleAdresseExterne).value_or(u"");
   FPortExterne = FPersistance->LireCle(kSectionClientRiche, kClePortExterne).value_or(u"");
+  FFichierInstalleur = FPersistance->LireCle(kSectionClientRiche, kCleFichierInstalleur).value_or(u"");
 }
 
 bool TParametresConnexionClientRiche::EcrireParametres() {
   return RemplacerSection(*FPersistance, kSectionClientRiche,
-                          {{kCleNomServeur, FNomServeur}, {kCleAdresseExterne, FAdresseExterne}, {kClePortExterne, FPortExterne}});
+                          {{kCleNomServeur, FNomServeur},
+                           {kCleAdresseExterne, FAdresseExterne},
+                           {kClePortExterne, FPortExterne},
+                           {kCleFichierInstalleur, FFichierInstalleur}});
 }
 
 bool TParametresConnexionClientRiche::SetNomServeur(StringView v) {
@@ -202,6 +207,10 @@ bool TParametresConnexionClientRiche::SetAdresseExterne(StringView v) {
 }
 bool TParametresConnexionClientRiche::SetPortExterne(StringView v) {
   FPortExterne = v;
+  return EcrireParametres();
+}
+bool TParametresConnexionClientRiche::SetFichierInstalleur(StringView v) {
+  FFichierInstalleur = v;
   return EcrireParametres();
 }
 

@@ -112,7 +112,8 @@ class TParametresServiceNTServeurHttp : public core::TObjetInterfacable, public 
 };
 
 // Section PARAMETRESCONNEXIONCLIENTRICHE: what the desktop client's
-// installer is told.
+// installer is told, and the installer file itself (FICHIERINSTALLEUR,
+// empty: the download is not served).
 class TParametresConnexionClientRiche : public core::TObjetInterfacable {
  public:
   explicit TParametresConnexionClientRiche(core::TRef<TPersistanceParametresApplicatif> APersistance);
@@ -120,14 +121,16 @@ class TParametresConnexionClientRiche : public core::TObjetInterfacable {
   core::String GetNomServeur() const { return FNomServeur; }
   core::String GetAdresseExterne() const { return FAdresseExterne; }
   core::String GetPortExterne() const { return FPortExterne; }
+  core::String GetFichierInstalleur() const { return FFichierInstalleur; }
   bool SetNomServeur(core::StringView AValeur);
   bool SetAdresseExterne(core::StringView AValeur);
   bool SetPortExterne(core::StringView AValeur);
+  bool SetFichierInstalleur(core::StringView AValeur);
 
  private:
   bool EcrireParametres();
   core::TRef<TPersistanceParametresApplicatif> FPersistance;
-  core::String FNomServeur, FAdresseExterne, FPortExterne;
+  core::String FNomServeur, FAdresseExterne, FPortExterne, FFichierInstalleur;
 };
 
 // The super-user password handed from "install" to the service: the 28 bytes

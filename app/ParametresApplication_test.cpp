@@ -76,6 +76,20 @@ TEST_F(ParametresApplication, MissingFileGivesDefaultsAndIsCreatedOnFirstSave) {
   EXPECT_TRUE(core::Interroger<IParametresServiceNTServeurHttp>(static_cast<core::IInterface*>(relu.Get())));
 }
 
+TEST_F(ParametresApplication, InstallerFileIsReadFromTheClientSectionAndKeptWhenItsOtherKeysAreWritten) {
+  std::ofstream(FFichier) << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESCONNEXIONCLIENTRICHE>"
+                             "<FICHIERINSTALLEUR>/srv/quorvel/Client \u00E9cole.exe</FICHIERINSTALLEUR>"
+                             "</PARAMETRESCONNEXIONCLIENTRICHE></CONFIGURATION>";
+  auto c = core::CreerRef<TParametresConnexionClientRiche>(Ouvrir());
+  EXPECT_EQ(c->GetFichierInstalleur(), u"/srv/quorvel/Client \u00E9cole.exe");
+  ASSERT_TRUE(c->SetPortExterne(u"8443"));
+  auto relu = core::CreerRef<TParametresConnexionClientRiche>(Ouvrir());
+  EXPECT_EQ(relu->GetFichierInstalleur(), u"/srv/quorvel/Client \u00E9cole.exe");
+  EXPECT_EQ(relu->GetPortExterne(), u"8443");
+  ASSERT_TRUE(relu->SetFichierInstalleur(u""));
+  EXPECT_EQ(core::CreerRef<TParametresConnexionClientRiche>(Ouvrir())->GetFichierInstalleur(), u"");
+}
+
 TEST_F(ParametresApplication, OtherSectionsSurviveASectionRewrite) {
   std::ofstream(FFichier) << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESENT><ACTIVATION>1</ACTIVATION>"
                              "</PARAMETRESENT><PARAMETRESSERVICENT><ADRESSEIPSERVEUR>a</ADRESSEIPSERVEUR>"

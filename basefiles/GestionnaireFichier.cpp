@@ -15,12 +15,15 @@
 #include "core/BoiteMessage.h"
 #include "core/DialoguesFichiers.h"
 #include "core/DictionnaireExtensions.h"
+#include "core/FluxFichier.h"
+#include "core/FormateurBinaire.h"
 #include "core/Traduction.h"
 #include "model/contracts/Contrats.h"
 #include "model/params/ParametresVLQ_Brisquet.h"
 #include "objectdb/FichiersBase.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/ObjetsReseau.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/FichiersDisque.h"
 #include "platform/Fichiers.h"
 #include "platform/GardeSortie.h"
@@ -133,6 +136,19 @@ std::function<bool(bool)>& TGestionnaireFichier::RetourModeNormal() {
   static std::function<bool(bool)> f;
   return f;
 }
+std::function<void()>& TGestionnaireFichier::ViderCachesBase() {
+  static platform::EtatProcessus<std::function<void()>> f("basefiles.ViderCachesBase");
+  return *f;
+}
+
+namespace {
+
+// Nothing of a closed base may answer for the next one.
+void ViderCaches() {
+  if (const auto& vider = TGestionnaireFichier::ViderCachesBase()) vider();
+}
+
+}  // namespace
 
 // ---- making ----
 
@@ -199,10 +215,12 @@ void TGestionnaireFichier::OublierBase() {
 
 bool TGestionnaireFichier::FermerLaBase() {
   if (!FBase) return true;
+  ViderCaches();
   if (FBase->GetEstChargee()) {
     if (auto* v = FBase->GetDelegueVerifiable()) v->SetVerificationActive(false);
     AvantFermeture();
-    FBase->FermerBase();
+    // The read names no user either (LireBaseDepuisFichiers' defaults).
+    FBase->FermerBaseAvecGestionParamUser(true, 0, 0);
   }
   OublierBase();
   return true;
@@ -243,6 +261,7 @@ bool TGestionnaireFichier::OuvrirBaseDansInterface(const String& ANomFichier, In
     TGestionnaireFichier essai(ANomFichier, AIHM, base);
     if (essai.GetEchecOuverture()) return false;
     if (!LecteurAccepte(essai.GetClassFormatter())) return essai.LireLaBase(false);  // its refusal message
+    if (!essai.VerifierFichierEntier()) return false;
   }
   if (!FermerBaseAvecConfirmation(false, ARangBase)) return false;
   base = bases.GetNetBase(ARangBase);
@@ -250,6 +269,22 @@ bool TGestionnaireFichier::OuvrirBaseDansInterface(const String& ANomFichier, In
   auto gestionnaire = CreerDepuisApplication(ANomFichier, base, AIHM);
   gestionnaire->SetGestionnaireResultatVerrouillage(AVerrouillage);
   return gestionnaire->LireLaBase(false);
+}
+
+bool TGestionnaireFichier::VerifierFichierEntier() {
+  if (FEchecOuverture || !FClassFormatter) return false;
+  try {
+    core::TFileStream flux(platform::VersChemin(FNomFichier), core::TModeFichier::Lecture);
+    core::TBinaryFormatter formateur(core::TEncodage::Utf8, true, &flux, false);
+    const objectdb::PNetFormatter lecteur = FClassFormatter->CreerDepuisStream(&formateur);
+    // Every record's size against the bytes there, the records' count
+    // against the header's: what the read would find cut short or damaged.
+    if (auto* records = dynamic_cast<objectdb::TNetDatabaseFormatter*>(lecteur.get())) records->ConstruireSquelette();
+    return true;
+  } catch (std::exception& e) {
+    FIHM->GererMessageErreur(MessageException(e), kTitreLecture);
+  }
+  return false;
 }
 
 bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const String& ANomFinalParDefaut) {
@@ -265,6 +300,7 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const String& ANomFin
     if (lue) return;
     try {
       if (FBase && FBase->GetEstChargee()) FBase->FermerBase();
+      ViderCaches();
     } catch (...) {  // the read's own failure is the one reported
     }
     OublierBase();

@@ -20,15 +20,19 @@
 // base's name.
 //
 // The files readable by LireLaBase are those of the product's current
-// reader. A file is analysed, and its reader checked, before the current
-// base is closed for it (OuvrirBaseDansInterface): a file that is no base,
-// of a later version or of a reader not accepted leaves that base loaded.
+// reader. A file is analysed, its reader checked and its records walked to
+// its end before the current base is closed for it
+// (OuvrirBaseDansInterface): a file that is no base, of a later version, of
+// a reader not accepted, cut short or damaged leaves that base loaded, and
+// the message says why.
 //
 // Hooks the program wires (each unset one answers as stated, no screen
 // needed): the cleaning dialog (unset: the question goes through the
 // message routines, headless "no"), the cleaning itself (unset: false), the
 // database server's save of its base (unset: "no connection"), the return
-// to the normal working mode before a close (unset: true).
+// to the normal working mode before a close (unset: true), the emptying of
+// the business layer's caches of a base, after its close and after a read
+// that failed (unset: nothing).
 //
 // Rank 0 keeps its pair in the list of bases when closed (its tables
 // closed): the list cannot make that pair again without its factory; the
@@ -79,6 +83,11 @@ class TGestionnaireFichier {
   static bool LecteurAccepte(objectdb::TNetFormatterClass AClasse);
   // The header size the file's reader declares; 0 on any error or without reader.
   static Integer GetTailleEnteteFichier(const String& ANomFichier, Integer ARangBase);
+  // The analysed file walked record by record without reading a record's
+  // content; false (and the message why) for a file cut short or damaged.
+  // A file whose last appended command alone is cut passes: the read keeps
+  // what comes before it.
+  bool VerifierFichierEntier();
 
   // ---- the program's entries ----
   // Analyses the file; when it can be read, closes the base of that rank
@@ -127,6 +136,7 @@ class TGestionnaireFichier {
   // Asks the database server to save its base; raises on failure.
   static std::function<void()>& SauvegardeServeur();
   static std::function<bool(bool APourQuitter)>& RetourModeNormal();
+  static std::function<void()>& ViderCachesBase();
 
  protected:
   virtual bool PeutFermerBase(bool APourQuitter);

@@ -48,6 +48,15 @@ TCommandeDetenue NouvelleCommande(const String& ARepertoire, Integer ARang, cons
   return c;
 }
 
+// The server's answer to the command, or the failure raised on the way.
+TRef<core::IResultat> ExecuterSurServeur(serverlink::TCommandeEnregistrerBaseClientEtServeur& ACommande) {
+  try {
+    return ACommande.Executer();
+  } catch (const std::exception& x) {
+    return Erreur(platform::U16(x.what()));
+  }
+}
+
 // The rank a compaction borrows: the base closed, the rank released and the
 // remembered current rank back however the steps end.
 struct TRangTemporaire {
@@ -108,6 +117,11 @@ TRef<core::IResultat> TraiterDemandeEnregistrement(serverlink::TOrdreDemanderEnr
   return {};
 }
 
+TRef<core::IResultat> EnregistrerCopieServeur(const String& ARepertoire) {
+  TCommandeDetenue c = NouvelleCommande(ARepertoire, 0, u"MEMOIRE");
+  return ExecuterSurServeur(*c);
+}
+
 TRef<core::IResultat> EnregistrerCopies(const String& ARepertoire, bool ACompactage) {
   struct {
     String FRepertoireSauvegarde;
@@ -118,12 +132,7 @@ TRef<core::IResultat> EnregistrerCopies(const String& ARepertoire, bool ACompact
     TCommandeDetenue c = NouvelleCommande(d.FRepertoireSauvegarde, 0, u"MEMOIRE");
     // The server saves its copy, then this program saves its own, whatever
     // the server answered.
-    TRef<core::IResultat> serveur;
-    try {
-      serveur = c->Executer();
-    } catch (const std::exception& x) {
-      serveur = Erreur(platform::U16(x.what()));
-    }
+    const TRef<core::IResultat> serveur = ExecuterSurServeur(*c);
     resultat = c->Executer(objectdb::TComportementLocal::Classe());
     if (!resultat) resultat = serveur;
   }

@@ -40,6 +40,10 @@ void DesinstallerVerificationBases();
 // The host name, then "_" and the client's connection identifier when there
 // is a current client.
 core::String IdentitePoste();
+// The server's copy of its base alone ("<base>_<station>_MEMOIRE.SAV" in
+// ARepertoire under its save root): its answer, or the failure raised on the
+// way as an error.
+[[nodiscard]] core::TRef<core::IResultat> EnregistrerCopieServeur(const core::String& ARepertoire);
 // What the request does, at once: the server's copy, this program's, then
 // with compaction the rebuilt one; the local save's error, else the server's.
 // A failed compaction raises, once its temporary rank is given back.

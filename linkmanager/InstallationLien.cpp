@@ -10,6 +10,7 @@
 #include "app/OptionsApplicationServeurHttp.h"
 #include "app/ParametresApplication.h"
 #include "app/Registre.h"
+#include "basefiles/GestionnaireFichier.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/FormateurBinaire.h"
@@ -103,9 +104,9 @@ bool LireBase(serverlink::TKxClientDonnees& AClient, std::string& AFlux, bool& A
   return true;
 }
 
-void FermerBase() {
-  if (app::GetListeNetBases().NetBaseChargee(0)) app::GetListeNetBases().GetNetBase(0)->FermerBase();
-}
+// Through the file manager: what the business layer keeps of the base goes
+// with it, before the next stream is read.
+void FermerBase() { basefiles::TGestionnaireFichier::FermerBaseDansInterface(); }
 
 // Under its GUID for the program's other parts; Arreter removes it.
 void Enregistrer(TLienServeur& ALien, const core::TGUID& AGuid, core::IInterface* AInterface) {
@@ -432,6 +433,12 @@ std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
       *l, model::shared::IGestionBaseUtilisateurs::IID,
       static_cast<model::shared::IGestionBaseUtilisateurs*>(core::CreerRef<TGestionBaseUtilisateursLien>(*l).Get()));
   InstallerModeExclusifServeur(A, *l);
+  // A base is closed once the exclusive mode is given back, with its work
+  // saved without a question when the program quits.
+  basefiles::TGestionnaireFichier::RetourModeNormal() = [c = l->NetClient.Get()](bool APourQuitter) {
+    return c->ChangerDeModeDeFonctionnement(TypeModeFonctionnement::ModeNormal,
+                                            serverlink::TypeActionExclusive::ChangementManuel, APourQuitter);
+  };
   // The server's saves for comparison stay under the data folder.
   TEnvironnementVerificationBases verification;
   verification.RacineSauvegardes = A.Environnement().RepertoireDonnees / "Sauvegardes";
@@ -448,6 +455,7 @@ void Arreter(app::TApplicationServeurHttp& A, std::unique_ptr<TLienServeur>& l) 
   if (!l) return;
   A.FOnIdleProc = nullptr;
   A.FModeExclusifServeur = nullptr;
+  basefiles::TGestionnaireFichier::RetourModeNormal() = nullptr;
   for (auto id : l->Minuteurs) A.Boucle().ArreterMinuteur(id);
   if (l->NetClient) l->NetClient->ClientDonnees->Desactiver();
   objectdb::DefinirInterlocuteurServeur(nullptr);

@@ -503,6 +503,13 @@ void TNetBase::OuvrirBase() {
   if (FPersonnalisation && !formatStream) FPersonnalisation->SurOuvertureBase(*this);
 }
 
+void TNetBase::FermerBaseAvecGestionParamUser(bool AEcrire, core::Byte AGenreUtilisateur,
+                                              core::Cardinal AIdentUtilisateur) {
+  if (AEcrire && GereInfosUtilisateur(false))
+    SauvegarderInfosUtilisateurDansFichier(AGenreUtilisateur, AIdentUtilisateur);
+  FermerBase();
+}
+
 void TNetBase::FermerBase() {
   if (FBaseXi) NotifierOuvertureFermeture(TypeOperationOuverture::cNotifAvantFermeture);
   if (FPersonnalisation) FPersonnalisation->SurFermetureBase(*this);

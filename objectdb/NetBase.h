@@ -372,6 +372,9 @@ class TNetBase : public core::TObjetInterfacable,
   // Table name -> number of records.
   std::map<String, core::Cardinal> GetNombreArticlesParTable() const;
   virtual void FermerBase();
+  // With AEcrire, the user's information file first when the base keeps one
+  // (its failures ignored); then FermerBase.
+  void FermerBaseAvecGestionParamUser(bool AEcrire, core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur);
   void GererArticlesInitiaux(bool AChercherSeulement);
 
   // ---- server processing ----

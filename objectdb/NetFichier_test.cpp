@@ -1032,6 +1032,29 @@ TEST_F(NetFichierTest, WithARootTheBaseNameStaysUnderItOrIsRefused) {
   EXPECT_EQ(b.NomBase(), ailleurs);
 }
 
+// A base closed with its user's settings keeps them for that user's next
+// session, and only when asked.
+TEST_F(NetFichierTest, ClosingWithTheUserSettingsWritesThemWhenAsked) {
+  CreerBase();
+  for (const bool ecrire : {false, true}) {
+    SCOPED_TRACE(ecrire);
+    const String nom = FNom;
+    TBaseUtilisateurJouet b;
+    EXPECT_FALSE(b.LireBaseDepuisFichiers(nom));
+    ASSERT_TRUE(b.GetEstChargee());
+    const fs::path fichier = platform::VersChemin(b.GetNomFichierInfosUtilisateur(3, 7));
+    b.Reglage = u"à garder";
+    b.FermerBaseAvecGestionParamUser(ecrire, 3, 7);
+    EXPECT_FALSE(b.GetEstChargee());
+    EXPECT_EQ(fs::exists(fichier), ecrire);
+    TBaseUtilisateurJouet relue;
+    relue.SetVersion(VersionJouet());
+    ASSERT_TRUE(relue.SetNomBase(nom));
+    relue.ChargerInfosUtilisateurDepuisFichier(3, 7);
+    EXPECT_EQ(relue.Reglage, ecrire ? u"à garder" : u"défaut");
+  }
+}
+
 TEST_F(NetFichierTest, UserInformationAndNeighbouringFiles) {
   TBaseUtilisateurJouet b;
   b.SetVersion(VersionJouet());

@@ -250,6 +250,14 @@ void TXiClientServeur_::SetAutoriserTousReferencementsNuls(bool valeur) {
   }
 }
 
+std::vector<Cardinal> TXiClientServeur_::InterdireReferencementsNuls() {
+  FAutoriserTousReferencementsNuls = false;
+  std::vector<Cardinal> r;
+  for (Cardinal n : NumerosArticles())
+    if (!ListeReferencesInvalides_(Contenu(n)).empty()) r.push_back(n);
+  return r;
+}
+
 bool TXiClientServeur_::ArticleEstReferenceSaufPourTables(Cardinal numero,
                                                           const std::vector<const TXiClientServeur_*>& tables) {
   TCardinalDynArray liste;

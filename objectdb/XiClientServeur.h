@@ -173,6 +173,10 @@ class TXiClientServeur_ : public TXiCourant {
   void ExceptionSurReferencesInvalides_(const void* record) const;
   bool ReferencesExternesValides(Cardinal numero) const;
   void SetAutoriserTousReferencementsNuls(bool valeur);
+  // Null references refused again whatever the rows hold: the numbers of
+  // the rows whose references are invalid then (kept as they are; a change
+  // of one must mend them).
+  std::vector<Cardinal> InterdireReferencementsNuls();
   bool AutoriserTousReferencementsNuls() const { return FAutoriserTousReferencementsNuls; }
   bool ArticleEstReference(Cardinal numero);
   bool ArticleEstReferencePar(Cardinal numero, const TXiClientServeur_* table);

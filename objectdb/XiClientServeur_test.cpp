@@ -259,6 +259,22 @@ TEST_F(ClientServeur, SwitchingOffNullReferencesChecksEveryRecord) {
   EXPECT_TRUE(eleves.AutoriserTousReferencementsNuls());
 }
 
+// Withdrawn over rows already holding null references: those rows are
+// named and kept, and every later write is checked again.
+TEST_F(ClientServeur, WithdrawingNullReferencesOverInvalidRowsNamesThemAndChecksTheNextWrites) {
+  eleves.SetAutoriserTousReferencementsNuls(true);
+  TypeEleve a = Eleve("A", 0), b = Eleve("B", c1), c = Eleve("C", 0);
+  const Cardinal na = eleves.CreerCS(a);
+  eleves.CreerCS(b);
+  const Cardinal nc = eleves.CreerCS(c);
+  EXPECT_EQ(eleves.InterdireReferencementsNuls(), (std::vector<Cardinal>{na, nc}));
+  EXPECT_FALSE(eleves.AutoriserTousReferencementsNuls());
+  EXPECT_EQ(eleves.NombreArticles(), 3);
+  TypeEleve d = Eleve("D", 0);
+  EXPECT_THROW(eleves.CreerCS(d), EExceptionReferencementInvalide);
+  EXPECT_EQ(eleves.NombreArticles(), 3);
+}
+
 TEST_F(ClientServeur, IdentCounterGoesBackWithTheLevel) {
   TXiClasse t;
   EXPECT_EQ(t.GetIdentValide(), 1u);

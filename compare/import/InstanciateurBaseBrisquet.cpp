@@ -3,9 +3,13 @@
 #include "basefiles/NetControleBaseVlq.h"
 #include "basefiles/VlqFormattersBrisquet.h"
 #include "basefiles/VlqNetBaseAuxiliaire.h"
+#include "app/ConfigurationFichierExterne.h"
 #include "core/ServicesApplication.h"
+#include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/BaseXiVlq.h"
+#include "services/product/ServiceFichierExterne.h"
 #include "services/product/RegistresServicesVlq.h"
+#include "services/shared/RegistreServices.h"
 
 namespace compare::import {
 
@@ -13,6 +17,10 @@ void TInstanciateurClientServeurBaseBrisquet::InstancierBase(core::Cardinal ARan
                                                               std::unique_ptr<objectdb::TBaseXi>& ABaseXi,
                                                               app::TNetBaseDetenue& ANetBase) {
   std::unique_ptr<model::queries::TBaseXiVlq> xi = model::queries::TBaseXiVlq::Creer(ARang);
+  // Its documents' folders are the product's, for the identifier the teacher base holds.
+  model::queries::TBaseXiVlq* base = xi.get();
+  xi->XiFichierExterne()->SetInstanciateurConfiguration(app::TInstanciateurConfigurationFichierExterneVlq(
+      [base] { return base->ParametresPropriete()->IdentificateurBase(); }));
   auto net = core::Creer<basefiles::TVlqNetBaseAuxiliaire>(
       ARang, &basefiles::CreerControleBaseAvecParametresVlq, GetListeNetFormatterClass(), core::GestionnaireEvenements(),
       static_cast<objectdb::IPersonnalisationNetBase*>(this), xi.get());
@@ -23,8 +31,10 @@ void TInstanciateurClientServeurBaseBrisquet::InstancierBase(core::Cardinal ARan
 
 void TInstanciateurClientServeurBaseBrisquet::ApresInstanciation(objectdb::TNetBase& ANetBase) {
   app::TCustomInstanciateurBase::ApresInstanciation(ANetBase);
-  ANetBase.SetProxiesServicesLocaux(
-      core::Creer<services::product::TProxiesServicesLocauxVlq>(ANetBase.GetBaseXi(), &ANetBase));
+  auto proxies = core::Creer<services::product::TProxiesServicesLocauxVlq>(ANetBase.GetBaseXi(), &ANetBase);
+  // The teacher base's documents are reached through the plain service over its own table.
+  services::shared::Creer<services::product::TServiceFichierExterne>(proxies.get(), ANetBase.GetBaseXi(), &ANetBase);
+  ANetBase.SetProxiesServicesLocaux(std::move(proxies));
 }
 
 core::TRef<objectdb::IListeNetFormatterClass> TInstanciateurClientServeurBaseBrisquet::GetListeNetFormatterClass() {

@@ -4,7 +4,9 @@
 // product's control class with parameters, the application's events
 // manager, this factory as the base's personalisation), whose file locks
 // are handled silently, with the product's local services over the pair
-// and the teacher edition's readers. It makes no serialisation context, and
+// (and the plain external-files service over its own table) and the teacher
+// edition's readers. Its external files take the product's folders, for the
+// identifier the teacher base holds. It makes no serialisation context, and
 // the base it makes, never of rank 0, is never published.
 //
 // Ownership: the base list holds the factory by a counted reference for as

@@ -220,9 +220,18 @@ void TNetBaseVlq::LireRevision(Integer ARevision) {
   const TRevisionsDispositionVlq& revisions = RevisionsDisposition();
   const Integer derniere = revisions.Derniere();
   if (ARevision != derniere) {
-    // The blocks were read with the control item, before this one.
+    // The blocks were read with the control item, before this one. A block
+    // once written without its record was read as nothing, whatever the revision.
+    const auto luSansRecord = [&](const String& ANom) {
+      const auto ancien = revisions.Champs(ARevision, ANom);
+      if (!ancien || !ancien->empty()) return false;
+      for (const TBlocRegistreVlq& b : RegistreBlocsParametresVlq())
+        if (b.AutrefoisSansRecord && ANom == u"block " + String(b.Nom)) return true;
+      return false;
+    };
     for (const String& nom : revisions.Noms(derniere))
-      if (nom.starts_with(u"block ") && revisions.Champs(ARevision, nom) != revisions.Champs(derniere, nom))
+      if (nom.starts_with(u"block ") && revisions.Champs(ARevision, nom) != revisions.Champs(derniere, nom) &&
+          !luSansRecord(nom))
         throw objectdb::EExceptionLectureFichier(u"Base de la révision " + platform::U16(std::to_string(ARevision)) +
                                                  u" de la disposition des tables du produit : le bloc de paramètres " +
                                                  nom.substr(6) + u" a changé depuis et ne se convertit pas");

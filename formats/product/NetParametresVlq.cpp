@@ -33,13 +33,37 @@ namespace mp = model::params;
 
 TNetParametresVlqBase::TNetParametresVlqBase(core::IInterface* ANetBase, const String& ANom,
                                              objectdb::TParametresBase* AParametres,
-                                             const core::TDescriptionType& AEnregistrement)
+                                             const core::TDescriptionType& AEnregistrement, bool AAutrefoisSansRecord)
     : TNetParametresBaseMarvix(ANetBase, ANom, AParametres),
       FEnregistrement(AEnregistrement),
-      FSerialisateur(core::CreerSerialisateurParametre(&AEnregistrement)) {}
+      FSerialisateur(core::CreerSerialisateurParametre(&AEnregistrement)),
+      FAutrefoisSansRecord(AAutrefoisSansRecord) {}
+
+// The guard right after the name. A record whose first bytes happen to be
+// the guard's is told apart by the guard that follows it.
+bool TNetParametresVlqBase::SansRecord(core::IFormatter* F) {
+  core::TStream* s = F->GetStream();
+  const int64_t debut = s->Position();
+  const platform::GardeSortie revenir([&] { s->SetPosition(debut); });
+  Cardinal mot = 0;
+  if (s->Read(&mot, 4) != 4 || mot != objectdb::kCanaryParametres) return false;
+  s->SetPosition(debut);
+  try {
+    core::TSerialisateurParametre& serialisateur = *FSerialisateur->SerialisateurNatif();
+    core::TConteneurParametre valeur(String(), &serialisateur);
+    serialisateur.Lire(valeur.AdresseValeur(), *F, false);
+    return s->Read(&mot, 4) != 4 || mot != objectdb::kCanaryParametres;
+  } catch (std::exception&) {
+    return true;  // no whole record there
+  }
+}
 
 void TNetParametresVlqBase::Lire(core::IFormatter* F) {
   TNetParametresBaseMarvix::Lire(F);
+  if (FAutrefoisSansRecord && SansRecord(F)) {
+    LireCanary(F);
+    return;
+  }
   core::TSerialisateurParametre& s = *FSerialisateur->SerialisateurNatif();
   core::TConteneurParametre valeur(String(), &s);
   s.Lire(valeur.AdresseValeur(), *F, false);
@@ -546,13 +570,47 @@ void TBlocParametresVlq<mp::TParametresExport>::Appliquer(mp::TParametresExport&
   P.SetOptionExportMMFacultative(r.OptionExportMMFacultative);
 }
 
-// ---- the sets without stored values yet ----
+// ---- single station ----
 
-#define QUORVEL_BLOC_VIDE_VLQ(Set)                                                                            \
-  TypeNetParametresVideVlq TBlocParametresVlq<Set>::Extraire(const Set&) { return {}; }                      \
-  void TBlocParametresVlq<Set>::Appliquer(Set&, const TypeNetParametresVideVlq&) {}
-QUORVEL_BLOC_VIDE_VLQ(mp::TParametresMonoposte)
-#undef QUORVEL_BLOC_VIDE_VLQ
+namespace {
+
+// The stored record and the set's value hold the same fields.
+template <class Vers, class Depuis>
+Vers Fonctionnalites(const Depuis& F) {
+  return {F.InfosEleves,     F.Absences,        F.HyperNotes,
+          F.Bulletins,       F.Orientations,    F.Impressions,
+          F.ImprBulletins,   F.Statistiques,    F.AbsencesSemaineEnCours,
+          F.NbSemainesAvant, F.NbSemainesApres, F.PunitionsEtSanctions,
+          F.Fct_Inutilisee2, F.Fct_Inutilisee3};
+}
+const auto VersStocke = Fonctionnalites<TypeNetFonctionnalitesConsultVlq, mp::TypeFonctionnalitesConsult>;
+const auto DepuisStocke = Fonctionnalites<mp::TypeFonctionnalitesConsult, TypeNetFonctionnalitesConsultVlq>;
+
+}  // namespace
+
+TypeNetParametresMonoposteVlq TBlocParametresVlq<mp::TParametresMonoposte>::Extraire(
+    const mp::TParametresMonoposte& P) {
+  TypeNetParametresMonoposteVlq r;
+  r.MotDePasseConsult1 = P.MotDePasseConsult1();
+  r.MotDePasseConsult2 = P.MotDePasseConsult2();
+  r.FonctionnalitesConsultationMode1 = VersStocke(P.FonctionnalitesConsultationMode1());
+  r.FonctionnalitesConsultationMode2 = VersStocke(P.FonctionnalitesConsultationMode2());
+  r.FonctionnalitesConsult = VersStocke(P.FonctionnalitesConsult());
+  r.BaseConsultable = P.BaseConsultable();
+  r.NombreEnregistrements = P.NombreEnregistrements();
+  return r;
+}
+
+void TBlocParametresVlq<mp::TParametresMonoposte>::Appliquer(mp::TParametresMonoposte& P,
+                                                             const TypeNetParametresMonoposteVlq& r) {
+  P.SetMotDePasseConsult1(r.MotDePasseConsult1);
+  P.SetMotDePasseConsult2(r.MotDePasseConsult2);
+  P.SetFonctionnalitesConsultationMode1(DepuisStocke(r.FonctionnalitesConsultationMode1));
+  P.SetFonctionnalitesConsultationMode2(DepuisStocke(r.FonctionnalitesConsultationMode2));
+  P.SetFonctionnalitesConsult(DepuisStocke(r.FonctionnalitesConsult));
+  P.SetBaseConsultable(r.BaseConsultable);
+  P.SetNombreEnregistrements(r.NombreEnregistrements);
+}
 
 // ---- registration ----
 
@@ -561,7 +619,7 @@ namespace {
 template <class Set>
 TBlocRegistreVlq EntreeBloc(bool ABrisquetSeulement = false) {
   return {TBlocParametresVlq<Set>::Nom, &core::DescriptionDe<typename TBlocParametresVlq<Set>::Enregistrement>,
-          ABrisquetSeulement};
+          ABrisquetSeulement, kBlocAutrefoisSansRecordVlq<Set>};
 }
 
 template <class S>

@@ -9,8 +9,10 @@
 // 0xFFEFCDAB. The record of each set is declared once below
 // (TypeNetParametres...Vlq) and written like a table's record: its fields in
 // declaration order, each in its type's serializer form. "BRISQUET" adds,
-// after its record, the ident counters in their own serialised form. The
-// sets whose values are not built yet have an empty record.
+// after its record, the ident counters in their own serialised form.
+// "MONOPOSTE" was written with an empty record before its fields were
+// stored: such a block (its guard right after its name) still reads, and
+// leaves the set's values as they were.
 //
 // Reading replaces the set's values through its setters; a wrong name or
 // guard, or an ordinal that names no value, is a file-reading exception, a
@@ -20,6 +22,7 @@
 
 #include "core/ChaineCourte.h"
 #include "core/DescriptionTypesMacros.h"
+#include "core/Type_MotDePasseCrypte.h"
 #include "formats/shared/NetParametresQdr.h"
 #include "model/params/ParametresQdr_Grille.h"
 
@@ -47,9 +50,6 @@ using core::String;
 using core::TDateTime;
 
 // ---- the stored records ----
-
-struct TypeNetParametresVideVlq {};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresVideVlq)
 
 struct TypeNetCreneauSuspensionVlq {
   bool Actif = false;
@@ -242,6 +242,39 @@ struct TypeNetParametresExportVlq {
 };
 QUORVEL_DECRIRE_RECORD(TypeNetParametresExportVlq, OptionExportMMNonCalculees, OptionExportMMFacultative)
 
+struct TypeNetFonctionnalitesConsultVlq {
+  bool InfosEleves = false;
+  bool Absences = false;
+  bool HyperNotes = false;
+  bool Bulletins = false;
+  bool Orientations = false;
+  bool Impressions = false;
+  bool ImprBulletins = false;
+  bool Statistiques = false;
+  bool AbsencesSemaineEnCours = false;
+  Cardinal NbSemainesAvant = 0;
+  Cardinal NbSemainesApres = 0;
+  bool PunitionsEtSanctions = false;
+  bool Fct_Inutilisee2 = false;
+  bool Fct_Inutilisee3 = false;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetFonctionnalitesConsultVlq, InfosEleves, Absences, HyperNotes, Bulletins, Orientations,
+                       Impressions, ImprBulletins, Statistiques, AbsencesSemaineEnCours, NbSemainesAvant,
+                       NbSemainesApres, PunitionsEtSanctions, Fct_Inutilisee2, Fct_Inutilisee3)
+
+struct TypeNetParametresMonoposteVlq {
+  core::TypeMotDePasseCrypte MotDePasseConsult1;
+  core::TypeMotDePasseCrypte MotDePasseConsult2;
+  TypeNetFonctionnalitesConsultVlq FonctionnalitesConsultationMode1;
+  TypeNetFonctionnalitesConsultVlq FonctionnalitesConsultationMode2;
+  TypeNetFonctionnalitesConsultVlq FonctionnalitesConsult;
+  bool BaseConsultable = false;
+  Cardinal NombreEnregistrements = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresMonoposteVlq, MotDePasseConsult1, MotDePasseConsult2,
+                       FonctionnalitesConsultationMode1, FonctionnalitesConsultationMode2, FonctionnalitesConsult,
+                       BaseConsultable, NombreEnregistrements)
+
 // ---- how a set and its record meet ----
 
 // For each set: its stored name, its record, the record of its values
@@ -268,14 +301,16 @@ QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresNotation, u"NOTATION", Typ
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresImpression, u"IMPRESSION", TypeNetParametresImpressionVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresPropriete, u"PROPRIETE", TypeNetParametresProprieteVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresIdentite, u"IDENTITE", TypeNetParametresIdentiteVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresMonoposte, u"MONOPOSTE", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresMonoposte, u"MONOPOSTE", TypeNetParametresMonoposteVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresBrisquet, u"BRISQUET", TypeNetParametresBrisquetVlq)
 
 // What every product block does with its record.
 class TNetParametresVlqBase : public formats::shared::TNetParametresBaseMarvix {
  public:
+  // AAutrefoisSansRecord: files of earlier writers hold the block without
+  // its record, which then reads as nothing.
   TNetParametresVlqBase(core::IInterface* ANetBase, const String& ANom, objectdb::TParametresBase* AParametres,
-                        const core::TDescriptionType& AEnregistrement);
+                        const core::TDescriptionType& AEnregistrement, bool AAutrefoisSansRecord = false);
   void Lire(core::IFormatter* AFormatter) override;
   void Ecrire(core::IFormatter* AFormatter) override;
 
@@ -287,9 +322,18 @@ class TNetParametresVlqBase : public formats::shared::TNetParametresBaseMarvix {
   virtual void EcrireSuite(core::IFormatter*) {}
 
  private:
+  bool SansRecord(core::IFormatter* AFormatter);
+
   const core::TDescriptionType& FEnregistrement;
   core::TRef<core::ISerialisateurParametre> FSerialisateur;
+  bool FAutrefoisSansRecord;
 };
+
+// The blocks once written without their record.
+template <class Set>
+inline constexpr bool kBlocAutrefoisSansRecordVlq = false;
+template <>
+inline constexpr bool kBlocAutrefoisSansRecordVlq<model::params::TParametresMonoposte> = true;
 
 template <class Set>
 class TNetParametresVlq : public TNetParametresVlqBase {
@@ -297,7 +341,8 @@ class TNetParametresVlq : public TNetParametresVlqBase {
   using Bloc = TBlocParametresVlq<Set>;
   using Record = typename Bloc::Enregistrement;
   TNetParametresVlq(core::IInterface* ANetBase, Set* AParametres)
-      : TNetParametresVlqBase(ANetBase, Bloc::Nom, AParametres, core::DescriptionDe<Record>()),
+      : TNetParametresVlqBase(ANetBase, Bloc::Nom, AParametres, core::DescriptionDe<Record>(),
+                              kBlocAutrefoisSansRecordVlq<Set>),
         FParametres(AParametres) {}
   Set* Parametres() const { return FParametres; }
 
@@ -344,6 +389,8 @@ struct TBlocRegistreVlq {
   const char16_t* Nom;
   const core::TDescriptionType& (*Enregistrement)();
   bool BrisquetSeulement;
+  // Earlier revisions hold it without its record: they read as nothing.
+  bool AutrefoisSansRecord = false;
 };
 // The product blocks in their order.
 const std::vector<TBlocRegistreVlq>& RegistreBlocsParametresVlq();

@@ -14,6 +14,7 @@
 #include "model/params/ParametresVLQ_Brisquet.h"
 #include "model/params/ParametresVLQ_Configuration.h"
 #include "model/params/ParametresVLQ_LibelleHeure.h"
+#include "model/params/ParametresVLQ_Monoposte.h"
 #include "model/params/ParametresVLQ_Notation.h"
 #include "model/params/ParametresVLQ_Impression.h"
 #include "model/params/ParametresVLQ_Propriete.h"
@@ -350,6 +351,72 @@ TEST(ProductParameterBlocks, AWholeBaseCarriesTheControlBlocksInTheirOrderAndRea
     ASSERT_FALSE(lue.Net->EcrireBase(h.get()));
     EXPECT_EQ(essai::Octets(*h), octets);
   }
+}
+
+TEST(ProductParameterBlocks, TheSingleStationPasswordsAndFeaturesSurviveAWriteAndARead) {
+  TBaseOuverte source(false);
+  mp::TParametresMonoposte& m = *source.Xi->ParametresMonoposte();
+  m.SetMotDePasseConsult1(core::ChaineVersMotDePasseCrypte(u"direction"));
+  m.SetMotDePasseConsult2(core::ChaineVersMotDePasseCrypte(u"Vie Scolaire"));
+  mp::TypeFonctionnalitesConsult mode2 = m.FonctionnalitesConsultationMode2();
+  mode2.Absences = true;
+  mode2.NbSemainesAvant = 3;
+  mode2.Fct_Inutilisee3 = true;
+  m.SetFonctionnalitesConsultationMode2(mode2);
+  mp::TypeFonctionnalitesConsult courante = m.FonctionnalitesConsult();
+  courante.Statistiques = false;
+  courante.NbSemainesApres = 4;
+  m.SetFonctionnalitesConsult(courante);
+  m.SetBaseConsultable(true);
+  m.SetNombreEnregistrements(321);
+  auto f = essai::Formateur();
+  ASSERT_FALSE(source.Net->EcrireBase(f.get()));
+  const std::vector<uint8_t> octets = essai::Octets(*f);
+
+  TBaseVlqEssai lue(false);
+  auto g = essai::Flux(octets);
+  ASSERT_FALSE(lue.Net->LireBaseDepuisStream(g.get()));
+  const mp::TParametresMonoposte& l = *lue.Xi->ParametresMonoposte();
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(l.MotDePasseConsult1()), u"DIRECTION");
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(l.MotDePasseConsult2()), u"VIE SCOLAIRE");
+  EXPECT_EQ(l.FonctionnalitesConsultationMode1(), m.FonctionnalitesConsultationMode1());
+  EXPECT_EQ(l.FonctionnalitesConsultationMode2(), mode2);
+  EXPECT_EQ(l.FonctionnalitesConsult(), courante);
+  EXPECT_TRUE(l.BaseConsultable());
+  EXPECT_EQ(l.NombreEnregistrements(), 321u);
+  auto h = essai::Formateur();
+  ASSERT_FALSE(lue.Net->EcrireBase(h.get()));
+  EXPECT_EQ(essai::Octets(*h), octets);
+}
+
+// Earlier files hold "MONOPOSTE" as its name and its guard only.
+TEST(ProductParameterBlocks, ASingleStationBlockWithoutItsRecordReadsAndLeavesTheValues) {
+  std::vector<uint8_t> ancien = essai::ChaineStockee("MONOPOSTE");
+  ancien.insert(ancien.end(), kGarde.begin(), kGarde.end());
+  const size_t taille = ancien.size();
+  const std::vector<uint8_t> suite = essai::ChaineStockee("BRISQUET");
+  ancien.insert(ancien.end(), suite.begin(), suite.end());
+  TBaseOuverte b(false);
+  b.Xi->ParametresMonoposte()->SetNombreEnregistrements(8);
+  auto f = essai::Flux(ancien);
+  ASSERT_NO_THROW(b.Bloc(u"MONOPOSTE").Lire(f.get()));
+  EXPECT_EQ(f->GetStream()->Position(), static_cast<int64_t>(taille));
+  EXPECT_EQ(b.Xi->ParametresMonoposte()->NombreEnregistrements(), 8u);
+
+  // A record whose password begins with the guard's bytes is still a record.
+  mp::TParametresMonoposte& m = *b.Xi->ParametresMonoposte();
+  core::TypeMotDePasseCrypte garde{};
+  std::copy(kGarde.begin(), kGarde.end(), garde.FValeurCryptee.begin());
+  m.SetMotDePasseConsult1(garde);
+  m.SetNombreEnregistrements(9);
+  auto g = essai::Formateur();
+  b.Bloc(u"MONOPOSTE").Ecrire(g.get());
+  TBaseOuverte lue(false);
+  auto h = essai::Flux(essai::Octets(*g));
+  ASSERT_NO_THROW(lue.Bloc(u"MONOPOSTE").Lire(h.get()));
+  EXPECT_EQ(h->GetStream()->Restant(), 0);
+  EXPECT_EQ(lue.Xi->ParametresMonoposte()->MotDePasseConsult1().FValeurCryptee, garde.FValeurCryptee);
+  EXPECT_EQ(lue.Xi->ParametresMonoposte()->NombreEnregistrements(), 9u);
 }
 
 TEST(ProductParameterBlocks, ThePropertyBlockFillsTheVolumeFactsOfABaseOnTmpfs) {

@@ -519,11 +519,12 @@ void TConvertisseurMatierePasEncoreLueVlqAvant12::NettoyerMatiereSubstitut() {
     }
   }
   if (FEstBaseBrisquet) return;
-  try {
-    professeurs->SetAutoriserTousReferencementsNuls(false);
-  } catch (const objectdb::EExceptionReferencementInvalide&) {
-    core::JournaliserExceptionIgnoree(u"Base", u"PROFESSEUR : référence invalide après la lecture des matières");
-  }
+  // Refused again even when a teacher keeps a reference the cleaning could
+  // not mend: that row stays as read, and is journalled.
+  for (const Cardinal n : professeurs->InterdireReferencementsNuls())
+    core::AjouterEvenementJournaux(u"Base", u"Avertissement", 1,
+                                   core::FormaterMessage(u"PROFESSEUR : article %d", {static_cast<core::Int64>(n)}),
+                                   u"PROFESSEUR : référence invalide après la lecture des matières");
 }
 
 void EnregistrerConvertisseurMatierePasEncoreLue(objectdb::TNetXi* ANetXi, bool AEstBaseBrisquet) {

@@ -621,5 +621,35 @@ TEST(SubjectsNotYetRead, AfterTheSubjectsEveryTeacherPrefersTheEmptySubject) {
   for (Cardinal n : professeurs->NumerosArticles()) EXPECT_EQ(professeurs->Lire(n)->NumeroMatierePref, vide);
 }
 
+// No empty subject to prefer: a teacher keeps his null subject, yet null
+// references are refused again once the subjects are read.
+TEST(SubjectsNotYetRead, WithoutAnEmptySubjectNullReferencesAreRefusedAgainAfterTheSubjects) {
+  TBaseMatieresReferencees e(P::Tzq_VELMARE, TypeVersion(11, 2));
+  auto* professeurs = e.Base.GetTable<ms::TXiProfesseur>();
+  ASSERT_TRUE(professeurs->AutoriserTousReferencementsNuls());
+  ms::TypeProfesseur p;
+  professeurs->InitialiserArticle(p);
+  p.Ident = 1;
+  p.Nom = u"Martin";
+  p.NumeroMatierePref = 0;
+  essai::TBaseXiMatieres::Creer(professeurs, p);
+  auto s = e.Section(u"MATIERE");
+  s.Ajouter(TEnregistrementAncien(250)
+                .Cardinal32(0, 3)
+                .ChaineCourte(4, 16, u"Anglais")
+                .ChaineCourte(38, 30, u"")
+                .ChaineCourte(100, 65, u"")
+                .Cardinal32(232, 0)
+                .ChaineCourte(236, 6, u""));
+  ASSERT_EQ(e.Lire(u"MATIERE", s.Octets(3)), u"");
+  ASSERT_EQ(e.Base.Matieres->NumeroArticleVide(), 0u);
+  EXPECT_FALSE(professeurs->AutoriserTousReferencementsNuls());
+  ASSERT_EQ(professeurs->NombreArticles(), 1);
+  EXPECT_EQ(professeurs->Lire(professeurs->NumerosArticles()[0])->NumeroMatierePref, 0u);
+  p.Ident = 2;
+  p.Nom = u"Durand";
+  EXPECT_THROW(professeurs->CreerCS(p), objectdb::EExceptionReferencementInvalide);
+}
+
 }  // namespace
 }  // namespace formats::shared::matiere_anciens_test

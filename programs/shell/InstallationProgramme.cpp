@@ -23,6 +23,7 @@
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/SelectionParDefaut.h"
+#include "business/people/ServiceVlq_AbsenceEleve.h"
 #include "business/people/VlqColonnesApresChargement.h"
 #include "business/people/VlqDispense.h"
 #include "business/people/VlqNoteDEleve.h"
@@ -49,6 +50,7 @@
 #include "web/pages/VlqHttpDonneesResultat.h"
 #include "web/pages/VlqHttpDonneesStage.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "linkmanager/CommandeVerificationBases.h"
 #include "core/ObjetInterfacable.h"
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/GestionnaireServeurHttp.h"
@@ -247,6 +249,11 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     c.NomInstalleur = app::ChaineVersionApplication(c.Version);
     c.HoteTelechargement = [] { return app::OptionsApplicationServeurHttp().HoteTelechargementClientRiche; };
     c.MotAccesPageTest = [] { return app::OptionsApplicationServeurHttp().MotAccesPageTest; };
+    c.FichierInstalleur = [this] {
+      return core::CreerRef<app::TParametresConnexionClientRiche>(
+                 core::TRef<app::TPersistanceParametresApplicatif>(&FApplication->Parametres()))
+          ->GetFichierInstalleur();
+    };
     c.SourcesParametresInstalleur = [this] {
       web::protocol::TypeSourcesParametresInstalleur s;
       const auto connexion = core::CreerRef<app::TParametresConnexionClientRiche>(
@@ -401,6 +408,17 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   // confirmation is journalled and refused.
   basefiles::TGestionnaireFichier::ConfirmationNettoyage() = desktop::rules::ConfirmerNettoyageSansEcran;
   basefiles::TGestionnaireFichier::ProcedureNettoyage() = basefiles::NettoyerBase;
+  // The base is the database server's: saving it is asking the server to
+  // write its copy, and its refusal is the save's failure.
+  basefiles::TGestionnaireFichier::SauvegardeServeur() = [] {
+    const core::TRef<core::IResultat> r = linkmanager::EnregistrerCopieServeur(core::String());
+    if (r && r->GetEstUneErreur()) throw objectdb::EExceptionNet(r);
+  };
+  // A closed base's teacher and week of absences are not the next one's.
+  basefiles::TGestionnaireFichier::ViderCachesBase() = [] {
+    business::people::LibererCacheSemaineAbsences(false);
+    business::assessment::ContexteProfesseurCourant() = {};
+  };
   linkmanager::InstallerLienServeur(application);
   RecenserBasesProduit();
   business::people::SelectionsParDefaut::Initialiser();
@@ -431,6 +449,8 @@ TInstallationProgramme::~TInstallationProgramme() {
   basefiles::InstallerListeNetFormatterClassVlq(nullptr);
   basefiles::TGestionnaireFichier::ConfirmationNettoyage() = nullptr;
   basefiles::TGestionnaireFichier::ProcedureNettoyage() = nullptr;
+  basefiles::TGestionnaireFichier::SauvegardeServeur() = nullptr;
+  basefiles::TGestionnaireFichier::ViderCachesBase() = nullptr;
   services::product::InstallerTraceApplication(nullptr);
   linkmanager::ServiceWebENT() = {};
   linkmanager::RecalculApresChargementBase() = nullptr;

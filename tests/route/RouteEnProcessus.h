@@ -127,6 +127,20 @@ class TRouteEnProcessus : public ::testing::Test {
   TCompteDemo CompteDemo(const std::string& AEspace) const {
     return LireCompteDemo(FDossier / "serveur" / "demo.identifiants", AEspace);
   }
+  // The demo parent logged in, then one page of his space.
+  TAppel PageParent(const core::String& AFonction) {
+    const TCompteDemo parent = CompteDemo("parent");
+    TAppel r;
+    EXPECT_TRUE(Client([&] {
+      TNavigateur n(FBanc->PortHttp(), 2);
+      n.Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"2\"/></FonctionParametres>");
+      core::String challenge;
+      n.Identifier(parent.Login, challenge);
+      n.Authentifier(challenge, parent.MotDePasse);
+      r = n.Appeler(AFonction, u"<" + AFonction + u"/>");
+    }));
+    return r;
+  }
   // A request of the scripts: the root named by the function, filled by AEcrire.
   static core::String Requete(const core::String& AFonction, const std::function<void(web::protocol::TNoeudXml)>& AEcrire) {
     platform::DocumentXml d;

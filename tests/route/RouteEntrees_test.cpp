@@ -125,17 +125,16 @@ class RouteEntrees : public TRouteEnProcessus {
   bool FRemplaceGadgets = false;
 };
 
-TEST_F(RouteEntrees, InstallerIsAnInternalErrorWithItsTextJournalledAndTakesTheBasesPublication) {
+TEST_F(RouteEntrees, InstallerIsNotFoundWithoutOneWithItsReasonJournalledAndTakesTheBasesPublication) {
   const std::string nom = platform::U8(app::ChaineVersionApplication(app::VersionProgramme()));
   std::string capitales = nom;
   for (char& c : capitales) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  EXPECT_EQ(Journaux().find("initialisation du programme"), std::string::npos);
+  EXPECT_EQ(Journaux().find("installation du client configur"), std::string::npos);
   const auto r = GetHttp("/Dossier/" + capitales);
-  EXPECT_EQ(r.Statut, 500);
+  EXPECT_EQ(r.Statut, 404);
   EXPECT_EQ(GetHttp("/Dossier/" + capitales + "X").Statut, 404);
   const std::string journaux = Journaux();
-  EXPECT_NE(journaux.find("initialisation du programme"), std::string::npos);
-  EXPECT_NE(journaux.find("Velmare 2010 a"), std::string::npos);
+  EXPECT_NE(journaux.find("installation du client configur"), std::string::npos);
 
   // Without the client settings' address, the publication's address and port.
   auto* handler = dynamic_cast<web::protocol::TTraitementRequeteInstallClientRiche*>(

@@ -1,11 +1,21 @@
 #include "web/protocol/TTraitementsRequetesEntrees.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "core/Calendrier.h"
 #include "platform/Crypto.h"
+#include "platform/Fichiers.h"
+#include "platform/FichiersParametres.h"
+#include "platform/GardeSortie.h"
 #include "platform/Horloge.h"
+#include "platform/RessourcesPe.h"
 #include "platform/Texte.h"
 #include "web/protocol/CryptageParametres.h"
 #include "web/protocol/AccesGestionnaireCAS.h"
@@ -60,6 +70,24 @@ bool CASActif() {
 
 // Texts of the same length compared without an early exit; an empty word
 // is never granted.
+// The whole file's bytes; false when it cannot be read.
+bool LireOctets(const std::filesystem::path& AFichier, std::string& AOctets) {
+  std::ifstream f(AFichier, std::ios::binary);
+  if (!f) return false;
+  AOctets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
+bool EcrireTout(int AFd, std::string_view AOctets) {
+  while (!AOctets.empty()) {
+    const ssize_t n = ::write(AFd, AOctets.data(), AOctets.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    AOctets.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
 bool MotAccesAccorde(StringView AMot, StringView ADonne) {
   if (AMot.empty()) return false;
   return platform::EgalTempsConstant(platform::U8(AMot), platform::U8(ADonne));
@@ -86,7 +114,9 @@ String AdresseTelechargementInstalleur(StringView AHote, const core::TypeVersion
          u".exe";
 }
 
-TInstallParametree::TInstallParametree() = default;
+TInstallParametree::TInstallParametree(std::string AProgramme)
+    : FProgrammeAPatcher(std::move(AProgramme)),
+      FNomProgramme(platform::RepertoireTemporaire() / "InstParametree.exe") {}
 
 String TInstallParametree::TexteEchec(StringView AProduit) {
   return Remplacer(u"L'initialisation du programme d'installation de %s a échoué.", u"%s", AProduit);
@@ -94,9 +124,9 @@ String TInstallParametree::TexteEchec(StringView AProduit) {
 
 std::string TInstallParametree::ComposerConfiguration(StringView AProduit, StringView AUrl, StringView AParametres) {
   String c = u"\uFEFF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Configuration>\r\n";
-  // Escaped: a server name with "&" or "<" still gives a well-formed document.
+  // The installer reads the values as they are written, unescaped.
   const auto element = [&c](StringView ANom, StringView AValeur) {
-    c += u"  <" + String(ANom) + u">" + webserver::HtmlEchappe(AValeur) + u"</" + String(ANom) + u">\r\n";
+    c += u"  <" + String(ANom) + u">" + String(AValeur) + u"</" + String(ANom) + u">\r\n";
   };
   element(u"NomProduit", AProduit);
   element(u"Url", AUrl);
@@ -112,12 +142,27 @@ std::string TInstallParametree::ComposerConfiguration(StringView AProduit, Strin
 }
 
 std::string TInstallParametree::ConstruitProgramme(StringView AProduit, StringView AUrl, StringView AParametres) {
-  // The configuration goes into the installer as a resource of a Windows
-  // program: no installer is embedded here and no such update exists, so
-  // the stamping fails as a refused update does, before anything is written.
   const std::string configuration = ComposerConfiguration(AProduit, AUrl, AParametres);
-  (void)configuration;
-  throw EInstallParametree(platform::U8(TexteEchec(AProduit)));
+  const EInstallParametree echec(platform::U8(TexteEchec(AProduit)));
+  // Stamped in a copy of a name of its own, then put in place by a rename:
+  // the temporary folder is shared, a name made there beforehand (a link)
+  // is never written through, and two programs never mix their copies.
+  std::string copie = (FNomProgramme.parent_path() / (FNomProgramme.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkostemp(copie.data(), O_CLOEXEC);
+  if (fd < 0) throw echec;
+  platform::GardeSortie effacer([&copie] { ::unlink(copie.c_str()); });
+  const bool ecrit = EcrireTout(fd, FProgrammeAPatcher);
+  if (::close(fd) != 0 || !ecrit) throw echec;
+  platform::TMiseAJourRessourcesPe miseAJour;
+  if (!miseAJour.Ouvrir(copie)) throw echec;
+  miseAJour.Ajouter(platform::kTypeRessourceRcData, u"CONFIGURATION", platform::kLangueNeutre, configuration);
+  if (!miseAJour.Valider()) throw echec;
+  std::string programme;
+  if (!LireOctets(copie, programme)) throw echec;
+  // Left in place for the next stamp to overwrite; a copy that cannot take
+  // that name is removed.
+  if (::rename(copie.c_str(), FNomProgramme.c_str()) == 0) effacer.Abandonner();
+  return programme;
 }
 
 // ---- filters
@@ -176,8 +221,17 @@ String TTraitementRequeteInstallClientRiche::AdresseTelechargement() const {
   return AdresseTelechargementInstalleur(Appeler(FEntrees->HoteTelechargement), FEntrees->Version);
 }
 
-void TTraitementRequeteInstallClientRiche::ComposerReponse(TKxConnexionHttp&, bool, TReponseHttp& AReponse) {
-  TInstallParametree installation;
+void TTraitementRequeteInstallClientRiche::ComposerReponse(TKxConnexionHttp& AClient, bool, TReponseHttp& AReponse) {
+  const String fichier = Appeler(FEntrees->FichierInstalleur);
+  std::string programme;
+  if (fichier.empty() || !LireOctets(platform::VersChemin(fichier), programme)) {
+    AReponse.NotFound();
+    AClient.EcrireDansLogEvenements(0, u"0", u"",
+                                    fichier.empty() ? String(u"Aucun programme d'installation du client configur\u00E9")
+                                                    : u"Programme d'installation du client illisible : " + fichier);
+    return;
+  }
+  TInstallParametree installation(std::move(programme));
   AReponse.CorpsOctets = installation.ConstruitProgramme(kProduit, AdresseTelechargement(), Parametres());
   AReponse.TypeMime = webserver::TTypesMIME::C_ApplicationOctetStream();
 }

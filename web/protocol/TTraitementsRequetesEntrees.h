@@ -9,6 +9,7 @@
 // program fills; an unset entry reads as empty, zero or no base. Main thread
 // only; only the diagnostic page keeps state between requests (its last
 // text).
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,8 @@ struct TypeContexteEntrees {
   TypeContextePagesEspace Pages;
   core::TypeVersion Version;      // the running program's
   core::String NomInstalleur;     // the desktop client installer's file name
+  // The installer to stamp (a setting); empty: none, its download is not found.
+  std::function<core::String()> FichierInstalleur;
   // The maker's download host (a setting, empty by default).
   std::function<core::String()> HoteTelechargement;
   std::function<TypeSourcesParametresInstalleur()> SourcesParametresInstalleur;
@@ -78,19 +81,26 @@ class EInstallParametree : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Stamps the desktop client's installer with a configuration document.
-// This program embeds no installer and has no resource update of a Windows
-// program: ConstruitProgramme builds the configuration, then raises.
+// Stamps the desktop client's installer with a configuration document: a
+// resource "CONFIGURATION" of the program, written in a copy in the
+// temporary folder, "InstParametree.exe", which the next stamp overwrites.
 class TInstallParametree {
  public:
-  TInstallParametree();
+  // AProgramme: the installer's bytes.
+  explicit TInstallParametree(std::string AProgramme);
   // The stamped installer's bytes; raises EInstallParametree with the
-  // failure text of the product.
+  // failure text of the product when the installer is no Windows program
+  // or its copy cannot be written.
   std::string ConstruitProgramme(core::StringView AProduit, core::StringView AUrl, core::StringView AParametres);
-  // The configuration in UTF-8 with its byte order mark; values escaped.
+  // The configuration in UTF-8 with its byte order mark; values as they are.
   static std::string ComposerConfiguration(core::StringView AProduit, core::StringView AUrl,
                                            core::StringView AParametres);
   static core::String TexteEchec(core::StringView AProduit);
+  const std::filesystem::path& NomProgramme() const { return FNomProgramme; }
+
+ private:
+  std::string FProgrammeAPatcher;
+  std::filesystem::path FNomProgramme;
 };
 
 // ---- filters (the lower-cased path)

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
 #include "core/DictionnaireExtensions.h"
 #include "platform/BoucleEvenements.h"
+#include "platform/PdfEssai_test.h"
+#include "platform/PeEssai_test.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "web/protocol/EntreesFactices_test.h"
@@ -44,6 +52,7 @@ class Entrees : public ::testing::Test {
     c.HoteTelechargement = [] { return String(u"dl.example"); };
     c.SourcesParametresInstalleur = [] { return TypeSourcesParametresInstalleur{u"S", u"a", u"", true, u"pub", u"80"}; };
     c.MotAccesPageTest = [this] { return FMot; };
+    c.FichierInstalleur = [this] { return FInstalleur; };
     c.NombreSaisiesEnAttente = [] { return core::Cardinal(7); };
     c.DetailNotation = [] {
       TypeDetailNotation d;
@@ -104,6 +113,7 @@ class Entrees : public ::testing::Test {
   core::TRef<TGadgetsFactices> FGadgets = core::CreerRef<TGadgetsFactices>();
   core::TRef<TParametresENT> FENT;
   String FMot;
+  String FInstalleur;
 };
 
 bool Contient(const std::string& ATexte, const std::string& AMotif) { return ATexte.find(AMotif) != std::string::npos; }
@@ -166,41 +176,113 @@ TEST(ParametresInstalleurEntrees, DownloadAddressNamesTheVersionOnTheMakersHost)
             u"http://h/telechargement/jq/v13.0/exe/Install_VLMclient_FR1321100.exe");
 }
 
-TEST(ConfigurationInstalleurEntrees, StartsWithTheByteOrderMarkAndEscapesItsValues) {
-  const std::string c = TInstallParametree::ComposerConfiguration(u"Velmare 2010", u"http://h/x?a=1&b=2",
-                                                                  u"Serveur=A & <B>:h:80");
+TEST(ConfigurationInstalleurEntrees, StartsWithTheByteOrderMarkAndWritesItsValuesAsTheyAre) {
+  const std::string c =
+      TInstallParametree::ComposerConfiguration(u"Velmare 2010", u"http://h/x?a=1&b=2", u"Serveur=A & <B>:h:80");
   ASSERT_GE(c.size(), 3u);
   EXPECT_EQ(c.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_EQ(c.substr(3, 40), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
   EXPECT_TRUE(Contient(c, "\r\n<Configuration>\r\n  <NomProduit>Velmare 2010</NomProduit>\r\n"));
-  EXPECT_TRUE(Contient(c, "  <Parametres>Serveur=A &amp; &lt;B&gt;:h:80</Parametres>\r\n"));
+  EXPECT_TRUE(Contient(c, "  <Url>http://h/x?a=1&b=2</Url>\r\n  <Parametres>Serveur=A & <B>:h:80</Parametres>\r\n"));
   EXPECT_TRUE(Contient(c, "  <Titre>Initialisation de l'installation de Velmare 2010</Titre>\r\n"));
-  EXPECT_TRUE(Contient(c, "  <Echec>\xC3\x89" "chec</Echec>\r\n"));
-  EXPECT_TRUE(Contient(c, "  <MessageErreur>L'initialisation du programme d'installation de Velmare 2010 a "
-                          "\xC3\xA9" "chou\xC3\xA9.</MessageErreur>\r\n</Configuration>\r\n"));
-  // Well formed, and the values read back as given.
+  EXPECT_TRUE(Contient(c,
+                       "  <BoutonAnnuler>Annuler</BoutonAnnuler>\r\n  <Telechargement>T\xC3\xA9l\xC3\xA9"
+                       "chargement du "
+                       "programme d'installation depuis http://h/x?a=1&b=2 ...</Telechargement>\r\n"));
+  EXPECT_TRUE(Contient(c,
+                       "  <Installation>Lancement de l'installation ...</Installation>\r\n  <Echec>\xC3\x89"
+                       "chec</Echec>\r\n"));
+  EXPECT_TRUE(Contient(c,
+                       "  <MessageErreur>L'initialisation du programme d'installation de Velmare 2010 a "
+                       "\xC3\xA9"
+                       "chou\xC3\xA9.</MessageErreur>\r\n</Configuration>\r\n"));
+  // Plain values give a document whose elements read back as given.
   platform::DocumentXml d;
-  ASSERT_NO_THROW(d.Charger(platform::U16(c.substr(3))));
-  EXPECT_EQ(d.Racine().Enfant(u"Parametres").Texte(), u"Serveur=A & <B>:h:80");
-  EXPECT_EQ(d.Racine().Enfant(u"Telechargement").Texte(),
-            u"Téléchargement du programme d'installation depuis http://h/x?a=1&b=2 ...");
-  EXPECT_EQ(d.Racine().Enfant(u"Url").Texte(), u"http://h/x?a=1&b=2");
+  const std::string simple =
+      TInstallParametree::ComposerConfiguration(u"Velmare 2010", u"http://h/x", u"Serveur=S:h:80");
+  ASSERT_NO_THROW(d.Charger(platform::U16(simple.substr(3))));
+  EXPECT_EQ(d.Racine().Enfant(u"Parametres").Texte(), u"Serveur=S:h:80");
+  EXPECT_EQ(d.Racine().Enfant(u"Url").Texte(), u"http://h/x");
 }
 
-TEST_F(Entrees, InstallerInCapitalsIsAnInternalErrorWithItsTextJournalledAndOneMoreCharacterIsNotServed) {
+TEST_F(Entrees, InstallerInCapitalsIsNotFoundWithoutOneAndOneMoreCharacterIsNotServed) {
   const auto r = Get("/Dossier/INSTVELMARECLIENT1200503.EXE");
-  EXPECT_EQ(r.Statut, 500);
-  EXPECT_NE(platform::U8(r.Suivi).find("L'initialisation du programme d'installation de Velmare 2010 a \xC3\xA9" "chou"),
-            std::string::npos)
+  EXPECT_EQ(r.Statut, 404);
+  EXPECT_NE(platform::U8(r.Suivi).find("Aucun programme d'installation du client configur\xC3\xA9"), std::string::npos)
       << platform::U8(r.Suivi);
   EXPECT_EQ(Get("/Dossier/INSTVELMARECLIENT1200503.EXEX").Statut, 404);
   EXPECT_EQ(Envoyer("POST", "/Dossier/INSTVELMARECLIENT1200503.EXE", "a=1").Statut, 404) << "GET only";
-  try {
-    TInstallParametree().ConstruitProgramme(u"Produit", u"u", u"p");
-    ADD_FAILURE() << "no installer to stamp";
-  } catch (const EInstallParametree& e) {
-    EXPECT_STREQ(e.what(), "L'initialisation du programme d'installation de Produit a \xC3\xA9" "chou\xC3\xA9.");
+  FInstalleur = u"/nulle/part/Installeur.exe";
+  const auto illisible = Get("/Dossier/INSTVELMARECLIENT1200503.EXE");
+  EXPECT_EQ(illisible.Statut, 404);
+  EXPECT_NE(platform::U8(illisible.Suivi).find("illisible : /nulle/part/Installeur.exe"), std::string::npos)
+      << platform::U8(illisible.Suivi);
+}
+
+// The program's temporary folder, a private one for the test.
+class EntreesInstalleur : public Entrees {
+ protected:
+  void SetUp() override {
+    Entrees::SetUp();
+    const char* avant = std::getenv("TMPDIR");
+    FTmpdirAvant = avant ? std::optional<std::string>(avant) : std::nullopt;
+    ::setenv("TMPDIR", FTemporaire.Chemin().c_str(), 1);
   }
+  void TearDown() override {
+    if (FTmpdirAvant)
+      ::setenv("TMPDIR", FTmpdirAvant->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+    Entrees::TearDown();
+  }
+  platform::essai::TDossierEssai FTemporaire, FDossier;
+  std::optional<std::string> FTmpdirAvant;
+};
+
+TEST_F(EntreesInstalleur, InstallerIsServedStampedWithTheConfigurationAndItsOtherResources) {
+  platform::essai::TOptionsPeEssai o;
+  o.Ressources = {{uint16_t{16}, uint16_t{1}, 0x40C, "VS_VERSION_INFO"}};
+  const std::string original = platform::essai::ConstruirePeEssai(o);
+  const auto fichier = FDossier.Chemin() / "Installeur Client.exe";
+  std::ofstream(fichier, std::ios::binary) << original;
+  FInstalleur = platform::U16(fichier.string());
+
+  const auto r = Get("/Dossier/InstVelmareClient1200503.exe");
+  ASSERT_EQ(r.Statut, 200) << platform::U8(r.Suivi);
+  EXPECT_EQ(r.Type, "application/octet-stream");
+  const std::string attendue = TInstallParametree::ComposerConfiguration(
+      u"Velmare 2010", u"http://dl.example/telechargement/jq/v12.0/exe/Install_VLMclient_FR1200503.exe",
+      u"Serveur=Velmare Serveur:pub:80");
+  EXPECT_EQ(platform::essai::LireRessourceEssai(r.Corps, uint16_t{10}, u"CONFIGURATION", 0), attendue);
+  EXPECT_EQ(platform::essai::LireRessourceEssai(r.Corps, uint16_t{16}, uint16_t{1}, 0x40C), "VS_VERSION_INFO");
+  // The stamp is on a copy: the installer stays as it was; the copy is left
+  // in the temporary folder, alone.
+  std::ifstream lu(fichier, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), std::istreambuf_iterator<char>()), original);
+  std::ifstream copie(FTemporaire.Chemin() / "InstParametree.exe", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copie), std::istreambuf_iterator<char>()), r.Corps);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FTemporaire.Chemin()), {}), 1);
+}
+
+TEST_F(EntreesInstalleur, InstallerThatIsNoWindowsProgramIsRefusedWithTheFailureText) {
+  try {
+    TInstallParametree("pas un programme").ConstruitProgramme(u"Produit", u"u", u"p");
+    ADD_FAILURE() << "no Windows program to stamp";
+  } catch (const EInstallParametree& e) {
+    EXPECT_STREQ(e.what(),
+                 "L'initialisation du programme d'installation de Produit a \xC3\xA9"
+                 "chou\xC3\xA9.");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(FTemporaire.Chemin())) << "its copy is removed";
+  const auto fichier = FDossier.Chemin() / "texte.exe";
+  std::ofstream(fichier, std::ios::binary) << "MZ pas un programme";
+  FInstalleur = platform::U16(fichier.string());
+  const auto r = Get("/Dossier/InstVelmareClient1200503.exe");
+  EXPECT_EQ(r.Statut, 500);
+  EXPECT_NE(platform::U8(r.Suivi).find("L'initialisation du programme d'installation de Velmare 2010 a \xC3\xA9"
+                                       "chou"),
+            std::string::npos)
+      << platform::U8(r.Suivi);
 }
 
 TEST_F(Entrees, GadgetPackageForTheStudentOfItsCodeAndEmptyOtherwise) {
