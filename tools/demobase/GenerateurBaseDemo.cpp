@@ -1879,6 +1879,12 @@ class TGenerateur {
       t->ModifierCS(FPeriodes[i], p);
     }
     for (size_t i = 0; i < 3; ++i) FTrimestres.push_back({FPeriodes[i], bornes[i].first, bornes[i].second});
+    // The official periods end with the year's own, in their order: left at
+    // their defaults they would end in another school year.
+    for (size_t i = 0;
+         i < std::size(bornes) && i < static_cast<size_t>(model::params::kNombrePeriodesNotationOfficielles); ++i)
+      X.ParametresAnnee()->SetDateFinPeriodeNotationOfficielle(
+          static_cast<model::params::TypePeriodeNotationOfficielle>(i), bornes[i].second);
     auto* rpc = X.XiRelationPeriodeNotationClasse();
     for (const TClasseDemo& c : FClasses)
       for (const auto& tr : FTrimestres) {

@@ -578,6 +578,23 @@ TEST(DemoBase, MarksBelongToAssignmentsOfServicesTheStudentFollowsAndEveryTrimes
   });
 }
 
+TEST(DemoBase, TheOfficialPeriodsEndWithTheTrimestersOfTheYear) {
+  using model::params::TypePeriodeNotationOfficielle;
+  auto* periodes = X().XiPeriodeNotation();
+  const std::pair<ms::TypeGenrePeriodeNotation, TypePeriodeNotationOfficielle> cas[] = {
+      {ms::TypeGenrePeriodeNotation::pnTrimestre1, TypePeriodeNotationOfficielle::PremierTrimestre},
+      {ms::TypeGenrePeriodeNotation::pnTrimestre2, TypePeriodeNotationOfficielle::SecondTrimestre},
+      {ms::TypeGenrePeriodeNotation::pnTrimestre3, TypePeriodeNotationOfficielle::TroisiemeTrimestre}};
+  for (const auto& [genre, officielle] : cas) {
+    const Cardinal p = periodes->GetPeriodeStd(genre);
+    EXPECT_EQ(X().ParametresAnnee()->GetDateFinPeriodeNotationOfficielle(officielle), periodes->Lire(p)->DateFin)
+        << static_cast<int>(officielle);
+  }
+  EXPECT_LE(
+      X().ParametresAnnee()->GetDateFinPeriodeNotationOfficielle(TypePeriodeNotationOfficielle::TroisiemeTrimestre),
+      X().ParametresAnnee()->DerniereDate());
+}
+
 TEST(DemoBase, HolidaysLieInsideTheYearAndIncludeChristmas) {
   const TDateTime debut = X().ParametresAnnee()->PremiereDate(), fin = X().ParametresAnnee()->DerniereDate();
   bool noel = false;
