@@ -2,13 +2,6 @@
 
 #include <cairo-pdf.h>
 #include <fcntl.h>
-// qpdf's own smart pointers give way to std::shared_ptr.
-#ifndef POINTERHOLDER_TRANSITION
-#define POINTERHOLDER_TRANSITION 4
-#endif
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
 #include <unistd.h>
 
 #include <array>
@@ -18,6 +11,7 @@
 
 #include "platform/AccesCairo.h"
 #include "platform/Aleatoire.h"
+#include "platform/ChiffrementPdf.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Hexa.h"
 #include "platform/Texte.h"
@@ -73,65 +67,32 @@ cairo_status_t Ecrire(void* AFermeture, const unsigned char* AOctets, unsigned i
 // encrypting a whole report, so documents copy these parameters. The user
 // password is empty, so anyone may derive the file key from any of them:
 // sharing it between documents hides nothing more.
-struct TModeleChiffrement {
-  std::string Octets;  // read in place by Pdf
-  QPDF Pdf;
-};
-using TModelesChiffrement = std::array<std::shared_ptr<TModeleChiffrement>, 2>;
+using TModelesChiffrement = std::array<std::shared_ptr<pdf::TModeleChiffrement>, 2>;
 
-QPDF& ModeleChiffrement(bool AImprimable) {
+pdf::TModeleChiffrement& ModeleChiffrement(bool AImprimable) {
   // qpdf makes statics of its own through a document's life: made before
   // the cache, they outlive it at exit.
   static const bool qpdfPret = [] {
-    QPDF q;
-    q.emptyPDF();
+    pdf::PreparerQpdf();
     return true;
   }();
   (void)qpdfPret;
   static EtatProcessus<TModelesChiffrement> modeles("platform.Pdf.ModelesChiffrement");
-  std::shared_ptr<TModeleChiffrement>& m = (*modeles)[AImprimable ? 1 : 0];
-  if (m) return m->Pdf;
-  auto nouveau = std::make_shared<TModeleChiffrement>();
-  {
-    QPDF vide;
-    vide.emptyPDF();
-    QPDFWriter w(vide);
-    w.setOutputMemory();
-    // The owner password only has to be unknown: the restrictions bind
-    // readers that honour them, and nobody needs to lift them later.
+  std::shared_ptr<pdf::TModeleChiffrement>& m = (*modeles)[AImprimable ? 1 : 0];
+  if (!m) {
+    // The owner password only has to be unknown.
     unsigned char alea[16];
     OctetsAleatoires(alea, sizeof alea);
-    const std::string proprietaire = EnHexa(alea, sizeof alea);
-    w.setR6EncryptionParameters("", proprietaire.c_str(), /*allow_accessibility=*/true, /*allow_extract=*/false,
-                                /*allow_assemble=*/true, /*allow_annotate_and_form=*/true,
-                                /*allow_form_filling=*/true, /*allow_modify_other=*/false,
-                                AImprimable ? qpdf_r3p_full : qpdf_r3p_none, /*encrypt_metadata_aes=*/true);
-    w.write();
-    const std::shared_ptr<Buffer> b = w.getBufferSharedPointer();
-    nouveau->Octets.assign(reinterpret_cast<const char*>(b->getBuffer()), b->getSize());
+    m = pdf::CreerModeleChiffrement(AImprimable, EnHexa(alea, sizeof alea));
   }
-  nouveau->Pdf.setSuppressWarnings(true);
-  nouveau->Pdf.processMemoryFile("permissions", nouveau->Octets.data(), nouveau->Octets.size());
-  m = std::move(nouveau);
-  return m->Pdf;
+  return *m;
 }
 
 // cairo's document encrypted with the permissions; empty with the reason
 // when qpdf cannot read or write it.
 std::string Chiffrer(const std::string& APdf, bool AImprimable, std::string& AErreur) {
   try {
-    QPDF q;
-    q.setSuppressWarnings(true);
-    q.processMemoryFile("cairo", APdf.data(), APdf.size());
-    QPDFWriter w(q);
-    w.setOutputMemory();
-    // The streams as cairo compressed them: neither decoded nor recompressed.
-    w.setCompressStreams(false);
-    w.setDecodeLevel(qpdf_dl_none);
-    w.copyEncryptionParameters(ModeleChiffrement(AImprimable));
-    w.write();
-    const std::shared_ptr<Buffer> b = w.getBufferSharedPointer();
-    return std::string(reinterpret_cast<const char*>(b->getBuffer()), b->getSize());
+    return pdf::Chiffrer(APdf, ModeleChiffrement(AImprimable), AErreur);
   } catch (const std::exception& e) {
     AErreur = std::string("encryption: ") + e.what();
     return {};
