@@ -301,12 +301,12 @@ class ServiceDeGroupe : public ImprimableGrapheAraignee {
     });
     SousGroupe = Ranger(Rangee(TypeGenreService::GS_SousMatiere, calcul, 0, Groupe), 1);
     SousPartieA = Ranger(Rangee(TypeGenreService::GS_SousMatiere, calcul, ClasseA, SousGroupe), 1);
-    for (const auto& [classe, coefficient] : {std::pair{ClasseA, 2}, std::pair{ClasseB, 4}})
+    for (const auto& paire : {std::pair{ClasseA, 2}, std::pair{ClasseB, 4}})
       Ligne(Base->XiCoefficientGeneral(), [&](model::assessment::TypeCoefficientGeneral& c) {
         c.NumeroMatiere = Maths;
-        c.NumeroClasse = classe;
+        c.NumeroClasse = paire.first;
         c.NumeroPeriodeNotation = Std[0];
-        c.Coefficient = N(coefficient);
+        c.Coefficient = N(paire.second);
       });
   }
   using TypeGenreService = model::assessment::TypeGenreService;

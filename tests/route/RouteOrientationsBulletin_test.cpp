@@ -118,8 +118,10 @@ TEST_F(RouteOrientationsBulletin, TheBulletinWordsTheWishesAndTheCouncilCountsTh
   using PO = model::params::TypePeriodeNotationOfficielle;
   const core::TDateTime debut = b.ParametresAnnee()->PremiereDate(), fin = b.ParametresAnnee()->DerniereDate();
   const core::TDateTime tiers = std::floor((fin - debut) / 3);
-  for (const auto& [p, date] :
+  for (const auto& fin_ :
        {std::pair(PO::PremierTrimestre, debut + tiers), std::pair(PO::SecondTrimestre, debut + 2 * tiers)}) {
+    const PO p = fin_.first;
+    const core::TDateTime date = fin_.second;
     ASSERT_NO_THROW(
         annee->ModifierDateFinPeriodeNotationOfficielle(static_cast<mc::TypePeriodeNotationOfficielle>(p), date));
     ASSERT_TRUE(

@@ -303,7 +303,9 @@ class RouteTournees : public TRouteProgramme {
             if (admise(f)) appeler(f.Nom, f.Onglet);
           // Every document an answer names is served: the "Url"s
           // ("label####address") and the news categories' pictures.
-          for (const auto& [fonction, xml] : r.Reponses) {
+          for (const auto& reponse : r.Reponses) {
+            const auto& fonction = reponse.first;
+            const auto& xml = reponse.second;
             if (xml.empty()) continue;
             const auto d = Document(xml);
             // The web server copies the school's files after its start: an

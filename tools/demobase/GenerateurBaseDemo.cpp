@@ -884,8 +884,9 @@ class TGenerateur {
     }
     auto* eleves = X.XiEleve();
     for (const auto& [e, parcours] : FParcours) {
-      const bool troisieme = std::any_of(classes.begin(), classes.end(),
-                                         [&](size_t i) { return FClasses[i].Numero == parcours.back().Classe; });
+      const Cardinal derniere = parcours.back().Classe;
+      const bool troisieme =
+          std::any_of(classes.begin(), classes.end(), [&](size_t i) { return FClasses[i].Numero == derniere; });
       if (!troisieme) continue;
       auto r = *eleves->Lire(e);
       r.NumeroExamenScolaire = examen;
