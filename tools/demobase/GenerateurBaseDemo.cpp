@@ -2328,9 +2328,11 @@ class TGenerateur {
     // The open day's access plan.
     auto* joints = X.XiInternetRelationActualiteDocJointEtablissement();
     auto j = Nouveau(joints);
-    j.NumeroDocJointEtablissement = DocumentEtablissement(
-        u"Plan d'acc\u00E8s", u"Plan d'acces.txt",
-        "Entr\xC3\xA9e principale rue de l'\xC3\xA9cole ; parking des familles derri\xC3\xA8re le gymnase.\n");
+    j.NumeroDocJointEtablissement = DocumentEtablissement(u"Plan d'acc\u00E8s", u"Plan d'acces.txt",
+                                                          "Entr\xC3\xA9"
+                                                          "e principale rue de l'\xC3\xA9"
+                                                          "cole ; parking des familles derri\xC3\xA8"
+                                                          "re le gymnase.\n");
     j.NumeroInternetActualite = portes;
     Creer(joints, j);
     actualite(sorties, u"Sortie de fin d'ann\u00E9e", u"Votre enfant participera-t-il \u00E0 la sortie ?",
