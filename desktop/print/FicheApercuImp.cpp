@@ -575,7 +575,10 @@ bool TFicheApercuImp::eventFilter(QObject* AObjet, QEvent* e) {
       return true;
     }
   }
-  if (AObjet == Image1) {
+  const QEvent::Type genre = e->type();
+  // The image's other events are no mouse events: cast only these.
+  if (AObjet == Image1 &&
+      (genre == QEvent::MouseButtonPress || genre == QEvent::MouseMove || genre == QEvent::MouseButtonRelease)) {
     auto* souris = static_cast<QMouseEvent*>(e);
     if (e->type() == QEvent::MouseButtonPress && souris->button() == Qt::LeftButton) {
       FModeMain = true;

@@ -409,9 +409,11 @@ TEST_F(StoredLayoutsByDifferencesInABase, ANestedRecordIsWrittenFromTheRowsMembe
 Cardinal LongueurDuTexte(const TNetXiQdr&, const String& ATexte, TRef<core::IErreur>&) {
   return static_cast<Cardinal>(ATexte.size());
 }
+// The UTF-16 text first: packed after the ANSI one, it would stand at an odd
+// offset that its constructor may not be run at.
 struct TCalcule
-    : TDispositionNet<0, ch::Libelle<TypeChaineAnsiAncienne<9>, TLecturePar<ch::Ident<>, &LongueurDuTexte>>,
-                      ch::Code<core::TypeChaineCourte5, TLecturePar<ch::NumeroDepartement<>, &LongueurDuTexte>>> {};
+    : TDispositionNet<0, ch::Code<core::TypeChaineCourte5, TLecturePar<ch::NumeroDepartement<>, &LongueurDuTexte>>,
+                      ch::Libelle<TypeChaineAnsiAncienne<9>, TLecturePar<ch::Ident<>, &LongueurDuTexte>>> {};
 
 TEST_F(StoredLayoutsByDifferencesInABase, AComputedFieldTakesItsStoredValueAsItsFunctionsType) {
   TCalcule n;
