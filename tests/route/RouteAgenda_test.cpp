@@ -110,9 +110,7 @@ TEST_F(RouteAgenda, TheWeeksEventReachesTheParentAndTheTeacherWithItsFileAndNoth
   ASSERT_NE(parent.Enfant, 0u);
   ASSERT_FALSE(professeur.Login.empty());
   auto& web = *XiWeb();
-  core::TypeMotDePasseCrypte mdp;
-  const Cardinal prof =
-      web.RequetesAuthentifiant()->NumeroProfesseurDeLogin(core::ChaineVersLoginCrypte(professeur.Login), false, mdp);
+  const Cardinal prof = ProfesseurDuCompte(professeur);
   ASSERT_NE(prof, 0u);
   const auto classes = web.RequetesEleve()->ListeDesClassesDeLEleveNumero(parent.Enfant);
   ASSERT_FALSE(classes.empty());

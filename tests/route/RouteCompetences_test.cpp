@@ -90,9 +90,7 @@ TEST_F(RouteCompetences, TheDemoTeacherReadsTheInventedFrameworkWithAThirdYearSt
   const TCompteDemo compte = CompteDemo("professeur");
   ASSERT_FALSE(compte.Login.empty());
   auto& b = *XiWeb();
-  core::TypeMotDePasseCrypte inutile;
-  const Cardinal professeur =
-      b.RequetesAuthentifiant()->NumeroProfesseurDeLogin(core::ChaineVersLoginCrypte(compte.Login), false, inutile);
+  const Cardinal professeur = ProfesseurDuCompte(compte);
   ASSERT_NE(professeur, 0u);
   Cardinal classe = 0;
   for (const Cardinal s : b.XiService()->NumerosArticlesDeProfesseurNumero(professeur)) {

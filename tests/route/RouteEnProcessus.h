@@ -172,6 +172,13 @@ class TRouteEnProcessus : public ::testing::Test {
     return r;
   }
 
+  // The number in the web server's base of the teacher of ACompte (0 when none).
+  core::Cardinal ProfesseurDuCompte(const TCompteDemo& ACompte) {
+    core::TypeMotDePasseCrypte inutile;
+    return XiWeb()->RequetesAuthentifiant()->NumeroProfesseurDeLogin(core::ChaineVersLoginCrypte(ACompte.Login), false,
+                                                                     inutile);
+  }
+
   // AClient on its own thread while this one serves both servers.
   bool Client(const std::function<void()>& AClient) {
     using namespace std::chrono_literals;

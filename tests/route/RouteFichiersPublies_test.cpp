@@ -163,9 +163,7 @@ TEST_F(RouteFichiersPublies, TheTeachersDiaryDocumentAddressAnswersItsFile) {
   const TCompteDemo compte = CompteDemo("professeur");
   ASSERT_FALSE(compte.Login.empty());
   auto& web = *XiWeb();
-  core::TypeMotDePasseCrypte mdp;
-  const Cardinal prof =
-      web.RequetesAuthentifiant()->NumeroProfesseurDeLogin(core::ChaineVersLoginCrypte(compte.Login), false, mdp);
+  const Cardinal prof = ProfesseurDuCompte(compte);
   ASSERT_NE(prof, 0u);
   const Cardinal identProf = web.XiProfesseur()->NumeroEnIdent(prof);
   const std::string contenu = "Exercices 1 à 4 page 52, corrigés en classe.";

@@ -135,9 +135,7 @@ TEST_F(RouteNotes, TheDemoTeacherReadsTheSchoolRecordOfAStudentOfHisClass) {
   const TCompteDemo compte = CompteDemo("professeur");
   ASSERT_FALSE(compte.Login.empty());
   auto& b = *XiWeb();
-  core::TypeMotDePasseCrypte inutile;
-  const Cardinal professeur =
-      b.RequetesAuthentifiant()->NumeroProfesseurDeLogin(core::ChaineVersLoginCrypte(compte.Login), false, inutile);
+  const Cardinal professeur = ProfesseurDuCompte(compte);
   ASSERT_NE(professeur, 0u);
   Cardinal service = 0, eleve = 0;
   for (const Cardinal s : b.XiService()->NumerosArticles()) {
