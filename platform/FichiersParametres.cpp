@@ -80,6 +80,14 @@ fs::path RepertoireExecutable() {
 void InstallerPointInterruptionEcriture(std::function<void()> point) { PointInterruption() = std::move(point); }
 
 bool EcrireFichierAtomique(const fs::path& cible, std::string_view contenu, bool secret, std::string& erreur) {
+  return EcrireFichierAtomiqueAvec(
+      cible, [contenu](int fd) { return ToutEcrire(fd, contenu); }, secret, erreur);
+}
+
+bool EcrireTout(int descripteur, std::string_view octets) { return ToutEcrire(descripteur, octets); }
+
+bool EcrireFichierAtomiqueAvec(const fs::path& cible, const std::function<bool(int)>& ecrire, bool secret,
+                               std::string& erreur) {
   erreur.clear();
   mode_t mode = secret ? 0600 : 0644;
   struct stat st{};
@@ -98,7 +106,7 @@ bool EcrireFichierAtomique(const fs::path& cible, std::string_view contenu, bool
   }
   bool ok = ::fchmod(fd, mode) == 0 || !secret;
   if (!ok) erreur = Errno("cannot set the mode of", temp);
-  if (ok && !ToutEcrire(fd, contenu)) {
+  if (ok && !ecrire(fd)) {
     ok = false;
     erreur = Errno("cannot write", temp);
   }

@@ -27,6 +27,13 @@ std::filesystem::path RepertoireExecutable();
 // failure the previous file is untouched and `erreur` says why.
 bool EcrireFichierAtomique(const std::filesystem::path& cible, std::string_view contenu, bool secret,
                            std::string& erreur);
+// The same, the content written by `ecrire` to the temporary file's
+// descriptor, so that a large one need not be held in memory whole;
+// `ecrire` answers false, errno set, when it fails.
+bool EcrireFichierAtomiqueAvec(const std::filesystem::path& cible, const std::function<bool(int descripteur)>& ecrire,
+                               bool secret, std::string& erreur);
+// Writes all of `octets` to the descriptor; false, errno set, on failure.
+bool EcrireTout(int descripteur, std::string_view octets);
 // Called after the temporary file is written and before it replaces the
 // target: lets a test simulate a crash at the worst moment.
 void InstallerPointInterruptionEcriture(std::function<void()> point);

@@ -8,6 +8,7 @@
 #include <boost/asio/detail/reactor.hpp>
 #include <boost/asio/detail/reactor_op.hpp>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -15,12 +16,14 @@
 #include <sys/epoll.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <chrono>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <set>
@@ -43,6 +46,33 @@ const std::string* ChercherEntete(const std::vector<HttpEntete>& entetes, std::s
   for (const auto& e : entetes)
     if (e.Nom.size() == nom.size() && strncasecmp(e.Nom.data(), nom.data(), nom.size()) == 0) return &e.Valeur;
   return nullptr;
+}
+
+CorpsFichierHttp::~CorpsFichierHttp() { ::close(FDescripteur); }
+
+int64_t CorpsFichierHttp::Lire(uint64_t APosition, void* AOctets, size_t ATaille) const {
+  if (APosition >= FTaille) return 0;
+  ATaille = static_cast<size_t>(std::min<uint64_t>(ATaille, FTaille - APosition));
+  ssize_t n;
+  do n = ::pread(FDescripteur, AOctets, ATaille, static_cast<off_t>(APosition));
+  while (n < 0 && errno == EINTR);
+  return n;
+}
+
+bool CorpsFichierHttp::Ajouter(const void* AOctets, size_t ATaille) {
+  const char* o = static_cast<const char*>(AOctets);
+  while (ATaille > 0) {
+    const ssize_t n = ::write(FDescripteur, o, ATaille);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    o += n;
+    ATaille -= static_cast<size_t>(n);
+    FTaille += static_cast<uint64_t>(n);
+  }
+  return true;
 }
 
 namespace {
@@ -137,8 +167,9 @@ struct HttpEcouteur::Impl {
   std::set<std::shared_ptr<Session>> Sessions;
   // The open connections of each peer address, and the body bytes the
   // requests in flight hold, in all and per address (see HttpLimites). An
-  // address leaves the map with its last connection and byte, so a request
-  // of an open connection finds its address there and allocates nothing.
+  // address leaves the map with its last connection; each connection keeps
+  // its address's entry, which stays where it is meanwhile, so a body is
+  // counted and given back without a look-up.
   struct ParAdresse {
     size_t Connexions = 0;
     size_t Corps = 0;
@@ -147,6 +178,9 @@ struct HttpEcouteur::Impl {
   size_t CorpsEnCours = 0;
   uint16_t PortLocal = 0;
   HttpLimiteCorps LimiteCorps;
+  // Where bodies sent to a file go; none: all in memory.
+  std::string DossierCorps;
+  uint64_t CorpsNommes = 0;  // numbers the named ones (see OuvrirCorpsFichier)
   // Draining: no new client, each request under way answered then closed,
   // FinDrainage told once when the last connection goes or at the deadline.
   bool Drainage = false;
@@ -162,14 +196,19 @@ struct HttpEcouteur::Impl {
   void SessionFinie(const std::shared_ptr<Session>& s);
   void DrainageFini();
   // False, nothing taken, when ATaille bytes more would pass a budget.
-  // APart: the address has its own share (see SansPart).
-  bool ReserverCorps(const std::string& AAdresse, bool APart, size_t ATaille);
-  void RendreCorps(const std::string& AAdresse, bool APart, size_t ATaille);
+  // AAdresse: the entry of an address with its own share (see SansPart),
+  // null for one without.
+  bool ReserverCorps(ParAdresse* AAdresse, size_t ATaille);
+  void RendreCorps(ParAdresse* AAdresse, size_t ATaille);
+  // A new body file in DossierCorps, or null (errno set).
+  std::shared_ptr<CorpsFichierHttp> OuvrirCorpsFichier();
 };
 
 namespace {
 
 int StatutPourErreur(const beast::error_code& ec) {
+  // The body's file could not be written (see CorpsRequete).
+  if (ec.category() == boost::system::generic_category()) return 503;
   if (ec == http::error::header_limit) return 431;
   if (ec == http::error::body_limit || ec == http::error::buffer_overflow) return 413;
   if (ec.category() == http::make_error_code(http::error::end_of_stream).category()) {
@@ -237,11 +276,13 @@ bool HoteValide(const Entetes& entetes, unsigned version) {
 // and the body's size against the route's limit (the parser then counts a
 // chunked body against it). 0, or the refusal's status.
 // ACorps, when given, gets the bytes the body may take: its announced length,
-// or the limit of a chunked one (0 without a body).
+// or the limit of a chunked one (0 without a body); AEnFichier whether the
+// route sends them to a file.
 template <class Analyseur>
 int VerifierEntete(Analyseur& analyseur, const HttpLimiteCorps& limiteCorps, const HttpLimites& limites,
-                   size_t* ACorps = nullptr) {
+                   size_t* ACorps = nullptr, bool* AEnFichier = nullptr) {
   if (ACorps) *ACorps = 0;
+  if (AEnFichier) *AEnFichier = false;
   const auto& tete = analyseur.get();
   if (!HoteValide(tete, tete.version())) return 400;
   const auto longueur = analyseur.content_length();
@@ -250,7 +291,10 @@ int VerifierEntete(Analyseur& analyseur, const HttpLimiteCorps& limiteCorps, con
   if (limiteCorps) {
     const auto m = tete.method_string();
     const auto c = tete.target();
-    limite = std::min(limite, limiteCorps(std::string_view(m.data(), m.size()), std::string_view(c.data(), c.size())));
+    const HttpCorpsPermis permis =
+        limiteCorps(std::string_view(m.data(), m.size()), std::string_view(c.data(), c.size()));
+    limite = std::min(limite, permis.Limite);
+    if (AEnFichier) *AEnFichier = permis.EnFichier;
   }
   if (longueur && *longueur > limite) return 413;
   analyseur.body_limit(limite);
@@ -573,7 +617,61 @@ struct AllocateurArene {
   }
 };
 
-using AnalyseurConnexion = http::request_parser<http::string_body, AllocateurArene<char>>;
+// A request's body: its bytes in memory, as Beast's string body keeps them,
+// or, once the connection gives it a file (after the header, before the
+// first byte of the body), written there as the parser hands them over.
+struct CorpsRequete {
+  struct value_type {
+    std::string Octets;
+    std::shared_ptr<CorpsFichierHttp> Fichier;
+    bool EnFichier = false;  // still set once the file is let go: nothing more is taken
+  };
+
+  class reader {
+   public:
+    template <bool isRequest, class Fields>
+    explicit reader(http::header<isRequest, Fields>&, value_type& ACorps) : FCorps(ACorps) {}
+
+    void init(const boost::optional<std::uint64_t>& ALongueur, beast::error_code& ec) {
+      ec = {};
+      if (!ALongueur || FCorps.EnFichier) return;
+      if (*ALongueur > FCorps.Octets.max_size()) {
+        ec = http::error::buffer_overflow;
+        return;
+      }
+      FCorps.Octets.reserve(beast::detail::clamp(*ALongueur));
+    }
+
+    template <class ConstBufferSequence>
+    std::size_t put(const ConstBufferSequence& AOctets, beast::error_code& ec) {
+      ec = {};
+      const size_t n = beast::buffer_bytes(AOctets);
+      if (FCorps.EnFichier) {
+        for (const auto b : beast::buffers_range_ref(AOctets))
+          if (!FCorps.Fichier || !FCorps.Fichier->Ajouter(b.data(), b.size())) {
+            ec = boost::system::errc::make_error_code(
+                static_cast<boost::system::errc::errc_t>(FCorps.Fichier ? errno : EBADF));
+            return 0;
+          }
+        return n;
+      }
+      if (n > FCorps.Octets.max_size() - FCorps.Octets.size()) {
+        ec = http::error::buffer_overflow;
+        return 0;
+      }
+      for (const auto b : beast::buffers_range_ref(AOctets))
+        FCorps.Octets.append(static_cast<const char*>(b.data()), b.size());
+      return n;
+    }
+
+    void finish(beast::error_code& ec) { ec = {}; }
+
+   private:
+    value_type& FCorps;
+  };
+};
+
+using AnalyseurConnexion = http::request_parser<CorpsRequete, AllocateurArene<char>>;
 
 // One connection. The keep-alive loop runs synchronously while the socket
 // has data and room: bytes already read are parsed first, then the socket is
@@ -629,10 +727,17 @@ class Session : public std::enable_shared_from_this<Session> {
   const std::string& Adresse() const { return FAdresse; }
   // Whether the connection counts in its address's share.
   bool Part() const { return FPart; }
-  void SetPart(bool APart) { FPart = APart; }
+  // AAdresse: its address's entry, null when it has no share.
+  void SetPart(HttpEcouteur::Impl::ParAdresse* AAdresse) {
+    FPart = AAdresse != nullptr;
+    FParAdresse = AAdresse;
+  }
 
   void Fermer() {
     RendreCorps();
+    // The entry may go with the connection.
+    FParAdresse = nullptr;
+    LacherCorpsFichier();
     FFerme = true;
     FEcheance.cancel();
     FDelaiEcriture.cancel();
@@ -714,12 +819,20 @@ class Session : public std::enable_shared_from_this<Session> {
     FEnteteVerifiee = true;
     FAnalyseur->eager(true);
     size_t corps = 0;
-    if (const int refus = VerifierEntete(*FAnalyseur, proprietaire.LimiteCorps, FLimites, &corps)) return refus;
+    bool enFichier = false;
+    if (const int refus = VerifierEntete(*FAnalyseur, proprietaire.LimiteCorps, FLimites, &corps, &enFichier))
+      return refus;
     // The body's bytes are counted before any is read, so that what all
     // clients send at once stays within the budgets.
     if (corps > 0) {
-      if (!proprietaire.ReserverCorps(FAdresse, FPart, corps)) return 503;
+      if (!proprietaire.ReserverCorps(FParAdresse, corps)) return 503;
       FCorpsReserve = corps;
+      if (enFichier && !proprietaire.DossierCorps.empty()) {
+        auto& c = FAnalyseur->get().body();
+        c.EnFichier = true;
+        c.Fichier = proprietaire.OuvrirCorpsFichier();
+        if (!c.Fichier) return 503;
+      }
     }
     const auto& tete = FAnalyseur->get();
     const auto attente = tete.find(http::field::expect);
@@ -849,8 +962,9 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void Refuser(int statut) {
     // No more of the body is read: its bytes leave the budgets now, not
-    // at the end of the lingering close.
+    // at the end of the lingering close, and its file goes.
     RendreCorps();
+    LacherCorpsFichier();
     HttpReponse r;
     r.Statut = statut;
     r.Fermer = true;
@@ -878,7 +992,8 @@ class Session : public std::enable_shared_from_this<Session> {
     requete.Entetes.reserve(static_cast<size_t>(std::distance(brute.begin(), brute.end())));
     for (const auto& champ : brute)
       requete.Entetes.push_back({std::string(champ.name_string()), std::string(champ.value())});
-    requete.Corps = std::move(brute.body());
+    requete.Corps = std::move(brute.body().Octets);
+    requete.CorpsFichier = std::move(brute.body().Fichier);
     // The peer's address and port are the connection's, set once.
     requete.GarderConnexion = brute.keep_alive() && !proprietaire->Drainage;
     FAnalyseur.reset();
@@ -911,6 +1026,7 @@ class Session : public std::enable_shared_from_this<Session> {
     const bool garder = requete.GarderConnexion || (reponse.Garder && !proprietaire->Drainage);
     // Nothing of a large request is kept for the next one.
     if (requete.Corps.capacity() > kTamponGarde) std::string().swap(requete.Corps);
+    requete.CorpsFichier.reset();
     RendreCorps();
     if (requete.Entetes.capacity() > kEntetesGardees) std::vector<HttpEntete>().swap(requete.Entetes);
     if (requete.Cible.capacity() > kTamponGarde) std::string().swap(requete.Cible);
@@ -1095,10 +1211,15 @@ class Session : public std::enable_shared_from_this<Session> {
     if (auto p = FProprietaire.lock()) p->SessionFinie(shared_from_this());
   }
 
+  // The file of a body under way is closed: unnamed, it leaves nothing.
+  void LacherCorpsFichier() {
+    if (FAnalyseur) FAnalyseur->get().body().Fichier.reset();
+  }
+
   // The bytes counted for the request's body go back to the budgets.
   void RendreCorps() {
     if (FCorpsReserve == 0) return;
-    if (auto p = FProprietaire.lock()) p->RendreCorps(FAdresse, FPart, FCorpsReserve);
+    if (auto p = FProprietaire.lock()) p->RendreCorps(FParAdresse, FCorpsReserve);
     FCorpsReserve = 0;
   }
 
@@ -1117,6 +1238,7 @@ class Session : public std::enable_shared_from_this<Session> {
   uint64_t FRequetesLues = 0;
   size_t FCorpsReserve = 0;  // counted in the owner's budgets for the body under way
   bool FPart = true;
+  HttpEcouteur::Impl::ParAdresse* FParAdresse = nullptr;  // see SetPart
   Horloge::time_point FFinVidange;
   HttpRequete FRequete;  // the request being answered
   std::string FTete;   // status line and headers of the answer being written
@@ -1235,8 +1357,12 @@ void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>
   try {
     auto s = std::make_shared<Session>(std::move(socket), moi, Limites);
     Sessions.insert(s);
-    s->SetPart(part);
-    if (part) ++Adresses[s->Adresse()].Connexions;
+    HttpEcouteur::Impl::ParAdresse* entree = nullptr;
+    if (part) {
+      entree = &Adresses[s->Adresse()];
+      ++entree->Connexions;
+    }
+    s->SetPart(entree);
     s->Demarrer();
   } catch (...) {
     // Out of memory for one more connection: it alone is dropped.
@@ -1251,31 +1377,55 @@ void HttpEcouteur::Impl::SessionFinie(const std::shared_ptr<Session>& s) {
   if (Drainage && Sessions.empty()) DrainageFini();
 }
 
-bool HttpEcouteur::Impl::ReserverCorps(const std::string& AAdresse, bool APart, size_t ATaille) {
+bool HttpEcouteur::Impl::ReserverCorps(ParAdresse* AAdresse, size_t ATaille) {
   if (ATaille > Limites.TailleMaxCorpsEnCours - std::min(CorpsEnCours, Limites.TailleMaxCorpsEnCours)) return false;
-  if (APart) {
-    const auto it = Adresses.try_emplace(AAdresse).first;
-    size_t& adresse = it->second.Corps;
-    if (ATaille >
-        Limites.TailleMaxCorpsEnCoursParAdresse - std::min(adresse, Limites.TailleMaxCorpsEnCoursParAdresse)) {
-      if (adresse == 0 && it->second.Connexions == 0) Adresses.erase(it);
+  if (AAdresse) {
+    size_t& adresse = AAdresse->Corps;
+    if (ATaille > Limites.TailleMaxCorpsEnCoursParAdresse - std::min(adresse, Limites.TailleMaxCorpsEnCoursParAdresse))
       return false;
-    }
     adresse += ATaille;
   }
   CorpsEnCours += ATaille;
   return true;
 }
 
-void HttpEcouteur::Impl::RendreCorps(const std::string& AAdresse, bool APart, size_t ATaille) {
+void HttpEcouteur::Impl::RendreCorps(ParAdresse* AAdresse, size_t ATaille) {
   size_t rendu = ATaille;
-  if (APart) {
-    const auto it = Adresses.find(AAdresse);
-    if (it == Adresses.end()) return;  // the listener was stopped since
-    rendu = std::min(it->second.Corps, ATaille);
-    if ((it->second.Corps -= rendu) == 0 && it->second.Connexions == 0) Adresses.erase(it);
+  if (AAdresse) {
+    rendu = std::min(AAdresse->Corps, ATaille);
+    AAdresse->Corps -= rendu;
   }
   CorpsEnCours -= std::min(CorpsEnCours, rendu);
+}
+
+namespace {
+// A body file of a folder whose file system has no unnamed files is named
+// so, and unlinked at once; one that a crash left named is removed when the
+// folder is given again.
+constexpr std::string_view kPrefixeCorpsNomme = "corps-";
+constexpr std::string_view kSuffixeCorpsNomme = ".reception";
+}  // namespace
+
+std::shared_ptr<CorpsFichierHttp> HttpEcouteur::Impl::OuvrirCorpsFichier() {
+  int fd = ::open(DossierCorps.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    for (int essai = 0; essai < 16 && fd < 0; ++essai) {
+      const std::string nom = DossierCorps + "/" + std::string(kPrefixeCorpsNomme) + std::to_string(::getpid()) + "-" +
+                              std::to_string(++CorpsNommes) + std::string(kSuffixeCorpsNomme);
+      fd = ::open(nom.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd >= 0)
+        ::unlink(nom.c_str());
+      else if (errno != EEXIST)
+        break;
+    }
+  }
+  if (fd < 0) return nullptr;
+  try {
+    return std::make_shared<CorpsFichierHttp>(fd);
+  } catch (...) {
+    ::close(fd);
+    return nullptr;
+  }
 }
 
 void HttpEcouteur::Impl::Drainer(uint32_t ADelaiMs, std::function<void()> AFin) {
@@ -1361,6 +1511,15 @@ void HttpEcouteur::Arreter() {
 }
 void HttpEcouteur::Drainer(uint32_t ADelaiMs, std::function<void()> AFin) { FImpl->Drainer(ADelaiMs, std::move(AFin)); }
 void HttpEcouteur::SurLimiteCorps(HttpLimiteCorps ALimite) { FImpl->LimiteCorps = std::move(ALimite); }
+void HttpEcouteur::SetDossierCorps(const std::string& ADossier) {
+  FImpl->DossierCorps = ADossier;
+  if (ADossier.empty()) return;
+  std::error_code ec;
+  for (const auto& f : std::filesystem::directory_iterator(ADossier, ec)) {
+    const std::string nom = f.path().filename().string();
+    if (nom.starts_with(kPrefixeCorpsNomme) && nom.ends_with(kSuffixeCorpsNomme)) std::filesystem::remove(f.path(), ec);
+  }
+}
 bool HttpEcouteur::Actif() const { return FImpl->Accepteur.has_value(); }
 uint16_t HttpEcouteur::Port() const { return Actif() ? FImpl->PortLocal : 0; }
 size_t HttpEcouteur::NombreConnexions() const { return FImpl->Sessions.size(); }

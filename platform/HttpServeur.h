@@ -51,12 +51,34 @@ struct HttpEntete {
 // Case-insensitive lookup among headers; nullptr when absent.
 const std::string* ChercherEntete(const std::vector<HttpEntete>& entetes, std::string_view nom);
 
+// A request's body received into a file: unnamed, open for reading.
+class CorpsFichierHttp {
+ public:
+  explicit CorpsFichierHttp(int ADescripteur) : FDescripteur(ADescripteur) {}
+  ~CorpsFichierHttp();
+  CorpsFichierHttp(const CorpsFichierHttp&) = delete;
+  CorpsFichierHttp& operator=(const CorpsFichierHttp&) = delete;
+
+  int Descripteur() const { return FDescripteur; }
+  uint64_t Taille() const { return FTaille; }
+  // Up to ATaille bytes from APosition: the count (0 past the end), -1 on error.
+  int64_t Lire(uint64_t APosition, void* AOctets, size_t ATaille) const;
+  // Appends, for the transport: false with errno on failure.
+  bool Ajouter(const void* AOctets, size_t ATaille);
+
+ private:
+  int FDescripteur;
+  uint64_t FTaille = 0;
+};
+
 struct HttpRequete {
   std::string Methode;  // as sent, e.g. "GET"
   std::string Cible;    // request target, raw (path and query, still percent-encoded)
   int Version = 11;     // 10 or 11
   std::vector<HttpEntete> Entetes;
   std::string Corps;
+  // The body when it went to a file (Corps is then empty).
+  std::shared_ptr<const CorpsFichierHttp> CorpsFichier;
   std::string AdressePair;  // textual address of the TCP peer
   uint16_t PortPair = 0;
   bool GarderConnexion = true;
@@ -104,10 +126,17 @@ struct HttpLimites {
 };
 
 using HttpGestionnaire = std::function<void(const HttpRequete&, HttpReponse&)>;
-// The body limit of one request from its method and raw target, asked once
-// its header is read and only when it announces a body; never above
-// HttpLimites::TailleCorps.
-using HttpLimiteCorps = std::function<size_t(std::string_view AMethode, std::string_view ACible)>;
+// What a route takes of a body: at most Limite bytes (never above
+// HttpLimites::TailleCorps), and whether they go to a file as they arrive
+// (only where the listener has a body folder).
+struct HttpCorpsPermis {
+  size_t Limite;
+  bool EnFichier = false;
+  HttpCorpsPermis(size_t ALimite, bool AEnFichier = false) : Limite(ALimite), EnFichier(AEnFichier) {}
+};
+// The body one request may carry, from its method and raw target, asked once
+// its header is read and only when it announces a body.
+using HttpLimiteCorps = std::function<HttpCorpsPermis(std::string_view AMethode, std::string_view ACible)>;
 
 // True when a header may be sent as it is: its name a token, its value free
 // of CR, LF and NUL. The listener drops the others.
@@ -139,6 +168,9 @@ class HttpEcouteur {
   // when the last connection is gone or at the deadline (the rest closed).
   void Drainer(uint32_t ADelaiMs, std::function<void()> AFin);
   void SurLimiteCorps(HttpLimiteCorps ALimite);
+  // The folder where bodies sent to a file are written (none: every body in
+  // memory). Files of an earlier run's that kept a name are removed.
+  void SetDossierCorps(const std::string& ADossier);
   bool Actif() const;
   uint16_t Port() const;
   size_t NombreConnexions() const;

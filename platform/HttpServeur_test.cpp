@@ -435,7 +435,14 @@ class EcouteurReel : public ::testing::Test {
     FEcouteur = std::make_unique<HttpEcouteur>(FContexte, limites, [this](const HttpRequete& q, HttpReponse& r) {
       ++FRequetes;
       r.Corps = "ok " + q.Cible + " " + std::to_string(q.Corps.size());
+      if (!q.CorpsFichier) return;
+      std::string lu(q.CorpsFichier->Taille(), '\0');
+      if (q.CorpsFichier->Lire(0, lu.data(), lu.size()) != static_cast<int64_t>(lu.size())) lu = "illisible";
+      r.Corps += " fichier " + std::to_string(q.CorpsFichier->Taille());
+      std::lock_guard<std::mutex> verrou(FVerrou);
+      FCorpsFichier = std::move(lu);
     });
+    FEcouteur->SetDossierCorps(FDossierCorps);
     FEcouteur->SurConnexionRefusee([this] { ++FRefus; });
     FEcouteur->SurAdresseSansPart(FSansPart);
     FEcouteur->SurLimiteCorps(std::move(limiteCorps));
@@ -511,6 +518,9 @@ class EcouteurReel : public ::testing::Test {
   std::atomic<int> FRefus{0};
   std::atomic<int> FRequetes{0};
   std::function<bool(const std::string&)> FSansPart;
+  std::string FDossierCorps;
+  std::mutex FVerrou;
+  std::string FCorpsFichier;  // what the handler last read of a body file
 };
 
 const std::string KGetFermer = "GET /suite HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
@@ -743,6 +753,93 @@ TEST_F(EcouteurReel, BodiesPastTheInFlightBudgetsGet503BeforeTheyAreRead) {
   EXPECT_EQ(AttendreConnexions(0), 0u);
   EXPECT_EQ(CorpsEnCours(), 0u);
   EXPECT_EQ(Statut(Echanger(tete(900000) + std::string(900000, 'c'), "127.0.0.2")), 200);
+}
+
+// The files of this process open in ADossier, by descriptor, with their sizes.
+std::vector<std::pair<std::string, off_t>> FichiersOuvertsDans(const std::string& ADossier) {
+  std::vector<std::pair<std::string, off_t>> r;
+  std::error_code ec;
+  for (const auto& f : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+    const std::string cible = std::filesystem::read_symlink(f.path(), ec).string();
+    struct stat st {};
+    if (!ec && cible.rfind(ADossier + "/", 0) == 0 && ::stat(f.path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      r.emplace_back(cible, st.st_size);
+  }
+  return r;
+}
+
+// A route that sends its body to a file has it written to the body folder
+// as it arrives, under no name, and reads it from there; other routes keep
+// theirs in memory. A body cut short, or past its limit, leaves nothing.
+TEST_F(EcouteurReel, ABodySentToAFileIsWrittenThereAsItArrivesAndACutOneLeavesNothing) {
+  const std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() / ("corps-ecouteur-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dossier);
+  std::filesystem::create_directories(dossier);
+  // A named body file an earlier run's crash left behind goes at the start.
+  std::ofstream(dossier / "corps-1-1.reception") << "reste";
+  std::ofstream(dossier / "autre.txt") << "garde";
+  FDossierCorps = dossier.string();
+  Demarrer(HttpLimites{}, [](std::string_view, std::string_view c) {
+    return HttpCorpsPermis(c == "/limite" ? 1000 : 1u << 20, c != "/memoire");
+  });
+  EXPECT_FALSE(std::filesystem::exists(dossier / "corps-1-1.reception"));
+  EXPECT_TRUE(std::filesystem::exists(dossier / "autre.txt"));
+  std::string corps(300000, '\0');
+  for (size_t i = 0; i < corps.size(); ++i) corps[i] = static_cast<char>(i * 7 % 251);
+  auto tete = [](const std::string& ACible, size_t ATaille) {
+    return "POST " + ACible +
+           " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: " + std::to_string(ATaille) + "\r\n\r\n";
+  };
+  EXPECT_NE(Echanger(tete("/fichier", corps.size()) + corps).find("ok /fichier 0 fichier 300000"), std::string::npos);
+  {
+    std::lock_guard<std::mutex> verrou(FVerrou);
+    EXPECT_TRUE(FCorpsFichier == corps) << "the file holds the body's bytes";
+  }
+  // Chunked, the same.
+  std::string decoupe;
+  for (size_t i = 0; i < corps.size(); i += 70000) {
+    const std::string morceau = corps.substr(i, 70000);
+    char taille[16];
+    std::snprintf(taille, sizeof taille, "%zx", morceau.size());
+    decoupe += std::string(taille) + "\r\n" + morceau + "\r\n";
+  }
+  EXPECT_NE(Echanger("POST /fichier HTTP/1.1\r\nHost: x\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                     decoupe + "0\r\n\r\n")
+                .find("ok /fichier 0 fichier 300000"),
+            std::string::npos);
+  EXPECT_NE(Echanger(tete("/memoire", corps.size()) + corps).find("ok /memoire 300000"), std::string::npos);
+  // Cut: a third of the body is on disk while the rest is awaited, in a
+  // file that has no name in the folder.
+  const int s = Connecter();
+  Envoyer(s, tete("/fichier", corps.size()) + corps.substr(0, 100000));
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  auto ouverts = FichiersOuvertsDans(dossier.string());
+  while ((ouverts.size() != 1 || ouverts[0].second != 100000) && std::chrono::steady_clock::now() < limite) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ouverts = FichiersOuvertsDans(dossier.string());
+  }
+  ASSERT_EQ(ouverts.size(), 1u);
+  EXPECT_EQ(ouverts[0].second, 100000);
+  EXPECT_NE(ouverts[0].first.find("(deleted)"), std::string::npos) << ouverts[0].first;
+  ::close(s);
+  EXPECT_EQ(AttendreConnexions(0), 0u);
+  EXPECT_TRUE(FichiersOuvertsDans(dossier.string()).empty());
+  // Past its limit, chunked: refused, and nothing left either.
+  const std::string refus = Echanger("POST /limite HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n7d0\r\n" +
+                                     std::string(2000, 'x') + "\r\n");
+  EXPECT_EQ(Statut(refus), 413);
+  EXPECT_EQ(AttendreConnexions(0), 0u);
+  EXPECT_TRUE(FichiersOuvertsDans(dossier.string()).empty());
+  std::vector<std::string> restes;
+  for (const auto& f : std::filesystem::directory_iterator(dossier)) restes.push_back(f.path().filename().string());
+  EXPECT_EQ(restes, std::vector<std::string>{"autre.txt"});
+  // A folder gone: the body cannot be taken, 503 with Retry-After.
+  std::filesystem::remove_all(dossier);
+  const std::string sansDossier = Echanger(tete("/fichier", 10) + "0123456789");
+  EXPECT_EQ(Statut(sansDossier), 503);
+  EXPECT_NE(sansDossier.find("Retry-After: "), std::string::npos);
+  EXPECT_EQ(CorpsEnCours(), 0u);
 }
 
 // A route without a body refuses a large one at its header: the client

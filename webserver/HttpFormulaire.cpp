@@ -1,7 +1,10 @@
 #include "webserver/HttpFormulaire.h"
 #include "platform/Hexa.h"
+#include "platform/HttpServeur.h"
 
 #include <strings.h>
+
+#include <algorithm>
 
 namespace webserver {
 
@@ -113,35 +116,107 @@ std::string BoundaryMultipart(std::string_view ATypeContenu) {
   return ParametreEntete(ATypeContenu, "boundary");
 }
 
-bool AnalyserMultipart(std::string_view ACorps, std::string_view ABoundary, std::vector<TPartieFormulaire>& AParties,
-                       std::string& AErreur) {
+namespace {
+
+// A multipart body in memory, as the reader below walks it.
+class SourceMemoire {
+ public:
+  static constexpr size_t kEntetesMax = std::string_view::npos;
+  explicit SourceMemoire(std::string_view ACorps) : FCorps(ACorps) {}
+  size_t Trouver(std::string_view AMotif, size_t ADepuis) { return FCorps.find(AMotif, ADepuis); }
+  std::string_view Extraire(size_t APosition, size_t ATaille) {
+    return FCorps.substr(std::min(APosition, FCorps.size()), ATaille);
+  }
+  void Donnees(TPartieFormulaire& APartie, size_t ADebut, size_t ATaille) {
+    APartie.Donnees = std::string(FCorps.substr(ADebut, ATaille));
+  }
+  bool Echec() const { return false; }
+
+ private:
+  std::string_view FCorps;
+};
+
+// A multipart body in a file, searched a window at a time.
+class SourceFichier {
+ public:
+  static constexpr size_t kEntetesMax = kTaillePartieEnMemoire;
+  explicit SourceFichier(const platform::CorpsFichierHttp& ACorps) : FCorps(ACorps) {}
+  size_t Trouver(std::string_view AMotif, size_t ADepuis) {
+    constexpr size_t kFenetre = 64 * 1024;
+    FFenetre.resize(kFenetre + AMotif.size());
+    for (uint64_t p = ADepuis; p < FCorps.Taille();) {
+      const int64_t n = FCorps.Lire(p, FFenetre.data(), FFenetre.size());
+      if (n <= 0) {
+        FEchec = true;
+        return std::string_view::npos;
+      }
+      const size_t lus = static_cast<size_t>(n);
+      if (const size_t i = std::string_view(FFenetre.data(), lus).find(AMotif); i != std::string_view::npos)
+        return static_cast<size_t>(p) + i;
+      if (p + lus >= FCorps.Taille() || lus < AMotif.size()) break;
+      // The next window starts where a match cut by this one's end begins.
+      p += lus - AMotif.size() + 1;
+    }
+    return std::string_view::npos;
+  }
+  std::string_view Extraire(size_t APosition, size_t ATaille) {
+    FExtrait.resize(std::min<uint64_t>(ATaille, FCorps.Taille() - std::min<uint64_t>(APosition, FCorps.Taille())));
+    size_t lus = 0;
+    while (lus < FExtrait.size()) {
+      const int64_t n = FCorps.Lire(APosition + lus, FExtrait.data() + lus, FExtrait.size() - lus);
+      if (n <= 0) {
+        FEchec = true;
+        break;
+      }
+      lus += static_cast<size_t>(n);
+    }
+    FExtrait.resize(lus);
+    return FExtrait;
+  }
+  void Donnees(TPartieFormulaire& APartie, size_t ADebut, size_t ATaille) {
+    if (ATaille <= kTaillePartieEnMemoire) {
+      APartie.Donnees = std::string(Extraire(ADebut, ATaille));
+      return;
+    }
+    APartie.EnFichier = true;
+    APartie.Debut = ADebut;
+    APartie.Taille = ATaille;
+  }
+  bool Echec() const { return FEchec; }
+
+ private:
+  const platform::CorpsFichierHttp& FCorps;
+  std::string FFenetre, FExtrait;
+  bool FEchec = false;
+};
+
+template <class Source>
+bool AnalyserMultipartDe(Source& ACorps, std::string_view ABoundary, std::vector<TPartieFormulaire>& AParties,
+                         std::string& AErreur) {
   if (ABoundary.empty() || ABoundary.size() > 200) {
     AErreur = "boundary absente ou invalide";
     return false;
   }
-  const std::string delimiteur = "--" + std::string(ABoundary);
-  size_t p = ACorps.find(delimiteur);
-  if (p == std::string_view::npos) {
-    AErreur = "formulaire multipart sans delimiteur";
+  auto refuser = [&](const char* ARaison) {
+    AErreur = ACorps.Echec() ? "corps illisible" : ARaison;
     return false;
-  }
+  };
+  const std::string delimiteur = "--" + std::string(ABoundary);
+  size_t p = ACorps.Trouver(delimiteur, 0);
+  if (p == std::string_view::npos) return refuser("formulaire multipart sans delimiteur");
   // Between parts the delimiter is preceded by CRLF.
   const std::string separateur = "\r\n" + delimiteur;
   p += delimiteur.size();
   for (;;) {
-    if (ACorps.substr(p, 2) == "--") return true;
-    if (ACorps.substr(p, 2) != "\r\n") {
-      AErreur = "formulaire multipart tronque";
-      return false;
-    }
+    const std::string_view marque = ACorps.Extraire(p, 2);
+    if (marque == "--") return true;
+    if (marque != "\r\n") return refuser("formulaire multipart tronque");
     p += 2;
-    const size_t finEntetes = ACorps.find("\r\n\r\n", p);
-    if (finEntetes == std::string_view::npos) {
-      AErreur = "partie multipart sans fin d'en-tetes";
-      return false;
-    }
+    const size_t finEntetes = ACorps.Trouver("\r\n\r\n", p);
+    if (finEntetes == std::string_view::npos) return refuser("partie multipart sans fin d'en-tetes");
+    if (finEntetes - p > Source::kEntetesMax) return refuser("en-tetes de partie multipart trop longs");
     TPartieFormulaire partie;
-    std::string_view entetes = ACorps.substr(p, finEntetes + 2 - p);
+    std::string_view entetes = ACorps.Extraire(p, finEntetes + 2 - p);
     while (!entetes.empty()) {
       const size_t fl = entetes.find("\r\n");
       const std::string_view ligne = entetes.substr(0, fl);
@@ -158,24 +233,33 @@ bool AnalyserMultipart(std::string_view ACorps, std::string_view ABoundary, std:
     }
     const size_t debut = finEntetes + 4;
     // A delimiter is followed by "--" or CRLF; anything else is data.
-    size_t fin = ACorps.find(separateur, debut);
+    size_t fin = ACorps.Trouver(separateur, debut);
     while (fin != std::string_view::npos) {
-      const std::string_view suite = ACorps.substr(fin + separateur.size(), 2);
+      const std::string_view suite = ACorps.Extraire(fin + separateur.size(), 2);
       if (suite == "--" || suite == "\r\n") break;
-      fin = ACorps.find(separateur, fin + 1);
+      fin = ACorps.Trouver(separateur, fin + 1);
     }
-    if (fin == std::string_view::npos) {
-      AErreur = "formulaire multipart tronque";
-      return false;
-    }
-    if (partie.Nom.empty()) {
-      AErreur = "partie multipart sans nom";
-      return false;
-    }
-    partie.Donnees = std::string(ACorps.substr(debut, fin - debut));
+    if (fin == std::string_view::npos) return refuser("formulaire multipart tronque");
+    if (partie.Nom.empty()) return refuser("partie multipart sans nom");
+    ACorps.Donnees(partie, debut, fin - debut);
+    if (ACorps.Echec()) return refuser("");
     AParties.push_back(std::move(partie));
     p = fin + separateur.size();
   }
+}
+
+}  // namespace
+
+bool AnalyserMultipart(std::string_view ACorps, std::string_view ABoundary, std::vector<TPartieFormulaire>& AParties,
+                       std::string& AErreur) {
+  SourceMemoire source(ACorps);
+  return AnalyserMultipartDe(source, ABoundary, AParties, AErreur);
+}
+
+bool AnalyserMultipart(const platform::CorpsFichierHttp& ACorps, std::string_view ABoundary,
+                       std::vector<TPartieFormulaire>& AParties, std::string& AErreur) {
+  SourceFichier source(ACorps);
+  return AnalyserMultipartDe(source, ABoundary, AParties, AErreur);
 }
 
 }  // namespace webserver

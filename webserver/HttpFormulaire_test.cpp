@@ -1,8 +1,12 @@
 #include "webserver/HttpFormulaire.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/BoucleEvenements.h"
+#include "platform/HttpServeur.h"
 #include "platform/Texte.h"
 #include "webserver/FluxTexte.h"
 #include "webserver/ServeurHttp.h"
@@ -49,32 +53,86 @@ TEST(HttpFormulaire, UrlEncodedForms) {
   }
 }
 
+// A body as the transport hands it over from a file: unnamed, under /tmp.
+std::shared_ptr<platform::CorpsFichierHttp> CorpsEnFichier(std::string_view AOctets) {
+  const int fd = ::open(std::filesystem::temp_directory_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  EXPECT_GE(fd, 0);
+  auto f = std::make_shared<platform::CorpsFichierHttp>(fd);
+  EXPECT_TRUE(f->Ajouter(AOctets.data(), AOctets.size()));
+  return f;
+}
+
+// The same parts and refusals from a body in memory and from one in a file.
 TEST(HttpFormulaire, MultipartPartsAndRefusals) {
   using namespace std::string_literals;
   const std::string corps =
       "preambule\r\n--B\r\nContent-Disposition: form-data; name=\"champ\"\r\n\r\nvaleur\r\n"
       "--B\r\nContent-Disposition: form-data; name=\"f\"; filename=\"a;b.bin\"\r\nContent-Type: application/x\r\n\r\n"
       "\x00\x01\r\n--Bx\r\n--B--\r\n"s;
-  const std::string& complet = corps;
-  std::vector<TPartieFormulaire> parties;
-  std::string erreur;
-  ASSERT_TRUE(AnalyserMultipart(complet, "B", parties, erreur)) << erreur;
-  ASSERT_EQ(parties.size(), 2u);
-  EXPECT_EQ(parties[0].Nom, "champ");
-  EXPECT_EQ(parties[0].Donnees, "valeur");
-  EXPECT_EQ(parties[1].NomFichier, "a;b.bin");
-  EXPECT_EQ(parties[1].TypeContenu, "application/x");
-  EXPECT_EQ(parties[1].Donnees, std::string("\x00\x01\r\n--Bx", 8));
+  for (const bool enFichier : {false, true}) {
+    SCOPED_TRACE(enFichier ? "file" : "memory");
+    auto analyser = [enFichier](const std::string& ACorps, std::string_view ABoundary,
+                                std::vector<TPartieFormulaire>& AParties, std::string& AErreur) {
+      return enFichier ? AnalyserMultipart(*CorpsEnFichier(ACorps), ABoundary, AParties, AErreur)
+                       : AnalyserMultipart(ACorps, ABoundary, AParties, AErreur);
+    };
+    std::vector<TPartieFormulaire> parties;
+    std::string erreur;
+    ASSERT_TRUE(analyser(corps, "B", parties, erreur)) << erreur;
+    ASSERT_EQ(parties.size(), 2u);
+    EXPECT_EQ(parties[0].Nom, "champ");
+    EXPECT_EQ(parties[0].Donnees, "valeur");
+    EXPECT_EQ(parties[1].NomFichier, "a;b.bin");
+    EXPECT_EQ(parties[1].TypeContenu, "application/x");
+    EXPECT_EQ(parties[1].Donnees, std::string("\x00\x01\r\n--Bx", 8));
+    EXPECT_FALSE(parties[1].EnFichier) << "a small part is read";
+    for (const std::string& mauvais :
+         {std::string("--B\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nsans fin"), std::string("rien"),
+          std::string("--B\r\nContent-Disposition: form-data; name=\"a\""),
+          std::string("--B\r\nContent-Disposition: form-data\r\n\r\nx\r\n--B--"), std::string("--Bzz")}) {
+      parties.clear();
+      EXPECT_FALSE(analyser(mauvais, "B", parties, erreur)) << mauvais;
+    }
+    EXPECT_FALSE(analyser("--\r\n", "", parties, erreur));
+  }
   EXPECT_EQ(BoundaryMultipart("multipart/form-data; boundary=\"B\""), "B");
   EXPECT_EQ(BoundaryMultipart("text/plain; boundary=B"), "");
-  for (const std::string& mauvais :
-       {std::string("--B\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nsans fin"), std::string("rien"),
-        std::string("--B\r\nContent-Disposition: form-data; name=\"a\""),
-        std::string("--B\r\nContent-Disposition: form-data\r\n\r\nx\r\n--B--"), std::string("--Bzz")}) {
-    parties.clear();
-    EXPECT_FALSE(AnalyserMultipart(mauvais, "B", parties, erreur)) << mauvais;
+}
+
+// A large part of a body in a file stays there, found across the reader's
+// windows whatever falls on their edges, and reads back whole through the
+// connection; the small fields around it are read as in memory.
+TEST(HttpFormulaire, ALargePartOfABodyInAFileStaysThere) {
+  for (const size_t taille : {size_t{65536 - 40}, size_t{65536 * 3 + 17}, size_t{1000000}}) {
+    std::string donnees(taille, 'd');
+    for (size_t i = 0; i < taille; i += 4093) donnees[i] = static_cast<char>(i % 256);
+    // A near-delimiter inside the data, and one cut by a window's edge.
+    donnees.replace(taille / 2, 6, "\r\n--Fx");
+    const std::string corps =
+        "--F\r\nContent-Disposition: form-data; name=\"NomFichier\"\r\n\r\ndevoir.pdf\r\n"
+        "--F\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"f.bin\"\r\n\r\n" +
+        donnees + "\r\n--F\r\nContent-Disposition: form-data; name=\"IDSaisie\"\r\n\r\nS1\r\n--F--\r\n";
+    platform::BoucleEvenements boucle;
+    TKxServeurHttp serveur(&boucle);
+    platform::HttpRequete r;
+    r.Methode = "POST";
+    r.Cible = "/uploadfichier";
+    r.Entetes = {{"Content-Type", "multipart/form-data; boundary=F"}};
+    r.CorpsFichier = CorpsEnFichier(corps);
+    TKxConnexionHttp c(serveur, r);
+    ASSERT_NO_THROW(c.Analyser()) << taille;
+    EXPECT_EQ(c.GetArgument(u"NomFichier"), u"devoir.pdf");
+    EXPECT_EQ(c.GetArgument(u"IDSaisie"), u"S1");
+    const TPartieFormulaire* partie = c.GetPartie(u"fichier");
+    ASSERT_NE(partie, nullptr);
+    EXPECT_EQ(partie->EnFichier, taille > kTaillePartieEnMemoire) << taille;
+    const auto flux = c.GetArgumentFlux(u"fichier");
+    ASSERT_EQ(flux->GetSize(), static_cast<int64_t>(taille));
+    std::string relu(taille, '\0');
+    flux->ReadBuffer(relu.data(), static_cast<int64_t>(taille));
+    EXPECT_TRUE(relu == donnees) << taille;
+    EXPECT_EQ(flux->Read(relu.data(), 1), 0) << "nothing past the part";
   }
-  EXPECT_FALSE(AnalyserMultipart("--\r\n", "", parties, erreur));
 }
 
 TEST(HttpFormulaire, GetArgumentQueryFirstThenMultipartThenForm) {

@@ -191,20 +191,66 @@ bool AnalyserCible(std::string_view cible, String& chemin, std::string_view& req
 }
 }  // namespace
 
+namespace {
+// Bytes [ADebut, ADebut + ATaille) of a body file; false when unreadable.
+bool LireCorpsFichier(const platform::CorpsFichierHttp& AFichier, uint64_t ADebut, uint64_t ATaille,
+                      std::string& AOctets) {
+  AOctets.resize(static_cast<size_t>(ATaille));
+  for (size_t lus = 0; lus < AOctets.size();) {
+    const int64_t n = AFichier.Lire(ADebut + lus, AOctets.data() + lus, AOctets.size() - lus);
+    if (n <= 0) return false;
+    lus += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// A part of a body file, read in place: the file stays open while the
+// stream lives.
+class TFluxPartieFichier final : public core::TStream {
+ public:
+  TFluxPartieFichier(std::shared_ptr<const platform::CorpsFichierHttp> AFichier, uint64_t ADebut, uint64_t ATaille)
+      : FFichier(std::move(AFichier)), FDebut(ADebut), FTaille(static_cast<int64_t>(ATaille)) {}
+  int64_t Read(void* ABuffer, int64_t ACount) override {
+    const int64_t n = FFichier->Lire(FDebut + static_cast<uint64_t>(FPosition), ABuffer,
+                                     static_cast<size_t>(std::clamp<int64_t>(ACount, 0, FTaille - FPosition)));
+    if (n > 0) FPosition += n;
+    return std::max<int64_t>(n, 0);
+  }
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t AOffset, core::TOrigineFlux AOrigine) override {
+    FPosition = std::min(core::NouvellePositionFlux(FPosition, FTaille, AOffset, AOrigine), FTaille);
+    return FPosition;
+  }
+  int64_t GetSize() const override { return FTaille; }
+  void SetSize(int64_t) override { throw core::EFluxEcriture("Flux en lecture seule"); }
+
+ private:
+  std::shared_ptr<const platform::CorpsFichierHttp> FFichier;
+  uint64_t FDebut;
+  int64_t FTaille;
+  int64_t FPosition = 0;
+};
+}  // namespace
+
 void TKxConnexionHttp::Analyser() {
   std::string_view& requete = FRequeteBrute;
   String refus;
   if (!AnalyserCible(FRequete.Cible, FPath, requete, refus)) throw EServeurHttp(refus);
   if (!AnalyserUrlEncode(requete, FQuery)) throw EServeurHttp(u"Encodage invalide dans les parametres");
-  if (FRequete.Methode != "POST" || FRequete.Corps.empty()) return;
+  const platform::CorpsFichierHttp* fichier = FRequete.CorpsFichier.get();
+  if (FRequete.Methode != "POST" || (FRequete.Corps.empty() && !fichier)) return;
   const std::string* type = FRequete.Entete("Content-Type");
   if (!type) return;
   if (strncasecmp(type->c_str(), "multipart/form-data", 19) == 0) {
     std::string erreur;
-    if (!AnalyserMultipart(FRequete.Corps, BoundaryMultipart(*type), FParties, erreur))
+    if (fichier ? !AnalyserMultipart(*fichier, BoundaryMultipart(*type), FParties, erreur)
+                : !AnalyserMultipart(FRequete.Corps, BoundaryMultipart(*type), FParties, erreur))
       throw EServeurHttp(u"Formulaire invalide : " + VersTexte(erreur));
   } else if (strncasecmp(type->c_str(), "application/x-www-form-urlencoded", 33) == 0) {
-    if (!AnalyserUrlEncode(FRequete.Corps, FFormulaire))
+    // A form sent to a file is read back whole: only its route's limit bounds it.
+    std::string lu;
+    if (fichier && !LireCorpsFichier(*fichier, 0, fichier->Taille(), lu)) throw EServeurHttp(u"Formulaire illisible");
+    if (!AnalyserUrlEncode(fichier ? std::string_view(lu) : std::string_view(FRequete.Corps), FFormulaire))
       throw EServeurHttp(u"Encodage invalide dans le formulaire");
   }
 }
@@ -224,9 +270,12 @@ const TPartieFormulaire* TKxConnexionHttp::GetPartie(StringView ANom) const {
   return nullptr;
 }
 
-std::unique_ptr<core::TMemoryStream> TKxConnexionHttp::GetArgumentFlux(StringView ANom) const {
+std::unique_ptr<core::TStream> TKxConnexionHttp::GetArgumentFlux(StringView ANom) const {
+  const auto* partie = GetPartie(ANom);
+  if (partie && partie->EnFichier && FRequete.CorpsFichier)
+    return std::make_unique<TFluxPartieFichier>(FRequete.CorpsFichier, partie->Debut, partie->Taille);
   auto flux = std::make_unique<core::TMemoryStream>();
-  if (const auto* partie = GetPartie(ANom)) flux->Write(partie->Donnees.data(), static_cast<int64_t>(partie->Donnees.size()));
+  if (partie) flux->Write(partie->Donnees.data(), static_cast<int64_t>(partie->Donnees.size()));
   flux->SetPosition(0);
   return flux;
 }
@@ -305,6 +354,7 @@ void TKxServeurHttp::Demarrer(StringView AAdresse, core::Word APort) {
       [this](const platform::HttpRequete& r, platform::HttpReponse& s) { Traiter(r, s); });
   FEcouteur->SurConnexionRefusee([this] { SignalerSaturation(u"Nombre maximal de connexions atteint"); });
   FEcouteur->SurLimiteCorps([this](std::string_view m, std::string_view c) { return LimiteCorps(m, c); });
+  FEcouteur->SetDossierCorps(FDossierCorpsEnFichier.string());
   // Behind a trusted proxy every client has its address: it gets no share.
   FEcouteur->SurAdresseSansPart(
       [this](const std::string& a) { return !FAdressesProxy.EstVide() && FAdressesProxy.Contient(platform::U16(a)); });
@@ -320,19 +370,20 @@ void TKxServeurHttp::Arreter() {
   FEcouteur.reset();
 }
 
-size_t TKxServeurHttp::LimiteCorps(std::string_view AMethode, std::string_view ACible) const {
+platform::HttpCorpsPermis TKxServeurHttp::LimiteCorps(std::string_view AMethode, std::string_view ACible) const {
   if (AMethode != "POST") return kTailleCorpsSansRoute;
   String chemin, erreur;
   std::string_view requete;
   if (!AnalyserCible(ACible, chemin, requete, erreur)) return kTailleCorpsSansRoute;
+  const bool enFichier = FCorpsEnFichierPost && FCorpsEnFichierPost(chemin);
   if (FLimiteCorpsPost) {
-    if (const auto limite = FLimiteCorpsPost(chemin)) return std::min(*limite, FLimites.TailleCorps);
+    if (const auto limite = FLimiteCorpsPost(chemin)) return {std::min(*limite, FLimites.TailleCorps), enFichier};
   } else if (FSurEvenementPostSurCommunicationAvecServeur) {
     // A hook may send the request to another route: the server's limit then.
-    return FLimites.TailleCorps;
+    return {FLimites.TailleCorps, enFichier};
   }
   const TTraitementRequeteHttp* t = FAiguilleur->Aiguiller(TypeGenreRequeteHttp::GRH_Post, MinusculeAscii(chemin));
-  return t && t->PrendCorps() ? FLimites.TailleCorps : kTailleCorpsSansRoute;
+  return {t && t->PrendCorps() ? FLimites.TailleCorps : kTailleCorpsSansRoute, enFichier};
 }
 
 void TKxServeurHttp::Drainer(uint32_t ADelaiMs, std::function<void()> AFin) {

@@ -156,8 +156,9 @@ class TKxConnexionHttp {
   // From the query first, then a multipart part (UTF-8), then a URL-encoded
   // form; empty when absent. Names compare without regard to ASCII case.
   core::String GetArgument(core::StringView ANom) const;
-  // A new stream with the bytes of the multipart part (empty when absent).
-  std::unique_ptr<core::TMemoryStream> GetArgumentFlux(core::StringView ANom) const;
+  // A new stream with the bytes of the multipart part (empty when absent);
+  // a part left in the request's body file is read from there.
+  std::unique_ptr<core::TStream> GetArgumentFlux(core::StringView ANom) const;
   const TPartieFormulaire* GetPartie(core::StringView ANom) const;
   const core::String& GetPeerAddr() const;
   // The client's address: when the peer is a trusted proxy, the right-most
@@ -230,8 +231,8 @@ class TKxServeurHttp {
   void Drainer(uint32_t ADelaiMs, std::function<void()> AFin);
   // The body a request may carry, from its header: FLimiteCorpsPost's word,
   // else the server's limit on a POST route that takes one,
-  // kTailleCorpsSansRoute elsewhere.
-  size_t LimiteCorps(std::string_view AMethode, std::string_view ACible) const;
+  // kTailleCorpsSansRoute elsewhere; to a file as FCorpsEnFichierPost says.
+  platform::HttpCorpsPermis LimiteCorps(std::string_view AMethode, std::string_view ACible) const;
   bool Actif() const;
   core::Word Port() const;
 
@@ -245,6 +246,12 @@ class TKxServeurHttp {
   // takes a small one), nullopt for a path the hook leaves as it is, whose
   // route then decides.
   std::function<std::optional<size_t>(core::StringView AChemin)> FLimiteCorpsPost;
+  // True for a decoded POST path whose body goes to a file of
+  // FDossierCorpsEnFichier as it arrives (an upload), not to memory; the
+  // handler then reads it from the request's body file.
+  std::function<bool(core::StringView AChemin)> FCorpsEnFichierPost;
+  // Taken when the server starts; empty: every body in memory.
+  std::filesystem::path FDossierCorpsEnFichier;
   // Called first with the path of every GET; may rewrite it.
   std::function<void(TKxConnexionHttp&, core::String&)> FSurEvenementSurCommunicationAvecServeurFiltreChemin;
   // Then, for a GET whose path holds "cheminsecurise": path and the "Session" argument.

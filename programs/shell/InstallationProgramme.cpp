@@ -104,7 +104,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     FApplication = &AApplication;
     const auto& donnees = AApplication.Environnement().RepertoireDonnees;
     // Uploaded files wait for their input on disk, not in memory.
-    FBuffer.SetDossier(donnees / "FichiersEnAttente");
+    FDossierEnAttente = donnees / "FichiersEnAttente";
+    FBuffer.SetDossier(FDossierEnAttente);
     web::protocol::InstallerCaptureDebug(donnees, [] { return app::OptionsApplicationServeurHttp().Debug; });
     FClientWeb.SetPhraseSecreteCalendrier(web::protocol::PhraseSecreteCalendrier(donnees / "CleCalendrier"));
     web::protocol::THttpNavigateur::InitialisationNavigateurCompatibilite();
@@ -155,6 +156,9 @@ class TClientWebProgramme final : public app::IClientWebApplication {
   }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
     FClientWeb.InstallerSurServeur(AServeur);
+    // An upload's body is written beside the files waiting for their input
+    // as it arrives.
+    AServeur.FDossierCorpsEnFichier = FDossierEnAttente;
     basefiles::TGestionnaireFichiersPubliesRozozUva::InstallerSurServeur(FFichiersPublies, AServeur);
     // The black list exists from here: it takes the settings' CAS relays.
     web::protocol::RechargerIPProxyCASListeNoire();
@@ -319,6 +323,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
   std::shared_ptr<basefiles::TGestionnaireFichiersPubliesRozozUva> FFichiersPublies =
       std::make_shared<basefiles::TGestionnaireFichiersPubliesRozozUva>();
   web::protocol::THttpBufferSaisieClientLeger FBuffer;
+  std::filesystem::path FDossierEnAttente;  // the data folder's, where uploads wait
   web::session::TDonneesSessionUtilisateurBase FDonnees;
   web::protocol::TypeContexteSessionUtilisateur FSessions = ContexteSessions();
   web::protocol::THttpThreadSaisieClientLeger FThread;

@@ -180,8 +180,8 @@ TAppel TNavigateur::Appeler(StringView AFonction, StringView AXml, const TOption
   return r;
 }
 
-TAppel TNavigateur::Televerser(StringView ANomFichier, const std::string& AOctets, StringView AIdFichier,
-                               StringView AIdSaisie) {
+std::string TNavigateur::RequeteTeleversement(StringView ANomFichier, const std::string& AOctets, StringView AIdFichier,
+                                              StringView AIdSaisie) const {
   const String ordre = ChiffrerMode1(Decimal(FOrdre + 1), FCle);
   const std::string frontiere = "frontiereRoute7d1";
   std::string corps;
@@ -198,10 +198,14 @@ TAppel TNavigateur::Televerser(StringView ANomFichier, const std::string& AOctet
   partie("IDSaisie", platform::U8(AIdSaisie), false);
   partie("fichier", AOctets, true);
   corps += "--" + frontiere + "--\r\n";
-  const TReponseBrute http = EnvoyerHttp(
-      FPort, "POST /uploadfichier" + Bloc(FSession, ordre) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
-                 FEntetes + "Content-Type: multipart/form-data; boundary=" + frontiere +
-                 "\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps);
+  return "POST /uploadfichier" + Bloc(FSession, ordre) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+         FEntetes + "Content-Type: multipart/form-data; boundary=" + frontiere +
+         "\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
+}
+
+TAppel TNavigateur::Televerser(StringView ANomFichier, const std::string& AOctets, StringView AIdFichier,
+                               StringView AIdSaisie) {
+  const TReponseBrute http = EnvoyerHttp(FPort, RequeteTeleversement(ANomFichier, AOctets, AIdFichier, AIdSaisie));
   TAppel r;
   r.Statut = http.Statut;
   r.Brut = platform::U16(http.Corps);

@@ -74,6 +74,10 @@ class TNavigateur {
   // An upload of the session as the scripts' form sends it (multipart, the
   // file name under the session key), read back like a call.
   TAppel Televerser(StringView ANomFichier, const std::string& AOctets, StringView AIdFichier, StringView AIdSaisie);
+  // That upload's whole HTTP request, as Televerser sends it (for a client
+  // that sends only part of it).
+  std::string RequeteTeleversement(StringView ANomFichier, const std::string& AOctets, StringView AIdFichier,
+                                   StringView AIdSaisie) const;
 
   // Header lines sent with every call (a proxy's X-Forwarded-For), each ending in CRLF.
   void SetEntetes(std::string AEntetes) { FEntetes = std::move(AEntetes); }

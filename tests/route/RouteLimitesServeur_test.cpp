@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -285,9 +286,10 @@ TEST_F(RouteConnexionsMuettes, TenThousandSilentConnectionsFromOneAddressLeaveAn
   EXPECT_EQ(servies, 1);
 }
 
-// 60 uploads of 9.9 MB through one session: each waits on disk, not in
-// memory, and past the session's budget is refused. The program's memory
-// stays bounded all along.
+// 60 uploads of 9.9 MB through one session: each goes to disk as it
+// arrives and waits there, not in memory, and past the session's budget is
+// refused. The program's memory stays bounded all along, its peak less than
+// half an upload above its rest.
 TEST_F(RouteLimitesServeur, SixtyUploadsOfOneSessionKeepTheProgramsMemoryBounded) {
   const size_t rssAvant = MemoireKo(Pid, "VmRSS");
   ASSERT_GT(rssAvant, 0u);
@@ -315,6 +317,8 @@ TEST_F(RouteLimitesServeur, SixtyUploadsOfOneSessionKeepTheProgramsMemoryBounded
   const size_t pic = MemoireKo(Pid, "VmHWM"), rss = MemoireKo(Pid, "VmRSS");
   if (kMemoireMesurable) {
     EXPECT_LT(pic, kMemoireMaxKo) << "peak " << pic << " kB from " << rssAvant << " kB";
+    // No upload's body is ever held whole: each goes to its file as it arrives.
+    EXPECT_LT(pic, rssAvant + 9900000 / 1024 / 2) << "peak " << pic << " kB from " << rssAvant << " kB";
     EXPECT_LT(rss, rssAvant + 50 * 1024) << "held " << rss << " kB from " << rssAvant << " kB";
   }
   // The session's budget held what it could on disk: 32 files, 256 MiB in
@@ -328,6 +332,74 @@ TEST_F(RouteLimitesServeur, SixtyUploadsOfOneSessionKeepTheProgramsMemoryBounded
   // The journals are written once the program stops.
   ASSERT_TRUE(FBanc->ArreterServeurWeb());
   EXPECT_NE(FBanc->Journal("Saisie").find("refus"), std::string::npos);
+}
+
+// The files the program holds open in ADossier (the links of its
+// descriptors: an unnamed one reads "(deleted)"), with their sizes.
+std::vector<std::pair<std::string, off_t>> FichiersOuvertsDans(pid_t APid, const fs::path& ADossier) {
+  std::vector<std::pair<std::string, off_t>> r;
+  std::error_code ec;
+  for (const auto& f : fs::directory_iterator("/proc/" + std::to_string(APid) + "/fd", ec)) {
+    const std::string cible = fs::read_symlink(f.path(), ec).string();
+    struct stat st {};
+    if (!ec && cible.rfind(ADossier.string() + "/", 0) == 0 && ::stat(f.path().c_str(), &st) == 0)
+      r.emplace_back(cible, st.st_size);
+  }
+  return r;
+}
+
+size_t NombreDeFichiers(const fs::path& ADossier) {
+  std::error_code ec;
+  return static_cast<size_t>(std::distance(fs::directory_iterator(ADossier, ec), fs::directory_iterator()));
+}
+
+// An upload's body goes to the data folder as it arrives, in a file that
+// has no name there: cut short, it leaves nothing, and the session's next
+// upload is taken whole.
+TEST_F(RouteLimitesServeur, AnUploadGoesToTheDataFolderAsItArrivesAndACutOneLeavesNoFile) {
+  const fs::path enAttente = FDossier / "donnees" / "FichiersEnAttente";
+  constexpr size_t kEnvoyes = 4000000;
+  std::vector<std::pair<std::string, off_t>> pendant, apres;
+  size_t nommesPendant = 99, nommesApres = 99;
+  size_t rssPendant = 0;
+  TAppel suivant;
+  ASSERT_TRUE(FBanc->Client(
+      [&] {
+        TNavigateur n(Port(), 2);
+        if (!Connexion(n)) return;
+        n.Appeler(u"AnnonceTransfertDeFichier",
+                  u"<AnnonceTransfertDeFichier><NomFichier T=\"3\">coupe.pdf</NomFichier></AnnonceTransfertDeFichier>");
+        const std::string requete = n.RequeteTeleversement(u"coupe.pdf", std::string(9900000, 'c'), u"F1", u"S1");
+        const int s = Connecter(Port(), "127.0.0.1");
+        ASSERT_GE(s, 0);
+        // The header and the first 4 MB of the body, then nothing.
+        const size_t corps = requete.find("\r\n\r\n") + 4;
+        ASSERT_TRUE(Envoyer(s, std::string_view(requete).substr(0, corps + kEnvoyes)));
+        const auto limite = std::chrono::steady_clock::now() + 30s;
+        while ((pendant = FichiersOuvertsDans(Pid, enAttente)).size() != 1 || pendant[0].second != kEnvoyes) {
+          if (std::chrono::steady_clock::now() > limite) break;
+          std::this_thread::sleep_for(10ms);
+        }
+        nommesPendant = NombreDeFichiers(enAttente);
+        rssPendant = MemoireKo(Pid, "VmRSS");
+        ::close(s);
+        while (!(apres = FichiersOuvertsDans(Pid, enAttente)).empty() && std::chrono::steady_clock::now() < limite)
+          std::this_thread::sleep_for(10ms);
+        nommesApres = NombreDeFichiers(enAttente);
+        suivant = n.Televerser(u"coupe.pdf", std::string(9900000, 'd'), u"F1", u"S1");
+      },
+      120s));
+  ASSERT_EQ(pendant.size(), 1u) << "the body under way is in one file of the folder";
+  EXPECT_EQ(pendant[0].second, static_cast<off_t>(kEnvoyes)) << "written as it arrived";
+  EXPECT_NE(pendant[0].first.find("(deleted)"), std::string::npos) << pendant[0].first;
+  EXPECT_EQ(nommesPendant, 0u) << "nothing named in the folder meanwhile";
+  if (kMemoireMesurable) EXPECT_LT(rssPendant, kMemoireMaxKo);
+  EXPECT_TRUE(apres.empty()) << "the cut body's file is let go";
+  EXPECT_EQ(nommesApres, 0u) << "a cut upload leaves no file";
+  EXPECT_EQ(suivant.Statut, 200);
+  EXPECT_EQ(suivant.Erreur, -1);
+  ASSERT_EQ(NombreDeFichiers(enAttente), 1u);
+  for (const auto& f : fs::directory_iterator(enAttente)) EXPECT_EQ(fs::file_size(f.path()), 9900000u);
 }
 
 // Bodies of 31 MiB before authentication are refused at their header, 40

@@ -53,7 +53,7 @@ class IAttacheFichiersSaisie {
   virtual ~IAttacheFichiersSaisie() = default;
   // Takes the stream; what the buffer answers (full, stopped) is not reported.
   virtual void AjouterStream(core::Cardinal ANumeroSession, core::Integer AIdentSession, core::StringView AIdSaisie,
-                             core::StringView ANomFichier, std::unique_ptr<core::TMemoryStream> AFlux) = 0;
+                             core::StringView ANomFichier, std::unique_ptr<core::TStream> AFlux) = 0;
 };
 
 }  // namespace web::protocol

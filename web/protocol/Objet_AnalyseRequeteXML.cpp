@@ -291,6 +291,10 @@ void Objet_AnalyseRequeteXML::InstallerSurServeur(webserver::TKxServeurHttp& ASe
     SurEvenementPostSurCommunicationAvecServeur(c, chemin);
   };
   AServeur.FLimiteCorpsPost = [this](StringView chemin) { return LimiteCorpsPost(chemin); };
+  // An upload's body goes to a file as it arrives, never held in memory.
+  AServeur.FCorpsEnFichierPost = [](StringView chemin) {
+    return chemin.substr(0, chemin.find(u'z')) == u"/uploadfichier";
+  };
   AServeur.FSurEvenementSurCommunicationAvecServeurFiltreChemin = [this](webserver::TKxConnexionHttp& c,
                                                                         String& chemin) {
     SurEvenementSurCommunicationAvecServeurFiltreChemin(c, chemin);

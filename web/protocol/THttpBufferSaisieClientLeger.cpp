@@ -1,6 +1,7 @@
 #include "web/protocol/THttpBufferSaisieClientLeger.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "platform/FichiersParametres.h"
@@ -23,6 +24,8 @@ String Texte(int64_t v) { return platform::U16(std::to_string(v)); }
 
 // The files waiting in the folder carry it; no other file there is touched.
 constexpr char kExtensionPiece[] = ".attente";
+// What a file's copy to the folder holds in memory at once.
+constexpr int64_t kTailleCopie = 64 * 1024;
 
 }  // namespace
 
@@ -168,18 +171,33 @@ R THttpBufferSaisieClientLeger::AjouterStream(TypeSessionSaisie ASession, String
   TPiece piece;
   piece.Nom = String(ANomFlux);
   piece.Taille = taille;
-  std::string octets(static_cast<size_t>(taille), '\0');
   AFlux.SetPosition(0);
-  if (taille > 0) AFlux.ReadBuffer(octets.data(), taille);
   if (!FDossier.empty()) {
     piece.Chemin =
         FDossier / (std::to_string(ASession.Numero) + "-" + std::to_string(++FNumeroFichier) + kExtensionPiece);
     std::string erreur;
-    if (!platform::EcrireFichierAtomique(piece.Chemin, octets, true, erreur))
+    // Copied a piece at a time: an upload's bytes may lie in a file, and
+    // are never all in memory here.
+    const auto copier = [&AFlux, taille](int fd) {
+      std::string tampon(static_cast<size_t>(std::min<int64_t>(taille, kTailleCopie)), '\0');
+      for (int64_t copie = 0; copie < taille;) {
+        const int64_t n =
+            AFlux.Read(tampon.data(), std::min<int64_t>(static_cast<int64_t>(tampon.size()), taille - copie));
+        if (n <= 0) {
+          errno = EIO;
+          return false;
+        }
+        if (!platform::EcrireTout(fd, std::string_view(tampon.data(), static_cast<size_t>(n)))) return false;
+        copie += n;
+      }
+      return true;
+    };
+    if (!platform::EcrireFichierAtomiqueAvec(piece.Chemin, copier, true, erreur))
       return refuser(u"\u00E9criture de " + platform::U16(piece.Chemin.string()) + u" impossible : " +
                      platform::U16(erreur));
   } else {
-    piece.Octets = std::move(octets);
+    piece.Octets.resize(static_cast<size_t>(taille));
+    if (taille > 0) AFlux.ReadBuffer(piece.Octets.data(), taille);
   }
   if (ancienne) {
     Retirer(ASession, *ancienne);
@@ -194,7 +212,7 @@ R THttpBufferSaisieClientLeger::AjouterStream(TypeSessionSaisie ASession, String
 }
 
 void THttpBufferSaisieClientLeger::AjouterStream(Cardinal ANumeroSession, Integer AIdentSession, StringView AIdSaisie,
-                                                 StringView ANomFichier, std::unique_ptr<core::TMemoryStream> AFlux) {
+                                                 StringView ANomFichier, std::unique_ptr<core::TStream> AFlux) {
   if (AFlux) AjouterStream(TypeSessionSaisie{ANumeroSession, AIdentSession}, AIdSaisie, ANomFichier, *AFlux);
 }
 

@@ -89,7 +89,7 @@ class THttpBufferSaisieClientLeger : public IAttacheFichiersSaisie {
                                            core::StringView ANomFlux, core::TStream& AFlux);
   // The upload handler's interface.
   void AjouterStream(core::Cardinal ANumeroSession, core::Integer AIdentSession, core::StringView AIdSaisie,
-                     core::StringView ANomFichier, std::unique_ptr<core::TMemoryStream> AFlux) override;
+                     core::StringView ANomFichier, std::unique_ptr<core::TStream> AFlux) override;
   // Frees the dictionaries of the session that no waiting input names.
   void OublierSession(TypeSessionSaisie ASession);
   // The folder where waiting files are kept (emptied of earlier ones);

@@ -185,7 +185,7 @@ void TTraitementRequeteUploadFichier::ComposerReponse(TKxConnexionHttp& c, bool,
   const String idFichier = c.GetArgument(u"IDFichier");
   const String idSaisie = c.GetArgument(u"IDSaisie");
   const String parametresCAS = c.GetArgument(u"parametresCAS");
-  std::unique_ptr<core::TMemoryStream> fichier = c.GetArgumentFlux(u"fichier");
+  std::unique_ptr<core::TStream> fichier = c.GetArgumentFlux(u"fichier");
   auto* liste = BlackList(c);
   if (liste && !parametresCAS.empty() && liste->EstUneAdresseProxyCasAutorisee(c))
     if (const auto parametres = ObtenirGestionParametresENT())

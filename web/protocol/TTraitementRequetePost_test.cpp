@@ -49,7 +49,7 @@ struct TAttacheFactice : IAttacheFichiersSaisie {
   };
   std::vector<Piece> Pieces;
   void AjouterStream(core::Cardinal ASession, core::Integer AIdentite, StringView AIdSaisie, StringView ANom,
-                     std::unique_ptr<core::TMemoryStream> AFlux) override {
+                     std::unique_ptr<core::TStream> AFlux) override {
     Pieces.push_back({ASession, AIdentite, String(AIdSaisie), String(ANom), AFlux->GetSize()});
   }
 };
