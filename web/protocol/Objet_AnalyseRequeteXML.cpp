@@ -187,6 +187,10 @@ void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, Type
       if (s && !s->EstLibre()) session = s;
     }
     if (!session) {
+      // Its block passed the request's check, so the slot was freed since
+      // (taken back or expired): a refused call all the same.
+      if (auto* liste = AClient.Serveur().FBlackList)
+        liste->AjouterEvenementSurBlackList(AClient, webserver::typeEvenementAccesSurSite::E_A_AccesSurPagePriveRefuse);
       AAppel.Reponse = FSessionErreur.RenvoyerErreur(E::HttpErreurRequete_PageExpiree_1);
       AAppel.Erreur = E::HttpErreurRequete_PageExpiree_1;
       return;

@@ -6,6 +6,7 @@
 #include "platform/Aleatoire.h"
 #include "web/protocol/SessionScriptee_test.h"
 #include "platform/FichiersParametres.h"
+#include "webserver/BlackListServeurHttp.h"
 #include "webserver/JournauxHttp.h"
 #include "webserver/TestsHttpOutils_test.h"
 
@@ -283,6 +284,24 @@ TEST_F(TableSessions, ANumberThatNamesNoSession) {
   EXPECT_EQ(LireNumeroSession(u"-3"), 0u);
   EXPECT_EQ(LireNumeroSession(u"99999999999999999999"), 0u);
   EXPECT_EQ(LireNumeroSession(u"00042"), 42u);
+}
+
+// A slot freed between the check of a call's block and the call itself
+// (taken back for a newcomer, or expired) answers error 10, and counts
+// against the caller's address as a call the check refuses does.
+TEST_F(TableSessions, ACallToASlotFreedSinceItsCheckCountsAgainstItsAddress) {
+  webserver::TBlackListServeurHttp liste;
+  FServeur.FBlackList = &liste;
+  FPair = "192.0.2.9";
+  ASSERT_EQ(Reponse(Nouvelle()).Session, u"2");
+  EXPECT_EQ(Poster(u"/appelfonction" + Bloc(2, Ordre(3))), u"/appelfonction") << "the block passes its check";
+  const core::Integer avant = liste.Score(u"192.0.2.9");
+  FTable->Session(2).Reprendre();
+  E erreur;
+  EXPECT_EQ(Reponse(Appeler(2, Ordre(3), Parametre(u"<P/>"), u"PageNotes", &erreur)).CodeErreur(), 10);
+  EXPECT_EQ(erreur, E::HttpErreurRequete_PageExpiree_1);
+  EXPECT_EQ(liste.Score(u"192.0.2.9"), avant + 2);
+  FServeur.FBlackList = nullptr;
 }
 
 TEST_F(TableSessions, KeyOfAnExpiredSession) {
