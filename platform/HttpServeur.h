@@ -133,6 +133,7 @@ struct HttpCorpsPermis {
   size_t Limite;
   bool EnFichier = false;
   HttpCorpsPermis(size_t ALimite, bool AEnFichier = false) : Limite(ALimite), EnFichier(AEnFichier) {}
+  bool operator==(const HttpCorpsPermis&) const = default;
 };
 // The body one request may carry, from its method and raw target, asked once
 // its header is read and only when it announces a body.

@@ -375,15 +375,15 @@ platform::HttpCorpsPermis TKxServeurHttp::LimiteCorps(std::string_view AMethode,
   String chemin, erreur;
   std::string_view requete;
   if (!AnalyserCible(ACible, chemin, requete, erreur)) return kTailleCorpsSansRoute;
-  const bool enFichier = FCorpsEnFichierPost && FCorpsEnFichierPost(chemin);
   if (FLimiteCorpsPost) {
-    if (const auto limite = FLimiteCorpsPost(chemin)) return {std::min(*limite, FLimites.TailleCorps), enFichier};
+    if (const auto permis = FLimiteCorpsPost(chemin))
+      return {std::min(permis->Limite, FLimites.TailleCorps), permis->EnFichier};
   } else if (FSurEvenementPostSurCommunicationAvecServeur) {
     // A hook may send the request to another route: the server's limit then.
-    return {FLimites.TailleCorps, enFichier};
+    return FLimites.TailleCorps;
   }
   const TTraitementRequeteHttp* t = FAiguilleur->Aiguiller(TypeGenreRequeteHttp::GRH_Post, MinusculeAscii(chemin));
-  return {t && t->PrendCorps() ? FLimites.TailleCorps : kTailleCorpsSansRoute, enFichier};
+  return t && t->PrendCorps() ? FLimites.TailleCorps : kTailleCorpsSansRoute;
 }
 
 void TKxServeurHttp::Drainer(uint32_t ADelaiMs, std::function<void()> AFin) {

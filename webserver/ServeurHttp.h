@@ -231,7 +231,7 @@ class TKxServeurHttp {
   void Drainer(uint32_t ADelaiMs, std::function<void()> AFin);
   // The body a request may carry, from its header: FLimiteCorpsPost's word,
   // else the server's limit on a POST route that takes one,
-  // kTailleCorpsSansRoute elsewhere; to a file as FCorpsEnFichierPost says.
+  // kTailleCorpsSansRoute elsewhere.
   platform::HttpCorpsPermis LimiteCorps(std::string_view AMethode, std::string_view ACible) const;
   bool Actif() const;
   core::Word Port() const;
@@ -243,13 +243,11 @@ class TKxServeurHttp {
   std::function<void(TKxConnexionHttp&, core::String&)> FSurEvenementPostSurCommunicationAvecServeur;
   // Installed with that hook: the body a POST to this decoded path may carry
   // when the hook decides it (a call of a session not authenticated yet
-  // takes a small one), nullopt for a path the hook leaves as it is, whose
-  // route then decides.
-  std::function<std::optional<size_t>(core::StringView AChemin)> FLimiteCorpsPost;
-  // True for a decoded POST path whose body goes to a file of
-  // FDossierCorpsEnFichier as it arrives (an upload), not to memory; the
-  // handler then reads it from the request's body file.
-  std::function<bool(core::StringView AChemin)> FCorpsEnFichierPost;
+  // takes a small one), and whether it goes to a file of
+  // FDossierCorpsEnFichier as it arrives (an upload) rather than to memory,
+  // the handler then reading it from the request's body file; nullopt for a
+  // path the hook leaves as it is, whose route then decides.
+  std::function<std::optional<platform::HttpCorpsPermis>(core::StringView AChemin)> FLimiteCorpsPost;
   // Taken when the server starts; empty: every body in memory.
   std::filesystem::path FDossierCorpsEnFichier;
   // Called first with the path of every GET; may rewrite it.

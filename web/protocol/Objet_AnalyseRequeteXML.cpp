@@ -246,17 +246,19 @@ void Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur(webser
   ASender.FBlocSecurise = std::move(bloc);
 }
 
-std::optional<size_t> Objet_AnalyseRequeteXML::LimiteCorpsPost(StringView AChemin) {
+std::optional<platform::HttpCorpsPermis> Objet_AnalyseRequeteXML::LimiteCorpsPost(StringView AChemin) {
   const size_t a = AChemin.find(u'z');
   const StringView avant = AChemin.substr(0, a);
-  if (avant != u"/appelfonction" && avant != u"/uploadfichier") return std::nullopt;
+  const bool upload = avant == u"/uploadfichier";
+  if (!upload && avant != u"/appelfonction") return std::nullopt;
   // The block's session, read as the POST hook reads it; a block the hook
   // refuses sends the call to the refused calls, which take no body either.
   const StringView bloc = a == StringView::npos ? StringView() : AChemin.substr(a + 1, kLongueurBloc);
   const uint64_t n = LireNumeroSession(bloc.substr(0, bloc.find(u'n')));
   const Objet_SessionXML* s = SessionEnCours(n);
-  // An authenticated session's call or upload takes what the server allows.
-  if (s && s->EstAuthentifie()) return SIZE_MAX;
+  // An authenticated session's call or upload takes what the server allows,
+  // an upload's body going to a file as it arrives.
+  if (s && s->EstAuthentifie()) return platform::HttpCorpsPermis(SIZE_MAX, upload);
   return kTailleCorpsAvantAuthentification;
 }
 
@@ -295,10 +297,6 @@ void Objet_AnalyseRequeteXML::InstallerSurServeur(webserver::TKxServeurHttp& ASe
     SurEvenementPostSurCommunicationAvecServeur(c, chemin);
   };
   AServeur.FLimiteCorpsPost = [this](StringView chemin) { return LimiteCorpsPost(chemin); };
-  // An upload's body goes to a file as it arrives, never held in memory.
-  AServeur.FCorpsEnFichierPost = [](StringView chemin) {
-    return chemin.substr(0, chemin.find(u'z')) == u"/uploadfichier";
-  };
   AServeur.FSurEvenementSurCommunicationAvecServeurFiltreChemin = [this](webserver::TKxConnexionHttp& c,
                                                                         String& chemin) {
     SurEvenementSurCommunicationAvecServeurFiltreChemin(c, chemin);

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "platform/HttpServeur.h"
 #include "web/protocol/InterfacesSession.h"
 #include "web/protocol/Objet_SessionErreur.h"
 #include "web/protocol/Objet_SessionXML.h"
@@ -86,8 +87,9 @@ class Objet_AnalyseRequeteXML {
   void SurEvenementSurCommunicationAvecServeurFiltreChemin(webserver::TKxConnexionHttp& ASender, core::String& AChemin);
   // The server's FLimiteCorpsPost: a call or upload whose block names no
   // authenticated session takes a small body, one of an authenticated
-  // session the server's limit; nullopt for other paths.
-  std::optional<size_t> LimiteCorpsPost(core::StringView AChemin);
+  // session the server's limit, an upload's going to a file; nullopt for
+  // other paths.
+  std::optional<platform::HttpCorpsPermis> LimiteCorpsPost(core::StringView AChemin);
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur);
   // The server's answer to a black-listed client's function call or upload:
   // the protocol's error 7 (6 through a forbidden proxy), which the scripts

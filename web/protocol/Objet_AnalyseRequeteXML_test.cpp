@@ -205,16 +205,16 @@ TEST_F(TableSessions, ABodyBeforeAuthenticationIsSmall) {
   const String ordre(74, u'x');
   struct TCas {
     String Chemin;
-    std::optional<size_t> Limite;
+    std::optional<platform::HttpCorpsPermis> Limite;
   };
   const TCas cas[] = {
       {u"/appelfonction" + Bloc(0, ordre), kTailleCorpsAvantAuthentification},
       {u"/appelfonction" + Bloc(ouverte, ordre), kTailleCorpsAvantAuthentification},
       {u"/uploadfichier" + Bloc(ouverte, ordre), kTailleCorpsAvantAuthentification},
       {u"/appelfonction" + Bloc(authentifiee, ordre), SIZE_MAX},
-      {u"/uploadfichier" + Bloc(authentifiee, ordre), SIZE_MAX},
-      {u"/uploadfichier" + Bloc(9998, ordre), kTailleCorpsAvantAuthentification},  // no session there
-      {u"/uploadfichier", kTailleCorpsAvantAuthentification},                      // no block
+      {u"/uploadfichier" + Bloc(authentifiee, ordre), platform::HttpCorpsPermis(SIZE_MAX, true)},  // to a file
+      {u"/uploadfichier" + Bloc(9998, ordre), kTailleCorpsAvantAuthentification},                  // no session there
+      {u"/uploadfichier", kTailleCorpsAvantAuthentification},                                      // no block
       {u"/appelGadget", std::nullopt},
       {u"/AppelFonction" + Bloc(authentifiee, ordre), std::nullopt},  // not the protocol's path
   };
