@@ -993,7 +993,7 @@ class Session : public std::enable_shared_from_this<Session> {
     for (const auto& champ : brute)
       requete.Entetes.push_back({std::string(champ.name_string()), std::string(champ.value())});
     requete.Corps = std::move(brute.body().Octets);
-    requete.CorpsFichier = std::move(brute.body().Fichier);
+    if (brute.body().EnFichier) requete.CorpsFichier = std::move(brute.body().Fichier);
     // The peer's address and port are the connection's, set once.
     requete.GarderConnexion = brute.keep_alive() && !proprietaire->Drainage;
     FAnalyseur.reset();
@@ -1026,7 +1026,7 @@ class Session : public std::enable_shared_from_this<Session> {
     const bool garder = requete.GarderConnexion || (reponse.Garder && !proprietaire->Drainage);
     // Nothing of a large request is kept for the next one.
     if (requete.Corps.capacity() > kTamponGarde) std::string().swap(requete.Corps);
-    requete.CorpsFichier.reset();
+    if (requete.CorpsFichier) requete.CorpsFichier.reset();
     RendreCorps();
     if (requete.Entetes.capacity() > kEntetesGardees) std::vector<HttpEntete>().swap(requete.Entetes);
     if (requete.Cible.capacity() > kTamponGarde) std::string().swap(requete.Cible);

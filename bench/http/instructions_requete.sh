@@ -70,15 +70,24 @@ EOF
 # Instructions of one server run answering n requests of a case.
 compter() {  # n path header
   local sortie="$TRAVAIL/callgrind.$1.$(echo "$2$3" | md5sum | cut -c1-8)"
+  # A port file of its own: the background shell truncates its output only
+  # once it runs, so a file shared with the last run could still show that
+  # run's port, then nothing.
+  local fichier_port="$sortie.port"
+  rm -f "$fichier_port"
   valgrind --tool=callgrind --callgrind-out-file="$sortie" "$BANC" --port 0 --racine "$TRAVAIL/www" \
-    > "$TRAVAIL/port" 2> "$TRAVAIL/valgrind.log" &
+    > "$fichier_port" 2> "$TRAVAIL/valgrind.log" &
   PID_BANC=$!
-  # valgrind starts slowly on a busy machine: wait up to two minutes, and
-  # stop rather than print a count of a run that never served.
-  for _ in $(seq 1200); do [ -s "$TRAVAIL/port" ] && break; sleep 0.1; done
-  [ -s "$TRAVAIL/port" ] || { echo "the server under valgrind gave no port" >&2; kill "$PID_BANC"; exit 1; }
-  local port
-  port=$(head -1 "$TRAVAIL/port")
+  # valgrind starts slowly on a busy machine: wait up to two minutes for a
+  # whole line with the port, and stop rather than print a count of a run
+  # that never served.
+  local port=""
+  for _ in $(seq 1200); do
+    port=$(head -1 "$fichier_port" 2>/dev/null || true)
+    [[ "$port" =~ ^[0-9]+$ ]] && break
+    sleep 0.1
+  done
+  [[ "$port" =~ ^[0-9]+$ ]] || { echo "the server under valgrind gave no port" >&2; kill "$PID_BANC"; exit 1; }
   python3 "$TRAVAIL/client.py" "$port" "$2" "$1" "$3" "${PAUSE_MS:-2}" || { kill "$PID_BANC"; exit 1; }
   kill -TERM "$PID_BANC"
   wait "$PID_BANC" || true

@@ -249,8 +249,9 @@ void Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur(webser
 std::optional<platform::HttpCorpsPermis> Objet_AnalyseRequeteXML::LimiteCorpsPost(StringView AChemin) {
   const size_t a = AChemin.find(u'z');
   const StringView avant = AChemin.substr(0, a);
-  const bool upload = avant == u"/uploadfichier";
-  if (!upload && avant != u"/appelfonction") return std::nullopt;
+  // Calls first: they are most of the POSTs.
+  const bool upload = avant != u"/appelfonction";
+  if (upload && avant != u"/uploadfichier") return std::nullopt;
   // The block's session, read as the POST hook reads it; a block the hook
   // refuses sends the call to the refused calls, which take no body either.
   const StringView bloc = a == StringView::npos ? StringView() : AChemin.substr(a + 1, kLongueurBloc);
