@@ -53,6 +53,14 @@ TEST(HttpFormulaire, UrlEncodedForms) {
   }
 }
 
+platform::HttpRequete RequetePost(std::string ACible, std::string ATypeContenu) {
+  platform::HttpRequete r;
+  r.Methode = "POST";
+  r.Cible = std::move(ACible);
+  r.Entetes = {{"Content-Type", std::move(ATypeContenu)}};
+  return r;
+}
+
 // A body as the transport hands it over from a file: unnamed, under /tmp.
 std::shared_ptr<platform::CorpsFichierHttp> CorpsEnFichier(std::string_view AOctets) {
   const int fd = ::open(std::filesystem::temp_directory_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -114,10 +122,7 @@ TEST(HttpFormulaire, ALargePartOfABodyInAFileStaysThere) {
         donnees + "\r\n--F\r\nContent-Disposition: form-data; name=\"IDSaisie\"\r\n\r\nS1\r\n--F--\r\n";
     platform::BoucleEvenements boucle;
     TKxServeurHttp serveur(&boucle);
-    platform::HttpRequete r;
-    r.Methode = "POST";
-    r.Cible = "/uploadfichier";
-    r.Entetes = {{"Content-Type", "multipart/form-data; boundary=F"}};
+    platform::HttpRequete r = RequetePost("/uploadfichier", "multipart/form-data; boundary=F");
     r.CorpsFichier = CorpsEnFichier(corps);
     TKxConnexionHttp c(serveur, r);
     ASSERT_NO_THROW(c.Analyser()) << taille;
@@ -138,10 +143,7 @@ TEST(HttpFormulaire, ALargePartOfABodyInAFileStaysThere) {
 TEST(HttpFormulaire, GetArgumentQueryFirstThenMultipartThenForm) {
   platform::BoucleEvenements boucle;
   TKxServeurHttp serveur(&boucle);
-  platform::HttpRequete r;
-  r.Methode = "POST";
-  r.Cible = "/p?a=requete";
-  r.Entetes = {{"Content-Type", "application/x-www-form-urlencoded"}};
+  platform::HttpRequete r = RequetePost("/p?a=requete", "application/x-www-form-urlencoded");
   r.Corps = "a=formulaire&B=%C3%A9l%C3%A8ve";
   TKxConnexionHttp c(serveur, r);
   ASSERT_NO_THROW(c.Analyser());
