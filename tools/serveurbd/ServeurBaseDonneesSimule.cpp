@@ -36,6 +36,7 @@
 #include "serverlink/OrdresVerificationBases.h"
 #include "serverlink/OrdreDeclencherException.h"
 #include "serverlink/OrdresBaseUtilisateurs.h"
+#include "serverlink/OrdresModificationBaseUtilisateurs.h"
 #include "serverlink/ProxiesBaseCliente.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 #include "tools/serveurbd/CommandesServeur.h"
@@ -240,7 +241,9 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
       TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(FNetUti->ContexteSerialisation()));
   FNetUti->CreerNotifiantReseau(100, 50, 0);
   FNetUti->SetSauverModifications(true);
-  FCommandesUti = std::make_unique<TEnregistreurCommandes>(*FBaseUti, *FNetUti, FDiffusionUti.get());
+  // A change of the users base goes out as its table's order.
+  FCommandesUti = std::make_unique<TEnregistreurCommandes>(*FBaseUti, *FNetUti, FDiffusionUti.get(),
+                                                           &serverlink::CreerOrdreModificationBaseUtilisateurs);
   return FServeur->Demarrer(FParametres.Adresse, FParametres.PortTcp, FParametres.AdresseUdp, FParametres.PortUdp,
                             AErreur);
 }
