@@ -17,14 +17,19 @@
 #include "core/FluxSerialisable.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
+#include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
+#include "model/schoollife/TableVlq_CahierDeTexte.h"
+#include "model/schoollife/TableVlq_TravailAFaire.h"
 #include "model/shared/BaseXiUtilisateurs.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "objectdb/Interlocuteurs.h"
+#include "objectdb/LigneNeuve.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
@@ -286,6 +291,90 @@ TEST_F(ImportBrisquetLien, AnAssignmentsChangedGradesReachTheWebServerUnderTheSa
                xi->XiNoteDEleve()->IdentEnNumero(changee.Ident) == 0;
       },
       10s)) << FBanc->Trace();
+  AucunOrdreRefuse();
+}
+
+// Offline, the owner wrote a lesson for a week of one of his courses, with
+// its homework: the server makes both on its own course, and the web server
+// receives them on that course.
+TEST_F(ImportBrisquetLien, ALessonWrittenOfflineReachesTheWebServerOnTheSchoolsCourse) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  auto& serveur = FBanc->Serveur().Base();
+  const String titre = u"Le\u00E7on \u00E9crite hors ligne", exercice = u"Exercice \u00E0 rendre";
+  Cardinal identCours = 0;
+  const auto flux = BaseBrisquet([&](model::queries::TBaseXiVlq& B) {
+    // A course of a teacher who can log in, and a week of it without a lesson.
+    auto* liens = B.GetTable<as::TXiRelationCoursRessource>();
+    auto* cours = B.GetTable<as::TXiCours>();
+    auto* cahiers = B.GetTable<model::schoollife::TXiCahierDeTexte>();
+    Cardinal c = 0;
+    core::TypeDomaine semaine;
+    for (const Cardinal l : liens->NumerosArticles()) {
+      const Cardinal prof = liens->Get(l).NumeroProfesseur;
+      if (!B.XiProfesseur()->EstUnProfReel(prof) ||
+          core::LoginCrypteVersChaine(serveur.RequetesAuthentifiant()->GetLoginDeProfesseurNumero(prof)).empty())
+        continue;
+      c = liens->Get(l).NumeroCours;
+      for (core::Integer w = 1; w <= 52 && semaine.EstVide(); ++w) {
+        core::TypeDomaine d;
+        d.Inclure(w);
+        if (cours->Get(c).DomaineCours.Contient(w) && cahiers->NumeroArticleDuCoursDansLeDomaine(c, d) == 0) semaine = d;
+      }
+      if (semaine.EstVide()) continue;
+      Prof.Proprietaire = prof;
+      break;
+    }
+    ASSERT_FALSE(semaine.EstVide()) << "no course of a teacher with a login has a free week";
+    B.ParametresPropriete()->SetProfesseurProprietaire(B.XiProfesseur()->NumeroEnIdent(Prof.Proprietaire));
+    identCours = cours->NumeroEnIdent(c);
+    const Cardinal entree = objectdb::CreerLigneNeuve(*cahiers, [&](model::schoollife::TypeCahierDeTexte& e) {
+      e.Titre = titre;
+      e.NumeroCours = c;
+      e.Domaine = semaine;
+    });
+    objectdb::CreerLigneNeuve(*B.GetTable<model::schoollife::TXiTravailAFaire>(),
+                              [&](model::schoollife::TypeTravailAFaire& t) {
+                                t.Libelle = exercice;
+                                t.Date = 46300;
+                                t.NumeroCahierDeTexte = entree;
+                              });
+  });
+  ASSERT_NE(identCours, 0u);
+  const TReponse r = Importer(flux);
+  EXPECT_TRUE(r.Reussi) << Arbre(r.R);
+  EXPECT_FALSE(ci::ContientErreur(r.R)) << Arbre(r.R);
+  // The lesson, its course and its homework, as a base holds them: by Ident.
+  struct TLecon {
+    Cardinal Entree = 0, Cours = 0, Travail = 0;
+  };
+  const auto lecon = [&](model::queries::TBaseXiVlq& X) {
+    TLecon l;
+    for (const Cardinal n : X.XiCahierDeTexte()->NumerosArticles())
+      if (X.XiCahierDeTexte()->Get(n).Titre == titre) {
+        l.Entree = X.XiCahierDeTexte()->NumeroEnIdent(n);
+        l.Cours = X.XiCours()->NumeroEnIdentEx(X.XiCahierDeTexte()->Get(n).NumeroCours);
+        for (const Cardinal t : X.XiTravailAFaire()->NumerosArticlesDeCahierDeTexteNumero(n))
+          if (X.XiTravailAFaire()->Get(t).Libelle == exercice) l.Travail = X.XiTravailAFaire()->NumeroEnIdent(t);
+      }
+    return l;
+  };
+  const TLecon surServeur = lecon(serveur);
+  ASSERT_NE(surServeur.Entree, 0u) << Arbre(r.R);
+  EXPECT_EQ(surServeur.Cours, identCours);
+  EXPECT_NE(surServeur.Travail, 0u);
+  TLecon surWeb;
+  EXPECT_TRUE(FBanc->Pomper(
+      [&] {
+        auto* xi = XiWeb();
+        if (!xi) return false;
+        surWeb = lecon(*xi);
+        return surWeb.Travail != 0;
+      },
+      10s))
+      << FBanc->Trace();
+  EXPECT_EQ(surWeb.Entree, surServeur.Entree);
+  EXPECT_EQ(surWeb.Cours, identCours);
+  EXPECT_EQ(surWeb.Travail, surServeur.Travail);
   AucunOrdreRefuse();
 }
 
