@@ -318,7 +318,8 @@ TEST_F(ImportBrisquetLien, ALessonWrittenOfflineReachesTheWebServerOnTheSchoolsC
       for (core::Integer w = 1; w <= 52 && semaine.EstVide(); ++w) {
         core::TypeDomaine d;
         d.Inclure(w);
-        if (cours->Get(c).DomaineCours.Contient(w) && cahiers->NumeroArticleDuCoursDansLeDomaine(c, d) == 0) semaine = d;
+        if (cours->Get(c).DomaineCours.Contient(w) && cahiers->NumeroArticleDuCoursDansLeDomaine(c, d) == 0)
+          semaine = d;
       }
       if (semaine.EstVide()) continue;
       Prof.Proprietaire = prof;
