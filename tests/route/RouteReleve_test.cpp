@@ -32,6 +32,18 @@ constexpr int kEspaceParent = 2;
 class RouteReleve : public TRouteEnProcessus {
  protected:
   RouteReleve() : TRouteEnProcessus("/tmp/route-releve-XXXXXX") {}
+
+  // AAppels run in the teachers' space, logged in as ACompte.
+  bool CommeProfesseur(const TCompteDemo& ACompte, const std::function<void(TNavigateur&)>& AAppels) {
+    return Client([&] {
+      String challenge;
+      TNavigateur n(FBanc->PortHttp(), kEspaceProfesseur);
+      n.Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"1\"/></FonctionParametres>");
+      n.Identifier(ACompte.Login, challenge);
+      n.Authentifier(challenge, ACompte.MotDePasse);
+      AAppels(n);
+    });
+  }
 };
 
 // The "N" of every element named ANom under ANoeud, at any depth.
@@ -80,14 +92,9 @@ TEST_F(RouteReleve, TheDemoTeacherReadsTheServicesTheReportAndTheAppraisalsOfOne
   const String xEleve = u"<Eleve N=\"" + identEleve + u"\"/>";
   const String xService = u"<Service N=\"" + identService + u"\"/>";
   TAppel services, releve, appreciations;
-  ASSERT_TRUE(Client([&] {
-    String challenge;
-    TNavigateur n(FBanc->PortHttp(), kEspaceProfesseur);
-    n.Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"1\"/></FonctionParametres>");
-    n.Identifier(compte.Login, challenge);
-    n.Authentifier(challenge, compte.MotDePasse);
-    services = n.Appeler(u"ListeServices", u"<ListeServices>" + xProfesseur + xClasse + xPeriode +
-                                               u"<Onglet G=\"20\"/></ListeServices>");
+  ASSERT_TRUE(CommeProfesseur(compte, [&](TNavigateur& n) {
+    services = n.Appeler(u"ListeServices",
+                         u"<ListeServices>" + xProfesseur + xClasse + xPeriode + u"<Onglet G=\"20\"/></ListeServices>");
     releve = n.Appeler(u"PageReleve", u"<PageReleve>" + xProfesseur + xEleve + xPeriode + u"</PageReleve>");
     appreciations = n.Appeler(u"PageAppreciationsBulletin", u"<PageAppreciationsBulletin>" + xProfesseur + xClasse +
                                                                 xService + xPeriode + u"</PageAppreciationsBulletin>");
@@ -143,12 +150,7 @@ TEST_F(RouteReleve, InAClassHeDoesNotLeadTheTeachersServicesListHoldsOnlyTheServ
   const String xClasse = u"<Ressource G=\"1\" N=\"" + Texte(b.XiClasse()->NumeroEnIdent(classe)) + u"\"/>";
   const String xPeriode = u"<Periode N=\"" + Texte(b.XiPeriodeNotation()->NumeroEnIdent(t1)) + u"\" G=\"4\"/>";
   TAppel services;
-  ASSERT_TRUE(Client([&] {
-    String challenge;
-    TNavigateur n(FBanc->PortHttp(), kEspaceProfesseur);
-    n.Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"1\"/></FonctionParametres>");
-    n.Identifier(compte.Login, challenge);
-    n.Authentifier(challenge, compte.MotDePasse);
+  ASSERT_TRUE(CommeProfesseur(compte, [&](TNavigateur& n) {
     services = n.Appeler(u"ListeServices",
                          u"<ListeServices>" + xProfesseur + xClasse + xPeriode + u"<Onglet G=\"20\"/></ListeServices>");
   }));

@@ -527,6 +527,7 @@ void TServeurBaseDonneesSimule::RepondreBaseUtilisateurs(serverlink::TCommandeRe
         0, TRef<core::IResultat>(static_cast<core::IResultat*>(core::CreerRef<core::TErreur>(AMessage).Get())));
   };
   if (!ALogue) return erreur(u"Base des utilisateurs refusée à une connexion non identifiée");
+  if (!FParametres.FournirBaseUtilisateurs) return erreur(u"Base des utilisateurs non fournie par ce serveur");
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
       core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, nullptr, false));
   std::string message;
