@@ -44,8 +44,9 @@ bool LireVersion(const std::string& ATexte, core::TypeVersion& AVersion) {
 }
 
 int Usage() {
-  std::cerr << "usage : serveurbd --dossier DIR [--base FICHIER] [--adresse A] [--port P] [--udp P] [--version a.b.c.d]\n"
-               "                 [--delai-trame MS] [--delai-login MS] [--non-logues N] [--base-utilisateurs 0|1]\n";
+  std::cerr
+      << "usage : serveurbd --dossier DIR [--base FICHIER] [--adresse A] [--port P] [--udp P] [--version a.b.c.d]\n"
+         "                 [--delai-trame MS] [--delai-login MS] [--non-logues N] [--base-utilisateurs 0|1]\n";
   return 2;
 }
 
@@ -109,7 +110,8 @@ int main(int argc, char** argv) {
     else if (o == "--delai-trame") p.Limites.DelaiTrame = std::chrono::milliseconds(std::stoul(v));
     else if (o == "--delai-login") p.Limites.DelaiLogin = std::chrono::milliseconds(std::stoul(v));
     else if (o == "--non-logues") p.Limites.NonLogueesMax = std::stoul(v);
-    else if (o == "--base-utilisateurs" && (v == "0" || v == "1")) p.FournirBaseUtilisateurs = v == "1";
+    else if (o == "--base-utilisateurs" && (v == "0" || v == "1"))
+      p.FournirBaseUtilisateurs = v == "1";
     else if (o == "--version") {
       if (!LireVersion(v, p.Version)) return Usage();
     } else return Usage();
