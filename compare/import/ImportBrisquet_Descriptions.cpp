@@ -129,12 +129,19 @@ String CoursBrisquet(TBaseXiVlq& ABase, const as::TypeCours& ACours) {
   return t + u", Place = " + Nombre(ACours.Place);
 }
 
-// A diary entry the school lacks is made on its course's partner. When its
-// course is one the school does not have, the entry is reported and left
+// A diary entry the school lacks is made on its course's partner, with the
+// lesson the teacher wrote in it (the creation takes its title alone). When
+// its course is one the school does not have, the entry is reported and left
 // out; an entry whose course the teacher base itself lacks is refused.
 TRef<IResultat> CreerCahierDeTexte(TContexteImport& C, const void* M, Cardinal& N) {
   const auto& c = L<sl::TypeCahierDeTexte>(M);
-  if (c.NumeroCours != 0) return S<mc::IServiceCahierDeTexte>(C).Creer(String(c.Titre), c.NumeroCours, c.Domaine, N);
+  if (c.NumeroCours != 0) {
+    auto& service = S<mc::IServiceCahierDeTexte>(C);
+    TRef<IResultat> r = service.Creer(String(c.Titre), c.NumeroCours, c.Domaine, N);
+    if ((r && r->GetEstUneErreur()) || N == 0 || c.Contenu.empty()) return r;
+    if (TRef<IResultat> contenu = service.ModifierContenu(N, c.Contenu)) return contenu;
+    return r;
+  }
   const Cardinal source = L<sl::TypeCahierDeTexte>(C.ArticleSource).NumeroCours;
   TBaseXiVlq* base = BaseBrisquet(C);
   const auto* cours = base ? base->GetTable<as::TXiCours>()->Lire(source) : nullptr;

@@ -427,6 +427,7 @@ TEST_F(ImportBrisquetDemo, ADiaryEntryGoesOnItsCoursesPartnerAndIsLeftOutWithIts
     const Cardinal cahiersAvant = cahiersEcole->NombreArticles(), travauxAvant = travauxEcole->NombreArticles();
     TLigneAjoutee<sl::TXiCahierDeTexte> entree(*Prof.GetTable<sl::TXiCahierDeTexte>(), [&](sl::TypeCahierDeTexte& e) {
       e.Titre = u"Le\u00E7on du professeur";
+      e.Contenu = u"<p>Les fractions, exercices 3 et 4</p>";
       e.NumeroCours = c;
       e.Domaine = SemaineLibre(Prof, Ecole, c);
     });
@@ -443,6 +444,8 @@ TEST_F(ImportBrisquetDemo, ADiaryEntryGoesOnItsCoursesPartnerAndIsLeftOutWithIts
       EXPECT_FALSE(rt) << platform::U8(Texte(rt));
       ASSERT_NE(cree, 0u);
       EXPECT_EQ(cahiersEcole->Get(cree).NumeroCours, partenaire);
+      // What the teacher wrote in it comes with it.
+      EXPECT_EQ(cahiersEcole->Get(cree).Contenu, u"<p>Les fractions, exercices 3 et 4</p>");
       const Cardinal travailCree = Partenaire<sl::TXiTravailAFaire>(travail.Numero());
       ASSERT_NE(travailCree, 0u);
       EXPECT_EQ(travauxEcole->Get(travailCree).NumeroCahierDeTexte, cree);
