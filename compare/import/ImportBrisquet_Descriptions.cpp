@@ -101,6 +101,7 @@ bool SiSimulationDeProfesseur(TContexteImport& C, const void* M) {
 // subject (else the teacher's entries would land in another subject's
 // course). A course whose class, group or subject has no partner has none.
 Cardinal CoursDeLaPlaceEtDeLaMatiere(TContexteImport& C, const void* M) {
+  if (!C.ArticleSource) return 0;
   const auto& source = L<as::TypeCours>(C.ArticleSource);
   const auto& cle = L<as::TypeCours>(M);
   const auto perdue = [](Cardinal ASource, Cardinal ATraduite) { return ASource != 0 && ATraduite == 0; };
