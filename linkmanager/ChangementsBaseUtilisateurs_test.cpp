@@ -24,6 +24,8 @@
 #include "platform/Texte.h"
 #include "serverlink/CanalLien.h"
 #include "serverlink/KxServeur.h"
+#include "serverlink/OrdresModificationBaseUtilisateurs.h"
+#include "serverlink/TraceProtocole.h"
 #include "webserver/WebService.h"
 
 namespace linkmanager::changements_base_utilisateurs_test {
@@ -108,6 +110,11 @@ class ChangementsBaseUtilisateurs : public ::testing::Test {
   void Envoyer(const char16_t* ATable, objectdb::TypeNetCommande AOperation, Cardinal ANumero) {
     objectdb::TCommandeModificationArticle commande(Serveur_.Table(ATable), AOperation, ANumero);
     Serveur->EnvoyerOrdre(objectdb::TypeGenreEchange::GE_Unique, Ident, commande);
+  }
+  // The same change as its table's own order.
+  void EnvoyerOrdre(const char16_t* ATable, objectdb::TypeNetCommande AOperation, Cardinal ANumero) {
+    auto ordre = serverlink::CreerOrdreModificationBaseUtilisateurs(Serveur_.Table(ATable), AOperation, ANumero);
+    Serveur->EnvoyerOrdre(objectdb::TypeGenreEchange::GE_Unique, Ident, *ordre);
   }
   void ChangerMotDePasse(Cardinal ANumero, const String& AMotDePasse) {
     auto& t = *Serveur_.Xi.XiUtilisateur();
@@ -199,6 +206,81 @@ TEST_F(ChangementsBaseUtilisateurs, EachTablesOrderRunsTheHandlerWhichLeavesTheS
   EXPECT_TRUE(Enregistres.empty());
   EXPECT_TRUE(Authentifications.empty());
   EXPECT_FALSE(JournalContient("en \u00E9chec")) << (Journal.empty() ? "" : Journal.back());
+}
+
+// The server's own orders, one class per table: each applied, each running
+// the handler, each a row of the protocol trace under its class; one that
+// names another table than its own is refused and applies nothing.
+TEST_F(ChangementsBaseUtilisateurs, EachTablesOwnOrderIsAppliedAndTracedAndOneNamingAnotherTableIsRefused) {
+  Connecter(false, u"ENTWS", u"");
+  const auto trace = serverlink::TXiTraceProtocole::CreerTableIndexee();
+  Fiche->ClientDonnees->SetTraceProtocole(trace.get());
+  auto& utilisateurs = *Serveur_.Xi.XiUtilisateur();
+  ms::TypeUtilisateur u;
+  u.NomUtilisateur = u"Martin Paul";
+  u.Login = core::ChaineVersLoginCrypte(u"PMARTIN");
+  u.MotDePasse = core::ChaineVersMotDePasseCrypte(u"paul-secret");
+  const Cardinal n = utilisateurs.CreerArticle(u);
+  ASSERT_NE(n, 0u);
+  auto& profils = *Serveur_.Xi.XiProfilServeur();
+  const Cardinal profil = profils.GetNumeroMonoProfil();
+  auto p = profils.Get(profil);
+  p.Nom = u"Profil du lyc\u00E9e";
+  profils.ModifierArticle(profil, p);
+  auto& groupes = *Serveur_.Xi.XiGroupeUtilisateurs();
+  const Cardinal groupe = groupes.FNumeroGroupeAdministration;
+  auto g = groupes.Get(groupe);
+  g.Nom = u"Administration du lyc\u00E9e";
+  groupes.ModifierArticle(groupe, g);
+  const Cardinal affectation = Serveur_.Xi.XiAffectationUtilisateur()->NumerosArticles().front();
+  const struct {
+    const char16_t* Table;
+    objectdb::TypeNetCommande Operation;
+    Cardinal Numero;
+    const char16_t* Classe;
+    std::function<bool()> Applique;
+  } cas[] = {
+      {serverlink::kTableUtilisateurs, objectdb::TypeNetCommande::C, n, u"TOrdreModificationUtilisateur",
+       [&] { return Copie.Xi.XiUtilisateur()->NumeroDeLogin(core::ChaineVersLoginCrypte(u"PMARTIN")) != 0; }},
+      {serverlink::kTableGroupesUtilisateurs, objectdb::TypeNetCommande::M, groupe,
+       u"TOrdreModificationGroupeUtilisateurs",
+       [&] {
+         return Copie.Xi.XiGroupeUtilisateurs()
+                    ->Get(Copie.Xi.XiGroupeUtilisateurs()->FNumeroGroupeAdministration)
+                    .Nom == g.Nom;
+       }},
+      {serverlink::kTableAffectationsUtilisateurs, objectdb::TypeNetCommande::M, affectation,
+       u"TOrdreModificationAffectationUtilisateur", [] { return true; }},
+      {serverlink::kTableProfilsServeurs, objectdb::TypeNetCommande::M, profil, u"TOrdreModificationProfilServeur",
+       [&] { return Copie.Xi.XiProfilServeur()->Get(Copie.Xi.XiProfilServeur()->GetNumeroMonoProfil()).Nom == p.Nom; }},
+  };
+  int passages = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(platform::U8(c.Classe));
+    const Cardinal lignes = trace->NombreArticles();
+    EnvoyerOrdre(c.Table, c.Operation, c.Numero);
+    ASSERT_TRUE(Pomper([&] { return Passages == passages + 1; }));
+    ++passages;
+    EXPECT_TRUE(c.Applique());
+    ASSERT_EQ(trace->NombreArticles(), lignes + 1);
+    const auto ligne = trace->Get(trace->IndexParRang()->NumeroDuRang(lignes + 1));
+    EXPECT_EQ(ligne.NomOrdre, c.Classe);
+    EXPECT_EQ(ligne.Sens, serverlink::TypeSensTraceProtocole::Reception);
+    EXPECT_GT(ligne.Taille, 0u);
+  }
+
+  // A users order carrying a group's row: refused, the copy unchanged.
+  g.Nom = u"Jamais appliqu\u00E9";
+  groupes.ModifierArticle(groupe, g);
+  serverlink::TOrdreModificationUtilisateur faux(Serveur_.Table(serverlink::kTableGroupesUtilisateurs),
+                                                 objectdb::TypeNetCommande::M, groupe);
+  Serveur->EnvoyerOrdre(objectdb::TypeGenreEchange::GE_Unique, Ident, faux);
+  ASSERT_TRUE(Pomper([&] { return JournalContient("TOrdreModificationUtilisateur en \u00E9chec"); }))
+      << (Journal.empty() ? "" : Journal.back());
+  EXPECT_NE(Copie.Xi.XiGroupeUtilisateurs()->Get(Copie.Xi.XiGroupeUtilisateurs()->FNumeroGroupeAdministration).Nom,
+            g.Nom);
+  EXPECT_EQ(Passages, passages);
+  Fiche->ClientDonnees->SetTraceProtocole(nullptr);
 }
 
 TEST_F(ChangementsBaseUtilisateurs, AnOrderThatDoesNotReadIsRefusedAndTheCopyUnchanged) {

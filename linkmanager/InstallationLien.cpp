@@ -63,6 +63,8 @@ struct TLienServeur {
   }
   core::TRef<TInformationConnexion> Information;
   core::TRef<TAdminGestionPublicationServeurHttp> Publication;
+  // The protocol trace; outlives the connection, which only points at it.
+  std::unique_ptr<serverlink::TXiTraceProtocole> TraceProtocole;
   core::TRef<TFicheNetClient> NetClient;
   // The exchanges of the workspace web service, when its settings ask for
   // them; outlives the service, which only points at it.
@@ -264,9 +266,13 @@ void LireCleLien(app::TApplicationServeurHttp& A, serverlink::TKxClientDonnees& 
     A.TraceApplication().Tracer(u"Cl\u00E9 du lien illisible : " + platform::U16(erreur));
 }
 
-void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonnees& AClient) {
+void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonnees& AClient,
+                      serverlink::TXiTraceProtocole* ATraceProtocole) {
   AClient.FDiffuser = false;  // the server's address is known: no broadcast
   LireCleLien(A, AClient);
+  // The protocol trace is kept while the "Reseau" trace is on.
+  const app::TTraceSimple* reseau = app::TTraceSimple::Trouver(kTraceReseau);
+  AClient.SetTraceProtocole(reseau && reseau->Niveau() > 0 ? ATraceProtocole : nullptr);
   // The link's own journal names orders, sizes and causes, never a secret.
   AClient.SurJournal = [&A](const std::string& ALigne) {
     const core::String ligne = platform::U16(ALigne);
@@ -420,6 +426,7 @@ std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
   auto l = std::make_unique<TLienServeur>();
   CreerTracesLien(app::TRegistre::Instance(), core::OptionsLibrairies(), A.Environnement().RepertoireDonnees,
                   A.Environnement().NomProgramme);
+  l->TraceProtocole = serverlink::TXiTraceProtocole::CreerTableIndexee();
   l->Information = core::CreerRef<TInformationConnexion>();
   Enregistrer(*l, IInformationConnexion::IID, static_cast<IInformationConnexion*>(l->Information.Get()));
   InstallerSourceSuperviseur(*l);
@@ -427,7 +434,7 @@ std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
   auto eg = EnvironnementGestionnaire(A, *l);
   auto* gestionnaire = InstallerGestionnaire(A, *l, eg);
   InstallerNetClient(A, *l, gestionnaire);
-  ParametrerClient(A, *l->NetClient->ClientDonnees);
+  ParametrerClient(A, *l->NetClient->ClientDonnees, l->TraceProtocole.get());
   l->FabriqueUtilisateurs = core::CreerRef<TInstanciateurBaseUTIVLQClient>();
   Enregistrer(
       *l, model::shared::IGestionBaseUtilisateurs::IID,
@@ -457,7 +464,10 @@ void Arreter(app::TApplicationServeurHttp& A, std::unique_ptr<TLienServeur>& l) 
   A.FModeExclusifServeur = nullptr;
   basefiles::TGestionnaireFichier::RetourModeNormal() = nullptr;
   for (auto id : l->Minuteurs) A.Boucle().ArreterMinuteur(id);
-  if (l->NetClient) l->NetClient->ClientDonnees->Desactiver();
+  if (l->NetClient) {
+    l->NetClient->ClientDonnees->Desactiver();
+    l->NetClient->ClientDonnees->SetTraceProtocole(nullptr);
+  }
   objectdb::DefinirInterlocuteurServeur(nullptr);
   // The fetched copy's peer points at the connection's client: it goes first.
   if (l->NetClient) l->NetClient->SetBaseUtilisateurs(nullptr, nullptr);

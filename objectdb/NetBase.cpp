@@ -168,6 +168,18 @@ void TNetBase::RestaurerInfos(const TInfosNetTables& AInfos) {
   for (auto* t : NetTables()) t->RestaurerInfos(AInfos);
 }
 
+// By the items directly: no list is made, for what a read calls around each
+// of its steps.
+void TNetBase::SauverArticlesCourants() {
+  for (const auto& d : FNetDonnees)
+    if (auto* t = d->CommeNetXi()) t->SauverArticleCourant();
+}
+
+void TNetBase::RestaurerArticlesCourants() {
+  for (const auto& d : FNetDonnees)
+    if (auto* t = d->CommeNetXi()) t->RestaurerArticleCourant();
+}
+
 void TNetBase::SetDelegueVerifiable(std::unique_ptr<core::TCustomVerifiable, core::TLibereur> AVerifiable) {
   if (FVerifiable) core::TSingletonVerifiables::Enlever(static_cast<core::IVerifiable*>(FVerifiable.get()));
   FVerifiable = std::move(AVerifiable);

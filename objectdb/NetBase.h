@@ -151,6 +151,11 @@ class TNetBase : public core::TObjetInterfacable,
   // Each table's own information, by table name.
   void SauverInfos(TInfosNetTables& AInfos);
   void RestaurerInfos(const TInfosNetTables& AInfos);
+  // Pushes the current row of every stored table on that table's save
+  // stack; the restore pops them, so that each table is back on the row
+  // saved by the matching save (on no row when that row went meanwhile).
+  void SauverArticlesCourants();
+  void RestaurerArticlesCourants();
 
   // ---- versions ----
   core::TypeVersion GetVersion() override { return FVersion; }

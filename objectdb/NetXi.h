@@ -325,6 +325,13 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   void AjouterErreurSerialisation(TRef<core::IErreur>& AErreur, const String& ATexte) const;
   [[nodiscard]] TRef<core::IErreur> OuvrirTable() override { return {}; }
   [[nodiscard]] TRef<core::IErreur> FermerTable() override { return {}; }
+  // The current row of the table in memory, on its own save stack.
+  void SauverArticleCourant() override {
+    if (FXi) FXi->SauverCourant();
+  }
+  void RestaurerArticleCourant() override {
+    if (FXi) FXi->RestaurerCourant();
+  }
   void SetGestionCleEtrangereALaPosition(const TRef<IGestionCleEtrangereALaPosition>& AGestion) {
     FGestionCleEtrangereALaPosition = AGestion;
   }

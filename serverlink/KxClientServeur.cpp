@@ -63,6 +63,8 @@ std::vector<core::TClasse> OrdresClientParDefaut() {
                                objectdb::TNotificationsReseau::ClasseStatique(),
                                // The server's request that this program save its copy of the base.
                                TOrdreDemanderEnregistrementBaseClientEtServeur::ClasseStatique()};
+  const std::vector<core::TClasse> utilisateurs = ClassesOrdresModificationBaseUtilisateurs();
+  r.insert(r.end(), utilisateurs.begin(), utilisateurs.end());
   r.insert(r.end(), OrdresClientAjoutes().begin(), OrdresClientAjoutes().end());
   return r;
 }
@@ -99,6 +101,11 @@ bool TKxClientServeur::GetInterfacePropre(const core::TGUID& iid, void** o) {
 
 void TKxClientServeur::Journaliser(const std::string& ligne) {
   if (SurJournal) SurJournal(ligne);
+}
+
+// The order's class and the body's size only: never what it carries.
+void TKxClientServeur::TracerProtocole(TypeSensTraceProtocole ASens, const TOrdreReseau* AOrdre, std::size_t ATaille) {
+  if (FTraceProtocole) FTraceProtocole->Tracer(ASens, AOrdre ? AOrdre->ClassName() : String(), ATaille);
 }
 
 // ---- discovery
@@ -613,6 +620,7 @@ TRef<core::IResultat> TKxClientServeur::EnvoyerOrdreReseauSynchrone(objectdb::Ty
   Journaliser("envoi synchrone " + U8(ordre->ClassName()) + " (" + std::to_string(corps.size()) + " octets)");
   FCanal->Envoyer(e, corps);
   FDernierEnvoi = Ticks();
+  TracerProtocole(TypeSensTraceProtocole::Envoi, ordre, corps.size());
   if (!ordre->FReponseAttendue) return {};
   std::string reponse;
   bool expiree = false;
@@ -620,6 +628,7 @@ TRef<core::IResultat> TKxClientServeur::EnvoyerOrdreReseauSynchrone(objectdb::Ty
     return core::NouvelleErreur(expiree ? u"TKxClientServeur.EnvoyerOrdreReseauSynchrone : réponse absente dans le "
                                           u"délai (envoi depuis un ordre reçu)"
                                         : u"TKxClientServeur.EnvoyerOrdreReseauSynchrone : BufferReponse = NIL");
+  TracerProtocole(TypeSensTraceProtocole::Reception, ordre, reponse.size());
   return LireReponse(*ordre, reponse);
 }
 
@@ -673,8 +682,10 @@ void TKxClientServeur::EnvoyerOrdreReseauAsynchrone(objectdb::TypeDefinitionProt
   e.Autorisations = autorisations;
   e.Sequence = ++FSequence;
   if (e.ReponseAttendue) FAsynchronesEnAttente.push_back(e.Sequence);
-  FCanal->Envoyer(e, SerialiserOrdre(*ordre, true));
+  const std::string corps = SerialiserOrdre(*ordre, true);
+  FCanal->Envoyer(e, corps);
   FDernierEnvoi = Ticks();
+  TracerProtocole(TypeSensTraceProtocole::Envoi, ordre, corps.size());
 }
 
 void TKxClientServeur::RecevoirReponseAsynchrone(Cardinal sequence, std::string_view corps) {
@@ -689,6 +700,7 @@ void TKxClientServeur::RecevoirReponseAsynchrone(Cardinal sequence, std::string_
   try {
     // Only the classes the client may run come back to life here.
     auto ordre = objectdb::LireOrdreAutorise(*f, core::TFSModeReponse::Format(), FLecteurOrdres.Autorisees());
+    TracerProtocole(TypeSensTraceProtocole::Reception, ordre.get(), corps.size());
     // Nobody waits for an asynchronous answer: a failure is journaled.
     const TRef<core::IResultat> r = ordre->TraiterReponseAsynchrone();
     if (r && r->GetEstUneErreur()) Journaliser("réponse asynchrone en erreur : " + U8(r->GetMessage()));
@@ -710,9 +722,11 @@ void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view 
     ordre = LireOrdreServeur(FLecteurOrdres, corps, interlocuteur ? interlocuteur->FContexteSerialisation.Get() : nullptr,
                              FContexteUtilisateurs.Get());
   } catch (const std::exception& x) {
+    TracerProtocole(TypeSensTraceProtocole::Reception, nullptr, corps.size());
     Journaliser(std::string("ordre du serveur refusé (") + std::to_string(corps.size()) + " octets) : " + x.what());
     return;
   }
+  TracerProtocole(TypeSensTraceProtocole::Reception, ordre.get(), corps.size());
   // The users base's table, found before the order goes back to the reader.
   const std::function<void()>* evenement = EvenementBaseUtilisateurs(*ordre);
   ordre->FInterlocuteur = interlocuteur;

@@ -32,7 +32,9 @@
 #include "platform/BoucleEvenements.h"
 #include "platform/SocketsIp.h"
 #include "serverlink/CanalLien.h"
+#include "serverlink/OrdresModificationBaseUtilisateurs.h"
 #include "serverlink/ProtocoleLien.h"
+#include "serverlink/TraceProtocole.h"
 
 namespace objectdb {
 class TNetBase;
@@ -47,12 +49,6 @@ inline constexpr uint64_t kPasCadenceMs = 250;
 inline constexpr uint64_t kDelaiEnvoiImbriqueMs = 30000;
 
 enum class TypeModeDesactivation : Byte { MDA_Silencieux, MDA_Message };
-
-// The users base's tables as its orders name them.
-inline constexpr char16_t kTableUtilisateurs[] = u"Utilisateur";
-inline constexpr char16_t kTableGroupesUtilisateurs[] = u"GroupeUtilisateurs";
-inline constexpr char16_t kTableProfilsServeurs[] = u"ProfilServeur";
-inline constexpr char16_t kTableAffectationsUtilisateurs[] = u"AffectationUtilisateur";
 
 class TKxClientServeur : public core::TObjetInterfacable, public virtual objectdb::ICommuniquantReseau {
  public:
@@ -170,6 +166,13 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   void SetBaseUtilisateurs(objectdb::TNetBase* ANetBase);
   objectdb::TNetBase* BaseUtilisateurs() const { return FNetUtilisateurs; }
 
+  // ---- protocol trace
+  // The table the link adds a row to for each order sent or received
+  // (TraceProtocole.h); null, the default: none is kept. Not owned; it
+  // outlives its setting.
+  void SetTraceProtocole(TXiTraceProtocole* ATable) { FTraceProtocole = ATable; }
+  TXiTraceProtocole* TraceProtocole() const { return FTraceProtocole; }
+
   // ---- orders (ICommuniquantReseau)
   [[nodiscard]] TRef<core::IResultat> EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole AProtocole,
                                                                    const objectdb::TypeInfosEchange& AInfosEchange,
@@ -191,6 +194,7 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
     Integer DernierTour = 0;
   };
   void Journaliser(const std::string& ALigne);
+  void TracerProtocole(TypeSensTraceProtocole ASens, const objectdb::TOrdreReseau* AOrdre, std::size_t ATaille);
   void EnvoyerRecherche();
   void SurDatagramme(std::string_view AOctets, const std::string& AAdresse);
   void TrierServeurs();
@@ -235,6 +239,7 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   std::unique_ptr<objectdb::TInterlocuteurServeur, core::TLibereur> FInterlocuteur;
   platform::BoucleEvenements::IdMinuteur FMinuteur = 0;
   platform::BoucleEvenements::IdMinuteur FMinuteurCle = 0;
+  TXiTraceProtocole* FTraceProtocole = nullptr;
   // Received orders whose handler is running (a send from one may nest).
   int FOrdresEnCours = 0;
   std::vector<TypeServeurIP> FServeurs;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "business/assessment/ArticlesCourantsBase.h"
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
 #include "business/assessment/ServiceVlq_Devoir.h"
@@ -614,7 +615,15 @@ bool LeProfesseurEnseigneDansLesSousServicesDuServiceNumero(const TBaseVlq& ABas
 }
 
 bool LeProfesseurEnseigneDansLeService(Cardinal ANumeroService, Cardinal ANumeroProfesseur) {
-  return SurLeService(ANumeroService, false, [&] { return LeProfesseurEnseigneDansLeServiceCourant(ANumeroProfesseur); });
+  const auto enseigne = [&] { return LeProfesseurEnseigneDansLeServiceCourant(ANumeroProfesseur); };
+  auto* services = B().Services;
+  if (!Ligne(ANumeroService)) return false;
+  const TSauvegardeArticlesCourantsDeLaBase sauve;
+  // A view installed over tables of no stored base of the current number
+  // (a load's own view, a copy's) has its service table saved alone.
+  if (!sauve.Couvre(services)) return SurLeService(ANumeroService, false, enseigne);
+  services->AccederParNumero(ANumeroService);
+  return enseigne();
 }
 
 bool LeProfesseurEnseigneDansLeServiceOuSesRattaches(Cardinal ANumeroProfesseur) {

@@ -106,6 +106,9 @@ bool LeProfesseurEnseigneDansLeServiceNumero(const TBaseVlq& ABase, Cardinal ANu
                                              Cardinal ANumeroService);
 bool LeProfesseurEnseigneDansLesSousServicesDuServiceNumero(const TBaseVlq& ABase, Cardinal ANumeroProfesseur,
                                                             Cardinal ANumeroService);
+// The test on service ANumeroService (false for 0 or a missing row), with
+// the current row of every table of the current base put back after it
+// (ArticlesCourantsBase.h).
 bool LeProfesseurEnseigneDansLeService(Cardinal ANumeroService, Cardinal ANumeroProfesseur);
 // The row's teacher; for a subject service also its sub-services and, when
 // it has no group, the services attached to it, recursively.

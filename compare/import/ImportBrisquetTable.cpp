@@ -252,6 +252,7 @@ TRef<IResultat> TImportBrisquetDecrit::ImportDepuisBrisquet(objectdb::TNetBase& 
   return SousRegleExceptions(FDescription.FEResultatEnErreur, [&] {
     if (!AArticleSource) throw std::invalid_argument("article source absent");
     TContexteImport contexte{*this, ANetBaseSource, ATranslateur};
+    contexte.ArticleSource = AArticleSource;
     return Importer(contexte, ANumeroArticleSource, AArticleSource);
   });
 }

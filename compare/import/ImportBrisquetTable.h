@@ -126,6 +126,8 @@ struct TContexteImport {
   TTranslateurCle& Translateur;
   // Every reference of the description translated.
   bool ToutTraduit = true;
+  // The teacher base's row, as it came (its references untranslated).
+  const void* ArticleSource = nullptr;
   objectdb::TListeProxiesServicesInvocables& Proxies() const;
 };
 

@@ -1,8 +1,10 @@
 // The importers that only match, and those that match else create, as rows
 // of two description lists; what a list cannot say is a small function
 // beside it.
+#include "business/assessment/VlqCours.h"
 #include "business/people/VlqProfesseur.h"
 #include "compare/import/ImportBrisquetTable.h"
+#include "compare/import/VlqResultatImportBrisquet.h"
 #include "model/assessment/TableVlq_AppreciationGenerique.h"
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_Classe.h"
@@ -56,7 +58,9 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "model/shared/TableQdr_SurMatiere.h"
 #include "model/shared/TableQdr_Zone.h"
+#include "objectdb/NetBase.h"
 #include "objectdb/ObjetsReseau.h"
+#include "platform/Texte.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace compare::import {
@@ -91,6 +95,85 @@ bool SiSimulationDeProfesseur(TContexteImport& C, const void* M) {
   return s && s->NumeroProfesseur != 0;
 }
 
+// A course is the school's timetable: it is paired, never created nor
+// changed. Its partner is the school's course at the same place, of the
+// same class or group, period, status and weeks, when it teaches the same
+// subject (else the teacher's entries would land in another subject's
+// course). A course whose class, group or subject has no partner has none.
+Cardinal CoursDeLaPlaceEtDeLaMatiere(TContexteImport& C, const void* M) {
+  if (!C.ArticleSource) return 0;
+  const auto& source = L<as::TypeCours>(C.ArticleSource);
+  const auto& cle = L<as::TypeCours>(M);
+  const auto perdue = [](Cardinal ASource, Cardinal ATraduite) { return ASource != 0 && ATraduite == 0; };
+  if (perdue(source.NumeroClasse, cle.NumeroClasse) || perdue(source.NumeroGroupe, cle.NumeroGroupe) ||
+      cle.NumeroMatiere == 0 || (cle.NumeroClasse == 0 && cle.NumeroGroupe == 0))
+    return 0;
+  business::assessment::TBaseVlq vue;
+  vue.Cours = C.Importeur.BaseDest().GetTable<as::TXiCours>();
+  const Cardinal n = business::assessment::TCours::GetArticleNumero(vue, cle);
+  return n != 0 && vue.Cours->Get(n).NumeroMatiere == cle.NumeroMatiere ? n : 0;
+}
+
+String Nombre(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
+
+TBaseXiVlq* BaseBrisquet(TContexteImport& C) { return dynamic_cast<TBaseXiVlq*>(C.NetBaseSource.GetBaseXi()); }
+
+// A course of the teacher base as its teacher knows it, for the warnings.
+String CoursBrisquet(TBaseXiVlq& ABase, const as::TypeCours& ACours) {
+  String t;
+  if (const auto* m = ABase.GetTable<sh::TXiMatiere>()->Lire(ACours.NumeroMatiere))
+    t += u", Matiere = " + String(m->Libelle);
+  if (const auto* c = ABase.GetTable<as::TXiClasse>()->Lire(ACours.NumeroClasse))
+    t += u", Classe = " + String(c->Nom);
+  else if (const auto* g = ABase.GetTable<as::TXiGroupe>()->Lire(ACours.NumeroGroupe))
+    t += u", Groupe = " + String(g->Nom);
+  return t + u", Place = " + Nombre(ACours.Place);
+}
+
+// A diary entry the school lacks is made on its course's partner, with the
+// lesson the teacher wrote in it (the creation takes its title alone). When
+// its course is one the school does not have, the entry is reported and left
+// out; an entry whose course the teacher base itself lacks is refused.
+TRef<IResultat> CreerCahierDeTexte(TContexteImport& C, const void* M, Cardinal& N) {
+  const auto& c = L<sl::TypeCahierDeTexte>(M);
+  if (c.NumeroCours != 0) {
+    auto& service = S<mc::IServiceCahierDeTexte>(C);
+    TRef<IResultat> r = service.Creer(String(c.Titre), c.NumeroCours, c.Domaine, N);
+    if ((r && r->GetEstUneErreur()) || N == 0 || c.Contenu.empty()) return r;
+    if (TRef<IResultat> contenu = service.ModifierContenu(N, c.Contenu)) return contenu;
+    return r;
+  }
+  const Cardinal source = L<sl::TypeCahierDeTexte>(C.ArticleSource).NumeroCours;
+  TBaseXiVlq* base = BaseBrisquet(C);
+  const auto* cours = base ? base->GetTable<as::TXiCours>()->Lire(source) : nullptr;
+  const String article = u"Titre = " + String(c.Titre) + u", NumeroCours dans brisquet = " + Nombre(source);
+  if (!cours)
+    return TRef<IResultat>(core::NouvelleErreur(
+        u"Cahier de textes refus\u00E9, son cours n'est pas dans la base brisquet : [" + article + u"]"));
+  return Avertissement(
+      u"Cahier de textes non import\u00E9, son cours n'a pas \u00E9t\u00E9 trouv\u00E9 dans Velmare : [" + article +
+      CoursBrisquet(*base, *cours) + u"]");
+}
+
+// The homework of an entry left out is left out with it; one whose entry
+// the teacher base lacks is refused.
+TRef<IResultat> CreerTravailAFaire(TContexteImport& C, const void* M, Cardinal& N) {
+  const auto& t = L<sl::TypeTravailAFaire>(M);
+  if (t.NumeroCahierDeTexte != 0)
+    return S<mc::IServiceTravailAFaire>(C).Creer(
+        String(t.Libelle), t.Date, Enumere<mc::TypeGenreTravailAFaire>(t.GenreTAF), t.NumeroCahierDeTexte, N);
+  const Cardinal source = L<sl::TypeTravailAFaire>(C.ArticleSource).NumeroCahierDeTexte;
+  TBaseXiVlq* base = BaseBrisquet(C);
+  const String article = u"Libelle = " + String(t.Libelle) + u", NumeroCahierDeTexte dans brisquet = " + Nombre(source);
+  if (!base || !base->GetTable<sl::TXiCahierDeTexte>()->Existe(source))
+    return TRef<IResultat>(core::NouvelleErreur(
+        u"Travail \u00E0 faire refus\u00E9, son cahier de textes n'est pas dans la base brisquet : [" + article +
+        u"]"));
+  return Avertissement(
+      u"Travail \u00E0 faire non import\u00E9, son cahier de textes n'a pas \u00E9t\u00E9 import\u00E9 : [" + article +
+      u"]");
+}
+
 // The owner teacher is required first: a teacher base without one raises.
 void ExigerProprietaire(TContexteImport& C) {
   Cardinal proprietaire = 0;
@@ -108,6 +191,10 @@ const std::vector<TDescriptionImport>& DescriptionsImportCorrespondance() {
        .FRecherchePropre = &CiviliteDeNom},
       {.FNom = u"TImportBrisquetClasse", .FClasse = &typeid(as::TXiClasse), .FCle = {u"Nom"}, .FEgaux = {u"Nom"},
        .FParIdent = true, .FEResultatEnErreur = true},
+      {.FNom = u"TImportBrisquetCours", .FClasse = &typeid(as::TXiCours),
+       .FTraductions = {Par<as::TXiClasse>(u"NumeroClasse"), Par<as::TXiGroupe>(u"NumeroGroupe"),
+                        Par<sh::TXiMatiere>(u"NumeroMatiere")},
+       .FRecherchePropre = &CoursDeLaPlaceEtDeLaMatiere},
       {.FNom = u"TImportBrisquetEtablissementAccueil", .FClasse = &typeid(sh::TXiEtablissement),
        .FCle = {u"NumeroRNE"}, .FEgaux = {u"NumeroRNE", u"Nom"}},
       {.FNom = u"TImportBrisquetExamenScolaire", .FClasse = &typeid(sh::TXiExamenScolaire), .FOrigineMin = 1,
@@ -193,11 +280,7 @@ const std::vector<TDescriptionImport>& DescriptionsImportCreation() {
        },
        .FEResultatEnErreur = true},
       {.FNom = u"TImportBrisquetCahierDeTexte", .FClasse = &typeid(sl::TXiCahierDeTexte),
-       .FTraductions = {Par<as::TXiCours>(u"NumeroCours")}, .FParIdent = true,
-       .FCreation = [](TContexteImport& C, const void* M, Cardinal& N) {
-         const auto& c = L<sl::TypeCahierDeTexte>(M);
-         return S<mc::IServiceCahierDeTexte>(C).Creer(String(c.Titre), c.NumeroCours, c.Domaine, N);
-       }},
+       .FTraductions = {Par<as::TXiCours>(u"NumeroCours")}, .FParIdent = true, .FCreation = &CreerCahierDeTexte},
       {.FNom = u"TImportBrisquetAppreciationGenerique", .FClasse = &typeid(as::TXiAppreciationGenerique),
        .FTraductions = {Par<as::TXiFamilleGenerique>(u"NumeroFamilleGenerique"),
                         Par<sh::TXiProfesseur>(u"NumeroProfesseur")},
@@ -272,10 +355,7 @@ const std::vector<TDescriptionImport>& DescriptionsImportCreation() {
       {.FNom = u"TImportBrisquetTravailAFaire", .FClasse = &typeid(sl::TXiTravailAFaire),
        .FTraductions = {Par<sl::TXiCahierDeTexte>(u"NumeroCahierDeTexte")},
        .FCle = {u"NumeroCahierDeTexte", u"Date", u"Libelle"}, .FEgaux = {u"NumeroCahierDeTexte", u"Date", u"Libelle"},
-       .FCreation = [](TContexteImport& C, const void* M, Cardinal& N) {
-         const auto& t = L<sl::TypeTravailAFaire>(M);
-         return S<mc::IServiceTravailAFaire>(C).Creer(String(t.Libelle), t.Date, Enumere<mc::TypeGenreTravailAFaire>(t.GenreTAF), t.NumeroCahierDeTexte, N);
-       }},
+       .FCreation = &CreerTravailAFaire},
       {.FNom = u"TImportBrisquetRelationClasseMEF", .FClasse = &typeid(as::TXiRelationClasseMEF),
        .FTraductions = {Par<as::TXiClasse>(u"NumeroClasse"), Par<sh::TXiMEF>(u"NumeroMEF")},
        .FCle = {u"NumeroClasse", u"NumeroMEF"}, .FEgaux = {u"NumeroClasse", u"NumeroMEF"},
@@ -330,8 +410,7 @@ const std::vector<TDescriptionImport>& DescriptionsImportCreation() {
          const auto& r = L<as::TypeRelationCoursRessource>(M);
          return S<mc::IServiceRelationCoursRessource>(C).Creer(r.NumeroCours, r.NumeroProfesseur, N);
        },
-       // Courses are the school's timetable and have no importer: a link whose
-       // course has no partner is left to the school, not made on course 0.
+       // A link whose course has no partner is left to the school, not made on course 0.
        .FConditionCreation = &SiToutTraduit},
       {.FNom = u"TImportBrisquetRelationClasseSimulation", .FClasse = &typeid(as::TXiRelationClasseSimulation),
        .FTraductions = {Par<as::TXiClasse>(u"NumeroClasse"), Par<as::TXiSimulation>(u"NumeroSimulation")},

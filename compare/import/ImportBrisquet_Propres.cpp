@@ -303,7 +303,7 @@ const std::vector<const std::type_info*>& OrdreImportReferencesEtStructure() {
           u"TImportBrisquetMetaMatiere", u"TImportBrisquetSurMatiere", u"TImportBrisquetMatiere",
           u"TImportBrisquetSousMatiere", u"TImportBrisquetMEF", u"TImportBrisquetClasse", u"TImportBrisquetGroupe",
           u"TImportBrisquetBulletin", u"TImportBrisquetSpecialite", u"TImportBrisquetFamilleGenerique",
-          u"TImportBrisquetAppreciationGenerique", u"TImportBrisquetJeuCoefficient", u"TImportBrisquetCahierDeTexte",
+          u"TImportBrisquetAppreciationGenerique", u"TImportBrisquetJeuCoefficient", u"TImportBrisquetCours", u"TImportBrisquetCahierDeTexte",
           u"TImportBrisquetTravailAFaire", u"TImportBrisquetRelationClasseEleve",
           u"TImportBrisquetRelationGroupeEleve", u"TImportBrisquetRelationMatiereEleve",
           u"TImportBrisquetRelationEleveJeuCoefficient", u"TImportBrisquetRelationEtablissementLV1",

@@ -3,6 +3,7 @@
 // against a second copy, the school's, whose data services do the writes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "compare/import/ImportBrisquetTable.h"
 #include "compare/import/VlqResultatImportBrisquet.h"
 #include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_FamilleGenerique.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
@@ -72,8 +74,8 @@ class ImportBrisquetDemo : public ::testing::Test {
     Proprietaire = Prof.GetTable<sh::TXiProfesseur>()->NumerosArticles().back();
     IdentAvant = Prof.ParametresPropriete()->ProfesseurProprietaire();
     Prof.ParametresPropriete()->SetProfesseurProprietaire(Prof.GetTable<sh::TXiProfesseur>()->NumeroEnIdent(Proprietaire));
-    // The teachers, courses and simulations are paired as the owner-data
-    // importers would: by their comparers.
+    // The teachers, courses and simulations are paired by their comparers,
+    // as their importers would.
     for (const std::type_info* t : {&typeid(sh::TXiProfesseur), &typeid(as::TXiCours), &typeid(as::TXiSimulation)})
       ApparierParComparateur(*t);
   }
@@ -373,6 +375,127 @@ TEST_F(ImportBrisquetDemo, ARowThatCanBeNeitherMatchedNorCreatedIsAnErrorNode) {
   EXPECT_EQ(Ecole.GetTable<sl::TXiTravailAFaire>()->NombreArticles(), avant);
 }
 
+// A week of the course for which neither twin has a diary entry on it yet.
+core::TypeDomaine SemaineLibre(TBaseXiVlq& AProf, TBaseXiVlq& AEcole, Cardinal ACours) {
+  const as::TypeCours cours = AProf.GetTable<as::TXiCours>()->Get(ACours);
+  const Cardinal coursEcole = AEcole.GetTable<as::TXiCours>()->IdentEnNumero(cours.Ident);
+  for (core::Integer w = 1; w <= 52; ++w) {
+    core::TypeDomaine d;
+    d.Inclure(w);
+    if (cours.DomaineCours.Contient(w) &&
+        AProf.GetTable<sl::TXiCahierDeTexte>()->NumeroArticleDuCoursDansLeDomaine(ACours, d) == 0 &&
+        AEcole.GetTable<sl::TXiCahierDeTexte>()->NumeroArticleDuCoursDansLeDomaine(coursEcole, d) == 0)
+      return d;
+  }
+  ADD_FAILURE() << "course " << ACours << " has an entry in each of its weeks";
+  return {};
+}
+
+TEST_F(ImportBrisquetDemo, ADiaryEntryGoesOnItsCoursesPartnerAndIsLeftOutWithItsHomeworkWhenTheSchoolLacksTheCourse) {
+  auto* cours = Prof.GetTable<as::TXiCours>();
+  auto* cahiersEcole = Ecole.GetTable<sl::TXiCahierDeTexte>();
+  auto* travauxEcole = Ecole.GetTable<sl::TXiTravailAFaire>();
+  const String nomCours = cours->ClassName();
+  const Cardinal c = cours->NumerosArticles().front();
+  const as::TypeCours avant = cours->Get(c);
+  // What a course refers to is paired first, as the import does.
+  for (const std::type_info* t : {&typeid(as::TXiClasse), &typeid(as::TXiGroupe), &typeid(sh::TXiMatiere)})
+    ApparierParComparateur(*t);
+  Cardinal autreMatiere = 0;
+  for (const Cardinal m : Prof.GetTable<sh::TXiMatiere>()->NumerosArticles())
+    if (m != avant.NumeroMatiere) autreMatiere = m;
+  ASSERT_NE(autreMatiere, 0u);
+  const struct Cas {
+    const char* Nom;
+    std::function<void(as::TypeCours&)> Changer;
+    bool Apparie;
+  } cas[] = {
+      {"the school's course", [](as::TypeCours&) {}, true},
+      {"a place the school has no course at", [](as::TypeCours& x) { x.Place += 1000; }, false},
+      {"another subject at the school course's place", [&](as::TypeCours& x) { x.NumeroMatiere = autreMatiere; },
+       false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TAlteration<as::TXiCours> change(*cours, c, k.Changer);
+    T.Supprimer(nomCours, c);
+    const TRef<IResultat> rc = Importer<as::TXiCours>(c);
+    EXPECT_FALSE(rc) << platform::U8(Texte(rc));
+    const Cardinal partenaire = Partenaire<as::TXiCours>(c);
+    EXPECT_EQ(partenaire, k.Apparie ? Ecole.GetTable<as::TXiCours>()->IdentEnNumero(IdentSrc<as::TXiCours>(c)) : 0u);
+
+    const Cardinal cahiersAvant = cahiersEcole->NombreArticles(), travauxAvant = travauxEcole->NombreArticles();
+    TLigneAjoutee<sl::TXiCahierDeTexte> entree(*Prof.GetTable<sl::TXiCahierDeTexte>(), [&](sl::TypeCahierDeTexte& e) {
+      e.Titre = u"Le\u00E7on du professeur";
+      e.Contenu = u"<p>Les fractions, exercices 3 et 4</p>";
+      e.NumeroCours = c;
+      e.Domaine = SemaineLibre(Prof, Ecole, c);
+    });
+    TLigneAjoutee<sl::TXiTravailAFaire> travail(*Prof.GetTable<sl::TXiTravailAFaire>(), [&](sl::TypeTravailAFaire& t) {
+      t.Libelle = u"Exercice de la le\u00E7on";
+      t.Date = 46300;
+      t.NumeroCahierDeTexte = entree.Numero();
+    });
+    const TRef<IResultat> re = Importer<sl::TXiCahierDeTexte>(entree.Numero());
+    const TRef<IResultat> rt = Importer<sl::TXiTravailAFaire>(travail.Numero());
+    const Cardinal cree = Partenaire<sl::TXiCahierDeTexte>(entree.Numero());
+    if (k.Apparie) {
+      EXPECT_FALSE(re) << platform::U8(Texte(re));
+      EXPECT_FALSE(rt) << platform::U8(Texte(rt));
+      ASSERT_NE(cree, 0u);
+      EXPECT_EQ(cahiersEcole->Get(cree).NumeroCours, partenaire);
+      // What the teacher wrote in it comes with it.
+      EXPECT_EQ(cahiersEcole->Get(cree).Contenu, u"<p>Les fractions, exercices 3 et 4</p>");
+      const Cardinal travailCree = Partenaire<sl::TXiTravailAFaire>(travail.Numero());
+      ASSERT_NE(travailCree, 0u);
+      EXPECT_EQ(travauxEcole->Get(travailCree).NumeroCahierDeTexte, cree);
+      EXPECT_TRUE(travauxEcole->DetruireArticle(travailCree));
+      EXPECT_TRUE(cahiersEcole->DetruireArticle(cree));
+      // The next case's rows take the same numbers in the teacher base.
+      T.Supprimer(cahiersEcole->ClassName(), entree.Numero());
+      T.Supprimer(travauxEcole->ClassName(), travail.Numero());
+      continue;
+    }
+    // Both left out, each with a warning that says which and why.
+    EXPECT_EQ(cree, 0u);
+    EXPECT_EQ(cahiersEcole->NombreArticles(), cahiersAvant);
+    EXPECT_EQ(travauxEcole->NombreArticles(), travauxAvant);
+    ASSERT_TRUE(re);
+    EXPECT_FALSE(re->GetEstUneErreur());
+    const String attendu =
+        u"Cahier de textes non import\u00E9, son cours n'a pas \u00E9t\u00E9 trouv\u00E9 dans Velmare : "
+        u"[Titre = Le\u00E7on du professeur, NumeroCours dans brisquet = " +
+        platform::U16(std::to_string(c)) + u", Matiere = " +
+        String(Prof.GetTable<sh::TXiMatiere>()->Get(cours->Get(c).NumeroMatiere).Libelle);
+    EXPECT_EQ(re->GetMessage().rfind(attendu, 0), 0u) << platform::U8(re->GetMessage());
+    EXPECT_NE(re->GetMessage().find(u", Place = " + platform::U16(std::to_string(cours->Get(c).Place)) + u"]"),
+              String::npos)
+        << platform::U8(re->GetMessage());
+    ASSERT_TRUE(rt);
+    EXPECT_FALSE(rt->GetEstUneErreur());
+    EXPECT_EQ(rt->GetMessage(),
+              u"Travail \u00E0 faire non import\u00E9, son cahier de textes n'a pas \u00E9t\u00E9 "
+              u"import\u00E9 : [Libelle = Exercice de la le\u00E7on, NumeroCahierDeTexte dans brisquet = " +
+                  platform::U16(std::to_string(entree.Numero())) + u"]");
+  }
+}
+
+TEST_F(ImportBrisquetDemo, ADiaryEntryWhoseCourseTheTeacherBaseLacksIsRefused) {
+  TLigneAjoutee<sl::TXiCahierDeTexte> entree(*Prof.GetTable<sl::TXiCahierDeTexte>(), [](sl::TypeCahierDeTexte& e) {
+    e.Titre = u"Entr\u00E9e sans cours";
+    e.NumeroCours = 999999;
+  });
+  const Cardinal avant = Ecole.GetTable<sl::TXiCahierDeTexte>()->NombreArticles();
+  const TRef<IResultat> r = Importer<sl::TXiCahierDeTexte>(entree.Numero());
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->GetEstUneErreur());
+  EXPECT_EQ(r->GetMessage(),
+            u"Cahier de textes refus\u00E9, son cours n'est pas dans la base brisquet : [Titre = "
+            u"Entr\u00E9e sans cours, NumeroCours dans brisquet = 999999]");
+  EXPECT_EQ(Partenaire<sl::TXiCahierDeTexte>(entree.Numero()), 0u);
+  EXPECT_EQ(Ecole.GetTable<sl::TXiCahierDeTexte>()->NombreArticles(), avant);
+}
+
 TEST_F(ImportBrisquetDemo, AGroupClassLinkIsCreatedOnlyWhenBothItsRowsArePaired) {
   auto* liens = Prof.GetTable<as::TXiRelationGroupeClasse>();
   // A class and a group the teacher base does not link.
@@ -411,9 +534,8 @@ TEST_F(ImportBrisquetDemo, AGroupClassLinkIsCreatedOnlyWhenBothItsRowsArePaired)
 }
 
 TEST_F(ImportBrisquetDemo, ACourseLinkWhoseCourseHasNoPartnerIsLeftToTheSchool) {
-  // Courses are the school's timetable: nothing imports them. A link whose
-  // course is not paired is neither made on course 0 nor reported; once the
-  // course is paired, the school's own link is found.
+  // A link whose course is not paired is neither made on course 0 nor
+  // reported; once the course is paired, the school's own link is found.
   auto* liens = Prof.GetTable<as::TXiRelationCoursRessource>();
   if (liens->NombreArticles() == 0) GTEST_SKIP() << "the demo school has no course resource";
   const Cardinal n = liens->NumerosArticles().front();
@@ -526,7 +648,7 @@ TEST_F(ImportBrisquetDemo, EveryDescriptionResolvesOnTheSchoolBaseWithTheIndexIt
         EXPECT_NE(r.Index, nullptr) << platform::U8(d.FNom);
       }
     }
-  EXPECT_EQ(ci::DescriptionsImportCorrespondance().size() + ci::DescriptionsImportCreation().size() + 1, 49u);
+  EXPECT_EQ(ci::DescriptionsImportCorrespondance().size() + ci::DescriptionsImportCreation().size() + 1, 50u);
 }
 
 

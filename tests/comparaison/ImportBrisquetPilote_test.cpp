@@ -6,6 +6,7 @@
 // importers of the reference and structure tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,11 @@
 #include "compare/import/VlqResultatImportBrisquet.h"
 #include "core/FluxSerialisable.h"
 #include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_RelationCoursRessource.h"
+#include "model/schoollife/TableVlq_CahierDeTexte.h"
+#include "model/schoollife/TableVlq_TravailAFaire.h"
+#include "objectdb/LigneNeuve.h"
 #include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
@@ -44,6 +50,7 @@ namespace tests::comparaison::importbrisquetpilote_test {
 namespace {
 
 namespace as = model::assessment;
+namespace sl = model::schoollife;
 namespace ci = compare::import;
 using core::Cardinal;
 using core::IResultat;
@@ -408,9 +415,7 @@ TEST_F(ImportBrisquetPilote, OnlyTheOwnerTeacherOrAnAdministratorMayImport) {
   }
 }
 
-// The importers of the program. Disabled: no importer pairs the teacher
-// base's courses yet, so the course-resource links fail and the import is
-// rolled back.
+// The importers of the program.
 TEST_F(ImportBrisquetPilote, TheProgramsImportersPairTheClassesWithoutRenamingOrCreatingAny) {
   // Classes are matched only: the one the teacher renamed is paired by its
   // Ident, the one he created finds no partner; the school keeps its names.
@@ -528,6 +533,197 @@ TEST_F(ImportBrisquetPiloteProprietaire, ARowOfTheTeachersImporterMakesTheOwnerL
   // Unannounced, the change is seen from the next row on.
   EXPECT_EQ(releve.Apres, releve.Avant);
   EXPECT_EQ(releve.LigneSuivante, releve.Homonyme);
+}
+
+// What a teacher wrote on the school's courses: a lesson of a week of a
+// course with its homework, and the owner made a resource of that course.
+struct TLeconsProf {
+  std::vector<uint8_t> Flux;
+  // In the teacher base: each lesson's course, in the order asked.
+  std::vector<Cardinal> Cours;
+  Cardinal Proprietaire = 0;
+};
+String TitreLecon(size_t I) { return u"Le\u00E7on hors ligne " + platform::U16(std::to_string(I + 1)); }
+String LibelleExercice(size_t I) { return u"Exercice hors ligne " + platform::U16(std::to_string(I + 1)); }
+// AEnPlus changes the teacher base after that, before it is written.
+TLeconsProf FaireLecons(size_t ALecons, const std::function<void(model::queries::TBaseXiVlq&)>& AEnPlus = {}) {
+  TLeconsProf r;
+  auto prof = basefiles::essai::FaireBaseBrisquet(FluxEcole(), 0);
+  auto& B = *prof.Base->Xi;
+  r.Proprietaire = prof.Proprietaire;
+  auto* cours = B.GetTable<as::TXiCours>();
+  auto* liens = B.GetTable<as::TXiRelationCoursRessource>();
+  auto* cahiers = B.GetTable<sl::TXiCahierDeTexte>();
+  for (const Cardinal c : cours->NumerosArticles()) {
+    if (r.Cours.size() == ALecons) break;
+    bool ressource = false;
+    for (const Cardinal l : liens->NumerosArticles())
+      ressource |= liens->Get(l).NumeroCours == c && liens->Get(l).NumeroProfesseur == r.Proprietaire;
+    core::TypeDomaine semaine;
+    for (core::Integer w = 1; w <= 52 && semaine.EstVide(); ++w) {
+      core::TypeDomaine d;
+      d.Inclure(w);
+      if (cours->Get(c).DomaineCours.Contient(w) && cahiers->NumeroArticleDuCoursDansLeDomaine(c, d) == 0) semaine = d;
+    }
+    if (ressource || semaine.EstVide()) continue;
+    const size_t i = r.Cours.size();
+    r.Cours.push_back(c);
+    const Cardinal entree = objectdb::CreerLigneNeuve(*cahiers, [&](sl::TypeCahierDeTexte& e) {
+      e.Titre = TitreLecon(i);
+      e.NumeroCours = c;
+      e.Domaine = semaine;
+    });
+    objectdb::CreerLigneNeuve(*B.GetTable<sl::TXiTravailAFaire>(), [&](sl::TypeTravailAFaire& t) {
+      t.Libelle = LibelleExercice(i);
+      t.Date = 46300;
+      t.NumeroCahierDeTexte = entree;
+    });
+    objectdb::CreerLigneNeuve(*liens, [&](as::TypeRelationCoursRessource& l) {
+      l.NumeroCours = c;
+      l.NumeroProfesseur = r.Proprietaire;
+    });
+  }
+  EXPECT_EQ(r.Cours.size(), ALecons) << "the demo school has too few courses";
+  if (AEnPlus) AEnPlus(B);
+  auto copie = prof.Base->Net->CreateCopie();
+  auto sortie = basefiles::essai::fe::Formateur();
+  EXPECT_FALSE(copie->EcrireBase(sortie.get()));
+  r.Flux = basefiles::essai::fe::Octets(*sortie);
+  for (Cardinal& c : r.Cours) c = cours->NumeroEnIdent(c);
+  r.Proprietaire = B.XiProfesseur()->NumeroEnIdent(r.Proprietaire);
+  return r;
+}
+
+// Every message of a result tree.
+void Messages(const TRef<IResultat>& R, std::vector<String>& AMessages) {
+  if (!R) return;
+  AMessages.push_back(R->GetMessage());
+  for (const auto& f : R->Fils()) Messages(f, AMessages);
+}
+bool UnMessageCommencePar(const TRef<IResultat>& R, const String& ADebut) {
+  std::vector<String> m;
+  Messages(R, m);
+  return std::any_of(m.begin(), m.end(), [&](const String& x) { return x.rfind(ADebut, 0) == 0; });
+}
+
+class ImportBrisquetPiloteCours : public ImportBrisquetPilote {
+ protected:
+  ImportBrisquetPiloteCours() { ci::FabriqueImportateurs() = &ci::CreerImportateursParDefaut; }
+
+  // The school's lesson of that title, 0 when none.
+  Cardinal Lecon(const String& ATitre) const {
+    auto* cahiers = Ecole->Xi().GetTable<sl::TXiCahierDeTexte>();
+    for (const Cardinal n : cahiers->NumerosArticles())
+      if (cahiers->Get(n).Titre == ATitre) return n;
+    return 0;
+  }
+  Cardinal Exercice(const String& ALibelle) const {
+    auto* travaux = Ecole->Xi().GetTable<sl::TXiTravailAFaire>();
+    for (const Cardinal n : travaux->NumerosArticles())
+      if (travaux->Get(n).Libelle == ALibelle) return n;
+    return 0;
+  }
+  bool EstRessource(Cardinal ACoursIdent, Cardinal AProfesseurIdent) const {
+    auto& X = Ecole->Xi();
+    auto* liens = X.GetTable<as::TXiRelationCoursRessource>();
+    const Cardinal c = X.GetTable<as::TXiCours>()->IdentEnNumero(ACoursIdent);
+    const Cardinal p = X.XiProfesseur()->IdentEnNumero(AProfesseurIdent);
+    for (const Cardinal l : liens->NumerosArticles())
+      if (liens->Get(l).NumeroCours == c && liens->Get(l).NumeroProfesseur == p) return true;
+    return false;
+  }
+};
+
+TEST_F(ImportBrisquetPiloteCours, ATeacherBaseWithCourseLinksImportsThemOnTheSchoolsCourses) {
+  const TLeconsProf prof = FaireLecons(2);
+  ASSERT_EQ(prof.Cours.size(), 2u);
+  auto* coursEcole = Ecole->Xi().GetTable<as::TXiCours>();
+  const Cardinal coursAvant = coursEcole->NombreArticles();
+  const TReponse r = Importer(prof.Flux);
+  EXPECT_TRUE(r.Reussi) << T8(r.R);
+  EXPECT_FALSE(ci::ContientErreur(r.R)) << T8(r.R);
+  for (size_t i = 0; i < prof.Cours.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Cardinal lecon = Lecon(TitreLecon(i));
+    ASSERT_NE(lecon, 0u) << T8(r.R);
+    const auto& entree = Ecole->Xi().GetTable<sl::TXiCahierDeTexte>()->Get(lecon);
+    EXPECT_EQ(coursEcole->NumeroEnIdent(entree.NumeroCours), prof.Cours[i]);
+    const Cardinal exercice = Exercice(LibelleExercice(i));
+    ASSERT_NE(exercice, 0u);
+    EXPECT_EQ(Ecole->Xi().GetTable<sl::TXiTravailAFaire>()->Get(exercice).NumeroCahierDeTexte, lecon);
+    EXPECT_TRUE(EstRessource(prof.Cours[i], prof.Proprietaire));
+  }
+  // The courses themselves are the school's: only paired.
+  EXPECT_EQ(coursEcole->NombreArticles(), coursAvant);
+  ASSERT_TRUE(r.Infos);
+  ci::TypeInfosFusionClient c, e;
+  r.Infos->GetInfoFusionClient(coursEcole->ClassName(), c);
+  r.Infos->GetInfoFusionClient(Ecole->Xi().GetTable<sl::TXiCahierDeTexte>()->ClassName(), e);
+  EXPECT_EQ(c.NombreArticlesCrees + c.NombreArticlesModifies + c.NombreArticlesSupprimes, 0);
+  EXPECT_EQ(e.NombreArticlesCrees, 2);
+}
+
+TEST_F(ImportBrisquetPiloteCours, LessonsOfCoursesTheSchoolNoLongerHasAreLeftOutRowByRowAndTheRestImports) {
+  const TLeconsProf prof = FaireLecons(3);
+  ASSERT_EQ(prof.Cours.size(), 3u);
+  // Since the teacher base was made, the school moved the second course and
+  // gave the third's place to another subject.
+  auto& X = Ecole->Xi();
+  auto* cours = X.GetTable<as::TXiCours>();
+  const Cardinal deplace = cours->IdentEnNumero(prof.Cours[1]), remplace = cours->IdentEnNumero(prof.Cours[2]);
+  as::TypeCours c = cours->Get(deplace);
+  c.Place += 1000;
+  ASSERT_TRUE(cours->ModifierArticle(deplace, c));
+  c = cours->Get(remplace);
+  for (const Cardinal m : X.GetTable<model::shared::TXiMatiere>()->NumerosArticles())
+    if (m != c.NumeroMatiere) {
+      c.NumeroMatiere = m;
+      break;
+    }
+  ASSERT_TRUE(cours->ModifierArticle(remplace, c));
+  const TReponse r = Importer(prof.Flux);
+  // Warnings only: the import stands.
+  EXPECT_TRUE(r.Reussi) << T8(r.R);
+  EXPECT_FALSE(ci::ContientErreur(r.R)) << T8(r.R);
+  EXPECT_NE(Lecon(TitreLecon(0)), 0u) << T8(r.R);
+  EXPECT_NE(Exercice(LibelleExercice(0)), 0u);
+  EXPECT_TRUE(EstRessource(prof.Cours[0], prof.Proprietaire));
+  for (size_t i = 1; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Lecon(TitreLecon(i)), 0u);
+    EXPECT_EQ(Exercice(LibelleExercice(i)), 0u);
+    EXPECT_FALSE(EstRessource(prof.Cours[i], prof.Proprietaire));
+    EXPECT_TRUE(UnMessageCommencePar(
+        r.R,
+        u"Cahier de textes non import\u00E9, son cours n'a pas \u00E9t\u00E9 trouv\u00E9 dans Velmare : [Titre = " +
+            TitreLecon(i) + u", "))
+        << T8(r.R);
+    EXPECT_TRUE(UnMessageCommencePar(r.R,
+                                     u"Travail \u00E0 faire non import\u00E9, son cahier de textes n'a pas "
+                                     u"\u00E9t\u00E9 import\u00E9 : [Libelle = " +
+                                         LibelleExercice(i) + u", "))
+        << T8(r.R);
+  }
+}
+
+TEST_F(ImportBrisquetPiloteCours, ALessonOnACourseTheTeacherBaseLacksIsRefusedAndTheSchoolKeepsEverything) {
+  // One more lesson, with no course.
+  const TLeconsProf prof = FaireLecons(1, [](model::queries::TBaseXiVlq& B) {
+    objectdb::CreerLigneNeuve(*B.GetTable<sl::TXiCahierDeTexte>(), [](sl::TypeCahierDeTexte& e) {
+      e.Titre = u"Le\u00E7on sans cours";
+      e.NumeroCours = 0;
+    });
+  });
+  ASSERT_EQ(prof.Cours.size(), 1u);
+  const auto avant = Empreinte();
+  const TReponse r = Importer(prof.Flux);
+  EXPECT_FALSE(r.Reussi) << T8(r.R);
+  EXPECT_TRUE(UnMessageCommencePar(r.R,
+                                   u"Cahier de textes refus\u00E9, son cours n'est pas dans la base brisquet : "
+                                   u"[Titre = Le\u00E7on sans cours, NumeroCours dans brisquet = 0]"))
+      << T8(r.R);
+  EXPECT_EQ(Empreinte(), avant);
+  EXPECT_EQ(Lecon(TitreLecon(0)), 0u);
 }
 
 }  // namespace

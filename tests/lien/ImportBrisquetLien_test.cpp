@@ -17,14 +17,19 @@
 #include "core/FluxSerialisable.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
+#include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
+#include "model/schoollife/TableVlq_CahierDeTexte.h"
+#include "model/schoollife/TableVlq_TravailAFaire.h"
 #include "model/shared/BaseXiUtilisateurs.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "objectdb/Interlocuteurs.h"
+#include "objectdb/LigneNeuve.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
@@ -32,6 +37,7 @@
 #include "serverlink/ProxiesBaseCliente.h"
 #include "services/product/RegistresServicesVlq.h"
 #include "tests/lien/EssaiLien_test.h"
+#include "tests/lien/ImportParLien_test.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
 namespace tests::lien::importbrisquetlien_test {
@@ -42,25 +48,12 @@ namespace ci = compare::import;
 using core::Cardinal;
 using core::String;
 using namespace std::chrono_literals;
-// A result tree as text, for the failure messages.
-std::string Arbre(const core::TRef<core::IResultat>& R, int ANiveau = 0) {
-  if (!R) return "<none>";
-  std::string t = std::string(static_cast<size_t>(ANiveau) * 2, ' ') + (R->GetEstUneErreur() ? "E " : "A ") +
-                  platform::U8(R->GetMessage());
-  for (const auto& f : R->Fils()) t += "\n" + Arbre(f, ANiveau + 1);
-  return t;
-}
 
-// The server builds its local services at its start: the import service's
-// creator goes in first.
-struct TInstallationImport {
-  TInstallationImport() { ci::InstallerServiceImportBrisquet(); }
-  ~TInstallationImport() { services::product::InstallerCreateurServiceImportBrisquet(nullptr); }
-};
-
-class ImportBrisquetLien : public TEssaiLien {
+class ImportBrisquetLien : public TEssaiLien, protected TImportParLien {
  protected:
   ImportBrisquetLien() : TEssaiLien("import_brisquet_") {}
+  TBancLien& BancImport() override { return *FBanc; }
+  using TReponse = TReponseImport;
 
   void Publier() {
     std::string erreur;
@@ -72,117 +65,14 @@ class ImportBrisquetLien : public TEssaiLien {
   }
   model::queries::TBaseXiVlq* XiWeb() const { return FBanc->BaseWeb() ? FBanc->BaseWeb()->BaseXiVlq() : nullptr; }
 
-  // The teacher base of the server's school; AChanger edits it before it is written.
-  std::vector<uint8_t> BaseBrisquet(const std::function<void(model::queries::TBaseXiVlq&)>& AChanger) {
-    auto f = basefiles::essai::fe::Formateur();
-    EXPECT_FALSE(FBanc->Serveur().NetBase().EcrireBase(f.get()));
-    // Writing stamps the server's base with its date of last change, and the
-    // server broadcasts that parameter: the web server applies it.
-    const auto tampon = FBanc->Serveur().Base().ParametresPropriete()->DateDerniereModification();
-    EXPECT_TRUE(FBanc->Pomper(
-        [&] {
-          auto* xi = XiWeb();
-          return xi && xi->ParametresPropriete()->DateDerniereModification() == tampon;
-        },
-        10s))
-        << FBanc->Trace();
-    Prof = basefiles::essai::FaireBaseBrisquet(basefiles::essai::fe::Octets(*f), 0);
-    if (!AChanger) return Prof.Flux;
-    AChanger(*Prof.Base->Xi);
-    auto copie = Prof.Base->Net->CreateCopie();
-    auto sortie = basefiles::essai::fe::Formateur();
-    EXPECT_FALSE(copie->EcrireBase(sortie.get()));
-    return basefiles::essai::fe::Octets(*sortie);
-  }
-
-  struct TReponse {
-    core::TRef<core::IResultat> R;
-    bool Reussi = false;
-    core::TPossede<model::contracts::TVlqInfosFusionClient> Infos;
-  };
-
-  // A users-base account on the server with the teacher's product login,
-  // in a group that may change the base; its login.
-  core::TypeLoginCrypte CompteDuProfesseur(Cardinal AProfesseur) {
-    auto& serveur = FBanc->Serveur();
-    const core::TypeLoginCrypte login = serveur.Base().RequetesAuthentifiant()->GetLoginDeProfesseurNumero(AProfesseur);
-    EXPECT_FALSE(core::LoginCrypteVersChaine(login).empty()) << "teacher " << AProfesseur << " has no login";
-    std::string erreur;
-    EXPECT_TRUE(serveur.ModifierCommeAutreClient(
-        [&] {
-          auto& uti = serveur.BaseUtilisateurs();
-          if (uti.XiUtilisateur()->NumeroDeLogin(login) != 0) return;
-          model::shared::TypeUtilisateur u;
-          u.NomUtilisateur = u"Professeur " + String(platform::U16(std::to_string(AProfesseur)));
-          u.Login = login;
-          u.MotDePasse = core::ChaineVersMotDePasseCrypte(kMotDePasseProfesseur);
-          const Cardinal n = uti.XiUtilisateur()->CreerCS(u);
-          model::shared::TypeAffectationUtilisateur a;
-          a.NumeroProfilServeur = uti.XiProfilServeur()->GetNumeroMonoProfil();
-          a.NumeroGroupeUtilisateurs = uti.XiGroupeUtilisateurs()->NumeroArticleDeNom(u"CPE");
-          a.NumeroUtilisateur = n;
-          uti.XiAffectationUtilisateur()->CreerCS(a);
-        },
-        erreur))
-        << erreur;
-    return login;
-  }
-
-  // The teacher logs in to the simulated server under his own account and
-  // calls the import service there; who he is comes from that login alone.
-  TReponse Importer(const std::vector<uint8_t>& AFlux, Cardinal AProfesseur = 0) {
-    const core::TypeLoginCrypte login = CompteDuProfesseur(AProfesseur ? AProfesseur : Prof.Proprietaire);
-    TReponse r;
-    // The teacher's client stands for another process: it keeps its own
-    // interlocutor, and the web server's link reads the server's broadcasts
-    // with its own all along.
-    std::string erreur;
-    auto cle = serverlink::LireFichierCleLien(FBanc->Serveur().CheminCleLien(), erreur);
-    EXPECT_TRUE(cle) << erreur;
-    if (!cle) return r;
-    auto client = std::make_unique<serverlink::TKxClientDonnees>(platform::BouclePrincipale());
-    client->FCleLien = *cle;
-    core::Integer ident = 0;
-    bool annonce = false;
-    std::optional<serverlink::TypeReponseLogin> reponse;
-    client->SurCommunicationPrete = [&](core::Integer i) { ident = i; };
-    client->SurReceptionHostServeur = [&](const serverlink::TypeEnvoiHostServeur&) { return annonce = true; };
-    client->SurReponseLogin = [&](const serverlink::TypeReponseLogin& l) { reponse = l; };
-    EXPECT_TRUE(client->DemarrerConnexionAuServeur(
-        u"127.0.0.1", String(platform::U16(std::to_string(FBanc->Serveur().PortTcp())))));
-    EXPECT_TRUE(FBanc->Pomper([&] { return ident != 0 && annonce; }, 10s));
-    client->DemanderIdentification(ident, login, core::ChaineVersMotDePasseCrypte(kMotDePasseProfesseur));
-    EXPECT_TRUE(FBanc->Pomper([&] { return reponse.has_value(); }, 10s));
-    EXPECT_TRUE(reponse && reponse->Resultat == serverlink::TypeResultatReponseLogin::LoginOk);
-    if (!reponse || reponse->Resultat != serverlink::TypeResultatReponseLogin::LoginOk) return r;
-    {
-      objectdb::TInterlocuteurServeur interlocuteur(core::TRef<objectdb::ICommuniquantReseau>(client.get()), ident);
-      // Answers are read against the school's tables: the web server's copy has them.
-      interlocuteur.FContexteSerialisation = core::TRef<core::IInterface>(
-          static_cast<objectdb::IContexteSerialisation*>(FBanc->BaseWeb()->ContexteSerialisation()));
-      serverlink::TProxiesBaseCliente ecole(&interlocuteur, serverlink::kTypeClientEtablissement,
-                                            serverlink::kTypeBaseEtablissement);
-      auto service = model::contracts::GetServiceImportBrisquet(ecole);
-      EXPECT_TRUE(service);
-      auto flux = core::Creer<core::TFluxSerialisable>();
-      flux->Write(AFlux.data(), static_cast<core::Integer>(AFlux.size()));
-      if (service) r.R = service->Importer(flux.get(), r.Reussi, r.Infos);
-      ecole.Vider();
-    }
-    client.reset();
-    return r;
-  }
-
   // Every broadcast of the server was read by the web server.
   void AucunOrdreRefuse() const {
     const std::string trace = FBanc->Trace();
     EXPECT_EQ(trace.find("ordre du serveur refusé"), std::string::npos) << trace;
   }
 
-  static constexpr const char16_t* kMotDePasseProfesseur = u"cahier-2027";
   platform::ContexteProcessusRestaure FContexte;
   TInstallationImport FInstallation;
-  basefiles::essai::TBaseBrisquetEssai Prof;
 };
 
 std::vector<String> NomsClasses(model::queries::TBaseXiVlq& ABase) {
@@ -286,6 +176,91 @@ TEST_F(ImportBrisquetLien, AnAssignmentsChangedGradesReachTheWebServerUnderTheSa
                xi->XiNoteDEleve()->IdentEnNumero(changee.Ident) == 0;
       },
       10s)) << FBanc->Trace();
+  AucunOrdreRefuse();
+}
+
+// Offline, the owner wrote a lesson for a week of one of his courses, with
+// its homework: the server makes both on its own course, and the web server
+// receives them on that course.
+TEST_F(ImportBrisquetLien, ALessonWrittenOfflineReachesTheWebServerOnTheSchoolsCourse) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  auto& serveur = FBanc->Serveur().Base();
+  const String titre = u"Le\u00E7on \u00E9crite hors ligne", exercice = u"Exercice \u00E0 rendre";
+  Cardinal identCours = 0;
+  const auto flux = BaseBrisquet([&](model::queries::TBaseXiVlq& B) {
+    // A course of a teacher who can log in, and a week of it without a lesson.
+    auto* liens = B.GetTable<as::TXiRelationCoursRessource>();
+    auto* cours = B.GetTable<as::TXiCours>();
+    auto* cahiers = B.GetTable<model::schoollife::TXiCahierDeTexte>();
+    Cardinal c = 0;
+    core::TypeDomaine semaine;
+    for (const Cardinal l : liens->NumerosArticles()) {
+      const Cardinal prof = liens->Get(l).NumeroProfesseur;
+      if (!B.XiProfesseur()->EstUnProfReel(prof) ||
+          core::LoginCrypteVersChaine(serveur.RequetesAuthentifiant()->GetLoginDeProfesseurNumero(prof)).empty())
+        continue;
+      c = liens->Get(l).NumeroCours;
+      for (core::Integer w = 1; w <= 52 && semaine.EstVide(); ++w) {
+        core::TypeDomaine d;
+        d.Inclure(w);
+        if (cours->Get(c).DomaineCours.Contient(w) && cahiers->NumeroArticleDuCoursDansLeDomaine(c, d) == 0)
+          semaine = d;
+      }
+      if (semaine.EstVide()) continue;
+      Prof.Proprietaire = prof;
+      break;
+    }
+    ASSERT_FALSE(semaine.EstVide()) << "no course of a teacher with a login has a free week";
+    B.ParametresPropriete()->SetProfesseurProprietaire(B.XiProfesseur()->NumeroEnIdent(Prof.Proprietaire));
+    identCours = cours->NumeroEnIdent(c);
+    const Cardinal entree = objectdb::CreerLigneNeuve(*cahiers, [&](model::schoollife::TypeCahierDeTexte& e) {
+      e.Titre = titre;
+      e.NumeroCours = c;
+      e.Domaine = semaine;
+    });
+    objectdb::CreerLigneNeuve(*B.GetTable<model::schoollife::TXiTravailAFaire>(),
+                              [&](model::schoollife::TypeTravailAFaire& t) {
+                                t.Libelle = exercice;
+                                t.Date = 46300;
+                                t.NumeroCahierDeTexte = entree;
+                              });
+  });
+  ASSERT_NE(identCours, 0u);
+  const TReponse r = Importer(flux);
+  EXPECT_TRUE(r.Reussi) << Arbre(r.R);
+  EXPECT_FALSE(ci::ContientErreur(r.R)) << Arbre(r.R);
+  // The lesson, its course and its homework, as a base holds them: by Ident.
+  struct TLecon {
+    Cardinal Entree = 0, Cours = 0, Travail = 0;
+  };
+  const auto lecon = [&](model::queries::TBaseXiVlq& X) {
+    TLecon l;
+    for (const Cardinal n : X.XiCahierDeTexte()->NumerosArticles())
+      if (X.XiCahierDeTexte()->Get(n).Titre == titre) {
+        l.Entree = X.XiCahierDeTexte()->NumeroEnIdent(n);
+        l.Cours = X.XiCours()->NumeroEnIdentEx(X.XiCahierDeTexte()->Get(n).NumeroCours);
+        for (const Cardinal t : X.XiTravailAFaire()->NumerosArticlesDeCahierDeTexteNumero(n))
+          if (X.XiTravailAFaire()->Get(t).Libelle == exercice) l.Travail = X.XiTravailAFaire()->NumeroEnIdent(t);
+      }
+    return l;
+  };
+  const TLecon surServeur = lecon(serveur);
+  ASSERT_NE(surServeur.Entree, 0u) << Arbre(r.R);
+  EXPECT_EQ(surServeur.Cours, identCours);
+  EXPECT_NE(surServeur.Travail, 0u);
+  TLecon surWeb;
+  EXPECT_TRUE(FBanc->Pomper(
+      [&] {
+        auto* xi = XiWeb();
+        if (!xi) return false;
+        surWeb = lecon(*xi);
+        return surWeb.Travail != 0;
+      },
+      10s))
+      << FBanc->Trace();
+  EXPECT_EQ(surWeb.Entree, surServeur.Entree);
+  EXPECT_EQ(surWeb.Cours, identCours);
+  EXPECT_EQ(surWeb.Travail, surServeur.Travail);
   AucunOrdreRefuse();
 }
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "model/contracts/Contrats.h"
 #include "model/shared/BaseXiUtilisateurs.h"
 #include "model/shared/GestionUtilisateurConnecte.h"
+#include "model/shared/TableUti_Utilisateurs.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "platform/Zip.h"
@@ -36,6 +40,14 @@ using E = linkmanager::TypeEtatVelmareServeurHttp;
 class RouteBaseUtilisateurs : public TRouteEnProcessus {
  protected:
   RouteBaseUtilisateurs() : TRouteEnProcessus("/tmp/route-utilisateurs-XXXXXX") {}
+
+  // The machine registry turns the "Reseau" trace on: the link then keeps
+  // its protocol trace.
+  void PreparerDossierServeur(const std::filesystem::path& ADossier) override {
+    const std::filesystem::path racine = ADossier.parent_path() / "racine";
+    std::filesystem::create_directories(racine);
+    std::ofstream(racine / "registre") << "Software\\\\Quorvel\\\\Traces\tReseau\t1\n";
+  }
 
   linkmanager::TFicheNetClient* Connexion() const {
     const auto g = core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IGestionClient>(
@@ -140,6 +152,64 @@ TEST_F(RouteBaseUtilisateurs, ARowTheProgramNeverHeldIsFetchedAtReconnectionAndA
   EXPECT_EQ(trace.find("Services de la base des utilisateurs indisponibles"), std::string::npos) << trace;
   VerifierSecretsAbsents(
       {"hors-ligne-1", "HORS-LIGNE-1", "hors-ligne-2", "HORS-LIGNE-2", "hors-ligne-3", "HORS-LIGNE-3"});
+}
+
+// A group, a server profile and an assignment made on the server come as
+// their tables' own orders, which the protocol trace names, sizes only.
+TEST_F(RouteBaseUtilisateurs, AGroupAProfileAndAnAssignmentMadeOnTheServerArriveAsTheirTablesOrders) {
+  auto* connexion = Connexion();
+  ASSERT_NE(connexion, nullptr);
+  auto* copie = connexion->BaseXiUtilisateurs();
+  ASSERT_NE(copie, nullptr);
+  const serverlink::TXiTraceProtocole* trace = connexion->ClientDonnees->TraceProtocole();
+  ASSERT_NE(trace, nullptr) << "the Reseau trace is on";
+  const auto recus = [&](const char16_t* AClasse) {
+    int n = 0;
+    for (const Cardinal l : trace->NumerosArticles()) {
+      const auto& r = *trace->Lire(l);
+      if (r.NomOrdre == AClasse && r.Sens == serverlink::TypeSensTraceProtocole::Reception && r.Taille > 0) ++n;
+    }
+    return n;
+  };
+  const char16_t* classes[] = {u"TOrdreModificationUtilisateur", u"TOrdreModificationGroupeUtilisateurs",
+                               u"TOrdreModificationAffectationUtilisateur", u"TOrdreModificationProfilServeur"};
+  std::vector<int> avant;
+  for (const char16_t* c : classes) avant.push_back(recus(c));
+
+  auto& serveur = FBanc->Serveur();
+  Cardinal utilisateur = 0, groupe = 0, profil = 0, affectation = 0;
+  std::string erreur;
+  ASSERT_TRUE(serveur.ModifierCommeAutreClient(
+      [&] {
+        const auto& services = serveur.ServicesUtilisateurs();
+        Reussi(mc::Acceder<mc::IServiceUtilisateur>(services)->Creer(
+            u"Secr\u00E9tariat", u"secretariat", ms::TypeGenreUtilisateur::GU_Standard, utilisateur));
+        Reussi(mc::Acceder<mc::IServiceGroupeUtilisateurs>(services)->Creer(
+            ms::TypeAutorisationGroupe::GA_Consult, u"Vie scolaire", ms::DroitsDe(1, 3), groupe));
+        Reussi(mc::Acceder<mc::IServiceProfilServeur>(services)->Creer(u"Annexe", 49200, profil));
+        Reussi(
+            mc::Acceder<mc::IServiceAffectationUtilisateur>(services)->Creer(profil, utilisateur, groupe, affectation));
+      },
+      erreur))
+      << erreur;
+  auto& uti = serveur.BaseUtilisateurs();
+  const Cardinal identAffectation = uti.XiAffectationUtilisateur()->NumeroEnIdent(affectation);
+  const auto arrivee = [&] {
+    return copie->XiGroupeUtilisateurs()->NumeroArticleDeNom(u"Vie scolaire") != 0 &&
+           copie->XiProfilServeur()->NumeroArticleDeNom(u"Annexe") != 0 &&
+           copie->XiAffectationUtilisateur()->IdentEnNumero(identAffectation) != 0;
+  };
+  ASSERT_TRUE(FBanc->Pomper(arrivee, 10s)) << FBanc->Trace();
+  // Ident for Ident, the assignment pointing at the rows that came before it.
+  const auto& a =
+      copie->XiAffectationUtilisateur()->Get(copie->XiAffectationUtilisateur()->IdentEnNumero(identAffectation));
+  EXPECT_EQ(copie->XiGroupeUtilisateurs()->NumeroEnIdent(a.NumeroGroupeUtilisateurs),
+            uti.XiGroupeUtilisateurs()->NumeroEnIdent(groupe));
+  EXPECT_EQ(copie->XiProfilServeur()->NumeroEnIdent(a.NumeroProfilServeur),
+            uti.XiProfilServeur()->NumeroEnIdent(profil));
+  EXPECT_EQ(copie->XiUtilisateur()->NumeroEnIdent(a.NumeroUtilisateur),
+            uti.XiUtilisateur()->NumeroEnIdent(utilisateur));
+  for (size_t i = 0; i < std::size(classes); ++i) EXPECT_GT(recus(classes[i]), avant[i]) << platform::U8(classes[i]);
 }
 
 TEST_F(RouteBaseUtilisateurs, TheYearChangeArchiveTheProgramBuildsHoldsItsUsersBaseWhichReadsBack) {

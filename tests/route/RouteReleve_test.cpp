@@ -32,6 +32,18 @@ constexpr int kEspaceParent = 2;
 class RouteReleve : public TRouteEnProcessus {
  protected:
   RouteReleve() : TRouteEnProcessus("/tmp/route-releve-XXXXXX") {}
+
+  // AAppels run in the teachers' space, logged in as ACompte.
+  bool CommeProfesseur(const TCompteDemo& ACompte, const std::function<void(TNavigateur&)>& AAppels) {
+    return Client([&] {
+      String challenge;
+      TNavigateur n(FBanc->PortHttp(), kEspaceProfesseur);
+      n.Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"1\"/></FonctionParametres>");
+      n.Identifier(ACompte.Login, challenge);
+      n.Authentifier(challenge, ACompte.MotDePasse);
+      AAppels(n);
+    });
+  }
 };
 
 // The "N" of every element named ANom under ANoeud, at any depth.
@@ -80,14 +92,9 @@ TEST_F(RouteReleve, TheDemoTeacherReadsTheServicesTheReportAndTheAppraisalsOfOne
   const String xEleve = u"<Eleve N=\"" + identEleve + u"\"/>";
   const String xService = u"<Service N=\"" + identService + u"\"/>";
   TAppel services, releve, appreciations;
-  ASSERT_TRUE(Client([&] {
-    String challenge;
-    TNavigateur n(FBanc->PortHttp(), kEspaceProfesseur);
-    n.Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"1\"/></FonctionParametres>");
-    n.Identifier(compte.Login, challenge);
-    n.Authentifier(challenge, compte.MotDePasse);
-    services = n.Appeler(u"ListeServices", u"<ListeServices>" + xProfesseur + xClasse + xPeriode +
-                                               u"<Onglet G=\"20\"/></ListeServices>");
+  ASSERT_TRUE(CommeProfesseur(compte, [&](TNavigateur& n) {
+    services = n.Appeler(u"ListeServices",
+                         u"<ListeServices>" + xProfesseur + xClasse + xPeriode + u"<Onglet G=\"20\"/></ListeServices>");
     releve = n.Appeler(u"PageReleve", u"<PageReleve>" + xProfesseur + xEleve + xPeriode + u"</PageReleve>");
     appreciations = n.Appeler(u"PageAppreciationsBulletin", u"<PageAppreciationsBulletin>" + xProfesseur + xClasse +
                                                                 xService + xPeriode + u"</PageAppreciationsBulletin>");
@@ -110,6 +117,48 @@ TEST_F(RouteReleve, TheDemoTeacherReadsTheServicesTheReportAndTheAppraisalsOfOne
   vus.clear();
   Numeros(Reponse(d3, appreciations, u"PageAppreciationsBulletin"), u"Eleve", vus);
   EXPECT_TRUE(vus.count(identEleve)) << platform::U8(appreciations.Xml.substr(0, 600));
+}
+
+// In a class he does not lead, the list holds a service only when he
+// teaches in it: his own is there, another teacher's is not.
+TEST_F(RouteReleve, InAClassHeDoesNotLeadTheTeachersServicesListHoldsOnlyTheServicesHeTeaches) {
+  const TCompteDemo compte = CompteDemo("professeur");
+  ASSERT_FALSE(compte.Login.empty());
+  auto& b = *XiWeb();
+  const Cardinal professeur = ProfesseurDuCompte(compte);
+  const auto simple = [&](const model::assessment::TypeService& l) {
+    return l.GetEstService() && !l.EstEnCoEnseignement && l.NumeroGroupe == 0 && l.NumeroClasse != 0;
+  };
+  Cardinal sien = 0, autre = 0;
+  for (const Cardinal s : b.XiService()->NumerosArticles()) {
+    const auto& l = b.XiService()->Get(s);
+    if (l.NumeroProfesseur != professeur || !simple(l) ||
+        b.XiClasse()->EstProfPrincipalDeLaClasse(l.NumeroClasse, professeur))
+      continue;
+    for (const Cardinal x : b.XiService()->NumerosArticlesDeClasseNumero(l.NumeroClasse, true)) {
+      const auto& m = b.XiService()->Get(x);
+      if (simple(m) && m.NumeroProfesseur != 0 && m.NumeroProfesseur != professeur) autre = x;
+    }
+    if (autre == 0) continue;
+    sien = s;
+    break;
+  }
+  ASSERT_NE(sien, 0u) << "the demo teacher has a service in a class he does not lead, beside another teacher's";
+  const Cardinal classe = b.XiService()->Get(sien).NumeroClasse;
+  const Cardinal t1 = b.XiPeriodeNotation()->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnTrimestre1);
+  const String xProfesseur = u"<Professeur N=\"" + Texte(b.XiProfesseur()->NumeroEnIdent(professeur)) + u"\"/>";
+  const String xClasse = u"<Ressource G=\"1\" N=\"" + Texte(b.XiClasse()->NumeroEnIdent(classe)) + u"\"/>";
+  const String xPeriode = u"<Periode N=\"" + Texte(b.XiPeriodeNotation()->NumeroEnIdent(t1)) + u"\" G=\"4\"/>";
+  TAppel services;
+  ASSERT_TRUE(CommeProfesseur(compte, [&](TNavigateur& n) {
+    services = n.Appeler(u"ListeServices",
+                         u"<ListeServices>" + xProfesseur + xClasse + xPeriode + u"<Onglet G=\"20\"/></ListeServices>");
+  }));
+  platform::DocumentXml d;
+  std::set<String> vus;
+  Numeros(Reponse(d, services, u"ListeServices"), u"Service", vus);
+  EXPECT_TRUE(vus.count(Texte(b.XiService()->NumeroEnIdent(sien)))) << platform::U8(services.Xml.substr(0, 600));
+  EXPECT_FALSE(vus.count(Texte(b.XiService()->NumeroEnIdent(autre)))) << platform::U8(services.Xml.substr(0, 600));
 }
 
 TEST_F(RouteReleve, TheDemoParentReadsHisChildsClassCouncil) {

@@ -125,8 +125,13 @@ class TRelaisParametres : public core::TObjetInterfacable, public virtual odb::I
 };
 
 TEnregistreurCommandes::TEnregistreurCommandes(odb::TBaseXi& ABaseXi, odb::TNetBaseTrans& ANetBase,
-                                               odb::TInterlocuteur* AInterlocuteur)
-    : FBaseXi(ABaseXi), FNetBase(ANetBase), FInterlocuteur(AInterlocuteur) {
+                                               odb::TInterlocuteur* AInterlocuteur, TFabriqueCommande AFabrique)
+    : FBaseXi(ABaseXi), FNetBase(ANetBase), FInterlocuteur(AInterlocuteur), FFabrique(std::move(AFabrique)) {
+  if (!FFabrique)
+    FFabrique = [](odb::TNetXi* ANetXi, odb::TypeNetCommande AOperation, Cardinal ANumero) {
+      return std::unique_ptr<odb::TCommandeModificationArticle, core::TLibereur>(
+          core::Creer<odb::TCommandeModificationArticle>(ANetXi, AOperation, ANumero).release());
+    };
   for (Integer i = 0; i < FBaseXi.NombreTables(); ++i) {
     odb::TXiClientServeur_* table = FBaseXi.GetTableParIndice(i);
     odb::TypeCallbackNotification rappel{table, &kCodeRappel,
@@ -160,8 +165,7 @@ void TEnregistreurCommandes::SurChangement(odb::TXiClientServeur_* ATable, const
     case odb::TypeOperation::cNotifApresCreation: return Remettre(netXi, odb::TypeNetCommande::C, numero);
     case odb::TypeOperation::cNotifApresModification: return Remettre(netXi, odb::TypeNetCommande::M, numero);
     case odb::TypeOperation::cNotifAvantSuppression:
-      FSuppressions[{netXi, numero}].reset(
-          core::Creer<odb::TCommandeModificationArticle>(netXi, odb::TypeNetCommande::S, numero).release());
+      FSuppressions[{netXi, numero}] = FFabrique(netXi, odb::TypeNetCommande::S, numero);
       return;
     case odb::TypeOperation::cNotifApresSuppression: return Remettre(netXi, odb::TypeNetCommande::S, numero);
     default: return;
@@ -176,7 +180,7 @@ void TEnregistreurCommandes::Remettre(odb::TNetXi* ANetXi, odb::TypeNetCommande 
     commande = std::move(it->second);
     FSuppressions.erase(it);
   } else {
-    commande.reset(core::Creer<odb::TCommandeModificationArticle>(ANetXi, AOperation, ANumero).release());
+    commande = FFabrique(ANetXi, AOperation, ANumero);
   }
   Remettre(odb::PCommande(commande.release()));
 }

@@ -25,6 +25,7 @@
 // the answer names it.
 //
 // Neither owns the base nor the link; both must outlive these objects.
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -65,8 +66,12 @@ class TRelaisParametres;
 
 class TEnregistreurCommandes {
  public:
+  // What a record change becomes: by default the plain record command.
+  using TFabriqueCommande = std::function<std::unique_ptr<objectdb::TCommandeModificationArticle, core::TLibereur>(
+      objectdb::TNetXi*, objectdb::TypeNetCommande, Cardinal)>;
+
   TEnregistreurCommandes(objectdb::TBaseXi& ABaseXi, objectdb::TNetBaseTrans& ANetBase,
-                         objectdb::TInterlocuteur* AInterlocuteur);
+                         objectdb::TInterlocuteur* AInterlocuteur, TFabriqueCommande AFabrique = {});
   ~TEnregistreurCommandes();
   TEnregistreurCommandes(const TEnregistreurCommandes&) = delete;
   TEnregistreurCommandes& operator=(const TEnregistreurCommandes&) = delete;
@@ -88,6 +93,7 @@ class TEnregistreurCommandes {
   objectdb::TBaseXi& FBaseXi;
   objectdb::TNetBaseTrans& FNetBase;
   objectdb::TInterlocuteur* FInterlocuteur;
+  TFabriqueCommande FFabrique;
   Cardinal FNombreCommandes = 0;
   // Deletions are imaged before the row goes, handed over once it went.
   std::map<std::pair<const objectdb::TNetXi*, Cardinal>,

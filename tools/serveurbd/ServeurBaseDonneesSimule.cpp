@@ -36,6 +36,7 @@
 #include "serverlink/OrdresVerificationBases.h"
 #include "serverlink/OrdreDeclencherException.h"
 #include "serverlink/OrdresBaseUtilisateurs.h"
+#include "serverlink/OrdresModificationBaseUtilisateurs.h"
 #include "serverlink/ProxiesBaseCliente.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 #include "tools/serveurbd/CommandesServeur.h"
@@ -240,7 +241,9 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
       TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(FNetUti->ContexteSerialisation()));
   FNetUti->CreerNotifiantReseau(100, 50, 0);
   FNetUti->SetSauverModifications(true);
-  FCommandesUti = std::make_unique<TEnregistreurCommandes>(*FBaseUti, *FNetUti, FDiffusionUti.get());
+  // A change of the users base goes out as its table's order.
+  FCommandesUti = std::make_unique<TEnregistreurCommandes>(*FBaseUti, *FNetUti, FDiffusionUti.get(),
+                                                           &serverlink::CreerOrdreModificationBaseUtilisateurs);
   return FServeur->Demarrer(FParametres.Adresse, FParametres.PortTcp, FParametres.AdresseUdp, FParametres.PortUdp,
                             AErreur);
 }
@@ -524,6 +527,7 @@ void TServeurBaseDonneesSimule::RepondreBaseUtilisateurs(serverlink::TCommandeRe
         0, TRef<core::IResultat>(static_cast<core::IResultat*>(core::CreerRef<core::TErreur>(AMessage).Get())));
   };
   if (!ALogue) return erreur(u"Base des utilisateurs refusée à une connexion non identifiée");
+  if (!FParametres.FournirBaseUtilisateurs) return erreur(u"Base des utilisateurs non fournie par ce serveur");
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
       core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, nullptr, false));
   std::string message;

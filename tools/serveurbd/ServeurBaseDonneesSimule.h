@@ -127,6 +127,9 @@ struct TParametresServeurSimule {
   std::function<void(const std::string&)> SurJournal;
   // The root of its external files; empty: Dossier/"fichiers_externes".
   std::filesystem::path FichiersExternes;
+  // False: the users-base fetch is answered with an error, as by a server
+  // that does not provide it (the start's cost without the fetch).
+  bool FournirBaseUtilisateurs = true;
 };
 
 // A chunk order as the server received it.

@@ -1,10 +1,11 @@
 // The simulated database server as a program:
 //
 //   serveurbd --dossier DIR [--base FILE] [--adresse A] [--port P] [--udp P] [--version a.b.c.d]
-//             [--delai-trame MS] [--delai-login MS] [--non-logues N]
+//             [--delai-trame MS] [--delai-login MS] [--non-logues N] [--base-utilisateurs 0|1]
 //
-// The last three set the frame deadline, the login deadline and the cap of
-// connections not logged in (defaults: serverlink/ProtocoleLien.h).
+// The delays and the cap set the frame deadline, the login deadline and the
+// cap of connections not logged in (defaults: serverlink/ProtocoleLien.h);
+// "--base-utilisateurs 0" answers the users-base fetch with an error.
 // Without --base it serves the demo base, generated into DIR at first start
 // (DIR/demo.vlq, its demo credentials beside it, mode 0600).
 // It listens on 127.0.0.1 unless --adresse says otherwise, prints the paths
@@ -43,8 +44,9 @@ bool LireVersion(const std::string& ATexte, core::TypeVersion& AVersion) {
 }
 
 int Usage() {
-  std::cerr << "usage : serveurbd --dossier DIR [--base FICHIER] [--adresse A] [--port P] [--udp P] [--version a.b.c.d]\n"
-               "                 [--delai-trame MS] [--delai-login MS] [--non-logues N]\n";
+  std::cerr
+      << "usage : serveurbd --dossier DIR [--base FICHIER] [--adresse A] [--port P] [--udp P] [--version a.b.c.d]\n"
+         "                 [--delai-trame MS] [--delai-login MS] [--non-logues N] [--base-utilisateurs 0|1]\n";
   return 2;
 }
 
@@ -108,6 +110,8 @@ int main(int argc, char** argv) {
     else if (o == "--delai-trame") p.Limites.DelaiTrame = std::chrono::milliseconds(std::stoul(v));
     else if (o == "--delai-login") p.Limites.DelaiLogin = std::chrono::milliseconds(std::stoul(v));
     else if (o == "--non-logues") p.Limites.NonLogueesMax = std::stoul(v);
+    else if (o == "--base-utilisateurs" && (v == "0" || v == "1"))
+      p.FournirBaseUtilisateurs = v == "1";
     else if (o == "--version") {
       if (!LireVersion(v, p.Version)) return Usage();
     } else return Usage();
