@@ -171,17 +171,22 @@ void VerifierMessages(const model::queries::TBaseXiVlq& ASource, const TPersonne
     const Cardinal cible = ciblePresident ? 0 : IdentPersonne(ASource, c, personnes.Numeros[c]);
     ASSERT_TRUE(president || destinataire != 0);
     ASSERT_TRUE(ciblePresident || cible != 0);
+    // A letter's or an SMS's people: the same idents, the president none.
+    const auto personnesLues = [&](const auto& m) {
+      if (president)
+        EXPECT_EQ(m.NumeroDestinataire, 0u);
+      else
+        EXPECT_EQ(IdentPersonne(y, g, m.NumeroDestinataire), destinataire);
+      if (ciblePresident)
+        EXPECT_EQ(m.NumeroCible, 0u);
+      else
+        EXPECT_EQ(IdentPersonne(y, c, m.NumeroCible), cible);
+    };
     const ms::TypeLettreEnvoyee* l = y.XiLettreEnvoyee()->Lire(y.XiLettreEnvoyee()->IdentEnNumero(100 + g));
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->_GenreDestinataire, g);
     EXPECT_EQ(l->_GenreCible, c);
-    if (president) EXPECT_EQ(l->NumeroDestinataire, 0u);
-    else
-      EXPECT_EQ(IdentPersonne(y, g, l->NumeroDestinataire), destinataire);
-    if (ciblePresident)
-      EXPECT_EQ(l->NumeroCible, 0u);
-    else
-      EXPECT_EQ(IdentPersonne(y, c, l->NumeroCible), cible);
+    personnesLues(*l);
     EXPECT_EQ(l->NomDestinataire, u"Destinataire");
     EXPECT_EQ(l->NomCible, u"Cible");
     EXPECT_EQ(l->NomClasseCible, u"3A");
@@ -192,13 +197,7 @@ void VerifierMessages(const model::queries::TBaseXiVlq& ASource, const TPersonne
 
     const ms::TypeSMSEnvoye* s = y.XiSMSEnvoye()->Lire(y.XiSMSEnvoye()->IdentEnNumero(200 + g));
     ASSERT_NE(s, nullptr);
-    if (president) EXPECT_EQ(s->NumeroDestinataire, 0u);
-    else
-      EXPECT_EQ(IdentPersonne(y, g, s->NumeroDestinataire), destinataire);
-    if (ciblePresident)
-      EXPECT_EQ(s->NumeroCible, 0u);
-    else
-      EXPECT_EQ(IdentPersonne(y, c, s->NumeroCible), cible);
+    personnesLues(*s);
     EXPECT_EQ(s->JQSMID, u"JQ" + platform::U16(std::to_string(g)));
     EXPECT_EQ(y.XiSMSType()->Lire(s->NumeroSMSType)->Libelle, u"Modèle");
     EXPECT_EQ(s->TelDestinataire, u"0600000000");
