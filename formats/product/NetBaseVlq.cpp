@@ -153,6 +153,11 @@ bool TNetBaseVlq::VerifierVersionLisible(objectdb::TypeInfosVersionFichier AEtat
   return TNetBaseQdr::VerifierVersionLisible(AEtat, AVersion, AErreur);
 }
 
+TPersonnesMessagesApresLecture* TNetBaseVlq::PersonnesMessagesApresLecture() const {
+  return static_cast<TPersonnesMessagesApresLecture*>(
+      FConvertisseursApresLecture.Get(TPersonnesMessagesApresLecture::kNom));
+}
+
 objectdb::TNetXi* TNetBaseVlq::NetXiVlq(Integer APosition) const {
   if (APosition < 1 || APosition > kNombreTablesVlq) return nullptr;
   return FNetXiVlq[static_cast<size_t>(APosition - 1)];
@@ -179,9 +184,14 @@ void TNetBaseVlq::DeclarerBlocsParametresVlq() {
 void TNetBaseVlq::DeclarerNetDonnees() {
   FNetXiVlq.fill(nullptr);
   TNetBaseQdr::DeclarerNetDonnees();
-  // The sent SMS, then the sent letters, common to the products.
+  // The sent SMS, then the sent letters, common to the products. Read before
+  // the product's people, they name them once the whole base is read.
   TInstanciateurSMSEnvoye::Instancier(*this);
   TInstanciateurLettreEnvoyee::Instancier(*this);
+  if (!FConvertisseursApresLecture.ContainsKey(TPersonnesMessagesApresLecture::kNom))
+    FConvertisseursApresLecture.AjouterTranslateur(
+        TPersonnesMessagesApresLecture::kNom,
+        std::unique_ptr<core::TObject, core::TLibereur>(core::Creer<TPersonnesMessagesApresLecture>().release()));
   DeclarerBlocsParametresVlq();
   for (const TTableRegistreVlq& t : RegistreTablesVlq())
     FNetXiVlq[static_cast<size_t>(t.Position - 1)] =
@@ -257,8 +267,9 @@ void TNetBaseVlq::VerifierDispositionAvantTable(const String& ANomTable) const {
 
 void TNetBaseVlq::FermerBase() {
   LireRevision(RevisionsDisposition().Derniere());
-  // A load given up leaves no digest read for the next one.
+  // A load given up leaves no digest read nor reference waiting for the next one.
   if (FNetDonneeDisposition) FNetDonneeDisposition->Oublier();
+  if (TPersonnesMessagesApresLecture* personnes = PersonnesMessagesApresLecture()) personnes->Oublier();
   TNetBaseQdr::FermerBase();
 }
 
@@ -266,7 +277,11 @@ TRef<core::IErreur> TNetBaseVlq::FaireApresChargementBase() {
   // The records met from now on (commands) are the current ones.
   if (FNetDonneeDisposition) FRevisionLue = FNetDonneeDisposition->RevisionLue();
   LireRevision(RevisionsDisposition().Derniere());
+  // Every table is read: the references that waited for a later one.
+  FConvertisseursApresLecture.TraiterPostLecture();
   TRef<core::IErreur> r = TNetBaseQdr::FaireApresChargementBase();
+  if (TPersonnesMessagesApresLecture* personnes = PersonnesMessagesApresLecture())
+    JoindreErreurs(r, personnes->PrendreErreurs(), u"Erreur lecture base");
   const bool lue = FNetDonneeDisposition && FNetDonneeDisposition->Lue();
   if (FNetDonneeDisposition) FNetDonneeDisposition->Oublier();
   if (!lue) throw objectdb::EExceptionLectureFichier(u"Base sans disposition des tables du produit");

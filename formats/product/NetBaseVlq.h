@@ -39,6 +39,7 @@
 // declares the edition's parameter block through the implementation.
 #include <array>
 
+#include "core/ProprietesPubliees.h"
 #include "formats/product/NetRegistreVlq.h"
 #include "formats/shared/NetBaseQdr.h"
 #include "formats/shared/NetParametresQdr.h"
@@ -111,6 +112,8 @@ String MessageVersionsIncompatibles(const core::TypeVersion& AVersion);
 // The product positions that register nothing yet (none now).
 std::vector<String> PositionsEnAttenteVlq();
 
+class TPersonnesMessagesApresLecture;
+
 class TNetBaseVlq : public formats::shared::TNetBaseQdr,
                     public virtual INetBaseBrisquet,
                     public virtual formats::shared::INetBaseBrisquet {
@@ -155,6 +158,9 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr,
   void FermerBase() override;
   // The product table at a position (1 to 130), nil when none.
   objectdb::TNetXi* NetXiVlq(Integer APosition) const;
+  // The sent messages' people of tables read after them, resolved once the
+  // whole base is read; nil before the tables are declared.
+  TPersonnesMessagesApresLecture* PersonnesMessagesApresLecture() const;
 
  protected:
   void DeclarerNetDonneeParametresBase() override;
@@ -181,6 +187,9 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr,
   String FEmpreinteCourante;
   Integer FRevisionLue = 0;
   bool FConversionEnCours = false;
+  // What every load runs once the whole base is read, whatever its version
+  // (the base's own dictionary is a conversion's only).
+  core::TDictionnaireConvertisseurs FConvertisseursApresLecture;
 };
 
 // ---- a base received as a stream ----

@@ -4,6 +4,8 @@
 
 #include "core/Chaines.h"
 #include "core/Listes.h"
+#include "formats/product/NetBaseVlq.h"
+#include "platform/GardeSortie.h"
 #include "model/shared/TableQdr_Commun.h"
 #include "formats/shared/NetMessagesAnciens.h"
 #include "model/queries/BaseXiVlq.h"
@@ -48,14 +50,108 @@ objectdb::TXiClientServeur_* TablePersonneDuGenre(const objectdb::TBaseXi* ABase
   }
 }
 
+// ---- people of the tables read later ----
+
+bool TPersonnesMessagesApresLecture::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<core::IConvertisseurPostLecture>(this, AIID, AObjet) ||
+         core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+}
+
+void TPersonnesMessagesApresLecture::Ajouter(const objectdb::TNetXi& ANet, TAffectation AAffecter,
+                                             Cardinal AIdentMessage, bool ACible, TXiClientServeur_* APersonnes,
+                                             Cardinal AIdent) {
+  FReferences.push_back({ANet.Xi(), ANet.NomDonnee(), AAffecter, AIdentMessage, ACible, APersonnes, AIdent});
+}
+
+// Two errors as one: the first alone, or both under a parent of that message.
+void JoindreErreurs(TRef<core::IErreur>& AErreur, const TRef<core::IErreur>& AAutre, const String& AMessage) {
+  if (!AAutre) return;
+  if (!AErreur) {
+    AErreur = AAutre;
+    return;
+  }
+  TRef<core::IErreur> parent;
+  core::AjouterAErreur(AErreur, parent, AMessage);
+  core::AjouterAErreur(AAutre, parent, AMessage);
+  AErreur = parent;
+}
+
+void TPersonnesMessagesApresLecture::ExecuterPostLecture() {
+  std::vector<TReference> references;
+  references.swap(FReferences);
+  // Each table's failures gathered as its reading gathers them: the rows'
+  // under one parent, under the table's, under the data item's.
+  TRef<core::IErreur> article, articles;
+  const auto finArticle = [&](const TReference& r) {
+    core::AjouterAErreur(article, articles,
+                         core::FormaterMessage(u"LireArticle %s : Erreur de convertion", {r.NomDonnee}));
+    article = nullptr;
+  };
+  const auto finTable = [&](const TReference& r) {
+    finArticle(r);
+    TRef<core::IErreur> table, donnee;
+    core::AjouterAErreur(articles, table, core::FormaterMessage(u"LireDonnee %s : Erreur chargement", {r.NomDonnee}));
+    core::AjouterAErreur(table, donnee,
+                         core::FormaterMessage(u"Erreur de désérialisation NetDonnee %s", {r.NomDonnee}));
+    JoindreErreurs(FErreurs, donnee, u"Erreur lecture base");
+    articles = nullptr;
+  };
+  for (size_t i = 0; i < references.size(); ++i) {
+    const TReference& r = references[i];
+    if (i > 0 && references[i - 1].Messages != r.Messages)
+      finTable(references[i - 1]);
+    else if (i > 0 && references[i - 1].IdentMessage != r.IdentMessage)
+      finArticle(references[i - 1]);
+    // A row the reading dropped since has nothing left to resolve.
+    const Cardinal numero = r.Messages->IdentEnNumero(r.IdentMessage);
+    if (numero == 0) continue;
+    const Cardinal personne = fs::IdentEnNumeroDeserialisation(r.Personnes, r.Ident, false, r.Messages, article);
+    if (personne == 0) continue;
+    void* ligne = r.Messages->AllouerBufferTemporaire();
+    const platform::GardeSortie liberer([&] { r.Messages->LibererBufferTemporaire(ligne); });
+    if (!r.Messages->GetContenuArticle_(numero, ligne)) continue;
+    r.Affecter(ligne, r.Cible, personne);
+    r.Messages->ModifierArticle_Untyped(numero, ligne);
+  }
+  if (!references.empty()) finTable(references.back());
+}
+
+TRef<core::IErreur> TPersonnesMessagesApresLecture::PrendreErreurs() {
+  TRef<core::IErreur> r = FErreurs;
+  FErreurs = nullptr;
+  return r;
+}
+
+void TPersonnesMessagesApresLecture::Oublier() {
+  FReferences.clear();
+  FErreurs = nullptr;
+}
+
 namespace {
 
+// The converter of the product base ANet belongs to, nil for another base.
+TPersonnesMessagesApresLecture* PersonnesApresLecture(const objectdb::TNetXi& ANet) {
+  auto* base = dynamic_cast<TNetBaseVlq*>(ANet.NetBase());
+  return base ? base->PersonnesMessagesApresLecture() : nullptr;
+}
+
 // The number of the person of ident AIdent in the table of its kind: 0 for a
-// kind without a table, a conversion error for an ident not found.
-Cardinal PersonneDeserialisee(const objectdb::TBaseXi* ABaseXi, Integer AGenre, Cardinal AIdent,
-                              const TXiClientServeur_* AXi, TRef<core::IErreur>& AErreur) {
-  TXiClientServeur_* table = TablePersonneDuGenre(ABaseXi, AGenre);
-  return table ? fs::IdentEnNumeroDeserialisation(table, AIdent, false, AXi, AErreur) : 0;
+// kind without a table, a conversion error for an ident not found. While
+// the base loads, an ident not found yet may be of a table still to come:
+// the row keeps 0 until the whole base is read.
+template <class Row>
+Cardinal PersonneDeserialisee(const objectdb::TNetXi& ANet, Integer AGenre, Cardinal AIdent, Cardinal AIdentMessage,
+                              bool ACible, TRef<core::IErreur>& AErreur) {
+  TXiClientServeur_* table = TablePersonneDuGenre(ANet.BaseXi(), AGenre);
+  if (!table) return 0;
+  if (AIdent != 0)
+    if (const Cardinal n = table->IdentEnNumero(AIdent)) return n;
+  if (AIdent != 0 && ANet.EtatBase(objectdb::TypeEtatBase::ebEnChargement))
+    if (TPersonnesMessagesApresLecture* apres = PersonnesApresLecture(ANet)) {
+      apres->Differer<Row>(ANet, AIdentMessage, ACible, table, AIdent);
+      return 0;
+    }
+  return fs::IdentEnNumeroDeserialisation(table, AIdent, false, ANet.Xi(), AErreur);
 }
 Cardinal PersonneSerialisee(const objectdb::TBaseXi* ABaseXi, Integer AGenre, Cardinal ANumero,
                             const TXiClientServeur_* AXi, TRef<core::IErreur>& AErreur) {
@@ -121,8 +217,9 @@ TRef<core::IErreur> TNetLettreEnvoyee::SerialiserArticle(const TypeLettreEnvoyee
 void TNetLettreEnvoyeeQdr::DeserialiserChampsTypes(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
                                                    TRef<core::IErreur>& AErreur) {
   AErreur = nullptr;
-  X.NumeroDestinataire = PersonneDeserialisee(FBaseXi, N._GenreDestinataire, N.IdentDestinataire, FXi, AErreur);
-  X.NumeroCible = PersonneDeserialisee(FBaseXi, N._GenreCible, N.IdentCible, FXi, AErreur);
+  X.NumeroDestinataire = PersonneDeserialisee<TypeLettreEnvoyee>(*this, N._GenreDestinataire, N.IdentDestinataire,
+                                                                 N.Ident, false, AErreur);
+  X.NumeroCible = PersonneDeserialisee<TypeLettreEnvoyee>(*this, N._GenreCible, N.IdentCible, N.Ident, true, AErreur);
 }
 
 void TNetLettreEnvoyeeQdr::SerialiserChampsTypes(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
@@ -190,8 +287,9 @@ TRef<core::IErreur> TNetSMSEnvoye::SerialiserArticle(const TypeSMSEnvoye& X, Typ
 void TNetSMSEnvoyeQDR::DeserialiserChampsTypes(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X,
                                                TRef<core::IErreur>& AErreur) {
   AErreur = nullptr;
-  X.NumeroDestinataire = PersonneDeserialisee(FBaseXi, N._GenreDestinataire, N.IdentDestinataire, FXi, AErreur);
-  X.NumeroCible = PersonneDeserialisee(FBaseXi, N._GenreCible, N.IdentCible, FXi, AErreur);
+  X.NumeroDestinataire =
+      PersonneDeserialisee<TypeSMSEnvoye>(*this, N._GenreDestinataire, N.IdentDestinataire, N.Ident, false, AErreur);
+  X.NumeroCible = PersonneDeserialisee<TypeSMSEnvoye>(*this, N._GenreCible, N.IdentCible, N.Ident, true, AErreur);
 }
 
 void TNetSMSEnvoyeQDR::SerialiserChampsTypes(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N,

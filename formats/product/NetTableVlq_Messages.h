@@ -10,7 +10,9 @@
 //   message to a company contact resolves it through the companies' table,
 //   as a sent letter does.
 #include <memory>
+#include <vector>
 
+#include "core/ProprietesPubliees.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/queries/RequetesVisu_Individu.h"
 #include "model/shared/TableQdr_LettreEnvoyee.h"
@@ -152,6 +154,63 @@ class TNetSMSEnvoyeQDR : public TNetSMSEnvoye {
   using TNetSMSEnvoye::TNetSMSEnvoye;
   void DeserialiserChampsTypes(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X, TRef<core::IErreur>& AErreur) override;
   void SerialiserChampsTypes(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N, TRef<core::IErreur>& AErreur) override;
+};
+
+// ---- people of the tables read later ----
+
+// Two errors as one: AErreur alone when AAutre is nil, AAutre alone when
+// AErreur is, else both under a new parent of message AMessage.
+void JoindreErreurs(TRef<core::IErreur>& AErreur, const TRef<core::IErreur>& AAutre, const String& AMessage);
+
+// The person references of the sent messages that a load could not resolve
+// when their row was read: the students', tutors' and companies' tables are
+// the product's, read after these two. The product base runs it once the
+// whole base is read, as a post-reading converter; a reference that then
+// still names no row stays 0 and is reported as the reading reports it.
+class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public virtual core::IConvertisseurPostLecture {
+ public:
+  static constexpr const char16_t* kNom = u"PersonnesMessagesApresLecture";
+  // Owned by the converters dictionary that registers it.
+  TPersonnesMessagesApresLecture() : core::TObjetInterfacable(false) {}
+
+  // The row of ident AIdentMessage read by ANet names AIdent of APersonnes
+  // as its target (ACible) or its recipient.
+  template <class Row>
+  void Differer(const objectdb::TNetXi& ANet, Cardinal AIdentMessage, bool ACible,
+                objectdb::TXiClientServeur_* APersonnes, Cardinal AIdent) {
+    Ajouter(ANet, &AffecterPersonne<Row>, AIdentMessage, ACible, APersonnes, AIdent);
+  }
+  bool AttendDesReferences() const { return !FReferences.empty(); }
+  void ExecuterPostLecture() override;
+  // The failures of the last pass, nil when none; forgotten once given.
+  [[nodiscard]] TRef<core::IErreur> PrendreErreurs();
+  // A load given up leaves nothing for the next one.
+  void Oublier();
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+
+ private:
+  using TAffectation = void (*)(void* ARow, bool ACible, Cardinal ANumero);
+  template <class Row>
+  static void AffecterPersonne(void* ARow, bool ACible, Cardinal ANumero) {
+    Row& r = *static_cast<Row*>(ARow);
+    (ACible ? r.NumeroCible : r.NumeroDestinataire) = ANumero;
+  }
+  void Ajouter(const objectdb::TNetXi& ANet, TAffectation AAffecter, Cardinal AIdentMessage, bool ACible,
+               objectdb::TXiClientServeur_* APersonnes, Cardinal AIdent);
+
+  struct TReference {
+    objectdb::TXiClientServeur_* Messages;  // the base's, not owned
+    String NomDonnee;
+    TAffectation Affecter;
+    Cardinal IdentMessage;
+    bool Cible;
+    objectdb::TXiClientServeur_* Personnes;  // the base's, not owned
+    Cardinal Ident;
+  };
+  std::vector<TReference> FReferences;  // in reading order
+  TRef<core::IErreur> FErreurs;
 };
 
 // ---- the recipient-name object ----

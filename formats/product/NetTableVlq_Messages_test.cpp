@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/EssaiResultat_test.h"
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "formats/shared/NetTableQdr_SMSType.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/schoollife/TableVlq_Entreprise.h"
 #include "model/schoollife/TableVlq_MaitreDeStage.h"
+#include "model/shared/TableQdr_Authentifiant.h"
 #include "model/shared/TableQdr_FichierExterne.h"
 #include "model/shared/TableQdr_InspecteurPedagogique.h"
 #include "model/shared/TableQdr_Personnel.h"
@@ -26,6 +30,38 @@ namespace ms = model::shared;
 using GIM = ms::TypeGenreIndividuMessage;
 using core::TypeVersion;
 
+// A row of ATable, with a row of its own for each reference the table
+// requires (a login of its own, of the kind its field names, for a login
+// row); its number.
+Cardinal LigneComplete(objectdb::TXiClientServeur_& ATable, const String& AChamp = {}) {
+  void* a = ATable.AllouerBufferTemporaire();
+  ATable.InitialiserArticle_(a);
+  const Cardinal ident = ATable.GetIdentValide() + 500;
+  ATable.SetIdent_(a, ident);
+  ATable.SetCompteurIdent(ident);
+  if (dynamic_cast<ms::TXiAuthentifiant*>(&ATable)) {
+    auto& l = *static_cast<ms::TypeAuthentifiant*>(a);
+    using G = ms::TypeGenreAuthentifiant;
+    l.GenreAuthentifiant = AChamp.ends_with(u"ENT")   ? G::GAut_ENT
+                           : AChamp.ends_with(u"CAS") ? G::GAut_CAS
+                                                      : G::GAut_Brisquet;
+    l.Login = core::ChaineVersLoginCrypte(u"essai-" + platform::U16(std::to_string(ident)));
+  }
+  // The logins too: the stored tables refuse a person without them.
+  std::vector<objectdb::TReferencement*> requises = ATable.ListeReferencesInvalides_(a);
+  for (const auto& r : ATable.Referencements())
+    if (dynamic_cast<ms::TXiAuthentifiant*>(r->TableReferencee(a))) requises.push_back(r.get());
+  for (objectdb::TReferencement* r : requises) {
+    objectdb::TXiClientServeur_* cible = r->TableReferencee(a);
+    if (!cible || cible == &ATable || r->Valeur(a) != 0) continue;
+    const Cardinal n = LigneComplete(*cible, r->FChamp->FNomChamp);
+    r->SetValeur(a, r->FParIdent ? cible->NumeroEnIdent(n) : n);
+  }
+  const Cardinal n = ATable.CreerArticle_Untyped(a);
+  ATable.LibererBufferTemporaire(a);
+  return n;
+}
+
 template <class T>
 Cardinal NouvelleLigne(T* ATable) {
   typename T::TypeArticle r;
@@ -37,7 +73,15 @@ Cardinal NouvelleLigne(T* ATable) {
 
 // One person of each kind that has a table, by TypeGenreIndividuMessage ordinal.
 struct TPersonnesEssai {
-  explicit TPersonnesEssai(model::queries::TBaseXiVlq& x) {
+  // AComplets: each with the rows it requires, as a whole base is written.
+  explicit TPersonnesEssai(model::queries::TBaseXiVlq& x, bool AComplets = false) {
+    if (AComplets) {
+      objectdb::TXiClientServeur_* tables[8] = {
+          x.XiProfesseur(),    x.XiResponsable(),           x.XiEleve(),     nullptr, x.XiPersonnel(),
+          x.XiMaitreDeStage(), x.XiInspecteurPedagogique(), x.XiEntreprise()};
+      for (int g = 0; g < 8; ++g) Numeros[g] = tables[g] ? LigneComplete(*tables[g]) : 1;
+      return;
+    }
     Numeros[0] = NouvelleLigne(x.XiProfesseur());
     Numeros[1] = NouvelleLigne(x.XiResponsable());
     Numeros[2] = NouvelleLigne(x.XiEleve());
@@ -50,11 +94,9 @@ struct TPersonnesEssai {
   Cardinal Numeros[8] = {};
 };
 
-TEST(SentMessages, ALetterAndAnSMSOfEachRecipientKindWrittenThenReadKeepTheirRowsAndPeople) {
-  TBaseVlqEssai a;
-  ASSERT_TRUE(core::essai::SansErreur(a.Net->CreerBaseMemoire(true)));
-  auto& x = *a.Xi;
-  const TPersonnesEssai personnes(x);
+// A letter and an SMS for each recipient kind g (idents 100 + g and 200 + g),
+// the target of the next kind.
+void CreerMessages(model::queries::TBaseXiVlq& x, const TPersonnesEssai& personnes) {
   ms::TypeFichierExterne f;
   x.XiFichierExterne()->InitialiserArticle(f);
   f.Ident = x.XiFichierExterne()->GetIdentValide();
@@ -105,34 +147,46 @@ TEST(SentMessages, ALetterAndAnSMSOfEachRecipientKindWrittenThenReadKeepTheirRow
     s.EstExtrait = g % 2 == 0;
     ASSERT_NE(x.XiSMSEnvoye()->CreerArticle(s), 0u);
   }
+}
 
-  // Each table written, emptied and read again: the people are found by
-  // their idents (which differ from their article numbers).
-  for (const char16_t* nom : {u"LETTREENVOYEE", u"SMSENVOYE"}) {
-    auto* net = dynamic_cast<formats::shared::TNetXiQdr*>(a.Net->GetNetDonneeDuNom(nom));
-    ASSERT_NE(net, nullptr);
-    auto w = essai::Formateur();
-    net->SerialiserTout(w.get(), core::TFSComplet::Format());
-    net->Xi()->Vider();
-    auto r = essai::Flux(essai::Octets(*w));
-    net->DeserialiserTout(r.get(), core::TFSComplet::Format());
-  }
+// The ident of a person of kind AGenre, 0 for none (or no table).
+Cardinal IdentPersonne(const model::queries::TBaseXiVlq& x, Integer AGenre, Cardinal ANumero) {
+  objectdb::TXiClientServeur_* t = TablePersonneDuGenre(&x, AGenre);
+  return t && ANumero ? t->NumeroEnIdent(ANumero) : 0;
+}
+
+// The messages CreerMessages made in ASource, read back in y: the people
+// found by their idents (which differ from their article numbers).
+void VerifierMessages(const model::queries::TBaseXiVlq& ASource, const TPersonnesEssai& personnes,
+                      model::queries::TBaseXiVlq& y) {
   // The council president's number was not stored: it reads as 0.
-  auto& y = x;
   ASSERT_EQ(y.XiLettreEnvoyee()->NombreArticles(), 8);
   ASSERT_EQ(y.XiSMSEnvoye()->NombreArticles(), 8);
   for (Integer g = 0; g < 8; ++g) {
     SCOPED_TRACE(g);
     const Integer c = (g + 1) % 8;
     const bool president = g == static_cast<Integer>(GIM::GIM_PresidentConseil);
+    const bool ciblePresident = c == static_cast<Integer>(GIM::GIM_PresidentConseil);
+    const Cardinal destinataire = president ? 0 : IdentPersonne(ASource, g, personnes.Numeros[g]);
+    const Cardinal cible = ciblePresident ? 0 : IdentPersonne(ASource, c, personnes.Numeros[c]);
+    ASSERT_TRUE(president || destinataire != 0);
+    ASSERT_TRUE(ciblePresident || cible != 0);
+    // A letter's or an SMS's people: the same idents, the president none.
+    const auto personnesLues = [&](const auto& m) {
+      if (president)
+        EXPECT_EQ(m.NumeroDestinataire, 0u);
+      else
+        EXPECT_EQ(IdentPersonne(y, g, m.NumeroDestinataire), destinataire);
+      if (ciblePresident)
+        EXPECT_EQ(m.NumeroCible, 0u);
+      else
+        EXPECT_EQ(IdentPersonne(y, c, m.NumeroCible), cible);
+    };
     const ms::TypeLettreEnvoyee* l = y.XiLettreEnvoyee()->Lire(y.XiLettreEnvoyee()->IdentEnNumero(100 + g));
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->_GenreDestinataire, g);
     EXPECT_EQ(l->_GenreCible, c);
-    if (president) EXPECT_EQ(l->NumeroDestinataire, 0u);
-    else EXPECT_EQ(l->NumeroDestinataire, personnes.Numeros[g]);
-    if (c == static_cast<Integer>(GIM::GIM_PresidentConseil)) EXPECT_EQ(l->NumeroCible, 0u);
-    else EXPECT_EQ(l->NumeroCible, personnes.Numeros[c]);
+    personnesLues(*l);
     EXPECT_EQ(l->NomDestinataire, u"Destinataire");
     EXPECT_EQ(l->NomCible, u"Cible");
     EXPECT_EQ(l->NomClasseCible, u"3A");
@@ -143,10 +197,7 @@ TEST(SentMessages, ALetterAndAnSMSOfEachRecipientKindWrittenThenReadKeepTheirRow
 
     const ms::TypeSMSEnvoye* s = y.XiSMSEnvoye()->Lire(y.XiSMSEnvoye()->IdentEnNumero(200 + g));
     ASSERT_NE(s, nullptr);
-    if (president) EXPECT_EQ(s->NumeroDestinataire, 0u);
-    else EXPECT_EQ(s->NumeroDestinataire, personnes.Numeros[g]);
-    if (c == static_cast<Integer>(GIM::GIM_PresidentConseil)) EXPECT_EQ(s->NumeroCible, 0u);
-    else EXPECT_EQ(s->NumeroCible, personnes.Numeros[c]);
+    personnesLues(*s);
     EXPECT_EQ(s->JQSMID, u"JQ" + platform::U16(std::to_string(g)));
     EXPECT_EQ(y.XiSMSType()->Lire(s->NumeroSMSType)->Libelle, u"Modèle");
     EXPECT_EQ(s->TelDestinataire, u"0600000000");
@@ -155,6 +206,115 @@ TEST(SentMessages, ALetterAndAnSMSOfEachRecipientKindWrittenThenReadKeepTheirRow
     EXPECT_EQ(s->Cout, 0.07);
     EXPECT_EQ(s->EstExtrait, g % 2 == 0);
   }
+  // The indexes follow the people found once the base is read.
+  const Cardinal eleve = y.XiEleve()->NumerosArticles().front();
+  const auto trouves = y.XiSMSEnvoye()->NumerosArticlesDestinataireNumeroEtGenre(eleve, GIM::GIM_Eleve);
+  ASSERT_EQ(trouves.size(), 1u);
+  EXPECT_EQ(trouves[0], y.XiSMSEnvoye()->IdentEnNumero(200 + static_cast<Cardinal>(GIM::GIM_Eleve)));
+}
+
+TEST(SentMessages, ALetterAndAnSMSOfEachRecipientKindWrittenThenReadKeepTheirRowsAndPeople) {
+  TBaseVlqEssai a;
+  ASSERT_TRUE(core::essai::SansErreur(a.Net->CreerBaseMemoire(true)));
+  auto& x = *a.Xi;
+  const TPersonnesEssai personnes(x);
+  CreerMessages(x, personnes);
+  // Each table written, emptied and read again.
+  for (const char16_t* nom : {u"LETTREENVOYEE", u"SMSENVOYE"}) {
+    auto* net = dynamic_cast<formats::shared::TNetXiQdr*>(a.Net->GetNetDonneeDuNom(nom));
+    ASSERT_NE(net, nullptr);
+    auto w = essai::Formateur();
+    net->SerialiserTout(w.get(), core::TFSComplet::Format());
+    net->Xi()->Vider();
+    auto r = essai::Flux(essai::Octets(*w));
+    net->DeserialiserTout(r.get(), core::TFSComplet::Format());
+  }
+  VerifierMessages(x, personnes, x);
+}
+
+// The whole base as a server sends it, its name first.
+std::vector<uint8_t> FluxDeBase(TBaseVlqEssai& ASource) {
+  auto f = essai::Formateur();
+  f->WriteString(u"ECOLE");
+  const auto e = ASource.Net->EcrireBase(f.get());
+  EXPECT_FALSE(e) << platform::U8(essai::MessagesArbre(TRef<core::IResultat>(e)));
+  return essai::Octets(*f);
+}
+
+TResultatBaseRecue Recevoir(TBaseVlqEssai& ABase, const std::vector<uint8_t>& AOctets) {
+  auto f = essai::Flux(AOctets);
+  return LireBaseRecue(*ABase.Net, *f);
+}
+
+// The tables of sent messages are read before the product's people (the
+// students, the tutors, the companies): the whole base read back keeps them.
+TEST(SentMessages, OfEachRecipientKindReadWithTheWholeBaseKeepTheirPeople) {
+  TBaseVlqEssai a;
+  ASSERT_TRUE(core::essai::SansErreur(a.Net->CreerBaseMemoire(true)));
+  const TPersonnesEssai personnes(*a.Xi, true);
+  CreerMessages(*a.Xi, personnes);
+  TBaseVlqEssai b;
+  const TResultatBaseRecue lu = Recevoir(b, FluxDeBase(a));
+  ASSERT_TRUE(lu.Reussie()) << platform::U8(lu.Message);
+  EXPECT_EQ(essai::MessagesArbre(TRef<core::IResultat>(lu.Avertissements)), u"");
+  VerifierMessages(*a.Xi, personnes, *b.Xi);
+}
+
+// A student the base does not hold, named by a sent SMS: once the whole base
+// is read, still refused as the reading refuses it; the SMS is kept without him.
+TEST(SentMessages, AStudentTheWholeBaseDoesNotHoldIsStillRefusedAndTheMessageKept) {
+  TBaseVlqEssai a;
+  ASSERT_TRUE(core::essai::SansErreur(a.Net->CreerBaseMemoire(true)));
+  auto& x = *a.Xi;
+  // A student of a recognisable ident, whose first stored occurrence is the SMS's target.
+  constexpr Cardinal kIdentEleve = 0x5EC0DE17, kIdentAbsent = kIdentEleve + 1;
+  model::assessment::TypeEleve e;
+  x.XiEleve()->InitialiserArticle(e);
+  e.Ident = kIdentEleve;
+  x.XiEleve()->SetCompteurIdent(kIdentEleve);
+  const Cardinal eleve = x.XiEleve()->CreerArticle(e);
+  ASSERT_NE(eleve, 0u);
+  ms::TypeSMSEnvoye s;
+  x.XiSMSEnvoye()->InitialiserArticle(s);
+  s.Ident = 40;
+  x.XiSMSEnvoye()->SetCompteurIdent(40);
+  s.JQSMID = u"JQ40";
+  s._GenreDestinataire = static_cast<Integer>(GIM::GIM_Eleve);
+  s.NumeroDestinataire = eleve;
+  s._GenreCible = static_cast<Integer>(GIM::GIM_Eleve);
+  s.NumeroCible = eleve;
+  s.Texte = u"Texte";
+  ASSERT_NE(x.XiSMSEnvoye()->CreerArticle(s), 0u);
+  std::vector<uint8_t> octets = FluxDeBase(a);
+  // The SMS's two references (recipient, target) now name an ident no row has.
+  uint8_t motif[4], absent[4];
+  std::memcpy(motif, &kIdentEleve, 4);
+  std::memcpy(absent, &kIdentAbsent, 4);
+  for (int k = 0; k < 2; ++k) {
+    const auto it = std::search(octets.begin(), octets.end(), std::begin(motif), std::end(motif));
+    ASSERT_NE(it, octets.end());
+    std::copy(std::begin(absent), std::end(absent), it);
+  }
+  TBaseVlqEssai b;
+  const TResultatBaseRecue lu = Recevoir(b, octets);
+  ASSERT_TRUE(lu.Reussie()) << platform::U8(lu.Message);
+  ASSERT_TRUE(lu.Avertissements);
+  const String messages = essai::MessagesArbre(TRef<core::IResultat>(lu.Avertissements));
+  const String manquant = u"Article inexistant TXiEleve - IDENT = " + platform::U16(std::to_string(kIdentAbsent));
+  EXPECT_NE(messages.find(u"Erreur de désérialisation NetDonnee SMSENVOYE\n"
+                          u"LireDonnee SMSENVOYE : Erreur chargement\n"
+                          u"LireArticle SMSENVOYE : Erreur de convertion\n"
+                          u"Erreur conversion déserialisation TXiSMSEnvoyeQDR\n" +
+                          manquant + u"\n" + manquant + u"\n"),
+            String::npos)
+      << platform::U8(messages);
+  ASSERT_EQ(b.Xi->XiSMSEnvoye()->NombreArticles(), 1);
+  const ms::TypeSMSEnvoye* lue = b.Xi->XiSMSEnvoye()->Lire(b.Xi->XiSMSEnvoye()->IdentEnNumero(40));
+  ASSERT_NE(lue, nullptr);
+  EXPECT_EQ(lue->NumeroDestinataire, 0u);
+  EXPECT_EQ(lue->NumeroCible, 0u);
+  EXPECT_EQ(lue->Texte, u"Texte");
+  EXPECT_EQ(b.Xi->XiEleve()->NombreArticles(), 1);
 }
 
 TEST(SentMessages, EachProductAndVersionGetsItsLayout) {

@@ -15,18 +15,26 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_Communication.h"
+#include "model/schoollife/TableVlq_ElementDossier.h"
+#include "model/schoollife/Type_GenreElementDossier.h"
+#include "model/shared/TableQdr_LettreEnvoyee.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "tests/route/BancRoute.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteProgramme.h"
+#include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 #include "web/protocol/Objet_SessionutilisateurXML.h"
 
 namespace tests::route {
@@ -473,6 +481,68 @@ TEST_F(RouteTournees, Entreprise) {
 TEST_F(RouteTournees, Inspecteur) {
   if (IsSkipped()) return;
   Attendre(Tournee({"inspecteur", 5}));
+}
+
+// The letters the school-life office sent about a file, in the file as the
+// teacher reads it: an element under the letter's label, addressed to the
+// guardian. The demo teacher sees the files of his classes' students.
+TEST_F(RouteTournees, TheSchoolLifeFileShowsTheTeacherTheLetterSentToTheFamily) {
+  if (IsSkipped()) return;
+  namespace sl = model::schoollife;
+  // From the database server's base, before its loop serves the client: by
+  // class ident, the students whose file holds a letter, with its label and guardian.
+  struct TCourrier {
+    String Eleve, Libelle, Destinataire;
+  };
+  std::map<String, std::vector<TCourrier>> parClasse;
+  auto& base = FBanc->Serveur().Base();
+  for (const Cardinal n : base.XiElementDossier()->NumerosArticles()) {
+    const auto& e = base.XiElementDossier()->Get(n);
+    if (e.GenreElement != sl::TypeGenreElementDossier::GE_Communication) continue;
+    const auto& c = base.XiCommunication()->Get(e.NumeroElement);
+    if (c.NumeroLettreEnvoyee == 0) continue;
+    const auto& l = base.XiLettreEnvoyee()->Get(c.NumeroLettreEnvoyee);
+    for (const Cardinal r : base.XiRelationClasseEleve()->NumerosArticles()) {
+      const auto& rce = base.XiRelationClasseEleve()->Get(r);
+      if (rce.NumeroEleve != c.NumeroEleve) continue;
+      parClasse[Texte(base.XiClasse()->NumeroEnIdent(rce.NumeroClasse))].push_back(
+          {Texte(base.XiEleve()->NumeroEnIdent(c.NumeroEleve)), l.LibelleLettreType, l.NomDestinataire});
+    }
+  }
+  ASSERT_FALSE(parClasse.empty()) << "the demo school sent no letter about a file";
+  const TCompteDemo compte = FBanc->Compte("professeur");
+  ASSERT_FALSE(compte.Login.empty());
+  String reponse, requete;
+  std::optional<TCourrier> montre;
+  ASSERT_TRUE(FBanc->Client([&] {
+    TNavigateur n(Port(), 1);
+    const TAppel parametres =
+        n.Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"1\"/></FonctionParametres>");
+    String challenge;
+    n.Identifier(compte.Login, challenge);
+    const TAppel connexion = n.Authentifier(challenge, compte.MotDePasse);
+    if (n.Cle().empty()) return;
+    TContexte c = Contexte(1, parametres, connexion);
+    // A class of his whose student has such a letter.
+    const auto d = Document(connexion.Xml);
+    for (const auto& classe : d.Racine().SelectionnerNoeuds(u"//Classe[@G='1']")) {
+      const auto it = parClasse.find(classe.AttributOu(u"N", u""));
+      if (it == parClasse.end()) continue;
+      montre = it->second.front();
+      c.Classe = it->first;
+      c.Eleve = montre->Eleve;
+      break;
+    }
+    if (!montre) return;
+    requete = Requete(u"PageDossiers", c, 62);
+    reponse = n.Appeler(u"PageDossiers", requete).Xml;
+  }));
+  ASSERT_TRUE(montre) << "no class of the demo teacher has a student with a letter about a file";
+  const auto d = Document(reponse);
+  const auto element = d.Racine().SelectionnerNoeud(u"ListeElements/Element[Genre='C'][@L='" + montre->Libelle + u"']");
+  ASSERT_FALSE(element.EstNul()) << platform::U8(requete) << "\n" << platform::U8(reponse);
+  EXPECT_EQ(element.Enfant(u"Interlocuteur").Texte(), montre->Destinataire);
+  EXPECT_FALSE(element.Enfant(u"Date").Texte().empty());
 }
 
 }  // namespace

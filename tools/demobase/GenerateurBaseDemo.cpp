@@ -69,6 +69,8 @@
 #include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
 #include "core/CryptageInternet.h"
 #include "model/shared/TableQdr_FichierExterne.h"
+#include "model/shared/TableQdr_LettreEnvoyee.h"
+#include "model/shared/TableQdr_SMSEnvoye.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Places.h"
@@ -353,6 +355,8 @@ Cardinal Creer(Xi* ATable, T& AArticle) {
 
 // The kinds of external file of a news category's picture and of a school document.
 constexpr Cardinal kGenreInternetCategorie = 6, kGenreDocJointEtablissement = 7;
+// The external files of the sent letters.
+constexpr Cardinal kGenreFichierLettreEnvoyee = 3;
 // A one-pixel picture (PNG).
 std::string ImageDemo() {
   static const unsigned char kOctets[] = {
@@ -437,6 +441,7 @@ class TGenerateur {
     SuivisAbsencesRetards();
     Communications();
     Discipline();
+    CourriersEtSMS();
     HistoriqueAnneePrecedente();
     Competences();
     BulletinsPremierTrimestre();
@@ -2957,6 +2962,131 @@ class TGenerateur {
       const Cardinal dossier = Creer(t, d);
       attacher(dossier, G::GE_Punition, n);
       if (n == exclue) attacher(dossier, G::GE_Sanction, FExclusionTemporaire);
+    }
+  }
+
+  // ---- sent letters and text messages ----
+  // Stage 84, as the school-life office sends them: for each behaviour file,
+  // a letter to the student's first guardian, kept as a contact of the
+  // file; a text message to the guardian of one absent student in three; a
+  // letter and a text message to one student in thirty; a text message to
+  // every staff member and a letter to the first. Each letter holds its
+  // document, a small PDF.
+  void CourriersEtSMS() {
+    TAleaDemo a = Etape(84);
+    using GIM = ms::TypeGenreIndividuMessage;
+    using CM = ms::TypeCategorieMessage;
+    using G = sl::TypeGenreElementDossier;
+    const Cardinal courrier = FMediasEnvoi.size() > 1 ? FMediasEnvoi[1] : 0;  // in the order of kClesMedias
+    std::map<Cardinal, String> classes;                                       // student -> class name
+    for (const TClasseDemo& c : FClasses)
+      for (const Cardinal e : c.Eleves) classes[e] = X.XiClasse()->Lire(c.Numero)->Nom.VersChaine();
+    const auto eleve = [&](Cardinal e) {
+      const auto& l = *X.XiEleve()->Lire(e);
+      return l.Nom + u" " + l.Prenom;
+    };
+    const auto responsable = [&](Cardinal e) -> std::pair<Cardinal, String> {
+      for (const Cardinal r : X.XiRelationEleveResponsable()->NumerosResponsablesDEleveNumero(e))
+        if (const auto* p = X.XiResponsable()->Lire(r)) return {r, p->Nom + u" " + p->Prenoms};
+      return {0, String()};
+    };
+    const auto personnel = [&](Cardinal p) {
+      const auto& l = *X.XiPersonnel()->Lire(p);
+      return l.Nom + u" " + l.Prenom;
+    };
+    struct TPersonne {
+      GIM Genre;
+      Cardinal Numero;
+      String Nom, Classe;
+    };
+    const auto personneEleve = [&](Cardinal e) { return TPersonne{GIM::GIM_Eleve, e, eleve(e), classes[e]}; };
+    const TDateTime fin = std::max(FDebutAnnee, std::min(FFinAnnee, FOptions.Date));
+    auto* lettres = X.XiLettreEnvoyee();
+    const auto lettre = [&](const TPersonne& ADestinataire, const TPersonne& ACible, CM ACategorie,
+                            const String& ALibelle, TDateTime ADate) {
+      auto l = Nouveau(lettres);
+      l._GenreDestinataire = static_cast<Integer>(ADestinataire.Genre);
+      l.NumeroDestinataire = ADestinataire.Numero;
+      l.NomDestinataire = ADestinataire.Nom;
+      l._GenreCible = static_cast<Integer>(ACible.Genre);
+      l.NumeroCible = ACible.Numero;
+      l.NomCible = ACible.Nom;
+      l.NomClasseCible = ACible.Classe;
+      l._Categorie = static_cast<Integer>(ACategorie);
+      l.DateEnvoi = ADate;
+      l.LibelleLettreType = ALibelle;
+      l.ProduitEnvoyeur = objectdb::TypeProduitQuorvel::Tzq_VELMARE;
+      const String chemin = u"lettre-" + platform::U16(std::to_string(lettres->CompteurIdent() + 1)) + u".pdf";
+      l.NumeroFichierExterne =
+          Document(kGenreFichierLettreEnvoyee, chemin, "%PDF-1.4\n% " + platform::U8(ALibelle) + "\n%%EOF\n");
+      return Creer(lettres, l);
+    };
+    auto* sms = X.XiSMSEnvoye();
+    const auto texto = [&](const TPersonne& ADestinataire, const TPersonne& ACible, const String& ATexte,
+                           TDateTime ADate) {
+      auto s = Nouveau(sms);
+      s.JQSMID = u"DEMO" + platform::U16(std::to_string(sms->CompteurIdent() + 1));
+      s.DateEnvoi = ADate;
+      s._GenreDestinataire = static_cast<Integer>(ADestinataire.Genre);
+      s.NumeroDestinataire = ADestinataire.Numero;
+      s.NomDestinataire = ADestinataire.Nom;
+      s.TelDestinataire = u"06" + platform::U16(std::to_string(a.Entre(10000000, 99999999)));
+      s._GenreCible = static_cast<Integer>(ACible.Genre);
+      s.NumeroCible = ACible.Numero;
+      s.NomCible = ACible.Nom;
+      s.NomClasseCible = ACible.Classe;
+      s.Texte = ATexte;
+      s.Cout = 0.07;
+      s.ProduitEnvoyeur = objectdb::TypeProduitQuorvel::Tzq_VELMARE;
+      Creer(sms, s);
+    };
+    const auto heure = [&](TDateTime AJour) { return AJour + platform::EncoderHeure(a.Entre(9, 17), 0, 0); };
+
+    // The letter of a behaviour file, and its contact in the file.
+    auto* communications = X.XiCommunication();
+    auto* elements = X.XiElementDossier();
+    for (const Cardinal d : X.XiDossier()->NumerosArticles()) {
+      const auto dossier = *X.XiDossier()->Lire(d);
+      const auto [r, nom] = responsable(dossier.NumeroEleve);
+      if (r == 0) continue;
+      const TDateTime date = heure(dossier.DateDossier);
+      const Cardinal l = lettre({GIM::GIM_Responsable, r, nom, {}}, personneEleve(dossier.NumeroEleve), CM::CM_Punition,
+                                u"Convocation des parents", date);
+      auto c = Nouveau(communications);
+      c.NumeroEleve = dossier.NumeroEleve;
+      c.Date = date;
+      c.NumeroMedia = courrier;
+      c.NumeroPersonnel = dossier.NumeroPersonnel;
+      c.NumeroLettreEnvoyee = l;
+      c.Interlocuteur = nom;
+      c.Commentaire = u"Convocation suite au dossier";
+      c.PublicationWeb = true;
+      auto e = Nouveau(elements);
+      e.NumeroDossier = d;
+      e.GenreElement = G::GE_Communication;
+      e.NumeroElement = Creer(communications, c);
+      e.PublicationWeb = true;
+      Creer(elements, e);
+    }
+    for (const auto& [e, places] : FAbsences) {
+      if (places.empty() || !a.Chance(1, 3)) continue;
+      const auto [r, nom] = responsable(e);
+      if (r == 0) continue;
+      texto({GIM::GIM_Responsable, r, nom, {}}, personneEleve(e),
+            u"Nous vous informons de l'absence de " + eleve(e) + u" ce jour.",
+            heure(JourDeClasseEntre(a, FDebutAnnee, fin)));
+    }
+    for (size_t i = 0; i < FEleves.size(); i += 30) {
+      const TPersonne p = personneEleve(FEleves[i]);
+      const TDateTime jour = JourDeClasseEntre(a, FDebutAnnee, fin);
+      lettre(p, p, CM::CM_Divers, u"Convocation au CDI", heure(jour));
+      texto(p, p, u"Pensez \u00E0 rendre vos livres au CDI.", heure(jour));
+    }
+    for (const Cardinal p : FPersonnels) {
+      const TPersonne q{GIM::GIM_Personnel, p, personnel(p), {}};
+      if (p == FPersonnels.front()) lettre(q, q, CM::CM_Divers, u"Planning des surveillances", heure(FDebutAnnee));
+      texto(q, q, u"R\u00E9union de l'\u00E9quipe de vie scolaire lundi \u00E0 17 h.",
+            heure(JourDeClasseEntre(a, FDebutAnnee, fin)));
     }
   }
 

@@ -55,6 +55,8 @@
 #include "model/shared/TableQdr_Competence.h"
 #include "model/shared/TableQdr_ElementPilierDeCompetence.h"
 #include "model/shared/TableQdr_InfoMedicale.h"
+#include "model/shared/TableQdr_LettreEnvoyee.h"
+#include "model/shared/TableQdr_SMSEnvoye.h"
 #include "model/shared/TableQdr_Palier.h"
 #include "model/shared/TableQdr_Personnel.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
@@ -347,14 +349,16 @@ TEST(DemoBase, TheWebShowsTeachersAndFamiliesWhatTheSchoolDoes) {
   EXPECT_GT(jours.size(), 3u);
   // The news picture and the school documents lie beside the base, as their rows say.
   const fs::path racine = fs::path(Ecole().Options.Sortie).parent_path() / "fichiers_externes";
-  Cardinal fichiers = 0;
+  // So do the sent letters' documents (kind 3).
+  Cardinal fichiers = 0, lettres = 0;
   Chaque(x.XiFichierExterne(), [&](Cardinal, const ms::TypeFichierExterne& f) {
-    ++fichiers;
+    ++(f.Genre == 3 ? lettres : fichiers);
     const fs::path chemin = racine / std::to_string(f.Genre) / platform::U8(f.CheminRelatif);
     ASSERT_TRUE(fs::exists(chemin)) << chemin;
     EXPECT_EQ(static_cast<core::Int64>(fs::file_size(chemin)), f.Taille);
   });
   EXPECT_EQ(fichiers, 3u);
+  EXPECT_EQ(lettres, x.XiLettreEnvoyee()->NombreArticles());
   // National numbers: ten digits and a letter.
   Chaque(x.XiEleve(), [&](Cardinal, const as::TypeEleve& e) {
     ASSERT_EQ(e.NumeroNational.size(), 11u);
@@ -765,9 +769,9 @@ TEST(DemoBase, CoverageLeavesNoDeclaredTableEmptyAndLoadsBack) {
   EnregistrerBaseDemo(*base, o);
   const auto lignes = base->NombresDeLignes();
   EXPECT_GT(lignes.size(), static_cast<size_t>(formats::product::kNombreTablesVlq));
-  // A letter template or a sent letter names an external file, whose table
-  // is not stored yet.
-  const std::set<String> sansLigne = {u"LETTRETYPE", u"LETTREENVOYEE"};
+  // A letter template gets no row of coverage (the generator says why); the
+  // sent letters are the demo's own.
+  const std::set<String> sansLigne = {u"LETTRETYPE"};
   for (const auto& [table, n] : lignes)
     if (sansLigne.count(table)) EXPECT_EQ(n, 0u) << platform::U8(table);
     else EXPECT_GT(n, 0u) << platform::U8(table);
@@ -1123,8 +1127,73 @@ TEST(DemoBase, EachPunishmentWhoseMotiveRequiresAFileIsTheElementOfOneAndOneTemp
   });
   EXPECT_GT(avertissements, 10u);
   EXPECT_EQ(exclusions, 1u);
-  EXPECT_EQ(elements->NombreArticles(), avecDossier + 1);
+  // Beside the punishments and the exclusion, each file holds the letter sent about it.
+  size_t courriers = 0;
+  Chaque(elements,
+         [&](Cardinal, const sl::TypeElementDossier& e) { courriers += e.GenreElement == G::GE_Communication; });
+  EXPECT_EQ(elements->NombreArticles(), avecDossier + 1 + courriers);
   EXPECT_EQ(X().XiDossier()->NombreArticles(), avecDossier);
+}
+
+// The school-life office's sent letters and text messages: to the guardians
+// about their children (a letter for each file, kept as a contact of it),
+// to students and to staff, each naming its people as the pages name them.
+TEST(DemoBase, SentLettersAndTextMessagesReachFamiliesStudentsAndStaff) {
+  using GIM = ms::TypeGenreIndividuMessage;
+  using G = sl::TypeGenreElementDossier;
+  const auto& x = X();
+  using core::Integer;
+  const auto nom = [&](Integer AGenre, Cardinal ANumero) -> String {
+    switch (static_cast<GIM>(AGenre)) {
+      case GIM::GIM_Eleve: return x.XiEleve()->Get(ANumero).Nom + u" " + x.XiEleve()->Get(ANumero).Prenom;
+      case GIM::GIM_Responsable:
+        return x.XiResponsable()->Get(ANumero).Nom + u" " + x.XiResponsable()->Get(ANumero).Prenoms;
+      case GIM::GIM_Personnel: return x.XiPersonnel()->Get(ANumero).Nom + u" " + x.XiPersonnel()->Get(ANumero).Prenom;
+      default: return u"?";
+    }
+  };
+  std::map<std::pair<Integer, Integer>, size_t> lettres, sms;  // (recipient, target) kinds
+  // What a letter and a text message share: their people, named.
+  const auto personnes = [&](const auto& m, std::map<std::pair<Integer, Integer>, size_t>& ANombres) {
+    ++ANombres[{m._GenreDestinataire, m._GenreCible}];
+    ASSERT_NE(m.NumeroDestinataire, 0u);
+    ASSERT_NE(m.NumeroCible, 0u);
+    EXPECT_EQ(m.NomDestinataire, nom(m._GenreDestinataire, m.NumeroDestinataire));
+    EXPECT_EQ(m.NomCible, nom(m._GenreCible, m.NumeroCible));
+    EXPECT_EQ(m.NomClasseCible.empty(), m._GenreCible != static_cast<Integer>(GIM::GIM_Eleve));
+  };
+  Chaque(x.XiLettreEnvoyee(), [&](Cardinal, const ms::TypeLettreEnvoyee& l) {
+    personnes(l, lettres);
+    EXPECT_FALSE(l.LibelleLettreType.empty());
+    EXPECT_NE(l.NumeroFichierExterne, 0u);
+  });
+  Chaque(x.XiSMSEnvoye(), [&](Cardinal, const ms::TypeSMSEnvoye& s) {
+    personnes(s, sms);
+    EXPECT_EQ(s.TelDestinataire.size(), 10u);
+    EXPECT_FALSE(s.Texte.empty());
+  });
+  const auto I = [](GIM g) { return static_cast<Integer>(g); };
+  const std::pair<Integer, Integer> famille{I(GIM::GIM_Responsable), I(GIM::GIM_Eleve)},
+      eleve{I(GIM::GIM_Eleve), I(GIM::GIM_Eleve)}, personnel{I(GIM::GIM_Personnel), I(GIM::GIM_Personnel)};
+  EXPECT_EQ(lettres.size(), 3u);
+  EXPECT_EQ(lettres[famille], x.XiDossier()->NombreArticles());
+  EXPECT_EQ(lettres[eleve], 20u);  // one student in thirty
+  EXPECT_EQ(lettres[personnel], 1u);
+  EXPECT_EQ(sms.size(), 3u);
+  EXPECT_GT(sms[famille], 10u);
+  EXPECT_EQ(sms[eleve], 20u);
+  EXPECT_EQ(sms[personnel], x.XiPersonnel()->NombreArticles());
+  // Each file's letter is a contact of the file, by mail, with the student and the guardian.
+  Chaque(x.XiElementDossier(), [&](Cardinal, const sl::TypeElementDossier& e) {
+    if (e.GenreElement != G::GE_Communication) return;
+    const auto& c = x.XiCommunication()->Get(e.NumeroElement);
+    const auto& l = x.XiLettreEnvoyee()->Get(c.NumeroLettreEnvoyee);
+    EXPECT_EQ(c.NumeroEleve, x.XiDossier()->Get(e.NumeroDossier).NumeroEleve);
+    EXPECT_EQ(l.NumeroCible, c.NumeroEleve);
+    EXPECT_EQ(String(c.Interlocuteur), l.NomDestinataire);
+    // The sending medium of letters: the second key's, sent.
+    EXPECT_EQ(x.XiMedia()->Get(c.NumeroMedia).Libelle, formats::product::MediasPreExistants()[2].Libelle);
+  });
 }
 
 // ---- the competence framework ----
