@@ -290,12 +290,18 @@ std::string Ascii(const std::u16string& s) { return std::string(s.begin(), s.end
 desktop::rules::TFichierSkin Skin() {
   using M = desktop::rules::TModeRedimensionnement;
   const TControle controles[] = {
-      {u"button", 24, 21, 4, M::Etirer},     {u"edit", 24, 21, 3, M::Etirer},
-      {u"combobox", 24, 21, 3, M::Etirer},   {u"panel", 24, 24, 4, M::Etirer},
-      {u"gauge", 24, 16, 2, M::Repeter},     {u"vscrollbar", 16, 48, 6, M::Repeter},
-      {u"hscrollbar", 48, 16, 6, M::Repeter}, {u"buttonedit", 24, 21, 3, M::Etirer},
-      {u"Calendar", 32, 32, 4, M::Etirer},   {u"puce", 12, 12, 0, M::Fixe},
-      {u"tab", 32, 22, 4, M::Etirer},        {u"activetab", 32, 22, 4, M::Etirer},
+      {u"button", 24, 21, 4, M::Etirer},
+      {u"edit", 24, 21, 3, M::Etirer},
+      {u"combobox", 24, 21, 3, M::Etirer},
+      {u"panel", 24, 24, 4, M::Etirer},
+      {u"gauge", 24, 16, 2, M::Repeter},
+      {u"vscrollbar", 16, 48, 6, M::EtirerVertical},
+      {u"hscrollbar", 48, 16, 6, M::EtirerHorizontal},
+      {u"buttonedit", 24, 21, 3, M::Etirer},
+      {u"Calendar", 32, 32, 4, M::Etirer},
+      {u"puce", 12, 12, 0, M::Fixe},
+      {u"tab", 32, 22, 4, M::Etirer},
+      {u"activetab", 32, 22, 4, M::Etirer},
   };
   desktop::rules::TFichierSkin s;
   for (const auto& c : controles) {
@@ -310,6 +316,11 @@ desktop::rules::TFichierSkin Skin() {
     e.Desactive = {3 * c.L, 0, c.L, c.H};
     e.AncreGauche = e.AncreHaut = e.AncreDroite = e.AncreBas = c.Ancre;
     e.Mode = c.Mode;
+    // The disabled picture's fixed ends are the normal one's.
+    e.DesactiveLT = {c.Ancre, c.Ancre};
+    e.DesactiveRT = {c.L - c.Ancre, c.Ancre};
+    e.DesactiveLB = {c.Ancre, c.H - c.Ancre};
+    e.DesactiveRB = {c.L - c.Ancre, c.H - c.Ancre};
     e.Polices = {{u"Arial", 8, false, false, 0}};
     e.Couleurs = {{u"texte", 0}, {u"fond", O.CouleurLight}};
     s.Entrees.push_back(std::move(e));
