@@ -362,6 +362,8 @@ void TZkTCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent) {
   Integer col = 0, pos = 0, ofs = 0;
   if (ListState() == desktop::rules::TListState::gsColSizing || CalcEtatRedimensionnement(p.x(), p.y(), d, col, pos, ofs))
     viewport()->setCursor(Qt::SplitHCursor);
+  else if (Curseur)
+    viewport()->setCursor(*Curseur);
   else
     viewport()->unsetCursor();
 }
