@@ -371,6 +371,7 @@ void TZkTCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent) {
 void TZkTCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvent) {
   const QPoint p = AEvent->position().toPoint();
   MouseUp(Bouton(AEvent->button()), Modificateurs(AEvent->modifiers()), p.x(), p.y());
+  if (OnMouseUp) OnMouseUp(*this, AEvent->button(), AEvent->modifiers(), p.x(), p.y());
 }
 
 void TZkTCustomAbstractList::wheelEvent(QWheelEvent* AEvent) {

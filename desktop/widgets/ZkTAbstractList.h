@@ -44,6 +44,9 @@ class TZkTCustomAbstractList : public QAbstractScrollArea, public desktop::rules
   // platform's. An owner may change it as the mouse moves.
   std::optional<QCursor> Curseur;
   std::function<void(TZkTCustomAbstractList&)> OnClick, OnDblClick;
+  // The platform's release event, once the list has ended what the press
+  // began (a drag deletes or moves first, its mode is emptied).
+  std::function<void(TZkTCustomAbstractList&, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseUp;
   // Pictures of the creation row ("CREATIONGAUCHE", "CREATIONDROITE",
   // "CREATIONPLUS", silver transparent), loaded on first use.
   void ChargerBitmapsCreation();
