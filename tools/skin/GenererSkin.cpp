@@ -1,11 +1,14 @@
 // Draws the desktop's skin pictures and named images, every one of them
-// here, in the "Olive" colours with fuchsia as the transparent colour, and
+// here, in the "Olive" colours with fuchsia as the transparent colour (the
+// main window's home picture in colours of its own), and
 // writes:
 //   - the skin file (desktop/rules/FichierSkin.h tells its layout);
 //   - a C++ source holding the named images and cursors as PNG bytes, which
 //     the desktop library compiles in as named resources of the program.
 //   GenererSkin <skin file> <source file>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -208,6 +211,57 @@ TDessin DessinJaugeInfinie() {
   return d;
 }
 
+// The main window's home picture, 480 by 300: the server in the middle,
+// linked to a browser's screen, a laptop and a phone, on a pale ground
+// that darkens towards the bottom.
+TDessin DessinAccueil() {
+  constexpr int L = 480, H = 300;
+  TDessin d(L, H);
+  for (int y = 0; y < H; ++y) {
+    const int v = 250 - y * 30 / H;
+    d.Rect(0, y, L, 1, core::CouleurDepuisRRGGBB(static_cast<uint32_t>((v - 6) << 16 | (v - 2) << 8 | v)));
+  }
+  const Integer trait = core::CouleurDepuisRRGGBB(0x5A7394), sombre = core::CouleurDepuisRRGGBB(0x33445C);
+  const Integer clair = core::CouleurDepuisRRGGBB(0xDCE6F2), ecran = core::CouleurDepuisRRGGBB(0x9CC3E6);
+  const Integer vert = core::CouleurDepuisRRGGBB(0x3CB371);
+  // A line of the given thickness from (x0, y0) to (x1, y1).
+  const auto ligne = [&d](int x0, int y0, int x1, int y1, int e, Integer c) {
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int i = 0; i <= n; ++i)
+      d.Rect(x0 + (x1 - x0) * i / std::max(n, 1) - e / 2, y0 + (y1 - y0) * i / std::max(n, 1) - e / 2, e, e, c);
+  };
+  // The links first, under the devices; a dot halfway along each.
+  const struct {
+    int X, Y, PointX, PointY;
+  } bouts[] = {{96, 118, 168, 128}, {384, 118, 312, 128}, {240, 250, 240, 212}};
+  for (const auto& b : bouts) {
+    ligne(240, 140, b.X, b.Y, 4, trait);
+    d.Boite(b.PointX - 6, b.PointY - 6, 12, 12, sombre, vert, vert, 5);
+  }
+  // The server: a tower with three drive bays and their lights.
+  d.Boite(206, 86, 68, 116, sombre, clair, core::CouleurDepuisRRGGBB(0xB8C7DA), 6);
+  for (int k = 0; k < 3; ++k) {
+    d.Boite(216, 100 + 26 * k, 48, 18, trait, core::CouleurDepuisRRGGBB(0xF4F7FB), clair, 2);
+    d.Rect(254, 107 + 26 * k, 5, 5, vert);
+  }
+  // The browser's screen on its foot.
+  d.Boite(40, 70, 112, 80, sombre, sombre, sombre, 4);
+  d.Rect(46, 76, 100, 62, ecran);
+  d.Rect(46, 76, 100, 10, trait);
+  for (int k = 0; k < 3; ++k) d.Rect(54, 94 + 12 * k, 60 + 8 * (k % 2), 5, core::CouleurDepuisRRGGBB(0xF4F7FB));
+  d.Rect(88, 150, 16, 14, sombre);
+  d.Rect(70, 164, 52, 6, sombre);
+  // The laptop: its screen and its keyboard.
+  d.Boite(340, 76, 90, 62, sombre, sombre, sombre, 4);
+  d.Rect(346, 82, 78, 50, ecran);
+  d.Boite(326, 138, 118, 12, sombre, trait, trait, 3);
+  // The phone.
+  d.Boite(222, 222, 38, 64, sombre, sombre, sombre, 6);
+  d.Rect(226, 230, 30, 44, ecran);
+  d.Rect(237, 278, 8, 3, clair);
+  return d;
+}
+
 // The named images of the skins and the common ones, each drawn once.
 const char16_t* const kImagesNommees[] = {
     u"CroixPourFermetureFenetre", u"MonsieurFiche", u"OutilsPourBandeauTitre", u"PhotoPourBandeauTitre",
@@ -364,6 +418,7 @@ int main(int argc, char** argv) {
   for (const char16_t* nom : kImagesNommees)
     ecrire(nom, (std::u16string_view(nom) == u"MonsieurFiche" ? DessinMonsieurFiche() : DessinNomme(nom)).Png());
   ecrire(u"ImageJaugeInfinie", DessinJaugeInfinie().Png());
+  ecrire(u"AccueilReseauNet", DessinAccueil().Png());
   for (const char16_t* nom : kImagesListe) ecrire(nom, DessinListe(nom).Png());
   for (const char16_t* nom : kCurseursNommes) ecrire(nom, DessinCurseur(nom).Png());
   for (const char16_t* nom : kImagesCreation) ecrire(nom, DessinCreation(nom).Png());
