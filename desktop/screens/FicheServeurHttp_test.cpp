@@ -220,13 +220,13 @@ TEST_F(FicheServeurHttp, TheHomePictureShowsWholeInTheBody) {
   QCoreApplication::processEvents();
   const QPixmap image = FFiche->Image1->pixmap();
   ASSERT_FALSE(image.isNull());
-  EXPECT_EQ(image.size(), QSize(480, 300));  // not the empty stand-in
+  EXPECT_EQ(image.size(), QSize(400, 250));  // not the empty stand-in
   EXPECT_TRUE(FFiche->Image1->isVisibleTo(FFiche.get()));
   EXPECT_GE(FFiche->Image1->width(), image.width());
   EXPECT_GE(FFiche->Image1->height(), image.height());
   // Drawn: more than the ground's colours.
   const QImage i = image.toImage();
-  EXPECT_NE(i.pixel(240, 150), i.pixel(5, 150));
+  EXPECT_NE(i.pixel(200, 125), i.pixel(5, 125));
   FFiche->hide();
 }
 

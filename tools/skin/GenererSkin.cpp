@@ -58,6 +58,23 @@ struct TDessin {
     }
     return platform::EncoderPngRGB(L, H, rgb.data());
   }
+  // With a palette: a picture of few colours decodes at a third of the cost.
+  std::string PngPalette() const {
+    std::vector<uint32_t> palette;
+    std::vector<uint8_t> indices;
+    indices.reserve(P.size());
+    for (Integer c : P) {
+      const uint32_t rgb = (static_cast<uint32_t>(c) & 0xFF) << 16 | (static_cast<uint32_t>(c) & 0xFF00) |
+                           (static_cast<uint32_t>(c) >> 16 & 0xFF);
+      auto it = std::find(palette.begin(), palette.end(), rgb);
+      if (it == palette.end()) {
+        if (palette.size() == 256) return Png();
+        it = palette.insert(palette.end(), rgb);
+      }
+      indices.push_back(static_cast<uint8_t>(it - palette.begin()));
+    }
+    return platform::EncoderPngPalette(L, H, indices.data(), palette);
+  }
 };
 
 const core::TJeuxCouleurs& O = core::kJeuxCouleursOlive;
@@ -211,11 +228,12 @@ TDessin DessinJaugeInfinie() {
   return d;
 }
 
-// The main window's home picture, 480 by 300: the server in the middle,
+// The main window's home picture, 400 by 250: the server in the middle,
 // linked to a browser's screen, a laptop and a phone, on a pale ground
-// that darkens towards the bottom.
+// that darkens towards the bottom. Laid out on a 480 by 300 grid, scaled.
 TDessin DessinAccueil() {
-  constexpr int L = 480, H = 300;
+  constexpr int L = 400, H = 250;
+  const auto k = [](int v) { return v * 5 / 6; };
   TDessin d(L, H);
   for (int y = 0; y < H; ++y) {
     const int v = 250 - y * 30 / H;
@@ -223,42 +241,49 @@ TDessin DessinAccueil() {
   }
   const Integer trait = core::CouleurDepuisRRGGBB(0x5A7394), sombre = core::CouleurDepuisRRGGBB(0x33445C);
   const Integer clair = core::CouleurDepuisRRGGBB(0xDCE6F2), ecran = core::CouleurDepuisRRGGBB(0x9CC3E6);
-  const Integer vert = core::CouleurDepuisRRGGBB(0x3CB371);
+  const Integer blanc = core::CouleurDepuisRRGGBB(0xF4F7FB), vert = core::CouleurDepuisRRGGBB(0x3CB371);
+  // Rectangles and boxes given on the grid.
+  const auto rect = [&](int x, int y, int l, int h, Integer c) {
+    d.Rect(k(x), k(y), k(x + l) - k(x), k(y + h) - k(y), c);
+  };
+  const auto boite = [&](int x, int y, int l, int h, Integer cadre, Integer haut, Integer bas, int rayon) {
+    d.Boite(k(x), k(y), k(x + l) - k(x), k(y + h) - k(y), cadre, haut, bas, rayon);
+  };
   // A line of the given thickness from (x0, y0) to (x1, y1).
-  const auto ligne = [&d](int x0, int y0, int x1, int y1, int e, Integer c) {
+  const auto ligne = [&](int x0, int y0, int x1, int y1, int e, Integer c) {
     const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
     for (int i = 0; i <= n; ++i)
-      d.Rect(x0 + (x1 - x0) * i / std::max(n, 1) - e / 2, y0 + (y1 - y0) * i / std::max(n, 1) - e / 2, e, e, c);
+      d.Rect(k(x0 + (x1 - x0) * i / std::max(n, 1)) - e / 2, k(y0 + (y1 - y0) * i / std::max(n, 1)) - e / 2, e, e, c);
   };
-  // The links first, under the devices; a dot halfway along each.
+  // The links first, under the devices; a dot along each.
   const struct {
     int X, Y, PointX, PointY;
   } bouts[] = {{96, 118, 168, 128}, {384, 118, 312, 128}, {240, 250, 240, 212}};
   for (const auto& b : bouts) {
     ligne(240, 140, b.X, b.Y, 4, trait);
-    d.Boite(b.PointX - 6, b.PointY - 6, 12, 12, sombre, vert, vert, 5);
+    boite(b.PointX - 6, b.PointY - 6, 12, 12, sombre, vert, vert, 4);
   }
   // The server: a tower with three drive bays and their lights.
-  d.Boite(206, 86, 68, 116, sombre, clair, core::CouleurDepuisRRGGBB(0xB8C7DA), 6);
-  for (int k = 0; k < 3; ++k) {
-    d.Boite(216, 100 + 26 * k, 48, 18, trait, core::CouleurDepuisRRGGBB(0xF4F7FB), clair, 2);
-    d.Rect(254, 107 + 26 * k, 5, 5, vert);
+  boite(206, 86, 68, 116, sombre, clair, core::CouleurDepuisRRGGBB(0xB8C7DA), 5);
+  for (int n = 0; n < 3; ++n) {
+    boite(216, 100 + 26 * n, 48, 18, trait, blanc, clair, 2);
+    rect(254, 107 + 26 * n, 5, 5, vert);
   }
   // The browser's screen on its foot.
-  d.Boite(40, 70, 112, 80, sombre, sombre, sombre, 4);
-  d.Rect(46, 76, 100, 62, ecran);
-  d.Rect(46, 76, 100, 10, trait);
-  for (int k = 0; k < 3; ++k) d.Rect(54, 94 + 12 * k, 60 + 8 * (k % 2), 5, core::CouleurDepuisRRGGBB(0xF4F7FB));
-  d.Rect(88, 150, 16, 14, sombre);
-  d.Rect(70, 164, 52, 6, sombre);
+  boite(40, 70, 112, 80, sombre, sombre, sombre, 4);
+  rect(46, 76, 100, 62, ecran);
+  rect(46, 76, 100, 10, trait);
+  for (int n = 0; n < 3; ++n) rect(54, 94 + 12 * n, 60 + 8 * (n % 2), 5, blanc);
+  rect(88, 150, 16, 14, sombre);
+  rect(70, 164, 52, 6, sombre);
   // The laptop: its screen and its keyboard.
-  d.Boite(340, 76, 90, 62, sombre, sombre, sombre, 4);
-  d.Rect(346, 82, 78, 50, ecran);
-  d.Boite(326, 138, 118, 12, sombre, trait, trait, 3);
+  boite(340, 76, 90, 62, sombre, sombre, sombre, 4);
+  rect(346, 82, 78, 50, ecran);
+  boite(326, 138, 118, 12, sombre, trait, trait, 3);
   // The phone.
-  d.Boite(222, 222, 38, 64, sombre, sombre, sombre, 6);
-  d.Rect(226, 230, 30, 44, ecran);
-  d.Rect(237, 278, 8, 3, clair);
+  boite(222, 222, 38, 64, sombre, sombre, sombre, 5);
+  rect(226, 230, 30, 44, ecran);
+  rect(237, 278, 8, 3, clair);
   return d;
 }
 
@@ -418,7 +443,7 @@ int main(int argc, char** argv) {
   for (const char16_t* nom : kImagesNommees)
     ecrire(nom, (std::u16string_view(nom) == u"MonsieurFiche" ? DessinMonsieurFiche() : DessinNomme(nom)).Png());
   ecrire(u"ImageJaugeInfinie", DessinJaugeInfinie().Png());
-  ecrire(u"AccueilReseauNet", DessinAccueil().Png());
+  ecrire(u"AccueilReseauNet", DessinAccueil().PngPalette());
   for (const char16_t* nom : kImagesListe) ecrire(nom, DessinListe(nom).Png());
   for (const char16_t* nom : kCurseursNommes) ecrire(nom, DessinCurseur(nom).Png());
   for (const char16_t* nom : kImagesCreation) ecrire(nom, DessinCreation(nom).Png());
