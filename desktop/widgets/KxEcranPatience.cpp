@@ -114,6 +114,7 @@ bool TFichePatience::ConstruireContenu() {
   BtnInterrompre->SetCaption(QStringLiteral("&Interrompre"));
   BtnInterrompre->setFixedHeight(32);
   BtnInterrompre->OnClick = [this] { InterrompreClick(); };
+  BtnInterrompre->SetDefault(true);
   bouton->addWidget(BtnInterrompre);
   pere->addWidget(PanelBouton);
 
@@ -189,6 +190,8 @@ void TFichePatience::TerminerTraitement() {
 void TFichePatience::showEvent(QShowEvent* e) {
   TKxSkinFormArrondie::showEvent(e);
   CalculerTaille();
+  // The form's active control: Return reaches the default button.
+  PanelPere->setFocus(Qt::OtherFocusReason);
 }
 
 void TFichePatience::hideEvent(QHideEvent* e) {

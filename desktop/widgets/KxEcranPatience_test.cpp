@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <memory>
 
@@ -129,7 +130,10 @@ TEST_F(EcranPatience, AnApplicationMessageShowsItsTitleAndTextUntilTheUserCloses
     EXPECT_EQ(f->ClientHeight(), 351);
     EXPECT_EQ(f->BtnInterrompre->Caption(), QStringLiteral("&Fermer"));
     EXPECT_TRUE(f->BtnInterrompre->isEnabled());
-    f->BtnInterrompre->OnClick();
+    // Return on the form's active control is the default button's.
+    EXPECT_TRUE(f->BtnInterrompre->Default());
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : f->PanelPere, &entree);
   });
   AfficherMessageApplication(QStringLiteral("Param\u00E8tres"), QStringLiteral("Le fichier est illisible."));
   core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IInformationApplication::IID);
