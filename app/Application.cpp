@@ -613,7 +613,14 @@ String TApplicationServeurHttp::UrlPublication() const {
 
 void TApplicationServeurHttp::AfficherMessage(StringView titre, StringView texte) {
   if (FTraceApplication) FTraceApplication->Tracer(u"Message", String(titre) + u" : " + String(texte));
-  core::AfficherBoiteMessage(true, String(texte), String(titre), core::TZkTMsgDlgType::MDTInformation, 8);
+  if (FAfficheurMessage)
+    FAfficheurMessage(titre, texte);
+  else
+    core::AfficherBoiteMessage(true, String(texte), String(titre), core::TZkTMsgDlgType::MDTInformation, 8);
+}
+
+String TApplicationServeurHttp::MessageParametresIllisibles() const {
+  return FParametresIllisibles && FPersistance ? FPersistance->MessageChargement() : String();
 }
 
 void TApplicationServeurHttp::TracerEtape(StringView e) {

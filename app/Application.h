@@ -289,9 +289,13 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   core::String AdresseEcoute() const { return FEstService ? FEnvironnement.AdresseService : FEnvironnement.AdresseInteractive; }
   // The address a browser should be pointed at, once the server runs.
   core::String UrlPublication() const;
-  // A message of the application for the user: through the message routine,
-  // and into the application trace.
+  // A message of the application for the user: into the application trace,
+  // then shown by FAfficheurMessage, the message routine without it.
   void AfficherMessage(core::StringView ATitre, core::StringView ATexte);
+  // How a program with a display shows the application's messages.
+  std::function<void(core::StringView ATitre, core::StringView ATexte)> FAfficheurMessage;
+  // Why the settings file was not read, when it was not (empty otherwise).
+  core::String MessageParametresIllisibles() const;
   std::filesystem::path RepertoireFichiersPublies() const;
 
  protected:

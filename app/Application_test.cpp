@@ -476,6 +476,7 @@ TEST_F(ApplicationTest, MalformedSettingsAreReportedToTheEventsJournalAndKeptAsi
   auto a = Application({u"--once"});
   EXPECT_EQ(a->Execute(), 0);
   EXPECT_NE(a->JournauxEvenements().ContenuJournal(0).find("illisible"), std::string::npos);
+  EXPECT_NE(a->MessageParametresIllisibles().find(u"illisible"), String::npos);
   int gardes = 0;
   for (auto& e : fs::directory_iterator(FDossier))
     if (e.path().filename().string().starts_with("serveurhttp.xcfg.invalide-")) ++gardes;
@@ -497,6 +498,24 @@ TEST_F(ApplicationTest, MessagesGoThroughTheMessageRoutineAndIntoTheTrace) {
   std::string trace;
   platform::LireFichier(a->TraceApplication().CheminCourant(), trace);
   EXPECT_NE(trace.find("[Message] Publication : Base publi\xC3\xA9" "e"), std::string::npos) << trace;
+}
+
+TEST_F(ApplicationTest, AProgramWithADisplayShowsTheMessagesItsOwnWay) {
+  bool routine = false;
+  const platform::Surcharge<core::TRoutineAfficherBoiteMessage> boite(
+      core::RoutineAfficherBoiteMessage(), [&](bool, const String&, const String&, core::TZkTMsgDlgType, core::Byte,
+                                               void*, core::Integer, core::Integer, core::Integer, bool) {
+        routine = true;
+        return core::mrOk;
+      });
+  auto a = Application({u"--once"});
+  std::vector<String> vus;
+  a->FAfficheurMessage = [&](core::StringView t, core::StringView m) { vus.push_back(String(t) + u"|" + String(m)); };
+  ASSERT_EQ(a->Execute(), 0);
+  a->AfficherMessage(u"Param\u00E8tres", u"Illisible");
+  EXPECT_EQ(vus, (std::vector<String>{u"Param\u00E8tres|Illisible"}));
+  EXPECT_FALSE(routine);
+  EXPECT_TRUE(a->MessageParametresIllisibles().empty());
 }
 
 // ---- the built program, run as a child process

@@ -159,6 +159,23 @@ TEST(Png, WrittenAsTrueColourEightBitsNotInterlacedAndReadBack) {
   EXPECT_EQ(lu.Pixels[6], 0xFFFFFFFFu);
 }
 
+TEST(Png, APaletteFileHoldsOneIndexAPixelAndReadsBackItsColours) {
+  const uint8_t indices[] = {0, 1, 1, 0, 2, 2};
+  const std::string octets = EncoderPngPalette(3, 2, indices, {0x996633, 0x000000, 0xFFFFFF});
+  TImagePixels lu;
+  TEntetePng entete;
+  ASSERT_EQ(DecoderPng(octets, lu, &entete), "");
+  EXPECT_EQ(entete.TypeCouleur, 3);
+  EXPECT_EQ(entete.Profondeur, 8);
+  EXPECT_EQ(lu.Pixels,
+            (std::vector<uint32_t>{0xFF996633u, 0xFF000000u, 0xFF000000u, 0xFF996633u, 0xFFFFFFFFu, 0xFFFFFFFFu}));
+  // An index past the palette, or no palette at all, makes no file.
+  const uint8_t hors[] = {0, 3};
+  EXPECT_TRUE(EncoderPngPalette(2, 1, hors, {0, 1, 2}).empty());
+  EXPECT_TRUE(EncoderPngPalette(1, 1, indices, {}).empty());
+  EXPECT_TRUE(EncoderPngPalette(1, 1, indices, std::vector<uint32_t>(257, 0)).empty());
+}
+
 TEST(Png, BrokenFilesAreRefusedWithAReasonAndLeaveNothing) {
   TImageCanvas c(4, 4);
   TKxPngImage png;

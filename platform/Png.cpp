@@ -1,5 +1,7 @@
 #include "platform/Png.h"
 
+#include <algorithm>
+
 #include <png.h>
 
 #include <cstring>
@@ -55,27 +57,55 @@ uint32_t Melange(uint32_t AArgb, uint32_t ACouleurFond) {
 
 }  // namespace
 
-std::string EncoderPngRGB(int32_t ALargeur, int32_t AHauteur, const uint8_t* ARGB) {
+namespace {
+
+// The PNG file of AHauteur rows of AOctetsLigne bytes each, of the colour
+// type given, with its palette when it has one.
+std::string EncoderPng(int32_t ALargeur, int32_t AHauteur, int ATypeCouleur, const std::vector<uint32_t>* APalette,
+                       const uint8_t* ALignes, size_t AOctetsLigne) {
   std::string sortie;
   if (ALargeur <= 0 || AHauteur <= 0) return sortie;
   std::string raison;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &raison, ErreurPng, AvertissementPng);
   if (!png) return sortie;
   png_infop info = png_create_info_struct(png);
+  std::vector<png_color> palette;  // made before the jump point, freed after it
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     sortie.clear();
     return sortie;
   }
   png_set_write_fn(png, &sortie, EcrireOctets, ViderSortie);
-  png_set_IHDR(png, info, ALargeur, AHauteur, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, ALargeur, AHauteur, 8, ATypeCouleur, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  if (APalette) {
+    for (uint32_t c : *APalette)
+      palette.push_back({static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
+    png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  }
   png_write_info(png, info);
   for (int32_t y = 0; y < AHauteur; ++y)
-    png_write_row(png, const_cast<png_bytep>(ARGB + static_cast<size_t>(y) * ALargeur * 3));
+    png_write_row(png, const_cast<png_bytep>(ALignes + static_cast<size_t>(y) * AOctetsLigne));
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return sortie;
+}
+
+}  // namespace
+
+std::string EncoderPngRGB(int32_t ALargeur, int32_t AHauteur, const uint8_t* ARGB) {
+  return EncoderPng(ALargeur, AHauteur, PNG_COLOR_TYPE_RGB, nullptr, ARGB,
+                    static_cast<size_t>(std::max(ALargeur, 0)) * 3);
+}
+
+std::string EncoderPngPalette(int32_t ALargeur, int32_t AHauteur, const uint8_t* AIndices,
+                              const std::vector<uint32_t>& APalette) {
+  if (APalette.empty() || APalette.size() > 256) return {};
+  const size_t n = static_cast<size_t>(std::max(ALargeur, 0)) * static_cast<size_t>(std::max(AHauteur, 0));
+  for (size_t i = 0; i < n; ++i)
+    if (AIndices[i] >= APalette.size()) return {};
+  return EncoderPng(ALargeur, AHauteur, PNG_COLOR_TYPE_PALETTE, &APalette, AIndices,
+                    static_cast<size_t>(std::max(ALargeur, 0)));
 }
 
 std::string DecoderPng(std::string_view AOctets, TImagePixels& AImage, TEntetePng* AEntete) {

@@ -52,6 +52,11 @@ class TKxPngImage {
 
 // R, G, B rows as a PNG file (colour type 2, 8 bits, not interlaced).
 std::string EncoderPngRGB(int32_t ALargeur, int32_t AHauteur, const uint8_t* ARGB);
+// One byte a pixel, an index into APalette (colours 0xRRGGBB, 256 at most),
+// as a PNG file of colour type 3, 8 bits; empty for an index past the
+// palette or a palette of none or more than 256 colours.
+std::string EncoderPngPalette(int32_t ALargeur, int32_t AHauteur, const uint8_t* AIndices,
+                              const std::vector<uint32_t>& APalette);
 // Decodes a PNG file, with its header as written; empty when sound.
 std::string DecoderPng(std::string_view AOctets, TImagePixels& AImage, TEntetePng* AEntete = nullptr);
 // A PNG or JPEG file by its signature, PNG's transparency laid over the

@@ -1,5 +1,7 @@
 #include "desktop/rules/FichierSkin.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -68,7 +70,31 @@ TModeRedimensionnement Mode(const NoeudXml& n) {
   if (m == u"fixe") return TModeRedimensionnement::Fixe;
   if (m == u"etirer") return TModeRedimensionnement::Etirer;
   if (m == u"repeter") return TModeRedimensionnement::Repeter;
+  if (m == u"etirer-horizontal") return TModeRedimensionnement::EtirerHorizontal;
+  if (m == u"etirer-vertical") return TModeRedimensionnement::EtirerVertical;
   throw TRefus{"unknown resize mode \"" + EnUtf8(m) + "\""};
+}
+
+struct TAncreNommee {
+  TPointSkin* Point;
+  std::u16string_view X, Y;
+};
+std::array<TAncreNommee, 4> AncresDesactive(TEntreeSkin& e) {
+  return {{{&e.DesactiveLT, u"ghx", u"ghy"},
+           {&e.DesactiveRT, u"dhx", u"dhy"},
+           {&e.DesactiveLB, u"gbx", u"gby"},
+           {&e.DesactiveRB, u"dbx", u"dby"}}};
+}
+
+std::u16string_view NomMode(TModeRedimensionnement m) {
+  switch (m) {
+    case TModeRedimensionnement::Fixe: return u"fixe";
+    case TModeRedimensionnement::Repeter: return u"repeter";
+    case TModeRedimensionnement::EtirerHorizontal: return u"etirer-horizontal";
+    case TModeRedimensionnement::EtirerVertical: return u"etirer-vertical";
+    case TModeRedimensionnement::Etirer: break;
+  }
+  return u"etirer";
 }
 
 TFichierSkin Lire(const platform::ArchiveZipLecture& zip) {
@@ -100,6 +126,7 @@ TFichierSkin Lire(const platform::ArchiveZipLecture& zip) {
     entree.Image = Entier(Requis(e, u"image"), u"image", 0, static_cast<int32_t>(skin.Images.size()) - 1);
     entree.Mode = Mode(e);
     if (auto t = e.Attribut(u"transparent")) entree.CouleurTransparente = Couleur(*t);
+    entree.Masque = EntierOu(e, u"masque", -1, 0, static_cast<int32_t>(skin.Images.size()) - 1);
     entree.Normal = Rect(e.Enfant(u"normal"));
     entree.Actif = Rect(e.Enfant(u"actif"));
     entree.Enfonce = Rect(e.Enfant(u"enfonce"));
@@ -110,6 +137,11 @@ TFichierSkin Lire(const platform::ArchiveZipLecture& zip) {
       entree.AncreDroite = EntierOu(a, u"droite", 0, 0, kMaxCoordonnee);
       entree.AncreBas = EntierOu(a, u"bas", 0, 0, kMaxCoordonnee);
     }
+    if (const NoeudXml a = e.Enfant(u"ancresdesactive"))
+      for (auto [point, x, y] : AncresDesactive(entree)) {
+        point->X = EntierOu(a, x, 0, 0, kMaxCoordonnee);
+        point->Y = EntierOu(a, y, 0, 0, kMaxCoordonnee);
+      }
     for (const NoeudXml& p : e.Enfants(u"police")) {
       TPoliceSkin police;
       police.Nom = p.AttributOu(u"nom", u"Arial");
@@ -145,6 +177,27 @@ void EcrireRect(NoeudXml parent, std::u16string_view nom, const TRectSkin& r, bo
 }
 
 }  // namespace
+
+int ModeRetaillage(TModeRedimensionnement AMode) {
+  switch (AMode) {
+    case TModeRedimensionnement::Fixe: return 0;
+    case TModeRedimensionnement::EtirerHorizontal: return 2;
+    case TModeRedimensionnement::EtirerVertical: return 3;
+    case TModeRedimensionnement::Etirer:
+    case TModeRedimensionnement::Repeter: break;
+  }
+  return 1;
+}
+
+TTailleSkin CalculerTailleSkin(const TEntreeSkin& AEntree, int32_t AW, int32_t AH) {
+  const TRectSkin& r = AEntree.Normal;
+  if (r.Vide()) return {AW, AH};
+  const int mode = ModeRetaillage(AEntree.Mode);
+  if (mode == 0) return {r.Largeur, r.Hauteur};
+  const int32_t minL = std::min(r.Largeur, AEntree.AncreGauche + AEntree.AncreDroite);
+  const int32_t minH = std::min(r.Hauteur, AEntree.AncreHaut + AEntree.AncreBas);
+  return {mode == 3 ? r.Largeur : std::max(AW, minL), mode == 2 ? r.Hauteur : std::max(AH, minH)};
+}
 
 const TEntreeSkin* TFichierSkin::Entree(core::StringView ANom) const {
   for (const auto& e : Entrees)
@@ -192,10 +245,9 @@ std::optional<std::string> EcrireFichierSkin(const TFichierSkin& ASkin) {
     NoeudXml n = racine.AjouterEnfant(u"entree");
     n.FixerAttribut(u"nom", e.Nom);
     n.FixerAttribut(u"image", Nombre(e.Image));
-    n.FixerAttribut(u"mode", e.Mode == TModeRedimensionnement::Fixe     ? u"fixe"
-                             : e.Mode == TModeRedimensionnement::Repeter ? u"repeter"
-                                                                          : u"etirer");
+    n.FixerAttribut(u"mode", NomMode(e.Mode));
     n.FixerAttribut(u"transparent", Hex(e.CouleurTransparente));
+    if (e.Masque >= 0) n.FixerAttribut(u"masque", Nombre(e.Masque));
     EcrireRect(n, u"normal", e.Normal, true);
     EcrireRect(n, u"actif", e.Actif, false);
     EcrireRect(n, u"enfonce", e.Enfonce, false);
@@ -205,6 +257,15 @@ std::optional<std::string> EcrireFichierSkin(const TFichierSkin& ASkin) {
     a.FixerAttribut(u"haut", Nombre(e.AncreHaut));
     a.FixerAttribut(u"droite", Nombre(e.AncreDroite));
     a.FixerAttribut(u"bas", Nombre(e.AncreBas));
+    TEntreeSkin copie = e;
+    const auto ancres = AncresDesactive(copie);
+    if (std::any_of(ancres.begin(), ancres.end(), [](const TAncreNommee& p) { return *p.Point != TPointSkin{}; })) {
+      NoeudXml d = n.AjouterEnfant(u"ancresdesactive");
+      for (const auto& [point, x, y] : ancres) {
+        d.FixerAttribut(x, Nombre(point->X));
+        d.FixerAttribut(y, Nombre(point->Y));
+      }
+    }
     for (const auto& p : e.Polices) {
       NoeudXml pn = n.AjouterEnfant(u"police");
       pn.FixerAttribut(u"nom", p.Nom);

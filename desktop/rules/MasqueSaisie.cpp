@@ -62,11 +62,30 @@ bool TexteConformeType(TSimpleDataType AType, const core::String& ATexte, char16
     case TSimpleDataType::sftWord: return TexteConformeType(TNumericDataType::nftWord, ATexte, ASeparateur, true);
     case TSimpleDataType::sftInteger:
       return TexteConformeType(TNumericDataType::nftInteger, ATexte, ASeparateur, true);
-    case TSimpleDataType::sftLongInt:
-      return TexteConformeType(TNumericDataType::nftLongInt, ATexte, ASeparateur, true);
+    case TSimpleDataType::sftLongInt: return TexteConformeType(TNumericDataType::nftLongInt, ATexte, ASeparateur, true);
     case TSimpleDataType::sftReal: return TexteConformeType(TNumericDataType::nftReal, ATexte, ASeparateur, true);
+    case TSimpleDataType::sftBoolean:
+    case TSimpleDataType::sftYesNo: {
+      char16_t vrai = 0, faux = 0;
+      return LettresBooleennes(AType, vrai, faux) &&
+             (ATexte.empty() || (ATexte.size() == 1 && (ATexte[0] == vrai || ATexte[0] == faux)));
+    }
   }
   return true;
+}
+
+bool LettresBooleennes(TSimpleDataType AType, char16_t& AVrai, char16_t& AFaux) {
+  switch (AType) {
+    case TSimpleDataType::sftBoolean:
+      AVrai = u'V';
+      AFaux = u'F';
+      return true;
+    case TSimpleDataType::sftYesNo:
+      AVrai = u'O';
+      AFaux = u'N';
+      return true;
+    default: return false;
+  }
 }
 
 TMasqueNumerique LireMasqueNumerique(const core::String& AMasque) {

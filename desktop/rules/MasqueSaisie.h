@@ -11,9 +11,22 @@ namespace desktop::rules {
 
 // The kinds of value the entry fields take. The integer kinds take no
 // separator, the unsigned ones no sign, and each keeps to its range; a
-// character field takes at most one character.
-enum class TSimpleDataType : uint8_t { sftString, sftChar, sftByte, sftShortInt, sftWord, sftInteger, sftLongInt,
-                                       sftReal };
+// character field takes at most one character; a boolean field "V" (vrai)
+// or "F" (faux), a yes/no field "O" (oui) or "N" (non), in capitals.
+enum class TSimpleDataType : uint8_t {
+  sftString,
+  sftChar,
+  sftByte,
+  sftShortInt,
+  sftWord,
+  sftInteger,
+  sftLongInt,
+  sftReal,
+  sftBoolean,
+  sftYesNo
+};
+// The two letters of a boolean or yes/no kind, true first; none for the others.
+bool LettresBooleennes(TSimpleDataType AType, char16_t& AVrai, char16_t& AFaux);
 enum class TNumericDataType : uint8_t { nftByte, nftShortInt, nftWord, nftInteger, nftLongInt, nftReal };
 
 // Whether ATexte, as typed so far, may become a value of the kind: a lone

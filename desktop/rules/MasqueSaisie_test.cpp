@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace desktop::rules::masque_saisie_test {
 
 TEST(MasqueSaisie, NumericMasksLimitDigitsSignAndSeparator) {
@@ -56,6 +58,16 @@ TEST(MasqueSaisie, EachKindKeepsToItsSignSeparatorAndRange) {
   EXPECT_FALSE(TexteConformeType(TSimpleDataType::sftWord, u"-12", u','));
   EXPECT_TRUE(TexteConformeType(TSimpleDataType::sftReal, u"3,5", u','));
   EXPECT_FALSE(TexteConformeType(TSimpleDataType::sftInteger, u"3,5", u','));
+  // The boolean and yes/no kinds: their capital letter, or nothing yet.
+  for (const auto& [type, texte, attendu] :
+       {std::tuple{TSimpleDataType::sftBoolean, u"V", true}, std::tuple{TSimpleDataType::sftBoolean, u"F", true},
+        std::tuple{TSimpleDataType::sftBoolean, u"", true}, std::tuple{TSimpleDataType::sftBoolean, u"v", false},
+        std::tuple{TSimpleDataType::sftBoolean, u"O", false}, std::tuple{TSimpleDataType::sftBoolean, u"VF", false},
+        std::tuple{TSimpleDataType::sftYesNo, u"O", true}, std::tuple{TSimpleDataType::sftYesNo, u"N", true},
+        std::tuple{TSimpleDataType::sftYesNo, u"V", false}, std::tuple{TSimpleDataType::sftYesNo, u"ON", false}}) {
+    const char16_t* const t = texte;
+    EXPECT_EQ(TexteConformeType(type, t, u'.'), attendu) << static_cast<int>(type) << " " << static_cast<int>(t[0]);
+  }
 }
 
 }  // namespace desktop::rules::masque_saisie_test

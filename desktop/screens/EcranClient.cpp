@@ -67,21 +67,27 @@ TEcranClient::TEcranClient(linkmanager::TEnvironnementEcranClient e, core::TMult
   CmdQuitter = MenuClient->addAction(QStringLiteral("&Quitter"));
   CmdQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   MenuAssistance = MenuBarre->addMenu(QStringLiteral("Assistance"));
-  PanelTitre = new QLabel(this);
-  LabelTitreVELMARE = new QLabel(this);
-  ZkTPanelOmbre1 = new QWidget(this);
+  // The client panel under the menu holds the rest; the skinned lists take
+  // their skin from it.
+  PanelClient = new desktop::widgets::TKxbsControleSkinnable(this);
+  PanelClient->setObjectName(QStringLiteral("PanelClient"));
+  MenuBarre->raise();
+  QWidget* const client = PanelClient;
+  PanelTitre = new QLabel(client);
+  LabelTitreVELMARE = new QLabel(client);
+  ZkTPanelOmbre1 = new QWidget(client);
   ZkTPanelOmbre1->setAutoFillBackground(true);
-  PuceTitreConnections = new QLabel(this);
-  PuceTitreConnexionsDirectes = new QLabel(this);
-  ListeConnections = new desktop::widgets::TKxSkinListe(this);
+  PuceTitreConnections = new QLabel(client);
+  PuceTitreConnexionsDirectes = new QLabel(client);
+  ListeConnections = new desktop::widgets::TKxSkinListe(client);
   ListeConnections->setObjectName(QStringLiteral("ListeConnections"));
-  ListeConnexionsDirectes = new desktop::widgets::TKxSkinListe(this);
+  ListeConnexionsDirectes = new desktop::widgets::TKxSkinListe(client);
   ListeConnexionsDirectes->setObjectName(QStringLiteral("ListeConnexionsDirectes"));
-  PanelSaisiePortDEnvoiUDP = new QPushButton(this);
+  PanelSaisiePortDEnvoiUDP = new QPushButton(client);
   PanelSaisiePortDEnvoiUDP->setFlat(true);
-  BtnDefaut = new QPushButton(this);
-  BtnConnection = new QPushButton(this);
-  BtnCreerRaccourci = new QPushButton(QStringLiteral("Cr\u00E9er un raccourci"), this);
+  BtnDefaut = new QPushButton(client);
+  BtnConnection = new QPushButton(client);
+  BtnCreerRaccourci = new QPushButton(QStringLiteral("Cr\u00E9er un raccourci"), client);
 
   // FormCreate.
   BtnDefaut->setText(T(u"EcnClientReinitialiserPortUDP"));
@@ -99,6 +105,7 @@ TEcranClient::TEcranClient(linkmanager::TEnvironnementEcranClient e, core::TMult
   BtnDefaut->setVisible(FControleur.Editable());
   DefinirColonnes();
   ConnectionOk = false;
+  if (auto skin = desktop::widgets::ObtenirGestionSkin()) PanelClient->SetKxSkinData(skin->GetSkinDataPrincipal());
 
   QObject::connect(CmdQuitter, &QAction::triggered, this, [this] { close(); });
   QObject::connect(CmdConnexion, &QAction::triggered, this, [this] { SeConnecterAuServeurSelectionne(); });
@@ -131,6 +138,7 @@ bool TEcranClient::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
 
 void TEcranClient::Disposer() {
   const int l = width();
+  PanelClient->setGeometry(0, 0, l, height());
   MenuBarre->setGeometry(0, 0, l, 22);
   LabelTitreVELMARE->setGeometry(8, 26, l - 16, 20);
   PanelTitre->setGeometry(8, 48, l - 16, 22);
@@ -180,6 +188,18 @@ void TEcranClient::DefinirColonnes() {
   p.SetZkTOptions(desktop::rules::AvecModification);
   p.SetRowCount(dp.RowCount + 1);
   p.SetFixedRows(dp.FixedRows);
+  // A server's cells show they can be chosen; titles do not.
+  p.OnMouseMove = [](desktop::widgets::TKxSkinListe& l, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    desktop::widgets::TZkTStringList& liste = l.Liste();
+    Integer col = -1, ligne = -1;
+    liste.MouseToCell(X, Y, col, ligne);
+    const bool donnee =
+        col >= liste.FixedCols() && col < liste.ColCount() && ligne >= liste.FixedRows() && ligne < liste.RowCount();
+    if (donnee)
+      liste.Curseur = QCursor(Qt::PointingHandCursor);
+    else
+      liste.Curseur.reset();
+  };
   p.SurSelection = [this](desktop::widgets::TKxSkinListe&) {
     FControleur.SelectionnerServeursPresents(Selection(*ListeConnections));
     if (ListeConnections->Liste().NombreLignesSelectionnees() > 0) ListeConnexionsDirectes->Liste().DeselectionnerLignes();

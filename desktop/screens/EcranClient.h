@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "desktop/widgets/KxSkinListe.h"
+#include "desktop/widgets/KxSkinnable.h"
 #include "core/EvenementsMulticast.h"
 #include "core/ObjetInterfacable.h"
 #include "linkmanager/ControleurEcranClient.h"
@@ -76,6 +77,7 @@ class TEcranClient : public QWidget,
   QMenu* MenuAssistance = nullptr;
   QAction *CmdActiverClient = nullptr, *N1Debut = nullptr, *CmdConnexion = nullptr,
           *CmdModifierLesParametresDeConnexion = nullptr, *N2Debut = nullptr, *CmdQuitter = nullptr;
+  desktop::widgets::TKxbsControleSkinnable* PanelClient = nullptr;
   QLabel* PanelTitre = nullptr;
   QLabel* LabelTitreVELMARE = nullptr;
   QWidget* ZkTPanelOmbre1 = nullptr;

@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "desktop/widgets/OutilsTestsBureau.h"
 #include "desktop/widgets/ZkTStringList.h"
 #include "desktop/screens/FicheParametreConnexionClient.h"
+#include "desktop/screens/SkinEssai_test.h"
 #include "core/Traduction.h"
 #include "linkmanager/OutilsTestsEcranClient.h"
 #include "platform/Texte.h"
@@ -117,6 +119,47 @@ TEST_F(Ecran, TheListsCountTheirServersAndFollowTheDiscovery) {
   Evenements.Event<linkmanager::TEvenementGestionClient>().Invoke(
       GestionClient.Get(), linkmanager::TypeEvenementGestionClient::EGC_ChangementServeursPresents);
   EXPECT_EQ(FEcran->ListeConnections->RowCount(), 1 + 2);
+}
+
+// Over a server's cell the pointer shows it can be chosen; over the titles
+// and below the rows it does not.
+TEST_F(Ecran, ThePointerChangesOverTheDiscoveredServersCellsOnly) {
+  Presents = {ServeurVu("192.168.1.20", u"poste", u"A.base")};
+  Fenetre();
+  FEcran->ActualiserListeConnections();
+  desktop::widgets::TZkTStringList& liste = FEcran->ListeConnections->Liste();
+  QWidget* vue = liste.viewport();
+  const auto survoler = [&](desktop::rules::TListCoord ACellule) {
+    const platform::TRect r = liste.CellRect(ACellule.X, ACellule.Y);
+    const QPointF p(r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+    QMouseEvent e(QEvent::MouseMove, p, vue->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vue, &e);
+    return vue->cursor().shape();
+  };
+  const Integer donnee = liste.FixedRows();
+  EXPECT_EQ(survoler({1, donnee}), Qt::PointingHandCursor);
+  EXPECT_EQ(survoler({0, 0}), Qt::ArrowCursor);  // a title
+  EXPECT_EQ(survoler({2, donnee}), Qt::PointingHandCursor);
+  QMouseEvent dessous(QEvent::MouseMove, QPointF(5, vue->height() - 2), vue->mapToGlobal(QPointF(5, vue->height() - 2)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(vue, &dessous);
+  EXPECT_EQ(vue->cursor().shape(), Qt::ArrowCursor);  // no row there
+}
+
+// The client panel holds the controls and takes the skin manager's skin,
+// which the lists find through it.
+TEST_F(Ecran, TheClientPanelTakesTheSkinManagersSkinForTheLists) {
+  const desktop::screens::essai::TSkinInstalleEssai skin(QUORVEL_SKIN_GENERE, "ecranclient");
+  ASSERT_NE(skin.Gestion(), nullptr);
+  Fenetre();
+  EXPECT_EQ(FEcran->ListeConnections->parentWidget(), FEcran->PanelClient);
+  EXPECT_EQ(FEcran->BtnConnection->parentWidget(), FEcran->PanelClient);
+  EXPECT_EQ(FEcran->MenuBarre->parentWidget(), FEcran.get());
+  ASSERT_NE(skin.Gestion()->GetSkinDataPrincipal(), nullptr);
+  EXPECT_EQ(FEcran->PanelClient->GetKxSkinData(), skin.Gestion()->GetSkinDataPrincipal());
+  FEcran->ListeConnections->grab();
+  EXPECT_EQ(FEcran->ListeConnections->SkinData(), skin.Gestion()->GetSkinDataPrincipal());
+  FEcran.reset();
 }
 
 TEST_F(Ecran, SelectingOneRowEnablesTheConnectionWhichSetsTheTarget) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/screens/SkinEssai_test.h"
 #include "desktop/widgets/GestionSkin.h"
 #include "desktop/widgets/KxFrame.h"
 #include "desktop/widgets/KxbsSkinButton.h"
@@ -204,23 +205,11 @@ TEST_F(EcranLicence, TheStoredLoginModeChecksItsChoiceAndNamesTheLogin) {
 
 TEST(EcranLicenceFabrique, TheSkinManagersFactoryMakesItOnSkinOne) {
   desktop::widgets::tests::ApplicationTest();
-  namespace fs = std::filesystem;
-  const fs::path dossier = fs::temp_directory_path() / ("licence-" + std::to_string(::getpid()));
-  fs::create_directories(dossier);
-  const fs::path ancien = core::TChangementDeLangue::DossierProgramme();
-  fs::copy_file(QUORVEL_SKIN_GENERE, dossier / "VelmareSkin2010.skn", fs::copy_options::overwrite_existing);
-  core::TChangementDeLangue::DefinirDossierProgramme(dossier);
-  desktop::widgets::InstallerGestionSkin();
-  auto gestion = desktop::widgets::ObtenirGestionSkin();
-  ASSERT_TRUE(gestion);
+  const desktop::screens::essai::TSkinInstalleEssai skin(QUORVEL_SKIN_GENERE, "licence");
+  ASSERT_NE(skin.Gestion(), nullptr);
   std::unique_ptr<TEcranLicence> ecran(CreerEcranLicence());
-  ASSERT_NE(gestion->GetSkinData(1), nullptr);
-  EXPECT_EQ(ecran->GetKxSkinData(), gestion->GetSkinData(1));
-  ecran.reset();
-  gestion.Reset();
-  core::TSingletonDictionnaireExtensions::SupprimerExtension(desktop::widgets::IGestionSkin::IID);
-  core::TChangementDeLangue::DefinirDossierProgramme(ancien);
-  fs::remove_all(dossier);
+  ASSERT_NE(skin.Gestion()->GetSkinData(1), nullptr);
+  EXPECT_EQ(ecran->GetKxSkinData(), skin.Gestion()->GetSkinData(1));
 }
 
 // Windows that count the keys and close requests they receive.

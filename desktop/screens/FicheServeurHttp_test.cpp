@@ -211,6 +211,25 @@ TEST_F(FicheServeurHttp, TheWindowIsSizedTitledAndShowsTheBaseName) {
   EXPECT_EQ(FFiche->ListeSpeedBouton(), ordre);
 }
 
+// The home picture is the program's own, whole inside the body.
+TEST_F(FicheServeurHttp, TheHomePictureShowsWholeInTheBody) {
+  Demarrer();
+  Creer();
+  FFiche->FormActivate();
+  FFiche->show();
+  QCoreApplication::processEvents();
+  const QPixmap image = FFiche->Image1->pixmap();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(400, 250));  // not the empty stand-in
+  EXPECT_TRUE(FFiche->Image1->isVisibleTo(FFiche.get()));
+  EXPECT_GE(FFiche->Image1->width(), image.width());
+  EXPECT_GE(FFiche->Image1->height(), image.height());
+  // Drawn: more than the ground's colours.
+  const QImage i = image.toImage();
+  EXPECT_NE(i.pixel(200, 125), i.pixel(5, 125));
+  FFiche->hide();
+}
+
 TEST_F(FicheServeurHttp, TheActivationAsksTheSuperUserThenTracesAndReportsTheManagersFailure) {
   Demarrer();
   Creer();

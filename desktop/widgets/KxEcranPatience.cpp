@@ -6,12 +6,14 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "desktop/widgets/KxSkinMemo.h"
 #include "desktop/widgets/KxbsSkinButton.h"
 #include "desktop/widgets/KxbsSkinCtrls.h"
 #include "desktop/widgets/KxbsSkinData.h"
 #include "desktop/widgets/WrapperKxMessages.h"
+#include "core/InterfacesApplication.h"
 
 namespace desktop::widgets {
 
@@ -112,6 +114,7 @@ bool TFichePatience::ConstruireContenu() {
   BtnInterrompre->SetCaption(QStringLiteral("&Interrompre"));
   BtnInterrompre->setFixedHeight(32);
   BtnInterrompre->OnClick = [this] { InterrompreClick(); };
+  BtnInterrompre->SetDefault(true);
   bouton->addWidget(BtnInterrompre);
   pere->addWidget(PanelBouton);
 
@@ -187,6 +190,8 @@ void TFichePatience::TerminerTraitement() {
 void TFichePatience::showEvent(QShowEvent* e) {
   TKxSkinFormArrondie::showEvent(e);
   CalculerTaille();
+  // The form's active control: Return reaches the default button.
+  PanelPere->setFocus(Qt::OtherFocusReason);
 }
 
 void TFichePatience::hideEvent(QHideEvent* e) {
@@ -264,6 +269,18 @@ void InstallerProgressionBureau() {
   core::InstallerFabriqueProgression([](const core::String& ATitre, const core::TKxPatienceOptions& AOptions) {
     return core::TRef<core::IProgression>(core::CreerRef<TProgressionPatience>(ATitre, AOptions, SkinDataDesMessages()));
   });
+}
+
+void AfficherMessageApplication(const QString& ATitre, const QString& ATexte) {
+  const auto info = core::GetInformationApplication();
+  const QString nom = info ? QString::fromStdU16String(info->GetNomApplication()) : QString();
+  const std::unique_ptr<TFichePatience> fiche(
+      CreerFichePatience(SkinDataDesMessages(), nom, ATitre, false, false, true, false));
+  fiche->show();
+  fiche->repaint();
+  fiche->Tracer(ATexte + QStringLiteral("\r\n"));
+  fiche->TerminerTraitement();
+  fiche->hide();
 }
 
 }  // namespace desktop::widgets

@@ -111,4 +111,9 @@ class TProgressionPatience : public core::TKxMerePatienceSansEcran {
 // CreerProgression hands out the waiting screen, on the messages' skin.
 void InstallerProgressionBureau();
 
+// A message of the application shown in a waiting screen of its own: titled
+// with the application's name, the message's title as its text, the message
+// in the trace, and the close button. Returns once the user has closed it.
+void AfficherMessageApplication(const QString& ATitre, const QString& ATexte);
+
 }  // namespace desktop::widgets

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <memory>
 
@@ -10,6 +11,8 @@
 #include "desktop/widgets/KxbsSkinButton.h"
 #include "desktop/widgets/KxbsSkinCtrls.h"
 #include "desktop/widgets/OutilsTestsBureau.h"
+#include "desktop/widgets/OutilsTestsInformation.h"
+#include "core/DictionnaireExtensions.h"
 
 namespace desktop::widgets::kx_ecran_patience_test {
 
@@ -104,6 +107,39 @@ TEST_F(EcranPatience, TheButtonInterruptsThenTheEndWaitsForTheUser) {
     EXPECT_TRUE(f->FinDeTraitement());
   }
   EXPECT_TRUE(f->Memo1->toPlainText().endsWith(QStringLiteral("Fin de traitement\nFin de traitement\n")));
+}
+
+// The application's message: the application's name above, the message's
+// title as the text, the message in the trace; it waits for the close.
+TEST_F(EcranPatience, AnApplicationMessageShowsItsTitleAndTextUntilTheUserClosesIt) {
+  auto info = core::CreerRef<tests::TInformationEssai>();
+  core::TSingletonDictionnaireExtensions::AjouterExtension(core::IInformationApplication::IID,
+                                                           static_cast<core::IInformationApplication*>(info.Get()));
+  bool vue = false;
+  QTimer::singleShot(0, [&vue] {
+    TFichePatience* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* p = dynamic_cast<TFichePatience*>(w); p && p->isVisible()) f = p;
+    ASSERT_NE(f, nullptr);
+    vue = true;
+    EXPECT_EQ(f->Caption(), QStringLiteral("Serveur"));
+    EXPECT_EQ(f->PanelTexte->text(), QStringLiteral("Param\u00E8tres"));
+    EXPECT_TRUE(f->Memo1->toPlainText().startsWith(QStringLiteral("Le fichier est illisible.\n")));
+    EXPECT_TRUE(f->PanelTrace->isVisible());
+    EXPECT_FALSE(f->PanelGauge->isVisible());
+    EXPECT_EQ(f->ClientHeight(), 351);
+    EXPECT_EQ(f->BtnInterrompre->Caption(), QStringLiteral("&Fermer"));
+    EXPECT_TRUE(f->BtnInterrompre->isEnabled());
+    // Return on the form's active control is the default button's.
+    EXPECT_TRUE(f->BtnInterrompre->Default());
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : f->PanelPere, &entree);
+  });
+  AfficherMessageApplication(QStringLiteral("Param\u00E8tres"), QStringLiteral("Le fichier est illisible."));
+  core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IInformationApplication::IID);
+  EXPECT_TRUE(vue);
+  // Closed and freed.
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<TFichePatience*>(w), nullptr);
 }
 
 }  // namespace desktop::widgets::kx_ecran_patience_test

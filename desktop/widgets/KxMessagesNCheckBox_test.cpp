@@ -8,6 +8,7 @@
 #include "desktop/widgets/KxMessagesAvecDelai.h"
 #include "desktop/widgets/KxbsSkinButton.h"
 #include "desktop/widgets/OutilsTestsBureau.h"
+#include "desktop/widgets/OutilsTestsInformation.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
 
@@ -16,22 +17,7 @@ namespace desktop::widgets::kx_messages_ncheckbox_test {
 using tests::ApplicationTest;
 using B = TKxBDBouton;
 
-// The application's names, as the shell registers them.
-class TInformationEssai : public core::TObjetInterfacable, public virtual core::IInformationApplication {
- public:
-  core::TypeVersion GetVersion() override { return {}; }
-  core::String GetVersionEnChaine(core::Integer) override { return {}; }
-  core::String GetNomApplication() override { return u"Serveur"; }
-  core::String GetNomApplicationMessages() override { return u"Serveur HTTP"; }
-  core::String GetNomLogiciel() override { return {}; }
-  core::String GetIdentifiantMiseAJour() override { return {}; }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<core::IInformationApplication>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
+using tests::TInformationEssai;
 
 struct NCheckBox : ::testing::Test {
   QApplication& application = ApplicationTest();

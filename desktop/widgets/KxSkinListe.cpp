@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "desktop/widgets/GlisserDeposer.h"
 #include "desktop/widgets/KxAscenseurListe.h"
 #include "desktop/widgets/KxMenuItem.h"
 #include "desktop/widgets/KxPopupMenu.h"
@@ -265,7 +266,14 @@ core::Integer TKxSkinListe::CouleurNonEditable() const { return GetCouleurNonEdi
 bool TKxSkinListe::event(QEvent* AEvenement) {
   // The skin arrives lazily, at the first paint.
   FKxSkinnable.TraiterEvenement(AEvenement);
+  if (AEvenement->type() == TEvenementFinGlisser::Type()) return RelayerFinGlisser(AEvenement);
   return TKxPanelArrondi::event(AEvenement);
+}
+
+bool TKxSkinListe::RelayerFinGlisser(QEvent* AEvenement) {
+  const auto* fin = static_cast<TEvenementFinGlisser*>(AEvenement);
+  if (OnEndDrag) OnEndDrag(*this, fin->Cible, fin->Point);  // the source's coordinates, unchanged
+  return true;
 }
 
 void TKxSkinListe::resizeEvent(QResizeEvent* AEvenement) {
@@ -294,6 +302,7 @@ bool TKxSkinListe::eventFilter(QObject* AObjet, QEvent* AEvenement) {
   const QEvent::Type t = AEvenement->type();
   auto* w = qobject_cast<QWidget*>(AObjet);
   if (w && (t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop)) return RelayerGlisser(w, AEvenement);
+  if (w && t == TEvenementFinGlisser::Type()) return RelayerFinGlisser(AEvenement);
   if (AObjet == FPanelTri) {
     if (t == QEvent::Resize)
       for (TCurseurTri* c : FTri)

@@ -258,10 +258,8 @@ class TKxSkinListe : public TKxPanelArrondi,
       OnBoutonNiveauClick;
   // The platform's context-popup notification: sets the flag when handled.
   std::function<void(TKxSkinListe&, QPoint, bool& AHandled)> OnContextPopup;
-  // Drag and drop, the children's relayed with the source replaced.
-  std::function<void(TKxSkinListe&, QObject* ASource, QPoint, bool& AAccept)> OnDragOver;
-  std::function<void(TKxSkinListe&, QObject* ASource, QPoint)> OnDragDrop;
-  std::function<void(TKxSkinListe&, QObject* ATarget, QPoint)> OnEndDrag;
+  // Drag and drop (OnDragOver, OnDragDrop, OnEndDrag of the relays): the
+  // children's relayed, a source inside the list replaced by the list.
 
   // The inner list asks to show its information: the automatic counters.
   void AfficherInfos();
@@ -281,6 +279,8 @@ class TKxSkinListe : public TKxPanelArrondi,
   void RelierEvenementsGlisser(QObject* AComposant);
   // The relays of the children's drag events; true when handled.
   bool RelayerGlisser(QWidget* AEnfant, QEvent* AEvenement);
+  // The end of a drag that the list or a child started.
+  bool RelayerFinGlisser(QEvent* AEvenement);
   // The context request at a point of AOrigine; true when it is consumed.
   bool TraiterMenuContextuel(QWidget* AOrigine, QContextMenuEvent* AEvenement);
   void SurClicPanneauTri(int X);

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <memory>
 
+#include "desktop/widgets/GlisserDeposer.h"
 #include "desktop/widgets/KxAscenseurListe.h"
 #include "desktop/widgets/KxPopupMenu.h"
 #include "desktop/widgets/KxbsSkinData.h"
@@ -590,6 +591,23 @@ TEST_F(KxSkinListe, TheChildrensDragEventsReachTheListInItsCoordinates) {
   QDragEnterEvent panneau(QPoint(3, 3), Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&L->PanelDroite(), &panneau);
   EXPECT_EQ(survol, L->PanelDroite().mapTo(L, QPoint(3, 3)));
+}
+
+// The end of a drag that the inner list (or the list itself) started comes
+// as the list's OnEndDrag, with the drop's widget and the source's point.
+TEST_F(KxSkinListe, TheEndOfAChildsDragIsTheListsEndDrag) {
+  Colonnes(3);
+  std::vector<std::pair<QObject*, QPoint>> fins;
+  L->OnEndDrag = [&](TKxSkinListe& s, QObject* cible, QPoint p) {
+    EXPECT_EQ(&s, L);
+    fins.push_back({cible, p});
+  };
+  QWidget ailleurs;
+  desktop::widgets::TEvenementFinGlisser depose(&ailleurs, QPoint(7, 9));
+  QCoreApplication::sendEvent(L->Liste().viewport(), &depose);
+  desktop::widgets::TEvenementFinGlisser annule(nullptr, QPoint(1, 2));
+  QCoreApplication::sendEvent(L, &annule);
+  EXPECT_EQ(fins, (std::vector<std::pair<QObject*, QPoint>>{{&ailleurs, QPoint(7, 9)}, {nullptr, QPoint(1, 2)}}));
 }
 
 TEST_F(KxSkinListe, TheBottomRightCornerIsCutOnlyWhileBothSidePanelsShow) {

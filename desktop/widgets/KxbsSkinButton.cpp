@@ -80,6 +80,13 @@ void TKxbsSkinButton::SetCaption(const QString& ACaption) {
   update();
 }
 
+void TKxbsSkinButton::SetUseSkinSize(bool v) {
+  if (v == FUseSkinSize) return;
+  FUseSkinSize = v;
+  FSkinIndex = -1;  // the mask is kept or dropped at the next lookup
+  update();
+}
+
 void TKxbsSkinButton::SetCanFocused(bool v) {
   FCanFocused = v;
   setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
@@ -258,6 +265,8 @@ void TKxbsSkinButton::ChercherSkin() {
   }
   FSkinIndex = 0;
   desktop::rules::TEntreeSkin copie = *e;
+  // A mask fits the picture at its own size only.
+  if (!FUseSkinSize) copie.Masque = -1;
   if (copie.Actif.Vide()) copie.Actif = copie.Normal;
   if (copie.Enfonce.Vide()) copie.Enfonce = copie.Actif;
   // Fonts: the first is the normal one; the next ones give the mouse-over and pressed colours.
@@ -276,7 +285,32 @@ void TKxbsSkinButton::ChercherSkin() {
     if (f != font()) setFont(f);
   }
   FEntree = std::move(copie);
+  // The skin's own size, unless the button keeps the form's and the picture
+  // does not stretch both ways.
+  if (FUseSkinSize || desktop::rules::ModeRetaillage(FEntree->Mode) == 1) {
+    const desktop::rules::TTailleSkin t = desktop::rules::CalculerTailleSkin(*FEntree, width(), height());
+    if (t.Largeur != width() || t.Hauteur != height()) resize(t.Largeur, t.Hauteur);
+  }
   AppliquerRegion();
+}
+
+void TKxbsSkinButton::DessinerImageSkin(QPainter& p, const TKxbsSkinData& ASkin, TEtatSkin AEtat) {
+  if (!FUseSkinSize && desktop::rules::ModeRetaillage(FEntree->Mode) != 1) {
+    DessinerImageSkinSansTaille(p, ASkin, AEtat);
+    return;
+  }
+  TStyleSkin::DessinerEntree(p, ASkin, *FEntree, AEtat, rect());
+}
+
+void TKxbsSkinButton::DessinerImageSkinSansTaille(QPainter& p, const TKxbsSkinData& ASkin, TEtatSkin AEtat) {
+  const desktop::rules::TEntreeSkin& e = *FEntree;
+  // A picture drawn at its size is fitted whole; one stretched one way
+  // stretches with its fixed ends.
+  if (desktop::rules::ModeRetaillage(e.Mode) == 0)
+    TStyleSkin::DessinerRectangle(p, ASkin, e, TStyleSkin::RectangleEtat(e, AEtat),
+                                  desktop::rules::TModeRedimensionnement::Etirer, {}, rect());
+  else
+    TStyleSkin::DessinerEntree(p, ASkin, e, AEtat, rect());
 }
 
 void TKxbsSkinButton::AppliquerRegion() {
@@ -347,7 +381,7 @@ void TKxbsSkinButton::paintEvent(QPaintEvent*) {
   } else {
     etat = TEtatSkin::Desactive;
   }
-  TStyleSkin::DessinerEntree(p, *s, e, etat, rect());
+  DessinerImageSkin(p, *s, etat);
   QFont f = FSkinnable.GetUseSkinFont() ? font() : QApplication::font();
   core::Integer couleur = FFontColor;
   if (!isEnabled()) {

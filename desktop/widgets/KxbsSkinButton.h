@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "desktop/widgets/KxSkinnable.h"
+#include "desktop/widgets/StyleSkin.h"
 #include "core/Types.h"
 #include "desktop/rules/DispositionBouton.h"
 #include "desktop/rules/FichierSkin.h"
@@ -40,8 +41,10 @@ class TKxbsSkinButton : public QAbstractButton, public TSkinnableDelegue<TKxCust
   QString Caption() const { return text(); }
   void SetCaption(const QString& ACaption);
 
+  // Whether the button takes the skin picture's geometry (its mask too), or
+  // the picture is fitted to the size the form gives it.
   bool UseSkinSize() const { return FUseSkinSize; }
-  void SetUseSkinSize(bool v) { FUseSkinSize = v; }
+  void SetUseSkinSize(bool v);
   bool AllowAllUp() const { return FAllowAllUp; }
   void SetAllowAllUp(bool v) { FAllowAllUp = v; }
   bool CanFocused() const { return FCanFocused; }
@@ -109,6 +112,10 @@ class TKxbsSkinButton : public QAbstractButton, public TSkinnableDelegue<TKxCust
  private:
   void ChercherSkin();
   void AppliquerRegion();
+  // The state's picture into the whole button: fitted to the button unless
+  // it keeps the skin's size or stretches both ways.
+  void DessinerImageSkin(QPainter& p, const TKxbsSkinData& ASkin, TEtatSkin AEtat);
+  void DessinerImageSkinSansTaille(QPainter& p, const TKxbsSkinData& ASkin, TEtatSkin AEtat);
   void DessinerSansSkin(QPainter& p);
   void DessinerGlypheEtTexte(QPainter& p, const QRect& ARect, bool APresse, int ANumero);
   void AjusterLargeur();

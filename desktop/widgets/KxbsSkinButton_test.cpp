@@ -234,4 +234,54 @@ TEST(KxbsSkinButton, AnEmptyDownRectangleTakesTheMouseOverOneAndNoSkinGivesThePl
   EXPECT_TRUE(plain.mask().isEmpty());
 }
 
+// A picture drawn at its size: the button keeps the skin's geometry and its
+// mask, or, with UseSkinSize off, keeps the form's size, drops the mask and
+// has the picture fitted whole.
+TEST(KxbsSkinButton, WithoutTheSkinSizeTheFixedPictureIsFittedAndTheMaskDropped) {
+  ApplicationTest();
+  TSkinCharge charge = SkinBouton();
+  // The normal square's right column in yellow; the mask leaves out its centre.
+  for (int y = 0; y < 10; ++y) charge.Images[0].setPixel(9, y, qRgb(200, 200, 0));
+  QImage masque(30, 10, QImage::Format_RGB32);
+  masque.fill(Qt::black);
+  masque.setPixel(5, 5, qRgb(255, 255, 255));
+  charge.Images.push_back(masque);
+  charge.Fichier.Images.push_back({u"BtnMask", "mask.png", ""});
+  charge.Fichier.Entrees[0].Mode = desktop::rules::TModeRedimensionnement::Fixe;
+  charge.Fichier.Entrees[0].Masque = 1;
+  TKxbsSkinData skin;
+  skin.Charger(charge);
+  QWidget form;
+  QPalette fond = form.palette();
+  fond.setColor(QPalette::Window, QColor(0, 0, 90));
+  form.setPalette(fond);
+  form.setAutoFillBackground(true);
+  form.resize(200, 100);
+
+  TKxbsSkinButton taille(&form);
+  taille.SetKxSkinData(&skin);
+  const QImage t = taille.grab().toImage();
+  EXPECT_EQ(taille.size(), QSize(10, 10));  // the skin's own size
+  EXPECT_EQ(t.pixel(4, 4) & 0xFFFFFF, qRgb(200, 0, 0) & 0xFFFFFF);
+  EXPECT_EQ(t.pixel(5, 5) & 0xFFFFFF, 0x00005Au);  // the mask lets the form show
+
+  TKxbsSkinButton ajuste(&form);
+  ajuste.SetUseSkinSize(false);
+  ajuste.SetKxSkinData(&skin);
+  const QImage a = ajuste.grab().toImage();
+  EXPECT_EQ(ajuste.size(), QSize(75, 26));
+  EXPECT_EQ(a.pixel(73, 13) & 0xFFFFFF, qRgb(200, 200, 0) & 0xFFFFFF);  // the right column, stretched
+  EXPECT_EQ(a.pixel(37, 13) & 0xFFFFFF, qRgb(200, 0, 0) & 0xFFFFFF);    // no hole: the mask is dropped
+  EXPECT_EQ(a.pixel(37, 2) & 0xFFFFFF, qRgb(200, 0, 0) & 0xFFFFFF);
+  // A picture stretched both ways keeps the form's size either way.
+  charge.Fichier.Entrees[0].Mode = desktop::rules::TModeRedimensionnement::Etirer;
+  charge.Fichier.Entrees[0].Masque = -1;
+  TKxbsSkinData etire;
+  etire.Charger(charge);
+  TKxbsSkinButton deux(&form);
+  deux.SetKxSkinData(&etire);
+  deux.grab();
+  EXPECT_EQ(deux.size(), QSize(75, 26));
+}
+
 }  // namespace desktop::widgets::kxbs_skin_button_test

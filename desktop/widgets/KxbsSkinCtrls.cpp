@@ -23,6 +23,41 @@ QRect VersQRect(const desktop::rules::TRectSkin& r) { return QRect(r.X, r.Y, r.L
 TKxbsSkinScrollBar::TKxbsSkinScrollBar(Qt::Orientation AOrientation, QWidget* AParent)
     : TSkinnableSur(AOrientation, AParent) {}
 
+void TKxbsSkinScrollBar::ChercherSkin(const desktop::rules::TEntreeSkin& AEntree) {
+  DisabledSkinRect = AEntree.Desactive.Vide() ? AEntree.Normal : AEntree.Desactive;
+  DisabledLTPoint = AEntree.DesactiveLT;
+  DisabledRTPoint = AEntree.DesactiveRT;
+  DisabledLBPoint = AEntree.DesactiveLB;
+  DisabledRBPoint = AEntree.DesactiveRB;
+  const desktop::rules::TPointSkin aucun{};
+  if (DisabledLTPoint == aucun && DisabledRTPoint == aucun && DisabledLBPoint == aucun && DisabledRBPoint == aucun) {
+    // A skin without disabled anchors: the normal picture's fixed ends.
+    const int32_t w = DisabledSkinRect.Largeur, h = DisabledSkinRect.Hauteur;
+    DisabledLTPoint = {AEntree.AncreGauche, AEntree.AncreHaut};
+    DisabledRTPoint = {w - AEntree.AncreDroite, AEntree.AncreHaut};
+    DisabledLBPoint = {AEntree.AncreGauche, h - AEntree.AncreBas};
+    DisabledRBPoint = {w - AEntree.AncreDroite, h - AEntree.AncreBas};
+  }
+}
+
+void TKxbsSkinScrollBar::DessinerDesactive(QPainter& p, const TKxbsSkinData& ASkin,
+                                           const desktop::rules::TEntreeSkin& AEntree) {
+  TStyleSkin::TBoutsFixes bouts;
+  switch (desktop::rules::ModeRetaillage(AEntree.Mode)) {
+    case 2:
+      bouts.Gauche = DisabledLTPoint.X;
+      bouts.Droite = DisabledSkinRect.Largeur - DisabledRTPoint.X;
+      break;
+    case 3:
+      bouts.Haut = DisabledLTPoint.Y;
+      bouts.Bas = DisabledSkinRect.Hauteur - DisabledLBPoint.Y;
+      break;
+    default: return;
+  }
+  TStyleSkin::DessinerRectangle(p, ASkin, AEntree, DisabledSkinRect, desktop::rules::TModeRedimensionnement::Etirer,
+                                bouts, rect());
+}
+
 const desktop::rules::TEntreeSkin* TKxbsSkinScrollBar::Entree() {
   TKxbsSkinData* s = FSkinnable.GetKxSkinData();
   if (!s || s->Vide()) return nullptr;
@@ -37,10 +72,10 @@ void TKxbsSkinScrollBar::paintEvent(QPaintEvent* e) {
     QScrollBar::paintEvent(e);
     return;
   }
+  ChercherSkin(*entree);
   QPainter p(this);
   if (!isEnabled()) {
-    // The disabled picture stretched with its fixed ends (the normal one when the skin has none).
-    TStyleSkin::DessinerEntree(p, *s, *entree, TEtatSkin::Desactive, rect());
+    DessinerDesactive(p, *s, *entree);
     return;
   }
   TStyleSkin::DessinerEntree(p, *s, *entree, TEtatSkin::Normal, rect());

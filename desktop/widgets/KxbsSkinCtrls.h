@@ -13,6 +13,8 @@
 #include "core/Types.h"
 #include "desktop/rules/FichierSkin.h"
 
+class QPainter;
+
 namespace desktop::widgets {
 
 class TKxbsSkinScrollBar : public TSkinnableSur<QScrollBar> {
@@ -21,8 +23,20 @@ class TKxbsSkinScrollBar : public TSkinnableSur<QScrollBar> {
   // "vscrollbar" or "hscrollbar", null without skin.
   const desktop::rules::TEntreeSkin* Entree();
 
+  // The disabled picture (the normal one when the skin has none) and the
+  // corner points of its fixed ends, read from the entry at each paint; an
+  // entry without them has the normal picture's fixed ends.
+  desktop::rules::TRectSkin DisabledSkinRect;
+  desktop::rules::TPointSkin DisabledLTPoint, DisabledRTPoint, DisabledLBPoint, DisabledRBPoint;
+
  protected:
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void ChercherSkin(const desktop::rules::TEntreeSkin& AEntree);
+  // Stretched across (mode 2) or down (mode 3) between its fixed ends;
+  // other modes draw nothing.
+  void DessinerDesactive(QPainter& p, const TKxbsSkinData& ASkin, const desktop::rules::TEntreeSkin& AEntree);
 };
 
 class TKxbsSkinGauge : public TSkinnableSur<QProgressBar> {

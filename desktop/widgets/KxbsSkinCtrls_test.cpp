@@ -71,6 +71,7 @@ TEST(KxbsSkinCtrls, ADisabledScrollBarShowsTheSkinsDisabledPicture) {
   ApplicationTest();
   TSkinCharge charge;
   AjouterEntree(charge, u"vscrollbar", {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 100, 0), qRgb(0, 0, 200)});
+  charge.Fichier.Entrees[0].Mode = desktop::rules::TModeRedimensionnement::EtirerVertical;
   TKxbsSkinData skin;
   skin.Charger(charge);
   TKxbsSkinScrollBar b(Qt::Vertical);
@@ -80,9 +81,61 @@ TEST(KxbsSkinCtrls, ADisabledScrollBarShowsTheSkinsDisabledPicture) {
   EXPECT_EQ(b.grab().toImage().pixel(8, 115) & 0xFFFFFF, 0xC80000u);
   b.setEnabled(false);
   EXPECT_EQ(b.grab().toImage().pixel(8, 60) & 0xFFFFFF, 0x0000C8u);
+  EXPECT_EQ(b.DisabledSkinRect, (desktop::rules::TRectSkin{30, 0, 10, 10}));
+  // No disabled anchors in the entry: the normal ones (none here).
+  EXPECT_EQ(b.DisabledLBPoint, (desktop::rules::TPointSkin{0, 10}));
   TKxbsSkinScrollBar h(Qt::Horizontal);
   h.SetKxSkinData(&skin);
   EXPECT_EQ(h.Entree(), nullptr);  // no "hscrollbar" entry: Qt's own drawing
+}
+
+// The disabled picture stretches across (down) between the fixed ends its
+// anchor points give; a picture that stretches both ways shows none.
+TEST(KxbsSkinCtrls, TheDisabledAnchorsKeepTheEndsOfTheDisabledPicture) {
+  ApplicationTest();
+  const QRgb bout1 = qRgb(200, 0, 0), milieu = qRgb(0, 0, 200), bout2 = qRgb(0, 200, 0);
+  for (const bool horizontale : {true, false}) {
+    TSkinCharge charge;
+    AjouterEntree(charge, horizontale ? u"hscrollbar" : u"vscrollbar", {qRgb(90, 90, 90), 0, 0, milieu});
+    // The disabled square: two-pixel ends, then three.
+    QImage& i = charge.Images[0];
+    for (int k = 0; k < 10; ++k)
+      for (int n : {0, 1, 7, 8, 9}) {
+        const QRgb c = n < 2 ? bout1 : bout2;
+        if (horizontale)
+          i.setPixel(30 + n, k, c);
+        else
+          i.setPixel(30 + k, n, c);
+      }
+    desktop::rules::TEntreeSkin& e = charge.Fichier.Entrees[0];
+    e.Mode = horizontale ? desktop::rules::TModeRedimensionnement::EtirerHorizontal
+                         : desktop::rules::TModeRedimensionnement::EtirerVertical;
+    e.DesactiveLT = {2, 2};
+    e.DesactiveRT = {7, 2};
+    e.DesactiveLB = {2, 7};
+    e.DesactiveRB = {7, 7};
+    TKxbsSkinData skin;
+    skin.Charger(charge);
+    TKxbsSkinScrollBar b(horizontale ? Qt::Horizontal : Qt::Vertical);
+    b.resize(horizontale ? QSize(100, 10) : QSize(10, 100));
+    b.SetKxSkinData(&skin);
+    b.setEnabled(false);
+    const QImage g = b.grab().toImage();
+    const auto pixel = [&](int n) { return (horizontale ? g.pixel(n, 5) : g.pixel(5, n)) & 0xFFFFFF; };
+    EXPECT_EQ(pixel(1), bout1 & 0xFFFFFF) << horizontale;
+    EXPECT_EQ(pixel(2), milieu & 0xFFFFFF) << horizontale;
+    EXPECT_EQ(pixel(96), milieu & 0xFFFFFF) << horizontale;
+    EXPECT_EQ(pixel(97), bout2 & 0xFFFFFF) << horizontale;
+    EXPECT_EQ(b.DisabledRTPoint, (desktop::rules::TPointSkin{7, 2}));
+    EXPECT_EQ(b.DisabledLBPoint, (desktop::rules::TPointSkin{2, 7}));
+    // Stretched both ways: the disabled picture is not drawn.
+    charge.Fichier.Entrees[0].Mode = desktop::rules::TModeRedimensionnement::Etirer;
+    TKxbsSkinData deux;
+    deux.Charger(charge);
+    b.SetKxSkinData(&deux);
+    const QImage rien = b.grab().toImage();
+    EXPECT_NE((horizontale ? rien.pixel(50, 5) : rien.pixel(5, 50)) & 0xFFFFFF, milieu & 0xFFFFFF) << horizontale;
+  }
 }
 
 TEST(KxbsSkinCtrls, ThePanelEditPlacesItsEditorsInsideItsBorder) {

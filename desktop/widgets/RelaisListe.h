@@ -161,6 +161,12 @@ class TRelaisListe {
       SurAfficherInfos;
   TEvtSouris OnMouseDown, OnMouseUp, OnMouseMove;
   std::function<void(TListe&, int AKey, Qt::KeyboardModifiers)> OnKeyDown, OnKeyUp;
+  // The platform's drag and drop (GlisserDeposer.h): something dragged over
+  // the list (set the flag to accept it) or dropped on it, and the end of a
+  // drag that the list started (the widget it was dropped on, or none).
+  std::function<void(TListe&, QObject* ASource, QPoint, bool& AAccept)> OnDragOver;
+  std::function<void(TListe&, QObject* ASource, QPoint)> OnDragDrop;
+  std::function<void(TListe&, QObject* ATarget, QPoint)> OnEndDrag;
   // The focus entering and leaving the inner list; a typed character.
   TEvt OnEnter, OnExit;
   std::function<void(TListe&, QChar)> OnKeyPress;
@@ -251,6 +257,10 @@ class TRelaisListe {
     l.Colonnes().SurTailleColonneChangee = [this](core::Integer n) {
       if (SurTailleColonneChangee) SurTailleColonneChangee(Moi(), n);
     };
+    // Raised by the inner list once a release has ended its gesture.
+    l.OnMouseUp = [this](TZkTCustomAbstractList&, Qt::MouseButton b, Qt::KeyboardModifiers m, int X, int Y) {
+      if (OnMouseUp) OnMouseUp(Moi(), b, m, X, Y);
+    };
     l.OnZkTHint = [this](TZkTStringList&, core::Integer c, core::Integer r) {
       return OnZkTHint ? OnZkTHint(Moi(), c, r) : QString();
     };
@@ -327,12 +337,10 @@ class TRelaisListe {
     if (AObjet != l.viewport()) return;
     switch (t) {
       case QEvent::MouseMove:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease: {
+      case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(AEvenement);
         const QPoint p = e->position().toPoint();
-        const TEvtSouris& evt =
-            t == QEvent::MouseMove ? OnMouseMove : t == QEvent::MouseButtonPress ? OnMouseDown : OnMouseUp;
+        const TEvtSouris& evt = t == QEvent::MouseMove ? OnMouseMove : OnMouseDown;
         if (evt) evt(Moi(), e->button(), e->modifiers(), p.x(), p.y());
         break;
       }

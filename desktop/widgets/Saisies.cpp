@@ -88,6 +88,13 @@ bool TChampsSaisieSimple::FiltrerCaractere(QKeyEvent* AEvenement) {
   const QString t = AEvenement->text();
   if (FDataType == TSimpleDataType::sftString || t.isEmpty() || t.front().category() == QChar::Other_Control)
     return false;
+  char16_t vrai = 0, faux = 0;
+  if (desktop::rules::LettresBooleennes(FDataType, vrai, faux)) {
+    // One letter, in capitals, in place of the one there.
+    const QString lettre = t.toUpper();
+    if (Accepte(lettre)) setText(lettre);
+    return true;
+  }
   return InsererSiAccepte(t);
 }
 

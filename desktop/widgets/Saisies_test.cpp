@@ -241,9 +241,12 @@ TEST_F(Saisies, TheFieldsKindRefusesWhatItCannotHold) {
     const char* Frappe;
     const char16_t* Attendu;
   };
-  for (const auto& c : {Cas{TSimpleDataType::sftByte, "2a5-6", u"25"}, Cas{TSimpleDataType::sftChar, "xy", u"x"},
-                        Cas{TSimpleDataType::sftShortInt, "-1289", u"-128"},
-                        Cas{TSimpleDataType::sftString, "-1a", u"-1a"}}) {
+  for (const auto& c :
+       {Cas{TSimpleDataType::sftByte, "2a5-6", u"25"}, Cas{TSimpleDataType::sftChar, "xy", u"x"},
+        Cas{TSimpleDataType::sftShortInt, "-1289", u"-128"}, Cas{TSimpleDataType::sftString, "-1a", u"-1a"},
+        // A boolean or yes/no field keeps its last letter of the two, in capitals.
+        Cas{TSimpleDataType::sftBoolean, "vxf", u"F"}, Cas{TSimpleDataType::sftBoolean, "fav", u"V"},
+        Cas{TSimpleDataType::sftYesNo, "nvo", u"O"}, Cas{TSimpleDataType::sftYesNo, "xn", u"N"}}) {
     SCOPED_TRACE(c.Frappe);
     core::String texte;
     T touche = T::tvAucune;

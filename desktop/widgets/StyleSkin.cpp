@@ -1,6 +1,7 @@
 #include "desktop/widgets/StyleSkin.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -11,14 +12,19 @@ namespace desktop::widgets {
 
 namespace {
 
-// The rectangle's pixels with the transparent colour made transparent.
-QImage Morceau(const QImage& AImage, const desktop::rules::TRectSkin& r, core::Integer ATransparent) {
+// The rectangle's pixels with the transparent colour made transparent, and,
+// with a mask, those the mask does not mark in black.
+QImage Morceau(const QImage& AImage, const desktop::rules::TRectSkin& r, core::Integer ATransparent,
+               const QImage* AMasque) {
   QImage m = AImage.copy(r.X, r.Y, r.Largeur, r.Hauteur).convertToFormat(QImage::Format_ARGB32);
+  const QImage masque =
+      AMasque ? AMasque->copy(r.X, r.Y, r.Largeur, r.Hauteur).convertToFormat(QImage::Format_RGB32) : QImage();
   const QRgb cle = VersQColor(ATransparent).rgb() & 0xFFFFFF;
   for (int y = 0; y < m.height(); ++y) {
     QRgb* l = reinterpret_cast<QRgb*>(m.scanLine(y));
+    const QRgb* ml = masque.isNull() ? nullptr : reinterpret_cast<const QRgb*>(masque.constScanLine(y));
     for (int x = 0; x < m.width(); ++x)
-      if ((l[x] & 0xFFFFFF) == cle) l[x] = 0;
+      if ((l[x] & 0xFFFFFF) == cle || (ml && (ml[x] & 0xFFFFFF) != 0)) l[x] = 0;
   }
   return m;
 }
@@ -40,28 +46,47 @@ void Remplir(QPainter& p, const QImage& source, const QRect& de, const QRect& ve
 
 TStyleSkin::TStyleSkin() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-bool TStyleSkin::DessinerEntree(QPainter& APainter, const TKxbsSkinData& ASkinData, const desktop::rules::TEntreeSkin& AEntree,
-                                TEtatSkin AEtat, const QRect& ACible) {
-  const auto& images = ASkinData.ActivePictures();
-  if (AEntree.Image < 0 || static_cast<size_t>(AEntree.Image) >= images.size() || ACible.isEmpty()) return false;
-  const desktop::rules::TRectSkin* r = &AEntree.Normal;
+const desktop::rules::TRectSkin& TStyleSkin::RectangleEtat(const desktop::rules::TEntreeSkin& AEntree,
+                                                           TEtatSkin AEtat) {
   switch (AEtat) {
-    case TEtatSkin::Actif: r = AEntree.Actif.Vide() ? r : &AEntree.Actif; break;
-    case TEtatSkin::Enfonce: r = AEntree.Enfonce.Vide() ? r : &AEntree.Enfonce; break;
-    case TEtatSkin::Desactive: r = AEntree.Desactive.Vide() ? r : &AEntree.Desactive; break;
+    case TEtatSkin::Actif: return AEntree.Actif.Vide() ? AEntree.Normal : AEntree.Actif;
+    case TEtatSkin::Enfonce: return AEntree.Enfonce.Vide() ? AEntree.Normal : AEntree.Enfonce;
+    case TEtatSkin::Desactive: return AEntree.Desactive.Vide() ? AEntree.Normal : AEntree.Desactive;
     case TEtatSkin::Normal: break;
   }
-  if (r->Vide()) return false;
-  const QImage m = Morceau(images[static_cast<size_t>(AEntree.Image)], *r, AEntree.CouleurTransparente);
-  if (AEntree.Mode == desktop::rules::TModeRedimensionnement::Fixe) {
+  return AEntree.Normal;
+}
+
+bool TStyleSkin::DessinerEntree(QPainter& APainter, const TKxbsSkinData& ASkinData,
+                                const desktop::rules::TEntreeSkin& AEntree, TEtatSkin AEtat, const QRect& ACible) {
+  const desktop::rules::TRectSkin* r = &RectangleEtat(AEntree, AEtat);
+  using M = desktop::rules::TModeRedimensionnement;
+  // Stretched one way only: no fixed ends the other way.
+  const bool travers = AEntree.Mode != M::EtirerVertical, long_ = AEntree.Mode != M::EtirerHorizontal;
+  return DessinerRectangle(APainter, ASkinData, AEntree, *r, AEntree.Mode,
+                           {travers ? AEntree.AncreGauche : 0, long_ ? AEntree.AncreHaut : 0,
+                            travers ? AEntree.AncreDroite : 0, long_ ? AEntree.AncreBas : 0},
+                           ACible);
+}
+
+bool TStyleSkin::DessinerRectangle(QPainter& APainter, const TKxbsSkinData& ASkinData,
+                                   const desktop::rules::TEntreeSkin& AEntree, const desktop::rules::TRectSkin& ARect,
+                                   desktop::rules::TModeRedimensionnement AMode, const TBoutsFixes& ABouts,
+                                   const QRect& ACible) {
+  const auto& images = ASkinData.ActivePictures();
+  const auto valide = [&](int32_t i) { return i >= 0 && static_cast<size_t>(i) < images.size(); };
+  if (!valide(AEntree.Image) || ACible.isEmpty() || ARect.Vide()) return false;
+  const QImage* masque = valide(AEntree.Masque) ? &images[static_cast<size_t>(AEntree.Masque)] : nullptr;
+  const QImage m = Morceau(images[static_cast<size_t>(AEntree.Image)], ARect, AEntree.CouleurTransparente, masque);
+  if (AMode == desktop::rules::TModeRedimensionnement::Fixe) {
     APainter.drawImage(ACible.topLeft(), m);
     return true;
   }
-  // Nine parts: the anchors keep their size (cut down when the target is
+  // Nine parts: the fixed ends keep their size (cut down when the target is
   // smaller than both ends), the middle parts fill the rest.
   const int w = m.width(), h = m.height();
-  const int g = std::min(AEntree.AncreGauche, w), d = std::min(AEntree.AncreDroite, w - g);
-  const int t = std::min(AEntree.AncreHaut, h), b = std::min(AEntree.AncreBas, h - t);
+  const int g = std::clamp(ABouts.Gauche, 0, w), d = std::clamp(ABouts.Droite, 0, w - g);
+  const int t = std::clamp(ABouts.Haut, 0, h), b = std::clamp(ABouts.Bas, 0, h - t);
   const int cg = std::min(g, ACible.width() / 2), cd = std::min(d, ACible.width() - cg);
   const int ct = std::min(t, ACible.height() / 2), cb = std::min(b, ACible.height() - ct);
   const int xs[4] = {0, g, w - d, w}, ys[4] = {0, t, h - b, h};
@@ -72,7 +97,7 @@ bool TStyleSkin::DessinerEntree(QPainter& APainter, const TKxbsSkinData& ASkinDa
       const QRect de(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
       const QRect vers(xc[i], yc[j], xc[i + 1] - xc[i], yc[j + 1] - yc[j]);
       const bool fixe = i != 1 && j != 1;
-      Remplir(APainter, m, de, vers, fixe ? desktop::rules::TModeRedimensionnement::Etirer : AEntree.Mode);
+      Remplir(APainter, m, de, vers, fixe ? desktop::rules::TModeRedimensionnement::Etirer : AMode);
     }
   return true;
 }

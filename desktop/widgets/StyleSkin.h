@@ -18,12 +18,23 @@ class TStyleSkin : public QProxyStyle {
   // Over Fusion.
   TStyleSkin();
 
+  // The state's rectangle, the normal one when the state has none.
+  static const desktop::rules::TRectSkin& RectangleEtat(const desktop::rules::TEntreeSkin& AEntree, TEtatSkin AEtat);
   // The state's rectangle (the normal one when the state has none), the
   // transparent colour showing through. False when nothing was drawn.
   static bool DessinerEntree(QPainter& APainter, const TKxbsSkinData& ASkinData, const desktop::rules::TEntreeSkin& AEntree,
                              TEtatSkin AEtat, const QRect& ACible);
   static bool DessinerEntree(QPainter& APainter, const TKxbsSkinData& ASkinData, core::StringView ANom,
                              TEtatSkin AEtat, const QRect& ACible);
+  // One rectangle of the entry's picture into ACible, in AMode, with the
+  // given fixed ends (in the picture's pixels); mode "fixe" draws it at its size.
+  struct TBoutsFixes {
+    int Gauche = 0, Haut = 0, Droite = 0, Bas = 0;
+  };
+  static bool DessinerRectangle(QPainter& APainter, const TKxbsSkinData& ASkinData,
+                                const desktop::rules::TEntreeSkin& AEntree, const desktop::rules::TRectSkin& ARect,
+                                desktop::rules::TModeRedimensionnement AMode, const TBoutsFixes& ABouts,
+                                const QRect& ACible);
 
   // Push-button panels take the "button" entry of the widget's skin data.
   void drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption, QPainter* APainter,

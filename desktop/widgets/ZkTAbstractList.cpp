@@ -362,6 +362,8 @@ void TZkTCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent) {
   Integer col = 0, pos = 0, ofs = 0;
   if (ListState() == desktop::rules::TListState::gsColSizing || CalcEtatRedimensionnement(p.x(), p.y(), d, col, pos, ofs))
     viewport()->setCursor(Qt::SplitHCursor);
+  else if (Curseur)
+    viewport()->setCursor(*Curseur);
   else
     viewport()->unsetCursor();
 }
@@ -369,6 +371,7 @@ void TZkTCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent) {
 void TZkTCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvent) {
   const QPoint p = AEvent->position().toPoint();
   MouseUp(Bouton(AEvent->button()), Modificateurs(AEvent->modifiers()), p.x(), p.y());
+  if (OnMouseUp) OnMouseUp(*this, AEvent->button(), AEvent->modifiers(), p.x(), p.y());
 }
 
 void TZkTCustomAbstractList::wheelEvent(QWheelEvent* AEvent) {

@@ -16,10 +16,12 @@
 // There is no form streaming: "ColWidths" and "RowHeights" are set in code
 // (DefinirLargeurColonne, DefinirHauteurLigne).
 #include <QAbstractScrollArea>
+#include <QCursor>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <functional>
+#include <optional>
 
 #include "desktop/rules/ListeAbstraite.h"
 
@@ -38,7 +40,13 @@ class TZkTCustomAbstractList : public QAbstractScrollArea, public desktop::rules
   // The canvas while painting; null otherwise.
   QPainter* Canvas() const { return FCanvas; }
   QMenu* PopupMenu = nullptr;
+  // The pointer over the list away from a column border; none: the
+  // platform's. An owner may change it as the mouse moves.
+  std::optional<QCursor> Curseur;
   std::function<void(TZkTCustomAbstractList&)> OnClick, OnDblClick;
+  // The platform's release event, once the list has ended what the press
+  // began (a drag deletes or moves first, its mode is emptied).
+  std::function<void(TZkTCustomAbstractList&, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseUp;
   // Pictures of the creation row ("CREATIONGAUCHE", "CREATIONDROITE",
   // "CREATIONPLUS", silver transparent), loaded on first use.
   void ChargerBitmapsCreation();

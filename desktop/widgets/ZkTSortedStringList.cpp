@@ -1,7 +1,9 @@
 #include "desktop/widgets/ZkTSortedStringList.h"
 
+#include <QDropEvent>
 #include <algorithm>
 
+#include "desktop/widgets/GlisserDeposer.h"
 #include "desktop/widgets/Ressources.h"
 #include "desktop/widgets/ZkTPanel.h"
 
@@ -11,6 +13,7 @@ using core::Integer;
 
 TZkTSortedStringList::TZkTSortedStringList(QWidget* AParent)
     : QWidget(AParent), FPanelTri(new TZkTPanel(this)), FZkTStringList(nullptr) {
+  setAcceptDrops(true);
   FPanelTri->SetBevelOuter(TBevelCut::bvLowered);
   FPanelTri->OnPreResize = [this](QWidget*) {
     for (TCurseurTri* t : FTri)
@@ -52,6 +55,30 @@ TZkTSortedStringList::~TZkTSortedStringList() {
 }
 
 QWidget* TZkTSortedStringList::PanneauTri() const { return FPanelTri; }
+
+bool TZkTSortedStringList::event(QEvent* AEvenement) {
+  if (AEvenement->type() != TEvenementFinGlisser::Type()) return QWidget::event(AEvenement);
+  const auto* fin = static_cast<TEvenementFinGlisser*>(AEvenement);
+  if (OnEndDrag) OnEndDrag(*this, fin->Cible, fin->Point);
+  return true;
+}
+
+void TZkTSortedStringList::dragEnterEvent(QDragEnterEvent* AEvenement) { dragMoveEvent(AEvenement); }
+
+void TZkTSortedStringList::dragMoveEvent(QDragMoveEvent* AEvenement) {
+  bool accepte = false;
+  if (OnDragOver) OnDragOver(*this, AEvenement->source(), AEvenement->position().toPoint(), accepte);
+  if (accepte)
+    AEvenement->acceptProposedAction();
+  else
+    AEvenement->ignore();
+}
+
+void TZkTSortedStringList::dropEvent(QDropEvent* AEvenement) {
+  if (!OnDragDrop) return AEvenement->ignore();
+  OnDragDrop(*this, AEvenement->source(), AEvenement->position().toPoint());
+  AEvenement->acceptProposedAction();
+}
 
 bool TZkTSortedStringList::eventFilter(QObject* AObjet, QEvent* AEvenement) {
   if (!FZkTStringList) return false;

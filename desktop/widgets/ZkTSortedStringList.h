@@ -65,6 +65,13 @@ class TZkTSortedStringList : public QWidget, public TListeACurseursTri, public T
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   void changeEvent(QEvent* AEvenement) override;
+  // Its own drag and drop (OnDragOver, OnDragDrop, OnEndDrag): what is
+  // dragged over or dropped on it, its children taking none, in its own
+  // coordinates; the end of a drag it started.
+  bool event(QEvent* AEvenement) override;
+  void dragEnterEvent(QDragEnterEvent* AEvenement) override;
+  void dragMoveEvent(QDragMoveEvent* AEvenement) override;
+  void dropEvent(QDropEvent* AEvenement) override;
 
  private:
   TZkTPanel* FPanelTri;

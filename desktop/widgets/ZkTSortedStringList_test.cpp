@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <memory>
 
+#include "desktop/widgets/GlisserDeposer.h"
 #include "desktop/widgets/OutilsTestsBureau.h"
 #include "desktop/widgets/OutilsTestsListes.h"
 #include "desktop/widgets/ZkTPanel.h"
@@ -156,6 +160,53 @@ TEST_F(ZkTSortedStringList, ShowHintSwitchesTheInnerListsOrdinaryHints) {
     EXPECT_EQ(QToolTip::isVisible(), montre);
   }
   QToolTip::hideText();
+}
+
+// Its own drag and drop: what is dragged over or dropped on it (its
+// children take none, so Qt brings it to the list), and the end of a drag
+// it started.
+TEST_F(ZkTSortedStringList, TheListsOwnDragEventsComeInItsCoordinates) {
+  EXPECT_TRUE(L->acceptDrops());
+  EXPECT_FALSE(L->Liste().viewport()->acceptDrops());
+  EXPECT_FALSE(L->Liste().acceptDrops());
+  QMimeData donnees;
+  donnees.setText(QStringLiteral("x"));
+  // Unanswered, a drag over it is refused.
+  QDragEnterEvent refuse(QPoint(4, 4), Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(L, &refuse);
+  EXPECT_FALSE(refuse.isAccepted());
+  std::vector<QPoint> survols, depots;
+  L->OnDragOver = [&](TZkTSortedStringList& s, QObject*, QPoint p, bool& accepte) {
+    EXPECT_EQ(&s, L);
+    survols.push_back(p);
+    accepte = p.x() < 50;
+  };
+  L->OnDragDrop = [&](TZkTSortedStringList&, QObject*, QPoint p) { depots.push_back(p); };
+  QDragEnterEvent entre(QPoint(10, 30), Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(L, &entre);
+  EXPECT_TRUE(entre.isAccepted());
+  QDragMoveEvent loin(QPoint(60, 30), Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(L, &loin);
+  EXPECT_FALSE(loin.isAccepted());
+  QDropEvent lache(QPointF(12, 31), Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(L, &lache);
+  EXPECT_EQ(survols, (std::vector<QPoint>{QPoint(10, 30), QPoint(60, 30)}));
+  EXPECT_EQ(depots, std::vector<QPoint>{QPoint(12, 31)});
+  QObject* cible = reinterpret_cast<QObject*>(1);
+  L->OnEndDrag = [&](TZkTSortedStringList&, QObject* c, QPoint p) {
+    cible = c;
+    EXPECT_EQ(p, QPoint(3, 4));
+  };
+  desktop::widgets::TEvenementFinGlisser fin(nullptr, QPoint(3, 4));
+  QCoreApplication::sendEvent(L, &fin);
+  EXPECT_EQ(cible, nullptr);
+  // A drag the list starts and nobody takes ends with no target.
+  cible = reinterpret_cast<QObject*>(1);
+  L->OnEndDrag = [&](TZkTSortedStringList&, QObject* c, QPoint) { cible = c; };
+  auto* texte = new QMimeData;
+  texte->setText(QStringLiteral("y"));
+  EXPECT_EQ(desktop::widgets::DemarrerGlisser(*L, texte, Qt::MoveAction), Qt::IgnoreAction);
+  EXPECT_EQ(cible, nullptr);
 }
 
 }  // namespace ZkTSortedStringList_test

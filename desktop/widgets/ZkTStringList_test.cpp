@@ -115,6 +115,11 @@ TEST_F(ListeChaines, ADoubleClickOnAColumnNotEditableEditsOnlyWithNearest) {
 TEST_F(ListeChaines, DraggingARowOutDeletesIt) {
   int suppressions = 0;
   L.SurSuppression = [&](desktop::rules::TListeAbstraite&) { ++suppressions; };
+  // The release event comes once the release has done its work.
+  std::vector<std::pair<int, desktop::rules::TZkTOptions>> relachements;
+  L.OnMouseUp = [&](TZkTCustomAbstractList& l, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    relachements.push_back({suppressions, static_cast<TZkTStringList&>(l).ModeState()});
+  };
   const QPoint p = Centre(0, 2);
   Souris(L.viewport(), QEvent::MouseButtonPress, p);
   ASSERT_NE(L.Glisser().TimerSuppression(), nullptr);
@@ -131,6 +136,7 @@ TEST_F(ListeChaines, DraggingARowOutDeletesIt) {
   Souris(L.viewport(), QEvent::MouseButtonRelease, QPoint(400, p.y()), Qt::NoButton);
   EXPECT_EQ(suppressions, 1);
   EXPECT_EQ(Fantome(), nullptr);
+  EXPECT_EQ(relachements, (std::vector<std::pair<int, desktop::rules::TZkTOptions>>{{0, 0}, {1, 0}}));
 }
 
 TEST_F(ListeChaines, ARightPressOnATitleWithAHintShowsTheBubble) {

@@ -8,6 +8,7 @@
 #include "desktop/widgets/BoucleBureau.h"
 #include "desktop/widgets/GestionSkin.h"
 #include "desktop/widgets/InstallationBureau.h"
+#include "desktop/widgets/KxEcranPatience.h"
 #include "desktop/widgets/KxFrame.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Progression.h"
@@ -63,6 +64,12 @@ void TApplicationInteractive::Initialize() {
   desktop::widgets::InstallerGestionSkin();
   Etape(u"gestionnaire de skins enregistr\u00E9");
   desktop::widgets::InstallerBureau();
+  // The application's messages show in a waiting screen of their own.
+  FAfficheurMessage = [](core::StringView ATitre, core::StringView ATexte) {
+    desktop::widgets::AfficherMessageApplication(
+        QString::fromUtf16(ATitre.data(), static_cast<qsizetype>(ATitre.size())),
+        QString::fromUtf16(ATexte.data(), static_cast<qsizetype>(ATexte.size())));
+  };
   Etape(u"aide, messages et dialogues de fichiers install\u00E9s");
   desktop::screens::InstallerAuthentificationSuperUtilisateur();
   Etape(u"authentification du superviseur install\u00E9e");
@@ -78,6 +85,9 @@ void TApplicationInteractive::Initialize() {
 
 void TApplicationInteractive::LancerApplication() {
   app::TApplicationServeurHttp::LancerApplication();
+  // A settings file that could not be read was put aside: the user is told
+  // before the program goes on with the defaults.
+  if (const core::String m = MessageParametresIllisibles(); !m.empty()) AfficherMessage(u"Param\u00E8tres", m);
   // The forms are created under the progress window, released once shown.
   Etape(u"Chargement en cours ...");
   core::TRef<core::IProgression> chargement = core::CreerProgression(u"Chargement en cours ...");

@@ -1,11 +1,14 @@
 // Draws the desktop's skin pictures and named images, every one of them
-// here, in the "Olive" colours with fuchsia as the transparent colour, and
+// here, in the "Olive" colours with fuchsia as the transparent colour (the
+// main window's home picture in colours of its own), and
 // writes:
 //   - the skin file (desktop/rules/FichierSkin.h tells its layout);
 //   - a C++ source holding the named images and cursors as PNG bytes, which
 //     the desktop library compiles in as named resources of the program.
 //   GenererSkin <skin file> <source file>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -54,6 +57,23 @@ struct TDessin {
       rgb.push_back(static_cast<uint8_t>((c >> 16) & 0xFF));
     }
     return platform::EncoderPngRGB(L, H, rgb.data());
+  }
+  // With a palette: a picture of few colours decodes at a third of the cost.
+  std::string PngPalette() const {
+    std::vector<uint32_t> palette;
+    std::vector<uint8_t> indices;
+    indices.reserve(P.size());
+    for (Integer c : P) {
+      const uint32_t rgb = (static_cast<uint32_t>(c) & 0xFF) << 16 | (static_cast<uint32_t>(c) & 0xFF00) |
+                           (static_cast<uint32_t>(c) >> 16 & 0xFF);
+      auto it = std::find(palette.begin(), palette.end(), rgb);
+      if (it == palette.end()) {
+        if (palette.size() == 256) return Png();
+        it = palette.insert(palette.end(), rgb);
+      }
+      indices.push_back(static_cast<uint8_t>(it - palette.begin()));
+    }
+    return platform::EncoderPngPalette(L, H, indices.data(), palette);
   }
 };
 
@@ -208,6 +228,65 @@ TDessin DessinJaugeInfinie() {
   return d;
 }
 
+// The main window's home picture, 400 by 250: the server in the middle,
+// linked to a browser's screen, a laptop and a phone, on a pale ground
+// that darkens towards the bottom. Laid out on a 480 by 300 grid, scaled.
+TDessin DessinAccueil() {
+  constexpr int L = 400, H = 250;
+  const auto k = [](int v) { return v * 5 / 6; };
+  TDessin d(L, H);
+  for (int y = 0; y < H; ++y) {
+    const int v = 250 - y * 30 / H;
+    d.Rect(0, y, L, 1, core::CouleurDepuisRRGGBB(static_cast<uint32_t>((v - 6) << 16 | (v - 2) << 8 | v)));
+  }
+  const Integer trait = core::CouleurDepuisRRGGBB(0x5A7394), sombre = core::CouleurDepuisRRGGBB(0x33445C);
+  const Integer clair = core::CouleurDepuisRRGGBB(0xDCE6F2), ecran = core::CouleurDepuisRRGGBB(0x9CC3E6);
+  const Integer blanc = core::CouleurDepuisRRGGBB(0xF4F7FB), vert = core::CouleurDepuisRRGGBB(0x3CB371);
+  // Rectangles and boxes given on the grid.
+  const auto rect = [&](int x, int y, int l, int h, Integer c) {
+    d.Rect(k(x), k(y), k(x + l) - k(x), k(y + h) - k(y), c);
+  };
+  const auto boite = [&](int x, int y, int l, int h, Integer cadre, Integer haut, Integer bas, int rayon) {
+    d.Boite(k(x), k(y), k(x + l) - k(x), k(y + h) - k(y), cadre, haut, bas, rayon);
+  };
+  // A line of the given thickness from (x0, y0) to (x1, y1).
+  const auto ligne = [&](int x0, int y0, int x1, int y1, int e, Integer c) {
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int i = 0; i <= n; ++i)
+      d.Rect(k(x0 + (x1 - x0) * i / std::max(n, 1)) - e / 2, k(y0 + (y1 - y0) * i / std::max(n, 1)) - e / 2, e, e, c);
+  };
+  // The links first, under the devices; a dot along each.
+  const struct {
+    int X, Y, PointX, PointY;
+  } bouts[] = {{96, 118, 168, 128}, {384, 118, 312, 128}, {240, 250, 240, 212}};
+  for (const auto& b : bouts) {
+    ligne(240, 140, b.X, b.Y, 4, trait);
+    boite(b.PointX - 6, b.PointY - 6, 12, 12, sombre, vert, vert, 4);
+  }
+  // The server: a tower with three drive bays and their lights.
+  boite(206, 86, 68, 116, sombre, clair, core::CouleurDepuisRRGGBB(0xB8C7DA), 5);
+  for (int n = 0; n < 3; ++n) {
+    boite(216, 100 + 26 * n, 48, 18, trait, blanc, clair, 2);
+    rect(254, 107 + 26 * n, 5, 5, vert);
+  }
+  // The browser's screen on its foot.
+  boite(40, 70, 112, 80, sombre, sombre, sombre, 4);
+  rect(46, 76, 100, 62, ecran);
+  rect(46, 76, 100, 10, trait);
+  for (int n = 0; n < 3; ++n) rect(54, 94 + 12 * n, 60 + 8 * (n % 2), 5, blanc);
+  rect(88, 150, 16, 14, sombre);
+  rect(70, 164, 52, 6, sombre);
+  // The laptop: its screen and its keyboard.
+  boite(340, 76, 90, 62, sombre, sombre, sombre, 4);
+  rect(346, 82, 78, 50, ecran);
+  boite(326, 138, 118, 12, sombre, trait, trait, 3);
+  // The phone.
+  boite(222, 222, 38, 64, sombre, sombre, sombre, 5);
+  rect(226, 230, 30, 44, ecran);
+  rect(237, 278, 8, 3, clair);
+  return d;
+}
+
 // The named images of the skins and the common ones, each drawn once.
 const char16_t* const kImagesNommees[] = {
     u"CroixPourFermetureFenetre", u"MonsieurFiche", u"OutilsPourBandeauTitre", u"PhotoPourBandeauTitre",
@@ -290,12 +369,18 @@ std::string Ascii(const std::u16string& s) { return std::string(s.begin(), s.end
 desktop::rules::TFichierSkin Skin() {
   using M = desktop::rules::TModeRedimensionnement;
   const TControle controles[] = {
-      {u"button", 24, 21, 4, M::Etirer},     {u"edit", 24, 21, 3, M::Etirer},
-      {u"combobox", 24, 21, 3, M::Etirer},   {u"panel", 24, 24, 4, M::Etirer},
-      {u"gauge", 24, 16, 2, M::Repeter},     {u"vscrollbar", 16, 48, 6, M::Repeter},
-      {u"hscrollbar", 48, 16, 6, M::Repeter}, {u"buttonedit", 24, 21, 3, M::Etirer},
-      {u"Calendar", 32, 32, 4, M::Etirer},   {u"puce", 12, 12, 0, M::Fixe},
-      {u"tab", 32, 22, 4, M::Etirer},        {u"activetab", 32, 22, 4, M::Etirer},
+      {u"button", 24, 21, 4, M::Etirer},
+      {u"edit", 24, 21, 3, M::Etirer},
+      {u"combobox", 24, 21, 3, M::Etirer},
+      {u"panel", 24, 24, 4, M::Etirer},
+      {u"gauge", 24, 16, 2, M::Repeter},
+      {u"vscrollbar", 16, 48, 6, M::EtirerVertical},
+      {u"hscrollbar", 48, 16, 6, M::EtirerHorizontal},
+      {u"buttonedit", 24, 21, 3, M::Etirer},
+      {u"Calendar", 32, 32, 4, M::Etirer},
+      {u"puce", 12, 12, 0, M::Fixe},
+      {u"tab", 32, 22, 4, M::Etirer},
+      {u"activetab", 32, 22, 4, M::Etirer},
   };
   desktop::rules::TFichierSkin s;
   for (const auto& c : controles) {
@@ -310,6 +395,11 @@ desktop::rules::TFichierSkin Skin() {
     e.Desactive = {3 * c.L, 0, c.L, c.H};
     e.AncreGauche = e.AncreHaut = e.AncreDroite = e.AncreBas = c.Ancre;
     e.Mode = c.Mode;
+    // The disabled picture's fixed ends are the normal one's.
+    e.DesactiveLT = {c.Ancre, c.Ancre};
+    e.DesactiveRT = {c.L - c.Ancre, c.Ancre};
+    e.DesactiveLB = {c.Ancre, c.H - c.Ancre};
+    e.DesactiveRB = {c.L - c.Ancre, c.H - c.Ancre};
     e.Polices = {{u"Arial", 8, false, false, 0}};
     e.Couleurs = {{u"texte", 0}, {u"fond", O.CouleurLight}};
     s.Entrees.push_back(std::move(e));
@@ -353,6 +443,7 @@ int main(int argc, char** argv) {
   for (const char16_t* nom : kImagesNommees)
     ecrire(nom, (std::u16string_view(nom) == u"MonsieurFiche" ? DessinMonsieurFiche() : DessinNomme(nom)).Png());
   ecrire(u"ImageJaugeInfinie", DessinJaugeInfinie().Png());
+  ecrire(u"AccueilReseauNet", DessinAccueil().PngPalette());
   for (const char16_t* nom : kImagesListe) ecrire(nom, DessinListe(nom).Png());
   for (const char16_t* nom : kCurseursNommes) ecrire(nom, DessinCurseur(nom).Png());
   for (const char16_t* nom : kImagesCreation) ecrire(nom, DessinCreation(nom).Png());
