@@ -311,28 +311,6 @@ Cardinal AssurerArticleInitial(Xi* ATable, O AOrigine, const String* ALibelle, b
 }
 
 
-// ---- the staff lists with an origin and a label ----
-
-// Copies Ident, OrigineCreation and Libelle both ways (the current layouts
-// of the label-only lists hold exactly those).
-template <class Row, class Stored>
-class TNetListeAvecOrigineQdr : public TNetXiQdrType<Row, Stored> {
- public:
-  using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
-    X.Ident = N.Ident;
-    X.OrigineCreation = N.OrigineCreation;
-    X.Libelle = N.Libelle;
-    return {};
-  }
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override {
-    N.Ident = X.Ident;
-    N.OrigineCreation = X.OrigineCreation;
-    N.Libelle = X.Libelle;
-    return {};
-  }
-};
-
 // The timetabling product's two older layouts of a staff list: before
 // 14.0.99.0 and before 16.0.0.0, on four numbers, with their readers.
 std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600,
