@@ -127,9 +127,9 @@ struct EstChaineDecalee<TChaineCourteDecalee<N>> : std::true_type {
 // ADestination from ASource: the same type copied; numbers, flags and
 // enumerations by value; a shifted short string to and from the short
 // string of its capacity as bytes; arrays of as many elements element by
-// element; what assigns (a String) assigned; any other text through its
-// text, cut to the destination's capacity (a stored length above the
-// capacity raises).
+// element; what assigns (a String) assigned; a stored text kept as its
+// bytes through its value; any other text through its text, cut to the
+// destination's capacity (a stored length above the capacity raises).
 template <class D, class S>
 void Convertir(D& ADestination, const S& ASource) {
   constexpr bool scalaires =
@@ -151,6 +151,8 @@ void Convertir(D& ADestination, const S& ASource) {
     for (size_t i = 0; i < disposition::kElements<D>; ++i) Convertir(ADestination[i], ASource[i]);
   } else if constexpr (std::is_assignable_v<D&, const S&>) {
     ADestination = ASource;
+  } else if constexpr (requires { ASource.Valeur(); }) {
+    Convertir(ADestination, ASource.Valeur());
   } else {
     ADestination = ASource.VersChaine();
   }
