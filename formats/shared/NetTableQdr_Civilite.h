@@ -9,6 +9,7 @@
 // row's (cut to its capacity); an old civility's origin is recognised from
 // its name.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Civilite.h"
 #include "model/shared/TableQdr_LienParente.h"
 #include "model/shared/TableQdr_RelationProfessionSituation.h"
@@ -47,99 +48,89 @@ QUORVEL_DECRIRE_RECORD(TypeNetSituation, Ident, LibelleLong, LibelleCourt, CodeS
 QUORVEL_TAILLE_DECLAREE(TypeNetSituation, 16, &TypeNetSituation::Ident, &TypeNetSituation::LibelleLong,
                         &TypeNetSituation::LibelleCourt, &TypeNetSituation::CodeSconet);
 
-#pragma pack(push, 1)
-struct TypeNetProfession : TypeNetListeSconet<2, 114> {};
-struct TypeNetLienParente : TypeNetListeSconet<1, 112> {};
-struct TypeNetRelationProfessionSituation {
-  static constexpr Integer kTailleBrute = 12;
-  Cardinal Ident = 0;
-  Cardinal IdentProfession = 0;
-  Cardinal IdentSituation = 0;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetProfession);
-QUORVEL_CHAMP_BRUT(TypeNetProfession, LibelleLong, 4);
-QUORVEL_CHAMP_BRUT(TypeNetProfession, LibelleCourt, 86);
-QUORVEL_CHAMP_BRUT(TypeNetProfession, CodeSconet, 108);
-QUORVEL_DECRIRE_RECORD(TypeNetProfession, Ident, LibelleLong, LibelleCourt, CodeSconet)
-QUORVEL_TAILLE_BRUTE(TypeNetLienParente);
-QUORVEL_CHAMP_BRUT(TypeNetLienParente, LibelleLong, 4);
-QUORVEL_CHAMP_BRUT(TypeNetLienParente, LibelleCourt, 86);
-QUORVEL_CHAMP_BRUT(TypeNetLienParente, CodeSconet, 108);
-QUORVEL_DECRIRE_RECORD(TypeNetLienParente, Ident, LibelleLong, LibelleCourt, CodeSconet)
-QUORVEL_TAILLE_BRUTE(TypeNetRelationProfessionSituation);
-QUORVEL_CHAMP_BRUT(TypeNetRelationProfessionSituation, IdentProfession, 4);
-QUORVEL_CHAMP_BRUT(TypeNetRelationProfessionSituation, IdentSituation, 8);
-QUORVEL_DECRIRE_RECORD(TypeNetRelationProfessionSituation, Ident, IdentProfession, IdentSituation)
+namespace liste_sconet {
+QUORVEL_CHAMPS_NET(Ident, LibelleLong, LibelleCourt, CodeSconet, Code, Libelle)
+// Ident, long label of 40, short label of 10 and a national code of NCode.
+template <int NCode, Integer Taille>
+using TCourte = TDispositionNet<Taille, Ident<Cardinal>, LibelleLong<core::TypeChaineCourte40>,
+                                LibelleCourt<core::TypeChaineCourte10>, CodeSconet<core::_TYPE_CHAINE_COURTE<NCode>>>;
+// The 60-byte layout of ANSI texts; the code (3 characters) is cut to the
+// row's capacity only.
+using TAnsi =
+    TDifferences<TRetype<LibelleLong<TypeChaineAnsiAncienne<41>>>, TRetype<LibelleCourt<TypeChaineAnsiAncienne<11>>>,
+                 TRetype<CodeSconet<TypeChaineAnsiAncienne<4>, TCopie>>>;
+}  // namespace liste_sconet
 
-// ---- older layouts (read only) ----
+namespace civilite {
+QUORVEL_CHAMPS_NET(Ident, Nom, Libelle, IdentProfession, IdentSituation, NumeroProfession, NumeroSituation)
+// The name, whole, and the origin it gives for AProduit.
+template <TypeProduitQuorvel AProduit>
+struct TNomEtSonOrigine {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    Convertir(X.Nom, AValeur);
+    X.OrigineCreation = TXiCivilite::RechercherOrigineCreationCiviliteAvantMarvix(X.Nom, AProduit);
+  }
+};
+template <class Table, class NomLigne>
+using TRequise = TReference<NomLigne, Table, true>;
+}  // namespace civilite
 
-#pragma pack(push, 1)
-struct TypeNetCiviliteVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 28;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<24> Nom;
-};
-struct TypeNetCiviliteVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 46;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<20> Nom;
-};
-struct TypeNetCiviliteZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 12;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<8> Libelle;
-};
-struct TypeNetCiviliteZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 16;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte5 Libelle;
-};
-// The 60-byte lists of ANSI texts; the timetabling product's professions
-// call the code CodeGEP.
-struct TypeNetListeSconetAncienne {
-  static constexpr Integer kTailleBrute = 60;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<41> LibelleLong;
-  TypeChaineAnsiAncienne<11> LibelleCourt;
-  TypeChaineAnsiAncienne<4> CodeSconet;
-};
-struct TypeNetProfessionVLQAvant11_0_0 : TypeNetListeSconetAncienne {};
-struct TypeNetProfessionZKTAvant1500 : TypeNetListeSconetAncienne {};
-struct TypeNetProfessionZKTAvant1600 : TypeNetListeSconet<2, 114> {};
-struct TypeNetSituationZKTAvant1500 : TypeNetListeSconetAncienne {};
-struct TypeNetSituationVLQAvant11_0_0 : TypeNetListeSconetAncienne {};
-struct TypeNetSituationZKTAvant1600 : TypeNetListeSconet<2, 114> {};
-struct TypeNetSituationVLQAvant12_0_0 : TypeNetListeSconet<1, 112> {};
-struct TypeNetSituationVLQAvant10_0_0 {
-  static constexpr Integer kTailleBrute = 52;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<5> Code;
-  TypeChaineAnsiAncienne<43> Libelle;
-};
-struct TypeNetLienParenteZKTAvant1500 : TypeNetListeSconetAncienne {};
-struct TypeNetLienParenteVLQAvant11_0_0 : TypeNetListeSconetAncienne {};
-struct TypeNetRelationProfessionSituationVLQAvant11_0_0 : TypeNetRelationProfessionSituation {};
-struct TypeNetRelationProfessionSituationZKTAvant1500 : TypeNetRelationProfessionSituation {};
-#pragma pack(pop)
-QUORVEL_DECRIRE_RECORD(TypeNetCiviliteVLQAvant11_0_0, Ident, Nom)
-QUORVEL_DECRIRE_RECORD(TypeNetCiviliteVLQAvant12_0_0, Ident, Nom)
-QUORVEL_DECRIRE_RECORD(TypeNetCiviliteZKTAvant1500, Ident, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetCiviliteZKTAvant1600, Ident, Libelle)
-#define QUORVEL_LISTE_SCONET_(T) QUORVEL_DECRIRE_RECORD(T, Ident, LibelleLong, LibelleCourt, CodeSconet)
-QUORVEL_LISTE_SCONET_(TypeNetProfessionVLQAvant11_0_0)
-QUORVEL_LISTE_SCONET_(TypeNetProfessionZKTAvant1500)
-QUORVEL_LISTE_SCONET_(TypeNetProfessionZKTAvant1600)
-QUORVEL_LISTE_SCONET_(TypeNetSituationZKTAvant1500)
-QUORVEL_LISTE_SCONET_(TypeNetSituationVLQAvant11_0_0)
-QUORVEL_LISTE_SCONET_(TypeNetSituationZKTAvant1600)
-QUORVEL_LISTE_SCONET_(TypeNetSituationVLQAvant12_0_0)
-QUORVEL_LISTE_SCONET_(TypeNetLienParenteZKTAvant1500)
-QUORVEL_LISTE_SCONET_(TypeNetLienParenteVLQAvant11_0_0)
-#undef QUORVEL_LISTE_SCONET_
-QUORVEL_DECRIRE_RECORD(TypeNetSituationVLQAvant10_0_0, Ident, Code, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetRelationProfessionSituationVLQAvant11_0_0, Ident, IdentProfession, IdentSituation)
-QUORVEL_DECRIRE_RECORD(TypeNetRelationProfessionSituationZKTAvant1500, Ident, IdentProfession, IdentSituation)
+// ---- layouts, each old one after the next ----
+
+// Both references are required: 0 or an unknown ident gives 0 and the
+// conversion error naming the referenced table; the row is kept.
+struct TypeNetRelationProfessionSituation
+    : TDispositionNet<
+          12, civilite::Ident<Cardinal>,
+          civilite::IdentProfession<Cardinal, civilite::TRequise<TXiProfession, civilite::NumeroProfession<>>>,
+          civilite::IdentSituation<Cardinal, civilite::TRequise<TXiSituation, civilite::NumeroSituation<>>>> {};
+struct TypeNetRelationProfessionSituationVLQAvant11_0_0 : TAvant<TypeNetRelationProfessionSituation, 12> {};
+struct TypeNetRelationProfessionSituationZKTAvant1500 : TAvant<TypeNetRelationProfessionSituation, 12> {};
+
+struct TypeNetProfession : liste_sconet::TCourte<2, 114> {};
+struct TypeNetProfessionVLQAvant11_0_0 : TAvant<TypeNetProfession, 60, liste_sconet::TAnsi> {};
+// The timetabling product's code is its CodeGEP.
+struct TypeNetProfessionZKTAvant1600 : liste_sconet::TCourte<2, 114> {};
+struct TypeNetProfessionZKTAvant1500 : TAvant<TypeNetProfessionZKTAvant1600, 60, liste_sconet::TAnsi> {};
+
+struct TypeNetLienParente : liste_sconet::TCourte<1, 112> {};
+struct TypeNetLienParenteVLQAvant11_0_0 : TAvant<TypeNetLienParente, 60, liste_sconet::TAnsi> {};
+struct TypeNetLienParenteZKTAvant1500 : TAvant<TypeNetLienParente, 60, liste_sconet::TAnsi> {};
+
+// The situations' current layout holds strings (above); the older ones
+// are the lists' packed layouts, read into its row.
+struct TypeNetSituationVLQAvant12_0_0 : liste_sconet::TCourte<1, 112> {};
+struct TypeNetSituationVLQAvant11_0_0 : TAvant<TypeNetSituationVLQAvant12_0_0, 60, liste_sconet::TAnsi> {};
+// The code as the short label, the label as the long one, no national code.
+struct TypeNetSituationVLQAvant10_0_0
+    : TAvant<TypeNetSituationVLQAvant11_0_0, 52,
+             TRemplace<liste_sconet::LibelleLong<>,
+                       liste_sconet::Code<TypeChaineAnsiAncienne<5>, TCopieVers<liste_sconet::LibelleCourt<>>>>,
+             TRemplace<liste_sconet::LibelleCourt<>,
+                       liste_sconet::Libelle<TypeChaineAnsiAncienne<43>, TCopieVers<liste_sconet::LibelleLong<>>>>,
+             TRetire<liste_sconet::CodeSconet<>>> {};
+struct TypeNetSituationZKTAvant1600 : liste_sconet::TCourte<2, 114> {};
+struct TypeNetSituationZKTAvant1500 : TAvant<TypeNetSituationZKTAvant1600, 60, liste_sconet::TAnsi> {};
+
+// The civilities' current layout holds a string (above); the older ones
+// carry no origin: the whole name gives it, for the writing product.
+struct TypeNetCiviliteVLQAvant12_0_0
+    : TDispositionNet<
+          46, civilite::Ident<Cardinal>,
+          civilite::Nom<core::_TYPE_CHAINE_COURTE<20>, civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_VELMARE>>> {};
+struct TypeNetCiviliteVLQAvant11_0_0
+    : TAvant<TypeNetCiviliteVLQAvant12_0_0, 28,
+             TRetype<civilite::Nom<TypeChaineAnsiAncienne<24>,
+                                   civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_VELMARE>>>> {};
+struct TypeNetCiviliteZKTAvant1600
+    : TDispositionNet<
+          16, civilite::Ident<Cardinal>,
+          civilite::Libelle<core::TypeChaineCourte5, civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>> {};
+struct TypeNetCiviliteZKTAvant1500
+    : TAvant<TypeNetCiviliteZKTAvant1600, 12,
+             TRetype<civilite::Libelle<TypeChaineAnsiAncienne<8>,
+                                       civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>>> {};
 
 class TNetCivilite : public TNetXiQdrType<TypeCivilite, TypeNetCivilite> {
   QUORVEL_CLASSE(TNetCivilite, TNetXiQdr)
@@ -152,101 +143,52 @@ class TNetCivilite : public TNetXiQdrType<TypeCivilite, TypeNetCivilite> {
                                                       Cardinal ANumero) override;
 };
 
-class TNetProfession : public TNetListeSconetQdr<TypeProfession, TypeNetProfession> {
-  QUORVEL_CLASSE(TNetProfession, TNetXiQdr)
-
- public:
-  using TNetListeSconetQdr::TNetListeSconetQdr;
-};
-
-class TNetSituation : public TNetListeSconetQdr<TypeSituation, TypeNetSituation> {
+// The situations' ident and three strings, copied as they are both ways.
+class TNetSituation : public TNetXiQdrType<TypeSituation, TypeNetSituation> {
   QUORVEL_CLASSE(TNetSituation, TNetXiQdr)
 
  public:
-  using TNetListeSconetQdr::TNetListeSconetQdr;
-};
-
-class TNetLienParente : public TNetListeSconetQdr<TypeLienParente, TypeNetLienParente> {
-  QUORVEL_CLASSE(TNetLienParente, TNetXiQdr)
-
- public:
-  using TNetListeSconetQdr::TNetListeSconetQdr;
-};
-
-// The old lists: ident, then each text converted to the row's field, cut
-// to its capacity (a stored length above the stored field's capacity is
-// refused as damaged data).
-template <class Row, class Stored>
-class TNetListeSconetAncienneQdr : public TNetXiQdrType<Row, Stored> {
- public:
-  using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
+  using TNetXiQdrType::TNetXiQdrType;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSituation& N, TypeSituation& X,
+                                                        TypeNetCommande) override {
     X.Ident = N.Ident;
-    X.LibelleLong = N.LibelleLong.VersChaine();
-    X.LibelleCourt = N.LibelleCourt.VersChaine();
-    X.CodeSconet = N.CodeSconet.VersChaine();
+    X.LibelleLong = N.LibelleLong;
+    X.LibelleCourt = N.LibelleCourt;
+    X.CodeSconet = N.CodeSconet;
+    return {};
+  }
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSituation& X, TypeNetSituation& N, TypeNetCommande,
+                                                      Cardinal) override {
+    N.Ident = X.Ident;
+    N.LibelleLong = X.LibelleLong;
+    N.LibelleCourt = X.LibelleCourt;
+    N.CodeSconet = X.CodeSconet;
     return {};
   }
 };
-#define QUORVEL_LISTE_SCONET_ANCIENNE_(Classe, Row, Stored)        \
-  class Classe : public TNetListeSconetAncienneQdr<Row, Stored> {   \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                               \
-                                                                    \
-   public:                                                          \
-    using TNetListeSconetAncienneQdr::TNetListeSconetAncienneQdr;   \
-  };
-QUORVEL_LISTE_SCONET_ANCIENNE_(TNetProfessionVLQAvant11_0_0, TypeProfession, TypeNetProfessionVLQAvant11_0_0)
-QUORVEL_LISTE_SCONET_ANCIENNE_(TNetProfessionZKTAvant1500, TypeProfession, TypeNetProfessionZKTAvant1500)
-QUORVEL_LISTE_SCONET_ANCIENNE_(TNetProfessionZKTAvant1600, TypeProfession, TypeNetProfessionZKTAvant1600)
-QUORVEL_LISTE_SCONET_ANCIENNE_(TNetSituationZKTAvant1500, TypeSituation, TypeNetSituationZKTAvant1500)
-QUORVEL_LISTE_SCONET_ANCIENNE_(TNetSituationVLQAvant11_0_0, TypeSituation, TypeNetSituationVLQAvant11_0_0)
-QUORVEL_LISTE_SCONET_ANCIENNE_(TNetSituationZKTAvant1600, TypeSituation, TypeNetSituationZKTAvant1600)
-QUORVEL_LISTE_SCONET_ANCIENNE_(TNetSituationVLQAvant12_0_0, TypeSituation, TypeNetSituationVLQAvant12_0_0)
-QUORVEL_LISTE_SCONET_ANCIENNE_(TNetLienParenteZKTAvant1500, TypeLienParente, TypeNetLienParenteZKTAvant1500)
-QUORVEL_LISTE_SCONET_ANCIENNE_(TNetLienParenteVLQAvant11_0_0, TypeLienParente, TypeNetLienParenteVLQAvant11_0_0)
-#undef QUORVEL_LISTE_SCONET_ANCIENNE_
 
-// The code as the short label, the label as the long one, no national code.
-QUORVEL_NET_QDR_LECTURE(TNetSituationVLQAvant10_0_0, TypeSituation, TypeNetSituationVLQAvant10_0_0)
-// The name, and the origin recognised from it for the writing product.
-QUORVEL_NET_QDR_LECTURE(TNetCiviliteVLQAvant11_0_0, TypeCivilite, TypeNetCiviliteVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetCiviliteVLQAvant12_0_0, TypeCivilite, TypeNetCiviliteVLQAvant12_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetCiviliteZKTAvant1500, TypeCivilite, TypeNetCiviliteZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE(TNetCiviliteZKTAvant1600, TypeCivilite, TypeNetCiviliteZKTAvant1600)
-
-class TNetRelationProfessionSituation
-    : public TNetXiQdrType<TypeRelationProfessionSituation, TypeNetRelationProfessionSituation> {
-  QUORVEL_CLASSE(TNetRelationProfessionSituation, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  // Both references are required: 0 or an unknown ident gives 0 and the
-  // conversion error naming the referenced table; the row is kept.
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetRelationProfessionSituation& ANet,
-                                                        TypeRelationProfessionSituation& AXi, TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeRelationProfessionSituation& AXi,
-                                                      TypeNetRelationProfessionSituation& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
-
-// The old relations: the current record under the old names, read alike.
-#define QUORVEL_RELATION_ANCIENNE_(Classe, Stored)                                                              \
-  class Classe : public TNetXiQdrType<TypeRelationProfessionSituation, Stored> {                                \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                           \
-                                                                                                                \
-   public:                                                                                                      \
-    using TNetXiQdrType::TNetXiQdrType;                                                                         \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeRelationProfessionSituation& X,   \
-                                                          TypeNetCommande) override {                            \
-      return LireRelationProfessionSituation(FBaseXi, FXi, N, X);                                               \
-    }                                                                                                           \
-  };
-[[nodiscard]] TRef<core::IErreur> LireRelationProfessionSituation(TBaseXi* ABaseXi, TXiClientServeur_* AXi,
-                                                                  const TypeNetRelationProfessionSituation& N,
-                                                                  TypeRelationProfessionSituation& X);
-QUORVEL_RELATION_ANCIENNE_(TNetRelationProfessionSituationVLQAvant11_0_0, TypeNetRelationProfessionSituationVLQAvant11_0_0)
-QUORVEL_RELATION_ANCIENNE_(TNetRelationProfessionSituationZKTAvant1500, TypeNetRelationProfessionSituationZKTAvant1500)
-#undef QUORVEL_RELATION_ANCIENNE_
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetProfession, TypeProfession, TypeNetProfession)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionVLQAvant11_0_0, TypeProfession, TypeNetProfessionVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionZKTAvant1600, TypeProfession, TypeNetProfessionZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionZKTAvant1500, TypeProfession, TypeNetProfessionZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetLienParente, TypeLienParente, TypeNetLienParente)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLienParenteVLQAvant11_0_0, TypeLienParente, TypeNetLienParenteVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLienParenteZKTAvant1500, TypeLienParente, TypeNetLienParenteZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationVLQAvant12_0_0, TypeSituation, TypeNetSituationVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationVLQAvant11_0_0, TypeSituation, TypeNetSituationVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationVLQAvant10_0_0, TypeSituation, TypeNetSituationVLQAvant10_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationZKTAvant1600, TypeSituation, TypeNetSituationZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationZKTAvant1500, TypeSituation, TypeNetSituationZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteVLQAvant12_0_0, TypeCivilite, TypeNetCiviliteVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteVLQAvant11_0_0, TypeCivilite, TypeNetCiviliteVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteZKTAvant1600, TypeCivilite, TypeNetCiviliteZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteZKTAvant1500, TypeCivilite, TypeNetCiviliteZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationProfessionSituation, TypeRelationProfessionSituation,
+                                     TypeNetRelationProfessionSituation)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationProfessionSituationVLQAvant11_0_0, TypeRelationProfessionSituation,
+                                    TypeNetRelationProfessionSituationVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationProfessionSituationZKTAvant1500, TypeRelationProfessionSituation,
+                                    TypeNetRelationProfessionSituationZKTAvant1500)
 
 // The four built-in civilities, in order: each found by origin, else by
 // name; unless searching only, the row found by name takes the origin

@@ -311,66 +311,6 @@ Cardinal AssurerArticleInitial(Xi* ATable, O AOrigine, const String* ALibelle, b
 }
 
 
-// ---- the lists with two labels and a national code ----
-
-// The guardians' professions and kinships, the reasons for leaving, the
-// provenances and the pupils' statuses: long label of 40, short label of
-// 10 and the national code of NCode, NTaille bytes raw.
-#pragma pack(push, 1)
-template <int NCode, Integer NTaille>
-struct TypeNetListeSconet {
-  static constexpr Integer kTailleBrute = NTaille;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte40 LibelleLong;
-  core::TypeChaineCourte10 LibelleCourt;
-  core::_TYPE_CHAINE_COURTE<NCode> CodeSconet;
-};
-#pragma pack(pop)
-
-// Ident, long label, short label and national code, copied as they are
-// both ways (the stored and the row fields have the same types).
-template <class Row, class Stored>
-class TNetListeSconetQdr : public TNetXiQdrType<Row, Stored> {
- public:
-  using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
-    X.Ident = N.Ident;
-    X.LibelleLong = N.LibelleLong;
-    X.LibelleCourt = N.LibelleCourt;
-    X.CodeSconet = N.CodeSconet;
-    return {};
-  }
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override {
-    N.Ident = X.Ident;
-    N.LibelleLong = X.LibelleLong;
-    N.LibelleCourt = X.LibelleCourt;
-    N.CodeSconet = X.CodeSconet;
-    return {};
-  }
-};
-
-// ---- the staff lists with an origin and a label ----
-
-// Copies Ident, OrigineCreation and Libelle both ways (the current layouts
-// of the label-only lists hold exactly those).
-template <class Row, class Stored>
-class TNetListeAvecOrigineQdr : public TNetXiQdrType<Row, Stored> {
- public:
-  using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
-    X.Ident = N.Ident;
-    X.OrigineCreation = N.OrigineCreation;
-    X.Libelle = N.Libelle;
-    return {};
-  }
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override {
-    N.Ident = X.Ident;
-    N.OrigineCreation = X.OrigineCreation;
-    N.Libelle = X.Libelle;
-    return {};
-  }
-};
-
 // The timetabling product's two older layouts of a staff list: before
 // 14.0.99.0 and before 16.0.0.0, on four numbers, with their readers.
 std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600,

@@ -11,49 +11,6 @@ namespace ms = model::shared;
 namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
 
-// ---- contracts and disciplines ----
-
-TRef<core::IErreur> TNetContrat::DeserialiserArticle(const TypeNetContrat& N, TypeContrat& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code;
-  X.CodeGestion = N.CodeGestion;
-  X.LabelCourt = N.LabelCourt;
-  X.LabelLong = N.LabelLong;
-  return {};
-}
-
-TRef<core::IErreur> TNetContrat::SerialiserArticle(const TypeContrat& X, TypeNetContrat& N, TypeNetCommande,
-                                                   Cardinal) {
-  N.Ident = X.Ident;
-  N.Code = X.Code;
-  N.CodeGestion = X.CodeGestion;
-  N.LabelCourt = X.LabelCourt;
-  N.LabelLong = X.LabelLong;
-  return {};
-}
-
-TRef<core::IErreur> TNetDiscipline::DeserialiserArticle(const TypeNetDiscipline& N, TypeDiscipline& X,
-                                                        TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  X.NumeroDisciplineGEP =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiDisciplineGEP>(), N.IdentDisciplineGEP, false, FXi, erreur);
-  X.Libelle = N.Libelle;
-  return erreur;
-}
-
-TRef<core::IErreur> TNetDiscipline::SerialiserArticle(const TypeDiscipline& X, TypeNetDiscipline& N,
-                                                      TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.Nom = X.Nom;
-  N.IdentDisciplineGEP =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiDisciplineGEP>(), X.NumeroDisciplineGEP, false, FXi, erreur);
-  N.Libelle = X.Libelle;
-  return erreur;
-}
-
 // ---- establishments ----
 
 TRef<core::IErreur> TNetEtablissement::DeserialiserArticle(const TypeNetEtablissement& N, TypeEtablissement& X,
@@ -184,64 +141,6 @@ void TGestionnaireArticlesInitiauxEtablissementBase::GererArticlesExemples(Integ
   });
 }
 
-// ---- older layouts ----
-
-QUORVEL_TAILLE_BRUTE(TypeNetContratZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetContratZKTAvant1500, CodeGestion, 6);
-QUORVEL_CHAMP_BRUT(TypeNetContratZKTAvant1500, LabelCourt, 9);
-QUORVEL_CHAMP_BRUT(TypeNetContratZKTAvant1500, LabelLong, 20);
-QUORVEL_TAILLE_BRUTE(TypeNetDisciplineZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetDisciplineZKTAvant1500, HSADiscipline, 16);
-QUORVEL_CHAMP_BRUT(TypeNetDisciplineZKTAvant1500, RestitutionMoyens, 24);
-QUORVEL_CHAMP_BRUT(TypeNetDisciplineZKTAvant1500, NombrePoste, 32);
-QUORVEL_CHAMP_BRUT(TypeNetDisciplineZKTAvant1500, IdentDisciplineGEP, 36);
-QUORVEL_CHAMP_BRUT(TypeNetDisciplineZKTAvant1500, Libelle, 40);
-QUORVEL_TAILLE_BRUTE(TypeNetDisciplineVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetDisciplineVLQAvant11_0_0, Libelle, 13);
-QUORVEL_TAILLE_BRUTE(TypeNetDisciplineVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetDisciplineVLQAvant12_0_0, Libelle, 22);
-QUORVEL_TAILLE_BRUTE(TypeNetGenreEtablissementZKTAvant1500);
-QUORVEL_TAILLE_BRUTE(TypeNetGenreEtablissementZKTAvant1600);
-
-TRef<core::IErreur> TNetContratZKTAvant1500::DeserialiserArticle(const TypeNetContratZKTAvant1500& N, TypeContrat& X,
-                                                                 TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code.VersChaine();
-  X.CodeGestion = N.CodeGestion.VersChaine();
-  X.LabelCourt = N.LabelCourt.VersChaine();
-  X.LabelLong = N.LabelLong.VersChaine();
-  return {};
-}
-
-TRef<core::IErreur> TNetDisciplineZKTAvant1500::DeserialiserArticle(const TypeNetDisciplineZKTAvant1500& N,
-                                                                    TypeDiscipline& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Nom = N.Nom.VersChaine();
-  X.NumeroDisciplineGEP =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiDisciplineGEP>(), N.IdentDisciplineGEP, false, FXi, erreur);
-  X.Libelle = N.Libelle.VersChaine();
-  return erreur;
-}
-
-TRef<core::IErreur> TNetDisciplineVLQAvant11_0_0::DeserialiserArticle(const TypeNetDisciplineVLQAvant11_0_0& N,
-                                                                      TypeDiscipline& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Nom = N.Code.VersChaine();
-  X.NumeroDisciplineGEP = 0;
-  X.Libelle = N.Libelle.VersChaine();
-  return {};
-}
-
-TRef<core::IErreur> TNetDisciplineVLQAvant12_0_0::DeserialiserArticle(const TypeNetDisciplineVLQAvant12_0_0& N,
-                                                                      TypeDiscipline& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Nom = N.Code.VersChaine();
-  X.NumeroDisciplineGEP = 0;
-  X.Libelle = N.Libelle.VersChaine();
-  return {};
-}
-
 OGE OrigineCreationGenreEtablissementDuLibelle(const String& ALibelle) {
   if (ALibelle.empty()) return OGE::OCGE_Vide;
   const bool italie = model::params::PaysDeLInstallation() == 1;
@@ -249,22 +148,6 @@ OGE OrigineCreationGenreEtablissementDuLibelle(const String& ALibelle) {
   if (egal(italie ? u"SCUOLA MEDIA" : u"COLLEGE")) return OGE::OCGE_Pre_College;
   if (egal(italie ? u"LICEO" : u"LYCEE")) return OGE::OCGE_Pre_Lycee;
   return OGE::OCGE_Utilisateur;
-}
-
-TRef<core::IErreur> TNetGenreEtablissementZKTAvant1500::DeserialiserArticle(
-    const TypeNetGenreEtablissementZKTAvant1500& N, TypeGenreEtablissement& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.VersChaine();
-  X.OrigineCreation = OrigineCreationGenreEtablissementDuLibelle(X.Libelle.VersChaine());
-  return {};
-}
-
-TRef<core::IErreur> TNetGenreEtablissementZKTAvant1600::DeserialiserArticle(
-    const TypeNetGenreEtablissementZKTAvant1600& N, TypeGenreEtablissement& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  X.OrigineCreation = OrigineCreationGenreEtablissementDuLibelle(X.Libelle.VersChaine());
-  return {};
 }
 
 // ---- layouts and registration ----

@@ -14,9 +14,14 @@
 //   the college and lycée kinds (their origin forced on a row found by its
 //   label, also when only searching), and, in a base opened from a file
 //   whose establishments-of-the-base table is empty, the principal one.
+#include <array>
+
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Contrat.h"
 #include "model/shared/TableQdr_Discipline.h"
+#include "model/shared/TableQdr_DisciplineGEP.h"
 #include "model/shared/TableQdr_EtablissementBase.h"
 
 namespace formats::shared {
@@ -32,44 +37,66 @@ using model::shared::TXiEtablissement;
 using model::shared::TXiEtablissementBase;
 using model::shared::TXiGenreEtablissement;
 
-#pragma pack(push, 1)
-struct TypeNetContrat {
-  static constexpr Integer kTailleBrute = 118;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<1> Code;
-  core::_TYPE_CHAINE_COURTE<2> CodeGestion;
-  core::_TYPE_CHAINE_COURTE<10> LabelCourt;
-  core::_TYPE_CHAINE_COURTE<40> LabelLong;
-};
-struct TypeNetDiscipline {
-  static constexpr Integer kTailleBrute = 58;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<8> Nom;
-  Cardinal IdentDisciplineGEP = 0;
-  core::_TYPE_CHAINE_COURTE<15> Libelle;
-};
-struct TypeNetGenreEtablissement {
-  static constexpr Integer kTailleBrute = 57;
-  Cardinal Ident = 0;
-  model::shared::TypeOrigineCreationGenreEtablissement OrigineCreation{};
-  TChaineCourteStockee<25> Libelle;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetContrat);
-QUORVEL_CHAMP_BRUT(TypeNetContrat, Code, 4);
-QUORVEL_CHAMP_BRUT(TypeNetContrat, CodeGestion, 8);
-QUORVEL_CHAMP_BRUT(TypeNetContrat, LabelCourt, 14);
-QUORVEL_CHAMP_BRUT(TypeNetContrat, LabelLong, 36);
-QUORVEL_DECRIRE_RECORD(TypeNetContrat, Ident, Code, CodeGestion, LabelCourt, LabelLong)
-QUORVEL_TAILLE_BRUTE(TypeNetDiscipline);
-QUORVEL_CHAMP_BRUT(TypeNetDiscipline, Nom, 4);
-QUORVEL_CHAMP_BRUT(TypeNetDiscipline, IdentDisciplineGEP, 22);
-QUORVEL_CHAMP_BRUT(TypeNetDiscipline, Libelle, 26);
-QUORVEL_DECRIRE_RECORD(TypeNetDiscipline, Ident, Nom, IdentDisciplineGEP, Libelle)
-QUORVEL_TAILLE_BRUTE(TypeNetGenreEtablissement);
-QUORVEL_CHAMP_BRUT(TypeNetGenreEtablissement, OrigineCreation, 4);
-QUORVEL_CHAMP_BRUT(TypeNetGenreEtablissement, Libelle, 5);
-QUORVEL_DECRIRE_RECORD(TypeNetGenreEtablissement, Ident, OrigineCreation, Libelle)
+namespace etablissement {
+QUORVEL_CHAMPS_NET(Ident, Code, CodeGestion, LabelCourt, LabelLong, Nom, IdentDisciplineGEP, NumeroDisciplineGEP,
+                   Libelle, HSADiscipline, RestitutionMoyens, NombrePoste)
+}  // namespace etablissement
+
+// The origin an old kind's label names, whole texts compared ignoring case
+// (accents count): empty, the empty kind; "COLLEGE" ("SCUOLA MEDIA" in an
+// installation of country 1), the college; "LYCEE" ("LICEO"), the lycée;
+// any other, a user's.
+model::shared::TypeOrigineCreationGenreEtablissement OrigineCreationGenreEtablissementDuLibelle(const String& ALibelle);
+
+// ---- layouts, each old one after the next ----
+
+struct TypeNetContrat
+    : TDispositionNet<118, etablissement::Ident<Cardinal>, etablissement::Code<core::_TYPE_CHAINE_COURTE<1>>,
+                      etablissement::CodeGestion<core::_TYPE_CHAINE_COURTE<2>>,
+                      etablissement::LabelCourt<core::_TYPE_CHAINE_COURTE<10>>,
+                      etablissement::LabelLong<core::_TYPE_CHAINE_COURTE<40>>> {};
+struct TypeNetContratZKTAvant1500 : TAvant<TypeNetContrat, 64, TRetype<etablissement::Code<TypeChaineAnsiAncienne<2>>>,
+                                           TRetype<etablissement::CodeGestion<TypeChaineAnsiAncienne<3>>>,
+                                           TRetype<etablissement::LabelCourt<TypeChaineAnsiAncienne<11>>>,
+                                           TRetype<etablissement::LabelLong<TypeChaineAnsiAncienne<44>>>> {};
+
+struct TypeNetDiscipline
+    : TDispositionNet<58, etablissement::Ident<Cardinal>, etablissement::Nom<core::_TYPE_CHAINE_COURTE<8>>,
+                      etablissement::IdentDisciplineGEP<Cardinal, TReference<etablissement::NumeroDisciplineGEP<>,
+                                                                             model::shared::TXiDisciplineGEP, false>>,
+                      etablissement::Libelle<core::_TYPE_CHAINE_COURTE<15>>> {};
+// The three staffing fields are not read.
+struct TypeNetDisciplineZKTAvant1500
+    : TAvant<TypeNetDiscipline, 56, TRetype<etablissement::Nom<TypeChaineAnsiAncienne<12>>>,
+             TAjouteApres<etablissement::Nom<>, etablissement::HSADiscipline<std::array<core::Byte, 8>>>,
+             TAjouteApres<etablissement::HSADiscipline<>, etablissement::RestitutionMoyens<std::array<core::Byte, 8>>>,
+             TAjouteApres<etablissement::RestitutionMoyens<>, etablissement::NombrePoste<Cardinal>>,
+             TRetype<etablissement::Libelle<TypeChaineAnsiAncienne<16>>>> {};
+// This product's: the code as the name; no imported discipline.
+struct TypeNetDisciplineVLQAvant12_0_0
+    : TAvant<TypeNetDiscipline, 54,
+             TRemplace<etablissement::Nom<>,
+                       etablissement::Code<core::_TYPE_CHAINE_COURTE<8>, TCopieVers<etablissement::Nom<>>>>,
+             TRetire<etablissement::IdentDisciplineGEP<>>> {};
+struct TypeNetDisciplineVLQAvant11_0_0
+    : TAvant<TypeNetDisciplineVLQAvant12_0_0, 32, TRetype<etablissement::Code<TypeChaineAnsiAncienne<9>>>,
+             TRetype<etablissement::Libelle<TypeChaineAnsiAncienne<19>>>> {};
+
+// The kinds: the origin of an old one from its label.
+struct TypeNetGenreEtablissement : liste_personnel::TCourante<model::shared::TypeOrigineCreationGenreEtablissement> {};
+struct TypeNetGenreEtablissementZKTAvant1600
+    : TAvant<TypeNetGenreEtablissement, 56,
+             liste_personnel::TAvant1600<25, &OrigineCreationGenreEtablissementDuLibelle>> {};
+struct TypeNetGenreEtablissementZKTAvant1500
+    : TAvant<TypeNetGenreEtablissementZKTAvant1600, 32, liste_personnel::TAvant1500> {};
+
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetContrat, TypeContrat, TypeNetContrat)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetContratZKTAvant1500, TypeContrat, TypeNetContratZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDiscipline, TypeDiscipline, TypeNetDiscipline)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDisciplineZKTAvant1500, TypeDiscipline, TypeNetDisciplineZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDisciplineVLQAvant12_0_0, TypeDiscipline, TypeNetDisciplineVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDisciplineVLQAvant11_0_0, TypeDiscipline, TypeNetDisciplineVLQAvant11_0_0)
+QUORVEL_LISTE_PERSONNEL_CLASSES(GenreEtablissement, TypeGenreEtablissement)
 
 struct TypeNetEtablissement {
   static constexpr Integer kTailleDeclaree = 41;
@@ -118,35 +145,6 @@ QUORVEL_TAILLE_DECLAREE(TypeNetEtablissementBase, 41, QUORVEL_M(Ident), QUORVEL_
                         QUORVEL_M(NumeroHebergement), QUORVEL_M(IdentEtablissement));
 #undef QUORVEL_M
 
-class TNetContrat : public TNetXiQdrType<TypeContrat, TypeNetContrat> {
-  QUORVEL_CLASSE(TNetContrat, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetContrat& ANet, TypeContrat& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeContrat& AXi, TypeNetContrat& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
-
-class TNetDiscipline : public TNetXiQdrType<TypeDiscipline, TypeNetDiscipline> {
-  QUORVEL_CLASSE(TNetDiscipline, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetDiscipline& ANet, TypeDiscipline& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeDiscipline& AXi, TypeNetDiscipline& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
-
-class TNetGenreEtablissement : public TNetListeAvecOrigineQdr<TypeGenreEtablissement, TypeNetGenreEtablissement> {
-  QUORVEL_CLASSE(TNetGenreEtablissement, TNetXiQdr)
-
- public:
-  using TNetListeAvecOrigineQdr::TNetListeAvecOrigineQdr;
-};
-
 // The two layouts with strings: field by field whatever the base's options.
 template <class Row, class Stored>
 class TNetXiQdrChampsContigus : public TNetXiQdrType<Row, Stored> {
@@ -180,74 +178,6 @@ class TNetEtablissementBase : public TNetXiQdrChampsContigus<TypeEtablissementBa
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeEtablissementBase& AXi, TypeNetEtablissementBase& ANet,
                                                       TypeNetCommande ACommande, Cardinal ANumero) override;
 };
-
-// ---- older layouts (read only) ----
-
-#pragma pack(push, 1)
-struct TypeNetContratZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 64;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<2> Code;
-  TypeChaineAnsiAncienne<3> CodeGestion;
-  TypeChaineAnsiAncienne<11> LabelCourt;
-  TypeChaineAnsiAncienne<44> LabelLong;
-};
-struct TypeNetDisciplineZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 56;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<12> Nom;
-  core::Byte HSADiscipline[8] = {};      // a duration, not read
-  core::Byte RestitutionMoyens[8] = {};  // a duration, not read
-  Cardinal NombrePoste = 0;              // not read
-  Cardinal IdentDisciplineGEP = 0;
-  TypeChaineAnsiAncienne<16> Libelle;
-};
-struct TypeNetDisciplineVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 32;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<9> Code;
-  TypeChaineAnsiAncienne<19> Libelle;
-};
-struct TypeNetDisciplineVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 54;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<8> Code;
-  core::_TYPE_CHAINE_COURTE<15> Libelle;
-};
-struct TypeNetGenreEtablissementZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 32;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<28> Libelle;
-};
-struct TypeNetGenreEtablissementZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 56;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte25 Libelle;
-};
-#pragma pack(pop)
-QUORVEL_DECRIRE_RECORD(TypeNetContratZKTAvant1500, Ident, Code, CodeGestion, LabelCourt, LabelLong)
-QUORVEL_DECRIRE_RECORD(TypeNetDisciplineZKTAvant1500, Ident, Nom, HSADiscipline, RestitutionMoyens, NombrePoste,
-                       IdentDisciplineGEP, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetDisciplineVLQAvant11_0_0, Ident, Code, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetDisciplineVLQAvant12_0_0, Ident, Code, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetGenreEtablissementZKTAvant1500, Ident, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetGenreEtablissementZKTAvant1600, Ident, Libelle)
-
-QUORVEL_NET_QDR_LECTURE(TNetContratZKTAvant1500, TypeContrat, TypeNetContratZKTAvant1500)
-// The imported discipline converted, the three staffing fields skipped.
-QUORVEL_NET_QDR_LECTURE(TNetDisciplineZKTAvant1500, TypeDiscipline, TypeNetDisciplineZKTAvant1500)
-// Code as the name; no imported discipline.
-QUORVEL_NET_QDR_LECTURE(TNetDisciplineVLQAvant11_0_0, TypeDiscipline, TypeNetDisciplineVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetDisciplineVLQAvant12_0_0, TypeDiscipline, TypeNetDisciplineVLQAvant12_0_0)
-// The origin from the label (OrigineCreationGenreEtablissementDuLibelle).
-QUORVEL_NET_QDR_LECTURE(TNetGenreEtablissementZKTAvant1500, TypeGenreEtablissement, TypeNetGenreEtablissementZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE(TNetGenreEtablissementZKTAvant1600, TypeGenreEtablissement, TypeNetGenreEtablissementZKTAvant1600)
-
-// The origin an old kind's label names, whole texts compared ignoring case
-// (accents count): empty, the empty kind; "COLLEGE" ("SCUOLA MEDIA" in an
-// installation of country 1), the college; "LYCEE" ("LICEO"), the lycée;
-// any other, a user's.
-model::shared::TypeOrigineCreationGenreEtablissement OrigineCreationGenreEtablissementDuLibelle(const String& ALibelle);
 
 // ---- built-in rows ----
 

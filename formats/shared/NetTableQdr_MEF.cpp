@@ -43,62 +43,13 @@ TRef<core::IErreur> TNetMEF::SerialiserArticle(const TypeMEF& X, TypeNetMEF& N, 
 
 // ---- older layouts ----
 
-QUORVEL_TAILLE_BRUTE(TypeNetMEFZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1500, Code, 16);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1500, Code2, 23);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1500, Libelle, 29);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1500, LibelleLong, 36);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1500, IdentNiveau, 80);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1500, CreationManuelle, 96);
-QUORVEL_TAILLE_BRUTE(TypeNetMEFZKTAvant1700);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1700, Code, 28);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1700, Code2, 42);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1700, Libelle, 54);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1700, LibelleLong, 68);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1700, IdentNiveau, 150);
-QUORVEL_CHAMP_BRUT(TypeNetMEFZKTAvant1700, CreationManuelle, 166);
-QUORVEL_TAILLE_BRUTE(TypeNetMEFVLQAvant10_0_1);
-QUORVEL_CHAMP_BRUT(TypeNetMEFVLQAvant10_0_1, Code2, 11);
-QUORVEL_CHAMP_BRUT(TypeNetMEFVLQAvant10_0_1, Libelle, 18);
-QUORVEL_TAILLE_BRUTE(TypeNetMEFVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetMEFVLQAvant11_0_0, Code2, 11);
-QUORVEL_CHAMP_BRUT(TypeNetMEFVLQAvant11_0_0, Libelle, 18);
-QUORVEL_CHAMP_BRUT(TypeNetMEFVLQAvant11_0_0, Matricule, 59);
-QUORVEL_TAILLE_BRUTE(TypeNetMEFVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetMEFVLQAvant12_0_0, Code2, 18);
-QUORVEL_CHAMP_BRUT(TypeNetMEFVLQAvant12_0_0, LibelleLong, 32);
-QUORVEL_CHAMP_BRUT(TypeNetMEFVLQAvant12_0_0, Matricule, 114);
-
-namespace {
-
-// Both timetabling layouts: every field, references with zero allowed.
-template <class Stocke>
-TRef<core::IErreur> LireMEFZKT(TBaseXi* ABaseXi, const TXiClientServeur_* AXi, const Stocke& N, TypeMEF& X) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Matricule = N.Matricule.VersChaine();
-  X.Code = N.Code.VersChaine();
-  X.Code2 = N.Code2.VersChaine();
-  X.Libelle = N.Libelle.VersChaine();
-  X.LibelleLong = N.LibelleLong.VersChaine();
-  X.NumeroNiveau = IdentEnNumeroDeserialisation(ABaseXi->GetTable<ms::TXiNiveau>(), N.IdentNiveau, false, AXi, erreur);
-  X.NumeroMEFGEP = IdentEnNumeroDeserialisation(ABaseXi->GetTable<ms::TXiMEFGEP>(), N.IdentMEFGEP, false, AXi, erreur);
-  X.EffectifParClasse = N.EffectifParClasse;
-  X.EffectifMEF = N.EffectifMEF;
-  X.CreationManuelle = BooleenStocke(N.CreationManuelle);
-  return erreur;
-}
-
-// The key step of this product's old rows, their fields taken: a row whose
-// code pair a row read earlier holds is dropped, its ident translated to
-// that row's; any other translates to itself.
-TRef<core::IErreur> EtapeCleMEF(TNetXiQdr& ANetXi, Cardinal AIdentStocke, const TypeMEF& X) {
+TRef<core::IErreur> EtapeCleMEF(TNetXiQdr& ANetXi, const TypeMEF& X) {
   auto* table = static_cast<TXiMEF*>(ANetXi.Xi());
   const Cardinal existant = table->NumeroArticleDeCodeEtCode2(X.Code, X.Code2);
-  const Cardinal cible = existant != 0 ? table->Lire(existant)->Ident : AIdentStocke;
+  const Cardinal cible = existant != 0 ? table->Lire(existant)->Ident : X.Ident;
   if (core::TDictionnaireConvertisseurs* dictionnaire = ANetXi.Convertisseurs()) {
     try {
-      dictionnaire->AjouterTranslation(kTranslateurMEFAvant12, AIdentStocke, cible);
+      dictionnaire->AjouterTranslation(kTranslateurMEFAvant12, X.Ident, cible);
     } catch (const core::EDoublonsNonAutorises&) {
       // An ident stored twice keeps its first translation; the reading
       // loop reports the second row's ident.
@@ -106,48 +57,6 @@ TRef<core::IErreur> EtapeCleMEF(TNetXiQdr& ANetXi, Cardinal AIdentStocke, const 
   }
   if (existant != 0) return core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
   return {};
-}
-
-}  // namespace
-
-TRef<core::IErreur> TNetMEFZKTAvant1500::DeserialiserArticle(const TypeNetMEFZKTAvant1500& N, TypeMEF& X,
-                                                             TypeNetCommande) {
-  return LireMEFZKT(FBaseXi, FXi, N, X);
-}
-
-TRef<core::IErreur> TNetMEFZKTAvant1700::DeserialiserArticle(const TypeNetMEFZKTAvant1700& N, TypeMEF& X,
-                                                             TypeNetCommande) {
-  return LireMEFZKT(FBaseXi, FXi, N, X);
-}
-
-TRef<core::IErreur> TNetMEFVLQAvant10_0_1::DeserialiserArticle(const TypeNetMEFVLQAvant10_0_1& N, TypeMEF& X,
-                                                               TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code.VersChaine();
-  X.Code2 = N.Code2.VersChaine();
-  X.LibelleLong = N.Libelle.VersChaine();
-  return EtapeCleMEF(*this, N.Ident, X);
-}
-
-TRef<core::IErreur> TNetMEFVLQAvant11_0_0::DeserialiserArticle(const TypeNetMEFVLQAvant11_0_0& N, TypeMEF& X,
-                                                               TypeNetCommande c) {
-  if (c == TypeNetCommande::S) return {};
-  X.Ident = N.Ident;
-  X.Code = N.Code.VersChaine();
-  X.Code2 = N.Code2.VersChaine();
-  X.LibelleLong = N.Libelle.VersChaine();
-  X.Matricule = N.Matricule.VersChaine();
-  return EtapeCleMEF(*this, N.Ident, X);
-}
-
-TRef<core::IErreur> TNetMEFVLQAvant12_0_0::DeserialiserArticle(const TypeNetMEFVLQAvant12_0_0& N, TypeMEF& X,
-                                                               TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code.VersChaine();
-  X.Code2 = N.Code2.VersChaine();
-  X.LibelleLong = N.LibelleLong.VersChaine();
-  X.Matricule = N.Matricule.VersChaine();
-  return EtapeCleMEF(*this, N.Ident, X);
 }
 
 namespace {

@@ -8,7 +8,10 @@
 // kTranslateurMEFAvant12, which the readers of other tables storing MEF
 // idents go through.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_MEF.h"
+#include "model/shared/TableQdr_MEFGEP.h"
+#include "model/shared/TableQdr_Niveau.h"
 
 namespace formats::shared {
 
@@ -49,75 +52,74 @@ class TNetMEF : public TNetXiQdrType<TypeMEF, TypeNetMEF> {
 
 // ---- older layouts (read only) ----
 
-// Aligned: the fillers are the record's padding.
-struct TypeNetMEFZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 100;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<12> Matricule;
-  TypeChaineAnsiAncienne<7> Code;
-  TypeChaineAnsiAncienne<6> Code2;
-  TypeChaineAnsiAncienne<7> Libelle;
-  TypeChaineAnsiAncienne<44> LibelleLong;
-  Cardinal IdentNiveau = 0;
-  Cardinal IdentMEFGEP = 0;
-  Cardinal EffectifParClasse = 0;
-  Cardinal EffectifMEF = 0;
-  bool CreationManuelle = false;
-};
-#pragma pack(push, 1)
-struct TypeNetMEFZKTAvant1700 {
-  static constexpr Integer kTailleBrute = 167;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte11 Matricule;
-  core::TypeChaineCourte6 Code;
-  core::TypeChaineCourte5 Code2;
-  core::TypeChaineCourte6 Libelle;
-  core::_TYPE_CHAINE_COURTE<40> LibelleLong;
-  Cardinal IdentNiveau = 0;
-  Cardinal IdentMEFGEP = 0;
-  Cardinal EffectifParClasse = 0;
-  Cardinal EffectifMEF = 0;
-  bool CreationManuelle = false;
-};
-struct TypeNetMEFVLQAvant10_0_1 {
-  static constexpr Integer kTailleBrute = 60;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<7> Code;
-  TypeChaineAnsiAncienne<7> Code2;
-  TypeChaineAnsiAncienne<42> Libelle;  // the long label
-};
-struct TypeNetMEFVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 72;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<7> Code;
-  TypeChaineAnsiAncienne<7> Code2;
-  TypeChaineAnsiAncienne<41> Libelle;  // the long label
-  TypeChaineAnsiAncienne<13> Matricule;
-};
-struct TypeNetMEFVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 138;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte6 Code;
-  core::TypeChaineCourte6 Code2;
-  core::_TYPE_CHAINE_COURTE<40> LibelleLong;
-  core::TypeChaineCourte11 Matricule;
-};
-#pragma pack(pop)
-QUORVEL_DECRIRE_RECORD(TypeNetMEFZKTAvant1500, Ident, Matricule, Code, Code2, Libelle, LibelleLong, IdentNiveau,
-                       IdentMEFGEP, EffectifParClasse, EffectifMEF, CreationManuelle)
-QUORVEL_DECRIRE_RECORD(TypeNetMEFZKTAvant1700, Ident, Matricule, Code, Code2, Libelle, LibelleLong, IdentNiveau,
-                       IdentMEFGEP, EffectifParClasse, EffectifMEF, CreationManuelle)
-QUORVEL_DECRIRE_RECORD(TypeNetMEFVLQAvant10_0_1, Ident, Code, Code2, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetMEFVLQAvant11_0_0, Ident, Code, Code2, Libelle, Matricule)
-QUORVEL_DECRIRE_RECORD(TypeNetMEFVLQAvant12_0_0, Ident, Code, Code2, LibelleLong, Matricule)
+namespace mef {
+QUORVEL_CHAMPS_NET(Ident, Matricule, Code, Code2, Libelle, LibelleLong, IdentNiveau, NumeroNiveau, IdentMEFGEP,
+                   NumeroMEFGEP, EffectifParClasse, EffectifMEF, CreationManuelle)
+}  // namespace mef
 
-QUORVEL_NET_QDR_LECTURE(TNetMEFZKTAvant1500, TypeMEF, TypeNetMEFZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE(TNetMEFZKTAvant1700, TypeMEF, TypeNetMEFZKTAvant1700)
-// The three of this product: the long label and codes, then the key step;
-// the one before 11.0.0 skips rows that come with command S.
-QUORVEL_NET_QDR_LECTURE(TNetMEFVLQAvant10_0_1, TypeMEF, TypeNetMEFVLQAvant10_0_1)
-QUORVEL_NET_QDR_LECTURE(TNetMEFVLQAvant11_0_0, TypeMEF, TypeNetMEFVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetMEFVLQAvant12_0_0, TypeMEF, TypeNetMEFVLQAvant12_0_0)
+// The timetabling product's: every field, references with zero allowed.
+struct TypeNetMEFZKTAvant1700
+    : TDispositionNet<167, mef::Ident<Cardinal>, mef::Matricule<core::TypeChaineCourte11>,
+                      mef::Code<core::TypeChaineCourte6>, mef::Code2<core::TypeChaineCourte5>,
+                      mef::Libelle<core::TypeChaineCourte6>, mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>>,
+                      mef::IdentNiveau<Cardinal, TReference<mef::NumeroNiveau<>, model::shared::TXiNiveau, false>>,
+                      mef::IdentMEFGEP<Cardinal, TReference<mef::NumeroMEFGEP<>, model::shared::TXiMEFGEP, false>>,
+                      mef::EffectifParClasse<Cardinal>, mef::EffectifMEF<Cardinal>, mef::CreationManuelle<core::Byte>> {
+};
+// The long label whole (the row's is a string).
+struct TypeNetMEFZKTAvant1500
+    : TAvant<TypeNetMEFZKTAvant1700, 100, TRetype<mef::Matricule<TypeChaineAnsiAncienne<12>>>,
+             TRetype<mef::Code<TypeChaineAnsiAncienne<7>>>, TRetype<mef::Code2<TypeChaineAnsiAncienne<6>>>,
+             TRetype<mef::Libelle<TypeChaineAnsiAncienne<7>>>,
+             TRetype<mef::LibelleLong<TypeChaineAnsiAncienne<44>, TCopie>>, TAligne> {};
+
+// This product's: codes, long label and matricule, then the key step.
+struct TypeNetMEFVLQAvant12_0_0
+    : TDispositionNet<138, mef::Ident<Cardinal>, mef::Code<core::TypeChaineCourte6>,
+                      mef::Code2<core::TypeChaineCourte6>, mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>>,
+                      mef::Matricule<core::TypeChaineCourte11>> {};
+// The long label is stored as Libelle; texts whole.
+struct TypeNetMEFVLQAvant11_0_0
+    : TAvant<TypeNetMEFVLQAvant12_0_0, 72, TRetype<mef::Code<TypeChaineAnsiAncienne<7>>>,
+             TRetype<mef::Code2<TypeChaineAnsiAncienne<7>>>,
+             TRemplace<mef::LibelleLong<>, mef::Libelle<TypeChaineAnsiAncienne<41>, TCopieVers<mef::LibelleLong<>>>>,
+             TRetype<mef::Matricule<TypeChaineAnsiAncienne<13>, TCopie>>> {};
+struct TypeNetMEFVLQAvant10_0_1
+    : TAvant<TypeNetMEFVLQAvant11_0_0, 60,
+             TRetype<mef::Libelle<TypeChaineAnsiAncienne<42>, TCopieVers<mef::LibelleLong<>>>>,
+             TRetire<mef::Matricule<>>> {};
+
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMEFZKTAvant1700, TypeMEF, TypeNetMEFZKTAvant1700)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMEFZKTAvant1500, TypeMEF, TypeNetMEFZKTAvant1500)
+
+// The key step of this product's old rows, their fields read: a row whose
+// code pair a row read earlier holds is dropped, its ident translated to
+// that row's; any other translates to itself.
+[[nodiscard]] TRef<core::IErreur> EtapeCleMEF(TNetXiQdr& ANetXi, const TypeMEF& X);
+template <class Stocke, bool SuppressionConvertie>
+class TNetMEFVLQ : public TNetXiQdrDisposition<TypeMEF, Stocke, false, SuppressionConvertie> {
+  using TBase = TNetXiQdrDisposition<TypeMEF, Stocke, false, SuppressionConvertie>;
+
+ public:
+  using TBase::TBase;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, TypeMEF& X, TypeNetCommande c) override {
+    if (!SuppressionConvertie && c == TypeNetCommande::S) return {};
+    if (TRef<core::IErreur> erreur = TBase::DeserialiserArticle(N, X, c)) return erreur;
+    return EtapeCleMEF(*this, X);
+  }
+};
+// The one before 11.0.0 skips rows that come with command S.
+#define QUORVEL_NET_MEF_VLQ_(Classe, Stocke, SuppressionConvertie) \
+  class Classe : public TNetMEFVLQ<Stocke, SuppressionConvertie> { \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                              \
+                                                                   \
+   public:                                                         \
+    using TNetMEFVLQ::TNetMEFVLQ;                                  \
+  };
+QUORVEL_NET_MEF_VLQ_(TNetMEFVLQAvant12_0_0, TypeNetMEFVLQAvant12_0_0, true)
+QUORVEL_NET_MEF_VLQ_(TNetMEFVLQAvant11_0_0, TypeNetMEFVLQAvant11_0_0, false)
+QUORVEL_NET_MEF_VLQ_(TNetMEFVLQAvant10_0_1, TypeNetMEFVLQAvant10_0_1, true)
+#undef QUORVEL_NET_MEF_VLQ_
 
 // The translator of old MEF idents, registered in the base's converter
 // dictionary for this product's bases before 12.0.0.

@@ -20,50 +20,6 @@ namespace mc = model::contracts;
 using O = TypeOrigineCreationMetaMatiere;
 using P = TypeProduitQuorvel;
 
-// ---- SURMATIERE ----
-
-TRef<core::IErreur> TNetSurMatiere::DeserialiserArticle(const TypeNetSurMatiere& N, TypeSurMatiere& X,
-                                                        TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  return {};
-}
-
-TRef<core::IErreur> TNetSurMatiere::SerialiserArticle(const TypeSurMatiere& X, TypeNetSurMatiere& N, TypeNetCommande,
-                                                      Cardinal) {
-  N.Ident = X.Ident;
-  N.Libelle = X.Libelle;
-  return {};
-}
-
-// ---- METAMATIERE ----
-
-TRef<core::IErreur> TNetMetaMatiere::DeserialiserArticle(const TypeNetMetaMatiere& N, TypeMetaMatiere& X,
-                                                         TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.OrigineCreation = N.OrigineCreation;
-  X.Libelle = N.Libelle;
-  X.LibelleLong = N.LibelleLong;
-  X.CouleurMeta = N.CouleurMeta;
-  X.NumeroPilierDeCompetence = IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiPilierDeCompetence>(),
-                                                            N.IdentPilierDeCompetence, false, FXi, erreur);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetMetaMatiere::SerialiserArticle(const TypeMetaMatiere& X, TypeNetMetaMatiere& N,
-                                                       TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.OrigineCreation = X.OrigineCreation;
-  N.Libelle = X.Libelle;
-  N.LibelleLong = X.LibelleLong;
-  N.CouleurMeta = X.CouleurMeta;
-  N.IdentPilierDeCompetence = NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiPilierDeCompetence>(),
-                                                         X.NumeroPilierDeCompetence, false, FXi, erreur);
-  return erreur;
-}
-
 // ---- MATIERE ----
 
 bool TNetMatiere::MetaMatiereObligatoire(const TypeMatiere& AXi, TypeNetCommande ACommande) {
@@ -175,66 +131,6 @@ void TGestionnaireArticlesInitiauxMatiere::GererArticleVide(bool AChercherSeulem
 
 // ---- older layouts ----
 
-QUORVEL_TAILLE_BRUTE(TypeNetSurMatiereVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSurMatiereVLQAvant11_0_0, Libelle, 4);
-QUORVEL_TAILLE_BRUTE(TypeNetMetaMatiereVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant11_0_0, LibelleLong, 35);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant11_0_0, Supprimable, 86);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant11_0_0, CouleurMeta, 88);
-QUORVEL_TAILLE_BRUTE(TypeNetMetaMatiereBrisquetVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereBrisquetVLQAvant11_0_0, Supprimable, 86);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereBrisquetVLQAvant11_0_0, CouleurMeta, 88);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereBrisquetVLQAvant11_0_0, Ordre, 92);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereBrisquetVLQAvant11_0_0, EstAffichee, 96);
-QUORVEL_TAILLE_BRUTE(TypeNetMetaMatiereVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant12_0_0, LibelleLong, 66);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant12_0_0, Supprimable, 168);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereVLQAvant12_0_0, CouleurMeta, 169);
-QUORVEL_TAILLE_BRUTE(TypeNetMetaMatiereZKTAvant17_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereZKTAvant17_0_0, Libelle, 5);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereZKTAvant17_0_0, LibelleLong, 67);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiereZKTAvant17_0_0, CouleurMeta, 169);
-QUORVEL_TAILLE_BRUTE(TypeNetMatiereZKTAvant1400);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1400, Libelle, 11);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1400, CouleurMatiere, 44);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1400, IdentDiscipline, 52);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1400, EffectifParGroupe, 60);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1400, EstPonderee, 64);
-QUORVEL_TAILLE_BRUTE(TypeNetMatiereZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1500, IdentDiscipline, 52);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1500, EffectifParGroupe, 56);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1500, EstPonderee, 60);
-QUORVEL_TAILLE_BRUTE(TypeNetMatiereZKTAvant1600);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1600, Libelle, 18);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1600, CouleurMatiere, 80);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1600, IdentDiscipline, 88);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1600, EffectifParGroupe, 92);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereZKTAvant1600, EstPonderee, 96);
-QUORVEL_TAILLE_BRUTE(TypeNetMatiereVLQAvant10_0_1);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant10_0_1, Libelle, 21);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant10_0_1, LibelleLong, 52);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant10_0_1, IdentMetaMatiere, 120);
-QUORVEL_TAILLE_BRUTE(TypeNetMatiereBrisquetVLQAvant10_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereBrisquetVLQAvant10_0_0, LibelleLong, 52);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereBrisquetVLQAvant10_0_0, EstExtrait, 118);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereBrisquetVLQAvant10_0_0, ValeurTriMatiere, 120);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereBrisquetVLQAvant10_0_0, IdentMetaMatiere, 124);
-QUORVEL_TAILLE_BRUTE(TypeNetMatiereVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant11_0_0, IdentMetaMatiere, 120);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant11_0_0, CodeSconet, 124);
-QUORVEL_TAILLE_BRUTE(TypeNetMatiereVLQAvant1200);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant1200, Libelle, 38);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant1200, LibelleLong, 100);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant1200, IdentMetaMatiere, 232);
-QUORVEL_CHAMP_BRUT(TypeNetMatiereVLQAvant1200, CodeSconet, 236);
-
-TRef<core::IErreur> TNetSurMatiereVLQAvant11_0_0::DeserialiserArticle(const TypeNetSurMatiereVLQAvant11_0_0& N,
-                                                                      TypeSurMatiere& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.VersChaine();
-  return {};
-}
-
 O OrigineCreationMetaMatiereAncienne(const String& ALibelle, bool ASupprimable) {
   if (!ASupprimable) return O::OCMM_Utilisateur;
   for (const TMetaMatierePreExistante& m : MetaMatieresPreExistantes())
@@ -243,68 +139,6 @@ O OrigineCreationMetaMatiereAncienne(const String& ALibelle, bool ASupprimable) 
 }
 
 namespace {
-
-// Labels and colour of an old meta-subject; the origin from its label.
-template <class Stocke>
-void LireMetaMatiereVLQ(const Stocke& N, TypeMetaMatiere& X) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.VersChaine();
-  X.LibelleLong = N.LibelleLong.VersChaine();
-  X.CouleurMeta = N.CouleurMeta;
-  X.OrigineCreation = OrigineCreationMetaMatiereAncienne(X.Libelle.VersChaine(), BooleenStocke(N.Supprimable));
-}
-
-}  // namespace
-
-TRef<core::IErreur> TNetMetaMatiereVLQAvant11_0_0::DeserialiserArticle(const TypeNetMetaMatiereVLQAvant11_0_0& N,
-                                                                       TypeMetaMatiere& X, TypeNetCommande) {
-  LireMetaMatiereVLQ(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetMetaMatiereBrisquetVLQAvant11_0_0::DeserialiserArticle(
-    const TypeNetMetaMatiereBrisquetVLQAvant11_0_0& N, TypeMetaMatiere& X, TypeNetCommande c) {
-  if (c == TypeNetCommande::S) return {};
-  LireMetaMatiereVLQ(N, X);
-  X.Ordre = N.Ordre;
-  X.EstAffichee = BooleenStocke(N.EstAffichee);
-  return {};
-}
-
-TRef<core::IErreur> TNetMetaMatiereVLQAvant12_0_0::DeserialiserArticle(const TypeNetMetaMatiereVLQAvant12_0_0& N,
-                                                                       TypeMetaMatiere& X, TypeNetCommande) {
-  LireMetaMatiereVLQ(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetMetaMatiereZKTAvant17_0_0::DeserialiserArticle(const TypeNetMetaMatiereZKTAvant17_0_0& N,
-                                                                       TypeMetaMatiere& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = N.OrigineCreation;
-  X.Libelle = N.Libelle;
-  X.LibelleLong = N.LibelleLong;
-  X.CouleurMeta = N.CouleurMeta;
-  return {};
-}
-
-namespace {
-
-// The three older timetabling subjects: texts, colour, students per group
-// and the discipline, whose old empty row reads as none.
-template <class Stocke>
-TRef<core::IErreur> LireMatiereZKTAncienne(TBaseXi* ABaseXi, const TXiClientServeur_* AXi, const Stocke& N,
-                                           TypeMatiere& X) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Code = N.Code.VersChaine();
-  X.Libelle = N.Libelle.VersChaine();
-  X.CouleurMatiere = N.CouleurMatiere;
-  X.EffectifParGroupe = N.EffectifParGroupe;
-  auto* disciplines = ABaseXi->GetTable<ms::TXiDiscipline>();
-  const Cardinal discipline = IdentEnNumeroDeserialisation(disciplines, N.IdentDiscipline, true, AXi, erreur);
-  X.NumeroDiscipline = discipline != 0 && discipline == disciplines->NumeroAncienArticleVideZKT() ? 0 : discipline;
-  return erreur;
-}
 
 // The meta-subject by ident, zero an error when AObligatoire, and the
 // modern-language flag it gives.
@@ -334,19 +168,10 @@ void NettoyerApresLectureMatieres(TNetXiQdr& ANetXi, TRef<core::IErreur>& AErreu
     c->NettoyerMatiereSubstitut();
 }
 
-TRef<core::IErreur> TNetMatiereZKTAvant1400::DeserialiserArticle(const TypeNetMatiereZKTAvant1400& N, TypeMatiere& X,
-                                                                 TypeNetCommande) {
-  return LireMatiereZKTAncienne(FBaseXi, FXi, N, X);
-}
-
-TRef<core::IErreur> TNetMatiereZKTAvant1500::DeserialiserArticle(const TypeNetMatiereZKTAvant1500& N, TypeMatiere& X,
-                                                                 TypeNetCommande) {
-  return LireMatiereZKTAncienne(FBaseXi, FXi, N, X);
-}
-
-TRef<core::IErreur> TNetMatiereZKTAvant1600::DeserialiserArticle(const TypeNetMatiereZKTAvant1600& N, TypeMatiere& X,
-                                                                 TypeNetCommande) {
-  return LireMatiereZKTAncienne(FBaseXi, FXi, N, X);
+Cardinal matiere::DisciplineZKTAncienne(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur) {
+  auto* disciplines = ANet.BaseXi()->GetTable<ms::TXiDiscipline>();
+  const Cardinal discipline = IdentEnNumeroDeserialisation(disciplines, AIdent, true, ANet.Xi(), AErreur);
+  return discipline != 0 && discipline == disciplines->NumeroAncienArticleVideZKT() ? 0 : discipline;
 }
 
 TRef<core::IErreur> TNetMatiereZKTAvant1700::DeserialiserArticle(const TypeNetMatiereZKTAvant1700& N, TypeMatiere& X,

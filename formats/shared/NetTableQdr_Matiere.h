@@ -33,6 +33,7 @@
 #include <unordered_map>
 
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_SurMatiere.h"
 
@@ -46,33 +47,23 @@ using model::shared::TXiMatiere;
 using model::shared::TXiMetaMatiere;
 using model::shared::TXiSurMatiere;
 
-#pragma pack(push, 1)
-struct TypeNetSurMatiere {
-  static constexpr Integer kTailleBrute = 30;
-  Cardinal Ident = 0;
-  TChaineCourteStockee<12> Libelle;
+namespace matiere {
+QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta, IdentPilierDeCompetence,
+                   NumeroPilierDeCompetence, Supprimable, Ordre, EstAffichee, Code, CouleurMatiere, MaxHeures,
+                   IdentDiscipline, NumeroDiscipline, IdentNomenclature, EffectifParGroupe, EstPonderee)
+}  // namespace matiere
+
+struct TypeNetSurMatiere : TDispositionNet<30, matiere::Ident<Cardinal>, matiere::Libelle<TChaineCourteStockee<12>>> {};
+struct TypeNetMetaMatiere
+    : TDispositionNet<
+          177, matiere::Ident<Cardinal>, matiere::OrigineCreation<TypeOrigineCreationMetaMatiere>,
+          matiere::Libelle<TChaineCourteStockee<30>>, matiere::LibelleLong<TChaineCourteStockee<50>>,
+          matiere::CouleurMeta<Integer>,
+          matiere::IdentPilierDeCompetence<
+              Cardinal, TReference<matiere::NumeroPilierDeCompetence<>, model::shared::TXiPilierDeCompetence, false>>> {
 };
-struct TypeNetMetaMatiere {
-  static constexpr Integer kTailleBrute = 177;
-  Cardinal Ident = 0;
-  TypeOrigineCreationMetaMatiere OrigineCreation{};
-  TChaineCourteStockee<30> Libelle;
-  TChaineCourteStockee<50> LibelleLong;
-  Integer CouleurMeta = 0;
-  Cardinal IdentPilierDeCompetence = 0;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetSurMatiere);
-QUORVEL_CHAMP_BRUT(TypeNetSurMatiere, Libelle, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetSurMatiere, Ident, Libelle)
-QUORVEL_TAILLE_BRUTE(TypeNetMetaMatiere);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiere, OrigineCreation, 4);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiere, Libelle, 5);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiere, LibelleLong, 67);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiere, CouleurMeta, 169);
-QUORVEL_CHAMP_BRUT(TypeNetMetaMatiere, IdentPilierDeCompetence, 173);
-QUORVEL_DECRIRE_RECORD(TypeNetMetaMatiere, Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta,
-                       IdentPilierDeCompetence)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSurMatiere, TypeSurMatiere, TypeNetSurMatiere)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetMetaMatiere, TypeMetaMatiere, TypeNetMetaMatiere)
 
 struct TypeNetMatiere {
   Cardinal Ident = 0;
@@ -94,28 +85,6 @@ QUORVEL_TAILLE_DECLAREE(TypeNetMatiere, 34, QUORVEL_M(Ident), QUORVEL_M(Code), Q
                         QUORVEL_M(IdentMetaMatiere), QUORVEL_M(IdentDiscipline), QUORVEL_M(EstSpecialite),
                         QUORVEL_M(EstLVE));
 #undef QUORVEL_M
-
-class TNetSurMatiere : public TNetXiQdrType<TypeSurMatiere, TypeNetSurMatiere> {
-  QUORVEL_CLASSE(TNetSurMatiere, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSurMatiere& ANet, TypeSurMatiere& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSurMatiere& AXi, TypeNetSurMatiere& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
-
-class TNetMetaMatiere : public TNetXiQdrType<TypeMetaMatiere, TypeNetMetaMatiere> {
-  QUORVEL_CLASSE(TNetMetaMatiere, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetMetaMatiere& ANet, TypeMetaMatiere& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeMetaMatiere& AXi, TypeNetMetaMatiere& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
 
 class TNetMatiere : public TNetXiQdrType<TypeMatiere, TypeNetMatiere> {
   QUORVEL_CLASSE(TNetMatiere, TNetXiQdr)
@@ -162,86 +131,71 @@ class TGestionnaireArticlesInitiauxMatiere : public TGestionnaireArticlesInitiau
 // The 65-unit short string of one old subject layout.
 using TypeChaineCourte65 = core::_TYPE_CHAINE_COURTE<65>;
 
-struct TypeNetSurMatiereVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 20;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<16> Libelle;
+struct TypeNetSurMatiereVLQAvant11_0_0
+    : TAvant<TypeNetSurMatiere, 20, TRetype<matiere::Libelle<TypeChaineAnsiAncienne<16>>>> {};
+
+// The origin of an old meta-subject of this product: the built-in one whose
+// label its label equals, ignoring case, when the row may be deleted;
+// otherwise, or when none is equal, a user's.
+TypeOrigineCreationMetaMatiere OrigineCreationMetaMatiereAncienne(const String& ALibelle, bool ASupprimable);
+namespace matiere {
+// Whether the row may be deleted: with its label, the row's origin.
+struct TSupprimable {
+  static constexpr bool kEnDernier = true;
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, core::Byte AValeur, Ligne& X, TRef<core::IErreur>&) {
+    X.OrigineCreation = OrigineCreationMetaMatiereAncienne(X.Libelle.VersChaine(), AValeur != 0);
+  }
+};
+// This product's meta-subjects before 12: no origin (the label and the
+// deletion flag give it) nor competence pillar.
+using TMetaVLQ =
+    TDifferences<TRetire<OrigineCreation<>, IdentPilierDeCompetence<>>, TRetype<Libelle<core::TypeChaineCourte30>>,
+                 TRetype<LibelleLong<core::TypeChaineCourte50>>,
+                 TAjouteApres<LibelleLong<>, Supprimable<core::Byte, TSupprimable>>>;
+// Before 11, ANSI labels.
+using TMetaVLQAnsi = TDifferences<TMetaVLQ, TRetype<Libelle<TypeChaineAnsiAncienne<31>>>,
+                                  TRetype<LibelleLong<TypeChaineAnsiAncienne<51>>>>;
+// The old empty discipline of the timetabling product reads as none.
+Cardinal DisciplineZKTAncienne(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
+}  // namespace matiere
+
+struct TypeNetMetaMatiereVLQAvant12_0_0 : TAvant<TypeNetMetaMatiere, 173, matiere::TMetaVLQ> {};
+struct TypeNetMetaMatiereVLQAvant11_0_0 : TAvant<TypeNetMetaMatiere, 92, matiere::TMetaVLQAnsi, TAligne> {};
+// The teacher edition's also keeps order and display, and skips rows that
+// come with command S.
+struct TypeNetMetaMatiereBrisquetVLQAvant11_0_0
+    : TAvant<TypeNetMetaMatiere, 100, matiere::TMetaVLQAnsi,
+             TAjoute<matiere::Ordre<Cardinal, TCopie>, matiere::EstAffichee<core::Byte, TCopie>>, TAligne> {};
+struct TypeNetMetaMatiereZKTAvant17_0_0 : TAvant<TypeNetMetaMatiere, 173, TRetire<matiere::IdentPilierDeCompetence<>>> {
 };
 
-// Aligned: the fillers are the records' padding.
-struct TypeNetMetaMatiereVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 92;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<31> Libelle;
-  TypeChaineAnsiAncienne<51> LibelleLong;
-  bool Supprimable = false;  // decides the origin
-  Integer CouleurMeta = 0;
-};
-struct TypeNetMetaMatiereBrisquetVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 100;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<31> Libelle;
-  TypeChaineAnsiAncienne<51> LibelleLong;
-  bool Supprimable = false;
-  Integer CouleurMeta = 0;
-  Cardinal Ordre = 0;
-  bool EstAffichee = false;
-};
-#pragma pack(push, 1)
-struct TypeNetMetaMatiereVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 173;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<30> Libelle;
-  core::_TYPE_CHAINE_COURTE<50> LibelleLong;
-  bool Supprimable = false;
-  Integer CouleurMeta = 0;
-};
-struct TypeNetMetaMatiereZKTAvant17_0_0 {
-  static constexpr Integer kTailleBrute = 173;
-  Cardinal Ident = 0;
-  TypeOrigineCreationMetaMatiere OrigineCreation{};
-  TChaineCourteStockee<30> Libelle;
-  TChaineCourteStockee<50> LibelleLong;
-  Integer CouleurMeta = 0;
-};
-#pragma pack(pop)
+// The three older timetabling subjects: no long label nor meta-subject.
+struct TypeNetMatiereZKTAvant1600
+    : TDispositionNet<
+          97, matiere::Ident<Cardinal>, matiere::Code<core::TypeChaineCourte6>,
+          matiere::Libelle<core::_TYPE_CHAINE_COURTE<30>>, matiere::CouleurMatiere<Integer>,
+          matiere::MaxHeures<Cardinal, TIgnore>,
+          matiere::IdentDiscipline<Cardinal, TLecturePar<matiere::NumeroDiscipline<>, &matiere::DisciplineZKTAncienne>>,
+          matiere::EffectifParGroupe<Cardinal>, matiere::EstPonderee<core::Byte, TIgnore>> {};
+// The texts whole (the rows' are strings).
+struct TypeNetMatiereZKTAvant1500
+    : TAvant<TypeNetMatiereZKTAvant1600, 64, TRetype<matiere::Code<TypeChaineAnsiAncienne<7>, TCopie>>,
+             TRetype<matiere::Libelle<TypeChaineAnsiAncienne<33>, TCopie>>, TAligne> {};
+struct TypeNetMatiereZKTAvant1400
+    : TAvant<TypeNetMatiereZKTAvant1500, 68,
+             TAjouteApres<matiere::IdentDiscipline<>, matiere::IdentNomenclature<Cardinal>>> {};
 
-struct TypeNetMatiereZKTAvant1400 {
-  static constexpr Integer kTailleBrute = 68;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<7> Code;
-  TypeChaineAnsiAncienne<33> Libelle;
-  Integer CouleurMatiere = 0;
-  Cardinal MaxHeures = 0;  // not read
-  Cardinal IdentDiscipline = 0;
-  Cardinal IdentNomenclature = 0;  // not read
-  Cardinal EffectifParGroupe = 0;
-  bool EstPonderee = false;  // not read
-};
-struct TypeNetMatiereZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 64;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<7> Code;
-  TypeChaineAnsiAncienne<33> Libelle;
-  Integer CouleurMatiere = 0;
-  Cardinal MaxHeures = 0;  // not read
-  Cardinal IdentDiscipline = 0;
-  Cardinal EffectifParGroupe = 0;
-  bool EstPonderee = false;  // not read
-};
-#pragma pack(push, 1)
-struct TypeNetMatiereZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 97;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte6 Code;
-  core::_TYPE_CHAINE_COURTE<30> Libelle;
-  Integer CouleurMatiere = 0;
-  Cardinal MaxHeures = 0;  // not read
-  Cardinal IdentDiscipline = 0;
-  Cardinal EffectifParGroupe = 0;
-  bool EstPonderee = false;  // not read
-};
-#pragma pack(pop)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSurMatiereVLQAvant11_0_0, TypeSurMatiere, TypeNetSurMatiereVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMetaMatiereVLQAvant12_0_0, TypeMetaMatiere, TypeNetMetaMatiereVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMetaMatiereVLQAvant11_0_0, TypeMetaMatiere, TypeNetMetaMatiereVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetMetaMatiereBrisquetVLQAvant11_0_0, TypeMetaMatiere,
+                                                     TypeNetMetaMatiereBrisquetVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMetaMatiereZKTAvant17_0_0, TypeMetaMatiere, TypeNetMetaMatiereZKTAvant17_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMatiereZKTAvant1600, TypeMatiere, TypeNetMatiereZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMatiereZKTAvant1500, TypeMatiere, TypeNetMatiereZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMatiereZKTAvant1400, TypeMatiere, TypeNetMatiereZKTAvant1400)
+
 struct TypeNetMatiereZKTAvant1700 {
   Cardinal Ident = 0;
   String Code;
@@ -291,18 +245,6 @@ struct TypeNetMatiereVLQAvant1200 {
 };
 #pragma pack(pop)
 
-QUORVEL_DECRIRE_RECORD(TypeNetSurMatiereVLQAvant11_0_0, Ident, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetMetaMatiereVLQAvant11_0_0, Ident, Libelle, LibelleLong, Supprimable, CouleurMeta)
-QUORVEL_DECRIRE_RECORD(TypeNetMetaMatiereBrisquetVLQAvant11_0_0, Ident, Libelle, LibelleLong, Supprimable,
-                       CouleurMeta, Ordre, EstAffichee)
-QUORVEL_DECRIRE_RECORD(TypeNetMetaMatiereVLQAvant12_0_0, Ident, Libelle, LibelleLong, Supprimable, CouleurMeta)
-QUORVEL_DECRIRE_RECORD(TypeNetMetaMatiereZKTAvant17_0_0, Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta)
-QUORVEL_DECRIRE_RECORD(TypeNetMatiereZKTAvant1400, Ident, Code, Libelle, CouleurMatiere, MaxHeures, IdentDiscipline,
-                       IdentNomenclature, EffectifParGroupe, EstPonderee)
-QUORVEL_DECRIRE_RECORD(TypeNetMatiereZKTAvant1500, Ident, Code, Libelle, CouleurMatiere, MaxHeures, IdentDiscipline,
-                       EffectifParGroupe, EstPonderee)
-QUORVEL_DECRIRE_RECORD(TypeNetMatiereZKTAvant1600, Ident, Code, Libelle, CouleurMatiere, MaxHeures, IdentDiscipline,
-                       EffectifParGroupe, EstPonderee)
 QUORVEL_DECRIRE_RECORD(TypeNetMatiereZKTAvant1700, Ident, Code, Libelle, LibelleLong, CouleurMatiere,
                        EffectifParGroupe, IdentMetaMatiere, IdentDiscipline)
 #define QUORVEL_M(c) &TypeNetMatiereZKTAvant1700::c
@@ -316,21 +258,6 @@ QUORVEL_DECRIRE_RECORD(TypeNetMatiereBrisquetVLQAvant10_0_0, Ident, Code, Libell
 QUORVEL_DECRIRE_RECORD(TypeNetMatiereVLQAvant11_0_0, Ident, Code, Libelle, LibelleLong, IdentMetaMatiere, CodeSconet)
 QUORVEL_DECRIRE_RECORD(TypeNetMatiereVLQAvant1200, Ident, Code, Libelle, LibelleLong, IdentMetaMatiere, CodeSconet)
 
-// A group's label cut to 12 units.
-QUORVEL_NET_QDR_LECTURE(TNetSurMatiereVLQAvant11_0_0, TypeSurMatiere, TypeNetSurMatiereVLQAvant11_0_0)
-// This product's: the origin from the label when the row says it may be
-// deleted; the teacher edition's also keeps order and display, and skips
-// rows that come with command S.
-QUORVEL_NET_QDR_LECTURE(TNetMetaMatiereVLQAvant11_0_0, TypeMetaMatiere, TypeNetMetaMatiereVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetMetaMatiereBrisquetVLQAvant11_0_0, TypeMetaMatiere,
-                        TypeNetMetaMatiereBrisquetVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetMetaMatiereVLQAvant12_0_0, TypeMetaMatiere, TypeNetMetaMatiereVLQAvant12_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetMetaMatiereZKTAvant17_0_0, TypeMetaMatiere, TypeNetMetaMatiereZKTAvant17_0_0)
-// The three older timetabling subjects: no long label nor meta-subject;
-// the old empty discipline reads as none.
-QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1400, TypeMatiere, TypeNetMatiereZKTAvant1400)
-QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1500, TypeMatiere, TypeNetMatiereZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1600, TypeMatiere, TypeNetMatiereZKTAvant1600)
 QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1700, TypeMatiere, TypeNetMatiereZKTAvant1700)
 
 // The after-read step of this product's four old subject layouts: the
@@ -354,11 +281,6 @@ QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant10_0_1, TypeNetMatiereVLQAvant10_0_1)
 QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant11_0_0, TypeNetMatiereVLQAvant11_0_0)
 QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant1200, TypeNetMatiereVLQAvant1200)
 #undef QUORVEL_NET_MATIERE_VLQ
-
-// The origin of an old meta-subject of this product: the built-in one whose
-// label its label equals, ignoring case, when the row may be deleted;
-// otherwise, or when none is equal, a user's.
-TypeOrigineCreationMetaMatiere OrigineCreationMetaMatiereAncienne(const String& ALibelle, bool ASupprimable);
 
 // ---- converters of this product's old subjects ----
 

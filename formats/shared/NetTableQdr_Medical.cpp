@@ -11,20 +11,6 @@ using core::TypeVersion;
 
 // ---- layouts ----
 
-TRef<core::IErreur> TNetActeMedical::DeserialiserArticle(const TypeNetActeMedical& N, TypeActeMedical& X,
-                                                         TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  return {};
-}
-
-TRef<core::IErreur> TNetActeMedical::SerialiserArticle(const TypeActeMedical& X, TypeNetActeMedical& N,
-                                                       TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.Libelle = X.Libelle;
-  return {};
-}
-
 TRef<core::IErreur> TNetDossierMedical::DeserialiserArticle(const TypeNetDossierMedical& N, TypeDossierMedical& X,
                                                             TypeNetCommande) {
   X.Ident = N.Ident;
@@ -67,41 +53,6 @@ TRef<core::IErreur> TNetInfoMedicale::SerialiserArticle(const TypeInfoMedicale& 
   return {};
 }
 
-namespace {
-// Both layouts of a link: the two required references, then the date.
-template <class Stocke>
-TRef<core::IErreur> LireLien(const Stocke& N, TypeRelationDossierInfoMedical& X, TBaseXi* ABaseXi,
-                             TXiClientServeur_* AXi) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.NumeroDossierMedical =
-      IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiDossierMedical>(), N.IdentDossierMedical, true, AXi, erreur);
-  X.NumeroInfoMedicale =
-      IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiInfoMedicale>(), N.IdentInfoMedicale, true, AXi, erreur);
-  X.DateRappel = N.DateRappel;
-  return erreur;
-}
-}  // namespace
-
-TRef<core::IErreur> TNetRelationDossierInfoMedical::DeserialiserArticle(const TypeNetRelationDossierInfoMedical& N,
-                                                                        TypeRelationDossierInfoMedical& X,
-                                                                        TypeNetCommande) {
-  return LireLien(N, X, FBaseXi, FXi);
-}
-
-TRef<core::IErreur> TNetRelationDossierInfoMedical::SerialiserArticle(const TypeRelationDossierInfoMedical& X,
-                                                                      TypeNetRelationDossierInfoMedical& N,
-                                                                      TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.IdentDossierMedical =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiDossierMedical>(), X.NumeroDossierMedical, true, FXi, erreur);
-  N.IdentInfoMedicale =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiInfoMedicale>(), X.NumeroInfoMedicale, true, FXi, erreur);
-  N.DateRappel = X.DateRappel;
-  return erreur;
-}
-
 // ---- older layouts ----
 
 namespace {
@@ -133,26 +84,6 @@ const TLibelleAncien<OI, GI> kLibellesInfosAnciens[] = {
     {GI::IFM_Restriction, OI::OCIFM_Pre_Restriction_Vegetarien, u"V\u00E9g\u00E9tarien"},
 };
 
-// The old file's fields, its comments read from the old text table.
-template <class Stocke>
-void LireDossierMedicalAncien(const Stocke& N, TypeDossierMedical& X, const TBaseXi* ABaseXi,
-                              const TXiClientServeur_* AXi) {
-  X.Ident = N.Ident;
-  X.NomMedecin = N.NomMedecin.VersChaine();
-  X.TelephoneMedecin = N.NoTelephoneMedecin.VersChaine();
-  X.HospitatlisationAutorise = BooleenStocke(N.HospitatlisationAutorise);
-  X.Commentaire = TNetTexteVlqAvant1200::StrTexteDIdent(ABaseXi, N.IdentCommentaire, AXi);
-  X.CommentaireParent = TNetTexteVlqAvant1200::StrTexteDIdent(ABaseXi, N.IdentCommentaireParent, AXi);
-}
-
-template <class Stocke>
-void LireInfoMedicaleAncienne(const Stocke& N, TypeInfoMedicale& X) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.VersChaine();
-  X.TypeInfo = N.TypeInfo;
-  X.Alimentaire = BooleenStocke(N.Alimentaire);
-  X.OrigineCreation = OrigineCreationInfoMedicaleDuLibelle(X.Libelle, X.TypeInfo);
-}
 }  // namespace
 
 ms::TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleDuLibelle(const String& ALibelle,
@@ -160,40 +91,8 @@ ms::TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleDuLibelle(const S
   return OrigineDuLibelleAncienDeGenre(ALibelle, ATypeInfo, kLibellesInfosAnciens);
 }
 
-TRef<core::IErreur> TNetActeMedicalVLQAvant11_0_0::DeserialiserArticle(const TypeNetActeMedicalVLQAvant11_0_0& N,
-                                                                       TypeActeMedical& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.VersChaine();
-  return {};
-}
-
-TRef<core::IErreur> TNetDossierMedicalVLQAvant11_0_0::DeserialiserArticle(
-    const TypeNetDossierMedicalVLQAvant11_0_0& N, TypeDossierMedical& X, TypeNetCommande) {
-  LireDossierMedicalAncien(N, X, FBaseXi, FXi);
-  return {};
-}
-
-TRef<core::IErreur> TNetDossierMedicalVLQAvant12_0_0::DeserialiserArticle(
-    const TypeNetDossierMedicalVLQAvant12_0_0& N, TypeDossierMedical& X, TypeNetCommande) {
-  LireDossierMedicalAncien(N, X, FBaseXi, FXi);
-  return {};
-}
-
-TRef<core::IErreur> TNetInfoMedicaleVLQAvant11_0_0::DeserialiserArticle(const TypeNetInfoMedicaleVLQAvant11_0_0& N,
-                                                                        TypeInfoMedicale& X, TypeNetCommande) {
-  LireInfoMedicaleAncienne(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetInfoMedicaleVLQAvant12_0_0::DeserialiserArticle(const TypeNetInfoMedicaleVLQAvant12_0_0& N,
-                                                                        TypeInfoMedicale& X, TypeNetCommande) {
-  LireInfoMedicaleAncienne(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetRelationDossierInfoMedicalVLQAvant11_0_0::DeserialiserArticle(
-    const TypeNetRelationDossierInfoMedicalVLQAvant11_0_0& N, TypeRelationDossierInfoMedical& X, TypeNetCommande) {
-  return LireLien(N, X, FBaseXi, FXi);
+String medical::CommentaireAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>&) {
+  return TNetTexteVlqAvant1200::StrTexteDIdent(ANet.BaseXi(), AIdent, ANet.Xi());
 }
 
 // ---- built-in rows ----

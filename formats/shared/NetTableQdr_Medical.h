@@ -20,6 +20,7 @@
 //   (protected). Every number, 0 included, is registered as built in.
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetTableQdr_OriginesAnciennes.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_ActeMedical.h"
 #include "model/shared/TableQdr_DossierMedical.h"
 #include "model/shared/TableQdr_InfoMedicale.h"
@@ -36,29 +37,25 @@ using model::shared::TXiDossierMedical;
 using model::shared::TXiInfoMedicale;
 using model::shared::TXiRelationDossierInfoMedical;
 
-#pragma pack(push, 1)
-struct TypeNetActeMedical {
-  static constexpr Integer kTailleBrute = 86;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte40 Libelle;
+namespace medical {
+QUORVEL_CHAMPS_NET(Ident, Libelle, IdentDossierMedical, NumeroDossierMedical, IdentInfoMedicale, NumeroInfoMedicale,
+                   DateRappel, NomMedecin, NoTelephoneMedecin, TelephoneMedecin, HospitatlisationAutorise,
+                   IdentCommentaire, Commentaire, IdentCommentaireParent, CommentaireParent, TypeInfo, Alimentaire)
+template <class NomLigne, class Table>
+using TRequise = TReference<NomLigne, Table, true>;
+}  // namespace medical
+
+struct TypeNetActeMedical : TDispositionNet<86, medical::Ident<Cardinal>, medical::Libelle<core::TypeChaineCourte40>> {
 };
-struct TypeNetRelationDossierInfoMedical {
-  static constexpr Integer kTailleBrute = 20;
-  Cardinal Ident = 0;
-  Cardinal IdentDossierMedical = 0;
-  Cardinal IdentInfoMedicale = 0;
-  core::TDateTime DateRappel = 0;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetActeMedical);
-QUORVEL_CHAMP_BRUT(TypeNetActeMedical, Ident, 0);
-QUORVEL_CHAMP_BRUT(TypeNetActeMedical, Libelle, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetActeMedical, Ident, Libelle)
-QUORVEL_TAILLE_BRUTE(TypeNetRelationDossierInfoMedical);
-QUORVEL_CHAMP_BRUT(TypeNetRelationDossierInfoMedical, IdentDossierMedical, 4);
-QUORVEL_CHAMP_BRUT(TypeNetRelationDossierInfoMedical, IdentInfoMedicale, 8);
-QUORVEL_CHAMP_BRUT(TypeNetRelationDossierInfoMedical, DateRappel, 12);
-QUORVEL_DECRIRE_RECORD(TypeNetRelationDossierInfoMedical, Ident, IdentDossierMedical, IdentInfoMedicale, DateRappel)
+struct TypeNetRelationDossierInfoMedical
+    : TDispositionNet<
+          20, medical::Ident<Cardinal>,
+          medical::IdentDossierMedical<Cardinal, medical::TRequise<medical::NumeroDossierMedical<>, TXiDossierMedical>>,
+          medical::IdentInfoMedicale<Cardinal, medical::TRequise<medical::NumeroInfoMedicale<>, TXiInfoMedicale>>,
+          medical::DateRappel<core::TDateTime>> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetActeMedical, TypeActeMedical, TypeNetActeMedical)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationDossierInfoMedical, TypeRelationDossierInfoMedical,
+                                     TypeNetRelationDossierInfoMedical)
 
 struct TypeNetDossierMedical {
   static constexpr Integer kTailleDeclaree = 21;
@@ -91,111 +88,64 @@ QUORVEL_TAILLE_DECLAREE(TypeNetInfoMedicale, 17, QUORVEL_M(Ident), QUORVEL_M(Ori
                         QUORVEL_M(TypeInfo), QUORVEL_M(Alimentaire));
 #undef QUORVEL_M
 
-QUORVEL_NET_QDR_COURANT(TNetActeMedical, TypeActeMedical, TypeNetActeMedical)
 QUORVEL_NET_QDR_COURANT(TNetDossierMedical, TypeDossierMedical, TypeNetDossierMedical)
 QUORVEL_NET_QDR_COURANT(TNetInfoMedicale, TypeInfoMedicale, TypeNetInfoMedicale)
-QUORVEL_NET_QDR_COURANT(TNetRelationDossierInfoMedical, TypeRelationDossierInfoMedical,
-                        TypeNetRelationDossierInfoMedical)
 
 // ---- older layouts (read only) ----
-
-#pragma pack(push, 1)
-struct TypeNetActeMedicalVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 48;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<44> Libelle;
-};
-struct TypeNetDossierMedicalVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 88;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<51> NomMedecin;
-  TypeChaineAnsiAncienne<21> NoTelephoneMedecin;
-  bool HospitatlisationAutorise = false;
-  core::Byte Bourrage[3] = {};
-  Cardinal IdentCommentaire = 0;
-  Cardinal IdentCommentaireParent = 0;
-};
-struct TypeNetDossierMedicalVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 157;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte50 NomMedecin;
-  core::TypeChaineCourte20 NoTelephoneMedecin;
-  bool HospitatlisationAutorise = false;
-  Cardinal IdentCommentaire = 0;
-  Cardinal IdentCommentaireParent = 0;
-};
-struct TypeNetInfoMedicaleVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 60;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<51> Libelle;
-  model::shared::TypeGenreInfoMedicale TypeInfo{};
-  bool Alimentaire = false;
-  core::Byte Bourrage[3] = {};
-};
-struct TypeNetInfoMedicaleVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 108;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte50 Libelle;
-  model::shared::TypeGenreInfoMedicale TypeInfo{};
-  bool Alimentaire = false;
-};
-struct TypeNetRelationDossierInfoMedicalVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 24;
-  Cardinal Ident = 0;
-  Cardinal IdentDossierMedical = 0;
-  Cardinal IdentInfoMedicale = 0;
-  core::Byte Bourrage[4] = {};
-  core::TDateTime DateRappel = 0;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetActeMedicalVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetActeMedicalVLQAvant11_0_0, Libelle, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetActeMedicalVLQAvant11_0_0, Ident, Libelle)
-QUORVEL_TAILLE_BRUTE(TypeNetDossierMedicalVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant11_0_0, NomMedecin, 4);
-QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant11_0_0, NoTelephoneMedecin, 55);
-QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant11_0_0, HospitatlisationAutorise, 76);
-QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant11_0_0, IdentCommentaire, 80);
-QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant11_0_0, IdentCommentaireParent, 84);
-QUORVEL_DECRIRE_RECORD(TypeNetDossierMedicalVLQAvant11_0_0, Ident, NomMedecin, NoTelephoneMedecin,
-                       HospitatlisationAutorise, Bourrage, IdentCommentaire, IdentCommentaireParent)
-QUORVEL_TAILLE_BRUTE(TypeNetDossierMedicalVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant12_0_0, NomMedecin, 4);
-QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant12_0_0, NoTelephoneMedecin, 106);
-QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant12_0_0, HospitatlisationAutorise, 148);
-QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant12_0_0, IdentCommentaire, 149);
-QUORVEL_CHAMP_BRUT(TypeNetDossierMedicalVLQAvant12_0_0, IdentCommentaireParent, 153);
-QUORVEL_DECRIRE_RECORD(TypeNetDossierMedicalVLQAvant12_0_0, Ident, NomMedecin, NoTelephoneMedecin,
-                       HospitatlisationAutorise, IdentCommentaire, IdentCommentaireParent)
-QUORVEL_TAILLE_BRUTE(TypeNetInfoMedicaleVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant11_0_0, Libelle, 4);
-QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant11_0_0, TypeInfo, 55);
-QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant11_0_0, Alimentaire, 56);
-QUORVEL_DECRIRE_RECORD(TypeNetInfoMedicaleVLQAvant11_0_0, Ident, Libelle, TypeInfo, Alimentaire, Bourrage)
-QUORVEL_TAILLE_BRUTE(TypeNetInfoMedicaleVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant12_0_0, Libelle, 4);
-QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant12_0_0, TypeInfo, 106);
-QUORVEL_CHAMP_BRUT(TypeNetInfoMedicaleVLQAvant12_0_0, Alimentaire, 107);
-QUORVEL_DECRIRE_RECORD(TypeNetInfoMedicaleVLQAvant12_0_0, Ident, Libelle, TypeInfo, Alimentaire)
-QUORVEL_TAILLE_BRUTE(TypeNetRelationDossierInfoMedicalVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetRelationDossierInfoMedicalVLQAvant11_0_0, IdentDossierMedical, 4);
-QUORVEL_CHAMP_BRUT(TypeNetRelationDossierInfoMedicalVLQAvant11_0_0, IdentInfoMedicale, 8);
-QUORVEL_CHAMP_BRUT(TypeNetRelationDossierInfoMedicalVLQAvant11_0_0, DateRappel, 16);
-QUORVEL_DECRIRE_RECORD(TypeNetRelationDossierInfoMedicalVLQAvant11_0_0, Ident, IdentDossierMedical,
-                       IdentInfoMedicale, Bourrage, DateRappel)
-
-QUORVEL_NET_QDR_LECTURE(TNetActeMedicalVLQAvant11_0_0, TypeActeMedical, TypeNetActeMedicalVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetDossierMedicalVLQAvant11_0_0, TypeDossierMedical, TypeNetDossierMedicalVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetDossierMedicalVLQAvant12_0_0, TypeDossierMedical, TypeNetDossierMedicalVLQAvant12_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetInfoMedicaleVLQAvant11_0_0, TypeInfoMedicale, TypeNetInfoMedicaleVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetInfoMedicaleVLQAvant12_0_0, TypeInfoMedicale, TypeNetInfoMedicaleVLQAvant12_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetRelationDossierInfoMedicalVLQAvant11_0_0, TypeRelationDossierInfoMedical,
-                        TypeNetRelationDossierInfoMedicalVLQAvant11_0_0)
 
 // The origin an old item's label names among the old labels of its type
 // ("Tétanos"... for the vaccinations), trimmed, case ignored.
 model::shared::TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleDuLibelle(
     const String& ALibelle, model::shared::TypeGenreInfoMedicale ATypeInfo);
+
+namespace medical {
+// A comment of an old file: the old text table's text of its ident (empty
+// when it has none).
+String CommentaireAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>&);
+// The label, then the origin it names among its type's, once the type is read.
+struct TLibelleEtSonOrigine {
+  static constexpr bool kEnDernier = true;
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    Convertir(X.Libelle, AValeur);
+    X.OrigineCreation = OrigineCreationInfoMedicaleDuLibelle(X.Libelle, X.TypeInfo);
+  }
+};
+}  // namespace medical
+
+struct TypeNetActeMedicalVLQAvant11_0_0
+    : TAvant<TypeNetActeMedical, 48, TRetype<medical::Libelle<TypeChaineAnsiAncienne<44>>>> {};
+
+struct TypeNetDossierMedicalVLQAvant12_0_0
+    : TDispositionNet<
+          157, medical::Ident<Cardinal>, medical::NomMedecin<core::TypeChaineCourte50>,
+          medical::NoTelephoneMedecin<core::TypeChaineCourte20, TCopieVers<medical::TelephoneMedecin<>>>,
+          medical::HospitatlisationAutorise<core::Byte>,
+          medical::IdentCommentaire<Cardinal, TLecturePar<medical::Commentaire<>, &medical::CommentaireAncien>>,
+          medical::IdentCommentaireParent<Cardinal,
+                                          TLecturePar<medical::CommentaireParent<>, &medical::CommentaireAncien>>> {};
+struct TypeNetDossierMedicalVLQAvant11_0_0
+    : TAvant<TypeNetDossierMedicalVLQAvant12_0_0, 88, TRetype<medical::NomMedecin<TypeChaineAnsiAncienne<51>>>,
+             TRetype<medical::NoTelephoneMedecin<TypeChaineAnsiAncienne<21>>>, TAligne> {};
+
+struct TypeNetInfoMedicaleVLQAvant12_0_0
+    : TDispositionNet<108, medical::Ident<Cardinal>,
+                      medical::Libelle<core::TypeChaineCourte50, medical::TLibelleEtSonOrigine>,
+                      medical::TypeInfo<model::shared::TypeGenreInfoMedicale>, medical::Alimentaire<core::Byte>> {};
+struct TypeNetInfoMedicaleVLQAvant11_0_0
+    : TAvant<TypeNetInfoMedicaleVLQAvant12_0_0, 60, TRetype<medical::Libelle<TypeChaineAnsiAncienne<51>>>, TAligne> {};
+
+struct TypeNetRelationDossierInfoMedicalVLQAvant11_0_0 : TAvant<TypeNetRelationDossierInfoMedical, 24, TAligne> {};
+
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetActeMedicalVLQAvant11_0_0, TypeActeMedical, TypeNetActeMedicalVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDossierMedicalVLQAvant12_0_0, TypeDossierMedical,
+                                    TypeNetDossierMedicalVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDossierMedicalVLQAvant11_0_0, TypeDossierMedical,
+                                    TypeNetDossierMedicalVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetInfoMedicaleVLQAvant12_0_0, TypeInfoMedicale, TypeNetInfoMedicaleVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetInfoMedicaleVLQAvant11_0_0, TypeInfoMedicale, TypeNetInfoMedicaleVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationDossierInfoMedicalVLQAvant11_0_0, TypeRelationDossierInfoMedical,
+                                    TypeNetRelationDossierInfoMedicalVLQAvant11_0_0)
 
 // ---- built-in rows ----
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
+#include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/EssaiDossiers_test.h"
 #include "platform/Texte.h"
 
@@ -174,6 +177,107 @@ TEST(MedicalLayouts, AnItemsKindIsTheLowByteOfItsStoredCardinal) {
   attendu.Cardinal32(8).Cardinal32(1);
   attendu.Cardinal32(kMarqueur).Cardinal32(8).Cardinal32(0x10).Chaine("Pollens").Cardinal32(1).Octet(0);
   EXPECT_EQ(e.Ecrire(u"INFOMEDICALE"), attendu.V);
+}
+
+// The old layouts read from their bytes: each field at its offset, the
+// fillers between them (0xA5 in the fixtures) not read.
+TEST(MedicalLayouts, OldLayoutsReadEachFieldAtItsOffset) {
+  using essai::TEnregistrementAncien;
+  constexpr auto C = TypeNetCommande::C;
+  // The table of ANom in a base of AVersion, as its class Net, and the
+  // stored record of Net made of ALigne's bytes.
+  const auto lire = [](const TypeVersion& AVersion, const char16_t* ANom, const TEnregistrementAncien& ALigne,
+                       auto& AStocke, auto& X, auto* ANet) {
+    TDossiersEssai e(P::Tzq_VELMARE, AVersion);
+    ms::TypeDossierMedical d;
+    d.Ident = 21;
+    const Cardinal dossier = e.Base.Creer(e.Base.XiDossierMedical(), d);
+    ms::TypeInfoMedicale i;
+    i.Ident = 22;
+    const Cardinal info = e.Base.Creer(e.Base.XiInfoMedicale(), i);
+    auto* t = dynamic_cast<decltype(ANet)>(e.Table(ANom));
+    EXPECT_NE(t, nullptr) << platform::U8(ANom);
+    if (!t) return std::pair(dossier, info);
+    EXPECT_EQ(ALigne.Octets().size(), sizeof AStocke);
+    std::memcpy(static_cast<void*>(&AStocke), ALigne.Octets().data(), sizeof AStocke);
+    EXPECT_EQ(t->DeserialiserArticle(AStocke, X, C), nullptr) << platform::U8(ANom);
+    return std::pair(dossier, info);
+  };
+  {
+    TypeNetActeMedicalVLQAvant11_0_0 n;
+    ms::TypeActeMedical x;
+    lire(TypeVersion(10, 9), u"ACTEMEDICAL", TEnregistrementAncien(48).Cardinal32(0, 3).Ansi(4, 44, u"Pansement"), n, x,
+         static_cast<TNetActeMedicalVLQAvant11_0_0*>(nullptr));
+    EXPECT_EQ((std::tuple(x.Ident, x.Libelle.VersChaine())), (std::tuple(3u, String(u"Pansement"))));
+  }
+  {
+    TypeNetDossierMedicalVLQAvant12_0_0 n;
+    ms::TypeDossierMedical x;
+    lire(TypeVersion(11, 5), u"DOSSIERMEDICAL",
+         TEnregistrementAncien(157)
+             .Cardinal32(0, 5)
+             .ChaineCourte(4, 50, u"Dr Martin")
+             .ChaineCourte(106, 20, u"0102030405")
+             .Octet(148, 2)
+             .Cardinal32(149, 0)
+             .Cardinal32(153, 0),
+         n, x, static_cast<TNetDossierMedicalVLQAvant12_0_0*>(nullptr));
+    EXPECT_EQ((std::tuple(x.Ident, x.NomMedecin, x.TelephoneMedecin, x.HospitatlisationAutorise, x.Commentaire,
+                          x.CommentaireParent)),
+              (std::tuple(5u, String(u"Dr Martin"), String(u"0102030405"), true, String(), String())));
+  }
+  {
+    TypeNetDossierMedicalVLQAvant11_0_0 n;
+    ms::TypeDossierMedical x;
+    lire(TypeVersion(10, 9), u"DOSSIERMEDICAL",
+         TEnregistrementAncien(88)
+             .Cardinal32(0, 6)
+             .Ansi(4, 51, u"Dr Durand")
+             .Ansi(55, 21, u"0607")
+             .Octet(76, 1)
+             .Cardinal32(80, 0)
+             .Cardinal32(84, 0),
+         n, x, static_cast<TNetDossierMedicalVLQAvant11_0_0*>(nullptr));
+    EXPECT_EQ((std::tuple(x.Ident, x.NomMedecin, x.TelephoneMedecin, x.HospitatlisationAutorise)),
+              (std::tuple(6u, String(u"Dr Durand"), String(u"0607"), true)));
+  }
+  {
+    TypeNetInfoMedicaleVLQAvant12_0_0 n;
+    ms::TypeInfoMedicale x;
+    lire(TypeVersion(11, 5), u"INFOMEDICALE",
+         TEnregistrementAncien(108)
+             .Cardinal32(0, 7)
+             .ChaineCourte(4, 50, u"BCG")
+             .Octet(106, static_cast<uint8_t>(G::IFM_Vaccination))
+             .Octet(107, 1),
+         n, x, static_cast<TNetInfoMedicaleVLQAvant12_0_0*>(nullptr));
+    EXPECT_EQ((std::tuple(x.Ident, x.Libelle, x.TypeInfo, x.Alimentaire, x.OrigineCreation)),
+              (std::tuple(7u, String(u"BCG"), G::IFM_Vaccination, true, O::OCIFM_Pre_Vaccin_BCG)));
+  }
+  {
+    TypeNetInfoMedicaleVLQAvant11_0_0 n;
+    ms::TypeInfoMedicale x;
+    lire(TypeVersion(10, 9), u"INFOMEDICALE",
+         TEnregistrementAncien(60)
+             .Cardinal32(0, 8)
+             .Ansi(4, 51, u"Arachide")
+             .Octet(55, static_cast<uint8_t>(G::IFM_Allergie))
+             .Octet(56, 0),
+         n, x, static_cast<TNetInfoMedicaleVLQAvant11_0_0*>(nullptr));
+    EXPECT_EQ((std::tuple(x.Ident, x.Libelle, x.TypeInfo, x.Alimentaire, x.OrigineCreation)),
+              (std::tuple(8u, String(u"Arachide"), G::IFM_Allergie, false, O::OCIFM_Pre_Allergene_Arachide)));
+  }
+  {
+    const double rappel = 46100.5;
+    TypeNetRelationDossierInfoMedicalVLQAvant11_0_0 n;
+    ms::TypeRelationDossierInfoMedical x;
+    const auto [dossier, info] =
+        lire(TypeVersion(10, 9), u"RELATIONDOSSIERINFOMEDICAL",
+             TEnregistrementAncien(24).Cardinal32(0, 9).Cardinal32(4, 21).Cardinal32(8, 22).Bloc(16, &rappel, 8), n, x,
+             static_cast<TNetRelationDossierInfoMedicalVLQAvant11_0_0*>(nullptr));
+    EXPECT_EQ((std::tuple(x.Ident, x.NumeroDossierMedical, x.NumeroInfoMedicale, x.DateRappel)),
+              (std::tuple(9u, dossier, info, rappel)));
+  }
 }
 
 TEST(MedicalRegistration, OlderLayoutsOfTheRoadProductAreReadByTheirClasses) {

@@ -31,22 +31,6 @@ TRef<core::IErreur> TNetNiveau::SerialiserArticle(const TypeNiveau& X, TypeNetNi
 
 // ---- older levels ----
 
-QUORVEL_TAILLE_BRUTE(TypeNetNiveauVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetNiveauVLQAvant11_0_0, Libelle, 4);
-QUORVEL_CHAMP_BRUT(TypeNetNiveauVLQAvant11_0_0, Modifiable, 15);
-QUORVEL_CHAMP_BRUT(TypeNetNiveauVLQAvant11_0_0, TexteInformatif, 16);
-QUORVEL_CHAMP_BRUT(TypeNetNiveauVLQAvant11_0_0, PublierTexteInformatif, 272);
-QUORVEL_TAILLE_BRUTE(TypeNetNiveauVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetNiveauVLQAvant12_0_0, Modifiable, 26);
-QUORVEL_CHAMP_BRUT(TypeNetNiveauVLQAvant12_0_0, TexteInformatif, 27);
-QUORVEL_CHAMP_BRUT(TypeNetNiveauVLQAvant12_0_0, PublierTexteInformatif, 539);
-QUORVEL_TAILLE_BRUTE(TypeNetNiveauZKTAvant1500);
-QUORVEL_TAILLE_BRUTE(TypeNetNiveauZKTAvant1600);
-QUORVEL_TAILLE_BRUTE(TypeNetClassePrevZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetClassePrevZKTAvant1500, IdentNiveau, 24);
-QUORVEL_TAILLE_BRUTE(TypeNetClassePrevZKTAvant1600);
-QUORVEL_CHAMP_BRUT(TypeNetClassePrevZKTAvant1600, IdentNiveau, 38);
-
 O OrigineCreationNiveauDuLibelle(const String& ALibelle) {
   static const std::pair<const char16_t*, O> textes[] = {
       {u"6EME", O::OCN_Pre_6EME}, {u"5EME", O::OCN_Pre_5EME}, {u"4EME", O::OCN_Pre_4EME},
@@ -55,56 +39,6 @@ O OrigineCreationNiveauDuLibelle(const String& ALibelle) {
   for (const auto& [texte, origine] : textes)
     if (core::TComparerChaineCourte::ComparerTextes(ALibelle, texte) == 0) return origine;
   return O::OCN_Utilisateur;
-}
-
-namespace {
-template <class T>
-String EnTexte(const T& ATexte) {
-  if constexpr (requires { ATexte.Valeur(); })
-    return ATexte.Valeur().VersChaine();
-  else
-    return ATexte.VersChaine();
-}
-
-// An old level: its label and the origin it names; the timetabling
-// layouts carry no informative text.
-template <class Stocke>
-void LireNiveauAncien(const Stocke& N, TypeNiveau& X) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.VersChaine();
-  X.OrigineCreation = OrigineCreationNiveauDuLibelle(X.Libelle);
-  if constexpr (requires { N.TexteInformatif; }) {
-    X.TexteInformatif = EnTexte(N.TexteInformatif);
-    X.PublierTexteInformatif = BooleenStocke(N.PublierTexteInformatif);
-  } else {
-    X.TexteInformatif.clear();
-    X.PublierTexteInformatif = false;
-  }
-}
-}  // namespace
-
-TRef<core::IErreur> TNetNiveauVLQAvant11_0_0::DeserialiserArticle(const TypeNetNiveauVLQAvant11_0_0& N, TypeNiveau& X,
-                                                                  TypeNetCommande c) {
-  if (c != TypeNetCommande::S) LireNiveauAncien(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetNiveauVLQAvant12_0_0::DeserialiserArticle(const TypeNetNiveauVLQAvant12_0_0& N, TypeNiveau& X,
-                                                                  TypeNetCommande c) {
-  if (c != TypeNetCommande::S) LireNiveauAncien(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetNiveauZKTAvant1500::DeserialiserArticle(const TypeNetNiveauZKTAvant1500& N, TypeNiveau& X,
-                                                                TypeNetCommande) {
-  LireNiveauAncien(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetNiveauZKTAvant1600::DeserialiserArticle(const TypeNetNiveauZKTAvant1600& N, TypeNiveau& X,
-                                                                TypeNetCommande) {
-  LireNiveauAncien(N, X);
-  return {};
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatNiveau() {
@@ -162,28 +96,6 @@ TRef<core::IErreur> TNetClassePrev::SerialiserArticle(const TypeClassePrev& X, T
   N.Nom = X.Nom;
   N.IdentNiveau = NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiNiveau>(), X.NumeroNiveau, false, FXi, erreur);
   return erreur;
-}
-
-namespace {
-template <class Stocke>
-TRef<core::IErreur> LireClassePrevAncienne(TBaseXi* ABaseXi, const TXiClientServeur_* AXi, const Stocke& N,
-                                           TypeClassePrev& X) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Nom = N.Nom.VersChaine();
-  X.NumeroNiveau = IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiNiveau>(), N.IdentNiveau, false, AXi, erreur);
-  return erreur;
-}
-}  // namespace
-
-TRef<core::IErreur> TNetClassePrevZKTAvant1500::DeserialiserArticle(const TypeNetClassePrevZKTAvant1500& N,
-                                                                    TypeClassePrev& X, TypeNetCommande) {
-  return LireClassePrevAncienne(FBaseXi, FXi, N, X);
-}
-
-TRef<core::IErreur> TNetClassePrevZKTAvant1600::DeserialiserArticle(const TypeNetClassePrevZKTAvant1600& N,
-                                                                    TypeClassePrev& X, TypeNetCommande) {
-  return LireClassePrevAncienne(FBaseXi, FXi, N, X);
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatClassePrev() {

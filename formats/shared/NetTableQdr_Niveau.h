@@ -8,6 +8,7 @@
 // no informative text. CLASSEPREV exists only in the bases of the
 // timetabling product and of this one.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_ClassePrev.h"
 #include "model/shared/TableQdr_Niveau.h"
 
@@ -50,70 +51,56 @@ class TGestionnaireArticlesInitiauxNiveau : public TGestionnaireArticlesInitiaux
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
 
-// ---- older layouts of levels and planned classes (read only) ----
-
-// Aligned: the filler is the record's padding.
-struct TypeNetNiveauVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 276;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<11> Libelle;
-  bool Modifiable = false;  // not read
-  TypeChaineAnsiAncienne<256> TexteInformatif;
-  bool PublierTexteInformatif = false;
-};
-#pragma pack(push, 1)
-struct TypeNetNiveauVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 540;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte10 Libelle;
-  bool Modifiable = false;  // not read
-  TChaineCourteStockee<255> TexteInformatif;
-  bool PublierTexteInformatif = false;
-};
-struct TypeNetNiveauZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 16;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<12> Libelle;
-};
-struct TypeNetNiveauZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 26;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte10 Libelle;
-};
-struct TypeNetClassePrevZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 28;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<20> Nom;
-  Cardinal IdentNiveau = 0;
-};
-struct TypeNetClassePrevZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 42;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<16> Nom;
-  Cardinal IdentNiveau = 0;
-};
-#pragma pack(pop)
-QUORVEL_DECRIRE_RECORD(TypeNetNiveauVLQAvant11_0_0, Ident, Libelle, Modifiable, TexteInformatif,
-                       PublierTexteInformatif)
-QUORVEL_DECRIRE_RECORD(TypeNetNiveauVLQAvant12_0_0, Ident, Libelle, Modifiable, TexteInformatif,
-                       PublierTexteInformatif)
-QUORVEL_DECRIRE_RECORD(TypeNetNiveauZKTAvant1500, Ident, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetNiveauZKTAvant1600, Ident, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetClassePrevZKTAvant1500, Ident, Nom, IdentNiveau)
-QUORVEL_DECRIRE_RECORD(TypeNetClassePrevZKTAvant1600, Ident, Nom, IdentNiveau)
-
-// The two of this product skip rows that come with command S.
-QUORVEL_NET_QDR_LECTURE(TNetNiveauVLQAvant11_0_0, TypeNiveau, TypeNetNiveauVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetNiveauVLQAvant12_0_0, TypeNiveau, TypeNetNiveauVLQAvant12_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetNiveauZKTAvant1500, TypeNiveau, TypeNetNiveauZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE(TNetNiveauZKTAvant1600, TypeNiveau, TypeNetNiveauZKTAvant1600)
-QUORVEL_NET_QDR_LECTURE(TNetClassePrevZKTAvant1500, TypeClassePrev, TypeNetClassePrevZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE(TNetClassePrevZKTAvant1600, TypeClassePrev, TypeNetClassePrevZKTAvant1600)
-
 // The origin an old level's label names, ignoring case: "6EME", "5EME",
 // "4EME", "3EME", "2ND", "1ERE", "TERMINALE" give 1 to 7, any other 0 (an
 // old "2NDE" gets its origin from the built-in levels' step).
 model::shared::TypeOrigineCreationNiveau OrigineCreationNiveauDuLibelle(const String& ALibelle);
+
+namespace niveau {
+QUORVEL_CHAMPS_NET(Ident, Libelle, Modifiable, TexteInformatif, PublierTexteInformatif, Nom, IdentNiveau, NumeroNiveau)
+// The label, whole, and the origin it names.
+struct TLibelleEtSonOrigine {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    Convertir(X.Libelle, AValeur);
+    X.OrigineCreation = OrigineCreationNiveauDuLibelle(X.Libelle);
+  }
+};
+}  // namespace niveau
+
+// ---- older layouts of levels and planned classes (read only) ----
+
+// This product's two skip rows that come with command S.
+struct TypeNetNiveauVLQAvant12_0_0
+    : TDispositionNet<540, niveau::Ident<Cardinal>,
+                      niveau::Libelle<core::TypeChaineCourte10, niveau::TLibelleEtSonOrigine>,
+                      niveau::Modifiable<core::Byte, TIgnore>, niveau::TexteInformatif<TChaineCourteStockee<255>>,
+                      niveau::PublierTexteInformatif<core::Byte>> {};
+struct TypeNetNiveauVLQAvant11_0_0
+    : TAvant<TypeNetNiveauVLQAvant12_0_0, 276, TRetype<niveau::Libelle<TypeChaineAnsiAncienne<11>>>,
+             TRetype<niveau::TexteInformatif<TypeChaineAnsiAncienne<256>, TCopie>>, TAligne> {};
+// The timetabling ones carry no informative text.
+struct TypeNetNiveauZKTAvant1600
+    : TAvant<TypeNetNiveauVLQAvant12_0_0, 26,
+             TRetire<niveau::Modifiable<>, niveau::TexteInformatif<>, niveau::PublierTexteInformatif<>>> {};
+struct TypeNetNiveauZKTAvant1500
+    : TAvant<TypeNetNiveauZKTAvant1600, 16,
+             TRetype<niveau::Libelle<TypeChaineAnsiAncienne<12>, niveau::TLibelleEtSonOrigine>>> {};
+
+// The level is optional: 0 stays 0, an unknown ident gives 0 and the
+// conversion error.
+struct TypeNetClassePrevZKTAvant1600
+    : TDispositionNet<42, niveau::Ident<Cardinal>, niveau::Nom<core::_TYPE_CHAINE_COURTE<16>>,
+                      niveau::IdentNiveau<Cardinal, TReference<niveau::NumeroNiveau<>, TXiNiveau, false>>> {};
+struct TypeNetClassePrevZKTAvant1500
+    : TAvant<TypeNetClassePrevZKTAvant1600, 28, TRetype<niveau::Nom<TypeChaineAnsiAncienne<20>, TCopie>>> {};
+
+QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetNiveauVLQAvant12_0_0, TypeNiveau, TypeNetNiveauVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetNiveauVLQAvant11_0_0, TypeNiveau, TypeNetNiveauVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetNiveauZKTAvant1600, TypeNiveau, TypeNetNiveauZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetNiveauZKTAvant1500, TypeNiveau, TypeNetNiveauZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetClassePrevZKTAvant1600, TypeClassePrev, TypeNetClassePrevZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetClassePrevZKTAvant1500, TypeClassePrev, TypeNetClassePrevZKTAvant1500)
 
 const std::vector<TRegleFormatQdr>& ReglesFormatNiveau();
 objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase);

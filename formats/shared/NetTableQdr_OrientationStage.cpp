@@ -28,72 +28,6 @@ TRef<core::IErreur> TNetAvisOrientation::SerialiserArticle(const TypeAvisOrienta
   return {};
 }
 
-TRef<core::IErreur> TNetDomaineProfessionnel::DeserialiserArticle(const TypeNetDomaineProfessionnel& N,
-                                                                  TypeDomaineProfessionnel& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  return {};
-}
-
-TRef<core::IErreur> TNetDomaineProfessionnel::SerialiserArticle(const TypeDomaineProfessionnel& X,
-                                                                TypeNetDomaineProfessionnel& N, TypeNetCommande,
-                                                                Cardinal) {
-  N.Ident = X.Ident;
-  N.Libelle = X.Libelle;
-  return {};
-}
-
-TRef<core::IErreur> TNetExamenScolaire::DeserialiserArticle(const TypeNetExamenScolaire& N, TypeExamenScolaire& X,
-                                                            TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = N.OrigineCreation;
-  X.Abreviation = N.Abreviation;
-  X.LibelleCourt = N.LibelleCourt;
-  X.LibelleLong = N.LibelleLong;
-  X.LibelleOption = N.LibelleOption;
-  return {};
-}
-
-TRef<core::IErreur> TNetExamenScolaire::SerialiserArticle(const TypeExamenScolaire& X, TypeNetExamenScolaire& N,
-                                                          TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = X.OrigineCreation;
-  N.Abreviation = X.Abreviation;
-  N.LibelleCourt = X.LibelleCourt;
-  N.LibelleLong = X.LibelleLong;
-  N.LibelleOption = X.LibelleOption;
-  return {};
-}
-
-TRef<core::IErreur> TNetFonctionEntreprise::DeserialiserArticle(const TypeNetFonctionEntreprise& N,
-                                                                TypeFonctionEntreprise& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  return {};
-}
-
-TRef<core::IErreur> TNetFonctionEntreprise::SerialiserArticle(const TypeFonctionEntreprise& X,
-                                                              TypeNetFonctionEntreprise& N, TypeNetCommande,
-                                                              Cardinal) {
-  N.Ident = X.Ident;
-  N.Nom = X.Nom;
-  return {};
-}
-
-TRef<core::IErreur> TNetSujetDeStage::DeserialiserArticle(const TypeNetSujetDeStage& N, TypeSujetDeStage& X,
-                                                          TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  return {};
-}
-
-TRef<core::IErreur> TNetSujetDeStage::SerialiserArticle(const TypeSujetDeStage& X, TypeNetSujetDeStage& N,
-                                                        TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.Libelle = X.Libelle;
-  return {};
-}
-
 // ---- older layouts ----
 
 namespace {
@@ -102,15 +36,6 @@ String Elague(String AChaine) {
   return AChaine;
 }
 
-template <class Stocke>
-void LireExamenAncien(const Stocke& N, TypeExamenScolaire& X) {
-  X.Ident = N.Ident;
-  X.Abreviation = N.Abreviation.VersChaine();
-  X.LibelleCourt = N.LibelleCourt.VersChaine();
-  X.LibelleLong = N.LibelleLong.VersChaine();
-  X.LibelleOption = N.LibelleOption.VersChaine();
-  X.OrigineCreation = OrigineCreationExamenScolaireAncien(X.Abreviation.VersChaine(), X.LibelleLong.VersChaine());
-}
 }  // namespace
 
 core::Byte OrigineCreationExamenScolaireAncien(const String& AAbreviation, const String& ALibelleLong) {
@@ -123,32 +48,6 @@ core::Byte OrigineCreationExamenScolaireAncien(const String& AAbreviation, const
       return mp::OrigineCreationDeSerieBrevet[serie];
   }
   return 0;
-}
-
-TRef<core::IErreur> TNetDomaineProfessionnelVLQAvant11_0_0::DeserialiserArticle(
-    const TypeNetDomaineProfessionnelVLQAvant11_0_0& N, TypeDomaineProfessionnel& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.VersChaine();
-  return {};
-}
-
-TRef<core::IErreur> TNetExamenScolaireVLQAvant12_0_0::DeserialiserArticle(
-    const TypeNetExamenScolaireVLQAvant12_0_0& N, TypeExamenScolaire& X, TypeNetCommande) {
-  LireExamenAncien(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetExamenScolaireVLQAvant11_0_0::DeserialiserArticle(
-    const TypeNetExamenScolaireVLQAvant11_0_0& N, TypeExamenScolaire& X, TypeNetCommande) {
-  LireExamenAncien(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetSujetDeStageVLQAvant11_0_0::DeserialiserArticle(const TypeNetSujetDeStageVLQAvant11_0_0& N,
-                                                                        TypeSujetDeStage& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.VersChaine();
-  return {};
 }
 
 // ---- built-in rows ----

@@ -17,6 +17,7 @@
 //   else made unless only searching; every number, 0 included, is recorded
 //   as built in.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_AvisOrientation.h"
 #include "model/shared/TableQdr_DomaineProfessionnel.h"
 #include "model/shared/TableQdr_ExamenScolaire.h"
@@ -44,112 +45,69 @@ struct TypeNetAvisOrientation {
 QUORVEL_DECRIRE_RECORD(TypeNetAvisOrientation, Ident, Libelle)
 QUORVEL_TAILLE_DECLAREE(TypeNetAvisOrientation, 8, &TypeNetAvisOrientation::Ident, &TypeNetAvisOrientation::Libelle);
 
-#pragma pack(push, 1)
-struct TypeNetDomaineProfessionnel {
-  static constexpr Integer kTailleBrute = 96;
-  Cardinal Ident = 0;
-  model::shared::TypeChaineCourte45 Libelle;
-};
-struct TypeNetExamenScolaire {
-  static constexpr Integer kTailleBrute = 413;
-  Cardinal Ident = 0;
-  core::Byte OrigineCreation = 0;  // TypeOrigineCreationExamenScolaire
-  TChaineCourteStockee<20> Abreviation;
-  TChaineCourteStockee<50> LibelleCourt;
-  TChaineCourteStockee<80> LibelleLong;
-  TChaineCourteStockee<50> LibelleOption;
-};
-struct TypeNetFonctionEntreprise {
-  static constexpr Integer kTailleBrute = 66;
-  Cardinal Ident = 0;
-  model::shared::TypeChaineCourte30 Nom;
-};
-struct TypeNetSujetDeStage {
-  static constexpr Integer kTailleBrute = 516;
-  Cardinal Ident = 0;
-  model::shared::TypeChaineCourte255 Libelle;
-};
-// ---- older layouts (read only) ----
-struct TypeNetDomaineProfessionnelVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 52;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<48> Libelle;
-};
-struct TypeNetExamenScolaireVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 412;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte20 Abreviation;
-  core::TypeChaineCourte50 LibelleCourt;
-  core::TypeChaineCourte80 LibelleLong;
-  core::TypeChaineCourte50 LibelleOption;
-};
-struct TypeNetExamenScolaireVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 208;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<21> Abreviation;
-  TypeChaineAnsiAncienne<51> LibelleCourt;
-  TypeChaineAnsiAncienne<81> LibelleLong;
-  TypeChaineAnsiAncienne<51> LibelleOption;
-};
-struct TypeNetSujetDeStageVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 260;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<256> Libelle;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetDomaineProfessionnel);
-QUORVEL_CHAMP_BRUT(TypeNetDomaineProfessionnel, Libelle, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetDomaineProfessionnel, Ident, Libelle)
-QUORVEL_TAILLE_BRUTE(TypeNetExamenScolaire);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaire, OrigineCreation, 4);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaire, Abreviation, 5);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaire, LibelleCourt, 47);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaire, LibelleLong, 149);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaire, LibelleOption, 311);
-QUORVEL_DECRIRE_RECORD(TypeNetExamenScolaire, Ident, OrigineCreation, Abreviation, LibelleCourt, LibelleLong,
-                       LibelleOption)
-QUORVEL_TAILLE_BRUTE(TypeNetFonctionEntreprise);
-QUORVEL_CHAMP_BRUT(TypeNetFonctionEntreprise, Nom, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetFonctionEntreprise, Ident, Nom)
-QUORVEL_TAILLE_BRUTE(TypeNetSujetDeStage);
-QUORVEL_CHAMP_BRUT(TypeNetSujetDeStage, Libelle, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetSujetDeStage, Ident, Libelle)
-QUORVEL_TAILLE_BRUTE(TypeNetDomaineProfessionnelVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetDomaineProfessionnelVLQAvant11_0_0, Libelle, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetDomaineProfessionnelVLQAvant11_0_0, Ident, Libelle)
-QUORVEL_TAILLE_BRUTE(TypeNetExamenScolaireVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaireVLQAvant12_0_0, Abreviation, 4);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaireVLQAvant12_0_0, LibelleCourt, 46);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaireVLQAvant12_0_0, LibelleLong, 148);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaireVLQAvant12_0_0, LibelleOption, 310);
-QUORVEL_DECRIRE_RECORD(TypeNetExamenScolaireVLQAvant12_0_0, Ident, Abreviation, LibelleCourt, LibelleLong,
-                       LibelleOption)
-QUORVEL_TAILLE_BRUTE(TypeNetExamenScolaireVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaireVLQAvant11_0_0, Abreviation, 4);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaireVLQAvant11_0_0, LibelleCourt, 25);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaireVLQAvant11_0_0, LibelleLong, 76);
-QUORVEL_CHAMP_BRUT(TypeNetExamenScolaireVLQAvant11_0_0, LibelleOption, 157);
-QUORVEL_DECRIRE_RECORD(TypeNetExamenScolaireVLQAvant11_0_0, Ident, Abreviation, LibelleCourt, LibelleLong,
-                       LibelleOption)
-QUORVEL_TAILLE_BRUTE(TypeNetSujetDeStageVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSujetDeStageVLQAvant11_0_0, Libelle, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetSujetDeStageVLQAvant11_0_0, Ident, Libelle)
-
-QUORVEL_NET_QDR_COURANT(TNetAvisOrientation, TypeAvisOrientation, TypeNetAvisOrientation)
-QUORVEL_NET_QDR_COURANT(TNetDomaineProfessionnel, TypeDomaineProfessionnel, TypeNetDomaineProfessionnel)
-QUORVEL_NET_QDR_COURANT(TNetExamenScolaire, TypeExamenScolaire, TypeNetExamenScolaire)
-QUORVEL_NET_QDR_COURANT(TNetFonctionEntreprise, TypeFonctionEntreprise, TypeNetFonctionEntreprise)
-QUORVEL_NET_QDR_COURANT(TNetSujetDeStage, TypeSujetDeStage, TypeNetSujetDeStage)
-QUORVEL_NET_QDR_LECTURE(TNetDomaineProfessionnelVLQAvant11_0_0, TypeDomaineProfessionnel,
-                        TypeNetDomaineProfessionnelVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetExamenScolaireVLQAvant12_0_0, TypeExamenScolaire, TypeNetExamenScolaireVLQAvant12_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetExamenScolaireVLQAvant11_0_0, TypeExamenScolaire, TypeNetExamenScolaireVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetSujetDeStageVLQAvant11_0_0, TypeSujetDeStage, TypeNetSujetDeStageVLQAvant11_0_0)
-
 // The origin of an old exam series: that of the first built-in series whose
 // abbreviation and long label are the given ones, all four trimmed, case
 // ignored; 0 (a user's series) when none.
 core::Byte OrigineCreationExamenScolaireAncien(const String& AAbreviation, const String& ALibelleLong);
+
+namespace orientation {
+QUORVEL_CHAMPS_NET(Ident, Libelle, OrigineCreation, Abreviation, LibelleCourt, LibelleLong, LibelleOption, Nom)
+// The long label, then the series' origin from it and the abbreviation.
+struct TLibelleLongEtSonOrigine {
+  static constexpr bool kEnDernier = true;
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    Convertir(X.LibelleLong, AValeur);
+    X.OrigineCreation = OrigineCreationExamenScolaireAncien(X.Abreviation.VersChaine(), X.LibelleLong.VersChaine());
+  }
+};
+}  // namespace orientation
+
+// ---- layouts, each old one after the next ----
+
+struct TypeNetDomaineProfessionnel
+    : TDispositionNet<96, orientation::Ident<Cardinal>, orientation::Libelle<model::shared::TypeChaineCourte45>> {};
+struct TypeNetDomaineProfessionnelVLQAvant11_0_0
+    : TAvant<TypeNetDomaineProfessionnel, 52, TRetype<orientation::Libelle<TypeChaineAnsiAncienne<48>>>> {};
+
+struct TypeNetExamenScolaire
+    : TDispositionNet<
+          413, orientation::Ident<Cardinal>, orientation::OrigineCreation<core::Byte>,
+          orientation::Abreviation<TChaineCourteStockee<20>>, orientation::LibelleCourt<TChaineCourteStockee<50>>,
+          orientation::LibelleLong<TChaineCourteStockee<80>>, orientation::LibelleOption<TChaineCourteStockee<50>>> {};
+// No origin: the abbreviation and the long label give it.
+struct TypeNetExamenScolaireVLQAvant12_0_0
+    : TAvant<TypeNetExamenScolaire, 412, TRetire<orientation::OrigineCreation<>>,
+             TRetype<orientation::Abreviation<core::TypeChaineCourte20>>,
+             TRetype<orientation::LibelleCourt<core::TypeChaineCourte50>>,
+             TRetype<orientation::LibelleLong<core::TypeChaineCourte80, orientation::TLibelleLongEtSonOrigine>>,
+             TRetype<orientation::LibelleOption<core::TypeChaineCourte50>>> {};
+struct TypeNetExamenScolaireVLQAvant11_0_0
+    : TAvant<TypeNetExamenScolaireVLQAvant12_0_0, 208, TRetype<orientation::Abreviation<TypeChaineAnsiAncienne<21>>>,
+             TRetype<orientation::LibelleCourt<TypeChaineAnsiAncienne<51>>>,
+             TRetype<orientation::LibelleLong<TypeChaineAnsiAncienne<81>>>,
+             TRetype<orientation::LibelleOption<TypeChaineAnsiAncienne<51>>>> {};
+
+struct TypeNetFonctionEntreprise
+    : TDispositionNet<66, orientation::Ident<Cardinal>, orientation::Nom<model::shared::TypeChaineCourte30>> {};
+
+struct TypeNetSujetDeStage
+    : TDispositionNet<516, orientation::Ident<Cardinal>, orientation::Libelle<model::shared::TypeChaineCourte255>> {};
+struct TypeNetSujetDeStageVLQAvant11_0_0
+    : TAvant<TypeNetSujetDeStage, 260, TRetype<orientation::Libelle<TypeChaineAnsiAncienne<256>>>> {};
+
+QUORVEL_NET_QDR_COURANT(TNetAvisOrientation, TypeAvisOrientation, TypeNetAvisOrientation)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDomaineProfessionnel, TypeDomaineProfessionnel, TypeNetDomaineProfessionnel)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDomaineProfessionnelVLQAvant11_0_0, TypeDomaineProfessionnel,
+                                    TypeNetDomaineProfessionnelVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetExamenScolaire, TypeExamenScolaire, TypeNetExamenScolaire)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetExamenScolaireVLQAvant12_0_0, TypeExamenScolaire,
+                                    TypeNetExamenScolaireVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetExamenScolaireVLQAvant11_0_0, TypeExamenScolaire,
+                                    TypeNetExamenScolaireVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetFonctionEntreprise, TypeFonctionEntreprise, TypeNetFonctionEntreprise)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSujetDeStage, TypeSujetDeStage, TypeNetSujetDeStage)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSujetDeStageVLQAvant11_0_0, TypeSujetDeStage, TypeNetSujetDeStageVLQAvant11_0_0)
 
 // ---- built-in rows ----
 

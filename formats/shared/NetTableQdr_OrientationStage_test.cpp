@@ -234,6 +234,26 @@ TEST(GuidanceListsLayouts, OldExamSeriesOfBothLayoutsAndTheMissingSeriesMadeOnAF
   }
 }
 
+// The old domains and internship subjects read from their bytes: the label
+// at 4, the bytes past it (0xA5 in the fixtures) not read.
+TEST(GuidanceListsLayouts, OldDomainsAndSubjectsReadTheirLabelAtItsOffset) {
+  TListes e(P::Tzq_VELMARE, TypeVersion(10, 9));
+  const String long47 = u"Domaine professionnel au libellé de 47 lettres.";
+  ASSERT_EQ(long47.size(), 47u);
+  auto d = e.Section(u"DOMAINEPROFESSIONNEL");
+  d.Ajouter(TEnregistrementAncien(52).Cardinal32(0, 3).Ansi(4, 48, long47));
+  d.Ajouter(TEnregistrementAncien(52).Cardinal32(0, 4).Ansi(4, 48, u"Santé"));
+  ASSERT_EQ(e.Lire(u"DOMAINEPROFESSIONNEL", d.Octets(4)), u"");
+  EXPECT_EQ(e.Ligne(e.Base.XiDomaineProfessionnel(), 3)->Libelle.VersChaine(), long47.substr(0, 45));
+  EXPECT_EQ(e.Ligne(e.Base.XiDomaineProfessionnel(), 4)->Libelle.VersChaine(), u"Santé");
+  auto s = e.Section(u"SUJETDESTAGE");
+  s.Ajouter(TEnregistrementAncien(260).Cardinal32(0, 5).Ansi(4, 256, String(255, u's')));
+  s.Ajouter(TEnregistrementAncien(260).Cardinal32(0, 6).Ansi(4, 256, u"Découverte de l'entreprise"));
+  ASSERT_EQ(e.Lire(u"SUJETDESTAGE", s.Octets(6)), u"");
+  EXPECT_EQ(e.Ligne(e.Base.XiSujetDeStage(), 5)->Libelle.VersChaine(), String(255, u's'));
+  EXPECT_EQ(e.Ligne(e.Base.XiSujetDeStage(), 6)->Libelle.VersChaine(), u"Découverte de l'entreprise");
+}
+
 TEST(GuidanceListsBuiltInRows, AStreamLoadMakesNoOpinionNorSeriesAndRecordsNothingMissing) {
   TListes e;
   auto service = core::CreerRef<TServiceExamenEssai>(e.Base.XiExamenScolaire());

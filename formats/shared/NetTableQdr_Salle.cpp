@@ -11,31 +11,6 @@ namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 using OS = ms::TypeOrigineCreationSite;
 
-QUORVEL_TAILLE_BRUTE(TypeNetSite);
-QUORVEL_CHAMP_BRUT(TypeNetSite, OrigineCreation, 4);
-QUORVEL_CHAMP_BRUT(TypeNetSite, Nom, 5);
-QUORVEL_CHAMP_BRUT(TypeNetSite, Couleur, 67);
-QUORVEL_TAILLE_BRUTE(TypeNetSiteZKTAvant1600);
-QUORVEL_CHAMP_BRUT(TypeNetSiteZKTAvant1600, Couleur, 66);
-QUORVEL_CHAMP_BRUT(TypeNetSiteZKTAvant1600, SiteParDefaut, 70);
-QUORVEL_TAILLE_BRUTE(TypeNetSiteZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetSiteZKTAvant1500, Couleur, 36);
-QUORVEL_TAILLE_BRUTE(TypeNetSalleZKTAvant1600);
-QUORVEL_CHAMP_BRUT(TypeNetSalleZKTAvant1600, NombreDOccurences, 36);
-QUORVEL_CHAMP_BRUT(TypeNetSalleZKTAvant1600, IdentSalleGEP, 48);
-QUORVEL_CHAMP_BRUT(TypeNetSalleZKTAvant1600, Infos, 52);
-QUORVEL_CHAMP_BRUT(TypeNetSalleZKTAvant1600, EmailResponsable, 134);
-QUORVEL_TAILLE_BRUTE(TypeNetSalleZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetSalleZKTAvant1500, NombreDOccurences, 20);
-QUORVEL_CHAMP_BRUT(TypeNetSalleZKTAvant1500, IdentSalleGEP, 32);
-QUORVEL_CHAMP_BRUT(TypeNetSalleZKTAvant1500, Infos, 36);
-QUORVEL_TAILLE_BRUTE(TypeNetRelationSalles);
-QUORVEL_CHAMP_BRUT(TypeNetRelationSalles, PrioriteSalle, 12);
-QUORVEL_TAILLE_BRUTE(TypeNetRelationSallesZKTAvant1500);
-QUORVEL_TAILLE_BRUTE(TypeNetTrajetSite);
-QUORVEL_CHAMP_BRUT(TypeNetTrajetSite, DureeTrajet, 12);
-QUORVEL_TAILLE_BRUTE(TypeNetTrajetSiteZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetTrajetSiteZKTAvant1500, DureeTrajet, 16);
 
 namespace {
 
@@ -77,30 +52,6 @@ template <class N>
   return erreur;
 }
 
-template <class N>
-[[nodiscard]] TRef<core::IErreur> LireRelation(const TNetXiQdr& ANet, const N& ANetArticle, TypeRelationSalles& AXi,
-                                               const TXiClientServeur_* AXiAppelant) {
-  TRef<core::IErreur> erreur;
-  auto* salles = TableDe<ms::TXiSalle>(ANet);
-  AXi.Ident = ANetArticle.Ident;
-  AXi.NumeroGroupe = IdentEnNumeroDeserialisation(salles, ANetArticle.IdentGroupe, true, AXiAppelant, erreur);
-  AXi.NumeroSalle = IdentEnNumeroDeserialisation(salles, ANetArticle.IdentSalle, true, AXiAppelant, erreur);
-  AXi.PrioriteSalle = ANetArticle.PrioriteSalle;
-  return erreur;
-}
-
-template <class N>
-[[nodiscard]] TRef<core::IErreur> LireTrajet(const TNetXiQdr& ANet, const N& ANetArticle, TypeTrajetSite& AXi,
-                                             const TXiClientServeur_* AXiAppelant) {
-  TRef<core::IErreur> erreur;
-  auto* sites = TableDe<ms::TXiSite>(ANet);
-  AXi.Ident = ANetArticle.Ident;
-  AXi.NumeroSiteA = IdentEnNumeroDeserialisation(sites, ANetArticle.IdentSiteA, true, AXiAppelant, erreur);
-  AXi.NumeroSiteB = IdentEnNumeroDeserialisation(sites, ANetArticle.IdentSiteB, true, AXiAppelant, erreur);
-  AXi.DureeTrajet = core::TypeDuree{ANetArticle.DureeTrajet};
-  return erreur;
-}
-
 }  // namespace
 
 String NomAncienSitePrincipal(model::params::TypePays APays) {
@@ -115,38 +66,14 @@ String NomAncienSitePrincipal(model::params::TypePays APays) {
 
 // ---- SITE ----
 
-TRef<core::IErreur> TNetSite::DeserialiserArticle(const TypeNetSite& N, TypeSite& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = static_cast<OS>(N.OrigineCreation);
-  X.Nom = N.Nom.Valeur();
-  X.Couleur = N.Couleur;
-  return {};
+OS locaux::OrigineDuMarqueur(const TNetXiQdr&, core::Byte AMarqueur, TRef<core::IErreur>&) {
+  return AMarqueur != 0 ? OS::OCS_Pre_Principal : OS::OCS_Utilisateur;
 }
-TRef<core::IErreur> TNetSite::SerialiserArticle(const TypeSite& X, TypeNetSite& N, TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = static_cast<core::Byte>(X.OrigineCreation);
-  N.Nom = X.Nom;
-  N.Couleur = X.Couleur;
-  return {};
-}
-TRef<core::IErreur> TNetSiteZKTAvant1600::DeserialiserArticle(const TypeNetSiteZKTAvant1600& N, TypeSite& X,
-                                                              TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  X.Couleur = N.Couleur;
-  X.OrigineCreation = N.SiteParDefaut != 0 ? OS::OCS_Pre_Principal : OS::OCS_Utilisateur;
-  return {};
-}
-TRef<core::IErreur> TNetSiteZKTAvant1500::DeserialiserArticle(const TypeNetSiteZKTAvant1500& N, TypeSite& X,
-                                                              TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Nom = N.Nom.VersChaine();
-  X.Couleur = N.Couleur;
+
+OS locaux::TNomEtSonOrigine::OrigineDuNom(const TNetXiQdr&, const String& ANom, TRef<core::IErreur>&) {
   const bool principal = core::TComparerChaineCourte::ComparerTextes(
-                             ms::Rogner(N.Nom.VersChaine()),
-                             NomAncienSitePrincipal(model::params::PaysDeLInstallation())) == 0;
-  X.OrigineCreation = principal ? OS::OCS_Pre_Principal : OS::OCS_Utilisateur;
-  return {};
+                             ms::Rogner(ANom), NomAncienSitePrincipal(model::params::PaysDeLInstallation())) == 0;
+  return principal ? OS::OCS_Pre_Principal : OS::OCS_Utilisateur;
 }
 
 void TGestionnaireArticlesInitiauxSite::GererArticlesPreExistants(bool AChercherSeulement) {
@@ -189,27 +116,6 @@ TRef<core::IErreur> TNetSalle::SerialiserArticle(const TypeSalle& X, TypeNetSall
   N.EmailResponsable = X.EmailResponsable;
   return erreur;
 }
-TRef<core::IErreur> TNetSalleZKTAvant1600::DeserialiserArticle(const TypeNetSalleZKTAvant1600& N, TypeSalle& X,
-                                                               TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Nom = N.Nom.VersChaine();
-  X.NombreDOccurences = N.NombreDOccurences;
-  X.Capacite = N.Capacite;
-  X.Infos = N.Infos.VersChaine();
-  X.EmailResponsable.clear();  // stored, never read
-  return ReferencesSalle(*this, N, X, FXi);
-}
-TRef<core::IErreur> TNetSalleZKTAvant1500::DeserialiserArticle(const TypeNetSalleZKTAvant1500& N, TypeSalle& X,
-                                                               TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Nom = N.Nom.VersChaine();
-  X.NombreDOccurences = N.NombreDOccurences;
-  X.Capacite = N.Capacite;
-  X.Infos = N.Infos.VersChaine();
-  X.EmailResponsable.clear();
-  return ReferencesSalle(*this, N, X, FXi);
-}
-
 void TGestionnaireArticlesInitiauxSalle::GererArticleVide(bool AChercherSeulement) {
   auto* table = Table<ms::TXiSalle>();
   if (!table) return;
@@ -217,46 +123,6 @@ void TGestionnaireArticlesInitiauxSalle::GererArticleVide(bool AChercherSeulemen
   if (n == 0 && !AChercherSeulement)
     n = CreerParService(Service<mc::IServiceSalle>(), [](auto& s, Cardinal& c) { return s.Creer(String(), c); });
   table->SetNumeroArticleVide(n);
-}
-
-// ---- RELATIONSALLES and TRAJETSITE ----
-
-TRef<core::IErreur> TNetRelationSalles::DeserialiserArticle(const TypeNetRelationSalles& N, TypeRelationSalles& X,
-                                                            TypeNetCommande) {
-  return LireRelation(*this, N, X, FXi);
-}
-TRef<core::IErreur> TNetRelationSalles::SerialiserArticle(const TypeRelationSalles& X, TypeNetRelationSalles& N,
-                                                          TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  auto* salles = TableDe<ms::TXiSalle>(*this);
-  N.Ident = X.Ident;
-  N.IdentGroupe = NumeroEnIdentSerialisation(salles, X.NumeroGroupe, true, FXi, erreur);
-  N.IdentSalle = NumeroEnIdentSerialisation(salles, X.NumeroSalle, true, FXi, erreur);
-  N.PrioriteSalle = X.PrioriteSalle;
-  return erreur;
-}
-TRef<core::IErreur> TNetRelationSallesZKTAvant1500::DeserialiserArticle(const TypeNetRelationSallesZKTAvant1500& N,
-                                                                        TypeRelationSalles& X, TypeNetCommande) {
-  return LireRelation(*this, N, X, FXi);
-}
-
-TRef<core::IErreur> TNetTrajetSite::DeserialiserArticle(const TypeNetTrajetSite& N, TypeTrajetSite& X,
-                                                        TypeNetCommande) {
-  return LireTrajet(*this, N, X, FXi);
-}
-TRef<core::IErreur> TNetTrajetSite::SerialiserArticle(const TypeTrajetSite& X, TypeNetTrajetSite& N,
-                                                      TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  auto* sites = TableDe<ms::TXiSite>(*this);
-  N.Ident = X.Ident;
-  N.IdentSiteA = NumeroEnIdentSerialisation(sites, X.NumeroSiteA, true, FXi, erreur);
-  N.IdentSiteB = NumeroEnIdentSerialisation(sites, X.NumeroSiteB, true, FXi, erreur);
-  N.DureeTrajet = X.DureeTrajet.FValeur;
-  return erreur;
-}
-TRef<core::IErreur> TNetTrajetSiteZKTAvant1500::DeserialiserArticle(const TypeNetTrajetSiteZKTAvant1500& N,
-                                                                    TypeTrajetSite& X, TypeNetCommande) {
-  return LireTrajet(*this, N, X, FXi);
 }
 
 // ---- selection and instanciators ----

@@ -27,7 +27,9 @@
 // names it. A room's site must exist (an ident of 0 is a reference error),
 // its imported room may be 0.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_RelationSalles.h"
+#include "model/shared/TableQdr_SalleGEP.h"
 #include "model/shared/TableQdr_TrajetSite.h"
 
 namespace formats::shared {
@@ -37,75 +39,91 @@ using model::shared::TypeSalle;
 using model::shared::TypeSite;
 using model::shared::TypeTrajetSite;
 
-#pragma pack(push, 1)
-struct TypeNetSite {
-  static constexpr Integer kTailleBrute = 71;
-  Cardinal Ident = 0;
-  core::Byte OrigineCreation = 0;
-  TChaineCourteStockee<30> Nom;
-  Integer Couleur = 0;
-};
-struct TypeNetSiteZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 71;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte30 Nom;
-  Integer Couleur = 0;
-  core::Byte SiteParDefaut = 0;
-};
-struct TypeNetSiteZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 40;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<32> Nom;
-  Integer Couleur = 0;
-};
+// The main-site name of an old site list, by installation country:
+// "Principale" (1), "Hauptgeb." (4, 5), "Homeroom" (6), else "Principal".
+String NomAncienSitePrincipal(model::params::TypePays APays);
 
-struct TypeNetSalleZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 256;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<15> Nom;
-  Cardinal NombreDOccurences = 0;
-  Cardinal Capacite = 0;
-  Cardinal IdentSite = 0;
-  Cardinal IdentSalleGEP = 0;
-  core::TypeChaineCourte40 Infos;
-  core::_TYPE_CHAINE_COURTE<60> EmailResponsable;
+namespace locaux {
+QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Nom, Couleur, SiteParDefaut, NombreDOccurences, Capacite, IdentSite,
+                   NumeroSite, IdentSalleGEP, NumeroSalleGEP, Infos, EmailResponsable, IdentGroupe, NumeroGroupe,
+                   IdentSalle, NumeroSalle, PrioriteSalle, IdentSiteA, NumeroSiteA, IdentSiteB, NumeroSiteB,
+                   DureeTrajet, Bourrage)
+// The main site is the one marked so.
+model::shared::TypeOrigineCreationSite OrigineDuMarqueur(const TNetXiQdr&, core::Byte AMarqueur, TRef<core::IErreur>&);
+// Before 15.0, the name, and the main site the one named as the
+// installation country names it.
+struct TNomEtSonOrigine {
+  static constexpr bool kEnDernier = true;
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const TypeChaineAnsiAncienne<32>& AValeur, Ligne& X,
+                   TRef<core::IErreur>& AErreur) {
+    X.Nom = AValeur.VersChaine();
+    X.OrigineCreation = OrigineDuNom(ANet, AValeur.VersChaine(), AErreur);
+  }
+  static model::shared::TypeOrigineCreationSite OrigineDuNom(const TNetXiQdr&, const String& ANom,
+                                                             TRef<core::IErreur>&);
 };
-struct TypeNetSalleZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 80;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<16> Nom;
-  Cardinal NombreDOccurences = 0;
-  Cardinal Capacite = 0;
-  Cardinal IdentSite = 0;
-  Cardinal IdentSalleGEP = 0;
-  TypeChaineAnsiAncienne<44> Infos;
+// Stored, never read: the row's is emptied.
+struct TVide {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T&, Ligne& X, TRef<core::IErreur>&) {
+    C::DansLigne(X).clear();
+  }
 };
+// A journey's duration, a double.
+struct TDuree {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, double AValeur, Ligne& X, TRef<core::IErreur>&) {
+    X.DureeTrajet = core::TypeDuree{AValeur};
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, double& AValeur, TRef<core::IErreur>&) {
+    AValeur = X.DureeTrajet.FValeur;
+  }
+};
+template <class NomLigne, class Table, bool Requise = true>
+using TRef_ = TReference<NomLigne, Table, Requise>;
+}  // namespace locaux
 
-struct TypeNetRelationSalles {
-  static constexpr Integer kTailleBrute = 16;
-  Cardinal Ident = 0;
-  Cardinal IdentGroupe = 0;
-  Cardinal IdentSalle = 0;
-  Cardinal PrioriteSalle = 0;
-};
-struct TypeNetRelationSallesZKTAvant1500 : TypeNetRelationSalles {};
+// ---- layouts, each old one after the next ----
 
-struct TypeNetTrajetSite {
-  static constexpr Integer kTailleBrute = 20;
-  Cardinal Ident = 0;
-  Cardinal IdentSiteA = 0;
-  Cardinal IdentSiteB = 0;
-  double DureeTrajet = 0;
-};
-struct TypeNetTrajetSiteZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 24;
-  Cardinal Ident = 0;
-  Cardinal IdentSiteA = 0;
-  Cardinal IdentSiteB = 0;
-  core::Byte Bourrage[4] = {};
-  double DureeTrajet = 0;
-};
-#pragma pack(pop)
+struct TypeNetSite : TDispositionNet<71, locaux::Ident<Cardinal>, locaux::OrigineCreation<core::Byte>,
+                                     locaux::Nom<TChaineCourteStockee<30>>, locaux::Couleur<Integer>> {};
+struct TypeNetSiteZKTAvant1600
+    : TAvant<TypeNetSite, 71, TRetire<locaux::OrigineCreation<>>, TRetype<locaux::Nom<core::TypeChaineCourte30>>,
+             TAjoute<locaux::SiteParDefaut<
+                 core::Byte, TEnDernier<TLecturePar<locaux::OrigineCreation<>, &locaux::OrigineDuMarqueur>>>>> {};
+struct TypeNetSiteZKTAvant1500
+    : TAvant<TypeNetSiteZKTAvant1600, 40, TRetype<locaux::Nom<TypeChaineAnsiAncienne<32>, locaux::TNomEtSonOrigine>>,
+             TRetire<locaux::SiteParDefaut<>>> {};
+
+// A room's site must exist (an ident of 0 is a reference error), its
+// imported room may be 0.
+struct TypeNetSalleZKTAvant1600
+    : TDispositionNet<
+          256, locaux::Ident<Cardinal>, locaux::Nom<core::_TYPE_CHAINE_COURTE<15>>, locaux::NombreDOccurences<Cardinal>,
+          locaux::Capacite<Cardinal>,
+          locaux::IdentSite<Cardinal, locaux::TRef_<locaux::NumeroSite<>, model::shared::TXiSite>>,
+          locaux::IdentSalleGEP<Cardinal, locaux::TRef_<locaux::NumeroSalleGEP<>, model::shared::TXiSalleGEP, false>>,
+          locaux::Infos<core::TypeChaineCourte40>,
+          locaux::EmailResponsable<core::_TYPE_CHAINE_COURTE<60>, locaux::TVide>> {};
+struct TypeNetSalleZKTAvant1500
+    : TAvant<TypeNetSalleZKTAvant1600, 80, TRetype<locaux::Nom<TypeChaineAnsiAncienne<16>>>,
+             TRetype<locaux::Infos<TypeChaineAnsiAncienne<44>, TCopie>>, TRetire<locaux::EmailResponsable<>>> {};
+
+struct TypeNetRelationSalles
+    : TDispositionNet<16, locaux::Ident<Cardinal>,
+                      locaux::IdentGroupe<Cardinal, locaux::TRef_<locaux::NumeroGroupe<>, model::shared::TXiSalle>>,
+                      locaux::IdentSalle<Cardinal, locaux::TRef_<locaux::NumeroSalle<>, model::shared::TXiSalle>>,
+                      locaux::PrioriteSalle<Cardinal>> {};
+struct TypeNetRelationSallesZKTAvant1500 : TAvant<TypeNetRelationSalles, 16> {};
+
+struct TypeNetTrajetSite
+    : TDispositionNet<20, locaux::Ident<Cardinal>,
+                      locaux::IdentSiteA<Cardinal, locaux::TRef_<locaux::NumeroSiteA<>, model::shared::TXiSite>>,
+                      locaux::IdentSiteB<Cardinal, locaux::TRef_<locaux::NumeroSiteB<>, model::shared::TXiSite>>,
+                      locaux::DureeTrajet<double, locaux::TDuree>> {};
+struct TypeNetTrajetSiteZKTAvant1500 : TAvant<TypeNetTrajetSite, 24, TAligne> {};
 
 struct TypeNetSalle {
   static constexpr Integer kTailleDeclaree = 32;
@@ -119,19 +137,8 @@ struct TypeNetSalle {
   String EmailResponsable;
 };
 
-QUORVEL_DECRIRE_RECORD(TypeNetSite, Ident, OrigineCreation, Nom, Couleur)
-QUORVEL_DECRIRE_RECORD(TypeNetSiteZKTAvant1600, Ident, Nom, Couleur, SiteParDefaut)
-QUORVEL_DECRIRE_RECORD(TypeNetSiteZKTAvant1500, Ident, Nom, Couleur)
 QUORVEL_DECRIRE_RECORD(TypeNetSalle, Ident, Nom, NombreDOccurences, Capacite, IdentSite, IdentSalleGEP, Infos,
                        EmailResponsable)
-QUORVEL_DECRIRE_RECORD(TypeNetSalleZKTAvant1600, Ident, Nom, NombreDOccurences, Capacite, IdentSite, IdentSalleGEP,
-                       Infos, EmailResponsable)
-QUORVEL_DECRIRE_RECORD(TypeNetSalleZKTAvant1500, Ident, Nom, NombreDOccurences, Capacite, IdentSite, IdentSalleGEP,
-                       Infos)
-QUORVEL_DECRIRE_RECORD(TypeNetRelationSalles, Ident, IdentGroupe, IdentSalle, PrioriteSalle)
-QUORVEL_DECRIRE_RECORD(TypeNetRelationSallesZKTAvant1500, Ident, IdentGroupe, IdentSalle, PrioriteSalle)
-QUORVEL_DECRIRE_RECORD(TypeNetTrajetSite, Ident, IdentSiteA, IdentSiteB, DureeTrajet)
-QUORVEL_DECRIRE_RECORD(TypeNetTrajetSiteZKTAvant1500, Ident, IdentSiteA, IdentSiteB, Bourrage, DureeTrajet)
 QUORVEL_TAILLE_DECLAREE(TypeNetSalle, 32, &TypeNetSalle::Ident, &TypeNetSalle::Nom, &TypeNetSalle::NombreDOccurences,
                         &TypeNetSalle::Capacite, &TypeNetSalle::IdentSite, &TypeNetSalle::IdentSalleGEP,
                         &TypeNetSalle::Infos, &TypeNetSalle::EmailResponsable);
@@ -151,24 +158,19 @@ QUORVEL_TAILLE_DECLAREE(TypeNetSalle, 32, &TypeNetSalle::Ident, &TypeNetSalle::N
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& AXi, Stored& ANet, TypeNetCommande ACommande, \
                                                       Cardinal ANumero) override;
 
-QUORVEL_NET_QDR_(TNetSite, TypeSite, TypeNetSite, QUORVEL_NET_QDR_ECRITURE_(TypeSite, TypeNetSite))
-QUORVEL_NET_QDR_(TNetSiteZKTAvant1600, TypeSite, TypeNetSiteZKTAvant1600, )
-QUORVEL_NET_QDR_(TNetSiteZKTAvant1500, TypeSite, TypeNetSiteZKTAvant1500, )
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSite, TypeSite, TypeNetSite)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSiteZKTAvant1600, TypeSite, TypeNetSiteZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSiteZKTAvant1500, TypeSite, TypeNetSiteZKTAvant1500)
 QUORVEL_NET_QDR_(TNetSalle, TypeSalle, TypeNetSalle, QUORVEL_NET_QDR_ECRITURE_(TypeSalle, TypeNetSalle))
-QUORVEL_NET_QDR_(TNetSalleZKTAvant1600, TypeSalle, TypeNetSalleZKTAvant1600, )
-QUORVEL_NET_QDR_(TNetSalleZKTAvant1500, TypeSalle, TypeNetSalleZKTAvant1500, )
-QUORVEL_NET_QDR_(TNetRelationSalles, TypeRelationSalles, TypeNetRelationSalles,
-                 QUORVEL_NET_QDR_ECRITURE_(TypeRelationSalles, TypeNetRelationSalles))
-QUORVEL_NET_QDR_(TNetRelationSallesZKTAvant1500, TypeRelationSalles, TypeNetRelationSallesZKTAvant1500, )
-QUORVEL_NET_QDR_(TNetTrajetSite, TypeTrajetSite, TypeNetTrajetSite,
-                 QUORVEL_NET_QDR_ECRITURE_(TypeTrajetSite, TypeNetTrajetSite))
-QUORVEL_NET_QDR_(TNetTrajetSiteZKTAvant1500, TypeTrajetSite, TypeNetTrajetSiteZKTAvant1500, )
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSalleZKTAvant1600, TypeSalle, TypeNetSalleZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSalleZKTAvant1500, TypeSalle, TypeNetSalleZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationSalles, TypeRelationSalles, TypeNetRelationSalles)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationSallesZKTAvant1500, TypeRelationSalles,
+                                    TypeNetRelationSallesZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetTrajetSite, TypeTrajetSite, TypeNetTrajetSite)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetTrajetSiteZKTAvant1500, TypeTrajetSite, TypeNetTrajetSiteZKTAvant1500)
 #undef QUORVEL_NET_QDR_ECRITURE_
 #undef QUORVEL_NET_QDR_
-
-// The main-site name of an old site list, by installation country:
-// "Principale" (1), "Hauptgeb." (4, 5), "Homeroom" (6), else "Principal".
-String NomAncienSitePrincipal(model::params::TypePays APays);
 
 // The main site: by origin, else created unless searching; the site table
 // keeps its number (0 when there is none).

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <tuple>
+
+#include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/EssaiLocaux_test.h"
 #include "platform/Texte.h"
 
@@ -312,6 +316,106 @@ TEST_F(PremisesInABase, AFailingServiceLeavesNoMainSiteAndStopsNothing) {
   TGestionnaireArticlesInitiauxSalle gr(&Base);
   EXPECT_NO_THROW(gr.GererArticleVide(false)) << "no room service at all";
   EXPECT_EQ(Base.XiSalle()->NumeroArticleVide(), 0u);
+}
+
+// The old layouts read from their bytes: each field at its offset, the
+// fillers between them (0xA5 in the fixtures) not read.
+TEST_F(PremisesInABase, OldLayoutsReadEachFieldAtItsOffset) {
+  using essai::TEnregistrementAncien;
+  const auto stocker = [](auto& AStocke, const TEnregistrementAncien& AEnregistrement) {
+    ASSERT_EQ(AEnregistrement.Octets().size(), sizeof AStocke);
+    std::memcpy(static_cast<void*>(&AStocke), AEnregistrement.Octets().data(), sizeof AStocke);
+  };
+  const Cardinal annexe = Site(20, u"Annexe");
+  const Cardinal gymnase = Site(21, u"Gymnase");
+  ms::TypeSalleGEP g;
+  g.Ident = 30;
+  const Cardinal gep = Base.Creer(Base.XiSalleGEP(), g);
+  const Cardinal labos = Salle(40, u"Labos", annexe);
+  const Cardinal labo = Salle(41, u"Labo 1", annexe);
+  {
+    auto* t = Ouvrir<TNetSiteZKTAvant1600>(P::Tzq_ZKT, TypeVersion(15), u"SITE");
+    ASSERT_NE(t, nullptr);
+    TypeNetSiteZKTAvant1600 n;
+    stocker(n, TEnregistrementAncien(71)
+                   .Cardinal32(0, 3)
+                   .ChaineCourte(4, 30, u"Bâtiment B")
+                   .Cardinal32(66, 0xABCDEF)
+                   .Octet(70, 1));
+    ms::TypeSite x;
+    EXPECT_EQ(t->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ((std::tuple(x.Ident, x.Nom.VersChaine(), x.Couleur, x.OrigineCreation)),
+              (std::tuple(3u, String(u"Bâtiment B"), 0xABCDEF, OS::OCS_Pre_Principal)));
+  }
+  {
+    auto* t = Ouvrir<TNetSiteZKTAvant1500>(P::Tzq_ZKT, TypeVersion(14), u"SITE");
+    ASSERT_NE(t, nullptr);
+    TypeNetSiteZKTAvant1500 n;
+    stocker(n, TEnregistrementAncien(40).Cardinal32(0, 4).Ansi(4, 32, u" Principal ").Cardinal32(36, 255));
+    ms::TypeSite x;
+    EXPECT_EQ(t->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ((std::tuple(x.Ident, x.Nom.VersChaine(), x.Couleur, x.OrigineCreation)),
+              (std::tuple(4u, String(u" Principal "), 255, OS::OCS_Pre_Principal)));
+  }
+  {
+    auto* t = Ouvrir<TNetSalleZKTAvant1600>(P::Tzq_ZKT, TypeVersion(15), u"SALLE");
+    ASSERT_NE(t, nullptr);
+    TypeNetSalleZKTAvant1600 n;
+    stocker(n, TEnregistrementAncien(256)
+                   .Cardinal32(0, 5)
+                   .ChaineCourte(4, 15, u"Labo de physiqu")
+                   .Cardinal32(36, 2)
+                   .Cardinal32(40, 24)
+                   .Cardinal32(44, 20)
+                   .Cardinal32(48, 30)
+                   .ChaineCourte(52, 40, u"Paillasses")
+                   .ChaineCourte(134, 60, u"labo@college.example"));
+    ms::TypeSalle x;
+    x.EmailResponsable = u"reste";
+    EXPECT_EQ(t->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ((std::tuple(x.Ident, x.Nom, x.NombreDOccurences, x.Capacite, x.NumeroSite, x.NumeroSalleGEP, x.Infos,
+                          x.EmailResponsable)),
+              (std::tuple(5u, String(u"Labo de physiqu"), 2u, 24u, annexe, gep, String(u"Paillasses"), String())));
+  }
+  {
+    auto* t = Ouvrir<TNetSalleZKTAvant1500>(P::Tzq_ZKT, TypeVersion(14), u"SALLE");
+    ASSERT_NE(t, nullptr);
+    TypeNetSalleZKTAvant1500 n;
+    stocker(n, TEnregistrementAncien(80)
+                   .Cardinal32(0, 6)
+                   .Ansi(4, 16, u"Salle polyvalen")
+                   .Cardinal32(20, 1)
+                   .Cardinal32(24, 90)
+                   .Cardinal32(28, 21)
+                   .Cardinal32(32, 0)
+                   .Ansi(36, 44, u"Vidéoprojecteur"));
+    ms::TypeSalle x;
+    x.EmailResponsable = u"reste";
+    EXPECT_EQ(t->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ((std::tuple(x.Ident, x.Nom, x.NombreDOccurences, x.Capacite, x.NumeroSite, x.NumeroSalleGEP, x.Infos,
+                          x.EmailResponsable)),
+              (std::tuple(6u, String(u"Salle polyvalen"), 1u, 90u, gymnase, 0u, String(u"Vidéoprojecteur"), String())));
+  }
+  {
+    auto* t = Ouvrir<TNetRelationSallesZKTAvant1500>(P::Tzq_ZKT, TypeVersion(14), u"RELATIONSALLES");
+    ASSERT_NE(t, nullptr);
+    TypeNetRelationSallesZKTAvant1500 n;
+    stocker(n, TEnregistrementAncien(16).Cardinal32(0, 7).Cardinal32(4, 40).Cardinal32(8, 41).Cardinal32(12, 3));
+    ms::TypeRelationSalles x;
+    EXPECT_EQ(t->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ((std::tuple(x.Ident, x.NumeroGroupe, x.NumeroSalle, x.PrioriteSalle)), (std::tuple(7u, labos, labo, 3u)));
+  }
+  {
+    auto* t = Ouvrir<TNetTrajetSiteZKTAvant1500>(P::Tzq_ZKT, TypeVersion(14), u"TRAJETSITE");
+    ASSERT_NE(t, nullptr);
+    const double duree = 0.25;
+    TypeNetTrajetSiteZKTAvant1500 n;
+    stocker(n, TEnregistrementAncien(24).Cardinal32(0, 8).Cardinal32(4, 20).Cardinal32(8, 21).Bloc(16, &duree, 8));
+    ms::TypeTrajetSite x;
+    EXPECT_EQ(t->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ((std::tuple(x.Ident, x.NumeroSiteA, x.NumeroSiteB, x.DureeTrajet.FValeur)),
+              (std::tuple(8u, annexe, gymnase, 0.25)));
+  }
 }
 
 }  // namespace

@@ -10,57 +10,6 @@ namespace ms = model::shared;
 namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
 
-// ---- canteen checks ----
-
-namespace {
-// The per-meal pairs of the stored record and of the row, in the same order.
-template <class A, class B>
-void CopierCompteurs(const A& ASource, B& ACible) {
-  for (int repas = 0; repas < 2; ++repas) {
-    ACible.NombreInscrits[repas] = ASource.NombreInscrits[repas];
-    ACible.NombreAbsentsPrevus[repas] = ASource.NombreAbsentsPrevus[repas];
-    ACible.NombreRepasAPreparer[repas] = ASource.NombreRepasAPreparer[repas];
-    ACible.NombreRepasAPreparerSup[repas] = ASource.NombreRepasAPreparerSup[repas];
-    ACible.NombreRepasServis[repas] = ASource.NombreRepasServis[repas];
-    ACible.NombreRepasServisSup[repas] = ASource.NombreRepasServisSup[repas];
-  }
-}
-}  // namespace
-
-TRef<core::IErreur> TNetControleDemiPension::DeserialiserArticle(const TypeNetControleDemiPension& N,
-                                                                 TypeControleDemiPension& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Date = N.Date;
-  X.Heure = N.Heure;
-  for (int repas = 0; repas < 2; ++repas) X.Verrouille[repas] = BooleenStocke(N.Verrouille[repas]);
-  CopierCompteurs(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetControleDemiPension::SerialiserArticle(const TypeControleDemiPension& X,
-                                                               TypeNetControleDemiPension& N, TypeNetCommande,
-                                                               Cardinal) {
-  N.Ident = X.Ident;
-  N.Date = X.Date;
-  N.Heure = X.Heure;
-  for (int repas = 0; repas < 2; ++repas) N.Verrouille[repas] = X.Verrouille[repas];
-  CopierCompteurs(X, N);
-  return {};
-}
-
-// ---- zones ----
-
-TRef<core::IErreur> TNetZone::DeserialiserArticle(const TypeNetZone& N, TypeZone& X, TypeNetCommande ACommande) {
-  if (ACommande == TypeNetCommande::S) return {};
-  return TNetListeAvecOrigineQdr::DeserialiserArticle(N, X, ACommande);
-}
-
-TRef<core::IErreur> TNetZone::SerialiserArticle(const TypeZone& X, TypeNetZone& N, TypeNetCommande ACommande,
-                                                Cardinal ANumero) {
-  if (ACommande == TypeNetCommande::S) return {};
-  return TNetListeAvecOrigineQdr::SerialiserArticle(X, N, ACommande, ANumero);
-}
-
 // ---- regimes ----
 
 TRef<core::IErreur> TNetRegimeEleve::DeserialiserArticle(const TypeNetRegimeEleve& N, TypeRegimeEleve& X,
@@ -85,34 +34,6 @@ TRef<core::IErreur> TNetRegimeEleve::SerialiserArticle(const TypeRegimeEleve& X,
   return {};
 }
 
-TRef<core::IErreur> TNetRegimeSortie::DeserialiserArticle(const TypeNetRegimeSortie& N, TypeRegimeSortie& X,
-                                                          TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code;
-  X.Description = N.Description;
-  return {};
-}
-
-TRef<core::IErreur> TNetRegimeSortie::SerialiserArticle(const TypeRegimeSortie& X, TypeNetRegimeSortie& N,
-                                                        TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.Code = X.Code;
-  N.Description = X.Description;
-  return {};
-}
-
-// ---- older layouts ----
-
-TRef<core::IErreur> TNetControleDemiPensionVLQAvant11_0_0::DeserialiserArticle(
-    const TypeNetControleDemiPensionVLQAvant11_0_0& N, TypeControleDemiPension& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Date = N.Date;
-  X.Heure = N.Heure;
-  for (int repas = 0; repas < 2; ++repas) X.Verrouille[repas] = BooleenStocke(N.Verrouille[repas]);
-  CopierCompteurs(N, X);
-  return {};
-}
-
 TContexteRegimesAnciens& TContexteRegimesAnciens::Courant() {
   static TContexteRegimesAnciens contexte;
   return contexte;
@@ -132,14 +53,7 @@ ms::TypeOrigineCreationZone OrigineCreationZoneDuLibelle(const String& ALibelle)
                                               {u"PU Secteur", O::OCZ_Pre_PUSecteur}});
 }
 
-namespace {
-void LireZoneAncienne(Cardinal AIdent, const String& ALibelle, TypeZone& X) {
-  X.Ident = AIdent;
-  X.Libelle = ALibelle;
-  X.OrigineCreation = OrigineCreationZoneDuLibelle(X.Libelle.VersChaine());
-}
-
-ms::TypeRepasEleve RepasStockes(core::Byte AOctet) {
+ms::TypeRepasEleve vie_scolaire::RepasStockes(const TNetXiQdr&, core::Byte AOctet, TRef<core::IErreur>&) {
   using G = model::params::TypeGenreRepasEleve;
   ms::TypeRepasEleve r;
   if (AOctet & 1u) r.Inclure(G::RepasMidi);
@@ -147,23 +61,8 @@ ms::TypeRepasEleve RepasStockes(core::Byte AOctet) {
   return r;
 }
 
-template <class Stocke>
-void LireRegimeAncien(const Stocke& N, TypeRegimeEleve& X) {
-  X.Ident = N.Ident;
-  X.LibelleCourt.clear();
-  X.LibelleLong = N.LibelleLong.VersChaine();
-  X.GenreRegime = RepasStockes(N.GenreRegime);
-  X.Internat = BooleenStocke(N.Internat);
-  X.CodeSconet = N.CodeSconet.VersChaine();
-}
-
-template <class Stocke>
-void LireRegimeZKT(const Stocke& N, TypeRegimeEleve& X) {
+void vie_scolaire::TRegimeDuLibelle::LireRegimeDuLibelle(TypeRegimeEleve& X) {
   using G = model::params::TypeGenreRepasEleve;
-  X.Ident = N.Ident;
-  X.LibelleLong = N.LibelleLong.VersChaine();
-  X.LibelleCourt = N.LibelleCourt.VersChaine();
-  X.CodeSconet = N.CodeSconet.VersChaine();
   X.GenreRegime = ms::TypeRepasEleve();
   X.Internat = false;
   if (LibelleAncienEst(X.LibelleLong, u"INTERNE")) {
@@ -172,69 +71,6 @@ void LireRegimeZKT(const Stocke& N, TypeRegimeEleve& X) {
   } else if (LibelleAncienEst(X.LibelleLong, u"DEMI-PENSIONNAIRE")) {
     X.GenreRegime = ms::TypeRepasEleve{G::RepasMidi};
   }
-}
-}  // namespace
-
-TRef<core::IErreur> TNetZoneVLQAvant11_0_0::DeserialiserArticle(const TypeNetZoneVLQAvant11_0_0& N, TypeZone& X,
-                                                                TypeNetCommande ACommande) {
-  if (ACommande != TypeNetCommande::S) LireZoneAncienne(N.Ident, N.Libelle.VersChaine(), X);
-  return {};
-}
-
-TRef<core::IErreur> TNetZoneBrisquetVLQAvant11_0_0::DeserialiserArticle(const TypeNetZoneBrisquetVLQAvant11_0_0& N,
-                                                                        TypeZone& X, TypeNetCommande ACommande) {
-  if (ACommande != TypeNetCommande::S) LireZoneAncienne(N.Ident, N.Libelle.VersChaine(), X);
-  return {};
-}
-
-TRef<core::IErreur> TNetZoneVLQAvant12_0_0::DeserialiserArticle(const TypeNetZoneVLQAvant12_0_0& N, TypeZone& X,
-                                                                TypeNetCommande ACommande) {
-  if (ACommande != TypeNetCommande::S) LireZoneAncienne(N.Ident, N.Libelle.VersChaine(), X);
-  return {};
-}
-
-TRef<core::IErreur> TNetRegimeEleveVLQAvant10_0_0::DeserialiserArticle(const TypeNetRegimeEleveVLQAvant10_0_0& N,
-                                                                       TypeRegimeEleve& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.LibelleCourt.clear();
-  X.LibelleLong = N.LibelleLong.VersChaine();
-  X.GenreRegime = RepasStockes(N.GenreRegime);
-  const String interne = TContexteRegimesAnciens::Courant().Texte(u"VlqRegimeEleveInterne");
-  X.Internat = !interne.empty() && X.LibelleLong == interne;
-  X.CodeSconet.clear();
-  return {};
-}
-
-TRef<core::IErreur> TNetRegimeEleveVLQAvant11_0_0::DeserialiserArticle(const TypeNetRegimeEleveVLQAvant11_0_0& N,
-                                                                       TypeRegimeEleve& X, TypeNetCommande) {
-  LireRegimeAncien(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetRegimeEleveVLQAvant12_0_0::DeserialiserArticle(const TypeNetRegimeEleveVLQAvant12_0_0& N,
-                                                                       TypeRegimeEleve& X, TypeNetCommande) {
-  LireRegimeAncien(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetRegimeZKTAvant1500::DeserialiserArticle(const TypeNetRegimeZKTAvant1500& N,
-                                                                TypeRegimeEleve& X, TypeNetCommande) {
-  LireRegimeZKT(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetRegimeZKTAvant1600::DeserialiserArticle(const TypeNetRegimeZKTAvant1600& N,
-                                                                TypeRegimeEleve& X, TypeNetCommande) {
-  LireRegimeZKT(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetRegimeSortieZKTAvant1500::DeserialiserArticle(const TypeNetRegimeSortieZKTAvant1500& N,
-                                                                      TypeRegimeSortie& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code.VersChaine();
-  X.Description = N.Description.VersChaine();
-  return {};
 }
 
 // ---- built-in rows ----

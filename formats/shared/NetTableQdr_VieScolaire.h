@@ -18,10 +18,13 @@
 //   then takes the origin even when only searching), the three example
 //   regimes of an empty table opened from a file, and the exit regime of
 //   empty code, kept as the table's empty article (0 when there is none).
+#include <array>
 #include <functional>
 
 #include "formats/shared/NetTableQdr_Civilite.h"
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_ControleDemiPension.h"
 #include "model/shared/TableQdr_MotifDeSortie.h"
 #include "model/shared/TableQdr_Provenance.h"
@@ -47,70 +50,119 @@ using model::shared::TXiRegimeSortie;
 using model::shared::TXiStatutEleve;
 using model::shared::TXiZone;
 
-#pragma pack(push, 1)
-struct TypeNetControleDemiPension {
-  static constexpr Integer kTailleBrute = 70;
-  Cardinal Ident = 0;
-  core::TDateTime Date = 0;
-  core::TDateTime Heure = 0;
-  bool Verrouille[2] = {};
-  Cardinal NombreInscrits[2] = {};
-  Cardinal NombreAbsentsPrevus[2] = {};
-  Cardinal NombreRepasAPreparer[2] = {};
-  Cardinal NombreRepasAPreparerSup[2] = {};
-  Cardinal NombreRepasServis[2] = {};
-  Cardinal NombreRepasServisSup[2] = {};
+// The translations old regimes are compared with; a test may put its own.
+class TContexteRegimesAnciens {
+ public:
+  static TContexteRegimesAnciens& Courant();
+  // The dictionary's text of a key, or Traduction's when given.
+  String Texte(const String& ACle) const;
+  std::function<String(const String&)> Traduction;
+  void Reinitialiser() { Traduction = nullptr; }
 };
-struct TypeNetZone {
-  static constexpr Integer kTailleBrute = 47;
-  Cardinal Ident = 0;
-  model::shared::TypeOrigineCreationZone OrigineCreation{};
-  TChaineCourteStockee<20> Libelle;
+
+// The origin an old zone's whole label names, case ignored, blanks kept.
+model::shared::TypeOrigineCreationZone OrigineCreationZoneDuLibelle(const String& ALibelle);
+
+namespace vie_scolaire {
+QUORVEL_CHAMPS_NET(Ident, Date, Heure, Verrouille, NombreInscrits, NombreAbsentsPrevus, NombreRepasAPreparer,
+                   NombreRepasAPreparerSup, NombreRepasServis, NombreRepasServisSup, OrigineCreation, Ordre, Libelle,
+                   LibelleLong, GenreRegime, Internat, CodeSconet, Code, Description)
+using TParRepas = std::array<Cardinal, model::params::kNombreGenresRepasEleve>;
+
+// The meals of an old regime: the set's byte, bit 0 lunch, bit 1 dinner.
+model::shared::TypeRepasEleve RepasStockes(const TNetXiQdr&, core::Byte AOctet, TRef<core::IErreur>&);
+// The long label of an old regime, which has no short one.
+struct TLibelleLongSeul {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    X.LibelleCourt.clear();
+    Convertir(X.LibelleLong, AValeur);
+  }
 };
-// The reasons for leaving, the provenances and the statuses: labels of 40
-// and 10 and a national code.
-struct TypeNetMotifDeSortie : TypeNetListeSconet<2, 114> {};
-struct TypeNetProvenance : TypeNetListeSconet<1, 112> {};
-struct TypeNetStatutEleve : TypeNetListeSconet<2, 114> {};
-struct TypeNetRegimeSortie {
-  static constexpr Integer kTailleBrute = 524;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<3> Code;
-  core::_TYPE_CHAINE_COURTE<255> Description;
+// Before 10.0.0.0 boarding is the label being exactly the translation of
+// "VlqRegimeEleveInterne", whatever the stored flag (never for a key
+// without translation).
+struct TInternatDuLibelleTraduit {
+  static constexpr bool kEnDernier = true;
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T&, Ligne& X, TRef<core::IErreur>&) {
+    const String interne = TContexteRegimesAnciens::Courant().Texte(u"VlqRegimeEleveInterne");
+    X.Internat = !interne.empty() && X.LibelleLong == interne;
+  }
 };
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetControleDemiPension);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPension, Date, 4);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPension, Heure, 12);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPension, Verrouille, 20);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPension, NombreInscrits, 22);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPension, NombreAbsentsPrevus, 30);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPension, NombreRepasAPreparer, 38);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPension, NombreRepasAPreparerSup, 46);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPension, NombreRepasServis, 54);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPension, NombreRepasServisSup, 62);
-QUORVEL_DECRIRE_RECORD(TypeNetControleDemiPension, Ident, Date, Heure, Verrouille, NombreInscrits,
-                       NombreAbsentsPrevus, NombreRepasAPreparer, NombreRepasAPreparerSup, NombreRepasServis,
-                       NombreRepasServisSup)
-QUORVEL_TAILLE_BRUTE(TypeNetZone);
-QUORVEL_CHAMP_BRUT(TypeNetZone, OrigineCreation, 4);
-QUORVEL_CHAMP_BRUT(TypeNetZone, Libelle, 5);
-QUORVEL_DECRIRE_RECORD(TypeNetZone, Ident, OrigineCreation, Libelle)
-QUORVEL_TAILLE_BRUTE(TypeNetMotifDeSortie);
-QUORVEL_CHAMP_BRUT(TypeNetMotifDeSortie, LibelleLong, 4);
-QUORVEL_CHAMP_BRUT(TypeNetMotifDeSortie, LibelleCourt, 86);
-QUORVEL_CHAMP_BRUT(TypeNetMotifDeSortie, CodeSconet, 108);
-QUORVEL_DECRIRE_RECORD(TypeNetMotifDeSortie, Ident, LibelleLong, LibelleCourt, CodeSconet)
-QUORVEL_TAILLE_BRUTE(TypeNetProvenance);
-QUORVEL_CHAMP_BRUT(TypeNetProvenance, CodeSconet, 108);
-QUORVEL_DECRIRE_RECORD(TypeNetProvenance, Ident, LibelleLong, LibelleCourt, CodeSconet)
-QUORVEL_TAILLE_BRUTE(TypeNetStatutEleve);
-QUORVEL_DECRIRE_RECORD(TypeNetStatutEleve, Ident, LibelleLong, LibelleCourt, CodeSconet)
-QUORVEL_TAILLE_BRUTE(TypeNetRegimeSortie);
-QUORVEL_CHAMP_BRUT(TypeNetRegimeSortie, Code, 4);
-QUORVEL_CHAMP_BRUT(TypeNetRegimeSortie, Description, 12);
-QUORVEL_DECRIRE_RECORD(TypeNetRegimeSortie, Ident, Code, Description)
-static_assert(TypeNetMotifDeSortie::kTailleBrute == 114 && TypeNetProvenance::kTailleBrute == 112);
+// The timetabling regimes' label, and their meals and boarding from it:
+// "INTERNE" (case ignored) lunch, dinner and boarding, "DEMI-PENSIONNAIRE"
+// lunch, any other label neither.
+struct TRegimeDuLibelle {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    Convertir(X.LibelleLong, AValeur);
+    LireRegimeDuLibelle(X);
+  }
+  static void LireRegimeDuLibelle(TypeRegimeEleve& X);
+};
+}  // namespace vie_scolaire
+
+// ---- layouts, each old one after the next ----
+
+struct TypeNetControleDemiPension
+    : TDispositionNet<70, vie_scolaire::Ident<Cardinal>, vie_scolaire::Date<core::TDateTime>,
+                      vie_scolaire::Heure<core::TDateTime>,
+                      vie_scolaire::Verrouille<std::array<core::Byte, model::params::kNombreGenresRepasEleve>>,
+                      TGroupe<vie_scolaire::TParRepas, vie_scolaire::NombreInscrits, vie_scolaire::NombreAbsentsPrevus,
+                              vie_scolaire::NombreRepasAPreparer, vie_scolaire::NombreRepasAPreparerSup,
+                              vie_scolaire::NombreRepasServis, vie_scolaire::NombreRepasServisSup>> {};
+struct TypeNetControleDemiPensionVLQAvant11_0_0 : TAvant<TypeNetControleDemiPension, 80, TAligne> {};
+
+// A zone that comes with a deletion command is neither read nor written.
+struct TypeNetZone : TDispositionNet<47, vie_scolaire::Ident<Cardinal>,
+                                     vie_scolaire::OrigineCreation<model::shared::TypeOrigineCreationZone>,
+                                     vie_scolaire::Libelle<TChaineCourteStockee<20>>> {};
+// No origin: the label gives it, once cut to the row's capacity.
+struct TypeNetZoneVLQAvant12_0_0
+    : TAvant<TypeNetZone, 46, TRetire<vie_scolaire::OrigineCreation<>>,
+             TRetype<vie_scolaire::Libelle<core::TypeChaineCourte20,
+                                           liste_personnel::TLibelleEtSonOrigine<&OrigineCreationZoneDuLibelle>>>> {};
+struct TypeNetZoneVLQAvant11_0_0
+    : TAvant<TypeNetZoneVLQAvant12_0_0, 28, TRetype<vie_scolaire::Libelle<TypeChaineAnsiAncienne<24>>>> {};
+// The single-teacher edition's order is not carried.
+struct TypeNetZoneBrisquetVLQAvant11_0_0
+    : TAvant<TypeNetZoneVLQAvant11_0_0, 32, TAjouteApres<vie_scolaire::Ident<>, vie_scolaire::Ordre<Cardinal>>> {};
+
+// The reasons for leaving, the provenances and the statuses (the
+// timetabling product's code is its CodeGEP).
+struct TypeNetMotifDeSortie : liste_sconet::TCourte<2, 114> {};
+struct TypeNetMotifDeSortieVLQAvant11_0_0 : TAvant<TypeNetMotifDeSortie, 60, liste_sconet::TAnsi> {};
+struct TypeNetMotifSortieZKTAvant1500 : TAvant<TypeNetMotifDeSortie, 60, liste_sconet::TAnsi> {};
+struct TypeNetProvenance : liste_sconet::TCourte<1, 112> {};
+struct TypeNetProvenanceAvantMarvix : TAvant<TypeNetProvenance, 60, liste_sconet::TAnsi> {};
+struct TypeNetStatutEleve : liste_sconet::TCourte<2, 114> {};
+struct TypeNetStatutEleveVLQAvantMarvix : TAvant<TypeNetStatutEleve, 60, liste_sconet::TAnsi> {};
+
+// The regimes' current layout holds strings (below).
+struct TypeNetRegimeEleveVLQAvant12_0_0
+    : TDispositionNet<
+          114, vie_scolaire::Ident<Cardinal>,
+          vie_scolaire::LibelleLong<core::TypeChaineCourte50, vie_scolaire::TLibelleLongSeul>,
+          vie_scolaire::GenreRegime<core::Byte, TLecturePar<vie_scolaire::GenreRegime<>, &vie_scolaire::RepasStockes>>,
+          vie_scolaire::Internat<core::Byte>, vie_scolaire::CodeSconet<core::TypeChaineCourte2>> {};
+struct TypeNetRegimeEleveVLQAvant11_0_0
+    : TAvant<TypeNetRegimeEleveVLQAvant12_0_0, 60, TRetype<vie_scolaire::LibelleLong<TypeChaineAnsiAncienne<51>>>,
+             TRetype<vie_scolaire::CodeSconet<TypeChaineAnsiAncienne<3>>>> {};
+struct TypeNetRegimeEleveVLQAvant10_0_0
+    : TAvant<TypeNetRegimeEleveVLQAvant11_0_0, 44, TRetype<vie_scolaire::LibelleLong<TypeChaineAnsiAncienne<36>>>,
+             TAutreRegle<vie_scolaire::Internat<>, vie_scolaire::TInternatDuLibelleTraduit>,
+             TRetire<vie_scolaire::CodeSconet<>>, TAligne> {};
+struct TypeNetRegimeZKTAvant1600 : TAvant<liste_sconet::TCourte<2, 114>, 114,
+                                          TAutreRegle<liste_sconet::LibelleLong<>, vie_scolaire::TRegimeDuLibelle>> {};
+struct TypeNetRegimeZKTAvant1500 : TAvant<TypeNetRegimeZKTAvant1600, 60, liste_sconet::TAnsi> {};
+
+struct TypeNetRegimeSortie
+    : TDispositionNet<524, vie_scolaire::Ident<Cardinal>, vie_scolaire::Code<core::_TYPE_CHAINE_COURTE<3>>,
+                      vie_scolaire::Description<core::_TYPE_CHAINE_COURTE<255>>> {};
+struct TypeNetRegimeSortieZKTAvant1500
+    : TAvant<TypeNetRegimeSortie, 264, TRetype<vie_scolaire::Code<TypeChaineAnsiAncienne<4>>>,
+             TRetype<vie_scolaire::Description<TypeChaineAnsiAncienne<256>>>> {};
 
 struct TypeNetRegimeEleve {
   static constexpr Integer kTailleDeclaree = 18;
@@ -127,45 +179,29 @@ QUORVEL_TAILLE_DECLAREE(TypeNetRegimeEleve, 18, QUORVEL_M(Ident), QUORVEL_M(Libe
                         QUORVEL_M(GenreRegime), QUORVEL_M(Internat), QUORVEL_M(CodeSconet));
 #undef QUORVEL_M
 
-class TNetControleDemiPension : public TNetXiQdrType<TypeControleDemiPension, TypeNetControleDemiPension> {
-  QUORVEL_CLASSE(TNetControleDemiPension, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetControleDemiPension& ANet, TypeControleDemiPension& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeControleDemiPension& AXi, TypeNetControleDemiPension& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
-
-class TNetZone : public TNetListeAvecOrigineQdr<TypeZone, TypeNetZone> {
-  QUORVEL_CLASSE(TNetZone, TNetXiQdr)
-
- public:
-  using TNetListeAvecOrigineQdr::TNetListeAvecOrigineQdr;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetZone& ANet, TypeZone& AXi, TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeZone& AXi, TypeNetZone& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
-
-class TNetMotifDeSortie : public TNetListeSconetQdr<TypeMotifDeSortie, TypeNetMotifDeSortie> {
-  QUORVEL_CLASSE(TNetMotifDeSortie, TNetXiQdr)
-
- public:
-  using TNetListeSconetQdr::TNetListeSconetQdr;
-};
-class TNetProvenance : public TNetListeSconetQdr<TypeProvenance, TypeNetProvenance> {
-  QUORVEL_CLASSE(TNetProvenance, TNetXiQdr)
-
- public:
-  using TNetListeSconetQdr::TNetListeSconetQdr;
-};
-class TNetStatutEleve : public TNetListeSconetQdr<TypeStatutEleve, TypeNetStatutEleve> {
-  QUORVEL_CLASSE(TNetStatutEleve, TNetXiQdr)
-
- public:
-  using TNetListeSconetQdr::TNetListeSconetQdr;
-};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetControleDemiPension, TypeControleDemiPension, TypeNetControleDemiPension)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetControleDemiPensionVLQAvant11_0_0, TypeControleDemiPension,
+                                    TypeNetControleDemiPensionVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetZone, TypeZone, TypeNetZone)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneVLQAvant12_0_0, TypeZone, TypeNetZoneVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneVLQAvant11_0_0, TypeZone, TypeNetZoneVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneBrisquetVLQAvant11_0_0, TypeZone,
+                                                     TypeNetZoneBrisquetVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetMotifDeSortie, TypeMotifDeSortie, TypeNetMotifDeSortie)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMotifDeSortieVLQAvant11_0_0, TypeMotifDeSortie,
+                                    TypeNetMotifDeSortieVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMotifSortieZKTAvant1500, TypeMotifDeSortie, TypeNetMotifSortieZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetProvenance, TypeProvenance, TypeNetProvenance)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProvenanceAvantMarvix, TypeProvenance, TypeNetProvenanceAvantMarvix)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetStatutEleve, TypeStatutEleve, TypeNetStatutEleve)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetStatutEleveAvantMarvix, TypeStatutEleve, TypeNetStatutEleveVLQAvantMarvix)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeEleveVLQAvant12_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeEleveVLQAvant11_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeEleveVLQAvant10_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant10_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1600, TypeRegimeEleve, TypeNetRegimeZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1500, TypeRegimeEleve, TypeNetRegimeZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRegimeSortie, TypeRegimeSortie, TypeNetRegimeSortie)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeSortieZKTAvant1500, TypeRegimeSortie, TypeNetRegimeSortieZKTAvant1500)
 
 class TNetRegimeEleve : public TNetXiQdrType<TypeRegimeEleve, TypeNetRegimeEleve> {
   QUORVEL_CLASSE(TNetRegimeEleve, TNetXiQdr)
@@ -177,183 +213,6 @@ class TNetRegimeEleve : public TNetXiQdrType<TypeRegimeEleve, TypeNetRegimeEleve
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeRegimeEleve& AXi, TypeNetRegimeEleve& ANet,
                                                       TypeNetCommande ACommande, Cardinal ANumero) override;
 };
-
-class TNetRegimeSortie : public TNetXiQdrType<TypeRegimeSortie, TypeNetRegimeSortie> {
-  QUORVEL_CLASSE(TNetRegimeSortie, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetRegimeSortie& ANet, TypeRegimeSortie& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeRegimeSortie& AXi, TypeNetRegimeSortie& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
-
-// ---- older layouts (read only) ----
-
-#pragma pack(push, 1)
-struct TypeNetControleDemiPensionVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 80;
-  Cardinal Ident = 0;
-  core::Byte Bourrage1[4] = {};
-  core::TDateTime Date = 0;
-  core::TDateTime Heure = 0;
-  bool Verrouille[2] = {};
-  core::Byte Bourrage2[2] = {};
-  Cardinal NombreInscrits[2] = {};
-  Cardinal NombreAbsentsPrevus[2] = {};
-  Cardinal NombreRepasAPreparer[2] = {};
-  Cardinal NombreRepasAPreparerSup[2] = {};
-  Cardinal NombreRepasServis[2] = {};
-  Cardinal NombreRepasServisSup[2] = {};
-  core::Byte Bourrage3[4] = {};
-};
-struct TypeNetZoneVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 28;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<24> Libelle;
-};
-struct TypeNetZoneBrisquetVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 32;
-  Cardinal Ident = 0;
-  Cardinal Ordre = 0;  // not carried
-  TypeChaineAnsiAncienne<24> Libelle;
-};
-struct TypeNetZoneVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 46;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte20 Libelle;
-};
-// The 60-byte lists of ANSI texts (the timetabling product's code is its
-// CodeGEP).
-struct TypeNetMotifDeSortieVLQAvant11_0_0 : TypeNetListeSconetAncienne {};
-struct TypeNetMotifSortieZKTAvant1500 : TypeNetListeSconetAncienne {};
-struct TypeNetProvenanceAvantMarvix : TypeNetListeSconetAncienne {};
-struct TypeNetStatutEleveVLQAvantMarvix : TypeNetListeSconetAncienne {};
-// GenreRegime: the set's byte, bit 0 lunch, bit 1 dinner.
-struct TypeNetRegimeEleveVLQAvant10_0_0 {
-  static constexpr Integer kTailleBrute = 44;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<36> LibelleLong;
-  core::Byte GenreRegime = 0;
-  bool Internat = false;  // ignored: the label says it
-  core::Byte Bourrage[2] = {};
-};
-struct TypeNetRegimeEleveVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 60;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<51> LibelleLong;
-  core::Byte GenreRegime = 0;
-  bool Internat = false;
-  TypeChaineAnsiAncienne<3> CodeSconet;
-};
-struct TypeNetRegimeEleveVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 114;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte50 LibelleLong;
-  core::Byte GenreRegime = 0;
-  bool Internat = false;
-  core::TypeChaineCourte2 CodeSconet;
-};
-struct TypeNetRegimeZKTAvant1500 : TypeNetListeSconetAncienne {};
-struct TypeNetRegimeZKTAvant1600 : TypeNetListeSconet<2, 114> {};
-struct TypeNetRegimeSortieZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 264;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<4> Code;
-  TypeChaineAnsiAncienne<256> Description;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetControleDemiPensionVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, Date, 8);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, Heure, 16);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, Verrouille, 24);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreInscrits, 28);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreAbsentsPrevus, 36);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreRepasAPreparer, 44);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreRepasAPreparerSup, 52);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreRepasServis, 60);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, NombreRepasServisSup, 68);
-QUORVEL_CHAMP_BRUT(TypeNetControleDemiPensionVLQAvant11_0_0, Bourrage3, 76);
-QUORVEL_DECRIRE_RECORD(TypeNetControleDemiPensionVLQAvant11_0_0, Ident, Bourrage1, Date, Heure, Verrouille,
-                       Bourrage2, NombreInscrits, NombreAbsentsPrevus, NombreRepasAPreparer,
-                       NombreRepasAPreparerSup, NombreRepasServis, NombreRepasServisSup, Bourrage3)
-QUORVEL_TAILLE_BRUTE(TypeNetZoneVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetZoneVLQAvant11_0_0, Libelle, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetZoneVLQAvant11_0_0, Ident, Libelle)
-QUORVEL_TAILLE_BRUTE(TypeNetZoneBrisquetVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetZoneBrisquetVLQAvant11_0_0, Libelle, 8);
-QUORVEL_DECRIRE_RECORD(TypeNetZoneBrisquetVLQAvant11_0_0, Ident, Ordre, Libelle)
-QUORVEL_TAILLE_BRUTE(TypeNetZoneVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetZoneVLQAvant12_0_0, Libelle, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetZoneVLQAvant12_0_0, Ident, Libelle)
-#define QUORVEL_LISTE_SCONET_(T) QUORVEL_DECRIRE_RECORD(T, Ident, LibelleLong, LibelleCourt, CodeSconet)
-QUORVEL_LISTE_SCONET_(TypeNetMotifDeSortieVLQAvant11_0_0)
-QUORVEL_LISTE_SCONET_(TypeNetMotifSortieZKTAvant1500)
-QUORVEL_LISTE_SCONET_(TypeNetProvenanceAvantMarvix)
-QUORVEL_LISTE_SCONET_(TypeNetStatutEleveVLQAvantMarvix)
-QUORVEL_LISTE_SCONET_(TypeNetRegimeZKTAvant1500)
-QUORVEL_LISTE_SCONET_(TypeNetRegimeZKTAvant1600)
-#undef QUORVEL_LISTE_SCONET_
-QUORVEL_TAILLE_BRUTE(TypeNetRegimeEleveVLQAvant10_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant10_0_0, GenreRegime, 40);
-QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant10_0_0, Internat, 41);
-QUORVEL_DECRIRE_RECORD(TypeNetRegimeEleveVLQAvant10_0_0, Ident, LibelleLong, GenreRegime, Internat, Bourrage)
-QUORVEL_TAILLE_BRUTE(TypeNetRegimeEleveVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant11_0_0, GenreRegime, 55);
-QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant11_0_0, Internat, 56);
-QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant11_0_0, CodeSconet, 57);
-QUORVEL_DECRIRE_RECORD(TypeNetRegimeEleveVLQAvant11_0_0, Ident, LibelleLong, GenreRegime, Internat, CodeSconet)
-QUORVEL_TAILLE_BRUTE(TypeNetRegimeEleveVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant12_0_0, GenreRegime, 106);
-QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant12_0_0, Internat, 107);
-QUORVEL_CHAMP_BRUT(TypeNetRegimeEleveVLQAvant12_0_0, CodeSconet, 108);
-QUORVEL_DECRIRE_RECORD(TypeNetRegimeEleveVLQAvant12_0_0, Ident, LibelleLong, GenreRegime, Internat, CodeSconet)
-QUORVEL_TAILLE_BRUTE(TypeNetRegimeSortieZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetRegimeSortieZKTAvant1500, Description, 8);
-QUORVEL_DECRIRE_RECORD(TypeNetRegimeSortieZKTAvant1500, Ident, Code, Description)
-
-QUORVEL_NET_QDR_LECTURE(TNetControleDemiPensionVLQAvant11_0_0, TypeControleDemiPension,
-                        TypeNetControleDemiPensionVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetZoneVLQAvant11_0_0, TypeZone, TypeNetZoneVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetZoneBrisquetVLQAvant11_0_0, TypeZone, TypeNetZoneBrisquetVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetZoneVLQAvant12_0_0, TypeZone, TypeNetZoneVLQAvant12_0_0)
-#define QUORVEL_SCOLAIRE_ANCIENNE_(Classe, Row, Stored)           \
-  class Classe : public TNetListeSconetAncienneQdr<Row, Stored> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                             \
-                                                                  \
-   public:                                                        \
-    using TNetListeSconetAncienneQdr::TNetListeSconetAncienneQdr; \
-  };
-QUORVEL_SCOLAIRE_ANCIENNE_(TNetMotifDeSortieVLQAvant11_0_0, TypeMotifDeSortie, TypeNetMotifDeSortieVLQAvant11_0_0)
-QUORVEL_SCOLAIRE_ANCIENNE_(TNetMotifSortieZKTAvant1500, TypeMotifDeSortie, TypeNetMotifSortieZKTAvant1500)
-QUORVEL_SCOLAIRE_ANCIENNE_(TNetProvenanceAvantMarvix, TypeProvenance, TypeNetProvenanceAvantMarvix)
-QUORVEL_SCOLAIRE_ANCIENNE_(TNetStatutEleveAvantMarvix, TypeStatutEleve, TypeNetStatutEleveVLQAvantMarvix)
-#undef QUORVEL_SCOLAIRE_ANCIENNE_
-// Before 10.0.0.0 boarding is the label being exactly the translation of
-// "VlqRegimeEleveInterne", whatever the stored flag (never for a key
-// without translation).
-QUORVEL_NET_QDR_LECTURE(TNetRegimeEleveVLQAvant10_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant10_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetRegimeEleveVLQAvant11_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetRegimeEleveVLQAvant12_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant12_0_0)
-// The timetabling regimes: "INTERNE" (case ignored) lunch, dinner and
-// boarding, "DEMI-PENSIONNAIRE" lunch, any other label neither.
-QUORVEL_NET_QDR_LECTURE(TNetRegimeZKTAvant1500, TypeRegimeEleve, TypeNetRegimeZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE(TNetRegimeZKTAvant1600, TypeRegimeEleve, TypeNetRegimeZKTAvant1600)
-QUORVEL_NET_QDR_LECTURE(TNetRegimeSortieZKTAvant1500, TypeRegimeSortie, TypeNetRegimeSortieZKTAvant1500)
-
-// The translations old regimes are compared with; a test may put its own.
-class TContexteRegimesAnciens {
- public:
-  static TContexteRegimesAnciens& Courant();
-  // The dictionary's text of a key, or Traduction's when given.
-  String Texte(const String& ACle) const;
-  std::function<String(const String&)> Traduction;
-  void Reinitialiser() { Traduction = nullptr; }
-};
-
-// The origin an old zone's whole label names, case ignored, blanks kept.
-model::shared::TypeOrigineCreationZone OrigineCreationZoneDuLibelle(const String& ALibelle);
 
 // ---- built-in rows ----
 

@@ -7,17 +7,6 @@ namespace formats::shared {
 using P = TypeProduitQuorvel;
 using core::TypeVersion;
 
-QUORVEL_TAILLE_BRUTE(TypeNetDepartementVLQAvantMarvix);
-QUORVEL_CHAMP_BRUT(TypeNetDepartementVLQAvantMarvix, Numero, 4);
-QUORVEL_CHAMP_BRUT(TypeNetDepartementVLQAvantMarvix, Libelle, 10);
-QUORVEL_TAILLE_BRUTE(TypeNetDepartementVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetDepartementVLQAvant11_0_0, Numero, 4);
-QUORVEL_CHAMP_BRUT(TypeNetDepartementVLQAvant11_0_0, Libelle, 7);
-QUORVEL_TAILLE_BRUTE(TypeNetPaysZKTAvant1500);
-QUORVEL_TAILLE_BRUTE(TypeNetPaysVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetPaysAncien, Code, 4);
-QUORVEL_CHAMP_BRUT(TypeNetPaysAncien, Nom, 8);
-QUORVEL_CHAMP_BRUT(TypeNetPaysAncien, Nationalite, 39);
 QUORVEL_TAILLE_BRUTE(TypeNetVilleZKTAvantMarvix);
 QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvantMarvix, Libelle, 4);
 QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvantMarvix, CodeDepartement, 66);
@@ -28,39 +17,6 @@ QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvant1500, CodeDepartement, 35);
 QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvant1500, CodeCommuneInsee, 39);
 QUORVEL_TAILLE_BRUTE(TypeNetVilleZKTAvant1400);
 QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvant1400, Libelle, 4);
-
-TRef<core::IErreur> TNetDepartement::DeserialiserArticle(const TypeNetDepartement& N, TypeDepartement& X,
-                                                         TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code;
-  X.Libelle = N.Libelle;
-  model::shared::NormaliserCodeDepartement(X.Code);
-  return {};
-}
-
-TRef<core::IErreur> TNetDepartement::SerialiserArticle(const TypeDepartement& X, TypeNetDepartement& N,
-                                                       TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.Code = X.Code;
-  N.Libelle = X.Libelle;
-  return {};
-}
-
-TRef<core::IErreur> TNetPays::DeserialiserArticle(const TypeNetPays& N, TypePays& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code;
-  X.Nom = N.Nom;
-  X.Nationalite = N.Nationalite;
-  return {};
-}
-
-TRef<core::IErreur> TNetPays::SerialiserArticle(const TypePays& X, TypeNetPays& N, TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.Code = X.Code;
-  N.Nom = X.Nom;
-  N.Nationalite = X.Nationalite;
-  return {};
-}
 
 TRef<core::IErreur> TNetVille::DeserialiserArticle(const TypeNetVille& N, TypeVille& X, TypeNetCommande) {
   TRef<core::IErreur> erreur;
@@ -84,49 +40,11 @@ TRef<core::IErreur> TNetVille::SerialiserArticle(const TypeVille& X, TypeNetVill
 
 // ---- older layouts ----
 
-namespace {
-// "0" in front of an old department number, then the code's normalisation.
-core::TypeChaineCourte3 CodeDepartementDeNumero(const String& ANumero) {
+core::TypeChaineCourte3 geographie::CodeDepartementDeNumero(const TNetXiQdr&, const String& ANumero,
+                                                            TRef<core::IErreur>&) {
   core::TypeChaineCourte3 code(u"0" + ANumero);
   model::shared::NormaliserCodeDepartement(code);
   return code;
-}
-
-void CopierPays(const TypeNetPaysAncien& N, TypePays& X) {
-  X.Ident = N.Ident;
-  X.Code = N.Code.VersChaine();
-  X.Nom = N.Nom.VersChaine();
-  X.Nationalite = N.Nationalite.VersChaine();
-}
-}  // namespace
-
-TRef<core::IErreur> TNetDepartementVLQAvantMarvix::DeserialiserArticle(const TypeNetDepartementVLQAvantMarvix& N,
-                                                                       TypeDepartement& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = CodeDepartementDeNumero(N.Numero.VersChaine());
-  X.Libelle = N.Libelle;
-  return {};
-}
-
-TRef<core::IErreur> TNetDepartementVLQAvant11_0_0::DeserialiserArticle(const TypeNetDepartementVLQAvant11_0_0& N,
-                                                                       TypeDepartement& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = CodeDepartementDeNumero(N.Numero.VersChaine());
-  X.Libelle = N.Libelle.VersChaine();
-  return {};
-}
-
-TRef<core::IErreur> TNetPaysZKTAvant1500::DeserialiserArticle(const TypeNetPaysZKTAvant1500& N, TypePays& X,
-                                                              TypeNetCommande) {
-  CopierPays(N, X);
-  return {};
-}
-
-TRef<core::IErreur> TNetPaysVLQAvant11_0_0::DeserialiserArticle(const TypeNetPaysVLQAvant11_0_0& N, TypePays& X,
-                                                                TypeNetCommande ACommande) {
-  if (ACommande == TypeNetCommande::S) return {};
-  CopierPays(N, X);
-  return {};
 }
 
 Cardinal NumeroDepartementAncien(TBaseXi* ABaseXi, const core::TypeChaineCourte3& ACode, TRef<core::IErreur>& AErreur) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Pays.h"
 #include "model/shared/TableQdr_Ville.h"
 
@@ -22,45 +23,61 @@ using model::shared::TXiDepartement;
 using model::shared::TXiPays;
 using model::shared::TXiVille;
 
+namespace geographie {
+QUORVEL_CHAMPS_NET(Ident, Code, Numero, Libelle, Nom, Nationalite)
+// The department's code, normalised on reading (trimmed, upper case, a
+// number padded to three).
+struct TCodeNormalise {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, const core::TypeChaineCourte3& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    X.Code = AValeur;
+    model::shared::NormaliserCodeDepartement(X.Code);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, core::TypeChaineCourte3& AValeur, TRef<core::IErreur>&) {
+    AValeur = X.Code;
+  }
+};
+// The code of an old department number: "0" in front, then normalised ("5"
+// gives "005", "" gives "000").
+core::TypeChaineCourte3 CodeDepartementDeNumero(const TNetXiQdr&, const String& ANumero, TRef<core::IErreur>&);
+}  // namespace geographie
+
+// ---- layouts, each old one after the next ----
+
+struct TypeNetDepartement : TDispositionNet<74, geographie::Ident<Cardinal>,
+                                            geographie::Code<core::TypeChaineCourte3, geographie::TCodeNormalise>,
+                                            geographie::Libelle<core::TypeChaineCourte30>> {};
+// This product's: a number in place of the code.
+struct TypeNetDepartementVLQAvantMarvix
+    : TAvant<TypeNetDepartement, 72,
+             TRemplace<geographie::Code<>,
+                       geographie::Numero<core::TypeChaineCourte2,
+                                          TLecturePar<geographie::Code<>, &geographie::CodeDepartementDeNumero>>>> {};
+struct TypeNetDepartementVLQAvant11_0_0
+    : TAvant<TypeNetDepartementVLQAvantMarvix, 40, TRetype<geographie::Numero<TypeChaineAnsiAncienne<3>>>,
+             TRetype<geographie::Libelle<TypeChaineAnsiAncienne<33>>>> {};
+
+struct TypeNetPays
+    : TDispositionNet<136, geographie::Ident<Cardinal>, geographie::Code<core::TypeChaineCourte3>,
+                      geographie::Nom<core::TypeChaineCourte30>, geographie::Nationalite<core::TypeChaineCourte30>> {};
+// The timetabling product's before 14.0.99.0 and this product's before 11
+// (which fills nothing for a row that comes with a deletion command).
+struct TypeNetPaysZKTAvant1500 : TAvant<TypeNetPays, 72, TRetype<geographie::Code<TypeChaineAnsiAncienne<4>>>,
+                                        TRetype<geographie::Nom<TypeChaineAnsiAncienne<31>>>,
+                                        TRetype<geographie::Nationalite<TypeChaineAnsiAncienne<33>>>> {};
+struct TypeNetPaysVLQAvant11_0_0 : TypeNetPaysZKTAvant1500 {};
+
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDepartement, TypeDepartement, TypeNetDepartement)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDepartementVLQAvantMarvix, TypeDepartement, TypeNetDepartementVLQAvantMarvix)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDepartementVLQAvant11_0_0, TypeDepartement, TypeNetDepartementVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPays, TypePays, TypeNetPays)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetPaysZKTAvant1500, TypePays, TypeNetPaysZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetPaysVLQAvant11_0_0, TypePays, TypeNetPaysVLQAvant11_0_0)
+
+// ---- the towns ----
+
 #pragma pack(push, 1)
-struct TypeNetDepartement {
-  static constexpr Integer kTailleBrute = 74;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte3 Code;
-  core::TypeChaineCourte30 Libelle;
-};
-struct TypeNetPays {
-  static constexpr Integer kTailleBrute = 136;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte3 Code;
-  core::TypeChaineCourte30 Nom;
-  core::TypeChaineCourte30 Nationalite;
-};
-
-// ---- older layouts (read only) ----
-
-struct TypeNetDepartementVLQAvantMarvix {
-  static constexpr Integer kTailleBrute = 72;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte2 Numero;
-  core::TypeChaineCourte30 Libelle;
-};
-struct TypeNetDepartementVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 40;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<3> Numero;
-  TypeChaineAnsiAncienne<33> Libelle;
-};
-// The timetabling product's before 14.0.99.0 and this product's before 11.
-struct TypeNetPaysAncien {
-  static constexpr Integer kTailleBrute = 72;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<4> Code;
-  TypeChaineAnsiAncienne<31> Nom;
-  TypeChaineAnsiAncienne<33> Nationalite;
-};
-struct TypeNetPaysZKTAvant1500 : TypeNetPaysAncien {};
-struct TypeNetPaysVLQAvant11_0_0 : TypeNetPaysAncien {};
 struct TypeNetVilleZKTAvantMarvix {
   static constexpr Integer kTailleBrute = 86;
   Cardinal Ident = 0;
@@ -81,19 +98,6 @@ struct TypeNetVilleZKTAvant1400 {
   TypeChaineAnsiAncienne<32> Libelle;
 };
 #pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetDepartement);
-QUORVEL_CHAMP_BRUT(TypeNetDepartement, Code, 4);
-QUORVEL_CHAMP_BRUT(TypeNetDepartement, Libelle, 12);
-QUORVEL_DECRIRE_RECORD(TypeNetDepartement, Ident, Code, Libelle)
-QUORVEL_TAILLE_BRUTE(TypeNetPays);
-QUORVEL_CHAMP_BRUT(TypeNetPays, Code, 4);
-QUORVEL_CHAMP_BRUT(TypeNetPays, Nom, 12);
-QUORVEL_CHAMP_BRUT(TypeNetPays, Nationalite, 74);
-QUORVEL_DECRIRE_RECORD(TypeNetPays, Ident, Code, Nom, Nationalite)
-QUORVEL_DECRIRE_RECORD(TypeNetDepartementVLQAvantMarvix, Ident, Numero, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetDepartementVLQAvant11_0_0, Ident, Numero, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetPaysZKTAvant1500, Ident, Code, Nom, Nationalite)
-QUORVEL_DECRIRE_RECORD(TypeNetPaysVLQAvant11_0_0, Ident, Code, Nom, Nationalite)
 QUORVEL_DECRIRE_RECORD(TypeNetVilleZKTAvantMarvix, Ident, Libelle, CodeDepartement, CodeCommuneInsee)
 QUORVEL_DECRIRE_RECORD(TypeNetVilleZKTAvant1500, Ident, Libelle, CodeDepartement, CodeCommuneInsee)
 QUORVEL_DECRIRE_RECORD(TypeNetVilleZKTAvant1400, Ident, Libelle)
@@ -110,28 +114,6 @@ QUORVEL_DECRIRE_RECORD(TypeNetVille, Ident, Libelle, IdentDepartement, CodeCommu
 QUORVEL_TAILLE_DECLAREE(TypeNetVille, 16, &TypeNetVille::Ident, &TypeNetVille::Libelle,
                         &TypeNetVille::IdentDepartement, &TypeNetVille::CodeCommuneInsee);
 
-class TNetDepartement : public TNetXiQdrType<TypeDepartement, TypeNetDepartement> {
-  QUORVEL_CLASSE(TNetDepartement, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  // The code is normalised (trimmed, upper case, a number padded to three).
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetDepartement& ANet, TypeDepartement& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeDepartement& AXi, TypeNetDepartement& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
-
-class TNetPays : public TNetXiQdrType<TypePays, TypeNetPays> {
-  QUORVEL_CLASSE(TNetPays, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetPays& ANet, TypePays& AXi, TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypePays& AXi, TypeNetPays& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
-
 class TNetVille : public TNetXiQdrType<TypeVille, TypeNetVille> {
   QUORVEL_CLASSE(TNetVille, TNetXiQdr)
 
@@ -145,13 +127,6 @@ class TNetVille : public TNetXiQdrType<TypeVille, TypeNetVille> {
                                                       Cardinal ANumero) override;
 };
 
-// Department from Numero ("0" in front, then normalised: "5" gives "005",
-// "" gives "000"); the name cut to 30.
-QUORVEL_NET_QDR_LECTURE(TNetDepartementVLQAvantMarvix, TypeDepartement, TypeNetDepartementVLQAvantMarvix)
-QUORVEL_NET_QDR_LECTURE(TNetDepartementVLQAvant11_0_0, TypeDepartement, TypeNetDepartementVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetPaysZKTAvant1500, TypePays, TypeNetPaysZKTAvant1500)
-// Fills nothing for a row that comes with a deletion command.
-QUORVEL_NET_QDR_LECTURE(TNetPaysVLQAvant11_0_0, TypePays, TypeNetPaysVLQAvant11_0_0)
 // The departments that old towns' codes named during one read of the towns:
 // a stored code (as its bytes) found again gives its number at once, once
 // checked that the row still holds the code (else the full resolution runs).

@@ -42,6 +42,7 @@
 // written by hand) and are reached by copying their bytes, never through a
 // reference into the packed record.
 #include <algorithm>
+#include <array>
 #include <boost/mp11/algorithm.hpp>
 #include <boost/mp11/list.hpp>
 #include <boost/preprocessor/seq/for_each.hpp>
@@ -106,6 +107,16 @@ static_assert(std::is_same_v<TTexteAnsi<31>, TypeChaineAnsiAncienne<31>>);
 
 // ---- conversion of a field's value ----
 
+namespace disposition {
+// The element count of a C array or a std::array, 0 for another type.
+template <class T>
+constexpr size_t kElements = 0;
+template <class T, size_t N>
+constexpr size_t kElements<T[N]> = N;
+template <class T, size_t N>
+constexpr size_t kElements<std::array<T, N>> = N;
+}  // namespace disposition
+
 template <class T>
 struct EstChaineDecalee : std::false_type {};
 template <int N>
@@ -115,9 +126,10 @@ struct EstChaineDecalee<TChaineCourteDecalee<N>> : std::true_type {
 
 // ADestination from ASource: the same type copied; numbers, flags and
 // enumerations by value; a shifted short string to and from the short
-// string of its capacity as bytes; what assigns (a String) assigned; any
-// other text through its text, cut to the destination's capacity (a stored
-// length above the capacity raises).
+// string of its capacity as bytes; arrays of as many elements element by
+// element; what assigns (a String) assigned; a stored text kept as its
+// bytes through its value; any other text through its text, cut to the
+// destination's capacity (a stored length above the capacity raises).
 template <class D, class S>
 void Convertir(D& ADestination, const S& ASource) {
   constexpr bool scalaires =
@@ -134,8 +146,13 @@ void Convertir(D& ADestination, const S& ASource) {
       ADestination.Affecter(ASource);
     else
       ADestination.Affecter(typename EstChaineDecalee<D>::TChaine(ASource.VersChaine()));
+  } else if constexpr (disposition::kElements<D> != 0 && disposition::kElements<S> != 0) {
+    static_assert(disposition::kElements<D> == disposition::kElements<S>, "arrays of different lengths");
+    for (size_t i = 0; i < disposition::kElements<D>; ++i) Convertir(ADestination[i], ASource[i]);
   } else if constexpr (std::is_assignable_v<D&, const S&>) {
     ADestination = ASource;
+  } else if constexpr (requires { ASource.Valeur(); }) {
+    Convertir(ADestination, ASource.Valeur());
   } else {
     ADestination = ASource.VersChaine();
   }
