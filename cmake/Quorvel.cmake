@@ -326,7 +326,13 @@ endfunction()
 
 # A test binary whose library says UNITE N compiles its units N at a time
 # (QUORVEL_UNITE, on by default): a batch parses the headers its cases share
-# once. Only binaries of light units say so, so that no batch passes 1 GB.
+# once (four of the services' test units, 900 MB at most, in 7 s against 16 s
+# one by one). Units with options of their own (g++'s collection,
+# quorvel_ramasser_souvent) stay alone. In a batch, a file's names meet those
+# of the files before it: each test file keeps its aliases, using-declarations
+# and helpers in a namespace of its own, named after the file
+# (services::product::essai::impl_service_vlq_classe_test); the helper files
+# that define what a shared *_test.h declares stay in that header's namespace.
 # A missing include still fails a build: each header is compiled alone
 # (quorvel_entetes_seules), and each library unit is its own.
 option(QUORVEL_UNITE "Compile the test binaries that ask it in batches" ON)

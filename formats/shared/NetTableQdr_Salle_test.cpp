@@ -5,7 +5,7 @@
 #include "formats/shared/EssaiLocaux_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_salle_test {
 namespace {
 
 using essai::P;
@@ -315,4 +315,4 @@ TEST_F(PremisesInABase, AFailingServiceLeavesNoMainSiteAndStopsNothing) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_salle_test

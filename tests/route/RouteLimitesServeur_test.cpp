@@ -25,7 +25,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteProgramme.h"
 
-namespace tests::route {
+namespace tests::route::route_limites_serveur_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -413,4 +413,4 @@ TEST_F(RouteLimitesServeur, SpacePagesAnswer405ToMethodsTheyDoNotServe) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_limites_serveur_test

@@ -29,7 +29,7 @@
 #include "tests/route/RouteProgramme.h"
 #include "web/protocol/Objet_SessionutilisateurXML.h"
 
-namespace tests::route {
+namespace tests::route::route_tournees_test {
 namespace {
 
 using core::Cardinal;
@@ -476,4 +476,4 @@ TEST_F(RouteTournees, Inspecteur) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_tournees_test
