@@ -16,7 +16,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 
-namespace basefiles {
+namespace basefiles::gestionnaire_fichiers_publies_rozoz_uva_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -159,4 +159,4 @@ TEST_F(FichiersPublies, OnlyACopyInStepWithItsRowIsReadAndItsBytesAreThoseChecke
 }
 
 }  // namespace
-}  // namespace basefiles
+}  // namespace basefiles::gestionnaire_fichiers_publies_rozoz_uva_test

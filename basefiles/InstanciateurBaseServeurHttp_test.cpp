@@ -7,7 +7,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/ObjetsReseau.h"
 
-namespace basefiles {
+namespace basefiles::instanciateur_base_serveur_http_test {
 namespace {
 
 TRef<objectdb::IProxyServiceInvocable> Proxy(const core::TGUID& AGuid) {
@@ -78,4 +78,4 @@ TEST(WebServerBaseFactory, CopiesNothingUnderTheTwoGuidsWhenTheLocalListLacksThe
 }
 
 }  // namespace
-}  // namespace basefiles
+}  // namespace basefiles::instanciateur_base_serveur_http_test

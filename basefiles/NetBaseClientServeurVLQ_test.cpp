@@ -31,7 +31,7 @@
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 
-namespace basefiles {
+namespace basefiles::net_base_client_serveur_vlq_test {
 namespace {
 
 using core::TypeVersion;
@@ -475,4 +475,4 @@ TEST_F(ClientServerBase, AfterALoadTheDeletedRowsThatATeachersCopyHoldsAreRecord
 }
 
 }  // namespace
-}  // namespace basefiles
+}  // namespace basefiles::net_base_client_serveur_vlq_test

@@ -23,7 +23,7 @@
 #include "platform/GardeSortie.h"
 #include "platform/Texte.h"
 
-namespace basefiles {
+namespace basefiles::net_controle_base_vlq_test {
 namespace {
 
 using core::TypeVersion;
@@ -307,4 +307,4 @@ TEST(ControlBlock, TheOldLayoutsFirstItemsAndTrailingBlockDecodeByTheirTables) {
 }
 
 }  // namespace
-}  // namespace basefiles
+}  // namespace basefiles::net_controle_base_vlq_test

@@ -11,7 +11,7 @@
 #include "platform/Guid.h"
 #include "platform/Texte.h"
 
-namespace basefiles {
+namespace basefiles::vlq_formatters_brisquet_test {
 namespace VlqFormattersBrisquet_test {
 
 // An old teacher file: 0xFFFF, two bytes, the header's words, then a
@@ -142,4 +142,4 @@ TEST(TeacherFileList, WritesTheCurrentFileAndReadsTheOldOneFirst) {
 }
 
 }  // namespace VlqFormattersBrisquet_test
-}  // namespace basefiles
+}  // namespace basefiles::vlq_formatters_brisquet_test

@@ -16,7 +16,7 @@
 #include "platform/Guid.h"
 #include "platform/Texte.h"
 
-namespace basefiles {
+namespace basefiles::vlq_impl_net_base_brisquet_test {
 namespace VlqImplNetBaseBrisquet_test {
 
 using essai::BaseBrisquet;
@@ -257,4 +257,4 @@ TEST_F(TeacherFile, CutShortOfAnotherSignatureOrOfAnotherLayoutDigestItIsRefused
 }
 
 }  // namespace VlqImplNetBaseBrisquet_test
-}  // namespace basefiles
+}  // namespace basefiles::vlq_impl_net_base_brisquet_test

@@ -6,7 +6,7 @@
 #include "model/shared/TableQdr_FichierExterne.h"
 #include "platform/Texte.h"
 
-namespace basefiles {
+namespace basefiles::vlq_net_base_serveur_http_test {
 namespace {
 
 using essai::Flux;
@@ -94,4 +94,4 @@ TEST(WebServerBase, AnswersTheCacheInterfaceWhoseCallsReachTheCacheInOrder) {
 }
 
 }  // namespace
-}  // namespace basefiles
+}  // namespace basefiles::vlq_net_base_serveur_http_test

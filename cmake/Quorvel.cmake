@@ -56,7 +56,7 @@ endfunction()
 
 # One static library per subsystem folder:
 #
-#   quorvel_library(NAME FOLDER [USED...] [LOURD] [UNITE N] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE]
+#   quorvel_library(NAME FOLDER [USED...] [LOURD] [UNITE N] [LOTS K] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE]
 #                   [SOUS SUBFOLDER...])
 #
 # USED names what the library may include and links to: a library declared
@@ -75,7 +75,7 @@ endfunction()
 # CONFIGURE_DEPENDS picks up new files on the next build. SOUS names
 # sub-folders whose top-level files join the library the same way.
 function(quorvel_library name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 _q "LOURD" "UNITE" "LENT;ENVIRONNEMENT;SOUS")
+  cmake_parse_arguments(PARSE_ARGV 2 _q "LOURD" "UNITE;LOTS" "LENT;ENVIRONNEMENT;SOUS")
   quorvel_cibles_utilisees(_links "quorvel_library(${name})" ${_q_UNPARSED_ARGUMENTS})
 
   file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -131,7 +131,7 @@ function(quorvel_library name dir)
     quorvel_precompiler(${name}_tests ${name} ${_links} GTest::gtest)
     quorvel_optimiser_tests(${name}_tests)
     quorvel_unite(${name}_tests "${_q_UNITE}")
-    quorvel_tests(${name} "${_q_LENT}" "${_q_ENVIRONNEMENT}")
+    quorvel_tests(${name} "${_q_LENT}" "${_q_ENVIRONNEMENT}" "${_q_LOTS}")
     if(_lourd)
       quorvel_lourd(${name}_tests)
     endif()
@@ -326,7 +326,13 @@ endfunction()
 
 # A test binary whose library says UNITE N compiles its units N at a time
 # (QUORVEL_UNITE, on by default): a batch parses the headers its cases share
-# once. Only binaries of light units say so, so that no batch passes 1 GB.
+# once (four of the services' test units, 900 MB at most, in 7 s against 16 s
+# one by one). Units with options of their own (g++'s collection,
+# quorvel_ramasser_souvent) stay alone. In a batch, a file's names meet those
+# of the files before it: each test file keeps its aliases, using-declarations
+# and helpers in a namespace of its own, named after the file
+# (services::product::essai::impl_service_vlq_classe_test); the helper files
+# that define what a shared *_test.h declares stay in that header's namespace.
 # A missing include still fails a build: each header is compiled alone
 # (quorvel_entetes_seules), and each library unit is its own.
 option(QUORVEL_UNITE "Compile the test binaries that ask it in batches" ON)
@@ -338,7 +344,7 @@ endfunction()
 
 # Each case of NAME_tests is a ctest test of its own, "NAME.Suite.Case"; those
 # matching the LENT patterns are labelled `lent`.
-function(quorvel_tests name lents environnement)
+function(quorvel_tests name lents environnement lots)
   # The discovery script splits list values of properties: the source tree
   # goes in ENVIRONMENT, the library's own entry in ENVIRONMENT_MODIFICATION.
   set(_proprietes ENVIRONMENT "QUORVEL_SOURCE=${CMAKE_SOURCE_DIR}")
@@ -359,7 +365,7 @@ function(quorvel_tests name lents environnement)
   else()
     gtest_discover_tests(${name}_tests ${_commun} PROPERTIES ${_proprietes} LABELS cas)
   endif()
-  quorvel_lots(${name} "${lents}" "${environnement}")
+  quorvel_lots(${name} "${lents}" "${environnement}" "${lots}")
 endfunction()
 
 # With QUORVEL_LOTS N, the cases of NAME_tests but the slow ones are also run
@@ -367,22 +373,32 @@ endfunction()
 # process for its share: a sanitized program takes about 0.2 s to start, a
 # good part of a run of thousands of one-case processes. Each case stays a
 # test of its own (label `cas`), for `ctest -R Suite.Case`; a run takes the
-# lots or the cases (`-LE cas` or `-L cas`), not both.
+# lots or the cases (`-LE cas` or `-L cas`), not both. A library whose cases
+# are long (each starts programs) says LOTS K: its cases go in K times N
+# lots, which a first run (no costs measured yet) starts before the others,
+# so that no lot of it is left running alone at the end.
 set(QUORVEL_LOTS 0 CACHE STRING "Shards per test program, as tests labelled lot (0: none)")
-function(quorvel_lots name lents environnement)
+function(quorvel_lots name lents environnement facteur)
   if(NOT QUORVEL_LOTS GREATER 0)
     return()
+  endif()
+  set(_lots ${QUORVEL_LOTS})
+  if(facteur)
+    math(EXPR _lots "${QUORVEL_LOTS} * ${facteur}")
   endif()
   set(_filtre "")
   if(lents)
     list(JOIN lents ":" _f)
     set(_filtre "--gtest_filter=-${_f}")
   endif()
-  math(EXPR _dernier "${QUORVEL_LOTS} - 1")
+  math(EXPR _dernier "${_lots} - 1")
   foreach(i RANGE ${_dernier})
     add_test(NAME ${name}.lot.${i} COMMAND ${name}_tests ${_filtre})
-    set(_env "QUORVEL_SOURCE=${CMAKE_SOURCE_DIR};GTEST_TOTAL_SHARDS=${QUORVEL_LOTS};GTEST_SHARD_INDEX=${i}")
+    set(_env "QUORVEL_SOURCE=${CMAKE_SOURCE_DIR};GTEST_TOTAL_SHARDS=${_lots};GTEST_SHARD_INDEX=${i}")
     set_tests_properties(${name}.lot.${i} PROPERTIES LABELS lot ENVIRONMENT "${_env}")
+    if(facteur)
+      set_tests_properties(${name}.lot.${i} PROPERTIES COST ${facteur})
+    endif()
     if(environnement)
       string(REPLACE "=" "=set:" _modif "${environnement}")
       set_tests_properties(${name}.lot.${i} PROPERTIES ENVIRONMENT_MODIFICATION "${_modif}")

@@ -16,7 +16,7 @@ import os
 import re
 import sys
 
-_MOTS_CLES = {'LOURD', 'UNITE', 'LENT', 'ENVIRONNEMENT', 'SOUS'}
+_MOTS_CLES = {'LOURD', 'UNITE', 'LOTS', 'LENT', 'ENVIRONNEMENT', 'SOUS'}
 
 
 def lire(chemin):

@@ -16,7 +16,7 @@
 #include "webserver/TestsHttpOutils_test.h"
 #include "webserver/WebService.h"
 
-namespace linkmanager {
+namespace linkmanager::admin_gestion_publication_serveur_http_test {
 namespace {
 
 using G = TypeGenreEspace;
@@ -552,4 +552,4 @@ TEST_F(PublicationTest, StoppingPausesTheIdleProcedureUntilTheInputBufferDrains)
 }
 
 }  // namespace
-}  // namespace linkmanager
+}  // namespace linkmanager::admin_gestion_publication_serveur_http_test

@@ -10,7 +10,7 @@
 
 #include "platform/FichiersParametres.h"
 
-namespace linkmanager {
+namespace linkmanager::bureau_windows_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -141,4 +141,4 @@ TEST_F(Raccourcis, ATargetWithABlankStartsTheProgramWithItsArguments) {
 }
 
 }  // namespace
-}  // namespace linkmanager
+}  // namespace linkmanager::bureau_windows_test

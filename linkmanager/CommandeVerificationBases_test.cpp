@@ -15,7 +15,7 @@
 #include "serverlink/CanalLien.h"
 #include "serverlink/OrdreDeclencherException.h"
 
-namespace linkmanager {
+namespace linkmanager::commande_verification_bases_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -201,4 +201,4 @@ TEST_F(VerificationBases, AFailedWriteIsTheErrorOfTheCommandAndRaisesNothing) {
 }
 
 }  // namespace
-}  // namespace linkmanager
+}  // namespace linkmanager::commande_verification_bases_test

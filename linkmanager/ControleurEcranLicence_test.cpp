@@ -13,7 +13,7 @@
 #include "platform/BoucleEvenements.h"
 #include "serverlink/KxClientServeur.h"
 
-namespace linkmanager {
+namespace linkmanager::controleur_ecran_licence_test {
 namespace {
 
 using core::String;
@@ -214,4 +214,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasMotDePasse>& i) { return std::string(i.param.Nom); });
 
 }  // namespace
-}  // namespace linkmanager
+}  // namespace linkmanager::controleur_ecran_licence_test

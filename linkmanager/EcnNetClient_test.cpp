@@ -13,7 +13,7 @@
 #include "serverlink/VlqParametreClient.h"
 #include "webserver/TestsHttpOutils_test.h"
 
-namespace linkmanager {
+namespace linkmanager::ecn_net_client_test {
 namespace {
 
 using core::String;
@@ -269,4 +269,4 @@ TEST_F(NetClientTest, TheClientSettingsFileIsReadAtCreationAndWrittenOnlyWhenKep
 }
 
 }  // namespace
-}  // namespace linkmanager
+}  // namespace linkmanager::ecn_net_client_test

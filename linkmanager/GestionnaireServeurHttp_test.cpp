@@ -18,7 +18,7 @@
 #include "webserver/ServeurHttp.h"
 #include "webserver/TestsHttpOutils_test.h"
 
-namespace linkmanager {
+namespace linkmanager::gestionnaire_serveur_http_test {
 namespace {
 
 using core::String;
@@ -315,4 +315,4 @@ TEST(PremieresPagesENT, ErrorWordsAndFramesets) {
 }
 
 }  // namespace
-}  // namespace linkmanager
+}  // namespace linkmanager::gestionnaire_serveur_http_test

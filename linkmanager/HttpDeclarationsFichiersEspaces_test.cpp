@@ -10,7 +10,7 @@
 #include "webserver/ServeurHttp.h"
 #include "webserver/TestsHttpOutils_test.h"
 
-namespace linkmanager {
+namespace linkmanager::http_declarations_fichiers_espaces_test {
 namespace {
 
 using G = TypeGenreEspace;
@@ -108,4 +108,4 @@ TEST_F(LireDeclarationsTest, DebugReadsTheDeclarationFileInstead) {
 }
 
 }  // namespace
-}  // namespace linkmanager
+}  // namespace linkmanager::http_declarations_fichiers_espaces_test

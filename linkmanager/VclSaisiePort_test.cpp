@@ -8,7 +8,7 @@
 #include "core/BoiteMessage.h"
 #include "platform/Texte.h"
 
-namespace linkmanager {
+namespace linkmanager::vcl_saisie_port_test {
 namespace {
 
 using core::String;
@@ -97,4 +97,4 @@ TEST_F(SaisiePort, AConfirmedEntryLosesItsBlanksAndIsCutToItsLengthACancelledOne
 }
 
 }  // namespace
-}  // namespace linkmanager
+}  // namespace linkmanager::vcl_saisie_port_test

@@ -4,7 +4,7 @@
 
 #include "objectdb/BaseReseauEssai_test.h"
 
-namespace objectdb {
+namespace objectdb::base_xi_test {
 namespace {
 
 using essai::TXiMatiere;
@@ -275,4 +275,4 @@ TEST(BaseXi, ATableChangedInOneInnerLevelIsNotVisitedByItsSibling) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::base_xi_test

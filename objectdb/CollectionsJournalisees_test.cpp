@@ -7,7 +7,7 @@
 
 #include "core/Listes.h"
 
-namespace objectdb {
+namespace objectdb::collections_journalisees_test {
 namespace {
 
 using Liste = TListe_Transactionnelle<TStockageBlocs>;
@@ -464,4 +464,4 @@ TEST(StockageBlocs, PackedListsKeepTheirValuesAndGrowAgain) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::collections_journalisees_test

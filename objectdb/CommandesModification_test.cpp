@@ -7,7 +7,7 @@
 #include "objectdb/LecteurOrdres.h"
 #include "objectdb/RegistreClassesEssai_test.h"
 
-namespace objectdb {
+namespace objectdb::commandes_modification_test {
 namespace {
 
 using core::TLibereur;
@@ -318,4 +318,4 @@ TEST_F(CommandesModification, OperationOutsideTheThreeValuesRefused) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::commandes_modification_test

@@ -7,7 +7,7 @@
 #include "platform/Texte.h"
 #include "platform/Zip.h"
 
-namespace objectdb {
+namespace objectdb::compresseur_zip_test {
 namespace {
 
 struct CompresseurTemoin : TCompresseurZip {
@@ -48,4 +48,4 @@ TEST(CompresseurZip, ConcreteCompressorWritesTheArchive) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::compresseur_zip_test

@@ -6,7 +6,7 @@
 #include "objectdb/BaseXi.h"
 #include "objectdb/EssaiCreation_test.h"
 
-namespace objectdb {
+namespace objectdb::convention_table_test {
 namespace {
 
 using core::Byte;
@@ -288,4 +288,4 @@ TEST_F(Convention, ProvisionalTablesAreListed) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::convention_table_test

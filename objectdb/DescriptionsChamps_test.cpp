@@ -7,7 +7,7 @@
 #include "core/DescriptionTypesMacros.h"
 #include "platform/Texte.h"
 
-namespace objectdb {
+namespace objectdb::descriptions_champs_test {
 namespace {
 
 using core::Cardinal;
@@ -254,4 +254,4 @@ TEST(TypeComparisons, RealToleranceAndExactOrder) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::descriptions_champs_test

@@ -17,7 +17,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 
-namespace objectdb::jouet {
+namespace objectdb::jouet::ecriture_commandes_refusee_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,4 +93,4 @@ TEST(EcritureCommandesRefusee, AFullDeviceIsCalledAFullDisk) {
 }
 
 }  // namespace
-}  // namespace objectdb::jouet
+}  // namespace objectdb::jouet::ecriture_commandes_refusee_test

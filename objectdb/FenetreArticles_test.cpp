@@ -6,7 +6,7 @@
 #include "core/OptionsLibrairies.h"
 #include "objectdb/XiClientServeur.h"
 
-namespace objectdb {
+namespace objectdb::fenetre_articles_test {
 namespace {
 
 using core::Cardinal;
@@ -208,4 +208,4 @@ TEST_F(Fenetre, RoutinesReachTheTableFromItsWindow) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::fenetre_articles_test

@@ -9,7 +9,7 @@
 #include "platform/Texte.h"
 #include "platform/ContexteProcessus.h"
 
-namespace objectdb {
+namespace objectdb::fichier_d_base_test {
 namespace {
 
 using platform::U16;
@@ -230,4 +230,4 @@ TEST(FichierDBase, FilesOnDiskWithBackupAndOpenFailures) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::fichier_d_base_test

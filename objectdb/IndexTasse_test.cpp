@@ -103,49 +103,53 @@ TEST(IndexTasse, AReadTableGivesBackTheRoomOfItsListsAndAnswersAsBefore) {
 
 // Levels opened before and after a packing, changes on both sides of it,
 // each level ended by a commit or a rollback: the indexes self-check every
-// placement and match a scan at every step.
-TEST(IndexTasse, ChangesAndLevelsAcrossAPackingMatchAScan) {
+// placement and match a scan at every step. One case per seed, so that the
+// seeds, slow under the sanitizers, run side by side.
+class IndexTasseGraine : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(IndexTasseGraine, ChangesAndLevelsAcrossAPackingMatchAScan) {
   core::OptionsLibrairies().xi.verifindexes = true;
   struct Remise {
     ~Remise() { core::ReinitialiserOptionsLibrairies(); }
   } remise;
-  for (uint32_t graine = 1; graine <= 4; ++graine) {
-    std::mt19937 g(graine);
-    TXiEleveTasse t;
-    Charger(t, 1500, g);
-    int profondeur = 0;
-    for (int etape = 0; etape < 1200; ++etape) {
-      const unsigned op = g() % 12;
-      const Cardinal n = t.NumeroDArticleAleatoire();
-      const auto nom = static_cast<uint32_t>(g() % 6000);
-      const auto age = static_cast<Integer>(g() % 20);
-      if (op < 3) {
-        t.CreerArticle(E(static_cast<Cardinal>(100000 + etape), nom, age));
-      } else if (op < 6 && n) {
-        t.ModifierArticle(n, E(t.Get(n).Ident, g() % 2 ? nom : static_cast<uint32_t>(etape) * 3 + 1, age));
-      } else if (op < 7 && n) {
-        t.DetruireArticle(n);
-      } else if (op < 8 && profondeur < 4) {
-        t.InitTransaction();
-        ++profondeur;
-      } else if (op < 9 && profondeur > 0) {
-        t.Commit();
-        --profondeur;
-      } else if (op < 10 && profondeur > 0) {
-        t.Rollback();
-        --profondeur;
-      } else if (op < 11) {
-        t.TasserApresChargement();
-      } else {
-        // Reads sort the pending records in; the next changes queue again.
-        ASSERT_EQ(t.FParAge->Count(), t.NombreArticles());
-      }
-      if (etape % 50 == 0 || op >= 7) Verifier(t, "seed " + std::to_string(graine) + ", step " + std::to_string(etape));
-      if (HasFatalFailure()) return;
+  const uint32_t graine = GetParam();
+  std::mt19937 g(graine);
+  TXiEleveTasse t;
+  Charger(t, 1500, g);
+  int profondeur = 0;
+  for (int etape = 0; etape < 1200; ++etape) {
+    const unsigned op = g() % 12;
+    const Cardinal n = t.NumeroDArticleAleatoire();
+    const auto nom = static_cast<uint32_t>(g() % 6000);
+    const auto age = static_cast<Integer>(g() % 20);
+    if (op < 3) {
+      t.CreerArticle(E(static_cast<Cardinal>(100000 + etape), nom, age));
+    } else if (op < 6 && n) {
+      t.ModifierArticle(n, E(t.Get(n).Ident, g() % 2 ? nom : static_cast<uint32_t>(etape) * 3 + 1, age));
+    } else if (op < 7 && n) {
+      t.DetruireArticle(n);
+    } else if (op < 8 && profondeur < 4) {
+      t.InitTransaction();
+      ++profondeur;
+    } else if (op < 9 && profondeur > 0) {
+      t.Commit();
+      --profondeur;
+    } else if (op < 10 && profondeur > 0) {
+      t.Rollback();
+      --profondeur;
+    } else if (op < 11) {
+      t.TasserApresChargement();
+    } else {
+      // Reads sort the pending records in; the next changes queue again.
+      ASSERT_EQ(t.FParAge->Count(), t.NombreArticles());
     }
-    while (profondeur-- > 0) t.Rollback();
-    Verifier(t, "seed " + std::to_string(graine) + ", end");
+    if (etape % 50 == 0 || op >= 7) Verifier(t, "seed " + std::to_string(graine) + ", step " + std::to_string(etape));
+    if (HasFatalFailure()) return;
   }
+  while (profondeur-- > 0) t.Rollback();
+  Verifier(t, "seed " + std::to_string(graine) + ", end");
 }
+
+INSTANTIATE_TEST_SUITE_P(Graines, IndexTasseGraine, ::testing::Range<uint32_t>(1, 5));
 
 }  // namespace objectdb::index_tasse_test

@@ -13,7 +13,7 @@
 #include "objectdb/LectureEnPlace.h"
 #include "platform/Texte.h"
 
-namespace objectdb {
+namespace objectdb::lecteur_ordres_test {
 namespace {
 
 using core::TLibereur;
@@ -679,4 +679,4 @@ TEST_F(LecteurOrdres, EachReceivedChangeStartsFromItsStoredRecord) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::lecteur_ordres_test

@@ -18,7 +18,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Zip.h"
 
-namespace objectdb::jouet::copie {
+namespace objectdb::jouet::copie::net_base_copie_test {
 
 namespace fs = std::filesystem;
 
@@ -517,4 +517,4 @@ TEST(NetBaseCopieFichierReseauTest, CopiesTheContentsOfAnotherFile) {
   fs::remove_all(dossier);
 }
 
-}  // namespace objectdb::jouet::copie
+}  // namespace objectdb::jouet::copie::net_base_copie_test

@@ -9,7 +9,7 @@
 #include "objectdb/BaseReseauEssai_test.h"
 #include "platform/Texte.h"
 
-namespace objectdb {
+namespace objectdb::net_base_trans_test {
 namespace NetBaseTrans_test {
 
 using core::Cardinal;
@@ -344,4 +344,4 @@ TEST(NetBaseTrans, EachLevelEndGivesEveryHookOfItsOpeningTheBackupOfThatOpening)
 }
 
 }  // namespace NetBaseTrans_test
-}  // namespace objectdb
+}  // namespace objectdb::net_base_trans_test

@@ -5,7 +5,7 @@
 #include "objectdb/BaseReseauEssai_test.h"
 #include "objectdb/Interlocuteurs.h"
 
-namespace objectdb {
+namespace objectdb::net_parametres_base_test {
 namespace {
 
 using core::TLibereur;
@@ -324,4 +324,4 @@ TEST(NetParametresBaseDictionnaire, ASecondCompanionOfTheSameNameIsRefused) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::net_parametres_base_test

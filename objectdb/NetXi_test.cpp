@@ -17,7 +17,7 @@
 #include "objectdb/Interlocuteurs.h"
 #include "platform/Texte.h"
 
-namespace objectdb {
+namespace objectdb::net_xi_test {
 namespace {
 
 using core::TLibereur;
@@ -864,4 +864,4 @@ TEST_F(NetXiTable, PartialSendEmptiesOnlyAtTheSwitchAndDestructionNotice) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::net_xi_test

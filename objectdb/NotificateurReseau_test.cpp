@@ -4,7 +4,7 @@
 
 #include "objectdb/Interlocuteurs.h"
 
-namespace objectdb {
+namespace objectdb::notificateur_reseau_test {
 namespace {
 
 using core::TLibereur;
@@ -110,4 +110,4 @@ TEST_F(NotificateurReseau, ThresholdAndGroupSizeSettings) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::notificateur_reseau_test

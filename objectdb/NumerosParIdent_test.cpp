@@ -10,7 +10,7 @@
 #include "objectdb/XiClientServeur.h"
 #include "platform/Texte.h"
 
-namespace objectdb {
+namespace objectdb::numeros_par_ident_test {
 namespace {
 
 struct TypeLigne {
@@ -151,4 +151,4 @@ TEST(NumerosParIdent, CloseIdentsTakeTheArrayAndAFarOneTheHash) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::numeros_par_ident_test

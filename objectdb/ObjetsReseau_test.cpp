@@ -4,7 +4,7 @@
 
 #include "core/FormateurBinaire.h"
 
-namespace objectdb {
+namespace objectdb::objets_reseau_test {
 namespace {
 
 using core::TLibereur;
@@ -106,4 +106,4 @@ TEST(ObjetsReseauProxies, TheProgramsListHasAFixedIdentifier) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::objets_reseau_test

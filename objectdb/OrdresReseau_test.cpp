@@ -6,7 +6,7 @@
 #include "core/ObjetTemporaire.h"
 #include "objectdb/Interlocuteurs.h"
 
-namespace objectdb {
+namespace objectdb::ordres_reseau_test {
 namespace {
 
 using core::TBinaryFormatter;
@@ -326,4 +326,4 @@ TEST(OrdresReseauResultats, MessagesAndCancellationOnDuplicate) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::ordres_reseau_test

@@ -2,7 +2,7 @@
 
 #include "objectdb/Publisher.h"
 
-namespace objectdb {
+namespace objectdb::publisher_test {
 namespace {
 
 // Records what each subscriber heard, as "name:remaining/path".
@@ -152,4 +152,4 @@ TEST(Publisher, EventPathsAndTheirDecoding) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::publisher_test

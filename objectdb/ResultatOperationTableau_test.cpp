@@ -5,7 +5,7 @@
 #include "core/FormateurBinaire.h"
 #include "objectdb/BaseReseauEssai_test.h"
 
-namespace objectdb {
+namespace objectdb::resultat_operation_tableau_test {
 namespace {
 
 using core::Cardinal;
@@ -120,4 +120,4 @@ TEST(ResultatOperationTableau, StoredWithIdentsAndReadBackAsTheReadersNumbers) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::resultat_operation_tableau_test

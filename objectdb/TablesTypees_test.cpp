@@ -4,7 +4,7 @@
 
 #include "core/DescriptionTypesMacros.h"
 
-namespace objectdb {
+namespace objectdb::tables_typees_test {
 namespace {
 
 struct TypeTraductionTest {
@@ -126,4 +126,4 @@ TEST(TablesTypees, ListDetachesItselfWhenFreed) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::tables_typees_test

@@ -4,7 +4,7 @@
 
 #include "objectdb/BaseReseauEssai_test.h"
 
-namespace objectdb {
+namespace objectdb::verificateurs_test {
 namespace {
 
 using core::TLibereur;
@@ -309,4 +309,4 @@ TEST_F(Verificateurs, ChecksAnsweringFromTheHandedRecordFindAndFixWhatTheirFullR
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::verificateurs_test

@@ -8,7 +8,7 @@
 #include "objectdb/References.h"
 #include "platform/Texte.h"
 
-namespace objectdb {
+namespace objectdb::xi_client_serveur_test {
 namespace {
 
 using core::Byte;
@@ -399,4 +399,4 @@ TEST(ClientServeurIdentMode, NoIdentIndexOrANonUniqueOne) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::xi_client_serveur_test

@@ -17,7 +17,7 @@
 #include "objectdb/Xi.h"
 #include "objectdb/XiClientServeur.h"
 
-namespace objectdb {
+namespace objectdb::xi_creation_test {
 namespace XiCreation_test {
 
 using core::Cardinal;
@@ -497,4 +497,4 @@ TEST(XiCreation, TheLoadCasesReachTheirRoads) {
 }
 
 }  // namespace XiCreation_test
-}  // namespace objectdb
+}  // namespace objectdb::xi_creation_test

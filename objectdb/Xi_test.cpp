@@ -22,7 +22,7 @@
 #include "platform/Memoire.h"
 #include "platform/Texte.h"
 
-namespace objectdb {
+namespace objectdb::xi_test {
 namespace {
 
 struct TypePersonne {
@@ -1274,4 +1274,4 @@ TEST(Transactions, BaseTransactionCommitsAndRollsBackEveryTable) {
 }
 
 }  // namespace
-}  // namespace objectdb
+}  // namespace objectdb::xi_test

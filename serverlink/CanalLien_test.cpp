@@ -8,7 +8,7 @@
 
 #include "platform/BoucleEvenements.h"
 
-namespace serverlink {
+namespace serverlink::canal_lien_test {
 namespace {
 
 const TCleTrame kCle{u"00112233445566778899AABBCCDDEEFF"};
@@ -120,4 +120,4 @@ TEST_F(CanalLien, TheFrameLimitFollowsItsOwner) {
 }
 
 }  // namespace
-}  // namespace serverlink
+}  // namespace serverlink::canal_lien_test

@@ -12,7 +12,7 @@
 #include "platform/Hexa.h"
 #include "platform/Texte.h"
 
-namespace serverlink {
+namespace serverlink::declarations_wwwroot_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -107,4 +107,4 @@ TEST(DeclarationsWWWROOT, EachDigestMatchesItsDeployedFile) {
 }
 
 }  // namespace
-}  // namespace serverlink
+}  // namespace serverlink::declarations_wwwroot_test

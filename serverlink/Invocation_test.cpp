@@ -18,7 +18,7 @@
 #include "serverlink/ProxiesBaseCliente.h"
 #include "serverlink/SerialisateursArticles.h"
 
-namespace serverlink {
+namespace serverlink::invocation_test {
 namespace {
 
 using core::Cardinal;
@@ -1134,9 +1134,9 @@ TEST_F(ListesProxies, AReceiverGetsEachProxyAsItIsReadAndNoneAfterwards) {
 }
 
 }  // namespace
-}  // namespace serverlink
+}  // namespace serverlink::invocation_test
 
-namespace serverlink {
+namespace serverlink::invocation_test {
 namespace {
 
 TEST_F(Invocation, AnOrderNamingALocalOnlyRegistrationIsAnsweredAsAnUnknownService) {
@@ -1154,4 +1154,4 @@ TEST_F(Invocation, AnOrderNamingALocalOnlyRegistrationIsAnsweredAsAnUnknownServi
 }
 
 }  // namespace
-}  // namespace serverlink
+}  // namespace serverlink::invocation_test

@@ -14,7 +14,7 @@
 #include "serverlink/KxServeur.h"
 #include "serverlink/OrdreDeclencherException.h"
 
-namespace serverlink {
+namespace serverlink::lien_test {
 namespace {
 
 using objectdb::TypeGenreEchange;
@@ -981,4 +981,4 @@ TEST(KxClientDonnees, InitialSettingsAndInitialiserParametres) {
 }
 
 }  // namespace
-}  // namespace serverlink
+}  // namespace serverlink::lien_test

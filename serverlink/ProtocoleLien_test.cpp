@@ -11,7 +11,7 @@
 #include "platform/ZlibCompression.h"
 #include "serverlink/CleLien.h"
 
-namespace serverlink {
+namespace serverlink::protocole_lien_test {
 namespace {
 
 std::string Octets(std::initializer_list<int> l) {
@@ -431,4 +431,4 @@ TEST_F(CleLienTest, UnusableKeyFilesAreRefusedWithoutShowingTheirContent) {
 }
 
 }  // namespace
-}  // namespace serverlink
+}  // namespace serverlink::protocole_lien_test

@@ -26,7 +26,7 @@
 #include "model/contracts/ServicesNuls.h"
 #include "platform/Guid.h"
 
-namespace business::assessment {
+namespace business::assessment::enveloppes_vlq_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -323,4 +323,4 @@ TEST(AccesseursVlq, EachAccessorFetchesItsContractByItsGuid) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::enveloppes_vlq_test

@@ -5,7 +5,7 @@
 #include "model/assessment/TableVlq_Service.h"
 #include "model/params/ParametresVLQ_Configuration.h"
 
-namespace business::assessment {
+namespace business::assessment::parametres_service_par_defaut_test {
 namespace {
 
 namespace as = model::assessment;
@@ -63,4 +63,4 @@ TEST(ParametresServiceParDefaut, TheDisplayMembersFollowTheirDefaultsWhateverThe
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::parametres_service_par_defaut_test

@@ -6,7 +6,7 @@
 
 #include "business/assessment/EssaiBaseVlq_test.h"
 
-namespace business::assessment {
+namespace business::assessment::parcours_vlq_test {
 namespace {
 
 using essai::Jour;
@@ -355,4 +355,4 @@ TEST_F(Parcours, ClassesOfAMainTeacherFirstThenAsSecondMainTeacher) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::parcours_vlq_test

@@ -14,7 +14,7 @@
 #include "objectdb/ObjetsReseau.h"
 #include "platform/Texte.h"
 
-namespace business::assessment {
+namespace business::assessment::service_qdr_parametres_grille_test {
 namespace {
 
 using core::Integer;
@@ -303,4 +303,4 @@ TEST_F(ConversionGEP, RowIsDeletedWhateverTheCreationGave) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::service_qdr_parametres_grille_test

@@ -13,7 +13,7 @@
 #include "model/contracts/Contrats.h"
 #include "objectdb/ObjetsReseau.h"
 
-namespace business::assessment {
+namespace business::assessment::service_vlq_service_test {
 namespace {
 
 using namespace model::contracts;
@@ -196,4 +196,4 @@ TEST_F(EcrituresServices, APartIsDetachedWhenNoPeriodIsActiveBothInItsAttachment
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::service_vlq_service_test

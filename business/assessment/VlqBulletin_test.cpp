@@ -12,7 +12,7 @@
 #include "core/Traduction.h"
 #include "model/queries/Requetes_ServiceNotation.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_bulletin_test {
 namespace {
 
 using namespace model::assessment;
@@ -277,4 +277,4 @@ TEST_F(Bulletins, AWriteIsFalseOnAnErrorOrAnExceptionAndTheConversionGoesOn) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_bulletin_test

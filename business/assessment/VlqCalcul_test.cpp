@@ -11,7 +11,7 @@
 #include "core/ExceptionsRTL.h"
 #include "core/FormatNombres.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_calcul_test {
 namespace {
 
 constexpr TypeNote G(core::Cardinal AEntier, core::Cardinal ACentiemes = 0) {
@@ -654,4 +654,4 @@ TEST_F(VlqCalculTest, RawAverageIsTheExactMeanInHundredthsHalvesUp) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_calcul_test

@@ -14,7 +14,7 @@
 #include "core/Traduction.h"
 #include "objectdb/Xi.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_cours_test {
 namespace {
 
 using essai::FixtureServicesCours;
@@ -800,4 +800,4 @@ TEST_F(Lessons, TheNextLessonSkipsCancelledLessonsAndTheReferenceDate) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_cours_test

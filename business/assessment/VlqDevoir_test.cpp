@@ -14,7 +14,7 @@
 #include "objectdb/Xi.h"
 #include "platform/Horloge.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_devoir_test {
 namespace {
 
 using namespace model::assessment;
@@ -287,4 +287,4 @@ TEST_F(Devoirs, TheWalksOverAssignments) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_devoir_test

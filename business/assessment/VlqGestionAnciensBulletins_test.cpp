@@ -13,7 +13,7 @@
 #include "model/shared/TableQdr_Ville.h"
 #include "platform/ContexteProcessus.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_gestion_anciens_bulletins_test {
 namespace {
 
 using model::queries::essai::Ligne;
@@ -165,4 +165,4 @@ TEST_F(ParametresBulletins, AStoredBlockReadWholeOrNotAtAll) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_gestion_anciens_bulletins_test

@@ -5,7 +5,7 @@
 #include "business/assessment/EssaiGrilleVlq_test.h"
 #include "platform/Texte.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_heures_test {
 namespace {
 
 using essai::D;
@@ -200,4 +200,4 @@ TEST(HeuresSansBase, EverythingIsEmptyOrZeroWithoutAGrid) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_heures_test

@@ -6,7 +6,7 @@
 #include "core/ExceptionsRTL.h"
 #include "core/FormatNombres.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_http_chaine_test {
 namespace {
 
 constexpr TypeNote G(core::Cardinal AEntier, core::Cardinal ACentiemes = 0) {
@@ -113,4 +113,4 @@ INSTANTIATE_TEST_SUITE_P(Separateurs, VlqHttpChaineTest, ::testing::Values(u'.',
                          [](const auto& info) { return info.param == u'.' ? "point" : "virgule"; });
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_http_chaine_test

@@ -24,7 +24,7 @@
 #include "objectdb/ObjetsReseau.h"
 #include "platform/ContexteProcessus.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_infos_brevet_eleve_test {
 namespace {
 
 namespace as = model::assessment;
@@ -352,4 +352,4 @@ TEST_F(TInfosBrevet, TheStudentsRelationsAreWalkedAndTheCursorComesBack) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_infos_brevet_eleve_test

@@ -12,7 +12,7 @@
 #include "platform/ContexteProcessus.h"
 #include "platform/Texte.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_infos_colonnes_test {
 namespace {
 
 using L = TypeEnumereListe;
@@ -416,4 +416,4 @@ TEST_F(InfosColonnes_, TheResetsPutRanksAndWidthsBackOnlyInTheListsTheyCover) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_infos_colonnes_test

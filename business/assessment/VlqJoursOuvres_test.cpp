@@ -13,7 +13,7 @@
 #include "model/contracts/Contrats.h"
 #include "objectdb/ObjetsReseau.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_jours_ouvres_test {
 namespace {
 
 using core::Integer;
@@ -205,4 +205,4 @@ TEST_F(JoursOuvres, DeletingAHolidayThroughTheServiceNeverRaises) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_jours_ouvres_test

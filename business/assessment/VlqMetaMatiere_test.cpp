@@ -24,7 +24,7 @@
 #include "objectdb/ChargementBase.h"
 #include "platform/ContexteProcessus.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_meta_matiere_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -383,4 +383,4 @@ TEST_F(TMetaMatieres, StudentSubjectsByYearAndThePurge) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_meta_matiere_test

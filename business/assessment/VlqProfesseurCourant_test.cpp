@@ -8,7 +8,7 @@
 #include "objectdb/BaseXi.h"
 #include "platform/ContexteProcessus.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_professeur_courant_test {
 namespace {
 
 class ProfesseurCourant : public ::testing::Test {
@@ -94,4 +94,4 @@ TEST_F(ProfesseurCourant, StaffMemberOfTheCurrentIdent) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_professeur_courant_test

@@ -10,7 +10,7 @@
 #include "business/assessment/ServiceVlq_RelationDevoirService.h"
 #include "objectdb/ChargementBase.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_relation_devoir_service_test {
 namespace {
 
 using namespace model::assessment;
@@ -414,4 +414,4 @@ TEST_F(LiensDevoirs, TheLoadCheckRedistributesOnlyWhileConvertingAndTheImportOnl
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_relation_devoir_service_test

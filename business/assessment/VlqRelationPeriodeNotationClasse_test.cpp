@@ -14,7 +14,7 @@
 #include "model/params/ParametresQdr_Annee.h"
 #include "objectdb/ChargementBase.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_relation_periode_notation_classe_test {
 namespace {
 
 using namespace model::assessment;
@@ -371,4 +371,4 @@ TEST_F(PeriodesClassesEcrites, WithoutTheServiceOrOnARefusalNothingChanges) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_relation_periode_notation_classe_test

@@ -14,7 +14,7 @@
 #include "model/assessment/TableVlq_Devoir.h"
 #include "objectdb/Xi.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_service_test {
 namespace {
 
 using essai::FixtureServicesCours;
@@ -737,4 +737,4 @@ TEST_F(ServicesRattaches, WalkOverEveryServiceRestoresTheCursor) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_service_test

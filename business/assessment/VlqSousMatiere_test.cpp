@@ -5,7 +5,7 @@
 #include "business/assessment/EssaiDevoirs_test.h"
 #include "objectdb/Xi.h"
 
-namespace business::assessment {
+namespace business::assessment::vlq_sous_matiere_test {
 namespace {
 
 using namespace model::assessment;
@@ -76,4 +76,4 @@ TEST_F(SousMatieres, LookupsByIdentAndNumberAnswerZeroOrEmptyForNoRow) {
 }
 
 }  // namespace
-}  // namespace business::assessment
+}  // namespace business::assessment::vlq_sous_matiere_test

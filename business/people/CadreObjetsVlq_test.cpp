@@ -7,7 +7,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "business/people/VlqPeriodeNotation.h"
 
-namespace business::people {
+namespace business::people::cadre_objets_vlq_test {
 namespace {
 
 using essai::Ligne;
@@ -135,4 +135,4 @@ TEST_F(Frame, ACallWithoutALoadedBaseRaisesALogicErrorNamingTheOperation) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::cadre_objets_vlq_test

@@ -18,7 +18,7 @@
 #include "platform/Texte.h"
 #include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
 
-namespace business::people {
+namespace business::people::enveloppes_services_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -450,4 +450,4 @@ TEST_F(MotsDePasseUtilisateurs, WithoutUsersBaseOrServiceTheChangeIsFalse) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::enveloppes_services_test

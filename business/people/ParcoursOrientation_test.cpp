@@ -13,7 +13,7 @@
 #include "model/shared/TableQdr_Option.h"
 #include "model/shared/TableQdr_Orientation.h"
 
-namespace business::people {
+namespace business::people::parcours_orientation_test {
 namespace {
 
 using essai::Ligne;
@@ -105,4 +105,4 @@ TEST_F(ParcoursOrientation, TheSchoolsOfThePairAndOfTheSpecialty) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::parcours_orientation_test

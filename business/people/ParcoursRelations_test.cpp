@@ -21,7 +21,7 @@
 #include "objectdb/ChargementBase.h"
 #include "platform/Texte.h"
 
-namespace business::people {
+namespace business::people::parcours_relations_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -457,4 +457,4 @@ TEST_F(RelationWalks, AMealFoodCorrectionOutsideAConversionStillFollowsTheVersio
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::parcours_relations_test

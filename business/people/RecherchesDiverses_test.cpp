@@ -8,7 +8,7 @@
 #include "model/shared/TableQdr_SurMatiere.h"
 #include "model/shared/TableQdr_Zone.h"
 
-namespace business::people {
+namespace business::people::recherches_diverses_test {
 namespace {
 
 using essai::Ligne;
@@ -120,4 +120,4 @@ TEST_F(Recherches, AFoodsName) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::recherches_diverses_test

@@ -6,7 +6,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "objectdb/BaseJouet_test.h"
 
-namespace business::people {
+namespace business::people::selection_par_defaut_test {
 namespace {
 
 using essai::Ligne;
@@ -130,4 +130,4 @@ TEST_F(Selections, WithoutABaseTheArraysHoldOnlyTheirLeadingZero) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::selection_par_defaut_test

@@ -9,7 +9,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "business/people/ServiceVlq_AbsenceInternat.h"
 
-namespace business::people::essai {
+namespace business::people::essai::service_qdr_controle_demi_pension_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -274,4 +274,4 @@ TEST_F(ControleDemiPension, TheCursorWalksTheChecksInDateOrderWithoutMovingTheTa
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::service_qdr_controle_demi_pension_test

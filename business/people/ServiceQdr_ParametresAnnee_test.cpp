@@ -7,7 +7,7 @@
 #include "core/Progression.h"
 #include "model/contracts/Contrats.h"
 
-namespace business::people {
+namespace business::people::service_qdr_parametres_annee_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -86,4 +86,4 @@ TEST_F(ParametresAnnee, TheWaitingTextIsHiddenOnEveryExitAndAFailureAnswersFalse
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::service_qdr_parametres_annee_test

@@ -5,7 +5,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "model/contracts/ServicesNuls.h"
 
-namespace business::people {
+namespace business::people::service_qdr_sms_envoye_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -55,4 +55,4 @@ TEST_F(SMSEnvoyes, EmptyingTheSentSMSGoesOnPastErrorsAndNothingGetsOut) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::service_qdr_sms_envoye_test

@@ -8,7 +8,7 @@
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "objectdb/NetBase.h"
 
-namespace business::people {
+namespace business::people::service_vlq_absence_eleve_test {
 namespace {
 
 using essai::AbsencesDEleves;
@@ -130,4 +130,4 @@ TEST_F(ServiceAbsencesDEleves, TheWeekCacheHasAnArrayPerPlaceOfTheWeekAndGoesWhe
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::service_vlq_absence_eleve_test

@@ -5,7 +5,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "model/shared/TableQdr_Matiere.h"
 
-namespace business::people {
+namespace business::people::service_vlq_coefficient_general_test {
 namespace {
 
 class CreationsCoefficients : public essai::TFixtureBase {
@@ -62,4 +62,4 @@ TEST_F(CreationsCoefficients, ACreationPutsItsTableOnTheNewRowAndARefusalLeavesI
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::service_vlq_coefficient_general_test

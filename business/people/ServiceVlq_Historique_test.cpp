@@ -23,7 +23,7 @@
 #include "model/shared/TableQdr_Niveau.h"
 #include "model/shared/TableQdr_Professeur.h"
 
-namespace business::people {
+namespace business::people::service_vlq_historique_test {
 namespace {
 
 namespace as = model::assessment;
@@ -386,4 +386,4 @@ TEST_F(Historiques, TheExamTexts) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::service_vlq_historique_test

@@ -10,7 +10,7 @@
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/ChargementBase.h"
 
-namespace business::people::essai {
+namespace business::people::essai::service_vlq_lieu_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -116,4 +116,4 @@ TEST_F(TLieux, CleanUpRunsOnlyDuringAConversionAndKeepsBirthPlaces) {
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::service_vlq_lieu_test

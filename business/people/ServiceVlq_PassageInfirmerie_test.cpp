@@ -7,7 +7,7 @@
 #include "business/assessment/EssaiReponseService_test.h"
 #include "business/people/EssaiBasePeople_test.h"
 
-namespace business::people {
+namespace business::people::service_vlq_passage_infirmerie_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -85,4 +85,4 @@ TEST_F(ServicePassagesInfirmerie, WithoutAServiceOrABaseTheDeletionAnswersFalse)
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::service_vlq_passage_infirmerie_test

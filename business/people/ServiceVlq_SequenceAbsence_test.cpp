@@ -12,7 +12,7 @@
 #include "model/schoollife/TableVlq_SequenceAbsence.h"
 #include "platform/Texte.h"
 
-namespace business::people {
+namespace business::people::service_vlq_sequence_absence_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -196,4 +196,4 @@ TEST_F(EnveloppesSequences, TheCreationLeavesTheTableOnTheNewRowAndTheDeletionGo
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::service_vlq_sequence_absence_test

@@ -21,7 +21,7 @@
 #include "model/schoollife/TableVlq_Dispense.h"
 #include "objectdb/Xi.h"
 
-namespace business::people {
+namespace business::people::vlq_absence_eleve_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -547,4 +547,4 @@ TEST(AbsencesSansBase, ReadsNameThemselvesAndWrappersAnswerFalse) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_absence_eleve_test

@@ -19,7 +19,7 @@
 #include "model/schoollife/TableVlq_SequenceAbsence.h"
 #include "objectdb/BaseXi.h"
 
-namespace business::people {
+namespace business::people::vlq_absences_format_gep_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -309,4 +309,4 @@ TEST_F(AbsencesFormatGEP, WholeHalfDaysCountAHalfDaySharedWithTheNextAbsenceOnce
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_absences_format_gep_test

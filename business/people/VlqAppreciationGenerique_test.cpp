@@ -12,7 +12,7 @@
 #include "objectdb/Xi.h"
 #include "platform/Texte.h"
 
-namespace business::people {
+namespace business::people::vlq_appreciation_generique_test {
 namespace {
 
 using model::queries::essai::Ligne;
@@ -181,4 +181,4 @@ TEST_F(TPhrases, AStudentsMentionForAPeriod) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_appreciation_generique_test

@@ -8,7 +8,7 @@
 #include "model/shared/TableQdr_Personnel.h"
 #include "platform/Texte.h"
 
-namespace business::people {
+namespace business::people::vlq_autorisation_personnel_test {
 namespace {
 
 namespace sh = model::shared;
@@ -139,4 +139,4 @@ TEST_F(Autorisations, ABuiltInOrUsedProfileCannotBeDeletedAndTheLabelMustMatchEx
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_autorisation_personnel_test

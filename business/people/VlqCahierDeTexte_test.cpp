@@ -19,7 +19,7 @@
 #include "model/schoollife/TableVlq_RelationDocumentJointTAF.h"
 #include "platform/Texte.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_cahier_de_texte_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -358,4 +358,4 @@ TEST_F(CahierDeTexte, EntriesWithoutCourseGoWithTheirFilesAndAnEmptyDeletionCall
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_cahier_de_texte_test

@@ -19,7 +19,7 @@
 #include "model/queries/RequetesVisu_Professeur.h"
 #include "objectdb/ObjetsReseau.h"
 
-namespace business::people {
+namespace business::people::vlq_classe_test {
 namespace {
 
 using essai::kDerniere;
@@ -449,4 +449,4 @@ TEST_F(Classes, TheAssignmentsPeriodsCountWhenALinkIsInTheCalculationPeriodAndIt
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_classe_test

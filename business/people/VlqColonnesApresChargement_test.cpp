@@ -7,7 +7,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "model/params/ParametresVLQ_Monoposte.h"
 
-namespace business::people {
+namespace business::people::vlq_colonnes_apres_chargement_test {
 namespace {
 
 namespace ba = business::assessment;
@@ -42,4 +42,4 @@ TEST_F(ColonnesApresChargement, TheLoadedBasesSettingsAndTheConnectedUserDecideA
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_colonnes_apres_chargement_test

@@ -6,7 +6,7 @@
 
 #include "business/people/EssaiPunitions_test.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_communication_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -109,4 +109,4 @@ TEST_F(Communications, TheCommentOnOneLineAndThePersonSpokenTo) {
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_communication_test

@@ -12,7 +12,7 @@
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/queries/Requetes_Places.h"
 
-namespace business::people {
+namespace business::people::vlq_dispense_test {
 namespace {
 
 using core::Integer;
@@ -198,4 +198,4 @@ TEST_F(Dispenses, DisplayTexts) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_dispense_test

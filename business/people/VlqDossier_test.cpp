@@ -12,7 +12,7 @@
 #include "business/people/VlqLieuDossier.h"
 #include "business/people/VlqNatureSanction.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_dossier_test {
 namespace {
 
 using business::assessment::essai::kReponses;
@@ -241,4 +241,4 @@ TEST_F(Dossiers, DeletionWrappers) {
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_dossier_test

@@ -9,7 +9,7 @@
 #include "model/shared/BaseXiUtilisateurs.h"
 #include "model/shared/GestionUtilisateurConnecte.h"
 
-namespace business::people {
+namespace business::people::vlq_droits_professeur_test {
 namespace {
 
 using essai::Ligne;
@@ -472,4 +472,4 @@ TEST_F(Droits, OpenAbsenceEntryIsWrittenWholeToEveryProfileEvenPastAFailure) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_droits_professeur_test

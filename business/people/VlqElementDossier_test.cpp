@@ -11,7 +11,7 @@
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_Professeur.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_element_dossier_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -313,4 +313,4 @@ TEST_F(ElementsDossier, DeletingAFileTakesTheEventsItAloneHolds) {
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_element_dossier_test

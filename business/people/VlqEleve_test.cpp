@@ -11,7 +11,7 @@
 #include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "platform/Aleatoire.h"
 
-namespace business::people {
+namespace business::people::vlq_eleve_test {
 namespace {
 
 using essai::kDerniere;
@@ -171,9 +171,9 @@ TEST_F(Eleves, TheExitDateIsCheckedAgainstTheLastGrade) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_eleve_test
 
-namespace business::people {
+namespace business::people::vlq_eleve_test {
 namespace {
 
 using essai::D;
@@ -854,4 +854,4 @@ TEST_F(ElevesEtServices, TheCurrentStudentsLoginsAndPasswordStayEncoded) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_eleve_test

@@ -5,7 +5,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "model/shared/TableQdr_RelationDossierInfoMedical.h"
 
-namespace business::people {
+namespace business::people::vlq_info_medicale_test {
 namespace {
 
 using essai::Ligne;
@@ -66,4 +66,4 @@ TEST_F(InfoMedicale, ARegimeEatsAtTheCanteenWithAnyMeal) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_info_medicale_test

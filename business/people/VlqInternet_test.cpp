@@ -14,7 +14,7 @@
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 
-namespace business::people {
+namespace business::people::vlq_internet_test {
 namespace {
 
 using essai::D;
@@ -200,4 +200,4 @@ TEST_F(Internet, CategoriesItemsAnswerTextsAndMealNames) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_internet_test

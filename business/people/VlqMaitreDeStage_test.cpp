@@ -12,7 +12,7 @@
 #include "business/people/VlqRelationStageMaitreDeStage.h"
 #include "platform/Texte.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_maitre_de_stage_test {
 namespace {
 
 using G = TGestionMaitreDeStage;
@@ -130,4 +130,4 @@ TEST_F(MaitresDeStage, ATutorsInternsAreHisStudentsOnce) {
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_maitre_de_stage_test

@@ -7,7 +7,7 @@
 #include "model/assessment/TableVlq_RelationMatiereEleve.h"
 #include "model/schoollife/TableVlq_AbsenceRessource.h"
 
-namespace business::people {
+namespace business::people::vlq_matiere_test {
 namespace {
 
 using essai::Ligne;
@@ -193,4 +193,4 @@ TEST_F(Subjects, TeacherAbsencesAreFoundByIdent) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_matiere_test

@@ -8,7 +8,7 @@
 #include "business/people/EssaiLangue_test.h"
 #include "core/Traduction.h"
 
-namespace business::people {
+namespace business::people::vlq_media_test {
 namespace {
 
 using essai::Ligne;
@@ -113,4 +113,4 @@ TEST_F(Medias, TheWalkVisitsCreationOrderAndStopsOnTrue) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_media_test

@@ -21,7 +21,7 @@
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/ChargementBase.h"
 
-namespace business::people {
+namespace business::people::vlq_moyenne2_test {
 namespace {
 
 namespace as = business::assessment;
@@ -1124,11 +1124,11 @@ TEST_F(TFixtureCoefficients, TheGeneralAverageWeighsTheServicesWithTheStudentsCo
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_moyenne2_test
 
 // --- appraisals and evolution markers
 
-namespace business::people {
+namespace business::people::vlq_moyenne2_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -1491,4 +1491,4 @@ TEST_F(TFixtureAppreciations, ServiceOrTeacherTest) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_moyenne2_test

@@ -7,7 +7,7 @@
 
 #include "business/people/EssaiPunitions_test.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_nature_punition_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -86,4 +86,4 @@ TEST_F(NaturesPunition, TheWalkSeesEveryKindInCreationOrder) {
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_nature_punition_test

@@ -6,7 +6,7 @@
 #include "business/assessment/VlqRelationDevoirService.h"
 #include "business/people/EssaiBasePeople_test.h"
 
-namespace business::people {
+namespace business::people::vlq_note_d_eleve_test {
 namespace {
 
 using essai::kDerniere;
@@ -149,9 +149,9 @@ TEST_F(Notes, AGradeOfTheCurrentAssignmentCountsWithAClassOnItsDateAndACalculati
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_note_d_eleve_test
 
-namespace business::people {
+namespace business::people::vlq_note_d_eleve_test {
 namespace {
 
 // The assignment objects of the assessment layer get this layer's tests.
@@ -181,4 +181,4 @@ TEST_F(Notes, TheAssignmentObjectsReadGradesStudentsAndPeriodsThroughTheInstalle
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_note_d_eleve_test

@@ -8,7 +8,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "business/people/VlqPeriodeNotation.h"
 
-namespace business::people {
+namespace business::people::vlq_parametre_absence_test {
 namespace {
 
 using essai::D;
@@ -72,4 +72,4 @@ TEST(EnsemblesReponses, AFlagMatchesASetHoldingItsAnswer) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_parametre_absence_test

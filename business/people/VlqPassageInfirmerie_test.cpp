@@ -11,7 +11,7 @@
 #include "core/Traduction.h"
 #include "platform/Texte.h"
 
-namespace business::people {
+namespace business::people::vlq_passage_infirmerie_test {
 namespace {
 
 using essai::Ligne;
@@ -251,4 +251,4 @@ TEST_F(PassagesInfirmerie, ASymptomsLabelIsItsTextAndEmptyForNone) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_passage_infirmerie_test

@@ -12,7 +12,7 @@
 #include "model/shared/TableQdr_Profession.h"
 #include "model/shared/TableQdr_Situation.h"
 
-namespace business::people {
+namespace business::people::vlq_pays_test {
 namespace {
 
 using essai::Ligne;
@@ -97,4 +97,4 @@ TEST(ReferenceListsWithoutBase, NumberZeroIsEmptyWithoutAnyRead) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_pays_test

@@ -5,7 +5,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/Langue.h"
 
-namespace business::people {
+namespace business::people::vlq_periode_notation_test {
 namespace {
 
 using business::assessment::TContextePeriodeNotation;
@@ -272,4 +272,4 @@ TEST_F(Periods, TheCurrentWeekStartsOnTheGridsFirstDayWithinTheYear) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_periode_notation_test

@@ -6,7 +6,7 @@
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "objectdb/BaseJouet_test.h"
 
-namespace business::people {
+namespace business::people::vlq_professeur_test {
 namespace {
 
 using essai::kDerniere;
@@ -324,4 +324,4 @@ TEST_F(Professeurs, OwnerOfATeacherEditionBaseFoundByNameElseByIdentOrRaised) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_professeur_test

@@ -7,7 +7,7 @@
 #include "business/people/EssaiPunitions_test.h"
 #include "model/schoollife/TableVlq_ReportPunition.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_programmation_punition_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -73,4 +73,4 @@ TEST_F(ProgrammationsPunition, PostponementDatesOfThePostponedSessions) {
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_programmation_punition_test

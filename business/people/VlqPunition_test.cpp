@@ -17,7 +17,7 @@
 #include "model/shared/TableQdr_ObjetDossier.h"
 #include "objectdb/ChargementBase.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_punition_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -606,4 +606,4 @@ TEST(PunitionsSansBase, ReadsRaiseAndWrappersAnswerFalse) {
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_punition_test

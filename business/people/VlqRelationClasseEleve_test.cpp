@@ -15,7 +15,7 @@
 #include "model/contracts/Contrats.h"
 #include "objectdb/ObjetsReseau.h"
 
-namespace business::people {
+namespace business::people::vlq_relation_classe_eleve_test {
 namespace {
 
 using essai::kDerniere;
@@ -253,9 +253,9 @@ TEST_F(Appartenances, MembershipWrappersAnswerAsTheServiceDoes) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_relation_classe_eleve_test
 
-namespace business::people {
+namespace business::people::vlq_relation_classe_eleve_test {
 namespace {
 
 TEST_F(Appartenances, StudentsOfAClassAreSortedOrdinallyAndCaseSensitivelyByTheirNameText) {
@@ -661,4 +661,4 @@ TEST_F(AppartenancesEtGroupes, TheLastClassBeforeAndAfterComesFromTheStudentQuer
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_relation_classe_eleve_test

@@ -7,7 +7,7 @@
 #include "business/people/VlqResponsable.h"
 #include "core/ObjetInterfacable.h"
 
-namespace business::people {
+namespace business::people::vlq_relation_eleve_responsable_test {
 namespace {
 
 using business::assessment::essai::TypeReponse;
@@ -286,4 +286,4 @@ TEST_F(Liens, DeletingAnArrayOfLinksAnswersAsTheServiceDoes) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_relation_eleve_responsable_test

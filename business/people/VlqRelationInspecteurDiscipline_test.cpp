@@ -6,7 +6,7 @@
 
 #include "business/people/EssaiBasePeople_test.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_relation_inspecteur_discipline_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -92,4 +92,4 @@ TEST_F(TInspecteursDisciplines, ALinkWithoutDisciplineIsNotListedAndAddsNoTeache
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_relation_inspecteur_discipline_test

@@ -11,7 +11,7 @@
 #include "business/people/VlqNature.h"
 #include "platform/Texte.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_relation_orientation_niveau_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -240,4 +240,4 @@ TEST_F(OrientationsNiveau, AKindsIdentAndNumber) {
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_relation_orientation_niveau_test

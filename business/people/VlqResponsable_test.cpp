@@ -9,7 +9,7 @@
 #include "core/Type_MotDePasseCrypte.h"
 #include "platform/Texte.h"
 
-namespace business::people {
+namespace business::people::vlq_responsable_test {
 namespace {
 
 using essai::Coordonnees;
@@ -276,4 +276,4 @@ TEST_F(Responsables, ContactFlagsAndTextsAreEmptyForAMissingGuardian) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_responsable_test

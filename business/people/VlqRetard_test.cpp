@@ -10,7 +10,7 @@
 #include "business/assessment/VlqHeures.h"
 #include "objectdb/Xi.h"
 
-namespace business::people {
+namespace business::people::vlq_retard_test {
 namespace {
 
 using essai::D;
@@ -138,4 +138,4 @@ TEST_F(Retards, LookupsAndWalksOfTheCurrentStudent) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_retard_test

@@ -15,7 +15,7 @@
 #include "core/FormatNombres.h"
 #include "model/queries/Requetes_Places.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_sanction_test {
 namespace {
 
 using business::assessment::essai::kReponses;
@@ -422,4 +422,4 @@ TEST_F(OptionsSanctions, TheListsProposeTheStaffAllowedToSanctionEveryClassAndKi
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_sanction_test

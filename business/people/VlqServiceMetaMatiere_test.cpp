@@ -9,7 +9,7 @@
 #include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
 #include "model/assessment/TableVlq_RelationProfMetaMatiere.h"
 
-namespace business::people {
+namespace business::people::vlq_service_meta_matiere_test {
 namespace {
 
 using essai::Ligne;
@@ -118,4 +118,4 @@ TEST_F(ServicesMetaMatiere, ServicesOfATeachersMetaSubject) {
 }
 
 }  // namespace
-}  // namespace business::people
+}  // namespace business::people::vlq_service_meta_matiere_test

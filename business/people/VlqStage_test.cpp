@@ -14,7 +14,7 @@
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/ChargementBase.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_stage_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -158,4 +158,4 @@ TEST_F(CorrectionStages, AnOlderOrConvertedBaseLosesTheArchivedStudentsInternshi
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_stage_test

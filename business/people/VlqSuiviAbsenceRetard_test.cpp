@@ -20,7 +20,7 @@
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/ChargementBase.h"
 
-namespace business::people::essai {
+namespace business::people::essai::vlq_suivi_absence_retard_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -388,4 +388,4 @@ TEST_F(Suivis, TheWrappersAnswerTheServicesVerdictAndPositionOnCreation) {
 }
 
 }  // namespace
-}  // namespace business::people::essai
+}  // namespace business::people::essai::vlq_suivi_absence_retard_test

@@ -10,7 +10,7 @@
 #include "formats/product/NetRegistreVlq.h"
 #include "platform/Texte.h"
 
-namespace formats::product {
+namespace formats::product::disposition_vlq_test {
 namespace {
 
 // A file of the source tree that ctest names.
@@ -195,4 +195,4 @@ TEST(ProductLayoutDocument, ListsEachParameterBlockWithItsRecordAndAFieldAddedTo
 }
 
 }  // namespace
-}  // namespace formats::product
+}  // namespace formats::product::disposition_vlq_test

@@ -11,7 +11,7 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "platform/Texte.h"
 
-namespace formats::product {
+namespace formats::product::enregistrement_orphelins_test {
 namespace {
 
 using essai::TBaseVlqEssai;
@@ -133,4 +133,4 @@ TEST_F(DanglingReferences, EveryRowIsSavedAndReloadedWithIdentZeroInTheLostRefer
 }
 
 }  // namespace
-}  // namespace formats::product
+}  // namespace formats::product::enregistrement_orphelins_test

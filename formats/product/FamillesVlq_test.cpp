@@ -7,7 +7,7 @@
 #include "model/assessment/TableVlq_RelationFamille.h"
 #include "model/assessment/TableVlq_SousFamille.h"
 
-namespace formats::product {
+namespace formats::product::familles_vlq_test {
 namespace {
 
 using essai::TBaseVlqEssai;
@@ -68,4 +68,4 @@ TEST(ProductFamilies, AFamilyWithASubFamilyAndTwoElementsRoundTrips) {
 }
 
 }  // namespace
-}  // namespace formats::product
+}  // namespace formats::product::familles_vlq_test

@@ -19,7 +19,7 @@
 #include "platform/GardeSortie.h"
 #include "platform/Texte.h"
 
-namespace formats::product {
+namespace formats::product::fixtures_revisions_vlq_test {
 namespace {
 
 using essai::TBaseVlqEssai;
@@ -184,4 +184,4 @@ TEST(LayoutRevisionFixtures, EachRevisionsFixtureLoadsWithEveryRowEqual) {
 }
 
 }  // namespace
-}  // namespace formats::product
+}  // namespace formats::product::fixtures_revisions_vlq_test

@@ -17,7 +17,7 @@
 #include "model/shared/Type_PeriodeDeNotation.h"
 #include "platform/Texte.h"
 
-namespace formats::product {
+namespace formats::product::gestionnaires_articles_initiaux_vlq_test {
 namespace {
 
 namespace as = model::assessment;
@@ -726,4 +726,4 @@ TEST(InitialRows, ASearchOnlyStepCreatesNoGuidanceModelAndAFailingServiceStopsNo
 }
 
 }  // namespace
-}  // namespace formats::product
+}  // namespace formats::product::gestionnaires_articles_initiaux_vlq_test

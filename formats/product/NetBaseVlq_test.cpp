@@ -14,7 +14,7 @@
 #include "model/assessment/TableVlq_Famille.h"
 #include "platform/Texte.h"
 
-namespace formats::product {
+namespace formats::product::net_base_vlq_test {
 namespace {
 
 using core::TypeVersion;
@@ -129,9 +129,9 @@ TEST(ProductBase, RefusesAnInMemoryBaseOfAnotherClassAndKeepsItsOwn) {
 }
 
 }  // namespace
-}  // namespace formats::product
+}  // namespace formats::product::net_base_vlq_test
 
-namespace formats::product {
+namespace formats::product::net_base_vlq_test {
 namespace {
 
 // The stream a server sends: the base's name, then ASource's base.
@@ -358,4 +358,4 @@ TEST(ProductBase, RefusesABaseFileOfAnotherVersionOnThreeNumbersWithTheIncompati
 }
 
 }  // namespace
-}  // namespace formats::product
+}  // namespace formats::product::net_base_vlq_test

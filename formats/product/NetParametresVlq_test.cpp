@@ -23,7 +23,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 
-namespace formats::product {
+namespace formats::product::net_parametres_vlq_test {
 namespace {
 
 namespace mp = model::params;
@@ -437,4 +437,4 @@ TEST(ProductParameterBlocks, ThePropertyBlockFillsTheVolumeFactsOfABaseOnTmpfs) 
 }
 
 }  // namespace
-}  // namespace formats::product
+}  // namespace formats::product::net_parametres_vlq_test

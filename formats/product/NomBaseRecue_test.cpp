@@ -8,7 +8,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 
-namespace formats::product {
+namespace formats::product::nom_base_recue_test {
 namespace {
 
 using essai::TBaseVlqEssai;
@@ -57,4 +57,4 @@ TEST(ReceivedBaseName, StaysUnderTheCurrentFolderOrIsRefusedBeforeAnythingIsRead
 }
 
 }  // namespace
-}  // namespace formats::product
+}  // namespace formats::product::nom_base_recue_test

@@ -18,7 +18,7 @@
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "platform/Texte.h"
 
-namespace formats::product {
+namespace formats::product::revisions_disposition_vlq_test {
 namespace {
 
 using essai::TBaseVlqEssai;
@@ -296,4 +296,4 @@ TEST(EarlierLayoutRevision, ABaseOfTheLatestRevisionIsReadWithTheCurrentRecordsA
 }
 
 }  // namespace
-}  // namespace formats::product
+}  // namespace formats::product::revisions_disposition_vlq_test

@@ -9,7 +9,7 @@
 #include "core/ExceptionsRTL.h"
 #include "formats/shared/EssaiCompetences_test.h"
 
-namespace formats::shared {
+namespace formats::shared::import_competences_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -341,4 +341,4 @@ TEST(CompetenceImport, TheImporterIsDroppedWithItsBase) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::import_competences_test

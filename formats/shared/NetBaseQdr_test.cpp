@@ -14,7 +14,7 @@
 #include "model/shared/TableQdr_Personnel.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_base_qdr_test {
 namespace {
 
 using core::TypeVersion;
@@ -281,4 +281,4 @@ TEST(SharedRegistry, AfterLoadingTheExternalFilesAreConfiguredForTheBaseName) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_base_qdr_test

@@ -13,7 +13,7 @@
 #include "model/params/ParametresQdr_Ressources.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_parametres_qdr_test {
 namespace {
 
 namespace mp = model::params;
@@ -377,4 +377,4 @@ TEST_F(ParameterBlocks, TruncatedBlockRaisesTheReadingErrorAndNeverReadsPastItsE
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_parametres_qdr_test

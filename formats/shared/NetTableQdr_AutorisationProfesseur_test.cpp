@@ -5,7 +5,7 @@
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "formats/shared/NetTableQdr_AutorisationPersonnel.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_autorisation_professeur_test {
 namespace {
 
 using essai::TBaseXiPersonnes;
@@ -161,4 +161,4 @@ TEST(StaffProfile, MissingProfileInASearchOnlyLoadLeavesZero) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_autorisation_professeur_test

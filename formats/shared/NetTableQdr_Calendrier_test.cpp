@@ -10,7 +10,7 @@
 #include "formats/shared/NetBaseQdr.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_calendrier_test {
 namespace {
 
 using essai::TBaseCalendriers;
@@ -427,9 +427,9 @@ TEST_F(CalendarFormatsInABase, OldPeriodsAndAHECodesConvertTheirTexts) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_calendrier_test
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_calendrier_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -774,4 +774,4 @@ TEST_F(BuiltInRows, TheEmptyLinkAndTheAnnualLinks) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_calendrier_test

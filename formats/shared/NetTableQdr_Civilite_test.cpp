@@ -7,7 +7,7 @@
 #include "formats/shared/ServiceCiviliteEssai_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_civilite_test {
 namespace {
 
 using essai::TOctets;
@@ -366,4 +366,4 @@ TEST_F(CivilitesInitiales, AFailingServiceLeavesZeroAndStopsNothing) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_civilite_test

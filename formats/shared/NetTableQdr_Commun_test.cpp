@@ -17,7 +17,7 @@
 #include "formats/shared/NetTableQdr_Statut.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_commun_test {
 namespace {
 
 using core::TypeVersion;
@@ -174,4 +174,4 @@ TEST(PeopleTablesLayouts, RightsProfileOffsetsInTheStoredRecord) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_commun_test

@@ -10,7 +10,7 @@
 #include "formats/shared/NetBaseQdr.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_competence_test {
 namespace {
 
 using core::TypeVersion;
@@ -452,4 +452,4 @@ TEST_F(CompetenceFormatsInABase, TextsOfElevenAreReadWhole) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_competence_test

@@ -8,7 +8,7 @@
 #include "formats/shared/EssaiDossiers_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_dossier_test {
 namespace {
 
 using essai::TDossiersEssai;
@@ -354,4 +354,4 @@ TEST_F(CaseFileBuiltInRows, AConvertedBaseRenamesItsEnterprisePlaceAndItsMailSub
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_dossier_test

@@ -10,7 +10,7 @@
 #include "formats/shared/EssaiEtablissements_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_etablissement_test {
 namespace {
 
 using essai::TEtablissementsEssai;
@@ -367,4 +367,4 @@ TEST(EstablishmentRoundTrip, EveryTableReadsBackTheRowsItWrote) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_etablissement_test

@@ -5,7 +5,7 @@
 #include "formats/shared/EssaiLocaux_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_etiquette_cours_test {
 namespace {
 
 using essai::P;
@@ -183,4 +183,4 @@ TEST_F(LessonLabels, ACurrentBaseUsesTheBuiltInManagerOnlyAndARefusalGoesOn) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_etiquette_cours_test

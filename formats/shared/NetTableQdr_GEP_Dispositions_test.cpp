@@ -6,7 +6,7 @@
 #include "formats/shared/NetTableQdr_GEP.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_gep_dispositions_test {
 namespace {
 
 // "Nom offset, ...; size", from the layout's description.
@@ -92,4 +92,4 @@ TEST(StagingFormats, EachLayoutPutsItsFieldsAtTheirDocumentedOffsets) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_gep_dispositions_test

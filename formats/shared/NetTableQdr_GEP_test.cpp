@@ -10,7 +10,7 @@
 #include "formats/shared/NetBaseQdr.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_gep_test {
 namespace {
 
 using essai::TBaseGEP;
@@ -363,4 +363,4 @@ TEST(StagingFormatsSections, CurrentLayoutsRoundTrip) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_gep_test

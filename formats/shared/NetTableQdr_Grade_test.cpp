@@ -8,7 +8,7 @@
 #include "formats/shared/NetTableQdr_ModaliteService.h"
 #include "formats/shared/NetTableQdr_Statut.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_grade_test {
 namespace {
 
 using essai::TBaseXiPersonnes;
@@ -135,4 +135,4 @@ TEST(StaffLists, CurrentListLayoutsCopyEveryField) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_grade_test

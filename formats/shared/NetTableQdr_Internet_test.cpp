@@ -8,7 +8,7 @@
 #include "formats/shared/NetBaseQdr.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_internet_test {
 namespace {
 
 using core::TypeVersion;
@@ -486,4 +486,4 @@ TEST(WebFormatsSections, AnAnswerWhoseListIsMissingIsReportedAndTheOtherTablesSt
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_internet_test

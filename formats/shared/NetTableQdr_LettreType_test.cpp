@@ -8,7 +8,7 @@
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_lettre_type_test {
 namespace {
 
 using essai::TOctets;
@@ -442,4 +442,4 @@ TEST(LetterTemplateBuiltIns, NoneIsCreatedWithoutTheFolderOrInABaseOfAnotherRank
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_lettre_type_test

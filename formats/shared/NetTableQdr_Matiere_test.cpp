@@ -7,7 +7,7 @@
 #include "formats/shared/EssaiMatieres_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_matiere_test {
 namespace {
 
 using core::TypeVersion;
@@ -418,4 +418,4 @@ TEST(SubjectTables, OneRowOfEachRoundTripsIntoAFreshBase) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_matiere_test

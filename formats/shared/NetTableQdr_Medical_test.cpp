@@ -11,7 +11,7 @@
 #include "formats/shared/EssaiDossiers_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_medical_test {
 namespace {
 
 using essai::TDossiersEssai;
@@ -391,4 +391,4 @@ TEST_F(MedicalBuiltInItems, ARefusedCreationCountsAsNoneAndTheOthersCarryOn) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_medical_test

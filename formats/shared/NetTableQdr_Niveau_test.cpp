@@ -12,7 +12,7 @@
 #include "formats/shared/NetTableQdr_Option.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_niveau_test {
 namespace {
 
 using core::TypeVersion;
@@ -577,4 +577,4 @@ TEST(LevelTablesRoundTrip, EveryTableReadsBackTheRowsItWrote) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_niveau_test

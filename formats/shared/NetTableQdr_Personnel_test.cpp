@@ -6,7 +6,7 @@
 #include "formats/shared/NetTableQdr_Coordonnees.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_personnel_test {
 namespace {
 
 using essai::TBaseXiPersonnes;
@@ -168,4 +168,4 @@ TEST(ContactLayout, TownIdentNamingNoRowReadsZeroWithAnError) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_personnel_test

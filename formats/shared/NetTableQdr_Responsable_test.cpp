@@ -16,7 +16,7 @@
 #include "model/shared/TableQdr_Statut.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_responsable_test {
 namespace {
 
 using essai::TBaseXiPersonnes;
@@ -294,4 +294,4 @@ TEST(PeopleTablesRoundTrip, GuardianReadUnderAModificationKeepsItsExtraction) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_responsable_test

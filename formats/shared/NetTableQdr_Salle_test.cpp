@@ -9,7 +9,7 @@
 #include "formats/shared/EssaiLocaux_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_salle_test {
 namespace {
 
 using essai::P;
@@ -419,4 +419,4 @@ TEST_F(PremisesInABase, OldLayoutsReadEachFieldAtItsOffset) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_salle_test

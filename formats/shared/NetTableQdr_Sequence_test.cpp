@@ -11,7 +11,7 @@
 #include "formats/shared/EssaiLocaux_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_sequence_test {
 namespace {
 
 using essai::P;
@@ -289,4 +289,4 @@ TEST_F(SequencesInABase, OldLayoutsReadEachFieldAtItsOffset) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_sequence_test

@@ -11,7 +11,7 @@
 #include "formats/shared/EssaiEtablissements_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_vie_scolaire_test {
 namespace {
 
 using essai::TEtablissementsEssai;
@@ -310,4 +310,4 @@ TEST(SchoolLifeRoundTrip, EveryTableReadsBackTheRowsItWrote) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_vie_scolaire_test

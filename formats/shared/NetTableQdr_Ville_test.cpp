@@ -5,7 +5,7 @@
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_table_qdr_ville_test {
 namespace {
 
 using essai::TOctets;
@@ -152,4 +152,4 @@ TEST(GeographyFormats, TownDepartmentIsOptionalAndAnUnknownOneIsAnError) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_table_qdr_ville_test

@@ -9,7 +9,7 @@
 #include "formats/shared/NetTableQdr_AutorisationProfesseurAncienne.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_xi_qdr_disposition_test {
 namespace {
 
 using core::Byte;
@@ -494,4 +494,4 @@ TEST(StoredLayoutsByDifferences, ConvertirTurnsAStoredValueIntoAnotherType) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_xi_qdr_disposition_test

@@ -13,7 +13,7 @@
 #include "formats/shared/ServiceProfesseurEssai_test.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_xi_qdr_professeur_test {
 namespace {
 
 using core::TypeVersion;
@@ -463,4 +463,4 @@ TEST_F(EmptyTeacher, ARaisingServiceIsSwallowedAndLeavesNoEmptyTeacher) {
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_xi_qdr_professeur_test

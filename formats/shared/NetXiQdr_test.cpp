@@ -6,7 +6,7 @@
 #include "formats/shared/NetFormattersMultiFichier.h"
 #include "platform/Texte.h"
 
-namespace formats::shared {
+namespace formats::shared::net_xi_qdr_test {
 namespace {
 
 using core::TypeVersion;
@@ -742,4 +742,4 @@ TEST(MultiFileFormatters, HeaderNamingAnotherBaseIsReportedAndShortHeaderRaises)
 }
 
 }  // namespace
-}  // namespace formats::shared
+}  // namespace formats::shared::net_xi_qdr_test

@@ -9,7 +9,7 @@
 
 #include "model/assessment/EssaiCours_test.h"
 
-namespace model::assessment {
+namespace model::assessment::cache_table_test {
 namespace {
 
 using essai::Creer;
@@ -205,4 +205,4 @@ TEST_F(Caches, TheLongestDurationOfAStatusFollowsEveryChange) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::cache_table_test

@@ -4,7 +4,7 @@
 
 #include "model/assessment/EssaiCours_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_annulation_cours_test {
 namespace {
 
 using essai::Creer;
@@ -106,4 +106,4 @@ TEST_F(Annulations, OneRowPerLessonAndCauseAndTheLessonIsRequired) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_annulation_cours_test

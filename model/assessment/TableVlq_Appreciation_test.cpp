@@ -11,7 +11,7 @@
 #include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_AppreciationGenerique.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_appreciation_test {
 namespace {
 
 using essai::Creer;
@@ -256,4 +256,4 @@ TEST_F(Appreciations, TextsListByFamilyInIndexOrderAndByTeacherInArticleOrder) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_appreciation_test

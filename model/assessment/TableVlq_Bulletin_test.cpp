@@ -5,7 +5,7 @@
 #include "core/Traduction.h"
 #include "model/assessment/EssaiTables_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_bulletin_test {
 namespace {
 
 using AG = TypeAppreciationGenerale;
@@ -135,4 +135,4 @@ TEST(Bulletins, TheStandardModelIsProtectedUntilTheTableIsEmptied) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_bulletin_test

@@ -4,7 +4,7 @@
 
 #include "model/assessment/EssaiClasses_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_classe_test {
 namespace {
 
 using essai::CreerAvecDefauts;
@@ -186,4 +186,4 @@ TEST_F(Classes, PrincipalTeachersAndStreams) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_classe_test

@@ -4,7 +4,7 @@
 
 #include "model/assessment/EssaiCours_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_cours_test {
 namespace {
 
 using essai::Creer;
@@ -199,4 +199,4 @@ TEST_F(Substituts, ANormalLessonIsReplacedOnlyOnSharedSchoolWeeks) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_cours_test

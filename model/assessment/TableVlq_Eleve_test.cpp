@@ -6,7 +6,7 @@
 #include "objectdb/DescriptionsChamps.h"
 #include "platform/Horloge.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_eleve_test {
 namespace {
 
 using core::ChaineVersLoginCrypte;
@@ -288,4 +288,4 @@ TEST_F(Eleves, SmallLookupsAnswerZeroOrFalseForNothing) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_eleve_test

@@ -6,7 +6,7 @@
 
 #include "model/assessment/EssaiServices_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_evaluation_test {
 namespace {
 
 using essai::Creer;
@@ -219,4 +219,4 @@ TEST_F(Evaluations, NoExtractionChangeReachesThePersistence) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_evaluation_test

@@ -6,7 +6,7 @@
 
 #include "model/assessment/EssaiTables_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_filiere_test {
 namespace {
 
 using G = TypeGenreFiliere;
@@ -80,4 +80,4 @@ TEST(Filieres, BuiltInStreamsAreProtectedUntilEmptiedAndNewOnesAreHidden) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_filiere_test

@@ -4,7 +4,7 @@
 
 #include "model/assessment/EssaiTables_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_groupe_test {
 namespace {
 
 using essai::CreerAvecDefauts;
@@ -70,4 +70,4 @@ TEST_F(Groupes, TheEmptyGroupIsNeverListedNorCounted) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_groupe_test

@@ -5,7 +5,7 @@
 
 #include "model/assessment/EssaiValidations_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_infos_brevet_eleve_test {
 namespace {
 
 using TCardinalDynArray = objectdb::TCardinalDynArray;
@@ -67,4 +67,4 @@ TEST_F(InfosBrevet, TheLanguageValidationGivesItsService) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_infos_brevet_eleve_test

@@ -5,7 +5,7 @@
 #include "model/assessment/EssaiTables_test.h"
 #include "platform/Horloge.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_jour_ferie_test {
 namespace {
 
 TDateTime D(int a, int m, int j) { return platform::EncoderDate(a, m, j); }
@@ -69,4 +69,4 @@ TEST_F(JoursFeries, StartsAndEndsAreEachUnique) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_jour_ferie_test

@@ -5,7 +5,7 @@
 #include "model/assessment/EssaiTables_test.h"
 #include "model/assessment/TableVlq_Mention.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_maquette_releve_test {
 namespace {
 
 using essai::Creer;
@@ -84,4 +84,4 @@ TEST(Mentions, ANewMentionIsEmptyAndLabelsAreUniqueAndCutTo150) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_maquette_releve_test

@@ -7,7 +7,7 @@
 #include "model/assessment/EssaiServices_test.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_note_d_eleve_test {
 namespace {
 
 using essai::Creer;
@@ -203,4 +203,4 @@ TEST_F(DevoirsEtNotes, ServiceLinksAreOrderedBySecondPeriodWhileAssignmentsAscen
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_note_d_eleve_test

@@ -6,7 +6,7 @@
 #include "model/assessment/EssaiTables_test.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_periode_notation_test {
 namespace {
 
 using essai::Creer;
@@ -125,4 +125,4 @@ TEST_F(PeriodesNotation, StandardPeriodsSurviveEmptyingAndRepeatOnDemand) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_periode_notation_test

@@ -4,7 +4,7 @@
 
 #include "model/assessment/EssaiClasses_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_relation_classe_eleve_test {
 namespace {
 
 using essai::CreerAvecDefauts;
@@ -104,4 +104,4 @@ TEST_F(Relations, OneEndPerStudentAndClassAndBothRowsAreRequired) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_relation_classe_eleve_test

@@ -5,7 +5,7 @@
 
 #include "model/assessment/EssaiValidations_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_relation_classe_pilier_de_competence_test {
 namespace {
 
 using TCardinalDynArray = objectdb::TCardinalDynArray;
@@ -92,4 +92,4 @@ TEST_F(PiliersClasse, ThePillarsClassesComeByPalierThenClass) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_relation_classe_pilier_de_competence_test

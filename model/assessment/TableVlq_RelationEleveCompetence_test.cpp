@@ -4,7 +4,7 @@
 
 #include "model/assessment/EssaiCompetences_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_relation_eleve_competence_test {
 namespace {
 
 using essai::Message;
@@ -191,4 +191,4 @@ TEST_F(ResultatsElements, OneResultPerElementUnderEachPillarRowInTheirOrders) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_relation_eleve_competence_test

@@ -6,7 +6,7 @@
 
 #include "model/assessment/EssaiValidations_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_relation_eleve_pilier_de_competence_test {
 namespace {
 
 using TCardinalDynArray = objectdb::TCardinalDynArray;
@@ -182,4 +182,4 @@ TEST_F(ValidationsPilier, TheBrevetTakesTheCollegePaliersLanguageRowsPerServiceA
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_relation_eleve_pilier_de_competence_test

@@ -5,7 +5,7 @@
 
 #include "model/assessment/EssaiLiens_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_relation_eleve_responsable_test {
 namespace {
 
 using essai::CreerAvecDefauts;
@@ -159,4 +159,4 @@ TEST_F(LiensEleves, AStudentGuardianOrKinshipStillLinkedCannotBeDeleted) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_relation_eleve_responsable_test

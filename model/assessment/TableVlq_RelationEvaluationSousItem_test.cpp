@@ -7,7 +7,7 @@
 
 #include "model/assessment/EssaiCompetences_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_relation_evaluation_sous_item_test {
 namespace {
 
 using essai::Message;
@@ -281,4 +281,4 @@ TEST_F(LiensEvaluations, StudentsSubItemResultsUnderTheirPillarValidations) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_relation_evaluation_sous_item_test

@@ -5,7 +5,7 @@
 
 #include "model/assessment/EssaiLiens_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_relation_groupe_eleve_test {
 namespace {
 
 using essai::CreerAvecDefauts;
@@ -91,4 +91,4 @@ TEST_F(LiensGroupes, WithinAYearAStudentHasEachSubjectAndEachRankOnce) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_relation_groupe_eleve_test

@@ -6,7 +6,7 @@
 
 #include "model/assessment/EssaiLiens_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_relation_matiere_mef_test {
 namespace {
 
 using essai::Creer;
@@ -59,4 +59,4 @@ TEST_F(LiensMatiereMEF, ALinkNeedsItsSubjectAndProgrammeAndStartsWithoutModality
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_relation_matiere_mef_test

@@ -5,7 +5,7 @@
 
 #include "model/assessment/EssaiLiens_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_relation_niveau_meta_matiere_test {
 namespace {
 
 using essai::CreerAvecDefauts;
@@ -121,4 +121,4 @@ TEST_F(LiensMetaMatieres, AnExamListsItsTestsByRankAndATestIsNeverDeletable) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_relation_niveau_meta_matiere_test

@@ -7,7 +7,7 @@
 #include "model/assessment/EssaiLiens_test.h"
 #include "model/assessment/TableVlq_RelationClasseMEF.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_relation_paire_test {
 namespace {
 
 using essai::Creer;
@@ -182,4 +182,4 @@ TEST_F(LiensPaires, ThePairIndexesAreNumberedTwoAndThree) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_relation_paire_test

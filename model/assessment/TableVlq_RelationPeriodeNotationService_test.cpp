@@ -8,7 +8,7 @@
 
 #include "model/assessment/EssaiLiens_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_relation_periode_notation_service_test {
 namespace {
 
 using essai::Creer;
@@ -226,4 +226,4 @@ TEST_F(LiensPeriodes, EachTableRefusesASecondRowOfAPairAndKeepsItsPeriodFromDele
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_relation_periode_notation_service_test

@@ -4,7 +4,7 @@
 
 #include "model/assessment/EssaiServices_test.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_service_test {
 namespace {
 
 using essai::Creer;
@@ -218,4 +218,4 @@ TEST_F(Services, AWholeClassServiceIsDeletableOnceNothingElseNamesIt) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_service_test

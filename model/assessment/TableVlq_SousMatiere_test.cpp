@@ -7,7 +7,7 @@
 #include "model/assessment/TableVlq_FamilleGenerique.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::assessment {
+namespace model::assessment::table_vlq_sous_matiere_test {
 namespace {
 
 using essai::Creer;
@@ -198,4 +198,4 @@ TEST_F(SousMatieres, AppraisalFamiliesAreCommonOrATeachersAndHoldTheTeacher) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::table_vlq_sous_matiere_test

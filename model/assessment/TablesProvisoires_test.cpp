@@ -14,7 +14,7 @@
 #include "model/shared/TableQdr_SurMatiere.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::assessment {
+namespace model::assessment::tables_provisoires_test {
 namespace {
 
 class TBaseProvisoires : public objectdb::TBaseXi {
@@ -62,4 +62,4 @@ TEST(TablesProvisoires, ASubjectMefLinkNeedsBothRowsAndKeepsThemFromDeletion) {
 }
 
 }  // namespace
-}  // namespace model::assessment
+}  // namespace model::assessment::tables_provisoires_test

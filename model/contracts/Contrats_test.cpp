@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-namespace model::contracts {
+namespace model::contracts::contrats_test {
 namespace {
 
 const DescripteurContrat& Contrat(const char* ANom) {
@@ -549,4 +549,4 @@ TEST_F(GenerateurTest, NullServicesFollowTheParentAndLeaveIncompleteOperations) 
 }
 
 }  // namespace
-}  // namespace model::contracts
+}  // namespace model::contracts::contrats_test

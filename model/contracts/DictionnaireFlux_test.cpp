@@ -7,7 +7,7 @@
 #include "model/contracts/ListeMessagesParDestinataire.h"
 #include "objectdb/ObjetsReseau.h"
 
-namespace model::contracts {
+namespace model::contracts::dictionnaire_flux_test {
 namespace {
 
 using core::String;
@@ -141,4 +141,4 @@ TEST(ListeMessagesParDestinataire, AnObjectThatIsNotAResultIsRefused) {
 }
 
 }  // namespace
-}  // namespace model::contracts
+}  // namespace model::contracts::dictionnaire_flux_test

@@ -5,7 +5,7 @@
 
 #include "model/contracts/ListeMessagesParDestinataire.h"
 
-namespace model::contracts {
+namespace model::contracts::message_a_envoyer_test {
 namespace {
 
 using core::String;
@@ -92,4 +92,4 @@ TEST_F(MessagesAEnvoyer, ATextCutBeforeItsLastSeparatorIsAReadErrorThatKeepsWhat
 }
 
 }  // namespace
-}  // namespace model::contracts
+}  // namespace model::contracts::message_a_envoyer_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace model::contracts {
+namespace model::contracts::schema_test {
 namespace {
 
 std::filesystem::path Source() {
@@ -107,4 +107,4 @@ TEST(SchemaTableaux, EveryArrayOfRowNumbersDeclaresItsTable) {
 }
 
 }  // namespace
-}  // namespace model::contracts
+}  // namespace model::contracts::schema_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace model::contracts {
+namespace model::contracts::type_destinataire_document_test {
 namespace {
 
 using G = TypeGenreDestinataire;
@@ -50,4 +50,4 @@ TEST(TypeDestinataireDocument, OnlyNamedValuesAndMembersAreValid) {
 }
 
 }  // namespace
-}  // namespace model::contracts
+}  // namespace model::contracts::type_destinataire_document_test

@@ -8,7 +8,7 @@
 #include "model/params/UtilitaireQdr_VacancesScolaires.h"
 #include "platform/Horloge.h"
 
-namespace model::params {
+namespace model::params::parametres_qdr_annee_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -260,4 +260,4 @@ TEST_F(Annee, ReceivedCommandMissingAnEntryChangesNothing) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_qdr_annee_test

@@ -5,7 +5,7 @@
 #include "model/params/EssaiParametres_test.h"
 #include "model/params/ParametresSelonPays.h"
 
-namespace model::params {
+namespace model::params::parametres_qdr_contact_test {
 namespace {
 
 using essai::TEntree;
@@ -40,4 +40,4 @@ TEST(Contact, CountryCodeDefaultCaseSensitiveChangeAndReplay) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_qdr_contact_test

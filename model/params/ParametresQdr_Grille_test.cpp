@@ -5,7 +5,7 @@
 #include "model/params/EssaiParametres_test.h"
 #include "platform/Horloge.h"
 
-namespace model::params {
+namespace model::params::parametres_qdr_grille_test {
 namespace {
 
 using essai::TEntree;
@@ -337,4 +337,4 @@ TEST_F(Grille, EqualDurationWithinToleranceIsNoChange) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_qdr_grille_test

@@ -4,7 +4,7 @@
 
 #include "model/params/EssaiParametres_test.h"
 
-namespace model::params {
+namespace model::params::parametres_qdr_previsionnel_test {
 namespace {
 
 using essai::TEntree;
@@ -130,4 +130,4 @@ TEST_F(Previsionnel, UnknownIndexAndMistypedEntryChangeNothing) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_qdr_previsionnel_test

@@ -6,7 +6,7 @@
 #include "model/params/EssaiParametres_test.h"
 #include "model/params/ParametresSelonPays.h"
 
-namespace model::params {
+namespace model::params::parametres_qdr_ressources_test {
 namespace {
 
 using essai::TEntree;
@@ -121,4 +121,4 @@ TEST_F(Ressources, LocalSetStoresWithoutSendingAndIndexZeroIsIgnored) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_qdr_ressources_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace model::params {
+namespace model::params::parametres_selon_pays_test {
 namespace {
 
 class PaysInstallation : public ::testing::Test {
@@ -58,4 +58,4 @@ TEST_F(PaysInstallation, NewBaseGridTakesTheCountrySizes) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_selon_pays_test

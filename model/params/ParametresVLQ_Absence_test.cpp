@@ -6,7 +6,7 @@
 
 #include "model/params/EssaiParametres_test.h"
 
-namespace model::params {
+namespace model::params::parametres_vlq_absence_test {
 namespace {
 
 using core::Cardinal;
@@ -110,4 +110,4 @@ TEST(ParametresAbsence, ALocalSetStoresWithoutSending) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_vlq_absence_test

@@ -4,7 +4,7 @@
 
 #include "model/params/EssaiParametres_test.h"
 
-namespace model::params {
+namespace model::params::parametres_vlq_brevet_test {
 namespace {
 
 using essai::TEntree;
@@ -52,4 +52,4 @@ TEST(ParametresBrevet, AReceivedThresholdChangesOnlyTheKindItNames) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_vlq_brevet_test

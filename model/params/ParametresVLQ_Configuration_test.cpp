@@ -5,7 +5,7 @@
 #include "model/params/EssaiParametres_test.h"
 #include "platform/Horloge.h"
 
-namespace model::params {
+namespace model::params::parametres_vlq_configuration_test {
 namespace {
 
 using essai::TEntree;
@@ -199,4 +199,4 @@ TEST_F(Configuration, UnusedIndexAndMistypedEntryChangeNothing) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_vlq_configuration_test

@@ -4,7 +4,7 @@
 
 #include "model/params/EssaiParametres_test.h"
 
-namespace model::params {
+namespace model::params::parametres_vlq_export_test {
 namespace {
 
 using essai::TEntree;
@@ -33,4 +33,4 @@ TEST(ParametresExport, DefaultsCommandsAndReplay) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_vlq_export_test

@@ -4,7 +4,7 @@
 
 #include "model/params/EssaiParametres_test.h"
 
-namespace model::params {
+namespace model::params::parametres_vlq_impression_test {
 namespace {
 
 using essai::TEntree;
@@ -87,4 +87,4 @@ TEST(ImpressionEnsembles, BitsBeyondTheOptionsAreDropped) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_vlq_impression_test

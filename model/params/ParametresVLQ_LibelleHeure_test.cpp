@@ -5,7 +5,7 @@
 #include "model/params/EssaiParametres_test.h"
 #include "platform/Horloge.h"
 
-namespace model::params {
+namespace model::params::parametres_vlq_libelle_heure_test {
 namespace {
 
 using essai::TEntree;
@@ -176,4 +176,4 @@ TEST_F(LibellesHeure, FillForTheImportGoesThroughTheSettersInOrder) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_vlq_libelle_heure_test

@@ -4,7 +4,7 @@
 
 #include "model/params/EssaiParametres_test.h"
 
-namespace model::params {
+namespace model::params::parametres_vlq_notation_test {
 namespace {
 
 using essai::TEntree;
@@ -89,4 +89,4 @@ TEST_F(Notation, ReceivedOrdinalsPastTheirKindAndUnknownIndexesAreIgnored) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_vlq_notation_test

@@ -8,7 +8,7 @@
 #include "platform/Aleatoire.h"
 #include "platform/Horloge.h"
 
-namespace model::params {
+namespace model::params::parametres_vlq_propriete_test {
 namespace {
 
 using essai::TEntree;
@@ -285,4 +285,4 @@ TEST(ParametresBrisquet, ResetEmptiesTheCountersAndSendsNothing) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_vlq_propriete_test

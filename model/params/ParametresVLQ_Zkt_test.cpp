@@ -4,7 +4,7 @@
 
 #include "model/params/EssaiParametres_test.h"
 
-namespace model::params {
+namespace model::params::parametres_vlq_zkt_test {
 namespace {
 
 using core::Integer;
@@ -140,4 +140,4 @@ TEST(ZktAlertes, SetBitsAreTheValuesOrdinals) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_vlq_zkt_test

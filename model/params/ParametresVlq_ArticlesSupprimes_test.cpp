@@ -5,7 +5,7 @@
 #include "core/DescriptionTypesMacros.h"
 #include "objectdb/XiClientServeur.h"
 
-namespace model::params {
+namespace model::params::parametres_vlq_articles_supprimes_test {
 namespace {
 
 struct TypeLigneA {
@@ -107,4 +107,4 @@ TEST_F(ArticlesSupprimes, EmptyingFreesEveryCopyTable) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_vlq_articles_supprimes_test

@@ -7,7 +7,7 @@
 #include "core/Traduction.h"
 #include "model/params/EssaiParametres_test.h"
 
-namespace model::params {
+namespace model::params::parametres_vlq_identite_test {
 namespace {
 
 using core::Integer;
@@ -235,4 +235,4 @@ TEST_F(Identite, ALocalSetSendsNothing) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::parametres_vlq_identite_test

@@ -7,7 +7,7 @@
 
 #include "platform/Texte.h"
 
-namespace model::params {
+namespace model::params::proprietes_test {
 namespace {
 
 using T = TProprietes;
@@ -567,4 +567,4 @@ TEST(Proprietes, SaverRoundTripThroughEcrire) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::proprietes_test

@@ -6,7 +6,7 @@
 
 #include "platform/Horloge.h"
 
-namespace model::params {
+namespace model::params::utilitaire_qdr_vacances_scolaires_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -126,4 +126,4 @@ TEST(HolidayZones, LabelsInZoneOrder) {
 }
 
 }  // namespace
-}  // namespace model::params
+}  // namespace model::params::utilitaire_qdr_vacances_scolaires_test

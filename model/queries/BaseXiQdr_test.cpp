@@ -6,7 +6,7 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "model/shared/Type_GenreIndividuMessage.h"
 
-namespace model::queries {
+namespace model::queries::base_xi_qdr_test {
 namespace {
 
 using model::shared::TypeGenreIndividuMessage;
@@ -71,4 +71,4 @@ TEST(GenreMap, FirstDeclarationMakesTheArrayALaterOneReplacesAndOutOfRangeIsRefu
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::base_xi_qdr_test

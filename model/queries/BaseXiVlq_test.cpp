@@ -15,7 +15,7 @@
 #include "platform/Horloge.h"
 #include "webserver/PublicationServeurHttp.h"
 
-namespace model::queries {
+namespace model::queries::base_xi_vlq_test {
 namespace {
 
 using model::shared::TypeGenreIndividuMessage;
@@ -200,4 +200,4 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::base_xi_vlq_test

@@ -17,7 +17,7 @@
 #include "objectdb/EssaiCreation_test.h"
 #include "platform/Texte.h"
 
-namespace model::queries {
+namespace model::queries::correspondances_simulations_test {
 namespace {
 
 namespace as = model::assessment;
@@ -289,4 +289,4 @@ TEST_F(Correspondances, TheSearchUsesTheNormalisedLabelAndCopiesTheRowFound) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::correspondances_simulations_test

@@ -11,7 +11,7 @@
 #include "objectdb/EssaiCreation_test.h"
 #include "objectdb/XiClientServeur.h"
 
-namespace model::queries::essai {
+namespace model::queries::essai::familles_test {
 namespace {
 
 namespace as = model::assessment;
@@ -113,4 +113,4 @@ TEST_F(TFamilles, LookupsTellGenresApartWhereTheyShould) {
 }
 
 }  // namespace
-}  // namespace model::queries::essai
+}  // namespace model::queries::essai::familles_test

@@ -7,7 +7,7 @@
 #include "model/queries/RequetesVisu_Evaluation.h"
 #include "model/queries/RequetesVisu_Professeur.h"
 
-namespace model::queries {
+namespace model::queries::requetes_visu_competence_test {
 namespace {
 
 using essai::Jour;
@@ -276,4 +276,4 @@ TEST_F(EvaluationTexts, FullLabelHeadsWithTheDateEvenWhenZero) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_visu_competence_test

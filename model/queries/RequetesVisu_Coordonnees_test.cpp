@@ -7,7 +7,7 @@
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "platform/Texte.h"
 
-namespace model::queries {
+namespace model::queries::requetes_visu_coordonnees_test {
 namespace {
 
 namespace sh = model::shared;
@@ -131,4 +131,4 @@ TEST_F(PlaceDisplay, EstablishmentNames) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_visu_coordonnees_test

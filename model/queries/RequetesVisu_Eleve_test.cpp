@@ -14,7 +14,7 @@
 #include "model/shared/TableQdr_Personnel.h"
 #include "platform/Horloge.h"
 
-namespace model::queries {
+namespace model::queries::requetes_visu_eleve_test {
 namespace {
 
 namespace as = model::assessment;
@@ -204,4 +204,4 @@ TEST_F(StudentRows, LessonDateOfADiaryEntry) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_visu_eleve_test

@@ -16,7 +16,7 @@
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 
-namespace model::queries {
+namespace model::queries::requetes_visu_individu_test {
 namespace {
 
 namespace sh = model::shared;
@@ -220,4 +220,4 @@ TEST_F(PersonDisplay, GuardianLoginsAreMaskedUnlessShown) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_visu_individu_test

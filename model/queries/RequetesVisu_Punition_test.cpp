@@ -7,7 +7,7 @@
 #include "model/queries/EssaiVisu_test.h"
 #include "platform/Horloge.h"
 
-namespace model::queries {
+namespace model::queries::requetes_visu_punition_test {
 namespace {
 
 namespace sh = model::shared;
@@ -260,4 +260,4 @@ TEST_F(PunishmentDisplay, ThePostponementQueriesAnswerZeroWithoutAPostponement) 
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_visu_punition_test

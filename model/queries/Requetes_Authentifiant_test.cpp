@@ -8,7 +8,7 @@
 #include "model/shared/EssaiTables_test.h"
 #include "platform/Aleatoire.h"
 
-namespace model::queries {
+namespace model::queries::requetes_authentifiant_test {
 namespace {
 
 using model::shared::essai::Creer;
@@ -382,4 +382,4 @@ TEST_F(Authentifiants, GeneratedPasswordsComeFromTheCryptographicGenerator) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_authentifiant_test

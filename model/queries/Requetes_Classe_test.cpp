@@ -5,7 +5,7 @@
 #include "model/queries/EssaiRequetes_test.h"
 #include "model/queries/Requetes_Cours.h"
 
-namespace model::queries {
+namespace model::queries::requetes_classe_test {
 namespace {
 
 namespace ma = model::assessment;
@@ -103,4 +103,4 @@ TEST_F(Classes, OnlyANormalLessonIsReportedCancelled) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_classe_test

@@ -11,7 +11,7 @@
 #include "model/queries/Requetes_RelationElevePilierDeCompetence.h"
 #include "model/queries/Requetes_SousItemEleve.h"
 
-namespace model::queries {
+namespace model::queries::requetes_competence_eleve_test {
 namespace {
 
 namespace s = model::shared;
@@ -529,4 +529,4 @@ TEST(ClassPillars, LevelsAndClassesByRecapMode) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_competence_eleve_test

@@ -4,7 +4,7 @@
 
 #include "model/queries/EssaiContacts_test.h"
 
-namespace model::queries {
+namespace model::queries::requetes_coordonnees_test {
 namespace {
 
 using essai::TContacts;
@@ -87,4 +87,4 @@ TEST_F(ContactViews, TelephoneAndWebViewsCopyTheRow) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_coordonnees_test

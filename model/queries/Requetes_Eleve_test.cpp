@@ -7,7 +7,7 @@
 #include "model/queries/Requetes_Groupe.h"
 #include "model/queries/Requetes_ServiceNotation.h"
 
-namespace model::queries {
+namespace model::queries::requetes_eleve_test {
 namespace {
 
 using core::String;
@@ -487,4 +487,4 @@ TEST(CalculMoyenne, ValuesDerivedFromTheScale) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_eleve_test

@@ -4,7 +4,7 @@
 
 #include "model/queries/EssaiContacts_test.h"
 
-namespace model::queries {
+namespace model::queries::requetes_etablissement_base_test {
 namespace {
 
 using essai::TContacts;
@@ -126,4 +126,4 @@ TEST_F(BaseEstablishments, NationalImportTests) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_etablissement_base_test

@@ -4,7 +4,7 @@
 
 #include "model/queries/EssaiContacts_test.h"
 
-namespace model::queries {
+namespace model::queries::requetes_etablissement_test {
 namespace {
 
 using essai::TContacts;
@@ -79,4 +79,4 @@ TEST_F(Establishments, NationalCodeDecidesAloneElseNameAndTownLabel) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_etablissement_test

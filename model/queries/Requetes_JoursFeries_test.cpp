@@ -6,7 +6,7 @@
 
 #include "platform/Horloge.h"
 
-namespace model::queries {
+namespace model::queries::requetes_jours_feries_test {
 namespace {
 
 TDateTime D(int a, int m, int j) { return platform::EncoderDate(a, m, j); }
@@ -43,4 +43,4 @@ TEST(HolidaysOfTheTable, AnAnnualPlaceOnAHolidayOfTheTableIsNotValid) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_jours_feries_test

@@ -4,7 +4,7 @@
 
 #include "model/queries/EssaiContacts_test.h"
 
-namespace model::queries {
+namespace model::queries::requetes_personne_test {
 namespace {
 
 using essai::TContacts;
@@ -195,4 +195,4 @@ TEST_F(PersonQueries, GuardianIdentificationByNamesCivilityAndFirstLine) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_personne_test

@@ -12,7 +12,7 @@
 #include "objectdb/Xi.h"
 #include "platform/Fichiers.h"
 
-namespace model::queries {
+namespace model::queries::requetes_photo_test {
 namespace {
 
 using G = TypeGenreRessourcePhoto;
@@ -62,4 +62,4 @@ TEST_F(PhotoNames, PeopleWithoutPhotoInCreationOrder) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_photo_test

@@ -7,7 +7,7 @@
 
 #include "platform/Horloge.h"
 
-namespace model::queries {
+namespace model::queries::requetes_places_test {
 namespace {
 
 using model::params::TypeJoursOuvres;
@@ -207,4 +207,4 @@ TEST_F(Places, HourLabelOfAGridPlace) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_places_test

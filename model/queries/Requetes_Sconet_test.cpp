@@ -7,7 +7,7 @@
 #include "model/queries/EssaiContacts_test.h"
 #include "platform/Aleatoire.h"
 
-namespace model::queries {
+namespace model::queries::requetes_sconet_test {
 namespace {
 
 using essai::TContacts;
@@ -129,4 +129,4 @@ TEST_F(RegistryIdentifiers, NoFreeValueAfterAllDrawsGivesNone) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_sconet_test

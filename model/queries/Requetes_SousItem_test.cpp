@@ -4,7 +4,7 @@
 
 #include "model/queries/Requetes_Competence_test.h"
 
-namespace model::queries {
+namespace model::queries::requetes_sous_item_test {
 namespace {
 
 using core::Cardinal;
@@ -44,4 +44,4 @@ TEST_F(SubItemQueries, SubItemsOfAPillarOrOfAnElementInNationalOrder) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_sous_item_test

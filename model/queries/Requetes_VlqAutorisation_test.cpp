@@ -6,7 +6,7 @@
 
 #include "model/queries/EssaiRequetes_test.h"
 
-namespace model::queries {
+namespace model::queries::requetes_vlq_autorisation_test {
 namespace {
 
 namespace s = model::shared;
@@ -149,4 +149,4 @@ TEST_F(Autorisations, WebQueriesReadTheProfileNotATeacher) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_vlq_autorisation_test

@@ -11,7 +11,7 @@
 #include "model/shared/TableQdr_Responsable.h"
 #include "platform/Aleatoire.h"
 
-namespace model::queries {
+namespace model::queries::requetes_vlq_sconet_test {
 namespace {
 
 using model::shared::kIdentSconetAucun;
@@ -113,4 +113,4 @@ TEST_F(StudentRegistryIdentifiers, MissingStudentOrNoFreeDrawGivesNone) {
 }
 
 }  // namespace
-}  // namespace model::queries
+}  // namespace model::queries::requetes_vlq_sconet_test

@@ -16,7 +16,7 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "objectdb/Xi.h"
 
-namespace model::queries::essai {
+namespace model::queries::essai::tables_historique_test {
 namespace {
 
 namespace as = model::assessment;
@@ -160,4 +160,4 @@ TEST_F(TBaseVisu, ATeachersBasesComeInArticleOrderAndTheExportDateKeysThem) {
 }
 
 }  // namespace
-}  // namespace model::queries::essai
+}  // namespace model::queries::essai::tables_historique_test

@@ -5,7 +5,7 @@
 #include "model/schoollife/EssaiPublication_test.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::schoollife {
+namespace model::schoollife::declaration_publication_test {
 namespace {
 
 using V = TypeHttpVariable;
@@ -131,4 +131,4 @@ TEST_F(DeclarationPublication, ABooleanSettingAndAFailedCreation) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::declaration_publication_test

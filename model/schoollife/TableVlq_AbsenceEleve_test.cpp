@@ -5,7 +5,7 @@
 
 #include "model/schoollife/EssaiAbsences_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_absence_eleve_test {
 namespace {
 
 using essai::Creer;
@@ -181,4 +181,4 @@ TEST_F(AbsencesEleves, TheOtherLookupsWalkTheRowsInArticleOrder) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_absence_eleve_test

@@ -5,7 +5,7 @@
 
 #include "model/schoollife/EssaiAbsencesSuivies_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_absence_format_gep_test {
 namespace {
 
 using essai::Creer;
@@ -96,4 +96,4 @@ TEST_F(AbsencesFormatGEP, ANewRowIsAnAbsenceRowWithoutReasonAndNeedsItsStudent) 
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_absence_format_gep_test

@@ -5,7 +5,7 @@
 
 #include "model/schoollife/EssaiAbsencesSuivies_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_absence_internat_test {
 namespace {
 
 using essai::Creer;
@@ -65,4 +65,4 @@ TEST_F(AbsencesInternat, TheStudentIsRequiredAndTheReasonIsOptionalButMustExist)
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_absence_internat_test

@@ -5,7 +5,7 @@
 
 #include "model/schoollife/EssaiAbsencesSuivies_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_absence_repas_test {
 namespace {
 
 using essai::Creer;
@@ -63,4 +63,4 @@ TEST_F(AbsencesRepas, ANewRowHasBothSetsEmptyAndNeedsItsStudent) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_absence_repas_test

@@ -6,7 +6,7 @@
 #include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/schoollife/EssaiAbsences_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_absence_ressource_test {
 namespace {
 
 namespace a = model::assessment;
@@ -149,4 +149,4 @@ TEST(AbsencesRessourcesAnnulations, AnAbsenceCauseIsNotAReference) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_absence_ressource_test

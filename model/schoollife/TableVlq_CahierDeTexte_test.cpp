@@ -9,7 +9,7 @@
 #include "model/assessment/EssaiTables_test.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_cahier_de_texte_test {
 namespace {
 
 namespace a = model::assessment;
@@ -202,4 +202,4 @@ TEST_F(CahierDeTexte, BuiltInCategoriesAreNeitherModifiableNorDeletableAndLabels
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_cahier_de_texte_test

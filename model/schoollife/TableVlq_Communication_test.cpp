@@ -5,7 +5,7 @@
 
 #include "model/schoollife/EssaiAbsencesSuivies_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_communication_test {
 namespace {
 
 using essai::Creer;
@@ -50,4 +50,4 @@ TEST_F(Communications, TheStudentIsRequiredAndAUsedMediumStays) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_communication_test

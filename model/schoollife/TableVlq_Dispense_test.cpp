@@ -5,7 +5,7 @@
 
 #include "model/schoollife/EssaiAbsences_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_dispense_test {
 namespace {
 
 using essai::CreerAvecDefauts;
@@ -68,4 +68,4 @@ TEST_F(Dispenses, TheStudentAndTheSubjectAreRequired) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_dispense_test

@@ -9,7 +9,7 @@
 
 #include "model/schoollife/EssaiDiscipline_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_dossier_test {
 namespace {
 
 using essai::Creer;
@@ -113,4 +113,4 @@ TEST_F(Dossiers, AFileWithElementsCannotBeDeletedUntilTheyAre) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_dossier_test

@@ -9,7 +9,7 @@
 
 #include "model/schoollife/EssaiDiscipline_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_element_dossier_test {
 namespace {
 
 using essai::Message;
@@ -146,4 +146,4 @@ TEST_F(ElementsDossier, AFilesElementsAndARowsElementsComeInArticleOrder) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_element_dossier_test

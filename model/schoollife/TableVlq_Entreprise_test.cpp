@@ -8,7 +8,7 @@
 #include "model/schoollife/EssaiStages_test.h"
 #include "platform/Texte.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_entreprise_test {
 namespace {
 
 // Counts what the table would send to the database server.
@@ -140,4 +140,4 @@ TEST(SecteursDActivite, ALabelIsUniqueWhateverItsCase) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_entreprise_test

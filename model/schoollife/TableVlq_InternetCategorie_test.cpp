@@ -7,7 +7,7 @@
 #include "model/assessment/EssaiTables_test.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_internet_categorie_test {
 namespace {
 
 using model::assessment::essai::CreerAvecDefauts;
@@ -68,4 +68,4 @@ TEST(InternetCategories, ThePictureIsANullableReferenceToTheExternalFiles) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_internet_categorie_test

@@ -19,7 +19,7 @@
 #include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
 #include "objectdb/EssaiCreation_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_internet_infos_diverses_test {
 namespace {
 
 using model::assessment::essai::Creer;
@@ -316,4 +316,4 @@ TEST(ConnectionDays, OneMonthIsReadAndWrittenByIndexOnly) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_internet_infos_diverses_test

@@ -11,7 +11,7 @@
 #include "model/assessment/TableVlq_Eleve.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_lieu_test {
 namespace {
 
 using model::assessment::TXiEleve;
@@ -140,4 +140,4 @@ TEST_F(Lieux, AStudentKeepsItsBirthPlace) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_lieu_test

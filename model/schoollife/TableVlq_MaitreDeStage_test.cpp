@@ -6,7 +6,7 @@
 
 #include "model/schoollife/EssaiStages_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_maitre_de_stage_test {
 namespace {
 
 class MaitresDeStage : public ::testing::Test {
@@ -97,4 +97,4 @@ TEST_F(MaitresDeStage, ATutorNeedsAnExistingCompany) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_maitre_de_stage_test

@@ -5,7 +5,7 @@
 
 #include "model/schoollife/EssaiAbsencesSuivies_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_media_test {
 namespace {
 
 using essai::Creer;
@@ -70,4 +70,4 @@ TEST_F(Medias, TheTwelveBuiltInMediaAreNeitherModifiableNorDeletableUntilTheTabl
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_media_test

@@ -8,7 +8,7 @@
 
 #include "model/schoollife/EssaiOrientations_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_modele_orientation_test {
 namespace {
 
 using C = TypeColonneStatOrientationClasse;
@@ -104,4 +104,4 @@ TEST_F(ModelesOrientation, TheBuiltInModelsAreProtectedUntilTheTableIsEmptied) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_modele_orientation_test

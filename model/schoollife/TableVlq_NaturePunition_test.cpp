@@ -6,7 +6,7 @@
 
 #include "model/schoollife/EssaiPunitions_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_nature_punition_test {
 namespace {
 
 using G = TypeGenrePunition;
@@ -115,4 +115,4 @@ TEST_F(NaturesPunition, AKindNamingAMissingTemplateIsRefusedWhole) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_nature_punition_test

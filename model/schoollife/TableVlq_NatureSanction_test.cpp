@@ -10,7 +10,7 @@
 #include "core/Traduction.h"
 #include "model/schoollife/EssaiDiscipline_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_nature_sanction_test {
 namespace {
 
 using essai::Creer;
@@ -108,4 +108,4 @@ TEST(SanctionKinds, TemplatesAreCheckedAndTheirLookupsWalkInArticleOrder) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_nature_sanction_test

@@ -6,7 +6,7 @@
 
 #include "model/schoollife/EssaiOrientations_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_nature_test {
 namespace {
 
 class Natures : public ::testing::Test {
@@ -55,4 +55,4 @@ TEST_F(Natures, TheBuiltInKindsAreProtectedUntilTheTableIsEmptied) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_nature_test

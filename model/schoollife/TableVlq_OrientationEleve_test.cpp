@@ -6,7 +6,7 @@
 
 #include "model/schoollife/EssaiOrientations_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_orientation_eleve_test {
 namespace {
 
 using GO = TypeGenreOrientation;
@@ -129,4 +129,4 @@ TEST_F(OrientationsEleve, AStudentsCommentsInArticleNumberOrder) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_orientation_eleve_test

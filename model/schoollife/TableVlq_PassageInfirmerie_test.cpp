@@ -12,7 +12,7 @@
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_passage_infirmerie_test {
 namespace {
 
 using essai::CreerAvecDefauts;
@@ -234,4 +234,4 @@ TEST(SymptomesMedicauxTextes, EachBuiltInKeyHasADistinctTextThatFitsTheLabel) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_passage_infirmerie_test

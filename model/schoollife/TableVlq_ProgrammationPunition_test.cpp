@@ -7,7 +7,7 @@
 
 #include "model/schoollife/EssaiPunitions_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_programmation_punition_test {
 namespace {
 
 using E = TypeEtatPunition;
@@ -144,4 +144,4 @@ TEST_F(ProgrammationsPunition, PostponementsAreIndexedByDayThenSlot) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_programmation_punition_test

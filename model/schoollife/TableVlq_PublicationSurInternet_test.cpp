@@ -13,7 +13,7 @@
 #include "model/schoollife/EssaiPublication_test.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_publication_sur_internet_test {
 namespace {
 
 using model::assessment::essai::Message;
@@ -415,4 +415,4 @@ TEST(OngletsPubliesTables, EachTableAnswersForItself) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_publication_sur_internet_test

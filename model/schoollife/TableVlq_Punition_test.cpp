@@ -6,7 +6,7 @@
 
 #include "model/schoollife/EssaiPunitions_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_punition_test {
 namespace {
 
 using essai::Message;
@@ -151,4 +151,4 @@ TEST_F(Punitions, TheGenreIsTheKindsAndAFreeNumberRaises) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_punition_test

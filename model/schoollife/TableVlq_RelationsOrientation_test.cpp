@@ -8,7 +8,7 @@
 
 #include "model/schoollife/EssaiOrientations_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_relations_orientation_test {
 namespace {
 
 template <class X, class T = typename X::TypeArticle>
@@ -167,4 +167,4 @@ TEST_F(RelationsOrientation, ANewLevelPathLinkHasNeitherKindNorLevel) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_relations_orientation_test

@@ -5,7 +5,7 @@
 
 #include "model/schoollife/EssaiAbsences_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_retard_test {
 namespace {
 
 using essai::CreerAvecDefauts;
@@ -136,4 +136,4 @@ TEST_F(Retards, TheOtherLookupsWalkTheRowsInArticleOrder) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_retard_test

@@ -8,7 +8,7 @@
 
 #include "model/schoollife/EssaiDiscipline_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_sanction_test {
 namespace {
 
 using essai::Creer;
@@ -133,4 +133,4 @@ TEST_F(Sanctions, TheWalkingLookupsGoInArticleOrderAndAKindInUseCannotBeDeleted)
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_sanction_test

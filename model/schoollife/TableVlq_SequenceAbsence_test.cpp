@@ -5,7 +5,7 @@
 
 #include "model/schoollife/EssaiAbsences_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_sequence_absence_test {
 namespace {
 
 Cardinal Sequence(TXiSequenceAbsence& ATable, const char16_t* ACode, TypeGenreSequence AGenre, TDateTime ADebut) {
@@ -42,4 +42,4 @@ TEST(SequencesAbsence, TheWalkIndexOrdersByPartOfTheDayThenBeginning) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_sequence_absence_test

@@ -6,7 +6,7 @@
 
 #include "model/schoollife/EssaiOrientations_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_specialite_test {
 namespace {
 
 class Specialites : public ::testing::Test {
@@ -65,4 +65,4 @@ TEST_F(Specialites, APathListsItsSpecialtiesByNameAndASectorByNumber) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_specialite_test

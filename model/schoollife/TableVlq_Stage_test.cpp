@@ -6,7 +6,7 @@
 
 #include "model/schoollife/EssaiStages_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_stage_test {
 namespace {
 
 class Stages : public essai::TFixtureAbsencesDe<essai::TBaseStages> {
@@ -105,4 +105,4 @@ TEST_F(Stages, TutorLinksFollowUpsAndTheirOrders) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_stage_test

@@ -8,7 +8,7 @@
 
 #include "model/schoollife/EssaiAbsencesSuivies_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_suivi_absence_retard_test {
 namespace {
 
 using essai::Creer;
@@ -166,4 +166,4 @@ TEST_F(SuivisAbsences, MediaAndStaffAreFoundOnTheirOwnSideOfTheExchange) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_suivi_absence_retard_test

@@ -14,7 +14,7 @@
 #include "objectdb/BaseXi.h"
 #include "platform/Texte.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_travail_a_faire_test {
 namespace {
 
 namespace a = model::assessment;
@@ -263,4 +263,4 @@ TEST_F(Travaux, AnEntrysLinksComeByDocumentAndItemAndThoseOfTheEntryItselfApart)
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_travail_a_faire_test

@@ -7,7 +7,7 @@
 
 #include "model/schoollife/EssaiStages_test.h"
 
-namespace model::schoollife {
+namespace model::schoollife::table_vlq_type_de_stage_test {
 namespace {
 
 class TypesDeStage : public essai::TFixtureAbsencesDe<essai::TBaseStages> {
@@ -96,4 +96,4 @@ TEST_F(TypesDeStage, AClassTakesPartOnceInASession) {
 }
 
 }  // namespace
-}  // namespace model::schoollife
+}  // namespace model::schoollife::table_vlq_type_de_stage_test

@@ -7,7 +7,7 @@
 #include "model/shared/Type_ChaineCourte.h"
 #include "objectdb/EssaiCreation_test.h"
 
-namespace model::shared {
+namespace model::shared::recherche_noms_test {
 namespace {
 
 using objectdb::TXiConvention;
@@ -166,4 +166,4 @@ TEST(OrigineCreation, OnlyOriginsOneRowCarriesAreLookedUp) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::recherche_noms_test

@@ -6,7 +6,7 @@
 #include "model/shared/TableQdr_LettreType.h"
 #include "model/shared/TableQdr_SMSType.h"
 
-namespace model::shared {
+namespace model::shared::table_cp_lettre_type_test {
 namespace {
 
 using essai::Creer;
@@ -182,4 +182,4 @@ TEST_F(Templates, TypedLookupsRefuseAKindOutsideTheEnumeration) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_cp_lettre_type_test

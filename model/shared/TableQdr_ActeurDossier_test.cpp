@@ -5,7 +5,7 @@
 #include "model/shared/TableQdr_LieuDossier.h"
 #include "objectdb/EssaiCreation_test.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_acteur_dossier_test {
 namespace {
 
 using O = TypeOrigineCreationActeurDossier;
@@ -128,4 +128,4 @@ TEST(LieuxDossier, TheNineExamplePlaces) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_acteur_dossier_test

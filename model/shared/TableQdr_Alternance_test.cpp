@@ -4,7 +4,7 @@
 
 #include "model/shared/EssaiTables_test.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_alternance_test {
 namespace {
 
 using O = TypeOrigineCreationAlternance;
@@ -108,4 +108,4 @@ TEST_F(Alternances, OriginsAndCodes) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_alternance_test

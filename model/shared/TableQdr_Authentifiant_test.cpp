@@ -10,7 +10,7 @@
 #include "objectdb/EssaiCreation_test.h"
 #include "platform/Horloge.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_authentifiant_test {
 namespace {
 
 using core::ChaineVersLoginCrypte;
@@ -224,4 +224,4 @@ TEST_F(Authentifiant, TheEncodedBytesAreKeptAsGiven) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_authentifiant_test

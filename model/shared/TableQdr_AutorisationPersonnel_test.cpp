@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace model::shared {
+namespace model::shared::table_qdr_autorisation_personnel_test {
 namespace {
 
 using M = TypeModeConnectionPersonnel;
@@ -82,4 +82,4 @@ TEST(AutorisationPersonnel, ProfileOneSurvivesViderAndComesBackOnRollback) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_autorisation_personnel_test

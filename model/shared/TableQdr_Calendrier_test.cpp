@@ -8,7 +8,7 @@
 #include "model/params/Type_DemiJournee.h"
 #include "model/params/UtilitaireQdr_VacancesScolaires.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_calendrier_test {
 namespace {
 
 using essai::Creer;
@@ -203,4 +203,4 @@ TEST(ValeursAnnee, ClosingDatesPlacesAndZones) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_calendrier_test

@@ -7,7 +7,7 @@
 #include "model/shared/TableQdr_StructureClassePrev.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_classe_prev_test {
 namespace {
 
 using essai::Creer;
@@ -114,4 +114,4 @@ TEST_F(Previsionnel, ANewConstraintFollowsTheGridAsItIsThen) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_classe_prev_test

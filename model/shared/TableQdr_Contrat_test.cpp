@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace model::shared {
+namespace model::shared::table_qdr_contrat_test {
 namespace {
 
 Cardinal Contrat(TXiContrat& t, const String& code, const String& libelle) {
@@ -44,4 +44,4 @@ TEST(Contrat, TheEmptyContractIsModifiableButNotDeletable) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_contrat_test

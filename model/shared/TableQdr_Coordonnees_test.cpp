@@ -6,7 +6,7 @@
 #include "model/shared/EssaiTables_test.h"
 #include "model/shared/Type_ParametresCalculateur.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_coordonnees_test {
 namespace {
 
 using essai::Creer;
@@ -76,4 +76,4 @@ TEST(CodePays, TheLowSevenBitsNameTheCountry) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_coordonnees_test

@@ -6,7 +6,7 @@
 #include "objectdb/BaseXi.h"
 #include "objectdb/EssaiCreation_test.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_etablissement_base_test {
 namespace {
 
 using essai::Message;
@@ -104,4 +104,4 @@ TEST_F(EtablissementsBase, ThePrincipalIsTheLowestRankPresentAndIsNotDeletable) 
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_etablissement_base_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace model::shared {
+namespace model::shared::table_qdr_etiquette_cours_test {
 namespace {
 
 using O = TypeOrigineCreationEtiquetteCours;
@@ -130,4 +130,4 @@ TEST_F(EtiquettesCours, ReasonsAreFoundExactlyOrIgnoringCaseAccentsAndBlanks) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_etiquette_cours_test

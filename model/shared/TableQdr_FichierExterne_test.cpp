@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace model::shared {
+namespace model::shared::table_qdr_fichier_externe_test {
 namespace {
 
 using C = TypeCompteRenduActionFichierExterne;
@@ -112,4 +112,4 @@ TEST(XiFichierExterne, ConfigurationIsMadeOnFirstUseForTheBaseLastNamed) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_fichier_externe_test

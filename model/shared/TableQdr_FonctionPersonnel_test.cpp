@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace model::shared {
+namespace model::shared::table_qdr_fonction_personnel_test {
 namespace {
 
 using O = TypeOrigineCreationFonctionPersonnel;
@@ -138,4 +138,4 @@ TEST_F(FonctionsPersonnel, KindsAndNamesOfANumber) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_fonction_personnel_test

@@ -8,7 +8,7 @@
 #include "model/shared/TableQdr_ProfesseurHistorique.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_historique_test {
 namespace {
 
 using essai::Creer;
@@ -128,4 +128,4 @@ TEST_F(Historique, FormerTeachersByNamesAndCivility) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_historique_test

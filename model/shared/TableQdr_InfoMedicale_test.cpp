@@ -6,7 +6,7 @@
 #include "model/shared/TableQdr_RelationDossierInfoMedical.h"
 #include "objectdb/EssaiCreation_test.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_info_medicale_test {
 namespace {
 
 using O = TypeOrigineCreationInfoMedicale;
@@ -163,4 +163,4 @@ TEST(ActesMedicaux, LabelsAreCutToFortyAndUnique) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_info_medicale_test

@@ -7,7 +7,7 @@
 #include "model/shared/EssaiTables_test.h"
 #include "model/shared/TableQdr_InternetEvenement.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_internet_liste_reponse_test {
 namespace {
 
 using essai::Creer;
@@ -144,4 +144,4 @@ TEST(InternetEvenement, EventsByDateAndByKindThenDate) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_internet_liste_reponse_test

@@ -6,7 +6,7 @@
 #include "model/shared/TableQdr_ControleDemiPension.h"
 #include "model/shared/Type_EtatAbsenceRepas.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_internet_relation_repas_aliment_test {
 namespace {
 
 using essai::Creer;
@@ -154,4 +154,4 @@ TEST(EtatsAbsenceRepas, TheSetsTextForm) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_internet_relation_repas_aliment_test

@@ -7,7 +7,7 @@
 #include "model/shared/TableQdr_SMSEnvoye.h"
 #include "model/shared/TableQdr_SMSType.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_lettre_envoyee_test {
 namespace {
 
 using essai::Creer;
@@ -316,4 +316,4 @@ TEST_F(SentMessages, TypedAccessorsReadTheLowByte) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_lettre_envoyee_test

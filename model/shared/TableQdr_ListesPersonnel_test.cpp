@@ -6,7 +6,7 @@
 #include "model/shared/TableQdr_Grade.h"
 #include "model/shared/TableQdr_Statut.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_listes_personnel_test {
 namespace {
 
 template <class T, class O>
@@ -55,4 +55,4 @@ TEST(AutorisationProfesseur, ProfileOneIsTheRowOfItsOriginAndCompetenceRightsCle
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_listes_personnel_test

@@ -5,7 +5,7 @@
 #include "model/shared/EssaiTables_test.h"
 #include "model/shared/TableQdr_Niveau.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_matiere_test {
 namespace {
 
 using essai::Creer;
@@ -103,4 +103,4 @@ TEST(Niveaux, CollegeAndLyceeAreTheLevelsOfTheirLabels) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_matiere_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace model::shared {
+namespace model::shared::table_qdr_objet_dossier_test {
 namespace {
 
 using O = TypeOrigineCreationObjetDossier;
@@ -115,4 +115,4 @@ TEST(ObjetsDossierInitiaux, TheBuiltInAndExampleSubjects) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_objet_dossier_test

@@ -8,7 +8,7 @@
 #include "model/shared/TableQdr_Orientation.h"
 #include "objectdb/EssaiCreation_test.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_orientation_test {
 namespace {
 
 // A new row of the table with the record's fields as given; 0 when refused.
@@ -144,4 +144,4 @@ TEST(ListesOrientation, TheExampleWordingsAreAddedOnlyWhenMissing) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_orientation_test

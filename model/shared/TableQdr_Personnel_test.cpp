@@ -5,7 +5,7 @@
 #include "model/shared/EssaiTables_test.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_personnel_test {
 namespace {
 
 using essai::Creer;
@@ -316,4 +316,4 @@ TEST_F(Personnels, ExtractionChangesStayLocal) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_personnel_test

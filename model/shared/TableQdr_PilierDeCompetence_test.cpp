@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace model::shared {
+namespace model::shared::table_qdr_pilier_de_competence_test {
 namespace {
 
 using O = TypeOrigineCreationPilier;
@@ -69,4 +69,4 @@ TEST(OrigineCreationPilierDeCode, ComparesTheWholeCodeExactly) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_pilier_de_competence_test

@@ -5,7 +5,7 @@
 #include "model/shared/EssaiTables_test.h"
 #include "model/shared/TableQdr_SurMatiere.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_ponderation_test {
 namespace {
 
 using core::TypeDuree;
@@ -132,4 +132,4 @@ TEST(SurMatieres, LabelsAreUniqueWhateverTheirCaseAndFoundSo) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_ponderation_test

@@ -6,7 +6,7 @@
 #include "model/shared/EssaiTables_test.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_professeur_test {
 namespace {
 
 using essai::Creer;
@@ -244,4 +244,4 @@ TEST_F(Professeurs, ReverseLookupsWalkInArticleOrder) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_professeur_test

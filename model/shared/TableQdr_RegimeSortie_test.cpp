@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace model::shared {
+namespace model::shared::table_qdr_regime_sortie_test {
 namespace {
 
 class RegimesSortie : public ::testing::Test {
@@ -61,4 +61,4 @@ TEST_F(RegimesSortie, ViderForgetsTheEmptyRegimeAndARollbackGivesItBack) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_regime_sortie_test

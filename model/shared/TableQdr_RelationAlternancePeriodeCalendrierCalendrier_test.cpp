@@ -7,7 +7,7 @@
 
 #include "model/shared/EssaiTables_test.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_relation_alternance_periode_calendrier_calendrier_test {
 namespace {
 
 using essai::Creer;
@@ -260,4 +260,4 @@ TEST_F(Liens, TheLookUpsFindWhatTheIndexesOwnSearchesFind) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_relation_alternance_periode_calendrier_calendrier_test

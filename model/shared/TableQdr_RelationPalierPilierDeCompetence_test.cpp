@@ -8,7 +8,7 @@
 #include "objectdb/BaseXi.h"
 #include "platform/Texte.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_relation_palier_pilier_de_competence_test {
 namespace {
 
 using essai::Creer;
@@ -309,4 +309,4 @@ TEST_F(Paliers, ARowNeedsItsPalierAndPillarAndKeepsThemFromDeletion) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_relation_palier_pilier_de_competence_test

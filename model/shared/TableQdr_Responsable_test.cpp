@@ -13,7 +13,7 @@
 #include "objectdb/BaseXi.h"
 #include "objectdb/EssaiCreation_test.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_responsable_test {
 namespace {
 
 using essai::Creer;
@@ -344,4 +344,4 @@ TEST(RelationProfessionSituation, PairsAreFoundFromEitherSideInNumberOrder) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_responsable_test

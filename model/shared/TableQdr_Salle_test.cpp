@@ -7,7 +7,7 @@
 #include "model/shared/TableQdr_TrajetSite.h"
 #include "objectdb/BaseXi.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_salle_test {
 namespace {
 
 using essai::Creer;
@@ -322,4 +322,4 @@ TEST_F(Locaux, JourneysAreDirected) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_salle_test

@@ -5,7 +5,7 @@
 #include "model/shared/EssaiTables_test.h"
 #include "model/shared/TableQdr_SequenceGrille.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_sequence_test {
 namespace {
 
 using essai::Creer;
@@ -50,4 +50,4 @@ TEST(Sequences, AGridEntryKeepsItsTwoDisplayChoices) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_sequence_test

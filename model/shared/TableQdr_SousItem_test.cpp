@@ -10,7 +10,7 @@
 #include "objectdb/BaseXi.h"
 #include "platform/Texte.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_sous_item_test {
 namespace {
 
 using essai::Creer;
@@ -319,4 +319,4 @@ TEST_F(Competences, EachLevelNeedsItsParentAndKeepsItFromDeletion) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_sous_item_test

@@ -4,7 +4,7 @@
 
 #include "model/shared/EssaiTables_test.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_stats_page_internet_test {
 namespace {
 
 using essai::Creer;
@@ -47,4 +47,4 @@ TEST(StatsPageInternet, OneRowPerTabSpaceAndDayFoundByItsStoredDate) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_stats_page_internet_test

@@ -6,7 +6,7 @@
 #include "model/shared/TableQdr_DomaineProfessionnel.h"
 #include "model/shared/TableQdr_FonctionEntreprise.h"
 
-namespace model::shared {
+namespace model::shared::table_qdr_sujet_de_stage_test {
 namespace {
 
 using essai::Creer;
@@ -65,4 +65,4 @@ TEST(ListesDeStage, DomainsAndFunctionsByLabelAndName) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::table_qdr_sujet_de_stage_test

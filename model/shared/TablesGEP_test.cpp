@@ -14,7 +14,7 @@
 #include "objectdb/EssaiCreation_test.h"
 #include "platform/Texte.h"
 
-namespace model::shared {
+namespace model::shared::tables_gep_test {
 namespace {
 
 using essai::Creer;
@@ -351,4 +351,4 @@ TEST_F(ResponsablesGEP, ASurnameLongerThanItsCapacityIsNeverFoundIgnoringAccents
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::tables_gep_test

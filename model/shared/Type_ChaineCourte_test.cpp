@@ -10,7 +10,7 @@
 #include "objectdb/ConventionTable.h"
 #include "objectdb/EssaiCreation_test.h"
 
-namespace model::shared {
+namespace model::shared::type_chaine_courte_test {
 namespace {
 
 using core::String;
@@ -138,4 +138,4 @@ TEST(ChaineCourte, AnOverLongStoredLengthRaisesOnlyWhenTurnedIntoText) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::type_chaine_courte_test

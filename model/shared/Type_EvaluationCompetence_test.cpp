@@ -5,7 +5,7 @@
 #include "model/shared/Type_Evolution.h"
 #include "model/shared/Type_PeriodeDeNotation.h"
 
-namespace model::shared {
+namespace model::shared::type_evaluation_competence_test {
 namespace {
 
 using E = TypeEvaluationCompetence;
@@ -73,4 +73,4 @@ TEST(PeriodeDeNotation, ComparesTheThreeBytesInFieldOrder) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::type_evaluation_competence_test

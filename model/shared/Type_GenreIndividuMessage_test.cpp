@@ -6,7 +6,7 @@
 #include "core/Listes.h"
 #include "model/shared/Type_Message.h"
 
-namespace model::shared {
+namespace model::shared::type_genre_individu_message_test {
 namespace {
 
 using GIM = TypeGenreIndividuMessage;
@@ -30,4 +30,4 @@ TEST(MessageConversions, RefuseValuesOutsideTheEnumerationAndTypesThatAreNotOne)
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::type_genre_individu_message_test

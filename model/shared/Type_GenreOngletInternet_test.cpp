@@ -7,7 +7,7 @@
 #include "model/shared/Type_GenreInternetEvenement.h"
 #include "model/shared/Type_InternetPublic.h"
 
-namespace model::shared {
+namespace model::shared::type_genre_onglet_internet_test {
 namespace {
 
 using O = TypeGenreOngletInternet;
@@ -66,4 +66,4 @@ TEST(GenresInternet, AudiencesAndEventKindsKeepTheirStoredNumbers) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::type_genre_onglet_internet_test

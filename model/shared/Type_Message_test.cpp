@@ -4,7 +4,7 @@
 
 #include "core/Listes.h"
 
-namespace model::shared {
+namespace model::shared::type_message_test {
 namespace {
 
 using core::Cardinal;
@@ -74,4 +74,4 @@ TEST(MessageValueTypes, CheckedConversionsRefuseValuesOutsideTheType) {
 }
 
 }  // namespace
-}  // namespace model::shared
+}  // namespace model::shared::type_message_test

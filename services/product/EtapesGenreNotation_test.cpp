@@ -9,7 +9,7 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::etapes_genre_notation_test {
 namespace etapes_genre_notation_test {
 namespace {
 
@@ -45,4 +45,4 @@ TEST_F(GenreNotationDeClasse, TurningAClassYearlyGivesItsOtherPeriodsTheStandard
 
 }  // namespace
 }  // namespace etapes_genre_notation_test
-}  // namespace services::product::essai
+}  // namespace services::product::essai::etapes_genre_notation_test

@@ -27,7 +27,7 @@
 #include "services/product/ImplServiceVlq_Service.h"
 #include "services/shared/CascadesQdr.h"
 
-namespace services::product::essai {
+namespace services::product::essai::etapes_meta_matieres_test {
 namespace {
 
 namespace ba = business::assessment;
@@ -274,4 +274,4 @@ TEST_F(MetaMatieres, ALevelShowsItsShownMetaSubjectsByRankAndAllHiddenIsNone) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::etapes_meta_matieres_test

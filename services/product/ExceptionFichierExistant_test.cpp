@@ -14,7 +14,7 @@
 #include "services/product/ResultatBaseVlq.h"
 #include "services/shared/FauxServices_test.h"
 
-namespace services::product {
+namespace services::product::exception_fichier_existant_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -86,4 +86,4 @@ TEST_F(FichierExistantADistance, ArrivesAtTheCallerWithItsClassAndMessage) {
 }
 
 }  // namespace
-}  // namespace services::product
+}  // namespace services::product::exception_fichier_existant_test

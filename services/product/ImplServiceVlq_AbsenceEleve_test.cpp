@@ -40,7 +40,7 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_absence_eleve_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -571,4 +571,4 @@ TEST_F(AbsencesJoursOuvres, TheConversionAnswersNilEvenWhenAnAbsenceCannotMove) 
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_absence_eleve_test

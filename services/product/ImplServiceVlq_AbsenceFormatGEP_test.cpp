@@ -13,7 +13,7 @@
 #include "model/schoollife/TableVlq_MotifRetard.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_absence_format_gep_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -100,4 +100,4 @@ TEST_F(AbsencesFormatGEP, AllRowsGoTogetherAndAMissingOneIsRefused) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_absence_format_gep_test

@@ -21,7 +21,7 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/GrilleEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_absence_internat_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -149,4 +149,4 @@ TEST_F(AbsencesInternat, TheConversionFitsTheNightsToTheWorkedDaysAndTheHolidays
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_absence_internat_test

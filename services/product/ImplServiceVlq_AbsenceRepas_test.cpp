@@ -28,7 +28,7 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/GrilleEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_absence_repas_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -452,4 +452,4 @@ TEST_F(AbsencesRepas, TheCurrentStudentsRowsAreWalkedAndCountedByDate) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_absence_repas_test

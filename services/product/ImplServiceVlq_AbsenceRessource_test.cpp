@@ -17,7 +17,7 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_absence_ressource_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -104,4 +104,4 @@ TEST_F(AbsencesRessource, TheArrayDeletionRecordsAMissingAbsenceAndGoesOnWhenAsk
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_absence_ressource_test

@@ -23,7 +23,7 @@
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 #include "services/shared/Bouclage_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_appreciation_test {
 namespace {
 
 using model::shared::TypeEvolution;
@@ -244,4 +244,4 @@ TEST(AppreciationsADistance, OneCallOfEachServiceChangesTheServerRowsOfTheSameId
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_appreciation_test

@@ -5,7 +5,7 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_bases_professeurs_test {
 namespace {
 
 namespace as = model::assessment;
@@ -84,4 +84,4 @@ TEST_F(BasesProfesseurs, TheArrayDeletionDeletesEachRowAndNamesTheMissingOne) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_bases_professeurs_test

@@ -17,7 +17,7 @@
 #include "services/product/ImplServiceVlq_Mention.h"
 #include "services/shared/Bouclage_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_bulletin_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -203,4 +203,4 @@ TEST(BulletinsADistance, OneCallOfEachServiceChangesTheServerRowsOfTheSameIdents
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_bulletin_test

@@ -19,7 +19,7 @@
 #include "services/shared/GrilleEssai_test.h"
 #include "services/shared/ImplServiceQdr_ParametresAnnee.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_cahier_de_texte_test {
 namespace {
 
 using core::TypeDomaine;
@@ -359,4 +359,4 @@ TEST_F(Modeles, ACompletionRowNeedsAStudentAndAnItem) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_cahier_de_texte_test

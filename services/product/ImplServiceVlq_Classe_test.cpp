@@ -22,7 +22,7 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "services/shared/ImplServiceQdr_Professeur.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_classe_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -299,4 +299,4 @@ TEST_F(ServiceClasse, DeletingTheOnlyPrincipalTeacherOfAClassLeavesItWithNone) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_classe_test

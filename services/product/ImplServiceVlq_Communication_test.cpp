@@ -29,7 +29,7 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_communication_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -224,4 +224,4 @@ TEST_F(ServiceCommunication, AFilesDeletionTakesTheContactItAloneHoldsThroughThi
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_communication_test

@@ -20,7 +20,7 @@
 #include "services/product/ImplServiceVlq_RelationEvaluationSousItem.h"
 #include "services/shared/Bouclage_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_competences_bouclage_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -125,4 +125,4 @@ TEST_F(CompetencesADistance, OneCallOfEachServiceChangesTheServerRowOfTheSameIde
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_competences_bouclage_test

@@ -28,7 +28,7 @@
 #include "services/shared/Bouclage_test.h"
 #include "services/shared/ImplServiceQdr_Matiere.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_correspondance_test {
 namespace {
 
 namespace as = model::assessment;
@@ -382,4 +382,4 @@ TEST(CorrespondancesADistance, OneCallOfEachServiceTravelsWithIdentsAndChangesWh
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_correspondance_test

@@ -19,7 +19,7 @@
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_cours_test {
 namespace {
 
 namespace as = model::assessment;
@@ -427,4 +427,4 @@ TEST_F(Cours, TheRelationsAreWrittenAsGivenAndDeletedByNumber) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_cours_test

@@ -8,7 +8,7 @@
 
 #include "services/product/ImplServiceVlq_DevoirEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_devoir_test {
 namespace {
 
 using namespace ed;  // NOLINT: the fixture's vocabulary
@@ -336,4 +336,4 @@ TEST_F(Devoirs, ADeletionWhoseMarkIsRefusedKeepsEverything) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_devoir_test

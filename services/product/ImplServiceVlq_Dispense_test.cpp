@@ -14,7 +14,7 @@
 #include "model/shared/TableQdr_Matiere.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_dispense_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -98,4 +98,4 @@ TEST_F(Dispenses, WithoutTheElementsServiceTheDeletionIsRefusedAsAWhole) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_dispense_test

@@ -15,7 +15,7 @@
 #include "services/product/DocumentsEssai_test.h"
 #include "services/product/OptionsTableauEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_document_joint_test {
 namespace {
 
 using model::shared::TResultatFichierExterne;
@@ -441,4 +441,4 @@ TEST_F(DocumentsEtablissement, AFailedFileDeletionKeepsTheDocumentAndItsLinks) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_document_joint_test

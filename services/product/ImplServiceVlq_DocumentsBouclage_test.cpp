@@ -11,7 +11,7 @@
 #include "services/product/DocumentsEssai_test.h"
 #include "services/shared/Bouclage_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_documents_bouclage_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -124,4 +124,4 @@ TEST(DocumentsADistance, TheDownloadCarriesTheStoredBytes) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_documents_bouclage_test

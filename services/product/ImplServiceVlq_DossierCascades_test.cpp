@@ -45,7 +45,7 @@
 #include "services/shared/ImplServiceQdr_ObjetDossier.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_dossier_cascades_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -349,4 +349,4 @@ TEST_F(CascadesDossiers, DeletingAnActorOrAPlaceClearsItFromTheFilesSessionsAndP
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_dossier_cascades_test

@@ -26,7 +26,7 @@
 #include "services/shared/Bouclage_test.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_dossier_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -524,4 +524,4 @@ TEST_F(ServiceDossierADistance, ThePunishmentOfARemoteFileIsNamedInThePunishment
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_dossier_test

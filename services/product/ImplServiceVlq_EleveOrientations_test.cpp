@@ -7,7 +7,7 @@
 #include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_eleve_orientations_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -66,4 +66,4 @@ TEST_F(TElevesOrientations, WithoutTheWishesServiceTheStudentAndHisRowsStay) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_eleve_orientations_test

@@ -32,7 +32,7 @@
 #include "services/product/ImplServiceVlq_Historique.h"
 #include "services/shared/ImplServiceQdr_EleveHistorique.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_eleve_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -718,4 +718,4 @@ TEST_F(TEleves, TheDeletionArrayGoesOnPastAMissingStudent) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_eleve_test

@@ -7,7 +7,7 @@
 #include "model/shared/Type_GenreIndividuMessage.h"
 #include "services/product/ImplServiceVlq_StagesEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_entreprise_test {
 namespace {
 
 using model::queries::essai::Ligne;
@@ -161,4 +161,4 @@ TEST_F(ServiceEntreprise, TheArrayDeletionRecordsTheFreeNumberAndGoesOn) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_entreprise_test

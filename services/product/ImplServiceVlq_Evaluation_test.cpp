@@ -18,7 +18,7 @@
 #include "services/shared/ImplServiceQdr_Competence.h"
 #include "services/shared/ImplServiceQdr_SousItem.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_evaluation_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -308,4 +308,4 @@ TEST_F(Evaluations, AnEvaluationGoesWithItsLastSubItemOrCompetenceAndStaysWhileI
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_evaluation_test

@@ -11,7 +11,7 @@
 #include "model/assessment/TableVlq_SousFamille.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_filiere_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -113,4 +113,4 @@ TEST_F(FilieresEtFamilles, ACommentFamilyOfTeacherZeroIsSharedAndGoesWithItsComm
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_filiere_test

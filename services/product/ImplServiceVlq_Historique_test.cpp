@@ -17,7 +17,7 @@
 #include "services/shared/ImplServiceQdr_ClasseHistorique.h"
 #include "services/shared/ImplServiceQdr_EleveHistorique.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_historique_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -256,4 +256,4 @@ TEST_F(THistorique, APurgeWhoseServiceIsMissingRaisesAfterTheRowsAreDeleted) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_historique_test

@@ -9,7 +9,7 @@
 #include "model/assessment/TableVlq_SousFamille.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_information_base_test {
 namespace {
 
 class InformationsBase : public TEssaiClasses {};
@@ -68,4 +68,4 @@ TEST_F(InformationsBase, AMembershipTakesItsFamilyFromItsSubFamily) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_information_base_test

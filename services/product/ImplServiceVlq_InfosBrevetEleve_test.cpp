@@ -16,7 +16,7 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/Bouclage_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_infos_brevet_eleve_test {
 namespace {
 
 namespace as = model::assessment;
@@ -207,4 +207,4 @@ TEST(InfosBrevetADistance, CallsTravelAndChangeTheServerRowsOfTheSameIdents) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_infos_brevet_eleve_test

@@ -29,7 +29,7 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/Bouclage_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_jeu_coefficient_test {
 namespace {
 
 namespace as = model::assessment;
@@ -353,4 +353,4 @@ TEST(CoefficientsADistance, OneCallOfEachServiceChangesTheServersRowsOfTheSameId
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_jeu_coefficient_test

@@ -7,7 +7,7 @@
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_jour_ferie_test {
 namespace {
 
 namespace as = model::assessment;
@@ -113,4 +113,4 @@ TEST_F(JourFerie, AWholeRecordKeepsTheStoredIdent) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_jour_ferie_test

@@ -3,7 +3,7 @@
 #include "model/params/ParametresVLQ_LibelleHeure.h"
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_libelle_heure_test {
 namespace {
 
 namespace mp = model::params;
@@ -47,4 +47,4 @@ TEST_F(LibelleHeure, ASingleCellOperationChangesItsCellAndAnUnknownPositionIsRef
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_libelle_heure_test

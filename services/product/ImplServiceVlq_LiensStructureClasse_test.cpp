@@ -15,7 +15,7 @@
 #include "model/shared/TableQdr_InspecteurPedagogique.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_liens_structure_classe_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -119,4 +119,4 @@ TEST_F(Liens, AClassIsLinkedOnceToAProgramme) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_liens_structure_classe_test

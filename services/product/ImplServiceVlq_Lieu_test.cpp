@@ -19,7 +19,7 @@
 #include "services/shared/ImplServiceQdr_Departement.h"
 #include "services/shared/ImplServiceQdr_Pays.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_lieu_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -230,4 +230,4 @@ TEST_F(ServiceLieuEtReferences, WhenThePlacesServiceRefusesTheDepartmentStaysAnd
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_lieu_test

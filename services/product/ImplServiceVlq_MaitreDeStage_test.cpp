@@ -12,7 +12,7 @@
 #include "model/shared/Type_GenreIndividuMessage.h"
 #include "services/product/ImplServiceVlq_StagesEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_maitre_de_stage_test {
 namespace {
 
 using model::queries::essai::Ligne;
@@ -280,4 +280,4 @@ TEST_F(ServiceMaitreDeStage, TheLinkServicesRefuseMissingRowsAndWriteTheirFields
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_maitre_de_stage_test

@@ -18,7 +18,7 @@
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_media_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -186,4 +186,4 @@ TEST_F(ServiceMedia, AFailingStepOfTheDeletionLeavesTheMediumAndEveryRowThatUsed
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_media_test

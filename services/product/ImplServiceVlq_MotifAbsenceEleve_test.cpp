@@ -30,7 +30,7 @@
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_motif_absence_eleve_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -244,4 +244,4 @@ TEST_F(MotifsAbsenceEleve, ARecordChangeKeepsTheStoredIdent) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_motif_absence_eleve_test

@@ -15,7 +15,7 @@
 #include "services/product/ImplServiceVlq_AbsenceRessource.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_motif_absence_ressource_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -92,4 +92,4 @@ TEST_F(MotifsAbsenceRessource, AFailingStepKeepsEverythingAndTheArrayGoesOnWhenA
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_motif_absence_ressource_test

@@ -22,7 +22,7 @@
 #include "services/product/ImplServiceVlq_Retard.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_motif_retard_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -123,4 +123,4 @@ TEST_F(MotifsRetard, ALabelIsCutToTwentyEightAndTheTemplatesAreChecked) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_motif_retard_test

@@ -30,7 +30,7 @@
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_nature_punition_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -175,4 +175,4 @@ TEST_F(NaturesPunition, ANewKindTakesItsLabelAndGenre) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_nature_punition_test

@@ -19,7 +19,7 @@
 #include "services/product/ImplServiceVlq_Sanction.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_nature_sanction_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -106,4 +106,4 @@ TEST_F(NaturesSanction, ABuiltInKindKeepsItsLabelGenreAndRowButTakesTemplatesAnd
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_nature_sanction_test

@@ -7,7 +7,7 @@
 
 #include "services/product/ImplServiceVlq_DevoirEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_note_d_eleve_test {
 namespace {
 
 using namespace ed;  // NOLINT: the fixture's vocabulary
@@ -106,4 +106,4 @@ TEST_F(NotesDEleves, AWholeRecordIsCreatedAsGiven) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_note_d_eleve_test

@@ -31,7 +31,7 @@
 #include "services/shared/ImplServiceQdr_Option.h"
 #include "model/assessment/TableVlq_Classe.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_orientations_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -362,9 +362,9 @@ TEST_F(Orientations, TheSchoolLinksNeedBothEndsAndGoByArray) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_orientations_test
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_orientations_test {
 namespace {
 
 // The shared layer's level and option deletions, with the follow-ups the
@@ -407,4 +407,4 @@ TEST_F(OrientationsDesReferences, AnOptionsDeletionTakesItsSpecialtyLinks) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_orientations_test

@@ -8,7 +8,7 @@
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 #include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_parametres_absence_test {
 namespace {
 
 namespace mp = model::params;
@@ -167,4 +167,4 @@ TEST_F(ParametresAbsence, TheSingleValuesGoToTheirSetters) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_parametres_absence_test

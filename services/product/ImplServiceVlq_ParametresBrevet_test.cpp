@@ -3,7 +3,7 @@
 #include "model/params/ParametresVLQ_Brevet.h"
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_parametres_brevet_test {
 namespace {
 
 namespace mp = model::params;
@@ -32,4 +32,4 @@ TEST_F(ParametresBrevet, EachOperationReachesItsSetterAndUnknownOrdinalsAreRefus
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_parametres_brevet_test

@@ -3,7 +3,7 @@
 #include "model/params/ParametresVLQ_Configuration.h"
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_parametres_configuration_test {
 namespace {
 
 namespace mp = model::params;
@@ -67,4 +67,4 @@ TEST_F(ParametresConfiguration, TheDisconnectionPairChangesMemberByMember) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_parametres_configuration_test

@@ -3,7 +3,7 @@
 #include "model/params/ParametresVLQ_Export.h"
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_parametres_export_test {
 namespace {
 
 namespace mp = model::params;
@@ -27,4 +27,4 @@ TEST_F(ParametresExport, BothOptionsReachTheSetAndAnUnknownOptionIsRefused) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_parametres_export_test

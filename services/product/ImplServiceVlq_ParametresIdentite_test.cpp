@@ -5,7 +5,7 @@
 #include "platform/Bitmap.h"
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_parametres_identite_test {
 namespace {
 
 namespace mp = model::params;
@@ -113,4 +113,4 @@ TEST_F(ParametresIdentite, LetterheadEntriesChangeAloneAndOutsideTheirArrayAreRe
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_parametres_identite_test

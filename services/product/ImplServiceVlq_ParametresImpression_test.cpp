@@ -3,7 +3,7 @@
 #include "model/params/ParametresVLQ_Impression.h"
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_parametres_impression_test {
 namespace {
 
 namespace mp = model::params;
@@ -48,4 +48,4 @@ TEST_F(ParametresImpression, TheOptionSetsArriveAsTheirBitsAndReplaceTheWholeRec
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_parametres_impression_test

@@ -6,7 +6,7 @@
 #include "objectdb/OrdresReseau.h"
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_parametres_notation_test {
 namespace {
 
 namespace mp = model::params;
@@ -109,4 +109,4 @@ TEST_F(ParametresNotation, AppraisalLengthsChangeByKindAndUnknownOrdinalsAreRefu
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_parametres_notation_test

@@ -3,7 +3,7 @@
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_parametres_propriete_test {
 namespace {
 
 namespace mp = model::params;
@@ -39,4 +39,4 @@ TEST_F(ParametresPropriete, AnImposedServerBackupLeavesBothSettingsUntouched) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_parametres_propriete_test

@@ -3,7 +3,7 @@
 #include "model/params/ParametresVLQ_Zkt.h"
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_parametres_zkt_test {
 namespace {
 
 namespace mp = model::params;
@@ -93,4 +93,4 @@ TEST_F(ParametresZkt, OutOfRangeEntriesAreRefusedAndChangeNothing) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_parametres_zkt_test

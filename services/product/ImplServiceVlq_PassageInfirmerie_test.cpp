@@ -22,7 +22,7 @@
 #include "services/shared/ImplServiceQdr_ActeMedical.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_passage_infirmerie_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -181,4 +181,4 @@ TEST_F(ServicePassageInfirmerie, DeletingASymptomClearsItFromTheVisitsThatNameIt
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_passage_infirmerie_test

@@ -20,7 +20,7 @@
 #include "serverlink/InvocationService.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_photos_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -231,4 +231,4 @@ TEST_F(Photos, ReadingIsAllowedInTemporaryConsultationAndExclusiveMode) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_photos_test

@@ -21,7 +21,7 @@
 #include "services/product/OptionsTableauEssai_test.h"
 #include "services/shared/Bouclage_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_programmation_punition_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -265,4 +265,4 @@ TEST(ProgrammationPunitionADistance, ThePlaceAndSupervisorReachTheServerRowsOfTh
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_programmation_punition_test

@@ -44,7 +44,7 @@
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_punition_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -650,4 +650,4 @@ TEST_F(PunitionServicesReels, DroppingTheMotiveDeletesTheFileAndKeepsThePunishme
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_punition_test

@@ -10,7 +10,7 @@
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_relation_classe_eleve_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -132,4 +132,4 @@ TEST_F(TMembres, DeletingAMembershipDestroysItsRow) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_relation_classe_eleve_test

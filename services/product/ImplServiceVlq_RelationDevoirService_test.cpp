@@ -12,7 +12,7 @@
 #include "services/product/RegistresServicesVlq.h"
 #include "services/shared/Bouclage_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_relation_devoir_service_test {
 namespace {
 
 using namespace ed;  // NOLINT: the fixture's vocabulary
@@ -204,4 +204,4 @@ TEST(DevoirsADistance, OneCallOfEachServiceChangesTheServersRowsOfTheSameIdents)
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_relation_devoir_service_test

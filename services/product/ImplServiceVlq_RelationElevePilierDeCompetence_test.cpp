@@ -21,7 +21,7 @@
 #include "services/product/LignesCompetences.h"
 #include "services/shared/FauxServices_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_relation_eleve_pilier_de_competence_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -431,4 +431,4 @@ TEST_F(Validations, SettersAndArraysWriteTheirFields) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_relation_eleve_pilier_de_competence_test

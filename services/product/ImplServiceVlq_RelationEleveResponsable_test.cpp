@@ -17,7 +17,7 @@
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
 #include "services/shared/ImplServiceQdr_Responsable.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_relation_eleve_responsable_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -161,4 +161,4 @@ TEST_F(StudentGuardianLinks, ModelsAndSettersKeepTheStoredIdent) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_relation_eleve_responsable_test

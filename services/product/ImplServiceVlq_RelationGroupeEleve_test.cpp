@@ -12,7 +12,7 @@
 #include "model/queries/Requetes_Groupe.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_relation_groupe_eleve_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -203,4 +203,4 @@ TEST_F(MembresGroupe, DeletingAGroupTakesItsMembershipsWithoutFollowUp) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_relation_groupe_eleve_test

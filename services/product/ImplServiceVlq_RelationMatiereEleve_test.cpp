@@ -10,7 +10,7 @@
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_relation_matiere_eleve_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -116,4 +116,4 @@ TEST_F(TRelationsEleve, AGradingPeriodResultNeedsAMentionAndKeeps255CharactersOf
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_relation_matiere_eleve_test

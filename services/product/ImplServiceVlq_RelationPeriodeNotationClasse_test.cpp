@@ -10,7 +10,7 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_relation_periode_notation_classe_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -131,4 +131,4 @@ TEST_F(PeriodesClasse, EachSetterWritesItsOwnField) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_relation_periode_notation_classe_test

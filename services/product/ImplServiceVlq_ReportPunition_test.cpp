@@ -10,7 +10,7 @@
 #include "services/product/ImplServiceVlq_ProgrammationPunitionEssai_test.h"
 #include "services/product/OptionsTableauEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_report_punition_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -116,4 +116,4 @@ TEST_P(ReportPunitionTableau, TheMissingElementIsRecordedAndTheOthersGoOnOrStopA
 INSTANTIATE_TEST_SUITE_P(Options, ReportPunitionTableau, CasOptionsTableau(), NomCasOptionTableau);
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_report_punition_test

@@ -33,7 +33,7 @@
 #include "services/shared/GrilleEssai_test.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_retard_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -345,4 +345,4 @@ TEST_F(RetardsJoursOuvres, TheLatenessOfAClosedWeekdayOrOfAHolidayGoesWithItsFol
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_retard_test

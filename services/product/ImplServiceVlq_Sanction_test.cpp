@@ -30,7 +30,7 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/Bouclage_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_sanction_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -633,4 +633,4 @@ TEST_F(ExclusionDefinitiveEleve, TheStudentsLeavingDateIsThePermanentExclusionsS
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_sanction_test

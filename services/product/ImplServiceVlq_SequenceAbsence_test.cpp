@@ -12,7 +12,7 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_sequence_absence_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -107,4 +107,4 @@ TEST_F(SequenceAbsence, DeletionsRefuseAMissingSequenceAndAllCanGo) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_sequence_absence_test

@@ -12,7 +12,7 @@
 #include "services/product/ImplServiceVlq_SousMatiere.h"
 #include "services/shared/ImplServiceQdr_Matiere.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_service_cascades_test {
 namespace {
 
 using as::TypeService;
@@ -133,4 +133,4 @@ TEST_F(CascadesServices, DeletingASubjectTakesItsSubSubjectsAndAllItsTeachingSer
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_service_cascades_test

@@ -29,7 +29,7 @@
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 #include "services/product/ImplServiceVlq_SousMatiere.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_service_test {
 namespace {
 
 namespace as = model::assessment;
@@ -714,4 +714,4 @@ TEST_F(ServicesEnseignement, TheReportCardSettingsOfAClassGoToTheBusinessObject)
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_service_test

@@ -16,7 +16,7 @@
 #include "services/product/OptionsTableauEssai_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_simulation_test {
 namespace {
 
 namespace as = model::assessment;
@@ -170,4 +170,4 @@ TEST_P(SimulationTableau, TheMissingElementIsRecordedAndTheOthersGoOnOrStopAsThe
 INSTANTIATE_TEST_SUITE_P(Options, SimulationTableau, CasOptionsTableau(), NomCasOptionTableau);
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_simulation_test

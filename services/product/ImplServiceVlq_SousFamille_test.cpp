@@ -6,7 +6,7 @@
 #include "model/assessment/TableVlq_SousFamille.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_sous_famille_test {
 namespace {
 
 namespace as = model::assessment;
@@ -64,4 +64,4 @@ TEST_F(SousFamille, ItsFamilyLinksGoFirstAndAFailureThereKeepsIt) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_sous_famille_test

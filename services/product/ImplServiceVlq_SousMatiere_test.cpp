@@ -8,7 +8,7 @@
 #include "model/shared/TableQdr_Matiere.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_sous_matiere_test {
 namespace {
 
 namespace as = model::assessment;
@@ -82,4 +82,4 @@ TEST_F(SousMatiere, AFailureAmongItsTeachingServicesKeepsIt) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_sous_matiere_test

@@ -15,7 +15,7 @@
 #include "platform/Horloge.h"
 #include "services/product/ImplServiceVlq_StagesEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_stage_test {
 namespace {
 
 using model::queries::essai::Ligne;
@@ -231,4 +231,4 @@ TEST_F(ServicesSpecialite, ASpecialityNeedsItsGuidance) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_stage_test

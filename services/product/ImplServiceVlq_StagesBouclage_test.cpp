@@ -11,7 +11,7 @@
 #include "services/product/ImplServiceVlq_StagesEssai_test.h"
 #include "services/shared/Bouclage_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_stages_bouclage_test {
 namespace {
 
 using model::queries::essai::Ligne;
@@ -91,4 +91,4 @@ TEST(StagesADistance, TheCompanysDeletionAndATutorsRefusedLoginCrossTheLoopback)
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_stages_bouclage_test

@@ -14,7 +14,7 @@
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_suivi_absence_retard_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -129,4 +129,4 @@ TEST_F(SuiviAbsenceRetard, DeletionsRefuseAMissingFollowUpAndTheArrayFollowsItsO
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_suivi_absence_retard_test

@@ -11,7 +11,7 @@
 #include "model/shared/TableQdr_SujetDeStage.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_suppressions_stages_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -77,4 +77,4 @@ TEST_F(SuppressionsStages, AClassDeletionPassesItsSessionLinks) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_suppressions_stages_test

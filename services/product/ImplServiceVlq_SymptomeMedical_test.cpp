@@ -4,7 +4,7 @@
 #include "model/schoollife/TableVlq_SymptomeMedical.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_symptome_medical_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -43,4 +43,4 @@ TEST_F(SymptomeMedical, ALabelKeepsFortyCharactersAndADeletionCallsNoVisitServic
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_symptome_medical_test

@@ -6,7 +6,7 @@
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_telephone_eleve_test {
 namespace {
 
 namespace as = model::assessment;
@@ -58,4 +58,4 @@ TEST_F(TelephoneEleve, CreationNeedsTheStudentAndDeletionTheContact) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_telephone_eleve_test

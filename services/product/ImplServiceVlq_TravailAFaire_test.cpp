@@ -20,7 +20,7 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::product::essai {
+namespace services::product::essai::impl_service_vlq_travail_a_faire_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -247,4 +247,4 @@ TEST_P(TravailAFaireTableau, TheMissingElementIsRecordedAndTheOthersGoOnOrStopAs
 INSTANTIATE_TEST_SUITE_P(Options, TravailAFaireTableau, CasOptionsTableau(), NomCasOptionTableau);
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::impl_service_vlq_travail_a_faire_test

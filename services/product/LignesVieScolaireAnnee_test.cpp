@@ -22,7 +22,7 @@
 #include "services/shared/GrilleEssai_test.h"
 #include "services/shared/ImplServiceQdr_ParametresAnnee.h"
 
-namespace services::product {
+namespace services::product::lignes_vie_scolaire_annee_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -130,4 +130,4 @@ TEST_F(LignesVieScolaireAnnee, AnEarlierLastDateCutsAndDeletesTheProductsRowsThr
 }
 
 }  // namespace
-}  // namespace services::product
+}  // namespace services::product::lignes_vie_scolaire_annee_test

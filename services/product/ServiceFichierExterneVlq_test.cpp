@@ -20,7 +20,7 @@
 #include "services/product/EssaiFichiersExternes_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::service_fichier_externe_vlq_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -276,9 +276,9 @@ TEST_F(AntiVirus, ChangesAreScannedWithTheRowsFileNameAndTheStreamKeepsItsPositi
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::service_fichier_externe_vlq_test
 
-namespace services::product::essai {
+namespace services::product::essai::service_fichier_externe_vlq_test {
 namespace {
 
 using TJournalSeul = TJournalEssaiFichiers;
@@ -334,4 +334,4 @@ TEST(ParametresSseServeurHttp, AnAddressOffLoopbackIsRefusedAtStartAndNoScanCanR
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::service_fichier_externe_vlq_test

@@ -23,7 +23,7 @@
 #include "services/product/EssaiFichiersExternes_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::service_fichier_externe_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -329,4 +329,4 @@ TEST_F(FichiersExternes, ANewsCategoryStoresItsImageThroughTheService) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::service_fichier_externe_test

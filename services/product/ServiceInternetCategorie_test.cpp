@@ -16,7 +16,7 @@
 #include "serverlink/InvocationService.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::service_internet_categorie_test {
 namespace {
 
 using model::schoollife::TypeInternetCategorie;
@@ -278,4 +278,4 @@ TEST_F(InternetCategories, ReadingAnImageIsAllowedInTemporaryConsultationAndExcl
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::service_internet_categorie_test

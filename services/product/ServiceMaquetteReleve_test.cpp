@@ -16,7 +16,7 @@
 #include "services/product/ServiceMaquetteReleve.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::service_maquette_releve_test {
 namespace {
 
 using model::assessment::TypeAffichageDestinataire;
@@ -436,4 +436,4 @@ TEST(MaquettesReleveADistance, TheAddresseeDisplayReachesTheServerRowOfTheSameId
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::service_maquette_releve_test

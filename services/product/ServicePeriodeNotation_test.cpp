@@ -31,7 +31,7 @@
 #include "services/product/ServiceRelationPeriodeNotationService.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::service_periode_notation_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -624,4 +624,4 @@ TEST(PeriodesNotationADistance, AnArrayOfServiceRowsIsDeletedOnTheServerByIdent)
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::service_periode_notation_test

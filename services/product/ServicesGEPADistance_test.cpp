@@ -11,7 +11,7 @@
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
 
-namespace services::product::essai {
+namespace services::product::essai::services_gepa_distance_test {
 namespace {
 
 namespace ms = model::shared;
@@ -70,4 +70,4 @@ TEST(ServicesGEPADistance, TheMainTeacherChangeCarriesBothNumbersAsIdents) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::services_gepa_distance_test

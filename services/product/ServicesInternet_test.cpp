@@ -44,7 +44,7 @@
 #include "services/shared/ImplServiceQdr_InternetRepas.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::product::essai {
+namespace services::product::essai::services_internet_test {
 namespace {
 
 namespace as = model::assessment;
@@ -738,4 +738,4 @@ TEST(ServicesInternetADistance, TheCallsReachTheServersRowsOfTheSameIdents) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::services_internet_test

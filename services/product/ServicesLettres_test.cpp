@@ -19,7 +19,7 @@
 #include "services/shared/ImplServiceQdr_LettreEnvoyee.h"
 #include "services/shared/ImplServiceQdr_LettreType.h"
 
-namespace services::product::essai {
+namespace services::product::essai::services_lettres_test {
 namespace {
 
 namespace ms = model::shared;
@@ -110,4 +110,4 @@ TEST(LetterServicesRemotely, TheTemplateDocumentTravelsAndTheLocalOnlyInterfaceI
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::services_lettres_test

@@ -28,7 +28,7 @@
 #include "services/shared/ImplServiceQdr_ParametresAnnee.h"
 #include "services/shared/Bouclage_test.h"
 
-namespace services::product::essai {
+namespace services::product::essai::services_produit_test {
 namespace {
 
 using model::queries::essai::Ligne;
@@ -296,9 +296,9 @@ TEST_F(ServicesServeurWeb, WebEntriesAnswerNilAndTheRecorderKeepsThemInOrder) {
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::services_produit_test
 
-namespace services::product::essai {
+namespace services::product::essai::services_produit_test {
 namespace {
 
 // A web server's list loaded from a database server's over the in-process loopback.
@@ -449,4 +449,4 @@ TEST_F(ServicesProduitADistance, TheWebServerListCallsTheServersWebEntryService)
 }
 
 }  // namespace
-}  // namespace services::product::essai
+}  // namespace services::product::essai::services_produit_test

@@ -12,7 +12,7 @@
 #include "services/shared/EssaiDossiers_test.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_acte_medical_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -205,4 +205,4 @@ TEST_F(TEssaiMedical, ArrayDeletionsRecordTheRefusedElements) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_acte_medical_test

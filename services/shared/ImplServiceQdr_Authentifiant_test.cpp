@@ -10,7 +10,7 @@
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_authentifiant_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -192,4 +192,4 @@ TEST_F(TLogins, TheSharedRegistryCreatesTheLoginAndContactServicesOverTheBase) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_authentifiant_test

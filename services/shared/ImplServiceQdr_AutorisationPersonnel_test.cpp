@@ -11,7 +11,7 @@
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "services/shared/EssaiPersonnes_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_autorisation_personnel_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -238,4 +238,4 @@ TEST_F(TProfilsProfesseur, DeletionMovesTheTeachersToProfile1First) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_autorisation_personnel_test

@@ -6,7 +6,7 @@
 #include "services/shared/CoteCalendriers_test.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_calendrier_test {
 namespace {
 
 class Calendriers : public ::testing::Test {
@@ -175,4 +175,4 @@ TEST(RegistreCalendriers, TheSharedRegistryCreatesTheCalendarServices) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_calendrier_test

@@ -18,7 +18,7 @@
 #include "services/shared/ImplServiceQdr_ModaliteService.h"
 #include "services/shared/ImplServiceQdr_NatureSupport.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_classe_prev_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -159,4 +159,4 @@ TEST_F(TReferencesPetites, ALabelRewrittenOnAModelKeepsItsIdentAndLeavesWithItsL
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_classe_prev_test

@@ -19,7 +19,7 @@
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/ReferentielEssai_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_competence_test {
 namespace {
 
 namespace as = model::assessment;
@@ -321,4 +321,4 @@ TEST_F(ReferentielCascades, DeletingAnItemRenumbersItsPairsItemsAndTakesItsStude
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_competence_test

@@ -11,7 +11,7 @@
 #include "services/shared/ImplServiceQdr_MotifDeSortie.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_controle_demi_pension_test {
 namespace {
 
 using sh::TypeControleDemiPension;
@@ -159,4 +159,4 @@ TEST_F(TControles, TheSharedRegistryCreatesBothServices) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_controle_demi_pension_test

@@ -8,7 +8,7 @@
 #include "model/shared/TableQdr_Etablissement.h"
 #include "services/shared/EssaiPersonnes_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_coordonnees_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -106,4 +106,4 @@ TEST_F(TContacts, RowOfAStaffMemberStaysWithTheEstablishmentRolledBack) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_coordonnees_test

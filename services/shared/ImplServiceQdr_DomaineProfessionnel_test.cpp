@@ -14,7 +14,7 @@
 #include "services/shared/ImplServiceQdr_FonctionEntreprise.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_domaine_professionnel_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -134,4 +134,4 @@ TEST_F(TEssaiStages, TheRegistryListsBothServices) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_domaine_professionnel_test

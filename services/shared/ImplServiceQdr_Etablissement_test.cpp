@@ -24,7 +24,7 @@
 #include "services/shared/ImplServiceQdr_EtablissementBase.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_etablissement_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -316,4 +316,4 @@ TEST_F(TEssaiEtablissements, AContractProxyAlreadyListedStaysAndTheLocalOneIsAdd
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_etablissement_test

@@ -8,7 +8,7 @@
 #include "services/shared/ImplServiceQdr_ClasseHistorique.h"
 #include "services/shared/ImplServiceQdr_EleveHistorique.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_historique_test {
 namespace {
 
 using objectdb::TypeOptionOperationTableau;
@@ -81,4 +81,4 @@ TEST_F(THistoriques, AClassNeedsAnExistingLevelAndIsDeletedAlone) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_historique_test

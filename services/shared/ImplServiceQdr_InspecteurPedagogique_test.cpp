@@ -18,7 +18,7 @@
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_inspecteur_pedagogique_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -320,4 +320,4 @@ TEST_F(TInspecteurs, AContractProxyAlreadyListedStaysAndTheRegistryCreatesTheSer
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_inspecteur_pedagogique_test

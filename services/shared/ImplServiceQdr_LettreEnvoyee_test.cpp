@@ -8,7 +8,7 @@
 #include "serverlink/InvocationService.h"
 #include "services/shared/ServicesLettresEssai_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_lettre_envoyee_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -145,4 +145,4 @@ TEST_F(SentLetters, AListAlreadyHoldingTheContractKeepsItsProxy) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_lettre_envoyee_test

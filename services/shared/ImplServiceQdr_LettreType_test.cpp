@@ -9,7 +9,7 @@
 #include "services/shared/ResultatBase.h"
 #include "services/shared/ServicesLettresEssai_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_lettre_type_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -180,4 +180,4 @@ TEST_F(LetterTemplates, AStoredPathLeavingTheFolderIsAMissingFile) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_lettre_type_test

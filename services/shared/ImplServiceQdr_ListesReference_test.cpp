@@ -33,7 +33,7 @@
 #include "services/shared/ImplServiceQdr_Pays.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_listes_reference_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -328,4 +328,4 @@ TEST_F(TEssaiReferences, TheCivilityContractsSlotsAndTheRegistryEntries) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_listes_reference_test

@@ -15,7 +15,7 @@
 #include "services/shared/FauxServiceEleve_test.h"
 #include "services/shared/ProxyServiceLocal.h"
 
-namespace services::shared {
+namespace services::shared::impl_service_qdr_mef_test {
 namespace {
 
 namespace ma = model::assessment;
@@ -147,4 +147,4 @@ TEST_F(ServiceMEF, AFailingCascadeRollsTheDeletionBack) {
 }
 
 }  // namespace
-}  // namespace services::shared
+}  // namespace services::shared::impl_service_qdr_mef_test

@@ -20,7 +20,7 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "services/shared/EssaiMatieres_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_matiere_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -240,4 +240,4 @@ TEST_F(TMatieres, DeleteAllGoesOnAndRecordsTheRefusedSubject) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_matiere_test

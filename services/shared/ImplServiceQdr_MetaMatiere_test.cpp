@@ -15,7 +15,7 @@
 #include "model/shared/TableQdr_Option.h"
 #include "services/shared/EssaiMatieres_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_meta_matiere_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -127,4 +127,4 @@ TEST_F(TReferentiels, LanguageLabelIsCutTo12AndItsDeletionRemovesItsLinks) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_meta_matiere_test

@@ -7,7 +7,7 @@
 #include "model/shared/TableQdr_MotifDeSortie.h"
 #include "services/shared/EssaiListes_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_motif_de_sortie_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -88,4 +88,4 @@ TEST_F(TMotifs, AReasonsTextsKeepTheirFirstCharacters) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_motif_de_sortie_test

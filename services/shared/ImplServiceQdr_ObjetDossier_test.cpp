@@ -13,7 +13,7 @@
 #include "model/shared/TableQdr_ObjetDossier.h"
 #include "services/shared/EssaiDossiers_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_objet_dossier_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -204,4 +204,4 @@ TEST_F(TEssaiReferencesDossier, NewRowsTakeTheTablesDefaults) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_objet_dossier_test

@@ -18,7 +18,7 @@
 #include "services/shared/LignesContratsQdr.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_orientation_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -244,4 +244,4 @@ TEST_F(TEssaiOrientation, TheSharedRegistryCreatesTheThreeServices) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_orientation_test

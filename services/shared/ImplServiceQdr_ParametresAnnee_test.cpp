@@ -14,7 +14,7 @@
 #include "services/shared/FauxServices_test.h"
 #include "services/shared/GrilleEssai_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_parametres_annee_test {
 namespace {
 
 using core::TDateTime;
@@ -251,4 +251,4 @@ TEST_F(ServiceAnnee, ExemptionsFollowTheNewBounds) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_parametres_annee_test

@@ -14,7 +14,7 @@
 #include "services/shared/ImplServiceQdr_ParametresContact.h"
 #include "services/shared/ImplServiceQdr_ParametresPrevisionnel.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_parametres_grille_test {
 namespace {
 
 namespace mp = model::params;
@@ -195,4 +195,4 @@ TEST(ServiceGrilleADistance, TheWorkingDayAndTheWholeFillingArriveAsSent) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_parametres_grille_test

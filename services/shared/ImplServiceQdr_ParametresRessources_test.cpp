@@ -7,7 +7,7 @@
 #include "platform/ContexteProcessus.h"
 #include "services/shared/CoteParametres_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_parametres_ressources_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -112,4 +112,4 @@ TEST(ServiceRessourcesADistance, ThePatternArrivesWholeAndARefusalComesBack) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_parametres_ressources_test

@@ -12,7 +12,7 @@
 #include "services/shared/Bouclage_test.h"
 #include "services/shared/CoteCalendriers_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_periode_calendrier_test {
 namespace {
 
 class PeriodesCalendrier : public ::testing::Test {
@@ -450,4 +450,4 @@ TEST(PeriodesCalendrierADistance, CreatingReturnsTheClientsNumberOfTheServersRow
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_periode_calendrier_test

@@ -22,7 +22,7 @@
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_personnel_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -313,4 +313,4 @@ TEST_F(Staff, TheSharedRegistryCreatesTheStaffAndItsNeighbours) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_personnel_test

@@ -25,7 +25,7 @@
 #include "services/shared/Bouclage_test.h"
 #include "services/shared/ReferentielEssai_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_pilier_de_competence_test {
 namespace {
 
 namespace as = model::assessment;
@@ -421,4 +421,4 @@ TEST_F(ReferentielADistance, OneCallOfEachServiceChangesTheServersRowsOfTheSameI
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_pilier_de_competence_test

@@ -28,7 +28,7 @@
 #include "services/shared/LignesContratsQdr.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_ponderation_test {
 namespace {
 
 namespace as = model::assessment;
@@ -323,4 +323,4 @@ TEST(PonderationsADistance, OneCallOfEachServiceChangesTheServersRowOfTheSameIde
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_ponderation_test

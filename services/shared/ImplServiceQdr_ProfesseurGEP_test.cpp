@@ -17,7 +17,7 @@
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/TablesPersistees_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_professeur_gep_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -148,4 +148,4 @@ TEST_F(NationalImportTeachers, TheArrayDeletionDeletesEachFreeTeacher) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_professeur_gep_test

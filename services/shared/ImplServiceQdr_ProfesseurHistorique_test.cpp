@@ -14,7 +14,7 @@
 #include "services/shared/FormesOperations.h"
 #include "services/shared/TablesPersistees_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_professeur_historique_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -94,4 +94,4 @@ TEST_F(PastYearTeachers, DeletionsOneByOneAndInArrays) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_professeur_historique_test

@@ -27,7 +27,7 @@
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ImplServiceQdr_Professeur.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_professeur_modificateurs_test {
 namespace {
 
 constexpr const char* kParDefaut = "Le traitement n'est pas autorisé sur un article par défaut";
@@ -262,4 +262,4 @@ TEST_F(TModificateursProfesseur, EachSetterStoresAGoodValueRefusesABadOneAndGuar
 #undef APPEL
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_professeur_modificateurs_test

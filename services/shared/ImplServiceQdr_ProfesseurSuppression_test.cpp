@@ -21,7 +21,7 @@
 #include "services/shared/ImplServiceQdr_Professeur.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_professeur_suppression_test {
 namespace {
 
 using ::testing::Contains;
@@ -332,4 +332,4 @@ TEST_F(TSuppressionProfesseurs, AModelUpdateTakesTheHistoryBackOnlyWhenAskedTo) 
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_professeur_suppression_test

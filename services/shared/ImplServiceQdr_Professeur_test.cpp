@@ -19,7 +19,7 @@
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/LignesContratsQdr.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_professeur_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -359,4 +359,4 @@ TEST_F(TProfesseurs, TeachersWithoutPhotoAreListedAndNeedAPhotoLocation) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_professeur_test

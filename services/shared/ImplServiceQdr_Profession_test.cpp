@@ -19,7 +19,7 @@
 #include "services/shared/ImplServiceQdr_Situation.h"
 #include "services/shared/ProxyServiceLocal.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_profession_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -245,4 +245,4 @@ TEST_F(ProfessionsSituations, TheStagingServiceAnswersNoRemoteCall) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_profession_test

@@ -10,7 +10,7 @@
 #include "model/shared/TableQdr_StatutEleve.h"
 #include "services/shared/EssaiListes_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_provenance_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -192,4 +192,4 @@ TEST_F(TEssaiListes, TheEmptyExitRegimeStaysAndArraysRecordOnlyFailures) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_provenance_test

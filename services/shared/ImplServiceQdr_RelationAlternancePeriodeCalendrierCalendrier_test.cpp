@@ -8,7 +8,7 @@
 #include "services/shared/CoteCalendriers_test.h"
 #include "services/shared/ServicesSMSEssai_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_relation_alternance_periode_calendrier_calendrier_test {
 namespace {
 
 class LignesCalendrier : public ::testing::Test {
@@ -136,4 +136,4 @@ TEST_F(LignesCalendrier, AChangeOfPeriodNeedsAnExistingPeriod) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_relation_alternance_periode_calendrier_calendrier_test

@@ -27,7 +27,7 @@
 #include "platform/Aleatoire.h"
 #include "services/shared/EssaiPersonnes_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_responsable_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -702,4 +702,4 @@ TEST_F(Guardians, TheServiceIsPublishedToTheWebServerAndClientKind2) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_responsable_test

@@ -7,7 +7,7 @@
 
 #include "services/shared/ServicesSMSEssai_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_sms_envoye_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -156,4 +156,4 @@ TEST_F(SentSms, OnlyTheDerivedContractIsRegistered) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_sms_envoye_test

@@ -10,7 +10,7 @@
 
 #include "services/shared/ServicesSMSEssai_test.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_sms_type_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -173,4 +173,4 @@ TEST_F(SmsTemplates, ADeletionWhoseCascadeFailsLeavesTheTemplateAndItsMessages) 
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_sms_type_test

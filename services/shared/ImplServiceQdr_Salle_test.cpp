@@ -20,7 +20,7 @@
 #include "services/shared/ImplServiceQdr_Site.h"
 #include "services/shared/ImplServiceQdr_TrajetSite.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_salle_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -361,4 +361,4 @@ TEST_F(TEssaiSalles, SiteNamesAreCutAndTheSettingsChangeNothing) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_salle_test

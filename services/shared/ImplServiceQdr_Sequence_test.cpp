@@ -23,7 +23,7 @@
 #include "services/shared/ImplServiceQdr_SequenceGrille.h"
 #include "services/shared/ImplServiceQdr_StructureClassePrev.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_sequence_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -171,4 +171,4 @@ TEST_F(TEssaiGrilles, MedicalLinksGoOnPastAMissingInformation) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_sequence_test

@@ -21,7 +21,7 @@
 #include "services/shared/ProxyServiceLocal.h"
 #include "webserver/PublicationServeurHttp.h"
 
-namespace services::shared::essai {
+namespace services::shared::essai::impl_service_qdr_ville_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -242,4 +242,4 @@ TEST_F(TEssaiListes, AStatisticsRowIsCreatedCountedAndDeleted) {
 }
 
 }  // namespace
-}  // namespace services::shared::essai
+}  // namespace services::shared::essai::impl_service_qdr_ville_test

@@ -11,7 +11,7 @@
 #include "services/shared/CascadesQdr.h"
 #include "services/shared/ImplServiceQdr_ParametresAnnee.h"
 
-namespace services::shared {
+namespace services::shared::registre_services_test {
 namespace {
 
 using ::testing::Contains;
@@ -96,4 +96,4 @@ TEST(RegistreCrochets, TheSharedRegistryReportsTheHooksOfItsBuiltServices) {
 }
 
 }  // namespace
-}  // namespace services::shared
+}  // namespace services::shared::registre_services_test

@@ -7,7 +7,7 @@
 #include "core/FormateurBinaire.h"
 #include "services/shared/ResultatDebug.h"
 
-namespace services::shared {
+namespace services::shared::resultat_base_test {
 namespace {
 
 using core::IResultat;
@@ -77,4 +77,4 @@ TEST(ResultatBase, PartialResultsOfEachKindAndTheirDeclaration) {
 }
 
 }  // namespace
-}  // namespace services::shared
+}  // namespace services::shared::resultat_base_test

@@ -36,7 +36,7 @@
 #include "services/shared/ProxyServiceLocal.h"
 #include "services/shared/RegistreServices.h"
 
-namespace services::shared {
+namespace services::shared::services_gep_test {
 namespace {
 
 using objectdb::TypeOptionOperationTableau;
@@ -318,4 +318,4 @@ TEST(RegistreServicesGEP, TheStagingServicesAreBuilt) {
 }
 
 }  // namespace
-}  // namespace services::shared
+}  // namespace services::shared::services_gep_test

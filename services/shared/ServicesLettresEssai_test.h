@@ -17,6 +17,7 @@
 #include "services/shared/ImplServiceQdr_LettreEnvoyee.h"
 #include "services/shared/ImplServiceQdr_LettreType.h"
 #include "services/shared/ProxyServiceLocal.h"
+#include "services/shared/TablesPersistees_test.h"
 
 namespace services::shared::essai {
 
@@ -34,17 +35,6 @@ inline core::TPossede<core::TFluxSerialisable> Flux(const std::string& AOctets) 
   f->Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
   f->SetPosition(0);
   return f;
-}
-
-// What AAppel raises, or "no exception".
-template <class F>
-std::string Message(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
 }
 
 struct TCoteLettres {

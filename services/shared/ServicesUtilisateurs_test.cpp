@@ -14,7 +14,7 @@
 #include "platform/Texte.h"
 #include "services/shared/ServicesUtilisateurs.h"
 
-namespace services::shared {
+namespace services::shared::services_utilisateurs_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -341,4 +341,4 @@ TEST_F(BaseUtilisateurs, ConnectedUserIsVerifiedByLoginAndExactPassword) {
 }
 
 }  // namespace
-}  // namespace services::shared
+}  // namespace services::shared::services_utilisateurs_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace services::shared {
+namespace services::shared::utilitaire_qdr_annee_scolaire_test {
 namespace {
 
 TypeDomaine De(std::initializer_list<Integer> ASemaines) {
@@ -56,4 +56,4 @@ TEST(AnneeScolaire, WithoutShiftNothingMoves) {
 }
 
 }  // namespace
-}  // namespace services::shared
+}  // namespace services::shared::utilitaire_qdr_annee_scolaire_test

@@ -26,7 +26,7 @@
 #include "services/shared/RegistreServices.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::crochets_programme_test {
 namespace {
 
 namespace sp = services::product;
@@ -153,4 +153,4 @@ TEST_F(ProgramHooks, TheRunningProgramLeavesNoStepHookLookupOrRegistryRowEmptyBu
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::crochets_programme_test

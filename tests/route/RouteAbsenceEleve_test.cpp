@@ -20,7 +20,7 @@
 #include "services/shared/LignesContratsQdr.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_absence_eleve_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -144,4 +144,4 @@ TEST_F(RouteAbsenceEleve, AnAbsenceMadeOnTheWebServerComesBackCountedFollowedAnd
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_absence_eleve_test

@@ -12,7 +12,7 @@
 #include "model/shared/TableQdr_ControleDemiPension.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_absence_repas_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -93,4 +93,4 @@ TEST_F(RouteAbsenceRepas, AMealAbsenceMadeOnTheWebServerComesBackWithTheChangedC
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_absence_repas_test

@@ -22,7 +22,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_actualites_test {
 namespace {
 
 using core::Cardinal;
@@ -125,4 +125,4 @@ TEST_F(RouteActualites, TheDemoParentReadsHisChildsClassNewsAndOneItem) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_actualites_test

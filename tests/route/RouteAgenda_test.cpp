@@ -22,7 +22,7 @@
 #include "tests/route/FichiersPubliesRoute.h"
 #include "tests/route/RouteProgramme.h"
 
-namespace tests::route {
+namespace tests::route::route_agenda_test {
 namespace {
 
 using core::Cardinal;
@@ -255,4 +255,4 @@ TEST_F(RouteAgendaProgramme, TheTeachersWeekGivesTheOutingWithItsFileWhoseAddres
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_agenda_test

@@ -23,7 +23,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_appreciations_test {
 namespace {
 
 using core::Cardinal;
@@ -136,4 +136,4 @@ TEST_F(RouteAppreciations, TheDemoTeacherReadsHisClasssGeneralAppraisalsTheAssis
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_appreciations_test

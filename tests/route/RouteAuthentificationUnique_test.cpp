@@ -34,7 +34,7 @@
 #include "web/protocol/CryptageParametres.h"
 #include "web/session/RelaisCASEssai_test.h"
 
-namespace tests::route {
+namespace tests::route::route_authentification_unique_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -339,4 +339,4 @@ TEST_F(RouteAuthentificationUnique, AnEntPortalGetsATokenFromTheWebServiceAndThe
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_authentification_unique_test

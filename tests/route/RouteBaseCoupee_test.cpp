@@ -18,7 +18,7 @@
 #include "tests/route/RouteProgramme.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
-namespace tests::route {
+namespace tests::route::route_base_coupee_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -155,4 +155,4 @@ TEST_F(RouteBaseCoupee, ABaseFileCutInsideItsLastCommandLoadsWithoutIt) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_base_coupee_test

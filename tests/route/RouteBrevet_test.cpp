@@ -17,7 +17,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_brevet_test {
 namespace {
 
 using core::Cardinal;
@@ -107,4 +107,4 @@ TEST_F(RouteBrevet, TheDemoTeacherReadsTheBrevetAppraisalsOfOneOfHisClasses) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_brevet_test

@@ -27,7 +27,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_bulletins_test {
 namespace {
 
 namespace as = business::assessment;
@@ -150,4 +150,4 @@ TEST_F(RouteBulletins, TheDemoParentReadsHisChildsFirstTrimesterBulletin) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_bulletins_test

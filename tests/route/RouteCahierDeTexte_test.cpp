@@ -13,7 +13,7 @@
 #include "model/schoollife/TableVlq_TravailAFaire.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_cahier_de_texte_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -98,4 +98,4 @@ TEST_F(RouteCahierDeTexte, ALinkDocumentMadeOnTheWebServerComesBackOnItsEntryAnd
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_cahier_de_texte_test

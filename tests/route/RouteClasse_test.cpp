@@ -25,7 +25,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
-namespace tests::route {
+namespace tests::route::route_classe_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -136,4 +136,4 @@ TEST_F(RouteClasse, AClassMadeOnTheWebServerComesBackWithItsLevelAndPeriodsAndHo
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_classe_test

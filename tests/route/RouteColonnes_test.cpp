@@ -10,7 +10,7 @@
 #include "model/params/ParametresVLQ_Monoposte.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_colonnes_test {
 namespace {
 
 namespace ba = business::assessment;
@@ -52,4 +52,4 @@ TEST_F(RouteColonnes, AfterTheDemoSchoolLoadsTheCatalogueIsUpToDate) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_colonnes_test

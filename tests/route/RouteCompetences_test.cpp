@@ -41,7 +41,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 
-namespace tests::route {
+namespace tests::route::route_competences_test {
 namespace {
 
 using core::Cardinal;
@@ -202,4 +202,4 @@ TEST_F(RouteCompetences, TheDemoTeacherReadsTheInventedFrameworkWithAThirdYearSt
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_competences_test

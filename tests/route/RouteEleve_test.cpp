@@ -35,7 +35,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
-namespace tests::route {
+namespace tests::route::route_eleve_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -126,4 +126,4 @@ TEST_F(RouteEleve, AStudentMadeOnTheWebServerLogsInUntilHisDeletionArchivesHim) 
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_eleve_test

@@ -21,7 +21,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "web/protocol/XmlDonneesProduit.h"
 
-namespace tests::route {
+namespace tests::route::route_emploi_du_temps_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -132,4 +132,4 @@ TEST_F(RouteEmploiDuTemps, TheDemoTeacherReadsHisWeekAndTheDiaryWeekOfOneOfHisCl
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_emploi_du_temps_test

@@ -15,7 +15,7 @@
 #include "tests/route/BancRoute.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_entreprise_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -119,4 +119,4 @@ TEST_F(RouteEntreprise, TheTutorLogsInAndMayNameNoStudentButHisInterns) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_entreprise_test

@@ -20,7 +20,7 @@
 #include "platform/Horloge.h"
 #include "tests/route/FichiersPubliesRoute.h"
 
-namespace tests::route {
+namespace tests::route::route_fichiers_publies_test {
 namespace {
 
 using core::Cardinal;
@@ -208,4 +208,4 @@ TEST_F(RouteFichiersPublies, TheTeachersDiaryDocumentAddressAnswersItsFile) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_fichiers_publies_test

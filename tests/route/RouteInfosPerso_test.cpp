@@ -24,7 +24,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_infos_perso_test {
 namespace {
 
 using core::Cardinal;
@@ -138,4 +138,4 @@ TEST_F(RouteInfosPerso, TheDemoParentReadsHisDetailsAndChecksOnlyHisOwnPasswords
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_infos_perso_test

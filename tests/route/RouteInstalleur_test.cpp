@@ -15,7 +15,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteProgramme.h"
 
-namespace tests::route {
+namespace tests::route::route_installeur_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -119,4 +119,4 @@ TEST_F(RouteInstalleur, DownloadServesTheInstallerStampedWithThisServersAddress)
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_installeur_test

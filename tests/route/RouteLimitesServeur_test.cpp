@@ -26,7 +26,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteProgramme.h"
 
-namespace tests::route {
+namespace tests::route::route_limites_serveur_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -485,4 +485,4 @@ TEST_F(RouteLimitesServeur, SpacePagesAnswer405ToMethodsTheyDoNotServe) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_limites_serveur_test

@@ -12,7 +12,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteProgramme.h"
 
-namespace tests::route {
+namespace tests::route::route_liste_noire_attaques_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -245,4 +245,4 @@ TEST_F(RouteListeNoirePlafond, TheListHoldsTheCapItsSettingGives) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_liste_noire_attaques_test

@@ -11,7 +11,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteProgramme.h"
 
-namespace tests::route {
+namespace tests::route::route_liste_noire_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -131,4 +131,4 @@ TEST_F(RouteListeNoire, TenThousandFirstCallsFromOneAddressLeaveAnotherLoggingIn
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_liste_noire_test

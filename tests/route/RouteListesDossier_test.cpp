@@ -29,7 +29,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 
-namespace tests::route {
+namespace tests::route::route_listes_dossier_test {
 namespace {
 
 namespace sh = model::shared;
@@ -114,4 +114,4 @@ TEST_F(RouteListesDossier, TheServerMakesTheBuiltInRowsAndTheWebServerFindsAndPr
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_listes_dossier_test

@@ -23,7 +23,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_notes_test {
 namespace {
 
 using core::Cardinal;
@@ -173,4 +173,4 @@ TEST_F(RouteNotes, TheDemoTeacherReadsTheSchoolRecordOfAStudentOfHisClass) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_notes_test

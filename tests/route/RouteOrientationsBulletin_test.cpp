@@ -42,7 +42,7 @@
 #include "platform/Xml.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_orientations_bulletin_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -229,4 +229,4 @@ TEST_F(RouteOrientationsBulletin, TheThreeBuiltInGuidanceModelsCameWithTheBase) 
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_orientations_bulletin_test

@@ -39,7 +39,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 
-namespace tests::route {
+namespace tests::route::route_orientations_test {
 namespace {
 
 using core::Cardinal;
@@ -225,4 +225,4 @@ TEST_F(RouteOrientations, AParentReadsHisThirdYearChildsWishesAndTheLevelsCatalo
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_orientations_test

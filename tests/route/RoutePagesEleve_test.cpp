@@ -28,7 +28,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "web/protocol/CaptureDebug.h"
 
-namespace tests::route {
+namespace tests::route::route_pages_eleve_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -177,4 +177,4 @@ TEST_F(RoutePagesEleve, TheDemoParentReadsHisChildsAllergiesAndAccountAndNothing
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_pages_eleve_test

@@ -14,7 +14,7 @@
 #include "tests/route/RouteProgramme.h"
 #include "web/protocol/Objet_SessionutilisateurXML.h"
 
-namespace tests::route {
+namespace tests::route::route_pages_parametres_test {
 namespace {
 
 using core::String;
@@ -122,4 +122,4 @@ TEST_F(RoutePagesParametres, EveryPageAnswersAnEmptyOrGarbageParameterAndTheNext
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_pages_parametres_test

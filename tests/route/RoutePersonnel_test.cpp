@@ -23,7 +23,7 @@
 #include "tests/route/RouteProgramme.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
-namespace tests::route {
+namespace tests::route::route_personnel_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -147,4 +147,4 @@ TEST_F(RoutePersonnel, TheDemoStaffMemberLogsInToTheSchoolLifeSpace) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_personnel_test

@@ -17,7 +17,7 @@
 #include "platform/JpegEssai_test.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_photos_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -94,4 +94,4 @@ TEST_F(RoutePhotos, BothServicesAreAcceptedAndTheirArraysOfNumbersNameTheRowsOfT
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_photos_test

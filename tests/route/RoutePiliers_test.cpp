@@ -37,7 +37,7 @@
 #include "tests/route/ReferentielCompetences.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_piliers_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -205,4 +205,4 @@ TEST_F(RoutePiliers, AClassInAnInternshipSessionIsOfferedInTheEndOfInternshipApp
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_piliers_test

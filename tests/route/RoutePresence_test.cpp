@@ -32,7 +32,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "web/protocol/XmlDonneesProduit.h"
 
-namespace tests::route {
+namespace tests::route::route_presence_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -261,4 +261,4 @@ TEST_F(RoutePresence, TheDemoTeachersRollCallListsHisClassWithThatDaysEventsAndH
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_presence_test

@@ -29,7 +29,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
-namespace tests::route {
+namespace tests::route::route_professeur_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -253,4 +253,4 @@ TEST_F(RouteProfesseur, AStaffMemberMadeThroughTheWebServerLogsInToTheStaffSpace
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_professeur_test

@@ -19,7 +19,7 @@
 #include "model/shared/Type_GenreCategorieDossier.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_punition_dossier_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -125,4 +125,4 @@ TEST_F(RoutePunitionDossier, APunishmentWhoseReasonRequiresAFileComesBackWithIts
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_punition_dossier_test

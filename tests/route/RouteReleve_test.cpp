@@ -19,7 +19,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_releve_test {
 namespace {
 
 using core::Cardinal;
@@ -198,4 +198,4 @@ TEST_F(RouteReleve, TheDemoParentReadsHisChildsClassCouncil) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_releve_test

@@ -29,7 +29,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
-namespace tests::route {
+namespace tests::route::route_responsable_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -170,4 +170,4 @@ TEST_F(RouteResponsable, APasswordChangedByTheAdministratorServesAtOnceAndTheOld
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_responsable_test

@@ -12,7 +12,7 @@
 #include "model/schoollife/Type_GenreSuivi.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_retard_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -85,4 +85,4 @@ TEST_F(RouteRetard, ALatenessMadeOnTheWebServerComesBackWithItsFollowUpAndLeaves
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_retard_test

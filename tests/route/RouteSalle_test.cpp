@@ -18,7 +18,7 @@
 #include "model/shared/TableQdr_Site.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_salle_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -94,4 +94,4 @@ TEST_F(RouteSalle, AGroupsNewSiteReachesItsRoomsAndItsMemberGroupsRooms) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_salle_test

@@ -16,7 +16,7 @@
 #include "model/shared/Type_InternetPublic.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_services_internet_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -128,4 +128,4 @@ TEST_F(RouteServicesInternet, AnAnswerListsAndAMealsDeletionsTakeTheirRowsOnly) 
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_services_internet_test

@@ -32,7 +32,7 @@
 #include "platform/Texte.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_services_notation_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -246,4 +246,4 @@ TEST_F(RouteServicesNotation, ACompetencePillarOfTheSharedBaseComesBackAndGoes) 
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_services_notation_test

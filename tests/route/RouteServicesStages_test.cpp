@@ -12,7 +12,7 @@
 #include "model/schoollife/TableVlq_MaitreDeStage.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_services_stages_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -53,4 +53,4 @@ TEST_F(RouteServicesStages, ACompanyAndItsTutorComeBackAndTheCompanysDeletionTak
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_services_stages_test

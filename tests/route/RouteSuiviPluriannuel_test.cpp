@@ -26,7 +26,7 @@
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_suivi_pluriannuel_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -111,4 +111,4 @@ TEST_F(RouteSuiviPluriannuel, TheDemoParentReadsTwoYearsOfHisChildsFollowUp) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_suivi_pluriannuel_test

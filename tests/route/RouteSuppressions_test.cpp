@@ -35,7 +35,7 @@
 #include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_suppressions_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -398,4 +398,4 @@ TEST_F(RouteSuppressions, AnImposedServerBackupLeavesTheBackupSettingsAsTheyAre)
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_suppressions_test

@@ -37,7 +37,7 @@
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 #include "web/protocol/Objet_SessionutilisateurXML.h"
 
-namespace tests::route {
+namespace tests::route::route_tournees_test {
 namespace {
 
 using core::Cardinal;
@@ -546,4 +546,4 @@ TEST_F(RouteTournees, TheSchoolLifeFileShowsTheTeacherTheLetterSentToTheFamily) 
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_tournees_test

@@ -23,7 +23,7 @@
 #include "platform/Xml.h"
 #include "tests/route/RouteEnProcessus.h"
 
-namespace tests::route {
+namespace tests::route::route_tuteurs_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -113,4 +113,4 @@ TEST_F(RouteTuteurs, ATutorGivenAnInternThroughTheProgramFindsHimInTheCompaniesS
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_tuteurs_test

@@ -22,7 +22,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
-namespace tests::route {
+namespace tests::route::route_vacances_test {
 namespace {
 
 namespace mc = model::contracts;
@@ -115,4 +115,4 @@ TEST_F(RouteVacances, HolidaysMadeOnTheWebServerAreListedAndTheYearsBoundsDelete
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_vacances_test

@@ -22,7 +22,7 @@
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 #include "web/protocol/XmlDonneesProduit.h"
 
-namespace tests::route {
+namespace tests::route::route_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -286,4 +286,4 @@ TEST_F(Route, RefusalsOnTheSameRoad) {
 }
 
 }  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::route_test

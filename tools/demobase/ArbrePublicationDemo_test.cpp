@@ -11,7 +11,7 @@
 #include "tools/demobase/GenerateurBaseDemo.h"
 #include "services/product/RegistresServicesVlq.h"
 
-namespace demobase {
+namespace demobase::arbre_publication_demo_test {
 namespace {
 
 using core::Cardinal;
@@ -145,4 +145,4 @@ TEST_F(ArbreParDefaut, APublishedTabUnderAnUnpublishedHeadingPublishesTheHeading
 }
 
 }  // namespace
-}  // namespace demobase
+}  // namespace demobase::arbre_publication_demo_test

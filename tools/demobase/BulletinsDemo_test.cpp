@@ -12,7 +12,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 
-namespace demobase {
+namespace demobase::bulletins_demo_test {
 namespace {
 
 using core::Cardinal;
@@ -77,4 +77,4 @@ TEST_F(BulletinsDemo, PartOfTheStudentsHaveAFirstAppraisalInTheirClassServices) 
 }
 
 }  // namespace
-}  // namespace demobase
+}  // namespace demobase::bulletins_demo_test

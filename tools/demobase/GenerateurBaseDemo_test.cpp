@@ -83,7 +83,7 @@
 #include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
 #include "model/schoollife/TableVlq_RelationDocumentJointTAF.h"
 
-namespace demobase {
+namespace demobase::generateur_base_demo_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -121,7 +121,7 @@ TOptionsDemo Options(uint64_t AGraine, Cardinal AEleves, const std::string& ANom
 
 // One moyenne school, generated and saved once for the checks that read it.
 struct TEcole {
-  TOptionsDemo Options = demobase::Options(7, 600, "moyenne.vlq");
+  TOptionsDemo Options = generateur_base_demo_test::Options(7, 600, "moyenne.vlq");
   std::unique_ptr<TBaseDemo> Base;
   TEcole() {
     Base = GenererBaseDemo(Options);
@@ -1418,4 +1418,4 @@ TEST(DemoProgram, PrintsRowCountsOnlyAndNoPassword) {
 }
 
 }  // namespace
-}  // namespace demobase
+}  // namespace demobase::generateur_base_demo_test

@@ -24,7 +24,7 @@
 #include "model/shared/TableQdr_Orientation.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 
-namespace demobase {
+namespace demobase::orientations_demo_test {
 namespace {
 
 using core::Cardinal;
@@ -149,4 +149,4 @@ TEST_F(OrientationsDemo, PartOfTheThirdYearStudentsHaveTheirFamilysTwoWishes) {
 }
 
 }  // namespace
-}  // namespace demobase
+}  // namespace demobase::orientations_demo_test

@@ -11,7 +11,7 @@
 #include "web/pages/EssaiContexteAppel_test.h"
 #include "web/pages/EssaiSessionBase_test.h"
 
-namespace web::pages {
+namespace web::pages::contexte_appel_test {
 namespace {
 
 using business::assessment::TContextePeriodeNotation;
@@ -110,4 +110,4 @@ TEST_F(ContexteAppel, TheDispatchHandsEachProducerTheContextOfItsCall) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::contexte_appel_test

@@ -20,7 +20,7 @@
 #include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"
 #include "services/shared/TablesPersistees_test.h"
 
-namespace web::pages {
+namespace web::pages::crochet_onglets_professeur_test {
 namespace {
 
 using O = model::shared::TypeGenreOngletInternet;
@@ -102,4 +102,4 @@ TEST_F(OngletsProfilNouveau, AForbiddenTabIsMarkedUnpublishedUnderTheNewProfile)
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::crochet_onglets_professeur_test

@@ -18,7 +18,7 @@
 #include "model/schoollife/TableVlq_NaturePunition.h"
 #include "objectdb/FenetreArticles.h"
 
-namespace web::pages {
+namespace web::pages::curseurs_donnees_web_test {
 namespace {
 
 using business::people::essai::kDerniere;
@@ -168,4 +168,4 @@ TEST_F(Curseurs, TheLessonReaderIsTheOneThatMovesItsCursor) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::curseurs_donnees_web_test

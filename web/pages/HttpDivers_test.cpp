@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-namespace web::pages {
+namespace web::pages::http_divers_test {
 namespace {
 
 class TGestionnaireEssai : public IGestionnaireFichiersPublies {
@@ -50,4 +50,4 @@ TEST_F(FichiersExternes, WithoutACacheNothingIsAsked) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::http_divers_test

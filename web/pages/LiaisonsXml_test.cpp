@@ -39,7 +39,7 @@
 #include "model/shared/TableQdr_SousItem.h"
 #include "objectdb/Xi.h"
 
-namespace web::pages {
+namespace web::pages::liaisons_xml_test {
 namespace {
 
 using business::people::essai::Ligne;
@@ -331,4 +331,4 @@ TEST_F(LiaisonsXml, ServiceNodeIsItsSubjectOrItsSubSubjectAndNeverDuplicated) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::liaisons_xml_test

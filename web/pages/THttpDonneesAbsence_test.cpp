@@ -25,7 +25,7 @@
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 
-namespace web::pages {
+namespace web::pages::t_http_donnees_absence_test {
 namespace {
 
 namespace sl = model::schoollife;
@@ -665,4 +665,4 @@ TEST_F(PagesAbsences, EveryPageLeavesTheCursorsWhereTheyWere) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::t_http_donnees_absence_test

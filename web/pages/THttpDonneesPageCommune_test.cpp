@@ -15,7 +15,7 @@
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 
-namespace web::pages {
+namespace web::pages::t_http_donnees_page_commune_test {
 namespace {
 
 using E = webserver::TypeGenreEspace;
@@ -115,4 +115,4 @@ TEST(CrochetsPagesCommunes, TheVersionAndThePriorityHooksAreGoneAfterAResetOfThe
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::t_http_donnees_page_commune_test

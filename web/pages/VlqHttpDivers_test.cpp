@@ -12,7 +12,7 @@
 #include "model/params/ParametresVLQ_LibelleHeure.h"
 #include "platform/Horloge.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_divers_test {
 namespace {
 
 using business::people::essai::Ligne;
@@ -322,4 +322,4 @@ TEST_F(Calendrier, GroupsOfATeacherAndOfHisClassesServices) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_divers_test

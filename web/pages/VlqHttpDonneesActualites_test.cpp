@@ -21,7 +21,7 @@
 #include "web/protocol/CryptageParametres.h"
 #include "webserver/HttpChaine.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_actualites_test {
 namespace {
 
 namespace es = business::people::essai;
@@ -440,4 +440,4 @@ TEST_F(Menus, DishKindsComeInTheirOrderFoodsByNameAndAnEmptyKindIsLeftOut) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_actualites_test

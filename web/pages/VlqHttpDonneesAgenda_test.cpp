@@ -17,7 +17,7 @@
 #include "web/protocol/CryptageParametres.h"
 #include "webserver/HttpChaine.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_agenda_test {
 namespace {
 
 namespace es = business::people::essai;
@@ -288,4 +288,4 @@ TEST(SemaineAgenda, AWeekRunsSevenDaysFromTheFirstDayOfWeekOne) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_agenda_test

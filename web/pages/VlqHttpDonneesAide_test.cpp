@@ -17,7 +17,7 @@
 #include "platform/FichiersParametres.h"
 #include "platform/Texte.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_aide_test {
 namespace {
 
 using business::people::essai::Ligne;
@@ -293,4 +293,4 @@ TEST_F(PageAide, AMissingOrMalformedFileReadsAsEmpty) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_aide_test

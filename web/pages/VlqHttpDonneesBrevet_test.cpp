@@ -33,7 +33,7 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "platform/Horloge.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_brevet_test {
 namespace {
 
 using business::assessment::ConstruireNote;
@@ -346,4 +346,4 @@ TEST_F(PagesBrevet, ADisciplineNoStudentTakesGivesAnEmptyListAndTheMessage) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_brevet_test

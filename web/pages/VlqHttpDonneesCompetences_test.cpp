@@ -36,7 +36,7 @@
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_competences_test {
 namespace {
 
 using business::people::essai::D;
@@ -553,4 +553,4 @@ TEST_F(Competences, TheSevenPagesAnswerThroughTheDispatch) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_competences_test

@@ -14,7 +14,7 @@
 #include "platform/Texte.h"
 #include "services/shared/ProxyServiceLocal.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_divers_test {
 namespace {
 
 using V = TypeHttpVariable;
@@ -284,4 +284,4 @@ TEST_F(PublicationService, TeacherTabsAreHiddenFromAProfileWithoutTheirRight) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_divers_test

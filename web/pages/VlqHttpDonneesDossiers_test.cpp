@@ -16,7 +16,7 @@
 #include "model/queries/Requetes_Places.h"
 #include "platform/Texte.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_dossiers_test {
 namespace {
 
 using business::assessment::TContextePeriodeNotation;
@@ -330,4 +330,4 @@ TEST_F(PageDossiersSession, ATeacherAskingForAStudentHeDoesNotTeachGetsChronoAlo
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_dossiers_test

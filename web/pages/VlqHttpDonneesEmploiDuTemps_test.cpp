@@ -39,7 +39,7 @@
 #include "web/protocol/CryptageParametres.h"
 #include "web/protocol/Objet_AnalyseRequeteXML.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_emploi_du_temps_test {
 namespace {
 
 namespace as = model::assessment;
@@ -945,4 +945,4 @@ TEST(CouleurTexte, WhiteOnDarkBackgroundsAndBlackOnLightOnes) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_emploi_du_temps_test

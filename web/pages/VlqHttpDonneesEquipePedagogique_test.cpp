@@ -13,7 +13,7 @@
 #include "model/shared/TableQdr_Coordonnees.h"
 #include "platform/Texte.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_equipe_pedagogique_test {
 namespace {
 
 using business::people::essai::kDerniere;
@@ -192,4 +192,4 @@ TEST_F(PageEquipePedagogique, AStudentWithoutRowGivesNothingAndNoCursorMoves) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_equipe_pedagogique_test

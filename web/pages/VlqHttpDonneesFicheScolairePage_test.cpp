@@ -28,7 +28,7 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "platform/Texte.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_fiche_scolaire_page_test {
 namespace {
 
 using business::assessment::ConstruireNote;
@@ -310,4 +310,4 @@ TEST_F(PageFicheScolaire, TheAnnualAppraisalIsEditableForTheServicesTeacher) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_fiche_scolaire_page_test

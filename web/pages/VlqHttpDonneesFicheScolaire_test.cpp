@@ -22,7 +22,7 @@
 #include "model/assessment/TableVlq_Service.h"
 #include "platform/Texte.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_fiche_scolaire_test {
 namespace {
 
 using business::assessment::ConstruireNote;
@@ -215,4 +215,4 @@ TEST_F(PageNotes, ARequestNamingNoServiceOrOneTheTeacherDoesNotTeachGetsTheError
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_fiche_scolaire_test

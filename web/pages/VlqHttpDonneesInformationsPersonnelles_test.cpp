@@ -15,7 +15,7 @@
 #include "model/shared/TableQdr_Responsable.h"
 #include "platform/Texte.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_informations_personnelles_test {
 namespace {
 
 using business::people::essai::Ligne;
@@ -149,4 +149,4 @@ TEST_F(PageInfosPerso, NoOneToReadOrAnotherSpaceGivesTheEmptyAnswer) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_informations_personnelles_test

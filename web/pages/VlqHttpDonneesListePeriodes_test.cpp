@@ -15,7 +15,7 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "platform/Horloge.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_liste_periodes_test {
 namespace {
 
 using business::people::essai::D;
@@ -281,4 +281,4 @@ TEST_F(ListePeriodes, EveryRoutineLeavesCursorsTeacherAndCalculationPeriodAsThey
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_liste_periodes_test

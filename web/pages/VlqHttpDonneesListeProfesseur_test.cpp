@@ -23,7 +23,7 @@
 #include "model/shared/TableQdr_Palier.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_liste_professeur_test {
 namespace {
 
 using business::people::essai::kDerniere;
@@ -509,4 +509,4 @@ TEST_F(OngletsProfesseur, EveryProducerLeavesCursorsTeacherAndCalculationPeriodA
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_liste_professeur_test

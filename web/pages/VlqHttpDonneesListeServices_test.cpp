@@ -9,7 +9,7 @@
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_liste_services_test {
 namespace {
 
 using namespace essai;
@@ -140,4 +140,4 @@ TEST_F(ListeServices, TheListPutsBackTheServiceCursorAndTheCalculationPeriod) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_liste_services_test

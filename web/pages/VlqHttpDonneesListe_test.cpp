@@ -22,7 +22,7 @@
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_liste_test {
 namespace {
 
 using business::people::essai::D;
@@ -679,4 +679,4 @@ TEST_F(Listes, EveryListLeavesCursorsTeacherAndPeriod) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_liste_test

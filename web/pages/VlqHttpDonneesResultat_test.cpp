@@ -27,7 +27,7 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "platform/Texte.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_resultat_test {
 namespace {
 
 using business::assessment::ConstruireNote;
@@ -342,4 +342,4 @@ TEST_F(PageAppreciationsGenerales, CursorsTeacherAndPeriodComeBackAClassWithoutB
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_resultat_test

@@ -40,7 +40,7 @@
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "platform/Texte.h"
 
-namespace web::pages {
+namespace web::pages::vlq_http_donnees_stage_test {
 namespace {
 
 using business::assessment::ConstruireNote;
@@ -509,4 +509,4 @@ TEST_F(PagesStage, TheGeneralPageListsTheStudentsInternshipsTheInternshipEventsA
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::vlq_http_donnees_stage_test

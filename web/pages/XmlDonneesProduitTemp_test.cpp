@@ -11,7 +11,7 @@
 #include "model/schoollife/TableVlq_TravailAFaire.h"
 #include "objectdb/Xi.h"
 
-namespace web::pages {
+namespace web::pages::xml_donnees_produit_temp_test {
 namespace {
 
 using business::people::essai::Ligne;
@@ -198,4 +198,4 @@ TEST_F(ProduitTemp, RenumberingHelpersPairTheSentNumberWithTheRowsIdent) {
 }
 
 }  // namespace
-}  // namespace web::pages
+}  // namespace web::pages::xml_donnees_produit_temp_test

@@ -9,7 +9,7 @@
 #include "objectdb/Xi.h"
 #include "platform/Texte.h"
 
-namespace web::session {
+namespace web::session::donnees_session_utilisateur_base_test {
 namespace {
 
 using business::people::essai::LienResponsable;
@@ -82,4 +82,4 @@ TEST_F(DonneesSessionBase, AnInspectorConsultsTheTeachersOfHisDisciplinesOnly) {
 }
 
 }  // namespace
-}  // namespace web::session
+}  // namespace web::session::donnees_session_utilisateur_base_test

@@ -15,7 +15,7 @@
 #include "web/session/JetonsConnexionENT.h"
 #include "web/protocol/CryptageParametres.h"
 
-namespace web::session {
+namespace web::session::t_http_identification_test {
 namespace {
 
 using core::Cardinal;
@@ -465,4 +465,4 @@ TEST_F(IdentificationParJeton, ATokenOutOfDateBetweenTheTwoCallsIsRefusedAndKept
 }
 
 }  // namespace
-}  // namespace web::session
+}  // namespace web::session::t_http_identification_test

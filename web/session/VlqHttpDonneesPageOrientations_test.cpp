@@ -29,7 +29,7 @@
 #include "web/session/VlqHttpDonneesPage.h"
 #include "webserver/HttpChaine.h"
 
-namespace web::session {
+namespace web::session::vlq_http_donnees_page_orientations_test {
 namespace {
 
 using business::people::essai::D;
@@ -418,4 +418,4 @@ TEST(StrOptionCourante, Option3IsShownOnlyAfterOption2) {
 }
 
 }  // namespace
-}  // namespace web::session
+}  // namespace web::session::vlq_http_donnees_page_orientations_test

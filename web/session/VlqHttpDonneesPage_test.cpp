@@ -20,7 +20,7 @@
 #include "platform/Texte.h"
 #include "web/protocol/CaptureDebug.h"
 
-namespace web::session {
+namespace web::session::vlq_http_donnees_page_test {
 namespace {
 
 using core::Cardinal;
@@ -490,9 +490,9 @@ TEST(DispatchPagesEleve, SpacesAndTabsOfTheThreePages) {
 }
 
 }  // namespace
-}  // namespace web::session
+}  // namespace web::session::vlq_http_donnees_page_test
 
-namespace web::session {
+namespace web::session::vlq_http_donnees_page_test {
 namespace {
 
 // The account checks over a small school: a parent of one child, a teacher
@@ -659,4 +659,4 @@ TEST(DispatchVerificationsCompte, TheChecksSitOnTheAccountTabAndTheirTextsAreMas
 }
 
 }  // namespace
-}  // namespace web::session
+}  // namespace web::session::vlq_http_donnees_page_test

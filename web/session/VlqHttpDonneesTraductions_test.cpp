@@ -6,7 +6,7 @@
 #include "core/Traduction.h"
 #include "web/session/VlqHttpDonneesPage.h"
 
-namespace web::session {
+namespace web::session::vlq_http_donnees_traductions_test {
 namespace {
 
 using core::String;
@@ -154,4 +154,4 @@ TEST(AjouterVersion, EachVersionMarkIsReplacedAndAMissingKeyGivesAnEmptyNode) {
 }
 
 }  // namespace
-}  // namespace web::session
+}  // namespace web::session::vlq_http_donnees_traductions_test

@@ -9,7 +9,7 @@
 #include "web/pages/EssaiContexteAppel_test.h"
 #include "web/protocol/XmlDonneesProduit.h"
 
-namespace web::session {
+namespace web::session::vlq_http_donnees_vacances_test {
 namespace {
 
 using business::people::essai::D;
@@ -109,4 +109,4 @@ TEST_F(Vacances, TheGadgetCalendarListsTheHolidaysOverlappingItsRangeEvenBeforeT
 }
 
 }  // namespace
-}  // namespace web::session
+}  // namespace web::session::vlq_http_donnees_vacances_test
