@@ -206,7 +206,7 @@ Cardinal TIndexComparaison_::RangExact(const void* contenu, Mode mode, Cardinal 
 
 // Many pending records: one merge of the sorted pending records with the
 // list instead of one insertion each. Same result, since the order is total.
-void TIndexComparaison_::FusionnerEnAttente() {
+void TIndexComparaison_::FusionnerEnAttente(bool verifier) {
   struct Attente {
     TEntreeIndex e;
     Mode m;
@@ -289,10 +289,73 @@ void TIndexComparaison_::FusionnerEnAttente() {
   FArticlesTries.Assign(fusion);
   FArticlesTries.Tasser();
   FArticlesModifies.Clear();
-  if (*FVerifierIndexes) VerifierTri();
+  if (verifier && *FVerifierIndexes) VerifierTri();
+}
+
+// --- a load's deferred uniqueness
+
+bool TIndexComparaison_::DiffererUnicite() {
+  if (!UniformementUnique() || !ComparateurChamps() || FArticlesTries.Count() != 0 || FArticlesModifies.Count() != 0 ||
+      FArticlesTries.NiveauxOuverts() > 0)
+    return false;
+  FUniciteDifferee = true;
+  FDoublonDiffere = false;
+  return true;
+}
+
+// A creation's search finds a key equal when a neighbour is equal field by
+// field: exactly on the fields its row key covers (bytes), else through
+// each field's equality, tolerant on floating-point fields. On the list
+// sorted exactly, two rows the search would find equal have between them
+// only neighbours whose first exactly differing field is a tolerant one
+// within tolerance (the tolerance holds for any value between two within
+// it): testing that on each pair of neighbours misses none.
+bool TIndexComparaison_::ClesPeutEtreEgales(const void* a, const void* b) {
+  const TypeComparateurChamps& comparateur = *ComparateurChamps();
+  const int exacts = AvecClesLignes() ? FChampsCle : 0;
+  const uint8_t* pa = static_cast<const uint8_t*>(a);
+  const uint8_t* pb = static_cast<const uint8_t*>(b);
+  const std::vector<TypeComparateurChamps::Entree>& entrees = comparateur.Entrees();
+  for (int i = 0; i < comparateur.NbChamps(); ++i) {
+    const TypeComparateurChamps::Entree& e = entrees[static_cast<size_t>(i)];
+    if (!e.FComparateur || e.FComparateur(pa + e.FOffset, pb + e.FOffset) == 0) continue;
+    return i >= exacts && (!e.FEgalite || e.FEgalite(pa + e.FOffset, pb + e.FOffset) == 0);
+  }
+  return true;
+}
+
+bool TIndexComparaison_::TerminerUniciteDifferee() {
+  if (FUniciteDifferee) {
+    FUniciteDifferee = false;
+    // Checked once the list is known to hold no equal keys.
+    if (FArticlesModifies.Count() > 0) FusionnerEnAttente(false);
+    // Prefixes come from fields compared exactly: neighbours of different
+    // prefixes differ in their first field.
+    const bool abrege = Abrege();
+    bool premier = true;
+    TEntreeIndex precedente;
+    FArticlesTries.Stockage().ForEach([&](const TEntreeIndex& e) {
+      if (FDoublonDiffere) return;
+      if (!premier && !(abrege && precedente.FAbrege != e.FAbrege) &&
+          ClesPeutEtreEgales(ContenuNumero(precedente.FNumero), ContenuNumero(e.FNumero)))
+        FDoublonDiffere = true;
+      premier = false;
+      precedente = e;
+    });
+    if (!FDoublonDiffere && *FVerifierIndexes) VerifierTri();
+  }
+  const bool unique = !FDoublonDiffere;
+  FDoublonDiffere = false;
+  return unique;
 }
 
 void TIndexComparaison_::TrierEnAttente() {
+  // The deferred rows go in, their check kept for the end of the load.
+  if (FUniciteDifferee) {
+    const bool unique = TerminerUniciteDifferee();
+    FDoublonDiffere = !unique;
+    return;
+  }
   const size_t p = static_cast<size_t>(FArticlesModifies.Count());
   if (p == 0) return;
   if (*FVerifierIndexes) VerifierTri();
@@ -332,6 +395,12 @@ void TIndexComparaison_::InitialiserAjoutEnFin() {
 }
 
 bool TIndexComparaison_::AvantCreationGenerale(Cardinal numero, const void* record) {
+  if (FUniciteDifferee) {
+    // Queued as a pending record is (FNouveauRang 0: not at the end).
+    FModeIndexation = Mode::modeNonUnique;
+    FNouveauRang = 0;
+    return true;
+  }
   if (FEtatAjoutEnFin < 0) InitialiserAjoutEnFin();
   if (FEtatAjoutEnFin == 1 && PlacerApresDernier(numero, AbregeAjout(record))) return true;
   FModeIndexation = ModeDe(record);
@@ -369,6 +438,7 @@ void TIndexComparaison_::LocaliserAncien(Cardinal numero, const void* contenu, M
 }
 
 bool TIndexComparaison_::AvantModification(Cardinal numero, const void* ancien, const void* nouveau) {
+  if (FUniciteDifferee) TrierEnAttente();
   FHintOpAncienArticle = Op::opNone;
   const Mode mAncien = ModeDe(ancien);
   FModeIndexation = ModeDe(nouveau);
@@ -414,6 +484,7 @@ void TIndexComparaison_::ApresModification(Cardinal numero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(Cardinal numero, const void* record) {
+  if (FUniciteDifferee) TrierEnAttente();
   FHintOpAncienArticle = Op::opNone;
   LocaliserAncien(numero, record, ModeDe(record));
   return true;
@@ -428,6 +499,7 @@ void TIndexComparaison_::ApresSuppression(Cardinal numero) {
 }
 
 std::unique_ptr<TBackupHook> TIndexComparaison_::HookInitTrans() {
+  if (FUniciteDifferee) TrierEnAttente();
   FArticlesTries.InitTrans();
   FArticlesModifies.InitTrans();
   FRefsCles.InitTrans();
@@ -485,6 +557,8 @@ void TIndexComparaison_::VerifierTri() {
 }
 
 void TIndexComparaison_::Vider() {
+  FUniciteDifferee = false;
+  FDoublonDiffere = false;
   FArticlesTries.Clear();
   FArticlesModifies.Clear();
   FRefsCles.Clear();
