@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/OptionsLibrairies.h"
 
@@ -268,8 +270,34 @@ void TIndexComparaison_::FusionnerEnAttente(bool verifier) {
     for (uint32_t k : ordre) triee.push_back(attente[k]);
     attente.swap(triee);
   } else {
-    std::stable_sort(attente.begin(), attente.end(),
-                     [&](const Attente& x, const Attente& y) { return avant(x.e, x.m, y.e, y.m); });
+    const auto parOrdre = [&](const Attente& x, const Attente& y) { return avant(x.e, x.m, y.e, y.m); };
+    if (abrege && attente.size() >= 4096) {
+      // By prefix first, in two stable passes over its halves, without a
+      // comparison; then each run of one prefix by the whole order, unless
+      // it already follows it (rows read by class in date order do). The
+      // order is total: the result is the sort's.
+      std::vector<Attente> tampon(attente.size());
+      std::vector<uint32_t> debuts(size_t{1} << 16);
+      for (const int decalage : {0, 16}) {
+        std::fill(debuts.begin(), debuts.end(), 0u);
+        for (const Attente& a : attente) ++debuts[(a.e.FAbrege >> decalage) & 0xFFFFu];
+        uint32_t somme = 0;
+        for (uint32_t& d : debuts) somme += std::exchange(d, somme);
+        for (const Attente& a : attente) tampon[debuts[(a.e.FAbrege >> decalage) & 0xFFFFu]++] = a;
+        attente.swap(tampon);
+      }
+      for (size_t debut = 0; debut < attente.size();) {
+        size_t fin = debut + 1;
+        while (fin < attente.size() && attente[fin].e.FAbrege == attente[debut].e.FAbrege) ++fin;
+        const auto premier = attente.begin() + static_cast<std::ptrdiff_t>(debut);
+        const auto dernier = attente.begin() + static_cast<std::ptrdiff_t>(fin);
+        if (fin - debut > 1 && !std::is_sorted(premier, dernier, parOrdre))
+          std::stable_sort(premier, dernier, parOrdre);
+        debut = fin;
+      }
+    } else {
+      std::stable_sort(attente.begin(), attente.end(), parOrdre);
+    }
   }
   const std::vector<TEntreeIndex> existants = FArticlesTries.Items();
   std::vector<TEntreeIndex> fusion;
@@ -300,6 +328,7 @@ bool TIndexComparaison_::DiffererUnicite() {
     return false;
   FUniciteDifferee = true;
   FDoublonDiffere = false;
+  FNumerosDifferes.clear();
   return true;
 }
 
@@ -327,6 +356,10 @@ bool TIndexComparaison_::ClesPeutEtreEgales(const void* a, const void* b) {
 bool TIndexComparaison_::TerminerUniciteDifferee() {
   if (FUniciteDifferee) {
     FUniciteDifferee = false;
+    if (!std::is_sorted(FNumerosDifferes.begin(), FNumerosDifferes.end()))
+      std::sort(FNumerosDifferes.begin(), FNumerosDifferes.end());
+    FArticlesModifies.AssignSorted(FNumerosDifferes);
+    std::vector<Cardinal>().swap(FNumerosDifferes);
     // Checked once the list is known to hold no equal keys.
     if (FArticlesModifies.Count() > 0) FusionnerEnAttente(false);
     // Prefixes come from fields compared exactly: neighbours of different
@@ -395,12 +428,6 @@ void TIndexComparaison_::InitialiserAjoutEnFin() {
 }
 
 bool TIndexComparaison_::AvantCreationGenerale(Cardinal numero, const void* record) {
-  if (FUniciteDifferee) {
-    // Queued as a pending record is (FNouveauRang 0: not at the end).
-    FModeIndexation = Mode::modeNonUnique;
-    FNouveauRang = 0;
-    return true;
-  }
   if (FEtatAjoutEnFin < 0) InitialiserAjoutEnFin();
   if (FEtatAjoutEnFin == 1 && PlacerApresDernier(numero, AbregeAjout(record))) return true;
   FModeIndexation = ModeDe(record);
@@ -559,6 +586,7 @@ void TIndexComparaison_::VerifierTri() {
 void TIndexComparaison_::Vider() {
   FUniciteDifferee = false;
   FDoublonDiffere = false;
+  std::vector<Cardinal>().swap(FNumerosDifferes);
   FArticlesTries.Clear();
   FArticlesModifies.Clear();
   FRefsCles.Clear();

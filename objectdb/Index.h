@@ -77,10 +77,15 @@ class TIndexComparaison_ : public TIndexXi {
   // a caller that knows it holds this kind of hook (a load's entry) calls
   // them without the virtual dispatch.
   bool AvantCreation(Cardinal numero, const void* record) final {
+    if (FUniciteDifferee) return true;
     if (FEtatAjoutEnFin == 2 && PlacerApresDernier(numero, AbregeAjout(record))) return true;
     return AvantCreationGenerale(numero, record);
   }
   void ApresCreation(Cardinal numero) final {
+    if (FUniciteDifferee) {
+      FNumerosDifferes.push_back(numero);
+      return;
+    }
     // Uniformly unique without row keys (its mode is unique), at the end,
     // outside any level, in a block with room: no journal entry and no key
     // to keep, so the append is all Placer would do.
@@ -137,7 +142,7 @@ class TIndexComparaison_ : public TIndexXi {
   bool TerminerUniciteDifferee();
   size_t MemoireOctets() const {
     return FArticlesTries.MemoireOctets() + FArticlesModifies.MemoireOctets() + FRefsCles.MemoireOctets() +
-           FArene.capacity();
+           FArene.capacity() + FNumerosDifferes.capacity() * sizeof(Cardinal);
   }
   // Whether the index keeps row keys; the key kept for a sorted record (empty otherwise).
   bool AvecClesLignes() {
@@ -245,7 +250,8 @@ class TIndexComparaison_ : public TIndexXi {
   int8_t FEtatAbrege = -1;
   int8_t FEtatCles = -1;
   bool FUniciteDifferee = false;
-  bool FDoublonDiffere = false;  // found when the queued rows were sorted in
+  bool FDoublonDiffere = false;            // found when the queued rows were sorted in
+  std::vector<Cardinal> FNumerosDifferes;  // the rows queued, ascending
   bool FAbregeParCle = false;   // the abbreviation is the row key's first field's
   bool FCompactageSuspendu = false;
   int FChampsCle = 0;
