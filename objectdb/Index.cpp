@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/OptionsLibrairies.h"
 
@@ -206,7 +208,7 @@ Cardinal TIndexComparaison_::RangExact(const void* contenu, Mode mode, Cardinal 
 
 // Many pending records: one merge of the sorted pending records with the
 // list instead of one insertion each. Same result, since the order is total.
-void TIndexComparaison_::FusionnerEnAttente() {
+void TIndexComparaison_::FusionnerEnAttente(bool verifier) {
   struct Attente {
     TEntreeIndex e;
     Mode m;
@@ -268,8 +270,34 @@ void TIndexComparaison_::FusionnerEnAttente() {
     for (uint32_t k : ordre) triee.push_back(attente[k]);
     attente.swap(triee);
   } else {
-    std::stable_sort(attente.begin(), attente.end(),
-                     [&](const Attente& x, const Attente& y) { return avant(x.e, x.m, y.e, y.m); });
+    const auto parOrdre = [&](const Attente& x, const Attente& y) { return avant(x.e, x.m, y.e, y.m); };
+    if (abrege && attente.size() >= 4096) {
+      // By prefix first, in two stable passes over its halves, without a
+      // comparison; then each run of one prefix by the whole order, unless
+      // it already follows it (rows read by class in date order do). The
+      // order is total: the result is the sort's.
+      std::vector<Attente> tampon(attente.size());
+      std::vector<uint32_t> debuts(size_t{1} << 16);
+      for (const int decalage : {0, 16}) {
+        std::fill(debuts.begin(), debuts.end(), 0u);
+        for (const Attente& a : attente) ++debuts[(a.e.FAbrege >> decalage) & 0xFFFFu];
+        uint32_t somme = 0;
+        for (uint32_t& d : debuts) somme += std::exchange(d, somme);
+        for (const Attente& a : attente) tampon[debuts[(a.e.FAbrege >> decalage) & 0xFFFFu]++] = a;
+        attente.swap(tampon);
+      }
+      for (size_t debut = 0; debut < attente.size();) {
+        size_t fin = debut + 1;
+        while (fin < attente.size() && attente[fin].e.FAbrege == attente[debut].e.FAbrege) ++fin;
+        const auto premier = attente.begin() + static_cast<std::ptrdiff_t>(debut);
+        const auto dernier = attente.begin() + static_cast<std::ptrdiff_t>(fin);
+        if (fin - debut > 1 && !std::is_sorted(premier, dernier, parOrdre))
+          std::stable_sort(premier, dernier, parOrdre);
+        debut = fin;
+      }
+    } else {
+      std::stable_sort(attente.begin(), attente.end(), parOrdre);
+    }
   }
   const std::vector<TEntreeIndex> existants = FArticlesTries.Items();
   std::vector<TEntreeIndex> fusion;
@@ -289,10 +317,78 @@ void TIndexComparaison_::FusionnerEnAttente() {
   FArticlesTries.Assign(fusion);
   FArticlesTries.Tasser();
   FArticlesModifies.Clear();
-  if (*FVerifierIndexes) VerifierTri();
+  if (verifier && *FVerifierIndexes) VerifierTri();
+}
+
+// --- a load's deferred uniqueness
+
+bool TIndexComparaison_::DiffererUnicite() {
+  if (!UniformementUnique() || !ComparateurChamps() || FArticlesTries.Count() != 0 || FArticlesModifies.Count() != 0 ||
+      FArticlesTries.NiveauxOuverts() > 0)
+    return false;
+  FUniciteDifferee = true;
+  FDoublonDiffere = false;
+  FNumerosDifferes.clear();
+  return true;
+}
+
+// A creation's search finds a key equal when a neighbour is equal field by
+// field: exactly on the fields its row key covers (bytes), else through
+// each field's equality, tolerant on floating-point fields. On the list
+// sorted exactly, two rows the search would find equal have between them
+// only neighbours whose first exactly differing field is a tolerant one
+// within tolerance (the tolerance holds for any value between two within
+// it): testing that on each pair of neighbours misses none.
+bool TIndexComparaison_::ClesPeutEtreEgales(const void* a, const void* b) {
+  const TypeComparateurChamps& comparateur = *ComparateurChamps();
+  const int exacts = AvecClesLignes() ? FChampsCle : 0;
+  const uint8_t* pa = static_cast<const uint8_t*>(a);
+  const uint8_t* pb = static_cast<const uint8_t*>(b);
+  const std::vector<TypeComparateurChamps::Entree>& entrees = comparateur.Entrees();
+  for (int i = 0; i < comparateur.NbChamps(); ++i) {
+    const TypeComparateurChamps::Entree& e = entrees[static_cast<size_t>(i)];
+    if (!e.FComparateur || e.FComparateur(pa + e.FOffset, pb + e.FOffset) == 0) continue;
+    return i >= exacts && (!e.FEgalite || e.FEgalite(pa + e.FOffset, pb + e.FOffset) == 0);
+  }
+  return true;
+}
+
+bool TIndexComparaison_::TerminerUniciteDifferee() {
+  if (FUniciteDifferee) {
+    FUniciteDifferee = false;
+    if (!std::is_sorted(FNumerosDifferes.begin(), FNumerosDifferes.end()))
+      std::sort(FNumerosDifferes.begin(), FNumerosDifferes.end());
+    FArticlesModifies.AssignSorted(FNumerosDifferes);
+    std::vector<Cardinal>().swap(FNumerosDifferes);
+    // Checked once the list is known to hold no equal keys.
+    if (FArticlesModifies.Count() > 0) FusionnerEnAttente(false);
+    // Prefixes come from fields compared exactly: neighbours of different
+    // prefixes differ in their first field.
+    const bool abrege = Abrege();
+    bool premier = true;
+    TEntreeIndex precedente;
+    FArticlesTries.Stockage().ForEach([&](const TEntreeIndex& e) {
+      if (FDoublonDiffere) return;
+      if (!premier && !(abrege && precedente.FAbrege != e.FAbrege) &&
+          ClesPeutEtreEgales(ContenuNumero(precedente.FNumero), ContenuNumero(e.FNumero)))
+        FDoublonDiffere = true;
+      premier = false;
+      precedente = e;
+    });
+    if (!FDoublonDiffere && *FVerifierIndexes) VerifierTri();
+  }
+  const bool unique = !FDoublonDiffere;
+  FDoublonDiffere = false;
+  return unique;
 }
 
 void TIndexComparaison_::TrierEnAttente() {
+  // The deferred rows go in, their check kept for the end of the load.
+  if (FUniciteDifferee) {
+    const bool unique = TerminerUniciteDifferee();
+    FDoublonDiffere = !unique;
+    return;
+  }
   const size_t p = static_cast<size_t>(FArticlesModifies.Count());
   if (p == 0) return;
   if (*FVerifierIndexes) VerifierTri();
@@ -369,6 +465,7 @@ void TIndexComparaison_::LocaliserAncien(Cardinal numero, const void* contenu, M
 }
 
 bool TIndexComparaison_::AvantModification(Cardinal numero, const void* ancien, const void* nouveau) {
+  if (FUniciteDifferee) TrierEnAttente();
   FHintOpAncienArticle = Op::opNone;
   const Mode mAncien = ModeDe(ancien);
   FModeIndexation = ModeDe(nouveau);
@@ -414,6 +511,7 @@ void TIndexComparaison_::ApresModification(Cardinal numero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(Cardinal numero, const void* record) {
+  if (FUniciteDifferee) TrierEnAttente();
   FHintOpAncienArticle = Op::opNone;
   LocaliserAncien(numero, record, ModeDe(record));
   return true;
@@ -428,6 +526,7 @@ void TIndexComparaison_::ApresSuppression(Cardinal numero) {
 }
 
 std::unique_ptr<TBackupHook> TIndexComparaison_::HookInitTrans() {
+  if (FUniciteDifferee) TrierEnAttente();
   FArticlesTries.InitTrans();
   FArticlesModifies.InitTrans();
   FRefsCles.InitTrans();
@@ -485,6 +584,9 @@ void TIndexComparaison_::VerifierTri() {
 }
 
 void TIndexComparaison_::Vider() {
+  FUniciteDifferee = false;
+  FDoublonDiffere = false;
+  std::vector<Cardinal>().swap(FNumerosDifferes);
   FArticlesTries.Clear();
   FArticlesModifies.Clear();
   FRefsCles.Clear();

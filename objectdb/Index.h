@@ -77,10 +77,15 @@ class TIndexComparaison_ : public TIndexXi {
   // a caller that knows it holds this kind of hook (a load's entry) calls
   // them without the virtual dispatch.
   bool AvantCreation(Cardinal numero, const void* record) final {
+    if (FUniciteDifferee) return true;
     if (FEtatAjoutEnFin == 2 && PlacerApresDernier(numero, AbregeAjout(record))) return true;
     return AvantCreationGenerale(numero, record);
   }
   void ApresCreation(Cardinal numero) final {
+    if (FUniciteDifferee) {
+      FNumerosDifferes.push_back(numero);
+      return;
+    }
     // Uniformly unique without row keys (its mode is unique), at the end,
     // outside any level, in a block with room: no journal entry and no key
     // to keep, so the append is all Placer would do.
@@ -125,9 +130,19 @@ class TIndexComparaison_ : public TIndexXi {
   void Detacher();
   // Sorts the pending records into place.
   void TrierEnAttente();
+  // A load into the empty table: until TerminerUniciteDifferee, created rows
+  // are only queued, and sorted in once (false when the index cannot: not
+  // uniformly unique, not ordered by fields, or not empty). Any other use of
+  // the index first sorts them in.
+  bool DiffererUnicite();
+  // Sorts the queued rows in; false when two of them may have keys a
+  // creation row by row would have found equal (then the caller reads its
+  // rows again without deferral). Conservative: an equal key is never
+  // missed, and near-equal floating-point keys count as equal.
+  bool TerminerUniciteDifferee();
   size_t MemoireOctets() const {
     return FArticlesTries.MemoireOctets() + FArticlesModifies.MemoireOctets() + FRefsCles.MemoireOctets() +
-           FArene.capacity();
+           FArene.capacity() + FNumerosDifferes.capacity() * sizeof(Cardinal);
   }
   // Whether the index keeps row keys; the key kept for a sorted record (empty otherwise).
   bool AvecClesLignes() {
@@ -164,7 +179,10 @@ class TIndexComparaison_ : public TIndexXi {
   void LocaliserAncien(Cardinal numero, const void* contenu, TypeModeIndexation mode);
   void Placer(Cardinal numero, TypeModeIndexation mode);
   void InsererTrie(size_t position, Cardinal numero);
-  void FusionnerEnAttente();
+  void FusionnerEnAttente(bool verifier = true);
+  // Whether two neighbours of the sorted list may have keys the search of a
+  // creation finds equal.
+  bool ClesPeutEtreEgales(const void* a, const void* b);
   bool Abrege() {
     if (FEtatAbrege < 0) FEtatAbrege = AbreviationPossible() ? 1 : 0;
     return FEtatAbrege == 1;
@@ -231,6 +249,9 @@ class TIndexComparaison_ : public TIndexXi {
   const bool* FVerifierIndexes;  // the option, read for every placement
   int8_t FEtatAbrege = -1;
   int8_t FEtatCles = -1;
+  bool FUniciteDifferee = false;
+  bool FDoublonDiffere = false;            // found when the queued rows were sorted in
+  std::vector<Cardinal> FNumerosDifferes;  // the rows queued, ascending
   bool FAbregeParCle = false;   // the abbreviation is the row key's first field's
   bool FCompactageSuspendu = false;
   int FChampsCle = 0;

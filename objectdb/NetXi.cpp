@@ -419,25 +419,54 @@ const core::TPlanArticle* TNetXi::PlanDeLecture() const {
   return static_cast<const core::TSerialisateurParametreRecord*>(natif)->Plan();
 }
 
-// Flattened: the record's reading is inlined into the loop, whose call and
-// frame per record cost as much as a record's conversion.
-[[gnu::flatten]] void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   TRef<IErreur> erreurs;
   if (FNbArticles > 0) {
     if (!FXi) throw EExceptionLectureFichier(u"Table absente : " + FNomDonnee);
     PreparerChargement(AFormatter);
     const TBufferTemporaire tampon(*FXi);
-    void* article = tampon.Article;
     FPlanSection = PlanDeLecture();
-    const TFluxSection flux(*AFormatter, FInfosArticle.GestionCanaryArticle ? FPlanSection : nullptr,
-                            FPlanSection ? FConteneurNetArticle->AdresseValeur() : nullptr);
     const platform::GardeSortie finSection([this] { FPlanSection = nullptr; });
-    // Each record starts from a new one, as if the buffer were taken afresh:
-    // InitialiserArticle_, before the record is converted, empties it first.
-    for (Integer i = 0; i < FNbArticles; ++i) LireUnArticle(AFormatter, flux, article, erreurs);
+    // The unique keys are checked once, at the end, when the section can be
+    // read again. Should two rows' keys be equal (or, for floating-point
+    // fields, near enough to be), the rows are dropped and the section read
+    // again row by row: its refusals, messages and rows kept are then those
+    // of a reading row by row alone, a read error's included.
+    core::TStream* flux = AFormatter->GetStream();
+    const bool differe = FUnicitesDiffereesAuChargement && flux && !FGestionCleEtrangereALaPosition &&
+                         SectionRelisible() && FXi->DiffererUnicites();
+    const Int64 debut = differe ? flux->Position() : 0;
+    const Cardinal compteur = FXi->CompteurIdent();
+    bool relire = false;
+    try {
+      LireArticles(AFormatter, tampon.Article, erreurs);
+      relire = differe && !FXi->TerminerUnicitesDifferees();
+    } catch (...) {
+      if (!differe || FXi->TerminerUnicitesDifferees()) throw;
+      relire = true;
+    }
+    if (relire) {
+      FXi->Vider();
+      FXi->SetCompteurIdent(compteur);
+      RecommencerSection();
+      erreurs = nullptr;
+      flux->SetPosition(debut);
+      PreparerChargement(AFormatter);
+      LireArticles(AFormatter, tampon.Article, erreurs);
+    }
     FXi->TasserApresChargement();
   }
   AjouterSous(erreurs, AErreur, FormaterMessage(u"LireDonnee %s : Erreur chargement", {FNomDonnee}));
+}
+
+// Flattened: the record's reading is inlined into the loop, whose call and
+// frame per record cost as much as a record's conversion.
+[[gnu::flatten]] void TNetXi::LireArticles(IFormatter* AFormatter, void* AArticle, TRef<IErreur>& AErreur) {
+  const TFluxSection flux(*AFormatter, FInfosArticle.GestionCanaryArticle ? FPlanSection : nullptr,
+                          FPlanSection ? FConteneurNetArticle->AdresseValeur() : nullptr);
+  // Each record starts from a new one, as if the buffer were taken afresh:
+  // InitialiserArticle_, before the record is converted, empties it first.
+  for (Integer i = 0; i < FNbArticles; ++i) LireUnArticle(AFormatter, flux, AArticle, AErreur);
 }
 
 // A table emptied for a load takes the storage of the section's rows at

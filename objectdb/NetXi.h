@@ -344,6 +344,12 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   // Count of records in the section being read or written.
   Integer FNbArticles = 0;
 
+  // Whether a section read into the empty table checks its unique keys once
+  // at its end (TXiClientServeur_::DiffererUnicites), when the table can read
+  // it again; off, every row is checked as it is created. The rows, refusals
+  // and messages are the same either way.
+  void SetUnicitesDiffereesAuChargement(bool AValeur) { FUnicitesDiffereesAuChargement = AValeur; }
+
  protected:
   // Reads one record of the section into the table from ASection, the
   // section's stream; AArticle is the section's one working record (the
@@ -352,6 +358,13 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
                      TRef<core::IErreur>& AErreur);
   bool ImageDeTrou(core::TConteneurParametre* AConteneur);
   void PreparerChargement(core::IFormatter* AFormatter);
+  // The section's records, from the stream's position.
+  void LireArticles(core::IFormatter* AFormatter, void* AArticle, TRef<core::IErreur>& AErreur);
+  // A section may be read twice, the table emptied in between: what reading
+  // a record changes outside the table is undone by RecommencerSection. A
+  // table whose reading changes more keeps the false of this default.
+  virtual bool SectionRelisible() const { return false; }
+  virtual void RecommencerSection() {}
   // The plan that reads this table's record images, when the serializer
   // reads them through it; null otherwise.
   const core::TPlanArticle* PlanDeLecture() const;
@@ -367,6 +380,7 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   // The record plan of the section being read (PlanDeLecture), set for the
   // length of LireContenu.
   const core::TPlanArticle* FPlanSection = nullptr;
+  bool FUnicitesDiffereesAuChargement = true;
 };
 
 // The table of a transactional base: applies received commands and
@@ -418,6 +432,8 @@ class TNetXiMonoFichierDirect : public TNetXiMonoFichier {
   TRef<core::ISerialisateurParametre> CreerSerialisateur(const TypeInfosArticle&) override {
     return core::CreerSerialisateurParametre(&core::DescriptionDe<T>());
   }
+  // A record is a copy of its image: reading it changes nothing else.
+  bool SectionRelisible() const override { return true; }
   [[nodiscard]] TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
                                                          TypeNetCommande) override {
     if (AConteneur == FConteneurCedable)

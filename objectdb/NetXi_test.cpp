@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -790,6 +791,161 @@ TEST_F(NetXiTable, EachRecordReadStartsFromTheTablesNewRecord) {
   for (Cardinal n : xi.NumerosArticles()) lignes.emplace_back(xi.Get(n).Ident, xi.Get(n).Valeur, xi.Get(n).Note);
   EXPECT_EQ(lignes, (std::vector<std::tuple<Cardinal, Integer, Integer>>{
                         {1, 7, 3}, {2, 42, 0}, {3, 8, 0}, {4, 42, 9}, {5, 42, 0}}));
+}
+
+// A class's marks of a day, one per student: a unique index whose key holds
+// a date (compared within a tolerance) and a non-unique one.
+struct TypeMesureEssai {
+  Cardinal Ident = 0;
+  Integer Classe = 0;
+  double Date = 0;
+  Integer Eleve = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeMesureEssai, Ident, Classe, Date, Eleve)
+
+class TXiMesureEssai : public TXiClientServeur<TypeMesureEssai> {
+ public:
+  TXiMesureEssai() {
+    FUnique = CreerIndex(true, {u"Classe", u"Date", u"Eleve"}, 2);
+    FParEleve = CreerIndex(false, {u"Eleve"}, 3);
+  }
+  TIndexComparaison<TypeMesureEssai>* FUnique;
+  TIndexComparaison<TypeMesureEssai>* FParEleve;
+};
+
+// What a section's reading leaves: the error reports, every row by number,
+// each index's order, the ident counter; "raised" when the reading threw.
+template <class T, class FLigne>
+std::string EtatApresLecture(TNetXi& ATable, TXiClientServeur<T>& AXi, TNetBaseEssai& ANet,
+                             const std::vector<uint8_t>& AOctets, FLigne ALigne) {
+  core::TMemoryStream flux(AOctets);
+  auto f = ANet.Formateur(&flux);
+  std::string etat;
+  try {
+    ATable.DeserialiserTout(f.get(), core::TFSComplet::Format());
+    etat = "ok";
+  } catch (EExceptionDeserializationNetDonnee& e) {
+    etat = "errors";
+    for (auto& r : e.GetResultat()->Descendants()) etat += " / " + platform::U8(r->GetMessage());
+  } catch (const std::exception& e) {
+    etat = std::string("raised: ") + e.what();
+  }
+  etat += "; rows";
+  for (Cardinal n = 1; n <= AXi.PlusGrandNumero(); ++n)
+    etat += " " + std::to_string(n) + "=" + (AXi.Existe(n) ? ALigne(AXi.Get(n)) : std::string("-"));
+  for (Cardinal i = 1; i <= AXi.NombreIndexesNumerotes(); ++i) {
+    etat += "; index " + std::to_string(i) + ":";
+    for (Cardinal n : AXi.IndexComparaison(i)->NumerosArticles()) etat += " " + std::to_string(n);
+  }
+  return etat + "; counter " + std::to_string(AXi.CompteurIdent());
+}
+
+TEST_F(NetXiTable, UniqueKeysCheckedAtTheSectionsEndRefuseAsRowByRow) {
+  const auto ajouter = AjouterCardinal;
+  const auto ajouterReel = [](std::vector<uint8_t>& o, double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    for (int i = 0; i < 8; ++i) o.push_back(static_cast<uint8_t>(b >> (8 * i)));
+  };
+  // 1e-13 apart: equal within the tolerance (1e-12, relative).
+  const double d = 40000, proche = 40000 * (1 + 1e-13), entre = 40000 * (1 + 5e-14);
+  struct Cas {
+    const char* nom;
+    std::vector<TypeMesureEssai> lignes;
+    Cardinal tronquer = 0;  // bytes cut from the end
+    size_t gardees;
+  };
+  const std::vector<Cas> cas = {
+      {"distinct, out of key order", {{1, 2, d, 5}, {2, 1, d, 7}, {3, 2, d - 1, 5}, {4, 1, d, 6}}, 0, 4},
+      {"equal keys at the start", {{1, 1, d, 5}, {2, 1, d, 5}, {3, 2, d, 5}, {4, 1, d, 6}}, 0, 3},
+      {"equal keys in the middle", {{1, 3, d, 1}, {2, 1, d, 5}, {3, 2, d, 5}, {4, 1, d, 5}, {5, 1, d, 9}}, 0, 4},
+      {"equal keys at the end", {{1, 1, d, 5}, {2, 2, d, 5}, {3, 1, d + 1, 5}, {4, 2, d, 5}}, 0, 3},
+      {"two pairs and a triple",
+       {{1, 1, d, 5}, {2, 2, d, 6}, {3, 1, d, 5}, {4, 2, d, 6}, {5, 1, d, 5}, {6, 3, d, 1}},
+       0,
+       3},
+      {"dates within the tolerance", {{1, 1, d, 5}, {2, 1, proche, 5}, {3, 1, proche, 6}}, 0, 2},
+      // Sorted, a row of another student lies between the two equal ones.
+      {"dates within the tolerance, another row between", {{1, 1, d, 5}, {2, 1, proche, 5}, {3, 1, entre, 4}}, 0, 2},
+      {"near dates of other students", {{1, 1, d, 5}, {2, 1, proche, 6}, {3, 1, d, 7}}, 0, 3},
+      {"a duplicate ident", {{1, 1, d, 5}, {1, 2, d, 5}, {2, 1, d, 5}}, 0, 1},
+      {"equal keys, then the section cut short", {{1, 1, d, 5}, {2, 1, d, 5}, {3, 2, d, 5}, {4, 3, d, 5}}, 3, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<uint8_t> o;
+    ajouter(o, 9);
+    ajouter(o, static_cast<Cardinal>(c.lignes.size()));
+    for (const TypeMesureEssai& l : c.lignes) {
+      ajouter(o, kTagArticleEcrit);
+      ajouter(o, l.Ident);
+      ajouter(o, static_cast<Cardinal>(l.Classe));
+      ajouterReel(o, l.Date);
+      ajouter(o, static_cast<Cardinal>(l.Eleve));
+    }
+    o.resize(o.size() - c.tronquer);
+    std::string etats[2];
+    for (int differe = 0; differe < 2; ++differe) {
+      TXiMesureEssai xi;
+      std::unique_ptr<TNetXiMonoFichierDirect<TypeMesureEssai>, TLibereur> table(
+          core::Creer<TNetXiMonoFichierDirect<TypeMesureEssai>>(&Net, nullptr, &xi, u"Mesure"));
+      table->SetTemporaire(false);
+      table->SetUnicitesDiffereesAuChargement(differe == 1);
+      etats[differe] = EtatApresLecture(*table, xi, Net, o, [](const TypeMesureEssai& m) {
+        return std::to_string(m.Ident) + ":" + std::to_string(m.Classe) + ":" + std::to_string(m.Eleve);
+      });
+      EXPECT_EQ(xi.NombreArticles(), c.gardees);
+      xi.FUnique->VerifierTri();
+      xi.FParEleve->VerifierTri();
+    }
+    EXPECT_EQ(etats[1], etats[0]);
+    if (c.tronquer)
+      EXPECT_EQ(etats[1].rfind("raised", 0), 0u) << etats[1];
+    else
+      EXPECT_EQ(etats[1].find("Erreur de création - index") != std::string::npos, c.gardees < c.lignes.size())
+          << etats[1];
+  }
+}
+
+TEST_F(NetXiTable, UniqueTextKeysCheckedAtTheSectionsEndRefuseAsRowByRow) {
+  // Subjects: a unique label (its index keeps row keys), a non-unique coefficient.
+  const std::vector<std::vector<std::pair<const char16_t*, Integer>>> cas = {
+      {{u"Maths", 3}, {u"Français", 4}, {u"Anglais", 3}},
+      {{u"Maths", 3}, {u"Maths", 4}, {u"Anglais", 3}},
+      {{u"Maths", 3}, {u"Français", 4}, {u"Anglais", 3}, {u"Français", 1}, {u"Maths", 2}},
+      {{u"Maths", 3}, {u"maths", 4}, {u"MATHS", 3}, {u"Éco", 1}, {u"Eco", 1}},
+  };
+  for (const auto& lignes : cas) {
+    SCOPED_TRACE(platform::U8(lignes[1].first));
+    TBaseEssai source;
+    TNetBaseEssai netSource(source);
+    // Written from a table without the unique index, whose rows may share a label.
+    TXiClientServeur<TypeMatiere> libre;
+    std::unique_ptr<TNetXiMonoFichierDirect<TypeMatiere>, TLibereur> ecrivain(
+        core::Creer<TNetXiMonoFichierDirect<TypeMatiere>>(&netSource, nullptr, &libre, u"Matiere"));
+    ecrivain->SetTemporaire(false);
+    Cardinal ident = 0;
+    for (const auto& [libelle, coefficient] : lignes) {
+      TypeMatiere m;
+      m.Ident = ++ident;
+      m.Libelle = libelle;
+      m.Coefficient = coefficient;
+      libre.CreerArticle(m);
+    }
+    libre.SetCompteurIdent(ident);
+    const std::vector<uint8_t> o = Section(netSource, *ecrivain);
+    std::string etats[2];
+    for (int differe = 0; differe < 2; ++differe) {
+      TBaseEssai copie;
+      TNetBaseEssai netCopie(copie);
+      netCopie.NetMatieres->SetUnicitesDiffereesAuChargement(differe == 1);
+      etats[differe] = EtatApresLecture(*netCopie.NetMatieres, *copie.Matieres, netCopie, o, [](const TypeMatiere& m) {
+        return std::to_string(m.Ident) + ":" + platform::U8(m.Libelle) + ":" + std::to_string(m.Coefficient);
+      });
+      copie.Matieres->FParLibelle->VerifierTri();
+    }
+    EXPECT_EQ(etats[1], etats[0]);
+  }
 }
 
 // Records each call of the initial-records manager.

@@ -1,5 +1,6 @@
 #include "objectdb/XiClientServeur.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/OptionsLibrairies.h"
@@ -99,6 +100,26 @@ void TXiClientServeur_::ReconnaitreHooks() {
   FVersionHooksVus = FVersionHooks;
   FHooksPropres = FIndexParIdent_ && FNumerosParIdent && FHooks.size() == 2 && FHooks[0] == FNumerosParIdent &&
                   FHooks[1] == FIndexParIdent_;
+}
+
+bool TXiClientServeur_::DiffererUnicites() {
+  FUnicitesDifferees.clear();
+  if (NombreArticles() != 0 || PlusGrandNumero() != 0 || EnTransaction()) return false;
+  for (THookXi* h : FHooks) {
+    auto* index = dynamic_cast<TIndexComparaison_*>(h);
+    if (index && index != FIndexParIdent_ && index->DiffererUnicite()) FUnicitesDifferees.push_back(index);
+  }
+  return !FUnicitesDifferees.empty();
+}
+
+bool TXiClientServeur_::TerminerUnicitesDifferees() {
+  bool unique = true;
+  for (TIndexComparaison_* index : FUnicitesDifferees)
+    // An index taken off the table during the section is not looked at.
+    if (std::find(FHooks.begin(), FHooks.end(), index) != FHooks.end())
+      unique = index->TerminerUniciteDifferee() && unique;
+  FUnicitesDifferees.clear();
+  return unique;
 }
 
 TXiClientServeur_::~TXiClientServeur_() {

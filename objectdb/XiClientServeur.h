@@ -200,6 +200,15 @@ class TXiClientServeur_ : public TXiCourant {
   // effects and results, in one frame, the record copied as its type. When
   // the hooks are the table's own pair they are called without dispatch.
   virtual Cardinal CreerArticleCharge(const void* record) = 0;
+  // A load of a section into this empty table, outside any transaction: its
+  // unique indexes other than the ident index (whose rows come in ident
+  // order, each placed at the end) queue the rows and sort them in once at
+  // the end of the section instead of one search per row. True when one does.
+  bool DiffererUnicites();
+  // The end of that section: false when a deferred index may hold two rows
+  // of keys a creation row by row finds equal; the table is then to be
+  // emptied and its rows created again row by row.
+  bool TerminerUnicitesDifferees();
 
   void SetPersistance(IPersistanceXi* p) { FPersistance = p; }
   IPersistanceXi* GetPersistance() const { return FPersistance; }
@@ -228,6 +237,7 @@ class TXiClientServeur_ : public TXiCourant {
   Cardinal FCompteurIdent = 0;
   TIndexComparaison_* FIndexParIdent_ = nullptr;
   TNumerosParIdent* FNumerosParIdent = nullptr;  // a hook the table owns
+  std::vector<TIndexComparaison_*> FUnicitesDifferees;  // during a load's section
   TAssocParGenreValeurEtTable* FInfoParGenre = nullptr;
   bool FAutoriserTousReferencementsNuls = false;
   std::vector<std::unique_ptr<TReferencement>> FReferencements;

@@ -690,6 +690,8 @@ TEST(Index, MassUpdatesMergeIntoTheSortedOrder) {
     return p.Nom.back() == u'u' ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
   };
   auto* ix = t.CreerIndexNonUniforme({u"Age"}, 5, mode);
+  // Its prefix is the age's alone: names of one age are sorted after it.
+  auto* parAgeNom = t.CreerIndex(false, {u"Age", u"Nom"}, 6);
   std::mt19937 g(7);
   auto verifier = [&] {
     TCardinalDynArray attendu;
@@ -722,6 +724,19 @@ TEST(Index, MassUpdatesMergeIntoTheSortedOrder) {
     t.ModifierArticle(n, p);
   }
   verifier();
+  // Thousands pending, sorted by their prefix first: ages of either sign over
+  // both halves of it, runs in order and not, equal ages by mode then number.
+  for (int i = 0; i < 6000; ++i, ++k) {
+    const Integer age = i % 3 == 0 ? static_cast<Integer>(g() % 200000) - 100000 : (i % 3 == 1 ? i / 40 : 7);
+    t.CreerArticle(P(("m" + std::to_string(k) + (i % 11 == 0 ? "u" : "n")).c_str(), i % 11 == 0 ? 1000000 + k : age));
+  }
+  verifier();
+  TCardinalDynArray parNom = t.NumerosArticles();
+  std::sort(parNom.begin(), parNom.end(), [&](Cardinal a, Cardinal b) {
+    const int c = parAgeNom->ComparaisonArticles_(t.Contenu(a), t.Contenu(b), 0);
+    return c != 0 ? c < 0 : a < b;
+  });
+  EXPECT_EQ(parAgeNom->NumerosArticles(), parNom);
 }
 
 // A mass update of a text-led index sorts by one collation key per record:

@@ -119,6 +119,12 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
   // The stored record's references from numbers to idents.
   [[nodiscard]] TRef<core::IErreur> NumerosEnIdents(void* AImage) const;
   [[nodiscard]] TRef<core::IErreur> FaireApresChargementArticle(Cardinal ANumero) override;
+  // Reading a row changes only the self-references kept for the section.
+  bool SectionRelisible() const override { return true; }
+  void RecommencerSection() override {
+    FAutoReferences.clear();
+    FAutoReferencesAttribuees = 0;
+  }
   // A product table is read after the layout digest that says its revision.
   void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
   void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
