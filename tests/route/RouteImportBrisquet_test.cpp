@@ -1,12 +1,16 @@
 // A lesson the demo teacher wrote offline, read on the web: he writes it in
 // his teacher base for a week of one of his class courses, with its
-// homework; the base goes back to the simulated database server's import
-// service as his desktop client sends it; once the server's broadcast is in
-// the web server, the diary page of that class and week, read in his space
-// by the scripted browser, lists the lesson on the school's course.
+// homework, and another on a course the school no longer has; the base goes
+// back to the simulated database server's import service as his desktop
+// client sends it. The import goes through and its answer names the lesson
+// it left out and its homework; once the server's broadcast is in the web
+// server, the diary page of that class and week, read in his space by the
+// scripted browser, lists the first lesson on the school's course.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
@@ -25,8 +29,7 @@
 #include "tests/route/RouteEnProcessus.h"
 #include "web/protocol/XmlDonneesProduit.h"
 
-namespace tests::route {
-namespace {
+namespace tests::route::routeimportbrisquet_test {
 
 namespace mc = model::contracts;
 namespace sl = model::schoollife;
@@ -41,6 +44,13 @@ class RouteImportBrisquet : public TRouteEnProcessus, protected tests::lien::TIm
   RouteImportBrisquet() : TRouteEnProcessus("/tmp/route-importbrisquet-XXXXXX") {}
   tests::lien::TBancLien& BancImport() override { return *FBanc; }
 
+  // The messages of a result tree, its root's first.
+  static void Messages(const core::TRef<core::IResultat>& R, std::vector<String>& AMessages) {
+    if (!R) return;
+    AMessages.push_back(R->GetMessage());
+    for (const auto& f : R->Fils()) Messages(f, AMessages);
+  }
+
   // Installed before the servers start (SetUp).
   tests::lien::TInstallationImport FInstallation;
 };
@@ -53,6 +63,8 @@ TEST_F(RouteImportBrisquet, ALessonTheTeacherWroteOfflineIsListedOnTheDiaryPageO
   ASSERT_NE(profWeb, 0u);
   const Cardinal identProf = web.XiProfesseur()->NumeroEnIdent(profWeb);
   const String titre = u"Le\u00E7on \u00E9crite hors ligne";
+  const String titrePerdu = u"Le\u00E7on d'un cours disparu";
+  Cardinal placePerdue = 0;
   Cardinal identCours = 0, identClasse = 0;
   core::Integer semaine = 0;
   const auto flux = BaseBrisquet([&](model::queries::TBaseXiVlq& B) {
@@ -91,11 +103,51 @@ TEST_F(RouteImportBrisquet, ALessonTheTeacherWroteOfflineIsListedOnTheDiaryPageO
       t.Date = 46300;
       t.NumeroCahierDeTexte = entree;
     });
+    // The same class and subject at a place where the school has no course
+    // (any more): its lesson and homework cannot be placed.
+    const Cardinal coursPerdu = objectdb::CreerLigneNeuve(*cours, [&](model::assessment::TypeCours& x) {
+      const Cardinal ident = x.Ident;
+      x = cours->Get(c);
+      x.Ident = ident;
+      x.Place += 1000;
+      placePerdue = x.Place;
+    });
+    ASSERT_NE(coursPerdu, 0u);
+    const Cardinal perdue = objectdb::CreerLigneNeuve(*cahiers, [&](sl::TypeCahierDeTexte& e) {
+      e.Titre = titrePerdu;
+      e.NumeroCours = coursPerdu;
+      e.Domaine.Inclure(semaine);
+    });
+    objectdb::CreerLigneNeuve(*B.XiTravailAFaire(), [&](sl::TypeTravailAFaire& t) {
+      t.Libelle = u"Exercice du cours disparu";
+      t.Date = 46300;
+      t.NumeroCahierDeTexte = perdue;
+    });
   });
   ASSERT_NE(identCours, 0u);
   const tests::lien::TReponseImport r = Importer(flux);
+  // Gone through: no error anywhere in the answer.
   EXPECT_TRUE(r.Reussi) << tests::lien::Arbre(r.R);
-  EXPECT_FALSE(r.R) << tests::lien::Arbre(r.R);
+  // The answer lists what was left out, row by row, and nothing else.
+  std::vector<String> messages;
+  Messages(r.R, messages);
+  std::vector<String> avertissements;
+  for (const String& m : messages)
+    if (m.find(u"non import\u00E9") != String::npos) avertissements.push_back(m);
+  ASSERT_EQ(avertissements.size(), 2u) << tests::lien::Arbre(r.R);
+  std::sort(avertissements.begin(), avertissements.end());
+  EXPECT_EQ(avertissements[0].rfind(u"Cahier de textes non import\u00E9, son cours n'a pas \u00E9t\u00E9 trouv\u00E9 "
+                                    u"dans Velmare : [Titre = " +
+                                        titrePerdu + u", NumeroCours dans brisquet = ",
+                                    0),
+            0u)
+      << tests::lien::Arbre(r.R);
+  EXPECT_TRUE(avertissements[0].ends_with(u", Place = " + Texte(placePerdue) + u"]")) << tests::lien::Arbre(r.R);
+  EXPECT_EQ(avertissements[1].rfind(u"Travail \u00E0 faire non import\u00E9, son cahier de textes n'a pas "
+                                    u"\u00E9t\u00E9 import\u00E9 : [Libelle = Exercice du cours disparu",
+                                    0),
+            0u)
+      << tests::lien::Arbre(r.R);
   // The web server receives the lesson on the school's course.
   Cardinal identEntree = 0;
   ASSERT_TRUE(FBanc->Pomper(
@@ -109,6 +161,9 @@ TEST_F(RouteImportBrisquet, ALessonTheTeacherWroteOfflineIsListedOnTheDiaryPageO
       },
       30s))
       << tests::lien::Arbre(r.R);
+  // The lesson left out came in the same change, or not at all.
+  for (const Cardinal n : web.XiCahierDeTexte()->NumerosArticles())
+    EXPECT_NE(web.XiCahierDeTexte()->Get(n).Titre, titrePerdu);
 
   // The diary tab of the teachers' space published, his class's week read.
   auto& publication = *web.XiPublicationSurInternet();
@@ -145,5 +200,4 @@ TEST_F(RouteImportBrisquet, ALessonTheTeacherWroteOfflineIsListedOnTheDiaryPageO
   EXPECT_TRUE(entrees.contains(Texte(identEntree))) << platform::U8(lu.Xml.substr(0, 600));
 }
 
-}  // namespace
-}  // namespace tests::route
+}  // namespace tests::route::routeimportbrisquet_test

@@ -89,6 +89,7 @@ TInterlocuteurDiffusion::TInterlocuteurDiffusion(serverlink::TKxServeur& AServeu
 odb::TypeInfosEchange TInterlocuteurDiffusion::ConstruireInfosEchange() {
   odb::TypeInfosEchange r;
   r.Genre = FGenre;
+  r.IdentConnexion = FIdent;
   return r;
 }
 

@@ -57,9 +57,18 @@ class TInterlocuteurDiffusion : public objectdb::TInterlocuteurReseau {
       serverlink::TKxServeur& AServeur,
       objectdb::TypeGenreEchange AGenre = objectdb::TypeGenreEchange::GE_TousLoguesAvecBaseChargee);
   objectdb::TypeInfosEchange ConstruireInfosEchange() override;
+  // Who what follows goes to; GE_Unique with an ident no connection has
+  // sends it to none.
+  void SetDestinataires(objectdb::TypeGenreEchange AGenre, Integer AIdent = 0) {
+    FGenre = AGenre;
+    FIdent = AIdent;
+  }
+  objectdb::TypeGenreEchange Genre() const { return FGenre; }
+  Integer Ident() const { return FIdent; }
 
  private:
   objectdb::TypeGenreEchange FGenre;
+  Integer FIdent = 0;
 };
 
 class TRelaisParametres;

@@ -640,6 +640,20 @@ bool TServeurBaseDonneesSimule::ModifierCommeAutreClient(const std::function<voi
   return false;
 }
 
+bool TServeurBaseDonneesSimule::ModifierCommeControleur(const std::function<void()>& AModifier, std::string& AErreur) {
+  if (FModeExclusif != kIdentControleur) {
+    AErreur = "la console ne tient pas le mode exclusif";
+    return false;
+  }
+  // The console's changes reach the clients by the reload only.
+  const objectdb::TypeGenreEchange genre = FDiffusion->Genre();
+  const core::Integer ident = FDiffusion->Ident();
+  FDiffusion->SetDestinataires(objectdb::TypeGenreEchange::GE_Unique, kIdentControleur);
+  const bool fait = ModifierCommeAutreClient(AModifier, AErreur);
+  FDiffusion->SetDestinataires(genre, ident);
+  return fait;
+}
+
 bool TServeurBaseDonneesSimule::AccorderModeExclusif(serverlink::TypeActionExclusive AAction, core::Integer AIdent) {
   if (FModeExclusif != 0 && FModeExclusif != AIdent) {
     Journaliser("mode exclusif refusé à la connexion " + std::to_string(AIdent) + " : tenu par la connexion " +

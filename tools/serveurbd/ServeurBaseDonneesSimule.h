@@ -191,6 +191,12 @@ class TServeurBaseDonneesSimule {
   // not hold.
   bool ModeExclusifCommeControleur(bool AMode, bool AValider);
   static constexpr core::Integer kIdentControleur = -1;
+  // Runs AModifier on the school base as the console does while it holds
+  // exclusive mode: in one transaction, committed to the base file but sent
+  // to no connection (they read the base again when the console leaves with
+  // its work validated). False with AErreur when the console does not hold
+  // the mode or when AModifier raised (then nothing of it stays).
+  bool ModifierCommeControleur(const std::function<void()>& AModifier, std::string& AErreur);
   // The next ANombre chunk orders are answered with ACompteRendu (no bytes).
   void RefuserTelechargements(core::Cardinal ANombre, core::Cardinal ACompteRendu) {
     FRefusTelechargement = ANombre;
