@@ -218,7 +218,8 @@ TEST_F(TableSessions, ABodyBeforeAuthenticationIsSmall) {
       {u"/appelGadget", std::nullopt},
       {u"/AppelFonction" + Bloc(authentifiee, ordre), std::nullopt},  // not the protocol's path
   };
-  for (const TCas& c : cas) EXPECT_EQ(FTable->LimiteCorpsPost(c.Chemin), c.Limite) << platform::U8(c.Chemin);
+  for (const TCas& c : cas)
+    EXPECT_EQ(FTable->LimiteCorpsPost(platform::U8(c.Chemin)), c.Limite) << platform::U8(c.Chemin);
 }
 
 // The server asks the body's limit from the raw target, before the request
@@ -228,8 +229,9 @@ TEST_F(TableSessions, ABodyBeforeAuthenticationIsSmall) {
 // path without a route.
 TEST_F(TableSessions, ABodyLimitIsDecidedOnTheTargetAsTheRequestReadsIt) {
   FTable->InstallerSurServeur(FServeur);
-  FServeur.Aiguilleur().Lier(webserver::TypeGenreRequeteHttp::GRH_Post, u"/formulaire",
-                             webserver::test::Traitement([](webserver::TKxConnexionHttp&, webserver::TReponseHttp&) {}));
+  FServeur.Aiguilleur().Lier(
+      webserver::TypeGenreRequeteHttp::GRH_Post, u"/formulaire",
+      webserver::test::Traitement([](webserver::TKxConnexionHttp&, webserver::TReponseHttp&) {}));
   const std::string authentifiee = platform::U8(Bloc(Authentifiee(), String(74, u'x')));
   const std::string ouverte = platform::U8(Bloc(LireNumeroSession(Reponse(Nouvelle()).Session), String(74, u'x')));
   ASSERT_NE(authentifiee, platform::U8(Bloc(0, String(74, u'x'))));
