@@ -18,6 +18,7 @@
 //   always has 74 characters (digest 32, length 10, one block 32).
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "core/Types.h"
 
