@@ -104,11 +104,18 @@ bool NomSousRacine(std::u16string_view nom) { return ChaqueComposant(nom, Compos
 bool NomSousRacine(std::string_view nom) { return ChaqueComposant(nom, ComposantSousRacine<char>); }
 // Every request's path is checked: a search for ".." then its neighbours,
 // rather than a call per component.
-bool AUnComposantParent(std::u16string_view nom) {
-  for (size_t i = nom.find(u".."); i != std::u16string_view::npos; i = nom.find(u"..", i + 1))
+namespace {
+template <class C>
+bool ComposantParentDans(std::basic_string_view<C> nom) {
+  constexpr C kDeuxPoints[] = {C('.'), C('.'), C(0)};
+  for (size_t i = nom.find(kDeuxPoints); i != nom.npos; i = nom.find(kDeuxPoints, i + 1))
     if ((i == 0 || Separateur(nom[i - 1])) && (i + 2 == nom.size() || Separateur(nom[i + 2]))) return true;
   return false;
 }
+}  // namespace
+
+bool AUnComposantParent(std::u16string_view nom) { return ComposantParentDans(nom); }
+bool AUnComposantParent(std::string_view nom) { return ComposantParentDans(nom); }
 
 std::optional<fs::path> CheminSousRacine(const fs::path& racine, std::u16string_view s) {
   if (!s.empty() && EstSeparateur(s.front())) return std::nullopt;  // absolute or UNC

@@ -32,8 +32,10 @@ std::optional<std::filesystem::path> CheminSousRacine(const std::filesystem::pat
 // refuses it, a request path has one).
 bool NomSousRacine(std::u16string_view nom);
 bool NomSousRacine(std::string_view nomUtf8);
-// Whether the name (either separator) has a ".." component.
+// Whether the name (either separator) has a ".." component. The bytes of a
+// UTF-8 name answer as its text: no byte of a longer sequence is ASCII.
 bool AUnComposantParent(std::u16string_view nom);
+bool AUnComposantParent(std::string_view nomUtf8);
 
 // UTF-16 text <-> native path (UTF-8 bytes on disk).
 std::filesystem::path VersChemin(std::u16string_view texte);

@@ -83,6 +83,7 @@ TEST(CheminSousRacine, NamesUnderARootAndParentComponents) {
     EXPECT_EQ(NomSousRacine(c.nom), c.sousRacine) << c.nom;
     EXPECT_EQ(NomSousRacine(std::u16string_view(nom16)), c.sousRacine) << c.nom;
     EXPECT_EQ(AUnComposantParent(nom16), c.parent) << c.nom;
+    EXPECT_EQ(AUnComposantParent(c.nom), c.parent) << c.nom;
   }
 }
 

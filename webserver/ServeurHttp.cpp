@@ -154,39 +154,42 @@ const String& TKxConnexionHttp::Nom() const {
 }
 
 namespace {
-// The decoded path and the raw query of a request target; false with the
-// reason when the target is refused.
-bool AnalyserCible(std::string_view cible, String& chemin, std::string_view& requete, String& erreur) {
+// The path of a request target as UTF-8 bytes, its escapes decoded (into
+// ADecode, only when it has some), and its raw query; null, or the reason
+// the target is refused. On the bytes, as the body's limit is asked before
+// the request is read: no byte of a longer UTF-8 sequence is ASCII, so they
+// answer as the path's text.
+const char16_t* LireCible(std::string_view cible, std::string_view& AChemin, std::string& ADecode,
+                          std::string_view& requete) {
   // Absolute form ("http://host/path"): keep the path.
   if (cible.starts_with("http://") || cible.starts_with("https://")) {
     const size_t p = cible.find('/', cible.find("//") + 2);
     cible = p == std::string_view::npos ? std::string_view("/") : cible.substr(p);
   }
-  if (cible.empty() || cible.front() != '/') {
-    erreur = u"Cible de requete invalide";
-    return false;
-  }
+  if (cible.empty() || cible.front() != '/') return u"Cible de requete invalide";
   const size_t q = cible.find('?');
   requete = q == std::string_view::npos ? std::string_view() : cible.substr(q + 1);
-  // A path without escapes is its own decoding: widened from the request's bytes.
-  std::string_view texte = cible.substr(0, q);
+  // A path without escapes is its own decoding.
+  AChemin = cible.substr(0, q);
+  if (AChemin.find('%') != std::string_view::npos) {
+    if (!DecoderPourcent(AChemin, ADecode, false)) return u"Encodage invalide dans le chemin";
+    AChemin = ADecode;
+  }
+  if (AChemin.find('\0') != std::string_view::npos) return u"Caractere nul dans le chemin";
+  if (platform::AUnComposantParent(AChemin)) return u"Chemin refuse";
+  return nullptr;
+}
+
+// The decoded path and the raw query of a request target; false with the
+// reason when the target is refused.
+bool AnalyserCible(std::string_view cible, String& chemin, std::string_view& requete, String& erreur) {
   std::string decode;
-  if (texte.find('%') != std::string_view::npos) {
-    if (!DecoderPourcent(texte, decode, false)) {
-      erreur = u"Encodage invalide dans le chemin";
-      return false;
-    }
-    texte = decode;
-  }
-  if (texte.find('\0') != std::string_view::npos) {
-    erreur = u"Caractere nul dans le chemin";
+  std::string_view octets;
+  if (const char16_t* refus = LireCible(cible, octets, decode, requete)) {
+    erreur = refus;
     return false;
   }
-  platform::Utf8VersUtf16Dans(texte, chemin);
-  if (AUnSegmentParent(chemin)) {
-    erreur = u"Chemin refuse";
-    return false;
-  }
+  platform::Utf8VersUtf16Dans(octets, chemin);
   return true;
 }
 }  // namespace
@@ -372,9 +375,11 @@ void TKxServeurHttp::Arreter() {
 
 platform::HttpCorpsPermis TKxServeurHttp::LimiteCorps(std::string_view AMethode, std::string_view ACible) const {
   if (AMethode != "POST") return kTailleCorpsSansRoute;
-  String chemin, erreur;
-  std::string_view requete;
-  if (!AnalyserCible(ACible, chemin, requete, erreur)) return kTailleCorpsSansRoute;
+  // Asked of every POST: decided on the target's bytes, without the path's
+  // text, which the request makes once it is read.
+  std::string decode;
+  std::string_view chemin, requete;
+  if (LireCible(ACible, chemin, decode, requete)) return kTailleCorpsSansRoute;
   if (FLimiteCorpsPost) {
     if (const auto permis = FLimiteCorpsPost(chemin))
       return {std::min(permis->Limite, FLimites.TailleCorps), permis->EnFichier};
@@ -382,7 +387,8 @@ platform::HttpCorpsPermis TKxServeurHttp::LimiteCorps(std::string_view AMethode,
     // A hook may send the request to another route: the server's limit then.
     return FLimites.TailleCorps;
   }
-  const TTraitementRequeteHttp* t = FAiguilleur->Aiguiller(TypeGenreRequeteHttp::GRH_Post, MinusculeAscii(chemin));
+  const TTraitementRequeteHttp* t =
+      FAiguilleur->Aiguiller(TypeGenreRequeteHttp::GRH_Post, MinusculeAscii(platform::Utf8VersUtf16(chemin)));
   return t && t->PrendCorps() ? FLimites.TailleCorps : kTailleCorpsSansRoute;
 }
 

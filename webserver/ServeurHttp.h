@@ -241,13 +241,14 @@ class TKxServeurHttp {
 
   // Called with the path of every POST before routing; may rewrite it.
   std::function<void(TKxConnexionHttp&, core::String&)> FSurEvenementPostSurCommunicationAvecServeur;
-  // Installed with that hook: the body a POST to this decoded path may carry
+  // Installed with that hook: the body a POST to this decoded path (its
+  // UTF-8 bytes, read before the request is) may carry
   // when the hook decides it (a call of a session not authenticated yet
   // takes a small one), and whether it goes to a file of
   // FDossierCorpsEnFichier as it arrives (an upload) rather than to memory,
   // the handler then reading it from the request's body file; nullopt for a
   // path the hook leaves as it is, whose route then decides.
-  std::function<std::optional<platform::HttpCorpsPermis>(core::StringView AChemin)> FLimiteCorpsPost;
+  std::function<std::optional<platform::HttpCorpsPermis>(std::string_view AChemin)> FLimiteCorpsPost;
   // Taken when the server starts; empty: every body in memory.
   std::filesystem::path FDossierCorpsEnFichier;
   // Called first with the path of every GET; may rewrite it.

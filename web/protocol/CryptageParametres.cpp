@@ -55,16 +55,22 @@ bool CheminSain(StringView AChemin) {
 
 }  // namespace
 
-bool LireDecimal(StringView ATexte, uint64_t& AValeur) {
+namespace {
+template <class C>
+bool LireChiffres(std::basic_string_view<C> ATexte, uint64_t& AValeur) {
   if (ATexte.empty() || ATexte.size() > 18) return false;
   uint64_t v = 0;
-  for (char16_t c : ATexte) {
-    if (c < u'0' || c > u'9') return false;
-    v = v * 10 + static_cast<uint64_t>(c - u'0');
+  for (const C c : ATexte) {
+    if (c < C('0') || c > C('9')) return false;
+    v = v * 10 + static_cast<uint64_t>(c - C('0'));
   }
   AValeur = v;
   return true;
 }
+}  // namespace
+
+bool LireDecimal(StringView ATexte, uint64_t& AValeur) { return LireChiffres(ATexte, AValeur); }
+bool LireDecimal(std::string_view AOctets, uint64_t& AValeur) { return LireChiffres(AOctets, AValeur); }
 
 bool EstAuFormatRijndaelUtf8(StringView ATexte) {
   return ATexte.size() > kTailleEntete && (ATexte.size() - kTailleEntete) % 16 == 0;

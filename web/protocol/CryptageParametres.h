@@ -18,6 +18,7 @@
 //   always has 74 characters (digest 32, length 10, one block 32).
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "core/Types.h"
 
@@ -37,6 +38,7 @@ inline constexpr core::Integer kDureeValiditeCheminSansSessionEnSecondes = 900;
 // A decimal of 1 to 18 digits read whole; false for anything else (sign,
 // spaces, other characters), which the protocol reads as 0.
 bool LireDecimal(core::StringView ATexte, uint64_t& AValeur);
+bool LireDecimal(std::string_view AOctets, uint64_t& AValeur);
 
 core::String CrypterParametre(core::StringView ATexte, core::StringView ACle, bool AAvecTexteAleatoire,
                               core::Integer AMode);

@@ -246,17 +246,19 @@ void Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur(webser
   ASender.FBlocSecurise = std::move(bloc);
 }
 
-std::optional<platform::HttpCorpsPermis> Objet_AnalyseRequeteXML::LimiteCorpsPost(StringView AChemin) {
-  const size_t a = AChemin.find(u'z');
-  const StringView avant = AChemin.substr(0, a);
+std::optional<platform::HttpCorpsPermis> Objet_AnalyseRequeteXML::LimiteCorpsPost(std::string_view AChemin) {
+  const size_t a = AChemin.find('z');
+  const std::string_view avant = AChemin.substr(0, a);
   // Calls first: they are most of the POSTs.
-  const bool upload = avant != u"/appelfonction";
-  if (upload && avant != u"/uploadfichier") return std::nullopt;
+  const bool upload = avant != "/appelfonction";
+  if (upload && avant != "/uploadfichier") return std::nullopt;
   // The block's session, read as the POST hook reads it; a block the hook
   // refuses sends the call to the refused calls, which take no body either.
-  const StringView bloc = a == StringView::npos ? StringView() : AChemin.substr(a + 1, kLongueurBloc);
-  const uint64_t n = LireNumeroSession(bloc.substr(0, bloc.find(u'n')));
-  const Objet_SessionXML* s = SessionEnCours(n);
+  // Bytes and text agree here: up to the first character that is not ASCII,
+  // itself no digit nor 'n' in either, both hold the same characters.
+  const std::string_view bloc = a == std::string_view::npos ? std::string_view() : AChemin.substr(a + 1, kLongueurBloc);
+  uint64_t n = 0;
+  const Objet_SessionXML* s = LireDecimal(bloc.substr(0, bloc.find('n')), n) ? SessionEnCours(n) : nullptr;
   // An authenticated session's call or upload takes what the server allows,
   // an upload's body going to a file as it arrives.
   if (s && s->EstAuthentifie()) return platform::HttpCorpsPermis(SIZE_MAX, upload);
@@ -297,7 +299,7 @@ void Objet_AnalyseRequeteXML::InstallerSurServeur(webserver::TKxServeurHttp& ASe
   AServeur.FSurEvenementPostSurCommunicationAvecServeur = [this](webserver::TKxConnexionHttp& c, String& chemin) {
     SurEvenementPostSurCommunicationAvecServeur(c, chemin);
   };
-  AServeur.FLimiteCorpsPost = [this](StringView chemin) { return LimiteCorpsPost(chemin); };
+  AServeur.FLimiteCorpsPost = [this](std::string_view chemin) { return LimiteCorpsPost(chemin); };
   AServeur.FSurEvenementSurCommunicationAvecServeurFiltreChemin = [this](webserver::TKxConnexionHttp& c,
                                                                         String& chemin) {
     SurEvenementSurCommunicationAvecServeurFiltreChemin(c, chemin);

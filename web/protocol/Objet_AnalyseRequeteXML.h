@@ -88,8 +88,9 @@ class Objet_AnalyseRequeteXML {
   // The server's FLimiteCorpsPost: a call or upload whose block names no
   // authenticated session takes a small body, one of an authenticated
   // session the server's limit, an upload's going to a file; nullopt for
-  // other paths.
-  std::optional<platform::HttpCorpsPermis> LimiteCorpsPost(core::StringView AChemin);
+  // other paths. AChemin is the decoded path's UTF-8 bytes, read as the
+  // POST hook reads its text: every character it looks for is ASCII.
+  std::optional<platform::HttpCorpsPermis> LimiteCorpsPost(std::string_view AChemin);
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur);
   // The server's answer to a black-listed client's function call or upload:
   // the protocol's error 7 (6 through a forbidden proxy), which the scripts

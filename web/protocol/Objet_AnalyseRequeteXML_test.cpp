@@ -218,7 +218,81 @@ TEST_F(TableSessions, ABodyBeforeAuthenticationIsSmall) {
       {u"/appelGadget", std::nullopt},
       {u"/AppelFonction" + Bloc(authentifiee, ordre), std::nullopt},  // not the protocol's path
   };
-  for (const TCas& c : cas) EXPECT_EQ(FTable->LimiteCorpsPost(c.Chemin), c.Limite) << platform::U8(c.Chemin);
+  for (const TCas& c : cas)
+    EXPECT_EQ(FTable->LimiteCorpsPost(platform::U8(c.Chemin)), c.Limite) << platform::U8(c.Chemin);
+}
+
+// The server asks the body's limit from the raw target, before the request
+// is read: a target means what its decoded path means (escapes of either
+// case, a query, the absolute form), the protocol's paths are matched as they
+// are written, and a target the request would refuse takes no more than a
+// path without a route.
+TEST_F(TableSessions, ABodyLimitIsDecidedOnTheTargetAsTheRequestReadsIt) {
+  FTable->InstallerSurServeur(FServeur);
+  FServeur.Aiguilleur().Lier(
+      webserver::TypeGenreRequeteHttp::GRH_Post, u"/formulaire",
+      webserver::test::Traitement([](webserver::TKxConnexionHttp&, webserver::TReponseHttp&) {}));
+  const std::string authentifiee = platform::U8(Bloc(Authentifiee(), String(74, u'x')));
+  const std::string ouverte = platform::U8(Bloc(LireNumeroSession(Reponse(Nouvelle()).Session), String(74, u'x')));
+  ASSERT_NE(authentifiee, platform::U8(Bloc(0, String(74, u'x'))));
+  const platform::HttpCorpsPermis serveur = FServeur.FLimites.TailleCorps;
+  const platform::HttpCorpsPermis fichier(FServeur.FLimites.TailleCorps, true);
+  const platform::HttpCorpsPermis petit = kTailleCorpsAvantAuthentification;
+  const platform::HttpCorpsPermis sansRoute = webserver::kTailleCorpsSansRoute;
+  // The session's digits escaped: "%30" is '0'.
+  std::string echappee = authentifiee;
+  echappee.replace(1, 1, "%3" + echappee.substr(1, 1));
+  struct TCas {
+    std::string Methode, Cible;
+    platform::HttpCorpsPermis Permis;
+  };
+  const TCas cas[] = {
+      {"POST", "/appelfonction" + authentifiee, serveur},
+      {"POST", "/uploadfichier" + authentifiee, fichier},
+      {"POST", "/appelfonction" + ouverte, petit},
+      {"POST", "/uploadfichier" + ouverte, petit},
+      {"POST", "/appelfonction" + authentifiee + "?a=1&b=%41", serveur},
+      {"POST", "/appelfonction" + ouverte + "?/appelfonction" + authentifiee, petit},
+      {"POST", "/appelfonction?" + authentifiee, petit},  // the block in the query names no session
+      {"POST", "http://hote:8080/appelfonction" + authentifiee, serveur},
+      {"POST", "https://hote/uploadfichier" + authentifiee + "?x", fichier},
+      {"POST", "/appel%66onction" + authentifiee, serveur},
+      {"POST", "/%61ppel%46onction" + authentifiee, sansRoute},  // "/appelFonction": not the protocol's
+      {"POST", "/upload%66ichier" + authentifiee, fichier},
+      {"POST", "/upload%46ichier" + authentifiee, sansRoute},
+      {"POST", "/appelfonction%7a" + authentifiee.substr(1), serveur},
+      {"POST", "/appelfonction%7A" + authentifiee.substr(1), serveur},
+      {"POST", "/appelfonction" + echappee, serveur},
+      {"POST", "/AppelFonction" + authentifiee, sansRoute},
+      {"POST", "/APPELFONCTION" + authentifiee, sansRoute},
+      {"POST", "/appelfonction", petit},
+      {"POST", "/appelfonctionz", petit},
+      {"POST", "/appelfonctionz00012\xC3\xA9n", petit},  // not a number before 'n'
+      {"POST", "/appelfonctionz\xC3\xA9" + authentifiee.substr(1), petit},
+      {"POST", "/appelfonction\xC3\xA9" + authentifiee, sansRoute},
+      {"POST", "/appelfonction%C3%A9" + authentifiee, sansRoute},
+      {"POST", "/appelfonction\xFF" + authentifiee, sansRoute},  // not UTF-8
+      {"POST", "/appelfonction" + authentifiee + "\xFF", serveur},
+      {"POST", "/formulaire", serveur},
+      {"POST", "/FORMULAIRE?x=1", serveur},  // other routes are bound in lower case
+      {"POST", "/%46ormulaire", serveur},
+      {"POST", "/autre", sansRoute},
+      // Targets the request refuses.
+      {"POST", "appelfonction" + authentifiee, sansRoute},
+      {"POST", "", sansRoute},
+      {"POST", "/appelfonction%zz" + authentifiee, sansRoute},
+      {"POST", "/appelfonction%4" + authentifiee, sansRoute},
+      {"POST", "/appelfonction%00" + authentifiee, sansRoute},
+      {"POST", "/appelfonction" + authentifiee + "/../x", sansRoute},
+      {"POST", "/appelfonction" + authentifiee + "/%2E%2E", sansRoute},
+      {"POST", "/appelfonction" + authentifiee + "%5C..%5Cx", sansRoute},
+      {"POST", "/appelfonction" + authentifiee + "/..x", serveur},
+      {"POST", "/formulaire/..", sansRoute},
+      {"GET", "/appelfonction" + authentifiee, sansRoute},
+      {"PUT", "/uploadfichier" + authentifiee, sansRoute},
+  };
+  for (const TCas& c : cas)
+    EXPECT_EQ(FServeur.LimiteCorps(c.Methode, c.Cible), c.Permis) << c.Methode << " " << c.Cible;
 }
 
 TEST_F(TableSessions, ARefusedFirstCallFreesTheSlotItOpened) {
