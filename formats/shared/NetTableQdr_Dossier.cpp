@@ -113,29 +113,6 @@ const TLibelleAncien<OO, CD> kLibellesObjetsAnciens[] = {
     {CD::CD_Comportement, OO::OCOD_Expl_Comportement_Dissipation, u"Dissipation"},
 };
 
-template <class Stocke>
-void LireActeurAncien(const Stocke& N, TypeActeurDossier& X) {
-  X.Ident = N.Ident;
-  X.Nom = N.Nom.VersChaine();
-  X.OrigineCreation = OrigineCreationActeurDossierDuNom(X.Nom);
-}
-
-void LireLieuAncien(Cardinal AIdent, GL AGenre, String ANom, TypeLieuDossier& X) {
-  X.Ident = AIdent;
-  X.GenreLieu = AGenre;
-  X.Nom = std::move(ANom);
-  X.OrigineCreation = OrigineCreationLieuDossierDuNom(X.Nom, X.GenreLieu);
-}
-
-template <class Stocke>
-void LireObjetAncien(const Stocke& N, String ALibelle, TypeObjetDossier& X) {
-  X.Ident = N.Ident;
-  X.GenreCategorieDossier = N.GenreCategorieDossier;
-  X.Libelle = std::move(ALibelle);
-  X.DossierObligatoire = BooleenStocke(N.DossierObligatoire);
-  X.Couleur = N.Couleur;
-  X.OrigineCreation = OrigineCreationObjetDossierDuLibelle(X.Libelle, X.GenreCategorieDossier);
-}
 }  // namespace
 
 OA OrigineCreationActeurDossierDuNom(const String& ANom) {
@@ -150,47 +127,17 @@ OO OrigineCreationObjetDossierDuLibelle(const String& ALibelle, CD ACategorie) {
   return OrigineDuLibelleAncienDeGenre(ALibelle, ACategorie, kLibellesObjetsAnciens);
 }
 
-TRef<core::IErreur> TNetActeurDossierVLQAvant11_0_0::DeserialiserArticle(const TypeNetActeurDossierVLQAvant11_0_0& N,
-                                                                         TypeActeurDossier& X, TypeNetCommande) {
-  LireActeurAncien(N, X);
-  return {};
+namespace dossier {
+void OrigineDuNomActeur(TypeActeurDossier& X) { X.OrigineCreation = OrigineCreationActeurDossierDuNom(X.Nom); }
+void OrigineDuNomLieu(TypeLieuDossier& X) { X.OrigineCreation = OrigineCreationLieuDossierDuNom(X.Nom, X.GenreLieu); }
+void LieuVieScolaireEtOrigine(TypeLieuDossier& X) {
+  X.GenreLieu = GL::LD_VieScolaire;
+  OrigineDuNomLieu(X);
 }
-
-TRef<core::IErreur> TNetActeurDossierVLQAvant12_0_0::DeserialiserArticle(const TypeNetActeurDossierVLQAvant12_0_0& N,
-                                                                         TypeActeurDossier& X, TypeNetCommande) {
-  LireActeurAncien(N, X);
-  return {};
+void OrigineDuLibelleObjet(TypeObjetDossier& X) {
+  X.OrigineCreation = OrigineCreationObjetDossierDuLibelle(X.Libelle, X.GenreCategorieDossier);
 }
-
-TRef<core::IErreur> TNetLieuDossierVLQAvant10_0_0::DeserialiserArticle(const TypeNetLieuDossierVLQAvant10_0_0& N,
-                                                                       TypeLieuDossier& X, TypeNetCommande) {
-  LireLieuAncien(N.Ident, GL::LD_VieScolaire, N.Nom.VersChaine(), X);
-  return {};
-}
-
-TRef<core::IErreur> TNetLieuDossierVLQAvant11_0_0::DeserialiserArticle(const TypeNetLieuDossierVLQAvant11_0_0& N,
-                                                                       TypeLieuDossier& X, TypeNetCommande) {
-  LireLieuAncien(N.Ident, N.GenreLieu, N.Nom.VersChaine(), X);
-  return {};
-}
-
-TRef<core::IErreur> TNetLieuDossierVLQAvant12_0_0::DeserialiserArticle(const TypeNetLieuDossierVLQAvant12_0_0& N,
-                                                                       TypeLieuDossier& X, TypeNetCommande) {
-  LireLieuAncien(N.Ident, N.GenreLieu, N.Nom.Valeur().VersChaine(), X);
-  return {};
-}
-
-TRef<core::IErreur> TNetObjetDossierVLQAvant11_0_0::DeserialiserArticle(const TypeNetObjetDossierVLQAvant11_0_0& N,
-                                                                        TypeObjetDossier& X, TypeNetCommande) {
-  LireObjetAncien(N, N.Libelle.VersChaine(), X);
-  return {};
-}
-
-TRef<core::IErreur> TNetObjetDossierVLQAvant12_0_0::DeserialiserArticle(const TypeNetObjetDossierVLQAvant12_0_0& N,
-                                                                        TypeObjetDossier& X, TypeNetCommande) {
-  LireObjetAncien(N, N.Libelle.Valeur().VersChaine(), X);
-  return {};
-}
+}  // namespace dossier
 
 // ---- built-in rows ----
 

@@ -20,6 +20,7 @@
 //     only in a table that held no row.
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetTableQdr_OriginesAnciennes.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_ActeurDossier.h"
 #include "model/shared/TableQdr_LieuDossier.h"
 #include "model/shared/TableQdr_ObjetDossier.h"
@@ -80,91 +81,65 @@ QUORVEL_NET_QDR_COURANT(TNetObjetDossier, TypeObjetDossier, TypeNetObjetDossier)
 
 // ---- older layouts (read only) ----
 
-#pragma pack(push, 1)
-struct TypeNetActeurDossierVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 48;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<44> Nom;
+namespace dossier {
+QUORVEL_CHAMPS_NET(Ident, Nom, GenreLieu, GenreCategorieDossier, Libelle, DossierObligatoire, Couleur)
+// An old row's origin, from its text (and its kind or category).
+void OrigineDuNomActeur(TypeActeurDossier& X);
+void OrigineDuNomLieu(TypeLieuDossier& X);
+// Before 10.0.0.0, every place is a school-life place.
+void LieuVieScolaireEtOrigine(TypeLieuDossier& X);
+void OrigineDuLibelleObjet(TypeObjetDossier& X);
+// The row's member NomLigne from the stored text, then AApres, once the
+// other fields are read.
+template <class NomLigne, class Ligne, void (*AApres)(Ligne&)>
+struct TTexteEtSuite {
+  static constexpr bool kEnDernier = true;
+  template <class C, class T>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    Convertir(NomLigne::DansLigne(X), AValeur);
+    AApres(X);
+  }
 };
-struct TypeNetActeurDossierVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 86;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte40 Nom;
-};
-struct TypeNetLieuDossierVLQAvant10_0_0 {
-  static constexpr Integer kTailleBrute = 48;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<44> Nom;
-};
-struct TypeNetLieuDossierVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 48;
-  Cardinal Ident = 0;
-  model::shared::TypeGenreLieuDossier GenreLieu{};
-  TypeChaineAnsiAncienne<43> Nom;
-};
-struct TypeNetLieuDossierVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 87;
-  Cardinal Ident = 0;
-  model::shared::TypeGenreLieuDossier GenreLieu{};
-  TChaineCourteStockee<40> Nom;
-};
-struct TypeNetObjetDossierVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 52;
-  Cardinal Ident = 0;
-  model::shared::TypeGenreCategorieDossier GenreCategorieDossier{};
-  TypeChaineAnsiAncienne<41> Libelle;
-  bool DossierObligatoire = false;
-  core::Byte Bourrage = 0;
-  Integer Couleur = 0;
-};
-struct TypeNetObjetDossierVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 92;
-  Cardinal Ident = 0;
-  model::shared::TypeGenreCategorieDossier GenreCategorieDossier{};
-  TChaineCourteStockee<40> Libelle;
-  bool DossierObligatoire = false;
-  Integer Couleur = 0;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetActeurDossierVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetActeurDossierVLQAvant11_0_0, Nom, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetActeurDossierVLQAvant11_0_0, Ident, Nom)
-QUORVEL_TAILLE_BRUTE(TypeNetActeurDossierVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetActeurDossierVLQAvant12_0_0, Nom, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetActeurDossierVLQAvant12_0_0, Ident, Nom)
-QUORVEL_TAILLE_BRUTE(TypeNetLieuDossierVLQAvant10_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetLieuDossierVLQAvant10_0_0, Nom, 4);
-QUORVEL_DECRIRE_RECORD(TypeNetLieuDossierVLQAvant10_0_0, Ident, Nom)
-QUORVEL_TAILLE_BRUTE(TypeNetLieuDossierVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetLieuDossierVLQAvant11_0_0, GenreLieu, 4);
-QUORVEL_CHAMP_BRUT(TypeNetLieuDossierVLQAvant11_0_0, Nom, 5);
-QUORVEL_DECRIRE_RECORD(TypeNetLieuDossierVLQAvant11_0_0, Ident, GenreLieu, Nom)
-QUORVEL_TAILLE_BRUTE(TypeNetLieuDossierVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetLieuDossierVLQAvant12_0_0, GenreLieu, 4);
-QUORVEL_CHAMP_BRUT(TypeNetLieuDossierVLQAvant12_0_0, Nom, 5);
-QUORVEL_DECRIRE_RECORD(TypeNetLieuDossierVLQAvant12_0_0, Ident, GenreLieu, Nom)
-QUORVEL_TAILLE_BRUTE(TypeNetObjetDossierVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant11_0_0, GenreCategorieDossier, 4);
-QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant11_0_0, Libelle, 5);
-QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant11_0_0, DossierObligatoire, 46);
-QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant11_0_0, Couleur, 48);
-QUORVEL_DECRIRE_RECORD(TypeNetObjetDossierVLQAvant11_0_0, Ident, GenreCategorieDossier, Libelle, DossierObligatoire,
-                       Bourrage, Couleur)
-QUORVEL_TAILLE_BRUTE(TypeNetObjetDossierVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant12_0_0, GenreCategorieDossier, 4);
-QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant12_0_0, Libelle, 5);
-QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant12_0_0, DossierObligatoire, 87);
-QUORVEL_CHAMP_BRUT(TypeNetObjetDossierVLQAvant12_0_0, Couleur, 88);
-QUORVEL_DECRIRE_RECORD(TypeNetObjetDossierVLQAvant12_0_0, Ident, GenreCategorieDossier, Libelle, DossierObligatoire,
-                       Couleur)
+using TNomActeur = TTexteEtSuite<Nom<>, TypeActeurDossier, &OrigineDuNomActeur>;
+using TNomLieu = TTexteEtSuite<Nom<>, TypeLieuDossier, &OrigineDuNomLieu>;
+using TNomLieuVieScolaire = TTexteEtSuite<Nom<>, TypeLieuDossier, &LieuVieScolaireEtOrigine>;
+using TLibelleObjet = TTexteEtSuite<Libelle<>, TypeObjetDossier, &OrigineDuLibelleObjet>;
+}  // namespace dossier
 
-QUORVEL_NET_QDR_LECTURE(TNetActeurDossierVLQAvant11_0_0, TypeActeurDossier, TypeNetActeurDossierVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetActeurDossierVLQAvant12_0_0, TypeActeurDossier, TypeNetActeurDossierVLQAvant12_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetLieuDossierVLQAvant10_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant10_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetLieuDossierVLQAvant11_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetLieuDossierVLQAvant12_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant12_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetObjetDossierVLQAvant11_0_0, TypeObjetDossier, TypeNetObjetDossierVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetObjetDossierVLQAvant12_0_0, TypeObjetDossier, TypeNetObjetDossierVLQAvant12_0_0)
+// ---- older layouts of the road product, each one after the next ----
+
+struct TypeNetActeurDossierVLQAvant12_0_0
+    : TDispositionNet<86, dossier::Ident<Cardinal>, dossier::Nom<core::TypeChaineCourte40, dossier::TNomActeur>> {};
+struct TypeNetActeurDossierVLQAvant11_0_0
+    : TAvant<TypeNetActeurDossierVLQAvant12_0_0, 48, TRetype<dossier::Nom<TTexteAnsi<44>, dossier::TNomActeur>>> {};
+
+struct TypeNetLieuDossierVLQAvant12_0_0
+    : TDispositionNet<87, dossier::Ident<Cardinal>, dossier::GenreLieu<model::shared::TypeGenreLieuDossier>,
+                      dossier::Nom<TChaineCourteStockee<40>, dossier::TNomLieu>> {};
+struct TypeNetLieuDossierVLQAvant11_0_0
+    : TAvant<TypeNetLieuDossierVLQAvant12_0_0, 48, TRetype<dossier::Nom<TTexteAnsi<43>, dossier::TNomLieu>>> {};
+struct TypeNetLieuDossierVLQAvant10_0_0 : TAvant<TypeNetLieuDossierVLQAvant11_0_0, 48, TRetire<dossier::GenreLieu<>>,
+                                                 TRetype<dossier::Nom<TTexteAnsi<44>, dossier::TNomLieuVieScolaire>>> {
+};
+
+struct TypeNetObjetDossierVLQAvant12_0_0
+    : TDispositionNet<92, dossier::Ident<Cardinal>,
+                      dossier::GenreCategorieDossier<model::shared::TypeGenreCategorieDossier>,
+                      dossier::Libelle<TChaineCourteStockee<40>, dossier::TLibelleObjet>,
+                      dossier::DossierObligatoire<core::Byte>, dossier::Couleur<Integer>> {};
+struct TypeNetObjetDossierVLQAvant11_0_0
+    : TAvant<TypeNetObjetDossierVLQAvant12_0_0, 52, TRetype<dossier::Libelle<TTexteAnsi<41>, dossier::TLibelleObjet>>,
+             TAligne> {};
+
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetActeurDossierVLQAvant11_0_0, TypeActeurDossier,
+                                    TypeNetActeurDossierVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetActeurDossierVLQAvant12_0_0, TypeActeurDossier,
+                                    TypeNetActeurDossierVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLieuDossierVLQAvant10_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant10_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLieuDossierVLQAvant11_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLieuDossierVLQAvant12_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetObjetDossierVLQAvant11_0_0, TypeObjetDossier, TypeNetObjetDossierVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetObjetDossierVLQAvant12_0_0, TypeObjetDossier, TypeNetObjetDossierVLQAvant12_0_0)
 
 // The origins old texts name: an actor's name; a place's name among those
 // of its kind; an object's label among those of its category.

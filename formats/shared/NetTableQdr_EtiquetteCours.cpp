@@ -14,12 +14,6 @@ using P = TypeProduitQuorvel;
 using O = TypeOrigineCreationEtiquetteCours;
 using GR = ms::TypeGenreRessource;
 
-QUORVEL_TAILLE_BRUTE(TypeNetEtiquetteCoursAvantMarvix);
-QUORVEL_CHAMP_BRUT(TypeNetEtiquetteCoursAvantMarvix, Libelle, 10);
-QUORVEL_TAILLE_BRUTE(TypeNetEtiquetteCoursZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetEtiquetteCoursZKTAvant1500, Libelle, 7);
-QUORVEL_TAILLE_BRUTE(TypeNetEtiquetteCoursVLQAvant11_0_0);
-
 const std::vector<TEtiquetteStd>& EtiquettesStd() {
   static const std::vector<TEtiquetteStd> etiquettes = {
       {O::OCEC_Pre_AbsProfMotifAdmn, u"motif administratif", u"Abs administrative", u"Prof. absent", u"Prof. absent", u"AB"},

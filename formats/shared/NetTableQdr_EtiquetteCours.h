@@ -1,10 +1,8 @@
 #pragma once
 // Stored lesson labels. The current layout travels field by field; the
 // older layouts (this product's bases before 12.0.0.0, the timetabling
-// product's before 16.0.0.0) hold only a code and a label, read only:
-//   AvantMarvix      92: Ident 0, Code(2) 4, Libelle(40) 10
-//   ZKT <15.0 and VLQ <11.0.0  48: Ident 0, Code W3 4, Libelle W41 7
-// (N) a short string of capacity N; WN an ANSI string of width N.
+// product's before 16.0.0.0) hold only a code and a label, read only; they
+// are field lists, each older one its differences from the next.
 //
 // An old label becomes a built-in one when it is the text of one of the
 // nine dictionary keys of the old built-in labels, else when its reason,
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_EtiquetteCours.h"
 
 namespace formats::shared {
@@ -29,25 +28,7 @@ struct TypeNetEtiquetteCours {
   String Code;
   model::shared::TypeLibellesEtiquettesParGenre Libelles;
 };
-#pragma pack(push, 1)
-struct TypeNetEtiquetteCoursAvantMarvix {
-  static constexpr Integer kTailleBrute = 92;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte2 Code;
-  core::TypeChaineCourte40 Libelle;
-};
-struct TypeNetEtiquetteCoursZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 48;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<3> Code;
-  TypeChaineAnsiAncienne<41> Libelle;
-};
-struct TypeNetEtiquetteCoursVLQAvant11_0_0 : TypeNetEtiquetteCoursZKTAvant1500 {};
-#pragma pack(pop)
 QUORVEL_DECRIRE_RECORD(TypeNetEtiquetteCours, Ident, OrigineCreation, Raison, Code, Libelles)
-QUORVEL_DECRIRE_RECORD(TypeNetEtiquetteCoursAvantMarvix, Ident, Code, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetEtiquetteCoursZKTAvant1500, Ident, Code, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetEtiquetteCoursVLQAvant11_0_0, Ident, Code, Libelle)
 
 // The texts of one built-in label (its Groupe and PartieDivision wordings are empty).
 struct TEtiquetteStd {
@@ -100,22 +81,35 @@ class TNetEtiquetteCours : public TNetXiQdrType<TypeEtiquetteCours, TypeNetEtiqu
   static void SupprimerAnciennesEtiquettesPreExistantesAvantMarvix(TBaseXi* ABaseXiQdr);
 };
 
-#define QUORVEL_NET_ETIQUETTE_ANCIENNE_(Classe, Stored)                                          \
-  class Classe : public TNetXiQdrType<TypeEtiquetteCours, Stored> {                              \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                            \
-                                                                                                 \
-   public:                                                                                       \
-    using TNetXiQdrType::TNetXiQdrType;                                                          \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& ANet, TypeEtiquetteCours& AXi,         \
-                                                          TypeNetCommande) override {                          \
-      AXi = EtiquetteDepuisAncienne(ANet.Ident, ANet.Libelle.VersChaine(), ANet.Code.VersChaine()); \
-      return {};                                                                                 \
-    }                                                                                            \
-  };
-QUORVEL_NET_ETIQUETTE_ANCIENNE_(TNetEtiquetteCoursAvantMarvix, TypeNetEtiquetteCoursAvantMarvix)
-QUORVEL_NET_ETIQUETTE_ANCIENNE_(TNetEtiquetteCoursZKTAvant1500, TypeNetEtiquetteCoursZKTAvant1500)
-QUORVEL_NET_ETIQUETTE_ANCIENNE_(TNetEtiquetteCoursVLQAvant11_0_0, TypeNetEtiquetteCoursVLQAvant11_0_0)
-#undef QUORVEL_NET_ETIQUETTE_ANCIENNE_
+namespace etiquette_cours {
+QUORVEL_CHAMPS_NET(Ident, Code, Libelle)
+// An old label, once its ident and code are read: the row they become.
+struct TLibelleAncien {
+  static constexpr bool kEnDernier = true;
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    String libelle;
+    Convertir(libelle, AValeur);
+    X = EtiquetteDepuisAncienne(X.Ident, libelle, X.Code);
+  }
+};
+}  // namespace etiquette_cours
+
+// ---- older layouts, each one after the next; read, never written ----
+
+struct TypeNetEtiquetteCoursAvantMarvix
+    : TDispositionNet<92, etiquette_cours::Ident<Cardinal>, etiquette_cours::Code<core::TypeChaineCourte2>,
+                      etiquette_cours::Libelle<core::TypeChaineCourte40, etiquette_cours::TLibelleAncien>> {};
+struct TypeNetEtiquetteCoursZKTAvant1500
+    : TAvant<TypeNetEtiquetteCoursAvantMarvix, 48, TRetype<etiquette_cours::Code<TTexteAnsi<3>>>,
+             TRetype<etiquette_cours::Libelle<TTexteAnsi<41>>>> {};
+struct TypeNetEtiquetteCoursVLQAvant11_0_0 : TypeNetEtiquetteCoursZKTAvant1500 {};
+
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetEtiquetteCoursAvantMarvix, TypeEtiquetteCours, TypeNetEtiquetteCoursAvantMarvix)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetEtiquetteCoursZKTAvant1500, TypeEtiquetteCours,
+                                    TypeNetEtiquetteCoursZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetEtiquetteCoursVLQAvant11_0_0, TypeEtiquetteCours,
+                                    TypeNetEtiquetteCoursVLQAvant11_0_0)
 
 // The sixteen built-in labels: by origin, else by reason, else created
 // unless searching; one found with another origin takes its own (unless

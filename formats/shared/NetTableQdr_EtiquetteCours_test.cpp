@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/EssaiLocaux_test.h"
 #include "platform/Texte.h"
 
@@ -135,6 +136,47 @@ TEST_F(LessonLabels, OldLabelsBecomeBuiltInByTheirKeyTextOrTheirReason) {
 
   TContexteEtiquettesCours::Courant().Traduction = [](const String&) { return String(); };
   EXPECT_EQ(lire(u"", u"").OrigineCreation, O::OCEC_Utilisateur) << "untranslated keys match no empty label";
+}
+
+TEST_F(LessonLabels, OldLayoutsReadEachFieldAtItsOffset) {
+  using essai::TEnregistrementAncien;
+  // The row that ALigne's bytes give, read as layout Stocke by its table
+  // Classe in a base of that product and version.
+  const auto lire = [&]<class Classe, class Stocke>(P AProduit, const TypeVersion& AVersion,
+                                                    const TEnregistrementAncien& ALigne, Stocke AStocke, Classe*) {
+    Net.Ouvrir(AProduit, AVersion);
+    ms::TypeEtiquetteCours x;
+    auto* t = Net.template Table<Classe>(u"ETIQUETTECOURS");
+    EXPECT_NE(t, nullptr);
+    if (!t) return x;
+    EXPECT_EQ(ALigne.Octets().size(), sizeof AStocke);
+    std::memcpy(static_cast<void*>(&AStocke), ALigne.Octets().data(), sizeof AStocke);
+    EXPECT_EQ(t->DeserialiserArticle(AStocke, x, C), nullptr);
+    return x;
+  };
+  const auto attendue = [](Cardinal AIdent, const String& ALibelle, const String& ACode) {
+    return std::tuple(AIdent, O::OCEC_Utilisateur, ALibelle, ACode,
+                      std::vector<String>(std::size(ms::TypeLibellesEtiquettesParGenre{}.Elements), ALibelle));
+  };
+  const auto ligne = [](const ms::TypeEtiquetteCours& X) {
+    return std::tuple(X.Ident, X.OrigineCreation, X.Raison, X.Code,
+                      std::vector<String>(std::begin(X.Libelles.Elements), std::end(X.Libelles.Elements)));
+  };
+  EXPECT_EQ(ligne(lire(P::Tzq_VELMARE, TypeVersion(11, 5),
+                       TEnregistrementAncien(92)
+                           .Cardinal32(0, 7)
+                           .ChaineCourte(4, 2, u"CO")
+                           .ChaineCourte(10, 40, u"Conseil pédagogique"),
+                       TypeNetEtiquetteCoursAvantMarvix{}, static_cast<TNetEtiquetteCoursAvantMarvix*>(nullptr))),
+            attendue(7, u"Conseil pédagogique", u"CO"));
+  EXPECT_EQ(ligne(lire(P::Tzq_ZKT, TypeVersion(14, 0, 98),
+                       TEnregistrementAncien(48).Cardinal32(0, 8).Ansi(4, 3, u"SP").Ansi(7, 41, u"Sortie pédagogique"),
+                       TypeNetEtiquetteCoursZKTAvant1500{}, static_cast<TNetEtiquetteCoursZKTAvant1500*>(nullptr))),
+            attendue(8, u"Sortie pédagogique", u"SP"));
+  EXPECT_EQ(ligne(lire(P::Tzq_VELMARE, TypeVersion(10, 9),
+                       TEnregistrementAncien(48).Cardinal32(0, 9).Ansi(4, 3, u"EX").Ansi(7, 41, u"Examen blanc"),
+                       TypeNetEtiquetteCoursVLQAvant11_0_0{}, static_cast<TNetEtiquetteCoursVLQAvant11_0_0*>(nullptr))),
+            attendue(9, u"Examen blanc", u"EX"));
 }
 
 TEST_F(LessonLabels, AnOldBaseSetsItsAbsenceLabelAsideAndItsConversionDeletesIt) {

@@ -38,57 +38,6 @@ void CopierCourant(const N& ANet, TypeSMSType& X) {
   X.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
 }
 
-// Both timetabling layouts before 15.0.99.0.
-void LireAncienZKT(Cardinal AIdent, const String& ALibelle, const String& ATexte, core::Byte ADestinataire,
-                   bool AEstDefaut, TypeSMSType& X) {
-  X.Ident = AIdent;
-  X.Libelle = ALibelle;
-  X._OrigineCreation = Ord(ALibelle == kLibelleSMSBonneRentree ? OS::ProfBonneRentree : OS::Utilisateur);
-  X._Categorie = Ord(CM::CM_Divers);
-  const GIM destinataire = GenreIndividuDepuisDestinataireZKT(ADestinataire);
-  X._GenreDestinataire = Ord(destinataire);
-  X.Texte = ATexte;
-  X.ProposeParDefaut = AEstDefaut;
-  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
-  X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
-}
-
-// Both layouts of this product before 11.0.99.0.
-void LireAncienVLQ(Cardinal AIdent, const String& ALibelle, const String& ATexte, core::Byte ADestinataire,
-                   core::Byte AGenreInfo, TypeSMSType& X) {
-  X.Ident = AIdent;
-  X.Libelle = ALibelle;
-  OS origine = OS::Utilisateur;
-  for (const TModeleSMSTypeIntegre& m : ModelesSMSTypeIntegres())
-    if (ALibelle == m.Libelle) {
-      origine = m.Origine;
-      break;
-    }
-  X._OrigineCreation = Ord(origine);
-  CM categorie = CM::CM_Divers;
-  switch (origine) {
-    case OS::RespAbsenceEleve:
-    case OS::RespAbsenceEleveOuverte:
-    case OS::RespCoursManqueEleve: categorie = CM::CM_Absence; break;
-    case OS::RespRetardEleve: categorie = CM::CM_Retard; break;
-    case OS::ProfBonneRentree: categorie = CM::CM_Divers; break;
-    case OS::Utilisateur:
-      // TypeGenreInfoSMS: Eleve 0, Diverse 1, Retard 2, Absence 3.
-      categorie = AGenreInfo == 0 || AGenreInfo == 3 ? CM::CM_Absence : AGenreInfo == 2 ? CM::CM_Retard : CM::CM_Divers;
-      break;
-  }
-  X._Categorie = Ord(categorie);
-  // TypeDestinataireSMSType: Eleve 0, Responsable 1, Professeur 2, Personnel 3.
-  static constexpr GIM kDestinataires[] = {GIM::GIM_Eleve, GIM::GIM_Responsable, GIM::GIM_Professeur,
-                                           GIM::GIM_Personnel};
-  const GIM destinataire = ADestinataire < std::size(kDestinataires) ? kDestinataires[ADestinataire] : GIM::GIM_Professeur;
-  X._GenreDestinataire = Ord(destinataire);
-  X.Texte = ATexte;
-  X.ProposeParDefaut = false;
-  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_VELMARE};
-  X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
-}
-
 }  // namespace
 
 // ---- the current layout ----
@@ -122,32 +71,55 @@ TRef<core::IErreur> TNetSMSTypeZKTAvant17_0_0::DeserialiserArticle(const TypeNet
   return {};
 }
 
-TRef<core::IErreur> TNetSMSTypeZKTAvant15_0_0::DeserialiserArticle(const TypeNetSMSTypeZKTAvant15_0_0& N,
-                                                                   TypeSMSType& X, TypeNetCommande) {
-  LireAncienZKT(N.Ident, N.Libelle.VersChaine(), N.Texte.VersChaine(), N.GenreDestinataire, BooleenStocke(N.EstDefaut),
-                X);
-  return {};
+namespace sms_type {
+
+void DestinataireZKT(core::Byte AValeur, TypeSMSType& X) {
+  const GIM destinataire = GenreIndividuDepuisDestinataireZKT(AValeur);
+  X._GenreDestinataire = Ord(destinataire);
+  X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
 }
 
-TRef<core::IErreur> TNetSMSTypeZKTAvant16_0_0::DeserialiserArticle(const TypeNetSMSTypeZKTAvant16_0_0& N,
-                                                                   TypeSMSType& X, TypeNetCommande) {
-  LireAncienZKT(N.Ident, N.Libelle.Valeur().VersChaine(), N.Texte.Valeur().VersChaine(), N.GenreDestinataire,
-                BooleenStocke(N.EstDefaut), X);
-  return {};
+void ApresLibelleZKT(TypeSMSType& X) {
+  X._OrigineCreation = Ord(X.Libelle == kLibelleSMSBonneRentree ? OS::ProfBonneRentree : OS::Utilisateur);
+  X._Categorie = Ord(CM::CM_Divers);
+  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
 }
 
-TRef<core::IErreur> TNetSMSTypeVLQAvant11_0_0::DeserialiserArticle(const TypeNetSMSTypeVLQAvant11_0_0& N,
-                                                                   TypeSMSType& X, TypeNetCommande) {
-  LireAncienVLQ(N.Ident, N.Libelle.VersChaine(), N.Texte.VersChaine(), N.Destinataire, N.GenreInfo, X);
-  return {};
+void DestinataireVLQ(core::Byte AValeur, TypeSMSType& X) {
+  // TypeDestinataireSMSType: Eleve 0, Responsable 1, Professeur 2, Personnel 3.
+  static constexpr GIM kDestinataires[] = {GIM::GIM_Eleve, GIM::GIM_Responsable, GIM::GIM_Professeur,
+                                           GIM::GIM_Personnel};
+  const GIM destinataire = AValeur < std::size(kDestinataires) ? kDestinataires[AValeur] : GIM::GIM_Professeur;
+  X._GenreDestinataire = Ord(destinataire);
+  X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
 }
 
-TRef<core::IErreur> TNetSMSTypeVLQAvant12_0_0::DeserialiserArticle(const TypeNetSMSTypeVLQAvant12_0_0& N,
-                                                                   TypeSMSType& X, TypeNetCommande) {
-  LireAncienVLQ(N.Ident, N.Libelle.Valeur().VersChaine(), N.Texte.Valeur().VersChaine(), N.Destinataire, N.GenreInfo,
-                X);
-  return {};
+void GenreInfoVLQ(core::Byte AValeur, TypeSMSType& X) {
+  OS origine = OS::Utilisateur;
+  for (const TModeleSMSTypeIntegre& m : ModelesSMSTypeIntegres())
+    if (X.Libelle == m.Libelle) {
+      origine = m.Origine;
+      break;
+    }
+  X._OrigineCreation = Ord(origine);
+  CM categorie = CM::CM_Divers;
+  switch (origine) {
+    case OS::RespAbsenceEleve:
+    case OS::RespAbsenceEleveOuverte:
+    case OS::RespCoursManqueEleve: categorie = CM::CM_Absence; break;
+    case OS::RespRetardEleve: categorie = CM::CM_Retard; break;
+    case OS::ProfBonneRentree: categorie = CM::CM_Divers; break;
+    case OS::Utilisateur:
+      // TypeGenreInfoSMS: Eleve 0, Diverse 1, Retard 2, Absence 3.
+      categorie = AValeur == 0 || AValeur == 3 ? CM::CM_Absence : AValeur == 2 ? CM::CM_Retard : CM::CM_Divers;
+      break;
+  }
+  X._Categorie = Ord(categorie);
+  X.ProposeParDefaut = false;
+  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_VELMARE};
 }
+
+}  // namespace sms_type
 
 // ---- built-in templates ----
 

@@ -5,7 +5,8 @@
 // - The current layout (30 bytes declared) holds strings: it travels field
 //   by field. The timetabling product's layout before 17.0.0.0 is the same
 //   but for its options, an integer in the old coding. The four older
-//   layouts are raw or packed; they are read, never written.
+//   layouts are field lists, each older one its differences from the next;
+//   they are read, never written.
 // - Built-in templates: the four of ModelesSMSTypeIntegres, found by
 //   recipient, category and label, created through the template service
 //   when missing in a base opened from a file; the example is added only to
@@ -14,6 +15,7 @@
 
 #include "formats/shared/NetMessagesAnciens.h"
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_SMSType.h"
 
 namespace formats::shared {
@@ -56,66 +58,59 @@ QUORVEL_TAILLE_DECLAREE(TypeNetSMSType, 30, QUORVEL_CHAMPS_SMSTYPE_(TypeNetSMSTy
 QUORVEL_TAILLE_DECLAREE(TypeNetSMSTypeZKTAvant17_0_0, 30, QUORVEL_CHAMPS_SMSTYPE_(TypeNetSMSTypeZKTAvant17_0_0));
 #undef QUORVEL_CHAMPS_SMSTYPE_
 
-#pragma pack(push, 1)
-struct TypeNetSMSTypeZKTAvant15_0_0 {
-  static constexpr Integer kTailleBrute = 192;
-  Cardinal Ident = 0;
-  core::Byte GenreDestinataire = 0;  // TypeGenreDestinataireCourrier
-  core::Byte Categorie = 0;          // not read
-  TypeChaineAnsiAncienne<21> Libelle;
-  TypeChaineAnsiAncienne<161> Texte;
-  bool EstDefaut = false;
-  core::Byte Bourrage[3] = {};
+namespace sms_type {
+QUORVEL_CHAMPS_NET(Ident, GenreDestinataire, Categorie, Libelle, Texte, EstDefaut, ProposeParDefaut, Destinataire,
+                   GenreInfo)
+// A timetabling template: its recipient, and the spaces that see it.
+void DestinataireZKT(core::Byte AValeur, TypeSMSType& X);
+// A timetabling template once its label is read: the back-to-school one is
+// built in, every one is of the miscellaneous category.
+void ApresLibelleZKT(TypeSMSType& X);
+// This product's template: its recipient, and the spaces that see it.
+void DestinataireVLQ(core::Byte AValeur, TypeSMSType& X);
+// This product's template once its label is read: a built-in one by its
+// label, the category by that or by the kind of information stored.
+void GenreInfoVLQ(core::Byte AValeur, TypeSMSType& X);
+
+template <void (*ALire)(core::Byte, TypeSMSType&)>
+struct TOctetLuPar {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, core::Byte AValeur, Ligne& X, TRef<core::IErreur>&) {
+    ALire(AValeur, X);
+  }
 };
-struct TypeNetSMSTypeZKTAvant16_0_0 {
-  static constexpr Integer kTailleBrute = 371;
-  Cardinal Ident = 0;
-  core::Byte GenreDestinataire = 0;
-  core::Byte Categorie = 0;  // not read
-  TChaineCourteStockee<20> Libelle;
-  TChaineCourteStockee<160> Texte;
-  bool EstDefaut = false;
+struct TLibelleZKT {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    Convertir(X.Libelle, AValeur);
+    ApresLibelleZKT(X);
+  }
 };
-struct TypeNetSMSTypeVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 188;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<21> Libelle;
-  TypeChaineAnsiAncienne<161> Texte;
-  core::Byte Destinataire = 0;  // TypeDestinataireSMSType
-  core::Byte GenreInfo = 0;     // TypeGenreInfoSMS
-};
-struct TypeNetSMSTypeVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 370;
-  Cardinal Ident = 0;
-  TChaineCourteStockee<20> Libelle;
-  TChaineCourteStockee<160> Texte;
-  core::Byte Destinataire = 0;
-  core::Byte GenreInfo = 0;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetSMSTypeZKTAvant15_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeZKTAvant15_0_0, Libelle, 6);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeZKTAvant15_0_0, Texte, 27);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeZKTAvant15_0_0, EstDefaut, 188);
-QUORVEL_DECRIRE_RECORD(TypeNetSMSTypeZKTAvant15_0_0, Ident, GenreDestinataire, Categorie, Libelle, Texte, EstDefaut,
-                       Bourrage)
-QUORVEL_TAILLE_BRUTE(TypeNetSMSTypeZKTAvant16_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeZKTAvant16_0_0, Libelle, 6);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeZKTAvant16_0_0, Texte, 48);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeZKTAvant16_0_0, EstDefaut, 370);
-QUORVEL_DECRIRE_RECORD(TypeNetSMSTypeZKTAvant16_0_0, Ident, GenreDestinataire, Categorie, Libelle, Texte, EstDefaut)
-QUORVEL_TAILLE_BRUTE(TypeNetSMSTypeVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeVLQAvant11_0_0, Libelle, 4);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeVLQAvant11_0_0, Texte, 25);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeVLQAvant11_0_0, Destinataire, 186);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeVLQAvant11_0_0, GenreInfo, 187);
-QUORVEL_DECRIRE_RECORD(TypeNetSMSTypeVLQAvant11_0_0, Ident, Libelle, Texte, Destinataire, GenreInfo)
-QUORVEL_TAILLE_BRUTE(TypeNetSMSTypeVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeVLQAvant12_0_0, Libelle, 4);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeVLQAvant12_0_0, Texte, 46);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeVLQAvant12_0_0, Destinataire, 368);
-QUORVEL_CHAMP_BRUT(TypeNetSMSTypeVLQAvant12_0_0, GenreInfo, 369);
-QUORVEL_DECRIRE_RECORD(TypeNetSMSTypeVLQAvant12_0_0, Ident, Libelle, Texte, Destinataire, GenreInfo)
+}  // namespace sms_type
+
+// ---- older layouts, each one after the next; read, never written ----
+
+// The timetabling product's before 16.0.0.0; the category is not read.
+struct TypeNetSMSTypeZKTAvant16_0_0
+    : TDispositionNet<371, sms_type::Ident<Cardinal>,
+                      sms_type::GenreDestinataire<core::Byte, sms_type::TOctetLuPar<&sms_type::DestinataireZKT>>,
+                      sms_type::Categorie<core::Byte, TIgnore>,
+                      sms_type::Libelle<TChaineCourteStockee<20>, sms_type::TLibelleZKT>,
+                      sms_type::Texte<TChaineCourteStockee<160>>,
+                      sms_type::EstDefaut<core::Byte, TCopieVers<sms_type::ProposeParDefaut<>>>> {};
+struct TypeNetSMSTypeZKTAvant15_0_0
+    : TAvant<TypeNetSMSTypeZKTAvant16_0_0, 192, TRetype<sms_type::Libelle<TTexteAnsi<21>>>,
+             TRetype<sms_type::Texte<TTexteAnsi<161>>>, TAligne> {};
+
+// This product's before 11.0.99.0.
+struct TypeNetSMSTypeVLQAvant12_0_0
+    : TDispositionNet<370, sms_type::Ident<Cardinal>, sms_type::Libelle<TChaineCourteStockee<20>>,
+                      sms_type::Texte<TChaineCourteStockee<160>>,
+                      sms_type::Destinataire<core::Byte, sms_type::TOctetLuPar<&sms_type::DestinataireVLQ>>,
+                      sms_type::GenreInfo<core::Byte, TEnDernier<sms_type::TOctetLuPar<&sms_type::GenreInfoVLQ>>>> {};
+struct TypeNetSMSTypeVLQAvant11_0_0
+    : TAvant<TypeNetSMSTypeVLQAvant12_0_0, 188, TRetype<sms_type::Libelle<TTexteAnsi<21>>>,
+             TRetype<sms_type::Texte<TTexteAnsi<161>>>> {};
 
 // Every layout of the table; bases of this product before 11 may be
 // multi-file (AEnteteQdr).
@@ -139,21 +134,30 @@ class TNetSMSTypeQdr : public TNetSMSType {
   using TNetSMSType::TNetSMSType;
 };
 
-#define QUORVEL_NET_SMSTYPE_ANCIEN_(Nom, Stored, Qdr)                                                 \
-  class Nom : public TNetSMSTypeAncien<Stored, Qdr> {                                                  \
-    QUORVEL_CLASSE(Nom, TNetXiQdr)                                                                     \
-                                                                                                       \
-   public:                                                                                             \
-    using TNetSMSTypeAncien<Stored, Qdr>::TNetXiCommunProduitsMonoFichier;                             \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeSMSType& X,             \
-                                                          TypeNetCommande) override;                   \
+class TNetSMSTypeZKTAvant17_0_0 : public TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant17_0_0> {
+  QUORVEL_CLASSE(TNetSMSTypeZKTAvant17_0_0, TNetXiQdr)
+
+ public:
+  using TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant17_0_0>::TNetXiCommunProduitsMonoFichier;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSMSTypeZKTAvant17_0_0& N, TypeSMSType& X,
+                                                        TypeNetCommande) override;
+};
+
+#define QUORVEL_NET_SMSTYPE_DISPOSITION_(Nom, Stored, Qdr)                                                             \
+  class Nom : public TNetSMSTypeAncien<Stored, Qdr> {                                                                  \
+    QUORVEL_CLASSE(Nom, TNetXiQdr)                                                                                     \
+                                                                                                                       \
+   public:                                                                                                             \
+    using TNetSMSTypeAncien<Stored, Qdr>::TNetXiCommunProduitsMonoFichier;                                             \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeSMSType& X, TypeNetCommande) override { \
+      return LireDisposition(*this, N, X);                                                                             \
+    }                                                                                                                  \
   };
-QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeZKTAvant15_0_0, TypeNetSMSTypeZKTAvant15_0_0, false)
-QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeZKTAvant16_0_0, TypeNetSMSTypeZKTAvant16_0_0, false)
-QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeZKTAvant17_0_0, TypeNetSMSTypeZKTAvant17_0_0, false)
-QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeVLQAvant11_0_0, TypeNetSMSTypeVLQAvant11_0_0, true)
-QUORVEL_NET_SMSTYPE_ANCIEN_(TNetSMSTypeVLQAvant12_0_0, TypeNetSMSTypeVLQAvant12_0_0, false)
-#undef QUORVEL_NET_SMSTYPE_ANCIEN_
+QUORVEL_NET_SMSTYPE_DISPOSITION_(TNetSMSTypeZKTAvant15_0_0, TypeNetSMSTypeZKTAvant15_0_0, false)
+QUORVEL_NET_SMSTYPE_DISPOSITION_(TNetSMSTypeZKTAvant16_0_0, TypeNetSMSTypeZKTAvant16_0_0, false)
+QUORVEL_NET_SMSTYPE_DISPOSITION_(TNetSMSTypeVLQAvant11_0_0, TypeNetSMSTypeVLQAvant11_0_0, true)
+QUORVEL_NET_SMSTYPE_DISPOSITION_(TNetSMSTypeVLQAvant12_0_0, TypeNetSMSTypeVLQAvant12_0_0, false)
+#undef QUORVEL_NET_SMSTYPE_DISPOSITION_
 
 // ---- built-in templates ----
 

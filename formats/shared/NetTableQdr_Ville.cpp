@@ -7,17 +7,6 @@ namespace formats::shared {
 using P = TypeProduitQuorvel;
 using core::TypeVersion;
 
-QUORVEL_TAILLE_BRUTE(TypeNetVilleZKTAvantMarvix);
-QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvantMarvix, Libelle, 4);
-QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvantMarvix, CodeDepartement, 66);
-QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvantMarvix, CodeCommuneInsee, 74);
-QUORVEL_TAILLE_BRUTE(TypeNetVilleZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvant1500, Libelle, 4);
-QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvant1500, CodeDepartement, 35);
-QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvant1500, CodeCommuneInsee, 39);
-QUORVEL_TAILLE_BRUTE(TypeNetVilleZKTAvant1400);
-QUORVEL_CHAMP_BRUT(TypeNetVilleZKTAvant1400, Libelle, 4);
-
 TRef<core::IErreur> TNetVille::DeserialiserArticle(const TypeNetVille& N, TypeVille& X, TypeNetCommande) {
   TRef<core::IErreur> erreur;
   X.Ident = N.Ident;
@@ -104,15 +93,6 @@ Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi* ABaseXi, const TypeCha
   for (int i = 0; i < n; ++i) cle |= static_cast<uint64_t>(static_cast<core::Byte>(ACode.FCaracteres[i])) << (8 * (i + 1));
   if (ACode.FLongueur > 3) return NumeroDepartementAncien(ABaseXi, core::TypeChaineCourte3(ACode.VersChaine()), AErreur);
   return NumeroDeCle(ABaseXi, cle, [&] { return core::TypeChaineCourte3(ACode.VersChaine()); }, AErreur);
-}
-
-TRef<core::IErreur> TNetVilleZKTAvant1400::DeserialiserArticle(const TypeNetVilleZKTAvant1400& N, TypeVille& X,
-                                                               TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle.VersChaine();
-  X.NumeroDepartement = 0;
-  X.CodeCommuneInsee.clear();
-  return {};
 }
 
 // ---- the converter of town and department texts ----

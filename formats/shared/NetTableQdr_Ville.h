@@ -77,30 +77,6 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetPaysVLQAvant11_0_0, Typ
 
 // ---- the towns ----
 
-#pragma pack(push, 1)
-struct TypeNetVilleZKTAvantMarvix {
-  static constexpr Integer kTailleBrute = 86;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte30 Libelle;
-  core::TypeChaineCourte3 CodeDepartement;
-  core::TypeChaineCourte5 CodeCommuneInsee;
-};
-struct TypeNetVilleZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 48;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<31> Libelle;
-  TypeChaineAnsiAncienne<4> CodeDepartement;
-  TypeChaineAnsiAncienne<9> CodeCommuneInsee;
-};
-struct TypeNetVilleZKTAvant1400 {
-  static constexpr Integer kTailleBrute = 36;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<32> Libelle;
-};
-#pragma pack(pop)
-QUORVEL_DECRIRE_RECORD(TypeNetVilleZKTAvantMarvix, Ident, Libelle, CodeDepartement, CodeCommuneInsee)
-QUORVEL_DECRIRE_RECORD(TypeNetVilleZKTAvant1500, Ident, Libelle, CodeDepartement, CodeCommuneInsee)
-QUORVEL_DECRIRE_RECORD(TypeNetVilleZKTAvant1400, Ident, Libelle)
 
 // Holds strings: no raw form.
 struct TypeNetVille {
@@ -147,35 +123,75 @@ class TDepartementsDesVillesAnciennes {
   std::unordered_map<uint64_t, TTrouve> FParCode;
 };
 
+// The departments of one read of a table of old towns.
+class TAvecDepartementsDesVillesAnciennes {
+ public:
+  TDepartementsDesVillesAnciennes& Departements() const { return FDepartements; }
+
+ private:
+  mutable TDepartementsDesVillesAnciennes FDepartements;  // a cache of the read, not of the table's state
+};
+
+namespace geographie {
+QUORVEL_CHAMPS_NET(CodeDepartement, CodeCommuneInsee)
 // Department code to reference, the department made when missing (a failed
-// creation keeps the town without department and reports the failure).
-#define QUORVEL_VILLE_ANCIENNE_(Classe, Stored)                                                            \
-  class Classe : public TNetXiQdrType<TypeVille, Stored> {                                                \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                     \
-                                                                                                          \
-   public:                                                                                                \
-    using TNetXiQdrType::TNetXiQdrType;                                                                   \
-    void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override {                                 \
-      FDepartements.Vider();                                                                              \
-      TNetXiQdrType::FaireAvantLectureDonnee(AErreur);                                                    \
-    }                                                                                                     \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeVille& X, TypeNetCommande) override { \
-      TRef<core::IErreur> erreur;                                                                         \
-      X.Ident = N.Ident;                                                                                  \
-      X.Libelle = N.Libelle.VersChaine();                                                                 \
-      X.CodeCommuneInsee = N.CodeCommuneInsee.VersChaine();                                               \
-      X.NumeroDepartement = FDepartements.Numero(FBaseXi, N.CodeDepartement, erreur);                     \
-      return erreur;                                                                                      \
-    }                                                                                                     \
-                                                                                                          \
-   private:                                                                                               \
-    TDepartementsDesVillesAnciennes FDepartements;                                                        \
+// creation keeps the town without department and reports the failure);
+// once the other fields are read.
+struct TDepartementAncien {
+  static constexpr bool kEnDernier = true;
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    X.NumeroDepartement = dynamic_cast<const TAvecDepartementsDesVillesAnciennes&>(ANet).Departements().Numero(
+        ANet.BaseXi(), AValeur, AErreur);
+  }
+};
+struct TSansDepartement {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T&, Ligne& X, TRef<core::IErreur>&) {
+    X.NumeroDepartement = 0;
+  }
+};
+}  // namespace geographie
+
+// ---- older town layouts, each one after the next; read, never written ----
+
+struct TypeNetVilleZKTAvantMarvix
+    : TDispositionNet<86, geographie::Ident<Cardinal>, geographie::Libelle<core::TypeChaineCourte30>,
+                      geographie::CodeDepartement<core::TypeChaineCourte3, geographie::TDepartementAncien>,
+                      geographie::CodeCommuneInsee<core::TypeChaineCourte5>> {};
+struct TypeNetVilleZKTAvant1500
+    : TAvant<TypeNetVilleZKTAvantMarvix, 48, TRetype<geographie::Libelle<TTexteAnsi<31>>>,
+             TRetype<geographie::CodeDepartement<TTexteAnsi<4>, geographie::TDepartementAncien>>,
+             TRetype<geographie::CodeCommuneInsee<TTexteAnsi<9>>>> {};
+// The name only: no department, no municipality code.
+struct TypeNetVilleZKTAvant1400
+    : TAvant<TypeNetVilleZKTAvant1500, 36, TAutreRegle<geographie::CodeDepartement<>, geographie::TSansDepartement>,
+             TRetire<geographie::CodeDepartement<>, geographie::CodeCommuneInsee<>>,
+             TRetype<geographie::Libelle<TTexteAnsi<32>>>> {};
+
+template <class Stocke>
+class TNetVilleAncienne : public TNetXiQdrDisposition<TypeVille, Stocke, false>,
+                          public TAvecDepartementsDesVillesAnciennes {
+  using TBase = TNetXiQdrDisposition<TypeVille, Stocke, false>;
+
+ public:
+  using TBase::TBase;
+  void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override {
+    Departements().Vider();
+    TBase::FaireAvantLectureDonnee(AErreur);
+  }
+};
+#define QUORVEL_VILLE_ANCIENNE_(Classe, Stored)     \
+  class Classe : public TNetVilleAncienne<Stored> { \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)               \
+                                                    \
+   public:                                          \
+    using TNetVilleAncienne::TNetVilleAncienne;     \
   };
 QUORVEL_VILLE_ANCIENNE_(TNetVilleZKTAvantMarvix, TypeNetVilleZKTAvantMarvix)
 QUORVEL_VILLE_ANCIENNE_(TNetVilleZKTAvant1500, TypeNetVilleZKTAvant1500)
 #undef QUORVEL_VILLE_ANCIENNE_
-// The name only: no department, no municipality code.
-QUORVEL_NET_QDR_LECTURE(TNetVilleZKTAvant1400, TypeVille, TypeNetVilleZKTAvant1400)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetVilleZKTAvant1400, TypeVille, TypeNetVilleZKTAvant1400)
 
 // The department of an old town's code, found or made through the
 // departments service: 0 for an empty code, no service, or a failed
