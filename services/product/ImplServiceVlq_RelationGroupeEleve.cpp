@@ -74,15 +74,21 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::Creer(Cardinal ANumeroGroupe,
   shared::EnTransaction(*this, [&] {
     b.XiGroupe()->VerifierReference(ANumeroGroupe, false);
     b.XiEleve()->VerifierReference(ANumeroEleve, false);
-    ANumeroCree = shared::CreerArticle(Table(), [&](R& r) {
-      r.NumeroGroupe = ANumeroGroupe;
-      r.NumeroEleve = ANumeroEleve;
-      r.DateDebut = ADateDebut;
-      r.DateFin = ADateFin;
-    });
-    AjouterRelationsPilierLVE(ANumeroGroupe, ANumeroEleve);
+    ANumeroCree = CreerLigne(ANumeroGroupe, ANumeroEleve, ADateDebut, ADateFin);
   });
   return {};
+}
+
+Cardinal TServiceRelationGroupeEleve::CreerLigne(Cardinal ANumeroGroupe, Cardinal ANumeroEleve, TDateTime ADateDebut,
+                                                 TDateTime ADateFin) {
+  const Cardinal n = shared::CreerArticle(Table(), [&](R& r) {
+    r.NumeroGroupe = ANumeroGroupe;
+    r.NumeroEleve = ANumeroEleve;
+    r.DateDebut = ADateDebut;
+    r.DateFin = ADateFin;
+  });
+  AjouterRelationsPilierLVE(ANumeroGroupe, ANumeroEleve);
+  return n;
 }
 
 void TServiceRelationGroupeEleve::FusionnerRelationsGroupeEleve(Cardinal AEleve, Cardinal AGroupe) {
@@ -115,12 +121,10 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::AjouterEleveAuGroupe(Cardinal
       if (r.DateDebut > ADateDebut) core::LeverSiErreur(ModifierDateDebut(n, curseur));
       curseur = r.DateFin + 1;
     }
-    bool cree = false;
-    if (curseur <= ADateFin) {
-      Cardinal n = 0;
-      core::LeverSiErreur(Creer(ANumeroGroupe, ANumeroEleve, curseur, ADateFin, n));
-      cree = true;
-    }
+    // The references were checked above, in this same transaction: the tail
+    // is made without a nested one.
+    const bool cree = curseur <= ADateFin;
+    if (cree) CreerLigne(ANumeroGroupe, ANumeroEleve, curseur, ADateFin);
     FusionnerRelationsGroupeEleve(ANumeroEleve, ANumeroGroupe);
     if (const auto& traiter = CrochetsRelationGroupeEleve().TraiterServiceDeGroupePourLaClasse) {
       const TNumeros classes = b.RequetesEleve()->ListeDesClassesDeLEleveNumero(ANumeroEleve, ADateDebut, ADateFin);
