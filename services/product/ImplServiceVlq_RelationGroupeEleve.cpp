@@ -67,6 +67,20 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::CreerSurModele(const mc::Type
   return {};
 }
 
+inline Cardinal TServiceRelationGroupeEleve::CreerLigne(Cardinal ANumeroGroupe, Cardinal ANumeroEleve,
+                                                        TDateTime ADateDebut, TDateTime ADateFin) {
+  auto& t = Table();
+  R r;
+  t.InitialiserArticle(r);
+  r.NumeroGroupe = ANumeroGroupe;
+  r.NumeroEleve = ANumeroEleve;
+  r.DateDebut = ADateDebut;
+  r.DateFin = ADateFin;
+  const Cardinal n = t.CreerCS(r);
+  AjouterRelationsPilierLVE(ANumeroGroupe, ANumeroEleve);
+  return n;
+}
+
 TRef<core::IResultat> TServiceRelationGroupeEleve::Creer(Cardinal ANumeroGroupe, Cardinal ANumeroEleve,
                                                          TDateTime ADateDebut, TDateTime ADateFin,
                                                          Cardinal& ANumeroCree) {
@@ -77,18 +91,6 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::Creer(Cardinal ANumeroGroupe,
     ANumeroCree = CreerLigne(ANumeroGroupe, ANumeroEleve, ADateDebut, ADateFin);
   });
   return {};
-}
-
-Cardinal TServiceRelationGroupeEleve::CreerLigne(Cardinal ANumeroGroupe, Cardinal ANumeroEleve, TDateTime ADateDebut,
-                                                 TDateTime ADateFin) {
-  const Cardinal n = shared::CreerArticle(Table(), [&](R& r) {
-    r.NumeroGroupe = ANumeroGroupe;
-    r.NumeroEleve = ANumeroEleve;
-    r.DateDebut = ADateDebut;
-    r.DateFin = ADateFin;
-  });
-  AjouterRelationsPilierLVE(ANumeroGroupe, ANumeroEleve);
-  return n;
 }
 
 void TServiceRelationGroupeEleve::FusionnerRelationsGroupeEleve(Cardinal AEleve, Cardinal AGroupe) {
