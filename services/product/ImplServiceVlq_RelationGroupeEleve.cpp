@@ -67,6 +67,20 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::CreerSurModele(const mc::Type
   return {};
 }
 
+inline Cardinal TServiceRelationGroupeEleve::CreerLigne(Cardinal ANumeroGroupe, Cardinal ANumeroEleve,
+                                                        TDateTime ADateDebut, TDateTime ADateFin) {
+  auto& t = Table();
+  R r;
+  t.InitialiserArticle(r);
+  r.NumeroGroupe = ANumeroGroupe;
+  r.NumeroEleve = ANumeroEleve;
+  r.DateDebut = ADateDebut;
+  r.DateFin = ADateFin;
+  const Cardinal n = t.CreerCS(r);
+  AjouterRelationsPilierLVE(ANumeroGroupe, ANumeroEleve);
+  return n;
+}
+
 TRef<core::IResultat> TServiceRelationGroupeEleve::Creer(Cardinal ANumeroGroupe, Cardinal ANumeroEleve,
                                                          TDateTime ADateDebut, TDateTime ADateFin,
                                                          Cardinal& ANumeroCree) {
@@ -74,13 +88,7 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::Creer(Cardinal ANumeroGroupe,
   shared::EnTransaction(*this, [&] {
     b.XiGroupe()->VerifierReference(ANumeroGroupe, false);
     b.XiEleve()->VerifierReference(ANumeroEleve, false);
-    ANumeroCree = shared::CreerArticle(Table(), [&](R& r) {
-      r.NumeroGroupe = ANumeroGroupe;
-      r.NumeroEleve = ANumeroEleve;
-      r.DateDebut = ADateDebut;
-      r.DateFin = ADateFin;
-    });
-    AjouterRelationsPilierLVE(ANumeroGroupe, ANumeroEleve);
+    ANumeroCree = CreerLigne(ANumeroGroupe, ANumeroEleve, ADateDebut, ADateFin);
   });
   return {};
 }
@@ -115,12 +123,10 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::AjouterEleveAuGroupe(Cardinal
       if (r.DateDebut > ADateDebut) core::LeverSiErreur(ModifierDateDebut(n, curseur));
       curseur = r.DateFin + 1;
     }
-    bool cree = false;
-    if (curseur <= ADateFin) {
-      Cardinal n = 0;
-      core::LeverSiErreur(Creer(ANumeroGroupe, ANumeroEleve, curseur, ADateFin, n));
-      cree = true;
-    }
+    // The references were checked above, in this same transaction: the tail
+    // is made without a nested one.
+    const bool cree = curseur <= ADateFin;
+    if (cree) CreerLigne(ANumeroGroupe, ANumeroEleve, curseur, ADateFin);
     FusionnerRelationsGroupeEleve(ANumeroEleve, ANumeroGroupe);
     if (const auto& traiter = CrochetsRelationGroupeEleve().TraiterServiceDeGroupePourLaClasse) {
       const TNumeros classes = b.RequetesEleve()->ListeDesClassesDeLEleveNumero(ANumeroEleve, ADateDebut, ADateFin);

@@ -63,6 +63,9 @@ class TServiceRelationGroupeEleve : public TServiceVlqDe<model::contracts::IServ
   TNumeros RelationsDepuis(Cardinal AEleve, Cardinal AGroupe, TDateTime ADepuis) const;
   void FusionnerRelationsGroupeEleve(Cardinal AEleve, Cardinal AGroupe);
   void AjouterRelationsPilierLVE(Cardinal AGroupe, Cardinal AEleve);
+  // The row made and its pillar follow-up, with the references already
+  // checked and a transaction already open.
+  Cardinal CreerLigne(Cardinal ANumeroGroupe, Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
 };
 
 }  // namespace services::product
