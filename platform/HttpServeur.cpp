@@ -292,7 +292,8 @@ int VerifierEntete(Analyseur& analyseur, const HttpLimiteCorps& limiteCorps, con
     const auto m = tete.method_string();
     const auto c = tete.target();
     const HttpCorpsPermis permis =
-        limiteCorps(std::string_view(m.data(), m.size()), std::string_view(c.data(), c.size()));
+        limiteCorps(std::string_view(m.data(), m.size()), std::string_view(c.data(), c.size()),
+                    longueur ? std::optional<uint64_t>(*longueur) : std::nullopt);
     limite = std::min(limite, permis.Limite);
     if (AEnFichier) *AEnFichier = permis.EnFichier;
   }

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,9 +136,11 @@ struct HttpCorpsPermis {
   HttpCorpsPermis(size_t ALimite, bool AEnFichier = false) : Limite(ALimite), EnFichier(AEnFichier) {}
   bool operator==(const HttpCorpsPermis&) const = default;
 };
-// The body one request may carry, from its method and raw target, asked once
-// its header is read and only when it announces a body.
-using HttpLimiteCorps = std::function<HttpCorpsPermis(std::string_view AMethode, std::string_view ACible)>;
+// The body one request may carry, from its method, raw target and announced
+// length (none for a chunked body), asked once its header is read and only
+// when it announces a body.
+using HttpLimiteCorps = std::function<HttpCorpsPermis(std::string_view AMethode, std::string_view ACible,
+                                                      std::optional<uint64_t> ALongueur)>;
 
 // True when a header may be sent as it is: its name a token, its value free
 // of CR, LF and NUL. The listener drops the others.

@@ -76,7 +76,7 @@ TEST(AnalyserRequeteHttp, TheRoutesBodyLimitIsAppliedOnceTheHeaderIsRead) {
   HttpLimites limites;
   limites.TailleCorps = 100;
   std::vector<std::string> demandes;
-  const HttpLimiteCorps limite = [&](std::string_view m, std::string_view c) -> size_t {
+  const HttpLimiteCorps limite = [&](std::string_view m, std::string_view c, std::optional<uint64_t>) -> size_t {
     demandes.push_back(std::string(m) + " " + std::string(c));
     return m == "GET" ? 4 : 1000;
   };
@@ -780,7 +780,7 @@ TEST_F(EcouteurReel, ABodySentToAFileIsWrittenThereAsItArrivesAndACutOneLeavesNo
   std::ofstream(dossier / "corps-1-1.reception") << "reste";
   std::ofstream(dossier / "autre.txt") << "garde";
   FDossierCorps = dossier.string();
-  Demarrer(HttpLimites{}, [](std::string_view, std::string_view c) {
+  Demarrer(HttpLimites{}, [](std::string_view, std::string_view c, std::optional<uint64_t>) {
     return HttpCorpsPermis(c == "/limite" ? 1000 : 1u << 20, c != "/memoire");
   });
   EXPECT_FALSE(std::filesystem::exists(dossier / "corps-1-1.reception"));
@@ -845,7 +845,9 @@ TEST_F(EcouteurReel, ABodySentToAFileIsWrittenThereAsItArrivesAndACutOneLeavesNo
 // A route without a body refuses a large one at its header: the client
 // is answered before it sends the body, which is never buffered.
 TEST_F(EcouteurReel, ALargeBodyOnARouteWithoutOneIsRefusedBeforeItIsSent) {
-  Demarrer(HttpLimites{}, [](std::string_view m, std::string_view) -> size_t { return m == "POST" ? 32u << 20 : 64u << 10; });
+  Demarrer(HttpLimites{}, [](std::string_view m, std::string_view, std::optional<uint64_t>) -> size_t {
+    return m == "POST" ? 32u << 20 : 64u << 10;
+  });
   const int s = Connecter();
   Envoyer(s, "GET /f HTTP/1.1\r\nHost: x\r\nContent-Length: 20000000\r\n\r\n");
   const std::string r = LireTout(s);

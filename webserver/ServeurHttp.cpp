@@ -356,7 +356,8 @@ void TKxServeurHttp::Demarrer(StringView AAdresse, core::Word APort) {
       FBoucle.Contexte(), FLimites,
       [this](const platform::HttpRequete& r, platform::HttpReponse& s) { Traiter(r, s); });
   FEcouteur->SurConnexionRefusee([this] { SignalerSaturation(u"Nombre maximal de connexions atteint"); });
-  FEcouteur->SurLimiteCorps([this](std::string_view m, std::string_view c) { return LimiteCorps(m, c); });
+  FEcouteur->SurLimiteCorps(
+      [this](std::string_view m, std::string_view c, std::optional<uint64_t> l) { return LimiteCorps(m, c, l); });
   FEcouteur->SetDossierCorps(FDossierCorpsEnFichier.string());
   // Behind a trusted proxy every client has its address: it gets no share.
   FEcouteur->SurAdresseSansPart(
@@ -373,15 +374,20 @@ void TKxServeurHttp::Arreter() {
   FEcouteur.reset();
 }
 
-platform::HttpCorpsPermis TKxServeurHttp::LimiteCorps(std::string_view AMethode, std::string_view ACible) const {
+platform::HttpCorpsPermis TKxServeurHttp::LimiteCorps(std::string_view AMethode, std::string_view ACible,
+                                                      std::optional<uint64_t> ALongueur) const {
   if (AMethode != "POST") return kTailleCorpsSansRoute;
+  // Most POSTs are small calls: the same answer whatever their session.
+  const size_t petit = std::min(FPetitCorpsEnMemoire, FLimites.TailleCorps);
+  if (ALongueur && *ALongueur <= petit && !FCheminCorpsEnMemoire.empty() && ACible.starts_with(FCheminCorpsEnMemoire))
+    return petit;
   // Asked of every POST: decided on the target's bytes, without the path's
   // text, which the request makes once it is read.
   std::string decode;
   std::string_view chemin, requete;
   if (LireCible(ACible, chemin, decode, requete)) return kTailleCorpsSansRoute;
   if (FLimiteCorpsPost) {
-    if (const auto permis = FLimiteCorpsPost(chemin))
+    if (const auto permis = FLimiteCorpsPost(chemin, ALongueur))
       return {std::min(permis->Limite, FLimites.TailleCorps), permis->EnFichier};
   } else if (FSurEvenementPostSurCommunicationAvecServeur) {
     // A hook may send the request to another route: the server's limit then.

@@ -231,8 +231,10 @@ class TKxServeurHttp {
   void Drainer(uint32_t ADelaiMs, std::function<void()> AFin);
   // The body a request may carry, from its header: FLimiteCorpsPost's word,
   // else the server's limit on a POST route that takes one,
-  // kTailleCorpsSansRoute elsewhere.
-  platform::HttpCorpsPermis LimiteCorps(std::string_view AMethode, std::string_view ACible) const;
+  // kTailleCorpsSansRoute elsewhere. ALongueur: the announced length, none
+  // for a chunked body.
+  platform::HttpCorpsPermis LimiteCorps(std::string_view AMethode, std::string_view ACible,
+                                        std::optional<uint64_t> ALongueur = std::nullopt) const;
   bool Actif() const;
   core::Word Port() const;
 
@@ -248,7 +250,15 @@ class TKxServeurHttp {
   // FDossierCorpsEnFichier as it arrives (an upload) rather than to memory,
   // the handler then reading it from the request's body file; nullopt for a
   // path the hook leaves as it is, whose route then decides.
-  std::function<std::optional<platform::HttpCorpsPermis>(std::string_view AChemin)> FLimiteCorpsPost;
+  // ALongueur is the announced length (none for a chunked body).
+  std::function<std::optional<platform::HttpCorpsPermis>(std::string_view AChemin, std::optional<uint64_t> ALongueur)>
+      FLimiteCorpsPost;
+  // Installed with that hook: a POST whose raw target starts with
+  // FCheminCorpsEnMemoire and that announces at most FPetitCorpsEnMemoire
+  // bytes is accepted with its body in memory whatever the hook says of its
+  // session, so it is decided on those bytes alone, before the target is read.
+  std::string_view FCheminCorpsEnMemoire;
+  size_t FPetitCorpsEnMemoire = 0;
   // Taken when the server starts; empty: every body in memory.
   std::filesystem::path FDossierCorpsEnFichier;
   // Called first with the path of every GET; may rewrite it.

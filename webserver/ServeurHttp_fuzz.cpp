@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   platform::HttpRequete requete;
   size_t consomme = 0;
-  const platform::HttpLimiteCorps limiteCorps = [](std::string_view m, std::string_view c) {
-    return Serveur().LimiteCorps(m, c);
+  const platform::HttpLimiteCorps limiteCorps = [](std::string_view m, std::string_view c, std::optional<uint64_t> l) {
+    return Serveur().LimiteCorps(m, c, l);
   };
   if (platform::AnalyserRequeteHttp(octets, Serveur().FLimites, requete, consomme, limiteCorps) != 0) return 0;
   requete.AdressePair = "127.0.0.1";

@@ -246,12 +246,15 @@ void Objet_AnalyseRequeteXML::SurEvenementPostSurCommunicationAvecServeur(webser
   ASender.FBlocSecurise = std::move(bloc);
 }
 
-std::optional<platform::HttpCorpsPermis> Objet_AnalyseRequeteXML::LimiteCorpsPost(std::string_view AChemin) {
+std::optional<platform::HttpCorpsPermis> Objet_AnalyseRequeteXML::LimiteCorpsPost(std::string_view AChemin,
+                                                                                  std::optional<uint64_t> ALongueur) {
   const size_t a = AChemin.find('z');
   const std::string_view avant = AChemin.substr(0, a);
   // Calls first: they are most of the POSTs.
   const bool upload = avant != "/appelfonction";
   if (upload && avant != "/uploadfichier") return std::nullopt;
+  // A call this small is taken in memory whatever its session.
+  if (!upload && ALongueur && *ALongueur <= kTailleCorpsAvantAuthentification) return kTailleCorpsAvantAuthentification;
   // The block's session, read as the POST hook reads it; a block the hook
   // refuses sends the call to the refused calls, which take no body either.
   // Bytes and text agree here: up to the first character that is not ASCII,
@@ -299,7 +302,14 @@ void Objet_AnalyseRequeteXML::InstallerSurServeur(webserver::TKxServeurHttp& ASe
   AServeur.FSurEvenementPostSurCommunicationAvecServeur = [this](webserver::TKxConnexionHttp& c, String& chemin) {
     SurEvenementPostSurCommunicationAvecServeur(c, chemin);
   };
-  AServeur.FLimiteCorpsPost = [this](std::string_view chemin) { return LimiteCorpsPost(chemin); };
+  AServeur.FLimiteCorpsPost = [this](std::string_view chemin, std::optional<uint64_t> longueur) {
+    return LimiteCorpsPost(chemin, longueur);
+  };
+  // The raw target of a call, as the hook reads it once decoded: the bytes
+  // before 'z' are "/appelfonction" or another path, whose route keeps its
+  // body in memory too.
+  AServeur.FCheminCorpsEnMemoire = "/appelfonction";
+  AServeur.FPetitCorpsEnMemoire = kTailleCorpsAvantAuthentification;
   AServeur.FSurEvenementSurCommunicationAvecServeurFiltreChemin = [this](webserver::TKxConnexionHttp& c,
                                                                         String& chemin) {
     SurEvenementSurCommunicationAvecServeurFiltreChemin(c, chemin);

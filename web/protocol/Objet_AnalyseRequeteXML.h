@@ -90,7 +90,9 @@ class Objet_AnalyseRequeteXML {
   // session the server's limit, an upload's going to a file; nullopt for
   // other paths. AChemin is the decoded path's UTF-8 bytes, read as the
   // POST hook reads its text: every character it looks for is ASCII.
-  std::optional<platform::HttpCorpsPermis> LimiteCorpsPost(std::string_view AChemin);
+  // A call announcing a small ALongueur is decided without its session.
+  std::optional<platform::HttpCorpsPermis> LimiteCorpsPost(std::string_view AChemin,
+                                                           std::optional<uint64_t> ALongueur = std::nullopt);
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur);
   // The server's answer to a black-listed client's function call or upload:
   // the protocol's error 7 (6 through a forbidden proxy), which the scripts

@@ -295,6 +295,67 @@ TEST_F(TableSessions, ABodyLimitIsDecidedOnTheTargetAsTheRequestReadsIt) {
     EXPECT_EQ(FServeur.LimiteCorps(c.Methode, c.Cible), c.Permis) << c.Methode << " " << c.Cible;
 }
 
+// What the limit does to a body of announced length (none: chunked, of that
+// size), as the listener applies it: a small call is decided before its
+// session is looked up, with the same effect as that lookup gives.
+TEST_F(TableSessions, ABodyOfAnnouncedLengthIsAcceptedOrRefusedAsItsSessionDecides) {
+  FTable->InstallerSurServeur(FServeur);
+  const std::string authentifiee = platform::U8(Bloc(Authentifiee(), String(74, u'x')));
+  const std::string ouverte = platform::U8(Bloc(LireNumeroSession(Reponse(Nouvelle()).Session), String(74, u'x')));
+  const std::string sansSession = platform::U8(Bloc(0, String(74, u'x')));
+  constexpr uint64_t k = kTailleCorpsAvantAuthentification;
+  constexpr uint64_t sansRoute = webserver::kTailleCorpsSansRoute;
+  enum TEffet { Refuse, EnMemoire, EnFichier };
+  struct TCas {
+    std::string Cible;
+    uint64_t Taille;
+    bool Chunked;
+    TEffet Effet;
+  };
+  const TCas cas[] = {
+      {"/appelfonction" + authentifiee, k - 1, false, EnMemoire},
+      {"/appelfonction" + authentifiee, k, false, EnMemoire},
+      {"/appelfonction" + authentifiee, k + 1, false, EnMemoire},
+      {"/appelfonction" + ouverte, k - 1, false, EnMemoire},
+      {"/appelfonction" + ouverte, k, false, EnMemoire},
+      {"/appelfonction" + ouverte, k + 1, false, Refuse},
+      {"/appelfonction" + sansSession, k, false, EnMemoire},
+      {"/appelfonction" + sansSession, k + 1, false, Refuse},
+      {"/appelfonction", k + 1, false, Refuse},
+      {"/uploadfichier" + authentifiee, k - 1, false, EnFichier},
+      {"/uploadfichier" + authentifiee, k + 1, false, EnFichier},
+      {"/uploadfichier" + ouverte, k, false, EnMemoire},
+      {"/uploadfichier" + ouverte, k + 1, false, Refuse},
+      {"/appel%66onction" + authentifiee, k + 1, false, EnMemoire},
+      {"/appel%66onction" + ouverte, k, false, EnMemoire},
+      {"/appel%66onction" + ouverte, k + 1, false, Refuse},
+      {"/appelfonction" + authentifiee, k + 1, true, EnMemoire},
+      {"/appelfonction" + ouverte, k, true, EnMemoire},
+      {"/appelfonction" + ouverte, k + 1, true, Refuse},
+      {"/uploadfichier" + authentifiee, k - 1, true, EnFichier},
+      // Other paths under the call's: their route decides.
+      {"/appelfonctionx" + authentifiee, k, false, EnMemoire},
+      {"/appelfonctionx" + authentifiee, sansRoute + 1, false, Refuse},
+      {"/appelfonction" + authentifiee + "/../x", k, false, EnMemoire},
+      {"/appelfonction" + authentifiee + "/../x", sansRoute + 1, false, Refuse},
+  };
+  const auto effet = [&](const TCas& c) {
+    const std::optional<uint64_t> longueur = c.Chunked ? std::nullopt : std::optional<uint64_t>(c.Taille);
+    const platform::HttpCorpsPermis p = FServeur.LimiteCorps("POST", c.Cible, longueur);
+    if (c.Taille > std::min(p.Limite, FServeur.FLimites.TailleCorps)) return Refuse;
+    return p.EnFichier ? EnFichier : EnMemoire;
+  };
+  for (const TCas& c : cas) EXPECT_EQ(effet(c), c.Effet) << c.Cible << " " << c.Taille << (c.Chunked ? " chunked" : "");
+  // A server limit under the small body's holds for every session.
+  FServeur.FLimites.TailleCorps = 1000;
+  const TCas petits[] = {
+      {"/appelfonction" + authentifiee, 1000, false, EnMemoire}, {"/appelfonction" + authentifiee, 1001, false, Refuse},
+      {"/appelfonction" + ouverte, 1000, false, EnMemoire},      {"/appelfonction" + ouverte, 1001, false, Refuse},
+      {"/uploadfichier" + authentifiee, 1000, false, EnFichier}, {"/uploadfichier" + authentifiee, 1001, false, Refuse},
+  };
+  for (const TCas& c : petits) EXPECT_EQ(effet(c), c.Effet) << c.Cible << " " << c.Taille;
+}
+
 TEST_F(TableSessions, ARefusedFirstCallFreesTheSlotItOpened) {
   struct Cas {
     String Ordre, Parametre;
@@ -421,13 +482,13 @@ TEST_F(TableSessions, SecuredBlockOfThePost) {
       {u"/uploadfichier", kCheminErreurSurPost},
       {u"/appelfonctionz" + String(79, u'0') + u"y", kCheminErreurSurPost},
       {u"/appelfonctionz" + String(81, u'0') + u"y", kCheminErreurSurPost},
-      {u"/appelfonction" + Bloc(2, Ordre(20)), kCheminErreurSurPost},      // out of the window
-      {u"/appelfonction" + Bloc(3, Ordre(1)), kCheminErreurSurPost},       // free slot
+      {u"/appelfonction" + Bloc(2, Ordre(20)), kCheminErreurSurPost},  // out of the window
+      {u"/appelfonction" + Bloc(3, Ordre(1)), kCheminErreurSurPost},   // free slot
       {u"/appelfonction" + Bloc(10000, Ordre(1)), kCheminErreurSurPost},
       {u"/appelfonctionz2n" + Ordre(5) + u"0000y", kCheminErreurSurPost},  // session not on 5 digits
-      {u"/appelfonction" + Bloc(0, Ordre(99)), u"/appelfonction"},          // session 0: removed unchecked
+      {u"/appelfonction" + Bloc(0, Ordre(99)), u"/appelfonction"},         // session 0: removed unchecked
       {u"/uploadfichierz" + String(80, u'x') + u"y", u"/uploadfichier"},
-      {u"/appelGadgetz" + String(3, u'x') + u"y", nullptr},                 // never rewritten
+      {u"/appelGadgetz" + String(3, u'x') + u"y", nullptr},  // never rewritten
       {u"/Appelfonction", nullptr},
   };
   for (auto& c : cas) {
@@ -468,7 +529,8 @@ TEST_F(TableSessions, EncipheredSessionNumber) {
   EXPECT_EQ(code.size(), 32u);
   EXPECT_EQ(FTable->DecrypterNumeroSessionAvecCleAESPourURLEtParametre(code), 1234u);
   EXPECT_EQ(FTable->DecrypterNumeroSessionAvecCleAESPourURLEtParametre(u"00"), 0u);
-  EXPECT_EQ(FTable->DecrypterAvecCleAESPourURLEtParametre(FTable->EncrypterAvecCleAESPourURLEtParametre(u"x/y/")), u"x/y/");
+  EXPECT_EQ(FTable->DecrypterAvecCleAESPourURLEtParametre(FTable->EncrypterAvecCleAESPourURLEtParametre(u"x/y/")),
+            u"x/y/");
   Objet_AnalyseRequeteXML autre(FabriqueScriptee(FScript));
   EXPECT_NE(autre.DecrypterNumeroSessionAvecCleAESPourURLEtParametre(code), 1234u) << "a new key at each start";
 }
@@ -481,7 +543,8 @@ TEST_F(TableSessions, TextOfTheOpenSessions) {
   const String texte = FTable->RenvoyerListeDesSessionsHTML();
   EXPECT_TRUE(texte.starts_with(u"<HEAD>\r\n  <SCRIPT>\r\n"));
   EXPECT_NE(texte.find(u"AjouterConnexion (Professeur,\"M. DUPONT\",\"127.0.0.1\""), String::npos);
-  EXPECT_TRUE(texte.ends_with(u" AjouterNombreConnectes (\"1\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"1\",\"0\",\"0\",\"0\");\r\n</SCRIPT>"))
+  EXPECT_TRUE(texte.ends_with(
+      u" AjouterNombreConnectes (\"1\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"1\",\"0\",\"0\",\"0\");\r\n</SCRIPT>"))
       << platform::U8(texte);
   const auto comptes = FTable->ObtenirListeUtilisateursConnectesParEspace();
   EXPECT_EQ(comptes[1], 1u);
@@ -495,7 +558,8 @@ TEST_F(TableSessions, ResetJournalsTheOpenSessions) {
   EXPECT_TRUE(FTable->Session(2).EstLibre());
   EXPECT_EQ(FTable->Session(2).CleAES(), u"");
   std::string contenu;
-  ASSERT_TRUE(platform::LireFichier(JournalConnexions().FichierDuJour(platform::HorlogeCourante().Maintenant()), contenu));
+  ASSERT_TRUE(
+      platform::LireFichier(JournalConnexions().FichierDuJour(platform::HorlogeCourante().Maintenant()), contenu));
   EXPECT_NE(contenu.find("N=\"4321\" S=\"2\" O=\"2\""), std::string::npos);
 }
 
