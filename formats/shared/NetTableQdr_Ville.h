@@ -77,7 +77,6 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetPaysVLQAvant11_0_0, Typ
 
 // ---- the towns ----
 
-
 // Holds strings: no raw form.
 struct TypeNetVille {
   static constexpr Integer kTailleDeclaree = 16;
