@@ -115,6 +115,8 @@ function(quorvel_library name dir)
     quorvel_lourd(${name})
   endif()
   set_property(GLOBAL PROPERTY QUORVEL_CIBLE_${name} ${name})
+  quorvel_fermeture(_fermeture ${name} ${_links})
+  set_property(GLOBAL PROPERTY QUORVEL_FERMETURE_${name} ${_fermeture})
   string(REPLACE "/" "_" _d ${dir})
   set_property(GLOBAL PROPERTY QUORVEL_CIBLE_${_d} ${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -185,6 +187,50 @@ function(quorvel_optimiser_tests cible)
   endif()
 endfunction()
 
+# The lower layers' most included headers (a unit above objectdb/ parsed
+# them for about a third of its time), precompiled for the targets that link
+# their layer. They would hide a header that leans on them, so only where the
+# header check is not made: every target of the sanitizer build.
+if(QUORVEL_SANITIZE)
+  set(_quorvel_pch_couches ON)
+else()
+  set(_quorvel_pch_couches OFF)
+endif()
+option(QUORVEL_PCH_COUCHES "Precompile the lower layers' most included headers too (not with the header check)"
+  ${_quorvel_pch_couches})
+set(QUORVEL_COUCHES_PRECOMPILEES core objectdb model_params model_shared model_contracts model_assessment model_queries)
+set(QUORVEL_ENTETES_core core/DescriptionTypes.h core/DescriptionTypesMacros.h core/ObjetInterfacable.h
+  core/ProprietesPubliees.h core/Parametres.h core/ParametresMethodes.h core/ObjetSerialisable.h core/Resultat.h
+  core/Duree.h core/SerialiseurParametres.h core/Tableaux.h core/TableauIndex.h core/ObjetSerialisableParametres.h
+  core/MetaInfo.h core/ObjetTemporaire.h core/ServicesApplication.h core/Association.h)
+set(QUORVEL_ENTETES_objectdb objectdb/Xi.h objectdb/BaseXi.h objectdb/NetXi.h objectdb/CreationXi.h
+  objectdb/Transactions.h objectdb/XiClientServeur.h objectdb/ConventionTable.h objectdb/ParametresBase.h
+  objectdb/References.h objectdb/CollectionsJournalisees.h objectdb/NetBase.h objectdb/NetFichier.h
+  objectdb/ControleBase.h objectdb/CommandesModification.h objectdb/NetFormatter.h objectdb/ObjetsReseau.h)
+set(QUORVEL_ENTETES_model_params model/params/ParametresQdr_Grille.h model/params/ParametresQdr_Annee.h)
+set(QUORVEL_ENTETES_model_shared model/shared/TableQdr_Commun.h model/shared/RechercheNoms.h
+  model/shared/TableQdr_Alternance.h model/shared/TableQdr_Authentifiant.h model/shared/TableQdr_Professeur.h)
+# The generated ones sit in the build folder's genere/, under the same names.
+set(QUORVEL_ENTETES_model_contracts model/contracts/TypesContrats.h model/contracts/Contrats.h
+  model/contracts/DescripteursContrats.h)
+set(QUORVEL_ENTETES_model_assessment model/assessment/TableVlq_Commun.h model/assessment/TableVlq_Classe.h
+  model/assessment/TableVlq_Eleve.h)
+set(QUORVEL_ENTETES_model_queries model/queries/BaseXiQdr.h model/queries/BaseXiVlq.h)
+
+# The libraries that TARGETS are or link, directly or through others, in OUT.
+function(quorvel_fermeture out)
+  set(_f "")
+  foreach(l IN LISTS ARGN)
+    if(l MATCHES "::")
+      continue()
+    endif()
+    get_property(_fl GLOBAL PROPERTY QUORVEL_FERMETURE_${l})
+    list(APPEND _f ${l} ${_fl})
+  endforeach()
+  list(REMOVE_DUPLICATES _f)
+  set(${out} ${_f} PARENT_SCOPE)
+endfunction()
+
 function(quorvel_precompiler cible)
   quorvel_sans_fausses_bornes(${cible})
   if(NOT QUORVEL_PCH)
@@ -195,6 +241,19 @@ function(quorvel_precompiler cible)
   if(NOT cible STREQUAL "platform" AND NOT cible STREQUAL "platform_tests")
     list(APPEND _entetes ${QUORVEL_ENTETES_DESCRIPTION})
     set(_jeu description)
+  endif()
+  set(_couches "")
+  if(QUORVEL_PCH_COUCHES)
+    quorvel_fermeture(_fermeture ${cible} ${ARGN})
+    foreach(c IN LISTS QUORVEL_COUCHES_PRECOMPILEES)
+      if(c IN_LIST _fermeture)
+        list(APPEND _couches ${c})
+        foreach(h IN LISTS QUORVEL_ENTETES_${c})
+          list(APPEND _entetes "\"${h}\"")
+        endforeach()
+        string(APPEND _jeu _${c})
+      endif()
+    endforeach()
   endif()
   set(_gtest OFF)
   if("GTest::gtest" IN_LIST ARGN)
@@ -211,6 +270,12 @@ function(quorvel_precompiler cible)
       file(WRITE ${_vide} "// The precompiled headers' own unit: empty.\n")
     endif()
     add_library(${_proprietaire} OBJECT ${_vide})
+    if(_couches)
+      target_include_directories(${_proprietaire} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/genere)
+      if("model_contracts" IN_LIST _couches)
+        add_dependencies(${_proprietaire} contrats_generes)
+      endif()
+    endif()
     if(_jeu MATCHES "^description" AND TARGET Boost::boost)
       target_link_libraries(${_proprietaire} PRIVATE Boost::boost)
     endif()

@@ -46,7 +46,8 @@ construire build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The same batches as the build above, which compiled each header alone
-# (QUORVEL_ENTETES_SEULES): a missing include has failed there already. The
+# (QUORVEL_ENTETES_SEULES): a missing include has failed there already, so
+# this one precompiles the lower layers' headers (QUORVEL_PCH_COUCHES). The
 # cases run in lots, one process per share of a test program (a sanitized
 # process is slow to start), not one per case; the slow ones stay out.
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
