@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 
@@ -23,7 +25,9 @@
 #include "platform/BoucleEvenements.h"
 #include "platform/Fichiers.h"
 #include "platform/FichiersParametres.h"
+#include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "tools/demobase/GenerateurBaseDemo.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
 namespace tests::lien {
@@ -42,6 +46,58 @@ bool PortDisponible(uint16_t APort) {
   const bool libre = ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
   ::close(s);
   return libre;
+}
+
+// The demo schools this process generated, one folder each, under the
+// temporary folder; removed when it exits.
+std::string PrefixeEcoles() { return "quorvel-ecole-" + std::to_string(::getpid()) + "-"; }
+void EffacerEcolesDuProcessus() {
+  std::error_code ec;
+  const std::string prefixe = PrefixeEcoles();
+  for (const auto& e : fs::directory_iterator(fs::temp_directory_path(ec), ec))
+    if (e.path().filename().string().starts_with(prefixe)) fs::remove_all(e.path(), ec);
+}
+
+// Puts in ADossier the demo school that the simulated server generates at its
+// first start there (same seed, size and day), generated once per process:
+// most cases start a server on a fresh folder, and the school is most of what
+// such a start costs under the sanitizers. A folder that has a base already
+// keeps it; on any failure the server generates the school itself, as before.
+void CopierEcoleDemo(const fs::path& ADossier, core::Cardinal AEleves) {
+  std::error_code ec;
+  if (fs::exists(ADossier / tools::serveurbd::kFichierBaseDemo, ec)) return;
+  const auto jour = std::floor(platform::HorlogeCourante().Maintenant());
+  const fs::path temporaire = fs::temp_directory_path(ec);
+  if (ec) return;
+  const fs::path ecole =
+      temporaire / (PrefixeEcoles() + std::to_string(AEleves) + "-" + std::to_string(static_cast<long long>(jour)));
+  if (!fs::exists(ecole / tools::serveurbd::kFichierBaseDemo, ec)) {
+    bool premiere = true;
+    for (const auto& e : fs::directory_iterator(temporaire, ec))
+      if (e.path().filename().string().starts_with(PrefixeEcoles())) premiere = false;
+    if (premiere) std::atexit(EffacerEcolesDuProcessus);
+    const fs::path partielle = ecole.string() + ".partielle";
+    fs::remove_all(partielle, ec);
+    fs::remove_all(ecole, ec);
+    fs::create_directories(partielle, ec);
+    demobase::TOptionsDemo o;
+    o.Graine = tools::serveurbd::kGraineDemo;
+    o.NombreEleves = AEleves;
+    o.Date = jour;
+    o.Sortie = (partielle / tools::serveurbd::kFichierBaseDemo).string();
+    try {
+      demobase::EnregistrerBaseDemo(*demobase::GenererBaseDemo(o), o);
+    } catch (const std::exception&) {
+      fs::remove_all(partielle, ec);
+      return;
+    }
+    fs::permissions(o.Sortie, fs::perms::owner_read | fs::perms::owner_write, ec);
+    fs::rename(partielle, ecole, ec);
+    if (ec) return;
+  }
+  fs::create_directories(ADossier, ec);
+  fs::copy(ecole, ADossier, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+  if (ec) fs::remove(ADossier / tools::serveurbd::kFichierBaseDemo, ec);
 }
 }  // namespace
 
@@ -80,6 +136,7 @@ bool TBancLien::DemarrerServeur(std::string& AErreur) {
   tools::serveurbd::TParametresServeurSimule p;
   p.Dossier = FDossier / "serveur";
   p.ElevesDemo = FElevesDemo;
+  CopierEcoleDemo(p.Dossier, p.ElevesDemo);
   p.PortTcp = FPortServeur;
   p.AdresseUdp.clear();  // the address is known: no discovery
   // Its journal lines, kept in its folder for the tests that read them.
