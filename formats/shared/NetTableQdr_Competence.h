@@ -175,7 +175,7 @@ namespace competence {
 QUORVEL_CHAMPS_NET(Ident, Code, Libelle, Ordre, IdentPilierDeCompetence, IdentPalier, IdentElementPilierDeCompetence,
                    CodeReference, IdentLibelle, NumeroPalier, NumeroPilierDeCompetence, NumeroElementPilierDeCompetence)
 // Once an old pillar's code is read: no short label, sub-items not
-// allowed, the origin from the code, from the framework file.
+// allowed, the origin from the code, the row from the framework file.
 void PilierAvantVlq12(const TNetXiQdr&, TypePilierDeCompetence& X);
 // Before 11.0.0 also the two information-technology pillars renamed and
 // put first, the language one second (codes trimmed, case and accents
@@ -191,6 +191,7 @@ void OrdreLibreDessous(const TNetXiQdr& ANet, Integer AOrdre, TypeElementPilierD
                        TRef<core::IErreur>& AErreur);
 // An old label: its text in TEXTE.
 String TexteAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
+// An old element: from the framework file.
 void DepuisXML(const TNetXiQdr&, TypeElementPilierDeCompetence& X);
 // Once a competence's label is read: its national identifier by that label,
 // through "CompetenceAvantVlq11". Without the converter the label cannot be
