@@ -83,8 +83,10 @@ struct TypeNetAlternance : TDispositionNet<26, calendrier::Ident<Cardinal>, cale
                                            calendrier::Code<TChaineCourteDecalee<3>>, calendrier::Numerateur<Cardinal>,
                                            calendrier::ChoixFrequence<Byte, calendrier::TChoixFrequence>,
                                            calendrier::DomaineAlternance<core::TypeDomaine>> {};
+// Its code a short string (the current layout stores its bytes).
 struct TypeNetAlternanceZKTAvant1600
     : TAvant<TypeNetAlternance, 25, TRetire<calendrier::OrigineCreation<>>,
+             TRetype<calendrier::Code<core::TypeChaineCourte3>>,
              TAutreRegle<calendrier::Numerateur<>,
                          calendrier::TCopieEtOrigine<TypeAlternance, &calendrier::OrigineAlternanceAncienne>>> {};
 struct TypeNetAlternanceZKTAvant1500
@@ -108,11 +110,14 @@ struct TypeNetPeriodeCalendrier
                       calendrier::Abreviation<TChaineCourteDecalee<2>>,
                       calendrier::LibelleRacine<TChaineCourteDecalee<25>>, calendrier::Couleur<Integer>,
                       calendrier::EstCloturee<Byte>> {};
-// Its short strings stand as the current layout's, one byte earlier.
+// Its texts short strings (the current layout stores their bytes).
 struct TypeNetPeriodeCalendrierZKTAvant1600
     : TAvant<TypeNetPeriodeCalendrier, 127, TRetire<calendrier::OrigineCreation<>>,
-             TAutreRegle<calendrier::LibelleRacine<>,
-                         calendrier::TCopieEtOrigine<TypePeriodeCalendrier, &calendrier::OriginePeriodeAncienne>>> {};
+             TRetype<calendrier::Libelle<core::TypeChaineCourte25>>,
+             TRetype<calendrier::Abreviation<core::TypeChaineCourte2>>,
+             TRetype<calendrier::LibelleRacine<
+                 core::TypeChaineCourte25,
+                 calendrier::TCopieEtOrigine<TypePeriodeCalendrier, &calendrier::OriginePeriodeAncienne>>>> {};
 struct TypeNetPeriodeCalendrierZKTAvant1500
     : TAvant<
           TypeNetPeriodeCalendrierZKTAvant1600, 76, TRetype<calendrier::Libelle<TTexteAnsi<26>>>,

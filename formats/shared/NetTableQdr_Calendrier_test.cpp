@@ -229,6 +229,49 @@ TEST(CalendarFormatsSections, CurrentTablesRoundTrip) {
   }
 }
 
+// A 15.0 base of the timetabling product keeps its records field by field,
+// without markers: its alternations, periods and links read from their
+// sections.
+TEST(CalendarFormatsSections, AFifteenBaseReadsItsOldRecordsFieldByField) {
+  using essai::TEnregistrementAncien;
+  TBaseCalendriers base;
+  TNetBaseCalendriers net(base);
+  net.Ouvrir(P::Tzq_ZKT, TypeVersion(15, 0, 5, 0));
+  const auto lire = [&](const char16_t* ANom, const TEnregistrementAncien& AEnregistrement) {
+    auto* t = net.Table<TNetXiQdr>(ANom);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->GetInfosArticle().ChampsContigus);
+    EXPECT_FALSE(t->GetInfosArticle().GestionCanaryArticle);
+    core::TMemoryStream flux(essai::TSectionAncienne(t->GetInfosArticle()).Ajouter(AEnregistrement).Octets(40));
+    auto f = essai::Formateur(&flux);
+    t->DeserialiserTout(f.get(), core::TFSComplet::Format());
+  };
+  TEnregistrementAncien alternance(25);
+  alternance.Cardinal32(0, 10).ChaineCourte(4, 3, u"").Cardinal32(12, 0).Octet(16, 1);
+  for (size_t i = 0; i < 8; ++i) alternance.Octet(17 + i, 0);
+  lire(u"ALTERNANCE", alternance);
+  TEnregistrementAncien periode(127);
+  periode.Cardinal32(0, 20).ChaineCourte(4, 25, u"Année").ChaineCourte(64, 2, u"AC");
+  periode.ChaineCourte(70, 25, u"  Année Complète").Cardinal32(122, 7).Octet(126, 1);
+  for (size_t i = 0; i < 8; ++i) periode.Octet(56 + i, i == 0 ? 0xFE : i < 6 ? 0xFF : i == 6 ? 0x1F : 0);
+  lire(u"PERIODECALENDRIER", periode);
+  lire(u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+       TEnregistrementAncien(16).Cardinal32(0, 30).Cardinal32(4, 10).Cardinal32(8, 20).Cardinal32(12, 0));
+  const TypeAlternance* a = base.Alternances->Lire(base.Alternances->IdentEnNumero(10));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ((std::tuple(a->Code.VersChaine(), a->OrigineCreation)), (std::tuple(String(), OA::OCA_Vide)));
+  const TypePeriodeCalendrier* p = base.Periodes->Lire(base.Periodes->IdentEnNumero(20));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ((std::tuple(p->Libelle.VersChaine(), p->Abreviation.VersChaine(), p->LibelleRacine.VersChaine(),
+                        p->DomainePeriode, p->Couleur, p->EstCloturee, p->OrigineCreation)),
+            (std::tuple(String(u"Année"), String(u"AC"), String(u"  Année Complète"), core::TypeDomaine::Plein(), 7,
+                        true, OP::OCPC_Pre_AnneeComplete)));
+  const auto* l = base.Liens->Lire(base.Liens->IdentEnNumero(30));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ((std::tuple(l->NumeroAlternance, l->NumeroPeriodeCalendrier, l->NumeroCalendrier, l->OrigineCreation)),
+            (std::tuple(base.Alternances->IdentEnNumero(10), base.Periodes->IdentEnNumero(20), 0u, OR::OCRAPCC_Vide)));
+}
+
 TEST_F(CalendarFormatsInABase, OldCalendarsRenumberTheirModel) {
   auto* net = Ouvrir<TNetCalendrierZKTAvant1500>(P::Tzq_ZKT, TypeVersion(14), u"CALENDRIER");
   ASSERT_NE(net, nullptr);
