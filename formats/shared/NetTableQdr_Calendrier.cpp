@@ -19,97 +19,14 @@ using model::params::TypePays;
 using model::shared::TypeModeleCalendrier;
 using P = TypeProduitQuorvel;
 
-QUORVEL_TAILLE_BRUTE(TypeNetAHE);
-QUORVEL_CHAMP_BRUT(TypeNetAHE, Code, 4);
-QUORVEL_CHAMP_BRUT(TypeNetAHE, Libelle, 14);
-QUORVEL_CHAMP_BRUT(TypeNetAHE, LibelleLong, 36);
-QUORVEL_CHAMP_BRUT(TypeNetAHE, Genre, 118);
-QUORVEL_CHAMP_BRUT(TypeNetAHE, DepuisGEP, 119);
-QUORVEL_TAILLE_BRUTE(TypeNetAHEZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetAHEZKTAvant1500, Libelle, 9);
-QUORVEL_CHAMP_BRUT(TypeNetAHEZKTAvant1500, LibelleLong, 20);
-QUORVEL_CHAMP_BRUT(TypeNetAHEZKTAvant1500, Genre, 61);
-QUORVEL_CHAMP_BRUT(TypeNetAHEZKTAvant1500, DepuisGEP, 62);
-QUORVEL_TAILLE_BRUTE(TypeNetAHEZKTAvant1302);
-QUORVEL_CHAMP_BRUT(TypeNetAHEZKTAvant1302, Libelle, 8);
-QUORVEL_CHAMP_BRUT(TypeNetAHEZKTAvant1302, LibelleLong, 19);
-QUORVEL_CHAMP_BRUT(TypeNetAHEZKTAvant1302, Genre, 60);
-QUORVEL_CHAMP_BRUT(TypeNetAHEZKTAvant1302, DepuisGEP, 61);
-QUORVEL_TAILLE_BRUTE(TypeNetAlternance);
-QUORVEL_CHAMP_BRUT(TypeNetAlternance, Code, 5);
-QUORVEL_CHAMP_BRUT(TypeNetAlternance, Numerateur, 13);
-QUORVEL_CHAMP_BRUT(TypeNetAlternance, ChoixFrequence, 17);
-QUORVEL_CHAMP_BRUT(TypeNetAlternance, DomaineAlternance, 18);
-QUORVEL_TAILLE_BRUTE(TypeNetAlternanceZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetAlternanceZKTAvant1500, Numerateur, 8);
-QUORVEL_CHAMP_BRUT(TypeNetAlternanceZKTAvant1500, ChoixFrequence, 12);
-QUORVEL_CHAMP_BRUT(TypeNetAlternanceZKTAvant1500, DomaineAlternance, 13);
-QUORVEL_TAILLE_BRUTE(TypeNetAlternanceZKTAvant1600);
-QUORVEL_CHAMP_BRUT(TypeNetAlternanceZKTAvant1600, Numerateur, 12);
-QUORVEL_CHAMP_BRUT(TypeNetAlternanceZKTAvant1600, ChoixFrequence, 16);
-QUORVEL_CHAMP_BRUT(TypeNetAlternanceZKTAvant1600, DomaineAlternance, 17);
-QUORVEL_TAILLE_BRUTE(TypeNetCalendrier);
-QUORVEL_CHAMP_BRUT(TypeNetCalendrier, ModeleCalendrier, 56);
-QUORVEL_CHAMP_BRUT(TypeNetCalendrier, Rang, 57);
-QUORVEL_TAILLE_BRUTE(TypeNetCalendrierZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetCalendrierZKTAvant1500, ModeleCalendrier, 30);
-QUORVEL_CHAMP_BRUT(TypeNetCalendrierZKTAvant1500, Rang, 32);
-QUORVEL_TAILLE_BRUTE(TypeNetPeriodeCalendrier);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrier, Libelle, 5);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrier, DomainePeriode, 57);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrier, Abreviation, 65);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrier, LibelleRacine, 71);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrier, Couleur, 123);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrier, EstCloturee, 127);
-QUORVEL_TAILLE_BRUTE(TypeNetPeriodeCalendrierZKTAvant1500);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrierZKTAvant1500, DomainePeriode, 30);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrierZKTAvant1500, Abreviation, 37);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrierZKTAvant1500, LibelleRacine, 40);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrierZKTAvant1500, Couleur, 68);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrierZKTAvant1500, EstCloturee, 72);
-QUORVEL_TAILLE_BRUTE(TypeNetPeriodeCalendrierZKTAvant1600);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrierZKTAvant1600, DomainePeriode, 56);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrierZKTAvant1600, Abreviation, 64);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrierZKTAvant1600, LibelleRacine, 70);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrierZKTAvant1600, Couleur, 122);
-QUORVEL_CHAMP_BRUT(TypeNetPeriodeCalendrierZKTAvant1600, EstCloturee, 126);
-QUORVEL_TAILLE_BRUTE(TypeNetRelationAlternancePeriodeCalendrierCalendrier);
-QUORVEL_CHAMP_BRUT(TypeNetRelationAlternancePeriodeCalendrierCalendrier, IdentAlternance, 5);
-QUORVEL_CHAMP_BRUT(TypeNetRelationAlternancePeriodeCalendrierCalendrier, IdentPeriode, 9);
-QUORVEL_CHAMP_BRUT(TypeNetRelationAlternancePeriodeCalendrierCalendrier, IdentCalendrier, 13);
-QUORVEL_TAILLE_BRUTE(TypeNetRelationAlternancePeriodeCalendrierZKTAvant1600);
-QUORVEL_CHAMP_BRUT(TypeNetRelationAlternancePeriodeCalendrierZKTAvant1600, IdentCalendrier, 12);
-
 bool MemeTexteSansCasse(const String& A, core::StringView B) {
   return platform::EnMajuscules(A) == platform::EnMajuscules(B);
-}
-
-// An old week set widened: the 7 bytes, FEmpty 0.
-core::TypeDomaine DomaineElargi(const Byte (&ASemaines)[7]) {
-  core::TypeDomaine d;
-  std::memcpy(d.FSemaines, ASemaines, 7);
-  return d;
-}
-
-model::shared::TypeChoixFrequencePlace ChoixFrequenceDepuisOctet(Byte AOctet) {
-  return model::shared::TypeChoixFrequencePlace::DepuisOctets(&AOctet);
-}
-Byte OctetDeChoixFrequence(const model::shared::TypeChoixFrequencePlace& AChoix) {
-  Byte b = 0;
-  AChoix.VersOctets(&b);
-  return b;
 }
 
 // "1" to "52" exactly (no sign, no leading zero).
 String EnDecimal(Integer AValeur) {
   const std::string t = std::to_string(AValeur);
   return String(t.begin(), t.end());
-}
-
-// ANSI texts are cut to the in-memory capacity by the assignment.
-template <class C>
-String Ansi(const C& AChaine) {
-  return AChaine.VersChaine();
 }
 
 }  // namespace
@@ -185,225 +102,34 @@ TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(const model::sha
                                                                        : OR::OCRAPCC_Utilisateur;
 }
 
-// ---- AHE ----
+namespace calendrier {
 
-TRef<core::IErreur> TNetAHE::DeserialiserArticle(const TypeNetAHE& N, TypeAHE& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code;
-  X.Libelle = N.Libelle;
-  X.LibelleLong = N.LibelleLong;
-  X.Genre = static_cast<model::shared::TypeGenreAHE>(N.Genre);
-  X.DepuisGEP = N.DepuisGEP != 0;
-  return {};
-}
-TRef<core::IErreur> TNetAHE::SerialiserArticle(const TypeAHE& X, TypeNetAHE& N, TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.Code = X.Code;
-  N.Libelle = X.Libelle;
-  N.LibelleLong = X.LibelleLong;
-  N.Genre = static_cast<Byte>(X.Genre);
-  N.DepuisGEP = X.DepuisGEP ? 1 : 0;
-  return {};
+core::TypeDomaine DomaineElargi(const TNetXiQdr&, const TSemainesAnciennes& ASemaines, TRef<core::IErreur>&) {
+  core::TypeDomaine d;
+  std::memcpy(d.FSemaines, ASemaines.data(), ASemaines.size());
+  return d;
 }
 
-namespace {
-template <class N>
-void LireAHEAncien(const N& ANet, TypeAHE& X) {
-  X.Ident = ANet.Ident;
-  X.Code = Ansi(ANet.Code);
-  X.Libelle = Ansi(ANet.Libelle);
-  X.LibelleLong = Ansi(ANet.LibelleLong);
-  X.Genre = static_cast<model::shared::TypeGenreAHE>(ANet.Genre);
-  X.DepuisGEP = ANet.DepuisGEP != 0;
-}
-}  // namespace
-
-TRef<core::IErreur> TNetAHEZKTAvant1500::DeserialiserArticle(const TypeNetAHEZKTAvant1500& N, TypeAHE& X,
-                                                             TypeNetCommande) {
-  LireAHEAncien(N, X);
-  return {};
-}
-TRef<core::IErreur> TNetAHEZKTAvant1302::DeserialiserArticle(const TypeNetAHEZKTAvant1302& N, TypeAHE& X,
-                                                             TypeNetCommande) {
-  LireAHEAncien(N, X);
-  return {};
+TypeModeleCalendrier ModeleAvant1500(const TNetXiQdr&, Byte AModele, TRef<core::IErreur>&) {
+  return static_cast<TypeModeleCalendrier>(AModele < 2 ? AModele : static_cast<Byte>(AModele + 1));
 }
 
-// ---- alternations ----
-
-TRef<core::IErreur> TNetAlternance::DeserialiserArticle(const TypeNetAlternance& N, TypeAlternance& X,
-                                                        TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = static_cast<OA>(N.OrigineCreation);
-  X.Code = N.Code.Valeur();
-  X.Numerateur = N.Numerateur;
-  X.ChoixFrequence = ChoixFrequenceDepuisOctet(N.ChoixFrequence);
-  X.DomaineAlternance = N.DomaineAlternance;
-  return {};
-}
-TRef<core::IErreur> TNetAlternance::SerialiserArticle(const TypeAlternance& X, TypeNetAlternance& N,
-                                                      TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = static_cast<Byte>(X.OrigineCreation);
-  N.Code.Affecter(X.Code);
-  N.Numerateur = X.Numerateur;
-  N.ChoixFrequence = OctetDeChoixFrequence(X.ChoixFrequence);
-  N.DomaineAlternance = X.DomaineAlternance;
-  return {};
-}
-TRef<core::IErreur> TNetAlternanceZKTAvant1500::DeserialiserArticle(const TypeNetAlternanceZKTAvant1500& N,
-                                                                    TypeAlternance& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = Ansi(N.Code);
-  X.Numerateur = N.Numerateur;
-  X.ChoixFrequence = ChoixFrequenceDepuisOctet(N.ChoixFrequence);
-  X.DomaineAlternance = DomaineElargi(N.DomaineAlternance);
+void OrigineAlternanceAncienne(const TNetXiQdr&, TypeAlternance& X) {
   X.OrigineCreation = OrigineCreationAlternanceDuCode(X.Code, X.Numerateur, model::params::PaysDeLInstallation());
-  return {};
-}
-TRef<core::IErreur> TNetAlternanceZKTAvant1600::DeserialiserArticle(const TypeNetAlternanceZKTAvant1600& N,
-                                                                    TypeAlternance& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code;
-  X.Numerateur = N.Numerateur;
-  X.ChoixFrequence = ChoixFrequenceDepuisOctet(N.ChoixFrequence);
-  X.DomaineAlternance = N.DomaineAlternance;
-  X.OrigineCreation = OrigineCreationAlternanceDuCode(X.Code, X.Numerateur, model::params::PaysDeLInstallation());
-  return {};
 }
 
-// ---- calendars ----
-
-TRef<core::IErreur> TNetCalendrier::DeserialiserArticle(const TypeNetCalendrier& N, TypeCalendrier& X,
-                                                        TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  X.ModeleCalendrier = static_cast<TypeModeleCalendrier>(N.ModeleCalendrier);
-  X.Rang = N.Rang;
-  return {};
-}
-TRef<core::IErreur> TNetCalendrier::SerialiserArticle(const TypeCalendrier& X, TypeNetCalendrier& N,
-                                                      TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.Libelle = X.Libelle;
-  N.ModeleCalendrier = static_cast<Byte>(X.ModeleCalendrier);
-  N.Rang = X.Rang;
-  return {};
-}
-TRef<core::IErreur> TNetCalendrierZKTAvant1500::DeserialiserArticle(const TypeNetCalendrierZKTAvant1500& N,
-                                                                    TypeCalendrier& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = Ansi(N.Libelle);
-  // The weekly model came in at rank 2: the old custom model moves up.
-  const Byte m = N.ModeleCalendrier;
-  X.ModeleCalendrier = static_cast<TypeModeleCalendrier>(m < 2 ? m : static_cast<Byte>(m + 1));
-  X.Rang = N.Rang;
-  return {};
-}
-
-// ---- calendar periods ----
-
-TRef<core::IErreur> TNetPeriodeCalendrier::DeserialiserArticle(const TypeNetPeriodeCalendrier& N,
-                                                               TypePeriodeCalendrier& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = static_cast<OP>(N.OrigineCreation);
-  X.Libelle = N.Libelle.Valeur();
-  X.DomainePeriode = N.DomainePeriode;
-  X.Abreviation = N.Abreviation.Valeur();
-  X.LibelleRacine = N.LibelleRacine.Valeur();
-  X.Couleur = N.Couleur;
-  X.EstCloturee = N.EstCloturee != 0;
-  return {};
-}
-TRef<core::IErreur> TNetPeriodeCalendrier::SerialiserArticle(const TypePeriodeCalendrier& X,
-                                                             TypeNetPeriodeCalendrier& N, TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = static_cast<Byte>(X.OrigineCreation);
-  N.Libelle.Affecter(X.Libelle);
-  N.DomainePeriode = X.DomainePeriode;
-  N.Abreviation.Affecter(X.Abreviation);
-  N.LibelleRacine.Affecter(X.LibelleRacine);
-  N.Couleur = X.Couleur;
-  N.EstCloturee = X.EstCloturee ? 1 : 0;
-  return {};
-}
-TRef<core::IErreur> TNetPeriodeCalendrierZKTAvant1500::DeserialiserArticle(
-    const TypeNetPeriodeCalendrierZKTAvant1500& N, TypePeriodeCalendrier& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = Ansi(N.Libelle);
-  X.DomainePeriode = DomaineElargi(N.DomainePeriode);
-  X.Abreviation = Ansi(N.Abreviation);
-  X.LibelleRacine = Ansi(N.LibelleRacine);
-  X.Couleur = N.Couleur;
-  X.EstCloturee = N.EstCloturee != 0;
+void OriginePeriodeAncienne(const TNetXiQdr&, TypePeriodeCalendrier& X) {
   X.OrigineCreation = OrigineCreationPeriodeDuLibelleRacine(X.LibelleRacine, model::params::PaysDeLInstallation());
-  return {};
-}
-TRef<core::IErreur> TNetPeriodeCalendrierZKTAvant1600::DeserialiserArticle(
-    const TypeNetPeriodeCalendrierZKTAvant1600& N, TypePeriodeCalendrier& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  X.DomainePeriode = N.DomainePeriode;
-  X.Abreviation = N.Abreviation;
-  X.LibelleRacine = N.LibelleRacine;
-  X.Couleur = N.Couleur;
-  X.EstCloturee = N.EstCloturee != 0;
-  X.OrigineCreation = OrigineCreationPeriodeDuLibelleRacine(X.LibelleRacine, model::params::PaysDeLInstallation());
-  return {};
 }
 
-// ---- links ----
-
-namespace {
-// The three references: the alternation and the period must name rows, the
-// calendar may be none.
-template <class N>
-[[nodiscard]] TRef<core::IErreur> LireReferencesLien(const TNetXiQdr& ATable, const N& ANet,
-                                                     TypeRelationAlternancePeriodeCalendrierCalendrier& X) {
-  TRef<core::IErreur> erreur;
-  const TBaseXi* base = ATable.BaseXi();
-  X.Ident = ANet.Ident;
-  X.NumeroAlternance = IdentEnNumeroDeserialisation(base->GetTable<model::shared::TXiAlternance>(),
-                                                    ANet.IdentAlternance, true, ATable.Xi(), erreur);
-  X.NumeroPeriodeCalendrier = IdentEnNumeroDeserialisation(base->GetTable<model::shared::TXiPeriodeCalendrier>(),
-                                                           ANet.IdentPeriode, true, ATable.Xi(), erreur);
-  X.NumeroCalendrier = IdentEnNumeroDeserialisation(base->GetTable<model::shared::TXiCalendrier>(),
-                                                    ANet.IdentCalendrier, false, ATable.Xi(), erreur);
-  return erreur;
-}
-}  // namespace
-
-TRef<core::IErreur> TNetRelationAlternancePeriodeCalendrierCalendrier::DeserialiserArticle(
-    const TypeNetRelationAlternancePeriodeCalendrierCalendrier& N, TypeRelationAlternancePeriodeCalendrierCalendrier& X,
-    TypeNetCommande) {
-  X.OrigineCreation = static_cast<OR>(N.OrigineCreation);
-  return LireReferencesLien(*this, N, X);
-}
-TRef<core::IErreur> TNetRelationAlternancePeriodeCalendrierCalendrier::SerialiserArticle(
-    const TypeRelationAlternancePeriodeCalendrierCalendrier& X, TypeNetRelationAlternancePeriodeCalendrierCalendrier& N,
-    TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  const TBaseXi* base = BaseXi();
-  N.Ident = X.Ident;
-  N.OrigineCreation = static_cast<Byte>(X.OrigineCreation);
-  N.IdentAlternance = NumeroEnIdentSerialisation(base->GetTable<model::shared::TXiAlternance>(), X.NumeroAlternance,
-                                                 true, Xi(), erreur);
-  N.IdentPeriode = NumeroEnIdentSerialisation(base->GetTable<model::shared::TXiPeriodeCalendrier>(),
-                                              X.NumeroPeriodeCalendrier, true, Xi(), erreur);
-  N.IdentCalendrier = NumeroEnIdentSerialisation(base->GetTable<model::shared::TXiCalendrier>(), X.NumeroCalendrier,
-                                                 false, Xi(), erreur);
-  return erreur;
-}
-TRef<core::IErreur> TNetRelationAlternancePeriodeCalendrierZKTAvant1600::DeserialiserArticle(
-    const TypeNetRelationAlternancePeriodeCalendrierZKTAvant1600& N,
-    TypeRelationAlternancePeriodeCalendrierCalendrier& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur = LireReferencesLien(*this, N, X);
-  const TBaseXi* base = BaseXi();
+void OrigineLienAncien(const TNetXiQdr& ANet, TypeRelationAlternancePeriodeCalendrierCalendrier& X) {
+  const TBaseXi* base = ANet.BaseXi();
   X.OrigineCreation = OrigineCreationRelationDesArticlesLies(
       base->GetTable<model::shared::TXiAlternance>(), base->GetTable<model::shared::TXiPeriodeCalendrier>(),
       base->GetTable<model::shared::TXiCalendrier>(), X);
-  return erreur;
 }
+
+}  // namespace calendrier
 
 // ---- built-in rows ----
 

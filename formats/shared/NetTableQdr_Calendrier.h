@@ -5,31 +5,15 @@
 // older bases (before 13.0.2, 15.0.0 and 16.0.0); a base written by any
 // other product is read with the current layout whatever its version.
 //
-// Byte layouts (packed, little-endian; a short string of capacity N is a
-// 16-bit length then N UTF-16 units; an old ANSI string of width W is a
-// length byte then W-1 Windows-1252 bytes; a week set is 8 bytes, the old
-// one its first 7):
-//   AHE                  current 120: Ident 0, Code(4) 4, Libelle(10) 14, LibelleLong(40) 36, Genre 118, DepuisGEP 119
-//                        <15.0  64: Ident 0, Code W5 4, Libelle W11 9, LibelleLong W41 20, Genre 61, DepuisGEP 62, filler
-//                        <13.0.2 64: Ident 0, Code W4 4, Libelle W11 8, LibelleLong W41 19, Genre 60, DepuisGEP 61, filler 2
-//   ALTERNANCE           current 26: Ident 0, Origine 4, Code(3) 5, Numerateur 13, ChoixFrequence 17, Domaine 18
-//                        <15.0  20: Ident 0, Code W4 4, Numerateur 8, ChoixFrequence 12, old week set 13
-//                        <16.0  25: Ident 0, Code(3) 4, Numerateur 12, ChoixFrequence 16, Domaine 17
-//   CALENDRIER           current 61: Ident 0, Libelle(25) 4, Modele 56, Rang 57
-//                        <15.0  36: Ident 0, Libelle W26 4, Modele 30 (0, 1, then 2 custom), filler, Rang 32
-//   PERIODECALENDRIER    current 128: Ident 0, Origine 4, Libelle(25) 5, Domaine 57, Abreviation(2) 65,
-//                                     LibelleRacine(25) 71, Couleur 123, EstCloturee 127
-//                        <15.0  76: Ident 0, Libelle W26 4, old week set 30, Abreviation W3 37, LibelleRacine W28 40,
-//                                     Couleur 68, EstCloturee 72, filler 3
-//                        <16.0.0 127: the current one without Origine
-//   RELATIONALTERNANCE…  current 17: Ident 0, Origine 4, IdentAlternance 5, IdentPeriode 9, IdentCalendrier 13
-//                        <16.0.0 16: Ident 0, IdentAlternance 4, IdentPeriode 8, IdentCalendrier 12
-// The old layouts carry no origin: it is derived from the row's code and
-// numerator, root label, or linked rows, the texts depending on the
-// installation's country.
+// Layouts: packed, little-endian; an old ANSI text of width W is a length
+// byte then W-1 Windows-1252 bytes; a week set is 8 bytes, the old one its
+// first 7, widened with FEmpty 0. The old layouts carry no origin: it is
+// derived from the row's code and numerator, root label, or linked rows,
+// the texts depending on the installation's country.
+#include <array>
 #include <vector>
 
-#include "formats/shared/NetXiQdr.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/params/ParametresSelonPays.h"
 #include "model/shared/TableQdr_AHE.h"
 #include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -48,147 +32,112 @@ using model::shared::TypePeriodeCalendrier;
 using model::shared::TypeRelationAlternancePeriodeCalendrierCalendrier;
 using core::Byte;
 
-#pragma pack(push, 1)
-struct TypeNetAHE {
-  static constexpr Integer kTailleBrute = 120;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte4 Code;
-  core::TypeChaineCourte10 Libelle;
-  core::TypeChaineCourte40 LibelleLong;
-  Byte Genre = 0;
-  Byte DepuisGEP = 0;  // Boolean; any non-zero byte is true
-};
-struct TypeNetAHEZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 64;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<5> Code;
-  TypeChaineAnsiAncienne<11> Libelle;
-  TypeChaineAnsiAncienne<41> LibelleLong;
-  Byte Genre = 0;
-  Byte DepuisGEP = 0;  // Boolean; any non-zero byte is true
-  Byte Bourrage = 0;
-};
-struct TypeNetAHEZKTAvant1302 {
-  static constexpr Integer kTailleBrute = 64;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<4> Code;
-  TypeChaineAnsiAncienne<11> Libelle;
-  TypeChaineAnsiAncienne<41> LibelleLong;
-  Byte Genre = 0;
-  Byte DepuisGEP = 0;  // Boolean; any non-zero byte is true
-  Byte Bourrage[2] = {};
-};
+namespace calendrier {
+QUORVEL_CHAMPS_NET(Ident, Code, Libelle, LibelleLong, Genre, DepuisGEP, Bourrage, OrigineCreation, Numerateur,
+                   ChoixFrequence, DomaineAlternance, ModeleCalendrier, Rang, DomainePeriode, Abreviation,
+                   LibelleRacine, Couleur, EstCloturee, IdentAlternance, IdentPeriode, IdentCalendrier,
+                   NumeroAlternance, NumeroPeriodeCalendrier, NumeroCalendrier)
 
-struct TypeNetAlternance {
-  static constexpr Integer kTailleBrute = 26;
-  Cardinal Ident = 0;
-  Byte OrigineCreation = 0;
-  TChaineCourteDecalee<3> Code;
-  Cardinal Numerateur = 0;
-  Byte ChoixFrequence = 0;
-  core::TypeDomaine DomaineAlternance;
+// The frequency choice stored as its byte.
+struct TChoixFrequence {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, Byte AOctet, Ligne& X, TRef<core::IErreur>&) {
+    X.ChoixFrequence = model::shared::TypeChoixFrequencePlace::DepuisOctets(&AOctet);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, Byte& AOctet, TRef<core::IErreur>&) {
+    X.ChoixFrequence.VersOctets(&AOctet);
+  }
 };
-struct TypeNetAlternanceZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 20;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<4> Code;
-  Cardinal Numerateur = 0;
-  Byte ChoixFrequence = 0;
-  Byte DomaineAlternance[7] = {};
-};
-struct TypeNetAlternanceZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 25;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte3 Code;
-  Cardinal Numerateur = 0;
-  Byte ChoixFrequence = 0;
-  core::TypeDomaine DomaineAlternance;
-};
+// The old week set: its 7 bytes.
+using TSemainesAnciennes = std::array<Byte, 7>;
+core::TypeDomaine DomaineElargi(const TNetXiQdr&, const TSemainesAnciennes& ASemaines, TRef<core::IErreur>&);
+// The weekly model came in at rank 2: the old custom model moves up.
+model::shared::TypeModeleCalendrier ModeleAvant1500(const TNetXiQdr&, Byte AModele, TRef<core::IErreur>&);
+// The origins of old rows (see above), once their other fields are read.
+void OrigineAlternanceAncienne(const TNetXiQdr&, TypeAlternance& X);
+void OriginePeriodeAncienne(const TNetXiQdr&, TypePeriodeCalendrier& X);
+void OrigineLienAncien(const TNetXiQdr& ANet, TypeRelationAlternancePeriodeCalendrierCalendrier& X);
+template <class Ligne, void (*AOrigine)(const TNetXiQdr&, Ligne&)>
+using TCopieEtOrigine = TEnDernier<TPuis<TCopie, AOrigine>>;
+// A link's alternation and period must name rows, its calendar may be none.
+using TAlternance = TReference<NumeroAlternance<>, model::shared::TXiAlternance, true>;
+using TPeriode = TReference<NumeroPeriodeCalendrier<>, model::shared::TXiPeriodeCalendrier, true>;
+using TCalendrier = TReference<NumeroCalendrier<>, model::shared::TXiCalendrier, false>;
+}  // namespace calendrier
 
-struct TypeNetCalendrier {
-  static constexpr Integer kTailleBrute = 61;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte25 Libelle;
-  Byte ModeleCalendrier = 0;
-  Cardinal Rang = 0;
-};
-struct TypeNetCalendrierZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 36;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<26> Libelle;
-  Byte ModeleCalendrier = 0;
-  Byte Bourrage = 0;
-  Cardinal Rang = 0;
-};
+// ---- layouts, each old one after the next ----
 
-struct TypeNetPeriodeCalendrier {
-  static constexpr Integer kTailleBrute = 128;
-  Cardinal Ident = 0;
-  Byte OrigineCreation = 0;
-  TChaineCourteDecalee<25> Libelle;
-  core::TypeDomaine DomainePeriode;
-  TChaineCourteDecalee<2> Abreviation;
-  TChaineCourteDecalee<25> LibelleRacine;
-  Integer Couleur = 0;
-  Byte EstCloturee = 0;  // Boolean; any non-zero byte is true
-};
-struct TypeNetPeriodeCalendrierZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 76;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<26> Libelle;
-  Byte DomainePeriode[7] = {};
-  TypeChaineAnsiAncienne<3> Abreviation;
-  TypeChaineAnsiAncienne<28> LibelleRacine;
-  Integer Couleur = 0;
-  Byte EstCloturee = 0;  // Boolean; any non-zero byte is true
-  Byte Bourrage[3] = {};
-};
-struct TypeNetPeriodeCalendrierZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 127;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte25 Libelle;
-  core::TypeDomaine DomainePeriode;
-  core::TypeChaineCourte2 Abreviation;
-  core::TypeChaineCourte25 LibelleRacine;
-  Integer Couleur = 0;
-  Byte EstCloturee = 0;  // Boolean; any non-zero byte is true
-};
+struct TypeNetAHE
+    : TDispositionNet<120, calendrier::Ident<Cardinal>, calendrier::Code<core::TypeChaineCourte4>,
+                      calendrier::Libelle<core::TypeChaineCourte10>, calendrier::LibelleLong<core::TypeChaineCourte40>,
+                      calendrier::Genre<Byte>, calendrier::DepuisGEP<Byte>> {};
+struct TypeNetAHEZKTAvant1500
+    : TAvant<TypeNetAHE, 64, TRetype<calendrier::Code<TTexteAnsi<5>, TCopie>>,
+             TRetype<calendrier::Libelle<TTexteAnsi<11>, TCopie>>,
+             TRetype<calendrier::LibelleLong<TTexteAnsi<41>, TCopie>>, TAjoute<calendrier::Bourrage<Byte>>> {};
+struct TypeNetAHEZKTAvant1302 : TAvant<TypeNetAHEZKTAvant1500, 64, TRetype<calendrier::Code<TTexteAnsi<4>, TCopie>>,
+                                       TRetype<calendrier::Bourrage<Byte[2]>>> {};
 
-struct TypeNetRelationAlternancePeriodeCalendrierCalendrier {
-  static constexpr Integer kTailleBrute = 17;
-  Cardinal Ident = 0;
-  Byte OrigineCreation = 0;
-  Cardinal IdentAlternance = 0;
-  Cardinal IdentPeriode = 0;
-  Cardinal IdentCalendrier = 0;
-};
+struct TypeNetAlternance : TDispositionNet<26, calendrier::Ident<Cardinal>, calendrier::OrigineCreation<Byte>,
+                                           calendrier::Code<TChaineCourteDecalee<3>>, calendrier::Numerateur<Cardinal>,
+                                           calendrier::ChoixFrequence<Byte, calendrier::TChoixFrequence>,
+                                           calendrier::DomaineAlternance<core::TypeDomaine>> {};
+// Its code a short string (the current layout stores its bytes).
+struct TypeNetAlternanceZKTAvant1600
+    : TAvant<TypeNetAlternance, 25, TRetire<calendrier::OrigineCreation<>>,
+             TRetype<calendrier::Code<core::TypeChaineCourte3>>,
+             TAutreRegle<calendrier::Numerateur<>,
+                         calendrier::TCopieEtOrigine<TypeAlternance, &calendrier::OrigineAlternanceAncienne>>> {};
+struct TypeNetAlternanceZKTAvant1500
+    : TAvant<TypeNetAlternanceZKTAvant1600, 20, TRetype<calendrier::Code<TTexteAnsi<4>>>,
+             TRetype<calendrier::DomaineAlternance<
+                 calendrier::TSemainesAnciennes,
+                 TLecturePar<calendrier::DomaineAlternance<>, &calendrier::DomaineElargi>>>> {};
+
+struct TypeNetCalendrier
+    : TDispositionNet<61, calendrier::Ident<Cardinal>, calendrier::Libelle<core::TypeChaineCourte25>,
+                      calendrier::ModeleCalendrier<Byte>, calendrier::Rang<Cardinal>> {};
+struct TypeNetCalendrierZKTAvant1500
+    : TAvant<TypeNetCalendrier, 36, TRetype<calendrier::Libelle<TTexteAnsi<26>>>,
+             TAutreRegle<calendrier::ModeleCalendrier<>,
+                         TLecturePar<calendrier::ModeleCalendrier<>, &calendrier::ModeleAvant1500>>,
+             TAligne> {};
+
+struct TypeNetPeriodeCalendrier
+    : TDispositionNet<128, calendrier::Ident<Cardinal>, calendrier::OrigineCreation<Byte>,
+                      calendrier::Libelle<TChaineCourteDecalee<25>>, calendrier::DomainePeriode<core::TypeDomaine>,
+                      calendrier::Abreviation<TChaineCourteDecalee<2>>,
+                      calendrier::LibelleRacine<TChaineCourteDecalee<25>>, calendrier::Couleur<Integer>,
+                      calendrier::EstCloturee<Byte>> {};
+// Its texts short strings (the current layout stores their bytes).
+struct TypeNetPeriodeCalendrierZKTAvant1600
+    : TAvant<TypeNetPeriodeCalendrier, 127, TRetire<calendrier::OrigineCreation<>>,
+             TRetype<calendrier::Libelle<core::TypeChaineCourte25>>,
+             TRetype<calendrier::Abreviation<core::TypeChaineCourte2>>,
+             TRetype<calendrier::LibelleRacine<
+                 core::TypeChaineCourte25,
+                 calendrier::TCopieEtOrigine<TypePeriodeCalendrier, &calendrier::OriginePeriodeAncienne>>>> {};
+struct TypeNetPeriodeCalendrierZKTAvant1500
+    : TAvant<
+          TypeNetPeriodeCalendrierZKTAvant1600, 76, TRetype<calendrier::Libelle<TTexteAnsi<26>>>,
+          TRetype<calendrier::DomainePeriode<calendrier::TSemainesAnciennes,
+                                             TLecturePar<calendrier::DomainePeriode<>, &calendrier::DomaineElargi>>>,
+          TRetype<calendrier::Abreviation<TTexteAnsi<3>>>,
+          TRetype<calendrier::LibelleRacine<
+              TTexteAnsi<28>, calendrier::TCopieEtOrigine<TypePeriodeCalendrier, &calendrier::OriginePeriodeAncienne>>>,
+          TAligne> {};
+
+struct TypeNetRelationAlternancePeriodeCalendrierCalendrier
+    : TDispositionNet<17, calendrier::Ident<Cardinal>, calendrier::OrigineCreation<Byte>,
+                      calendrier::IdentAlternance<Cardinal, calendrier::TAlternance>,
+                      calendrier::IdentPeriode<Cardinal, calendrier::TPeriode>,
+                      calendrier::IdentCalendrier<Cardinal, calendrier::TCalendrier>> {};
 // The same 16 bytes before 15.0 and before 16.0.
-struct TypeNetRelationAlternancePeriodeCalendrierZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 16;
-  Cardinal Ident = 0;
-  Cardinal IdentAlternance = 0;
-  Cardinal IdentPeriode = 0;
-  Cardinal IdentCalendrier = 0;
-};
-#pragma pack(pop)
-QUORVEL_DECRIRE_RECORD(TypeNetAHE, Ident, Code, Libelle, LibelleLong, Genre, DepuisGEP)
-QUORVEL_DECRIRE_RECORD(TypeNetAHEZKTAvant1500, Ident, Code, Libelle, LibelleLong, Genre, DepuisGEP, Bourrage)
-QUORVEL_DECRIRE_RECORD(TypeNetAHEZKTAvant1302, Ident, Code, Libelle, LibelleLong, Genre, DepuisGEP, Bourrage)
-QUORVEL_DECRIRE_RECORD(TypeNetAlternance, Ident, OrigineCreation, Code, Numerateur, ChoixFrequence, DomaineAlternance)
-QUORVEL_DECRIRE_RECORD(TypeNetAlternanceZKTAvant1500, Ident, Code, Numerateur, ChoixFrequence, DomaineAlternance)
-QUORVEL_DECRIRE_RECORD(TypeNetAlternanceZKTAvant1600, Ident, Code, Numerateur, ChoixFrequence, DomaineAlternance)
-QUORVEL_DECRIRE_RECORD(TypeNetCalendrier, Ident, Libelle, ModeleCalendrier, Rang)
-QUORVEL_DECRIRE_RECORD(TypeNetCalendrierZKTAvant1500, Ident, Libelle, ModeleCalendrier, Bourrage, Rang)
-QUORVEL_DECRIRE_RECORD(TypeNetPeriodeCalendrier, Ident, OrigineCreation, Libelle, DomainePeriode, Abreviation,
-                       LibelleRacine, Couleur, EstCloturee)
-QUORVEL_DECRIRE_RECORD(TypeNetPeriodeCalendrierZKTAvant1500, Ident, Libelle, DomainePeriode, Abreviation, LibelleRacine,
-                       Couleur, EstCloturee, Bourrage)
-QUORVEL_DECRIRE_RECORD(TypeNetPeriodeCalendrierZKTAvant1600, Ident, Libelle, DomainePeriode, Abreviation, LibelleRacine,
-                       Couleur, EstCloturee)
-QUORVEL_DECRIRE_RECORD(TypeNetRelationAlternancePeriodeCalendrierCalendrier, Ident, OrigineCreation, IdentAlternance,
-                       IdentPeriode, IdentCalendrier)
-QUORVEL_DECRIRE_RECORD(TypeNetRelationAlternancePeriodeCalendrierZKTAvant1600, Ident, IdentAlternance, IdentPeriode,
-                       IdentCalendrier)
+struct TypeNetRelationAlternancePeriodeCalendrierZKTAvant1600
+    : TAvant<TypeNetRelationAlternancePeriodeCalendrierCalendrier, 16, TRetire<calendrier::OrigineCreation<>>,
+             TAutreRegle<calendrier::IdentCalendrier<>,
+                         TEnDernier<TPuis<calendrier::TCalendrier, &calendrier::OrigineLienAncien>>>> {};
 
 // ---- origins of old rows ----
 
@@ -197,32 +146,31 @@ TypeOrigineCreationAlternance OrigineCreationAlternanceDuCode(const String& ACod
 TypeOrigineCreationPeriodeCalendrier OrigineCreationPeriodeDuLibelleRacine(const String& ALibelleRacine,
                                                                            model::params::TypePays APays);
 // From the rows the link names (tables already read); 0 numbers allowed.
-TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(const model::shared::TXiAlternance* AAlternances,
-                                                                const model::shared::TXiPeriodeCalendrier* APeriodes,
-                                                                const model::shared::TXiCalendrier* ACalendriers,
-                                                                const TypeRelationAlternancePeriodeCalendrierCalendrier& ALien);
+TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(
+    const model::shared::TXiAlternance* AAlternances, const model::shared::TXiPeriodeCalendrier* APeriodes,
+    const model::shared::TXiCalendrier* ACalendriers, const TypeRelationAlternancePeriodeCalendrierCalendrier& ALien);
 
 // ---- stored-format classes ----
 
-QUORVEL_NET_QDR_COURANT(TNetAHE, TypeAHE, TypeNetAHE)
-QUORVEL_NET_QDR_LECTURE(TNetAHEZKTAvant1500, TypeAHE, TypeNetAHEZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE(TNetAHEZKTAvant1302, TypeAHE, TypeNetAHEZKTAvant1302)
-QUORVEL_NET_QDR_COURANT(TNetAlternance, TypeAlternance, TypeNetAlternance)
-QUORVEL_NET_QDR_LECTURE(TNetAlternanceZKTAvant1500, TypeAlternance, TypeNetAlternanceZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE(TNetAlternanceZKTAvant1600, TypeAlternance, TypeNetAlternanceZKTAvant1600)
-QUORVEL_NET_QDR_COURANT(TNetCalendrier, TypeCalendrier, TypeNetCalendrier)
-QUORVEL_NET_QDR_LECTURE(TNetCalendrierZKTAvant1500, TypeCalendrier, TypeNetCalendrierZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetPeriodeCalendrier, TypePeriodeCalendrier, TypeNetPeriodeCalendrier)
-QUORVEL_NET_QDR_LECTURE(TNetPeriodeCalendrierZKTAvant1500, TypePeriodeCalendrier,
-                         TypeNetPeriodeCalendrierZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE(TNetPeriodeCalendrierZKTAvant1600, TypePeriodeCalendrier,
-                         TypeNetPeriodeCalendrierZKTAvant1600)
-QUORVEL_NET_QDR_COURANT(TNetRelationAlternancePeriodeCalendrierCalendrier,
-                         TypeRelationAlternancePeriodeCalendrierCalendrier,
-                         TypeNetRelationAlternancePeriodeCalendrierCalendrier)
-QUORVEL_NET_QDR_LECTURE(TNetRelationAlternancePeriodeCalendrierZKTAvant1600,
-                         TypeRelationAlternancePeriodeCalendrierCalendrier,
-                         TypeNetRelationAlternancePeriodeCalendrierZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAHE, TypeAHE, TypeNetAHE)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAHEZKTAvant1500, TypeAHE, TypeNetAHEZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAHEZKTAvant1302, TypeAHE, TypeNetAHEZKTAvant1302)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAlternance, TypeAlternance, TypeNetAlternance)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAlternanceZKTAvant1500, TypeAlternance, TypeNetAlternanceZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAlternanceZKTAvant1600, TypeAlternance, TypeNetAlternanceZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetCalendrier, TypeCalendrier, TypeNetCalendrier)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCalendrierZKTAvant1500, TypeCalendrier, TypeNetCalendrierZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPeriodeCalendrier, TypePeriodeCalendrier, TypeNetPeriodeCalendrier)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetPeriodeCalendrierZKTAvant1500, TypePeriodeCalendrier,
+                                    TypeNetPeriodeCalendrierZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetPeriodeCalendrierZKTAvant1600, TypePeriodeCalendrier,
+                                    TypeNetPeriodeCalendrierZKTAvant1600)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationAlternancePeriodeCalendrierCalendrier,
+                                     TypeRelationAlternancePeriodeCalendrierCalendrier,
+                                     TypeNetRelationAlternancePeriodeCalendrierCalendrier)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationAlternancePeriodeCalendrierZKTAvant1600,
+                                    TypeRelationAlternancePeriodeCalendrierCalendrier,
+                                    TypeNetRelationAlternancePeriodeCalendrierZKTAvant1600)
 // Before 15.0 the link table has the same layout and reading as before 16.0.
 using TNetRelationAlternancePeriodeCalendrierZKTAvant1500 = TNetRelationAlternancePeriodeCalendrierZKTAvant1600;
 

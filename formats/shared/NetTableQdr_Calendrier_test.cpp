@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 #include "core/EssaiResultat_test.h"
+#include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/EssaiCalendriers_test.h"
 #include "formats/shared/EssaiFormats_test.h"
 #include "formats/shared/NetBaseQdr.h"
@@ -227,6 +229,49 @@ TEST(CalendarFormatsSections, CurrentTablesRoundTrip) {
   }
 }
 
+// A 15.0 base of the timetabling product keeps its records field by field,
+// without markers: its alternations, periods and links read from their
+// sections.
+TEST(CalendarFormatsSections, AFifteenBaseReadsItsOldRecordsFieldByField) {
+  using essai::TEnregistrementAncien;
+  TBaseCalendriers base;
+  TNetBaseCalendriers net(base);
+  net.Ouvrir(P::Tzq_ZKT, TypeVersion(15, 0, 5, 0));
+  const auto lire = [&](const char16_t* ANom, const TEnregistrementAncien& AEnregistrement) {
+    auto* t = net.Table<TNetXiQdr>(ANom);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->GetInfosArticle().ChampsContigus);
+    EXPECT_FALSE(t->GetInfosArticle().GestionCanaryArticle);
+    core::TMemoryStream flux(essai::TSectionAncienne(t->GetInfosArticle()).Ajouter(AEnregistrement).Octets(40));
+    auto f = essai::Formateur(&flux);
+    t->DeserialiserTout(f.get(), core::TFSComplet::Format());
+  };
+  TEnregistrementAncien alternance(25);
+  alternance.Cardinal32(0, 10).ChaineCourte(4, 3, u"").Cardinal32(12, 0).Octet(16, 1);
+  for (size_t i = 0; i < 8; ++i) alternance.Octet(17 + i, 0);
+  lire(u"ALTERNANCE", alternance);
+  TEnregistrementAncien periode(127);
+  periode.Cardinal32(0, 20).ChaineCourte(4, 25, u"Année").ChaineCourte(64, 2, u"AC");
+  periode.ChaineCourte(70, 25, u"  Année Complète").Cardinal32(122, 7).Octet(126, 1);
+  for (size_t i = 0; i < 8; ++i) periode.Octet(56 + i, i == 0 ? 0xFE : i < 6 ? 0xFF : i == 6 ? 0x1F : 0);
+  lire(u"PERIODECALENDRIER", periode);
+  lire(u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+       TEnregistrementAncien(16).Cardinal32(0, 30).Cardinal32(4, 10).Cardinal32(8, 20).Cardinal32(12, 0));
+  const TypeAlternance* a = base.Alternances->Lire(base.Alternances->IdentEnNumero(10));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ((std::tuple(a->Code.VersChaine(), a->OrigineCreation)), (std::tuple(String(), OA::OCA_Vide)));
+  const TypePeriodeCalendrier* p = base.Periodes->Lire(base.Periodes->IdentEnNumero(20));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ((std::tuple(p->Libelle.VersChaine(), p->Abreviation.VersChaine(), p->LibelleRacine.VersChaine(),
+                        p->DomainePeriode, p->Couleur, p->EstCloturee, p->OrigineCreation)),
+            (std::tuple(String(u"Année"), String(u"AC"), String(u"  Année Complète"), core::TypeDomaine::Plein(), 7,
+                        true, OP::OCPC_Pre_AnneeComplete)));
+  const auto* l = base.Liens->Lire(base.Liens->IdentEnNumero(30));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ((std::tuple(l->NumeroAlternance, l->NumeroPeriodeCalendrier, l->NumeroCalendrier, l->OrigineCreation)),
+            (std::tuple(base.Alternances->IdentEnNumero(10), base.Periodes->IdentEnNumero(20), 0u, OR::OCRAPCC_Vide)));
+}
+
 TEST_F(CalendarFormatsInABase, OldCalendarsRenumberTheirModel) {
   auto* net = Ouvrir<TNetCalendrierZKTAvant1500>(P::Tzq_ZKT, TypeVersion(14), u"CALENDRIER");
   ASSERT_NE(net, nullptr);
@@ -357,6 +402,258 @@ TEST_F(CalendarFormatsInABase, OldLinksConvertTheirReferencesAndTakeTheirOriginF
     EXPECT_EQ(x.NumeroCalendrier, c.numeroCalendrier);
     EXPECT_EQ(x.OrigineCreation, c.origine);
   }
+}
+
+// The old layouts read from their bytes: each field at its offset, the
+// fillers and the unused bytes of the ANSI texts (0xA5) not read.
+TEST_F(CalendarFormatsInABase, OldLayoutsReadEachFieldAtItsOffset) {
+  using essai::TEnregistrementAncien;
+  // The record of table ANom of class Net made of AEnregistrement's bytes,
+  // read into X in a base of the timetabling product at AVersion.
+  const auto lire = [](TBaseCalendriers& ABase, const TypeVersion& AVersion, const char16_t* ANom,
+                       const TEnregistrementAncien& AEnregistrement, auto* ANetClasse, auto& X) {
+    using Net = std::remove_pointer_t<decltype(ANetClasse)>;
+    TNetBaseCalendriers net(ABase);
+    net.Ouvrir(P::Tzq_ZKT, AVersion);
+    auto* t = net.Table<Net>(ANom);
+    ASSERT_NE(t, nullptr) << platform::U8(ANom);
+    typename Net::TypeNetArticle n;
+    ASSERT_EQ(AEnregistrement.Octets().size(), sizeof n) << platform::U8(ANom);
+    std::memcpy(static_cast<void*>(&n), AEnregistrement.Octets().data(), sizeof n);
+    EXPECT_TRUE(core::essai::SansErreur(t->DeserialiserArticle(n, X, C))) << platform::U8(ANom);
+  };
+  const TypeVersion v1301(13, 0, 1, 9), v1400(14, 0, 98, 9), v1500(14, 0, 99, 0);
+  {
+    TBaseCalendriers b;
+    TypeAHE x;
+    lire(b, v1301, u"AHE",
+         TEnregistrementAncien(64)
+             .Cardinal32(0, 2)
+             .Ansi(4, 4, u"ABC")
+             .Ansi(8, 11, u"Académie")
+             .Ansi(19, 41, u"Académie de Lyon")
+             .Octet(60, 1)
+             .Octet(61, 2),
+         static_cast<TNetAHEZKTAvant1302*>(nullptr), x);
+    EXPECT_EQ((std::tuple(x.Ident, x.Code.VersChaine(), x.Libelle.VersChaine(), x.LibelleLong.VersChaine(), x.Genre,
+                          x.DepuisGEP)),
+              (std::tuple(2u, String(u"ABC"), String(u"Académie"), String(u"Académie de Lyon"),
+                          model::shared::TypeGenreAHE::Academie, true)));
+  }
+  {
+    TBaseCalendriers b;
+    TypeAHE x;
+    lire(b, v1400, u"AHE",
+         TEnregistrementAncien(64)
+             .Cardinal32(0, 3)
+             .Ansi(4, 5, u"0691")
+             .Ansi(9, 11, u"Lycée")
+             .Ansi(20, 41, u"Lycée du Parc")
+             .Octet(61, 0)
+             .Octet(62, 0),
+         static_cast<TNetAHEZKTAvant1500*>(nullptr), x);
+    EXPECT_EQ((std::tuple(x.Ident, x.Code.VersChaine(), x.Libelle.VersChaine(), x.LibelleLong.VersChaine(), x.Genre,
+                          x.DepuisGEP)),
+              (std::tuple(3u, String(u"0691"), String(u"Lycée"), String(u"Lycée du Parc"),
+                          model::shared::TypeGenreAHE::Etablissement, false)));
+  }
+  {
+    TBaseCalendriers b;
+    TypeAlternance x;
+    lire(b, v1301, u"ALTERNANCE",
+         TEnregistrementAncien(20)
+             .Cardinal32(0, 4)
+             .Ansi(4, 4, u"F12")
+             .Cardinal32(8, 0)
+             .Octet(12, 2)
+             .Octet(13, 0x06)
+             .Octet(14, 0)
+             .Octet(15, 0)
+             .Octet(16, 0)
+             .Octet(17, 0)
+             .Octet(18, 0)
+             .Octet(19, 0x10),
+         static_cast<TNetAlternanceZKTAvant1500*>(nullptr), x);
+    EXPECT_EQ((std::tuple(x.Ident, x.Code.VersChaine(), x.Numerateur, x.OrigineCreation,
+                          x.DomaineAlternance.VersChaine(), x.DomaineAlternance.FEmpty)),
+              (std::tuple(4u, String(u"F12"), 0u, OA::OCA_Expl_Hebdo, String(u"[1..2,52]"), Byte(0))));
+    EXPECT_EQ(x.ChoixFrequence, model::shared::TypeChoixFrequencePlace{model::shared::TypeFrequencePlace::QZ1});
+  }
+  {
+    TBaseCalendriers b;
+    TypeAlternance x;
+    TEnregistrementAncien e(25);
+    e.Cardinal32(0, 5).ChaineCourte(4, 3, u"T2").Cardinal32(12, 12).Octet(16, 4);
+    for (size_t i = 0; i < 8; ++i) e.Octet(17 + i, i == 1 ? 0x0F : 0);
+    lire(b, v1500, u"ALTERNANCE", e, static_cast<TNetAlternanceZKTAvant1600*>(nullptr), x);
+    EXPECT_EQ(
+        (std::tuple(x.Ident, x.Code.VersChaine(), x.Numerateur, x.OrigineCreation, x.DomaineAlternance.VersChaine())),
+        (std::tuple(5u, String(u"T2"), 12u, OA::OCA_PreSiTrim_T2, String(u"[8..11]"))));
+  }
+  {
+    TBaseCalendriers b;
+    TypeCalendrier x;
+    lire(b, v1301, u"CALENDRIER",
+         TEnregistrementAncien(36).Cardinal32(0, 6).Ansi(4, 26, u"Trimestres").Octet(30, 2).Cardinal32(32, 9),
+         static_cast<TNetCalendrierZKTAvant1500*>(nullptr), x);
+    EXPECT_EQ((std::tuple(x.Ident, x.Libelle.VersChaine(), x.ModeleCalendrier, x.Rang)),
+              (std::tuple(6u, String(u"Trimestres"), TypeModeleCalendrier::Personnalise, 9u)));
+  }
+  {
+    TBaseCalendriers b;
+    TypePeriodeCalendrier x;
+    TEnregistrementAncien e(76);
+    e.Cardinal32(0, 7).Ansi(4, 26, u"Semestre 2").Ansi(37, 3, u"S2").Ansi(40, 28, u"Semestre 2");
+    for (size_t i = 0; i < 7; ++i) e.Octet(30 + i, i == 6 ? 0x1F : 0);
+    e.Cardinal32(68, 255).Octet(72, 3);
+    lire(b, v1301, u"PERIODECALENDRIER", e, static_cast<TNetPeriodeCalendrierZKTAvant1500*>(nullptr), x);
+    EXPECT_EQ((std::tuple(x.Ident, x.Libelle.VersChaine(), x.DomainePeriode.VersChaine(), x.Abreviation.VersChaine(),
+                          x.LibelleRacine.VersChaine(), x.Couleur, x.EstCloturee, x.OrigineCreation)),
+              (std::tuple(7u, String(u"Semestre 2"), String(u"[48..52]"), String(u"S2"), String(u"Semestre 2"), 255,
+                          true, OP::OCPC_Expl_Semestriel)));
+  }
+  {
+    TBaseCalendriers b;
+    TypePeriodeCalendrier x;
+    TEnregistrementAncien e(127);
+    e.Cardinal32(0, 8)
+        .ChaineCourte(4, 25, u"Année")
+        .ChaineCourte(64, 2, u"AC")
+        .ChaineCourte(70, 25, u"  Année Complète");
+    for (size_t i = 0; i < 8; ++i) e.Octet(56 + i, i == 0 ? 0x02 : 0);
+    e.Cardinal32(122, 26316).Octet(126, 0);
+    lire(b, v1500, u"PERIODECALENDRIER", e, static_cast<TNetPeriodeCalendrierZKTAvant1600*>(nullptr), x);
+    EXPECT_EQ((std::tuple(x.Ident, x.Libelle.VersChaine(), x.DomainePeriode.VersChaine(), x.Abreviation.VersChaine(),
+                          x.LibelleRacine.VersChaine(), x.Couleur, x.EstCloturee, x.OrigineCreation)),
+              (std::tuple(8u, String(u"Année"), String(u"[1]"), String(u"AC"), String(u"  Année Complète"), 26316,
+                          false, OP::OCPC_Pre_AnneeComplete)));
+  }
+  {
+    TBaseCalendriers b;
+    TypeAlternance a;
+    a.Ident = 10;
+    a.OrigineCreation = OA::OCA_Vide;
+    const Cardinal nA = b.Ligne(b.Alternances, a);
+    TypePeriodeCalendrier p;
+    p.Ident = 20;
+    p.OrigineCreation = OP::OCPC_Expl_Trimestriel;
+    const Cardinal nP = b.Ligne(b.Periodes, p);
+    TypeCalendrier c;
+    c.Ident = 30;
+    c.ModeleCalendrier = TypeModeleCalendrier::Trimestriel;
+    const Cardinal nC = b.Ligne(b.Calendriers, c);
+    TypeRelationAlternancePeriodeCalendrierCalendrier x;
+    lire(b, v1301, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+         TEnregistrementAncien(16).Cardinal32(0, 9).Cardinal32(4, 10).Cardinal32(8, 20).Cardinal32(12, 30),
+         static_cast<TNetRelationAlternancePeriodeCalendrierZKTAvant1600*>(nullptr), x);
+    EXPECT_EQ(
+        (std::tuple(x.Ident, x.NumeroAlternance, x.NumeroPeriodeCalendrier, x.NumeroCalendrier, x.OrigineCreation)),
+        (std::tuple(9u, nA, nP, nC, OR::OCRAPCC_Expl_Trimestrielles)));
+  }
+}
+
+// The current layouts as written, every byte: what the older programs and
+// the timetabling product read back.
+TEST_F(CalendarFormatsInABase, CurrentLayoutsWriteEachFieldAtItsOffset) {
+  using essai::TEnregistrementAncien;
+  Net.Ouvrir(P::Tzq_VELMARE, TypeVersion(12));
+  const auto ecrire = [&](const char16_t* ANom, const auto& X, auto* ANetClasse) {
+    using Net = std::remove_pointer_t<decltype(ANetClasse)>;
+    auto* t = this->Net.Table<Net>(ANom);
+    EXPECT_NE(t, nullptr) << platform::U8(ANom);
+    typename Net::TypeNetArticle n;
+    if (t) EXPECT_TRUE(core::essai::SansErreur(t->SerialiserArticle(X, n, C, 1))) << platform::U8(ANom);
+    const auto* o = reinterpret_cast<const uint8_t*>(&n);
+    return std::vector<uint8_t>(o, o + sizeof n);
+  };
+  const core::TypeDomaine semaines = [] {
+    core::TypeDomaine d;
+    d.InclurePlage(2, 13);
+    return d;
+  }();
+  TypeAHE ahe;
+  ahe.Ident = 2;
+  ahe.Code = u"0691";
+  ahe.Libelle = u"Lycée";
+  ahe.LibelleLong = u"Lycée du Parc";
+  ahe.Genre = model::shared::TypeGenreAHE::Academie;
+  ahe.DepuisGEP = true;
+  EXPECT_EQ(ecrire(u"AHE", ahe, static_cast<TNetAHE*>(nullptr)), TEnregistrementAncien(120)
+                                                                     .Cardinal32(0, 2)
+                                                                     .ChaineCourte(4, 4, u"0691")
+                                                                     .ChaineCourte(14, 10, u"Lycée")
+                                                                     .ChaineCourte(36, 40, u"Lycée du Parc")
+                                                                     .Octet(118, 1)
+                                                                     .Octet(119, 1)
+                                                                     .Octets());
+  TypeAlternance a;
+  a.Ident = 3;
+  a.OrigineCreation = OA::OCA_Pre_Q;
+  a.Code = u"Q";
+  a.Numerateur = 18;
+  a.ChoixFrequence = {model::shared::TypeFrequencePlace::QZ1, model::shared::TypeFrequencePlace::QZ2};
+  a.DomaineAlternance = semaines;
+  EXPECT_EQ(ecrire(u"ALTERNANCE", a, static_cast<TNetAlternance*>(nullptr)),
+            TEnregistrementAncien(26)
+                .Cardinal32(0, 3)
+                .Octet(4, static_cast<uint8_t>(OA::OCA_Pre_Q))
+                .ChaineCourte(5, 3, u"Q")
+                .Cardinal32(13, 18)
+                .Octet(17, 6)
+                .Bloc(18, &semaines, 8)
+                .Octets());
+  TypeCalendrier c;
+  c.Ident = 4;
+  c.Libelle = u"Semestres";
+  c.ModeleCalendrier = TypeModeleCalendrier::Hebdomadaire;
+  c.Rang = 5;
+  EXPECT_EQ(ecrire(u"CALENDRIER", c, static_cast<TNetCalendrier*>(nullptr)), TEnregistrementAncien(61)
+                                                                                 .Cardinal32(0, 4)
+                                                                                 .ChaineCourte(4, 25, u"Semestres")
+                                                                                 .Octet(56, 2)
+                                                                                 .Cardinal32(57, 5)
+                                                                                 .Octets());
+  TypePeriodeCalendrier p;
+  p.Ident = 7;
+  p.OrigineCreation = OP::OCPC_Expl_Trimestriel;
+  p.Libelle = u"Trimestre 1";
+  p.DomainePeriode = semaines;
+  p.Abreviation = u"T1";
+  p.LibelleRacine = u"Trimestre 1";
+  p.Couleur = -2;
+  p.EstCloturee = true;
+  EXPECT_EQ(ecrire(u"PERIODECALENDRIER", p, static_cast<TNetPeriodeCalendrier*>(nullptr)),
+            TEnregistrementAncien(128)
+                .Cardinal32(0, 7)
+                .Octet(4, static_cast<uint8_t>(OP::OCPC_Expl_Trimestriel))
+                .ChaineCourte(5, 25, u"Trimestre 1")
+                .Bloc(57, &semaines, 8)
+                .ChaineCourte(65, 2, u"T1")
+                .ChaineCourte(71, 25, u"Trimestre 1")
+                .Cardinal32(123, static_cast<Cardinal>(-2))
+                .Octet(127, 1)
+                .Octets());
+  TypeAlternance la;
+  la.Ident = 11;
+  TypePeriodeCalendrier lp;
+  lp.Ident = 21;
+  TypeCalendrier lc;
+  lc.Ident = 31;
+  TypeRelationAlternancePeriodeCalendrierCalendrier l;
+  l.Ident = 9;
+  l.OrigineCreation = OR::OCRAPCC_Expl_Hebdo;
+  l.NumeroAlternance = Base.Ligne(Base.Alternances, la);
+  l.NumeroPeriodeCalendrier = Base.Ligne(Base.Periodes, lp);
+  l.NumeroCalendrier = Base.Ligne(Base.Calendriers, lc);
+  EXPECT_EQ(ecrire(u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", l,
+                   static_cast<TNetRelationAlternancePeriodeCalendrierCalendrier*>(nullptr)),
+            TEnregistrementAncien(17)
+                .Cardinal32(0, 9)
+                .Octet(4, static_cast<uint8_t>(OR::OCRAPCC_Expl_Hebdo))
+                .Cardinal32(5, 11)
+                .Cardinal32(9, 21)
+                .Cardinal32(13, 31)
+                .Octets());
 }
 
 TEST_F(CalendarFormatsInABase, CurrentLinksWriteIdentsBack) {

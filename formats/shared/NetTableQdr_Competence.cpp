@@ -192,42 +192,6 @@ TRef<core::IErreur> TNetPilierDeCompetence::SerialiserArticle(const TypePilierDe
   return {};
 }
 
-TRef<core::IErreur> TNetPilierDeCompetenceVLQAvant11_0_0::DeserialiserArticle(
-    const TypeNetPilierDeCompetenceVLQAvant11_0_0& N, TypePilierDeCompetence& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code.VersChaine();
-  X.Libelle = N.Libelle.VersChaine();
-  X.LibelleCourt.clear();
-  X.Ordre = 0;
-  X.SousItemAutorise = false;
-  const String code = ms::Rogner(X.Code);
-  if (core::ComparerSansCasseNiAccents(code, u"B2ICollège") == 0) {
-    X.Ordre = -2;
-    X.Code = u"B2I Collège";
-  } else if (core::ComparerSansCasseNiAccents(code, u"B2ILycée") == 0) {
-    X.Ordre = -1;
-    X.Code = u"B2I Lycée";
-  } else if (core::ComparerSansCasseNiAccents(code, u"LVE-A2") == 0) {
-    X.Ordre = 2;
-  }
-  X.OrigineCreation = ms::OrigineCreationPilierDeCode(X.Code);
-  X.DepuisXML = true;
-  return {};
-}
-
-TRef<core::IErreur> TNetPilierDeCompetenceVLQAvant12_0_0::DeserialiserArticle(
-    const TypeNetPilierDeCompetenceVLQAvant12_0_0& N, TypePilierDeCompetence& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code.Valeur();
-  X.Libelle = N.Libelle.Valeur();
-  X.Ordre = N.Ordre;
-  X.LibelleCourt.clear();
-  X.SousItemAutorise = false;
-  X.OrigineCreation = ms::OrigineCreationPilierDeCode(X.Code);
-  X.DepuisXML = true;
-  return {};
-}
-
 template <class Stocke>
 void TNetPilierDeCompetenceAncien<Stocke>::FaireAvantLectureDonnee(TRef<core::IErreur>&) {
   ImporterPaliersDuReferentiel(this->FBaseXi);
@@ -279,19 +243,6 @@ template class TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant12_
 
 // ---- ELEMENTPILIERDECOMPETENCE ----
 
-namespace {
-// The pillar and stage of an old pillar ident, through "PiliersAvantVlq12";
-// a pillar it does not know reports both as missing.
-void PilierEtPalierDAncienPilier(const TNetXiCommunProduits& ATable, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
-                                 Cardinal AAncienPilier, TypeElementPilierDeCompetence& X, TRef<core::IErreur>& AErreur) {
-  const TConvertisseurPilier* convertisseur = ConvertisseurPilierDe(ATable);
-  const TNouvelleClePilPal cle = convertisseur ? convertisseur->Translater(AAncienPilier) : TNouvelleClePilPal{};
-  X.NumeroPilierDeCompetence =
-      IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiPilierDeCompetence>(), cle.IdentPilier, true, AXi, AErreur);
-  X.NumeroPalier = IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiPalier>(), cle.IdentPalier, true, AXi, AErreur);
-}
-}  // namespace
-
 TRef<core::IErreur> TNetElementPilierDeCompetence::DeserialiserArticle(const TypeNetElementPilierDeCompetence& N,
                                                                        TypeElementPilierDeCompetence& X,
                                                                        TypeNetCommande) {
@@ -319,36 +270,6 @@ TRef<core::IErreur> TNetElementPilierDeCompetence::SerialiserArticle(const TypeE
   N.CodeReference = X.CodeReference;
   N.Libelle = X.Libelle;
   N.DepuisXML = X.DepuisXML;
-  return erreur;
-}
-
-TRef<core::IErreur> TNetElementPilierDeCompetenceVLQAvant11_0_0::DeserialiserArticle(
-    const TypeNetElementPilierDeCompetenceVLQAvant11_0_0& N, TypeElementPilierDeCompetence& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  PilierEtPalierDAncienPilier(*this, FBaseXi, FXi, N.IdentParent, X, erreur);
-  X.Ordre = N.Ordre;
-  X.CodeReference = N.CodeReference.VersChaine();
-  X.Libelle = TNetTexteVlqAvant1200::StrTexteDIdent(FBaseXi, N.IdentLibelle, FXi);
-  X.DepuisXML = true;
-  return erreur;
-}
-
-TRef<core::IErreur> TNetElementPilierDeCompetenceVLQAvant12_0_0::DeserialiserArticle(
-    const TypeNetElementPilierDeCompetenceVLQAvant12_0_0& N, TypeElementPilierDeCompetence& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  PilierEtPalierDAncienPilier(*this, FBaseXi, FXi, N.IdentPilierDeCompetence, X, erreur);
-  // Two old elements may now share a pillar, stage and order: the later
-  // one takes the first free order below.
-  Integer ordre = N.Ordre;
-  if (auto* elements = dynamic_cast<TXiElementPilierDeCompetence*>(FXi))
-    while (elements->NumeroArticleDePilierPalierEtOrdre(X.NumeroPilierDeCompetence, X.NumeroPalier, ordre) != 0)
-      --ordre;
-  X.Ordre = ordre;
-  X.CodeReference = N.CodeReference.Valeur();
-  X.Libelle = TNetTexteVlqAvant1200::StrTexteDIdent(FBaseXi, N.IdentLibelle, FXi);
-  X.DepuisXML = true;
   return erreur;
 }
 
@@ -410,23 +331,6 @@ TRef<core::IErreur> TNetCompetence::SerialiserArticle(const TypeCompetence& X, T
   return erreur;
 }
 
-TRef<core::IErreur> TNetCompetenceVLQAvant11_0_0::DeserialiserArticle(const TypeNetCompetenceVLQAvant11_0_0& N,
-                                                                      TypeCompetence& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Ordre = N.Ordre;
-  X.CodeReference = N.CodeReference.VersChaine();
-  X.NumeroElementPilierDeCompetence = ElementDeCompetence(FBaseXi, N.IdentParent, FXi, erreur);
-  X.Libelle = TNetTexteVlqAvant1200::StrTexteDIdent(FBaseXi, N.IdentLibelle, FXi);
-  X.DepuisXML = true;
-  const TConvertisseurLibelleCompetence* libelles = ConvertisseurLibelleCompetenceDe(*this);
-  // Without the converter the label cannot be told: the row is refused as
-  // an unknown one would be.
-  if (!libelles) throw std::runtime_error(platform::U8(u"ID INVALID " + X.Libelle));
-  X.IdCompetence = libelles->GetCorrespondanceLibelleIdCompetence(X.Libelle);
-  return erreur;
-}
-
 TRef<core::IErreur> TNetCompetenceVLQAvant12_0_0::DeserialiserArticle(const TypeNetCompetenceVLQAvant12_0_0& N,
                                                                       TypeCompetence& X, TypeNetCommande) {
   return LireCompetence(FBaseXi, FXi, N, N.IDCompetence, true, X);  // Optionnel dropped
@@ -470,22 +374,6 @@ TRef<core::IErreur> TNetRelationPalierPilierDeCompetence::SerialiserArticle(
   return erreur;
 }
 
-TRef<core::IErreur> TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0::DeserialiserArticle(
-    const TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0& N, TypeRelationPalierPilierDeCompetence& X,
-    TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.NumeroPalier = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiPalier>(), N.IdentPalier, true, FXi, erreur);
-  X.NumeroPilierDeCompetence = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiPilierDeCompetence>(),
-                                                            N.IdentPilierDeCompetence, true, FXi, erreur);
-  X.LectureSeule = false;
-  X.AvecSousItems = false;
-  X.AvecValidationDomaine = false;
-  X.ReferenceBO.clear();
-  X.DepuisXML = true;
-  return erreur;
-}
-
 // ---- SOUSITEM ----
 
 TRef<core::IErreur> TNetSousItem::DeserialiserArticle(const TypeNetSousItem& N, TypeSousItem& X, TypeNetCommande) {
@@ -522,6 +410,71 @@ TRef<core::IErreur> TNetSousItem::SerialiserArticle(const TypeSousItem& X, TypeN
   N.DepuisXML = X.DepuisXML;
   return erreur;
 }
+
+// ---- older layouts ----
+
+namespace competence {
+
+void PilierAvantVlq12(const TNetXiQdr&, TypePilierDeCompetence& X) {
+  X.LibelleCourt.clear();
+  X.SousItemAutorise = false;
+  X.OrigineCreation = ms::OrigineCreationPilierDeCode(X.Code);
+  X.DepuisXML = true;
+}
+
+void PilierAvantVlq11(const TNetXiQdr& ANet, TypePilierDeCompetence& X) {
+  const String code = ms::Rogner(X.Code);
+  if (core::ComparerSansCasseNiAccents(code, u"B2ICollège") == 0) {
+    X.Ordre = -2;
+    X.Code = u"B2I Collège";
+  } else if (core::ComparerSansCasseNiAccents(code, u"B2ILycée") == 0) {
+    X.Ordre = -1;
+    X.Code = u"B2I Lycée";
+  } else if (core::ComparerSansCasseNiAccents(code, u"LVE-A2") == 0) {
+    X.Ordre = 2;
+  }
+  PilierAvantVlq12(ANet, X);
+}
+
+void PilierEtPalierDAncienPilier(const TNetXiQdr& ANet, Cardinal AAncienPilier, TypeElementPilierDeCompetence& X,
+                                 TRef<core::IErreur>& AErreur) {
+  const TConvertisseurPilier* convertisseur = ConvertisseurPilierDe(ANet);
+  const TNouvelleClePilPal cle = convertisseur ? convertisseur->Translater(AAncienPilier) : TNouvelleClePilPal{};
+  TBaseXi* base = ANet.BaseXi();
+  X.NumeroPilierDeCompetence =
+      IdentEnNumeroDeserialisation(base->GetTable<TXiPilierDeCompetence>(), cle.IdentPilier, true, ANet.Xi(), AErreur);
+  X.NumeroPalier = IdentEnNumeroDeserialisation(base->GetTable<TXiPalier>(), cle.IdentPalier, true, ANet.Xi(), AErreur);
+}
+
+void OrdreLibreDessous(const TNetXiQdr& ANet, Integer AOrdre, TypeElementPilierDeCompetence& X, TRef<core::IErreur>&) {
+  if (auto* elements = dynamic_cast<TXiElementPilierDeCompetence*>(ANet.Xi()))
+    while (elements->NumeroArticleDePilierPalierEtOrdre(X.NumeroPilierDeCompetence, X.NumeroPalier, AOrdre) != 0)
+      --AOrdre;
+  X.Ordre = AOrdre;
+}
+
+String TexteAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>&) {
+  return TNetTexteVlqAvant1200::StrTexteDIdent(ANet.BaseXi(), AIdent, ANet.Xi());
+}
+
+void DepuisXML(const TNetXiQdr&, TypeElementPilierDeCompetence& X) { X.DepuisXML = true; }
+
+void IdCompetenceDuLibelle(const TNetXiQdr& ANet, TypeCompetence& X) {
+  X.DepuisXML = true;
+  const TConvertisseurLibelleCompetence* libelles = ConvertisseurLibelleCompetenceDe(ANet);
+  if (!libelles) throw std::runtime_error(platform::U8(u"ID INVALID " + X.Libelle));
+  X.IdCompetence = libelles->GetCorrespondanceLibelleIdCompetence(X.Libelle);
+}
+
+void LienAvantZkt17(const TNetXiQdr&, TypeRelationPalierPilierDeCompetence& X) {
+  X.LectureSeule = false;
+  X.AvecSousItems = false;
+  X.AvecValidationDomaine = false;
+  X.ReferenceBO.clear();
+  X.DepuisXML = true;
+}
+
+}  // namespace competence
 
 // ---- layout selection and registration ----
 

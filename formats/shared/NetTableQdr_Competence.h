@@ -15,21 +15,11 @@
 //               AvecValidationDomaine, ReferenceBO, DepuisXML
 //   SOUSITEM    Ident, IdentCompetence (0 allowed), Libelle, Code, NumeroProfesseur, NumeroPersonnel (both
 //               article numbers as they are), EstReferenceParBO, Ordre, Optionnel, IdSousItem, DepuisXML
-// Older layouts (read only; packed, little-endian; an ANSI string of width W
-// is a length byte then W-1 Windows-1252 bytes; a short string of capacity
-// N a 16-bit length then N UTF-16 units):
-//   PILIER     VLQ <11.0.0 272 raw: Ident 0, Code W11 4, Libelle W256 15, filler 271
-//              VLQ <12.0.0 544: Ident 0, Code(11) 4, Libelle(255) 28, Ordre 540
-//   ELEMENT    VLQ <11.0.0 28 raw: Ident 0, IdentPilier 4, Ordre 8, CodeReference W12 12, IdentLibelle 24
-//              VLQ <12.0.0.0 38: Ident 0, IdentPilier 4, Ordre 8, CodeReference(10) 12, IdentLibelle 34
-//              ZKT <17.0.0.0 field by field: Ident, IdentPilier, Ordre, CodeReference, Libelle
-//   COMPETENCE VLQ <11.0.0 28 raw: Ident 0, IdentElement 4, Ordre 8, CodeReference W12 12, IdentLibelle 24
-//              VLQ <12.0.0 field by field: Ident, IdentElement, Ordre, CodeReference, Libelle, IDCompetence,
-//                          Optionnel (dropped)
-//              ZKT <17.0.0 field by field: Ident, IdentElement, IdentPalier (dropped), Ordre, CodeReference,
-//                          Libelle, IdCompetence
-//   RELATION   ZKT <17.0.0 12 raw: Ident 0, IdentPalier 4, IdentPilier 8
-// The old layouts' labels lived in TEXTE (IdentLibelle).
+// Older layouts, read only: the raw ones (this product's before 11.0.0 and
+// 12.0.0, the timetabling product's links before 17.0.0) are field lists
+// below, each older one its differences from the next; those that travel
+// field by field hold strings and are records of their own (the dropped
+// fields are read and left). The old labels lived in TEXTE (IdentLibelle).
 //
 // Bases before 12.0.0: a pillar's content is then held per stage, and the
 // two old information-technology pillars become the stages "P3" and "P4" of
@@ -49,6 +39,7 @@
 #include "core/MetaInfo.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetTableQdr_Texte.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Competence.h"
 #include "model/shared/TableQdr_ElementPilierDeCompetence.h"
 #include "model/shared/TableQdr_Palier.h"
@@ -180,71 +171,84 @@ QUORVEL_TAILLE_DECLAREE(TypeNetSousItem, 35, QUORVEL_M(Ident), QUORVEL_M(IdentCo
 
 // ---- older layouts ----
 
-#pragma pack(push, 1)
-struct TypeNetPilierDeCompetenceVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 272;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<11> Code;
-  TypeChaineAnsiAncienne<256> Libelle;
-  core::Byte Bourrage = 0;
-};
-struct TypeNetPilierDeCompetenceVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 544;
-  Cardinal Ident = 0;
-  TChaineCourteStockee<11> Code;
-  TChaineCourteStockee<255> Libelle;
-  Integer Ordre = 0;
-};
-// The elements and the competences of bases before 11.0.0 share a layout.
-struct TypeNetReferentielVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 28;
-  Cardinal Ident = 0;
-  Cardinal IdentParent = 0;  // the old pillar, or the element
-  Integer Ordre = 0;
-  TypeChaineAnsiAncienne<12> CodeReference;
-  Cardinal IdentLibelle = 0;
-};
-struct TypeNetElementPilierDeCompetenceVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 38;
-  Cardinal Ident = 0;
-  Cardinal IdentPilierDeCompetence = 0;
-  Integer Ordre = 0;
-  TChaineCourteStockee<10> CodeReference;
-  Cardinal IdentLibelle = 0;
-};
-struct TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0 {
-  static constexpr Integer kTailleBrute = 12;
-  Cardinal Ident = 0;
-  Cardinal IdentPalier = 0;
-  Cardinal IdentPilierDeCompetence = 0;
-};
-#pragma pack(pop)
-using TypeNetElementPilierDeCompetenceVLQAvant11_0_0 = TypeNetReferentielVLQAvant11_0_0;
-using TypeNetCompetenceVLQAvant11_0_0 = TypeNetReferentielVLQAvant11_0_0;
-QUORVEL_TAILLE_BRUTE(TypeNetPilierDeCompetenceVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetPilierDeCompetenceVLQAvant11_0_0, Code, 4);
-QUORVEL_CHAMP_BRUT(TypeNetPilierDeCompetenceVLQAvant11_0_0, Libelle, 15);
-QUORVEL_CHAMP_BRUT(TypeNetPilierDeCompetenceVLQAvant11_0_0, Bourrage, 271);
-QUORVEL_DECRIRE_RECORD(TypeNetPilierDeCompetenceVLQAvant11_0_0, Ident, Code, Libelle, Bourrage)
-QUORVEL_TAILLE_BRUTE(TypeNetPilierDeCompetenceVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetPilierDeCompetenceVLQAvant12_0_0, Code, 4);
-QUORVEL_CHAMP_BRUT(TypeNetPilierDeCompetenceVLQAvant12_0_0, Libelle, 28);
-QUORVEL_CHAMP_BRUT(TypeNetPilierDeCompetenceVLQAvant12_0_0, Ordre, 540);
-QUORVEL_DECRIRE_RECORD(TypeNetPilierDeCompetenceVLQAvant12_0_0, Ident, Code, Libelle, Ordre)
-QUORVEL_TAILLE_BRUTE(TypeNetReferentielVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetReferentielVLQAvant11_0_0, Ordre, 8);
-QUORVEL_CHAMP_BRUT(TypeNetReferentielVLQAvant11_0_0, CodeReference, 12);
-QUORVEL_CHAMP_BRUT(TypeNetReferentielVLQAvant11_0_0, IdentLibelle, 24);
-QUORVEL_DECRIRE_RECORD(TypeNetReferentielVLQAvant11_0_0, Ident, IdentParent, Ordre, CodeReference, IdentLibelle)
-QUORVEL_TAILLE_BRUTE(TypeNetElementPilierDeCompetenceVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetElementPilierDeCompetenceVLQAvant12_0_0, CodeReference, 12);
-QUORVEL_CHAMP_BRUT(TypeNetElementPilierDeCompetenceVLQAvant12_0_0, IdentLibelle, 34);
-QUORVEL_DECRIRE_RECORD(TypeNetElementPilierDeCompetenceVLQAvant12_0_0, Ident, IdentPilierDeCompetence, Ordre,
-                       CodeReference, IdentLibelle)
-QUORVEL_TAILLE_BRUTE(TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0);
-QUORVEL_DECRIRE_RECORD(TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0, Ident, IdentPalier,
-                       IdentPilierDeCompetence)
+namespace competence {
+QUORVEL_CHAMPS_NET(Ident, Code, Libelle, Ordre, IdentPilierDeCompetence, IdentPalier, IdentElementPilierDeCompetence,
+                   CodeReference, IdentLibelle, NumeroPalier, NumeroPilierDeCompetence, NumeroElementPilierDeCompetence)
+// Once an old pillar's code is read: no short label, sub-items not
+// allowed, the origin from the code, the row from the framework file.
+void PilierAvantVlq12(const TNetXiQdr&, TypePilierDeCompetence& X);
+// Before 11.0.0 also the two information-technology pillars renamed and
+// put first, the language one second (codes trimmed, case and accents
+// ignored).
+void PilierAvantVlq11(const TNetXiQdr&, TypePilierDeCompetence& X);
+// The pillar and stage of an old pillar ident, through "PiliersAvantVlq12";
+// a pillar it does not know reports both as missing.
+void PilierEtPalierDAncienPilier(const TNetXiQdr& ANet, Cardinal AAncienPilier, TypeElementPilierDeCompetence& X,
+                                 TRef<core::IErreur>& AErreur);
+// Two old elements may now share a pillar, stage and order: the later one
+// takes the first free order below.
+void OrdreLibreDessous(const TNetXiQdr& ANet, Integer AOrdre, TypeElementPilierDeCompetence& X,
+                       TRef<core::IErreur>& AErreur);
+// An old label: its text in TEXTE.
+String TexteAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
+// An old element: from the framework file.
+void DepuisXML(const TNetXiQdr&, TypeElementPilierDeCompetence& X);
+// Once a competence's label is read: its national identifier by that label,
+// through "CompetenceAvantVlq11". Without the converter the label cannot be
+// told: the row is refused as an unknown one would be.
+void IdCompetenceDuLibelle(const TNetXiQdr& ANet, TypeCompetence& X);
+// Once a link's references are read: no option, no reference text.
+void LienAvantZkt17(const TNetXiQdr&, TypeRelationPalierPilierDeCompetence& X);
+template <void (*AEnSuite)(const TNetXiQdr&, TypePilierDeCompetence&)>
+using TCodePilier = TEnDernier<TPuis<TCopie, AEnSuite>>;
+template <class Ligne, void (*AEnSuite)(const TNetXiQdr&, Ligne&)>
+using TLibelleAncien = TPuis<TLecturePar<Libelle<>, &TexteAncien>, AEnSuite>;
+}  // namespace competence
 
+// This product's before 12.0.0, then before 11.0.0.
+struct TypeNetPilierDeCompetenceVLQAvant12_0_0
+    : TDispositionNet<
+          544, competence::Ident<Cardinal>,
+          competence::Code<TChaineCourteStockee<11>, competence::TCodePilier<&competence::PilierAvantVlq12>>,
+          competence::Libelle<TChaineCourteStockee<255>>, competence::Ordre<Integer>> {};
+struct TypeNetPilierDeCompetenceVLQAvant11_0_0
+    : TAvant<TypeNetPilierDeCompetenceVLQAvant12_0_0, 272,
+             TRetype<competence::Code<TTexteAnsi<11>, competence::TCodePilier<&competence::PilierAvantVlq11>>>,
+             TRetype<competence::Libelle<TTexteAnsi<256>, TCopie>>, TRetire<competence::Ordre<>>, TAligne> {};
+
+// The same; an element names an old pillar.
+struct TypeNetElementPilierDeCompetenceVLQAvant12_0_0
+    : TDispositionNet<38, competence::Ident<Cardinal>,
+                      competence::IdentPilierDeCompetence<Cardinal, TLuPar<&competence::PilierEtPalierDAncienPilier>>,
+                      competence::Ordre<Integer, TLuPar<&competence::OrdreLibreDessous>>,
+                      competence::CodeReference<TChaineCourteStockee<10>>,
+                      competence::IdentLibelle<Cardinal, competence::TLibelleAncien<TypeElementPilierDeCompetence,
+                                                                                    &competence::DepuisXML>>> {};
+// Its order kept as it is.
+struct TypeNetElementPilierDeCompetenceVLQAvant11_0_0
+    : TAvant<TypeNetElementPilierDeCompetenceVLQAvant12_0_0, 28, TAutreRegle<competence::Ordre<>, TCopie>,
+             TRetype<competence::CodeReference<TTexteAnsi<12>, TCopie>>> {};
+
+// This product's before 11.0.0; the next layout holds strings.
+struct TypeNetCompetenceVLQAvant11_0_0
+    : TDispositionNet<
+          28, competence::Ident<Cardinal>,
+          competence::IdentElementPilierDeCompetence<
+              Cardinal, TReference<competence::NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence, true>>,
+          competence::Ordre<Integer>, competence::CodeReference<TTexteAnsi<12>>,
+          competence::IdentLibelle<Cardinal,
+                                   competence::TLibelleAncien<TypeCompetence, &competence::IdCompetenceDuLibelle>>> {};
+
+// The timetabling product's before 17.0.0; the next layout holds strings.
+struct TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0
+    : TDispositionNet<
+          12, competence::Ident<Cardinal>,
+          competence::IdentPalier<Cardinal, TReference<competence::NumeroPalier<>, TXiPalier, true>>,
+          competence::IdentPilierDeCompetence<
+              Cardinal, TPuis<TReference<competence::NumeroPilierDeCompetence<>, TXiPilierDeCompetence, true>,
+                              &competence::LienAvantZkt17>>> {};
+
+// The field-by-field layouts with strings, before 12.0.0 and 17.0.0.
 struct TypeNetElementPilierDeCompetenceZKTAvant17_0_0 {
   Cardinal Ident = 0;
   Cardinal IdentPilierDeCompetence = 0;
@@ -351,6 +355,10 @@ class TNetPilierDeCompetenceAncien : public TNetXiQdrType<TypePilierDeCompetence
   void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
   // Fills "PiliersAvantVlq12"; no initial-row manager runs.
   void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, TypePilierDeCompetence& X,
+                                                        TypeNetCommande) override {
+    return LireDisposition(*this, N, X);
+  }
 
  protected:
   // The new information-technology pillar's number, 0 when there is none.
@@ -362,8 +370,6 @@ class TNetPilierDeCompetenceVLQAvant11_0_0 : public TNetPilierDeCompetenceAncien
 
  public:
   using TNetPilierDeCompetenceAncien::TNetPilierDeCompetenceAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetPilierDeCompetenceVLQAvant11_0_0& N,
-                                                        TypePilierDeCompetence& X, TypeNetCommande) override;
 
  protected:
   Cardinal PilierB2I() override;  // created
@@ -374,24 +380,23 @@ class TNetPilierDeCompetenceVLQAvant12_0_0 : public TNetPilierDeCompetenceAncien
 
  public:
   using TNetPilierDeCompetenceAncien::TNetPilierDeCompetenceAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetPilierDeCompetenceVLQAvant12_0_0& N,
-                                                        TypePilierDeCompetence& X, TypeNetCommande) override;
 
  protected:
   Cardinal PilierB2I() override;  // the pillar "INFCOM"
 };
 
-QUORVEL_NET_QDR_LECTURE(TNetElementPilierDeCompetenceVLQAvant11_0_0, TypeElementPilierDeCompetence,
-                        TypeNetElementPilierDeCompetenceVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetElementPilierDeCompetenceVLQAvant12_0_0, TypeElementPilierDeCompetence,
-                        TypeNetElementPilierDeCompetenceVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetElementPilierDeCompetenceVLQAvant11_0_0, TypeElementPilierDeCompetence,
+                                    TypeNetElementPilierDeCompetenceVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetElementPilierDeCompetenceVLQAvant12_0_0, TypeElementPilierDeCompetence,
+                                    TypeNetElementPilierDeCompetenceVLQAvant12_0_0)
 QUORVEL_NET_QDR_LECTURE(TNetElementPilierDeCompetenceZKTAvant17_0_0, TypeElementPilierDeCompetence,
                         TypeNetElementPilierDeCompetenceZKTAvant17_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetCompetenceVLQAvant11_0_0, TypeCompetence, TypeNetCompetenceVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCompetenceVLQAvant11_0_0, TypeCompetence, TypeNetCompetenceVLQAvant11_0_0)
 QUORVEL_NET_QDR_LECTURE(TNetCompetenceVLQAvant12_0_0, TypeCompetence, TypeNetCompetenceVLQAvant12_0_0)
 QUORVEL_NET_QDR_LECTURE(TNetCompetenceZKTAvant17_0_0, TypeCompetence, TypeNetCompetenceZKTAvant17_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0, TypeRelationPalierPilierDeCompetence,
-                        TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0,
+                                    TypeRelationPalierPilierDeCompetence,
+                                    TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0)
 
 // ---- layout selection and registration ----
 

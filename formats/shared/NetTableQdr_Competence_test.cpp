@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "core/EssaiResultat_test.h"
+#include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/EssaiCompetences_test.h"
 #include "formats/shared/NetBaseQdr.h"
 #include "platform/Texte.h"
@@ -437,6 +439,88 @@ TEST_F(CompetenceFormatsInABase, CompetencesBeforeElevenTakeTheirIdentifierFromT
   // The next one was read.
   ASSERT_NE(competences.IdentEnNumero(7), 0u);
   EXPECT_EQ(competences.Get(competences.IdentEnNumero(7)).IdCompetence, u"L17");
+}
+
+// The raw old layouts read from their bytes: each field at its offset, the
+// filler and the unused bytes of the ANSI texts (0xA5) not read.
+TEST_F(CompetenceFormatsInABase, OldLayoutsReadEachFieldAtItsOffset) {
+  using essai::TEnregistrementAncien;
+  {
+    essai::TAvecSections<TEssaiCompetences> e(P::Tzq_VELMARE, TypeVersion(10, 5));
+    ASSERT_EQ(
+        e.Lire(
+            u"PILIERDECOMPETENCE",
+            e.Section(u"PILIERDECOMPETENCE")
+                .Ajouter(TEnregistrementAncien(272)
+                             .Cardinal32(0, 1)
+                             .Ansi(4, 11, u"B2ICollège")
+                             .Ansi(15, 256, u"Informatique"))
+                .Ajouter(TEnregistrementAncien(272).Cardinal32(0, 3).Ansi(4, 11, u"FRANCAIS").Ansi(15, 256, u"Lettres"))
+                .Octets(3)),
+        u"");
+    ASSERT_EQ(
+        e.Lire(u"TEXTE",
+               e.Section(u"TEXTE")
+                   .Ajouter(TEnregistrementAncien(264).Cardinal32(0, 1).Ansi(4, 256, u"Copier").Cardinal32(260, 0))
+                   .Ajouter(TEnregistrementAncien(264).Cardinal32(0, 2).Ansi(4, 256, u"Maîtriser").Cardinal32(260, 0))
+                   .Octets(2)),
+        u"");
+    ASSERT_EQ(e.Lire(u"ELEMENTPILIERDECOMPETENCE", e.Section(u"ELEMENTPILIERDECOMPETENCE")
+                                                       .Ajouter(TEnregistrementAncien(28)
+                                                                    .Cardinal32(0, 8)
+                                                                    .Cardinal32(4, 3)
+                                                                    .Cardinal32(8, 5)
+                                                                    .Ansi(12, 12, u"ABCDEFGHIJK")
+                                                                    .Cardinal32(24, 2))
+                                                       .Octets(8)),
+              u"");
+    ASSERT_EQ(e.Lire(u"COMPETENCE", e.Section(u"COMPETENCE")
+                                        .Ajouter(TEnregistrementAncien(28)
+                                                     .Cardinal32(0, 40)
+                                                     .Cardinal32(4, 8)
+                                                     .Cardinal32(8, 6)
+                                                     .Ansi(12, 12, u"C.1")
+                                                     .Cardinal32(24, 1))
+                                        .Octets(40)),
+              u"");
+    auto& b = e.Base;
+    const auto* college = e.Ligne(b.Piliers, 1);
+    ASSERT_NE(college, nullptr);
+    EXPECT_EQ(
+        (std::tuple(college->Code, college->Libelle, college->LibelleCourt, college->Ordre, college->OrigineCreation,
+                    college->SousItemAutorise, college->DepuisXML)),
+        (std::tuple(String(u"B2I Collège"), String(u"Informatique"), String(), -2, O::OCPIL_INFCOM, false, true)));
+    const auto* element = e.Ligne(b.Elements, 8);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ((std::tuple(element->NumeroPilierDeCompetence, element->NumeroPalier, element->Ordre,
+                          element->CodeReference, element->Libelle, element->DepuisXML)),
+              (std::tuple(b.Piliers->IdentEnNumero(3), b.Paliers->GetNumeroPalierCollege(), 5, String(u"ABCDEFGHIJK"),
+                          String(u"Maîtriser"), true)));
+    const auto* competence = e.Ligne(b.Competences, 40);
+    ASSERT_NE(competence, nullptr);
+    EXPECT_EQ((std::tuple(competence->NumeroElementPilierDeCompetence, competence->Ordre, competence->CodeReference,
+                          competence->Libelle, competence->IdCompetence, competence->DepuisXML)),
+              (std::tuple(b.Elements->IdentEnNumero(8), 6, String(u"C.1"), String(u"Copier"), String(u"L13"), true)));
+  }
+  {
+    essai::TAvecSections<TEssaiCompetences> e(P::Tzq_ZKT, TypeVersion(16, 9));
+    ms::TypePalier palier;
+    palier.Ident = 3;
+    const Cardinal s = e.Base.Creer(e.Base.Paliers, palier);
+    ms::TypePilierDeCompetence pilier;
+    pilier.Ident = 7;
+    const Cardinal p = e.Base.Creer(e.Base.Piliers, pilier);
+    ASSERT_EQ(e.Lire(u"RELATIONPALIERPILIERDECOMPETENCE",
+                     e.Section(u"RELATIONPALIERPILIERDECOMPETENCE")
+                         .Ajouter(TEnregistrementAncien(12).Cardinal32(0, 2).Cardinal32(4, 3).Cardinal32(8, 7))
+                         .Octets(2)),
+              u"");
+    const auto* lien = e.Ligne(e.Base.Relations, 2);
+    ASSERT_NE(lien, nullptr);
+    EXPECT_EQ((std::tuple(lien->NumeroPalier, lien->NumeroPilierDeCompetence, lien->LectureSeule, lien->AvecSousItems,
+                          lien->AvecValidationDomaine, lien->ReferenceBO, lien->DepuisXML)),
+              (std::tuple(s, p, false, false, false, String(), true)));
+  }
 }
 
 TEST_F(CompetenceFormatsInABase, TextsOfElevenAreReadWhole) {

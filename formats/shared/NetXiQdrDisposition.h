@@ -647,4 +647,41 @@ class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
 #define QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(Classe, Ligne, Stocke) \
   QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, false, false)
 
+// ---- rules that set several of the row's members ----
+// An old layout often sets more of the row than its fields hold: a value
+// its next layout stores, derived from what it read, or a constant.
+
+namespace disposition {
+// The stored value's type that ALire takes.
+template <class F>
+struct TParametreLuPar;
+template <class P, class Ligne>
+struct TParametreLuPar<void (*)(const TNetXiQdr&, P, Ligne&, TRef<core::IErreur>&)> {
+  using Type = std::remove_cvref_t<P>;
+};
+}  // namespace disposition
+
+// ALire(ANet, AValeur, X, AErreur), which may set several of the row's
+// members, the stored value converted to the type ALire takes; reads only.
+template <auto ALire>
+struct TLuPar {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    typename disposition::TParametreLuPar<decltype(ALire)>::Type v{};
+    Convertir(v, AValeur);
+    ALire(ANet, v, X, AErreur);
+  }
+};
+
+// Regle, then AEnSuite(ANet, X): what the old layout sets besides. Read
+// last when Regle is (TEnDernier<...>).
+template <class Regle, auto AEnSuite>
+struct TPuis : Regle {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    Regle::template Lire<C>(ANet, AValeur, X, AErreur);
+    AEnSuite(ANet, X);
+  }
+};
+
 }  // namespace formats::shared
