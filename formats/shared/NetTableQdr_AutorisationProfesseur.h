@@ -94,6 +94,8 @@ Cardinal UnJourSiSaisie(const TNetXiQdr&, bool ASaisie, TRef<core::IErreur>&);
 
 using Octet = core::Byte;
 using TStagiaires = model::shared::TypeAutorisationStage;
+// The label, and the origin it names: the stored text converted once.
+using TLibelleEtSonOrigine = TConvertiEn<String, TEt<TCopie, TLecturePar<OrigineCreation<>, &OrigineDuLibelle>>>;
 template <class Nom>
 using TDansCompetence = TCopieVers<TChemin<AutCompetence<>, Nom>>;
 
@@ -241,15 +243,14 @@ struct TypeNetAutorisationProfesseurVLQAvant12_0_0
           253,
           autorisation_prof::Ident<
               Cardinal, TEt<TCopie, TLecturePar<autorisation_prof::AutVad<>, &autorisation_prof::AutVadParDefaut>>>,
-          autorisation_prof::Libelle<
-              core::_TYPE_CHAINE_COURTE<30>,
-              TEt<TCopie, TLecturePar<autorisation_prof::OrigineCreation<>, &autorisation_prof::OrigineDuLibelle>>>,
+          autorisation_prof::Libelle<core::_TYPE_CHAINE_COURTE<30>, autorisation_prof::TLibelleEtSonOrigine>,
           autorisation_prof::AutBrisquet<autorisation_prof::TBrisquet>,
           autorisation_prof::AutModeEnseignant<autorisation_prof::TModeAvant12_0_0>,
           autorisation_prof::AutInternet<autorisation_prof::TModeAvant12_0_0>> {};
 // Aligned records from here down, an ANSI label.
 struct TypeNetAutorisationProfesseurVLQAvant11_0_0
-    : TAvant<TypeNetAutorisationProfesseurVLQAvant12_0_0, 212, TRetype<autorisation_prof::Libelle<TTexteAnsi<31>>>,
+    : TAvant<TypeNetAutorisationProfesseurVLQAvant12_0_0, 212,
+             TRetype<autorisation_prof::Libelle<TTexteAnsi<31>, autorisation_prof::TLibelleEtSonOrigine>>,
              autorisation_prof::TModes<autorisation_prof::TModeAvant11_0_0>, TAligne> {};
 struct TypeNetAutorisationProfesseurVLQAvant10_0_1
     : TAvant<TypeNetAutorisationProfesseurVLQAvant11_0_0, 196,

@@ -685,6 +685,19 @@ struct TEt {
   }
 };
 
+// Regle on the stored value once converted to Type (rules that each take
+// it as a text convert it once).
+template <class Type, class Regle>
+struct TConvertiEn {
+  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    Type v{};
+    Convertir(v, AValeur);
+    Regle::template Lire<C>(ANet, v, X, AErreur);
+  }
+};
+
 namespace disposition {
 template <class C>
 struct TMemeNomQue {
