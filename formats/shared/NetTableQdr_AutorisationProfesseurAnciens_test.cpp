@@ -1,5 +1,5 @@
 // The older layouts of the teachers' rights profiles read from byte-exact
-// fixtures, their selection, and the conversions of the old rights records.
+// fixtures, their selection, and the old rights records read alone.
 //
 // Each layout is read twice: once with every field of the layout table
 // written as 1 (numbers as distinct values), once with every field 0. The
