@@ -10,7 +10,7 @@
 
 #include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/EssaiPersonnes_test.h"
-#include "formats/shared/NetTableQdr_AutorisationProfesseurAncienne.h"
+#include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 #include "platform/Texte.h"
 
 namespace {

@@ -2,23 +2,6 @@
 
 namespace formats::shared {
 
-TRef<core::IErreur> TNetAutorisationPersonnel::DeserialiserArticle(const TypeNetAutorisationPersonnel& N,
-                                                                   TypeAutorisationPersonnel& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  X.Autorisations = N.Autorisations;
-  return {};
-}
-
-TRef<core::IErreur> TNetAutorisationPersonnel::SerialiserArticle(const TypeAutorisationPersonnel& X,
-                                                                 TypeNetAutorisationPersonnel& N, TypeNetCommande,
-                                                                 Cardinal) {
-  N.Ident = X.Ident;
-  N.Libelle = X.Libelle;
-  N.Autorisations = X.Autorisations;
-  return {};
-}
-
 void TGestionnaireArticlesInitiauxAutorisationPersonnel::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* table = Table<TXiAutorisationPersonnel>();
   if (!table) return;

@@ -1,7 +1,9 @@
 #pragma once
 // AUTORISATIONPERSONNEL: staff rights profiles, one packed layout (label,
-// then the desktop and web rights blocks). "Profil 1" is built in.
+// then the desktop and web rights blocks), a field list
+// (NetXiQdrDisposition.h). "Profil 1" is built in.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_AutorisationPersonnel.h"
 
 namespace formats::shared {
@@ -9,30 +11,17 @@ namespace formats::shared {
 using model::shared::TypeAutorisationPersonnel;
 using model::shared::TXiAutorisationPersonnel;
 
-#pragma pack(push, 1)
-struct TypeNetAutorisationPersonnel {
-  static constexpr Integer kTailleBrute = 90;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte30 Libelle;
-  model::shared::TypeModeAutorisationPersonnel Autorisations{};
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetAutorisationPersonnel);
-QUORVEL_CHAMP_BRUT(TypeNetAutorisationPersonnel, Libelle, 4);
-QUORVEL_CHAMP_BRUT(TypeNetAutorisationPersonnel, Autorisations, 66);
-static_assert(sizeof(model::shared::TypeRubriqueAutorisation) == 12, "a rights block is 12 flags");
-QUORVEL_DECRIRE_RECORD(TypeNetAutorisationPersonnel, Ident, Libelle, Autorisations)
+namespace autorisation_personnel {
+QUORVEL_CHAMPS_NET(Ident, Libelle, Autorisations)
+}  // namespace autorisation_personnel
 
-class TNetAutorisationPersonnel : public TNetXiQdrType<TypeAutorisationPersonnel, TypeNetAutorisationPersonnel> {
-  QUORVEL_CLASSE(TNetAutorisationPersonnel, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetAutorisationPersonnel& ANet, TypeAutorisationPersonnel& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeAutorisationPersonnel& AXi, TypeNetAutorisationPersonnel& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+// 90 bytes: ident, the label (30) at 4, the desktop and web blocks of 12
+// flags each at 66.
+struct TypeNetAutorisationPersonnel
+    : TDispositionNet<90, autorisation_personnel::Ident<Cardinal>,
+                      autorisation_personnel::Libelle<core::TypeChaineCourte30>,
+                      autorisation_personnel::Autorisations<model::shared::TypeModeAutorisationPersonnel>> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAutorisationPersonnel, TypeAutorisationPersonnel, TypeNetAutorisationPersonnel)
 
 inline constexpr const char16_t* kLibelleProfil1 = u"Profil 1";
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "formats/shared/NetTableQdr_AutorisationProfesseurAncienne.h"
+#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 
 namespace formats::shared {
 
@@ -59,6 +59,34 @@ TRef<core::IErreur> TNetAutorisationProfesseur::SerialiserArticle(const TypeAuto
   N.AutModeEnseignant = X.AutModeEnseignant;
   N.AutInternet = X.AutInternet;
   N.AutVad = X.AutVad;
+  return {};
+}
+
+// ---- the older layouts ----
+
+O OrigineCreationAutorisationProfesseurDuLibelle(const String& ALibelle) {
+  return OrigineDuLibelleAncien<O>(ALibelle,
+                                   {{u"Profil 1", O::OCAPr_Pre_Profil1}, {u"Profil 2", O::OCAPr_Pre_Profil2}});
+}
+namespace autorisation_prof {
+O OrigineDuLibelle(const TNetXiQdr&, const String& ALibelle, TRef<core::IErreur>&) {
+  return OrigineCreationAutorisationProfesseurDuLibelle(ALibelle);
+}
+std::vector<core::Byte> AutVadParDefaut(const TNetXiQdr&, Cardinal, TRef<core::IErreur>&) {
+  return BlocAutVadParDefaut();
+}
+Cardinal UnJourSiSaisie(const TNetXiQdr&, bool ASaisie, TRef<core::IErreur>&) { return ASaisie ? 1 : 0; }
+}  // namespace autorisation_prof
+
+TRef<core::IErreur> TNetAutorisationProfesseurZKTAvant17_0_0::DeserialiserArticle(
+    const TypeNetAutorisationProfesseurZKTAvant17_0_0& N, TypeAutorisationProfesseur& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
+  X.Libelle = N.Libelle;
+  if (auto e = LireDisposition(*this, N.AutBrisquet, X.AutBrisquet)) return e;
+  if (auto e = LireDisposition(*this, N.AutModeEnseignant, X.AutModeEnseignant)) return e;
+  if (auto e = LireDisposition(*this, N.AutInternet, X.AutInternet)) return e;
+  X.AutVad = N.AutVad;
   return {};
 }
 

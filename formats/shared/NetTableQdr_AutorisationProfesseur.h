@@ -2,10 +2,11 @@
 // AUTORISATIONPROFESSEUR: teachers' rights profiles. The current layout
 // holds the label as a string and the timetabling rights as a byte array,
 // so it travels field by field; the origin is stored in 4 bytes. The
-// rules select the older layouts of both products, whose readers are in
-// NetTableQdr_AutorisationProfesseurAncienne.h. "Profil 1" and "Profil 2"
-// are built in.
+// older layouts of both products follow it, their rights records stated
+// as field lists (NetXiQdrDisposition.h), each older one as its
+// differences from the next. "Profil 1" and "Profil 2" are built in.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
 
 namespace formats::shared {
@@ -48,6 +49,259 @@ class TNetAutorisationProfesseur
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeAutorisationProfesseur& AXi, TypeNetAutorisationProfesseur& ANet,
                                                       TypeNetCommande ACommande, Cardinal ANumero) override;
 };
+
+// ---- older layouts, each one after the next; read, never written ----
+//
+// Flags are one byte each, any byte but 0 true. A right a layout lacks is
+// off unless said. This product's four are raw records; they carry no
+// origin, which the label names ("Profil 1", "Profil 2"), nor timetabling
+// rights, which take the default block. The timetabling product's before
+// 17 travels field by field like the current one, its rights records
+// packed.
+
+namespace autorisation_prof {
+QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Libelle, AutVad, AutBrisquet, AutModeEnseignant, AutInternet, SaisieNotes,
+                   CreationSousService, AccesOrientation, AccesHistorique, AccesAssistantSaisie,
+                   AccesCorrecteurOrthographique, SaisirNiveauA2, SaisirB2i, AutProfPrincipal, SaisieAppGenerale,
+                   ModifAppAutresProfs, ModifPhotoEleve, ImpressionBulletin, SaisieOrientation, ModifierMaquetteReleve,
+                   AccesModeConseilDeClasse, SaisirB2iNiveauA2, AccesServiceAutreProfs, MasquerAppreciation,
+                   AccesDossierEleve, AccesStage, AccesFicheInfirmerie, AccesDossierVieScolaire, AccesPhotoEleve,
+                   AccesToutBulletin, AccesAgenda, AccesMenu, AutAbsence, AccederToutesAbsences,
+                   AccederAbsencesSemaineEnCours, NbSemainesAvant, NbSemainesApres, AutoriserSaisie, SaisieNbJoursAvant,
+                   SaisirAbsenceDuJour, AccederStatistiqueParClasse, SaisirAbsenceHorsDeSesCours, SaisieAbsenceOuverte,
+                   SaisieSimplifiee, SaisieExclusion, SaisieAutrePunition, SaisieAbsenceDemiPension, AutPunition,
+                   AccesPunitions, SaisiePunitions, CreerMotif, AccesStatsPunitions, AutSanction, AccesSanctions,
+                   SaisieSanctions, AccesStatsSanctions)
+QUORVEL_CHAMPS_NET(AutCahierDeTexte, SaisieCahierDeTexte, ToutConsulter, JoindreDocument, TailleMaxDocJoint,
+                   ImportBrisquet, DeciderReceptionMailParents, AutNet, AccesLoginEleve, AccesActualites,
+                   SaisirActualites, SaisirFournituresScolaires, AccesNotesEtDevoirs, ModifierFicheService,
+                   ModifCoefGeneral, AccesTrombinoProf, AccesEmploiDuTemps, AccesFicheResponsables, AutCompetence,
+                   SaisirCompetences, SaisirPilier1, SaisirPilier3, SaisirPilier4, SaisirPilier5, SaisirPilier6,
+                   SaisirPilier7, SaisirPilierPerso, SaisirGrille, SaisirSousItems, CreerGrille, ModifierGrille,
+                   SaisirEvaluations, ValiderItems, ValiderCompetences, AccesRecapitulatif, Competence1, Competence2,
+                   Competence3, AutStage, ConsulterStage, LimiterConsultEleves, LimiterConsultClasse, SaisieStage,
+                   LimiterSaisieEleves, LimiterSaisieClasse, AccesOffreDeStage, SaisieOffreDeStage, AccesSession,
+                   SaisieSession, AccesEntreprise, SaisieEntreprise, AccesMaitreDeStage, SaisieMaitreDeStage,
+                   SaisieSuivi, PublipostageConvention, PublipostageAbsence, AccesExportICAL, ModifierFicheProf)
+
+// The origin an old label names (OrigineCreationAutorisationProfesseurDuLibelle).
+model::shared::TypeOrigineCreationAutorisationProfesseur OrigineDuLibelle(const TNetXiQdr&, const String& ALibelle,
+                                                                          TRef<core::IErreur>&);
+// The default timetabling block (BlocAutVadParDefaut), whatever the ident.
+std::vector<core::Byte> AutVadParDefaut(const TNetXiQdr&, Cardinal, TRef<core::IErreur>&);
+// The old day's entry allows one day before.
+Cardinal UnJourSiSaisie(const TNetXiQdr&, bool ASaisie, TRef<core::IErreur>&);
+
+using Octet = core::Byte;
+using TStagiaires = model::shared::TypeAutorisationStage;
+// The label, and the origin it names: the stored text converted once.
+using TLibelleEtSonOrigine = TConvertiEn<String, TEt<TCopie, TLecturePar<OrigineCreation<>, &OrigineDuLibelle>>>;
+template <class Nom>
+using TDansCompetence = TCopieVers<TChemin<AutCompetence<>, Nom>>;
+
+// ---- the records within ----
+
+struct TProfPrincipal
+    : TDispositionNet<7, TGroupe<Octet, SaisieAppGenerale, ModifAppAutresProfs, ModifPhotoEleve, ImpressionBulletin,
+                                 SaisieOrientation, ModifierMaquetteReleve, AccesModeConseilDeClasse>> {};
+// Before 10.0.0 the seventh flag is one no row keeps.
+using TProfPrincipalAvant10_0_0 =
+    TDans<AutProfPrincipal<>, 7, TRetire<AccesModeConseilDeClasse<>>, TAjoute<SaisirB2iNiveauA2<Octet>>>;
+// The teacher edition's 15 flags, in the row's order.
+struct TBrisquet
+    : TDispositionNet<15,
+                      TGroupe<Octet, SaisieNotes, CreationSousService, AccesOrientation, AccesHistorique,
+                              AccesAssistantSaisie, AccesCorrecteurOrthographique, SaisirNiveauA2, SaisirB2i>,
+                      AutProfPrincipal<TProfPrincipal>> {};
+
+// The timetabling product's absences are the row's; this product's before
+// 12.0.0 lack the three last entries and store the simplified one unread
+// (off); before 11.0.0, aligned, the day's entry allows one day before.
+struct TAbsenceZKT
+    : TDispositionNet<22, TGroupe<Octet, AccederToutesAbsences, AccederAbsencesSemaineEnCours>,
+                      NbSemainesAvant<Cardinal>, NbSemainesApres<Cardinal>, AutoriserSaisie<Octet>,
+                      SaisieNbJoursAvant<Cardinal>,
+                      TGroupe<Octet, AccederStatistiqueParClasse, SaisirAbsenceHorsDeSesCours, SaisieAbsenceOuverte,
+                              SaisieSimplifiee, SaisieExclusion, SaisieAutrePunition, SaisieAbsenceDemiPension>> {};
+struct TAbsenceAvant12_0_0
+    : TAvant<TAbsenceZKT, 19, TRetire<SaisieExclusion<>, SaisieAutrePunition<>, SaisieAbsenceDemiPension<>>,
+             TAutreRegle<SaisieSimplifiee<>, TVaut<false>>> {};
+struct TAbsenceAvant11_0_0
+    : TAvant<TAbsenceAvant12_0_0, 16,
+             TRemplace<AutoriserSaisie<>,
+                       SaisirAbsenceDuJour<Octet, TEnDernier<TEt<TCopieVers<AutoriserSaisie<>>,
+                                                                 TLecturePar<SaisieNbJoursAvant<>, &UnJourSiSaisie>>>>>,
+             TRetire<SaisieNbJoursAvant<>, SaisieSimplifiee<>>, TAligne> {};
+
+// Eight competence flags (the timetabling product's three more are not
+// read); the entry opens the personal pillars and the evaluations.
+struct TCompetence
+    : TDispositionNetSans<
+          8,
+          TManque<TGroupe<Octet, CreerGrille, ModifierGrille, ValiderItems, ValiderCompetences, AccesRecapitulatif,
+                          Competence1, Competence2, Competence3>>,
+          SaisirCompetences<Octet, TEt<TCopie, TCopieVers<SaisirPilierPerso<>>, TCopieVers<SaisirEvaluations<>>>>,
+          TGroupe<Octet, SaisirPilier1, SaisirNiveauA2, SaisirPilier3, SaisirPilier4, SaisirPilier5, SaisirPilier6,
+                  SaisirPilier7>> {};
+struct TCompetenceZKT
+    : TAvant<TCompetence, 11, TAjoute<TGroupe<Octet, SaisirPilierPerso, SaisirGrille, SaisirSousItems>>> {};
+
+// Internships: consultation sets two limits. This product's records
+// before 12.0.0 hold eight flags; before 11.0.0 the limits are the
+// students' entries whatever the consultation (the lacking fields are read
+// after it).
+using TConsultationStage = TEt<TCopie, TCopieVers<LimiterConsultEleves<>>, TCopieVers<LimiterSaisieClasse<>>>;
+struct TStageZKT
+    : TDispositionNetSans<12, TManque<TGroupe<Octet, LimiterConsultClasse, LimiterSaisieEleves, PublipostageAbsence>>,
+                          ConsulterStage<Octet, TConsultationStage>,
+                          TGroupe<Octet, SaisieStage, AccesOffreDeStage, SaisieOffreDeStage, AccesSession,
+                                  SaisieSession, AccesEntreprise, SaisieEntreprise, AccesMaitreDeStage,
+                                  SaisieMaitreDeStage, SaisieSuivi, PublipostageConvention>> {};
+struct TStage
+    : TAvant<TStageZKT, 8, TRetire<AccesSession<>, SaisieSession<>, SaisieSuivi<>, PublipostageConvention<>>> {};
+struct TStageAvant11_0_0
+    : TAvant<TStage, 8, TManque<LimiterSaisieEleves<Octet, TVaut<true>>, LimiterSaisieClasse<Octet, TVaut<false>>>> {};
+
+struct TCahierDeTexte : TDispositionNet<7, TGroupe<Octet, SaisieCahierDeTexte, ToutConsulter, JoindreDocument>,
+                                        TailleMaxDocJoint<Integer>> {};
+struct TNet
+    : TDispositionNet<4,
+                      TGroupe<Octet, AccesLoginEleve, AccesActualites, SaisirActualites, SaisirFournituresScolaires>> {
+};
+
+// ---- the mode records (teacher mode and web space) ----
+
+// From punishments to AccesTrombinoProf, the same in every record from
+// this product's 10.0.1 on.
+using TSuiteMode = disposition::TAplatis<
+    AutPunition<TDispositionNet<4, TGroupe<Octet, AccesPunitions, SaisiePunitions, CreerMotif, AccesStatsPunitions>>>,
+    AutSanction<TDispositionNet<3, TGroupe<Octet, AccesSanctions, SaisieSanctions, AccesStatsSanctions>>>,
+    AutCahierDeTexte<TCahierDeTexte>, AutProfPrincipal<TProfPrincipal>,
+    TGroupe<Octet, ImportBrisquet, DeciderReceptionMailParents>, AutNet<TNet>,
+    TGroupe<Octet, AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral, AccesTrombinoProf>>;
+// The 16 flags from SaisieNotes to AccesCorrecteurOrthographique.
+using TAccesGeneraux = TGroupe<Octet, SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation,
+                               AccesOrientation, AccesDossierEleve, AccesStage, AccesFicheInfirmerie,
+                               AccesDossierVieScolaire, AccesPhotoEleve, AccesHistorique, AccesToutBulletin,
+                               AccesAgenda, AccesMenu, AccesAssistantSaisie, AccesCorrecteurOrthographique>;
+
+// The timetabling product's before 17: ModifierFicheProf stored, off.
+struct TModeZKTAvant17
+    : TDispositionNet<96, TAccesGeneraux, AutAbsence<TAbsenceZKT>, TSuiteMode,
+                      TGroupe<Octet, AccesEmploiDuTemps, AccesFicheResponsables>, AutCompetence<TCompetenceZKT>,
+                      AutStage<TStageZKT>, AccesExportICAL<Octet>, ModifierFicheProf<Octet, TVaut<false>>> {};
+// This product's before 12.0.0: packed; the old B2i flag is not carried.
+struct TModeAvant12_0_0 : TDispositionNetSans<86, TManque<ModifierFicheProf<Octet>>, TAccesGeneraux,
+                                              AutAbsence<TAbsenceAvant12_0_0>, TSuiteMode, SaisirB2i<Octet, TIgnore>,
+                                              TGroupe<Octet, AccesEmploiDuTemps, AccesFicheResponsables>,
+                                              AutCompetence<TCompetence>, AutStage<TStage>, AccesExportICAL<Octet>> {};
+// Before 11.0.0, aligned: the old absences, an aligned homework record;
+// competences only from the A2 flag (read once the lacking competences
+// are); no calendar export.
+struct TModeAvant11_0_0
+    : TAvant<TModeAvant12_0_0, 80, TRetype<AutAbsence<TAbsenceAvant11_0_0, TImbrique>>,
+             TDans<AutCahierDeTexte<>, 8, TAligne>,
+             TAjouteApres<SaisirB2i<>, SaisirNiveauA2<Octet, TEnDernier<TEt<TDansCompetence<SaisirCompetences<>>,
+                                                                            TDansCompetence<SaisirNiveauA2<>>>>>>,
+             TRetire<AutCompetence<>, AccesExportICAL<>>, TRetype<AutStage<TStageAvant11_0_0, TImbrique>>, TAligne> {};
+// Before 10.0.1: no internships; the row keeps its ModifierFicheProf. The
+// web space's record as it reads; the teacher mode's guardians' file
+// follows the students' one.
+struct TInternetAvant10_0_1
+    : TAvant<TModeAvant11_0_0, 72, TManque<AutStage<TStagiaires>, ModifierFicheProf<Octet, TIgnore>>> {};
+struct TEnseignantAvant10_0_1
+    : TAvant<TInternetAvant10_0_1, 72,
+             TAutreRegle<AccesDossierEleve<>, TEt<TCopie, TCopieVers<AccesFicheResponsables<>>>>,
+             TAutreRegle<AccesFicheResponsables<>, TIgnore>> {};
+// Before 10.0.0: 13 general flags; two homework flags, attachments allowed
+// up to 5000; no pupils' login; notes and the service record open; no
+// coefficient, staff photos, A2, B2i, timetable or guardians' file flags;
+// the row keeps its internships.
+using TModeAvant10_0_0 =
+    TDifferences<TSansBourrage, TRetire<AccesStage<>, AccesFicheInfirmerie<>, AccesDossierVieScolaire<>>,
+                 TDans<AutCahierDeTexte<>, 2, TSansBourrage,
+                       TManque<JoindreDocument<Octet, TVaut<true>>, TailleMaxDocJoint<Integer, TVaut<5000>>>>,
+                 TProfPrincipalAvant10_0_0, TDans<AutNet<>, 3, TRetire<AccesLoginEleve<>>>,
+                 TRetire<ModifCoefGeneral<>, AccesTrombinoProf<>, SaisirB2i<>, SaisirNiveauA2<>, AccesEmploiDuTemps<>,
+                         AccesFicheResponsables<>>,
+                 TManque<AccesNotesEtDevoirs<Octet, TVaut<true>>, ModifierFicheService<Octet, TVaut<true>>,
+                         AutStage<TStagiaires, TIgnore>>,
+                 TAligne>;
+struct TInternetAvant10_0_0 : TAvant<TInternetAvant10_0_1, 56, TModeAvant10_0_0> {};
+struct TEnseignantAvant10_0_0 : TAvant<TEnseignantAvant10_0_1, 56, TModeAvant10_0_0> {};
+
+// Both mode records of a profile in layout Mode.
+template <class Mode>
+using TModes = TDifferences<TRetype<AutModeEnseignant<Mode, TImbrique>>, TRetype<AutInternet<Mode, TImbrique>>>;
+}  // namespace autorisation_prof
+
+// ---- the profile records ----
+
+// This product's before 12.0.0.
+struct TypeNetAutorisationProfesseurVLQAvant12_0_0
+    : TDispositionNet<
+          253,
+          autorisation_prof::Ident<
+              Cardinal, TEt<TCopie, TLecturePar<autorisation_prof::AutVad<>, &autorisation_prof::AutVadParDefaut>>>,
+          autorisation_prof::Libelle<core::_TYPE_CHAINE_COURTE<30>, autorisation_prof::TLibelleEtSonOrigine>,
+          autorisation_prof::AutBrisquet<autorisation_prof::TBrisquet>,
+          autorisation_prof::AutModeEnseignant<autorisation_prof::TModeAvant12_0_0>,
+          autorisation_prof::AutInternet<autorisation_prof::TModeAvant12_0_0>> {};
+// Aligned records from here down, an ANSI label.
+struct TypeNetAutorisationProfesseurVLQAvant11_0_0
+    : TAvant<TypeNetAutorisationProfesseurVLQAvant12_0_0, 212,
+             TRetype<autorisation_prof::Libelle<TTexteAnsi<31>, autorisation_prof::TLibelleEtSonOrigine>>,
+             autorisation_prof::TModes<autorisation_prof::TModeAvant11_0_0>, TAligne> {};
+struct TypeNetAutorisationProfesseurVLQAvant10_0_1
+    : TAvant<TypeNetAutorisationProfesseurVLQAvant11_0_0, 196,
+             TRetype<autorisation_prof::AutModeEnseignant<autorisation_prof::TEnseignantAvant10_0_1, TImbrique>>,
+             TRetype<autorisation_prof::AutInternet<autorisation_prof::TInternetAvant10_0_1, TImbrique>>> {};
+// Packed: no A2 and B2i flags in the teacher edition.
+struct TypeNetAutorisationProfesseurVLQAvant10_0_0
+    : TAvant<TypeNetAutorisationProfesseurVLQAvant10_0_1, 160, TSansBourrage,
+             TDans<autorisation_prof::AutBrisquet<>, 13,
+                   TRetire<autorisation_prof::SaisirNiveauA2<>, autorisation_prof::SaisirB2i<>>,
+                   autorisation_prof::TProfPrincipalAvant10_0_0>,
+             TRetype<autorisation_prof::AutModeEnseignant<autorisation_prof::TEnseignantAvant10_0_0, TImbrique>>,
+             TRetype<autorisation_prof::AutInternet<autorisation_prof::TInternetAvant10_0_0, TImbrique>>> {};
+
+// The timetabling product's before 17: the current record, its rights
+// records of their time.
+struct TypeNetAutorisationProfesseurZKTAvant17_0_0 {
+  Cardinal Ident = 0;
+  Cardinal OrigineCreation = 0;
+  String Libelle;
+  autorisation_prof::TBrisquet AutBrisquet;
+  autorisation_prof::TModeZKTAvant17 AutModeEnseignant;
+  autorisation_prof::TModeZKTAvant17 AutInternet;
+  std::vector<core::Byte> AutVad;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetAutorisationProfesseurZKTAvant17_0_0, Ident, OrigineCreation, Libelle, AutBrisquet,
+                       AutModeEnseignant, AutInternet, AutVad)
+QUORVEL_TAILLE_DECLAREE(TypeNetAutorisationProfesseurZKTAvant17_0_0, 223,
+                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::Ident,
+                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::OrigineCreation,
+                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::Libelle,
+                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::AutBrisquet,
+                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::AutModeEnseignant,
+                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::AutInternet,
+                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::AutVad);
+
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant12_0_0, TypeAutorisationProfesseur,
+                                    TypeNetAutorisationProfesseurVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant11_0_0, TypeAutorisationProfesseur,
+                                    TypeNetAutorisationProfesseurVLQAvant11_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant10_0_1, TypeAutorisationProfesseur,
+                                    TypeNetAutorisationProfesseurVLQAvant10_0_1)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant10_0_0, TypeAutorisationProfesseur,
+                                    TypeNetAutorisationProfesseurVLQAvant10_0_0)
+QUORVEL_NET_QDR_LECTURE(TNetAutorisationProfesseurZKTAvant17_0_0, TypeAutorisationProfesseur,
+                        TypeNetAutorisationProfesseurZKTAvant17_0_0)
+
+// The origin an old label of this product names: "Profil 1" 1, "Profil 2"
+// 2 (case ignored, accents significant), any other 0.
+model::shared::TypeOrigineCreationAutorisationProfesseur OrigineCreationAutorisationProfesseurDuLibelle(
+    const String& ALibelle);
 
 // The default timetabling rights block (72 bytes) of the built-in profiles.
 const std::vector<core::Byte>& BlocAutVadParDefaut();

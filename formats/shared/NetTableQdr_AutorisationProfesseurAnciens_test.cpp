@@ -1,5 +1,5 @@
 // The older layouts of the teachers' rights profiles read from byte-exact
-// fixtures, their selection, and the conversions of the old rights records.
+// fixtures, their selection, and the old rights records read alone.
 //
 // Each layout is read twice: once with every field of the layout table
 // written as 1 (numbers as distinct values), once with every field 0. The
@@ -17,7 +17,7 @@
 
 #include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/EssaiPersonnes_test.h"
-#include "formats/shared/NetTableQdr_AutorisationProfesseurAncienne.h"
+#include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 #include "platform/Texte.h"
 
 namespace formats::shared::autorisation_professeur_anciens_test {
@@ -57,17 +57,23 @@ TMode ModeTout(bool AValeur) {
 // listed.
 template <class T>
 void Disposer(const std::string& APrefixe, size_t& AOffset, std::string& AChamps) {
-  boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto D) {
-    using M = std::remove_cvref_t<decltype(std::declval<T&>().*D.pointer)>;
-    const std::string nom = D.name;
-    if constexpr (boost::describe::has_describe_members<M>::value) {
-      Disposer<M>(APrefixe + nom + ".", AOffset, AChamps);
+  const auto champ = [&]<class M>(const std::string& ANom, M*) {
+    if constexpr (boost::describe::has_describe_members<M>::value || CDispositionNet<M>) {
+      Disposer<M>(APrefixe + ANom + ".", AOffset, AChamps);
     } else {
-      if (nom.rfind("Bourrage", 0) != 0)
-        AChamps += (AChamps.empty() ? "" : ";") + std::to_string(AOffset) + " " + APrefixe + nom;
+      if (ANom.rfind("Bourrage", 0) != 0)
+        AChamps += (AChamps.empty() ? "" : ";") + std::to_string(AOffset) + " " + APrefixe + ANom;
       AOffset += static_cast<size_t>(LargeurDeclaree<M>());
     }
-  });
+  };
+  if constexpr (CDispositionNet<T>) {
+    boost::mp11::mp_for_each<typename T::TChampsNet>(
+        [&](auto C) { champ(decltype(C)::kNom, static_cast<typename decltype(C)::TType*>(nullptr)); });
+  } else {
+    boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto D) {
+      champ(D.name, static_cast<std::remove_cvref_t<decltype(std::declval<T&>().*D.pointer)>*>(nullptr));
+    });
+  }
 }
 template <class T>
 std::string Disposition() {
@@ -618,6 +624,16 @@ void AbsenceFormeAncienneTout(ms::TypeAutorisationAbsence& a) {
   a.SaisieSimplifiee = a.SaisieExclusion = a.SaisieAutrePunition = a.SaisieAbsenceDemiPension = false;
 }
 
+// A rights record read alone into ALigne, as the profiles' old tables read
+// it: its rules reach nothing of the table, which needs no base.
+template <class Stocke, class Ligne>
+Ligne Lu(const Stocke& AStocke, Ligne ALigne) {
+  const TNetAutorisationProfesseurVLQAvant12_0_0 table(nullptr, nullptr, nullptr, u"AUTORISATIONPROFESSEUR");
+  EXPECT_FALSE(LireDisposition(table, AStocke, ALigne));
+  return ALigne;
+}
+namespace ap = autorisation_prof;
+
 class OldTeacherProfileLayouts : public ::testing::Test {};
 
 TEST_F(OldTeacherProfileLayouts, EachVersionSelectsItsLayoutOnThreeNumbers) {
@@ -732,24 +748,20 @@ TEST_F(OldTeacherProfileLayouts, Before10_0_1EveryFieldLandsAndTheReaderBuildsTh
 // The teachers' file and the guardians' one follow different old fields
 // before 10.0.1: the record and its web space's twin.
 TEST_F(OldTeacherProfileLayouts, Before10_0_1TheGuardiansFileFollowsItsOwnOldField) {
-  TypeAutorisationModeEnseignant10_0_1 a;
-  a.AccesDossierEleve = 1;
-  a.AccesFicheResponsables = 0;
-  TMode m, i;
-  LireAutorisationModeEnseignantVLQAvant10_0_1(a, false, m);
-  LireAutorisationModeEnseignantVLQAvant10_0_1(a, true, i);
-  EXPECT_TRUE(m.AccesFicheResponsables);
-  EXPECT_FALSE(i.AccesFicheResponsables);
+  ap::TEnseignantAvant10_0_1 a;
+  ap::TInternetAvant10_0_1 w;
+  a.AccesDossierEleve = w.AccesDossierEleve = 1;
+  a.AccesFicheResponsables = w.AccesFicheResponsables = 0;
+  EXPECT_TRUE(Lu(a, TMode{}).AccesFicheResponsables);
+  EXPECT_FALSE(Lu(w, TMode{}).AccesFicheResponsables);
   // What the layouts lack keeps the row's value.
   TMode avant;
   avant.ModifierFicheProf = true;
   avant.AutStage.SaisieSuivi = true;
-  TMode r = avant;
-  LireAutorisationModeEnseignantVLQAvant10_0_1(a, false, r);
+  TMode r = Lu(a, avant);
   EXPECT_TRUE(r.ModifierFicheProf);
   EXPECT_FALSE(r.AutStage.SaisieSuivi);
-  r = avant;
-  LireAutorisationModeEnseignantVLQAvant10_0_0(TypeAutorisationModeEnseignant9_0{}, false, r);
+  r = Lu(ap::TEnseignantAvant10_0_0{}, avant);
   EXPECT_TRUE(r.ModifierFicheProf);
   EXPECT_TRUE(r.AutStage.SaisieSuivi);
 }
@@ -788,16 +800,13 @@ TEST_F(OldTeacherProfileLayouts, Before11_0_0EveryFieldLandsConvertedThenAdjuste
 }
 
 TEST_F(OldTeacherProfileLayouts, Before11_0_0TheTeacherEditionsB2iIsNoCompetenceAfterTheAdjustment) {
-  TypeAutorisationModeEnseignant11_0 a;
+  ap::TModeAvant11_0_0 a;
   a.SaisirB2i = 1;
-  TMode m = AutorisationModeEnseignantDepuisVLQAvant11_0_0(a);
-  EXPECT_TRUE(m.AutCompetence.SaisirPilier4);
-  AjusterAutorisationModeEnseignantVLQAvant11_0_0(m);
-  EXPECT_EQ(m.AutCompetence, ms::TypeAutorisationCompetence{});
+  EXPECT_EQ(Lu(a, TMode{}).AutCompetence, ms::TypeAutorisationCompetence{});
   a.SaisirNiveauA2 = 1;
-  m = AutorisationModeEnseignantDepuisVLQAvant11_0_0(a);
+  TMode m;
   m.AccesExportICAL = true;
-  AjusterAutorisationModeEnseignantVLQAvant11_0_0(m);
+  m = Lu(a, m);
   ms::TypeAutorisationCompetence c;
   c.SaisirCompetences = c.SaisirNiveauA2 = true;
   EXPECT_EQ(m.AutCompetence, c);
@@ -893,13 +902,13 @@ TEST_F(OldTeacherProfileLayouts, OldLabelsNameTheBuiltInOriginCaseIgnoredAccents
 
 TEST_F(OldTeacherProfileLayouts, OldAbsenceRightsFollowTheDaysEntryFlag) {
   for (const uint8_t jour : {uint8_t{0}, uint8_t{1}, uint8_t{0xA5}}) {
-    TypeAutorisationAbsenceAncienne a;
+    ap::TAbsenceAvant11_0_0 a;
     a.AccederToutesAbsences = 1;
     a.NbSemainesAvant = 3;
     a.NbSemainesApres = 4;
     a.SaisirAbsenceDuJour = jour;
     a.SaisieAbsenceOuverte = 1;
-    const ms::TypeAutorisationAbsence r = AutorisationAbsenceDepuisFormeAncienne(a);
+    const ms::TypeAutorisationAbsence r = Lu(a, ms::TypeAutorisationAbsence{});
     EXPECT_EQ(r.AutoriserSaisie, jour != 0) << int(jour);
     EXPECT_EQ(r.SaisieNbJoursAvant, jour != 0 ? 1u : 0u) << int(jour);
     EXPECT_TRUE(r.AccederToutesAbsences && r.SaisieAbsenceOuverte);
@@ -908,34 +917,36 @@ TEST_F(OldTeacherProfileLayouts, OldAbsenceRightsFollowTheDaysEntryFlag) {
     EXPECT_FALSE(r.SaisieSimplifiee || r.SaisieExclusion || r.SaisieAutrePunition || r.SaisieAbsenceDemiPension);
   }
   // The 12.0 form copies its entry and its count, and drops the simplified entry.
-  TypeAutorisationAbsence12_0 n;
+  ap::TAbsenceAvant12_0_0 n;
   n.AutoriserSaisie = 1;
   n.SaisieNbJoursAvant = 6;
   n.SaisieSimplifiee = 1;
-  const ms::TypeAutorisationAbsence r = AutorisationAbsenceDepuisForme12_0(n);
+  const ms::TypeAutorisationAbsence r = Lu(n, ms::TypeAutorisationAbsence{});
   EXPECT_TRUE(r.AutoriserSaisie);
   EXPECT_EQ(r.SaisieNbJoursAvant, 6u);
   EXPECT_FALSE(r.SaisieSimplifiee);
 }
 
 TEST_F(OldTeacherProfileLayouts, InternshipFormsSetTheirLimitsFromConsultation) {
+  using S = ms::TypeAutorisationStage;
   for (const bool consulter : {false, true}) {
-    TypeAutorisationStageZKTAvant17 z;
+    ap::TStageZKT z;
     z.ConsulterStage = consulter;
     z.SaisieSuivi = true;
-    const ms::TypeAutorisationStage r = AutorisationStageDepuisZKTAvant17(z);
+    const S r = Lu(z, S{});
     EXPECT_EQ(r.LimiterConsultEleves, consulter);
     EXPECT_EQ(r.LimiterSaisieClasse, consulter);
     EXPECT_FALSE(r.LimiterConsultClasse || r.LimiterSaisieEleves || r.PublipostageAbsence);
     EXPECT_TRUE(r.SaisieSuivi);
 
-    TypeAutorisationStageAncienne a;
-    a.ConsulterStage = consulter;
-    const ms::TypeAutorisationStage d = AutorisationStageDepuisForme12_0(a);
+    ap::TStage a;
+    ap::TStageAvant11_0_0 o11;
+    a.ConsulterStage = o11.ConsulterStage = consulter;
+    const S d = Lu(a, S{});
     EXPECT_EQ(d.LimiterConsultEleves, consulter);
     EXPECT_EQ(d.LimiterSaisieClasse, consulter);
     EXPECT_FALSE(d.LimiterSaisieEleves);
-    const ms::TypeAutorisationStage o = AutorisationStageDepuisForme11_0(a);
+    const S o = Lu(o11, S{});
     EXPECT_EQ(o.LimiterConsultEleves, consulter);
     EXPECT_TRUE(o.LimiterSaisieEleves);
     EXPECT_FALSE(o.LimiterSaisieClasse);
@@ -943,19 +954,20 @@ TEST_F(OldTeacherProfileLayouts, InternshipFormsSetTheirLimitsFromConsultation) 
 }
 
 TEST_F(OldTeacherProfileLayouts, CompetenceFormsOpenPersonalPillarsAndEvaluationsWithTheEntry) {
-  TypeAutorisationCompetenceZKTAvant17 z;
+  using C = ms::TypeAutorisationCompetence;
+  ap::TCompetenceZKT z;
   z.SaisirCompetences = z.SaisirPilier7 = true;
   z.SaisirPilierPerso = z.SaisirGrille = z.SaisirSousItems = false;
-  ms::TypeAutorisationCompetence attendu;
+  C attendu;
   attendu.SaisirCompetences = attendu.SaisirPilier7 = attendu.SaisirPilierPerso = attendu.SaisirEvaluations = true;
-  EXPECT_EQ(AutorisationCompetenceDepuisZKTAvant17(z), attendu);
+  EXPECT_EQ(Lu(z, C{}), attendu);
   // The old personal-pillar, grid and sub-item flags are not used.
-  TypeAutorisationCompetenceZKTAvant17 y;
+  ap::TCompetenceZKT y;
   y.SaisirPilierPerso = y.SaisirGrille = y.SaisirSousItems = true;
-  EXPECT_EQ(AutorisationCompetenceDepuisZKTAvant17(y), ms::TypeAutorisationCompetence{});
-  TypeAutorisationCompetenceAncienne a;
+  EXPECT_EQ(Lu(y, C{}), C{});
+  ap::TCompetence a;
   a.SaisirCompetences = a.SaisirPilier7 = 1;
-  EXPECT_EQ(AutorisationCompetenceDepuisForme12_0(a), attendu);
+  EXPECT_EQ(Lu(a, C{}), attendu);
 }
 
 TEST_F(OldTeacherProfileLayouts, ADamagedLabelLengthRefusesTheRowAndKeepsTheOthers) {

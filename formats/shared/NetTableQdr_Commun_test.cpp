@@ -6,7 +6,6 @@
 #include "formats/shared/NetTableQdr_Authentifiant.h"
 #include "formats/shared/NetTableQdr_AutorisationPersonnel.h"
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
-#include "formats/shared/NetTableQdr_AutorisationProfesseurAncienne.h"
 #include "formats/shared/NetTableQdr_Coordonnees.h"
 #include "formats/shared/NetTableQdr_FonctionPersonnel.h"
 #include "formats/shared/NetTableQdr_Grade.h"

@@ -5,24 +5,6 @@ namespace formats::shared {
 namespace ms = model::shared;
 using O = ms::TypeOrigineCreationFonctionPersonnel;
 
-TRef<core::IErreur> TNetFonctionPersonnel::DeserialiserArticle(const TypeNetFonctionPersonnel& N,
-                                                               TypeFonctionPersonnel& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = N.OrigineCreation;
-  X.Nom = N.Nom;
-  X.GenreFonction = N.GenreFonction;
-  return {};
-}
-
-TRef<core::IErreur> TNetFonctionPersonnel::SerialiserArticle(const TypeFonctionPersonnel& X,
-                                                             TypeNetFonctionPersonnel& N, TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = X.OrigineCreation;
-  N.Nom = X.Nom;
-  N.GenreFonction = X.GenreFonction;
-  return {};
-}
-
 void TGestionnaireArticlesInitiauxFonctionPersonnel::MarquerPreExistant(TXiFonctionPersonnel& ATable,
                                                                          Cardinal ANumero) {
   ATable.AjouterPreExistants(ANumero);

@@ -1,7 +1,9 @@
 #pragma once
 // FONCTIONPERSONNEL: staff functions, one packed layout (ident, one-byte
-// origin, name of 30, kind). Five are built in, one per origin.
+// origin, name of 30, kind), a field list (NetXiQdrDisposition.h). Five
+// are built in, one per origin.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_FonctionPersonnel.h"
 
 namespace formats::shared {
@@ -9,30 +11,17 @@ namespace formats::shared {
 using model::shared::TypeFonctionPersonnel;
 using model::shared::TXiFonctionPersonnel;
 
-#pragma pack(push, 1)
-struct TypeNetFonctionPersonnel {
-  static constexpr Integer kTailleBrute = 68;
-  Cardinal Ident = 0;
-  model::shared::TypeOrigineCreationFonctionPersonnel OrigineCreation{};
-  TChaineCourteStockee<30> Nom;
-  model::shared::TypeGenreFonctionPersonnel GenreFonction{};
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetFonctionPersonnel);
-QUORVEL_CHAMP_BRUT(TypeNetFonctionPersonnel, Nom, 5);
-QUORVEL_CHAMP_BRUT(TypeNetFonctionPersonnel, GenreFonction, 67);
-QUORVEL_DECRIRE_RECORD(TypeNetFonctionPersonnel, Ident, OrigineCreation, Nom, GenreFonction)
+namespace fonction_personnel {
+QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Nom, GenreFonction)
+}  // namespace fonction_personnel
 
-class TNetFonctionPersonnel : public TNetXiQdrType<TypeFonctionPersonnel, TypeNetFonctionPersonnel> {
-  QUORVEL_CLASSE(TNetFonctionPersonnel, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetFonctionPersonnel& ANet, TypeFonctionPersonnel& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeFonctionPersonnel& AXi, TypeNetFonctionPersonnel& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+// 68 bytes: ident, origin at 4, the name (30) at 5, the kind at 67.
+struct TypeNetFonctionPersonnel
+    : TDispositionNet<68, fonction_personnel::Ident<Cardinal>,
+                      fonction_personnel::OrigineCreation<model::shared::TypeOrigineCreationFonctionPersonnel>,
+                      fonction_personnel::Nom<TChaineCourteStockee<30>>,
+                      fonction_personnel::GenreFonction<model::shared::TypeGenreFonctionPersonnel>> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetFonctionPersonnel, TypeFonctionPersonnel, TypeNetFonctionPersonnel)
 
 class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArticlesInitiauxMarvix {
  public:

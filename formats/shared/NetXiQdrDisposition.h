@@ -684,4 +684,101 @@ struct TPuis : Regle {
   }
 };
 
+// ---- one stored value for several row members, members of a nested row,
+//      constants, and what a layout leaves alone ----
+// (the teachers' rights: an old flag may open several rights, a right may
+// come from a flag of the enclosing record, and an old layout may give a
+// right a fixed value or leave the row's as it was.)
+
+// The row's member reached through Noms in turn: TChemin<AutCompetence<>,
+// SaisirNiveauA2<>> is X.AutCompetence.SaisirNiveauA2; stands for a name
+// in TCopieVers and TLecturePar.
+template <class Nom, class... Suite>
+struct TChemin {
+  template <class Ligne>
+  static auto& DansLigne(Ligne& X) {
+    if constexpr (sizeof...(Suite) == 0)
+      return Nom::DansLigne(X);
+    else
+      return TChemin<Suite...>::DansLigne(Nom::DansLigne(X));
+  }
+};
+
+// The row's member of the field's name set to AValeur, whatever is stored.
+template <auto AValeur>
+struct TVaut {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T&, Ligne& X, TRef<core::IErreur>&) {
+    C::DansLigne(X) = AValeur;
+  }
+};
+
+// Regles in turn, each on the stored value; reads only.
+template <class... Regles>
+struct TEt {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    (Regles::template Lire<C>(ANet, AValeur, X, AErreur), ...);
+  }
+};
+
+// Regle on the stored value once converted to Type (rules that each take
+// it as a text convert it once).
+template <class Type, class Regle>
+struct TConvertiEn {
+  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    Type v{};
+    Convertir(v, AValeur);
+    Regle::template Lire<C>(ANet, v, X, AErreur);
+  }
+};
+
+namespace disposition {
+template <class C>
+struct TMemeNomQue {
+  template <class D>
+  using fn = std::is_same<typename D::TNom, typename C::TNom>;
+};
+template <class Etat, class C>
+using TAvecManque = mp_list<mp_remove_if_q<mp_first<Etat>, TMemeNomQue<C>>,
+                            mp_push_back<mp_remove_if_q<mp_second<Etat>, TMemeNomQue<C>>, TAvecRegle<C, TCopie>>>;
+template <class C>
+using TEstBourrage = mp_contains<TNomsBourrage, typename C::TNom>;
+}  // namespace disposition
+
+// The layout lacks Champs (or groups), whether the next one stores them or
+// lacks them: with the lacking fields, each is read as its rule reads its
+// type's default (TCopie, where it gives none, resets the row's member;
+// TIgnore leaves it; TVaut sets it).
+template <class... Champs>
+struct TManque {
+  template <class Presents, class Absents>
+  using TApres = boost::mp11::mp_fold<disposition::TAplatis<Champs...>, boost::mp11::mp_list<Presents, Absents>,
+                                      disposition::TAvecManque>;
+};
+
+// The layout is packed where the next one is not: the next one's fillers go.
+struct TSansBourrage {
+  template <class Champs, class Absents>
+  using TApres = boost::mp11::mp_list<boost::mp11::mp_remove_if<Champs, disposition::TEstBourrage>, Absents>;
+};
+
+namespace disposition {
+template <Integer Taille, class Manques, class Champs>
+struct TCouranteSans;
+template <Integer Taille, class Manques, class... Champs>
+struct TCouranteSans<Taille, Manques, mp_list<Champs...>> {
+  using Type =
+      typename TConstruire<Taille,
+                           typename Manques::template TApres<mp_list<TAvecRegle<Champs, TCopie>...>, mp_list<>>>::Type;
+};
+}  // namespace disposition
+// TDispositionNet whose row has members Manques (a TManque) that the layout
+// does not store.
+template <Integer Taille, class Manques, class... Champs>
+using TDispositionNetSans =
+    typename disposition::TCouranteSans<Taille, Manques, disposition::TAplatis<Champs...>>::Type;
+
 }  // namespace formats::shared

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "formats/shared/EssaiFormats_test.h"
-#include "formats/shared/NetTableQdr_AutorisationProfesseurAncienne.h"
+#include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 #include "platform/Texte.h"
 
 namespace formats::shared::net_xi_qdr_disposition_test {
@@ -312,9 +312,20 @@ std::vector<std::string> ChampsAplatis() {
 TEST(StoredLayoutsByDifferences, NestedRecordsAndGroupsGiveTheRecordsWrittenByHand) {
   using V = std::vector<std::string>;
   const std::pair<V, V> cas[] = {
-      {ChampsAplatis<TBrisquet>(), ChampsAplatis<TypeAutorisationBrisquetAncienne>()},
-      {ChampsAplatis<TBrisquet9_0>(), ChampsAplatis<TypeAutorisationBrisquet9_0>()},
-      {ChampsAplatis<TCahierDeTexteAligne>(), ChampsAplatis<TypeAutorisationCahierDeTexteAncienne>()},
+      {ChampsAplatis<TBrisquet>(),
+       {"SaisieNotes@0", "CreationSousService@1", "AccesOrientation@2", "AccesHistorique@3", "AccesAssistantSaisie@4",
+        "AccesCorrecteurOrthographique@5", "SaisirNiveauA2@6", "SaisirB2i@7", "AutProfPrincipal.SaisieAppGenerale@8",
+        "AutProfPrincipal.ModifAppAutresProfs@9", "AutProfPrincipal.ModifPhotoEleve@10",
+        "AutProfPrincipal.ImpressionBulletin@11", "AutProfPrincipal.SaisieOrientation@12",
+        "AutProfPrincipal.ModifierMaquetteReleve@13", "AutProfPrincipal.AccesModeConseilDeClasse@14", "15"}},
+      {ChampsAplatis<TBrisquet9_0>(),
+       {"SaisieNotes@0", "CreationSousService@1", "AccesOrientation@2", "AccesHistorique@3", "AccesAssistantSaisie@4",
+        "AccesCorrecteurOrthographique@5", "AutProfPrincipal.SaisieAppGenerale@6",
+        "AutProfPrincipal.ModifAppAutresProfs@7", "AutProfPrincipal.ModifPhotoEleve@8",
+        "AutProfPrincipal.ImpressionBulletin@9", "AutProfPrincipal.SaisieOrientation@10",
+        "AutProfPrincipal.ModifierMaquetteReleve@11", "AutProfPrincipal.SaisirB2iNiveauA2@12", "13"}},
+      {ChampsAplatis<TCahierDeTexteAligne>(),
+       {"SaisieCahierDeTexte@0", "ToutConsulter@1", "JoindreDocument@2", "Bourrage@3", "TailleMaxDocJoint@4", "8"}},
       // A group added, and one taken off, as its fields in their order.
       {ChampsAplatis<TAvant<TBase, 13, TAjoute<TGroupe<Byte, ch::F, ch::Genre>>>>(),
        {"A@0", "B@4", "D@6", "E@7", "F@11", "Genre@12", "13"}},
@@ -369,8 +380,11 @@ static_assert(
 TEST_F(StoredLayoutsByDifferencesInABase, ANestedRecordIsReadIntoTheRowsMemberByItsOwnRules) {
   // Flags as stored bytes: any byte but 0 is set.
   const std::vector<Byte> octets15 = {1, 0, 2, 0, 0xFF, 0, 1, 1, 0, 1, 0, 1, 0, 1, 7};
-  model::shared::TypeAutorisationBrisquet attendu =
-      AutorisationBrisquetDepuisAncienne(DepuisOctets<TypeAutorisationBrisquetAncienne>(octets15));
+  model::shared::TypeAutorisationBrisquet attendu;
+  attendu.SaisieNotes = attendu.AccesOrientation = attendu.AccesAssistantSaisie = true;
+  attendu.SaisirNiveauA2 = attendu.SaisirB2i = true;
+  attendu.AutProfPrincipal.ModifAppAutresProfs = attendu.AutProfPrincipal.ImpressionBulletin = true;
+  attendu.AutProfPrincipal.ModifierMaquetteReleve = attendu.AutProfPrincipal.AccesModeConseilDeClasse = true;
   TLigneBrisquet x;
   EXPECT_FALSE(LireDisposition(*Courante, DepuisOctets<TAvecBrisquet>(octets15), x));
   EXPECT_EQ(x.AutBrisquet, attendu);
