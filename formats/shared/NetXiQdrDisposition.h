@@ -648,3 +648,20 @@ class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
   QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, false, false)
 
 }  // namespace formats::shared
+
+// ---- a part of the row ----
+
+namespace formats::shared {
+
+// Regle applied to the row's member Membre (a pointer to member): a part of
+// the row, such as a record an old row's reading turns into a row of its own.
+template <auto Membre, class Regle = TCopie>
+struct TDansMembre {
+  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    Regle::template Lire<C>(ANet, AValeur, X.*Membre, AErreur);
+  }
+};
+
+}  // namespace formats::shared
