@@ -116,9 +116,9 @@ struct TypeNetLettreTypeZKTAvant16_0_0
     : TDispositionNet<611, lettre_type::Ident<Cardinal>, lettre_type::Libelle<TChaineCourteStockee<40>>,
                       lettre_type::Categorie<core::Byte>, lettre_type::TypeDestinataire<core::Byte>,
                       lettre_type::NomDuFichier<TChaineCourteStockee<255>, TIgnore>,
-                      lettre_type::DateCreation<core::TDateTime>, lettre_type::FichierPresent<bool, TIgnore>,
-                      lettre_type::Modifiable<bool, TIgnore>,
-                      lettre_type::EstDefaut<bool, TCopieVers<lettre_type::ProposeeParDefaut<>>>> {};
+                      lettre_type::DateCreation<core::TDateTime>, lettre_type::FichierPresent<TBooleenStocke, TIgnore>,
+                      lettre_type::Modifiable<TBooleenStocke, TIgnore>,
+                      lettre_type::EstDefaut<TBooleenStocke, TCopieVers<lettre_type::ProposeeParDefaut<>>>> {};
 // ANSI texts, the category in the older coding, unpacked.
 struct TypeNetLettreTypeZKTAvant15_0_0
     : TAvant<TypeNetLettreTypeZKTAvant16_0_0, 320, TRetype<lettre_type::Libelle<TTexteAnsi<41>>>,
@@ -134,8 +134,8 @@ struct TypeNetLettreTypeVLQAvant12_0_0
                       lettre_type::Categorie<core::Byte>, lettre_type::IdentLettreTypeSuivante<Cardinal>,
                       lettre_type::Delai<Cardinal, TCopieVers<lettre_type::DelaiLettreTypeSuivante<>>>,
                       lettre_type::NomDuFichier<TChaineCourteStockee<255>, lettre_type::TFichierVLQ>,
-                      lettre_type::DateCreation<core::TDateTime>, lettre_type::FichierPresent<bool, TIgnore>,
-                      lettre_type::EstUnModele<bool, TIgnore>> {};
+                      lettre_type::DateCreation<core::TDateTime>, lettre_type::FichierPresent<TBooleenStocke, TIgnore>,
+                      lettre_type::EstUnModele<TBooleenStocke, TIgnore>> {};
 // ANSI texts, four bytes after the file name, unpacked.
 struct TypeNetLettreTypeVLQAvant11_0_0
     : TAvant<TypeNetLettreTypeVLQAvant12_0_0, 312, TRetype<lettre_type::Libelle<TTexteAnsi<21>>>,

@@ -155,7 +155,7 @@ void TNetResponsableAncien<Stored>::CreerLignes(TResponsableLu& L, TRef<core::IE
   // one with the old password, hidden when there is one, the regional
   // workspace's with the empty one.
   core::TypeLoginCrypte login = L.Login, loginENT = L.LoginENT;
-  bool masquer = BooleenStocke(L.MasquerMDP), masquerENT = masquer;
+  bool masquer = L.MasquerMDP, masquerENT = masquer;
   if constexpr (!kCeProduit) {
     login = LoginInitial(this->FBaseXi, L.Nom, L.Prenoms, TypeGenreAuthentifiant::GAut_Marvix);
     loginENT = LoginInitial(this->FBaseXi, L.Nom, L.Prenoms, TypeGenreAuthentifiant::GAut_ENT);
@@ -170,10 +170,10 @@ void TNetResponsableAncien<Stored>::CreerLignes(TResponsableLu& L, TRef<core::IE
   // The contact row, when the old row holds any contact datum; this
   // product's e-mail is allowed by either consent, the timetabling
   // product's when the address is not blank.
-  const bool accepteEMailProf = kCeProduit && BooleenStocke(L.EmailProfAutorise);
+  const bool accepteEMailProf = kCeProduit && L.EmailProfAutorise;
   bool avecContact;
   if constexpr (kCeProduit) {
-    c.EMailAutorise = accepteEMailProf || BooleenStocke(L.EmailAutorise);
+    c.EMailAutorise = accepteEMailProf || L.EmailAutorise;
     avecContact = AvecContact(c) || !L.Ville.empty();
     if (avecContact && !L.Ville.empty()) {
       if (TConvertisseurVilleDepartement* villes = ConvertisseurVilleDepartement(this))

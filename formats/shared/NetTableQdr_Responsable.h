@@ -164,7 +164,7 @@ struct TypeNetResponsableZKTAvant1600
           CodePostal<TCourte<5>, TContact<>>,
           IdentVille<Cardinal, TContact<TReferenceOuNulle<NumeroVille<>, TXiVille>>>,
           IdentPays<Cardinal, TContact<TReferenceOuNulle<NumeroPays<>, TXiPays>>>, EMail<TCourte<50>, TContact<>>,
-          SeulResponsable<bool, TIgnore>, DestinataireBulletin<bool, TIgnore>,
+          SeulResponsable<TBooleenStocke, TIgnore>, DestinataireBulletin<TBooleenStocke, TIgnore>,
           MotDePasse<core::TypeMotDePasseCrypteAvant1600, TLecturePar<MotDePasse<>, &MotDePasseAvant1600>>,
           Telephone<TCourte<20>, TContact<TCopieVers<TelephoneFixe<>>>>,
           TelephonePortable<TCourte<20>, TContact<TDansMembre<&model::shared::TypeCoordonnees::TelephonePortable,
@@ -173,10 +173,11 @@ struct TypeNetResponsableZKTAvant1600
           IdentCivilite<Cardinal, TReferenceOuNulle<NumeroCivilite<>, TXiCivilite>>,
           IdentSituation<Cardinal, TReferenceOuNulle<NumeroSituation<>, TXiSituation>>,
           IdentProfession<Cardinal, TReferenceOuNulle<NumeroProfession<>, TXiProfession>>,
-          AvecSMS<bool, TContact<TCopieVers<SMSAutorise<>>>>,
+          AvecSMS<TBooleenStocke, TContact<TCopieVers<SMSAutorise<>>>>,
           NbEnfantsACharge<Integer, TLecturePar<NbEnfantsACharge<>, &NombreEnfants>>,
-          NbEnfantsACharge2ndDeg<Integer, TLecturePar<NbEnfantsSecondDegre<>, &NombreEnfants>>, EstDelegue<bool>,
-          AdressePrivee<bool, TContact<>>, IdPrv<Cardinal, TCopieVers<IdentSconet<>>>> {};
+          NbEnfantsACharge2ndDeg<Integer, TLecturePar<NbEnfantsSecondDegre<>, &NombreEnfants>>,
+          EstDelegue<TBooleenStocke>, AdressePrivee<TBooleenStocke, TContact<>>,
+          IdPrv<Cardinal, TCopieVers<IdentSconet<>>>> {};
 // ANSI texts, a shorter password block, unpacked; the civility kept only
 // when it is not the empty one.
 struct TypeNetResponsableZKTAvant1500
@@ -205,22 +206,23 @@ struct TypeNetResponsableZKTAvant1400
 // not carried.
 struct TypeNetTelephonePortableAvant12 : TDispositionNet<84, Indicatif<TCourte<20>>, Numero<TCourte<20>>> {};
 struct TypeNetResponsableVlqAvant12
-    : TDispositionNet<
-          1021, Ident<Cardinal>, Nom<TCourte<25>>, Prenoms<TCourte<25>>, Adresse1<TCourte<32>, TContact<>>,
-          Adresse2<TCourte<32>, TContact<>>, Adresse3<TCourte<32>, TContact<>>, Adresse4<TCourte<32>, TContact<>>,
-          CodePostal<TCourte<10>, TContact<>>, Ville<TCourte<32>>,
-          IdentPays<Cardinal, TContact<TReferenceOuNulle<NumeroPays<>, TXiPays>>>,
-          Email<TCourte<60>, TContact<TCopieVers<EMail<>>>>, EmailModifie<bool, TIgnore>,
-          IdentSituation<Cardinal, TReferenceOuNulle<NumeroSituation<>, TXiSituation>>,
-          IdentCivilite<Cardinal, TLecturePar<NumeroCivilite<>, &CiviliteNonVide>>,
-          MotDePasse<core::TypeMotDePasseCrypte>, TelephoneFixe<TChaineCourteStockee<20>, TContact<>>,
-          PortableModifie<bool, TIgnore>, TelephonePortable<TypeNetTelephonePortableAvant12, TContact<TImbrique>>,
-          TelephoneBureau<TCourte<20>, TContact<TCopieVers<AutreTelephone<>>>>, SMSAutorise<bool, TContact<>>,
-          EmailAutorise<bool>, EmailProfAutorise<bool>, MasquerMDP<bool>, Login<core::TypeLoginCrypte>,
-          LoginENT<core::TypeLoginCrypte>, LoginCAS<core::TypeLoginCrypte, TIgnore>,
-          IdentProfession<Cardinal, TReferenceOuNulle<NumeroProfession<>, TXiProfession>>, IdentSconet<Cardinal>,
-          AdressePrivee<bool, TContact<>>, NbEnfantsACharge<Cardinal>, NbEnfantsSecondDegre<Cardinal>,
-          NbEnfantsEtablissement<Cardinal>> {};
+    : TDispositionNet<1021, Ident<Cardinal>, Nom<TCourte<25>>, Prenoms<TCourte<25>>, Adresse1<TCourte<32>, TContact<>>,
+                      Adresse2<TCourte<32>, TContact<>>, Adresse3<TCourte<32>, TContact<>>,
+                      Adresse4<TCourte<32>, TContact<>>, CodePostal<TCourte<10>, TContact<>>, Ville<TCourte<32>>,
+                      IdentPays<Cardinal, TContact<TReferenceOuNulle<NumeroPays<>, TXiPays>>>,
+                      Email<TCourte<60>, TContact<TCopieVers<EMail<>>>>, EmailModifie<TBooleenStocke, TIgnore>,
+                      IdentSituation<Cardinal, TReferenceOuNulle<NumeroSituation<>, TXiSituation>>,
+                      IdentCivilite<Cardinal, TLecturePar<NumeroCivilite<>, &CiviliteNonVide>>,
+                      MotDePasse<core::TypeMotDePasseCrypte>, TelephoneFixe<TChaineCourteStockee<20>, TContact<>>,
+                      PortableModifie<TBooleenStocke, TIgnore>,
+                      TelephonePortable<TypeNetTelephonePortableAvant12, TContact<TImbrique>>,
+                      TelephoneBureau<TCourte<20>, TContact<TCopieVers<AutreTelephone<>>>>,
+                      SMSAutorise<TBooleenStocke, TContact<>>, EmailAutorise<TBooleenStocke>,
+                      EmailProfAutorise<TBooleenStocke>, MasquerMDP<TBooleenStocke>, Login<core::TypeLoginCrypte>,
+                      LoginENT<core::TypeLoginCrypte>, LoginCAS<core::TypeLoginCrypte, TIgnore>,
+                      IdentProfession<Cardinal, TReferenceOuNulle<NumeroProfession<>, TXiProfession>>,
+                      IdentSconet<Cardinal>, AdressePrivee<TBooleenStocke, TContact<>>, NbEnfantsACharge<Cardinal>,
+                      NbEnfantsSecondDegre<Cardinal>, NbEnfantsEtablissement<Cardinal>> {};
 }  // namespace responsable
 using responsable::TypeNetResponsableVlqAvant12;
 using responsable::TypeNetResponsableZKTAvant1400;
