@@ -404,6 +404,23 @@ TEST(OldGuardianLayouts, OnlyThePrivateAddressFlagMakesNoContactRow) {
   EXPECT_EQ(core::MotDePasseCrypteVersChaine(e.Logins->Modeles[0].MotDePasse), u"");
 }
 
+TEST(OldGuardianLayouts, AnyNonZeroFlagByteReadsTrue) {
+  TResponsables e(P::Tzq_ZKT, TypeVersion(14, 0, 50, 0));
+  TEnregistrementAncien r(364);
+  r.Cardinal32(0, 13).Ansi(4, 21, u"Drapeaux").Ansi(25, 26, u"");
+  for (size_t o : {51u, 84u, 117u, 150u}) r.Ansi(o, 33, u"");
+  r.Ansi(183, 9, u"").Cardinal32(192, 0).Cardinal32(196, 0).Ansi(200, 51, u"");
+  r.Ansi(269, 21, u"").Ansi(290, 21, u"").Ansi(311, 21, u"").Cardinal32(332, 0).Cardinal32(336, 0).Cardinal32(340, 0);
+  r.Bloc(253, core::essai::BlocAncien<16>("").data(), 16);
+  r.Octet(344, 0x80).Cardinal32(348, 0).Cardinal32(352, 0).Octet(356, 0xA5).Octet(357, 2).Cardinal32(360, 0);
+  ASSERT_EQ(e.LireUn(r), u"");
+  ASSERT_NE(e.Responsable(13), nullptr);
+  EXPECT_EQ(e.Responsable(13)->EstDelegue, true);
+  ASSERT_EQ(e.Contacts->Modeles.size(), 1u);  // the SMS flag alone makes the contact row
+  EXPECT_EQ(e.Contacts->Modeles[0].SMSAutorise, true);
+  EXPECT_EQ(e.Contacts->Modeles[0].AdressePrivee, true);
+}
+
 TEST(OldGuardianLayouts, ARaisingLoginServiceKeepsTheRowAndReportsNoSecret) {
   auto journaux = core::CreerRef<essai::TJournauxCaptures>();
   const TLoginsVlq logins;
