@@ -6,11 +6,6 @@ using P = TypeProduitQuorvel;
 using G = TypeGenreEnumerationAvant11_0_0;
 namespace mc = model::contracts;
 
-QUORVEL_TAILLE_BRUTE(TypeNetEnumerationVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetEnumerationVLQAvant11_0_0, Libelle, 4);
-QUORVEL_CHAMP_BRUT(TypeNetEnumerationVLQAvant11_0_0, Genre, 40);
-QUORVEL_CHAMP_BRUT(TypeNetEnumerationVLQAvant11_0_0, Bourrage, 41);
-
 TContexteEnumerationsAnciennes& TContexteEnumerationsAnciennes::Courant() {
   static TContexteEnumerationsAnciennes contexte;
   return contexte;
@@ -31,14 +26,6 @@ void TContexteEnumerationsAnciennes::Reinitialiser() {
   FProfessions.clear();
   FLiensParente.clear();
   FStatutsEleve.clear();
-}
-
-TRef<core::IErreur> TNetEnumerationVLQAvant11_0_0::DeserialiserArticle(const TypeNetEnumerationVLQAvant11_0_0& N,
-                                                                       TypeEnumerationVLQAvant11_0_0& X,
-                                                                       TypeNetCommande) {
-  (void)N.Libelle.VersChaine();  // a damaged length is refused here, not when the row is used
-  static_cast<TypeNetEnumerationVLQAvant11_0_0&>(X) = N;
-  return {};
 }
 
 Cardinal TNetEnumerationVLQAvant11_0_0::GetNouveauNumeroDeLEnumerationDIdent(TBaseXi* ABaseXi,

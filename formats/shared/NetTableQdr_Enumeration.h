@@ -4,9 +4,6 @@
 // one table, tagged by kind. The table exists only while such a base is
 // read: its instanciator adds the in-memory table to the base first.
 //
-// Byte layout (little-endian), 44 raw: Ident 0, Libelle ANSI W36 4, Genre 40
-// (one byte), 3 filler bytes.
-//
 // The old rows of other tables name an ENUMERATION ident:
 // GetNouveauNumeroDeLEnumerationDIdent gives the row of the current list that
 // replaces it, made once through that list's service and then kept in the
@@ -15,6 +12,7 @@
 #include <map>
 
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Commun.h"
 
 namespace formats::shared {
@@ -22,20 +20,31 @@ namespace formats::shared {
 enum class TypeGenreEnumerationAvant11_0_0 : core::Byte { Profession, LienDeParente, RegimeEleve, StatutEleve };
 QUORVEL_DECRIRE_ENUM(TypeGenreEnumerationAvant11_0_0, Profession, LienDeParente, RegimeEleve, StatutEleve)
 
-#pragma pack(push, 1)
-struct TypeNetEnumerationVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 44;
+namespace enumeration {
+QUORVEL_CHAMPS_NET(Ident, Libelle, Genre, Bourrage)
+// The label kept as stored once its length is checked: a damaged one is
+// refused here, not when the row is used.
+struct TLibelleVerifie {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, const TypeChaineAnsiAncienne<36>& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    (void)AValeur.VersChaine();
+    X.Libelle = AValeur;
+  }
+};
+}  // namespace enumeration
+
+struct TypeNetEnumerationVLQAvant11_0_0
+    : TDispositionNet<
+          44, enumeration::Ident<Cardinal>, enumeration::Libelle<TTexteAnsi<36>, enumeration::TLibelleVerifie>,
+          enumeration::Genre<TypeGenreEnumerationAvant11_0_0>, enumeration::Bourrage<core::Byte[3], TIgnore>> {};
+
+// The in-memory row: the stored record's fields.
+struct TypeEnumerationVLQAvant11_0_0 {
   Cardinal Ident = 0;
   TypeChaineAnsiAncienne<36> Libelle;
   TypeGenreEnumerationAvant11_0_0 Genre = TypeGenreEnumerationAvant11_0_0::Profession;
-  core::Byte Bourrage[3] = {};
 };
-#pragma pack(pop)
-QUORVEL_DECRIRE_RECORD(TypeNetEnumerationVLQAvant11_0_0, Ident, Libelle, Genre, Bourrage)
-
-// The in-memory row has the stored record's layout.
-struct TypeEnumerationVLQAvant11_0_0 : TypeNetEnumerationVLQAvant11_0_0 {};
-QUORVEL_DECRIRE_RECORD(TypeEnumerationVLQAvant11_0_0, Ident, Libelle, Genre, Bourrage)
+QUORVEL_DECRIRE_RECORD(TypeEnumerationVLQAvant11_0_0, Ident, Libelle, Genre)
 
 // Its only key is the unique ident.
 class TXiEnumerationVlqAvant11_0_0 : public objectdb::TXiConvention<TypeEnumerationVLQAvant11_0_0> {};
@@ -54,14 +63,11 @@ class TContexteEnumerationsAnciennes {
 };
 
 class TNetEnumerationVLQAvant11_0_0
-    : public TNetXiQdrType<TypeEnumerationVLQAvant11_0_0, TypeNetEnumerationVLQAvant11_0_0> {
+    : public TNetXiQdrDisposition<TypeEnumerationVLQAvant11_0_0, TypeNetEnumerationVLQAvant11_0_0, false> {
   QUORVEL_CLASSE(TNetEnumerationVLQAvant11_0_0, TNetXiQdr)
 
  public:
-  using TNetXiQdrType::TNetXiQdrType;
-  // The label checked (at most 35 characters) and copied with the rest.
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetEnumerationVLQAvant11_0_0& N,
-                                                        TypeEnumerationVLQAvant11_0_0& X, TypeNetCommande) override;
+  using TNetXiQdrDisposition::TNetXiQdrDisposition;
   // No initial rows.
   void FaireApresLectureDonnee(TRef<core::IErreur>&) override {}
 

@@ -66,33 +66,6 @@ OCLT OrigineDuLibelleZKT(const String& ALibelle, core::Byte ADestinataire) {
   return ADestinataire < std::size(kConvocations) ? kConvocations[ADestinataire] : OCLT::OCLT_Utilisateur;
 }
 
-// The steps both timetabling layouts before 15.0.99.0 share; ACategorie is
-// already a TypeGenreModeleCourrierZKT value.
-void LireAncienZKT(const TBaseXi* ABaseXi, Cardinal AIdent, const String& ALibelle, core::Byte ACategorie,
-                   core::Byte ADestinataire, core::TDateTime ADate, bool AEstDefaut, TypeLettreType& X) {
-  const Cardinal n = CreerEnregistrementFichierExterneLecture(ABaseXi, u"SansFichier", ms::kGenreFichierLettreType);
-  X.Ident = AIdent;
-  X.Libelle = ALibelle;
-  X._OrigineCreation = Ord(OrigineDuLibelleZKT(ALibelle, ADestinataire));
-  const CM categorie = CategorieDepuisGenreModeleZKT(ACategorie);
-  X._Categorie = Ord(categorie);
-  X.IdentLettreTypeSuivante = 0;
-  X.DelaiLettreTypeSuivante = 0;
-  X.NumeroFichierExterne = n;
-  X.DateCreation = ADate;
-  const GIM destinataire = GenreIndividuDepuisDestinataireZKT(ADestinataire);
-  X._GenreDestinataire = Ord(destinataire);
-  X._GenreCible = Ord(destinataire == GIM::GIM_Responsable && categorie != CM::CM_ResponsableSansEleve
-                          ? GIM::GIM_Eleve
-                          : destinataire);
-  X.ProposeeParDefaut = AEstDefaut;
-  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
-  const bool famille = destinataire == GIM::GIM_Responsable || destinataire == GIM::GIM_Eleve;
-  X._OptionsVisibilite = OptionsAnciennes(famille ? 45 : 36);
-  X.FichierPresent = false;
-  X.EstExtrait = true;
-}
-
 // This product's old templates: the origin of the first built-in label equal
 // to theirs, compared as the table's label index compares them (case ignored,
 // accents significant), by which the built-in templates are found again.
@@ -132,56 +105,6 @@ std::unique_ptr<core::TFluxSerialisable, core::TLibereur> DocumentDuRepertoire(c
   flux->Write(octets->data(), static_cast<int64_t>(octets->size()));
   flux->SetPosition(0);
   return flux;
-}
-
-// Steps common to this product's two old layouts; ALibelle and ANomFichier
-// give the stored texts (they raise for a length past their capacity).
-template <class FL, class FN>
-[[nodiscard]] TRef<core::IErreur> LireAncienVLQ(const TBaseXi* ABaseXi, ms::TXiFichierExterne* AFichiers, Cardinal AIdent,
-                                                FL&& ALibelle, FN&& ANomFichier, core::Byte ACategorie, Cardinal ASuivante,
-                                                Cardinal ADelai, core::TDateTime ADate, TypeLettreType& X) {
-  auto service = GetServiceFichierExterne(ABaseXi);
-  Cardinal n = 0;
-  if (service) {
-    try {
-      n = CreerEnregistrementFichierExterneLecture(ABaseXi, ms::Rogner(ANomFichier()), ms::kGenreFichierLettreType);
-    } catch (const std::exception&) {
-      n = 0;
-    }
-  }
-  if (n == 0) return core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
-  X.Ident = AIdent;
-  X.Libelle = ALibelle();
-  const OCLT origine = OrigineDuLibelleVLQ(X.Libelle);
-  X._OrigineCreation = Ord(origine);
-  const TCorrespondanceModeleVLQ c = CorrespondanceModeleVLQ(ACategorie);
-  CM categorie = c.Categorie;
-  if (ACategorie == static_cast<core::Byte>(TypeGenreModeleCourrierVLQ::VLQCourrierProfesseur))
-    categorie = origine == OCLT::OCLT_Pre_ProfMotDePasse ? CM::CM_MotDePasse : CM::CM_Divers;
-  X._Categorie = Ord(categorie);
-  X.IdentLettreTypeSuivante = ASuivante;
-  X.DelaiLettreTypeSuivante = ADelai;
-  X.NumeroFichierExterne = n;
-  X.DateCreation = ADate;
-  X._GenreDestinataire = Ord(c.Destinataire);
-  X.ProposeeParDefaut = false;
-  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_VELMARE};
-  const bool surEleve = (c.Destinataire == GIM::GIM_Responsable && categorie != CM::CM_ResponsableSansEleve) ||
-                        (c.Destinataire == GIM::GIM_MaitreDeStage && categorie != CM::CM_MaitreDeStageSansEleve);
-  X._GenreCible = Ord(surEleve ? GIM::GIM_Eleve : c.Destinataire);
-  X._OptionsVisibilite = OptionsAnciennes(ValeurAncienneOptionsVLQ(origine, ACategorie));
-  X.FichierPresent = false;
-  if (AFichiers && AFichiers->Existe(n)) {
-    try {
-      auto document = DocumentDuRepertoire(AFichiers->GetRepertoireRacinePourGenre(ms::kGenreFichierLettreType),
-                                           AFichiers->NomFichier(n));
-      if (document) X.FichierPresent = service->ModifierEnregistrement(n, document.get());
-    } catch (const std::exception&) {
-      X.FichierPresent = false;
-    }
-  }
-  X.EstExtrait = true;
-  return {};
 }
 
 }  // namespace
@@ -224,33 +147,66 @@ TRef<core::IErreur> TNetLettreTypeZKTAvant17_0_0::DeserialiserArticle(const Type
   return erreur;
 }
 
-TRef<core::IErreur> TNetLettreTypeZKTAvant15_0_0::DeserialiserArticle(const TypeNetLettreTypeZKTAvant15_0_0& N,
-                                                                      TypeLettreType& X, TypeNetCommande) {
-  LireAncienZKT(FBaseXi, N.Ident, N.Libelle.VersChaine(), GenreModeleZKTDepuisAvant1500(N.Categorie),
-                N.TypeDestinataire, N.DateCreation, BooleenStocke(N.EstDefaut), X);
-  return {};
+core::Byte lettre_type::CategorieZKTAvant1500(const TNetXiQdr&, core::Byte AValeur, TRef<core::IErreur>&) {
+  return GenreModeleZKTDepuisAvant1500(AValeur);
 }
 
-TRef<core::IErreur> TNetLettreTypeZKTAvant16_0_0::DeserialiserArticle(const TypeNetLettreTypeZKTAvant16_0_0& N,
-                                                                      TypeLettreType& X, TypeNetCommande) {
-  LireAncienZKT(FBaseXi, N.Ident, N.Libelle.Valeur().VersChaine(), N.Categorie, N.TypeDestinataire, N.DateCreation,
-                BooleenStocke(N.EstDefaut), X);
-  return {};
+void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
+  X.NumeroFichierExterne =
+      CreerEnregistrementFichierExterneLecture(ABaseXi, u"SansFichier", ms::kGenreFichierLettreType);
+  X._OrigineCreation = Ord(OrigineDuLibelleZKT(X.Libelle, X.TypeDestinataire));
+  const CM categorie = CategorieDepuisGenreModeleZKT(X.Categorie);
+  X._Categorie = Ord(categorie);
+  X.IdentLettreTypeSuivante = 0;
+  X.DelaiLettreTypeSuivante = 0;
+  const GIM destinataire = GenreIndividuDepuisDestinataireZKT(X.TypeDestinataire);
+  X._GenreDestinataire = Ord(destinataire);
+  X._GenreCible = Ord(destinataire == GIM::GIM_Responsable && categorie != CM::CM_ResponsableSansEleve ? GIM::GIM_Eleve
+                                                                                                       : destinataire);
+  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
+  const bool famille = destinataire == GIM::GIM_Responsable || destinataire == GIM::GIM_Eleve;
+  X._OptionsVisibilite = OptionsAnciennes(famille ? 45 : 36);
+  X.FichierPresent = false;
+  X.EstExtrait = true;
 }
 
-TRef<core::IErreur> TNetLettreTypeVLQAvant11_0_0::DeserialiserArticle(const TypeNetLettreTypeVLQAvant11_0_0& N,
-                                                                      TypeLettreType& X, TypeNetCommande) {
-  return LireAncienVLQ(
-      FBaseXi, FTableFichierExterne, N.Ident, [&] { return N.Libelle.VersChaine(); },
-      [&] { return N.NomDuFichier.VersChaine(); }, N.Categorie, N.IdentLettreTypeSuivante, N.Delai, N.DateCreation, X);
+Cardinal lettre_type::FichierVLQ(const TNetXiQdr& ANet, const std::function<String()>& ANom) {
+  if (!GetServiceFichierExterne(ANet.BaseXi())) return 0;
+  try {
+    return CreerEnregistrementFichierExterneLecture(ANet.BaseXi(), ms::Rogner(ANom()), ms::kGenreFichierLettreType);
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
-TRef<core::IErreur> TNetLettreTypeVLQAvant12_0_0::DeserialiserArticle(const TypeNetLettreTypeVLQAvant12_0_0& N,
-                                                                      TypeLettreType& X, TypeNetCommande) {
-  return LireAncienVLQ(
-      FBaseXi, FTableFichierExterne, N.Ident, [&] { return N.Libelle.Valeur().VersChaine(); },
-      [&] { return N.NomDuFichier.Valeur().VersChaine(); }, N.Categorie, N.IdentLettreTypeSuivante, N.Delai,
-      N.DateCreation, X);
+void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, ms::TXiFichierExterne* AFichiers, TLettreTypeLue& X) {
+  const OCLT origine = OrigineDuLibelleVLQ(X.Libelle);
+  X._OrigineCreation = Ord(origine);
+  const TCorrespondanceModeleVLQ c = CorrespondanceModeleVLQ(X.Categorie);
+  CM categorie = c.Categorie;
+  if (X.Categorie == static_cast<core::Byte>(TypeGenreModeleCourrierVLQ::VLQCourrierProfesseur))
+    categorie = origine == OCLT::OCLT_Pre_ProfMotDePasse ? CM::CM_MotDePasse : CM::CM_Divers;
+  X._Categorie = Ord(categorie);
+  X._GenreDestinataire = Ord(c.Destinataire);
+  X.ProposeeParDefaut = false;
+  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_VELMARE};
+  const bool surEleve = (c.Destinataire == GIM::GIM_Responsable && categorie != CM::CM_ResponsableSansEleve) ||
+                        (c.Destinataire == GIM::GIM_MaitreDeStage && categorie != CM::CM_MaitreDeStageSansEleve);
+  X._GenreCible = Ord(surEleve ? GIM::GIM_Eleve : c.Destinataire);
+  X._OptionsVisibilite = OptionsAnciennes(ValeurAncienneOptionsVLQ(origine, X.Categorie));
+  X.FichierPresent = false;
+  const Cardinal n = X.NumeroFichierExterne;
+  if (AFichiers && AFichiers->Existe(n)) {
+    try {
+      auto document = DocumentDuRepertoire(AFichiers->GetRepertoireRacinePourGenre(ms::kGenreFichierLettreType),
+                                           AFichiers->NomFichier(n));
+      const auto service = GetServiceFichierExterne(ABaseXi);
+      if (document && service) X.FichierPresent = service->ModifierEnregistrement(n, document.get());
+    } catch (const std::exception&) {
+      X.FichierPresent = false;
+    }
+  }
+  X.EstExtrait = true;
 }
 
 // ---- built-in templates ----

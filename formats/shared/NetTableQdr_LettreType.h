@@ -17,10 +17,12 @@
 //   and recipient; in a base of rank 0 opened from a file, one missing is
 //   created through the letter-template service from its document in the
 //   templates' folder, and one whose document is out of step is given it.
+#include <functional>
 #include <span>
 
 #include "formats/shared/NetMessagesAnciens.h"
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_LettreType.h"
 
 namespace formats::shared {
@@ -66,90 +68,79 @@ QUORVEL_TAILLE_DECLAREE(TypeNetLettreTypeZKTAvant17_0_0, 51,
                         QUORVEL_CHAMPS_LETTRETYPE_(TypeNetLettreTypeZKTAvant17_0_0));
 #undef QUORVEL_CHAMPS_LETTRETYPE_
 
-#pragma pack(push, 1)
-struct TypeNetLettreTypeZKTAvant15_0_0 {
-  static constexpr Integer kTailleBrute = 320;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<41> Libelle;
-  core::Byte Categorie = 0;         // TypeGenreModeleCourrierZKTAvant1500
+// ---- older layouts, each one after the next; read, never written ----
+
+// What an old row reads into: the row, and the stored codes its category,
+// recipient and target are worked out from once it is read.
+struct TLettreTypeLue : TypeLettreType {
+  core::Byte Categorie = 0;         // TypeGenreModeleCourrierZKT, or VLQ
   core::Byte TypeDestinataire = 0;  // TypeGenreDestinataireCourrierZKT
-  core::Byte NomDuFichier[257] = {};
-  core::TDateTime DateCreation = 0;
-  bool FichierPresent = false;
-  bool Modifiable = false;
-  bool EstDefaut = false;
-  core::Byte Bourrage[5] = {};
 };
-struct TypeNetLettreTypeZKTAvant16_0_0 {
-  static constexpr Integer kTailleBrute = 611;
-  Cardinal Ident = 0;
-  TChaineCourteStockee<40> Libelle;
-  core::Byte Categorie = 0;  // TypeGenreModeleCourrierZKT
-  core::Byte TypeDestinataire = 0;
-  TChaineCourteStockee<255> NomDuFichier;
-  core::TDateTime DateCreation = 0;
-  bool FichierPresent = false;
-  bool Modifiable = false;
-  bool EstDefaut = false;
+
+namespace lettre_type {
+QUORVEL_CHAMPS_NET(Ident, Libelle, Categorie, TypeDestinataire, NomDuFichier, DateCreation, FichierPresent, Modifiable,
+                   EstDefaut, IdentLettreTypeSuivante, Delai, EstUnModele, FinNomDuFichier, ProposeeParDefaut,
+                   DelaiLettreTypeSuivante)
+// A category stored before 15.0.99.0, as a TypeGenreModeleCourrierZKT value.
+core::Byte CategorieZKTAvant1500(const TNetXiQdr&, core::Byte AValeur, TRef<core::IErreur>&);
+// This product's file record, found or made from the stored name through
+// the external-files service (0 without the service, on its failure or for
+// a name past its capacity).
+Cardinal FichierVLQ(const TNetXiQdr& ANet, const std::function<String()>& ANom);
+// The stored file name read into this product's file record; without one,
+// the row is dropped (an abort error).
+struct TFichierVLQ {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& ANom, Ligne& X, TRef<core::IErreur>& AErreur) {
+    X.NumeroFichierExterne = FichierVLQ(ANet, [&] {
+      String s;
+      Convertir(s, ANom);
+      return s;
+    });
+    if (X.NumeroFichierExterne == 0) AErreur = core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
+  }
 };
-struct TypeNetLettreTypeVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 312;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<21> Libelle;
-  core::Byte Categorie = 0;  // TypeGenreModeleCourrierVLQ
-  core::Byte Bourrage1[2] = {};
-  Cardinal IdentLettreTypeSuivante = 0;
-  Cardinal Delai = 0;
-  TypeChaineAnsiAncienne<256> NomDuFichier;
-  core::Byte FinNomDuFichier[4] = {};
-  core::TDateTime DateCreation = 0;
-  bool FichierPresent = false;
-  bool EstUnModele = false;
-  core::Byte Bourrage2[6] = {};
+// The label, once the file record is made; left unread in a dropped row.
+struct TLibelleVLQ {
+  static constexpr bool kEnDernier = true;
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    if (X.NumeroFichierExterne != 0) Convertir(X.Libelle, AValeur);
+  }
 };
-struct TypeNetLettreTypeVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 577;
-  Cardinal Ident = 0;
-  TChaineCourteStockee<20> Libelle;
-  core::Byte Categorie = 0;
-  Cardinal IdentLettreTypeSuivante = 0;
-  Cardinal Delai = 0;
-  TChaineCourteStockee<255> NomDuFichier;
-  core::TDateTime DateCreation = 0;
-  bool FichierPresent = false;
-  bool EstUnModele = false;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetLettreTypeZKTAvant15_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeZKTAvant15_0_0, Categorie, 45);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeZKTAvant15_0_0, NomDuFichier, 47);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeZKTAvant15_0_0, DateCreation, 304);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeZKTAvant15_0_0, EstDefaut, 314);
-QUORVEL_DECRIRE_RECORD(TypeNetLettreTypeZKTAvant15_0_0, Ident, Libelle, Categorie, TypeDestinataire, NomDuFichier,
-                       DateCreation, FichierPresent, Modifiable, EstDefaut, Bourrage)
-QUORVEL_TAILLE_BRUTE(TypeNetLettreTypeZKTAvant16_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeZKTAvant16_0_0, Categorie, 86);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeZKTAvant16_0_0, NomDuFichier, 88);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeZKTAvant16_0_0, DateCreation, 600);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeZKTAvant16_0_0, EstDefaut, 610);
-QUORVEL_DECRIRE_RECORD(TypeNetLettreTypeZKTAvant16_0_0, Ident, Libelle, Categorie, TypeDestinataire, NomDuFichier,
-                       DateCreation, FichierPresent, Modifiable, EstDefaut)
-QUORVEL_TAILLE_BRUTE(TypeNetLettreTypeVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeVLQAvant11_0_0, Categorie, 25);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeVLQAvant11_0_0, IdentLettreTypeSuivante, 28);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeVLQAvant11_0_0, NomDuFichier, 36);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeVLQAvant11_0_0, DateCreation, 296);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeVLQAvant11_0_0, EstUnModele, 305);
-QUORVEL_DECRIRE_RECORD(TypeNetLettreTypeVLQAvant11_0_0, Ident, Libelle, Categorie, Bourrage1, IdentLettreTypeSuivante,
-                       Delai, NomDuFichier, FinNomDuFichier, DateCreation, FichierPresent, EstUnModele, Bourrage2)
-QUORVEL_TAILLE_BRUTE(TypeNetLettreTypeVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeVLQAvant12_0_0, Categorie, 46);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeVLQAvant12_0_0, IdentLettreTypeSuivante, 47);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeVLQAvant12_0_0, NomDuFichier, 55);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeVLQAvant12_0_0, DateCreation, 567);
-QUORVEL_CHAMP_BRUT(TypeNetLettreTypeVLQAvant12_0_0, EstUnModele, 576);
-QUORVEL_DECRIRE_RECORD(TypeNetLettreTypeVLQAvant12_0_0, Ident, Libelle, Categorie, IdentLettreTypeSuivante, Delai,
-                       NomDuFichier, DateCreation, FichierPresent, EstUnModele)
+}  // namespace lettre_type
+
+// The timetabling product's before 16.0.0.0, packed; the file name is not
+// read (a "SansFichier" record stands for it).
+struct TypeNetLettreTypeZKTAvant16_0_0
+    : TDispositionNet<611, lettre_type::Ident<Cardinal>, lettre_type::Libelle<TChaineCourteStockee<40>>,
+                      lettre_type::Categorie<core::Byte>, lettre_type::TypeDestinataire<core::Byte>,
+                      lettre_type::NomDuFichier<TChaineCourteStockee<255>, TIgnore>,
+                      lettre_type::DateCreation<core::TDateTime>, lettre_type::FichierPresent<TBooleenStocke, TIgnore>,
+                      lettre_type::Modifiable<TBooleenStocke, TIgnore>,
+                      lettre_type::EstDefaut<TBooleenStocke, TCopieVers<lettre_type::ProposeeParDefaut<>>>> {};
+// ANSI texts, the category in the older coding, unpacked.
+struct TypeNetLettreTypeZKTAvant15_0_0
+    : TAvant<TypeNetLettreTypeZKTAvant16_0_0, 320, TRetype<lettre_type::Libelle<TTexteAnsi<41>>>,
+             TAutreRegle<lettre_type::Categorie<>,
+                         TLecturePar<lettre_type::Categorie<>, &lettre_type::CategorieZKTAvant1500>>,
+             TRetype<lettre_type::NomDuFichier<core::Byte[257]>>, TAligne> {};
+
+// This product's before 11.0.99.0, packed: the label read once the file
+// record is made.
+struct TypeNetLettreTypeVLQAvant12_0_0
+    : TDispositionNet<577, lettre_type::Ident<Cardinal>,
+                      lettre_type::Libelle<TChaineCourteStockee<20>, lettre_type::TLibelleVLQ>,
+                      lettre_type::Categorie<core::Byte>, lettre_type::IdentLettreTypeSuivante<Cardinal>,
+                      lettre_type::Delai<Cardinal, TCopieVers<lettre_type::DelaiLettreTypeSuivante<>>>,
+                      lettre_type::NomDuFichier<TChaineCourteStockee<255>, lettre_type::TFichierVLQ>,
+                      lettre_type::DateCreation<core::TDateTime>, lettre_type::FichierPresent<TBooleenStocke, TIgnore>,
+                      lettre_type::EstUnModele<TBooleenStocke, TIgnore>> {};
+// ANSI texts, four bytes after the file name, unpacked.
+struct TypeNetLettreTypeVLQAvant11_0_0
+    : TAvant<TypeNetLettreTypeVLQAvant12_0_0, 312, TRetype<lettre_type::Libelle<TTexteAnsi<21>>>,
+             TRetype<lettre_type::NomDuFichier<TTexteAnsi<256>>>,
+             TAjouteApres<lettre_type::NomDuFichier<>, lettre_type::FinNomDuFichier<core::Byte[4]>>, TAligne> {};
 
 // Every layout of the table: the external-file table kept, the single-file
 // header, and field by field for the layouts holding a string.
@@ -196,24 +187,6 @@ class TNetLettreTypeQdr : public TNetLettreType {
   using TNetLettreType::TNetLettreType;
 };
 
-class TNetLettreTypeZKTAvant15_0_0 : public TNetLettreTypeAncien<TypeNetLettreTypeZKTAvant15_0_0> {
-  QUORVEL_CLASSE(TNetLettreTypeZKTAvant15_0_0, TNetXiQdr)
-
- public:
-  using TNetLettreTypeAncien::TNetLettreTypeAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeZKTAvant15_0_0& N, TypeLettreType& X,
-                                                        TypeNetCommande) override;
-};
-
-class TNetLettreTypeZKTAvant16_0_0 : public TNetLettreTypeAncien<TypeNetLettreTypeZKTAvant16_0_0> {
-  QUORVEL_CLASSE(TNetLettreTypeZKTAvant16_0_0, TNetXiQdr)
-
- public:
-  using TNetLettreTypeAncien::TNetLettreTypeAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeZKTAvant16_0_0& N, TypeLettreType& X,
-                                                        TypeNetCommande) override;
-};
-
 class TNetLettreTypeZKTAvant17_0_0 : public TNetLettreTypeAncien<TypeNetLettreTypeZKTAvant17_0_0> {
   QUORVEL_CLASSE(TNetLettreTypeZKTAvant17_0_0, TNetXiQdr)
 
@@ -223,26 +196,53 @@ class TNetLettreTypeZKTAvant17_0_0 : public TNetLettreTypeAncien<TypeNetLettreTy
                                                         TypeNetCommande) override;
 };
 
-class TNetLettreTypeVLQAvant11_0_0 : public TNetLettreTypeAncien<TypeNetLettreTypeVLQAvant11_0_0> {
+// What the old readers work out once a row is read (see below).
+void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X);
+void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, model::shared::TXiFichierExterne* AFichiers, TLettreTypeLue& X);
+// An old layout read by its rules, then its origin, category, recipient,
+// target, options and products worked out: the timetabling product's from
+// its label, category and recipient, with a "SansFichier" file record; this
+// product's from its label and category, its document looked up in the
+// templates' folder.
+template <class Stored, bool ACeProduit>
+class TNetLettreTypeDisposition : public TNetLettreTypeAncien<Stored> {
+ public:
+  using TNetLettreTypeAncien<Stored>::TNetLettreTypeAncien;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeLettreType& X, TypeNetCommande) override {
+    TLettreTypeLue lu;
+    static_cast<TypeLettreType&>(lu) = X;
+    TRef<core::IErreur> erreur = LireDisposition(*this, N, lu);
+    if (erreur) return erreur;  // dropped
+    if constexpr (ACeProduit)
+      TerminerLettreTypeVLQ(this->FBaseXi, this->FTableFichierExterne, lu);
+    else
+      TerminerLettreTypeZKT(this->FBaseXi, lu);
+    X = std::move(static_cast<TypeLettreType&>(lu));
+    return {};
+  }
+};
+
+#define QUORVEL_LETTRETYPE_ANCIENNE_(Classe, Stored, CeProduit)        \
+  class Classe : public TNetLettreTypeDisposition<Stored, CeProduit> { \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                  \
+                                                                       \
+   public:                                                             \
+    using TNetLettreTypeDisposition::TNetLettreTypeDisposition;        \
+  };
+QUORVEL_LETTRETYPE_ANCIENNE_(TNetLettreTypeZKTAvant16_0_0, TypeNetLettreTypeZKTAvant16_0_0, false)
+QUORVEL_LETTRETYPE_ANCIENNE_(TNetLettreTypeZKTAvant15_0_0, TypeNetLettreTypeZKTAvant15_0_0, false)
+QUORVEL_LETTRETYPE_ANCIENNE_(TNetLettreTypeVLQAvant12_0_0, TypeNetLettreTypeVLQAvant12_0_0, true)
+#undef QUORVEL_LETTRETYPE_ANCIENNE_
+
+class TNetLettreTypeVLQAvant11_0_0 : public TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant11_0_0, true> {
   QUORVEL_CLASSE(TNetLettreTypeVLQAvant11_0_0, TNetXiQdr)
 
  public:
-  using TNetLettreTypeAncien::TNetLettreTypeAncien;
+  using TNetLettreTypeDisposition::TNetLettreTypeDisposition;
   // Bases this old may be multi-file: the shared base's header reading.
   void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override {
     TNetXiQdr::LireEntete(AFormatter, AErreur);
   }
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeVLQAvant11_0_0& N, TypeLettreType& X,
-                                                        TypeNetCommande) override;
-};
-
-class TNetLettreTypeVLQAvant12_0_0 : public TNetLettreTypeAncien<TypeNetLettreTypeVLQAvant12_0_0> {
-  QUORVEL_CLASSE(TNetLettreTypeVLQAvant12_0_0, TNetXiQdr)
-
- public:
-  using TNetLettreTypeAncien::TNetLettreTypeAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeVLQAvant12_0_0& N, TypeLettreType& X,
-                                                        TypeNetCommande) override;
 };
 
 // ---- built-in templates ----

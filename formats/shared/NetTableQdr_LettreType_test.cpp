@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/EssaiLettres_test.h"
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "platform/Texte.h"
@@ -377,6 +378,98 @@ TEST(LetterTemplateLayouts, OldLayoutsDoNotWrite) {
   AjouterBrut(o, ModeleZKT15(1, u"Lettre", 2, 0));
   ASSERT_EQ(e.Lire(u"LETTRETYPE", o.V), u"");
   EXPECT_THROW(e.Ecrire(u"LETTRETYPE"), std::exception);
+}
+
+// One stored record per old layout, its fillers and unread fields 0xA5.
+TEST(LetterTemplateLayouts, OldLayoutsReadEachFieldAtItsOffset) {
+  using essai::TEnregistrementAncien;
+  const core::TDateTime date = 44123.25;
+  const auto avecDate = [&](TEnregistrementAncien r, size_t AOffset) { return r.Bloc(AOffset, &date, 8); };
+  const struct {
+    P produit;
+    TypeVersion version;
+    bool marqueur;
+    TEnregistrementAncien enregistrement;
+    const char16_t* libelle;
+    Integer origine;
+    CM categorie;
+    GIM destinataire, cible;
+    Cardinal suivante, delai;
+    bool proposee;
+    const char16_t* fichier;
+  } cas[] = {
+      {P::Tzq_ZKT, TypeVersion(14, 0, 50, 0), false,
+       avecDate(TEnregistrementAncien(320)
+                    .Cardinal32(0, 5)
+                    .Ansi(4, 41, u"Convocations aux conseils")
+                    .Octet(45, 1)
+                    .Octet(46, 0),
+                304)
+           .Octet(312, 1)
+           .Octet(313, 1)
+           .Octet(314, 1),
+       u"Convocations aux conseils", 25, CM::CM_Conseil, GIM::GIM_Professeur, GIM::GIM_Professeur, 0, 0, true,
+       u"SansFichier"},
+      {P::Tzq_ZKT, TypeVersion(15, 0, 50, 0), false,
+       avecDate(TEnregistrementAncien(611)
+                    .Cardinal32(0, 5)
+                    .ChaineCourte(4, 40, u"Lettre de remplacement")
+                    .Octet(86, 1)
+                    .Octet(87, 0),
+                600)
+           .Octet(608, 1)
+           .Octet(609, 1)
+           .Octet(610, 0),
+       u"Lettre de remplacement", 24, CM::CM_Remplacement, GIM::GIM_Professeur, GIM::GIM_Professeur, 0, 0, false,
+       u"SansFichier"},
+      {P::Tzq_VELMARE, TypeVersion(10, 5, 0, 0), false,
+       avecDate(TEnregistrementAncien(312)
+                    .Cardinal32(0, 5)
+                    .Ansi(4, 21, u"Mot de passe")
+                    .Octet(25, 11)
+                    .Cardinal32(28, 3)
+                    .Cardinal32(32, 15)
+                    .Ansi(36, 256, u"MDP.COU"),
+                296)
+           .Octet(304, 1)
+           .Octet(305, 1),
+       u"Mot de passe", 22, CM::CM_MotDePasse, GIM::GIM_Professeur, GIM::GIM_Professeur, 3, 15, false, u"MDP.COU"},
+      {P::Tzq_VELMARE, TypeVersion(11, 0, 50, 0), true,
+       avecDate(TEnregistrementAncien(577)
+                    .Cardinal32(0, 5)
+                    .ChaineCourte(4, 20, u"Stage")
+                    .Octet(46, 21)
+                    .Cardinal32(47, 4)
+                    .Cardinal32(51, 30)
+                    .ChaineCourte(55, 255, u"STAGE.COU"),
+                567)
+           .Octet(575, 1)
+           .Octet(576, 1),
+       u"Stage", 0, CM::CM_Stage, GIM::GIM_MaitreDeStage, GIM::GIM_Eleve, 4, 30, false, u"STAGE.COU"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(platform::U8(c.version.VersChaine(4)));
+    TLettresEssai e(c.produit, c.version, true);
+    TOctets o;
+    o.Cardinal32(5).Cardinal32(1);
+    if (c.marqueur) o.Cardinal32(kMarqueur);
+    o.V.insert(o.V.end(), c.enregistrement.Octets().begin(), c.enregistrement.Octets().end());
+    ASSERT_EQ(e.Lire(u"LETTRETYPE", o.V), u"");
+    const ms::TypeLettreType* l = e.Ligne(5);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Libelle, c.libelle);
+    EXPECT_EQ(l->_OrigineCreation, c.origine);
+    EXPECT_EQ(l->_Categorie, static_cast<Integer>(c.categorie));
+    EXPECT_EQ(l->_GenreDestinataire, static_cast<Integer>(c.destinataire));
+    EXPECT_EQ(l->_GenreCible, static_cast<Integer>(c.cible));
+    EXPECT_EQ(l->IdentLettreTypeSuivante, c.suivante);
+    EXPECT_EQ(l->DelaiLettreTypeSuivante, c.delai);
+    EXPECT_EQ(l->DateCreation, date);
+    EXPECT_EQ(l->ProposeeParDefaut, c.proposee);
+    EXPECT_FALSE(l->FichierPresent);  // no document in the folder; the stored flag is not read
+    EXPECT_TRUE(l->EstExtrait);
+    EXPECT_EQ(e.Base.Fichiers->CheminRelatif(l->NumeroFichierExterne), c.fichier);
+  }
 }
 
 // ---- built-in templates ----

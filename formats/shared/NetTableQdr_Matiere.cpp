@@ -189,50 +189,12 @@ TRef<core::IErreur> TNetMatiereZKTAvant1700::DeserialiserArticle(const TypeNetMa
   return erreur;
 }
 
-namespace {
-
-// This product's four old subjects: code, label, long label (but before
-// 10.0.1), the teacher edition's sort value, the meta-subject with the
-// flag it gives, and the national code when the layout has one. Before
-// 11.0.0 every subject but the empty one needs a meta-subject; the layout
-// before 12 follows the current layout's rule.
-template <class Stocke>
-TRef<core::IErreur> LireMatiereVLQ(TNetXiQdr& ANetXi, const Stocke& N, TypeMatiere& X, TypeNetCommande ACommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Code = N.Code.VersChaine();
-  X.Libelle = N.Libelle.VersChaine();
-  if constexpr (!std::is_same_v<Stocke, TypeNetMatiereVLQAvant10_0_1>) X.LibelleLong = N.LibelleLong.VersChaine();
-  if constexpr (requires { N.ValeurTriMatiere; }) X.ValeurTriMatiere = N.ValeurTriMatiere;
-  const bool obligatoire = std::is_same_v<Stocke, TypeNetMatiereVLQAvant1200>
-                               ? TNetMatiere::MetaMatiereObligatoire(X, ACommande)
-                               : !TXiMatiere::EstLArticleVide(X);
-  LireMetaMatiereDeMatiere(ANetXi.BaseXi(), ANetXi.Xi(), N.IdentMetaMatiere, obligatoire, X, erreur);
-  if constexpr (requires { N.CodeSconet; }) TransmettreCodeSconet(ANetXi, N.Ident, N.CodeSconet.VersChaine());
-  return erreur;
-}
-
-}  // namespace
-
-TRef<core::IErreur> TNetMatiereBrisquetVLQAvant10_0_0::DeserialiserArticle(
-    const TypeNetMatiereBrisquetVLQAvant10_0_0& N, TypeMatiere& X, TypeNetCommande c) {
-  if (c == TypeNetCommande::S) return {};
-  return LireMatiereVLQ(*this, N, X, c);
-}
-
-TRef<core::IErreur> TNetMatiereVLQAvant10_0_1::DeserialiserArticle(const TypeNetMatiereVLQAvant10_0_1& N,
-                                                                   TypeMatiere& X, TypeNetCommande c) {
-  return LireMatiereVLQ(*this, N, X, c);
-}
-
-TRef<core::IErreur> TNetMatiereVLQAvant11_0_0::DeserialiserArticle(const TypeNetMatiereVLQAvant11_0_0& N,
-                                                                   TypeMatiere& X, TypeNetCommande c) {
-  return LireMatiereVLQ(*this, N, X, c);
-}
-
-TRef<core::IErreur> TNetMatiereVLQAvant1200::DeserialiserArticle(const TypeNetMatiereVLQAvant1200& N, TypeMatiere& X,
-                                                                 TypeNetCommande c) {
-  return LireMatiereVLQ(*this, N, X, c);
+void TerminerMatiereVLQ(TNetXiQdr& ANetXi, TMatiereVLQLue& X, bool AAvant11, TypeNetCommande ACommande,
+                        TRef<core::IErreur>& AErreur) {
+  const bool obligatoire =
+      AAvant11 ? !TXiMatiere::EstLArticleVide(X) : TNetMatiere::MetaMatiereObligatoire(X, ACommande);
+  LireMetaMatiereDeMatiere(ANetXi.BaseXi(), ANetXi.Xi(), X.IdentMetaMatiere, obligatoire, X, AErreur);
+  TransmettreCodeSconet(ANetXi, X.Ident, X.CodeSconet);
 }
 
 // ---- converter of national subject codes ----

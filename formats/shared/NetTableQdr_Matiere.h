@@ -206,45 +206,6 @@ struct TypeNetMatiereZKTAvant1700 {
   Cardinal IdentMetaMatiere = 0;
   Cardinal IdentDiscipline = 0;
 };
-struct TypeNetMatiereVLQAvant10_0_1 {
-  static constexpr Integer kTailleBrute = 124;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<17> Code;
-  TypeChaineAnsiAncienne<31> Libelle;
-  TypeChaineAnsiAncienne<68> LibelleLong;  // not read: the long label stays empty
-  Cardinal IdentMetaMatiere = 0;
-};
-struct TypeNetMatiereBrisquetVLQAvant10_0_0 {
-  static constexpr Integer kTailleBrute = 128;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<17> Code;
-  TypeChaineAnsiAncienne<31> Libelle;
-  TypeChaineAnsiAncienne<66> LibelleLong;
-  bool EstExtrait = false;  // not read
-  Integer ValeurTriMatiere = 0;
-  Cardinal IdentMetaMatiere = 0;
-};
-struct TypeNetMatiereVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 132;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<17> Code;
-  TypeChaineAnsiAncienne<31> Libelle;
-  TypeChaineAnsiAncienne<68> LibelleLong;
-  Cardinal IdentMetaMatiere = 0;
-  TypeChaineAnsiAncienne<8> CodeSconet;
-};
-#pragma pack(push, 1)
-struct TypeNetMatiereVLQAvant1200 {
-  static constexpr Integer kTailleBrute = 250;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<16> Code;
-  core::_TYPE_CHAINE_COURTE<30> Libelle;
-  TypeChaineCourte65 LibelleLong;
-  Cardinal IdentMetaMatiere = 0;
-  core::TypeChaineCourte6 CodeSconet;
-};
-#pragma pack(pop)
-
 QUORVEL_DECRIRE_RECORD(TypeNetMatiereZKTAvant1700, Ident, Code, Libelle, LibelleLong, CouleurMatiere,
                        EffectifParGroupe, IdentMetaMatiere, IdentDiscipline)
 #define QUORVEL_M(c) &TypeNetMatiereZKTAvant1700::c
@@ -252,34 +213,78 @@ QUORVEL_TAILLE_DECLAREE(TypeNetMatiereZKTAvant1700, 32, QUORVEL_M(Ident), QUORVE
                         QUORVEL_M(LibelleLong), QUORVEL_M(CouleurMatiere), QUORVEL_M(EffectifParGroupe),
                         QUORVEL_M(IdentMetaMatiere), QUORVEL_M(IdentDiscipline));
 #undef QUORVEL_M
-QUORVEL_DECRIRE_RECORD(TypeNetMatiereVLQAvant10_0_1, Ident, Code, Libelle, LibelleLong, IdentMetaMatiere)
-QUORVEL_DECRIRE_RECORD(TypeNetMatiereBrisquetVLQAvant10_0_0, Ident, Code, Libelle, LibelleLong, EstExtrait,
-                       ValeurTriMatiere, IdentMetaMatiere)
-QUORVEL_DECRIRE_RECORD(TypeNetMatiereVLQAvant11_0_0, Ident, Code, Libelle, LibelleLong, IdentMetaMatiere, CodeSconet)
-QUORVEL_DECRIRE_RECORD(TypeNetMatiereVLQAvant1200, Ident, Code, Libelle, LibelleLong, IdentMetaMatiere, CodeSconet)
 
 QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1700, TypeMatiere, TypeNetMatiereZKTAvant1700)
+
+// This product's old subjects: the row, then its meta-subject (with the
+// modern-language flag it gives) once the code and label are read, and its
+// national code handed to TConvertisseurMatiereVLQAvantMarvix.
+struct TMatiereVLQLue : TypeMatiere {
+  Cardinal IdentMetaMatiere = 0;
+  String CodeSconet;
+};
+namespace matiere {
+QUORVEL_CHAMPS_NET(IdentMetaMatiere, CodeSconet, EstExtrait, ValeurTriMatiere)
+}
+// Before 12.0.0, packed.
+struct TypeNetMatiereVLQAvant1200
+    : TDispositionNet<250, matiere::Ident<Cardinal>, matiere::Code<core::_TYPE_CHAINE_COURTE<16>>,
+                      matiere::Libelle<core::_TYPE_CHAINE_COURTE<30>>, matiere::LibelleLong<TypeChaineCourte65>,
+                      matiere::IdentMetaMatiere<Cardinal>, matiere::CodeSconet<core::TypeChaineCourte6>> {};
+// Before 11.0.0: ANSI texts, read whole.
+struct TypeNetMatiereVLQAvant11_0_0
+    : TAvant<TypeNetMatiereVLQAvant1200, 132, TRetype<matiere::Code<TTexteAnsi<17>, TCopie>>,
+             TRetype<matiere::Libelle<TTexteAnsi<31>, TCopie>>, TRetype<matiere::LibelleLong<TTexteAnsi<68>, TCopie>>,
+             TRetype<matiere::CodeSconet<TTexteAnsi<8>, TCopie>>, TAligne> {};
+// Before 10.0.1: no national code; the long label is not read.
+struct TypeNetMatiereVLQAvant10_0_1
+    : TAvant<TypeNetMatiereVLQAvant11_0_0, 124, TAutreRegle<matiere::LibelleLong<>, TIgnore>,
+             TAutreRegle<matiere::CodeSconet<>, TIgnore>, TRetire<matiere::CodeSconet<>>> {};
+// The teacher edition's before 11: a shorter long label, the extraction
+// flag (not read) and the sort value; no national code.
+struct TypeNetMatiereBrisquetVLQAvant10_0_0
+    : TAvant<TypeNetMatiereVLQAvant11_0_0, 128, TRetype<matiere::LibelleLong<TTexteAnsi<66>, TCopie>>,
+             TAjouteApres<matiere::LibelleLong<>, matiere::EstExtrait<TBooleenStocke>>,
+             TAjouteApres<matiere::EstExtrait<>, matiere::ValeurTriMatiere<Integer, TCopie>>,
+             TAutreRegle<matiere::CodeSconet<>, TIgnore>, TRetire<matiere::CodeSconet<>>, TAligne> {};
 
 // The after-read step of this product's four old subject layouts: the
 // shared step (built-in rows), then the teachers' preferred subject
 // repaired (NettoyerMatiereSubstitut).
 void NettoyerApresLectureMatieres(TNetXiQdr& ANetXi, TRef<core::IErreur>& AErreur);
-#define QUORVEL_NET_MATIERE_VLQ(Classe, Stocke)                                                                    \
-  class Classe : public TNetXiQdrType<TypeMatiere, Stocke> {                                                       \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                              \
-                                                                                                                   \
-   public:                                                                                                         \
-    using TNetXiQdrType::TNetXiQdrType;                                                                            \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, TypeMatiere& X,                          \
-                                                          TypeNetCommande ACommande) override;                     \
-    void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override {                                          \
-      NettoyerApresLectureMatieres(*this, AErreur);                                                                \
-    }                                                                                                              \
+// The meta-subject and national code of a subject read. Before 11.0.0 every
+// subject but the empty one needs a meta-subject; the layout before 12
+// follows the current layout's rule.
+void TerminerMatiereVLQ(TNetXiQdr& ANetXi, TMatiereVLQLue& X, bool AAvant11, TypeNetCommande ACommande,
+                        TRef<core::IErreur>& AErreur);
+template <class Stocke, bool SuppressionConvertie = true>
+class TNetMatiereVLQ : public TNetXiQdrType<TypeMatiere, Stocke> {
+ public:
+  using TNetXiQdrType<TypeMatiere, Stocke>::TNetXiQdrType;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, TypeMatiere& X,
+                                                        TypeNetCommande ACommande) override {
+    if (!SuppressionConvertie && ACommande == TypeNetCommande::S) return {};
+    TMatiereVLQLue lu;
+    static_cast<TypeMatiere&>(lu) = X;
+    TRef<core::IErreur> erreur = LireDisposition(*this, N, lu);
+    TerminerMatiereVLQ(*this, lu, !std::is_same_v<Stocke, TypeNetMatiereVLQAvant1200>, ACommande, erreur);
+    X = std::move(static_cast<TypeMatiere&>(lu));
+    return erreur;
+  }
+  void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override { NettoyerApresLectureMatieres(*this, AErreur); }
+};
+#define QUORVEL_NET_MATIERE_VLQ(Classe, Stocke, SuppressionConvertie)  \
+  class Classe : public TNetMatiereVLQ<Stocke, SuppressionConvertie> { \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                  \
+                                                                       \
+   public:                                                             \
+    using TNetMatiereVLQ::TNetMatiereVLQ;                              \
   };
-QUORVEL_NET_MATIERE_VLQ(TNetMatiereBrisquetVLQAvant10_0_0, TypeNetMatiereBrisquetVLQAvant10_0_0)
-QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant10_0_1, TypeNetMatiereVLQAvant10_0_1)
-QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant11_0_0, TypeNetMatiereVLQAvant11_0_0)
-QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant1200, TypeNetMatiereVLQAvant1200)
+// The teacher edition's skips rows that come with command S.
+QUORVEL_NET_MATIERE_VLQ(TNetMatiereBrisquetVLQAvant10_0_0, TypeNetMatiereBrisquetVLQAvant10_0_0, false)
+QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant10_0_1, TypeNetMatiereVLQAvant10_0_1, true)
+QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant11_0_0, TypeNetMatiereVLQAvant11_0_0, true)
+QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant1200, TypeNetMatiereVLQAvant1200, true)
 #undef QUORVEL_NET_MATIERE_VLQ
 
 // ---- converters of this product's old subjects ----

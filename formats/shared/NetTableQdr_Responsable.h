@@ -15,6 +15,7 @@
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Responsable.h"
 
 namespace formats::shared {
@@ -66,158 +67,6 @@ class TNetResponsable : public TNetXiQdrType<TypeResponsable, TypeNetResponsable
                                                       TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
-// ---- older layouts (read only) ----
-
-// The timetabling product's ANSI layouts before 14.0.99.0: the fields up to
-// the SMS flag are common to the three.
-#define QUORVEL_RESPONSABLE_ANSI_(Situation, Profession)                      \
-  Cardinal Ident = 0;                                                        \
-  TypeChaineAnsiAncienne<21> Nom;                                            \
-  TypeChaineAnsiAncienne<26> Prenoms;                                        \
-  TypeChaineAnsiAncienne<33> Adresse1;                                       \
-  TypeChaineAnsiAncienne<33> Adresse2;                                       \
-  TypeChaineAnsiAncienne<33> Adresse3;                                       \
-  TypeChaineAnsiAncienne<33> Adresse4;                                       \
-  TypeChaineAnsiAncienne<9> CodePostal;                                      \
-  Cardinal IdentVille = 0;                                                   \
-  Cardinal IdentPays = 0;                                                    \
-  TypeChaineAnsiAncienne<51> EMail;                                          \
-  bool SeulResponsable = false;      /* not carried */                       \
-  bool DestinataireBulletin = false; /* not carried */                       \
-  core::TypeMotDePasseCrypteAV15_0_0 MotDePasse{};                           \
-  TypeChaineAnsiAncienne<21> Telephone;                                      \
-  TypeChaineAnsiAncienne<21> TelephonePortable;                              \
-  TypeChaineAnsiAncienne<21> AutreTelephone;                                 \
-  Cardinal IdentCivilite = 0;                                                \
-  Cardinal Situation = 0;                                                    \
-  Cardinal Profession = 0;                                                   \
-  bool AvecSMS = false;                                                      \
-  core::Byte Bourrage1[3] = {};
-
-#pragma pack(push, 1)
-// Its situation and profession numbers name no current table: not read.
-struct TypeNetResponsableZKTAvant1400 {
-  static constexpr Integer kTailleBrute = 348;
-  QUORVEL_RESPONSABLE_ANSI_(NumeroSituation, NumeroProfession)
-};
-struct TypeNetResponsableZKTAvant1402 {
-  static constexpr Integer kTailleBrute = 360;
-  QUORVEL_RESPONSABLE_ANSI_(IdentSituation, IdentProfession)
-  Integer NbEnfantsACharge = 0;
-  Integer NbEnfantsACharge2ndDeg = 0;
-  bool EstDelegue = false;
-  bool AdressePrivee = false;
-  core::Byte Bourrage2[2] = {};
-};
-struct TypeNetResponsableZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 364;
-  QUORVEL_RESPONSABLE_ANSI_(IdentSituation, IdentProfession)
-  Integer NbEnfantsACharge = 0;
-  Integer NbEnfantsACharge2ndDeg = 0;
-  bool EstDelegue = false;
-  bool AdressePrivee = false;
-  core::Byte Bourrage2[2] = {};
-  Cardinal IdPrv = 0;
-};
-#undef QUORVEL_RESPONSABLE_ANSI_
-
-// Packed, UTF-16 short strings.
-struct TypeNetResponsableZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 667;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<20> Nom;
-  core::_TYPE_CHAINE_COURTE<25> Prenoms;
-  core::_TYPE_CHAINE_COURTE<32> Adresse1;
-  core::_TYPE_CHAINE_COURTE<32> Adresse2;
-  core::_TYPE_CHAINE_COURTE<32> Adresse3;
-  core::_TYPE_CHAINE_COURTE<32> Adresse4;
-  core::_TYPE_CHAINE_COURTE<5> CodePostal;
-  Cardinal IdentVille = 0;
-  Cardinal IdentPays = 0;
-  core::_TYPE_CHAINE_COURTE<50> EMail;
-  bool SeulResponsable = false;       // not carried
-  bool DestinataireBulletin = false;  // not carried
-  core::TypeMotDePasseCrypteAvant1600 MotDePasse;
-  core::_TYPE_CHAINE_COURTE<20> Telephone;
-  core::_TYPE_CHAINE_COURTE<20> TelephonePortable;
-  core::_TYPE_CHAINE_COURTE<20> AutreTelephone;
-  Cardinal IdentCivilite = 0;
-  Cardinal IdentSituation = 0;
-  Cardinal IdentProfession = 0;
-  bool AvecSMS = false;
-  Integer NbEnfantsACharge = 0;
-  Integer NbEnfantsACharge2ndDeg = 0;
-  bool EstDelegue = false;
-  bool AdressePrivee = false;
-  Cardinal IdPrv = 0;
-};
-
-struct TypeNetTelephonePortableAvant12 {
-  static constexpr Integer kTailleBrute = 84;
-  core::_TYPE_CHAINE_COURTE<20> Indicatif;
-  core::_TYPE_CHAINE_COURTE<20> Numero;
-};
-// This product's before 12, packed; logins and password as enciphered blocks.
-struct TypeNetResponsableVlqAvant12 {
-  static constexpr Integer kTailleBrute = 1021;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<25> Nom;
-  core::_TYPE_CHAINE_COURTE<25> Prenoms;
-  core::_TYPE_CHAINE_COURTE<32> Adresse1;
-  core::_TYPE_CHAINE_COURTE<32> Adresse2;
-  core::_TYPE_CHAINE_COURTE<32> Adresse3;
-  core::_TYPE_CHAINE_COURTE<32> Adresse4;
-  core::_TYPE_CHAINE_COURTE<10> CodePostal;
-  core::_TYPE_CHAINE_COURTE<32> Ville;
-  Cardinal IdentPays = 0;
-  core::_TYPE_CHAINE_COURTE<60> Email;
-  bool EmailModifie = false;  // not carried
-  Cardinal IdentSituation = 0;
-  Cardinal IdentCivilite = 0;
-  core::TypeMotDePasseCrypte MotDePasse;
-  TChaineCourteStockee<20> TelephoneFixe;  // at an odd offset
-  bool PortableModifie = false;  // not carried
-  TypeNetTelephonePortableAvant12 TelephonePortable;
-  core::_TYPE_CHAINE_COURTE<20> TelephoneBureau;
-  bool SMSAutorise = false;
-  bool EmailAutorise = false;
-  bool EmailProfAutorise = false;
-  bool MasquerMDP = false;
-  core::TypeLoginCrypte Login;
-  core::TypeLoginCrypte LoginENT;
-  core::TypeLoginCrypte LoginCAS;  // not carried
-  Cardinal IdentProfession = 0;
-  Cardinal IdentSconet = 0;
-  bool AdressePrivee = false;
-  Cardinal NbEnfantsACharge = 0;
-  Cardinal NbEnfantsSecondDegre = 0;
-  Cardinal NbEnfantsEtablissement = 0;
-};
-#pragma pack(pop)
-QUORVEL_DECRIRE_RECORD(TypeNetResponsableZKTAvant1400, Ident, Nom, Prenoms, Adresse1, Adresse2, Adresse3, Adresse4,
-                       CodePostal, IdentVille, IdentPays, EMail, SeulResponsable, DestinataireBulletin, MotDePasse,
-                       Telephone, TelephonePortable, AutreTelephone, IdentCivilite, NumeroSituation, NumeroProfession, AvecSMS,
-                       Bourrage1)
-QUORVEL_DECRIRE_RECORD(TypeNetResponsableZKTAvant1402, Ident, Nom, Prenoms, Adresse1, Adresse2, Adresse3, Adresse4,
-                       CodePostal, IdentVille, IdentPays, EMail, SeulResponsable, DestinataireBulletin, MotDePasse,
-                       Telephone, TelephonePortable, AutreTelephone, IdentCivilite, IdentSituation, IdentProfession, AvecSMS,
-                       Bourrage1, NbEnfantsACharge, NbEnfantsACharge2ndDeg, EstDelegue, AdressePrivee, Bourrage2)
-QUORVEL_DECRIRE_RECORD(TypeNetResponsableZKTAvant1500, Ident, Nom, Prenoms, Adresse1, Adresse2, Adresse3, Adresse4,
-                       CodePostal, IdentVille, IdentPays, EMail, SeulResponsable, DestinataireBulletin, MotDePasse,
-                       Telephone, TelephonePortable, AutreTelephone, IdentCivilite, IdentSituation, IdentProfession, AvecSMS,
-                       Bourrage1, NbEnfantsACharge, NbEnfantsACharge2ndDeg, EstDelegue, AdressePrivee, Bourrage2,
-                       IdPrv)
-QUORVEL_DECRIRE_RECORD(TypeNetResponsableZKTAvant1600, Ident, Nom, Prenoms, Adresse1, Adresse2, Adresse3, Adresse4,
-                       CodePostal, IdentVille, IdentPays, EMail, SeulResponsable, DestinataireBulletin, MotDePasse,
-                       Telephone, TelephonePortable, AutreTelephone, IdentCivilite, IdentSituation, IdentProfession,
-                       AvecSMS, NbEnfantsACharge, NbEnfantsACharge2ndDeg, EstDelegue, AdressePrivee, IdPrv)
-QUORVEL_DECRIRE_RECORD(TypeNetTelephonePortableAvant12, Indicatif, Numero)
-QUORVEL_DECRIRE_RECORD(TypeNetResponsableVlqAvant12, Ident, Nom, Prenoms, Adresse1, Adresse2, Adresse3, Adresse4,
-                       CodePostal, Ville, IdentPays, Email, EmailModifie, IdentSituation, IdentCivilite, MotDePasse,
-                       TelephoneFixe, PortableModifie, TelephonePortable, TelephoneBureau, SMSAutorise, EmailAutorise,
-                       EmailProfAutorise, MasquerMDP, Login, LoginENT, LoginCAS, IdentProfession, IdentSconet,
-                       AdressePrivee, NbEnfantsACharge, NbEnfantsSecondDegre, NbEnfantsEtablissement)
-
 // The timetabling product's before 17: the current fields and a stored
 // extraction flag, not read.
 struct TypeNetResponsableZKTAvant1700 {
@@ -254,6 +103,134 @@ QUORVEL_TAILLE_DECLAREE(TypeNetResponsableZKTAvant1700, 62, QUORVEL_M(Ident), QU
                         QUORVEL_M(IdentAuthentifiantCAS), QUORVEL_M(IdentCoordonnees));
 #undef QUORVEL_M
 
+// Read as the current layout; the stored extraction flag is skipped.
+QUORVEL_NET_QDR_LECTURE(TNetResponsableZKTAvant1700, TypeResponsable, TypeNetResponsableZKTAvant1700)
+
+// ---- older layouts, each one after the next; read, never written ----
+
+// What an old row reads into: the guardian's row, and what goes to its
+// contact and login rows.
+struct TResponsableLu : TypeResponsable {
+  model::shared::TypeCoordonnees Coordonnees;
+  String Ville;  // this product's town name
+  core::TypeMotDePasseCrypte MotDePasse{};
+  core::TypeLoginCrypte Login{};
+  core::TypeLoginCrypte LoginENT{};
+  bool MasquerMDP = false;
+  bool EmailAutorise = false;
+  bool EmailProfAutorise = false;
+};
+
+namespace responsable {
+QUORVEL_CHAMPS_NET(Ident, Nom, Prenoms, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, IdentVille, IdentPays,
+                   EMail, SeulResponsable, DestinataireBulletin, MotDePasse, Telephone, TelephonePortable,
+                   AutreTelephone, IdentCivilite, IdentSituation, IdentProfession, AvecSMS, NbEnfantsACharge,
+                   NbEnfantsACharge2ndDeg, EstDelegue, AdressePrivee, IdPrv, NumeroSituation, NumeroProfession)
+QUORVEL_CHAMPS_NET(Ville, Email, EmailModifie, TelephoneFixe, PortableModifie, TelephoneBureau, SMSAutorise,
+                   EmailAutorise, EmailProfAutorise, MasquerMDP, Login, LoginENT, LoginCAS, IdentSconet,
+                   NbEnfantsSecondDegre, NbEnfantsEtablissement, Indicatif, Numero, NumeroCivilite, NumeroVille,
+                   NumeroPays)
+// An old signed child count: a negative one reads 0 (as a count it would be
+// about four billion children).
+Cardinal NombreEnfants(const TNetXiQdr&, Integer AStocke, TRef<core::IErreur>&);
+// An old civility reference: kept only for a civility that is not the empty
+// one.
+Cardinal CiviliteNonVide(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
+// The old password, upper-cased.
+core::TypeMotDePasseCrypte MotDePasseAvant1600(const TNetXiQdr&, const core::TypeMotDePasseCrypteAvant1600& ABloc,
+                                               TRef<core::IErreur>&);
+core::TypeMotDePasseCrypte MotDePasseAvant1500(const TNetXiQdr&, const core::TypeMotDePasseCrypteAV15_0_0& ABloc,
+                                               TRef<core::IErreur>&);
+
+using model::shared::TXiCivilite;
+using model::shared::TXiPays;
+using model::shared::TXiProfession;
+using model::shared::TXiSituation;
+using model::shared::TXiVille;
+template <int N>
+using TCourte = core::_TYPE_CHAINE_COURTE<N>;
+template <class Nom, class Table>
+using TReferenceOuNulle = TReference<Nom, Table, false>;
+template <class Regle = TCopie>
+using TContact = TDansMembre<&TResponsableLu::Coordonnees, Regle>;
+
+// The timetabling product's before 16.0.0.0, packed: the contact fields go
+// to the contact row, the old password to the main login; the two flags are
+// not carried.
+struct TypeNetResponsableZKTAvant1600
+    : TDispositionNet<
+          667, Ident<Cardinal>, Nom<TCourte<20>>, Prenoms<TCourte<25>>, Adresse1<TCourte<32>, TContact<>>,
+          Adresse2<TCourte<32>, TContact<>>, Adresse3<TCourte<32>, TContact<>>, Adresse4<TCourte<32>, TContact<>>,
+          CodePostal<TCourte<5>, TContact<>>,
+          IdentVille<Cardinal, TContact<TReferenceOuNulle<NumeroVille<>, TXiVille>>>,
+          IdentPays<Cardinal, TContact<TReferenceOuNulle<NumeroPays<>, TXiPays>>>, EMail<TCourte<50>, TContact<>>,
+          SeulResponsable<TBooleenStocke, TIgnore>, DestinataireBulletin<TBooleenStocke, TIgnore>,
+          MotDePasse<core::TypeMotDePasseCrypteAvant1600, TLecturePar<MotDePasse<>, &MotDePasseAvant1600>>,
+          Telephone<TCourte<20>, TContact<TCopieVers<TelephoneFixe<>>>>,
+          TelephonePortable<TCourte<20>, TContact<TDansMembre<&model::shared::TypeCoordonnees::TelephonePortable,
+                                                              TCopieVers<Numero<>>>>>,
+          AutreTelephone<TCourte<20>, TContact<>>,
+          IdentCivilite<Cardinal, TReferenceOuNulle<NumeroCivilite<>, TXiCivilite>>,
+          IdentSituation<Cardinal, TReferenceOuNulle<NumeroSituation<>, TXiSituation>>,
+          IdentProfession<Cardinal, TReferenceOuNulle<NumeroProfession<>, TXiProfession>>,
+          AvecSMS<TBooleenStocke, TContact<TCopieVers<SMSAutorise<>>>>,
+          NbEnfantsACharge<Integer, TLecturePar<NbEnfantsACharge<>, &NombreEnfants>>,
+          NbEnfantsACharge2ndDeg<Integer, TLecturePar<NbEnfantsSecondDegre<>, &NombreEnfants>>,
+          EstDelegue<TBooleenStocke>, AdressePrivee<TBooleenStocke, TContact<>>,
+          IdPrv<Cardinal, TCopieVers<IdentSconet<>>>> {};
+// ANSI texts, a shorter password block, unpacked; the civility kept only
+// when it is not the empty one.
+struct TypeNetResponsableZKTAvant1500
+    : TAvant<TypeNetResponsableZKTAvant1600, 364, TRetype<Nom<TTexteAnsi<21>>>, TRetype<Prenoms<TTexteAnsi<26>>>,
+             TRetype<Adresse1<TTexteAnsi<33>>>, TRetype<Adresse2<TTexteAnsi<33>>>, TRetype<Adresse3<TTexteAnsi<33>>>,
+             TRetype<Adresse4<TTexteAnsi<33>>>, TRetype<CodePostal<TTexteAnsi<9>, TContact<>>>,
+             TRetype<EMail<TTexteAnsi<51>>>,
+             TRetype<MotDePasse<core::TypeMotDePasseCrypteAV15_0_0, TLecturePar<MotDePasse<>, &MotDePasseAvant1500>>>,
+             TRetype<Telephone<TTexteAnsi<21>>>, TRetype<TelephonePortable<TTexteAnsi<21>>>,
+             TRetype<AutreTelephone<TTexteAnsi<21>>>,
+             TAutreRegle<IdentCivilite<>, TLecturePar<NumeroCivilite<>, &CiviliteNonVide>>, TAligne> {};
+// No national identifier: the row keeps its own.
+struct TypeNetResponsableZKTAvant1402
+    : TAvant<TypeNetResponsableZKTAvant1500, 360, TAutreRegle<IdPrv<>, TIgnore>, TRetire<IdPrv<>>> {};
+// No figures (the row keeps its own), no private address; situation and
+// profession numbers that name no current table, not read.
+struct TypeNetResponsableZKTAvant1400
+    : TAvant<TypeNetResponsableZKTAvant1402, 348, TRemplace<IdentSituation<>, NumeroSituation<Cardinal>>,
+             TRemplace<IdentProfession<>, NumeroProfession<Cardinal>>, TAutreRegle<NbEnfantsACharge<>, TIgnore>,
+             TAutreRegle<NbEnfantsACharge2ndDeg<>, TIgnore>, TAutreRegle<EstDelegue<>, TIgnore>,
+             TRetire<NbEnfantsACharge<>, NbEnfantsACharge2ndDeg<>, EstDelegue<>, AdressePrivee<>,
+                     disposition::Bourrage2<>>> {};
+
+// This product's before 12, packed: logins and password as enciphered
+// blocks, the town as its name; the two change flags and the CAS login are
+// not carried.
+struct TypeNetTelephonePortableAvant12 : TDispositionNet<84, Indicatif<TCourte<20>>, Numero<TCourte<20>>> {};
+struct TypeNetResponsableVlqAvant12
+    : TDispositionNet<1021, Ident<Cardinal>, Nom<TCourte<25>>, Prenoms<TCourte<25>>, Adresse1<TCourte<32>, TContact<>>,
+                      Adresse2<TCourte<32>, TContact<>>, Adresse3<TCourte<32>, TContact<>>,
+                      Adresse4<TCourte<32>, TContact<>>, CodePostal<TCourte<10>, TContact<>>, Ville<TCourte<32>>,
+                      IdentPays<Cardinal, TContact<TReferenceOuNulle<NumeroPays<>, TXiPays>>>,
+                      Email<TCourte<60>, TContact<TCopieVers<EMail<>>>>, EmailModifie<TBooleenStocke, TIgnore>,
+                      IdentSituation<Cardinal, TReferenceOuNulle<NumeroSituation<>, TXiSituation>>,
+                      IdentCivilite<Cardinal, TLecturePar<NumeroCivilite<>, &CiviliteNonVide>>,
+                      MotDePasse<core::TypeMotDePasseCrypte>, TelephoneFixe<TChaineCourteStockee<20>, TContact<>>,
+                      PortableModifie<TBooleenStocke, TIgnore>,
+                      TelephonePortable<TypeNetTelephonePortableAvant12, TContact<TImbrique>>,
+                      TelephoneBureau<TCourte<20>, TContact<TCopieVers<AutreTelephone<>>>>,
+                      SMSAutorise<TBooleenStocke, TContact<>>, EmailAutorise<TBooleenStocke>,
+                      EmailProfAutorise<TBooleenStocke>, MasquerMDP<TBooleenStocke>, Login<core::TypeLoginCrypte>,
+                      LoginENT<core::TypeLoginCrypte>, LoginCAS<core::TypeLoginCrypte, TIgnore>,
+                      IdentProfession<Cardinal, TReferenceOuNulle<NumeroProfession<>, TXiProfession>>,
+                      IdentSconet<Cardinal>, AdressePrivee<TBooleenStocke, TContact<>>, NbEnfantsACharge<Cardinal>,
+                      NbEnfantsSecondDegre<Cardinal>, NbEnfantsEtablissement<Cardinal>> {};
+}  // namespace responsable
+using responsable::TypeNetResponsableVlqAvant12;
+using responsable::TypeNetResponsableZKTAvant1400;
+using responsable::TypeNetResponsableZKTAvant1402;
+using responsable::TypeNetResponsableZKTAvant1500;
+using responsable::TypeNetResponsableZKTAvant1600;
+using responsable::TypeNetTelephonePortableAvant12;
+
 // Each guardian's consent to teachers' e-mail as the old readers found it,
 // by guardian ident, for the reading of the student-guardian relations that
 // follows; kept in a converted base's dictionary under kNom.
@@ -272,84 +249,53 @@ class TConvertisseurRespAccepteEMailProf : public core::TObject {
   std::unordered_map<Cardinal, bool> FAccepte;
 };
 
-// What the old readers share: the converters of the base being read, found
-// once per read, and the rows they make.
+// The old readers: an old row read by its layout's rules, then its contact
+// row made when it holds any contact datum but the private-address flag,
+// its two login rows made, and its guardian's consent to teachers' e-mail
+// recorded. The timetabling product's layouts have no consent; their main
+// login comes from the old password, its login computed from the names.
+// This product's carry the logins and password as stored; the contact
+// row's town is found or made from its name without department. The
+// converters of the base being read are found once per read.
 template <class Stored>
 class TNetResponsableAncien : public TNetXiQdrType<TypeResponsable, Stored> {
  public:
   using TNetXiQdrType<TypeResponsable, Stored>::TNetXiQdrType;
   void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeResponsable& X,
+                                                        TypeNetCommande ACommande) override;
 
- protected:
-  // The contact row made from an old row's fields (from the table's row
-  // initialisation); its number, 0 when the service is missing or fails.
-  Cardinal CreerCoordonnees(model::shared::TypeCoordonnees& ACoordonnees);
+ private:
+  void CreerLignes(TResponsableLu& L, TRef<core::IErreur>& AErreur);
+  // The contact row of L (from the table's row initialisation); its number,
+  // 0 when the service is missing or fails.
+  Cardinal CreerCoordonnees(const model::shared::TypeCoordonnees& ACoordonnees);
   // A login row of a guardian; its number, 0 when not made. Nothing of the
   // login or the password goes in a message.
   Cardinal CreerAuthentifiant(model::shared::TypeGenreAuthentifiant AGenre, const core::TypeLoginCrypte& ALogin,
                               const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP);
-  // Numbers the main and the regional workspace logins of X; a login not
-  // made adds its error under "Pb conversion base".
-  void CreerAuthentifiants(TypeResponsable& X, const core::TypeLoginCrypte& ALogin,
-                           const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquer,
-                           const core::TypeLoginCrypte& ALoginENT, bool AMasquerENT, TRef<core::IErreur>& AErreur);
-  // An old civility reference: kept only for a civility that is not the
-  // empty one.
-  Cardinal CiviliteNonVide(Cardinal AIdent, TRef<core::IErreur>& AErreur);
-  void EnregistrerAccepteEMailProf(Cardinal AIdent, bool AAccepte) {
-    if (FAccepteEMailProf) FAccepteEMailProf->AjouterTranslation(AIdent, AAccepte);
-  }
 
   TConvertisseurRespAccepteEMailProf* FAccepteEMailProf = nullptr;  // the dictionary's
-};
-
-// The timetabling product's layouts before 16: names, family figures and
-// references copied, the two logins made (the main one from the old
-// password, its login computed from the names), the contact row made when
-// the old row holds any contact datum but the private-address flag.
-template <class Stored>
-class TNetResponsableZKTAncien : public TNetResponsableAncien<Stored> {
- public:
-  using TNetResponsableAncien<Stored>::TNetResponsableAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeResponsable& X,
-                                                        TypeNetCommande ACommande) override;
 };
 extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1400>;
 extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1402>;
 extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1500>;
 extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1600>;
 extern template class TNetResponsableAncien<TypeNetResponsableVlqAvant12>;
-extern template class TNetResponsableZKTAncien<TypeNetResponsableZKTAvant1400>;
-extern template class TNetResponsableZKTAncien<TypeNetResponsableZKTAvant1402>;
-extern template class TNetResponsableZKTAncien<TypeNetResponsableZKTAvant1500>;
-extern template class TNetResponsableZKTAncien<TypeNetResponsableZKTAvant1600>;
 
-#define QUORVEL_RESPONSABLE_ZKT_(Classe, Stored)      \
-  class Classe : public TNetResponsableZKTAncien<Stored> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                  \
-                                                       \
-   public:                                             \
-    using TNetResponsableZKTAncien::TNetResponsableZKTAncien; \
+#define QUORVEL_RESPONSABLE_ANCIEN_(Classe, Stored)     \
+  class Classe : public TNetResponsableAncien<Stored> { \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                   \
+                                                        \
+   public:                                              \
+    using TNetResponsableAncien::TNetResponsableAncien; \
   };
-QUORVEL_RESPONSABLE_ZKT_(TNetResponsableZKTAvant1400, TypeNetResponsableZKTAvant1400)
-QUORVEL_RESPONSABLE_ZKT_(TNetResponsableZKTAvant1402, TypeNetResponsableZKTAvant1402)
-QUORVEL_RESPONSABLE_ZKT_(TNetResponsableZKTAvant1500, TypeNetResponsableZKTAvant1500)
-QUORVEL_RESPONSABLE_ZKT_(TNetResponsableZKTAvant1600, TypeNetResponsableZKTAvant1600)
-#undef QUORVEL_RESPONSABLE_ZKT_
-
-// Read as the current layout; the stored extraction flag is skipped.
-QUORVEL_NET_QDR_LECTURE(TNetResponsableZKTAvant1700, TypeResponsable, TypeNetResponsableZKTAvant1700)
-
-// This product's before 12: logins and password carried as stored, the
-// contact row's town found or made from its name without department.
-class TNetResponsableVLQAvant12_0_0 : public TNetResponsableAncien<TypeNetResponsableVlqAvant12> {
-  QUORVEL_CLASSE(TNetResponsableVLQAvant12_0_0, TNetXiQdr)
-
- public:
-  using TNetResponsableAncien::TNetResponsableAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetResponsableVlqAvant12& N, TypeResponsable& X,
-                                                        TypeNetCommande ACommande) override;
-};
+QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1400, TypeNetResponsableZKTAvant1400)
+QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1402, TypeNetResponsableZKTAvant1402)
+QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1500, TypeNetResponsableZKTAvant1500)
+QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1600, TypeNetResponsableZKTAvant1600)
+QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableVLQAvant12_0_0, TypeNetResponsableVlqAvant12)
+#undef QUORVEL_RESPONSABLE_ANCIEN_
 
 // The converter registered by the guardians' table, nullptr when none.
 TConvertisseurRespAccepteEMailProf* ConvertisseurRespAccepteEMailProf(objectdb::TNetXi* ANetXi);

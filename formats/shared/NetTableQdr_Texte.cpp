@@ -32,13 +32,12 @@ void TNetTexteVLQAvant11_0_0::FaireAvantLectureDonnee(TRef<core::IErreur>&) {
 
 TRef<core::IErreur> TNetTexteVLQAvant11_0_0::DeserialiserArticle(const TypeNetTexteVLQAvant11_0_0& N,
                                                                  TypeTexteVlqAvant1200& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Chaine = N.Chaine.VersChaine();
-  if (N.IdentSuivant != 0) {
-    FChainageIdents[N.Ident] = N.IdentSuivant;
-    FEnsembleSuivants.insert(N.IdentSuivant);
+  TRef<core::IErreur> erreur = LireDisposition(*this, N, X);
+  if (const Cardinal suivant = N.IdentSuivant; suivant != 0) {
+    FChainageIdents[X.Ident] = suivant;
+    FEnsembleSuivants.insert(suivant);
   }
-  return {};
+  return erreur;
 }
 
 void TNetTexteVLQAvant11_0_0::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {

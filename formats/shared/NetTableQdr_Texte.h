@@ -4,17 +4,15 @@
 // layouts. The table exists only while such a base is read: its
 // instanciator adds the in-memory table to the base first.
 //
-// Byte layouts (little-endian; an ANSI string of width W is a length byte
-// then W-1 Windows-1252 bytes):
-//   before 11.0.0  264 raw: Ident 0, Chaine W256 4, IdentSuivant 260 (the next
-//                  piece of the same text, 0 for the last)
-//   before 12.0.0.0 field by field: Ident, Chaine
-// After a base before 11.0.0 is read, each text is one row: the first piece
-// of a chain takes the text of all its pieces, the others are deleted.
+// Before 12.0.0.0 a row travels field by field; before 11.0.0 it is raw, a
+// piece of a text with the ident of the next piece (0 for the last). After
+// such a base is read, each text is one row: the first piece of a chain
+// takes the text of all its pieces, the others are deleted.
 #include <map>
 #include <set>
 
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Commun.h"
 
 namespace formats::shared {
@@ -36,18 +34,15 @@ QUORVEL_DECRIRE_RECORD(TypeNetTexteVlqAvant1200, Ident, Chaine)
 QUORVEL_TAILLE_DECLAREE(TypeNetTexteVlqAvant1200, 8, &TypeNetTexteVlqAvant1200::Ident,
                         &TypeNetTexteVlqAvant1200::Chaine);
 
-#pragma pack(push, 1)
-struct TypeNetTexteVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 264;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<256> Chaine;
-  Cardinal IdentSuivant = 0;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetTexteVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetTexteVLQAvant11_0_0, Chaine, 4);
-QUORVEL_CHAMP_BRUT(TypeNetTexteVLQAvant11_0_0, IdentSuivant, 260);
-QUORVEL_DECRIRE_RECORD(TypeNetTexteVLQAvant11_0_0, Ident, Chaine, IdentSuivant)
+// ---- the older layout; read, never written ----
+
+namespace texte {
+QUORVEL_CHAMPS_NET(Ident, Chaine, IdentSuivant)
+}
+// Before 11.0.0: one piece of a text, and the ident of the next piece,
+// which the table keeps to join them once read.
+struct TypeNetTexteVLQAvant11_0_0 : TDispositionNet<264, texte::Ident<Cardinal>, texte::Chaine<TTexteAnsi<256>>,
+                                                    texte::IdentSuivant<Cardinal, TIgnore>> {};
 
 class TNetTexteVlqAvant1200 : public TNetXiQdrType<TypeTexteVlqAvant1200, TypeNetTexteVlqAvant1200> {
   QUORVEL_CLASSE(TNetTexteVlqAvant1200, TNetXiQdr)

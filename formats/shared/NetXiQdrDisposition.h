@@ -782,3 +782,33 @@ using TDispositionNetSans =
     typename disposition::TCouranteSans<Taille, Manques, disposition::TAplatis<Champs...>>::Type;
 
 }  // namespace formats::shared
+
+// ---- a part of the row; stored flags ----
+
+namespace formats::shared {
+
+// A stored flag: one byte that any value may reach, read true when it is
+// not 0 (a bool holding another value is undefined), written 0 or 1. It
+// travels field by field as a Boolean.
+struct TBooleenStocke {
+  core::Byte Octet = 0;
+  operator bool() const { return Octet != 0; }  // NOLINT: the stored flag reads as the row's Boolean
+  TBooleenStocke& operator=(bool AValeur) {
+    Octet = AValeur ? 1 : 0;
+    return *this;
+  }
+};
+inline const core::TDescriptionType& QuorvelDescriptionDe(TBooleenStocke*) { return core::DescriptionDe<bool>(); }
+
+// Regle applied to the row's member Membre (a pointer to member): a part of
+// the row, such as a record an old row's reading turns into a row of its own.
+template <auto Membre, class Regle = TCopie>
+struct TDansMembre {
+  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    Regle::template Lire<C>(ANet, AValeur, X.*Membre, AErreur);
+  }
+};
+
+}  // namespace formats::shared
