@@ -389,6 +389,62 @@ TEST_F(BlackList, TheJournalGetsWhatChangedSinceItsLastWrite) {
   FListe.FJournal = nullptr;
 }
 
+// The journal and the administration page list addresses in the order of
+// their texts, whatever the order they came in: pinned to the byte.
+TEST_F(BlackList, TheJournalAndThePageListAddressesInTheOrderOfTheirTexts) {
+  using E = typeEvenementAccesSurSite;
+  DossierTemporaire d;
+  TJournalHttp::SetDossierDonnees(d.Chemin());
+  TJournalHttpPeriodiqueSimple journal(u"Blacklist", u"blacklist.txt");
+  FListe.FJournal = &journal;
+  auto ecrire = [&] {
+    const auto fichier = journal.GetFichierCourant();
+    std::ifstream avant(fichier);
+    const std::string dejaLa((std::istreambuf_iterator<char>(avant)), std::istreambuf_iterator<char>());
+    FListe.EnregistrementEvenementSurDisque(u"");
+    std::ifstream f(fichier);
+    const std::string tout((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return tout.substr(dejaLa.size());
+  };
+  for (const char16_t* a : {u"2001:db8::1", u"10.0.0.9", u"10.0.0.10", u"192.0.2.1", u"10.0.0.100"})
+    FListe.AjouterEvenementSurBlackList(a, E::E_A_AccesSurPagePriveRefuse);
+  for (int i = 0; i < 4; ++i) FListe.AjouterEvenementSurBlackList(u"10.0.0.10", E::E_A_AuthentificationRefuse);
+  FHorloge->Avancer(1000);
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.9", E::E_A_AuthentificationAccepte);
+  FListe.AjouterEvenementSurBlackList(u"192.0.2.1", E::E_A_AuthentificationAccepte);
+  EXPECT_EQ(ecrire(),
+            "12:00:01 10.0.0.10 score 14 quarantaine jusqu'a 26/12/2026 12:30:00\n"
+            "12:00:01 10.0.0.100 score 2\n"
+            "12:00:01 10.0.0.9 score 0\n"
+            "12:00:01 192.0.2.1 score 0\n"
+            "12:00:01 2001:db8::1 score 2\n");
+  EXPECT_EQ(platform::U8(FListe.ComposerPageBlackListEnCours()),
+            "<HTML><BODY><TABLE border=\"1\"><TR><TH>Adresse</TH><TH>Score</TH><TH>Evenements</TH>"
+            "<TH>Dernier acces</TH><TH>Fin de quarantaine</TH></TR>"
+            "<TR><TD>10.0.0.10</TD><TD>14</TD><TD>5</TD><TD>26/12/2026 12:00:00</TD><TD>26/12/2026 12:30:00</TD></TR>"
+            "<TR><TD>10.0.0.100</TD><TD>2</TD><TD>1</TD><TD>26/12/2026 12:00:00</TD><TD></TD></TR>"
+            "<TR><TD>10.0.0.9</TD><TD>0</TD><TD>2</TD><TD>26/12/2026 12:00:01</TD><TD></TD></TR>"
+            "<TR><TD>192.0.2.1</TD><TD>0</TD><TD>2</TD><TD>26/12/2026 12:00:01</TD><TD></TD></TR>"
+            "<TR><TD>2001:db8::1</TD><TD>2</TD><TD>1</TD><TD>26/12/2026 12:00:00</TD><TD></TD></TR>"
+            "</TABLE></BODY></HTML>");
+  // Past the decay period, the rewarded entries go; at the cap, a newcomer
+  // pushes out the least recently seen.
+  FHorloge->Avancer(31 * 60 * 1000);
+  FListe.FNombreMaxClients = 3;
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.11", E::E_A_AccesSurPagePriveRefuse);
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.9", E::E_A_AccesSurPagePriveRefuse);
+  FListe.AjouterEvenementSurBlackList(u"2001:db8::1", E::E_A_AuthentificationAccepte);
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.100", E::E_A_AuthentificationAccepte);
+  EXPECT_EQ(ecrire(),
+            "12:31:01 10.0.0.10 retiree\n"
+            "12:31:01 10.0.0.100 retiree\n"
+            "12:31:01 10.0.0.11 score 2\n"
+            "12:31:01 10.0.0.9 score 2\n"
+            "12:31:01 192.0.2.1 retiree\n"
+            "12:31:01 2001:db8::1 retiree\n");
+  FListe.FJournal = nullptr;
+}
+
 TEST_F(BlackList, LoopbackIsNeverScoredNorQuarantinedWhateverThePrivilegedList) {
   FListe.FAdressesPrivilegiees.Ajouter(u"10.9.9.9");
   for (const char* local : {"127.0.0.1", "127.0.0.5", "::1"}) {
