@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
+#include "platform/Aleatoire.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
@@ -36,15 +38,62 @@ core::Integer ScoreEvenementAcces(typeEvenementAccesSurSite AEvenement) {
 namespace {
 constexpr core::TDateTime kMinute = 1.0 / 1440.0;
 
+// The two halves of a 128-bit product folded together: every bit of each
+// factor reaches the result.
+uint64_t Plier(uint64_t a, uint64_t b) {
+  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+  return static_cast<uint64_t>(p) ^ static_cast<uint64_t>(p >> 64);
+}
+
+// Four code units as one word.
+uint64_t Mot(const char16_t* p) {
+  uint64_t m;
+  std::memcpy(&m, p, sizeof m);
+  return m;
+}
+
 String Decimal(core::Integer v) { return platform::U16(std::to_string(v)); }
 }  // namespace
 
-TBlackListServeurHttp::TBlackListServeurHttp(TKxServeurHttp* AServeur) : FServeur(AServeur) {
+TBlackListServeurHttp::HachageAdresse TBlackListServeurHttp::NouveauHachage() {
+  HachageAdresse h;
+  platform::OctetsAleatoires(h.Graine, sizeof h.Graine);
+  return h;
+}
+
+TBlackListServeurHttp::TBlackListServeurHttp(TKxServeurHttp* AServeur)
+    : FClients(0, NouveauHachage()), FServeur(AServeur) {
   if (FServeur) FServeur->FBlackList = this;
 }
 
 TBlackListServeurHttp::~TBlackListServeurHttp() {
   if (FServeur && FServeur->FBlackList == this) FServeur->FBlackList = nullptr;
+}
+
+size_t TBlackListServeurHttp::HachageAdresse::operator()(StringView AAdresse) const {
+  // Four code units at a time, the last four read again over the ones before
+  // when the length is no multiple of four (the length is in the hash).
+  const char16_t* p = AAdresse.data();
+  const size_t n = AAdresse.size();
+  uint64_t h = Graine[0] ^ n;
+  if (n < 4) {
+    uint64_t mot = 0;
+    for (size_t i = 0; i < n; ++i) mot |= static_cast<uint64_t>(p[i]) << (16 * i);
+    return Plier(Plier(h ^ mot, Graine[1]), Graine[0] | 1);
+  }
+  for (size_t i = 0; i + 4 < n; i += 4) h = Plier(h ^ Mot(p + i), Graine[1]);
+  h = Plier(h ^ Mot(p + n - 4), Graine[1]);
+  return Plier(h, Graine[0] | 1);
+}
+
+bool TBlackListServeurHttp::EgaliteAdresse::operator()(StringView A, StringView B) const noexcept {
+  const size_t n = A.size();
+  if (n != B.size()) return false;
+  if (n < 4) return A == B;
+  // Word by word, as the hash reads them: the last word may overlap.
+  uint64_t difference = Mot(A.data() + n - 4) ^ Mot(B.data() + n - 4);
+  for (size_t i = 0; i + 4 < n; i += 4) difference |= Mot(A.data() + i) ^ Mot(B.data() + i);
+  return difference == 0;
 }
 
 String TBlackListServeurHttp::ExtraireAdresseAvecProxy(const TKxConnexionHttp& AClient) const {
@@ -60,22 +109,38 @@ bool TBlackListServeurHttp::EstUneAdresseProxyCasAutorisee(const TKxConnexionHtt
 }
 
 bool TBlackListServeurHttp::EnBlackList(const TKxConnexionHttp& AClient) {
+  // A client reached directly is its peer, looked at where it lies: no copy.
+  if (!AClient.PairEstProxyDeConfiance()) return EnBlackList(StringView(AClient.GetPeerAddr()));
   return EnBlackList(ExtraireAdresseAvecProxy(AClient));
 }
 
 bool TBlackListServeurHttp::EstBoucleLocale(StringView AAdresse) {
-  constexpr StringView kBoucleV6 = u"::1", kBoucleV4 = u"127.";
-  if (AAdresse == kBoucleV6) return true;
+  if (AAdresse == u"::1") return true;
+  const char16_t* p = AAdresse.data();
+  const size_t n = AAdresse.size();
+  const auto blanc = [](char16_t c, bool ADroite) {
+    return c <= u' ' && (c == u' ' || c == u'\t' || c == u'\r' || (ADroite && c == u'\n'));
+  };
+  size_t i = 0;
+  while (i < n && blanc(p[i], false)) ++i;
   // A dotted quad of 127/8 starts so once its blanks are skipped: any other
-  // address, nearly every one a request brings, is settled unparsed.
-  size_t debut = 0;
-  while (debut < AAdresse.size() && (AAdresse[debut] == u' ' || AAdresse[debut] == u'\t' || AAdresse[debut] == u'\r'))
-    ++debut;
-  if (AAdresse.size() - debut < kBoucleV4.size()) return false;
-  for (size_t i = 0; i < kBoucleV4.size(); ++i)
-    if (AAdresse[debut + i] != kBoucleV4[i]) return false;
-  const auto a = TIPAddress::TryParse(AAdresse);
-  return a && (a->Valeur() >> 24) == 127;
+  // address, nearly every one a request brings, is settled by one word.
+  if (n - i < 4 || Mot(p + i) != Mot(u"127.")) return false;
+  i += 4;
+  // Then the three other parts as TIPAddress::TryParse reads them (one to
+  // three digits, up to 255), then blanks only: read here, where each of the
+  // operator's requests comes, without the parser's trimming and returns.
+  for (int partie = 0; partie < 3; ++partie) {
+    unsigned octet = 0, chiffres = 0;
+    for (unsigned chiffre; i < n && (chiffre = unsigned(p[i]) - u'0') <= 9; ++i) {
+      if (++chiffres > 3) return false;
+      octet = octet * 10 + chiffre;
+    }
+    if (chiffres == 0 || octet > 255) return false;
+    if (partie < 2 && (i == n || p[i++] != u'.')) return false;
+  }
+  while (i < n && blanc(p[i], true)) ++i;
+  return i == n;
 }
 
 bool TBlackListServeurHttp::EstPrivilegiee(StringView AAdresse) const {
@@ -117,9 +182,9 @@ bool TBlackListServeurHttp::Expire(const Client& AClient, core::TDateTime AMaint
          AMaintenant - AClient.DerniereRecompense >= PeriodeDecroissance();
 }
 
-void TBlackListServeurHttp::Vu(TClients::iterator AClient, core::TDateTime AMaintenant) {
-  AClient->second.Dernier = AMaintenant;
-  FRecence.splice(FRecence.end(), FRecence, AClient->second.Rang);
+void TBlackListServeurHttp::Vu(TEntree& AClient, core::TDateTime AMaintenant) {
+  AClient.second.Dernier = AMaintenant;
+  FRecence.splice(FRecence.end(), FRecence, AClient.second.Rang);
 }
 
 void TBlackListServeurHttp::NoterChangement(const String& AAdresse, bool AJournalise) {
@@ -127,52 +192,61 @@ void TBlackListServeurHttp::NoterChangement(const String& AAdresse, bool AJourna
   FModifie = true;
 }
 
-void TBlackListServeurHttp::Retirer(TClients::iterator AClient) {
+void TBlackListServeurHttp::Retirer(TEntree& AClient) {
   // An address the journal never showed leaves nothing to write.
-  if (const auto c = FChangees.find(AClient->first); c != FChangees.end() && !c->second)
+  if (const auto c = FChangees.find(AClient.first); c != FChangees.end() && !c->second)
     FChangees.erase(c);
-  else if (AClient->second.Journalise)
-    NoterChangement(AClient->first, true);
-  FRecence.erase(AClient->second.Rang);
-  FClients.erase(AClient);
+  else if (AClient.second.Journalise)
+    NoterChangement(AClient.first, true);
+  FRecence.erase(AClient.second.Rang);
+  FClients.erase(FClients.find(AClient.first));
   FModifie = true;
 }
 
 bool TBlackListServeurHttp::EnBlackList(StringView AAdresse) {
-  if (Exempte(AAdresse)) return false;
-  if (FAdressesInterdites.Contient(AAdresse)) return true;
-  auto it = FClients.find(AAdresse);
+  if (EstBoucleLocale(AAdresse)) return false;
+  if (!FAdressesPrivilegiees.EstVide() || !FAdressesInterdites.EstVide()) {
+    // Read once for both lists, and not at all while both are empty.
+    const auto ip = TIPAddress::TryParse(AAdresse);
+    if (ip && FAdressesPrivilegiees.Contient(*ip)) return false;
+    if (ip && FAdressesInterdites.Contient(*ip)) return true;
+  }
+  const auto it = FClients.find(AAdresse);
   if (it == FClients.end() || it->second.FinQuarantaine == 0) return false;
   return platform::HorlogeCourante().Maintenant() < it->second.FinQuarantaine;
 }
 
 void TBlackListServeurHttp::AjouterEvenementSurBlackList(const TKxConnexionHttp& AClient,
                                                          typeEvenementAccesSurSite AEvenement) {
+  // Most events of a request score nothing: settled before any address.
+  if (ScoreEvenementAcces(AEvenement) == 0) return;
+  if (!AClient.PairEstProxyDeConfiance())
+    return AjouterEvenementSurBlackList(StringView(AClient.GetPeerAddr()), AEvenement);
   AjouterEvenementSurBlackList(ExtraireAdresseAvecProxy(AClient), AEvenement);
 }
 
 void TBlackListServeurHttp::AjouterEvenementSurBlackList(StringView AAdresse, typeEvenementAccesSurSite AEvenement) {
-  if (Exempte(AAdresse)) return;
   const core::Integer delta = ScoreEvenementAcces(AEvenement);
-  if (delta == 0) return;
+  if (delta == 0 || Exempte(AAdresse)) return;
   const core::TDateTime maintenant = platform::HorlogeCourante().Maintenant();
   // The least recently seen are the likeliest to have decayed to nothing:
   // a look at two of them at each event keeps the list lean without a scan.
   for (int i = 0; i < 2 && !FRecence.empty(); ++i) {
-    const auto plusAncien = FRecence.front();
-    Decroitre(plusAncien->second, maintenant);
-    if (!Expire(plusAncien->second, maintenant)) break;
+    TEntree& plusAncien = *FRecence.front();
+    Decroitre(plusAncien.second, maintenant);
+    if (!Expire(plusAncien.second, maintenant)) break;
     Retirer(plusAncien);
   }
   auto it = FClients.find(AAdresse);
   if (it == FClients.end()) {
     if (delta < 0) return;  // nothing to reward
-    while (FClients.size() >= std::max<size_t>(FNombreMaxClients, 1)) Retirer(FRecence.front());
+    while (FClients.size() >= std::max<size_t>(FNombreMaxClients, 1)) Retirer(*FRecence.front());
     it = FClients.emplace(String(AAdresse), Client{}).first;
     it->second.DebutDecroissance = maintenant;
-    it->second.Rang = FRecence.insert(FRecence.end(), it);
+    it->second.Rang = FRecence.insert(FRecence.end(), &*it);
   }
-  Client& c = it->second;
+  TEntree& entree = *it;
+  Client& c = entree.second;
   Decroitre(c, maintenant);
   if (delta < 0) {
     // One reward per decay period: a login of one's own, repeated, must not pay
@@ -180,14 +254,14 @@ void TBlackListServeurHttp::AjouterEvenementSurBlackList(StringView AAdresse, ty
     if (c.DerniereRecompense != 0 && maintenant - c.DerniereRecompense < PeriodeDecroissance()) return;
     c.DerniereRecompense = maintenant;
   }
-  NoterChangement(it->first, c.Journalise);
+  NoterChangement(entree.first, c.Journalise);
   c.Score = std::max<core::Integer>(0, c.Score + delta);
   ++c.NbEvenements;
-  Vu(it, maintenant);
+  Vu(entree, maintenant);
   if (c.FinQuarantaine != 0 && c.FinQuarantaine <= maintenant) c.FinQuarantaine = 0;
   if (FQuarantaineIPSuspecte && c.Score >= FSeuilQuarantaine && c.FinQuarantaine == 0)
     c.FinQuarantaine = maintenant + DureeQuarantaine();
-  if (Expire(c, maintenant)) Retirer(it);
+  if (Expire(c, maintenant)) Retirer(entree);
 }
 
 void TBlackListServeurHttp::EffacerLaBlacklist() {
@@ -209,7 +283,13 @@ core::Integer TBlackListServeurHttp::Score(StringView AAdresse) const {
 String TBlackListServeurHttp::ComposerPageBlackListEnCours() const {
   String r = u"<HTML><BODY><TABLE border=\"1\"><TR><TH>Adresse</TH><TH>Score</TH><TH>Evenements</TH>"
              u"<TH>Dernier acces</TH><TH>Fin de quarantaine</TH></TR>";
-  for (const auto& [adresse, c] : FClients) {
+  // In the order of the addresses' texts, as the page always gave them.
+  std::vector<const TEntree*> entrees;
+  entrees.reserve(FClients.size());
+  for (const auto& e : FClients) entrees.push_back(&e);
+  std::sort(entrees.begin(), entrees.end(), [](const TEntree* a, const TEntree* b) { return a->first < b->first; });
+  for (const TEntree* e : entrees) {
+    const auto& [adresse, c] = *e;
     r += u"<TR><TD>" + EchapperHtml(adresse) + u"</TD><TD>" + Decimal(Score(adresse)) + u"</TD><TD>" +
          Decimal(c.NbEvenements) + u"</TD><TD>" + _THttpChaine::TDateTimeToString(true, c.Dernier) + u"</TD><TD>" +
          (c.FinQuarantaine ? _THttpChaine::TDateTimeToString(true, c.FinQuarantaine) : String()) + u"</TD></TR>";

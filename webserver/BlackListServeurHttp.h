@@ -16,12 +16,13 @@
 // "AdressesPrivilegiees.txt", "AdressesProxyCASAutorisees.txt",
 // "listedeproxy.txt" and "AdresseXForwardedFor.txt" (proxies whose
 // X-Forwarded-For is believed: both proxy files feed the server's list).
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <list>
-#include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Types.h"
@@ -110,17 +111,33 @@ class TBlackListServeurHttp {
   TJournalHttp* FJournal = nullptr;  // the "Blacklist" journal, not owned
 
  private:
+  // Every request looks its address up: a hash of the text's bytes, seeded
+  // per list so that no set of addresses chosen in advance piles up in one
+  // bucket, and found by a view, unallocated. The hash is left without
+  // noexcept on purpose: the table then keeps each entry's hash beside it,
+  // and a look-up compares those before any text.
+  struct HachageAdresse {
+    using is_transparent = void;
+    uint64_t Graine[2];
+    size_t operator()(core::StringView AAdresse) const;
+  };
+  static HachageAdresse NouveauHachage();  // a seed of its own
+  struct EgaliteAdresse {
+    using is_transparent = void;
+    bool operator()(core::StringView A, core::StringView B) const noexcept;
+  };
   struct Client;
-  using TClients = std::map<core::String, Client, std::less<>>;  // found by a view, unallocated
+  using TEntree = std::pair<const core::String, Client>;
+  using TClients = std::unordered_map<core::String, Client, HachageAdresse, EgaliteAdresse>;
   struct Client {
     core::Integer Score = 0;
     core::TDateTime FinQuarantaine = 0;
     core::Integer NbEvenements = 0;
     core::TDateTime Dernier = 0;
-    core::TDateTime DebutDecroissance = 0;         // start of the running halving period
-    core::TDateTime DerniereRecompense = 0;        // 0: none yet
-    bool Journalise = false;                       // the journal holds a state of it
-    std::list<TClients::iterator>::iterator Rang;  // in FRecence
+    core::TDateTime DebutDecroissance = 0;   // start of the running halving period
+    core::TDateTime DerniereRecompense = 0;  // 0: none yet
+    bool Journalise = false;                 // the journal holds a state of it
+    std::list<TEntree*>::iterator Rang;      // in FRecence
   };
   core::TDateTime DureeQuarantaine() const;
   // The half-life of a score, and the least time between two rewards.
@@ -128,16 +145,18 @@ class TBlackListServeurHttp {
   // Brings the score down by the halvings due since its period began.
   void Decroitre(Client& AClient, core::TDateTime AMaintenant) const;
   bool Expire(const Client& AClient, core::TDateTime AMaintenant) const;
-  void Vu(TClients::iterator AClient, core::TDateTime AMaintenant);
+  void Vu(TEntree& AClient, core::TDateTime AMaintenant);
   void NoterChangement(const core::String& AAdresse, bool AJournalise);
   // True when read; else reports why.
   bool Lu(const core::String& AErreur) const;
-  void Retirer(TClients::iterator AClient);
+  void Retirer(TEntree& AClient);
   // Never scored nor quarantined: loopback and the privileged addresses.
   bool Exempte(core::StringView AAdresse) const;
 
   TClients FClients;
-  std::list<TClients::iterator> FRecence;  // least recently seen first
+  // Least recently seen first; the table's entries stay where they are
+  // when it grows.
+  std::list<TEntree*> FRecence;
   // Addresses changed since the last write, each with whether the journal
   // held a state of it then.
   std::unordered_map<core::String, bool> FChangees;
