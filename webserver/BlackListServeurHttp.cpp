@@ -62,7 +62,7 @@ TBlackListServeurHttp::HachageAdresse TBlackListServeurHttp::NouveauHachage() {
 }
 
 TBlackListServeurHttp::TBlackListServeurHttp(TKxServeurHttp* AServeur)
-    : FClients(0, NouveauHachage()), FServeur(AServeur) {
+    : FHachage(NouveauHachage()), FServeur(AServeur) {
   if (FServeur) FServeur->FBlackList = this;
 }
 
@@ -70,7 +70,8 @@ TBlackListServeurHttp::~TBlackListServeurHttp() {
   if (FServeur && FServeur->FBlackList == this) FServeur->FBlackList = nullptr;
 }
 
-size_t TBlackListServeurHttp::HachageAdresse::operator()(StringView AAdresse) const {
+// Inlined, as the look-up below: each request's check comes through them.
+[[gnu::always_inline]] inline uint64_t TBlackListServeurHttp::HachageAdresse::operator()(StringView AAdresse) const {
   // Four code units at a time, the last four read again over the ones before
   // when the length is no multiple of four (the length is in the hash).
   const char16_t* p = AAdresse.data();
@@ -86,7 +87,8 @@ size_t TBlackListServeurHttp::HachageAdresse::operator()(StringView AAdresse) co
   return Plier(h, Graine[0] | 1);
 }
 
-bool TBlackListServeurHttp::EgaliteAdresse::operator()(StringView A, StringView B) const noexcept {
+namespace {
+[[gnu::always_inline]] inline bool Egales(StringView A, StringView B) {
   const size_t n = A.size();
   if (n != B.size()) return false;
   if (n < 4) return A == B;
@@ -94,6 +96,52 @@ bool TBlackListServeurHttp::EgaliteAdresse::operator()(StringView A, StringView 
   uint64_t difference = Mot(A.data() + n - 4) ^ Mot(B.data() + n - 4);
   for (size_t i = 0; i + 4 < n; i += 4) difference |= Mot(A.data() + i) ^ Mot(B.data() + i);
   return difference == 0;
+}
+}  // namespace
+
+[[gnu::always_inline]] inline TBlackListServeurHttp::Client* TBlackListServeurHttp::Trouver(StringView AAdresse) const {
+  if (FIndex.empty()) return nullptr;
+  const uint64_t h = FHachage(AAdresse);
+  const size_t masque = FIndex.size() - 1;
+  for (size_t i = h & masque;; i = (i + 1) & masque) {
+    const Case& c = FIndex[i];
+    if (!c.Entree) return nullptr;
+    if (c.Hachage == h && Egales(c.Entree->Adresse, AAdresse)) return c.Entree;
+  }
+}
+
+void TBlackListServeurHttp::Indexer(Client& AClient) {
+  const auto placer = [this](const Case& ACase) {
+    const size_t masque = FIndex.size() - 1;
+    size_t i = ACase.Hachage & masque;
+    while (FIndex[i].Entree) i = (i + 1) & masque;
+    FIndex[i] = ACase;
+  };
+  // The list holds it already.
+  if (FRecence.size() * 2 > FIndex.size()) {
+    std::vector<Case> avant(std::max<size_t>(16, FIndex.size() * 2));
+    avant.swap(FIndex);
+    for (const Case& c : avant)
+      if (c.Entree) placer(c);
+  }
+  placer({AClient.Hachage, &AClient});
+}
+
+void TBlackListServeurHttp::Desindexer(const Client& AClient) {
+  const size_t masque = FIndex.size() - 1;
+  size_t libre = AClient.Hachage & masque;
+  while (FIndex[libre].Entree != &AClient) libre = (libre + 1) & masque;
+  // The slots after it, up to the first free one, move back over the hole
+  // unless their own start lies after it: every entry stays reachable from
+  // where its hash starts.
+  for (size_t j = (libre + 1) & masque; FIndex[j].Entree; j = (j + 1) & masque) {
+    const size_t debut = FIndex[j].Hachage & masque;
+    const bool reste = libre <= j ? (libre < debut && debut <= j) : (libre < debut || debut <= j);
+    if (reste) continue;
+    FIndex[libre] = FIndex[j];
+    libre = j;
+  }
+  FIndex[libre] = Case{};
 }
 
 String TBlackListServeurHttp::ExtraireAdresseAvecProxy(const TKxConnexionHttp& AClient) const {
@@ -114,17 +162,29 @@ bool TBlackListServeurHttp::EnBlackList(const TKxConnexionHttp& AClient) {
   return EnBlackList(ExtraireAdresseAvecProxy(AClient));
 }
 
+namespace {
+bool Blanc(char16_t c, bool ADroite) {
+  return c <= u' ' && (c == u' ' || c == u'\t' || c == u'\r' || (ADroite && c == u'\n'));
+}
+
+// False for nearly every other address a request brings, at once: loopback
+// is "::1", or a dotted quad of 127/8, which starts so once its blanks are
+// skipped.
+[[gnu::always_inline]] inline bool PeutEtreBoucleLocale(StringView AAdresse) {
+  const size_t n = AAdresse.size();
+  return n == 3 || (n >= 4 && (Mot(AAdresse.data()) == Mot(u"127.") || Blanc(AAdresse[0], false)));
+}
+}  // namespace
+
 bool TBlackListServeurHttp::EstBoucleLocale(StringView AAdresse) {
-  if (AAdresse == u"::1") return true;
+  if (!PeutEtreBoucleLocale(AAdresse)) return false;
   const char16_t* p = AAdresse.data();
   const size_t n = AAdresse.size();
-  const auto blanc = [](char16_t c, bool ADroite) {
-    return c <= u' ' && (c == u' ' || c == u'\t' || c == u'\r' || (ADroite && c == u'\n'));
-  };
+  // The operator's own address, nearly always.
+  if (n == 9 && Mot(p) == Mot(u"127.") && Mot(p + 4) == Mot(u"0.0.") && p[8] == u'1') return true;
+  if (n == 3) return AAdresse == u"::1";
   size_t i = 0;
-  while (i < n && blanc(p[i], false)) ++i;
-  // A dotted quad of 127/8 starts so once its blanks are skipped: any other
-  // address, nearly every one a request brings, is settled by one word.
+  while (i < n && Blanc(p[i], false)) ++i;
   if (n - i < 4 || Mot(p + i) != Mot(u"127.")) return false;
   i += 4;
   // Then the three other parts as TIPAddress::TryParse reads them (one to
@@ -139,7 +199,7 @@ bool TBlackListServeurHttp::EstBoucleLocale(StringView AAdresse) {
     if (chiffres == 0 || octet > 255) return false;
     if (partie < 2 && (i == n || p[i++] != u'.')) return false;
   }
-  while (i < n && blanc(p[i], true)) ++i;
+  while (i < n && Blanc(p[i], true)) ++i;
   return i == n;
 }
 
@@ -182,9 +242,9 @@ bool TBlackListServeurHttp::Expire(const Client& AClient, core::TDateTime AMaint
          AMaintenant - AClient.DerniereRecompense >= PeriodeDecroissance();
 }
 
-void TBlackListServeurHttp::Vu(TEntree& AClient, core::TDateTime AMaintenant) {
-  AClient.second.Dernier = AMaintenant;
-  FRecence.splice(FRecence.end(), FRecence, AClient.second.Rang);
+void TBlackListServeurHttp::Vu(Client& AClient, core::TDateTime AMaintenant) {
+  AClient.Dernier = AMaintenant;
+  FRecence.splice(FRecence.end(), FRecence, AClient.Rang);
 }
 
 void TBlackListServeurHttp::NoterChangement(const String& AAdresse, bool AJournalise) {
@@ -192,28 +252,28 @@ void TBlackListServeurHttp::NoterChangement(const String& AAdresse, bool AJourna
   FModifie = true;
 }
 
-void TBlackListServeurHttp::Retirer(TEntree& AClient) {
+void TBlackListServeurHttp::Retirer(Client& AClient) {
   // An address the journal never showed leaves nothing to write.
-  if (const auto c = FChangees.find(AClient.first); c != FChangees.end() && !c->second)
+  if (const auto c = FChangees.find(AClient.Adresse); c != FChangees.end() && !c->second)
     FChangees.erase(c);
-  else if (AClient.second.Journalise)
-    NoterChangement(AClient.first, true);
-  FRecence.erase(AClient.second.Rang);
-  FClients.erase(FClients.find(AClient.first));
+  else if (AClient.Journalise)
+    NoterChangement(AClient.Adresse, true);
+  Desindexer(AClient);
+  FRecence.erase(AClient.Rang);
   FModifie = true;
 }
 
 bool TBlackListServeurHttp::EnBlackList(StringView AAdresse) {
-  if (EstBoucleLocale(AAdresse)) return false;
+  if (PeutEtreBoucleLocale(AAdresse) && EstBoucleLocale(AAdresse)) return false;
   if (!FAdressesPrivilegiees.EstVide() || !FAdressesInterdites.EstVide()) {
     // Read once for both lists, and not at all while both are empty.
     const auto ip = TIPAddress::TryParse(AAdresse);
     if (ip && FAdressesPrivilegiees.Contient(*ip)) return false;
     if (ip && FAdressesInterdites.Contient(*ip)) return true;
   }
-  const auto it = FClients.find(AAdresse);
-  if (it == FClients.end() || it->second.FinQuarantaine == 0) return false;
-  return platform::HorlogeCourante().Maintenant() < it->second.FinQuarantaine;
+  const Client* c = Trouver(AAdresse);
+  if (!c || c->FinQuarantaine == 0) return false;
+  return platform::HorlogeCourante().Maintenant() < c->FinQuarantaine;
 }
 
 void TBlackListServeurHttp::AjouterEvenementSurBlackList(const TKxConnexionHttp& AClient,
@@ -232,21 +292,24 @@ void TBlackListServeurHttp::AjouterEvenementSurBlackList(StringView AAdresse, ty
   // The least recently seen are the likeliest to have decayed to nothing:
   // a look at two of them at each event keeps the list lean without a scan.
   for (int i = 0; i < 2 && !FRecence.empty(); ++i) {
-    TEntree& plusAncien = *FRecence.front();
-    Decroitre(plusAncien.second, maintenant);
-    if (!Expire(plusAncien.second, maintenant)) break;
+    Client& plusAncien = FRecence.front();
+    Decroitre(plusAncien, maintenant);
+    if (!Expire(plusAncien, maintenant)) break;
     Retirer(plusAncien);
   }
-  auto it = FClients.find(AAdresse);
-  if (it == FClients.end()) {
+  Client* trouve = Trouver(AAdresse);
+  if (!trouve) {
     if (delta < 0) return;  // nothing to reward
-    while (FClients.size() >= std::max<size_t>(FNombreMaxClients, 1)) Retirer(*FRecence.front());
-    it = FClients.emplace(String(AAdresse), Client{}).first;
-    it->second.DebutDecroissance = maintenant;
-    it->second.Rang = FRecence.insert(FRecence.end(), &*it);
+    while (FRecence.size() >= std::max<size_t>(FNombreMaxClients, 1)) Retirer(FRecence.front());
+    const auto rang = FRecence.emplace(FRecence.end());
+    trouve = &*rang;
+    trouve->Adresse = String(AAdresse);
+    trouve->Hachage = FHachage(AAdresse);
+    trouve->DebutDecroissance = maintenant;
+    trouve->Rang = rang;
+    Indexer(*trouve);
   }
-  TEntree& entree = *it;
-  Client& c = entree.second;
+  Client& c = *trouve;
   Decroitre(c, maintenant);
   if (delta < 0) {
     // One reward per decay period: a login of one's own, repeated, must not pay
@@ -254,28 +317,30 @@ void TBlackListServeurHttp::AjouterEvenementSurBlackList(StringView AAdresse, ty
     if (c.DerniereRecompense != 0 && maintenant - c.DerniereRecompense < PeriodeDecroissance()) return;
     c.DerniereRecompense = maintenant;
   }
-  NoterChangement(entree.first, c.Journalise);
+  NoterChangement(c.Adresse, c.Journalise);
   c.Score = std::max<core::Integer>(0, c.Score + delta);
   ++c.NbEvenements;
-  Vu(entree, maintenant);
+  Vu(c, maintenant);
   if (c.FinQuarantaine != 0 && c.FinQuarantaine <= maintenant) c.FinQuarantaine = 0;
   if (FQuarantaineIPSuspecte && c.Score >= FSeuilQuarantaine && c.FinQuarantaine == 0)
     c.FinQuarantaine = maintenant + DureeQuarantaine();
-  if (Expire(c, maintenant)) Retirer(entree);
+  if (Expire(c, maintenant)) Retirer(c);
 }
 
 void TBlackListServeurHttp::EffacerLaBlacklist() {
-  FClients.clear();
   FRecence.clear();
+  FIndex.clear();
   FChangees.clear();
   FVidee = true;
   FModifie = true;
 }
 
 core::Integer TBlackListServeurHttp::Score(StringView AAdresse) const {
-  auto it = FClients.find(AAdresse);
-  if (it == FClients.end()) return 0;
-  Client c = it->second;
+  const Client* trouve = Trouver(AAdresse);
+  if (!trouve) return 0;
+  Client c;  // the decay alone, on a copy: the entry stays as it is
+  c.Score = trouve->Score;
+  c.DebutDecroissance = trouve->DebutDecroissance;
   Decroitre(c, platform::HorlogeCourante().Maintenant());
   return c.Score;
 }
@@ -284,13 +349,13 @@ String TBlackListServeurHttp::ComposerPageBlackListEnCours() const {
   String r = u"<HTML><BODY><TABLE border=\"1\"><TR><TH>Adresse</TH><TH>Score</TH><TH>Evenements</TH>"
              u"<TH>Dernier acces</TH><TH>Fin de quarantaine</TH></TR>";
   // In the order of the addresses' texts, as the page always gave them.
-  std::vector<const TEntree*> entrees;
-  entrees.reserve(FClients.size());
-  for (const auto& e : FClients) entrees.push_back(&e);
-  std::sort(entrees.begin(), entrees.end(), [](const TEntree* a, const TEntree* b) { return a->first < b->first; });
-  for (const TEntree* e : entrees) {
-    const auto& [adresse, c] = *e;
-    r += u"<TR><TD>" + EchapperHtml(adresse) + u"</TD><TD>" + Decimal(Score(adresse)) + u"</TD><TD>" +
+  std::vector<const Client*> clients;
+  clients.reserve(FRecence.size());
+  for (const Client& c : FRecence) clients.push_back(&c);
+  std::sort(clients.begin(), clients.end(), [](const Client* a, const Client* b) { return a->Adresse < b->Adresse; });
+  for (const Client* e : clients) {
+    const Client& c = *e;
+    r += u"<TR><TD>" + EchapperHtml(c.Adresse) + u"</TD><TD>" + Decimal(Score(c.Adresse)) + u"</TD><TD>" +
          Decimal(c.NbEvenements) + u"</TD><TD>" + _THttpChaine::TDateTimeToString(true, c.Dernier) + u"</TD><TD>" +
          (c.FinQuarantaine ? _THttpChaine::TDateTimeToString(true, c.FinQuarantaine) : String()) + u"</TD></TR>";
   }
@@ -319,13 +384,13 @@ void TBlackListServeurHttp::EnregistrementEvenementSurDisque(StringView ASession
   std::sort(adresses.begin(), adresses.end());
   if (FJournal && FVidee) FJournal->Ecrire(u"liste videe");
   for (const auto& adresse : adresses) {
-    const auto it = FClients.find(adresse);
-    if (it == FClients.end()) {
+    Client* const trouve = Trouver(adresse);
+    if (!trouve) {
       if (FJournal) FJournal->Ecrire(adresse + u" retiree");
       continue;
     }
-    it->second.Journalise = true;
-    const Client& c = it->second;
+    trouve->Journalise = true;
+    const Client& c = *trouve;
     if (FJournal)
       FJournal->Ecrire(adresse + u" score " + Decimal(c.Score) +
                        (c.FinQuarantaine

@@ -22,7 +22,6 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "core/Types.h"
@@ -67,7 +66,7 @@ class TBlackListServeurHttp {
   void EffacerLaBlacklist();
   // The score as it stands now, decay included.
   core::Integer Score(core::StringView AAdresse) const;
-  size_t NombreClients() const { return FClients.size(); }
+  size_t NombreClients() const { return FRecence.size(); }
   bool EstPrivilegiee(core::StringView AAdresse) const;
   static bool EstBoucleLocale(core::StringView AAdresse);
 
@@ -111,25 +110,16 @@ class TBlackListServeurHttp {
   TJournalHttp* FJournal = nullptr;  // the "Blacklist" journal, not owned
 
  private:
-  // Every request looks its address up: a hash of the text's bytes, seeded
-  // per list so that no set of addresses chosen in advance piles up in one
-  // bucket, and found by a view, unallocated. The hash is left without
-  // noexcept on purpose: the table then keeps each entry's hash beside it,
-  // and a look-up compares those before any text.
+  // An address's hash: of its text's bytes, seeded per list so that no set
+  // of addresses chosen in advance piles up in one run of the index.
   struct HachageAdresse {
-    using is_transparent = void;
     uint64_t Graine[2];
-    size_t operator()(core::StringView AAdresse) const;
+    uint64_t operator()(core::StringView AAdresse) const;
   };
   static HachageAdresse NouveauHachage();  // a seed of its own
-  struct EgaliteAdresse {
-    using is_transparent = void;
-    bool operator()(core::StringView A, core::StringView B) const noexcept;
-  };
-  struct Client;
-  using TEntree = std::pair<const core::String, Client>;
-  using TClients = std::unordered_map<core::String, Client, HachageAdresse, EgaliteAdresse>;
   struct Client {
+    core::String Adresse;
+    uint64_t Hachage = 0;  // of Adresse
     core::Integer Score = 0;
     core::TDateTime FinQuarantaine = 0;
     core::Integer NbEvenements = 0;
@@ -137,7 +127,12 @@ class TBlackListServeurHttp {
     core::TDateTime DebutDecroissance = 0;   // start of the running halving period
     core::TDateTime DerniereRecompense = 0;  // 0: none yet
     bool Journalise = false;                 // the journal holds a state of it
-    std::list<TEntree*>::iterator Rang;      // in FRecence
+    std::list<Client>::iterator Rang;        // itself, in FRecence
+  };
+  // A slot of the index: an entry and its hash; none when free.
+  struct Case {
+    uint64_t Hachage = 0;
+    Client* Entree = nullptr;
   };
   core::TDateTime DureeQuarantaine() const;
   // The half-life of a score, and the least time between two rewards.
@@ -145,18 +140,24 @@ class TBlackListServeurHttp {
   // Brings the score down by the halvings due since its period began.
   void Decroitre(Client& AClient, core::TDateTime AMaintenant) const;
   bool Expire(const Client& AClient, core::TDateTime AMaintenant) const;
-  void Vu(TEntree& AClient, core::TDateTime AMaintenant);
+  void Vu(Client& AClient, core::TDateTime AMaintenant);
   void NoterChangement(const core::String& AAdresse, bool AJournalise);
   // True when read; else reports why.
   bool Lu(const core::String& AErreur) const;
-  void Retirer(TEntree& AClient);
+  void Retirer(Client& AClient);
+  // The index: open addressing, linear probing, a power of two of slots kept
+  // at most half full. Every request looks its address up there.
+  Client* Trouver(core::StringView AAdresse) const;
+  void Indexer(Client& AClient);
+  void Desindexer(const Client& AClient);
   // Never scored nor quarantined: loopback and the privileged addresses.
   bool Exempte(core::StringView AAdresse) const;
 
-  TClients FClients;
-  // Least recently seen first; the table's entries stay where they are
-  // when it grows.
-  std::list<TEntree*> FRecence;
+  // The entries, least recently seen first: each stays where it is while
+  // it is on the list, so the index points at it.
+  std::list<Client> FRecence;
+  std::vector<Case> FIndex;
+  HachageAdresse FHachage;
   // Addresses changed since the last write, each with whether the journal
   // held a state of it then.
   std::unordered_map<core::String, bool> FChangees;

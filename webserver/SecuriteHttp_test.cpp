@@ -1,6 +1,8 @@
 // Access checks, the black list and address lists, through the server's
 // request road without sockets (Traiter), with the clock injected.
 #include <fstream>
+#include <list>
+#include <random>
 #include <sstream>
 
 #include "platform/ContexteProcessus.h"
@@ -456,13 +458,79 @@ TEST_F(BlackList, LoopbackIsNeverScoredNorQuarantinedWhateverThePrivilegedList) 
   const struct {
     const char16_t* Adresse;
     bool Boucle;
-  } cas[] = {{u" 127.0.0.9 ", true},  {u"127.255.255.255", true}, {u"127.0.0", false},  {u"1270.0.0.1", false},
-             {u"127.0.0.1.5", false}, {u"128.0.0.1", false},      {u"10.0.0.1", false}, {u"", false},
-             {u"::2", false}};
+  } cas[] = {{u" 127.0.0.9 ", true},   {u"127.255.255.255", true}, {u"127.0.0", false},     {u"1270.0.0.1", false},
+             {u"127.0.0.1.5", false},  {u"128.0.0.1", false},      {u"10.0.0.1", false},    {u"", false},
+             {u"::2", false},          {u"\t127.0.0.1\r\n", true}, {u"127.0.00.1", true},   {u"127.0.0.256", false},
+             {u"127.0.0.0001", false}, {u"127.0.0.1 5", false},    {u"\n127.0.0.1", false}, {u" ::1", false},
+             {u"127.0.0.", false},     {u"127.", false},           {u"127.0.0.2", true}};
   for (const auto& c : cas)
     EXPECT_EQ(webserver::TBlackListServeurHttp::EstBoucleLocale(c.Adresse), c.Boucle) << platform::U8(c.Adresse);
   for (int i = 0; i < 4; ++i) Get("/login", "10.1.1.1");
   EXPECT_EQ(Get("/page", "10.1.1.1"), 403);
+}
+
+// Loopback is read without the parser: over strings made of the pieces of
+// addresses, it answers what the parser's reading gives.
+TEST(AdressesIP, LoopbackIsWhatTheParserReadsAsLoopback) {
+  const std::vector<core::String> morceaux = {u"127", u".",  u"0",  u"1", u"255", u"256", u"00", u"0001", u" ",
+                                              u"\t",  u"\r", u"\n", u":", u"::1", u"5",   u"a",  u"127."};
+  std::mt19937 alea(210);
+  for (int essai = 0; essai < 200000; ++essai) {
+    core::String a;
+    for (int m = 1 + static_cast<int>(alea() % 9); m > 0; --m) a += morceaux[alea() % morceaux.size()];
+    const auto ip = TIPAddress::TryParse(a);
+    const bool attendu = a == u"::1" || (ip && ip->Valeur() >> 24 == 127);
+    ASSERT_EQ(webserver::TBlackListServeurHttp::EstBoucleLocale(a), attendu) << platform::U8(a);
+  }
+}
+
+// Addresses come and go past the cap in every order: the list finds each
+// one it keeps, forgets each one it let go, and goes on after it is emptied.
+TEST_F(BlackList, EveryAddressKeptIsFoundAndEveryOneLetGoIsForgotten) {
+  using E = typeEvenementAccesSurSite;
+  constexpr size_t kPlafond = 1000;
+  FListe.FNombreMaxClients = kPlafond;
+  std::mt19937 alea(7);
+  std::vector<core::String> vues;  // every address ever sent
+  std::list<size_t> recence;       // the ones the list should hold, least recent first
+  std::vector<std::list<size_t>::iterator> rang;
+  auto adresse = [](size_t i) {
+    // Texts of many lengths: short ones, dotted quads, IPv6.
+    if (i % 11 == 0 && i < 1000) return platform::U16(std::to_string(i));
+    if (i % 5 == 0) return platform::U16("2001:db8::" + std::to_string(i));
+    return platform::U16("10." + std::to_string(i >> 16 & 255) + "." + std::to_string(i >> 8 & 255) + "." +
+                         std::to_string(i & 255));
+  };
+  auto verifier = [&] {
+    ASSERT_EQ(FListe.NombreClients(), recence.size());
+    std::vector<bool> gardee(vues.size(), false);
+    for (size_t i : recence) gardee[i] = true;
+    for (size_t i = 0; i < vues.size(); ++i) ASSERT_EQ(FListe.Score(vues[i]) > 0, gardee[i]) << platform::U8(vues[i]);
+  };
+  for (int tour = 0; tour < 2; ++tour) {
+    for (int pas = 0; pas < 20000; ++pas) {
+      // A new address, or one seen before, held or not.
+      size_t i = vues.size();
+      if (i > 0 && alea() % 3 == 0) {
+        i = alea() % vues.size();
+      } else {
+        vues.push_back(adresse(i));
+        rang.push_back(recence.end());
+      }
+      FListe.AjouterEvenementSurBlackList(vues[i], E::E_A_AccesSurPagePriveRefuse);
+      if (rang[i] != recence.end()) recence.erase(rang[i]);
+      rang[i] = recence.insert(recence.end(), i);
+      if (recence.size() > kPlafond) {
+        rang[recence.front()] = recence.end();
+        recence.pop_front();
+      }
+      if (pas % 5000 == 4999) verifier();
+    }
+    FListe.EffacerLaBlacklist();
+    recence.clear();
+    for (auto& r : rang) r = recence.end();
+    verifier();
+  }
 }
 
 TEST_F(BlackList, AnUnreadableAddressFileIsReportedByNameAndTheListOfBeforeKept) {
