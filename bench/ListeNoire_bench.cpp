@@ -52,6 +52,28 @@ void BM_VerificationBoucleLocale(benchmark::State& state) {
 }
 BENCHMARK(BM_VerificationBoucleLocale)->Iterations(kIterations);
 
+// Another address of 127/8: the whole dotted quad is read.
+void BM_VerificationAutreBoucleLocale(benchmark::State& state) {
+  Banc& b = LeBanc();
+  const core::String boucle = u"127.0.0.2";
+  for (auto _ : state) benchmark::DoNotOptimize(b.Liste.EnBlackList(boucle));
+}
+BENCHMARK(BM_VerificationAutreBoucleLocale)->Iterations(kIterations);
+
+// The operator has set privileged addresses: each address is also read
+// for that list.
+void BM_VerificationAdresseDistanteAvecPrivilegiees(benchmark::State& state) {
+  Banc& b = LeBanc();
+  b.Liste.FAdressesPrivilegiees.Ajouter(u"192.0.2.1");
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(b.Liste.EnBlackList(b.Adresses[i]));
+    if (++i == b.Adresses.size()) i = 0;
+  }
+  b.Liste.FAdressesPrivilegiees.Vider();
+}
+BENCHMARK(BM_VerificationAdresseDistanteAvecPrivilegiees)->Iterations(kIterations);
+
 void BM_PageAccepteeDistante(benchmark::State& state) {
   Banc& b = LeBanc();
   size_t i = 0;
@@ -73,6 +95,18 @@ void BM_PageRefuseeDistante(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PageRefuseeDistante)->Iterations(kIterations);
+
+// After the sweep above every address is quarantined: the check then reads
+// the clock.
+void BM_VerificationAdresseEnQuarantaine(benchmark::State& state) {
+  Banc& b = LeBanc();
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(b.Liste.EnBlackList(b.Adresses[i]));
+    if (++i == b.Adresses.size()) i = 0;
+  }
+}
+BENCHMARK(BM_VerificationAdresseEnQuarantaine)->Iterations(kIterations);
 
 }  // namespace
 

@@ -174,14 +174,19 @@ bool Blanc(char16_t c, bool ADroite) {
   const size_t n = AAdresse.size();
   return n == 3 || (n >= 4 && (Mot(AAdresse.data()) == Mot(u"127.") || Blanc(AAdresse[0], false)));
 }
+
+// The operator's own address, nearly always: "127.0.0.1" in three words.
+[[gnu::always_inline]] inline bool EstBoucleLocaleUsuelle(StringView AAdresse) {
+  const char16_t* p = AAdresse.data();
+  return AAdresse.size() == 9 && Mot(p) == Mot(u"127.") && Mot(p + 4) == Mot(u"0.0.") && p[8] == u'1';
+}
 }  // namespace
 
 bool TBlackListServeurHttp::EstBoucleLocale(StringView AAdresse) {
+  if (EstBoucleLocaleUsuelle(AAdresse)) return true;
   if (!PeutEtreBoucleLocale(AAdresse)) return false;
   const char16_t* p = AAdresse.data();
   const size_t n = AAdresse.size();
-  // The operator's own address, nearly always.
-  if (n == 9 && Mot(p) == Mot(u"127.") && Mot(p + 4) == Mot(u"0.0.") && p[8] == u'1') return true;
   if (n == 3) return AAdresse == u"::1";
   size_t i = 0;
   while (i < n && Blanc(p[i], false)) ++i;
@@ -264,16 +269,17 @@ void TBlackListServeurHttp::Retirer(Client& AClient) {
 }
 
 bool TBlackListServeurHttp::EnBlackList(StringView AAdresse) {
-  if (PeutEtreBoucleLocale(AAdresse) && EstBoucleLocale(AAdresse)) return false;
-  if (!FAdressesPrivilegiees.EstVide() || !FAdressesInterdites.EstVide()) {
-    // Read once for both lists, and not at all while both are empty.
-    const auto ip = TIPAddress::TryParse(AAdresse);
-    if (ip && FAdressesPrivilegiees.Contient(*ip)) return false;
-    if (ip && FAdressesInterdites.Contient(*ip)) return true;
+  if (EstBoucleLocaleUsuelle(AAdresse)) return false;
+  bool refuse = !FAdressesInterdites.EstVide() && FAdressesInterdites.Contient(AAdresse);
+  if (!refuse) {
+    // Loopback, never scored, is not found here.
+    const Client* c = Trouver(AAdresse);
+    refuse = c && c->FinQuarantaine != 0 && platform::HorlogeCourante().Maintenant() < c->FinQuarantaine;
   }
-  const Client* c = Trouver(AAdresse);
-  if (!c || c->FinQuarantaine == 0) return false;
-  return platform::HorlogeCourante().Maintenant() < c->FinQuarantaine;
+  // Loopback and the privileged addresses are never refused, forbidden or
+  // quarantined before the operator listed them: asked only of an address
+  // about to be refused, so that no other is read for those lists.
+  return refuse && !Exempte(AAdresse);
 }
 
 void TBlackListServeurHttp::AjouterEvenementSurBlackList(const TKxConnexionHttp& AClient,

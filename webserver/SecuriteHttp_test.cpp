@@ -158,6 +158,25 @@ TEST_F(BlackList, PrivilegedAddressIsNeverQuarantined) {
   EXPECT_EQ(Get("/page", "10.1.1.1"), 200);
 }
 
+// Loopback and the privileged addresses are let through whatever the other
+// lists say, even once quarantined or forbidden.
+TEST_F(BlackList, LoopbackAndPrivilegedAddressesPassWhateverTheForbiddenListAndTheQuarantines) {
+  for (const char* a : {"10.1.1.1", "10.1.1.2"})
+    for (int i = 0; i < 4; ++i) Get("/login", a);
+  FListe.FAdressesPrivilegiees.AjouterTexte(u"10.1.1.1 10.2.0.5");
+  FListe.FAdressesInterdites.AjouterTexte(u"10.2.0.0/16 127.0.0.0/8");
+  const struct {
+    const char16_t* Adresse;
+    bool Refusee, RefuseeSansPrivilegiees;
+  } cas[] = {{u"10.1.1.1", false, true}, {u"10.1.1.2", true, true},    {u"10.2.0.5", false, true},
+             {u"10.2.0.6", true, true},  {u"127.0.0.1", false, false}, {u"127.0.0.7", false, false},
+             {u"::1", false, false},     {u"10.3.0.1", false, false}};
+  for (const auto& c : cas) EXPECT_EQ(FListe.EnBlackList(c.Adresse), c.Refusee) << platform::U8(c.Adresse);
+  FListe.FAdressesPrivilegiees.Vider();
+  for (const auto& c : cas)
+    EXPECT_EQ(FListe.EnBlackList(c.Adresse), c.RefuseeSansPrivilegiees) << platform::U8(c.Adresse);
+}
+
 TEST_F(BlackList, EffacerForgetsEveryClientAndQuarantineCanBeOff) {
   for (int i = 0; i < 10; ++i) Get("/login", "10.1.1.1");
   ASSERT_EQ(Get("/page", "10.1.1.1"), 403);
