@@ -35,14 +35,16 @@ Banc& LeBanc() {
   return b;
 }
 
-void BM_VerificationAdresseDistante(benchmark::State& state) {
-  Banc& b = LeBanc();
+// The check of each address of the list in turn.
+void VerifierLesAdresses(benchmark::State& state, Banc& b) {
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(b.Liste.EnBlackList(b.Adresses[i]));
     if (++i == b.Adresses.size()) i = 0;
   }
 }
+
+void BM_VerificationAdresseDistante(benchmark::State& state) { VerifierLesAdresses(state, LeBanc()); }
 BENCHMARK(BM_VerificationAdresseDistante)->Iterations(kIterations);
 
 void BM_VerificationBoucleLocale(benchmark::State& state) {
@@ -65,11 +67,7 @@ BENCHMARK(BM_VerificationAutreBoucleLocale)->Iterations(kIterations);
 void BM_VerificationAdresseDistanteAvecPrivilegiees(benchmark::State& state) {
   Banc& b = LeBanc();
   b.Liste.FAdressesPrivilegiees.Ajouter(u"192.0.2.1");
-  size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(b.Liste.EnBlackList(b.Adresses[i]));
-    if (++i == b.Adresses.size()) i = 0;
-  }
+  VerifierLesAdresses(state, b);
   b.Liste.FAdressesPrivilegiees.Vider();
 }
 BENCHMARK(BM_VerificationAdresseDistanteAvecPrivilegiees)->Iterations(kIterations);
@@ -98,14 +96,7 @@ BENCHMARK(BM_PageRefuseeDistante)->Iterations(kIterations);
 
 // After the sweep above every address is quarantined: the check then reads
 // the clock.
-void BM_VerificationAdresseEnQuarantaine(benchmark::State& state) {
-  Banc& b = LeBanc();
-  size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(b.Liste.EnBlackList(b.Adresses[i]));
-    if (++i == b.Adresses.size()) i = 0;
-  }
-}
+void BM_VerificationAdresseEnQuarantaine(benchmark::State& state) { VerifierLesAdresses(state, LeBanc()); }
 BENCHMARK(BM_VerificationAdresseEnQuarantaine)->Iterations(kIterations);
 
 }  // namespace

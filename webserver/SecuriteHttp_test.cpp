@@ -118,6 +118,16 @@ class BlackList : public SecuriteHttp {
     FServeur.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/page", Traitement([](auto&, auto& r) { r.Corps = u"page"; }));
   }
   void TearDown() override { platform::InstallerHorloge(nullptr); }
+  // What the list's next write adds to the journal.
+  std::string EcrireJournal(const TJournalHttp& AJournal) {
+    const auto fichier = AJournal.GetFichierCourant();
+    std::ifstream avant(fichier);
+    const std::string dejaLa((std::istreambuf_iterator<char>(avant)), std::istreambuf_iterator<char>());
+    FListe.EnregistrementEvenementSurDisque(u"");
+    std::ifstream f(fichier);
+    const std::string tout((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return tout.substr(dejaLa.size());
+  }
   platform::HorlogeManuelle* FHorloge = nullptr;
   TBlackListServeurHttp FListe{&FServeur};
 };
@@ -376,14 +386,8 @@ TEST_F(BlackList, TheJournalGetsWhatChangedSinceItsLastWrite) {
   FListe.FJournal = &journal;
   FListe.FNombreMaxClients = 3;
   auto ecrire = [&] {
-    const auto fichier = journal.GetFichierCourant();
-    std::ifstream avant(fichier);
-    const std::string dejaLa((std::istreambuf_iterator<char>(avant)), std::istreambuf_iterator<char>());
-    FListe.EnregistrementEvenementSurDisque(u"");
-    std::ifstream f(fichier);
-    const std::string tout((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::vector<std::string> lignes;
-    std::istringstream nouveau(tout.substr(dejaLa.size()));
+    std::istringstream nouveau(EcrireJournal(journal));
     for (std::string l; std::getline(nouveau, l);) {
       const size_t p = std::min(l.find("10."), l.find("liste videe"));
       lignes.push_back(p == std::string::npos ? l : l.substr(p));
@@ -418,15 +422,7 @@ TEST_F(BlackList, TheJournalAndThePageListAddressesInTheOrderOfTheirTexts) {
   TJournalHttp::SetDossierDonnees(d.Chemin());
   TJournalHttpPeriodiqueSimple journal(u"Blacklist", u"blacklist.txt");
   FListe.FJournal = &journal;
-  auto ecrire = [&] {
-    const auto fichier = journal.GetFichierCourant();
-    std::ifstream avant(fichier);
-    const std::string dejaLa((std::istreambuf_iterator<char>(avant)), std::istreambuf_iterator<char>());
-    FListe.EnregistrementEvenementSurDisque(u"");
-    std::ifstream f(fichier);
-    const std::string tout((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    return tout.substr(dejaLa.size());
-  };
+  auto ecrire = [&] { return EcrireJournal(journal); };
   for (const char16_t* a : {u"2001:db8::1", u"10.0.0.9", u"10.0.0.10", u"192.0.2.1", u"10.0.0.100"})
     FListe.AjouterEvenementSurBlackList(a, E::E_A_AccesSurPagePriveRefuse);
   for (int i = 0; i < 4; ++i) FListe.AjouterEvenementSurBlackList(u"10.0.0.10", E::E_A_AuthentificationRefuse);
