@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/HttpServeur.h"
 #include "platform/Texte.h"
 #include "webserver/BlackListServeurHttp.h"
+#include "webserver/ServeurHttp.h"
 
 namespace {
 
@@ -71,6 +74,44 @@ void BM_VerificationAdresseDistanteAvecPrivilegiees(benchmark::State& state) {
   b.Liste.FAdressesPrivilegiees.Vider();
 }
 BENCHMARK(BM_VerificationAdresseDistanteAvecPrivilegiees)->Iterations(kIterations);
+
+// As the server checks a request: through the connection it makes for it,
+// whose address is read from the request's bytes. BM_ConnexionSeule counts
+// the making of the connection alone, to take away.
+struct BancConnexion {
+  platform::BoucleEvenements Boucle;
+  webserver::TKxServeurHttp Serveur{&Boucle};
+  std::vector<platform::HttpRequete> Requetes;
+  explicit BancConnexion(const Banc& b) {
+    for (const auto& a : b.Adresses) {
+      Requetes.emplace_back();
+      Requetes.back().AdressePair = platform::U8(a);
+    }
+  }
+};
+
+void BM_ConnexionSeule(benchmark::State& state) {
+  BancConnexion c(LeBanc());
+  size_t i = 0;
+  for (auto _ : state) {
+    webserver::TKxConnexionHttp connexion(c.Serveur, c.Requetes[i]);
+    benchmark::DoNotOptimize(&connexion);
+    if (++i == c.Requetes.size()) i = 0;
+  }
+}
+BENCHMARK(BM_ConnexionSeule)->Iterations(kIterations);
+
+void BM_VerificationConnexionDistante(benchmark::State& state) {
+  Banc& b = LeBanc();
+  BancConnexion c(b);
+  size_t i = 0;
+  for (auto _ : state) {
+    webserver::TKxConnexionHttp connexion(c.Serveur, c.Requetes[i]);
+    benchmark::DoNotOptimize(b.Liste.EnBlackList(connexion));
+    if (++i == c.Requetes.size()) i = 0;
+  }
+}
+BENCHMARK(BM_VerificationConnexionDistante)->Iterations(kIterations);
 
 void BM_PageAccepteeDistante(benchmark::State& state) {
   Banc& b = LeBanc();

@@ -1,8 +1,10 @@
 #include "webserver/BlackListServeurHttp.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <fstream>
 
 #include "platform/Aleatoire.h"
@@ -45,8 +47,8 @@ uint64_t Plier(uint64_t a, uint64_t b) {
   return static_cast<uint64_t>(p) ^ static_cast<uint64_t>(p >> 64);
 }
 
-// Four code units as one word.
-uint64_t Mot(const char16_t* p) {
+// Eight bytes as one word: four code units, or eight bytes of ASCII.
+uint64_t Mot(const void* p) {
   uint64_t m;
   std::memcpy(&m, p, sizeof m);
   return m;
@@ -70,44 +72,103 @@ TBlackListServeurHttp::~TBlackListServeurHttp() {
   if (FServeur && FServeur->FBlackList == this) FServeur->FBlackList = nullptr;
 }
 
-// Inlined, as the look-up below: each request's check comes through them.
-[[gnu::always_inline]] inline uint64_t TBlackListServeurHttp::HachageAdresse::operator()(StringView AAdresse) const {
-  // Four code units at a time, the last four read again over the ones before
-  // when the length is no multiple of four (the length is in the hash).
-  const char16_t* p = AAdresse.data();
-  const size_t n = AAdresse.size();
-  uint64_t h = Graine[0] ^ n;
-  if (n < 4) {
-    uint64_t mot = 0;
-    for (size_t i = 0; i < n; ++i) mot |= static_cast<uint64_t>(p[i]) << (16 * i);
-    return Plier(Plier(h ^ mot, Graine[1]), Graine[0] | 1);
-  }
-  for (size_t i = 0; i + 4 < n; i += 4) h = Plier(h ^ Mot(p + i), Graine[1]);
-  h = Plier(h ^ Mot(p + n - 4), Graine[1]);
-  return Plier(h, Graine[0] | 1);
+namespace {
+// Four ASCII bytes as the word Mot reads from their four code units: an
+// address the request brings in bytes is looked up without its text.
+uint64_t MotOctets(const char* p) {
+  static_assert(std::endian::native == std::endian::little, "Mot lays the first code unit in the low bits");
+  uint32_t octets;
+  std::memcpy(&octets, p, sizeof octets);
+  uint64_t m = octets;
+  m = (m | m << 16) & 0x0000FFFF0000FFFFull;
+  return (m | m << 8) & 0x00FF00FF00FF00FFull;
 }
 
-namespace {
-[[gnu::always_inline]] inline bool Egales(StringView A, StringView B) {
-  const size_t n = A.size();
-  if (n != B.size()) return false;
-  if (n < 4) return A == B;
-  // Word by word, as the hash reads them: the last word may overlap.
-  uint64_t difference = Mot(A.data() + n - 4) ^ Mot(B.data() + n - 4);
-  for (size_t i = 0; i + 4 < n; i += 4) difference |= Mot(A.data() + i) ^ Mot(B.data() + i);
+template <typename C>
+[[gnu::always_inline]] inline uint64_t MotDe(const C* p) {
+  if constexpr (sizeof(C) == sizeof(char16_t))
+    return Mot(p);
+  else
+    return MotOctets(p);
+}
+
+template <typename C>
+[[gnu::always_inline]] inline uint64_t Unite(C c) {
+  return static_cast<std::make_unsigned_t<C>>(c);
+}
+
+// Inlined, as the look-up below: each request's check comes through them.
+// Four code units at a time, the last four read again over the ones before
+// when the length is no multiple of four (the length is in the hash). Every
+// word read is also or-ed into ATout, whose bits say what the units hold.
+template <typename C>
+[[gnu::always_inline]] inline uint64_t Hacher(const uint64_t (&AGraine)[2], const C* p, size_t n, uint64_t& ATout) {
+  uint64_t h = AGraine[0] ^ n;
+  if (n < 4) {
+    uint64_t mot = 0;
+    for (size_t i = 0; i < n; ++i) mot |= Unite(p[i]) << (16 * i);
+    ATout |= mot;
+    return Plier(Plier(h ^ mot, AGraine[1]), AGraine[0] | 1);
+  }
+  for (size_t i = 0; i + 4 < n; i += 4) {
+    const uint64_t mot = MotDe(p + i);
+    ATout |= mot;
+    h = Plier(h ^ mot, AGraine[1]);
+  }
+  const uint64_t dernier = MotDe(p + n - 4);
+  ATout |= dernier;
+  h = Plier(h ^ dernier, AGraine[1]);
+  return Plier(h, AGraine[0] | 1);
+}
+
+// Of the words Hacher or-ed: a unit out of ASCII.
+constexpr uint64_t kHorsAscii = 0xFF80FF80FF80FF80ull;
+
+// Eight bytes at a time, the last eight read again over the ones before.
+[[gnu::always_inline]] inline bool Egales(std::string_view A, const char* B, size_t n) {
+  if (n != A.size()) return false;
+  if (n < 8) return std::memcmp(A.data(), B, n) == 0;
+  uint64_t difference = Mot(A.data() + n - 8) ^ Mot(B + n - 8);
+  for (size_t i = 0; i + 8 < n; i += 8) difference |= Mot(A.data() + i) ^ Mot(B + i);
+  return difference == 0;
+}
+
+// As the hash reads them: the last word may overlap.
+[[gnu::always_inline]] inline bool Egales(StringView A, const char16_t* B, size_t n) {
+  if (n != A.size()) return false;
+  if (n < 4) return A == StringView(B, n);
+  uint64_t difference = Mot(A.data() + n - 4) ^ Mot(B + n - 4);
+  for (size_t i = 0; i + 4 < n; i += 4) difference |= Mot(A.data() + i) ^ Mot(B + i);
   return difference == 0;
 }
 }  // namespace
 
-[[gnu::always_inline]] inline TBlackListServeurHttp::Client* TBlackListServeurHttp::Trouver(StringView AAdresse) const {
+[[gnu::always_inline]] inline uint64_t TBlackListServeurHttp::HachageAdresse::operator()(StringView AAdresse) const {
+  uint64_t tout = 0;
+  return Hacher(Graine, AAdresse.data(), AAdresse.size(), tout);
+}
+
+template <typename C>
+[[gnu::always_inline]] inline TBlackListServeurHttp::Client* TBlackListServeurHttp::Trouver(const C* AUnites,
+                                                                                            size_t ANombre,
+                                                                                            uint64_t AHachage) const {
   if (FIndex.empty()) return nullptr;
-  const uint64_t h = FHachage(AAdresse);
   const size_t masque = FIndex.size() - 1;
-  for (size_t i = h & masque;; i = (i + 1) & masque) {
+  for (size_t i = AHachage & masque;; i = (i + 1) & masque) {
     const Case& c = FIndex[i];
     if (!c.Entree) return nullptr;
-    if (c.Hachage == h && Egales(c.Entree->Adresse, AAdresse)) return c.Entree;
+    if (c.Hachage != AHachage) continue;
+    if constexpr (sizeof(C) == sizeof(char16_t)) {
+      if (Egales(c.Entree->Adresse, AUnites, ANombre)) return c.Entree;
+    } else {
+      // Octets is empty for a text out of ASCII: its length tells them apart.
+      if (c.Entree->Adresse.size() == ANombre && Egales(c.Entree->Octets, AUnites, ANombre)) return c.Entree;
+    }
   }
+}
+
+[[gnu::always_inline]] inline TBlackListServeurHttp::Client* TBlackListServeurHttp::Trouver(StringView AAdresse) const {
+  return Trouver(AAdresse.data(), AAdresse.size(), FHachage(AAdresse));
 }
 
 void TBlackListServeurHttp::Indexer(Client& AClient) {
@@ -157,9 +218,22 @@ bool TBlackListServeurHttp::EstUneAdresseProxyCasAutorisee(const TKxConnexionHtt
 }
 
 bool TBlackListServeurHttp::EnBlackList(const TKxConnexionHttp& AClient) {
-  // A client reached directly is its peer, looked at where it lies: no copy.
-  if (!AClient.PairEstProxyDeConfiance()) return EnBlackList(StringView(AClient.GetPeerAddr()));
-  return EnBlackList(ExtraireAdresseAvecProxy(AClient));
+  if (!AClient.Serveur().FAdressesProxy.EstVide() && AClient.PairEstProxyDeConfiance())
+    return EnBlackList(ExtraireAdresseAvecProxy(AClient));
+  // A client reached directly is its peer. Its address, which the system
+  // writes in ASCII, is looked up in the request's bytes, with no text made
+  // of them, unless a forbidden list or a quarantine is to be asked.
+  const std::string& pair = AClient.Requete().AdressePair;
+  if (FAdressesInterdites.EstVide()) {
+    if (std::string_view(pair) == "127.0.0.1") return false;
+    uint64_t tout = 0;
+    const uint64_t h = Hacher(FHachage.Graine, pair.data(), pair.size(), tout);
+    if ((tout & kHorsAscii) == 0) {
+      const Client* c = Trouver(pair.data(), pair.size(), h);
+      if (!c || c->FinQuarantaine == 0) return false;
+    }
+  }
+  return EnBlackList(StringView(AClient.GetPeerAddr()));
 }
 
 namespace {
@@ -310,7 +384,9 @@ void TBlackListServeurHttp::AjouterEvenementSurBlackList(StringView AAdresse, ty
     const auto rang = FRecence.emplace(FRecence.end());
     trouve = &*rang;
     trouve->Adresse = String(AAdresse);
-    trouve->Hachage = FHachage(AAdresse);
+    uint64_t tout = 0;
+    trouve->Hachage = Hacher(FHachage.Graine, AAdresse.data(), AAdresse.size(), tout);
+    if ((tout & kHorsAscii) == 0) trouve->Octets = platform::U8(AAdresse);
     trouve->DebutDecroissance = maintenant;
     trouve->Rang = rang;
     Indexer(*trouve);

@@ -21,6 +21,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -110,8 +111,8 @@ class TBlackListServeurHttp {
   TJournalHttp* FJournal = nullptr;  // the "Blacklist" journal, not owned
 
  private:
-  // An address's hash: of its text's bytes, seeded per list so that no set
-  // of addresses chosen in advance piles up in one run of the index.
+  // An address's hash: of its code units, seeded per list so that no set of
+  // addresses chosen in advance piles up in one run of the index.
   struct HachageAdresse {
     uint64_t Graine[2];
     uint64_t operator()(core::StringView AAdresse) const;
@@ -119,7 +120,8 @@ class TBlackListServeurHttp {
   static HachageAdresse NouveauHachage();  // a seed of its own
   struct Client {
     core::String Adresse;
-    uint64_t Hachage = 0;  // of Adresse
+    std::string Octets;    // Adresse in ASCII bytes, when it is ASCII
+    uint64_t Hachage = 0;  // of Adresse, and of Octets read as code units
     core::Integer Score = 0;
     core::TDateTime FinQuarantaine = 0;
     core::Integer NbEvenements = 0;
@@ -148,6 +150,10 @@ class TBlackListServeurHttp {
   // The index: open addressing, linear probing, a power of two of slots kept
   // at most half full. Every request looks its address up there.
   Client* Trouver(core::StringView AAdresse) const;
+  // By the address's code units and their hash: char16_t, or char for the
+  // bytes of an ASCII text.
+  template <typename C>
+  Client* Trouver(const C* AUnites, size_t ANombre, uint64_t AHachage) const;
   void Indexer(Client& AClient);
   void Desindexer(const Client& AClient);
   // Never scored nor quarantined: loopback and the privileged addresses.

@@ -187,6 +187,31 @@ TEST_F(BlackList, LoopbackAndPrivilegedAddressesPassWhateverTheForbiddenListAndT
     EXPECT_EQ(FListe.EnBlackList(c.Adresse), c.RefuseeSansPrivilegiees) << platform::U8(c.Adresse);
 }
 
+// A request's peer is looked up in the request's bytes: it is found as its
+// text is, whatever its length, and bytes out of ASCII are read as the text
+// they make, never as code units of their own.
+TEST_F(BlackList, APeerIsFoundByItsBytesAsItsTextIs) {
+  const struct {
+    const char16_t* EnQuarantaine;
+    const char* Pair;
+    int Statut;
+  } cas[] = {{u"10.1.1.1", "10.1.1.1", 403},
+             {u"10.0.0.1", "10.0.0.1", 403},
+             {u"1.2.3.4", "1.2.3.4", 403},
+             {u"::2", "::2", 403},
+             {u"2001:db8:85a3::8a2e:370:7334", "2001:db8:85a3::8a2e:370:7334", 403},
+             {u"10.1.1.\u00e9", "10.1.1.\xc3\xa9", 403},
+             {u"\u00c3\u00a9", "\xc3\xa9", 200},
+             {u"10.1.1.12", "10.1.1.13", 200}};
+  for (const auto& c : cas) {
+    FListe.EffacerLaBlacklist();
+    for (int i = 0; i < 4; ++i)
+      FListe.AjouterEvenementSurBlackList(c.EnQuarantaine, typeEvenementAccesSurSite::E_A_AuthentificationRefuse);
+    ASSERT_TRUE(FListe.EnBlackList(c.EnQuarantaine));
+    EXPECT_EQ(Get("/page", c.Pair), c.Statut) << c.Pair;
+  }
+}
+
 TEST_F(BlackList, EffacerForgetsEveryClientAndQuarantineCanBeOff) {
   for (int i = 0; i < 10; ++i) Get("/login", "10.1.1.1");
   ASSERT_EQ(Get("/page", "10.1.1.1"), 403);
