@@ -3,7 +3,11 @@
 // makes, and the event that a function call records (an accepted page costs
 // nothing, a refused one scores). Fixed iteration counts, so that
 // bench/instructions_banc.sh gives instructions per call: set them beside
-// bench/http/instructions_requete.sh's small dynamic page.
+// bench/http/instructions_requete.sh's small dynamic page. The first case
+// also fills the list: take away Banc::Banc (pass it as a pattern); take
+// BM_ConnexionSeule away from BM_VerificationConnexionDistante. An address
+// that is not on the list costs a little more or less from run to run: the
+// hash is seeded afresh in each process.
 #include <benchmark/benchmark.h>
 
 #include <string>
