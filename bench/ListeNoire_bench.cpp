@@ -3,15 +3,22 @@
 // makes, and the event that a function call records (an accepted page costs
 // nothing, a refused one scores). Fixed iteration counts, so that
 // bench/instructions_banc.sh gives instructions per call: set them beside
-// bench/http/instructions_requete.sh's small dynamic page.
+// bench/http/instructions_requete.sh's small dynamic page. The first case
+// also fills the list: take away Banc::Banc (pass it as a pattern); take
+// BM_ConnexionSeule away from BM_VerificationConnexionDistante. An address
+// that is not on the list costs a little more or less from run to run: the
+// hash is seeded afresh in each process.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "core/Types.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/HttpServeur.h"
 #include "platform/Texte.h"
 #include "webserver/BlackListServeurHttp.h"
+#include "webserver/ServeurHttp.h"
 
 namespace {
 
@@ -35,14 +42,16 @@ Banc& LeBanc() {
   return b;
 }
 
-void BM_VerificationAdresseDistante(benchmark::State& state) {
-  Banc& b = LeBanc();
+// The check of each address of the list in turn.
+void VerifierLesAdresses(benchmark::State& state, Banc& b) {
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(b.Liste.EnBlackList(b.Adresses[i]));
     if (++i == b.Adresses.size()) i = 0;
   }
 }
+
+void BM_VerificationAdresseDistante(benchmark::State& state) { VerifierLesAdresses(state, LeBanc()); }
 BENCHMARK(BM_VerificationAdresseDistante)->Iterations(kIterations);
 
 void BM_VerificationBoucleLocale(benchmark::State& state) {
@@ -51,6 +60,62 @@ void BM_VerificationBoucleLocale(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(b.Liste.EnBlackList(boucle));
 }
 BENCHMARK(BM_VerificationBoucleLocale)->Iterations(kIterations);
+
+// Another address of 127/8: the whole dotted quad is read.
+void BM_VerificationAutreBoucleLocale(benchmark::State& state) {
+  Banc& b = LeBanc();
+  const core::String boucle = u"127.0.0.2";
+  for (auto _ : state) benchmark::DoNotOptimize(b.Liste.EnBlackList(boucle));
+}
+BENCHMARK(BM_VerificationAutreBoucleLocale)->Iterations(kIterations);
+
+// The operator has set privileged addresses: each address is also read
+// for that list.
+void BM_VerificationAdresseDistanteAvecPrivilegiees(benchmark::State& state) {
+  Banc& b = LeBanc();
+  b.Liste.FAdressesPrivilegiees.Ajouter(u"192.0.2.1");
+  VerifierLesAdresses(state, b);
+  b.Liste.FAdressesPrivilegiees.Vider();
+}
+BENCHMARK(BM_VerificationAdresseDistanteAvecPrivilegiees)->Iterations(kIterations);
+
+// As the server checks a request: through the connection it makes for it,
+// whose address is read from the request's bytes. BM_ConnexionSeule counts
+// the making of the connection alone, to take away.
+struct BancConnexion {
+  platform::BoucleEvenements Boucle;
+  webserver::TKxServeurHttp Serveur{&Boucle};
+  std::vector<platform::HttpRequete> Requetes;
+  explicit BancConnexion(const Banc& b) {
+    for (const auto& a : b.Adresses) {
+      Requetes.emplace_back();
+      Requetes.back().AdressePair = platform::U8(a);
+    }
+  }
+};
+
+void BM_ConnexionSeule(benchmark::State& state) {
+  BancConnexion c(LeBanc());
+  size_t i = 0;
+  for (auto _ : state) {
+    webserver::TKxConnexionHttp connexion(c.Serveur, c.Requetes[i]);
+    benchmark::DoNotOptimize(&connexion);
+    if (++i == c.Requetes.size()) i = 0;
+  }
+}
+BENCHMARK(BM_ConnexionSeule)->Iterations(kIterations);
+
+void BM_VerificationConnexionDistante(benchmark::State& state) {
+  Banc& b = LeBanc();
+  BancConnexion c(b);
+  size_t i = 0;
+  for (auto _ : state) {
+    webserver::TKxConnexionHttp connexion(c.Serveur, c.Requetes[i]);
+    benchmark::DoNotOptimize(b.Liste.EnBlackList(connexion));
+    if (++i == c.Requetes.size()) i = 0;
+  }
+}
+BENCHMARK(BM_VerificationConnexionDistante)->Iterations(kIterations);
 
 void BM_PageAccepteeDistante(benchmark::State& state) {
   Banc& b = LeBanc();
@@ -73,6 +138,11 @@ void BM_PageRefuseeDistante(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PageRefuseeDistante)->Iterations(kIterations);
+
+// After the sweep above every address is quarantined: the check then reads
+// the clock.
+void BM_VerificationAdresseEnQuarantaine(benchmark::State& state) { VerifierLesAdresses(state, LeBanc()); }
+BENCHMARK(BM_VerificationAdresseEnQuarantaine)->Iterations(kIterations);
 
 }  // namespace
 

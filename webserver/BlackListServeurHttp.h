@@ -16,11 +16,12 @@
 // "AdressesPrivilegiees.txt", "AdressesProxyCASAutorisees.txt",
 // "listedeproxy.txt" and "AdresseXForwardedFor.txt" (proxies whose
 // X-Forwarded-For is believed: both proxy files feed the server's list).
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <list>
-#include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -66,7 +67,7 @@ class TBlackListServeurHttp {
   void EffacerLaBlacklist();
   // The score as it stands now, decay included.
   core::Integer Score(core::StringView AAdresse) const;
-  size_t NombreClients() const { return FClients.size(); }
+  size_t NombreClients() const { return FRecence.size(); }
   bool EstPrivilegiee(core::StringView AAdresse) const;
   static bool EstBoucleLocale(core::StringView AAdresse);
 
@@ -110,17 +111,30 @@ class TBlackListServeurHttp {
   TJournalHttp* FJournal = nullptr;  // the "Blacklist" journal, not owned
 
  private:
-  struct Client;
-  using TClients = std::map<core::String, Client, std::less<>>;  // found by a view, unallocated
+  // An address's hash: of its code units, seeded per list so that no set of
+  // addresses chosen in advance piles up in one run of the index.
+  struct HachageAdresse {
+    uint64_t Graine[2];
+    uint64_t operator()(core::StringView AAdresse) const;
+  };
+  static HachageAdresse NouveauHachage();  // a seed of its own
   struct Client {
+    core::String Adresse;
+    std::string Octets;    // Adresse in ASCII bytes, when it is ASCII
+    uint64_t Hachage = 0;  // of Adresse, and of Octets read as code units
     core::Integer Score = 0;
     core::TDateTime FinQuarantaine = 0;
     core::Integer NbEvenements = 0;
     core::TDateTime Dernier = 0;
-    core::TDateTime DebutDecroissance = 0;         // start of the running halving period
-    core::TDateTime DerniereRecompense = 0;        // 0: none yet
-    bool Journalise = false;                       // the journal holds a state of it
-    std::list<TClients::iterator>::iterator Rang;  // in FRecence
+    core::TDateTime DebutDecroissance = 0;   // start of the running halving period
+    core::TDateTime DerniereRecompense = 0;  // 0: none yet
+    bool Journalise = false;                 // the journal holds a state of it
+    std::list<Client>::iterator Rang;        // itself, in FRecence
+  };
+  // A slot of the index: an entry and its hash; none when free.
+  struct Case {
+    uint64_t Hachage = 0;
+    Client* Entree = nullptr;
   };
   core::TDateTime DureeQuarantaine() const;
   // The half-life of a score, and the least time between two rewards.
@@ -128,16 +142,28 @@ class TBlackListServeurHttp {
   // Brings the score down by the halvings due since its period began.
   void Decroitre(Client& AClient, core::TDateTime AMaintenant) const;
   bool Expire(const Client& AClient, core::TDateTime AMaintenant) const;
-  void Vu(TClients::iterator AClient, core::TDateTime AMaintenant);
+  void Vu(Client& AClient, core::TDateTime AMaintenant);
   void NoterChangement(const core::String& AAdresse, bool AJournalise);
   // True when read; else reports why.
   bool Lu(const core::String& AErreur) const;
-  void Retirer(TClients::iterator AClient);
+  void Retirer(Client& AClient);
+  // The index: open addressing, linear probing, a power of two of slots kept
+  // at most half full. Every request looks its address up there.
+  Client* Trouver(core::StringView AAdresse) const;
+  // By the address's code units and their hash: char16_t, or char for the
+  // bytes of an ASCII text.
+  template <typename C>
+  Client* Trouver(const C* AUnites, size_t ANombre, uint64_t AHachage) const;
+  void Indexer(Client& AClient);
+  void Desindexer(const Client& AClient);
   // Never scored nor quarantined: loopback and the privileged addresses.
   bool Exempte(core::StringView AAdresse) const;
 
-  TClients FClients;
-  std::list<TClients::iterator> FRecence;  // least recently seen first
+  // The entries, least recently seen first: each stays where it is while
+  // it is on the list, so the index points at it.
+  std::list<Client> FRecence;
+  std::vector<Case> FIndex;
+  HachageAdresse FHachage;
   // Addresses changed since the last write, each with whether the journal
   // held a state of it then.
   std::unordered_map<core::String, bool> FChangees;

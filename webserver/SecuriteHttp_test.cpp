@@ -1,6 +1,8 @@
 // Access checks, the black list and address lists, through the server's
 // request road without sockets (Traiter), with the clock injected.
 #include <fstream>
+#include <list>
+#include <random>
 #include <sstream>
 
 #include "platform/ContexteProcessus.h"
@@ -116,6 +118,16 @@ class BlackList : public SecuriteHttp {
     FServeur.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/page", Traitement([](auto&, auto& r) { r.Corps = u"page"; }));
   }
   void TearDown() override { platform::InstallerHorloge(nullptr); }
+  // What the list's next write adds to the journal.
+  std::string EcrireJournal(const TJournalHttp& AJournal) {
+    const auto fichier = AJournal.GetFichierCourant();
+    std::ifstream avant(fichier);
+    const std::string dejaLa((std::istreambuf_iterator<char>(avant)), std::istreambuf_iterator<char>());
+    FListe.EnregistrementEvenementSurDisque(u"");
+    std::ifstream f(fichier);
+    const std::string tout((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return tout.substr(dejaLa.size());
+  }
   platform::HorlogeManuelle* FHorloge = nullptr;
   TBlackListServeurHttp FListe{&FServeur};
 };
@@ -154,6 +166,50 @@ TEST_F(BlackList, PrivilegedAddressIsNeverQuarantined) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(Get("/login", "10.1.1.1"), 200);
   EXPECT_EQ(FListe.Score(u"10.1.1.1"), 0);
   EXPECT_EQ(Get("/page", "10.1.1.1"), 200);
+}
+
+// Loopback and the privileged addresses are let through whatever the other
+// lists say, even once quarantined or forbidden.
+TEST_F(BlackList, LoopbackAndPrivilegedAddressesPassWhateverTheForbiddenListAndTheQuarantines) {
+  for (const char* a : {"10.1.1.1", "10.1.1.2"})
+    for (int i = 0; i < 4; ++i) Get("/login", a);
+  FListe.FAdressesPrivilegiees.AjouterTexte(u"10.1.1.1 10.2.0.5");
+  FListe.FAdressesInterdites.AjouterTexte(u"10.2.0.0/16 127.0.0.0/8");
+  const struct {
+    const char16_t* Adresse;
+    bool Refusee, RefuseeSansPrivilegiees;
+  } cas[] = {{u"10.1.1.1", false, true}, {u"10.1.1.2", true, true},    {u"10.2.0.5", false, true},
+             {u"10.2.0.6", true, true},  {u"127.0.0.1", false, false}, {u"127.0.0.7", false, false},
+             {u"::1", false, false},     {u"10.3.0.1", false, false}};
+  for (const auto& c : cas) EXPECT_EQ(FListe.EnBlackList(c.Adresse), c.Refusee) << platform::U8(c.Adresse);
+  FListe.FAdressesPrivilegiees.Vider();
+  for (const auto& c : cas)
+    EXPECT_EQ(FListe.EnBlackList(c.Adresse), c.RefuseeSansPrivilegiees) << platform::U8(c.Adresse);
+}
+
+// A request's peer is looked up in the request's bytes: it is found as its
+// text is, whatever its length, and bytes out of ASCII are read as the text
+// they make, never as code units of their own.
+TEST_F(BlackList, APeerIsFoundByItsBytesAsItsTextIs) {
+  const struct {
+    const char16_t* EnQuarantaine;
+    const char* Pair;
+    int Statut;
+  } cas[] = {{u"10.1.1.1", "10.1.1.1", 403},
+             {u"10.0.0.1", "10.0.0.1", 403},
+             {u"1.2.3.4", "1.2.3.4", 403},
+             {u"::2", "::2", 403},
+             {u"2001:db8:85a3::8a2e:370:7334", "2001:db8:85a3::8a2e:370:7334", 403},
+             {u"10.1.1.\u00e9", "10.1.1.\xc3\xa9", 403},
+             {u"\u00c3\u00a9", "\xc3\xa9", 200},
+             {u"10.1.1.12", "10.1.1.13", 200}};
+  for (const auto& c : cas) {
+    FListe.EffacerLaBlacklist();
+    for (int i = 0; i < 4; ++i)
+      FListe.AjouterEvenementSurBlackList(c.EnQuarantaine, typeEvenementAccesSurSite::E_A_AuthentificationRefuse);
+    ASSERT_TRUE(FListe.EnBlackList(c.EnQuarantaine));
+    EXPECT_EQ(Get("/page", c.Pair), c.Statut) << c.Pair;
+  }
 }
 
 TEST_F(BlackList, EffacerForgetsEveryClientAndQuarantineCanBeOff) {
@@ -355,14 +411,8 @@ TEST_F(BlackList, TheJournalGetsWhatChangedSinceItsLastWrite) {
   FListe.FJournal = &journal;
   FListe.FNombreMaxClients = 3;
   auto ecrire = [&] {
-    const auto fichier = journal.GetFichierCourant();
-    std::ifstream avant(fichier);
-    const std::string dejaLa((std::istreambuf_iterator<char>(avant)), std::istreambuf_iterator<char>());
-    FListe.EnregistrementEvenementSurDisque(u"");
-    std::ifstream f(fichier);
-    const std::string tout((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::vector<std::string> lignes;
-    std::istringstream nouveau(tout.substr(dejaLa.size()));
+    std::istringstream nouveau(EcrireJournal(journal));
     for (std::string l; std::getline(nouveau, l);) {
       const size_t p = std::min(l.find("10."), l.find("liste videe"));
       lignes.push_back(p == std::string::npos ? l : l.substr(p));
@@ -389,6 +439,54 @@ TEST_F(BlackList, TheJournalGetsWhatChangedSinceItsLastWrite) {
   FListe.FJournal = nullptr;
 }
 
+// The journal and the administration page list addresses in the order of
+// their texts, whatever the order they came in: pinned to the byte.
+TEST_F(BlackList, TheJournalAndThePageListAddressesInTheOrderOfTheirTexts) {
+  using E = typeEvenementAccesSurSite;
+  DossierTemporaire d;
+  TJournalHttp::SetDossierDonnees(d.Chemin());
+  TJournalHttpPeriodiqueSimple journal(u"Blacklist", u"blacklist.txt");
+  FListe.FJournal = &journal;
+  auto ecrire = [&] { return EcrireJournal(journal); };
+  for (const char16_t* a : {u"2001:db8::1", u"10.0.0.9", u"10.0.0.10", u"192.0.2.1", u"10.0.0.100"})
+    FListe.AjouterEvenementSurBlackList(a, E::E_A_AccesSurPagePriveRefuse);
+  for (int i = 0; i < 4; ++i) FListe.AjouterEvenementSurBlackList(u"10.0.0.10", E::E_A_AuthentificationRefuse);
+  FHorloge->Avancer(1000);
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.9", E::E_A_AuthentificationAccepte);
+  FListe.AjouterEvenementSurBlackList(u"192.0.2.1", E::E_A_AuthentificationAccepte);
+  EXPECT_EQ(ecrire(),
+            "12:00:01 10.0.0.10 score 14 quarantaine jusqu'a 26/12/2026 12:30:00\n"
+            "12:00:01 10.0.0.100 score 2\n"
+            "12:00:01 10.0.0.9 score 0\n"
+            "12:00:01 192.0.2.1 score 0\n"
+            "12:00:01 2001:db8::1 score 2\n");
+  EXPECT_EQ(platform::U8(FListe.ComposerPageBlackListEnCours()),
+            "<HTML><BODY><TABLE border=\"1\"><TR><TH>Adresse</TH><TH>Score</TH><TH>Evenements</TH>"
+            "<TH>Dernier acces</TH><TH>Fin de quarantaine</TH></TR>"
+            "<TR><TD>10.0.0.10</TD><TD>14</TD><TD>5</TD><TD>26/12/2026 12:00:00</TD><TD>26/12/2026 12:30:00</TD></TR>"
+            "<TR><TD>10.0.0.100</TD><TD>2</TD><TD>1</TD><TD>26/12/2026 12:00:00</TD><TD></TD></TR>"
+            "<TR><TD>10.0.0.9</TD><TD>0</TD><TD>2</TD><TD>26/12/2026 12:00:01</TD><TD></TD></TR>"
+            "<TR><TD>192.0.2.1</TD><TD>0</TD><TD>2</TD><TD>26/12/2026 12:00:01</TD><TD></TD></TR>"
+            "<TR><TD>2001:db8::1</TD><TD>2</TD><TD>1</TD><TD>26/12/2026 12:00:00</TD><TD></TD></TR>"
+            "</TABLE></BODY></HTML>");
+  // Past the decay period, the rewarded entries go; at the cap, a newcomer
+  // pushes out the least recently seen.
+  FHorloge->Avancer(31 * 60 * 1000);
+  FListe.FNombreMaxClients = 3;
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.11", E::E_A_AccesSurPagePriveRefuse);
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.9", E::E_A_AccesSurPagePriveRefuse);
+  FListe.AjouterEvenementSurBlackList(u"2001:db8::1", E::E_A_AuthentificationAccepte);
+  FListe.AjouterEvenementSurBlackList(u"10.0.0.100", E::E_A_AuthentificationAccepte);
+  EXPECT_EQ(ecrire(),
+            "12:31:01 10.0.0.10 retiree\n"
+            "12:31:01 10.0.0.100 retiree\n"
+            "12:31:01 10.0.0.11 score 2\n"
+            "12:31:01 10.0.0.9 score 2\n"
+            "12:31:01 192.0.2.1 retiree\n"
+            "12:31:01 2001:db8::1 retiree\n");
+  FListe.FJournal = nullptr;
+}
+
 TEST_F(BlackList, LoopbackIsNeverScoredNorQuarantinedWhateverThePrivilegedList) {
   FListe.FAdressesPrivilegiees.Ajouter(u"10.9.9.9");
   for (const char* local : {"127.0.0.1", "127.0.0.5", "::1"}) {
@@ -400,13 +498,79 @@ TEST_F(BlackList, LoopbackIsNeverScoredNorQuarantinedWhateverThePrivilegedList) 
   const struct {
     const char16_t* Adresse;
     bool Boucle;
-  } cas[] = {{u" 127.0.0.9 ", true},  {u"127.255.255.255", true}, {u"127.0.0", false},  {u"1270.0.0.1", false},
-             {u"127.0.0.1.5", false}, {u"128.0.0.1", false},      {u"10.0.0.1", false}, {u"", false},
-             {u"::2", false}};
+  } cas[] = {{u" 127.0.0.9 ", true},   {u"127.255.255.255", true}, {u"127.0.0", false},     {u"1270.0.0.1", false},
+             {u"127.0.0.1.5", false},  {u"128.0.0.1", false},      {u"10.0.0.1", false},    {u"", false},
+             {u"::2", false},          {u"\t127.0.0.1\r\n", true}, {u"127.0.00.1", true},   {u"127.0.0.256", false},
+             {u"127.0.0.0001", false}, {u"127.0.0.1 5", false},    {u"\n127.0.0.1", false}, {u" ::1", false},
+             {u"127.0.0.", false},     {u"127.", false},           {u"127.0.0.2", true}};
   for (const auto& c : cas)
     EXPECT_EQ(webserver::TBlackListServeurHttp::EstBoucleLocale(c.Adresse), c.Boucle) << platform::U8(c.Adresse);
   for (int i = 0; i < 4; ++i) Get("/login", "10.1.1.1");
   EXPECT_EQ(Get("/page", "10.1.1.1"), 403);
+}
+
+// Loopback is read without the parser: over strings made of the pieces of
+// addresses, it answers what the parser's reading gives.
+TEST(AdressesIP, LoopbackIsWhatTheParserReadsAsLoopback) {
+  const std::vector<core::String> morceaux = {u"127", u".",  u"0",  u"1", u"255", u"256", u"00", u"0001", u" ",
+                                              u"\t",  u"\r", u"\n", u":", u"::1", u"5",   u"a",  u"127."};
+  std::mt19937 alea(210);
+  for (int essai = 0; essai < 200000; ++essai) {
+    core::String a;
+    for (int m = 1 + static_cast<int>(alea() % 9); m > 0; --m) a += morceaux[alea() % morceaux.size()];
+    const auto ip = TIPAddress::TryParse(a);
+    const bool attendu = a == u"::1" || (ip && ip->Valeur() >> 24 == 127);
+    ASSERT_EQ(webserver::TBlackListServeurHttp::EstBoucleLocale(a), attendu) << platform::U8(a);
+  }
+}
+
+// Addresses come and go past the cap in every order: the list finds each
+// one it keeps, forgets each one it let go, and goes on after it is emptied.
+TEST_F(BlackList, EveryAddressKeptIsFoundAndEveryOneLetGoIsForgotten) {
+  using E = typeEvenementAccesSurSite;
+  constexpr size_t kPlafond = 1000;
+  FListe.FNombreMaxClients = kPlafond;
+  std::mt19937 alea(7);
+  std::vector<core::String> vues;  // every address ever sent
+  std::list<size_t> recence;       // the ones the list should hold, least recent first
+  std::vector<std::list<size_t>::iterator> rang;
+  auto adresse = [](size_t i) {
+    // Texts of many lengths: short ones, dotted quads, IPv6.
+    if (i % 11 == 0 && i < 1000) return platform::U16(std::to_string(i));
+    if (i % 5 == 0) return platform::U16("2001:db8::" + std::to_string(i));
+    return platform::U16("10." + std::to_string(i >> 16 & 255) + "." + std::to_string(i >> 8 & 255) + "." +
+                         std::to_string(i & 255));
+  };
+  auto verifier = [&] {
+    ASSERT_EQ(FListe.NombreClients(), recence.size());
+    std::vector<bool> gardee(vues.size(), false);
+    for (size_t i : recence) gardee[i] = true;
+    for (size_t i = 0; i < vues.size(); ++i) ASSERT_EQ(FListe.Score(vues[i]) > 0, gardee[i]) << platform::U8(vues[i]);
+  };
+  for (int tour = 0; tour < 2; ++tour) {
+    for (int pas = 0; pas < 20000; ++pas) {
+      // A new address, or one seen before, held or not.
+      size_t i = vues.size();
+      if (i > 0 && alea() % 3 == 0) {
+        i = alea() % vues.size();
+      } else {
+        vues.push_back(adresse(i));
+        rang.push_back(recence.end());
+      }
+      FListe.AjouterEvenementSurBlackList(vues[i], E::E_A_AccesSurPagePriveRefuse);
+      if (rang[i] != recence.end()) recence.erase(rang[i]);
+      rang[i] = recence.insert(recence.end(), i);
+      if (recence.size() > kPlafond) {
+        rang[recence.front()] = recence.end();
+        recence.pop_front();
+      }
+      if (pas % 5000 == 4999) verifier();
+    }
+    FListe.EffacerLaBlacklist();
+    recence.clear();
+    for (auto& r : rang) r = recence.end();
+    verifier();
+  }
 }
 
 TEST_F(BlackList, AnUnreadableAddressFileIsReportedByNameAndTheListOfBeforeKept) {
