@@ -1,7 +1,6 @@
 #include "formats/shared/NetXiQdr_Professeur.h"
 
 #include <cstddef>
-#include <typeinfo>
 
 #include "core/Encodage.h"
 #include "core/InterfacesApplication.h"
@@ -45,29 +44,17 @@ TXiClientServeur_* TableDeLaBase(const TBaseXi& b, TTableProfesseur ATable) {
 }
 }  // namespace
 
-TXiClientServeur_* TNetProfesseur::Table(TTable ATable) const {
-  if (!FTablesTrouvees && FBaseXi) {
-    for (size_t i = 0; i < FTables.size(); ++i) FTables[i] = TableDeLaBase(*FBaseXi, static_cast<TTable>(i));
-    FTablesTrouvees = true;
-  }
-  return FTables[static_cast<size_t>(ATable)];
+void TTablesDuProfesseur::Trouver(TBaseXi* ABaseXi) const {
+  if (!ABaseXi) return;
+  for (size_t i = 0; i < FTables.size(); ++i) FTables[i] = TableDeLaBase(*ABaseXi, static_cast<TTableProfesseur>(i));
+  FTrouvees = true;
 }
 
-TXiClientServeur_* TableDuProfesseur(const TNetXiQdr& ANet, TTableProfesseur ATable) {
-  if (typeid(ANet) == typeid(TNetProfesseur)) return static_cast<const TNetProfesseur&>(ANet).Table(ATable);
-  const TBaseXi* base = ANet.BaseXi();
-  return base ? TableDeLaBase(*base, ATable) : nullptr;
+TXiClientServeur_* TableDeLaBase(const TBaseXi* ABaseXi, TTableProfesseur ATable) {
+  return ABaseXi ? TableDeLaBase(*ABaseXi, ATable) : nullptr;
 }
 
 namespace prof {
-Cardinal IdentLu(const TNetXiQdr& ANet, TTableProfesseur ATable, Cardinal AIdent, bool ANulEstErreur,
-                 TRef<core::IErreur>& AErreur) {
-  return IdentEnNumeroDeserialisation(TableDuProfesseur(ANet, ATable), AIdent, ANulEstErreur, ANet.Xi(), AErreur);
-}
-Cardinal IdentEcrit(const TNetXiQdr& ANet, TTableProfesseur ATable, Cardinal ANumero, bool ANulEstErreur,
-                    TRef<core::IErreur>& AErreur) {
-  return NumeroEnIdentSerialisation(TableDuProfesseur(ANet, ATable), ANumero, ANulEstErreur, ANet.Xi(), AErreur);
-}
 Cardinal MatierePrefLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur) {
   auto* matieres = static_cast<model::shared::TXiMatiere*>(TableDuProfesseur(ANet, TTableProfesseur::Matiere));
   const Cardinal vide = matieres ? matieres->NumeroArticleVide() : 0;

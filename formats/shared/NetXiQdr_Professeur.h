@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <typeinfo>
 
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/shared/NetXiQdr.h"
@@ -57,9 +58,22 @@ enum class TTableProfesseur {
   NatureSupport,
   Nombre
 };
-// The base's table: the current reader's, found once; another reader's, asked
-// of the base.
-TXiClientServeur_* TableDuProfesseur(const TNetXiQdr& ANet, TTableProfesseur ATable);
+// The tables a teacher's references name, found once by a reader: the
+// in-memory base's tables do not change while it lives.
+class TTablesDuProfesseur {
+ public:
+  TXiClientServeur_* Table(TBaseXi* ABaseXi, TTableProfesseur ATable) const {
+    if (!FTrouvees) Trouver(ABaseXi);
+    return FTables[static_cast<size_t>(ATable)];
+  }
+
+ private:
+  void Trouver(TBaseXi* ABaseXi) const;
+  mutable std::array<TXiClientServeur_*, static_cast<size_t>(TTableProfesseur::Nombre)> FTables{};
+  mutable bool FTrouvees = false;
+};
+// The base's table, through the reader's when it keeps them.
+inline TXiClientServeur_* TableDuProfesseur(const TNetXiQdr& ANet, TTableProfesseur ATable);
 
 namespace prof {
 QUORVEL_CHAMPS_NET(Ident, Nom, Prenom, AbreviationNom, Infos, NombreDOccurences, IdentCivilite, IdentDiscipline,
@@ -87,10 +101,17 @@ QUORVEL_CHAMPS_NET(EMail, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin
                    JoursConcernesDemiPension, IdentInfosProfesseur, MotDePasse, MasquerMDP, Historique, EstExtrait)
 QUORVEL_CHAMPS_NET(Bourrage1, Bourrage2, Bourrage3, Bourrage4, Bourrage5)
 
-Cardinal IdentLu(const TNetXiQdr& ANet, TTableProfesseur ATable, Cardinal AIdent, bool ANulEstErreur,
-                 TRef<core::IErreur>& AErreur);
-Cardinal IdentEcrit(const TNetXiQdr& ANet, TTableProfesseur ATable, Cardinal ANumero, bool ANulEstErreur,
-                    TRef<core::IErreur>& AErreur);
+// The article number of ident AIdent of ATable, and the reverse. Apart from
+// the rules: written into each, a load of current records took more
+// instructions.
+inline Cardinal IdentLu(const TNetXiQdr& ANet, TTableProfesseur ATable, Cardinal AIdent, bool ANulEstErreur,
+                        TRef<core::IErreur>& AErreur) {
+  return IdentEnNumeroDeserialisation(TableDuProfesseur(ANet, ATable), AIdent, ANulEstErreur, ANet.Xi(), AErreur);
+}
+inline Cardinal IdentEcrit(const TNetXiQdr& ANet, TTableProfesseur ATable, Cardinal ANumero, bool ANulEstErreur,
+                           TRef<core::IErreur>& AErreur) {
+  return NumeroEnIdentSerialisation(TableDuProfesseur(ANet, ATable), ANumero, ANulEstErreur, ANet.Xi(), AErreur);
+}
 // An ident of a row of ATable, whose article number the row's member NomLigne
 // keeps; 0 is an error where Requise.
 template <class NomLigne, TTableProfesseur ATable, bool Requise>
@@ -299,19 +320,23 @@ struct TypeNetProfesseurBrisquetVLQAvant11_0_0
              TAjoutesApres<prof::IdentAutorisation<>, prof::EstExtrait<core::Byte>>,
              TRetype<prof::Prenom<TTexteAnsi<20>>>, TRetireNonLu<prof::IdentDiscipline<>>> {};
 
-class TNetProfesseur : public TNetXiQdrDisposition<TypeProfesseur, TypeNetProfesseur, true> {
+class TNetProfesseur : public TNetXiQdrDisposition<TypeProfesseur, TypeNetProfesseur, true>,
+                       public TTablesDuProfesseur {
   QUORVEL_CLASSE(TNetProfesseur, TNetXiQdr)
 
  public:
   using TNetXiQdrDisposition::TNetXiQdrDisposition;
-  using TTable = TTableProfesseur;
-  // Looked up once: the in-memory base's tables do not change while it lives.
-  TXiClientServeur_* Table(TTable ATable) const;
-
- private:
-  mutable std::array<TXiClientServeur_*, static_cast<size_t>(TTable::Nombre)> FTables{};
-  mutable bool FTablesTrouvees = false;
 };
+
+// Another reader's tables: an old layout's reader's (NetXiQdr_ProfesseurAncien.h),
+// else the base's.
+TXiClientServeur_* TableDuProfesseurAncien(const TNetXiQdr& ANet, TTableProfesseur ATable);
+TXiClientServeur_* TableDeLaBase(const TBaseXi* ABaseXi, TTableProfesseur ATable);
+inline TXiClientServeur_* TableDuProfesseur(const TNetXiQdr& ANet, TTableProfesseur ATable) {
+  if (typeid(ANet) == typeid(TNetProfesseur))
+    return static_cast<const TNetProfesseur&>(ANet).Table(ANet.BaseXi(), ATable);
+  return TableDuProfesseurAncien(ANet, ATable);
+}
 
 // The stored-format class of the teachers for a base of AVersion written by
 // AProduit; ABrisquet: the base is of the single-teacher edition.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/Type_LoginCrypte.h"
 #include "formats/shared/AuthentifiantsAnciens.h"
@@ -58,6 +59,25 @@ constexpr std::u16string_view kPrefixeLoginARenouveler = u"1RAZ";
 
 // ---- the fields the old layouts read otherwise ----
 
+namespace {
+// The old reader ANet is, or nullptr. Told apart by their exact type: a cast
+// across the hierarchy cost a read of old rows about a tenth more.
+const TLectureProfesseursAnciens* LectureAncienne(const TNetXiQdr& ANet) {
+  const std::type_info& type = typeid(ANet);
+#define QUORVEL_LECTEUR_(Classe) \
+  if (type == typeid(Classe)) return &static_cast<const Classe&>(ANet);
+  QUORVEL_LECTEUR_(TNetProfesseurZKTAvant1600)
+  QUORVEL_LECTEUR_(TNetProfesseurZKTAvant1500)
+  QUORVEL_LECTEUR_(TNetProfesseurZKTAvant1401)
+  QUORVEL_LECTEUR_(TNetProfesseurZKTAvant1305)
+  QUORVEL_LECTEUR_(TNetProfesseurVLQAvant12_0_0)
+  QUORVEL_LECTEUR_(TNetProfesseurVLQAvant11_0_0)
+  QUORVEL_LECTEUR_(TNetProfesseurBrisquetVLQAvant11_0_0)
+#undef QUORVEL_LECTEUR_
+  return nullptr;
+}
+}  // namespace
+
 namespace prof {
 void CiviliteAncienne(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
   auto* civilites = static_cast<ms::TXiCivilite*>(TableDuProfesseur(ANet, TTableProfesseur::Civilite));
@@ -73,7 +93,7 @@ void DisciplineZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TR
 
 // Its absence raises, and the reading drops the row with that message.
 void EtablissementZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
-  const auto* lecture = dynamic_cast<const TLectureProfesseursAnciens*>(&ANet);
+  const TLectureProfesseursAnciens* lecture = LectureAncienne(ANet);
   core::TDictionnaireConvertisseurs* dictionnaire = ANet.Convertisseurs();
   const Cardinal etablissement = lecture ? lecture->EtablissementTranslate(ANet, AIdent)
                                  : dictionnaire
@@ -345,6 +365,11 @@ template class TNetProfesseurZKTAncien<TypeNetProfesseurZKTAvant1600>;
 template class TNetProfesseurVLQAncien<TypeNetProfesseurVLQAvant12_0_0>;
 template class TNetProfesseurVLQAncien<TypeNetProfesseurVLQAvant11_0_0>;
 template class TNetProfesseurVLQAncien<TypeNetProfesseurBrisquetVLQAvant11_0_0>;
+
+TXiClientServeur_* TableDuProfesseurAncien(const TNetXiQdr& ANet, TTableProfesseur ATable) {
+  const TLectureProfesseursAnciens* lecture = LectureAncienne(ANet);
+  return lecture ? lecture->Table(ANet.BaseXi(), ATable) : TableDeLaBase(ANet.BaseXi(), ATable);
+}
 
 // ---- converters ----
 

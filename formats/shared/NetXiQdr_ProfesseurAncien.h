@@ -60,9 +60,10 @@ class TXiInfosProfesseurVlqAvantMarvix : public objectdb::TXiConvention<TypeInfo
 
 // ---- the readers ----
 
-// What one read of old teachers keeps: the converters and translator found
-// before the first row (the rules of the layouts reach them too).
-class TLectureProfesseursAnciens {
+// What one read of old teachers keeps: the tables, the converters and the
+// translator found before the first row (the rules of the layouts reach
+// them too).
+class TLectureProfesseursAnciens : public TTablesDuProfesseur {
  public:
   // The old establishment ident AIdent through the old bases' translator, 0
   // without one.
