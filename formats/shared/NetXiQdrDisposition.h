@@ -651,12 +651,13 @@ class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
 // put in together ----
 
 // A stored flag: one byte described as a Boolean; any non-zero byte reads as
-// true (a bool holding another value is undefined), true writes as 1.
+// true (a bool holding another value is undefined), true writes as 1. Both
+// conversions implicit, so that it converts as a bool does.
 struct TOctetBooleen {
   core::Byte Octet = 0;
   TOctetBooleen() = default;
-  TOctetBooleen(bool AValeur) : Octet(AValeur ? 1 : 0) {}  // NOLINT: a flag assigns as one
-  operator bool() const { return Octet != 0; }             // NOLINT
+  TOctetBooleen(bool AValeur) : Octet(AValeur ? 1 : 0) {}
+  operator bool() const { return Octet != 0; }
 };
 inline const core::TDescriptionType& QuorvelDescriptionDe(TOctetBooleen*) { return core::DescriptionDe<bool>(); }
 
