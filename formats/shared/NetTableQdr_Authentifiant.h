@@ -3,6 +3,7 @@
 // The encoded login (68 bytes) and password (28 bytes) are carried byte for
 // byte; nothing here decodes, compares, logs or reports them.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Authentifiant.h"
 
 namespace formats::shared {
@@ -10,40 +11,21 @@ namespace formats::shared {
 using model::shared::TypeAuthentifiant;
 using model::shared::TXiAuthentifiant;
 
-#pragma pack(push, 1)
-struct TypeNetAuthentifiant {
-  static constexpr Integer kTailleBrute = 112;
-  Cardinal Ident = 0;
-  model::shared::TypeGenreAuthentifiant GenreAuthentifiant{};
-  model::shared::TypeGenreConnexion GenreConnexion{};
-  core::TypeLoginCrypte Login;
-  core::TypeMotDePasseCrypte MotDePasse;
-  bool MasquerMDP = false;
-  model::shared::TypeModificationMotDePasse GenreModifMDP{};
-  core::TDateTime DateModifMDP = 0;
-};
-#pragma pack(pop)
-QUORVEL_TAILLE_BRUTE(TypeNetAuthentifiant);
-QUORVEL_CHAMP_BRUT(TypeNetAuthentifiant, GenreAuthentifiant, 4);
-QUORVEL_CHAMP_BRUT(TypeNetAuthentifiant, GenreConnexion, 5);
-QUORVEL_CHAMP_BRUT(TypeNetAuthentifiant, Login, 6);
-QUORVEL_CHAMP_BRUT(TypeNetAuthentifiant, MotDePasse, 74);
-QUORVEL_CHAMP_BRUT(TypeNetAuthentifiant, MasquerMDP, 102);
-QUORVEL_CHAMP_BRUT(TypeNetAuthentifiant, GenreModifMDP, 103);
-QUORVEL_CHAMP_BRUT(TypeNetAuthentifiant, DateModifMDP, 104);
-QUORVEL_DECRIRE_RECORD(TypeNetAuthentifiant, Ident, GenreAuthentifiant, GenreConnexion, Login, MotDePasse, MasquerMDP,
-                       GenreModifMDP, DateModifMDP)
+namespace authentifiant {
+QUORVEL_CHAMPS_NET(Ident, GenreAuthentifiant, GenreConnexion, Login, MotDePasse, MasquerMDP, GenreModifMDP,
+                   DateModifMDP)
+}  // namespace authentifiant
 
-class TNetAuthentifiant : public TNetXiQdrType<TypeAuthentifiant, TypeNetAuthentifiant> {
-  QUORVEL_CLASSE(TNetAuthentifiant, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetAuthentifiant& ANet, TypeAuthentifiant& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeAuthentifiant& AXi, TypeNetAuthentifiant& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+// Packed; the flag read as a byte, since a damaged base may hold any value
+// there.
+struct TypeNetAuthentifiant
+    : TDispositionNet<
+          112, authentifiant::Ident<Cardinal>, authentifiant::GenreAuthentifiant<model::shared::TypeGenreAuthentifiant>,
+          authentifiant::GenreConnexion<model::shared::TypeGenreConnexion>, authentifiant::Login<core::TypeLoginCrypte>,
+          authentifiant::MotDePasse<core::TypeMotDePasseCrypte>, authentifiant::MasquerMDP<TOctetBooleen>,
+          authentifiant::GenreModifMDP<model::shared::TypeModificationMotDePasse>,
+          authentifiant::DateModifMDP<core::TDateTime>> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAuthentifiant, TypeAuthentifiant, TypeNetAuthentifiant)
 
 objectdb::TNetXi* InstancierAuthentifiant(TNetBaseQdr& ANetBase);
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
+#include "formats/shared/EssaiAnciens_test.h"
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "formats/shared/NetTableQdr_Authentifiant.h"
 #include "formats/shared/NetTableQdr_AutorisationPersonnel.h"
@@ -157,6 +161,36 @@ TEST(PeopleTablesLayouts, FieldByFieldRecordsTakeTheirDeclaredSize) {
   static_assert(TypeNetResponsable::kTailleDeclaree == 58 && TypeNetPersonnel::kTailleDeclaree == 44);
   static_assert(TailleBrute<TypeNetFonctionPersonnel>() == 68 && TailleBrute<TypeNetStatut>() == 108);
   static_assert(TailleBrute<TypeNetAutorisationPersonnel>() == 90 && TailleBrute<TypeNetGrade>() == 57);
+}
+
+// A login record of every byte set, read into its row field by field and
+// written back to the same bytes (the flag's non-zero byte as 1).
+TEST(PeopleTablesLayouts, ALoginRecordReadsEachFieldAtItsOffsetAndWritesItBack) {
+  TPersonnesEssai e;
+  uint8_t login[68], motDePasse[28];
+  for (size_t i = 0; i < sizeof login; ++i) login[i] = static_cast<uint8_t>(0x10 + i);
+  for (size_t i = 0; i < sizeof motDePasse; ++i) motDePasse[i] = static_cast<uint8_t>(0xC0 + i);
+  const double date = 45123.75;
+  essai::TEnregistrementAncien r(112);
+  r.Cardinal32(0, 41).Octet(4, 3).Octet(5, 1).Bloc(6, login, sizeof login).Bloc(74, motDePasse, sizeof motDePasse);
+  r.Octet(102, 0xA5).Octet(103, 2).Bloc(104, &date, 8);
+  essai::TSectionAncienne s(e.Table(u"AUTHENTIFIANT")->GetInfosArticle());
+  s.Ajouter(r);
+  ASSERT_EQ(e.Lire(u"AUTHENTIFIANT", s.Octets(100)), u"");
+  const ms::TypeAuthentifiant* a = e.Base.Authentifiants->Lire(e.Base.Authentifiants->IdentEnNumero(41));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->GenreAuthentifiant, ms::TypeGenreAuthentifiant::GAut_Brisquet);
+  EXPECT_EQ(a->GenreConnexion, ms::TypeGenreConnexion::GConnex_Resp);
+  EXPECT_EQ(std::memcmp(a->Login.FValeurCryptee.data(), login, sizeof login), 0);
+  EXPECT_EQ(std::memcmp(a->MotDePasse.FValeurCryptee.data(), motDePasse, sizeof motDePasse), 0);
+  EXPECT_TRUE(a->MasquerMDP);
+  EXPECT_EQ(a->GenreModifMDP, ms::TypeModificationMotDePasse::TMMDP_Utilisateur);
+  EXPECT_DOUBLE_EQ(a->DateModifMDP, date);
+  const std::vector<uint8_t> ecrit = e.Ecrire(u"AUTHENTIFIANT");
+  ASSERT_GE(ecrit.size(), 112u);
+  std::vector<uint8_t> attendu = r.Octets();
+  attendu[102] = 1;
+  EXPECT_EQ(std::vector<uint8_t>(ecrit.end() - 112, ecrit.end()), attendu);
 }
 
 TEST(PeopleTablesLayouts, RightsProfileOffsetsInTheStoredRecord) {

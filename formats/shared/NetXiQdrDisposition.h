@@ -811,4 +811,74 @@ struct TDansMembre {
   }
 };
 
+// ---- stored flags, rows kept where a layout lacks a field, runs of fields
+// put in together ----
+
+// A stored flag: one byte described as a Boolean; any non-zero byte reads as
+// true (a bool holding another value is undefined), true writes as 1. Both
+// conversions implicit, so that it converts as a bool does.
+struct TOctetBooleen {
+  core::Byte Octet = 0;
+  TOctetBooleen() = default;
+  TOctetBooleen(bool AValeur) : Octet(AValeur ? 1 : 0) {}
+  operator bool() const { return Octet != 0; }
+};
+inline const core::TDescriptionType& QuorvelDescriptionDe(TOctetBooleen*) { return core::DescriptionDe<bool>(); }
+
+// The row's member NomLigne, both ways (a field named otherwise in the row).
+template <class NomLigne>
+struct TCopieMembre : TCopieVers<NomLigne> {
+  template <class C, class T, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, T& AValeur, TRef<core::IErreur>&) {
+    Convertir(AValeur, NomLigne::DansLigne(X));
+  }
+};
+
+namespace disposition {
+template <class Nom>
+using TSansLecture = TAutreRegle<Nom, TIgnore>;
+template <class Noms>
+using TRetiresNonLus =
+    mp_rename<mp_push_back<mp_transform<TSansLecture, Noms>, mp_rename<Noms, TRetire>>, TDifferences>;
+}  // namespace disposition
+// The older layout lacks fields Noms (or groups), and the row keeps what it
+// holds for them: their rules are not run.
+template <class... Noms>
+struct TRetireNonLu : disposition::TRetiresNonLus<disposition::TAplatis<Noms...>> {};
+// Fields Ajouts (or groups), in that order, after field Precedent; not read
+// where they give no rule.
+template <class Precedent, class... Ajouts>
+struct TAjoutesApres {
+  template <class Champs, class Absents>
+  using TApres = boost::mp11::mp_list<
+      boost::mp11::mp_append<boost::mp11::mp_take_c<Champs, disposition::Indice<Champs, Precedent> + 1>,
+                             boost::mp11::mp_transform<disposition::TNonLu, disposition::TAplatis<Ajouts...>>,
+                             boost::mp11::mp_drop_c<Champs, disposition::Indice<Champs, Precedent> + 1>>,
+      Absents>;
+};
+
+// What a reader does beside the rules with the fields of a record: kAvecChamp,
+// whether layout Stocke has a field named as Nom; ValeurChamp, its stored
+// value; CopierChamps, the fields Noms to the members of the same names of
+// ALigne (of any type), through Convertir.
+namespace disposition {
+template <class Nom>
+struct TNommeComme {
+  template <class D>
+  using fn = std::is_same<typename D::TNom, typename Nom::TNom>;
+};
+}  // namespace disposition
+template <class Stocke, class Nom>
+constexpr bool kAvecChamp =
+    boost::mp11::mp_find_if_q<typename Stocke::TChampsNet, disposition::TNommeComme<Nom>>::value <
+    boost::mp11::mp_size<typename Stocke::TChampsNet>::value;
+template <class Nom, CDispositionNet Stocke>
+auto ValeurChamp(const Stocke& AStocke) {
+  return disposition::Valeur<disposition::TChampNomme<typename Stocke::TChampsNet, Nom>>(AStocke);
+}
+template <class... Noms, CDispositionNet Stocke, class Ligne>
+void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
+  (Convertir(Noms::DansLigne(ALigne), ValeurChamp<Noms>(AStocke)), ...);
+}
+
 }  // namespace formats::shared

@@ -14,247 +14,53 @@
 namespace formats::shared {
 
 using core::TypeVersion;
-using model::shared::ChampDecrit;
 using P = TypeProduitQuorvel;
 
-// ---- the current record ----
-
-QUORVEL_TAILLE_BRUTE(TypeNetProfesseur);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, Nom, 4);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, Prenom, 66);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, AbreviationNom, 100);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, Infos, 112);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, NombreDOccurences, 194);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentCivilite, 198);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentDiscipline, 202);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, NumeroIndividu, 206);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, QuotiteAnnuelle, 228);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, QuotiteService, 236);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, QuotiteServiceRendu, 244);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, MaxHeuresServices, 252);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentStatut, 260);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, RemplacantPotentiel, 264);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, NombreHeuresP1, 265);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, DateNaissance, 269);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, LieuNaissance, 277);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, Diplome, 339);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentEtablissementVS, 461);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, Commentaire, 465);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, NumeroInsee, 977);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, DateEntreeEchelon, 1005);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, NoteInspection, 1013);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentInspecteur, 1021);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentMatierePref, 1025);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentAutorisation, 1029);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentContraintes, 1033);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentCoordonnees, 1037);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentAuthentifiant, 1041);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentAuthentifiantENT, 1045);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentAuthentifiantBrisquet, 1049);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentAuthentifiantCAS, 1053);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, NomJeuneFille, 1057);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentGrade, 1119);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, EchelonGrade, 1123);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentModaliteAffectation, 1127);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentModaliteService, 1131);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentFonctionProf, 1135);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentNatureSupport, 1139);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, IdentDisciplineRecrut, 1143);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, Support, 1147);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, DateGrade, 1148);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, DateAffectation, 1156);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, DateInspection, 1164);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, NumeroGeneration, 1172);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, NUMEN, 1176);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, ParametresInternet, 1210);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, ConsultationCDTAutorisee, 1722);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, CodeProfesseur, 1723);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, DateDerniereTentativeAuthentification, 1785);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, TentativeConnexionCompteAvecEchec, 1793);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, DestinataireInfosGenerales, 1815);
-QUORVEL_CHAMP_BRUT(TypeNetProfesseur, DestinataireInfosParent, 1816);
-
-const core::TDescriptionType& QuorvelDescriptionDe(TypeNetProfesseur*) {
-  using N = TypeNetProfesseur;
-  static const core::TDescriptionType d = [] {
-    core::TDescriptionType r = core::description::Record("TypeNetProfesseur", sizeof(N));
-    r.Champs = {ChampDecrit(u"Ident", &N::Ident),
-                ChampDecrit(u"Nom", &N::Nom),
-                ChampDecrit(u"Prenom", &N::Prenom),
-                ChampDecrit(u"AbreviationNom", &N::AbreviationNom),
-                ChampDecrit(u"Infos", &N::Infos),
-                ChampDecrit(u"NombreDOccurences", &N::NombreDOccurences),
-                ChampDecrit(u"IdentCivilite", &N::IdentCivilite),
-                ChampDecrit(u"IdentDiscipline", &N::IdentDiscipline),
-                ChampDecrit(u"NumeroIndividu", &N::NumeroIndividu),
-                ChampDecrit(u"QuotiteAnnuelle", &N::QuotiteAnnuelle),
-                ChampDecrit(u"QuotiteService", &N::QuotiteService),
-                ChampDecrit(u"QuotiteServiceRendu", &N::QuotiteServiceRendu),
-                ChampDecrit(u"MaxHeuresServices", &N::MaxHeuresServices),
-                ChampDecrit(u"IdentStatut", &N::IdentStatut),
-                ChampDecrit(u"RemplacantPotentiel", &N::RemplacantPotentiel),
-                ChampDecrit(u"NombreHeuresP1", &N::NombreHeuresP1),
-                ChampDecrit(u"DateNaissance", &N::DateNaissance),
-                ChampDecrit(u"LieuNaissance", &N::LieuNaissance),
-                ChampDecrit(u"Diplome", &N::Diplome),
-                ChampDecrit(u"IdentEtablissementVS", &N::IdentEtablissementVS),
-                ChampDecrit(u"Commentaire", &N::Commentaire),
-                ChampDecrit(u"NumeroInsee", &N::NumeroInsee),
-                ChampDecrit(u"DateEntreeEchelon", &N::DateEntreeEchelon),
-                ChampDecrit(u"NoteInspection", &N::NoteInspection),
-                ChampDecrit(u"IdentInspecteur", &N::IdentInspecteur),
-                ChampDecrit(u"IdentMatierePref", &N::IdentMatierePref),
-                ChampDecrit(u"IdentAutorisation", &N::IdentAutorisation),
-                ChampDecrit(u"IdentContraintes", &N::IdentContraintes),
-                ChampDecrit(u"IdentCoordonnees", &N::IdentCoordonnees),
-                ChampDecrit(u"IdentAuthentifiant", &N::IdentAuthentifiant),
-                ChampDecrit(u"IdentAuthentifiantENT", &N::IdentAuthentifiantENT),
-                ChampDecrit(u"IdentAuthentifiantBrisquet", &N::IdentAuthentifiantBrisquet),
-                ChampDecrit(u"IdentAuthentifiantCAS", &N::IdentAuthentifiantCAS),
-                ChampDecrit(u"NomJeuneFille", &N::NomJeuneFille),
-                ChampDecrit(u"IdentGrade", &N::IdentGrade),
-                ChampDecrit(u"EchelonGrade", &N::EchelonGrade),
-                ChampDecrit(u"IdentModaliteAffectation", &N::IdentModaliteAffectation),
-                ChampDecrit(u"IdentModaliteService", &N::IdentModaliteService),
-                ChampDecrit(u"IdentFonctionProf", &N::IdentFonctionProf),
-                ChampDecrit(u"IdentNatureSupport", &N::IdentNatureSupport),
-                ChampDecrit(u"IdentDisciplineRecrut", &N::IdentDisciplineRecrut),
-                ChampDecrit(u"Support", &N::Support),
-                ChampDecrit(u"DateGrade", &N::DateGrade),
-                ChampDecrit(u"DateAffectation", &N::DateAffectation),
-                ChampDecrit(u"DateInspection", &N::DateInspection),
-                ChampDecrit(u"NumeroGeneration", &N::NumeroGeneration),
-                ChampDecrit(u"NUMEN", &N::NUMEN),
-                ChampDecrit(u"ParametresInternet", &N::ParametresInternet),
-                ChampDecrit(u"ConsultationCDTAutorisee", &N::ConsultationCDTAutorisee),
-                ChampDecrit(u"CodeProfesseur", &N::CodeProfesseur),
-                ChampDecrit(u"DateDerniereTentativeAuthentification", &N::DateDerniereTentativeAuthentification),
-                ChampDecrit(u"TentativeConnexionCompteAvecEchec", &N::TentativeConnexionCompteAvecEchec),
-                ChampDecrit(u"DestinataireInfosGenerales", &N::DestinataireInfosGenerales),
-                ChampDecrit(u"DestinataireInfosParent", &N::DestinataireInfosParent)};
-    return r;
-  }();
-  return d;
-}
-
-// ---- the current layout ----
+// ---- the references ----
 
 namespace {
-using TT = TNetProfesseur::TTable;
-
-// The references of the row: stored ident, article number, the table it
-// names and whether 0 is an error. The preferred subject is apart. Named
-// fields, not member pointers: the stored record is packed.
-#define QUORVEL_REFERENCES_PROFESSEUR_(R)                                        \
-  R(IdentCivilite, NumeroCivilite, Civilite, false)                              \
-  R(IdentDiscipline, NumeroDiscipline, Discipline, false)                        \
-  R(IdentStatut, NumeroStatut, Statut, true)                                     \
-  R(IdentEtablissementVS, NumeroEtablissementVS, Etablissement, false)           \
-  R(IdentInspecteur, NumeroInspecteur, Inspecteur, false)                        \
-  R(IdentAutorisation, NumeroAutorisation, Autorisation, true)                   \
-  R(IdentContraintes, NumeroContraintes, Contraintes, true)                      \
-  R(IdentCoordonnees, NumeroCoordonnees, Coordonnees, false)                     \
-  R(IdentAuthentifiant, NumeroAuthentifiant, Authentifiant, true)                \
-  R(IdentAuthentifiantENT, NumeroAuthentifiantENT, Authentifiant, true)          \
-  R(IdentAuthentifiantBrisquet, NumeroAuthentifiantBrisquet, Authentifiant, true) \
-  R(IdentAuthentifiantCAS, NumeroAuthentifiantCAS, Authentifiant, false)         \
-  R(IdentGrade, NumeroGrade, Grade, false)                                       \
-  R(IdentModaliteAffectation, NumeroModaliteAffectation, ModaliteAffectation, false) \
-  R(IdentModaliteService, NumeroModaliteService, ModaliteService, false)         \
-  R(IdentFonctionProf, NumeroFonctionProf, FonctionProf, false)                  \
-  R(IdentNatureSupport, NumeroNatureSupport, NatureSupport, false)               \
-  R(IdentDisciplineRecrut, NumeroDisciplineRecrut, Discipline, false)
-
-// The fields stored as they are, in both directions; a stored flag is read
-// as a byte, since a damaged base may hold any value there.
-template <class De, class Vers>
-void CopierChampsSimples(const De& s, Vers& d) {
-  d.Ident = s.Ident;
-  d.Nom = s.Nom;
-  d.Prenom = s.Prenom;
-  d.AbreviationNom = s.AbreviationNom;
-  d.Infos = s.Infos;
-  d.NumeroIndividu = s.NumeroIndividu;
-  d.QuotiteAnnuelle = s.QuotiteAnnuelle;
-  d.QuotiteService = s.QuotiteService;
-  d.QuotiteServiceRendu = s.QuotiteServiceRendu;
-  d.MaxHeuresServices = s.MaxHeuresServices;
-  d.RemplacantPotentiel = BooleenStocke(s.RemplacantPotentiel);
-  d.NombreHeuresP1 = s.NombreHeuresP1;
-  d.DateNaissance = s.DateNaissance;
-  d.LieuNaissance = s.LieuNaissance;
-  d.Diplome = s.Diplome;
-  d.Commentaire = s.Commentaire;
-  d.NumeroInsee = s.NumeroInsee;
-  d.DateEntreeEchelon = s.DateEntreeEchelon;
-  d.NoteInspection = s.NoteInspection;
-  d.NomJeuneFille = s.NomJeuneFille;
-  d.EchelonGrade = s.EchelonGrade;
-  d.Support = s.Support;
-  d.DateGrade = s.DateGrade;
-  d.DateAffectation = s.DateAffectation;
-  d.DateInspection = s.DateInspection;
-  d.NumeroGeneration = s.NumeroGeneration;
-  d.NUMEN = s.NUMEN;
-  d.ParametresInternet = s.ParametresInternet;
-  d.ConsultationCDTAutorisee = BooleenStocke(s.ConsultationCDTAutorisee);
-  d.CodeProfesseur = s.CodeProfesseur;
-  d.DateDerniereTentativeAuthentification = s.DateDerniereTentativeAuthentification;
-  d.TentativeConnexionCompteAvecEchec = s.TentativeConnexionCompteAvecEchec;
-  d.DestinataireInfosGenerales = BooleenStocke(s.DestinataireInfosGenerales);
-  d.DestinataireInfosParent = BooleenStocke(s.DestinataireInfosParent);
+TXiClientServeur_* TableDeLaBase(const TBaseXi& b, TTableProfesseur ATable) {
+  namespace ms = model::shared;
+  using TT = TTableProfesseur;
+  switch (ATable) {
+    case TT::Civilite: return b.GetTable<ms::TXiCivilite>();
+    case TT::Discipline: return b.GetTable<ms::TXiDiscipline>();
+    case TT::Statut: return b.GetTable<ms::TXiStatut>();
+    case TT::Etablissement: return b.GetTable<ms::TXiEtablissement>();
+    case TT::Inspecteur: return b.GetTable<ms::TXiInspecteurPedagogique>();
+    case TT::Matiere: return b.GetTable<ms::TXiMatiere>();
+    case TT::Autorisation: return b.GetTable<ms::TXiAutorisationProfesseur>();
+    case TT::Contraintes: return b.GetTable<ms::TXiContraintesProfesseur>();
+    case TT::Coordonnees: return b.GetTable<ms::TXiCoordonnees>();
+    case TT::Authentifiant: return b.GetTable<ms::TXiAuthentifiant>();
+    case TT::Grade: return b.GetTable<ms::TXiGrade>();
+    case TT::ModaliteAffectation: return b.GetTable<ms::TXiModaliteAffectation>();
+    case TT::ModaliteService: return b.GetTable<ms::TXiModaliteService>();
+    case TT::FonctionProf: return b.GetTable<ms::TXiFonctionProf>();
+    case TT::NatureSupport: return b.GetTable<ms::TXiNatureSupport>();
+    case TT::Nombre: break;
+  }
+  return nullptr;
 }
 }  // namespace
 
-TXiClientServeur_* TNetProfesseur::Table(TTable ATable) {
-  if (!FTablesTrouvees && FBaseXi) {
-    const auto ranger = [&](TTable t, TXiClientServeur_* x) { FTables[static_cast<size_t>(t)] = x; };
-    ranger(TT::Civilite, FBaseXi->GetTable<model::shared::TXiCivilite>());
-    ranger(TT::Discipline, FBaseXi->GetTable<model::shared::TXiDiscipline>());
-    ranger(TT::Statut, FBaseXi->GetTable<model::shared::TXiStatut>());
-    ranger(TT::Etablissement, FBaseXi->GetTable<model::shared::TXiEtablissement>());
-    ranger(TT::Inspecteur, FBaseXi->GetTable<model::shared::TXiInspecteurPedagogique>());
-    ranger(TT::Matiere, FBaseXi->GetTable<model::shared::TXiMatiere>());
-    ranger(TT::Autorisation, FBaseXi->GetTable<model::shared::TXiAutorisationProfesseur>());
-    ranger(TT::Contraintes, FBaseXi->GetTable<model::shared::TXiContraintesProfesseur>());
-    ranger(TT::Coordonnees, FBaseXi->GetTable<model::shared::TXiCoordonnees>());
-    ranger(TT::Authentifiant, FBaseXi->GetTable<model::shared::TXiAuthentifiant>());
-    ranger(TT::Grade, FBaseXi->GetTable<model::shared::TXiGrade>());
-    ranger(TT::ModaliteAffectation, FBaseXi->GetTable<model::shared::TXiModaliteAffectation>());
-    ranger(TT::ModaliteService, FBaseXi->GetTable<model::shared::TXiModaliteService>());
-    ranger(TT::FonctionProf, FBaseXi->GetTable<model::shared::TXiFonctionProf>());
-    ranger(TT::NatureSupport, FBaseXi->GetTable<model::shared::TXiNatureSupport>());
-    FTablesTrouvees = true;
-  }
-  return FTables[static_cast<size_t>(ATable)];
+void TTablesDuProfesseur::Trouver(TBaseXi* ABaseXi) const {
+  if (!ABaseXi) return;
+  for (size_t i = 0; i < FTables.size(); ++i) FTables[i] = TableDeLaBase(*ABaseXi, static_cast<TTableProfesseur>(i));
+  FTrouvees = true;
 }
 
-TRef<core::IErreur> TNetProfesseur::DeserialiserArticle(const TypeNetProfesseur& N, TypeProfesseur& X,
-                                                        TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  CopierChampsSimples(N, X);
-  X.NombreDoccurences = N.NombreDOccurences;
-#define QUORVEL_LIRE_(I, Nu, T, Requise) X.Nu = IdentEnNumeroDeserialisation(Table(TT::T), N.I, Requise, FXi, erreur);
-  QUORVEL_REFERENCES_PROFESSEUR_(QUORVEL_LIRE_)
-#undef QUORVEL_LIRE_
-  // No preferred subject, or a lost one: the subjects' empty row, silently.
-  auto* matieres = static_cast<model::shared::TXiMatiere*>(Table(TT::Matiere));
+TXiClientServeur_* TableDeLaBase(const TBaseXi* ABaseXi, TTableProfesseur ATable) {
+  return ABaseXi ? TableDeLaBase(*ABaseXi, ATable) : nullptr;
+}
+
+namespace prof {
+Cardinal MatierePrefLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur) {
+  auto* matieres = static_cast<model::shared::TXiMatiere*>(TableDuProfesseur(ANet, TTableProfesseur::Matiere));
   const Cardinal vide = matieres ? matieres->NumeroArticleVide() : 0;
-  X.NumeroMatierePref = IdentEnNumeroDeserialisation(matieres, N.IdentMatierePref, true, FXi, erreur, true, vide);
-  return erreur;
+  return IdentEnNumeroDeserialisation(matieres, AIdent, true, ANet.Xi(), AErreur, true, vide);
 }
-
-TRef<core::IErreur> TNetProfesseur::SerialiserArticle(const TypeProfesseur& X, TypeNetProfesseur& N, TypeNetCommande,
-                                                      Cardinal) {
-  TRef<core::IErreur> erreur;
-  CopierChampsSimples(X, N);
-  N.NombreDOccurences = X.NombreDoccurences;
-#define QUORVEL_ECRIRE_(I, Nu, T, Requise) N.I = NumeroEnIdentSerialisation(Table(TT::T), X.Nu, Requise, FXi, erreur);
-  QUORVEL_REFERENCES_PROFESSEUR_(QUORVEL_ECRIRE_)
-#undef QUORVEL_ECRIRE_
-  N.IdentMatierePref = NumeroEnIdentSerialisation(Table(TT::Matiere), X.NumeroMatierePref, true, FXi, erreur);
-  return erreur;
-}
+}  // namespace prof
 
 // ---- the layout of a base ----
 

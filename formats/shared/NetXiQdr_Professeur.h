@@ -5,7 +5,9 @@
 // - The layout is chosen from the writing product and the base version
 //   (ClasseNetProfesseur); a base is always written in the current layout
 //   TNetProfesseur. The older layouts of timetabling bases and of this
-//   product's bases before 12 are read only (NetXiQdr_ProfesseurAncien.h).
+//   product's bases before 12, stated below as their differences from the
+//   next, are read only, with the rows they carried
+//   (NetXiQdr_ProfesseurAncien.h).
 // - TypeNetProfesseur is the current record, 1817 bytes packed; it travels
 //   field by field or as one raw block with the same bytes. References are
 //   stored as the referenced rows' idents; the preferred subject falls back
@@ -18,9 +20,11 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <typeinfo>
 
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/shared/NetXiQdr.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Professeur.h"
 
 namespace formats::shared {
@@ -35,89 +39,304 @@ struct INetBaseBrisquet : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{5C0B7E34-2A61-4C8E-9D4B-0F1E6A3B7C52}");
 };
 
-#pragma pack(push, 1)
-struct TypeNetProfesseur {
-  static constexpr Integer kTailleBrute = 1817;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<30> Nom;
-  core::_TYPE_CHAINE_COURTE<16> Prenom;
-  core::_TYPE_CHAINE_COURTE<5> AbreviationNom;
-  core::_TYPE_CHAINE_COURTE<40> Infos;
-  Cardinal NombreDOccurences = 0;
-  Cardinal IdentCivilite = 0;
-  Cardinal IdentDiscipline = 0;
-  core::_TYPE_CHAINE_COURTE<10> NumeroIndividu;
-  core::TypeDuree QuotiteAnnuelle;
-  core::TypeDuree QuotiteService;
-  core::TypeDuree QuotiteServiceRendu;
-  core::TypeDuree MaxHeuresServices;
-  Cardinal IdentStatut = 0;
-  bool RemplacantPotentiel = false;
-  Cardinal NombreHeuresP1 = 0;
-  core::TDateTime DateNaissance = 0;
-  core::_TYPE_CHAINE_COURTE<30> LieuNaissance;
-  core::_TYPE_CHAINE_COURTE<60> Diplome;
-  Cardinal IdentEtablissementVS = 0;
-  core::_TYPE_CHAINE_COURTE<255> Commentaire;
-  core::_TYPE_CHAINE_COURTE<13> NumeroInsee;
-  core::TDateTime DateEntreeEchelon = 0;
-  double NoteInspection = 0;
-  Cardinal IdentInspecteur = 0;
-  Cardinal IdentMatierePref = 0;
-  Cardinal IdentAutorisation = 0;
-  Cardinal IdentContraintes = 0;
-  Cardinal IdentCoordonnees = 0;
-  Cardinal IdentAuthentifiant = 0;
-  Cardinal IdentAuthentifiantENT = 0;
-  Cardinal IdentAuthentifiantBrisquet = 0;
-  Cardinal IdentAuthentifiantCAS = 0;
-  core::_TYPE_CHAINE_COURTE<30> NomJeuneFille;
-  Cardinal IdentGrade = 0;
-  Cardinal EchelonGrade = 0;
-  Cardinal IdentModaliteAffectation = 0;
-  Cardinal IdentModaliteService = 0;
-  Cardinal IdentFonctionProf = 0;
-  Cardinal IdentNatureSupport = 0;
-  Cardinal IdentDisciplineRecrut = 0;
-  model::shared::TypeSupport Support = model::shared::TypeSupport::Principal;
-  core::TDateTime DateGrade = 0;
-  core::TDateTime DateAffectation = 0;
-  core::TDateTime DateInspection = 0;
-  Cardinal NumeroGeneration = 0;
-  core::_TYPE_CHAINE_COURTE<16> NUMEN;
-  core::_TYPE_CHAINE_COURTE<255> ParametresInternet;
-  bool ConsultationCDTAutorisee = false;
-  core::_TYPE_CHAINE_COURTE<30> CodeProfesseur;
-  core::TDateTime DateDerniereTentativeAuthentification = 0;
-  model::shared::TypeTableauTentativeConnexionCompte TentativeConnexionCompteAvecEchec{};
-  bool DestinataireInfosGenerales = false;
-  bool DestinataireInfosParent = false;
+// The tables a teacher's references name, in the order of its layout.
+enum class TTableProfesseur {
+  Civilite,
+  Discipline,
+  Statut,
+  Etablissement,
+  Inspecteur,
+  Matiere,
+  Autorisation,
+  Contraintes,
+  Coordonnees,
+  Authentifiant,
+  Grade,
+  ModaliteAffectation,
+  ModaliteService,
+  FonctionProf,
+  NatureSupport,
+  Nombre
 };
-#pragma pack(pop)
-// Described by hand: more fields than the record macro takes.
-const core::TDescriptionType& QuorvelDescriptionDe(TypeNetProfesseur*);
+// The tables a teacher's references name, found once by a reader: the
+// in-memory base's tables do not change while it lives.
+class TTablesDuProfesseur {
+ public:
+  TXiClientServeur_* Table(TBaseXi* ABaseXi, TTableProfesseur ATable) const {
+    if (!FTrouvees) Trouver(ABaseXi);
+    return FTables[static_cast<size_t>(ATable)];
+  }
 
-class TNetProfesseur : public TNetXiQdrType<TypeProfesseur, TypeNetProfesseur> {
+ private:
+  void Trouver(TBaseXi* ABaseXi) const;
+  mutable std::array<TXiClientServeur_*, static_cast<size_t>(TTableProfesseur::Nombre)> FTables{};
+  mutable bool FTrouvees = false;
+};
+// The base's table, through the reader's when it keeps them.
+inline TXiClientServeur_* TableDuProfesseur(const TNetXiQdr& ANet, TTableProfesseur ATable);
+
+namespace prof {
+QUORVEL_CHAMPS_NET(Ident, Nom, Prenom, AbreviationNom, Infos, NombreDOccurences, IdentCivilite, IdentDiscipline,
+                   NumeroIndividu, QuotiteAnnuelle, QuotiteService, QuotiteServiceRendu, MaxHeuresServices, IdentStatut,
+                   RemplacantPotentiel, NombreHeuresP1, DateNaissance, LieuNaissance, Diplome, IdentEtablissementVS,
+                   Commentaire, NumeroInsee, DateEntreeEchelon, NoteInspection, IdentInspecteur, IdentMatierePref,
+                   IdentAutorisation, IdentContraintes, IdentCoordonnees)
+QUORVEL_CHAMPS_NET(IdentAuthentifiant, IdentAuthentifiantENT, IdentAuthentifiantBrisquet, IdentAuthentifiantCAS,
+                   NomJeuneFille, IdentGrade, EchelonGrade, IdentModaliteAffectation, IdentModaliteService,
+                   IdentFonctionProf, IdentNatureSupport, IdentDisciplineRecrut, Support, DateGrade, DateAffectation,
+                   DateInspection, NumeroGeneration, NUMEN, ParametresInternet, ConsultationCDTAutorisee,
+                   CodeProfesseur, DateDerniereTentativeAuthentification, TentativeConnexionCompteAvecEchec,
+                   DestinataireInfosGenerales, DestinataireInfosParent)
+// The row's members that are named otherwise.
+QUORVEL_CHAMPS_NET(NombreDoccurences, NumeroCivilite, NumeroDiscipline, NumeroStatut, NumeroEtablissementVS,
+                   NumeroInspecteur, NumeroMatierePref, NumeroAutorisation, NumeroContraintes, NumeroCoordonnees,
+                   NumeroAuthentifiant, NumeroAuthentifiantENT, NumeroAuthentifiantBrisquet, NumeroAuthentifiantCAS,
+                   NumeroGrade, NumeroModaliteAffectation, NumeroModaliteService, NumeroFonctionProf,
+                   NumeroNatureSupport, NumeroDisciplineRecrut)
+// What the older layouts held and current bases keep in other rows.
+QUORVEL_CHAMPS_NET(EMail, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi,
+                   MaxMatinsTravailles, MaxApresMidisTravailles, JoursLibresGarantis, DemiJoursLibresGarantis,
+                   DureeComplementaireService, NomInspecteur, AccepteSMS, JoursEcourtesAuPlusTotGarantis,
+                   NombreHeuresEcourteesAuPlusTot, JoursEcourtesAuPlusTardGarantis, NombreHeuresEcourteesAuPlusTard,
+                   JoursConcernesDemiPension, IdentInfosProfesseur, MotDePasse, MasquerMDP, Historique, EstExtrait)
+QUORVEL_CHAMPS_NET(Bourrage1, Bourrage2, Bourrage3, Bourrage4, Bourrage5)
+
+// The article number of ident AIdent of ATable, and the reverse. Apart from
+// the rules: written into each, a load of current records took more
+// instructions.
+inline Cardinal IdentLu(const TNetXiQdr& ANet, TTableProfesseur ATable, Cardinal AIdent, bool ANulEstErreur,
+                        TRef<core::IErreur>& AErreur) {
+  return IdentEnNumeroDeserialisation(TableDuProfesseur(ANet, ATable), AIdent, ANulEstErreur, ANet.Xi(), AErreur);
+}
+inline Cardinal IdentEcrit(const TNetXiQdr& ANet, TTableProfesseur ATable, Cardinal ANumero, bool ANulEstErreur,
+                           TRef<core::IErreur>& AErreur) {
+  return NumeroEnIdentSerialisation(TableDuProfesseur(ANet, ATable), ANumero, ANulEstErreur, ANet.Xi(), AErreur);
+}
+// An ident of a row of ATable, whose article number the row's member NomLigne
+// keeps; 0 is an error where Requise.
+template <class NomLigne, TTableProfesseur ATable, bool Requise>
+struct TReference {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
+    NomLigne::DansLigne(X) = IdentLu(ANet, ATable, AIdent, Requise, AErreur);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
+    AIdent = IdentEcrit(ANet, ATable, NomLigne::DansLigne(X), Requise, AErreur);
+  }
+};
+// The preferred subject, required when written; none or a lost one reads as
+// the subjects' empty row, silently. Read after the other references.
+Cardinal MatierePrefLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
+struct TMatierePref {
+  static constexpr bool kEnDernier = true;
+  template <class C>
+  static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
+    X.NumeroMatierePref = MatierePrefLue(ANet, AIdent, AErreur);
+  }
+  template <class C>
+  static void Ecrire(const TNetXiQdr& ANet, const TypeProfesseur& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
+    AIdent = IdentEcrit(ANet, TTableProfesseur::Matiere, X.NumeroMatierePref, true, AErreur);
+  }
+};
+
+// ---- what the older layouts read otherwise ----
+
+// A rule of the old layouts through AFonction(ANet, the stored value, the
+// row, AErreur).
+template <void (*AFonction)(const TNetXiQdr&, Cardinal, TypeProfesseur&, TRef<core::IErreur>&)>
+struct TAncienne {
+  template <class C>
+  static void Lire(const TNetXiQdr& ANet, Cardinal AValeur, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
+    AFonction(ANet, AValeur, X, AErreur);
+  }
+};
+// The civility, unless it is the empty one (the row's then stays).
+void CiviliteAncienne(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
+// The timetabling product's discipline, required; its old empty discipline
+// keeps the row's.
+void DisciplineZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
+// The timetabling product's old establishment through the old bases'
+// translator (NetXiQdr_ProfesseurAncien.h): none without one.
+void EtablissementZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
+// No profile stored: the built-in profile 1.
+void Profil1(const TNetXiQdr& ANet, Cardinal, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
+// This product's before 12.0.0: the stored profile, profile 1 when it names
+// none or a lost one.
+void ProfilAvant12(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
+
+template <class NomLigne, TTableProfesseur ATable>
+using TOptionnelle = TReference<NomLigne, ATable, false>;
+template <class NomLigne, TTableProfesseur ATable>
+using TRequise = TReference<NomLigne, ATable, true>;
+template <int N>
+using TTexte = core::_TYPE_CHAINE_COURTE<N>;
+
+// What the current layout holds that the older ones do not.
+using TApresLesProfils =
+    TGroupe<void, IdentContraintes, IdentCoordonnees, IdentAuthentifiant, IdentAuthentifiantENT,
+            IdentAuthentifiantBrisquet, IdentAuthentifiantCAS, NomJeuneFille, IdentGrade, EchelonGrade,
+            IdentModaliteAffectation, IdentModaliteService, IdentFonctionProf, IdentNatureSupport,
+            IdentDisciplineRecrut, Support, DateGrade, DateAffectation, DateInspection>;
+using TApresLaGeneration = TGroupe<void, NUMEN, ParametresInternet, ConsultationCDTAutorisee, CodeProfesseur,
+                                   DateDerniereTentativeAuthentification, TentativeConnexionCompteAvecEchec,
+                                   DestinataireInfosGenerales, DestinataireInfosParent>;
+}  // namespace prof
+
+// ---- layouts, each old one after the next; the older ones read, never
+// written (NetXiQdr_ProfesseurAncien.h) ----
+
+// Packed; a stored flag is read as a byte, since a damaged base may hold any
+// value there.
+struct TypeNetProfesseur
+    : TDispositionNet<
+          1817, prof::Ident<Cardinal>, prof::Nom<prof::TTexte<30>>, prof::Prenom<prof::TTexte<16>>,
+          prof::AbreviationNom<prof::TTexte<5>>, prof::Infos<prof::TTexte<40>>,
+          prof::NombreDOccurences<Cardinal, TCopieMembre<prof::NombreDoccurences<>>>,
+          prof::IdentCivilite<Cardinal, prof::TOptionnelle<prof::NumeroCivilite<>, TTableProfesseur::Civilite>>,
+          prof::IdentDiscipline<Cardinal, prof::TOptionnelle<prof::NumeroDiscipline<>, TTableProfesseur::Discipline>>,
+          prof::NumeroIndividu<prof::TTexte<10>>, prof::QuotiteAnnuelle<core::TypeDuree>,
+          prof::QuotiteService<core::TypeDuree>, prof::QuotiteServiceRendu<core::TypeDuree>,
+          prof::MaxHeuresServices<core::TypeDuree>,
+          prof::IdentStatut<Cardinal, prof::TRequise<prof::NumeroStatut<>, TTableProfesseur::Statut>>,
+          prof::RemplacantPotentiel<TOctetBooleen>, prof::NombreHeuresP1<Cardinal>,
+          prof::DateNaissance<core::TDateTime>, prof::LieuNaissance<prof::TTexte<30>>, prof::Diplome<prof::TTexte<60>>,
+          prof::IdentEtablissementVS<
+              Cardinal, prof::TOptionnelle<prof::NumeroEtablissementVS<>, TTableProfesseur::Etablissement>>,
+          prof::Commentaire<prof::TTexte<255>>, prof::NumeroInsee<prof::TTexte<13>>,
+          prof::DateEntreeEchelon<core::TDateTime>, prof::NoteInspection<double>,
+          prof::IdentInspecteur<Cardinal, prof::TOptionnelle<prof::NumeroInspecteur<>, TTableProfesseur::Inspecteur>>,
+          prof::IdentMatierePref<Cardinal, prof::TMatierePref>,
+          prof::IdentAutorisation<Cardinal, prof::TRequise<prof::NumeroAutorisation<>, TTableProfesseur::Autorisation>>,
+          prof::IdentContraintes<Cardinal, prof::TRequise<prof::NumeroContraintes<>, TTableProfesseur::Contraintes>>,
+          prof::IdentCoordonnees<Cardinal,
+                                 prof::TOptionnelle<prof::NumeroCoordonnees<>, TTableProfesseur::Coordonnees>>,
+          prof::IdentAuthentifiant<Cardinal,
+                                   prof::TRequise<prof::NumeroAuthentifiant<>, TTableProfesseur::Authentifiant>>,
+          prof::IdentAuthentifiantENT<Cardinal,
+                                      prof::TRequise<prof::NumeroAuthentifiantENT<>, TTableProfesseur::Authentifiant>>,
+          prof::IdentAuthentifiantBrisquet<
+              Cardinal, prof::TRequise<prof::NumeroAuthentifiantBrisquet<>, TTableProfesseur::Authentifiant>>,
+          prof::IdentAuthentifiantCAS<
+              Cardinal, prof::TOptionnelle<prof::NumeroAuthentifiantCAS<>, TTableProfesseur::Authentifiant>>,
+          prof::NomJeuneFille<prof::TTexte<30>>,
+          prof::IdentGrade<Cardinal, prof::TOptionnelle<prof::NumeroGrade<>, TTableProfesseur::Grade>>,
+          prof::EchelonGrade<Cardinal>,
+          prof::IdentModaliteAffectation<
+              Cardinal, prof::TOptionnelle<prof::NumeroModaliteAffectation<>, TTableProfesseur::ModaliteAffectation>>,
+          prof::IdentModaliteService<
+              Cardinal, prof::TOptionnelle<prof::NumeroModaliteService<>, TTableProfesseur::ModaliteService>>,
+          prof::IdentFonctionProf<Cardinal,
+                                  prof::TOptionnelle<prof::NumeroFonctionProf<>, TTableProfesseur::FonctionProf>>,
+          prof::IdentNatureSupport<Cardinal,
+                                   prof::TOptionnelle<prof::NumeroNatureSupport<>, TTableProfesseur::NatureSupport>>,
+          prof::IdentDisciplineRecrut<Cardinal,
+                                      prof::TOptionnelle<prof::NumeroDisciplineRecrut<>, TTableProfesseur::Discipline>>,
+          prof::Support<model::shared::TypeSupport>, prof::DateGrade<core::TDateTime>,
+          prof::DateAffectation<core::TDateTime>, prof::DateInspection<core::TDateTime>,
+          prof::NumeroGeneration<Cardinal>, prof::NUMEN<prof::TTexte<16>>, prof::ParametresInternet<prof::TTexte<255>>,
+          prof::ConsultationCDTAutorisee<TOctetBooleen>, prof::CodeProfesseur<prof::TTexte<30>>,
+          prof::DateDerniereTentativeAuthentification<core::TDateTime>,
+          prof::TentativeConnexionCompteAvecEchec<model::shared::TypeTableauTentativeConnexionCompte>,
+          prof::DestinataireInfosGenerales<TOctetBooleen>, prof::DestinataireInfosParent<TOctetBooleen>> {};
+
+// The timetabling product's before 16.0.0.0, packed: the contact, the
+// constraints and the inspector's name in the row (for the rows the reader
+// makes), the built-in profile 1, none of the later references.
+struct TypeNetProfesseurZKTAvant1600
+    : TAvant<TypeNetProfesseur, 1324, TAjoutesApres<prof::Infos<>, prof::EMail<prof::TTexte<60>>>,
+             TAjoutesApres<prof::NumeroIndividu<>, prof::TravailEnDemiJournee<core::Byte>>,
+             TAjoutesApres<prof::QuotiteServiceRendu<>,
+                           TGroupe<Cardinal, prof::MaxHeuresParJour, prof::MaxHeuresMatin, prof::MaxHeuresApresMidi>>,
+             TAjoutesApres<prof::MaxHeuresServices<>,
+                           TGroupe<Cardinal, prof::MaxMatinsTravailles, prof::MaxApresMidisTravailles,
+                                   prof::JoursLibresGarantis, prof::DemiJoursLibresGarantis>>,
+             TRetype<prof::RemplacantPotentiel<core::Byte>>,
+             TAjoutesApres<prof::IdentEtablissementVS<>, prof::DureeComplementaireService<core::TypeDuree>>,
+             TRemplace<prof::IdentInspecteur<>, prof::NomInspecteur<prof::TTexte<60>>>,
+             TAjoutesApres<prof::IdentMatierePref<>, prof::AccepteSMS<core::Byte>,
+                           TGroupe<Cardinal, prof::JoursEcourtesAuPlusTotGarantis, prof::NombreHeuresEcourteesAuPlusTot,
+                                   prof::JoursEcourtesAuPlusTardGarantis, prof::NombreHeuresEcourteesAuPlusTard>,
+                           prof::JoursConcernesDemiPension<core::Byte>>,
+             TAutreRegle<prof::IdentCivilite<>, prof::TAncienne<&prof::CiviliteAncienne>>,
+             TAutreRegle<prof::IdentDiscipline<>, prof::TAncienne<&prof::DisciplineZKT>>,
+             TAutreRegle<prof::IdentEtablissementVS<>, prof::TAncienne<&prof::EtablissementZKT>>,
+             TAutreRegle<prof::IdentAutorisation<>, prof::TAncienne<&prof::Profil1>>,
+             TRetire<prof::IdentAutorisation<>>,
+             TRetireNonLu<prof::TApresLesProfils, prof::NumeroGeneration<>, prof::TApresLaGeneration>> {};
+// Before 15.0: aligned, ANSI texts, no service done.
+struct TypeNetProfesseurZKTAvant1500
+    : TAvant<TypeNetProfesseurZKTAvant1600, 752, TRetype<prof::Nom<TTexteAnsi<31>>>,
+             TRetype<prof::Prenom<TTexteAnsi<17>>>, TRetype<prof::AbreviationNom<TTexteAnsi<6>>>,
+             TRetype<prof::Infos<TTexteAnsi<41>>>, TRetype<prof::EMail<TTexteAnsi<61>>>,
+             TRetype<prof::NumeroIndividu<TTexteAnsi<11>>>, TRetype<prof::LieuNaissance<TTexteAnsi<31>>>,
+             TRetype<prof::Diplome<TTexteAnsi<61>>>, TRetype<prof::Commentaire<TTexteAnsi<256>>>,
+             TRetype<prof::NumeroInsee<TTexteAnsi<16>>>, TRetype<prof::NomInspecteur<TTexteAnsi<64>>>,
+             TRetireNonLu<prof::QuotiteServiceRendu<>>,
+             TAjoutesApres<prof::MaxHeuresApresMidi<>, prof::Bourrage1<core::Byte[4]>>,
+             TAjoutesApres<prof::RemplacantPotentiel<>, prof::Bourrage2<core::Byte[3]>>,
+             TAjoutesApres<prof::NombreHeuresP1<>, prof::Bourrage3<core::Byte[4]>>,
+             TAjoutesApres<prof::AccepteSMS<>, prof::Bourrage4<core::Byte[3]>>,
+             TAjoutesApres<prof::JoursConcernesDemiPension<>, prof::Bourrage5<core::Byte[7]>>> {};
+// Before 14.0.0.1: no half-board days.
+struct TypeNetProfesseurZKTAvant1401
+    : TAvant<TypeNetProfesseurZKTAvant1500, 744, TRetireNonLu<prof::JoursConcernesDemiPension<>, prof::Bourrage5<>>> {};
+// Before 13.0.5: no inspector.
+struct TypeNetProfesseurZKTAvant1305 : TAvant<TypeNetProfesseurZKTAvant1401, 680, TRetireNonLu<prof::NomInspecteur<>>> {
+};
+
+// This product's before 12.0.0, packed: the profile first, the password as
+// its enciphered block, a past-year flag and the old information row (for
+// the rows the reader makes), the discipline last.
+struct TypeNetProfesseurVLQAvant12_0_0
+    : TAvant<
+          TypeNetProfesseur, 150,
+          TRetireNonLu<
+              TGroupe<void, prof::AbreviationNom, prof::Infos, prof::NombreDOccurences, prof::IdentDiscipline,
+                      prof::NumeroIndividu, prof::QuotiteAnnuelle, prof::QuotiteService, prof::QuotiteServiceRendu,
+                      prof::MaxHeuresServices, prof::IdentStatut, prof::RemplacantPotentiel, prof::NombreHeuresP1,
+                      prof::DateNaissance, prof::LieuNaissance, prof::Diplome, prof::IdentEtablissementVS,
+                      prof::Commentaire, prof::NumeroInsee, prof::DateEntreeEchelon, prof::NoteInspection,
+                      prof::IdentInspecteur, prof::IdentMatierePref, prof::IdentAutorisation>,
+              prof::TApresLesProfils, prof::TApresLaGeneration>,
+          TAjoutesApres<prof::Ident<>, prof::IdentAutorisation<Cardinal, prof::TAncienne<&prof::ProfilAvant12>>>,
+          TAutreRegle<prof::IdentCivilite<>, prof::TAncienne<&prof::CiviliteAncienne>>,
+          TAjoutesApres<prof::NumeroGeneration<>, prof::MotDePasse<core::TypeMotDePasseCrypte>,
+                        TGroupe<core::Byte, prof::MasquerMDP, prof::Historique>, prof::IdentInfosProfesseur<Cardinal>,
+                        prof::IdentDiscipline<
+                            Cardinal, prof::TOptionnelle<prof::NumeroDiscipline<>, TTableProfesseur::Discipline>>>> {};
+// Before 11.0.0: aligned, ANSI names, the password in its old 16-byte form,
+// the profile required.
+struct TypeNetProfesseurVLQAvant11_0_0
+    : TAvant<TypeNetProfesseurVLQAvant12_0_0, 92,
+             TAutreRegle<prof::IdentAutorisation<>,
+                         prof::TRequise<prof::NumeroAutorisation<>, TTableProfesseur::Autorisation>>,
+             TRetype<prof::Nom<TTexteAnsi<31>>>, TRetype<prof::Prenom<TTexteAnsi<17>>>,
+             TRetype<prof::MotDePasse<core::TypeMotDePasseCrypteAV11_0_0>>, TAligne> {};
+// The teacher edition's before 11.0.0: an extraction flag (not carried), a
+// longer first name, no discipline.
+struct TypeNetProfesseurBrisquetVLQAvant11_0_0
+    : TAvant<TypeNetProfesseurVLQAvant11_0_0, 92,
+             TAjoutesApres<prof::IdentAutorisation<>, prof::EstExtrait<core::Byte>>,
+             TRetype<prof::Prenom<TTexteAnsi<20>>>, TRetireNonLu<prof::IdentDiscipline<>>> {};
+
+class TNetProfesseur : public TNetXiQdrDisposition<TypeProfesseur, TypeNetProfesseur, true>,
+                       public TTablesDuProfesseur {
   QUORVEL_CLASSE(TNetProfesseur, TNetXiQdr)
 
  public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetProfesseur& ANetArticle, TypeProfesseur& AXiArticle,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeProfesseur& AXiArticle, TypeNetProfesseur& ANetArticle,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-
-  // The referenced tables, in the order of the references' list.
-  enum class TTable { Civilite, Discipline, Statut, Etablissement, Inspecteur, Matiere, Autorisation, Contraintes,
-                      Coordonnees, Authentifiant, Grade, ModaliteAffectation, ModaliteService, FonctionProf,
-                      NatureSupport, Nombre };
-
- private:
-  // Looked up once: the in-memory base's tables do not change while it lives.
-  TXiClientServeur_* Table(TTable ATable);
-  std::array<TXiClientServeur_*, static_cast<size_t>(TTable::Nombre)> FTables{};
-  bool FTablesTrouvees = false;
+  using TNetXiQdrDisposition::TNetXiQdrDisposition;
 };
+
+// Another reader's tables: an old layout's reader's (NetXiQdr_ProfesseurAncien.h),
+// else the base's.
+TXiClientServeur_* TableDuProfesseurAncien(const TNetXiQdr& ANet, TTableProfesseur ATable);
+TXiClientServeur_* TableDeLaBase(const TBaseXi* ABaseXi, TTableProfesseur ATable);
+inline TXiClientServeur_* TableDuProfesseur(const TNetXiQdr& ANet, TTableProfesseur ATable) {
+  if (typeid(ANet) == typeid(TNetProfesseur))
+    return static_cast<const TNetProfesseur&>(ANet).Table(ANet.BaseXi(), ATable);
+  return TableDuProfesseurAncien(ANet, ATable);
+}
 
 // The stored-format class of the teachers for a base of AVersion written by
 // AProduit; ABrisquet: the base is of the single-teacher edition.

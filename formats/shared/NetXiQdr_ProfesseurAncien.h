@@ -1,6 +1,6 @@
 #pragma once
-// The older layouts of the teachers (read only). An old row carries what
-// current bases keep apart:
+// The readers of the teachers' older layouts (NetXiQdr_Professeur.h states
+// them). An old row carries what current bases keep apart:
 //
 // - Timetabling bases before 15.0.99.0: the constraints and the contact
 //   (e-mail, SMS consent) are made locally with CreerCS, the three logins
@@ -58,233 +58,31 @@ QUORVEL_DECRIRE_RECORD(TypeInfosProfesseurVlqAvantMarvix, Ident, NumeroAuthentif
                        DateDerniereTentativeAuthentification, TentativeConnexionCompteAvecEchec)
 class TXiInfosProfesseurVlqAvantMarvix : public objectdb::TXiConvention<TypeInfosProfesseurVlqAvantMarvix> {};
 
-// ---- the records ----
-
-#pragma pack(push, 1)
-// The timetabling product's ANSI layouts share their first 656 bytes
-// (aligned, the fillers explicit).
-#define QUORVEL_PROFESSEUR_ZKT_ANSI_                 \
-  Cardinal Ident = 0;                                \
-  TypeChaineAnsiAncienne<31> Nom;                    \
-  TypeChaineAnsiAncienne<17> Prenom;                 \
-  TypeChaineAnsiAncienne<6> AbreviationNom;          \
-  TypeChaineAnsiAncienne<41> Infos;                  \
-  TypeChaineAnsiAncienne<61> EMail;                  \
-  Cardinal NombreDOccurences = 0;                    \
-  Cardinal IdentCivilite = 0;                        \
-  Cardinal IdentDiscipline = 0;                      \
-  TypeChaineAnsiAncienne<11> NumeroIndividu;         \
-  core::Byte TravailEnDemiJournee = 0;               \
-  core::TypeDuree QuotiteAnnuelle;                   \
-  core::TypeDuree QuotiteService;                    \
-  Cardinal MaxHeuresParJour = 0;                     \
-  Cardinal MaxHeuresMatin = 0;                       \
-  Cardinal MaxHeuresApresMidi = 0;                   \
-  core::Byte Bourrage1[4] = {};                      \
-  core::TypeDuree MaxHeuresServices;                 \
-  Cardinal MaxMatinsTravailles = 0;                  \
-  Cardinal MaxApresMidisTravailles = 0;              \
-  Cardinal JoursLibresGarantis = 0;                  \
-  Cardinal DemiJoursLibresGarantis = 0;              \
-  Cardinal IdentStatut = 0;                          \
-  core::Byte RemplacantPotentiel = 0;                \
-  core::Byte Bourrage2[3] = {};                      \
-  Cardinal NombreHeuresP1 = 0;                       \
-  core::Byte Bourrage3[4] = {};                      \
-  core::TDateTime DateNaissance = 0;                 \
-  TypeChaineAnsiAncienne<31> LieuNaissance;          \
-  TypeChaineAnsiAncienne<61> Diplome;                \
-  Cardinal IdentEtablissementVS = 0;                 \
-  core::TypeDuree DureeComplementaireService;        \
-  TypeChaineAnsiAncienne<256> Commentaire;           \
-  TypeChaineAnsiAncienne<16> NumeroInsee;            \
-  core::TDateTime DateEntreeEchelon = 0;             \
-  double NoteInspection = 0;
-// What follows the inspector's name, or the mark when there is none.
-#define QUORVEL_PROFESSEUR_ZKT_ANSI_FIN_             \
-  Cardinal IdentMatierePref = 0;                     \
-  core::Byte AccepteSMS = 0;                         \
-  core::Byte Bourrage4[3] = {};                      \
-  Cardinal JoursEcourtesAuPlusTotGarantis = 0;       \
-  Cardinal NombreHeuresEcourteesAuPlusTot = 0;       \
-  Cardinal JoursEcourtesAuPlusTardGarantis = 0;      \
-  Cardinal NombreHeuresEcourteesAuPlusTard = 0;
-
-struct TypeNetProfesseurZKTAvant1305 {
-  static constexpr Integer kTailleBrute = 680;
-  QUORVEL_PROFESSEUR_ZKT_ANSI_
-  QUORVEL_PROFESSEUR_ZKT_ANSI_FIN_
-};
-struct TypeNetProfesseurZKTAvant1401 {
-  static constexpr Integer kTailleBrute = 744;
-  QUORVEL_PROFESSEUR_ZKT_ANSI_
-  TypeChaineAnsiAncienne<64> NomInspecteur;
-  QUORVEL_PROFESSEUR_ZKT_ANSI_FIN_
-};
-struct TypeNetProfesseurZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 752;
-  QUORVEL_PROFESSEUR_ZKT_ANSI_
-  TypeChaineAnsiAncienne<64> NomInspecteur;
-  QUORVEL_PROFESSEUR_ZKT_ANSI_FIN_
-  core::Byte JoursConcernesDemiPension = 0;
-  core::Byte Bourrage5[7] = {};
-};
-#undef QUORVEL_PROFESSEUR_ZKT_ANSI_
-#undef QUORVEL_PROFESSEUR_ZKT_ANSI_FIN_
-
-// Packed, texts in UTF-16 short strings.
-struct TypeNetProfesseurZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 1324;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<30> Nom;
-  core::_TYPE_CHAINE_COURTE<16> Prenom;
-  core::_TYPE_CHAINE_COURTE<5> AbreviationNom;
-  core::_TYPE_CHAINE_COURTE<40> Infos;
-  core::_TYPE_CHAINE_COURTE<60> EMail;
-  Cardinal NombreDOccurences = 0;
-  Cardinal IdentCivilite = 0;
-  Cardinal IdentDiscipline = 0;
-  core::_TYPE_CHAINE_COURTE<10> NumeroIndividu;
-  core::Byte TravailEnDemiJournee = 0;
-  core::TypeDuree QuotiteAnnuelle;
-  core::TypeDuree QuotiteService;
-  core::TypeDuree QuotiteServiceRendu;
-  Cardinal MaxHeuresParJour = 0;
-  Cardinal MaxHeuresMatin = 0;
-  Cardinal MaxHeuresApresMidi = 0;
-  core::TypeDuree MaxHeuresServices;
-  Cardinal MaxMatinsTravailles = 0;
-  Cardinal MaxApresMidisTravailles = 0;
-  Cardinal JoursLibresGarantis = 0;
-  Cardinal DemiJoursLibresGarantis = 0;
-  Cardinal IdentStatut = 0;
-  core::Byte RemplacantPotentiel = 0;
-  Cardinal NombreHeuresP1 = 0;
-  core::TDateTime DateNaissance = 0;
-  core::_TYPE_CHAINE_COURTE<30> LieuNaissance;
-  core::_TYPE_CHAINE_COURTE<60> Diplome;
-  Cardinal IdentEtablissementVS = 0;
-  core::TypeDuree DureeComplementaireService;
-  core::_TYPE_CHAINE_COURTE<255> Commentaire;
-  core::_TYPE_CHAINE_COURTE<13> NumeroInsee;
-  core::TDateTime DateEntreeEchelon = 0;
-  double NoteInspection = 0;
-  core::_TYPE_CHAINE_COURTE<60> NomInspecteur;
-  Cardinal IdentMatierePref = 0;
-  core::Byte AccepteSMS = 0;
-  Cardinal JoursEcourtesAuPlusTotGarantis = 0;
-  Cardinal NombreHeuresEcourteesAuPlusTot = 0;
-  Cardinal JoursEcourtesAuPlusTardGarantis = 0;
-  Cardinal NombreHeuresEcourteesAuPlusTard = 0;
-  core::Byte JoursConcernesDemiPension = 0;
-};
-
-// This product's before 12.0.0, packed; the password as its enciphered block.
-struct TypeNetProfesseurVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 150;
-  Cardinal Ident = 0;
-  Cardinal IdentAutorisation = 0;
-  core::_TYPE_CHAINE_COURTE<30> Nom;
-  core::_TYPE_CHAINE_COURTE<16> Prenom;
-  Cardinal IdentCivilite = 0;
-  Cardinal NumeroGeneration = 0;
-  core::TypeMotDePasseCrypte MotDePasse;
-  core::Byte MasquerMDP = 0;
-  core::Byte Historique = 0;
-  Cardinal IdentInfosProfesseur = 0;
-  Cardinal IdentDiscipline = 0;
-};
-
-// Before 11.0.0, aligned, ANSI; the password in its old 16-byte form.
-struct TypeNetProfesseurVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 92;
-  Cardinal Ident = 0;
-  Cardinal IdentAutorisation = 0;
-  TypeChaineAnsiAncienne<31> Nom;
-  TypeChaineAnsiAncienne<17> Prenom;
-  Cardinal IdentCivilite = 0;
-  Cardinal NumeroGeneration = 0;
-  core::TypeMotDePasseCrypteAV11_0_0 MotDePasse{};
-  core::Byte MasquerMDP = 0;
-  core::Byte Historique = 0;
-  core::Byte Bourrage[2] = {};
-  Cardinal IdentInfosProfesseur = 0;
-  Cardinal IdentDiscipline = 0;
-};
-
-// The teacher edition's before 11.0.0: no discipline, a longer first name.
-struct TypeNetProfesseurBrisquetVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 92;
-  Cardinal Ident = 0;
-  Cardinal IdentAutorisation = 0;
-  core::Byte EstExtrait = 0;  // not carried
-  TypeChaineAnsiAncienne<31> Nom;
-  TypeChaineAnsiAncienne<20> Prenom;
-  Cardinal IdentCivilite = 0;
-  Cardinal NumeroGeneration = 0;
-  core::TypeMotDePasseCrypteAV11_0_0 MotDePasse{};
-  core::Byte MasquerMDP = 0;
-  core::Byte Historique = 0;
-  core::Byte Bourrage[2] = {};
-  Cardinal IdentInfosProfesseur = 0;
-};
-#pragma pack(pop)
-// Described for the bases that store them field by field.
-QUORVEL_DECRIRE_RECORD(TypeNetProfesseurZKTAvant1305, Ident, Nom, Prenom, AbreviationNom, Infos, EMail,
-                       NombreDOccurences, IdentCivilite, IdentDiscipline, NumeroIndividu, TravailEnDemiJournee,
-                       QuotiteAnnuelle, QuotiteService, MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi,
-                       Bourrage1, MaxHeuresServices, MaxMatinsTravailles, MaxApresMidisTravailles,
-                       JoursLibresGarantis, DemiJoursLibresGarantis, IdentStatut, RemplacantPotentiel, Bourrage2,
-                       NombreHeuresP1, Bourrage3, DateNaissance, LieuNaissance, Diplome, IdentEtablissementVS,
-                       DureeComplementaireService, Commentaire, NumeroInsee, DateEntreeEchelon, NoteInspection,
-                       IdentMatierePref, AccepteSMS, Bourrage4, JoursEcourtesAuPlusTotGarantis,
-                       NombreHeuresEcourteesAuPlusTot, JoursEcourtesAuPlusTardGarantis,
-                       NombreHeuresEcourteesAuPlusTard)
-QUORVEL_DECRIRE_RECORD(TypeNetProfesseurZKTAvant1401, Ident, Nom, Prenom, AbreviationNom, Infos, EMail,
-                       NombreDOccurences, IdentCivilite, IdentDiscipline, NumeroIndividu, TravailEnDemiJournee,
-                       QuotiteAnnuelle, QuotiteService, MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi,
-                       Bourrage1, MaxHeuresServices, MaxMatinsTravailles, MaxApresMidisTravailles,
-                       JoursLibresGarantis, DemiJoursLibresGarantis, IdentStatut, RemplacantPotentiel, Bourrage2,
-                       NombreHeuresP1, Bourrage3, DateNaissance, LieuNaissance, Diplome, IdentEtablissementVS,
-                       DureeComplementaireService, Commentaire, NumeroInsee, DateEntreeEchelon, NoteInspection,
-                       NomInspecteur, IdentMatierePref, AccepteSMS, Bourrage4, JoursEcourtesAuPlusTotGarantis,
-                       NombreHeuresEcourteesAuPlusTot, JoursEcourtesAuPlusTardGarantis,
-                       NombreHeuresEcourteesAuPlusTard)
-QUORVEL_DECRIRE_RECORD(TypeNetProfesseurZKTAvant1500, Ident, Nom, Prenom, AbreviationNom, Infos, EMail,
-                       NombreDOccurences, IdentCivilite, IdentDiscipline, NumeroIndividu, TravailEnDemiJournee,
-                       QuotiteAnnuelle, QuotiteService, MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi,
-                       Bourrage1, MaxHeuresServices, MaxMatinsTravailles, MaxApresMidisTravailles,
-                       JoursLibresGarantis, DemiJoursLibresGarantis, IdentStatut, RemplacantPotentiel, Bourrage2,
-                       NombreHeuresP1, Bourrage3, DateNaissance, LieuNaissance, Diplome, IdentEtablissementVS,
-                       DureeComplementaireService, Commentaire, NumeroInsee, DateEntreeEchelon, NoteInspection,
-                       NomInspecteur, IdentMatierePref, AccepteSMS, Bourrage4, JoursEcourtesAuPlusTotGarantis,
-                       NombreHeuresEcourteesAuPlusTot, JoursEcourtesAuPlusTardGarantis,
-                       NombreHeuresEcourteesAuPlusTard, JoursConcernesDemiPension, Bourrage5)
-QUORVEL_DECRIRE_RECORD(TypeNetProfesseurZKTAvant1600, Ident, Nom, Prenom, AbreviationNom, Infos, EMail,
-                       NombreDOccurences, IdentCivilite, IdentDiscipline, NumeroIndividu, TravailEnDemiJournee,
-                       QuotiteAnnuelle, QuotiteService, QuotiteServiceRendu, MaxHeuresParJour, MaxHeuresMatin,
-                       MaxHeuresApresMidi, MaxHeuresServices, MaxMatinsTravailles, MaxApresMidisTravailles,
-                       JoursLibresGarantis, DemiJoursLibresGarantis, IdentStatut, RemplacantPotentiel,
-                       NombreHeuresP1, DateNaissance, LieuNaissance, Diplome, IdentEtablissementVS,
-                       DureeComplementaireService, Commentaire, NumeroInsee, DateEntreeEchelon, NoteInspection,
-                       NomInspecteur, IdentMatierePref, AccepteSMS, JoursEcourtesAuPlusTotGarantis,
-                       NombreHeuresEcourteesAuPlusTot, JoursEcourtesAuPlusTardGarantis,
-                       NombreHeuresEcourteesAuPlusTard, JoursConcernesDemiPension)
-QUORVEL_DECRIRE_RECORD(TypeNetProfesseurVLQAvant12_0_0, Ident, IdentAutorisation, Nom, Prenom, IdentCivilite,
-                       NumeroGeneration, MotDePasse, MasquerMDP, Historique, IdentInfosProfesseur, IdentDiscipline)
-QUORVEL_DECRIRE_RECORD(TypeNetProfesseurVLQAvant11_0_0, Ident, IdentAutorisation, Nom, Prenom, IdentCivilite,
-                       NumeroGeneration, MotDePasse, MasquerMDP, Historique, Bourrage, IdentInfosProfesseur,
-                       IdentDiscipline)
-QUORVEL_DECRIRE_RECORD(TypeNetProfesseurBrisquetVLQAvant11_0_0, Ident, IdentAutorisation, EstExtrait, Nom, Prenom,
-                       IdentCivilite, NumeroGeneration, MotDePasse, MasquerMDP, Historique, Bourrage,
-                       IdentInfosProfesseur)
-
 // ---- the readers ----
 
+// What one read of old teachers keeps: the tables, the converters and the
+// translator found before the first row (the rules of the layouts reach
+// them too).
+class TLectureProfesseursAnciens : public TTablesDuProfesseur {
+ public:
+  // The old establishment ident AIdent through the old bases' translator, 0
+  // without one.
+  Cardinal EtablissementTranslate(const TNetXiQdr& ANet, Cardinal AIdent) const;
+
+ protected:
+  TConvertisseurRessourceHistorique* FHistorique = nullptr;     // the dictionary's
+  TConvertisseurInspecteurPedagogique* FInspecteurs = nullptr;  // the dictionary's
+  // The old establishments' translator of the dictionary it was found in,
+  // looked up by name once per read rather than once per row.
+  core::ITranslateurCardinal* FEtablissementsVS = nullptr;
+  core::TDictionnaireConvertisseurs* FDictionnaireEtablissementsVS = nullptr;
+};
+
 // What the old readers share: the built-in rows made before the first row,
-// the converters and tables found once per read, the rows they make.
+// the tables found once per read, the rows they make. The fields go to the
+// row by their layouts' rules (NetXiQdr_Professeur.h).
 template <class Stored>
-class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored> {
+class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored>, public TLectureProfesseursAnciens {
  public:
   using TNetXiQdrType<TypeProfesseur, Stored>::TNetXiQdrType;
   // The inherited step, then the built-in rows of the profiles' (timetabling)
@@ -305,32 +103,16 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored> {
   // the base has no queries or they fail.
   core::TypeLoginCrypte LoginInitial(const String& ANom, const String& APrenom,
                                      model::shared::TypeGenreAuthentifiant AGenre);
-  // An old civility, kept only when it is not the empty one (else the
-  // row's own).
-  Cardinal Civilite(Cardinal AIdent, Cardinal AInitiale, TRef<core::IErreur>& AErreur);
 
-  // The tables the old rows name or fill, found once per read (the
-  // in-memory base's tables do not change while it lives).
+  // The tables the old rows fill, found once per read (the in-memory base's
+  // tables do not change while it lives).
   struct TTables {
-    model::shared::TXiCivilite* Civilites = nullptr;
-    model::shared::TXiDiscipline* Disciplines = nullptr;
-    model::shared::TXiStatut* Statuts = nullptr;
-    model::shared::TXiEtablissement* Etablissements = nullptr;
-    model::shared::TXiMatiere* Matieres = nullptr;
-    model::shared::TXiAutorisationProfesseur* Profils = nullptr;
     model::shared::TXiContraintesProfesseur* Contraintes = nullptr;
     model::shared::TXiCoordonnees* Coordonnees = nullptr;
     model::shared::TXiAuthentifiant* Authentifiants = nullptr;
     model::queries::TRequetesAuthentifiant* Requetes = nullptr;  // the login queries
   };
   const TTables& Tables();
-
-  TConvertisseurRessourceHistorique* FHistorique = nullptr;         // the dictionary's
-  TConvertisseurInspecteurPedagogique* FInspecteurs = nullptr;      // the dictionary's
-  // The old establishments' translator of the dictionary it was found in,
-  // looked up by name once per read rather than once per row.
-  core::ITranslateurCardinal* FEtablissementsVS = nullptr;
-  core::TDictionnaireConvertisseurs* FDictionnaireEtablissementsVS = nullptr;
 
  private:
   TTables FTables;
@@ -339,7 +121,8 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored> {
   std::optional<model::shared::TypeAuthentifiant> FAuthentifiantInitial;
 };
 
-// The timetabling product's four layouts (steps 1 to 8).
+// The timetabling product's four layouts: the fields, then the constraints,
+// the contact, the three logins and the inspector they carried.
 template <class Stored>
 class TNetProfesseurZKTAncien : public TNetProfesseurAncien<Stored> {
  public:
@@ -348,7 +131,8 @@ class TNetProfesseurZKTAncien : public TNetProfesseurAncien<Stored> {
                                                         TypeNetCommande ACommande) override;
 };
 
-// This product's three layouts (steps 1 to 9).
+// This product's three layouts: the fields, then the past-year split, the
+// old information row, the teacher-edition login and the constraints.
 template <class Stored>
 class TNetProfesseurVLQAncien : public TNetProfesseurAncien<Stored> {
  public:
@@ -357,7 +141,7 @@ class TNetProfesseurVLQAncien : public TNetProfesseurAncien<Stored> {
                                                         TypeNetCommande ACommande) override;
 
  private:
-  // Step 9a: the logins and settings of the old information row.
+  // The logins and settings of the old information row.
   void LireInfosProfesseur(Cardinal AIdentInfos, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
 };
 

@@ -271,9 +271,10 @@ TEST_F(StoredTeachers, AStoredFlagOfAnyNonZeroByteReadsAsTrue) {
   TNetXiQdr* courante = Ouvrir(P::Tzq_VELMARE, TypeVersion(12));
   auto o = Ecrire(courante);
   const size_t d = o.size() - 1817;
-  o[d + offsetof(TypeNetProfesseur, RemplacantPotentiel)] = 208;
-  o[d + offsetof(TypeNetProfesseur, ConsultationCDTAutorisee)] = 2;
-  o[d + offsetof(TypeNetProfesseur, DestinataireInfosGenerales)] = 0;
+  // The flags' offsets in the stored record.
+  o[d + 264] = 208;
+  o[d + 1722] = 2;
+  o[d + 1815] = 0;
   Base.Professeurs->Vider();
   ASSERT_EQ(Lire(courante, o), u"");
   const auto& r = Base.Professeurs->Get(Base.Professeurs->IdentEnNumero(41));
