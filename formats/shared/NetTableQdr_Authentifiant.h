@@ -22,7 +22,7 @@ struct TypeNetAuthentifiant
     : TDispositionNet<
           112, authentifiant::Ident<Cardinal>, authentifiant::GenreAuthentifiant<model::shared::TypeGenreAuthentifiant>,
           authentifiant::GenreConnexion<model::shared::TypeGenreConnexion>, authentifiant::Login<core::TypeLoginCrypte>,
-          authentifiant::MotDePasse<core::TypeMotDePasseCrypte>, authentifiant::MasquerMDP<TOctetBooleen>,
+          authentifiant::MotDePasse<core::TypeMotDePasseCrypte>, authentifiant::MasquerMDP<TBooleenStocke>,
           authentifiant::GenreModifMDP<model::shared::TypeModificationMotDePasse>,
           authentifiant::DateModifMDP<core::TDateTime>> {};
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAuthentifiant, TypeAuthentifiant, TypeNetAuthentifiant)

@@ -792,11 +792,9 @@ namespace formats::shared {
 // travels field by field as a Boolean.
 struct TBooleenStocke {
   core::Byte Octet = 0;
-  operator bool() const { return Octet != 0; }  // NOLINT: the stored flag reads as the row's Boolean
-  TBooleenStocke& operator=(bool AValeur) {
-    Octet = AValeur ? 1 : 0;
-    return *this;
-  }
+  TBooleenStocke() = default;
+  TBooleenStocke(bool AValeur) : Octet(AValeur ? 1 : 0) {}  // NOLINT: converts as a bool does
+  operator bool() const { return Octet != 0; }              // NOLINT: the stored flag reads as the row's Boolean
 };
 inline const core::TDescriptionType& QuorvelDescriptionDe(TBooleenStocke*) { return core::DescriptionDe<bool>(); }
 
@@ -811,19 +809,8 @@ struct TDansMembre {
   }
 };
 
-// ---- stored flags, rows kept where a layout lacks a field, runs of fields
-// put in together ----
-
-// A stored flag: one byte described as a Boolean; any non-zero byte reads as
-// true (a bool holding another value is undefined), true writes as 1. Both
-// conversions implicit, so that it converts as a bool does.
-struct TOctetBooleen {
-  core::Byte Octet = 0;
-  TOctetBooleen() = default;
-  TOctetBooleen(bool AValeur) : Octet(AValeur ? 1 : 0) {}
-  operator bool() const { return Octet != 0; }
-};
-inline const core::TDescriptionType& QuorvelDescriptionDe(TOctetBooleen*) { return core::DescriptionDe<bool>(); }
+// ---- members named otherwise, rows kept where a layout lacks a field, runs
+// of fields put in together ----
 
 // The row's member NomLigne, both ways (a field named otherwise in the row).
 template <class NomLigne>

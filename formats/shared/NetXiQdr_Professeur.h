@@ -199,7 +199,7 @@ struct TypeNetProfesseur
           prof::QuotiteService<core::TypeDuree>, prof::QuotiteServiceRendu<core::TypeDuree>,
           prof::MaxHeuresServices<core::TypeDuree>,
           prof::IdentStatut<Cardinal, prof::TRequise<prof::NumeroStatut<>, TTableProfesseur::Statut>>,
-          prof::RemplacantPotentiel<TOctetBooleen>, prof::NombreHeuresP1<Cardinal>,
+          prof::RemplacantPotentiel<TBooleenStocke>, prof::NombreHeuresP1<Cardinal>,
           prof::DateNaissance<core::TDateTime>, prof::LieuNaissance<prof::TTexte<30>>, prof::Diplome<prof::TTexte<60>>,
           prof::IdentEtablissementVS<
               Cardinal, prof::TOptionnelle<prof::NumeroEtablissementVS<>, TTableProfesseur::Etablissement>>,
@@ -235,10 +235,10 @@ struct TypeNetProfesseur
           prof::Support<model::shared::TypeSupport>, prof::DateGrade<core::TDateTime>,
           prof::DateAffectation<core::TDateTime>, prof::DateInspection<core::TDateTime>,
           prof::NumeroGeneration<Cardinal>, prof::NUMEN<prof::TTexte<16>>, prof::ParametresInternet<prof::TTexte<255>>,
-          prof::ConsultationCDTAutorisee<TOctetBooleen>, prof::CodeProfesseur<prof::TTexte<30>>,
+          prof::ConsultationCDTAutorisee<TBooleenStocke>, prof::CodeProfesseur<prof::TTexte<30>>,
           prof::DateDerniereTentativeAuthentification<core::TDateTime>,
           prof::TentativeConnexionCompteAvecEchec<model::shared::TypeTableauTentativeConnexionCompte>,
-          prof::DestinataireInfosGenerales<TOctetBooleen>, prof::DestinataireInfosParent<TOctetBooleen>> {};
+          prof::DestinataireInfosGenerales<TBooleenStocke>, prof::DestinataireInfosParent<TBooleenStocke>> {};
 
 // The timetabling product's before 16.0.0.0, packed: the contact, the
 // constraints and the inspector's name in the row (for the rows the reader
