@@ -13,12 +13,24 @@
 # the usual options (one section per function and datum). Needs valgrind and
 # a C compiler; takes about a quarter of an hour (the data's pass traces
 # every memory access of a start on the small school).
+#   tools/ordre_sections.sh -interactif [BUILD_DIR] [OUTPUT]
+# The interactive program's (programs/interactif/ordre-sections.txt): the
+# functions of one start up to its main window shown (offscreen, "-once",
+# given a database server that never answers), then its type descriptions,
+# which the loader relocates at each start; a minute or so.
 set -euo pipefail
 
+INTERACTIF=""
+if [ "${1:-}" = "-interactif" ]; then INTERACTIF=1; shift; fi
 SOURCE=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=$(cd "${1:-build}" && pwd)
-SORTIE=${2:-$SOURCE/programs/serveurhttp/ordre-sections.txt}
-PROGRAMME="$BUILD/bin/serveurhttp"
+if [ -n "$INTERACTIF" ]; then
+  SORTIE=${2:-$SOURCE/programs/interactif/ordre-sections.txt}
+  PROGRAMME="$BUILD/bin/interactif"
+else
+  SORTIE=${2:-$SOURCE/programs/serveurhttp/ordre-sections.txt}
+  PROGRAMME="$BUILD/bin/serveurhttp"
+fi
 command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
 
 TRAVAIL=$(mktemp -d /tmp/ordre-sections-XXXXXX)
@@ -30,10 +42,28 @@ DECIMAL='function dec(s,   i, v) { v = 0; s = tolower(s)
   for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1
   return v }'
 
-# --- functions: one program per demo school size under callgrind, with
-# every instruction's address.
-EMPREINTE_OUTIL="valgrind --tool=callgrind --dump-instr=yes --compress-pos=no --compress-strings=no --callgrind-out-file=$TRAVAIL/cg.%p" \
-  bash "$SOURCE/bench/http/empreinte.sh" "$BUILD" 1 "120 1500" >/dev/null
+# --- functions: one program per demo school size (or the interactive
+# program's start) under callgrind, with every instruction's address.
+CALLGRIND="valgrind --tool=callgrind --dump-instr=yes --compress-pos=no --compress-strings=no --callgrind-out-file=$TRAVAIL/cg.%p"
+if [ -n "$INTERACTIF" ]; then
+  # A database server that accepts and never answers: the link keeps
+  # connecting and the main window shows.
+  python3 -c '
+import socket, sys, time
+s = socket.socket(); s.bind(("127.0.0.1", 0)); s.listen(64)
+print(s.getsockname()[1], flush=True)
+time.sleep(3600)' >"$TRAVAIL/port" &
+  muet=$!
+  trap 'kill "$muet" 2>/dev/null; rm -rf "$TRAVAIL"' EXIT
+  for _ in $(seq 50); do [ -s "$TRAVAIL/port" ] && break; sleep 0.1; done
+  mkdir -p "$TRAVAIL/home/.config/quorvel"
+  echo '<?xml version="1.0"?><CONFIGURATION><PARAMETRESPUBLICATION><PORT>0</PORT></PARAMETRESPUBLICATION></CONFIGURATION>' \
+    >"$TRAVAIL/home/.config/quorvel/serveurhttp.xcfg"
+  HOME="$TRAVAIL/home" XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=offscreen \
+    $CALLGRIND "$PROGRAMME" -donnees "$TRAVAIL/home/d" -once 127.0.0.1 "$(cat "$TRAVAIL/port")" >/dev/null 2>&1
+else
+  EMPREINTE_OUTIL="$CALLGRIND" bash "$SOURCE/bench/http/empreinte.sh" "$BUILD" 1 "120 1500" >/dev/null
+fi
 # Addresses the program's own code ran at: cost lines of functions whose
 # object is the program.
 cat "$TRAVAIL"/cg.* | awk -v prog="$PROGRAMME" "$DECIMAL"'
@@ -41,15 +71,16 @@ cat "$TRAVAIL"/cg.* | awk -v prog="$PROGRAMME" "$DECIMAL"'
   /^(fn|fl|fi|fe|cob|cfi|cfl|cfn|calls)=/ { next }
   dans && /^0x[0-9a-f]+ / && !vu[$1]++ { printf "%.0f\n", dec(substr($1, 3)) }' | sort -n >"$TRAVAIL/code"
 
-# --- read-only data: every load and store of a start on the small school
-# under lackey (slow: the programs wait longer for it), kept as the 64-byte
-# lines of the relocated read-only data they fall in.
-relro=$(readelf -SW "$PROGRAMME" | awk '$2 ~ /^\.data\.rel\.ro/ || $3 ~ /^\.data\.rel\.ro/ {
-  for (i = 1; i <= NF; i++) if ($i == "PROGBITS") { print $(i + 1), $(i + 3) } }')
-[ -n "$relro" ] || { echo "no read-only data sections in $PROGRAMME" >&2; exit 1; }
-debut=$(awk "$DECIMAL"' { d = dec($1); if (!m || d < m) m = d } END { printf "%x", m }' <<<"$relro")
-fin=$(awk "$DECIMAL"' { f = dec($1) + dec($2); if (f > m) m = f } END { printf "%x", m }' <<<"$relro")
-cat >"$TRAVAIL/lignes.c" <<'C'
+if [ -z "$INTERACTIF" ]; then
+  # --- read-only data: every load and store of a start on the small school
+  # under lackey (slow: the programs wait longer for it), kept as the 64-byte
+  # lines of the relocated read-only data they fall in.
+  relro=$(readelf -SW "$PROGRAMME" | awk '$2 ~ /^\.data\.rel\.ro/ || $3 ~ /^\.data\.rel\.ro/ {
+    for (i = 1; i <= NF; i++) if ($i == "PROGBITS") { print $(i + 1), $(i + 3) } }')
+  [ -n "$relro" ] || { echo "no read-only data sections in $PROGRAMME" >&2; exit 1; }
+  debut=$(awk "$DECIMAL"' { d = dec($1); if (!m || d < m) m = d } END { printf "%x", m }' <<<"$relro")
+  fin=$(awk "$DECIMAL"' { f = dec($1) + dec($2); if (f > m) m = f } END { printf "%x", m }' <<<"$relro")
+  cat >"$TRAVAIL/lignes.c" <<'C'
 #include <stdio.h>
 #include <stdlib.h>
 /* lackey's " L addr,size" lines (and S, M) in [lo, hi): the 64-byte lines touched. */
@@ -67,13 +98,16 @@ int main(int argc, char** argv) {
   return 0;
 }
 C
-"${CC:-cc}" -O2 -o "$TRAVAIL/lignes" "$TRAVAIL/lignes.c"
-mkfifo "$TRAVAIL/trace"
-"$TRAVAIL/lignes" "$debut" "$fin" <"$TRAVAIL/trace" >"$TRAVAIL/donnees" &
-lecteur=$!
-EMPREINTE_ATTENTE=3600 EMPREINTE_OUTIL="valgrind --tool=lackey --trace-mem=yes --log-file=$TRAVAIL/trace" \
-  bash "$SOURCE/bench/http/empreinte.sh" "$BUILD" 1 120 >/dev/null
-wait "$lecteur"
+  "${CC:-cc}" -O2 -o "$TRAVAIL/lignes" "$TRAVAIL/lignes.c"
+  mkfifo "$TRAVAIL/trace"
+  "$TRAVAIL/lignes" "$debut" "$fin" <"$TRAVAIL/trace" >"$TRAVAIL/donnees" &
+  lecteur=$!
+  EMPREINTE_ATTENTE=3600 EMPREINTE_OUTIL="valgrind --tool=lackey --trace-mem=yes --log-file=$TRAVAIL/trace" \
+    bash "$SOURCE/bench/http/empreinte.sh" "$BUILD" 1 120 >/dev/null
+  wait "$lecteur"
+else
+  : >"$TRAVAIL/donnees"
+fi
 
 # Symbols holding those addresses, by start (functions: holding the
 # address; data: overlapping the line); aliases and folded copies share one.
@@ -106,6 +140,9 @@ find "$BUILD" -name '*.o' -print0 |
     awk '{ if (sub(/\.cold$/, "")) print ".text.unlikely." $0; else print ".text." $0 "\n.text.unlikely." $0 "\n.text.hot." $0 }' "$TRAVAIL/executees"
     awk '{ print ".data.rel.ro." $0 "\n.data.rel.ro.local." $0 }' "$TRAVAIL/lues"
   } | awk 'NR == FNR { existe[$0] = 1; next } existe[$0] && !vu[$0]++' "$TRAVAIL/sections" -
+  # The interactive program's type descriptions point at the shared
+  # runtime's: the loader writes each at every start, so they go together.
+  if [ -n "$INTERACTIF" ]; then printf '%s\n' '.data.rel.ro._ZTI*' '.data.rel.ro.local._ZTI*'; fi
 } >"$SORTIE"
 echo "$(grep -c '^\.text' "$SORTIE") code sections of $(wc -l <"$TRAVAIL/executees") functions run," \
   "$(grep -c '^\.data' "$SORTIE") data sections of $(wc -l <"$TRAVAIL/lues") objects read -> $SORTIE"

@@ -57,6 +57,7 @@ void TGestionSkin::AfterConstruction() {
   core::TObjetInterfacable::AfterConstruction();
   VerifierFichierSkin();
   ChargerSkins();
+  FBitmapsRessources.clear();
   if (FGestionnaireEvenements)
     FGestionnaireEvenements->Event<TJeuCouleursFenetreChangeEvent>().Add(
         TJeuCouleursFenetreChangeEvent::De<&TGestionSkin::SurChangementJeuCouleurs>(this));
@@ -186,7 +187,13 @@ TBitmap TGestionSkin::ChargerImageRecoloriee(const std::string& ANomRessource, I
 }
 
 void TGestionSkin::AjouterImagesCommunes(TKxbsSkinData& ASkinData) {
-  for (const char* n : kImagesCommunes) ASkinData.AddImageASkinnee(ChargerBitmapDepuisRessource(n), Nom(n), false, nullptr);
+  for (const char* n : kImagesCommunes) ASkinData.AddImageASkinnee(BitmapRessource(n), Nom(n), false, nullptr);
+}
+
+TBitmap TGestionSkin::BitmapRessource(const std::string& ANom) {
+  auto it = FBitmapsRessources.find(ANom);
+  if (it == FBitmapsRessources.end()) it = FBitmapsRessources.emplace(ANom, ChargerBitmapDepuisRessource(ANom)).first;
+  return it->second;
 }
 
 void TGestionSkin::NomJeuxCouleurs(Integer APosition, core::String& ANom) {
@@ -224,7 +231,7 @@ void TGestionSkinMarvix::ChargerSkins() {
 
 void TGestionSkinServeurHttp::AjouterImagesSkinnees(TKxbsSkinData& ASkinData, Integer ANumSkin) {
   auto ajouter = [&](const auto& noms) {
-    for (const char* n : noms) ASkinData.AddImageASkinnee(ChargerBitmapDepuisRessource(n), Nom(n), false, nullptr);
+    for (const char* n : noms) ASkinData.AddImageASkinnee(BitmapRessource(n), Nom(n), false, nullptr);
   };
   if (ANumSkin == 0)
     ajouter(kImagesSkin0);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "desktop/widgets/KxbsSkinData.h"
@@ -101,6 +102,10 @@ class TGestionSkin : public core::TObjetInterfacable, public virtual IGestionSki
   // images and applies "Olive", the colours everything is drawn in.
   void SetSkinData(core::Integer ANumSkin, std::unique_ptr<TKxbsSkinData> ASkinData);
   void SurChangementJeuCouleurs(core::TJeuxCouleurs AJeux);
+  // A resource picture for a skin's named images, decoded once while the
+  // skins load: both skins take the common ones and several others, and a
+  // skin's recolouring works on its own copy.
+  TBitmap BitmapRessource(const std::string& ANom);
 
  private:
   void VerifierFichierSkin();
@@ -110,7 +115,8 @@ class TGestionSkin : public core::TObjetInterfacable, public virtual IGestionSki
   std::vector<core::TJeuxCouleurs> FListeCouleurs;
   std::map<core::Integer, core::TJeuxCouleurs> FJeuxCouleursParDefaut;
   core::TMulticastEventsManager* FGestionnaireEvenements;
-  std::optional<TSkinCharge> FSkin;  // the file as read once
+  std::optional<TSkinCharge> FSkin;                   // the file as read once
+  std::map<std::string, TBitmap> FBitmapsRessources;  // while the skins load
 };
 
 // Two skins, 0 and 1.

@@ -114,7 +114,8 @@ QWidget* TKxCustomPatienceSkinnable::CreerBoutonInterrompre() {
   b->SetSpacing(0);
   b->SetGroupeAlignement(TGroupeAlignement::gaDroite);
   b->SetGroupeAlignementIndex(-1);
-  b->SetCaption(QStringLiteral("&Interrompre"));
+  // Its caption comes with the interruption (AppliquerOptions): hidden,
+  // the button is not measured.
   b->SetCharteGraphique(true);
   b->OnClick = [this] { InterrompreClick(); };
   b->SetEnChargement(false);
@@ -129,6 +130,8 @@ TKxbsSkinButton* TKxCustomPatienceSkinnable::BoutonSkin() const {
 void TKxCustomPatienceSkinnable::AppliquerOptions() {
   TKxMerePatience::AppliquerOptions();
   const core::TKxPatienceOptions o = GetOptions();
+  if (o.Contient(O::KxPOAvecInterruption) && BoutonSkin()->Caption().isEmpty())
+    BoutonSkin()->SetCaption(QStringLiteral("&Interrompre"));
   TKxbsSkinGauge* g = GaugeSkin();
   const bool chiffre = o.Contient(O::KxPOChiffreProgression), pourcentage = o.Contient(O::KxPOPourcentageProgression);
   g->setTextVisible(chiffre || pourcentage);

@@ -87,6 +87,18 @@ void TKxFlatBoutonImage::Etats(TEStateBouton AEtat, bool AValeur) {
 
 void TKxFlatBoutonImage::MettreAJourImageEtat() {
   if (!FBitmap) return;
+  FImageEtatPerimee = true;
+  update();
+}
+
+const TBitmap* TKxFlatBoutonImage::BitmapActif() const {
+  if (FImageEtatPerimee) DessinerImageEtat();
+  return FBitmapEtat ? &*FBitmapEtat : nullptr;
+}
+
+void TKxFlatBoutonImage::DessinerImageEtat() const {
+  FImageEtatPerimee = false;
+  if (!FBitmap) return;
   if (!FBitmapEtat) {
     TBitmap e;
     e.Image = QImage(qMax(width(), 1), qMax(height(), 1), QImage::Format_RGB32);
@@ -107,15 +119,15 @@ void TKxFlatBoutonImage::MettreAJourImageEtat() {
                                                DT_CENTER | DT_VCENTER);
     }
   }
-  update();
 }
 
 void TKxFlatBoutonImage::paintEvent(QPaintEvent*) {
-  if (!FBitmapEtat) MettreAJourImageEtat();
-  if (!FBitmapEtat) return;
+  if (!FBitmapEtat) FImageEtatPerimee = true;
+  const TBitmap* etat = BitmapActif();
+  if (!etat) return;
   QPainter p(this);
-  p.drawImage(0, 0, FTransparent ? AvecCouleurTransparente(FBitmapEtat->Image, VersQColor(FBitmapEtat->CouleurTransparente))
-                                : FBitmapEtat->Image);
+  p.drawImage(0, 0,
+              FTransparent ? AvecCouleurTransparente(etat->Image, VersQColor(etat->CouleurTransparente)) : etat->Image);
 }
 
 void TKxFlatBoutonImage::changeEvent(QEvent* e) {

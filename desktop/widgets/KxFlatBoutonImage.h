@@ -64,9 +64,10 @@ class TKxFlatBoutonImage : public QWidget {
   void SetFont(const QFont& APolice) { FFont = APolice; }
   bool ModeImage() const { return FModeImage; }
   void SetModeImage(bool AValeur) { FModeImage = AValeur; }
-  // The glyph and the state image (empty when none).
+  // The glyph and the state image (empty when none); the state image is
+  // drawn when first asked for after a change, at the latest by the paint.
   const TBitmap* Bitmap() const { return FBitmap ? &*FBitmap : nullptr; }
-  const TBitmap* BitmapActif() const { return FBitmapEtat ? &*FBitmapEtat : nullptr; }
+  const TBitmap* BitmapActif() const;
   // The frame of the current state, 0 to 5.
   int Frame() const;
 
@@ -85,12 +86,17 @@ class TKxFlatBoutonImage : public QWidget {
   void changeEvent(QEvent* AEvenement) override;
 
  private:
+  // A change of state, caption or glyph: the state image is drawn again
+  // when next needed, once for all the changes made meanwhile.
   void MettreAJourImageEtat();
+  void DessinerImageEtat() const;
   void DiffuserGroupe();
   void RecevoirGroupe(const TKxFlatBoutonImage& AEmetteur);
   void Etats(TEStateBouton AEtat, bool AValeur);
 
-  std::optional<TBitmap> FBitmap, FBitmapEtat;
+  std::optional<TBitmap> FBitmap;
+  mutable std::optional<TBitmap> FBitmapEtat;
+  mutable bool FImageEtatPerimee = false;
   bool FDragging = false, FPresse = false;
   TEStatesBouton FState = Etat(TEStateBouton::TE_Normal);
   int32_t FGroupIndex = 0;

@@ -61,7 +61,9 @@ TKxMerePatience::~TKxMerePatience() {
 
 void TKxMerePatience::Initialiser(const QString& ACaption, const core::TKxPatienceOptions& AOptions) {
   PreparerFenetre();
-  QFont police(QStringLiteral("ARIAL"));
+  // Spelt as the other controls spell it: where the family is missing, Qt
+  // asks fontconfig for its substitutes once per spelling.
+  QFont police(QStringLiteral("Arial"));
   police.setPointSize(9);
   setFont(police);
   QPalette p = palette();
