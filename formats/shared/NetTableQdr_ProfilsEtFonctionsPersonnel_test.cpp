@@ -21,12 +21,13 @@ using TEssai = essai::TAvecSections<essai::TPersonnesEssai>;
 using M = ms::TypeModeConnectionPersonnel;
 
 // The section of the one record AEnregistrement (ident 5) read into a base
-// of the version this program writes, its built-in rows left out; then the
-// table written back, whose last bytes must be the record's.
+// of the version this program writes; then the table written back, whose
+// last bytes must be the record's (any built-in row comes before it). The
+// table keeps its manager of built-in rows: made inside the base, it lives
+// as the base says, and a reference dropped here would leave it behind.
 template <class Xi>
 const auto* LireEtReecrire(TEssai& AEssai, const String& ANom, Xi* ATable,
                            const TEnregistrementAncien& AEnregistrement) {
-  AEssai.Table(ANom)->FGestionnaireArticlesInitiaux = {};
   const String erreur = AEssai.Lire(ANom, AEssai.Section(ANom).Ajouter(AEnregistrement).Octets(5));
   EXPECT_EQ(erreur, u"") << platform::U8(erreur);
   const std::vector<uint8_t> ecrit = AEssai.Ecrire(ANom);
