@@ -173,17 +173,21 @@ function(quorvel_sans_fausses_bornes cible)
   endif()
 endfunction()
 
-# In an optimised build, the test programs' own units (the cases, the
-# fixtures, GoogleTest's expansions) are compiled without optimisation: the
-# libraries they link keep the build's -O2, so the code under test is the
-# code the program and the benchmarks run, and the cases cost about 40 % less
-# to compile (the sanitizer build runs every case unoptimised already). The
-# tests' precompiled headers follow, so that they match their users.
+# In an optimised build, and in the sanitizer build (its libraries at -O1),
+# the test programs' own units (the cases, the fixtures, GoogleTest's
+# expansions) are compiled without optimisation: the libraries they link keep
+# the build's level, so the code under test is the code the programs run, and
+# the cases cost about 40 % less to compile. The tests' precompiled headers
+# follow, so that they match their users.
 set(QUORVEL_OPTIMISATION_TESTS -O0 CACHE STRING
   "Optimisation of the test programs' own units in an optimised build (empty: the build's own)")
 function(quorvel_optimiser_tests cible)
   if(QUORVEL_OPTIMISATION_TESTS)
-    target_compile_options(${cible} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${QUORVEL_OPTIMISATION_TESTS}>)
+    if(QUORVEL_SANITIZE AND QUORVEL_OPTIMISATION_SANITIZER)
+      target_compile_options(${cible} PRIVATE ${QUORVEL_OPTIMISATION_TESTS})
+    else()
+      target_compile_options(${cible} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${QUORVEL_OPTIMISATION_TESTS}>)
+    endif()
   endif()
 endfunction()
 

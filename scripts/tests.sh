@@ -41,15 +41,18 @@ construire() {
   ninja -C "$1" -j $(( (jobs + 1) / 2 ))
 }
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The cases run in lots, one process per share of a test program, as below:
+# a process for each of thousands of cases cost most of this stage. Each case
+# stays a test of its own (label cas) for `ctest -R Suite.Case`.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_LOTS="$jobs" >/dev/null
 construire build
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" -LE '^cas$'
 
 # The same batches as the build above, which compiled each header alone
 # (QUORVEL_ENTETES_SEULES): a missing include has failed there already, so
-# this one precompiles the lower layers' headers (QUORVEL_PCH_COUCHES). The
-# cases run in lots, one process per share of a test program (a sanitized
-# process is slow to start), not one per case; the slow ones stay out.
+# this one precompiles the lower layers' headers (QUORVEL_PCH_COUCHES). Its
+# libraries are at -O1 (QUORVEL_OPTIMISATION_SANITIZER). The cases run in
+# lots; the slow ones stay out.
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON -DQUORVEL_BENCH=OFF -DQUORVEL_LOTS="$jobs" >/dev/null
 construire build-asan
@@ -58,7 +61,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppre
 
 # Each fuzzer runs for a bounded time on its own seed folder (if any), several
 # at once; inputs may pass the 16 KiB header limit, so that its refusals are
-# fuzzed too.
+# fuzzed too. At -O1 our own code runs several times as many inputs a second
+# as it did unoptimised, so 10 s each.
 fuzz_un() {
   f=$1
   nom=$(basename "$f")
@@ -66,7 +70,7 @@ fuzz_un() {
   graines=tests/fuzz/${nom%_fuzz}
   set -- "$corpus"
   [ -d "$graines" ] && set -- "$corpus" "$graines"
-  if "$f" -max_total_time=20 -rss_limit_mb=2048 -max_len=131072 "$@" 2>"$corpus.log"; then
+  if "$f" -max_total_time=10 -rss_limit_mb=2048 -max_len=131072 "$@" 2>"$corpus.log"; then
     echo "fuzz: $nom passed"
     rm -rf "$corpus" "$corpus.log"
   else
