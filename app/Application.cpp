@@ -424,7 +424,8 @@ void TApplicationServeurHttp::Initialize() {
             true);
   FInformationApplication = core::CreerRef<TInformationApplicationJq>();
   FModeCommit = core::CreerRef<core::TModeCommitApplication>();
-  FConfigurationFichierExterne = core::CreerRef<TConfigurationFichierExterneServeurHttp>(FPersistance);
+  FConfigurationFichierExterne = core::CreerRef<TConfigurationFichierExterneServeurHttp>(
+      FPersistance, platform::DepuisChemin(RepertoireFichiersPublies()));
   const std::pair<core::TGUID, core::IInterface*> extensions[] = {
       {IInformationApplication::IID, static_cast<IInformationApplication*>(FInformationApplication.Get())},
       {IInformationApplicationJq::IID, static_cast<IInformationApplicationJq*>(FInformationApplication.Get())},

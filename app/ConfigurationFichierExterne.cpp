@@ -107,8 +107,8 @@ String TConfigurationFichierExterneBaseVlq::GetRepertoireRacineOriginauxPourGenr
 }
 
 TConfigurationFichierExterneServeurHttp::TConfigurationFichierExterneServeurHttp(
-    core::TRef<TPersistanceParametresApplicatif> p)
-    : core::TObjetInterfacable(true), FPersistance(std::move(p)) {}
+    core::TRef<TPersistanceParametresApplicatif> p, String racineWeb)
+    : core::TObjetInterfacable(true), FPersistance(std::move(p)), FRacineWeb(std::move(racineWeb)) {}
 
 bool TConfigurationFichierExterneServeurHttp::GetRepertoire(StringView cle, String& r) {
   if (cle.empty() || !FPersistance) return false;
@@ -127,7 +127,7 @@ std::optional<TypeInfosGenreFichierExterne> TConfigurationFichierExterneServeurH
   TypeInfosGenreFichierExterne i;
   i.Options.Inclure(O::OGFEX_APublier);
   if (GetRepertoireFichierExterneSource(genre, i.RepertoireRacinePrincipal)) return i;
-  i.RepertoireRacinePrincipal = platform::TPath::Make(RepertoireApplication(), u"wwwroot");
+  i.RepertoireRacinePrincipal = FRacineWeb;
   i.Options.Inclure(O::OGFEX_ASynchroniser);
   i.Options.Inclure(O::OGFEX_SuppressionFichiersObsoletes);
   return i;
@@ -140,17 +140,16 @@ TConfigurationFichierExterneBaseServeurHttp::TConfigurationFichierExterneBaseSer
 String TConfigurationFichierExterneBaseServeurHttp::GetRepertoireRacinePourGenre(Cardinal genre) const {
   using C = TConfigurationFichierExterneVlq;
   const auto infos = FServeur ? FServeur->InfosGenre(genre) : std::nullopt;
+  // No main root is no folder: a bare sub-folder would lie under the working directory.
+  const auto sous = [&](const String& ASousRepertoire) {
+    return infos && !infos->RepertoireRacinePrincipal.empty()
+               ? SousRacine(infos->RepertoireRacinePrincipal, ASousRepertoire)
+               : String();
+  };
   switch (genre) {
-    case kGenreDocumentJoint:
-      return infos ? SousRacine(infos->RepertoireRacinePrincipal, C::GetSousRepertoireDocumentJoint(FIdentificateur))
-                   : String();
-    case kGenreInternetCategorie:
-      return infos ? SousRacine(infos->RepertoireRacinePrincipal, C::GetSousRepertoireInternetCategorie(FIdentificateur))
-                   : String();
-    case kGenreDocJointEtablissement:
-      return infos
-                 ? SousRacine(infos->RepertoireRacinePrincipal, C::GetSousRepertoireDocJointEtablissement(FIdentificateur))
-                 : String();
+    case kGenreDocumentJoint: return sous(C::GetSousRepertoireDocumentJoint(FIdentificateur));
+    case kGenreInternetCategorie: return sous(C::GetSousRepertoireInternetCategorie(FIdentificateur));
+    case kGenreDocJointEtablissement: return sous(C::GetSousRepertoireDocJointEtablissement(FIdentificateur));
     default: return TConfigurationFichierExterneBaseVlq::GetRepertoireRacinePourGenre(genre);
   }
 }

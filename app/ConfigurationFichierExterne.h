@@ -21,8 +21,9 @@
 // folders configured in the settings section FICHIERSEXTERNES (keys
 // DOCUMENTJOINT, INTERNETCATEGORIE, DOCJOINTETABLISSEMENT). A kind with a
 // configured folder is only published from it; a kind without one lives in
-// "wwwroot" beside the program and is kept in step with the database server
-// and swept of obsolete files.
+// the published web root the server is given (the data folder's "wwwroot":
+// the program's own folder is never written) and is kept in step with the
+// database server and swept of obsolete files.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -106,7 +107,10 @@ struct TypeInfosGenreFichierExterne {
 class TConfigurationFichierExterneServeurHttp : public core::TObjetInterfacable,
                                                 public virtual IRepertoiresFichiersExternes {
  public:
-  explicit TConfigurationFichierExterneServeurHttp(core::TRef<TPersistanceParametresApplicatif> APersistance);
+  // ARacineWeb: the web root the server publishes, the main root of a kind
+  // without a configured folder.
+  TConfigurationFichierExterneServeurHttp(core::TRef<TPersistanceParametresApplicatif> APersistance,
+                                          core::String ARacineWeb);
 
   // The configured source folder of kind 1, 6 or 7; false for other kinds or
   // when the key is missing or empty.
@@ -120,6 +124,7 @@ class TConfigurationFichierExterneServeurHttp : public core::TObjetInterfacable,
 
  private:
   core::TRef<TPersistanceParametresApplicatif> FPersistance;
+  core::String FRacineWeb;
 };
 
 // The web server's base: kinds 1, 6 and 7 under the main roots and with the

@@ -13,13 +13,16 @@ namespace {
 namespace fs = std::filesystem;
 using O = TypeOptionGenreFichierExterne;
 
+// The data folder's web root, as the application gives it.
+constexpr char16_t kRacineWeb[] = u"/var/lib/quorvel/wwwroot";
+
 class ConfigurationFichierExterneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FFichier = fs::temp_directory_path() / ("fichiers-externes-" + platform::Guid::Nouveau().EnTexte() + ".xcfg");
     FPersistance = core::CreerRef<TPersistanceParametresApplicatif>(FFichier);
     FPersistance->Charger();
-    FConfiguration = core::CreerRef<TConfigurationFichierExterneServeurHttp>(FPersistance);
+    FConfiguration = core::CreerRef<TConfigurationFichierExterneServeurHttp>(FPersistance, kRacineWeb);
   }
   void TearDown() override {
     core::TSingletonDictionnaireExtensions::SupprimerExtension(IRepertoiresFichiersExternes::IID);
@@ -65,7 +68,7 @@ TEST_F(ConfigurationFichierExterneTest, ServerKindsArePublishedAndSynchronisedOn
 
   const auto local = FConfiguration->InfosGenre(kGenreInternetCategorie);
   ASSERT_TRUE(local);
-  EXPECT_EQ(local->RepertoireRacinePrincipal, RepertoireApplication() + u"wwwroot");
+  EXPECT_EQ(local->RepertoireRacinePrincipal, kRacineWeb);
   EXPECT_EQ(local->Options, TypeOptionsGenreFichierExterne({O::OGFEX_APublier, O::OGFEX_ASynchroniser,
                                                             O::OGFEX_SuppressionFichiersObsoletes}));
   EXPECT_FALSE(FConfiguration->InfosGenre(3));
@@ -120,9 +123,9 @@ TEST_F(ConfigurationFichierExterneTest, TheWebServersBaseGetsItsKindsRootsOption
   const auto c = fabrique(u"base");
   EXPECT_EQ(c->GetRepertoireRacinePourGenre(kGenreDocumentJoint), u"/srv/documents/DocJoint/61002");
   EXPECT_EQ(c->GetRepertoireRacinePourGenre(kGenreInternetCategorie),
-            RepertoireApplication() + u"wwwroot/InternetCategorie/61002");
+            u"/var/lib/quorvel/wwwroot/InternetCategorie/61002");
   EXPECT_EQ(c->GetRepertoireRacinePourGenre(kGenreDocJointEtablissement),
-            RepertoireApplication() + u"wwwroot/DocJointEtablissement/61002");
+            u"/var/lib/quorvel/wwwroot/DocJointEtablissement/61002");
   // The letters as in any product base.
   EXPECT_EQ(c->GetRepertoireRacinePourGenre(kGenreLettreEnvoyee), u"/srv/archives/Archive/61002");
   EXPECT_TRUE(c->GetRepertoireRacinePourGenre(4).empty());
@@ -136,6 +139,16 @@ TEST_F(ConfigurationFichierExterneTest, TheWebServersBaseGetsItsKindsRootsOption
   EXPECT_EQ(genres[1].Options, unsigned{S::kAPublier | S::kASynchroniser | S::kSuppressionFichiersObsoletes});
   EXPECT_EQ(genres[2].Genre, kGenreDocJointEtablissement);
   EXPECT_EQ(service.GetRacineRepertoireTransaction(), RepertoireApplication());
+}
+
+TEST_F(ConfigurationFichierExterneTest, WithoutAWebRootTheUnconfiguredKindsHaveNoFolder) {
+  FPersistance->EcrireCle(u"FICHIERSEXTERNES", u"DOCUMENTJOINT", u"/srv/documents");
+  const auto sansRacine = core::CreerRef<TConfigurationFichierExterneServeurHttp>(FPersistance, u"");
+  const TConfigurationFichierExterneBaseServeurHttp c(8, sansRacine);
+  EXPECT_EQ(c.GetRepertoireRacinePourGenre(kGenreDocumentJoint), u"/srv/documents/DocJoint/8");
+  // Not a bare "InternetCategorie/8", which would lie under the working directory.
+  EXPECT_TRUE(c.GetRepertoireRacinePourGenre(kGenreInternetCategorie).empty());
+  EXPECT_TRUE(c.GetRepertoireRacinePourGenre(kGenreDocJointEtablissement).empty());
 }
 
 }  // namespace

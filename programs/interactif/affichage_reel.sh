@@ -11,8 +11,9 @@
 # must show the login screen, 233 pixels wide, found by its title; its
 # picture is kept at QUORVEL_CAPTURE_LOGIN, if set. Then, with keys only,
 # the user's road on it: Return logs in; the administrator's login, centred
-# on the main window, takes one Return and the base is published; the
-# server stopped, the main window gives way to the server choice screen and
+# on the main window, takes one Return and the base is published, its
+# files fetched into the data folder and nothing written beside the
+# program; the server stopped, the main window gives way to the server choice screen and
 # the site stops answering; the server started again is found by the
 # discovery, chosen with the keys, and the program logs in anew.
 #   affichage_reel.sh <interactif> [capture.png] [capture-choix.png]
@@ -131,6 +132,9 @@ essai 770 600 0 "$capture_choix" || exit 1
 command -v xwininfo >/dev/null || { echo "xwininfo missing"; exit 77; }
 . "$(dirname "$0")/serveurbd_essai.sh"
 demarrer_serveurbd "$QUORVEL_SERVEURBD"
+# What lies beside the program, which it never writes.
+dossier_programme="$(dirname "$(readlink -f "$programme")")"
+find "$dossier_programme" | sort >"$home/programme.avant"
 HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= QT_QPA_PLATFORM=xcb \
   "$programme" -donnees "$home/donnees" 127.0.0.1 "$port_bd" >"$home/sortie" 2>&1 &
 pid=$!
@@ -221,6 +225,14 @@ attendre "the base published" dans_trace 'marrage manuel de la publication'
 attendre "the administrator's login closed" cachee "Connexion de l'administrateur"
 attendre "the published site answering" repond
 echo "published after one Return in the administrator's login"
+# The demo's category pictures and school documents come into the data
+# folder's web root; the program's own folder is left as it was.
+fichiers_dans() { find "$home/donnees/wwwroot/$1" -type f 2>/dev/null | grep -q .; }
+attendre "the category pictures in the data folder" fichiers_dans InternetCategorie
+attendre "the school documents in the data folder" fichiers_dans DocJointEtablissement
+find "$dossier_programme" | sort >"$home/programme.apres"
+diff "$home/programme.avant" "$home/programme.apres" || { echo "written beside the program"; exit 2; }
+echo "the published files in the data folder, none beside the program"
 
 # The server stops: the site goes down, the main window gives way to the
 # server choice screen.

@@ -1,8 +1,9 @@
 #pragma once
 // What the route tests of attached files share: a stored file of the
 // school made on the simulated server as another client would (its bytes
-// under the server's root, its external-file row), the wait until the web
-// server's cache holds its copy, and the GET of an address a page gave.
+// under the server's root, its external-file row), a news item with a
+// category picture and a school document made the same way, the wait until
+// the web server's cache holds a copy, and the GET of an address a page gave.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,11 @@
 
 #include "core/CryptageInternet.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_DocJointEtablissement.h"
+#include "model/schoollife/TableVlq_InternetCategorie.h"
+#include "model/schoollife/TableVlq_InternetInfosDiverses.h"
+#include "model/schoollife/TableVlq_InternetRelationActualiteDocJointEtablissement.h"
+#include "model/schoollife/TableVlq_InternetRelationActualitePublic.h"
 #include "model/shared/TableQdr_FichierExterne.h"
 #include "platform/Texte.h"
 #include "tests/route/ClientRoute.h"
@@ -44,6 +50,62 @@ inline core::Cardinal FichierServeur(tools::serveurbd::TServeurBaseDonneesSimule
     f.Taille = static_cast<core::Int64>(AContenu.size());
     f.Checksum = core::TCryptageInternet::HashageMd5AnsiString(AContenu);
   });
+}
+
+// The Idents of a news item made by CreerActualiteIllustree: its
+// category's, its own, and those of the files of the category's picture
+// and of the attached document.
+struct TActualiteIllustree {
+  core::Cardinal Categorie = 0, Actualite = 0, Image = 0, Document = 0;
+};
+// Inside ModifierCommeAutreClient: a published category "Fêtes" with the
+// picture "Fete.png" (AImage), and a news item of it published to the
+// parents of the class of number ANumeroClasse from the day before AJour
+// for a month, with the school document "Menu de la fête" ("Menu.txt",
+// ADocument) attached.
+inline TActualiteIllustree CreerActualiteIllustree(tools::serveurbd::TServeurBaseDonneesSimule& AServeur,
+                                                   core::Cardinal ANumeroClasse, double AJour,
+                                                   const std::string& AImage, const std::string& ADocument) {
+  namespace sl = model::schoollife;
+  using G = model::shared::TypeGenreInternetPublic;
+  auto& s = AServeur.Base();
+  TActualiteIllustree r;
+  const core::Cardinal fImage = FichierServeur(AServeur, 6, u"Fete.png", AImage);
+  const core::Cardinal fDocument = FichierServeur(AServeur, 7, u"Menu.txt", ADocument);
+  r.Image = s.XiFichierExterne()->Get(fImage).Ident;
+  r.Document = s.XiFichierExterne()->Get(fDocument).Ident;
+  const core::Cardinal categorie = LigneServeur(s.XiInternetCategorie(), [&](sl::TypeInternetCategorie& c) {
+    c.Nom = decltype(c.Nom)(core::String(u"Fêtes"));
+    c.Publiee = true;
+    c.NumeroFichierExterne = fImage;
+  });
+  r.Categorie = s.XiInternetCategorie()->Get(categorie).Ident;
+  const core::Cardinal document = LigneServeur(s.XiDocJointEtablissement(), [&](sl::TypeDocJointEtablissement& d) {
+    d.LienExterne.NatureDocument = model::shared::TypeNatureLienExterne::DJ_Fichier;
+    d.LienExterne.LibellePublie = u"Menu de la fête";
+    d.LienExterne.NumeroFichierExterne = fDocument;
+  });
+  const core::Cardinal actualite = LigneServeur(s.XiInternetInfosDiverses(), [&](sl::TypeInternetInfosDiverses& a) {
+    a.NumeroCategorie = categorie;
+    a.Titre = u"Fête de fin d'année";
+    a.TexteQuestion = u"Venez nombreux.";
+    a.InfoPubliee = true;
+    a.DateDePublicationDebut = AJour - 1;
+    a.DateDePublicationFin = AJour + 30;
+    a.ListePublics = {G::InternetPublic_Parent};
+  });
+  r.Actualite = s.XiInternetInfosDiverses()->Get(actualite).Ident;
+  LigneServeur(s.XiInternetRelationActualitePublic(), [&](sl::TypeInternetRelationActualitePublic& l) {
+    l.NumeroInternetActualite = actualite;
+    l.GenrePublic = G::InternetPublic_Classe;
+    l.NumeroPublic = ANumeroClasse;
+  });
+  LigneServeur(s.XiInternetRelationActualiteDocJointEtablissement(),
+               [&](sl::TypeInternetRelationActualiteDocJointEtablissement& l) {
+                 l.NumeroDocJointEtablissement = document;
+                 l.NumeroInternetActualite = actualite;
+               });
+  return r;
 }
 
 class TRouteFichiersPublies : public TRouteEnProcessus {

@@ -25,13 +25,12 @@ namespace {
 
 using core::Cardinal;
 using core::String;
-using G = model::shared::TypeGenreInternetPublic;
 using N = model::shared::TypeNatureLienExterne;
 using O = model::shared::TypeGenreOngletInternet;
 namespace sl = model::schoollife;
 
 constexpr int kEspaceProfesseur = 1, kEspaceParent = 2;
-constexpr Cardinal kGenreDocumentJoint = 1, kGenreInternetCategorie = 6, kGenreDocJointEtablissement = 7;
+constexpr Cardinal kGenreDocumentJoint = 1;
 
 class RouteFichiersPublies : public TRouteFichiersPublies {
  protected:
@@ -54,42 +53,12 @@ TEST_F(RouteFichiersPublies, TheNewsPictureAndDocumentAddressesAnswerTheirFilesA
   std::string erreur;
   ASSERT_TRUE(FBanc->Serveur().ModifierCommeAutreClient(
       [&] {
-        auto& s = XiServeur();
-        const Cardinal fImage = FichierServeur(kGenreInternetCategorie, u"Fete.png", image);
-        const Cardinal fMenu = FichierServeur(kGenreDocJointEtablissement, u"Menu.txt", menu);
-        identImage = s.XiFichierExterne()->Get(fImage).Ident;
-        identMenu = s.XiFichierExterne()->Get(fMenu).Ident;
-        const Cardinal categorie = LigneServeur(s.XiInternetCategorie(), [&](sl::TypeInternetCategorie& c) {
-          c.Nom = decltype(c.Nom)(String(u"Fêtes"));
-          c.Publiee = true;
-          c.NumeroFichierExterne = fImage;
-        });
-        identCategorie = s.XiInternetCategorie()->Get(categorie).Ident;
-        const Cardinal document = LigneServeur(s.XiDocJointEtablissement(), [&](sl::TypeDocJointEtablissement& d) {
-          d.LienExterne.NatureDocument = N::DJ_Fichier;
-          d.LienExterne.LibellePublie = u"Menu de la fête";
-          d.LienExterne.NumeroFichierExterne = fMenu;
-        });
-        const Cardinal actualite = LigneServeur(s.XiInternetInfosDiverses(), [&](sl::TypeInternetInfosDiverses& a) {
-          a.NumeroCategorie = categorie;
-          a.Titre = u"Fête de fin d'année";
-          a.TexteQuestion = u"Venez nombreux.";
-          a.InfoPubliee = true;
-          a.DateDePublicationDebut = aujourdhui - 1;
-          a.DateDePublicationFin = aujourdhui + 30;
-          a.ListePublics = {G::InternetPublic_Parent};
-        });
-        identActualite = s.XiInternetInfosDiverses()->Get(actualite).Ident;
-        LigneServeur(s.XiInternetRelationActualitePublic(), [&](sl::TypeInternetRelationActualitePublic& r) {
-          r.NumeroInternetActualite = actualite;
-          r.GenrePublic = G::InternetPublic_Classe;
-          r.NumeroPublic = s.XiClasse()->IdentEnNumero(identClasse);
-        });
-        LigneServeur(s.XiInternetRelationActualiteDocJointEtablissement(),
-                     [&](sl::TypeInternetRelationActualiteDocJointEtablissement& r) {
-                       r.NumeroDocJointEtablissement = document;
-                       r.NumeroInternetActualite = actualite;
-                     });
+        const TActualiteIllustree cree = CreerActualiteIllustree(
+            FBanc->Serveur(), XiServeur().XiClasse()->IdentEnNumero(identClasse), aujourdhui, image, menu);
+        identImage = cree.Image;
+        identMenu = cree.Document;
+        identCategorie = cree.Categorie;
+        identActualite = cree.Actualite;
       },
       erreur))
       << erreur;

@@ -30,7 +30,7 @@ class TRouteProgramme : public ::testing::Test {
     FDossier = modele;
     std::filesystem::create_directories(FDossier / "donnees");
     PreparerDonnees(FDossier / "donnees");
-    FBanc = std::make_unique<TBancRoute>(FDossier, source, programme, ElevesDemo());
+    FBanc = std::make_unique<TBancRoute>(FDossier, source, Programme(programme), ElevesDemo());
     FBanc->SetSectionsParametres(SectionsParametres());
     FBanc->SetEspacesPublies(EspacesPublies());
     std::string erreur;
@@ -41,6 +41,8 @@ class TRouteProgramme : public ::testing::Test {
     std::error_code ec;
     if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) std::filesystem::remove_all(FDossier, ec);
   }
+  // The program to run, given the built one (once the test's folder exists).
+  virtual std::filesystem::path Programme(const std::filesystem::path& AConstruit) { return AConstruit; }
   // What the program's data folder holds before its first start.
   virtual void PreparerDonnees(const std::filesystem::path&) {}
   // More sections of its settings file.
