@@ -3,6 +3,7 @@
 // a bool holding another value than 0 or 1 is undefined. Readers of stored
 // records make every Boolean of a described value 0 or 1 before the value is
 // used: in records, fixed arrays and their nesting, at the described offsets.
+#include <cstdint>
 #include <vector>
 
 #include "core/DescriptionTypes.h"
