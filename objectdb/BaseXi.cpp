@@ -1,17 +1,25 @@
 #include "objectdb/BaseXi.h"
 
+#include <iterator>
+
 namespace objectdb {
 
 // ---- TPublisherBaseXi ----
 
 TypeCheminEvenement TPublisherBaseXi::CheminXiCS(const TXiClientServeur_* ATable, TypeOperation AOperation,
                                                  Cardinal ANumero) {
-  TypeCheminEvenement c{cFamilleXiCS};
+  // Built for each notification a subscriber hears: room for the four
+  // segments at once, the number written straight into its segment.
+  TypeCheminEvenement c;
+  c.reserve(4);
+  c.emplace_back(cFamilleXiCS);
   if (ATable) c.push_back(ATable->ClassName());
   if (AOperation != TypeOperation::cNotifGenerique || ANumero != 0) c.push_back(NomOperation(AOperation));
   if (ANumero != 0) {
-    const std::string n = std::to_string(ANumero);
-    c.push_back(String(n.begin(), n.end()));
+    char16_t chiffres[10];
+    char16_t* debut = std::end(chiffres);
+    for (Cardinal n = ANumero; n != 0; n /= 10) *--debut = static_cast<char16_t>(u'0' + n % 10);
+    c.emplace_back(debut, std::end(chiffres));
   }
   return c;
 }

@@ -78,6 +78,11 @@ TEST(BaseXi, ATableWithoutSubscribersCostsNoNotification) {
   ASSERT_EQ(racine.Chemins.size(), 1u);
   EXPECT_EQ(racine.Chemins[0], (TypeCheminEvenement{u"XICS", b.Matieres->ClassName(), u"ApresCreation", u"4"}));
   EXPECT_EQ(TPublisherBaseXi::CheminXiCS(nullptr, TypeOperation::cNotifGenerique, 0), TypeCheminEvenement{u"XICS"});
+  // A number's segment is its decimal digits, zeros inside and the largest number included.
+  EXPECT_EQ(TPublisherBaseXi::CheminXiCS(nullptr, TypeOperation::cNotifGenerique, 1020),
+            (TypeCheminEvenement{u"XICS", u"NotifGenerique", u"1020"}));
+  EXPECT_EQ(TPublisherBaseXi::CheminXiCS(nullptr, TypeOperation::cNotifApresSuppression, 4294967295u),
+            (TypeCheminEvenement{u"XICS", u"ApresSuppression", u"4294967295"}));
 }
 
 // A subject with its own ident (no persistence gives one here).

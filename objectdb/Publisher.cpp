@@ -116,8 +116,10 @@ void TPublisher::ViderAbonnes() {
 void TPublisher::Notifier(const TypeCheminEvenement& AChemin, void* AArgument) {
   // Deepest existing node along the path; a switched-off node on the way
   // silences the event.
-  std::vector<TNoeudEvenement*> chaine{FRacine.get()};
   if (FRacine->FNbDesactivations > 0) return;
+  std::vector<TNoeudEvenement*> chaine;
+  chaine.reserve(AChemin.size() + 1);
+  chaine.push_back(FRacine.get());
   for (const String& s : AChemin) {
     TNoeudEvenement* suivant = chaine.back()->Suffixe(s);
     if (!suivant) break;

@@ -3,7 +3,7 @@
 namespace compare {
 
 void TTranslateurCle::Ajouter(const String& ANomDonnee, Cardinal ACleSrc, Cardinal ACleDest) {
-  std::map<Cardinal, Cardinal>& a = FAssociations[ANomDonnee];
+  auto& a = FAssociations[ANomDonnee];
   if (ACleDest == 0)
     a.erase(ACleSrc);
   else

@@ -12,6 +12,7 @@
 // never given to two source rows.
 #include <map>
 #include <typeindex>
+#include <unordered_map>
 
 #include "core/Types.h"
 #include "objectdb/Xi.h"
@@ -43,7 +44,9 @@ class TTranslateurCle {
   }
 
  private:
-  std::map<String, std::map<Cardinal, Cardinal>> FAssociations;
+  // Looked up for each reference a row carries, and never walked in order:
+  // hashed, not sorted.
+  std::unordered_map<String, std::unordered_map<Cardinal, Cardinal>> FAssociations;
 };
 
 // The pairs of one table, kept in both directions.

@@ -76,6 +76,14 @@ const core::TDescriptionType& DescriptionStockeeVlq() {
   return d;
 }
 
+// The stored record's Booleans, found once for each row type: each row read
+// is normalised at them.
+template <class Row>
+const std::vector<Integer>& BooleensStockesVlq() {
+  static const std::vector<Integer> d = core::DecalagesBooleens(DescriptionStockeeVlq<Row>());
+  return d;
+}
+
 // A table's own steps, none by default.
 template <class Row>
 struct TEtapesTableVlq {
@@ -175,7 +183,7 @@ class TNetTableVlq : public TNetTableVlqBase {
     Row& x = *static_cast<Row*>(AXiArticle);
     Row& n = AConteneur->Valeur<Row>();
     // Its Booleans are stored bytes: 0 or 1 before the row is copied.
-    core::NormaliserBooleens(DescriptionStockeeVlq<Row>(), &n);
+    core::NormaliserBooleens(BooleensStockesVlq<Row>(), &n);
     // The memory-only fields stay as the in-memory row has them.
     auto memoire = std::apply([&](auto... AChamps) { return std::make_tuple(x.*AChamps...); },
                               TChampsMemoireVlq<Row>::Champs);
