@@ -83,7 +83,11 @@ export -f fuzz_un
 shopt -s nullglob
 fuzzers=(build-asan/*_fuzz)
 if [ ${#fuzzers[@]} -gt 0 ]; then
-  # Each fuzzer takes one core for its bounded time: one per core.
-  printf '%s\n' "${fuzzers[@]}" | xargs -P "$jobs" -I{} bash -c 'fuzz_un "$1"' _ {}
+  # Each fuzzer takes a core for its bounded time, in whole rounds: with one
+  # fuzzer a core, 41 fuzzers on 8 cores ran a sixth round of one alone.
+  tours=$(( ${#fuzzers[@]} / jobs ))
+  [ "$tours" -lt 1 ] && tours=1
+  ensemble=$(( (${#fuzzers[@]} + tours - 1) / tours ))
+  printf '%s\n' "${fuzzers[@]}" | xargs -P "$ensemble" -I{} bash -c 'fuzz_un "$1"' _ {}
 fi
 echo "all tests passed"
