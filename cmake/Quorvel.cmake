@@ -122,6 +122,9 @@ function(quorvel_library name dir)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${_links})
   quorvel_precompiler(${name} ${_links})
+  if(QUORVEL_UNITE_BIBLIOTHEQUES)
+    quorvel_unite(${name} "${_q_UNITE}")
+  endif()
   set(_premiers ${_src})
   if(NOT (QUORVEL_UNITE AND _q_UNITE))
     list(APPEND _premiers ${_tests})
@@ -405,6 +408,14 @@ endfunction()
 # A missing include still fails a build: each header is compiled alone
 # (quorvel_entetes_seules), and each library unit is its own.
 option(QUORVEL_UNITE "Compile the test binaries that ask it in batches" ON)
+# The libraries in the same batches, only where the header check is not made
+# (the sanitizer build): a library unit's own header, which it includes first,
+# is compiled alone by nothing else, so the optimised build keeps them apart.
+option(QUORVEL_UNITE_BIBLIOTHEQUES "Compile the libraries that ask it in batches too (not with the header check)"
+  ${QUORVEL_SANITIZE})
+if(QUORVEL_UNITE_BIBLIOTHEQUES AND QUORVEL_ENTETES_SEULES)
+  message(FATAL_ERROR "QUORVEL_UNITE_BIBLIOTHEQUES would hide what the header check (QUORVEL_ENTETES_SEULES) needs")
+endif()
 function(quorvel_unite cible lot)
   if(QUORVEL_UNITE AND lot)
     set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${lot})
