@@ -124,6 +124,12 @@ function(quorvel_library name dir)
   quorvel_precompiler(${name} ${_links})
   if(QUORVEL_UNITE_BIBLIOTHEQUES)
     quorvel_unite(${name} "${_q_UNITE}")
+    foreach(f IN LISTS _src)
+      file(RELATIVE_PATH _r ${CMAKE_SOURCE_DIR} ${f})
+      if(_r IN_LIST QUORVEL_UNITES_SEULES)
+        set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
   endif()
   set(_premiers ${_src})
   if(NOT (QUORVEL_UNITE AND _q_UNITE))
@@ -135,7 +141,11 @@ function(quorvel_library name dir)
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
     quorvel_precompiler(${name}_tests ${name} ${_links} GTest::gtest)
     quorvel_optimiser_tests(${name}_tests)
-    quorvel_unite(${name}_tests "${_q_UNITE}")
+    quorvel_lien_tests(${name}_tests)
+    if(_q_UNITE)
+      math(EXPR _lot_tests "${_q_UNITE} * 2")
+      quorvel_unite(${name}_tests ${_lot_tests})
+    endif()
     quorvel_tests(${name} "${_q_LENT}" "${_q_ENVIRONNEMENT}" "${_q_LOTS}")
     if(_lourd)
       quorvel_lourd(${name}_tests)
@@ -184,6 +194,17 @@ endfunction()
 # follow, so that they match their users.
 set(QUORVEL_OPTIMISATION_TESTS -O0 CACHE STRING
   "Optimisation of the test programs' own units in an optimised build (empty: the build's own)")
+# The optimised build's test programs link with lld where it is installed:
+# relinking all of them took 108 CPU-s with ld.bfd, 35 with lld. The layout
+# is the programs' concern (the benchmarks), not the tests'.
+# lld 14 knows no packed relative relocations: it would warn at each link.
+function(quorvel_lien_tests cible)
+  if(NOT QUORVEL_LLD AND QUORVEL_LLD_DISPONIBLE)
+    target_link_options(${cible} PRIVATE -fuse-ld=lld)
+    set_target_properties(${cible} PROPERTIES QUORVEL_LIEN_LLD ON)
+  endif()
+endfunction()
+
 function(quorvel_optimiser_tests cible)
   if(QUORVEL_OPTIMISATION_TESTS)
     if(QUORVEL_SANITIZE AND QUORVEL_OPTIMISATION_SANITIZER)
@@ -396,10 +417,11 @@ function(quorvel_verifier_entetes)
   endforeach()
 endfunction()
 
-# A test binary whose library says UNITE N compiles its units N at a time
+# A test binary whose library says UNITE N compiles its units 2N at a time
 # (QUORVEL_UNITE, on by default): a batch parses the headers its cases share
 # once (four of the services' test units, 900 MB at most, in 7 s against 16 s
-# one by one). Units with options of their own (g++'s collection,
+# one by one; eight of them and of the route tests' took 29 % less CPU than
+# four under the sanitizers, 1.6 GB at most). Units with options of their own (g++'s collection,
 # quorvel_ramasser_souvent) stay alone. In a batch, a file's names meet those
 # of the files before it: each test file keeps its aliases, using-declarations
 # and helpers in a namespace of its own, named after the file
@@ -408,13 +430,22 @@ endfunction()
 # A missing include still fails a build: each header is compiled alone
 # (quorvel_entetes_seules), and each library unit is its own.
 option(QUORVEL_UNITE "Compile the test binaries that ask it in batches" ON)
-# The libraries in the same batches, only where the header check is not made
-# (the sanitizer build): a library unit's own header, which it includes first,
-# is compiled alone by nothing else, so the optimised build keeps them apart.
+# The libraries in batches of N too, only where the header check is not made
+# (the sanitizer build, where it cut the libraries' CPU by a third): a
+# library unit's own header, which it includes first, is compiled alone by
+# nothing else, so the optimised build keeps them apart.
 option(QUORVEL_UNITE_BIBLIOTHEQUES "Compile the libraries that ask it in batches too (not with the header check)"
   ${QUORVEL_SANITIZE})
 if(QUORVEL_UNITE_BIBLIOTHEQUES AND QUORVEL_ENTETES_SEULES)
   message(FATAL_ERROR "QUORVEL_UNITE_BIBLIOTHEQUES would hide what the header check (QUORVEL_ENTETES_SEULES) needs")
+endif()
+# Library units whose file-local names (in an unnamed namespace, or static)
+# meet those of another unit of their batch: each is compiled alone. A new
+# clash fails the sanitizer build only ("redefinition of", "conflicting
+# declaration" in a Unity/unity_N_cxx.cxx): put the file's local names in a
+# namespace of its own, or list it in cmake/UnitesSeules.txt.
+if(QUORVEL_UNITE_BIBLIOTHEQUES)
+  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/UnitesSeules.txt QUORVEL_UNITES_SEULES REGEX "^[^#]")
 endif()
 function(quorvel_unite cible lot)
   if(QUORVEL_UNITE AND lot)

@@ -4,8 +4,7 @@
 
 #include "platform/Texte.h"
 
-namespace core {
-namespace {
+namespace core::chaines_test {
 
 using M = TMethodesChaine;
 using V = std::vector<String>;
@@ -156,5 +155,4 @@ TEST(Chaines, NomDeFichierValideDropsForbiddenCharacters) {
   EXPECT_EQ(NomDeFichierValide(u"中.txt"), u".txt");
 }
 
-}  // namespace
-}  // namespace core
+}  // namespace core::chaines_test
