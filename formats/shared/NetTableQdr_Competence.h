@@ -15,11 +15,11 @@
 //               AvecValidationDomaine, ReferenceBO, DepuisXML
 //   SOUSITEM    Ident, IdentCompetence (0 allowed), Libelle, Code, NumeroProfesseur, NumeroPersonnel (both
 //               article numbers as they are), EstReferenceParBO, Ordre, Optionnel, IdSousItem, DepuisXML
-// Older layouts, read only: the raw ones (this product's before 11.0.0 and
-// 12.0.0, the timetabling product's links before 17.0.0) are field lists
-// below, each older one its differences from the next; those that travel
-// field by field hold strings and are records of their own (the dropped
-// fields are read and left). The old labels lived in TEXTE (IdentLibelle).
+// Older layouts, read only, each its differences from the next: the raw
+// ones (this product's before 11.0.0 and 12.0.0, the timetabling product's
+// links before 17.0.0) and, from the current layouts, those that travel
+// field by field (their dropped fields are read past). The old labels lived
+// in TEXTE (IdentLibelle).
 //
 // Bases before 12.0.0: a pillar's content is then held per stage, and the
 // two old information-technology pillars become the stages "P3" and "P4" of
