@@ -15,11 +15,11 @@
 //               AvecValidationDomaine, ReferenceBO, DepuisXML
 //   SOUSITEM    Ident, IdentCompetence (0 allowed), Libelle, Code, NumeroProfesseur, NumeroPersonnel (both
 //               article numbers as they are), EstReferenceParBO, Ordre, Optionnel, IdSousItem, DepuisXML
-// Older layouts, read only: the raw ones (this product's before 11.0.0 and
-// 12.0.0, the timetabling product's links before 17.0.0) are field lists
-// below, each older one its differences from the next; those that travel
-// field by field hold strings and are records of their own (the dropped
-// fields are read and left). The old labels lived in TEXTE (IdentLibelle).
+// Older layouts, read only, each its differences from the next: the raw
+// ones (this product's before 11.0.0 and 12.0.0, the timetabling product's
+// links before 17.0.0) and, from the current layouts, those that travel
+// field by field (their dropped fields are read past). The old labels lived
+// in TEXTE (IdentLibelle).
 //
 // Bases before 12.0.0: a pillar's content is then held per stage, and the
 // two old information-technology pillars become the stages "P3" and "P4" of
@@ -63,117 +63,80 @@ using model::shared::TXiPilierDeCompetence;
 using model::shared::TXiRelationPalierPilierDeCompetence;
 using model::shared::TXiSousItem;
 
-// ---- current layouts ----
-
-struct TypeNetPalier {
-  Cardinal Ident = 0;
-  String Libelle;
-  String Code;
-  Integer Ordre = 0;
-  String EquivalenceCadreEuropeen;
-  bool DepuisXML = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetPalier, Ident, Libelle, Code, Ordre, EquivalenceCadreEuropeen, DepuisXML)
-QUORVEL_TAILLE_DECLAREE(TypeNetPalier, 21, &TypeNetPalier::Ident, &TypeNetPalier::Libelle, &TypeNetPalier::Code,
-                        &TypeNetPalier::Ordre, &TypeNetPalier::EquivalenceCadreEuropeen, &TypeNetPalier::DepuisXML);
-
-struct TypeNetPilierDeCompetence {
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;  // the origin in its low byte
-  String Code;
-  String Libelle;
-  String LibelleCourt;
-  Integer Ordre = 0;
-  bool SousItemAutorise = false;
-  bool DepuisXML = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetPilierDeCompetence, Ident, OrigineCreation, Code, Libelle, LibelleCourt, Ordre,
-                       SousItemAutorise, DepuisXML)
-#define QUORVEL_M(c) &TypeNetPilierDeCompetence::c
-QUORVEL_TAILLE_DECLAREE(TypeNetPilierDeCompetence, 26, QUORVEL_M(Ident), QUORVEL_M(OrigineCreation), QUORVEL_M(Code),
-                        QUORVEL_M(Libelle), QUORVEL_M(LibelleCourt), QUORVEL_M(Ordre), QUORVEL_M(SousItemAutorise),
-                        QUORVEL_M(DepuisXML));
-#undef QUORVEL_M
-
-struct TypeNetElementPilierDeCompetence {
-  Cardinal Ident = 0;
-  Cardinal IdentPilierDeCompetence = 0;
-  Cardinal IdentPalier = 0;
-  Integer Ordre = 0;
-  String CodeReference;
-  String Libelle;
-  bool DepuisXML = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetElementPilierDeCompetence, Ident, IdentPilierDeCompetence, IdentPalier, Ordre,
-                       CodeReference, Libelle, DepuisXML)
-#define QUORVEL_M(c) &TypeNetElementPilierDeCompetence::c
-QUORVEL_TAILLE_DECLAREE(TypeNetElementPilierDeCompetence, 25, QUORVEL_M(Ident), QUORVEL_M(IdentPilierDeCompetence),
-                        QUORVEL_M(IdentPalier), QUORVEL_M(Ordre), QUORVEL_M(CodeReference), QUORVEL_M(Libelle),
-                        QUORVEL_M(DepuisXML));
-#undef QUORVEL_M
-
-struct TypeNetCompetence {
-  Cardinal Ident = 0;
-  Cardinal IdentElementPilierDeCompetence = 0;
-  Integer Ordre = 0;
-  String CodeReference;
-  String Libelle;
-  String IdCompetence;
-  bool DepuisXML = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetCompetence, Ident, IdentElementPilierDeCompetence, Ordre, CodeReference, Libelle,
-                       IdCompetence, DepuisXML)
-#define QUORVEL_M(c) &TypeNetCompetence::c
-QUORVEL_TAILLE_DECLAREE(TypeNetCompetence, 25, QUORVEL_M(Ident), QUORVEL_M(IdentElementPilierDeCompetence),
-                        QUORVEL_M(Ordre), QUORVEL_M(CodeReference), QUORVEL_M(Libelle), QUORVEL_M(IdCompetence),
-                        QUORVEL_M(DepuisXML));
-#undef QUORVEL_M
-
-struct TypeNetRelationPalierPilierDeCompetence {
-  Cardinal Ident = 0;
-  Cardinal IdentPalier = 0;
-  Cardinal IdentPilierDeCompetence = 0;
-  bool LectureSeule = false;
-  bool AvecSousItems = false;
-  bool AvecValidationDomaine = false;
-  String ReferenceBO;
-  bool DepuisXML = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetRelationPalierPilierDeCompetence, Ident, IdentPalier, IdentPilierDeCompetence,
-                       LectureSeule, AvecSousItems, AvecValidationDomaine, ReferenceBO, DepuisXML)
-#define QUORVEL_M(c) &TypeNetRelationPalierPilierDeCompetence::c
-QUORVEL_TAILLE_DECLAREE(TypeNetRelationPalierPilierDeCompetence, 20, QUORVEL_M(Ident), QUORVEL_M(IdentPalier),
-                        QUORVEL_M(IdentPilierDeCompetence), QUORVEL_M(LectureSeule), QUORVEL_M(AvecSousItems),
-                        QUORVEL_M(AvecValidationDomaine), QUORVEL_M(ReferenceBO), QUORVEL_M(DepuisXML));
-#undef QUORVEL_M
-
-struct TypeNetSousItem {
-  Cardinal Ident = 0;
-  Cardinal IdentCompetence = 0;
-  String Libelle;
-  String Code;
-  Cardinal NumeroProfesseur = 0;
-  Cardinal NumeroPersonnel = 0;
-  bool EstReferenceParBO = false;
-  Integer Ordre = 0;
-  bool Optionnel = false;
-  String IdSousItem;
-  bool DepuisXML = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetSousItem, Ident, IdentCompetence, Libelle, Code, NumeroProfesseur, NumeroPersonnel,
-                       EstReferenceParBO, Ordre, Optionnel, IdSousItem, DepuisXML)
-#define QUORVEL_M(c) &TypeNetSousItem::c
-QUORVEL_TAILLE_DECLAREE(TypeNetSousItem, 35, QUORVEL_M(Ident), QUORVEL_M(IdentCompetence), QUORVEL_M(Libelle),
-                        QUORVEL_M(Code), QUORVEL_M(NumeroProfesseur), QUORVEL_M(NumeroPersonnel),
-                        QUORVEL_M(EstReferenceParBO), QUORVEL_M(Ordre), QUORVEL_M(Optionnel), QUORVEL_M(IdSousItem),
-                        QUORVEL_M(DepuisXML));
-#undef QUORVEL_M
-
 // ---- older layouts ----
+
+// ---- current layouts ----
 
 namespace competence {
 QUORVEL_CHAMPS_NET(Ident, Code, Libelle, Ordre, IdentPilierDeCompetence, IdentPalier, IdentElementPilierDeCompetence,
                    CodeReference, IdentLibelle, NumeroPalier, NumeroPilierDeCompetence, NumeroElementPilierDeCompetence)
+QUORVEL_CHAMPS_NET(EquivalenceCadreEuropeen, DepuisXML, OrigineCreation, LibelleCourt, SousItemAutorise, IdCompetence,
+                   IDCompetence, Optionnel, LectureSeule, AvecSousItems, AvecValidationDomaine, ReferenceBO,
+                   IdentCompetence, NumeroCompetence, NumeroProfesseur, NumeroPersonnel, EstReferenceParBO, IdSousItem)
+// A pillar's origin, stored in the low byte of 32 bits.
+struct TOriginePilier {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, Cardinal AValeur, Ligne& X, TRef<core::IErreur>&) {
+    X.OrigineCreation = OrigineDepuisStockee<TypeOrigineCreationPilier>(AValeur);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, Cardinal& AValeur, TRef<core::IErreur>&) {
+    AValeur = OrigineVersStockee(X.OrigineCreation);
+  }
+};
+template <class Nom, class Table>
+using TRequise = TReference<Nom, Table, true>;
+using TFlag = TBooleenStocke;
+}  // namespace competence
+
+// Field by field, with their declared sizes.
+struct TypeNetPalier
+    : TDispositionNetParChamps<21, competence::Ident<Cardinal>, competence::Libelle<String>, competence::Code<String>,
+                               competence::Ordre<Integer>, competence::EquivalenceCadreEuropeen<String>,
+                               competence::DepuisXML<competence::TFlag>> {};
+struct TypeNetPilierDeCompetence
+    : TDispositionNetParChamps<26, competence::Ident<Cardinal>,
+                               competence::OrigineCreation<Cardinal, competence::TOriginePilier>,
+                               competence::Code<String>, competence::Libelle<String>, competence::LibelleCourt<String>,
+                               competence::Ordre<Integer>, competence::SousItemAutorise<competence::TFlag>,
+                               competence::DepuisXML<competence::TFlag>> {};
+struct TypeNetElementPilierDeCompetence
+    : TDispositionNetParChamps<
+          25, competence::Ident<Cardinal>,
+          competence::IdentPilierDeCompetence<
+              Cardinal, competence::TRequise<competence::NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>,
+          competence::IdentPalier<Cardinal, competence::TRequise<competence::NumeroPalier<>, TXiPalier>>,
+          competence::Ordre<Integer>, competence::CodeReference<String>, competence::Libelle<String>,
+          competence::DepuisXML<competence::TFlag>> {};
+struct TypeNetCompetence
+    : TDispositionNetParChamps<
+          25, competence::Ident<Cardinal>,
+          competence::IdentElementPilierDeCompetence<
+              Cardinal,
+              competence::TRequise<competence::NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence>>,
+          competence::Ordre<Integer>, competence::CodeReference<String>, competence::Libelle<String>,
+          competence::IdCompetence<String>, competence::DepuisXML<competence::TFlag>> {};
+struct TypeNetRelationPalierPilierDeCompetence
+    : TDispositionNetParChamps<
+          20, competence::Ident<Cardinal>,
+          competence::IdentPalier<Cardinal, competence::TRequise<competence::NumeroPalier<>, TXiPalier>>,
+          competence::IdentPilierDeCompetence<
+              Cardinal, competence::TRequise<competence::NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>,
+          competence::LectureSeule<competence::TFlag>, competence::AvecSousItems<competence::TFlag>,
+          competence::AvecValidationDomaine<competence::TFlag>, competence::ReferenceBO<String>,
+          competence::DepuisXML<competence::TFlag>> {};
+// The teacher and staff member as the article numbers they are; the
+// competence may be 0.
+struct TypeNetSousItem
+    : TDispositionNetParChamps<
+          35, competence::Ident<Cardinal>,
+          competence::IdentCompetence<Cardinal, TReference<competence::NumeroCompetence<>, TXiCompetence, false>>,
+          competence::Libelle<String>, competence::Code<String>, competence::NumeroProfesseur<Cardinal>,
+          competence::NumeroPersonnel<Cardinal>, competence::EstReferenceParBO<competence::TFlag>,
+          competence::Ordre<Integer>, competence::Optionnel<competence::TFlag>, competence::IdSousItem<String>,
+          competence::DepuisXML<competence::TFlag>> {};
+
+namespace competence {
 // Once an old pillar's code is read: no short label, sub-items not
 // allowed, the origin from the code, the row from the framework file.
 void PilierAvantVlq12(const TNetXiQdr&, TypePilierDeCompetence& X);
@@ -192,7 +155,7 @@ void OrdreLibreDessous(const TNetXiQdr& ANet, Integer AOrdre, TypeElementPilierD
 // An old label: its text in TEXTE.
 String TexteAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
 // An old element: from the framework file.
-void DepuisXML(const TNetXiQdr&, TypeElementPilierDeCompetence& X);
+void ElementDepuisXML(const TNetXiQdr&, TypeElementPilierDeCompetence& X);
 // Once a competence's label is read: its national identifier by that label,
 // through "CompetenceAvantVlq11". Without the converter the label cannot be
 // told: the row is refused as an unknown one would be.
@@ -223,7 +186,7 @@ struct TypeNetElementPilierDeCompetenceVLQAvant12_0_0
                       competence::Ordre<Integer, TLuPar<&competence::OrdreLibreDessous>>,
                       competence::CodeReference<TChaineCourteStockee<10>>,
                       competence::IdentLibelle<Cardinal, competence::TLibelleAncien<TypeElementPilierDeCompetence,
-                                                                                    &competence::DepuisXML>>> {};
+                                                                                    &competence::ElementDepuisXML>>> {};
 // Its order kept as it is.
 struct TypeNetElementPilierDeCompetenceVLQAvant11_0_0
     : TAvant<TypeNetElementPilierDeCompetenceVLQAvant12_0_0, 28, TAutreRegle<competence::Ordre<>, TCopie>,
@@ -248,40 +211,25 @@ struct TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0
               Cardinal, TPuis<TReference<competence::NumeroPilierDeCompetence<>, TXiPilierDeCompetence, true>,
                               &competence::LienAvantZkt17>>> {};
 
-// The field-by-field layouts with strings, before 12.0.0 and 17.0.0.
-struct TypeNetElementPilierDeCompetenceZKTAvant17_0_0 {
-  Cardinal Ident = 0;
-  Cardinal IdentPilierDeCompetence = 0;
-  Integer Ordre = 0;
-  String CodeReference;
-  String Libelle;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetElementPilierDeCompetenceZKTAvant17_0_0, Ident, IdentPilierDeCompetence, Ordre,
-                       CodeReference, Libelle)
-
-struct TypeNetCompetenceVLQAvant12_0_0 {
-  Cardinal Ident = 0;
-  Cardinal IdentElementPilierDeCompetence = 0;
-  Integer Ordre = 0;
-  String CodeReference;
-  String Libelle;
-  String IDCompetence;
-  bool Optionnel = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetCompetenceVLQAvant12_0_0, Ident, IdentElementPilierDeCompetence, Ordre, CodeReference,
-                       Libelle, IDCompetence, Optionnel)
-
-struct TypeNetCompetenceZKTAvant17_0_0 {
-  Cardinal Ident = 0;
-  Cardinal IdentElementPilierDeCompetence = 0;
-  Cardinal IdentPalier = 0;
-  Integer Ordre = 0;
-  String CodeReference;
-  String Libelle;
-  String IdCompetence;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetCompetenceZKTAvant17_0_0, Ident, IdentElementPilierDeCompetence, IdentPalier, Ordre,
-                       CodeReference, Libelle, IdCompetence)
+// The field-by-field layouts, read from the framework file: the
+// timetabling product's element before 17.0.0 names no stage (the stage
+// import gives it the college one).
+struct TypeNetElementPilierDeCompetenceZKTAvant17_0_0
+    : TAvant<TypeNetElementPilierDeCompetence, 20,
+             TManque<competence::IdentPalier<Cardinal, TIgnore>, competence::NumeroPalier<Cardinal, TVaut<Cardinal{0}>>,
+                     competence::DepuisXML<bool, TVaut<true>>>> {};
+// This product's competence before 12.0.0: an optional flag, not read.
+struct TypeNetCompetenceVLQAvant12_0_0
+    : TAvant<TypeNetCompetence, 25,
+             TRemplace<competence::IdCompetence<>,
+                       competence::IDCompetence<String, TCopieVers<competence::IdCompetence<>>>>,
+             TRemplace<competence::DepuisXML<>, competence::Optionnel<competence::TFlag>>,
+             TManque<competence::DepuisXML<bool, TVaut<true>>>> {};
+// The timetabling product's before 17.0.0: a stage, not read.
+struct TypeNetCompetenceZKTAvant17_0_0
+    : TAvant<TypeNetCompetence, 28,
+             TAjouteApres<competence::IdentElementPilierDeCompetence<>, competence::IdentPalier<Cardinal>>,
+             TManque<competence::DepuisXML<bool, TVaut<true>>>> {};
 
 // ---- converters of old bases ----
 
@@ -337,13 +285,14 @@ TConvertisseurLibelleCompetence* ConvertisseurLibelleCompetenceDe(const TNetXiCo
 
 // ---- stored-format classes ----
 
-QUORVEL_NET_QDR_COURANT(TNetPalier, TypePalier, TypeNetPalier)
-QUORVEL_NET_QDR_COURANT(TNetPilierDeCompetence, TypePilierDeCompetence, TypeNetPilierDeCompetence)
-QUORVEL_NET_QDR_COURANT(TNetElementPilierDeCompetence, TypeElementPilierDeCompetence, TypeNetElementPilierDeCompetence)
-QUORVEL_NET_QDR_COURANT(TNetCompetence, TypeCompetence, TypeNetCompetence)
-QUORVEL_NET_QDR_COURANT(TNetRelationPalierPilierDeCompetence, TypeRelationPalierPilierDeCompetence,
-                        TypeNetRelationPalierPilierDeCompetence)
-QUORVEL_NET_QDR_COURANT(TNetSousItem, TypeSousItem, TypeNetSousItem)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPalier, TypePalier, TypeNetPalier)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPilierDeCompetence, TypePilierDeCompetence, TypeNetPilierDeCompetence)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetElementPilierDeCompetence, TypeElementPilierDeCompetence,
+                                     TypeNetElementPilierDeCompetence)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetCompetence, TypeCompetence, TypeNetCompetence)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationPalierPilierDeCompetence, TypeRelationPalierPilierDeCompetence,
+                                     TypeNetRelationPalierPilierDeCompetence)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSousItem, TypeSousItem, TypeNetSousItem)
 
 // The old pillar layouts: their reading is framed by the re-keying.
 template <class Stocke>
@@ -389,11 +338,11 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetElementPilierDeCompetenceVLQAvant11_0_0,
                                     TypeNetElementPilierDeCompetenceVLQAvant11_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetElementPilierDeCompetenceVLQAvant12_0_0, TypeElementPilierDeCompetence,
                                     TypeNetElementPilierDeCompetenceVLQAvant12_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetElementPilierDeCompetenceZKTAvant17_0_0, TypeElementPilierDeCompetence,
-                        TypeNetElementPilierDeCompetenceZKTAvant17_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetElementPilierDeCompetenceZKTAvant17_0_0, TypeElementPilierDeCompetence,
+                                    TypeNetElementPilierDeCompetenceZKTAvant17_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCompetenceVLQAvant11_0_0, TypeCompetence, TypeNetCompetenceVLQAvant11_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetCompetenceVLQAvant12_0_0, TypeCompetence, TypeNetCompetenceVLQAvant12_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetCompetenceZKTAvant17_0_0, TypeCompetence, TypeNetCompetenceZKTAvant17_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCompetenceVLQAvant12_0_0, TypeCompetence, TypeNetCompetenceVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCompetenceZKTAvant17_0_0, TypeCompetence, TypeNetCompetenceZKTAvant17_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0,
                                     TypeRelationPalierPilierDeCompetence,
                                     TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0)

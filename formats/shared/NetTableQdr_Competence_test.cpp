@@ -523,6 +523,45 @@ TEST_F(CompetenceFormatsInABase, OldLayoutsReadEachFieldAtItsOffset) {
   }
 }
 
+// The old layouts that travel field by field, each field read where it
+// stands; the fields they drop are read past.
+TEST_F(CompetenceFormatsInABase, FieldByFieldOldLayoutsReadEachField) {
+  {
+    TEssaiCompetences e(P::Tzq_ZKT, TypeVersion(16, 9));
+    ms::TypePilierDeCompetence pilier;
+    pilier.Ident = 7;
+    const Cardinal p = e.Base.Creer(e.Base.Piliers, pilier);
+    TOctets element;
+    element.Cardinal32(8).Cardinal32(7).Cardinal32(5).Chaine("E.1").Chaine("Lire");
+    ASSERT_EQ(e.Lire(u"ELEMENTPILIERDECOMPETENCE", Section(8, {element.V}, true)), u"");
+    TOctets competence;
+    competence.Cardinal32(40).Cardinal32(8).Cardinal32(99).Cardinal32(6).Chaine("C.1").Chaine("Copier").Chaine("L13");
+    ASSERT_EQ(e.Lire(u"COMPETENCE", Section(40, {competence.V}, true)), u"");
+    auto& b = e.Base;
+    const auto& el = b.Elements->Get(b.Elements->IdentEnNumero(8));
+    EXPECT_EQ((std::tuple(el.NumeroPilierDeCompetence, el.NumeroPalier, el.Ordre, el.CodeReference, el.Libelle,
+                          el.DepuisXML)),
+              (std::tuple(p, 0u, 5, String(u"E.1"), String(u"Lire"), true)));
+    const auto& c = b.Competences->Get(b.Competences->IdentEnNumero(40));
+    EXPECT_EQ((std::tuple(c.NumeroElementPilierDeCompetence, c.Ordre, c.CodeReference, c.Libelle, c.IdCompetence,
+                          c.DepuisXML)),
+              (std::tuple(b.Elements->IdentEnNumero(8), 6, String(u"C.1"), String(u"Copier"), String(u"L13"), true)));
+  }
+  {
+    TEssaiCompetences e(P::Tzq_VELMARE, TypeVersion(11, 9, 9, 9));
+    ms::TypeElementPilierDeCompetence element;
+    element.Ident = 8;
+    const Cardinal el = e.Base.Creer(e.Base.Elements, element);
+    TOctets competence;
+    competence.Cardinal32(40).Cardinal32(8).Cardinal32(6).Chaine("C.2").Chaine("Coller").Chaine("L14").Octet(1);
+    ASSERT_EQ(e.Lire(u"COMPETENCE", Section(40, {competence.V}, true)), u"");
+    const auto& c = e.Base.Competences->Get(e.Base.Competences->IdentEnNumero(40));
+    EXPECT_EQ((std::tuple(c.NumeroElementPilierDeCompetence, c.Ordre, c.CodeReference, c.Libelle, c.IdCompetence,
+                          c.DepuisXML)),
+              (std::tuple(el, 6, String(u"C.2"), String(u"Coller"), String(u"L14"), true)));
+  }
+}
+
 TEST_F(CompetenceFormatsInABase, TextsOfElevenAreReadWhole) {
   TEssaiCompetences e(P::Tzq_VELMARE, TypeVersion(11, 2));
   TOctets t;

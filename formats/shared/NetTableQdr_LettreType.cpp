@@ -28,28 +28,6 @@ Cardinal OptionsAnciennes(Integer AValeur) {
   return TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(ms::OptionsDepuisValeurAncienne(AValeur));
 }
 
-// The fields the current layout and the timetabling one before 17 share.
-template <class N>
-[[nodiscard]] TRef<core::IErreur> CopierCourant(const N& ANet, TypeLettreType& X, ms::TXiFichierExterne* AFichiers,
-                                                const TXiClientServeur_* AXi) {
-  TRef<core::IErreur> erreur;
-  X.Ident = ANet.Ident;
-  X._OrigineCreation = ANet._OrigineCreation;
-  X.Libelle = ANet.Libelle;
-  X._Categorie = ANet._Categorie;
-  X.IdentLettreTypeSuivante = ANet.IdentLettreTypeSuivante;
-  X.DelaiLettreTypeSuivante = ANet.DelaiLettreTypeSuivante;
-  X.NumeroFichierExterne = IdentEnNumeroDeserialisation(AFichiers, ANet.IdentFichierExterne, true, AXi, erreur);
-  X.DateCreation = ANet.DateCreation;
-  X._GenreDestinataire = ANet._GenreDestinataire;
-  X._GenreCible = ANet._GenreCible;
-  X.ProposeeParDefaut = BooleenStocke(ANet.ProposeeParDefaut);
-  X.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
-  X.FichierPresent = BooleenStocke(ANet.FichierPresent);
-  X.EstExtrait = true;
-  return erreur;
-}
-
 // The timetabling templates' origin, from their label and recipient.
 OCLT OrigineDuLibelleZKT(const String& ALibelle, core::Byte ADestinataire) {
   static const std::pair<const char16_t*, OCLT> kLibelles[] = {
@@ -109,42 +87,10 @@ std::unique_ptr<core::TFluxSerialisable, core::TLibereur> DocumentDuRepertoire(c
 
 }  // namespace
 
-// ---- the current layout ----
-
-TRef<core::IErreur> TNetLettreType::DeserialiserArticle(const TypeNetLettreType& N, TypeLettreType& X,
-                                                        TypeNetCommande) {
-  TRef<core::IErreur> erreur = CopierCourant(N, X, FTableFichierExterne, FXi);
-  X._OptionsVisibilite = N._OptionsVisibilite;
-  return erreur;
-}
-
-TRef<core::IErreur> TNetLettreType::SerialiserArticle(const TypeLettreType& X, TypeNetLettreType& N,
-                                                      TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N._OrigineCreation = X._OrigineCreation;
-  N.Libelle = X.Libelle;
-  N._Categorie = X._Categorie;
-  N.IdentLettreTypeSuivante = X.IdentLettreTypeSuivante;
-  N.DelaiLettreTypeSuivante = X.DelaiLettreTypeSuivante;
-  N.IdentFichierExterne = NumeroEnIdentSerialisation(FTableFichierExterne, X.NumeroFichierExterne, true, FXi, erreur);
-  N.DateCreation = X.DateCreation;
-  N._GenreDestinataire = X._GenreDestinataire;
-  N._GenreCible = X._GenreCible;
-  N.ProposeeParDefaut = X.ProposeeParDefaut;
-  N.ProduitsUtilisateurs = X.ProduitsUtilisateurs;
-  N._OptionsVisibilite = X._OptionsVisibilite;
-  N.FichierPresent = X.FichierPresent;
-  return erreur;
-}
-
 // ---- the older layouts ----
 
-TRef<core::IErreur> TNetLettreTypeZKTAvant17_0_0::DeserialiserArticle(const TypeNetLettreTypeZKTAvant17_0_0& N,
-                                                                      TypeLettreType& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur = CopierCourant(N, X, FTableFichierExterne, FXi);
-  X._OptionsVisibilite = OptionsAnciennes(N._OptionsVisibilite);
-  return erreur;
+Cardinal lettre_type::OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&) {
+  return OptionsAnciennes(AValeur);
 }
 
 core::Byte lettre_type::CategorieZKTAvant1500(const TNetXiQdr&, core::Byte AValeur, TRef<core::IErreur>&) {

@@ -30,44 +30,6 @@ namespace formats::shared {
 using model::shared::TypeLettreType;
 using model::shared::TXiLettreTypeQDR;
 
-// The current layout, and the timetabling product's before 17.0.0.0 whose
-// options (an Integer) are in the old coding.
-template <class TOptions>
-struct TypeNetLettreTypeDe {
-  Cardinal Ident = 0;
-  Integer _OrigineCreation = 0;
-  String Libelle;
-  Integer _Categorie = 0;
-  Cardinal IdentLettreTypeSuivante = 0;
-  Cardinal DelaiLettreTypeSuivante = 0;
-  Cardinal IdentFichierExterne = 0;
-  core::TDateTime DateCreation = 0;
-  Integer _GenreDestinataire = 0;
-  Integer _GenreCible = 0;
-  bool ProposeeParDefaut = false;
-  model::shared::TypeProduitsMessage ProduitsUtilisateurs;
-  TOptions _OptionsVisibilite = 0;
-  bool FichierPresent = false;
-};
-using TypeNetLettreType = TypeNetLettreTypeDe<Cardinal>;
-using TypeNetLettreTypeZKTAvant17_0_0 = TypeNetLettreTypeDe<Integer>;
-QUORVEL_DECRIRE_RECORD(TypeNetLettreType, Ident, _OrigineCreation, Libelle, _Categorie, IdentLettreTypeSuivante,
-                       DelaiLettreTypeSuivante, IdentFichierExterne, DateCreation, _GenreDestinataire, _GenreCible,
-                       ProposeeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite, FichierPresent)
-QUORVEL_DECRIRE_RECORD(TypeNetLettreTypeZKTAvant17_0_0, Ident, _OrigineCreation, Libelle, _Categorie,
-                       IdentLettreTypeSuivante, DelaiLettreTypeSuivante, IdentFichierExterne, DateCreation,
-                       _GenreDestinataire, _GenreCible, ProposeeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite,
-                       FichierPresent)
-
-#define QUORVEL_CHAMPS_LETTRETYPE_(T)                                                                           \
-  &T::Ident, &T::_OrigineCreation, &T::Libelle, &T::_Categorie, &T::IdentLettreTypeSuivante,                      \
-      &T::DelaiLettreTypeSuivante, &T::IdentFichierExterne, &T::DateCreation, &T::_GenreDestinataire,             \
-      &T::_GenreCible, &T::ProposeeParDefaut, &T::ProduitsUtilisateurs, &T::_OptionsVisibilite, &T::FichierPresent
-QUORVEL_TAILLE_DECLAREE(TypeNetLettreType, 51, QUORVEL_CHAMPS_LETTRETYPE_(TypeNetLettreType));
-QUORVEL_TAILLE_DECLAREE(TypeNetLettreTypeZKTAvant17_0_0, 51,
-                        QUORVEL_CHAMPS_LETTRETYPE_(TypeNetLettreTypeZKTAvant17_0_0));
-#undef QUORVEL_CHAMPS_LETTRETYPE_
-
 // ---- older layouts, each one after the next; read, never written ----
 
 // What an old row reads into: the row, and the stored codes its category,
@@ -81,6 +43,10 @@ namespace lettre_type {
 QUORVEL_CHAMPS_NET(Ident, Libelle, Categorie, TypeDestinataire, NomDuFichier, DateCreation, FichierPresent, Modifiable,
                    EstDefaut, IdentLettreTypeSuivante, Delai, EstUnModele, FinNomDuFichier, ProposeeParDefaut,
                    DelaiLettreTypeSuivante)
+QUORVEL_CHAMPS_NET(_OrigineCreation, _Categorie, IdentFichierExterne, NumeroFichierExterne, _GenreDestinataire,
+                   _GenreCible, ProduitsUtilisateurs, _OptionsVisibilite)
+// Options stored before 17.0.0.0 by the timetabling product, in the old coding.
+Cardinal OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&);
 // A category stored before 15.0.99.0, as a TypeGenreModeleCourrierZKT value.
 core::Byte CategorieZKTAvant1500(const TNetXiQdr&, core::Byte AValeur, TRef<core::IErreur>&);
 // This product's file record, found or made from the stored name through
@@ -109,6 +75,25 @@ struct TLibelleVLQ {
   }
 };
 }  // namespace lettre_type
+
+// The current layout (51 bytes declared).
+struct TypeNetLettreType
+    : TDispositionNetParChamps<
+          51, lettre_type::Ident<Cardinal>, lettre_type::_OrigineCreation<Integer>, lettre_type::Libelle<String>,
+          lettre_type::_Categorie<Integer>, lettre_type::IdentLettreTypeSuivante<Cardinal>,
+          lettre_type::DelaiLettreTypeSuivante<Cardinal>,
+          lettre_type::IdentFichierExterne<
+              Cardinal, TReference<lettre_type::NumeroFichierExterne<>, model::shared::TXiFichierExterne, true>>,
+          lettre_type::DateCreation<core::TDateTime>, lettre_type::_GenreDestinataire<Integer>,
+          lettre_type::_GenreCible<Integer>, lettre_type::ProposeeParDefaut<TBooleenStocke>,
+          lettre_type::ProduitsUtilisateurs<model::shared::TypeProduitsMessage>,
+          lettre_type::_OptionsVisibilite<Cardinal>, lettre_type::FichierPresent<TBooleenStocke>> {};
+// The timetabling product's before 17.0.0.0: the options (an Integer) in the
+// old coding.
+struct TypeNetLettreTypeZKTAvant17_0_0
+    : TAvant<TypeNetLettreType, 51,
+             TRetype<lettre_type::_OptionsVisibilite<
+                 Integer, TLecturePar<lettre_type::_OptionsVisibilite<>, &lettre_type::OptionsZKTAvant1700>>>> {};
 
 // The timetabling product's before 16.0.0.0, packed; the file name is not
 // read (a "SansFichier" record stands for it).
@@ -170,14 +155,30 @@ class TNetLettreTypeAncien : public TNetXiCommunProduitsType<TypeLettreType, Sto
   model::shared::TXiFichierExterne* FTableFichierExterne;  // the base's, not owned
 };
 
-class TNetLettreType : public TNetLettreTypeAncien<TypeNetLettreType> {
+// The layouts holding a string, by their rules; every row read is extracted.
+template <class Stored, bool Ecrit>
+class TNetLettreTypeParChamps : public TNetLettreTypeAncien<Stored> {
+ public:
+  using TNetLettreTypeAncien<Stored>::TNetLettreTypeAncien;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeLettreType& X, TypeNetCommande) override {
+    TRef<core::IErreur> erreur = LireDisposition(*this, N, X);
+    X.EstExtrait = true;
+    return erreur;
+  }
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeLettreType& X, Stored& N, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override {
+    if constexpr (Ecrit)
+      return EcrireDisposition(*this, X, N);
+    else
+      return TNetLettreTypeAncien<Stored>::SerialiserArticle(X, N, ACommande, ANumero);
+  }
+};
+
+class TNetLettreType : public TNetLettreTypeParChamps<TypeNetLettreType, true> {
   QUORVEL_CLASSE(TNetLettreType, TNetXiQdr)
 
  public:
-  using TNetLettreTypeAncien::TNetLettreTypeAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreType& N, TypeLettreType& X, TypeNetCommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeLettreType& X, TypeNetLettreType& N, TypeNetCommande,
-                                                      Cardinal) override;
+  using TNetLettreTypeParChamps::TNetLettreTypeParChamps;
 };
 
 class TNetLettreTypeQdr : public TNetLettreType {
@@ -187,13 +188,11 @@ class TNetLettreTypeQdr : public TNetLettreType {
   using TNetLettreType::TNetLettreType;
 };
 
-class TNetLettreTypeZKTAvant17_0_0 : public TNetLettreTypeAncien<TypeNetLettreTypeZKTAvant17_0_0> {
+class TNetLettreTypeZKTAvant17_0_0 : public TNetLettreTypeParChamps<TypeNetLettreTypeZKTAvant17_0_0, false> {
   QUORVEL_CLASSE(TNetLettreTypeZKTAvant17_0_0, TNetXiQdr)
 
  public:
-  using TNetLettreTypeAncien::TNetLettreTypeAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeZKTAvant17_0_0& N, TypeLettreType& X,
-                                                        TypeNetCommande) override;
+  using TNetLettreTypeParChamps::TNetLettreTypeParChamps;
 };
 
 // What the old readers work out once a row is read (see below).

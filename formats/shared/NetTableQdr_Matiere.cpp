@@ -26,41 +26,17 @@ bool TNetMatiere::MetaMatiereObligatoire(const TypeMatiere& AXi, TypeNetCommande
   return ACommande != TypeNetCommande::C && !TXiMatiere::EstLArticleVide(AXi);
 }
 
-TRef<core::IErreur> TNetMatiere::DeserialiserArticle(const TypeNetMatiere& N, TypeMatiere& X,
-                                                     TypeNetCommande ACommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Code = N.Code;
-  X.Libelle = N.Libelle;
-  X.LibelleLong = N.LibelleLong;
-  X.CouleurMatiere = N.CouleurMatiere;
-  X.EffectifParGroupe = N.EffectifParGroupe;
-  // The empty-row test needs the texts converted first.
-  X.NumeroMetaMatiere = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiMetaMatiere>(), N.IdentMetaMatiere,
-                                                     MetaMatiereObligatoire(X, ACommande), FXi, erreur);
-  X.NumeroDiscipline =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiDiscipline>(), N.IdentDiscipline, false, FXi, erreur);
-  X.EstSpecialite = BooleenStocke(N.EstSpecialite);
-  X.EstLVE = BooleenStocke(N.EstLVE);
-  return erreur;
+Cardinal matiere::MetaMatiereCourante(const TNetXiQdr& ANet, Cardinal AIdent, const TypeMatiere& X,
+                                      TRef<core::IErreur>& AErreur) {
+  const bool obligatoire = TNetMatiere::MetaMatiereObligatoire(X, static_cast<const TNetMatiere&>(ANet).Commande());
+  return IdentEnNumeroDeserialisation(ANet.BaseXi()->GetTable<TXiMetaMatiere>(), AIdent, obligatoire, ANet.Xi(),
+                                      AErreur);
 }
 
-TRef<core::IErreur> TNetMatiere::SerialiserArticle(const TypeMatiere& X, TypeNetMatiere& N, TypeNetCommande ACommande,
-                                                   Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.Code = X.Code;
-  N.Libelle = X.Libelle;
-  N.LibelleLong = X.LibelleLong;
-  N.CouleurMatiere = X.CouleurMatiere;
-  N.EffectifParGroupe = X.EffectifParGroupe;
-  N.IdentMetaMatiere = NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiMetaMatiere>(), X.NumeroMetaMatiere,
-                                                  MetaMatiereObligatoire(X, ACommande), FXi, erreur);
-  N.IdentDiscipline =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiDiscipline>(), X.NumeroDiscipline, false, FXi, erreur);
-  N.EstSpecialite = X.EstSpecialite;
-  N.EstLVE = X.EstLVE;
-  return erreur;
+Cardinal matiere::IdentMetaMatiereCourante(const TNetXiQdr& ANet, const TypeMatiere& X, TRef<core::IErreur>& AErreur) {
+  const bool obligatoire = TNetMatiere::MetaMatiereObligatoire(X, static_cast<const TNetMatiere&>(ANet).Commande());
+  return NumeroEnIdentSerialisation(ANet.BaseXi()->GetTable<TXiMetaMatiere>(), X.NumeroMetaMatiere, obligatoire,
+                                    ANet.Xi(), AErreur);
 }
 
 // ---- built-in rows ----
@@ -174,19 +150,8 @@ Cardinal matiere::DisciplineZKTAncienne(const TNetXiQdr& ANet, Cardinal AIdent, 
   return discipline != 0 && discipline == disciplines->NumeroAncienArticleVideZKT() ? 0 : discipline;
 }
 
-TRef<core::IErreur> TNetMatiereZKTAvant1700::DeserialiserArticle(const TypeNetMatiereZKTAvant1700& N, TypeMatiere& X,
-                                                                 TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Code = N.Code;
-  X.Libelle = N.Libelle;
-  X.LibelleLong = N.LibelleLong;
-  X.CouleurMatiere = N.CouleurMatiere;
-  X.EffectifParGroupe = N.EffectifParGroupe;
-  LireMetaMatiereDeMatiere(FBaseXi, FXi, N.IdentMetaMatiere, false, X, erreur);
-  X.NumeroDiscipline =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiDiscipline>(), N.IdentDiscipline, false, FXi, erreur);
-  return erreur;
+void matiere::MetaMatiereZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeMatiere& X, TRef<core::IErreur>& AErreur) {
+  LireMetaMatiereDeMatiere(ANet.BaseXi(), ANet.Xi(), AIdent, false, X, AErreur);
 }
 
 void TerminerMatiereVLQ(TNetXiQdr& ANetXi, TMatiereVLQLue& X, bool AAvant11, TypeNetCommande ACommande,

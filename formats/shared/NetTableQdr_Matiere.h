@@ -51,6 +51,7 @@ namespace matiere {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta, IdentPilierDeCompetence,
                    NumeroPilierDeCompetence, Supprimable, Ordre, EstAffichee, Code, CouleurMatiere, MaxHeures,
                    IdentDiscipline, NumeroDiscipline, IdentNomenclature, EffectifParGroupe, EstPonderee)
+QUORVEL_CHAMPS_NET(IdentMetaMatiere, CodeSconet, EstExtrait, ValeurTriMatiere, EstSpecialite, EstLVE)
 }  // namespace matiere
 
 struct TypeNetSurMatiere : TDispositionNet<30, matiere::Ident<Cardinal>, matiere::Libelle<TChaineCourteStockee<12>>> {};
@@ -65,38 +66,57 @@ struct TypeNetMetaMatiere
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSurMatiere, TypeSurMatiere, TypeNetSurMatiere)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetMetaMatiere, TypeMetaMatiere, TypeNetMetaMatiere)
 
-struct TypeNetMatiere {
-  Cardinal Ident = 0;
-  String Code;
-  String Libelle;
-  String LibelleLong;
-  Integer CouleurMatiere = 0;
-  Cardinal EffectifParGroupe = 0;
-  Cardinal IdentMetaMatiere = 0;
-  Cardinal IdentDiscipline = 0;
-  bool EstSpecialite = false;
-  bool EstLVE = false;
+namespace matiere {
+// The current layout's meta-subject: required as
+// TNetMatiere::MetaMatiereObligatoire says under the command converted.
+Cardinal MetaMatiereCourante(const TNetXiQdr& ANet, Cardinal AIdent, const TypeMatiere& X,
+                             TRef<core::IErreur>& AErreur);
+Cardinal IdentMetaMatiereCourante(const TNetXiQdr& ANet, const TypeMatiere& X, TRef<core::IErreur>& AErreur);
+struct TMetaMatiereCourante {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
+    X.NumeroMetaMatiere = MetaMatiereCourante(ANet, AIdent, X, AErreur);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
+    AIdent = IdentMetaMatiereCourante(ANet, X, AErreur);
+  }
 };
-QUORVEL_DECRIRE_RECORD(TypeNetMatiere, Ident, Code, Libelle, LibelleLong, CouleurMatiere, EffectifParGroupe,
-                       IdentMetaMatiere, IdentDiscipline, EstSpecialite, EstLVE)
-#define QUORVEL_M(c) &TypeNetMatiere::c
-QUORVEL_TAILLE_DECLAREE(TypeNetMatiere, 34, QUORVEL_M(Ident), QUORVEL_M(Code), QUORVEL_M(Libelle),
-                        QUORVEL_M(LibelleLong), QUORVEL_M(CouleurMatiere), QUORVEL_M(EffectifParGroupe),
-                        QUORVEL_M(IdentMetaMatiere), QUORVEL_M(IdentDiscipline), QUORVEL_M(EstSpecialite),
-                        QUORVEL_M(EstLVE));
-#undef QUORVEL_M
+}  // namespace matiere
 
-class TNetMatiere : public TNetXiQdrType<TypeMatiere, TypeNetMatiere> {
+// Field by field (34 bytes declared); the meta-subject is read once the
+// texts are, which the empty-row test needs.
+struct TypeNetMatiere
+    : TDispositionNetParChamps<
+          34, matiere::Ident<Cardinal>, matiere::Code<String>, matiere::Libelle<String>, matiere::LibelleLong<String>,
+          matiere::CouleurMatiere<Integer>, matiere::EffectifParGroupe<Cardinal>,
+          matiere::IdentMetaMatiere<Cardinal, matiere::TMetaMatiereCourante>,
+          matiere::IdentDiscipline<Cardinal,
+                                   TReference<matiere::NumeroDiscipline<>, model::shared::TXiDiscipline, false>>,
+          matiere::EstSpecialite<TBooleenStocke>, matiere::EstLVE<TBooleenStocke>> {};
+
+class TNetMatiere : public TNetXiQdrDisposition<TypeMatiere, TypeNetMatiere, true> {
   QUORVEL_CLASSE(TNetMatiere, TNetXiQdr)
 
  public:
-  using TNetXiQdrType::TNetXiQdrType;
+  using TNetXiQdrDisposition::TNetXiQdrDisposition;
   [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetMatiere& ANet, TypeMatiere& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeMatiere& AXi, TypeNetMatiere& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
+                                                        TypeNetCommande ACommande) override {
+    FCommande = ACommande;
+    return TNetXiQdrDisposition::DeserialiserArticle(ANet, AXi, ACommande);
+  }
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeMatiere& AXi, TypeNetMatiere& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override {
+    FCommande = ACommande;
+    return TNetXiQdrDisposition::SerialiserArticle(AXi, ANet, ACommande, ANumero);
+  }
   // Whether a subject row must name a meta-subject under ACommande.
   static bool MetaMatiereObligatoire(const TypeMatiere& AXi, TypeNetCommande ACommande);
+  // The command of the row being converted.
+  TypeNetCommande Commande() const { return FCommande; }
+
+ private:
+  TypeNetCommande FCommande = TypeNetCommande::C;
 };
 
 // One built-in meta-subject: its origin, labels and the code of the
@@ -196,25 +216,16 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMatiereZKTAvant1600, TypeMatiere, TypeNe
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMatiereZKTAvant1500, TypeMatiere, TypeNetMatiereZKTAvant1500)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMatiereZKTAvant1400, TypeMatiere, TypeNetMatiereZKTAvant1400)
 
-struct TypeNetMatiereZKTAvant1700 {
-  Cardinal Ident = 0;
-  String Code;
-  String Libelle;
-  String LibelleLong;
-  Integer CouleurMatiere = 0;
-  Cardinal EffectifParGroupe = 0;
-  Cardinal IdentMetaMatiere = 0;
-  Cardinal IdentDiscipline = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetMatiereZKTAvant1700, Ident, Code, Libelle, LibelleLong, CouleurMatiere,
-                       EffectifParGroupe, IdentMetaMatiere, IdentDiscipline)
-#define QUORVEL_M(c) &TypeNetMatiereZKTAvant1700::c
-QUORVEL_TAILLE_DECLAREE(TypeNetMatiereZKTAvant1700, 32, QUORVEL_M(Ident), QUORVEL_M(Code), QUORVEL_M(Libelle),
-                        QUORVEL_M(LibelleLong), QUORVEL_M(CouleurMatiere), QUORVEL_M(EffectifParGroupe),
-                        QUORVEL_M(IdentMetaMatiere), QUORVEL_M(IdentDiscipline));
-#undef QUORVEL_M
-
-QUORVEL_NET_QDR_LECTURE(TNetMatiereZKTAvant1700, TypeMatiere, TypeNetMatiereZKTAvant1700)
+namespace matiere {
+// The meta-subject, never required, and the modern-language flag it gives.
+void MetaMatiereZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeMatiere& X, TRef<core::IErreur>& AErreur);
+}  // namespace matiere
+// The timetabling product's before 17: no speciality flag; the
+// modern-language flag comes from the meta-subject.
+struct TypeNetMatiereZKTAvant1700
+    : TAvant<TypeNetMatiere, 32, TRetireNonLu<matiere::EstSpecialite<>, matiere::EstLVE<>>,
+             TAutreRegle<matiere::IdentMetaMatiere<>, TLuPar<&matiere::MetaMatiereZKT>>> {};
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMatiereZKTAvant1700, TypeMatiere, TypeNetMatiereZKTAvant1700)
 
 // This product's old subjects: the row, then its meta-subject (with the
 // modern-language flag it gives) once the code and label are read, and its
@@ -223,9 +234,6 @@ struct TMatiereVLQLue : TypeMatiere {
   Cardinal IdentMetaMatiere = 0;
   String CodeSconet;
 };
-namespace matiere {
-QUORVEL_CHAMPS_NET(IdentMetaMatiere, CodeSconet, EstExtrait, ValeurTriMatiere)
-}
 // Before 12.0.0, packed.
 struct TypeNetMatiereVLQAvant1200
     : TDispositionNet<250, matiere::Ident<Cardinal>, matiere::Code<core::_TYPE_CHAINE_COURTE<16>>,

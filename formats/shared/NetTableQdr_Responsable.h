@@ -16,6 +16,8 @@
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetXiQdrDisposition.h"
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_Coordonnees.h"
 #include "model/shared/TableQdr_Responsable.h"
 
 namespace formats::shared {
@@ -23,90 +25,7 @@ namespace formats::shared {
 using model::shared::TypeResponsable;
 using model::shared::TXiResponsable;
 
-struct TypeNetResponsable {
-  static constexpr Integer kTailleDeclaree = 58;
-  Cardinal Ident = 0;
-  String Nom;
-  String Prenoms;
-  Cardinal IdentSituation = 0;
-  Cardinal IdentCivilite = 0;
-  Cardinal IdentProfession = 0;
-  Cardinal IdentSconet = 0;
-  bool EstDelegue = false;
-  bool DestinataireInfosGenerales = false;
-  Cardinal NbEnfantsACharge = 0;
-  Cardinal NbEnfantsSecondDegre = 0;
-  Cardinal NbEnfantsEtablissement = 0;
-  Cardinal IdentAuthentifiant = 0;
-  Cardinal IdentAuthentifiantENT = 0;
-  Cardinal IdentAuthentifiantCAS = 0;
-  Cardinal IdentCoordonnees = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetResponsable, Ident, Nom, Prenoms, IdentSituation, IdentCivilite, IdentProfession,
-                       IdentSconet, EstDelegue, DestinataireInfosGenerales, NbEnfantsACharge, NbEnfantsSecondDegre,
-                       NbEnfantsEtablissement, IdentAuthentifiant, IdentAuthentifiantENT, IdentAuthentifiantCAS,
-                       IdentCoordonnees)
-#define QUORVEL_M(c) &TypeNetResponsable::c
-QUORVEL_TAILLE_DECLAREE(TypeNetResponsable, 58, QUORVEL_M(Ident), QUORVEL_M(Nom), QUORVEL_M(Prenoms),
-                        QUORVEL_M(IdentSituation), QUORVEL_M(IdentCivilite), QUORVEL_M(IdentProfession),
-                        QUORVEL_M(IdentSconet), QUORVEL_M(EstDelegue), QUORVEL_M(DestinataireInfosGenerales),
-                        QUORVEL_M(NbEnfantsACharge), QUORVEL_M(NbEnfantsSecondDegre),
-                        QUORVEL_M(NbEnfantsEtablissement), QUORVEL_M(IdentAuthentifiant),
-                        QUORVEL_M(IdentAuthentifiantENT), QUORVEL_M(IdentAuthentifiantCAS),
-                        QUORVEL_M(IdentCoordonnees));
-#undef QUORVEL_M
-
-class TNetResponsable : public TNetXiQdrType<TypeResponsable, TypeNetResponsable> {
-  QUORVEL_CLASSE(TNetResponsable, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetResponsable& ANet, TypeResponsable& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeResponsable& AXi, TypeNetResponsable& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
-
-// The timetabling product's before 17: the current fields and a stored
-// extraction flag, not read.
-struct TypeNetResponsableZKTAvant1700 {
-  static constexpr Integer kTailleDeclaree = 62;
-  Cardinal Ident = 0;
-  String Nom;
-  String Prenoms;
-  Cardinal IdentSituation = 0;
-  Cardinal IdentCivilite = 0;
-  Cardinal EstExtrait = 0;
-  Cardinal IdentProfession = 0;
-  Cardinal IdentSconet = 0;
-  bool EstDelegue = false;
-  bool DestinataireInfosGenerales = false;
-  Cardinal NbEnfantsACharge = 0;
-  Cardinal NbEnfantsSecondDegre = 0;
-  Cardinal NbEnfantsEtablissement = 0;
-  Cardinal IdentAuthentifiant = 0;
-  Cardinal IdentAuthentifiantENT = 0;
-  Cardinal IdentAuthentifiantCAS = 0;
-  Cardinal IdentCoordonnees = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetResponsableZKTAvant1700, Ident, Nom, Prenoms, IdentSituation, IdentCivilite, EstExtrait,
-                       IdentProfession, IdentSconet, EstDelegue, DestinataireInfosGenerales, NbEnfantsACharge,
-                       NbEnfantsSecondDegre, NbEnfantsEtablissement, IdentAuthentifiant, IdentAuthentifiantENT,
-                       IdentAuthentifiantCAS, IdentCoordonnees)
-#define QUORVEL_M(c) &TypeNetResponsableZKTAvant1700::c
-QUORVEL_TAILLE_DECLAREE(TypeNetResponsableZKTAvant1700, 62, QUORVEL_M(Ident), QUORVEL_M(Nom), QUORVEL_M(Prenoms),
-                        QUORVEL_M(IdentSituation), QUORVEL_M(IdentCivilite), QUORVEL_M(EstExtrait),
-                        QUORVEL_M(IdentProfession), QUORVEL_M(IdentSconet), QUORVEL_M(EstDelegue),
-                        QUORVEL_M(DestinataireInfosGenerales), QUORVEL_M(NbEnfantsACharge),
-                        QUORVEL_M(NbEnfantsSecondDegre), QUORVEL_M(NbEnfantsEtablissement),
-                        QUORVEL_M(IdentAuthentifiant), QUORVEL_M(IdentAuthentifiantENT),
-                        QUORVEL_M(IdentAuthentifiantCAS), QUORVEL_M(IdentCoordonnees));
-#undef QUORVEL_M
-
-// Read as the current layout; the stored extraction flag is skipped.
-QUORVEL_NET_QDR_LECTURE(TNetResponsableZKTAvant1700, TypeResponsable, TypeNetResponsableZKTAvant1700)
-
-// ---- older layouts, each one after the next; read, never written ----
+// ---- the current layout, then each older one after the next (read only) ----
 
 // What an old row reads into: the guardian's row, and what goes to its
 // contact and login rows.
@@ -153,6 +72,29 @@ template <class Nom, class Table>
 using TReferenceOuNulle = TReference<Nom, Table, false>;
 template <class Regle = TCopie>
 using TContact = TDansMembre<&TResponsableLu::Coordonnees, Regle>;
+QUORVEL_CHAMPS_NET(DestinataireInfosGenerales, IdentAuthentifiant, IdentAuthentifiantENT, IdentAuthentifiantCAS,
+                   IdentCoordonnees, NumeroAuthentifiant, NumeroAuthentifiantENT, NumeroAuthentifiantCAS,
+                   NumeroCoordonnees, EstExtrait)
+template <class Nom>
+using TAuthentifiant = TReference<Nom, model::shared::TXiAuthentifiant, true>;
+
+// The current layout (58 bytes declared): the names as strings, the
+// references as idents, the two main logins required.
+struct TypeNetResponsable
+    : TDispositionNetParChamps<
+          58, Ident<Cardinal>, Nom<String>, Prenoms<String>,
+          IdentSituation<Cardinal, TReferenceOuNulle<NumeroSituation<>, TXiSituation>>,
+          IdentCivilite<Cardinal, TReferenceOuNulle<NumeroCivilite<>, TXiCivilite>>,
+          IdentProfession<Cardinal, TReferenceOuNulle<NumeroProfession<>, TXiProfession>>, IdentSconet<Cardinal>,
+          EstDelegue<TBooleenStocke>, DestinataireInfosGenerales<TBooleenStocke>, NbEnfantsACharge<Cardinal>,
+          NbEnfantsSecondDegre<Cardinal>, NbEnfantsEtablissement<Cardinal>,
+          IdentAuthentifiant<Cardinal, TAuthentifiant<NumeroAuthentifiant<>>>,
+          IdentAuthentifiantENT<Cardinal, TAuthentifiant<NumeroAuthentifiantENT<>>>,
+          IdentAuthentifiantCAS<Cardinal, TReferenceOuNulle<NumeroAuthentifiantCAS<>, model::shared::TXiAuthentifiant>>,
+          IdentCoordonnees<Cardinal, TReferenceOuNulle<NumeroCoordonnees<>, model::shared::TXiCoordonnees>>> {};
+// The timetabling product's before 17: a stored extraction flag, not read.
+struct TypeNetResponsableZKTAvant1700
+    : TAvant<TypeNetResponsable, 62, TAjouteApres<IdentCivilite<>, EstExtrait<Cardinal>>> {};
 
 // The timetabling product's before 16.0.0.0, packed: the contact fields go
 // to the contact row, the old password to the main login; the two flags are
@@ -224,12 +166,40 @@ struct TypeNetResponsableVlqAvant12
                       IdentSconet<Cardinal>, AdressePrivee<TBooleenStocke, TContact<>>, NbEnfantsACharge<Cardinal>,
                       NbEnfantsSecondDegre<Cardinal>, NbEnfantsEtablissement<Cardinal>> {};
 }  // namespace responsable
+using responsable::TypeNetResponsable;
 using responsable::TypeNetResponsableVlqAvant12;
+using responsable::TypeNetResponsableZKTAvant1700;
 using responsable::TypeNetResponsableZKTAvant1400;
 using responsable::TypeNetResponsableZKTAvant1402;
 using responsable::TypeNetResponsableZKTAvant1500;
 using responsable::TypeNetResponsableZKTAvant1600;
 using responsable::TypeNetTelephonePortableAvant12;
+
+// The layouts holding the names as strings, by their rules; a row read
+// under command C is extracted.
+template <class Stored, bool Ecrit>
+class TNetResponsableParChamps : public TNetXiQdrDisposition<TypeResponsable, Stored, Ecrit> {
+ public:
+  using TNetXiQdrDisposition<TypeResponsable, Stored, Ecrit>::TNetXiQdrDisposition;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeResponsable& X,
+                                                        TypeNetCommande ACommande) override {
+    TRef<core::IErreur> erreur = LireDisposition(*this, N, X);
+    if (ACommande == TypeNetCommande::C) X.EstExtrait = true;
+    return erreur;
+  }
+};
+class TNetResponsable : public TNetResponsableParChamps<TypeNetResponsable, true> {
+  QUORVEL_CLASSE(TNetResponsable, TNetXiQdr)
+
+ public:
+  using TNetResponsableParChamps::TNetResponsableParChamps;
+};
+class TNetResponsableZKTAvant1700 : public TNetResponsableParChamps<TypeNetResponsableZKTAvant1700, false> {
+  QUORVEL_CLASSE(TNetResponsableZKTAvant1700, TNetXiQdr)
+
+ public:
+  using TNetResponsableParChamps::TNetResponsableParChamps;
+};
 
 // Each guardian's consent to teachers' e-mail as the old readers found it,
 // by guardian ident, for the reading of the student-guardian relations that

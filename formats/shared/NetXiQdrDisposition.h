@@ -38,9 +38,11 @@
 //   those read last. Writing: the fields in their order. Old layouts do not
 //   write (TNetXiQdrType).
 //
-// The fields are of trivially copyable types (no String: such a layout is
-// written by hand) and are reached by copying their bytes, never through a
-// reference into the packed record.
+// The fields of a packed record are of trivially copyable types, reached
+// by copying their bytes, never through a reference into it. A layout
+// holding a String is TDispositionNetParChamps<declared size, fields...>:
+// unpacked, it travels field by field only and its fields are reached in
+// place; its older layouts derive from it in the same form.
 #include <algorithm>
 #include <array>
 #include <boost/mp11/algorithm.hpp>
@@ -51,29 +53,32 @@
 #include <cstring>
 #include <type_traits>
 
+#include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetXiQdr.h"
 
 namespace formats::shared {
 
 // ---- field names ----
 
-#define QUORVEL_CHAMP_NET_(r, data, Nom)                          \
-  template <class Type = void, class Regle = void>                \
-  struct Nom {                                                    \
-    using TNom = Nom<>;                                           \
-    using TType = Type;                                           \
-    using TRegle = Regle;                                         \
-    template <class AutreType, class AutreRegle>                  \
-    using TAvec = Nom<AutreType, AutreRegle>;                     \
-    static constexpr const char* kNom = BOOST_PP_STRINGIZE(Nom);  \
-    _Pragma("pack(push, 1)") struct TPorteur {                    \
-      Type Nom{};                                                 \
-    };                                                            \
-    _Pragma("pack(pop)")                                          \
-    template <class Ligne>                                        \
-    static auto& DansLigne(Ligne& ALigne) {                       \
-      return ALigne.Nom;                                          \
-    }                                                             \
+#define QUORVEL_CHAMP_NET_(r, data, Nom)                         \
+  template <class Type = void, class Regle = void>               \
+  struct Nom {                                                   \
+    using TNom = Nom<>;                                          \
+    using TType = Type;                                          \
+    using TRegle = Regle;                                        \
+    template <class AutreType, class AutreRegle>                 \
+    using TAvec = Nom<AutreType, AutreRegle>;                    \
+    static constexpr const char* kNom = BOOST_PP_STRINGIZE(Nom); \
+    _Pragma("pack(push, 1)") struct TPorteur { Type Nom{}; };    \
+    _Pragma("pack(pop)") struct TPorteurLibre { Type Nom{}; };   \
+    template <class Porteur>                                     \
+    static auto& DansPorteur(Porteur& APorteur) {                \
+      return APorteur.Nom;                                       \
+    }                                                            \
+    template <class Ligne>                                       \
+    static auto& DansLigne(Ligne& ALigne) {                      \
+      return ALigne.Nom;                                         \
+    }                                                            \
   };
 #define QUORVEL_CHAMPS_NET(...) \
   BOOST_PP_SEQ_FOR_EACH(QUORVEL_CHAMP_NET_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
@@ -301,17 +306,44 @@ struct TDispositionNetAvecAbsents : Champs::TPorteur... {
   // As the original compiler aligns it where it is nested in an unpacked
   // record: as its most aligned field.
   static constexpr size_t kAlignementNet = std::max({size_t{1}, disposition::Alignement<typename Champs::TType>()...});
+  static constexpr bool kParChamps = false;
+  // The record of an older layout derived from this one.
+  template <Integer AutreTaille, class AutresAbsents, class... AutresChamps>
+  using TForme = TDispositionNetAvecAbsents<AutreTaille, AutresAbsents, AutresChamps...>;
+};
+// The same, unpacked, for fields that are not copied as their bytes (a
+// String): the record travels field by field only, each field read and
+// written in place through the serializer. TailleDeclaree is its declared
+// size (a String counting 4 bytes).
+template <Integer TailleDeclaree, class Absents, class... Champs>
+struct TDispositionNetParChampsAvecAbsents : Champs::TPorteurLibre... {
+  static_assert(boost::mp11::mp_is_set<boost::mp11::mp_list<typename Champs::TNom...>>::value,
+                "a field name stands twice in a layout");
+  static_assert((LargeurDeclaree<typename Champs::TType>() + ... + 0) == TailleDeclaree,
+                "the layout is not of its declared size");
+  static constexpr Integer kTailleBrute = 0;
+  static constexpr Integer kTailleDeclaree = TailleDeclaree;
+  using TChampsNet = boost::mp11::mp_list<Champs...>;
+  using TAbsentsNet = Absents;
+  static constexpr bool kParChamps = true;
+  template <Integer AutreTaille, class AutresAbsents, class... AutresChamps>
+  using TForme = TDispositionNetParChampsAvecAbsents<AutreTaille, AutresAbsents, AutresChamps...>;
 };
 namespace disposition {
-template <Integer Taille, class Champs>
+template <template <Integer, class, class...> class Forme, Integer Taille, class Champs>
 struct TCourante;
-template <Integer Taille, class... Champs>
-struct TCourante<Taille, mp_list<Champs...>> {
-  using Type = TDispositionNetAvecAbsents<Taille, mp_list<>, TAvecRegle<Champs, TCopie>...>;
+template <template <Integer, class, class...> class Forme, Integer Taille, class... Champs>
+struct TCourante<Forme, Taille, mp_list<Champs...>> {
+  using Type = Forme<Taille, mp_list<>, TAvecRegle<Champs, TCopie>...>;
 };
 }  // namespace disposition
 template <Integer Taille, class... Champs>
-using TDispositionNet = typename disposition::TCourante<Taille, disposition::TAplatis<Champs...>>::Type;
+using TDispositionNet =
+    typename disposition::TCourante<TDispositionNetAvecAbsents, Taille, disposition::TAplatis<Champs...>>::Type;
+// A layout holding a String: unpacked, field by field (see above).
+template <Integer TailleDeclaree, class... Champs>
+using TDispositionNetParChamps = typename disposition::TCourante<TDispositionNetParChampsAvecAbsents, TailleDeclaree,
+                                                                 disposition::TAplatis<Champs...>>::Type;
 
 template <class T>
 concept CDispositionNet = requires {
@@ -323,7 +355,7 @@ concept CDispositionNet = requires {
 template <CDispositionNet T>
 const core::TDescriptionType& QuorvelDescriptionDe(T*) {
   static const core::TDescriptionType d = [] {
-    static_assert(std::is_trivially_copyable_v<T>, "a stored record is copied as its bytes");
+    static_assert(T::kParChamps || std::is_trivially_copyable_v<T>, "a stored record is copied as its bytes");
     static_assert(T::kTailleBrute == 0 || sizeof(T) == T::kTailleBrute, "the layout is not of its stored size");
     core::TDescriptionType r = core::description::Record("TDispositionNet", static_cast<Integer>(sizeof(T)));
     // Offsets are taken on raw storage: no constructor runs, nothing is read.
@@ -331,7 +363,8 @@ const core::TDescriptionType& QuorvelDescriptionDe(T*) {
     const T* modele = reinterpret_cast<const T*>(stockage);
     boost::mp11::mp_for_each<typename T::TChampsNet>([&](auto AChamp) {
       using C = decltype(AChamp);
-      const auto* adresse = reinterpret_cast<const unsigned char*>(static_cast<const typename C::TPorteur*>(modele));
+      using Porteur = std::conditional_t<T::kParChamps, typename C::TPorteurLibre, typename C::TPorteur>;
+      const auto* adresse = reinterpret_cast<const unsigned char*>(static_cast<const Porteur*>(modele));
       r.Champs.push_back(core::TChampDescription{core::description::NomAscii(C::kNom),
                                                  core::DescriptionSiConnue<typename C::TType>(),
                                                  static_cast<Integer>(adresse - stockage)});
@@ -380,17 +413,19 @@ using THerite = typename C::template TAvec<
 template <class Etat, class Difference>
 using TAppliquer = typename Difference::template TApres<mp_first<Etat>, mp_second<Etat>>;
 
-template <Integer Taille, class Etat>
+template <template <Integer, class, class...> class Forme, Integer Taille, class Etat>
 struct TConstruire;
-template <Integer Taille, class... Champs, class Absents>
-struct TConstruire<Taille, mp_list<mp_list<Champs...>, Absents>> {
-  using Type = TDispositionNetAvecAbsents<Taille, Absents, Champs...>;
+template <template <Integer, class, class...> class Forme, Integer Taille, class... Champs, class Absents>
+struct TConstruire<Forme, Taille, mp_list<mp_list<Champs...>, Absents>> {
+  using Type = Forme<Taille, Absents, Champs...>;
 };
+// Of the next layout's form: packed, or field by field.
 template <class Suivante, Integer Taille, class... Differences>
 using TDisposee = typename TConstruire<
-    Taille, mp_fold<mp_list<Differences...>,
-                    mp_list<mp_transform<THerite, typename Suivante::TChampsNet>, typename Suivante::TAbsentsNet>,
-                    TAppliquer>>::Type;
+    Suivante::template TForme, Taille,
+    mp_fold<mp_list<Differences...>,
+            mp_list<mp_transform<THerite, typename Suivante::TChampsNet>, typename Suivante::TAbsentsNet>,
+            TAppliquer>>::Type;
 
 template <class Champs, size_t AIndice, class Champ>
 using TRemplacer = mp_replace_at_c<Champs, AIndice, Champ>;
@@ -541,12 +576,18 @@ struct TAligne {
 // ---- reading and writing ----
 
 namespace disposition {
-// The stored value of field C of AStocke.
+// The stored value of field C of AStocke: a copy of a packed record's
+// bytes, the field itself in one read field by field.
 template <class C, class Stocke>
-typename C::TType Valeur(const Stocke& AStocke) {
-  typename C::TType v;
-  std::memcpy(static_cast<void*>(&v), static_cast<const typename C::TPorteur*>(&AStocke), sizeof v);
-  return v;
+decltype(auto) Valeur(const Stocke& AStocke) {
+  if constexpr (Stocke::kParChamps) {
+    return static_cast<const typename C::TType&>(
+        C::DansPorteur(static_cast<const typename C::TPorteurLibre&>(AStocke)));
+  } else {
+    typename C::TType v;
+    std::memcpy(static_cast<void*>(&v), static_cast<const typename C::TPorteur*>(&AStocke), sizeof v);
+    return v;
+  }
 }
 template <bool AEnDernier, class Stocke, class Ligne>
 void LireChamps(const TNetXiQdr& ANet, const Stocke& N, Ligne& X, TRef<core::IErreur>& AErreur) {
@@ -571,9 +612,13 @@ template <class Stocke, class Ligne>
 void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Stocke& N, TRef<core::IErreur>& AErreur) {
   mp_for_each<typename Stocke::TChampsNet>([&](auto AChamp) {
     using C = decltype(AChamp);
-    typename C::TType v{};
-    C::TRegle::template Ecrire<C>(ANet, X, v, AErreur);
-    std::memcpy(static_cast<void*>(static_cast<typename C::TPorteur*>(&N)), &v, sizeof v);
+    if constexpr (Stocke::kParChamps) {
+      C::TRegle::template Ecrire<C>(ANet, X, C::DansPorteur(static_cast<typename C::TPorteurLibre&>(N)), AErreur);
+    } else {
+      typename C::TType v{};
+      C::TRegle::template Ecrire<C>(ANet, X, v, AErreur);
+      std::memcpy(static_cast<void*>(static_cast<typename C::TPorteur*>(&N)), &v, sizeof v);
+    }
   });
 }
 }  // namespace disposition
@@ -771,7 +816,7 @@ struct TCouranteSans;
 template <Integer Taille, class Manques, class... Champs>
 struct TCouranteSans<Taille, Manques, mp_list<Champs...>> {
   using Type =
-      typename TConstruire<Taille,
+      typename TConstruire<TDispositionNetAvecAbsents, Taille,
                            typename Manques::template TApres<mp_list<TAvecRegle<Champs, TCopie>...>, mp_list<>>>::Type;
 };
 }  // namespace disposition
