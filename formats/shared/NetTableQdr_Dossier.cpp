@@ -128,13 +128,13 @@ OO OrigineCreationObjetDossierDuLibelle(const String& ALibelle, CD ACategorie) {
 }
 
 namespace dossier {
-void OrigineDuNomActeur(TypeActeurDossier& X) { X.OrigineCreation = OrigineCreationActeurDossierDuNom(X.Nom); }
-void OrigineDuNomLieu(TypeLieuDossier& X) { X.OrigineCreation = OrigineCreationLieuDossierDuNom(X.Nom, X.GenreLieu); }
-void LieuVieScolaireEtOrigine(TypeLieuDossier& X) {
+void OrigineDuNomActeur(const TNetXiQdr&, TypeActeurDossier& X) { X.OrigineCreation = OrigineCreationActeurDossierDuNom(X.Nom); }
+void OrigineDuNomLieu(const TNetXiQdr&, TypeLieuDossier& X) { X.OrigineCreation = OrigineCreationLieuDossierDuNom(X.Nom, X.GenreLieu); }
+void LieuVieScolaireEtOrigine(const TNetXiQdr& ANet, TypeLieuDossier& X) {
   X.GenreLieu = GL::LD_VieScolaire;
-  OrigineDuNomLieu(X);
+  OrigineDuNomLieu(ANet, X);
 }
-void OrigineDuLibelleObjet(TypeObjetDossier& X) {
+void OrigineDuLibelleObjet(const TNetXiQdr&, TypeObjetDossier& X) {
   X.OrigineCreation = OrigineCreationObjetDossierDuLibelle(X.Libelle, X.GenreCategorieDossier);
 }
 }  // namespace dossier

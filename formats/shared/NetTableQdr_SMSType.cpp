@@ -73,19 +73,19 @@ TRef<core::IErreur> TNetSMSTypeZKTAvant17_0_0::DeserialiserArticle(const TypeNet
 
 namespace sms_type {
 
-void DestinataireZKT(core::Byte AValeur, TypeSMSType& X) {
+void DestinataireZKT(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   const GIM destinataire = GenreIndividuDepuisDestinataireZKT(AValeur);
   X._GenreDestinataire = Ord(destinataire);
   X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
 }
 
-void ApresLibelleZKT(TypeSMSType& X) {
+void ApresLibelleZKT(const TNetXiQdr&, TypeSMSType& X) {
   X._OrigineCreation = Ord(X.Libelle == kLibelleSMSBonneRentree ? OS::ProfBonneRentree : OS::Utilisateur);
   X._Categorie = Ord(CM::CM_Divers);
   X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
 }
 
-void DestinataireVLQ(core::Byte AValeur, TypeSMSType& X) {
+void DestinataireVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   // TypeDestinataireSMSType: Eleve 0, Responsable 1, Professeur 2, Personnel 3.
   static constexpr GIM kDestinataires[] = {GIM::GIM_Eleve, GIM::GIM_Responsable, GIM::GIM_Professeur,
                                            GIM::GIM_Personnel};
@@ -94,7 +94,7 @@ void DestinataireVLQ(core::Byte AValeur, TypeSMSType& X) {
   X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
 }
 
-void GenreInfoVLQ(core::Byte AValeur, TypeSMSType& X) {
+void GenreInfoVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   OS origine = OS::Utilisateur;
   for (const TModeleSMSTypeIntegre& m : ModelesSMSTypeIntegres())
     if (X.Libelle == m.Libelle) {
