@@ -128,8 +128,12 @@ OO OrigineCreationObjetDossierDuLibelle(const String& ALibelle, CD ACategorie) {
 }
 
 namespace dossier {
-void OrigineDuNomActeur(const TNetXiQdr&, TypeActeurDossier& X) { X.OrigineCreation = OrigineCreationActeurDossierDuNom(X.Nom); }
-void OrigineDuNomLieu(const TNetXiQdr&, TypeLieuDossier& X) { X.OrigineCreation = OrigineCreationLieuDossierDuNom(X.Nom, X.GenreLieu); }
+void OrigineDuNomActeur(const TNetXiQdr&, TypeActeurDossier& X) {
+  X.OrigineCreation = OrigineCreationActeurDossierDuNom(X.Nom);
+}
+void OrigineDuNomLieu(const TNetXiQdr&, TypeLieuDossier& X) {
+  X.OrigineCreation = OrigineCreationLieuDossierDuNom(X.Nom, X.GenreLieu);
+}
 void LieuVieScolaireEtOrigine(const TNetXiQdr& ANet, TypeLieuDossier& X) {
   X.GenreLieu = GL::LD_VieScolaire;
   OrigineDuNomLieu(ANet, X);
