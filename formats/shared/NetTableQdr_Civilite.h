@@ -34,8 +34,7 @@ struct TypeNetCivilite {
   String Nom;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetCivilite, Ident, OrigineCreation, Nom)
-QUORVEL_TAILLE_DECLAREE(TypeNetCivilite, 12, &TypeNetCivilite::Ident, &TypeNetCivilite::OrigineCreation,
-                        &TypeNetCivilite::Nom);
+QUORVEL_TAILLE_DECRITE(TypeNetCivilite, 12);
 
 struct TypeNetSituation {
   static constexpr Integer kTailleDeclaree = 16;
@@ -45,8 +44,7 @@ struct TypeNetSituation {
   String CodeSconet;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetSituation, Ident, LibelleLong, LibelleCourt, CodeSconet)
-QUORVEL_TAILLE_DECLAREE(TypeNetSituation, 16, &TypeNetSituation::Ident, &TypeNetSituation::LibelleLong,
-                        &TypeNetSituation::LibelleCourt, &TypeNetSituation::CodeSconet);
+QUORVEL_TAILLE_DECRITE(TypeNetSituation, 16);
 
 namespace liste_sconet {
 QUORVEL_CHAMPS_NET(Ident, LibelleLong, LibelleCourt, CodeSconet, Code, Libelle)

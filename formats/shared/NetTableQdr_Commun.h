@@ -14,6 +14,7 @@
 // - Initial-article managers rest on TGestionnaireArticlesInitiauxMarvix,
 //   which keeps the in-memory base; their service calls go through
 //   AppelProtege: a failure leaves 0 and stops nothing.
+#include <boost/describe/members.hpp>
 #include <cstring>
 #include <vector>
 
@@ -40,6 +41,26 @@ constexpr Integer SommeLargeursDeclarees(M T::*...) {
 // field-by-field width is checked against its description by the tests.
 template <class M>
 struct TLargeurDeclaree;
+
+namespace taille {
+template <class M>
+struct TMembre;
+template <class M, class C>
+struct TMembre<M C::*> {
+  using Type = M;
+};
+template <template <class...> class L, class... D>
+constexpr Integer SommeDecrite(L<D...>) {
+  return (LargeurDeclaree<typename TMembre<std::remove_cv_t<decltype(D::pointer)>>::Type>() + ... + 0);
+}
+}  // namespace taille
+// The same over the fields a record's description lists, in its order.
+template <class T>
+constexpr Integer SommeLargeursDecrites() {
+  return taille::SommeDecrite(boost::describe::describe_members<T, boost::describe::mod_public>());
+}
+#define QUORVEL_TAILLE_DECRITE(T, Taille) \
+  static_assert(::formats::shared::SommeLargeursDecrites<T>() == (Taille), #T " is not of its declared size")
 
 #define QUORVEL_TAILLE_DECLAREE(T, Taille, ...)                                                       \
   static_assert(::formats::shared::SommeLargeursDeclarees<T>(__VA_ARGS__) == (Taille),                  \

@@ -41,9 +41,7 @@ struct TypeNetActeurDossier {
   String Nom;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetActeurDossier, Ident, OrigineCreation, Nom)
-#define QUORVEL_M(c) &TypeNetActeurDossier::c
-QUORVEL_TAILLE_DECLAREE(TypeNetActeurDossier, 12, QUORVEL_M(Ident), QUORVEL_M(OrigineCreation), QUORVEL_M(Nom));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetActeurDossier, 12);
 
 struct TypeNetLieuDossier {
   static constexpr Integer kTailleDeclaree = 16;
@@ -53,10 +51,7 @@ struct TypeNetLieuDossier {
   String Nom;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetLieuDossier, Ident, OrigineCreation, GenreLieu, Nom)
-#define QUORVEL_M(c) &TypeNetLieuDossier::c
-QUORVEL_TAILLE_DECLAREE(TypeNetLieuDossier, 16, QUORVEL_M(Ident), QUORVEL_M(OrigineCreation), QUORVEL_M(GenreLieu),
-                        QUORVEL_M(Nom));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetLieuDossier, 16);
 
 struct TypeNetObjetDossier {
   static constexpr Integer kTailleDeclaree = 21;
@@ -69,11 +64,7 @@ struct TypeNetObjetDossier {
 };
 QUORVEL_DECRIRE_RECORD(TypeNetObjetDossier, Ident, OrigineCreation, GenreCategorieDossier, Libelle,
                        DossierObligatoire, Couleur)
-#define QUORVEL_M(c) &TypeNetObjetDossier::c
-QUORVEL_TAILLE_DECLAREE(TypeNetObjetDossier, 21, QUORVEL_M(Ident), QUORVEL_M(OrigineCreation),
-                        QUORVEL_M(GenreCategorieDossier), QUORVEL_M(Libelle), QUORVEL_M(DossierObligatoire),
-                        QUORVEL_M(Couleur));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetObjetDossier, 21);
 
 QUORVEL_NET_QDR_COURANT(TNetActeurDossier, TypeActeurDossier, TypeNetActeurDossier)
 QUORVEL_NET_QDR_COURANT(TNetLieuDossier, TypeLieuDossier, TypeNetLieuDossier)

@@ -132,18 +132,8 @@ QUORVEL_DECRIRE_RECORD(TypeNetEtablissementBase, Ident, Rang, Sensible, DateFich
                        AnneeScolaireSconet, OrigineConstruction, CheminExportationVelmare, NumeroHebergement,
                        IdentEtablissement)
 
-#define QUORVEL_M(c) &TypeNetEtablissement::c
-QUORVEL_TAILLE_DECLAREE(TypeNetEtablissement, 41, QUORVEL_M(Ident), QUORVEL_M(Nom), QUORVEL_M(Abreviation),
-                        QUORVEL_M(Sigle), QUORVEL_M(IdentCoordonnees), QUORVEL_M(IdentGenreEtablissement),
-                        QUORVEL_M(Utilisation), QUORVEL_M(NumeroRNE), QUORVEL_M(Academie), QUORVEL_M(IdentZone),
-                        QUORVEL_M(Statut));
-#undef QUORVEL_M
-#define QUORVEL_M(c) &TypeNetEtablissementBase::c
-QUORVEL_TAILLE_DECLAREE(TypeNetEtablissementBase, 41, QUORVEL_M(Ident), QUORVEL_M(Rang), QUORVEL_M(Sensible),
-                        QUORVEL_M(DateFichiersSconet), QUORVEL_M(NumeroRNESconet), QUORVEL_M(AnneeScolaireSconet),
-                        QUORVEL_M(OrigineConstruction), QUORVEL_M(CheminExportationVelmare),
-                        QUORVEL_M(NumeroHebergement), QUORVEL_M(IdentEtablissement));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetEtablissement, 41);
+QUORVEL_TAILLE_DECRITE(TypeNetEtablissementBase, 41);
 
 // The two layouts with strings: field by field whatever the base's options.
 template <class Row, class Stored>

@@ -21,11 +21,7 @@ struct TypeNetInspecteurPedagogique {
 };
 QUORVEL_DECRIRE_RECORD(TypeNetInspecteurPedagogique, Ident, IdentCivilite, Nom, Prenom, IdentAuthentifiant,
                        IdentAuthentifiantCAS, IdentCoordonnees)
-QUORVEL_TAILLE_DECLAREE(TypeNetInspecteurPedagogique, 28, &TypeNetInspecteurPedagogique::Ident,
-                        &TypeNetInspecteurPedagogique::IdentCivilite, &TypeNetInspecteurPedagogique::Nom,
-                        &TypeNetInspecteurPedagogique::Prenom, &TypeNetInspecteurPedagogique::IdentAuthentifiant,
-                        &TypeNetInspecteurPedagogique::IdentAuthentifiantCAS,
-                        &TypeNetInspecteurPedagogique::IdentCoordonnees);
+QUORVEL_TAILLE_DECRITE(TypeNetInspecteurPedagogique, 28);
 
 class TNetInspecteurPedagogique : public TNetXiQdrType<TypeInspecteurPedagogique, TypeNetInspecteurPedagogique> {
   QUORVEL_CLASSE(TNetInspecteurPedagogique, TNetXiQdr)

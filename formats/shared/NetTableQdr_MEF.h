@@ -34,11 +34,7 @@ struct TypeNetMEF {
 };
 QUORVEL_DECRIRE_RECORD(TypeNetMEF, Ident, Matricule, Code, Code2, Libelle, LibelleLong, IdentNiveau, IdentMEFGEP,
                        EffectifParClasse, EffectifMEF, CreationManuelle)
-#define QUORVEL_M(c) &TypeNetMEF::c
-QUORVEL_TAILLE_DECLAREE(TypeNetMEF, 41, QUORVEL_M(Ident), QUORVEL_M(Matricule), QUORVEL_M(Code), QUORVEL_M(Code2),
-                        QUORVEL_M(Libelle), QUORVEL_M(LibelleLong), QUORVEL_M(IdentNiveau), QUORVEL_M(IdentMEFGEP),
-                        QUORVEL_M(EffectifParClasse), QUORVEL_M(EffectifMEF), QUORVEL_M(CreationManuelle));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetMEF, 41);
 
 class TNetMEF : public TNetXiQdrType<TypeMEF, TypeNetMEF> {
   QUORVEL_CLASSE(TNetMEF, TNetXiQdr)

@@ -28,9 +28,7 @@ struct TypeNetNiveau {
   bool PublierTexteInformatif = false;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetNiveau, Ident, Libelle, OrigineCreation, TexteInformatif, PublierTexteInformatif)
-QUORVEL_TAILLE_DECLAREE(TypeNetNiveau, 17, &TypeNetNiveau::Ident, &TypeNetNiveau::Libelle,
-                        &TypeNetNiveau::OrigineCreation, &TypeNetNiveau::TexteInformatif,
-                        &TypeNetNiveau::PublierTexteInformatif);
+QUORVEL_TAILLE_DECRITE(TypeNetNiveau, 17);
 
 class TNetNiveau : public TNetXiQdrType<TypeNiveau, TypeNetNiveau> {
   QUORVEL_CLASSE(TNetNiveau, TNetXiQdr)
@@ -112,8 +110,7 @@ struct TypeNetClassePrev {
   Cardinal IdentNiveau = 0;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetClassePrev, Ident, Nom, IdentNiveau)
-QUORVEL_TAILLE_DECLAREE(TypeNetClassePrev, 12, &TypeNetClassePrev::Ident, &TypeNetClassePrev::Nom,
-                        &TypeNetClassePrev::IdentNiveau);
+QUORVEL_TAILLE_DECRITE(TypeNetClassePrev, 12);
 
 class TNetClassePrev : public TNetXiQdrType<TypeClassePrev, TypeNetClassePrev> {
   QUORVEL_CLASSE(TNetClassePrev, TNetXiQdr)

@@ -31,13 +31,7 @@ struct TypeNetPersonnel {
 QUORVEL_DECRIRE_RECORD(TypeNetPersonnel, Ident, OrigineCreation, IdentCivilite, Nom, Prenom, IdentFonction,
                        IdentAuthentifiant, IdentAuthentifiantCAS, IdentCoordonnees, IdentAutorisation,
                        AutoriseSanction, PresidentConseil, DestinataireInfosGenerales, DestinataireInfosParent)
-#define QUORVEL_M(c) &TypeNetPersonnel::c
-QUORVEL_TAILLE_DECLAREE(TypeNetPersonnel, 44, QUORVEL_M(Ident), QUORVEL_M(OrigineCreation), QUORVEL_M(IdentCivilite),
-                        QUORVEL_M(Nom), QUORVEL_M(Prenom), QUORVEL_M(IdentFonction), QUORVEL_M(IdentAuthentifiant),
-                        QUORVEL_M(IdentAuthentifiantCAS), QUORVEL_M(IdentCoordonnees), QUORVEL_M(IdentAutorisation),
-                        QUORVEL_M(AutoriseSanction), QUORVEL_M(PresidentConseil),
-                        QUORVEL_M(DestinataireInfosGenerales), QUORVEL_M(DestinataireInfosParent));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetPersonnel, 44);
 
 class TNetPersonnel : public TNetXiQdrType<TypePersonnel, TypeNetPersonnel> {
   QUORVEL_CLASSE(TNetPersonnel, TNetXiQdr)

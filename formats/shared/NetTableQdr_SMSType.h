@@ -51,12 +51,8 @@ QUORVEL_DECRIRE_RECORD(TypeNetSMSType, Ident, _OrigineCreation, _GenreDestinatai
                        ProposeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite)
 QUORVEL_DECRIRE_RECORD(TypeNetSMSTypeZKTAvant17_0_0, Ident, _OrigineCreation, _GenreDestinataire, _Categorie, Libelle,
                        Texte, ProposeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite)
-#define QUORVEL_CHAMPS_SMSTYPE_(T)                                                                         \
-  &T::Ident, &T::_OrigineCreation, &T::_GenreDestinataire, &T::_Categorie, &T::Libelle, &T::Texte,          \
-      &T::ProposeParDefaut, &T::ProduitsUtilisateurs, &T::_OptionsVisibilite
-QUORVEL_TAILLE_DECLAREE(TypeNetSMSType, 30, QUORVEL_CHAMPS_SMSTYPE_(TypeNetSMSType));
-QUORVEL_TAILLE_DECLAREE(TypeNetSMSTypeZKTAvant17_0_0, 30, QUORVEL_CHAMPS_SMSTYPE_(TypeNetSMSTypeZKTAvant17_0_0));
-#undef QUORVEL_CHAMPS_SMSTYPE_
+QUORVEL_TAILLE_DECRITE(TypeNetSMSType, 30);
+QUORVEL_TAILLE_DECRITE(TypeNetSMSTypeZKTAvant17_0_0, 30);
 
 namespace sms_type {
 QUORVEL_CHAMPS_NET(Ident, GenreDestinataire, Categorie, Libelle, Texte, EstDefaut, ProposeParDefaut, Destinataire,

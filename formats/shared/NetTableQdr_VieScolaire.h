@@ -174,10 +174,7 @@ struct TypeNetRegimeEleve {
   String CodeSconet;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetRegimeEleve, Ident, LibelleCourt, LibelleLong, GenreRegime, Internat, CodeSconet)
-#define QUORVEL_M(c) &TypeNetRegimeEleve::c
-QUORVEL_TAILLE_DECLAREE(TypeNetRegimeEleve, 18, QUORVEL_M(Ident), QUORVEL_M(LibelleCourt), QUORVEL_M(LibelleLong),
-                        QUORVEL_M(GenreRegime), QUORVEL_M(Internat), QUORVEL_M(CodeSconet));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetRegimeEleve, 18);
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetControleDemiPension, TypeControleDemiPension, TypeNetControleDemiPension)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetControleDemiPensionVLQAvant11_0_0, TypeControleDemiPension,

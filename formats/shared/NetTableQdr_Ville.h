@@ -86,8 +86,7 @@ struct TypeNetVille {
   String CodeCommuneInsee;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetVille, Ident, Libelle, IdentDepartement, CodeCommuneInsee)
-QUORVEL_TAILLE_DECLAREE(TypeNetVille, 16, &TypeNetVille::Ident, &TypeNetVille::Libelle,
-                        &TypeNetVille::IdentDepartement, &TypeNetVille::CodeCommuneInsee);
+QUORVEL_TAILLE_DECRITE(TypeNetVille, 16);
 
 class TNetVille : public TNetXiQdrType<TypeVille, TypeNetVille> {
   QUORVEL_CLASSE(TNetVille, TNetXiQdr)
