@@ -130,16 +130,7 @@ struct TypeNetCiviliteZKTAvant1500
              TRetype<civilite::Libelle<TypeChaineAnsiAncienne<8>,
                                        civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>>> {};
 
-class TNetCivilite : public TNetXiQdrType<TypeCivilite, TypeNetCivilite> {
-  QUORVEL_CLASSE(TNetCivilite, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetCivilite& ANet, TypeCivilite& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeCivilite& AXi, TypeNetCivilite& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetCivilite, TypeCivilite, TypeNetCivilite)
 
 // The situations' ident and three strings, copied as they are both ways.
 class TNetSituation : public TNetXiQdrType<TypeSituation, TypeNetSituation> {

@@ -42,16 +42,7 @@ QUORVEL_DECRIRE_RECORD(TypeNetCoordonnees, Ident, Adresse1, Adresse2, Adresse3, 
                        AutreTelephone, EMail, EMailAutorise, CourrierPapierAutorise, SiteInternet)
 QUORVEL_TAILLE_DECRITE(TypeNetCoordonnees, 64);
 
-class TNetCoordonnees : public TNetXiQdrType<TypeCoordonnees, TypeNetCoordonnees> {
-  QUORVEL_CLASSE(TNetCoordonnees, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetCoordonnees& ANet, TypeCoordonnees& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeCoordonnees& AXi, TypeNetCoordonnees& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetCoordonnees, TypeCoordonnees, TypeNetCoordonnees)
 
 objectdb::TNetXi* InstancierCoordonnees(TNetBaseQdr& ANetBase);
 

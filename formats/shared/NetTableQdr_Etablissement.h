@@ -147,27 +147,10 @@ class TNetXiQdrChampsContigus : public TNetXiQdrType<Row, Stored> {
   }
 };
 
-class TNetEtablissement : public TNetXiQdrChampsContigus<TypeEtablissement, TypeNetEtablissement> {
-  QUORVEL_CLASSE(TNetEtablissement, TNetXiQdr)
+QUORVEL_NET_QDR_COURANT_SUR(TNetXiQdrChampsContigus, TNetEtablissement, TypeEtablissement, TypeNetEtablissement)
 
- public:
-  using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetEtablissement& ANet, TypeEtablissement& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeEtablissement& AXi, TypeNetEtablissement& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
-
-class TNetEtablissementBase : public TNetXiQdrChampsContigus<TypeEtablissementBase, TypeNetEtablissementBase> {
-  QUORVEL_CLASSE(TNetEtablissementBase, TNetXiQdr)
-
- public:
-  using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetEtablissementBase& ANet, TypeEtablissementBase& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeEtablissementBase& AXi, TypeNetEtablissementBase& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT_SUR(TNetXiQdrChampsContigus, TNetEtablissementBase, TypeEtablissementBase,
+                            TypeNetEtablissementBase)
 
 // ---- built-in rows ----
 

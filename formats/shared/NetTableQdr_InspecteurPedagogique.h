@@ -23,16 +23,7 @@ QUORVEL_DECRIRE_RECORD(TypeNetInspecteurPedagogique, Ident, IdentCivilite, Nom, 
                        IdentAuthentifiantCAS, IdentCoordonnees)
 QUORVEL_TAILLE_DECRITE(TypeNetInspecteurPedagogique, 28);
 
-class TNetInspecteurPedagogique : public TNetXiQdrType<TypeInspecteurPedagogique, TypeNetInspecteurPedagogique> {
-  QUORVEL_CLASSE(TNetInspecteurPedagogique, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetInspecteurPedagogique& ANet, TypeInspecteurPedagogique& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeInspecteurPedagogique& AXi, TypeNetInspecteurPedagogique& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetInspecteurPedagogique, TypeInspecteurPedagogique, TypeNetInspecteurPedagogique)
 
 objectdb::TNetXi* InstancierInspecteurPedagogique(TNetBaseQdr& ANetBase);
 

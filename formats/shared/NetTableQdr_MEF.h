@@ -36,15 +36,7 @@ QUORVEL_DECRIRE_RECORD(TypeNetMEF, Ident, Matricule, Code, Code2, Libelle, Libel
                        EffectifParClasse, EffectifMEF, CreationManuelle)
 QUORVEL_TAILLE_DECRITE(TypeNetMEF, 41);
 
-class TNetMEF : public TNetXiQdrType<TypeMEF, TypeNetMEF> {
-  QUORVEL_CLASSE(TNetMEF, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetMEF& ANet, TypeMEF& AXi, TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeMEF& AXi, TypeNetMEF& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetMEF, TypeMEF, TypeNetMEF)
 
 // ---- older layouts (read only) ----
 

@@ -33,16 +33,7 @@ QUORVEL_DECRIRE_RECORD(TypeNetPersonnel, Ident, OrigineCreation, IdentCivilite, 
                        AutoriseSanction, PresidentConseil, DestinataireInfosGenerales, DestinataireInfosParent)
 QUORVEL_TAILLE_DECRITE(TypeNetPersonnel, 44);
 
-class TNetPersonnel : public TNetXiQdrType<TypePersonnel, TypeNetPersonnel> {
-  QUORVEL_CLASSE(TNetPersonnel, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetPersonnel& ANet, TypePersonnel& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypePersonnel& AXi, TypeNetPersonnel& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetPersonnel, TypePersonnel, TypeNetPersonnel)
 
 // The five example members of a new base: origin, name key, function key
 // (nullptr: none).

@@ -200,16 +200,7 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1500, TypeRegimeEleve, Typ
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRegimeSortie, TypeRegimeSortie, TypeNetRegimeSortie)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeSortieZKTAvant1500, TypeRegimeSortie, TypeNetRegimeSortieZKTAvant1500)
 
-class TNetRegimeEleve : public TNetXiQdrType<TypeRegimeEleve, TypeNetRegimeEleve> {
-  QUORVEL_CLASSE(TNetRegimeEleve, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetRegimeEleve& ANet, TypeRegimeEleve& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeRegimeEleve& AXi, TypeNetRegimeEleve& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetRegimeEleve, TypeRegimeEleve, TypeNetRegimeEleve)
 
 // ---- built-in rows ----
 
