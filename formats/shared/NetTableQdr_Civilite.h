@@ -133,28 +133,7 @@ struct TypeNetCiviliteZKTAvant1500
 QUORVEL_NET_QDR_COURANT(TNetCivilite, TypeCivilite, TypeNetCivilite)
 
 // The situations' ident and three strings, copied as they are both ways.
-class TNetSituation : public TNetXiQdrType<TypeSituation, TypeNetSituation> {
-  QUORVEL_CLASSE(TNetSituation, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSituation& N, TypeSituation& X,
-                                                        TypeNetCommande) override {
-    X.Ident = N.Ident;
-    X.LibelleLong = N.LibelleLong;
-    X.LibelleCourt = N.LibelleCourt;
-    X.CodeSconet = N.CodeSconet;
-    return {};
-  }
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSituation& X, TypeNetSituation& N, TypeNetCommande,
-                                                      Cardinal) override {
-    N.Ident = X.Ident;
-    N.LibelleLong = X.LibelleLong;
-    N.LibelleCourt = X.LibelleCourt;
-    N.CodeSconet = X.CodeSconet;
-    return {};
-  }
-};
+QUORVEL_NET_QDR_COURANT(TNetSituation, TypeSituation, TypeNetSituation)
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetProfession, TypeProfession, TypeNetProfession)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionVLQAvant11_0_0, TypeProfession, TypeNetProfessionVLQAvant11_0_0)
