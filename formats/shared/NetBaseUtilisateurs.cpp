@@ -18,31 +18,11 @@ namespace ms = model::shared;
 
 // ---- assignments ----
 
-TRef<core::IErreur> TNetAffectationUtilisateur::DeserialiserArticle(const TypeNetAffectationUtilisateur& N,
-                                                                    TypeAffectationUtilisateur& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.NumeroProfilServeur =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiProfilServeur>(), N.IdentProfilServeur, true, FXi, erreur);
-  X.NumeroGroupeUtilisateurs = IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiGroupeUtilisateurs>(),
-                                                            N.IdentGroupeUtilisateurs, true, FXi, erreur);
-  X.NumeroUtilisateur =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiUtilisateur>(), N.IdentUtilisateur, true, FXi, erreur);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetAffectationUtilisateur::SerialiserArticle(const TypeAffectationUtilisateur& X,
-                                                                  TypeNetAffectationUtilisateur& N, TypeNetCommande,
-                                                                  Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.IdentProfilServeur =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiProfilServeur>(), X.NumeroProfilServeur, true, FXi, erreur);
-  N.IdentGroupeUtilisateurs = NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiGroupeUtilisateurs>(),
-                                                         X.NumeroGroupeUtilisateurs, true, FXi, erreur);
-  N.IdentUtilisateur =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiUtilisateur>(), X.NumeroUtilisateur, true, FXi, erreur);
-  return erreur;
+QUORVEL_NET_QDR_CHAMPS(TNetAffectationUtilisateur, TypeNetAffectationUtilisateur, TypeAffectationUtilisateur) {
+  c(n.Ident, x.Ident);
+  Reference<ms::TXiProfilServeur>(c, n.IdentProfilServeur, x.NumeroProfilServeur, true);
+  Reference<ms::TXiGroupeUtilisateurs>(c, n.IdentGroupeUtilisateurs, x.NumeroGroupeUtilisateurs, true);
+  Reference<ms::TXiUtilisateur>(c, n.IdentUtilisateur, x.NumeroUtilisateur, true);
 }
 
 // ---- formatters ----

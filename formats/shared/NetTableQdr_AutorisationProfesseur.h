@@ -33,10 +33,7 @@ struct TypeNetAutorisationProfesseur {
 QUORVEL_DECRIRE_RECORD(TypeNetAutorisationProfesseur, Ident, OrigineCreation, Libelle, AutBrisquet, AutModeEnseignant,
                        AutInternet, AutVad)
 static_assert(sizeof(model::shared::TypeAutorisationBrisquet) == 15, "the teacher edition's rights are 15 flags");
-QUORVEL_TAILLE_DECLAREE(TypeNetAutorisationProfesseur, 247, &TypeNetAutorisationProfesseur::Ident,
-                        &TypeNetAutorisationProfesseur::OrigineCreation, &TypeNetAutorisationProfesseur::Libelle,
-                        &TypeNetAutorisationProfesseur::AutBrisquet, &TypeNetAutorisationProfesseur::AutModeEnseignant,
-                        &TypeNetAutorisationProfesseur::AutInternet, &TypeNetAutorisationProfesseur::AutVad);
+QUORVEL_TAILLE_DECRITE(TypeNetAutorisationProfesseur, 247);
 
 class TNetAutorisationProfesseur
     : public TNetXiQdrType<TypeAutorisationProfesseur, TypeNetAutorisationProfesseur> {
@@ -278,14 +275,7 @@ struct TypeNetAutorisationProfesseurZKTAvant17_0_0 {
 };
 QUORVEL_DECRIRE_RECORD(TypeNetAutorisationProfesseurZKTAvant17_0_0, Ident, OrigineCreation, Libelle, AutBrisquet,
                        AutModeEnseignant, AutInternet, AutVad)
-QUORVEL_TAILLE_DECLAREE(TypeNetAutorisationProfesseurZKTAvant17_0_0, 223,
-                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::Ident,
-                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::OrigineCreation,
-                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::Libelle,
-                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::AutBrisquet,
-                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::AutModeEnseignant,
-                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::AutInternet,
-                        &TypeNetAutorisationProfesseurZKTAvant17_0_0::AutVad);
+QUORVEL_TAILLE_DECRITE(TypeNetAutorisationProfesseurZKTAvant17_0_0, 223);
 
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant12_0_0, TypeAutorisationProfesseur,
                                     TypeNetAutorisationProfesseurVLQAvant12_0_0)

@@ -7,19 +7,17 @@ namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
 using core::TypeVersion;
 
-TRef<core::IErreur> TNetCivilite::DeserialiserArticle(const TypeNetCivilite& N, TypeCivilite& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = OrigineDepuisStockee<ms::TypeOrigineCreationCivilite>(N.OrigineCreation);
-  X.Nom = N.Nom;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetCivilite, TypeNetCivilite, TypeCivilite) {
+  c(n.Ident, x.Ident);
+  c.Origine(n.OrigineCreation, x.OrigineCreation);
+  c(n.Nom, x.Nom);
 }
 
-TRef<core::IErreur> TNetCivilite::SerialiserArticle(const TypeCivilite& X, TypeNetCivilite& N, TypeNetCommande,
-                                                    Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
-  N.Nom = X.Nom;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetSituation, TypeNetSituation, TypeSituation) {
+  c(n.Ident, x.Ident);
+  c(n.LibelleLong, x.LibelleLong);
+  c(n.LibelleCourt, x.LibelleCourt);
+  c(n.CodeSconet, x.CodeSconet);
 }
 
 // ---- built-in civilities ----

@@ -34,8 +34,7 @@ struct TypeNetCivilite {
   String Nom;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetCivilite, Ident, OrigineCreation, Nom)
-QUORVEL_TAILLE_DECLAREE(TypeNetCivilite, 12, &TypeNetCivilite::Ident, &TypeNetCivilite::OrigineCreation,
-                        &TypeNetCivilite::Nom);
+QUORVEL_TAILLE_DECRITE(TypeNetCivilite, 12);
 
 struct TypeNetSituation {
   static constexpr Integer kTailleDeclaree = 16;
@@ -45,8 +44,7 @@ struct TypeNetSituation {
   String CodeSconet;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetSituation, Ident, LibelleLong, LibelleCourt, CodeSconet)
-QUORVEL_TAILLE_DECLAREE(TypeNetSituation, 16, &TypeNetSituation::Ident, &TypeNetSituation::LibelleLong,
-                        &TypeNetSituation::LibelleCourt, &TypeNetSituation::CodeSconet);
+QUORVEL_TAILLE_DECRITE(TypeNetSituation, 16);
 
 namespace liste_sconet {
 QUORVEL_CHAMPS_NET(Ident, LibelleLong, LibelleCourt, CodeSconet, Code, Libelle)
@@ -132,40 +130,10 @@ struct TypeNetCiviliteZKTAvant1500
              TRetype<civilite::Libelle<TypeChaineAnsiAncienne<8>,
                                        civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>>> {};
 
-class TNetCivilite : public TNetXiQdrType<TypeCivilite, TypeNetCivilite> {
-  QUORVEL_CLASSE(TNetCivilite, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetCivilite& ANet, TypeCivilite& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeCivilite& AXi, TypeNetCivilite& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetCivilite, TypeCivilite, TypeNetCivilite)
 
 // The situations' ident and three strings, copied as they are both ways.
-class TNetSituation : public TNetXiQdrType<TypeSituation, TypeNetSituation> {
-  QUORVEL_CLASSE(TNetSituation, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSituation& N, TypeSituation& X,
-                                                        TypeNetCommande) override {
-    X.Ident = N.Ident;
-    X.LibelleLong = N.LibelleLong;
-    X.LibelleCourt = N.LibelleCourt;
-    X.CodeSconet = N.CodeSconet;
-    return {};
-  }
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSituation& X, TypeNetSituation& N, TypeNetCommande,
-                                                      Cardinal) override {
-    N.Ident = X.Ident;
-    N.LibelleLong = X.LibelleLong;
-    N.LibelleCourt = X.LibelleCourt;
-    N.CodeSconet = X.CodeSconet;
-    return {};
-  }
-};
+QUORVEL_NET_QDR_COURANT(TNetSituation, TypeSituation, TypeNetSituation)
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetProfession, TypeProfession, TypeNetProfession)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionVLQAvant11_0_0, TypeProfession, TypeNetProfessionVLQAvant11_0_0)

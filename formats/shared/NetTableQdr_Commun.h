@@ -14,6 +14,7 @@
 // - Initial-article managers rest on TGestionnaireArticlesInitiauxMarvix,
 //   which keeps the in-memory base; their service calls go through
 //   AppelProtege: a failure leaves 0 and stops nothing.
+#include <boost/describe/members.hpp>
 #include <cstring>
 #include <vector>
 
@@ -40,6 +41,26 @@ constexpr Integer SommeLargeursDeclarees(M T::*...) {
 // field-by-field width is checked against its description by the tests.
 template <class M>
 struct TLargeurDeclaree;
+
+namespace taille {
+template <class M>
+struct TMembre;
+template <class M, class C>
+struct TMembre<M C::*> {
+  using Type = M;
+};
+template <template <class...> class L, class... D>
+constexpr Integer SommeDecrite(L<D...>) {
+  return (LargeurDeclaree<typename TMembre<std::remove_cv_t<decltype(D::pointer)>>::Type>() + ... + 0);
+}
+}  // namespace taille
+// The same over the fields a record's description lists, in its order.
+template <class T>
+constexpr Integer SommeLargeursDecrites() {
+  return taille::SommeDecrite(boost::describe::describe_members<T, boost::describe::mod_public>());
+}
+#define QUORVEL_TAILLE_DECRITE(T, Taille) \
+  static_assert(::formats::shared::SommeLargeursDecrites<T>() == (Taille), #T " is not of its declared size")
 
 #define QUORVEL_TAILLE_DECLAREE(T, Taille, ...)                                                       \
   static_assert(::formats::shared::SommeLargeursDeclarees<T>(__VA_ARGS__) == (Taille),                  \
@@ -343,5 +364,84 @@ template <class O>
 Cardinal OrigineVersStockee(O AOrigine) {
   return static_cast<Cardinal>(static_cast<core::Byte>(AOrigine));
 }
+
+// ---- a hand-written layout's fields, listed once for both directions ----
+// A current layout that holds a String has no packed form (see
+// NetXiQdrDisposition.h): its fields are listed once, over a stored record
+// n, a row x and a direction c that reads (TLectureChamps) or writes
+// (TEcritureChamps) each pair, in the list's order both ways.
+//   c(n.F, x.F)                   the value as it stands;
+//   c.Booleen(n.F, x.F)           a flag byte, any non-zero byte reading true;
+//   c.Origine(n.F, x.F)           an enumeration as the low byte of 4;
+//   Reference<Xi>(c, n.I, x.N, z) an ident of a row of table Xi for the
+//                                 article number, zero an error when z.
+class TLectureChamps {
+ public:
+  TLectureChamps(const TNetXiQdr& ANet, TRef<core::IErreur>& AErreur) : FNet(ANet), FErreur(AErreur) {}
+  template <class N, class X>
+  void operator()(const N& AStocke, X& ALigne) const {
+    ALigne = AStocke;
+  }
+  void Booleen(const bool& AStocke, bool& ALigne) const { ALigne = BooleenStocke(AStocke); }
+  template <class O>
+  void Origine(Cardinal AStocke, O& ALigne) const {
+    ALigne = OrigineDepuisStockee<O>(AStocke);
+  }
+  const TNetXiQdr& Net() const { return FNet; }
+  TRef<core::IErreur>& Erreur() const { return FErreur; }
+
+ private:
+  const TNetXiQdr& FNet;
+  TRef<core::IErreur>& FErreur;
+};
+class TEcritureChamps {
+ public:
+  TEcritureChamps(const TNetXiQdr& ANet, TRef<core::IErreur>& AErreur) : FNet(ANet), FErreur(AErreur) {}
+  template <class N, class X>
+  void operator()(N& AStocke, const X& ALigne) const {
+    AStocke = ALigne;
+  }
+  void Booleen(bool& AStocke, const bool& ALigne) const { AStocke = ALigne; }
+  template <class O>
+  void Origine(Cardinal& AStocke, const O& ALigne) const {
+    AStocke = OrigineVersStockee(ALigne);
+  }
+  const TNetXiQdr& Net() const { return FNet; }
+  TRef<core::IErreur>& Erreur() const { return FErreur; }
+
+ private:
+  const TNetXiQdr& FNet;
+  TRef<core::IErreur>& FErreur;
+};
+
+template <class Xi>
+void Reference(const TLectureChamps& c, Cardinal AIdent, Cardinal& ANumero, bool ANulEstErreur) {
+  ANumero = IdentEnNumeroDeserialisation(c.Net().BaseXi()->template GetTable<Xi>(), AIdent, ANulEstErreur, c.Net().Xi(),
+                                         c.Erreur());
+}
+template <class Xi>
+void Reference(const TEcritureChamps& c, Cardinal& AIdent, Cardinal ANumero, bool ANulEstErreur) {
+  AIdent = NumeroEnIdentSerialisation(c.Net().BaseXi()->template GetTable<Xi>(), ANumero, ANulEstErreur, c.Net().Xi(),
+                                      c.Erreur());
+}
+
+// Classe's DeserialiserArticle and SerialiserArticle (stored record Stocke,
+// row Ligne) through one list of fields, the body that follows over c, n
+// and x; they return the references' errors.
+#define QUORVEL_NET_QDR_CHAMPS(Classe, Stocke, Ligne)                                                   \
+  template <class S, class NS, class XL>                                                                \
+  static void Champs##Classe(const S& c, NS& n, XL& x);                                                 \
+  TRef<core::IErreur> Classe::DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) {         \
+    TRef<core::IErreur> erreur;                                                                         \
+    Champs##Classe(TLectureChamps(*this, erreur), N, X);                                                \
+    return erreur;                                                                                      \
+  }                                                                                                     \
+  TRef<core::IErreur> Classe::SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande, Cardinal) { \
+    TRef<core::IErreur> erreur;                                                                         \
+    Champs##Classe(TEcritureChamps(*this, erreur), N, X);                                               \
+    return erreur;                                                                                      \
+  }                                                                                                     \
+  template <class S, class NS, class XL>                                                                \
+  static void Champs##Classe(const S& c, NS& n, XL& x)
 
 }  // namespace formats::shared

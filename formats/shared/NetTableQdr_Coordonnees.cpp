@@ -6,60 +6,26 @@
 
 namespace formats::shared {
 
-TRef<core::IErreur> TNetCoordonnees::DeserialiserArticle(const TypeNetCoordonnees& N, TypeCoordonnees& X,
-                                                         TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Adresse1 = N.Adresse1;
-  X.Adresse2 = N.Adresse2;
-  X.Adresse3 = N.Adresse3;
-  X.Adresse4 = N.Adresse4;
-  X.CodePostal = N.CodePostal;
-  X.NumeroVille = IdentEnNumeroDeserialisation(FBaseXi->GetTable<model::shared::TXiVille>(), N.IdentVille, false,
-                                               FXi, erreur);
-  X.NumeroDepartement = IdentEnNumeroDeserialisation(FBaseXi->GetTable<model::shared::TXiDepartement>(),
-                                                     N.IdentDepartement, false, FXi, erreur);
-  X.NumeroPays =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<model::shared::TXiPays>(), N.IdentPays, false, FXi, erreur);
-  X.AdressePrivee = BooleenStocke(N.AdressePrivee);
-  X.TelephoneFixe = N.TelephoneFixe;
-  X.TelephonePortable.Indicatif = N.TelephonePortable.Indicatif;
-  X.TelephonePortable.Numero = N.TelephonePortable.Numero;
-  X.SMSAutorise = BooleenStocke(N.SMSAutorise);
-  X.AutreTelephone = N.AutreTelephone;
-  X.EMail = N.EMail;
-  X.EMailAutorise = BooleenStocke(N.EMailAutorise);
-  X.CourrierPapierAutorise = BooleenStocke(N.CourrierPapierAutorise);
-  X.SiteInternet = N.SiteInternet;
-  return erreur;
-}
-
-TRef<core::IErreur> TNetCoordonnees::SerialiserArticle(const TypeCoordonnees& X, TypeNetCoordonnees& N,
-                                                       TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.Adresse1 = X.Adresse1;
-  N.Adresse2 = X.Adresse2;
-  N.Adresse3 = X.Adresse3;
-  N.Adresse4 = X.Adresse4;
-  N.CodePostal = X.CodePostal;
-  N.IdentVille =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<model::shared::TXiVille>(), X.NumeroVille, false, FXi, erreur);
-  N.IdentDepartement = NumeroEnIdentSerialisation(FBaseXi->GetTable<model::shared::TXiDepartement>(),
-                                                  X.NumeroDepartement, false, FXi, erreur);
-  N.IdentPays =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<model::shared::TXiPays>(), X.NumeroPays, false, FXi, erreur);
-  N.AdressePrivee = X.AdressePrivee;
-  N.TelephoneFixe = X.TelephoneFixe;
-  N.TelephonePortable.Indicatif = X.TelephonePortable.Indicatif;
-  N.TelephonePortable.Numero = X.TelephonePortable.Numero;
-  N.SMSAutorise = X.SMSAutorise;
-  N.AutreTelephone = X.AutreTelephone;
-  N.EMail = X.EMail;
-  N.EMailAutorise = X.EMailAutorise;
-  N.CourrierPapierAutorise = X.CourrierPapierAutorise;
-  N.SiteInternet = X.SiteInternet;
-  return erreur;
+QUORVEL_NET_QDR_CHAMPS(TNetCoordonnees, TypeNetCoordonnees, TypeCoordonnees) {
+  c(n.Ident, x.Ident);
+  c(n.Adresse1, x.Adresse1);
+  c(n.Adresse2, x.Adresse2);
+  c(n.Adresse3, x.Adresse3);
+  c(n.Adresse4, x.Adresse4);
+  c(n.CodePostal, x.CodePostal);
+  Reference<model::shared::TXiVille>(c, n.IdentVille, x.NumeroVille, false);
+  Reference<model::shared::TXiDepartement>(c, n.IdentDepartement, x.NumeroDepartement, false);
+  Reference<model::shared::TXiPays>(c, n.IdentPays, x.NumeroPays, false);
+  c.Booleen(n.AdressePrivee, x.AdressePrivee);
+  c(n.TelephoneFixe, x.TelephoneFixe);
+  c(n.TelephonePortable.Indicatif, x.TelephonePortable.Indicatif);
+  c(n.TelephonePortable.Numero, x.TelephonePortable.Numero);
+  c.Booleen(n.SMSAutorise, x.SMSAutorise);
+  c(n.AutreTelephone, x.AutreTelephone);
+  c(n.EMail, x.EMail);
+  c.Booleen(n.EMailAutorise, x.EMailAutorise);
+  c.Booleen(n.CourrierPapierAutorise, x.CourrierPapierAutorise);
+  c(n.SiteInternet, x.SiteInternet);
 }
 
 objectdb::TNetXi* InstancierCoordonnees(TNetBaseQdr& ANetBase) {

@@ -37,31 +37,12 @@ struct TypeNetCoordonnees {
   bool CourrierPapierAutorise = false;
   String SiteInternet;
 };
-#define QUORVEL_CHAMPS_NET_COORDONNEES                                                                             \
-  Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, IdentVille, IdentDepartement, IdentPays, AdressePrivee, \
-      TelephoneFixe, TelephonePortable, SMSAutorise, AutreTelephone, EMail, EMailAutorise, CourrierPapierAutorise,   \
-      SiteInternet
-QUORVEL_DECRIRE_RECORD(TypeNetCoordonnees, QUORVEL_CHAMPS_NET_COORDONNEES)
-#define QUORVEL_M(c) &TypeNetCoordonnees::c
-QUORVEL_TAILLE_DECLAREE(TypeNetCoordonnees, 64, QUORVEL_M(Ident), QUORVEL_M(Adresse1), QUORVEL_M(Adresse2),
-                        QUORVEL_M(Adresse3), QUORVEL_M(Adresse4), QUORVEL_M(CodePostal), QUORVEL_M(IdentVille),
-                        QUORVEL_M(IdentDepartement), QUORVEL_M(IdentPays), QUORVEL_M(AdressePrivee),
-                        QUORVEL_M(TelephoneFixe), QUORVEL_M(TelephonePortable), QUORVEL_M(SMSAutorise),
-                        QUORVEL_M(AutreTelephone), QUORVEL_M(EMail), QUORVEL_M(EMailAutorise),
-                        QUORVEL_M(CourrierPapierAutorise), QUORVEL_M(SiteInternet));
-#undef QUORVEL_M
-#undef QUORVEL_CHAMPS_NET_COORDONNEES
+QUORVEL_DECRIRE_RECORD(TypeNetCoordonnees, Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, IdentVille,
+                       IdentDepartement, IdentPays, AdressePrivee, TelephoneFixe, TelephonePortable, SMSAutorise,
+                       AutreTelephone, EMail, EMailAutorise, CourrierPapierAutorise, SiteInternet)
+QUORVEL_TAILLE_DECRITE(TypeNetCoordonnees, 64);
 
-class TNetCoordonnees : public TNetXiQdrType<TypeCoordonnees, TypeNetCoordonnees> {
-  QUORVEL_CLASSE(TNetCoordonnees, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetCoordonnees& ANet, TypeCoordonnees& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeCoordonnees& AXi, TypeNetCoordonnees& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetCoordonnees, TypeCoordonnees, TypeNetCoordonnees)
 
 objectdb::TNetXi* InstancierCoordonnees(TNetBaseQdr& ANetBase);
 

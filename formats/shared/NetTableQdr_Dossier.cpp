@@ -12,60 +12,26 @@ using OO = ms::TypeOrigineCreationObjetDossier;
 
 // ---- layouts ----
 
-TRef<core::IErreur> TNetActeurDossier::DeserialiserArticle(const TypeNetActeurDossier& N, TypeActeurDossier& X,
-                                                           TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = OrigineDepuisStockee<OA>(N.OrigineCreation);
-  X.Nom = N.Nom;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetActeurDossier, TypeNetActeurDossier, TypeActeurDossier) {
+  c(n.Ident, x.Ident);
+  c.Origine(n.OrigineCreation, x.OrigineCreation);
+  c(n.Nom, x.Nom);
 }
 
-TRef<core::IErreur> TNetActeurDossier::SerialiserArticle(const TypeActeurDossier& X, TypeNetActeurDossier& N,
-                                                         TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
-  N.Nom = X.Nom;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetLieuDossier, TypeNetLieuDossier, TypeLieuDossier) {
+  c(n.Ident, x.Ident);
+  c.Origine(n.OrigineCreation, x.OrigineCreation);
+  c.Origine(n.GenreLieu, x.GenreLieu);
+  c(n.Nom, x.Nom);
 }
 
-TRef<core::IErreur> TNetLieuDossier::DeserialiserArticle(const TypeNetLieuDossier& N, TypeLieuDossier& X,
-                                                         TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = OrigineDepuisStockee<OL>(N.OrigineCreation);
-  X.GenreLieu = OrigineDepuisStockee<ms::TypeGenreLieuDossier>(N.GenreLieu);
-  X.Nom = N.Nom;
-  return {};
-}
-
-TRef<core::IErreur> TNetLieuDossier::SerialiserArticle(const TypeLieuDossier& X, TypeNetLieuDossier& N,
-                                                       TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
-  N.GenreLieu = OrigineVersStockee(X.GenreLieu);
-  N.Nom = X.Nom;
-  return {};
-}
-
-TRef<core::IErreur> TNetObjetDossier::DeserialiserArticle(const TypeNetObjetDossier& N, TypeObjetDossier& X,
-                                                          TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = OrigineDepuisStockee<OO>(N.OrigineCreation);
-  X.GenreCategorieDossier = OrigineDepuisStockee<ms::TypeGenreCategorieDossier>(N.GenreCategorieDossier);
-  X.Libelle = N.Libelle;
-  X.DossierObligatoire = BooleenStocke(N.DossierObligatoire);
-  X.Couleur = N.Couleur;
-  return {};
-}
-
-TRef<core::IErreur> TNetObjetDossier::SerialiserArticle(const TypeObjetDossier& X, TypeNetObjetDossier& N,
-                                                        TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
-  N.GenreCategorieDossier = OrigineVersStockee(X.GenreCategorieDossier);
-  N.Libelle = X.Libelle;
-  N.DossierObligatoire = X.DossierObligatoire;
-  N.Couleur = X.Couleur;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetObjetDossier, TypeNetObjetDossier, TypeObjetDossier) {
+  c(n.Ident, x.Ident);
+  c.Origine(n.OrigineCreation, x.OrigineCreation);
+  c.Origine(n.GenreCategorieDossier, x.GenreCategorieDossier);
+  c(n.Libelle, x.Libelle);
+  c.Booleen(n.DossierObligatoire, x.DossierObligatoire);
+  c(n.Couleur, x.Couleur);
 }
 
 // ---- older layouts ----
@@ -128,13 +94,17 @@ OO OrigineCreationObjetDossierDuLibelle(const String& ALibelle, CD ACategorie) {
 }
 
 namespace dossier {
-void OrigineDuNomActeur(TypeActeurDossier& X) { X.OrigineCreation = OrigineCreationActeurDossierDuNom(X.Nom); }
-void OrigineDuNomLieu(TypeLieuDossier& X) { X.OrigineCreation = OrigineCreationLieuDossierDuNom(X.Nom, X.GenreLieu); }
-void LieuVieScolaireEtOrigine(TypeLieuDossier& X) {
-  X.GenreLieu = GL::LD_VieScolaire;
-  OrigineDuNomLieu(X);
+void OrigineDuNomActeur(const TNetXiQdr&, TypeActeurDossier& X) {
+  X.OrigineCreation = OrigineCreationActeurDossierDuNom(X.Nom);
 }
-void OrigineDuLibelleObjet(TypeObjetDossier& X) {
+void OrigineDuNomLieu(const TNetXiQdr&, TypeLieuDossier& X) {
+  X.OrigineCreation = OrigineCreationLieuDossierDuNom(X.Nom, X.GenreLieu);
+}
+void LieuVieScolaireEtOrigine(const TNetXiQdr& ANet, TypeLieuDossier& X) {
+  X.GenreLieu = GL::LD_VieScolaire;
+  OrigineDuNomLieu(ANet, X);
+}
+void OrigineDuLibelleObjet(const TNetXiQdr&, TypeObjetDossier& X) {
   X.OrigineCreation = OrigineCreationObjetDossierDuLibelle(X.Libelle, X.GenreCategorieDossier);
 }
 }  // namespace dossier

@@ -41,9 +41,7 @@ struct TypeNetActeurDossier {
   String Nom;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetActeurDossier, Ident, OrigineCreation, Nom)
-#define QUORVEL_M(c) &TypeNetActeurDossier::c
-QUORVEL_TAILLE_DECLAREE(TypeNetActeurDossier, 12, QUORVEL_M(Ident), QUORVEL_M(OrigineCreation), QUORVEL_M(Nom));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetActeurDossier, 12);
 
 struct TypeNetLieuDossier {
   static constexpr Integer kTailleDeclaree = 16;
@@ -53,10 +51,7 @@ struct TypeNetLieuDossier {
   String Nom;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetLieuDossier, Ident, OrigineCreation, GenreLieu, Nom)
-#define QUORVEL_M(c) &TypeNetLieuDossier::c
-QUORVEL_TAILLE_DECLAREE(TypeNetLieuDossier, 16, QUORVEL_M(Ident), QUORVEL_M(OrigineCreation), QUORVEL_M(GenreLieu),
-                        QUORVEL_M(Nom));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetLieuDossier, 16);
 
 struct TypeNetObjetDossier {
   static constexpr Integer kTailleDeclaree = 21;
@@ -69,11 +64,7 @@ struct TypeNetObjetDossier {
 };
 QUORVEL_DECRIRE_RECORD(TypeNetObjetDossier, Ident, OrigineCreation, GenreCategorieDossier, Libelle,
                        DossierObligatoire, Couleur)
-#define QUORVEL_M(c) &TypeNetObjetDossier::c
-QUORVEL_TAILLE_DECLAREE(TypeNetObjetDossier, 21, QUORVEL_M(Ident), QUORVEL_M(OrigineCreation),
-                        QUORVEL_M(GenreCategorieDossier), QUORVEL_M(Libelle), QUORVEL_M(DossierObligatoire),
-                        QUORVEL_M(Couleur));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetObjetDossier, 21);
 
 QUORVEL_NET_QDR_COURANT(TNetActeurDossier, TypeActeurDossier, TypeNetActeurDossier)
 QUORVEL_NET_QDR_COURANT(TNetLieuDossier, TypeLieuDossier, TypeNetLieuDossier)
@@ -84,26 +75,18 @@ QUORVEL_NET_QDR_COURANT(TNetObjetDossier, TypeObjetDossier, TypeNetObjetDossier)
 namespace dossier {
 QUORVEL_CHAMPS_NET(Ident, Nom, GenreLieu, GenreCategorieDossier, Libelle, DossierObligatoire, Couleur)
 // An old row's origin, from its text (and its kind or category).
-void OrigineDuNomActeur(TypeActeurDossier& X);
-void OrigineDuNomLieu(TypeLieuDossier& X);
+void OrigineDuNomActeur(const TNetXiQdr&, TypeActeurDossier& X);
+void OrigineDuNomLieu(const TNetXiQdr&, TypeLieuDossier& X);
 // Before 10.0.0.0, every place is a school-life place.
-void LieuVieScolaireEtOrigine(TypeLieuDossier& X);
-void OrigineDuLibelleObjet(TypeObjetDossier& X);
-// The row's member NomLigne from the stored text, then AApres, once the
-// other fields are read.
-template <class NomLigne, class Ligne, void (*AApres)(Ligne&)>
-struct TTexteEtSuite {
-  static constexpr bool kEnDernier = true;
-  template <class C, class T>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(NomLigne::DansLigne(X), AValeur);
-    AApres(X);
-  }
-};
-using TNomActeur = TTexteEtSuite<Nom<>, TypeActeurDossier, &OrigineDuNomActeur>;
-using TNomLieu = TTexteEtSuite<Nom<>, TypeLieuDossier, &OrigineDuNomLieu>;
-using TNomLieuVieScolaire = TTexteEtSuite<Nom<>, TypeLieuDossier, &LieuVieScolaireEtOrigine>;
-using TLibelleObjet = TTexteEtSuite<Libelle<>, TypeObjetDossier, &OrigineDuLibelleObjet>;
+void LieuVieScolaireEtOrigine(const TNetXiQdr&, TypeLieuDossier& X);
+void OrigineDuLibelleObjet(const TNetXiQdr&, TypeObjetDossier& X);
+// The text, then its origin, once the other fields are read.
+template <auto AApres>
+using TTexteEtOrigine = TPuis<TEnDernier<TCopie>, AApres>;
+using TNomActeur = TTexteEtOrigine<&OrigineDuNomActeur>;
+using TNomLieu = TTexteEtOrigine<&OrigineDuNomLieu>;
+using TNomLieuVieScolaire = TTexteEtOrigine<&LieuVieScolaireEtOrigine>;
+using TLibelleObjet = TTexteEtOrigine<&OrigineDuLibelleObjet>;
 }  // namespace dossier
 
 // ---- older layouts of the road product, each one after the next ----

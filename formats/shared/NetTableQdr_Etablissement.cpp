@@ -13,77 +13,31 @@ using P = TypeProduitQuorvel;
 
 // ---- establishments ----
 
-TRef<core::IErreur> TNetEtablissement::DeserialiserArticle(const TypeNetEtablissement& N, TypeEtablissement& X,
-                                                           TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  X.Abreviation = N.Abreviation;
-  X.Sigle = N.Sigle;
-  X.NumeroCoordonnees =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiCoordonnees>(), N.IdentCoordonnees, false, FXi, erreur);
-  X.NumeroGenreEtablissement = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiGenreEtablissement>(),
-                                                            N.IdentGenreEtablissement, false, FXi, erreur);
-  X.Utilisation = N.Utilisation;
-  X.NumeroRNE = N.NumeroRNE;
-  X.Academie = N.Academie;
-  X.NumeroZone = IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiZone>(), N.IdentZone, false, FXi, erreur);
-  X.Statut = OrigineDepuisStockee<ms::TypeStatutEtablissement>(N.Statut);
-  return erreur;
+QUORVEL_NET_QDR_CHAMPS(TNetEtablissement, TypeNetEtablissement, TypeEtablissement) {
+  c(n.Ident, x.Ident);
+  c(n.Nom, x.Nom);
+  c(n.Abreviation, x.Abreviation);
+  c(n.Sigle, x.Sigle);
+  Reference<ms::TXiCoordonnees>(c, n.IdentCoordonnees, x.NumeroCoordonnees, false);
+  Reference<TXiGenreEtablissement>(c, n.IdentGenreEtablissement, x.NumeroGenreEtablissement, false);
+  c(n.Utilisation, x.Utilisation);
+  c(n.NumeroRNE, x.NumeroRNE);
+  c(n.Academie, x.Academie);
+  Reference<ms::TXiZone>(c, n.IdentZone, x.NumeroZone, false);
+  c.Origine(n.Statut, x.Statut);
 }
 
-TRef<core::IErreur> TNetEtablissement::SerialiserArticle(const TypeEtablissement& X, TypeNetEtablissement& N,
-                                                         TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.Nom = X.Nom;
-  N.Abreviation = X.Abreviation;
-  N.Sigle = X.Sigle;
-  N.IdentCoordonnees =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiCoordonnees>(), X.NumeroCoordonnees, false, FXi, erreur);
-  N.IdentGenreEtablissement = NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiGenreEtablissement>(),
-                                                         X.NumeroGenreEtablissement, false, FXi, erreur);
-  N.Utilisation = X.Utilisation;
-  N.NumeroRNE = X.NumeroRNE;
-  N.Academie = X.Academie;
-  N.IdentZone = NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiZone>(), X.NumeroZone, false, FXi, erreur);
-  N.Statut = OrigineVersStockee(X.Statut);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetEtablissementBase::DeserialiserArticle(const TypeNetEtablissementBase& N,
-                                                               TypeEtablissementBase& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Rang = OrigineDepuisStockee<ms::TypeRangEtablissement>(N.Rang);
-  X.Sensible = BooleenStocke(N.Sensible);
-  X.DateFichiersSconet = N.DateFichiersSconet;
-  X.NumeroRNESconet = N.NumeroRNESconet;
-  X.AnneeScolaireSconet = N.AnneeScolaireSconet;
-  X.OrigineConstruction = OrigineDepuisStockee<ms::TypeOrigineConstruction>(N.OrigineConstruction);
-  X.CheminExportationVelmare = N.CheminExportationVelmare;
-  X.NumeroHebergement = N.NumeroHebergement;
-  X.NumeroEtablissement =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiEtablissement>(), N.IdentEtablissement, true, FXi, erreur);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetEtablissementBase::SerialiserArticle(const TypeEtablissementBase& X,
-                                                             TypeNetEtablissementBase& N, TypeNetCommande,
-                                                             Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.Rang = OrigineVersStockee(X.Rang);
-  N.Sensible = X.Sensible;
-  N.DateFichiersSconet = X.DateFichiersSconet;
-  N.NumeroRNESconet = X.NumeroRNESconet;
-  N.AnneeScolaireSconet = X.AnneeScolaireSconet;
-  N.OrigineConstruction = OrigineVersStockee(X.OrigineConstruction);
-  N.CheminExportationVelmare = X.CheminExportationVelmare;
-  N.NumeroHebergement = X.NumeroHebergement;
-  N.IdentEtablissement =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiEtablissement>(), X.NumeroEtablissement, true, FXi, erreur);
-  return erreur;
+QUORVEL_NET_QDR_CHAMPS(TNetEtablissementBase, TypeNetEtablissementBase, TypeEtablissementBase) {
+  c(n.Ident, x.Ident);
+  c.Origine(n.Rang, x.Rang);
+  c.Booleen(n.Sensible, x.Sensible);
+  c(n.DateFichiersSconet, x.DateFichiersSconet);
+  c(n.NumeroRNESconet, x.NumeroRNESconet);
+  c(n.AnneeScolaireSconet, x.AnneeScolaireSconet);
+  c.Origine(n.OrigineConstruction, x.OrigineConstruction);
+  c(n.CheminExportationVelmare, x.CheminExportationVelmare);
+  c(n.NumeroHebergement, x.NumeroHebergement);
+  Reference<TXiEtablissement>(c, n.IdentEtablissement, x.NumeroEtablissement, true);
 }
 
 // ---- built-in rows ----

@@ -132,18 +132,8 @@ QUORVEL_DECRIRE_RECORD(TypeNetEtablissementBase, Ident, Rang, Sensible, DateFich
                        AnneeScolaireSconet, OrigineConstruction, CheminExportationVelmare, NumeroHebergement,
                        IdentEtablissement)
 
-#define QUORVEL_M(c) &TypeNetEtablissement::c
-QUORVEL_TAILLE_DECLAREE(TypeNetEtablissement, 41, QUORVEL_M(Ident), QUORVEL_M(Nom), QUORVEL_M(Abreviation),
-                        QUORVEL_M(Sigle), QUORVEL_M(IdentCoordonnees), QUORVEL_M(IdentGenreEtablissement),
-                        QUORVEL_M(Utilisation), QUORVEL_M(NumeroRNE), QUORVEL_M(Academie), QUORVEL_M(IdentZone),
-                        QUORVEL_M(Statut));
-#undef QUORVEL_M
-#define QUORVEL_M(c) &TypeNetEtablissementBase::c
-QUORVEL_TAILLE_DECLAREE(TypeNetEtablissementBase, 41, QUORVEL_M(Ident), QUORVEL_M(Rang), QUORVEL_M(Sensible),
-                        QUORVEL_M(DateFichiersSconet), QUORVEL_M(NumeroRNESconet), QUORVEL_M(AnneeScolaireSconet),
-                        QUORVEL_M(OrigineConstruction), QUORVEL_M(CheminExportationVelmare),
-                        QUORVEL_M(NumeroHebergement), QUORVEL_M(IdentEtablissement));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetEtablissement, 41);
+QUORVEL_TAILLE_DECRITE(TypeNetEtablissementBase, 41);
 
 // The two layouts with strings: field by field whatever the base's options.
 template <class Row, class Stored>
@@ -157,27 +147,10 @@ class TNetXiQdrChampsContigus : public TNetXiQdrType<Row, Stored> {
   }
 };
 
-class TNetEtablissement : public TNetXiQdrChampsContigus<TypeEtablissement, TypeNetEtablissement> {
-  QUORVEL_CLASSE(TNetEtablissement, TNetXiQdr)
+QUORVEL_NET_QDR_COURANT_SUR(TNetXiQdrChampsContigus, TNetEtablissement, TypeEtablissement, TypeNetEtablissement)
 
- public:
-  using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetEtablissement& ANet, TypeEtablissement& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeEtablissement& AXi, TypeNetEtablissement& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
-
-class TNetEtablissementBase : public TNetXiQdrChampsContigus<TypeEtablissementBase, TypeNetEtablissementBase> {
-  QUORVEL_CLASSE(TNetEtablissementBase, TNetXiQdr)
-
- public:
-  using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetEtablissementBase& ANet, TypeEtablissementBase& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeEtablissementBase& AXi, TypeNetEtablissementBase& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT_SUR(TNetXiQdrChampsContigus, TNetEtablissementBase, TypeEtablissementBase,
+                            TypeNetEtablissementBase)
 
 // ---- built-in rows ----
 

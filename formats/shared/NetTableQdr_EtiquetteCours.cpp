@@ -131,23 +131,12 @@ TypeEtiquetteCours EtiquetteDepuisAncienne(Cardinal AIdent, const String& ALibel
 
 // ---- ETIQUETTECOURS ----
 
-TRef<core::IErreur> TNetEtiquetteCours::DeserialiserArticle(const TypeNetEtiquetteCours& N, TypeEtiquetteCours& X,
-                                                            TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
-  X.Raison = N.Raison;
-  X.Code = N.Code;
-  X.Libelles = N.Libelles;
-  return {};
-}
-TRef<core::IErreur> TNetEtiquetteCours::SerialiserArticle(const TypeEtiquetteCours& X, TypeNetEtiquetteCours& N,
-                                                          TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
-  N.Raison = X.Raison;
-  N.Code = X.Code;
-  N.Libelles = X.Libelles;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetEtiquetteCours, TypeNetEtiquetteCours, TypeEtiquetteCours) {
+  c(n.Ident, x.Ident);
+  c.Origine(n.OrigineCreation, x.OrigineCreation);
+  c(n.Raison, x.Raison);
+  c(n.Code, x.Code);
+  c(n.Libelles, x.Libelles);
 }
 
 void TNetEtiquetteCours::SupprimerAnciennesEtiquettesPreExistantesAvantMarvix(TBaseXi* ABaseXiQdr) {

@@ -18,24 +18,12 @@ TNetFichierExterne::TNetFichierExterne(core::IInterface* ANetBase, TBaseXi* ABas
                                ANoSousRelease),
       FTableFichierExterne(dynamic_cast<TXiFichierExterne*>(AXi)) {}
 
-TRef<core::IErreur> TNetFichierExterne::DeserialiserArticle(const TypeNetFichierExterne& N, TypeFichierExterne& X,
-                                                            TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Genre = N.Genre;
-  X.CheminRelatif = N.CheminRelatif;
-  X.Taille = N.Taille;
-  X.Checksum = N.Checksum;
-  return {};
-}
-
-TRef<core::IErreur> TNetFichierExterne::SerialiserArticle(const TypeFichierExterne& X, TypeNetFichierExterne& N,
-                                                          TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.Genre = X.Genre;
-  N.CheminRelatif = X.CheminRelatif;
-  N.Taille = X.Taille;
-  N.Checksum = X.Checksum;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetFichierExterne, TypeNetFichierExterne, TypeFichierExterne) {
+  c(n.Ident, x.Ident);
+  c(n.Genre, x.Genre);
+  c(n.CheminRelatif, x.CheminRelatif);
+  c(n.Taille, x.Taille);
+  c(n.Checksum, x.Checksum);
 }
 
 bool TNetFichierExterne::CheminRacinePourGenre(Cardinal AGenre, String& APathRepertoire) const {

@@ -34,9 +34,7 @@ struct TypeNetFichierExterne {
   String Checksum;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetFichierExterne, Ident, Genre, CheminRelatif, Taille, Checksum)
-QUORVEL_TAILLE_DECLAREE(TypeNetFichierExterne, 24, &TypeNetFichierExterne::Ident, &TypeNetFichierExterne::Genre,
-                        &TypeNetFichierExterne::CheminRelatif, &TypeNetFichierExterne::Taille,
-                        &TypeNetFichierExterne::Checksum);
+QUORVEL_TAILLE_DECRITE(TypeNetFichierExterne, 24);
 
 // The same fields (read only), the kinds numbered the old way.
 struct TypeNetFichierExterneVLQAvant12_0_0 : TypeNetFichierExterne {};

@@ -12,22 +12,10 @@ using P = TypeProduitQuorvel;
 
 // ---- CLASSEHISTORIQUE ----
 
-TRef<core::IErreur> TNetClasseHistorique::DeserialiserArticle(const TypeNetClasseHistorique& N,
-                                                              TypeClasseHistorique& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  X.NumeroNiveau = IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiNiveau>(), N.IdentNiveau, true, FXi, erreur);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetClasseHistorique::SerialiserArticle(const TypeClasseHistorique& X,
-                                                            TypeNetClasseHistorique& N, TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.Nom = X.Nom;
-  N.IdentNiveau = NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiNiveau>(), X.NumeroNiveau, true, FXi, erreur);
-  return erreur;
+QUORVEL_NET_QDR_CHAMPS(TNetClasseHistorique, TypeNetClasseHistorique, TypeClasseHistorique) {
+  c(n.Ident, x.Ident);
+  c(n.Nom, x.Nom);
+  Reference<ms::TXiNiveau>(c, n.IdentNiveau, x.NumeroNiveau, true);
 }
 
 TRef<core::ISerialisateurParametre> TNetClasseHistoriqueZKTAvant17_0_0::CreerSerialisateur(
@@ -52,47 +40,20 @@ TRef<core::IErreur> TNetClasseHistoriqueZKTAvant17_0_0::DeserialiserArticle_(cor
 
 // ---- ELEVEHISTORIQUE ----
 
-TRef<core::IErreur> TNetEleveHistorique::DeserialiserArticle(const TypeNetEleveHistorique& N, TypeEleveHistorique& X,
-                                                             TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  X.Prenom = N.Prenom;
-  X.DateDeNaissance = N.DateDeNaissance;
-  return {};
-}
-
-TRef<core::IErreur> TNetEleveHistorique::SerialiserArticle(const TypeEleveHistorique& X, TypeNetEleveHistorique& N,
-                                                           TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.Nom = X.Nom;
-  N.Prenom = X.Prenom;
-  N.DateDeNaissance = X.DateDeNaissance;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetEleveHistorique, TypeNetEleveHistorique, TypeEleveHistorique) {
+  c(n.Ident, x.Ident);
+  c(n.Nom, x.Nom);
+  c(n.Prenom, x.Prenom);
+  c(n.DateDeNaissance, x.DateDeNaissance);
 }
 
 // ---- PROFESSEURHISTORIQUE ----
 
-TRef<core::IErreur> TNetProfesseurHistorique::DeserialiserArticle(const TypeNetProfesseurHistorique& N,
-                                                                  TypeProfesseurHistorique& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  X.Prenom = N.Prenom;
-  X.NumeroCivilite =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiCivilite>(), N.IdentCivilite, false, FXi, erreur);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetProfesseurHistorique::SerialiserArticle(const TypeProfesseurHistorique& X,
-                                                                TypeNetProfesseurHistorique& N, TypeNetCommande,
-                                                                Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.Nom = X.Nom;
-  N.Prenom = X.Prenom;
-  N.IdentCivilite =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiCivilite>(), X.NumeroCivilite, false, FXi, erreur);
-  return erreur;
+QUORVEL_NET_QDR_CHAMPS(TNetProfesseurHistorique, TypeNetProfesseurHistorique, TypeProfesseurHistorique) {
+  c(n.Ident, x.Ident);
+  c(n.Nom, x.Nom);
+  c(n.Prenom, x.Prenom);
+  Reference<ms::TXiCivilite>(c, n.IdentCivilite, x.NumeroCivilite, false);
 }
 
 // ---- registration ----

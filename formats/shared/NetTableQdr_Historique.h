@@ -40,8 +40,7 @@ struct TypeNetClasseHistorique {
   Cardinal IdentNiveau = 0;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetClasseHistorique, Ident, Nom, IdentNiveau)
-QUORVEL_TAILLE_DECLAREE(TypeNetClasseHistorique, 12, &TypeNetClasseHistorique::Ident, &TypeNetClasseHistorique::Nom,
-                        &TypeNetClasseHistorique::IdentNiveau);
+QUORVEL_TAILLE_DECRITE(TypeNetClasseHistorique, 12);
 
 // The level is required: 0, or a level not found, reads 0 with an error.
 QUORVEL_NET_QDR_COURANT(TNetClasseHistorique, TypeClasseHistorique, TypeNetClasseHistorique)
@@ -53,8 +52,7 @@ struct TypeNetClasseHistoriqueZKTAvant17_0_0 {
   String Nom;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetClasseHistoriqueZKTAvant17_0_0, Ident, Nom)
-QUORVEL_TAILLE_DECLAREE(TypeNetClasseHistoriqueZKTAvant17_0_0, 8, &TypeNetClasseHistoriqueZKTAvant17_0_0::Ident,
-                        &TypeNetClasseHistoriqueZKTAvant17_0_0::Nom);
+QUORVEL_TAILLE_DECRITE(TypeNetClasseHistoriqueZKTAvant17_0_0, 8);
 
 // Accepts no row: reading any stored record raises a file-reading error,
 // before a byte of it is read. A base that asks for raw records counts 8
@@ -88,8 +86,7 @@ struct TypeNetEleveHistorique {
   core::TDateTime DateDeNaissance = 0;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetEleveHistorique, Ident, Nom, Prenom, DateDeNaissance)
-QUORVEL_TAILLE_DECLAREE(TypeNetEleveHistorique, 20, &TypeNetEleveHistorique::Ident, &TypeNetEleveHistorique::Nom,
-                        &TypeNetEleveHistorique::Prenom, &TypeNetEleveHistorique::DateDeNaissance);
+QUORVEL_TAILLE_DECRITE(TypeNetEleveHistorique, 20);
 
 QUORVEL_NET_QDR_COURANT(TNetEleveHistorique, TypeEleveHistorique, TypeNetEleveHistorique)
 
@@ -103,9 +100,7 @@ struct TypeNetProfesseurHistorique {
   Cardinal IdentCivilite = 0;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetProfesseurHistorique, Ident, Nom, Prenom, IdentCivilite)
-QUORVEL_TAILLE_DECLAREE(TypeNetProfesseurHistorique, 16, &TypeNetProfesseurHistorique::Ident,
-                        &TypeNetProfesseurHistorique::Nom, &TypeNetProfesseurHistorique::Prenom,
-                        &TypeNetProfesseurHistorique::IdentCivilite);
+QUORVEL_TAILLE_DECRITE(TypeNetProfesseurHistorique, 16);
 
 // The civility is optional: 0 reads 0; one not found reads 0 with an error.
 QUORVEL_NET_QDR_COURANT(TNetProfesseurHistorique, TypeProfesseurHistorique, TypeNetProfesseurHistorique)

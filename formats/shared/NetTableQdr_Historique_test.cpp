@@ -3,6 +3,9 @@
 // converters of this product's old bases.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "formats/shared/NetTableQdr_Historique.h"
 #include "model/shared/TableQdr_Niveau.h"
@@ -143,6 +146,38 @@ TEST(HistoryTables, ThisProductsRowsGoFieldByFieldWithMarkersAndReadBack) {
   const auto* sans = lu.Professeurs->Lire(lu.Professeurs->IdentEnNumero(7));
   ASSERT_NE(sans, nullptr);
   EXPECT_EQ(sans->NumeroCivilite, 0u);
+}
+
+std::string EnHexa(const std::vector<uint8_t>& AOctets) {
+  static constexpr char kChiffres[] = "0123456789abcdef";
+  std::string r;
+  for (uint8_t o : AOctets) r += {kChiffres[o >> 4], kChiffres[o & 15]};
+  return r;
+}
+
+// The bytes each table writes, field by field with its markers, and reads
+// back into the same row.
+TEST(HistoryTables, ThisProductsRowsAreStoredAsTheseBytes) {
+  THistoriques ecrit(P::Tzq_VELMARE, TypeVersion(12, 0, 0, 0));
+  ecrit.Remplir();
+  const std::pair<const char16_t*, const char*> cas[] = {
+      // the ident counter, the row count, the row marker, then Ident 3, Nom "3e B", the level's ident 12
+      {u"CLASSEHISTORIQUE", "0300000001000000417254690300000004000000336520420c000000"},
+      // Ident 4, Nom "Moreau", Prenom "Léa", DateDeNaissance 38000.0
+      {u"ELEVEHISTORIQUE", "04000000010000004172546904000000060000004d6f72656175040000004cc3a96100000000008ee240"},
+      // Ident 5, Nom, Prenom, the civility's ident 6; Ident 7 with none (0)
+      {u"PROFESSEURHISTORIQUE",
+       "07000000020000004172546905000000060000004769726172640800000048c3a96cc3a86e6506000000417254690700000004000000526f"
+       "75780800000048c3a96cc3a86e6500000000"},
+  };
+  for (const auto& [nom, attendu] : cas) {
+    SCOPED_TRACE(platform::U8(nom));
+    const auto octets = ecrit.Ecrire(nom);
+    EXPECT_EQ(EnHexa(octets), attendu);
+    THistoriques lu(P::Tzq_VELMARE, TypeVersion(12, 0, 0, 0));
+    EXPECT_EQ(lu.Lire(nom, octets), u"");
+    EXPECT_EQ(lu.Ecrire(nom), octets);
+  }
 }
 
 TEST(HistoryTables, AClassOfLevelZeroOrLostReadsLevelZeroWithAnError) {

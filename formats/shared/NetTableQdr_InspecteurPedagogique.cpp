@@ -6,38 +6,14 @@ namespace formats::shared {
 
 namespace ms = model::shared;
 
-TRef<core::IErreur> TNetInspecteurPedagogique::DeserialiserArticle(const TypeNetInspecteurPedagogique& N,
-                                                                   TypeInspecteurPedagogique& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  auto* authentifiants = FBaseXi->GetTable<ms::TXiAuthentifiant>();
-  X.Ident = N.Ident;
-  X.NumeroCivilite =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiCivilite>(), N.IdentCivilite, false, FXi, erreur);
-  X.Nom = N.Nom;
-  X.Prenom = N.Prenom;
-  X.NumeroAuthentifiant = IdentEnNumeroDeserialisation(authentifiants, N.IdentAuthentifiant, true, FXi, erreur);
-  X.NumeroAuthentifiantCAS =
-      IdentEnNumeroDeserialisation(authentifiants, N.IdentAuthentifiantCAS, false, FXi, erreur);
-  X.NumeroCoordonnees =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiCoordonnees>(), N.IdentCoordonnees, false, FXi, erreur);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetInspecteurPedagogique::SerialiserArticle(const TypeInspecteurPedagogique& X,
-                                                                 TypeNetInspecteurPedagogique& N, TypeNetCommande,
-                                                                 Cardinal) {
-  TRef<core::IErreur> erreur;
-  auto* authentifiants = FBaseXi->GetTable<ms::TXiAuthentifiant>();
-  N.Ident = X.Ident;
-  N.IdentCivilite =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiCivilite>(), X.NumeroCivilite, false, FXi, erreur);
-  N.Nom = X.Nom;
-  N.Prenom = X.Prenom;
-  N.IdentAuthentifiant = NumeroEnIdentSerialisation(authentifiants, X.NumeroAuthentifiant, true, FXi, erreur);
-  N.IdentAuthentifiantCAS = NumeroEnIdentSerialisation(authentifiants, X.NumeroAuthentifiantCAS, false, FXi, erreur);
-  N.IdentCoordonnees =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiCoordonnees>(), X.NumeroCoordonnees, false, FXi, erreur);
-  return erreur;
+QUORVEL_NET_QDR_CHAMPS(TNetInspecteurPedagogique, TypeNetInspecteurPedagogique, TypeInspecteurPedagogique) {
+  c(n.Ident, x.Ident);
+  Reference<ms::TXiCivilite>(c, n.IdentCivilite, x.NumeroCivilite, false);
+  c(n.Nom, x.Nom);
+  c(n.Prenom, x.Prenom);
+  Reference<ms::TXiAuthentifiant>(c, n.IdentAuthentifiant, x.NumeroAuthentifiant, true);
+  Reference<ms::TXiAuthentifiant>(c, n.IdentAuthentifiantCAS, x.NumeroAuthentifiantCAS, false);
+  Reference<ms::TXiCoordonnees>(c, n.IdentCoordonnees, x.NumeroCoordonnees, false);
 }
 
 Cardinal TConvertisseurInspecteurPedagogique::ConvertirDepuisNom(const String& ANomInspecteur) {

@@ -21,22 +21,9 @@ struct TypeNetInspecteurPedagogique {
 };
 QUORVEL_DECRIRE_RECORD(TypeNetInspecteurPedagogique, Ident, IdentCivilite, Nom, Prenom, IdentAuthentifiant,
                        IdentAuthentifiantCAS, IdentCoordonnees)
-QUORVEL_TAILLE_DECLAREE(TypeNetInspecteurPedagogique, 28, &TypeNetInspecteurPedagogique::Ident,
-                        &TypeNetInspecteurPedagogique::IdentCivilite, &TypeNetInspecteurPedagogique::Nom,
-                        &TypeNetInspecteurPedagogique::Prenom, &TypeNetInspecteurPedagogique::IdentAuthentifiant,
-                        &TypeNetInspecteurPedagogique::IdentAuthentifiantCAS,
-                        &TypeNetInspecteurPedagogique::IdentCoordonnees);
+QUORVEL_TAILLE_DECRITE(TypeNetInspecteurPedagogique, 28);
 
-class TNetInspecteurPedagogique : public TNetXiQdrType<TypeInspecteurPedagogique, TypeNetInspecteurPedagogique> {
-  QUORVEL_CLASSE(TNetInspecteurPedagogique, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetInspecteurPedagogique& ANet, TypeInspecteurPedagogique& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeInspecteurPedagogique& AXi, TypeNetInspecteurPedagogique& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetInspecteurPedagogique, TypeInspecteurPedagogique, TypeNetInspecteurPedagogique)
 
 objectdb::TNetXi* InstancierInspecteurPedagogique(TNetBaseQdr& ANetBase);
 

@@ -9,36 +9,18 @@ namespace formats::shared {
 namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 
-TRef<core::IErreur> TNetMEF::DeserialiserArticle(const TypeNetMEF& N, TypeMEF& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Matricule = N.Matricule;
-  X.Code = N.Code;
-  X.Code2 = N.Code2;
-  X.Libelle = N.Libelle;
-  X.LibelleLong = N.LibelleLong;
-  X.NumeroNiveau = IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiNiveau>(), N.IdentNiveau, false, FXi, erreur);
-  X.NumeroMEFGEP = IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiMEFGEP>(), N.IdentMEFGEP, false, FXi, erreur);
-  X.EffectifParClasse = N.EffectifParClasse;
-  X.EffectifMEF = N.EffectifMEF;
-  X.CreationManuelle = BooleenStocke(N.CreationManuelle);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetMEF::SerialiserArticle(const TypeMEF& X, TypeNetMEF& N, TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.Matricule = X.Matricule;
-  N.Code = X.Code;
-  N.Code2 = X.Code2;
-  N.Libelle = X.Libelle;
-  N.LibelleLong = X.LibelleLong;
-  N.IdentNiveau = NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiNiveau>(), X.NumeroNiveau, false, FXi, erreur);
-  N.IdentMEFGEP = NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiMEFGEP>(), X.NumeroMEFGEP, false, FXi, erreur);
-  N.EffectifParClasse = X.EffectifParClasse;
-  N.EffectifMEF = X.EffectifMEF;
-  N.CreationManuelle = X.CreationManuelle;
-  return erreur;
+QUORVEL_NET_QDR_CHAMPS(TNetMEF, TypeNetMEF, TypeMEF) {
+  c(n.Ident, x.Ident);
+  c(n.Matricule, x.Matricule);
+  c(n.Code, x.Code);
+  c(n.Code2, x.Code2);
+  c(n.Libelle, x.Libelle);
+  c(n.LibelleLong, x.LibelleLong);
+  Reference<ms::TXiNiveau>(c, n.IdentNiveau, x.NumeroNiveau, false);
+  Reference<ms::TXiMEFGEP>(c, n.IdentMEFGEP, x.NumeroMEFGEP, false);
+  c(n.EffectifParClasse, x.EffectifParClasse);
+  c(n.EffectifMEF, x.EffectifMEF);
+  c.Booleen(n.CreationManuelle, x.CreationManuelle);
 }
 
 // ---- older layouts ----

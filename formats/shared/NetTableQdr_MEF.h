@@ -34,21 +34,9 @@ struct TypeNetMEF {
 };
 QUORVEL_DECRIRE_RECORD(TypeNetMEF, Ident, Matricule, Code, Code2, Libelle, LibelleLong, IdentNiveau, IdentMEFGEP,
                        EffectifParClasse, EffectifMEF, CreationManuelle)
-#define QUORVEL_M(c) &TypeNetMEF::c
-QUORVEL_TAILLE_DECLAREE(TypeNetMEF, 41, QUORVEL_M(Ident), QUORVEL_M(Matricule), QUORVEL_M(Code), QUORVEL_M(Code2),
-                        QUORVEL_M(Libelle), QUORVEL_M(LibelleLong), QUORVEL_M(IdentNiveau), QUORVEL_M(IdentMEFGEP),
-                        QUORVEL_M(EffectifParClasse), QUORVEL_M(EffectifMEF), QUORVEL_M(CreationManuelle));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetMEF, 41);
 
-class TNetMEF : public TNetXiQdrType<TypeMEF, TypeNetMEF> {
-  QUORVEL_CLASSE(TNetMEF, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetMEF& ANet, TypeMEF& AXi, TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeMEF& AXi, TypeNetMEF& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetMEF, TypeMEF, TypeNetMEF)
 
 // ---- older layouts (read only) ----
 

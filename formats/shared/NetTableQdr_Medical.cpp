@@ -11,46 +11,21 @@ using core::TypeVersion;
 
 // ---- layouts ----
 
-TRef<core::IErreur> TNetDossierMedical::DeserialiserArticle(const TypeNetDossierMedical& N, TypeDossierMedical& X,
-                                                            TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.NomMedecin = N.NomMedecin;
-  X.TelephoneMedecin = N.TelephoneMedecin;
-  X.HospitatlisationAutorise = BooleenStocke(N.HospitatlisationAutorise);
-  X.Commentaire = N.Commentaire;
-  X.CommentaireParent = N.CommentaireParent;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetDossierMedical, TypeNetDossierMedical, TypeDossierMedical) {
+  c(n.Ident, x.Ident);
+  c(n.NomMedecin, x.NomMedecin);
+  c(n.TelephoneMedecin, x.TelephoneMedecin);
+  c.Booleen(n.HospitatlisationAutorise, x.HospitatlisationAutorise);
+  c(n.Commentaire, x.Commentaire);
+  c(n.CommentaireParent, x.CommentaireParent);
 }
 
-TRef<core::IErreur> TNetDossierMedical::SerialiserArticle(const TypeDossierMedical& X, TypeNetDossierMedical& N,
-                                                          TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.NomMedecin = X.NomMedecin;
-  N.TelephoneMedecin = X.TelephoneMedecin;
-  N.HospitatlisationAutorise = X.HospitatlisationAutorise;
-  N.Commentaire = X.Commentaire;
-  N.CommentaireParent = X.CommentaireParent;
-  return {};
-}
-
-TRef<core::IErreur> TNetInfoMedicale::DeserialiserArticle(const TypeNetInfoMedicale& N, TypeInfoMedicale& X,
-                                                          TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = OrigineDepuisStockee<ms::TypeOrigineCreationInfoMedicale>(N.OrigineCreation);
-  X.Libelle = N.Libelle;
-  X.TypeInfo = OrigineDepuisStockee<ms::TypeGenreInfoMedicale>(N.TypeInfo);
-  X.Alimentaire = BooleenStocke(N.Alimentaire);
-  return {};
-}
-
-TRef<core::IErreur> TNetInfoMedicale::SerialiserArticle(const TypeInfoMedicale& X, TypeNetInfoMedicale& N,
-                                                        TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
-  N.Libelle = X.Libelle;
-  N.TypeInfo = OrigineVersStockee(X.TypeInfo);
-  N.Alimentaire = X.Alimentaire;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetInfoMedicale, TypeNetInfoMedicale, TypeInfoMedicale) {
+  c(n.Ident, x.Ident);
+  c.Origine(n.OrigineCreation, x.OrigineCreation);
+  c(n.Libelle, x.Libelle);
+  c.Origine(n.TypeInfo, x.TypeInfo);
+  c.Booleen(n.Alimentaire, x.Alimentaire);
 }
 
 // ---- older layouts ----

@@ -68,11 +68,7 @@ struct TypeNetDossierMedical {
 };
 QUORVEL_DECRIRE_RECORD(TypeNetDossierMedical, Ident, NomMedecin, TelephoneMedecin, HospitatlisationAutorise,
                        Commentaire, CommentaireParent)
-#define QUORVEL_M(c) &TypeNetDossierMedical::c
-QUORVEL_TAILLE_DECLAREE(TypeNetDossierMedical, 21, QUORVEL_M(Ident), QUORVEL_M(NomMedecin),
-                        QUORVEL_M(TelephoneMedecin), QUORVEL_M(HospitatlisationAutorise), QUORVEL_M(Commentaire),
-                        QUORVEL_M(CommentaireParent));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetDossierMedical, 21);
 
 struct TypeNetInfoMedicale {
   static constexpr Integer kTailleDeclaree = 17;
@@ -83,10 +79,7 @@ struct TypeNetInfoMedicale {
   bool Alimentaire = false;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetInfoMedicale, Ident, OrigineCreation, Libelle, TypeInfo, Alimentaire)
-#define QUORVEL_M(c) &TypeNetInfoMedicale::c
-QUORVEL_TAILLE_DECLAREE(TypeNetInfoMedicale, 17, QUORVEL_M(Ident), QUORVEL_M(OrigineCreation), QUORVEL_M(Libelle),
-                        QUORVEL_M(TypeInfo), QUORVEL_M(Alimentaire));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetInfoMedicale, 17);
 
 QUORVEL_NET_QDR_COURANT(TNetDossierMedical, TypeDossierMedical, TypeNetDossierMedical)
 QUORVEL_NET_QDR_COURANT(TNetInfoMedicale, TypeInfoMedicale, TypeNetInfoMedicale)

@@ -80,22 +80,10 @@ objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase) {
 
 // ---- CLASSEPREV ----
 
-TRef<core::IErreur> TNetClassePrev::DeserialiserArticle(const TypeNetClassePrev& N, TypeClassePrev& X,
-                                                        TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  X.NumeroNiveau = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiNiveau>(), N.IdentNiveau, false, FXi, erreur);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetClassePrev::SerialiserArticle(const TypeClassePrev& X, TypeNetClassePrev& N,
-                                                      TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.Nom = X.Nom;
-  N.IdentNiveau = NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiNiveau>(), X.NumeroNiveau, false, FXi, erreur);
-  return erreur;
+QUORVEL_NET_QDR_CHAMPS(TNetClassePrev, TypeNetClassePrev, TypeClassePrev) {
+  c(n.Ident, x.Ident);
+  c(n.Nom, x.Nom);
+  Reference<TXiNiveau>(c, n.IdentNiveau, x.NumeroNiveau, false);
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatClassePrev() {

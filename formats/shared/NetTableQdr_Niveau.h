@@ -28,20 +28,9 @@ struct TypeNetNiveau {
   bool PublierTexteInformatif = false;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetNiveau, Ident, Libelle, OrigineCreation, TexteInformatif, PublierTexteInformatif)
-QUORVEL_TAILLE_DECLAREE(TypeNetNiveau, 17, &TypeNetNiveau::Ident, &TypeNetNiveau::Libelle,
-                        &TypeNetNiveau::OrigineCreation, &TypeNetNiveau::TexteInformatif,
-                        &TypeNetNiveau::PublierTexteInformatif);
+QUORVEL_TAILLE_DECRITE(TypeNetNiveau, 17);
 
-class TNetNiveau : public TNetXiQdrType<TypeNiveau, TypeNetNiveau> {
-  QUORVEL_CLASSE(TNetNiveau, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetNiveau& ANet, TypeNiveau& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeNiveau& AXi, TypeNetNiveau& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetNiveau, TypeNiveau, TypeNetNiveau)
 
 // The seven built-in levels: by origin, else by label (the row then takes
 // the origin, also in a search-only load), else created unless searching.
@@ -112,19 +101,9 @@ struct TypeNetClassePrev {
   Cardinal IdentNiveau = 0;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetClassePrev, Ident, Nom, IdentNiveau)
-QUORVEL_TAILLE_DECLAREE(TypeNetClassePrev, 12, &TypeNetClassePrev::Ident, &TypeNetClassePrev::Nom,
-                        &TypeNetClassePrev::IdentNiveau);
+QUORVEL_TAILLE_DECRITE(TypeNetClassePrev, 12);
 
-class TNetClassePrev : public TNetXiQdrType<TypeClassePrev, TypeNetClassePrev> {
-  QUORVEL_CLASSE(TNetClassePrev, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetClassePrev& ANet, TypeClassePrev& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeClassePrev& AXi, TypeNetClassePrev& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetClassePrev, TypeClassePrev, TypeNetClassePrev)
 
 // The empty planned class: found by its empty name, else created unless
 // searching; the table keeps its number (0 when there is none).

@@ -14,18 +14,9 @@ using core::TypeVersion;
 
 // ---- current layouts ----
 
-TRef<core::IErreur> TNetAvisOrientation::DeserialiserArticle(const TypeNetAvisOrientation& N, TypeAvisOrientation& X,
-                                                             TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  return {};
-}
-
-TRef<core::IErreur> TNetAvisOrientation::SerialiserArticle(const TypeAvisOrientation& X, TypeNetAvisOrientation& N,
-                                                           TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.Libelle = X.Libelle;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetAvisOrientation, TypeNetAvisOrientation, TypeAvisOrientation) {
+  c(n.Ident, x.Ident);
+  c(n.Libelle, x.Libelle);
 }
 
 // ---- older layouts ----

@@ -43,7 +43,7 @@ struct TypeNetAvisOrientation {
   String Libelle;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetAvisOrientation, Ident, Libelle)
-QUORVEL_TAILLE_DECLAREE(TypeNetAvisOrientation, 8, &TypeNetAvisOrientation::Ident, &TypeNetAvisOrientation::Libelle);
+QUORVEL_TAILLE_DECRITE(TypeNetAvisOrientation, 8);
 
 // The origin of an old exam series: that of the first built-in series whose
 // abbreviation and long label are the given ones, all four trimmed, case

@@ -5,54 +5,21 @@ namespace formats::shared {
 namespace ms = model::shared;
 using O = ms::TypeOrigineCreationPersonnel;
 
-TRef<core::IErreur> TNetPersonnel::DeserialiserArticle(const TypeNetPersonnel& N, TypePersonnel& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  auto* authentifiants = FBaseXi->GetTable<ms::TXiAuthentifiant>();
-  X.Ident = N.Ident;
-  X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
-  X.NumeroCivilite =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiCivilite>(), N.IdentCivilite, false, FXi, erreur);
-  X.Nom = N.Nom;
-  X.Prenom = N.Prenom;
-  X.NumeroFonction = IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiFonctionPersonnel>(), N.IdentFonction,
-                                                  false, FXi, erreur);
-  X.NumeroAuthentifiant = IdentEnNumeroDeserialisation(authentifiants, N.IdentAuthentifiant, true, FXi, erreur);
-  X.NumeroAuthentifiantCAS =
-      IdentEnNumeroDeserialisation(authentifiants, N.IdentAuthentifiantCAS, false, FXi, erreur);
-  X.NumeroCoordonnees =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiCoordonnees>(), N.IdentCoordonnees, false, FXi, erreur);
-  X.NumeroAutorisation = IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiAutorisationPersonnel>(),
-                                                      N.IdentAutorisation, false, FXi, erreur);
-  X.AutoriseSanction = BooleenStocke(N.AutoriseSanction);
-  X.PresidentConseil = BooleenStocke(N.PresidentConseil);
-  X.DestinataireInfosGenerales = BooleenStocke(N.DestinataireInfosGenerales);
-  X.DestinataireInfosParent = BooleenStocke(N.DestinataireInfosParent);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetPersonnel::SerialiserArticle(const TypePersonnel& X, TypeNetPersonnel& N, TypeNetCommande,
-                                                     Cardinal) {
-  TRef<core::IErreur> erreur;
-  auto* authentifiants = FBaseXi->GetTable<ms::TXiAuthentifiant>();
-  N.Ident = X.Ident;
-  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
-  N.IdentCivilite =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiCivilite>(), X.NumeroCivilite, false, FXi, erreur);
-  N.Nom = X.Nom;
-  N.Prenom = X.Prenom;
-  N.IdentFonction = NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiFonctionPersonnel>(), X.NumeroFonction,
-                                               false, FXi, erreur);
-  N.IdentAuthentifiant = NumeroEnIdentSerialisation(authentifiants, X.NumeroAuthentifiant, true, FXi, erreur);
-  N.IdentAuthentifiantCAS = NumeroEnIdentSerialisation(authentifiants, X.NumeroAuthentifiantCAS, false, FXi, erreur);
-  N.IdentCoordonnees =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiCoordonnees>(), X.NumeroCoordonnees, false, FXi, erreur);
-  N.IdentAutorisation = NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiAutorisationPersonnel>(),
-                                                   X.NumeroAutorisation, false, FXi, erreur);
-  N.AutoriseSanction = X.AutoriseSanction;
-  N.PresidentConseil = X.PresidentConseil;
-  N.DestinataireInfosGenerales = X.DestinataireInfosGenerales;
-  N.DestinataireInfosParent = X.DestinataireInfosParent;
-  return erreur;
+QUORVEL_NET_QDR_CHAMPS(TNetPersonnel, TypeNetPersonnel, TypePersonnel) {
+  c(n.Ident, x.Ident);
+  c.Origine(n.OrigineCreation, x.OrigineCreation);
+  Reference<ms::TXiCivilite>(c, n.IdentCivilite, x.NumeroCivilite, false);
+  c(n.Nom, x.Nom);
+  c(n.Prenom, x.Prenom);
+  Reference<ms::TXiFonctionPersonnel>(c, n.IdentFonction, x.NumeroFonction, false);
+  Reference<ms::TXiAuthentifiant>(c, n.IdentAuthentifiant, x.NumeroAuthentifiant, true);
+  Reference<ms::TXiAuthentifiant>(c, n.IdentAuthentifiantCAS, x.NumeroAuthentifiantCAS, false);
+  Reference<ms::TXiCoordonnees>(c, n.IdentCoordonnees, x.NumeroCoordonnees, false);
+  Reference<ms::TXiAutorisationPersonnel>(c, n.IdentAutorisation, x.NumeroAutorisation, false);
+  c.Booleen(n.AutoriseSanction, x.AutoriseSanction);
+  c.Booleen(n.PresidentConseil, x.PresidentConseil);
+  c.Booleen(n.DestinataireInfosGenerales, x.DestinataireInfosGenerales);
+  c.Booleen(n.DestinataireInfosParent, x.DestinataireInfosParent);
 }
 
 const std::vector<TExemplePersonnel>& ExemplesPersonnel() {

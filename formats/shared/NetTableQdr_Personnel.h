@@ -31,24 +31,9 @@ struct TypeNetPersonnel {
 QUORVEL_DECRIRE_RECORD(TypeNetPersonnel, Ident, OrigineCreation, IdentCivilite, Nom, Prenom, IdentFonction,
                        IdentAuthentifiant, IdentAuthentifiantCAS, IdentCoordonnees, IdentAutorisation,
                        AutoriseSanction, PresidentConseil, DestinataireInfosGenerales, DestinataireInfosParent)
-#define QUORVEL_M(c) &TypeNetPersonnel::c
-QUORVEL_TAILLE_DECLAREE(TypeNetPersonnel, 44, QUORVEL_M(Ident), QUORVEL_M(OrigineCreation), QUORVEL_M(IdentCivilite),
-                        QUORVEL_M(Nom), QUORVEL_M(Prenom), QUORVEL_M(IdentFonction), QUORVEL_M(IdentAuthentifiant),
-                        QUORVEL_M(IdentAuthentifiantCAS), QUORVEL_M(IdentCoordonnees), QUORVEL_M(IdentAutorisation),
-                        QUORVEL_M(AutoriseSanction), QUORVEL_M(PresidentConseil),
-                        QUORVEL_M(DestinataireInfosGenerales), QUORVEL_M(DestinataireInfosParent));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetPersonnel, 44);
 
-class TNetPersonnel : public TNetXiQdrType<TypePersonnel, TypeNetPersonnel> {
-  QUORVEL_CLASSE(TNetPersonnel, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetPersonnel& ANet, TypePersonnel& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypePersonnel& AXi, TypeNetPersonnel& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetPersonnel, TypePersonnel, TypeNetPersonnel)
 
 // The five example members of a new base: origin, name key, function key
 // (nullptr: none).

@@ -26,66 +26,54 @@ Cardinal OptionsDuDestinataire(GIM ADestinataire) {
   return OptionsAnciennes(ADestinataire == GIM::GIM_Responsable || ADestinataire == GIM::GIM_Eleve ? 45 : 36);
 }
 
-template <class N>
-void CopierCourant(const N& ANet, TypeSMSType& X) {
-  X.Ident = ANet.Ident;
-  X._OrigineCreation = ANet._OrigineCreation;
-  X._GenreDestinataire = ANet._GenreDestinataire;
-  X._Categorie = ANet._Categorie;
-  X.Libelle = ANet.Libelle;
-  X.Texte = ANet.Texte;
-  X.ProposeParDefaut = BooleenStocke(ANet.ProposeParDefaut);
-  X.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
+// The fields the current and the timetabling layout before 17 share, in
+// their order.
+template <class S, class N, class X>
+void ChampsCommuns(const S& c, N& n, X& x) {
+  c(n.Ident, x.Ident);
+  c(n._OrigineCreation, x._OrigineCreation);
+  c(n._GenreDestinataire, x._GenreDestinataire);
+  c(n._Categorie, x._Categorie);
+  c(n.Libelle, x.Libelle);
+  c(n.Texte, x.Texte);
+  c.Booleen(n.ProposeParDefaut, x.ProposeParDefaut);
+  c(n.ProduitsUtilisateurs, x.ProduitsUtilisateurs);
 }
 
 }  // namespace
 
 // ---- the current layout ----
 
-TRef<core::IErreur> TNetSMSType::DeserialiserArticle(const TypeNetSMSType& N, TypeSMSType& X, TypeNetCommande) {
-  CopierCourant(N, X);
-  X._OptionsVisibilite = N._OptionsVisibilite;
-  return {};
-}
-
-TRef<core::IErreur> TNetSMSType::SerialiserArticle(const TypeSMSType& X, TypeNetSMSType& N, TypeNetCommande,
-                                                   Cardinal) {
-  N.Ident = X.Ident;
-  N._OrigineCreation = X._OrigineCreation;
-  N._GenreDestinataire = X._GenreDestinataire;
-  N._Categorie = X._Categorie;
-  N.Libelle = X.Libelle;
-  N.Texte = X.Texte;
-  N.ProposeParDefaut = X.ProposeParDefaut;
-  N.ProduitsUtilisateurs = X.ProduitsUtilisateurs;
-  N._OptionsVisibilite = X._OptionsVisibilite;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetSMSType, TypeNetSMSType, TypeSMSType) {
+  ChampsCommuns(c, n, x);
+  c(n._OptionsVisibilite, x._OptionsVisibilite);
 }
 
 // ---- the older layouts ----
 
 TRef<core::IErreur> TNetSMSTypeZKTAvant17_0_0::DeserialiserArticle(const TypeNetSMSTypeZKTAvant17_0_0& N,
                                                                    TypeSMSType& X, TypeNetCommande) {
-  CopierCourant(N, X);
+  TRef<core::IErreur> erreur;
+  ChampsCommuns(TLectureChamps(*this, erreur), N, X);
   X._OptionsVisibilite = OptionsAnciennes(N._OptionsVisibilite);
-  return {};
+  return erreur;
 }
 
 namespace sms_type {
 
-void DestinataireZKT(core::Byte AValeur, TypeSMSType& X) {
+void DestinataireZKT(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   const GIM destinataire = GenreIndividuDepuisDestinataireZKT(AValeur);
   X._GenreDestinataire = Ord(destinataire);
   X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
 }
 
-void ApresLibelleZKT(TypeSMSType& X) {
+void ApresLibelleZKT(const TNetXiQdr&, TypeSMSType& X) {
   X._OrigineCreation = Ord(X.Libelle == kLibelleSMSBonneRentree ? OS::ProfBonneRentree : OS::Utilisateur);
   X._Categorie = Ord(CM::CM_Divers);
   X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
 }
 
-void DestinataireVLQ(core::Byte AValeur, TypeSMSType& X) {
+void DestinataireVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   // TypeDestinataireSMSType: Eleve 0, Responsable 1, Professeur 2, Personnel 3.
   static constexpr GIM kDestinataires[] = {GIM::GIM_Eleve, GIM::GIM_Responsable, GIM::GIM_Professeur,
                                            GIM::GIM_Personnel};
@@ -94,7 +82,7 @@ void DestinataireVLQ(core::Byte AValeur, TypeSMSType& X) {
   X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
 }
 
-void GenreInfoVLQ(core::Byte AValeur, TypeSMSType& X) {
+void GenreInfoVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   OS origine = OS::Utilisateur;
   for (const TModeleSMSTypeIntegre& m : ModelesSMSTypeIntegres())
     if (X.Libelle == m.Libelle) {

@@ -51,41 +51,23 @@ QUORVEL_DECRIRE_RECORD(TypeNetSMSType, Ident, _OrigineCreation, _GenreDestinatai
                        ProposeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite)
 QUORVEL_DECRIRE_RECORD(TypeNetSMSTypeZKTAvant17_0_0, Ident, _OrigineCreation, _GenreDestinataire, _Categorie, Libelle,
                        Texte, ProposeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite)
-#define QUORVEL_CHAMPS_SMSTYPE_(T)                                                                         \
-  &T::Ident, &T::_OrigineCreation, &T::_GenreDestinataire, &T::_Categorie, &T::Libelle, &T::Texte,          \
-      &T::ProposeParDefaut, &T::ProduitsUtilisateurs, &T::_OptionsVisibilite
-QUORVEL_TAILLE_DECLAREE(TypeNetSMSType, 30, QUORVEL_CHAMPS_SMSTYPE_(TypeNetSMSType));
-QUORVEL_TAILLE_DECLAREE(TypeNetSMSTypeZKTAvant17_0_0, 30, QUORVEL_CHAMPS_SMSTYPE_(TypeNetSMSTypeZKTAvant17_0_0));
-#undef QUORVEL_CHAMPS_SMSTYPE_
+QUORVEL_TAILLE_DECRITE(TypeNetSMSType, 30);
+QUORVEL_TAILLE_DECRITE(TypeNetSMSTypeZKTAvant17_0_0, 30);
 
 namespace sms_type {
 QUORVEL_CHAMPS_NET(Ident, GenreDestinataire, Categorie, Libelle, Texte, EstDefaut, ProposeParDefaut, Destinataire,
                    GenreInfo)
 // A timetabling template: its recipient, and the spaces that see it.
-void DestinataireZKT(core::Byte AValeur, TypeSMSType& X);
+void DestinataireZKT(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&);
 // A timetabling template once its label is read: the back-to-school one is
 // built in, every one is of the miscellaneous category.
-void ApresLibelleZKT(TypeSMSType& X);
+void ApresLibelleZKT(const TNetXiQdr&, TypeSMSType& X);
 // This product's template: its recipient, and the spaces that see it.
-void DestinataireVLQ(core::Byte AValeur, TypeSMSType& X);
+void DestinataireVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&);
 // This product's template once its label is read: a built-in one by its
 // label, the category by that or by the kind of information stored.
-void GenreInfoVLQ(core::Byte AValeur, TypeSMSType& X);
+void GenreInfoVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&);
 
-template <void (*ALire)(core::Byte, TypeSMSType&)>
-struct TOctetLuPar {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr&, core::Byte AValeur, Ligne& X, TRef<core::IErreur>&) {
-    ALire(AValeur, X);
-  }
-};
-struct TLibelleZKT {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(X.Libelle, AValeur);
-    ApresLibelleZKT(X);
-  }
-};
 }  // namespace sms_type
 
 // ---- older layouts, each one after the next; read, never written ----
@@ -93,9 +75,9 @@ struct TLibelleZKT {
 // The timetabling product's before 16.0.0.0; the category is not read.
 struct TypeNetSMSTypeZKTAvant16_0_0
     : TDispositionNet<371, sms_type::Ident<Cardinal>,
-                      sms_type::GenreDestinataire<core::Byte, sms_type::TOctetLuPar<&sms_type::DestinataireZKT>>,
+                      sms_type::GenreDestinataire<core::Byte, TLuPar<&sms_type::DestinataireZKT>>,
                       sms_type::Categorie<core::Byte, TIgnore>,
-                      sms_type::Libelle<TChaineCourteStockee<20>, sms_type::TLibelleZKT>,
+                      sms_type::Libelle<TChaineCourteStockee<20>, TPuis<TCopie, &sms_type::ApresLibelleZKT>>,
                       sms_type::Texte<TChaineCourteStockee<160>>,
                       sms_type::EstDefaut<core::Byte, TCopieVers<sms_type::ProposeParDefaut<>>>> {};
 struct TypeNetSMSTypeZKTAvant15_0_0
@@ -106,8 +88,8 @@ struct TypeNetSMSTypeZKTAvant15_0_0
 struct TypeNetSMSTypeVLQAvant12_0_0
     : TDispositionNet<370, sms_type::Ident<Cardinal>, sms_type::Libelle<TChaineCourteStockee<20>>,
                       sms_type::Texte<TChaineCourteStockee<160>>,
-                      sms_type::Destinataire<core::Byte, sms_type::TOctetLuPar<&sms_type::DestinataireVLQ>>,
-                      sms_type::GenreInfo<core::Byte, TEnDernier<sms_type::TOctetLuPar<&sms_type::GenreInfoVLQ>>>> {};
+                      sms_type::Destinataire<core::Byte, TLuPar<&sms_type::DestinataireVLQ>>,
+                      sms_type::GenreInfo<core::Byte, TEnDernier<TLuPar<&sms_type::GenreInfoVLQ>>>> {};
 struct TypeNetSMSTypeVLQAvant11_0_0
     : TAvant<TypeNetSMSTypeVLQAvant12_0_0, 188, TRetype<sms_type::Libelle<TTexteAnsi<21>>>,
              TRetype<sms_type::Texte<TTexteAnsi<161>>>> {};

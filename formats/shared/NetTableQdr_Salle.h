@@ -139,9 +139,7 @@ struct TypeNetSalle {
 
 QUORVEL_DECRIRE_RECORD(TypeNetSalle, Ident, Nom, NombreDOccurences, Capacite, IdentSite, IdentSalleGEP, Infos,
                        EmailResponsable)
-QUORVEL_TAILLE_DECLAREE(TypeNetSalle, 32, &TypeNetSalle::Ident, &TypeNetSalle::Nom, &TypeNetSalle::NombreDOccurences,
-                        &TypeNetSalle::Capacite, &TypeNetSalle::IdentSite, &TypeNetSalle::IdentSalleGEP,
-                        &TypeNetSalle::Infos, &TypeNetSalle::EmailResponsable);
+QUORVEL_TAILLE_DECRITE(TypeNetSalle, 32);
 
 // ---- layouts ----
 

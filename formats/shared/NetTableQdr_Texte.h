@@ -31,8 +31,7 @@ struct TypeNetTexteVlqAvant1200 {
   String Chaine;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetTexteVlqAvant1200, Ident, Chaine)
-QUORVEL_TAILLE_DECLAREE(TypeNetTexteVlqAvant1200, 8, &TypeNetTexteVlqAvant1200::Ident,
-                        &TypeNetTexteVlqAvant1200::Chaine);
+QUORVEL_TAILLE_DECRITE(TypeNetTexteVlqAvant1200, 8);
 
 // ---- the older layout; read, never written ----
 

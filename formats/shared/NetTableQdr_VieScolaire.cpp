@@ -12,26 +12,13 @@ using P = TypeProduitQuorvel;
 
 // ---- regimes ----
 
-TRef<core::IErreur> TNetRegimeEleve::DeserialiserArticle(const TypeNetRegimeEleve& N, TypeRegimeEleve& X,
-                                                         TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.LibelleCourt = N.LibelleCourt;
-  X.LibelleLong = N.LibelleLong;
-  X.GenreRegime = N.GenreRegime;
-  X.Internat = BooleenStocke(N.Internat);
-  X.CodeSconet = N.CodeSconet;
-  return {};
-}
-
-TRef<core::IErreur> TNetRegimeEleve::SerialiserArticle(const TypeRegimeEleve& X, TypeNetRegimeEleve& N,
-                                                       TypeNetCommande, Cardinal) {
-  N.Ident = X.Ident;
-  N.LibelleCourt = X.LibelleCourt;
-  N.LibelleLong = X.LibelleLong;
-  N.GenreRegime = X.GenreRegime;
-  N.Internat = X.Internat;
-  N.CodeSconet = X.CodeSconet;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetRegimeEleve, TypeNetRegimeEleve, TypeRegimeEleve) {
+  c(n.Ident, x.Ident);
+  c(n.LibelleCourt, x.LibelleCourt);
+  c(n.LibelleLong, x.LibelleLong);
+  c(n.GenreRegime, x.GenreRegime);
+  c.Booleen(n.Internat, x.Internat);
+  c(n.CodeSconet, x.CodeSconet);
 }
 
 TContexteRegimesAnciens& TContexteRegimesAnciens::Courant() {

@@ -174,10 +174,7 @@ struct TypeNetRegimeEleve {
   String CodeSconet;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetRegimeEleve, Ident, LibelleCourt, LibelleLong, GenreRegime, Internat, CodeSconet)
-#define QUORVEL_M(c) &TypeNetRegimeEleve::c
-QUORVEL_TAILLE_DECLAREE(TypeNetRegimeEleve, 18, QUORVEL_M(Ident), QUORVEL_M(LibelleCourt), QUORVEL_M(LibelleLong),
-                        QUORVEL_M(GenreRegime), QUORVEL_M(Internat), QUORVEL_M(CodeSconet));
-#undef QUORVEL_M
+QUORVEL_TAILLE_DECRITE(TypeNetRegimeEleve, 18);
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetControleDemiPension, TypeControleDemiPension, TypeNetControleDemiPension)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetControleDemiPensionVLQAvant11_0_0, TypeControleDemiPension,
@@ -203,16 +200,7 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1500, TypeRegimeEleve, Typ
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRegimeSortie, TypeRegimeSortie, TypeNetRegimeSortie)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeSortieZKTAvant1500, TypeRegimeSortie, TypeNetRegimeSortieZKTAvant1500)
 
-class TNetRegimeEleve : public TNetXiQdrType<TypeRegimeEleve, TypeNetRegimeEleve> {
-  QUORVEL_CLASSE(TNetRegimeEleve, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetRegimeEleve& ANet, TypeRegimeEleve& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeRegimeEleve& AXi, TypeNetRegimeEleve& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetRegimeEleve, TypeRegimeEleve, TypeNetRegimeEleve)
 
 // ---- built-in rows ----
 

@@ -7,24 +7,11 @@ namespace formats::shared {
 using P = TypeProduitQuorvel;
 using core::TypeVersion;
 
-TRef<core::IErreur> TNetVille::DeserialiserArticle(const TypeNetVille& N, TypeVille& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  X.NumeroDepartement =
-      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiDepartement>(), N.IdentDepartement, false, FXi, erreur);
-  X.CodeCommuneInsee = N.CodeCommuneInsee;
-  return erreur;
-}
-
-TRef<core::IErreur> TNetVille::SerialiserArticle(const TypeVille& X, TypeNetVille& N, TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.Libelle = X.Libelle;
-  N.IdentDepartement =
-      NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiDepartement>(), X.NumeroDepartement, false, FXi, erreur);
-  N.CodeCommuneInsee = X.CodeCommuneInsee;
-  return erreur;
+QUORVEL_NET_QDR_CHAMPS(TNetVille, TypeNetVille, TypeVille) {
+  c(n.Ident, x.Ident);
+  c(n.Libelle, x.Libelle);
+  Reference<TXiDepartement>(c, n.IdentDepartement, x.NumeroDepartement, false);
+  c(n.CodeCommuneInsee, x.CodeCommuneInsee);
 }
 
 // ---- older layouts ----

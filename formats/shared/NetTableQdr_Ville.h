@@ -86,21 +86,11 @@ struct TypeNetVille {
   String CodeCommuneInsee;
 };
 QUORVEL_DECRIRE_RECORD(TypeNetVille, Ident, Libelle, IdentDepartement, CodeCommuneInsee)
-QUORVEL_TAILLE_DECLAREE(TypeNetVille, 16, &TypeNetVille::Ident, &TypeNetVille::Libelle,
-                        &TypeNetVille::IdentDepartement, &TypeNetVille::CodeCommuneInsee);
+QUORVEL_TAILLE_DECRITE(TypeNetVille, 16);
 
-class TNetVille : public TNetXiQdrType<TypeVille, TypeNetVille> {
-  QUORVEL_CLASSE(TNetVille, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  // The department is optional: 0 stays 0, an unknown ident gives 0 and
-  // the conversion error; the row is kept.
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetVille& ANet, TypeVille& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeVille& AXi, TypeNetVille& ANet, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override;
-};
+// The department is optional: 0 stays 0, an unknown ident gives 0 and the
+// conversion error; the row is kept.
+QUORVEL_NET_QDR_COURANT(TNetVille, TypeVille, TypeNetVille)
 
 // The departments that old towns' codes named during one read of the towns:
 // a stored code (as its bytes) found again gives its number at once, once

@@ -218,16 +218,19 @@ class TNetXiQdrType : public TNetXiQdr {
     using TNetXiQdrType::TNetXiQdrType;                                                                         \
     [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;    \
   };
-#define QUORVEL_NET_QDR_COURANT(Classe, Ligne, Stocke)                                                          \
-  class Classe : public TNetXiQdrType<Ligne, Stocke> {                                                          \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                           \
-                                                                                                                \
-   public:                                                                                                      \
-    using TNetXiQdrType::TNetXiQdrType;                                                                         \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;    \
-    [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,                \
-                                                        Cardinal ANumero) override;                                          \
+// The current one over another generic Base of the same parameters.
+#define QUORVEL_NET_QDR_COURANT_SUR(Base, Classe, Ligne, Stocke)                                              \
+  class Classe : public Base<Ligne, Stocke> {                                                                 \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                         \
+                                                                                                              \
+   public:                                                                                                    \
+    using Base<Ligne, Stocke>::Base;                                                                          \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X,                          \
+                                                          TypeNetCommande ACommande) override;                \
+    [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande, \
+                                                        Cardinal ANumero) override;                           \
   };
+#define QUORVEL_NET_QDR_COURANT(Classe, Ligne, Stocke) QUORVEL_NET_QDR_COURANT_SUR(TNetXiQdrType, Classe, Ligne, Stocke)
 
 // The same generic for the tables common to the maker's products.
 template <class Row, class Stored>
