@@ -4,6 +4,7 @@
 
 #include "core/Chaines.h"
 #include "core/Listes.h"
+#include "formats/product/ChampsDeuxSens.h"
 #include "formats/product/NetBaseVlq.h"
 #include "platform/GardeSortie.h"
 #include "model/shared/TableQdr_Commun.h"
@@ -175,22 +176,31 @@ TNetLettreEnvoyee::TNetLettreEnvoyee(core::IInterface* ANetBase, objectdb::TBase
       FTableFichierExterne(ABaseXi ? ABaseXi->GetTable<ms::TXiFichierExterne>() : nullptr),
       FTableLettreType(TableDe<ms::TXiLettreTypeQDR>(ABaseXi)) {}
 
+namespace {
+// The fields both directions copy, in the record's order.
+template <class Sens, class Stocke, class Ligne>
+void ChampsLettre(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* AFichiers,
+                  TXiClientServeur_* ALettresTypes) {
+  ASens(N.Ident, X.Ident);
+  ASens(N._GenreDestinataire, X._GenreDestinataire);
+  ASens(N.NomDestinataire, X.NomDestinataire);
+  ASens(N._GenreCible, X._GenreCible);
+  ASens(N.NomCible, X.NomCible);
+  ASens(N.NomClasseCible, X.NomClasseCible);
+  ASens(N._Categorie, X._Categorie);
+  ASens(N.DateEnvoi, X.DateEnvoi);
+  ASens.Reference(AFichiers, N.IdentFichierExterne, X.NumeroFichierExterne, true);
+  ASens(N.LibelleLettreType, X.LibelleLettreType);
+  ASens.Reference(ALettresTypes, N.IdentLettreType, X.NumeroLettreType, false);
+  ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
+}
+}  // namespace
+
 TRef<core::IErreur> TNetLettreEnvoyee::DeserialiserArticle(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
                                                            TypeNetCommande) {
   TRef<core::IErreur> erreur;
   DeserialiserChampsTypes(N, X, erreur);
-  X.Ident = N.Ident;
-  X._GenreDestinataire = N._GenreDestinataire;
-  X.NomDestinataire = N.NomDestinataire;
-  X._GenreCible = N._GenreCible;
-  X.NomCible = N.NomCible;
-  X.NomClasseCible = N.NomClasseCible;
-  X._Categorie = N._Categorie;
-  X.DateEnvoi = N.DateEnvoi;
-  X.NumeroFichierExterne = fs::IdentEnNumeroDeserialisation(FTableFichierExterne, N.IdentFichierExterne, true, FXi, erreur);
-  X.LibelleLettreType = N.LibelleLettreType;
-  X.NumeroLettreType = fs::IdentEnNumeroDeserialisation(FTableLettreType, N.IdentLettreType, false, FXi, erreur);
-  X.ProduitEnvoyeur = N.ProduitEnvoyeur;
+  ChampsLettre(TVersLigne{FXi, &erreur}, N, X, FTableFichierExterne, FTableLettreType);
   return erreur;
 }
 
@@ -199,18 +209,7 @@ TRef<core::IErreur> TNetLettreEnvoyee::SerialiserArticle(const TypeLettreEnvoyee
   TRef<core::IErreur> erreur;
   N = TypeNetLettreEnvoyee{};
   SerialiserChampsTypes(X, N, erreur);
-  N.Ident = X.Ident;
-  N._GenreDestinataire = X._GenreDestinataire;
-  N.NomDestinataire = X.NomDestinataire;
-  N._GenreCible = X._GenreCible;
-  N.NomCible = X.NomCible;
-  N.NomClasseCible = X.NomClasseCible;
-  N._Categorie = X._Categorie;
-  N.DateEnvoi = X.DateEnvoi;
-  N.IdentFichierExterne = fs::NumeroEnIdentSerialisation(FTableFichierExterne, X.NumeroFichierExterne, true, FXi, erreur);
-  N.LibelleLettreType = X.LibelleLettreType;
-  N.IdentLettreType = fs::NumeroEnIdentSerialisation(FTableLettreType, X.NumeroLettreType, false, FXi, erreur);
-  N.ProduitEnvoyeur = X.ProduitEnvoyeur;
+  ChampsLettre(TVersStocke{FXi, &erreur}, N, X, FTableFichierExterne, FTableLettreType);
   return erreur;
 }
 
@@ -236,26 +235,33 @@ TNetSMSEnvoye::TNetSMSEnvoye(core::IInterface* ANetBase, objectdb::TBaseXi* ABas
     : TNetXiCommunProduitsMonoFichier(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
       FTableSMSType(TableDe<ms::TXiSMSTypeQDR>(ABaseXi)) {}
 
+namespace {
+template <class Sens, class Stocke, class Ligne>
+void ChampsSMS(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* ASMSTypes) {
+  ASens(N.Ident, X.Ident);
+  ASens(N.JQSMID, X.JQSMID);
+  ASens(N.DateEnvoi, X.DateEnvoi);
+  ASens(N._GenreCible, X._GenreCible);
+  ASens(N.NomCible, X.NomCible);
+  ASens(N.NomClasseCible, X.NomClasseCible);
+  ASens(N._GenreDestinataire, X._GenreDestinataire);
+  ASens(N.NomDestinataire, X.NomDestinataire);
+  ASens(N.TelDestinataire, X.TelDestinataire);
+  ASens(N.LibelleSMSType, X.LibelleSMSType);
+  ASens.Reference(ASMSTypes, N.IdentSMSType, X.NumeroSMSType, false);
+  ASens(N.Texte, X.Texte);
+  ASens(N.CodeStatut, X.CodeStatut);
+  ASens(N.Erreur, X.Erreur);
+  ASens(N.Cout, X.Cout);
+  ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
+  ASens(N.EstExtrait, X.EstExtrait);
+}
+}  // namespace
+
 TRef<core::IErreur> TNetSMSEnvoye::DeserialiserArticle(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X, TypeNetCommande) {
   TRef<core::IErreur> erreur;
   DeserialiserChampsTypes(N, X, erreur);
-  X.Ident = N.Ident;
-  X.JQSMID = N.JQSMID;
-  X.DateEnvoi = N.DateEnvoi;
-  X._GenreCible = N._GenreCible;
-  X.NomCible = N.NomCible;
-  X.NomClasseCible = N.NomClasseCible;
-  X._GenreDestinataire = N._GenreDestinataire;
-  X.NomDestinataire = N.NomDestinataire;
-  X.TelDestinataire = N.TelDestinataire;
-  X.LibelleSMSType = N.LibelleSMSType;
-  X.NumeroSMSType = fs::IdentEnNumeroDeserialisation(FTableSMSType, N.IdentSMSType, false, FXi, erreur);
-  X.Texte = N.Texte;
-  X.CodeStatut = N.CodeStatut;
-  X.Erreur = N.Erreur;
-  X.Cout = N.Cout;
-  X.ProduitEnvoyeur = N.ProduitEnvoyeur;
-  X.EstExtrait = fs::BooleenStocke(N.EstExtrait);
+  ChampsSMS(TVersLigne{FXi, &erreur}, N, X, FTableSMSType);
   return erreur;
 }
 
@@ -264,23 +270,7 @@ TRef<core::IErreur> TNetSMSEnvoye::SerialiserArticle(const TypeSMSEnvoye& X, Typ
   TRef<core::IErreur> erreur;
   N = TypeNetSMSEnvoye{};
   SerialiserChampsTypes(X, N, erreur);
-  N.Ident = X.Ident;
-  N.JQSMID = X.JQSMID;
-  N.DateEnvoi = X.DateEnvoi;
-  N._GenreCible = X._GenreCible;
-  N.NomCible = X.NomCible;
-  N.NomClasseCible = X.NomClasseCible;
-  N._GenreDestinataire = X._GenreDestinataire;
-  N.NomDestinataire = X.NomDestinataire;
-  N.TelDestinataire = X.TelDestinataire;
-  N.LibelleSMSType = X.LibelleSMSType;
-  N.IdentSMSType = fs::NumeroEnIdentSerialisation(FTableSMSType, X.NumeroSMSType, false, FXi, erreur);
-  N.Texte = X.Texte;
-  N.CodeStatut = X.CodeStatut;
-  N.Erreur = X.Erreur;
-  N.Cout = X.Cout;
-  N.ProduitEnvoyeur = X.ProduitEnvoyeur;
-  N.EstExtrait = X.EstExtrait;
+  ChampsSMS(TVersStocke{FXi, &erreur}, N, X, FTableSMSType);
   return erreur;
 }
 
