@@ -34,13 +34,19 @@ struct TArgument<R (C::*)(A)> {
 // ident is stored and whose number the row keeps, zero an error where said.
 struct TVersLigne {
   const objectdb::TXiClientServeur_* Xi = nullptr;
-  TRef<core::IErreur>* Erreur = nullptr;
+  core::TRef<core::IErreur>* Erreur = nullptr;
 
   template <class S, class L>
   void operator()(const S& AStocke, L& ALigne) const {
     deux_sens::Affecter(ALigne, AStocke);
   }
-  void Reference(objectdb::TXiClientServeur_* ATable, Cardinal AIdent, Cardinal& ANumero, bool ANulEstErreur) const {
+  // A value stored in another form: AVersLigne converts it, AVersStocke back.
+  template <class S, class L, class VS, class VL>
+  void Par(const S& AStocke, L& ALigne, VS, VL AVersLigne) const {
+    ALigne = AVersLigne(AStocke);
+  }
+  void Reference(objectdb::TXiClientServeur_* ATable, core::Cardinal AIdent, core::Cardinal& ANumero,
+                 bool ANulEstErreur) const {
     ANumero = formats::shared::IdentEnNumeroDeserialisation(ATable, AIdent, ANulEstErreur, Xi, *Erreur);
   }
   // A property of object AObjet, read through its getter, set through ASetter.
@@ -63,13 +69,17 @@ struct TVersLigne {
 // The stored side from the in-memory one.
 struct TVersStocke {
   const objectdb::TXiClientServeur_* Xi = nullptr;
-  TRef<core::IErreur>* Erreur = nullptr;
+  core::TRef<core::IErreur>* Erreur = nullptr;
 
   template <class S, class L>
   void operator()(S& AStocke, const L& ALigne) const {
     deux_sens::Affecter(AStocke, ALigne);
   }
-  void Reference(const objectdb::TXiClientServeur_* ATable, Cardinal& AIdent, Cardinal ANumero,
+  template <class S, class L, class VS, class VL>
+  void Par(S& AStocke, const L& ALigne, VS AVersStocke, VL) const {
+    AStocke = AVersStocke(ALigne);
+  }
+  void Reference(const objectdb::TXiClientServeur_* ATable, core::Cardinal& AIdent, core::Cardinal ANumero,
                  bool ANulEstErreur) const {
     AIdent = formats::shared::NumeroEnIdentSerialisation(ATable, ANumero, ANulEstErreur, Xi, *Erreur);
   }
