@@ -1,6 +1,9 @@
 #include "formats/product/NetParametresVlq.h"
 
+#include <boost/mp11/algorithm.hpp>
+#include <boost/mp11/list.hpp>
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/NormalisationBooleens.h"
 #include "core/Resultat.h"
@@ -580,17 +583,35 @@ S* SetDe(objectdb::TBaseXi& ABase) {
   throw std::logic_error("the product's in-memory base lacks one of its parameter sets");
 }
 
+// The product's sets in their blocks' order, the single-teacher edition's
+// aside; the property set's block also fills the base file's volume facts.
+using TSetsVlq = boost::mp11::mp_list<mp::TParametresConfiguration, mp::TParametresZkt, mp::TParametresLibelleHeure,
+                                      mp::TParametresAbsence, mp::TParametresBrevet, mp::TParametresExport,
+                                      mp::TParametresNotation, mp::TParametresImpression, mp::TParametresPropriete,
+                                      mp::TParametresIdentite, mp::TParametresMonoposte>;
+template <class Set>
+struct TNetBlocVlq {
+  using Type = TNetParametresVlq<Set>;
+};
+template <>
+struct TNetBlocVlq<mp::TParametresPropriete> {
+  using Type = TNetParametresPropriete;
+};
+template <class F>
+void PourChaqueSetVlq(F&& AFaire) {
+  boost::mp11::mp_for_each<boost::mp11::mp_transform<std::type_identity, TSetsVlq>>(
+      [&](auto ASet) { AFaire.template operator()<typename decltype(ASet)::type>(); });
+}
+
 }  // namespace
 
 const std::vector<TBlocRegistreVlq>& RegistreBlocsParametresVlq() {
-  static const std::vector<TBlocRegistreVlq> r = {
-      EntreeBloc<mp::TParametresConfiguration>(), EntreeBloc<mp::TParametresZkt>(),
-      EntreeBloc<mp::TParametresLibelleHeure>(),  EntreeBloc<mp::TParametresAbsence>(),
-      EntreeBloc<mp::TParametresBrevet>(),        EntreeBloc<mp::TParametresExport>(),
-      EntreeBloc<mp::TParametresNotation>(),      EntreeBloc<mp::TParametresImpression>(),
-      EntreeBloc<mp::TParametresPropriete>(),     EntreeBloc<mp::TParametresIdentite>(),
-      EntreeBloc<mp::TParametresMonoposte>(),     EntreeBloc<mp::TParametresBrisquet>(true),
-  };
+  static const std::vector<TBlocRegistreVlq> r = [] {
+    std::vector<TBlocRegistreVlq> blocs;
+    PourChaqueSetVlq([&]<class Set>() { blocs.push_back(EntreeBloc<Set>()); });
+    blocs.push_back(EntreeBloc<mp::TParametresBrisquet>(true));
+    return blocs;
+  }();
   return r;
 }
 
@@ -598,20 +619,10 @@ void DeclarerBlocsParametresVlq(TNetBaseVlq& ABase, objectdb::TNetDonneeParametr
   objectdb::TBaseXi* xi = ABase.GetBaseXi();
   if (!xi) throw std::logic_error("the product blocks need the in-memory base attached");
   core::IInterface* moi = static_cast<objectdb::INetBaseDonnees*>(&ABase);
-  const auto ajouter = [&](auto ABloc) {
-    ADonnee.AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(ABloc.release()));
-  };
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresConfiguration>>(moi, SetDe<mp::TParametresConfiguration>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresZkt>>(moi, SetDe<mp::TParametresZkt>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresLibelleHeure>>(moi, SetDe<mp::TParametresLibelleHeure>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresAbsence>>(moi, SetDe<mp::TParametresAbsence>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresBrevet>>(moi, SetDe<mp::TParametresBrevet>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresExport>>(moi, SetDe<mp::TParametresExport>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresNotation>>(moi, SetDe<mp::TParametresNotation>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresImpression>>(moi, SetDe<mp::TParametresImpression>(*xi)));
-  ajouter(core::Creer<TNetParametresPropriete>(moi, SetDe<mp::TParametresPropriete>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresIdentite>>(moi, SetDe<mp::TParametresIdentite>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresMonoposte>>(moi, SetDe<mp::TParametresMonoposte>(*xi)));
+  PourChaqueSetVlq([&]<class Set>() {
+    auto bloc = core::Creer<typename TNetBlocVlq<Set>::Type>(moi, SetDe<Set>(*xi));
+    ADonnee.AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(bloc.release()));
+  });
 }
 
 TNetParametresBrisquet* DeclarerNetParametresBrisquetVlq(TNetBaseVlq& ABase) {
