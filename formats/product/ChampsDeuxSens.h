@@ -4,7 +4,12 @@
 // ASens(stored member, in-memory member) for each pair, in the record's
 // order, and the same list reads (TVersLigne) and writes (TVersStocke).
 // Numbers and enumerations of different types convert by value, a stored
-// flag reads as true for any non-zero byte.
+// flag reads as true for any non-zero byte. QUORVEL_ENREGISTREMENT_DECLARE
+// takes such a record's fields once for its description and its declared
+// size.
+#include <boost/preprocessor/seq/enum.hpp>
+#include <boost/preprocessor/seq/transform.hpp>
+#include <boost/preprocessor/variadic/to_seq.hpp>
 #include <type_traits>
 
 #include "formats/shared/NetTableQdr_Commun.h"
@@ -94,3 +99,12 @@ struct TVersStocke {
 };
 
 }  // namespace formats::product
+
+// Record T's description, its fields in that order, and the check that
+// their declared widths add up to ATaille: one list of fields for both.
+#define QUORVEL_ENREGISTREMENT_DECLARE(T, ATaille, ...) \
+  QUORVEL_DECRIRE_RECORD(T, __VA_ARGS__)                \
+  QUORVEL_TAILLE_DECLAREE(                              \
+      T, ATaille,                                       \
+      BOOST_PP_SEQ_ENUM(BOOST_PP_SEQ_TRANSFORM(QUORVEL_MEMBRE_DE_, T, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))))
+#define QUORVEL_MEMBRE_DE_(s, T, Champ) &T::Champ

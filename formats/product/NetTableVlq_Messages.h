@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ProprietesPubliees.h"
+#include "formats/product/ChampsDeuxSens.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/queries/RequetesVisu_Individu.h"
@@ -45,17 +46,9 @@ struct TypeNetLettreEnvoyee {
   Cardinal IdentLettreType = 0;
   model::shared::TypeProduitMessage ProduitEnvoyeur{};
 };
-QUORVEL_DECRIRE_RECORD(TypeNetLettreEnvoyee, Ident, _GenreDestinataire, NomDestinataire, IdentDestinataire, _GenreCible,
-                       NomCible, NomClasseCible, IdentCible, _Categorie, DateEnvoi, IdentFichierExterne,
-                       LibelleLettreType, IdentLettreType, ProduitEnvoyeur)
-QUORVEL_TAILLE_DECLAREE(TypeNetLettreEnvoyee, 57, &TypeNetLettreEnvoyee::Ident,
-                        &TypeNetLettreEnvoyee::_GenreDestinataire, &TypeNetLettreEnvoyee::NomDestinataire,
-                        &TypeNetLettreEnvoyee::IdentDestinataire, &TypeNetLettreEnvoyee::_GenreCible,
-                        &TypeNetLettreEnvoyee::NomCible, &TypeNetLettreEnvoyee::NomClasseCible,
-                        &TypeNetLettreEnvoyee::IdentCible, &TypeNetLettreEnvoyee::_Categorie,
-                        &TypeNetLettreEnvoyee::DateEnvoi, &TypeNetLettreEnvoyee::IdentFichierExterne,
-                        &TypeNetLettreEnvoyee::LibelleLettreType, &TypeNetLettreEnvoyee::IdentLettreType,
-                        &TypeNetLettreEnvoyee::ProduitEnvoyeur);
+QUORVEL_ENREGISTREMENT_DECLARE(TypeNetLettreEnvoyee, 57, Ident, _GenreDestinataire, NomDestinataire, IdentDestinataire,
+                               _GenreCible, NomCible, NomClasseCible, IdentCible, _Categorie, DateEnvoi,
+                               IdentFichierExterne, LibelleLettreType, IdentLettreType, ProduitEnvoyeur);
 
 struct TypeNetSMSEnvoye {
   Cardinal Ident = 0;
@@ -78,17 +71,10 @@ struct TypeNetSMSEnvoye {
   model::shared::TypeProduitMessage ProduitEnvoyeur{};
   bool EstExtrait = false;
 };
-QUORVEL_DECRIRE_RECORD(TypeNetSMSEnvoye, Ident, JQSMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible, IdentCible,
-                       _GenreDestinataire, NomDestinataire, TelDestinataire, IdentDestinataire, LibelleSMSType,
-                       IdentSMSType, Texte, CodeStatut, Erreur, Cout, ProduitEnvoyeur, EstExtrait)
-QUORVEL_TAILLE_DECLAREE(TypeNetSMSEnvoye, 78, &TypeNetSMSEnvoye::Ident, &TypeNetSMSEnvoye::JQSMID,
-                        &TypeNetSMSEnvoye::DateEnvoi, &TypeNetSMSEnvoye::_GenreCible, &TypeNetSMSEnvoye::NomCible,
-                        &TypeNetSMSEnvoye::NomClasseCible, &TypeNetSMSEnvoye::IdentCible,
-                        &TypeNetSMSEnvoye::_GenreDestinataire, &TypeNetSMSEnvoye::NomDestinataire,
-                        &TypeNetSMSEnvoye::TelDestinataire, &TypeNetSMSEnvoye::IdentDestinataire,
-                        &TypeNetSMSEnvoye::LibelleSMSType, &TypeNetSMSEnvoye::IdentSMSType, &TypeNetSMSEnvoye::Texte,
-                        &TypeNetSMSEnvoye::CodeStatut, &TypeNetSMSEnvoye::Erreur, &TypeNetSMSEnvoye::Cout,
-                        &TypeNetSMSEnvoye::ProduitEnvoyeur, &TypeNetSMSEnvoye::EstExtrait);
+QUORVEL_ENREGISTREMENT_DECLARE(TypeNetSMSEnvoye, 78, Ident, JQSMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible,
+                               IdentCible, _GenreDestinataire, NomDestinataire, TelDestinataire, IdentDestinataire,
+                               LibelleSMSType, IdentSMSType, Texte, CodeStatut, Erreur, Cout, ProduitEnvoyeur,
+                               EstExtrait);
 
 // The in-memory table of the people of that kind (TypeGenreIndividuMessage
 // ordinal) in the product base ABaseXi; nil for a kind without one.
@@ -339,15 +325,8 @@ struct TypeNetLettreEnvoyeeVLQAvant12_0_0 {
   String NomFichierArchive;          // not read
   core::Word CategorieCourrier = 0;  // in its low byte
 };
-QUORVEL_DECRIRE_RECORD(TypeNetLettreEnvoyeeVLQAvant12_0_0, Ident, GenreRessource, IdentRessource, Date, IdentLettreType,
-                       Commentaire, NomFichierArchive, CategorieCourrier)
-QUORVEL_TAILLE_DECLAREE(TypeNetLettreEnvoyeeVLQAvant12_0_0, 32, &TypeNetLettreEnvoyeeVLQAvant12_0_0::Ident,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::GenreRessource,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::IdentRessource, &TypeNetLettreEnvoyeeVLQAvant12_0_0::Date,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::IdentLettreType,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::Commentaire,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::NomFichierArchive,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::CategorieCourrier);
+QUORVEL_ENREGISTREMENT_DECLARE(TypeNetLettreEnvoyeeVLQAvant12_0_0, 32, Ident, GenreRessource, IdentRessource, Date,
+                               IdentLettreType, Commentaire, NomFichierArchive, CategorieCourrier);
 
 // The older layouts: read only, no writer.
 #define QUORVEL_NET_ENVOYE_ANCIEN_(Nom, Row, Stored, Qdr)                                                     \
