@@ -14,6 +14,9 @@
 //
 // Left out: the news categories, which are created from their full rows
 // with pictures the program does not ship.
+#include <boost/preprocessor/cat.hpp>
+#include <boost/preprocessor/seq/for_each.hpp>
+#include <boost/preprocessor/variadic/to_seq.hpp>
 #include <functional>
 #include <vector>
 
@@ -33,53 +36,37 @@ using core::Integer;
 using core::String;
 using formats::shared::TGestionnaireArticlesInitiauxMarvix;
 
+// A manager of one table, with the steps it does: PreExistants (its
+// built-in rows), Exemples (rows of an empty table), Vide (its empty row).
+#define QUORVEL_GESTIONNAIRE_VLQ(Nom, ...)                                              \
+  class Nom : public TGestionnaireArticlesInitiauxMarvix {                              \
+   public:                                                                              \
+    using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;     \
+    BOOST_PP_SEQ_FOR_EACH(QUORVEL_ETAPE_VLQ_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) \
+  };
+#define QUORVEL_ETAPE_VLQ_(r, data, Etape) BOOST_PP_CAT(QUORVEL_ETAPE_VLQ_, Etape)
+#define QUORVEL_ETAPE_VLQ_PreExistants void GererArticlesPreExistants(bool AChercherSeulement) override;
+#define QUORVEL_ETAPE_VLQ_Exemples void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
+#define QUORVEL_ETAPE_VLQ_Vide void GererArticleVide(bool AChercherSeulement) override;
+
 // The six standard marking periods, then three examples in an empty table.
-class TGestionnaireArticlesInitiauxPeriodeNotation : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxPeriodeNotation, PreExistants, Exemples)
 
 // The standard report-card model, built in and the table's standard.
-class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxBulletin, PreExistants)
 
 // The standard report template: the table's standard only.
-class TGestionnaireArticlesInitiauxMaquetteReleve : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxMaquetteReleve, PreExistants)
 
 // Four example mentions in an empty table.
-class TGestionnaireArticlesInitiauxMention : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxMention, Exemples)
 
 // The class and the group of empty name.
-class TGestionnaireArticlesInitiauxClasse : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-};
-class TGestionnaireArticlesInitiauxGroupe : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxClasse, Vide)
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxGroupe, Vide)
 
 // The national list of streams, by kind and short label.
-class TGestionnaireArticlesInitiauxFiliere : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxFiliere, PreExistants)
 
 // A built-in kind of punishment or sanction: its label and genre.
 struct TypeNatureInitiale {
@@ -97,67 +84,27 @@ std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(
     const std::function<String(const String&)>& ATexte = [](const String& ACle) { return core::Traduire(ACle); });
 
 // Kinds found by label, created by label (and genre where the kind has one).
-class TGestionnaireArticlesInitiauxNaturePunition : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-class TGestionnaireArticlesInitiauxNatureSanction : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-class TGestionnaireArticlesInitiauxSymptomeMedical : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-class TGestionnaireArticlesInitiauxTypeDeStage : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-class TGestionnaireArticlesInitiauxCategorieCahierDeTexte : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-class TGestionnaireArticlesInitiauxModeleTravailAFaire : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-class TGestionnaireArticlesInitiauxNature : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxNaturePunition, PreExistants)
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxNatureSanction, PreExistants)
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxSymptomeMedical, PreExistants)
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxTypeDeStage, PreExistants)
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxCategorieCahierDeTexte, PreExistants)
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxModeleTravailAFaire, PreExistants)
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxNature, PreExistants)
 
 // The eighteen example absence reasons, whole rows in their order (the demo
 // generator writes them too).
 const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveExemples();
 // They come into an empty table through the reasons' service, each unless a
 // reason already has its label.
-class TGestionnaireArticlesInitiauxMotifAbsenceEleve : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxMotifAbsenceEleve, Exemples)
 
 // The thirteen example lateness reasons (code, label, colour), the same way.
 const std::vector<model::schoollife::TypeMotifRetard>& MotifsRetardExemples();
-class TGestionnaireArticlesInitiauxMotifRetard : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxMotifRetard, Exemples)
 
 // Ten example sequences in an empty table.
-class TGestionnaireArticlesInitiauxSequenceAbsence : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxSequenceAbsence, Exemples)
 
 // The twelve built-in media in their order of registration, each medium for
 // sending (Ordre 1 to 6) then for answers (7 to 12), labels and codes the
@@ -168,20 +115,12 @@ std::vector<model::schoollife::TypeMedia> MediasPreExistants(
 
 // The twelve media, found by label and direction, created from their full
 // rows through the media service.
-class TGestionnaireArticlesInitiauxMedia : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxMedia, PreExistants)
 
 // The three guidance statistics models, found by their names (cut to the
 // row's ten characters): the standard one made by the service from its
 // name, the two led by a column from their full rows.
-class TGestionnaireArticlesInitiauxModeleOrientation : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxModeleOrientation, PreExistants)
 
 // Attaches each manager above to its registered table.
 void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase);

@@ -1,11 +1,15 @@
 #include "formats/product/NetParametresVlq.h"
 
+#include <boost/mp11/algorithm.hpp>
+#include <boost/mp11/list.hpp>
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/NormalisationBooleens.h"
 #include "core/Resultat.h"
 
 #include "core/SerialiseurParametres.h"
+#include "formats/product/ChampsDeuxSens.h"
 #include "formats/product/NetBaseVlq.h"
 #include "formats/product/NetParametresPropriete.h"
 #include "model/params/ParametresVLQ_Absence.h"
@@ -90,72 +94,70 @@ namespace {
 }
 }  // namespace
 
+// A block whose record and set hold the same values: one field list
+// Champs(sens, record, set) extracts and applies them (ChampsDeuxSens.h);
+// AVerifier refuses a record before anything changes.
+#define QUORVEL_BLOC_PAR_CHAMPS_(Set, Champs, AVerifier)                                    \
+  TBlocParametresVlq<Set>::Enregistrement TBlocParametresVlq<Set>::Extraire(const Set& P) { \
+    Enregistrement r;                                                                       \
+    Champs(TVersStocke{}, r, P);                                                            \
+    return r;                                                                               \
+  }                                                                                         \
+  void TBlocParametresVlq<Set>::Appliquer(Set& P, const Enregistrement& r) {                \
+    AVerifier(r);                                                                           \
+    Champs(TVersLigne{}, r, P);                                                             \
+  }
+
 // ---- CONFIGURATION ----
 
-TypeNetParametresConfigurationVlq TBlocParametresVlq<mp::TParametresConfiguration>::Extraire(
-    const mp::TParametresConfiguration& P) {
-  TypeNetParametresConfigurationVlq r;
-  r.NomFichierDOS = P.NomFichierDOS();
-  r.CompresserFichierDeNotes = P.CompresserFichierDeNotes();
-  r.GestionFilieres = P.GestionFilieres();
-  r.TailleMaxDocJointEtablissement = P.TailleMaxDocJointEtablissement();
-  r.DateDebutFormation = P.DatesFormateurs().DateDebutFormation;
-  r.DateDernierEnregistrement = P.DatesFormateurs().DateDernierEnregistrement;
-  r.DateFinSuspensionImport = P.SuspensionImport().DateFinSuspensionImport;
-  for (size_t i = 0; i < 2; ++i) {
-    const auto& c = P.SuspensionImport().CreneauxSuspensionImport[i];
-    r.CreneauxSuspensionImport[i] = {c.Actif, c.HeureDebut, c.HeureFin};
-  }
-  r.NumeroCourrier = P.NumeroCourrier();
-  r.GestionEntrepriseActive = P.GestionEntrepriseActive();
-  r.GestionENTActive = P.GestionENTActive();
-  r.GestionAppelsNonFaits = P.GestionAppelsNonFaits();
-  r.GestionDemiPension = P.GestionDemiPension();
-  const mp::TypeParametresServiceParDefaut& s = P.ParametresServiceParDefaut();
-  r.AvecSousServices = s.AvecSousServices;
-  r.AvecMoyennesSousServices = s.AvecMoyennesSousServices;
-  r.AvecMoyenneMatiere = s.AvecMoyenneMatiere;
-  r.AppreciationParSousService = s.AppreciationParSousService;
-  r.ProfResponsable = s.ProfResponsable;
-  r.AfficherProfServiceSansSousServices = s.AfficherProfServiceSansSousServices;
-  r.AfficherProfServiceMonoEnseignant = s.AfficherProfServiceMonoEnseignant;
-  r.ToutProfSurLigneResponsable = s.ToutProfSurLigneResponsable;
-  r.ProfSousMatiere = s.ProfSousMatiere;
-  r.MatiereSousService = s.MatiereSousService;
-  r.MatiereProfSurMemeLigne = s.MatiereProfSurMemeLigne;
-  r.DeconnexionAutomatique = P.ParametresDeconnexionAutomatique().Activation;
-  r.DelaiDeconnexion = P.ParametresDeconnexionAutomatique().Delai;
-  r.VerrouillerCDTVises = P.VerrouillerCDTVises();
-  return r;
+namespace {
+template <class Sens, class R, class S>
+void ChampsConfiguration(const Sens& s, R& r, S& P) {
+  using C = mp::TParametresConfiguration;
+  s.Propriete(r.NomFichierDOS, P, &C::NomFichierDOS, &C::SetNomFichierDOS);
+  s.Propriete(r.CompresserFichierDeNotes, P, &C::CompresserFichierDeNotes, &C::SetCompresserFichierDeNotes);
+  s.Propriete(r.GestionFilieres, P, &C::GestionFilieres, &C::SetGestionFilieres);
+  s.Propriete(r.TailleMaxDocJointEtablissement, P, &C::TailleMaxDocJointEtablissement,
+              &C::SetTailleMaxDocJointEtablissement);
+  s.Groupe(P, &C::DatesFormateurs, &C::SetDatesFormateurs, [&](const auto& g, auto&& d) {
+    g(r.DateDebutFormation, d.DateDebutFormation);
+    g(r.DateDernierEnregistrement, d.DateDernierEnregistrement);
+  });
+  s.Groupe(P, &C::SuspensionImport, &C::SetSuspensionImport, [&](const auto& g, auto&& d) {
+    g(r.DateFinSuspensionImport, d.DateFinSuspensionImport);
+    for (size_t i = 0; i < 2; ++i) {
+      g(r.CreneauxSuspensionImport[i].Actif, d.CreneauxSuspensionImport[i].Actif);
+      g(r.CreneauxSuspensionImport[i].HeureDebut, d.CreneauxSuspensionImport[i].HeureDebut);
+      g(r.CreneauxSuspensionImport[i].HeureFin, d.CreneauxSuspensionImport[i].HeureFin);
+    }
+  });
+  s.Propriete(r.NumeroCourrier, P, &C::NumeroCourrier, &C::SetNumeroCourrier);
+  s.Propriete(r.GestionEntrepriseActive, P, &C::GestionEntrepriseActive, &C::SetGestionEntrepriseActive);
+  s.Propriete(r.GestionENTActive, P, &C::GestionENTActive, &C::SetGestionENTActive);
+  s.Propriete(r.GestionAppelsNonFaits, P, &C::GestionAppelsNonFaits, &C::SetGestionAppelsNonFaits);
+  s.Propriete(r.GestionDemiPension, P, &C::GestionDemiPension, &C::SetGestionDemiPension);
+  s.Groupe(P, &C::ParametresServiceParDefaut, &C::SetParametresServiceParDefaut, [&](const auto& g, auto&& d) {
+    g(r.AvecSousServices, d.AvecSousServices);
+    g(r.AvecMoyennesSousServices, d.AvecMoyennesSousServices);
+    g(r.AvecMoyenneMatiere, d.AvecMoyenneMatiere);
+    g(r.AppreciationParSousService, d.AppreciationParSousService);
+    g(r.ProfResponsable, d.ProfResponsable);
+    g(r.AfficherProfServiceSansSousServices, d.AfficherProfServiceSansSousServices);
+    g(r.AfficherProfServiceMonoEnseignant, d.AfficherProfServiceMonoEnseignant);
+    g(r.ToutProfSurLigneResponsable, d.ToutProfSurLigneResponsable);
+    g(r.ProfSousMatiere, d.ProfSousMatiere);
+    g(r.MatiereSousService, d.MatiereSousService);
+    g(r.MatiereProfSurMemeLigne, d.MatiereProfSurMemeLigne);
+  });
+  s.Groupe(P, &C::ParametresDeconnexionAutomatique, &C::SetParametresDeconnexionAutomatique,
+           [&](const auto& g, auto&& d) {
+             g(r.DeconnexionAutomatique, d.Activation);
+             g(r.DelaiDeconnexion, d.Delai);
+           });
+  s.Propriete(r.VerrouillerCDTVises, P, &C::VerrouillerCDTVises, &C::SetVerrouillerCDTVises);
 }
-
-void TBlocParametresVlq<mp::TParametresConfiguration>::Appliquer(mp::TParametresConfiguration& P,
-                                                                 const TypeNetParametresConfigurationVlq& r) {
-  P.SetNomFichierDOS(r.NomFichierDOS);
-  P.SetCompresserFichierDeNotes(r.CompresserFichierDeNotes);
-  P.SetGestionFilieres(r.GestionFilieres);
-  P.SetTailleMaxDocJointEtablissement(r.TailleMaxDocJointEtablissement);
-  P.SetDatesFormateurs({r.DateDebutFormation, r.DateDernierEnregistrement});
-  mp::TypeSuspensionImport suspension;
-  suspension.DateFinSuspensionImport = r.DateFinSuspensionImport;
-  for (size_t i = 0; i < 2; ++i) {
-    const auto& c = r.CreneauxSuspensionImport[i];
-    suspension.CreneauxSuspensionImport[i] = {c.Actif, c.HeureDebut, c.HeureFin};
-  }
-  P.SetSuspensionImport(suspension);
-  P.SetNumeroCourrier(r.NumeroCourrier);
-  P.SetGestionEntrepriseActive(r.GestionEntrepriseActive);
-  P.SetGestionENTActive(r.GestionENTActive);
-  P.SetGestionAppelsNonFaits(r.GestionAppelsNonFaits);
-  P.SetGestionDemiPension(r.GestionDemiPension);
-  P.SetParametresServiceParDefaut({r.AvecSousServices, r.AvecMoyennesSousServices, r.AvecMoyenneMatiere,
-                                   r.AppreciationParSousService, r.ProfResponsable,
-                                   r.AfficherProfServiceSansSousServices, r.AfficherProfServiceMonoEnseignant,
-                                   r.ToutProfSurLigneResponsable, r.ProfSousMatiere, r.MatiereSousService,
-                                   r.MatiereProfSurMemeLigne});
-  P.SetParametresDeconnexionAutomatique({r.DeconnexionAutomatique, r.DelaiDeconnexion});
-  P.SetVerrouillerCDTVises(r.VerrouillerCDTVises);
-}
+}  // namespace
+QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresConfiguration, ChampsConfiguration, [](const auto&) {})
 
 // ---- LIBELLEHEURE ----
 
@@ -183,77 +185,58 @@ void TBlocParametresVlq<mp::TParametresLibelleHeure>::Appliquer(mp::TParametresL
 
 // ---- NOTATION ----
 
-TypeNetParametresNotationVlq TBlocParametresVlq<mp::TParametresNotation>::Extraire(const mp::TParametresNotation& P) {
-  TypeNetParametresNotationVlq r;
-  r.GenreHyperNoteParDefaut = static_cast<Byte>(P.GenreHyperNoteParDefaut());
-  r.EcartHyperNoteHaut = P.EcartHyperNoteHaut();
-  r.EcartHyperNoteBas = P.EcartHyperNoteBas();
-  r.AfficherMoyenneGenerale = P.AfficherMoyenneGenerale();
-  r.ResultatAfficherRegroupement = P.ResultatAfficherRegroupement();
-  r.NotationParDefaut = static_cast<Byte>(P.NotationParDefaut());
-  r.BaremeServiceNotation = P.BaremeServiceNotation();
-  r.TableauTailleMaxAppreciation = P.TableauTailleMaxAppreciation();
-  return r;
+namespace {
+template <class Sens, class R, class S>
+void ChampsNotation(const Sens& s, R& r, S& P) {
+  using N = mp::TParametresNotation;
+  s.Propriete(r.GenreHyperNoteParDefaut, P, &N::GenreHyperNoteParDefaut, &N::SetGenreHyperNoteParDefaut);
+  s.Propriete(r.EcartHyperNoteHaut, P, &N::EcartHyperNoteHaut, &N::SetEcartHyperNoteHaut);
+  s.Propriete(r.EcartHyperNoteBas, P, &N::EcartHyperNoteBas, &N::SetEcartHyperNoteBas);
+  s.Propriete(r.AfficherMoyenneGenerale, P, &N::AfficherMoyenneGenerale, &N::SetAfficherMoyenneGenerale);
+  s.Propriete(r.ResultatAfficherRegroupement, P, &N::ResultatAfficherRegroupement, &N::SetResultatAfficherRegroupement);
+  s.Propriete(r.NotationParDefaut, P, &N::NotationParDefaut, &N::SetNotationParDefaut);
+  s.Propriete(r.BaremeServiceNotation, P, &N::BaremeServiceNotation, &N::SetBaremeServiceNotation);
+  s.Propriete(r.TableauTailleMaxAppreciation, P, &N::TableauTailleMaxAppreciation, &N::SetTableauTailleMaxAppreciation);
 }
-
-void TBlocParametresVlq<mp::TParametresNotation>::Appliquer(mp::TParametresNotation& P,
-                                                            const TypeNetParametresNotationVlq& r) {
-  // Checked before anything changes.
+}  // namespace
+QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresNotation, ChampsNotation, [](const TypeNetParametresNotationVlq& r) {
   if (r.GenreHyperNoteParDefaut > mp::kDernierGenreHyperNote)
     RefuserOrdinal(u"GenreHyperNoteParDefaut", r.GenreHyperNoteParDefaut);
   if (r.NotationParDefaut > mp::kDernierGenreNotation) RefuserOrdinal(u"NotationParDefaut", r.NotationParDefaut);
-  P.SetGenreHyperNoteParDefaut(static_cast<mp::TypeGenreHyperNote>(r.GenreHyperNoteParDefaut));
-  P.SetEcartHyperNoteHaut(r.EcartHyperNoteHaut);
-  P.SetEcartHyperNoteBas(r.EcartHyperNoteBas);
-  P.SetAfficherMoyenneGenerale(r.AfficherMoyenneGenerale);
-  P.SetResultatAfficherRegroupement(r.ResultatAfficherRegroupement);
-  P.SetNotationParDefaut(static_cast<mp::TypeGenreNotation>(r.NotationParDefaut));
-  P.SetBaremeServiceNotation(r.BaremeServiceNotation);
-  P.SetTableauTailleMaxAppreciation(r.TableauTailleMaxAppreciation);
-}
+})
 
 // ---- PROPRIETE ----
 
-TypeNetParametresProprieteVlq TBlocParametresVlq<mp::TParametresPropriete>::Extraire(
-    const mp::TParametresPropriete& P) {
-  TypeNetParametresProprieteVlq r;
-  r.IdentificateurBase = P.IdentificateurBase();
-  r.ProfesseurProprietaire = P.ProfesseurProprietaire();
-  const mp::TypeParametresArchivage& a = P.ParametresArchivage();
-  r.ArchivageActif = a.ArchivageActif;
-  r.HeureArchivage = a.HeureArchivage;
-  r.NombreArchives = a.NombreArchives;
-  r.RepertoireArchivage = a.RepertoireArchivage;
-  r.DateProchainArchivage = a.DateProchainArchivage;
-  r.AvecPhoto = a.AvecPhoto;
-  r.AvecLettreType = a.AvecLettreType;
-  r.AvecDocJoint = a.AvecDocJoint;
-  const mp::TypeParametresSauvegarde& s = P.ParametresSauvegarde();
-  r.SauvegardeActive = s.SauvegardeActive;
-  r.FrequenceSauvegarde = s.FrequenceSauvegarde;
-  r.RepertoireSauvegarde = s.RepertoireSauvegarde;
-  r.CompteurDerniereSauvegarde = s.CompteurDerniereSauvegarde;
-  r.DateDerniereSauvegarde = s.DateDerniereSauvegarde;
-  r.NomBaseVelmare = P.NomBaseVelmare();
-  r.DateDerniereModification = P.DateDerniereModification();
-  r.DateDerniereMAJSMS = P.DateDerniereMAJSMS();
-  r.CarteIdentite = P.CarteIdentite();
-  return r;
+namespace {
+template <class Sens, class R, class S>
+void ChampsPropriete(const Sens& s, R& r, S& P) {
+  using Pr = mp::TParametresPropriete;
+  s.Propriete(r.IdentificateurBase, P, &Pr::IdentificateurBase, &Pr::SetIdentificateurBase);
+  s.Propriete(r.ProfesseurProprietaire, P, &Pr::ProfesseurProprietaire, &Pr::SetProfesseurProprietaire);
+  s.Groupe(P, &Pr::ParametresArchivage, &Pr::SetParametresArchivage, [&](const auto& g, auto&& a) {
+    g(r.ArchivageActif, a.ArchivageActif);
+    g(r.HeureArchivage, a.HeureArchivage);
+    g(r.NombreArchives, a.NombreArchives);
+    g(r.RepertoireArchivage, a.RepertoireArchivage);
+    g(r.DateProchainArchivage, a.DateProchainArchivage);
+    g(r.AvecPhoto, a.AvecPhoto);
+    g(r.AvecLettreType, a.AvecLettreType);
+    g(r.AvecDocJoint, a.AvecDocJoint);
+  });
+  s.Groupe(P, &Pr::ParametresSauvegarde, &Pr::SetParametresSauvegarde, [&](const auto& g, auto&& a) {
+    g(r.SauvegardeActive, a.SauvegardeActive);
+    g(r.FrequenceSauvegarde, a.FrequenceSauvegarde);
+    g(r.RepertoireSauvegarde, a.RepertoireSauvegarde);
+    g(r.CompteurDerniereSauvegarde, a.CompteurDerniereSauvegarde);
+    g(r.DateDerniereSauvegarde, a.DateDerniereSauvegarde);
+  });
+  s.Propriete(r.NomBaseVelmare, P, &Pr::NomBaseVelmare, &Pr::SetNomBaseVelmare);
+  s.Propriete(r.DateDerniereModification, P, &Pr::DateDerniereModification, &Pr::SetDateDerniereModification);
+  s.Propriete(r.DateDerniereMAJSMS, P, &Pr::DateDerniereMAJSMS, &Pr::SetDateDerniereMAJSMS);
+  s.Propriete(r.CarteIdentite, P, &Pr::CarteIdentite, &Pr::SetCarteIdentite);
 }
-
-void TBlocParametresVlq<mp::TParametresPropriete>::Appliquer(mp::TParametresPropriete& P,
-                                                             const TypeNetParametresProprieteVlq& r) {
-  P.SetIdentificateurBase(r.IdentificateurBase);
-  P.SetProfesseurProprietaire(r.ProfesseurProprietaire);
-  P.SetParametresArchivage({r.ArchivageActif, r.HeureArchivage, r.NombreArchives, r.RepertoireArchivage,
-                            r.DateProchainArchivage, r.AvecPhoto, r.AvecLettreType, r.AvecDocJoint});
-  P.SetParametresSauvegarde({r.SauvegardeActive, r.FrequenceSauvegarde, r.RepertoireSauvegarde,
-                             r.CompteurDerniereSauvegarde, r.DateDerniereSauvegarde});
-  P.SetNomBaseVelmare(r.NomBaseVelmare);
-  P.SetDateDerniereModification(r.DateDerniereModification);
-  P.SetDateDerniereMAJSMS(r.DateDerniereMAJSMS);
-  P.SetCarteIdentite(r.CarteIdentite);
-}
+}  // namespace
+QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresPropriete, ChampsPropriete, [](const auto&) {})
 
 // ---- BRISQUET ----
 
@@ -386,99 +369,88 @@ TRef<core::IErreur> TNetParametresBrisquet::LireNetArticlesSupprimes() {
 
 // ---- ZKT ----
 
-TypeNetParametresZktVlq TBlocParametresVlq<mp::TParametresZkt>::Extraire(const mp::TParametresZkt& P) {
-  TypeNetParametresZktVlq r;
-  r.TablePeriodeNotation = P.TablePeriodeNotation();
-  const mp::TypeParametresLectureAutoZkT& l = P.ParametresLectureAutoZkT();
-  r.FrequenceDActivation = static_cast<Byte>(l.FrequenceDActivation);
-  r.HeureImport = l.HeureImport;
-  r.IntervalleDImport = l.IntervalleDImport;
-  r.RepertoireDeLecture = l.RepertoireDeLecture;
-  r.DateGenerationZkT = l.DateGenerationZkT;
-  r.MessagesDAlerte = mp::TMethodesEnsembleMessagesDAlerteImportAutoZkt::EnsembleEnCardinal(l.MessagesDAlerte);
-  r.DateTimeProchainImportAutoZkT = l.DateTimeProchainImportAutoZkT;
-  r.ImportAutomatiqueDe = static_cast<Byte>(l.ImportAutomatiqueDe);
-  return r;
+namespace {
+template <class Sens, class R, class S>
+void ChampsZkt(const Sens& s, R& r, S& P) {
+  using Z = mp::TParametresZkt;
+  using M = mp::TMethodesEnsembleMessagesDAlerteImportAutoZkt;
+  s.Propriete(r.TablePeriodeNotation, P, &Z::TablePeriodeNotation, &Z::SetTablePeriodeNotation);
+  s.Groupe(P, &Z::ParametresLectureAutoZkT, &Z::SetParametresLectureAutoZkT, [&](const auto& g, auto&& l) {
+    g(r.FrequenceDActivation, l.FrequenceDActivation);
+    g(r.HeureImport, l.HeureImport);
+    g(r.IntervalleDImport, l.IntervalleDImport);
+    g(r.RepertoireDeLecture, l.RepertoireDeLecture);
+    g(r.DateGenerationZkT, l.DateGenerationZkT);
+    g.Par(r.MessagesDAlerte, l.MessagesDAlerte, &M::EnsembleEnCardinal, &M::CardinalEnEnsemble);
+    g(r.DateTimeProchainImportAutoZkT, l.DateTimeProchainImportAutoZkT);
+    g(r.ImportAutomatiqueDe, l.ImportAutomatiqueDe);
+  });
 }
-
-void TBlocParametresVlq<mp::TParametresZkt>::Appliquer(mp::TParametresZkt& P, const TypeNetParametresZktVlq& r) {
+}  // namespace
+QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresZkt, ChampsZkt, [](const TypeNetParametresZktVlq& r) {
   if (r.FrequenceDActivation > mp::kDerniereFrequenceDActivation)
     RefuserOrdinal(u"FrequenceDActivation", r.FrequenceDActivation);
-  if (r.ImportAutomatiqueDe > mp::kDernierImportAutomatique) RefuserOrdinal(u"ImportAutomatiqueDe", r.ImportAutomatiqueDe);
-  P.SetTablePeriodeNotation(r.TablePeriodeNotation);
-  mp::TypeParametresLectureAutoZkT l;
-  l.FrequenceDActivation = static_cast<mp::TypeFrequenceDActivation>(r.FrequenceDActivation);
-  l.HeureImport = r.HeureImport;
-  l.IntervalleDImport = r.IntervalleDImport;
-  l.RepertoireDeLecture = r.RepertoireDeLecture;
-  l.DateGenerationZkT = r.DateGenerationZkT;
-  l.MessagesDAlerte = mp::TMethodesEnsembleMessagesDAlerteImportAutoZkt::CardinalEnEnsemble(r.MessagesDAlerte);
-  l.DateTimeProchainImportAutoZkT = r.DateTimeProchainImportAutoZkT;
-  l.ImportAutomatiqueDe = static_cast<mp::TypeImportAutomatique>(r.ImportAutomatiqueDe);
-  P.SetParametresLectureAutoZkT(l);
-}
+  if (r.ImportAutomatiqueDe > mp::kDernierImportAutomatique)
+    RefuserOrdinal(u"ImportAutomatiqueDe", r.ImportAutomatiqueDe);
+})
 
 // ---- IMPRESSION ----
 
-TypeNetParametresImpressionVlq TBlocParametresVlq<mp::TParametresImpression>::Extraire(
-    const mp::TParametresImpression& P) {
+namespace {
+template <class Sens, class R, class S>
+void ChampsImpression(const Sens& s, R& r, S& P) {
+  using I = mp::TParametresImpression;
   using MR = mp::TMethodesOptionsImpressionServiceReleve;
   using MB = mp::TMethodesOptionsImpressionServiceBulletin;
-  TypeNetParametresImpressionVlq r;
-  r.ImprimerMoyenneGenerale = P.ImprimerMoyenneGenerale();
-  r.ImpressionAlarmeSurNombrePages = P.ImpressionAlarmeSurNombrePages();
-  r.ImpressionSeuilAlarmeSurNombrePages = P.ImpressionSeuilAlarmeSurNombrePages();
-  for (size_t g = 0; g < 2; ++g) {
-    r.ReleveImprimer[g] = MR::EnsembleEnCardinal(P.ParamImpServicesReleve().Imprimer[g]);
-    r.BulletinImprimer[g] = MB::EnsembleEnCardinal(P.ParamImpBulletin().Imprimer[g]);
-  }
-  r.ReleveImprimerAnnotation = P.ParamImpServicesReleve().ImprimerAnnotation;
-  r.BulletinImprimerAnnotation = P.ParamImpBulletin().ImprimerAnnotation;
-  return r;
+  s.Propriete(r.ImprimerMoyenneGenerale, P, &I::ImprimerMoyenneGenerale, &I::SetImprimerMoyenneGenerale);
+  s.Propriete(r.ImpressionAlarmeSurNombrePages, P, &I::ImpressionAlarmeSurNombrePages,
+              &I::SetImpressionAlarmeSurNombrePages);
+  s.Propriete(r.ImpressionSeuilAlarmeSurNombrePages, P, &I::ImpressionSeuilAlarmeSurNombrePages,
+              &I::SetImpressionSeuilAlarmeSurNombrePages);
+  s.Groupe(P, &I::ParamImpServicesReleve, &I::SetParamImpServicesReleve, [&](const auto& g, auto&& d) {
+    for (size_t k = 0; k < 2; ++k)
+      g.Par(r.ReleveImprimer[k], d.Imprimer[k], &MR::EnsembleEnCardinal, &MR::CardinalEnEnsemble);
+    g(r.ReleveImprimerAnnotation, d.ImprimerAnnotation);
+  });
+  s.Groupe(P, &I::ParamImpBulletin, &I::SetParamImpBulletin, [&](const auto& g, auto&& d) {
+    for (size_t k = 0; k < 2; ++k)
+      g.Par(r.BulletinImprimer[k], d.Imprimer[k], &MB::EnsembleEnCardinal, &MB::CardinalEnEnsemble);
+    g(r.BulletinImprimerAnnotation, d.ImprimerAnnotation);
+  });
 }
-
-void TBlocParametresVlq<mp::TParametresImpression>::Appliquer(mp::TParametresImpression& P,
-                                                              const TypeNetParametresImpressionVlq& r) {
-  using MR = mp::TMethodesOptionsImpressionServiceReleve;
-  using MB = mp::TMethodesOptionsImpressionServiceBulletin;
-  P.SetImprimerMoyenneGenerale(r.ImprimerMoyenneGenerale);
-  P.SetImpressionAlarmeSurNombrePages(r.ImpressionAlarmeSurNombrePages);
-  P.SetImpressionSeuilAlarmeSurNombrePages(r.ImpressionSeuilAlarmeSurNombrePages);
-  mp::TypeConfigurationImpressionServiceReleve releve;
-  mp::TypeParametresImpressionBulletin bulletin;
-  for (size_t g = 0; g < 2; ++g) {
-    releve.Imprimer[g] = MR::CardinalEnEnsemble(r.ReleveImprimer[g]);
-    bulletin.Imprimer[g] = MB::CardinalEnEnsemble(r.BulletinImprimer[g]);
-  }
-  releve.ImprimerAnnotation = r.ReleveImprimerAnnotation;
-  bulletin.ImprimerAnnotation = r.BulletinImprimerAnnotation;
-  P.SetParamImpServicesReleve(releve);
-  P.SetParamImpBulletin(bulletin);
-}
+}  // namespace
+QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresImpression, ChampsImpression, [](const auto&) {})
 
 // ---- IDENTITE ----
+
+namespace {
+// The logo's fields (the pictures go apart: a damaged one reads as none).
+template <class Sens, class R, class I>
+void ChampsLogo(const Sens& g, R& r, I& i) {
+  g(r.AfficherLeLogo, i.AfficherLeLogo);
+  g(r.CheminDeLImage, i.CheminDeLImage);
+  g(r.TailleR, i.TailleR);
+  g(r.TailleB, i.TailleB);
+  g(r.AfficherLeTexte, i.AfficherLeTexte);
+  g(r.Proportions, i.Proportions);
+  g(r.AffichageADroite, i.AffichageADroite);
+  g(r.AffichageCadre, i.AffichageCadre);
+  g(r.Texte, i.Texte);
+  g(r.AutorisationTexte, i.AutorisationTexte);
+  g(r.Police, i.Police);
+  g(r.Height, i.Height);
+  g(r.Style, i.Style);
+  g(r.Couleur, i.Couleur);
+  g(r.AlignementTexte, i.AlignementTexte);
+}
+}  // namespace
 
 TypeNetParametresIdentiteVlq TBlocParametresVlq<mp::TParametresIdentite>::Extraire(const mp::TParametresIdentite& P) {
   TypeNetParametresIdentiteVlq r;
   const auto octets = [](const platform::TBitmap& b) { return std::vector<Byte>(b.Octets().begin(), b.Octets().end()); };
   r.BitmapSignature = octets(P.BitmapSignature());
   r.BitmapLogo = octets(P.BitmapLogo());
-  const mp::TypeInfosLogo& i = P.InfosLogo();
-  r.AfficherLeLogo = i.AfficherLeLogo;
-  r.CheminDeLImage = i.CheminDeLImage;
-  r.TailleR = i.TailleR;
-  r.TailleB = i.TailleB;
-  r.AfficherLeTexte = i.AfficherLeTexte;
-  r.Proportions = i.Proportions;
-  r.AffichageADroite = i.AffichageADroite;
-  r.AffichageCadre = i.AffichageCadre;
-  r.Texte = i.Texte;
-  r.AutorisationTexte = i.AutorisationTexte;
-  r.Police = i.Police;
-  r.Height = i.Height;
-  r.Style = i.Style;
-  r.Couleur = i.Couleur;
-  r.AlignementTexte = static_cast<Byte>(i.AlignementTexte);
+  ChampsLogo(TVersStocke{}, r, P.InfosLogo());
   return r;
 }
 
@@ -486,21 +458,7 @@ void TBlocParametresVlq<mp::TParametresIdentite>::Appliquer(mp::TParametresIdent
                                                             const TypeNetParametresIdentiteVlq& r) {
   if (r.AlignementTexte > mp::kDernierAlignementTexte) RefuserOrdinal(u"AlignementTexte", r.AlignementTexte);
   mp::TypeInfosLogo i;
-  i.AfficherLeLogo = r.AfficherLeLogo;
-  i.CheminDeLImage = r.CheminDeLImage;
-  i.TailleR = r.TailleR;
-  i.TailleB = r.TailleB;
-  i.AfficherLeTexte = r.AfficherLeTexte;
-  i.Proportions = r.Proportions;
-  i.AffichageADroite = r.AffichageADroite;
-  i.AffichageCadre = r.AffichageCadre;
-  i.Texte = r.Texte;
-  i.AutorisationTexte = r.AutorisationTexte;
-  i.Police = r.Police;
-  i.Height = r.Height;
-  i.Style = r.Style;
-  i.Couleur = r.Couleur;
-  i.AlignementTexte = static_cast<mp::TypeAlignementTexte>(r.AlignementTexte);
+  ChampsLogo(TVersLigne{}, r, i);
   // A damaged picture is read as none, journalled, rather than failing the base.
   const auto octets = [](const std::vector<Byte>& v) {
     return std::string_view(reinterpret_cast<const char*>(v.data()), v.size());
@@ -512,31 +470,27 @@ void TBlocParametresVlq<mp::TParametresIdentite>::Appliquer(mp::TParametresIdent
 
 // ---- absences, national exam, export ----
 
-TypeNetParametresAbsenceVlq TBlocParametresVlq<mp::TParametresAbsence>::Extraire(const mp::TParametresAbsence& P) {
-  TypeNetParametresAbsenceVlq r;
-  const mp::TypeInfosMotifInconnu& i = P.InfosMotifInconnu();
-  r.DemiJourneeBruteBulletin = P.DemiJourneeBruteBulletin();
-  r.ReglementAbsenceAuto = P.ReglementAbsenceAuto();
-  r.InfosMotifInconnu = {i.IdentLettreTypeAbsence, i.IdentLettreTypeRetard, i.IdentSMSTypeAbsence,
-                         i.IdentSMSTypeRetard};
-  r.PriseEnCompteCoursCalculDansDJ = P.PriseEnCompteCoursCalculDansDJ();
-  r.SaisieAbsOuverteAutorisee = P.SaisieAbsOuverteAutorisee();
-  r.DureeRetardDefaut = P.DureeRetardDefaut();
-  r.AutorisationProfASupprimerAbsenceVS = P.AutorisationProfASupprimerAbsenceVS();
-  return r;
+namespace {
+template <class Sens, class R, class S>
+void ChampsAbsence(const Sens& s, R& r, S& P) {
+  using A = mp::TParametresAbsence;
+  s.Propriete(r.DemiJourneeBruteBulletin, P, &A::DemiJourneeBruteBulletin, &A::SetDemiJourneeBruteBulletin);
+  s.Propriete(r.ReglementAbsenceAuto, P, &A::ReglementAbsenceAuto, &A::SetReglementAbsenceAuto);
+  s.Groupe(P, &A::InfosMotifInconnu, &A::SetInfosMotifInconnu, [&](const auto& g, auto&& i) {
+    g(r.InfosMotifInconnu[0], i.IdentLettreTypeAbsence);
+    g(r.InfosMotifInconnu[1], i.IdentLettreTypeRetard);
+    g(r.InfosMotifInconnu[2], i.IdentSMSTypeAbsence);
+    g(r.InfosMotifInconnu[3], i.IdentSMSTypeRetard);
+  });
+  s.Propriete(r.PriseEnCompteCoursCalculDansDJ, P, &A::PriseEnCompteCoursCalculDansDJ,
+              &A::SetPriseEnCompteCoursCalculDansDJ);
+  s.Propriete(r.SaisieAbsOuverteAutorisee, P, &A::SaisieAbsOuverteAutorisee, &A::SetSaisieAbsOuverteAutorisee);
+  s.Propriete(r.DureeRetardDefaut, P, &A::DureeRetardDefaut, &A::SetDureeRetardDefaut);
+  s.Propriete(r.AutorisationProfASupprimerAbsenceVS, P, &A::AutorisationProfASupprimerAbsenceVS,
+              &A::SetAutorisationProfASupprimerAbsenceVS);
 }
-
-void TBlocParametresVlq<mp::TParametresAbsence>::Appliquer(mp::TParametresAbsence& P,
-                                                           const TypeNetParametresAbsenceVlq& r) {
-  P.SetDemiJourneeBruteBulletin(r.DemiJourneeBruteBulletin);
-  P.SetReglementAbsenceAuto(r.ReglementAbsenceAuto);
-  P.SetInfosMotifInconnu({r.InfosMotifInconnu[0], r.InfosMotifInconnu[1], r.InfosMotifInconnu[2],
-                          r.InfosMotifInconnu[3]});
-  P.SetPriseEnCompteCoursCalculDansDJ(r.PriseEnCompteCoursCalculDansDJ);
-  P.SetSaisieAbsOuverteAutorisee(r.SaisieAbsOuverteAutorisee);
-  P.SetDureeRetardDefaut(r.DureeRetardDefaut);
-  P.SetAutorisationProfASupprimerAbsenceVS(r.AutorisationProfASupprimerAbsenceVS);
-}
+}  // namespace
+QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresAbsence, ChampsAbsence, [](const auto&) {})
 
 TypeNetParametresBrevetVlq TBlocParametresVlq<mp::TParametresBrevet>::Extraire(const mp::TParametresBrevet& P) {
   TypeNetParametresBrevetVlq r;
@@ -629,17 +583,35 @@ S* SetDe(objectdb::TBaseXi& ABase) {
   throw std::logic_error("the product's in-memory base lacks one of its parameter sets");
 }
 
+// The product's sets in their blocks' order, the single-teacher edition's
+// aside; the property set's block also fills the base file's volume facts.
+using TSetsVlq = boost::mp11::mp_list<mp::TParametresConfiguration, mp::TParametresZkt, mp::TParametresLibelleHeure,
+                                      mp::TParametresAbsence, mp::TParametresBrevet, mp::TParametresExport,
+                                      mp::TParametresNotation, mp::TParametresImpression, mp::TParametresPropriete,
+                                      mp::TParametresIdentite, mp::TParametresMonoposte>;
+template <class Set>
+struct TNetBlocVlq {
+  using Type = TNetParametresVlq<Set>;
+};
+template <>
+struct TNetBlocVlq<mp::TParametresPropriete> {
+  using Type = TNetParametresPropriete;
+};
+template <class F>
+void PourChaqueSetVlq(F&& AFaire) {
+  boost::mp11::mp_for_each<boost::mp11::mp_transform<std::type_identity, TSetsVlq>>(
+      [&](auto ASet) { AFaire.template operator()<typename decltype(ASet)::type>(); });
+}
+
 }  // namespace
 
 const std::vector<TBlocRegistreVlq>& RegistreBlocsParametresVlq() {
-  static const std::vector<TBlocRegistreVlq> r = {
-      EntreeBloc<mp::TParametresConfiguration>(), EntreeBloc<mp::TParametresZkt>(),
-      EntreeBloc<mp::TParametresLibelleHeure>(),  EntreeBloc<mp::TParametresAbsence>(),
-      EntreeBloc<mp::TParametresBrevet>(),        EntreeBloc<mp::TParametresExport>(),
-      EntreeBloc<mp::TParametresNotation>(),      EntreeBloc<mp::TParametresImpression>(),
-      EntreeBloc<mp::TParametresPropriete>(),     EntreeBloc<mp::TParametresIdentite>(),
-      EntreeBloc<mp::TParametresMonoposte>(),     EntreeBloc<mp::TParametresBrisquet>(true),
-  };
+  static const std::vector<TBlocRegistreVlq> r = [] {
+    std::vector<TBlocRegistreVlq> blocs;
+    PourChaqueSetVlq([&]<class Set>() { blocs.push_back(EntreeBloc<Set>()); });
+    blocs.push_back(EntreeBloc<mp::TParametresBrisquet>(true));
+    return blocs;
+  }();
   return r;
 }
 
@@ -647,20 +619,10 @@ void DeclarerBlocsParametresVlq(TNetBaseVlq& ABase, objectdb::TNetDonneeParametr
   objectdb::TBaseXi* xi = ABase.GetBaseXi();
   if (!xi) throw std::logic_error("the product blocks need the in-memory base attached");
   core::IInterface* moi = static_cast<objectdb::INetBaseDonnees*>(&ABase);
-  const auto ajouter = [&](auto ABloc) {
-    ADonnee.AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(ABloc.release()));
-  };
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresConfiguration>>(moi, SetDe<mp::TParametresConfiguration>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresZkt>>(moi, SetDe<mp::TParametresZkt>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresLibelleHeure>>(moi, SetDe<mp::TParametresLibelleHeure>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresAbsence>>(moi, SetDe<mp::TParametresAbsence>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresBrevet>>(moi, SetDe<mp::TParametresBrevet>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresExport>>(moi, SetDe<mp::TParametresExport>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresNotation>>(moi, SetDe<mp::TParametresNotation>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresImpression>>(moi, SetDe<mp::TParametresImpression>(*xi)));
-  ajouter(core::Creer<TNetParametresPropriete>(moi, SetDe<mp::TParametresPropriete>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresIdentite>>(moi, SetDe<mp::TParametresIdentite>(*xi)));
-  ajouter(core::Creer<TNetParametresVlq<mp::TParametresMonoposte>>(moi, SetDe<mp::TParametresMonoposte>(*xi)));
+  PourChaqueSetVlq([&]<class Set>() {
+    auto bloc = core::Creer<typename TNetBlocVlq<Set>::Type>(moi, SetDe<Set>(*xi));
+    ADonnee.AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(bloc.release()));
+  });
 }
 
 TNetParametresBrisquet* DeclarerNetParametresBrisquetVlq(TNetBaseVlq& ABase) {

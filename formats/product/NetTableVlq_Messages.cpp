@@ -4,6 +4,7 @@
 
 #include "core/Chaines.h"
 #include "core/Listes.h"
+#include "formats/product/ChampsDeuxSens.h"
 #include "formats/product/NetBaseVlq.h"
 #include "platform/GardeSortie.h"
 #include "model/shared/TableQdr_Commun.h"
@@ -175,22 +176,31 @@ TNetLettreEnvoyee::TNetLettreEnvoyee(core::IInterface* ANetBase, objectdb::TBase
       FTableFichierExterne(ABaseXi ? ABaseXi->GetTable<ms::TXiFichierExterne>() : nullptr),
       FTableLettreType(TableDe<ms::TXiLettreTypeQDR>(ABaseXi)) {}
 
+namespace {
+// The fields both directions copy, in the record's order.
+template <class Sens, class Stocke, class Ligne>
+void ChampsLettre(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* AFichiers,
+                  TXiClientServeur_* ALettresTypes) {
+  ASens(N.Ident, X.Ident);
+  ASens(N._GenreDestinataire, X._GenreDestinataire);
+  ASens(N.NomDestinataire, X.NomDestinataire);
+  ASens(N._GenreCible, X._GenreCible);
+  ASens(N.NomCible, X.NomCible);
+  ASens(N.NomClasseCible, X.NomClasseCible);
+  ASens(N._Categorie, X._Categorie);
+  ASens(N.DateEnvoi, X.DateEnvoi);
+  ASens.Reference(AFichiers, N.IdentFichierExterne, X.NumeroFichierExterne, true);
+  ASens(N.LibelleLettreType, X.LibelleLettreType);
+  ASens.Reference(ALettresTypes, N.IdentLettreType, X.NumeroLettreType, false);
+  ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
+}
+}  // namespace
+
 TRef<core::IErreur> TNetLettreEnvoyee::DeserialiserArticle(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
                                                            TypeNetCommande) {
   TRef<core::IErreur> erreur;
   DeserialiserChampsTypes(N, X, erreur);
-  X.Ident = N.Ident;
-  X._GenreDestinataire = N._GenreDestinataire;
-  X.NomDestinataire = N.NomDestinataire;
-  X._GenreCible = N._GenreCible;
-  X.NomCible = N.NomCible;
-  X.NomClasseCible = N.NomClasseCible;
-  X._Categorie = N._Categorie;
-  X.DateEnvoi = N.DateEnvoi;
-  X.NumeroFichierExterne = fs::IdentEnNumeroDeserialisation(FTableFichierExterne, N.IdentFichierExterne, true, FXi, erreur);
-  X.LibelleLettreType = N.LibelleLettreType;
-  X.NumeroLettreType = fs::IdentEnNumeroDeserialisation(FTableLettreType, N.IdentLettreType, false, FXi, erreur);
-  X.ProduitEnvoyeur = N.ProduitEnvoyeur;
+  ChampsLettre(TVersLigne{FXi, &erreur}, N, X, FTableFichierExterne, FTableLettreType);
   return erreur;
 }
 
@@ -199,18 +209,7 @@ TRef<core::IErreur> TNetLettreEnvoyee::SerialiserArticle(const TypeLettreEnvoyee
   TRef<core::IErreur> erreur;
   N = TypeNetLettreEnvoyee{};
   SerialiserChampsTypes(X, N, erreur);
-  N.Ident = X.Ident;
-  N._GenreDestinataire = X._GenreDestinataire;
-  N.NomDestinataire = X.NomDestinataire;
-  N._GenreCible = X._GenreCible;
-  N.NomCible = X.NomCible;
-  N.NomClasseCible = X.NomClasseCible;
-  N._Categorie = X._Categorie;
-  N.DateEnvoi = X.DateEnvoi;
-  N.IdentFichierExterne = fs::NumeroEnIdentSerialisation(FTableFichierExterne, X.NumeroFichierExterne, true, FXi, erreur);
-  N.LibelleLettreType = X.LibelleLettreType;
-  N.IdentLettreType = fs::NumeroEnIdentSerialisation(FTableLettreType, X.NumeroLettreType, false, FXi, erreur);
-  N.ProduitEnvoyeur = X.ProduitEnvoyeur;
+  ChampsLettre(TVersStocke{FXi, &erreur}, N, X, FTableFichierExterne, FTableLettreType);
   return erreur;
 }
 
@@ -236,26 +235,33 @@ TNetSMSEnvoye::TNetSMSEnvoye(core::IInterface* ANetBase, objectdb::TBaseXi* ABas
     : TNetXiCommunProduitsMonoFichier(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
       FTableSMSType(TableDe<ms::TXiSMSTypeQDR>(ABaseXi)) {}
 
+namespace {
+template <class Sens, class Stocke, class Ligne>
+void ChampsSMS(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* ASMSTypes) {
+  ASens(N.Ident, X.Ident);
+  ASens(N.JQSMID, X.JQSMID);
+  ASens(N.DateEnvoi, X.DateEnvoi);
+  ASens(N._GenreCible, X._GenreCible);
+  ASens(N.NomCible, X.NomCible);
+  ASens(N.NomClasseCible, X.NomClasseCible);
+  ASens(N._GenreDestinataire, X._GenreDestinataire);
+  ASens(N.NomDestinataire, X.NomDestinataire);
+  ASens(N.TelDestinataire, X.TelDestinataire);
+  ASens(N.LibelleSMSType, X.LibelleSMSType);
+  ASens.Reference(ASMSTypes, N.IdentSMSType, X.NumeroSMSType, false);
+  ASens(N.Texte, X.Texte);
+  ASens(N.CodeStatut, X.CodeStatut);
+  ASens(N.Erreur, X.Erreur);
+  ASens(N.Cout, X.Cout);
+  ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
+  ASens(N.EstExtrait, X.EstExtrait);
+}
+}  // namespace
+
 TRef<core::IErreur> TNetSMSEnvoye::DeserialiserArticle(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X, TypeNetCommande) {
   TRef<core::IErreur> erreur;
   DeserialiserChampsTypes(N, X, erreur);
-  X.Ident = N.Ident;
-  X.JQSMID = N.JQSMID;
-  X.DateEnvoi = N.DateEnvoi;
-  X._GenreCible = N._GenreCible;
-  X.NomCible = N.NomCible;
-  X.NomClasseCible = N.NomClasseCible;
-  X._GenreDestinataire = N._GenreDestinataire;
-  X.NomDestinataire = N.NomDestinataire;
-  X.TelDestinataire = N.TelDestinataire;
-  X.LibelleSMSType = N.LibelleSMSType;
-  X.NumeroSMSType = fs::IdentEnNumeroDeserialisation(FTableSMSType, N.IdentSMSType, false, FXi, erreur);
-  X.Texte = N.Texte;
-  X.CodeStatut = N.CodeStatut;
-  X.Erreur = N.Erreur;
-  X.Cout = N.Cout;
-  X.ProduitEnvoyeur = N.ProduitEnvoyeur;
-  X.EstExtrait = fs::BooleenStocke(N.EstExtrait);
+  ChampsSMS(TVersLigne{FXi, &erreur}, N, X, FTableSMSType);
   return erreur;
 }
 
@@ -264,23 +270,7 @@ TRef<core::IErreur> TNetSMSEnvoye::SerialiserArticle(const TypeSMSEnvoye& X, Typ
   TRef<core::IErreur> erreur;
   N = TypeNetSMSEnvoye{};
   SerialiserChampsTypes(X, N, erreur);
-  N.Ident = X.Ident;
-  N.JQSMID = X.JQSMID;
-  N.DateEnvoi = X.DateEnvoi;
-  N._GenreCible = X._GenreCible;
-  N.NomCible = X.NomCible;
-  N.NomClasseCible = X.NomClasseCible;
-  N._GenreDestinataire = X._GenreDestinataire;
-  N.NomDestinataire = X.NomDestinataire;
-  N.TelDestinataire = X.TelDestinataire;
-  N.LibelleSMSType = X.LibelleSMSType;
-  N.IdentSMSType = fs::NumeroEnIdentSerialisation(FTableSMSType, X.NumeroSMSType, false, FXi, erreur);
-  N.Texte = X.Texte;
-  N.CodeStatut = X.CodeStatut;
-  N.Erreur = X.Erreur;
-  N.Cout = X.Cout;
-  N.ProduitEnvoyeur = X.ProduitEnvoyeur;
-  N.EstExtrait = X.EstExtrait;
+  ChampsSMS(TVersStocke{FXi, &erreur}, N, X, FTableSMSType);
   return erreur;
 }
 
@@ -605,136 +595,95 @@ void LireSMSVLQ(TLecture& L, core::Byte AGenreRessource, Cardinal AIdentRessourc
 
 }  // namespace
 
-#define QUORVEL_LECTURE_ TLecture L{*this, FBaseXi, FXi, erreur}
+namespace {
 
-TRef<core::IErreur> TNetLettreEnvoyeeZKTAvant14_0_2::DeserialiserArticle(const TypeNetLettreEnvoyeeZKTAvant14_0_2& N,
-                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  QUORVEL_LECTURE_;
-  LireLettreZKT(L, N.Ident, N.GenreDestinataire, fs::GenreModeleZKTDepuisAvant1500(N.Categorie), N.IdentRessource,
-                N.Date, N.IdentLettreType, X);
-  return erreur;
+namespace e = envoyes;
+// The stored value of field Nom of a raw layout.
+template <class Nom, class Stocke>
+auto V(const Stocke& N) {
+  return fs::ValeurChamp<Nom>(N);
 }
 
-TRef<core::IErreur> TNetLettreEnvoyeeZKTAvant15_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeZKTAvant15_0_0& N,
-                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  QUORVEL_LECTURE_;
-  LireLettreZKT(L, N.Ident, N.GenreDestinataire, fs::GenreModeleZKTDepuisAvant1500(N.Categorie), N.IdentRessource,
-                N.Date, N.IdentLettreType, X);
-  return erreur;
+// The timetabling letters; the layouts before 15.0.0 number the categories the older way.
+template <class Stocke>
+void LireLettreZKT(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
+  core::Byte categorie = V<e::Categorie<>>(N);
+  if constexpr (!std::is_same_v<Stocke, TypeNetLettreEnvoyeeZKTAvant16_0_0>)
+    categorie = fs::GenreModeleZKTDepuisAvant1500(categorie);
+  LireLettreZKT(L, V<e::Ident<>>(N), V<e::GenreDestinataire<>>(N), categorie, V<e::IdentRessource<>>(N),
+                V<e::Date<>>(N), V<e::IdentLettreType<>>(N), X);
 }
 
-TRef<core::IErreur> TNetLettreEnvoyeeZKTAvant16_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeZKTAvant16_0_0& N,
-                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  QUORVEL_LECTURE_;
-  LireLettreZKT(L, N.Ident, N.GenreDestinataire, N.Categorie, N.IdentRessource, N.Date, N.IdentLettreType, X);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetLettreEnvoyeeVLQAvant10_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeVLQAvant10_0_0& N,
-                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  QUORVEL_LECTURE_;
+void LireLettreVLQ11(TLecture& L, const TypeNetLettreEnvoyeeVLQAvant11_0_0& N, bool AAvecCategorie,
+                     TypeLettreEnvoyee& X) {
   LireLettreVLQ(
-      L, N.Ident, N.GenreRessource, N.IdentRessource, N.Date, N.IdentLettreType,
-      [&] { return N.Commentaire.VersChaine(); }, false, 0, X);
-  return erreur;
+      L, V<e::Ident<>>(N), V<e::GenreRessource<>>(N), V<e::IdentRessource<>>(N), V<e::Date<>>(N),
+      V<e::IdentLettreType<>>(N), [&] { return V<e::Commentaire<>>(N).VersChaine(); }, AAvecCategorie,
+      V<e::CategorieCourrier<>>(N), X);
 }
 
-TRef<core::IErreur> TNetLettreEnvoyeeVLQAvant11_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeVLQAvant11_0_0& N,
-                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  QUORVEL_LECTURE_;
-  LireLettreVLQ(
-      L, N.Ident, N.GenreRessource, N.IdentRessource, N.Date, N.IdentLettreType,
-      [&] { return N.Commentaire.VersChaine(); }, true, N.CategorieCourrier, X);
-  return erreur;
+// An ANSI text of the oldest layouts.
+template <class T>
+void AffecterChaine(String& ADest, const T& AStockee) {
+  ADest = AStockee.VersChaine();
 }
 
-TRef<core::IErreur> TNetLettreEnvoyeeVLQAvant12_0_0::DeserialiserArticle(const TypeNetLettreEnvoyeeVLQAvant12_0_0& N,
-                                                                         TypeLettreEnvoyee& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  QUORVEL_LECTURE_;
-  LireLettreVLQ(
-      L, N.Ident, static_cast<core::Byte>(N.GenreRessource & 0xFF), N.IdentRessource, N.Date, N.IdentLettreType,
-      [&] { return N.Commentaire; }, true, static_cast<core::Byte>(N.CategorieCourrier & 0xFF), X);
-  return erreur;
+// The raw text-message layouts, both products'.
+template <class Stocke>
+void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
+  X.Ident = V<e::Ident<>>(N);
+  AffecterChaine(X.JQSMID, V<e::JQSMID<>>(N));
+  X.DateEnvoi = V<e::DateEnvoi<>>(N);
+  if constexpr (fs::kAvecChamp<Stocke, e::GenreRessource<>>) {
+    AffecterChaine(X.NomDestinataire, V<e::Destinataire<>>(N));
+    AffecterChaine(X.TelDestinataire, V<e::TelDestinataire<>>(N));
+    LireSMSVLQ(L, V<e::GenreRessource<>>(N), V<e::IdentRessource<>>(N), X);
+  } else {
+    const core::Byte genre = V<e::GenreDestinataire<>>(N);
+    GIM destinataire = fs::GenreIndividuDepuisDestinataireZKT(genre);
+    if constexpr (std::is_same_v<Stocke, TypeNetSMSEnvoyeZKTAvant16_0_0>) {
+      if (genre > static_cast<core::Byte>(GIM::GIM_RespEntreprise)) throw core::ERangeError("Valeur hors limites");
+      destinataire = static_cast<GIM>(genre);
+    }
+    LireSMSZKT(L, destinataire, V<e::IdentDestinataire<>>(N), X);
+    AffecterChaine(X.TelDestinataire, V<e::Telephone<>>(N));
+  }
+  SMSType(L, V<e::IdentSMSType<>>(N), X);
+  AffecterChaine(X.Texte, V<e::Texte<>>(N));
+  X.CodeStatut = V<e::CodeStatut<>>(N);
+  AffecterChaine(X.Erreur, V<e::Erreur<>>(N));
+  X.Cout = V<e::Cout<>>(N);
 }
 
-TRef<core::IErreur> TNetSMSEnvoyeZKTAvant15_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeZKTAvant15_0_0& N,
-                                                                     TypeSMSEnvoye& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  QUORVEL_LECTURE_;
-  X.Ident = N.Ident;
-  X.JQSMID = N.JQSMID.VersChaine();
-  X.DateEnvoi = N.DateEnvoi;
-  LireSMSZKT(L, fs::GenreIndividuDepuisDestinataireZKT(N.GenreDestinataire), N.IdentDestinataire, X);
-  X.TelDestinataire = N.Telephone.VersChaine();
-  SMSType(L, N.IdentSMSType, X);
-  X.Texte = N.Texte.VersChaine();
-  X.CodeStatut = N.CodeStatut;
-  X.Erreur = N.Erreur.VersChaine();
-  X.Cout = N.Cout;
-  return erreur;
-}
+}  // namespace
 
-TRef<core::IErreur> TNetSMSEnvoyeZKTAvant16_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeZKTAvant16_0_0& N,
-                                                                     TypeSMSEnvoye& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  QUORVEL_LECTURE_;
-  X.Ident = N.Ident;
-  AffecterChaine(X.JQSMID, N.JQSMID);
-  X.DateEnvoi = N.DateEnvoi;
-  if (N.GenreDestinataire > static_cast<core::Byte>(GIM::GIM_RespEntreprise)) throw core::ERangeError("Valeur hors limites");
-  LireSMSZKT(L, static_cast<GIM>(N.GenreDestinataire), N.IdentDestinataire, X);
-  AffecterChaine(X.TelDestinataire, N.Telephone);
-  SMSType(L, N.IdentSMSType, X);
-  AffecterChaine(X.Texte, N.Texte);
-  X.CodeStatut = N.CodeStatut;
-  AffecterChaine(X.Erreur, N.Erreur);
-  X.Cout = N.Cout;
-  return erreur;
-}
-
-TRef<core::IErreur> TNetSMSEnvoyeVLQAvant11_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeVLQAvant11_0_0& N,
-                                                                     TypeSMSEnvoye& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  QUORVEL_LECTURE_;
-  X.Ident = N.Ident;
-  X.JQSMID = N.JQSMID.VersChaine();
-  X.DateEnvoi = N.DateEnvoi;
-  X.NomDestinataire = N.Destinataire.VersChaine();
-  X.TelDestinataire = N.TelDestinataire.VersChaine();
-  LireSMSVLQ(L, N.GenreRessource, N.IdentRessource, X);
-  SMSType(L, N.IdentSMSType, X);
-  X.Texte = N.Texte.VersChaine();
-  X.CodeStatut = N.CodeStatut;
-  X.Erreur = N.Erreur.VersChaine();
-  X.Cout = N.Cout;
-  return erreur;
-}
-
-TRef<core::IErreur> TNetSMSEnvoyeVLQAvant12_0_0::DeserialiserArticle(const TypeNetSMSEnvoyeVLQAvant12_0_0& N,
-                                                                     TypeSMSEnvoye& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  QUORVEL_LECTURE_;
-  X.Ident = N.Ident;
-  AffecterChaine(X.JQSMID, N.JQSMID);
-  X.DateEnvoi = N.DateEnvoi;
-  AffecterChaine(X.NomDestinataire, N.Destinataire);
-  AffecterChaine(X.TelDestinataire, N.TelDestinataire);
-  LireSMSVLQ(L, N.GenreRessource, N.IdentRessource, X);
-  SMSType(L, N.IdentSMSType, X);
-  AffecterChaine(X.Texte, N.Texte);
-  X.CodeStatut = N.CodeStatut;
-  AffecterChaine(X.Erreur, N.Erreur);
-  X.Cout = N.Cout;
-  return erreur;
-}
-
-#undef QUORVEL_LECTURE_
+#define QUORVEL_LIRE_ANCIEN_(Classe, Stocke, Ligne, ...)                                        \
+  TRef<core::IErreur> Classe::DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) { \
+    TRef<core::IErreur> erreur;                                                                 \
+    TLecture L{*this, FBaseXi, FXi, erreur};                                                    \
+    __VA_ARGS__;                                                                                \
+    return erreur;                                                                              \
+  }
+QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee,
+                     LireLettreZKT(L, N, X))
+QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee,
+                     LireLettreZKT(L, N, X))
+QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee,
+                     LireLettreZKT(L, N, X))
+QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeVLQAvant10_0_0, TypeNetLettreEnvoyeeVLQAvant10_0_0, TypeLettreEnvoyee,
+                     LireLettreVLQ11(L, N, false, X))
+QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeVLQAvant11_0_0, TypeNetLettreEnvoyeeVLQAvant11_0_0, TypeLettreEnvoyee,
+                     LireLettreVLQ11(L, N, true, X))
+QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee,
+                     LireLettreVLQ(
+                         L, N.Ident, static_cast<core::Byte>(N.GenreRessource & 0xFF), N.IdentRessource, N.Date,
+                         N.IdentLettreType, [&] { return N.Commentaire; }, true,
+                         static_cast<core::Byte>(N.CategorieCourrier & 0xFF), X))
+QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeZKTAvant15_0_0, TypeNetSMSEnvoyeZKTAvant15_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
+QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeZKTAvant16_0_0, TypeNetSMSEnvoyeZKTAvant16_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
+QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeVLQAvant11_0_0, TypeNetSMSEnvoyeVLQAvant11_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
+QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeVLQAvant12_0_0, TypeNetSMSEnvoyeVLQAvant12_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
+#undef QUORVEL_LIRE_ANCIEN_
 
 // ---- registration ----
 

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "core/ProprietesPubliees.h"
+#include "formats/product/ChampsDeuxSens.h"
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/queries/RequetesVisu_Individu.h"
 #include "model/shared/TableQdr_LettreEnvoyee.h"
 #include "model/shared/TableQdr_SMSEnvoye.h"
@@ -44,17 +46,9 @@ struct TypeNetLettreEnvoyee {
   Cardinal IdentLettreType = 0;
   model::shared::TypeProduitMessage ProduitEnvoyeur{};
 };
-QUORVEL_DECRIRE_RECORD(TypeNetLettreEnvoyee, Ident, _GenreDestinataire, NomDestinataire, IdentDestinataire,
-                       _GenreCible, NomCible, NomClasseCible, IdentCible, _Categorie, DateEnvoi, IdentFichierExterne,
-                       LibelleLettreType, IdentLettreType, ProduitEnvoyeur)
-QUORVEL_TAILLE_DECLAREE(TypeNetLettreEnvoyee, 57, &TypeNetLettreEnvoyee::Ident,
-                        &TypeNetLettreEnvoyee::_GenreDestinataire, &TypeNetLettreEnvoyee::NomDestinataire,
-                        &TypeNetLettreEnvoyee::IdentDestinataire, &TypeNetLettreEnvoyee::_GenreCible,
-                        &TypeNetLettreEnvoyee::NomCible, &TypeNetLettreEnvoyee::NomClasseCible,
-                        &TypeNetLettreEnvoyee::IdentCible, &TypeNetLettreEnvoyee::_Categorie,
-                        &TypeNetLettreEnvoyee::DateEnvoi, &TypeNetLettreEnvoyee::IdentFichierExterne,
-                        &TypeNetLettreEnvoyee::LibelleLettreType, &TypeNetLettreEnvoyee::IdentLettreType,
-                        &TypeNetLettreEnvoyee::ProduitEnvoyeur);
+QUORVEL_ENREGISTREMENT_DECLARE(TypeNetLettreEnvoyee, 57, Ident, _GenreDestinataire, NomDestinataire, IdentDestinataire,
+                               _GenreCible, NomCible, NomClasseCible, IdentCible, _Categorie, DateEnvoi,
+                               IdentFichierExterne, LibelleLettreType, IdentLettreType, ProduitEnvoyeur);
 
 struct TypeNetSMSEnvoye {
   Cardinal Ident = 0;
@@ -77,17 +71,10 @@ struct TypeNetSMSEnvoye {
   model::shared::TypeProduitMessage ProduitEnvoyeur{};
   bool EstExtrait = false;
 };
-QUORVEL_DECRIRE_RECORD(TypeNetSMSEnvoye, Ident, JQSMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible, IdentCible,
-                       _GenreDestinataire, NomDestinataire, TelDestinataire, IdentDestinataire, LibelleSMSType,
-                       IdentSMSType, Texte, CodeStatut, Erreur, Cout, ProduitEnvoyeur, EstExtrait)
-QUORVEL_TAILLE_DECLAREE(TypeNetSMSEnvoye, 78, &TypeNetSMSEnvoye::Ident, &TypeNetSMSEnvoye::JQSMID,
-                        &TypeNetSMSEnvoye::DateEnvoi, &TypeNetSMSEnvoye::_GenreCible, &TypeNetSMSEnvoye::NomCible,
-                        &TypeNetSMSEnvoye::NomClasseCible, &TypeNetSMSEnvoye::IdentCible,
-                        &TypeNetSMSEnvoye::_GenreDestinataire, &TypeNetSMSEnvoye::NomDestinataire,
-                        &TypeNetSMSEnvoye::TelDestinataire, &TypeNetSMSEnvoye::IdentDestinataire,
-                        &TypeNetSMSEnvoye::LibelleSMSType, &TypeNetSMSEnvoye::IdentSMSType, &TypeNetSMSEnvoye::Texte,
-                        &TypeNetSMSEnvoye::CodeStatut, &TypeNetSMSEnvoye::Erreur, &TypeNetSMSEnvoye::Cout,
-                        &TypeNetSMSEnvoye::ProduitEnvoyeur, &TypeNetSMSEnvoye::EstExtrait);
+QUORVEL_ENREGISTREMENT_DECLARE(TypeNetSMSEnvoye, 78, Ident, JQSMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible,
+                               IdentCible, _GenreDestinataire, NomDestinataire, TelDestinataire, IdentDestinataire,
+                               LibelleSMSType, IdentSMSType, Texte, CodeStatut, Erreur, Cout, ProduitEnvoyeur,
+                               EstExtrait);
 
 // The in-memory table of the people of that kind (TypeGenreIndividuMessage
 // ordinal) in the product base ABaseXi; nil for a kind without one.
@@ -115,7 +102,7 @@ class TNetLettreEnvoyee : public TNetMessageEnvoye<TypeLettreEnvoyee, TypeNetLet
 
  protected:
   model::shared::TXiFichierExterne* FTableFichierExterne;  // the base's, not owned
-  objectdb::TXiClientServeur_* FTableLettreType;          // the base's, not owned
+  objectdb::TXiClientServeur_* FTableLettreType;           // the base's, not owned
 };
 
 class TNetLettreEnvoyeeQdr : public TNetLettreEnvoyee {
@@ -227,7 +214,9 @@ class TVisuMessage {
   String CiviliteIndividuNumero(Cardinal ANumeroDestinataire);
   // Name, then " " and the first name, then the civility before, trimmed.
   String NomIndividuNumero(Cardinal ANumeroDestinataire, bool AAvecPrenom, bool AAvecCivilite);
-  String NomIndividuNumero(Cardinal ANumeroDestinataire) { return NomIndividuNumero(ANumeroDestinataire, false, false); }
+  String NomIndividuNumero(Cardinal ANumeroDestinataire) {
+    return NomIndividuNumero(ANumeroDestinataire, false, false);
+  }
   String NomPrenomIndividuNumero(Cardinal ANumeroDestinataire) {
     return NomIndividuNumero(ANumeroDestinataire, true, false);
   }
@@ -254,123 +243,76 @@ std::unique_ptr<TVisuMessage> VisuMessageDeGenreIndividu(objectdb::TBaseXi* ABas
 // ---- older layouts, read only ----
 
 using formats::shared::TChaineCourteStockee;
-using formats::shared::TypeChaineAnsiAncienne;
+using formats::shared::TTexteAnsi;
 
-#pragma pack(push, 1)
-struct TypeNetLettreEnvoyeeZKTAvant14_0_2 {
-  static constexpr Integer kTailleBrute = 96;
-  Cardinal Ident = 0;
-  core::Byte GenreDestinataire = 0;  // TypeGenreDestinataireCourrier
-  core::Byte Categorie = 0;          // TypeGenreModeleCourrierZKTAvant1500
-  core::Byte Bourrage1[2] = {};
-  Cardinal IdentRessource = 0;
-  core::Byte Bourrage2[4] = {};
-  core::TDateTime Date = 0;
-  core::Byte Commentaire[51] = {};        // not read
-  core::Byte NomFichierArchive[13] = {};  // not read
-  Cardinal IdentLettreType = 0;
-  core::Byte Bourrage3[4] = {};
-};
-struct TypeNetLettreEnvoyeeZKTAvant15_0_0 {
-  static constexpr Integer kTailleBrute = 336;
-  Cardinal Ident = 0;
-  core::Byte GenreDestinataire = 0;
-  core::Byte Categorie = 0;
-  core::Byte Bourrage1[2] = {};
-  Cardinal IdentRessource = 0;
-  core::Byte Bourrage2[4] = {};
-  core::TDateTime Date = 0;
-  core::Byte Commentaire[51] = {};
-  core::Byte NomFichierArchive[257] = {};
-  Cardinal IdentLettreType = 0;
-};
-struct TypeNetLettreEnvoyeeZKTAvant16_0_0 {
-  static constexpr Integer kTailleBrute = 636;
-  Cardinal Ident = 0;
-  core::Byte GenreDestinataire = 0;
-  core::Byte Categorie = 0;  // TypeGenreModeleCourrierZKT
-  Cardinal IdentRessource = 0;
-  core::TDateTime Date = 0;
-  core::Byte Commentaire[102] = {};        // not read
-  core::Byte NomFichierArchive[512] = {};  // not read
-  Cardinal IdentLettreType = 0;
-};
-struct TypeNetLettreEnvoyeeVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 96;
-  Integer Bidon = 0;  // not read
-  Cardinal Ident = 0;
-  core::Byte GenreRessource = 0;  // TypeGenreRessourceCourrierEnvoye
-  core::Byte Bourrage1[3] = {};
-  Cardinal IdentRessource = 0;
-  core::TDateTime Date = 0;
-  Cardinal IdentLettreType = 0;
-  TypeChaineAnsiAncienne<51> Commentaire;
-  core::Byte NomFichierArchive[13] = {};  // not read
-  core::Byte CategorieCourrier = 0;       // a filler before 10.0.0
-  core::Byte Bourrage2[3] = {};
-};
+namespace envoyes {
+QUORVEL_CHAMPS_NET(Ident, Bidon, GenreDestinataire, GenreRessource, Categorie, CategorieCourrier, Bourrage1, Bourrage2,
+                   IdentRessource, IdentDestinataire, Date, DateEnvoi, JQSMID, Commentaire, NomFichierArchive,
+                   IdentLettreType, IdentSMSType, Texte, Destinataire, Telephone, TelDestinataire, CodeStatut, Erreur,
+                   Cout)
+using core::Byte;
+}  // namespace envoyes
 
-struct TypeNetSMSEnvoyeZKTAvant15_0_0 {
-  static constexpr Integer kTailleBrute = 352;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<20> JQSMID;
-  core::TDateTime DateEnvoi = 0;
-  core::Byte GenreDestinataire = 0;  // TypeGenreDestinataireCourrier
-  core::Byte Bourrage[3] = {};
-  Cardinal IdentDestinataire = 0;
-  Cardinal IdentSMSType = 0;
-  TypeChaineAnsiAncienne<24> Telephone;
-  Integer CodeStatut = 0;
-  TypeChaineAnsiAncienne<104> Erreur;
-  double Cout = 0;
-  TypeChaineAnsiAncienne<168> Texte;
-};
-struct TypeNetSMSEnvoyeZKTAvant16_0_0 {
-  static constexpr Integer kTailleBrute = 631;
-  Cardinal Ident = 0;
-  TChaineCourteStockee<15> JQSMID;
-  core::TDateTime DateEnvoi = 0;
-  core::Byte GenreDestinataire = 0;  // TypeGenreIndividuMessage
-  Cardinal IdentDestinataire = 0;
-  Cardinal IdentSMSType = 0;
-  TChaineCourteStockee<20> Telephone;
-  Integer CodeStatut = 0;
-  TChaineCourteStockee<100> Erreur;
-  double Cout = 0;
-  TChaineCourteStockee<160> Texte;
-};
-struct TypeNetSMSEnvoyeVLQAvant11_0_0 {
-  static constexpr Integer kTailleBrute = 392;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<20> JQSMID;
-  core::TDateTime DateEnvoi = 0;
-  core::Byte GenreRessource = 0;  // TypeGenreRessourceSMS
-  core::Byte Bourrage[3] = {};
-  Cardinal IdentRessource = 0;
-  Cardinal IdentSMSType = 0;
-  TypeChaineAnsiAncienne<161> Texte;
-  TypeChaineAnsiAncienne<47> Destinataire;
-  TypeChaineAnsiAncienne<24> TelDestinataire;
-  Integer CodeStatut = 0;
-  TypeChaineAnsiAncienne<104> Erreur;
-  double Cout = 0;
-};
-struct TypeNetSMSEnvoyeVLQAvant12_0_0 {
-  static constexpr Integer kTailleBrute = 725;
-  Cardinal Ident = 0;
-  TChaineCourteStockee<15> JQSMID;
-  core::TDateTime DateEnvoi = 0;
-  core::Byte GenreRessource = 0;
-  Cardinal IdentRessource = 0;
-  Cardinal IdentSMSType = 0;
-  TChaineCourteStockee<160> Texte;
-  TChaineCourteStockee<46> Destinataire;
-  TChaineCourteStockee<20> TelDestinataire;
-  Integer CodeStatut = 0;
-  TChaineCourteStockee<100> Erreur;
-  double Cout = 0;
-};
-#pragma pack(pop)
+// The timetabling letters: GenreDestinataire a TypeGenreDestinataireCourrier,
+// Categorie a TypeGenreModeleCourrierZKT (before 15.0.0, ...Avant1500); the
+// comment and the archive's name are not read.
+struct TypeNetLettreEnvoyeeZKTAvant16_0_0
+    : formats::shared::TDispositionNet<
+          636, envoyes::Ident<Cardinal>, envoyes::GenreDestinataire<envoyes::Byte>, envoyes::Categorie<envoyes::Byte>,
+          envoyes::IdentRessource<Cardinal>, envoyes::Date<core::TDateTime>, envoyes::Commentaire<envoyes::Byte[102]>,
+          envoyes::NomFichierArchive<envoyes::Byte[512]>, envoyes::IdentLettreType<Cardinal>> {};
+struct TypeNetLettreEnvoyeeZKTAvant15_0_0
+    : formats::shared::TAvant<
+          TypeNetLettreEnvoyeeZKTAvant16_0_0, 336, formats::shared::TRetype<envoyes::Commentaire<envoyes::Byte[51]>>,
+          formats::shared::TRetype<envoyes::NomFichierArchive<envoyes::Byte[257]>>, formats::shared::TAligne> {};
+struct TypeNetLettreEnvoyeeZKTAvant14_0_2
+    : formats::shared::TAvant<TypeNetLettreEnvoyeeZKTAvant15_0_0, 96,
+                              formats::shared::TRetype<envoyes::NomFichierArchive<envoyes::Byte[13]>>,
+                              formats::shared::TSansBourrage, formats::shared::TAligne> {};
+
+// This product's letters before 11.0.0: GenreRessource a
+// TypeGenreRessourceCourrierEnvoye, CategorieCourrier a filler before 10.0.0.
+struct TypeNetLettreEnvoyeeVLQAvant11_0_0
+    : formats::shared::TDispositionNet<
+          96, envoyes::Bidon<Integer>, envoyes::Ident<Cardinal>, envoyes::GenreRessource<envoyes::Byte>,
+          envoyes::Bourrage1<envoyes::Byte[3]>, envoyes::IdentRessource<Cardinal>, envoyes::Date<core::TDateTime>,
+          envoyes::IdentLettreType<Cardinal>, envoyes::Commentaire<TTexteAnsi<51>>,
+          envoyes::NomFichierArchive<envoyes::Byte[13]>, envoyes::CategorieCourrier<envoyes::Byte>,
+          envoyes::Bourrage2<envoyes::Byte[3]>> {};
+// Before 10.0.0 the category byte is a filler: the same record, read so.
+using TypeNetLettreEnvoyeeVLQAvant10_0_0 = TypeNetLettreEnvoyeeVLQAvant11_0_0;
+
+// The timetabling text messages: GenreDestinataire a TypeGenreIndividuMessage
+// (before 15.0.0, a TypeGenreDestinataireCourrier).
+struct TypeNetSMSEnvoyeZKTAvant16_0_0
+    : formats::shared::TDispositionNet<631, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>,
+                                       envoyes::DateEnvoi<core::TDateTime>, envoyes::GenreDestinataire<envoyes::Byte>,
+                                       envoyes::IdentDestinataire<Cardinal>, envoyes::IdentSMSType<Cardinal>,
+                                       envoyes::Telephone<TChaineCourteStockee<20>>, envoyes::CodeStatut<Integer>,
+                                       envoyes::Erreur<TChaineCourteStockee<100>>, envoyes::Cout<double>,
+                                       envoyes::Texte<TChaineCourteStockee<160>>> {};
+struct TypeNetSMSEnvoyeZKTAvant15_0_0
+    : formats::shared::TAvant<TypeNetSMSEnvoyeZKTAvant16_0_0, 352,
+                              formats::shared::TRetype<envoyes::JQSMID<TTexteAnsi<20>>>,
+                              formats::shared::TRetype<envoyes::Telephone<TTexteAnsi<24>>>,
+                              formats::shared::TRetype<envoyes::Erreur<TTexteAnsi<104>>>,
+                              formats::shared::TRetype<envoyes::Texte<TTexteAnsi<168>>>, formats::shared::TAligne> {};
+
+// This product's text messages: GenreRessource a TypeGenreRessourceSMS.
+struct TypeNetSMSEnvoyeVLQAvant12_0_0
+    : formats::shared::TDispositionNet<
+          725, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>, envoyes::DateEnvoi<core::TDateTime>,
+          envoyes::GenreRessource<envoyes::Byte>, envoyes::IdentRessource<Cardinal>, envoyes::IdentSMSType<Cardinal>,
+          envoyes::Texte<TChaineCourteStockee<160>>, envoyes::Destinataire<TChaineCourteStockee<46>>,
+          envoyes::TelDestinataire<TChaineCourteStockee<20>>, envoyes::CodeStatut<Integer>,
+          envoyes::Erreur<TChaineCourteStockee<100>>, envoyes::Cout<double>> {};
+struct TypeNetSMSEnvoyeVLQAvant11_0_0
+    : formats::shared::TAvant<TypeNetSMSEnvoyeVLQAvant12_0_0, 392,
+                              formats::shared::TRetype<envoyes::JQSMID<TTexteAnsi<20>>>,
+                              formats::shared::TRetype<envoyes::Texte<TTexteAnsi<161>>>,
+                              formats::shared::TRetype<envoyes::Destinataire<TTexteAnsi<47>>>,
+                              formats::shared::TRetype<envoyes::TelDestinataire<TTexteAnsi<24>>>,
+                              formats::shared::TRetype<envoyes::Erreur<TTexteAnsi<104>>>, formats::shared::TAligne> {};
 
 // This product's layout before 12.0.0: field by field.
 struct TypeNetLettreEnvoyeeVLQAvant12_0_0 {
@@ -380,100 +322,31 @@ struct TypeNetLettreEnvoyeeVLQAvant12_0_0 {
   core::TDateTime Date = 0;
   Cardinal IdentLettreType = 0;
   String Commentaire;
-  String NomFichierArchive;  // not read
+  String NomFichierArchive;          // not read
   core::Word CategorieCourrier = 0;  // in its low byte
 };
-QUORVEL_DECRIRE_RECORD(TypeNetLettreEnvoyeeVLQAvant12_0_0, Ident, GenreRessource, IdentRessource, Date,
-                       IdentLettreType, Commentaire, NomFichierArchive, CategorieCourrier)
-QUORVEL_TAILLE_DECLAREE(TypeNetLettreEnvoyeeVLQAvant12_0_0, 32, &TypeNetLettreEnvoyeeVLQAvant12_0_0::Ident,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::GenreRessource,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::IdentRessource, &TypeNetLettreEnvoyeeVLQAvant12_0_0::Date,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::IdentLettreType,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::Commentaire,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::NomFichierArchive,
-                        &TypeNetLettreEnvoyeeVLQAvant12_0_0::CategorieCourrier);
-
-QUORVEL_TAILLE_BRUTE(TypeNetLettreEnvoyeeZKTAvant14_0_2);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeZKTAvant14_0_2, IdentRessource, 8);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeZKTAvant14_0_2, Date, 16);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeZKTAvant14_0_2, NomFichierArchive, 75);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeZKTAvant14_0_2, IdentLettreType, 88);
-QUORVEL_DECRIRE_RECORD(TypeNetLettreEnvoyeeZKTAvant14_0_2, Ident, GenreDestinataire, Categorie, Bourrage1,
-                       IdentRessource, Bourrage2, Date, Commentaire, NomFichierArchive, IdentLettreType, Bourrage3)
-QUORVEL_TAILLE_BRUTE(TypeNetLettreEnvoyeeZKTAvant15_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeZKTAvant15_0_0, IdentLettreType, 332);
-QUORVEL_DECRIRE_RECORD(TypeNetLettreEnvoyeeZKTAvant15_0_0, Ident, GenreDestinataire, Categorie, Bourrage1,
-                       IdentRessource, Bourrage2, Date, Commentaire, NomFichierArchive, IdentLettreType)
-QUORVEL_TAILLE_BRUTE(TypeNetLettreEnvoyeeZKTAvant16_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeZKTAvant16_0_0, IdentRessource, 6);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeZKTAvant16_0_0, Date, 10);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeZKTAvant16_0_0, Commentaire, 18);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeZKTAvant16_0_0, NomFichierArchive, 120);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeZKTAvant16_0_0, IdentLettreType, 632);
-QUORVEL_DECRIRE_RECORD(TypeNetLettreEnvoyeeZKTAvant16_0_0, Ident, GenreDestinataire, Categorie, IdentRessource, Date,
-                       Commentaire, NomFichierArchive, IdentLettreType)
-QUORVEL_TAILLE_BRUTE(TypeNetLettreEnvoyeeVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeVLQAvant11_0_0, Ident, 4);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeVLQAvant11_0_0, GenreRessource, 8);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeVLQAvant11_0_0, IdentRessource, 12);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeVLQAvant11_0_0, Date, 16);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeVLQAvant11_0_0, IdentLettreType, 24);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeVLQAvant11_0_0, Commentaire, 28);
-QUORVEL_CHAMP_BRUT(TypeNetLettreEnvoyeeVLQAvant11_0_0, CategorieCourrier, 92);
-QUORVEL_DECRIRE_RECORD(TypeNetLettreEnvoyeeVLQAvant11_0_0, Bidon, Ident, GenreRessource, Bourrage1, IdentRessource,
-                       Date, IdentLettreType, Commentaire, NomFichierArchive, CategorieCourrier, Bourrage2)
-// Before 10.0.0 the category byte is a filler: the same record, read so.
-using TypeNetLettreEnvoyeeVLQAvant10_0_0 = TypeNetLettreEnvoyeeVLQAvant11_0_0;
-
-QUORVEL_TAILLE_BRUTE(TypeNetSMSEnvoyeZKTAvant15_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeZKTAvant15_0_0, DateEnvoi, 24);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeZKTAvant15_0_0, IdentDestinataire, 36);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeZKTAvant15_0_0, Telephone, 44);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeZKTAvant15_0_0, Erreur, 72);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeZKTAvant15_0_0, Texte, 184);
-QUORVEL_DECRIRE_RECORD(TypeNetSMSEnvoyeZKTAvant15_0_0, Ident, JQSMID, DateEnvoi, GenreDestinataire, Bourrage,
-                       IdentDestinataire, IdentSMSType, Telephone, CodeStatut, Erreur, Cout, Texte)
-QUORVEL_TAILLE_BRUTE(TypeNetSMSEnvoyeZKTAvant16_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeZKTAvant16_0_0, GenreDestinataire, 44);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeZKTAvant16_0_0, Telephone, 53);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeZKTAvant16_0_0, Erreur, 99);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeZKTAvant16_0_0, Texte, 309);
-QUORVEL_DECRIRE_RECORD(TypeNetSMSEnvoyeZKTAvant16_0_0, Ident, JQSMID, DateEnvoi, GenreDestinataire, IdentDestinataire,
-                       IdentSMSType, Telephone, CodeStatut, Erreur, Cout, Texte)
-QUORVEL_TAILLE_BRUTE(TypeNetSMSEnvoyeVLQAvant11_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant11_0_0, GenreRessource, 32);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant11_0_0, Texte, 44);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant11_0_0, Destinataire, 205);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant11_0_0, TelDestinataire, 252);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant11_0_0, Erreur, 280);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant11_0_0, Cout, 384);
-QUORVEL_DECRIRE_RECORD(TypeNetSMSEnvoyeVLQAvant11_0_0, Ident, JQSMID, DateEnvoi, GenreRessource, Bourrage,
-                       IdentRessource, IdentSMSType, Texte, Destinataire, TelDestinataire, CodeStatut, Erreur, Cout)
-QUORVEL_TAILLE_BRUTE(TypeNetSMSEnvoyeVLQAvant12_0_0);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant12_0_0, GenreRessource, 44);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant12_0_0, Texte, 53);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant12_0_0, Destinataire, 375);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant12_0_0, TelDestinataire, 469);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant12_0_0, Erreur, 515);
-QUORVEL_CHAMP_BRUT(TypeNetSMSEnvoyeVLQAvant12_0_0, Cout, 717);
-QUORVEL_DECRIRE_RECORD(TypeNetSMSEnvoyeVLQAvant12_0_0, Ident, JQSMID, DateEnvoi, GenreRessource, IdentRessource,
-                       IdentSMSType, Texte, Destinataire, TelDestinataire, CodeStatut, Erreur, Cout)
+QUORVEL_ENREGISTREMENT_DECLARE(TypeNetLettreEnvoyeeVLQAvant12_0_0, 32, Ident, GenreRessource, IdentRessource, Date,
+                               IdentLettreType, Commentaire, NomFichierArchive, CategorieCourrier);
 
 // The older layouts: read only, no writer.
-#define QUORVEL_NET_ENVOYE_ANCIEN_(Nom, Row, Stored, Qdr)                                                   \
-  class Nom : public TNetMessageEnvoye<Row, Stored, Qdr> {                                            \
-    QUORVEL_CLASSE(Nom, formats::shared::TNetXiQdr)                                                        \
-                                                                                                           \
-   public:                                                                                                 \
-    using TNetMessageEnvoye<Row, Stored, Qdr>::TNetXiCommunProduitsMonoFichier;                            \
+#define QUORVEL_NET_ENVOYE_ANCIEN_(Nom, Row, Stored, Qdr)                                                     \
+  class Nom : public TNetMessageEnvoye<Row, Stored, Qdr> {                                                    \
+    QUORVEL_CLASSE(Nom, formats::shared::TNetXiQdr)                                                           \
+                                                                                                              \
+   public:                                                                                                    \
+    using TNetMessageEnvoye<Row, Stored, Qdr>::TNetXiCommunProduitsMonoFichier;                               \
     [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override; \
   };
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant14_0_2, false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant15_0_0, false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant16_0_0, false)
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant14_0_2,
+                           false)
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant15_0_0,
+                           false)
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant16_0_0,
+                           false)
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant10_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant10_0_0, true)
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant11_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant11_0_0, true)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant12_0_0, false)
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant12_0_0,
+                           false)
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant15_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant15_0_0, false)
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant16_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant16_0_0, false)
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant11_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant11_0_0, true)

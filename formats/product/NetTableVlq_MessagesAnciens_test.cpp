@@ -421,4 +421,102 @@ TEST(SentSMSOldLayouts, TimetablingTextsAreEachRecordsOwn) {
   EXPECT_EQ(t.SMS(2)->Texte, u"Bonjour");
 }
 
+// One record of each raw letter layout the tests above do not read, each
+// field at its offset, fillers 0xA5: a field read from elsewhere shows as a
+// wrong value or an ident not found.
+TEST(SentLetterOldLayouts, EachRawLayoutReadsEachFieldAtItsOffset) {
+  struct TCas {
+    const char* Nom;
+    P Produit;
+    TypeVersion Version;
+    TBrutEnvoye Brut;
+    GIM Destinataire;
+    CM Categorie;
+  };
+  // Timetabling: Ident 0, GenreDestinataire 4, Categorie 5, then
+  // IdentRessource, Date and IdentLettreType at their offsets.
+  const auto zkt = [](size_t ATaille, size_t ARessource, size_t ADate, size_t ALettreType, uint8_t ACategorie) {
+    TBrutEnvoye b(ATaille);
+    b.C32(0, 1).O(4, 1).O(5, ACategorie).C32(ARessource, 12).D(ADate, kDateEnvoi).C32(ALettreType, 0);
+    return b;
+  };
+  const std::vector<TCas> cas = {
+      // Categories before 15.0: 1 is the council's.
+      {"ZKT before 15.0.0", P::Tzq_ZKT, TypeVersion(14, 0, 50, 0), zkt(336, 8, 16, 332, 1), GIM::GIM_Responsable,
+       CM::CM_Conseil},
+      {"ZKT before 16.0.0", P::Tzq_ZKT, TypeVersion(15, 0, 50, 0), zkt(636, 6, 10, 632, 5), GIM::GIM_Responsable,
+       CM::CM_Rencontre},
+      // Before 10.0.0 the category byte is a filler: a student's letter goes
+      // to the guardians, of no category.
+      {"VLQ before 10.0.0", P::Tzq_VELMARE, TypeVersion(9, 0, 0, 0), LettreVLQ11(1, 0, 13, "Mme Durand", 1),
+       GIM::GIM_Responsable, CM::CM_Divers},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TEnvoyesEssai t(c.Produit, c.Version);
+    EXPECT_EQ(t.Lire(u"LETTREENVOYEE", {c.Brut}, false), u"");
+    const ms::TypeLettreEnvoyee* l = t.Lettre(1);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->_GenreDestinataire, static_cast<Integer>(c.Destinataire));
+    EXPECT_EQ(l->_Categorie, static_cast<Integer>(c.Categorie));
+    EXPECT_EQ(l->DateEnvoi, kDateEnvoi);
+    EXPECT_EQ(l->NumeroLettreType, 0u);
+    if (c.Produit == P::Tzq_ZKT) {
+      EXPECT_EQ(l->NumeroDestinataire, t.Responsable);
+      EXPECT_EQ(l->NomDestinataire, u"Durand Anne");
+      EXPECT_EQ(l->_GenreCible, static_cast<Integer>(GIM::GIM_Eleve));
+    } else {
+      EXPECT_EQ(l->NumeroCible, t.Eleve);
+      EXPECT_EQ(l->NomDestinataire, u"Mme Durand");
+      EXPECT_EQ(l->NomClasseCible, u"3A");
+    }
+  }
+}
+
+// The same for the raw text-message layouts.
+TEST(SentSMSOldLayouts, EachRawLayoutReadsEachFieldAtItsOffset) {
+  // Timetabling before 15.0.0: JQSMID 4 (20), DateEnvoi 24, GenreDestinataire
+  // 32, IdentDestinataire 36, IdentSMSType 40, Telephone 44 (24), CodeStatut
+  // 68, Erreur 72 (104), Cout 176, Texte 184 (168).
+  TBrutEnvoye zkt(352);
+  zkt.C32(0, 1).A(4, 20, "JQ1").D(24, kDateEnvoi).O(32, 1).C32(36, 12).C32(40, 0).A(44, 24, "0611223344");
+  zkt.C32(68, 3).A(72, 104, "Refus").D(176, 0.25).A(184, 168, "Bonjour");
+  // This product's before 11.0.0: JQSMID 4 (20), DateEnvoi 24, GenreRessource
+  // 32, IdentRessource 36, IdentSMSType 40, Texte 44 (161), Destinataire 205
+  // (47), TelDestinataire 252 (24), CodeStatut 276, Erreur 280 (104), Cout 384.
+  TBrutEnvoye vlq(392);
+  vlq.C32(0, 1).A(4, 20, "JQ1").D(24, kDateEnvoi).O(32, 1).C32(36, 11).C32(40, 0).A(44, 161, "Bonjour");
+  vlq.A(205, 47, "M. Martin").A(252, 24, "0611223344").C32(276, 3).A(280, 104, "Refus").D(384, 0.25);
+  struct TCas {
+    const char* Nom;
+    P Produit;
+    TypeVersion Version;
+    const TBrutEnvoye& Brut;
+    GIM Destinataire;
+    const char16_t* NomDestinataire;
+  };
+  const TCas cas[] = {
+      {"ZKT before 15.0.0", P::Tzq_ZKT, TypeVersion(14, 0, 50, 0), zkt, GIM::GIM_Responsable, u"Durand Anne"},
+      {"VLQ before 11.0.0", P::Tzq_VELMARE, TypeVersion(10, 5, 0, 0), vlq, GIM::GIM_Professeur, u"M. Martin"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TEnvoyesEssai t(c.Produit, c.Version);
+    EXPECT_EQ(t.Lire(u"SMSENVOYE", {c.Brut}, false), u"");
+    const ms::TypeSMSEnvoye* s = t.SMS(1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->JQSMID, u"JQ1");
+    EXPECT_EQ(s->DateEnvoi, kDateEnvoi);
+    EXPECT_EQ(s->_GenreDestinataire, static_cast<Integer>(c.Destinataire));
+    EXPECT_EQ(s->NumeroDestinataire, c.Destinataire == GIM::GIM_Professeur ? t.Professeur : t.Responsable);
+    EXPECT_EQ(s->NomDestinataire, c.NomDestinataire);
+    EXPECT_EQ(s->NumeroSMSType, 0u);
+    EXPECT_EQ(s->TelDestinataire, u"0611223344");
+    EXPECT_EQ(s->CodeStatut, 3);
+    EXPECT_EQ(s->Erreur, u"Refus");
+    EXPECT_EQ(s->Cout, 0.25);
+    EXPECT_EQ(s->Texte, u"Bonjour");
+  }
+}
+
 }  // namespace formats::product::messages_anciens_test
