@@ -158,6 +158,9 @@ struct TApresPrefixe {
     if (FEgal) return 0;
     return FSuite->ComparerDepuis(xi.Contenu(numero), cle, 1, level, recherche);
   }
+  int ComparerContenus(const void* a, const void* b) const {
+    return FEgal ? 0 : FSuite->ComparerDepuis(a, b, 1, 0, false);
+  }
 };
 }  // namespace
 
@@ -287,13 +290,15 @@ void TIndexComparaison_::FusionnerEnAttente(bool verifier) {
   FCompactageSuspendu = false;
   const bool uniforme = Uniforme();
   const bool abrege = Abrege();
+  const TApresPrefixe suite(FComparateurAbrege, abrege, cles, 0);
   auto modeDe = [&](Cardinal n) { return uniforme ? FModeUniforme : ModeDe(ContenuNumero(n)); };
   auto avant = [&](const TEntreeIndex& a, Mode ma, const TEntreeIndex& b, Mode mb) {
     if (abrege && a.FAbrege != b.FAbrege) return a.FAbrege < b.FAbrege;
     const void* ca = ContenuNumero(a.FNumero);
     const void* cb = ContenuNumero(b.FNumero);
-    const int c = cles ? ComparerParCles(ca, CleLigneDe(a.FNumero), cb, CleLigneDe(b.FNumero), 0, false)
-                       : ComparaisonArticles_(ca, cb, 0);
+    const int c = cles            ? ComparerParCles(ca, CleLigneDe(a.FNumero), cb, CleLigneDe(b.FNumero), 0, false)
+                  : suite.Actif() ? suite.ComparerContenus(ca, cb)
+                                  : ComparaisonArticles_(ca, cb, 0);
     if (c != 0) return c < 0;
     if (ma != mb) return ma < mb;
     return a.FNumero < b.FNumero;
