@@ -137,6 +137,33 @@ void TIndexComparaison_::CompacterArene() {
 
 // --- searches
 
+namespace {
+// An entry whose prefix is the searched key's, where the prefix is the whole
+// first field (an integer of at most four bytes, compared exactly, without
+// row keys): only the next fields are left to compare, and none when the
+// search reads the first field alone.
+struct TApresPrefixe {
+  const TypeComparateurChamps* FSuite = nullptr;  // null: compare the records whole
+  bool FEgal = false;                             // equal prefixes, equal keys
+
+  TApresPrefixe(const TypeComparateurChamps* comparateur, bool abrege, bool cles, int level) {
+    if (!comparateur || !abrege || cles || !comparateur->Abreviable()) return;
+    const TypeComparateurChamps::Entree& e = comparateur->Entrees()[0];
+    if (e.FLargeurCle == 0 || e.FLargeurCle > 4 || e.FComparateur != e.FEgalite) return;
+    FSuite = comparateur;
+    FEgal = comparateur->Champs(level) == 1;
+  }
+  bool Actif() const { return FSuite != nullptr; }
+  int Comparer(const TXi& xi, Cardinal numero, const void* cle, int level, bool recherche) const {
+    if (FEgal) return 0;
+    return FSuite->ComparerDepuis(xi.Contenu(numero), cle, 1, level, recherche);
+  }
+  int ComparerContenus(const void* a, const void* b) const {
+    return FEgal ? 0 : FSuite->ComparerDepuis(a, b, 1, 0, false);
+  }
+};
+}  // namespace
+
 size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, int level, Mode mode) {
   FDoublonTrouve = false;
   if (AvecClesLignes()) PreparerCle(cle, level);
@@ -155,9 +182,13 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
   // by every row that the test above places.
   return [&]() __attribute__((noinline)) {
     const bool uniforme = Uniforme();
+    const TApresPrefixe suite(FComparateurAbrege, abrege, FEtatCles == 1, level);
+    const auto memePrefixe = [&](Cardinal e, bool recherche) {
+      return suite.Actif() ? suite.Comparer(*FXi, e, cle, level, recherche) : ComparerEntree(e, cle, level, recherche);
+    };
     const auto apresCle = [&](const TEntreeIndex& e) {
       if (abrege && e.FAbrege != a) return e.FAbrege > a;
-      const int c = ComparerEntree(e.FNumero, cle, level, false);
+      const int c = memePrefixe(e.FNumero, false);
       if (c != 0) return c > 0;
       const Mode me = uniforme ? FModeUniforme : ModeDe(ContenuNumero(e.FNumero));
       if (me != mode) return me > mode;
@@ -170,20 +201,35 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
     // key order its second comparison per row.
     auto egalEntree = [&](const TEntreeIndex& e) {
       if (abrege && e.FAbrege != a) return false;
-      return ComparerEntree(e.FNumero, cle, level, true) == 0;
+      return memePrefixe(e.FNumero, true) == 0;
     };
     auto egal = [&](size_t pos) { return egalEntree(FArticlesTries.Get(pos)); };
+    // Only a unique record's placement reads whether a key is equal.
+    const bool unique = mode == Mode::modeUnique;
+    // A unique record being changed, its own entry just found: when its new
+    // key still sorts between that entry's neighbours, the place stays and
+    // only they can hold an equal key (a group renumbered changes its rows
+    // so). Right whoever calls, since the entry is checked to be its own.
+    if (unique && FHintOpAncienArticle == Op::opPresentAvant && FAncienRang >= 1 && FAncienRang <= n &&
+        NumeroA(FAncienRang - 1) == numero) {
+      const size_t p = FAncienRang - 1;
+      if ((p == 0 || !apresCle(FArticlesTries.Get(p - 1))) && (p + 1 == n || apresCle(FArticlesTries.Get(p + 1)))) {
+        FDoublonTrouve = (p > 0 && egal(p - 1)) || (p + 1 < n && egal(p + 1));
+        return p;
+      }
+    }
     // Rows created in key order (a table being read) go after the last entry:
     // one comparison tells, where the search would make a score of them, and
     // that entry, read once, is the neighbour to check.
     if (n > 0) {
       const TEntreeIndex dernier = FArticlesTries.Get(n - 1);
       if (!apresCle(dernier)) {
-        FDoublonTrouve = dernier.FNumero != numero ? egalEntree(dernier) : n > 1 && egal(n - 2);
+        FDoublonTrouve = unique && (dernier.FNumero != numero ? egalEntree(dernier) : n > 1 && egal(n - 2));
         return n;
       }
     }
     const size_t p = FArticlesTries.PremierVrai(apresCle);
+    if (!unique) return p;
     size_t avant = p, apres = p;
     if (avant > 0 && NumeroA(avant - 1) == numero) --avant;
     if (apres < n && NumeroA(apres) == numero) ++apres;
@@ -194,8 +240,14 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
 
 Cardinal TIndexComparaison_::RangExact(const void* contenu, Mode mode, Cardinal numero) {
   if (mode == Mode::modeNonIndexe) return 0;
+  // Rows changed or deleted in this index's order (a group renumbered, its
+  // rows deleted one after the other) stand at the rank found last or just
+  // after it: their own number there tells, without a search.
+  const size_t n = FArticlesTries.Stockage().size();
+  for (const Cardinal r : {DernierRangTrouve, DernierRangTrouve + 1})
+    if (r >= 1 && r <= n && NumeroA(r - 1) == numero) return DernierRangTrouve = r;
   const size_t p = ChercherInsertion(contenu, numero, 0, mode);
-  if (p < FArticlesTries.Stockage().size() && NumeroA(p) == numero) return static_cast<Cardinal>(p + 1);
+  if (p < n && NumeroA(p) == numero) return DernierRangTrouve = static_cast<Cardinal>(p + 1);
   return 0;
 }
 
@@ -238,13 +290,15 @@ void TIndexComparaison_::FusionnerEnAttente(bool verifier) {
   FCompactageSuspendu = false;
   const bool uniforme = Uniforme();
   const bool abrege = Abrege();
+  const TApresPrefixe suite(FComparateurAbrege, abrege, cles, 0);
   auto modeDe = [&](Cardinal n) { return uniforme ? FModeUniforme : ModeDe(ContenuNumero(n)); };
   auto avant = [&](const TEntreeIndex& a, Mode ma, const TEntreeIndex& b, Mode mb) {
     if (abrege && a.FAbrege != b.FAbrege) return a.FAbrege < b.FAbrege;
     const void* ca = ContenuNumero(a.FNumero);
     const void* cb = ContenuNumero(b.FNumero);
-    const int c = cles ? ComparerParCles(ca, CleLigneDe(a.FNumero), cb, CleLigneDe(b.FNumero), 0, false)
-                       : ComparaisonArticles_(ca, cb, 0);
+    const int c = cles            ? ComparerParCles(ca, CleLigneDe(a.FNumero), cb, CleLigneDe(b.FNumero), 0, false)
+                  : suite.Actif() ? suite.ComparerContenus(ca, cb)
+                                  : ComparaisonArticles_(ca, cb, 0);
     if (c != 0) return c < 0;
     if (ma != mb) return ma < mb;
     return a.FNumero < b.FNumero;
@@ -624,9 +678,11 @@ Cardinal TIndexComparaison_::RangArticle(const void* cle, Cardinal, int level) {
   if (AvecClesLignes()) PreparerCle(cle, level);
   const bool abrege = Abrege();
   const uint32_t a = AbregeCherche(cle);
+  const TApresPrefixe suite(FComparateurAbrege, abrege, FEtatCles == 1, level);
   const size_t p = FArticlesTries.PremierVrai([&](const TEntreeIndex& e) {
     if (abrege && e.FAbrege != a) return e.FAbrege > a;
-    return ComparerEntree(e.FNumero, cle, level, true) >= 0;
+    return (suite.Actif() ? suite.Comparer(*FXi, e.FNumero, cle, level, true)
+                          : ComparerEntree(e.FNumero, cle, level, true)) >= 0;
   });
   const Cardinal rang = static_cast<Cardinal>(p + 1);
   if (p < FArticlesTries.Stockage().size() && ComparerEntree(NumeroA(p), cle, level, true) == 0)
@@ -666,9 +722,11 @@ Cardinal TIndexComparaison_::NombreArticlesEgaux_(const void* cle, int level) {
   const size_t debut = RangArticle(cle, 0, level) - 1;
   const bool abrege = Abrege();
   const uint32_t a = AbregeCherche(cle);
+  const TApresPrefixe suite(FComparateurAbrege, abrege, FEtatCles == 1, level);
   const size_t fin = FArticlesTries.PremierVrai([&](const TEntreeIndex& e) {
     if (abrege && e.FAbrege != a) return e.FAbrege > a;
-    return ComparerEntree(e.FNumero, cle, level, true) > 0;
+    return (suite.Actif() ? suite.Comparer(*FXi, e.FNumero, cle, level, true)
+                          : ComparerEntree(e.FNumero, cle, level, true)) > 0;
   });
   return fin > debut ? static_cast<Cardinal>(fin - debut) : 0;
 }
