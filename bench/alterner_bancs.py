@@ -9,7 +9,9 @@ machine's drift between runs cancels; each ratio is then given per program
 as the median and the spread (min-max) of its runs, beside each bench's own
 time. A figure is a bench's real time per iteration, in seconds, or,
 written BENCH:COUNTER, one of its counters; a bench is named as registered,
-without the options the report appends (/iterations:3, /real_time).
+without the options the report appends (/iterations:3, /real_time). Given
+--benchmark_repetitions (after --), a figure is the median of a run's
+repetitions, which leaves out a first one slowed by pages never touched.
 
   bench/alterner_bancs.py [-n ROUNDS] [-c CPUS] [-l LOCK] [-f FILTER]
                           [-r NAME=NUM,DEN]... [-m NAME=BENCH[:COUNTER]]...
@@ -32,11 +34,15 @@ import tempfile
 
 def figure(report, name):
     bench, _, counter = name.partition(":")
+    entries = []
     for b in report["benchmarks"]:
         # The name as registered: without the options Google Benchmark appends.
-        base = re.sub(r"/(iterations|min_time|real_time|manual_time)(:[^/]*)?", "", b["name"])
-        if b.get("run_type", "iteration") != "iteration" or base != bench:
-            continue
+        base = re.sub(r"/(iterations|min_time|real_time|manual_time|repeats)(:[^/]*)?", "", b["run_name"])
+        if base == bench:
+            entries.append(b)
+    # With --benchmark_repetitions, the median of the repetitions.
+    medians = [b for b in entries if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "median"]
+    for b in medians or [b for b in entries if b.get("run_type", "iteration") == "iteration"]:
         if b.get("error_occurred"):
             raise RuntimeError(f"{bench}: {b.get('error_message')}")
         if counter:
