@@ -2,7 +2,8 @@
 # (CPUS_SERVEUR, CPUS_WRK), a work folder removed on exit with every process
 # listed in PIDS, the 1 KiB and 100 KiB files of compressible HTML, nginx (one
 # worker) on a free port (PORT_NGINX, PID_NGINX), and attendre URL.
-# Needs NGINX set.
+# Needs NGINX set. GZIP_STATIQUE=1 serves the 100 KiB file's gzip answer from
+# a file compressed ahead (gzip_static).
 EPINGLER_SERVEUR=()
 EPINGLER_WRK=()
 [ -n "${CPUS_SERVEUR:-}" ] && EPINGLER_SERVEUR=(taskset -c "$CPUS_SERVEUR")
@@ -34,6 +35,14 @@ def page(n):
 open(d + "/petit.html", "w").write(page(1024))
 open(d + "/grand.html", "w").write(page(100 * 1024))
 EOF
+# GZIP_STATIQUE=1: nginx answers the gzip case with a file compressed ahead
+# (gzip_static, at gzip's default level), as our server keeps its compressed
+# bodies, in place of compressing each answer.
+GZIP_NGINX=""
+if [ "${GZIP_STATIQUE:-0}" = 1 ]; then
+  gzip -6 -n -k "$TRAVAIL/www/grand.html"
+  GZIP_NGINX="gzip_static on;"
+fi
 
 PORT_NGINX=$(port_libre)
 cat > "$TRAVAIL/nginx/nginx.conf" <<EOF
@@ -54,6 +63,7 @@ http {
   gzip on;
   gzip_min_length 1024;
   gzip_types text/plain text/css application/javascript;
+  $GZIP_NGINX
   server {
     listen 127.0.0.1:$PORT_NGINX;
     root $TRAVAIL/www;
