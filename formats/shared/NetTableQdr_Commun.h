@@ -501,7 +501,8 @@ using TEcritureChamps = TChampsTable<TVersStocke>;
 
 template <class Xi, class Sens>
 void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool ANulEstErreur) {
-  c.Reference(c.Net().BaseXi()->template GetTable<Xi>(), AIdent, ANumero, ANulEstErreur);
+  TBaseXi* base = c.Net().BaseXi();
+  c.Reference(base ? base->template GetTable<Xi>() : nullptr, AIdent, ANumero, ANulEstErreur);
 }
 // Classe's DeserialiserArticle and SerialiserArticle (stored record Stocke,
 // row Ligne) through one list of fields, the body that follows over c, n
