@@ -506,21 +506,26 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 }
 // Classe's DeserialiserArticle and SerialiserArticle (stored record Stocke,
 // row Ligne) through one list of fields, the body that follows over c, n
-// and x; they return the references' errors.
-#define QUORVEL_NET_QDR_CHAMPS(Classe, Stocke, Ligne)                                                   \
-  template <class S, class NS, class XL>                                                                \
-  static void Champs##Classe(const S& c, NS& n, XL& x);                                                 \
-  TRef<core::IErreur> Classe::DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) {         \
-    TRef<core::IErreur> erreur;                                                                         \
-    Champs##Classe(TLectureChamps(*this, erreur), N, X);                                                \
-    return erreur;                                                                                      \
-  }                                                                                                     \
-  TRef<core::IErreur> Classe::SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande, Cardinal) { \
-    TRef<core::IErreur> erreur;                                                                         \
-    Champs##Classe(TEcritureChamps(*this, erreur), N, X);                                               \
-    return erreur;                                                                                      \
-  }                                                                                                     \
-  template <class S, class NS, class XL>                                                                \
+// and x; they return the references' errors. The _SANS_SUPPRESSION form is
+// for the tables whose deletions carry nothing to convert: a row that comes
+// with a deletion command is neither read nor written.
+#define QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, SansSuppression)                                              \
+  template <class S, class NS, class XL>                                                                             \
+  static void Champs##Classe(const S& c, NS& n, XL& x);                                                              \
+  TRef<core::IErreur> Classe::DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) {            \
+    TRef<core::IErreur> erreur;                                                                                      \
+    if (!(SansSuppression && ACommande == TypeNetCommande::S)) Champs##Classe(TLectureChamps(*this, erreur), N, X);  \
+    return erreur;                                                                                                   \
+  }                                                                                                                  \
+  TRef<core::IErreur> Classe::SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande, Cardinal) {    \
+    TRef<core::IErreur> erreur;                                                                                      \
+    if (!(SansSuppression && ACommande == TypeNetCommande::S)) Champs##Classe(TEcritureChamps(*this, erreur), N, X); \
+    return erreur;                                                                                                   \
+  }                                                                                                                  \
+  template <class S, class NS, class XL>                                                                             \
   static void Champs##Classe(const S& c, NS& n, XL& x)
+#define QUORVEL_NET_QDR_CHAMPS(Classe, Stocke, Ligne) QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, false)
+#define QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(Classe, Stocke, Ligne) \
+  QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, true)
 
 }  // namespace formats::shared
