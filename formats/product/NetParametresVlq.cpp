@@ -9,7 +9,7 @@
 #include "core/Resultat.h"
 
 #include "core/SerialiseurParametres.h"
-#include "formats/product/ChampsDeuxSens.h"
+#include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/product/NetBaseVlq.h"
 #include "formats/product/NetParametresPropriete.h"
 #include "model/params/ParametresVLQ_Absence.h"
@@ -32,6 +32,8 @@
 namespace formats::product {
 
 namespace mp = model::params;
+using formats::shared::TVersLigne;
+using formats::shared::TVersStocke;
 
 // ---- the common reading and writing ----
 
@@ -95,7 +97,7 @@ namespace {
 }  // namespace
 
 // A block whose record and set hold the same values: one field list
-// Champs(sens, record, set) extracts and applies them (ChampsDeuxSens.h);
+// Champs(sens, record, set) extracts and applies them (NetTableQdr_Commun.h);
 // AVerifier refuses a record before anything changes.
 #define QUORVEL_BLOC_PAR_CHAMPS_(Set, Champs, AVerifier)                                    \
   TBlocParametresVlq<Set>::Enregistrement TBlocParametresVlq<Set>::Extraire(const Set& P) { \

@@ -4,7 +4,7 @@
 
 #include "core/Chaines.h"
 #include "core/Listes.h"
-#include "formats/product/ChampsDeuxSens.h"
+#include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/product/NetBaseVlq.h"
 #include "platform/GardeSortie.h"
 #include "model/shared/TableQdr_Commun.h"
@@ -32,6 +32,8 @@ namespace formats::product {
 
 namespace fs = formats::shared;
 namespace ms = model::shared;
+using formats::shared::TVersLigne;
+using formats::shared::TVersStocke;
 using GIM = ms::TypeGenreIndividuMessage;
 using P = objectdb::TypeProduitQuorvel;
 using objectdb::TXiClientServeur_;

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/ProprietesPubliees.h"
-#include "formats/product/ChampsDeuxSens.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/queries/RequetesVisu_Individu.h"

@@ -29,37 +29,28 @@ void NormaliserDrapeaux(T& ARecord) {
       NormaliserDrapeaux(m);
   });
 }
+// A rights record: read by copy of its bytes, its flags then normalised;
+// written as it stands.
 template <class T>
-void CopierDroitsStockes(const T& AStocke, T& ALigne) {
+void Droits(const TLectureChamps&, const T& AStocke, T& ALigne) {
   static_assert(std::is_trivially_copyable_v<T>);
   std::memcpy(static_cast<void*>(&ALigne), &AStocke, sizeof(T));
   NormaliserDrapeaux(ALigne);
 }
+template <class T>
+void Droits(const TEcritureChamps&, T& AStocke, const T& ALigne) {
+  AStocke = ALigne;
+}
 }  // namespace
 
-TRef<core::IErreur> TNetAutorisationProfesseur::DeserialiserArticle(const TypeNetAutorisationProfesseur& N,
-                                                                    TypeAutorisationProfesseur& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
-  X.Libelle = N.Libelle;
-  CopierDroitsStockes(N.AutBrisquet, X.AutBrisquet);
-  CopierDroitsStockes(N.AutModeEnseignant, X.AutModeEnseignant);
-  CopierDroitsStockes(N.AutInternet, X.AutInternet);
-  X.AutVad = N.AutVad;
-  return {};
-}
-
-TRef<core::IErreur> TNetAutorisationProfesseur::SerialiserArticle(const TypeAutorisationProfesseur& X,
-                                                                  TypeNetAutorisationProfesseur& N, TypeNetCommande,
-                                                                  Cardinal) {
-  N.Ident = X.Ident;
-  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
-  N.Libelle = X.Libelle;
-  N.AutBrisquet = X.AutBrisquet;
-  N.AutModeEnseignant = X.AutModeEnseignant;
-  N.AutInternet = X.AutInternet;
-  N.AutVad = X.AutVad;
-  return {};
+QUORVEL_NET_QDR_CHAMPS(TNetAutorisationProfesseur, TypeNetAutorisationProfesseur, TypeAutorisationProfesseur) {
+  c(n.Ident, x.Ident);
+  c.Origine(n.OrigineCreation, x.OrigineCreation);
+  c(n.Libelle, x.Libelle);
+  Droits(c, n.AutBrisquet, x.AutBrisquet);
+  Droits(c, n.AutModeEnseignant, x.AutModeEnseignant);
+  Droits(c, n.AutInternet, x.AutInternet);
+  c(n.AutVad, x.AutVad);
 }
 
 // ---- the older layouts ----

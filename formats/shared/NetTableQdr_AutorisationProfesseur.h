@@ -35,17 +35,7 @@ QUORVEL_DECRIRE_RECORD(TypeNetAutorisationProfesseur, Ident, OrigineCreation, Li
 static_assert(sizeof(model::shared::TypeAutorisationBrisquet) == 15, "the teacher edition's rights are 15 flags");
 QUORVEL_TAILLE_DECRITE(TypeNetAutorisationProfesseur, 247);
 
-class TNetAutorisationProfesseur
-    : public TNetXiQdrType<TypeAutorisationProfesseur, TypeNetAutorisationProfesseur> {
-  QUORVEL_CLASSE(TNetAutorisationProfesseur, TNetXiQdr)
-
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetAutorisationProfesseur& ANet, TypeAutorisationProfesseur& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeAutorisationProfesseur& AXi, TypeNetAutorisationProfesseur& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT(TNetAutorisationProfesseur, TypeAutorisationProfesseur, TypeNetAutorisationProfesseur)
 
 // ---- older layouts, each one after the next; read, never written ----
 //

@@ -15,7 +15,11 @@
 //   which keeps the in-memory base; their service calls go through
 //   AppelProtege: a failure leaves 0 and stops nothing.
 #include <boost/describe/members.hpp>
+#include <boost/preprocessor/seq/enum.hpp>
+#include <boost/preprocessor/seq/transform.hpp>
+#include <boost/preprocessor/variadic/to_seq.hpp>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "formats/shared/NetBaseQdr.h"
@@ -65,6 +69,14 @@ constexpr Integer SommeLargeursDecrites() {
 #define QUORVEL_TAILLE_DECLAREE(T, Taille, ...)                                                       \
   static_assert(::formats::shared::SommeLargeursDeclarees<T>(__VA_ARGS__) == (Taille),                  \
                 #T " is not of its declared size")
+// Record T's description, its fields in that order, and the check that
+// their declared widths add up to ATaille: one list of fields for both.
+#define QUORVEL_ENREGISTREMENT_DECLARE(T, ATaille, ...) \
+  QUORVEL_DECRIRE_RECORD(T, __VA_ARGS__)                \
+  QUORVEL_TAILLE_DECLAREE(                              \
+      T, ATaille,                                       \
+      BOOST_PP_SEQ_ENUM(BOOST_PP_SEQ_TRANSFORM(QUORVEL_MEMBRE_DE_, T, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))))
+#define QUORVEL_MEMBRE_DE_(s, T, Champ) &T::Champ
 
 // ---- short strings at odd offsets of packed layouts ----
 
@@ -365,83 +377,155 @@ Cardinal OrigineVersStockee(O AOrigine) {
   return static_cast<Cardinal>(static_cast<core::Byte>(AOrigine));
 }
 
-// ---- a hand-written layout's fields, listed once for both directions ----
-// A current layout that holds a String has no packed form (see
-// NetXiQdrDisposition.h): its fields are listed once, over a stored record
-// n, a row x and a direction c that reads (TLectureChamps) or writes
-// (TEcritureChamps) each pair, in the list's order both ways.
-//   c(n.F, x.F)                   the value as it stands;
-//   c.Booleen(n.F, x.F)           a flag byte, any non-zero byte reading true;
+// ---- a record's fields, listed once for both directions ----
+// A record that has no packed form (a current layout holding a String, see
+// NetXiQdrDisposition.h, or a product message or parameter block) lists its
+// fields once, in a function template over a direction c that reads
+// (TVersLigne) or writes (TVersStocke) each pair, in the list's order both
+// ways:
+//   c(n.F, x.F)                   the value as it stands; numbers and
+//                                 enumerations of different types convert
+//                                 by value, a stored flag reads as true for
+//                                 any non-zero byte;
+//   c.Booleen(n.F, x.F)           a flag byte into a Boolean;
 //   c.Origine(n.F, x.F)           an enumeration as the low byte of 4;
-//   Reference<Xi>(c, n.I, x.N, z) an ident of a row of table Xi for the
-//                                 article number, zero an error when z.
-class TLectureChamps {
- public:
-  TLectureChamps(const TNetXiQdr& ANet, TRef<core::IErreur>& AErreur) : FNet(ANet), FErreur(AErreur) {}
-  template <class N, class X>
-  void operator()(const N& AStocke, X& ALigne) const {
-    ALigne = AStocke;
+//   c.Par(n.F, x.F, vs, vl)       a value stored in another form: vl
+//                                 converts it to the row's, vs back;
+//   c.Reference(t, n.I, x.N, z)   an ident of a row of table t for the
+//                                 article number, zero an error when z;
+//   c.Propriete(n.F, o, get, set) a property of object o, read by its getter
+//                                 and written by its setter;
+//   c.Groupe(o, get, set, f)      a property whose value is a record: its
+//                                 fields by f(sens, record), a record of its
+//                                 defaults otherwise when read, set whole.
+// A table's layout goes through TLectureChamps / TEcritureChamps, which
+// also reach its base: Reference<Xi>(c, n.I, x.N, z) names the table by type.
+namespace deux_sens {
+template <class D, class S>
+void Affecter(D& ADestination, const S& ASource) {
+  if constexpr (std::is_same_v<S, bool> && std::is_same_v<D, bool>)
+    ADestination = BooleenStocke(ASource);
+  else if constexpr (std::is_assignable_v<D&, const S&>)
+    ADestination = ASource;
+  else
+    ADestination = static_cast<D>(ASource);
+}
+// The parameter type of a setter.
+template <class F>
+struct TArgument;
+template <class C, class R, class A>
+struct TArgument<R (C::*)(A)> {
+  using Type = std::remove_cvref_t<A>;
+};
+}  // namespace deux_sens
+
+// The row's side from the stored one.
+struct TVersLigne {
+  const objectdb::TXiClientServeur_* Xi = nullptr;
+  TRef<core::IErreur>* Erreur = nullptr;
+
+  template <class S, class L>
+  void operator()(const S& AStocke, L& ALigne) const {
+    deux_sens::Affecter(ALigne, AStocke);
   }
   void Booleen(const bool& AStocke, bool& ALigne) const { ALigne = BooleenStocke(AStocke); }
   template <class O>
   void Origine(Cardinal AStocke, O& ALigne) const {
     ALigne = OrigineDepuisStockee<O>(AStocke);
   }
-  const TNetXiQdr& Net() const { return FNet; }
-  TRef<core::IErreur>& Erreur() const { return FErreur; }
-
- private:
-  const TNetXiQdr& FNet;
-  TRef<core::IErreur>& FErreur;
+  template <class S, class L, class VS, class VL>
+  void Par(const S& AStocke, L& ALigne, VS, VL AVersLigne) const {
+    ALigne = AVersLigne(AStocke);
+  }
+  void Reference(objectdb::TXiClientServeur_* ATable, Cardinal AIdent, Cardinal& ANumero, bool ANulEstErreur) const {
+    ANumero = IdentEnNumeroDeserialisation(ATable, AIdent, ANulEstErreur, Xi, *Erreur);
+  }
+  template <class S, class O, class G, class F>
+  void Propriete(const S& AStocke, O& AObjet, G, F ASetter) const {
+    typename deux_sens::TArgument<F>::Type v{};
+    deux_sens::Affecter(v, AStocke);
+    (AObjet.*ASetter)(v);
+  }
+  template <class O, class G, class F, class Champs>
+  void Groupe(O& AObjet, G, F ASetter, Champs&& AChamps) const {
+    typename deux_sens::TArgument<F>::Type v{};
+    AChamps(*this, v);
+    (AObjet.*ASetter)(v);
+  }
 };
-class TEcritureChamps {
- public:
-  TEcritureChamps(const TNetXiQdr& ANet, TRef<core::IErreur>& AErreur) : FNet(ANet), FErreur(AErreur) {}
-  template <class N, class X>
-  void operator()(N& AStocke, const X& ALigne) const {
-    AStocke = ALigne;
+
+// The stored side from the row's.
+struct TVersStocke {
+  const objectdb::TXiClientServeur_* Xi = nullptr;
+  TRef<core::IErreur>* Erreur = nullptr;
+
+  template <class S, class L>
+  void operator()(S& AStocke, const L& ALigne) const {
+    deux_sens::Affecter(AStocke, ALigne);
   }
   void Booleen(bool& AStocke, const bool& ALigne) const { AStocke = ALigne; }
   template <class O>
   void Origine(Cardinal& AStocke, const O& ALigne) const {
     AStocke = OrigineVersStockee(ALigne);
   }
+  template <class S, class L, class VS, class VL>
+  void Par(S& AStocke, const L& ALigne, VS AVersStocke, VL) const {
+    AStocke = AVersStocke(ALigne);
+  }
+  void Reference(const objectdb::TXiClientServeur_* ATable, Cardinal& AIdent, Cardinal ANumero,
+                 bool ANulEstErreur) const {
+    AIdent = NumeroEnIdentSerialisation(ATable, ANumero, ANulEstErreur, Xi, *Erreur);
+  }
+  template <class S, class O, class G, class F>
+  void Propriete(S& AStocke, const O& AObjet, G AGetter, F) const {
+    deux_sens::Affecter(AStocke, (AObjet.*AGetter)());
+  }
+  template <class O, class G, class F, class Champs>
+  void Groupe(const O& AObjet, G AGetter, F, Champs&& AChamps) const {
+    AChamps(*this, (AObjet.*AGetter)());
+  }
+};
+
+// A direction of a table's layout, which reaches the table's base.
+template <class Sens>
+class TChampsTable : public Sens {
+ public:
+  TChampsTable(const TNetXiQdr& ANet, TRef<core::IErreur>& AErreur) : Sens{ANet.Xi(), &AErreur}, FNet(ANet) {}
   const TNetXiQdr& Net() const { return FNet; }
-  TRef<core::IErreur>& Erreur() const { return FErreur; }
 
  private:
   const TNetXiQdr& FNet;
-  TRef<core::IErreur>& FErreur;
 };
+using TLectureChamps = TChampsTable<TVersLigne>;
+using TEcritureChamps = TChampsTable<TVersStocke>;
 
-template <class Xi>
-void Reference(const TLectureChamps& c, Cardinal AIdent, Cardinal& ANumero, bool ANulEstErreur) {
-  ANumero = IdentEnNumeroDeserialisation(c.Net().BaseXi()->template GetTable<Xi>(), AIdent, ANulEstErreur, c.Net().Xi(),
-                                         c.Erreur());
+template <class Xi, class Sens>
+void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool ANulEstErreur) {
+  TBaseXi* base = c.Net().BaseXi();
+  c.Reference(base ? base->template GetTable<Xi>() : nullptr, AIdent, ANumero, ANulEstErreur);
 }
-template <class Xi>
-void Reference(const TEcritureChamps& c, Cardinal& AIdent, Cardinal ANumero, bool ANulEstErreur) {
-  AIdent = NumeroEnIdentSerialisation(c.Net().BaseXi()->template GetTable<Xi>(), ANumero, ANulEstErreur, c.Net().Xi(),
-                                      c.Erreur());
-}
-
 // Classe's DeserialiserArticle and SerialiserArticle (stored record Stocke,
 // row Ligne) through one list of fields, the body that follows over c, n
-// and x; they return the references' errors.
-#define QUORVEL_NET_QDR_CHAMPS(Classe, Stocke, Ligne)                                                   \
-  template <class S, class NS, class XL>                                                                \
-  static void Champs##Classe(const S& c, NS& n, XL& x);                                                 \
-  TRef<core::IErreur> Classe::DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) {         \
-    TRef<core::IErreur> erreur;                                                                         \
-    Champs##Classe(TLectureChamps(*this, erreur), N, X);                                                \
-    return erreur;                                                                                      \
-  }                                                                                                     \
-  TRef<core::IErreur> Classe::SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande, Cardinal) { \
-    TRef<core::IErreur> erreur;                                                                         \
-    Champs##Classe(TEcritureChamps(*this, erreur), N, X);                                               \
-    return erreur;                                                                                      \
-  }                                                                                                     \
-  template <class S, class NS, class XL>                                                                \
+// and x; they return the references' errors. The _SANS_SUPPRESSION form is
+// for the tables whose deletions carry nothing to convert: a row that comes
+// with a deletion command is neither read nor written.
+#define QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, SansSuppression)                                              \
+  template <class S, class NS, class XL>                                                                             \
+  static void Champs##Classe(const S& c, NS& n, XL& x);                                                              \
+  TRef<core::IErreur> Classe::DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) {            \
+    TRef<core::IErreur> erreur;                                                                                      \
+    if (!(SansSuppression && ACommande == TypeNetCommande::S)) Champs##Classe(TLectureChamps(*this, erreur), N, X);  \
+    return erreur;                                                                                                   \
+  }                                                                                                                  \
+  TRef<core::IErreur> Classe::SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande, Cardinal) {    \
+    TRef<core::IErreur> erreur;                                                                                      \
+    if (!(SansSuppression && ACommande == TypeNetCommande::S)) Champs##Classe(TEcritureChamps(*this, erreur), N, X); \
+    return erreur;                                                                                                   \
+  }                                                                                                                  \
+  template <class S, class NS, class XL>                                                                             \
   static void Champs##Classe(const S& c, NS& n, XL& x)
+#define QUORVEL_NET_QDR_CHAMPS(Classe, Stocke, Ligne) QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, false)
+#define QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(Classe, Stocke, Ligne) \
+  QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, true)
 
 }  // namespace formats::shared

@@ -8,25 +8,12 @@ using P = TypeProduitQuorvel;
 
 // ---- NIVEAU ----
 
-TRef<core::IErreur> TNetNiveau::DeserialiserArticle(const TypeNetNiveau& N, TypeNiveau& X, TypeNetCommande c) {
-  if (c == TypeNetCommande::S) return {};
-  X.Ident = N.Ident;
-  X.Libelle = N.Libelle;
-  X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
-  X.TexteInformatif = N.TexteInformatif;
-  X.PublierTexteInformatif = BooleenStocke(N.PublierTexteInformatif);
-  return {};
-}
-
-TRef<core::IErreur> TNetNiveau::SerialiserArticle(const TypeNiveau& X, TypeNetNiveau& N, TypeNetCommande c,
-                                                  Cardinal) {
-  if (c == TypeNetCommande::S) return {};
-  N.Ident = X.Ident;
-  N.Libelle = X.Libelle;
-  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
-  N.TexteInformatif = X.TexteInformatif;
-  N.PublierTexteInformatif = X.PublierTexteInformatif;
-  return {};
+QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(TNetNiveau, TypeNetNiveau, TypeNiveau) {
+  c(n.Ident, x.Ident);
+  c(n.Libelle, x.Libelle);
+  c.Origine(n.OrigineCreation, x.OrigineCreation);
+  c(n.TexteInformatif, x.TexteInformatif);
+  c.Booleen(n.PublierTexteInformatif, x.PublierTexteInformatif);
 }
 
 // ---- older levels ----

@@ -34,24 +34,6 @@ objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
   return ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
 }
 
-template <class T>
-T* TableDe(const TNetXiQdr& ANet) {
-  return ANet.BaseXi() ? ANet.BaseXi()->GetTable<T>() : nullptr;
-}
-
-// The row's site and imported room from their idents: the site must exist,
-// the imported room may be none.
-template <class N>
-[[nodiscard]] TRef<core::IErreur> ReferencesSalle(const TNetXiQdr& ANet, const N& ANetArticle, TypeSalle& AXi,
-                                                  const TXiClientServeur_* AXiAppelant) {
-  TRef<core::IErreur> erreur;
-  AXi.NumeroSite = IdentEnNumeroDeserialisation(TableDe<ms::TXiSite>(ANet), ANetArticle.IdentSite, true,
-                                                AXiAppelant, erreur);
-  AXi.NumeroSalleGEP = IdentEnNumeroDeserialisation(TableDe<ms::TXiSalleGEP>(ANet), ANetArticle.IdentSalleGEP,
-                                                    false, AXiAppelant, erreur);
-  return erreur;
-}
-
 }  // namespace
 
 String NomAncienSitePrincipal(model::params::TypePays APays) {
@@ -95,26 +77,16 @@ void TGestionnaireArticlesInitiauxSite::GererArticlesPreExistants(bool AChercher
 
 // ---- SALLE ----
 
-TRef<core::IErreur> TNetSalle::DeserialiserArticle(const TypeNetSalle& N, TypeSalle& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  X.NombreDOccurences = N.NombreDOccurences;
-  X.Capacite = N.Capacite;
-  X.Infos = N.Infos;
-  X.EmailResponsable = N.EmailResponsable;
-  return ReferencesSalle(*this, N, X, FXi);
-}
-TRef<core::IErreur> TNetSalle::SerialiserArticle(const TypeSalle& X, TypeNetSalle& N, TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N.Ident = X.Ident;
-  N.Nom = X.Nom;
-  N.NombreDOccurences = X.NombreDOccurences;
-  N.Capacite = X.Capacite;
-  N.IdentSite = NumeroEnIdentSerialisation(TableDe<ms::TXiSite>(*this), X.NumeroSite, true, FXi, erreur);
-  N.IdentSalleGEP = NumeroEnIdentSerialisation(TableDe<ms::TXiSalleGEP>(*this), X.NumeroSalleGEP, false, FXi, erreur);
-  N.Infos = X.Infos;
-  N.EmailResponsable = X.EmailResponsable;
-  return erreur;
+// The site must exist, the imported room may be none.
+QUORVEL_NET_QDR_CHAMPS(TNetSalle, TypeNetSalle, TypeSalle) {
+  c(n.Ident, x.Ident);
+  c(n.Nom, x.Nom);
+  c(n.NombreDOccurences, x.NombreDOccurences);
+  c(n.Capacite, x.Capacite);
+  Reference<ms::TXiSite>(c, n.IdentSite, x.NumeroSite, true);
+  Reference<ms::TXiSalleGEP>(c, n.IdentSalleGEP, x.NumeroSalleGEP, false);
+  c(n.Infos, x.Infos);
+  c(n.EmailResponsable, x.EmailResponsable);
 }
 void TGestionnaireArticlesInitiauxSalle::GererArticleVide(bool AChercherSeulement) {
   auto* table = Table<ms::TXiSalle>();

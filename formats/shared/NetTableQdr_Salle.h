@@ -143,23 +143,10 @@ QUORVEL_TAILLE_DECRITE(TypeNetSalle, 32);
 
 // ---- layouts ----
 
-#define QUORVEL_NET_QDR_(Classe, Row, Stored, AvecEcriture)                                                   \
-  class Classe : public TNetXiQdrType<Row, Stored> {                                                          \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                         \
-                                                                                                              \
-   public:                                                                                                    \
-    using TNetXiQdrType::TNetXiQdrType;                                                                       \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& ANet, Row& AXi, TypeNetCommande ACommande) override; \
-    AvecEcriture                                                                                              \
-  };
-#define QUORVEL_NET_QDR_ECRITURE_(Row, Stored)                                                           \
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& AXi, Stored& ANet, TypeNetCommande ACommande, \
-                                                      Cardinal ANumero) override;
-
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSite, TypeSite, TypeNetSite)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSiteZKTAvant1600, TypeSite, TypeNetSiteZKTAvant1600)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSiteZKTAvant1500, TypeSite, TypeNetSiteZKTAvant1500)
-QUORVEL_NET_QDR_(TNetSalle, TypeSalle, TypeNetSalle, QUORVEL_NET_QDR_ECRITURE_(TypeSalle, TypeNetSalle))
+QUORVEL_NET_QDR_COURANT(TNetSalle, TypeSalle, TypeNetSalle)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSalleZKTAvant1600, TypeSalle, TypeNetSalleZKTAvant1600)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSalleZKTAvant1500, TypeSalle, TypeNetSalleZKTAvant1500)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationSalles, TypeRelationSalles, TypeNetRelationSalles)
@@ -167,8 +154,6 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationSallesZKTAvant1500, TypeRelation
                                     TypeNetRelationSallesZKTAvant1500)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetTrajetSite, TypeTrajetSite, TypeNetTrajetSite)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetTrajetSiteZKTAvant1500, TypeTrajetSite, TypeNetTrajetSiteZKTAvant1500)
-#undef QUORVEL_NET_QDR_ECRITURE_
-#undef QUORVEL_NET_QDR_
 
 // The main site: by origin, else created unless searching; the site table
 // keeps its number (0 when there is none).

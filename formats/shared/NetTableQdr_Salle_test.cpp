@@ -418,5 +418,59 @@ TEST_F(PremisesInABase, OldLayoutsReadEachFieldAtItsOffset) {
   }
 }
 
+TEST_F(PremisesInABase, TheCurrentRoomLayoutCarriesEachFieldBothWays) {
+  const Cardinal site = Site(20, u"Annexe");
+  ms::TypeSalleGEP g;
+  g.Ident = 30;
+  g.Nom = u"S12";
+  const Cardinal gep = Base.Creer(Base.XiSalleGEP(), g);
+  auto* salles = Ouvrir<TNetSalle>(P::Tzq_VELMARE, TypeVersion(12), u"SALLE");
+  ASSERT_NE(salles, nullptr);
+
+  TypeNetSalle n;
+  n.Ident = 5;
+  n.Nom = u"Labo de physique 1";
+  n.NombreDOccurences = 2;
+  n.Capacite = 24;
+  n.IdentSite = 20;
+  n.IdentSalleGEP = 30;
+  n.Infos = u"Paillasses";
+  n.EmailResponsable = u"labo@college.example";
+  ms::TypeSalle x;
+  EXPECT_EQ(salles->DeserialiserArticle(n, x, C), nullptr);
+  EXPECT_EQ(x.Ident, 5u);
+  EXPECT_EQ(x.Nom, u"Labo de physique 1");
+  EXPECT_EQ(x.NombreDOccurences, 2u);
+  EXPECT_EQ(x.Capacite, 24u);
+  EXPECT_EQ(x.NumeroSite, site);
+  EXPECT_EQ(x.NumeroSalleGEP, gep);
+  EXPECT_EQ(x.Infos, u"Paillasses");
+  EXPECT_EQ(x.EmailResponsable, u"labo@college.example");
+
+  TypeNetSalle m;
+  EXPECT_EQ(salles->SerialiserArticle(x, m, C, 1), nullptr);
+  EXPECT_EQ(m.Ident, 5u);
+  EXPECT_EQ(m.Nom, u"Labo de physique 1");
+  EXPECT_EQ(m.NombreDOccurences, 2u);
+  EXPECT_EQ(m.Capacite, 24u);
+  EXPECT_EQ(m.IdentSite, 20u);
+  EXPECT_EQ(m.IdentSalleGEP, 30u);
+  EXPECT_EQ(m.Infos, u"Paillasses");
+  EXPECT_EQ(m.EmailResponsable, u"labo@college.example");
+
+  // A room with no site is an error both ways; one with no imported room is not.
+  n.IdentSite = 0;
+  n.IdentSalleGEP = 0;
+  const String lu = Arbre(salles->DeserialiserArticle(n, x, C));
+  EXPECT_NE(lu.find(u"TXiSite"), String::npos) << platform::U8(lu);
+  EXPECT_EQ(lu.find(u"TXiSalleGEP"), String::npos) << platform::U8(lu);
+  EXPECT_EQ(x.NumeroSite, 0u);
+  EXPECT_EQ(x.NumeroSalleGEP, 0u);
+  const String ecrit = Arbre(salles->SerialiserArticle(x, m, C, 1));
+  EXPECT_NE(ecrit.find(u"TXiSite"), String::npos) << platform::U8(ecrit);
+  EXPECT_EQ(m.IdentSite, 0u);
+  EXPECT_EQ(m.IdentSalleGEP, 0u);
+}
+
 }  // namespace
 }  // namespace formats::shared::net_table_qdr_salle_test
