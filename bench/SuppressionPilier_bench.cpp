@@ -353,11 +353,16 @@ struct TJeu {
   [[gnu::noinline]] void Rejouer() {
     auto& b = *Base;
     for (const TEcriture& e : Ecritures) {
-      if (e.Suppression) e.Table->DetruireCS(e.Numero);
-      else if (e.Table == b.XiSousItem()) EcrireOrdre(*b.XiSousItem(), e);
-      else if (e.Table == b.XiCompetence()) EcrireOrdre(*b.XiCompetence(), e);
-      else if (e.Table == b.XiElementPilierDeCompetence()) EcrireOrdre(*b.XiElementPilierDeCompetence(), e);
-      else EcrireOrdre(*b.XiPilierDeCompetence(), e);
+      if (e.Suppression)
+        e.Table->DetruireCS(e.Numero);
+      else if (e.Table == b.XiSousItem())
+        EcrireOrdre(*b.XiSousItem(), e);
+      else if (e.Table == b.XiCompetence())
+        EcrireOrdre(*b.XiCompetence(), e);
+      else if (e.Table == b.XiElementPilierDeCompetence())
+        EcrireOrdre(*b.XiElementPilierDeCompetence(), e);
+      else
+        EcrireOrdre(*b.XiPilierDeCompetence(), e);
     }
   }
 
@@ -369,9 +374,8 @@ struct TJeu {
   bool PreparerRejeu() {
     {
       auto t = Transaction();
-      Ecritures = Ecouter([&] {
-        core::LeverSiErreur(mc::Acceder<mc::IServicePilierDeCompetence>(Liste)->Supprimer(Pilier));
-      });
+      Ecritures =
+          Ecouter([&] { core::LeverSiErreur(mc::Acceder<mc::IServicePilierDeCompetence>(Liste)->Supprimer(Pilier)); });
       t->Rollback();
     }
     for (const TEcriture& e : Ecritures)
@@ -447,7 +451,8 @@ void BM_SupprimerPilier_Manuel(benchmark::State& AEtat) {
 BENCHMARK(BM_SupprimerPilier_Manuel)->Unit(benchmark::kMillisecond);
 
 void BM_SupprimerPilier_Rejeu(benchmark::State& AEtat) {
-  Mesurer(AEtat, [](TJeu& AJeu) { AJeu.SupprimerParRejeu(); }, true);
+  Mesurer(
+      AEtat, [](TJeu& AJeu) { AJeu.SupprimerParRejeu(); }, true);
 }
 BENCHMARK(BM_SupprimerPilier_Rejeu)->Unit(benchmark::kMillisecond);
 
