@@ -8,10 +8,16 @@
 // a competence, elements, competences); the hand loop only deletes and
 // renumbers the pillars. Each run is checked before its untimed rollback:
 // nothing of the pillar left, the other pillars renumbered 1, 2.
+// A third run replays the changes the cascade makes, heard from the tables
+// (each deletion and each new order, in their order), through the tables
+// alone: the cost of those writes without the service's work around them.
 #include <benchmark/benchmark.h>
 
+#include <limits>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "bench/CreerLigne.h"
 #include "model/assessment/TableVlq_Evaluation.h"
@@ -275,6 +281,112 @@ struct TJeu {
     b.XiPilierDeCompetence()->ModifierCS(Autres[1], dernier);
   }
 
+  // One change heard from a table: a deletion, or the new order of a row
+  // of the competence framework (the only field the cascade changes);
+  // kInattendu marks a creation or a change of another table, which the
+  // replay refuses.
+  static constexpr core::Integer kInattendu = std::numeric_limits<core::Integer>::min();
+  struct TEcriture {
+    objectdb::TXiClientServeur_* Table = nullptr;
+    bool Suppression = false;
+    Cardinal Numero = 0;
+    core::Integer Ordre = 0;
+    bool operator==(const TEcriture&) const = default;
+  };
+
+  core::Integer OrdreDe(objectdb::TXiClientServeur_* ATable, Cardinal ANumero) const {
+    auto& b = *Base;
+    if (ATable == b.XiSousItem()) return b.XiSousItem()->Get(ANumero).Ordre;
+    if (ATable == b.XiCompetence()) return b.XiCompetence()->Get(ANumero).Ordre;
+    if (ATable == b.XiElementPilierDeCompetence()) return b.XiElementPilierDeCompetence()->Get(ANumero).Ordre;
+    if (ATable == b.XiPilierDeCompetence()) return b.XiPilierDeCompetence()->Get(ANumero).Ordre;
+    return kInattendu;
+  }
+
+  // The changes AFaire makes, as the tables publish them.
+  template <class F>
+  std::vector<TEcriture> Ecouter(F&& AFaire) {
+    namespace ob = objectdb;
+    std::map<core::String, ob::TXiClientServeur_*> parClasse;
+    for (ob::TXi* xi : Base->Tables())
+      if (auto* t = dynamic_cast<ob::TXiClientServeur_*>(xi)) {
+        // A class name two tables share would not tell which one spoke.
+        const auto [it, nouveau] = parClasse.emplace(t->ClassName(), t);
+        if (!nouveau) it->second = nullptr;
+      }
+    std::vector<TEcriture> ecritures;
+    const ob::TypeCallbackNotification ecoute{
+        &ecritures, &parClasse, [&](ob::TPublisher&, const ob::TypeCheminEvenement& AChemin, void*) {
+          // The path below the family: class, operation, number.
+          if (AChemin.size() != 3) return;
+          const auto it = parClasse.find(AChemin[0]);
+          TEcriture e;
+          e.Table = it == parClasse.end() ? nullptr : it->second;
+          e.Numero = static_cast<Cardinal>(std::stoul(std::string(AChemin[2].begin(), AChemin[2].end())));
+          const core::String& op = AChemin[1];
+          if (op == ob::NomOperation(ob::TypeOperation::cNotifAvantSuppression)) {
+            e.Suppression = true;
+          } else if (op == ob::NomOperation(ob::TypeOperation::cNotifApresModification)) {
+            e.Ordre = e.Table ? OrdreDe(e.Table, e.Numero) : kInattendu;
+          } else if (op == ob::NomOperation(ob::TypeOperation::cNotifApresCreation)) {
+            e.Ordre = kInattendu;
+          } else {
+            return;
+          }
+          ecritures.push_back(e);
+        }};
+    auto& pub = Base->Publisher();
+    if (!pub.AbonnerXiCS(nullptr, ob::TypeOperation::cNotifGenerique, 0, ecoute)) return {};
+    AFaire();
+    if (!pub.DesabonnerXiCS(nullptr, ob::TypeOperation::cNotifGenerique, 0, ecoute)) return {};
+    return ecritures;
+  }
+
+  template <class T>
+  static void EcrireOrdre(objectdb::TXiClientServeur<T>& ATable, const TEcriture& AEcriture) {
+    T ligne = ATable.Get(AEcriture.Numero);
+    ligne.Ordre = AEcriture.Ordre;
+    ATable.ModifierCS(AEcriture.Numero, ligne);
+  }
+
+  // The changes heard, made again in their order through the tables.
+  [[gnu::noinline]] void Rejouer() {
+    auto& b = *Base;
+    for (const TEcriture& e : Ecritures) {
+      if (e.Suppression)
+        e.Table->DetruireCS(e.Numero);
+      else if (e.Table == b.XiSousItem())
+        EcrireOrdre(*b.XiSousItem(), e);
+      else if (e.Table == b.XiCompetence())
+        EcrireOrdre(*b.XiCompetence(), e);
+      else if (e.Table == b.XiElementPilierDeCompetence())
+        EcrireOrdre(*b.XiElementPilierDeCompetence(), e);
+      else
+        EcrireOrdre(*b.XiPilierDeCompetence(), e);
+    }
+  }
+
+  // The measured run (Rejouer is also run, heard, to check the changes).
+  [[gnu::noinline]] void SupprimerParRejeu() { Rejouer(); }
+
+  // Ecritures filled from the service's cascade, each change one the replay
+  // can make; the replay then checked to make the same changes.
+  bool PreparerRejeu() {
+    {
+      auto t = Transaction();
+      Ecritures =
+          Ecouter([&] { core::LeverSiErreur(mc::Acceder<mc::IServicePilierDeCompetence>(Liste)->Supprimer(Pilier)); });
+      t->Rollback();
+    }
+    for (const TEcriture& e : Ecritures)
+      if (!e.Table || (!e.Suppression && e.Ordre == kInattendu)) return false;
+    if (Ecritures.empty() || !Complet()) return false;
+    auto t = Transaction();
+    const bool memes = Ecouter([&] { Rejouer(); }) == Ecritures && SupprimeCommeAttendu();
+    t->Rollback();
+    return memes && Complet();
+  }
+
   // What a run must leave before its rollback.
   bool SupprimeCommeAttendu() const {
     auto& b = *Base;
@@ -298,13 +410,18 @@ struct TJeu {
   objectdb::TListeProxiesServicesInvocables Liste{false};
   Cardinal Pilier = 0, Autres[2] = {}, Paliers[2] = {};
   std::vector<Cardinal> Elements, Competences, SousItems;
+  std::vector<TEcriture> Ecritures;
 };
 
 template <class F>
-void Mesurer(benchmark::State& AEtat, F&& ASupprimer) {
+void Mesurer(benchmark::State& AEtat, F&& ASupprimer, bool ARejeu = false) {
   TJeu jeu;
   if (!jeu.Complet()) {
     AEtat.SkipWithError("the pillar's rows were not all made");
+    return;
+  }
+  if (ARejeu && !jeu.PreparerRejeu()) {
+    AEtat.SkipWithError("the cascade's changes could not be replayed as heard");
     return;
   }
   for (auto _ : AEtat) {
@@ -332,6 +449,12 @@ void BM_SupprimerPilier_Manuel(benchmark::State& AEtat) {
   Mesurer(AEtat, [](TJeu& AJeu) { AJeu.SupprimerALaMain(); });
 }
 BENCHMARK(BM_SupprimerPilier_Manuel)->Unit(benchmark::kMillisecond);
+
+void BM_SupprimerPilier_Rejeu(benchmark::State& AEtat) {
+  Mesurer(
+      AEtat, [](TJeu& AJeu) { AJeu.SupprimerParRejeu(); }, true);
+}
+BENCHMARK(BM_SupprimerPilier_Rejeu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
