@@ -97,6 +97,27 @@ class PremisesInABase : public ::testing::Test {
     s.NumeroSite = ASite;
     return Base.Creer(Base.XiSalle(), s);
   }
+  // Ident 30, "S12": the imported room the rooms below point at.
+  Cardinal SalleGEP() {
+    ms::TypeSalleGEP g;
+    g.Ident = 30;
+    g.Nom = u"S12";
+    return Base.Creer(Base.XiSalleGEP(), g);
+  }
+  // A physics lab in site 20 and imported room 30, as either room layout stores it.
+  template <class TNet>
+  static TNet LaboStocke() {
+    TNet n;
+    n.Ident = 5;
+    n.Nom = u"Labo de physique 1";
+    n.NombreDOccurences = 2;
+    n.Capacite = 24;
+    n.IdentSite = 20;
+    n.IdentSalleGEP = 30;
+    n.Infos = u"Paillasses";
+    n.EmailResponsable = u"labo@college.example";
+    return n;
+  }
   TBaseXiEssaiQdr Base;
   TNetBaseLocaux Net{Base};
 };
@@ -143,22 +164,11 @@ TEST_F(PremisesInABase, AnOldSiteIsTheMainOneByItsCountrysNameOrItsMark) {
 
 TEST_F(PremisesInABase, RoomsReadTheirReferencesAndDropTheOldManagerEmail) {
   const Cardinal site = Site(20, u"Annexe");
-  ms::TypeSalleGEP g;
-  g.Ident = 30;
-  g.Nom = u"S12";
-  const Cardinal gep = Base.Creer(Base.XiSalleGEP(), g);
+  const Cardinal gep = SalleGEP();
 
   auto* n1600 = Ouvrir<TNetSalleZKTAvant1600>(P::Tzq_ZKT, TypeVersion(15), u"SALLE");
   ASSERT_NE(n1600, nullptr);
-  TypeNetSalleZKTAvant1600 n;
-  n.Ident = 5;
-  n.Nom = u"Labo de physique 1";
-  n.NombreDOccurences = 2;
-  n.Capacite = 24;
-  n.IdentSite = 20;
-  n.IdentSalleGEP = 30;
-  n.Infos = u"Paillasses";
-  n.EmailResponsable = u"labo@college.example";
+  auto n = LaboStocke<TypeNetSalleZKTAvant1600>();
   ms::TypeSalle x;
   EXPECT_EQ(n1600->DeserialiserArticle(n, x, C), nullptr);
   EXPECT_EQ(x.Nom, u"Labo de physiqu") << "cut to 15 units when stored";
@@ -420,22 +430,11 @@ TEST_F(PremisesInABase, OldLayoutsReadEachFieldAtItsOffset) {
 
 TEST_F(PremisesInABase, TheCurrentRoomLayoutCarriesEachFieldBothWays) {
   const Cardinal site = Site(20, u"Annexe");
-  ms::TypeSalleGEP g;
-  g.Ident = 30;
-  g.Nom = u"S12";
-  const Cardinal gep = Base.Creer(Base.XiSalleGEP(), g);
+  const Cardinal gep = SalleGEP();
   auto* salles = Ouvrir<TNetSalle>(P::Tzq_VELMARE, TypeVersion(12), u"SALLE");
   ASSERT_NE(salles, nullptr);
 
-  TypeNetSalle n;
-  n.Ident = 5;
-  n.Nom = u"Labo de physique 1";
-  n.NombreDOccurences = 2;
-  n.Capacite = 24;
-  n.IdentSite = 20;
-  n.IdentSalleGEP = 30;
-  n.Infos = u"Paillasses";
-  n.EmailResponsable = u"labo@college.example";
+  auto n = LaboStocke<TypeNetSalle>();
   ms::TypeSalle x;
   EXPECT_EQ(salles->DeserialiserArticle(n, x, C), nullptr);
   EXPECT_EQ(x.Ident, 5u);
