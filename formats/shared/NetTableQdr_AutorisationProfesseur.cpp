@@ -183,30 +183,19 @@ void TGestionnaireArticlesInitiauxAutorisationProfesseur::GererArticlesPreExista
 
 const std::vector<TRegleFormatQdr>& ReglesFormatAutorisationProfesseur() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant10_0_0",
-       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant10_0_0>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 1); },
-       u"TNetAutorisationProfesseurVLQAvant10_0_1",
-       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant10_0_1>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant11_0_0",
-       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant12_0_0",
-       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant12_0_0>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); },
-       u"TNetAutorisationProfesseurZKTAvant17_0_0",
-       &ClasseNetXi<TNetAutorisationProfesseurZKTAvant17_0_0>},
+      QUORVEL_REGLE_FORMAT_QDR(P::Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant10_0_0, VersionAvant(v, 10, 0, 0)),
+      QUORVEL_REGLE_FORMAT_QDR(P::Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant10_0_1, VersionAvant(v, 10, 0, 1)),
+      QUORVEL_REGLE_FORMAT_QDR(P::Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant11_0_0, VersionAvant(v, 11, 0, 0)),
+      QUORVEL_REGLE_FORMAT_QDR(P::Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant12_0_0, VersionAvant(v, 12, 0, 0)),
+      QUORVEL_REGLE_FORMAT_QDR(P::Tzq_ZKT, TNetAutorisationProfesseurZKTAvant17_0_0, VersionAvant(v, 17, 0, 0)),
   };
   return regles;
 }
 
 objectdb::TNetXi* InstancierAutorisationProfesseur(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiAutorisationProfesseur, TNetAutorisationProfesseur>(
+  return InstancierAvecGestionnaire<TXiAutorisationProfesseur, TNetAutorisationProfesseur,
+                                    TGestionnaireArticlesInitiauxAutorisationProfesseur>(
       ANetBase, u"AUTORISATIONPROFESSEUR", ReglesFormatAutorisationProfesseur());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxAutorisationProfesseur>(ANetBase.GetBaseXi()));
-  return r;
 }
 
 }  // namespace formats::shared
