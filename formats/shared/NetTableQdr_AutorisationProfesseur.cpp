@@ -69,18 +69,6 @@ std::vector<core::Byte> AutVadParDefaut(const TNetXiQdr&, Cardinal, TRef<core::I
 Cardinal UnJourSiSaisie(const TNetXiQdr&, bool ASaisie, TRef<core::IErreur>&) { return ASaisie ? 1 : 0; }
 }  // namespace autorisation_prof
 
-TRef<core::IErreur> TNetAutorisationProfesseurZKTAvant17_0_0::DeserialiserArticle(
-    const TypeNetAutorisationProfesseurZKTAvant17_0_0& N, TypeAutorisationProfesseur& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
-  X.Libelle = N.Libelle;
-  if (auto e = LireDisposition(*this, N.AutBrisquet, X.AutBrisquet)) return e;
-  if (auto e = LireDisposition(*this, N.AutModeEnseignant, X.AutModeEnseignant)) return e;
-  if (auto e = LireDisposition(*this, N.AutInternet, X.AutInternet)) return e;
-  X.AutVad = N.AutVad;
-  return {};
-}
-
 const std::vector<core::Byte>& BlocAutVadParDefaut() {
   // Two sets of 256 rights, then the values 0 and 1; the timetabling
   // product reads them, this system only stores them.
