@@ -141,14 +141,12 @@ void TNetProfesseurAncien<Stored>::FaireAvantLectureDonnee(TRef<core::IErreur>& 
 }
 
 template <class Stored>
-const typename TNetProfesseurAncien<Stored>::TTables& TNetProfesseurAncien<Stored>::Tables() {
-  if (!FTablesTrouvees && this->FBaseXi) {
-    TBaseXi& b = *this->FBaseXi;
-    FTables = {b.GetTable<ms::TXiContraintesProfesseur>(), b.GetTable<ms::TXiCoordonnees>(),
-               b.GetTable<ms::TXiAuthentifiant>(), RequetesAuthentifiantDe(&b)};
-    FTablesTrouvees = true;
+model::queries::TRequetesAuthentifiant* TNetProfesseurAncien<Stored>::Requetes() {
+  if (!FRequetesTrouvees && this->FBaseXi) {
+    FRequetes = RequetesAuthentifiantDe(this->FBaseXi);
+    FRequetesTrouvees = true;
   }
-  return FTables;
+  return FRequetes;
 }
 
 template <class Stored>
@@ -161,7 +159,8 @@ Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(const TRef<mc::IServic
   // are replaced at once: made once, and dated for each row as it would be.
   if (!FAuthentifiantInitial) {
     FAuthentifiantInitial.emplace();
-    if (auto* table = Tables().Authentifiants) table->InitialiserArticle(*FAuthentifiantInitial);
+    if (auto* table = TableDe<ms::TXiAuthentifiant>(TTableProfesseur::Authentifiant))
+      table->InitialiserArticle(*FAuthentifiantInitial);
   }
   ms::TypeAuthentifiant a = *FAuthentifiantInitial;
   a.DateModifMDP = platform::HorlogeCourante().Maintenant();
@@ -177,7 +176,7 @@ core::TypeLoginCrypte TNetProfesseurAncien<Stored>::LoginInitial(const String& A
   };
   // By reference: a function object holding three references would be
   // allocated for each login.
-  return LoginInitialParRequetes(Tables().Requetes, std::cref(calcul));
+  return LoginInitialParRequetes(Requetes(), std::cref(calcul));
 }
 
 // ---- this product's old information row ----
@@ -194,7 +193,7 @@ void TNetProfesseurAncien<Stored>::LireInfosProfesseur(Cardinal AIdentInfos, Typ
     return;
   }
   // Logins still marked for renewal get a fresh initial one.
-  auto* authentifiants = this->Tables().Authentifiants;
+  auto* authentifiants = TableDe<ms::TXiAuthentifiant>(TTableProfesseur::Authentifiant);
   const auto service = ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi);
   for (const Cardinal n : {ligne->NumeroAuthentifiant, ligne->NumeroAuthentifiantENT, ligne->NumeroAuthentifiantCAS}) {
     const ms::TypeAuthentifiant* lu = authentifiants && n != 0 ? authentifiants->Lire(n) : nullptr;
@@ -227,11 +226,10 @@ TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stor
                                                                       TypeNetCommande) {
   TRef<core::IErreur> erreur = LireDisposition(*this, N, X);
   if constexpr (kZkt) {
-    const auto& tables = this->Tables();
     // The rows the old row carried; a failure ends this block, unreported.
     try {
       ms::TypeContraintesProfesseur c;
-      auto* contraintes = tables.Contraintes;
+      auto* contraintes = TableDe<ms::TXiContraintesProfesseur>(TTableProfesseur::Contraintes);
       if (contraintes) contraintes->InitialiserArticle(c);
       CopierChamps<prof::TravailEnDemiJournee<>, prof::MaxHeuresParJour<>, prof::MaxHeuresMatin<>,
                    prof::MaxHeuresApresMidi<>, prof::MaxMatinsTravailles<>, prof::MaxApresMidisTravailles<>,
@@ -247,7 +245,7 @@ TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stor
       const bool accepteSMS = ValeurChamp<prof::AccepteSMS<>>(N) != 0;
       if (!email.empty() || accepteSMS) {
         ms::TypeCoordonnees k;
-        auto* coordonnees = tables.Coordonnees;
+        auto* coordonnees = TableDe<ms::TXiCoordonnees>(TTableProfesseur::Coordonnees);
         if (coordonnees) coordonnees->InitialiserArticle(k);
         k.SMSAutorise = accepteSMS;
         k.EMail = email;
@@ -317,7 +315,7 @@ TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stor
     if (!erreur) {
       try {
         ms::TypeContraintesProfesseur c;
-        auto* contraintes = this->Tables().Contraintes;
+        auto* contraintes = TableDe<ms::TXiContraintesProfesseur>(TTableProfesseur::Contraintes);
         if (contraintes) contraintes->InitialiserArticle(c);
         X.NumeroContraintes = CreerLocalement(contraintes, c);
         if (X.NumeroContraintes == 0)

@@ -118,18 +118,17 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored>, publi
   // The logins and settings of this product's old information row.
   void LireInfosProfesseur(Cardinal AIdentInfos, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
 
-  // The tables the old rows fill, found once per read (the in-memory base's
-  // tables do not change while it lives).
-  struct TTables {
-    model::shared::TXiContraintesProfesseur* Contraintes = nullptr;
-    model::shared::TXiCoordonnees* Coordonnees = nullptr;
-    model::shared::TXiAuthentifiant* Authentifiants = nullptr;
-    model::queries::TRequetesAuthentifiant* Requetes = nullptr;  // the login queries
-  };
-  const TTables& Tables();
+  // The tables the old rows fill, among those the references name, and the
+  // login queries: found once per read (the in-memory base's tables do not
+  // change while it lives).
+  template <class Xi>
+  Xi* TableDe(TTableProfesseur ATable) {
+    return static_cast<Xi*>(this->Table(this->FBaseXi, ATable));
+  }
+  model::queries::TRequetesAuthentifiant* Requetes();
 
-  TTables FTables;
-  bool FTablesTrouvees = false;
+  model::queries::TRequetesAuthentifiant* FRequetes = nullptr;
+  bool FRequetesTrouvees = false;
   // A login row as the table initialises it, but for its date, made once.
   std::optional<model::shared::TypeAuthentifiant> FAuthentifiantInitial;
 };
