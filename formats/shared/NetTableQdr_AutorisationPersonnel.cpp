@@ -14,10 +14,9 @@ void TGestionnaireArticlesInitiauxAutorisationPersonnel::GererArticlesPreExistan
 }
 
 objectdb::TNetXi* InstancierAutorisationPersonnel(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiAutorisationPersonnel, TNetAutorisationPersonnel>(ANetBase, u"AUTORISATIONPERSONNEL");
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxAutorisationPersonnel>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiAutorisationPersonnel, TNetAutorisationPersonnel,
+                                    TGestionnaireArticlesInitiauxAutorisationPersonnel>(ANetBase,
+                                                                                        u"AUTORISATIONPERSONNEL");
 }
 
 }  // namespace formats::shared

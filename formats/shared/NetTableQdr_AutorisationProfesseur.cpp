@@ -69,18 +69,6 @@ std::vector<core::Byte> AutVadParDefaut(const TNetXiQdr&, Cardinal, TRef<core::I
 Cardinal UnJourSiSaisie(const TNetXiQdr&, bool ASaisie, TRef<core::IErreur>&) { return ASaisie ? 1 : 0; }
 }  // namespace autorisation_prof
 
-TRef<core::IErreur> TNetAutorisationProfesseurZKTAvant17_0_0::DeserialiserArticle(
-    const TypeNetAutorisationProfesseurZKTAvant17_0_0& N, TypeAutorisationProfesseur& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
-  X.Libelle = N.Libelle;
-  if (auto e = LireDisposition(*this, N.AutBrisquet, X.AutBrisquet)) return e;
-  if (auto e = LireDisposition(*this, N.AutModeEnseignant, X.AutModeEnseignant)) return e;
-  if (auto e = LireDisposition(*this, N.AutInternet, X.AutInternet)) return e;
-  X.AutVad = N.AutVad;
-  return {};
-}
-
 const std::vector<core::Byte>& BlocAutVadParDefaut() {
   // Two sets of 256 rights, then the values 0 and 1; the timetabling
   // product reads them, this system only stores them.
@@ -183,30 +171,19 @@ void TGestionnaireArticlesInitiauxAutorisationProfesseur::GererArticlesPreExista
 
 const std::vector<TRegleFormatQdr>& ReglesFormatAutorisationProfesseur() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant10_0_0",
-       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant10_0_0>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 1); },
-       u"TNetAutorisationProfesseurVLQAvant10_0_1",
-       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant10_0_1>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant11_0_0",
-       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); },
-       u"TNetAutorisationProfesseurVLQAvant12_0_0",
-       &ClasseNetXi<TNetAutorisationProfesseurVLQAvant12_0_0>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); },
-       u"TNetAutorisationProfesseurZKTAvant17_0_0",
-       &ClasseNetXi<TNetAutorisationProfesseurZKTAvant17_0_0>},
+      QUORVEL_REGLE_FORMAT_QDR(P::Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant10_0_0, VersionAvant(v, 10, 0, 0)),
+      QUORVEL_REGLE_FORMAT_QDR(P::Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant10_0_1, VersionAvant(v, 10, 0, 1)),
+      QUORVEL_REGLE_FORMAT_QDR(P::Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant11_0_0, VersionAvant(v, 11, 0, 0)),
+      QUORVEL_REGLE_FORMAT_QDR(P::Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant12_0_0, VersionAvant(v, 12, 0, 0)),
+      QUORVEL_REGLE_FORMAT_QDR(P::Tzq_ZKT, TNetAutorisationProfesseurZKTAvant17_0_0, VersionAvant(v, 17, 0, 0)),
   };
   return regles;
 }
 
 objectdb::TNetXi* InstancierAutorisationProfesseur(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiAutorisationProfesseur, TNetAutorisationProfesseur>(
+  return InstancierAvecGestionnaire<TXiAutorisationProfesseur, TNetAutorisationProfesseur,
+                                    TGestionnaireArticlesInitiauxAutorisationProfesseur>(
       ANetBase, u"AUTORISATIONPROFESSEUR", ReglesFormatAutorisationProfesseur());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxAutorisationProfesseur>(ANetBase.GetBaseXi()));
-  return r;
 }
 
 }  // namespace formats::shared

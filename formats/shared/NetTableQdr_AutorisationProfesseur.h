@@ -254,18 +254,13 @@ struct TypeNetAutorisationProfesseurVLQAvant10_0_0
 
 // The timetabling product's before 17: the current record, its rights
 // records of their time.
-struct TypeNetAutorisationProfesseurZKTAvant17_0_0 {
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;
-  String Libelle;
-  autorisation_prof::TBrisquet AutBrisquet;
-  autorisation_prof::TModeZKTAvant17 AutModeEnseignant;
-  autorisation_prof::TModeZKTAvant17 AutInternet;
-  std::vector<core::Byte> AutVad;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetAutorisationProfesseurZKTAvant17_0_0, Ident, OrigineCreation, Libelle, AutBrisquet,
-                       AutModeEnseignant, AutInternet, AutVad)
-QUORVEL_TAILLE_DECRITE(TypeNetAutorisationProfesseurZKTAvant17_0_0, 223);
+struct TypeNetAutorisationProfesseurZKTAvant17_0_0
+    : TDispositionNetParChamps<
+          223, autorisation_prof::Ident<Cardinal>, autorisation_prof::OrigineCreation<Cardinal, TOrigineStockee>,
+          autorisation_prof::Libelle<String>, autorisation_prof::AutBrisquet<autorisation_prof::TBrisquet>,
+          autorisation_prof::AutModeEnseignant<autorisation_prof::TModeZKTAvant17>,
+          autorisation_prof::AutInternet<autorisation_prof::TModeZKTAvant17>,
+          autorisation_prof::AutVad<std::vector<core::Byte>>> {};
 
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant12_0_0, TypeAutorisationProfesseur,
                                     TypeNetAutorisationProfesseurVLQAvant12_0_0)
@@ -275,8 +270,8 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant10_0_1, Ty
                                     TypeNetAutorisationProfesseurVLQAvant10_0_1)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant10_0_0, TypeAutorisationProfesseur,
                                     TypeNetAutorisationProfesseurVLQAvant10_0_0)
-QUORVEL_NET_QDR_LECTURE(TNetAutorisationProfesseurZKTAvant17_0_0, TypeAutorisationProfesseur,
-                        TypeNetAutorisationProfesseurZKTAvant17_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurZKTAvant17_0_0, TypeAutorisationProfesseur,
+                                    TypeNetAutorisationProfesseurZKTAvant17_0_0)
 
 // The origin an old label of this product names: "Profil 1" 1, "Profil 2"
 // 2 (case ignored, accents significant), any other 0.

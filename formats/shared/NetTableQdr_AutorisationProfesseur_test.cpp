@@ -134,6 +134,49 @@ TEST(TeacherProfiles, AStoredFlagByteOtherThanOneReadsTrue) {
   EXPECT_EQ(*lu, p);
 }
 
+// The whole stored table of one profile: the header, then the record field
+// by field (the label as its byte count and UTF-8, each rights record as
+// its members, the timetabling block as its count and bytes), and the same
+// row read back.
+TEST(TeacherProfiles, AProfileIsStoredAsTheseBytes) {
+  TPersonnesEssai e;
+  ms::TypeAutorisationProfesseur p;
+  p.Ident = 0x0A0B0C0D;
+  p.OrigineCreation = O::OCAPr_Pre_Profil2;
+  p.Libelle = u"Pé";
+  p.AutBrisquet.SaisirB2i = true;
+  p.AutBrisquet.AutProfPrincipal.ImpressionBulletin = true;
+  p.AutModeEnseignant.AccesMenu = true;
+  p.AutModeEnseignant.AutAbsence.NbSemainesApres = 0x01020304;
+  p.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint = 5000;
+  p.AutModeEnseignant.AutStage.SaisieSuivi = true;
+  p.AutInternet.SaisieNotes = true;
+  p.AutInternet.AutCompetence.Competence3 = true;
+  p.AutInternet.ModifierFicheProf = true;
+  p.AutVad = {0xA5, 0x00, 0x7F};
+  e.Base.Creer(e.Base.AutorisationsProf, p);
+  const std::vector<uint8_t> octets = e.Ecrire(u"AUTORISATIONPROFESSEUR");
+  std::string hexa;
+  for (const uint8_t o : octets) hexa += "0123456789abcdef"[o >> 4], hexa += "0123456789abcdef"[o & 15];
+  EXPECT_EQ(hexa,
+            "0d0c0b0a0100000041725469"
+            "0d0c0b0a020000000300000050c3a9"
+            "000000000000000100000001000000"
+            "000000000000000000000000000100000000000000000403020100000000000000000000000000000000000000000000"
+            "881300000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+            "000000000000000100000000"
+            "010000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+            "000000000000000000000000000000000000000000000000000000000000000000000000000000000100000000000000"
+            "000000000000000000000001"
+            "03000000a5007f");
+  TPersonnesEssai f;
+  f.Table(u"AUTORISATIONPROFESSEUR")->FGestionnaireArticlesInitiaux = {};
+  ASSERT_EQ(f.Lire(u"AUTORISATIONPROFESSEUR", octets), u"");
+  const auto* lu = f.Base.AutorisationsProf->Lire(f.Base.AutorisationsProf->IdentEnNumero(p.Ident));
+  ASSERT_NE(lu, nullptr);
+  EXPECT_EQ(*lu, p);
+}
+
 TEST(StaffProfile, MissingProfileInASearchOnlyLoadLeavesZero) {
   struct TService : mc::essai::TServiceAutorisationPersonnelEssai {
     TRef<core::IResultat> Creer(const String&, Cardinal& ANumero) override {

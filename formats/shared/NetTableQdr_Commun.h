@@ -528,4 +528,25 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 #define QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(Classe, Stocke, Ligne) \
   QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, true)
 
+// ---- format rules named after their readers, tables with their managers ----
+
+// The format rule of AProduit's bases whose version v meets the condition
+// (an expression of v), read by Classe and named after it.
+#define QUORVEL_REGLE_FORMAT_QDR(AProduit, Classe, ...)                                                 \
+  TRegleFormatQdr {                                                                                     \
+    AProduit, [](const core::TypeVersion& v) { return __VA_ARGS__; }, u"" #Classe, &ClasseNetXi<Classe> \
+  }
+
+// The table registered as InstancierSelonRegles does, then given its
+// manager of initial rows Gestionnaire over the in-memory base.
+template <class Xi, class Net, class Gestionnaire>
+objectdb::TNetXi* InstancierAvecGestionnaire(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
+                                             const std::vector<TRegleFormatQdr>& ARegles = {}) {
+  objectdb::TNetXi* r = InstancierSelonRegles<Xi, Net>(ANetBase, ANomStocke, ARegles);
+  AttacherGestionnaire(r, core::CreerRef<Gestionnaire>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+// ---- end format rules named after their readers, tables with their managers ----
+
 }  // namespace formats::shared

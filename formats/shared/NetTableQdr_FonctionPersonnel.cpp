@@ -32,10 +32,8 @@ void TGestionnaireArticlesInitiauxFonctionPersonnel::GererArticlesPreExistants(b
 }
 
 objectdb::TNetXi* InstancierFonctionPersonnel(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiFonctionPersonnel, TNetFonctionPersonnel>(ANetBase, u"FONCTIONPERSONNEL");
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxFonctionPersonnel>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiFonctionPersonnel, TNetFonctionPersonnel,
+                                    TGestionnaireArticlesInitiauxFonctionPersonnel>(ANetBase, u"FONCTIONPERSONNEL");
 }
 
 }  // namespace formats::shared

@@ -13,13 +13,7 @@ model::shared::TypeOrigineCreationFonctionProf OrigineCreationFonctionProfDuLibe
                                               {u"ASSIST ETR", O::OCFP_Pre_AssistEtr}});
 }
 
-const std::vector<TRegleFormatQdr>& ReglesFormatFonctionProf() {
-  static const auto regles =
-      ReglesFormatListePersonnel(u"TNetFonctionProfZKTAvant1500", u"TNetFonctionProfZKTAvant1600",
-                                                        &ClasseNetXi<TNetFonctionProfZKTAvant1500>,
-                                                        &ClasseNetXi<TNetFonctionProfZKTAvant1600>);
-  return regles;
-}
+QUORVEL_LISTE_PERSONNEL_REGLES(FonctionProf)
 
 void TGestionnaireArticlesInitiauxFonctionProf::MarquerPreExistant(TXiFonctionProf& ATable, Cardinal ANumero) {
   ATable.AjouterPreExistants(ANumero);
@@ -46,10 +40,8 @@ void TGestionnaireArticlesInitiauxFonctionProf::GererArticlesPreExistants(bool A
 }
 
 objectdb::TNetXi* InstancierFonctionProf(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiFonctionProf, TNetFonctionProf>(ANetBase, u"FONCTIONPROF", ReglesFormatFonctionProf());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxFonctionProf>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiFonctionProf, TNetFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>(
+      ANetBase, u"FONCTIONPROF", ReglesFormatFonctionProf());
 }
 
 }  // namespace formats::shared

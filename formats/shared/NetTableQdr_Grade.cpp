@@ -8,12 +8,7 @@ model::shared::TypeOrigineCreationGrade OrigineCreationGradeDuLibelle(const Stri
   return OrigineDuLibelleAncien<O>(ALibelle, {{u"PEGC", O::OCG_Pre_PEGC}, {u"AGREGE", O::OCG_Pre_AGREGE}, {u"AE", O::OCG_Pre_AE}});
 }
 
-const std::vector<TRegleFormatQdr>& ReglesFormatGrade() {
-  static const auto regles = ReglesFormatListePersonnel(u"TNetGradeZKTAvant1500", u"TNetGradeZKTAvant1600",
-                                                        &ClasseNetXi<TNetGradeZKTAvant1500>,
-                                                        &ClasseNetXi<TNetGradeZKTAvant1600>);
-  return regles;
-}
+QUORVEL_LISTE_PERSONNEL_REGLES(Grade)
 
 void TGestionnaireArticlesInitiauxGrade::GererArticlesPreExistants(bool AChercherSeulement) {
   static const std::pair<O, const char16_t*> lignes[] = {{O::OCG_Pre_PEGC, u"WinGrade/PEGC"}, {O::OCG_Pre_AGREGE, u"WinGrade/AGREGE"}, {O::OCG_Pre_AE, u"WinGrade/AE"}};
@@ -29,10 +24,8 @@ void TGestionnaireArticlesInitiauxGrade::GererArticlesPreExistants(bool ACherche
 }
 
 objectdb::TNetXi* InstancierGrade(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiGrade, TNetGrade>(ANetBase, u"GRADE", ReglesFormatGrade());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxGrade>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiGrade, TNetGrade, TGestionnaireArticlesInitiauxGrade>(ANetBase, u"GRADE",
+                                                                                             ReglesFormatGrade());
 }
 
 }  // namespace formats::shared

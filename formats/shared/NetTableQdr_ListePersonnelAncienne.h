@@ -61,5 +61,13 @@ using TAvant1500 = TRetype<Libelle<TypeChaineAnsiAncienne<28>>>;
   QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Table, Ligne, TypeNet##Table)                            \
   QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNet##Table##ZKTAvant1600, Ligne, TypeNet##Table##ZKTAvant1600) \
   QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNet##Table##ZKTAvant1500, Ligne, TypeNet##Table##ZKTAvant1500)
+// The table's format rules ReglesFormat<Table>, for those two older layouts.
+#define QUORVEL_LISTE_PERSONNEL_REGLES(Table)                                                                         \
+  const std::vector<TRegleFormatQdr>& ReglesFormat##Table() {                                                         \
+    static const auto regles =                                                                                        \
+        ReglesFormatListePersonnel(u"TNet" #Table "ZKTAvant1500", u"TNet" #Table "ZKTAvant1600",                      \
+                                   &ClasseNetXi<TNet##Table##ZKTAvant1500>, &ClasseNetXi<TNet##Table##ZKTAvant1600>); \
+    return regles;                                                                                                    \
+  }
 
 }  // namespace formats::shared

@@ -59,9 +59,8 @@ void TGestionnaireArticlesInitiauxPersonnel::GererArticlesExemples(Integer ANomb
 }
 
 objectdb::TNetXi* InstancierPersonnel(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiPersonnel, TNetPersonnel>(ANetBase, u"PERSONNEL");
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxPersonnel>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiPersonnel, TNetPersonnel, TGestionnaireArticlesInitiauxPersonnel>(ANetBase,
+                                                                                                         u"PERSONNEL");
 }
 
 }  // namespace formats::shared

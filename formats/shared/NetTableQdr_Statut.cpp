@@ -18,12 +18,7 @@ ms::TypeOrigineCreationStatutProfesseur OrigineCreationStatutDuLibelle(const Str
   }
 }
 
-const std::vector<TRegleFormatQdr>& ReglesFormatStatut() {
-  static const auto regles =
-      ReglesFormatListePersonnel(u"TNetStatutZKTAvant1500", u"TNetStatutZKTAvant1600",
-                                 &ClasseNetXi<TNetStatutZKTAvant1500>, &ClasseNetXi<TNetStatutZKTAvant1600>);
-  return regles;
-}
+QUORVEL_LISTE_PERSONNEL_REGLES(Statut)
 
 std::span<const TStatutPreExistant> StatutsPreExistants() {
   using O = ms::TypeOrigineCreationStatutProfesseur;
@@ -49,9 +44,8 @@ void TGestionnaireArticlesInitiauxStatut::GererArticlesPreExistants(bool ACherch
 }
 
 objectdb::TNetXi* InstancierStatut(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiStatut, TNetStatut>(ANetBase, u"STATUT", ReglesFormatStatut());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxStatut>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiStatut, TNetStatut, TGestionnaireArticlesInitiauxStatut>(ANetBase, u"STATUT",
+                                                                                                ReglesFormatStatut());
 }
 
 }  // namespace formats::shared

@@ -913,4 +913,22 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
   (Convertir(Noms::DansLigne(ALigne), ValeurChamp<Noms>(AStocke)), ...);
 }
 
+// ---- an origin stored in 4 bytes ----
+
+// The row's origin (a one-byte enumeration) stored in 4 bytes: read from
+// the low byte, written zero-extended.
+struct TOrigineStockee {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, Cardinal AValeur, Ligne& X, TRef<core::IErreur>&) {
+    auto& origine = C::DansLigne(X);
+    origine = OrigineDepuisStockee<std::remove_reference_t<decltype(origine)>>(AValeur);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, Cardinal& AValeur, TRef<core::IErreur>&) {
+    AValeur = OrigineVersStockee(C::DansLigne(X));
+  }
+};
+
+// ---- end an origin stored in 4 bytes ----
+
 }  // namespace formats::shared

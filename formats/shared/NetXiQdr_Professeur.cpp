@@ -1,5 +1,7 @@
 #include "formats/shared/NetXiQdr_Professeur.h"
 
+#include <boost/mp11/algorithm.hpp>
+#include <boost/mp11/list.hpp>
 #include <cstddef>
 
 #include "core/Encodage.h"
@@ -19,28 +21,21 @@ using P = TypeProduitQuorvel;
 // ---- the references ----
 
 namespace {
+namespace ms = model::shared;
+// The tables' types, in the order of TTableProfesseur.
+using TTypesTablesProfesseur =
+    boost::mp11::mp_list<ms::TXiCivilite, ms::TXiDiscipline, ms::TXiStatut, ms::TXiEtablissement,
+                         ms::TXiInspecteurPedagogique, ms::TXiMatiere, ms::TXiAutorisationProfesseur,
+                         ms::TXiContraintesProfesseur, ms::TXiCoordonnees, ms::TXiAuthentifiant, ms::TXiGrade,
+                         ms::TXiModaliteAffectation, ms::TXiModaliteService, ms::TXiFonctionProf, ms::TXiNatureSupport>;
+constexpr size_t kNombreTables = static_cast<size_t>(TTableProfesseur::Nombre);
+static_assert(boost::mp11::mp_size<TTypesTablesProfesseur>::value == kNombreTables);
+
 TXiClientServeur_* TableDeLaBase(const TBaseXi& b, TTableProfesseur ATable) {
-  namespace ms = model::shared;
-  using TT = TTableProfesseur;
-  switch (ATable) {
-    case TT::Civilite: return b.GetTable<ms::TXiCivilite>();
-    case TT::Discipline: return b.GetTable<ms::TXiDiscipline>();
-    case TT::Statut: return b.GetTable<ms::TXiStatut>();
-    case TT::Etablissement: return b.GetTable<ms::TXiEtablissement>();
-    case TT::Inspecteur: return b.GetTable<ms::TXiInspecteurPedagogique>();
-    case TT::Matiere: return b.GetTable<ms::TXiMatiere>();
-    case TT::Autorisation: return b.GetTable<ms::TXiAutorisationProfesseur>();
-    case TT::Contraintes: return b.GetTable<ms::TXiContraintesProfesseur>();
-    case TT::Coordonnees: return b.GetTable<ms::TXiCoordonnees>();
-    case TT::Authentifiant: return b.GetTable<ms::TXiAuthentifiant>();
-    case TT::Grade: return b.GetTable<ms::TXiGrade>();
-    case TT::ModaliteAffectation: return b.GetTable<ms::TXiModaliteAffectation>();
-    case TT::ModaliteService: return b.GetTable<ms::TXiModaliteService>();
-    case TT::FonctionProf: return b.GetTable<ms::TXiFonctionProf>();
-    case TT::NatureSupport: return b.GetTable<ms::TXiNatureSupport>();
-    case TT::Nombre: break;
-  }
-  return nullptr;
+  if (static_cast<size_t>(ATable) >= kNombreTables) return nullptr;
+  return boost::mp11::mp_with_index<kNombreTables>(static_cast<size_t>(ATable), [&](auto I) -> TXiClientServeur_* {
+    return b.GetTable<boost::mp11::mp_at_c<TTypesTablesProfesseur, I>>();
+  });
 }
 }  // namespace
 

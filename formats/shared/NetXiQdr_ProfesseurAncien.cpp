@@ -64,15 +64,9 @@ namespace {
 // across the hierarchy cost a read of old rows about a tenth more.
 const TLectureProfesseursAnciens* LectureAncienne(const TNetXiQdr& ANet) {
   const std::type_info& type = typeid(ANet);
-#define QUORVEL_LECTEUR_(Classe) \
-  if (type == typeid(Classe)) return &static_cast<const Classe&>(ANet);
-  QUORVEL_LECTEUR_(TNetProfesseurZKTAvant1600)
-  QUORVEL_LECTEUR_(TNetProfesseurZKTAvant1500)
-  QUORVEL_LECTEUR_(TNetProfesseurZKTAvant1401)
-  QUORVEL_LECTEUR_(TNetProfesseurZKTAvant1305)
-  QUORVEL_LECTEUR_(TNetProfesseurVLQAvant12_0_0)
-  QUORVEL_LECTEUR_(TNetProfesseurVLQAvant11_0_0)
-  QUORVEL_LECTEUR_(TNetProfesseurBrisquetVLQAvant11_0_0)
+#define QUORVEL_LECTEUR_(S) \
+  if (type == typeid(TNetProfesseur##S)) return &static_cast<const TNetProfesseur##S&>(ANet);
+  QUORVEL_PROFESSEURS_ANCIENS(QUORVEL_LECTEUR_)
 #undef QUORVEL_LECTEUR_
   return nullptr;
 }
@@ -139,9 +133,6 @@ void TNetProfesseurAncien<Stored>::FaireAvantLectureDonnee(TRef<core::IErreur>& 
   if (FDictionnaireEtablissementsVS)
     if (core::TObject* t = FDictionnaireEtablissementsVS->Get(kTranslateurEtablissementVSAvantMarvix))
       FEtablissementsVS = core::Interroger<core::ITranslateurCardinal>(core::InterfaceDe(t)).Get();
-  constexpr bool kZkt = !std::is_same_v<Stored, TypeNetProfesseurVLQAvant12_0_0> &&
-                        !std::is_same_v<Stored, TypeNetProfesseurVLQAvant11_0_0> &&
-                        !std::is_same_v<Stored, TypeNetProfesseurBrisquetVLQAvant11_0_0>;
   objectdb::TNetBase* base = this->NetBaseObjet();
   if (!base) return;
   auto* table =
@@ -150,23 +141,12 @@ void TNetProfesseurAncien<Stored>::FaireAvantLectureDonnee(TRef<core::IErreur>& 
 }
 
 template <class Stored>
-const typename TNetProfesseurAncien<Stored>::TTables& TNetProfesseurAncien<Stored>::Tables() {
-  if (!FTablesTrouvees && this->FBaseXi) {
-    TBaseXi& b = *this->FBaseXi;
-    FTables = {b.GetTable<ms::TXiContraintesProfesseur>(), b.GetTable<ms::TXiCoordonnees>(),
-               b.GetTable<ms::TXiAuthentifiant>(), RequetesAuthentifiantDe(&b)};
-    FTablesTrouvees = true;
+model::queries::TRequetesAuthentifiant* TNetProfesseurAncien<Stored>::Requetes() {
+  if (!FRequetesTrouvees && this->FBaseXi) {
+    FRequetes = RequetesAuthentifiantDe(this->FBaseXi);
+    FRequetesTrouvees = true;
   }
-  return FTables;
-}
-
-template <class Stored>
-Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifiant AGenre,
-                                                          const core::TypeLoginCrypte& ALogin,
-                                                          const core::TypeMotDePasseCrypte& AMotDePasse,
-                                                          bool AMasquerMDP) {
-  return CreerAuthentifiant(ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi), AGenre, ALogin, AMotDePasse,
-                            AMasquerMDP);
+  return FRequetes;
 }
 
 template <class Stored>
@@ -179,7 +159,8 @@ Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(const TRef<mc::IServic
   // are replaced at once: made once, and dated for each row as it would be.
   if (!FAuthentifiantInitial) {
     FAuthentifiantInitial.emplace();
-    if (auto* table = Tables().Authentifiants) table->InitialiserArticle(*FAuthentifiantInitial);
+    if (auto* table = TableDe<ms::TXiAuthentifiant>(TTableProfesseur::Authentifiant))
+      table->InitialiserArticle(*FAuthentifiantInitial);
   }
   ms::TypeAuthentifiant a = *FAuthentifiantInitial;
   a.DateModifMDP = platform::HorlogeCourante().Maintenant();
@@ -195,69 +176,14 @@ core::TypeLoginCrypte TNetProfesseurAncien<Stored>::LoginInitial(const String& A
   };
   // By reference: a function object holding three references would be
   // allocated for each login.
-  return LoginInitialParRequetes(Tables().Requetes, std::cref(calcul));
+  return LoginInitialParRequetes(Requetes(), std::cref(calcul));
 }
 
-// ---- the timetabling product's layouts ----
+// ---- this product's old information row ----
 
 template <class Stored>
-TRef<core::IErreur> TNetProfesseurZKTAncien<Stored>::DeserialiserArticle(const Stored& N, TypeProfesseur& X,
-                                                                         TypeNetCommande) {
-  TRef<core::IErreur> erreur = LireDisposition(*this, N, X);
-  const auto& tables = this->Tables();
-  // The rows the old row carried; a failure ends this block, unreported.
-  try {
-    ms::TypeContraintesProfesseur c;
-    auto* contraintes = tables.Contraintes;
-    if (contraintes) contraintes->InitialiserArticle(c);
-    CopierChamps<prof::TravailEnDemiJournee<>, prof::MaxHeuresParJour<>, prof::MaxHeuresMatin<>,
-                 prof::MaxHeuresApresMidi<>, prof::MaxMatinsTravailles<>, prof::MaxApresMidisTravailles<>,
-                 prof::JoursLibresGarantis<>, prof::DemiJoursLibresGarantis<>, prof::JoursEcourtesAuPlusTotGarantis<>,
-                 prof::NombreHeuresEcourteesAuPlusTot<>, prof::JoursEcourtesAuPlusTardGarantis<>,
-                 prof::NombreHeuresEcourteesAuPlusTard<>>(N, c);
-    if constexpr (kAvecChamp<Stored, prof::JoursConcernesDemiPension<>>) {
-      const core::Byte jours = ValeurChamp<prof::JoursConcernesDemiPension<>>(N);
-      c.JoursConcernesDemiPension = ms::TypeJoursSemaine::DepuisOctets(&jours);
-    }
-    X.NumeroContraintes = CreerLocalement(contraintes, c);
-    const String email = ValeurChamp<prof::EMail<>>(N).VersChaine();
-    const bool accepteSMS = ValeurChamp<prof::AccepteSMS<>>(N) != 0;
-    if (!email.empty() || accepteSMS) {
-      ms::TypeCoordonnees k;
-      auto* coordonnees = tables.Coordonnees;
-      if (coordonnees) coordonnees->InitialiserArticle(k);
-      k.SMSAutorise = accepteSMS;
-      k.EMail = email;
-      k.EMailAutorise = !email.empty();
-      X.NumeroCoordonnees = CreerLocalement(coordonnees, k);
-    }
-    const String nom = X.Nom.VersChaine();
-    const String prenom = X.Prenom.VersChaine();
-    Cardinal* numeros[] = {&X.NumeroAuthentifiant, &X.NumeroAuthentifiantENT, &X.NumeroAuthentifiantBrisquet};
-    const TypeGenreAuthentifiant genres[] = {TypeGenreAuthentifiant::GAut_Marvix, TypeGenreAuthentifiant::GAut_ENT,
-                                             TypeGenreAuthentifiant::GAut_Brisquet};
-    using model::queries::TRequetesAuthentifiant;
-    const auto service = ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi);  // once for the three
-    for (size_t i = 0; i < 3; ++i)
-      *numeros[i] = this->CreerAuthentifiant(service, genres[i], this->LoginInitial(nom, prenom, genres[i]),
-                                             TRequetesAuthentifiant::MotdePasseInitialDeGenre(genres[i]), false);
-    if constexpr (kAvecChamp<Stored, prof::NomInspecteur<>>) {
-      const String inspecteur = ValeurChamp<prof::NomInspecteur<>>(N).VersChaine();
-      X.NumeroInspecteur = this->FInspecteurs
-                               ? this->FInspecteurs->ConvertirDepuisNom(inspecteur)
-                               : TConvertisseurInspecteurPedagogique(this->FBaseXi).ConvertirDepuisNom(inspecteur);
-    }
-  } catch (...) {
-    // What was made before stays.
-  }
-  return erreur;
-}
-
-// ---- this product's layouts ----
-
-template <class Stored>
-void TNetProfesseurVLQAncien<Stored>::LireInfosProfesseur(Cardinal AIdentInfos, TypeProfesseur& X,
-                                                          TRef<core::IErreur>& AErreur) {
+void TNetProfesseurAncien<Stored>::LireInfosProfesseur(Cardinal AIdentInfos, TypeProfesseur& X,
+                                                       TRef<core::IErreur>& AErreur) {
   auto* infos = this->FBaseXi->template GetTable<TXiInfosProfesseurVlqAvantMarvix>();
   if (!infos) return;
   const Cardinal numero = IdentEnNumeroDeserialisation(infos, AIdentInfos, true, this->FXi, AErreur);
@@ -267,7 +193,7 @@ void TNetProfesseurVLQAncien<Stored>::LireInfosProfesseur(Cardinal AIdentInfos, 
     return;
   }
   // Logins still marked for renewal get a fresh initial one.
-  auto* authentifiants = this->Tables().Authentifiants;
+  auto* authentifiants = TableDe<ms::TXiAuthentifiant>(TTableProfesseur::Authentifiant);
   const auto service = ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi);
   for (const Cardinal n : {ligne->NumeroAuthentifiant, ligne->NumeroAuthentifiantENT, ligne->NumeroAuthentifiantCAS}) {
     const ms::TypeAuthentifiant* lu = authentifiants && n != 0 ? authentifiants->Lire(n) : nullptr;
@@ -293,78 +219,118 @@ void TNetProfesseurVLQAncien<Stored>::LireInfosProfesseur(Cardinal AIdentInfos, 
   X.TentativeConnexionCompteAvecEchec = ligne->TentativeConnexionCompteAvecEchec;
 }
 
+// ---- the rows ----
+
 template <class Stored>
-TRef<core::IErreur> TNetProfesseurVLQAncien<Stored>::DeserialiserArticle(const Stored& N, TypeProfesseur& X,
-                                                                         TypeNetCommande) {
+TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stored& N, TypeProfesseur& X,
+                                                                      TypeNetCommande) {
   TRef<core::IErreur> erreur = LireDisposition(*this, N, X);
-  TBaseXi* base = this->FBaseXi;
-  const bool historique = ValeurChamp<prof::Historique<>>(N) != 0;
-  // The teacher-edition password: the old 16-byte form deciphered and
-  // upper-cased, the 28-byte one as stored.
-  core::TypeMotDePasseCrypte motDePasse;
-  if constexpr (std::is_same_v<decltype(ValeurChamp<prof::MotDePasse<>>(N)), core::TypeMotDePasseCrypte>)
-    motDePasse = ValeurChamp<prof::MotDePasse<>>(N);
-  else
-    motDePasse = core::AncienMotDePasseVersMotDePasseCrypte(ValeurChamp<prof::MotDePasse<>>(N), false);
-  // 8. A past-year teacher leaves the teachers; either way the old ident is
-  // recorded with the ident it now names.
-  Cardinal identPris = X.Ident;
-  if (historique) {
-    identPris = 0;
-    const Cardinal numero = CreerParService(
-        GetServiceProfesseurHistorique(base), [&](mc::IServiceProfesseurHistorique& s, Cardinal& n) {
-          return s.Creer(X.Nom.VersChaine(), X.Prenom.VersChaine(), X.NumeroCivilite, n);
-        });
-    auto* anciens = base->template GetTable<TXiProfesseurHistorique>();
-    if (const TypeProfesseurHistorique* cree = numero != 0 && anciens ? anciens->Lire(numero) : nullptr)
-      identPris = cree->Ident;
-  }
-  if (this->FHistorique) {
-    try {
-      this->FHistorique->AjouterTranslation(X.Ident, identPris, historique);
-    } catch (const core::EDoublonsNonAutorises&) {
-      // A damaged base naming an ident twice: the first mapping stays.
-    }
-  }
-  if (historique) return core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
-  // 9. The parts the old row left elsewhere, each only while nothing failed.
-  if (!erreur) LireInfosProfesseur(ValeurChamp<prof::IdentInfosProfesseur<>>(N), X, erreur);
-  if (!erreur) {
-    X.NumeroAuthentifiantBrisquet = this->CreerAuthentifiant(
-        TypeGenreAuthentifiant::GAut_Brisquet,
-        this->LoginInitial(X.Nom.VersChaine(), X.Prenom.VersChaine(), TypeGenreAuthentifiant::GAut_Brisquet),
-        motDePasse, ValeurChamp<prof::MasquerMDP<>>(N) != 0);
-    if (X.NumeroAuthentifiantBrisquet == 0)
-      AjouterErreurConversion(u"Créetion de AuthentifiantBrisquet imposssible", erreur);
-  }
-  if (!erreur) {
+  if constexpr (kZkt) {
+    // The rows the old row carried; a failure ends this block, unreported.
     try {
       ms::TypeContraintesProfesseur c;
-      auto* contraintes = this->Tables().Contraintes;
+      auto* contraintes = TableDe<ms::TXiContraintesProfesseur>(TTableProfesseur::Contraintes);
       if (contraintes) contraintes->InitialiserArticle(c);
+      CopierChamps<prof::TravailEnDemiJournee<>, prof::MaxHeuresParJour<>, prof::MaxHeuresMatin<>,
+                   prof::MaxHeuresApresMidi<>, prof::MaxMatinsTravailles<>, prof::MaxApresMidisTravailles<>,
+                   prof::JoursLibresGarantis<>, prof::DemiJoursLibresGarantis<>, prof::JoursEcourtesAuPlusTotGarantis<>,
+                   prof::NombreHeuresEcourteesAuPlusTot<>, prof::JoursEcourtesAuPlusTardGarantis<>,
+                   prof::NombreHeuresEcourteesAuPlusTard<>>(N, c);
+      if constexpr (kAvecChamp<Stored, prof::JoursConcernesDemiPension<>>) {
+        const core::Byte jours = ValeurChamp<prof::JoursConcernesDemiPension<>>(N);
+        c.JoursConcernesDemiPension = ms::TypeJoursSemaine::DepuisOctets(&jours);
+      }
       X.NumeroContraintes = CreerLocalement(contraintes, c);
-      if (X.NumeroContraintes == 0) AjouterErreurConversion(u"Erreur de création de la contrainte professeur", erreur);
+      const String email = ValeurChamp<prof::EMail<>>(N).VersChaine();
+      const bool accepteSMS = ValeurChamp<prof::AccepteSMS<>>(N) != 0;
+      if (!email.empty() || accepteSMS) {
+        ms::TypeCoordonnees k;
+        auto* coordonnees = TableDe<ms::TXiCoordonnees>(TTableProfesseur::Coordonnees);
+        if (coordonnees) coordonnees->InitialiserArticle(k);
+        k.SMSAutorise = accepteSMS;
+        k.EMail = email;
+        k.EMailAutorise = !email.empty();
+        X.NumeroCoordonnees = CreerLocalement(coordonnees, k);
+      }
+      const String nom = X.Nom.VersChaine();
+      const String prenom = X.Prenom.VersChaine();
+      Cardinal* numeros[] = {&X.NumeroAuthentifiant, &X.NumeroAuthentifiantENT, &X.NumeroAuthentifiantBrisquet};
+      const TypeGenreAuthentifiant genres[] = {TypeGenreAuthentifiant::GAut_Marvix, TypeGenreAuthentifiant::GAut_ENT,
+                                               TypeGenreAuthentifiant::GAut_Brisquet};
+      using model::queries::TRequetesAuthentifiant;
+      const auto service = ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi);  // once for the three
+      for (size_t i = 0; i < 3; ++i)
+        *numeros[i] = this->CreerAuthentifiant(service, genres[i], this->LoginInitial(nom, prenom, genres[i]),
+                                               TRequetesAuthentifiant::MotdePasseInitialDeGenre(genres[i]), false);
+      if constexpr (kAvecChamp<Stored, prof::NomInspecteur<>>) {
+        const String inspecteur = ValeurChamp<prof::NomInspecteur<>>(N).VersChaine();
+        X.NumeroInspecteur = this->FInspecteurs
+                                 ? this->FInspecteurs->ConvertirDepuisNom(inspecteur)
+                                 : TConvertisseurInspecteurPedagogique(this->FBaseXi).ConvertirDepuisNom(inspecteur);
+      }
     } catch (...) {
-      AjouterErreurConversion(u"Erreur de création de la contrainte professeur", erreur);
+      // What was made before stays.
+    }
+  } else {
+    TBaseXi* base = this->FBaseXi;
+    const bool historique = ValeurChamp<prof::Historique<>>(N) != 0;
+    // The teacher-edition password: the old 16-byte form deciphered and
+    // upper-cased, the 28-byte one as stored.
+    core::TypeMotDePasseCrypte motDePasse;
+    if constexpr (std::is_same_v<decltype(ValeurChamp<prof::MotDePasse<>>(N)), core::TypeMotDePasseCrypte>)
+      motDePasse = ValeurChamp<prof::MotDePasse<>>(N);
+    else
+      motDePasse = core::AncienMotDePasseVersMotDePasseCrypte(ValeurChamp<prof::MotDePasse<>>(N), false);
+    // 8. A past-year teacher leaves the teachers; either way the old ident is
+    // recorded with the ident it now names.
+    Cardinal identPris = X.Ident;
+    if (historique) {
+      identPris = 0;
+      const Cardinal numero =
+          CreerParService(GetServiceProfesseurHistorique(base), [&](mc::IServiceProfesseurHistorique& s, Cardinal& n) {
+            return s.Creer(X.Nom.VersChaine(), X.Prenom.VersChaine(), X.NumeroCivilite, n);
+          });
+      auto* anciens = base->template GetTable<TXiProfesseurHistorique>();
+      if (const TypeProfesseurHistorique* cree = numero != 0 && anciens ? anciens->Lire(numero) : nullptr)
+        identPris = cree->Ident;
+    }
+    if (this->FHistorique) {
+      try {
+        this->FHistorique->AjouterTranslation(X.Ident, identPris, historique);
+      } catch (const core::EDoublonsNonAutorises&) {
+        // A damaged base naming an ident twice: the first mapping stays.
+      }
+    }
+    if (historique) return core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
+    // 9. The parts the old row left elsewhere, each only while nothing failed.
+    if (!erreur) LireInfosProfesseur(ValeurChamp<prof::IdentInfosProfesseur<>>(N), X, erreur);
+    if (!erreur) {
+      X.NumeroAuthentifiantBrisquet = this->CreerAuthentifiant(
+          ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi), TypeGenreAuthentifiant::GAut_Brisquet,
+          this->LoginInitial(X.Nom.VersChaine(), X.Prenom.VersChaine(), TypeGenreAuthentifiant::GAut_Brisquet),
+          motDePasse, ValeurChamp<prof::MasquerMDP<>>(N) != 0);
+      if (X.NumeroAuthentifiantBrisquet == 0)
+        AjouterErreurConversion(u"Créetion de AuthentifiantBrisquet imposssible", erreur);
+    }
+    if (!erreur) {
+      try {
+        ms::TypeContraintesProfesseur c;
+        auto* contraintes = TableDe<ms::TXiContraintesProfesseur>(TTableProfesseur::Contraintes);
+        if (contraintes) contraintes->InitialiserArticle(c);
+        X.NumeroContraintes = CreerLocalement(contraintes, c);
+        if (X.NumeroContraintes == 0)
+          AjouterErreurConversion(u"Erreur de création de la contrainte professeur", erreur);
+      } catch (...) {
+        AjouterErreurConversion(u"Erreur de création de la contrainte professeur", erreur);
+      }
     }
   }
   return erreur;
 }
 
-template class TNetProfesseurAncien<TypeNetProfesseurZKTAvant1305>;
-template class TNetProfesseurAncien<TypeNetProfesseurZKTAvant1401>;
-template class TNetProfesseurAncien<TypeNetProfesseurZKTAvant1500>;
-template class TNetProfesseurAncien<TypeNetProfesseurZKTAvant1600>;
-template class TNetProfesseurAncien<TypeNetProfesseurVLQAvant12_0_0>;
-template class TNetProfesseurAncien<TypeNetProfesseurVLQAvant11_0_0>;
-template class TNetProfesseurAncien<TypeNetProfesseurBrisquetVLQAvant11_0_0>;
-template class TNetProfesseurZKTAncien<TypeNetProfesseurZKTAvant1305>;
-template class TNetProfesseurZKTAncien<TypeNetProfesseurZKTAvant1401>;
-template class TNetProfesseurZKTAncien<TypeNetProfesseurZKTAvant1500>;
-template class TNetProfesseurZKTAncien<TypeNetProfesseurZKTAvant1600>;
-template class TNetProfesseurVLQAncien<TypeNetProfesseurVLQAvant12_0_0>;
-template class TNetProfesseurVLQAncien<TypeNetProfesseurVLQAvant11_0_0>;
-template class TNetProfesseurVLQAncien<TypeNetProfesseurBrisquetVLQAvant11_0_0>;
+#define QUORVEL_INSTANCE_(S) template class TNetProfesseurAncien<TypeNetProfesseur##S>;
+QUORVEL_PROFESSEURS_ANCIENS(QUORVEL_INSTANCE_)
+#undef QUORVEL_INSTANCE_
 
 TXiClientServeur_* TableDuProfesseurAncien(const TNetXiQdr& ANet, TTableProfesseur ATable) {
   const TLectureProfesseursAnciens* lecture = LectureAncienne(ANet);
@@ -380,10 +346,11 @@ TConvertisseurRessourceHistorique* ConvertisseurProfesseurHistorique(objectdb::T
 void EnregistrerConvertisseursProfesseurAncien(objectdb::TNetXi* ANetXi, TypeProduitQuorvel AProduit,
                                                const core::TypeVersion& AVersion) {
   if (AProduit == P::Tzq_VELMARE && VersionAvant(AVersion, 12, 0, 0))
-    AjouterConvertisseur(ANetXi, TConvertisseurRessourceHistorique::kNom, false, +[] {
-      return std::unique_ptr<core::TObject, core::TLibereur>(
-          core::Creer<TConvertisseurRessourceHistorique>().release());
-    });
+    AjouterConvertisseur(
+        ANetXi, TConvertisseurRessourceHistorique::kNom, false, +[] {
+          return std::unique_ptr<core::TObject, core::TLibereur>(
+              core::Creer<TConvertisseurRessourceHistorique>().release());
+        });
   // These bases have no establishments table, yet the old teachers name
   // one: without a translator every such teacher would be dropped with its
   // contact, constraints and logins. An empty one translates every ident to

@@ -53,8 +53,8 @@ struct TypeInfosProfesseurVlqAvantMarvix {
   model::shared::TypeTableauTentativeConnexionCompte TentativeConnexionCompteAvecEchec{};
 };
 QUORVEL_DECRIRE_RECORD(TypeInfosProfesseurVlqAvantMarvix, Ident, NumeroAuthentifiant, NumeroAuthentifiantENT,
-                       NumeroAuthentifiantCAS, NumeroCoordonnees, NUMEN, ParametresInternet,
-                       DestinataireInfosGenerales, DestinataireInfosParents, ConsultationCDTAutorisee, CodeProfesseur,
+                       NumeroAuthentifiantCAS, NumeroCoordonnees, NUMEN, ParametresInternet, DestinataireInfosGenerales,
+                       DestinataireInfosParents, ConsultationCDTAutorisee, CodeProfesseur,
                        DateDerniereTentativeAuthentification, TentativeConnexionCompteAvecEchec)
 class TXiInfosProfesseurVlqAvantMarvix : public objectdb::TXiConvention<TypeInfosProfesseurVlqAvantMarvix> {};
 
@@ -78,9 +78,20 @@ class TLectureProfesseursAnciens : public TTablesDuProfesseur {
   core::TDictionnaireConvertisseurs* FDictionnaireEtablissementsVS = nullptr;
 };
 
-// What the old readers share: the built-in rows made before the first row,
-// the tables found once per read, the rows they make. The fields go to the
-// row by their layouts' rules (NetXiQdr_Professeur.h).
+// The old layouts, each as the name of its reader and record after
+// TNetProfesseur / TypeNetProfesseur: the timetabling product's, then this
+// product's.
+#define QUORVEL_PROFESSEURS_ANCIENS(X) \
+  X(ZKTAvant1600)                      \
+  X(ZKTAvant1500) X(ZKTAvant1401) X(ZKTAvant1305) X(VLQAvant12_0_0) X(VLQAvant11_0_0) X(BrisquetVLQAvant11_0_0)
+
+// The reader of an old layout: the built-in rows made before the first row,
+// the tables found once per read, the fields by their layouts' rules
+// (NetXiQdr_Professeur.h), then the rows the old row carried. The
+// timetabling product's: the constraints, the contact, the three logins and
+// the inspector. This product's (they carry a past-year flag): the
+// past-year split, the old information row, the teacher-edition login and
+// the constraints.
 template <class Stored>
 class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored>, public TLectureProfesseursAnciens {
  public:
@@ -88,14 +99,15 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored>, publi
   // The inherited step, then the built-in rows of the profiles' (timetabling)
   // or the statuses' (this product) stored table, created where missing.
   void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeProfesseur& X,
+                                                        TypeNetCommande ACommande) override;
 
- protected:
-  // A login row of kind AGenre; its number, 0 when the service is missing
-  // or fails (nothing of the login or password is reported).
-  Cardinal CreerAuthentifiant(model::shared::TypeGenreAuthentifiant AGenre, const core::TypeLoginCrypte& ALogin,
-                              const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP);
-  // The same through the service the caller found, for the rows it makes
-  // together.
+ private:
+  static constexpr bool kZkt = !kAvecChamp<Stored, prof::Historique<>>;
+
+  // A login row of kind AGenre through the service the caller found; its
+  // number, 0 when the service is missing or fails (nothing of the login or
+  // password is reported).
   Cardinal CreerAuthentifiant(const TRef<model::contracts::IServiceAuthentifiant>& AService,
                               model::shared::TypeGenreAuthentifiant AGenre, const core::TypeLoginCrypte& ALogin,
                               const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP);
@@ -103,78 +115,33 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored>, publi
   // the base has no queries or they fail.
   core::TypeLoginCrypte LoginInitial(const String& ANom, const String& APrenom,
                                      model::shared::TypeGenreAuthentifiant AGenre);
+  // The logins and settings of this product's old information row.
+  void LireInfosProfesseur(Cardinal AIdentInfos, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
 
-  // The tables the old rows fill, found once per read (the in-memory base's
-  // tables do not change while it lives).
-  struct TTables {
-    model::shared::TXiContraintesProfesseur* Contraintes = nullptr;
-    model::shared::TXiCoordonnees* Coordonnees = nullptr;
-    model::shared::TXiAuthentifiant* Authentifiants = nullptr;
-    model::queries::TRequetesAuthentifiant* Requetes = nullptr;  // the login queries
-  };
-  const TTables& Tables();
+  // The tables the old rows fill, among those the references name, and the
+  // login queries: found once per read (the in-memory base's tables do not
+  // change while it lives).
+  template <class Xi>
+  Xi* TableDe(TTableProfesseur ATable) {
+    return static_cast<Xi*>(this->Table(this->FBaseXi, ATable));
+  }
+  model::queries::TRequetesAuthentifiant* Requetes();
 
- private:
-  TTables FTables;
-  bool FTablesTrouvees = false;
+  model::queries::TRequetesAuthentifiant* FRequetes = nullptr;
+  bool FRequetesTrouvees = false;
   // A login row as the table initialises it, but for its date, made once.
   std::optional<model::shared::TypeAuthentifiant> FAuthentifiantInitial;
 };
 
-// The timetabling product's four layouts: the fields, then the constraints,
-// the contact, the three logins and the inspector they carried.
-template <class Stored>
-class TNetProfesseurZKTAncien : public TNetProfesseurAncien<Stored> {
- public:
-  using TNetProfesseurAncien<Stored>::TNetProfesseurAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeProfesseur& X,
-                                                        TypeNetCommande ACommande) override;
-};
-
-// This product's three layouts: the fields, then the past-year split, the
-// old information row, the teacher-edition login and the constraints.
-template <class Stored>
-class TNetProfesseurVLQAncien : public TNetProfesseurAncien<Stored> {
- public:
-  using TNetProfesseurAncien<Stored>::TNetProfesseurAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeProfesseur& X,
-                                                        TypeNetCommande ACommande) override;
-
- private:
-  // The logins and settings of the old information row.
-  void LireInfosProfesseur(Cardinal AIdentInfos, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
-};
-
-extern template class TNetProfesseurAncien<TypeNetProfesseurZKTAvant1305>;
-extern template class TNetProfesseurAncien<TypeNetProfesseurZKTAvant1401>;
-extern template class TNetProfesseurAncien<TypeNetProfesseurZKTAvant1500>;
-extern template class TNetProfesseurAncien<TypeNetProfesseurZKTAvant1600>;
-extern template class TNetProfesseurAncien<TypeNetProfesseurVLQAvant12_0_0>;
-extern template class TNetProfesseurAncien<TypeNetProfesseurVLQAvant11_0_0>;
-extern template class TNetProfesseurAncien<TypeNetProfesseurBrisquetVLQAvant11_0_0>;
-extern template class TNetProfesseurZKTAncien<TypeNetProfesseurZKTAvant1305>;
-extern template class TNetProfesseurZKTAncien<TypeNetProfesseurZKTAvant1401>;
-extern template class TNetProfesseurZKTAncien<TypeNetProfesseurZKTAvant1500>;
-extern template class TNetProfesseurZKTAncien<TypeNetProfesseurZKTAvant1600>;
-extern template class TNetProfesseurVLQAncien<TypeNetProfesseurVLQAvant12_0_0>;
-extern template class TNetProfesseurVLQAncien<TypeNetProfesseurVLQAvant11_0_0>;
-extern template class TNetProfesseurVLQAncien<TypeNetProfesseurBrisquetVLQAvant11_0_0>;
-
-#define QUORVEL_PROFESSEUR_ANCIEN_(Classe, Lecteur, Stored) \
-  class Classe : public Lecteur<Stored> {                   \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                       \
-                                                            \
-   public:                                                  \
-    using Lecteur<Stored>::Lecteur;                         \
+#define QUORVEL_PROFESSEUR_ANCIEN_(S)                                           \
+  extern template class TNetProfesseurAncien<TypeNetProfesseur##S>;             \
+  class TNetProfesseur##S : public TNetProfesseurAncien<TypeNetProfesseur##S> { \
+    QUORVEL_CLASSE(TNetProfesseur##S, TNetXiQdr)                                \
+                                                                                \
+   public:                                                                      \
+    using TNetProfesseurAncien::TNetProfesseurAncien;                           \
   };
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurZKTAvant1305, TNetProfesseurZKTAncien, TypeNetProfesseurZKTAvant1305)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurZKTAvant1401, TNetProfesseurZKTAncien, TypeNetProfesseurZKTAvant1401)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurZKTAvant1500, TNetProfesseurZKTAncien, TypeNetProfesseurZKTAvant1500)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurZKTAvant1600, TNetProfesseurZKTAncien, TypeNetProfesseurZKTAvant1600)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurVLQAvant12_0_0, TNetProfesseurVLQAncien, TypeNetProfesseurVLQAvant12_0_0)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurVLQAvant11_0_0, TNetProfesseurVLQAncien, TypeNetProfesseurVLQAvant11_0_0)
-QUORVEL_PROFESSEUR_ANCIEN_(TNetProfesseurBrisquetVLQAvant11_0_0, TNetProfesseurVLQAncien,
-                           TypeNetProfesseurBrisquetVLQAvant11_0_0)
+QUORVEL_PROFESSEURS_ANCIENS(QUORVEL_PROFESSEUR_ANCIEN_)
 #undef QUORVEL_PROFESSEUR_ANCIEN_
 
 // The name under which timetabling bases before 16.0.0.0 translate an old
