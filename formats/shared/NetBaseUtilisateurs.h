@@ -71,17 +71,8 @@ QUORVEL_NET_UTI_COPIE_(TNetProfilServeur, TypeProfilServeur)
 QUORVEL_NET_UTI_COPIE_(TNetUtilisateur, TypeUtilisateur)
 QUORVEL_NET_UTI_COPIE_(TNetGroupeUtilisateurs, TypeGroupeUtilisateurs)
 
-class TNetAffectationUtilisateur
-    : public TNetXiCommunProduitsType<TypeAffectationUtilisateur, TypeNetAffectationUtilisateur> {
-  QUORVEL_CLASSE(TNetAffectationUtilisateur, TNetXiQdr)
-
- public:
-  using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetAffectationUtilisateur& ANet, TypeAffectationUtilisateur& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeAffectationUtilisateur& AXi, TypeNetAffectationUtilisateur& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT_SUR(TNetXiCommunProduitsType, TNetAffectationUtilisateur, TypeAffectationUtilisateur,
+                            TypeNetAffectationUtilisateur)
 
 // ---- formatters ----
 
