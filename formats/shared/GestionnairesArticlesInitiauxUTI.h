@@ -45,37 +45,23 @@ class TGestionnaireArticlesInitiauxUTI : public TGestionnaireArticlesInitiauxMar
 };
 
 // The profile "MonoProfil" on port "49500": FNumeroMonoProfil.
-class TGestionnaireProfilsServeursInitiauxMonoProfil : public TGestionnaireArticlesInitiauxUTI {
- public:
-  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireProfilsServeursInitiauxMonoProfil, TGestionnaireArticlesInitiauxUTI,
+                                       PreExistants)
 
 // The supervisor ("SPR") and the guest ("INV"), found by genre; the five
 // example users of a new base.
-class TGestionnaireUtilisateursInitiauxVLQ : public TGestionnaireArticlesInitiauxUTI {
- public:
-  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireUtilisateursInitiauxVLQ, TGestionnaireArticlesInitiauxUTI,
+                                       PreExistants, Exemples)
 
 // The administration group with rights 1 to 255, found by authorisation,
 // then by name; then the product's six staff groups.
-class TGestionnaireGroupesUtilisateursInitiauxVLQ : public TGestionnaireArticlesInitiauxUTI {
- public:
-  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireGroupesUtilisateursInitiauxVLQ, TGestionnaireArticlesInitiauxUTI,
+                                       PreExistants)
 
 // The supervisor and the guest in the administration group of the profile;
 // each example user in its group, in a new base.
-class TGestionnaireAffectationsUtilisateursInitiauxVLQ : public TGestionnaireArticlesInitiauxUTI {
- public:
-  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireAffectationsUtilisateursInitiauxVLQ,
+                                       TGestionnaireArticlesInitiauxUTI, PreExistants, Exemples)
 
 // The rights of the product's staff groups, in creation order.
 struct TGroupeProduit {
