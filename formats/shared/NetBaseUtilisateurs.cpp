@@ -142,10 +142,10 @@ void TNetFormatterBaseUtilisateursAncienne::VerifierRestant(Cardinal ANombre, si
     throw core::EReadError();
 }
 
+template <class F>
 void TNetFormatterBaseUtilisateursAncienne::LireSection(objectdb::TXiClientServeur_& AXi, size_t ATaille,
                                                         const char16_t* AInconnue, Cardinal ANombre, Cardinal ACompteur,
-                                                        Cardinal AFin, const char16_t* AMauvaiseFin,
-                                                        const std::function<void(const uint8_t*)>& ALigne) {
+                                                        Cardinal AFin, const char16_t* AMauvaiseFin, F ALigne) {
   if (ATaille == 0) ErreurSection(AInconnue);
   AXi.SetCompteurIdent(ACompteur);
   VerifierRestant(ANombre, ATaille);

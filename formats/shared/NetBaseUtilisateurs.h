@@ -15,7 +15,6 @@
 //
 // The base runs the four initial-row managers after each load.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "formats/shared/GestionnairesArticlesInitiauxUTI.h"
@@ -144,9 +143,9 @@ class TNetFormatterBaseUtilisateursAncienne : public objectdb::TNetFormatter {
   // AInconnue, the table takes ACompteur, each of the ANombre blocks is read
   // into FBloc and given to ALigne, then an end mark other than AFin raises
   // AMauvaiseFin.
+  template <class F>
   void LireSection(objectdb::TXiClientServeur_& AXi, size_t ATaille, const char16_t* AInconnue, Cardinal ANombre,
-                   Cardinal ACompteur, Cardinal AFin, const char16_t* AMauvaiseFin,
-                   const std::function<void(const uint8_t*)>& ALigne);
+                   Cardinal ACompteur, Cardinal AFin, const char16_t* AMauvaiseFin, F ALigne);
 
   TNetBaseUtilisateurs* FBase = nullptr;
   std::vector<uint8_t> FBloc;
