@@ -43,22 +43,27 @@ void DeclarerPreExistant(Xi& ATable, Cardinal ANumero) {
   if constexpr (requires { ATable.AjouterPreExistants(ANumero); }) ATable.AjouterPreExistants(ANumero);
 }
 
-// Found by ALibelle, else created by ACreer unless only searching; 0 when
-// neither. ACreer is given the service and the out number.
+// ATrouve when not 0, else created by ACreer through the service I unless
+// only searching; 0 when neither. ACreer is given the service and the out
+// number.
+template <class I, class F>
+Cardinal TrouverOuCreer(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, Cardinal ATrouve,
+                        bool AChercherSeulement, F ACreer) {
+  return ATrouve == 0 && !AChercherSeulement ? CreerParService(AGestionnaire.Service<I>(), ACreer) : ATrouve;
+}
+
+// Found by ALibelle, else created as above.
 template <class Xi, class I, class F>
 Cardinal AssurerLibelle(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, Xi& ATable, const String& ALibelle,
                         bool AChercherSeulement, F ACreer) {
-  Cardinal n = ChercherParLibelle(ATable, ALibelle);
-  if (n == 0 && !AChercherSeulement) n = CreerParService(AGestionnaire.Service<I>(), ACreer);
-  return n;
+  return TrouverOuCreer<I>(AGestionnaire, ChercherParLibelle(ATable, ALibelle), AChercherSeulement, ACreer);
 }
 
 // A key of the translation dictionary, with the genre the row is made with.
 struct TCleGenre {
   const char16_t* Cle;
   uint8_t Genre = 0;
-  bool Traduire = true;  // else Cle is the text itself
-  String Texte(const TGestionnaireArticlesInitiauxMarvix& G) const { return Traduire ? G.Texte(Cle) : String(Cle); }
+  String Texte(const TGestionnaireArticlesInitiauxMarvix& G) const { return G.Texte(Cle); }
 };
 
 String TexteDe(const TCleGenre& AEntree, const TGestionnaireArticlesInitiauxMarvix& G) { return AEntree.Texte(G); }
@@ -132,10 +137,9 @@ void TGestionnaireArticlesInitiauxBulletin::GererArticlesPreExistants(bool ACher
   auto* table = Table<model::assessment::TXiBulletin>();
   if (!table) return;
   const String nom = Texte(u"VlqBulletinStandard");
-  Cardinal n = table->NumeroArticleDeNom(nom);
-  if (n == 0 && !AChercherSeulement)
-    n = CreerParService(Service<mc::IServiceBulletin>(),
-                        [&](mc::IServiceBulletin& s, Cardinal& c) { return s.Creer(nom, c); });
+  const Cardinal n =
+      TrouverOuCreer<mc::IServiceBulletin>(*this, table->NumeroArticleDeNom(nom), AChercherSeulement,
+                                           [&](mc::IServiceBulletin& s, Cardinal& c) { return s.Creer(nom, c); });
   table->AjouterPreExistants(n);
   table->SetNumeroStandard(n);
 }
@@ -145,11 +149,9 @@ void TGestionnaireArticlesInitiauxMaquetteReleve::GererArticlesPreExistants(bool
   if (!table) return;
   const String libelle = Texte(u"VlqMaquetteReleveStandard");
   // The index holds 16 characters.
-  Cardinal n = table->NumeroArticleDeLibelle(core::TypeChaineCourte16(libelle));
-  if (n == 0 && !AChercherSeulement)
-    n = CreerParService(Service<mc::IServiceMaquetteReleve>(),
-                        [&](mc::IServiceMaquetteReleve& s, Cardinal& c) { return s.Creer(libelle, c); });
-  table->SetNumeroStandard(n);
+  table->SetNumeroStandard(TrouverOuCreer<mc::IServiceMaquetteReleve>(
+      *this, table->NumeroArticleDeLibelle(core::TypeChaineCourte16(libelle)), AChercherSeulement,
+      [&](mc::IServiceMaquetteReleve& s, Cardinal& c) { return s.Creer(libelle, c); }));
 }
 
 void TGestionnaireArticlesInitiauxMention::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
@@ -167,10 +169,8 @@ template <class Xi, class I>
 void AssurerArticleVide(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, bool AChercherSeulement) {
   Xi* table = AGestionnaire.Table<Xi>();
   if (!table) return;
-  Cardinal n = table->NumeroArticleDeNom({});
-  if (n == 0 && !AChercherSeulement)
-    n = CreerParService(AGestionnaire.Service<I>(), [](I& s, Cardinal& c) { return s.Creer(String(), c); });
-  table->SetNumeroArticleVide(n);
+  table->SetNumeroArticleVide(TrouverOuCreer<I>(AGestionnaire, table->NumeroArticleDeNom({}), AChercherSeulement,
+                                                [](I& s, Cardinal& c) { return s.Creer(String(), c); }));
 }
 }  // namespace
 
@@ -187,16 +187,13 @@ void TGestionnaireArticlesInitiauxGroupe::GererArticleVide(bool AChercherSeuleme
 void TGestionnaireArticlesInitiauxFiliere::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* table = Table<model::assessment::TXiFiliere>();
   if (!table) return;
-  const auto service = Service<mc::IServiceFiliere>();
   for (const auto& filiere : model::assessment::FilieresNationales()) {
-    const auto genre = filiere.Genre;
     const String libelle = filiere.LibelleCourt;
-    Cardinal n = table->NumeroArticleDeGenreEtLibelleCourt(genre, libelle);
-    if (n == 0 && !AChercherSeulement)
-      n = CreerParService(service, [&](mc::IServiceFiliere& s, Cardinal& c) {
-        return s.Creer(static_cast<mc::TypeGenreFiliere>(genre), libelle, libelle, c);
-      });
-    table->AjouterPreExistants(n);
+    table->AjouterPreExistants(TrouverOuCreer<mc::IServiceFiliere>(
+        *this, table->NumeroArticleDeGenreEtLibelleCourt(filiere.Genre, libelle), AChercherSeulement,
+        [&](mc::IServiceFiliere& s, Cardinal& c) {
+          return s.Creer(static_cast<mc::TypeGenreFiliere>(filiere.Genre), libelle, libelle, c);
+        }));
   }
 }
 
@@ -480,12 +477,11 @@ void TGestionnaireArticlesInitiauxMedia::GererArticlesPreExistants(bool ACherche
   auto* table = Table<model::schoollife::TXiMedia>();
   if (!table) return;
   for (const model::schoollife::TypeMedia& m : MediasPreExistants([this](const String& ACle) { return Texte(ACle); })) {
-    Cardinal n = table->NumeroArticleDeLibelleEtEnvoi(m.Libelle, m.Envoi);
-    if (n == 0 && !AChercherSeulement)
-      n = CreerParService(Service<mc::IServiceMedia>(), [&](mc::IServiceMedia& s, Cardinal& c) {
-        return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeMedia>(m), c);
-      });
-    table->AjouterPreExistants(n);
+    table->AjouterPreExistants(TrouverOuCreer<mc::IServiceMedia>(
+        *this, table->NumeroArticleDeLibelleEtEnvoi(m.Libelle, m.Envoi), AChercherSeulement,
+        [&](mc::IServiceMedia& s, Cardinal& c) {
+          return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeMedia>(m), c);
+        }));
   }
 }
 
@@ -508,13 +504,13 @@ void TGestionnaireArticlesInitiauxModeleOrientation::GererArticlesPreExistants(b
   if (!table) return;
   for (const M modele : {M::MOP_Standard, M::MOP_CSP, M::MOP_Secteur}) {
     const core::TypeChaineCourte10 libelle(Texte(model::schoollife::CleModeleOrientationPreExistant(modele)));
-    Cardinal n = table->NumeroArticleDeLibelle(libelle);
-    if (n == 0 && !AChercherSeulement)
-      n = CreerParService(Service<mc::IServiceModeleOrientation>(), [&](mc::IServiceModeleOrientation& s, Cardinal& c) {
-        if (modele == M::MOP_Standard) return s.Creer(libelle.VersChaine(), c);
-        const model::schoollife::TypeModeleOrientation m = table->ArticlePreExistant(modele, libelle.VersChaine());
-        return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeModeleOrientation>(m), c);
-      });
+    const Cardinal n = TrouverOuCreer<mc::IServiceModeleOrientation>(
+        *this, table->NumeroArticleDeLibelle(libelle), AChercherSeulement,
+        [&](mc::IServiceModeleOrientation& s, Cardinal& c) {
+          if (modele == M::MOP_Standard) return s.Creer(libelle.VersChaine(), c);
+          const model::schoollife::TypeModeleOrientation m = table->ArticlePreExistant(modele, libelle.VersChaine());
+          return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeModeleOrientation>(m), c);
+        });
     if (n != 0) table->AjouterPreExistants(n);
   }
 }

@@ -14,9 +14,6 @@
 //
 // Left out: the news categories, which are created from their full rows
 // with pictures the program does not ship.
-#include <boost/preprocessor/cat.hpp>
-#include <boost/preprocessor/seq/for_each.hpp>
-#include <boost/preprocessor/variadic/to_seq.hpp>
 #include <functional>
 #include <vector>
 
@@ -36,18 +33,9 @@ using core::Integer;
 using core::String;
 using formats::shared::TGestionnaireArticlesInitiauxMarvix;
 
-// A manager of one table, with the steps it does: PreExistants (its
-// built-in rows), Exemples (rows of an empty table), Vide (its empty row).
-#define QUORVEL_GESTIONNAIRE_VLQ(Nom, ...)                                              \
-  class Nom : public TGestionnaireArticlesInitiauxMarvix {                              \
-   public:                                                                              \
-    using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;     \
-    BOOST_PP_SEQ_FOR_EACH(QUORVEL_ETAPE_VLQ_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) \
-  };
-#define QUORVEL_ETAPE_VLQ_(r, data, Etape) BOOST_PP_CAT(QUORVEL_ETAPE_VLQ_, Etape)
-#define QUORVEL_ETAPE_VLQ_PreExistants void GererArticlesPreExistants(bool AChercherSeulement) override;
-#define QUORVEL_ETAPE_VLQ_Exemples void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-#define QUORVEL_ETAPE_VLQ_Vide void GererArticleVide(bool AChercherSeulement) override;
+// A manager of one table, with the steps it does.
+#define QUORVEL_GESTIONNAIRE_VLQ(Nom, ...) \
+  QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(Nom, TGestionnaireArticlesInitiauxMarvix, __VA_ARGS__)
 
 // The six standard marking periods, then three examples in an empty table.
 QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxPeriodeNotation, PreExistants, Exemples)

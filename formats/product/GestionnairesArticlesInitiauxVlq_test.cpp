@@ -9,11 +9,15 @@
 #include "core/ChainesRessources.h"
 #include "core/Traduction.h"
 #include "formats/product/EssaiBaseVlq_test.h"
+#include "model/assessment/TableVlq_Bulletin.h"
+#include "model/assessment/TableVlq_Filiere.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/contracts/Contrats.h"
 #include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
 #include "model/schoollife/TableVlq_ModeleOrientation.h"
+#include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
 #include "model/schoollife/TableVlq_SequenceAbsence.h"
+#include "model/schoollife/TableVlq_SymptomeMedical.h"
 #include "model/shared/Type_PeriodeDeNotation.h"
 #include "platform/Texte.h"
 
@@ -259,6 +263,81 @@ struct TModeleOrientationEssai : TServiceEssai, virtual mc::IServiceModeleOrient
   }
 };
 
+// Fakes of the services whose creation takes a label (and a genre): each
+// records it as "label/genre" and answers the next number.
+#define QUORVEL_ESSAI_SUPPRESSIONS_                                                                                 \
+  TRef<IResultat> Supprimer(Cardinal) override { return {}; }                                                       \
+  TRef<IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override { \
+    return {};                                                                                                      \
+  }
+#define QUORVEL_ESSAI_OFFRIR_(I)                                                             \
+ protected:                                                                                  \
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {                 \
+    return Offrir<I>(this, AIID, AObjet) || TServiceEssai::GetInterfacePropre(AIID, AObjet); \
+  }
+
+struct TBulletinEssai : TServiceEssai, virtual mc::IServiceBulletin {
+  TRef<IResultat> CreerSurModele(const mc::TypeBulletin&, Cardinal&) override { return {}; }
+  TRef<IResultat> Creer(const String& L, Cardinal& N) override {
+    N = Noter(Appel(L, 0));
+    return {};
+  }
+  TRef<IResultat> Modifier(Cardinal, const mc::TypeBulletin&) override { return {}; }
+  TRef<IResultat> ModifierNom(Cardinal, const String&) override { return {}; }
+  QUORVEL_ESSAI_SUPPRESSIONS_
+  QUORVEL_ESSAI_OFFRIR_(mc::IServiceBulletin)
+};
+
+// Mentions, symptoms and placement kinds: made from their label, renamed by ModifierLibelle.
+template <class I, class Ligne>
+struct TLibelleEssai : TServiceEssai, virtual I {
+  TRef<IResultat> CreerSurModele(const Ligne&, Cardinal&) override { return {}; }
+  TRef<IResultat> Creer(const String& L, Cardinal& N) override {
+    N = Noter(Appel(L, 0));
+    return {};
+  }
+  TRef<IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
+  QUORVEL_ESSAI_SUPPRESSIONS_
+  QUORVEL_ESSAI_OFFRIR_(I)
+};
+
+struct TNatureEssai : TServiceEssai, virtual mc::IServiceNature {
+  TRef<IResultat> CreerSurModele(const mc::TypeNature&, Cardinal&) override { return {}; }
+  TRef<IResultat> Creer(const String& L, Cardinal& N) override {
+    N = Noter(Appel(L, 0));
+    return {};
+  }
+  TRef<IResultat> Modifier(Cardinal, const mc::TypeNature&) override { return {}; }
+  QUORVEL_ESSAI_SUPPRESSIONS_
+  QUORVEL_ESSAI_OFFRIR_(mc::IServiceNature)
+};
+
+// Streams: the short label and the long one must be the same.
+struct TFiliereEssai : TServiceEssai, virtual mc::IServiceFiliere {
+  TRef<IResultat> CreerSurModele(const mc::TypeFiliere&, Cardinal&) override { return {}; }
+  TRef<IResultat> Creer(mc::TypeGenreFiliere G, const String& C, const String& L, Cardinal& N) override {
+    N = Noter(Appel(C == L ? C : C + u" / " + L, static_cast<int>(G)));
+    return {};
+  }
+  TRef<IResultat> Modifier(Cardinal, const mc::TypeFiliere&) override { return {}; }
+  QUORVEL_ESSAI_SUPPRESSIONS_
+  QUORVEL_ESSAI_OFFRIR_(mc::IServiceFiliere)
+};
+
+// Homework models: the owner must be 0, the models common to every teacher.
+struct TModeleTravailAFaireEssai : TServiceEssai, virtual mc::IServiceModeleTravailAFaire {
+  TRef<IResultat> CreerSurModele(const mc::TypeModeleTravailAFaire&, Cardinal&) override { return {}; }
+  TRef<IResultat> Creer(Cardinal P, const String& L, mc::TypeGenreTravailAFaire G, Cardinal& N) override {
+    N = Noter(Appel(P == 0 ? L : u"owner " + L, static_cast<int>(G)));
+    return {};
+  }
+  TRef<IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
+  QUORVEL_ESSAI_SUPPRESSIONS_
+  QUORVEL_ESSAI_OFFRIR_(mc::IServiceModeleTravailAFaire)
+};
+#undef QUORVEL_ESSAI_SUPPRESSIONS_
+#undef QUORVEL_ESSAI_OFFRIR_
+
 // The product base with the fakes registered in its proxy list.
 struct TBaseAvecServices : TBaseVlqEssai {
   objectdb::TListeProxiesServicesInvocables Proxies;
@@ -272,6 +351,16 @@ struct TBaseAvecServices : TBaseVlqEssai {
   TRef<TMotifAbsenceEleveEssai> MotifsAbsence = core::CreerRef<TMotifAbsenceEleveEssai>();
   TRef<TMotifRetardEssai> MotifsRetard = core::CreerRef<TMotifRetardEssai>();
   TRef<TModeleOrientationEssai> ModelesOrientation = core::CreerRef<TModeleOrientationEssai>();
+  TRef<TBulletinEssai> Bulletins = core::CreerRef<TBulletinEssai>();
+  TRef<TLibelleEssai<mc::IServiceMention, mc::TypeMention>> Mentions =
+      core::CreerRef<TLibelleEssai<mc::IServiceMention, mc::TypeMention>>();
+  TRef<TLibelleEssai<mc::IServiceSymptomeMedical, mc::TypeSymptomeMedical>> Symptomes =
+      core::CreerRef<TLibelleEssai<mc::IServiceSymptomeMedical, mc::TypeSymptomeMedical>>();
+  TRef<TLibelleEssai<mc::IServiceTypeDeStage, mc::TypeTypeDeStage>> TypesDeStage =
+      core::CreerRef<TLibelleEssai<mc::IServiceTypeDeStage, mc::TypeTypeDeStage>>();
+  TRef<TNatureEssai> Natures = core::CreerRef<TNatureEssai>();
+  TRef<TFiliereEssai> Filieres = core::CreerRef<TFiliereEssai>();
+  TRef<TModeleTravailAFaireEssai> ModelesTravail = core::CreerRef<TModeleTravailAFaireEssai>();
 
   TBaseAvecServices() {
     Periodes->Table = Xi->GetTable<as::TXiPeriodeNotation>();
@@ -286,6 +375,13 @@ struct TBaseAvecServices : TBaseVlqEssai {
     Recenser<mc::IServiceMotifAbsenceEleve>(MotifsAbsence);
     Recenser<mc::IServiceMotifRetard>(MotifsRetard);
     Recenser<mc::IServiceModeleOrientation>(ModelesOrientation);
+    Recenser<mc::IServiceBulletin>(Bulletins);
+    Recenser<mc::IServiceMention>(Mentions);
+    Recenser<mc::IServiceSymptomeMedical>(Symptomes);
+    Recenser<mc::IServiceTypeDeStage>(TypesDeStage);
+    Recenser<mc::IServiceNature>(Natures);
+    Recenser<mc::IServiceFiliere>(Filieres);
+    Recenser<mc::IServiceModeleTravailAFaire>(ModelesTravail);
     Xi->SetListeProxies(&Proxies);
   }
   ~TBaseAvecServices() { Xi->SetListeProxies(nullptr); }
@@ -329,6 +425,58 @@ String T(const char16_t* ACle) { return core::Traduire(ACle); }
     core::DeclarerTexteParDefaut(cle, cle + 25);
   return true;
 }();
+
+// Each table's built-in rows or examples, asked of its service in their
+// order on a file load of an empty base; a search-only step asks nothing.
+TEST(InitialRows, AFileLoadOfAnEmptyBaseAsksEachTablesRowsInTheirOrder) {
+  std::vector<std::pair<String, int>> filieres, symptomes, modeles;
+  for (const auto& f : as::FilieresNationales()) filieres.push_back({f.LibelleCourt, static_cast<int>(f.Genre)});
+  for (const char16_t* c : sl::kClesSymptomesMedicauxPreExistants) symptomes.push_back({T(c), 0});
+  for (const auto& m : sl::kModelesTravailAFaireIntegres) modeles.push_back({T(m.Cle), static_cast<int>(m.Genre)});
+  ASSERT_EQ(symptomes.size(), 7u);
+  ASSERT_GT(filieres.size(), 10u);
+  ASSERT_GT(modeles.size(), 1u);
+  struct TCas {
+    const char16_t* Table;
+    std::vector<std::pair<String, int>> Attendu;
+  };
+  const TCas cas[] = {
+      {u"Bulletin", {{T(u"VlqBulletinStandard"), 0}}},
+      {u"Mention",
+       {{T(u"VlqMentionFelicitations"), 0},
+        {T(u"VlqMentionEncouragements"), 0},
+        {T(u"VlqAvertissementDeTravail"), 0},
+        {T(u"VlqAvertissementDeConduite"), 0}}},
+      {u"Filiere", filieres},
+      {u"SymptomeMedical", symptomes},
+      {u"TypeDeStage",
+       {{T(u"VlqTypeDeStageDomaineProfessionnel"), 0},
+        {T(u"VlqTypeDeStageOuvrier"), 0},
+        {T(u"VlqTypeDeStageEnEntreprise"), 0}}},
+      {u"ModeleTravailAFaire", modeles},
+      {u"Nature",
+       {{T(u"VlqNatureApprentissage"), 0},
+        {T(u"VlqNaturePassage"), 0},
+        {T(u"VlqNatureRedoublement"), 0},
+        {T(u"VlqNatureReorientation"), 0},
+        {T(u"VlqNatureVieActive"), 0}}},
+  };
+  for (const TCas& c : cas) {
+    TBaseAvecServices b;
+    b.Ouvrir();
+    b.Gerer(c.Table, true);
+    EXPECT_TRUE(b.Appels.empty()) << platform::U8(c.Table);
+    b.Gerer(c.Table, false);
+    std::vector<std::string> attendu;
+    for (const auto& [l, g] : c.Attendu) attendu.push_back(Appel(l, g));
+    EXPECT_EQ(b.Appels, attendu) << platform::U8(c.Table);
+  }
+  // The standard report card is the one created.
+  TBaseAvecServices b;
+  b.Ouvrir();
+  b.Gerer(u"Bulletin", false);
+  EXPECT_EQ(b.Xi->GetTable<as::TXiBulletin>()->NumeroStandard(), 101u);
+}
 
 TEST(InitialRows, FromAFileTheKindsOfPunishmentAndSanctionAreCreatedWithTheirGenres) {
   struct TCas {

@@ -19,9 +19,12 @@ void JournaliserEchec(const String& ALigne, const String& ACause) {
   if (auto& j = objectdb::TNetBase::Journal()) j(u"Article initial non créé", ALigne + u" : " + ACause);
 }
 
-// The number the creation gives; a failure is journalled with ALigne and gives 0.
+// ATrouve when not 0 or only searching; else the number the creation gives,
+// a failure journalled with ALigne and giving 0.
 template <class I, class F>
-Cardinal CreerEnJournalisant(const TRef<I>& AService, const String& ALigne, F AAppel) {
+Cardinal TrouverOuCreer(Cardinal ATrouve, bool AChercherSeulement, const TRef<I>& AService, const String& ALigne,
+                        F AAppel) {
+  if (ATrouve != 0 || AChercherSeulement) return ATrouve;
   if (!AService) {
     JournaliserEchec(ALigne, u"service absent");
     return 0;
@@ -56,55 +59,46 @@ String TGestionnaireArticlesInitiauxUTI::Texte(const String& ACle) const {
 
 Cardinal TGestionnaireArticlesInitiauxUTI::ProfilServeur(const String& ANom, const String& APort,
                                                          bool AChercherSeulement) {
-  if (Cardinal n = FBaseXiUTI->XiProfilServeur()->NumeroArticleDeNom(ANom)) return n;
-  if (AChercherSeulement) return 0;
-  const Cardinal port = static_cast<Cardinal>(std::stoul(platform::U8(APort)));
-  return CreerEnJournalisant(Service<mc::IServiceProfilServeur>(), u"profil serveur " + ANom + u" port " + APort,
-                             [&](mc::IServiceProfilServeur& s, Cardinal& c) { return s.Creer(ANom, port, c); });
+  return TrouverOuCreer(FBaseXiUTI->XiProfilServeur()->NumeroArticleDeNom(ANom), AChercherSeulement,
+                        Service<mc::IServiceProfilServeur>(), u"profil serveur " + ANom + u" port " + APort,
+                        [&](mc::IServiceProfilServeur& s, Cardinal& c) {
+                          return s.Creer(ANom, static_cast<Cardinal>(std::stoul(platform::U8(APort))), c);
+                        });
 }
 
 Cardinal TGestionnaireArticlesInitiauxUTI::UtilisateurParGenre(const String& ANom, TypeGenreUtilisateur AGenre,
                                                                const String& ALogin, bool AChercherSeulement) {
-  if (Cardinal n = FBaseXiUTI->XiUtilisateur()->NumeroArticleDeGenre(AGenre)) return n;
-  if (AChercherSeulement) return 0;
-  return CreerEnJournalisant(Service<mc::IServiceUtilisateur>(), u"utilisateur " + ANom + u" login " + ALogin,
-                             [&](mc::IServiceUtilisateur& s, Cardinal& c) { return s.Creer(ANom, ALogin, AGenre, c); });
+  return TrouverOuCreer(FBaseXiUTI->XiUtilisateur()->NumeroArticleDeGenre(AGenre), AChercherSeulement,
+                        Service<mc::IServiceUtilisateur>(), u"utilisateur " + ANom + u" login " + ALogin,
+                        [&](mc::IServiceUtilisateur& s, Cardinal& c) { return s.Creer(ANom, ALogin, AGenre, c); });
 }
 
 Cardinal TGestionnaireArticlesInitiauxUTI::UtilisateurParLogin(const String& ANom, const String& ALogin,
                                                                bool AChercherSeulement) {
-  if (Cardinal n = FBaseXiUTI->XiUtilisateur()->NumeroDeLogin(core::ChaineVersLoginCrypte(ALogin))) return n;
-  if (AChercherSeulement) return 0;
-  return CreerEnJournalisant(Service<mc::IServiceUtilisateur>(), u"utilisateur " + ANom + u" login " + ALogin,
-                             [&](mc::IServiceUtilisateur& s, Cardinal& c) {
-                               return s.Creer(ANom, ALogin, G::GU_Standard, c);
-                             });
+  return TrouverOuCreer(
+      FBaseXiUTI->XiUtilisateur()->NumeroDeLogin(core::ChaineVersLoginCrypte(ALogin)), AChercherSeulement,
+      Service<mc::IServiceUtilisateur>(), u"utilisateur " + ANom + u" login " + ALogin,
+      [&](mc::IServiceUtilisateur& s, Cardinal& c) { return s.Creer(ANom, ALogin, G::GU_Standard, c); });
 }
 
 Cardinal TGestionnaireArticlesInitiauxUTI::Groupe(TypeAutorisationGroupe AAutorisation, const String& ANom,
                                                   const TypeDroits& ADroits, bool AChercherSeulement) {
   auto* groupes = FBaseXiUTI->XiGroupeUtilisateurs();
-  if (AAutorisation == A::GA_Admin)
-    if (Cardinal n = groupes->NumeroArticleDAutorisations(A::GA_Admin)) return n;
-  if (Cardinal n = groupes->NumeroArticleDeNom(ANom)) return n;
-  if (AChercherSeulement) return 0;
-  return CreerEnJournalisant(Service<mc::IServiceGroupeUtilisateurs>(), u"groupe d'utilisateurs " + ANom,
-                             [&](mc::IServiceGroupeUtilisateurs& s, Cardinal& c) {
-                               return s.Creer(AAutorisation, ANom, ADroits, c);
-                             });
+  const Cardinal n = AAutorisation == A::GA_Admin ? groupes->NumeroArticleDAutorisations(A::GA_Admin) : 0;
+  return TrouverOuCreer(
+      n ? n : groupes->NumeroArticleDeNom(ANom), AChercherSeulement, Service<mc::IServiceGroupeUtilisateurs>(),
+      u"groupe d'utilisateurs " + ANom,
+      [&](mc::IServiceGroupeUtilisateurs& s, Cardinal& c) { return s.Creer(AAutorisation, ANom, ADroits, c); });
 }
 
 Cardinal TGestionnaireArticlesInitiauxUTI::Affectation(Cardinal AProfil, Cardinal AGroupe, Cardinal AUtilisateur,
                                                        bool AChercherSeulement) {
-  if (Cardinal n = FBaseXiUTI->XiAffectationUtilisateur()->NumeroArticleDeProfilEtUtilisateur(AProfil, AUtilisateur))
-    return n;
-  if (AChercherSeulement) return 0;
-  return CreerEnJournalisant(Service<mc::IServiceAffectationUtilisateur>(),
-                             u"affectation profil " + Decimal(AProfil) + u" groupe " + Decimal(AGroupe) +
-                                 u" utilisateur " + Decimal(AUtilisateur),
-                             [&](mc::IServiceAffectationUtilisateur& s, Cardinal& c) {
-                               return s.Creer(AProfil, AUtilisateur, AGroupe, c);
-                             });
+  return TrouverOuCreer(
+      FBaseXiUTI->XiAffectationUtilisateur()->NumeroArticleDeProfilEtUtilisateur(AProfil, AUtilisateur),
+      AChercherSeulement, Service<mc::IServiceAffectationUtilisateur>(),
+      u"affectation profil " + Decimal(AProfil) + u" groupe " + Decimal(AGroupe) + u" utilisateur " +
+          Decimal(AUtilisateur),
+      [&](mc::IServiceAffectationUtilisateur& s, Cardinal& c) { return s.Creer(AProfil, AUtilisateur, AGroupe, c); });
 }
 
 Cardinal TGestionnaireArticlesInitiauxUTI::AffectationParNoms(Cardinal AProfil, const String& AGroupe,
@@ -123,7 +117,7 @@ void TGestionnaireProfilsServeursInitiauxMonoProfil::GererArticlesPreExistants(b
 
 // ---- users ----
 
-void TGestionnaireUtilisateursInitiaux::GererArticlesPreExistants(bool AChercherSeulement) {
+void TGestionnaireUtilisateursInitiauxVLQ::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* u = FBaseXiUTI->XiUtilisateur();
   u->FNumeroSuperviseur = UtilisateurParGenre(Texte(u"Superviseur"), G::GU_SuperUtilisateur, u"SPR", AChercherSeulement);
   u->AjouterPreExistant(u->FNumeroSuperviseur);
@@ -145,23 +139,13 @@ void TGestionnaireUtilisateursInitiauxVLQ::GererArticlesExemples(Integer ANombre
 
 // ---- groups ----
 
-TypeDroits TGestionnaireGroupesUtilisateursInitiaux::DroitsParDefaut(TypeAutorisationGroupe) const { return {}; }
-
-void TGestionnaireGroupesUtilisateursInitiaux::GererArticlesPreExistants(bool AChercherSeulement) {
+void TGestionnaireGroupesUtilisateursInitiauxVLQ::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* g = FBaseXiUTI->XiGroupeUtilisateurs();
   g->FNumeroGroupeAdministration =
-      Groupe(A::GA_Admin, Texte(u"Administration"), DroitsParDefaut(A::GA_Admin), AChercherSeulement);
+      Groupe(A::GA_Admin, Texte(u"Administration"), ms::DroitsDe(1, 255), AChercherSeulement);
   g->AjouterPreExistant(g->FNumeroGroupeAdministration);
-}
-
-TypeDroits TGestionnaireGroupesUtilisateursInitiauxVLQ::DroitsParDefaut(TypeAutorisationGroupe AAutorisation) const {
-  return AAutorisation == A::GA_Admin ? ms::DroitsDe(1, 255) : TypeDroits{};
-}
-
-void TGestionnaireGroupesUtilisateursInitiauxVLQ::GererArticlesPreExistants(bool AChercherSeulement) {
-  TGestionnaireGroupesUtilisateursInitiaux::GererArticlesPreExistants(AChercherSeulement);
-  auto* g = FBaseXiUTI->XiGroupeUtilisateurs();
-  for (const TGroupeProduit& p : GroupesProduit()) g->AjouterPreExistant(Groupe(A::GA_Modif, p.Nom, p.Droits, AChercherSeulement));
+  for (const TGroupeProduit& p : GroupesProduit())
+    g->AjouterPreExistant(Groupe(A::GA_Modif, p.Nom, p.Droits, AChercherSeulement));
 }
 
 namespace {
@@ -192,7 +176,7 @@ const std::vector<TGroupeProduit>& GroupesProduit() {
 
 // ---- assignments ----
 
-void TGestionnaireAffectationsUtilisateursInitiauxMonoProfil::GererArticlesPreExistants(bool AChercherSeulement) {
+void TGestionnaireAffectationsUtilisateursInitiauxVLQ::GererArticlesPreExistants(bool AChercherSeulement) {
   const Cardinal profil = FBaseXiUTI->XiProfilServeur()->FNumeroMonoProfil;
   const Cardinal administration = FBaseXiUTI->XiGroupeUtilisateurs()->FNumeroGroupeAdministration;
   auto* u = FBaseXiUTI->XiUtilisateur();

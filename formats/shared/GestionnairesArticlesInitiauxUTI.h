@@ -44,67 +44,24 @@ class TGestionnaireArticlesInitiauxUTI : public TGestionnaireArticlesInitiauxMar
   TBaseXiUtilisateurs* FBaseXiUTI;
 };
 
-class TGestionnaireProfilsServeursInitiaux : public TGestionnaireArticlesInitiauxUTI {
- public:
-  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
-};
-
 // The profile "MonoProfil" on port "49500": FNumeroMonoProfil.
-class TGestionnaireProfilsServeursInitiauxMonoProfil : public TGestionnaireProfilsServeursInitiaux {
- public:
-  using TGestionnaireProfilsServeursInitiaux::TGestionnaireProfilsServeursInitiaux;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireProfilsServeursInitiauxMonoProfil, TGestionnaireArticlesInitiauxUTI,
+                                       PreExistants)
 
-// The supervisor ("SPR") and the guest ("INV"), found by genre.
-class TGestionnaireUtilisateursInitiaux : public TGestionnaireArticlesInitiauxUTI {
- public:
-  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+// The supervisor ("SPR") and the guest ("INV"), found by genre; the five
+// example users of a new base.
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireUtilisateursInitiauxVLQ, TGestionnaireArticlesInitiauxUTI,
+                                       PreExistants, Exemples)
 
-// The five example users of a new base.
-class TGestionnaireUtilisateursInitiauxVLQ : public TGestionnaireUtilisateursInitiaux {
- public:
-  using TGestionnaireUtilisateursInitiaux::TGestionnaireUtilisateursInitiaux;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+// The administration group with rights 1 to 255, found by authorisation,
+// then by name; then the product's six staff groups.
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireGroupesUtilisateursInitiauxVLQ, TGestionnaireArticlesInitiauxUTI,
+                                       PreExistants)
 
-// The administration group, found by authorisation, then by name.
-class TGestionnaireGroupesUtilisateursInitiaux : public TGestionnaireArticlesInitiauxUTI {
- public:
-  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-  // The rights a new group of that authorisation gets: none here.
-  virtual TypeDroits DroitsParDefaut(TypeAutorisationGroupe AAutorisation) const;
-};
-
-// Administration with rights 1 to 255, then the product's six staff groups.
-class TGestionnaireGroupesUtilisateursInitiauxVLQ : public TGestionnaireGroupesUtilisateursInitiaux {
- public:
-  using TGestionnaireGroupesUtilisateursInitiaux::TGestionnaireGroupesUtilisateursInitiaux;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-  TypeDroits DroitsParDefaut(TypeAutorisationGroupe AAutorisation) const override;
-};
-
-class TGestionnaireAffectationsUtilisateursInitiaux : public TGestionnaireArticlesInitiauxUTI {
- public:
-  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
-};
-
-// The supervisor and the guest in the administration group of the profile.
-class TGestionnaireAffectationsUtilisateursInitiauxMonoProfil : public TGestionnaireAffectationsUtilisateursInitiaux {
- public:
-  using TGestionnaireAffectationsUtilisateursInitiaux::TGestionnaireAffectationsUtilisateursInitiaux;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-
-// Each example user in its group, in a new base.
-class TGestionnaireAffectationsUtilisateursInitiauxVLQ : public TGestionnaireAffectationsUtilisateursInitiauxMonoProfil {
- public:
-  using TGestionnaireAffectationsUtilisateursInitiauxMonoProfil::TGestionnaireAffectationsUtilisateursInitiauxMonoProfil;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+// The supervisor and the guest in the administration group of the profile;
+// each example user in its group, in a new base.
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireAffectationsUtilisateursInitiauxVLQ,
+                                       TGestionnaireArticlesInitiauxUTI, PreExistants, Exemples)
 
 // The rights of the product's staff groups, in creation order.
 struct TGroupeProduit {

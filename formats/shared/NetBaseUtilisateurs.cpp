@@ -48,35 +48,11 @@ using core::Word;
 constexpr Cardinal kFinProfils = 555, kFinUtilisateurs = 666, kFinGroupes = 666, kFinAffectations = 555;
 constexpr size_t kTailleAffectationAncienne = 16;
 
-// Block sizes by section version; 0: unknown.
-size_t TailleBlocProfil(Cardinal V) {
-  switch (V) {
-    case 1: return 372;
-    case 2: return 420;
-    case 3: return 448;
-    case 4: return 456;
-    case 5: return 808;
-    default: return 0;
-  }
-}
-size_t TailleBlocUtilisateur(Cardinal V) {
-  switch (V) {
-    case 1: return 80;
-    case 2: case 7: return 112;
-    case 9: return 91;
-    case 10: return 168;
-    default: return 0;
-  }
-}
-size_t TailleBlocGroupe(Cardinal V) {
-  if (V >= 1 && V <= 6) return 72;
-  switch (V) {
-    case 7: return 76;
-    case 8: case 9: return 75;
-    case 10: return 108;
-    default: return 0;
-  }
-}
+// Block sizes of the profiles, users and groups sections by version (1 to
+// 10); 0: unknown.
+constexpr size_t kTaillesBlocs[3][10] = {
+    {372, 420, 448, 456, 808}, {80, 112, 0, 0, 0, 0, 112, 0, 91, 168}, {72, 72, 72, 72, 72, 72, 76, 75, 75, 108}};
+size_t TailleBloc(size_t ASection, Cardinal V) { return V >= 1 && V <= 10 ? kTaillesBlocs[ASection][V - 1] : 0; }
 
 // Reads the fields of a block at their offsets.
 struct TBlocAncien {
@@ -166,10 +142,21 @@ void TNetFormatterBaseUtilisateursAncienne::VerifierRestant(Cardinal ANombre, si
     throw core::EReadError();
 }
 
-const uint8_t* TNetFormatterBaseUtilisateursAncienne::LireBloc(size_t ATaille) {
+template <class F>
+void TNetFormatterBaseUtilisateursAncienne::LireSection(objectdb::TXiClientServeur_& AXi, size_t ATaille,
+                                                        const char16_t* AInconnue, Cardinal ANombre, Cardinal ACompteur,
+                                                        Cardinal AFin, const char16_t* AMauvaiseFin, F ALigne) {
+  if (ATaille == 0) ErreurSection(AInconnue);
+  AXi.SetCompteurIdent(ACompteur);
+  VerifierRestant(ANombre, ATaille);
   FBloc.resize(ATaille);
-  ReadBuffer(FBloc.data(), static_cast<Integer>(ATaille));
-  return FBloc.data();
+  for (Cardinal i = 0; i < ANombre; ++i) {
+    ReadBuffer(FBloc.data(), static_cast<Integer>(ATaille));
+    ALigne(FBloc.data());
+  }
+  Cardinal fin = 0;
+  ReadCardinal(fin);
+  if (fin != AFin) ErreurSection(AMauvaiseFin);
 }
 
 TRef<core::IErreur> TNetFormatterBaseUtilisateursAncienne::LireNetDonnee(objectdb::TCustomNetDonnee*& ANetDonnee) {
@@ -188,6 +175,8 @@ TRef<core::IErreur> TNetFormatterBaseUtilisateursAncienne::LireNetDonnee(objectd
   ReadCardinal(version);
   ReadCardinal(nombre);
   ReadCardinal(compteur);
+  // Under a profiles section of version 5, version 9 is 10.
+  if (rang != 0 && FVersionProfilServeur == 5 && version == 9) version = 10;
   switch (rang) {
     case 0: LireProfils(version, nombre, compteur); break;
     case 1: LireUtilisateurs(version, nombre, compteur); break;
@@ -201,12 +190,7 @@ TRef<core::IErreur> TNetFormatterBaseUtilisateursAncienne::LireNetDonnee(objectd
 }
 
 void TNetFormatterBaseUtilisateursAncienne::LireProfils(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur) {
-  const size_t taille = TailleBlocProfil(AVersion);
-  if (taille == 0) ErreurSection(u"Version ProfilServeur inconnue");
-  FVersionProfilServeur = AVersion;
   ms::TXiProfilServeur& xi = *Base().BaseXiUTI()->XiProfilServeur();
-  xi.SetCompteurIdent(ACompteur);
-  VerifierRestant(ANombre, taille);
   const bool ansi = AVersion <= 4;
   // Port, associated base, host, host address, the two flags.
   struct TPositions {
@@ -217,9 +201,11 @@ void TNetFormatterBaseUtilisateursAncienne::LireProfils(Cardinal AVersion, Cardi
                                              {37, 68, 324, 356, 446, 447},
                                              {37, 68, 324, 356, 454, 455},
                                              {70, 132, 644, 708, 806, 807}};
-  const TPositions& o = kPositions[AVersion - 1];
-  for (Cardinal i = 0; i < ANombre; ++i) {
-    const TBlocAncien b{LireBloc(taille)};
+  const size_t taille = TailleBloc(0, AVersion);
+  const TPositions& o = kPositions[taille ? AVersion - 1 : 0];
+  FVersionProfilServeur = AVersion;
+  const auto ligne = [&](const uint8_t* ABloc) {
+    const TBlocAncien b{ABloc};
     TypeProfilServeur p;
     xi.InitialiserArticle(p);
     const Cardinal ident = b.Cardinal32(0);
@@ -241,19 +227,14 @@ void TNetFormatterBaseUtilisateursAncienne::LireProfils(Cardinal AVersion, Cardi
     ms::TXiProfilServeur::Corriger(p);
     if (Base().FInterventionsBaseUtilisateurs) Base().FInterventionsBaseUtilisateurs->AjusterProfilServeurAncien(p);
     CreerLigneAncienne(xi, p, u"ProfilServeur");
-  }
-  Cardinal fin = 0;
-  ReadCardinal(fin);
-  if (fin != kFinProfils) ErreurSection(u"Un problème est survenu lors de la lecture des profils serveur !");
+  };
+  LireSection(xi, taille, u"Version ProfilServeur inconnue", ANombre, ACompteur, kFinProfils,
+              u"Un problème est survenu lors de la lecture des profils serveur !", ligne);
 }
 
 void TNetFormatterBaseUtilisateursAncienne::LireUtilisateurs(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur) {
-  const Cardinal v = FVersionProfilServeur == 5 && AVersion == 9 ? 10 : AVersion;
-  const size_t taille = TailleBlocUtilisateur(v);
-  if (taille == 0) ErreurSection(u"Version Utilisateurs inconnue");
+  const Cardinal v = AVersion;
   ms::TXiUtilisateur& xi = *Base().BaseXiUTI()->XiUtilisateur();
-  xi.SetCompteurIdent(ACompteur);
-  VerifierRestant(ANombre, taille);
   // Login, password, the two flags.
   struct TPositions {
     size_t Login, MotDePasse, Modifiable, Admin;
@@ -262,8 +243,8 @@ void TNetFormatterBaseUtilisateursAncienne::LireUtilisateurs(Cardinal AVersion, 
                        : v == 9  ? TPositions{37, 73, 89, 90}
                        : v == 10 ? TPositions{70, 138, 166, 167}
                                  : TPositions{37, 72, 88, 110};
-  for (Cardinal i = 0; i < ANombre; ++i) {
-    const TBlocAncien b{LireBloc(taille)};
+  const auto ligne = [&](const uint8_t* ABloc) {
+    const TBlocAncien b{ABloc};
     TypeUtilisateur u;
     xi.InitialiserArticle(u);
     u.Ident = b.Cardinal32(0);
@@ -287,26 +268,21 @@ void TNetFormatterBaseUtilisateursAncienne::LireUtilisateurs(Cardinal AVersion, 
     u.AdminPotentiel = b.Booleen(o.Admin);
     u.GenreUtilisateur = GenreDuLogin(login);
     CreerLigneAncienne(xi, u, u"Utilisateur");
-  }
-  Cardinal fin = 0;
-  ReadCardinal(fin);
-  if (fin != kFinUtilisateurs) ErreurSection(u"Un problème est survenu lors de la lecture des utilisateurs !");
+  };
+  LireSection(xi, TailleBloc(1, v), u"Version Utilisateurs inconnue", ANombre, ACompteur, kFinUtilisateurs,
+              u"Un problème est survenu lors de la lecture des utilisateurs !", ligne);
 }
 
 void TNetFormatterBaseUtilisateursAncienne::LireGroupes(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur) {
   using A = ms::TypeAutorisationGroupe;
-  const Cardinal v = FVersionProfilServeur == 5 && AVersion == 9 ? 10 : AVersion;
-  const size_t taille = TailleBlocGroupe(v);
-  if (taille == 0) ErreurSection(u"Version groupe utilisateurs inconnue");
+  const Cardinal v = AVersion;
   ms::TXiGroupeUtilisateurs& xi = *Base().BaseXiUTI()->XiGroupeUtilisateurs();
-  xi.SetCompteurIdent(ACompteur);
-  VerifierRestant(ANombre, taille);
   const size_t oAutorisations = v == 10 ? 70 : 37;
   IInterventionsBaseUtilisateurs* intervention = Base().FInterventionsBaseUtilisateurs.Get();
   const core::TypeVersion versionSection(1, 0, 0, v);
   const bool convertir = intervention && versionSection.InferieurA(FVersionEcriture, 4);
-  for (Cardinal i = 0; i < ANombre; ++i) {
-    const TBlocAncien b{LireBloc(taille)};
+  const auto ligne = [&](const uint8_t* ABloc) {
+    const TBlocAncien b{ABloc};
     TypeGroupeUtilisateurs g;
     xi.InitialiserArticle(g);
     g.Ident = b.Cardinal32(0);
@@ -321,7 +297,7 @@ void TNetFormatterBaseUtilisateursAncienne::LireGroupes(Cardinal AVersion, Cardi
       g.DeconnexionAuto = false;
       g.DelaiDeconnexion = 900;
     }
-    if (g.Ident == 0 || g.Nom.empty()) continue;
+    if (g.Ident == 0 || g.Nom.empty()) return;
     if (v <= 2)
       a = static_cast<Byte>(a < 2 ? A::GA_Admin : a == 2 ? A::GA_Modif : A::GA_Consult);
     else if (v <= 8 && a > static_cast<Byte>(A::GA_Modif) && a != static_cast<Byte>(A::GA_Consult))
@@ -331,31 +307,27 @@ void TNetFormatterBaseUtilisateursAncienne::LireGroupes(Cardinal AVersion, Cardi
     g.Autorisations = static_cast<A>(a);
     if (convertir) intervention->ConvertirDroitsGroupe(g, versionSection);
     CreerLigneAncienne(xi, g, u"GroupeUtilisateurs");
-  }
-  Cardinal fin = 0;
-  ReadCardinal(fin);
-  if (fin != kFinGroupes) ErreurSection(u"Problème de lecture des groupes utilisateurs");
+  };
+  LireSection(xi, TailleBloc(2, v), u"Version groupe utilisateurs inconnue", ANombre, ACompteur, kFinGroupes,
+              u"Problème de lecture des groupes utilisateurs", ligne);
 }
 
 void TNetFormatterBaseUtilisateursAncienne::LireAffectations(Cardinal ANombre, Cardinal ACompteur) {
   ms::TBaseXiUtilisateurs& base = *Base().BaseXiUTI();
   ms::TXiAffectationUtilisateur& xi = *base.XiAffectationUtilisateur();
-  xi.SetCompteurIdent(ACompteur);
-  VerifierRestant(ANombre, kTailleAffectationAncienne);
-  for (Cardinal i = 0; i < ANombre; ++i) {
-    const TBlocAncien b{LireBloc(kTailleAffectationAncienne)};
+  const auto ligne = [&](const uint8_t* ABloc) {
+    const TBlocAncien b{ABloc};
     TypeAffectationUtilisateur a;
     xi.InitialiserArticle(a);
     a.Ident = b.Cardinal32(0);
     a.NumeroProfilServeur = base.XiProfilServeur()->IdentEnNumero(b.Cardinal32(4));
     a.NumeroGroupeUtilisateurs = base.XiGroupeUtilisateurs()->IdentEnNumero(b.Cardinal32(8));
     a.NumeroUtilisateur = base.XiUtilisateur()->IdentEnNumero(b.Cardinal32(12));
-    if (a.NumeroProfilServeur == 0 || a.NumeroGroupeUtilisateurs == 0 || a.NumeroUtilisateur == 0) continue;
+    if (a.NumeroProfilServeur == 0 || a.NumeroGroupeUtilisateurs == 0 || a.NumeroUtilisateur == 0) return;
     CreerLigneAncienne(xi, a, u"AffectationUtilisateur");
-  }
-  Cardinal fin = 0;
-  ReadCardinal(fin);
-  if (fin != kFinAffectations) ErreurSection(u"Problème de lecture de l'affectation utilisateur");
+  };
+  LireSection(xi, kTailleAffectationAncienne, nullptr, ANombre, ACompteur, kFinAffectations,
+              u"Problème de lecture de l'affectation utilisateur", ligne);
 }
 
 objectdb::TypeInfosVersionFichier TNetFormatterBaseUtilisateursAncienne::InfosVersionFichier(

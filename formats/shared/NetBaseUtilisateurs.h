@@ -59,38 +59,19 @@ class TNetXiUtiCopie : public TNetXiCommunProduitsType<Row, Row> {
   }
 };
 
-class TNetProfilServeur : public TNetXiUtiCopie<TypeProfilServeur> {
-  QUORVEL_CLASSE(TNetProfilServeur, TNetXiQdr)
+#define QUORVEL_NET_UTI_COPIE_(Classe, Row)   \
+  class Classe : public TNetXiUtiCopie<Row> { \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)         \
+                                              \
+   public:                                    \
+    using TNetXiUtiCopie::TNetXiUtiCopie;     \
+  };
+QUORVEL_NET_UTI_COPIE_(TNetProfilServeur, TypeProfilServeur)
+QUORVEL_NET_UTI_COPIE_(TNetUtilisateur, TypeUtilisateur)
+QUORVEL_NET_UTI_COPIE_(TNetGroupeUtilisateurs, TypeGroupeUtilisateurs)
 
- public:
-  using TNetXiUtiCopie::TNetXiUtiCopie;
-};
-
-class TNetUtilisateur : public TNetXiUtiCopie<TypeUtilisateur> {
-  QUORVEL_CLASSE(TNetUtilisateur, TNetXiQdr)
-
- public:
-  using TNetXiUtiCopie::TNetXiUtiCopie;
-};
-
-class TNetGroupeUtilisateurs : public TNetXiUtiCopie<TypeGroupeUtilisateurs> {
-  QUORVEL_CLASSE(TNetGroupeUtilisateurs, TNetXiQdr)
-
- public:
-  using TNetXiUtiCopie::TNetXiUtiCopie;
-};
-
-class TNetAffectationUtilisateur
-    : public TNetXiCommunProduitsType<TypeAffectationUtilisateur, TypeNetAffectationUtilisateur> {
-  QUORVEL_CLASSE(TNetAffectationUtilisateur, TNetXiQdr)
-
- public:
-  using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetAffectationUtilisateur& ANet, TypeAffectationUtilisateur& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeAffectationUtilisateur& AXi, TypeNetAffectationUtilisateur& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
-};
+QUORVEL_NET_QDR_COURANT_SUR(TNetXiCommunProduitsType, TNetAffectationUtilisateur, TypeAffectationUtilisateur,
+                            TypeNetAffectationUtilisateur)
 
 // ---- formatters ----
 
@@ -158,8 +139,13 @@ class TNetFormatterBaseUtilisateursAncienne : public objectdb::TNetFormatter {
   // Raises EReadError unless ANombre blocks of ATaille bytes and the end
   // mark remain.
   void VerifierRestant(Cardinal ANombre, size_t ATaille);
-  // The next block of ATaille bytes, into FBloc.
-  const uint8_t* LireBloc(size_t ATaille);
+  // A section after its header: the size of 0 (an unknown version) raises
+  // AInconnue, the table takes ACompteur, each of the ANombre blocks is read
+  // into FBloc and given to ALigne, then an end mark other than AFin raises
+  // AMauvaiseFin.
+  template <class F>
+  void LireSection(objectdb::TXiClientServeur_& AXi, size_t ATaille, const char16_t* AInconnue, Cardinal ANombre,
+                   Cardinal ACompteur, Cardinal AFin, const char16_t* AMauvaiseFin, F ALigne);
 
   TNetBaseUtilisateurs* FBase = nullptr;
   std::vector<uint8_t> FBloc;

@@ -550,3 +550,22 @@ objectdb::TNetXi* InstancierAvecGestionnaire(TNetBaseQdr& ANetBase, const char16
 // ---- end format rules named after their readers, tables with their managers ----
 
 }  // namespace formats::shared
+
+// ---- initial-row manager classes ----
+// A manager class Nom over Base (TGestionnaireArticlesInitiauxMarvix or a
+// manager of its kind) with the steps it does: PreExistants (its built-in
+// rows), Exemples (rows of an empty table), Vide (its empty row).
+#include <boost/preprocessor/cat.hpp>
+#include <boost/preprocessor/seq/for_each.hpp>
+
+#define QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(Nom, Base, ...)                                   \
+  class Nom : public Base {                                                                      \
+   public:                                                                                       \
+    using Base::Base;                                                                            \
+    BOOST_PP_SEQ_FOR_EACH(QUORVEL_ETAPE_GESTIONNAIRE_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) \
+  };
+#define QUORVEL_ETAPE_GESTIONNAIRE_(r, data, Etape) BOOST_PP_CAT(QUORVEL_ETAPE_GESTIONNAIRE_, Etape)
+#define QUORVEL_ETAPE_GESTIONNAIRE_PreExistants void GererArticlesPreExistants(bool AChercherSeulement) override;
+#define QUORVEL_ETAPE_GESTIONNAIRE_Exemples void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
+#define QUORVEL_ETAPE_GESTIONNAIRE_Vide void GererArticleVide(bool AChercherSeulement) override;
+// ---- end initial-row manager classes ----
