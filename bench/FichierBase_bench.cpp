@@ -1,11 +1,14 @@
 // Saving and loading a base of 1 million records over 3 tables, beside
 // writing (with one fsync) and reading the same number of bytes with plain
-// buffered file I/O. Records: ident, two integers, a date and a short label,
-// coded through their record plan as the tables' records are.
+// buffered file I/O, and the least a save of the same records can do.
+// Records: ident, two integers, a date and a short label, coded through
+// their record plan as the tables' records are.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
 #include <filesystem>
 
 #include "core/DescriptionTypesMacros.h"
@@ -206,6 +209,66 @@ void BM_LectureSimple(benchmark::State& state) {
   state.SetBytesProcessed(lu);
 }
 BENCHMARK(BM_LectureSimple)->Unit(benchmark::kMillisecond);
+
+// The least a save of these records can do: each record's bytes coded by a
+// plain loop (the fields copied whole, the label converted to UTF-8 behind
+// its length), written in 64 KiB blocks, one fsync. The bytes are checked
+// once against the record plan's, so the floor writes what the save writes.
+size_t CoderMinimal(const TArticle& r, uint8_t* p) {
+  std::memcpy(p, &r.Ident, 4);
+  std::memcpy(p + 4, &r.Classe, 4);
+  std::memcpy(p + 8, &r.Rang, 4);
+  std::memcpy(p + 12, &r.Date, 8);
+  const auto n = static_cast<Integer>(platform::Utf16VersUtf8Dans(r.Libelle, reinterpret_cast<char*>(p + 24)));
+  std::memcpy(p + 20, &n, 4);
+  return 24 + static_cast<size_t>(n);
+}
+
+void VerifierCodageMinimal() {
+  static const bool fait = [] {
+    std::vector<uint8_t> attendu;
+    std::vector<uint8_t> obtenu(1024);
+    for (const char16_t* nom : {u"Eleves", u"Classes", u"Notes"})
+      for (const TArticle& r : Memoire()[nom]) {
+        attendu.clear();
+        Plan().Ecrire(&r, attendu);
+        const size_t n = CoderMinimal(r, obtenu.data());
+        if (n != attendu.size() || std::memcmp(obtenu.data(), attendu.data(), n) != 0)
+          throw std::runtime_error("the plain loop codes a record otherwise than the record plan");
+      }
+    return true;
+  }();
+  (void)fait;
+}
+
+void BM_EcritureMinimale(benchmark::State& state) {
+  TailleBase();
+  Remplir();
+  VerifierCodageMinimal();
+  const auto chemin = Dossier() / "minimal.bin";
+  std::vector<uint8_t> bloc(1 << 16);
+  int64_t ecrit = 0;
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(chemin.c_str(), "wb");
+    size_t plein = 0;
+    for (const char16_t* nom : {u"Eleves", u"Classes", u"Notes"})
+      for (const TArticle& r : Memoire()[nom]) {
+        if (bloc.size() - plein < 24 + platform::TailleMaxUtf8(r.Libelle.size())) {
+          std::fwrite(bloc.data(), 1, plein, f);
+          ecrit += static_cast<int64_t>(plein);
+          plein = 0;
+        }
+        plein += CoderMinimal(r, bloc.data() + plein);
+      }
+    std::fwrite(bloc.data(), 1, plein, f);
+    ecrit += static_cast<int64_t>(plein);
+    std::fflush(f);
+    ::fsync(fileno(f));
+    std::fclose(f);
+  }
+  state.SetBytesProcessed(ecrit);
+}
+BENCHMARK(BM_EcritureMinimale)->Unit(benchmark::kMillisecond);
 
 // The same read into a fresh buffer of the file's size, as a load keeps it.
 void BM_LectureSimpleEnMemoire(benchmark::State& state) {

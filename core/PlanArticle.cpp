@@ -40,6 +40,7 @@ inline void CopierChamps(uint8_t* d, const uint8_t* s, size_t n) {
 std::unique_ptr<TPlanArticle> TPlanArticle::Creer(TSerialisateurParametre& ARecord) {
   std::unique_ptr<TPlanArticle> plan(new TPlanArticle());
   if (!plan->Ajouter(ARecord, 0)) return nullptr;
+  for (const TEtape& e : plan->FEtapes) plan->FTailleFixe += e.Taille;  // a text's step is 0
   if (plan->FEtapes.size() == 1) {
     const TEtape& e = plan->FEtapes.front();
     if (e.Genre == TGenre::Octets && e.Taille == e.TailleLue && e.Taille > 0) {
@@ -117,11 +118,8 @@ bool TPlanArticle::Ajouter(TSerialisateurParametre& s, size_t AOffset) {
 
 size_t TPlanArticle::TailleMax(const void* AArticle) const {
   const auto* article = static_cast<const uint8_t*>(AArticle);
-  size_t n = 0;
-  for (const TEtape& e : FEtapes)
-    n += e.Genre == TGenre::Chaine
-             ? 4 + platform::TailleMaxUtf8(reinterpret_cast<const String*>(article + e.Offset)->size())
-             : e.Taille;
+  size_t n = FTailleFixe;
+  for (size_t o : FChaines) n += 4 + platform::TailleMaxUtf8(reinterpret_cast<const String*>(article + o)->size());
   return n;
 }
 
@@ -210,12 +208,14 @@ bool TPlanArticle::EcrireSur(IFormatter& AFormateur, const void* AArticle) const
   TStream* flux = AFormateur.FluxBrutUtf8();
   if (!flux) return false;
   const auto* article = static_cast<const uint8_t*>(AArticle);
-  for (const TEtape& e : FEtapes)
-    if (e.Genre == TGenre::Chaine && reinterpret_cast<const String*>(article + e.Offset)->size() > kUnitesMaxTexte)
-      return false;
+  size_t max = FTailleFixe;
+  for (size_t o : FChaines) {
+    const size_t unites = reinterpret_cast<const String*>(article + o)->size();
+    if (unites > kUnitesMaxTexte) return false;
+    max += 4 + platform::TailleMaxUtf8(unites);
+  }
   // One stream write per record; the buffer keeps its size across records.
   thread_local std::vector<uint8_t> tampon;
-  const size_t max = TailleMax(AArticle);
   if (tampon.size() < max) tampon.resize(std::max(max, 2 * tampon.size()));
   const auto n = static_cast<int64_t>(EcrireDans(AArticle, tampon.data()));
   if (flux->Write(tampon.data(), n) != n && AFormateur.GetWithExceptions()) throw EWriteError();

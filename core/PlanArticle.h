@@ -106,6 +106,8 @@ class TPlanArticle {
   };
   std::vector<TZone> FZonesNulles;
   std::vector<size_t> FChaines;
+  // The image's bytes other than its texts': a save sizes a million images.
+  size_t FTailleFixe = 0;
 };
 
 }  // namespace core
