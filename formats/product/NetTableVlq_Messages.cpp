@@ -169,20 +169,37 @@ TXiClientServeur_* TableDe(objectdb::TBaseXi* ABaseXi) {
 
 }  // namespace
 
-// ---- sent letters ----
+// ---- the current layouts ----
 
-TNetLettreEnvoyee::TNetLettreEnvoyee(core::IInterface* ANetBase, objectdb::TBaseXi* ABaseXi, TXiClientServeur_* AXi,
-                                     const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion,
-                                     Cardinal ANoRelease, Cardinal ANoSousRelease)
-    : TNetXiCommunProduitsMonoFichier(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
-      FTableFichierExterne(ABaseXi ? ABaseXi->GetTable<ms::TXiFichierExterne>() : nullptr),
-      FTableLettreType(TableDe<ms::TXiLettreTypeQDR>(ABaseXi)) {}
+template <class Row, class Stored, class Champs>
+TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored, Champs>::DeserialiserArticle(const Stored& N, Row& X,
+                                                                                       TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.NumeroDestinataire =
+      PersonneDeserialisee<Row>(*this, N._GenreDestinataire, N.IdentDestinataire, N.Ident, false, erreur);
+  X.NumeroCible = PersonneDeserialisee<Row>(*this, N._GenreCible, N.IdentCible, N.Ident, true, erreur);
+  FChamps(TVersLigne{this->FXi, &erreur}, N, X);
+  return erreur;
+}
 
-namespace {
+template <class Row, class Stored, class Champs>
+TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored, Champs>::SerialiserArticle(const Row& X, Stored& N,
+                                                                                     TypeNetCommande, Cardinal) {
+  TRef<core::IErreur> erreur;
+  N = Stored{};
+  N.IdentDestinataire =
+      PersonneSerialisee(this->FBaseXi, X._GenreDestinataire, X.NumeroDestinataire, this->FXi, erreur);
+  N.IdentCible = PersonneSerialisee(this->FBaseXi, X._GenreCible, X.NumeroCible, this->FXi, erreur);
+  FChamps(TVersStocke{this->FXi, &erreur}, N, X);
+  return erreur;
+}
+
+TChampsLettreEnvoyee::TChampsLettreEnvoyee(objectdb::TBaseXi* ABaseXi)
+    : Fichiers(TableDe<ms::TXiFichierExterne>(ABaseXi)), LettresTypes(TableDe<ms::TXiLettreTypeQDR>(ABaseXi)) {}
+
 // The fields both directions copy, in the record's order.
 template <class Sens, class Stocke, class Ligne>
-void ChampsLettre(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* AFichiers,
-                  TXiClientServeur_* ALettresTypes) {
+void TChampsLettreEnvoyee::operator()(const Sens& ASens, Stocke& N, Ligne& X) const {
   ASens(N.Ident, X.Ident);
   ASens(N._GenreDestinataire, X._GenreDestinataire);
   ASens(N.NomDestinataire, X.NomDestinataire);
@@ -191,55 +208,16 @@ void ChampsLettre(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* AFi
   ASens(N.NomClasseCible, X.NomClasseCible);
   ASens(N._Categorie, X._Categorie);
   ASens(N.DateEnvoi, X.DateEnvoi);
-  ASens.Reference(AFichiers, N.IdentFichierExterne, X.NumeroFichierExterne, true);
+  ASens.Reference(Fichiers, N.IdentFichierExterne, X.NumeroFichierExterne, true);
   ASens(N.LibelleLettreType, X.LibelleLettreType);
-  ASens.Reference(ALettresTypes, N.IdentLettreType, X.NumeroLettreType, false);
+  ASens.Reference(LettresTypes, N.IdentLettreType, X.NumeroLettreType, false);
   ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
 }
-}  // namespace
 
-TRef<core::IErreur> TNetLettreEnvoyee::DeserialiserArticle(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
-                                                           TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  DeserialiserChampsTypes(N, X, erreur);
-  ChampsLettre(TVersLigne{FXi, &erreur}, N, X, FTableFichierExterne, FTableLettreType);
-  return erreur;
-}
+TChampsSMSEnvoye::TChampsSMSEnvoye(objectdb::TBaseXi* ABaseXi) : SMSTypes(TableDe<ms::TXiSMSTypeQDR>(ABaseXi)) {}
 
-TRef<core::IErreur> TNetLettreEnvoyee::SerialiserArticle(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
-                                                         TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N = TypeNetLettreEnvoyee{};
-  SerialiserChampsTypes(X, N, erreur);
-  ChampsLettre(TVersStocke{FXi, &erreur}, N, X, FTableFichierExterne, FTableLettreType);
-  return erreur;
-}
-
-void TNetLettreEnvoyeeQdr::DeserialiserChampsTypes(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
-                                                   TRef<core::IErreur>& AErreur) {
-  AErreur = nullptr;
-  X.NumeroDestinataire = PersonneDeserialisee<TypeLettreEnvoyee>(*this, N._GenreDestinataire, N.IdentDestinataire,
-                                                                 N.Ident, false, AErreur);
-  X.NumeroCible = PersonneDeserialisee<TypeLettreEnvoyee>(*this, N._GenreCible, N.IdentCible, N.Ident, true, AErreur);
-}
-
-void TNetLettreEnvoyeeQdr::SerialiserChampsTypes(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
-                                                 TRef<core::IErreur>& AErreur) {
-  N.IdentDestinataire = PersonneSerialisee(FBaseXi, X._GenreDestinataire, X.NumeroDestinataire, FXi, AErreur);
-  N.IdentCible = PersonneSerialisee(FBaseXi, X._GenreCible, X.NumeroCible, FXi, AErreur);
-}
-
-// ---- sent text messages ----
-
-TNetSMSEnvoye::TNetSMSEnvoye(core::IInterface* ANetBase, objectdb::TBaseXi* ABaseXi, TXiClientServeur_* AXi,
-                             const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion, Cardinal ANoRelease,
-                             Cardinal ANoSousRelease)
-    : TNetXiCommunProduitsMonoFichier(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
-      FTableSMSType(TableDe<ms::TXiSMSTypeQDR>(ABaseXi)) {}
-
-namespace {
 template <class Sens, class Stocke, class Ligne>
-void ChampsSMS(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* ASMSTypes) {
+void TChampsSMSEnvoye::operator()(const Sens& ASens, Stocke& N, Ligne& X) const {
   ASens(N.Ident, X.Ident);
   ASens(N.JQSMID, X.JQSMID);
   ASens(N.DateEnvoi, X.DateEnvoi);
@@ -250,7 +228,7 @@ void ChampsSMS(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* ASMSTy
   ASens(N.NomDestinataire, X.NomDestinataire);
   ASens(N.TelDestinataire, X.TelDestinataire);
   ASens(N.LibelleSMSType, X.LibelleSMSType);
-  ASens.Reference(ASMSTypes, N.IdentSMSType, X.NumeroSMSType, false);
+  ASens.Reference(SMSTypes, N.IdentSMSType, X.NumeroSMSType, false);
   ASens(N.Texte, X.Texte);
   ASens(N.CodeStatut, X.CodeStatut);
   ASens(N.Erreur, X.Erreur);
@@ -258,83 +236,20 @@ void ChampsSMS(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* ASMSTy
   ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
   ASens(N.EstExtrait, X.EstExtrait);
 }
-}  // namespace
 
-TRef<core::IErreur> TNetSMSEnvoye::DeserialiserArticle(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  DeserialiserChampsTypes(N, X, erreur);
-  ChampsSMS(TVersLigne{FXi, &erreur}, N, X, FTableSMSType);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetSMSEnvoye::SerialiserArticle(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N, TypeNetCommande,
-                                                     Cardinal) {
-  TRef<core::IErreur> erreur;
-  N = TypeNetSMSEnvoye{};
-  SerialiserChampsTypes(X, N, erreur);
-  ChampsSMS(TVersStocke{FXi, &erreur}, N, X, FTableSMSType);
-  return erreur;
-}
-
-void TNetSMSEnvoyeQDR::DeserialiserChampsTypes(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X,
-                                               TRef<core::IErreur>& AErreur) {
-  AErreur = nullptr;
-  X.NumeroDestinataire =
-      PersonneDeserialisee<TypeSMSEnvoye>(*this, N._GenreDestinataire, N.IdentDestinataire, N.Ident, false, AErreur);
-  X.NumeroCible = PersonneDeserialisee<TypeSMSEnvoye>(*this, N._GenreCible, N.IdentCible, N.Ident, true, AErreur);
-}
-
-void TNetSMSEnvoyeQDR::SerialiserChampsTypes(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N,
-                                             TRef<core::IErreur>& AErreur) {
-  N.IdentDestinataire = PersonneSerialisee(FBaseXi, X._GenreDestinataire, X.NumeroDestinataire, FXi, AErreur);
-  N.IdentCible = PersonneSerialisee(FBaseXi, X._GenreCible, X.NumeroCible, FXi, AErreur);
-}
+template class TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee, TChampsLettreEnvoyee>;
+template class TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye, TChampsSMSEnvoye>;
 
 // ---- the recipient-name object ----
 
-void TVisuMessage::RemplirStructure(Cardinal n, bool AAvecCivilite, TypeStructureNomDestinataire& AStructure) {
+void NomPrenomIndividuNumeroDans(model::queries::IRequetesVisuIndividuMessage& ARequetes, Cardinal n, String& ADest) {
   using M = model::queries::TypeModeNomEtPrenom;
-  AStructure.nom = FRequetes->StrNomEtPrenom(n, M::MNP_Nom);
-  AStructure.prenom = FRequetes->StrNomEtPrenom(n, M::MNP_Prenom);
-  AStructure.civilite = AAvecCivilite ? FRequetes->StrCivilite(n) : String();
-}
-
-String TVisuMessage::CiviliteIndividuNumero(Cardinal n) {
-  TypeStructureNomDestinataire s;
-  RemplirStructure(n, true, s);
-  return s.civilite;
-}
-
-// Joined and trimmed in place: one string a name, read once a record.
-void TVisuMessage::Joindre(TypeStructureNomDestinataire& s, bool AAvecPrenom, bool AAvecCivilite, String& r) {
-  if (AAvecPrenom) {
-    r.reserve(r.size() + 1 + s.prenom.size());
-    r += u' ';
-    r += s.prenom;
-    core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(r);
-  }
-  if (AAvecCivilite) r = ms::Rogner(s.civilite + u" " + r);
-}
-
-String TVisuMessage::NomIndividuNumero(Cardinal n, bool AAvecPrenom, bool AAvecCivilite) {
-  TypeStructureNomDestinataire s;
-  RemplirStructure(n, AAvecCivilite, s);
-  String r = std::move(s.nom);
-  Joindre(s, AAvecPrenom, AAvecCivilite, r);
-  return r;
-}
-
-void TVisuMessage::NomPrenomIndividuNumeroDans(Cardinal n, String& ADest) {
-  TypeStructureNomDestinataire s;
-  RemplirStructure(n, false, s);
-  ADest.assign(s.nom);
-  Joindre(s, true, false, ADest);
-}
-
-String TVisuMessage::PrenomIndividuNumero(Cardinal n) {
-  TypeStructureNomDestinataire s;
-  RemplirStructure(n, false, s);
-  return s.prenom;
+  ADest.assign(ARequetes.StrNomEtPrenom(n, M::MNP_Nom));
+  const String prenom = ARequetes.StrNomEtPrenom(n, M::MNP_Prenom);
+  ADest.reserve(ADest.size() + 1 + prenom.size());
+  ADest += u' ';
+  ADest += prenom;
+  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ADest);
 }
 
 namespace {
@@ -352,11 +267,6 @@ model::queries::IRequetesVisuIndividuMessage* RequetesVisuDuGenre(objectdb::TBas
   }
 }
 }  // namespace
-
-std::unique_ptr<TVisuMessage> VisuMessageDeGenreIndividu(objectdb::TBaseXi* ABaseXi, GIM AGenre) {
-  auto* q = RequetesVisuDuGenre(ABaseXi, AGenre);
-  return q ? std::make_unique<TVisuMessage>(q) : nullptr;
-}
 
 // ---- older layouts ----
 
@@ -391,10 +301,8 @@ struct TLecture {
   }
   // Into the working row's field, which keeps its buffer.
   void NomPrenom(GIM AGenre, Cardinal ANumero, String& ADest) const {
-    // Once a record: the name object stays on the stack.
-    auto* q = RequetesVisuDuGenre(Base, AGenre);
-    if (q)
-      TVisuMessage(q).NomPrenomIndividuNumeroDans(ANumero, ADest);
+    if (auto* q = RequetesVisuDuGenre(Base, AGenre))
+      NomPrenomIndividuNumeroDans(*q, ANumero, ADest);
     else
       ADest.clear();
   }
