@@ -599,6 +599,9 @@ QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeVLQAvant12_0_0, TypeNetSMSEnvoyeVLQAvant12_0_0
 
 using fs::ClasseNetXi;
 
+namespace {
+
+// The class of the layout that a base of that product and version reads.
 fs::TypeClasseNetXi ClasseNetLettreEnvoyee(P p, const core::TypeVersion& v) {
   if (p == P::Tzq_ZKT) {
     if (fs::VersionAvant(v, 14, 0, 2)) return ClasseNetXi<TNetLettreEnvoyeeZKTAvant14_0_2>();
@@ -625,14 +628,15 @@ fs::TypeClasseNetXi ClasseNetSMSEnvoye(P p, const core::TypeVersion& v) {
   return ClasseNetXi<TNetSMSEnvoyeQDR>();
 }
 
-objectdb::TNetXi* TInstanciateurLettreEnvoyee::Instancier(fs::TNetBaseQdr& ANetBase) {
-  return ANetBase.AjouterNetXi(ClasseNetLettreEnvoyee(ANetBase.GetProduitLu(), ANetBase.GetVersion()),
-                               typeid(ms::TXiLettreEnvoyeeQDR), u"LETTREENVOYEE", u".ENV", core::TypeVersion(0, 0, 0, 0));
-}
+}  // namespace
 
-objectdb::TNetXi* TInstanciateurSMSEnvoye::Instancier(fs::TNetBaseQdr& ANetBase) {
-  return ANetBase.AjouterNetXi(ClasseNetSMSEnvoye(ANetBase.GetProduitLu(), ANetBase.GetVersion()),
-                               typeid(ms::TXiSMSEnvoyeQDR), u"SMSENVOYE", u".SMS", core::TypeVersion(0, 0, 0, 0));
+void DeclarerMessagesEnvoyes(fs::TNetBaseQdr& ANetBase) {
+  const P produit = ANetBase.GetProduitLu();
+  const core::TypeVersion version = ANetBase.GetVersion();
+  ANetBase.AjouterNetXi(ClasseNetSMSEnvoye(produit, version), typeid(ms::TXiSMSEnvoyeQDR), u"SMSENVOYE", u".SMS",
+                        core::TypeVersion(0, 0, 0, 0));
+  ANetBase.AjouterNetXi(ClasseNetLettreEnvoyee(produit, version), typeid(ms::TXiLettreEnvoyeeQDR), u"LETTREENVOYEE",
+                        u".ENV", core::TypeVersion(0, 0, 0, 0));
 }
 
 }  // namespace formats::product

@@ -149,7 +149,6 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
                 objectdb::TXiClientServeur_* APersonnes, Cardinal AIdent) {
     Ajouter(ANet, &AffecterPersonne<Row>, AIdentMessage, ACible, APersonnes, AIdent);
   }
-  bool AttendDesReferences() const { return !FReferences.empty(); }
   void ExecuterPostLecture() override;
   // The failures of the last pass, nil when none; forgotten once given.
   [[nodiscard]] TRef<core::IErreur> PrendreErreurs();
@@ -303,19 +302,8 @@ QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant11_0_0, TypeSMSEnvoye, TypeNetSM
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant12_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant12_0_0, false)
 #undef QUORVEL_NET_ENVOYE_ANCIEN_
 
-// The class of the layout that a base of that product and version reads.
-formats::shared::TypeClasseNetXi ClasseNetLettreEnvoyee(objectdb::TypeProduitQuorvel AProduit,
-                                                        const core::TypeVersion& AVersion);
-formats::shared::TypeClasseNetXi ClasseNetSMSEnvoye(objectdb::TypeProduitQuorvel AProduit,
-                                                    const core::TypeVersion& AVersion);
-
-class TInstanciateurLettreEnvoyee {
- public:
-  static objectdb::TNetXi* Instancier(formats::shared::TNetBaseQdr& ANetBase);
-};
-class TInstanciateurSMSEnvoye {
- public:
-  static objectdb::TNetXi* Instancier(formats::shared::TNetBaseQdr& ANetBase);
-};
+// Registers the sent text messages, then the sent letters, each in the
+// layout that a base of ANetBase's product and version reads.
+void DeclarerMessagesEnvoyes(formats::shared::TNetBaseQdr& ANetBase);
 
 }  // namespace formats::product
