@@ -567,33 +567,46 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
 
 }  // namespace
 
-#define QUORVEL_LIRE_ANCIEN_(Classe, Stocke, Ligne, ...)                                        \
-  TRef<core::IErreur> Classe::DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) { \
-    TRef<core::IErreur> erreur;                                                                 \
-    TLecture L{*this, FBaseXi, FXi, erreur};                                                    \
-    __VA_ARGS__;                                                                                \
-    return erreur;                                                                              \
-  }
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee,
-                     LireLettreZKT(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee,
-                     LireLettreZKT(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee,
-                     LireLettreZKT(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeVLQAvant10_0_0, TypeNetLettreEnvoyeeVLQAvant10_0_0, TypeLettreEnvoyee,
-                     LireLettreVLQ11(L, N, false, X))
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeVLQAvant11_0_0, TypeNetLettreEnvoyeeVLQAvant11_0_0, TypeLettreEnvoyee,
-                     LireLettreVLQ11(L, N, true, X))
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee,
-                     LireLettreVLQ(
-                         L, N.Ident, static_cast<core::Byte>(N.GenreRessource & 0xFF), N.IdentRessource, N.Date,
-                         N.IdentLettreType, [&] { return N.Commentaire; }, true,
-                         static_cast<core::Byte>(N.CategorieCourrier & 0xFF), X))
-QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeZKTAvant15_0_0, TypeNetSMSEnvoyeZKTAvant15_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeZKTAvant16_0_0, TypeNetSMSEnvoyeZKTAvant16_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeVLQAvant11_0_0, TypeNetSMSEnvoyeVLQAvant11_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeVLQAvant12_0_0, TypeNetSMSEnvoyeVLQAvant12_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
-#undef QUORVEL_LIRE_ANCIEN_
+// The older layouts: read only, no writer; each converts its record by the
+// statement given, with L its reading.
+#define QUORVEL_NET_ENVOYE_ANCIEN_(Nom, Ligne, Stocke, Qdr, ...)                                                 \
+  class Nom : public TNetMessageEnvoye<Ligne, Stocke, Qdr> {                                                     \
+    QUORVEL_CLASSE(Nom, fs::TNetXiQdr)                                                                           \
+                                                                                                                 \
+   public:                                                                                                       \
+    using TNetMessageEnvoye<Ligne, Stocke, Qdr>::TNetXiCommunProduitsMonoFichier;                                \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) override { \
+      TRef<core::IErreur> erreur;                                                                                \
+      TLecture L{*this, FBaseXi, FXi, erreur};                                                                   \
+      __VA_ARGS__;                                                                                               \
+      return erreur;                                                                                             \
+    }                                                                                                            \
+  };
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant14_0_2,
+                           false, LireLettreZKT(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant15_0_0,
+                           false, LireLettreZKT(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant16_0_0,
+                           false, LireLettreZKT(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant10_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant10_0_0, true,
+                           LireLettreVLQ11(L, N, false, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant11_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant11_0_0, true,
+                           LireLettreVLQ11(L, N, true, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant12_0_0,
+                           false,
+                           LireLettreVLQ(
+                               L, N.Ident, static_cast<core::Byte>(N.GenreRessource & 0xFF), N.IdentRessource, N.Date,
+                               N.IdentLettreType, [&] { return N.Commentaire; }, true,
+                               static_cast<core::Byte>(N.CategorieCourrier & 0xFF), X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant15_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant15_0_0, false,
+                           LireSMS(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant16_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant16_0_0, false,
+                           LireSMS(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant11_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant11_0_0, true,
+                           LireSMS(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant12_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant12_0_0, false,
+                           LireSMS(L, N, X))
+#undef QUORVEL_NET_ENVOYE_ANCIEN_
 
 // ---- registration ----
 

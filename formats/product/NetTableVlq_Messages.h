@@ -277,30 +277,7 @@ struct TypeNetLettreEnvoyeeVLQAvant12_0_0 {
 QUORVEL_ENREGISTREMENT_DECLARE(TypeNetLettreEnvoyeeVLQAvant12_0_0, 32, Ident, GenreRessource, IdentRessource, Date,
                                IdentLettreType, Commentaire, NomFichierArchive, CategorieCourrier);
 
-// The older layouts: read only, no writer.
-#define QUORVEL_NET_ENVOYE_ANCIEN_(Nom, Row, Stored, Qdr)                                                     \
-  class Nom : public TNetMessageEnvoye<Row, Stored, Qdr> {                                                    \
-    QUORVEL_CLASSE(Nom, formats::shared::TNetXiQdr)                                                           \
-                                                                                                              \
-   public:                                                                                                    \
-    using TNetMessageEnvoye<Row, Stored, Qdr>::TNetXiCommunProduitsMonoFichier;                               \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override; \
-  };
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant14_0_2,
-                           false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant15_0_0,
-                           false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant16_0_0,
-                           false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant10_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant10_0_0, true)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant11_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant11_0_0, true)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant12_0_0,
-                           false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant15_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant15_0_0, false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant16_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant16_0_0, false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant11_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant11_0_0, true)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant12_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant12_0_0, false)
-#undef QUORVEL_NET_ENVOYE_ANCIEN_
+// The classes that read them, one a layout, are the reading's own.
 
 // Registers the sent text messages, then the sent letters, each in the
 // layout that a base of ANetBase's product and version reads.
