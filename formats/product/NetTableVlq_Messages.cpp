@@ -313,11 +313,6 @@ struct TLecture {
     const Cardinal c = base.RequetesEleve()->NumeroDerniereClasseDeLEleveNumero(AEleve, ADate, ADate);
     return c ? base.RequetesVisuClasse()->StrNom(c) : String();
   }
-  // A template reference: zero allowed.
-  template <class T>
-  Cardinal Reference(Cardinal AIdent) {
-    return fs::IdentEnNumeroDeserialisation(TableDe<T>(Base), AIdent, false, Xi, Erreur);
-  }
 };
 
 // The "SansFichier" record of an old letter; none made is reported, naming
@@ -331,15 +326,26 @@ Cardinal FichierSansFichier(TLecture& L, Cardinal AIdent) {
   return n;
 }
 
-void LettreType(TLecture& L, Cardinal AIdent, TypeLettreEnvoyee& X, bool AReprendreCategorie) {
-  X.NumeroLettreType = L.Reference<ms::TXiLettreTypeQDR>(AIdent);
-  auto* table = L.Base ? L.Base->GetTable<ms::TXiLettreTypeQDR>() : nullptr;
-  const auto* modele = table && X.NumeroLettreType ? table->Lire(X.NumeroLettreType) : nullptr;
-  X.LibelleLettreType = modele ? modele->Libelle : String();
+// The template of ident AIdent (zero allowed) into ANumero and ALibelle; nil
+// when none. Most messages have none: the table, found by class, is looked
+// up only for those that have one, and once.
+template <class Xi>
+auto Modele(TLecture& L, Cardinal AIdent, Cardinal& ANumero, String& ALibelle) {
+  Xi* table = AIdent != 0 && L.Base ? L.Base->template GetTable<Xi>() : nullptr;
+  ANumero = fs::IdentEnNumeroDeserialisation(table, AIdent, false, L.Xi, L.Erreur);
+  const auto* modele = table && ANumero ? table->Lire(ANumero) : nullptr;
+  ALibelle = modele ? modele->Libelle : String();
+  return modele;
+}
+
+// The letter's template, nil when none.
+const ms::TypeLettreType* LettreType(TLecture& L, Cardinal AIdent, TypeLettreEnvoyee& X, bool AReprendreCategorie) {
+  const auto* modele = Modele<ms::TXiLettreTypeQDR>(L, AIdent, X.NumeroLettreType, X.LibelleLettreType);
   if (modele && AReprendreCategorie) {
     X._Categorie = modele->_Categorie;
     X._GenreDestinataire = modele->_GenreDestinataire;
   }
+  return modele;
 }
 
 // The timetabling layouts; ACategorie is a TypeGenreModeleCourrierZKT value.
@@ -390,38 +396,40 @@ void LireLettreVLQ(TLecture& L, Cardinal AIdent, core::Byte AGenreRessource, Car
   X.ProduitEnvoyeur = P::Tzq_VELMARE;
   L.NomPrenom(cible, X.NumeroCible, X.NomCible);
   X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, ADate) : String();
-  LettreType(L, AIdentLettreType, X, true);
-  {
-    auto* table = L.Base ? L.Base->GetTable<ms::TXiLettreTypeQDR>() : nullptr;
-    if (!(table && X.NumeroLettreType && table->Lire(X.NumeroLettreType))) {
-      CM categorie = CM::CM_Divers;
-      GIM destinataire = GIM::GIM_Professeur;
-      if (!AAvecCategorie) {
-        categorie = AGenreRessource == 2 ? CM::CM_ResponsableSansEleve : CM::CM_Divers;
-        destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
-      } else {
-        switch (AGenreRessource) {
-          case 0: {
-            static constexpr std::pair<core::Byte, CM> kSuite[] = {
-                {14, CM::CM_AbsenceEtRetard}, {15, CM::CM_Absence},        {16, CM::CM_Retard}, {19, CM::CM_AbsenceRepas},
-                {20, CM::CM_AbsenceInternat}, {21, CM::CM_Stage},          {22, CM::CM_Infirmerie}};
-            categorie = ACategorie <= 10 ? static_cast<CM>(ACategorie) : CM::CM_Divers;
-            for (const auto& k : kSuite)
-              if (k.first == ACategorie) categorie = k.second;
-            destinataire = ACategorie == 10 || ACategorie == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
-            break;
-          }
-          case 1: destinataire = GIM::GIM_Professeur; break;
-          case 2: categorie = CM::CM_ResponsableSansEleve; destinataire = GIM::GIM_Responsable; break;
-          case 3: categorie = CM::CM_MaitreDeStageSansEleve; destinataire = GIM::GIM_MaitreDeStage; break;
-          case 4: destinataire = GIM::GIM_Personnel; break;
-          case 5: destinataire = GIM::GIM_IPR; break;
-          default: break;
+  if (!LettreType(L, AIdentLettreType, X, true)) {
+    CM categorie = CM::CM_Divers;
+    GIM destinataire = GIM::GIM_Professeur;
+    if (!AAvecCategorie) {
+      categorie = AGenreRessource == 2 ? CM::CM_ResponsableSansEleve : CM::CM_Divers;
+      destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
+    } else {
+      switch (AGenreRessource) {
+        case 0: {
+          static constexpr std::pair<core::Byte, CM> kSuite[] = {
+              {14, CM::CM_AbsenceEtRetard}, {15, CM::CM_Absence}, {16, CM::CM_Retard},    {19, CM::CM_AbsenceRepas},
+              {20, CM::CM_AbsenceInternat}, {21, CM::CM_Stage},   {22, CM::CM_Infirmerie}};
+          categorie = ACategorie <= 10 ? static_cast<CM>(ACategorie) : CM::CM_Divers;
+          for (const auto& k : kSuite)
+            if (k.first == ACategorie) categorie = k.second;
+          destinataire = ACategorie == 10 || ACategorie == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
+          break;
         }
+        case 1: destinataire = GIM::GIM_Professeur; break;
+        case 2:
+          categorie = CM::CM_ResponsableSansEleve;
+          destinataire = GIM::GIM_Responsable;
+          break;
+        case 3:
+          categorie = CM::CM_MaitreDeStageSansEleve;
+          destinataire = GIM::GIM_MaitreDeStage;
+          break;
+        case 4: destinataire = GIM::GIM_Personnel; break;
+        case 5: destinataire = GIM::GIM_IPR; break;
+        default: break;
       }
-      X._Categorie = static_cast<Integer>(categorie);
-      X._GenreDestinataire = Ord(destinataire);
     }
+    X._Categorie = static_cast<Integer>(categorie);
+    X._GenreDestinataire = Ord(destinataire);
   }
   if (AGenreRessource != 0) {
     X.NomDestinataire = X.NomCible;
@@ -449,19 +457,6 @@ void AffecterChaine(String& ADest, const fs::TChaineCourteStockee<N>& AStockee) 
   std::memcpy(ADest.data(), AStockee.Octets + sizeof n, n * sizeof(char16_t));
 }
 
-// Most messages have no template: the table, found by class, is looked up
-// only for those that have one, and once.
-void SMSType(TLecture& L, Cardinal AIdent, TypeSMSEnvoye& X) {
-  if (AIdent == 0) {
-    X.NumeroSMSType = 0;
-    X.LibelleSMSType = String();
-    return;
-  }
-  auto* table = L.Base ? L.Base->GetTable<ms::TXiSMSTypeQDR>() : nullptr;
-  X.NumeroSMSType = fs::IdentEnNumeroDeserialisation(table, AIdent, false, L.Xi, L.Erreur);
-  const auto* modele = table && X.NumeroSMSType ? table->Lire(X.NumeroSMSType) : nullptr;
-  X.LibelleSMSType = modele ? modele->Libelle : String();
-}
 
 // The timetabling layouts, the recipient's kind already converted.
 void LireSMSZKT(TLecture& L, GIM ADestinataire, Cardinal AIdentDestinataire, TypeSMSEnvoye& X) {
@@ -558,7 +553,7 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
     LireSMSZKT(L, destinataire, V<e::IdentDestinataire<>>(N), X);
     AffecterChaine(X.TelDestinataire, V<e::Telephone<>>(N));
   }
-  SMSType(L, V<e::IdentSMSType<>>(N), X);
+  Modele<ms::TXiSMSTypeQDR>(L, V<e::IdentSMSType<>>(N), X.NumeroSMSType, X.LibelleSMSType);
   AffecterChaine(X.Texte, V<e::Texte<>>(N));
   X.CodeStatut = V<e::CodeStatut<>>(N);
   AffecterChaine(X.Erreur, V<e::Erreur<>>(N));
