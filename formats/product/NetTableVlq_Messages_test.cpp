@@ -21,6 +21,7 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "model/shared/TableQdr_Responsable.h"
 #include "model/shared/TableQdr_SMSType.h"
+#include "platform/Hexa.h"
 
 namespace formats::product::messages_test {
 
@@ -318,13 +319,6 @@ TEST(SentMessages, AStudentTheWholeBaseDoesNotHoldIsStillRefusedAndTheMessageKep
   EXPECT_EQ(b.Xi->XiEleve()->NombreArticles(), 1);
 }
 
-std::string EnHexa(const std::vector<uint8_t>& AOctets) {
-  static constexpr char kChiffres[] = "0123456789abcdef";
-  std::string r;
-  for (uint8_t o : AOctets) r += {kChiffres[o >> 4], kChiffres[o & 15]};
-  return r;
-}
-
 template <class T>
 Cardinal LigneDIdent(T* ATable, Cardinal AIdent) {
   typename T::TypeArticle r;
@@ -446,7 +440,7 @@ TEST(SentMessages, TheCurrentLayoutsAreStoredAsTheseBytes) {
   for (const auto& [nom, attendu] : cas) {
     SCOPED_TRACE(platform::U8(nom));
     const auto octets = ecrit.Ecrire(nom);
-    EXPECT_EQ(EnHexa(octets), attendu);
+    EXPECT_EQ(platform::EnHexa(octets.data(), octets.size()), attendu);
     TBaseUnMessage lu;
     lu.Lire(nom, octets);
     EXPECT_EQ(lu.Ecrire(nom), octets);
