@@ -186,8 +186,7 @@ void TNetBaseVlq::DeclarerNetDonnees() {
   TNetBaseQdr::DeclarerNetDonnees();
   // The sent SMS, then the sent letters, common to the products. Read before
   // the product's people, they name them once the whole base is read.
-  TInstanciateurSMSEnvoye::Instancier(*this);
-  TInstanciateurLettreEnvoyee::Instancier(*this);
+  DeclarerMessagesEnvoyes(*this);
   if (!FConvertisseursApresLecture.ContainsKey(TPersonnesMessagesApresLecture::kNom))
     FConvertisseursApresLecture.AjouterTranslateur(
         TPersonnesMessagesApresLecture::kNom,

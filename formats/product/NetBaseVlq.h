@@ -13,8 +13,8 @@
 //   revision, of an unknown digest, or with none, is refused, for its tables
 //   would be misread;
 //   the shared registration (TNetBaseQdr);
-//   the sent SMS and the sent letters (no initial-article manager; their
-//   stored layouts are pending, so nothing registers yet);
+//   the sent SMS and the sent letters (DeclarerMessagesEnvoyes; no
+//   initial-article manager);
 //   the product's parameter blocks (DeclarerBlocsParametresVlq);
 //   the 130 product tables of RegistreTablesVlq() in their order, in the
 //   base file, created at 12.0.0.0;

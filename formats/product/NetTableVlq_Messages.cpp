@@ -169,20 +169,37 @@ TXiClientServeur_* TableDe(objectdb::TBaseXi* ABaseXi) {
 
 }  // namespace
 
-// ---- sent letters ----
+// ---- the current layouts ----
 
-TNetLettreEnvoyee::TNetLettreEnvoyee(core::IInterface* ANetBase, objectdb::TBaseXi* ABaseXi, TXiClientServeur_* AXi,
-                                     const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion,
-                                     Cardinal ANoRelease, Cardinal ANoSousRelease)
-    : TNetXiCommunProduitsMonoFichier(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
-      FTableFichierExterne(ABaseXi ? ABaseXi->GetTable<ms::TXiFichierExterne>() : nullptr),
-      FTableLettreType(TableDe<ms::TXiLettreTypeQDR>(ABaseXi)) {}
+template <class Row, class Stored, class Champs>
+TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored, Champs>::DeserialiserArticle(const Stored& N, Row& X,
+                                                                                       TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.NumeroDestinataire =
+      PersonneDeserialisee<Row>(*this, N._GenreDestinataire, N.IdentDestinataire, N.Ident, false, erreur);
+  X.NumeroCible = PersonneDeserialisee<Row>(*this, N._GenreCible, N.IdentCible, N.Ident, true, erreur);
+  FChamps(TVersLigne{this->FXi, &erreur}, N, X);
+  return erreur;
+}
 
-namespace {
+template <class Row, class Stored, class Champs>
+TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored, Champs>::SerialiserArticle(const Row& X, Stored& N,
+                                                                                     TypeNetCommande, Cardinal) {
+  TRef<core::IErreur> erreur;
+  N = Stored{};
+  N.IdentDestinataire =
+      PersonneSerialisee(this->FBaseXi, X._GenreDestinataire, X.NumeroDestinataire, this->FXi, erreur);
+  N.IdentCible = PersonneSerialisee(this->FBaseXi, X._GenreCible, X.NumeroCible, this->FXi, erreur);
+  FChamps(TVersStocke{this->FXi, &erreur}, N, X);
+  return erreur;
+}
+
+TChampsLettreEnvoyee::TChampsLettreEnvoyee(objectdb::TBaseXi* ABaseXi)
+    : Fichiers(TableDe<ms::TXiFichierExterne>(ABaseXi)), LettresTypes(TableDe<ms::TXiLettreTypeQDR>(ABaseXi)) {}
+
 // The fields both directions copy, in the record's order.
 template <class Sens, class Stocke, class Ligne>
-void ChampsLettre(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* AFichiers,
-                  TXiClientServeur_* ALettresTypes) {
+void TChampsLettreEnvoyee::operator()(const Sens& ASens, Stocke& N, Ligne& X) const {
   ASens(N.Ident, X.Ident);
   ASens(N._GenreDestinataire, X._GenreDestinataire);
   ASens(N.NomDestinataire, X.NomDestinataire);
@@ -191,55 +208,16 @@ void ChampsLettre(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* AFi
   ASens(N.NomClasseCible, X.NomClasseCible);
   ASens(N._Categorie, X._Categorie);
   ASens(N.DateEnvoi, X.DateEnvoi);
-  ASens.Reference(AFichiers, N.IdentFichierExterne, X.NumeroFichierExterne, true);
+  ASens.Reference(Fichiers, N.IdentFichierExterne, X.NumeroFichierExterne, true);
   ASens(N.LibelleLettreType, X.LibelleLettreType);
-  ASens.Reference(ALettresTypes, N.IdentLettreType, X.NumeroLettreType, false);
+  ASens.Reference(LettresTypes, N.IdentLettreType, X.NumeroLettreType, false);
   ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
 }
-}  // namespace
 
-TRef<core::IErreur> TNetLettreEnvoyee::DeserialiserArticle(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
-                                                           TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  DeserialiserChampsTypes(N, X, erreur);
-  ChampsLettre(TVersLigne{FXi, &erreur}, N, X, FTableFichierExterne, FTableLettreType);
-  return erreur;
-}
+TChampsSMSEnvoye::TChampsSMSEnvoye(objectdb::TBaseXi* ABaseXi) : SMSTypes(TableDe<ms::TXiSMSTypeQDR>(ABaseXi)) {}
 
-TRef<core::IErreur> TNetLettreEnvoyee::SerialiserArticle(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
-                                                         TypeNetCommande, Cardinal) {
-  TRef<core::IErreur> erreur;
-  N = TypeNetLettreEnvoyee{};
-  SerialiserChampsTypes(X, N, erreur);
-  ChampsLettre(TVersStocke{FXi, &erreur}, N, X, FTableFichierExterne, FTableLettreType);
-  return erreur;
-}
-
-void TNetLettreEnvoyeeQdr::DeserialiserChampsTypes(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
-                                                   TRef<core::IErreur>& AErreur) {
-  AErreur = nullptr;
-  X.NumeroDestinataire = PersonneDeserialisee<TypeLettreEnvoyee>(*this, N._GenreDestinataire, N.IdentDestinataire,
-                                                                 N.Ident, false, AErreur);
-  X.NumeroCible = PersonneDeserialisee<TypeLettreEnvoyee>(*this, N._GenreCible, N.IdentCible, N.Ident, true, AErreur);
-}
-
-void TNetLettreEnvoyeeQdr::SerialiserChampsTypes(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
-                                                 TRef<core::IErreur>& AErreur) {
-  N.IdentDestinataire = PersonneSerialisee(FBaseXi, X._GenreDestinataire, X.NumeroDestinataire, FXi, AErreur);
-  N.IdentCible = PersonneSerialisee(FBaseXi, X._GenreCible, X.NumeroCible, FXi, AErreur);
-}
-
-// ---- sent text messages ----
-
-TNetSMSEnvoye::TNetSMSEnvoye(core::IInterface* ANetBase, objectdb::TBaseXi* ABaseXi, TXiClientServeur_* AXi,
-                             const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion, Cardinal ANoRelease,
-                             Cardinal ANoSousRelease)
-    : TNetXiCommunProduitsMonoFichier(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
-      FTableSMSType(TableDe<ms::TXiSMSTypeQDR>(ABaseXi)) {}
-
-namespace {
 template <class Sens, class Stocke, class Ligne>
-void ChampsSMS(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* ASMSTypes) {
+void TChampsSMSEnvoye::operator()(const Sens& ASens, Stocke& N, Ligne& X) const {
   ASens(N.Ident, X.Ident);
   ASens(N.JQSMID, X.JQSMID);
   ASens(N.DateEnvoi, X.DateEnvoi);
@@ -250,7 +228,7 @@ void ChampsSMS(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* ASMSTy
   ASens(N.NomDestinataire, X.NomDestinataire);
   ASens(N.TelDestinataire, X.TelDestinataire);
   ASens(N.LibelleSMSType, X.LibelleSMSType);
-  ASens.Reference(ASMSTypes, N.IdentSMSType, X.NumeroSMSType, false);
+  ASens.Reference(SMSTypes, N.IdentSMSType, X.NumeroSMSType, false);
   ASens(N.Texte, X.Texte);
   ASens(N.CodeStatut, X.CodeStatut);
   ASens(N.Erreur, X.Erreur);
@@ -258,83 +236,20 @@ void ChampsSMS(const Sens& ASens, Stocke& N, Ligne& X, TXiClientServeur_* ASMSTy
   ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
   ASens(N.EstExtrait, X.EstExtrait);
 }
-}  // namespace
 
-TRef<core::IErreur> TNetSMSEnvoye::DeserialiserArticle(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  DeserialiserChampsTypes(N, X, erreur);
-  ChampsSMS(TVersLigne{FXi, &erreur}, N, X, FTableSMSType);
-  return erreur;
-}
-
-TRef<core::IErreur> TNetSMSEnvoye::SerialiserArticle(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N, TypeNetCommande,
-                                                     Cardinal) {
-  TRef<core::IErreur> erreur;
-  N = TypeNetSMSEnvoye{};
-  SerialiserChampsTypes(X, N, erreur);
-  ChampsSMS(TVersStocke{FXi, &erreur}, N, X, FTableSMSType);
-  return erreur;
-}
-
-void TNetSMSEnvoyeQDR::DeserialiserChampsTypes(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X,
-                                               TRef<core::IErreur>& AErreur) {
-  AErreur = nullptr;
-  X.NumeroDestinataire =
-      PersonneDeserialisee<TypeSMSEnvoye>(*this, N._GenreDestinataire, N.IdentDestinataire, N.Ident, false, AErreur);
-  X.NumeroCible = PersonneDeserialisee<TypeSMSEnvoye>(*this, N._GenreCible, N.IdentCible, N.Ident, true, AErreur);
-}
-
-void TNetSMSEnvoyeQDR::SerialiserChampsTypes(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N,
-                                             TRef<core::IErreur>& AErreur) {
-  N.IdentDestinataire = PersonneSerialisee(FBaseXi, X._GenreDestinataire, X.NumeroDestinataire, FXi, AErreur);
-  N.IdentCible = PersonneSerialisee(FBaseXi, X._GenreCible, X.NumeroCible, FXi, AErreur);
-}
+template class TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee, TChampsLettreEnvoyee>;
+template class TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye, TChampsSMSEnvoye>;
 
 // ---- the recipient-name object ----
 
-void TVisuMessage::RemplirStructure(Cardinal n, bool AAvecCivilite, TypeStructureNomDestinataire& AStructure) {
+void NomPrenomIndividuNumeroDans(model::queries::IRequetesVisuIndividuMessage& ARequetes, Cardinal n, String& ADest) {
   using M = model::queries::TypeModeNomEtPrenom;
-  AStructure.nom = FRequetes->StrNomEtPrenom(n, M::MNP_Nom);
-  AStructure.prenom = FRequetes->StrNomEtPrenom(n, M::MNP_Prenom);
-  AStructure.civilite = AAvecCivilite ? FRequetes->StrCivilite(n) : String();
-}
-
-String TVisuMessage::CiviliteIndividuNumero(Cardinal n) {
-  TypeStructureNomDestinataire s;
-  RemplirStructure(n, true, s);
-  return s.civilite;
-}
-
-// Joined and trimmed in place: one string a name, read once a record.
-void TVisuMessage::Joindre(TypeStructureNomDestinataire& s, bool AAvecPrenom, bool AAvecCivilite, String& r) {
-  if (AAvecPrenom) {
-    r.reserve(r.size() + 1 + s.prenom.size());
-    r += u' ';
-    r += s.prenom;
-    core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(r);
-  }
-  if (AAvecCivilite) r = ms::Rogner(s.civilite + u" " + r);
-}
-
-String TVisuMessage::NomIndividuNumero(Cardinal n, bool AAvecPrenom, bool AAvecCivilite) {
-  TypeStructureNomDestinataire s;
-  RemplirStructure(n, AAvecCivilite, s);
-  String r = std::move(s.nom);
-  Joindre(s, AAvecPrenom, AAvecCivilite, r);
-  return r;
-}
-
-void TVisuMessage::NomPrenomIndividuNumeroDans(Cardinal n, String& ADest) {
-  TypeStructureNomDestinataire s;
-  RemplirStructure(n, false, s);
-  ADest.assign(s.nom);
-  Joindre(s, true, false, ADest);
-}
-
-String TVisuMessage::PrenomIndividuNumero(Cardinal n) {
-  TypeStructureNomDestinataire s;
-  RemplirStructure(n, false, s);
-  return s.prenom;
+  ADest.assign(ARequetes.StrNomEtPrenom(n, M::MNP_Nom));
+  const String prenom = ARequetes.StrNomEtPrenom(n, M::MNP_Prenom);
+  ADest.reserve(ADest.size() + 1 + prenom.size());
+  ADest += u' ';
+  ADest += prenom;
+  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ADest);
 }
 
 namespace {
@@ -352,11 +267,6 @@ model::queries::IRequetesVisuIndividuMessage* RequetesVisuDuGenre(objectdb::TBas
   }
 }
 }  // namespace
-
-std::unique_ptr<TVisuMessage> VisuMessageDeGenreIndividu(objectdb::TBaseXi* ABaseXi, GIM AGenre) {
-  auto* q = RequetesVisuDuGenre(ABaseXi, AGenre);
-  return q ? std::make_unique<TVisuMessage>(q) : nullptr;
-}
 
 // ---- older layouts ----
 
@@ -391,10 +301,8 @@ struct TLecture {
   }
   // Into the working row's field, which keeps its buffer.
   void NomPrenom(GIM AGenre, Cardinal ANumero, String& ADest) const {
-    // Once a record: the name object stays on the stack.
-    auto* q = RequetesVisuDuGenre(Base, AGenre);
-    if (q)
-      TVisuMessage(q).NomPrenomIndividuNumeroDans(ANumero, ADest);
+    if (auto* q = RequetesVisuDuGenre(Base, AGenre))
+      NomPrenomIndividuNumeroDans(*q, ANumero, ADest);
     else
       ADest.clear();
   }
@@ -404,11 +312,6 @@ struct TLecture {
     if (!AEleve || !base.RequetesEleve() || !base.RequetesVisuClasse()) return {};
     const Cardinal c = base.RequetesEleve()->NumeroDerniereClasseDeLEleveNumero(AEleve, ADate, ADate);
     return c ? base.RequetesVisuClasse()->StrNom(c) : String();
-  }
-  // A template reference: zero allowed.
-  template <class T>
-  Cardinal Reference(Cardinal AIdent) {
-    return fs::IdentEnNumeroDeserialisation(TableDe<T>(Base), AIdent, false, Xi, Erreur);
   }
 };
 
@@ -423,15 +326,26 @@ Cardinal FichierSansFichier(TLecture& L, Cardinal AIdent) {
   return n;
 }
 
-void LettreType(TLecture& L, Cardinal AIdent, TypeLettreEnvoyee& X, bool AReprendreCategorie) {
-  X.NumeroLettreType = L.Reference<ms::TXiLettreTypeQDR>(AIdent);
-  auto* table = L.Base ? L.Base->GetTable<ms::TXiLettreTypeQDR>() : nullptr;
-  const auto* modele = table && X.NumeroLettreType ? table->Lire(X.NumeroLettreType) : nullptr;
-  X.LibelleLettreType = modele ? modele->Libelle : String();
+// The template of ident AIdent (zero allowed) into ANumero and ALibelle; nil
+// when none. Most messages have none: the table, found by class, is looked
+// up only for those that have one, and once.
+template <class Xi>
+auto Modele(TLecture& L, Cardinal AIdent, Cardinal& ANumero, String& ALibelle) {
+  Xi* table = AIdent != 0 && L.Base ? L.Base->template GetTable<Xi>() : nullptr;
+  ANumero = fs::IdentEnNumeroDeserialisation(table, AIdent, false, L.Xi, L.Erreur);
+  const auto* modele = table && ANumero ? table->Lire(ANumero) : nullptr;
+  ALibelle = modele ? modele->Libelle : String();
+  return modele;
+}
+
+// The letter's template, nil when none.
+const ms::TypeLettreType* LettreType(TLecture& L, Cardinal AIdent, TypeLettreEnvoyee& X, bool AReprendreCategorie) {
+  const auto* modele = Modele<ms::TXiLettreTypeQDR>(L, AIdent, X.NumeroLettreType, X.LibelleLettreType);
   if (modele && AReprendreCategorie) {
     X._Categorie = modele->_Categorie;
     X._GenreDestinataire = modele->_GenreDestinataire;
   }
+  return modele;
 }
 
 // The timetabling layouts; ACategorie is a TypeGenreModeleCourrierZKT value.
@@ -482,38 +396,40 @@ void LireLettreVLQ(TLecture& L, Cardinal AIdent, core::Byte AGenreRessource, Car
   X.ProduitEnvoyeur = P::Tzq_VELMARE;
   L.NomPrenom(cible, X.NumeroCible, X.NomCible);
   X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, ADate) : String();
-  LettreType(L, AIdentLettreType, X, true);
-  {
-    auto* table = L.Base ? L.Base->GetTable<ms::TXiLettreTypeQDR>() : nullptr;
-    if (!(table && X.NumeroLettreType && table->Lire(X.NumeroLettreType))) {
-      CM categorie = CM::CM_Divers;
-      GIM destinataire = GIM::GIM_Professeur;
-      if (!AAvecCategorie) {
-        categorie = AGenreRessource == 2 ? CM::CM_ResponsableSansEleve : CM::CM_Divers;
-        destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
-      } else {
-        switch (AGenreRessource) {
-          case 0: {
-            static constexpr std::pair<core::Byte, CM> kSuite[] = {
-                {14, CM::CM_AbsenceEtRetard}, {15, CM::CM_Absence},        {16, CM::CM_Retard}, {19, CM::CM_AbsenceRepas},
-                {20, CM::CM_AbsenceInternat}, {21, CM::CM_Stage},          {22, CM::CM_Infirmerie}};
-            categorie = ACategorie <= 10 ? static_cast<CM>(ACategorie) : CM::CM_Divers;
-            for (const auto& k : kSuite)
-              if (k.first == ACategorie) categorie = k.second;
-            destinataire = ACategorie == 10 || ACategorie == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
-            break;
-          }
-          case 1: destinataire = GIM::GIM_Professeur; break;
-          case 2: categorie = CM::CM_ResponsableSansEleve; destinataire = GIM::GIM_Responsable; break;
-          case 3: categorie = CM::CM_MaitreDeStageSansEleve; destinataire = GIM::GIM_MaitreDeStage; break;
-          case 4: destinataire = GIM::GIM_Personnel; break;
-          case 5: destinataire = GIM::GIM_IPR; break;
-          default: break;
+  if (!LettreType(L, AIdentLettreType, X, true)) {
+    CM categorie = CM::CM_Divers;
+    GIM destinataire = GIM::GIM_Professeur;
+    if (!AAvecCategorie) {
+      categorie = AGenreRessource == 2 ? CM::CM_ResponsableSansEleve : CM::CM_Divers;
+      destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
+    } else {
+      switch (AGenreRessource) {
+        case 0: {
+          static constexpr std::pair<core::Byte, CM> kSuite[] = {
+              {14, CM::CM_AbsenceEtRetard}, {15, CM::CM_Absence}, {16, CM::CM_Retard},    {19, CM::CM_AbsenceRepas},
+              {20, CM::CM_AbsenceInternat}, {21, CM::CM_Stage},   {22, CM::CM_Infirmerie}};
+          categorie = ACategorie <= 10 ? static_cast<CM>(ACategorie) : CM::CM_Divers;
+          for (const auto& k : kSuite)
+            if (k.first == ACategorie) categorie = k.second;
+          destinataire = ACategorie == 10 || ACategorie == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
+          break;
         }
+        case 1: destinataire = GIM::GIM_Professeur; break;
+        case 2:
+          categorie = CM::CM_ResponsableSansEleve;
+          destinataire = GIM::GIM_Responsable;
+          break;
+        case 3:
+          categorie = CM::CM_MaitreDeStageSansEleve;
+          destinataire = GIM::GIM_MaitreDeStage;
+          break;
+        case 4: destinataire = GIM::GIM_Personnel; break;
+        case 5: destinataire = GIM::GIM_IPR; break;
+        default: break;
       }
-      X._Categorie = static_cast<Integer>(categorie);
-      X._GenreDestinataire = Ord(destinataire);
     }
+    X._Categorie = static_cast<Integer>(categorie);
+    X._GenreDestinataire = Ord(destinataire);
   }
   if (AGenreRessource != 0) {
     X.NomDestinataire = X.NomCible;
@@ -541,19 +457,6 @@ void AffecterChaine(String& ADest, const fs::TChaineCourteStockee<N>& AStockee) 
   std::memcpy(ADest.data(), AStockee.Octets + sizeof n, n * sizeof(char16_t));
 }
 
-// Most messages have no template: the table, found by class, is looked up
-// only for those that have one, and once.
-void SMSType(TLecture& L, Cardinal AIdent, TypeSMSEnvoye& X) {
-  if (AIdent == 0) {
-    X.NumeroSMSType = 0;
-    X.LibelleSMSType = String();
-    return;
-  }
-  auto* table = L.Base ? L.Base->GetTable<ms::TXiSMSTypeQDR>() : nullptr;
-  X.NumeroSMSType = fs::IdentEnNumeroDeserialisation(table, AIdent, false, L.Xi, L.Erreur);
-  const auto* modele = table && X.NumeroSMSType ? table->Lire(X.NumeroSMSType) : nullptr;
-  X.LibelleSMSType = modele ? modele->Libelle : String();
-}
 
 // The timetabling layouts, the recipient's kind already converted.
 void LireSMSZKT(TLecture& L, GIM ADestinataire, Cardinal AIdentDestinataire, TypeSMSEnvoye& X) {
@@ -650,7 +553,7 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
     LireSMSZKT(L, destinataire, V<e::IdentDestinataire<>>(N), X);
     AffecterChaine(X.TelDestinataire, V<e::Telephone<>>(N));
   }
-  SMSType(L, V<e::IdentSMSType<>>(N), X);
+  Modele<ms::TXiSMSTypeQDR>(L, V<e::IdentSMSType<>>(N), X.NumeroSMSType, X.LibelleSMSType);
   AffecterChaine(X.Texte, V<e::Texte<>>(N));
   X.CodeStatut = V<e::CodeStatut<>>(N);
   AffecterChaine(X.Erreur, V<e::Erreur<>>(N));
@@ -659,38 +562,54 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
 
 }  // namespace
 
-#define QUORVEL_LIRE_ANCIEN_(Classe, Stocke, Ligne, ...)                                        \
-  TRef<core::IErreur> Classe::DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) { \
-    TRef<core::IErreur> erreur;                                                                 \
-    TLecture L{*this, FBaseXi, FXi, erreur};                                                    \
-    __VA_ARGS__;                                                                                \
-    return erreur;                                                                              \
-  }
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee,
-                     LireLettreZKT(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee,
-                     LireLettreZKT(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee,
-                     LireLettreZKT(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeVLQAvant10_0_0, TypeNetLettreEnvoyeeVLQAvant10_0_0, TypeLettreEnvoyee,
-                     LireLettreVLQ11(L, N, false, X))
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeVLQAvant11_0_0, TypeNetLettreEnvoyeeVLQAvant11_0_0, TypeLettreEnvoyee,
-                     LireLettreVLQ11(L, N, true, X))
-QUORVEL_LIRE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee,
-                     LireLettreVLQ(
-                         L, N.Ident, static_cast<core::Byte>(N.GenreRessource & 0xFF), N.IdentRessource, N.Date,
-                         N.IdentLettreType, [&] { return N.Commentaire; }, true,
-                         static_cast<core::Byte>(N.CategorieCourrier & 0xFF), X))
-QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeZKTAvant15_0_0, TypeNetSMSEnvoyeZKTAvant15_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeZKTAvant16_0_0, TypeNetSMSEnvoyeZKTAvant16_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeVLQAvant11_0_0, TypeNetSMSEnvoyeVLQAvant11_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
-QUORVEL_LIRE_ANCIEN_(TNetSMSEnvoyeVLQAvant12_0_0, TypeNetSMSEnvoyeVLQAvant12_0_0, TypeSMSEnvoye, LireSMS(L, N, X))
-#undef QUORVEL_LIRE_ANCIEN_
+// The older layouts: read only, no writer; each converts its record by the
+// statement given, with L its reading.
+#define QUORVEL_NET_ENVOYE_ANCIEN_(Nom, Ligne, Stocke, Qdr, ...)                                                 \
+  class Nom : public TNetMessageEnvoye<Ligne, Stocke, Qdr> {                                                     \
+    QUORVEL_CLASSE(Nom, fs::TNetXiQdr)                                                                           \
+                                                                                                                 \
+   public:                                                                                                       \
+    using TNetMessageEnvoye<Ligne, Stocke, Qdr>::TNetXiCommunProduitsMonoFichier;                                \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) override { \
+      TRef<core::IErreur> erreur;                                                                                \
+      TLecture L{*this, FBaseXi, FXi, erreur};                                                                   \
+      __VA_ARGS__;                                                                                               \
+      return erreur;                                                                                             \
+    }                                                                                                            \
+  };
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant14_0_2,
+                           false, LireLettreZKT(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant15_0_0,
+                           false, LireLettreZKT(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant16_0_0,
+                           false, LireLettreZKT(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant10_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant10_0_0, true,
+                           LireLettreVLQ11(L, N, false, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant11_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant11_0_0, true,
+                           LireLettreVLQ11(L, N, true, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant12_0_0,
+                           false,
+                           LireLettreVLQ(
+                               L, N.Ident, static_cast<core::Byte>(N.GenreRessource & 0xFF), N.IdentRessource, N.Date,
+                               N.IdentLettreType, [&] { return N.Commentaire; }, true,
+                               static_cast<core::Byte>(N.CategorieCourrier & 0xFF), X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant15_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant15_0_0, false,
+                           LireSMS(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant16_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant16_0_0, false,
+                           LireSMS(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant11_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant11_0_0, true,
+                           LireSMS(L, N, X))
+QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant12_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant12_0_0, false,
+                           LireSMS(L, N, X))
+#undef QUORVEL_NET_ENVOYE_ANCIEN_
 
 // ---- registration ----
 
 using fs::ClasseNetXi;
 
+namespace {
+
+// The class of the layout that a base of that product and version reads.
 fs::TypeClasseNetXi ClasseNetLettreEnvoyee(P p, const core::TypeVersion& v) {
   if (p == P::Tzq_ZKT) {
     if (fs::VersionAvant(v, 14, 0, 2)) return ClasseNetXi<TNetLettreEnvoyeeZKTAvant14_0_2>();
@@ -717,14 +636,15 @@ fs::TypeClasseNetXi ClasseNetSMSEnvoye(P p, const core::TypeVersion& v) {
   return ClasseNetXi<TNetSMSEnvoyeQDR>();
 }
 
-objectdb::TNetXi* TInstanciateurLettreEnvoyee::Instancier(fs::TNetBaseQdr& ANetBase) {
-  return ANetBase.AjouterNetXi(ClasseNetLettreEnvoyee(ANetBase.GetProduitLu(), ANetBase.GetVersion()),
-                               typeid(ms::TXiLettreEnvoyeeQDR), u"LETTREENVOYEE", u".ENV", core::TypeVersion(0, 0, 0, 0));
-}
+}  // namespace
 
-objectdb::TNetXi* TInstanciateurSMSEnvoye::Instancier(fs::TNetBaseQdr& ANetBase) {
-  return ANetBase.AjouterNetXi(ClasseNetSMSEnvoye(ANetBase.GetProduitLu(), ANetBase.GetVersion()),
-                               typeid(ms::TXiSMSEnvoyeQDR), u"SMSENVOYE", u".SMS", core::TypeVersion(0, 0, 0, 0));
+void DeclarerMessagesEnvoyes(fs::TNetBaseQdr& ANetBase) {
+  const P produit = ANetBase.GetProduitLu();
+  const core::TypeVersion version = ANetBase.GetVersion();
+  ANetBase.AjouterNetXi(ClasseNetSMSEnvoye(produit, version), typeid(ms::TXiSMSEnvoyeQDR), u"SMSENVOYE", u".SMS",
+                        core::TypeVersion(0, 0, 0, 0));
+  ANetBase.AjouterNetXi(ClasseNetLettreEnvoyee(produit, version), typeid(ms::TXiLettreEnvoyeeQDR), u"LETTREENVOYEE",
+                        u".ENV", core::TypeVersion(0, 0, 0, 0));
 }
 
 }  // namespace formats::product

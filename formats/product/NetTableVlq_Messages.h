@@ -9,7 +9,6 @@
 //   table (council president, any value past the last) leaves 0. A sent text
 //   message to a company contact resolves it through the companies' table,
 //   as a sent letter does.
-#include <memory>
 #include <vector>
 
 #include "core/ProprietesPubliees.h"
@@ -82,64 +81,48 @@ objectdb::TXiClientServeur_* TablePersonneDuGenre(const objectdb::TBaseXi* ABase
 template <class Row, class Stored, bool AEnteteQdr = false>
 using TNetMessageEnvoye = formats::shared::TNetXiCommunProduitsMonoFichier<Row, Stored, AEnteteQdr>;
 
-class TNetLettreEnvoyee : public TNetMessageEnvoye<TypeLettreEnvoyee, TypeNetLettreEnvoyee> {
-  QUORVEL_CLASSE(TNetLettreEnvoyee, formats::shared::TNetXiQdr)
-
+// The current layout of a sent message: the person references go through
+// the table of their kind; Champs, made from the base, lists the other
+// fields for both directions.
+template <class Row, class Stored, class Champs>
+class TNetMessageEnvoyeCourant : public TNetMessageEnvoye<Row, Stored> {
  public:
-  TNetLettreEnvoyee(core::IInterface* ANetBase, objectdb::TBaseXi* ABaseXi, objectdb::TXiClientServeur_* AXi,
-                    const String& ANomTable, Cardinal ANoVersion = 0, Cardinal ANoSousVersion = 0,
-                    Cardinal ANoRelease = 0, Cardinal ANoSousRelease = 0);
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
-                                                        TypeNetCommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
-                                                      TypeNetCommande, Cardinal) override;
-  // The person references: the first clears AErreur.
-  virtual void DeserialiserChampsTypes(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
-                                       TRef<core::IErreur>& AErreur) = 0;
-  virtual void SerialiserChampsTypes(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
-                                     TRef<core::IErreur>& AErreur) = 0;
+  using TNetMessageEnvoye<Row, Stored>::TNetXiCommunProduitsMonoFichier;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override;
 
- protected:
-  model::shared::TXiFichierExterne* FTableFichierExterne;  // the base's, not owned
-  objectdb::TXiClientServeur_* FTableLettreType;           // the base's, not owned
+ private:
+  Champs FChamps{this->FBaseXi};
 };
 
-class TNetLettreEnvoyeeQdr : public TNetLettreEnvoyee {
-  QUORVEL_CLASSE(TNetLettreEnvoyeeQdr, TNetLettreEnvoyee)
-
- public:
-  using TNetLettreEnvoyee::TNetLettreEnvoyee;
-  void DeserialiserChampsTypes(const TypeNetLettreEnvoyee& N, TypeLettreEnvoyee& X,
-                               TRef<core::IErreur>& AErreur) override;
-  void SerialiserChampsTypes(const TypeLettreEnvoyee& X, TypeNetLettreEnvoyee& N,
-                             TRef<core::IErreur>& AErreur) override;
+// The letters' other tables: the base's, not owned.
+struct TChampsLettreEnvoyee {
+  explicit TChampsLettreEnvoyee(objectdb::TBaseXi* ABaseXi);
+  template <class Sens, class Stocke, class Ligne>
+  void operator()(const Sens& ASens, Stocke& N, Ligne& X) const;
+  objectdb::TXiClientServeur_* Fichiers;
+  objectdb::TXiClientServeur_* LettresTypes;
+};
+struct TChampsSMSEnvoye {
+  explicit TChampsSMSEnvoye(objectdb::TBaseXi* ABaseXi);
+  template <class Sens, class Stocke, class Ligne>
+  void operator()(const Sens& ASens, Stocke& N, Ligne& X) const;
+  objectdb::TXiClientServeur_* SMSTypes;
 };
 
-class TNetSMSEnvoye : public TNetMessageEnvoye<TypeSMSEnvoye, TypeNetSMSEnvoye> {
-  QUORVEL_CLASSE(TNetSMSEnvoye, formats::shared::TNetXiQdr)
+class TNetLettreEnvoyeeQdr
+    : public TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee, TChampsLettreEnvoyee> {
+  QUORVEL_CLASSE(TNetLettreEnvoyeeQdr, formats::shared::TNetXiQdr)
 
  public:
-  TNetSMSEnvoye(core::IInterface* ANetBase, objectdb::TBaseXi* ABaseXi, objectdb::TXiClientServeur_* AXi,
-                const String& ANomTable, Cardinal ANoVersion = 0, Cardinal ANoSousVersion = 0, Cardinal ANoRelease = 0,
-                Cardinal ANoSousRelease = 0);
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X,
-                                                        TypeNetCommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N, TypeNetCommande,
-                                                      Cardinal) override;
-  virtual void DeserialiserChampsTypes(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X, TRef<core::IErreur>& AErreur) = 0;
-  virtual void SerialiserChampsTypes(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N, TRef<core::IErreur>& AErreur) = 0;
-
- protected:
-  objectdb::TXiClientServeur_* FTableSMSType;  // the base's, not owned
+  using TNetMessageEnvoyeCourant::TNetMessageEnvoyeCourant;
 };
 
-class TNetSMSEnvoyeQDR : public TNetSMSEnvoye {
-  QUORVEL_CLASSE(TNetSMSEnvoyeQDR, TNetSMSEnvoye)
+class TNetSMSEnvoyeQDR : public TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye, TChampsSMSEnvoye> {
+  QUORVEL_CLASSE(TNetSMSEnvoyeQDR, formats::shared::TNetXiQdr)
 
  public:
-  using TNetSMSEnvoye::TNetSMSEnvoye;
-  void DeserialiserChampsTypes(const TypeNetSMSEnvoye& N, TypeSMSEnvoye& X, TRef<core::IErreur>& AErreur) override;
-  void SerialiserChampsTypes(const TypeSMSEnvoye& X, TypeNetSMSEnvoye& N, TRef<core::IErreur>& AErreur) override;
+  using TNetMessageEnvoyeCourant::TNetMessageEnvoyeCourant;
 };
 
 // ---- people of the tables read later ----
@@ -166,7 +149,6 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
                 objectdb::TXiClientServeur_* APersonnes, Cardinal AIdent) {
     Ajouter(ANet, &AffecterPersonne<Row>, AIdentMessage, ACible, APersonnes, AIdent);
   }
-  bool AttendDesReferences() const { return !FReferences.empty(); }
   void ExecuterPostLecture() override;
   // The failures of the last pass, nil when none; forgotten once given.
   [[nodiscard]] TRef<core::IErreur> PrendreErreurs();
@@ -201,43 +183,11 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
 
 // ---- the recipient-name object ----
 
-struct TypeStructureNomDestinataire {
-  String nom, prenom, civilite;
-};
-
-// The names of the people of one kind, through its display-string query.
-class TVisuMessage {
- public:
-  explicit TVisuMessage(model::queries::IRequetesVisuIndividuMessage* ARequetes) : FRequetes(ARequetes) {}
-  virtual ~TVisuMessage() = default;
-  String CiviliteIndividuNumero(Cardinal ANumeroDestinataire);
-  // Name, then " " and the first name, then the civility before, trimmed.
-  String NomIndividuNumero(Cardinal ANumeroDestinataire, bool AAvecPrenom, bool AAvecCivilite);
-  String NomIndividuNumero(Cardinal ANumeroDestinataire) {
-    return NomIndividuNumero(ANumeroDestinataire, false, false);
-  }
-  String NomPrenomIndividuNumero(Cardinal ANumeroDestinataire) {
-    return NomIndividuNumero(ANumeroDestinataire, true, false);
-  }
-  // The same into ADest, which keeps its buffer: a load names a person a
-  // record into the same working row.
-  void NomPrenomIndividuNumeroDans(Cardinal ANumeroDestinataire, String& ADest);
-  String PrenomIndividuNumero(Cardinal ANumeroDestinataire);
-
- protected:
-  virtual void RemplirStructure(Cardinal ANumero, bool AAvecCivilite, TypeStructureNomDestinataire& AStructure);
-
- private:
-  // AStructure's first name and civility joined to the name already in ANom.
-  static void Joindre(TypeStructureNomDestinataire& AStructure, bool AAvecPrenom, bool AAvecCivilite, String& ANom);
-  model::queries::IRequetesVisuIndividuMessage* FRequetes;  // the base's, not owned
-};
-
-// The recipient-name object of a kind of person in the product base ABaseXi;
-// nil for a kind without one. A base that is not a product base raises
-// std::bad_cast.
-std::unique_ptr<TVisuMessage> VisuMessageDeGenreIndividu(objectdb::TBaseXi* ABaseXi,
-                                                         model::shared::TypeGenreIndividuMessage AGenre);
+// The name, " " and the first name, trimmed, of the person ANumero through
+// the display-string query of their kind, into ADest, which keeps its
+// buffer: a load names a person a record into the same working row.
+void NomPrenomIndividuNumeroDans(model::queries::IRequetesVisuIndividuMessage& ARequetes, Cardinal ANumero,
+                                 String& ADest);
 
 // ---- older layouts, read only ----
 
@@ -327,44 +277,10 @@ struct TypeNetLettreEnvoyeeVLQAvant12_0_0 {
 QUORVEL_ENREGISTREMENT_DECLARE(TypeNetLettreEnvoyeeVLQAvant12_0_0, 32, Ident, GenreRessource, IdentRessource, Date,
                                IdentLettreType, Commentaire, NomFichierArchive, CategorieCourrier);
 
-// The older layouts: read only, no writer.
-#define QUORVEL_NET_ENVOYE_ANCIEN_(Nom, Row, Stored, Qdr)                                                     \
-  class Nom : public TNetMessageEnvoye<Row, Stored, Qdr> {                                                    \
-    QUORVEL_CLASSE(Nom, formats::shared::TNetXiQdr)                                                           \
-                                                                                                              \
-   public:                                                                                                    \
-    using TNetMessageEnvoye<Row, Stored, Qdr>::TNetXiCommunProduitsMonoFichier;                               \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override; \
-  };
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant14_0_2,
-                           false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant15_0_0,
-                           false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant16_0_0,
-                           false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant10_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant10_0_0, true)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant11_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant11_0_0, true)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant12_0_0,
-                           false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant15_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant15_0_0, false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant16_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant16_0_0, false)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant11_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant11_0_0, true)
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant12_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant12_0_0, false)
-#undef QUORVEL_NET_ENVOYE_ANCIEN_
+// The classes that read them, one a layout, are the reading's own.
 
-// The class of the layout that a base of that product and version reads.
-formats::shared::TypeClasseNetXi ClasseNetLettreEnvoyee(objectdb::TypeProduitQuorvel AProduit,
-                                                        const core::TypeVersion& AVersion);
-formats::shared::TypeClasseNetXi ClasseNetSMSEnvoye(objectdb::TypeProduitQuorvel AProduit,
-                                                    const core::TypeVersion& AVersion);
-
-class TInstanciateurLettreEnvoyee {
- public:
-  static objectdb::TNetXi* Instancier(formats::shared::TNetBaseQdr& ANetBase);
-};
-class TInstanciateurSMSEnvoye {
- public:
-  static objectdb::TNetXi* Instancier(formats::shared::TNetBaseQdr& ANetBase);
-};
+// Registers the sent text messages, then the sent letters, each in the
+// layout that a base of ANetBase's product and version reads.
+void DeclarerMessagesEnvoyes(formats::shared::TNetBaseQdr& ANetBase);
 
 }  // namespace formats::product

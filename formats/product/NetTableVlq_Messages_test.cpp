@@ -16,10 +16,12 @@
 #include "model/shared/TableQdr_Authentifiant.h"
 #include "model/shared/TableQdr_FichierExterne.h"
 #include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_LettreType.h"
 #include "model/shared/TableQdr_Personnel.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "model/shared/TableQdr_Responsable.h"
 #include "model/shared/TableQdr_SMSType.h"
+#include "platform/Hexa.h"
 
 namespace formats::product::messages_test {
 
@@ -315,6 +317,156 @@ TEST(SentMessages, AStudentTheWholeBaseDoesNotHoldIsStillRefusedAndTheMessageKep
   EXPECT_EQ(lue->NumeroCible, 0u);
   EXPECT_EQ(lue->Texte, u"Texte");
   EXPECT_EQ(b.Xi->XiEleve()->NombreArticles(), 1);
+}
+
+template <class T>
+Cardinal LigneDIdent(T* ATable, Cardinal AIdent) {
+  typename T::TypeArticle r;
+  ATable->InitialiserArticle(r);
+  r.Ident = AIdent;
+  ATable->SetCompteurIdent(AIdent);
+  return ATable->CreerArticle(r);
+}
+
+// A base with a teacher, a guardian and a student, a file, a letter template
+// and a text-message template: the same idents in every base made so.
+struct TBaseUnMessage {
+  TBaseUnMessage() {
+    EXPECT_TRUE(core::essai::SansErreur(B.Net->CreerBaseMemoire(true)));
+    auto& x = *B.Xi;
+    Professeur = LigneDIdent(x.XiProfesseur(), 601);
+    Responsable = LigneDIdent(x.XiResponsable(), 602);
+    Eleve = LigneDIdent(x.XiEleve(), 603);
+    ms::TypeFichierExterne f;
+    x.XiFichierExterne()->InitialiserArticle(f);
+    f.Ident = 41;
+    f.Genre = 3;
+    f.CheminRelatif = u"lettre.pdf";
+    Fichier = x.XiFichierExterne()->CreerCS(f);
+    ms::TypeLettreType lt;
+    x.XiLettreType()->InitialiserArticle(lt);
+    lt.Ident = 42;
+    lt.Libelle = u"Relance";
+    LettreType = x.XiLettreType()->CreerCS(lt);
+    ms::TypeSMSType st;
+    x.XiSMSType()->InitialiserArticle(st);
+    st.Ident = 43;
+    st.Libelle = u"Rappel";
+    SMSType = x.XiSMSType()->CreerCS(st);
+  }
+  // Its one letter (to the teacher, about the student) and its one text
+  // message (to the guardian, about the student).
+  void Remplir() {
+    auto& x = *B.Xi;
+    ms::TypeLettreEnvoyee l;
+    x.XiLettreEnvoyee()->InitialiserArticle(l);
+    l.Ident = 7;
+    l._GenreDestinataire = static_cast<Integer>(GIM::GIM_Professeur);
+    l.NumeroDestinataire = Professeur;
+    l.NomDestinataire = u"Girard";
+    l._GenreCible = static_cast<Integer>(GIM::GIM_Eleve);
+    l.NumeroCible = Eleve;
+    l.NomCible = u"Moreau Léa";
+    l.NomClasseCible = u"3A";
+    l._Categorie = 2;
+    l.DateEnvoi = 45000.25;
+    l.NumeroFichierExterne = Fichier;
+    l.LibelleLettreType = u"Relance";
+    l.NumeroLettreType = LettreType;
+    l.ProduitEnvoyeur = P::Tzq_VELMARE;
+    x.XiLettreEnvoyee()->SetCompteurIdent(7);
+    ASSERT_NE(x.XiLettreEnvoyee()->CreerArticle(l), 0u);
+    ms::TypeSMSEnvoye s;
+    x.XiSMSEnvoye()->InitialiserArticle(s);
+    s.Ident = 8;
+    s.JQSMID = u"JQ1";
+    s.DateEnvoi = 45100.5;
+    s._GenreCible = static_cast<Integer>(GIM::GIM_Eleve);
+    s.NomCible = u"Moreau";
+    s.NomClasseCible = u"3A";
+    s.NumeroCible = Eleve;
+    s._GenreDestinataire = static_cast<Integer>(GIM::GIM_Responsable);
+    s.NumeroDestinataire = Responsable;
+    s.NomDestinataire = u"Moreau";
+    s.TelDestinataire = u"0600";
+    s.LibelleSMSType = u"Rappel";
+    s.NumeroSMSType = SMSType;
+    s.Texte = u"Texte";
+    s.CodeStatut = -3;
+    s.Erreur = u"refus";
+    s.Cout = 0.07;
+    s.ProduitEnvoyeur = P::Tzq_ZKT;
+    s.EstExtrait = true;
+    x.XiSMSEnvoye()->SetCompteurIdent(8);
+    ASSERT_NE(x.XiSMSEnvoye()->CreerArticle(s), 0u);
+  }
+  formats::shared::TNetXiQdr& Net(const char16_t* ANom) {
+    return dynamic_cast<formats::shared::TNetXiQdr&>(*B.Net->GetNetDonneeDuNom(ANom));
+  }
+  std::vector<uint8_t> Ecrire(const char16_t* ANom) {
+    auto w = essai::Formateur();
+    Net(ANom).SerialiserTout(w.get(), core::TFSComplet::Format());
+    return essai::Octets(*w);
+  }
+  void Lire(const char16_t* ANom, const std::vector<uint8_t>& AOctets) {
+    auto r = essai::Flux(AOctets);
+    Net(ANom).DeserialiserTout(r.get(), core::TFSComplet::Format());
+  }
+  TBaseVlqEssai B;
+  Cardinal Professeur = 0, Responsable = 0, Eleve = 0, Fichier = 0, LettreType = 0, SMSType = 0;
+};
+
+// The bytes each current layout writes, field by field, the people and the
+// other rows by their idents; read back into a base of the same rows, they
+// give the same rows and write the same bytes.
+TEST(SentMessages, TheCurrentLayoutsAreStoredAsTheseBytes) {
+  TBaseUnMessage ecrit;
+  ecrit.Remplir();
+  const std::pair<const char16_t*, const char*> cas[] = {
+      // the ident counter, the row count, the row marker, then Ident 7, the teacher kind 0, "Girard", the
+      // teacher's ident 601, the student kind 2, "Moreau Léa", "3A", the student's ident 603, category 2, the
+      // date, the file's ident 1, "Relance", the template's ident 1, the product 3
+      {u"LETTREENVOYEE",
+       "07000000010000004172546907000000000000000600000047697261726459020000020000000b0000004d6f72656175204cc3a961020000"
+       "0033415b020000020000000000000008f9e540010000000700000052656c616e63650100000003000000"},
+      // Ident 8, "JQ1", the date, the student kind 2, "Moreau", "3A", the student's ident 603, the guardian kind 1,
+      // "Moreau", "0600", the guardian's ident 602, "Rappel", the template's ident 1, "Texte", status -3, "refus",
+      // the cost 0.07, the product's byte 2, the extraction flag 1
+      {u"SMSENVOYE",
+       "08000000010000004172546908000000030000004a5131000000009005e64002000000060000004d6f726561750200000033415b020000"
+       "01000000060000004d6f7265617504000000303630305a0200000600000052617070656c01000000050000005465787465fdffffff0500"
+       "00007265667573ec51b81e85ebb13f0201"},
+  };
+  for (const auto& [nom, attendu] : cas) {
+    SCOPED_TRACE(platform::U8(nom));
+    const auto octets = ecrit.Ecrire(nom);
+    EXPECT_EQ(platform::EnHexa(octets.data(), octets.size()), attendu);
+    TBaseUnMessage lu;
+    lu.Lire(nom, octets);
+    EXPECT_EQ(lu.Ecrire(nom), octets);
+  }
+  TBaseUnMessage lu;
+  lu.Lire(u"LETTREENVOYEE", ecrit.Ecrire(u"LETTREENVOYEE"));
+  lu.Lire(u"SMSENVOYE", ecrit.Ecrire(u"SMSENVOYE"));
+  auto& y = *lu.B.Xi;
+  const ms::TypeLettreEnvoyee* l = y.XiLettreEnvoyee()->Lire(y.XiLettreEnvoyee()->IdentEnNumero(7));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->NumeroDestinataire, lu.Professeur);
+  EXPECT_EQ(l->NumeroCible, lu.Eleve);
+  EXPECT_EQ(l->NomCible, u"Moreau Léa");
+  EXPECT_EQ(l->_Categorie, 2);
+  EXPECT_EQ(l->NumeroFichierExterne, lu.Fichier);
+  EXPECT_EQ(l->NumeroLettreType, lu.LettreType);
+  EXPECT_EQ(l->ProduitEnvoyeur, P::Tzq_VELMARE);
+  const ms::TypeSMSEnvoye* s = y.XiSMSEnvoye()->Lire(y.XiSMSEnvoye()->IdentEnNumero(8));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->NumeroDestinataire, lu.Responsable);
+  EXPECT_EQ(s->NumeroCible, lu.Eleve);
+  EXPECT_EQ(s->NumeroSMSType, lu.SMSType);
+  EXPECT_EQ(s->TelDestinataire, u"0600");
+  EXPECT_EQ(s->Cout, 0.07);
+  EXPECT_EQ(s->ProduitEnvoyeur, P::Tzq_ZKT);
+  EXPECT_TRUE(s->EstExtrait);
 }
 
 TEST(SentMessages, EachProductAndVersionGetsItsLayout) {
