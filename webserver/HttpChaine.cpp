@@ -125,9 +125,10 @@ String _THttpChaine::TDateTimeToString(bool AAvecHeure, core::TDateTime ADate) {
 }
 
 char16_t* _THttpChaine::EcrireTDateTime(bool AAvecHeure, core::TDateTime ADate, TTexteDate& ATexte) {
-  int a, m, j, h, n, s, ms;
+  int a, m, j, h = 0, n = 0, s = 0, ms = 0;
   platform::DecoderDate(ADate, a, m, j);
-  platform::DecoderHeure(ADate, h, n, s, ms);
+  // The time only when it is written: most dates go without.
+  if (AAvecHeure) platform::DecoderHeure(ADate, h, n, s, ms);
   // Written by hand: a page of dates spent more in the formatting library
   // than in building its document.
   char16_t* d = EcrireChiffres(ATexte, j, 2);
@@ -135,7 +136,7 @@ char16_t* _THttpChaine::EcrireTDateTime(bool AAvecHeure, core::TDateTime ADate, 
   d = EcrireChiffres(d, m, 2);
   *d++ = u'/';
   d = EcrireChiffres(d, a, 4);
-  if (AAvecHeure && (h || n || s)) {
+  if (h || n || s) {
     *d++ = u' ';
     d = EcrireChiffres(d, h, 2);
     *d++ = u':';
