@@ -25,6 +25,14 @@ String Ascii(const char* s) {
 
 // AValeur as "%0*d" writes it, the width counting the sign; the end.
 char16_t* EcrireChiffres(char16_t* ADestination, int AValeur, size_t ALargeur) {
+  // A day, month, hour or year within its width, as nearly every date has:
+  // its digits from the right, the zeros included.
+  constexpr int kBornes[] = {1, 10, 100, 1000, 10000};
+  if (ALargeur >= 1 && ALargeur <= 4 && AValeur >= 0 && AValeur < kBornes[ALargeur]) {
+    for (size_t k = ALargeur, v = static_cast<size_t>(AValeur); k > 0; --k, v /= 10)
+      ADestination[k - 1] = static_cast<char16_t>(u'0' + v % 10);
+    return ADestination + ALargeur;
+  }
   char c[16];
   const size_t n = static_cast<size_t>(std::to_chars(c, c + sizeof c, AValeur).ptr - c);
   size_t i = 0;
