@@ -11,6 +11,13 @@
 // - BM_Page/<account>/<function>: every page of kPages, one line each.
 // Counters: items/s is calls per second; "octets" the answer's size;
 // "part_gestionnaire" the calls per second over the handler's.
+//
+// The server's instructions per call: the main thread serves, so
+//   valgrind --tool=callgrind --separate-threads=yes --collect-atstart=no
+//     --toggle-collect='(anonymous namespace)::BouclePage(*'
+//     bench_AppelFonction --benchmark_filter='BM_PageDynamique|BM_AppelFonctionVacances'
+// and the main thread's total (the file ending -01) over the calls of
+// TTraitementRequeteAppelFonction::ComposerReponse in it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/md5.h>
 
 #include <climits>
 #include <cstring>
@@ -124,15 +125,14 @@ std::vector<uint8_t> Condensat::Terminer() {
 }
 
 Bloc16 Md5(const void* donnees, size_t taille) {
-  // One context per thread, initialised again for each digest: making and
-  // freeing one cost more than the digest of a short text.
-  thread_local const CtxCondensat ctx(EVP_MD_CTX_new());
+  static_assert(sizeof(Bloc16) == MD5_DIGEST_LENGTH);
   Bloc16 r{};
-  unsigned int n = 0;
-  if (!ctx || EVP_DigestInit_ex2(ctx.get(), AlgoMd5(), nullptr) != 1 ||
-      EVP_DigestUpdate(ctx.get(), donnees, taille) != 1 || EVP_DigestFinal_ex(ctx.get(), r.data(), &n) != 1 ||
-      n != r.size())
-    throw std::runtime_error("MD5 failed");
+  // The one-shot digest OpenSSL 3 keeps for compatibility: through EVP each
+  // digest paid its provider's dispatch, more than a short text's blocks.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  MD5(static_cast<const unsigned char*>(donnees), taille, r.data());
+#pragma GCC diagnostic pop
   return r;
 }
 

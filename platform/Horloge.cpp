@@ -123,7 +123,8 @@ Instant Decomposer(double dh) {
 }  // namespace
 
 void DecoderDate(double dh, int& annee, int& mois, int& jour) {
-  DateDepuisJours(Decomposer(dh).jour - kDecalage1899, annee, mois, jour);
+  // The day alone: the time's rounding never carries into it.
+  DateDepuisJours(static_cast<int64_t>(std::trunc(dh)) - kDecalage1899, annee, mois, jour);
 }
 
 void DecoderHeure(double dh, int& heure, int& minute, int& seconde, int& ms) {

@@ -25,20 +25,25 @@ class S {
       if (i == t.size()) {
         FCourt[i] = '\0';
         FTexte = FCourt;
+        FTaille = i;
         return;
       }
     }
     FLong = Utf16VersUtf8(t);
     FTexte = FLong.c_str();
+    FTaille = FLong.size();
   }
   S(const S&) = delete;
   S& operator=(const S&) = delete;
   const char* c_str() const { return FTexte; }
+  // Its bytes: a value given with its size is not measured again.
+  size_t size() const { return FTaille; }
 
  private:
   char FCourt[48];
   std::string FLong;
   const char* FTexte;
+  size_t FTaille;
 };
 std::u16string W(const char* t) { return Utf8VersUtf16(t ? t : ""); }
 
@@ -83,7 +88,8 @@ void NoeudXml::FixerTexte(std::u16string_view texte) {
   if (!FNoeud) return;
   pugi::xml_node n = N(FNoeud);
   while (n.first_child()) n.remove_child(n.first_child());
-  n.append_child(pugi::node_pcdata).set_value(S(texte).c_str());
+  const S v(texte);
+  n.append_child(pugi::node_pcdata).set_value(v.c_str(), v.size());
 }
 
 std::optional<std::u16string> NoeudXml::Attribut(std::u16string_view nom) const {
@@ -104,7 +110,8 @@ void NoeudXml::FixerAttribut(std::u16string_view nom, std::u16string_view valeur
   const S k(nom);
   pugi::xml_attribute a = n.attribute(k.c_str());
   if (!a) a = n.append_attribute(k.c_str());
-  a.set_value(S(valeur).c_str());
+  const S v(valeur);
+  a.set_value(v.c_str(), v.size());
 }
 
 bool NoeudXml::SupprimerAttribut(std::u16string_view nom) {

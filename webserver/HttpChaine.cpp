@@ -25,6 +25,14 @@ String Ascii(const char* s) {
 
 // AValeur as "%0*d" writes it, the width counting the sign; the end.
 char16_t* EcrireChiffres(char16_t* ADestination, int AValeur, size_t ALargeur) {
+  // A day, month, hour or year within its width, as nearly every date has:
+  // its digits from the right, the zeros included.
+  constexpr int kBornes[] = {1, 10, 100, 1000, 10000};
+  if (ALargeur >= 1 && ALargeur <= 4 && AValeur >= 0 && AValeur < kBornes[ALargeur]) {
+    for (size_t k = ALargeur, v = static_cast<size_t>(AValeur); k > 0; --k, v /= 10)
+      ADestination[k - 1] = static_cast<char16_t>(u'0' + v % 10);
+    return ADestination + ALargeur;
+  }
   char c[16];
   const size_t n = static_cast<size_t>(std::to_chars(c, c + sizeof c, AValeur).ptr - c);
   size_t i = 0;
@@ -125,9 +133,10 @@ String _THttpChaine::TDateTimeToString(bool AAvecHeure, core::TDateTime ADate) {
 }
 
 char16_t* _THttpChaine::EcrireTDateTime(bool AAvecHeure, core::TDateTime ADate, TTexteDate& ATexte) {
-  int a, m, j, h, n, s, ms;
+  int a, m, j, h = 0, n = 0, s = 0, ms = 0;
   platform::DecoderDate(ADate, a, m, j);
-  platform::DecoderHeure(ADate, h, n, s, ms);
+  // The time only when it is written: most dates go without.
+  if (AAvecHeure) platform::DecoderHeure(ADate, h, n, s, ms);
   // Written by hand: a page of dates spent more in the formatting library
   // than in building its document.
   char16_t* d = EcrireChiffres(ATexte, j, 2);
@@ -135,7 +144,7 @@ char16_t* _THttpChaine::EcrireTDateTime(bool AAvecHeure, core::TDateTime ADate, 
   d = EcrireChiffres(d, m, 2);
   *d++ = u'/';
   d = EcrireChiffres(d, a, 4);
-  if (AAvecHeure && (h || n || s)) {
+  if (h || n || s) {
     *d++ = u' ';
     d = EcrireChiffres(d, h, 2);
     *d++ = u':';

@@ -80,8 +80,19 @@ StringView TexteAdmis(StringView ATexte) { return TexteAdmisEnXml(ATexte) ? ATex
 }  // namespace
 
 bool TexteAdmisEnXml(StringView ATexte) {
+  // A unit from U+0020 to U+D7FF is always admitted: such runs, nearly every
+  // text, are passed eight units at a time, the rest one by one.
+  const auto ordinaire = [](char16_t c) { return static_cast<char16_t>(c - 0x20) < 0xD800 - 0x20; };
   for (size_t i = 0; i < ATexte.size(); ++i) {
+    while (i + 8 <= ATexte.size()) {
+      bool tous = true;
+      for (size_t k = 0; k < 8; ++k) tous &= ordinaire(ATexte[i + k]);
+      if (!tous) break;
+      i += 8;
+    }
+    if (i == ATexte.size()) break;
     const char16_t c = ATexte[i];
+    if (ordinaire(c)) continue;
     if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') return false;
     if (c == 0xFFFE || c == 0xFFFF) return false;
     if (EstSubstitut(c)) {

@@ -105,7 +105,10 @@ TEST_F(XmlDonneesProduit, NoDateCreatesNothingAndAnswersTheParent) {
 
 TEST_F(XmlDonneesProduit, TextXmlCannotCarryIsWrittenEmpty) {
   const String faux[] = {String(u"a\u0001b"), String(1, char16_t(0xD800)), String(u"x") + char16_t(0xDC00),
-                         String(1, char16_t(0xFFFE))};
+                         String(1, char16_t(0xFFFE)),
+                         // after long runs of ordinary text, inside a run and just past one
+                         String(u"abcdefghij") + char16_t(0xFFFF) + u"klmnopqrst", String(u"abcdefghijklmnop\u0001"),
+                         String(u"abcdefghijklmno") + char16_t(0xD83D) + u"x"};
   for (const String& t : faux) {
     EXPECT_FALSE(TexteAdmisEnXml(t));
     EXPECT_EQ(TX::CreerCategorie(Racine, u"C", -1, 1, t).Attribut(u"L"), String());
@@ -115,6 +118,8 @@ TEST_F(XmlDonneesProduit, TextXmlCannotCarryIsWrittenEmpty) {
     EXPECT_EQ(v.Texte(), u"");
   }
   EXPECT_TRUE(TexteAdmisEnXml(u"tab\t lf\n cr\r \U0001F600 é"));
+  // A pair across two runs of eight units.
+  EXPECT_TRUE(TexteAdmisEnXml(u"abcdefg\U0001F600abcdefghijklmnop"));
   AttendreBienForme();
 }
 
