@@ -271,10 +271,6 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
 // The class of the layout that a base of that product and version reads.
 TypeClasseNetXi ClasseNetLettreType(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
 
-class TInstanciateurLettreType {
- public:
-  static objectdb::TNetXi* Instancier(TNetBaseQdr& ANetBase);
-};
 objectdb::TNetXi* InstancierLettreType(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

@@ -148,11 +148,7 @@ class TGestionnaireArticlesInitiauxInfoMedicale : public TGestionnaireArticlesIn
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
 
-const std::vector<TRegleFormatQdr>& ReglesFormatActeMedical();
-const std::vector<TRegleFormatQdr>& ReglesFormatDossierMedical();
-const std::vector<TRegleFormatQdr>& ReglesFormatInfoMedicale();
-const std::vector<TRegleFormatQdr>& ReglesFormatRelationDossierInfoMedical();
-
+// Each table registered by its older layouts' rules.
 objectdb::TNetXi* InstancierActeMedical(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierDossierMedical(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierInfoMedicale(TNetBaseQdr& ANetBase);

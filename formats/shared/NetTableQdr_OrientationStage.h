@@ -123,10 +123,7 @@ class TGestionnaireArticlesInitiauxExamenScolaire : public TGestionnaireArticles
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
 
-const std::vector<TRegleFormatQdr>& ReglesFormatDomaineProfessionnel();
-const std::vector<TRegleFormatQdr>& ReglesFormatExamenScolaire();
-const std::vector<TRegleFormatQdr>& ReglesFormatSujetDeStage();
-
+// Each table registered by its older layouts' rules.
 objectdb::TNetXi* InstancierAvisOrientation(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierDomaineProfessionnel(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierExamenScolaire(TNetBaseQdr& ANetBase);

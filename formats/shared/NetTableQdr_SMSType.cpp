@@ -172,28 +172,11 @@ void TGestionnaireArticlesInitiauxSMSType::GererArticlesExemples(Integer ANombre
 
 // ---- layouts and registration ----
 
-TypeClasseNetXi ClasseNetSMSType(TypeProduitQuorvel p, const core::TypeVersion& v) {
-  if (p == P::Tzq_ZKT) {
-    if (VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetSMSTypeZKTAvant15_0_0>();
-    if (VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetSMSTypeZKTAvant16_0_0>();
-    if (VersionAvantSur(v, 4, 17, 0, 0, 0)) return ClasseNetXi<TNetSMSTypeZKTAvant17_0_0>();
-  }
-  if (p == P::Tzq_VELMARE) {
-    if (VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetSMSTypeVLQAvant11_0_0>();
-    if (VersionAvantSur(v, 4, 11, 0, 99, 0)) return ClasseNetXi<TNetSMSTypeVLQAvant12_0_0>();
-  }
-  return ClasseNetXi<TNetSMSTypeQdr>();
-}
-
-objectdb::TNetXi* TInstanciateurSMSType::Instancier(TNetBaseQdr& ANetBase) {
-  const TPositionRegistreQdr* position = PositionRegistreQdr(u"SMSTYPE");
-  if (!position) return nullptr;
-  objectdb::TNetXi* r = ANetBase.AjouterNetXiDePosition(
-      *position, ClasseNetSMSType(ANetBase.GetProduitLu(), ANetBase.GetVersion()), typeid(TXiSMSTypeQDR));
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxSMSType>(ANetBase.GetBaseXi()));
-  return r;
-}
-
-objectdb::TNetXi* InstancierSMSType(TNetBaseQdr& ANetBase) { return TInstanciateurSMSType::Instancier(ANetBase); }
+using TFormatsSMSType =
+    TFormatsModelesMessages<TXiSMSTypeQDR, TNetSMSTypeQdr, TGestionnaireArticlesInitiauxSMSType,
+                            TNetSMSTypeZKTAvant15_0_0, TNetSMSTypeZKTAvant16_0_0, TNetSMSTypeZKTAvant17_0_0,
+                            TNetSMSTypeVLQAvant11_0_0, TNetSMSTypeVLQAvant12_0_0>;
+TypeClasseNetXi ClasseNetSMSType(P p, const core::TypeVersion& v) { return TFormatsSMSType::Classe(p, v); }
+objectdb::TNetXi* InstancierSMSType(TNetBaseQdr& ANetBase) { return TFormatsSMSType::Instancier(ANetBase, u"SMSTYPE"); }
 
 }  // namespace formats::shared

@@ -172,10 +172,6 @@ class TGestionnaireArticlesInitiauxSMSType : public TGestionnaireArticlesInitiau
 // The class of the layout that a base of that product and version reads.
 TypeClasseNetXi ClasseNetSMSType(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
 
-class TInstanciateurSMSType {
- public:
-  static objectdb::TNetXi* Instancier(TNetBaseQdr& ANetBase);
-};
 objectdb::TNetXi* InstancierSMSType(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

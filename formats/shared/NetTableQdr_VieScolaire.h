@@ -224,12 +224,7 @@ class TGestionnaireArticlesInitiauxRegimeSortie : public TGestionnaireArticlesIn
 
 // The zones' rules; the first applies to a single-teacher-edition base only.
 const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet);
-const std::vector<TRegleFormatQdr>& ReglesFormatControleDemiPension();
-const std::vector<TRegleFormatQdr>& ReglesFormatMotifDeSortie();
-const std::vector<TRegleFormatQdr>& ReglesFormatProvenance();
-const std::vector<TRegleFormatQdr>& ReglesFormatRegimeEleve();
-const std::vector<TRegleFormatQdr>& ReglesFormatRegimeSortie();
-const std::vector<TRegleFormatQdr>& ReglesFormatStatutEleve();
+// Each table registered by its older layouts' rules.
 
 objectdb::TNetXi* InstancierControleDemiPension(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierZone(TNetBaseQdr& ANetBase);

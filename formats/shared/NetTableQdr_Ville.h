@@ -215,10 +215,7 @@ class TConvertisseurVilleDepartement : public core::TObject {
 void EnregistrerConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi);
 TConvertisseurVilleDepartement* ConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi);
 
-// The layout rules of each table, first that holds wins.
-const std::vector<TRegleFormatQdr>& ReglesFormatDepartement();
-const std::vector<TRegleFormatQdr>& ReglesFormatPays();
-const std::vector<TRegleFormatQdr>& ReglesFormatVille();
+// Each table registered by its older layouts' rules, first that holds wins.
 objectdb::TNetXi* InstancierDepartement(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierPays(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierVille(TNetBaseQdr& ANetBase);
