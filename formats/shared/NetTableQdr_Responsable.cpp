@@ -26,18 +26,6 @@ Cardinal responsable::CiviliteNonVide(const TNetXiQdr& ANet, Cardinal AIdent, TR
   return civilites && civilites->LaCiviliteNeCorrespondPasALaCiviliteVide(n) ? n : 0;
 }
 
-// The old password upper-cased.
-core::TypeMotDePasseCrypte responsable::MotDePasseAvant1600(const TNetXiQdr&,
-                                                            const core::TypeMotDePasseCrypteAvant1600& ABloc,
-                                                            TRef<core::IErreur>&) {
-  return core::AncienMotDePasseVersMotDePasseCrypte(ABloc, false);
-}
-core::TypeMotDePasseCrypte responsable::MotDePasseAvant1500(const TNetXiQdr&,
-                                                            const core::TypeMotDePasseCrypteAV15_0_0& ABloc,
-                                                            TRef<core::IErreur>&) {
-  return core::AncienMotDePasseVersMotDePasseCrypte(ABloc, false);
-}
-
 namespace {
 void AjouterNonCree(const char16_t* AMessage, TRef<core::IErreur>& AErreur) {
   core::AjouterAErreur(core::NouvelleErreur(AMessage), AErreur, u"Pb conversion base");

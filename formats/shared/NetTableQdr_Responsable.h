@@ -55,11 +55,11 @@ Cardinal NombreEnfants(const TNetXiQdr&, Integer AStocke, TRef<core::IErreur>&);
 // An old civility reference: kept only for a civility that is not the empty
 // one.
 Cardinal CiviliteNonVide(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
-// The old password, upper-cased.
-core::TypeMotDePasseCrypte MotDePasseAvant1600(const TNetXiQdr&, const core::TypeMotDePasseCrypteAvant1600& ABloc,
-                                               TRef<core::IErreur>&);
-core::TypeMotDePasseCrypte MotDePasseAvant1500(const TNetXiQdr&, const core::TypeMotDePasseCrypteAV15_0_0& ABloc,
-                                               TRef<core::IErreur>&);
+// An old password block (before 16 or before 15), upper-cased.
+template <class Bloc>
+core::TypeMotDePasseCrypte MotDePasseAncien(const TNetXiQdr&, const Bloc& ABloc, TRef<core::IErreur>&) {
+  return core::AncienMotDePasseVersMotDePasseCrypte(ABloc, false);
+}
 
 using model::shared::TXiCivilite;
 using model::shared::TXiPays;
@@ -107,7 +107,8 @@ struct TypeNetResponsableZKTAvant1600
           IdentVille<Cardinal, TContact<TReferenceOuNulle<NumeroVille<>, TXiVille>>>,
           IdentPays<Cardinal, TContact<TReferenceOuNulle<NumeroPays<>, TXiPays>>>, EMail<TCourte<50>, TContact<>>,
           SeulResponsable<TBooleenStocke, TIgnore>, DestinataireBulletin<TBooleenStocke, TIgnore>,
-          MotDePasse<core::TypeMotDePasseCrypteAvant1600, TLecturePar<MotDePasse<>, &MotDePasseAvant1600>>,
+          MotDePasse<core::TypeMotDePasseCrypteAvant1600,
+                     TLecturePar<MotDePasse<>, &MotDePasseAncien<core::TypeMotDePasseCrypteAvant1600>>>,
           Telephone<TCourte<20>, TContact<TCopieVers<TelephoneFixe<>>>>,
           TelephonePortable<TCourte<20>, TContact<TDansMembre<&model::shared::TypeCoordonnees::TelephonePortable,
                                                               TCopieVers<Numero<>>>>>,
@@ -127,7 +128,8 @@ struct TypeNetResponsableZKTAvant1500
              TRetype<Adresse1<TTexteAnsi<33>>>, TRetype<Adresse2<TTexteAnsi<33>>>, TRetype<Adresse3<TTexteAnsi<33>>>,
              TRetype<Adresse4<TTexteAnsi<33>>>, TRetype<CodePostal<TTexteAnsi<9>, TContact<>>>,
              TRetype<EMail<TTexteAnsi<51>>>,
-             TRetype<MotDePasse<core::TypeMotDePasseCrypteAV15_0_0, TLecturePar<MotDePasse<>, &MotDePasseAvant1500>>>,
+             TRetype<MotDePasse<core::TypeMotDePasseCrypteAV15_0_0,
+                                TLecturePar<MotDePasse<>, &MotDePasseAncien<core::TypeMotDePasseCrypteAV15_0_0>>>>,
              TRetype<Telephone<TTexteAnsi<21>>>, TRetype<TelephonePortable<TTexteAnsi<21>>>,
              TRetype<AutreTelephone<TTexteAnsi<21>>>,
              TAutreRegle<IdentCivilite<>, TLecturePar<NumeroCivilite<>, &CiviliteNonVide>>, TAligne> {};

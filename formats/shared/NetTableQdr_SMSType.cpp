@@ -26,40 +26,15 @@ Cardinal OptionsDuDestinataire(GIM ADestinataire) {
   return OptionsAnciennes(ADestinataire == GIM::GIM_Responsable || ADestinataire == GIM::GIM_Eleve ? 45 : 36);
 }
 
-// The fields the current and the timetabling layout before 17 share, in
-// their order.
-template <class S, class N, class X>
-void ChampsCommuns(const S& c, N& n, X& x) {
-  c(n.Ident, x.Ident);
-  c(n._OrigineCreation, x._OrigineCreation);
-  c(n._GenreDestinataire, x._GenreDestinataire);
-  c(n._Categorie, x._Categorie);
-  c(n.Libelle, x.Libelle);
-  c(n.Texte, x.Texte);
-  c.Booleen(n.ProposeParDefaut, x.ProposeParDefaut);
-  c(n.ProduitsUtilisateurs, x.ProduitsUtilisateurs);
-}
-
 }  // namespace
-
-// ---- the current layout ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetSMSType, TypeNetSMSType, TypeSMSType) {
-  ChampsCommuns(c, n, x);
-  c(n._OptionsVisibilite, x._OptionsVisibilite);
-}
 
 // ---- the older layouts ----
 
-TRef<core::IErreur> TNetSMSTypeZKTAvant17_0_0::DeserialiserArticle(const TypeNetSMSTypeZKTAvant17_0_0& N,
-                                                                   TypeSMSType& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  ChampsCommuns(TLectureChamps(*this, erreur), N, X);
-  X._OptionsVisibilite = OptionsAnciennes(N._OptionsVisibilite);
-  return erreur;
-}
-
 namespace sms_type {
+
+Cardinal OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&) {
+  return OptionsAnciennes(AValeur);
+}
 
 void DestinataireZKT(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   const GIM destinataire = GenreIndividuDepuisDestinataireZKT(AValeur);
