@@ -577,6 +577,16 @@ struct TFormatsModelesMessages {
     return InstancierAvecGestionnaire<Xi, Courante, G>(ANetBase, ANomStocke, Regles());
   }
 };
+// Declares the stored-format class Classe, all of whose behaviour is its
+// base's (the rest of the line: a reader or writer over a layout's rules).
+#define QUORVEL_NET_QDR_CLASSE(Classe, ...) \
+  class Classe : public __VA_ARGS__ {       \
+    using TBaseClasse = __VA_ARGS__;        \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)       \
+                                            \
+   public:                                  \
+    using TBaseClasse::TBaseClasse;         \
+  };
 // ---- end layout rules named by their readers ----
 
 }  // namespace formats::shared

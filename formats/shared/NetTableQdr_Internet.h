@@ -162,16 +162,9 @@ class TNetXiInternet : public TNetXiQdrDisposition<Ligne, Stocke, Ecrit> {
   }
 };
 
-#define QUORVEL_NET_INTERNET_(Classe, Ligne, Stocke, Ecrit)   \
-  class Classe : public TNetXiInternet<Ligne, Stocke, Ecrit> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                          \
-                                                               \
-   public:                                                     \
-    using TNetXiInternet::TNetXiInternet;                      \
-  };
-#define QUORVEL_NET_INTERNET_CLASSES_(Nom)                                                       \
-  QUORVEL_NET_INTERNET_(TNet##Nom, Type##Nom, TypeNet##Nom, true)                                \
-  QUORVEL_NET_INTERNET_(TNet##Nom##VLQAvant11_0_0, Type##Nom, TypeNet##Nom##VLQAvant11_0_0, false)
+#define QUORVEL_NET_INTERNET_CLASSES_(Nom)                                         \
+  QUORVEL_NET_QDR_CLASSE(TNet##Nom, TNetXiInternet<Type##Nom, TypeNet##Nom, true>) \
+  QUORVEL_NET_QDR_CLASSE(TNet##Nom##VLQAvant11_0_0, TNetXiInternet<Type##Nom, TypeNet##Nom##VLQAvant11_0_0, false>)
 QUORVEL_NET_INTERNET_CLASSES_(InternetAliment)
 QUORVEL_NET_INTERNET_CLASSES_(InternetEnumere)
 QUORVEL_NET_INTERNET_CLASSES_(InternetEvenement)
@@ -180,7 +173,6 @@ QUORVEL_NET_INTERNET_CLASSES_(InternetRepas)
 QUORVEL_NET_INTERNET_CLASSES_(InternetRelationRepasAliment)
 QUORVEL_NET_INTERNET_CLASSES_(StatsPageInternet)
 #undef QUORVEL_NET_INTERNET_CLASSES_
-#undef QUORVEL_NET_INTERNET_
 
 // ---- layout selection and instanciators, in the registry's order ----
 

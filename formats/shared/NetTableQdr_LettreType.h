@@ -165,12 +165,7 @@ class TNetLettreTypeParChamps : public TNetLettreTypeAncien<Stored> {
   }
 };
 
-class TNetLettreType : public TNetLettreTypeParChamps<TypeNetLettreType, true> {
-  QUORVEL_CLASSE(TNetLettreType, TNetXiQdr)
-
- public:
-  using TNetLettreTypeParChamps::TNetLettreTypeParChamps;
-};
+QUORVEL_NET_QDR_CLASSE(TNetLettreType, TNetLettreTypeParChamps<TypeNetLettreType, true>)
 
 class TNetLettreTypeQdr : public TNetLettreType {
   QUORVEL_CLASSE(TNetLettreTypeQdr, TNetLettreType)
@@ -179,12 +174,7 @@ class TNetLettreTypeQdr : public TNetLettreType {
   using TNetLettreType::TNetLettreType;
 };
 
-class TNetLettreTypeZKTAvant17_0_0 : public TNetLettreTypeParChamps<TypeNetLettreTypeZKTAvant17_0_0, false> {
-  QUORVEL_CLASSE(TNetLettreTypeZKTAvant17_0_0, TNetXiQdr)
-
- public:
-  using TNetLettreTypeParChamps::TNetLettreTypeParChamps;
-};
+QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant17_0_0, TNetLettreTypeParChamps<TypeNetLettreTypeZKTAvant17_0_0, false>)
 
 // What the old readers work out once a row is read (see below).
 void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X);
@@ -212,18 +202,14 @@ class TNetLettreTypeDisposition : public TNetLettreTypeAncien<Stored, AEnteteQdr
   }
 };
 
-#define QUORVEL_LETTRETYPE_ANCIENNE_(Classe, Stored, CeProduit, EnteteQdr)        \
-  class Classe : public TNetLettreTypeDisposition<Stored, CeProduit, EnteteQdr> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                             \
-                                                                                  \
-   public:                                                                        \
-    using TNetLettreTypeDisposition::TNetLettreTypeDisposition;                   \
-  };
-QUORVEL_LETTRETYPE_ANCIENNE_(TNetLettreTypeZKTAvant16_0_0, TypeNetLettreTypeZKTAvant16_0_0, false, false)
-QUORVEL_LETTRETYPE_ANCIENNE_(TNetLettreTypeZKTAvant15_0_0, TypeNetLettreTypeZKTAvant15_0_0, false, false)
-QUORVEL_LETTRETYPE_ANCIENNE_(TNetLettreTypeVLQAvant12_0_0, TypeNetLettreTypeVLQAvant12_0_0, true, false)
-QUORVEL_LETTRETYPE_ANCIENNE_(TNetLettreTypeVLQAvant11_0_0, TypeNetLettreTypeVLQAvant11_0_0, true, true)
-#undef QUORVEL_LETTRETYPE_ANCIENNE_
+QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant16_0_0,
+                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant16_0_0, false, false>)
+QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant15_0_0,
+                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant15_0_0, false, false>)
+QUORVEL_NET_QDR_CLASSE(TNetLettreTypeVLQAvant12_0_0,
+                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant12_0_0, true, false>)
+QUORVEL_NET_QDR_CLASSE(TNetLettreTypeVLQAvant11_0_0,
+                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant11_0_0, true, true>)
 
 // ---- built-in templates ----
 

@@ -190,18 +190,8 @@ class TNetResponsableParChamps : public TNetXiQdrDisposition<TypeResponsable, St
     return erreur;
   }
 };
-class TNetResponsable : public TNetResponsableParChamps<TypeNetResponsable, true> {
-  QUORVEL_CLASSE(TNetResponsable, TNetXiQdr)
-
- public:
-  using TNetResponsableParChamps::TNetResponsableParChamps;
-};
-class TNetResponsableZKTAvant1700 : public TNetResponsableParChamps<TypeNetResponsableZKTAvant1700, false> {
-  QUORVEL_CLASSE(TNetResponsableZKTAvant1700, TNetXiQdr)
-
- public:
-  using TNetResponsableParChamps::TNetResponsableParChamps;
-};
+QUORVEL_NET_QDR_CLASSE(TNetResponsable, TNetResponsableParChamps<TypeNetResponsable, true>)
+QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1700, TNetResponsableParChamps<TypeNetResponsableZKTAvant1700, false>)
 
 // Each guardian's consent to teachers' e-mail as the old readers found it,
 // by guardian ident, for the reading of the student-guardian relations that
@@ -255,19 +245,11 @@ extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1500>;
 extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1600>;
 extern template class TNetResponsableAncien<TypeNetResponsableVlqAvant12>;
 
-#define QUORVEL_RESPONSABLE_ANCIEN_(Classe, Stored)     \
-  class Classe : public TNetResponsableAncien<Stored> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                   \
-                                                        \
-   public:                                              \
-    using TNetResponsableAncien::TNetResponsableAncien; \
-  };
-QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1400, TypeNetResponsableZKTAvant1400)
-QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1402, TypeNetResponsableZKTAvant1402)
-QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1500, TypeNetResponsableZKTAvant1500)
-QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1600, TypeNetResponsableZKTAvant1600)
-QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableVLQAvant12_0_0, TypeNetResponsableVlqAvant12)
-#undef QUORVEL_RESPONSABLE_ANCIEN_
+QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1400, TNetResponsableAncien<TypeNetResponsableZKTAvant1400>)
+QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1402, TNetResponsableAncien<TypeNetResponsableZKTAvant1402>)
+QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1500, TNetResponsableAncien<TypeNetResponsableZKTAvant1500>)
+QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1600, TNetResponsableAncien<TypeNetResponsableZKTAvant1600>)
+QUORVEL_NET_QDR_CLASSE(TNetResponsableVLQAvant12_0_0, TNetResponsableAncien<TypeNetResponsableVlqAvant12>)
 
 // The converter registered by the guardians' table, nullptr when none.
 TConvertisseurRespAccepteEMailProf* ConvertisseurRespAccepteEMailProf(objectdb::TNetXi* ANetXi);

@@ -112,20 +112,12 @@ class TNetSMSTypeAncien : public TNetXiCommunProduitsMonoFichier<TypeSMSType, St
   }
 };
 
-#define QUORVEL_NET_SMSTYPE_(Nom, Stored, Qdr, Ecrit)               \
-  class Nom : public TNetSMSTypeAncien<Stored, Qdr, Ecrit> {        \
-    QUORVEL_CLASSE(Nom, TNetXiQdr)                                  \
-                                                                    \
-   public:                                                          \
-    using TNetSMSTypeAncien<Stored, Qdr, Ecrit>::TNetSMSTypeAncien; \
-  };
-QUORVEL_NET_SMSTYPE_(TNetSMSType, TypeNetSMSType, false, true)
-QUORVEL_NET_SMSTYPE_(TNetSMSTypeZKTAvant17_0_0, TypeNetSMSTypeZKTAvant17_0_0, false, false)
-QUORVEL_NET_SMSTYPE_(TNetSMSTypeZKTAvant15_0_0, TypeNetSMSTypeZKTAvant15_0_0, false, false)
-QUORVEL_NET_SMSTYPE_(TNetSMSTypeZKTAvant16_0_0, TypeNetSMSTypeZKTAvant16_0_0, false, false)
-QUORVEL_NET_SMSTYPE_(TNetSMSTypeVLQAvant11_0_0, TypeNetSMSTypeVLQAvant11_0_0, true, false)
-QUORVEL_NET_SMSTYPE_(TNetSMSTypeVLQAvant12_0_0, TypeNetSMSTypeVLQAvant12_0_0, false, false)
-#undef QUORVEL_NET_SMSTYPE_
+QUORVEL_NET_QDR_CLASSE(TNetSMSType, TNetSMSTypeAncien<TypeNetSMSType, false, true>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant17_0_0, TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant17_0_0, false, false>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant15_0_0, TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant15_0_0, false, false>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant16_0_0, TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant16_0_0, false, false>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeVLQAvant11_0_0, TNetSMSTypeAncien<TypeNetSMSTypeVLQAvant11_0_0, true, false>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeVLQAvant12_0_0, TNetSMSTypeAncien<TypeNetSMSTypeVLQAvant12_0_0, false, false>)
 
 class TNetSMSTypeQdr : public TNetSMSType {
   QUORVEL_CLASSE(TNetSMSTypeQdr, TNetSMSType)
