@@ -10,15 +10,6 @@ using P = TypeProduitQuorvel;
 
 // ---- layouts ----
 
-QUORVEL_NET_QDR_CHAMPS(TNetDossierMedical, TypeNetDossierMedical, TypeDossierMedical) {
-  c(n.Ident, x.Ident);
-  c(n.NomMedecin, x.NomMedecin);
-  c(n.TelephoneMedecin, x.TelephoneMedecin);
-  c.Booleen(n.HospitatlisationAutorise, x.HospitatlisationAutorise);
-  c(n.Commentaire, x.Commentaire);
-  c(n.CommentaireParent, x.CommentaireParent);
-}
-
 QUORVEL_NET_QDR_CHAMPS(TNetInfoMedicale, TypeNetInfoMedicale, TypeInfoMedicale) {
   c(n.Ident, x.Ident);
   c.Origine(n.OrigineCreation, x.OrigineCreation);

@@ -12,15 +12,6 @@ using P = TypeProduitQuorvel;
 
 // ---- regimes ----
 
-QUORVEL_NET_QDR_CHAMPS(TNetRegimeEleve, TypeNetRegimeEleve, TypeRegimeEleve) {
-  c(n.Ident, x.Ident);
-  c(n.LibelleCourt, x.LibelleCourt);
-  c(n.LibelleLong, x.LibelleLong);
-  c(n.GenreRegime, x.GenreRegime);
-  c.Booleen(n.Internat, x.Internat);
-  c(n.CodeSconet, x.CodeSconet);
-}
-
 TContexteRegimesAnciens& TContexteRegimesAnciens::Courant() {
   static TContexteRegimesAnciens contexte;
   return contexte;
