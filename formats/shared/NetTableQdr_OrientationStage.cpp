@@ -11,13 +11,6 @@ namespace mc = model::contracts;
 namespace mp = model::params;
 using P = TypeProduitQuorvel;
 
-// ---- current layouts ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetAvisOrientation, TypeNetAvisOrientation, TypeAvisOrientation) {
-  c(n.Ident, x.Ident);
-  c(n.Libelle, x.Libelle);
-}
-
 // ---- older layouts ----
 
 namespace {
