@@ -549,6 +549,59 @@ objectdb::TNetXi* InstancierAvecGestionnaire(TNetBaseQdr& ANetBase, const char16
 
 // ---- end format rules named after their readers, tables with their managers ----
 
+// ---- layout rules named by their readers ----
+// The version tests that the older layouts' rules share.
+namespace avant {
+inline bool Vlq11(const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }
+inline bool Vlq12(const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }
+inline bool Vlq12Sur4(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 12); }
+inline bool Vlq11_0_99(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 11, 0, 99, 0); }
+inline bool Zkt14(const core::TypeVersion& v) { return VersionAvantSur(v, 1, 14); }
+inline bool Zkt14_0_99(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }
+inline bool Zkt15_0_99(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 15, 0, 99, 0); }
+inline bool Zkt16(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 16); }
+inline bool Zkt17(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 17); }
+}  // namespace avant
+// The rule of an older layout read by the class C, the layout named after C.
+template <class C>
+TRegleFormatQdr RegleLue(TypeProduitQuorvel AProduit, bool (*AAvant)(const core::TypeVersion&)) {
+  return {AProduit, AAvant, ClasseNetXi<C>()->Nom.c_str(), &ClasseNetXi<C>};
+}
+// (InstancierAvecGestionnaire, above, registers a table with its manager.)
+// The layouts of a message-template table (in-memory table Xi, current
+// layout class Courante, initial rows' manager G), common to the products:
+// they changed at the same versions, the timetabling product's before 15,
+// 16 and 17, this product's before 11 and 12.
+template <class Xi, class Courante, class G, class Zkt15, class Zkt16, class Zkt17, class Vlq11, class Vlq12>
+struct TFormatsModelesMessages {
+  static const std::vector<TRegleFormatQdr>& Regles() {
+    using P = TypeProduitQuorvel;
+    static const std::vector<TRegleFormatQdr> regles = {
+        RegleLue<Zkt15>(P::Tzq_ZKT, &avant::Zkt14_0_99), RegleLue<Zkt16>(P::Tzq_ZKT, &avant::Zkt15_0_99),
+        RegleLue<Zkt17>(P::Tzq_ZKT, &avant::Zkt17), RegleLue<Vlq11>(P::Tzq_VELMARE, &avant::Vlq11),
+        RegleLue<Vlq12>(P::Tzq_VELMARE, &avant::Vlq11_0_99)};
+    return regles;
+  }
+  // The class of the layout that a base of that product and version reads.
+  static TypeClasseNetXi Classe(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
+    return ClasseSelonRegles(AProduit, AVersion, Regles(), ClasseNetXi<Courante>());
+  }
+  static objectdb::TNetXi* Instancier(TNetBaseQdr& ANetBase, const char16_t* ANomStocke) {
+    return InstancierAvecGestionnaire<Xi, Courante, G>(ANetBase, ANomStocke, Regles());
+  }
+};
+// Declares the stored-format class Classe, all of whose behaviour is its
+// base's (the rest of the line: a reader or writer over a layout's rules).
+#define QUORVEL_NET_QDR_CLASSE(Classe, ...) \
+  class Classe : public __VA_ARGS__ {       \
+    using TBaseClasse = __VA_ARGS__;        \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)       \
+                                            \
+   public:                                  \
+    using TBaseClasse::TBaseClasse;         \
+  };
+// ---- end layout rules named by their readers ----
+
 }  // namespace formats::shared
 
 // ---- initial-row manager classes ----

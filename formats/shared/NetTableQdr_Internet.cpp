@@ -7,16 +7,6 @@ namespace formats::shared {
 namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 
-TRef<core::IErreur> TNetInternetEvenementVLQAvant11_0_0::DeserialiserArticle(
-    const TypeNetInternetEvenementVLQAvant11_0_0& N, TypeInternetEvenement& X, TypeNetCommande ACommande) {
-  if (ACommande == TypeNetCommande::S) return {};
-  TRef<core::IErreur> r = LireDisposition(*this, N, X);
-  X.Genre = ms::TypeGenreInternetEvenement::GIE_Autres;
-  X.IdentZktSession = 0;
-  X.ListePublics = ms::TypeListeInternetPublics{ms::TypeGenreInternetPublic::InternetPublic_Parent};
-  return r;
-}
-
 namespace {
 // This product's bases before 11.0.0 read the old layout, any other the current one.
 template <class C, class CAncienne>

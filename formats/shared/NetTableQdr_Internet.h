@@ -75,6 +75,14 @@ struct TPublics {
 };
 template <class NomLigne, class Table>
 using TReferenceRequise = TReference<NomLigne, Table, true>;
+// The old events' audience, which they do not store: parents only.
+struct TParentsSeuls {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T&, Ligne& X, TRef<core::IErreur>&) {
+    X.ListePublics =
+        model::shared::TypeListeInternetPublics{model::shared::TypeGenreInternetPublic::InternetPublic_Parent};
+  }
+};
 }  // namespace internet
 
 // ---- layouts, each old one after the current one ----
@@ -99,11 +107,12 @@ struct TypeNetInternetEvenement
                       internet::Commentaire<TChaineCourteDecalee<255>>, internet::Publie<Byte>,
                       internet::Genre<Byte>, internet::IdentZktSession<Cardinal>,
                       internet::ListePublics<Byte, internet::TPublics>> {};
-// What it lacks is set by its reading step (TNetInternetEvenementVLQAvant11_0_0).
+// An ordinary event (kind 0), no session, published to parents only.
 struct TypeNetInternetEvenementVLQAvant11_0_0
     : TAvant<TypeNetInternetEvenement, 336, TRetype<internet::Titre<TypeChaineAnsiAncienne<28>>>,
              TRetype<internet::Commentaire<TypeChaineAnsiAncienne<256>>>, TRetire<internet::Genre<>>,
-             TRetire<internet::IdentZktSession<>>, TRetire<internet::ListePublics<>>, TAligne> {};
+             TRetire<internet::IdentZktSession<>>, TAutreRegle<internet::ListePublics<>, internet::TParentsSeuls>,
+             TRetire<internet::ListePublics<>>, TAligne> {};
 
 struct TypeNetInternetListeReponse
     : TDispositionNet<74, internet::Ident<Cardinal>,
@@ -153,36 +162,17 @@ class TNetXiInternet : public TNetXiQdrDisposition<Ligne, Stocke, Ecrit> {
   }
 };
 
-#define QUORVEL_NET_INTERNET_(Classe, Ligne, Stocke, Ecrit)   \
-  class Classe : public TNetXiInternet<Ligne, Stocke, Ecrit> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                          \
-                                                               \
-   public:                                                     \
-    using TNetXiInternet::TNetXiInternet;                      \
-  };
-#define QUORVEL_NET_INTERNET_CLASSES_(Nom)                                                       \
-  QUORVEL_NET_INTERNET_(TNet##Nom, Type##Nom, TypeNet##Nom, true)                                \
-  QUORVEL_NET_INTERNET_(TNet##Nom##VLQAvant11_0_0, Type##Nom, TypeNet##Nom##VLQAvant11_0_0, false)
+#define QUORVEL_NET_INTERNET_CLASSES_(Nom)                                         \
+  QUORVEL_NET_QDR_CLASSE(TNet##Nom, TNetXiInternet<Type##Nom, TypeNet##Nom, true>) \
+  QUORVEL_NET_QDR_CLASSE(TNet##Nom##VLQAvant11_0_0, TNetXiInternet<Type##Nom, TypeNet##Nom##VLQAvant11_0_0, false>)
 QUORVEL_NET_INTERNET_CLASSES_(InternetAliment)
 QUORVEL_NET_INTERNET_CLASSES_(InternetEnumere)
-QUORVEL_NET_INTERNET_(TNetInternetEvenement, TypeInternetEvenement, TypeNetInternetEvenement, true)
+QUORVEL_NET_INTERNET_CLASSES_(InternetEvenement)
 QUORVEL_NET_INTERNET_CLASSES_(InternetListeReponse)
 QUORVEL_NET_INTERNET_CLASSES_(InternetRepas)
 QUORVEL_NET_INTERNET_CLASSES_(InternetRelationRepasAliment)
 QUORVEL_NET_INTERNET_CLASSES_(StatsPageInternet)
 #undef QUORVEL_NET_INTERNET_CLASSES_
-#undef QUORVEL_NET_INTERNET_
-
-// The old events: an ordinary event, no session, published to parents only.
-class TNetInternetEvenementVLQAvant11_0_0
-    : public TNetXiInternet<TypeInternetEvenement, TypeNetInternetEvenementVLQAvant11_0_0, false> {
-  QUORVEL_CLASSE(TNetInternetEvenementVLQAvant11_0_0, TNetXiQdr)
-
- public:
-  using TNetXiInternet::TNetXiInternet;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetInternetEvenementVLQAvant11_0_0& N,
-                                                        TypeInternetEvenement& X, TypeNetCommande ACommande) override;
-};
 
 // ---- layout selection and instanciators, in the registry's order ----
 

@@ -224,28 +224,13 @@ void TGestionnaireArticlesInitiauxLettreType::GererArticlesPreExistants(bool ACh
 
 // ---- layouts and registration ----
 
-TypeClasseNetXi ClasseNetLettreType(TypeProduitQuorvel p, const core::TypeVersion& v) {
-  if (p == P::Tzq_ZKT) {
-    if (VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetLettreTypeZKTAvant15_0_0>();
-    if (VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetLettreTypeZKTAvant16_0_0>();
-    if (VersionAvantSur(v, 4, 17, 0, 0, 0)) return ClasseNetXi<TNetLettreTypeZKTAvant17_0_0>();
-  }
-  if (p == P::Tzq_VELMARE) {
-    if (VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetLettreTypeVLQAvant11_0_0>();
-    if (VersionAvantSur(v, 4, 11, 0, 99, 0)) return ClasseNetXi<TNetLettreTypeVLQAvant12_0_0>();
-  }
-  return ClasseNetXi<TNetLettreTypeQdr>();
+using TFormatsLettreType =
+    TFormatsModelesMessages<TXiLettreTypeQDR, TNetLettreTypeQdr, TGestionnaireArticlesInitiauxLettreType,
+                            TNetLettreTypeZKTAvant15_0_0, TNetLettreTypeZKTAvant16_0_0, TNetLettreTypeZKTAvant17_0_0,
+                            TNetLettreTypeVLQAvant11_0_0, TNetLettreTypeVLQAvant12_0_0>;
+TypeClasseNetXi ClasseNetLettreType(P p, const core::TypeVersion& v) { return TFormatsLettreType::Classe(p, v); }
+objectdb::TNetXi* InstancierLettreType(TNetBaseQdr& ANetBase) {
+  return TFormatsLettreType::Instancier(ANetBase, u"LETTRETYPE");
 }
-
-objectdb::TNetXi* TInstanciateurLettreType::Instancier(TNetBaseQdr& ANetBase) {
-  const TPositionRegistreQdr* position = PositionRegistreQdr(u"LETTRETYPE");
-  if (!position) return nullptr;
-  objectdb::TNetXi* r = ANetBase.AjouterNetXiDePosition(
-      *position, ClasseNetLettreType(ANetBase.GetProduitLu(), ANetBase.GetVersion()), typeid(TXiLettreTypeQDR));
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxLettreType>(ANetBase.GetBaseXi()));
-  return r;
-}
-
-objectdb::TNetXi* InstancierLettreType(TNetBaseQdr& ANetBase) { return TInstanciateurLettreType::Instancier(ANetBase); }
 
 }  // namespace formats::shared

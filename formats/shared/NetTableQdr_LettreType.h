@@ -127,11 +127,12 @@ struct TypeNetLettreTypeVLQAvant11_0_0
              TRetype<lettre_type::NomDuFichier<TTexteAnsi<256>>>,
              TAjouteApres<lettre_type::NomDuFichier<>, lettre_type::FinNomDuFichier<core::Byte[4]>>, TAligne> {};
 
-// Every layout of the table: the external-file table kept, the single-file
-// header, and field by field for the layouts holding a string.
-template <class Stored>
-class TNetLettreTypeAncien : public TNetXiCommunProduitsType<TypeLettreType, Stored> {
-  using TBase = TNetXiCommunProduitsType<TypeLettreType, Stored>;
+// Every layout of the table (see TNetXiCommunProduitsMonoFichier), the
+// external-file table kept; bases of this product before 11 may be
+// multi-file (AEnteteQdr).
+template <class Stored, bool AEnteteQdr = false>
+class TNetLettreTypeAncien : public TNetXiCommunProduitsMonoFichier<TypeLettreType, Stored, AEnteteQdr> {
+  using TBase = TNetXiCommunProduitsMonoFichier<TypeLettreType, Stored, AEnteteQdr>;
 
  public:
   TNetLettreTypeAncien(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, const String& ANomTable,
@@ -139,16 +140,6 @@ class TNetLettreTypeAncien : public TNetXiCommunProduitsType<TypeLettreType, Sto
                        Cardinal ANoSousRelease = 0)
       : TBase(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
         FTableFichierExterne(ABaseXi ? ABaseXi->template GetTable<model::shared::TXiFichierExterne>() : nullptr) {}
-
-  TypeInfosArticle GetInfosArticle() const override {
-    TypeInfosArticle infos = TBase::GetInfosArticle();
-    if constexpr (TailleBrute<Stored>() == 0) infos.ChampsContigus = true;
-    return infos;
-  }
-  void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override {
-    if (!this->FSerialisateur) return TNetXiQdr::LireEntete(AFormatter, AErreur);  // its refusal
-    objectdb::TNetXiMonoFichier::LireEntete(AFormatter, AErreur);
-  }
   model::shared::TXiFichierExterne* TableFichierExterne() const { return FTableFichierExterne; }
 
  protected:
@@ -174,12 +165,7 @@ class TNetLettreTypeParChamps : public TNetLettreTypeAncien<Stored> {
   }
 };
 
-class TNetLettreType : public TNetLettreTypeParChamps<TypeNetLettreType, true> {
-  QUORVEL_CLASSE(TNetLettreType, TNetXiQdr)
-
- public:
-  using TNetLettreTypeParChamps::TNetLettreTypeParChamps;
-};
+QUORVEL_NET_QDR_CLASSE(TNetLettreType, TNetLettreTypeParChamps<TypeNetLettreType, true>)
 
 class TNetLettreTypeQdr : public TNetLettreType {
   QUORVEL_CLASSE(TNetLettreTypeQdr, TNetLettreType)
@@ -188,12 +174,7 @@ class TNetLettreTypeQdr : public TNetLettreType {
   using TNetLettreType::TNetLettreType;
 };
 
-class TNetLettreTypeZKTAvant17_0_0 : public TNetLettreTypeParChamps<TypeNetLettreTypeZKTAvant17_0_0, false> {
-  QUORVEL_CLASSE(TNetLettreTypeZKTAvant17_0_0, TNetXiQdr)
-
- public:
-  using TNetLettreTypeParChamps::TNetLettreTypeParChamps;
-};
+QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant17_0_0, TNetLettreTypeParChamps<TypeNetLettreTypeZKTAvant17_0_0, false>)
 
 // What the old readers work out once a row is read (see below).
 void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X);
@@ -203,10 +184,10 @@ void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, model::shared::TXiFichierExte
 // its label, category and recipient, with a "SansFichier" file record; this
 // product's from its label and category, its document looked up in the
 // templates' folder.
-template <class Stored, bool ACeProduit>
-class TNetLettreTypeDisposition : public TNetLettreTypeAncien<Stored> {
+template <class Stored, bool ACeProduit, bool AEnteteQdr>
+class TNetLettreTypeDisposition : public TNetLettreTypeAncien<Stored, AEnteteQdr> {
  public:
-  using TNetLettreTypeAncien<Stored>::TNetLettreTypeAncien;
+  using TNetLettreTypeAncien<Stored, AEnteteQdr>::TNetLettreTypeAncien;
   [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeLettreType& X, TypeNetCommande) override {
     TLettreTypeLue lu;
     static_cast<TypeLettreType&>(lu) = X;
@@ -221,28 +202,14 @@ class TNetLettreTypeDisposition : public TNetLettreTypeAncien<Stored> {
   }
 };
 
-#define QUORVEL_LETTRETYPE_ANCIENNE_(Classe, Stored, CeProduit)        \
-  class Classe : public TNetLettreTypeDisposition<Stored, CeProduit> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                  \
-                                                                       \
-   public:                                                             \
-    using TNetLettreTypeDisposition::TNetLettreTypeDisposition;        \
-  };
-QUORVEL_LETTRETYPE_ANCIENNE_(TNetLettreTypeZKTAvant16_0_0, TypeNetLettreTypeZKTAvant16_0_0, false)
-QUORVEL_LETTRETYPE_ANCIENNE_(TNetLettreTypeZKTAvant15_0_0, TypeNetLettreTypeZKTAvant15_0_0, false)
-QUORVEL_LETTRETYPE_ANCIENNE_(TNetLettreTypeVLQAvant12_0_0, TypeNetLettreTypeVLQAvant12_0_0, true)
-#undef QUORVEL_LETTRETYPE_ANCIENNE_
-
-class TNetLettreTypeVLQAvant11_0_0 : public TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant11_0_0, true> {
-  QUORVEL_CLASSE(TNetLettreTypeVLQAvant11_0_0, TNetXiQdr)
-
- public:
-  using TNetLettreTypeDisposition::TNetLettreTypeDisposition;
-  // Bases this old may be multi-file: the shared base's header reading.
-  void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override {
-    TNetXiQdr::LireEntete(AFormatter, AErreur);
-  }
-};
+QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant16_0_0,
+                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant16_0_0, false, false>)
+QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant15_0_0,
+                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant15_0_0, false, false>)
+QUORVEL_NET_QDR_CLASSE(TNetLettreTypeVLQAvant12_0_0,
+                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant12_0_0, true, false>)
+QUORVEL_NET_QDR_CLASSE(TNetLettreTypeVLQAvant11_0_0,
+                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant11_0_0, true, true>)
 
 // ---- built-in templates ----
 
@@ -271,10 +238,6 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
 // The class of the layout that a base of that product and version reads.
 TypeClasseNetXi ClasseNetLettreType(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
 
-class TInstanciateurLettreType {
- public:
-  static objectdb::TNetXi* Instancier(TNetBaseQdr& ANetBase);
-};
 objectdb::TNetXi* InstancierLettreType(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

@@ -7,18 +7,8 @@ namespace formats::shared {
 namespace ms = model::shared;
 namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
-using core::TypeVersion;
 
 // ---- layouts ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetDossierMedical, TypeNetDossierMedical, TypeDossierMedical) {
-  c(n.Ident, x.Ident);
-  c(n.NomMedecin, x.NomMedecin);
-  c(n.TelephoneMedecin, x.TelephoneMedecin);
-  c.Booleen(n.HospitatlisationAutorise, x.HospitatlisationAutorise);
-  c(n.Commentaire, x.Commentaire);
-  c(n.CommentaireParent, x.CommentaireParent);
-}
 
 QUORVEL_NET_QDR_CHAMPS(TNetInfoMedicale, TypeNetInfoMedicale, TypeInfoMedicale) {
   c(n.Ident, x.Ident);
@@ -105,64 +95,29 @@ void TGestionnaireArticlesInitiauxInfoMedicale::GererArticlesPreExistants(bool A
 
 // ---- layouts and registration ----
 
-namespace {
-bool VlqAvant11(const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }
-bool VlqAvant12_4(const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }
-
-// The road product's layouts before 11.0.0 and, when given, before 12.0.0.0.
-std::vector<TRegleFormatQdr> ReglesVlq(const char16_t* AAvant11, TypeClasseNetXi (*ALecteur11)(),
-                                       const char16_t* AAvant12 = nullptr,
-                                       TypeClasseNetXi (*ALecteur12)() = nullptr) {
-  std::vector<TRegleFormatQdr> r = {{P::Tzq_VELMARE, &VlqAvant11, AAvant11, ALecteur11}};
-  if (AAvant12) r.push_back({P::Tzq_VELMARE, &VlqAvant12_4, AAvant12, ALecteur12});
-  return r;
-}
-}  // namespace
-
-const std::vector<TRegleFormatQdr>& ReglesFormatActeMedical() {
-  static const std::vector<TRegleFormatQdr> regles = ReglesVlq(u"TNetActeMedicalVLQAvant11_0_0", &ClasseNetXi<TNetActeMedicalVLQAvant11_0_0>);
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatDossierMedical() {
-  static const std::vector<TRegleFormatQdr> regles =
-      ReglesVlq(u"TNetDossierMedicalVLQAvant11_0_0", &ClasseNetXi<TNetDossierMedicalVLQAvant11_0_0>,
-                u"TNetDossierMedicalVLQAvant12_0_0", &ClasseNetXi<TNetDossierMedicalVLQAvant12_0_0>);
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatInfoMedicale() {
-  static const std::vector<TRegleFormatQdr> regles =
-      ReglesVlq(u"TNetInfoMedicaleVLQAvant11_0_0", &ClasseNetXi<TNetInfoMedicaleVLQAvant11_0_0>,
-                u"TNetInfoMedicaleVLQAvant12_0_0", &ClasseNetXi<TNetInfoMedicaleVLQAvant12_0_0>);
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatRelationDossierInfoMedical() {
-  static const std::vector<TRegleFormatQdr> regles = ReglesVlq(u"TNetRelationDossierInfoMedicalVLQAvant11_0_0",
-                                                      &ClasseNetXi<TNetRelationDossierInfoMedicalVLQAvant11_0_0>);
-  return regles;
-}
-
 objectdb::TNetXi* InstancierActeMedical(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiActeMedical, TNetActeMedical>(ANetBase, u"ACTEMEDICAL", ReglesFormatActeMedical());
+  return InstancierSelonRegles<TXiActeMedical, TNetActeMedical>(
+      ANetBase, u"ACTEMEDICAL", {RegleLue<TNetActeMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)});
 }
 
 objectdb::TNetXi* InstancierDossierMedical(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiDossierMedical, TNetDossierMedical>(ANetBase, u"DOSSIERMEDICAL",
-                                                                      ReglesFormatDossierMedical());
+  return InstancierSelonRegles<TXiDossierMedical, TNetDossierMedical>(
+      ANetBase, u"DOSSIERMEDICAL",
+      {RegleLue<TNetDossierMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
+       RegleLue<TNetDossierMedicalVLQAvant12_0_0>(P::Tzq_VELMARE, &avant::Vlq12Sur4)});
 }
 
 objectdb::TNetXi* InstancierInfoMedicale(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiInfoMedicale, TNetInfoMedicale>(ANetBase, u"INFOMEDICALE", ReglesFormatInfoMedicale());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxInfoMedicale>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiInfoMedicale, TNetInfoMedicale, TGestionnaireArticlesInitiauxInfoMedicale>(
+      ANetBase, u"INFOMEDICALE",
+      {RegleLue<TNetInfoMedicaleVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
+       RegleLue<TNetInfoMedicaleVLQAvant12_0_0>(P::Tzq_VELMARE, &avant::Vlq12Sur4)});
 }
 
 objectdb::TNetXi* InstancierRelationDossierInfoMedical(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiRelationDossierInfoMedical, TNetRelationDossierInfoMedical>(
-      ANetBase, u"RELATIONDOSSIERINFOMEDICAL", ReglesFormatRelationDossierInfoMedical());
+      ANetBase, u"RELATIONDOSSIERINFOMEDICAL",
+      {RegleLue<TNetRelationDossierInfoMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)});
 }
 
 }  // namespace formats::shared

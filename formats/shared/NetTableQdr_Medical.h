@@ -57,18 +57,10 @@ QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetActeMedical, TypeActeMedical, TypeNetAc
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationDossierInfoMedical, TypeRelationDossierInfoMedical,
                                      TypeNetRelationDossierInfoMedical)
 
-struct TypeNetDossierMedical {
-  static constexpr Integer kTailleDeclaree = 21;
-  Cardinal Ident = 0;
-  String NomMedecin;
-  String TelephoneMedecin;
-  bool HospitatlisationAutorise = false;
-  String Commentaire;
-  String CommentaireParent;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetDossierMedical, Ident, NomMedecin, TelephoneMedecin, HospitatlisationAutorise,
-                       Commentaire, CommentaireParent)
-QUORVEL_TAILLE_DECRITE(TypeNetDossierMedical, 21);
+struct TypeNetDossierMedical
+    : TDispositionNetParChamps<21, medical::Ident<Cardinal>, medical::NomMedecin<String>,
+                               medical::TelephoneMedecin<String>, medical::HospitatlisationAutorise<TBooleenStocke>,
+                               medical::Commentaire<String>, medical::CommentaireParent<String>> {};
 
 struct TypeNetInfoMedicale {
   static constexpr Integer kTailleDeclaree = 17;
@@ -81,7 +73,7 @@ struct TypeNetInfoMedicale {
 QUORVEL_DECRIRE_RECORD(TypeNetInfoMedicale, Ident, OrigineCreation, Libelle, TypeInfo, Alimentaire)
 QUORVEL_TAILLE_DECRITE(TypeNetInfoMedicale, 17);
 
-QUORVEL_NET_QDR_COURANT(TNetDossierMedical, TypeDossierMedical, TypeNetDossierMedical)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDossierMedical, TypeDossierMedical, TypeNetDossierMedical)
 QUORVEL_NET_QDR_COURANT(TNetInfoMedicale, TypeInfoMedicale, TypeNetInfoMedicale)
 
 // ---- older layouts (read only) ----
@@ -148,11 +140,7 @@ class TGestionnaireArticlesInitiauxInfoMedicale : public TGestionnaireArticlesIn
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
 
-const std::vector<TRegleFormatQdr>& ReglesFormatActeMedical();
-const std::vector<TRegleFormatQdr>& ReglesFormatDossierMedical();
-const std::vector<TRegleFormatQdr>& ReglesFormatInfoMedicale();
-const std::vector<TRegleFormatQdr>& ReglesFormatRelationDossierInfoMedical();
-
+// Each table registered by its older layouts' rules.
 objectdb::TNetXi* InstancierActeMedical(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierDossierMedical(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierInfoMedicale(TNetBaseQdr& ANetBase);

@@ -161,6 +161,23 @@ TEST(MedicalLayouts, OneRowOfEachTableRoundTrips) {
   EXPECT_EQ(ll->DateRappel, 46200.0);
 }
 
+// The current file, field by field: each text its length then its
+// characters, the hospitalisation flag one byte.
+TEST(MedicalLayouts, TheCurrentFileIsStoredAsTheseBytes) {
+  TOctets o;
+  o.Cardinal32(32).Cardinal32(1);
+  o.Cardinal32(kMarqueur).Cardinal32(32).Chaine("Dr Martin").Chaine("01 23 45").Octet(1).Chaine("Asthme").Chaine("");
+  TDossiersEssai e;
+  ASSERT_EQ(e.Lire(u"DOSSIERMEDICAL", o.V), u"");
+  auto* t = e.Base.XiDossierMedical();
+  const auto* d = t->Lire(t->IdentEnNumero(32));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->NomMedecin + u"|" + d->TelephoneMedecin + u"|" + d->Commentaire + u"|" + d->CommentaireParent,
+            u"Dr Martin|01 23 45|Asthme|");
+  EXPECT_TRUE(d->HospitatlisationAutorise);
+  EXPECT_EQ(e.Ecrire(u"DOSSIERMEDICAL"), o.V);
+}
+
 TEST(MedicalLayouts, AnItemsKindIsTheLowByteOfItsStoredCardinal) {
   TOctets o;
   o.Cardinal32(8).Cardinal32(1);

@@ -10,14 +10,6 @@ namespace ms = model::shared;
 namespace mc = model::contracts;
 namespace mp = model::params;
 using P = TypeProduitQuorvel;
-using core::TypeVersion;
-
-// ---- current layouts ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetAvisOrientation, TypeNetAvisOrientation, TypeAvisOrientation) {
-  c(n.Ident, x.Ident);
-  c(n.Libelle, x.Libelle);
-}
 
 // ---- older layouts ----
 
@@ -81,49 +73,22 @@ void TGestionnaireArticlesInitiauxExamenScolaire::GererArticlesPreExistants(bool
 
 // ---- layouts and registration ----
 
-namespace {
-bool VlqAvant11(const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }
-bool VlqAvant12_4(const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }
-}  // namespace
-
-const std::vector<TRegleFormatQdr>& ReglesFormatDomaineProfessionnel() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetDomaineProfessionnelVLQAvant11_0_0",
-       &ClasseNetXi<TNetDomaineProfessionnelVLQAvant11_0_0>}};
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatExamenScolaire() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetExamenScolaireVLQAvant11_0_0",
-       &ClasseNetXi<TNetExamenScolaireVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetExamenScolaireVLQAvant12_0_0",
-       &ClasseNetXi<TNetExamenScolaireVLQAvant12_0_0>}};
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatSujetDeStage() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetSujetDeStageVLQAvant11_0_0", &ClasseNetXi<TNetSujetDeStageVLQAvant11_0_0>}};
-  return regles;
-}
-
 objectdb::TNetXi* InstancierAvisOrientation(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiAvisOrientation, TNetAvisOrientation>(ANetBase, u"AVISORIENTATION");
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxAvisOrientation>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiAvisOrientation, TNetAvisOrientation,
+                                    TGestionnaireArticlesInitiauxAvisOrientation>(ANetBase, u"AVISORIENTATION");
 }
 
 objectdb::TNetXi* InstancierDomaineProfessionnel(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiDomaineProfessionnel, TNetDomaineProfessionnel>(
-      ANetBase, u"DOMAINEPROFESSIONNEL", ReglesFormatDomaineProfessionnel());
+      ANetBase, u"DOMAINEPROFESSIONNEL",
+      {RegleLue<TNetDomaineProfessionnelVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)});
 }
 
 objectdb::TNetXi* InstancierExamenScolaire(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiExamenScolaire, TNetExamenScolaire>(ANetBase, u"EXAMENSCOLAIRE",
-                                                                                     ReglesFormatExamenScolaire());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxExamenScolaire>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiExamenScolaire, TNetExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>(
+      ANetBase, u"EXAMENSCOLAIRE",
+      {RegleLue<TNetExamenScolaireVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
+       RegleLue<TNetExamenScolaireVLQAvant12_0_0>(P::Tzq_VELMARE, &avant::Vlq12Sur4)});
 }
 
 objectdb::TNetXi* InstancierFonctionEntreprise(TNetBaseQdr& ANetBase) {
@@ -131,8 +96,8 @@ objectdb::TNetXi* InstancierFonctionEntreprise(TNetBaseQdr& ANetBase) {
 }
 
 objectdb::TNetXi* InstancierSujetDeStage(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiSujetDeStage, TNetSujetDeStage>(ANetBase, u"SUJETDESTAGE",
-                                                                  ReglesFormatSujetDeStage());
+  return InstancierSelonRegles<TXiSujetDeStage, TNetSujetDeStage>(
+      ANetBase, u"SUJETDESTAGE", {RegleLue<TNetSujetDeStageVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)});
 }
 
 }  // namespace formats::shared

@@ -37,14 +37,6 @@ using model::shared::TXiExamenScolaire;
 using model::shared::TXiFonctionEntreprise;
 using model::shared::TXiSujetDeStage;
 
-struct TypeNetAvisOrientation {
-  static constexpr Integer kTailleDeclaree = 8;
-  Cardinal Ident = 0;
-  String Libelle;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetAvisOrientation, Ident, Libelle)
-QUORVEL_TAILLE_DECRITE(TypeNetAvisOrientation, 8);
-
 // The origin of an old exam series: that of the first built-in series whose
 // abbreviation and long label are the given ones, all four trimmed, case
 // ignored; 0 (a user's series) when none.
@@ -64,6 +56,9 @@ struct TLibelleLongEtSonOrigine {
 }  // namespace orientation
 
 // ---- layouts, each old one after the next ----
+
+struct TypeNetAvisOrientation
+    : TDispositionNetParChamps<8, orientation::Ident<Cardinal>, orientation::Libelle<String>> {};
 
 struct TypeNetDomaineProfessionnel
     : TDispositionNet<96, orientation::Ident<Cardinal>, orientation::Libelle<model::shared::TypeChaineCourte45>> {};
@@ -96,7 +91,7 @@ struct TypeNetSujetDeStage
 struct TypeNetSujetDeStageVLQAvant11_0_0
     : TAvant<TypeNetSujetDeStage, 260, TRetype<orientation::Libelle<TypeChaineAnsiAncienne<256>>>> {};
 
-QUORVEL_NET_QDR_COURANT(TNetAvisOrientation, TypeAvisOrientation, TypeNetAvisOrientation)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAvisOrientation, TypeAvisOrientation, TypeNetAvisOrientation)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDomaineProfessionnel, TypeDomaineProfessionnel, TypeNetDomaineProfessionnel)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDomaineProfessionnelVLQAvant11_0_0, TypeDomaineProfessionnel,
                                     TypeNetDomaineProfessionnelVLQAvant11_0_0)
@@ -123,10 +118,7 @@ class TGestionnaireArticlesInitiauxExamenScolaire : public TGestionnaireArticles
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
 
-const std::vector<TRegleFormatQdr>& ReglesFormatDomaineProfessionnel();
-const std::vector<TRegleFormatQdr>& ReglesFormatExamenScolaire();
-const std::vector<TRegleFormatQdr>& ReglesFormatSujetDeStage();
-
+// Each table registered by its older layouts' rules.
 objectdb::TNetXi* InstancierAvisOrientation(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierDomaineProfessionnel(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierExamenScolaire(TNetBaseQdr& ANetBase);

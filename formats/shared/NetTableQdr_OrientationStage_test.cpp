@@ -169,6 +169,19 @@ TEST(GuidanceListsLayouts, EachTableWrittenThenReadGivesTheSameRowsAndTheSameByt
   EXPECT_EQ(relu.Ligne(relu.Base.XiSujetDeStage(), 8)->Libelle.VersChaine(), String(255, u's'));
 }
 
+// A current opinion, field by field: its ident, then its label's length and
+// characters.
+TEST(GuidanceListsLayouts, TheCurrentOpinionIsStoredAsTheseBytes) {
+  essai::TOctets o;
+  o.Cardinal32(3).Cardinal32(1).Cardinal32(0x69547241).Cardinal32(3).Chaine("Avis favorable");
+  TListes e;
+  e.Table(u"AVISORIENTATION")->FGestionnaireArticlesInitiaux = {};
+  ASSERT_EQ(e.Lire(u"AVISORIENTATION", o.V), u"");
+  ASSERT_NE(e.Ligne(e.Base.XiAvisOrientation(), 3), nullptr);
+  EXPECT_EQ(e.Ligne(e.Base.XiAvisOrientation(), 3)->Libelle, u"Avis favorable");
+  EXPECT_EQ(e.Ecrire(u"AVISORIENTATION"), o.V);
+}
+
 TEST(GuidanceListsLayouts, OldExamSeriesTakeTheOriginOfTheirTrimmedTextsCaseIgnored) {
   EXPECT_EQ(OrigineCreationExamenScolaireAncien(u"sp", u"professionnelle LV1 sans option"), 6);
   EXPECT_EQ(OrigineCreationExamenScolaireAncien(u" SP ", u"PROFESSIONNELLE LV1 SANS OPTION "), 6);

@@ -26,18 +26,6 @@ Cardinal responsable::CiviliteNonVide(const TNetXiQdr& ANet, Cardinal AIdent, TR
   return civilites && civilites->LaCiviliteNeCorrespondPasALaCiviliteVide(n) ? n : 0;
 }
 
-// The old password upper-cased.
-core::TypeMotDePasseCrypte responsable::MotDePasseAvant1600(const TNetXiQdr&,
-                                                            const core::TypeMotDePasseCrypteAvant1600& ABloc,
-                                                            TRef<core::IErreur>&) {
-  return core::AncienMotDePasseVersMotDePasseCrypte(ABloc, false);
-}
-core::TypeMotDePasseCrypte responsable::MotDePasseAvant1500(const TNetXiQdr&,
-                                                            const core::TypeMotDePasseCrypteAV15_0_0& ABloc,
-                                                            TRef<core::IErreur>&) {
-  return core::AncienMotDePasseVersMotDePasseCrypte(ABloc, false);
-}
-
 namespace {
 void AjouterNonCree(const char16_t* AMessage, TRef<core::IErreur>& AErreur) {
   core::AjouterAErreur(core::NouvelleErreur(AMessage), AErreur, u"Pb conversion base");
@@ -150,18 +138,14 @@ TConvertisseurRespAccepteEMailProf* ConvertisseurRespAccepteEMailProf(objectdb::
 
 const std::vector<TRegleFormatQdr>& ReglesFormatResponsable() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 1, 14); },
-       u"TNetResponsableZKTAvant1400", &ClasseNetXi<TNetResponsableZKTAvant1400>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 14, 0, 2); },
-       u"TNetResponsableZKTAvant1402", &ClasseNetXi<TNetResponsableZKTAvant1402>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); },
-       u"TNetResponsableZKTAvant1500", &ClasseNetXi<TNetResponsableZKTAvant1500>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 16); },
-       u"TNetResponsableZKTAvant1600", &ClasseNetXi<TNetResponsableZKTAvant1600>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 17); },
-       u"TNetResponsableZKTAvant1700", &ClasseNetXi<TNetResponsableZKTAvant1700>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 2, 12, 0); },
-       u"TNetResponsableVLQAvant12_0_0", &ClasseNetXi<TNetResponsableVLQAvant12_0_0>},
+      RegleLue<TNetResponsableZKTAvant1400>(P::Tzq_ZKT, &avant::Zkt14),
+      RegleLue<TNetResponsableZKTAvant1402>(P::Tzq_ZKT,
+                                            [](const core::TypeVersion& v) { return VersionAvant(v, 14, 0, 2); }),
+      RegleLue<TNetResponsableZKTAvant1500>(P::Tzq_ZKT, &avant::Zkt14_0_99),
+      RegleLue<TNetResponsableZKTAvant1600>(P::Tzq_ZKT, &avant::Zkt16),
+      RegleLue<TNetResponsableZKTAvant1700>(P::Tzq_ZKT, &avant::Zkt17),
+      RegleLue<TNetResponsableVLQAvant12_0_0>(P::Tzq_VELMARE,
+                                              [](const core::TypeVersion& v) { return VersionAvantSur(v, 2, 12); }),
   };
   return regles;
 }

@@ -55,11 +55,11 @@ Cardinal NombreEnfants(const TNetXiQdr&, Integer AStocke, TRef<core::IErreur>&);
 // An old civility reference: kept only for a civility that is not the empty
 // one.
 Cardinal CiviliteNonVide(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
-// The old password, upper-cased.
-core::TypeMotDePasseCrypte MotDePasseAvant1600(const TNetXiQdr&, const core::TypeMotDePasseCrypteAvant1600& ABloc,
-                                               TRef<core::IErreur>&);
-core::TypeMotDePasseCrypte MotDePasseAvant1500(const TNetXiQdr&, const core::TypeMotDePasseCrypteAV15_0_0& ABloc,
-                                               TRef<core::IErreur>&);
+// An old password block (before 16 or before 15), upper-cased.
+template <class Bloc>
+core::TypeMotDePasseCrypte MotDePasseAncien(const TNetXiQdr&, const Bloc& ABloc, TRef<core::IErreur>&) {
+  return core::AncienMotDePasseVersMotDePasseCrypte(ABloc, false);
+}
 
 using model::shared::TXiCivilite;
 using model::shared::TXiPays;
@@ -107,7 +107,8 @@ struct TypeNetResponsableZKTAvant1600
           IdentVille<Cardinal, TContact<TReferenceOuNulle<NumeroVille<>, TXiVille>>>,
           IdentPays<Cardinal, TContact<TReferenceOuNulle<NumeroPays<>, TXiPays>>>, EMail<TCourte<50>, TContact<>>,
           SeulResponsable<TBooleenStocke, TIgnore>, DestinataireBulletin<TBooleenStocke, TIgnore>,
-          MotDePasse<core::TypeMotDePasseCrypteAvant1600, TLecturePar<MotDePasse<>, &MotDePasseAvant1600>>,
+          MotDePasse<core::TypeMotDePasseCrypteAvant1600,
+                     TLecturePar<MotDePasse<>, &MotDePasseAncien<core::TypeMotDePasseCrypteAvant1600>>>,
           Telephone<TCourte<20>, TContact<TCopieVers<TelephoneFixe<>>>>,
           TelephonePortable<TCourte<20>, TContact<TDansMembre<&model::shared::TypeCoordonnees::TelephonePortable,
                                                               TCopieVers<Numero<>>>>>,
@@ -127,7 +128,8 @@ struct TypeNetResponsableZKTAvant1500
              TRetype<Adresse1<TTexteAnsi<33>>>, TRetype<Adresse2<TTexteAnsi<33>>>, TRetype<Adresse3<TTexteAnsi<33>>>,
              TRetype<Adresse4<TTexteAnsi<33>>>, TRetype<CodePostal<TTexteAnsi<9>, TContact<>>>,
              TRetype<EMail<TTexteAnsi<51>>>,
-             TRetype<MotDePasse<core::TypeMotDePasseCrypteAV15_0_0, TLecturePar<MotDePasse<>, &MotDePasseAvant1500>>>,
+             TRetype<MotDePasse<core::TypeMotDePasseCrypteAV15_0_0,
+                                TLecturePar<MotDePasse<>, &MotDePasseAncien<core::TypeMotDePasseCrypteAV15_0_0>>>>,
              TRetype<Telephone<TTexteAnsi<21>>>, TRetype<TelephonePortable<TTexteAnsi<21>>>,
              TRetype<AutreTelephone<TTexteAnsi<21>>>,
              TAutreRegle<IdentCivilite<>, TLecturePar<NumeroCivilite<>, &CiviliteNonVide>>, TAligne> {};
@@ -188,18 +190,8 @@ class TNetResponsableParChamps : public TNetXiQdrDisposition<TypeResponsable, St
     return erreur;
   }
 };
-class TNetResponsable : public TNetResponsableParChamps<TypeNetResponsable, true> {
-  QUORVEL_CLASSE(TNetResponsable, TNetXiQdr)
-
- public:
-  using TNetResponsableParChamps::TNetResponsableParChamps;
-};
-class TNetResponsableZKTAvant1700 : public TNetResponsableParChamps<TypeNetResponsableZKTAvant1700, false> {
-  QUORVEL_CLASSE(TNetResponsableZKTAvant1700, TNetXiQdr)
-
- public:
-  using TNetResponsableParChamps::TNetResponsableParChamps;
-};
+QUORVEL_NET_QDR_CLASSE(TNetResponsable, TNetResponsableParChamps<TypeNetResponsable, true>)
+QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1700, TNetResponsableParChamps<TypeNetResponsableZKTAvant1700, false>)
 
 // Each guardian's consent to teachers' e-mail as the old readers found it,
 // by guardian ident, for the reading of the student-guardian relations that
@@ -253,19 +245,11 @@ extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1500>;
 extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1600>;
 extern template class TNetResponsableAncien<TypeNetResponsableVlqAvant12>;
 
-#define QUORVEL_RESPONSABLE_ANCIEN_(Classe, Stored)     \
-  class Classe : public TNetResponsableAncien<Stored> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                   \
-                                                        \
-   public:                                              \
-    using TNetResponsableAncien::TNetResponsableAncien; \
-  };
-QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1400, TypeNetResponsableZKTAvant1400)
-QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1402, TypeNetResponsableZKTAvant1402)
-QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1500, TypeNetResponsableZKTAvant1500)
-QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableZKTAvant1600, TypeNetResponsableZKTAvant1600)
-QUORVEL_RESPONSABLE_ANCIEN_(TNetResponsableVLQAvant12_0_0, TypeNetResponsableVlqAvant12)
-#undef QUORVEL_RESPONSABLE_ANCIEN_
+QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1400, TNetResponsableAncien<TypeNetResponsableZKTAvant1400>)
+QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1402, TNetResponsableAncien<TypeNetResponsableZKTAvant1402>)
+QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1500, TNetResponsableAncien<TypeNetResponsableZKTAvant1500>)
+QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1600, TNetResponsableAncien<TypeNetResponsableZKTAvant1600>)
+QUORVEL_NET_QDR_CLASSE(TNetResponsableVLQAvant12_0_0, TNetResponsableAncien<TypeNetResponsableVlqAvant12>)
 
 // The converter registered by the guardians' table, nullptr when none.
 TConvertisseurRespAccepteEMailProf* ConvertisseurRespAccepteEMailProf(objectdb::TNetXi* ANetXi);

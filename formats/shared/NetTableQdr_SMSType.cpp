@@ -26,40 +26,15 @@ Cardinal OptionsDuDestinataire(GIM ADestinataire) {
   return OptionsAnciennes(ADestinataire == GIM::GIM_Responsable || ADestinataire == GIM::GIM_Eleve ? 45 : 36);
 }
 
-// The fields the current and the timetabling layout before 17 share, in
-// their order.
-template <class S, class N, class X>
-void ChampsCommuns(const S& c, N& n, X& x) {
-  c(n.Ident, x.Ident);
-  c(n._OrigineCreation, x._OrigineCreation);
-  c(n._GenreDestinataire, x._GenreDestinataire);
-  c(n._Categorie, x._Categorie);
-  c(n.Libelle, x.Libelle);
-  c(n.Texte, x.Texte);
-  c.Booleen(n.ProposeParDefaut, x.ProposeParDefaut);
-  c(n.ProduitsUtilisateurs, x.ProduitsUtilisateurs);
-}
-
 }  // namespace
-
-// ---- the current layout ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetSMSType, TypeNetSMSType, TypeSMSType) {
-  ChampsCommuns(c, n, x);
-  c(n._OptionsVisibilite, x._OptionsVisibilite);
-}
 
 // ---- the older layouts ----
 
-TRef<core::IErreur> TNetSMSTypeZKTAvant17_0_0::DeserialiserArticle(const TypeNetSMSTypeZKTAvant17_0_0& N,
-                                                                   TypeSMSType& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  ChampsCommuns(TLectureChamps(*this, erreur), N, X);
-  X._OptionsVisibilite = OptionsAnciennes(N._OptionsVisibilite);
-  return erreur;
-}
-
 namespace sms_type {
+
+Cardinal OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&) {
+  return OptionsAnciennes(AValeur);
+}
 
 void DestinataireZKT(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   const GIM destinataire = GenreIndividuDepuisDestinataireZKT(AValeur);
@@ -172,28 +147,11 @@ void TGestionnaireArticlesInitiauxSMSType::GererArticlesExemples(Integer ANombre
 
 // ---- layouts and registration ----
 
-TypeClasseNetXi ClasseNetSMSType(TypeProduitQuorvel p, const core::TypeVersion& v) {
-  if (p == P::Tzq_ZKT) {
-    if (VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetSMSTypeZKTAvant15_0_0>();
-    if (VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetSMSTypeZKTAvant16_0_0>();
-    if (VersionAvantSur(v, 4, 17, 0, 0, 0)) return ClasseNetXi<TNetSMSTypeZKTAvant17_0_0>();
-  }
-  if (p == P::Tzq_VELMARE) {
-    if (VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetSMSTypeVLQAvant11_0_0>();
-    if (VersionAvantSur(v, 4, 11, 0, 99, 0)) return ClasseNetXi<TNetSMSTypeVLQAvant12_0_0>();
-  }
-  return ClasseNetXi<TNetSMSTypeQdr>();
-}
-
-objectdb::TNetXi* TInstanciateurSMSType::Instancier(TNetBaseQdr& ANetBase) {
-  const TPositionRegistreQdr* position = PositionRegistreQdr(u"SMSTYPE");
-  if (!position) return nullptr;
-  objectdb::TNetXi* r = ANetBase.AjouterNetXiDePosition(
-      *position, ClasseNetSMSType(ANetBase.GetProduitLu(), ANetBase.GetVersion()), typeid(TXiSMSTypeQDR));
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxSMSType>(ANetBase.GetBaseXi()));
-  return r;
-}
-
-objectdb::TNetXi* InstancierSMSType(TNetBaseQdr& ANetBase) { return TInstanciateurSMSType::Instancier(ANetBase); }
+using TFormatsSMSType =
+    TFormatsModelesMessages<TXiSMSTypeQDR, TNetSMSTypeQdr, TGestionnaireArticlesInitiauxSMSType,
+                            TNetSMSTypeZKTAvant15_0_0, TNetSMSTypeZKTAvant16_0_0, TNetSMSTypeZKTAvant17_0_0,
+                            TNetSMSTypeVLQAvant11_0_0, TNetSMSTypeVLQAvant12_0_0>;
+TypeClasseNetXi ClasseNetSMSType(P p, const core::TypeVersion& v) { return TFormatsSMSType::Classe(p, v); }
+objectdb::TNetXi* InstancierSMSType(TNetBaseQdr& ANetBase) { return TFormatsSMSType::Instancier(ANetBase, u"SMSTYPE"); }
 
 }  // namespace formats::shared

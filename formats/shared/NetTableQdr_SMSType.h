@@ -33,30 +33,12 @@ enum class TypeOrigineSMSTypeStockee : Integer {
   ProfBonneRentree = 5
 };
 
-template <class TOptions>
-struct TypeNetSMSTypeDe {
-  Cardinal Ident = 0;
-  Integer _OrigineCreation = 0;
-  Integer _GenreDestinataire = 0;
-  Integer _Categorie = 0;
-  String Libelle;
-  String Texte;
-  bool ProposeParDefaut = false;
-  model::shared::TypeProduitsMessage ProduitsUtilisateurs;
-  TOptions _OptionsVisibilite = 0;
-};
-using TypeNetSMSType = TypeNetSMSTypeDe<Cardinal>;
-using TypeNetSMSTypeZKTAvant17_0_0 = TypeNetSMSTypeDe<Integer>;
-QUORVEL_DECRIRE_RECORD(TypeNetSMSType, Ident, _OrigineCreation, _GenreDestinataire, _Categorie, Libelle, Texte,
-                       ProposeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite)
-QUORVEL_DECRIRE_RECORD(TypeNetSMSTypeZKTAvant17_0_0, Ident, _OrigineCreation, _GenreDestinataire, _Categorie, Libelle,
-                       Texte, ProposeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite)
-QUORVEL_TAILLE_DECRITE(TypeNetSMSType, 30);
-QUORVEL_TAILLE_DECRITE(TypeNetSMSTypeZKTAvant17_0_0, 30);
-
 namespace sms_type {
 QUORVEL_CHAMPS_NET(Ident, GenreDestinataire, Categorie, Libelle, Texte, EstDefaut, ProposeParDefaut, Destinataire,
                    GenreInfo)
+QUORVEL_CHAMPS_NET(_OrigineCreation, _GenreDestinataire, _Categorie, ProduitsUtilisateurs, _OptionsVisibilite)
+// Options stored before 17.0.0.0 by the timetabling product, in the old coding.
+Cardinal OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&);
 // A timetabling template: its recipient, and the spaces that see it.
 void DestinataireZKT(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&);
 // A timetabling template once its label is read: the back-to-school one is
@@ -70,7 +52,23 @@ void GenreInfoVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<cor
 
 }  // namespace sms_type
 
+// The current layout (30 bytes declared).
+struct TypeNetSMSType
+    : TDispositionNetParChamps<
+          30, sms_type::Ident<Cardinal>, sms_type::_OrigineCreation<Integer>, sms_type::_GenreDestinataire<Integer>,
+          sms_type::_Categorie<Integer>, sms_type::Libelle<String>, sms_type::Texte<String>,
+          sms_type::ProposeParDefaut<TBooleenStocke>,
+          sms_type::ProduitsUtilisateurs<model::shared::TypeProduitsMessage>, sms_type::_OptionsVisibilite<Cardinal>> {
+};
+
 // ---- older layouts, each one after the next; read, never written ----
+
+// The timetabling product's before 17.0.0.0: the options (an Integer) in the
+// old coding.
+struct TypeNetSMSTypeZKTAvant17_0_0
+    : TAvant<TypeNetSMSType, 30,
+             TRetype<sms_type::_OptionsVisibilite<
+                 Integer, TLecturePar<sms_type::_OptionsVisibilite<>, &sms_type::OptionsZKTAvant1700>>>> {};
 
 // The timetabling product's before 16.0.0.0; the category is not read.
 struct TypeNetSMSTypeZKTAvant16_0_0
@@ -94,20 +92,32 @@ struct TypeNetSMSTypeVLQAvant11_0_0
     : TAvant<TypeNetSMSTypeVLQAvant12_0_0, 188, TRetype<sms_type::Libelle<TTexteAnsi<21>>>,
              TRetype<sms_type::Texte<TTexteAnsi<161>>>> {};
 
-// Every layout of the table; bases of this product before 11 may be
-// multi-file (AEnteteQdr).
-template <class Stored, bool AEnteteQdr = false>
-using TNetSMSTypeAncien = TNetXiCommunProduitsMonoFichier<TypeSMSType, Stored, AEnteteQdr>;
-
-class TNetSMSType : public TNetSMSTypeAncien<TypeNetSMSType> {
-  QUORVEL_CLASSE(TNetSMSType, TNetXiQdr)
+// Every layout of the table, by its rules; bases of this product before 11
+// may be multi-file (AEnteteQdr). Only the current layout is written.
+template <class Stored, bool AEnteteQdr = false, bool Ecrit = false>
+class TNetSMSTypeAncien : public TNetXiCommunProduitsMonoFichier<TypeSMSType, Stored, AEnteteQdr> {
+  using TBase = TNetXiCommunProduitsMonoFichier<TypeSMSType, Stored, AEnteteQdr>;
 
  public:
-  using TNetSMSTypeAncien<TypeNetSMSType>::TNetXiCommunProduitsMonoFichier;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSMSType& N, TypeSMSType& X, TypeNetCommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSMSType& X, TypeNetSMSType& N, TypeNetCommande,
-                                                      Cardinal) override;
+  using TBase::TBase;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeSMSType& X, TypeNetCommande) override {
+    return LireDisposition(*this, N, X);
+  }
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSMSType& X, Stored& N, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override {
+    if constexpr (Ecrit)
+      return EcrireDisposition(*this, X, N);
+    else
+      return TBase::SerialiserArticle(X, N, ACommande, ANumero);
+  }
 };
+
+QUORVEL_NET_QDR_CLASSE(TNetSMSType, TNetSMSTypeAncien<TypeNetSMSType, false, true>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant17_0_0, TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant17_0_0, false, false>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant15_0_0, TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant15_0_0, false, false>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant16_0_0, TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant16_0_0, false, false>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeVLQAvant11_0_0, TNetSMSTypeAncien<TypeNetSMSTypeVLQAvant11_0_0, true, false>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeVLQAvant12_0_0, TNetSMSTypeAncien<TypeNetSMSTypeVLQAvant12_0_0, false, false>)
 
 class TNetSMSTypeQdr : public TNetSMSType {
   QUORVEL_CLASSE(TNetSMSTypeQdr, TNetSMSType)
@@ -115,31 +125,6 @@ class TNetSMSTypeQdr : public TNetSMSType {
  public:
   using TNetSMSType::TNetSMSType;
 };
-
-class TNetSMSTypeZKTAvant17_0_0 : public TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant17_0_0> {
-  QUORVEL_CLASSE(TNetSMSTypeZKTAvant17_0_0, TNetXiQdr)
-
- public:
-  using TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant17_0_0>::TNetXiCommunProduitsMonoFichier;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSMSTypeZKTAvant17_0_0& N, TypeSMSType& X,
-                                                        TypeNetCommande) override;
-};
-
-#define QUORVEL_NET_SMSTYPE_DISPOSITION_(Nom, Stored, Qdr)                                                             \
-  class Nom : public TNetSMSTypeAncien<Stored, Qdr> {                                                                  \
-    QUORVEL_CLASSE(Nom, TNetXiQdr)                                                                                     \
-                                                                                                                       \
-   public:                                                                                                             \
-    using TNetSMSTypeAncien<Stored, Qdr>::TNetXiCommunProduitsMonoFichier;                                             \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeSMSType& X, TypeNetCommande) override { \
-      return LireDisposition(*this, N, X);                                                                             \
-    }                                                                                                                  \
-  };
-QUORVEL_NET_SMSTYPE_DISPOSITION_(TNetSMSTypeZKTAvant15_0_0, TypeNetSMSTypeZKTAvant15_0_0, false)
-QUORVEL_NET_SMSTYPE_DISPOSITION_(TNetSMSTypeZKTAvant16_0_0, TypeNetSMSTypeZKTAvant16_0_0, false)
-QUORVEL_NET_SMSTYPE_DISPOSITION_(TNetSMSTypeVLQAvant11_0_0, TypeNetSMSTypeVLQAvant11_0_0, true)
-QUORVEL_NET_SMSTYPE_DISPOSITION_(TNetSMSTypeVLQAvant12_0_0, TypeNetSMSTypeVLQAvant12_0_0, false)
-#undef QUORVEL_NET_SMSTYPE_DISPOSITION_
 
 // ---- built-in templates ----
 
@@ -172,10 +157,6 @@ class TGestionnaireArticlesInitiauxSMSType : public TGestionnaireArticlesInitiau
 // The class of the layout that a base of that product and version reads.
 TypeClasseNetXi ClasseNetSMSType(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
 
-class TInstanciateurSMSType {
- public:
-  static objectdb::TNetXi* Instancier(TNetBaseQdr& ANetBase);
-};
 objectdb::TNetXi* InstancierSMSType(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

@@ -8,13 +8,6 @@ namespace formats::shared {
 
 using P = TypeProduitQuorvel;
 
-TRef<core::IErreur> TNetTexteVlqAvant1200::DeserialiserArticle(const TypeNetTexteVlqAvant1200& N,
-                                                               TypeTexteVlqAvant1200& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Chaine = N.Chaine;
-  return {};
-}
-
 String TNetTexteVlqAvant1200::StrTexteDIdent(const TBaseXi* ABaseXiQdr, Cardinal AIdentTexte,
                                              const TXiClientServeur_* AXiReferencant) {
   auto* textes = ABaseXiQdr ? ABaseXiQdr->GetTable<TXiTexteVlqAvant1200>() : nullptr;

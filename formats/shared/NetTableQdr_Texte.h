@@ -26,30 +26,23 @@ QUORVEL_DECRIRE_RECORD(TypeTexteVlqAvant1200, Ident, Chaine)
 // Its only key is the unique ident.
 class TXiTexteVlqAvant1200 : public objectdb::TXiConvention<TypeTexteVlqAvant1200> {};
 
-struct TypeNetTexteVlqAvant1200 {
-  Cardinal Ident = 0;
-  String Chaine;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetTexteVlqAvant1200, Ident, Chaine)
-QUORVEL_TAILLE_DECRITE(TypeNetTexteVlqAvant1200, 8);
-
-// ---- the older layout; read, never written ----
-
 namespace texte {
 QUORVEL_CHAMPS_NET(Ident, Chaine, IdentSuivant)
 }
+struct TypeNetTexteVlqAvant1200 : TDispositionNetParChamps<8, texte::Ident<Cardinal>, texte::Chaine<String>> {};
+
+// ---- the older layout; read, never written ----
+
 // Before 11.0.0: one piece of a text, and the ident of the next piece,
 // which the table keeps to join them once read.
 struct TypeNetTexteVLQAvant11_0_0 : TDispositionNet<264, texte::Ident<Cardinal>, texte::Chaine<TTexteAnsi<256>>,
                                                     texte::IdentSuivant<Cardinal, TIgnore>> {};
 
-class TNetTexteVlqAvant1200 : public TNetXiQdrType<TypeTexteVlqAvant1200, TypeNetTexteVlqAvant1200> {
+class TNetTexteVlqAvant1200 : public TNetXiQdrDisposition<TypeTexteVlqAvant1200, TypeNetTexteVlqAvant1200, false> {
   QUORVEL_CLASSE(TNetTexteVlqAvant1200, TNetXiQdr)
 
  public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetTexteVlqAvant1200& N, TypeTexteVlqAvant1200& X,
-                                                        TypeNetCommande) override;
+  using TNetXiQdrDisposition::TNetXiQdrDisposition;
   // No initial rows.
   void FaireApresLectureDonnee(TRef<core::IErreur>&) override {}
 

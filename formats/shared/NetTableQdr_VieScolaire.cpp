@@ -12,15 +12,6 @@ using P = TypeProduitQuorvel;
 
 // ---- regimes ----
 
-QUORVEL_NET_QDR_CHAMPS(TNetRegimeEleve, TypeNetRegimeEleve, TypeRegimeEleve) {
-  c(n.Ident, x.Ident);
-  c(n.LibelleCourt, x.LibelleCourt);
-  c(n.LibelleLong, x.LibelleLong);
-  c(n.GenreRegime, x.GenreRegime);
-  c.Booleen(n.Internat, x.Internat);
-  c(n.CodeSconet, x.CodeSconet);
-}
-
 TContexteRegimesAnciens& TContexteRegimesAnciens::Courant() {
   static TContexteRegimesAnciens contexte;
   return contexte;
@@ -115,110 +106,65 @@ void TGestionnaireArticlesInitiauxRegimeSortie::GererArticleVide(bool AChercherS
 
 // ---- layouts and registration ----
 
-namespace {
-bool VlqAvant11(const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }
-bool VlqAvant12(const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }
-bool ZktAvant1500(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }
-bool ZktAvant1600(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 16); }
-}  // namespace
-
 const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetZoneVLQAvant11_0_0", &ClasseNetXi<TNetZoneVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant12, u"TNetZoneVLQAvant12_0_0", &ClasseNetXi<TNetZoneVLQAvant12_0_0>},
-  };
+  static const std::vector<TRegleFormatQdr> regles = {RegleLue<TNetZoneVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
+                                                      RegleLue<TNetZoneVLQAvant12_0_0>(P::Tzq_VELMARE, &avant::Vlq12)};
   static const std::vector<TRegleFormatQdr> reglesBrisquet = [] {
-    std::vector<TRegleFormatQdr> r = {{P::Tzq_VELMARE, &VlqAvant11, u"TNetZoneBrisquetVLQAvant11_0_0",
-                                          &ClasseNetXi<TNetZoneBrisquetVLQAvant11_0_0>}};
+    std::vector<TRegleFormatQdr> r = {RegleLue<TNetZoneBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)};
     r.insert(r.end(), regles.begin(), regles.end());
     return r;
   }();
   return ABaseBrisquet ? reglesBrisquet : regles;
 }
 
-const std::vector<TRegleFormatQdr>& ReglesFormatControleDemiPension() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetControleDemiPensionVLQAvant11_0_0",
-       &ClasseNetXi<TNetControleDemiPensionVLQAvant11_0_0>}};
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatMotifDeSortie() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetMotifDeSortieVLQAvant11_0_0", &ClasseNetXi<TNetMotifDeSortieVLQAvant11_0_0>},
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetMotifSortieZKTAvant1500", &ClasseNetXi<TNetMotifSortieZKTAvant1500>}};
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatProvenance() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetProvenanceAvantMarvix", &ClasseNetXi<TNetProvenanceAvantMarvix>},
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetProvenanceAvantMarvix", &ClasseNetXi<TNetProvenanceAvantMarvix>}};
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatRegimeEleve() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 10); },
-       u"TNetRegimeEleveVLQAvant10_0_0", &ClasseNetXi<TNetRegimeEleveVLQAvant10_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetRegimeEleveVLQAvant11_0_0", &ClasseNetXi<TNetRegimeEleveVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant12, u"TNetRegimeEleveVLQAvant12_0_0", &ClasseNetXi<TNetRegimeEleveVLQAvant12_0_0>},
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetRegimeZKTAvant1500", &ClasseNetXi<TNetRegimeZKTAvant1500>},
-      {P::Tzq_ZKT, &ZktAvant1600, u"TNetRegimeZKTAvant1600", &ClasseNetXi<TNetRegimeZKTAvant1600>}};
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatRegimeSortie() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetRegimeSortieZKTAvant1500", &ClasseNetXi<TNetRegimeSortieZKTAvant1500>}};
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatStatutEleve() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetStatutEleveAvantMarvix", &ClasseNetXi<TNetStatutEleveAvantMarvix>},
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetStatutEleveAvantMarvix", &ClasseNetXi<TNetStatutEleveAvantMarvix>}};
-  return regles;
-}
-
 objectdb::TNetXi* InstancierControleDemiPension(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiControleDemiPension, TNetControleDemiPension>(ANetBase, u"CONTROLEDEMIPENSION",
-                                                                                ReglesFormatControleDemiPension());
+  return InstancierSelonRegles<TXiControleDemiPension, TNetControleDemiPension>(
+      ANetBase, u"CONTROLEDEMIPENSION",
+      {RegleLue<TNetControleDemiPensionVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)});
 }
 
 objectdb::TNetXi* InstancierZone(TNetBaseQdr& ANetBase) {
   const bool brisquet =
       core::Interroger<INetBaseBrisquet>(static_cast<objectdb::INetBaseDonnees*>(&ANetBase)).Get() != nullptr;
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiZone, TNetZone>(ANetBase, u"ZONE", ReglesFormatZone(brisquet));
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxZone>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiZone, TNetZone, TGestionnaireArticlesInitiauxZone>(ANetBase, u"ZONE",
+                                                                                          ReglesFormatZone(brisquet));
 }
 
 objectdb::TNetXi* InstancierMotifDeSortie(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiMotifDeSortie, TNetMotifDeSortie>(ANetBase, u"MOTIFDESORTIE",
-                                                                    ReglesFormatMotifDeSortie());
+  return InstancierSelonRegles<TXiMotifDeSortie, TNetMotifDeSortie>(
+      ANetBase, u"MOTIFDESORTIE",
+      {RegleLue<TNetMotifDeSortieVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
+       RegleLue<TNetMotifSortieZKTAvant1500>(P::Tzq_ZKT, &avant::Zkt14_0_99)});
 }
 
 objectdb::TNetXi* InstancierProvenance(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiProvenance, TNetProvenance>(ANetBase, u"PROVENANCE", ReglesFormatProvenance());
+  return InstancierSelonRegles<TXiProvenance, TNetProvenance>(
+      ANetBase, u"PROVENANCE",
+      {RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_ZKT, &avant::Zkt14_0_99),
+       RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_VELMARE, &avant::Vlq11)});
 }
 
 objectdb::TNetXi* InstancierRegimeEleve(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiRegimeEleve, TNetRegimeEleve>(ANetBase, u"REGIMEELEVE", ReglesFormatRegimeEleve());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxRegimeEleve>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiRegimeEleve, TNetRegimeEleve, TGestionnaireArticlesInitiauxRegimeEleve>(
+      ANetBase, u"REGIMEELEVE",
+      {RegleLue<TNetRegimeEleveVLQAvant10_0_0>(P::Tzq_VELMARE,
+                                               [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 10); }),
+       RegleLue<TNetRegimeEleveVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
+       RegleLue<TNetRegimeEleveVLQAvant12_0_0>(P::Tzq_VELMARE, &avant::Vlq12),
+       RegleLue<TNetRegimeZKTAvant1500>(P::Tzq_ZKT, &avant::Zkt14_0_99),
+       RegleLue<TNetRegimeZKTAvant1600>(P::Tzq_ZKT, &avant::Zkt16)});
 }
 
 objectdb::TNetXi* InstancierRegimeSortie(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiRegimeSortie, TNetRegimeSortie>(ANetBase, u"REGIMESORTIE", ReglesFormatRegimeSortie());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxRegimeSortie>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiRegimeSortie, TNetRegimeSortie, TGestionnaireArticlesInitiauxRegimeSortie>(
+      ANetBase, u"REGIMESORTIE", {RegleLue<TNetRegimeSortieZKTAvant1500>(P::Tzq_ZKT, &avant::Zkt14_0_99)});
 }
 
 objectdb::TNetXi* InstancierStatutEleve(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiStatutEleve, TNetStatutEleve>(ANetBase, u"STATUTELEVE", ReglesFormatStatutEleve());
+  return InstancierSelonRegles<TXiStatutEleve, TNetStatutEleve>(
+      ANetBase, u"STATUTELEVE",
+      {RegleLue<TNetStatutEleveAvantMarvix>(P::Tzq_VELMARE, &avant::Vlq11),
+       RegleLue<TNetStatutEleveAvantMarvix>(P::Tzq_ZKT, &avant::Zkt14_0_99)});
 }
 
 }  // namespace formats::shared

@@ -66,7 +66,7 @@ model::shared::TypeOrigineCreationZone OrigineCreationZoneDuLibelle(const String
 namespace vie_scolaire {
 QUORVEL_CHAMPS_NET(Ident, Date, Heure, Verrouille, NombreInscrits, NombreAbsentsPrevus, NombreRepasAPreparer,
                    NombreRepasAPreparerSup, NombreRepasServis, NombreRepasServisSup, OrigineCreation, Ordre, Libelle,
-                   LibelleLong, GenreRegime, Internat, CodeSconet, Code, Description)
+                   LibelleCourt, LibelleLong, GenreRegime, Internat, CodeSconet, Code, Description)
 using TParRepas = std::array<Cardinal, model::params::kNombreGenresRepasEleve>;
 
 // The meals of an old regime: the set's byte, bit 0 lunch, bit 1 dinner.
@@ -164,17 +164,11 @@ struct TypeNetRegimeSortieZKTAvant1500
     : TAvant<TypeNetRegimeSortie, 264, TRetype<vie_scolaire::Code<TypeChaineAnsiAncienne<4>>>,
              TRetype<vie_scolaire::Description<TypeChaineAnsiAncienne<256>>>> {};
 
-struct TypeNetRegimeEleve {
-  static constexpr Integer kTailleDeclaree = 18;
-  Cardinal Ident = 0;
-  String LibelleCourt;
-  String LibelleLong;
-  model::shared::TypeRepasEleve GenreRegime;
-  bool Internat = false;
-  String CodeSconet;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetRegimeEleve, Ident, LibelleCourt, LibelleLong, GenreRegime, Internat, CodeSconet)
-QUORVEL_TAILLE_DECRITE(TypeNetRegimeEleve, 18);
+struct TypeNetRegimeEleve
+    : TDispositionNetParChamps<18, vie_scolaire::Ident<Cardinal>, vie_scolaire::LibelleCourt<String>,
+                               vie_scolaire::LibelleLong<String>,
+                               vie_scolaire::GenreRegime<model::shared::TypeRepasEleve>,
+                               vie_scolaire::Internat<TBooleenStocke>, vie_scolaire::CodeSconet<String>> {};
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetControleDemiPension, TypeControleDemiPension, TypeNetControleDemiPension)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetControleDemiPensionVLQAvant11_0_0, TypeControleDemiPension,
@@ -200,7 +194,7 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1500, TypeRegimeEleve, Typ
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRegimeSortie, TypeRegimeSortie, TypeNetRegimeSortie)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeSortieZKTAvant1500, TypeRegimeSortie, TypeNetRegimeSortieZKTAvant1500)
 
-QUORVEL_NET_QDR_COURANT(TNetRegimeEleve, TypeRegimeEleve, TypeNetRegimeEleve)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRegimeEleve, TypeRegimeEleve, TypeNetRegimeEleve)
 
 // ---- built-in rows ----
 
@@ -224,12 +218,7 @@ class TGestionnaireArticlesInitiauxRegimeSortie : public TGestionnaireArticlesIn
 
 // The zones' rules; the first applies to a single-teacher-edition base only.
 const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet);
-const std::vector<TRegleFormatQdr>& ReglesFormatControleDemiPension();
-const std::vector<TRegleFormatQdr>& ReglesFormatMotifDeSortie();
-const std::vector<TRegleFormatQdr>& ReglesFormatProvenance();
-const std::vector<TRegleFormatQdr>& ReglesFormatRegimeEleve();
-const std::vector<TRegleFormatQdr>& ReglesFormatRegimeSortie();
-const std::vector<TRegleFormatQdr>& ReglesFormatStatutEleve();
+// Each table registered by its older layouts' rules.
 
 objectdb::TNetXi* InstancierControleDemiPension(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierZone(TNetBaseQdr& ANetBase);

@@ -42,6 +42,22 @@ TEST(SchoolLifeLayouts, RawSizesOfTheCurrentRecords) {
   EXPECT_EQ(e.Ecrire(u"REGIMEELEVE").size(), 8u + 4u + 18u);  // empty strings: their length only
 }
 
+// The current regime, field by field: each text its length then its
+// characters, the meals' set one byte (bit 0 lunch), boarding one byte.
+TEST(SchoolLifeLayouts, TheCurrentRegimeIsStoredAsTheseBytes) {
+  essai::TOctets o;
+  o.Cardinal32(3).Cardinal32(1).Cardinal32(0x69547241).Cardinal32(3);
+  o.Chaine("DP").Chaine("Demi-pensionnaire").Octet(1).Octet(1).Chaine("2");
+  TEtablissementsEssai e;
+  ASSERT_EQ(e.Lire(u"REGIMEELEVE", o.V), u"");
+  const auto* r = e.Base.Regimes->Lire(e.Base.Regimes->IdentEnNumero(3));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->LibelleCourt + u"|" + r->LibelleLong + u"|" + r->CodeSconet, u"DP|Demi-pensionnaire|2");
+  EXPECT_TRUE(r->GenreRegime == ms::TypeRepasEleve{G::RepasMidi});
+  EXPECT_TRUE(r->Internat);
+  EXPECT_EQ(e.Ecrire(u"REGIMEELEVE"), o.V);
+}
+
 TEST(SchoolLifeLayouts, ProvenanceCopiedByteForByte) {
   // Characters past each label's length come back as they were stored.
   essai::TOctets o;

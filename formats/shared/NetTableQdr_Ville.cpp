@@ -5,7 +5,6 @@
 namespace formats::shared {
 
 using P = TypeProduitQuorvel;
-using core::TypeVersion;
 
 QUORVEL_NET_QDR_CHAMPS(TNetVille, TypeNetVille, TypeVille) {
   c(n.Ident, x.Ident);
@@ -164,48 +163,24 @@ TConvertisseurVilleDepartement* ConvertisseurVilleDepartement(objectdb::TNetXi* 
 
 // ---- layouts and registration ----
 
-const std::vector<TRegleFormatQdr>& ReglesFormatDepartement() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetDepartementVLQAvant11_0_0", &ClasseNetXi<TNetDepartementVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 12, 0, 0); },
-       u"TNetDepartementVLQAvantMarvix", &ClasseNetXi<TNetDepartementVLQAvantMarvix>},
-  };
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatPays() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }, u"TNetPaysVLQAvant11_0_0",
-       &ClasseNetXi<TNetPaysVLQAvant11_0_0>},
-      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }, u"TNetPaysZKTAvant1500",
-       &ClasseNetXi<TNetPaysZKTAvant1500>},
-  };
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatVille() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 1, 14); }, u"TNetVilleZKTAvant1400",
-       &ClasseNetXi<TNetVilleZKTAvant1400>},
-      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }, u"TNetVilleZKTAvant1500",
-       &ClasseNetXi<TNetVilleZKTAvant1500>},
-      {P::Tzq_ZKT, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 16); }, u"TNetVilleZKTAvantMarvix",
-       &ClasseNetXi<TNetVilleZKTAvantMarvix>},
-  };
-  return regles;
-}
-
 objectdb::TNetXi* InstancierDepartement(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiDepartement, TNetDepartement>(ANetBase, u"DEPARTEMENT", ReglesFormatDepartement());
+  return InstancierSelonRegles<TXiDepartement, TNetDepartement>(
+      ANetBase, u"DEPARTEMENT",
+      {RegleLue<TNetDepartementVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
+       RegleLue<TNetDepartementVLQAvantMarvix>(P::Tzq_VELMARE, &avant::Vlq12)});
 }
 
 objectdb::TNetXi* InstancierPays(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiPays, TNetPays>(ANetBase, u"PAYS", ReglesFormatPays());
+  return InstancierSelonRegles<TXiPays, TNetPays>(ANetBase, u"PAYS",
+                                                  {RegleLue<TNetPaysVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
+                                                   RegleLue<TNetPaysZKTAvant1500>(P::Tzq_ZKT, &avant::Zkt14_0_99)});
 }
 
 objectdb::TNetXi* InstancierVille(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiVille, TNetVille>(ANetBase, u"VILLE", ReglesFormatVille());
+  return InstancierSelonRegles<TXiVille, TNetVille>(ANetBase, u"VILLE",
+                                                    {RegleLue<TNetVilleZKTAvant1400>(P::Tzq_ZKT, &avant::Zkt14),
+                                                     RegleLue<TNetVilleZKTAvant1500>(P::Tzq_ZKT, &avant::Zkt14_0_99),
+                                                     RegleLue<TNetVilleZKTAvantMarvix>(P::Tzq_ZKT, &avant::Zkt16)});
 }
 
 }  // namespace formats::shared

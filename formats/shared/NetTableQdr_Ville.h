@@ -170,16 +170,8 @@ class TNetVilleAncienne : public TNetXiQdrDisposition<TypeVille, Stocke, false>,
     TBase::FaireAvantLectureDonnee(AErreur);
   }
 };
-#define QUORVEL_VILLE_ANCIENNE_(Classe, Stored)     \
-  class Classe : public TNetVilleAncienne<Stored> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)               \
-                                                    \
-   public:                                          \
-    using TNetVilleAncienne::TNetVilleAncienne;     \
-  };
-QUORVEL_VILLE_ANCIENNE_(TNetVilleZKTAvantMarvix, TypeNetVilleZKTAvantMarvix)
-QUORVEL_VILLE_ANCIENNE_(TNetVilleZKTAvant1500, TypeNetVilleZKTAvant1500)
-#undef QUORVEL_VILLE_ANCIENNE_
+QUORVEL_NET_QDR_CLASSE(TNetVilleZKTAvantMarvix, TNetVilleAncienne<TypeNetVilleZKTAvantMarvix>)
+QUORVEL_NET_QDR_CLASSE(TNetVilleZKTAvant1500, TNetVilleAncienne<TypeNetVilleZKTAvant1500>)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetVilleZKTAvant1400, TypeVille, TypeNetVilleZKTAvant1400)
 
 // The department of an old town's code, found or made through the
@@ -215,10 +207,7 @@ class TConvertisseurVilleDepartement : public core::TObject {
 void EnregistrerConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi);
 TConvertisseurVilleDepartement* ConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi);
 
-// The layout rules of each table, first that holds wins.
-const std::vector<TRegleFormatQdr>& ReglesFormatDepartement();
-const std::vector<TRegleFormatQdr>& ReglesFormatPays();
-const std::vector<TRegleFormatQdr>& ReglesFormatVille();
+// Each table registered by its older layouts' rules, first that holds wins.
 objectdb::TNetXi* InstancierDepartement(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierPays(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierVille(TNetBaseQdr& ANetBase);
