@@ -528,4 +528,29 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 #define QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(Classe, Stocke, Ligne) \
   QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, true)
 
+// ---- built-in rows named by translated texts ----
+// The built-in rows of a list with an origin, each an origin and the key of
+// its label's text: by origin, else by that label (the row then takes the
+// origin, also in a search), else, unless searching, created with that
+// label through the list's service Contrat.
+template <class O>
+using TArticleInitialParTexte = std::pair<O, const char16_t*>;
+template <class Xi, class Contrat, auto& Lignes>
+class TGestionnaireArticlesInitiauxParTexte : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override {
+    auto* table = Table<Xi>();
+    if (!table) return;
+    const auto service = Service<Contrat>();
+    for (const auto& [origine, cle] : Lignes) {
+      const String libelle = Texte(cle);
+      AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
+        return CreerParService(service, [&](auto& s, Cardinal& c) { return s.Creer(libelle, c); });
+      });
+    }
+  }
+};
+// ---- end built-in rows named by translated texts ----
+
 }  // namespace formats::shared

@@ -20,8 +20,8 @@ QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(TNetNiveau, TypeNetNiveau, TypeNiveau) {
 
 O OrigineCreationNiveauDuLibelle(const String& ALibelle) {
   static const std::pair<const char16_t*, O> textes[] = {
-      {u"6EME", O::OCN_Pre_6EME}, {u"5EME", O::OCN_Pre_5EME}, {u"4EME", O::OCN_Pre_4EME},
-      {u"3EME", O::OCN_Pre_3EME}, {u"2ND", O::OCN_Pre_2ND},   {u"1ERE", O::OCN_Pre_1ERE},
+      {u"6EME", O::OCN_Pre_6EME},          {u"5EME", O::OCN_Pre_5EME}, {u"4EME", O::OCN_Pre_4EME},
+      {u"3EME", O::OCN_Pre_3EME},          {u"2ND", O::OCN_Pre_2ND},   {u"1ERE", O::OCN_Pre_1ERE},
       {u"TERMINALE", O::OCN_Pre_TERMINALE}};
   for (const auto& [texte, origine] : textes)
     if (core::TComparerChaineCourte::ComparerTextes(ALibelle, texte) == 0) return origine;
@@ -42,23 +42,6 @@ const std::vector<TRegleFormatQdr>& ReglesFormatNiveau() {
   return regles;
 }
 
-void TGestionnaireArticlesInitiauxNiveau::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const std::pair<O, const char16_t*> lignes[] = {
-      {O::OCN_Pre_6EME, u"WinNiveau/6EME"}, {O::OCN_Pre_5EME, u"WinNiveau/5EME"},
-      {O::OCN_Pre_4EME, u"WinNiveau/4EME"}, {O::OCN_Pre_3EME, u"WinNiveau/3EME"},
-      {O::OCN_Pre_2ND, u"WinNiveau/2NDE"},  {O::OCN_Pre_1ERE, u"WinNiveau/1ERE"},
-      {O::OCN_Pre_TERMINALE, u"WinNiveau/TERMINALE"}};
-  auto* table = Table<TXiNiveau>();
-  if (!table) return;
-  const auto service = Service<mc::IServiceNiveau>();
-  for (const auto& [origine, cle] : lignes) {
-    const String libelle = Texte(cle);
-    AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
-      return CreerParService(service, [&](auto& s, Cardinal& n) { return s.Creer(libelle, n); });
-    });
-  }
-}
-
 objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r = InstancierSelonRegles<TXiNiveau, TNetNiveau>(ANetBase, u"NIVEAU", ReglesFormatNiveau());
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxNiveau>(ANetBase.GetBaseXi()));
@@ -77,8 +60,8 @@ const std::vector<TRegleFormatQdr>& ReglesFormatClassePrev() {
   static const std::vector<TRegleFormatQdr> regles = {
       {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); },
        u"TNetClassePrevZKTAvant1500", &ClasseNetXi<TNetClassePrevZKTAvant1500>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 16, 0, 0); },
-       u"TNetClassePrevZKTAvant1600", &ClasseNetXi<TNetClassePrevZKTAvant1600>},
+      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 16, 0, 0); }, u"TNetClassePrevZKTAvant1600",
+       &ClasseNetXi<TNetClassePrevZKTAvant1600>},
   };
   return regles;
 }

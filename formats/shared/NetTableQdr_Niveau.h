@@ -34,11 +34,16 @@ QUORVEL_NET_QDR_COURANT(TNetNiveau, TypeNiveau, TypeNetNiveau)
 
 // The seven built-in levels: by origin, else by label (the row then takes
 // the origin, also in a search-only load), else created unless searching.
-class TGestionnaireArticlesInitiauxNiveau : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+inline constexpr TArticleInitialParTexte<model::shared::TypeOrigineCreationNiveau> kNiveauxPreExistants[] = {
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_6EME, u"WinNiveau/6EME"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_5EME, u"WinNiveau/5EME"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_4EME, u"WinNiveau/4EME"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_3EME, u"WinNiveau/3EME"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_2ND, u"WinNiveau/2NDE"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_1ERE, u"WinNiveau/1ERE"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_TERMINALE, u"WinNiveau/TERMINALE"}};
+using TGestionnaireArticlesInitiauxNiveau =
+    TGestionnaireArticlesInitiauxParTexte<TXiNiveau, model::contracts::IServiceNiveau, kNiveauxPreExistants>;
 
 // The origin an old level's label names, ignoring case: "6EME", "5EME",
 // "4EME", "3EME", "2ND", "1ERE", "TERMINALE" give 1 to 7, any other 0 (an
