@@ -73,17 +73,6 @@ QUORVEL_CHAMPS_NET(Ident, Code, Libelle, Ordre, IdentPilierDeCompetence, IdentPa
 QUORVEL_CHAMPS_NET(EquivalenceCadreEuropeen, DepuisXML, OrigineCreation, LibelleCourt, SousItemAutorise, IdCompetence,
                    IDCompetence, Optionnel, LectureSeule, AvecSousItems, AvecValidationDomaine, ReferenceBO,
                    IdentCompetence, NumeroCompetence, NumeroProfesseur, NumeroPersonnel, EstReferenceParBO, IdSousItem)
-// A pillar's origin, stored in the low byte of 32 bits.
-struct TOriginePilier {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr&, Cardinal AValeur, Ligne& X, TRef<core::IErreur>&) {
-    X.OrigineCreation = OrigineDepuisStockee<TypeOrigineCreationPilier>(AValeur);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr&, const Ligne& X, Cardinal& AValeur, TRef<core::IErreur>&) {
-    AValeur = OrigineVersStockee(X.OrigineCreation);
-  }
-};
 template <class Nom, class Table>
 using TRequise = TReference<Nom, Table, true>;
 using TFlag = TBooleenStocke;
@@ -96,7 +85,7 @@ struct TypeNetPalier
                                competence::DepuisXML<competence::TFlag>> {};
 struct TypeNetPilierDeCompetence
     : TDispositionNetParChamps<26, competence::Ident<Cardinal>,
-                               competence::OrigineCreation<Cardinal, competence::TOriginePilier>,
+                               competence::OrigineCreation<Cardinal, TOrigineOctetBas>,
                                competence::Code<String>, competence::Libelle<String>, competence::LibelleCourt<String>,
                                competence::Ordre<Integer>, competence::SousItemAutorise<competence::TFlag>,
                                competence::DepuisXML<competence::TFlag>> {};

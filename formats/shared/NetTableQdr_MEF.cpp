@@ -9,20 +9,6 @@ namespace formats::shared {
 namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 
-QUORVEL_NET_QDR_CHAMPS(TNetMEF, TypeNetMEF, TypeMEF) {
-  c(n.Ident, x.Ident);
-  c(n.Matricule, x.Matricule);
-  c(n.Code, x.Code);
-  c(n.Code2, x.Code2);
-  c(n.Libelle, x.Libelle);
-  c(n.LibelleLong, x.LibelleLong);
-  Reference<ms::TXiNiveau>(c, n.IdentNiveau, x.NumeroNiveau, false);
-  Reference<ms::TXiMEFGEP>(c, n.IdentMEFGEP, x.NumeroMEFGEP, false);
-  c(n.EffectifParClasse, x.EffectifParClasse);
-  c(n.EffectifMEF, x.EffectifMEF);
-  c.Booleen(n.CreationManuelle, x.CreationManuelle);
-}
-
 // ---- older layouts ----
 
 TRef<core::IErreur> EtapeCleMEF(TNetXiQdr& ANetXi, const TypeMEF& X) {

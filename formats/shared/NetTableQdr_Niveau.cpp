@@ -8,14 +8,6 @@ using P = TypeProduitQuorvel;
 
 // ---- NIVEAU ----
 
-QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(TNetNiveau, TypeNetNiveau, TypeNiveau) {
-  c(n.Ident, x.Ident);
-  c(n.Libelle, x.Libelle);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c(n.TexteInformatif, x.TexteInformatif);
-  c.Booleen(n.PublierTexteInformatif, x.PublierTexteInformatif);
-}
-
 // ---- older levels ----
 
 O OrigineCreationNiveauDuLibelle(const String& ALibelle) {
@@ -49,12 +41,6 @@ objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase) {
 }
 
 // ---- CLASSEPREV ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetClassePrev, TypeNetClassePrev, TypeClassePrev) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  Reference<TXiNiveau>(c, n.IdentNiveau, x.NumeroNiveau, false);
-}
 
 const std::vector<TRegleFormatQdr>& ReglesFormatClassePrev() {
   static const std::vector<TRegleFormatQdr> regles = {

@@ -913,4 +913,20 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
   (Convertir(Noms::DansLigne(ALigne), ValeurChamp<Noms>(AStocke)), ...);
 }
 
+// ---- an origin in the low byte of 4 stored bytes ----
+// The row's member of the field's name, an enumeration stored as the low
+// byte of a Cardinal: read from that byte, written as its value.
+struct TOrigineOctetBas {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, Cardinal AValeur, Ligne& X, TRef<core::IErreur>&) {
+    auto& origine = C::DansLigne(X);
+    origine = OrigineDepuisStockee<std::remove_cvref_t<decltype(origine)>>(AValeur);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, Cardinal& AValeur, TRef<core::IErreur>&) {
+    AValeur = OrigineVersStockee(C::DansLigne(X));
+  }
+};
+// ---- end an origin in the low byte of 4 stored bytes ----
+
 }  // namespace formats::shared
