@@ -553,4 +553,21 @@ class TGestionnaireArticlesInitiauxParTexte : public TGestionnaireArticlesInitia
 };
 // ---- end built-in rows named by translated texts ----
 
+// ---- layout rules by version ----
+// The version tests of the layout rules: before a.b.c, and before a.b.c.d on
+// the first N numbers.
+template <Cardinal a, Cardinal b, Cardinal c>
+bool VersionAvantDe(const core::TypeVersion& v) {
+  return VersionAvant(v, a, b, c);
+}
+template <Integer N, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
+bool VersionAvantSurDe(const core::TypeVersion& v) {
+  return VersionAvantSur(v, N, a, b, c, d);
+}
+// The rule of the older layout that class Net reads (the rule names it) in
+// the bases of product Produit for which the version test that follows holds.
+#define QUORVEL_REGLE_FORMAT(Produit, Net, ...) \
+  TRegleFormatQdr { TypeProduitQuorvel::Produit, __VA_ARGS__, u"" #Net, &ClasseNetXi<Net> }
+// ---- end layout rules by version ----
+
 }  // namespace formats::shared

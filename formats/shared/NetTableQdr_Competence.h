@@ -84,8 +84,7 @@ struct TypeNetPalier
                                competence::Ordre<Integer>, competence::EquivalenceCadreEuropeen<String>,
                                competence::DepuisXML<competence::TFlag>> {};
 struct TypeNetPilierDeCompetence
-    : TDispositionNetParChamps<26, competence::Ident<Cardinal>,
-                               competence::OrigineCreation<Cardinal, TOrigineOctetBas>,
+    : TDispositionNetParChamps<26, competence::Ident<Cardinal>, competence::OrigineCreation<Cardinal, TOrigineOctetBas>,
                                competence::Code<String>, competence::Libelle<String>, competence::LibelleCourt<String>,
                                competence::Ordre<Integer>, competence::SousItemAutorise<competence::TFlag>,
                                competence::DepuisXML<competence::TFlag>> {};

@@ -28,11 +28,10 @@ using TReferences =
 }  // namespace mef
 
 // Field by field, with their declared sizes.
-struct TypeNetMEF
-    : TDispositionNetParChamps<41, mef::Ident<Cardinal>, mef::Matricule<String>, mef::Code<String>,
-                               mef::Code2<String>, mef::Libelle<String>, mef::LibelleLong<String>, mef::TReferences,
-                               mef::EffectifParClasse<Cardinal>, mef::EffectifMEF<Cardinal>,
-                               mef::CreationManuelle<TBooleenStocke>> {};
+struct TypeNetMEF : TDispositionNetParChamps<41, mef::Ident<Cardinal>, mef::Matricule<String>, mef::Code<String>,
+                                             mef::Code2<String>, mef::Libelle<String>, mef::LibelleLong<String>,
+                                             mef::TReferences, mef::EffectifParClasse<Cardinal>,
+                                             mef::EffectifMEF<Cardinal>, mef::CreationManuelle<TBooleenStocke>> {};
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetMEF, TypeMEF, TypeNetMEF)
 
 // ---- older layouts (read only) ----

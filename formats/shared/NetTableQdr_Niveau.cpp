@@ -22,14 +22,10 @@ O OrigineCreationNiveauDuLibelle(const String& ALibelle) {
 
 const std::vector<TRegleFormatQdr>& ReglesFormatNiveau() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetNiveauVLQAvant11_0_0", &ClasseNetXi<TNetNiveauVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); },
-       u"TNetNiveauVLQAvant12_0_0", &ClasseNetXi<TNetNiveauVLQAvant12_0_0>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 15, 0, 0); }, u"TNetNiveauZKTAvant1500",
-       &ClasseNetXi<TNetNiveauZKTAvant1500>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 16, 0, 0); }, u"TNetNiveauZKTAvant1600",
-       &ClasseNetXi<TNetNiveauZKTAvant1600>},
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetNiveauVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetNiveauVLQAvant12_0_0, &VersionAvantDe<12, 0, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetNiveauZKTAvant1500, &VersionAvantDe<15, 0, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetNiveauZKTAvant1600, &VersionAvantDe<16, 0, 0>),
   };
   return regles;
 }
@@ -44,10 +40,8 @@ objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase) {
 
 const std::vector<TRegleFormatQdr>& ReglesFormatClassePrev() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); },
-       u"TNetClassePrevZKTAvant1500", &ClasseNetXi<TNetClassePrevZKTAvant1500>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 16, 0, 0); }, u"TNetClassePrevZKTAvant1600",
-       &ClasseNetXi<TNetClassePrevZKTAvant1600>},
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetClassePrevZKTAvant1500, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetClassePrevZKTAvant1600, &VersionAvantDe<16, 0, 0>),
   };
   return regles;
 }
