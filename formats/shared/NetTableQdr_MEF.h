@@ -86,17 +86,9 @@ class TNetMEFVLQ : public TNetXiQdrDisposition<TypeMEF, Stocke, false, Suppressi
   }
 };
 // The one before 11.0.0 skips rows that come with command S.
-#define QUORVEL_NET_MEF_VLQ_(Classe, Stocke, SuppressionConvertie) \
-  class Classe : public TNetMEFVLQ<Stocke, SuppressionConvertie> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                              \
-                                                                   \
-   public:                                                         \
-    using TNetMEFVLQ::TNetMEFVLQ;                                  \
-  };
-QUORVEL_NET_MEF_VLQ_(TNetMEFVLQAvant12_0_0, TypeNetMEFVLQAvant12_0_0, true)
-QUORVEL_NET_MEF_VLQ_(TNetMEFVLQAvant11_0_0, TypeNetMEFVLQAvant11_0_0, false)
-QUORVEL_NET_MEF_VLQ_(TNetMEFVLQAvant10_0_1, TypeNetMEFVLQAvant10_0_1, true)
-#undef QUORVEL_NET_MEF_VLQ_
+QUORVEL_NET_QDR_CLASSE_SUR(TNetMEFVLQ, TNetMEFVLQAvant12_0_0, TypeNetMEFVLQAvant12_0_0, true)
+QUORVEL_NET_QDR_CLASSE_SUR(TNetMEFVLQ, TNetMEFVLQAvant11_0_0, TypeNetMEFVLQAvant11_0_0, false)
+QUORVEL_NET_QDR_CLASSE_SUR(TNetMEFVLQ, TNetMEFVLQAvant10_0_1, TypeNetMEFVLQAvant10_0_1, true)
 
 // The translator of old MEF idents, registered in the base's converter
 // dictionary for this product's bases before 12.0.0.

@@ -929,4 +929,16 @@ struct TOrigineOctetBas {
 };
 // ---- end an origin in the low byte of 4 stored bytes ----
 
+// ---- a stored-format class over a generic reader ----
+// Classe, the stored-format class of Base<Parametres...> (a reader of a
+// family's older layouts, say), with its constructors.
+#define QUORVEL_NET_QDR_CLASSE_SUR(Base, Classe, ...) \
+  class Classe : public Base<__VA_ARGS__> {          \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                \
+                                                     \
+   public:                                           \
+    using Base<__VA_ARGS__>::Base;                   \
+  };
+// ---- end a stored-format class over a generic reader ----
+
 }  // namespace formats::shared
