@@ -933,11 +933,11 @@ struct TOrigineOctetBas {
 // Classe, the stored-format class of Base<Parametres...> (a reader of a
 // family's older layouts, say), with its constructors.
 #define QUORVEL_NET_QDR_CLASSE_SUR(Base, Classe, ...) \
-  class Classe : public Base<__VA_ARGS__> {          \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                \
-                                                     \
-   public:                                           \
-    using Base<__VA_ARGS__>::Base;                   \
+  class Classe : public Base<__VA_ARGS__> {           \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                 \
+                                                      \
+   public:                                            \
+    using Base<__VA_ARGS__>::Base;                    \
   };
 // ---- end a stored-format class over a generic reader ----
 
