@@ -69,13 +69,8 @@ class TImportateurCompetences : public core::TObjetInterfacable, public virtual 
   void SupprimerNonModifiee();
   void ExecuterPostLecture() override { SupprimerNonModifiee(); }
 
-  // What the last imports met.
-  const core::EnsembleCardinal& PaliersRencontres() const { return FListePalierMod; }
-  const core::EnsembleCardinal& PiliersRencontres() const { return FListePilierMod; }
-  const core::EnsembleCardinal& RelationsRencontrees() const { return FListeRelPalPilMod; }
-  const core::EnsembleCardinal& ElementsRencontres() const { return FListeElePilMod; }
+  // The competences the last imports met.
   const core::EnsembleCardinal& CompetencesRencontrees() const { return FListeCompMod; }
-  const core::EnsembleCardinal& SousItemsRencontres() const { return FListeSousItemMod; }
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;

@@ -256,7 +256,7 @@ struct TypeNetAutorisationProfesseurVLQAvant10_0_0
 // records of their time.
 struct TypeNetAutorisationProfesseurZKTAvant17_0_0
     : TDispositionNetParChamps<
-          223, autorisation_prof::Ident<Cardinal>, autorisation_prof::OrigineCreation<Cardinal, TOrigineStockee>,
+          223, autorisation_prof::Ident<Cardinal>, autorisation_prof::OrigineCreation<Cardinal, TOrigineOctetBas>,
           autorisation_prof::Libelle<String>, autorisation_prof::AutBrisquet<autorisation_prof::TBrisquet>,
           autorisation_prof::AutModeEnseignant<autorisation_prof::TModeZKTAvant17>,
           autorisation_prof::AutInternet<autorisation_prof::TModeZKTAvant17>,

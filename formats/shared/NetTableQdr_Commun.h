@@ -602,6 +602,48 @@ struct TFormatsModelesMessages {
   };
 // ---- end layout rules named by their readers ----
 
+// ---- built-in rows named by translated texts ----
+// The built-in rows of a list with an origin, each an origin and the key of
+// its label's text: by origin, else by that label (the row then takes the
+// origin, also in a search), else, unless searching, created with that
+// label through the list's service Contrat.
+template <class O>
+using TArticleInitialParTexte = std::pair<O, const char16_t*>;
+template <class Xi, class Contrat, auto& Lignes>
+class TGestionnaireArticlesInitiauxParTexte : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override {
+    auto* table = Table<Xi>();
+    if (!table) return;
+    const auto service = Service<Contrat>();
+    for (const auto& [origine, cle] : Lignes) {
+      const String libelle = Texte(cle);
+      AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
+        return CreerParService(service, [&](auto& s, Cardinal& c) { return s.Creer(libelle, c); });
+      });
+    }
+  }
+};
+// ---- end built-in rows named by translated texts ----
+
+// ---- layout rules by version ----
+// The version tests of the layout rules: before a.b.c, and before a.b.c.d on
+// the first N numbers.
+template <Cardinal a, Cardinal b, Cardinal c>
+bool VersionAvantDe(const core::TypeVersion& v) {
+  return VersionAvant(v, a, b, c);
+}
+template <Integer N, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
+bool VersionAvantSurDe(const core::TypeVersion& v) {
+  return VersionAvantSur(v, N, a, b, c, d);
+}
+// The rule of the older layout that class Net reads (the rule names it) in
+// the bases of product Produit for which the version test that follows holds.
+#define QUORVEL_REGLE_FORMAT(Produit, Net, ...) \
+  TRegleFormatQdr { TypeProduitQuorvel::Produit, __VA_ARGS__, u"" #Net, &ClasseNetXi<Net> }
+// ---- end layout rules by version ----
+
 }  // namespace formats::shared
 
 // ---- initial-row manager classes ----

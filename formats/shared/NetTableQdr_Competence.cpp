@@ -144,13 +144,13 @@ TConvertisseurLibelleCompetence* ConvertisseurLibelleCompetenceDe(const TNetXiCo
 
 // ---- PILIERDECOMPETENCE ----
 
-template <class Stocke>
-void TNetPilierDeCompetenceAncien<Stocke>::FaireAvantLectureDonnee(TRef<core::IErreur>&) {
+template <class Stocke, bool CreeB2I>
+void TNetPilierDeCompetenceAncien<Stocke, CreeB2I>::FaireAvantLectureDonnee(TRef<core::IErreur>&) {
   ImporterPaliersDuReferentiel(this->FBaseXi);
 }
 
-template <class Stocke>
-void TNetPilierDeCompetenceAncien<Stocke>::FaireApresLectureDonnee(TRef<core::IErreur>&) {
+template <class Stocke, bool CreeB2I>
+void TNetPilierDeCompetenceAncien<Stocke, CreeB2I>::FaireApresLectureDonnee(TRef<core::IErreur>&) {
   TConvertisseurPilier* convertisseur = ConvertisseurPilierDe(*this);
   auto* piliers = dynamic_cast<TXiPilierDeCompetence*>(this->FXi);
   auto* paliers = this->FBaseXi ? this->FBaseXi->template GetTable<TXiPalier>() : nullptr;
@@ -176,22 +176,24 @@ void TNetPilierDeCompetenceAncien<Stocke>::FaireApresLectureDonnee(TRef<core::IE
   }
 }
 
-Cardinal TNetPilierDeCompetenceVLQAvant11_0_0::PilierB2I() {
-  const auto service = GetServicePilierDeCompetence(FBaseXi);
-  if (!service) return 0;
-  Cardinal n = 0;
-  const TRef<core::IResultat> r =
-      service->Creer(String(), String(), u"INFCOM", -99, static_cast<model::contracts::TypeOrigineCreationPilier>(O::OCPIL_INFCOM), true, n);
-  return r && r->GetEstUneErreur() ? 0 : n;
+template <class Stocke, bool CreeB2I>
+Cardinal TNetPilierDeCompetenceAncien<Stocke, CreeB2I>::PilierB2I() {
+  if constexpr (CreeB2I) {
+    const auto service = GetServicePilierDeCompetence(this->FBaseXi);
+    if (!service) return 0;
+    Cardinal n = 0;
+    const TRef<core::IResultat> r =
+        service->Creer(String(), String(), u"INFCOM", -99,
+                       static_cast<model::contracts::TypeOrigineCreationPilier>(O::OCPIL_INFCOM), true, n);
+    return r && r->GetEstUneErreur() ? 0 : n;
+  } else {
+    auto* piliers = dynamic_cast<TXiPilierDeCompetence*>(this->FXi);
+    return piliers ? piliers->GetNumeroB2I() : 0;
+  }
 }
 
-Cardinal TNetPilierDeCompetenceVLQAvant12_0_0::PilierB2I() {
-  auto* piliers = dynamic_cast<TXiPilierDeCompetence*>(FXi);
-  return piliers ? piliers->GetNumeroB2I() : 0;
-}
-
-template class TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant11_0_0>;
-template class TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant12_0_0>;
+template class TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant11_0_0, true>;
+template class TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant12_0_0, false>;
 
 // ---- older layouts ----
 

@@ -73,17 +73,6 @@ QUORVEL_CHAMPS_NET(Ident, Code, Libelle, Ordre, IdentPilierDeCompetence, IdentPa
 QUORVEL_CHAMPS_NET(EquivalenceCadreEuropeen, DepuisXML, OrigineCreation, LibelleCourt, SousItemAutorise, IdCompetence,
                    IDCompetence, Optionnel, LectureSeule, AvecSousItems, AvecValidationDomaine, ReferenceBO,
                    IdentCompetence, NumeroCompetence, NumeroProfesseur, NumeroPersonnel, EstReferenceParBO, IdSousItem)
-// A pillar's origin, stored in the low byte of 32 bits.
-struct TOriginePilier {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr&, Cardinal AValeur, Ligne& X, TRef<core::IErreur>&) {
-    X.OrigineCreation = OrigineDepuisStockee<TypeOrigineCreationPilier>(AValeur);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr&, const Ligne& X, Cardinal& AValeur, TRef<core::IErreur>&) {
-    AValeur = OrigineVersStockee(X.OrigineCreation);
-  }
-};
 template <class Nom, class Table>
 using TRequise = TReference<Nom, Table, true>;
 using TFlag = TBooleenStocke;
@@ -95,8 +84,7 @@ struct TypeNetPalier
                                competence::Ordre<Integer>, competence::EquivalenceCadreEuropeen<String>,
                                competence::DepuisXML<competence::TFlag>> {};
 struct TypeNetPilierDeCompetence
-    : TDispositionNetParChamps<26, competence::Ident<Cardinal>,
-                               competence::OrigineCreation<Cardinal, competence::TOriginePilier>,
+    : TDispositionNetParChamps<26, competence::Ident<Cardinal>, competence::OrigineCreation<Cardinal, TOrigineOctetBas>,
                                competence::Code<String>, competence::Libelle<String>, competence::LibelleCourt<String>,
                                competence::Ordre<Integer>, competence::SousItemAutorise<competence::TFlag>,
                                competence::DepuisXML<competence::TFlag>> {};
@@ -295,7 +283,9 @@ QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationPalierPilierDeCompetence, TypeR
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSousItem, TypeSousItem, TypeNetSousItem)
 
 // The old pillar layouts: their reading is framed by the re-keying.
-template <class Stocke>
+// CreeB2I: the new information-technology pillar is created (before
+// 11.0.0); otherwise it is the pillar "INFCOM".
+template <class Stocke, bool CreeB2I>
 class TNetPilierDeCompetenceAncien : public TNetXiQdrType<TypePilierDeCompetence, Stocke> {
  public:
   using TNetXiQdrType<TypePilierDeCompetence, Stocke>::TNetXiQdrType;
@@ -309,30 +299,14 @@ class TNetPilierDeCompetenceAncien : public TNetXiQdrType<TypePilierDeCompetence
     return LireDisposition(*this, N, X);
   }
 
- protected:
+ private:
   // The new information-technology pillar's number, 0 when there is none.
-  virtual Cardinal PilierB2I() = 0;
+  Cardinal PilierB2I();
 };
-
-class TNetPilierDeCompetenceVLQAvant11_0_0 : public TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant11_0_0> {
-  QUORVEL_CLASSE(TNetPilierDeCompetenceVLQAvant11_0_0, TNetXiQdr)
-
- public:
-  using TNetPilierDeCompetenceAncien::TNetPilierDeCompetenceAncien;
-
- protected:
-  Cardinal PilierB2I() override;  // created
-};
-
-class TNetPilierDeCompetenceVLQAvant12_0_0 : public TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant12_0_0> {
-  QUORVEL_CLASSE(TNetPilierDeCompetenceVLQAvant12_0_0, TNetXiQdr)
-
- public:
-  using TNetPilierDeCompetenceAncien::TNetPilierDeCompetenceAncien;
-
- protected:
-  Cardinal PilierB2I() override;  // the pillar "INFCOM"
-};
+QUORVEL_NET_QDR_CLASSE_SUR(TNetPilierDeCompetenceAncien, TNetPilierDeCompetenceVLQAvant11_0_0,
+                           TypeNetPilierDeCompetenceVLQAvant11_0_0, true)
+QUORVEL_NET_QDR_CLASSE_SUR(TNetPilierDeCompetenceAncien, TNetPilierDeCompetenceVLQAvant12_0_0,
+                           TypeNetPilierDeCompetenceVLQAvant12_0_0, false)
 
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetElementPilierDeCompetenceVLQAvant11_0_0, TypeElementPilierDeCompetence,
                                     TypeNetElementPilierDeCompetenceVLQAvant11_0_0)

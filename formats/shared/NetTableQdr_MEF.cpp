@@ -9,20 +9,6 @@ namespace formats::shared {
 namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 
-QUORVEL_NET_QDR_CHAMPS(TNetMEF, TypeNetMEF, TypeMEF) {
-  c(n.Ident, x.Ident);
-  c(n.Matricule, x.Matricule);
-  c(n.Code, x.Code);
-  c(n.Code2, x.Code2);
-  c(n.Libelle, x.Libelle);
-  c(n.LibelleLong, x.LibelleLong);
-  Reference<ms::TXiNiveau>(c, n.IdentNiveau, x.NumeroNiveau, false);
-  Reference<ms::TXiMEFGEP>(c, n.IdentMEFGEP, x.NumeroMEFGEP, false);
-  c(n.EffectifParClasse, x.EffectifParClasse);
-  c(n.EffectifMEF, x.EffectifMEF);
-  c.Booleen(n.CreationManuelle, x.CreationManuelle);
-}
-
 // ---- older layouts ----
 
 TRef<core::IErreur> EtapeCleMEF(TNetXiQdr& ANetXi, const TypeMEF& X) {
@@ -47,15 +33,11 @@ bool VlqAvant12(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 12); 
 
 const std::vector<TRegleFormatQdr>& ReglesFormatMEF() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); },
-       u"TNetMEFZKTAvant1500", &ClasseNetXi<TNetMEFZKTAvant1500>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 17); }, u"TNetMEFZKTAvant1700",
-       &ClasseNetXi<TNetMEFZKTAvant1700>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 1); },
-       u"TNetMEFVLQAvant10_0_1", &ClasseNetXi<TNetMEFVLQAvant10_0_1>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetMEFVLQAvant11_0_0", &ClasseNetXi<TNetMEFVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant12, u"TNetMEFVLQAvant12_0_0", &ClasseNetXi<TNetMEFVLQAvant12_0_0>},
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMEFZKTAvant1500, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMEFZKTAvant1700, &VersionAvantSurDe<4, 17>),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMEFVLQAvant10_0_1, &VersionAvantDe<10, 0, 1>),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMEFVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMEFVLQAvant12_0_0, &VlqAvant12),
   };
   return regles;
 }

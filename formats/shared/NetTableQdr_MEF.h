@@ -18,42 +18,31 @@ namespace formats::shared {
 using model::shared::TypeMEF;
 using model::shared::TXiMEF;
 
-struct TypeNetMEF {
-  static constexpr Integer kTailleDeclaree = 41;
-  Cardinal Ident = 0;
-  String Matricule;
-  String Code;
-  String Code2;
-  String Libelle;
-  String LibelleLong;
-  Cardinal IdentNiveau = 0;
-  Cardinal IdentMEFGEP = 0;
-  Cardinal EffectifParClasse = 0;
-  Cardinal EffectifMEF = 0;
-  bool CreationManuelle = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetMEF, Ident, Matricule, Code, Code2, Libelle, LibelleLong, IdentNiveau, IdentMEFGEP,
-                       EffectifParClasse, EffectifMEF, CreationManuelle)
-QUORVEL_TAILLE_DECRITE(TypeNetMEF, 41);
-
-QUORVEL_NET_QDR_COURANT(TNetMEF, TypeMEF, TypeNetMEF)
-
-// ---- older layouts (read only) ----
-
 namespace mef {
 QUORVEL_CHAMPS_NET(Ident, Matricule, Code, Code2, Libelle, LibelleLong, IdentNiveau, NumeroNiveau, IdentMEFGEP,
                    NumeroMEFGEP, EffectifParClasse, EffectifMEF, CreationManuelle)
+// The level and the imported national MEF, zero allowed.
+using TReferences =
+    boost::mp11::mp_list<IdentNiveau<Cardinal, TReference<NumeroNiveau<>, model::shared::TXiNiveau, false>>,
+                         IdentMEFGEP<Cardinal, TReference<NumeroMEFGEP<>, model::shared::TXiMEFGEP, false>>>;
 }  // namespace mef
 
-// The timetabling product's: every field, references with zero allowed.
+// Field by field, with their declared sizes.
+struct TypeNetMEF : TDispositionNetParChamps<41, mef::Ident<Cardinal>, mef::Matricule<String>, mef::Code<String>,
+                                             mef::Code2<String>, mef::Libelle<String>, mef::LibelleLong<String>,
+                                             mef::TReferences, mef::EffectifParClasse<Cardinal>,
+                                             mef::EffectifMEF<Cardinal>, mef::CreationManuelle<TBooleenStocke>> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetMEF, TypeMEF, TypeNetMEF)
+
+// ---- older layouts (read only) ----
+
+// The timetabling product's: every field.
 struct TypeNetMEFZKTAvant1700
     : TDispositionNet<167, mef::Ident<Cardinal>, mef::Matricule<core::TypeChaineCourte11>,
                       mef::Code<core::TypeChaineCourte6>, mef::Code2<core::TypeChaineCourte5>,
                       mef::Libelle<core::TypeChaineCourte6>, mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>>,
-                      mef::IdentNiveau<Cardinal, TReference<mef::NumeroNiveau<>, model::shared::TXiNiveau, false>>,
-                      mef::IdentMEFGEP<Cardinal, TReference<mef::NumeroMEFGEP<>, model::shared::TXiMEFGEP, false>>,
-                      mef::EffectifParClasse<Cardinal>, mef::EffectifMEF<Cardinal>, mef::CreationManuelle<core::Byte>> {
-};
+                      mef::TReferences, mef::EffectifParClasse<Cardinal>, mef::EffectifMEF<Cardinal>,
+                      mef::CreationManuelle<core::Byte>> {};
 // The long label whole (the row's is a string).
 struct TypeNetMEFZKTAvant1500
     : TAvant<TypeNetMEFZKTAvant1700, 100, TRetype<mef::Matricule<TypeChaineAnsiAncienne<12>>>,
@@ -97,17 +86,9 @@ class TNetMEFVLQ : public TNetXiQdrDisposition<TypeMEF, Stocke, false, Suppressi
   }
 };
 // The one before 11.0.0 skips rows that come with command S.
-#define QUORVEL_NET_MEF_VLQ_(Classe, Stocke, SuppressionConvertie) \
-  class Classe : public TNetMEFVLQ<Stocke, SuppressionConvertie> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                              \
-                                                                   \
-   public:                                                         \
-    using TNetMEFVLQ::TNetMEFVLQ;                                  \
-  };
-QUORVEL_NET_MEF_VLQ_(TNetMEFVLQAvant12_0_0, TypeNetMEFVLQAvant12_0_0, true)
-QUORVEL_NET_MEF_VLQ_(TNetMEFVLQAvant11_0_0, TypeNetMEFVLQAvant11_0_0, false)
-QUORVEL_NET_MEF_VLQ_(TNetMEFVLQAvant10_0_1, TypeNetMEFVLQAvant10_0_1, true)
-#undef QUORVEL_NET_MEF_VLQ_
+QUORVEL_NET_QDR_CLASSE_SUR(TNetMEFVLQ, TNetMEFVLQAvant12_0_0, TypeNetMEFVLQAvant12_0_0, true)
+QUORVEL_NET_QDR_CLASSE_SUR(TNetMEFVLQ, TNetMEFVLQAvant11_0_0, TypeNetMEFVLQAvant11_0_0, false)
+QUORVEL_NET_QDR_CLASSE_SUR(TNetMEFVLQ, TNetMEFVLQAvant10_0_1, TypeNetMEFVLQAvant10_0_1, true)
 
 // The translator of old MEF idents, registered in the base's converter
 // dictionary for this product's bases before 12.0.0.

@@ -293,8 +293,6 @@ void EnregistrerConvertisseurMatierePasEncoreLue(objectdb::TNetXi* ANetXi, bool 
 // ---- layout rules and registration ----
 
 namespace {
-bool Avant11(const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }
-bool Avant12(const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }
 
 bool EstBaseBrisquet(TNetBaseQdr& ANetBase) {
   return core::Interroger<INetBaseBrisquet>(static_cast<objectdb::INetBaseDonnees*>(&ANetBase)).Get() != nullptr;
@@ -303,41 +301,32 @@ bool EstBaseBrisquet(TNetBaseQdr& ANetBase) {
 
 const std::vector<TRegleFormatQdr>& ReglesFormatSurMatiere() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &Avant11, u"TNetSurMatiereVLQAvant11_0_0", &ClasseNetXi<TNetSurMatiereVLQAvant11_0_0>}};
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetSurMatiereVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>)};
   return regles;
 }
 
 std::vector<TRegleFormatQdr> ReglesFormatMetaMatiere(bool ABrisquet) {
   return {
-      ABrisquet ? TRegleFormatQdr{P::Tzq_VELMARE, &Avant11, u"TNetMetaMatiereBrisquetVLQAvant11_0_0",
-                                  &ClasseNetXi<TNetMetaMatiereBrisquetVLQAvant11_0_0>}
-                : TRegleFormatQdr{P::Tzq_VELMARE, &Avant11, u"TNetMetaMatiereVLQAvant11_0_0",
-                                  &ClasseNetXi<TNetMetaMatiereVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, &Avant12, u"TNetMetaMatiereVLQAvant12_0_0", &ClasseNetXi<TNetMetaMatiereVLQAvant12_0_0>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); },
-       u"TNetMetaMatiereZKTAvant17_0_0", &ClasseNetXi<TNetMetaMatiereZKTAvant17_0_0>},
+      ABrisquet ? QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMetaMatiereBrisquetVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>)
+                : QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMetaMatiereVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMetaMatiereVLQAvant12_0_0, &VersionAvantDe<12, 0, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMetaMatiereZKTAvant17_0_0, &VersionAvantDe<17, 0, 0>),
   };
 }
 
 std::vector<TRegleFormatQdr> ReglesFormatMatiere(bool ABrisquet) {
   std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 1, 14); }, u"TNetMatiereZKTAvant1400",
-       &ClasseNetXi<TNetMatiereZKTAvant1400>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); },
-       u"TNetMatiereZKTAvant1500", &ClasseNetXi<TNetMatiereZKTAvant1500>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 15, 0, 99, 3); },
-       u"TNetMatiereZKTAvant1600", &ClasseNetXi<TNetMatiereZKTAvant1600>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 17); }, u"TNetMatiereZKTAvant1700",
-       &ClasseNetXi<TNetMatiereZKTAvant1700>},
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMatiereZKTAvant1400, &VersionAvantSurDe<1, 14>),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMatiereZKTAvant1500, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMatiereZKTAvant1600, &VersionAvantSurDe<4, 15, 0, 99, 3>),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMatiereZKTAvant1700, &VersionAvantSurDe<4, 17>),
   };
   // A teacher-edition base before 11.0.0 has its own layout, also before 10.0.1.
   if (ABrisquet)
-    regles.push_back({P::Tzq_VELMARE, &Avant11, u"TNetMatiereBrisquetVLQAvant10_0_0",
-                      &ClasseNetXi<TNetMatiereBrisquetVLQAvant10_0_0>});
-  regles.push_back({P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 1); },
-                    u"TNetMatiereVLQAvant10_0_1", &ClasseNetXi<TNetMatiereVLQAvant10_0_1>});
-  regles.push_back({P::Tzq_VELMARE, &Avant11, u"TNetMatiereVLQAvant11_0_0", &ClasseNetXi<TNetMatiereVLQAvant11_0_0>});
-  regles.push_back({P::Tzq_VELMARE, &Avant12, u"TNetMatiereVLQAvant1200", &ClasseNetXi<TNetMatiereVLQAvant1200>});
+    regles.push_back(QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMatiereBrisquetVLQAvant10_0_0, &VersionAvantDe<11, 0, 0>));
+  regles.push_back(QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMatiereVLQAvant10_0_1, &VersionAvantDe<10, 0, 1>));
+  regles.push_back(QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMatiereVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>));
+  regles.push_back(QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMatiereVLQAvant1200, &VersionAvantDe<12, 0, 0>));
   return regles;
 }
 
@@ -359,7 +348,7 @@ objectdb::TNetXi* InstancierMatiere(TNetBaseQdr& ANetBase) {
   // Listed for the pass after the whole base is read.
   auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
   core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (dictionnaire && ANetBase.GetProduitLu() == P::Tzq_VELMARE && Avant12(ANetBase.GetVersion()) &&
+  if (dictionnaire && ANetBase.GetProduitLu() == P::Tzq_VELMARE && VersionAvantDe<12, 0, 0>(ANetBase.GetVersion()) &&
       !dictionnaire->ContainsKey(TConvertisseurMatiereVLQAvantMarvix::kNom))
     dictionnaire->AjouterTranslateur(TConvertisseurMatiereVLQAvantMarvix::kNom,
                                      std::unique_ptr<core::TObject, core::TLibereur>(

@@ -281,19 +281,12 @@ class TNetMatiereVLQ : public TNetXiQdrType<TypeMatiere, Stocke> {
   }
   void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override { NettoyerApresLectureMatieres(*this, AErreur); }
 };
-#define QUORVEL_NET_MATIERE_VLQ(Classe, Stocke, SuppressionConvertie)  \
-  class Classe : public TNetMatiereVLQ<Stocke, SuppressionConvertie> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                  \
-                                                                       \
-   public:                                                             \
-    using TNetMatiereVLQ::TNetMatiereVLQ;                              \
-  };
 // The teacher edition's skips rows that come with command S.
-QUORVEL_NET_MATIERE_VLQ(TNetMatiereBrisquetVLQAvant10_0_0, TypeNetMatiereBrisquetVLQAvant10_0_0, false)
-QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant10_0_1, TypeNetMatiereVLQAvant10_0_1, true)
-QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant11_0_0, TypeNetMatiereVLQAvant11_0_0, true)
-QUORVEL_NET_MATIERE_VLQ(TNetMatiereVLQAvant1200, TypeNetMatiereVLQAvant1200, true)
-#undef QUORVEL_NET_MATIERE_VLQ
+QUORVEL_NET_QDR_CLASSE_SUR(TNetMatiereVLQ, TNetMatiereBrisquetVLQAvant10_0_0, TypeNetMatiereBrisquetVLQAvant10_0_0,
+                           false)
+QUORVEL_NET_QDR_CLASSE_SUR(TNetMatiereVLQ, TNetMatiereVLQAvant10_0_1, TypeNetMatiereVLQAvant10_0_1, true)
+QUORVEL_NET_QDR_CLASSE_SUR(TNetMatiereVLQ, TNetMatiereVLQAvant11_0_0, TypeNetMatiereVLQAvant11_0_0, true)
+QUORVEL_NET_QDR_CLASSE_SUR(TNetMatiereVLQ, TNetMatiereVLQAvant1200, TypeNetMatiereVLQAvant1200, true)
 
 // ---- converters of this product's old subjects ----
 

@@ -5,35 +5,23 @@ namespace formats::shared {
 
 using O = model::shared::TypeOrigineCreationModaliteAffectation;
 
-model::shared::TypeOrigineCreationModaliteAffectation OrigineCreationModaliteAffectationDuLibelle(const String& ALibelle) {
+model::shared::TypeOrigineCreationModaliteAffectation OrigineCreationModaliteAffectationDuLibelle(
+    const String& ALibelle) {
   const bool italie = model::params::PaysDeLInstallation() == 1;
   return OrigineDuLibelleAncien<O>(ALibelle, {{italie ? u"POST. DEF." : u"POSTE DEF", O::OCMA_Pre_PosteDefinitif},
                                               {u"REMPLACEME", O::OCMA_Pre_Remplacement}});
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatModaliteAffectation() {
-  static const auto regles = ReglesFormatListePersonnel(u"TNetModaliteAffectationZKTAvant1500", u"TNetModaliteAffectationZKTAvant1600",
-                                                        &ClasseNetXi<TNetModaliteAffectationZKTAvant1500>,
-                                                        &ClasseNetXi<TNetModaliteAffectationZKTAvant1600>);
+  static const auto regles = ReglesFormatListePersonnel(
+      u"TNetModaliteAffectationZKTAvant1500", u"TNetModaliteAffectationZKTAvant1600",
+      &ClasseNetXi<TNetModaliteAffectationZKTAvant1500>, &ClasseNetXi<TNetModaliteAffectationZKTAvant1600>);
   return regles;
 }
 
-void TGestionnaireArticlesInitiauxModaliteAffectation::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const std::pair<O, const char16_t*> lignes[] = {{O::OCMA_Pre_PosteDefinitif, u"WinModaliteAffectation/POSTEDEF"}, {O::OCMA_Pre_Remplacement, u"WinModaliteAffectation/REMPLACEME"}};
-  auto* table = Table<TXiModaliteAffectation>();
-  if (!table) return;
-  const auto service = Service<model::contracts::IServiceModaliteAffectation>();
-  for (const auto& [origine, cle] : lignes) {
-    const String libelle = Texte(cle);
-    AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
-      return CreerParService(service, [&](auto& s, Cardinal& c) { s.Creer(libelle, c); });
-    });
-  }
-}
-
 objectdb::TNetXi* InstancierModaliteAffectation(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiModaliteAffectation, TNetModaliteAffectation>(ANetBase, u"MODALITEAFFECTATION", ReglesFormatModaliteAffectation());
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiModaliteAffectation, TNetModaliteAffectation>(
+      ANetBase, u"MODALITEAFFECTATION", ReglesFormatModaliteAffectation());
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxModaliteAffectation>(ANetBase.GetBaseXi()));
   return r;
 }

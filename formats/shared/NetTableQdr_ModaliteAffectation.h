@@ -25,11 +25,16 @@ struct TypeNetModaliteAffectationZKTAvant1500
 
 QUORVEL_LISTE_PERSONNEL_CLASSES(ModaliteAffectation, TypeModaliteAffectation)
 
-class TGestionnaireArticlesInitiauxModaliteAffectation : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+// The built-in modes, by their labels' keys.
+inline constexpr TArticleInitialParTexte<model::shared::TypeOrigineCreationModaliteAffectation>
+    kModaliteAffectationPreExistantes[] = {
+        {model::shared::TypeOrigineCreationModaliteAffectation::OCMA_Pre_PosteDefinitif,
+         u"WinModaliteAffectation/POSTEDEF"},
+        {model::shared::TypeOrigineCreationModaliteAffectation::OCMA_Pre_Remplacement,
+         u"WinModaliteAffectation/REMPLACEME"}};
+using TGestionnaireArticlesInitiauxModaliteAffectation =
+    TGestionnaireArticlesInitiauxParTexte<TXiModaliteAffectation, model::contracts::IServiceModaliteAffectation,
+                                          kModaliteAffectationPreExistantes>;
 
 const std::vector<TRegleFormatQdr>& ReglesFormatModaliteAffectation();
 objectdb::TNetXi* InstancierModaliteAffectation(TNetBaseQdr& ANetBase);

@@ -23,11 +23,16 @@ struct TypeNetModaliteServiceZKTAvant1500
 
 QUORVEL_LISTE_PERSONNEL_CLASSES(ModaliteService, TypeModaliteService)
 
-class TGestionnaireArticlesInitiauxModaliteService : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+// The built-in modes, by their labels' keys.
+inline constexpr TArticleInitialParTexte<model::shared::TypeOrigineCreationModaliteService>
+    kModaliteServicePreExistantes[] = {
+        {model::shared::TypeOrigineCreationModaliteService::OCMS_Pre_MiTemps, u"WinModaliteService/DefautMITMPS"},
+        {model::shared::TypeOrigineCreationModaliteService::OCMS_Pre_TempsPlein, u"WinModaliteService/DefautTMPSPLEIN"},
+        {model::shared::TypeOrigineCreationModaliteService::OCMS_Pre_TempsPartage,
+         u"WinModaliteService/DefautTMPSPART"}};
+using TGestionnaireArticlesInitiauxModaliteService =
+    TGestionnaireArticlesInitiauxParTexte<TXiModaliteService, model::contracts::IServiceModaliteService,
+                                          kModaliteServicePreExistantes>;
 
 const std::vector<TRegleFormatQdr>& ReglesFormatModaliteService();
 objectdb::TNetXi* InstancierModaliteService(TNetBaseQdr& ANetBase);

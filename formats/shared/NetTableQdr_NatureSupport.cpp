@@ -21,22 +21,6 @@ TypeOrigineCreationNatureSupport OrigineNatureSupportDeLibelle(const String& ALi
       {{u"BMP", O::OCNS_Pre_BMP}, {u"CH", O::OCNS_Pre_CH}, {u"PEPS", O::OCNS_Pre_PEPS}, {u"SNB", O::OCNS_Pre_SNB}});
 }
 
-void TGestionnaireArticlesInitiauxNatureSupport::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const std::pair<O, const char16_t*> lignes[] = {{O::OCNS_Pre_CH, u"WinNatureSupport/CH"},
-                                                         {O::OCNS_Pre_PEPS, u"WinNatureSupport/PEPS"},
-                                                         {O::OCNS_Pre_BMP, u"WinNatureSupport/BMP"},
-                                                         {O::OCNS_Pre_SNB, u"WinNatureSupport/SNB"}};
-  auto* table = Table<ms::TXiNatureSupport>();
-  if (!table) return;
-  const auto service = Service<mc::IServiceNatureSupport>();
-  for (const auto& [origine, cle] : lignes) {
-    const String libelle = Texte(cle);
-    AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
-      return CreerParService(service, [&](auto& s, Cardinal& n) { return s.Creer(libelle, n); });
-    });
-  }
-}
-
 TypeClasseNetXi ClasseNetNatureSupport(P AProduit, const core::TypeVersion& AVersion) {
   if (AncienneBaseZKT(AProduit, AVersion, 14, 0, 99)) return ClasseNetXi<TNetNatureSupportZKTAvant1500>();
   if (AncienneBaseZKT(AProduit, AVersion, 16, 0, 0)) return ClasseNetXi<TNetNatureSupportZKTAvant1600>();

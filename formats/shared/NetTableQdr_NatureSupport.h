@@ -26,11 +26,14 @@ QUORVEL_LISTE_PERSONNEL_CLASSES(NatureSupport, TypeNatureSupport)
 // The four built-in natures ("WinNatureSupport/CH", "/PEPS", "/BMP",
 // "/SNB"): by origin, else by label, else created unless searching; one
 // found by label or created takes its origin, also in a search.
-class TGestionnaireArticlesInitiauxNatureSupport : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+inline constexpr TArticleInitialParTexte<TypeOrigineCreationNatureSupport> kNaturesSupportPreExistantes[] = {
+    {TypeOrigineCreationNatureSupport::OCNS_Pre_CH, u"WinNatureSupport/CH"},
+    {TypeOrigineCreationNatureSupport::OCNS_Pre_PEPS, u"WinNatureSupport/PEPS"},
+    {TypeOrigineCreationNatureSupport::OCNS_Pre_BMP, u"WinNatureSupport/BMP"},
+    {TypeOrigineCreationNatureSupport::OCNS_Pre_SNB, u"WinNatureSupport/SNB"}};
+using TGestionnaireArticlesInitiauxNatureSupport =
+    TGestionnaireArticlesInitiauxParTexte<model::shared::TXiNatureSupport, model::contracts::IServiceNatureSupport,
+                                          kNaturesSupportPreExistantes>;
 
 TypeClasseNetXi ClasseNetNatureSupport(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
 objectdb::TNetXi* InstancierNatureSupport(TNetBaseQdr& ANetBase);

@@ -8,20 +8,12 @@ using P = TypeProduitQuorvel;
 
 // ---- NIVEAU ----
 
-QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(TNetNiveau, TypeNetNiveau, TypeNiveau) {
-  c(n.Ident, x.Ident);
-  c(n.Libelle, x.Libelle);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c(n.TexteInformatif, x.TexteInformatif);
-  c.Booleen(n.PublierTexteInformatif, x.PublierTexteInformatif);
-}
-
 // ---- older levels ----
 
 O OrigineCreationNiveauDuLibelle(const String& ALibelle) {
   static const std::pair<const char16_t*, O> textes[] = {
-      {u"6EME", O::OCN_Pre_6EME}, {u"5EME", O::OCN_Pre_5EME}, {u"4EME", O::OCN_Pre_4EME},
-      {u"3EME", O::OCN_Pre_3EME}, {u"2ND", O::OCN_Pre_2ND},   {u"1ERE", O::OCN_Pre_1ERE},
+      {u"6EME", O::OCN_Pre_6EME},          {u"5EME", O::OCN_Pre_5EME}, {u"4EME", O::OCN_Pre_4EME},
+      {u"3EME", O::OCN_Pre_3EME},          {u"2ND", O::OCN_Pre_2ND},   {u"1ERE", O::OCN_Pre_1ERE},
       {u"TERMINALE", O::OCN_Pre_TERMINALE}};
   for (const auto& [texte, origine] : textes)
     if (core::TComparerChaineCourte::ComparerTextes(ALibelle, texte) == 0) return origine;
@@ -30,33 +22,12 @@ O OrigineCreationNiveauDuLibelle(const String& ALibelle) {
 
 const std::vector<TRegleFormatQdr>& ReglesFormatNiveau() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetNiveauVLQAvant11_0_0", &ClasseNetXi<TNetNiveauVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); },
-       u"TNetNiveauVLQAvant12_0_0", &ClasseNetXi<TNetNiveauVLQAvant12_0_0>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 15, 0, 0); }, u"TNetNiveauZKTAvant1500",
-       &ClasseNetXi<TNetNiveauZKTAvant1500>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 16, 0, 0); }, u"TNetNiveauZKTAvant1600",
-       &ClasseNetXi<TNetNiveauZKTAvant1600>},
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetNiveauVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetNiveauVLQAvant12_0_0, &VersionAvantDe<12, 0, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetNiveauZKTAvant1500, &VersionAvantDe<15, 0, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetNiveauZKTAvant1600, &VersionAvantDe<16, 0, 0>),
   };
   return regles;
-}
-
-void TGestionnaireArticlesInitiauxNiveau::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const std::pair<O, const char16_t*> lignes[] = {
-      {O::OCN_Pre_6EME, u"WinNiveau/6EME"}, {O::OCN_Pre_5EME, u"WinNiveau/5EME"},
-      {O::OCN_Pre_4EME, u"WinNiveau/4EME"}, {O::OCN_Pre_3EME, u"WinNiveau/3EME"},
-      {O::OCN_Pre_2ND, u"WinNiveau/2NDE"},  {O::OCN_Pre_1ERE, u"WinNiveau/1ERE"},
-      {O::OCN_Pre_TERMINALE, u"WinNiveau/TERMINALE"}};
-  auto* table = Table<TXiNiveau>();
-  if (!table) return;
-  const auto service = Service<mc::IServiceNiveau>();
-  for (const auto& [origine, cle] : lignes) {
-    const String libelle = Texte(cle);
-    AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
-      return CreerParService(service, [&](auto& s, Cardinal& n) { return s.Creer(libelle, n); });
-    });
-  }
 }
 
 objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase) {
@@ -67,18 +38,10 @@ objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase) {
 
 // ---- CLASSEPREV ----
 
-QUORVEL_NET_QDR_CHAMPS(TNetClassePrev, TypeNetClassePrev, TypeClassePrev) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  Reference<TXiNiveau>(c, n.IdentNiveau, x.NumeroNiveau, false);
-}
-
 const std::vector<TRegleFormatQdr>& ReglesFormatClassePrev() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); },
-       u"TNetClassePrevZKTAvant1500", &ClasseNetXi<TNetClassePrevZKTAvant1500>},
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 16, 0, 0); },
-       u"TNetClassePrevZKTAvant1600", &ClasseNetXi<TNetClassePrevZKTAvant1600>},
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetClassePrevZKTAvant1500, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetClassePrevZKTAvant1600, &VersionAvantDe<16, 0, 0>),
   };
   return regles;
 }

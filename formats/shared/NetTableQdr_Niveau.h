@@ -19,26 +19,30 @@ using model::shared::TypeNiveau;
 using model::shared::TXiClassePrev;
 using model::shared::TXiNiveau;
 
-struct TypeNetNiveau {
-  static constexpr Integer kTailleDeclaree = 17;
-  Cardinal Ident = 0;
-  String Libelle;
-  Cardinal OrigineCreation = 0;  // the origin in its low byte
-  String TexteInformatif;
-  bool PublierTexteInformatif = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetNiveau, Ident, Libelle, OrigineCreation, TexteInformatif, PublierTexteInformatif)
-QUORVEL_TAILLE_DECRITE(TypeNetNiveau, 17);
+namespace niveau {
+QUORVEL_CHAMPS_NET(Ident, Libelle, OrigineCreation, Modifiable, TexteInformatif, PublierTexteInformatif, Nom,
+                   IdentNiveau, NumeroNiveau)
+}  // namespace niveau
 
-QUORVEL_NET_QDR_COURANT(TNetNiveau, TypeNiveau, TypeNetNiveau)
+// Field by field, with their declared sizes; the origin in the low byte.
+struct TypeNetNiveau
+    : TDispositionNetParChamps<17, niveau::Ident<Cardinal>, niveau::Libelle<String>,
+                               niveau::OrigineCreation<Cardinal, TOrigineOctetBas>, niveau::TexteInformatif<String>,
+                               niveau::PublierTexteInformatif<TBooleenStocke>> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetNiveau, TypeNiveau, TypeNetNiveau)
 
 // The seven built-in levels: by origin, else by label (the row then takes
 // the origin, also in a search-only load), else created unless searching.
-class TGestionnaireArticlesInitiauxNiveau : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+inline constexpr TArticleInitialParTexte<model::shared::TypeOrigineCreationNiveau> kNiveauxPreExistants[] = {
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_6EME, u"WinNiveau/6EME"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_5EME, u"WinNiveau/5EME"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_4EME, u"WinNiveau/4EME"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_3EME, u"WinNiveau/3EME"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_2ND, u"WinNiveau/2NDE"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_1ERE, u"WinNiveau/1ERE"},
+    {model::shared::TypeOrigineCreationNiveau::OCN_Pre_TERMINALE, u"WinNiveau/TERMINALE"}};
+using TGestionnaireArticlesInitiauxNiveau =
+    TGestionnaireArticlesInitiauxParTexte<TXiNiveau, model::contracts::IServiceNiveau, kNiveauxPreExistants>;
 
 // The origin an old level's label names, ignoring case: "6EME", "5EME",
 // "4EME", "3EME", "2ND", "1ERE", "TERMINALE" give 1 to 7, any other 0 (an
@@ -46,7 +50,6 @@ class TGestionnaireArticlesInitiauxNiveau : public TGestionnaireArticlesInitiaux
 model::shared::TypeOrigineCreationNiveau OrigineCreationNiveauDuLibelle(const String& ALibelle);
 
 namespace niveau {
-QUORVEL_CHAMPS_NET(Ident, Libelle, Modifiable, TexteInformatif, PublierTexteInformatif, Nom, IdentNiveau, NumeroNiveau)
 // The label, whole, and the origin it names.
 struct TLibelleEtSonOrigine {
   template <class C, class T, class Ligne>
@@ -78,9 +81,12 @@ struct TypeNetNiveauZKTAvant1500
 
 // The level is optional: 0 stays 0, an unknown ident gives 0 and the
 // conversion error.
+namespace niveau {
+using TNiveauFacultatif = IdentNiveau<Cardinal, TReference<NumeroNiveau<>, TXiNiveau, false>>;
+}  // namespace niveau
 struct TypeNetClassePrevZKTAvant1600
     : TDispositionNet<42, niveau::Ident<Cardinal>, niveau::Nom<core::_TYPE_CHAINE_COURTE<16>>,
-                      niveau::IdentNiveau<Cardinal, TReference<niveau::NumeroNiveau<>, TXiNiveau, false>>> {};
+                      niveau::TNiveauFacultatif> {};
 struct TypeNetClassePrevZKTAvant1500
     : TAvant<TypeNetClassePrevZKTAvant1600, 28, TRetype<niveau::Nom<TypeChaineAnsiAncienne<20>, TCopie>>> {};
 
@@ -94,16 +100,9 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetClassePrevZKTAvant1500, TypeClassePrev, 
 const std::vector<TRegleFormatQdr>& ReglesFormatNiveau();
 objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase);
 
-struct TypeNetClassePrev {
-  static constexpr Integer kTailleDeclaree = 12;
-  Cardinal Ident = 0;
-  String Nom;
-  Cardinal IdentNiveau = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetClassePrev, Ident, Nom, IdentNiveau)
-QUORVEL_TAILLE_DECRITE(TypeNetClassePrev, 12);
-
-QUORVEL_NET_QDR_COURANT(TNetClassePrev, TypeClassePrev, TypeNetClassePrev)
+struct TypeNetClassePrev
+    : TDispositionNetParChamps<12, niveau::Ident<Cardinal>, niveau::Nom<String>, niveau::TNiveauFacultatif> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetClassePrev, TypeClassePrev, TypeNetClassePrev)
 
 // The empty planned class: found by its empty name, else created unless
 // searching; the table keeps its number (0 when there is none).

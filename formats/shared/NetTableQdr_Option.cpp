@@ -2,24 +2,16 @@
 
 namespace formats::shared {
 
-namespace {
-
-using P = TypeProduitQuorvel;
-
-// This product's one older layout of a list, before 11.0.0.
-std::vector<TRegleFormatQdr> ReglesAvant11(const char16_t* AClasse, TypeClasseNetXi (*ALecteur)() = nullptr) {
-  return {{P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }, AClasse, ALecteur}};
-}
-
-}  // namespace
-
+// This product's one older layout of each list, before 11.0.0.
 const std::vector<TRegleFormatQdr>& ReglesFormatLV1() {
-  static const auto regles = ReglesAvant11(u"TNetLV1VLQAvant11_0_0", &ClasseNetXi<TNetLV1VLQAvant11_0_0>);
+  static const std::vector<TRegleFormatQdr> regles = {
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetLV1VLQAvant11_0_0, &VersionAvantDe<11, 0, 0>)};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatOption() {
-  static const auto regles = ReglesAvant11(u"TNetOptionVLQAvant11_0_0", &ClasseNetXi<TNetOptionVLQAvant11_0_0>);
+  static const std::vector<TRegleFormatQdr> regles = {
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetOptionVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>)};
   return regles;
 }
 
@@ -33,8 +25,7 @@ objectdb::TNetXi* InstancierOption(TNetBaseQdr& ANetBase) {
 
 const std::vector<TRegleFormatQdr>& ReglesFormatOrientation() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetOrientationVLQAvant11_0_0", &ClasseNetXi<TNetOrientationVLQAvant11_0_0>}};
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetOrientationVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>)};
   return regles;
 }
 

@@ -913,22 +913,32 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
   (Convertir(Noms::DansLigne(ALigne), ValeurChamp<Noms>(AStocke)), ...);
 }
 
-// ---- an origin stored in 4 bytes ----
-
-// The row's origin (a one-byte enumeration) stored in 4 bytes: read from
-// the low byte, written zero-extended.
-struct TOrigineStockee {
+// ---- an origin in the low byte of 4 stored bytes ----
+// The row's member of the field's name, an enumeration stored as the low
+// byte of a Cardinal: read from that byte, written as its value.
+struct TOrigineOctetBas {
   template <class C, class Ligne>
   static void Lire(const TNetXiQdr&, Cardinal AValeur, Ligne& X, TRef<core::IErreur>&) {
     auto& origine = C::DansLigne(X);
-    origine = OrigineDepuisStockee<std::remove_reference_t<decltype(origine)>>(AValeur);
+    origine = OrigineDepuisStockee<std::remove_cvref_t<decltype(origine)>>(AValeur);
   }
   template <class C, class Ligne>
   static void Ecrire(const TNetXiQdr&, const Ligne& X, Cardinal& AValeur, TRef<core::IErreur>&) {
     AValeur = OrigineVersStockee(C::DansLigne(X));
   }
 };
+// ---- end an origin in the low byte of 4 stored bytes ----
 
-// ---- end an origin stored in 4 bytes ----
+// ---- a stored-format class over a generic reader ----
+// Classe, the stored-format class of Base<Parametres...> (a reader of a
+// family's older layouts, say), with its constructors.
+#define QUORVEL_NET_QDR_CLASSE_SUR(Base, Classe, ...) \
+  class Classe : public Base<__VA_ARGS__> {           \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                 \
+                                                      \
+   public:                                            \
+    using Base<__VA_ARGS__>::Base;                    \
+  };
+// ---- end a stored-format class over a generic reader ----
 
 }  // namespace formats::shared
