@@ -149,27 +149,19 @@ QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresConfiguration, ChampsConfiguration, [](c
 
 // ---- LIBELLEHEURE ----
 
-TypeNetParametresLibelleHeureVlq TBlocParametresVlq<mp::TParametresLibelleHeure>::Extraire(
-    const mp::TParametresLibelleHeure& P) {
-  TypeNetParametresLibelleHeureVlq r;
-  for (size_t p = 0; p < r.LibelleHeures.size(); ++p)
-    for (size_t i = 0; i < r.LibelleHeures[p].size(); ++i) {
-      const mp::TypeInfosHeure& c = P.LibelleHeures()[p][i];
-      r.LibelleHeures[p][i] = {c.StrHeure, c.Heure, c.VisibleEcran, c.VisibleImpression};
-    }
-  return r;
+namespace {
+template <class Sens, class R, class S>
+void ChampsLibelleHeure(const Sens& s, R& r, S& P) {
+  using L = mp::TParametresLibelleHeure;
+  s.Groupe(P, &L::LibelleHeures, &L::SetLibelleHeures, [&](const auto& g, auto&& l) {
+    for (size_t p = 0; p < l.size(); ++p)
+      for (size_t i = 0; i < l[p].size(); ++i) {
+        QUORVEL_MEMES_CHAMPS(g, r.LibelleHeures[p][i], l[p][i], StrHeure, Heure, VisibleEcran, VisibleImpression)
+      }
+  });
 }
-
-void TBlocParametresVlq<mp::TParametresLibelleHeure>::Appliquer(mp::TParametresLibelleHeure& P,
-                                                                const TypeNetParametresLibelleHeureVlq& r) {
-  mp::TypeLibelleHeures l{};
-  for (size_t p = 0; p < l.size(); ++p)
-    for (size_t i = 0; i < l[p].size(); ++i) {
-      const TypeNetInfosHeureVlq& c = r.LibelleHeures[p][i];
-      l[p][i] = {c.StrHeure, c.Heure, c.VisibleEcran, c.VisibleImpression};
-    }
-  P.SetLibelleHeures(l);
-}
+}  // namespace
+QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresLibelleHeure, ChampsLibelleHeure, [](const auto&) {})
 
 // ---- NOTATION ----
 
