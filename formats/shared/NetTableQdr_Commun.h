@@ -546,8 +546,8 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
   BOOST_PP_TUPLE_ELEM(3, 0, d)(BOOST_PP_TUPLE_ELEM(3, 1, d).X, BOOST_PP_TUPLE_ELEM(3, 2, d).X);
 #define QUORVEL_PROPRIETES(s, r, P, Classe, ...) \
   BOOST_PP_SEQ_FOR_EACH(QUORVEL_PROPRIETE_, (s, r, P, Classe), BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
-#define QUORVEL_PROPRIETE_(z, d, X)                                                                   \
+#define QUORVEL_PROPRIETE_(z, d, X)                                                                    \
   BOOST_PP_TUPLE_ELEM(4, 0, d).Propriete(BOOST_PP_TUPLE_ELEM(4, 1, d).X, BOOST_PP_TUPLE_ELEM(4, 2, d), \
-                                         &BOOST_PP_TUPLE_ELEM(4, 3, d)::X,                            \
+                                         &BOOST_PP_TUPLE_ELEM(4, 3, d)::X,                             \
                                          &BOOST_PP_TUPLE_ELEM(4, 3, d)::BOOST_PP_CAT(Set, X));
 // ---- end fields of the same name on both sides ----
