@@ -246,14 +246,22 @@ void Champs(const Sens& s, mp::TParametresAnnee& a) {
 
 namespace {
 bool AvantOnze(const core::TypeVersion& V) { return V.InferieurA(core::TypeVersion(11), 4); }
-// N flags, raw bytes before 11.0.0.0, else guard, Booleans, guard.
-template <size_t N>
-std::array<bool, N> LireDrapeauxAvant12(IFormatter* F, const core::TypeVersion& V) {
-  std::array<bool, N> r{};
+// N values (flags or dates), raw bytes before 11.0.0.0, else guard, values,
+// guard.
+template <class T, size_t N>
+std::array<T, N> LireGroupeAvant12(IFormatter* F, const core::TypeVersion& V) {
+  std::array<T, N> r{};
   if (AvantOnze(V)) {
-    core::Byte brut[N];
-    VerifierLu(F->ReadBuffer(brut, static_cast<Integer>(N)));
-    for (size_t i = 0; i < N; ++i) r[i] = brut[i] != 0;
+    core::Byte brut[N * sizeof(T)];
+    VerifierLu(F->ReadBuffer(brut, static_cast<Integer>(sizeof brut)));
+    for (size_t i = 0; i < N; ++i) {
+      if constexpr (std::is_same_v<T, bool>) {
+        r[i] = brut[i] != 0;
+      } else {
+        std::memcpy(&r[i], brut + sizeof(T) * i, sizeof(T));
+        VerifierReel(r[i]);
+      }
+    }
     return r;
   }
   const TLectureBloc lecture{F};
@@ -265,21 +273,7 @@ std::array<bool, N> LireDrapeauxAvant12(IFormatter* F, const core::TypeVersion& 
 }  // namespace
 
 TypeDatesFinPeriodesAvant12 LireDatesFinPeriodeJQAvant12(IFormatter* F, const core::TypeVersion& V) {
-  TypeDatesFinPeriodesAvant12 r{};
-  if (AvantOnze(V)) {
-    core::Byte brut[48];
-    VerifierLu(F->ReadBuffer(brut, 48));
-    for (size_t i = 0; i < r.size(); ++i) {
-      std::memcpy(&r[i], brut + 8 * i, 8);
-      VerifierReel(r[i]);
-    }
-    return r;
-  }
-  const TLectureBloc lecture{F};
-  lecture.Garde();
-  lecture.Champ(r);
-  lecture.Garde();
-  return r;
+  return LireGroupeAvant12<double, 6>(F, V);
 }
 
 String LireAnneeScolaireJQAvant12(IFormatter* F, const core::TypeVersion& V) {
@@ -290,11 +284,11 @@ String LireAnneeScolaireJQAvant12(IFormatter* F, const core::TypeVersion& V) {
 }
 
 TypeJoursLundiAvant12 LireJoursOuvresJQAvant12(IFormatter* F, const core::TypeVersion& V) {
-  return LireDrapeauxAvant12<7>(F, V);
+  return LireGroupeAvant12<bool, 7>(F, V);
 }
 
 TypeDemiJourneesEtablissementAvant12 LireDemiJourneesEtablissementJQAvant12(IFormatter* F, const core::TypeVersion& V) {
-  const auto plats = LireDrapeauxAvant12<14>(F, V);
+  const auto plats = LireGroupeAvant12<bool, 14>(F, V);
   TypeDemiJourneesEtablissementAvant12 r{};
   for (size_t d = 0; d < 7; ++d) r[d] = {plats[2 * d], plats[2 * d + 1]};
   return r;
