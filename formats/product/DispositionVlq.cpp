@@ -40,6 +40,12 @@ String Cible(const objectdb::TXiClientServeur_& AXi, Integer AOffset) {
   return {};
 }
 
+// "  Nom Type Width", as a revision's field line holds them.
+String LigneChamp(const core::TChampDescription& AChamp) {
+  return u"  " + AChamp.Nom + u" " + (AChamp.Type ? AChamp.Type->Nom : String(u"?")) + u" " +
+         Nombre(AChamp.Type ? core::TailleDeclaree(*AChamp.Type) : 0);
+}
+
 }  // namespace
 
 String DocumentDispositionVlq() { return DocumentDispositionVlq(RegistreTablesVlq(), RegistreBlocsParametresVlq()); }
@@ -59,12 +65,8 @@ String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables,
   for (const TTableRegistreVlq& t : ATables) {
     const objectdb::TXiClientServeur_* xi = base->GetTable(t.ClasseTableXi());
     d += u"\n" + Nombre(t.Position) + u" " + NomStockeVlq(t) + u" TNet" + t.Nom + u" created 12.0.0.0\n";
-    for (const core::TChampDescription& c : t.Enregistrement().Champs) {
-      d += u"  " + c.Nom + u" " + (c.Type ? c.Type->Nom : String(u"?")) + u" " +
-           Nombre(c.Type ? core::TailleDeclaree(*c.Type) : 0);
-      if (xi) d += Cible(*xi, c.Offset);
-      d += u"\n";
-    }
+    for (const core::TChampDescription& c : t.Enregistrement().Champs)
+      d += LigneChamp(c) + (xi ? Cible(*xi, c.Offset) : String()) + u"\n";
   }
   d += u"\n# Parameter blocks of the control item, in this order:";
   for (const String& n : BlocsControleVlq(true)) d += u" " + n;
@@ -73,9 +75,7 @@ String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables,
        u"# BRISQUET has the ident counters between its record and the guard.\n";
   for (const TBlocRegistreVlq& b : ABlocs) {
     d += u"\nblock " + String(b.Nom) + (b.BrisquetSeulement ? u" (single-teacher edition only)\n" : u"\n");
-    for (const core::TChampDescription& c : b.Enregistrement().Champs)
-      d += u"  " + c.Nom + u" " + (c.Type ? c.Type->Nom : String(u"?")) + u" " +
-           Nombre(c.Type ? core::TailleDeclaree(*c.Type) : 0) + u"\n";
+    for (const core::TChampDescription& c : b.Enregistrement().Champs) d += LigneChamp(c) + u"\n";
   }
   return d;
 }

@@ -116,14 +116,10 @@ namespace {
 template <class Sens, class R, class S>
 void ChampsConfiguration(const Sens& s, R& r, S& P) {
   using C = mp::TParametresConfiguration;
-  s.Propriete(r.NomFichierDOS, P, &C::NomFichierDOS, &C::SetNomFichierDOS);
-  s.Propriete(r.CompresserFichierDeNotes, P, &C::CompresserFichierDeNotes, &C::SetCompresserFichierDeNotes);
-  s.Propriete(r.GestionFilieres, P, &C::GestionFilieres, &C::SetGestionFilieres);
-  s.Propriete(r.TailleMaxDocJointEtablissement, P, &C::TailleMaxDocJointEtablissement,
-              &C::SetTailleMaxDocJointEtablissement);
+  QUORVEL_PROPRIETES(s, r, P, C, NomFichierDOS, CompresserFichierDeNotes, GestionFilieres,
+                     TailleMaxDocJointEtablissement)
   s.Groupe(P, &C::DatesFormateurs, &C::SetDatesFormateurs, [&](const auto& g, auto&& d) {
-    g(r.DateDebutFormation, d.DateDebutFormation);
-    g(r.DateDernierEnregistrement, d.DateDernierEnregistrement);
+    QUORVEL_MEMES_CHAMPS(g, r, d, DateDebutFormation, DateDernierEnregistrement)
   });
   s.Groupe(P, &C::SuspensionImport, &C::SetSuspensionImport, [&](const auto& g, auto&& d) {
     g(r.DateFinSuspensionImport, d.DateFinSuspensionImport);
@@ -133,23 +129,13 @@ void ChampsConfiguration(const Sens& s, R& r, S& P) {
       g(r.CreneauxSuspensionImport[i].HeureFin, d.CreneauxSuspensionImport[i].HeureFin);
     }
   });
-  s.Propriete(r.NumeroCourrier, P, &C::NumeroCourrier, &C::SetNumeroCourrier);
-  s.Propriete(r.GestionEntrepriseActive, P, &C::GestionEntrepriseActive, &C::SetGestionEntrepriseActive);
-  s.Propriete(r.GestionENTActive, P, &C::GestionENTActive, &C::SetGestionENTActive);
-  s.Propriete(r.GestionAppelsNonFaits, P, &C::GestionAppelsNonFaits, &C::SetGestionAppelsNonFaits);
-  s.Propriete(r.GestionDemiPension, P, &C::GestionDemiPension, &C::SetGestionDemiPension);
+  QUORVEL_PROPRIETES(s, r, P, C, NumeroCourrier, GestionEntrepriseActive, GestionENTActive, GestionAppelsNonFaits,
+                     GestionDemiPension)
   s.Groupe(P, &C::ParametresServiceParDefaut, &C::SetParametresServiceParDefaut, [&](const auto& g, auto&& d) {
-    g(r.AvecSousServices, d.AvecSousServices);
-    g(r.AvecMoyennesSousServices, d.AvecMoyennesSousServices);
-    g(r.AvecMoyenneMatiere, d.AvecMoyenneMatiere);
-    g(r.AppreciationParSousService, d.AppreciationParSousService);
-    g(r.ProfResponsable, d.ProfResponsable);
-    g(r.AfficherProfServiceSansSousServices, d.AfficherProfServiceSansSousServices);
-    g(r.AfficherProfServiceMonoEnseignant, d.AfficherProfServiceMonoEnseignant);
-    g(r.ToutProfSurLigneResponsable, d.ToutProfSurLigneResponsable);
-    g(r.ProfSousMatiere, d.ProfSousMatiere);
-    g(r.MatiereSousService, d.MatiereSousService);
-    g(r.MatiereProfSurMemeLigne, d.MatiereProfSurMemeLigne);
+    QUORVEL_MEMES_CHAMPS(g, r, d, AvecSousServices, AvecMoyennesSousServices, AvecMoyenneMatiere,
+                         AppreciationParSousService, ProfResponsable, AfficherProfServiceSansSousServices,
+                         AfficherProfServiceMonoEnseignant, ToutProfSurLigneResponsable, ProfSousMatiere,
+                         MatiereSousService, MatiereProfSurMemeLigne)
   });
   s.Groupe(P, &C::ParametresDeconnexionAutomatique, &C::SetParametresDeconnexionAutomatique,
            [&](const auto& g, auto&& d) {
@@ -163,27 +149,19 @@ QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresConfiguration, ChampsConfiguration, [](c
 
 // ---- LIBELLEHEURE ----
 
-TypeNetParametresLibelleHeureVlq TBlocParametresVlq<mp::TParametresLibelleHeure>::Extraire(
-    const mp::TParametresLibelleHeure& P) {
-  TypeNetParametresLibelleHeureVlq r;
-  for (size_t p = 0; p < r.LibelleHeures.size(); ++p)
-    for (size_t i = 0; i < r.LibelleHeures[p].size(); ++i) {
-      const mp::TypeInfosHeure& c = P.LibelleHeures()[p][i];
-      r.LibelleHeures[p][i] = {c.StrHeure, c.Heure, c.VisibleEcran, c.VisibleImpression};
-    }
-  return r;
+namespace {
+template <class Sens, class R, class S>
+void ChampsLibelleHeure(const Sens& s, R& r, S& P) {
+  using L = mp::TParametresLibelleHeure;
+  s.Groupe(P, &L::LibelleHeures, &L::SetLibelleHeures, [&](const auto& g, auto&& l) {
+    for (size_t p = 0; p < l.size(); ++p)
+      for (size_t i = 0; i < l[p].size(); ++i) {
+        QUORVEL_MEMES_CHAMPS(g, r.LibelleHeures[p][i], l[p][i], StrHeure, Heure, VisibleEcran, VisibleImpression)
+      }
+  });
 }
-
-void TBlocParametresVlq<mp::TParametresLibelleHeure>::Appliquer(mp::TParametresLibelleHeure& P,
-                                                                const TypeNetParametresLibelleHeureVlq& r) {
-  mp::TypeLibelleHeures l{};
-  for (size_t p = 0; p < l.size(); ++p)
-    for (size_t i = 0; i < l[p].size(); ++i) {
-      const TypeNetInfosHeureVlq& c = r.LibelleHeures[p][i];
-      l[p][i] = {c.StrHeure, c.Heure, c.VisibleEcran, c.VisibleImpression};
-    }
-  P.SetLibelleHeures(l);
-}
+}  // namespace
+QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresLibelleHeure, ChampsLibelleHeure, [](const auto&) {})
 
 // ---- NOTATION ----
 
@@ -191,14 +169,9 @@ namespace {
 template <class Sens, class R, class S>
 void ChampsNotation(const Sens& s, R& r, S& P) {
   using N = mp::TParametresNotation;
-  s.Propriete(r.GenreHyperNoteParDefaut, P, &N::GenreHyperNoteParDefaut, &N::SetGenreHyperNoteParDefaut);
-  s.Propriete(r.EcartHyperNoteHaut, P, &N::EcartHyperNoteHaut, &N::SetEcartHyperNoteHaut);
-  s.Propriete(r.EcartHyperNoteBas, P, &N::EcartHyperNoteBas, &N::SetEcartHyperNoteBas);
-  s.Propriete(r.AfficherMoyenneGenerale, P, &N::AfficherMoyenneGenerale, &N::SetAfficherMoyenneGenerale);
-  s.Propriete(r.ResultatAfficherRegroupement, P, &N::ResultatAfficherRegroupement, &N::SetResultatAfficherRegroupement);
-  s.Propriete(r.NotationParDefaut, P, &N::NotationParDefaut, &N::SetNotationParDefaut);
-  s.Propriete(r.BaremeServiceNotation, P, &N::BaremeServiceNotation, &N::SetBaremeServiceNotation);
-  s.Propriete(r.TableauTailleMaxAppreciation, P, &N::TableauTailleMaxAppreciation, &N::SetTableauTailleMaxAppreciation);
+  QUORVEL_PROPRIETES(s, r, P, N, GenreHyperNoteParDefaut, EcartHyperNoteHaut, EcartHyperNoteBas,
+                     AfficherMoyenneGenerale, ResultatAfficherRegroupement, NotationParDefaut, BaremeServiceNotation,
+                     TableauTailleMaxAppreciation)
 }
 }  // namespace
 QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresNotation, ChampsNotation, [](const TypeNetParametresNotationVlq& r) {
@@ -213,29 +186,16 @@ namespace {
 template <class Sens, class R, class S>
 void ChampsPropriete(const Sens& s, R& r, S& P) {
   using Pr = mp::TParametresPropriete;
-  s.Propriete(r.IdentificateurBase, P, &Pr::IdentificateurBase, &Pr::SetIdentificateurBase);
-  s.Propriete(r.ProfesseurProprietaire, P, &Pr::ProfesseurProprietaire, &Pr::SetProfesseurProprietaire);
+  QUORVEL_PROPRIETES(s, r, P, Pr, IdentificateurBase, ProfesseurProprietaire)
   s.Groupe(P, &Pr::ParametresArchivage, &Pr::SetParametresArchivage, [&](const auto& g, auto&& a) {
-    g(r.ArchivageActif, a.ArchivageActif);
-    g(r.HeureArchivage, a.HeureArchivage);
-    g(r.NombreArchives, a.NombreArchives);
-    g(r.RepertoireArchivage, a.RepertoireArchivage);
-    g(r.DateProchainArchivage, a.DateProchainArchivage);
-    g(r.AvecPhoto, a.AvecPhoto);
-    g(r.AvecLettreType, a.AvecLettreType);
-    g(r.AvecDocJoint, a.AvecDocJoint);
+    QUORVEL_MEMES_CHAMPS(g, r, a, ArchivageActif, HeureArchivage, NombreArchives, RepertoireArchivage,
+                         DateProchainArchivage, AvecPhoto, AvecLettreType, AvecDocJoint)
   });
   s.Groupe(P, &Pr::ParametresSauvegarde, &Pr::SetParametresSauvegarde, [&](const auto& g, auto&& a) {
-    g(r.SauvegardeActive, a.SauvegardeActive);
-    g(r.FrequenceSauvegarde, a.FrequenceSauvegarde);
-    g(r.RepertoireSauvegarde, a.RepertoireSauvegarde);
-    g(r.CompteurDerniereSauvegarde, a.CompteurDerniereSauvegarde);
-    g(r.DateDerniereSauvegarde, a.DateDerniereSauvegarde);
+    QUORVEL_MEMES_CHAMPS(g, r, a, SauvegardeActive, FrequenceSauvegarde, RepertoireSauvegarde,
+                         CompteurDerniereSauvegarde, DateDerniereSauvegarde)
   });
-  s.Propriete(r.NomBaseVelmare, P, &Pr::NomBaseVelmare, &Pr::SetNomBaseVelmare);
-  s.Propriete(r.DateDerniereModification, P, &Pr::DateDerniereModification, &Pr::SetDateDerniereModification);
-  s.Propriete(r.DateDerniereMAJSMS, P, &Pr::DateDerniereMAJSMS, &Pr::SetDateDerniereMAJSMS);
-  s.Propriete(r.CarteIdentite, P, &Pr::CarteIdentite, &Pr::SetCarteIdentite);
+  QUORVEL_PROPRIETES(s, r, P, Pr, NomBaseVelmare, DateDerniereModification, DateDerniereMAJSMS, CarteIdentite)
 }
 }  // namespace
 QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresPropriete, ChampsPropriete, [](const auto&) {})
@@ -378,14 +338,10 @@ void ChampsZkt(const Sens& s, R& r, S& P) {
   using M = mp::TMethodesEnsembleMessagesDAlerteImportAutoZkt;
   s.Propriete(r.TablePeriodeNotation, P, &Z::TablePeriodeNotation, &Z::SetTablePeriodeNotation);
   s.Groupe(P, &Z::ParametresLectureAutoZkT, &Z::SetParametresLectureAutoZkT, [&](const auto& g, auto&& l) {
-    g(r.FrequenceDActivation, l.FrequenceDActivation);
-    g(r.HeureImport, l.HeureImport);
-    g(r.IntervalleDImport, l.IntervalleDImport);
-    g(r.RepertoireDeLecture, l.RepertoireDeLecture);
-    g(r.DateGenerationZkT, l.DateGenerationZkT);
+    QUORVEL_MEMES_CHAMPS(g, r, l, FrequenceDActivation, HeureImport, IntervalleDImport, RepertoireDeLecture,
+                         DateGenerationZkT)
     g.Par(r.MessagesDAlerte, l.MessagesDAlerte, &M::EnsembleEnCardinal, &M::CardinalEnEnsemble);
-    g(r.DateTimeProchainImportAutoZkT, l.DateTimeProchainImportAutoZkT);
-    g(r.ImportAutomatiqueDe, l.ImportAutomatiqueDe);
+    QUORVEL_MEMES_CHAMPS(g, r, l, DateTimeProchainImportAutoZkT, ImportAutomatiqueDe)
   });
 }
 }  // namespace
@@ -404,11 +360,8 @@ void ChampsImpression(const Sens& s, R& r, S& P) {
   using I = mp::TParametresImpression;
   using MR = mp::TMethodesOptionsImpressionServiceReleve;
   using MB = mp::TMethodesOptionsImpressionServiceBulletin;
-  s.Propriete(r.ImprimerMoyenneGenerale, P, &I::ImprimerMoyenneGenerale, &I::SetImprimerMoyenneGenerale);
-  s.Propriete(r.ImpressionAlarmeSurNombrePages, P, &I::ImpressionAlarmeSurNombrePages,
-              &I::SetImpressionAlarmeSurNombrePages);
-  s.Propriete(r.ImpressionSeuilAlarmeSurNombrePages, P, &I::ImpressionSeuilAlarmeSurNombrePages,
-              &I::SetImpressionSeuilAlarmeSurNombrePages);
+  QUORVEL_PROPRIETES(s, r, P, I, ImprimerMoyenneGenerale, ImpressionAlarmeSurNombrePages,
+                     ImpressionSeuilAlarmeSurNombrePages)
   s.Groupe(P, &I::ParamImpServicesReleve, &I::SetParamImpServicesReleve, [&](const auto& g, auto&& d) {
     for (size_t k = 0; k < 2; ++k)
       g.Par(r.ReleveImprimer[k], d.Imprimer[k], &MR::EnsembleEnCardinal, &MR::CardinalEnEnsemble);
@@ -429,21 +382,9 @@ namespace {
 // The logo's fields (the pictures go apart: a damaged one reads as none).
 template <class Sens, class R, class I>
 void ChampsLogo(const Sens& g, R& r, I& i) {
-  g(r.AfficherLeLogo, i.AfficherLeLogo);
-  g(r.CheminDeLImage, i.CheminDeLImage);
-  g(r.TailleR, i.TailleR);
-  g(r.TailleB, i.TailleB);
-  g(r.AfficherLeTexte, i.AfficherLeTexte);
-  g(r.Proportions, i.Proportions);
-  g(r.AffichageADroite, i.AffichageADroite);
-  g(r.AffichageCadre, i.AffichageCadre);
-  g(r.Texte, i.Texte);
-  g(r.AutorisationTexte, i.AutorisationTexte);
-  g(r.Police, i.Police);
-  g(r.Height, i.Height);
-  g(r.Style, i.Style);
-  g(r.Couleur, i.Couleur);
-  g(r.AlignementTexte, i.AlignementTexte);
+  QUORVEL_MEMES_CHAMPS(g, r, i, AfficherLeLogo, CheminDeLImage, TailleR, TailleB, AfficherLeTexte, Proportions,
+                       AffichageADroite, AffichageCadre, Texte, AutorisationTexte, Police, Height, Style, Couleur,
+                       AlignementTexte)
 }
 }  // namespace
 
@@ -476,20 +417,15 @@ namespace {
 template <class Sens, class R, class S>
 void ChampsAbsence(const Sens& s, R& r, S& P) {
   using A = mp::TParametresAbsence;
-  s.Propriete(r.DemiJourneeBruteBulletin, P, &A::DemiJourneeBruteBulletin, &A::SetDemiJourneeBruteBulletin);
-  s.Propriete(r.ReglementAbsenceAuto, P, &A::ReglementAbsenceAuto, &A::SetReglementAbsenceAuto);
+  QUORVEL_PROPRIETES(s, r, P, A, DemiJourneeBruteBulletin, ReglementAbsenceAuto)
   s.Groupe(P, &A::InfosMotifInconnu, &A::SetInfosMotifInconnu, [&](const auto& g, auto&& i) {
     g(r.InfosMotifInconnu[0], i.IdentLettreTypeAbsence);
     g(r.InfosMotifInconnu[1], i.IdentLettreTypeRetard);
     g(r.InfosMotifInconnu[2], i.IdentSMSTypeAbsence);
     g(r.InfosMotifInconnu[3], i.IdentSMSTypeRetard);
   });
-  s.Propriete(r.PriseEnCompteCoursCalculDansDJ, P, &A::PriseEnCompteCoursCalculDansDJ,
-              &A::SetPriseEnCompteCoursCalculDansDJ);
-  s.Propriete(r.SaisieAbsOuverteAutorisee, P, &A::SaisieAbsOuverteAutorisee, &A::SetSaisieAbsOuverteAutorisee);
-  s.Propriete(r.DureeRetardDefaut, P, &A::DureeRetardDefaut, &A::SetDureeRetardDefaut);
-  s.Propriete(r.AutorisationProfASupprimerAbsenceVS, P, &A::AutorisationProfASupprimerAbsenceVS,
-              &A::SetAutorisationProfASupprimerAbsenceVS);
+  QUORVEL_PROPRIETES(s, r, P, A, PriseEnCompteCoursCalculDansDJ, SaisieAbsOuverteAutorisee, DureeRetardDefaut,
+                     AutorisationProfASupprimerAbsenceVS)
 }
 }  // namespace
 QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresAbsence, ChampsAbsence, [](const auto&) {})
@@ -511,62 +447,41 @@ void TBlocParametresVlq<mp::TParametresBrevet>::Appliquer(mp::TParametresBrevet&
   P.SetMasquerMatiereHistoireDesArts(r.MasquerMatiereHistoireDesArts);
 }
 
-TypeNetParametresExportVlq TBlocParametresVlq<mp::TParametresExport>::Extraire(const mp::TParametresExport& P) {
-  TypeNetParametresExportVlq r;
-  r.OptionExportMMNonCalculees = static_cast<Byte>(P.OptionExportMMNonCalculees());
-  r.OptionExportMMFacultative = P.OptionExportMMFacultative();
-  return r;
+namespace {
+template <class Sens, class R, class S>
+void ChampsExport(const Sens& s, R& r, S& P) {
+  QUORVEL_PROPRIETES(s, r, P, mp::TParametresExport, OptionExportMMNonCalculees, OptionExportMMFacultative)
 }
-
-void TBlocParametresVlq<mp::TParametresExport>::Appliquer(mp::TParametresExport& P,
-                                                          const TypeNetParametresExportVlq& r) {
+}  // namespace
+QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresExport, ChampsExport, [](const TypeNetParametresExportVlq& r) {
   if (r.OptionExportMMNonCalculees > mp::kDerniereOptionExportMMNonCalculees)
     RefuserOrdinal(u"OptionExportMMNonCalculees", r.OptionExportMMNonCalculees);
-  P.SetOptionExportMMNonCalculees(static_cast<mp::TypeOptionExportMMNonCalculees>(r.OptionExportMMNonCalculees));
-  P.SetOptionExportMMFacultative(r.OptionExportMMFacultative);
-}
+})
 
 // ---- single station ----
 
 namespace {
-
 // The stored record and the set's value hold the same fields.
-template <class Vers, class Depuis>
-Vers Fonctionnalites(const Depuis& F) {
-  return {F.InfosEleves,     F.Absences,        F.HyperNotes,
-          F.Bulletins,       F.Orientations,    F.Impressions,
-          F.ImprBulletins,   F.Statistiques,    F.AbsencesSemaineEnCours,
-          F.NbSemainesAvant, F.NbSemainesApres, F.PunitionsEtSanctions,
-          F.Fct_Inutilisee2, F.Fct_Inutilisee3};
+template <class Sens, class R, class F>
+void Fonctionnalites(const Sens& g, R& r, F& f) {
+  QUORVEL_MEMES_CHAMPS(g, r, f, InfosEleves, Absences, HyperNotes, Bulletins, Orientations, Impressions, ImprBulletins,
+                       Statistiques, AbsencesSemaineEnCours, NbSemainesAvant, NbSemainesApres, PunitionsEtSanctions,
+                       Fct_Inutilisee2, Fct_Inutilisee3)
 }
-const auto VersStocke = Fonctionnalites<TypeNetFonctionnalitesConsultVlq, mp::TypeFonctionnalitesConsult>;
-const auto DepuisStocke = Fonctionnalites<mp::TypeFonctionnalitesConsult, TypeNetFonctionnalitesConsultVlq>;
-
+template <class Sens, class R, class S>
+void ChampsMonoposte(const Sens& s, R& r, S& P) {
+  using M = mp::TParametresMonoposte;
+  QUORVEL_PROPRIETES(s, r, P, M, MotDePasseConsult1, MotDePasseConsult2)
+  s.Groupe(P, &M::FonctionnalitesConsultationMode1, &M::SetFonctionnalitesConsultationMode1,
+           [&](const auto& g, auto&& f) { Fonctionnalites(g, r.FonctionnalitesConsultationMode1, f); });
+  s.Groupe(P, &M::FonctionnalitesConsultationMode2, &M::SetFonctionnalitesConsultationMode2,
+           [&](const auto& g, auto&& f) { Fonctionnalites(g, r.FonctionnalitesConsultationMode2, f); });
+  s.Groupe(P, &M::FonctionnalitesConsult, &M::SetFonctionnalitesConsult,
+           [&](const auto& g, auto&& f) { Fonctionnalites(g, r.FonctionnalitesConsult, f); });
+  QUORVEL_PROPRIETES(s, r, P, M, BaseConsultable, NombreEnregistrements)
+}
 }  // namespace
-
-TypeNetParametresMonoposteVlq TBlocParametresVlq<mp::TParametresMonoposte>::Extraire(
-    const mp::TParametresMonoposte& P) {
-  TypeNetParametresMonoposteVlq r;
-  r.MotDePasseConsult1 = P.MotDePasseConsult1();
-  r.MotDePasseConsult2 = P.MotDePasseConsult2();
-  r.FonctionnalitesConsultationMode1 = VersStocke(P.FonctionnalitesConsultationMode1());
-  r.FonctionnalitesConsultationMode2 = VersStocke(P.FonctionnalitesConsultationMode2());
-  r.FonctionnalitesConsult = VersStocke(P.FonctionnalitesConsult());
-  r.BaseConsultable = P.BaseConsultable();
-  r.NombreEnregistrements = P.NombreEnregistrements();
-  return r;
-}
-
-void TBlocParametresVlq<mp::TParametresMonoposte>::Appliquer(mp::TParametresMonoposte& P,
-                                                             const TypeNetParametresMonoposteVlq& r) {
-  P.SetMotDePasseConsult1(r.MotDePasseConsult1);
-  P.SetMotDePasseConsult2(r.MotDePasseConsult2);
-  P.SetFonctionnalitesConsultationMode1(DepuisStocke(r.FonctionnalitesConsultationMode1));
-  P.SetFonctionnalitesConsultationMode2(DepuisStocke(r.FonctionnalitesConsultationMode2));
-  P.SetFonctionnalitesConsult(DepuisStocke(r.FonctionnalitesConsult));
-  P.SetBaseConsultable(r.BaseConsultable);
-  P.SetNombreEnregistrements(r.NombreEnregistrements);
-}
+QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresMonoposte, ChampsMonoposte, [](const auto&) {})
 
 // ---- registration ----
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "core/ChaineCourte.h"
 #include "model/params/ParametresQdr_Annee.h"
@@ -22,34 +25,100 @@ using objectdb::VerifierLu;
 namespace mp = model::params;
 
 namespace {
-// One value each; a short stream is the formatter's reading error.
-template <class T>
-T LireValeur(IFormatter* F, Integer (IFormatter::*ALecture)(T&)) {
-  T v{};
-  VerifierLu((F->*ALecture)(v));
-  return v;
-}
-bool LireBool(IFormatter* F) { return LireValeur(F, &IFormatter::ReadBool); }
-Cardinal LireCardinal(IFormatter* F) { return LireValeur(F, &IFormatter::ReadCardinal); }
-Integer LireInteger(IFormatter* F) { return LireValeur(F, &IFormatter::ReadInteger); }
 // Dates, durations and amounts alike: a value outside the date-time range
 // (or not a number) can only be a misplaced read, and the sets' day
 // arithmetic would not survive it.
 constexpr double kLimiteReel = 2958466.0;  // 9999-12-31, days from 1899-12-30
-double LireDouble(IFormatter* F) {
-  const double v = LireValeur(F, &IFormatter::ReadDouble);
+void VerifierReel(double v) {
   if (!(v > -kLimiteReel && v < kLimiteReel))
     throw objectdb::EExceptionLectureFichier(u"Valeur réelle hors limites (décalage ?)");
+}
+
+// A block's values in their stored order, one list for both directions:
+// s(appliquer, valeurs...) writes the values, or reads values of their
+// types in that order and gives them to appliquer (the set's setters);
+// s.Groupe(valeur, appliquer, champs) passes the fields of the set's value,
+// or of a fresh one then applied; s.Garde() is the guard word. A short
+// stream is the formatter's reading error.
+struct TLectureBloc {
+  IFormatter* F;
+  void Champ(bool& v) const { VerifierLu(F->ReadBool(v)); }
+  void Champ(Cardinal& v) const { VerifierLu(F->ReadCardinal(v)); }
+  void Champ(Integer& v) const { VerifierLu(F->ReadInteger(v)); }
+  void Champ(core::Int64& v) const { VerifierLu(F->ReadInt64(v)); }
+  void Champ(String& v) const { VerifierLu(F->ReadString(v)); }
+  void Champ(double& v) const {
+    VerifierLu(F->ReadDouble(v));
+    VerifierReel(v);
+  }
+  template <size_t N>
+  void Champ(std::array<core::Byte, N>& v) const {
+    VerifierLu(F->ReadBuffer(v.data(), static_cast<Integer>(N)));
+  }
+  template <class T, size_t N>
+  void Champ(std::array<T, N>& v) const {
+    for (T& e : v) Champ(e);
+  }
+  // A count, checked against what remains before a single value is read.
+  void Champ(std::vector<double>& v) const {
+    Integer n = 0;
+    Champ(n);
+    if (n < 0 || static_cast<core::Int64>(n) * 8 > F->GetStream()->Restant()) throw core::EReadError();
+    v.resize(static_cast<size_t>(n));
+    for (double& d : v) Champ(d);
+  }
+  void Garde() const { TNetParametresBase::LireCanary(F); }
+  template <class A, class... T>
+  void operator()(A&& AAppliquer, const T&...) const {
+    std::tuple<T...> v;
+    std::apply([&](auto&... e) { (Champ(e), ...); }, v);
+    std::apply(AAppliquer, v);
+  }
+  template <class T, class A, class C>
+  void Groupe(const T&, A&& AAppliquer, C&& AChamps) const {
+    T v{};
+    AChamps(v);
+    AAppliquer(v);
+  }
+};
+
+struct TEcritureBloc {
+  IFormatter* F;
+  void Champ(bool v) const { VerifierLu(F->WriteBool(v)); }
+  void Champ(Cardinal v) const { VerifierLu(F->WriteCardinal(v)); }
+  void Champ(Integer v) const { VerifierLu(F->WriteInteger(v)); }
+  void Champ(core::Int64 v) const { VerifierLu(F->WriteInt64(v)); }
+  void Champ(const String& v) const { VerifierLu(F->WriteString(v)); }
+  void Champ(double v) const { VerifierLu(F->WriteDouble(v)); }
+  template <size_t N>
+  void Champ(const std::array<core::Byte, N>& v) const {
+    VerifierLu(F->WriteBuffer(v.data(), static_cast<Integer>(N)));
+  }
+  template <class T, size_t N>
+  void Champ(const std::array<T, N>& v) const {
+    for (const T& e : v) Champ(e);
+  }
+  void Champ(const std::vector<double>& v) const {
+    Champ(static_cast<Integer>(v.size()));
+    for (double d : v) Champ(d);
+  }
+  void Garde() const { TNetParametresBase::EcrireCanary(F); }
+  template <class A, class... T>
+  void operator()(A&&, const T&... AValeurs) const {
+    (Champ(AValeurs), ...);
+  }
+  template <class T, class A, class C>
+  void Groupe(const T& AValeur, A&&, C&& AChamps) const {
+    AChamps(AValeur);
+  }
+};
+
+template <class T>
+T Lu(IFormatter* F) {
+  T v{};
+  TLectureBloc{F}.Champ(v);
   return v;
 }
-core::Int64 LireInt64(IFormatter* F) { return LireValeur(F, &IFormatter::ReadInt64); }
-String LireChaine(IFormatter* F) { return LireValeur(F, &IFormatter::ReadString); }
-void EcrireValeur(IFormatter* F, bool v) { VerifierLu(F->WriteBool(v)); }
-void EcrireValeur(IFormatter* F, Cardinal v) { VerifierLu(F->WriteCardinal(v)); }
-void EcrireValeur(IFormatter* F, Integer v) { VerifierLu(F->WriteInteger(v)); }
-void EcrireValeur(IFormatter* F, double v) { VerifierLu(F->WriteDouble(v)); }
-void EcrireValeur(IFormatter* F, core::Int64 v) { VerifierLu(F->WriteInt64(v)); }
-void EcrireValeur(IFormatter* F, const String& v) { VerifierLu(F->WriteString(v)); }
 }  // namespace
 
 // ---- TNetParametresBaseMarvix ----
@@ -71,7 +140,7 @@ bool TNetParametresBaseMarvix::EstBaseVelmareAvant12() const {
 }
 
 void TNetParametresBaseMarvix::Lire(IFormatter* AFormatter) {
-  String nom = LireChaine(AFormatter);
+  String nom = Lu<String>(AFormatter);
   if (nom == u"TPS" && EstBaseVelmareAvant12()) nom = u"ANNEE";
   if (!objectdb::NomParametresEgal(nom, FNom))
     throw objectdb::EExceptionLectureFichier(u"Nom de paramètres de base incorrect (décalage ?)");
@@ -79,196 +148,147 @@ void TNetParametresBaseMarvix::Lire(IFormatter* AFormatter) {
 
 // ---- GRL ----
 
-TNetParametresGrille::TNetParametresGrille(core::IInterface* ANetBase, mp::TParametresGrille* AParametres)
-    : TNetParametresBaseMarvix(ANetBase, u"GRL", AParametres), FParametresGrille(AParametres) {}
-
-void TNetParametresGrille::Lire(IFormatter* F) {
-  TNetParametresBaseMarvix::Lire(F);
-  mp::TParametresGrille& g = *FParametresGrille;
-  g.SetSequencesParJour(LireCardinal(F));
-  g.SetPlacesParSequence(LireCardinal(F));
-  g.SetDureeSequence(core::TypeDuree::DepuisReel(LireDouble(F)));
-  g.SetPremierJourSemaine(LireCardinal(F));
-  LireCanary(F);
-  mp::TypeJoursOuvres ouvres{};
-  for (size_t j = 0; j < 7; ++j) ouvres[j] = LireBool(F);
-  g.SetJoursOuvres(ouvres);
-  LireCanary(F);
-  g.SetJourneeContinue(LireBool(F));
-  LireCanary(F);
-  const bool activation = LireBool(F);
-  const bool repartition = LireBool(F);
-  g.SetDemiPensionActivations(activation, repartition);
-  const Cardinal debut = LireCardinal(F);
-  g.SetDemiPensionDebutFin(debut, LireCardinal(F));
-  for (Cardinal s = 0; s < mp::kNombreServicesDP; ++s) {
-    const Cardinal debutService = LireCardinal(F);
-    g.SetDemiPensionServiceDebutFin(s, debutService, LireCardinal(F));
-    g.SetDemiPensionServiceEffectif(s, LireCardinal(F));
-    mp::TypeRemplissage remplissage{};
-    for (auto& semaine : remplissage)
-      for (auto& jour : semaine) jour = LireCardinal(F);
-    g.SetDemiPensionServiceRemplissage(s, remplissage);
-    g.SetDemiPensionServiceActif(s, LireBool(F));
-  }
-  LireCanary(F);
-  for (Cardinal j = 0; j < 7; ++j) g.SetJoursConcernesDemiPension(j, LireBool(F));
-  LireCanary(F);
-  for (Cardinal i = 1; i <= 2; ++i) {
-    g.SetInterClasseActive(i, LireBool(F));
-    g.SetInterClassePlace(i, static_cast<core::Byte>(LireCardinal(F) & 0xFF));
-  }
-  LireCanary(F);
-  for (auto demi : {mp::TypeDemiJournee::Matin, mp::TypeDemiJournee::ApresMidi})
-    for (Cardinal j = 0; j < 7; ++j) g.SetJoursLibres(demi, j, LireBool(F));
-  LireCanary(F);
-  g.SetAvecHeuresPleinesApresMidi(LireBool(F));
-  LireCanary(F);
-  g.SetGrilleImposeeparZKT(LireBool(F));
-  g.MettreAJourLesChampsCalcules();
-}
-
-void TNetParametresGrille::Ecrire(IFormatter* F) {
-  TNetParametresBase::Ecrire(F);
-  const mp::TParametresGrille& g = *FParametresGrille;
-  EcrireValeur(F, g.SequencesParJour());
-  EcrireValeur(F, g.PlacesParSequence());
-  EcrireValeur(F, g.DureeSequence().FValeur);
-  EcrireValeur(F, g.PremierJourSemaine());
-  EcrireCanary(F);
-  for (bool b : g.JoursOuvres()) EcrireValeur(F, b);
-  EcrireCanary(F);
-  EcrireValeur(F, g.JourneeContinue());
-  EcrireCanary(F);
+namespace {
+template <class Sens>
+void Champs(const Sens& s, mp::TParametresGrille& g) {
+  s([&](auto v) { g.SetSequencesParJour(v); }, g.SequencesParJour());
+  s([&](auto v) { g.SetPlacesParSequence(v); }, g.PlacesParSequence());
+  s([&](auto v) { g.SetDureeSequence(core::TypeDuree::DepuisReel(v)); }, g.DureeSequence().FValeur);
+  s([&](auto v) { g.SetPremierJourSemaine(v); }, g.PremierJourSemaine());
+  s.Garde();
+  s([&](const auto& v) { g.SetJoursOuvres(v); }, g.JoursOuvres());
+  s.Garde();
+  s([&](auto v) { g.SetJourneeContinue(v); }, g.JourneeContinue());
+  s.Garde();
   const mp::TypeDemiPension& dp = g.DemiPension();
-  EcrireValeur(F, dp.FActivation);
-  EcrireValeur(F, dp.FActivationRepartition);
-  EcrireValeur(F, dp.FDebutDemiPension);
-  EcrireValeur(F, dp.FFinDemiPension);
-  for (const auto& s : dp.FServices) {
-    EcrireValeur(F, s.FDebutService);
-    EcrireValeur(F, s.FFinService);
-    EcrireValeur(F, s.FEffectifService);
-    for (const auto& semaine : s.FRemplissage)
-      for (Cardinal jour : semaine) EcrireValeur(F, jour);
-    EcrireValeur(F, s.FServiceActif);
+  s([&](auto a, auto r) { g.SetDemiPensionActivations(a, r); }, dp.FActivation, dp.FActivationRepartition);
+  s([&](auto d, auto f) { g.SetDemiPensionDebutFin(d, f); }, dp.FDebutDemiPension, dp.FFinDemiPension);
+  for (Cardinal k = 0; k < mp::kNombreServicesDP; ++k) {
+    const auto& service = dp.FServices[k];
+    s([&](auto d, auto f) { g.SetDemiPensionServiceDebutFin(k, d, f); }, service.FDebutService, service.FFinService);
+    s([&](auto e) { g.SetDemiPensionServiceEffectif(k, e); }, service.FEffectifService);
+    s([&](const auto& r) { g.SetDemiPensionServiceRemplissage(k, r); }, service.FRemplissage);
+    s([&](auto a) { g.SetDemiPensionServiceActif(k, a); }, service.FServiceActif);
   }
-  EcrireCanary(F);
-  for (bool b : g.JoursConcernesDemiPension()) EcrireValeur(F, b);
-  EcrireCanary(F);
-  for (size_t i = 0; i < 2; ++i) {
-    EcrireValeur(F, g.InterClasse().FActive[i]);
-    EcrireValeur(F, static_cast<Cardinal>(g.InterClasse().FPlace[i]));
+  s.Garde();
+  for (Cardinal j = 0; j < 7; ++j)
+    s([&](auto v) { g.SetJoursConcernesDemiPension(j, v); }, g.JoursConcernesDemiPension()[j]);
+  s.Garde();
+  for (Cardinal i = 1; i <= 2; ++i) {
+    s([&](auto v) { g.SetInterClasseActive(i, v); }, g.InterClasse().FActive[i - 1]);
+    s([&](auto v) { g.SetInterClassePlace(i, static_cast<core::Byte>(v & 0xFF)); },
+      static_cast<Cardinal>(g.InterClasse().FPlace[i - 1]));
   }
-  EcrireCanary(F);
-  for (const auto& demi : g.JoursLibres())
-    for (bool b : demi) EcrireValeur(F, b);
-  EcrireCanary(F);
-  EcrireValeur(F, g.AvecHeuresPleinesApresMidi());
-  EcrireCanary(F);
-  EcrireValeur(F, g.GrilleImposeeparZKT());
+  s.Garde();
+  for (auto demi : {mp::TypeDemiJournee::Matin, mp::TypeDemiJournee::ApresMidi})
+    for (Cardinal j = 0; j < 7; ++j)
+      s([&](auto v) { g.SetJoursLibres(demi, j, v); }, g.JoursLibres()[static_cast<size_t>(demi)][j]);
+  s.Garde();
+  s([&](auto v) { g.SetAvecHeuresPleinesApresMidi(v); }, g.AvecHeuresPleinesApresMidi());
+  s.Garde();
+  s([&](auto v) { g.SetGrilleImposeeparZKT(v); }, g.GrilleImposeeparZKT());
 }
+}  // namespace
 
 // ---- ANNEE ----
 
-TNetParametresAnnee::TNetParametresAnnee(core::IInterface* ANetBase, mp::TParametresAnnee* AParametres)
-    : TNetParametresBaseMarvix(ANetBase, u"ANNEE", AParametres), FParametresAnnee(AParametres) {}
-
-void TNetParametresAnnee::Lire(IFormatter* F) {
-  TNetParametresBaseMarvix::Lire(F);
-  if (EstBaseVelmareAvant12()) {
-    LireAvant12(F);
-    return;
-  }
-  mp::TParametresAnnee& a = *FParametresAnnee;
-  const double premiere = LireDouble(F);
-  a.SetPremiereEtDerniereDate(premiere, LireDouble(F), true);
-  a.SetNombreSemaines(LireCardinal(F));
-  LireCanary(F);
+namespace {
+template <class Sens>
+void Champs(const Sens& s, mp::TParametresAnnee& a) {
+  // Whole days: the time of day is not stored.
+  s([&](auto p, auto d) { a.SetPremiereEtDerniereDate(p, d, true); }, std::trunc(a.PremiereDate()),
+    std::trunc(a.DerniereDate()));
+  s([&](auto v) { a.SetNombreSemaines(v); }, a.NombreSemaines());
+  s.Garde();
   for (Integer p = 0; p < mp::kNombreFrequencesPlace; ++p)
-    a.SetDomainesFrequences(static_cast<mp::TypeFrequencePlace>(p), core::TypeDomaine::DepuisImage(
-                                                                         static_cast<core::UInt64>(LireInt64(F))));
-  LireCanary(F);
-  for (Cardinal f = 1; f <= 4; ++f) a.SetCouleursFrequences(mp::kNumerateurQuinzaine, f, LireInteger(F));
-  LireCanary(F);
-  a.SetFrequencesActives(mp::kNumerateurQuinzaine, LireBool(F));
-  LireCanary(F);
-  mp::TArrayDemiJourOfTDateTime fermetures;
-  for (auto demi : {mp::TypeDemiJournee::Matin, mp::TypeDemiJournee::ApresMidi}) {
-    const Integer n = LireInteger(F);
-    // Checked against what remains before a single date is read.
-    if (n < 0 || static_cast<core::Int64>(n) * 8 > F->GetStream()->Restant()) throw core::EReadError();
-    for (Integer i = 0; i < n; ++i) fermetures.ModifierJourFermeture(demi, true, LireDouble(F));
+    s(
+        [&](auto v) {
+          a.SetDomainesFrequences(static_cast<mp::TypeFrequencePlace>(p),
+                                  core::TypeDomaine::DepuisImage(static_cast<core::UInt64>(v)));
+        },
+        static_cast<core::Int64>(a.DomainesFrequences()[static_cast<size_t>(p)].Image()));
+  s.Garde();
+  for (Cardinal f = 1; f <= 4; ++f)
+    s([&](auto v) { a.SetCouleursFrequences(mp::kNumerateurQuinzaine, f, v); }, a.CouleursFrequences()[f - 1]);
+  s.Garde();
+  s([&](auto v) { a.SetFrequencesActives(mp::kNumerateurQuinzaine, v); }, a.FrequencesActives());
+  s.Garde();
+  s.Groupe(
+      a.TableauJoursFermeture(), [&](const auto& v) { a.InitialiserJoursFermeture(v); },
+      [&](auto& fermetures) {
+        for (auto demi : {mp::TypeDemiJournee::Matin, mp::TypeDemiJournee::ApresMidi})
+          s(
+              [&](const auto& dates) {
+                for (auto d : dates) fermetures.ModifierJourFermeture(demi, true, d);
+              },
+              fermetures.Dates(demi));
+      });
+  s.Garde();
+  s([&](auto v) { a.SetNbDemiJourneesOuvrees(v); }, a.NbDemiJourneesOuvrees());
+  s.Garde();
+  s.Garde();
+  for (Integer p = 0; p < mp::kNombrePeriodesNotationOfficielles; ++p) {
+    const auto periode = static_cast<mp::TypePeriodeNotationOfficielle>(p);
+    s([&](auto v) { a.SetDateFinPeriodeNotationOfficielle(periode, v); },
+      a.GetDateFinPeriodeNotationOfficielle(periode));
   }
-  a.InitialiserJoursFermeture(fermetures);
-  LireCanary(F);
-  a.SetNbDemiJourneesOuvrees(LireInteger(F));
-  LireCanary(F);
-  LireCanary(F);
-  for (Integer p = 0; p < mp::kNombrePeriodesNotationOfficielles; ++p)
-    a.SetDateFinPeriodeNotationOfficielle(static_cast<mp::TypePeriodeNotationOfficielle>(p), LireDouble(F));
-  LireCanary(F);
-  LireCanary(F);
-  a.SetDateNotationDebut(LireDouble(F));
-  LireCanary(F);
-  a.SetDateNotationFin(LireDouble(F));
-  LireCanary(F);
-  a.SetAnneeScolaire(LireChaine(F));
+  s.Garde();
+  s.Garde();
+  s([&](auto v) { a.SetDateNotationDebut(v); }, a.DateNotationDebut());
+  s.Garde();
+  s([&](auto v) { a.SetDateNotationFin(v); }, a.DateNotationFin());
+  s.Garde();
+  s([&](const auto& v) { a.SetAnneeScolaire(v); }, a.AnneeScolaire());
 }
+}  // namespace
 
 // ---- ANNEE of this product's bases before 12.0.0.0 ----
 
 namespace {
 bool AvantOnze(const core::TypeVersion& V) { return V.InferieurA(core::TypeVersion(11), 4); }
-// N flags, raw bytes before 11.0.0.0, else guard, Booleans, guard.
-template <size_t N>
-std::array<bool, N> LireDrapeauxAvant12(IFormatter* F, const core::TypeVersion& V) {
-  std::array<bool, N> r{};
+// N values (flags or dates), raw bytes before 11.0.0.0, else guard, values,
+// guard.
+template <class T, size_t N>
+std::array<T, N> LireGroupeAvant12(IFormatter* F, const core::TypeVersion& V) {
+  std::array<T, N> r{};
   if (AvantOnze(V)) {
-    core::Byte brut[N];
-    VerifierLu(F->ReadBuffer(brut, static_cast<Integer>(N)));
-    for (size_t i = 0; i < N; ++i) r[i] = brut[i] != 0;
+    core::Byte brut[N * sizeof(T)];
+    VerifierLu(F->ReadBuffer(brut, static_cast<Integer>(sizeof brut)));
+    for (size_t i = 0; i < N; ++i) {
+      if constexpr (std::is_same_v<T, bool>) {
+        r[i] = brut[i] != 0;
+      } else {
+        std::memcpy(&r[i], brut + sizeof(T) * i, sizeof(T));
+        VerifierReel(r[i]);
+      }
+    }
     return r;
   }
-  TNetParametresBase::LireCanary(F);
-  for (auto&& b : r) b = LireBool(F);
-  TNetParametresBase::LireCanary(F);
+  const TLectureBloc lecture{F};
+  lecture.Garde();
+  lecture.Champ(r);
+  lecture.Garde();
   return r;
 }
 }  // namespace
 
 TypeDatesFinPeriodesAvant12 LireDatesFinPeriodeJQAvant12(IFormatter* F, const core::TypeVersion& V) {
-  TypeDatesFinPeriodesAvant12 r{};
-  if (AvantOnze(V)) {
-    core::Byte brut[48];
-    VerifierLu(F->ReadBuffer(brut, 48));
-    for (size_t i = 0; i < r.size(); ++i) {
-      std::memcpy(&r[i], brut + 8 * i, 8);
-      if (!(r[i] > -kLimiteReel && r[i] < kLimiteReel))
-        throw objectdb::EExceptionLectureFichier(u"Valeur réelle hors limites (décalage ?)");
-    }
-    return r;
-  }
-  TNetParametresBase::LireCanary(F);
-  for (double& d : r) d = LireDouble(F);
-  TNetParametresBase::LireCanary(F);
-  return r;
+  return LireGroupeAvant12<double, 6>(F, V);
 }
 
 String LireAnneeScolaireJQAvant12(IFormatter* F, const core::TypeVersion& V) {
-  if (!V.InferieurA(core::TypeVersion(11), 3)) return LireChaine(F);
+  if (!V.InferieurA(core::TypeVersion(11), 3)) return Lu<String>(F);
   char brut[13];
   VerifierLu(F->ReadBuffer(brut, 13));
   return core::ShortStringVersChaine(std::string_view(brut, 13));
 }
 
 TypeJoursLundiAvant12 LireJoursOuvresJQAvant12(IFormatter* F, const core::TypeVersion& V) {
-  return LireDrapeauxAvant12<7>(F, V);
+  return LireGroupeAvant12<bool, 7>(F, V);
 }
 
-TypeDemiJourneesEtablissementAvant12 LireDemiJourneesEtablissementJQAvant12(IFormatter* F,
-                                                                           const core::TypeVersion& V) {
-  const auto plats = LireDrapeauxAvant12<14>(F, V);
+TypeDemiJourneesEtablissementAvant12 LireDemiJourneesEtablissementJQAvant12(IFormatter* F, const core::TypeVersion& V) {
+  const auto plats = LireGroupeAvant12<bool, 14>(F, V);
   TypeDemiJourneesEtablissementAvant12 r{};
   for (size_t d = 0; d < 7; ++d) r[d] = {plats[2 * d], plats[2 * d + 1]};
   return r;
@@ -295,16 +315,15 @@ void TransfererAncienJournneesEtablissementEnJoursLibresJQAvant12(
     for (Cardinal j = 0; j < 7; ++j) AGrille.SetJoursLibres(demi, j, libres[static_cast<size_t>(demi)][j]);
 }
 
-void TNetParametresAnnee::LireAvant12(IFormatter* F) {
-  const core::TypeVersion v = VersionBase();
-  mp::TParametresAnnee& a = *FParametresAnnee;
-  const double premiere = LireDouble(F);
-  a.SetPremiereEtDerniereDate(premiere, LireDouble(F), true);
+namespace {
+void LireAnneeAvant12(IFormatter* F, const core::TypeVersion& v, mp::TParametresAnnee& a) {
+  const double premiere = Lu<double>(F);
+  a.SetPremiereEtDerniereDate(premiere, Lu<double>(F), true);
   const auto fins = LireDatesFinPeriodeJQAvant12(F, v);
   for (size_t p = 0; p < fins.size(); ++p)
     a.SetDateFinPeriodeNotationOfficielle(static_cast<mp::TypePeriodeNotationOfficielle>(p), fins[p]);
-  a.SetDateNotationDebut(LireDouble(F));
-  a.SetDateNotationFin(LireDouble(F));
+  a.SetDateNotationDebut(Lu<double>(F));
+  a.SetDateNotationFin(Lu<double>(F));
   a.SetAnneeScolaire(LireAnneeScolaireJQAvant12(F, v));
   mp::TParametresGrille* grille = a.ParametresGrille();
   const auto jours = LireJoursOuvresJQAvant12(F, v);
@@ -313,46 +332,9 @@ void TNetParametresAnnee::LireAvant12(IFormatter* F) {
   AppliquerJoursOuvresJQAvant12(*grille, jours);
   TransfererAncienJournneesEtablissementEnJoursLibresJQAvant12(*grille, demiJournees);
 }
-
-void TNetParametresAnnee::Ecrire(IFormatter* F) {
-  TNetParametresBase::Ecrire(F);
-  const mp::TParametresAnnee& a = *FParametresAnnee;
-  // Whole days: the time of day is not stored.
-  EcrireValeur(F, std::trunc(a.PremiereDate()));
-  EcrireValeur(F, std::trunc(a.DerniereDate()));
-  EcrireValeur(F, a.NombreSemaines());
-  EcrireCanary(F);
-  for (const auto& d : a.DomainesFrequences()) EcrireValeur(F, static_cast<core::Int64>(d.Image()));
-  EcrireCanary(F);
-  for (Integer c : a.CouleursFrequences()) EcrireValeur(F, c);
-  EcrireCanary(F);
-  EcrireValeur(F, a.FrequencesActives());
-  EcrireCanary(F);
-  for (auto demi : {mp::TypeDemiJournee::Matin, mp::TypeDemiJournee::ApresMidi}) {
-    const auto& dates = a.TableauJoursFermeture().Dates(demi);
-    EcrireValeur(F, static_cast<Integer>(dates.size()));
-    for (double d : dates) EcrireValeur(F, d);
-  }
-  EcrireCanary(F);
-  EcrireValeur(F, a.NbDemiJourneesOuvrees());
-  EcrireCanary(F);
-  EcrireCanary(F);
-  for (Integer p = 0; p < mp::kNombrePeriodesNotationOfficielles; ++p)
-    EcrireValeur(F, a.GetDateFinPeriodeNotationOfficielle(static_cast<mp::TypePeriodeNotationOfficielle>(p)));
-  EcrireCanary(F);
-  EcrireCanary(F);
-  EcrireValeur(F, a.DateNotationDebut());
-  EcrireCanary(F);
-  EcrireValeur(F, a.DateNotationFin());
-  EcrireCanary(F);
-  EcrireValeur(F, a.AnneeScolaire());
-}
+}  // namespace
 
 // ---- PRV ----
-
-TNetParametresPrevisionnel::TNetParametresPrevisionnel(core::IInterface* ANetBase,
-                                                       mp::TParametresPrevisionnel* AParametres)
-    : TNetParametresBaseMarvix(ANetBase, u"PRV", AParametres), FParametresPrevisionnel(AParametres) {}
 
 namespace {
 // The set's bits, ColServicePond in bit 0.
@@ -368,108 +350,106 @@ mp::TypeOptionsColService CardinalEnColonnes(Cardinal AValeur) {
     if (AValeur & (1u << i)) r.Inclure(static_cast<mp::TypeOptionColService>(i));
   return r;
 }
+
+template <class Sens>
+void Champs(const Sens& s, mp::TParametresPrevisionnel& p) {
+  s.Groupe(
+      p.PreferencesPrev(), [&](const auto& v) { p.SetPreferencesPrev(v); },
+      [&](auto& preferences) {
+        s.Champ(preferences.CalculParClassePrev);
+        s([&](auto v) { preferences.ColsMasquees = CardinalEnColonnes(v); },
+          ColonnesEnCardinal(preferences.ColsMasquees));
+        s.Champ(preferences.DateDerniereRecup);
+      });
+  s([&](auto v) { p.SetAffecterServicesSansDiscipline(v); }, p.AffecterServicesSansDiscipline());
+  s([&](auto v) { p.SetTenirCompteIndisposRepartition(v); }, p.TenirCompteIndisposRepartition());
+  s([&](auto v) { p.SetTotalDGH(core::TypeDuree::DepuisReel(v)); }, p.TotalDGH().FValeur);
+  s([&](auto v) { p.SetTotalHS(core::TypeDuree::DepuisReel(v)); }, p.TotalHS().FValeur);
+  s([&](auto v) { p.SetNombreElevesParClasseParDefaut(v); }, p.NombreElevesParClasseParDefaut());
+  s([&](auto v) { p.SetNombreElevesParGroupeParDefaut(v); }, p.NombreElevesParGroupeParDefaut());
+}
 }  // namespace
-
-void TNetParametresPrevisionnel::Lire(IFormatter* F) {
-  TNetParametresBaseMarvix::Lire(F);
-  mp::TParametresPrevisionnel& p = *FParametresPrevisionnel;
-  mp::TypePreferencesPrev preferences;
-  preferences.CalculParClassePrev = LireBool(F);
-  preferences.ColsMasquees = CardinalEnColonnes(LireCardinal(F));
-  preferences.DateDerniereRecup = LireDouble(F);
-  p.SetPreferencesPrev(preferences);
-  p.SetAffecterServicesSansDiscipline(LireBool(F));
-  p.SetTenirCompteIndisposRepartition(LireBool(F));
-  p.SetTotalDGH(core::TypeDuree::DepuisReel(LireDouble(F)));
-  p.SetTotalHS(core::TypeDuree::DepuisReel(LireDouble(F)));
-  p.SetNombreElevesParClasseParDefaut(LireCardinal(F));
-  p.SetNombreElevesParGroupeParDefaut(LireCardinal(F));
-}
-
-void TNetParametresPrevisionnel::Ecrire(IFormatter* F) {
-  TNetParametresBase::Ecrire(F);
-  const mp::TParametresPrevisionnel& p = *FParametresPrevisionnel;
-  EcrireValeur(F, p.PreferencesPrev().CalculParClassePrev);
-  EcrireValeur(F, ColonnesEnCardinal(p.PreferencesPrev().ColsMasquees));
-  EcrireValeur(F, p.PreferencesPrev().DateDerniereRecup);
-  EcrireValeur(F, p.AffecterServicesSansDiscipline());
-  EcrireValeur(F, p.TenirCompteIndisposRepartition());
-  EcrireValeur(F, p.TotalDGH().FValeur);
-  EcrireValeur(F, p.TotalHS().FValeur);
-  EcrireValeur(F, p.NombreElevesParClasseParDefaut());
-  EcrireValeur(F, p.NombreElevesParGroupeParDefaut());
-}
 
 // ---- CTCT ----
 
-TNetParametresContact::TNetParametresContact(core::IInterface* ANetBase, mp::TParametresContact* AParametres)
-    : TNetParametresBaseMarvix(ANetBase, u"CTCT", AParametres), FParametresContact(AParametres) {}
-
-void TNetParametresContact::Lire(IFormatter* F) {
-  TNetParametresBaseMarvix::Lire(F);
-  FParametresContact->SetIndicatifTelephonique(LireChaine(F));
-}
-
-void TNetParametresContact::Ecrire(IFormatter* F) {
-  TNetParametresBase::Ecrire(F);
-  EcrireValeur(F, FParametresContact->IndicatifTelephonique());
-}
-
-// ---- RESS ----
-
-TNetParametresRessources::TNetParametresRessources(core::IInterface* ANetBase, mp::TParametresRessources* AParametres)
-    : TNetParametresBaseMarvix(ANetBase, u"RESS", AParametres), FParametresRessources(AParametres) {}
-
 namespace {
-template <class F>
-void ChaquePartie(mp::TypeNommagePartie& n, F&& f) {
-  for (String* s : {&n.FPrefixeStd, &n.FPrefixeDedoublement, &n.FNomPartieFille, &n.FNomPartieGarcon,
-                    &n.FNomPartie1Tiers, &n.FNomPartie2Tiers, &n.FPartitionDedoublement,
-                    &n.FPartitionUnTiersDeuxTiers, &n.FPartitionGarconsFilles, &n.FPartitionArbitraire})
-    f(*s);
+template <class Sens>
+void Champs(const Sens& s, mp::TParametresContact& c) {
+  s([&](const auto& v) { c.SetIndicatifTelephonique(v); }, c.IndicatifTelephonique());
 }
 }  // namespace
 
-void TNetParametresRessources::Lire(IFormatter* F) {
+// ---- RESS ----
+
+namespace {
+template <class Sens>
+void Champs(const Sens& s, mp::TParametresRessources& r) {
+  s.Groupe(
+      r.NommagePartiesGenerees(), [&](const auto& v) { r.SetNommagePartiesGenerees(v); },
+      [&](auto& n) {
+        for (auto* b : {&n.FPrefixerAvecClasse, &n.FPrefixerAvecMatiere}) s.Champ(*b);
+        for (auto* t : {&n.FPrefixeStd, &n.FPrefixeDedoublement, &n.FNomPartieFille, &n.FNomPartieGarcon,
+                        &n.FNomPartie1Tiers, &n.FNomPartie2Tiers, &n.FPartitionDedoublement,
+                        &n.FPartitionUnTiersDeuxTiers, &n.FPartitionGarconsFilles, &n.FPartitionArbitraire})
+          s.Champ(*t);
+        s.Champ(n.FPrefixerPartiesDblAvecClasse);
+        s.Champ(n.FSuffixePartiesDbl);
+      });
+  s.Garde();
+  s.Groupe(
+      r.NommageGroupesGeneres(), [&](const auto& v) { r.SetNommageGroupesGeneres(v); },
+      [&](auto& n) {
+        std::array<core::Byte, 4> motif{};
+        for (size_t i = 0; i < 4; ++i) motif[i] = static_cast<core::Byte>(n.PatternNom[i]);
+        s(
+            [&](const auto& lu) {
+              for (size_t i = 0; i < 4; ++i)
+                // A value past the last option would name none: it reads as empty.
+                n.PatternNom[i] = lu[i] <= mp::kDerniereOptionNomGroupe ? static_cast<mp::TEnumOptionsNomGroupe>(lu[i])
+                                                                        : mp::TEnumOptionsNomGroupe::eongVide;
+            },
+            motif);
+        s.Champ(n.SuffixeNom);
+      });
+  s.Garde();
+  s([&](auto v) { r.SetValeurQuotiteProfesseurParDefaut(core::TypeDuree::DepuisReel(v)); },
+    r.QuotiteProfesseurParDefaut().FValeur);
+}
+}  // namespace
+
+// ---- the blocks ----
+
+namespace {
+const char16_t* NomBloc(const mp::TParametresGrille*) { return u"GRL"; }
+const char16_t* NomBloc(const mp::TParametresAnnee*) { return u"ANNEE"; }
+const char16_t* NomBloc(const mp::TParametresPrevisionnel*) { return u"PRV"; }
+const char16_t* NomBloc(const mp::TParametresContact*) { return u"CTCT"; }
+const char16_t* NomBloc(const mp::TParametresRessources*) { return u"RESS"; }
+}  // namespace
+
+template <class Set>
+TNetParametresChampsMarvix<Set>::TNetParametresChampsMarvix(core::IInterface* ANetBase, Set* AParametres)
+    : TNetParametresBaseMarvix(ANetBase, NomBloc(AParametres), AParametres), FParametres(AParametres) {}
+
+template <class Set>
+void TNetParametresChampsMarvix<Set>::Lire(IFormatter* F) {
   TNetParametresBaseMarvix::Lire(F);
-  mp::TParametresRessources& r = *FParametresRessources;
-  mp::TypeNommagePartie parties;
-  parties.FPrefixerAvecClasse = LireBool(F);
-  parties.FPrefixerAvecMatiere = LireBool(F);
-  ChaquePartie(parties, [&](String& s) { s = LireChaine(F); });
-  parties.FPrefixerPartiesDblAvecClasse = LireBool(F);
-  parties.FSuffixePartiesDbl = LireChaine(F);
-  r.SetNommagePartiesGenerees(parties);
-  LireCanary(F);
-  mp::TypeNommageGroupe groupes;
-  core::Byte motif[4] = {};
-  VerifierLu(F->ReadBuffer(motif, 4));
-  for (size_t i = 0; i < 4; ++i)
-    // A value past the last option would name none: it reads as empty.
-    groupes.PatternNom[i] = motif[i] <= mp::kDerniereOptionNomGroupe ? static_cast<mp::TEnumOptionsNomGroupe>(motif[i])
-                                                                      : mp::TEnumOptionsNomGroupe::eongVide;
-  groupes.SuffixeNom = LireChaine(F);
-  r.SetNommageGroupesGeneres(groupes);
-  LireCanary(F);
-  r.SetValeurQuotiteProfesseurParDefaut(core::TypeDuree::DepuisReel(LireDouble(F)));
+  if constexpr (std::is_same_v<Set, mp::TParametresAnnee>)
+    if (EstBaseVelmareAvant12()) return LireAnneeAvant12(F, VersionBase(), *FParametres);
+  Champs(TLectureBloc{F}, *FParametres);
+  if constexpr (std::is_same_v<Set, mp::TParametresGrille>) FParametres->MettreAJourLesChampsCalcules();
 }
 
-void TNetParametresRessources::Ecrire(IFormatter* F) {
+template <class Set>
+void TNetParametresChampsMarvix<Set>::Ecrire(IFormatter* F) {
   TNetParametresBase::Ecrire(F);
-  const mp::TParametresRessources& r = *FParametresRessources;
-  mp::TypeNommagePartie parties = r.NommagePartiesGenerees();
-  EcrireValeur(F, parties.FPrefixerAvecClasse);
-  EcrireValeur(F, parties.FPrefixerAvecMatiere);
-  ChaquePartie(parties, [&](String& s) { EcrireValeur(F, s); });
-  EcrireValeur(F, parties.FPrefixerPartiesDblAvecClasse);
-  EcrireValeur(F, parties.FSuffixePartiesDbl);
-  EcrireCanary(F);
-  core::Byte motif[4];
-  for (size_t i = 0; i < 4; ++i) motif[i] = static_cast<core::Byte>(r.NommageGroupesGeneres().PatternNom[i]);
-  VerifierLu(F->WriteBuffer(motif, 4));
-  EcrireValeur(F, r.NommageGroupesGeneres().SuffixeNom);
-  EcrireCanary(F);
-  EcrireValeur(F, r.QuotiteProfesseurParDefaut().FValeur);
+  Champs(TEcritureBloc{F}, *FParametres);
 }
+
+template class TNetParametresChampsMarvix<mp::TParametresGrille>;
+template class TNetParametresChampsMarvix<mp::TParametresAnnee>;
+template class TNetParametresChampsMarvix<mp::TParametresPrevisionnel>;
+template class TNetParametresChampsMarvix<mp::TParametresContact>;
+template class TNetParametresChampsMarvix<mp::TParametresRessources>;
 
 }  // namespace formats::shared

@@ -95,14 +95,14 @@ class TNetParametresBaseMarvix : public objectdb::TNetParametresBase {
 // The readers of the year's older form, by the version of the data; the
 // control block's oldest layout reads its dates and half-days with them.
 using TypeDatesFinPeriodesAvant12 = std::array<double, 6>;
-using TypeJoursLundiAvant12 = std::array<bool, 7>;                          // Monday first
+using TypeJoursLundiAvant12 = std::array<bool, 7>;                                // Monday first
 using TypeDemiJourneesEtablissementAvant12 = std::array<std::array<bool, 2>, 7>;  // [day][morning, afternoon]
 TypeDatesFinPeriodesAvant12 LireDatesFinPeriodeJQAvant12(core::IFormatter* AFormatter,
                                                          const core::TypeVersion& AVersion);
 String LireAnneeScolaireJQAvant12(core::IFormatter* AFormatter, const core::TypeVersion& AVersion);
 TypeJoursLundiAvant12 LireJoursOuvresJQAvant12(core::IFormatter* AFormatter, const core::TypeVersion& AVersion);
 TypeDemiJourneesEtablissementAvant12 LireDemiJourneesEtablissementJQAvant12(core::IFormatter* AFormatter,
-                                                                           const core::TypeVersion& AVersion);
+                                                                            const core::TypeVersion& AVersion);
 // The open days, Monday first, to the grid in its week order.
 void AppliquerJoursOuvresJQAvant12(model::params::TParametresGrille& AGrille, const TypeJoursLundiAvant12& AJours);
 // The grid's free half-days from the school's half-days, after its open
@@ -110,55 +110,23 @@ void AppliquerJoursOuvresJQAvant12(model::params::TParametresGrille& AGrille, co
 void TransfererAncienJournneesEtablissementEnJoursLibresJQAvant12(
     model::params::TParametresGrille& AGrille, const TypeDemiJourneesEtablissementAvant12& ADemiJournees);
 
-class TNetParametresGrille : public TNetParametresBaseMarvix {
+// A block whose values one field list of its set reads and writes (the
+// grid recomputes its derived values once read; the year reads its older
+// form in this product's bases before 12.0.0.0).
+template <class Set>
+class TNetParametresChampsMarvix : public TNetParametresBaseMarvix {
  public:
-  TNetParametresGrille(core::IInterface* ANetBase, model::params::TParametresGrille* AParametres);
+  TNetParametresChampsMarvix(core::IInterface* ANetBase, Set* AParametres);
   void Lire(core::IFormatter* AFormatter) override;
   void Ecrire(core::IFormatter* AFormatter) override;
 
  private:
-  model::params::TParametresGrille* FParametresGrille;
+  Set* FParametres;
 };
-
-class TNetParametresAnnee : public TNetParametresBaseMarvix {
- public:
-  TNetParametresAnnee(core::IInterface* ANetBase, model::params::TParametresAnnee* AParametres);
-  void Lire(core::IFormatter* AFormatter) override;
-  void Ecrire(core::IFormatter* AFormatter) override;
-
- private:
-  void LireAvant12(core::IFormatter* AFormatter);
-  model::params::TParametresAnnee* FParametresAnnee;
-};
-
-class TNetParametresPrevisionnel : public TNetParametresBaseMarvix {
- public:
-  TNetParametresPrevisionnel(core::IInterface* ANetBase, model::params::TParametresPrevisionnel* AParametres);
-  void Lire(core::IFormatter* AFormatter) override;
-  void Ecrire(core::IFormatter* AFormatter) override;
-
- private:
-  model::params::TParametresPrevisionnel* FParametresPrevisionnel;
-};
-
-class TNetParametresContact : public TNetParametresBaseMarvix {
- public:
-  TNetParametresContact(core::IInterface* ANetBase, model::params::TParametresContact* AParametres);
-  void Lire(core::IFormatter* AFormatter) override;
-  void Ecrire(core::IFormatter* AFormatter) override;
-
- private:
-  model::params::TParametresContact* FParametresContact;
-};
-
-class TNetParametresRessources : public TNetParametresBaseMarvix {
- public:
-  TNetParametresRessources(core::IInterface* ANetBase, model::params::TParametresRessources* AParametres);
-  void Lire(core::IFormatter* AFormatter) override;
-  void Ecrire(core::IFormatter* AFormatter) override;
-
- private:
-  model::params::TParametresRessources* FParametresRessources;
-};
+using TNetParametresGrille = TNetParametresChampsMarvix<model::params::TParametresGrille>;
+using TNetParametresAnnee = TNetParametresChampsMarvix<model::params::TParametresAnnee>;
+using TNetParametresPrevisionnel = TNetParametresChampsMarvix<model::params::TParametresPrevisionnel>;
+using TNetParametresContact = TNetParametresChampsMarvix<model::params::TParametresContact>;
+using TNetParametresRessources = TNetParametresChampsMarvix<model::params::TParametresRessources>;
 
 }  // namespace formats::shared

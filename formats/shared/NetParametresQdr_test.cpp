@@ -162,6 +162,191 @@ TEST_F(ParameterBlocks, EachBlockWrittenThenReadGivesBackItsValues) {
   EXPECT_EQ(b.Ressources.QuotiteProfesseurParDefaut().FValeur, 0.75);
 }
 
+// Each block's values in their stored order, built by hand: what the block
+// writes, and what it reads back into the same values.
+TEST_F(ParameterBlocks, EachBlockIsStoredAsTheseBytes) {
+  TJeuBlocs a(Net);
+  essai::TOctets grille, annee, prv, ctct, ress;
+  const auto reel = [](essai::TOctets& o, double d) {
+    uint8_t b[8];
+    std::memcpy(b, &d, 8);
+    o.V.insert(o.V.end(), b, b + 8);
+  };
+  const auto garde = [](essai::TOctets& o) { o.Cardinal32(0xFFEFCDAB); };
+
+  a.Grille.SetSequencesParJour(9);
+  a.Grille.SetPlacesParSequence(4);
+  a.Grille.SetDureeSequence(core::TypeDuree::DepuisReel(0.0625));
+  a.Grille.SetPremierJourSemaine(1);
+  a.Grille.SetJoursOuvres({true, true, false, true, true, true, false});
+  a.Grille.SetDemiPensionActivations(true, false);
+  a.Grille.SetDemiPensionDebutFin(8, 12);
+  grille.Chaine("GRL").Cardinal32(9).Cardinal32(4);
+  reel(grille, 0.0625);
+  grille.Cardinal32(1);
+  garde(grille);
+  for (uint8_t b : {1, 1, 0, 1, 1, 1, 0}) grille.Octet(b);
+  garde(grille);
+  grille.Octet(0);
+  garde(grille);
+  grille.Octet(1).Octet(0).Cardinal32(8).Cardinal32(12);
+  for (Cardinal s = 0; s < 4; ++s) {
+    a.Grille.SetDemiPensionServiceDebutFin(s, 10 + s, 20 + s);
+    a.Grille.SetDemiPensionServiceEffectif(s, 30 + s);
+    mp::TypeRemplissage remplissage{};
+    for (Cardinal w = 0; w < 52; ++w)
+      for (Cardinal d = 0; d < 7; ++d) remplissage[w][d] = 1000 * s + 7 * w + d;
+    a.Grille.SetDemiPensionServiceRemplissage(s, remplissage);
+    a.Grille.SetDemiPensionServiceActif(s, s % 2 == 1);
+    grille.Cardinal32(10 + s).Cardinal32(20 + s).Cardinal32(30 + s);
+    for (Cardinal w = 0; w < 52; ++w)
+      for (Cardinal d = 0; d < 7; ++d) grille.Cardinal32(1000 * s + 7 * w + d);
+    grille.Octet(s % 2);
+  }
+  garde(grille);
+  for (Cardinal j = 0; j < 7; ++j) {
+    a.Grille.SetJoursConcernesDemiPension(j, j % 3 == 0);
+    grille.Octet(j % 3 == 0);
+  }
+  garde(grille);
+  a.Grille.SetInterClasseActive(1, false);
+  a.Grille.SetInterClassePlace(1, 5);
+  a.Grille.SetInterClasseActive(2, true);
+  a.Grille.SetInterClassePlace(2, 13);
+  grille.Octet(0).Cardinal32(5).Octet(1).Cardinal32(13);
+  garde(grille);
+  for (auto demi : {mp::TypeDemiJournee::Matin, mp::TypeDemiJournee::ApresMidi})
+    for (Cardinal j = 0; j < 7; ++j) {
+      const bool libre = (j + static_cast<Cardinal>(demi)) % 2 == 0;
+      a.Grille.SetJoursLibres(demi, j, libre);
+      grille.Octet(libre);
+    }
+  garde(grille);
+  a.Grille.SetAvecHeuresPleinesApresMidi(true);
+  grille.Octet(1);
+  garde(grille);
+  a.Grille.SetGrilleImposeeparZKT(false);
+  grille.Octet(0);
+
+  a.Annee.SetPremiereEtDerniereDate(40422.75, 40724.5, true);
+  a.Annee.SetNombreSemaines(44);
+  annee.Chaine("ANNEE");
+  reel(annee, 40422);
+  reel(annee, 40724);
+  annee.Cardinal32(44);
+  garde(annee);
+  for (int p = 0; p < 3; ++p) {
+    a.Annee.SetDomainesFrequences(static_cast<mp::TypeFrequencePlace>(p),
+                                  core::TypeDomaine::DepuisImage(0x1234ull << p));
+    annee.Cardinal32(0x1234u << p).Cardinal32(0);
+  }
+  garde(annee);
+  for (Cardinal c = 1; c <= 4; ++c) {
+    a.Annee.SetCouleursFrequences(mp::kNumerateurQuinzaine, c, static_cast<core::Integer>(0x10101 * c));
+    annee.Cardinal32(0x10101 * c);
+  }
+  garde(annee);
+  a.Annee.SetFrequencesActives(mp::kNumerateurQuinzaine, true);
+  annee.Octet(1);
+  garde(annee);
+  a.Annee.SetJourFermeture(mp::TypeDemiJournee::Matin, 40500, true);
+  a.Annee.SetJourFermeture(mp::TypeDemiJournee::Matin, 40502, true);
+  annee.Cardinal32(2);
+  reel(annee, 40500);
+  reel(annee, 40502);
+  annee.Cardinal32(0);
+  garde(annee);
+  a.Annee.SetNbDemiJourneesOuvrees(321);
+  annee.Cardinal32(321);
+  garde(annee);
+  garde(annee);
+  for (int p = 0; p < 6; ++p) {
+    a.Annee.SetDateFinPeriodeNotationOfficielle(static_cast<mp::TypePeriodeNotationOfficielle>(p), 40600.5 + p);
+    reel(annee, 40600.5 + p);
+  }
+  garde(annee);
+  garde(annee);
+  a.Annee.SetDateNotationDebut(40430.5);
+  a.Annee.SetDateNotationFin(40710);
+  a.Annee.SetAnneeScolaire(u"2010-2011");
+  reel(annee, 40430.5);
+  garde(annee);
+  reel(annee, 40710);
+  garde(annee);
+  annee.Chaine("2010-2011");
+
+  mp::TypePreferencesPrev preferences;
+  preferences.CalculParClassePrev = true;
+  preferences.ColsMasquees.Inclure(mp::TypeOptionColService::ColServiceME);
+  preferences.DateDerniereRecup = 40400.5;
+  a.Previsionnel.SetPreferencesPrev(preferences);
+  a.Previsionnel.SetAffecterServicesSansDiscipline(false);
+  a.Previsionnel.SetTenirCompteIndisposRepartition(true);
+  a.Previsionnel.SetTotalDGH(core::TypeDuree::DepuisReel(12.5));
+  a.Previsionnel.SetTotalHS(core::TypeDuree::DepuisReel(3.25));
+  a.Previsionnel.SetNombreElevesParClasseParDefaut(27);
+  a.Previsionnel.SetNombreElevesParGroupeParDefaut(11);
+  prv.Chaine("PRV").Octet(1).Cardinal32(2);
+  reel(prv, 40400.5);
+  prv.Octet(0).Octet(1);
+  reel(prv, 12.5);
+  reel(prv, 3.25);
+  prv.Cardinal32(27).Cardinal32(11);
+
+  a.Contact.SetIndicatifTelephonique(u"+33");
+  ctct.Chaine("CTCT").Chaine("+33");
+
+  mp::TypeNommagePartie parties;
+  parties.FPrefixerAvecClasse = true;
+  parties.FPrefixerAvecMatiere = false;
+  String* textes[] = {&parties.FPrefixeStd,
+                      &parties.FPrefixeDedoublement,
+                      &parties.FNomPartieFille,
+                      &parties.FNomPartieGarcon,
+                      &parties.FNomPartie1Tiers,
+                      &parties.FNomPartie2Tiers,
+                      &parties.FPartitionDedoublement,
+                      &parties.FPartitionUnTiersDeuxTiers,
+                      &parties.FPartitionGarconsFilles,
+                      &parties.FPartitionArbitraire};
+  ress.Chaine("RESS").Octet(1).Octet(0);
+  for (size_t i = 0; i < 10; ++i) {
+    const std::string t(1 + i, static_cast<char>('a' + i));
+    *textes[i] = platform::U16(t);
+    ress.Chaine(t.c_str());
+  }
+  parties.FPrefixerPartiesDblAvecClasse = true;
+  parties.FSuffixePartiesDbl = u"_d";
+  a.Ressources.SetNommagePartiesGenerees(parties);
+  ress.Octet(1).Chaine("_d");
+  garde(ress);
+  mp::TypeNommageGroupe groupes;
+  groupes.PatternNom = {mp::TEnumOptionsNomGroupe::eongClasse, mp::TEnumOptionsNomGroupe::eongNum123,
+                        mp::TEnumOptionsNomGroupe::eongVide, mp::TEnumOptionsNomGroupe::eongSuff};
+  groupes.SuffixeNom = u"_G";
+  a.Ressources.SetNommageGroupesGeneres(groupes);
+  for (auto o : groupes.PatternNom) ress.Octet(static_cast<uint8_t>(o));
+  ress.Chaine("_G");
+  garde(ress);
+  a.Ressources.SetValeurQuotiteProfesseurParDefaut(core::TypeDuree::DepuisReel(0.75));
+  reel(ress, 0.75);
+
+  const std::vector<uint8_t> attendus[] = {grille.V, annee.V, prv.V, ctct.V, ress.V};
+  TJeuBlocs b(Net);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(platform::U8(a.Blocs()[i]->Nom()));
+    EXPECT_EQ(Ecrire(*a.Blocs()[i]), attendus[i]);
+    Lire(*b.Blocs()[i], attendus[i]);
+    EXPECT_EQ(Ecrire(*b.Blocs()[i]), attendus[i]);
+  }
+  EXPECT_EQ(b.Grille.DemiPension(), a.Grille.DemiPension());
+  EXPECT_EQ(b.Grille.JoursLibres(), a.Grille.JoursLibres());
+  EXPECT_EQ(b.Annee.TableauJoursFermeture(), a.Annee.TableauJoursFermeture());
+  EXPECT_EQ(b.Previsionnel.PreferencesPrev(), preferences);
+  EXPECT_EQ(b.Ressources.NommagePartiesGenerees(), parties);
+  EXPECT_EQ(b.Ressources.NommageGroupesGeneres(), groupes);
+}
+
 TEST_F(ParameterBlocks, InterClassPlaceKeepsTheLowByteAndHiddenColumnsAreBits) {
   TJeuBlocs a(Net), b(Net);
   auto grille = Ecrire(a.BlocGrille);

@@ -664,3 +664,25 @@ bool VersionAvantSurDe(const core::TypeVersion& v) {
 #define QUORVEL_ETAPE_GESTIONNAIRE_Exemples void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
 #define QUORVEL_ETAPE_GESTIONNAIRE_Vide void GererArticleVide(bool AChercherSeulement) override;
 // ---- end initial-row manager classes ----
+
+// ---- fields of the same name on both sides ----
+// Where the stored record and the row (or the set's value) name a field
+// alike, a field list lists the name once: QUORVEL_MEMES_CHAMPS(g, a, b,
+// X, Y) is g(a.X, b.X); g(a.Y, b.Y); and QUORVEL_PROPRIETES(s, r, P, Set,
+// X, Y) is s.Propriete(r.X, P, &Set::X, &Set::SetX); ... for the set's
+// getter X and setter SetX, both in the list's order.
+#include <boost/preprocessor/cat.hpp>
+#include <boost/preprocessor/seq/for_each.hpp>
+#include <boost/preprocessor/tuple/elem.hpp>
+
+#define QUORVEL_MEMES_CHAMPS(g, a, b, ...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_MEME_CHAMP_, (g, a, b), BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_MEME_CHAMP_(z, d, X) \
+  BOOST_PP_TUPLE_ELEM(3, 0, d)(BOOST_PP_TUPLE_ELEM(3, 1, d).X, BOOST_PP_TUPLE_ELEM(3, 2, d).X);
+#define QUORVEL_PROPRIETES(s, r, P, Classe, ...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_PROPRIETE_, (s, r, P, Classe), BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_PROPRIETE_(z, d, X)                                                                    \
+  BOOST_PP_TUPLE_ELEM(4, 0, d).Propriete(BOOST_PP_TUPLE_ELEM(4, 1, d).X, BOOST_PP_TUPLE_ELEM(4, 2, d), \
+                                         &BOOST_PP_TUPLE_ELEM(4, 3, d)::X,                             \
+                                         &BOOST_PP_TUPLE_ELEM(4, 3, d)::BOOST_PP_CAT(Set, X));
+// ---- end fields of the same name on both sides ----
