@@ -10,30 +10,6 @@ using OA = ms::TypeOrigineCreationActeurDossier;
 using OL = ms::TypeOrigineCreationLieuDossier;
 using OO = ms::TypeOrigineCreationObjetDossier;
 
-// ---- layouts ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetActeurDossier, TypeNetActeurDossier, TypeActeurDossier) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c(n.Nom, x.Nom);
-}
-
-QUORVEL_NET_QDR_CHAMPS(TNetLieuDossier, TypeNetLieuDossier, TypeLieuDossier) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c.Origine(n.GenreLieu, x.GenreLieu);
-  c(n.Nom, x.Nom);
-}
-
-QUORVEL_NET_QDR_CHAMPS(TNetObjetDossier, TypeNetObjetDossier, TypeObjetDossier) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c.Origine(n.GenreCategorieDossier, x.GenreCategorieDossier);
-  c(n.Libelle, x.Libelle);
-  c.Booleen(n.DossierObligatoire, x.DossierObligatoire);
-  c(n.Couleur, x.Couleur);
-}
-
 // ---- older layouts ----
 
 namespace {
