@@ -1,22 +1,13 @@
 #include "formats/shared/NetTableQdr_Historique.h"
 
 #include "core/SerialiseurParametres.h"
-#include "model/shared/TableQdr_Civilite.h"
-#include "model/shared/TableQdr_Niveau.h"
 #include "objectdb/ObjetsReseau.h"
 
 namespace formats::shared {
 
-namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 
 // ---- CLASSEHISTORIQUE ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetClasseHistorique, TypeNetClasseHistorique, TypeClasseHistorique) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  Reference<ms::TXiNiveau>(c, n.IdentNiveau, x.NumeroNiveau, true);
-}
 
 TRef<core::ISerialisateurParametre> TNetClasseHistoriqueZKTAvant17_0_0::CreerSerialisateur(
     const TypeInfosArticle& AInfos) {
@@ -36,24 +27,6 @@ TRef<core::IErreur> TNetClasseHistoriqueZKTAvant17_0_0::DeserialiserArticle_(cor
                                                                              TypeNetCommande) {
   throw objectdb::EExceptionLectureFichier(
       core::FormaterMessage(u"%s : le format %s ne contient aucun article lisible", {FNomDonnee, ClassName()}));
-}
-
-// ---- ELEVEHISTORIQUE ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetEleveHistorique, TypeNetEleveHistorique, TypeEleveHistorique) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  c(n.Prenom, x.Prenom);
-  c(n.DateDeNaissance, x.DateDeNaissance);
-}
-
-// ---- PROFESSEURHISTORIQUE ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetProfesseurHistorique, TypeNetProfesseurHistorique, TypeProfesseurHistorique) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  c(n.Prenom, x.Prenom);
-  Reference<ms::TXiCivilite>(c, n.IdentCivilite, x.NumeroCivilite, false);
 }
 
 // ---- registration ----
