@@ -7,19 +7,6 @@ namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
 using core::TypeVersion;
 
-QUORVEL_NET_QDR_CHAMPS(TNetCivilite, TypeNetCivilite, TypeCivilite) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c(n.Nom, x.Nom);
-}
-
-QUORVEL_NET_QDR_CHAMPS(TNetSituation, TypeNetSituation, TypeSituation) {
-  c(n.Ident, x.Ident);
-  c(n.LibelleLong, x.LibelleLong);
-  c(n.LibelleCourt, x.LibelleCourt);
-  c(n.CodeSconet, x.CodeSconet);
-}
-
 // ---- built-in civilities ----
 
 void TGestionnaireArticlesInitiauxCivilite::ApresArticlePreExistant(bool, Cardinal) {}

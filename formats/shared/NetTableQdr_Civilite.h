@@ -27,25 +27,6 @@ using model::shared::TXiProfession;
 using model::shared::TXiRelationProfessionSituation;
 using model::shared::TXiSituation;
 
-struct TypeNetCivilite {
-  static constexpr Integer kTailleDeclaree = 12;
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;  // the origin in the low byte, the other bytes 0
-  String Nom;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetCivilite, Ident, OrigineCreation, Nom)
-QUORVEL_TAILLE_DECRITE(TypeNetCivilite, 12);
-
-struct TypeNetSituation {
-  static constexpr Integer kTailleDeclaree = 16;
-  Cardinal Ident = 0;
-  String LibelleLong;
-  String LibelleCourt;
-  String CodeSconet;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetSituation, Ident, LibelleLong, LibelleCourt, CodeSconet)
-QUORVEL_TAILLE_DECRITE(TypeNetSituation, 16);
-
 namespace liste_sconet {
 QUORVEL_CHAMPS_NET(Ident, LibelleLong, LibelleCourt, CodeSconet, Code, Libelle)
 // Ident, long label of 40, short label of 10 and a national code of NCode.
@@ -60,7 +41,8 @@ using TAnsi =
 }  // namespace liste_sconet
 
 namespace civilite {
-QUORVEL_CHAMPS_NET(Ident, Nom, Libelle, IdentProfession, IdentSituation, NumeroProfession, NumeroSituation)
+QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Nom, Libelle, IdentProfession, IdentSituation, NumeroProfession,
+                   NumeroSituation)
 // The name, whole, and the origin it gives for AProduit.
 template <TypeProduitQuorvel AProduit>
 struct TNomEtSonOrigine {
@@ -75,6 +57,14 @@ using TRequise = TReference<NomLigne, Table, true>;
 }  // namespace civilite
 
 // ---- layouts, each old one after the next ----
+
+// The origin in the low byte, the other bytes 0.
+struct TypeNetCivilite : TDispositionNetParChamps<12, civilite::Ident<Cardinal>, civilite::OrigineCreation<Cardinal>,
+                                                  civilite::Nom<String>> {};
+// The situations' ident and three strings, copied as they are both ways.
+struct TypeNetSituation
+    : TDispositionNetParChamps<16, liste_sconet::Ident<Cardinal>, liste_sconet::LibelleLong<String>,
+                               liste_sconet::LibelleCourt<String>, liste_sconet::CodeSconet<String>> {};
 
 // Both references are required: 0 or an unknown ident gives 0 and the
 // conversion error naming the referenced table; the row is kept.
@@ -130,10 +120,8 @@ struct TypeNetCiviliteZKTAvant1500
              TRetype<civilite::Libelle<TypeChaineAnsiAncienne<8>,
                                        civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>>> {};
 
-QUORVEL_NET_QDR_COURANT(TNetCivilite, TypeCivilite, TypeNetCivilite)
-
-// The situations' ident and three strings, copied as they are both ways.
-QUORVEL_NET_QDR_COURANT(TNetSituation, TypeSituation, TypeNetSituation)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetCivilite, TypeCivilite, TypeNetCivilite)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSituation, TypeSituation, TypeNetSituation)
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetProfession, TypeProfession, TypeNetProfession)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionVLQAvant11_0_0, TypeProfession, TypeNetProfessionVLQAvant11_0_0)
