@@ -1,44 +1,12 @@
 #include "formats/shared/NetTableQdr_Etablissement.h"
 
-#include "model/shared/TableQdr_Coordonnees.h"
-#include "model/shared/TableQdr_DisciplineGEP.h"
 #include "model/params/ParametresSelonPays.h"
-#include "model/shared/TableQdr_Zone.h"
 
 namespace formats::shared {
 
 namespace ms = model::shared;
 namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
-
-// ---- establishments ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetEtablissement, TypeNetEtablissement, TypeEtablissement) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  c(n.Abreviation, x.Abreviation);
-  c(n.Sigle, x.Sigle);
-  Reference<ms::TXiCoordonnees>(c, n.IdentCoordonnees, x.NumeroCoordonnees, false);
-  Reference<TXiGenreEtablissement>(c, n.IdentGenreEtablissement, x.NumeroGenreEtablissement, false);
-  c(n.Utilisation, x.Utilisation);
-  c(n.NumeroRNE, x.NumeroRNE);
-  c(n.Academie, x.Academie);
-  Reference<ms::TXiZone>(c, n.IdentZone, x.NumeroZone, false);
-  c.Origine(n.Statut, x.Statut);
-}
-
-QUORVEL_NET_QDR_CHAMPS(TNetEtablissementBase, TypeNetEtablissementBase, TypeEtablissementBase) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.Rang, x.Rang);
-  c.Booleen(n.Sensible, x.Sensible);
-  c(n.DateFichiersSconet, x.DateFichiersSconet);
-  c(n.NumeroRNESconet, x.NumeroRNESconet);
-  c(n.AnneeScolaireSconet, x.AnneeScolaireSconet);
-  c.Origine(n.OrigineConstruction, x.OrigineConstruction);
-  c(n.CheminExportationVelmare, x.CheminExportationVelmare);
-  c(n.NumeroHebergement, x.NumeroHebergement);
-  Reference<TXiEtablissement>(c, n.IdentEtablissement, x.NumeroEtablissement, true);
-}
 
 // ---- built-in rows ----
 
