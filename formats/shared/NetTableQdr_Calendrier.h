@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/params/ParametresSelonPays.h"
 #include "model/shared/TableQdr_AHE.h"
@@ -186,39 +187,29 @@ using TNetRelationAlternancePeriodeCalendrierZKTAvant1500 = TNetRelationAlternan
 // their order: empty, H (every week), Q, Q1, Q2 (half the weeks, rounded up).
 std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines);
 
-class TGestionnaireArticlesInitiauxAlternance : public objectdb::TGestionnaireArticlesInitiaux {
+class TGestionnaireArticlesInitiauxAlternance : public TGestionnaireArticlesInitiauxMarvix {
  public:
-  explicit TGestionnaireArticlesInitiauxAlternance(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   // The five built-in alternations, each missing one made by the
   // alternation service.
   void GererArticlesPreExistants(bool AChercherSeulement) override;
-
- private:
-  TBaseXi* FBaseXi;  // not owned
 };
 
-class TGestionnaireArticlesInitiauxPeriodeCalendrier : public objectdb::TGestionnaireArticlesInitiaux {
+class TGestionnaireArticlesInitiauxPeriodeCalendrier : public TGestionnaireArticlesInitiauxMarvix {
  public:
-  explicit TGestionnaireArticlesInitiauxPeriodeCalendrier(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   // The whole-year period "  Année Complète", "AC", weeks 1 to 52.
   void GererArticlesPreExistants(bool AChercherSeulement) override;
-
- private:
-  TBaseXi* FBaseXi;  // not owned
 };
 
 class TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier
-    : public objectdb::TGestionnaireArticlesInitiaux {
+    : public TGestionnaireArticlesInitiauxMarvix {
  public:
-  explicit TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier(TBaseXi* ABaseXi)
-      : FBaseXi(ABaseXi) {}
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   // The empty link: the empty alternation on the whole-year period, no calendar.
   void GererArticleVide(bool AChercherSeulement) override;
   // The annual links of no calendar, made by the service.
   void GererArticlesPreExistants(bool AChercherSeulement) override;
-
- private:
-  TBaseXi* FBaseXi;  // not owned
 };
 
 // ---- layout selection and instanciators ----

@@ -528,4 +528,25 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 #define QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(Classe, Stocke, Ligne) \
   QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, true)
 
+// ---- layout selection by the writing product's version ----
+// For the tables registered by name with a function that chooses their
+// class: Classe reads a base of Produit before version a.b.c.d.
+template <TypeProduitQuorvel Produit, class Classe, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
+struct TLueAvant {
+  using TClasse = Classe;
+  static bool Tient(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
+    return AProduit == Produit && VersionAvantSur(AVersion, 4, a, b, c, d);
+  }
+};
+template <class Classe, Cardinal... Version>
+using TLueAvantZKT = TLueAvant<TypeProduitQuorvel::Tzq_ZKT, Classe, Version...>;
+// The class of the first of Anciennes that holds for the base, else Courante's.
+template <class Courante, class... Anciennes>
+TypeClasseNetXi ClasseSelonVersion(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
+  TypeClasseNetXi r = ClasseNetXi<Courante>();
+  (void)((Anciennes::Tient(AProduit, AVersion) && (r = ClasseNetXi<typename Anciennes::TClasse>(), true)) || ...);
+  return r;
+}
+// ---- end layout selection by the writing product's version ----
+
 }  // namespace formats::shared

@@ -1,7 +1,5 @@
 #include "formats/shared/NetTableQdr_GEP.h"
 
-#include <type_traits>
-
 #include "formats/shared/NetBaseQdr.h"
 #include "model/shared/TableQdr_Discipline.h"
 
@@ -98,14 +96,8 @@ void AssurerTranslateurEtablissementsZKT(objectdb::TNetXi* ANetXi) {
 // ---- selection and instanciators ----
 
 namespace {
-// Before 14.0.99.0, else before a.b.c.0 (when the table has a second old layout), else current.
-template <class C, class C1500, class C1600 = void, Cardinal a = 16, Cardinal b = 0, Cardinal c = 0>
-TypeClasseNetXi Selon(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  if (AncienneBase(AProduit, AVersion, 14, 0, 99, 0)) return ClasseNetXi<C1500>();
-  if constexpr (!std::is_void_v<C1600>)
-    if (AncienneBase(AProduit, AVersion, a, b, c, 0)) return ClasseNetXi<C1600>();
-  return ClasseNetXi<C>();
-}
+template <class C>
+using TAvant1600 = TLueAvantZKT<C, 16>;
 
 template <class TableXi>
 objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
@@ -119,26 +111,27 @@ objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
 
 // Each table's layout selection and instanciator: its stored name, whether
 // its rows name an establishment by an ident older than 16.0
-// (AssurerTranslateurEtablissementsZKT), then its second old layout and the
-// version it ends before, when it has one (see Selon).
-#define QUORVEL_GEP_TABLE_(Nom, Stocke, EtablissementAncien, ...)                                    \
-  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {   \
-    return Selon<TNet##Nom, TNet##Nom##ZKTAvant1500 __VA_OPT__(, ) __VA_ARGS__>(AProduit, AVersion); \
-  }                                                                                                  \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                                                \
-    return InstancierDe<TXi##Nom>(B, Stocke, &ClasseNet##Nom, EtablissementAncien);                  \
+// (AssurerTranslateurEtablissementsZKT), then its second old layout, when it
+// has one; the first is read before 14.0.99.0.
+#define QUORVEL_GEP_TABLE_(Nom, Stocke, EtablissementAncien, ...)                                                      \
+  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {                     \
+    return ClasseSelonVersion<TNet##Nom, TLueAvantZKT<TNet##Nom##ZKTAvant1500, 14, 0, 99> __VA_OPT__(, ) __VA_ARGS__>( \
+        AProduit, AVersion);                                                                                           \
+  }                                                                                                                    \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                                                                  \
+    return InstancierDe<TXi##Nom>(B, Stocke, &ClasseNet##Nom, EtablissementAncien);                                    \
   }
-QUORVEL_GEP_TABLE_(AlternanceGEP, u"ALTERNANCEGEP", false, TNetAlternanceGEPZKTAvant1600)
+QUORVEL_GEP_TABLE_(AlternanceGEP, u"ALTERNANCEGEP", false, TAvant1600<TNetAlternanceGEPZKTAvant1600>)
 QUORVEL_GEP_TABLE_(ConstanteGEP, u"CONSTANTEGEP", false)
-QUORVEL_GEP_TABLE_(DisciplineGEP, u"DISCIPLINEGEP", false, TNetDisciplineGEPZKTAvant1600)
+QUORVEL_GEP_TABLE_(DisciplineGEP, u"DISCIPLINEGEP", false, TAvant1600<TNetDisciplineGEPZKTAvant1600>)
 QUORVEL_GEP_TABLE_(MEFStat4GEP, u"MEFSTAT4GEP", false)
-QUORVEL_GEP_TABLE_(MEFGEP, u"MEFGEP", false, TNetMEFGEPZKTAvant1600, 15, 0, 99)
+QUORVEL_GEP_TABLE_(MEFGEP, u"MEFGEP", false, TLueAvantZKT<TNetMEFGEPZKTAvant1600, 15, 0, 99>)
 QUORVEL_GEP_TABLE_(ModaliteGEP, u"MODALITEGEP", false)
 QUORVEL_GEP_TABLE_(SalleGEP, u"SALLEGEP", false)
-QUORVEL_GEP_TABLE_(GroupeGEP, u"GROUPEGEP", true, TNetGroupeGEPZKTAvant1600)
-QUORVEL_GEP_TABLE_(ProfesseurGEP, u"PROFESSEURGEP", true, TNetProfesseurGEPZKTAvant1600)
-QUORVEL_GEP_TABLE_(MatiereGEP, u"MATIEREGEP", true, TNetMatiereGEPZKTAvant1600)
-QUORVEL_GEP_TABLE_(DivisionGEP, u"DIVISIONGEP", true, TNetDivisionGEPZKTAvant1600)
+QUORVEL_GEP_TABLE_(GroupeGEP, u"GROUPEGEP", true, TAvant1600<TNetGroupeGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(ProfesseurGEP, u"PROFESSEURGEP", true, TAvant1600<TNetProfesseurGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(MatiereGEP, u"MATIEREGEP", true, TAvant1600<TNetMatiereGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(DivisionGEP, u"DIVISIONGEP", true, TAvant1600<TNetDivisionGEPZKTAvant1600>)
 QUORVEL_GEP_TABLE_(RelationMatiereMatiereGEP, u"RELATIONMATIEREMATIEREGEP", false)
 #undef QUORVEL_GEP_TABLE_
 
