@@ -153,19 +153,10 @@ TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(
 
 // ---- stored-format classes ----
 
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAHE, TypeAHE, TypeNetAHE)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAHEZKTAvant1500, TypeAHE, TypeNetAHEZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAHEZKTAvant1302, TypeAHE, TypeNetAHEZKTAvant1302)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAlternance, TypeAlternance, TypeNetAlternance)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAlternanceZKTAvant1500, TypeAlternance, TypeNetAlternanceZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAlternanceZKTAvant1600, TypeAlternance, TypeNetAlternanceZKTAvant1600)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetCalendrier, TypeCalendrier, TypeNetCalendrier)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCalendrierZKTAvant1500, TypeCalendrier, TypeNetCalendrierZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPeriodeCalendrier, TypePeriodeCalendrier, TypeNetPeriodeCalendrier)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetPeriodeCalendrierZKTAvant1500, TypePeriodeCalendrier,
-                                    TypeNetPeriodeCalendrierZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetPeriodeCalendrierZKTAvant1600, TypePeriodeCalendrier,
-                                    TypeNetPeriodeCalendrierZKTAvant1600)
+QUORVEL_NET_QDR_CLASSES(AHE, ZKTAvant1500, ZKTAvant1302)
+QUORVEL_NET_QDR_CLASSES(Alternance, ZKTAvant1500, ZKTAvant1600)
+QUORVEL_NET_QDR_CLASSES(Calendrier, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(PeriodeCalendrier, ZKTAvant1500, ZKTAvant1600)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationAlternancePeriodeCalendrierCalendrier,
                                      TypeRelationAlternancePeriodeCalendrierCalendrier,
                                      TypeNetRelationAlternancePeriodeCalendrierCalendrier)

@@ -120,31 +120,11 @@ struct TypeNetCiviliteZKTAvant1500
              TRetype<civilite::Libelle<TypeChaineAnsiAncienne<8>,
                                        civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>>> {};
 
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetCivilite, TypeCivilite, TypeNetCivilite)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSituation, TypeSituation, TypeNetSituation)
-
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetProfession, TypeProfession, TypeNetProfession)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionVLQAvant11_0_0, TypeProfession, TypeNetProfessionVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionZKTAvant1600, TypeProfession, TypeNetProfessionZKTAvant1600)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionZKTAvant1500, TypeProfession, TypeNetProfessionZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetLienParente, TypeLienParente, TypeNetLienParente)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLienParenteVLQAvant11_0_0, TypeLienParente, TypeNetLienParenteVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLienParenteZKTAvant1500, TypeLienParente, TypeNetLienParenteZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationVLQAvant12_0_0, TypeSituation, TypeNetSituationVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationVLQAvant11_0_0, TypeSituation, TypeNetSituationVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationVLQAvant10_0_0, TypeSituation, TypeNetSituationVLQAvant10_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationZKTAvant1600, TypeSituation, TypeNetSituationZKTAvant1600)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationZKTAvant1500, TypeSituation, TypeNetSituationZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteVLQAvant12_0_0, TypeCivilite, TypeNetCiviliteVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteVLQAvant11_0_0, TypeCivilite, TypeNetCiviliteVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteZKTAvant1600, TypeCivilite, TypeNetCiviliteZKTAvant1600)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteZKTAvant1500, TypeCivilite, TypeNetCiviliteZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationProfessionSituation, TypeRelationProfessionSituation,
-                                     TypeNetRelationProfessionSituation)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationProfessionSituationVLQAvant11_0_0, TypeRelationProfessionSituation,
-                                    TypeNetRelationProfessionSituationVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationProfessionSituationZKTAvant1500, TypeRelationProfessionSituation,
-                                    TypeNetRelationProfessionSituationZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Civilite, VLQAvant12_0_0, VLQAvant11_0_0, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Situation, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_0, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Profession, VLQAvant11_0_0, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(LienParente, VLQAvant11_0_0, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(RelationProfessionSituation, VLQAvant11_0_0, ZKTAvant1500)
 
 // The four built-in civilities, in order: each found by origin, else by
 // name; unless searching only, the row found by name takes the origin

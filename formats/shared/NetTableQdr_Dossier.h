@@ -63,10 +63,6 @@ struct TypeNetObjetDossier
                                dossier::GenreCategorieDossier<Cardinal>, dossier::Libelle<String>,
                                dossier::DossierObligatoire<TBooleenStocke>, dossier::Couleur<Integer>> {};
 
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetActeurDossier, TypeActeurDossier, TypeNetActeurDossier)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetLieuDossier, TypeLieuDossier, TypeNetLieuDossier)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetObjetDossier, TypeObjetDossier, TypeNetObjetDossier)
-
 // ---- older layouts of the road product, each one after the next ----
 
 struct TypeNetActeurDossierVLQAvant12_0_0
@@ -92,15 +88,9 @@ struct TypeNetObjetDossierVLQAvant11_0_0
     : TAvant<TypeNetObjetDossierVLQAvant12_0_0, 52, TRetype<dossier::Libelle<TTexteAnsi<41>, dossier::TLibelleObjet>>,
              TAligne> {};
 
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetActeurDossierVLQAvant11_0_0, TypeActeurDossier,
-                                    TypeNetActeurDossierVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetActeurDossierVLQAvant12_0_0, TypeActeurDossier,
-                                    TypeNetActeurDossierVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLieuDossierVLQAvant10_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant10_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLieuDossierVLQAvant11_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLieuDossierVLQAvant12_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetObjetDossierVLQAvant11_0_0, TypeObjetDossier, TypeNetObjetDossierVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetObjetDossierVLQAvant12_0_0, TypeObjetDossier, TypeNetObjetDossierVLQAvant12_0_0)
+QUORVEL_NET_QDR_CLASSES(ActeurDossier, VLQAvant11_0_0, VLQAvant12_0_0)
+QUORVEL_NET_QDR_CLASSES(LieuDossier, VLQAvant10_0_0, VLQAvant11_0_0, VLQAvant12_0_0)
+QUORVEL_NET_QDR_CLASSES(ObjetDossier, VLQAvant11_0_0, VLQAvant12_0_0)
 
 // The origins old texts name: an actor's name; a place's name among those
 // of its kind; an object's label among those of its category.

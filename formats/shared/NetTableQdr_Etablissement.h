@@ -96,12 +96,8 @@ struct TypeNetGenreEtablissementZKTAvant1600
 struct TypeNetGenreEtablissementZKTAvant1500
     : TAvant<TypeNetGenreEtablissementZKTAvant1600, 32, liste_personnel::TAvant1500> {};
 
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetContrat, TypeContrat, TypeNetContrat)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetContratZKTAvant1500, TypeContrat, TypeNetContratZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDiscipline, TypeDiscipline, TypeNetDiscipline)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDisciplineZKTAvant1500, TypeDiscipline, TypeNetDisciplineZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDisciplineVLQAvant12_0_0, TypeDiscipline, TypeNetDisciplineVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDisciplineVLQAvant11_0_0, TypeDiscipline, TypeNetDisciplineVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(Contrat, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Discipline, ZKTAvant1500, VLQAvant12_0_0, VLQAvant11_0_0)
 QUORVEL_LISTE_PERSONNEL_CLASSES(GenreEtablissement, TypeGenreEtablissement)
 
 // Enumerations (Statut, Rang, OrigineConstruction) stored in a Cardinal:

@@ -105,11 +105,7 @@ struct TypeNetEtiquetteCoursZKTAvant1500
              TRetype<etiquette_cours::Libelle<TTexteAnsi<41>>>> {};
 struct TypeNetEtiquetteCoursVLQAvant11_0_0 : TypeNetEtiquetteCoursZKTAvant1500 {};
 
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetEtiquetteCoursAvantMarvix, TypeEtiquetteCours, TypeNetEtiquetteCoursAvantMarvix)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetEtiquetteCoursZKTAvant1500, TypeEtiquetteCours,
-                                    TypeNetEtiquetteCoursZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetEtiquetteCoursVLQAvant11_0_0, TypeEtiquetteCours,
-                                    TypeNetEtiquetteCoursVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(EtiquetteCours, AvantMarvix, ZKTAvant1500, VLQAvant11_0_0)
 
 // The sixteen built-in labels: by origin, else by reason, else created
 // unless searching; one found with another origin takes its own (unless

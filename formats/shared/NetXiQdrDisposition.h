@@ -914,3 +914,19 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
 }
 
 }  // namespace formats::shared
+
+// ---- a table's stored-format classes ----
+#include <boost/preprocessor/cat.hpp>
+// The stored-format classes of table Nom over rows TypeNom: TNetNom over its
+// current layout TypeNetNom, then, read only, TNetNomAvant over each old
+// layout TypeNetNomAvant for Avant in Avants (a suffix such as ZKTAvant1500).
+#define QUORVEL_NET_QDR_CLASSES(Nom, ...)                                  \
+  QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Nom, Type##Nom, TypeNet##Nom) \
+  QUORVEL_NET_QDR_CLASSES_ANCIENNES(Nom, __VA_ARGS__)
+// The old ones alone.
+#define QUORVEL_NET_QDR_CLASSES_ANCIENNES(Nom, ...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_QDR_CLASSE_ANCIENNE_, Nom, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_(r, Nom, Avant)                                        \
+  QUORVEL_NET_QDR_DISPOSITION_LECTURE(BOOST_PP_CAT(TNet##Nom, Avant), BOOST_PP_CAT(Type, Nom), \
+                                      BOOST_PP_CAT(TypeNet##Nom, Avant))
+// ---- end a table's stored-format classes ----
