@@ -72,62 +72,49 @@ bool ZktAvant1600(const TypeVersion& v) { return VersionAvantSur(v, 4, 16); }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatCivilite() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetCiviliteVLQAvant11_0_0",
-       &ClasseNetXi<TNetCiviliteVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }, u"TNetCiviliteVLQAvant12_0_0",
-       &ClasseNetXi<TNetCiviliteVLQAvant12_0_0>},
-      {P::Tzq_ZKT, ZktAvant1500, u"TNetCiviliteZKTAvant1500",
-       &ClasseNetXi<TNetCiviliteZKTAvant1500>},
-      {P::Tzq_ZKT, ZktAvant1600, u"TNetCiviliteZKTAvant1600",
-       &ClasseNetXi<TNetCiviliteZKTAvant1600>},
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, VlqAvant11, TNetCiviliteVLQAvant11_0_0),
+      QUORVEL_REGLE_FORMAT(
+          P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }, TNetCiviliteVLQAvant12_0_0),
+      QUORVEL_REGLE_FORMAT(P::Tzq_ZKT, ZktAvant1500, TNetCiviliteZKTAvant1500),
+      QUORVEL_REGLE_FORMAT(P::Tzq_ZKT, ZktAvant1600, TNetCiviliteZKTAvant1600),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatProfession() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetProfessionVLQAvant11_0_0",
-       &ClasseNetXi<TNetProfessionVLQAvant11_0_0>},
-      {P::Tzq_ZKT, ZktAvant1500, u"TNetProfessionZKTAvant1500",
-       &ClasseNetXi<TNetProfessionZKTAvant1500>},
-      {P::Tzq_ZKT, ZktAvant1600, u"TNetProfessionZKTAvant1600",
-       &ClasseNetXi<TNetProfessionZKTAvant1600>},
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, VlqAvant11, TNetProfessionVLQAvant11_0_0),
+      QUORVEL_REGLE_FORMAT(P::Tzq_ZKT, ZktAvant1500, TNetProfessionZKTAvant1500),
+      QUORVEL_REGLE_FORMAT(P::Tzq_ZKT, ZktAvant1600, TNetProfessionZKTAvant1600),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatSituation() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, ZktAvant14_0_99, u"TNetSituationZKTAvant1500",
-       &ClasseNetXi<TNetSituationZKTAvant1500>},
-      {P::Tzq_ZKT, ZktAvant1600, u"TNetSituationZKTAvant1600",
-       &ClasseNetXi<TNetSituationZKTAvant1600>},
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 10, 0, 0); }, u"TNetSituationVLQAvant10_0_0",
-       &ClasseNetXi<TNetSituationVLQAvant10_0_0>},
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetSituationVLQAvant11_0_0",
-       &ClasseNetXi<TNetSituationVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }, u"TNetSituationVLQAvant12_0_0",
-       &ClasseNetXi<TNetSituationVLQAvant12_0_0>},
+      QUORVEL_REGLE_FORMAT(P::Tzq_ZKT, ZktAvant14_0_99, TNetSituationZKTAvant1500),
+      QUORVEL_REGLE_FORMAT(P::Tzq_ZKT, ZktAvant1600, TNetSituationZKTAvant1600),
+      QUORVEL_REGLE_FORMAT(
+          P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 10, 0, 0); }, TNetSituationVLQAvant10_0_0),
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, VlqAvant11, TNetSituationVLQAvant11_0_0),
+      QUORVEL_REGLE_FORMAT(
+          P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }, TNetSituationVLQAvant12_0_0),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatRelationProfessionSituation() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetRelationProfessionSituationVLQAvant11_0_0",
-       &ClasseNetXi<TNetRelationProfessionSituationVLQAvant11_0_0>},
-      {P::Tzq_ZKT, ZktAvant1500, u"TNetRelationProfessionSituationZKTAvant1500",
-       &ClasseNetXi<TNetRelationProfessionSituationZKTAvant1500>},
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, VlqAvant11, TNetRelationProfessionSituationVLQAvant11_0_0),
+      QUORVEL_REGLE_FORMAT(P::Tzq_ZKT, ZktAvant1500, TNetRelationProfessionSituationZKTAvant1500),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLienParente() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, ZktAvant14_0_99, u"TNetLienParenteZKTAvant1500",
-       &ClasseNetXi<TNetLienParenteZKTAvant1500>},
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetLienParenteVLQAvant11_0_0",
-       &ClasseNetXi<TNetLienParenteVLQAvant11_0_0>},
+      QUORVEL_REGLE_FORMAT(P::Tzq_ZKT, ZktAvant14_0_99, TNetLienParenteZKTAvant1500),
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, VlqAvant11, TNetLienParenteVLQAvant11_0_0),
   };
   return regles;
 }

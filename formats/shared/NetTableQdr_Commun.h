@@ -547,6 +547,9 @@ TypeClasseNetXi ClasseSelonVersion(TypeProduitQuorvel AProduit, const core::Type
   (void)((Anciennes::Tient(AProduit, AVersion) && (r = ClasseNetXi<typename Anciennes::TClasse>(), true)) || ...);
   return r;
 }
+// A layout rule reading with Classe, named as it is.
+#define QUORVEL_REGLE_FORMAT(Produit, Avant, Classe) \
+  ::formats::shared::TRegleFormatQdr { Produit, Avant, u"" #Classe, &ClasseNetXi<Classe> }
 // ---- end layout selection by the writing product's version ----
 
 }  // namespace formats::shared

@@ -204,24 +204,23 @@ bool VlqAvant12_4(const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatActeurDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetActeurDossierVLQAvant11_0_0", &ClasseNetXi<TNetActeurDossierVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetActeurDossierVLQAvant12_0_0",
-       &ClasseNetXi<TNetActeurDossierVLQAvant12_0_0>}};
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, &VlqAvant11, TNetActeurDossierVLQAvant11_0_0),
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, &VlqAvant12_4, TNetActeurDossierVLQAvant12_0_0)};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLieuDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant10_4, u"TNetLieuDossierVLQAvant10_0_0", &ClasseNetXi<TNetLieuDossierVLQAvant10_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetLieuDossierVLQAvant11_0_0", &ClasseNetXi<TNetLieuDossierVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetLieuDossierVLQAvant12_0_0", &ClasseNetXi<TNetLieuDossierVLQAvant12_0_0>}};
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, &VlqAvant10_4, TNetLieuDossierVLQAvant10_0_0),
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, &VlqAvant11, TNetLieuDossierVLQAvant11_0_0),
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, &VlqAvant12_4, TNetLieuDossierVLQAvant12_0_0)};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatObjetDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetObjetDossierVLQAvant11_0_0", &ClasseNetXi<TNetObjetDossierVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetObjetDossierVLQAvant12_0_0", &ClasseNetXi<TNetObjetDossierVLQAvant12_0_0>}};
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, &VlqAvant11, TNetObjetDossierVLQAvant11_0_0),
+      QUORVEL_REGLE_FORMAT(P::Tzq_VELMARE, &VlqAvant12_4, TNetObjetDossierVLQAvant12_0_0)};
   return regles;
 }
 

@@ -80,20 +80,19 @@ bool ZktAvant1500(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14,
 
 const std::vector<TRegleFormatQdr>& ReglesFormatContrat() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetContratZKTAvant1500", &ClasseNetXi<TNetContratZKTAvant1500>}};
+      QUORVEL_REGLE_FORMAT(P::Tzq_ZKT, &ZktAvant1500, TNetContratZKTAvant1500)};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatDiscipline() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetDisciplineZKTAvant1500",
-       &ClasseNetXi<TNetDisciplineZKTAvant1500>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetDisciplineVLQAvant11_0_0",
-       &ClasseNetXi<TNetDisciplineVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 12); },
-       u"TNetDisciplineVLQAvant12_0_0",
-       &ClasseNetXi<TNetDisciplineVLQAvant12_0_0>},
+      QUORVEL_REGLE_FORMAT(P::Tzq_ZKT, &ZktAvant1500, TNetDisciplineZKTAvant1500),
+      QUORVEL_REGLE_FORMAT(
+          P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
+          TNetDisciplineVLQAvant11_0_0),
+      QUORVEL_REGLE_FORMAT(
+          P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 12); },
+          TNetDisciplineVLQAvant12_0_0),
   };
   return regles;
 }

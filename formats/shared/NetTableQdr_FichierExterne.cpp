@@ -90,8 +90,9 @@ void TGestionnaireArticlesInitiauxFichiersExternesQDR::GererArticlesPreExistants
 
 const std::vector<TRegleFormatQdr>& ReglesFormatFichierExterne() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 11, 0, 99, 0); },
-       u"TNetFichierExterneVLQAvant12_0_0", &ClasseNetXi<TNetFichierExterneVLQAvant12_0_0>},
+      QUORVEL_REGLE_FORMAT(
+          P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 11, 0, 99, 0); },
+          TNetFichierExterneVLQAvant12_0_0),
   };
   return regles;
 }

@@ -33,8 +33,9 @@ TRef<core::IErreur> TNetClasseHistoriqueZKTAvant17_0_0::DeserialiserArticle_(cor
 
 const std::vector<TRegleFormatQdr>& ReglesFormatClasseHistorique() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); },
-       u"TNetClasseHistoriqueZKTAvant17_0_0", &ClasseNetXi<TNetClasseHistoriqueZKTAvant17_0_0>},
+      QUORVEL_REGLE_FORMAT(
+          P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); },
+          TNetClasseHistoriqueZKTAvant17_0_0),
   };
   return regles;
 }
