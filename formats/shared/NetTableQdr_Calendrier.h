@@ -39,17 +39,6 @@ QUORVEL_CHAMPS_NET(Ident, Code, Libelle, LibelleLong, Genre, DepuisGEP, Bourrage
                    LibelleRacine, Couleur, EstCloturee, IdentAlternance, IdentPeriode, IdentCalendrier,
                    NumeroAlternance, NumeroPeriodeCalendrier, NumeroCalendrier)
 
-// The frequency choice stored as its byte.
-struct TChoixFrequence {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr&, Byte AOctet, Ligne& X, TRef<core::IErreur>&) {
-    X.ChoixFrequence = model::shared::TypeChoixFrequencePlace::DepuisOctets(&AOctet);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr&, const Ligne& X, Byte& AOctet, TRef<core::IErreur>&) {
-    X.ChoixFrequence.VersOctets(&AOctet);
-  }
-};
 // The old week set: its 7 bytes.
 using TSemainesAnciennes = std::array<Byte, 7>;
 core::TypeDomaine DomaineElargi(const TNetXiQdr&, const TSemainesAnciennes& ASemaines, TRef<core::IErreur>&);
@@ -80,10 +69,11 @@ struct TypeNetAHEZKTAvant1500
 struct TypeNetAHEZKTAvant1302 : TAvant<TypeNetAHEZKTAvant1500, 64, TRetype<calendrier::Code<TTexteAnsi<4>, TCopie>>,
                                        TRetype<calendrier::Bourrage<Byte[2]>>> {};
 
-struct TypeNetAlternance : TDispositionNet<26, calendrier::Ident<Cardinal>, calendrier::OrigineCreation<Byte>,
-                                           calendrier::Code<TChaineCourteDecalee<3>>, calendrier::Numerateur<Cardinal>,
-                                           calendrier::ChoixFrequence<Byte, calendrier::TChoixFrequence>,
-                                           calendrier::DomaineAlternance<core::TypeDomaine>> {};
+struct TypeNetAlternance
+    : TDispositionNet<26, calendrier::Ident<Cardinal>, calendrier::OrigineCreation<Byte>,
+                      calendrier::Code<TChaineCourteDecalee<3>>, calendrier::Numerateur<Cardinal>,
+                      calendrier::ChoixFrequence<Byte, TImageOctet>, calendrier::DomaineAlternance<core::TypeDomaine>> {
+};
 // Its code a short string (the current layout stores its bytes).
 struct TypeNetAlternanceZKTAvant1600
     : TAvant<TypeNetAlternance, 25, TRetire<calendrier::OrigineCreation<>>,

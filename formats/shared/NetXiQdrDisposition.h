@@ -930,3 +930,22 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
   QUORVEL_NET_QDR_DISPOSITION_LECTURE(BOOST_PP_CAT(TNet##Nom, Avant), BOOST_PP_CAT(Type, Nom), \
                                       BOOST_PP_CAT(TypeNet##Nom, Avant))
 // ---- end a table's stored-format classes ----
+
+// ---- a set stored as its one-byte image ----
+namespace formats::shared {
+// The row's member of the field's name, a set of at most eight elements,
+// stored as its image of one byte (bit e for element e): read through its
+// type's DepuisOctets, written through VersOctets.
+struct TImageOctet {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, core::Byte AOctet, Ligne& X, TRef<core::IErreur>&) {
+    auto& membre = C::DansLigne(X);
+    membre = std::remove_reference_t<decltype(membre)>::DepuisOctets(&AOctet);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, core::Byte& AOctet, TRef<core::IErreur>&) {
+    C::DansLigne(X).VersOctets(&AOctet);
+  }
+};
+}  // namespace formats::shared
+// ---- end a set stored as its one-byte image ----
