@@ -45,13 +45,11 @@ QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Nom, Libelle, IdentProfession, IdentS
                    NumeroSituation)
 // The name, whole, and the origin it gives for AProduit.
 template <TypeProduitQuorvel AProduit>
-struct TNomEtSonOrigine {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(X.Nom, AValeur);
-    X.OrigineCreation = TXiCivilite::RechercherOrigineCreationCiviliteAvantMarvix(X.Nom, AProduit);
-  }
-};
+void OrigineDuNom(const TNetXiQdr&, TypeCivilite& X) {
+  X.OrigineCreation = TXiCivilite::RechercherOrigineCreationCiviliteAvantMarvix(X.Nom, AProduit);
+}
+template <TypeProduitQuorvel AProduit>
+using TNomEtSonOrigine = TPuis<TCopieVers<Nom<>>, &OrigineDuNom<AProduit>>;
 template <class Table, class NomLigne>
 using TRequise = TReference<NomLigne, Table, true>;
 }  // namespace civilite

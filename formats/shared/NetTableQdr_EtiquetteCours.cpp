@@ -122,6 +122,11 @@ TypeEtiquetteCours EtiquetteDepuisAncienne(Cardinal AIdent, const String& ALibel
   return r;
 }
 
+void etiquette_cours::LibelleAncien(const TNetXiQdr&, const String& ALibelle, TypeEtiquetteCours& X,
+                                    TRef<core::IErreur>&) {
+  X = EtiquetteDepuisAncienne(X.Ident, ALibelle, X.Code);
+}
+
 // ---- ETIQUETTECOURS ----
 
 QUORVEL_NET_QDR_CHAMPS(TNetEtiquetteCours, TypeNetEtiquetteCours, TypeEtiquetteCours) {

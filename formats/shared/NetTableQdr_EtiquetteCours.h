@@ -84,15 +84,8 @@ class TNetEtiquetteCours : public TNetXiQdrType<TypeEtiquetteCours, TypeNetEtiqu
 namespace etiquette_cours {
 QUORVEL_CHAMPS_NET(Ident, Code, Libelle)
 // An old label, once its ident and code are read: the row they become.
-struct TLibelleAncien {
-  static constexpr bool kEnDernier = true;
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    String libelle;
-    Convertir(libelle, AValeur);
-    X = EtiquetteDepuisAncienne(X.Ident, libelle, X.Code);
-  }
-};
+void LibelleAncien(const TNetXiQdr&, const String& ALibelle, TypeEtiquetteCours& X, TRef<core::IErreur>&);
+using TLibelleAncien = TEnDernier<TLuPar<&LibelleAncien>>;
 }  // namespace etiquette_cours
 
 // ---- older layouts, each one after the next; read, never written ----
