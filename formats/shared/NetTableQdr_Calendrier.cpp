@@ -17,7 +17,6 @@ using OP = TypeOrigineCreationPeriodeCalendrier;
 using OR = TypeOrigineCreationRAPCC;
 using model::params::TypePays;
 using model::shared::TypeModeleCalendrier;
-using P = TypeProduitQuorvel;
 
 bool MemeTexteSansCasse(const String& A, core::StringView B) {
   return platform::EnMajuscules(A) == platform::EnMajuscules(B);
@@ -185,7 +184,7 @@ std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines) {
 }
 
 void TGestionnaireArticlesInitiauxAlternance::GererArticlesPreExistants(bool AChercherSeulement) {
-  auto* table = FBaseXi ? FBaseXi->GetTable<model::shared::TXiAlternance>() : nullptr;
+  auto* table = Table<model::shared::TXiAlternance>();
   if (!table) return;
   TRef<model::contracts::IServiceAlternance> service;
   if (!AChercherSeulement) service = GetServiceAlternance(FBaseXi);
@@ -201,7 +200,7 @@ void TGestionnaireArticlesInitiauxAlternance::GererArticlesPreExistants(bool ACh
 }
 
 void TGestionnaireArticlesInitiauxPeriodeCalendrier::GererArticlesPreExistants(bool AChercherSeulement) {
-  auto* table = FBaseXi ? FBaseXi->GetTable<model::shared::TXiPeriodeCalendrier>() : nullptr;
+  auto* table = Table<model::shared::TXiPeriodeCalendrier>();
   if (!table) return;
   Cardinal numero = table->NumeroArticleDOrigineCreationSaufUtilisateur(OP::OCPC_Pre_AnneeComplete);
   if (numero == 0 && !AChercherSeulement)
@@ -215,10 +214,9 @@ void TGestionnaireArticlesInitiauxPeriodeCalendrier::GererArticlesPreExistants(b
 
 void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::GererArticleVide(
     bool AChercherSeulement) {
-  auto* table = FBaseXi ? FBaseXi->GetTable<model::shared::TXiRelationAlternancePeriodeCalendrierCalendrier>()
-                        : nullptr;
-  auto* alternances = FBaseXi ? FBaseXi->GetTable<model::shared::TXiAlternance>() : nullptr;
-  auto* periodes = FBaseXi ? FBaseXi->GetTable<model::shared::TXiPeriodeCalendrier>() : nullptr;
+  auto* table = Table<model::shared::TXiRelationAlternancePeriodeCalendrierCalendrier>();
+  auto* alternances = Table<model::shared::TXiAlternance>();
+  auto* periodes = Table<model::shared::TXiPeriodeCalendrier>();
   if (!table || !alternances || !periodes) return;
   Cardinal numero = table->NumeroArticleDOrigineCreationSaufUtilisateur(OR::OCRAPCC_Vide);
   if (numero == 0 && !AChercherSeulement)
@@ -240,39 +238,6 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
 // ---- selection and instanciators ----
 
 namespace {
-bool AncienneBase(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion, Cardinal a, Cardinal b, Cardinal c,
-                  Cardinal d) {
-  return AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, a, b, c, d);
-}
-}  // namespace
-
-TypeClasseNetXi ClasseNetAHE(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  if (AncienneBase(AProduit, AVersion, 13, 0, 2, 0)) return ClasseNetXi<TNetAHEZKTAvant1302>();
-  if (AncienneBase(AProduit, AVersion, 14, 0, 99, 0)) return ClasseNetXi<TNetAHEZKTAvant1500>();
-  return ClasseNetXi<TNetAHE>();
-}
-TypeClasseNetXi ClasseNetAlternance(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  if (AncienneBase(AProduit, AVersion, 14, 0, 99, 0)) return ClasseNetXi<TNetAlternanceZKTAvant1500>();
-  if (AncienneBase(AProduit, AVersion, 15, 0, 99, 0)) return ClasseNetXi<TNetAlternanceZKTAvant1600>();
-  return ClasseNetXi<TNetAlternance>();
-}
-TypeClasseNetXi ClasseNetCalendrier(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  if (AncienneBase(AProduit, AVersion, 14, 0, 99, 0)) return ClasseNetXi<TNetCalendrierZKTAvant1500>();
-  return ClasseNetXi<TNetCalendrier>();
-}
-TypeClasseNetXi ClasseNetPeriodeCalendrier(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  if (AncienneBase(AProduit, AVersion, 14, 0, 99, 0)) return ClasseNetXi<TNetPeriodeCalendrierZKTAvant1500>();
-  if (AncienneBase(AProduit, AVersion, 16, 0, 0, 0)) return ClasseNetXi<TNetPeriodeCalendrierZKTAvant1600>();
-  return ClasseNetXi<TNetPeriodeCalendrier>();
-}
-TypeClasseNetXi ClasseNetRelationAlternancePeriodeCalendrierCalendrier(TypeProduitQuorvel AProduit,
-                                                                       const core::TypeVersion& AVersion) {
-  if (AncienneBase(AProduit, AVersion, 16, 0, 0, 0))
-    return ClasseNetXi<TNetRelationAlternancePeriodeCalendrierZKTAvant1600>();
-  return ClasseNetXi<TNetRelationAlternancePeriodeCalendrierCalendrier>();
-}
-
-namespace {
 // The registration, with the table's initial-row manager G when it has one.
 template <class TableXi, class G = void>
 objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
@@ -282,26 +247,31 @@ objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
     if (net) net->FGestionnaireArticlesInitiaux = core::CreerRef<G>(net->BaseXi());
   return net;
 }
+template <class C>
+using TAvant1500 = TLueAvantZKT<C, 14, 0, 99>;
 }  // namespace
 
-objectdb::TNetXi* InstancierAHE(TNetBaseQdr& ANetBase) {
-  return InstancierDe<model::shared::TXiAHE>(ANetBase, u"AHE", &ClasseNetAHE);
-}
-objectdb::TNetXi* InstancierAlternance(TNetBaseQdr& ANetBase) {
-  return InstancierDe<model::shared::TXiAlternance, TGestionnaireArticlesInitiauxAlternance>(ANetBase, u"ALTERNANCE", &ClasseNetAlternance);
-}
-objectdb::TNetXi* InstancierCalendrier(TNetBaseQdr& ANetBase) {
-  return InstancierDe<model::shared::TXiCalendrier>(ANetBase, u"CALENDRIER", &ClasseNetCalendrier);
-}
-objectdb::TNetXi* InstancierPeriodeCalendrier(TNetBaseQdr& ANetBase) {
-  return InstancierDe<model::shared::TXiPeriodeCalendrier, TGestionnaireArticlesInitiauxPeriodeCalendrier>(ANetBase, u"PERIODECALENDRIER",
-                                                          &ClasseNetPeriodeCalendrier);
-}
-objectdb::TNetXi* InstancierRelationAlternancePeriodeCalendrierCalendrier(TNetBaseQdr& ANetBase) {
-  return InstancierDe<model::shared::TXiRelationAlternancePeriodeCalendrierCalendrier,
-                      TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier>(
-      ANetBase, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
-      &ClasseNetRelationAlternancePeriodeCalendrierCalendrier);
-}
+// Each table's layout selection and instanciator: its stored name, its
+// initial-row manager (void: none), then its old layouts, the oldest first.
+#define QUORVEL_CALENDRIER_TABLE_(Nom, Stocke, Gestionnaire, ...)                                  \
+  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) { \
+    return ClasseSelonVersion<TNet##Nom, __VA_ARGS__>(AProduit, AVersion);                         \
+  }                                                                                                \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                                              \
+    return InstancierDe<model::shared::TXi##Nom, Gestionnaire>(B, Stocke, &ClasseNet##Nom);        \
+  }
+QUORVEL_CALENDRIER_TABLE_(AHE, u"AHE", void, TLueAvantZKT<TNetAHEZKTAvant1302, 13, 0, 2>,
+                          TAvant1500<TNetAHEZKTAvant1500>)
+QUORVEL_CALENDRIER_TABLE_(Alternance, u"ALTERNANCE", TGestionnaireArticlesInitiauxAlternance,
+                          TAvant1500<TNetAlternanceZKTAvant1500>, TLueAvantZKT<TNetAlternanceZKTAvant1600, 15, 0, 99>)
+QUORVEL_CALENDRIER_TABLE_(Calendrier, u"CALENDRIER", void, TAvant1500<TNetCalendrierZKTAvant1500>)
+QUORVEL_CALENDRIER_TABLE_(PeriodeCalendrier, u"PERIODECALENDRIER", TGestionnaireArticlesInitiauxPeriodeCalendrier,
+                          TAvant1500<TNetPeriodeCalendrierZKTAvant1500>,
+                          TLueAvantZKT<TNetPeriodeCalendrierZKTAvant1600, 16>)
+QUORVEL_CALENDRIER_TABLE_(RelationAlternancePeriodeCalendrierCalendrier,
+                          u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+                          TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier,
+                          TLueAvantZKT<TNetRelationAlternancePeriodeCalendrierZKTAvant1600, 16>)
+#undef QUORVEL_CALENDRIER_TABLE_
 
 }  // namespace formats::shared

@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/params/ParametresSelonPays.h"
 #include "model/shared/TableQdr_AHE.h"
@@ -38,17 +39,6 @@ QUORVEL_CHAMPS_NET(Ident, Code, Libelle, LibelleLong, Genre, DepuisGEP, Bourrage
                    LibelleRacine, Couleur, EstCloturee, IdentAlternance, IdentPeriode, IdentCalendrier,
                    NumeroAlternance, NumeroPeriodeCalendrier, NumeroCalendrier)
 
-// The frequency choice stored as its byte.
-struct TChoixFrequence {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr&, Byte AOctet, Ligne& X, TRef<core::IErreur>&) {
-    X.ChoixFrequence = model::shared::TypeChoixFrequencePlace::DepuisOctets(&AOctet);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr&, const Ligne& X, Byte& AOctet, TRef<core::IErreur>&) {
-    X.ChoixFrequence.VersOctets(&AOctet);
-  }
-};
 // The old week set: its 7 bytes.
 using TSemainesAnciennes = std::array<Byte, 7>;
 core::TypeDomaine DomaineElargi(const TNetXiQdr&, const TSemainesAnciennes& ASemaines, TRef<core::IErreur>&);
@@ -79,10 +69,11 @@ struct TypeNetAHEZKTAvant1500
 struct TypeNetAHEZKTAvant1302 : TAvant<TypeNetAHEZKTAvant1500, 64, TRetype<calendrier::Code<TTexteAnsi<4>, TCopie>>,
                                        TRetype<calendrier::Bourrage<Byte[2]>>> {};
 
-struct TypeNetAlternance : TDispositionNet<26, calendrier::Ident<Cardinal>, calendrier::OrigineCreation<Byte>,
-                                           calendrier::Code<TChaineCourteDecalee<3>>, calendrier::Numerateur<Cardinal>,
-                                           calendrier::ChoixFrequence<Byte, calendrier::TChoixFrequence>,
-                                           calendrier::DomaineAlternance<core::TypeDomaine>> {};
+struct TypeNetAlternance
+    : TDispositionNet<26, calendrier::Ident<Cardinal>, calendrier::OrigineCreation<Byte>,
+                      calendrier::Code<TChaineCourteDecalee<3>>, calendrier::Numerateur<Cardinal>,
+                      calendrier::ChoixFrequence<Byte, TImageOctet>, calendrier::DomaineAlternance<core::TypeDomaine>> {
+};
 // Its code a short string (the current layout stores its bytes).
 struct TypeNetAlternanceZKTAvant1600
     : TAvant<TypeNetAlternance, 25, TRetire<calendrier::OrigineCreation<>>,
@@ -152,19 +143,10 @@ TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(
 
 // ---- stored-format classes ----
 
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAHE, TypeAHE, TypeNetAHE)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAHEZKTAvant1500, TypeAHE, TypeNetAHEZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAHEZKTAvant1302, TypeAHE, TypeNetAHEZKTAvant1302)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAlternance, TypeAlternance, TypeNetAlternance)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAlternanceZKTAvant1500, TypeAlternance, TypeNetAlternanceZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAlternanceZKTAvant1600, TypeAlternance, TypeNetAlternanceZKTAvant1600)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetCalendrier, TypeCalendrier, TypeNetCalendrier)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCalendrierZKTAvant1500, TypeCalendrier, TypeNetCalendrierZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPeriodeCalendrier, TypePeriodeCalendrier, TypeNetPeriodeCalendrier)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetPeriodeCalendrierZKTAvant1500, TypePeriodeCalendrier,
-                                    TypeNetPeriodeCalendrierZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetPeriodeCalendrierZKTAvant1600, TypePeriodeCalendrier,
-                                    TypeNetPeriodeCalendrierZKTAvant1600)
+QUORVEL_NET_QDR_CLASSES(AHE, ZKTAvant1500, ZKTAvant1302)
+QUORVEL_NET_QDR_CLASSES(Alternance, ZKTAvant1500, ZKTAvant1600)
+QUORVEL_NET_QDR_CLASSES(Calendrier, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(PeriodeCalendrier, ZKTAvant1500, ZKTAvant1600)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationAlternancePeriodeCalendrierCalendrier,
                                      TypeRelationAlternancePeriodeCalendrierCalendrier,
                                      TypeNetRelationAlternancePeriodeCalendrierCalendrier)
@@ -186,39 +168,29 @@ using TNetRelationAlternancePeriodeCalendrierZKTAvant1500 = TNetRelationAlternan
 // their order: empty, H (every week), Q, Q1, Q2 (half the weeks, rounded up).
 std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines);
 
-class TGestionnaireArticlesInitiauxAlternance : public objectdb::TGestionnaireArticlesInitiaux {
+class TGestionnaireArticlesInitiauxAlternance : public TGestionnaireArticlesInitiauxMarvix {
  public:
-  explicit TGestionnaireArticlesInitiauxAlternance(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   // The five built-in alternations, each missing one made by the
   // alternation service.
   void GererArticlesPreExistants(bool AChercherSeulement) override;
-
- private:
-  TBaseXi* FBaseXi;  // not owned
 };
 
-class TGestionnaireArticlesInitiauxPeriodeCalendrier : public objectdb::TGestionnaireArticlesInitiaux {
+class TGestionnaireArticlesInitiauxPeriodeCalendrier : public TGestionnaireArticlesInitiauxMarvix {
  public:
-  explicit TGestionnaireArticlesInitiauxPeriodeCalendrier(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   // The whole-year period "  Année Complète", "AC", weeks 1 to 52.
   void GererArticlesPreExistants(bool AChercherSeulement) override;
-
- private:
-  TBaseXi* FBaseXi;  // not owned
 };
 
 class TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier
-    : public objectdb::TGestionnaireArticlesInitiaux {
+    : public TGestionnaireArticlesInitiauxMarvix {
  public:
-  explicit TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier(TBaseXi* ABaseXi)
-      : FBaseXi(ABaseXi) {}
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   // The empty link: the empty alternation on the whole-year period, no calendar.
   void GererArticleVide(bool AChercherSeulement) override;
   // The annual links of no calendar, made by the service.
   void GererArticlesPreExistants(bool AChercherSeulement) override;
-
- private:
-  TBaseXi* FBaseXi;  // not owned
 };
 
 // ---- layout selection and instanciators ----

@@ -7,19 +7,6 @@ namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
 using core::TypeVersion;
 
-QUORVEL_NET_QDR_CHAMPS(TNetCivilite, TypeNetCivilite, TypeCivilite) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c(n.Nom, x.Nom);
-}
-
-QUORVEL_NET_QDR_CHAMPS(TNetSituation, TypeNetSituation, TypeSituation) {
-  c(n.Ident, x.Ident);
-  c(n.LibelleLong, x.LibelleLong);
-  c(n.LibelleCourt, x.LibelleCourt);
-  c(n.CodeSconet, x.CodeSconet);
-}
-
 // ---- built-in civilities ----
 
 void TGestionnaireArticlesInitiauxCivilite::ApresArticlePreExistant(bool, Cardinal) {}
@@ -85,62 +72,49 @@ bool ZktAvant1600(const TypeVersion& v) { return VersionAvantSur(v, 4, 16); }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatCivilite() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetCiviliteVLQAvant11_0_0",
-       &ClasseNetXi<TNetCiviliteVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }, u"TNetCiviliteVLQAvant12_0_0",
-       &ClasseNetXi<TNetCiviliteVLQAvant12_0_0>},
-      {P::Tzq_ZKT, ZktAvant1500, u"TNetCiviliteZKTAvant1500",
-       &ClasseNetXi<TNetCiviliteZKTAvant1500>},
-      {P::Tzq_ZKT, ZktAvant1600, u"TNetCiviliteZKTAvant1600",
-       &ClasseNetXi<TNetCiviliteZKTAvant1600>},
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetCiviliteVLQAvant11_0_0, VlqAvant11),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetCiviliteVLQAvant12_0_0,
+                           [](const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetCiviliteZKTAvant1500, ZktAvant1500),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetCiviliteZKTAvant1600, ZktAvant1600),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatProfession() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetProfessionVLQAvant11_0_0",
-       &ClasseNetXi<TNetProfessionVLQAvant11_0_0>},
-      {P::Tzq_ZKT, ZktAvant1500, u"TNetProfessionZKTAvant1500",
-       &ClasseNetXi<TNetProfessionZKTAvant1500>},
-      {P::Tzq_ZKT, ZktAvant1600, u"TNetProfessionZKTAvant1600",
-       &ClasseNetXi<TNetProfessionZKTAvant1600>},
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetProfessionVLQAvant11_0_0, VlqAvant11),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetProfessionZKTAvant1500, ZktAvant1500),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetProfessionZKTAvant1600, ZktAvant1600),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatSituation() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, ZktAvant14_0_99, u"TNetSituationZKTAvant1500",
-       &ClasseNetXi<TNetSituationZKTAvant1500>},
-      {P::Tzq_ZKT, ZktAvant1600, u"TNetSituationZKTAvant1600",
-       &ClasseNetXi<TNetSituationZKTAvant1600>},
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 10, 0, 0); }, u"TNetSituationVLQAvant10_0_0",
-       &ClasseNetXi<TNetSituationVLQAvant10_0_0>},
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetSituationVLQAvant11_0_0",
-       &ClasseNetXi<TNetSituationVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }, u"TNetSituationVLQAvant12_0_0",
-       &ClasseNetXi<TNetSituationVLQAvant12_0_0>},
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetSituationZKTAvant1500, ZktAvant14_0_99),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetSituationZKTAvant1600, ZktAvant1600),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetSituationVLQAvant10_0_0,
+                           [](const TypeVersion& v) { return VersionAvant(v, 10, 0, 0); }),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetSituationVLQAvant11_0_0, VlqAvant11),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetSituationVLQAvant12_0_0,
+                           [](const TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatRelationProfessionSituation() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetRelationProfessionSituationVLQAvant11_0_0",
-       &ClasseNetXi<TNetRelationProfessionSituationVLQAvant11_0_0>},
-      {P::Tzq_ZKT, ZktAvant1500, u"TNetRelationProfessionSituationZKTAvant1500",
-       &ClasseNetXi<TNetRelationProfessionSituationZKTAvant1500>},
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetRelationProfessionSituationVLQAvant11_0_0, VlqAvant11),
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetRelationProfessionSituationZKTAvant1500, ZktAvant1500),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLienParente() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, ZktAvant14_0_99, u"TNetLienParenteZKTAvant1500",
-       &ClasseNetXi<TNetLienParenteZKTAvant1500>},
-      {P::Tzq_VELMARE, VlqAvant11, u"TNetLienParenteVLQAvant11_0_0",
-       &ClasseNetXi<TNetLienParenteVLQAvant11_0_0>},
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetLienParenteZKTAvant1500, ZktAvant14_0_99),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetLienParenteVLQAvant11_0_0, VlqAvant11),
   };
   return regles;
 }

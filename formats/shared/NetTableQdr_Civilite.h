@@ -27,25 +27,6 @@ using model::shared::TXiProfession;
 using model::shared::TXiRelationProfessionSituation;
 using model::shared::TXiSituation;
 
-struct TypeNetCivilite {
-  static constexpr Integer kTailleDeclaree = 12;
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;  // the origin in the low byte, the other bytes 0
-  String Nom;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetCivilite, Ident, OrigineCreation, Nom)
-QUORVEL_TAILLE_DECRITE(TypeNetCivilite, 12);
-
-struct TypeNetSituation {
-  static constexpr Integer kTailleDeclaree = 16;
-  Cardinal Ident = 0;
-  String LibelleLong;
-  String LibelleCourt;
-  String CodeSconet;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetSituation, Ident, LibelleLong, LibelleCourt, CodeSconet)
-QUORVEL_TAILLE_DECRITE(TypeNetSituation, 16);
-
 namespace liste_sconet {
 QUORVEL_CHAMPS_NET(Ident, LibelleLong, LibelleCourt, CodeSconet, Code, Libelle)
 // Ident, long label of 40, short label of 10 and a national code of NCode.
@@ -60,21 +41,28 @@ using TAnsi =
 }  // namespace liste_sconet
 
 namespace civilite {
-QUORVEL_CHAMPS_NET(Ident, Nom, Libelle, IdentProfession, IdentSituation, NumeroProfession, NumeroSituation)
+QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Nom, Libelle, IdentProfession, IdentSituation, NumeroProfession,
+                   NumeroSituation)
 // The name, whole, and the origin it gives for AProduit.
 template <TypeProduitQuorvel AProduit>
-struct TNomEtSonOrigine {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(X.Nom, AValeur);
-    X.OrigineCreation = TXiCivilite::RechercherOrigineCreationCiviliteAvantMarvix(X.Nom, AProduit);
-  }
-};
+void OrigineDuNom(const TNetXiQdr&, TypeCivilite& X) {
+  X.OrigineCreation = TXiCivilite::RechercherOrigineCreationCiviliteAvantMarvix(X.Nom, AProduit);
+}
+template <TypeProduitQuorvel AProduit>
+using TNomEtSonOrigine = TPuis<TCopieVers<Nom<>>, &OrigineDuNom<AProduit>>;
 template <class Table, class NomLigne>
 using TRequise = TReference<NomLigne, Table, true>;
 }  // namespace civilite
 
 // ---- layouts, each old one after the next ----
+
+// The origin in the low byte, the other bytes 0.
+struct TypeNetCivilite : TDispositionNetParChamps<12, civilite::Ident<Cardinal>, civilite::OrigineCreation<Cardinal>,
+                                                  civilite::Nom<String>> {};
+// The situations' ident and three strings, copied as they are both ways.
+struct TypeNetSituation
+    : TDispositionNetParChamps<16, liste_sconet::Ident<Cardinal>, liste_sconet::LibelleLong<String>,
+                               liste_sconet::LibelleCourt<String>, liste_sconet::CodeSconet<String>> {};
 
 // Both references are required: 0 or an unknown ident gives 0 and the
 // conversion error naming the referenced table; the row is kept.
@@ -130,33 +118,11 @@ struct TypeNetCiviliteZKTAvant1500
              TRetype<civilite::Libelle<TypeChaineAnsiAncienne<8>,
                                        civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>>> {};
 
-QUORVEL_NET_QDR_COURANT(TNetCivilite, TypeCivilite, TypeNetCivilite)
-
-// The situations' ident and three strings, copied as they are both ways.
-QUORVEL_NET_QDR_COURANT(TNetSituation, TypeSituation, TypeNetSituation)
-
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetProfession, TypeProfession, TypeNetProfession)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionVLQAvant11_0_0, TypeProfession, TypeNetProfessionVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionZKTAvant1600, TypeProfession, TypeNetProfessionZKTAvant1600)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProfessionZKTAvant1500, TypeProfession, TypeNetProfessionZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetLienParente, TypeLienParente, TypeNetLienParente)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLienParenteVLQAvant11_0_0, TypeLienParente, TypeNetLienParenteVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLienParenteZKTAvant1500, TypeLienParente, TypeNetLienParenteZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationVLQAvant12_0_0, TypeSituation, TypeNetSituationVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationVLQAvant11_0_0, TypeSituation, TypeNetSituationVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationVLQAvant10_0_0, TypeSituation, TypeNetSituationVLQAvant10_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationZKTAvant1600, TypeSituation, TypeNetSituationZKTAvant1600)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSituationZKTAvant1500, TypeSituation, TypeNetSituationZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteVLQAvant12_0_0, TypeCivilite, TypeNetCiviliteVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteVLQAvant11_0_0, TypeCivilite, TypeNetCiviliteVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteZKTAvant1600, TypeCivilite, TypeNetCiviliteZKTAvant1600)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCiviliteZKTAvant1500, TypeCivilite, TypeNetCiviliteZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationProfessionSituation, TypeRelationProfessionSituation,
-                                     TypeNetRelationProfessionSituation)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationProfessionSituationVLQAvant11_0_0, TypeRelationProfessionSituation,
-                                    TypeNetRelationProfessionSituationVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationProfessionSituationZKTAvant1500, TypeRelationProfessionSituation,
-                                    TypeNetRelationProfessionSituationZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Civilite, VLQAvant12_0_0, VLQAvant11_0_0, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Situation, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_0, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Profession, VLQAvant11_0_0, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(LienParente, VLQAvant11_0_0, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(RelationProfessionSituation, VLQAvant11_0_0, ZKTAvant1500)
 
 // The four built-in civilities, in order: each found by origin, else by
 // name; unless searching only, the row found by name takes the origin

@@ -343,7 +343,6 @@ Cardinal AssurerArticleInitial(Xi* ATable, O AOrigine, const String* ALibelle, b
   return n;
 }
 
-
 // The timetabling product's two older layouts of a staff list: before
 // 14.0.99.0 and before 16.0.0.0, on four numbers, with their readers.
 std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600,
@@ -528,14 +527,24 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 #define QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(Classe, Stocke, Ligne) \
   QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, true)
 
-// ---- format rules named after their readers, tables with their managers ----
+// ---- layout rules by version ----
+// The version tests of the layout rules: before a.b.c, and before a.b.c.d on
+// the first N numbers.
+template <Cardinal a, Cardinal b, Cardinal c>
+bool VersionAvantDe(const core::TypeVersion& v) {
+  return VersionAvant(v, a, b, c);
+}
+template <Integer N, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
+bool VersionAvantSurDe(const core::TypeVersion& v) {
+  return VersionAvantSur(v, N, a, b, c, d);
+}
+// The rule of the older layout that class Net reads (the rule names it) in
+// the bases of product Produit for which the version test that follows holds.
+#define QUORVEL_REGLE_FORMAT(Produit, Net, ...) \
+  ::formats::shared::TRegleFormatQdr { TypeProduitQuorvel::Produit, __VA_ARGS__, u"" #Net, &ClasseNetXi<Net> }
+// ---- end layout rules by version ----
 
-// The format rule of AProduit's bases whose version v meets the condition
-// (an expression of v), read by Classe and named after it.
-#define QUORVEL_REGLE_FORMAT_QDR(AProduit, Classe, ...)                                                 \
-  TRegleFormatQdr {                                                                                     \
-    AProduit, [](const core::TypeVersion& v) { return __VA_ARGS__; }, u"" #Classe, &ClasseNetXi<Classe> \
-  }
+// ---- format rules named after their readers, tables with their managers ----
 
 // The table registered as InstancierSelonRegles does, then given its
 // manager of initial rows Gestionnaire over the in-memory base.
@@ -550,18 +559,6 @@ objectdb::TNetXi* InstancierAvecGestionnaire(TNetBaseQdr& ANetBase, const char16
 // ---- end format rules named after their readers, tables with their managers ----
 
 // ---- layout rules named by their readers ----
-// The version tests that the older layouts' rules share.
-namespace avant {
-inline bool Vlq11(const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }
-inline bool Vlq12(const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }
-inline bool Vlq12Sur4(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 12); }
-inline bool Vlq11_0_99(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 11, 0, 99, 0); }
-inline bool Zkt14(const core::TypeVersion& v) { return VersionAvantSur(v, 1, 14); }
-inline bool Zkt14_0_99(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }
-inline bool Zkt15_0_99(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 15, 0, 99, 0); }
-inline bool Zkt16(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 16); }
-inline bool Zkt17(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 17); }
-}  // namespace avant
 // The rule of an older layout read by the class C, the layout named after C.
 template <class C>
 TRegleFormatQdr RegleLue(TypeProduitQuorvel AProduit, bool (*AAvant)(const core::TypeVersion&)) {
@@ -577,9 +574,11 @@ struct TFormatsModelesMessages {
   static const std::vector<TRegleFormatQdr>& Regles() {
     using P = TypeProduitQuorvel;
     static const std::vector<TRegleFormatQdr> regles = {
-        RegleLue<Zkt15>(P::Tzq_ZKT, &avant::Zkt14_0_99), RegleLue<Zkt16>(P::Tzq_ZKT, &avant::Zkt15_0_99),
-        RegleLue<Zkt17>(P::Tzq_ZKT, &avant::Zkt17), RegleLue<Vlq11>(P::Tzq_VELMARE, &avant::Vlq11),
-        RegleLue<Vlq12>(P::Tzq_VELMARE, &avant::Vlq11_0_99)};
+        RegleLue<Zkt15>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+        RegleLue<Zkt16>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
+        RegleLue<Zkt17>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>),
+        RegleLue<Vlq11>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+        RegleLue<Vlq12>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 11, 0, 99, 0>)};
     return regles;
   }
   // The class of the layout that a base of that product and version reads.
@@ -627,22 +626,27 @@ class TGestionnaireArticlesInitiauxParTexte : public TGestionnaireArticlesInitia
 };
 // ---- end built-in rows named by translated texts ----
 
-// ---- layout rules by version ----
-// The version tests of the layout rules: before a.b.c, and before a.b.c.d on
-// the first N numbers.
-template <Cardinal a, Cardinal b, Cardinal c>
-bool VersionAvantDe(const core::TypeVersion& v) {
-  return VersionAvant(v, a, b, c);
+// ---- layout selection by the writing product's version ----
+// For the tables registered by name with a function that chooses their
+// class: Classe reads a base of Produit before version a.b.c.d.
+template <TypeProduitQuorvel Produit, class Classe, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
+struct TLueAvant {
+  using TClasse = Classe;
+  static bool Tient(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
+    return AProduit == Produit && VersionAvantSur(AVersion, 4, a, b, c, d);
+  }
+};
+template <class Classe, Cardinal... Version>
+using TLueAvantZKT = TLueAvant<TypeProduitQuorvel::Tzq_ZKT, Classe, Version...>;
+// The class of the first of Anciennes that holds for the base, else Courante's.
+template <class Courante, class... Anciennes>
+TypeClasseNetXi ClasseSelonVersion(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
+  TypeClasseNetXi r = ClasseNetXi<Courante>();
+  (void)((Anciennes::Tient(AProduit, AVersion) && (r = ClasseNetXi<typename Anciennes::TClasse>(), true)) || ...);
+  return r;
 }
-template <Integer N, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
-bool VersionAvantSurDe(const core::TypeVersion& v) {
-  return VersionAvantSur(v, N, a, b, c, d);
-}
-// The rule of the older layout that class Net reads (the rule names it) in
-// the bases of product Produit for which the version test that follows holds.
-#define QUORVEL_REGLE_FORMAT(Produit, Net, ...) \
-  TRegleFormatQdr { TypeProduitQuorvel::Produit, __VA_ARGS__, u"" #Net, &ClasseNetXi<Net> }
-// ---- end layout rules by version ----
+// (QUORVEL_REGLE_FORMAT, above, names a layout rule after its class.)
+// ---- end layout selection by the writing product's version ----
 
 }  // namespace formats::shared
 

@@ -303,10 +303,10 @@ class TNetPilierDeCompetenceAncien : public TNetXiQdrType<TypePilierDeCompetence
   // The new information-technology pillar's number, 0 when there is none.
   Cardinal PilierB2I();
 };
-QUORVEL_NET_QDR_CLASSE_SUR(TNetPilierDeCompetenceAncien, TNetPilierDeCompetenceVLQAvant11_0_0,
-                           TypeNetPilierDeCompetenceVLQAvant11_0_0, true)
-QUORVEL_NET_QDR_CLASSE_SUR(TNetPilierDeCompetenceAncien, TNetPilierDeCompetenceVLQAvant12_0_0,
-                           TypeNetPilierDeCompetenceVLQAvant12_0_0, false)
+QUORVEL_NET_QDR_CLASSE(TNetPilierDeCompetenceVLQAvant11_0_0,
+                       TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant11_0_0, true>)
+QUORVEL_NET_QDR_CLASSE(TNetPilierDeCompetenceVLQAvant12_0_0,
+                       TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant12_0_0, false>)
 
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetElementPilierDeCompetenceVLQAvant11_0_0, TypeElementPilierDeCompetence,
                                     TypeNetElementPilierDeCompetenceVLQAvant11_0_0)

@@ -20,16 +20,7 @@ QUORVEL_CHAMPS_NET(Ident, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin
                    JoursEcourtesAuPlusTotGarantis, NombreHeuresEcourteesAuPlusTot, JoursEcourtesAuPlusTardGarantis,
                    NombreHeuresEcourteesAuPlusTard, JoursConcernesDemiPension)
 // The days' set as its one-byte image, bit d for day d.
-struct TJours {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr&, core::Byte AValeur, Ligne& X, TRef<core::IErreur>&) {
-    X.JoursConcernesDemiPension = model::shared::TypeJoursSemaine::DepuisOctets(&AValeur);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr&, const Ligne& X, core::Byte& AValeur, TRef<core::IErreur>&) {
-    X.JoursConcernesDemiPension.VersOctets(&AValeur);
-  }
-};
+using TJours = TImageOctet;
 using TMaxima = TGroupe<Cardinal, MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi, MaxMatinsTravailles,
                         MaxApresMidisTravailles>;
 using TJoursEcourtes = TGroupe<Cardinal, JoursEcourtesAuPlusTotGarantis, NombreHeuresEcourteesAuPlusTot,

@@ -2,47 +2,44 @@
 // COORDONNEES: contact rows. Texts are strings, so the record travels field
 // by field; the three place references are optional idents.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Departement.h"
+#include "model/shared/TableQdr_Pays.h"
+#include "model/shared/TableQdr_Ville.h"
 
 namespace formats::shared {
 
 using model::shared::TypeCoordonnees;
 using model::shared::TXiCoordonnees;
 
-struct TypeNetTelephonePortable {
+namespace coordonnees {
+QUORVEL_CHAMPS_NET(Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, IdentVille, IdentDepartement, IdentPays,
+                   AdressePrivee, TelephoneFixe, TelephonePortable, SMSAutorise, AutreTelephone, EMail, EMailAutorise,
+                   CourrierPapierAutorise, SiteInternet, Indicatif, Numero, NumeroVille, NumeroDepartement, NumeroPays)
+template <class Nom, class Table>
+using TLieu = TReference<Nom, Table, false>;
+}  // namespace coordonnees
+
+struct TypeNetTelephonePortable
+    : TDispositionNetParChamps<8, coordonnees::Indicatif<String>, coordonnees::Numero<String>> {
   static constexpr Integer kLargeurDeclaree = 8;
-  String Indicatif;
-  String Numero;
 };
-QUORVEL_DECRIRE_RECORD(TypeNetTelephonePortable, Indicatif, Numero)
 
-struct TypeNetCoordonnees {
-  static constexpr Integer kTailleDeclaree = 64;
-  Cardinal Ident = 0;
-  String Adresse1;
-  String Adresse2;
-  String Adresse3;
-  String Adresse4;
-  String CodePostal;
-  Cardinal IdentVille = 0;
-  Cardinal IdentDepartement = 0;
-  Cardinal IdentPays = 0;
-  bool AdressePrivee = false;
-  String TelephoneFixe;
-  TypeNetTelephonePortable TelephonePortable;
-  bool SMSAutorise = false;
-  String AutreTelephone;
-  String EMail;
-  bool EMailAutorise = false;
-  bool CourrierPapierAutorise = false;
-  String SiteInternet;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetCoordonnees, Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, IdentVille,
-                       IdentDepartement, IdentPays, AdressePrivee, TelephoneFixe, TelephonePortable, SMSAutorise,
-                       AutreTelephone, EMail, EMailAutorise, CourrierPapierAutorise, SiteInternet)
-QUORVEL_TAILLE_DECRITE(TypeNetCoordonnees, 64);
+struct TypeNetCoordonnees
+    : TDispositionNetParChamps<
+          64, coordonnees::Ident<Cardinal>, coordonnees::Adresse1<String>, coordonnees::Adresse2<String>,
+          coordonnees::Adresse3<String>, coordonnees::Adresse4<String>, coordonnees::CodePostal<String>,
+          coordonnees::IdentVille<Cardinal, coordonnees::TLieu<coordonnees::NumeroVille<>, model::shared::TXiVille>>,
+          coordonnees::IdentDepartement<
+              Cardinal, coordonnees::TLieu<coordonnees::NumeroDepartement<>, model::shared::TXiDepartement>>,
+          coordonnees::IdentPays<Cardinal, coordonnees::TLieu<coordonnees::NumeroPays<>, model::shared::TXiPays>>,
+          coordonnees::AdressePrivee<TBooleenStocke>, coordonnees::TelephoneFixe<String>,
+          coordonnees::TelephonePortable<TypeNetTelephonePortable>, coordonnees::SMSAutorise<TBooleenStocke>,
+          coordonnees::AutreTelephone<String>, coordonnees::EMail<String>, coordonnees::EMailAutorise<TBooleenStocke>,
+          coordonnees::CourrierPapierAutorise<TBooleenStocke>, coordonnees::SiteInternet<String>> {};
 
-QUORVEL_NET_QDR_COURANT(TNetCoordonnees, TypeCoordonnees, TypeNetCoordonnees)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetCoordonnees, TypeCoordonnees, TypeNetCoordonnees)
 
 objectdb::TNetXi* InstancierCoordonnees(TNetBaseQdr& ANetBase);
 

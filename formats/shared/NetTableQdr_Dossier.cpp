@@ -10,30 +10,6 @@ using OA = ms::TypeOrigineCreationActeurDossier;
 using OL = ms::TypeOrigineCreationLieuDossier;
 using OO = ms::TypeOrigineCreationObjetDossier;
 
-// ---- layouts ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetActeurDossier, TypeNetActeurDossier, TypeActeurDossier) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c(n.Nom, x.Nom);
-}
-
-QUORVEL_NET_QDR_CHAMPS(TNetLieuDossier, TypeNetLieuDossier, TypeLieuDossier) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c.Origine(n.GenreLieu, x.GenreLieu);
-  c(n.Nom, x.Nom);
-}
-
-QUORVEL_NET_QDR_CHAMPS(TNetObjetDossier, TypeNetObjetDossier, TypeObjetDossier) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c.Origine(n.GenreCategorieDossier, x.GenreCategorieDossier);
-  c(n.Libelle, x.Libelle);
-  c.Booleen(n.DossierObligatoire, x.DossierObligatoire);
-  c(n.Couleur, x.Couleur);
-}
-
 // ---- older layouts ----
 
 namespace {
@@ -228,24 +204,23 @@ bool VlqAvant12_4(const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatActeurDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetActeurDossierVLQAvant11_0_0", &ClasseNetXi<TNetActeurDossierVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetActeurDossierVLQAvant12_0_0",
-       &ClasseNetXi<TNetActeurDossierVLQAvant12_0_0>}};
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetActeurDossierVLQAvant11_0_0, &VlqAvant11),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetActeurDossierVLQAvant12_0_0, &VlqAvant12_4)};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLieuDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant10_4, u"TNetLieuDossierVLQAvant10_0_0", &ClasseNetXi<TNetLieuDossierVLQAvant10_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetLieuDossierVLQAvant11_0_0", &ClasseNetXi<TNetLieuDossierVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetLieuDossierVLQAvant12_0_0", &ClasseNetXi<TNetLieuDossierVLQAvant12_0_0>}};
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetLieuDossierVLQAvant10_0_0, &VlqAvant10_4),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetLieuDossierVLQAvant11_0_0, &VlqAvant11),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetLieuDossierVLQAvant12_0_0, &VlqAvant12_4)};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatObjetDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, &VlqAvant11, u"TNetObjetDossierVLQAvant11_0_0", &ClasseNetXi<TNetObjetDossierVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, &VlqAvant12_4, u"TNetObjetDossierVLQAvant12_0_0", &ClasseNetXi<TNetObjetDossierVLQAvant12_0_0>}};
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetObjetDossierVLQAvant11_0_0, &VlqAvant11),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetObjetDossierVLQAvant12_0_0, &VlqAvant12_4)};
   return regles;
 }
 

@@ -34,46 +34,8 @@ using model::shared::TXiActeurDossier;
 using model::shared::TXiLieuDossier;
 using model::shared::TXiObjetDossier;
 
-struct TypeNetActeurDossier {
-  static constexpr Integer kTailleDeclaree = 12;
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;  // ordinal of TypeOrigineCreationActeurDossier
-  String Nom;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetActeurDossier, Ident, OrigineCreation, Nom)
-QUORVEL_TAILLE_DECRITE(TypeNetActeurDossier, 12);
-
-struct TypeNetLieuDossier {
-  static constexpr Integer kTailleDeclaree = 16;
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;  // ordinal of TypeOrigineCreationLieuDossier
-  Cardinal GenreLieu = 0;        // ordinal of TypeGenreLieuDossier
-  String Nom;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetLieuDossier, Ident, OrigineCreation, GenreLieu, Nom)
-QUORVEL_TAILLE_DECRITE(TypeNetLieuDossier, 16);
-
-struct TypeNetObjetDossier {
-  static constexpr Integer kTailleDeclaree = 21;
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;        // ordinal of TypeOrigineCreationObjetDossier
-  Cardinal GenreCategorieDossier = 0;  // ordinal of TypeGenreCategorieDossier
-  String Libelle;
-  bool DossierObligatoire = false;
-  Integer Couleur = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetObjetDossier, Ident, OrigineCreation, GenreCategorieDossier, Libelle,
-                       DossierObligatoire, Couleur)
-QUORVEL_TAILLE_DECRITE(TypeNetObjetDossier, 21);
-
-QUORVEL_NET_QDR_COURANT(TNetActeurDossier, TypeActeurDossier, TypeNetActeurDossier)
-QUORVEL_NET_QDR_COURANT(TNetLieuDossier, TypeLieuDossier, TypeNetLieuDossier)
-QUORVEL_NET_QDR_COURANT(TNetObjetDossier, TypeObjetDossier, TypeNetObjetDossier)
-
-// ---- older layouts (read only) ----
-
 namespace dossier {
-QUORVEL_CHAMPS_NET(Ident, Nom, GenreLieu, GenreCategorieDossier, Libelle, DossierObligatoire, Couleur)
+QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Nom, GenreLieu, GenreCategorieDossier, Libelle, DossierObligatoire, Couleur)
 // An old row's origin, from its text (and its kind or category).
 void OrigineDuNomActeur(const TNetXiQdr&, TypeActeurDossier& X);
 void OrigineDuNomLieu(const TNetXiQdr&, TypeLieuDossier& X);
@@ -88,6 +50,18 @@ using TNomLieu = TTexteEtOrigine<&OrigineDuNomLieu>;
 using TNomLieuVieScolaire = TTexteEtOrigine<&LieuVieScolaireEtOrigine>;
 using TLibelleObjet = TTexteEtOrigine<&OrigineDuLibelleObjet>;
 }  // namespace dossier
+
+// ---- current layouts ----
+
+struct TypeNetActeurDossier
+    : TDispositionNetParChamps<12, dossier::Ident<Cardinal>, dossier::OrigineCreation<Cardinal>, dossier::Nom<String>> {
+};
+struct TypeNetLieuDossier : TDispositionNetParChamps<16, dossier::Ident<Cardinal>, dossier::OrigineCreation<Cardinal>,
+                                                     dossier::GenreLieu<Cardinal>, dossier::Nom<String>> {};
+struct TypeNetObjetDossier
+    : TDispositionNetParChamps<21, dossier::Ident<Cardinal>, dossier::OrigineCreation<Cardinal>,
+                               dossier::GenreCategorieDossier<Cardinal>, dossier::Libelle<String>,
+                               dossier::DossierObligatoire<TBooleenStocke>, dossier::Couleur<Integer>> {};
 
 // ---- older layouts of the road product, each one after the next ----
 
@@ -114,15 +88,9 @@ struct TypeNetObjetDossierVLQAvant11_0_0
     : TAvant<TypeNetObjetDossierVLQAvant12_0_0, 52, TRetype<dossier::Libelle<TTexteAnsi<41>, dossier::TLibelleObjet>>,
              TAligne> {};
 
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetActeurDossierVLQAvant11_0_0, TypeActeurDossier,
-                                    TypeNetActeurDossierVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetActeurDossierVLQAvant12_0_0, TypeActeurDossier,
-                                    TypeNetActeurDossierVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLieuDossierVLQAvant10_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant10_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLieuDossierVLQAvant11_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetLieuDossierVLQAvant12_0_0, TypeLieuDossier, TypeNetLieuDossierVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetObjetDossierVLQAvant11_0_0, TypeObjetDossier, TypeNetObjetDossierVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetObjetDossierVLQAvant12_0_0, TypeObjetDossier, TypeNetObjetDossierVLQAvant12_0_0)
+QUORVEL_NET_QDR_CLASSES(ActeurDossier, VLQAvant11_0_0, VLQAvant12_0_0)
+QUORVEL_NET_QDR_CLASSES(LieuDossier, VLQAvant10_0_0, VLQAvant11_0_0, VLQAvant12_0_0)
+QUORVEL_NET_QDR_CLASSES(ObjetDossier, VLQAvant11_0_0, VLQAvant12_0_0)
 
 // The origins old texts name: an actor's name; a place's name among those
 // of its kind; an object's label among those of its category.

@@ -1,44 +1,12 @@
 #include "formats/shared/NetTableQdr_Etablissement.h"
 
-#include "model/shared/TableQdr_Coordonnees.h"
-#include "model/shared/TableQdr_DisciplineGEP.h"
 #include "model/params/ParametresSelonPays.h"
-#include "model/shared/TableQdr_Zone.h"
 
 namespace formats::shared {
 
 namespace ms = model::shared;
 namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
-
-// ---- establishments ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetEtablissement, TypeNetEtablissement, TypeEtablissement) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  c(n.Abreviation, x.Abreviation);
-  c(n.Sigle, x.Sigle);
-  Reference<ms::TXiCoordonnees>(c, n.IdentCoordonnees, x.NumeroCoordonnees, false);
-  Reference<TXiGenreEtablissement>(c, n.IdentGenreEtablissement, x.NumeroGenreEtablissement, false);
-  c(n.Utilisation, x.Utilisation);
-  c(n.NumeroRNE, x.NumeroRNE);
-  c(n.Academie, x.Academie);
-  Reference<ms::TXiZone>(c, n.IdentZone, x.NumeroZone, false);
-  c.Origine(n.Statut, x.Statut);
-}
-
-QUORVEL_NET_QDR_CHAMPS(TNetEtablissementBase, TypeNetEtablissementBase, TypeEtablissementBase) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.Rang, x.Rang);
-  c.Booleen(n.Sensible, x.Sensible);
-  c(n.DateFichiersSconet, x.DateFichiersSconet);
-  c(n.NumeroRNESconet, x.NumeroRNESconet);
-  c(n.AnneeScolaireSconet, x.AnneeScolaireSconet);
-  c.Origine(n.OrigineConstruction, x.OrigineConstruction);
-  c(n.CheminExportationVelmare, x.CheminExportationVelmare);
-  c(n.NumeroHebergement, x.NumeroHebergement);
-  Reference<TXiEtablissement>(c, n.IdentEtablissement, x.NumeroEtablissement, true);
-}
 
 // ---- built-in rows ----
 
@@ -112,20 +80,17 @@ bool ZktAvant1500(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14,
 
 const std::vector<TRegleFormatQdr>& ReglesFormatContrat() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetContratZKTAvant1500", &ClasseNetXi<TNetContratZKTAvant1500>}};
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetContratZKTAvant1500, &ZktAvant1500)};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatDiscipline() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, &ZktAvant1500, u"TNetDisciplineZKTAvant1500",
-       &ClasseNetXi<TNetDisciplineZKTAvant1500>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
-       u"TNetDisciplineVLQAvant11_0_0",
-       &ClasseNetXi<TNetDisciplineVLQAvant11_0_0>},
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 12); },
-       u"TNetDisciplineVLQAvant12_0_0",
-       &ClasseNetXi<TNetDisciplineVLQAvant12_0_0>},
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetDisciplineZKTAvant1500, &ZktAvant1500),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetDisciplineVLQAvant11_0_0,
+                           [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }),
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetDisciplineVLQAvant12_0_0,
+                           [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 12); }),
   };
   return regles;
 }

@@ -22,7 +22,9 @@
 #include "model/shared/TableQdr_Contrat.h"
 #include "model/shared/TableQdr_Discipline.h"
 #include "model/shared/TableQdr_DisciplineGEP.h"
+#include "model/shared/TableQdr_Coordonnees.h"
 #include "model/shared/TableQdr_EtablissementBase.h"
+#include "model/shared/TableQdr_Zone.h"
 
 namespace formats::shared {
 
@@ -39,7 +41,11 @@ using model::shared::TXiGenreEtablissement;
 
 namespace etablissement {
 QUORVEL_CHAMPS_NET(Ident, Code, CodeGestion, LabelCourt, LabelLong, Nom, IdentDisciplineGEP, NumeroDisciplineGEP,
-                   Libelle, HSADiscipline, RestitutionMoyens, NombrePoste)
+                   Libelle, HSADiscipline, RestitutionMoyens, NombrePoste, Abreviation, Sigle, IdentCoordonnees,
+                   IdentGenreEtablissement, Utilisation, NumeroRNE, Academie, IdentZone, Statut, Rang, Sensible,
+                   DateFichiersSconet, NumeroRNESconet, AnneeScolaireSconet, OrigineConstruction,
+                   CheminExportationVelmare, NumeroHebergement, IdentEtablissement, NumeroCoordonnees,
+                   NumeroGenreEtablissement, NumeroZone, NumeroEtablissement)
 }  // namespace etablissement
 
 // The origin an old kind's label names, whole texts compared ignoring case
@@ -90,67 +96,58 @@ struct TypeNetGenreEtablissementZKTAvant1600
 struct TypeNetGenreEtablissementZKTAvant1500
     : TAvant<TypeNetGenreEtablissementZKTAvant1600, 32, liste_personnel::TAvant1500> {};
 
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetContrat, TypeContrat, TypeNetContrat)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetContratZKTAvant1500, TypeContrat, TypeNetContratZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDiscipline, TypeDiscipline, TypeNetDiscipline)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDisciplineZKTAvant1500, TypeDiscipline, TypeNetDisciplineZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDisciplineVLQAvant12_0_0, TypeDiscipline, TypeNetDisciplineVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDisciplineVLQAvant11_0_0, TypeDiscipline, TypeNetDisciplineVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(Contrat, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Discipline, ZKTAvant1500, VLQAvant12_0_0, VLQAvant11_0_0)
 QUORVEL_LISTE_PERSONNEL_CLASSES(GenreEtablissement, TypeGenreEtablissement)
 
-struct TypeNetEtablissement {
-  static constexpr Integer kTailleDeclaree = 41;
-  Cardinal Ident = 0;
-  String Nom;
-  String Abreviation;
-  String Sigle;
-  Cardinal IdentCoordonnees = 0;
-  Cardinal IdentGenreEtablissement = 0;
-  model::shared::TypeUtilisationsEtablissement Utilisation;
-  String NumeroRNE;
-  String Academie;
-  Cardinal IdentZone = 0;
-  Cardinal Statut = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetEtablissement, Ident, Nom, Abreviation, Sigle, IdentCoordonnees,
-                       IdentGenreEtablissement, Utilisation, NumeroRNE, Academie, IdentZone, Statut)
+// Enumerations (Statut, Rang, OrigineConstruction) stored in a Cardinal:
+// read from its low byte.
+struct TypeNetEtablissement
+    : TDispositionNetParChamps<
+          41, etablissement::Ident<Cardinal>, etablissement::Nom<String>, etablissement::Abreviation<String>,
+          etablissement::Sigle<String>,
+          etablissement::IdentCoordonnees<
+              Cardinal, TReference<etablissement::NumeroCoordonnees<>, model::shared::TXiCoordonnees, false>>,
+          etablissement::IdentGenreEtablissement<
+              Cardinal, TReference<etablissement::NumeroGenreEtablissement<>, TXiGenreEtablissement, false>>,
+          etablissement::Utilisation<model::shared::TypeUtilisationsEtablissement>, etablissement::NumeroRNE<String>,
+          etablissement::Academie<String>,
+          etablissement::IdentZone<Cardinal, TReference<etablissement::NumeroZone<>, model::shared::TXiZone, false>>,
+          etablissement::Statut<Cardinal>> {};
 
-struct TypeNetEtablissementBase {
-  static constexpr Integer kTailleDeclaree = 41;
-  Cardinal Ident = 0;
-  Cardinal Rang = 0;
-  bool Sensible = false;
-  core::TDateTime DateFichiersSconet = 0;
-  String NumeroRNESconet;
-  Integer AnneeScolaireSconet = 0;
-  Cardinal OrigineConstruction = 0;
-  String CheminExportationVelmare;
-  String NumeroHebergement;
-  Cardinal IdentEtablissement = 0;
+struct TypeNetEtablissementBase
+    : TDispositionNetParChamps<
+          41, etablissement::Ident<Cardinal>, etablissement::Rang<Cardinal>, etablissement::Sensible<TBooleenStocke>,
+          etablissement::DateFichiersSconet<core::TDateTime>, etablissement::NumeroRNESconet<String>,
+          etablissement::AnneeScolaireSconet<Integer>, etablissement::OrigineConstruction<Cardinal>,
+          etablissement::CheminExportationVelmare<String>, etablissement::NumeroHebergement<String>,
+          etablissement::IdentEtablissement<Cardinal,
+                                            TReference<etablissement::NumeroEtablissement<>, TXiEtablissement, true>>> {
 };
-QUORVEL_DECRIRE_RECORD(TypeNetEtablissementBase, Ident, Rang, Sensible, DateFichiersSconet, NumeroRNESconet,
-                       AnneeScolaireSconet, OrigineConstruction, CheminExportationVelmare, NumeroHebergement,
-                       IdentEtablissement)
-
-QUORVEL_TAILLE_DECRITE(TypeNetEtablissement, 41);
-QUORVEL_TAILLE_DECRITE(TypeNetEtablissementBase, 41);
 
 // The two layouts with strings: field by field whatever the base's options.
 template <class Row, class Stored>
-class TNetXiQdrChampsContigus : public TNetXiQdrType<Row, Stored> {
+class TNetXiQdrChampsContigus : public TNetXiQdrDisposition<Row, Stored, true> {
  public:
-  using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
+  using TNetXiQdrDisposition<Row, Stored, true>::TNetXiQdrDisposition;
   TypeInfosArticle GetInfosArticle() const override {
-    TypeInfosArticle infos = TNetXiQdrType<Row, Stored>::GetInfosArticle();
+    TypeInfosArticle infos = TNetXiQdrDisposition<Row, Stored, true>::GetInfosArticle();
     infos.ChampsContigus = true;
     return infos;
   }
 };
+class TNetEtablissement : public TNetXiQdrChampsContigus<TypeEtablissement, TypeNetEtablissement> {
+  QUORVEL_CLASSE(TNetEtablissement, TNetXiQdr)
 
-QUORVEL_NET_QDR_COURANT_SUR(TNetXiQdrChampsContigus, TNetEtablissement, TypeEtablissement, TypeNetEtablissement)
+ public:
+  using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
+};
+class TNetEtablissementBase : public TNetXiQdrChampsContigus<TypeEtablissementBase, TypeNetEtablissementBase> {
+  QUORVEL_CLASSE(TNetEtablissementBase, TNetXiQdr)
 
-QUORVEL_NET_QDR_COURANT_SUR(TNetXiQdrChampsContigus, TNetEtablissementBase, TypeEtablissementBase,
-                            TypeNetEtablissementBase)
+ public:
+  using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
+};
 
 // ---- built-in rows ----
 

@@ -70,13 +70,6 @@ void AppliquerStd(const TEtiquetteStd& AEtiquette, TypeEtiquetteCours& AXi) {
   AXi.Libelles[GR::Salle] = AEtiquette.LibelleSalle;
 }
 
-bool AncienneBaseZKT(P AProduit, const core::TypeVersion& AVersion, Cardinal a, Cardinal b, Cardinal c) {
-  return AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, a, b, c, 0);
-}
-bool AncienneBaseVLQ(P AProduit, const core::TypeVersion& AVersion, Cardinal a) {
-  return AProduit == P::Tzq_VELMARE && VersionAvantSur(AVersion, 4, a, 0, 0, 0);
-}
-
 }  // namespace
 
 TypeEtiquetteCours ArticleEtiquetteStd(const TEtiquetteStd& AEtiquette) {
@@ -127,6 +120,11 @@ TypeEtiquetteCours EtiquetteDepuisAncienne(Cardinal AIdent, const String& ALibel
       break;
     }
   return r;
+}
+
+void etiquette_cours::LibelleAncien(const TNetXiQdr&, const String& ALibelle, TypeEtiquetteCours& X,
+                                    TRef<core::IErreur>&) {
+  X = EtiquetteDepuisAncienne(X.Ident, ALibelle, X.Code);
 }
 
 // ---- ETIQUETTECOURS ----
@@ -182,11 +180,10 @@ void TGestionnaireArticlesInitiauxEtiquetteCoursAvantMarvix::GererArticlesPreExi
 }
 
 TypeClasseNetXi ClasseNetEtiquetteCours(P AProduit, const core::TypeVersion& AVersion) {
-  if (AncienneBaseVLQ(AProduit, AVersion, 11)) return ClasseNetXi<TNetEtiquetteCoursVLQAvant11_0_0>();
-  if (AncienneBaseZKT(AProduit, AVersion, 14, 0, 99)) return ClasseNetXi<TNetEtiquetteCoursZKTAvant1500>();
-  if (AncienneBaseZKT(AProduit, AVersion, 16, 0, 0) || AncienneBaseVLQ(AProduit, AVersion, 12))
-    return ClasseNetXi<TNetEtiquetteCoursAvantMarvix>();
-  return ClasseNetXi<TNetEtiquetteCours>();
+  return ClasseSelonVersion<TNetEtiquetteCours, TLueAvant<P::Tzq_VELMARE, TNetEtiquetteCoursVLQAvant11_0_0, 11>,
+                            TLueAvantZKT<TNetEtiquetteCoursZKTAvant1500, 14, 0, 99>,
+                            TLueAvantZKT<TNetEtiquetteCoursAvantMarvix, 16>,
+                            TLueAvant<P::Tzq_VELMARE, TNetEtiquetteCoursAvantMarvix, 12>>(AProduit, AVersion);
 }
 
 objectdb::TNetXi* InstancierEtiquetteCours(TNetBaseQdr& B) {

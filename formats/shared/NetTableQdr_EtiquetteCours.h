@@ -84,15 +84,8 @@ class TNetEtiquetteCours : public TNetXiQdrType<TypeEtiquetteCours, TypeNetEtiqu
 namespace etiquette_cours {
 QUORVEL_CHAMPS_NET(Ident, Code, Libelle)
 // An old label, once its ident and code are read: the row they become.
-struct TLibelleAncien {
-  static constexpr bool kEnDernier = true;
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    String libelle;
-    Convertir(libelle, AValeur);
-    X = EtiquetteDepuisAncienne(X.Ident, libelle, X.Code);
-  }
-};
+void LibelleAncien(const TNetXiQdr&, const String& ALibelle, TypeEtiquetteCours& X, TRef<core::IErreur>&);
+using TLibelleAncien = TEnDernier<TLuPar<&LibelleAncien>>;
 }  // namespace etiquette_cours
 
 // ---- older layouts, each one after the next; read, never written ----
@@ -105,11 +98,7 @@ struct TypeNetEtiquetteCoursZKTAvant1500
              TRetype<etiquette_cours::Libelle<TTexteAnsi<41>>>> {};
 struct TypeNetEtiquetteCoursVLQAvant11_0_0 : TypeNetEtiquetteCoursZKTAvant1500 {};
 
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetEtiquetteCoursAvantMarvix, TypeEtiquetteCours, TypeNetEtiquetteCoursAvantMarvix)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetEtiquetteCoursZKTAvant1500, TypeEtiquetteCours,
-                                    TypeNetEtiquetteCoursZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetEtiquetteCoursVLQAvant11_0_0, TypeEtiquetteCours,
-                                    TypeNetEtiquetteCoursVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(EtiquetteCours, AvantMarvix, ZKTAvant1500, VLQAvant11_0_0)
 
 // The sixteen built-in labels: by origin, else by reason, else created
 // unless searching; one found with another origin takes its own (unless

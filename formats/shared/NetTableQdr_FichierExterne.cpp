@@ -14,17 +14,8 @@ using objectdb::TypeEtatBase;
 TNetFichierExterne::TNetFichierExterne(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
                                        const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion,
                                        Cardinal ANoRelease, Cardinal ANoSousRelease)
-    : TNetXiCommunProduitsType(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease,
-                               ANoSousRelease),
+    : TNetXiQdrDisposition(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
       FTableFichierExterne(dynamic_cast<TXiFichierExterne*>(AXi)) {}
-
-QUORVEL_NET_QDR_CHAMPS(TNetFichierExterne, TypeNetFichierExterne, TypeFichierExterne) {
-  c(n.Ident, x.Ident);
-  c(n.Genre, x.Genre);
-  c(n.CheminRelatif, x.CheminRelatif);
-  c(n.Taille, x.Taille);
-  c(n.Checksum, x.Checksum);
-}
 
 bool TNetFichierExterne::CheminRacinePourGenre(Cardinal AGenre, String& APathRepertoire) const {
   APathRepertoire.clear();
@@ -72,7 +63,7 @@ void TNetFichierExterne::RemplirLigneStructure(const TypeNetFichierExterne& N, c
 }
 
 void TNetFichierExterne::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {
-  TNetXiCommunProduitsType::FaireApresLectureDonnee(AErreur);
+  TNetXiQdrDisposition::FaireApresLectureDonnee(AErreur);
   if (!FInfosNetBase) return;
   const objectdb::TChargementBase* chargement = FInfosNetBase->GetChargement();
   if (chargement && chargement->LitUnStream()) return;
@@ -81,7 +72,7 @@ void TNetFichierExterne::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {
 }
 
 void TNetFichierExterne::FaireApresEcritureDonnee(TRef<core::IErreur>& AErreur) {
-  TNetXiCommunProduitsType::FaireApresEcritureDonnee(AErreur);
+  TNetXiQdrDisposition::FaireApresEcritureDonnee(AErreur);
   if (EtatBase(TypeEtatBase::ebEnEnregistrerSous) && FTableFichierExterne)
     if (const auto base = InterfaceBase<objectdb::INetBaseDonnees>())
       FTableFichierExterne->ResetConfiguration(base->GetNomBase());
@@ -89,19 +80,8 @@ void TNetFichierExterne::FaireApresEcritureDonnee(TRef<core::IErreur>& AErreur) 
   if (const auto service = GetServiceFichierExterne(FBaseXi)) service->SupprimerRollBackInformations();
 }
 
-TRef<core::IErreur> TNetFichierExterneVLQAvant12_0_0::DeserialiserArticle(const TypeNetFichierExterneVLQAvant12_0_0& N,
-                                                                          TypeFichierExterne& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  if (N.Genre == 1)
-    X.Genre = 1;
-  else if (N.Genre == 2)
-    X.Genre = 6;
-  else
-    X.Genre = 0;
-  X.CheminRelatif = N.CheminRelatif;
-  X.Taille = N.Taille;
-  X.Checksum = N.Checksum;
-  return {};
+Cardinal fichier_externe::GenreAvant12(const TNetXiQdr&, Cardinal AGenre, TRef<core::IErreur>&) {
+  return AGenre == 1 ? 1 : AGenre == 2 ? 6 : 0;
 }
 
 void TGestionnaireArticlesInitiauxFichiersExternesQDR::GererArticlesPreExistants(bool) {
@@ -110,8 +90,8 @@ void TGestionnaireArticlesInitiauxFichiersExternesQDR::GererArticlesPreExistants
 
 const std::vector<TRegleFormatQdr>& ReglesFormatFichierExterne() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 11, 0, 99, 0); },
-       u"TNetFichierExterneVLQAvant12_0_0", &ClasseNetXi<TNetFichierExterneVLQAvant12_0_0>},
+      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetFichierExterneVLQAvant12_0_0,
+                           [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 11, 0, 99, 0); }),
   };
   return regles;
 }

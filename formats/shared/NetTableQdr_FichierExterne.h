@@ -17,6 +17,7 @@
 
 #include "core/StructureTable.h"
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_FichierExterne.h"
 
 namespace formats::shared {
@@ -24,39 +25,36 @@ namespace formats::shared {
 using model::shared::TXiFichierExterne;
 using model::shared::TypeFichierExterne;
 
+namespace fichier_externe {
+QUORVEL_CHAMPS_NET(Ident, Genre, CheminRelatif, Taille, Checksum)
+// The kind numbered the old way: 1 stays 1, 2 becomes 6, any other 0.
+Cardinal GenreAvant12(const TNetXiQdr&, Cardinal AGenre, TRef<core::IErreur>&);
+}  // namespace fichier_externe
+
 // Holds strings: no raw form; 24 bytes in memory.
-struct TypeNetFichierExterne {
-  static constexpr Integer kTailleDeclaree = 24;
-  Cardinal Ident = 0;
-  Cardinal Genre = 0;
-  String CheminRelatif;
-  core::Int64 Taille = 0;
-  String Checksum;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetFichierExterne, Ident, Genre, CheminRelatif, Taille, Checksum)
-QUORVEL_TAILLE_DECRITE(TypeNetFichierExterne, 24);
+struct TypeNetFichierExterne
+    : TDispositionNetParChamps<24, fichier_externe::Ident<Cardinal>, fichier_externe::Genre<Cardinal>,
+                               fichier_externe::CheminRelatif<String>, fichier_externe::Taille<core::Int64>,
+                               fichier_externe::Checksum<String>> {};
 
 // The same fields (read only), the kinds numbered the old way.
-struct TypeNetFichierExterneVLQAvant12_0_0 : TypeNetFichierExterne {};
-QUORVEL_DECRIRE_RECORD(TypeNetFichierExterneVLQAvant12_0_0, Ident, Genre, CheminRelatif, Taille, Checksum)
+struct TypeNetFichierExterneVLQAvant12_0_0
+    : TAvant<TypeNetFichierExterne, 24,
+             TAutreRegle<fichier_externe::Genre<>,
+                         TLecturePar<fichier_externe::Genre<>, &fichier_externe::GenreAvant12>>> {};
 
 // The names of the export description: prefix, then the table's name.
 inline constexpr const char16_t* kPrefixeStructureFichierExterne = u"TAB_";
 inline constexpr const char16_t* kPrefixeClePrimaireFichierExterne = u"PK_";
 inline constexpr const char16_t* kPrefixeIndexFichierExterne = u"IDX_";
 
-class TNetFichierExterne : public TNetXiCommunProduitsType<TypeFichierExterne, TypeNetFichierExterne> {
+class TNetFichierExterne : public TNetXiQdrDisposition<TypeFichierExterne, TypeNetFichierExterne, true> {
   QUORVEL_CLASSE(TNetFichierExterne, TNetXiQdr)
 
  public:
   TNetFichierExterne(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, const String& ANomTable,
                      Cardinal ANoVersion = 0, Cardinal ANoSousVersion = 0, Cardinal ANoRelease = 0,
                      Cardinal ANoSousRelease = 0);
-
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetFichierExterne& N, TypeFichierExterne& X,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeFichierExterne& X, TypeNetFichierExterne& N,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 
   // The root folder of kinds 1 to 3 and true; any other kind: empty, false.
   bool CheminRacinePourGenre(Cardinal AGenre, String& APathRepertoire) const;
@@ -87,8 +85,8 @@ class TNetFichiersExternesQDR : public TNetFichierExterne {
   using TNetFichierExterne::TNetFichierExterne;
 };
 
-// Kind 1 stays 1, 2 becomes 6, any other leaves 0.
-QUORVEL_NET_QDR_LECTURE(TNetFichierExterneVLQAvant12_0_0, TypeFichierExterne, TypeNetFichierExterneVLQAvant12_0_0)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetFichierExterneVLQAvant12_0_0, TypeFichierExterne,
+                                    TypeNetFichierExterneVLQAvant12_0_0)
 
 // Rebuilds the in-memory table's folder configuration for the base's name
 // after every read, whatever the search flag.

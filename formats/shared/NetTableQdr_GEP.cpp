@@ -1,7 +1,5 @@
 #include "formats/shared/NetTableQdr_GEP.h"
 
-#include <type_traits>
-
 #include "formats/shared/NetBaseQdr.h"
 #include "model/shared/TableQdr_Discipline.h"
 
@@ -98,82 +96,43 @@ void AssurerTranslateurEtablissementsZKT(objectdb::TNetXi* ANetXi) {
 // ---- selection and instanciators ----
 
 namespace {
-// Before 14.0.99.0, else before ADeuxieme (when the table has a second old layout), else current.
-template <class C, class C1500, class C1600 = void>
-TypeClasseNetXi Selon(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion, Cardinal a = 16,
-                      Cardinal b = 0, Cardinal c = 0) {
-  if (AncienneBase(AProduit, AVersion, 14, 0, 99, 0)) return ClasseNetXi<C1500>();
-  if constexpr (!std::is_void_v<C1600>)
-    if (AncienneBase(AProduit, AVersion, a, b, c, 0)) return ClasseNetXi<C1600>();
-  return ClasseNetXi<C>();
-}
+template <class C>
+using TAvant1600 = TLueAvantZKT<C, 16>;
 
 template <class TableXi>
 objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
                                TypeClasseNetXi (*AClasse)(TypeProduitQuorvel, const core::TypeVersion&),
-                               bool AAvecEtablissementAncien = false) {
+                               bool AAvecEtablissementAncien) {
   objectdb::TNetXi* net = ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
   if (net && AAvecEtablissementAncien) AssurerTranslateurEtablissementsZKT(net);
   return net;
 }
 }  // namespace
 
-TypeClasseNetXi ClasseNetAlternanceGEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetAlternanceGEP, TNetAlternanceGEPZKTAvant1500, TNetAlternanceGEPZKTAvant1600>(AProduit, AVersion);
-}
-TypeClasseNetXi ClasseNetConstanteGEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetConstanteGEP, TNetConstanteGEPZKTAvant1500>(AProduit, AVersion);
-}
-TypeClasseNetXi ClasseNetDisciplineGEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetDisciplineGEP, TNetDisciplineGEPZKTAvant1500, TNetDisciplineGEPZKTAvant1600>(AProduit, AVersion);
-}
-TypeClasseNetXi ClasseNetMEFStat4GEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetMEFStat4GEP, TNetMEFStat4GEPZKTAvant1500>(AProduit, AVersion);
-}
-TypeClasseNetXi ClasseNetMEFGEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetMEFGEP, TNetMEFGEPZKTAvant1500, TNetMEFGEPZKTAvant1600>(AProduit, AVersion, 15, 0, 99);
-}
-TypeClasseNetXi ClasseNetModaliteGEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetModaliteGEP, TNetModaliteGEPZKTAvant1500>(AProduit, AVersion);
-}
-TypeClasseNetXi ClasseNetSalleGEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetSalleGEP, TNetSalleGEPZKTAvant1500>(AProduit, AVersion);
-}
-TypeClasseNetXi ClasseNetGroupeGEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetGroupeGEP, TNetGroupeGEPZKTAvant1500, TNetGroupeGEPZKTAvant1600>(AProduit, AVersion);
-}
-TypeClasseNetXi ClasseNetProfesseurGEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetProfesseurGEP, TNetProfesseurGEPZKTAvant1500, TNetProfesseurGEPZKTAvant1600>(AProduit, AVersion);
-}
-TypeClasseNetXi ClasseNetMatiereGEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetMatiereGEP, TNetMatiereGEPZKTAvant1500, TNetMatiereGEPZKTAvant1600>(AProduit, AVersion);
-}
-TypeClasseNetXi ClasseNetDivisionGEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetDivisionGEP, TNetDivisionGEPZKTAvant1500, TNetDivisionGEPZKTAvant1600>(AProduit, AVersion);
-}
-TypeClasseNetXi ClasseNetRelationMatiereMatiereGEP(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetRelationMatiereMatiereGEP, TNetRelationMatiereMatiereGEPZKTAvant1500>(AProduit, AVersion);
-}
-
-// Each table's instanciator: its stored name, and whether its rows name an
-// establishment by an ident older than 16.0 (AssurerTranslateurEtablissementsZKT).
-#define QUORVEL_INSTANCIER_GEP_(Nom, Stocke, EtablissementAncien)                   \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                               \
-    return InstancierDe<TXi##Nom>(B, Stocke, &ClasseNet##Nom, EtablissementAncien); \
+// Each table's layout selection and instanciator: its stored name, whether
+// its rows name an establishment by an ident older than 16.0
+// (AssurerTranslateurEtablissementsZKT), then its second old layout, when it
+// has one; the first is read before 14.0.99.0.
+#define QUORVEL_GEP_TABLE_(Nom, Stocke, EtablissementAncien, ...)                                                      \
+  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {                     \
+    return ClasseSelonVersion<TNet##Nom, TLueAvantZKT<TNet##Nom##ZKTAvant1500, 14, 0, 99> __VA_OPT__(, ) __VA_ARGS__>( \
+        AProduit, AVersion);                                                                                           \
+  }                                                                                                                    \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                                                                  \
+    return InstancierDe<TXi##Nom>(B, Stocke, &ClasseNet##Nom, EtablissementAncien);                                    \
   }
-QUORVEL_INSTANCIER_GEP_(AlternanceGEP, u"ALTERNANCEGEP", false)
-QUORVEL_INSTANCIER_GEP_(ConstanteGEP, u"CONSTANTEGEP", false)
-QUORVEL_INSTANCIER_GEP_(DisciplineGEP, u"DISCIPLINEGEP", false)
-QUORVEL_INSTANCIER_GEP_(MEFStat4GEP, u"MEFSTAT4GEP", false)
-QUORVEL_INSTANCIER_GEP_(MEFGEP, u"MEFGEP", false)
-QUORVEL_INSTANCIER_GEP_(ModaliteGEP, u"MODALITEGEP", false)
-QUORVEL_INSTANCIER_GEP_(SalleGEP, u"SALLEGEP", false)
-QUORVEL_INSTANCIER_GEP_(GroupeGEP, u"GROUPEGEP", true)
-QUORVEL_INSTANCIER_GEP_(ProfesseurGEP, u"PROFESSEURGEP", true)
-QUORVEL_INSTANCIER_GEP_(MatiereGEP, u"MATIEREGEP", true)
-QUORVEL_INSTANCIER_GEP_(DivisionGEP, u"DIVISIONGEP", true)
-QUORVEL_INSTANCIER_GEP_(RelationMatiereMatiereGEP, u"RELATIONMATIEREMATIEREGEP",
-                        false)
-#undef QUORVEL_INSTANCIER_GEP_
+QUORVEL_GEP_TABLE_(AlternanceGEP, u"ALTERNANCEGEP", false, TAvant1600<TNetAlternanceGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(ConstanteGEP, u"CONSTANTEGEP", false)
+QUORVEL_GEP_TABLE_(DisciplineGEP, u"DISCIPLINEGEP", false, TAvant1600<TNetDisciplineGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(MEFStat4GEP, u"MEFSTAT4GEP", false)
+QUORVEL_GEP_TABLE_(MEFGEP, u"MEFGEP", false, TLueAvantZKT<TNetMEFGEPZKTAvant1600, 15, 0, 99>)
+QUORVEL_GEP_TABLE_(ModaliteGEP, u"MODALITEGEP", false)
+QUORVEL_GEP_TABLE_(SalleGEP, u"SALLEGEP", false)
+QUORVEL_GEP_TABLE_(GroupeGEP, u"GROUPEGEP", true, TAvant1600<TNetGroupeGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(ProfesseurGEP, u"PROFESSEURGEP", true, TAvant1600<TNetProfesseurGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(MatiereGEP, u"MATIEREGEP", true, TAvant1600<TNetMatiereGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(DivisionGEP, u"DIVISIONGEP", true, TAvant1600<TNetDivisionGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(RelationMatiereMatiereGEP, u"RELATIONMATIEREMATIEREGEP", false)
+#undef QUORVEL_GEP_TABLE_
 
-} // namespace formats::shared
+}  // namespace formats::shared

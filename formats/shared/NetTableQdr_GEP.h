@@ -62,8 +62,6 @@
 // ident the principal base establishment's ident (0 without one, the row
 // then kept with its reference error): without it every old row of the four
 // tables would be dropped.
-#include <boost/preprocessor/cat.hpp>
-
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_AlternanceGEP.h"
 #include "model/shared/TableQdr_ConstanteGEP.h"
@@ -255,29 +253,20 @@ struct TypeNetRelationMatiereMatiereGEPZKTAvant1500
 
 // ---- stored-format classes ----
 
-// The stored-format classes of table Nom over rows TypeNom: TNetNom over its
-// current layout TypeNetNom, and TNetNomAvant over each old layout TypeNetNomAvant.
-#define QUORVEL_NET_GEP_ANCIENNE_(r, Nom, Avant) \
-  QUORVEL_NET_QDR_DISPOSITION_LECTURE(BOOST_PP_CAT(TNet##Nom, Avant), Type##Nom, BOOST_PP_CAT(TypeNet##Nom, Avant))
-#define QUORVEL_NET_GEP_CLASSES_(Nom, ...)                                  \
-  QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Nom, Type##Nom, TypeNet##Nom) \
-  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_GEP_ANCIENNE_, Nom, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
-QUORVEL_NET_GEP_CLASSES_(AlternanceGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(AlternanceGEP, ZKTAvant1600, ZKTAvant1500)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetConstanteGEP, TypeConstanteGEP, TypeNetConstanteGEP)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetConstanteGEPZKTAvant1500, TypeConstanteGEP, TypeNetConstanteGEP)
-QUORVEL_NET_GEP_CLASSES_(DisciplineGEP, ZKTAvant1600, ZKTAvant1500)
-QUORVEL_NET_GEP_CLASSES_(MEFStat4GEP, ZKTAvant1500)
-QUORVEL_NET_GEP_CLASSES_(MEFGEP, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(DisciplineGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(MEFStat4GEP, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(MEFGEP, ZKTAvant1500)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMEFGEPZKTAvant1600, TypeMEFGEP, TypeNetMEFGEPAvant1600)
-QUORVEL_NET_GEP_CLASSES_(ModaliteGEP, ZKTAvant1500)
-QUORVEL_NET_GEP_CLASSES_(SalleGEP, ZKTAvant1500)
-QUORVEL_NET_GEP_CLASSES_(GroupeGEP, ZKTAvant1600, ZKTAvant1500)
-QUORVEL_NET_GEP_CLASSES_(ProfesseurGEP, ZKTAvant1600, ZKTAvant1500)
-QUORVEL_NET_GEP_CLASSES_(MatiereGEP, ZKTAvant1600, ZKTAvant1500)
-QUORVEL_NET_GEP_CLASSES_(DivisionGEP, ZKTAvant1600, ZKTAvant1500)
-QUORVEL_NET_GEP_CLASSES_(RelationMatiereMatiereGEP, ZKTAvant1500)
-#undef QUORVEL_NET_GEP_CLASSES_
-#undef QUORVEL_NET_GEP_ANCIENNE_
+QUORVEL_NET_QDR_CLASSES(ModaliteGEP, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(SalleGEP, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(GroupeGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(ProfesseurGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(MatiereGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(DivisionGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(RelationMatiereMatiereGEP, ZKTAvant1500)
 
 // ---- layout selection and instanciators, in the registry's order ----
 

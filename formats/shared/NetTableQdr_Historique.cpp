@@ -1,22 +1,13 @@
 #include "formats/shared/NetTableQdr_Historique.h"
 
 #include "core/SerialiseurParametres.h"
-#include "model/shared/TableQdr_Civilite.h"
-#include "model/shared/TableQdr_Niveau.h"
 #include "objectdb/ObjetsReseau.h"
 
 namespace formats::shared {
 
-namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 
 // ---- CLASSEHISTORIQUE ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetClasseHistorique, TypeNetClasseHistorique, TypeClasseHistorique) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  Reference<ms::TXiNiveau>(c, n.IdentNiveau, x.NumeroNiveau, true);
-}
 
 TRef<core::ISerialisateurParametre> TNetClasseHistoriqueZKTAvant17_0_0::CreerSerialisateur(
     const TypeInfosArticle& AInfos) {
@@ -38,30 +29,12 @@ TRef<core::IErreur> TNetClasseHistoriqueZKTAvant17_0_0::DeserialiserArticle_(cor
       core::FormaterMessage(u"%s : le format %s ne contient aucun article lisible", {FNomDonnee, ClassName()}));
 }
 
-// ---- ELEVEHISTORIQUE ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetEleveHistorique, TypeNetEleveHistorique, TypeEleveHistorique) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  c(n.Prenom, x.Prenom);
-  c(n.DateDeNaissance, x.DateDeNaissance);
-}
-
-// ---- PROFESSEURHISTORIQUE ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetProfesseurHistorique, TypeNetProfesseurHistorique, TypeProfesseurHistorique) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  c(n.Prenom, x.Prenom);
-  Reference<ms::TXiCivilite>(c, n.IdentCivilite, x.NumeroCivilite, false);
-}
-
 // ---- registration ----
 
 const std::vector<TRegleFormatQdr>& ReglesFormatClasseHistorique() {
   static const std::vector<TRegleFormatQdr> regles = {
-      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); },
-       u"TNetClasseHistoriqueZKTAvant17_0_0", &ClasseNetXi<TNetClasseHistoriqueZKTAvant17_0_0>},
+      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetClasseHistoriqueZKTAvant17_0_0,
+                           [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); }),
   };
   return regles;
 }

@@ -18,6 +18,9 @@
 #include <map>
 
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_Niveau.h"
 #include "model/shared/TableQdr_ClasseHistorique.h"
 #include "model/shared/TableQdr_EleveHistorique.h"
 #include "model/shared/TableQdr_ProfesseurHistorique.h"
@@ -31,28 +34,22 @@ using model::shared::TXiClasseHistorique;
 using model::shared::TXiEleveHistorique;
 using model::shared::TXiProfesseurHistorique;
 
+namespace historique {
+QUORVEL_CHAMPS_NET(Ident, Nom, Prenom, IdentNiveau, DateDeNaissance, IdentCivilite, NumeroNiveau, NumeroCivilite)
+}  // namespace historique
+
 // ---- CLASSEHISTORIQUE ----
 
-struct TypeNetClasseHistorique {
-  static constexpr Integer kTailleDeclaree = 12;
-  Cardinal Ident = 0;
-  String Nom;
-  Cardinal IdentNiveau = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetClasseHistorique, Ident, Nom, IdentNiveau)
-QUORVEL_TAILLE_DECRITE(TypeNetClasseHistorique, 12);
-
 // The level is required: 0, or a level not found, reads 0 with an error.
-QUORVEL_NET_QDR_COURANT(TNetClasseHistorique, TypeClasseHistorique, TypeNetClasseHistorique)
+struct TypeNetClasseHistorique
+    : TDispositionNetParChamps<
+          12, historique::Ident<Cardinal>, historique::Nom<String>,
+          historique::IdentNiveau<Cardinal, TReference<historique::NumeroNiveau<>, model::shared::TXiNiveau, true>>> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetClasseHistorique, TypeClasseHistorique, TypeNetClasseHistorique)
 
 // The timetabling product's before 17.0.0: an ident and a name.
-struct TypeNetClasseHistoriqueZKTAvant17_0_0 {
-  static constexpr Integer kTailleDeclaree = 8;
-  Cardinal Ident = 0;
-  String Nom;
+struct TypeNetClasseHistoriqueZKTAvant17_0_0 : TAvant<TypeNetClasseHistorique, 8, TRetire<historique::IdentNiveau<>>> {
 };
-QUORVEL_DECRIRE_RECORD(TypeNetClasseHistoriqueZKTAvant17_0_0, Ident, Nom)
-QUORVEL_TAILLE_DECRITE(TypeNetClasseHistoriqueZKTAvant17_0_0, 8);
 
 // Accepts no row: reading any stored record raises a file-reading error,
 // before a byte of it is read. A base that asks for raw records counts 8
@@ -78,32 +75,19 @@ class TNetClasseHistoriqueZKTAvant17_0_0 : public TNetXiQdr {
 
 // ---- ELEVEHISTORIQUE ----
 
-struct TypeNetEleveHistorique {
-  static constexpr Integer kTailleDeclaree = 20;
-  Cardinal Ident = 0;
-  String Nom;
-  String Prenom;
-  core::TDateTime DateDeNaissance = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetEleveHistorique, Ident, Nom, Prenom, DateDeNaissance)
-QUORVEL_TAILLE_DECRITE(TypeNetEleveHistorique, 20);
-
-QUORVEL_NET_QDR_COURANT(TNetEleveHistorique, TypeEleveHistorique, TypeNetEleveHistorique)
+struct TypeNetEleveHistorique
+    : TDispositionNetParChamps<20, historique::Ident<Cardinal>, historique::Nom<String>, historique::Prenom<String>,
+                               historique::DateDeNaissance<core::TDateTime>> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetEleveHistorique, TypeEleveHistorique, TypeNetEleveHistorique)
 
 // ---- PROFESSEURHISTORIQUE ----
 
-struct TypeNetProfesseurHistorique {
-  static constexpr Integer kTailleDeclaree = 16;
-  Cardinal Ident = 0;
-  String Nom;
-  String Prenom;
-  Cardinal IdentCivilite = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetProfesseurHistorique, Ident, Nom, Prenom, IdentCivilite)
-QUORVEL_TAILLE_DECRITE(TypeNetProfesseurHistorique, 16);
-
 // The civility is optional: 0 reads 0; one not found reads 0 with an error.
-QUORVEL_NET_QDR_COURANT(TNetProfesseurHistorique, TypeProfesseurHistorique, TypeNetProfesseurHistorique)
+struct TypeNetProfesseurHistorique
+    : TDispositionNetParChamps<16, historique::Ident<Cardinal>, historique::Nom<String>, historique::Prenom<String>,
+                               historique::IdentCivilite<Cardinal, TReference<historique::NumeroCivilite<>,
+                                                                              model::shared::TXiCivilite, false>>> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetProfesseurHistorique, TypeProfesseurHistorique, TypeNetProfesseurHistorique)
 
 // CLASSEHISTORIQUE's rule: the timetabling product before 17.0.0.
 const std::vector<TRegleFormatQdr>& ReglesFormatClasseHistorique();

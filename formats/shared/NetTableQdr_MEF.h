@@ -86,9 +86,9 @@ class TNetMEFVLQ : public TNetXiQdrDisposition<TypeMEF, Stocke, false, Suppressi
   }
 };
 // The one before 11.0.0 skips rows that come with command S.
-QUORVEL_NET_QDR_CLASSE_SUR(TNetMEFVLQ, TNetMEFVLQAvant12_0_0, TypeNetMEFVLQAvant12_0_0, true)
-QUORVEL_NET_QDR_CLASSE_SUR(TNetMEFVLQ, TNetMEFVLQAvant11_0_0, TypeNetMEFVLQAvant11_0_0, false)
-QUORVEL_NET_QDR_CLASSE_SUR(TNetMEFVLQ, TNetMEFVLQAvant10_0_1, TypeNetMEFVLQAvant10_0_1, true)
+QUORVEL_NET_QDR_CLASSE(TNetMEFVLQAvant12_0_0, TNetMEFVLQ<TypeNetMEFVLQAvant12_0_0, true>)
+QUORVEL_NET_QDR_CLASSE(TNetMEFVLQAvant11_0_0, TNetMEFVLQ<TypeNetMEFVLQAvant11_0_0, false>)
+QUORVEL_NET_QDR_CLASSE(TNetMEFVLQAvant10_0_1, TNetMEFVLQ<TypeNetMEFVLQAvant10_0_1, true>)
 
 // The translator of old MEF idents, registered in the base's converter
 // dictionary for this product's bases before 12.0.0.

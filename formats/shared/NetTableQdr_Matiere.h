@@ -282,11 +282,10 @@ class TNetMatiereVLQ : public TNetXiQdrType<TypeMatiere, Stocke> {
   void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override { NettoyerApresLectureMatieres(*this, AErreur); }
 };
 // The teacher edition's skips rows that come with command S.
-QUORVEL_NET_QDR_CLASSE_SUR(TNetMatiereVLQ, TNetMatiereBrisquetVLQAvant10_0_0, TypeNetMatiereBrisquetVLQAvant10_0_0,
-                           false)
-QUORVEL_NET_QDR_CLASSE_SUR(TNetMatiereVLQ, TNetMatiereVLQAvant10_0_1, TypeNetMatiereVLQAvant10_0_1, true)
-QUORVEL_NET_QDR_CLASSE_SUR(TNetMatiereVLQ, TNetMatiereVLQAvant11_0_0, TypeNetMatiereVLQAvant11_0_0, true)
-QUORVEL_NET_QDR_CLASSE_SUR(TNetMatiereVLQ, TNetMatiereVLQAvant1200, TypeNetMatiereVLQAvant1200, true)
+QUORVEL_NET_QDR_CLASSE(TNetMatiereBrisquetVLQAvant10_0_0, TNetMatiereVLQ<TypeNetMatiereBrisquetVLQAvant10_0_0, false>)
+QUORVEL_NET_QDR_CLASSE(TNetMatiereVLQAvant10_0_1, TNetMatiereVLQ<TypeNetMatiereVLQAvant10_0_1, true>)
+QUORVEL_NET_QDR_CLASSE(TNetMatiereVLQAvant11_0_0, TNetMatiereVLQ<TypeNetMatiereVLQAvant11_0_0, true>)
+QUORVEL_NET_QDR_CLASSE(TNetMatiereVLQAvant1200, TNetMatiereVLQ<TypeNetMatiereVLQAvant1200, true>)
 
 // ---- converters of this product's old subjects ----
 

@@ -97,27 +97,27 @@ void TGestionnaireArticlesInitiauxInfoMedicale::GererArticlesPreExistants(bool A
 
 objectdb::TNetXi* InstancierActeMedical(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiActeMedical, TNetActeMedical>(
-      ANetBase, u"ACTEMEDICAL", {RegleLue<TNetActeMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)});
+      ANetBase, u"ACTEMEDICAL", {RegleLue<TNetActeMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
 }
 
 objectdb::TNetXi* InstancierDossierMedical(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiDossierMedical, TNetDossierMedical>(
       ANetBase, u"DOSSIERMEDICAL",
-      {RegleLue<TNetDossierMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
-       RegleLue<TNetDossierMedicalVLQAvant12_0_0>(P::Tzq_VELMARE, &avant::Vlq12Sur4)});
+      {RegleLue<TNetDossierMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+       RegleLue<TNetDossierMedicalVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)});
 }
 
 objectdb::TNetXi* InstancierInfoMedicale(TNetBaseQdr& ANetBase) {
   return InstancierAvecGestionnaire<TXiInfoMedicale, TNetInfoMedicale, TGestionnaireArticlesInitiauxInfoMedicale>(
       ANetBase, u"INFOMEDICALE",
-      {RegleLue<TNetInfoMedicaleVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
-       RegleLue<TNetInfoMedicaleVLQAvant12_0_0>(P::Tzq_VELMARE, &avant::Vlq12Sur4)});
+      {RegleLue<TNetInfoMedicaleVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+       RegleLue<TNetInfoMedicaleVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)});
 }
 
 objectdb::TNetXi* InstancierRelationDossierInfoMedical(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiRelationDossierInfoMedical, TNetRelationDossierInfoMedical>(
       ANetBase, u"RELATIONDOSSIERINFOMEDICAL",
-      {RegleLue<TNetRelationDossierInfoMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)});
+      {RegleLue<TNetRelationDossierInfoMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
 }
 
 }  // namespace formats::shared

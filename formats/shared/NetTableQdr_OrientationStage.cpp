@@ -81,14 +81,14 @@ objectdb::TNetXi* InstancierAvisOrientation(TNetBaseQdr& ANetBase) {
 objectdb::TNetXi* InstancierDomaineProfessionnel(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiDomaineProfessionnel, TNetDomaineProfessionnel>(
       ANetBase, u"DOMAINEPROFESSIONNEL",
-      {RegleLue<TNetDomaineProfessionnelVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)});
+      {RegleLue<TNetDomaineProfessionnelVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
 }
 
 objectdb::TNetXi* InstancierExamenScolaire(TNetBaseQdr& ANetBase) {
   return InstancierAvecGestionnaire<TXiExamenScolaire, TNetExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>(
       ANetBase, u"EXAMENSCOLAIRE",
-      {RegleLue<TNetExamenScolaireVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
-       RegleLue<TNetExamenScolaireVLQAvant12_0_0>(P::Tzq_VELMARE, &avant::Vlq12Sur4)});
+      {RegleLue<TNetExamenScolaireVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+       RegleLue<TNetExamenScolaireVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)});
 }
 
 objectdb::TNetXi* InstancierFonctionEntreprise(TNetBaseQdr& ANetBase) {
@@ -97,7 +97,7 @@ objectdb::TNetXi* InstancierFonctionEntreprise(TNetBaseQdr& ANetBase) {
 
 objectdb::TNetXi* InstancierSujetDeStage(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiSujetDeStage, TNetSujetDeStage>(
-      ANetBase, u"SUJETDESTAGE", {RegleLue<TNetSujetDeStageVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)});
+      ANetBase, u"SUJETDESTAGE", {RegleLue<TNetSujetDeStageVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
 }
 
 }  // namespace formats::shared

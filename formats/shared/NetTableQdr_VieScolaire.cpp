@@ -107,10 +107,12 @@ void TGestionnaireArticlesInitiauxRegimeSortie::GererArticleVide(bool AChercherS
 // ---- layouts and registration ----
 
 const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet) {
-  static const std::vector<TRegleFormatQdr> regles = {RegleLue<TNetZoneVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
-                                                      RegleLue<TNetZoneVLQAvant12_0_0>(P::Tzq_VELMARE, &avant::Vlq12)};
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetZoneVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetZoneVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)};
   static const std::vector<TRegleFormatQdr> reglesBrisquet = [] {
-    std::vector<TRegleFormatQdr> r = {RegleLue<TNetZoneBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)};
+    std::vector<TRegleFormatQdr> r = {
+        RegleLue<TNetZoneBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
     r.insert(r.end(), regles.begin(), regles.end());
     return r;
   }();
@@ -120,7 +122,7 @@ const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet) {
 objectdb::TNetXi* InstancierControleDemiPension(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiControleDemiPension, TNetControleDemiPension>(
       ANetBase, u"CONTROLEDEMIPENSION",
-      {RegleLue<TNetControleDemiPensionVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11)});
+      {RegleLue<TNetControleDemiPensionVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
 }
 
 objectdb::TNetXi* InstancierZone(TNetBaseQdr& ANetBase) {
@@ -133,15 +135,15 @@ objectdb::TNetXi* InstancierZone(TNetBaseQdr& ANetBase) {
 objectdb::TNetXi* InstancierMotifDeSortie(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiMotifDeSortie, TNetMotifDeSortie>(
       ANetBase, u"MOTIFDESORTIE",
-      {RegleLue<TNetMotifDeSortieVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
-       RegleLue<TNetMotifSortieZKTAvant1500>(P::Tzq_ZKT, &avant::Zkt14_0_99)});
+      {RegleLue<TNetMotifDeSortieVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+       RegleLue<TNetMotifSortieZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)});
 }
 
 objectdb::TNetXi* InstancierProvenance(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiProvenance, TNetProvenance>(
       ANetBase, u"PROVENANCE",
-      {RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_ZKT, &avant::Zkt14_0_99),
-       RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_VELMARE, &avant::Vlq11)});
+      {RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+       RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
 }
 
 objectdb::TNetXi* InstancierRegimeEleve(TNetBaseQdr& ANetBase) {
@@ -149,22 +151,23 @@ objectdb::TNetXi* InstancierRegimeEleve(TNetBaseQdr& ANetBase) {
       ANetBase, u"REGIMEELEVE",
       {RegleLue<TNetRegimeEleveVLQAvant10_0_0>(P::Tzq_VELMARE,
                                                [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 10); }),
-       RegleLue<TNetRegimeEleveVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
-       RegleLue<TNetRegimeEleveVLQAvant12_0_0>(P::Tzq_VELMARE, &avant::Vlq12),
-       RegleLue<TNetRegimeZKTAvant1500>(P::Tzq_ZKT, &avant::Zkt14_0_99),
-       RegleLue<TNetRegimeZKTAvant1600>(P::Tzq_ZKT, &avant::Zkt16)});
+       RegleLue<TNetRegimeEleveVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+       RegleLue<TNetRegimeEleveVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+       RegleLue<TNetRegimeZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+       RegleLue<TNetRegimeZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)});
 }
 
 objectdb::TNetXi* InstancierRegimeSortie(TNetBaseQdr& ANetBase) {
   return InstancierAvecGestionnaire<TXiRegimeSortie, TNetRegimeSortie, TGestionnaireArticlesInitiauxRegimeSortie>(
-      ANetBase, u"REGIMESORTIE", {RegleLue<TNetRegimeSortieZKTAvant1500>(P::Tzq_ZKT, &avant::Zkt14_0_99)});
+      ANetBase, u"REGIMESORTIE",
+      {RegleLue<TNetRegimeSortieZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)});
 }
 
 objectdb::TNetXi* InstancierStatutEleve(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiStatutEleve, TNetStatutEleve>(
       ANetBase, u"STATUTELEVE",
-      {RegleLue<TNetStatutEleveAvantMarvix>(P::Tzq_VELMARE, &avant::Vlq11),
-       RegleLue<TNetStatutEleveAvantMarvix>(P::Tzq_ZKT, &avant::Zkt14_0_99)});
+      {RegleLue<TNetStatutEleveAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+       RegleLue<TNetStatutEleveAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)});
 }
 
 }  // namespace formats::shared

@@ -166,21 +166,23 @@ TConvertisseurVilleDepartement* ConvertisseurVilleDepartement(objectdb::TNetXi* 
 objectdb::TNetXi* InstancierDepartement(TNetBaseQdr& ANetBase) {
   return InstancierSelonRegles<TXiDepartement, TNetDepartement>(
       ANetBase, u"DEPARTEMENT",
-      {RegleLue<TNetDepartementVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
-       RegleLue<TNetDepartementVLQAvantMarvix>(P::Tzq_VELMARE, &avant::Vlq12)});
+      {RegleLue<TNetDepartementVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+       RegleLue<TNetDepartementVLQAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)});
 }
 
 objectdb::TNetXi* InstancierPays(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiPays, TNetPays>(ANetBase, u"PAYS",
-                                                  {RegleLue<TNetPaysVLQAvant11_0_0>(P::Tzq_VELMARE, &avant::Vlq11),
-                                                   RegleLue<TNetPaysZKTAvant1500>(P::Tzq_ZKT, &avant::Zkt14_0_99)});
+  return InstancierSelonRegles<TXiPays, TNetPays>(
+      ANetBase, u"PAYS",
+      {RegleLue<TNetPaysVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+       RegleLue<TNetPaysZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)});
 }
 
 objectdb::TNetXi* InstancierVille(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiVille, TNetVille>(ANetBase, u"VILLE",
-                                                    {RegleLue<TNetVilleZKTAvant1400>(P::Tzq_ZKT, &avant::Zkt14),
-                                                     RegleLue<TNetVilleZKTAvant1500>(P::Tzq_ZKT, &avant::Zkt14_0_99),
-                                                     RegleLue<TNetVilleZKTAvantMarvix>(P::Tzq_ZKT, &avant::Zkt16)});
+  return InstancierSelonRegles<TXiVille, TNetVille>(
+      ANetBase, u"VILLE",
+      {RegleLue<TNetVilleZKTAvant1400>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
+       RegleLue<TNetVilleZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+       RegleLue<TNetVilleZKTAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)});
 }
 
 }  // namespace formats::shared

@@ -929,16 +929,39 @@ struct TOrigineOctetBas {
 };
 // ---- end an origin in the low byte of 4 stored bytes ----
 
-// ---- a stored-format class over a generic reader ----
-// Classe, the stored-format class of Base<Parametres...> (a reader of a
-// family's older layouts, say), with its constructors.
-#define QUORVEL_NET_QDR_CLASSE_SUR(Base, Classe, ...) \
-  class Classe : public Base<__VA_ARGS__> {           \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                 \
-                                                      \
-   public:                                            \
-    using Base<__VA_ARGS__>::Base;                    \
-  };
-// ---- end a stored-format class over a generic reader ----
-
 }  // namespace formats::shared
+
+// ---- a table's stored-format classes ----
+#include <boost/preprocessor/cat.hpp>
+// The stored-format classes of table Nom over rows TypeNom: TNetNom over its
+// current layout TypeNetNom, then, read only, TNetNomAvant over each old
+// layout TypeNetNomAvant for Avant in Avants (a suffix such as ZKTAvant1500).
+#define QUORVEL_NET_QDR_CLASSES(Nom, ...)                                  \
+  QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Nom, Type##Nom, TypeNet##Nom) \
+  QUORVEL_NET_QDR_CLASSES_ANCIENNES(Nom, __VA_ARGS__)
+// The old ones alone.
+#define QUORVEL_NET_QDR_CLASSES_ANCIENNES(Nom, ...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_QDR_CLASSE_ANCIENNE_, Nom, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_(r, Nom, Avant)                                        \
+  QUORVEL_NET_QDR_DISPOSITION_LECTURE(BOOST_PP_CAT(TNet##Nom, Avant), BOOST_PP_CAT(Type, Nom), \
+                                      BOOST_PP_CAT(TypeNet##Nom, Avant))
+// ---- end a table's stored-format classes ----
+
+// ---- a set stored as its one-byte image ----
+namespace formats::shared {
+// The row's member of the field's name, a set of at most eight elements,
+// stored as its image of one byte (bit e for element e): read through its
+// type's DepuisOctets, written through VersOctets.
+struct TImageOctet {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, core::Byte AOctet, Ligne& X, TRef<core::IErreur>&) {
+    auto& membre = C::DansLigne(X);
+    membre = std::remove_reference_t<decltype(membre)>::DepuisOctets(&AOctet);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, core::Byte& AOctet, TRef<core::IErreur>&) {
+    C::DansLigne(X).VersOctets(&AOctet);
+  }
+};
+}  // namespace formats::shared
+// ---- end a set stored as its one-byte image ----
