@@ -641,9 +641,10 @@ using TLueAvantZKT = TLueAvant<TypeProduitQuorvel::Tzq_ZKT, Classe, Version...>;
 // The class of the first of Anciennes that holds for the base, else Courante's.
 template <class Courante, class... Anciennes>
 TypeClasseNetXi ClasseSelonVersion(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  TypeClasseNetXi r = ClasseNetXi<Courante>();
-  (void)((Anciennes::Tient(AProduit, AVersion) && (r = ClasseNetXi<typename Anciennes::TClasse>(), true)) || ...);
-  return r;
+  TypeClasseNetXi r = nullptr;
+  if (((Anciennes::Tient(AProduit, AVersion) && (r = ClasseNetXi<typename Anciennes::TClasse>(), true)) || ...))
+    return r;
+  return ClasseNetXi<Courante>();
 }
 // (QUORVEL_REGLE_FORMAT, above, names a layout rule after its class.)
 // ---- end layout selection by the writing product's version ----
