@@ -594,6 +594,7 @@ String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::De
   if (ImageSerialisateur(ARecu) != imageLocale) return u"sérialiseur différent de celui du type";
   // The same bytes, and this one can hold the values here.
   ARemplacant = local;
+  if (AImages && !localModifie) AImages->NoterProduit(local, AFabrique);
   return {};
 }
 
@@ -603,6 +604,16 @@ const std::vector<uint8_t>& TImagesSerialisateurs::ImageDe(TFabriqueSerialisateu
   auto it = FImages.find(AFabrique);
   if (it == FImages.end()) it = FImages.emplace(AFabrique, ImageSerialisateur(AFabrique().Get())).first;
   return it->second;
+}
+
+void TImagesSerialisateurs::NoterProduit(const TRef<core::ISerialisateurParametre>& ASerialisateur,
+                                         TFabriqueSerialisateur AFabrique) {
+  FProduits.insert_or_assign(ASerialisateur.Get(), TProduit{ASerialisateur, AFabrique});
+}
+
+const std::vector<uint8_t>* TImagesSerialisateurs::ImageProduit(core::ISerialisateurParametre* ASerialisateur) {
+  const auto it = FProduits.find(ASerialisateur);
+  return it == FProduits.end() ? nullptr : &ImageDe(it->second.Fabrique);
 }
 
 String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy, TImagesSerialisateurs* AImages) {
@@ -789,7 +800,11 @@ bool MemeSerialisateur(core::ISerialisateurParametre* a, core::ISerialisateurPar
   core::TSerialisateurParametre* na = a->SerialisateurNatif();
   core::TSerialisateurParametre* nb = b->SerialisateurNatif();
   if (!na || !nb || !na->AvecTypeNatif() || !nb->AvecTypeNatif() || typeid(*na) != typeid(*nb)) return false;
-  if (AImages && AFabriqueB) return ImageSerialisateur(a) == AImages->ImageDe(AFabriqueB);
+  if (AImages && AFabriqueB) {
+    const std::vector<uint8_t>& imageB = AImages->ImageDe(AFabriqueB);
+    if (const std::vector<uint8_t>* imageA = AImages->ImageProduit(a)) return *imageA == imageB;
+    return ImageSerialisateur(a) == imageB;
+  }
   return ImageSerialisateur(a) == ImageSerialisateur(b);
 }
 

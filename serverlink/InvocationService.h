@@ -106,9 +106,21 @@ using TFabriqueSerialisateur = TRef<core::ISerialisateurParametre> (*)();
 class TImagesSerialisateurs {
  public:
   const std::vector<uint8_t>& ImageDe(TFabriqueSerialisateur AFabrique);
+  // ASerialisateur is what AFabrique made, untouched, and stays so: it is
+  // written as ImageDe(AFabrique). Held until OublierProduits.
+  void NoterProduit(const TRef<core::ISerialisateurParametre>& ASerialisateur, TFabriqueSerialisateur AFabrique);
+  // The image of a serializer noted so; nullptr for any other.
+  const std::vector<uint8_t>* ImageProduit(core::ISerialisateurParametre* ASerialisateur);
+  // Once a proxy is checked and made to wait: what it noted is its own.
+  void OublierProduits() { FProduits.clear(); }
 
  private:
   std::unordered_map<TFabriqueSerialisateur, std::vector<uint8_t>> FImages;
+  struct TProduit {
+    TRef<core::ISerialisateurParametre> Serialisateur;
+    TFabriqueSerialisateur Fabrique;
+  };
+  std::unordered_map<const core::ISerialisateurParametre*, TProduit> FProduits;
 };
 
 class TSoucheService;

@@ -194,6 +194,7 @@ void ChargerProxies(objectdb::TListeProxiesServicesInvocables& AListe,
       } catch (...) {
         v.Erreur = std::current_exception();
       }
+      images.OublierProduits();
       verdicts[&AProxy] = std::move(v);
     });
     recus = service->TableauProxies(AInvocateur->GetTypeDeClient());
@@ -214,6 +215,7 @@ void ChargerProxies(objectdb::TListeProxiesServicesInvocables& AListe,
       continue;
     }
     generique->DifererDescription(&images);
+    images.OublierProduits();
     recu->SetInvocateur(AInvocateur);
     AListe.SetProxy(recu->GetService(), recu);
   }
