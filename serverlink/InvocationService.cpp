@@ -531,7 +531,7 @@ std::vector<uint8_t> ImageSerialisateur(core::ISerialisateurParametre* s) {
   core::TMemoryStream flux;
   TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, nullptr).release());
   f->SerialiserInterface(s, core::TFSComplet::Format());
-  return flux.Donnees();
+  return std::move(flux.Donnees());
 }
 
 // The schema names a table as the contracts do ("CategorieCahierDeTexte"),
@@ -547,7 +547,8 @@ bool MemeNomDeTable(const String& ANomDonnee, const char* ANomSchema) {
 
 // Why the received serializer ARecu cannot stand for the local parameter.
 String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::DescripteurParametre& ALocal,
-                TFabriqueSerialisateur AFabrique, TRef<core::ISerialisateurParametre>& ARemplacant) {
+                TFabriqueSerialisateur AFabrique, TRef<core::ISerialisateurParametre>& ARemplacant,
+                TImagesSerialisateurs* AImages) {
   using S = model::contracts::TypeSerialisateur;
   TRef<core::ISerialisateurParametre> local = AFabrique ? AFabrique() : TRef<core::ISerialisateurParametre>();
   const bool nombreLocal = local && local->TailleMemoire() == 4 &&
@@ -567,6 +568,7 @@ String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::De
   // peer does not store travel as plain values: the same bytes as the type.
   // Numbers whose table the call's genre chooses hold the plain values of
   // the array too, their genre taken from the parameter the schema names.
+  bool localModifie = false;
   if (auto* tableau = dynamic_cast<core::TSerialisateurParametreTableau*>(natif); tableau && ALocal.Elements) {
     auto elements = tableau->SerialisateurElements();
     core::TSerialisateurParametre* e = elements ? elements->SerialisateurNatif() : nullptr;
@@ -582,17 +584,39 @@ String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::De
         genre->SetElementDeTableau();
       }
       localTableau->SetSerialisateurElements(elements);
+      localModifie = true;
     }
   }
-  if (ImageSerialisateur(ARecu) != ImageSerialisateur(local.Get())) return u"sérialiseur différent de celui du type";
+  // Unchanged, the local one is written as every product of its factory.
+  std::vector<uint8_t> imagePropre;
+  if (localModifie || !AImages) imagePropre = ImageSerialisateur(local.Get());
+  const std::vector<uint8_t>& imageLocale = localModifie || !AImages ? imagePropre : AImages->ImageDe(AFabrique);
+  if (ImageSerialisateur(ARecu) != imageLocale) return u"sérialiseur différent de celui du type";
   // The same bytes, and this one can hold the values here.
   ARemplacant = local;
+  if (AImages && !localModifie) AImages->NoterProduit(local, AFabrique);
   return {};
 }
 
 }  // namespace
 
-String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy) {
+const std::vector<uint8_t>& TImagesSerialisateurs::ImageDe(TFabriqueSerialisateur AFabrique) {
+  auto it = FImages.find(AFabrique);
+  if (it == FImages.end()) it = FImages.emplace(AFabrique, ImageSerialisateur(AFabrique().Get())).first;
+  return it->second;
+}
+
+void TImagesSerialisateurs::NoterProduit(const TRef<core::ISerialisateurParametre>& ASerialisateur,
+                                         TFabriqueSerialisateur AFabrique) {
+  FProduits.insert_or_assign(ASerialisateur.Get(), TProduit{ASerialisateur, AFabrique});
+}
+
+const std::vector<uint8_t>* TImagesSerialisateurs::ImageProduit(core::ISerialisateurParametre* ASerialisateur) {
+  const auto it = FProduits.find(ASerialisateur);
+  return it == FProduits.end() ? nullptr : &ImageDe(it->second.Fabrique);
+}
+
+String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy, TImagesSerialisateurs* AImages) {
   const TInfoNativeContrat* natif = InfoNativeDe(AProxy.GetService());
   if (!natif) return u"service absent du schéma " + AProxy.GetService().EnTexte16();
   const auto& d = *natif->Descripteur;
@@ -620,7 +644,8 @@ String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy) {
       if (!p.FSerialisateur) continue;
       const TFabriqueSerialisateur* fab = natif->Serialisateurs ? natif->Serialisateurs[s] : nullptr;
       TRef<core::ISerialisateurParametre> remplacant;
-      if (String pourquoi = Inadapte(p.FSerialisateur.Get(), pd, fab ? fab[k] : nullptr, remplacant); !pourquoi.empty())
+      if (String pourquoi = Inadapte(p.FSerialisateur.Get(), pd, fab ? fab[k] : nullptr, remplacant, AImages);
+          !pourquoi.empty())
         return ou + u" : paramètre " + p.FNom + u" : " + pourquoi;
       if (remplacant) remplacants.emplace_back(&p, remplacant);
     }
@@ -767,12 +792,19 @@ bool TProxyGeneriqueServiceInvocable::ConsulterMethode(
 namespace {
 
 // A serializer the contract's own can stand for: the same description,
-// holding native values (one read from a stream does not).
-bool MemeSerialisateur(core::ISerialisateurParametre* a, core::ISerialisateurParametre* b) {
+// holding native values (one read from a stream does not). b is what
+// AFabriqueB made, untouched: its image may come from AImages.
+bool MemeSerialisateur(core::ISerialisateurParametre* a, core::ISerialisateurParametre* b,
+                       TFabriqueSerialisateur AFabriqueB, TImagesSerialisateurs* AImages) {
   if (!a || !b) return a == b;
   core::TSerialisateurParametre* na = a->SerialisateurNatif();
   core::TSerialisateurParametre* nb = b->SerialisateurNatif();
   if (!na || !nb || !na->AvecTypeNatif() || !nb->AvecTypeNatif() || typeid(*na) != typeid(*nb)) return false;
+  if (AImages && AFabriqueB) {
+    const std::vector<uint8_t>& imageB = AImages->ImageDe(AFabriqueB);
+    if (const std::vector<uint8_t>* imageA = AImages->ImageProduit(a)) return *imageA == imageB;
+    return ImageSerialisateur(a) == imageB;
+  }
   return ImageSerialisateur(a) == ImageSerialisateur(b);
 }
 
@@ -814,7 +846,7 @@ bool MethodeAGarder(const TInfoMethodeServiceInvocable& m, const TInfoMethodeSer
 
 }  // namespace
 
-void TProxyGeneriqueServiceInvocable::DifererDescription() {
+void TProxyGeneriqueServiceInvocable::DifererDescription(TImagesSerialisateurs* AImages) {
   if (FDifferee) {
     FDifferee->LibererCopie();
     return;
@@ -842,11 +874,14 @@ void TProxyGeneriqueServiceInvocable::DifererDescription() {
     if (m->FNom != r.FNom || m->FAutorisationsSpeciales != r.FAutorisationsSpeciales || offset)
       d->Methodes.push_back({slot, m->FNom != r.FNom, m->FNom != r.FNom ? m->FNom : String(),
                              m->FAutorisationsSpeciales, m->FOffsetInterface});
+    // The reference's serializers are its contract's factories' products.
+    const TFabriqueSerialisateur* fabriques = natif->Serialisateurs ? natif->Serialisateurs[s] : nullptr;
     for (Integer k = 0; k < m->NombreParametres(); ++k) {
       const auto& p = *m->Parametre(k);
       const auto& q = *r.Parametre(k);
       if (p.FNom != q.FNom) d->NomsParametres.push_back({slot, k, p.FNom});
-      if (!MemeSerialisateur(p.FSerialisateur.Get(), q.FSerialisateur.Get()))
+      if (!MemeSerialisateur(p.FSerialisateur.Get(), q.FSerialisateur.Get(), fabriques ? fabriques[k] : nullptr,
+                             AImages))
         d->Parametres.push_back({slot, k, p.FSerialisateur});
     }
   }

@@ -23,6 +23,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/FormateurBinaire.h"
@@ -97,6 +98,30 @@ struct TVecteurArguments {
 // ---- what the generator writes for each contract ----
 
 using TFabriqueSerialisateur = TRef<core::ISerialisateurParametre> (*)();
+
+// The bytes a serializer is written as, made once for each factory of this
+// program's contracts: a list of received proxies is checked one parameter
+// at a time against a handful of factories. For one list (the factories'
+// described types do not change while it is read).
+class TImagesSerialisateurs {
+ public:
+  const std::vector<uint8_t>& ImageDe(TFabriqueSerialisateur AFabrique);
+  // ASerialisateur is what AFabrique made, untouched, and stays so: it is
+  // written as ImageDe(AFabrique). Held until OublierProduits.
+  void NoterProduit(const TRef<core::ISerialisateurParametre>& ASerialisateur, TFabriqueSerialisateur AFabrique);
+  // The image of a serializer noted so; nullptr for any other.
+  const std::vector<uint8_t>* ImageProduit(core::ISerialisateurParametre* ASerialisateur);
+  // Once a proxy is checked and made to wait: what it noted is its own.
+  void OublierProduits() { FProduits.clear(); }
+
+ private:
+  std::unordered_map<TFabriqueSerialisateur, std::vector<uint8_t>> FImages;
+  struct TProduit {
+    TRef<core::ISerialisateurParametre> Serialisateur;
+    TFabriqueSerialisateur Fabrique;
+  };
+  std::unordered_map<const core::ISerialisateurParametre*, TProduit> FProduits;
+};
 
 class TSoucheService;
 struct TInfoNativeContrat {
@@ -242,8 +267,9 @@ class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable 
   // same, at the proxy's first use. Nothing for a service outside this
   // program's contracts. Never while the service's interface is handed out.
   // A proxy already waiting goes on waiting; the copy its changes were
-  // checked on (ModifierMethode) is freed.
-  void DifererDescription();
+  // checked on (ModifierMethode) is freed. AImages: the contract's
+  // serializers' images, kept across the proxies of one list.
+  void DifererDescription(TImagesSerialisateurs* AImages = nullptr);
   // False while the descriptions wait for the first use.
   bool DescriptionEtablie() const { return !FDifferee; }
 
@@ -339,7 +365,8 @@ class TReceptionProxies {
 // and offsets, and serializers fit for the local types. An accepted plain
 // serializer, which writes the very bytes of this program's own for the
 // type, is replaced by that one: read from a stream it knows no C++ type.
-String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy);
+// AImages as for DifererDescription.
+String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy, TImagesSerialisateurs* AImages = nullptr);
 
 // ---- the invocation order ----
 

@@ -817,6 +817,39 @@ TEST_F(ListesProxies, GuidPublishedTwiceKeepsTheLaterProxy) {
   EXPECT_EQ(garde->InfoMethodes(7)->FAutorisationsSpeciales, 4);
 }
 
+// One parameter whose serializer is not its type's (a 2-byte value for a
+// 1-byte one), in a list where a proxy of the same service is sound: the
+// bad one is journaled and left out, before or after the sound one, whose
+// parameters of the same types are accepted.
+TEST_F(ListesProxies, ASerializerOtherThanTheTypesIsRefusedWhereverItStandsInTheList) {
+  for (const bool fauxEnPremier : {true, false}) {
+    SCOPED_TRACE(fauxEnPremier ? "refused one first" : "refused one last");
+    auto gestion = core::CreerRef<TGestionDoublee>();
+    auto faux = CreerProxyAuto(IServiceCivilite::IID);
+    auto sain = CreerProxyAuto(IServiceCivilite::IID);
+    DeclarerTables(*faux, CoteServeur);
+    DeclarerTables(*sain, CoteServeur);
+    faux->InfoMethodes(6)->Parametre(2)->SetSerialisateur(core::CreerRef<core::TSerialisateurParametreRaw>(2));
+    sain->InfoMethodes(7)->FAutorisationsSpeciales = 4;
+    const TRef<objectdb::IProxyServiceInvocable> f(faux), s(sain);
+    gestion->Tableau = fauxEnPremier ? objectdb::TypeTableauProxies{f, s} : objectdb::TypeTableauProxies{s, f};
+    auto proxy = CreerProxyAuto(IServiceGestionProxies::IID);
+    proxy->SetServiceImpl(TRef<core::IInterface>(static_cast<IServiceGestionProxies*>(gestion.Get())));
+    ListeServeur.SetProxy(IServiceGestionProxies::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
+    std::vector<std::string> journal;
+    SetJournalInvocation([&](const std::string& l) { journal.push_back(l); });
+    objectdb::TListeProxiesServicesInvocables liste(false);
+    ChargerProxies(liste, CreerInvocateurService(Client.get(), ListeServeur.GetIdentifiantReseau(), 8));
+    SetJournalInvocation(nullptr);
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_THAT(journal[0], HasSubstr("IServiceCivilite."));
+    EXPECT_THAT(journal[0], HasSubstr("sérialiseur différent de celui du type"));
+    auto* garde = dynamic_cast<TProxyGeneriqueServiceInvocable*>(liste.GetProxy(IServiceCivilite::IID).Get());
+    ASSERT_NE(garde, nullptr);
+    EXPECT_EQ(garde->InfoMethodes(7)->FAutorisationsSpeciales, 4);
+  }
+}
+
 // ---- received descriptions made at first use ----
 
 // Everything a proxy's calls depend on, in one text: per method its name,

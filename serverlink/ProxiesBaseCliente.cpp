@@ -183,16 +183,18 @@ void ChargerProxies(objectdb::TListeProxiesServicesInvocables& AListe,
     std::exception_ptr Erreur;
   };
   std::map<const TProxyGeneriqueServiceInvocable*, TVerdict> verdicts;
+  TImagesSerialisateurs images;
   objectdb::TypeTableauProxies recus;
   {
-    TReceptionProxies reception([&verdicts](TProxyGeneriqueServiceInvocable& AProxy) {
+    TReceptionProxies reception([&verdicts, &images](TProxyGeneriqueServiceInvocable& AProxy) {
       TVerdict v;
       try {
-        v.Refus = VerifierProxyRecu(AProxy);
-        if (v.Refus.empty()) AProxy.DifererDescription();
+        v.Refus = VerifierProxyRecu(AProxy, &images);
+        if (v.Refus.empty()) AProxy.DifererDescription(&images);
       } catch (...) {
         v.Erreur = std::current_exception();
       }
+      images.OublierProduits();
       verdicts[&AProxy] = std::move(v);
     });
     recus = service->TableauProxies(AInvocateur->GetTypeDeClient());
@@ -206,13 +208,14 @@ void ChargerProxies(objectdb::TListeProxiesServicesInvocables& AListe,
       if (v->second.Erreur) std::rethrow_exception(v->second.Erreur);
       refus = v->second.Refus;
     } else {
-      refus = VerifierProxyRecu(*generique);
+      refus = VerifierProxyRecu(*generique, &images);
     }
     if (!refus.empty()) {
       JournaliserInvocation("proxy refusé : " + platform::Utf16VersUtf8(refus));
       continue;
     }
-    generique->DifererDescription();
+    generique->DifererDescription(&images);
+    images.OublierProduits();
     recu->SetInvocateur(AInvocateur);
     AListe.SetProxy(recu->GetService(), recu);
   }
