@@ -498,6 +498,8 @@ bool TIndexComparaison_::AvantCreationGenerale(Cardinal numero, const void* reco
 
 void TIndexComparaison_::ApresCreationGenerale(Cardinal numero) { Placer(numero, FModeIndexation); }
 
+void TIndexComparaison_::DiffererCreation(Cardinal numero) { FNumerosDifferes.push_back(numero); }
+
 void TIndexComparaison_::LocaliserAncien(Cardinal numero, const void* contenu, Mode mode) {
   switch (mode) {
     case Mode::modeNonIndexe: FHintOpAncienArticle = Op::opAbsentAvant; break;

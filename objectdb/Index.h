@@ -82,8 +82,10 @@ class TIndexComparaison_ : public TIndexXi {
     return AvantCreationGenerale(numero, record);
   }
   void ApresCreation(Cardinal numero) final {
+    // Out of line: the vector's growth, inlined here, made every creation
+    // save and restore six registers.
     if (FUniciteDifferee) {
-      FNumerosDifferes.push_back(numero);
+      DiffererCreation(numero);
       return;
     }
     // Uniformly unique without row keys (its mode is unique), at the end,
@@ -239,6 +241,7 @@ class TIndexComparaison_ : public TIndexXi {
   // the set-up of the others.
   [[gnu::noinline]] bool AvantCreationGenerale(Cardinal numero, const void* record);
   [[gnu::noinline]] void ApresCreationGenerale(Cardinal numero);
+  [[gnu::noinline]] void DiffererCreation(Cardinal numero);
   TProcModeIndex_ FProcModeIndexation_;
   TypeModeIndexation FModeUniforme;
   // -1 not decided yet, 0 no, 1 through the abbreviator, 2 a 32-bit
