@@ -323,7 +323,7 @@ String TKxConnexionHttp::GetEntete(StringView ANom) const {
 
 void TKxConnexionHttp::EcrireDansLogEvenements(core::Integer ASession, StringView AOrdre, StringView AErreur,
                                                StringView AMessage) {
-  const TypeUserAgent ua = _THttpNavigateur::GetUserAgent(UserAgent());
+  const TypeUserAgent& ua = FServeur.UserAgentDuSuivi(UserAgent());
   String ligne = platform::U16(std::to_string(ASession));
   auto ajouter = [&ligne](char16_t separateur, StringView texte) {
     ligne.push_back(separateur);
@@ -342,6 +342,14 @@ void TKxConnexionHttp::EcrireDansLogEvenements(core::Integer ASession, StringVie
 }
 
 // ---- server ----
+
+const TypeUserAgent& TKxServeurHttp::UserAgentDuSuivi(StringView ATexte) {
+  if (!FUserAgentSuiviLu || FUserAgentSuivi.UserAgentString != ATexte) {
+    FUserAgentSuivi = _THttpNavigateur::GetUserAgent(ATexte);
+    FUserAgentSuiviLu = true;
+  }
+  return FUserAgentSuivi;
+}
 
 EServeurHttp::EServeurHttp(String AMessage) : std::runtime_error(platform::U8(AMessage)), FMessage(std::move(AMessage)) {}
 
