@@ -93,6 +93,14 @@ bool EstAscii(std::string_view s) {
 // ASCII prefix widens unit for unit, so a difference there is final.
 bool NomEgal(std::string_view a, StringView b) {
   if (a.size() < b.size()) return false;
+  // Most names of a form differ from their first letter: told at once,
+  // without reading the rest.
+  if (!b.empty() && static_cast<unsigned char>(a[0]) < 0x80 && b[0] < 0x80) {
+    char16_t x = static_cast<unsigned char>(a[0]), y = b[0];
+    if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
+    if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
+    if (x != y) return false;
+  }
   if (a.size() == b.size()) {
     for (size_t i = 0; i < a.size(); ++i) {
       char16_t x = static_cast<unsigned char>(a[i]), y = b[i];
