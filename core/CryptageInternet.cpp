@@ -58,6 +58,14 @@ String Md5Utf8(StringView texte, StringView cle) {
     t += cle;
     return Md5Texte(platform::Utf16VersUtf8(t));
   }
+  // Most texts digested (an answer, an order number) fit a buffer on the
+  // stack: converted there at their bound, without a string grown for them.
+  constexpr size_t kUnitesPile = 4096;
+  if (texte.size() + cle.size() <= kUnitesPile) {
+    char pile[platform::TailleMaxUtf8(kUnitesPile)];
+    const size_t n = platform::Utf16VersUtf8Dans(texte, pile);
+    return Md5Texte(std::string_view(pile, n + platform::Utf16VersUtf8Dans(cle, pile + n)));
+  }
   std::string u = platform::Utf16VersUtf8(texte);
   platform::AjouterUtf16VersUtf8(cle, u);
   return Md5Texte(u);
