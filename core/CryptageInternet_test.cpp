@@ -40,6 +40,7 @@ TEST(CryptageInternet, LightClientDigestIsTheMd5OfTheUtf8OfTextThenKey) {
              {String(4092, u'\u20AC'), u"clef"},
              {String(4093, u'\u20AC'), u"clef"},
              {String(5000, u'a') + eur, u"cl\u00E9"},
+             {String(1023, u'z'), u"clef"},
              {String(u"a\xD83D"), String(u"\xDE00b")},
              {String(u"a\xD83D"), u"b"},
              {String(u"\xDE00"), u"clef"}};
@@ -47,8 +48,10 @@ TEST(CryptageInternet, LightClientDigestIsTheMd5OfTheUtf8OfTextThenKey) {
     String t = k.Texte;
     t += k.Cle;
     const auto m = platform::Md5(platform::Utf16VersUtf8(t));
-    EXPECT_EQ(C::FluxServeurVersClientLeger(k.Texte, k.Cle).substr(0, 32), BinaireVersHexadecimal(m.data(), 16))
-        << k.Texte.size() << " + " << k.Cle.size();
+    const String envoye = C::FluxServeurVersClientLeger(k.Texte, k.Cle);
+    EXPECT_EQ(envoye.substr(0, 32), BinaireVersHexadecimal(m.data(), 16)) << k.Texte.size() << " + " << k.Cle.size();
+    // Each unit shifted by its position's parity, over every block: it reads back.
+    EXPECT_EQ(C::FluxClientLegerVersServeur(envoye, k.Cle), k.Texte) << k.Texte.size();
   }
 }
 
