@@ -58,6 +58,14 @@ String Md5Utf8(StringView texte, StringView cle) {
     t += cle;
     return Md5Texte(platform::Utf16VersUtf8(t));
   }
+  // Most texts digested (an answer, an order number) fit a buffer on the
+  // stack: converted there at their bound, without a string grown for them.
+  constexpr size_t kUnitesPile = 4096;
+  if (texte.size() + cle.size() <= kUnitesPile) {
+    char pile[platform::TailleMaxUtf8(kUnitesPile)];
+    const size_t n = platform::Utf16VersUtf8Dans(texte, pile);
+    return Md5Texte(std::string_view(pile, n + platform::Utf16VersUtf8Dans(cle, pile + n)));
+  }
   std::string u = platform::Utf16VersUtf8(texte);
   platform::AjouterUtf16VersUtf8(cle, u);
   return Md5Texte(u);
@@ -325,21 +333,27 @@ char16_t TCryptageInternet::TransformationFluxRecuDeClientLeger(char16_t ACaract
 
 String TCryptageInternet::FluxServeurVersClientLeger(StringView ATexte, StringView AClef) {
   String r = Md5Utf8(ATexte, AClef) + ChampLongueur(ATexte.size(), 10);
-  const size_t debut = r.size();
-  r.reserve(debut + ATexte.size() + 2);  // and the "##" the caller appends
-  r.resize(debut + ATexte.size());
-  char16_t* d = r.data() + debut;
-  // By pairs, so that the loop has no test of the position and vectorises.
+  r.reserve(r.size() + ATexte.size() + 2);  // and the "##" the caller appends
+  // Transformed a block at a time on the stack and appended: the answer is
+  // not first filled with zeros to be written over. By pairs, so that the
+  // loop has no test of the position and vectorises; a block starts at an
+  // even position.
   const char16_t* s = ATexte.data();
   const size_t n = ATexte.size();
   constexpr auto paire = ConstantesCryptage::kDecalagePositionPaire;
   constexpr auto impaire = ConstantesCryptage::kDecalagePositionImpaire;
-  size_t p = 0;
-  for (; p + 2 <= n; p += 2) {
-    d[p] = static_cast<char16_t>(static_cast<uint16_t>(s[p] + paire));
-    d[p + 1] = static_cast<char16_t>(static_cast<uint16_t>(s[p + 1] + impaire));
+  constexpr size_t kBloc = 512;
+  char16_t d[kBloc];
+  for (size_t debut = 0; debut < n; debut += kBloc) {
+    const size_t m = std::min(kBloc, n - debut);
+    size_t p = 0;
+    for (; p + 2 <= m; p += 2) {
+      d[p] = static_cast<char16_t>(static_cast<uint16_t>(s[debut + p] + paire));
+      d[p + 1] = static_cast<char16_t>(static_cast<uint16_t>(s[debut + p + 1] + impaire));
+    }
+    if (p < m) d[p] = TransformationFluxVersClientLeger(s[debut + p], debut + p);
+    r.append(d, m);
   }
-  if (p < n) d[p] = TransformationFluxVersClientLeger(s[p], p);
   return r;
 }
 

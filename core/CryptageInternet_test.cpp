@@ -27,6 +27,34 @@ String Minuscules(String s) {
   return s;
 }
 
+// The digest an answer to a light client opens with is the MD5 of the UTF-8
+// of the answer then the key, whatever their length: up to and past the
+// texts converted on the stack, in three-byte letters, a pair split between
+// them, a lone unit.
+TEST(CryptageInternet, LightClientDigestIsTheMd5OfTheUtf8OfTextThenKey) {
+  const String eur(1, u'\u20AC');
+  const struct {
+    String Texte, Cle;
+  } cas[] = {{u"", u""},
+             {u"<PageVacancesReponse L=\"No\u00EBl\"/>", u"clef"},
+             {String(4092, u'\u20AC'), u"clef"},
+             {String(4093, u'\u20AC'), u"clef"},
+             {String(5000, u'a') + eur, u"cl\u00E9"},
+             {String(1023, u'z'), u"clef"},
+             {String(u"a\xD83D"), String(u"\xDE00b")},
+             {String(u"a\xD83D"), u"b"},
+             {String(u"\xDE00"), u"clef"}};
+  for (const auto& k : cas) {
+    String t = k.Texte;
+    t += k.Cle;
+    const auto m = platform::Md5(platform::Utf16VersUtf8(t));
+    const String envoye = C::FluxServeurVersClientLeger(k.Texte, k.Cle);
+    EXPECT_EQ(envoye.substr(0, 32), BinaireVersHexadecimal(m.data(), 16)) << k.Texte.size() << " + " << k.Cle.size();
+    // Each unit shifted by its position's parity, over every block: it reads back.
+    EXPECT_EQ(C::FluxClientLegerVersServeur(envoye, k.Cle), k.Texte) << k.Texte.size();
+  }
+}
+
 // Vectors computed apart with the openssl tool (key "clef": AES key = MD5 of
 // "clef"; base key of the service strings at its default).
 TEST(CryptageInternet, KnownAnswerVectorsOfEveryForm) {

@@ -114,6 +114,12 @@ void NoeudXml::FixerAttribut(std::u16string_view nom, std::u16string_view valeur
   a.set_value(v.c_str(), v.size());
 }
 
+void NoeudXml::AjouterAttribut(std::u16string_view nom, std::u16string_view valeur) {
+  if (!FNoeud) return;
+  const S v(valeur);
+  N(FNoeud).append_attribute(S(nom).c_str()).set_value(v.c_str(), v.size());
+}
+
 bool NoeudXml::SupprimerAttribut(std::u16string_view nom) {
   return FNoeud && N(FNoeud).remove_attribute(S(nom).c_str());
 }

@@ -40,6 +40,9 @@ class NoeudXml {
   std::optional<std::u16string> Attribut(std::u16string_view nom) const;
   std::u16string AttributOu(std::u16string_view nom, std::u16string_view defaut) const;
   void FixerAttribut(std::u16string_view nom, std::u16string_view valeur);
+  // An attribute the node has not yet, as on a node just added: appended
+  // without looking for it. Given one it has, the node would hold it twice.
+  void AjouterAttribut(std::u16string_view nom, std::u16string_view valeur);
   bool SupprimerAttribut(std::u16string_view nom);
   std::vector<std::pair<std::u16string, std::u16string>> Attributs() const;
 

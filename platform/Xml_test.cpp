@@ -28,6 +28,22 @@ TEST(Xml, BuildsWritesAndReadsBackUtf8) {
   EXPECT_EQ(r.AttributOu(u"absent", u"d"), u"d");
 }
 
+// On a node just added, an appended attribute writes what setting it writes,
+// in the order given, escaped alike.
+TEST(Xml, AddedAttributesOfANewNodeWriteWhatSetOnesWrite) {
+  const std::pair<std::u16string, std::u16string> attributs[] = {
+      {u"G", u"1"}, {u"N", u"4294967295"}, {u"L", u"Vacances de No\u00EBl <\"&\">"}, {u"A", u"false"}, {u"V", u""}};
+  DocumentXml fixes, ajoutes;
+  NoeudXml f = fixes.CreerRacine(u"r").AjouterEnfant(u"n");
+  NoeudXml a = ajoutes.CreerRacine(u"r").AjouterEnfant(u"n");
+  for (const auto& [nom, valeur] : attributs) {
+    f.FixerAttribut(nom, valeur);
+    a.AjouterAttribut(nom, valeur);
+  }
+  EXPECT_EQ(ajoutes.EnTexteUtf8(false, false), fixes.EnTexteUtf8(false, false));
+  EXPECT_EQ(a.Attributs(), f.Attributs());
+}
+
 TEST(Xml, NullHandlesAnswerEmptyAndIgnoreWrites) {
   DocumentXml doc;
   EXPECT_TRUE(doc.EstVide());

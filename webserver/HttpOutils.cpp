@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <ctime>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
@@ -81,13 +86,33 @@ constexpr std::array<unsigned char, 256> kEchappes = [] {
   return t;
 }();
 
+// The end of the run of bytes kept as they are from i: sixteen bytes at a
+// time where SSE2 is, the same bytes as kEchappes tells, then byte by byte.
+size_t FinGardes(std::string_view ATexte, size_t i, bool AHtml) {
+  const unsigned char masque = AHtml ? 3 : 1;
+#if defined(__SSE2__)
+  const auto egal = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  for (; i + 16 <= ATexte.size(); i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ATexte.data() + i));
+    // Below 0x20: the unsigned minimum with 0x1F is the byte itself.
+    __m128i echappe = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+    echappe = _mm_or_si128(echappe, _mm_or_si128(egal(v, '\x7F'), _mm_or_si128(egal(v, '\\'), egal(v, '\xE2'))));
+    if (AHtml)
+      echappe = _mm_or_si128(_mm_or_si128(echappe, _mm_or_si128(egal(v, '<'), egal(v, '>'))),
+                             _mm_or_si128(egal(v, '&'), _mm_or_si128(egal(v, '"'), egal(v, '\''))));
+    if (const int m = _mm_movemask_epi8(echappe))
+      return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(m)));
+  }
+#endif
+  while (i < ATexte.size() && !(kEchappes[static_cast<unsigned char>(ATexte[i])] & masque)) ++i;
+  return i;
+}
+
 void EchapperJournalDans(std::string_view ATexte, std::string& r, bool AHtml) {
   r.reserve(r.size() + ATexte.size());
-  const unsigned char masque = AHtml ? 3 : 1;
   for (size_t i = 0; i < ATexte.size(); ++i) {
     // A run of characters kept as they are goes in at once.
-    size_t fin = i;
-    while (fin < ATexte.size() && !(kEchappes[static_cast<unsigned char>(ATexte[fin])] & masque)) ++fin;
+    const size_t fin = FinGardes(ATexte, i, AHtml);
     r.append(ATexte.data() + i, fin - i);
     if (fin == ATexte.size()) return;
     i = fin;

@@ -356,6 +356,26 @@ TEST_F(Journaux, RequestLinesAreStoredAsTheyAlwaysWere) {
   EXPECT_NE(attenduSimple.find(" 200 7_2 "), std::string::npos);
 }
 
+// Every byte at every place of a text longer than the runs read at once:
+// escaped as it is alone, where the bytes are read one by one.
+TEST(JournauxEchappement, EachByteIsEscapedWhereverItStands) {
+  constexpr size_t kTaille = 40;
+  for (int c = 0; c < 256; ++c) {
+    const std::string seul(1, static_cast<char>(c));
+    std::string seulHtml;
+    AjouterEchappeJournalHtml(seul, seulHtml);
+    for (size_t p = 0; p < kTaille; ++p) {
+      std::string t(kTaille, 'a');
+      t[p] = static_cast<char>(c);
+      const std::string avant(p, 'a'), apres(kTaille - 1 - p, 'a');
+      EXPECT_EQ(EchapperJournal(t), avant + EchapperJournal(seul) + apres) << c << " at " << p;
+      std::string html;
+      AjouterEchappeJournalHtml(t, html);
+      EXPECT_EQ(html, avant + seulHtml + apres) << c << " at " << p;
+    }
+  }
+}
+
 // The HTML and XML journals escape a line in one pass: the same bytes as the
 // journal's escapes followed by the HTML ones, and the hour as "%02d" wrote it.
 TEST(JournauxEchappement, OnePassEscapeAndHourWriteWhatTheTwoStepsWrote) {

@@ -93,6 +93,14 @@ bool EstAscii(std::string_view s) {
 // ASCII prefix widens unit for unit, so a difference there is final.
 bool NomEgal(std::string_view a, StringView b) {
   if (a.size() < b.size()) return false;
+  // Most names of a form differ from their first letter: told at once,
+  // without reading the rest.
+  if (!b.empty() && static_cast<unsigned char>(a[0]) < 0x80 && b[0] < 0x80) {
+    char16_t x = static_cast<unsigned char>(a[0]), y = b[0];
+    if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
+    if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
+    if (x != y) return false;
+  }
   if (a.size() == b.size()) {
     for (size_t i = 0; i < a.size(); ++i) {
       char16_t x = static_cast<unsigned char>(a[i]), y = b[i];
@@ -323,7 +331,7 @@ String TKxConnexionHttp::GetEntete(StringView ANom) const {
 
 void TKxConnexionHttp::EcrireDansLogEvenements(core::Integer ASession, StringView AOrdre, StringView AErreur,
                                                StringView AMessage) {
-  const TypeUserAgent ua = _THttpNavigateur::GetUserAgent(UserAgent());
+  const TypeUserAgent& ua = FServeur.UserAgentDuSuivi(UserAgent());
   String ligne = platform::U16(std::to_string(ASession));
   auto ajouter = [&ligne](char16_t separateur, StringView texte) {
     ligne.push_back(separateur);
@@ -342,6 +350,14 @@ void TKxConnexionHttp::EcrireDansLogEvenements(core::Integer ASession, StringVie
 }
 
 // ---- server ----
+
+const TypeUserAgent& TKxServeurHttp::UserAgentDuSuivi(StringView ATexte) {
+  if (!FUserAgentSuiviLu || FUserAgentSuivi.UserAgentString != ATexte) {
+    FUserAgentSuivi = _THttpNavigateur::GetUserAgent(ATexte);
+    FUserAgentSuiviLu = true;
+  }
+  return FUserAgentSuivi;
+}
 
 EServeurHttp::EServeurHttp(String AMessage) : std::runtime_error(platform::U8(AMessage)), FMessage(std::move(AMessage)) {}
 

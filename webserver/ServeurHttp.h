@@ -66,6 +66,7 @@
 #include "platform/ZlibCompression.h"
 #include "webserver/AdressesIP.h"
 #include "webserver/HttpFormulaire.h"
+#include "webserver/HttpNavigateur.h"
 
 namespace platform {
 class BoucleEvenements;
@@ -311,6 +312,12 @@ class TKxServeurHttp {
   uint64_t FDernierAvisSatureMs = 0;
   bool FAvisSatureDonne = false;
   void SignalerSaturation(core::StringView ACause);
+  // The user agent of the last follow-up line, parsed again only when a
+  // request brings another: a client sends the same one on every call.
+  friend class TKxConnexionHttp;
+  const TypeUserAgent& UserAgentDuSuivi(core::StringView ATexte);
+  TypeUserAgent FUserAgentSuivi;
+  bool FUserAgentSuiviLu = false;
 };
 
 }  // namespace webserver

@@ -37,6 +37,8 @@ void TSessionScriptee::Execute(webserver::typeEvenementAccesSurSite& AEvenement,
                                StringView AIdSaisie, StringView AParametre,
                                std::optional<webserver::TypeGenreEspace>) {
   FScript->Appels.push_back({FNumero, String(ANomFonction), String(AParametre), String(AIdSaisie)});
+  struct TPanne {};
+  if (!FScript->Panne.empty() && ANomFonction == FScript->Panne) throw TPanne{};
   if (ANomFonction == u"Authentification" && FScript->RefuserAuthentification) {
     AEvenement = webserver::typeEvenementAccesSurSite::E_A_AuthentificationRefuse;
     AErreur = TypeHttpErreurRequete::HttpErreurRequete_Authentification;

@@ -29,6 +29,7 @@ struct TScript {
   String ReponseFixe;  // when set, every answer
   std::map<String, TypeHttpErreurRequete> Erreurs;  // by function
   bool RefuserAuthentification = false;  // a wrong proof: refused, error 9
+  String Panne;                          // a function whose call throws what no handler catches
   std::map<core::Cardinal, class TSessionScriptee*> Sessions;  // the last one of each slot
 };
 

@@ -125,41 +125,48 @@ void TTraitementRequeteAppelFonction::ComposerReponse(TKxConnexionHttp& c, bool,
   const String sessionTexte = c.GetArgument(u"session");
   const String cryptage = c.GetArgument(u"cryptage");
   const String parametre = c.GetArgument(u"parametre");
-  String ordre = c.GetArgument(u"numeroordrecommunication");
+  const String ordre = c.GetArgument(u"numeroordrecommunication");
   const String fonction = c.GetArgument(u"nomdefonction");
   const String idSaisie = c.GetArgument(u"IDSaisie");
   const String parametresCAS = c.GetArgument(u"parametresCAS");
   const uint64_t session = LireNumeroSession(sessionTexte);
   const bool relais = RelaisCASCrypte(c, parametresCAS);
-  c.EcrireDansLogEvenements(PourJournal(session), ordre, u"", fonction);
-
+  // The line of the call received stands only when nothing replaces it: each
+  // way out below ends by writing its own, so it is written only when an
+  // exception comes first, not built on every call to be overwritten.
   String corps;
-  if (!BlocConformeAuFormulaire(c, sessionTexte, ordre) || !FContexte.Table) {
-    CompterOrdreRefuse(c);
-    corps = ErreurRequete(E::HttpErreurRequete_PageExpiree_2);
-    c.EcrireDansLogEvenements(PourJournal(session), ordre, NomErreurRequete(E::HttpErreurRequete_PageExpiree_2), fonction);
-  } else if (fonction == u"PageCommune") {
-    ordre = u"0";
-    corps = FContexte.PageCommune ? FContexte.PageCommune->RenvoyerPageCommune(parametre) : String();
-    c.EcrireDansLogEvenements(FContexte.Table->RenvoyerNumeroDerniereSessionConsultePourLog(), ordre, u"", fonction);
-  } else {
-    TypeAppelFonction appel;
-    appel.NumeroSession = session;
-    appel.NomFonction = fonction;
-    appel.Parametre = parametre;
-    appel.Cryptage = cryptage;
-    appel.IdSaisie = idSaisie;
-    appel.IdentifiantCAS = parametresCAS;
-    appel.AvecCAS = !parametresCAS.empty();
-    // The space page's first call must name the space whose publication was checked.
-    const uint64_t espace = LireNumeroSession(c.GetArgument(u"espace"));
-    if (espace <= static_cast<uint64_t>(webserver::TypeGenreEspace::Espace_Etablissement))
-      appel.EspaceFormulaire = static_cast<webserver::TypeGenreEspace>(espace);
-    appel.NumeroOrdre = std::move(ordre);
-    FContexte.Table->Execute(c, appel);
-    c.EcrireDansLogEvenements(FContexte.Table->RenvoyerNumeroDerniereSessionConsultePourLog(), appel.NumeroOrdre,
-                              NomErreurRequete(appel.Erreur), fonction);
-    corps = std::move(appel.Reponse);
+  try {
+    if (!BlocConformeAuFormulaire(c, sessionTexte, ordre) || !FContexte.Table) {
+      CompterOrdreRefuse(c);
+      corps = ErreurRequete(E::HttpErreurRequete_PageExpiree_2);
+      c.EcrireDansLogEvenements(PourJournal(session), ordre, NomErreurRequete(E::HttpErreurRequete_PageExpiree_2),
+                                fonction);
+    } else if (fonction == u"PageCommune") {
+      corps = FContexte.PageCommune ? FContexte.PageCommune->RenvoyerPageCommune(parametre) : String();
+      c.EcrireDansLogEvenements(FContexte.Table->RenvoyerNumeroDerniereSessionConsultePourLog(), u"0", u"", fonction);
+    } else {
+      TypeAppelFonction appel;
+      appel.NumeroSession = session;
+      appel.NomFonction = fonction;
+      appel.Parametre = parametre;
+      appel.Cryptage = cryptage;
+      appel.IdSaisie = idSaisie;
+      appel.IdentifiantCAS = parametresCAS;
+      appel.AvecCAS = !parametresCAS.empty();
+      // The space page's first call must name the space whose publication was checked.
+      const uint64_t espace = LireNumeroSession(c.GetArgument(u"espace"));
+      if (espace <= static_cast<uint64_t>(webserver::TypeGenreEspace::Espace_Etablissement))
+        appel.EspaceFormulaire = static_cast<webserver::TypeGenreEspace>(espace);
+      // A copy: the call rewrites its order number, the line of the call received keeps it.
+      appel.NumeroOrdre = ordre;
+      FContexte.Table->Execute(c, appel);
+      c.EcrireDansLogEvenements(FContexte.Table->RenvoyerNumeroDerniereSessionConsultePourLog(), appel.NumeroOrdre,
+                                NomErreurRequete(appel.Erreur), fonction);
+      corps = std::move(appel.Reponse);
+    }
+  } catch (...) {
+    c.EcrireDansLogEvenements(PourJournal(session), ordre, u"", fonction);
+    throw;
   }
   AReponse.Corps = relais ? CrypterPourRelaisCAS(corps) : std::move(corps);
   if (FContexte.ReveillerSaisies) FContexte.ReveillerSaisies();

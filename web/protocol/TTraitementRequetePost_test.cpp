@@ -188,6 +188,25 @@ TEST_F(ProtocoleHttp, AuthenticatedConversation) {
   EXPECT_NE(FLignes.back().find(u"PageNotes"), String::npos);
 }
 
+// A call that throws leaves the line of the call as it was received: its
+// order number as sent, no error.
+TEST_F(ProtocoleHttp, ACallThatThrowsKeepsTheLineOfTheCallReceived) {
+  FScript->Panne = u"PageNotes";
+  String ordre;
+  Client([&] {
+    auto n = NouveauNavigateur();
+    n.Authentifier();
+    // Sent as the form's field; the block's own text of the same number agrees.
+    ordre = test::Ordre(n.Ordre + 1, n.Cle);
+    n.Appeler(u"PageNotes", u"<PageNotes/>", {{"numeroordrecommunication", ordre}});
+  });
+  ASSERT_EQ(FScript->Appels.size(), 3u);
+  ASSERT_FALSE(FLignes.empty());
+  const String& ligne = FLignes.back();
+  EXPECT_TRUE(ligne.starts_with(u"2_" + ordre + u" ")) << platform::U8(ligne);
+  EXPECT_NE(ligne.find(u" PageNotes"), String::npos) << platform::U8(ligne);
+}
+
 TEST_F(ProtocoleHttp, CommonPageWithoutTouchingTheTable) {
   Client([&] {
     auto n = NouveauNavigateur();

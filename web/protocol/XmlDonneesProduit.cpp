@@ -128,12 +128,13 @@ const TLiaisonXml& TXmlDonneesProduit::Liaison() {
 
 TNoeudXml TXmlDonneesProduit::CreerCategorie(TNoeudXml APere, StringView ANom, Integer AGenre, core::Int64 ANumero,
                                              StringView ALibelle, Integer APosition, bool AActif) {
+  // A node just added: each attribute is new to it.
   TNoeudXml n = APere.AjouterEnfant(ANom);
-  if (AGenre >= 0) n.FixerAttribut(u"G", Decimal(AGenre));
-  if (ANumero >= 0) n.FixerAttribut(u"N", Decimal(ANumero));
-  if (APosition >= 0) n.FixerAttribut(u"P", Decimal(APosition));
-  if (!ALibelle.empty()) n.FixerAttribut(u"L", TexteAdmis(ALibelle));
-  if (!AActif) n.FixerAttribut(u"A", u"false");
+  if (AGenre >= 0) n.AjouterAttribut(u"G", Decimal(AGenre));
+  if (ANumero >= 0) n.AjouterAttribut(u"N", Decimal(ANumero));
+  if (APosition >= 0) n.AjouterAttribut(u"P", Decimal(APosition));
+  if (!ALibelle.empty()) n.AjouterAttribut(u"L", TexteAdmis(ALibelle));
+  if (!AActif) n.AjouterAttribut(u"A", u"false");
   return n;
 }
 
@@ -157,7 +158,7 @@ TNoeudXml TXmlDonneesProduit::CreerNoeud(const TLiaisonXml& ALiaison, TNoeudXml 
 TNoeudXml TXmlDonneesProduit::CreerVariable(TNoeudXml APere, StringView ANom, TypeHttpVariable AType,
                                             StringView AValeur) {
   TNoeudXml n = APere.AjouterEnfant(ANom);
-  n.FixerAttribut(u"T", Decimal(static_cast<Integer>(AType)));
+  n.AjouterAttribut(u"T", Decimal(static_cast<Integer>(AType)));
   n.FixerTexte(TexteAdmis(AValeur));
   return n;
 }
