@@ -41,7 +41,7 @@ TEST(CryptageInternet, LightClientDigestIsTheMd5OfTheUtf8OfTextThenKey) {
              {String(4093, u'\u20AC'), u"clef"},
              {String(5000, u'a') + eur, u"cl\u00E9"},
              {String(1023, u'z'), u"clef"},
-             {String(u"a\xD83D"), String(u"\xDE00b")},
+             {String(u"a\xD83D"), String(u"\xDE00" u"b")},
              {String(u"a\xD83D"), u"b"},
              {String(u"\xDE00"), u"clef"}};
   for (const auto& k : cas) {
