@@ -87,7 +87,8 @@ using TNetMessageEnvoye = formats::shared::TNetXiCommunProduitsMonoFichier<Row, 
 template <class Row, class Stored, class Champs>
 class TNetMessageEnvoyeCourant : public TNetMessageEnvoye<Row, Stored> {
  public:
-  using TNetMessageEnvoye<Row, Stored>::TNetXiCommunProduitsMonoFichier;
+  using TBaseMessage = TNetMessageEnvoye<Row, Stored>;
+  using TBaseMessage::TBaseMessage;
   [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override;
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override;
 
