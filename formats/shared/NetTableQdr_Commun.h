@@ -133,6 +133,23 @@ struct TRegleFormatQdr {
   TypeClasseNetXi (*Lecteur)() = nullptr;
 };
 
+// The version tests of the layout rules: before a.b.c, and before a.b.c.d on
+// the first N numbers.
+template <Cardinal a, Cardinal b, Cardinal c>
+bool VersionAvantDe(const core::TypeVersion& v) {
+  return VersionAvant(v, a, b, c);
+}
+template <Integer N, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
+bool VersionAvantSurDe(const core::TypeVersion& v) {
+  return VersionAvantSur(v, N, a, b, c, d);
+}
+// The rule of an older layout read by the class C, the layout named after C,
+// in the bases of AProduit for which AAvant holds.
+template <class C>
+TRegleFormatQdr RegleLue(TypeProduitQuorvel AProduit, bool (*AAvant)(const core::TypeVersion&)) {
+  return {AProduit, AAvant, ClasseNetXi<C>()->Nom.c_str(), &ClasseNetXi<C>};
+}
+
 // The first rule that holds for the base, nullptr when none does (the
 // current layout).
 const TRegleFormatQdr* RegleFormatSelon(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
@@ -209,6 +226,17 @@ objectdb::TNetXi* InstancierSelonRegles(TNetBaseQdr& ANetBase, const char16_t* A
 
 // Attaches a manager to a registered table (nothing for nil).
 void AttacherGestionnaire(objectdb::TNetXi* ANetXi, TRef<objectdb::IGestionnaireArticlesInitiaux> AGestionnaire);
+// Registers the table at the position of its stored name through the class
+// ASelon picks for the base (see TNetBaseQdr::AjouterNetXiDuNom), then gives
+// it its manager of initial rows G unless G is void. nil as there.
+template <class Xi, class G = void>
+objectdb::TNetXi* InstancierSelon(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
+                                  TNetBaseQdr::TypeSelectionDisposition ASelon) {
+  objectdb::TNetXi* net = ANetBase.AjouterNetXiDuNom(ANomStocke, ASelon, typeid(Xi));
+  if constexpr (!std::is_void_v<G>)
+    if (net) AttacherGestionnaire(net, core::CreerRef<G>(net->BaseXi()));
+  return net;
+}
 
 // A converter C of old rows, kept in the dictionary of ANetXi's base under
 // C::kNom and made over its in-memory base: registered once, and only while
@@ -527,23 +555,6 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 #define QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(Classe, Stocke, Ligne) \
   QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, true)
 
-// ---- layout rules by version ----
-// The version tests of the layout rules: before a.b.c, and before a.b.c.d on
-// the first N numbers.
-template <Cardinal a, Cardinal b, Cardinal c>
-bool VersionAvantDe(const core::TypeVersion& v) {
-  return VersionAvant(v, a, b, c);
-}
-template <Integer N, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
-bool VersionAvantSurDe(const core::TypeVersion& v) {
-  return VersionAvantSur(v, N, a, b, c, d);
-}
-// The rule of the older layout that class Net reads (the rule names it) in
-// the bases of product Produit for which the version test that follows holds.
-#define QUORVEL_REGLE_FORMAT(Produit, Net, ...) \
-  ::formats::shared::TRegleFormatQdr { TypeProduitQuorvel::Produit, __VA_ARGS__, u"" #Net, &ClasseNetXi<Net> }
-// ---- end layout rules by version ----
-
 // ---- format rules named after their readers, tables with their managers ----
 
 // The table registered as InstancierSelonRegles does, then given its
@@ -559,12 +570,6 @@ objectdb::TNetXi* InstancierAvecGestionnaire(TNetBaseQdr& ANetBase, const char16
 // ---- end format rules named after their readers, tables with their managers ----
 
 // ---- layout rules named by their readers ----
-// The rule of an older layout read by the class C, the layout named after C.
-template <class C>
-TRegleFormatQdr RegleLue(TypeProduitQuorvel AProduit, bool (*AAvant)(const core::TypeVersion&)) {
-  return {AProduit, AAvant, ClasseNetXi<C>()->Nom.c_str(), &ClasseNetXi<C>};
-}
-// (InstancierAvecGestionnaire, above, registers a table with its manager.)
 // The layouts of a message-template table (in-memory table Xi, current
 // layout class Courante, initial rows' manager G), common to the products:
 // they changed at the same versions, the timetabling product's before 15,
@@ -625,29 +630,6 @@ class TGestionnaireArticlesInitiauxParTexte : public TGestionnaireArticlesInitia
   }
 };
 // ---- end built-in rows named by translated texts ----
-
-// ---- layout selection by the writing product's version ----
-// For the tables registered by name with a function that chooses their
-// class: Classe reads a base of Produit before version a.b.c.d.
-template <TypeProduitQuorvel Produit, class Classe, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
-struct TLueAvant {
-  using TClasse = Classe;
-  static bool Tient(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-    return AProduit == Produit && VersionAvantSur(AVersion, 4, a, b, c, d);
-  }
-};
-template <class Classe, Cardinal... Version>
-using TLueAvantZKT = TLueAvant<TypeProduitQuorvel::Tzq_ZKT, Classe, Version...>;
-// The class of the first of Anciennes that holds for the base, else Courante's.
-template <class Courante, class... Anciennes>
-TypeClasseNetXi ClasseSelonVersion(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  TypeClasseNetXi r = nullptr;
-  if (((Anciennes::Tient(AProduit, AVersion) && (r = ClasseNetXi<typename Anciennes::TClasse>(), true)) || ...))
-    return r;
-  return ClasseNetXi<Courante>();
-}
-// (QUORVEL_REGLE_FORMAT, above, names a layout rule after its class.)
-// ---- end layout selection by the writing product's version ----
 
 }  // namespace formats::shared
 

@@ -28,12 +28,6 @@ TypeClasseNetXi Selon(P AProduit, const core::TypeVersion& AVersion) {
   return ClasseNetXi<C>();
 }
 
-template <class TableXi>
-objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
-                               TypeClasseNetXi (*AClasse)(P, const core::TypeVersion&)) {
-  return ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
-}
-
 }  // namespace
 
 String NomAncienSitePrincipal(model::params::TypePays APays) {
@@ -113,20 +107,20 @@ TypeClasseNetXi ClasseNetTrajetSite(P AProduit, const core::TypeVersion& AVersio
 }
 
 objectdb::TNetXi* InstancierSite(TNetBaseQdr& B) {
-  objectdb::TNetXi* r = InstancierDe<ms::TXiSite>(B, u"SITE", &ClasseNetSite);
+  objectdb::TNetXi* r = InstancierSelon<ms::TXiSite>(B, u"SITE", &ClasseNetSite);
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxSite>(B.GetBaseXi()));
   return r;
 }
 objectdb::TNetXi* InstancierSalle(TNetBaseQdr& B) {
-  objectdb::TNetXi* r = InstancierDe<ms::TXiSalle>(B, u"SALLE", &ClasseNetSalle);
+  objectdb::TNetXi* r = InstancierSelon<ms::TXiSalle>(B, u"SALLE", &ClasseNetSalle);
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxSalle>(B.GetBaseXi()));
   return r;
 }
 objectdb::TNetXi* InstancierRelationSalles(TNetBaseQdr& B) {
-  return InstancierDe<ms::TXiRelationSalles>(B, u"RELATIONSALLES", &ClasseNetRelationSalles);
+  return InstancierSelon<ms::TXiRelationSalles>(B, u"RELATIONSALLES", &ClasseNetRelationSalles);
 }
 objectdb::TNetXi* InstancierTrajetSite(TNetBaseQdr& B) {
-  return InstancierDe<ms::TXiTrajetSite>(B, u"TRAJETSITE", &ClasseNetTrajetSite);
+  return InstancierSelon<ms::TXiTrajetSite>(B, u"TRAJETSITE", &ClasseNetTrajetSite);
 }
 
 }  // namespace formats::shared

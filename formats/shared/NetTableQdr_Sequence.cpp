@@ -8,12 +8,6 @@ using P = TypeProduitQuorvel;
 
 namespace {
 
-template <class TableXi>
-objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
-                               TypeClasseNetXi (*AClasse)(P, const core::TypeVersion&)) {
-  return ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
-}
-
 bool AncienneBaseVLQ(P AProduit, const core::TypeVersion& AVersion) {
   return AProduit == P::Tzq_VELMARE && VersionAvant(AVersion, 11, 0, 0);
 }
@@ -55,13 +49,13 @@ TypeClasseNetXi ClasseNetPonderation(P AProduit, const core::TypeVersion& AVersi
 }
 
 objectdb::TNetXi* InstancierSequence(TNetBaseQdr& B) {
-  return InstancierDe<ms::TXiSequence>(B, u"SEQUENCE", &ClasseNetSequence);
+  return InstancierSelon<ms::TXiSequence>(B, u"SEQUENCE", &ClasseNetSequence);
 }
 objectdb::TNetXi* InstancierSequenceGrille(TNetBaseQdr& B) {
-  return InstancierDe<ms::TXiSequenceGrille>(B, u"SEQUENCEGRILLE", &ClasseNetSequenceGrille);
+  return InstancierSelon<ms::TXiSequenceGrille>(B, u"SEQUENCEGRILLE", &ClasseNetSequenceGrille);
 }
 objectdb::TNetXi* InstancierPonderation(TNetBaseQdr& B) {
-  objectdb::TNetXi* r = InstancierDe<ms::TXiPonderation>(B, u"PONDERATION", &ClasseNetPonderation);
+  objectdb::TNetXi* r = InstancierSelon<ms::TXiPonderation>(B, u"PONDERATION", &ClasseNetPonderation);
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxPonderation>(B.GetBaseXi()));
   return r;
 }
