@@ -171,11 +171,11 @@ void TGestionnaireArticlesInitiauxAutorisationProfesseur::GererArticlesPreExista
 
 const std::vector<TRegleFormatQdr>& ReglesFormatAutorisationProfesseur() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant10_0_0, &VersionAvantDe<10, 0, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant10_0_1, &VersionAvantDe<10, 0, 1>),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetAutorisationProfesseurVLQAvant12_0_0, &VersionAvantDe<12, 0, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetAutorisationProfesseurZKTAvant17_0_0, &VersionAvantDe<17, 0, 0>),
+      RegleLue<TNetAutorisationProfesseurVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 0>),
+      RegleLue<TNetAutorisationProfesseurVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>),
+      RegleLue<TNetAutorisationProfesseurVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetAutorisationProfesseurVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+      RegleLue<TNetAutorisationProfesseurZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>),
   };
   return regles;
 }

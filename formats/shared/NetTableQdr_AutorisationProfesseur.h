@@ -262,16 +262,8 @@ struct TypeNetAutorisationProfesseurZKTAvant17_0_0
           autorisation_prof::AutInternet<autorisation_prof::TModeZKTAvant17>,
           autorisation_prof::AutVad<std::vector<core::Byte>>> {};
 
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant12_0_0, TypeAutorisationProfesseur,
-                                    TypeNetAutorisationProfesseurVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant11_0_0, TypeAutorisationProfesseur,
-                                    TypeNetAutorisationProfesseurVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant10_0_1, TypeAutorisationProfesseur,
-                                    TypeNetAutorisationProfesseurVLQAvant10_0_1)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurVLQAvant10_0_0, TypeAutorisationProfesseur,
-                                    TypeNetAutorisationProfesseurVLQAvant10_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetAutorisationProfesseurZKTAvant17_0_0, TypeAutorisationProfesseur,
-                                    TypeNetAutorisationProfesseurZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(AutorisationProfesseur, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_1,
+                                  VLQAvant10_0_0, ZKTAvant17_0_0)
 
 // The origin an old label of this product names: "Profil 1" 1, "Profil 2"
 // 2 (case ignored, accents significant), any other 0.

@@ -10,6 +10,8 @@
 
 namespace formats::shared {
 
+using P = TypeProduitQuorvel;
+
 namespace {
 
 using OA = TypeOrigineCreationAlternance;
@@ -237,41 +239,31 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
 
 // ---- selection and instanciators ----
 
-namespace {
-// The registration, with the table's initial-row manager G when it has one.
-template <class TableXi, class G = void>
-objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
-                               TypeClasseNetXi (*AClasse)(TypeProduitQuorvel, const core::TypeVersion&)) {
-  objectdb::TNetXi* net = ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
-  if constexpr (!std::is_void_v<G>)
-    if (net) net->FGestionnaireArticlesInitiaux = core::CreerRef<G>(net->BaseXi());
-  return net;
-}
-template <class C>
-using TAvant1500 = TLueAvantZKT<C, 14, 0, 99>;
-}  // namespace
-
 // Each table's layout selection and instanciator: its stored name, its
 // initial-row manager (void: none), then its old layouts, the oldest first.
 #define QUORVEL_CALENDRIER_TABLE_(Nom, Stocke, Gestionnaire, ...)                                  \
   TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) { \
-    return ClasseSelonVersion<TNet##Nom, __VA_ARGS__>(AProduit, AVersion);                         \
+    static const std::vector<TRegleFormatQdr> regles = {__VA_ARGS__};                              \
+    return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                \
   }                                                                                                \
   objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                                              \
-    return InstancierDe<model::shared::TXi##Nom, Gestionnaire>(B, Stocke, &ClasseNet##Nom);        \
+    return InstancierSelon<model::shared::TXi##Nom, Gestionnaire>(B, Stocke, &ClasseNet##Nom);     \
   }
-QUORVEL_CALENDRIER_TABLE_(AHE, u"AHE", void, TLueAvantZKT<TNetAHEZKTAvant1302, 13, 0, 2>,
-                          TAvant1500<TNetAHEZKTAvant1500>)
+QUORVEL_CALENDRIER_TABLE_(AHE, u"AHE", void, RegleLue<TNetAHEZKTAvant1302>(P::Tzq_ZKT, &VersionAvantSurDe<4, 13, 0, 2>),
+                          RegleLue<TNetAHEZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
 QUORVEL_CALENDRIER_TABLE_(Alternance, u"ALTERNANCE", TGestionnaireArticlesInitiauxAlternance,
-                          TAvant1500<TNetAlternanceZKTAvant1500>, TLueAvantZKT<TNetAlternanceZKTAvant1600, 15, 0, 99>)
-QUORVEL_CALENDRIER_TABLE_(Calendrier, u"CALENDRIER", void, TAvant1500<TNetCalendrierZKTAvant1500>)
+                          RegleLue<TNetAlternanceZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+                          RegleLue<TNetAlternanceZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99>))
+QUORVEL_CALENDRIER_TABLE_(Calendrier, u"CALENDRIER", void,
+                          RegleLue<TNetCalendrierZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
 QUORVEL_CALENDRIER_TABLE_(PeriodeCalendrier, u"PERIODECALENDRIER", TGestionnaireArticlesInitiauxPeriodeCalendrier,
-                          TAvant1500<TNetPeriodeCalendrierZKTAvant1500>,
-                          TLueAvantZKT<TNetPeriodeCalendrierZKTAvant1600, 16>)
+                          RegleLue<TNetPeriodeCalendrierZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+                          RegleLue<TNetPeriodeCalendrierZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
 QUORVEL_CALENDRIER_TABLE_(RelationAlternancePeriodeCalendrierCalendrier,
                           u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
                           TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier,
-                          TLueAvantZKT<TNetRelationAlternancePeriodeCalendrierZKTAvant1600, 16>)
+                          RegleLue<TNetRelationAlternancePeriodeCalendrierZKTAvant1600>(P::Tzq_ZKT,
+                                                                                        &VersionAvantSurDe<4, 16>))
 #undef QUORVEL_CALENDRIER_TABLE_
 
 }  // namespace formats::shared

@@ -63,65 +63,55 @@ void TGestionnaireArticlesInitiauxCivilite::GererArticlesPreExistants(bool ACher
 
 // ---- layouts and registration ----
 
-namespace {
-bool VlqAvant11(const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }
-bool ZktAvant1500(const TypeVersion& v) { return VersionAvantSur(v, 4, 15); }
-bool ZktAvant14_0_99(const TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }
-bool ZktAvant1600(const TypeVersion& v) { return VersionAvantSur(v, 4, 16); }
-}  // namespace
-
 const std::vector<TRegleFormatQdr>& ReglesFormatCivilite() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetCiviliteVLQAvant11_0_0, VlqAvant11),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetCiviliteVLQAvant12_0_0,
-                           [](const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetCiviliteZKTAvant1500, ZktAvant1500),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetCiviliteZKTAvant1600, ZktAvant1600),
+      RegleLue<TNetCiviliteVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetCiviliteVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>),
+      RegleLue<TNetCiviliteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15>),
+      RegleLue<TNetCiviliteZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatProfession() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetProfessionVLQAvant11_0_0, VlqAvant11),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetProfessionZKTAvant1500, ZktAvant1500),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetProfessionZKTAvant1600, ZktAvant1600),
+      RegleLue<TNetProfessionVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetProfessionZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15>),
+      RegleLue<TNetProfessionZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatSituation() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetSituationZKTAvant1500, ZktAvant14_0_99),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetSituationZKTAvant1600, ZktAvant1600),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetSituationVLQAvant10_0_0,
-                           [](const TypeVersion& v) { return VersionAvant(v, 10, 0, 0); }),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetSituationVLQAvant11_0_0, VlqAvant11),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetSituationVLQAvant12_0_0,
-                           [](const TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }),
+      RegleLue<TNetSituationZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetSituationZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>),
+      RegleLue<TNetSituationVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 0>),
+      RegleLue<TNetSituationVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetSituationVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatRelationProfessionSituation() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetRelationProfessionSituationVLQAvant11_0_0, VlqAvant11),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetRelationProfessionSituationZKTAvant1500, ZktAvant1500),
+      RegleLue<TNetRelationProfessionSituationVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetRelationProfessionSituationZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15>),
   };
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLienParente() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetLienParenteZKTAvant1500, ZktAvant14_0_99),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetLienParenteVLQAvant11_0_0, VlqAvant11),
+      RegleLue<TNetLienParenteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetLienParenteVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
   };
   return regles;
 }
 
 objectdb::TNetXi* InstancierCivilite(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r = InstancierSelonRegles<TXiCivilite, TNetCivilite>(ANetBase, u"CIVILITE", ReglesFormatCivilite());
-  const bool zktAvant16 = ANetBase.GetProduitLu() == P::Tzq_ZKT && ZktAvant1600(ANetBase.GetVersion());
+  const bool zktAvant16 = ANetBase.GetProduitLu() == P::Tzq_ZKT && VersionAvantSurDe<4, 16>(ANetBase.GetVersion());
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxCivilite>(ANetBase.GetBaseXi(), zktAvant16));
   return r;
 }

@@ -43,9 +43,8 @@ std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant15
                                                         TypeClasseNetXi (*ALecteur1500)(),
                                                         TypeClasseNetXi (*ALecteur1600)()) {
   using P = TypeProduitQuorvel;
-  return {{P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }, AAvant1500,
-           ALecteur1500},
-          {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 16); }, AAvant1600, ALecteur1600}};
+  return {{P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>, AAvant1500, ALecteur1500},
+          {P::Tzq_ZKT, &VersionAvantSurDe<4, 16>, AAvant1600, ALecteur1600}};
 }
 
 }  // namespace formats::shared

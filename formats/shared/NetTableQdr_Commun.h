@@ -15,8 +15,11 @@
 //   which keeps the in-memory base; their service calls go through
 //   AppelProtege: a failure leaves 0 and stops nothing.
 #include <boost/describe/members.hpp>
+#include <boost/preprocessor/cat.hpp>
 #include <boost/preprocessor/seq/enum.hpp>
+#include <boost/preprocessor/seq/for_each.hpp>
 #include <boost/preprocessor/seq/transform.hpp>
+#include <boost/preprocessor/tuple/elem.hpp>
 #include <boost/preprocessor/variadic/to_seq.hpp>
 #include <cstring>
 #include <type_traits>
@@ -121,7 +124,7 @@ const core::TDescriptionType& QuorvelDescriptionDe(TChaineCourteStockee<N>*) {
   return d;
 }
 
-// ---- old layouts not read yet ----
+// ---- layout rules, old layouts not read yet, registration ----
 
 // A layout rule: the writing product and the version test that selects the
 // older layout named Classe, read by the class Lecteur gives (none: the
@@ -132,6 +135,23 @@ struct TRegleFormatQdr {
   const char16_t* Classe;
   TypeClasseNetXi (*Lecteur)() = nullptr;
 };
+
+// The version tests of the layout rules: before a.b.c, and before a.b.c.d on
+// the first N numbers.
+template <Cardinal a, Cardinal b, Cardinal c>
+bool VersionAvantDe(const core::TypeVersion& v) {
+  return VersionAvant(v, a, b, c);
+}
+template <Integer N, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
+bool VersionAvantSurDe(const core::TypeVersion& v) {
+  return VersionAvantSur(v, N, a, b, c, d);
+}
+// The rule of an older layout read by the class C, the layout named after C,
+// in the bases of AProduit for which AAvant holds.
+template <class C>
+TRegleFormatQdr RegleLue(TypeProduitQuorvel AProduit, bool (*AAvant)(const core::TypeVersion&)) {
+  return {AProduit, AAvant, ClasseNetXi<C>()->Nom.c_str(), &ClasseNetXi<C>};
+}
 
 // The first rule that holds for the base, nullptr when none does (the
 // current layout).
@@ -209,6 +229,26 @@ objectdb::TNetXi* InstancierSelonRegles(TNetBaseQdr& ANetBase, const char16_t* A
 
 // Attaches a manager to a registered table (nothing for nil).
 void AttacherGestionnaire(objectdb::TNetXi* ANetXi, TRef<objectdb::IGestionnaireArticlesInitiaux> AGestionnaire);
+// Registers the table at the position of its stored name through the class
+// ASelon picks for the base (see TNetBaseQdr::AjouterNetXiDuNom), then gives
+// it its manager of initial rows G unless G is void. nil as there.
+template <class Xi, class G = void>
+objectdb::TNetXi* InstancierSelon(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
+                                  TNetBaseQdr::TypeSelectionDisposition ASelon) {
+  objectdb::TNetXi* net = ANetBase.AjouterNetXiDuNom(ANomStocke, ASelon, typeid(Xi));
+  if constexpr (!std::is_void_v<G>)
+    if (net) AttacherGestionnaire(net, core::CreerRef<G>(net->BaseXi()));
+  return net;
+}
+// The table registered as InstancierSelonRegles does, then given its
+// manager of initial rows Gestionnaire over the in-memory base.
+template <class Xi, class Net, class Gestionnaire>
+objectdb::TNetXi* InstancierAvecGestionnaire(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
+                                             const std::vector<TRegleFormatQdr>& ARegles = {}) {
+  objectdb::TNetXi* r = InstancierSelonRegles<Xi, Net>(ANetBase, ANomStocke, ARegles);
+  AttacherGestionnaire(r, core::CreerRef<Gestionnaire>(ANetBase.GetBaseXi()));
+  return r;
+}
 
 // A converter C of old rows, kept in the dictionary of ANetXi's base under
 // C::kNom and made over its in-memory base: registered once, and only while
@@ -246,6 +286,31 @@ class TNetXiCommunProduitsMonoFichier : public TNetXiCommunProduitsType<Row, Sto
   void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override {
     if (AEnteteQdr || !this->FSerialisateur) return TNetXiQdr::LireEntete(AFormatter, AErreur);  // its refusal
     objectdb::TNetXiMonoFichier::LireEntete(AFormatter, AErreur);
+  }
+};
+
+// The layouts of a message-template table (in-memory table Xi, current
+// layout class Courante, initial rows' manager G), common to the products:
+// they changed at the same versions, the timetabling product's before 15,
+// 16 and 17, this product's before 11 and 12.
+template <class Xi, class Courante, class G, class Zkt15, class Zkt16, class Zkt17, class Vlq11, class Vlq12>
+struct TFormatsModelesMessages {
+  static const std::vector<TRegleFormatQdr>& Regles() {
+    using P = TypeProduitQuorvel;
+    static const std::vector<TRegleFormatQdr> regles = {
+        RegleLue<Zkt15>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+        RegleLue<Zkt16>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
+        RegleLue<Zkt17>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>),
+        RegleLue<Vlq11>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+        RegleLue<Vlq12>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 11, 0, 99, 0>)};
+    return regles;
+  }
+  // The class of the layout that a base of that product and version reads.
+  static TypeClasseNetXi Classe(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
+    return ClasseSelonRegles(AProduit, AVersion, Regles(), ClasseNetXi<Courante>());
+  }
+  static objectdb::TNetXi* Instancier(TNetBaseQdr& ANetBase, const char16_t* ANomStocke) {
+    return InstancierAvecGestionnaire<Xi, Courante, G>(ANetBase, ANomStocke, Regles());
   }
 };
 
@@ -364,6 +429,29 @@ inline bool BooleenStocke(const bool& AStocke) {
   std::memcpy(&c, &AStocke, 1);
   return c != 0;
 }
+
+// The built-in rows of a list with an origin, each an origin and the key of
+// its label's text: by origin, else by that label (the row then takes the
+// origin, also in a search), else, unless searching, created with that
+// label through the list's service Contrat.
+template <class O>
+using TArticleInitialParTexte = std::pair<O, const char16_t*>;
+template <class Xi, class Contrat, auto& Lignes>
+class TGestionnaireArticlesInitiauxParTexte : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override {
+    auto* table = Table<Xi>();
+    if (!table) return;
+    const auto service = Service<Contrat>();
+    for (const auto& [origine, cle] : Lignes) {
+      const String libelle = Texte(cle);
+      AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
+        return CreerParService(service, [&](auto& s, Cardinal& c) { return s.Creer(libelle, c); });
+      });
+    }
+  }
+};
 
 // ---- the low byte of a 4-byte stored origin ----
 
@@ -527,136 +615,12 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 #define QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(Classe, Stocke, Ligne) \
   QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, true)
 
-// ---- layout rules by version ----
-// The version tests of the layout rules: before a.b.c, and before a.b.c.d on
-// the first N numbers.
-template <Cardinal a, Cardinal b, Cardinal c>
-bool VersionAvantDe(const core::TypeVersion& v) {
-  return VersionAvant(v, a, b, c);
-}
-template <Integer N, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
-bool VersionAvantSurDe(const core::TypeVersion& v) {
-  return VersionAvantSur(v, N, a, b, c, d);
-}
-// The rule of the older layout that class Net reads (the rule names it) in
-// the bases of product Produit for which the version test that follows holds.
-#define QUORVEL_REGLE_FORMAT(Produit, Net, ...) \
-  ::formats::shared::TRegleFormatQdr { TypeProduitQuorvel::Produit, __VA_ARGS__, u"" #Net, &ClasseNetXi<Net> }
-// ---- end layout rules by version ----
-
-// ---- format rules named after their readers, tables with their managers ----
-
-// The table registered as InstancierSelonRegles does, then given its
-// manager of initial rows Gestionnaire over the in-memory base.
-template <class Xi, class Net, class Gestionnaire>
-objectdb::TNetXi* InstancierAvecGestionnaire(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
-                                             const std::vector<TRegleFormatQdr>& ARegles = {}) {
-  objectdb::TNetXi* r = InstancierSelonRegles<Xi, Net>(ANetBase, ANomStocke, ARegles);
-  AttacherGestionnaire(r, core::CreerRef<Gestionnaire>(ANetBase.GetBaseXi()));
-  return r;
-}
-
-// ---- end format rules named after their readers, tables with their managers ----
-
-// ---- layout rules named by their readers ----
-// The rule of an older layout read by the class C, the layout named after C.
-template <class C>
-TRegleFormatQdr RegleLue(TypeProduitQuorvel AProduit, bool (*AAvant)(const core::TypeVersion&)) {
-  return {AProduit, AAvant, ClasseNetXi<C>()->Nom.c_str(), &ClasseNetXi<C>};
-}
-// (InstancierAvecGestionnaire, above, registers a table with its manager.)
-// The layouts of a message-template table (in-memory table Xi, current
-// layout class Courante, initial rows' manager G), common to the products:
-// they changed at the same versions, the timetabling product's before 15,
-// 16 and 17, this product's before 11 and 12.
-template <class Xi, class Courante, class G, class Zkt15, class Zkt16, class Zkt17, class Vlq11, class Vlq12>
-struct TFormatsModelesMessages {
-  static const std::vector<TRegleFormatQdr>& Regles() {
-    using P = TypeProduitQuorvel;
-    static const std::vector<TRegleFormatQdr> regles = {
-        RegleLue<Zkt15>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-        RegleLue<Zkt16>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
-        RegleLue<Zkt17>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>),
-        RegleLue<Vlq11>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-        RegleLue<Vlq12>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 11, 0, 99, 0>)};
-    return regles;
-  }
-  // The class of the layout that a base of that product and version reads.
-  static TypeClasseNetXi Classe(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-    return ClasseSelonRegles(AProduit, AVersion, Regles(), ClasseNetXi<Courante>());
-  }
-  static objectdb::TNetXi* Instancier(TNetBaseQdr& ANetBase, const char16_t* ANomStocke) {
-    return InstancierAvecGestionnaire<Xi, Courante, G>(ANetBase, ANomStocke, Regles());
-  }
-};
-// Declares the stored-format class Classe, all of whose behaviour is its
-// base's (the rest of the line: a reader or writer over a layout's rules).
-#define QUORVEL_NET_QDR_CLASSE(Classe, ...) \
-  class Classe : public __VA_ARGS__ {       \
-    using TBaseClasse = __VA_ARGS__;        \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)       \
-                                            \
-   public:                                  \
-    using TBaseClasse::TBaseClasse;         \
-  };
-// ---- end layout rules named by their readers ----
-
-// ---- built-in rows named by translated texts ----
-// The built-in rows of a list with an origin, each an origin and the key of
-// its label's text: by origin, else by that label (the row then takes the
-// origin, also in a search), else, unless searching, created with that
-// label through the list's service Contrat.
-template <class O>
-using TArticleInitialParTexte = std::pair<O, const char16_t*>;
-template <class Xi, class Contrat, auto& Lignes>
-class TGestionnaireArticlesInitiauxParTexte : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override {
-    auto* table = Table<Xi>();
-    if (!table) return;
-    const auto service = Service<Contrat>();
-    for (const auto& [origine, cle] : Lignes) {
-      const String libelle = Texte(cle);
-      AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
-        return CreerParService(service, [&](auto& s, Cardinal& c) { return s.Creer(libelle, c); });
-      });
-    }
-  }
-};
-// ---- end built-in rows named by translated texts ----
-
-// ---- layout selection by the writing product's version ----
-// For the tables registered by name with a function that chooses their
-// class: Classe reads a base of Produit before version a.b.c.d.
-template <TypeProduitQuorvel Produit, class Classe, Cardinal a, Cardinal b = 0, Cardinal c = 0, Cardinal d = 0>
-struct TLueAvant {
-  using TClasse = Classe;
-  static bool Tient(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-    return AProduit == Produit && VersionAvantSur(AVersion, 4, a, b, c, d);
-  }
-};
-template <class Classe, Cardinal... Version>
-using TLueAvantZKT = TLueAvant<TypeProduitQuorvel::Tzq_ZKT, Classe, Version...>;
-// The class of the first of Anciennes that holds for the base, else Courante's.
-template <class Courante, class... Anciennes>
-TypeClasseNetXi ClasseSelonVersion(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  TypeClasseNetXi r = nullptr;
-  if (((Anciennes::Tient(AProduit, AVersion) && (r = ClasseNetXi<typename Anciennes::TClasse>(), true)) || ...))
-    return r;
-  return ClasseNetXi<Courante>();
-}
-// (QUORVEL_REGLE_FORMAT, above, names a layout rule after its class.)
-// ---- end layout selection by the writing product's version ----
-
 }  // namespace formats::shared
 
 // ---- initial-row manager classes ----
 // A manager class Nom over Base (TGestionnaireArticlesInitiauxMarvix or a
 // manager of its kind) with the steps it does: PreExistants (its built-in
 // rows), Exemples (rows of an empty table), Vide (its empty row).
-#include <boost/preprocessor/cat.hpp>
-#include <boost/preprocessor/seq/for_each.hpp>
 
 #define QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(Nom, Base, ...)                                   \
   class Nom : public Base {                                                                      \
@@ -668,7 +632,6 @@ TypeClasseNetXi ClasseSelonVersion(TypeProduitQuorvel AProduit, const core::Type
 #define QUORVEL_ETAPE_GESTIONNAIRE_PreExistants void GererArticlesPreExistants(bool AChercherSeulement) override;
 #define QUORVEL_ETAPE_GESTIONNAIRE_Exemples void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
 #define QUORVEL_ETAPE_GESTIONNAIRE_Vide void GererArticleVide(bool AChercherSeulement) override;
-// ---- end initial-row manager classes ----
 
 // ---- fields of the same name on both sides ----
 // Where the stored record and the row (or the set's value) name a field
@@ -676,9 +639,6 @@ TypeClasseNetXi ClasseSelonVersion(TypeProduitQuorvel AProduit, const core::Type
 // X, Y) is g(a.X, b.X); g(a.Y, b.Y); and QUORVEL_PROPRIETES(s, r, P, Set,
 // X, Y) is s.Propriete(r.X, P, &Set::X, &Set::SetX); ... for the set's
 // getter X and setter SetX, both in the list's order.
-#include <boost/preprocessor/cat.hpp>
-#include <boost/preprocessor/seq/for_each.hpp>
-#include <boost/preprocessor/tuple/elem.hpp>
 
 #define QUORVEL_MEMES_CHAMPS(g, a, b, ...) \
   BOOST_PP_SEQ_FOR_EACH(QUORVEL_MEME_CHAMP_, (g, a, b), BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
@@ -690,4 +650,3 @@ TypeClasseNetXi ClasseSelonVersion(TypeProduitQuorvel AProduit, const core::Type
   BOOST_PP_TUPLE_ELEM(4, 0, d).Propriete(BOOST_PP_TUPLE_ELEM(4, 1, d).X, BOOST_PP_TUPLE_ELEM(4, 2, d), \
                                          &BOOST_PP_TUPLE_ELEM(4, 3, d)::X,                             \
                                          &BOOST_PP_TUPLE_ELEM(4, 3, d)::BOOST_PP_CAT(Set, X));
-// ---- end fields of the same name on both sides ----

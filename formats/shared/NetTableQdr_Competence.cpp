@@ -270,25 +270,26 @@ bool EstZkt(P p) { return p == P::Tzq_ZKT; }
 TypeClasseNetXi ClasseNetPalier(TypeProduitQuorvel, const core::TypeVersion&) { return ClasseNetXi<TNetPalier>(); }
 
 TypeClasseNetXi ClasseNetPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
-  if (EstVlq(p) && VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetPilierDeCompetenceVLQAvant11_0_0>();
-  if (EstVlq(p) && VersionAvant(v, 12, 0, 0)) return ClasseNetXi<TNetPilierDeCompetenceVLQAvant12_0_0>();
-  return ClasseNetXi<TNetPilierDeCompetence>();
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetPilierDeCompetenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetPilierDeCompetenceVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)};
+  return ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetPilierDeCompetence>());
 }
 
 TypeClasseNetXi ClasseNetElementPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
-  if (EstVlq(p) && VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetElementPilierDeCompetenceVLQAvant11_0_0>();
-  if (EstVlq(p) && VersionAvantSur(v, 4, 12, 0, 0, 0))
-    return ClasseNetXi<TNetElementPilierDeCompetenceVLQAvant12_0_0>();
-  if (EstZkt(p) && VersionAvantSur(v, 4, 17, 0, 0, 0))
-    return ClasseNetXi<TNetElementPilierDeCompetenceZKTAvant17_0_0>();
-  return ClasseNetXi<TNetElementPilierDeCompetence>();
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetElementPilierDeCompetenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetElementPilierDeCompetenceVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>),
+      RegleLue<TNetElementPilierDeCompetenceZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>)};
+  return ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetElementPilierDeCompetence>());
 }
 
 TypeClasseNetXi ClasseNetCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
-  if (EstVlq(p) && VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetCompetenceVLQAvant11_0_0>();
-  if (EstVlq(p) && VersionAvant(v, 12, 0, 0)) return ClasseNetXi<TNetCompetenceVLQAvant12_0_0>();
-  if (EstZkt(p) && VersionAvant(v, 17, 0, 0)) return ClasseNetXi<TNetCompetenceZKTAvant17_0_0>();
-  return ClasseNetXi<TNetCompetence>();
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetCompetenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetCompetenceVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+      RegleLue<TNetCompetenceZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>)};
+  return ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetCompetence>());
 }
 
 TypeClasseNetXi ClasseNetRelationPalierPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
@@ -302,12 +303,12 @@ TypeClasseNetXi ClasseNetSousItem(TypeProduitQuorvel p, const core::TypeVersion&
 }
 
 objectdb::TNetXi* InstancierPalier(TNetBaseQdr& ANetBase) {
-  return ANetBase.AjouterNetXiDuNom(u"PALIER", &ClasseNetPalier, typeid(TXiPalier));
+  return InstancierSelon<TXiPalier>(ANetBase, u"PALIER", &ClasseNetPalier);
 }
 
 objectdb::TNetXi* InstancierPilierDeCompetence(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r =
-      ANetBase.AjouterNetXiDuNom(u"PILIERDECOMPETENCE", &ClasseNetPilierDeCompetence, typeid(TXiPilierDeCompetence));
+      InstancierSelon<TXiPilierDeCompetence>(ANetBase, u"PILIERDECOMPETENCE", &ClasseNetPilierDeCompetence);
   auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
   core::TDictionnaireConvertisseurs* d = table ? table->Convertisseurs() : nullptr;
   if (d && VersionAvant(ANetBase.GetVersion(), 12, 0, 0) && !d->ContainsKey(kNomConvertisseurPilier))
@@ -316,12 +317,12 @@ objectdb::TNetXi* InstancierPilierDeCompetence(TNetBaseQdr& ANetBase) {
 }
 
 objectdb::TNetXi* InstancierElementPilierDeCompetence(TNetBaseQdr& ANetBase) {
-  return ANetBase.AjouterNetXiDuNom(u"ELEMENTPILIERDECOMPETENCE", &ClasseNetElementPilierDeCompetence,
-                                    typeid(TXiElementPilierDeCompetence));
+  return InstancierSelon<TXiElementPilierDeCompetence>(ANetBase, u"ELEMENTPILIERDECOMPETENCE",
+                                                       &ClasseNetElementPilierDeCompetence);
 }
 
 objectdb::TNetXi* InstancierCompetence(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = ANetBase.AjouterNetXiDuNom(u"COMPETENCE", &ClasseNetCompetence, typeid(TXiCompetence));
+  objectdb::TNetXi* r = InstancierSelon<TXiCompetence>(ANetBase, u"COMPETENCE", &ClasseNetCompetence);
   auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
   core::TDictionnaireConvertisseurs* d = table ? table->Convertisseurs() : nullptr;
   // Tested by name all the same: a stored base declared again keeps its
@@ -333,12 +334,12 @@ objectdb::TNetXi* InstancierCompetence(TNetBaseQdr& ANetBase) {
 }
 
 objectdb::TNetXi* InstancierRelationPalierPilierDeCompetence(TNetBaseQdr& ANetBase) {
-  return ANetBase.AjouterNetXiDuNom(u"RELATIONPALIERPILIERDECOMPETENCE", &ClasseNetRelationPalierPilierDeCompetence,
-                                    typeid(TXiRelationPalierPilierDeCompetence));
+  return InstancierSelon<TXiRelationPalierPilierDeCompetence>(ANetBase, u"RELATIONPALIERPILIERDECOMPETENCE",
+                                                              &ClasseNetRelationPalierPilierDeCompetence);
 }
 
 objectdb::TNetXi* InstancierSousItem(TNetBaseQdr& ANetBase) {
-  return ANetBase.AjouterNetXiDuNom(u"SOUSITEM", &ClasseNetSousItem, typeid(TXiSousItem));
+  return InstancierSelon<TXiSousItem>(ANetBase, u"SOUSITEM", &ClasseNetSousItem);
 }
 
 }  // namespace formats::shared

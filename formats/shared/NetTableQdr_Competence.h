@@ -308,18 +308,9 @@ QUORVEL_NET_QDR_CLASSE(TNetPilierDeCompetenceVLQAvant11_0_0,
 QUORVEL_NET_QDR_CLASSE(TNetPilierDeCompetenceVLQAvant12_0_0,
                        TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant12_0_0, false>)
 
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetElementPilierDeCompetenceVLQAvant11_0_0, TypeElementPilierDeCompetence,
-                                    TypeNetElementPilierDeCompetenceVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetElementPilierDeCompetenceVLQAvant12_0_0, TypeElementPilierDeCompetence,
-                                    TypeNetElementPilierDeCompetenceVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetElementPilierDeCompetenceZKTAvant17_0_0, TypeElementPilierDeCompetence,
-                                    TypeNetElementPilierDeCompetenceZKTAvant17_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCompetenceVLQAvant11_0_0, TypeCompetence, TypeNetCompetenceVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCompetenceVLQAvant12_0_0, TypeCompetence, TypeNetCompetenceVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetCompetenceZKTAvant17_0_0, TypeCompetence, TypeNetCompetenceZKTAvant17_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0,
-                                    TypeRelationPalierPilierDeCompetence,
-                                    TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(ElementPilierDeCompetence, VLQAvant11_0_0, VLQAvant12_0_0, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(Competence, VLQAvant11_0_0, VLQAvant12_0_0, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(RelationPalierPilierDeCompetence, ZKTAvant17_0_0)
 
 // ---- layout selection and registration ----
 

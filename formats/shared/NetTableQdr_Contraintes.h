@@ -19,8 +19,6 @@ QUORVEL_CHAMPS_NET(Ident, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin
                    MaxMatinsTravailles, MaxApresMidisTravailles, JoursLibresGarantis, DemiJoursLibresGarantis,
                    JoursEcourtesAuPlusTotGarantis, NombreHeuresEcourteesAuPlusTot, JoursEcourtesAuPlusTardGarantis,
                    NombreHeuresEcourteesAuPlusTard, JoursConcernesDemiPension)
-// The days' set as its one-byte image, bit d for day d.
-using TJours = TImageOctet;
 using TMaxima = TGroupe<Cardinal, MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi, MaxMatinsTravailles,
                         MaxApresMidisTravailles>;
 using TJoursEcourtes = TGroupe<Cardinal, JoursEcourtesAuPlusTotGarantis, NombreHeuresEcourteesAuPlusTot,
@@ -30,13 +28,13 @@ using TJoursEcourtes = TGroupe<Cardinal, JoursEcourtesAuPlusTotGarantis, NombreH
 struct TypeNetContraintesClasse
     : TDispositionNet<42, contraintes::Ident<Cardinal>, contraintes::TravailEnDemiJournee<TBooleenStocke>,
                       contraintes::TMaxima, contraintes::TJoursEcourtes,
-                      contraintes::JoursConcernesDemiPension<core::Byte, contraintes::TJours>> {};
+                      contraintes::JoursConcernesDemiPension<core::Byte, TImageOctet>> {};
 // The same with the free days a teacher is guaranteed.
 struct TypeNetContraintesProfesseur
-    : TDispositionNet<
-          50, contraintes::Ident<Cardinal>, contraintes::TravailEnDemiJournee<TBooleenStocke>, contraintes::TMaxima,
-          TGroupe<Cardinal, contraintes::JoursLibresGarantis, contraintes::DemiJoursLibresGarantis>,
-          contraintes::TJoursEcourtes, contraintes::JoursConcernesDemiPension<core::Byte, contraintes::TJours>> {};
+    : TDispositionNet<50, contraintes::Ident<Cardinal>, contraintes::TravailEnDemiJournee<TBooleenStocke>,
+                      contraintes::TMaxima,
+                      TGroupe<Cardinal, contraintes::JoursLibresGarantis, contraintes::DemiJoursLibresGarantis>,
+                      contraintes::TJoursEcourtes, contraintes::JoursConcernesDemiPension<core::Byte, TImageOctet>> {};
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetContraintesClasse, TypeContraintesClasse, TypeNetContraintesClasse)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetContraintesProfesseur, TypeContraintesProfesseur, TypeNetContraintesProfesseur)

@@ -196,31 +196,25 @@ void TGestionnaireArticlesInitiauxObjetDossier::GererArticlesExemples(Integer AN
 
 // ---- layouts and registration ----
 
-namespace {
-bool VlqAvant10_4(const TypeVersion& v) { return VersionAvantSur(v, 4, 10); }
-bool VlqAvant11(const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }
-bool VlqAvant12_4(const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }
-}  // namespace
-
 const std::vector<TRegleFormatQdr>& ReglesFormatActeurDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetActeurDossierVLQAvant11_0_0, &VlqAvant11),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetActeurDossierVLQAvant12_0_0, &VlqAvant12_4)};
+      RegleLue<TNetActeurDossierVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetActeurDossierVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLieuDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetLieuDossierVLQAvant10_0_0, &VlqAvant10_4),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetLieuDossierVLQAvant11_0_0, &VlqAvant11),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetLieuDossierVLQAvant12_0_0, &VlqAvant12_4)};
+      RegleLue<TNetLieuDossierVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 10>),
+      RegleLue<TNetLieuDossierVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetLieuDossierVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatObjetDossier() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetObjetDossierVLQAvant11_0_0, &VlqAvant11),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetObjetDossierVLQAvant12_0_0, &VlqAvant12_4)};
+      RegleLue<TNetObjetDossierVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetObjetDossierVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)};
   return regles;
 }
 
@@ -234,8 +228,8 @@ objectdb::TNetXi* InstancierActeurDossier(TNetBaseQdr& ANetBase) {
 objectdb::TNetXi* InstancierLieuDossier(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r =
       InstancierSelonRegles<TXiLieuDossier, TNetLieuDossier>(ANetBase, u"LIEUDOSSIER", ReglesFormatLieuDossier());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxLieuDossier>(ANetBase.GetBaseXi(),
-                                                                                  VlqAvant11(ANetBase.GetVersion())));
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxLieuDossier>(
+                              ANetBase.GetBaseXi(), VersionAvantDe<11, 0, 0>(ANetBase.GetVersion())));
   return r;
 }
 
@@ -243,7 +237,7 @@ objectdb::TNetXi* InstancierObjetDossier(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r =
       InstancierSelonRegles<TXiObjetDossier, TNetObjetDossier>(ANetBase, u"OBJETDOSSIER", ReglesFormatObjetDossier());
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxObjetDossier>(
-                              ANetBase.GetBaseXi(), VlqAvant11(ANetBase.GetVersion())));
+                              ANetBase.GetBaseXi(), VersionAvantDe<11, 0, 0>(ANetBase.GetVersion())));
   return r;
 }
 

@@ -58,8 +58,9 @@ Cardinal TNetEnumerationVLQAvant11_0_0::GetNouveauNumeroDeLEnumerationDIdent(TBa
 }
 
 TypeClasseNetXi ClasseNetEnumeration(P AProduit, const core::TypeVersion& AVersion) {
-  if (AProduit == P::Tzq_VELMARE && VersionAvantSur(AVersion, 4, 10)) return ClasseNetXi<TNetEnumerationVLQAvant11_0_0>();
-  return nullptr;
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetEnumerationVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 10>)};
+  return ClasseSelonRegles(AProduit, AVersion, regles, nullptr);
 }
 
 objectdb::TNetXi* InstancierEnumeration(TNetBaseQdr& ANetBase) {

@@ -74,23 +74,17 @@ OGE OrigineCreationGenreEtablissementDuLibelle(const String& ALibelle) {
 
 // ---- layouts and registration ----
 
-namespace {
-bool ZktAvant1500(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }
-}  // namespace
-
 const std::vector<TRegleFormatQdr>& ReglesFormatContrat() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetContratZKTAvant1500, &ZktAvant1500)};
+      RegleLue<TNetContratZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatDiscipline() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetDisciplineZKTAvant1500, &ZktAvant1500),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetDisciplineVLQAvant11_0_0,
-                           [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetDisciplineVLQAvant12_0_0,
-                           [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 12); }),
+      RegleLue<TNetDisciplineZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetDisciplineVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetDisciplineVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>),
   };
   return regles;
 }

@@ -180,10 +180,12 @@ void TGestionnaireArticlesInitiauxEtiquetteCoursAvantMarvix::GererArticlesPreExi
 }
 
 TypeClasseNetXi ClasseNetEtiquetteCours(P AProduit, const core::TypeVersion& AVersion) {
-  return ClasseSelonVersion<TNetEtiquetteCours, TLueAvant<P::Tzq_VELMARE, TNetEtiquetteCoursVLQAvant11_0_0, 11>,
-                            TLueAvantZKT<TNetEtiquetteCoursZKTAvant1500, 14, 0, 99>,
-                            TLueAvantZKT<TNetEtiquetteCoursAvantMarvix, 16>,
-                            TLueAvant<P::Tzq_VELMARE, TNetEtiquetteCoursAvantMarvix, 12>>(AProduit, AVersion);
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetEtiquetteCoursVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 11>),
+      RegleLue<TNetEtiquetteCoursZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+      RegleLue<TNetEtiquetteCoursAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>),
+      RegleLue<TNetEtiquetteCoursAvantMarvix>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)};
+  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetEtiquetteCours>());
 }
 
 objectdb::TNetXi* InstancierEtiquetteCours(TNetBaseQdr& B) {

@@ -90,8 +90,7 @@ void TGestionnaireArticlesInitiauxFichiersExternesQDR::GererArticlesPreExistants
 
 const std::vector<TRegleFormatQdr>& ReglesFormatFichierExterne() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetFichierExterneVLQAvant12_0_0,
-                           [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 11, 0, 99, 0); }),
+      RegleLue<TNetFichierExterneVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 11, 0, 99, 0>),
   };
   return regles;
 }

@@ -85,8 +85,7 @@ class TNetFichiersExternesQDR : public TNetFichierExterne {
   using TNetFichierExterne::TNetFichierExterne;
 };
 
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetFichierExterneVLQAvant12_0_0, TypeFichierExterne,
-                                    TypeNetFichierExterneVLQAvant12_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(FichierExterne, VLQAvant12_0_0)
 
 // Rebuilds the in-memory table's folder configuration for the base's name
 // after every read, whatever the search flag.

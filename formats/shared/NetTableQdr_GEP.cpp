@@ -95,43 +95,39 @@ void AssurerTranslateurEtablissementsZKT(objectdb::TNetXi* ANetXi) {
 
 // ---- selection and instanciators ----
 
-namespace {
-template <class C>
-using TAvant1600 = TLueAvantZKT<C, 16>;
-
-template <class TableXi>
-objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
-                               TypeClasseNetXi (*AClasse)(TypeProduitQuorvel, const core::TypeVersion&),
-                               bool AAvecEtablissementAncien) {
-  objectdb::TNetXi* net = ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
-  if (net && AAvecEtablissementAncien) AssurerTranslateurEtablissementsZKT(net);
-  return net;
-}
-}  // namespace
-
 // Each table's layout selection and instanciator: its stored name, whether
 // its rows name an establishment by an ident older than 16.0
 // (AssurerTranslateurEtablissementsZKT), then its second old layout, when it
 // has one; the first is read before 14.0.99.0.
-#define QUORVEL_GEP_TABLE_(Nom, Stocke, EtablissementAncien, ...)                                                      \
-  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {                     \
-    return ClasseSelonVersion<TNet##Nom, TLueAvantZKT<TNet##Nom##ZKTAvant1500, 14, 0, 99> __VA_OPT__(, ) __VA_ARGS__>( \
-        AProduit, AVersion);                                                                                           \
-  }                                                                                                                    \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                                                                  \
-    return InstancierDe<TXi##Nom>(B, Stocke, &ClasseNet##Nom, EtablissementAncien);                                    \
+#define QUORVEL_GEP_TABLE_(Nom, Stocke, EtablissementAncien, ...)                                                    \
+  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {                   \
+    static const std::vector<TRegleFormatQdr> regles = {                                                             \
+        RegleLue<TNet##Nom##ZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>) __VA_OPT__(, ) __VA_ARGS__}; \
+    return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                                  \
+  }                                                                                                                  \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                                                                \
+    objectdb::TNetXi* net = InstancierSelon<TXi##Nom>(B, Stocke, &ClasseNet##Nom);                                   \
+    if (net && EtablissementAncien) AssurerTranslateurEtablissementsZKT(net);                                        \
+    return net;                                                                                                      \
   }
-QUORVEL_GEP_TABLE_(AlternanceGEP, u"ALTERNANCEGEP", false, TAvant1600<TNetAlternanceGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(AlternanceGEP, u"ALTERNANCEGEP", false,
+                   RegleLue<TNetAlternanceGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
 QUORVEL_GEP_TABLE_(ConstanteGEP, u"CONSTANTEGEP", false)
-QUORVEL_GEP_TABLE_(DisciplineGEP, u"DISCIPLINEGEP", false, TAvant1600<TNetDisciplineGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(DisciplineGEP, u"DISCIPLINEGEP", false,
+                   RegleLue<TNetDisciplineGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
 QUORVEL_GEP_TABLE_(MEFStat4GEP, u"MEFSTAT4GEP", false)
-QUORVEL_GEP_TABLE_(MEFGEP, u"MEFGEP", false, TLueAvantZKT<TNetMEFGEPZKTAvant1600, 15, 0, 99>)
+QUORVEL_GEP_TABLE_(MEFGEP, u"MEFGEP", false,
+                   RegleLue<TNetMEFGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99>))
 QUORVEL_GEP_TABLE_(ModaliteGEP, u"MODALITEGEP", false)
 QUORVEL_GEP_TABLE_(SalleGEP, u"SALLEGEP", false)
-QUORVEL_GEP_TABLE_(GroupeGEP, u"GROUPEGEP", true, TAvant1600<TNetGroupeGEPZKTAvant1600>)
-QUORVEL_GEP_TABLE_(ProfesseurGEP, u"PROFESSEURGEP", true, TAvant1600<TNetProfesseurGEPZKTAvant1600>)
-QUORVEL_GEP_TABLE_(MatiereGEP, u"MATIEREGEP", true, TAvant1600<TNetMatiereGEPZKTAvant1600>)
-QUORVEL_GEP_TABLE_(DivisionGEP, u"DIVISIONGEP", true, TAvant1600<TNetDivisionGEPZKTAvant1600>)
+QUORVEL_GEP_TABLE_(GroupeGEP, u"GROUPEGEP", true,
+                   RegleLue<TNetGroupeGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
+QUORVEL_GEP_TABLE_(ProfesseurGEP, u"PROFESSEURGEP", true,
+                   RegleLue<TNetProfesseurGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
+QUORVEL_GEP_TABLE_(MatiereGEP, u"MATIEREGEP", true,
+                   RegleLue<TNetMatiereGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
+QUORVEL_GEP_TABLE_(DivisionGEP, u"DIVISIONGEP", true,
+                   RegleLue<TNetDivisionGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
 QUORVEL_GEP_TABLE_(RelationMatiereMatiereGEP, u"RELATIONMATIEREMATIEREGEP", false)
 #undef QUORVEL_GEP_TABLE_
 

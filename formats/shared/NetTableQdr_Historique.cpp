@@ -33,8 +33,7 @@ TRef<core::IErreur> TNetClasseHistoriqueZKTAvant17_0_0::DeserialiserArticle_(cor
 
 const std::vector<TRegleFormatQdr>& ReglesFormatClasseHistorique() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetClasseHistoriqueZKTAvant17_0_0,
-                           [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); }),
+      RegleLue<TNetClasseHistoriqueZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>),
   };
   return regles;
 }

@@ -62,17 +62,6 @@ QUORVEL_CHAMPS_NET(Ident, Nom, Plat, ChoixMultiple, Titre, DateDeDebut, DateDeFi
                    NumeroInternetRepas, NumeroInternetAliment, Onglet, Espace, NombreDAcces, NombreDeVisualisation,
                    TempsSurPage)
 
-// The audiences' set as its one stored byte.
-struct TPublics {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr&, Byte AOctet, Ligne& X, TRef<core::IErreur>&) {
-    X.ListePublics = model::shared::TypeListeInternetPublics::DepuisOctets(&AOctet);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr&, const Ligne& X, Byte& AOctet, TRef<core::IErreur>&) {
-    X.ListePublics.VersOctets(&AOctet);
-  }
-};
 template <class NomLigne, class Table>
 using TReferenceRequise = TReference<NomLigne, Table, true>;
 // The old events' audience, which they do not store: parents only.
@@ -104,9 +93,8 @@ struct TypeNetInternetEvenement
                       internet::DateDeDebut<core::TDateTime>, internet::DateDeFin<core::TDateTime>,
                       internet::HeureDeDebut<core::TDateTime>, internet::HeureDeFin<core::TDateTime>,
                       internet::SansHoraire<Byte>, internet::Couleur<Integer>,
-                      internet::Commentaire<TChaineCourteDecalee<255>>, internet::Publie<Byte>,
-                      internet::Genre<Byte>, internet::IdentZktSession<Cardinal>,
-                      internet::ListePublics<Byte, internet::TPublics>> {};
+                      internet::Commentaire<TChaineCourteDecalee<255>>, internet::Publie<Byte>, internet::Genre<Byte>,
+                      internet::IdentZktSession<Cardinal>, internet::ListePublics<Byte, TImageOctet>> {};
 // An ordinary event (kind 0), no session, published to parents only.
 struct TypeNetInternetEvenementVLQAvant11_0_0
     : TAvant<TypeNetInternetEvenement, 336, TRetype<internet::Titre<TypeChaineAnsiAncienne<28>>>,

@@ -27,24 +27,20 @@ TRef<core::IErreur> EtapeCleMEF(TNetXiQdr& ANetXi, const TypeMEF& X) {
   return {};
 }
 
-namespace {
-bool VlqAvant12(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 12); }
-}  // namespace
-
 const std::vector<TRegleFormatQdr>& ReglesFormatMEF() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMEFZKTAvant1500, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMEFZKTAvant1700, &VersionAvantSurDe<4, 17>),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMEFVLQAvant10_0_1, &VersionAvantDe<10, 0, 1>),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMEFVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMEFVLQAvant12_0_0, &VlqAvant12),
+      RegleLue<TNetMEFZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetMEFZKTAvant1700>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>),
+      RegleLue<TNetMEFVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>),
+      RegleLue<TNetMEFVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetMEFVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>),
   };
   return regles;
 }
 
 objectdb::TNetXi* InstancierMEF(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r = InstancierSelonRegles<TXiMEF, TNetMEF>(ANetBase, u"MEF", ReglesFormatMEF());
-  if (ANetBase.GetProduitLu() == P::Tzq_VELMARE && VlqAvant12(ANetBase.GetVersion())) {
+  if (ANetBase.GetProduitLu() == P::Tzq_VELMARE && VersionAvantSurDe<4, 12>(ANetBase.GetVersion())) {
     auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
     core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
     if (dictionnaire && !dictionnaire->ContainsKey(kTranslateurMEFAvant12))

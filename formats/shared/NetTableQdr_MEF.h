@@ -66,8 +66,7 @@ struct TypeNetMEFVLQAvant10_0_1
              TRetype<mef::Libelle<TypeChaineAnsiAncienne<42>, TCopieVers<mef::LibelleLong<>>>>,
              TRetire<mef::Matricule<>>> {};
 
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMEFZKTAvant1700, TypeMEF, TypeNetMEFZKTAvant1700)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMEFZKTAvant1500, TypeMEF, TypeNetMEFZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(MEF, ZKTAvant1700, ZKTAvant1500)
 
 // The key step of this product's old rows, their fields read: a row whose
 // code pair a row read earlier holds is dropped, its ident translated to

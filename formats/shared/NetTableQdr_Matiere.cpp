@@ -301,32 +301,32 @@ bool EstBaseBrisquet(TNetBaseQdr& ANetBase) {
 
 const std::vector<TRegleFormatQdr>& ReglesFormatSurMatiere() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetSurMatiereVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>)};
+      RegleLue<TNetSurMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
   return regles;
 }
 
 std::vector<TRegleFormatQdr> ReglesFormatMetaMatiere(bool ABrisquet) {
   return {
-      ABrisquet ? QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMetaMatiereBrisquetVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>)
-                : QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMetaMatiereVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMetaMatiereVLQAvant12_0_0, &VersionAvantDe<12, 0, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMetaMatiereZKTAvant17_0_0, &VersionAvantDe<17, 0, 0>),
+      ABrisquet ? RegleLue<TNetMetaMatiereBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)
+                : RegleLue<TNetMetaMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetMetaMatiereVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+      RegleLue<TNetMetaMatiereZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>),
   };
 }
 
 std::vector<TRegleFormatQdr> ReglesFormatMatiere(bool ABrisquet) {
   std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMatiereZKTAvant1400, &VersionAvantSurDe<1, 14>),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMatiereZKTAvant1500, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMatiereZKTAvant1600, &VersionAvantSurDe<4, 15, 0, 99, 3>),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetMatiereZKTAvant1700, &VersionAvantSurDe<4, 17>),
+      RegleLue<TNetMatiereZKTAvant1400>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
+      RegleLue<TNetMatiereZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetMatiereZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 3>),
+      RegleLue<TNetMatiereZKTAvant1700>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>),
   };
   // A teacher-edition base before 11.0.0 has its own layout, also before 10.0.1.
   if (ABrisquet)
-    regles.push_back(QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMatiereBrisquetVLQAvant10_0_0, &VersionAvantDe<11, 0, 0>));
-  regles.push_back(QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMatiereVLQAvant10_0_1, &VersionAvantDe<10, 0, 1>));
-  regles.push_back(QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMatiereVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>));
-  regles.push_back(QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetMatiereVLQAvant1200, &VersionAvantDe<12, 0, 0>));
+    regles.push_back(RegleLue<TNetMatiereBrisquetVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>));
+  regles.push_back(RegleLue<TNetMatiereVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>));
+  regles.push_back(RegleLue<TNetMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>));
+  regles.push_back(RegleLue<TNetMatiereVLQAvant1200>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>));
   return regles;
 }
 

@@ -206,15 +206,12 @@ struct TypeNetMatiereZKTAvant1400
     : TAvant<TypeNetMatiereZKTAvant1500, 68,
              TAjouteApres<matiere::IdentDiscipline<>, matiere::IdentNomenclature<Cardinal>>> {};
 
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSurMatiereVLQAvant11_0_0, TypeSurMatiere, TypeNetSurMatiereVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMetaMatiereVLQAvant12_0_0, TypeMetaMatiere, TypeNetMetaMatiereVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMetaMatiereVLQAvant11_0_0, TypeMetaMatiere, TypeNetMetaMatiereVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(SurMatiere, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(MetaMatiere, VLQAvant12_0_0, VLQAvant11_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetMetaMatiereBrisquetVLQAvant11_0_0, TypeMetaMatiere,
                                                      TypeNetMetaMatiereBrisquetVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMetaMatiereZKTAvant17_0_0, TypeMetaMatiere, TypeNetMetaMatiereZKTAvant17_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMatiereZKTAvant1600, TypeMatiere, TypeNetMatiereZKTAvant1600)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMatiereZKTAvant1500, TypeMatiere, TypeNetMatiereZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMatiereZKTAvant1400, TypeMatiere, TypeNetMatiereZKTAvant1400)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(MetaMatiere, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(Matiere, ZKTAvant1600, ZKTAvant1500, ZKTAvant1400)
 
 namespace matiere {
 // The meta-subject, never required, and the modern-language flag it gives.
@@ -225,7 +222,7 @@ void MetaMatiereZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeMatiere& X, TRef
 struct TypeNetMatiereZKTAvant1700
     : TAvant<TypeNetMatiere, 32, TRetireNonLu<matiere::EstSpecialite<>, matiere::EstLVE<>>,
              TAutreRegle<matiere::IdentMetaMatiere<>, TLuPar<&matiere::MetaMatiereZKT>>> {};
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMatiereZKTAvant1700, TypeMatiere, TypeNetMatiereZKTAvant1700)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(Matiere, ZKTAvant1700)
 
 // This product's old subjects: the row, then its meta-subject (with the
 // modern-language flag it gives) once the code and label are read, and its

@@ -122,15 +122,10 @@ struct TypeNetInfoMedicaleVLQAvant11_0_0
 
 struct TypeNetRelationDossierInfoMedicalVLQAvant11_0_0 : TAvant<TypeNetRelationDossierInfoMedical, 24, TAligne> {};
 
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetActeMedicalVLQAvant11_0_0, TypeActeMedical, TypeNetActeMedicalVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDossierMedicalVLQAvant12_0_0, TypeDossierMedical,
-                                    TypeNetDossierMedicalVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDossierMedicalVLQAvant11_0_0, TypeDossierMedical,
-                                    TypeNetDossierMedicalVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetInfoMedicaleVLQAvant12_0_0, TypeInfoMedicale, TypeNetInfoMedicaleVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetInfoMedicaleVLQAvant11_0_0, TypeInfoMedicale, TypeNetInfoMedicaleVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationDossierInfoMedicalVLQAvant11_0_0, TypeRelationDossierInfoMedical,
-                                    TypeNetRelationDossierInfoMedicalVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(ActeMedical, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(DossierMedical, VLQAvant12_0_0, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(InfoMedicale, VLQAvant12_0_0, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(RelationDossierInfoMedical, VLQAvant11_0_0)
 
 // ---- built-in rows ----
 

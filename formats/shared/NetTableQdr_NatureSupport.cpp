@@ -7,14 +7,6 @@ namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 using O = TypeOrigineCreationNatureSupport;
 
-namespace {
-
-bool AncienneBaseZKT(P AProduit, const core::TypeVersion& AVersion, Cardinal a, Cardinal b, Cardinal c) {
-  return AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, a, b, c, 0);
-}
-
-}  // namespace
-
 TypeOrigineCreationNatureSupport OrigineNatureSupportDeLibelle(const String& ALibelle) {
   return OrigineDuLibelleAncien<O>(
       ALibelle,
@@ -22,15 +14,15 @@ TypeOrigineCreationNatureSupport OrigineNatureSupportDeLibelle(const String& ALi
 }
 
 TypeClasseNetXi ClasseNetNatureSupport(P AProduit, const core::TypeVersion& AVersion) {
-  if (AncienneBaseZKT(AProduit, AVersion, 14, 0, 99)) return ClasseNetXi<TNetNatureSupportZKTAvant1500>();
-  if (AncienneBaseZKT(AProduit, AVersion, 16, 0, 0)) return ClasseNetXi<TNetNatureSupportZKTAvant1600>();
-  return ClasseNetXi<TNetNatureSupport>();
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetNatureSupportZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+      RegleLue<TNetNatureSupportZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)};
+  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetNatureSupport>());
 }
 
 objectdb::TNetXi* InstancierNatureSupport(TNetBaseQdr& B) {
-  objectdb::TNetXi* r = B.AjouterNetXiDuNom(u"NATURESUPPORT", &ClasseNetNatureSupport, typeid(ms::TXiNatureSupport));
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxNatureSupport>(B.GetBaseXi()));
-  return r;
+  return InstancierSelon<ms::TXiNatureSupport, TGestionnaireArticlesInitiauxNatureSupport>(B, u"NATURESUPPORT",
+                                                                                           &ClasseNetNatureSupport);
 }
 
 }  // namespace formats::shared

@@ -22,10 +22,10 @@ O OrigineCreationNiveauDuLibelle(const String& ALibelle) {
 
 const std::vector<TRegleFormatQdr>& ReglesFormatNiveau() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetNiveauVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetNiveauVLQAvant12_0_0, &VersionAvantDe<12, 0, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetNiveauZKTAvant1500, &VersionAvantDe<15, 0, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetNiveauZKTAvant1600, &VersionAvantDe<16, 0, 0>),
+      RegleLue<TNetNiveauVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetNiveauVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+      RegleLue<TNetNiveauZKTAvant1500>(P::Tzq_ZKT, &VersionAvantDe<15, 0, 0>),
+      RegleLue<TNetNiveauZKTAvant1600>(P::Tzq_ZKT, &VersionAvantDe<16, 0, 0>),
   };
   return regles;
 }
@@ -40,8 +40,8 @@ objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase) {
 
 const std::vector<TRegleFormatQdr>& ReglesFormatClassePrev() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetClassePrevZKTAvant1500, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-      QUORVEL_REGLE_FORMAT(Tzq_ZKT, TNetClassePrevZKTAvant1600, &VersionAvantDe<16, 0, 0>),
+      RegleLue<TNetClassePrevZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetClassePrevZKTAvant1600>(P::Tzq_ZKT, &VersionAvantDe<16, 0, 0>),
   };
   return regles;
 }

@@ -2,16 +2,18 @@
 
 namespace formats::shared {
 
+using P = TypeProduitQuorvel;
+
 // This product's one older layout of each list, before 11.0.0.
 const std::vector<TRegleFormatQdr>& ReglesFormatLV1() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetLV1VLQAvant11_0_0, &VersionAvantDe<11, 0, 0>)};
+      RegleLue<TNetLV1VLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
   return regles;
 }
 
 const std::vector<TRegleFormatQdr>& ReglesFormatOption() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetOptionVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>)};
+      RegleLue<TNetOptionVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
   return regles;
 }
 
@@ -25,7 +27,7 @@ objectdb::TNetXi* InstancierOption(TNetBaseQdr& ANetBase) {
 
 const std::vector<TRegleFormatQdr>& ReglesFormatOrientation() {
   static const std::vector<TRegleFormatQdr> regles = {
-      QUORVEL_REGLE_FORMAT(Tzq_VELMARE, TNetOrientationVLQAvant11_0_0, &VersionAvantDe<11, 0, 0>)};
+      RegleLue<TNetOrientationVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
   return regles;
 }
 

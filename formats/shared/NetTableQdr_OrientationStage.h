@@ -92,17 +92,10 @@ struct TypeNetSujetDeStageVLQAvant11_0_0
     : TAvant<TypeNetSujetDeStage, 260, TRetype<orientation::Libelle<TypeChaineAnsiAncienne<256>>>> {};
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAvisOrientation, TypeAvisOrientation, TypeNetAvisOrientation)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDomaineProfessionnel, TypeDomaineProfessionnel, TypeNetDomaineProfessionnel)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDomaineProfessionnelVLQAvant11_0_0, TypeDomaineProfessionnel,
-                                    TypeNetDomaineProfessionnelVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetExamenScolaire, TypeExamenScolaire, TypeNetExamenScolaire)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetExamenScolaireVLQAvant12_0_0, TypeExamenScolaire,
-                                    TypeNetExamenScolaireVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetExamenScolaireVLQAvant11_0_0, TypeExamenScolaire,
-                                    TypeNetExamenScolaireVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(DomaineProfessionnel, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(ExamenScolaire, VLQAvant12_0_0, VLQAvant11_0_0)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetFonctionEntreprise, TypeFonctionEntreprise, TypeNetFonctionEntreprise)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSujetDeStage, TypeSujetDeStage, TypeNetSujetDeStage)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSujetDeStageVLQAvant11_0_0, TypeSujetDeStage, TypeNetSujetDeStageVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(SujetDeStage, VLQAvant11_0_0)
 
 // ---- built-in rows ----
 

@@ -139,13 +139,11 @@ TConvertisseurRespAccepteEMailProf* ConvertisseurRespAccepteEMailProf(objectdb::
 const std::vector<TRegleFormatQdr>& ReglesFormatResponsable() {
   static const std::vector<TRegleFormatQdr> regles = {
       RegleLue<TNetResponsableZKTAvant1400>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
-      RegleLue<TNetResponsableZKTAvant1402>(P::Tzq_ZKT,
-                                            [](const core::TypeVersion& v) { return VersionAvant(v, 14, 0, 2); }),
+      RegleLue<TNetResponsableZKTAvant1402>(P::Tzq_ZKT, &VersionAvantDe<14, 0, 2>),
       RegleLue<TNetResponsableZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
       RegleLue<TNetResponsableZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>),
       RegleLue<TNetResponsableZKTAvant1700>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>),
-      RegleLue<TNetResponsableVLQAvant12_0_0>(P::Tzq_VELMARE,
-                                              [](const core::TypeVersion& v) { return VersionAvantSur(v, 2, 12); }),
+      RegleLue<TNetResponsableVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<2, 12>),
   };
   return regles;
 }

@@ -11,31 +11,6 @@ namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 using OS = ms::TypeOrigineCreationSite;
 
-
-namespace {
-
-// A base of the timetabling product before a.b.c.d, on four numbers.
-bool AncienneBaseZKT(P AProduit, const core::TypeVersion& AVersion, Cardinal a, Cardinal b, Cardinal c) {
-  return AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, a, b, c, 0);
-}
-// Before 14.0.99.0 the first old layout, before 16.0.0.0 the second when
-// the table has one, else the current one.
-template <class C, class C1500, class C1600 = void>
-TypeClasseNetXi Selon(P AProduit, const core::TypeVersion& AVersion) {
-  if (AncienneBaseZKT(AProduit, AVersion, 14, 0, 99)) return ClasseNetXi<C1500>();
-  if constexpr (!std::is_void_v<C1600>)
-    if (AncienneBaseZKT(AProduit, AVersion, 16, 0, 0)) return ClasseNetXi<C1600>();
-  return ClasseNetXi<C>();
-}
-
-template <class TableXi>
-objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
-                               TypeClasseNetXi (*AClasse)(P, const core::TypeVersion&)) {
-  return ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
-}
-
-}  // namespace
-
 String NomAncienSitePrincipal(model::params::TypePays APays) {
   switch (APays) {
     case 1: return u"Principale";
@@ -100,33 +75,43 @@ void TGestionnaireArticlesInitiauxSalle::GererArticleVide(bool AChercherSeulemen
 // ---- selection and instanciators ----
 
 TypeClasseNetXi ClasseNetSite(P AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetSite, TNetSiteZKTAvant1500, TNetSiteZKTAvant1600>(AProduit, AVersion);
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+      RegleLue<TNetSiteZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)};
+  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetSite>());
 }
 TypeClasseNetXi ClasseNetSalle(P AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetSalle, TNetSalleZKTAvant1500, TNetSalleZKTAvant1600>(AProduit, AVersion);
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetSalleZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+      RegleLue<TNetSalleZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)};
+  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetSalle>());
 }
 TypeClasseNetXi ClasseNetRelationSalles(P AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetRelationSalles, TNetRelationSallesZKTAvant1500>(AProduit, AVersion);
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetRelationSallesZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>)};
+  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetRelationSalles>());
 }
 TypeClasseNetXi ClasseNetTrajetSite(P AProduit, const core::TypeVersion& AVersion) {
-  return Selon<TNetTrajetSite, TNetTrajetSiteZKTAvant1500>(AProduit, AVersion);
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetTrajetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>)};
+  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetTrajetSite>());
 }
 
 objectdb::TNetXi* InstancierSite(TNetBaseQdr& B) {
-  objectdb::TNetXi* r = InstancierDe<ms::TXiSite>(B, u"SITE", &ClasseNetSite);
+  objectdb::TNetXi* r = InstancierSelon<ms::TXiSite>(B, u"SITE", &ClasseNetSite);
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxSite>(B.GetBaseXi()));
   return r;
 }
 objectdb::TNetXi* InstancierSalle(TNetBaseQdr& B) {
-  objectdb::TNetXi* r = InstancierDe<ms::TXiSalle>(B, u"SALLE", &ClasseNetSalle);
+  objectdb::TNetXi* r = InstancierSelon<ms::TXiSalle>(B, u"SALLE", &ClasseNetSalle);
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxSalle>(B.GetBaseXi()));
   return r;
 }
 objectdb::TNetXi* InstancierRelationSalles(TNetBaseQdr& B) {
-  return InstancierDe<ms::TXiRelationSalles>(B, u"RELATIONSALLES", &ClasseNetRelationSalles);
+  return InstancierSelon<ms::TXiRelationSalles>(B, u"RELATIONSALLES", &ClasseNetRelationSalles);
 }
 objectdb::TNetXi* InstancierTrajetSite(TNetBaseQdr& B) {
-  return InstancierDe<ms::TXiTrajetSite>(B, u"TRAJETSITE", &ClasseNetTrajetSite);
+  return InstancierSelon<ms::TXiTrajetSite>(B, u"TRAJETSITE", &ClasseNetTrajetSite);
 }
 
 }  // namespace formats::shared

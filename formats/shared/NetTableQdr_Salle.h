@@ -143,17 +143,11 @@ QUORVEL_TAILLE_DECRITE(TypeNetSalle, 32);
 
 // ---- layouts ----
 
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSite, TypeSite, TypeNetSite)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSiteZKTAvant1600, TypeSite, TypeNetSiteZKTAvant1600)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSiteZKTAvant1500, TypeSite, TypeNetSiteZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Site, ZKTAvant1600, ZKTAvant1500)
 QUORVEL_NET_QDR_COURANT(TNetSalle, TypeSalle, TypeNetSalle)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSalleZKTAvant1600, TypeSalle, TypeNetSalleZKTAvant1600)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetSalleZKTAvant1500, TypeSalle, TypeNetSalleZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationSalles, TypeRelationSalles, TypeNetRelationSalles)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationSallesZKTAvant1500, TypeRelationSalles,
-                                    TypeNetRelationSallesZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetTrajetSite, TypeTrajetSite, TypeNetTrajetSite)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetTrajetSiteZKTAvant1500, TypeTrajetSite, TypeNetTrajetSiteZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(Salle, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(RelationSalles, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(TrajetSite, ZKTAvant1500)
 
 // The main site: by origin, else created unless searching; the site table
 // keeps its number (0 when there is none).

@@ -6,20 +6,6 @@ namespace mc = model::contracts;
 namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 
-namespace {
-
-template <class TableXi>
-objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
-                               TypeClasseNetXi (*AClasse)(P, const core::TypeVersion&)) {
-  return ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
-}
-
-bool AncienneBaseVLQ(P AProduit, const core::TypeVersion& AVersion) {
-  return AProduit == P::Tzq_VELMARE && VersionAvant(AVersion, 11, 0, 0);
-}
-
-}  // namespace
-
 // ---- PONDERATION ----
 
 void TGestionnaireArticlesInitiauxPonderation::GererArticlesPreExistants(bool AChercherSeulement) {
@@ -43,27 +29,30 @@ void TGestionnaireArticlesInitiauxPonderation::GererArticlesPreExistants(bool AC
 // ---- selection and instanciators ----
 
 TypeClasseNetXi ClasseNetSequence(P AProduit, const core::TypeVersion& AVersion) {
-  return AncienneBaseVLQ(AProduit, AVersion) ? ClasseNetXi<TNetSequenceVLQAvant11_0_0>() : ClasseNetXi<TNetSequence>();
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetSequenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
+  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetSequence>());
 }
 TypeClasseNetXi ClasseNetSequenceGrille(P AProduit, const core::TypeVersion& AVersion) {
-  return AncienneBaseVLQ(AProduit, AVersion) ? ClasseNetXi<TNetSequenceGrilleVLQAvant11_0_0>()
-                                             : ClasseNetXi<TNetSequenceGrille>();
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetSequenceGrilleVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
+  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetSequenceGrille>());
 }
 TypeClasseNetXi ClasseNetPonderation(P AProduit, const core::TypeVersion& AVersion) {
-  const bool ancienne = AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, 14, 0, 99, 0);
-  return ancienne ? ClasseNetXi<TNetPonderationZKTAvant1500>() : ClasseNetXi<TNetPonderation>();
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetPonderationZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)};
+  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetPonderation>());
 }
 
 objectdb::TNetXi* InstancierSequence(TNetBaseQdr& B) {
-  return InstancierDe<ms::TXiSequence>(B, u"SEQUENCE", &ClasseNetSequence);
+  return InstancierSelon<ms::TXiSequence>(B, u"SEQUENCE", &ClasseNetSequence);
 }
 objectdb::TNetXi* InstancierSequenceGrille(TNetBaseQdr& B) {
-  return InstancierDe<ms::TXiSequenceGrille>(B, u"SEQUENCEGRILLE", &ClasseNetSequenceGrille);
+  return InstancierSelon<ms::TXiSequenceGrille>(B, u"SEQUENCEGRILLE", &ClasseNetSequenceGrille);
 }
 objectdb::TNetXi* InstancierPonderation(TNetBaseQdr& B) {
-  objectdb::TNetXi* r = InstancierDe<ms::TXiPonderation>(B, u"PONDERATION", &ClasseNetPonderation);
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxPonderation>(B.GetBaseXi()));
-  return r;
+  return InstancierSelon<ms::TXiPonderation, TGestionnaireArticlesInitiauxPonderation>(B, u"PONDERATION",
+                                                                                       &ClasseNetPonderation);
 }
 
 }  // namespace formats::shared

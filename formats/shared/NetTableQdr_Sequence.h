@@ -66,8 +66,7 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetSequenceVLQAvant11_0_0,
 QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetSequenceGrille, TypeSequenceGrille, TypeNetSequenceGrille)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetSequenceGrilleVLQAvant11_0_0, TypeSequenceGrille,
                                                      TypeNetSequenceGrilleVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPonderation, TypePonderation, TypeNetPonderation)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetPonderationZKTAvant1500, TypePonderation, TypeNetPonderationZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Ponderation, ZKTAvant1500)
 
 // The neutral weighting 1/1, then 1.25, 0.75, 1.5, 1.75, 2 and 0.5 (over
 // 1): each found by its ratio, else created unless searching; the table

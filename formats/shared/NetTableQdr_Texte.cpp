@@ -65,10 +65,10 @@ void TNetTexteVLQAvant11_0_0::FaireApresLectureDonnee(TRef<core::IErreur>& AErre
 }
 
 TypeClasseNetXi ClasseNetTexte(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  if (AProduit != P::Tzq_VELMARE) return nullptr;
-  if (VersionAvant(AVersion, 11, 0, 0)) return ClasseNetXi<TNetTexteVLQAvant11_0_0>();
-  if (VersionAvantSur(AVersion, 4, 12, 0, 0, 0)) return ClasseNetXi<TNetTexteVlqAvant1200>();
-  return nullptr;
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetTexteVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetTexteVlqAvant1200>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)};
+  return ClasseSelonRegles(AProduit, AVersion, regles, nullptr);
 }
 
 objectdb::TNetXi* InstancierTexte(TNetBaseQdr& ANetBase) {

@@ -149,8 +149,7 @@ objectdb::TNetXi* InstancierProvenance(TNetBaseQdr& ANetBase) {
 objectdb::TNetXi* InstancierRegimeEleve(TNetBaseQdr& ANetBase) {
   return InstancierAvecGestionnaire<TXiRegimeEleve, TNetRegimeEleve, TGestionnaireArticlesInitiauxRegimeEleve>(
       ANetBase, u"REGIMEELEVE",
-      {RegleLue<TNetRegimeEleveVLQAvant10_0_0>(P::Tzq_VELMARE,
-                                               [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 10); }),
+      {RegleLue<TNetRegimeEleveVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 10>),
        RegleLue<TNetRegimeEleveVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
        RegleLue<TNetRegimeEleveVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
        RegleLue<TNetRegimeZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),

@@ -170,29 +170,21 @@ struct TypeNetRegimeEleve
                                vie_scolaire::GenreRegime<model::shared::TypeRepasEleve>,
                                vie_scolaire::Internat<TBooleenStocke>, vie_scolaire::CodeSconet<String>> {};
 
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetControleDemiPension, TypeControleDemiPension, TypeNetControleDemiPension)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetControleDemiPensionVLQAvant11_0_0, TypeControleDemiPension,
-                                    TypeNetControleDemiPensionVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(ControleDemiPension, VLQAvant11_0_0)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetZone, TypeZone, TypeNetZone)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneVLQAvant12_0_0, TypeZone, TypeNetZoneVLQAvant12_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneVLQAvant11_0_0, TypeZone, TypeNetZoneVLQAvant11_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneBrisquetVLQAvant11_0_0, TypeZone,
                                                      TypeNetZoneBrisquetVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetMotifDeSortie, TypeMotifDeSortie, TypeNetMotifDeSortie)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMotifDeSortieVLQAvant11_0_0, TypeMotifDeSortie,
-                                    TypeNetMotifDeSortieVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(MotifDeSortie, VLQAvant11_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMotifSortieZKTAvant1500, TypeMotifDeSortie, TypeNetMotifSortieZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetProvenance, TypeProvenance, TypeNetProvenance)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetProvenanceAvantMarvix, TypeProvenance, TypeNetProvenanceAvantMarvix)
+QUORVEL_NET_QDR_CLASSES(Provenance, AvantMarvix)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetStatutEleve, TypeStatutEleve, TypeNetStatutEleve)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetStatutEleveAvantMarvix, TypeStatutEleve, TypeNetStatutEleveVLQAvantMarvix)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeEleveVLQAvant12_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeEleveVLQAvant11_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeEleveVLQAvant10_0_0, TypeRegimeEleve, TypeNetRegimeEleveVLQAvant10_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(RegimeEleve, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1600, TypeRegimeEleve, TypeNetRegimeZKTAvant1600)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1500, TypeRegimeEleve, TypeNetRegimeZKTAvant1500)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRegimeSortie, TypeRegimeSortie, TypeNetRegimeSortie)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeSortieZKTAvant1500, TypeRegimeSortie, TypeNetRegimeSortieZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(RegimeSortie, ZKTAvant1500)
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRegimeEleve, TypeRegimeEleve, TypeNetRegimeEleve)
 

@@ -68,11 +68,8 @@ struct TypeNetPaysZKTAvant1500 : TAvant<TypeNetPays, 72, TRetype<geographie::Cod
                                         TRetype<geographie::Nationalite<TypeChaineAnsiAncienne<33>>>> {};
 struct TypeNetPaysVLQAvant11_0_0 : TypeNetPaysZKTAvant1500 {};
 
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDepartement, TypeDepartement, TypeNetDepartement)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDepartementVLQAvantMarvix, TypeDepartement, TypeNetDepartementVLQAvantMarvix)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetDepartementVLQAvant11_0_0, TypeDepartement, TypeNetDepartementVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPays, TypePays, TypeNetPays)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetPaysZKTAvant1500, TypePays, TypeNetPaysZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Departement, VLQAvantMarvix, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(Pays, ZKTAvant1500)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetPaysVLQAvant11_0_0, TypePays, TypeNetPaysVLQAvant11_0_0)
 
 // ---- the towns ----
@@ -172,7 +169,7 @@ class TNetVilleAncienne : public TNetXiQdrDisposition<TypeVille, Stocke, false>,
 };
 QUORVEL_NET_QDR_CLASSE(TNetVilleZKTAvantMarvix, TNetVilleAncienne<TypeNetVilleZKTAvantMarvix>)
 QUORVEL_NET_QDR_CLASSE(TNetVilleZKTAvant1500, TNetVilleAncienne<TypeNetVilleZKTAvant1500>)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetVilleZKTAvant1400, TypeVille, TypeNetVilleZKTAvant1400)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(Ville, ZKTAvant1400)
 
 // The department of an old town's code, found or made through the
 // departments service: 0 for an empty code, no service, or a failed

@@ -231,6 +231,16 @@ class TNetXiQdrType : public TNetXiQdr {
                                                         Cardinal ANumero) override;                           \
   };
 #define QUORVEL_NET_QDR_COURANT(Classe, Ligne, Stocke) QUORVEL_NET_QDR_COURANT_SUR(TNetXiQdrType, Classe, Ligne, Stocke)
+// Declares the stored-format class Classe, all of whose behaviour is its
+// base's (the rest of the line: a reader or writer over a layout's rules).
+#define QUORVEL_NET_QDR_CLASSE(Classe, ...) \
+  class Classe : public __VA_ARGS__ {       \
+    using TBaseClasse = __VA_ARGS__;        \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)       \
+                                            \
+   public:                                  \
+    using TBaseClasse::TBaseClasse;         \
+  };
 
 // The same generic for the tables common to the maker's products.
 template <class Row, class Stored>

@@ -15,7 +15,8 @@
 // - Rules: TCopie, through Convertir (numbers and flags by value, texts by
 //   their text); TReference, an ident stored for the article number that the
 //   row keeps; TLecturePar, through a function; TIgnore, not read;
-//   TEnDernier<Regle>, after the other fields.
+//   TEnDernier<Regle>, after the other fields; TOrigineOctetBas, an
+//   enumeration in the low byte of 4; TImageOctet, a small set as one byte.
 // - TAvant<Suivante, Taille, Differences...> is the layout before
 //   Suivante: its fields, edited in order by the differences (TAjoute,
 //   TAjouteApres, TRetire, TRetype, TRemplace, TAutreRegle; TDifferences
@@ -47,6 +48,7 @@
 #include <array>
 #include <boost/mp11/algorithm.hpp>
 #include <boost/mp11/list.hpp>
+#include <boost/preprocessor/cat.hpp>
 #include <boost/preprocessor/seq/for_each.hpp>
 #include <boost/preprocessor/stringize.hpp>
 #include <boost/preprocessor/variadic/to_seq.hpp>
@@ -209,6 +211,35 @@ struct TReference {
   static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
     AIdent = NumeroEnIdentSerialisation(ANet.BaseXi()->template GetTable<Table>(), NomLigne::DansLigne(X),
                                         NulEstErreurEcrit, ANet.Xi(), AErreur);
+  }
+};
+
+// The row's member of the field's name, an enumeration stored as the low
+// byte of a Cardinal: read from that byte, written as its value.
+struct TOrigineOctetBas {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, Cardinal AValeur, Ligne& X, TRef<core::IErreur>&) {
+    auto& origine = C::DansLigne(X);
+    origine = OrigineDepuisStockee<std::remove_cvref_t<decltype(origine)>>(AValeur);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, Cardinal& AValeur, TRef<core::IErreur>&) {
+    AValeur = OrigineVersStockee(C::DansLigne(X));
+  }
+};
+
+// The row's member of the field's name, a set of at most eight elements,
+// stored as its image of one byte (bit e for element e): read through its
+// type's DepuisOctets, written through VersOctets.
+struct TImageOctet {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr&, core::Byte AOctet, Ligne& X, TRef<core::IErreur>&) {
+    auto& membre = C::DansLigne(X);
+    membre = std::remove_reference_t<decltype(membre)>::DepuisOctets(&AOctet);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, core::Byte& AOctet, TRef<core::IErreur>&) {
+    C::DansLigne(X).VersOctets(&AOctet);
   }
 };
 
@@ -691,6 +722,18 @@ class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
   QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, true, false)
 #define QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(Classe, Ligne, Stocke) \
   QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, false, false)
+// The stored-format classes of table Nom over rows TypeNom: TNetNom over its
+// current layout TypeNetNom, then, read only, TNetNomAvant over each old
+// layout TypeNetNomAvant for Avant in Avants (a suffix such as ZKTAvant1500).
+#define QUORVEL_NET_QDR_CLASSES(Nom, ...)                                  \
+  QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Nom, Type##Nom, TypeNet##Nom) \
+  QUORVEL_NET_QDR_CLASSES_ANCIENNES(Nom, __VA_ARGS__)
+// The old ones alone.
+#define QUORVEL_NET_QDR_CLASSES_ANCIENNES(Nom, ...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_QDR_CLASSE_ANCIENNE_, Nom, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_(r, Nom, Avant)                                        \
+  QUORVEL_NET_QDR_DISPOSITION_LECTURE(BOOST_PP_CAT(TNet##Nom, Avant), BOOST_PP_CAT(Type, Nom), \
+                                      BOOST_PP_CAT(TypeNet##Nom, Avant))
 
 // ---- rules that set several of the row's members ----
 // An old layout often sets more of the row than its fields hold: a value
@@ -913,55 +956,4 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
   (Convertir(Noms::DansLigne(ALigne), ValeurChamp<Noms>(AStocke)), ...);
 }
 
-// ---- an origin in the low byte of 4 stored bytes ----
-// The row's member of the field's name, an enumeration stored as the low
-// byte of a Cardinal: read from that byte, written as its value.
-struct TOrigineOctetBas {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr&, Cardinal AValeur, Ligne& X, TRef<core::IErreur>&) {
-    auto& origine = C::DansLigne(X);
-    origine = OrigineDepuisStockee<std::remove_cvref_t<decltype(origine)>>(AValeur);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr&, const Ligne& X, Cardinal& AValeur, TRef<core::IErreur>&) {
-    AValeur = OrigineVersStockee(C::DansLigne(X));
-  }
-};
-// ---- end an origin in the low byte of 4 stored bytes ----
-
 }  // namespace formats::shared
-
-// ---- a table's stored-format classes ----
-#include <boost/preprocessor/cat.hpp>
-// The stored-format classes of table Nom over rows TypeNom: TNetNom over its
-// current layout TypeNetNom, then, read only, TNetNomAvant over each old
-// layout TypeNetNomAvant for Avant in Avants (a suffix such as ZKTAvant1500).
-#define QUORVEL_NET_QDR_CLASSES(Nom, ...)                                  \
-  QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Nom, Type##Nom, TypeNet##Nom) \
-  QUORVEL_NET_QDR_CLASSES_ANCIENNES(Nom, __VA_ARGS__)
-// The old ones alone.
-#define QUORVEL_NET_QDR_CLASSES_ANCIENNES(Nom, ...) \
-  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_QDR_CLASSE_ANCIENNE_, Nom, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
-#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_(r, Nom, Avant)                                        \
-  QUORVEL_NET_QDR_DISPOSITION_LECTURE(BOOST_PP_CAT(TNet##Nom, Avant), BOOST_PP_CAT(Type, Nom), \
-                                      BOOST_PP_CAT(TypeNet##Nom, Avant))
-// ---- end a table's stored-format classes ----
-
-// ---- a set stored as its one-byte image ----
-namespace formats::shared {
-// The row's member of the field's name, a set of at most eight elements,
-// stored as its image of one byte (bit e for element e): read through its
-// type's DepuisOctets, written through VersOctets.
-struct TImageOctet {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr&, core::Byte AOctet, Ligne& X, TRef<core::IErreur>&) {
-    auto& membre = C::DansLigne(X);
-    membre = std::remove_reference_t<decltype(membre)>::DepuisOctets(&AOctet);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr&, const Ligne& X, core::Byte& AOctet, TRef<core::IErreur>&) {
-    C::DansLigne(X).VersOctets(&AOctet);
-  }
-};
-}  // namespace formats::shared
-// ---- end a set stored as its one-byte image ----
