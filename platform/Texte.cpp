@@ -78,13 +78,9 @@ inline size_t RetrecirAscii(const char16_t* s, size_t n, char* d) {
 }
 }  // namespace
 
-void Utf8VersUtf16Dans(std::string_view s, std::u16string& out) {
+size_t Utf8VersUtf16Dans(std::string_view s, char16_t* d) {
   const size_t n = s.size();
   const auto* octets = reinterpret_cast<const unsigned char*>(s.data());
-  // A text never has more units than bytes: written through a pointer into
-  // the buffer already there, then cut to what was written.
-  out.resize(n);
-  char16_t* d = out.data();
   size_t i = 0, k = 0;
   while (i < n) {
     // Eight bytes at a time while eight remain: the block is widened whole
@@ -167,7 +163,14 @@ void Utf8VersUtf16Dans(std::string_view s, std::u16string& out) {
     k += EcrireUtf16(d + k, c);
     i = j;
   }
-  out.resize(k);
+  return k;
+}
+
+void Utf8VersUtf16Dans(std::string_view s, std::u16string& out) {
+  // A text never has more units than bytes: written through a pointer into
+  // the buffer already there, then cut to what was written.
+  out.resize(s.size());
+  out.resize(Utf8VersUtf16Dans(s, out.data()));
 }
 
 std::u16string Utf8VersUtf16(std::string_view s) {
