@@ -15,20 +15,19 @@ namespace {
 pugi::xml_node N(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
 
 // pugixml is built for char (UTF-8) here: a text for it, NUL-terminated. A
-// short ASCII one, as names and most values are, is made in place rather
-// than on the heap.
+// short one, as names and most values are, accented or not, is made in
+// place rather than on the heap; a name, short and ASCII, without a call.
 class S {
  public:
   explicit S(std::u16string_view t) {
-    if (t.size() < sizeof FCourt) {
+    if (TailleMaxUtf8(t.size()) < sizeof FCourt) {
       size_t i = 0;
-      for (; i < t.size() && t[i] < 0x80; ++i) FCourt[i] = static_cast<char>(t[i]);
-      if (i == t.size()) {
-        FCourt[i] = '\0';
-        FTexte = FCourt;
-        FTaille = i;
-        return;
-      }
+      if (t.size() <= kNom)
+        for (; i < t.size() && t[i] < 0x80; ++i) FCourt[i] = static_cast<char>(t[i]);
+      FTaille = i < t.size() ? i + Utf16VersUtf8Dans(t.substr(i), FCourt + i) : i;
+      FCourt[FTaille] = '\0';
+      FTexte = FCourt;
+      return;
     }
     FLong = Utf16VersUtf8(t);
     FTexte = FLong.c_str();
@@ -41,7 +40,8 @@ class S {
   size_t size() const { return FTaille; }
 
  private:
-  char FCourt[48];
+  static constexpr size_t kNom = 48;
+  char FCourt[256];
   std::string FLong;
   const char* FTexte;
   size_t FTaille;

@@ -79,6 +79,30 @@ TEST(Xml, Utf16MarkupIsTheUtf8MarkupConverted) {
   EXPECT_EQ(NoeudXml().EnTexte(), u"");
 }
 
+// Names, values and texts of every size around the ones made in place,
+// plain, accented or with pairs, read back as they were set.
+TEST(Xml, TextsOfEverySizeReadBackAsSet) {
+  DocumentXml doc;
+  NoeudXml r = doc.CreerRacine(u"r");
+  const std::u16string motifs[] = {u"a", u"\u00E9", u"\U0001F600", u"a\u20AC"};
+  for (const size_t n : {0, 1, 47, 48, 49, 84, 85, 86, 300}) {
+    for (const auto& motif : motifs) {
+      std::u16string t;
+      while (t.size() < n) t += motif;
+      t.resize(n);
+      if (!t.empty() && t.back() >= 0xD800 && t.back() <= 0xDBFF) t.back() = u'z';
+      NoeudXml e = r.AjouterEnfant(u"e");
+      e.FixerAttribut(u"v", t);
+      e.AjouterAttribut(t.empty() ? u"w" : u"w" + t.substr(0, 1) + u"x", t);
+      e.FixerTexte(t);
+      EXPECT_EQ(e.AttributOu(u"v", u"?"), t) << n;
+      EXPECT_EQ(e.Attributs().back().second, t) << n;
+      EXPECT_EQ(e.Texte(), t) << n;
+      if (n > 0 && n < 100) EXPECT_EQ(r.AjouterEnfant(t).Nom(), t) << n;
+    }
+  }
+}
+
 TEST(Xml, NullHandlesAnswerEmptyAndIgnoreWrites) {
   DocumentXml doc;
   EXPECT_TRUE(doc.EstVide());
