@@ -62,11 +62,19 @@ inline void Elargir8(const unsigned char* o, char16_t* d) {
 }
 
 // Copies the ASCII units at the start of s[0, n) to d as bytes; their number.
-// Eight at a time: answers are mostly ASCII and run to kilobytes.
+// Sixteen, then eight at a time: answers are mostly ASCII and run to
+// kilobytes.
 inline size_t RetrecirAscii(const char16_t* s, size_t n, char* d) {
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128i haut = _mm_set1_epi16(static_cast<short>(0xFF80));
+  for (; i + 16 <= n; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(a, b), haut), _mm_setzero_si128())) != 0xFFFF)
+      break;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(a, b));
+  }
   for (; i + 8 <= n; i += 8) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, haut), _mm_setzero_si128())) != 0xFFFF) break;
