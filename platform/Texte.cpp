@@ -91,10 +91,27 @@ size_t Utf8VersUtf16Dans(std::string_view s, char16_t* d) {
   const auto* octets = reinterpret_cast<const unsigned char*>(s.data());
   size_t i = 0, k = 0;
   while (i < n) {
-    // Eight bytes at a time while eight remain: the block is widened whole
-    // (k <= i, so the units fit) and the position passes its leading ASCII
-    // bytes; a byte from 0x80 up is decoded below.
+    // Sixteen, then eight bytes at a time while as many remain: the block is
+    // widened whole (k <= i, so the units fit) and the position passes its
+    // leading ASCII bytes; a byte from 0x80 up is decoded below.
+#if defined(__SSE2__)
+    if (i + 16 <= n) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k + 8), _mm_unpackhi_epi8(v, _mm_setzero_si128()));
+      const auto hauts = static_cast<unsigned>(_mm_movemask_epi8(v));
+      if (!hauts) {
+        i += 16;
+        k += 16;
+        continue;
+      }
+      const auto ascii = static_cast<size_t>(std::countr_zero(hauts));
+      i += ascii;
+      k += ascii;
+    } else if (i + 8 <= n) {
+#else
     if (i + 8 <= n) {
+#endif
       uint64_t bloc;
       std::memcpy(&bloc, octets + i, 8);
       Elargir8(octets + i, d + k);
