@@ -62,11 +62,19 @@ inline void Elargir8(const unsigned char* o, char16_t* d) {
 }
 
 // Copies the ASCII units at the start of s[0, n) to d as bytes; their number.
-// Eight at a time: answers are mostly ASCII and run to kilobytes.
+// Sixteen, then eight at a time: answers are mostly ASCII and run to
+// kilobytes.
 inline size_t RetrecirAscii(const char16_t* s, size_t n, char* d) {
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128i haut = _mm_set1_epi16(static_cast<short>(0xFF80));
+  for (; i + 16 <= n; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(a, b), haut), _mm_setzero_si128())) != 0xFFFF)
+      break;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(a, b));
+  }
   for (; i + 8 <= n; i += 8) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, haut), _mm_setzero_si128())) != 0xFFFF) break;
@@ -78,19 +86,32 @@ inline size_t RetrecirAscii(const char16_t* s, size_t n, char* d) {
 }
 }  // namespace
 
-void Utf8VersUtf16Dans(std::string_view s, std::u16string& out) {
+size_t Utf8VersUtf16Dans(std::string_view s, char16_t* d) {
   const size_t n = s.size();
   const auto* octets = reinterpret_cast<const unsigned char*>(s.data());
-  // A text never has more units than bytes: written through a pointer into
-  // the buffer already there, then cut to what was written.
-  out.resize(n);
-  char16_t* d = out.data();
   size_t i = 0, k = 0;
   while (i < n) {
-    // Eight bytes at a time while eight remain: the block is widened whole
-    // (k <= i, so the units fit) and the position passes its leading ASCII
-    // bytes; a byte from 0x80 up is decoded below.
+    // Sixteen, then eight bytes at a time while as many remain: the block is
+    // widened whole (k <= i, so the units fit) and the position passes its
+    // leading ASCII bytes; a byte from 0x80 up is decoded below.
+#if defined(__SSE2__)
+    if (i + 16 <= n) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k + 8), _mm_unpackhi_epi8(v, _mm_setzero_si128()));
+      const auto hauts = static_cast<unsigned>(_mm_movemask_epi8(v));
+      if (!hauts) {
+        i += 16;
+        k += 16;
+        continue;
+      }
+      const auto ascii = static_cast<size_t>(std::countr_zero(hauts));
+      i += ascii;
+      k += ascii;
+    } else if (i + 8 <= n) {
+#else
     if (i + 8 <= n) {
+#endif
       uint64_t bloc;
       std::memcpy(&bloc, octets + i, 8);
       Elargir8(octets + i, d + k);
@@ -167,7 +188,14 @@ void Utf8VersUtf16Dans(std::string_view s, std::u16string& out) {
     k += EcrireUtf16(d + k, c);
     i = j;
   }
-  out.resize(k);
+  return k;
+}
+
+void Utf8VersUtf16Dans(std::string_view s, std::u16string& out) {
+  // A text never has more units than bytes: written through a pointer into
+  // the buffer already there, then cut to what was written.
+  out.resize(s.size());
+  out.resize(Utf8VersUtf16Dans(s, out.data()));
 }
 
 std::u16string Utf8VersUtf16(std::string_view s) {

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,20 +15,19 @@ namespace {
 pugi::xml_node N(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
 
 // pugixml is built for char (UTF-8) here: a text for it, NUL-terminated. A
-// short ASCII one, as names and most values are, is made in place rather
-// than on the heap.
+// short one, as names and most values are, accented or not, is made in
+// place rather than on the heap; a name, short and ASCII, without a call.
 class S {
  public:
   explicit S(std::u16string_view t) {
-    if (t.size() < sizeof FCourt) {
+    if (TailleMaxUtf8(t.size()) < sizeof FCourt) {
       size_t i = 0;
-      for (; i < t.size() && t[i] < 0x80; ++i) FCourt[i] = static_cast<char>(t[i]);
-      if (i == t.size()) {
-        FCourt[i] = '\0';
-        FTexte = FCourt;
-        FTaille = i;
-        return;
-      }
+      if (t.size() <= kNom)
+        for (; i < t.size() && t[i] < 0x80; ++i) FCourt[i] = static_cast<char>(t[i]);
+      FTaille = i < t.size() ? i + Utf16VersUtf8Dans(t.substr(i), FCourt + i) : i;
+      FCourt[FTaille] = '\0';
+      FTexte = FCourt;
+      return;
     }
     FLong = Utf16VersUtf8(t);
     FTexte = FLong.c_str();
@@ -40,7 +40,8 @@ class S {
   size_t size() const { return FTaille; }
 
  private:
-  char FCourt[48];
+  static constexpr size_t kNom = 48;
+  char FCourt[256];
   std::string FLong;
   const char* FTexte;
   size_t FTaille;
@@ -65,6 +66,68 @@ std::unique_ptr<pugi::xpath_query> Requete(std::u16string_view xpath) {
 struct EcrivainChaine final : pugi::xml_writer {
   std::string Texte;
   void write(const void* data, size_t size) override { Texte.append(static_cast<const char*>(data), size); }
+};
+
+bool EstSuite(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// The markup straight into UTF-16, without the UTF-8 text whole first:
+// pugixml hands it over in pieces, each converted through a block on the
+// stack. A piece is cut only before a byte that is not a continuation, or
+// three continuations after the last lead, where no sequence can run on:
+// the units are those of the text converted whole.
+struct EcrivainUtf16 final : pugi::xml_writer {
+  std::u16string Texte;
+  // A lead byte among the last three of a piece, with what follows it.
+  char Reste[4];
+  size_t NReste = 0;
+
+  void write(const void* data, size_t size) override {
+    std::string_view s(static_cast<const char*>(data), size);
+    if (NReste) {
+      while (!s.empty() && NReste < sizeof Reste && EstSuite(static_cast<unsigned char>(s.front()))) {
+        Reste[NReste++] = s.front();
+        s.remove_prefix(1);
+      }
+      if (s.empty() && NReste < sizeof Reste) return;
+      Convertir({Reste, NReste});
+      NReste = 0;
+    }
+    size_t fin = s.size();
+    for (size_t m = 1; m <= 3 && m <= s.size(); ++m) {
+      const auto b = static_cast<unsigned char>(s[s.size() - m]);
+      if (b < 0x80) break;
+      if (b >= 0xC0) {
+        fin = s.size() - m;
+        break;
+      }
+    }
+    Convertir(s.substr(0, fin));
+    for (size_t p = fin; p < s.size(); ++p) Reste[NReste++] = s[p];
+  }
+
+  std::u16string Fin() {
+    Convertir({Reste, NReste});
+    NReste = 0;
+    return std::move(Texte);
+  }
+
+ private:
+  void Convertir(std::string_view s) {
+    constexpr size_t kBloc = 1024;
+    char16_t d[kBloc];
+    while (!s.empty()) {
+      size_t n = std::min(kBloc, s.size());
+      if (n < s.size()) {
+        for (size_t m = 0; m <= 3; ++m)
+          if (!EstSuite(static_cast<unsigned char>(s[n - m]))) {
+            n -= m;
+            break;
+          }
+      }
+      Texte.append(d, Utf8VersUtf16Dans(s.substr(0, n), d));
+      s.remove_prefix(n);
+    }
+  }
 };
 }  // namespace
 
@@ -209,11 +272,32 @@ NoeudXml NoeudXml::SelectionnerNoeud(std::u16string_view xpath) const {
   return x.node() ? NoeudXml(x.node().internal_object()) : NoeudXml();
 }
 
+namespace {
+void Imprimer(pugi::xml_node_struct* noeud, bool indenter, pugi::xml_writer& w) {
+  N(noeud).print(w, "  ", indenter ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
+}
+
+void ImprimerDocument(const pugi::xml_document& doc, bool indenter, pugi::xml_writer& w) {
+  const unsigned flags = (indenter ? pugi::format_indent : pugi::format_raw) | pugi::format_no_declaration;
+  for (pugi::xml_node c = doc.first_child(); c; c = c.next_sibling())
+    if (c.type() != pugi::node_declaration) c.print(w, "  ", flags, pugi::encoding_utf8);
+}
+
+constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+}  // namespace
+
 std::string NoeudXml::EnTexteUtf8(bool indenter) const {
   if (!FNoeud) return {};
   EcrivainChaine w;
-  N(FNoeud).print(w, "  ", indenter ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
+  Imprimer(FNoeud, indenter, w);
   return w.Texte;
+}
+
+std::u16string NoeudXml::EnTexte(bool indenter) const {
+  if (!FNoeud) return {};
+  EcrivainUtf16 w;
+  Imprimer(FNoeud, indenter, w);
+  return w.Fin();
 }
 
 struct DocumentXml::Impl {
@@ -274,12 +358,18 @@ bool DocumentXml::EstVide() const { return !FImpl->Doc.document_element(); }
 std::string DocumentXml::EnTexteUtf8(bool avecBom, bool indenter) const {
   EcrivainChaine w;
   if (avecBom) w.Texte = "\xEF\xBB\xBF";
-  w.Texte += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  w.Texte += kDeclaration;
   w.Texte += indenter ? "\n" : "";
-  unsigned flags = (indenter ? pugi::format_indent : pugi::format_raw) | pugi::format_no_declaration;
-  for (pugi::xml_node c = FImpl->Doc.first_child(); c; c = c.next_sibling())
-    if (c.type() != pugi::node_declaration) c.print(w, "  ", flags, pugi::encoding_utf8);
+  ImprimerDocument(FImpl->Doc, indenter, w);
   return w.Texte;
+}
+
+std::u16string DocumentXml::EnTexte(bool indenter) const {
+  EcrivainUtf16 w;
+  w.write(kDeclaration.data(), kDeclaration.size());
+  if (indenter) w.write("\n", 1);
+  ImprimerDocument(FImpl->Doc, indenter, w);
+  return w.Fin();
 }
 
 }  // namespace platform

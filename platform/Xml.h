@@ -65,8 +65,9 @@ class NoeudXml {
   std::vector<NoeudXml> SelectionnerNoeuds(std::u16string_view xpath) const;
   NoeudXml SelectionnerNoeud(std::u16string_view xpath) const;
 
-  // The subtree as UTF-8 markup (no declaration).
+  // The subtree as UTF-8 markup (no declaration); EnTexte, the same as UTF-16.
   std::string EnTexteUtf8(bool indenter = false) const;
+  std::u16string EnTexte(bool indenter = false) const;
 
   friend bool operator==(const NoeudXml&, const NoeudXml&) = default;
 
@@ -104,6 +105,8 @@ class DocumentXml {
   // Markup with the declaration <?xml version="1.0" encoding="UTF-8"?>,
   // optionally preceded by the UTF-8 byte-order mark.
   std::string EnTexteUtf8(bool avecBom = false, bool indenter = true) const;
+  // The same markup as UTF-16, without the mark.
+  std::u16string EnTexte(bool indenter = true) const;
 
  private:
   struct Impl;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/Texte.h"
 #include "platform/Xml.h"
 
 namespace platform {
@@ -42,6 +43,64 @@ TEST(Xml, AddedAttributesOfANewNodeWriteWhatSetOnesWrite) {
   }
   EXPECT_EQ(ajoutes.EnTexteUtf8(false, false), fixes.EnTexteUtf8(false, false));
   EXPECT_EQ(a.Attributs(), f.Attributs());
+}
+
+// The UTF-16 markup is the UTF-8 markup converted whole, wherever the
+// printer's pieces cut a sequence: texts of every length around multi-byte
+// characters, up to several pieces, and bytes read in that are no UTF-8.
+TEST(Xml, Utf16MarkupIsTheUtf8MarkupConverted) {
+  DocumentXml construit;
+  NoeudXml r = construit.CreerRacine(u"R\u00E9ponse");
+  const std::u16string motif = u"\u00E9t\u00E9 \u20AC<&> \U0001F600\"'x";
+  std::u16string texte;
+  for (int n = 0; n < 700; ++n) {
+    texte.assign(static_cast<size_t>(n % 37), u'a');
+    texte += motif.substr(0, static_cast<size_t>(n) % (motif.size() + 1));
+    NoeudXml e = r.AjouterEnfant(n % 3 ? u"N" : u"\u00C9l\u00E8ve");
+    e.FixerAttribut(u"v", texte);
+    if (n % 2) e.FixerTexte(texte);
+  }
+  r.AjouterEnfant(u"Long").FixerTexte(std::u16string(5000, u'\u00E9') + std::u16string(3000, u'z'));
+
+  std::string brut = "<r a='\xC3'>";
+  for (int n = 0; n < 900; ++n)
+    brut += std::string(static_cast<size_t>(n % 5), 'b') + "\xE2\x82\xBF\xBF\xBF\xBF\xF0\x9F\x98\xC3\xF8";
+  brut += "</r>";
+  DocumentXml lu;
+  ASSERT_TRUE(lu.ChargerUtf8(brut).Ok);
+
+  for (const DocumentXml* doc : {&construit, &lu}) {
+    for (const bool indenter : {false, true}) {
+      EXPECT_EQ(doc->EnTexte(indenter), Utf8VersUtf16(doc->EnTexteUtf8(false, indenter))) << indenter;
+      EXPECT_EQ(doc->Racine().EnTexte(indenter), Utf8VersUtf16(doc->Racine().EnTexteUtf8(indenter))) << indenter;
+    }
+  }
+  EXPECT_GT(construit.EnTexte(false).size(), 20000u);
+  EXPECT_EQ(NoeudXml().EnTexte(), u"");
+}
+
+// Names, values and texts of every size around the ones made in place,
+// plain, accented or with pairs, read back as they were set.
+TEST(Xml, TextsOfEverySizeReadBackAsSet) {
+  DocumentXml doc;
+  NoeudXml r = doc.CreerRacine(u"r");
+  const std::u16string motifs[] = {u"a", u"\u00E9", u"\U0001F600", u"a\u20AC"};
+  for (const size_t n : {0, 1, 47, 48, 49, 84, 85, 86, 300}) {
+    for (const auto& motif : motifs) {
+      std::u16string t;
+      while (t.size() < n) t += motif;
+      t.resize(n);
+      if (!t.empty() && t.back() >= 0xD800 && t.back() <= 0xDBFF) t.back() = u'z';
+      NoeudXml e = r.AjouterEnfant(u"e");
+      e.FixerAttribut(u"v", t);
+      e.AjouterAttribut(t.empty() ? u"w" : u"w" + t.substr(0, 1) + u"x", t);
+      e.FixerTexte(t);
+      EXPECT_EQ(e.AttributOu(u"v", u"?"), t) << n;
+      EXPECT_EQ(e.Attributs().back().second, t) << n;
+      EXPECT_EQ(e.Texte(), t) << n;
+      if (n > 0 && n < 100) EXPECT_EQ(r.AjouterEnfant(t).Nom(), t) << n;
+    }
+  }
 }
 
 TEST(Xml, NullHandlesAnswerEmptyAndIgnoreWrites) {

@@ -75,8 +75,8 @@ void TXmlDonnees::DetruireNoeud(TNoeudXml ANoeud, StringView ANom) {
 }
 
 String TXmlDonnees::Str(const TDocumentXml& ADocument) {
-  if (ADocument.AvecDeclaration) return platform::Utf8VersUtf16(ADocument.Document.EnTexteUtf8(false, false));
-  return platform::Utf8VersUtf16(ADocument.Document.Racine().EnTexteUtf8(false));
+  if (ADocument.AvecDeclaration) return ADocument.Document.EnTexte(false);
+  return ADocument.Document.Racine().EnTexte(false);
 }
 
 String TXmlDonnees::NoeudToStr(const TDocumentXml& ADocument, StringView ANom) {
