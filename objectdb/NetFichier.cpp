@@ -138,6 +138,7 @@ class TFluxEcritureTampon final : public core::TStream {
     if (static_cast<size_t>(ACompte) >= kTampon) {
       FFichier.Placer(FPosition);
       n = std::max<int64_t>(FFichier.Ecrire(ABuffer, ACompte), 0);
+      if (n != ACompte) NoterEchec();
       FDebut = FPosition + n;
     } else {
       const auto* p = static_cast<const uint8_t*>(ABuffer);
@@ -167,16 +168,24 @@ class TFluxEcritureTampon final : public core::TStream {
     FFichier.Placer(FDebut);
     const int64_t n = FFichier.Ecrire(FTampon.data(), static_cast<int64_t>(FTampon.size()));
     const bool complet = n == static_cast<int64_t>(FTampon.size());
+    if (!complet) NoterEchec();
     FTampon.clear();
     FDebut = FPosition;
     return complet;
   }
+  // The errno of the first write the disk took short, 0 for none: a
+  // formatter without exceptions writes on after it.
+  int ErreurEcriture() const { return FErreur; }
 
  private:
+  void NoterEchec() {
+    if (FErreur == 0) FErreur = FFichier.DerniereErreurEcriture() != 0 ? FFichier.DerniereErreurEcriture() : EIO;
+  }
   static constexpr size_t kTampon = 1 << 20;
   platform::TFichierVerrouille& FFichier;
   std::vector<uint8_t> FTampon;  // the bytes from FDebut to FPosition
   int64_t FDebut = 0, FPosition = 0, FTaille = 0;
+  int FErreur = 0;
 };
 
 // ---- file object ----
@@ -586,10 +595,18 @@ TRef<IErreur> TNetFichier::Ecrire(core::IFormatter* AFormatter, bool ATentativeC
   TFluxFichierVerrouille* vide = !AFormatter && FFichier ? FFichier->FluxDisque() : nullptr;
   if (vide && (vide->GetSize() != 0 || AccesDuMode(FModeOuverture).Acces != platform::TAccesFichier::LectureEcriture))
     vide = nullptr;
+  // Otherwise a save goes through a temporary file beside the old one,
+  // renamed over it once whole and on disk.
+  std::optional<platform::TRemplacementAtomique> remplacement;
   std::optional<TFluxEcritureTampon> direct;
   core::TMemoryStream contenu;
   if (vide) {
     direct.emplace(vide->Fichier());
+  } else if (!AFormatter) {
+    remplacement.emplace(Chemin(FNomFichier));
+    std::string echec;
+    if (!remplacement->Commencer(echec)) throw EExceptionEcritureFichierPhysique(Erreur(platform::U16(echec)));
+    direct.emplace(remplacement->Fichier());
   } else {
     // The new content is about the size of the old one: one allocation.
     const int64_t taille = std::max(GetTailleFichier(), FTailleAttendue);
@@ -599,7 +616,15 @@ TRef<IErreur> TNetFichier::Ecrire(core::IFormatter* AFormatter, bool ATentativeC
   const platform::GardeSortie viderSiEchec([&] {
     if (vide && !ecrit) vide->Fichier().Tronquer(0);
   });
-  {
+  // A write the disk took short fails the save as a whole file's failed
+  // write does, whatever the formatter made of it.
+  const auto terminerRemplacement = [&] {
+    std::string echec;
+    direct->Vider();  // a short write is kept in ErreurEcriture
+    if (!remplacement->Terminer(echec, direct->ErreurEcriture()))
+      throw EExceptionEcritureFichierPhysique(Erreur(platform::U16(echec)));
+  };
+  try {
     TSubstitution substitution(*this, direct ? static_cast<core::TStream&>(*direct) : contenu);
     AvantEcriture();
     TNetFormatterClass classe =
@@ -611,6 +636,14 @@ TRef<IErreur> TNetFichier::Ecrire(core::IFormatter* AFormatter, bool ATentativeC
     for (TCustomNetDonnee* d : FNetDonnees)
       core::AjouterAErreurFmt(ecrivain->EcrireNetDonnee(d), erreur, u"%s : Erreur d'écriture", {d->NomDonnee()});
     ApresEcriture();
+  } catch (...) {
+    if (remplacement && direct->ErreurEcriture() != 0) terminerRemplacement();
+    throw;
+  }
+  if (remplacement) {
+    terminerRemplacement();
+    RouvrirApresRemplacement();
+    return erreur;
   }
   if (direct) {
     if (!direct->Vider() || !vide->Fichier().Synchroniser()) throw EExceptionEcritureFichierPhysique(Erreur(contexte));
@@ -640,6 +673,10 @@ void TNetFichier::RemplacerContenu(const core::TMemoryStream& AOctets) {
   std::string echec;
   if (!platform::RemplacerAtomiquement(Chemin(FNomFichier), AOctets.Memory(), AOctets.GetSize(), echec))
     throw EExceptionEcritureFichierPhysique(Erreur(platform::U16(echec)));
+  RouvrirApresRemplacement();
+}
+
+void TNetFichier::RouvrirApresRemplacement() {
   const bool ouvert = FFichier != nullptr;
   FFichier.reset();
   if (ouvert) {

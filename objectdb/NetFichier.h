@@ -296,6 +296,8 @@ class TNetFichier {
   void MettreDeCoteQueueCoupee(const core::TStream& AContenu, int64_t ADebut, bool ADisque);
   // Puts AOctets on disk in place of the file and opens it again.
   void RemplacerContenu(const core::TMemoryStream& AOctets);
+  // The file's new content is on disk under its name: held open again as before.
+  void RouvrirApresRemplacement();
   String CheminTexte() const { return FNomFichier; }
 
   TContexteFichierBase* FContexte;  // not owned

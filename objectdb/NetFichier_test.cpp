@@ -1274,6 +1274,46 @@ TEST_F(NetFichierTest, SaveKilledMidway) {
   }
 }
 
+// A save the disk takes short (the process's file size limit, as a full
+// disk) fails as a whole file's failed write did, and leaves the old base
+// whole and no temporary file beside it.
+TEST_F(NetFichierTest, SaveTheDiskTakesShortKeepsTheOldBase) {
+  CreerBase().reset();
+  const auto avant = fs::file_size(Chemin());
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    TMemoire::Instance().Tables.clear();
+    TBaseJouet b;
+    if (b.LireBaseDepuisFichiers(FNom)) _exit(2);
+    auto& eleves = TMemoire::Instance().Tables[u"Eleves"];
+    for (int i = 0; i < 400000; ++i) eleves.push_back(i);
+    const rlimit limite{static_cast<rlim_t>(avant + 65536), static_cast<rlim_t>(avant + 65536)};
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(3);
+    try {
+      core::IgnorerResultat(b.EcrireBase(nullptr), u"the save raises");
+      _exit(4);
+    } catch (const EExceptionEcritureFichier& e) {
+      const std::string texte = platform::U8(e.Message());
+      _exit(texte.find("Ecriture impossible " + Chemin().string() + " : ") != std::string::npos ? 0 : 5);
+    } catch (...) {
+      _exit(6);
+    }
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  EXPECT_EQ(fs::file_size(Chemin()), avant);
+  auto r = Recharger();
+  ASSERT_TRUE(r->GetEstChargee());
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2, 3}));
+  size_t fichiers = 0;
+  for (auto& e : fs::directory_iterator(FDossier)) fichiers += e.path().filename() != "ecole.vlq";
+  EXPECT_EQ(fichiers, 0u);
+}
+
 }  // namespace objectdb::jouet
 
 namespace objectdb {

@@ -66,18 +66,6 @@ bool PoserPartage(int AFd, TAccesFichier AAcces, TPartageFichier APartage) {
          (!interditLecture || MarquerCase(AFd, kInterditLecture));
 }
 
-bool EcrireTout(int AFd, const void* AOctets, int64_t ATaille) {
-  auto p = static_cast<const uint8_t*>(AOctets);
-  while (ATaille > 0) {
-    const ssize_t n = ::write(AFd, p, static_cast<size_t>(ATaille));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    ATaille -= n;
-  }
-  return true;
-}
-
 }  // namespace
 
 TFichierVerrouille::~TFichierVerrouille() { Fermer(); }
@@ -177,49 +165,80 @@ bool TFichierVerrouille::Tronquer(int64_t ATaille) { return FDescripteur >= 0 &&
 
 bool TFichierVerrouille::Synchroniser() { return FDescripteur >= 0 && ::fsync(FDescripteur) == 0; }
 
-bool RemplacerAtomiquement(const std::string& ACible, const void* AOctets, int64_t ATaille, std::string& AErreur) {
-  const std::filesystem::path cible(ACible);
+TRemplacementAtomique::TRemplacementAtomique(std::string ACible) : FCible(std::move(ACible)) {}
+
+TRemplacementAtomique::~TRemplacementAtomique() {
+  if (FTemporaire.EstOuvert()) FTemporaire.Fermer();
+  if (!FFait && !FTemporaireChemin.empty()) ::unlink(FTemporaireChemin.c_str());
+}
+
+bool TRemplacementAtomique::Commencer(std::string& AErreur) {
+  const std::filesystem::path cible(FCible);
   const auto dossier = cible.has_parent_path() ? cible.parent_path() : std::filesystem::path(".");
   std::random_device alea;
   const auto temporaire =
       dossier / ("." + cible.filename().string() + "." + std::to_string(alea()) + std::to_string(::getpid()) + ".tmp");
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const int fd = ::open(temporaire.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     AErreur = TexteErreur("Création impossible", temporaire.native(), errno);
     return false;
   }
-  auto abandonner = [&](const char* AQuoi) {
-    const int e = errno;
-    ::close(fd);
-    ::unlink(temporaire.c_str());
-    AErreur = TexteErreur(AQuoi, ACible, e);
-    return false;
-  };
+  FTemporaireChemin = temporaire.native();
+  FTemporaire.FDescripteur = fd;
+  FTemporaire.FPosition = 0;
+  FTemporaire.FChemin = FTemporaireChemin;
   // The new file keeps the mode of the one it replaces.
   struct stat s {};
-  if (::stat(ACible.c_str(), &s) == 0) ::fchmod(fd, s.st_mode & 07777);
-  if (!EcrireTout(fd, AOctets, ATaille)) return abandonner("Ecriture impossible");
+  if (::stat(FCible.c_str(), &s) == 0) ::fchmod(fd, s.st_mode & 07777);
+  return true;
+}
+
+bool TRemplacementAtomique::Abandonner(const char* AQuoi, int AErrno, std::string& AErreur) {
+  FTemporaire.Fermer();
+  ::unlink(FTemporaireChemin.c_str());
+  FTemporaireChemin.clear();
+  AErreur = TexteErreur(AQuoi, FCible, AErrno);
+  return false;
+}
+
+bool TRemplacementAtomique::Terminer(std::string& AErreur, int AErreurEcriture) {
+  if (!FTemporaire.EstOuvert()) {
+    AErreur = "Ecriture impossible " + FCible;
+    return false;
+  }
+  if (AErreurEcriture != 0) return Abandonner("Ecriture impossible", AErreurEcriture, AErreur);
   Signaler("ecrit");
-  if (::fsync(fd) != 0) return abandonner("Synchronisation impossible");
+  if (::fsync(FTemporaire.FDescripteur) != 0) return Abandonner("Synchronisation impossible", errno, AErreur);
   Signaler("synchronise");
+  const int fd = FTemporaire.FDescripteur;
+  FTemporaire.FDescripteur = -1;
   if (::close(fd) != 0) {
-    ::unlink(temporaire.c_str());
-    AErreur = TexteErreur("Fermeture impossible", temporaire.native(), errno);
-    return false;
-  }
-  if (::rename(temporaire.c_str(), ACible.c_str()) != 0) {
     const int e = errno;
-    ::unlink(temporaire.c_str());
-    AErreur = TexteErreur("Renommage impossible", ACible, e);
+    ::unlink(FTemporaireChemin.c_str());
+    AErreur = TexteErreur("Fermeture impossible", FTemporaireChemin, e);
+    FTemporaireChemin.clear();
     return false;
   }
+  if (::rename(FTemporaireChemin.c_str(), FCible.c_str()) != 0)
+    return Abandonner("Renommage impossible", errno, AErreur);
+  FFait = true;
   Signaler("renomme");
+  const std::filesystem::path cible(FCible);
+  const auto dossier = cible.has_parent_path() ? cible.parent_path() : std::filesystem::path(".");
   const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fdDossier >= 0) {
     ::fsync(fdDossier);
     ::close(fdDossier);
   }
   return true;
+}
+
+bool RemplacerAtomiquement(const std::string& ACible, const void* AOctets, int64_t ATaille, std::string& AErreur) {
+  TRemplacementAtomique remplacement(ACible);
+  if (!remplacement.Commencer(AErreur)) return false;
+  TFichierVerrouille& f = remplacement.Fichier();
+  const bool complet = ATaille <= 0 || f.Ecrire(AOctets, ATaille) == ATaille;
+  return remplacement.Terminer(AErreur, complet ? 0 : f.DerniereErreurEcriture());
 }
 
 void DefinirSondeRemplacement(std::function<void(const char*)> ASonde) { Sonde() = std::move(ASonde); }

@@ -19,7 +19,9 @@
 // RemplacerAtomiquement writes a whole file crash-safely: a temporary file
 // in the same folder, written, flushed to disk (fsync), renamed over the
 // target, then the folder flushed, so that after a crash the target is
-// either the old content or the new one.
+// either the old content or the new one. TRemplacementAtomique takes the
+// same steps for a file written piece by piece, so that a large file is
+// never first made whole in memory.
 //
 // Paths are the system's bytes (std::filesystem::path::native(), to which a
 // path converts), so that the many units reaching this header through the
@@ -63,6 +65,7 @@ class TFichierVerrouille {
   const std::string& Chemin() const { return FChemin; }
 
  private:
+  friend class TRemplacementAtomique;
   int FDescripteur = -1;
   int64_t FPosition = 0;
   int FErreurEcriture = 0;  // errno of the last write cut short, 0 for none
@@ -78,7 +81,33 @@ std::string TexteErreurEcriture(int AErreur);
 bool RemplacerAtomiquement(const std::string& ACible, const void* AOctets, int64_t ATaille,
                            std::string& AErreur);
 
-// A test hook called at the steps of RemplacerAtomiquement ("ecrit",
+// The new content of ACible written through Fichier() between Commencer and
+// Terminer, into a temporary file beside it (no sharing marks: nobody else
+// opens it). Destroyed before Terminer answers true, it removes the
+// temporary file and ACible is untouched.
+class TRemplacementAtomique {
+ public:
+  explicit TRemplacementAtomique(std::string ACible);
+  ~TRemplacementAtomique();
+  TRemplacementAtomique(const TRemplacementAtomique&) = delete;
+  TRemplacementAtomique& operator=(const TRemplacementAtomique&) = delete;
+
+  bool Commencer(std::string& AErreur);
+  TFichierVerrouille& Fichier() { return FTemporaire; }
+  // Flushes the temporary file to disk, renames it over the target and
+  // flushes the folder. AErreurEcriture, the errno of a write through
+  // Fichier() that fell short, abandons instead with the message of a
+  // failed write.
+  bool Terminer(std::string& AErreur, int AErreurEcriture = 0);
+
+ private:
+  bool Abandonner(const char* AQuoi, int AErrno, std::string& AErreur);
+  std::string FCible, FTemporaireChemin;
+  TFichierVerrouille FTemporaire;
+  bool FFait = false;
+};
+
+// A test hook called at the steps of a replacement ("ecrit",
 // "synchronise", "renomme"); empty in production.
 void DefinirSondeRemplacement(std::function<void(const char* AEtape)> ASonde);
 
