@@ -163,11 +163,13 @@ class TDeclaration {
 
 }  // namespace
 
-void TGestionnaireArticlesInitiauxPublicationSurInternet::GererArticlesPreExistants(bool AChercherSeulement) {
-  auto* table = Table<TXiPublicationSurInternet>();
-  if (!table || !FBaseXi) return;
-  TEcrivainPublicationParService ecrivain(FBaseXi->ListeProxies(), *table);
-  TDeclaration declaration(*table, ecrivain, dynamic_cast<model::queries::TBaseXiVlq*>(FBaseXi));
+void DeclarerArbrePublication(const formats::shared::TGestionnaireArticlesInitiauxMarvix& AGestionnaire,
+                              bool AChercherSeulement) {
+  auto* table = AGestionnaire.Table<TXiPublicationSurInternet>();
+  objectdb::TBaseXi* base = AGestionnaire.BaseXi();
+  if (!table || !base) return;
+  TEcrivainPublicationParService ecrivain(base->ListeProxies(), *table);
+  TDeclaration declaration(*table, ecrivain, dynamic_cast<model::queries::TBaseXiVlq*>(base));
   declaration.DeclarerArbre();
   if (!AChercherSeulement) declaration.SupprimerNonDeclares();
   declaration.RepublierPremierNiveau();

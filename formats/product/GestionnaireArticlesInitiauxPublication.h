@@ -35,11 +35,9 @@ class TEcrivainPublicationParService : public model::schoollife::IEcrivainPublic
   model::schoollife::TXiPublicationSurInternet& FTable;
 };
 
-class TGestionnaireArticlesInitiauxPublicationSurInternet : public formats::shared::TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+// The manager's step of built-in rows.
+void DeclarerArbrePublication(const formats::shared::TGestionnaireArticlesInitiauxMarvix& AGestionnaire,
+                              bool AChercherSeulement);
 
 // Runs the publication tree's manager alone on a base whose services are
 // now in place (a base read before its services were).
