@@ -161,10 +161,8 @@ void TNetFormatterBaseUtilisateursAncienne::LireSection(objectdb::TXiClientServe
 
 TRef<core::IErreur> TNetFormatterBaseUtilisateursAncienne::LireNetDonnee(objectdb::TCustomNetDonnee*& ANetDonnee) {
   TNetBaseUtilisateurs& base = Base();
-  objectdb::TNetXi* tables[] = {base.NetXiProfilServeur(), base.NetXiUtilisateur(), base.NetXiGroupeUtilisateurs(),
-                                base.NetXiAffectationUtilisateur()};
   const Cardinal rang = FCompteurTableALire++;
-  objectdb::TNetXi* table = tables[rang];
+  objectdb::TNetXi* table = base.NetXi(rang);
   ANetDonnee = table;
   if (!table || !base.BaseXiUTI()) throw objectdb::EExceptionLectureFichier(u"Fichier profils : table absente");
   TRef<core::IErreur> erreur;
@@ -370,33 +368,26 @@ void TNetBaseUtilisateurs::InitVersion(const String& AProduit) {
 }
 
 void TNetBaseUtilisateurs::AttacherGestionnairesVLQ() {
-  FGestionnaireProfilsServeursInitiaux = core::CreerRef<TGestionnaireProfilsServeursInitiauxMonoProfil>(FBaseXiUTI);
-  FGestionnaireUtilisateursInitiaux = core::CreerRef<TGestionnaireUtilisateursInitiauxVLQ>(FBaseXiUTI);
-  FGestionnaireGroupesUtilisateursInitiaux = core::CreerRef<TGestionnaireGroupesUtilisateursInitiauxVLQ>(FBaseXiUTI);
-  FGestionnaireAffectationsUtilisateursInitiaux =
-      core::CreerRef<TGestionnaireAffectationsUtilisateursInitiauxVLQ>(FBaseXiUTI);
+  FGestionnaires = GestionnairesUtilisateursVLQ(FBaseXiUTI);
   AttacherGestionnaires();
 }
 
 void TNetBaseUtilisateurs::DeclarerNetDonnees() {
   const core::TypeVersion creation(1, 0, 0, 0);
   const String suffixe = GetSuffixe();
-  FNetProfils = EnregistrerNetXi(*this, ClasseNetXi<TNetProfilServeur>(), typeid(ms::TXiProfilServeur),
-                                 u"ProfilServeur", suffixe, creation);
-  FNetUtilisateurs = EnregistrerNetXi(*this, ClasseNetXi<TNetUtilisateur>(), typeid(ms::TXiUtilisateur),
-                                      u"Utilisateur", suffixe, creation);
-  FNetGroupes = EnregistrerNetXi(*this, ClasseNetXi<TNetGroupeUtilisateurs>(), typeid(ms::TXiGroupeUtilisateurs),
-                                 u"GroupeUtilisateurs", suffixe, creation);
-  FNetAffectations = EnregistrerNetXi(*this, ClasseNetXi<TNetAffectationUtilisateur>(),
-                                      typeid(ms::TXiAffectationUtilisateur), u"AffectationUtilisateur", suffixe, creation);
+  const std::pair<TypeClasseNetXi, std::type_index> classes[] = {
+      {ClasseNetXi<TNetProfilServeur>(), typeid(ms::TXiProfilServeur)},
+      {ClasseNetXi<TNetUtilisateur>(), typeid(ms::TXiUtilisateur)},
+      {ClasseNetXi<TNetGroupeUtilisateurs>(), typeid(ms::TXiGroupeUtilisateurs)},
+      {ClasseNetXi<TNetAffectationUtilisateur>(), typeid(ms::TXiAffectationUtilisateur)}};
+  const char16_t* const noms[] = {u"ProfilServeur", u"Utilisateur", u"GroupeUtilisateurs", u"AffectationUtilisateur"};
+  for (size_t i = 0; i < FNetXi.size(); ++i)
+    FNetXi[i] = EnregistrerNetXi(*this, classes[i].first, classes[i].second, noms[i], suffixe, creation);
   AttacherGestionnaires();
 }
 
 void TNetBaseUtilisateurs::AttacherGestionnaires() {
-  AttacherGestionnaire(FNetProfils, FGestionnaireProfilsServeursInitiaux);
-  AttacherGestionnaire(FNetUtilisateurs, FGestionnaireUtilisateursInitiaux);
-  AttacherGestionnaire(FNetGroupes, FGestionnaireGroupesUtilisateursInitiaux);
-  AttacherGestionnaire(FNetAffectations, FGestionnaireAffectationsUtilisateursInitiaux);
+  for (size_t i = 0; i < FNetXi.size(); ++i) AttacherGestionnaire(FNetXi[i], FGestionnaires[i]);
 }
 
 }  // namespace formats::shared

@@ -14,6 +14,7 @@
 // TNetFormatterBaseUtilisateursAncienne into the same four tables.
 //
 // The base runs the four initial-row managers after each load.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -190,20 +191,14 @@ class TNetBaseUtilisateurs : public objectdb::TNetBaseMonoFichier {
   void InitVersion(const String& AProduit);
 
   model::shared::TBaseXiUtilisateurs* BaseXiUTI() const { return FBaseXiUTI; }
-  objectdb::TNetXi* NetXiProfilServeur() const { return FNetProfils; }
-  objectdb::TNetXi* NetXiUtilisateur() const { return FNetUtilisateurs; }
-  objectdb::TNetXi* NetXiGroupeUtilisateurs() const { return FNetGroupes; }
-  objectdb::TNetXi* NetXiAffectationUtilisateur() const { return FNetAffectations; }
+  // The four tables in their order: profiles, users, groups, assignments.
+  objectdb::TNetXi* NetXi(size_t ARang) const { return FNetXi[ARang]; }
 
-  // Attached to their tables at each declaration; none by default.
-  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireProfilsServeursInitiaux;
-  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireUtilisateursInitiaux;
-  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireGroupesUtilisateursInitiaux;
-  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireAffectationsUtilisateursInitiaux;
   // Read from an older version; not used by the current format.
   TRef<IInterventionsBaseUtilisateurs> FInterventionsBaseUtilisateurs;
 
-  // The product's four managers on the in-memory base.
+  // The product's four managers on the in-memory base, attached to their
+  // tables at each declaration (none by default).
   void AttacherGestionnairesVLQ();
 
  protected:
@@ -213,10 +208,8 @@ class TNetBaseUtilisateurs : public objectdb::TNetBaseMonoFichier {
   void AttacherGestionnaires();
 
   model::shared::TBaseXiUtilisateurs* FBaseXiUTI;
-  objectdb::TNetXi* FNetProfils = nullptr;
-  objectdb::TNetXi* FNetUtilisateurs = nullptr;
-  objectdb::TNetXi* FNetGroupes = nullptr;
-  objectdb::TNetXi* FNetAffectations = nullptr;
+  std::array<objectdb::TNetXi*, 4> FNetXi{};
+  std::array<TRef<objectdb::IGestionnaireArticlesInitiaux>, 4> FGestionnaires;
 };
 
 }  // namespace formats::shared
