@@ -274,6 +274,22 @@ model::shared::TColor CouleurExemple(size_t ARang) {
   return kCouleurs[ARang % std::size(kCouleurs)];
 }
 
+// The example reasons of AEntrees in their order, each its code, label and
+// the colour of its rank, then what ARemplir gives it of its entry.
+template <class T, class E, size_t N, class F>
+std::vector<T> MotifsDe(const E (&AEntrees)[N], F ARemplir) {
+  std::vector<T> r;
+  for (size_t i = 0; i < N; ++i) {
+    T m;
+    m.Code = AEntrees[i].Code;
+    m.Libelle = AEntrees[i].Libelle;
+    m.Couleur = CouleurExemple(i);
+    ARemplir(m, AEntrees[i]);
+    r.push_back(m);
+  }
+  return r;
+}
+
 // Each example row of an empty table through the reasons' service, unless a
 // reason already has its label; a failing creation is skipped.
 template <class Xi, class I, class C, auto ALignes>
@@ -292,7 +308,10 @@ void MotifsExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) {
 // The thirteen example lateness reasons (code, label, colour), as the
 // absence reasons.
 const std::vector<model::schoollife::TypeMotifRetard>& MotifsRetardExemples() {
-  static const std::pair<const char16_t*, const char16_t*> kMotifs[] = {
+  struct TMotif {
+    const char16_t *Code, *Libelle;
+  };
+  static const TMotif kMotifs[] = {
       {u"CA", u"CONVOCATION ADMINISTRATIVE"}, {u"DI", u"DIVERS"},
       {u"PR", u"PROBLEME DE REVEIL"},         {u"TR", u"PROBLEME DE TRANSPORT"},
       {u"RF", u"RAISONS FAMILIALES"},         {u"RA", u"RDV ASSISTANTE SOCIALE"},
@@ -300,17 +319,7 @@ const std::vector<model::schoollife::TypeMotifRetard>& MotifsRetardExemples() {
       {u"RM", u"RDV MEDICAL EXTERIEUR"},      {u"RE", u"REUNION (AUTRE)"},
       {u"RD", u"REUNION DELEGUE"},            {u"RF", u"REUNION FSE"},
       {u"SE", u"SANS EXCUSES"}};
-  static const std::vector<model::schoollife::TypeMotifRetard> kLignes = [] {
-    std::vector<model::schoollife::TypeMotifRetard> r;
-    for (size_t i = 0; i < std::size(kMotifs); ++i) {
-      model::schoollife::TypeMotifRetard m;
-      m.Code = kMotifs[i].first;
-      m.Libelle = kMotifs[i].second;
-      m.Couleur = CouleurExemple(i);
-      r.push_back(m);
-    }
-    return r;
-  }();
+  static const auto kLignes = MotifsDe<model::schoollife::TypeMotifRetard>(kMotifs, [](auto&, const auto&) {});
   return kLignes;
 }
 
@@ -437,21 +446,11 @@ const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveE
                                    {u"SE", u"SANS EXCUSES", false, false, true},
                                    {u"SS", u"SORTIE SCOLAIRE OU PEDAGO", false, true, true},
                                    {u"ST", u"STAGE EN ENTREPRISE", false, true, true}};
-  static const std::vector<model::schoollife::TypeMotifAbsenceEleve> kLignes = [] {
-    std::vector<model::schoollife::TypeMotifAbsenceEleve> r;
-    for (size_t i = 0; i < std::size(kMotifs); ++i) {
-      const TMotif& e = kMotifs[i];
-      model::schoollife::TypeMotifAbsenceEleve m;
-      m.Code = e.Code;
-      m.Libelle = e.Libelle;
-      m.Couleur = CouleurExemple(i);
-      m.Sante = e.Sante;
-      m.Recevable = e.Recevable;
-      m.HorsEtablissement = e.HorsEtablissement;
-      r.push_back(m);
-    }
-    return r;
-  }();
+  static const auto kLignes = MotifsDe<model::schoollife::TypeMotifAbsenceEleve>(kMotifs, [](auto& m, const TMotif& e) {
+    m.Sante = e.Sante;
+    m.Recevable = e.Recevable;
+    m.HorsEtablissement = e.HorsEtablissement;
+  });
   return kLignes;
 }
 
