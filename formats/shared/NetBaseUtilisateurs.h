@@ -142,10 +142,11 @@ class TNetFormatterBaseUtilisateursAncienne : public objectdb::TNetFormatter {
   void VerifierRestant(Cardinal ANombre, size_t ATaille);
   // A section after its header: the size of 0 (an unknown version) raises
   // AInconnue, the table takes ACompteur, each of the ANombre blocks is read
-  // into FBloc and given to ALigne, then an end mark other than AFin raises
-  // AMauvaiseFin.
-  template <class F>
-  void LireSection(objectdb::TXiClientServeur_& AXi, size_t ATaille, const char16_t* AInconnue, Cardinal ANombre,
+  // into FBloc and given with an initialised row to ALigne, the row created
+  // in AXi when ALigne keeps it (ANomTable names the table if refused), then
+  // an end mark other than AFin raises AMauvaiseFin.
+  template <class Ligne, class Xi, class F>
+  void LireSection(Xi& AXi, const char16_t* ANomTable, size_t ATaille, const char16_t* AInconnue, Cardinal ANombre,
                    Cardinal ACompteur, Cardinal AFin, const char16_t* AMauvaiseFin, F ALigne);
 
   TNetBaseUtilisateurs* FBase = nullptr;
