@@ -60,16 +60,9 @@ class TNetXiUtiCopie : public TNetXiCommunProduitsType<Row, Row> {
   }
 };
 
-#define QUORVEL_NET_UTI_COPIE_(Classe, Row)   \
-  class Classe : public TNetXiUtiCopie<Row> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)         \
-                                              \
-   public:                                    \
-    using TNetXiUtiCopie::TNetXiUtiCopie;     \
-  };
-QUORVEL_NET_UTI_COPIE_(TNetProfilServeur, TypeProfilServeur)
-QUORVEL_NET_UTI_COPIE_(TNetUtilisateur, TypeUtilisateur)
-QUORVEL_NET_UTI_COPIE_(TNetGroupeUtilisateurs, TypeGroupeUtilisateurs)
+QUORVEL_NET_QDR_CLASSE(TNetProfilServeur, TNetXiUtiCopie<TypeProfilServeur>)
+QUORVEL_NET_QDR_CLASSE(TNetUtilisateur, TNetXiUtiCopie<TypeUtilisateur>)
+QUORVEL_NET_QDR_CLASSE(TNetGroupeUtilisateurs, TNetXiUtiCopie<TypeGroupeUtilisateurs>)
 
 QUORVEL_NET_QDR_COURANT_SUR(TNetXiCommunProduitsType, TNetAffectationUtilisateur, TypeAffectationUtilisateur,
                             TypeNetAffectationUtilisateur)
