@@ -21,41 +21,51 @@ using model::schoollife::TypeHttpVariable;
 using model::shared::TypeChaineCourte30;
 using model::shared::TypeGenreOngletInternet;
 
-template <class F>
-bool TEcrivainPublicationParService::SurNoeud(Cardinal AIdent, F&& AAppel) {
-  const Cardinal numero = FTable.IdentEnNumero(AIdent);
-  if (numero == 0) return false;
-  return model::contracts::EnveloppeBooleenne<IServicePublicationSurInternet>(
-      FProxies, [&](IServicePublicationSurInternet& s) { return AAppel(s, numero); });
-}
-
-bool TEcrivainPublicationParService::Creer(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
-                                           TypeHttpVariable AType, const String& AValeur, Cardinal ARang,
-                                           bool APublie) {
-  return model::contracts::EnveloppeCreation<IServicePublicationSurInternet>(
-      FProxies, FTable, [&](IServicePublicationSurInternet& s, Cardinal& ACree) {
-        return s.Creer(AIdentPere, ANom, AIndice, static_cast<model::contracts::TypeHttpVariable>(AType), AValeur,
-                       ARang, APublie, ACree);
-      });
-}
-
-bool TEcrivainPublicationParService::ModifierValeur(Cardinal AIdent, const String& AValeur) {
-  return SurNoeud(AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) { return s.ModifierValeur(n, AValeur, false); });
-}
-
-bool TEcrivainPublicationParService::ModifierRang(Cardinal AIdent, Cardinal ARang) {
-  return SurNoeud(AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) { return s.ModifierRang(n, ARang, false); });
-}
-
-bool TEcrivainPublicationParService::ModifierPublie(Cardinal AIdent, bool APublie) {
-  return SurNoeud(AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) { return s.ModifierPublie(n, APublie, false); });
-}
-
-bool TEcrivainPublicationParService::Supprimer(Cardinal AIdent) {
-  return SurNoeud(AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) { return s.Supprimer(n); });
-}
-
 namespace {
+
+// The publication table's writes through the service of a base's proxy
+// list; the "modified by an administrator" flags are left false.
+class TEcrivainPublicationParService : public model::schoollife::IEcrivainPublication {
+ public:
+  TEcrivainPublicationParService(const objectdb::TListeProxiesServicesInvocables* AProxies,
+                                 TXiPublicationSurInternet& ATable)
+      : FProxies(AProxies), FTable(ATable) {}
+  bool Creer(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, TypeHttpVariable AType, const String& AValeur,
+             Cardinal ARang, bool APublie) override {
+    return model::contracts::EnveloppeCreation<IServicePublicationSurInternet>(
+        FProxies, FTable, [&](IServicePublicationSurInternet& s, Cardinal& ACree) {
+          return s.Creer(AIdentPere, ANom, AIndice, static_cast<model::contracts::TypeHttpVariable>(AType), AValeur,
+                         ARang, APublie, ACree);
+        });
+  }
+  bool ModifierValeur(Cardinal AIdent, const String& AValeur) override {
+    return SurNoeud(AIdent,
+                    [&](IServicePublicationSurInternet& s, Cardinal n) { return s.ModifierValeur(n, AValeur, false); });
+  }
+  bool ModifierRang(Cardinal AIdent, Cardinal ARang) override {
+    return SurNoeud(AIdent,
+                    [&](IServicePublicationSurInternet& s, Cardinal n) { return s.ModifierRang(n, ARang, false); });
+  }
+  bool ModifierPublie(Cardinal AIdent, bool APublie) override {
+    return SurNoeud(AIdent,
+                    [&](IServicePublicationSurInternet& s, Cardinal n) { return s.ModifierPublie(n, APublie, false); });
+  }
+  bool Supprimer(Cardinal AIdent) override {
+    return SurNoeud(AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) { return s.Supprimer(n); });
+  }
+
+ private:
+  // The service call on the row of AIdent; false when there is none.
+  template <class F>
+  bool SurNoeud(Cardinal AIdent, F&& AAppel) {
+    const Cardinal numero = FTable.IdentEnNumero(AIdent);
+    if (numero == 0) return false;
+    return model::contracts::EnveloppeBooleenne<IServicePublicationSurInternet>(
+        FProxies, [&](IServicePublicationSurInternet& s) { return AAppel(s, numero); });
+  }
+  const objectdb::TListeProxiesServicesInvocables* FProxies;
+  TXiPublicationSurInternet& FTable;
+};
 
 using model::schoollife::TypeNoeudPublicationParDefaut;
 using model::schoollife::TypeValeurParDefaut;
@@ -163,11 +173,13 @@ class TDeclaration {
 
 }  // namespace
 
-void TGestionnaireArticlesInitiauxPublicationSurInternet::GererArticlesPreExistants(bool AChercherSeulement) {
-  auto* table = Table<TXiPublicationSurInternet>();
-  if (!table || !FBaseXi) return;
-  TEcrivainPublicationParService ecrivain(FBaseXi->ListeProxies(), *table);
-  TDeclaration declaration(*table, ecrivain, dynamic_cast<model::queries::TBaseXiVlq*>(FBaseXi));
+void DeclarerArbrePublication(const formats::shared::TGestionnaireArticlesInitiauxMarvix& AGestionnaire,
+                              bool AChercherSeulement) {
+  auto* table = AGestionnaire.Table<TXiPublicationSurInternet>();
+  objectdb::TBaseXi* base = AGestionnaire.BaseXi();
+  if (!table || !base) return;
+  TEcrivainPublicationParService ecrivain(base->ListeProxies(), *table);
+  TDeclaration declaration(*table, ecrivain, dynamic_cast<model::queries::TBaseXiVlq*>(base));
   declaration.DeclarerArbre();
   if (!AChercherSeulement) declaration.SupprimerNonDeclares();
   declaration.RepublierPremierNiveau();

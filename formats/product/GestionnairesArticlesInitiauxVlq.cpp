@@ -24,6 +24,7 @@ namespace formats::product {
 namespace mc = model::contracts;
 using formats::shared::CreerParService;
 using core::TRef;
+using TGestionnaire = TGestionnaireArticlesInitiauxMarvix;
 
 namespace {
 
@@ -47,15 +48,14 @@ void DeclarerPreExistant(Xi& ATable, Cardinal ANumero) {
 // only searching; 0 when neither. ACreer is given the service and the out
 // number.
 template <class I, class F>
-Cardinal TrouverOuCreer(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, Cardinal ATrouve,
-                        bool AChercherSeulement, F ACreer) {
+Cardinal TrouverOuCreer(const TGestionnaire& AGestionnaire, Cardinal ATrouve, bool AChercherSeulement, F ACreer) {
   return ATrouve == 0 && !AChercherSeulement ? CreerParService(AGestionnaire.Service<I>(), ACreer) : ATrouve;
 }
 
 // Found by ALibelle, else created as above.
 template <class Xi, class I, class F>
-Cardinal AssurerLibelle(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, Xi& ATable, const String& ALibelle,
-                        bool AChercherSeulement, F ACreer) {
+Cardinal AssurerLibelle(const TGestionnaire& AGestionnaire, Xi& ATable, const String& ALibelle, bool AChercherSeulement,
+                        F ACreer) {
   return TrouverOuCreer<I>(AGestionnaire, ChercherParLibelle(ATable, ALibelle), AChercherSeulement, ACreer);
 }
 
@@ -63,16 +63,20 @@ Cardinal AssurerLibelle(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire
 struct TCleGenre {
   const char16_t* Cle;
   uint8_t Genre = 0;
-  String Texte(const TGestionnaireArticlesInitiauxMarvix& G) const { return G.Texte(Cle); }
 };
 
-String TexteDe(const TCleGenre& AEntree, const TGestionnaireArticlesInitiauxMarvix& G) { return AEntree.Texte(G); }
-String TexteDe(const TypeNatureInitiale& AEntree, const TGestionnaireArticlesInitiauxMarvix&) { return AEntree.Libelle; }
+// An entry's label: the text of its key (a key, or an entry with its Cle),
+// or the label it holds.
+String TexteDe(const char16_t* ACle, const TGestionnaire& G) { return G.Texte(ACle); }
+template <class E>
+requires requires(const E& e) { e.Cle; }
+String TexteDe(const E& AEntree, const TGestionnaire& G) { return G.Texte(AEntree.Cle); }
+String TexteDe(const TypeNatureInitiale& AEntree, const TGestionnaire&) { return AEntree.Libelle; }
 
 // Each entry's text found or created, then registered as built in.
 template <class Xi, class I, class Entrees, class F>
-void AssurerPreExistants(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, bool AChercherSeulement,
-                         const Entrees& AEntrees, F ACreer) {
+void AssurerPreExistants(const TGestionnaire& AGestionnaire, bool AChercherSeulement, const Entrees& AEntrees,
+                         F ACreer) {
   Xi* table = AGestionnaire.Table<Xi>();
   if (!table) return;
   for (const auto& e : AEntrees) {
@@ -83,15 +87,17 @@ void AssurerPreExistants(const TGestionnaireArticlesInitiauxMarvix& AGestionnair
   }
 }
 
-template <class E>
-E Genre(const TCleGenre& AEntree) {
-  return static_cast<E>(AEntree.Genre);
+// Kinds made from their label alone, the keys of ACles: a step of its own.
+template <class Xi, class I, const auto& ACles>
+void LibellesSimples(const TGestionnaire& G, bool AChercherSeulement) {
+  AssurerPreExistants<Xi, I>(G, AChercherSeulement, ACles,
+                             [](I& s, const String& l, const auto&, Cardinal& n) { return s.Creer(l, n); });
 }
 
 // Rows created when the table held none before the step; each skipped when
 // its label is already there.
 template <class Xi, class I, class F>
-void CreerExemples(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, Integer ANombreArticlesInitiaux,
+void CreerExemples(const TGestionnaire& AGestionnaire, Integer ANombreArticlesInitiaux,
                    std::initializer_list<String> ALibelles, F ACreer) {
   if (ANombreArticlesInitiaux != 0) return;
   Xi* table = AGestionnaire.Table<Xi>();
@@ -100,17 +106,29 @@ void CreerExemples(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, Int
     AssurerLibelle<Xi, I>(AGestionnaire, *table, l, false, [&](I& s, Cardinal& c) { return ACreer(s, l, c); });
 }
 
-}  // namespace
+// Declares the texts of the keys ACles (or of their entries' Cle) while the
+// dictionary has none; as many texts as keys.
+template <class K, size_t N>
+bool DeclarerTextes(const K (&ACles)[N], const char16_t* const (&ATextes)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    if constexpr (std::is_pointer_v<K>)
+      core::DeclarerTexteParDefaut(ACles[i], ATextes[i]);
+    else
+      core::DeclarerTexteParDefaut(ACles[i].Cle, ATextes[i]);
+  return true;
+}
 
 // ---- marking periods ----
 
-void TGestionnaireArticlesInitiauxPeriodeNotation::GererArticlesPreExistants(bool AChercherSeulement) {
-  auto* table = Table<model::assessment::TXiPeriodeNotation>();
+// The six standard marking periods, built in, official and each the
+// table's standard period of its genre.
+void PeriodesStd(const TGestionnaire& G, bool AChercherSeulement) {
+  auto* table = G.Table<model::assessment::TXiPeriodeNotation>();
   if (!table) return;
   for (const auto& p : model::assessment::kPeriodesStd) {
-    const String libelle = Texte(p.CleLibelle);
+    const String libelle = G.Texte(p.CleLibelle);
     const Cardinal n = AssurerLibelle<model::assessment::TXiPeriodeNotation, mc::IServicePeriodeNotation>(
-        *this, *table, libelle, AChercherSeulement, [&](mc::IServicePeriodeNotation& s, Cardinal& c) {
+        G, *table, libelle, AChercherSeulement, [&](mc::IServicePeriodeNotation& s, Cardinal& c) {
           return s.Creer(libelle, static_cast<mc::TypeGenreNotation>(p.Infos.GenreNotation),
                          static_cast<mc::TypeNotationTrimestrielle>(p.Infos.NotationTrimestrielle),
                          static_cast<mc::TypeNotationSemestrielle>(p.Infos.NotationSemestrielle), false, c);
@@ -121,10 +139,11 @@ void TGestionnaireArticlesInitiauxPeriodeNotation::GererArticlesPreExistants(boo
   }
 }
 
-void TGestionnaireArticlesInitiauxPeriodeNotation::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
+// Three examples in an empty table.
+void PeriodesExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) {
   const auto& c = model::assessment::kClesPeriodesExemples;
   CreerExemples<model::assessment::TXiPeriodeNotation, mc::IServicePeriodeNotation>(
-      *this, ANombreArticlesInitiaux, {Texte(c[0]), Texte(c[1]), Texte(c[2])},
+      G, ANombreArticlesInitiaux, {G.Texte(c[0]), G.Texte(c[1]), G.Texte(c[2])},
       [](mc::IServicePeriodeNotation& s, const String& l, Cardinal& n) {
         return s.Creer(l, mc::TypeGenreNotation{}, mc::TypeNotationTrimestrielle{}, mc::TypeNotationSemestrielle{},
                        true, n);
@@ -133,73 +152,67 @@ void TGestionnaireArticlesInitiauxPeriodeNotation::GererArticlesExemples(Integer
 
 // ---- report cards and templates, mentions ----
 
-void TGestionnaireArticlesInitiauxBulletin::GererArticlesPreExistants(bool AChercherSeulement) {
-  auto* table = Table<model::assessment::TXiBulletin>();
+// The standard report-card model, built in and the table's standard.
+void BulletinStandard(const TGestionnaire& G, bool AChercherSeulement) {
+  auto* table = G.Table<model::assessment::TXiBulletin>();
   if (!table) return;
-  const String nom = Texte(u"VlqBulletinStandard");
+  const String nom = G.Texte(u"VlqBulletinStandard");
   const Cardinal n =
-      TrouverOuCreer<mc::IServiceBulletin>(*this, table->NumeroArticleDeNom(nom), AChercherSeulement,
+      TrouverOuCreer<mc::IServiceBulletin>(G, table->NumeroArticleDeNom(nom), AChercherSeulement,
                                            [&](mc::IServiceBulletin& s, Cardinal& c) { return s.Creer(nom, c); });
   table->AjouterPreExistants(n);
   table->SetNumeroStandard(n);
 }
 
-void TGestionnaireArticlesInitiauxMaquetteReleve::GererArticlesPreExistants(bool AChercherSeulement) {
-  auto* table = Table<model::assessment::TXiMaquetteReleve>();
+// The standard report template: the table's standard only.
+void MaquetteReleveStandard(const TGestionnaire& G, bool AChercherSeulement) {
+  auto* table = G.Table<model::assessment::TXiMaquetteReleve>();
   if (!table) return;
-  const String libelle = Texte(u"VlqMaquetteReleveStandard");
+  const String libelle = G.Texte(u"VlqMaquetteReleveStandard");
   // The index holds 16 characters.
   table->SetNumeroStandard(TrouverOuCreer<mc::IServiceMaquetteReleve>(
-      *this, table->NumeroArticleDeLibelle(core::TypeChaineCourte16(libelle)), AChercherSeulement,
+      G, table->NumeroArticleDeLibelle(core::TypeChaineCourte16(libelle)), AChercherSeulement,
       [&](mc::IServiceMaquetteReleve& s, Cardinal& c) { return s.Creer(libelle, c); }));
 }
 
-void TGestionnaireArticlesInitiauxMention::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
+// Four example mentions in an empty table.
+void MentionsExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) {
   CreerExemples<model::assessment::TXiMention, mc::IServiceMention>(
-      *this, ANombreArticlesInitiaux,
-      {Texte(u"VlqMentionFelicitations"), Texte(u"VlqMentionEncouragements"), Texte(u"VlqAvertissementDeTravail"),
-       Texte(u"VlqAvertissementDeConduite")},
+      G, ANombreArticlesInitiaux,
+      {G.Texte(u"VlqMentionFelicitations"), G.Texte(u"VlqMentionEncouragements"), G.Texte(u"VlqAvertissementDeTravail"),
+       G.Texte(u"VlqAvertissementDeConduite")},
       [](mc::IServiceMention& s, const String& l, Cardinal& n) { return s.Creer(l, n); });
 }
 
 // ---- the empty class and group ----
 
-namespace {
+// The row of empty name.
 template <class Xi, class I>
-void AssurerArticleVide(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, bool AChercherSeulement) {
-  Xi* table = AGestionnaire.Table<Xi>();
+void ArticleVide(const TGestionnaire& G, bool AChercherSeulement) {
+  Xi* table = G.Table<Xi>();
   if (!table) return;
-  table->SetNumeroArticleVide(TrouverOuCreer<I>(AGestionnaire, table->NumeroArticleDeNom({}), AChercherSeulement,
+  table->SetNumeroArticleVide(TrouverOuCreer<I>(G, table->NumeroArticleDeNom({}), AChercherSeulement,
                                                 [](I& s, Cardinal& c) { return s.Creer(String(), c); }));
-}
-}  // namespace
-
-void TGestionnaireArticlesInitiauxClasse::GererArticleVide(bool AChercherSeulement) {
-  AssurerArticleVide<model::assessment::TXiClasse, mc::IServiceClasse>(*this, AChercherSeulement);
-}
-
-void TGestionnaireArticlesInitiauxGroupe::GererArticleVide(bool AChercherSeulement) {
-  AssurerArticleVide<model::assessment::TXiGroupe, mc::IServiceGroupe>(*this, AChercherSeulement);
 }
 
 // ---- streams ----
 
-void TGestionnaireArticlesInitiauxFiliere::GererArticlesPreExistants(bool AChercherSeulement) {
-  auto* table = Table<model::assessment::TXiFiliere>();
+// The national list of streams, by kind and short label.
+void FilieresNationales(const TGestionnaire& G, bool AChercherSeulement) {
+  auto* table = G.Table<model::assessment::TXiFiliere>();
   if (!table) return;
   for (const auto& filiere : model::assessment::FilieresNationales()) {
     const String libelle = filiere.LibelleCourt;
     table->AjouterPreExistants(TrouverOuCreer<mc::IServiceFiliere>(
-        *this, table->NumeroArticleDeGenreEtLibelleCourt(filiere.Genre, libelle), AChercherSeulement,
+        G, table->NumeroArticleDeGenreEtLibelleCourt(filiere.Genre, libelle), AChercherSeulement,
         [&](mc::IServiceFiliere& s, Cardinal& c) {
           return s.Creer(static_cast<mc::TypeGenreFiliere>(filiere.Genre), libelle, libelle, c);
         }));
   }
 }
 
-// ---- kinds found by label ----
+// ---- kinds found by label, created by label (and genre where the kind has one) ----
 
-namespace {
 using GP = model::schoollife::TypeGenrePunition;
 const TCleGenre kClesNaturesPunition[] = {{u"VlqPunitionExclusionCours", core::Byte(GP::GP_ExclusionCours)},
                                           {u"VlqPunitionRetenue", core::Byte(GP::GP_Retenues)},
@@ -207,114 +220,53 @@ const TCleGenre kClesNaturesPunition[] = {{u"VlqPunitionExclusionCours", core::B
                                           {u"VlqPunitionDevoir", core::Byte(GP::GP_Devoir)}};
 // The built-in kinds' labels while the dictionary has none: distinct, at
 // most 50 characters.
-[[maybe_unused]] const bool kTextesNaturesPunitionDeclares = [] {
-  const char16_t* textes[] = {u"Exclusion de cours", u"Retenue", u"Travail d'intérêt général",
-                              u"Devoir supplémentaire"};
-  static_assert(std::size(textes) == std::size(kClesNaturesPunition));
-  for (size_t i = 0; i < std::size(textes); ++i) core::DeclarerTexteParDefaut(kClesNaturesPunition[i].Cle, textes[i]);
-  return true;
-}();
-}  // namespace
+[[maybe_unused]] const bool kTextesNaturesPunitionDeclares = DeclarerTextes(
+    kClesNaturesPunition, {u"Exclusion de cours", u"Retenue", u"Travail d'intérêt général", u"Devoir supplémentaire"});
 
-void TGestionnaireArticlesInitiauxNaturePunition::GererArticlesPreExistants(bool AChercherSeulement) {
+void NaturesPunition(const TGestionnaire& G, bool AChercherSeulement) {
   AssurerPreExistants<model::schoollife::TXiNaturePunition, mc::IServiceNaturePunition>(
-      *this, AChercherSeulement, NaturesPunitionPreExistantes([this](const String& ACle) { return Texte(ACle); }),
+      G, AChercherSeulement, NaturesPunitionPreExistantes([&G](const String& ACle) { return G.Texte(ACle); }),
       [](mc::IServiceNaturePunition& s, const String& l, const TypeNatureInitiale& e, Cardinal& n) {
         return s.Creer(l, static_cast<mc::TypeGenrePunition>(e.Genre), n);
       });
 }
 
-std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(const std::function<String(const String&)>& ATexte) {
-  std::vector<TypeNatureInitiale> r;
-  for (const TCleGenre& c : kClesNaturesPunition) r.push_back({ATexte(c.Cle), c.Genre});
-  return r;
-}
-
-void TGestionnaireArticlesInitiauxNatureSanction::GererArticlesPreExistants(bool AChercherSeulement) {
+void NaturesSanction(const TGestionnaire& G, bool AChercherSeulement) {
   AssurerPreExistants<model::schoollife::TXiNatureSanction, mc::IServiceNatureSanction>(
-      *this, AChercherSeulement, NaturesSanctionPreExistantes([this](const String& ACle) { return Texte(ACle); }),
+      G, AChercherSeulement, NaturesSanctionPreExistantes([&G](const String& ACle) { return G.Texte(ACle); }),
       [](mc::IServiceNatureSanction& s, const String& l, const TypeNatureInitiale& e, Cardinal& n) {
         return s.Creer(l, static_cast<mc::TypeGenreSanction>(e.Genre), n);
       });
 }
 
-std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(const std::function<String(const String&)>& ATexte) {
-  std::vector<TypeNatureInitiale> r;
-  for (const auto& n : model::schoollife::kNaturesSanctionInitiales)
-    r.push_back({n.Ressource ? core::ChargerChaine(*n.Ressource) : ATexte(n.Cle), static_cast<core::Byte>(n.Genre)});
-  return r;
+// The third is the table's in-company kind.
+constexpr const char16_t* kClesTypesDeStage[] = {u"VlqTypeDeStageDomaineProfessionnel", u"VlqTypeDeStageOuvrier",
+                                                 u"VlqTypeDeStageEnEntreprise"};
+void TypesDeStage(const TGestionnaire& G, bool AChercherSeulement) {
+  LibellesSimples<model::schoollife::TXiTypeDeStage, mc::IServiceTypeDeStage, kClesTypesDeStage>(G, AChercherSeulement);
+  if (auto* table = G.Table<model::schoollife::TXiTypeDeStage>())
+    table->SetNumeroEnEntreprise(table->NumeroArticleDeLibelle(G.Texte(kClesTypesDeStage[2])));
 }
 
-namespace {
-// Kinds made from their label alone.
-template <class Xi, class I, class Entrees>
-void AssurerLibellesSimples(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, bool AChercherSeulement,
-                            const Entrees& ACles) {
-  AssurerPreExistants<Xi, I>(AGestionnaire, AChercherSeulement, ACles,
-                             [](I& s, const String& l, const TCleGenre&, Cardinal& n) { return s.Creer(l, n); });
-}
-}  // namespace
-
-void TGestionnaireArticlesInitiauxSymptomeMedical::GererArticlesPreExistants(bool AChercherSeulement) {
-  std::vector<TCleGenre> cles;
-  for (const char16_t* c : model::schoollife::kClesSymptomesMedicauxPreExistants) cles.push_back({c});
-  AssurerLibellesSimples<model::schoollife::TXiSymptomeMedical, mc::IServiceSymptomeMedical>(
-      *this, AChercherSeulement, cles);
-}
-
-void TGestionnaireArticlesInitiauxTypeDeStage::GererArticlesPreExistants(bool AChercherSeulement) {
-  // The third is the table's in-company kind.
-  static const TCleGenre kCles[] = {
-      {u"VlqTypeDeStageDomaineProfessionnel"}, {u"VlqTypeDeStageOuvrier"}, {u"VlqTypeDeStageEnEntreprise"}};
-  AssurerLibellesSimples<model::schoollife::TXiTypeDeStage, mc::IServiceTypeDeStage>(*this, AChercherSeulement,
-                                                                                     kCles);
-  if (auto* table = Table<model::schoollife::TXiTypeDeStage>())
-    table->SetNumeroEnEntreprise(table->NumeroArticleDeLibelle(kCles[2].Texte(*this)));
-}
-
-namespace {
 // The built-in categories' texts while the dictionary has none: unique and
 // the same at every load, since the rows are found again by label.
-[[maybe_unused]] const bool kTextesCategoriesDeclares = [] {
-  const char16_t* const textes[] = {u"Cours", u"Correction", u"Devoir", u"Interrogation", u"TD", u"TP"};
-  static_assert(std::size(textes) == std::size(model::schoollife::kClesCategoriesCahierDeTexte));
-  for (size_t i = 0; i < std::size(textes); ++i)
-    core::DeclarerTexteParDefaut(model::schoollife::kClesCategoriesCahierDeTexte[i], textes[i]);
-  return true;
-}();
-}  // namespace
+[[maybe_unused]] const bool kTextesCategoriesDeclares =
+    DeclarerTextes(model::schoollife::kClesCategoriesCahierDeTexte,
+                   {u"Cours", u"Correction", u"Devoir", u"Interrogation", u"TD", u"TP"});
 
-void TGestionnaireArticlesInitiauxCategorieCahierDeTexte::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const TCleGenre kCles[] = {{u"VlqCategorieCahierDeTexteCours"},  {u"VlqCategorieCahierDeTexteCorrection"},
-                                    {u"VlqCategorieCahierDeTexteDevoir"}, {u"VlqCategorieCahierDeTexteInterro"},
-                                    {u"VlqCategorieCahierDeTexteTD"},     {u"VlqCategorieCahierDeTexteTP"}};
-  AssurerLibellesSimples<model::schoollife::TXiCategorieCahierDeTexte, mc::IServiceCategorieCahierDeTexte>(
-      *this, AChercherSeulement, kCles);
-}
-
-void TGestionnaireArticlesInitiauxModeleTravailAFaire::GererArticlesPreExistants(bool AChercherSeulement) {
-  std::vector<TCleGenre> cles;
-  for (const auto& m : model::schoollife::kModelesTravailAFaireIntegres)
-    cles.push_back({m.Cle, static_cast<uint8_t>(m.Genre)});
+void ModelesTravailAFaire(const TGestionnaire& G, bool AChercherSeulement) {
   AssurerPreExistants<model::schoollife::TXiModeleTravailAFaire, mc::IServiceModeleTravailAFaire>(
-      *this, AChercherSeulement, cles,
-      [](mc::IServiceModeleTravailAFaire& s, const String& l, const TCleGenre& e, Cardinal& n) {
-        return s.Creer(0, l, Genre<mc::TypeGenreTravailAFaire>(e), n);
+      G, AChercherSeulement, model::schoollife::kModelesTravailAFaireIntegres,
+      [](mc::IServiceModeleTravailAFaire& s, const String& l, const auto& e, Cardinal& n) {
+        return s.Creer(0, l, static_cast<mc::TypeGenreTravailAFaire>(e.Genre), n);
       });
 }
 
-void TGestionnaireArticlesInitiauxNature::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const TCleGenre kCles[] = {{u"VlqNatureApprentissage"},
-                                    {u"VlqNaturePassage"},
-                                    {u"VlqNatureRedoublement"},
-                                    {u"VlqNatureReorientation"},
-                                    {u"VlqNatureVieActive"}};
-  AssurerLibellesSimples<model::schoollife::TXiNature, mc::IServiceNature>(*this, AChercherSeulement, kCles);
-}
+constexpr const char16_t* kClesNatures[] = {u"VlqNatureApprentissage", u"VlqNaturePassage", u"VlqNatureRedoublement",
+                                            u"VlqNatureReorientation", u"VlqNatureVieActive"};
 
-// ---- example absence reasons ----
+// ---- example absence and lateness reasons ----
 
-namespace {
 // The example reasons' colours cycle through twelve, in this order.
 model::shared::TColor CouleurExemple(size_t ARang) {
   static const model::shared::TColor kCouleurs[] = {16776960, 16711935, 16711680, 65535,  65280,  255,
@@ -322,75 +274,44 @@ model::shared::TColor CouleurExemple(size_t ARang) {
   return kCouleurs[ARang % std::size(kCouleurs)];
 }
 
+// The example reasons of AEntrees in their order, each its code, label and
+// the colour of its rank, then what ARemplir gives it of its entry.
+template <class T, class E, size_t N, class F>
+std::vector<T> MotifsDe(const E (&AEntrees)[N], F ARemplir) {
+  std::vector<T> r;
+  for (size_t i = 0; i < N; ++i) {
+    T m;
+    m.Code = AEntrees[i].Code;
+    m.Libelle = AEntrees[i].Libelle;
+    m.Couleur = CouleurExemple(i);
+    ARemplir(m, AEntrees[i]);
+    r.push_back(m);
+  }
+  return r;
+}
+
 // Each example row of an empty table through the reasons' service, unless a
 // reason already has its label; a failing creation is skipped.
-template <class Xi, class I, class C, class T>
-void CreerMotifsExemples(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, Integer ANombreArticlesInitiaux,
-                         const std::vector<T>& AMotifs) {
-  auto* table = AGestionnaire.Table<Xi>();
+template <class Xi, class I, class C, auto ALignes>
+void MotifsExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) {
+  auto* table = G.Table<Xi>();
   if (ANombreArticlesInitiaux != 0 || !table) return;
-  const auto service = AGestionnaire.Service<I>();
-  for (const T& m : AMotifs) {
+  const auto service = G.Service<I>();
+  for (const auto& m : ALignes()) {
     if (table->NumeroArticleDeLibelle(m.Libelle) != 0) continue;
     CreerParService(service, [&](I& s, Cardinal& n) {
       return s.CreerSurModele(formats::shared::CommeArticleContrat<C>(m), n);
     });
   }
 }
-}  // namespace
 
-const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveExemples() {
+// The thirteen example lateness reasons (code, label, colour), as the
+// absence reasons.
+const std::vector<model::schoollife::TypeMotifRetard>& MotifsRetardExemples() {
   struct TMotif {
     const char16_t *Code, *Libelle;
-    bool Sante, Recevable, HorsEtablissement;
   };
   static const TMotif kMotifs[] = {
-      {u"99", u"INFIRMERIE", true, true, false},
-      {u"MA", u"MALADIE AVEC CERTIFICAT", true, true, true},
-      {u"ML", u"MALADIE SANS CERTIFICAT", true, true, true},
-      {u"RM", u"RDV MEDICAL EXTERIEUR", true, true, true},
-      {u"VM", u"VISITE MEDICALE", true, true, false},
-      {u"CA", u"CONVOCATION ADMINISTRATIV", false, true, false},
-      {u"DI", u"DIVERS", false, true, true},
-      {u"ET", u"EXCLUSION TEMPORAIRE", false, true, true},
-      {u"TR", u"PROBLEME DE TRANSPORT", false, true, true},
-      {u"RF", u"RAISON FAMILIALE", false, true, true},
-      {u"RA", u"RDV ASSISTANTE SOCIALE", false, true, false},
-      {u"RC", u"RDV COP", false, true, false},
-      {u"RE", u"REUNION (AUTRE)", false, true, true},
-      {u"RD", u"REUNION DELEGUES", false, true, false},
-      {u"RF", u"REUNION FSE", false, true, false},
-      {u"SE", u"SANS EXCUSES", false, false, true},
-      {u"SS", u"SORTIE SCOLAIRE OU PEDAGO", false, true, true},
-      {u"ST", u"STAGE EN ENTREPRISE", false, true, true}};
-  static const std::vector<model::schoollife::TypeMotifAbsenceEleve> kLignes = [] {
-    std::vector<model::schoollife::TypeMotifAbsenceEleve> r;
-    for (size_t i = 0; i < std::size(kMotifs); ++i) {
-      const TMotif& e = kMotifs[i];
-      model::schoollife::TypeMotifAbsenceEleve m;
-      m.Code = e.Code;
-      m.Libelle = e.Libelle;
-      m.Couleur = CouleurExemple(i);
-      m.Sante = e.Sante;
-      m.Recevable = e.Recevable;
-      m.HorsEtablissement = e.HorsEtablissement;
-      r.push_back(m);
-    }
-    return r;
-  }();
-  return kLignes;
-}
-
-void TGestionnaireArticlesInitiauxMotifAbsenceEleve::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
-  CreerMotifsExemples<model::schoollife::TXiMotifAbsenceEleve, mc::IServiceMotifAbsenceEleve,
-                      mc::TypeMotifAbsenceEleve>(
-      *this, ANombreArticlesInitiaux, MotifsAbsenceEleveExemples());
-}
-
-// ---- example lateness reasons ----
-
-const std::vector<model::schoollife::TypeMotifRetard>& MotifsRetardExemples() {
-  static const std::pair<const char16_t*, const char16_t*> kMotifs[] = {
       {u"CA", u"CONVOCATION ADMINISTRATIVE"}, {u"DI", u"DIVERS"},
       {u"PR", u"PROBLEME DE REVEIL"},         {u"TR", u"PROBLEME DE TRANSPORT"},
       {u"RF", u"RAISONS FAMILIALES"},         {u"RA", u"RDV ASSISTANTE SOCIALE"},
@@ -398,30 +319,16 @@ const std::vector<model::schoollife::TypeMotifRetard>& MotifsRetardExemples() {
       {u"RM", u"RDV MEDICAL EXTERIEUR"},      {u"RE", u"REUNION (AUTRE)"},
       {u"RD", u"REUNION DELEGUE"},            {u"RF", u"REUNION FSE"},
       {u"SE", u"SANS EXCUSES"}};
-  static const std::vector<model::schoollife::TypeMotifRetard> kLignes = [] {
-    std::vector<model::schoollife::TypeMotifRetard> r;
-    for (size_t i = 0; i < std::size(kMotifs); ++i) {
-      model::schoollife::TypeMotifRetard m;
-      m.Code = kMotifs[i].first;
-      m.Libelle = kMotifs[i].second;
-      m.Couleur = CouleurExemple(i);
-      r.push_back(m);
-    }
-    return r;
-  }();
+  static const auto kLignes = MotifsDe<model::schoollife::TypeMotifRetard>(kMotifs, [](auto&, const auto&) {});
   return kLignes;
-}
-
-void TGestionnaireArticlesInitiauxMotifRetard::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
-  CreerMotifsExemples<model::schoollife::TXiMotifRetard, mc::IServiceMotifRetard, mc::TypeMotifRetard>(
-      *this, ANombreArticlesInitiaux, MotifsRetardExemples());
 }
 
 // ---- example sequences ----
 
-void TGestionnaireArticlesInitiauxSequenceAbsence::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
-  if (ANombreArticlesInitiaux != 0 || !Table<model::schoollife::TXiSequenceAbsence>()) return;
-  const auto service = Service<mc::IServiceSequenceAbsence>();
+// Ten example sequences in an empty table.
+void SequencesExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) {
+  if (ANombreArticlesInitiaux != 0 || !G.Table<model::schoollife::TXiSequenceAbsence>()) return;
+  const auto service = G.Service<mc::IServiceSequenceAbsence>();
   // SeqMatin is 0, SeqSoir 2.
   struct TSequence {
     const char16_t *Code, *Debut, *Fin;
@@ -441,7 +348,6 @@ void TGestionnaireArticlesInitiauxSequenceAbsence::GererArticlesExemples(Integer
 
 // ---- media ----
 
-namespace {
 // The built-in media's texts while the dictionary has none: the labels
 // distinct, at most 25 characters, the codes at most 5.
 [[maybe_unused]] const bool kTextesMediasDeclares = [] {
@@ -454,7 +360,99 @@ namespace {
   }
   return true;
 }();
+
+// The twelve media, found by label and direction, created from their full
+// rows through the media service.
+void Medias(const TGestionnaire& G, bool AChercherSeulement) {
+  auto* table = G.Table<model::schoollife::TXiMedia>();
+  if (!table) return;
+  for (const model::schoollife::TypeMedia& m : MediasPreExistants([&G](const String& ACle) { return G.Texte(ACle); })) {
+    table->AjouterPreExistants(TrouverOuCreer<mc::IServiceMedia>(
+        G, table->NumeroArticleDeLibelleEtEnvoi(m.Libelle, m.Envoi), AChercherSeulement,
+        [&](mc::IServiceMedia& s, Cardinal& c) {
+          return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeMedia>(m), c);
+        }));
+  }
+}
+
+// ---- guidance statistics models ----
+
+// Their names while the dictionary has none: distinct within ten characters.
+[[maybe_unused]] const bool kTextesModelesOrientationDeclares = [] {
+  using M = model::schoollife::TypeModeleOrientationPreExistant;
+  core::DeclarerTexteParDefaut(model::schoollife::CleModeleOrientationPreExistant(M::MOP_Standard), u"Standard");
+  core::DeclarerTexteParDefaut(model::schoollife::CleModeleOrientationPreExistant(M::MOP_CSP), u"CSP");
+  core::DeclarerTexteParDefaut(model::schoollife::CleModeleOrientationPreExistant(M::MOP_Secteur), u"Secteur");
+  return true;
+}();
+
+// The three guidance statistics models, found by their names (cut to the
+// row's ten characters): the standard one made by the service from its
+// name, the two led by a column from their full rows.
+void ModelesOrientation(const TGestionnaire& G, bool AChercherSeulement) {
+  using M = model::schoollife::TypeModeleOrientationPreExistant;
+  auto* table = G.Table<model::schoollife::TXiModeleOrientation>();
+  if (!table) return;
+  for (const M modele : {M::MOP_Standard, M::MOP_CSP, M::MOP_Secteur}) {
+    const core::TypeChaineCourte10 libelle(G.Texte(model::schoollife::CleModeleOrientationPreExistant(modele)));
+    const Cardinal n = TrouverOuCreer<mc::IServiceModeleOrientation>(
+        G, table->NumeroArticleDeLibelle(libelle), AChercherSeulement,
+        [&](mc::IServiceModeleOrientation& s, Cardinal& c) {
+          if (modele == M::MOP_Standard) return s.Creer(libelle.VersChaine(), c);
+          const model::schoollife::TypeModeleOrientation m = table->ArticlePreExistant(modele, libelle.VersChaine());
+          return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeModeleOrientation>(m), c);
+        });
+    if (n != 0) table->AjouterPreExistants(n);
+  }
+}
+
 }  // namespace
+
+// ---- the data other writers of these rows share ----
+
+std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(const std::function<String(const String&)>& ATexte) {
+  std::vector<TypeNatureInitiale> r;
+  for (const TCleGenre& c : kClesNaturesPunition) r.push_back({ATexte(c.Cle), c.Genre});
+  return r;
+}
+
+std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(const std::function<String(const String&)>& ATexte) {
+  std::vector<TypeNatureInitiale> r;
+  for (const auto& n : model::schoollife::kNaturesSanctionInitiales)
+    r.push_back({n.Ressource ? core::ChargerChaine(*n.Ressource) : ATexte(n.Cle), static_cast<core::Byte>(n.Genre)});
+  return r;
+}
+
+const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveExemples() {
+  struct TMotif {
+    const char16_t *Code, *Libelle;
+    bool Sante, Recevable, HorsEtablissement;
+  };
+  static const TMotif kMotifs[] = {{u"99", u"INFIRMERIE", true, true, false},
+                                   {u"MA", u"MALADIE AVEC CERTIFICAT", true, true, true},
+                                   {u"ML", u"MALADIE SANS CERTIFICAT", true, true, true},
+                                   {u"RM", u"RDV MEDICAL EXTERIEUR", true, true, true},
+                                   {u"VM", u"VISITE MEDICALE", true, true, false},
+                                   {u"CA", u"CONVOCATION ADMINISTRATIV", false, true, false},
+                                   {u"DI", u"DIVERS", false, true, true},
+                                   {u"ET", u"EXCLUSION TEMPORAIRE", false, true, true},
+                                   {u"TR", u"PROBLEME DE TRANSPORT", false, true, true},
+                                   {u"RF", u"RAISON FAMILIALE", false, true, true},
+                                   {u"RA", u"RDV ASSISTANTE SOCIALE", false, true, false},
+                                   {u"RC", u"RDV COP", false, true, false},
+                                   {u"RE", u"REUNION (AUTRE)", false, true, true},
+                                   {u"RD", u"REUNION DELEGUES", false, true, false},
+                                   {u"RF", u"REUNION FSE", false, true, false},
+                                   {u"SE", u"SANS EXCUSES", false, false, true},
+                                   {u"SS", u"SORTIE SCOLAIRE OU PEDAGO", false, true, true},
+                                   {u"ST", u"STAGE EN ENTREPRISE", false, true, true}};
+  static const auto kLignes = MotifsDe<model::schoollife::TypeMotifAbsenceEleve>(kMotifs, [](auto& m, const TMotif& e) {
+    m.Sante = e.Sante;
+    m.Recevable = e.Recevable;
+    m.HorsEtablissement = e.HorsEtablissement;
+  });
+  return kLignes;
+}
 
 std::vector<model::schoollife::TypeMedia> MediasPreExistants(const std::function<String(const String&)>& ATexte) {
   std::vector<model::schoollife::TypeMedia> r;
@@ -473,87 +471,48 @@ std::vector<model::schoollife::TypeMedia> MediasPreExistants(const std::function
   return r;
 }
 
-void TGestionnaireArticlesInitiauxMedia::GererArticlesPreExistants(bool AChercherSeulement) {
-  auto* table = Table<model::schoollife::TXiMedia>();
-  if (!table) return;
-  for (const model::schoollife::TypeMedia& m : MediasPreExistants([this](const String& ACle) { return Texte(ACle); })) {
-    table->AjouterPreExistants(TrouverOuCreer<mc::IServiceMedia>(
-        *this, table->NumeroArticleDeLibelleEtEnvoi(m.Libelle, m.Envoi), AChercherSeulement,
-        [&](mc::IServiceMedia& s, Cardinal& c) {
-          return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeMedia>(m), c);
-        }));
-  }
-}
-
-// ---- guidance statistics models ----
-
-namespace {
-// Their names while the dictionary has none: distinct within ten characters.
-[[maybe_unused]] const bool kTextesModelesOrientationDeclares = [] {
-  using M = model::schoollife::TypeModeleOrientationPreExistant;
-  core::DeclarerTexteParDefaut(model::schoollife::CleModeleOrientationPreExistant(M::MOP_Standard), u"Standard");
-  core::DeclarerTexteParDefaut(model::schoollife::CleModeleOrientationPreExistant(M::MOP_CSP), u"CSP");
-  core::DeclarerTexteParDefaut(model::schoollife::CleModeleOrientationPreExistant(M::MOP_Secteur), u"Secteur");
-  return true;
-}();
-}  // namespace
-
-void TGestionnaireArticlesInitiauxModeleOrientation::GererArticlesPreExistants(bool AChercherSeulement) {
-  using M = model::schoollife::TypeModeleOrientationPreExistant;
-  auto* table = Table<model::schoollife::TXiModeleOrientation>();
-  if (!table) return;
-  for (const M modele : {M::MOP_Standard, M::MOP_CSP, M::MOP_Secteur}) {
-    const core::TypeChaineCourte10 libelle(Texte(model::schoollife::CleModeleOrientationPreExistant(modele)));
-    const Cardinal n = TrouverOuCreer<mc::IServiceModeleOrientation>(
-        *this, table->NumeroArticleDeLibelle(libelle), AChercherSeulement,
-        [&](mc::IServiceModeleOrientation& s, Cardinal& c) {
-          if (modele == M::MOP_Standard) return s.Creer(libelle.VersChaine(), c);
-          const model::schoollife::TypeModeleOrientation m = table->ArticlePreExistant(modele, libelle.VersChaine());
-          return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeModeleOrientation>(m), c);
-        });
-    if (n != 0) table->AjouterPreExistants(n);
-  }
-}
-
 // ---- attachment ----
 
-namespace {
-template <class G>
-std::pair<const char16_t*, TRef<objectdb::IGestionnaireArticlesInitiaux> (*)(objectdb::TBaseXi*)> Entree(
-    const char16_t* ANom) {
-  return {ANom, +[](objectdb::TBaseXi* B) -> TRef<objectdb::IGestionnaireArticlesInitiaux> {
-            return core::CreerRef<G>(B);
-          }};
-}
-}  // namespace
-
 void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase) {
-  static const std::pair<const char16_t*, TRef<objectdb::IGestionnaireArticlesInitiaux> (*)(objectdb::TBaseXi*)>
-      kGestionnaires[] = {
-          Entree<TGestionnaireArticlesInitiauxFiliere>(u"Filiere"),
-          Entree<TGestionnaireArticlesInitiauxBulletin>(u"Bulletin"),
-          Entree<TGestionnaireArticlesInitiauxMaquetteReleve>(u"MaquetteReleve"),
-          Entree<TGestionnaireArticlesInitiauxMention>(u"Mention"),
-          Entree<TGestionnaireArticlesInitiauxClasse>(u"Classe"),
-          Entree<TGestionnaireArticlesInitiauxGroupe>(u"Groupe"),
-          Entree<TGestionnaireArticlesInitiauxPeriodeNotation>(u"PeriodeNotation"),
-          Entree<TGestionnaireArticlesInitiauxSequenceAbsence>(u"SequenceAbsence"),
-          Entree<TGestionnaireArticlesInitiauxMotifAbsenceEleve>(u"MotifAbsenceEleve"),
-          Entree<TGestionnaireArticlesInitiauxMotifRetard>(u"MotifRetard"),
-          Entree<TGestionnaireArticlesInitiauxNature>(u"Nature"),
-          Entree<TGestionnaireArticlesInitiauxNaturePunition>(u"NaturePunition"),
-          Entree<TGestionnaireArticlesInitiauxNatureSanction>(u"NatureSanction"),
-          Entree<TGestionnaireArticlesInitiauxCategorieCahierDeTexte>(u"CategorieCahierDeTexte"),
-          Entree<TGestionnaireArticlesInitiauxModeleTravailAFaire>(u"ModeleTravailAFaire"),
-          Entree<TGestionnaireArticlesInitiauxSymptomeMedical>(u"SymptomeMedical"),
-          Entree<TGestionnaireArticlesInitiauxTypeDeStage>(u"TypeDeStage"),
-          Entree<TGestionnaireArticlesInitiauxMedia>(u"Media"),
-          Entree<TGestionnaireArticlesInitiauxModeleOrientation>(u"ModeleOrientation"),
-          Entree<TGestionnaireArticlesInitiauxPublicationSurInternet>(u"PublicationSurInternet"),
-      };
+  namespace as = model::assessment;
+  namespace sl = model::schoollife;
+  using E = formats::shared::TEtapesGestionnaire<>;
+  static const E kGestionnaires[] = {
+      {u"Filiere", &FilieresNationales},
+      {u"Bulletin", &BulletinStandard},
+      {u"MaquetteReleve", &MaquetteReleveStandard},
+      {u"Mention", nullptr, &MentionsExemples},
+      // The class and the group of empty name.
+      {u"Classe", nullptr, nullptr, &ArticleVide<as::TXiClasse, mc::IServiceClasse>},
+      {u"Groupe", nullptr, nullptr, &ArticleVide<as::TXiGroupe, mc::IServiceGroupe>},
+      {u"PeriodeNotation", &PeriodesStd, &PeriodesExemples},
+      {u"SequenceAbsence", nullptr, &SequencesExemples},
+      // The examples come into an empty table through the reasons' service,
+      // each unless a reason already has its label.
+      {u"MotifAbsenceEleve", nullptr,
+       &MotifsExemples<sl::TXiMotifAbsenceEleve, mc::IServiceMotifAbsenceEleve, mc::TypeMotifAbsenceEleve,
+                       &MotifsAbsenceEleveExemples>},
+      {u"MotifRetard", nullptr,
+       &MotifsExemples<sl::TXiMotifRetard, mc::IServiceMotifRetard, mc::TypeMotifRetard, &MotifsRetardExemples>},
+      {u"Nature", &LibellesSimples<sl::TXiNature, mc::IServiceNature, kClesNatures>},
+      {u"NaturePunition", &NaturesPunition},
+      {u"NatureSanction", &NaturesSanction},
+      {u"CategorieCahierDeTexte", &LibellesSimples<sl::TXiCategorieCahierDeTexte, mc::IServiceCategorieCahierDeTexte,
+                                                   sl::kClesCategoriesCahierDeTexte>},
+      {u"ModeleTravailAFaire", &ModelesTravailAFaire},
+      {u"SymptomeMedical",
+       &LibellesSimples<sl::TXiSymptomeMedical, mc::IServiceSymptomeMedical, sl::kClesSymptomesMedicauxPreExistants>},
+      {u"TypeDeStage", &TypesDeStage},
+      {u"Media", &Medias},
+      {u"ModeleOrientation", &ModelesOrientation},
+      {u"PublicationSurInternet", &DeclarerArbrePublication},
+  };
   for (const TTableRegistreVlq& t : RegistreTablesVlq())
-    for (const auto& [nom, creer] : kGestionnaires)
-      if (String(t.Nom) == nom) formats::shared::AttacherGestionnaire(ABase.NetXiVlq(t.Position), creer(ABase.GetBaseXi()));
+    for (const E& e : kGestionnaires)
+      if (String(t.Nom) == e.Table)
+        formats::shared::AttacherGestionnaire(
+            ABase.NetXiVlq(t.Position),
+            core::CreerRef<formats::shared::TGestionnaireParEtapes<>>(ABase.GetBaseXi(), e));
 }
 
 }  // namespace formats::product

@@ -33,29 +33,6 @@ using core::Integer;
 using core::String;
 using formats::shared::TGestionnaireArticlesInitiauxMarvix;
 
-// A manager of one table, with the steps it does.
-#define QUORVEL_GESTIONNAIRE_VLQ(Nom, ...) \
-  QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(Nom, TGestionnaireArticlesInitiauxMarvix, __VA_ARGS__)
-
-// The six standard marking periods, then three examples in an empty table.
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxPeriodeNotation, PreExistants, Exemples)
-
-// The standard report-card model, built in and the table's standard.
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxBulletin, PreExistants)
-
-// The standard report template: the table's standard only.
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxMaquetteReleve, PreExistants)
-
-// Four example mentions in an empty table.
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxMention, Exemples)
-
-// The class and the group of empty name.
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxClasse, Vide)
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxGroupe, Vide)
-
-// The national list of streams, by kind and short label.
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxFiliere, PreExistants)
-
 // A built-in kind of punishment or sanction: its label and genre.
 struct TypeNatureInitiale {
   String Libelle;
@@ -71,28 +48,9 @@ std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(
 std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(
     const std::function<String(const String&)>& ATexte = [](const String& ACle) { return core::Traduire(ACle); });
 
-// Kinds found by label, created by label (and genre where the kind has one).
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxNaturePunition, PreExistants)
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxNatureSanction, PreExistants)
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxSymptomeMedical, PreExistants)
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxTypeDeStage, PreExistants)
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxCategorieCahierDeTexte, PreExistants)
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxModeleTravailAFaire, PreExistants)
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxNature, PreExistants)
-
 // The eighteen example absence reasons, whole rows in their order (the demo
 // generator writes them too).
 const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveExemples();
-// They come into an empty table through the reasons' service, each unless a
-// reason already has its label.
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxMotifAbsenceEleve, Exemples)
-
-// The thirteen example lateness reasons (code, label, colour), the same way.
-const std::vector<model::schoollife::TypeMotifRetard>& MotifsRetardExemples();
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxMotifRetard, Exemples)
-
-// Ten example sequences in an empty table.
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxSequenceAbsence, Exemples)
 
 // The twelve built-in media in their order of registration, each medium for
 // sending (Ordre 1 to 6) then for answers (7 to 12), labels and codes the
@@ -101,16 +59,8 @@ QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxSequenceAbsence, Exemples)
 std::vector<model::schoollife::TypeMedia> MediasPreExistants(
     const std::function<String(const String&)>& ATexte = [](const String& ACle) { return core::Traduire(ACle); });
 
-// The twelve media, found by label and direction, created from their full
-// rows through the media service.
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxMedia, PreExistants)
-
-// The three guidance statistics models, found by their names (cut to the
-// row's ten characters): the standard one made by the service from its
-// name, the two led by a column from their full rows.
-QUORVEL_GESTIONNAIRE_VLQ(TGestionnaireArticlesInitiauxModeleOrientation, PreExistants)
-
-// Attaches each manager above to its registered table.
+// Attaches to each product table that has built-in rows or examples its
+// manager (the .cpp lists them with what each does).
 void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase);
 
 }  // namespace formats::product

@@ -11,7 +11,7 @@ namespace formats::shared {
 namespace mc = model::contracts;
 namespace ms = model::shared;
 using A = TypeAutorisationGroupe;
-using G = TypeGenreUtilisateur;
+using GU = TypeGenreUtilisateur;
 
 namespace {
 
@@ -57,104 +57,145 @@ String TGestionnaireArticlesInitiauxUTI::Texte(const String& ACle) const {
   return t.empty() ? ACle : t;
 }
 
-Cardinal TGestionnaireArticlesInitiauxUTI::ProfilServeur(const String& ANom, const String& APort,
-                                                         bool AChercherSeulement) {
-  return TrouverOuCreer(FBaseXiUTI->XiProfilServeur()->NumeroArticleDeNom(ANom), AChercherSeulement,
-                        Service<mc::IServiceProfilServeur>(), u"profil serveur " + ANom + u" port " + APort,
+namespace {
+
+using TUTI = TGestionnaireArticlesInitiauxUTI;
+
+// Find-or-create; each gives a record number, 0 when none.
+Cardinal ProfilServeur(const TUTI& G, const String& ANom, const String& APort, bool AChercherSeulement) {
+  return TrouverOuCreer(G.BaseXiUTI()->XiProfilServeur()->NumeroArticleDeNom(ANom), AChercherSeulement,
+                        G.Service<mc::IServiceProfilServeur>(), u"profil serveur " + ANom + u" port " + APort,
                         [&](mc::IServiceProfilServeur& s, Cardinal& c) {
                           return s.Creer(ANom, static_cast<Cardinal>(std::stoul(platform::U8(APort))), c);
                         });
 }
 
-Cardinal TGestionnaireArticlesInitiauxUTI::UtilisateurParGenre(const String& ANom, TypeGenreUtilisateur AGenre,
-                                                               const String& ALogin, bool AChercherSeulement) {
-  return TrouverOuCreer(FBaseXiUTI->XiUtilisateur()->NumeroArticleDeGenre(AGenre), AChercherSeulement,
-                        Service<mc::IServiceUtilisateur>(), u"utilisateur " + ANom + u" login " + ALogin,
+Cardinal UtilisateurParGenre(const TUTI& G, const String& ANom, TypeGenreUtilisateur AGenre, const String& ALogin,
+                             bool AChercherSeulement) {
+  return TrouverOuCreer(G.BaseXiUTI()->XiUtilisateur()->NumeroArticleDeGenre(AGenre), AChercherSeulement,
+                        G.Service<mc::IServiceUtilisateur>(), u"utilisateur " + ANom + u" login " + ALogin,
                         [&](mc::IServiceUtilisateur& s, Cardinal& c) { return s.Creer(ANom, ALogin, AGenre, c); });
 }
 
-Cardinal TGestionnaireArticlesInitiauxUTI::UtilisateurParLogin(const String& ANom, const String& ALogin,
-                                                               bool AChercherSeulement) {
+Cardinal UtilisateurParLogin(const TUTI& G, const String& ANom, const String& ALogin, bool AChercherSeulement) {
   return TrouverOuCreer(
-      FBaseXiUTI->XiUtilisateur()->NumeroDeLogin(core::ChaineVersLoginCrypte(ALogin)), AChercherSeulement,
-      Service<mc::IServiceUtilisateur>(), u"utilisateur " + ANom + u" login " + ALogin,
-      [&](mc::IServiceUtilisateur& s, Cardinal& c) { return s.Creer(ANom, ALogin, G::GU_Standard, c); });
+      G.BaseXiUTI()->XiUtilisateur()->NumeroDeLogin(core::ChaineVersLoginCrypte(ALogin)), AChercherSeulement,
+      G.Service<mc::IServiceUtilisateur>(), u"utilisateur " + ANom + u" login " + ALogin,
+      [&](mc::IServiceUtilisateur& s, Cardinal& c) { return s.Creer(ANom, ALogin, GU::GU_Standard, c); });
 }
 
-Cardinal TGestionnaireArticlesInitiauxUTI::Groupe(TypeAutorisationGroupe AAutorisation, const String& ANom,
-                                                  const TypeDroits& ADroits, bool AChercherSeulement) {
-  auto* groupes = FBaseXiUTI->XiGroupeUtilisateurs();
+Cardinal Groupe(const TUTI& G, TypeAutorisationGroupe AAutorisation, const String& ANom, const TypeDroits& ADroits,
+                bool AChercherSeulement) {
+  auto* groupes = G.BaseXiUTI()->XiGroupeUtilisateurs();
   const Cardinal n = AAutorisation == A::GA_Admin ? groupes->NumeroArticleDAutorisations(A::GA_Admin) : 0;
   return TrouverOuCreer(
-      n ? n : groupes->NumeroArticleDeNom(ANom), AChercherSeulement, Service<mc::IServiceGroupeUtilisateurs>(),
+      n ? n : groupes->NumeroArticleDeNom(ANom), AChercherSeulement, G.Service<mc::IServiceGroupeUtilisateurs>(),
       u"groupe d'utilisateurs " + ANom,
       [&](mc::IServiceGroupeUtilisateurs& s, Cardinal& c) { return s.Creer(AAutorisation, ANom, ADroits, c); });
 }
 
-Cardinal TGestionnaireArticlesInitiauxUTI::Affectation(Cardinal AProfil, Cardinal AGroupe, Cardinal AUtilisateur,
-                                                       bool AChercherSeulement) {
+Cardinal Affectation(const TUTI& G, Cardinal AProfil, Cardinal AGroupe, Cardinal AUtilisateur,
+                     bool AChercherSeulement) {
   return TrouverOuCreer(
-      FBaseXiUTI->XiAffectationUtilisateur()->NumeroArticleDeProfilEtUtilisateur(AProfil, AUtilisateur),
-      AChercherSeulement, Service<mc::IServiceAffectationUtilisateur>(),
+      G.BaseXiUTI()->XiAffectationUtilisateur()->NumeroArticleDeProfilEtUtilisateur(AProfil, AUtilisateur),
+      AChercherSeulement, G.Service<mc::IServiceAffectationUtilisateur>(),
       u"affectation profil " + Decimal(AProfil) + u" groupe " + Decimal(AGroupe) + u" utilisateur " +
           Decimal(AUtilisateur),
       [&](mc::IServiceAffectationUtilisateur& s, Cardinal& c) { return s.Creer(AProfil, AUtilisateur, AGroupe, c); });
 }
 
-Cardinal TGestionnaireArticlesInitiauxUTI::AffectationParNoms(Cardinal AProfil, const String& AGroupe,
-                                                              const String& AUtilisateur, bool AChercherSeulement) {
-  const Cardinal groupe = FBaseXiUTI->XiGroupeUtilisateurs()->NumeroArticleDeNom(AGroupe);
-  const Cardinal utilisateur = FBaseXiUTI->XiUtilisateur()->NumeroArticleDeNom(AUtilisateur);
+// The group and the user looked up by name; nothing when any number is 0.
+Cardinal AffectationParNoms(const TUTI& G, Cardinal AProfil, const String& AGroupe, const String& AUtilisateur,
+                            bool AChercherSeulement) {
+  const Cardinal groupe = G.BaseXiUTI()->XiGroupeUtilisateurs()->NumeroArticleDeNom(AGroupe);
+  const Cardinal utilisateur = G.BaseXiUTI()->XiUtilisateur()->NumeroArticleDeNom(AUtilisateur);
   if (AProfil == 0 || groupe == 0 || utilisateur == 0) return 0;
-  return Affectation(AProfil, groupe, utilisateur, AChercherSeulement);
+  return Affectation(G, AProfil, groupe, utilisateur, AChercherSeulement);
 }
 
 // ---- profiles ----
 
-void TGestionnaireProfilsServeursInitiauxMonoProfil::GererArticlesPreExistants(bool AChercherSeulement) {
-  FBaseXiUTI->XiProfilServeur()->FNumeroMonoProfil = ProfilServeur(u"MonoProfil", u"49500", AChercherSeulement);
+void MonoProfil(const TUTI& G, bool AChercherSeulement) {
+  G.BaseXiUTI()->XiProfilServeur()->FNumeroMonoProfil = ProfilServeur(G, u"MonoProfil", u"49500", AChercherSeulement);
 }
 
 // ---- users ----
 
-void TGestionnaireUtilisateursInitiauxVLQ::GererArticlesPreExistants(bool AChercherSeulement) {
-  auto* u = FBaseXiUTI->XiUtilisateur();
-  u->FNumeroSuperviseur = UtilisateurParGenre(Texte(u"Superviseur"), G::GU_SuperUtilisateur, u"SPR", AChercherSeulement);
+void UtilisateursPreExistants(const TUTI& G, bool AChercherSeulement) {
+  auto* u = G.BaseXiUTI()->XiUtilisateur();
+  u->FNumeroSuperviseur =
+      UtilisateurParGenre(G, G.Texte(u"Superviseur"), GU::GU_SuperUtilisateur, u"SPR", AChercherSeulement);
   u->AjouterPreExistant(u->FNumeroSuperviseur);
-  u->FNumeroInvite = UtilisateurParGenre(Texte(u"Invité"), G::GU_Invite, u"INV", AChercherSeulement);
+  u->FNumeroInvite = UtilisateurParGenre(G, G.Texte(u"Invité"), GU::GU_Invite, u"INV", AChercherSeulement);
   u->AjouterPreExistant(u->FNumeroInvite);
 }
 
-void TGestionnaireUtilisateursInitiauxVLQ::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
+void UtilisateursExemples(const TUTI& G, Integer ANombreArticlesInitiaux) {
   if (ANombreArticlesInitiaux != 0) return;
-  UtilisateurParGenre(u"CPE", G::GU_Standard, u"CE", false);
+  UtilisateurParGenre(G, u"CPE", GU::GU_Standard, u"CE", false);
   static const struct {
     const char16_t *Login, *Nom;
   } exemples[] = {{u"SU", u"Surveillants"},
                   {u"CO", u"Conseiller d'orientation"},
                   {u"IF", u"Infirmier(e)"},
                   {u"CC", u"Conseil de classe"}};
-  for (const auto& e : exemples) UtilisateurParLogin(e.Nom, e.Login, false);
+  for (const auto& e : exemples) UtilisateurParLogin(G, e.Nom, e.Login, false);
 }
 
 // ---- groups ----
 
-void TGestionnaireGroupesUtilisateursInitiauxVLQ::GererArticlesPreExistants(bool AChercherSeulement) {
-  auto* g = FBaseXiUTI->XiGroupeUtilisateurs();
+void Groupes(const TUTI& G, bool AChercherSeulement) {
+  auto* g = G.BaseXiUTI()->XiGroupeUtilisateurs();
   g->FNumeroGroupeAdministration =
-      Groupe(A::GA_Admin, Texte(u"Administration"), ms::DroitsDe(1, 255), AChercherSeulement);
+      Groupe(G, A::GA_Admin, G.Texte(u"Administration"), ms::DroitsDe(1, 255), AChercherSeulement);
   g->AjouterPreExistant(g->FNumeroGroupeAdministration);
   for (const TGroupeProduit& p : GroupesProduit())
-    g->AjouterPreExistant(Groupe(A::GA_Modif, p.Nom, p.Droits, AChercherSeulement));
+    g->AjouterPreExistant(Groupe(G, A::GA_Modif, p.Nom, p.Droits, AChercherSeulement));
 }
 
-namespace {
+// ---- assignments ----
+
+void AffectationsPreExistantes(const TUTI& G, bool AChercherSeulement) {
+  const Cardinal profil = G.BaseXiUTI()->XiProfilServeur()->FNumeroMonoProfil;
+  const Cardinal administration = G.BaseXiUTI()->XiGroupeUtilisateurs()->FNumeroGroupeAdministration;
+  auto* u = G.BaseXiUTI()->XiUtilisateur();
+  for (const Cardinal utilisateur : {u->FNumeroSuperviseur, u->FNumeroInvite})
+    if (profil && administration && utilisateur)
+      Affectation(G, profil, administration, utilisateur, AChercherSeulement);
+}
+
+void AffectationsExemples(const TUTI& G, Integer ANombreArticlesInitiaux) {
+  if (ANombreArticlesInitiaux != 0) return;
+  const Cardinal profil = G.BaseXiUTI()->XiProfilServeur()->FNumeroMonoProfil;
+  static const struct {
+    const char16_t *Utilisateur, *Groupe;
+  } exemples[] = {{u"CPE", u"CPE"},
+                  {u"Surveillants", u"Surveillants"},
+                  {u"Conseiller d'orientation", u"Conseillers d'orientation"},
+                  {u"Infirmier(e)", u"Infirmier(e)"},
+                  {u"Conseil de classe", u"Conseil de classe"}};
+  for (const auto& e : exemples) AffectationParNoms(G, profil, e.Groupe, e.Utilisateur, false);
+}
+
 TypeDroits Droits(std::initializer_list<std::pair<Integer, Integer>> AIntervalles) {
   TypeDroits d;
   for (const auto& [min, max] : AIntervalles) d = d + ms::DroitsDe(min, max);
   return d;
 }
+
 }  // namespace
+
+std::array<TRef<objectdb::IGestionnaireArticlesInitiaux>, 4> GestionnairesUtilisateursVLQ(
+    TBaseXiUtilisateurs* ABaseXi) {
+  using E = TEtapesGestionnaire<TUTI>;
+  static const E kEtapes[] = {{u"ProfilServeur", &MonoProfil},
+                              {u"Utilisateur", &UtilisateursPreExistants, &UtilisateursExemples},
+                              {u"GroupeUtilisateurs", &Groupes},
+                              {u"AffectationUtilisateur", &AffectationsPreExistantes, &AffectationsExemples}};
+  std::array<TRef<objectdb::IGestionnaireArticlesInitiaux>, 4> r;
+  for (size_t i = 0; i < r.size(); ++i) r[i] = core::CreerRef<TGestionnaireParEtapes<TUTI>>(ABaseXi, kEtapes[i]);
+  return r;
+}
 
 const std::vector<TGroupeProduit>& GroupesProduit() {
   // The CPE's graded rights 223 to 234 are two 6-bit week counts; from the
@@ -172,29 +213,6 @@ const std::vector<TGroupeProduit>& GroupesProduit() {
       {u"Conseil de classe", Droits({{62, 72}})},
   };
   return groupes;
-}
-
-// ---- assignments ----
-
-void TGestionnaireAffectationsUtilisateursInitiauxVLQ::GererArticlesPreExistants(bool AChercherSeulement) {
-  const Cardinal profil = FBaseXiUTI->XiProfilServeur()->FNumeroMonoProfil;
-  const Cardinal administration = FBaseXiUTI->XiGroupeUtilisateurs()->FNumeroGroupeAdministration;
-  auto* u = FBaseXiUTI->XiUtilisateur();
-  for (const Cardinal utilisateur : {u->FNumeroSuperviseur, u->FNumeroInvite})
-    if (profil && administration && utilisateur) Affectation(profil, administration, utilisateur, AChercherSeulement);
-}
-
-void TGestionnaireAffectationsUtilisateursInitiauxVLQ::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
-  if (ANombreArticlesInitiaux != 0) return;
-  const Cardinal profil = FBaseXiUTI->XiProfilServeur()->FNumeroMonoProfil;
-  static const struct {
-    const char16_t *Utilisateur, *Groupe;
-  } exemples[] = {{u"CPE", u"CPE"},
-                  {u"Surveillants", u"Surveillants"},
-                  {u"Conseiller d'orientation", u"Conseillers d'orientation"},
-                  {u"Infirmier(e)", u"Infirmier(e)"},
-                  {u"Conseil de classe", u"Conseil de classe"}};
-  for (const auto& e : exemples) AffectationParNoms(profil, e.Groupe, e.Utilisateur, false);
 }
 
 }  // namespace formats::shared

@@ -10,6 +10,8 @@
 // 0 and stops nothing, as the persisted table expects; it is journalled
 // with the row it could not create (never a password: these rows have
 // none). Search-only runs create nothing and leave missing numbers at 0.
+#include <array>
+
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/BaseXiUtilisateurs.h"
 
@@ -28,40 +30,20 @@ class TGestionnaireArticlesInitiauxUTI : public TGestionnaireArticlesInitiauxMar
   // The translated text, the key itself while the dictionary has none.
   String Texte(const String& ACle) const override;
 
-  // Find-or-create; each gives a record number, 0 when none.
-  Cardinal ProfilServeur(const String& ANom, const String& APort, bool AChercherSeulement);
-  Cardinal UtilisateurParGenre(const String& ANom, TypeGenreUtilisateur AGenre, const String& ALogin,
-                               bool AChercherSeulement);
-  Cardinal UtilisateurParLogin(const String& ANom, const String& ALogin, bool AChercherSeulement);
-  Cardinal Groupe(TypeAutorisationGroupe AAutorisation, const String& ANom, const TypeDroits& ADroits,
-                  bool AChercherSeulement);
-  Cardinal Affectation(Cardinal AProfil, Cardinal AGroupe, Cardinal AUtilisateur, bool AChercherSeulement);
-  // The group and the user looked up by name; nothing when any number is 0.
-  Cardinal AffectationParNoms(Cardinal AProfil, const String& AGroupe, const String& AUtilisateur,
-                              bool AChercherSeulement);
-
  protected:
   TBaseXiUtilisateurs* FBaseXiUTI;
 };
 
-// The profile "MonoProfil" on port "49500": FNumeroMonoProfil.
-QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireProfilsServeursInitiauxMonoProfil, TGestionnaireArticlesInitiauxUTI,
-                                       PreExistants)
-
-// The supervisor ("SPR") and the guest ("INV"), found by genre; the five
-// example users of a new base.
-QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireUtilisateursInitiauxVLQ, TGestionnaireArticlesInitiauxUTI,
-                                       PreExistants, Exemples)
-
-// The administration group with rights 1 to 255, found by authorisation,
-// then by name; then the product's six staff groups.
-QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireGroupesUtilisateursInitiauxVLQ, TGestionnaireArticlesInitiauxUTI,
-                                       PreExistants)
-
-// The supervisor and the guest in the administration group of the profile;
-// each example user in its group, in a new base.
-QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireAffectationsUtilisateursInitiauxVLQ,
-                                       TGestionnaireArticlesInitiauxUTI, PreExistants, Exemples)
+// The product's managers of the four tables, in the order profiles, users,
+// groups, assignments:
+// - the profile "MonoProfil" on port "49500": FNumeroMonoProfil;
+// - the supervisor ("SPR") and the guest ("INV"), found by genre; the five
+//   example users of a new base;
+// - the administration group with rights 1 to 255, found by authorisation,
+//   then by name; then the product's six staff groups;
+// - the supervisor and the guest in the administration group of the
+//   profile; each example user in its group, in a new base.
+std::array<TRef<objectdb::IGestionnaireArticlesInitiaux>, 4> GestionnairesUtilisateursVLQ(TBaseXiUtilisateurs* ABaseXi);
 
 // The rights of the product's staff groups, in creation order.
 struct TGroupeProduit {

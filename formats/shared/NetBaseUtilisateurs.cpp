@@ -142,8 +142,8 @@ void TNetFormatterBaseUtilisateursAncienne::VerifierRestant(Cardinal ANombre, si
     throw core::EReadError();
 }
 
-template <class F>
-void TNetFormatterBaseUtilisateursAncienne::LireSection(objectdb::TXiClientServeur_& AXi, size_t ATaille,
+template <class Ligne, class Xi, class F>
+void TNetFormatterBaseUtilisateursAncienne::LireSection(Xi& AXi, const char16_t* ANomTable, size_t ATaille,
                                                         const char16_t* AInconnue, Cardinal ANombre, Cardinal ACompteur,
                                                         Cardinal AFin, const char16_t* AMauvaiseFin, F ALigne) {
   if (ATaille == 0) ErreurSection(AInconnue);
@@ -152,7 +152,9 @@ void TNetFormatterBaseUtilisateursAncienne::LireSection(objectdb::TXiClientServe
   FBloc.resize(ATaille);
   for (Cardinal i = 0; i < ANombre; ++i) {
     ReadBuffer(FBloc.data(), static_cast<Integer>(ATaille));
-    ALigne(FBloc.data());
+    Ligne ligne;
+    AXi.InitialiserArticle(ligne);
+    if (ALigne(TBlocAncien{FBloc.data()}, ligne)) CreerLigneAncienne(AXi, ligne, ANomTable);
   }
   Cardinal fin = 0;
   ReadCardinal(fin);
@@ -161,10 +163,8 @@ void TNetFormatterBaseUtilisateursAncienne::LireSection(objectdb::TXiClientServe
 
 TRef<core::IErreur> TNetFormatterBaseUtilisateursAncienne::LireNetDonnee(objectdb::TCustomNetDonnee*& ANetDonnee) {
   TNetBaseUtilisateurs& base = Base();
-  objectdb::TNetXi* tables[] = {base.NetXiProfilServeur(), base.NetXiUtilisateur(), base.NetXiGroupeUtilisateurs(),
-                                base.NetXiAffectationUtilisateur()};
   const Cardinal rang = FCompteurTableALire++;
-  objectdb::TNetXi* table = tables[rang];
+  objectdb::TNetXi* table = base.NetXi(rang);
   ANetDonnee = table;
   if (!table || !base.BaseXiUTI()) throw objectdb::EExceptionLectureFichier(u"Fichier profils : table absente");
   TRef<core::IErreur> erreur;
@@ -204,10 +204,7 @@ void TNetFormatterBaseUtilisateursAncienne::LireProfils(Cardinal AVersion, Cardi
   const size_t taille = TailleBloc(0, AVersion);
   const TPositions& o = kPositions[taille ? AVersion - 1 : 0];
   FVersionProfilServeur = AVersion;
-  const auto ligne = [&](const uint8_t* ABloc) {
-    const TBlocAncien b{ABloc};
-    TypeProfilServeur p;
-    xi.InitialiserArticle(p);
+  const auto ligne = [&](const TBlocAncien& b, TypeProfilServeur& p) {
     const Cardinal ident = b.Cardinal32(0);
     const String nom = ident == 0 && ansi ? String() : b.Texte<32>(4, ansi);
     if (!ansi || (ident != 0 && !nom.empty())) {
@@ -226,10 +223,11 @@ void TNetFormatterBaseUtilisateursAncienne::LireProfils(Cardinal AVersion, Cardi
     }
     ms::TXiProfilServeur::Corriger(p);
     if (Base().FInterventionsBaseUtilisateurs) Base().FInterventionsBaseUtilisateurs->AjusterProfilServeurAncien(p);
-    CreerLigneAncienne(xi, p, u"ProfilServeur");
+    return true;
   };
-  LireSection(xi, taille, u"Version ProfilServeur inconnue", ANombre, ACompteur, kFinProfils,
-              u"Un problème est survenu lors de la lecture des profils serveur !", ligne);
+  LireSection<TypeProfilServeur>(xi, u"ProfilServeur", taille, u"Version ProfilServeur inconnue", ANombre, ACompteur,
+                                 kFinProfils, u"Un problème est survenu lors de la lecture des profils serveur !",
+                                 ligne);
 }
 
 void TNetFormatterBaseUtilisateursAncienne::LireUtilisateurs(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur) {
@@ -243,10 +241,7 @@ void TNetFormatterBaseUtilisateursAncienne::LireUtilisateurs(Cardinal AVersion, 
                        : v == 9  ? TPositions{37, 73, 89, 90}
                        : v == 10 ? TPositions{70, 138, 166, 167}
                                  : TPositions{37, 72, 88, 110};
-  const auto ligne = [&](const uint8_t* ABloc) {
-    const TBlocAncien b{ABloc};
-    TypeUtilisateur u;
-    xi.InitialiserArticle(u);
+  const auto ligne = [&](const TBlocAncien& b, TypeUtilisateur& u) {
     u.Ident = b.Cardinal32(0);
     const String nom = b.Texte<32>(4, v <= 9);
     if (v == 10) {
@@ -267,10 +262,11 @@ void TNetFormatterBaseUtilisateursAncienne::LireUtilisateurs(Cardinal AVersion, 
     u.MDPModifiable = b.Booleen(o.Modifiable);
     u.AdminPotentiel = b.Booleen(o.Admin);
     u.GenreUtilisateur = GenreDuLogin(login);
-    CreerLigneAncienne(xi, u, u"Utilisateur");
+    return true;
   };
-  LireSection(xi, TailleBloc(1, v), u"Version Utilisateurs inconnue", ANombre, ACompteur, kFinUtilisateurs,
-              u"Un problème est survenu lors de la lecture des utilisateurs !", ligne);
+  LireSection<TypeUtilisateur>(xi, u"Utilisateur", TailleBloc(1, v), u"Version Utilisateurs inconnue", ANombre,
+                               ACompteur, kFinUtilisateurs,
+                               u"Un problème est survenu lors de la lecture des utilisateurs !", ligne);
 }
 
 void TNetFormatterBaseUtilisateursAncienne::LireGroupes(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur) {
@@ -281,10 +277,7 @@ void TNetFormatterBaseUtilisateursAncienne::LireGroupes(Cardinal AVersion, Cardi
   IInterventionsBaseUtilisateurs* intervention = Base().FInterventionsBaseUtilisateurs.Get();
   const core::TypeVersion versionSection(1, 0, 0, v);
   const bool convertir = intervention && versionSection.InferieurA(FVersionEcriture, 4);
-  const auto ligne = [&](const uint8_t* ABloc) {
-    const TBlocAncien b{ABloc};
-    TypeGroupeUtilisateurs g;
-    xi.InitialiserArticle(g);
+  const auto ligne = [&](const TBlocAncien& b, TypeGroupeUtilisateurs& g) {
     g.Ident = b.Cardinal32(0);
     g.Nom = b.Texte<32>(4, v <= 9);
     Byte a = b.Octet(oAutorisations);
@@ -297,7 +290,7 @@ void TNetFormatterBaseUtilisateursAncienne::LireGroupes(Cardinal AVersion, Cardi
       g.DeconnexionAuto = false;
       g.DelaiDeconnexion = 900;
     }
-    if (g.Ident == 0 || g.Nom.empty()) return;
+    if (g.Ident == 0 || g.Nom.empty()) return false;
     if (v <= 2)
       a = static_cast<Byte>(a < 2 ? A::GA_Admin : a == 2 ? A::GA_Modif : A::GA_Consult);
     else if (v <= 8 && a > static_cast<Byte>(A::GA_Modif) && a != static_cast<Byte>(A::GA_Consult))
@@ -306,28 +299,26 @@ void TNetFormatterBaseUtilisateursAncienne::LireGroupes(Cardinal AVersion, Cardi
     if (a > static_cast<Byte>(A::GA_Consult)) a = static_cast<Byte>(A::GA_Consult);
     g.Autorisations = static_cast<A>(a);
     if (convertir) intervention->ConvertirDroitsGroupe(g, versionSection);
-    CreerLigneAncienne(xi, g, u"GroupeUtilisateurs");
+    return true;
   };
-  LireSection(xi, TailleBloc(2, v), u"Version groupe utilisateurs inconnue", ANombre, ACompteur, kFinGroupes,
-              u"Problème de lecture des groupes utilisateurs", ligne);
+  LireSection<TypeGroupeUtilisateurs>(xi, u"GroupeUtilisateurs", TailleBloc(2, v),
+                                      u"Version groupe utilisateurs inconnue", ANombre, ACompteur, kFinGroupes,
+                                      u"Problème de lecture des groupes utilisateurs", ligne);
 }
 
 void TNetFormatterBaseUtilisateursAncienne::LireAffectations(Cardinal ANombre, Cardinal ACompteur) {
   ms::TBaseXiUtilisateurs& base = *Base().BaseXiUTI();
   ms::TXiAffectationUtilisateur& xi = *base.XiAffectationUtilisateur();
-  const auto ligne = [&](const uint8_t* ABloc) {
-    const TBlocAncien b{ABloc};
-    TypeAffectationUtilisateur a;
-    xi.InitialiserArticle(a);
+  const auto ligne = [&](const TBlocAncien& b, TypeAffectationUtilisateur& a) {
     a.Ident = b.Cardinal32(0);
     a.NumeroProfilServeur = base.XiProfilServeur()->IdentEnNumero(b.Cardinal32(4));
     a.NumeroGroupeUtilisateurs = base.XiGroupeUtilisateurs()->IdentEnNumero(b.Cardinal32(8));
     a.NumeroUtilisateur = base.XiUtilisateur()->IdentEnNumero(b.Cardinal32(12));
-    if (a.NumeroProfilServeur == 0 || a.NumeroGroupeUtilisateurs == 0 || a.NumeroUtilisateur == 0) return;
-    CreerLigneAncienne(xi, a, u"AffectationUtilisateur");
+    return a.NumeroProfilServeur != 0 && a.NumeroGroupeUtilisateurs != 0 && a.NumeroUtilisateur != 0;
   };
-  LireSection(xi, kTailleAffectationAncienne, nullptr, ANombre, ACompteur, kFinAffectations,
-              u"Problème de lecture de l'affectation utilisateur", ligne);
+  LireSection<TypeAffectationUtilisateur>(xi, u"AffectationUtilisateur", kTailleAffectationAncienne, nullptr, ANombre,
+                                          ACompteur, kFinAffectations,
+                                          u"Problème de lecture de l'affectation utilisateur", ligne);
 }
 
 objectdb::TypeInfosVersionFichier TNetFormatterBaseUtilisateursAncienne::InfosVersionFichier(
@@ -370,33 +361,26 @@ void TNetBaseUtilisateurs::InitVersion(const String& AProduit) {
 }
 
 void TNetBaseUtilisateurs::AttacherGestionnairesVLQ() {
-  FGestionnaireProfilsServeursInitiaux = core::CreerRef<TGestionnaireProfilsServeursInitiauxMonoProfil>(FBaseXiUTI);
-  FGestionnaireUtilisateursInitiaux = core::CreerRef<TGestionnaireUtilisateursInitiauxVLQ>(FBaseXiUTI);
-  FGestionnaireGroupesUtilisateursInitiaux = core::CreerRef<TGestionnaireGroupesUtilisateursInitiauxVLQ>(FBaseXiUTI);
-  FGestionnaireAffectationsUtilisateursInitiaux =
-      core::CreerRef<TGestionnaireAffectationsUtilisateursInitiauxVLQ>(FBaseXiUTI);
+  FGestionnaires = GestionnairesUtilisateursVLQ(FBaseXiUTI);
   AttacherGestionnaires();
 }
 
 void TNetBaseUtilisateurs::DeclarerNetDonnees() {
   const core::TypeVersion creation(1, 0, 0, 0);
   const String suffixe = GetSuffixe();
-  FNetProfils = EnregistrerNetXi(*this, ClasseNetXi<TNetProfilServeur>(), typeid(ms::TXiProfilServeur),
-                                 u"ProfilServeur", suffixe, creation);
-  FNetUtilisateurs = EnregistrerNetXi(*this, ClasseNetXi<TNetUtilisateur>(), typeid(ms::TXiUtilisateur),
-                                      u"Utilisateur", suffixe, creation);
-  FNetGroupes = EnregistrerNetXi(*this, ClasseNetXi<TNetGroupeUtilisateurs>(), typeid(ms::TXiGroupeUtilisateurs),
-                                 u"GroupeUtilisateurs", suffixe, creation);
-  FNetAffectations = EnregistrerNetXi(*this, ClasseNetXi<TNetAffectationUtilisateur>(),
-                                      typeid(ms::TXiAffectationUtilisateur), u"AffectationUtilisateur", suffixe, creation);
+  const std::pair<TypeClasseNetXi, std::type_index> classes[] = {
+      {ClasseNetXi<TNetProfilServeur>(), typeid(ms::TXiProfilServeur)},
+      {ClasseNetXi<TNetUtilisateur>(), typeid(ms::TXiUtilisateur)},
+      {ClasseNetXi<TNetGroupeUtilisateurs>(), typeid(ms::TXiGroupeUtilisateurs)},
+      {ClasseNetXi<TNetAffectationUtilisateur>(), typeid(ms::TXiAffectationUtilisateur)}};
+  const char16_t* const noms[] = {u"ProfilServeur", u"Utilisateur", u"GroupeUtilisateurs", u"AffectationUtilisateur"};
+  for (size_t i = 0; i < FNetXi.size(); ++i)
+    FNetXi[i] = EnregistrerNetXi(*this, classes[i].first, classes[i].second, noms[i], suffixe, creation);
   AttacherGestionnaires();
 }
 
 void TNetBaseUtilisateurs::AttacherGestionnaires() {
-  AttacherGestionnaire(FNetProfils, FGestionnaireProfilsServeursInitiaux);
-  AttacherGestionnaire(FNetUtilisateurs, FGestionnaireUtilisateursInitiaux);
-  AttacherGestionnaire(FNetGroupes, FGestionnaireGroupesUtilisateursInitiaux);
-  AttacherGestionnaire(FNetAffectations, FGestionnaireAffectationsUtilisateursInitiaux);
+  for (size_t i = 0; i < FNetXi.size(); ++i) AttacherGestionnaire(FNetXi[i], FGestionnaires[i]);
 }
 
 }  // namespace formats::shared

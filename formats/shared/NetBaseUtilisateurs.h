@@ -14,6 +14,7 @@
 // TNetFormatterBaseUtilisateursAncienne into the same four tables.
 //
 // The base runs the four initial-row managers after each load.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -59,16 +60,9 @@ class TNetXiUtiCopie : public TNetXiCommunProduitsType<Row, Row> {
   }
 };
 
-#define QUORVEL_NET_UTI_COPIE_(Classe, Row)   \
-  class Classe : public TNetXiUtiCopie<Row> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)         \
-                                              \
-   public:                                    \
-    using TNetXiUtiCopie::TNetXiUtiCopie;     \
-  };
-QUORVEL_NET_UTI_COPIE_(TNetProfilServeur, TypeProfilServeur)
-QUORVEL_NET_UTI_COPIE_(TNetUtilisateur, TypeUtilisateur)
-QUORVEL_NET_UTI_COPIE_(TNetGroupeUtilisateurs, TypeGroupeUtilisateurs)
+QUORVEL_NET_QDR_CLASSE(TNetProfilServeur, TNetXiUtiCopie<TypeProfilServeur>)
+QUORVEL_NET_QDR_CLASSE(TNetUtilisateur, TNetXiUtiCopie<TypeUtilisateur>)
+QUORVEL_NET_QDR_CLASSE(TNetGroupeUtilisateurs, TNetXiUtiCopie<TypeGroupeUtilisateurs>)
 
 QUORVEL_NET_QDR_COURANT_SUR(TNetXiCommunProduitsType, TNetAffectationUtilisateur, TypeAffectationUtilisateur,
                             TypeNetAffectationUtilisateur)
@@ -141,10 +135,11 @@ class TNetFormatterBaseUtilisateursAncienne : public objectdb::TNetFormatter {
   void VerifierRestant(Cardinal ANombre, size_t ATaille);
   // A section after its header: the size of 0 (an unknown version) raises
   // AInconnue, the table takes ACompteur, each of the ANombre blocks is read
-  // into FBloc and given to ALigne, then an end mark other than AFin raises
-  // AMauvaiseFin.
-  template <class F>
-  void LireSection(objectdb::TXiClientServeur_& AXi, size_t ATaille, const char16_t* AInconnue, Cardinal ANombre,
+  // into FBloc and given with an initialised row to ALigne, the row created
+  // in AXi when ALigne keeps it (ANomTable names the table if refused), then
+  // an end mark other than AFin raises AMauvaiseFin.
+  template <class Ligne, class Xi, class F>
+  void LireSection(Xi& AXi, const char16_t* ANomTable, size_t ATaille, const char16_t* AInconnue, Cardinal ANombre,
                    Cardinal ACompteur, Cardinal AFin, const char16_t* AMauvaiseFin, F ALigne);
 
   TNetBaseUtilisateurs* FBase = nullptr;
@@ -190,20 +185,14 @@ class TNetBaseUtilisateurs : public objectdb::TNetBaseMonoFichier {
   void InitVersion(const String& AProduit);
 
   model::shared::TBaseXiUtilisateurs* BaseXiUTI() const { return FBaseXiUTI; }
-  objectdb::TNetXi* NetXiProfilServeur() const { return FNetProfils; }
-  objectdb::TNetXi* NetXiUtilisateur() const { return FNetUtilisateurs; }
-  objectdb::TNetXi* NetXiGroupeUtilisateurs() const { return FNetGroupes; }
-  objectdb::TNetXi* NetXiAffectationUtilisateur() const { return FNetAffectations; }
+  // The four tables in their order: profiles, users, groups, assignments.
+  objectdb::TNetXi* NetXi(size_t ARang) const { return FNetXi[ARang]; }
 
-  // Attached to their tables at each declaration; none by default.
-  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireProfilsServeursInitiaux;
-  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireUtilisateursInitiaux;
-  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireGroupesUtilisateursInitiaux;
-  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireAffectationsUtilisateursInitiaux;
   // Read from an older version; not used by the current format.
   TRef<IInterventionsBaseUtilisateurs> FInterventionsBaseUtilisateurs;
 
-  // The product's four managers on the in-memory base.
+  // The product's four managers on the in-memory base, attached to their
+  // tables at each declaration (none by default).
   void AttacherGestionnairesVLQ();
 
  protected:
@@ -213,10 +202,8 @@ class TNetBaseUtilisateurs : public objectdb::TNetBaseMonoFichier {
   void AttacherGestionnaires();
 
   model::shared::TBaseXiUtilisateurs* FBaseXiUTI;
-  objectdb::TNetXi* FNetProfils = nullptr;
-  objectdb::TNetXi* FNetUtilisateurs = nullptr;
-  objectdb::TNetXi* FNetGroupes = nullptr;
-  objectdb::TNetXi* FNetAffectations = nullptr;
+  std::array<objectdb::TNetXi*, 4> FNetXi{};
+  std::array<TRef<objectdb::IGestionnaireArticlesInitiaux>, 4> FGestionnaires;
 };
 
 }  // namespace formats::shared

@@ -28,13 +28,13 @@ using core::Word;
 inline constexpr Integer kTailleEnteteMultiFichier = 316;
 inline constexpr Integer kPositionIdentifiantBaseMultiFichier = 276;
 
-// The first 276 bytes are those of a base file's header.
-#pragma pack(push, 1)
+// The first 276 bytes are those of a base file's header, a packed record:
+// the bytes follow it without a gap (checked below).
 struct TypeEnteteMultiFichier {
   objectdb::TypeEnteteNetFichier Entete;
   core::Byte IdentifiantBase[40];
 };
-#pragma pack(pop)
+static_assert(alignof(TypeEnteteMultiFichier) == 1);
 static_assert(sizeof(TypeEnteteMultiFichier) == kTailleEnteteMultiFichier);
 static_assert(offsetof(TypeEnteteMultiFichier, IdentifiantBase) == kPositionIdentifiantBaseMultiFichier);
 

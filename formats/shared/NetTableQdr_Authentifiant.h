@@ -27,6 +27,8 @@ struct TypeNetAuthentifiant
           authentifiant::DateModifMDP<core::TDateTime>> {};
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAuthentifiant, TypeAuthentifiant, TypeNetAuthentifiant)
 
-objectdb::TNetXi* InstancierAuthentifiant(TNetBaseQdr& ANetBase);
+inline objectdb::TNetXi* InstancierAuthentifiant(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiAuthentifiant, TNetAuthentifiant>(ANetBase, u"AUTHENTIFIANT");
+}
 
 }  // namespace formats::shared

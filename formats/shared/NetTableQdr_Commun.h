@@ -650,3 +650,43 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
   BOOST_PP_TUPLE_ELEM(4, 0, d).Propriete(BOOST_PP_TUPLE_ELEM(4, 1, d).X, BOOST_PP_TUPLE_ELEM(4, 2, d), \
                                          &BOOST_PP_TUPLE_ELEM(4, 3, d)::X,                             \
                                          &BOOST_PP_TUPLE_ELEM(4, 3, d)::BOOST_PP_CAT(Set, X));
+
+// ---- a manager made of its steps ----
+// A manager whose steps are functions, listed with its table's stored or
+// registry name: its built-in rows, its examples and its empty row, each
+// doing nothing when nil. Base is the manager class the steps are given
+// (TGestionnaireArticlesInitiauxMarvix, or one of its kind made from the
+// in-memory base alone); the list outlives the managers made from it.
+
+namespace formats::shared {
+
+template <class Base = TGestionnaireArticlesInitiauxMarvix>
+struct TEtapesGestionnaire {
+  const char16_t* Table;
+  void (*PreExistants)(const Base&, bool) = nullptr;
+  void (*Exemples)(const Base&, Integer) = nullptr;
+  void (*Vide)(const Base&, bool) = nullptr;
+};
+
+template <class Base = TGestionnaireArticlesInitiauxMarvix>
+class TGestionnaireParEtapes final : public Base {
+ public:
+  TGestionnaireParEtapes(TBaseXi* ABaseXi, const TEtapesGestionnaire<Base>& AEtapes)
+      : Base(ABaseXi), FEtapes(AEtapes) {}
+  void GererArticlesPreExistants(bool AChercherSeulement) override {
+    if (FEtapes.PreExistants) FEtapes.PreExistants(*this, AChercherSeulement);
+  }
+  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override {
+    if (FEtapes.Exemples) FEtapes.Exemples(*this, ANombreArticlesInitiaux);
+  }
+  void GererArticleVide(bool AChercherSeulement) override {
+    if (FEtapes.Vide) FEtapes.Vide(*this, AChercherSeulement);
+  }
+
+ private:
+  const TEtapesGestionnaire<Base>& FEtapes;
+};
+
+}  // namespace formats::shared
+
+// ---- end a manager made of its steps ----
