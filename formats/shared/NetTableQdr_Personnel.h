@@ -55,12 +55,10 @@ struct TExemplePersonnel {
 };
 const std::vector<TExemplePersonnel>& ExemplesPersonnel();
 
-class TGestionnaireArticlesInitiauxPersonnel : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  // Only when the table held no row before the initial-article step.
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+// The examples only when the table held no row before the initial-article
+// step.
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxPersonnel, TGestionnaireArticlesInitiauxMarvix,
+                                       Exemples)
 
 objectdb::TNetXi* InstancierPersonnel(TNetBaseQdr& ANetBase);
 

@@ -37,11 +37,8 @@ struct TypeNetStatutZKTAvant1500
 
 QUORVEL_LISTE_PERSONNEL_CLASSES(Statut, TypeStatut)
 
-class TGestionnaireArticlesInitiauxStatut : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxStatut, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 
 // The built-in statuses every base holds: a new teacher takes the first.
 struct TStatutPreExistant {
