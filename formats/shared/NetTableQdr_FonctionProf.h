@@ -31,7 +31,6 @@ class TGestionnaireArticlesInitiauxFonctionProf : public TGestionnaireArticlesIn
   virtual void MarquerPreExistant(TXiFonctionProf& ATable, Cardinal ANumero);
 };
 
-const std::vector<TRegleFormatQdr>& ReglesFormatFonctionProf();
 objectdb::TNetXi* InstancierFonctionProf(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

@@ -24,7 +24,6 @@ QUORVEL_LISTE_PERSONNEL_CLASSES(Grade, TypeGrade)
 QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxGrade, TGestionnaireArticlesInitiauxMarvix,
                                        PreExistants)
 
-const std::vector<TRegleFormatQdr>& ReglesFormatGrade();
 objectdb::TNetXi* InstancierGrade(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

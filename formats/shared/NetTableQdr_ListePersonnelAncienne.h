@@ -61,13 +61,16 @@ using TAvant1500 = TRetype<Libelle<TypeChaineAnsiAncienne<28>>>;
   QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Table, Ligne, TypeNet##Table)                            \
   QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNet##Table##ZKTAvant1600, Ligne, TypeNet##Table##ZKTAvant1600) \
   QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNet##Table##ZKTAvant1500, Ligne, TypeNet##Table##ZKTAvant1500)
-// The table's format rules ReglesFormat<Table>, for those two older layouts.
-#define QUORVEL_LISTE_PERSONNEL_REGLES(Table)                                                                         \
-  const std::vector<TRegleFormatQdr>& ReglesFormat##Table() {                                                         \
-    static const auto regles =                                                                                        \
-        ReglesFormatListePersonnel(u"TNet" #Table "ZKTAvant1500", u"TNet" #Table "ZKTAvant1600",                      \
-                                   &ClasseNetXi<TNet##Table##ZKTAvant1500>, &ClasseNetXi<TNet##Table##ZKTAvant1600>); \
-    return regles;                                                                                                    \
-  }
+// The timetabling product's two older layouts of a staff list, read by
+// Avant1500 before 14.0.99.0 and by Avant1600 before 16.0.0.0 (on four
+// numbers).
+template <class Avant1500, class Avant1600>
+const std::vector<TRegleFormatQdr>& ReglesFormatListePersonnelLues() {
+  using P = TypeProduitQuorvel;
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<Avant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<Avant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)};
+  return regles;
+}
 
 }  // namespace formats::shared

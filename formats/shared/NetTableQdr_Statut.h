@@ -48,7 +48,6 @@ struct TStatutPreExistant {
 };
 std::span<const TStatutPreExistant> StatutsPreExistants();
 
-const std::vector<TRegleFormatQdr>& ReglesFormatStatut();
 objectdb::TNetXi* InstancierStatut(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared
