@@ -122,8 +122,8 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored>, publi
   // login queries: found once per read (the in-memory base's tables do not
   // change while it lives).
   template <class Xi>
-  Xi* TableDe(TTableProfesseur ATable) {
-    return static_cast<Xi*>(this->Table(this->FBaseXi, ATable));
+  Xi* TableDe() {
+    return this->template Table<Xi>(this->FBaseXi);
   }
   model::queries::TRequetesAuthentifiant* Requetes();
 
