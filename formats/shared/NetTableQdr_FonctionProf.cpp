@@ -13,10 +13,6 @@ model::shared::TypeOrigineCreationFonctionProf OrigineCreationFonctionProfDuLibe
                                               {u"ASSIST ETR", O::OCFP_Pre_AssistEtr}});
 }
 
-void TGestionnaireArticlesInitiauxFonctionProf::MarquerPreExistant(TXiFonctionProf& ATable, Cardinal ANumero) {
-  ATable.AjouterPreExistants(ANumero);
-}
-
 // Built in by origin only: a user's row of the same label stays the user's.
 void TGestionnaireArticlesInitiauxFonctionProf::GererArticlesPreExistants(bool AChercherSeulement) {
   static const std::pair<O, const char16_t*> lignes[] = {

@@ -21,15 +21,9 @@ struct TypeNetFonctionProfZKTAvant1500 : TAvant<TypeNetFonctionProfZKTAvant1600,
 
 QUORVEL_LISTE_PERSONNEL_CLASSES(FonctionProf, TypeFonctionProf)
 
-class TGestionnaireArticlesInitiauxFonctionProf : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-
- protected:
-  // Where the built-in numbers go (0 included); a test counts them.
-  virtual void MarquerPreExistant(TXiFonctionProf& ATable, Cardinal ANumero);
-};
+using TGestionnaireFonctionsProfMarques = TGestionnaireArticlesMarques<TXiFonctionProf>;
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxFonctionProf, TGestionnaireFonctionsProfMarques,
+                                       PreExistants)
 
 objectdb::TNetXi* InstancierFonctionProf(TNetBaseQdr& ANetBase);
 
