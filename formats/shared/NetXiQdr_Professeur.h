@@ -133,15 +133,7 @@ struct TMatierePref {
 
 // ---- what the older layouts read otherwise ----
 
-// A rule of the old layouts through AFonction(ANet, the stored value, the
-// row, AErreur).
-template <void (*AFonction)(const TNetXiQdr&, Cardinal, TypeProfesseur&, TRef<core::IErreur>&)>
-struct TAncienne {
-  template <class C>
-  static void Lire(const TNetXiQdr& ANet, Cardinal AValeur, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
-    AFonction(ANet, AValeur, X, AErreur);
-  }
-};
+// Each read through TLuPar: (ANet, the stored value, the row, AErreur).
 // The civility, unless it is the empty one (the row's then stays).
 void CiviliteAncienne(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
 // The timetabling product's discipline, required; its old empty discipline
@@ -249,11 +241,10 @@ struct TypeNetProfesseurZKTAvant1600
                            TGroupe<Cardinal, prof::JoursEcourtesAuPlusTotGarantis, prof::NombreHeuresEcourteesAuPlusTot,
                                    prof::JoursEcourtesAuPlusTardGarantis, prof::NombreHeuresEcourteesAuPlusTard>,
                            prof::JoursConcernesDemiPension<core::Byte>>,
-             TAutreRegle<prof::IdentCivilite<>, prof::TAncienne<&prof::CiviliteAncienne>>,
-             TAutreRegle<prof::IdentDiscipline<>, prof::TAncienne<&prof::DisciplineZKT>>,
-             TAutreRegle<prof::IdentEtablissementVS<>, prof::TAncienne<&prof::EtablissementZKT>>,
-             TAutreRegle<prof::IdentAutorisation<>, prof::TAncienne<&prof::Profil1>>,
-             TRetire<prof::IdentAutorisation<>>,
+             TAutreRegle<prof::IdentCivilite<>, TLuPar<&prof::CiviliteAncienne>>,
+             TAutreRegle<prof::IdentDiscipline<>, TLuPar<&prof::DisciplineZKT>>,
+             TAutreRegle<prof::IdentEtablissementVS<>, TLuPar<&prof::EtablissementZKT>>,
+             TAutreRegle<prof::IdentAutorisation<>, TLuPar<&prof::Profil1>>, TRetire<prof::IdentAutorisation<>>,
              TRetireNonLu<prof::TApresLesProfils, prof::NumeroGeneration<>, prof::TApresLaGeneration>> {};
 // Before 15.0: aligned, ANSI texts, no service done.
 struct TypeNetProfesseurZKTAvant1500
@@ -290,8 +281,8 @@ struct TypeNetProfesseurVLQAvant12_0_0
                       prof::Commentaire, prof::NumeroInsee, prof::DateEntreeEchelon, prof::NoteInspection,
                       prof::IdentInspecteur, prof::IdentMatierePref, prof::IdentAutorisation>,
               prof::TApresLesProfils, prof::TApresLaGeneration>,
-          TAjoutesApres<prof::Ident<>, prof::IdentAutorisation<Cardinal, prof::TAncienne<&prof::ProfilAvant12>>>,
-          TAutreRegle<prof::IdentCivilite<>, prof::TAncienne<&prof::CiviliteAncienne>>,
+          TAjoutesApres<prof::Ident<>, prof::IdentAutorisation<Cardinal, TLuPar<&prof::ProfilAvant12>>>,
+          TAutreRegle<prof::IdentCivilite<>, TLuPar<&prof::CiviliteAncienne>>,
           TAjoutesApres<
               prof::NumeroGeneration<>, prof::MotDePasse<core::TypeMotDePasseCrypte>,
               TGroupe<core::Byte, prof::MasquerMDP, prof::Historique>, prof::IdentInfosProfesseur<Cardinal>,
