@@ -37,12 +37,6 @@ void AjouterErreurConversion(const char16_t* AMessage, TRef<core::IErreur>& AErr
   core::AjouterAErreur(core::NouvelleErreur(AMessage), AErreur, kPbConversion);
 }
 
-// A text cut to the capacity of the current field.
-template <int N>
-core::_TYPE_CHAINE_COURTE<N> Tronque(const String& ATexte) {
-  return core::_TYPE_CHAINE_COURTE<N>(ATexte);  // keeps the first N code units
-}
-
 // A row made locally (CreerCS) under the table's next ident.
 template <class Xi, class Row>
 Cardinal CreerLocalement(Xi* ATable, Row& ALigne) {
@@ -208,12 +202,12 @@ void TNetProfesseurAncien<Stored>::LireInfosProfesseur(Cardinal AIdentInfos, Typ
   X.NumeroAuthentifiantENT = ligne->NumeroAuthentifiantENT;
   X.NumeroAuthentifiantCAS = ligne->NumeroAuthentifiantCAS;
   X.NumeroCoordonnees = ligne->NumeroCoordonnees;
-  X.NUMEN = Tronque<16>(ligne->NUMEN);
-  X.ParametresInternet = Tronque<255>(ligne->ParametresInternet);
+  X.NUMEN = ligne->NUMEN;  // the texts cut to the row's capacity
+  X.ParametresInternet = ligne->ParametresInternet;
   X.DestinataireInfosGenerales = ligne->DestinataireInfosGenerales;
   X.DestinataireInfosParent = ligne->DestinataireInfosParents;
   X.ConsultationCDTAutorisee = ligne->ConsultationCDTAutorisee;
-  X.CodeProfesseur = Tronque<30>(ligne->CodeProfesseur);
+  X.CodeProfesseur = ligne->CodeProfesseur;
   X.DateDerniereTentativeAuthentification = ligne->DateDerniereTentativeAuthentification;
   X.TentativeConnexionCompteAvecEchec = ligne->TentativeConnexionCompteAvecEchec;
 }
