@@ -38,19 +38,18 @@ Cardinal MatierePrefLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErre
 // ---- the layout of a base ----
 
 TypeClasseNetXi ClasseNetProfesseur(TypeProduitQuorvel AProduit, const TypeVersion& v, bool ABrisquet) {
-  if (AProduit == P::Tzq_ZKT) {
-    if (VersionAvant(v, 13, 0, 5)) return ClasseNetXi<TNetProfesseurZKTAvant1305>();
-    if (VersionAvantSur(v, 1, 14)) return ClasseNetXi<TNetProfesseurZKTAvant1401>();
-    if (VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetProfesseurZKTAvant1500>();
-    if (VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetProfesseurZKTAvant1600>();
-  }
-  if (AProduit == P::Tzq_VELMARE) {
-    if (VersionAvant(v, 11, 0, 0))
-      return ABrisquet ? ClasseNetXi<TNetProfesseurBrisquetVLQAvant11_0_0>()
-                       : ClasseNetXi<TNetProfesseurVLQAvant11_0_0>();
-    if (VersionAvant(v, 12, 0, 0)) return ClasseNetXi<TNetProfesseurVLQAvant12_0_0>();
-  }
-  return ClasseNetXi<TNetProfesseur>();
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetProfesseurZKTAvant1305>(P::Tzq_ZKT, &VersionAvantDe<13, 0, 5>),
+      RegleLue<TNetProfesseurZKTAvant1401>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
+      RegleLue<TNetProfesseurZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetProfesseurZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
+      RegleLue<TNetProfesseurVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetProfesseurVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)};
+  // The teacher edition's bases before 11.0.0 hold a layout of their own.
+  static const std::vector<TRegleFormatQdr> reglesBrisquet = {
+      RegleLue<TNetProfesseurBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
+  const TypeClasseNetXi classe = ClasseSelonRegles(AProduit, v, regles, ClasseNetXi<TNetProfesseur>());
+  return ABrisquet ? ClasseSelonRegles(AProduit, v, reglesBrisquet, classe) : classe;
 }
 
 // ---- the empty teacher ----
