@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <string>
 
-#include "core/Type_LoginCrypte.h"
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "platform/Texte.h"
 
@@ -136,71 +134,6 @@ TEST(InspectorConverter, TheTeachersTableRegistersOneConverterPerConvertedBase) 
   ASSERT_NE(c, nullptr);
   EnregistrerConvertisseurInspecteurPedagogique(professeurs);
   EXPECT_EQ(ConvertisseurInspecteurPedagogique(professeurs), c);
-}
-
-std::string EnHexa(const std::vector<uint8_t>& AOctets) {
-  static constexpr char kChiffres[] = "0123456789abcdef";
-  std::string r;
-  for (uint8_t o : AOctets) r += {kChiffres[o >> 4], kChiffres[o & 15]};
-  return r;
-}
-
-// The rows an inspector names: civility 31, logins 33 and 34, contact 35.
-void AjouterReferences(TPersonnesEssai& AEssai) {
-  auto& b = AEssai.Base;
-  ms::TypeCivilite c;
-  c.Ident = 31;
-  b.Creer(b.Civilites, c);
-  for (Cardinal ident : {33u, 34u}) {
-    ms::TypeAuthentifiant a;
-    a.Ident = ident;
-    a.Login = core::ChaineVersLoginCrypte(ident == 33 ? u"principal" : u"cas");  // logins are unique
-    b.Creer(b.Authentifiants, a);
-  }
-  ms::TypeCoordonnees k;
-  k.Ident = 35;
-  b.Creer(b.Coordonnees, k);
-}
-
-// Every stored field of an inspector, each of its own value, stored field
-// by field as these bytes and read back into the same row.
-TEST(InspectorLayout, AnInspectorIsStoredAsTheseBytesAndReadsBackWhole) {
-  TPersonnesEssai ecrit;
-  AjouterReferences(ecrit);
-  auto& b = ecrit.Base;
-  ms::TypeInspecteurPedagogique i;
-  i.Ident = 8;
-  i.NumeroCivilite = b.Civilites->IdentEnNumero(31);
-  i.Nom = u"Lefèvre";
-  i.Prenom = u"Al";
-  i.NumeroAuthentifiant = b.Authentifiants->IdentEnNumero(33);
-  i.NumeroAuthentifiantCAS = b.Authentifiants->IdentEnNumero(34);
-  i.NumeroCoordonnees = b.Coordonnees->IdentEnNumero(35);
-  b.Creer(b.Inspecteurs, i);
-  const auto octets = ecrit.Ecrire(u"INSPECTEURPEDAGOGIQUE");
-  // the ident counter, the row count, the row marker, Ident 8, civility 31,
-  // the two names, the idents 33 to 35
-  EXPECT_EQ(EnHexa(octets),
-            "08000000010000004172546908000000"
-            "1f000000"
-            "080000004c6566c3a8767265"
-            "02000000416c"
-            "210000002200000023000000");
-
-  TPersonnesEssai lu;
-  AjouterReferences(lu);
-  ASSERT_EQ(lu.Lire(u"INSPECTEURPEDAGOGIQUE", octets), u"");
-  auto& l = lu.Base;
-  ASSERT_EQ(l.Inspecteurs->NombreArticles(), 1u);
-  const ms::TypeInspecteurPedagogique* r = l.Inspecteurs->Lire(l.Inspecteurs->IdentEnNumero(8));
-  ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->NumeroCivilite, l.Civilites->IdentEnNumero(31));
-  EXPECT_EQ(r->Nom, u"Lefèvre");
-  EXPECT_EQ(r->Prenom, u"Al");
-  EXPECT_EQ(r->NumeroAuthentifiant, l.Authentifiants->IdentEnNumero(33));
-  EXPECT_EQ(r->NumeroAuthentifiantCAS, l.Authentifiants->IdentEnNumero(34));
-  EXPECT_EQ(r->NumeroCoordonnees, l.Coordonnees->IdentEnNumero(35));
-  EXPECT_EQ(lu.Ecrire(u"INSPECTEURPEDAGOGIQUE"), octets);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/Type_LoginCrypte.h"
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "formats/shared/NetTableQdr_Coordonnees.h"
+#include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
 #include "platform/Texte.h"
 
 namespace formats::shared::net_table_qdr_personnel_test {
@@ -159,8 +160,8 @@ std::string EnHexa(const std::vector<uint8_t>& AOctets) {
   return r;
 }
 
-// The rows a member names: civility 31, function 32, logins 33 and 34,
-// contact 35, rights profile 36.
+// The rows a member or an inspector names: civility 31, function 32,
+// logins 33 and 34, contact 35, rights profile 36.
 void AjouterReferences(TPersonnesEssai& AEssai) {
   auto& b = AEssai.Base;
   ms::TypeCivilite c;
@@ -238,6 +239,47 @@ TEST(StaffLayout, AMemberIsStoredAsTheseBytesAndReadsBackWhole) {
       (std::array{r->AutoriseSanction, r->PresidentConseil, r->DestinataireInfosGenerales, r->DestinataireInfosParent}),
       (std::array{true, false, true, true}));
   EXPECT_EQ(lu.Ecrire(u"PERSONNEL"), octets);
+}
+
+// Every stored field of an inspector, each of its own value, stored field
+// by field as these bytes and read back into the same row.
+TEST(InspectorLayout, AnInspectorIsStoredAsTheseBytesAndReadsBackWhole) {
+  TPersonnesEssai ecrit;
+  AjouterReferences(ecrit);
+  auto& b = ecrit.Base;
+  ms::TypeInspecteurPedagogique i;
+  i.Ident = 8;
+  i.NumeroCivilite = b.Civilites->IdentEnNumero(31);
+  i.Nom = u"Lefèvre";
+  i.Prenom = u"Al";
+  i.NumeroAuthentifiant = b.Authentifiants->IdentEnNumero(33);
+  i.NumeroAuthentifiantCAS = b.Authentifiants->IdentEnNumero(34);
+  i.NumeroCoordonnees = b.Coordonnees->IdentEnNumero(35);
+  b.Creer(b.Inspecteurs, i);
+  const auto octets = ecrit.Ecrire(u"INSPECTEURPEDAGOGIQUE");
+  // the ident counter, the row count, the row marker, Ident 8, civility 31,
+  // the two names, the idents 33 to 35
+  EXPECT_EQ(EnHexa(octets),
+            "08000000010000004172546908000000"
+            "1f000000"
+            "080000004c6566c3a8767265"
+            "02000000416c"
+            "210000002200000023000000");
+
+  TPersonnesEssai lu;
+  AjouterReferences(lu);
+  ASSERT_EQ(lu.Lire(u"INSPECTEURPEDAGOGIQUE", octets), u"");
+  auto& l = lu.Base;
+  ASSERT_EQ(l.Inspecteurs->NombreArticles(), 1u);
+  const ms::TypeInspecteurPedagogique* r = l.Inspecteurs->Lire(l.Inspecteurs->IdentEnNumero(8));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->NumeroCivilite, l.Civilites->IdentEnNumero(31));
+  EXPECT_EQ(r->Nom, u"Lefèvre");
+  EXPECT_EQ(r->Prenom, u"Al");
+  EXPECT_EQ(r->NumeroAuthentifiant, l.Authentifiants->IdentEnNumero(33));
+  EXPECT_EQ(r->NumeroAuthentifiantCAS, l.Authentifiants->IdentEnNumero(34));
+  EXPECT_EQ(r->NumeroCoordonnees, l.Coordonnees->IdentEnNumero(35));
+  EXPECT_EQ(lu.Ecrire(u"INSPECTEURPEDAGOGIQUE"), octets);
 }
 
 TEST(ContactLayout, TownIdentNamingNoRowReadsZeroWithAnError) {
