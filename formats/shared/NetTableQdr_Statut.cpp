@@ -21,21 +21,19 @@ ms::TypeOrigineCreationStatutProfesseur OrigineCreationStatutDuLibelle(const Str
   }
 }
 
-// The built-in statuses every base holds, by origin, the key of the label's
-// translation and the status: a new teacher takes the first.
-void TGestionnaireArticlesInitiauxStatut::GererArticlesPreExistants(bool AChercherSeulement) {
+std::span<const TStatutPreExistant> StatutsPreExistants() {
   using O = ms::TypeOrigineCreationStatutProfesseur;
   using S = ms::TypeStatutProfesseur;
-  static const struct {
-    O Origine;
-    const char16_t* Cle;
-    S Statut;
-  } lignes[] = {{O::OCST_Pre_Definitif, u"WinStatutDefinitif", S::STP_Definitif},
-                {O::OCST_Pre_Provisoire, u"WinStatutProvisoire", S::STP_Provisoire}};
+  static const TStatutPreExistant lignes[] = {{O::OCST_Pre_Definitif, u"WinStatutDefinitif", S::STP_Definitif},
+                                              {O::OCST_Pre_Provisoire, u"WinStatutProvisoire", S::STP_Provisoire}};
+  return lignes;
+}
+
+void TGestionnaireArticlesInitiauxStatut::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* table = Table<TXiStatut>();
   if (!table) return;
   const auto service = Service<mc::IServiceStatut>();
-  for (const auto& l : lignes) {
+  for (const auto& l : StatutsPreExistants()) {
     const String libelle = Texte(l.Cle);
     AssurerArticleInitial(table, l.Origine, &libelle, AChercherSeulement, true, [&] {
       return CreerParService(service, [&](auto& s, Cardinal& c) {

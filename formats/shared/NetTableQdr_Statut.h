@@ -2,6 +2,8 @@
 // STATUT: teachers' statuses, a packed layout of ident, one-byte origin,
 // label of 50 and the status. The timetabling product's older layouts carry
 // no origin: it comes from the label.
+#include <span>
+
 #include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 #include "model/shared/TableQdr_Statut.h"
 
@@ -37,6 +39,14 @@ QUORVEL_LISTE_PERSONNEL_CLASSES(Statut, TypeStatut)
 
 QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxStatut, TGestionnaireArticlesInitiauxMarvix,
                                        PreExistants)
+
+// The built-in statuses every base holds: a new teacher takes the first.
+struct TStatutPreExistant {
+  model::shared::TypeOrigineCreationStatutProfesseur Origine;
+  const char16_t* Cle;  // of the label's translation
+  model::shared::TypeStatutProfesseur Statut;
+};
+std::span<const TStatutPreExistant> StatutsPreExistants();
 
 objectdb::TNetXi* InstancierStatut(TNetBaseQdr& ANetBase);
 
