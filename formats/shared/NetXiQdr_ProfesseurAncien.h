@@ -133,14 +133,9 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored>, publi
   std::optional<model::shared::TypeAuthentifiant> FAuthentifiantInitial;
 };
 
-#define QUORVEL_PROFESSEUR_ANCIEN_(S)                                           \
-  extern template class TNetProfesseurAncien<TypeNetProfesseur##S>;             \
-  class TNetProfesseur##S : public TNetProfesseurAncien<TypeNetProfesseur##S> { \
-    QUORVEL_CLASSE(TNetProfesseur##S, TNetXiQdr)                                \
-                                                                                \
-   public:                                                                      \
-    using TNetProfesseurAncien::TNetProfesseurAncien;                           \
-  };
+#define QUORVEL_PROFESSEUR_ANCIEN_(S)                               \
+  extern template class TNetProfesseurAncien<TypeNetProfesseur##S>; \
+  QUORVEL_NET_QDR_CLASSE(TNetProfesseur##S, TNetProfesseurAncien<TypeNetProfesseur##S>)
 QUORVEL_PROFESSEURS_ANCIENS(QUORVEL_PROFESSEUR_ANCIEN_)
 #undef QUORVEL_PROFESSEUR_ANCIEN_
 
