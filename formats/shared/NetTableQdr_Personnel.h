@@ -1,7 +1,7 @@
 #pragma once
-// PERSONNEL: staff members, one layout, names as strings (field by field);
-// the one-byte origin is stored in 4 bytes (read from the low byte, written
-// zero-extended). A base read from a file whose table held no row gets the
+// PERSONNEL: staff members, one layout, names as strings (field by field),
+// a field list (NetXiQdrDisposition.h); the one-byte origin is stored in 4
+// bytes (read from the low byte, written zero-extended). A base read from a file whose table held no row gets the
 // five example members.
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetXiQdrDisposition.h"
