@@ -25,13 +25,10 @@ QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAutorisationPersonnel, TypeAutorisation
 
 inline constexpr const char16_t* kLibelleProfil1 = u"Profil 1";
 
-class TGestionnaireArticlesInitiauxAutorisationPersonnel : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  // "Profil 1" by label, else created unless searching only; its number (0
-  // when none) marked built in and kept as the table's NumeroProfil1.
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+// "Profil 1" by label, else created unless searching only; its number (0
+// when none) marked built in and kept as the table's NumeroProfil1.
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxAutorisationPersonnel,
+                                       TGestionnaireArticlesInitiauxMarvix, PreExistants)
 
 objectdb::TNetXi* InstancierAutorisationPersonnel(TNetBaseQdr& ANetBase);
 

@@ -87,41 +87,17 @@ const std::vector<core::Byte>& BlocAutVadParDefaut() {
 }
 
 namespace {
-void CompetencesDesProfils(ms::TypeAutorisationCompetence& c) {
+// What both built-in profiles allow.
+void DroitsDesProfils(TypeAutorisationProfesseur& a) {
+  auto& b = a.AutBrisquet;
+  b.SaisieNotes = b.CreationSousService = b.AccesAssistantSaisie = b.AccesCorrecteurOrthographique = true;
+  auto& m = a.AutModeEnseignant;
+  m.SaisieNotes = m.CreationSousService = m.AccesAssistantSaisie = m.AccesCorrecteurOrthographique = true;
+  m.AutCahierDeTexte.SaisieCahierDeTexte = m.AccesNotesEtDevoirs = m.ModifierFicheService = true;
+  auto& c = m.AutCompetence;
   c.SaisirCompetences = c.SaisirPilier1 = c.SaisirNiveauA2 = true;
   c.SaisirPilier3 = c.SaisirPilier4 = c.SaisirPilier5 = c.SaisirPilier6 = c.SaisirPilier7 = true;
   c.SaisirPilierPerso = c.SaisirEvaluations = true;
-}
-
-void DroitsProfil1(TypeAutorisationProfesseur& a) {
-  auto& b = a.AutBrisquet;
-  b.SaisieNotes = b.CreationSousService = b.AccesAssistantSaisie = b.AccesCorrecteurOrthographique = true;
-  auto& m = a.AutModeEnseignant;
-  m.SaisieNotes = m.CreationSousService = m.MasquerAppreciation = true;
-  m.AccesAssistantSaisie = m.AccesCorrecteurOrthographique = true;
-  m.AutCahierDeTexte.SaisieCahierDeTexte = true;
-  m.AutCahierDeTexte.TailleMaxDocJoint = 5000;
-  m.AccesNotesEtDevoirs = m.ModifierFicheService = true;
-  CompetencesDesProfils(m.AutCompetence);
-  a.AutInternet.SaisieNotes = a.AutInternet.MasquerAppreciation = true;
-}
-
-void DroitsProfil2(TypeAutorisationProfesseur& a) {
-  auto& b = a.AutBrisquet;
-  b.SaisieNotes = b.CreationSousService = b.AccesAssistantSaisie = b.AccesCorrecteurOrthographique = true;
-  b.AutProfPrincipal.SaisieAppGenerale = b.AutProfPrincipal.ImpressionBulletin = true;
-  b.AutProfPrincipal.SaisieOrientation = true;
-  auto& m = a.AutModeEnseignant;
-  m.SaisieNotes = m.CreationSousService = m.AccesServiceAutreProfs = m.AccesOrientation = true;
-  m.AccesPhotoEleve = m.AccesAssistantSaisie = m.AccesCorrecteurOrthographique = true;
-  m.AutAbsence.AccederToutesAbsences = m.AutAbsence.AccederStatistiqueParClasse = true;
-  m.AutCahierDeTexte.SaisieCahierDeTexte = true;
-  m.AutCahierDeTexte.TailleMaxDocJoint = 0;
-  m.AutProfPrincipal.SaisieAppGenerale = m.AutProfPrincipal.ModifPhotoEleve = true;
-  m.AutProfPrincipal.ImpressionBulletin = m.AutProfPrincipal.SaisieOrientation = true;
-  m.AutNet.AccesActualites = true;
-  m.AccesNotesEtDevoirs = m.ModifierFicheService = true;
-  CompetencesDesProfils(m.AutCompetence);
   a.AutInternet.SaisieNotes = true;
 }
 }  // namespace
@@ -134,12 +110,23 @@ TypeAutorisationProfesseur ProfilInitial(TXiAutorisationProfesseur& ATable, O AO
   a.AutBrisquet = {};
   a.AutModeEnseignant = {};
   a.AutInternet = {};
+  DroitsDesProfils(a);
+  auto& b = a.AutBrisquet;
+  auto& m = a.AutModeEnseignant;
   if (AOrigine == O::OCAPr_Pre_Profil1) {
     a.Libelle = u"Profil 1";
-    DroitsProfil1(a);
+    m.MasquerAppreciation = a.AutInternet.MasquerAppreciation = true;
+    m.AutCahierDeTexte.TailleMaxDocJoint = 5000;
   } else {
     a.Libelle = u"Profil 2";
-    DroitsProfil2(a);
+    b.AutProfPrincipal.SaisieAppGenerale = b.AutProfPrincipal.ImpressionBulletin = true;
+    b.AutProfPrincipal.SaisieOrientation = true;
+    m.AccesServiceAutreProfs = m.AccesOrientation = m.AccesPhotoEleve = true;
+    m.AutAbsence.AccederToutesAbsences = m.AutAbsence.AccederStatistiqueParClasse = true;
+    m.AutCahierDeTexte.TailleMaxDocJoint = 0;
+    m.AutProfPrincipal.SaisieAppGenerale = m.AutProfPrincipal.ModifPhotoEleve = true;
+    m.AutProfPrincipal.ImpressionBulletin = m.AutProfPrincipal.SaisieOrientation = true;
+    m.AutNet.AccesActualites = true;
   }
   a.AutVad = BlocAutVadParDefaut();
   return a;

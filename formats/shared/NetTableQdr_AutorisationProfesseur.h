@@ -277,11 +277,8 @@ const std::vector<core::Byte>& BlocAutVadParDefaut();
 TypeAutorisationProfesseur ProfilInitial(TXiAutorisationProfesseur& ATable,
                                          model::shared::TypeOrigineCreationAutorisationProfesseur AOrigine);
 
-class TGestionnaireArticlesInitiauxAutorisationProfesseur : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxAutorisationProfesseur,
+                                       TGestionnaireArticlesInitiauxMarvix, PreExistants)
 
 const std::vector<TRegleFormatQdr>& ReglesFormatAutorisationProfesseur();
 objectdb::TNetXi* InstancierAutorisationProfesseur(TNetBaseQdr& ANetBase);

@@ -2,8 +2,7 @@
 // FONCTIONPERSONNEL: staff functions, one packed layout (ident, one-byte
 // origin, name of 30, kind), a field list (NetXiQdrDisposition.h). Five
 // are built in, one per origin.
-#include "formats/shared/NetTableQdr_Commun.h"
-#include "formats/shared/NetXiQdrDisposition.h"
+#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 #include "model/shared/TableQdr_FonctionPersonnel.h"
 
 namespace formats::shared {
@@ -23,16 +22,11 @@ struct TypeNetFonctionPersonnel
                       fonction_personnel::GenreFonction<model::shared::TypeGenreFonctionPersonnel>> {};
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetFonctionPersonnel, TypeFonctionPersonnel, TypeNetFonctionPersonnel)
 
-class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  // Origins 1 to 5: by origin, else by name, else the whole row created
-  // unless searching only; each number (0 included) marked built in.
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-
- protected:
-  virtual void MarquerPreExistant(TXiFonctionPersonnel& ATable, Cardinal ANumero);
-};
+// Origins 1 to 5: by origin, else by name, else the whole row created
+// unless searching only; each number (0 included) marked built in.
+using TGestionnaireFonctionsPersonnelMarques = TGestionnaireArticlesMarques<TXiFonctionPersonnel>;
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxFonctionPersonnel,
+                                       TGestionnaireFonctionsPersonnelMarques, PreExistants)
 
 objectdb::TNetXi* InstancierFonctionPersonnel(TNetBaseQdr& ANetBase);
 

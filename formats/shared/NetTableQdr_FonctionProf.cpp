@@ -13,17 +13,11 @@ model::shared::TypeOrigineCreationFonctionProf OrigineCreationFonctionProfDuLibe
                                               {u"ASSIST ETR", O::OCFP_Pre_AssistEtr}});
 }
 
-QUORVEL_LISTE_PERSONNEL_REGLES(FonctionProf)
-
-void TGestionnaireArticlesInitiauxFonctionProf::MarquerPreExistant(TXiFonctionProf& ATable, Cardinal ANumero) {
-  ATable.AjouterPreExistants(ANumero);
-}
-
 // Built in by origin only: a user's row of the same label stays the user's.
 void TGestionnaireArticlesInitiauxFonctionProf::GererArticlesPreExistants(bool AChercherSeulement) {
   static const std::pair<O, const char16_t*> lignes[] = {
-      {O::OCFP_Pre_Enseignement, u"ENSEIGNT"},   {O::OCFP_Pre_Direction, u"DIRECTION"},
-      {O::OCFP_Pre_Surveillant, u"SURVEILL."},   {O::OCFP_Pre_Education, u"EDUCATION"},
+      {O::OCFP_Pre_Enseignement, u"ENSEIGNT"},  {O::OCFP_Pre_Direction, u"DIRECTION"},
+      {O::OCFP_Pre_Surveillant, u"SURVEILL."},  {O::OCFP_Pre_Education, u"EDUCATION"},
       {O::OCFP_Pre_Documentation, u"DOCUMENT"}, {O::OCFP_Pre_AssistEtr, u"ASSIST ETR"},
   };
   auto* table = Table<TXiFonctionProf>();
@@ -33,7 +27,9 @@ void TGestionnaireArticlesInitiauxFonctionProf::GererArticlesPreExistants(bool A
     const O origine = ligne.first;
     const String libelle = ligne.second;
     const Cardinal n = AssurerArticleInitial(table, origine, nullptr, AChercherSeulement, false, [&] {
-      return CreerParService(service, [&](auto& s, Cardinal& c) { s.Creer(static_cast<model::contracts::TypeOrigineCreationFonctionProf>(origine), libelle, c); });
+      return CreerParService(service, [&](auto& s, Cardinal& c) {
+        s.Creer(static_cast<model::contracts::TypeOrigineCreationFonctionProf>(origine), libelle, c);
+      });
     });
     MarquerPreExistant(*table, n);
   }
@@ -41,7 +37,8 @@ void TGestionnaireArticlesInitiauxFonctionProf::GererArticlesPreExistants(bool A
 
 objectdb::TNetXi* InstancierFonctionProf(TNetBaseQdr& ANetBase) {
   return InstancierAvecGestionnaire<TXiFonctionProf, TNetFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>(
-      ANetBase, u"FONCTIONPROF", ReglesFormatFonctionProf());
+      ANetBase, u"FONCTIONPROF",
+      ReglesFormatListePersonnelLues<TNetFonctionProfZKTAvant1500, TNetFonctionProfZKTAvant1600>());
 }
 
 }  // namespace formats::shared

@@ -21,17 +21,10 @@ struct TypeNetFonctionProfZKTAvant1500 : TAvant<TypeNetFonctionProfZKTAvant1600,
 
 QUORVEL_LISTE_PERSONNEL_CLASSES(FonctionProf, TypeFonctionProf)
 
-class TGestionnaireArticlesInitiauxFonctionProf : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
+using TGestionnaireFonctionsProfMarques = TGestionnaireArticlesMarques<TXiFonctionProf>;
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxFonctionProf, TGestionnaireFonctionsProfMarques,
+                                       PreExistants)
 
- protected:
-  // Where the built-in numbers go (0 included); a test counts them.
-  virtual void MarquerPreExistant(TXiFonctionProf& ATable, Cardinal ANumero);
-};
-
-const std::vector<TRegleFormatQdr>& ReglesFormatFonctionProf();
 objectdb::TNetXi* InstancierFonctionProf(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

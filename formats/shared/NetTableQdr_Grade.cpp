@@ -5,27 +5,26 @@ namespace formats::shared {
 using O = model::shared::TypeOrigineCreationGrade;
 
 model::shared::TypeOrigineCreationGrade OrigineCreationGradeDuLibelle(const String& ALibelle) {
-  return OrigineDuLibelleAncien<O>(ALibelle, {{u"PEGC", O::OCG_Pre_PEGC}, {u"AGREGE", O::OCG_Pre_AGREGE}, {u"AE", O::OCG_Pre_AE}});
+  return OrigineDuLibelleAncien<O>(
+      ALibelle, {{u"PEGC", O::OCG_Pre_PEGC}, {u"AGREGE", O::OCG_Pre_AGREGE}, {u"AE", O::OCG_Pre_AE}});
 }
 
-QUORVEL_LISTE_PERSONNEL_REGLES(Grade)
-
 void TGestionnaireArticlesInitiauxGrade::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const std::pair<O, const char16_t*> lignes[] = {{O::OCG_Pre_PEGC, u"WinGrade/PEGC"}, {O::OCG_Pre_AGREGE, u"WinGrade/AGREGE"}, {O::OCG_Pre_AE, u"WinGrade/AE"}};
+  static const std::pair<O, const char16_t*> lignes[] = {
+      {O::OCG_Pre_PEGC, u"WinGrade/PEGC"}, {O::OCG_Pre_AGREGE, u"WinGrade/AGREGE"}, {O::OCG_Pre_AE, u"WinGrade/AE"}};
   auto* table = Table<TXiGrade>();
   if (!table) return;
   const auto service = Service<model::contracts::IServiceGrade>();
   for (const auto& [origine, cle] : lignes) {
     const String libelle = Texte(cle);
-    AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
-      return CreerParService(service, [&](auto& s, Cardinal& c) { s.Creer(libelle, c); });
-    });
+    AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true,
+                          [&] { return CreerParService(service, [&](auto& s, Cardinal& c) { s.Creer(libelle, c); }); });
   }
 }
 
 objectdb::TNetXi* InstancierGrade(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiGrade, TNetGrade, TGestionnaireArticlesInitiauxGrade>(ANetBase, u"GRADE",
-                                                                                             ReglesFormatGrade());
+  return InstancierAvecGestionnaire<TXiGrade, TNetGrade, TGestionnaireArticlesInitiauxGrade>(
+      ANetBase, u"GRADE", ReglesFormatListePersonnelLues<TNetGradeZKTAvant1500, TNetGradeZKTAvant1600>());
 }
 
 }  // namespace formats::shared

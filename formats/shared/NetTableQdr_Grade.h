@@ -21,13 +21,9 @@ struct TypeNetGradeZKTAvant1500 : TAvant<TypeNetGradeZKTAvant1600, 32, liste_per
 
 QUORVEL_LISTE_PERSONNEL_CLASSES(Grade, TypeGrade)
 
-class TGestionnaireArticlesInitiauxGrade : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxGrade, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 
-const std::vector<TRegleFormatQdr>& ReglesFormatGrade();
 objectdb::TNetXi* InstancierGrade(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

@@ -6,16 +6,6 @@ namespace formats::shared {
 
 namespace ms = model::shared;
 
-QUORVEL_NET_QDR_CHAMPS(TNetInspecteurPedagogique, TypeNetInspecteurPedagogique, TypeInspecteurPedagogique) {
-  c(n.Ident, x.Ident);
-  Reference<ms::TXiCivilite>(c, n.IdentCivilite, x.NumeroCivilite, false);
-  c(n.Nom, x.Nom);
-  c(n.Prenom, x.Prenom);
-  Reference<ms::TXiAuthentifiant>(c, n.IdentAuthentifiant, x.NumeroAuthentifiant, true);
-  Reference<ms::TXiAuthentifiant>(c, n.IdentAuthentifiantCAS, x.NumeroAuthentifiantCAS, false);
-  Reference<ms::TXiCoordonnees>(c, n.IdentCoordonnees, x.NumeroCoordonnees, false);
-}
-
 Cardinal TConvertisseurInspecteurPedagogique::ConvertirDepuisNom(const String& ANomInspecteur) {
   const String texte = ms::Rogner(ANomInspecteur);
   const size_t blanc = texte.find(u' ');
@@ -46,8 +36,7 @@ TConvertisseurInspecteurPedagogique* ConvertisseurInspecteurPedagogique(objectdb
 }
 
 objectdb::TNetXi* InstancierInspecteurPedagogique(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiInspecteurPedagogique, TNetInspecteurPedagogique>(ANetBase,
-                                                                                     u"INSPECTEURPEDAGOGIQUE");
+  return InstancierSelonRegles<TXiInspecteurPedagogique, TNetInspecteurPedagogique>(ANetBase, u"INSPECTEURPEDAGOGIQUE");
 }
 
 }  // namespace formats::shared

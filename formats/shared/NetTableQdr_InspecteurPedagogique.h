@@ -1,7 +1,8 @@
 #pragma once
 // INSPECTEURPEDAGOGIQUE: pedagogical inspectors, one layout, names as
-// strings (field by field). Registered only in the two products' bases.
-#include "formats/shared/NetTableQdr_Commun.h"
+// strings (field by field), a field list of the staff members' names
+// (NetTableQdr_Personnel.h). Registered only in the two products' bases.
+#include "formats/shared/NetTableQdr_Personnel.h"
 #include "model/shared/TableQdr_InspecteurPedagogique.h"
 
 namespace formats::shared {
@@ -9,21 +10,12 @@ namespace formats::shared {
 using model::shared::TypeInspecteurPedagogique;
 using model::shared::TXiInspecteurPedagogique;
 
-struct TypeNetInspecteurPedagogique {
-  static constexpr Integer kTailleDeclaree = 28;
-  Cardinal Ident = 0;
-  Cardinal IdentCivilite = 0;
-  String Nom;
-  String Prenom;
-  Cardinal IdentAuthentifiant = 0;
-  Cardinal IdentAuthentifiantCAS = 0;
-  Cardinal IdentCoordonnees = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetInspecteurPedagogique, Ident, IdentCivilite, Nom, Prenom, IdentAuthentifiant,
-                       IdentAuthentifiantCAS, IdentCoordonnees)
-QUORVEL_TAILLE_DECRITE(TypeNetInspecteurPedagogique, 28);
-
-QUORVEL_NET_QDR_COURANT(TNetInspecteurPedagogique, TypeInspecteurPedagogique, TypeNetInspecteurPedagogique)
+// Field by field, 28 bytes declared: a staff member's fields but the origin,
+// the function, the rights profile and the flags.
+struct TypeNetInspecteurPedagogique
+    : TDispositionNetParChamps<28, personnel::Ident<Cardinal>, personnel::IdentCiviliteStocke, personnel::Nom<String>,
+                               personnel::Prenom<String>, personnel::TAuthentifiantsEtCoordonnees> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetInspecteurPedagogique, TypeInspecteurPedagogique, TypeNetInspecteurPedagogique)
 
 objectdb::TNetXi* InstancierInspecteurPedagogique(TNetBaseQdr& ANetBase);
 

@@ -3,7 +3,8 @@
 // grades, assignment and service modes, statuses, natures of teaching
 // posts): ident, one-byte origin, label. The timetabling product's older
 // layouts carry no origin: it is derived from the label once that has been
-// cut to the row's capacity.
+// cut to the row's capacity. Also what their rules and their managers of
+// built-in rows share.
 #include <initializer_list>
 #include <utility>
 
@@ -61,13 +62,27 @@ using TAvant1500 = TRetype<Libelle<TypeChaineAnsiAncienne<28>>>;
   QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Table, Ligne, TypeNet##Table)                            \
   QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNet##Table##ZKTAvant1600, Ligne, TypeNet##Table##ZKTAvant1600) \
   QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNet##Table##ZKTAvant1500, Ligne, TypeNet##Table##ZKTAvant1500)
-// The table's format rules ReglesFormat<Table>, for those two older layouts.
-#define QUORVEL_LISTE_PERSONNEL_REGLES(Table)                                                                         \
-  const std::vector<TRegleFormatQdr>& ReglesFormat##Table() {                                                         \
-    static const auto regles =                                                                                        \
-        ReglesFormatListePersonnel(u"TNet" #Table "ZKTAvant1500", u"TNet" #Table "ZKTAvant1600",                      \
-                                   &ClasseNetXi<TNet##Table##ZKTAvant1500>, &ClasseNetXi<TNet##Table##ZKTAvant1600>); \
-    return regles;                                                                                                    \
-  }
+// A manager of a staff list's built-in rows that hands each number it finds
+// or makes (0 included) to the table's built-in set; a test counts them.
+template <class Xi>
+class TGestionnaireArticlesMarques : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+
+ protected:
+  virtual void MarquerPreExistant(Xi& ATable, Cardinal ANumero) { ATable.AjouterPreExistants(ANumero); }
+};
+
+// The timetabling product's two older layouts of a staff list, read by
+// Avant1500 before 14.0.99.0 and by Avant1600 before 16.0.0.0 (on four
+// numbers).
+template <class Avant1500, class Avant1600>
+const std::vector<TRegleFormatQdr>& ReglesFormatListePersonnelLues() {
+  using P = TypeProduitQuorvel;
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<Avant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<Avant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)};
+  return regles;
+}
 
 }  // namespace formats::shared

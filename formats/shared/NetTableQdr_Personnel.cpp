@@ -5,23 +5,6 @@ namespace formats::shared {
 namespace ms = model::shared;
 using O = ms::TypeOrigineCreationPersonnel;
 
-QUORVEL_NET_QDR_CHAMPS(TNetPersonnel, TypeNetPersonnel, TypePersonnel) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  Reference<ms::TXiCivilite>(c, n.IdentCivilite, x.NumeroCivilite, false);
-  c(n.Nom, x.Nom);
-  c(n.Prenom, x.Prenom);
-  Reference<ms::TXiFonctionPersonnel>(c, n.IdentFonction, x.NumeroFonction, false);
-  Reference<ms::TXiAuthentifiant>(c, n.IdentAuthentifiant, x.NumeroAuthentifiant, true);
-  Reference<ms::TXiAuthentifiant>(c, n.IdentAuthentifiantCAS, x.NumeroAuthentifiantCAS, false);
-  Reference<ms::TXiCoordonnees>(c, n.IdentCoordonnees, x.NumeroCoordonnees, false);
-  Reference<ms::TXiAutorisationPersonnel>(c, n.IdentAutorisation, x.NumeroAutorisation, false);
-  c.Booleen(n.AutoriseSanction, x.AutoriseSanction);
-  c.Booleen(n.PresidentConseil, x.PresidentConseil);
-  c.Booleen(n.DestinataireInfosGenerales, x.DestinataireInfosGenerales);
-  c.Booleen(n.DestinataireInfosParent, x.DestinataireInfosParent);
-}
-
 const std::vector<TExemplePersonnel>& ExemplesPersonnel() {
   static const std::vector<TExemplePersonnel> exemples = {
       {O::OCPe_Expl_ChefDEtab, u"VlqAgentChefDEtab", u"VlqFonctionProviseur"},
@@ -45,9 +28,8 @@ void TGestionnaireArticlesInitiauxPersonnel::GererArticlesExemples(Integer ANomb
     Cardinal n = personnels->NumeroArticleDeNomEtPrenom(nom, String());
     if (n == 0) {
       n = CreerParService(service, [&](auto& s, Cardinal& c) { return s.Creer(nom, String(), c); });
-      const Cardinal fonction = e.CleFonction && fonctions && n != 0
-                                    ? fonctions->NumeroArticleDeNom(Texte(e.CleFonction))
-                                    : 0;
+      const Cardinal fonction =
+          e.CleFonction && fonctions && n != 0 ? fonctions->NumeroArticleDeNom(Texte(e.CleFonction)) : 0;
       if (fonction != 0)
         AppelProtege([&]() -> Cardinal {
           core::LeverSiErreur(service->ModifierFonction(n, fonction));

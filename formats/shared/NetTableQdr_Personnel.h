@@ -1,9 +1,10 @@
 #pragma once
-// PERSONNEL: staff members, one layout, names as strings (field by field);
-// the one-byte origin is stored in 4 bytes (read from the low byte, written
-// zero-extended). A base read from a file whose table held no row gets the
+// PERSONNEL: staff members, one layout, names as strings (field by field),
+// a field list (NetXiQdrDisposition.h); the one-byte origin is stored in 4
+// bytes (read from the low byte, written zero-extended). A base read from a file whose table held no row gets the
 // five example members.
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Personnel.h"
 
 namespace formats::shared {
@@ -11,29 +12,39 @@ namespace formats::shared {
 using model::shared::TypePersonnel;
 using model::shared::TXiPersonnel;
 
-struct TypeNetPersonnel {
-  static constexpr Integer kTailleDeclaree = 44;
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;
-  Cardinal IdentCivilite = 0;
-  String Nom;
-  String Prenom;
-  Cardinal IdentFonction = 0;
-  Cardinal IdentAuthentifiant = 0;
-  Cardinal IdentAuthentifiantCAS = 0;
-  Cardinal IdentCoordonnees = 0;
-  Cardinal IdentAutorisation = 0;
-  bool AutoriseSanction = false;
-  bool PresidentConseil = false;
-  bool DestinataireInfosGenerales = false;
-  bool DestinataireInfosParent = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetPersonnel, Ident, OrigineCreation, IdentCivilite, Nom, Prenom, IdentFonction,
-                       IdentAuthentifiant, IdentAuthentifiantCAS, IdentCoordonnees, IdentAutorisation,
-                       AutoriseSanction, PresidentConseil, DestinataireInfosGenerales, DestinataireInfosParent)
-QUORVEL_TAILLE_DECRITE(TypeNetPersonnel, 44);
+namespace personnel {
+QUORVEL_CHAMPS_NET(Ident, OrigineCreation, IdentCivilite, Nom, Prenom, IdentFonction, IdentAuthentifiant,
+                   IdentAuthentifiantCAS, IdentCoordonnees, IdentAutorisation, AutoriseSanction, PresidentConseil,
+                   DestinataireInfosGenerales, DestinataireInfosParent)
+// The row's members that are named otherwise.
+QUORVEL_CHAMPS_NET(NumeroCivilite, NumeroFonction, NumeroAuthentifiant, NumeroAuthentifiantCAS, NumeroCoordonnees,
+                   NumeroAutorisation)
+// A reference to a row of Table whose number the row's member NomLigne
+// keeps; 0 is an error where Requise.
+template <class Table, class NomLigne, bool Requise = false>
+using TVers = TReference<NomLigne, Table, Requise>;
+using IdentCiviliteStocke = IdentCivilite<Cardinal, TVers<model::shared::TXiCivilite, NumeroCivilite<>>>;
+// The three references the staff members and the inspectors end alike with:
+// the main login (required), the CAS one and the contact.
+using TAuthentifiantsEtCoordonnees = disposition::TAplatis<
+    IdentAuthentifiant<Cardinal, TVers<model::shared::TXiAuthentifiant, NumeroAuthentifiant<>, true>>,
+    IdentAuthentifiantCAS<Cardinal, TVers<model::shared::TXiAuthentifiant, NumeroAuthentifiantCAS<>>>,
+    IdentCoordonnees<Cardinal, TVers<model::shared::TXiCoordonnees, NumeroCoordonnees<>>>>;
+}  // namespace personnel
 
-QUORVEL_NET_QDR_COURANT(TNetPersonnel, TypePersonnel, TypeNetPersonnel)
+// Field by field, 44 bytes declared.
+struct TypeNetPersonnel
+    : TDispositionNetParChamps<
+          44, personnel::Ident<Cardinal>, personnel::OrigineCreation<Cardinal, TOrigineOctetBas>,
+          personnel::IdentCiviliteStocke, personnel::Nom<String>, personnel::Prenom<String>,
+          personnel::IdentFonction<Cardinal,
+                                   personnel::TVers<model::shared::TXiFonctionPersonnel, personnel::NumeroFonction<>>>,
+          personnel::TAuthentifiantsEtCoordonnees,
+          personnel::IdentAutorisation<
+              Cardinal, personnel::TVers<model::shared::TXiAutorisationPersonnel, personnel::NumeroAutorisation<>>>,
+          TGroupe<TBooleenStocke, personnel::AutoriseSanction, personnel::PresidentConseil,
+                  personnel::DestinataireInfosGenerales, personnel::DestinataireInfosParent>> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPersonnel, TypePersonnel, TypeNetPersonnel)
 
 // The five example members of a new base: origin, name key, function key
 // (nullptr: none).
@@ -44,12 +55,10 @@ struct TExemplePersonnel {
 };
 const std::vector<TExemplePersonnel>& ExemplesPersonnel();
 
-class TGestionnaireArticlesInitiauxPersonnel : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  // Only when the table held no row before the initial-article step.
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+// The examples only when the table held no row before the initial-article
+// step.
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxPersonnel, TGestionnaireArticlesInitiauxMarvix,
+                                       Exemples)
 
 objectdb::TNetXi* InstancierPersonnel(TNetBaseQdr& ANetBase);
 

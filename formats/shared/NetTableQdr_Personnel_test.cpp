@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
+#include "core/Type_LoginCrypte.h"
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "formats/shared/NetTableQdr_Coordonnees.h"
+#include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
 #include "platform/Texte.h"
 
 namespace formats::shared::net_table_qdr_personnel_test {
@@ -146,6 +151,135 @@ TEST(StaffLayout, StoredOriginReadFromItsLowByteAndWrittenZeroExtended) {
   // A zero main login is the required-reference error.
   stocke.IdentAuthentifiant = 0;
   EXPECT_TRUE(net->DeserialiserArticle(stocke, p, TypeNetCommande::C));
+}
+
+std::string EnHexa(const std::vector<uint8_t>& AOctets) {
+  static constexpr char kChiffres[] = "0123456789abcdef";
+  std::string r;
+  for (uint8_t o : AOctets) r += {kChiffres[o >> 4], kChiffres[o & 15]};
+  return r;
+}
+
+// The rows a member or an inspector names: civility 31, function 32,
+// logins 33 and 34, contact 35, rights profile 36.
+void AjouterReferences(TPersonnesEssai& AEssai) {
+  auto& b = AEssai.Base;
+  ms::TypeCivilite c;
+  c.Ident = 31;
+  b.Creer(b.Civilites, c);
+  ms::TypeFonctionPersonnel f;
+  f.Ident = 32;
+  b.Creer(b.Fonctions, f);
+  for (Cardinal ident : {33u, 34u}) {
+    ms::TypeAuthentifiant a;
+    a.Ident = ident;
+    a.Login = core::ChaineVersLoginCrypte(ident == 33 ? u"principal" : u"cas");  // logins are unique
+    b.Creer(b.Authentifiants, a);
+  }
+  ms::TypeCoordonnees k;
+  k.Ident = 35;
+  b.Creer(b.Coordonnees, k);
+  ms::TypeAutorisationPersonnel p;
+  p.Ident = 36;
+  b.Creer(b.Autorisations, p);
+}
+
+// Every stored field of a member, each of its own value, stored field by
+// field as these bytes and read back into the same row.
+TEST(StaffLayout, AMemberIsStoredAsTheseBytesAndReadsBackWhole) {
+  TPersonnesEssai ecrit;
+  AjouterReferences(ecrit);
+  auto& b = ecrit.Base;
+  ms::TypePersonnel p;
+  p.Ident = 7;
+  p.OrigineCreation = O::OCPe_Expl_CPE;
+  p.NumeroCivilite = b.Civilites->IdentEnNumero(31);
+  p.Nom = u"Dupré";
+  p.Prenom = u"Lé";
+  p.NumeroFonction = b.Fonctions->IdentEnNumero(32);
+  p.NumeroAuthentifiant = b.Authentifiants->IdentEnNumero(33);
+  p.NumeroAuthentifiantCAS = b.Authentifiants->IdentEnNumero(34);
+  p.NumeroCoordonnees = b.Coordonnees->IdentEnNumero(35);
+  p.NumeroAutorisation = b.Autorisations->IdentEnNumero(36);
+  p.AutoriseSanction = true;
+  p.PresidentConseil = false;
+  p.DestinataireInfosGenerales = true;
+  p.DestinataireInfosParent = true;
+  b.Creer(b.Personnels, p);
+  const auto octets = ecrit.Ecrire(u"PERSONNEL");
+  // the ident counter, the row count, the row marker, Ident 7, the origin
+  // in 4 bytes, civility 31, the two names, the idents 32 to 36, the four
+  // flags
+  EXPECT_EQ(EnHexa(octets),
+            "07000000010000004172546907000000"
+            "02000000"
+            "1f000000"
+            "0600000044757072c3a9"
+            "030000004cc3a9"
+            "2000000021000000220000002300000024000000"
+            "01000101");
+
+  TPersonnesEssai lu;
+  AjouterReferences(lu);
+  ASSERT_EQ(lu.Lire(u"PERSONNEL", octets), u"");
+  auto& l = lu.Base;
+  ASSERT_EQ(l.Personnels->NombreArticles(), 1u);
+  const ms::TypePersonnel* r = l.Personnels->Lire(l.Personnels->IdentEnNumero(7));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->OrigineCreation, O::OCPe_Expl_CPE);
+  EXPECT_EQ(r->NumeroCivilite, l.Civilites->IdentEnNumero(31));
+  EXPECT_EQ(r->Nom, u"Dupré");
+  EXPECT_EQ(r->Prenom, u"Lé");
+  EXPECT_EQ(r->NumeroFonction, l.Fonctions->IdentEnNumero(32));
+  EXPECT_EQ(r->NumeroAuthentifiant, l.Authentifiants->IdentEnNumero(33));
+  EXPECT_EQ(r->NumeroAuthentifiantCAS, l.Authentifiants->IdentEnNumero(34));
+  EXPECT_EQ(r->NumeroCoordonnees, l.Coordonnees->IdentEnNumero(35));
+  EXPECT_EQ(r->NumeroAutorisation, l.Autorisations->IdentEnNumero(36));
+  EXPECT_EQ(
+      (std::array{r->AutoriseSanction, r->PresidentConseil, r->DestinataireInfosGenerales, r->DestinataireInfosParent}),
+      (std::array{true, false, true, true}));
+  EXPECT_EQ(lu.Ecrire(u"PERSONNEL"), octets);
+}
+
+// Every stored field of an inspector, each of its own value, stored field
+// by field as these bytes and read back into the same row.
+TEST(InspectorLayout, AnInspectorIsStoredAsTheseBytesAndReadsBackWhole) {
+  TPersonnesEssai ecrit;
+  AjouterReferences(ecrit);
+  auto& b = ecrit.Base;
+  ms::TypeInspecteurPedagogique i;
+  i.Ident = 8;
+  i.NumeroCivilite = b.Civilites->IdentEnNumero(31);
+  i.Nom = u"Lefèvre";
+  i.Prenom = u"Al";
+  i.NumeroAuthentifiant = b.Authentifiants->IdentEnNumero(33);
+  i.NumeroAuthentifiantCAS = b.Authentifiants->IdentEnNumero(34);
+  i.NumeroCoordonnees = b.Coordonnees->IdentEnNumero(35);
+  b.Creer(b.Inspecteurs, i);
+  const auto octets = ecrit.Ecrire(u"INSPECTEURPEDAGOGIQUE");
+  // the ident counter, the row count, the row marker, Ident 8, civility 31,
+  // the two names, the idents 33 to 35
+  EXPECT_EQ(EnHexa(octets),
+            "08000000010000004172546908000000"
+            "1f000000"
+            "080000004c6566c3a8767265"
+            "02000000416c"
+            "210000002200000023000000");
+
+  TPersonnesEssai lu;
+  AjouterReferences(lu);
+  ASSERT_EQ(lu.Lire(u"INSPECTEURPEDAGOGIQUE", octets), u"");
+  auto& l = lu.Base;
+  ASSERT_EQ(l.Inspecteurs->NombreArticles(), 1u);
+  const ms::TypeInspecteurPedagogique* r = l.Inspecteurs->Lire(l.Inspecteurs->IdentEnNumero(8));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->NumeroCivilite, l.Civilites->IdentEnNumero(31));
+  EXPECT_EQ(r->Nom, u"Lefèvre");
+  EXPECT_EQ(r->Prenom, u"Al");
+  EXPECT_EQ(r->NumeroAuthentifiant, l.Authentifiants->IdentEnNumero(33));
+  EXPECT_EQ(r->NumeroAuthentifiantCAS, l.Authentifiants->IdentEnNumero(34));
+  EXPECT_EQ(r->NumeroCoordonnees, l.Coordonnees->IdentEnNumero(35));
+  EXPECT_EQ(lu.Ecrire(u"INSPECTEURPEDAGOGIQUE"), octets);
 }
 
 TEST(ContactLayout, TownIdentNamingNoRowReadsZeroWithAnError) {

@@ -126,11 +126,9 @@ Cardinal TNetResponsableAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifian
                                       AMotDePasse, AMasquerMDP);
 }
 
-template class TNetResponsableAncien<TypeNetResponsableZKTAvant1400>;
-template class TNetResponsableAncien<TypeNetResponsableZKTAvant1402>;
-template class TNetResponsableAncien<TypeNetResponsableZKTAvant1500>;
-template class TNetResponsableAncien<TypeNetResponsableZKTAvant1600>;
-template class TNetResponsableAncien<TypeNetResponsableVlqAvant12>;
+#define QUORVEL_INSTANCE_(Classe, Stocke) template class TNetResponsableAncien<TypeNetResponsable##Stocke>;
+QUORVEL_RESPONSABLES_ANCIENS(QUORVEL_INSTANCE_)
+#undef QUORVEL_INSTANCE_
 
 TConvertisseurRespAccepteEMailProf* ConvertisseurRespAccepteEMailProf(objectdb::TNetXi* ANetXi) {
   return ConvertisseurEnregistre<TConvertisseurRespAccepteEMailProf>(ANetXi);
@@ -152,9 +150,11 @@ objectdb::TNetXi* InstancierResponsable(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r =
       InstancierSelonRegles<TXiResponsable, TNetResponsable>(ANetBase, u"RESPONSABLE", ReglesFormatResponsable());
   EnregistrerConvertisseurVilleDepartement(r);
-  AjouterConvertisseur(r, TConvertisseurRespAccepteEMailProf::kNom, true, +[] {
-    return std::unique_ptr<core::TObject, core::TLibereur>(core::Creer<TConvertisseurRespAccepteEMailProf>().release());
-  });
+  AjouterConvertisseur(
+      r, TConvertisseurRespAccepteEMailProf::kNom, true, +[] {
+        return std::unique_ptr<core::TObject, core::TLibereur>(
+            core::Creer<TConvertisseurRespAccepteEMailProf>().release());
+      });
   return r;
 }
 

@@ -169,13 +169,7 @@ struct TypeNetResponsableVlqAvant12
                       NbEnfantsSecondDegre<Cardinal>, NbEnfantsEtablissement<Cardinal>> {};
 }  // namespace responsable
 using responsable::TypeNetResponsable;
-using responsable::TypeNetResponsableVlqAvant12;
 using responsable::TypeNetResponsableZKTAvant1700;
-using responsable::TypeNetResponsableZKTAvant1400;
-using responsable::TypeNetResponsableZKTAvant1402;
-using responsable::TypeNetResponsableZKTAvant1500;
-using responsable::TypeNetResponsableZKTAvant1600;
-using responsable::TypeNetTelephonePortableAvant12;
 
 // The layouts holding the names as strings, by their rules; a row read
 // under command C is extracted.
@@ -239,17 +233,20 @@ class TNetResponsableAncien : public TNetXiQdrType<TypeResponsable, Stored> {
 
   TConvertisseurRespAccepteEMailProf* FAccepteEMailProf = nullptr;  // the dictionary's
 };
-extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1400>;
-extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1402>;
-extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1500>;
-extern template class TNetResponsableAncien<TypeNetResponsableZKTAvant1600>;
-extern template class TNetResponsableAncien<TypeNetResponsableVlqAvant12>;
 
-QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1400, TNetResponsableAncien<TypeNetResponsableZKTAvant1400>)
-QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1402, TNetResponsableAncien<TypeNetResponsableZKTAvant1402>)
-QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1500, TNetResponsableAncien<TypeNetResponsableZKTAvant1500>)
-QUORVEL_NET_QDR_CLASSE(TNetResponsableZKTAvant1600, TNetResponsableAncien<TypeNetResponsableZKTAvant1600>)
-QUORVEL_NET_QDR_CLASSE(TNetResponsableVLQAvant12_0_0, TNetResponsableAncien<TypeNetResponsableVlqAvant12>)
+// The old readers, each as the name of its class after TNetResponsable and
+// of its layout after TypeNetResponsable: their declarations, and their
+// explicit instantiations in the source.
+#define QUORVEL_RESPONSABLES_ANCIENS(X) \
+  X(ZKTAvant1400, ZKTAvant1400)         \
+  X(ZKTAvant1402, ZKTAvant1402)         \
+  X(ZKTAvant1500, ZKTAvant1500) X(ZKTAvant1600, ZKTAvant1600) X(VLQAvant12_0_0, VlqAvant12)
+#define QUORVEL_RESPONSABLE_ANCIEN_(Classe, Stocke)                        \
+  using responsable::TypeNetResponsable##Stocke;                           \
+  extern template class TNetResponsableAncien<TypeNetResponsable##Stocke>; \
+  QUORVEL_NET_QDR_CLASSE(TNetResponsable##Classe, TNetResponsableAncien<TypeNetResponsable##Stocke>)
+QUORVEL_RESPONSABLES_ANCIENS(QUORVEL_RESPONSABLE_ANCIEN_)
+#undef QUORVEL_RESPONSABLE_ANCIEN_
 
 // The converter registered by the guardians' table, nullptr when none.
 TConvertisseurRespAccepteEMailProf* ConvertisseurRespAccepteEMailProf(objectdb::TNetXi* ANetXi);

@@ -10,15 +10,16 @@ ms::TypeOrigineCreationStatutProfesseur OrigineCreationStatutDuLibelle(const Str
   using O = ms::TypeOrigineCreationStatutProfesseur;
   switch (model::params::PaysDeLInstallation()) {
     case 1:
-      return OrigineDuLibelleAncien<O>(ALibelle, {{u"Titolare", O::OCST_Pre_Definitif}, {u"Provvisorio", O::OCST_Pre_Provisoire}});
+      return OrigineDuLibelleAncien<O>(
+          ALibelle, {{u"Titolare", O::OCST_Pre_Definitif}, {u"Provvisorio", O::OCST_Pre_Provisoire}});
     case 6:
-      return OrigineDuLibelleAncien<O>(ALibelle, {{u"Definitive", O::OCST_Pre_Definitif}, {u"Temporary", O::OCST_Pre_Provisoire}});
+      return OrigineDuLibelleAncien<O>(
+          ALibelle, {{u"Definitive", O::OCST_Pre_Definitif}, {u"Temporary", O::OCST_Pre_Provisoire}});
     default:
-      return OrigineDuLibelleAncien<O>(ALibelle, {{u"D\u00e9finitif", O::OCST_Pre_Definitif}, {u"Provisoire", O::OCST_Pre_Provisoire}});
+      return OrigineDuLibelleAncien<O>(
+          ALibelle, {{u"D\u00e9finitif", O::OCST_Pre_Definitif}, {u"Provisoire", O::OCST_Pre_Provisoire}});
   }
 }
-
-QUORVEL_LISTE_PERSONNEL_REGLES(Statut)
 
 std::span<const TStatutPreExistant> StatutsPreExistants() {
   using O = ms::TypeOrigineCreationStatutProfesseur;
@@ -44,8 +45,8 @@ void TGestionnaireArticlesInitiauxStatut::GererArticlesPreExistants(bool ACherch
 }
 
 objectdb::TNetXi* InstancierStatut(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiStatut, TNetStatut, TGestionnaireArticlesInitiauxStatut>(ANetBase, u"STATUT",
-                                                                                                ReglesFormatStatut());
+  return InstancierAvecGestionnaire<TXiStatut, TNetStatut, TGestionnaireArticlesInitiauxStatut>(
+      ANetBase, u"STATUT", ReglesFormatListePersonnelLues<TNetStatutZKTAvant1500, TNetStatutZKTAvant1600>());
 }
 
 }  // namespace formats::shared

@@ -37,11 +37,8 @@ struct TypeNetStatutZKTAvant1500
 
 QUORVEL_LISTE_PERSONNEL_CLASSES(Statut, TypeStatut)
 
-class TGestionnaireArticlesInitiauxStatut : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxStatut, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 
 // The built-in statuses every base holds: a new teacher takes the first.
 struct TStatutPreExistant {
@@ -51,7 +48,6 @@ struct TStatutPreExistant {
 };
 std::span<const TStatutPreExistant> StatutsPreExistants();
 
-const std::vector<TRegleFormatQdr>& ReglesFormatStatut();
 objectdb::TNetXi* InstancierStatut(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

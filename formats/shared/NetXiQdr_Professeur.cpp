@@ -1,8 +1,7 @@
 #include "formats/shared/NetXiQdr_Professeur.h"
 
-#include <boost/mp11/algorithm.hpp>
-#include <boost/mp11/list.hpp>
-#include <cstddef>
+#include <tuple>
+#include <type_traits>
 
 #include "core/Encodage.h"
 #include "core/InterfacesApplication.h"
@@ -20,38 +19,17 @@ using P = TypeProduitQuorvel;
 
 // ---- the references ----
 
-namespace {
-namespace ms = model::shared;
-// The tables' types, in the order of TTableProfesseur.
-using TTypesTablesProfesseur =
-    boost::mp11::mp_list<ms::TXiCivilite, ms::TXiDiscipline, ms::TXiStatut, ms::TXiEtablissement,
-                         ms::TXiInspecteurPedagogique, ms::TXiMatiere, ms::TXiAutorisationProfesseur,
-                         ms::TXiContraintesProfesseur, ms::TXiCoordonnees, ms::TXiAuthentifiant, ms::TXiGrade,
-                         ms::TXiModaliteAffectation, ms::TXiModaliteService, ms::TXiFonctionProf, ms::TXiNatureSupport>;
-constexpr size_t kNombreTables = static_cast<size_t>(TTableProfesseur::Nombre);
-static_assert(boost::mp11::mp_size<TTypesTablesProfesseur>::value == kNombreTables);
-
-TXiClientServeur_* TableDeLaBase(const TBaseXi& b, TTableProfesseur ATable) {
-  if (static_cast<size_t>(ATable) >= kNombreTables) return nullptr;
-  return boost::mp11::mp_with_index<kNombreTables>(static_cast<size_t>(ATable), [&](auto I) -> TXiClientServeur_* {
-    return b.GetTable<boost::mp11::mp_at_c<TTypesTablesProfesseur, I>>();
-  });
-}
-}  // namespace
-
 void TTablesDuProfesseur::Trouver(TBaseXi* ABaseXi) const {
   if (!ABaseXi) return;
-  for (size_t i = 0; i < FTables.size(); ++i) FTables[i] = TableDeLaBase(*ABaseXi, static_cast<TTableProfesseur>(i));
+  std::apply(
+      [&](auto*&... ATables) { ((ATables = ABaseXi->GetTable<std::remove_reference_t<decltype(*ATables)>>()), ...); },
+      FTables);
   FTrouvees = true;
-}
-
-TXiClientServeur_* TableDeLaBase(const TBaseXi* ABaseXi, TTableProfesseur ATable) {
-  return ABaseXi ? TableDeLaBase(*ABaseXi, ATable) : nullptr;
 }
 
 namespace prof {
 Cardinal MatierePrefLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur) {
-  auto* matieres = static_cast<model::shared::TXiMatiere*>(TableDuProfesseur(ANet, TTableProfesseur::Matiere));
+  auto* matieres = TableDuProfesseur<model::shared::TXiMatiere>(ANet);
   const Cardinal vide = matieres ? matieres->NumeroArticleVide() : 0;
   return IdentEnNumeroDeserialisation(matieres, AIdent, true, ANet.Xi(), AErreur, true, vide);
 }
@@ -60,18 +38,18 @@ Cardinal MatierePrefLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErre
 // ---- the layout of a base ----
 
 TypeClasseNetXi ClasseNetProfesseur(TypeProduitQuorvel AProduit, const TypeVersion& v, bool ABrisquet) {
-  if (AProduit == P::Tzq_ZKT) {
-    if (VersionAvant(v, 13, 0, 5)) return ClasseNetXi<TNetProfesseurZKTAvant1305>();
-    if (VersionAvantSur(v, 1, 14)) return ClasseNetXi<TNetProfesseurZKTAvant1401>();
-    if (VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetProfesseurZKTAvant1500>();
-    if (VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetProfesseurZKTAvant1600>();
-  }
-  if (AProduit == P::Tzq_VELMARE) {
-    if (VersionAvant(v, 11, 0, 0))
-      return ABrisquet ? ClasseNetXi<TNetProfesseurBrisquetVLQAvant11_0_0>() : ClasseNetXi<TNetProfesseurVLQAvant11_0_0>();
-    if (VersionAvant(v, 12, 0, 0)) return ClasseNetXi<TNetProfesseurVLQAvant12_0_0>();
-  }
-  return ClasseNetXi<TNetProfesseur>();
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetProfesseurZKTAvant1305>(P::Tzq_ZKT, &VersionAvantDe<13, 0, 5>),
+      RegleLue<TNetProfesseurZKTAvant1401>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
+      RegleLue<TNetProfesseurZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetProfesseurZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
+      RegleLue<TNetProfesseurVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetProfesseurVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)};
+  // The teacher edition's bases before 11.0.0 hold a layout of their own.
+  static const std::vector<TRegleFormatQdr> reglesBrisquet = {
+      RegleLue<TNetProfesseurBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
+  const TypeClasseNetXi classe = ClasseSelonRegles(AProduit, v, regles, ClasseNetXi<TNetProfesseur>());
+  return ABrisquet ? ClasseSelonRegles(AProduit, v, reglesBrisquet, classe) : classe;
 }
 
 // ---- the empty teacher ----
@@ -131,10 +109,10 @@ Cardinal TGestionnaireArticlesInitiauxProfesseur::CreerProfesseurVide(TXiProfess
         p.NumeroEtablissementVS, p.Commentaire, p.NumeroInsee, p.DateEntreeEchelon, p.NoteInspection,
         p.NumeroInspecteur, p.NumeroMatierePref, p.NumeroAutorisation, p.NumeroCoordonnees, p.NomJeuneFille,
         p.NumeroGrade, p.EchelonGrade, p.NumeroModaliteAffectation, p.NumeroModaliteService, p.NumeroFonctionProf,
-        p.NumeroNatureSupport, p.NumeroDisciplineRecrut, static_cast<model::contracts::TypeSupport>(p.Support), p.DateGrade, p.DateAffectation, p.DateInspection,
-        p.NumeroGeneration, p.NUMEN, p.ParametresInternet, p.ConsultationCDTAutorisee, p.CodeProfesseur,
-        p.DateDerniereTentativeAuthentification, p.TentativeConnexionCompteAvecEchec, p.DestinataireInfosGenerales,
-        p.DestinataireInfosParent, numero);
+        p.NumeroNatureSupport, p.NumeroDisciplineRecrut, static_cast<model::contracts::TypeSupport>(p.Support),
+        p.DateGrade, p.DateAffectation, p.DateInspection, p.NumeroGeneration, p.NUMEN, p.ParametresInternet,
+        p.ConsultationCDTAutorisee, p.CodeProfesseur, p.DateDerniereTentativeAuthentification,
+        p.TentativeConnexionCompteAvecEchec, p.DestinataireInfosGenerales, p.DestinataireInfosParent, numero);
   } catch (...) {
     core::JournaliserExceptionIgnoree(u"Base", u"PROFESSEUR : professeur vide non créé");
   }

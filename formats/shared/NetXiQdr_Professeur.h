@@ -17,9 +17,9 @@
 //   with empty name and first name; when the base has none and the loading
 //   may create rows, it is created through the teacher service with the
 //   teacher-edition password of the users base's super-user.
-#include <array>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <typeinfo>
 
 #include "core/Type_MotDePasseCrypte.h"
@@ -39,43 +39,34 @@ struct INetBaseBrisquet : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{5C0B7E34-2A61-4C8E-9D4B-0F1E6A3B7C52}");
 };
 
-// The tables a teacher's references name, in the order of its layout.
-enum class TTableProfesseur {
-  Civilite,
-  Discipline,
-  Statut,
-  Etablissement,
-  Inspecteur,
-  Matiere,
-  Autorisation,
-  Contraintes,
-  Coordonnees,
-  Authentifiant,
-  Grade,
-  ModaliteAffectation,
-  ModaliteService,
-  FonctionProf,
-  NatureSupport,
-  Nombre
-};
 // The tables a teacher's references name, found once by a reader: the
 // in-memory base's tables do not change while it lives.
 class TTablesDuProfesseur {
  public:
-  TXiClientServeur_* Table(TBaseXi* ABaseXi, TTableProfesseur ATable) const {
+  template <class Xi>
+  Xi* Table(TBaseXi* ABaseXi) const {
     if (!FTrouvees) Trouver(ABaseXi);
-    return FTables[static_cast<size_t>(ATable)];
+    return std::get<Xi*>(FTables);
   }
 
  private:
   void Trouver(TBaseXi* ABaseXi) const;
-  mutable std::array<TXiClientServeur_*, static_cast<size_t>(TTableProfesseur::Nombre)> FTables{};
+  mutable std::tuple<model::shared::TXiCivilite*, model::shared::TXiDiscipline*, model::shared::TXiStatut*,
+                     model::shared::TXiEtablissement*, model::shared::TXiInspecteurPedagogique*,
+                     model::shared::TXiMatiere*, model::shared::TXiAutorisationProfesseur*,
+                     model::shared::TXiContraintesProfesseur*, model::shared::TXiCoordonnees*,
+                     model::shared::TXiAuthentifiant*, model::shared::TXiGrade*, model::shared::TXiModaliteAffectation*,
+                     model::shared::TXiModaliteService*, model::shared::TXiFonctionProf*,
+                     model::shared::TXiNatureSupport*>
+      FTables{};
   mutable bool FTrouvees = false;
 };
-// The base's table, through the reader's when it keeps them.
-inline TXiClientServeur_* TableDuProfesseur(const TNetXiQdr& ANet, TTableProfesseur ATable);
+// The base's table Xi, through the reader's when it keeps them.
+template <class Xi>
+Xi* TableDuProfesseur(const TNetXiQdr& ANet);
 
 namespace prof {
+namespace ms = model::shared;
 QUORVEL_CHAMPS_NET(Ident, Nom, Prenom, AbreviationNom, Infos, NombreDOccurences, IdentCivilite, IdentDiscipline,
                    NumeroIndividu, QuotiteAnnuelle, QuotiteService, QuotiteServiceRendu, MaxHeuresServices, IdentStatut,
                    RemplacantPotentiel, NombreHeuresP1, DateNaissance, LieuNaissance, Diplome, IdentEtablissementVS,
@@ -104,25 +95,25 @@ QUORVEL_CHAMPS_NET(Bourrage1, Bourrage2, Bourrage3, Bourrage4, Bourrage5)
 // The article number of ident AIdent of ATable, and the reverse. Apart from
 // the rules: written into each, a load of current records took more
 // instructions.
-inline Cardinal IdentLu(const TNetXiQdr& ANet, TTableProfesseur ATable, Cardinal AIdent, bool ANulEstErreur,
-                        TRef<core::IErreur>& AErreur) {
-  return IdentEnNumeroDeserialisation(TableDuProfesseur(ANet, ATable), AIdent, ANulEstErreur, ANet.Xi(), AErreur);
+template <class Xi>
+Cardinal IdentLu(const TNetXiQdr& ANet, Cardinal AIdent, bool ANulEstErreur, TRef<core::IErreur>& AErreur) {
+  return IdentEnNumeroDeserialisation(TableDuProfesseur<Xi>(ANet), AIdent, ANulEstErreur, ANet.Xi(), AErreur);
 }
-inline Cardinal IdentEcrit(const TNetXiQdr& ANet, TTableProfesseur ATable, Cardinal ANumero, bool ANulEstErreur,
-                           TRef<core::IErreur>& AErreur) {
-  return NumeroEnIdentSerialisation(TableDuProfesseur(ANet, ATable), ANumero, ANulEstErreur, ANet.Xi(), AErreur);
+template <class Xi>
+Cardinal IdentEcrit(const TNetXiQdr& ANet, Cardinal ANumero, bool ANulEstErreur, TRef<core::IErreur>& AErreur) {
+  return NumeroEnIdentSerialisation(TableDuProfesseur<Xi>(ANet), ANumero, ANulEstErreur, ANet.Xi(), AErreur);
 }
 // An ident of a row of ATable, whose article number the row's member NomLigne
 // keeps; 0 is an error where Requise.
-template <class NomLigne, TTableProfesseur ATable, bool Requise>
+template <class NomLigne, class Table, bool Requise>
 struct TReference {
   template <class C, class Ligne>
   static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
-    NomLigne::DansLigne(X) = IdentLu(ANet, ATable, AIdent, Requise, AErreur);
+    NomLigne::DansLigne(X) = IdentLu<Table>(ANet, AIdent, Requise, AErreur);
   }
   template <class C, class Ligne>
   static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = IdentEcrit(ANet, ATable, NomLigne::DansLigne(X), Requise, AErreur);
+    AIdent = IdentEcrit<Table>(ANet, NomLigne::DansLigne(X), Requise, AErreur);
   }
 };
 // The preferred subject, required when written; none or a lost one reads as
@@ -136,21 +127,13 @@ struct TMatierePref {
   }
   template <class C>
   static void Ecrire(const TNetXiQdr& ANet, const TypeProfesseur& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = IdentEcrit(ANet, TTableProfesseur::Matiere, X.NumeroMatierePref, true, AErreur);
+    AIdent = IdentEcrit<ms::TXiMatiere>(ANet, X.NumeroMatierePref, true, AErreur);
   }
 };
 
 // ---- what the older layouts read otherwise ----
 
-// A rule of the old layouts through AFonction(ANet, the stored value, the
-// row, AErreur).
-template <void (*AFonction)(const TNetXiQdr&, Cardinal, TypeProfesseur&, TRef<core::IErreur>&)>
-struct TAncienne {
-  template <class C>
-  static void Lire(const TNetXiQdr& ANet, Cardinal AValeur, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
-    AFonction(ANet, AValeur, X, AErreur);
-  }
-};
+// Each read through TLuPar: (ANet, the stored value, the row, AErreur).
 // The civility, unless it is the empty one (the row's then stays).
 void CiviliteAncienne(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
 // The timetabling product's discipline, required; its old empty discipline
@@ -165,10 +148,10 @@ void Profil1(const TNetXiQdr& ANet, Cardinal, TypeProfesseur& X, TRef<core::IErr
 // none or a lost one.
 void ProfilAvant12(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur);
 
-template <class NomLigne, TTableProfesseur ATable>
-using TOptionnelle = TReference<NomLigne, ATable, false>;
-template <class NomLigne, TTableProfesseur ATable>
-using TRequise = TReference<NomLigne, ATable, true>;
+template <class NomLigne, class Table>
+using TOptionnelle = TReference<NomLigne, Table, false>;
+template <class NomLigne, class Table>
+using TRequise = TReference<NomLigne, Table, true>;
 template <int N>
 using TTexte = core::_TYPE_CHAINE_COURTE<N>;
 
@@ -193,45 +176,45 @@ struct TypeNetProfesseur
           1817, prof::Ident<Cardinal>, prof::Nom<prof::TTexte<30>>, prof::Prenom<prof::TTexte<16>>,
           prof::AbreviationNom<prof::TTexte<5>>, prof::Infos<prof::TTexte<40>>,
           prof::NombreDOccurences<Cardinal, TCopieMembre<prof::NombreDoccurences<>>>,
-          prof::IdentCivilite<Cardinal, prof::TOptionnelle<prof::NumeroCivilite<>, TTableProfesseur::Civilite>>,
-          prof::IdentDiscipline<Cardinal, prof::TOptionnelle<prof::NumeroDiscipline<>, TTableProfesseur::Discipline>>,
+          prof::IdentCivilite<Cardinal, prof::TOptionnelle<prof::NumeroCivilite<>, prof::ms::TXiCivilite>>,
+          prof::IdentDiscipline<Cardinal, prof::TOptionnelle<prof::NumeroDiscipline<>, prof::ms::TXiDiscipline>>,
           prof::NumeroIndividu<prof::TTexte<10>>, prof::QuotiteAnnuelle<core::TypeDuree>,
           prof::QuotiteService<core::TypeDuree>, prof::QuotiteServiceRendu<core::TypeDuree>,
           prof::MaxHeuresServices<core::TypeDuree>,
-          prof::IdentStatut<Cardinal, prof::TRequise<prof::NumeroStatut<>, TTableProfesseur::Statut>>,
+          prof::IdentStatut<Cardinal, prof::TRequise<prof::NumeroStatut<>, prof::ms::TXiStatut>>,
           prof::RemplacantPotentiel<TBooleenStocke>, prof::NombreHeuresP1<Cardinal>,
           prof::DateNaissance<core::TDateTime>, prof::LieuNaissance<prof::TTexte<30>>, prof::Diplome<prof::TTexte<60>>,
-          prof::IdentEtablissementVS<
-              Cardinal, prof::TOptionnelle<prof::NumeroEtablissementVS<>, TTableProfesseur::Etablissement>>,
+          prof::IdentEtablissementVS<Cardinal,
+                                     prof::TOptionnelle<prof::NumeroEtablissementVS<>, prof::ms::TXiEtablissement>>,
           prof::Commentaire<prof::TTexte<255>>, prof::NumeroInsee<prof::TTexte<13>>,
           prof::DateEntreeEchelon<core::TDateTime>, prof::NoteInspection<double>,
-          prof::IdentInspecteur<Cardinal, prof::TOptionnelle<prof::NumeroInspecteur<>, TTableProfesseur::Inspecteur>>,
+          prof::IdentInspecteur<Cardinal,
+                                prof::TOptionnelle<prof::NumeroInspecteur<>, prof::ms::TXiInspecteurPedagogique>>,
           prof::IdentMatierePref<Cardinal, prof::TMatierePref>,
-          prof::IdentAutorisation<Cardinal, prof::TRequise<prof::NumeroAutorisation<>, TTableProfesseur::Autorisation>>,
-          prof::IdentContraintes<Cardinal, prof::TRequise<prof::NumeroContraintes<>, TTableProfesseur::Contraintes>>,
-          prof::IdentCoordonnees<Cardinal,
-                                 prof::TOptionnelle<prof::NumeroCoordonnees<>, TTableProfesseur::Coordonnees>>,
-          prof::IdentAuthentifiant<Cardinal,
-                                   prof::TRequise<prof::NumeroAuthentifiant<>, TTableProfesseur::Authentifiant>>,
+          prof::IdentAutorisation<Cardinal,
+                                  prof::TRequise<prof::NumeroAutorisation<>, prof::ms::TXiAutorisationProfesseur>>,
+          prof::IdentContraintes<Cardinal,
+                                 prof::TRequise<prof::NumeroContraintes<>, prof::ms::TXiContraintesProfesseur>>,
+          prof::IdentCoordonnees<Cardinal, prof::TOptionnelle<prof::NumeroCoordonnees<>, prof::ms::TXiCoordonnees>>,
+          prof::IdentAuthentifiant<Cardinal, prof::TRequise<prof::NumeroAuthentifiant<>, prof::ms::TXiAuthentifiant>>,
           prof::IdentAuthentifiantENT<Cardinal,
-                                      prof::TRequise<prof::NumeroAuthentifiantENT<>, TTableProfesseur::Authentifiant>>,
+                                      prof::TRequise<prof::NumeroAuthentifiantENT<>, prof::ms::TXiAuthentifiant>>,
           prof::IdentAuthentifiantBrisquet<
-              Cardinal, prof::TRequise<prof::NumeroAuthentifiantBrisquet<>, TTableProfesseur::Authentifiant>>,
-          prof::IdentAuthentifiantCAS<
-              Cardinal, prof::TOptionnelle<prof::NumeroAuthentifiantCAS<>, TTableProfesseur::Authentifiant>>,
+              Cardinal, prof::TRequise<prof::NumeroAuthentifiantBrisquet<>, prof::ms::TXiAuthentifiant>>,
+          prof::IdentAuthentifiantCAS<Cardinal,
+                                      prof::TOptionnelle<prof::NumeroAuthentifiantCAS<>, prof::ms::TXiAuthentifiant>>,
           prof::NomJeuneFille<prof::TTexte<30>>,
-          prof::IdentGrade<Cardinal, prof::TOptionnelle<prof::NumeroGrade<>, TTableProfesseur::Grade>>,
+          prof::IdentGrade<Cardinal, prof::TOptionnelle<prof::NumeroGrade<>, prof::ms::TXiGrade>>,
           prof::EchelonGrade<Cardinal>,
           prof::IdentModaliteAffectation<
-              Cardinal, prof::TOptionnelle<prof::NumeroModaliteAffectation<>, TTableProfesseur::ModaliteAffectation>>,
-          prof::IdentModaliteService<
-              Cardinal, prof::TOptionnelle<prof::NumeroModaliteService<>, TTableProfesseur::ModaliteService>>,
-          prof::IdentFonctionProf<Cardinal,
-                                  prof::TOptionnelle<prof::NumeroFonctionProf<>, TTableProfesseur::FonctionProf>>,
+              Cardinal, prof::TOptionnelle<prof::NumeroModaliteAffectation<>, prof::ms::TXiModaliteAffectation>>,
+          prof::IdentModaliteService<Cardinal,
+                                     prof::TOptionnelle<prof::NumeroModaliteService<>, prof::ms::TXiModaliteService>>,
+          prof::IdentFonctionProf<Cardinal, prof::TOptionnelle<prof::NumeroFonctionProf<>, prof::ms::TXiFonctionProf>>,
           prof::IdentNatureSupport<Cardinal,
-                                   prof::TOptionnelle<prof::NumeroNatureSupport<>, TTableProfesseur::NatureSupport>>,
+                                   prof::TOptionnelle<prof::NumeroNatureSupport<>, prof::ms::TXiNatureSupport>>,
           prof::IdentDisciplineRecrut<Cardinal,
-                                      prof::TOptionnelle<prof::NumeroDisciplineRecrut<>, TTableProfesseur::Discipline>>,
+                                      prof::TOptionnelle<prof::NumeroDisciplineRecrut<>, prof::ms::TXiDiscipline>>,
           prof::Support<model::shared::TypeSupport>, prof::DateGrade<core::TDateTime>,
           prof::DateAffectation<core::TDateTime>, prof::DateInspection<core::TDateTime>,
           prof::NumeroGeneration<Cardinal>, prof::NUMEN<prof::TTexte<16>>, prof::ParametresInternet<prof::TTexte<255>>,
@@ -258,11 +241,10 @@ struct TypeNetProfesseurZKTAvant1600
                            TGroupe<Cardinal, prof::JoursEcourtesAuPlusTotGarantis, prof::NombreHeuresEcourteesAuPlusTot,
                                    prof::JoursEcourtesAuPlusTardGarantis, prof::NombreHeuresEcourteesAuPlusTard>,
                            prof::JoursConcernesDemiPension<core::Byte>>,
-             TAutreRegle<prof::IdentCivilite<>, prof::TAncienne<&prof::CiviliteAncienne>>,
-             TAutreRegle<prof::IdentDiscipline<>, prof::TAncienne<&prof::DisciplineZKT>>,
-             TAutreRegle<prof::IdentEtablissementVS<>, prof::TAncienne<&prof::EtablissementZKT>>,
-             TAutreRegle<prof::IdentAutorisation<>, prof::TAncienne<&prof::Profil1>>,
-             TRetire<prof::IdentAutorisation<>>,
+             TAutreRegle<prof::IdentCivilite<>, TLuPar<&prof::CiviliteAncienne>>,
+             TAutreRegle<prof::IdentDiscipline<>, TLuPar<&prof::DisciplineZKT>>,
+             TAutreRegle<prof::IdentEtablissementVS<>, TLuPar<&prof::EtablissementZKT>>,
+             TAutreRegle<prof::IdentAutorisation<>, TLuPar<&prof::Profil1>>, TRetire<prof::IdentAutorisation<>>,
              TRetireNonLu<prof::TApresLesProfils, prof::NumeroGeneration<>, prof::TApresLaGeneration>> {};
 // Before 15.0: aligned, ANSI texts, no service done.
 struct TypeNetProfesseurZKTAvant1500
@@ -299,18 +281,19 @@ struct TypeNetProfesseurVLQAvant12_0_0
                       prof::Commentaire, prof::NumeroInsee, prof::DateEntreeEchelon, prof::NoteInspection,
                       prof::IdentInspecteur, prof::IdentMatierePref, prof::IdentAutorisation>,
               prof::TApresLesProfils, prof::TApresLaGeneration>,
-          TAjoutesApres<prof::Ident<>, prof::IdentAutorisation<Cardinal, prof::TAncienne<&prof::ProfilAvant12>>>,
-          TAutreRegle<prof::IdentCivilite<>, prof::TAncienne<&prof::CiviliteAncienne>>,
-          TAjoutesApres<prof::NumeroGeneration<>, prof::MotDePasse<core::TypeMotDePasseCrypte>,
-                        TGroupe<core::Byte, prof::MasquerMDP, prof::Historique>, prof::IdentInfosProfesseur<Cardinal>,
-                        prof::IdentDiscipline<
-                            Cardinal, prof::TOptionnelle<prof::NumeroDiscipline<>, TTableProfesseur::Discipline>>>> {};
+          TAjoutesApres<prof::Ident<>, prof::IdentAutorisation<Cardinal, TLuPar<&prof::ProfilAvant12>>>,
+          TAutreRegle<prof::IdentCivilite<>, TLuPar<&prof::CiviliteAncienne>>,
+          TAjoutesApres<
+              prof::NumeroGeneration<>, prof::MotDePasse<core::TypeMotDePasseCrypte>,
+              TGroupe<core::Byte, prof::MasquerMDP, prof::Historique>, prof::IdentInfosProfesseur<Cardinal>,
+              prof::IdentDiscipline<Cardinal, prof::TOptionnelle<prof::NumeroDiscipline<>, prof::ms::TXiDiscipline>>>> {
+};
 // Before 11.0.0: aligned, ANSI names, the password in its old 16-byte form,
 // the profile required.
 struct TypeNetProfesseurVLQAvant11_0_0
     : TAvant<TypeNetProfesseurVLQAvant12_0_0, 92,
              TAutreRegle<prof::IdentAutorisation<>,
-                         prof::TRequise<prof::NumeroAutorisation<>, TTableProfesseur::Autorisation>>,
+                         prof::TRequise<prof::NumeroAutorisation<>, prof::ms::TXiAutorisationProfesseur>>,
              TRetype<prof::Nom<TTexteAnsi<31>>>, TRetype<prof::Prenom<TTexteAnsi<17>>>,
              TRetype<prof::MotDePasse<core::TypeMotDePasseCrypteAV11_0_0>>, TAligne> {};
 // The teacher edition's before 11.0.0: an extraction flag (not carried), a
@@ -328,14 +311,14 @@ class TNetProfesseur : public TNetXiQdrDisposition<TypeProfesseur, TypeNetProfes
   using TNetXiQdrDisposition::TNetXiQdrDisposition;
 };
 
-// Another reader's tables: an old layout's reader's (NetXiQdr_ProfesseurAncien.h),
-// else the base's.
-TXiClientServeur_* TableDuProfesseurAncien(const TNetXiQdr& ANet, TTableProfesseur ATable);
-TXiClientServeur_* TableDeLaBase(const TBaseXi* ABaseXi, TTableProfesseur ATable);
-inline TXiClientServeur_* TableDuProfesseur(const TNetXiQdr& ANet, TTableProfesseur ATable) {
-  if (typeid(ANet) == typeid(TNetProfesseur))
-    return static_cast<const TNetProfesseur&>(ANet).Table(ANet.BaseXi(), ATable);
-  return TableDuProfesseurAncien(ANet, ATable);
+// The tables an old layout's reader keeps (NetXiQdr_ProfesseurAncien.h),
+// nullptr for another reader.
+const TTablesDuProfesseur* TablesDuProfesseurAncien(const TNetXiQdr& ANet);
+template <class Xi>
+Xi* TableDuProfesseur(const TNetXiQdr& ANet) {
+  if (typeid(ANet) == typeid(TNetProfesseur)) return static_cast<const TNetProfesseur&>(ANet).Table<Xi>(ANet.BaseXi());
+  if (const TTablesDuProfesseur* lecture = TablesDuProfesseurAncien(ANet)) return lecture->Table<Xi>(ANet.BaseXi());
+  return ANet.BaseXi() ? ANet.BaseXi()->template GetTable<Xi>() : nullptr;
 }
 
 // The stored-format class of the teachers for a base of AVersion written by

@@ -37,12 +37,6 @@ void AjouterErreurConversion(const char16_t* AMessage, TRef<core::IErreur>& AErr
   core::AjouterAErreur(core::NouvelleErreur(AMessage), AErreur, kPbConversion);
 }
 
-// A text cut to the capacity of the current field.
-template <int N>
-core::_TYPE_CHAINE_COURTE<N> Tronque(const String& ATexte) {
-  return core::_TYPE_CHAINE_COURTE<N>(ATexte);  // keeps the first N code units
-}
-
 // A row made locally (CreerCS) under the table's next ident.
 template <class Xi, class Row>
 Cardinal CreerLocalement(Xi* ATable, Row& ALigne) {
@@ -74,13 +68,13 @@ const TLectureProfesseursAnciens* LectureAncienne(const TNetXiQdr& ANet) {
 
 namespace prof {
 void CiviliteAncienne(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
-  auto* civilites = static_cast<ms::TXiCivilite*>(TableDuProfesseur(ANet, TTableProfesseur::Civilite));
+  auto* civilites = TableDuProfesseur<ms::TXiCivilite>(ANet);
   const Cardinal n = IdentEnNumeroDeserialisation(civilites, AIdent, false, ANet.Xi(), AErreur);
   if (civilites && civilites->LaCiviliteNeCorrespondPasALaCiviliteVide(n)) X.NumeroCivilite = n;
 }
 
 void DisciplineZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
-  auto* disciplines = static_cast<ms::TXiDiscipline*>(TableDuProfesseur(ANet, TTableProfesseur::Discipline));
+  auto* disciplines = TableDuProfesseur<ms::TXiDiscipline>(ANet);
   const Cardinal discipline = IdentEnNumeroDeserialisation(disciplines, AIdent, true, ANet.Xi(), AErreur);
   if (!disciplines || discipline != disciplines->NumeroAncienArticleVideZKT()) X.NumeroDiscipline = discipline;
 }
@@ -93,13 +87,13 @@ void EtablissementZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X,
                                  : dictionnaire
                                      ? dictionnaire->Translater(kTranslateurEtablissementVSAvantMarvix, AIdent)
                                      : 0;
-  X.NumeroEtablissementVS = IdentEnNumeroDeserialisation(TableDuProfesseur(ANet, TTableProfesseur::Etablissement),
-                                                         etablissement, false, ANet.Xi(), AErreur);
+  X.NumeroEtablissementVS = IdentEnNumeroDeserialisation(TableDuProfesseur<ms::TXiEtablissement>(ANet), etablissement,
+                                                         false, ANet.Xi(), AErreur);
 }
 
 namespace {
 ms::TXiAutorisationProfesseur* Profils(const TNetXiQdr& ANet) {
-  return static_cast<ms::TXiAutorisationProfesseur*>(TableDuProfesseur(ANet, TTableProfesseur::Autorisation));
+  return TableDuProfesseur<ms::TXiAutorisationProfesseur>(ANet);
 }
 }  // namespace
 
@@ -159,8 +153,7 @@ Cardinal TNetProfesseurAncien<Stored>::CreerAuthentifiant(const TRef<mc::IServic
   // are replaced at once: made once, and dated for each row as it would be.
   if (!FAuthentifiantInitial) {
     FAuthentifiantInitial.emplace();
-    if (auto* table = TableDe<ms::TXiAuthentifiant>(TTableProfesseur::Authentifiant))
-      table->InitialiserArticle(*FAuthentifiantInitial);
+    if (auto* table = TableDe<ms::TXiAuthentifiant>()) table->InitialiserArticle(*FAuthentifiantInitial);
   }
   ms::TypeAuthentifiant a = *FAuthentifiantInitial;
   a.DateModifMDP = platform::HorlogeCourante().Maintenant();
@@ -193,7 +186,7 @@ void TNetProfesseurAncien<Stored>::LireInfosProfesseur(Cardinal AIdentInfos, Typ
     return;
   }
   // Logins still marked for renewal get a fresh initial one.
-  auto* authentifiants = TableDe<ms::TXiAuthentifiant>(TTableProfesseur::Authentifiant);
+  auto* authentifiants = TableDe<ms::TXiAuthentifiant>();
   const auto service = ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi);
   for (const Cardinal n : {ligne->NumeroAuthentifiant, ligne->NumeroAuthentifiantENT, ligne->NumeroAuthentifiantCAS}) {
     const ms::TypeAuthentifiant* lu = authentifiants && n != 0 ? authentifiants->Lire(n) : nullptr;
@@ -209,12 +202,12 @@ void TNetProfesseurAncien<Stored>::LireInfosProfesseur(Cardinal AIdentInfos, Typ
   X.NumeroAuthentifiantENT = ligne->NumeroAuthentifiantENT;
   X.NumeroAuthentifiantCAS = ligne->NumeroAuthentifiantCAS;
   X.NumeroCoordonnees = ligne->NumeroCoordonnees;
-  X.NUMEN = Tronque<16>(ligne->NUMEN);
-  X.ParametresInternet = Tronque<255>(ligne->ParametresInternet);
+  X.NUMEN = ligne->NUMEN;  // the texts cut to the row's capacity
+  X.ParametresInternet = ligne->ParametresInternet;
   X.DestinataireInfosGenerales = ligne->DestinataireInfosGenerales;
   X.DestinataireInfosParent = ligne->DestinataireInfosParents;
   X.ConsultationCDTAutorisee = ligne->ConsultationCDTAutorisee;
-  X.CodeProfesseur = Tronque<30>(ligne->CodeProfesseur);
+  X.CodeProfesseur = ligne->CodeProfesseur;
   X.DateDerniereTentativeAuthentification = ligne->DateDerniereTentativeAuthentification;
   X.TentativeConnexionCompteAvecEchec = ligne->TentativeConnexionCompteAvecEchec;
 }
@@ -229,7 +222,7 @@ TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stor
     // The rows the old row carried; a failure ends this block, unreported.
     try {
       ms::TypeContraintesProfesseur c;
-      auto* contraintes = TableDe<ms::TXiContraintesProfesseur>(TTableProfesseur::Contraintes);
+      auto* contraintes = TableDe<ms::TXiContraintesProfesseur>();
       if (contraintes) contraintes->InitialiserArticle(c);
       CopierChamps<prof::TravailEnDemiJournee<>, prof::MaxHeuresParJour<>, prof::MaxHeuresMatin<>,
                    prof::MaxHeuresApresMidi<>, prof::MaxMatinsTravailles<>, prof::MaxApresMidisTravailles<>,
@@ -245,7 +238,7 @@ TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stor
       const bool accepteSMS = ValeurChamp<prof::AccepteSMS<>>(N) != 0;
       if (!email.empty() || accepteSMS) {
         ms::TypeCoordonnees k;
-        auto* coordonnees = TableDe<ms::TXiCoordonnees>(TTableProfesseur::Coordonnees);
+        auto* coordonnees = TableDe<ms::TXiCoordonnees>();
         if (coordonnees) coordonnees->InitialiserArticle(k);
         k.SMSAutorise = accepteSMS;
         k.EMail = email;
@@ -315,7 +308,7 @@ TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stor
     if (!erreur) {
       try {
         ms::TypeContraintesProfesseur c;
-        auto* contraintes = TableDe<ms::TXiContraintesProfesseur>(TTableProfesseur::Contraintes);
+        auto* contraintes = TableDe<ms::TXiContraintesProfesseur>();
         if (contraintes) contraintes->InitialiserArticle(c);
         X.NumeroContraintes = CreerLocalement(contraintes, c);
         if (X.NumeroContraintes == 0)
@@ -332,10 +325,7 @@ TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stor
 QUORVEL_PROFESSEURS_ANCIENS(QUORVEL_INSTANCE_)
 #undef QUORVEL_INSTANCE_
 
-TXiClientServeur_* TableDuProfesseurAncien(const TNetXiQdr& ANet, TTableProfesseur ATable) {
-  const TLectureProfesseursAnciens* lecture = LectureAncienne(ANet);
-  return lecture ? lecture->Table(ANet.BaseXi(), ATable) : TableDeLaBase(ANet.BaseXi(), ATable);
-}
+const TTablesDuProfesseur* TablesDuProfesseurAncien(const TNetXiQdr& ANet) { return LectureAncienne(ANet); }
 
 // ---- converters ----
 

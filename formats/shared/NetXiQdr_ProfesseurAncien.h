@@ -122,8 +122,8 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored>, publi
   // login queries: found once per read (the in-memory base's tables do not
   // change while it lives).
   template <class Xi>
-  Xi* TableDe(TTableProfesseur ATable) {
-    return static_cast<Xi*>(this->Table(this->FBaseXi, ATable));
+  Xi* TableDe() {
+    return this->template Table<Xi>(this->FBaseXi);
   }
   model::queries::TRequetesAuthentifiant* Requetes();
 
@@ -133,14 +133,9 @@ class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored>, publi
   std::optional<model::shared::TypeAuthentifiant> FAuthentifiantInitial;
 };
 
-#define QUORVEL_PROFESSEUR_ANCIEN_(S)                                           \
-  extern template class TNetProfesseurAncien<TypeNetProfesseur##S>;             \
-  class TNetProfesseur##S : public TNetProfesseurAncien<TypeNetProfesseur##S> { \
-    QUORVEL_CLASSE(TNetProfesseur##S, TNetXiQdr)                                \
-                                                                                \
-   public:                                                                      \
-    using TNetProfesseurAncien::TNetProfesseurAncien;                           \
-  };
+#define QUORVEL_PROFESSEUR_ANCIEN_(S)                               \
+  extern template class TNetProfesseurAncien<TypeNetProfesseur##S>; \
+  QUORVEL_NET_QDR_CLASSE(TNetProfesseur##S, TNetProfesseurAncien<TypeNetProfesseur##S>)
 QUORVEL_PROFESSEURS_ANCIENS(QUORVEL_PROFESSEUR_ANCIEN_)
 #undef QUORVEL_PROFESSEUR_ANCIEN_
 
