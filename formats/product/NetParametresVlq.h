@@ -26,19 +26,28 @@
 #include "formats/shared/NetParametresQdr.h"
 #include "model/params/ParametresQdr_Grille.h"
 
+// The product's sets in their blocks' order, the single-teacher edition's
+// last: model::params::TParametresX, stored as "X" in capitals with record
+// TypeNetParametresXVlq, and whether earlier writers stored it without its
+// record.
+#define QUORVEL_BLOCS_PARAMETRES_VLQ(F)  \
+  F(Configuration, CONFIGURATION, false) \
+  F(Zkt, ZKT, false)                     \
+  F(LibelleHeure, LIBELLEHEURE, false)   \
+  F(Absence, ABSENCE, false)             \
+  F(Brevet, BREVET, false)               \
+  F(Export, EXPORT, false)               \
+  F(Notation, NOTATION, false)           \
+  F(Impression, IMPRESSION, false)       \
+  F(Propriete, PROPRIETE, false)         \
+  F(Identite, IDENTITE, false)           \
+  F(Monoposte, MONOPOSTE, true)          \
+  F(Brisquet, BRISQUET, false)
+
 namespace model::params {
-class TParametresConfiguration;
-class TParametresLibelleHeure;
-class TParametresNotation;
-class TParametresPropriete;
-class TParametresBrisquet;
-class TParametresZkt;
-class TParametresAbsence;
-class TParametresBrevet;
-class TParametresExport;
-class TParametresImpression;
-class TParametresIdentite;
-class TParametresMonoposte;
+#define QUORVEL_DECLARER_SET_VLQ_(X, NOM, SansRecord) class TParametres##X;
+QUORVEL_BLOCS_PARAMETRES_VLQ(QUORVEL_DECLARER_SET_VLQ_)
+#undef QUORVEL_DECLARER_SET_VLQ_
 }  // namespace model::params
 
 namespace formats::product {
@@ -277,32 +286,25 @@ QUORVEL_DECRIRE_RECORD(TypeNetParametresMonoposteVlq, MotDePasseConsult1, MotDeP
 
 // ---- how a set and its record meet ----
 
-// For each set: its stored name, its record, the record of its values
-// (Extraire) and the values of a record, through the setters (Appliquer).
+// For each set: its stored name, its record, whether earlier writers stored
+// the block without it, and the one field list Champs(sens, record, set)
+// that extracts the record of the set's values (TVersStocke) and applies a
+// record through the setters (TVersLigne), refusing a bad one first.
 template <class Set>
 struct TBlocParametresVlq;
 
-#define QUORVEL_BLOC_PARAMETRES_VLQ(Set, ANom, Record)                 \
-  template <>                                                         \
-  struct TBlocParametresVlq<Set> {                                    \
-    using Enregistrement = Record;                                    \
-    static constexpr const char16_t* Nom = ANom;                      \
-    static Record Extraire(const Set& AParametres);                   \
-    static void Appliquer(Set& AParametres, const Record& AValeurs);  \
+#define QUORVEL_BLOC_PARAMETRES_VLQ_(X, NOM, SansRecord)     \
+  template <>                                                \
+  struct TBlocParametresVlq<model::params::TParametres##X> { \
+    using Ensemble = model::params::TParametres##X;          \
+    using Enregistrement = TypeNetParametres##X##Vlq;        \
+    static constexpr const char16_t* Nom = u"" #NOM;         \
+    static constexpr bool kAutrefoisSansRecord = SansRecord; \
+    template <class Sens, class R, class S>                  \
+    static void Champs(const Sens&, R&, S&);                 \
   };
-
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresConfiguration, u"CONFIGURATION", TypeNetParametresConfigurationVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresZkt, u"ZKT", TypeNetParametresZktVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresLibelleHeure, u"LIBELLEHEURE", TypeNetParametresLibelleHeureVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresAbsence, u"ABSENCE", TypeNetParametresAbsenceVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresBrevet, u"BREVET", TypeNetParametresBrevetVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresExport, u"EXPORT", TypeNetParametresExportVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresNotation, u"NOTATION", TypeNetParametresNotationVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresImpression, u"IMPRESSION", TypeNetParametresImpressionVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresPropriete, u"PROPRIETE", TypeNetParametresProprieteVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresIdentite, u"IDENTITE", TypeNetParametresIdentiteVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresMonoposte, u"MONOPOSTE", TypeNetParametresMonoposteVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresBrisquet, u"BRISQUET", TypeNetParametresBrisquetVlq)
+QUORVEL_BLOCS_PARAMETRES_VLQ(QUORVEL_BLOC_PARAMETRES_VLQ_)
+#undef QUORVEL_BLOC_PARAMETRES_VLQ_
 
 // What every product block does with its record.
 class TNetParametresVlqBase : public formats::shared::TNetParametresBaseMarvix {
@@ -329,30 +331,15 @@ class TNetParametresVlqBase : public formats::shared::TNetParametresBaseMarvix {
   bool FAutrefoisSansRecord;
 };
 
-// The blocks once written without their record.
-template <class Set>
-inline constexpr bool kBlocAutrefoisSansRecordVlq = false;
-template <>
-inline constexpr bool kBlocAutrefoisSansRecordVlq<model::params::TParametresMonoposte> = true;
-
+// Set's block; its members are instantiated for the product's sets only.
 template <class Set>
 class TNetParametresVlq : public TNetParametresVlqBase {
  public:
-  using Bloc = TBlocParametresVlq<Set>;
-  using Record = typename Bloc::Enregistrement;
-  TNetParametresVlq(core::IInterface* ANetBase, Set* AParametres)
-      : TNetParametresVlqBase(ANetBase, Bloc::Nom, AParametres, core::DescriptionDe<Record>(),
-                              kBlocAutrefoisSansRecordVlq<Set>),
-        FParametres(AParametres) {}
-  Set* Parametres() const { return FParametres; }
+  TNetParametresVlq(core::IInterface* ANetBase, Set* AParametres);
 
  protected:
-  void Extraire(void* AEnregistrement) const override {
-    *static_cast<Record*>(AEnregistrement) = Bloc::Extraire(*FParametres);
-  }
-  void Appliquer(const void* AEnregistrement) override {
-    Bloc::Appliquer(*FParametres, *static_cast<const Record*>(AEnregistrement));
-  }
+  void Extraire(void* AEnregistrement) const override;
+  void Appliquer(const void* AEnregistrement) override;
   Set* FParametres;
 };
 
