@@ -100,9 +100,12 @@ constexpr bool kLecture = std::is_same_v<Sens, TVersLigne>;
 
 // Read, a record whose ordinal field X is above Dernier is refused, before
 // any value reaches the set.
-#define QUORVEL_ORDINAL_VLQ_(X, Dernier) \
-  if constexpr (kLecture<Sens>)          \
-    if (static_cast<Integer>(r.X) > static_cast<Integer>(Dernier)) RefuserOrdinal(u"" #X, r.X);
+template <class Sens, class V>
+void Ordinal(const Sens&, V AValeur, Integer ADernier, const char16_t* AChamp) {
+  if constexpr (kLecture<Sens>)
+    if (static_cast<Integer>(AValeur) > ADernier) RefuserOrdinal(AChamp, AValeur);
+}
+#define QUORVEL_ORDINAL_VLQ_(X, Dernier) Ordinal(s, r.X, Dernier, u"" #X)
 
 // Set X's block: its instantiations and the body of its field list over
 // the direction s, the record r and the set P (NetTableQdr_Commun.h).
@@ -143,7 +146,8 @@ QUORVEL_CHAMPS_BLOC_VLQ_(Configuration) {
   s.Groupe(P, &C::SuspensionImport, &C::SetSuspensionImport, [&](const auto& g, auto&& d) {
     g(r.DateFinSuspensionImport, d.DateFinSuspensionImport);
     for (size_t i = 0; i < 2; ++i) {
-      QUORVEL_MEMES_CHAMPS(g, r.CreneauxSuspensionImport[i], d.CreneauxSuspensionImport[i], Actif, HeureDebut, HeureFin)
+      QUORVEL_MEMES_CHAMPS(g, r.CreneauxSuspensionImport[i], d.CreneauxSuspensionImport[i],
+                           QUORVEL_NOMS_VLQ(QUORVEL_CRENEAU_SUSPENSION_VLQ))
     }
   });
   QUORVEL_PROPRIETES(s, r, P, C, NumeroCourrier, GestionEntrepriseActive, GestionENTActive, GestionAppelsNonFaits,
@@ -168,19 +172,18 @@ QUORVEL_CHAMPS_BLOC_VLQ_(LibelleHeure) {
   s.Groupe(P, &Ensemble::LibelleHeures, &Ensemble::SetLibelleHeures, [&](const auto& g, auto&& l) {
     for (size_t p = 0; p < l.size(); ++p)
       for (size_t i = 0; i < l[p].size(); ++i) {
-        QUORVEL_MEMES_CHAMPS(g, r.LibelleHeures[p][i], l[p][i], StrHeure, Heure, VisibleEcran, VisibleImpression)
+        QUORVEL_MEMES_CHAMPS(g, r.LibelleHeures[p][i], l[p][i], QUORVEL_NOMS_VLQ(QUORVEL_INFOS_HEURE_VLQ))
       }
   });
 }
 
 // ---- NOTATION ----
 
-QUORVEL_CHAMPS_BLOC_VLQ_(Notation){
-    QUORVEL_ORDINAL_VLQ_(GenreHyperNoteParDefaut, mp::kDernierGenreHyperNote)
-        QUORVEL_ORDINAL_VLQ_(NotationParDefaut, mp::kDernierGenreNotation)
-            QUORVEL_PROPRIETES(s, r, P, Ensemble, GenreHyperNoteParDefaut, EcartHyperNoteHaut, EcartHyperNoteBas,
-                               AfficherMoyenneGenerale, ResultatAfficherRegroupement, NotationParDefaut,
-                               BaremeServiceNotation, TableauTailleMaxAppreciation)}
+QUORVEL_CHAMPS_BLOC_VLQ_(Notation) {
+  QUORVEL_ORDINAL_VLQ_(GenreHyperNoteParDefaut, mp::kDernierGenreHyperNote);
+  QUORVEL_ORDINAL_VLQ_(NotationParDefaut, mp::kDernierGenreNotation);
+  QUORVEL_PROPRIETES(s, r, P, Ensemble, QUORVEL_NOMS_VLQ(QUORVEL_NOTATION_VLQ))
+}
 
 // ---- PROPRIETE ----
 
@@ -328,8 +331,8 @@ TRef<core::IErreur> TNetParametresBrisquet::LireNetArticlesSupprimes() {
 QUORVEL_CHAMPS_BLOC_VLQ_(Zkt) {
   using Z = Ensemble;
   using M = mp::TMethodesEnsembleMessagesDAlerteImportAutoZkt;
-  QUORVEL_ORDINAL_VLQ_(FrequenceDActivation, mp::kDerniereFrequenceDActivation)
-  QUORVEL_ORDINAL_VLQ_(ImportAutomatiqueDe, mp::kDernierImportAutomatique)
+  QUORVEL_ORDINAL_VLQ_(FrequenceDActivation, mp::kDerniereFrequenceDActivation);
+  QUORVEL_ORDINAL_VLQ_(ImportAutomatiqueDe, mp::kDernierImportAutomatique);
   QUORVEL_PROPRIETES(s, r, P, Z, TablePeriodeNotation)
   s.Groupe(P, &Z::ParametresLectureAutoZkT, &Z::SetParametresLectureAutoZkT, [&](const auto& g, auto&& l) {
     QUORVEL_MEMES_CHAMPS(g, r, l, FrequenceDActivation, HeureImport, IntervalleDImport, RepertoireDeLecture,
@@ -362,7 +365,7 @@ QUORVEL_CHAMPS_BLOC_VLQ_(Impression) {
 // ---- IDENTITE ----
 
 QUORVEL_CHAMPS_BLOC_VLQ_(Identite) {
-  QUORVEL_ORDINAL_VLQ_(AlignementTexte, mp::kDernierAlignementTexte)
+  QUORVEL_ORDINAL_VLQ_(AlignementTexte, mp::kDernierAlignementTexte);
   // The pictures as their bytes; a damaged one is read as none, journalled,
   // rather than failing the base.
   if constexpr (kLecture<Sens>) {
@@ -402,7 +405,7 @@ QUORVEL_CHAMPS_BLOC_VLQ_(Absence) {
 
 // The thresholds are set one kind of automatic assignment at a time.
 QUORVEL_CHAMPS_BLOC_VLQ_(Brevet) {
-  QUORVEL_ORDINAL_VLQ_(ArrondiGeneral, mp::kDernierArrondi)
+  QUORVEL_ORDINAL_VLQ_(ArrondiGeneral, mp::kDernierArrondi);
   QUORVEL_PROPRIETES(s, r, P, Ensemble, ArrondiGeneral)
   if constexpr (kLecture<Sens>) {
     P.SetSeuilAffectationMaitrise(mp::TypeGenreAffectationAuto::Aff_Auto_MaitriseA2, r.SeuilAffectationMaitrise[0]);
@@ -413,9 +416,10 @@ QUORVEL_CHAMPS_BLOC_VLQ_(Brevet) {
   QUORVEL_PROPRIETES(s, r, P, Ensemble, MasquerMatiereHistoireDesArts)
 }
 
-QUORVEL_CHAMPS_BLOC_VLQ_(Export){
-    QUORVEL_ORDINAL_VLQ_(OptionExportMMNonCalculees, mp::kDerniereOptionExportMMNonCalculees)
-        QUORVEL_PROPRIETES(s, r, P, Ensemble, OptionExportMMNonCalculees, OptionExportMMFacultative)}
+QUORVEL_CHAMPS_BLOC_VLQ_(Export) {
+  QUORVEL_ORDINAL_VLQ_(OptionExportMMNonCalculees, mp::kDerniereOptionExportMMNonCalculees);
+  QUORVEL_PROPRIETES(s, r, P, Ensemble, QUORVEL_NOMS_VLQ(QUORVEL_EXPORT_VLQ))
+}
 
 // ---- single station ----
 
@@ -424,9 +428,7 @@ QUORVEL_CHAMPS_BLOC_VLQ_(Monoposte) {
   // The stored record and the set's value hold the same fields.
   const auto fonctionnalites = [](auto& AFonctionnalites) {
     return [&](const auto& g, auto&& f) {
-      QUORVEL_MEMES_CHAMPS(g, AFonctionnalites, f, InfosEleves, Absences, HyperNotes, Bulletins, Orientations,
-                           Impressions, ImprBulletins, Statistiques, AbsencesSemaineEnCours, NbSemainesAvant,
-                           NbSemainesApres, PunitionsEtSanctions, Fct_Inutilisee2, Fct_Inutilisee3)
+      QUORVEL_MEMES_CHAMPS(g, AFonctionnalites, f, QUORVEL_NOMS_VLQ(QUORVEL_FONCTIONNALITES_CONSULT_VLQ))
     };
   };
   QUORVEL_PROPRIETES(s, r, P, M, MotDePasseConsult1, MotDePasseConsult2)
@@ -510,8 +512,8 @@ TNetParametresBrisquet* DeclarerNetParametresBrisquetVlq(TNetBaseVlq& ABase) {
 namespace {
 
 objectdb::TNetParametresBase& BlocControle(TNetBaseVlq& ABase, const String& ANom) {
-  auto* donnee =
-      dynamic_cast<objectdb::TNetDonneeParametresBase*>(ABase.GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase));
+  auto* donnee = dynamic_cast<objectdb::TNetDonneeParametresBase*>(
+      ABase.GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase));
   objectdb::TNetParametresBase* bloc = donnee ? donnee->GetParametre(ANom) : nullptr;
   if (!bloc) throw std::logic_error("the product base lacks the parameter block " + platform::U8(ANom));
   return *bloc;
@@ -520,9 +522,9 @@ objectdb::TNetParametresBase& BlocControle(TNetBaseVlq& ABase, const String& ANo
 }  // namespace
 
 std::vector<String> BlocsControleVlq(bool ABrisquet) {
-  std::vector<String> r = {u"GRL",          u"CONFIGURATION", u"CTCT",     u"ZKT",      u"ANNEE",
-                           u"LIBELLEHEURE", u"ABSENCE",       u"BREVET",   u"EXPORT",   u"NOTATION",
-                           u"IMPRESSION",   u"PROPRIETE",     u"IDENTITE", u"MONOPOSTE"};
+  std::vector<String> r = {u"GRL",    u"CONFIGURATION", u"CTCT",       u"ZKT",       u"ANNEE",
+                           u"LIBELLEHEURE", u"ABSENCE",  u"BREVET",     u"EXPORT",    u"NOTATION",
+                           u"IMPRESSION",   u"PROPRIETE", u"IDENTITE",  u"MONOPOSTE"};
   if (ABrisquet) r.push_back(u"BRISQUET");
   return r;
 }
