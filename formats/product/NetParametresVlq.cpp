@@ -451,15 +451,18 @@ S* SetDe(objectdb::TBaseXi& ABase) {
   throw std::logic_error("the product's in-memory base lacks one of its parameter sets");
 }
 
+// Set's block of class Bloc, over AXi's set, added to ADonnee.
+template <class Bloc, class Set>
+Bloc* AjouterBloc(TNetBaseVlq& ABase, objectdb::TBaseXi& AXi, objectdb::TNetDonneeParametresBase& ADonnee) {
+  auto bloc = core::Creer<Bloc>(static_cast<objectdb::INetBaseDonnees*>(&ABase), SetDe<Set>(AXi));
+  Bloc* r = bloc.get();
+  ADonnee.AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(bloc.release()));
+  return r;
+}
 // The property set's block also fills the base file's volume facts.
 template <class Set>
-struct TNetBlocVlq {
-  using Type = TNetParametresVlq<Set>;
-};
-template <>
-struct TNetBlocVlq<mp::TParametresPropriete> {
-  using Type = TNetParametresPropriete;
-};
+using TNetBlocVlq =
+    std::conditional_t<std::is_same_v<Set, mp::TParametresPropriete>, TNetParametresPropriete, TNetParametresVlq<Set>>;
 template <class Set>
 constexpr bool kBrisquetSeulement = std::is_same_v<Set, mp::TParametresBrisquet>;
 // AFaire.operator()<Set>() for each set in its block's order.
@@ -489,12 +492,8 @@ const std::vector<TBlocRegistreVlq>& RegistreBlocsParametresVlq() {
 void DeclarerBlocsParametresVlq(TNetBaseVlq& ABase, objectdb::TNetDonneeParametresBase& ADonnee) {
   objectdb::TBaseXi* xi = ABase.GetBaseXi();
   if (!xi) throw std::logic_error("the product blocks need the in-memory base attached");
-  core::IInterface* moi = static_cast<objectdb::INetBaseDonnees*>(&ABase);
   PourChaqueSetVlq([&]<class Set>() {
-    if constexpr (!kBrisquetSeulement<Set>) {
-      auto bloc = core::Creer<typename TNetBlocVlq<Set>::Type>(moi, SetDe<Set>(*xi));
-      ADonnee.AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(bloc.release()));
-    }
+    if constexpr (!kBrisquetSeulement<Set>) AjouterBloc<TNetBlocVlq<Set>, Set>(ABase, *xi, ADonnee);
   });
 }
 
@@ -502,18 +501,14 @@ TNetParametresBrisquet* DeclarerNetParametresBrisquetVlq(TNetBaseVlq& ABase) {
   objectdb::TBaseXi* xi = ABase.GetBaseXi();
   TNetDonneeParametresBaseVLQ* donnee = ABase.NetDonneeParametresBaseVLQ();
   if (!xi || !donnee) throw std::logic_error("the edition block needs the in-memory base and PARAMBASE");
-  auto bloc = core::Creer<TNetParametresBrisquet>(static_cast<objectdb::INetBaseDonnees*>(&ABase),
-                                                  SetDe<mp::TParametresBrisquet>(*xi));
-  TNetParametresBrisquet* r = bloc.get();
-  donnee->AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(bloc.release()));
-  return r;
+  return AjouterBloc<TNetParametresBrisquet, mp::TParametresBrisquet>(ABase, *xi, *donnee);
 }
 
 namespace {
 
 objectdb::TNetParametresBase& BlocControle(TNetBaseVlq& ABase, const String& ANom) {
-  auto* donnee = dynamic_cast<objectdb::TNetDonneeParametresBase*>(
-      ABase.GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase));
+  auto* donnee =
+      dynamic_cast<objectdb::TNetDonneeParametresBase*>(ABase.GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase));
   objectdb::TNetParametresBase* bloc = donnee ? donnee->GetParametre(ANom) : nullptr;
   if (!bloc) throw std::logic_error("the product base lacks the parameter block " + platform::U8(ANom));
   return *bloc;
@@ -522,9 +517,9 @@ objectdb::TNetParametresBase& BlocControle(TNetBaseVlq& ABase, const String& ANo
 }  // namespace
 
 std::vector<String> BlocsControleVlq(bool ABrisquet) {
-  std::vector<String> r = {u"GRL",    u"CONFIGURATION", u"CTCT",       u"ZKT",       u"ANNEE",
-                           u"LIBELLEHEURE", u"ABSENCE",  u"BREVET",     u"EXPORT",    u"NOTATION",
-                           u"IMPRESSION",   u"PROPRIETE", u"IDENTITE",  u"MONOPOSTE"};
+  std::vector<String> r = {u"GRL",          u"CONFIGURATION", u"CTCT",     u"ZKT",      u"ANNEE",
+                           u"LIBELLEHEURE", u"ABSENCE",       u"BREVET",   u"EXPORT",   u"NOTATION",
+                           u"IMPRESSION",   u"PROPRIETE",     u"IDENTITE", u"MONOPOSTE"};
   if (ABrisquet) r.push_back(u"BRISQUET");
   return r;
 }
