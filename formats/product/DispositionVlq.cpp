@@ -83,9 +83,7 @@ String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables,
 String EmpreinteDocument(const String& ADocument) {
   const std::string octets = platform::U8(ADocument);
   const auto e = platform::Sha256(octets.data(), octets.size());
-  String r(2 * e.size(), u'\0');
-  platform::EcrireHexa(e.data(), e.size(), false, r.data());
-  return r;
+  return platform::U16(platform::EnHexa(e.data(), e.size()));
 }
 
 const String& EmpreinteDispositionVlq() {
