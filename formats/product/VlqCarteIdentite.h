@@ -89,9 +89,9 @@ class TVlqCarteIdentiteBase : public TVlqCarteIdentite {
 
   // The values of ABaseXiVlq.
   void Calculer(model::queries::TBaseXiVlq& ABaseXiVlq);
-  // Computes the values, then gives the card's text decoded with
-  // AEncodageParDefaut (the byte-order mark kept as its character).
-  String EcrireXML(model::queries::TBaseXiVlq& ABaseXiVlq, core::TEncodage AEncodageParDefaut = core::TEncodage::Utf8);
+  // Computes the values, then gives the card's text (the byte-order mark
+  // kept as its character).
+  String EcrireXML(model::queries::TBaseXiVlq& ABaseXiVlq);
 };
 
 }  // namespace formats::product
