@@ -444,17 +444,14 @@ QUORVEL_CHAMPS_BLOC_VLQ_(Monoposte) {
 
 namespace {
 
-template <class S>
-S* SetDe(objectdb::TBaseXi& ABase) {
-  for (Integer i = 0; i < ABase.NombreParametresBase(); ++i)
-    if (auto* s = dynamic_cast<S*>(ABase.GetParametresBaseParIndice(i))) return s;
-  throw std::logic_error("the product's in-memory base lacks one of its parameter sets");
-}
-
 // Set's block of class Bloc, over AXi's set, added to ADonnee.
 template <class Bloc, class Set>
 Bloc* AjouterBloc(TNetBaseVlq& ABase, objectdb::TBaseXi& AXi, objectdb::TNetDonneeParametresBase& ADonnee) {
-  auto bloc = core::Creer<Bloc>(static_cast<objectdb::INetBaseDonnees*>(&ABase), SetDe<Set>(AXi));
+  Set* set = nullptr;
+  for (Integer i = 0; !set && i < AXi.NombreParametresBase(); ++i)
+    set = dynamic_cast<Set*>(AXi.GetParametresBaseParIndice(i));
+  if (!set) throw std::logic_error("the product's in-memory base lacks one of its parameter sets");
+  auto bloc = core::Creer<Bloc>(static_cast<objectdb::INetBaseDonnees*>(&ABase), set);
   Bloc* r = bloc.get();
   ADonnee.AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(bloc.release()));
   return r;

@@ -64,11 +64,9 @@ class TVlqCarteIdentite : public core::TObjetSerialisable, public virtual core::
   Cardinal NbProfesseurs() const { return FComptes[4]; }
   Cardinal NbClasses() const { return FComptes[5]; }
   Cardinal NbEleves() const { return FComptes[6]; }
-  Cardinal NbDocsJoints() const { return FComptes[7]; }
   Cardinal NbMatieres() const { return FComptes[8]; }
   Cardinal NbGroupes() const { return FComptes[9]; }
   Cardinal NbAnciensEleves() const { return FComptes[10]; }
-  Cardinal NbSanctions() const { return FComptes[11]; }
   Cardinal NbRetards() const { return FComptes[12]; }
   Cardinal NbSuivis() const { return FComptes[13]; }
   Cardinal NbPunitions() const { return FComptes[14]; }
