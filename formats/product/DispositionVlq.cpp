@@ -111,18 +111,11 @@ Integer NombreDe(const String& ATexte) {
 
 // "text [from 2 until 3]" into its text and revisions.
 TLigne LireLigne(const String& ALigne) {
-  TLigne l;
-  if (ALigne.starts_with(u"#+")) {
-    l.Texte = ALigne;
-    l.Note = true;
-    return l;
-  }
+  TLigne l{ALigne};
+  l.Note = ALigne.starts_with(u"#+");
   const size_t crochet = ALigne.rfind(u" [");
-  if (crochet == String::npos || !ALigne.ends_with(u"]")) {
-    l.Texte = ALigne;
-    return l;
-  }
-  l.Texte = ALigne.substr(0, crochet);
+  if (l.Note || crochet == String::npos || !ALigne.ends_with(u"]")) return l;
+  l.Texte.resize(crochet);
   std::vector<String> mots;
   const String marque = ALigne.substr(crochet + 2, ALigne.size() - crochet - 3);
   for (size_t i = 0; i <= marque.size();) {
