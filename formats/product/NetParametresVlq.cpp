@@ -107,11 +107,10 @@ void Ordinal(const Sens&, V AValeur, Integer ADernier, const char16_t* AChamp) {
 }
 #define QUORVEL_ORDINAL_VLQ_(X, Dernier) Ordinal(s, r.X, Dernier, u"" #X)
 
-// Set X's block: its instantiations and the body of its field list over
-// the direction s, the record r and the set P (NetTableQdr_Commun.h).
-#define QUORVEL_CHAMPS_BLOC_VLQ_(X)                     \
-  template class TNetParametresVlq<mp::TParametres##X>; \
-  template <class Sens, class R, class S>               \
+// The body of set X's field list over the direction s, the record r and
+// the set P (NetTableQdr_Commun.h).
+#define QUORVEL_CHAMPS_BLOC_VLQ_(X)       \
+  template <class Sens, class R, class S> \
   void TBlocParametresVlq<mp::TParametres##X>::Champs(const Sens& s, R& r, S& P)
 
 template <class Set>
@@ -237,7 +236,6 @@ void TNetParametresBrisquet::EcrireSuite(core::IFormatter* F) {
   core::TBinaryFormatter& section = *pSection;
   core::TBinaryFormatter& lignes = *pLignes;
   Integer tables = 0;
-  std::vector<uint8_t> contenu;
   for (Integer i = 0; xi && i < xi->NombreTables(); ++i) {
     objectdb::TXiClientServeur_* table = xi->GetTableParIndice(i);
     objectdb::TXiClientServeur_* copies = supprimes.GetArticles(table);
@@ -439,6 +437,10 @@ QUORVEL_CHAMPS_BLOC_VLQ_(Monoposte) {
   s.Groupe(P, &M::FonctionnalitesConsult, &M::SetFonctionnalitesConsult, fonctionnalites(r.FonctionnalitesConsult));
   QUORVEL_PROPRIETES(s, r, P, M, BaseConsultable, NombreEnregistrements)
 }
+
+#define QUORVEL_INSTANCIER_BLOC_VLQ_(X, NOM, SansRecord) template class TNetParametresVlq<mp::TParametres##X>;
+QUORVEL_BLOCS_PARAMETRES_VLQ(QUORVEL_INSTANCIER_BLOC_VLQ_)
+#undef QUORVEL_INSTANCIER_BLOC_VLQ_
 
 // ---- registration ----
 
