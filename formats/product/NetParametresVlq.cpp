@@ -37,17 +37,18 @@ using formats::shared::TVersStocke;
 
 // ---- the common reading and writing ----
 
-TNetParametresVlqBase::TNetParametresVlqBase(core::IInterface* ANetBase, const String& ANom,
-                                             objectdb::TParametresBase* AParametres,
-                                             const core::TDescriptionType& AEnregistrement, bool AAutrefoisSansRecord)
-    : TNetParametresBaseMarvix(ANetBase, ANom, AParametres),
-      FEnregistrement(AEnregistrement),
-      FSerialisateur(core::CreerSerialisateurParametre(&AEnregistrement)),
-      FAutrefoisSansRecord(AAutrefoisSansRecord) {}
+template <class Set>
+TNetParametresVlq<Set>::TNetParametresVlq(core::IInterface* ANetBase, Set* AParametres)
+    : TNetParametresBaseMarvix(ANetBase, TBlocParametresVlq<Set>::Nom, AParametres),
+      FParametres(AParametres),
+      FSerialisateur(
+          core::CreerSerialisateurParametre(&core::DescriptionDe<typename TBlocParametresVlq<Set>::Enregistrement>())) {
+}
 
 // The guard right after the name. A record whose first bytes happen to be
 // the guard's is told apart by the guard that follows it.
-bool TNetParametresVlqBase::SansRecord(core::IFormatter* F) {
+template <class Set>
+bool TNetParametresVlq<Set>::SansRecord(core::IFormatter* F) {
   core::TStream* s = F->GetStream();
   const int64_t debut = s->Position();
   const platform::GardeSortie revenir([&] { s->SetPosition(debut); });
@@ -64,26 +65,31 @@ bool TNetParametresVlqBase::SansRecord(core::IFormatter* F) {
   }
 }
 
-void TNetParametresVlqBase::Lire(core::IFormatter* F) {
+template <class Set>
+void TNetParametresVlq<Set>::Lire(core::IFormatter* F) {
+  using Bloc = TBlocParametresVlq<Set>;
   TNetParametresBaseMarvix::Lire(F);
-  if (FAutrefoisSansRecord && SansRecord(F)) {
+  if (Bloc::kAutrefoisSansRecord && SansRecord(F)) {
     LireCanary(F);
     return;
   }
   core::TSerialisateurParametre& s = *FSerialisateur->SerialisateurNatif();
   core::TConteneurParametre valeur(String(), &s);
   s.Lire(valeur.AdresseValeur(), *F, false);
-  core::NormaliserBooleens(FEnregistrement, valeur.AdresseValeur());
+  core::NormaliserBooleens(core::DescriptionDe<typename Bloc::Enregistrement>(), valeur.AdresseValeur());
   LireSuite(F);
   LireCanary(F);
-  Appliquer(valeur.AdresseValeur());
+  Bloc::Champs(TVersLigne{}, *static_cast<const typename Bloc::Enregistrement*>(valeur.AdresseValeur()), *FParametres);
 }
 
-void TNetParametresVlqBase::Ecrire(core::IFormatter* F) {
+template <class Set>
+void TNetParametresVlq<Set>::Ecrire(core::IFormatter* F) {
+  using Bloc = TBlocParametresVlq<Set>;
   objectdb::TNetParametresBase::Ecrire(F);
   core::TSerialisateurParametre& s = *FSerialisateur->SerialisateurNatif();
   core::TConteneurParametre valeur(String(), &s);
-  Extraire(valeur.AdresseValeur());
+  Bloc::Champs(TVersStocke{}, *static_cast<typename Bloc::Enregistrement*>(valeur.AdresseValeur()),
+               std::as_const(*FParametres));
   s.Ecrire(valeur.AdresseValeur(), *F, false);
   EcrireSuite(F);
   EcrireCanary(F);
@@ -112,26 +118,6 @@ void Ordinal(const Sens&, V AValeur, Integer ADernier, const char16_t* AChamp) {
 #define QUORVEL_CHAMPS_BLOC_VLQ_(X)       \
   template <class Sens, class R, class S> \
   void TBlocParametresVlq<mp::TParametres##X>::Champs(const Sens& s, R& r, S& P)
-
-template <class Set>
-TNetParametresVlq<Set>::TNetParametresVlq(core::IInterface* ANetBase, Set* AParametres)
-    : TNetParametresVlqBase(ANetBase, TBlocParametresVlq<Set>::Nom, AParametres,
-                            core::DescriptionDe<typename TBlocParametresVlq<Set>::Enregistrement>(),
-                            TBlocParametresVlq<Set>::kAutrefoisSansRecord),
-      FParametres(AParametres) {}
-
-template <class Set>
-void TNetParametresVlq<Set>::Extraire(void* AEnregistrement) const {
-  using Bloc = TBlocParametresVlq<Set>;
-  Bloc::Champs(TVersStocke{}, *static_cast<typename Bloc::Enregistrement*>(AEnregistrement),
-               std::as_const(*FParametres));
-}
-
-template <class Set>
-void TNetParametresVlq<Set>::Appliquer(const void* AEnregistrement) {
-  using Bloc = TBlocParametresVlq<Set>;
-  Bloc::Champs(TVersLigne{}, *static_cast<const typename Bloc::Enregistrement*>(AEnregistrement), *FParametres);
-}
 
 // ---- CONFIGURATION ----
 

@@ -277,41 +277,28 @@ struct TBlocParametresVlq;
 QUORVEL_BLOCS_PARAMETRES_VLQ(QUORVEL_BLOC_PARAMETRES_VLQ_)
 #undef QUORVEL_BLOC_PARAMETRES_VLQ_
 
-// What every product block does with its record.
-class TNetParametresVlqBase : public formats::shared::TNetParametresBaseMarvix {
+// Set's block: its name, its record, then the guard; reading applies the
+// record to the set, writing extracts it (TBlocParametresVlq<Set>::Champs).
+// Its members are instantiated for the product's sets only.
+template <class Set>
+class TNetParametresVlq : public formats::shared::TNetParametresBaseMarvix {
  public:
-  // AAutrefoisSansRecord: files of earlier writers hold the block without
-  // its record, which then reads as nothing.
-  TNetParametresVlqBase(core::IInterface* ANetBase, const String& ANom, objectdb::TParametresBase* AParametres,
-                        const core::TDescriptionType& AEnregistrement, bool AAutrefoisSansRecord = false);
+  TNetParametresVlq(core::IInterface* ANetBase, Set* AParametres);
   void Lire(core::IFormatter* AFormatter) override;
   void Ecrire(core::IFormatter* AFormatter) override;
 
  protected:
-  virtual void Extraire(void* AEnregistrement) const = 0;
-  virtual void Appliquer(const void* AEnregistrement) = 0;
   // After the record, before the guard: nothing by default.
   virtual void LireSuite(core::IFormatter*) {}
   virtual void EcrireSuite(core::IFormatter*) {}
+  Set* FParametres;
 
  private:
+  // Files of earlier writers may hold the block without its record, which
+  // then reads as nothing (TBlocParametresVlq<Set>::kAutrefoisSansRecord).
   bool SansRecord(core::IFormatter* AFormatter);
 
-  const core::TDescriptionType& FEnregistrement;
   core::TRef<core::ISerialisateurParametre> FSerialisateur;
-  bool FAutrefoisSansRecord;
-};
-
-// Set's block; its members are instantiated for the product's sets only.
-template <class Set>
-class TNetParametresVlq : public TNetParametresVlqBase {
- public:
-  TNetParametresVlq(core::IInterface* ANetBase, Set* AParametres);
-
- protected:
-  void Extraire(void* AEnregistrement) const override;
-  void Appliquer(const void* AEnregistrement) override;
-  Set* FParametres;
 };
 
 // The single-teacher edition's block carries the ident counters and the
