@@ -102,8 +102,6 @@ namespace {
 }
 template <class Sens>
 constexpr bool kLecture = std::is_same_v<Sens, TVersLigne>;
-}  // namespace
-
 // Read, a record whose ordinal field X is above Dernier is refused, before
 // any value reaches the set.
 template <class Sens, class V>
@@ -111,6 +109,7 @@ void Ordinal(const Sens&, V AValeur, Integer ADernier, const char16_t* AChamp) {
   if constexpr (kLecture<Sens>)
     if (static_cast<Integer>(AValeur) > ADernier) RefuserOrdinal(AChamp, AValeur);
 }
+}  // namespace
 #define QUORVEL_ORDINAL_VLQ_(X, Dernier) Ordinal(s, r.X, Dernier, u"" #X)
 
 // The body of set X's field list over the direction s, the record r and
