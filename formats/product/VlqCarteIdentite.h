@@ -59,15 +59,12 @@ class TVlqCarteIdentite : public core::TObjetSerialisable, public virtual core::
 
   Cardinal NbDevoirs() const { return FComptes[0]; }
   Cardinal NbAbsences() const { return FComptes[1]; }
-  Cardinal NbNotes() const { return FComptes[2]; }
-  Cardinal NbApprec() const { return FComptes[3]; }
   Cardinal NbProfesseurs() const { return FComptes[4]; }
   Cardinal NbClasses() const { return FComptes[5]; }
   Cardinal NbEleves() const { return FComptes[6]; }
   Cardinal NbMatieres() const { return FComptes[8]; }
   Cardinal NbGroupes() const { return FComptes[9]; }
   Cardinal NbAnciensEleves() const { return FComptes[10]; }
-  Cardinal NbRetards() const { return FComptes[12]; }
   Cardinal NbSuivis() const { return FComptes[13]; }
   Cardinal NbPunitions() const { return FComptes[14]; }
   Cardinal NbCahiersTextes() const { return FComptes[15]; }
