@@ -125,13 +125,11 @@ TLigne LireLigne(const String& ALigne) {
     i = j + 1;
   }
   size_t i = 0;
-  if (i + 1 < mots.size() && mots[i] == u"from") {
-    l.De = NombreDe(mots[i + 1]);
-    i += 2;
-  }
-  if (i + 1 < mots.size() && mots[i] == u"until") {
-    l.Jusque = NombreDe(mots[i + 1]);
-    i += 2;
+  for (const auto& [mot, revision] : {std::pair{u"from", &l.De}, std::pair{u"until", &l.Jusque}}) {
+    if (i + 1 < mots.size() && mots[i] == mot) {
+      *revision = NombreDe(mots[i + 1]);
+      i += 2;
+    }
   }
   if (i != mots.size() || i == 0 || (l.Jusque != 0 && l.Jusque <= l.De))
     throw std::invalid_argument("layout document: bad mark: " + platform::U8(ALigne));
