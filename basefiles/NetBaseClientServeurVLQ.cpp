@@ -156,7 +156,7 @@ void TNetBaseClientServeurVLQ::EstampillerBase() {
   xi->ParametresPropriete()->SetDateDerniereModification(
       AEtat(TypeEtatBase::ebIdentifiantBaseNul) ? 0.0 : platform::HorlogeCourante().Maintenant());
   formats::product::TVlqCarteIdentiteBase carte;
-  xi->ParametresPropriete()->SetCarteIdentite(carte.EcrireXML(*xi, core::TEncodage::Utf8));
+  xi->ParametresPropriete()->SetCarteIdentite(carte.EcrireXML(*xi));
 }
 
 TRef<core::IErreur> TNetBaseClientServeurVLQ::EcrireBase(core::IFormatter* AFormatter,

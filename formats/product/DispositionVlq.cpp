@@ -83,9 +83,7 @@ String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables,
 String EmpreinteDocument(const String& ADocument) {
   const std::string octets = platform::U8(ADocument);
   const auto e = platform::Sha256(octets.data(), octets.size());
-  String r(2 * e.size(), u'\0');
-  platform::EcrireHexa(e.data(), e.size(), false, r.data());
-  return r;
+  return platform::U16(platform::EnHexa(e.data(), e.size()));
 }
 
 const String& EmpreinteDispositionVlq() {
@@ -100,18 +98,6 @@ namespace {
 using TLigne = TRevisionsDispositionVlq::TLigne;
 using TParagraphe = TRevisionsDispositionVlq::TParagraphe;
 
-std::vector<String> Lignes(const String& ATexte) {
-  std::vector<String> r;
-  size_t debut = 0;
-  while (debut < ATexte.size()) {
-    size_t fin = ATexte.find(u'\n', debut);
-    if (fin == String::npos) fin = ATexte.size();
-    r.push_back(ATexte.substr(debut, fin - debut));
-    debut = fin + 1;
-  }
-  return r;
-}
-
 Integer NombreDe(const String& ATexte) {
   if (ATexte.empty() || ATexte.size() > 6) throw std::invalid_argument("layout document: bad revision number");
   Integer n = 0;
@@ -125,18 +111,11 @@ Integer NombreDe(const String& ATexte) {
 
 // "text [from 2 until 3]" into its text and revisions.
 TLigne LireLigne(const String& ALigne) {
-  TLigne l;
-  if (ALigne.starts_with(u"#+")) {
-    l.Texte = ALigne;
-    l.Note = true;
-    return l;
-  }
+  TLigne l{ALigne};
+  l.Note = ALigne.starts_with(u"#+");
   const size_t crochet = ALigne.rfind(u" [");
-  if (crochet == String::npos || !ALigne.ends_with(u"]")) {
-    l.Texte = ALigne;
-    return l;
-  }
-  l.Texte = ALigne.substr(0, crochet);
+  if (l.Note || crochet == String::npos || !ALigne.ends_with(u"]")) return l;
+  l.Texte.resize(crochet);
   std::vector<String> mots;
   const String marque = ALigne.substr(crochet + 2, ALigne.size() - crochet - 3);
   for (size_t i = 0; i <= marque.size();) {
@@ -146,13 +125,11 @@ TLigne LireLigne(const String& ALigne) {
     i = j + 1;
   }
   size_t i = 0;
-  if (i + 1 < mots.size() && mots[i] == u"from") {
-    l.De = NombreDe(mots[i + 1]);
-    i += 2;
-  }
-  if (i + 1 < mots.size() && mots[i] == u"until") {
-    l.Jusque = NombreDe(mots[i + 1]);
-    i += 2;
+  for (const auto& [mot, revision] : {std::pair{u"from", &l.De}, std::pair{u"until", &l.Jusque}}) {
+    if (i + 1 < mots.size() && mots[i] == mot) {
+      *revision = NombreDe(mots[i + 1]);
+      i += 2;
+    }
   }
   if (i != mots.size() || i == 0 || (l.Jusque != 0 && l.Jusque <= l.De))
     throw std::invalid_argument("layout document: bad mark: " + platform::U8(ALigne));
@@ -260,13 +237,15 @@ std::vector<T> Fusionner(const std::vector<T>& AExistants, const std::vector<N>&
   return r;
 }
 
+// The lines of ATexte, a blank one starting a new paragraph.
 std::vector<std::vector<String>> ParagraphesDe(const String& ATexte) {
   std::vector<std::vector<String>> r(1);
-  for (const String& l : Lignes(ATexte)) {
-    if (l.empty()) {
+  for (size_t debut = 0, fin = 0; debut < ATexte.size(); debut = fin + 1) {
+    fin = std::min(ATexte.find(u'\n', debut), ATexte.size());
+    if (fin == debut) {
       r.emplace_back();
     } else {
-      r.back().push_back(l);
+      r.back().push_back(ATexte.substr(debut, fin - debut));
     }
   }
   return r;
@@ -354,13 +333,18 @@ String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) 
   const Integer nouvelle = derniere + 1;
   const auto courants = ParagraphesDe(ACourant);
 
-  const auto cleLigne = [](const auto& AL, Integer ARevision = 0) -> std::optional<String> {
-    if constexpr (std::is_same_v<std::decay_t<decltype(AL)>, TLigne>) {
-      if (!AL.Tenue(ARevision)) return std::nullopt;
-      return AL.Texte;
-    } else {
-      return AL;
-    }
+  // A line's or a paragraph's key, held at ARevision (a line's text, a
+  // paragraph's header); the generated one's as it stands.
+  const auto cle = [](const auto& A, Integer ARevision = 0) -> std::optional<String> {
+    using T = std::decay_t<decltype(A)>;
+    if constexpr (std::is_same_v<T, TLigne>)
+      return A.Tenue(ARevision) ? std::optional<String>(A.Texte) : std::nullopt;
+    else if constexpr (std::is_same_v<T, TParagraphe>)
+      return A.Tenu(ARevision) ? std::optional<String>(Entete(A)->Texte) : std::nullopt;
+    else if constexpr (std::is_same_v<T, String>)
+      return A;
+    else
+      return A.empty() ? String() : A.front();
   };
   const auto finir = [&](TLigne AL) {
     AL.Jusque = nouvelle;
@@ -372,20 +356,12 @@ String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) 
     l.De = nouvelle;
     return l;
   };
-  const auto cleParagraphe = [](const auto& AP, Integer ARevision = 0) -> std::optional<String> {
-    if constexpr (std::is_same_v<std::decay_t<decltype(AP)>, TParagraphe>) {
-      if (!AP.Tenu(ARevision)) return std::nullopt;
-      return Entete(AP)->Texte;
-    } else {
-      return AP.empty() ? String() : AP.front();
-    }
-  };
   const std::vector<TParagraphe> fusion = Fusionner(
-      revisions.Paragraphes(), courants, derniere, cleParagraphe,
+      revisions.Paragraphes(), courants, derniere, cle,
       [&](const TParagraphe& AP, const std::vector<String>& AC) {
         TParagraphe r;
-        r.Lignes = Fusionner(AP.Lignes, AC, derniere, cleLigne, [](const TLigne& AL, const String&) { return AL; },
-                             finir, faire);
+        r.Lignes = Fusionner(
+            AP.Lignes, AC, derniere, cle, [](const TLigne& AL, const String&) { return AL; }, finir, faire);
         return r;
       },
       [&](TParagraphe AP) {

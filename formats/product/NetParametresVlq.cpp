@@ -1,9 +1,9 @@
 #include "formats/product/NetParametresVlq.h"
 
-#include <boost/mp11/algorithm.hpp>
-#include <boost/mp11/list.hpp>
+#include <string_view>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include "core/NormalisationBooleens.h"
 #include "core/Resultat.h"
@@ -37,17 +37,18 @@ using formats::shared::TVersStocke;
 
 // ---- the common reading and writing ----
 
-TNetParametresVlqBase::TNetParametresVlqBase(core::IInterface* ANetBase, const String& ANom,
-                                             objectdb::TParametresBase* AParametres,
-                                             const core::TDescriptionType& AEnregistrement, bool AAutrefoisSansRecord)
-    : TNetParametresBaseMarvix(ANetBase, ANom, AParametres),
-      FEnregistrement(AEnregistrement),
-      FSerialisateur(core::CreerSerialisateurParametre(&AEnregistrement)),
-      FAutrefoisSansRecord(AAutrefoisSansRecord) {}
+template <class Set>
+TNetParametresVlq<Set>::TNetParametresVlq(core::IInterface* ANetBase, Set* AParametres)
+    : TNetParametresBaseMarvix(ANetBase, TBlocParametresVlq<Set>::Nom, AParametres),
+      FParametres(AParametres),
+      FSerialisateur(
+          core::CreerSerialisateurParametre(&core::DescriptionDe<typename TBlocParametresVlq<Set>::Enregistrement>())) {
+}
 
 // The guard right after the name. A record whose first bytes happen to be
 // the guard's is told apart by the guard that follows it.
-bool TNetParametresVlqBase::SansRecord(core::IFormatter* F) {
+template <class Set>
+bool TNetParametresVlq<Set>::SansRecord(core::IFormatter* F) {
   core::TStream* s = F->GetStream();
   const int64_t debut = s->Position();
   const platform::GardeSortie revenir([&] { s->SetPosition(debut); });
@@ -64,26 +65,31 @@ bool TNetParametresVlqBase::SansRecord(core::IFormatter* F) {
   }
 }
 
-void TNetParametresVlqBase::Lire(core::IFormatter* F) {
+template <class Set>
+void TNetParametresVlq<Set>::Lire(core::IFormatter* F) {
+  using Bloc = TBlocParametresVlq<Set>;
   TNetParametresBaseMarvix::Lire(F);
-  if (FAutrefoisSansRecord && SansRecord(F)) {
+  if (Bloc::kAutrefoisSansRecord && SansRecord(F)) {
     LireCanary(F);
     return;
   }
   core::TSerialisateurParametre& s = *FSerialisateur->SerialisateurNatif();
   core::TConteneurParametre valeur(String(), &s);
   s.Lire(valeur.AdresseValeur(), *F, false);
-  core::NormaliserBooleens(FEnregistrement, valeur.AdresseValeur());
+  core::NormaliserBooleens(core::DescriptionDe<typename Bloc::Enregistrement>(), valeur.AdresseValeur());
   LireSuite(F);
   LireCanary(F);
-  Appliquer(valeur.AdresseValeur());
+  Bloc::Champs(TVersLigne{}, *static_cast<const typename Bloc::Enregistrement*>(valeur.AdresseValeur()), *FParametres);
 }
 
-void TNetParametresVlqBase::Ecrire(core::IFormatter* F) {
+template <class Set>
+void TNetParametresVlq<Set>::Ecrire(core::IFormatter* F) {
+  using Bloc = TBlocParametresVlq<Set>;
   objectdb::TNetParametresBase::Ecrire(F);
   core::TSerialisateurParametre& s = *FSerialisateur->SerialisateurNatif();
   core::TConteneurParametre valeur(String(), &s);
-  Extraire(valeur.AdresseValeur());
+  Bloc::Champs(TVersStocke{}, *static_cast<typename Bloc::Enregistrement*>(valeur.AdresseValeur()),
+               std::as_const(*FParametres));
   s.Ecrire(valeur.AdresseValeur(), *F, false);
   EcrireSuite(F);
   EcrireCanary(F);
@@ -94,28 +100,28 @@ namespace {
   throw objectdb::EExceptionLectureFichier(core::FormaterMessage(
       u"Paramètres de base : %s = %d ne nomme aucune valeur (décalage ?)", {String(AChamp), AValeur}));
 }
+template <class Sens>
+constexpr bool kLecture = std::is_same_v<Sens, TVersLigne>;
+// Read, a record whose ordinal field X is above Dernier is refused, before
+// any value reaches the set.
+template <class Sens, class V>
+void Ordinal(const Sens&, V AValeur, Integer ADernier, const char16_t* AChamp) {
+  if constexpr (kLecture<Sens>)
+    if (static_cast<Integer>(AValeur) > ADernier) RefuserOrdinal(AChamp, AValeur);
+}
 }  // namespace
+#define QUORVEL_ORDINAL_VLQ_(X, Dernier) Ordinal(s, r.X, Dernier, u"" #X)
 
-// A block whose record and set hold the same values: one field list
-// Champs(sens, record, set) extracts and applies them (NetTableQdr_Commun.h);
-// AVerifier refuses a record before anything changes.
-#define QUORVEL_BLOC_PAR_CHAMPS_(Set, Champs, AVerifier)                                    \
-  TBlocParametresVlq<Set>::Enregistrement TBlocParametresVlq<Set>::Extraire(const Set& P) { \
-    Enregistrement r;                                                                       \
-    Champs(TVersStocke{}, r, P);                                                            \
-    return r;                                                                               \
-  }                                                                                         \
-  void TBlocParametresVlq<Set>::Appliquer(Set& P, const Enregistrement& r) {                \
-    AVerifier(r);                                                                           \
-    Champs(TVersLigne{}, r, P);                                                             \
-  }
+// The body of set X's field list over the direction s, the record r and
+// the set P (NetTableQdr_Commun.h).
+#define QUORVEL_CHAMPS_BLOC_VLQ_(X)       \
+  template <class Sens, class R, class S> \
+  void TBlocParametresVlq<mp::TParametres##X>::Champs(const Sens& s, R& r, S& P)
 
 // ---- CONFIGURATION ----
 
-namespace {
-template <class Sens, class R, class S>
-void ChampsConfiguration(const Sens& s, R& r, S& P) {
-  using C = mp::TParametresConfiguration;
+QUORVEL_CHAMPS_BLOC_VLQ_(Configuration) {
+  using C = Ensemble;
   QUORVEL_PROPRIETES(s, r, P, C, NomFichierDOS, CompresserFichierDeNotes, GestionFilieres,
                      TailleMaxDocJointEtablissement)
   s.Groupe(P, &C::DatesFormateurs, &C::SetDatesFormateurs, [&](const auto& g, auto&& d) {
@@ -124,9 +130,8 @@ void ChampsConfiguration(const Sens& s, R& r, S& P) {
   s.Groupe(P, &C::SuspensionImport, &C::SetSuspensionImport, [&](const auto& g, auto&& d) {
     g(r.DateFinSuspensionImport, d.DateFinSuspensionImport);
     for (size_t i = 0; i < 2; ++i) {
-      g(r.CreneauxSuspensionImport[i].Actif, d.CreneauxSuspensionImport[i].Actif);
-      g(r.CreneauxSuspensionImport[i].HeureDebut, d.CreneauxSuspensionImport[i].HeureDebut);
-      g(r.CreneauxSuspensionImport[i].HeureFin, d.CreneauxSuspensionImport[i].HeureFin);
+      QUORVEL_MEMES_CHAMPS(g, r.CreneauxSuspensionImport[i], d.CreneauxSuspensionImport[i],
+                           QUORVEL_NOMS_VLQ(QUORVEL_CRENEAU_SUSPENSION_VLQ))
     }
   });
   QUORVEL_PROPRIETES(s, r, P, C, NumeroCourrier, GestionEntrepriseActive, GestionENTActive, GestionAppelsNonFaits,
@@ -142,50 +147,32 @@ void ChampsConfiguration(const Sens& s, R& r, S& P) {
              g(r.DeconnexionAutomatique, d.Activation);
              g(r.DelaiDeconnexion, d.Delai);
            });
-  s.Propriete(r.VerrouillerCDTVises, P, &C::VerrouillerCDTVises, &C::SetVerrouillerCDTVises);
+  QUORVEL_PROPRIETES(s, r, P, C, VerrouillerCDTVises)
 }
-}  // namespace
-QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresConfiguration, ChampsConfiguration, [](const auto&) {})
 
 // ---- LIBELLEHEURE ----
 
-namespace {
-template <class Sens, class R, class S>
-void ChampsLibelleHeure(const Sens& s, R& r, S& P) {
-  using L = mp::TParametresLibelleHeure;
-  s.Groupe(P, &L::LibelleHeures, &L::SetLibelleHeures, [&](const auto& g, auto&& l) {
+QUORVEL_CHAMPS_BLOC_VLQ_(LibelleHeure) {
+  s.Groupe(P, &Ensemble::LibelleHeures, &Ensemble::SetLibelleHeures, [&](const auto& g, auto&& l) {
     for (size_t p = 0; p < l.size(); ++p)
       for (size_t i = 0; i < l[p].size(); ++i) {
-        QUORVEL_MEMES_CHAMPS(g, r.LibelleHeures[p][i], l[p][i], StrHeure, Heure, VisibleEcran, VisibleImpression)
+        QUORVEL_MEMES_CHAMPS(g, r.LibelleHeures[p][i], l[p][i], QUORVEL_NOMS_VLQ(QUORVEL_INFOS_HEURE_VLQ))
       }
   });
 }
-}  // namespace
-QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresLibelleHeure, ChampsLibelleHeure, [](const auto&) {})
 
 // ---- NOTATION ----
 
-namespace {
-template <class Sens, class R, class S>
-void ChampsNotation(const Sens& s, R& r, S& P) {
-  using N = mp::TParametresNotation;
-  QUORVEL_PROPRIETES(s, r, P, N, GenreHyperNoteParDefaut, EcartHyperNoteHaut, EcartHyperNoteBas,
-                     AfficherMoyenneGenerale, ResultatAfficherRegroupement, NotationParDefaut, BaremeServiceNotation,
-                     TableauTailleMaxAppreciation)
+QUORVEL_CHAMPS_BLOC_VLQ_(Notation) {
+  QUORVEL_ORDINAL_VLQ_(GenreHyperNoteParDefaut, mp::kDernierGenreHyperNote);
+  QUORVEL_ORDINAL_VLQ_(NotationParDefaut, mp::kDernierGenreNotation);
+  QUORVEL_PROPRIETES(s, r, P, Ensemble, QUORVEL_NOMS_VLQ(QUORVEL_NOTATION_VLQ))
 }
-}  // namespace
-QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresNotation, ChampsNotation, [](const TypeNetParametresNotationVlq& r) {
-  if (r.GenreHyperNoteParDefaut > mp::kDernierGenreHyperNote)
-    RefuserOrdinal(u"GenreHyperNoteParDefaut", r.GenreHyperNoteParDefaut);
-  if (r.NotationParDefaut > mp::kDernierGenreNotation) RefuserOrdinal(u"NotationParDefaut", r.NotationParDefaut);
-})
 
 // ---- PROPRIETE ----
 
-namespace {
-template <class Sens, class R, class S>
-void ChampsPropriete(const Sens& s, R& r, S& P) {
-  using Pr = mp::TParametresPropriete;
+QUORVEL_CHAMPS_BLOC_VLQ_(Propriete) {
+  using Pr = Ensemble;
   QUORVEL_PROPRIETES(s, r, P, Pr, IdentificateurBase, ProfesseurProprietaire)
   s.Groupe(P, &Pr::ParametresArchivage, &Pr::SetParametresArchivage, [&](const auto& g, auto&& a) {
     QUORVEL_MEMES_CHAMPS(g, r, a, ArchivageActif, HeureArchivage, NombreArchives, RepertoireArchivage,
@@ -197,19 +184,13 @@ void ChampsPropriete(const Sens& s, R& r, S& P) {
   });
   QUORVEL_PROPRIETES(s, r, P, Pr, NomBaseVelmare, DateDerniereModification, DateDerniereMAJSMS, CarteIdentite)
 }
-}  // namespace
-QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresPropriete, ChampsPropriete, [](const auto&) {})
 
 // ---- BRISQUET ----
 
-TypeNetParametresBrisquetVlq TBlocParametresVlq<mp::TParametresBrisquet>::Extraire(const mp::TParametresBrisquet& P) {
-  return {P.GetBaseModifieeParProf(), P.GetDateDerniereGenerationBrisquet()};
-}
-
-void TBlocParametresVlq<mp::TParametresBrisquet>::Appliquer(mp::TParametresBrisquet& P,
-                                                            const TypeNetParametresBrisquetVlq& r) {
-  P.SetBaseModifieeParProf(r.BaseModifieeParProf);
-  P.SetDateDerniereGenerationBrisquet(r.DateDerniereGenerationBrisquet);
+QUORVEL_CHAMPS_BLOC_VLQ_(Brisquet) {
+  s.Propriete(r.BaseModifieeParProf, P, &Ensemble::GetBaseModifieeParProf, &Ensemble::SetBaseModifieeParProf);
+  s.Propriete(r.DateDerniereGenerationBrisquet, P, &Ensemble::GetDateDerniereGenerationBrisquet,
+              &Ensemble::SetDateDerniereGenerationBrisquet);
 }
 
 void TNetParametresBrisquet::LireSuite(core::IFormatter* F) {
@@ -240,7 +221,6 @@ void TNetParametresBrisquet::EcrireSuite(core::IFormatter* F) {
   core::TBinaryFormatter& section = *pSection;
   core::TBinaryFormatter& lignes = *pLignes;
   Integer tables = 0;
-  std::vector<uint8_t> contenu;
   for (Integer i = 0; xi && i < xi->NombreTables(); ++i) {
     objectdb::TXiClientServeur_* table = xi->GetTableParIndice(i);
     objectdb::TXiClientServeur_* copies = supprimes.GetArticles(table);
@@ -331,12 +311,12 @@ TRef<core::IErreur> TNetParametresBrisquet::LireNetArticlesSupprimes() {
 
 // ---- ZKT ----
 
-namespace {
-template <class Sens, class R, class S>
-void ChampsZkt(const Sens& s, R& r, S& P) {
-  using Z = mp::TParametresZkt;
+QUORVEL_CHAMPS_BLOC_VLQ_(Zkt) {
+  using Z = Ensemble;
   using M = mp::TMethodesEnsembleMessagesDAlerteImportAutoZkt;
-  s.Propriete(r.TablePeriodeNotation, P, &Z::TablePeriodeNotation, &Z::SetTablePeriodeNotation);
+  QUORVEL_ORDINAL_VLQ_(FrequenceDActivation, mp::kDerniereFrequenceDActivation);
+  QUORVEL_ORDINAL_VLQ_(ImportAutomatiqueDe, mp::kDernierImportAutomatique);
+  QUORVEL_PROPRIETES(s, r, P, Z, TablePeriodeNotation)
   s.Groupe(P, &Z::ParametresLectureAutoZkT, &Z::SetParametresLectureAutoZkT, [&](const auto& g, auto&& l) {
     QUORVEL_MEMES_CHAMPS(g, r, l, FrequenceDActivation, HeureImport, IntervalleDImport, RepertoireDeLecture,
                          DateGenerationZkT)
@@ -344,20 +324,11 @@ void ChampsZkt(const Sens& s, R& r, S& P) {
     QUORVEL_MEMES_CHAMPS(g, r, l, DateTimeProchainImportAutoZkT, ImportAutomatiqueDe)
   });
 }
-}  // namespace
-QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresZkt, ChampsZkt, [](const TypeNetParametresZktVlq& r) {
-  if (r.FrequenceDActivation > mp::kDerniereFrequenceDActivation)
-    RefuserOrdinal(u"FrequenceDActivation", r.FrequenceDActivation);
-  if (r.ImportAutomatiqueDe > mp::kDernierImportAutomatique)
-    RefuserOrdinal(u"ImportAutomatiqueDe", r.ImportAutomatiqueDe);
-})
 
 // ---- IMPRESSION ----
 
-namespace {
-template <class Sens, class R, class S>
-void ChampsImpression(const Sens& s, R& r, S& P) {
-  using I = mp::TParametresImpression;
+QUORVEL_CHAMPS_BLOC_VLQ_(Impression) {
+  using I = Ensemble;
   using MR = mp::TMethodesOptionsImpressionServiceReleve;
   using MB = mp::TMethodesOptionsImpressionServiceBulletin;
   QUORVEL_PROPRIETES(s, r, P, I, ImprimerMoyenneGenerale, ImpressionAlarmeSurNombrePages,
@@ -373,50 +344,37 @@ void ChampsImpression(const Sens& s, R& r, S& P) {
     g(r.BulletinImprimerAnnotation, d.ImprimerAnnotation);
   });
 }
-}  // namespace
-QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresImpression, ChampsImpression, [](const auto&) {})
 
 // ---- IDENTITE ----
 
-namespace {
-// The logo's fields (the pictures go apart: a damaged one reads as none).
-template <class Sens, class R, class I>
-void ChampsLogo(const Sens& g, R& r, I& i) {
-  QUORVEL_MEMES_CHAMPS(g, r, i, AfficherLeLogo, CheminDeLImage, TailleR, TailleB, AfficherLeTexte, Proportions,
-                       AffichageADroite, AffichageCadre, Texte, AutorisationTexte, Police, Height, Style, Couleur,
-                       AlignementTexte)
-}
-}  // namespace
-
-TypeNetParametresIdentiteVlq TBlocParametresVlq<mp::TParametresIdentite>::Extraire(const mp::TParametresIdentite& P) {
-  TypeNetParametresIdentiteVlq r;
-  const auto octets = [](const platform::TBitmap& b) { return std::vector<Byte>(b.Octets().begin(), b.Octets().end()); };
-  r.BitmapSignature = octets(P.BitmapSignature());
-  r.BitmapLogo = octets(P.BitmapLogo());
-  ChampsLogo(TVersStocke{}, r, P.InfosLogo());
-  return r;
-}
-
-void TBlocParametresVlq<mp::TParametresIdentite>::Appliquer(mp::TParametresIdentite& P,
-                                                            const TypeNetParametresIdentiteVlq& r) {
-  if (r.AlignementTexte > mp::kDernierAlignementTexte) RefuserOrdinal(u"AlignementTexte", r.AlignementTexte);
-  mp::TypeInfosLogo i;
-  ChampsLogo(TVersLigne{}, r, i);
-  // A damaged picture is read as none, journalled, rather than failing the base.
-  const auto octets = [](const std::vector<Byte>& v) {
-    return std::string_view(reinterpret_cast<const char*>(v.data()), v.size());
-  };
-  P.SetBitmapSignature(mp::TParametresIdentite::BitmapRecu(octets(r.BitmapSignature), u"Signature"));
-  P.SetBitmapLogo(mp::TParametresIdentite::BitmapRecu(octets(r.BitmapLogo), u"Logo"));
-  P.SetInfosLogo(i);
+QUORVEL_CHAMPS_BLOC_VLQ_(Identite) {
+  QUORVEL_ORDINAL_VLQ_(AlignementTexte, mp::kDernierAlignementTexte);
+  // The pictures as their bytes; a damaged one is read as none, journalled,
+  // rather than failing the base.
+  if constexpr (kLecture<Sens>) {
+    const auto octets = [](const std::vector<Byte>& v) {
+      return std::string_view(reinterpret_cast<const char*>(v.data()), v.size());
+    };
+    P.SetBitmapSignature(Ensemble::BitmapRecu(octets(r.BitmapSignature), u"Signature"));
+    P.SetBitmapLogo(Ensemble::BitmapRecu(octets(r.BitmapLogo), u"Logo"));
+  } else {
+    const auto octets = [](const platform::TBitmap& b) {
+      return std::vector<Byte>(b.Octets().begin(), b.Octets().end());
+    };
+    r.BitmapSignature = octets(P.BitmapSignature());
+    r.BitmapLogo = octets(P.BitmapLogo());
+  }
+  s.Groupe(P, &Ensemble::InfosLogo, &Ensemble::SetInfosLogo, [&](const auto& g, auto&& i) {
+    QUORVEL_MEMES_CHAMPS(g, r, i, AfficherLeLogo, CheminDeLImage, TailleR, TailleB, AfficherLeTexte, Proportions,
+                         AffichageADroite, AffichageCadre, Texte, AutorisationTexte, Police, Height, Style, Couleur,
+                         AlignementTexte)
+  });
 }
 
 // ---- absences, national exam, export ----
 
-namespace {
-template <class Sens, class R, class S>
-void ChampsAbsence(const Sens& s, R& r, S& P) {
-  using A = mp::TParametresAbsence;
+QUORVEL_CHAMPS_BLOC_VLQ_(Absence) {
+  using A = Ensemble;
   QUORVEL_PROPRIETES(s, r, P, A, DemiJourneeBruteBulletin, ReglementAbsenceAuto)
   s.Groupe(P, &A::InfosMotifInconnu, &A::SetInfosMotifInconnu, [&](const auto& g, auto&& i) {
     g(r.InfosMotifInconnu[0], i.IdentLettreTypeAbsence);
@@ -427,97 +385,76 @@ void ChampsAbsence(const Sens& s, R& r, S& P) {
   QUORVEL_PROPRIETES(s, r, P, A, PriseEnCompteCoursCalculDansDJ, SaisieAbsOuverteAutorisee, DureeRetardDefaut,
                      AutorisationProfASupprimerAbsenceVS)
 }
-}  // namespace
-QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresAbsence, ChampsAbsence, [](const auto&) {})
 
-TypeNetParametresBrevetVlq TBlocParametresVlq<mp::TParametresBrevet>::Extraire(const mp::TParametresBrevet& P) {
-  TypeNetParametresBrevetVlq r;
-  r.ArrondiGeneral = static_cast<Byte>(P.ArrondiGeneral());
-  r.SeuilAffectationMaitrise = P.SeuilAffectationMaitrise();
-  r.MasquerMatiereHistoireDesArts = P.MasquerMatiereHistoireDesArts();
-  return r;
+// The thresholds are set one kind of automatic assignment at a time.
+QUORVEL_CHAMPS_BLOC_VLQ_(Brevet) {
+  QUORVEL_ORDINAL_VLQ_(ArrondiGeneral, mp::kDernierArrondi);
+  QUORVEL_PROPRIETES(s, r, P, Ensemble, ArrondiGeneral)
+  if constexpr (kLecture<Sens>) {
+    P.SetSeuilAffectationMaitrise(mp::TypeGenreAffectationAuto::Aff_Auto_MaitriseA2, r.SeuilAffectationMaitrise[0]);
+    P.SetSeuilAffectationMaitrise(mp::TypeGenreAffectationAuto::Aff_Auto_Avis, r.SeuilAffectationMaitrise[1]);
+  } else {
+    r.SeuilAffectationMaitrise = P.SeuilAffectationMaitrise();
+  }
+  QUORVEL_PROPRIETES(s, r, P, Ensemble, MasquerMatiereHistoireDesArts)
 }
 
-void TBlocParametresVlq<mp::TParametresBrevet>::Appliquer(mp::TParametresBrevet& P,
-                                                          const TypeNetParametresBrevetVlq& r) {
-  if (r.ArrondiGeneral > mp::kDernierArrondi) RefuserOrdinal(u"ArrondiGeneral", r.ArrondiGeneral);
-  P.SetArrondiGeneral(static_cast<mp::TypeArrondi>(r.ArrondiGeneral));
-  P.SetSeuilAffectationMaitrise(mp::TypeGenreAffectationAuto::Aff_Auto_MaitriseA2, r.SeuilAffectationMaitrise[0]);
-  P.SetSeuilAffectationMaitrise(mp::TypeGenreAffectationAuto::Aff_Auto_Avis, r.SeuilAffectationMaitrise[1]);
-  P.SetMasquerMatiereHistoireDesArts(r.MasquerMatiereHistoireDesArts);
+QUORVEL_CHAMPS_BLOC_VLQ_(Export) {
+  QUORVEL_ORDINAL_VLQ_(OptionExportMMNonCalculees, mp::kDerniereOptionExportMMNonCalculees);
+  QUORVEL_PROPRIETES(s, r, P, Ensemble, QUORVEL_NOMS_VLQ(QUORVEL_EXPORT_VLQ))
 }
-
-namespace {
-template <class Sens, class R, class S>
-void ChampsExport(const Sens& s, R& r, S& P) {
-  QUORVEL_PROPRIETES(s, r, P, mp::TParametresExport, OptionExportMMNonCalculees, OptionExportMMFacultative)
-}
-}  // namespace
-QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresExport, ChampsExport, [](const TypeNetParametresExportVlq& r) {
-  if (r.OptionExportMMNonCalculees > mp::kDerniereOptionExportMMNonCalculees)
-    RefuserOrdinal(u"OptionExportMMNonCalculees", r.OptionExportMMNonCalculees);
-})
 
 // ---- single station ----
 
-namespace {
-// The stored record and the set's value hold the same fields.
-template <class Sens, class R, class F>
-void Fonctionnalites(const Sens& g, R& r, F& f) {
-  QUORVEL_MEMES_CHAMPS(g, r, f, InfosEleves, Absences, HyperNotes, Bulletins, Orientations, Impressions, ImprBulletins,
-                       Statistiques, AbsencesSemaineEnCours, NbSemainesAvant, NbSemainesApres, PunitionsEtSanctions,
-                       Fct_Inutilisee2, Fct_Inutilisee3)
-}
-template <class Sens, class R, class S>
-void ChampsMonoposte(const Sens& s, R& r, S& P) {
-  using M = mp::TParametresMonoposte;
+QUORVEL_CHAMPS_BLOC_VLQ_(Monoposte) {
+  using M = Ensemble;
+  // The stored record and the set's value hold the same fields.
+  const auto fonctionnalites = [](auto& AFonctionnalites) {
+    return [&](const auto& g, auto&& f) {
+      QUORVEL_MEMES_CHAMPS(g, AFonctionnalites, f, QUORVEL_NOMS_VLQ(QUORVEL_FONCTIONNALITES_CONSULT_VLQ))
+    };
+  };
   QUORVEL_PROPRIETES(s, r, P, M, MotDePasseConsult1, MotDePasseConsult2)
   s.Groupe(P, &M::FonctionnalitesConsultationMode1, &M::SetFonctionnalitesConsultationMode1,
-           [&](const auto& g, auto&& f) { Fonctionnalites(g, r.FonctionnalitesConsultationMode1, f); });
+           fonctionnalites(r.FonctionnalitesConsultationMode1));
   s.Groupe(P, &M::FonctionnalitesConsultationMode2, &M::SetFonctionnalitesConsultationMode2,
-           [&](const auto& g, auto&& f) { Fonctionnalites(g, r.FonctionnalitesConsultationMode2, f); });
-  s.Groupe(P, &M::FonctionnalitesConsult, &M::SetFonctionnalitesConsult,
-           [&](const auto& g, auto&& f) { Fonctionnalites(g, r.FonctionnalitesConsult, f); });
+           fonctionnalites(r.FonctionnalitesConsultationMode2));
+  s.Groupe(P, &M::FonctionnalitesConsult, &M::SetFonctionnalitesConsult, fonctionnalites(r.FonctionnalitesConsult));
   QUORVEL_PROPRIETES(s, r, P, M, BaseConsultable, NombreEnregistrements)
 }
-}  // namespace
-QUORVEL_BLOC_PAR_CHAMPS_(mp::TParametresMonoposte, ChampsMonoposte, [](const auto&) {})
+
+#define QUORVEL_INSTANCIER_BLOC_VLQ_(X, NOM, SansRecord) template class TNetParametresVlq<mp::TParametres##X>;
+QUORVEL_BLOCS_PARAMETRES_VLQ(QUORVEL_INSTANCIER_BLOC_VLQ_)
+#undef QUORVEL_INSTANCIER_BLOC_VLQ_
 
 // ---- registration ----
 
 namespace {
 
-template <class Set>
-TBlocRegistreVlq EntreeBloc(bool ABrisquetSeulement = false) {
-  return {TBlocParametresVlq<Set>::Nom, &core::DescriptionDe<typename TBlocParametresVlq<Set>::Enregistrement>,
-          ABrisquetSeulement, kBlocAutrefoisSansRecordVlq<Set>};
+// Set's block of class Bloc, over AXi's set, added to ADonnee.
+template <class Bloc, class Set>
+Bloc* AjouterBloc(TNetBaseVlq& ABase, objectdb::TBaseXi& AXi, objectdb::TNetDonneeParametresBase& ADonnee) {
+  Set* set = nullptr;
+  for (Integer i = 0; !set && i < AXi.NombreParametresBase(); ++i)
+    set = dynamic_cast<Set*>(AXi.GetParametresBaseParIndice(i));
+  if (!set) throw std::logic_error("the product's in-memory base lacks one of its parameter sets");
+  auto bloc = core::Creer<Bloc>(static_cast<objectdb::INetBaseDonnees*>(&ABase), set);
+  Bloc* r = bloc.get();
+  ADonnee.AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(bloc.release()));
+  return r;
 }
-
-template <class S>
-S* SetDe(objectdb::TBaseXi& ABase) {
-  for (Integer i = 0; i < ABase.NombreParametresBase(); ++i)
-    if (auto* s = dynamic_cast<S*>(ABase.GetParametresBaseParIndice(i))) return s;
-  throw std::logic_error("the product's in-memory base lacks one of its parameter sets");
-}
-
-// The product's sets in their blocks' order, the single-teacher edition's
-// aside; the property set's block also fills the base file's volume facts.
-using TSetsVlq = boost::mp11::mp_list<mp::TParametresConfiguration, mp::TParametresZkt, mp::TParametresLibelleHeure,
-                                      mp::TParametresAbsence, mp::TParametresBrevet, mp::TParametresExport,
-                                      mp::TParametresNotation, mp::TParametresImpression, mp::TParametresPropriete,
-                                      mp::TParametresIdentite, mp::TParametresMonoposte>;
+// The property set's block also fills the base file's volume facts.
 template <class Set>
-struct TNetBlocVlq {
-  using Type = TNetParametresVlq<Set>;
-};
-template <>
-struct TNetBlocVlq<mp::TParametresPropriete> {
-  using Type = TNetParametresPropriete;
-};
+using TNetBlocVlq =
+    std::conditional_t<std::is_same_v<Set, mp::TParametresPropriete>, TNetParametresPropriete, TNetParametresVlq<Set>>;
+template <class Set>
+constexpr bool kBrisquetSeulement = std::is_same_v<Set, mp::TParametresBrisquet>;
+// AFaire.operator()<Set>() for each set in its block's order.
 template <class F>
 void PourChaqueSetVlq(F&& AFaire) {
-  boost::mp11::mp_for_each<boost::mp11::mp_transform<std::type_identity, TSetsVlq>>(
-      [&](auto ASet) { AFaire.template operator()<typename decltype(ASet)::type>(); });
+#define QUORVEL_SET_VLQ_(X, NOM, SansRecord) AFaire.template operator()<mp::TParametres##X>();
+  QUORVEL_BLOCS_PARAMETRES_VLQ(QUORVEL_SET_VLQ_)
+#undef QUORVEL_SET_VLQ_
 }
 
 }  // namespace
@@ -525,20 +462,22 @@ void PourChaqueSetVlq(F&& AFaire) {
 const std::vector<TBlocRegistreVlq>& RegistreBlocsParametresVlq() {
   static const std::vector<TBlocRegistreVlq> r = [] {
     std::vector<TBlocRegistreVlq> blocs;
-    PourChaqueSetVlq([&]<class Set>() { blocs.push_back(EntreeBloc<Set>()); });
-    blocs.push_back(EntreeBloc<mp::TParametresBrisquet>(true));
+    PourChaqueSetVlq([&]<class Set>() {
+      using Bloc = TBlocParametresVlq<Set>;
+      blocs.push_back({Bloc::Nom, &core::DescriptionDe<typename Bloc::Enregistrement>, kBrisquetSeulement<Set>,
+                       Bloc::kAutrefoisSansRecord});
+    });
     return blocs;
   }();
   return r;
 }
 
+// The single-teacher edition's block aside.
 void DeclarerBlocsParametresVlq(TNetBaseVlq& ABase, objectdb::TNetDonneeParametresBase& ADonnee) {
   objectdb::TBaseXi* xi = ABase.GetBaseXi();
   if (!xi) throw std::logic_error("the product blocks need the in-memory base attached");
-  core::IInterface* moi = static_cast<objectdb::INetBaseDonnees*>(&ABase);
   PourChaqueSetVlq([&]<class Set>() {
-    auto bloc = core::Creer<typename TNetBlocVlq<Set>::Type>(moi, SetDe<Set>(*xi));
-    ADonnee.AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(bloc.release()));
+    if constexpr (!kBrisquetSeulement<Set>) AjouterBloc<TNetBlocVlq<Set>, Set>(ABase, *xi, ADonnee);
   });
 }
 
@@ -546,18 +485,14 @@ TNetParametresBrisquet* DeclarerNetParametresBrisquetVlq(TNetBaseVlq& ABase) {
   objectdb::TBaseXi* xi = ABase.GetBaseXi();
   TNetDonneeParametresBaseVLQ* donnee = ABase.NetDonneeParametresBaseVLQ();
   if (!xi || !donnee) throw std::logic_error("the edition block needs the in-memory base and PARAMBASE");
-  auto bloc = core::Creer<TNetParametresBrisquet>(static_cast<objectdb::INetBaseDonnees*>(&ABase),
-                                                  SetDe<mp::TParametresBrisquet>(*xi));
-  TNetParametresBrisquet* r = bloc.get();
-  donnee->AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(bloc.release()));
-  return r;
+  return AjouterBloc<TNetParametresBrisquet, mp::TParametresBrisquet>(ABase, *xi, *donnee);
 }
 
 namespace {
 
 objectdb::TNetParametresBase& BlocControle(TNetBaseVlq& ABase, const String& ANom) {
-  auto* donnee = dynamic_cast<objectdb::TNetDonneeParametresBase*>(
-      ABase.GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase));
+  auto* donnee =
+      dynamic_cast<objectdb::TNetDonneeParametresBase*>(ABase.GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase));
   objectdb::TNetParametresBase* bloc = donnee ? donnee->GetParametre(ANom) : nullptr;
   if (!bloc) throw std::logic_error("the product base lacks the parameter block " + platform::U8(ANom));
   return *bloc;
@@ -566,9 +501,9 @@ objectdb::TNetParametresBase& BlocControle(TNetBaseVlq& ABase, const String& ANo
 }  // namespace
 
 std::vector<String> BlocsControleVlq(bool ABrisquet) {
-  std::vector<String> r = {u"GRL",    u"CONFIGURATION", u"CTCT",       u"ZKT",       u"ANNEE",
-                           u"LIBELLEHEURE", u"ABSENCE",  u"BREVET",     u"EXPORT",    u"NOTATION",
-                           u"IMPRESSION",   u"PROPRIETE", u"IDENTITE",  u"MONOPOSTE"};
+  std::vector<String> r = {u"GRL",          u"CONFIGURATION", u"CTCT",     u"ZKT",      u"ANNEE",
+                           u"LIBELLEHEURE", u"ABSENCE",       u"BREVET",   u"EXPORT",   u"NOTATION",
+                           u"IMPRESSION",   u"PROPRIETE",     u"IDENTITE", u"MONOPOSTE"};
   if (ABrisquet) r.push_back(u"BRISQUET");
   return r;
 }

@@ -18,6 +18,7 @@
 // guard, or an ordinal that names no value, is a file-reading exception, a
 // short stream the formatter's reading error.
 #include <array>
+#include <boost/preprocessor/seq/enum.hpp>
 #include <vector>
 
 #include "core/ChaineCourte.h"
@@ -26,19 +27,28 @@
 #include "formats/shared/NetParametresQdr.h"
 #include "model/params/ParametresQdr_Grille.h"
 
+// The product's sets in their blocks' order, the single-teacher edition's
+// last: model::params::TParametresX, stored as "X" in capitals with record
+// TypeNetParametresXVlq, and whether earlier writers stored it without its
+// record.
+#define QUORVEL_BLOCS_PARAMETRES_VLQ(F)  \
+  F(Configuration, CONFIGURATION, false) \
+  F(Zkt, ZKT, false)                     \
+  F(LibelleHeure, LIBELLEHEURE, false)   \
+  F(Absence, ABSENCE, false)             \
+  F(Brevet, BREVET, false)               \
+  F(Export, EXPORT, false)               \
+  F(Notation, NOTATION, false)           \
+  F(Impression, IMPRESSION, false)       \
+  F(Propriete, PROPRIETE, false)         \
+  F(Identite, IDENTITE, false)           \
+  F(Monoposte, MONOPOSTE, true)          \
+  F(Brisquet, BRISQUET, false)
+
 namespace model::params {
-class TParametresConfiguration;
-class TParametresLibelleHeure;
-class TParametresNotation;
-class TParametresPropriete;
-class TParametresBrisquet;
-class TParametresZkt;
-class TParametresAbsence;
-class TParametresBrevet;
-class TParametresExport;
-class TParametresImpression;
-class TParametresIdentite;
-class TParametresMonoposte;
+#define QUORVEL_DECLARER_SET_VLQ_(X, NOM, SansRecord) class TParametres##X;
+QUORVEL_BLOCS_PARAMETRES_VLQ(QUORVEL_DECLARER_SET_VLQ_)
+#undef QUORVEL_DECLARER_SET_VLQ_
 }  // namespace model::params
 
 namespace formats::product {
@@ -51,309 +61,244 @@ using core::TDateTime;
 
 // ---- the stored records ----
 
-struct TypeNetCreneauSuspensionVlq {
-  bool Actif = false;
-  TDateTime HeureDebut = 0;
-  TDateTime HeureFin = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetCreneauSuspensionVlq, Actif, HeureDebut, HeureFin)
+// Record T of the fields that Champs lists, F(name, type) each in their
+// stored order, and its description: each field named once for both.
+#define QUORVEL_RECORD_VLQ(T, Champs) \
+  struct T {                          \
+    Champs(QUORVEL_MEMBRE_VLQ_)       \
+  };                                  \
+  QUORVEL_DECRIRE_RECORD(T, QUORVEL_NOMS_VLQ(Champs))
+#define QUORVEL_MEMBRE_VLQ_(Nom, ...) __VA_ARGS__ Nom{};
+// The names of the fields Champs lists, separated by commas.
+#define QUORVEL_NOMS_VLQ(Champs) BOOST_PP_SEQ_ENUM(Champs(QUORVEL_NOM_VLQ_))
+#define QUORVEL_NOM_VLQ_(Nom, ...) (Nom)
 
-struct TypeNetParametresConfigurationVlq {
-  bool NomFichierDOS = false;
-  bool CompresserFichierDeNotes = false;
-  bool GestionFilieres = false;
-  Integer TailleMaxDocJointEtablissement = 0;
-  TDateTime DateDebutFormation = 0;
-  TDateTime DateDernierEnregistrement = 0;
-  TDateTime DateFinSuspensionImport = 0;
-  std::array<TypeNetCreneauSuspensionVlq, 2> CreneauxSuspensionImport{};
-  Cardinal NumeroCourrier = 0;
-  bool GestionEntrepriseActive = false;
-  bool GestionENTActive = false;
-  bool GestionAppelsNonFaits = false;
-  std::array<bool, 2> GestionDemiPension{};  // by kind of meal
-  // The options of a new teaching service.
-  bool AvecSousServices = false;
-  bool AvecMoyennesSousServices = false;
-  bool AvecMoyenneMatiere = false;
-  bool AppreciationParSousService = false;
-  bool ProfResponsable = false;
-  bool AfficherProfServiceSansSousServices = false;
-  bool AfficherProfServiceMonoEnseignant = false;
-  bool ToutProfSurLigneResponsable = false;
-  bool ProfSousMatiere = false;
-  bool MatiereSousService = false;
-  bool MatiereProfSurMemeLigne = false;
-  bool DeconnexionAutomatique = false;
-  Cardinal DelaiDeconnexion = 0;  // seconds
-  bool VerrouillerCDTVises = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresConfigurationVlq, NomFichierDOS, CompresserFichierDeNotes, GestionFilieres,
-                       TailleMaxDocJointEtablissement, DateDebutFormation, DateDernierEnregistrement,
-                       DateFinSuspensionImport, CreneauxSuspensionImport, NumeroCourrier, GestionEntrepriseActive,
-                       GestionENTActive, GestionAppelsNonFaits, GestionDemiPension, AvecSousServices,
-                       AvecMoyennesSousServices, AvecMoyenneMatiere, AppreciationParSousService, ProfResponsable,
-                       AfficherProfServiceSansSousServices, AfficherProfServiceMonoEnseignant,
-                       ToutProfSurLigneResponsable, ProfSousMatiere, MatiereSousService, MatiereProfSurMemeLigne,
-                       DeconnexionAutomatique, DelaiDeconnexion, VerrouillerCDTVises)
+#define QUORVEL_CRENEAU_SUSPENSION_VLQ(F) \
+  F(Actif, bool)                          \
+  F(HeureDebut, TDateTime)                \
+  F(HeureFin, TDateTime)
+QUORVEL_RECORD_VLQ(TypeNetCreneauSuspensionVlq, QUORVEL_CRENEAU_SUSPENSION_VLQ)
 
-struct TypeNetInfosHeureVlq {
-  core::_TYPE_CHAINE_COURTE<5> StrHeure;
-  TDateTime Heure = 0;
-  bool VisibleEcran = false;
-  bool VisibleImpression = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetInfosHeureVlq, StrHeure, Heure, VisibleEcran, VisibleImpression)
+#define QUORVEL_CONFIGURATION_VLQ(F)                                      \
+  F(NomFichierDOS, bool)                                                  \
+  F(CompresserFichierDeNotes, bool)                                       \
+  F(GestionFilieres, bool)                                                \
+  F(TailleMaxDocJointEtablissement, Integer)                              \
+  F(DateDebutFormation, TDateTime)                                        \
+  F(DateDernierEnregistrement, TDateTime)                                 \
+  F(DateFinSuspensionImport, TDateTime)                                   \
+  F(CreneauxSuspensionImport, std::array<TypeNetCreneauSuspensionVlq, 2>) \
+  F(NumeroCourrier, Cardinal)                                             \
+  F(GestionEntrepriseActive, bool)                                        \
+  F(GestionENTActive, bool)                                               \
+  F(GestionAppelsNonFaits, bool)                                          \
+  F(GestionDemiPension, std::array<bool, 2>) /* by kind of meal */        \
+  /* The options of a new teaching service. */                            \
+  F(AvecSousServices, bool)                                               \
+  F(AvecMoyennesSousServices, bool)                                       \
+  F(AvecMoyenneMatiere, bool)                                             \
+  F(AppreciationParSousService, bool)                                     \
+  F(ProfResponsable, bool)                                                \
+  F(AfficherProfServiceSansSousServices, bool)                            \
+  F(AfficherProfServiceMonoEnseignant, bool)                              \
+  F(ToutProfSurLigneResponsable, bool)                                    \
+  F(ProfSousMatiere, bool)                                                \
+  F(MatiereSousService, bool)                                             \
+  F(MatiereProfSurMemeLigne, bool)                                        \
+  F(DeconnexionAutomatique, bool)                                         \
+  F(DelaiDeconnexion, Cardinal) /* seconds */                             \
+  F(VerrouillerCDTVises, bool)
+QUORVEL_RECORD_VLQ(TypeNetParametresConfigurationVlq, QUORVEL_CONFIGURATION_VLQ)
+
+#define QUORVEL_INFOS_HEURE_VLQ(F)          \
+  F(StrHeure, core::_TYPE_CHAINE_COURTE<5>) \
+  F(Heure, TDateTime)                       \
+  F(VisibleEcran, bool)                     \
+  F(VisibleImpression, bool)
+QUORVEL_RECORD_VLQ(TypeNetInfosHeureVlq, QUORVEL_INFOS_HEURE_VLQ)
 
 // Places 0 to 144 of the start, then of the end.
-struct TypeNetParametresLibelleHeureVlq {
-  std::array<std::array<TypeNetInfosHeureVlq, 145>, 2> LibelleHeures{};
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresLibelleHeureVlq, LibelleHeures)
+#define QUORVEL_LIBELLE_HEURE_VLQ(F) F(LibelleHeures, std::array<std::array<TypeNetInfosHeureVlq, 145>, 2>)
+QUORVEL_RECORD_VLQ(TypeNetParametresLibelleHeureVlq, QUORVEL_LIBELLE_HEURE_VLQ)
 
-struct TypeNetParametresNotationVlq {
-  Byte GenreHyperNoteParDefaut = 0;
-  Cardinal EcartHyperNoteHaut = 0;
-  Cardinal EcartHyperNoteBas = 0;
-  bool AfficherMoyenneGenerale = false;
-  bool ResultatAfficherRegroupement = false;
-  Byte NotationParDefaut = 0;
-  Cardinal BaremeServiceNotation = 0;
-  std::array<Cardinal, 7> TableauTailleMaxAppreciation{};  // by kind of appraisal
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresNotationVlq, GenreHyperNoteParDefaut, EcartHyperNoteHaut, EcartHyperNoteBas,
-                       AfficherMoyenneGenerale, ResultatAfficherRegroupement, NotationParDefaut,
-                       BaremeServiceNotation, TableauTailleMaxAppreciation)
+#define QUORVEL_NOTATION_VLQ(F)         \
+  F(GenreHyperNoteParDefaut, Byte)      \
+  F(EcartHyperNoteHaut, Cardinal)       \
+  F(EcartHyperNoteBas, Cardinal)        \
+  F(AfficherMoyenneGenerale, bool)      \
+  F(ResultatAfficherRegroupement, bool) \
+  F(NotationParDefaut, Byte)            \
+  F(BaremeServiceNotation, Cardinal)    \
+  F(TableauTailleMaxAppreciation, std::array<Cardinal, 7>) /* by kind of appraisal */
+QUORVEL_RECORD_VLQ(TypeNetParametresNotationVlq, QUORVEL_NOTATION_VLQ)
 
 // The volume facts of the set are not stored: they are the base file's.
-struct TypeNetParametresProprieteVlq {
-  Cardinal IdentificateurBase = 0;
-  Cardinal ProfesseurProprietaire = 0;
-  bool ArchivageActif = false;
-  TDateTime HeureArchivage = 0;
-  Cardinal NombreArchives = 0;
-  String RepertoireArchivage;
-  TDateTime DateProchainArchivage = 0;
-  bool AvecPhoto = false;
-  bool AvecLettreType = false;
-  bool AvecDocJoint = false;
-  bool SauvegardeActive = false;
-  Integer FrequenceSauvegarde = 0;
-  String RepertoireSauvegarde;
-  Integer CompteurDerniereSauvegarde = 0;
-  TDateTime DateDerniereSauvegarde = 0;
-  String NomBaseVelmare;
-  TDateTime DateDerniereModification = 0;
-  TDateTime DateDerniereMAJSMS = 0;
-  String CarteIdentite;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresProprieteVlq, IdentificateurBase, ProfesseurProprietaire, ArchivageActif,
-                       HeureArchivage, NombreArchives, RepertoireArchivage, DateProchainArchivage, AvecPhoto,
-                       AvecLettreType, AvecDocJoint, SauvegardeActive, FrequenceSauvegarde, RepertoireSauvegarde,
-                       CompteurDerniereSauvegarde, DateDerniereSauvegarde, NomBaseVelmare,
-                       DateDerniereModification, DateDerniereMAJSMS, CarteIdentite)
+#define QUORVEL_PROPRIETE_VLQ(F)         \
+  F(IdentificateurBase, Cardinal)        \
+  F(ProfesseurProprietaire, Cardinal)    \
+  F(ArchivageActif, bool)                \
+  F(HeureArchivage, TDateTime)           \
+  F(NombreArchives, Cardinal)            \
+  F(RepertoireArchivage, String)         \
+  F(DateProchainArchivage, TDateTime)    \
+  F(AvecPhoto, bool)                     \
+  F(AvecLettreType, bool)                \
+  F(AvecDocJoint, bool)                  \
+  F(SauvegardeActive, bool)              \
+  F(FrequenceSauvegarde, Integer)        \
+  F(RepertoireSauvegarde, String)        \
+  F(CompteurDerniereSauvegarde, Integer) \
+  F(DateDerniereSauvegarde, TDateTime)   \
+  F(NomBaseVelmare, String)              \
+  F(DateDerniereModification, TDateTime) \
+  F(DateDerniereMAJSMS, TDateTime)       \
+  F(CarteIdentite, String)
+QUORVEL_RECORD_VLQ(TypeNetParametresProprieteVlq, QUORVEL_PROPRIETE_VLQ)
 
 // Week w of the notation table at index w - 1; the alert messages as the
 // set's bits.
-struct TypeNetParametresZktVlq {
-  std::array<bool, 52> TablePeriodeNotation{};
-  Byte FrequenceDActivation = 0;
-  TDateTime HeureImport = 0;
-  Cardinal IntervalleDImport = 0;
-  String RepertoireDeLecture;
-  std::array<TDateTime, 7> DateGenerationZkT{};
-  Cardinal MessagesDAlerte = 0;
-  TDateTime DateTimeProchainImportAutoZkT = 0;
-  Byte ImportAutomatiqueDe = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresZktVlq, TablePeriodeNotation, FrequenceDActivation, HeureImport,
-                       IntervalleDImport, RepertoireDeLecture, DateGenerationZkT, MessagesDAlerte,
-                       DateTimeProchainImportAutoZkT, ImportAutomatiqueDe)
+#define QUORVEL_ZKT_VLQ(F)                       \
+  F(TablePeriodeNotation, std::array<bool, 52>)  \
+  F(FrequenceDActivation, Byte)                  \
+  F(HeureImport, TDateTime)                      \
+  F(IntervalleDImport, Cardinal)                 \
+  F(RepertoireDeLecture, String)                 \
+  F(DateGenerationZkT, std::array<TDateTime, 7>) \
+  F(MessagesDAlerte, Cardinal)                   \
+  F(DateTimeProchainImportAutoZkT, TDateTime)    \
+  F(ImportAutomatiqueDe, Byte)
+QUORVEL_RECORD_VLQ(TypeNetParametresZktVlq, QUORVEL_ZKT_VLQ)
 
 // The option sets of services and sub-services as their bits.
-struct TypeNetParametresImpressionVlq {
-  bool ImprimerMoyenneGenerale = false;
-  bool ImpressionAlarmeSurNombrePages = false;
-  Cardinal ImpressionSeuilAlarmeSurNombrePages = 0;
-  std::array<Cardinal, 2> ReleveImprimer{};
-  bool ReleveImprimerAnnotation = false;
-  std::array<Cardinal, 2> BulletinImprimer{};
-  bool BulletinImprimerAnnotation = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresImpressionVlq, ImprimerMoyenneGenerale, ImpressionAlarmeSurNombrePages,
-                       ImpressionSeuilAlarmeSurNombrePages, ReleveImprimer, ReleveImprimerAnnotation,
-                       BulletinImprimer, BulletinImprimerAnnotation)
+#define QUORVEL_IMPRESSION_VLQ(F)                  \
+  F(ImprimerMoyenneGenerale, bool)                 \
+  F(ImpressionAlarmeSurNombrePages, bool)          \
+  F(ImpressionSeuilAlarmeSurNombrePages, Cardinal) \
+  F(ReleveImprimer, std::array<Cardinal, 2>)       \
+  F(ReleveImprimerAnnotation, bool)                \
+  F(BulletinImprimer, std::array<Cardinal, 2>)     \
+  F(BulletinImprimerAnnotation, bool)
+QUORVEL_RECORD_VLQ(TypeNetParametresImpressionVlq, QUORVEL_IMPRESSION_VLQ)
 
 // The pictures as the bytes of BMP files (empty for none), checked when read.
-struct TypeNetParametresIdentiteVlq {
-  std::vector<Byte> BitmapSignature;
-  std::vector<Byte> BitmapLogo;
-  bool AfficherLeLogo = false;
-  String CheminDeLImage;
-  Cardinal TailleR = 0;
-  Cardinal TailleB = 0;
-  bool AfficherLeTexte = false;
-  bool Proportions = false;
-  bool AffichageADroite = false;
-  bool AffichageCadre = false;
-  std::array<String, 5> Texte;
-  std::array<bool, 5> AutorisationTexte{};
-  std::array<String, 2> Police;
-  std::array<core::Word, 5> Height{};
-  std::array<core::Word, 5> Style{};
-  std::array<Integer, 5> Couleur{};
-  Byte AlignementTexte = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresIdentiteVlq, BitmapSignature, BitmapLogo, AfficherLeLogo, CheminDeLImage,
-                       TailleR, TailleB, AfficherLeTexte, Proportions, AffichageADroite, AffichageCadre, Texte,
-                       AutorisationTexte, Police, Height, Style, Couleur, AlignementTexte)
+#define QUORVEL_IDENTITE_VLQ(F)             \
+  F(BitmapSignature, std::vector<Byte>)     \
+  F(BitmapLogo, std::vector<Byte>)          \
+  F(AfficherLeLogo, bool)                   \
+  F(CheminDeLImage, String)                 \
+  F(TailleR, Cardinal)                      \
+  F(TailleB, Cardinal)                      \
+  F(AfficherLeTexte, bool)                  \
+  F(Proportions, bool)                      \
+  F(AffichageADroite, bool)                 \
+  F(AffichageCadre, bool)                   \
+  F(Texte, std::array<String, 5>)           \
+  F(AutorisationTexte, std::array<bool, 5>) \
+  F(Police, std::array<String, 2>)          \
+  F(Height, std::array<core::Word, 5>)      \
+  F(Style, std::array<core::Word, 5>)       \
+  F(Couleur, std::array<Integer, 5>)        \
+  F(AlignementTexte, Byte)
+QUORVEL_RECORD_VLQ(TypeNetParametresIdentiteVlq, QUORVEL_IDENTITE_VLQ)
 
-struct TypeNetParametresBrisquetVlq {
-  bool BaseModifieeParProf = false;
-  TDateTime DateDerniereGenerationBrisquet = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresBrisquetVlq, BaseModifieeParProf, DateDerniereGenerationBrisquet)
+#define QUORVEL_BRISQUET_VLQ(F) \
+  F(BaseModifieeParProf, bool)  \
+  F(DateDerniereGenerationBrisquet, TDateTime)
+QUORVEL_RECORD_VLQ(TypeNetParametresBrisquetVlq, QUORVEL_BRISQUET_VLQ)
 
 // The four templates for an unknown reason in their set's order.
-struct TypeNetParametresAbsenceVlq {
-  bool DemiJourneeBruteBulletin = false;
-  bool ReglementAbsenceAuto = false;
-  std::array<Cardinal, 4> InfosMotifInconnu{};
-  bool PriseEnCompteCoursCalculDansDJ = false;
-  bool SaisieAbsOuverteAutorisee = false;
-  Cardinal DureeRetardDefaut = 0;
-  bool AutorisationProfASupprimerAbsenceVS = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresAbsenceVlq, DemiJourneeBruteBulletin, ReglementAbsenceAuto, InfosMotifInconnu,
-                       PriseEnCompteCoursCalculDansDJ, SaisieAbsOuverteAutorisee, DureeRetardDefaut,
-                       AutorisationProfASupprimerAbsenceVS)
+#define QUORVEL_ABSENCE_VLQ(F)                  \
+  F(DemiJourneeBruteBulletin, bool)             \
+  F(ReglementAbsenceAuto, bool)                 \
+  F(InfosMotifInconnu, std::array<Cardinal, 4>) \
+  F(PriseEnCompteCoursCalculDansDJ, bool)       \
+  F(SaisieAbsOuverteAutorisee, bool)            \
+  F(DureeRetardDefaut, Cardinal)                \
+  F(AutorisationProfASupprimerAbsenceVS, bool)
+QUORVEL_RECORD_VLQ(TypeNetParametresAbsenceVlq, QUORVEL_ABSENCE_VLQ)
 
-struct TypeNetParametresBrevetVlq {
-  Byte ArrondiGeneral = 0;
-  std::array<Cardinal, 2> SeuilAffectationMaitrise{};  // by kind of automatic assignment
-  bool MasquerMatiereHistoireDesArts = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresBrevetVlq, ArrondiGeneral, SeuilAffectationMaitrise,
-                       MasquerMatiereHistoireDesArts)
+#define QUORVEL_BREVET_VLQ(F)                                                                \
+  F(ArrondiGeneral, Byte)                                                                    \
+  F(SeuilAffectationMaitrise, std::array<Cardinal, 2>) /* by kind of automatic assignment */ \
+  F(MasquerMatiereHistoireDesArts, bool)
+QUORVEL_RECORD_VLQ(TypeNetParametresBrevetVlq, QUORVEL_BREVET_VLQ)
 
-struct TypeNetParametresExportVlq {
-  Byte OptionExportMMNonCalculees = 0;
-  bool OptionExportMMFacultative = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresExportVlq, OptionExportMMNonCalculees, OptionExportMMFacultative)
+#define QUORVEL_EXPORT_VLQ(F)         \
+  F(OptionExportMMNonCalculees, Byte) \
+  F(OptionExportMMFacultative, bool)
+QUORVEL_RECORD_VLQ(TypeNetParametresExportVlq, QUORVEL_EXPORT_VLQ)
 
-struct TypeNetFonctionnalitesConsultVlq {
-  bool InfosEleves = false;
-  bool Absences = false;
-  bool HyperNotes = false;
-  bool Bulletins = false;
-  bool Orientations = false;
-  bool Impressions = false;
-  bool ImprBulletins = false;
-  bool Statistiques = false;
-  bool AbsencesSemaineEnCours = false;
-  Cardinal NbSemainesAvant = 0;
-  Cardinal NbSemainesApres = 0;
-  bool PunitionsEtSanctions = false;
-  bool Fct_Inutilisee2 = false;
-  bool Fct_Inutilisee3 = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetFonctionnalitesConsultVlq, InfosEleves, Absences, HyperNotes, Bulletins, Orientations,
-                       Impressions, ImprBulletins, Statistiques, AbsencesSemaineEnCours, NbSemainesAvant,
-                       NbSemainesApres, PunitionsEtSanctions, Fct_Inutilisee2, Fct_Inutilisee3)
+#define QUORVEL_FONCTIONNALITES_CONSULT_VLQ(F) \
+  F(InfosEleves, bool)                         \
+  F(Absences, bool)                            \
+  F(HyperNotes, bool)                          \
+  F(Bulletins, bool)                           \
+  F(Orientations, bool)                        \
+  F(Impressions, bool)                         \
+  F(ImprBulletins, bool)                       \
+  F(Statistiques, bool)                        \
+  F(AbsencesSemaineEnCours, bool)              \
+  F(NbSemainesAvant, Cardinal)                 \
+  F(NbSemainesApres, Cardinal)                 \
+  F(PunitionsEtSanctions, bool)                \
+  F(Fct_Inutilisee2, bool)                     \
+  F(Fct_Inutilisee3, bool)
+QUORVEL_RECORD_VLQ(TypeNetFonctionnalitesConsultVlq, QUORVEL_FONCTIONNALITES_CONSULT_VLQ)
 
-struct TypeNetParametresMonoposteVlq {
-  core::TypeMotDePasseCrypte MotDePasseConsult1;
-  core::TypeMotDePasseCrypte MotDePasseConsult2;
-  TypeNetFonctionnalitesConsultVlq FonctionnalitesConsultationMode1;
-  TypeNetFonctionnalitesConsultVlq FonctionnalitesConsultationMode2;
-  TypeNetFonctionnalitesConsultVlq FonctionnalitesConsult;
-  bool BaseConsultable = false;
-  Cardinal NombreEnregistrements = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetParametresMonoposteVlq, MotDePasseConsult1, MotDePasseConsult2,
-                       FonctionnalitesConsultationMode1, FonctionnalitesConsultationMode2, FonctionnalitesConsult,
-                       BaseConsultable, NombreEnregistrements)
+#define QUORVEL_MONOPOSTE_VLQ(F)                                        \
+  F(MotDePasseConsult1, core::TypeMotDePasseCrypte)                     \
+  F(MotDePasseConsult2, core::TypeMotDePasseCrypte)                     \
+  F(FonctionnalitesConsultationMode1, TypeNetFonctionnalitesConsultVlq) \
+  F(FonctionnalitesConsultationMode2, TypeNetFonctionnalitesConsultVlq) \
+  F(FonctionnalitesConsult, TypeNetFonctionnalitesConsultVlq)           \
+  F(BaseConsultable, bool)                                              \
+  F(NombreEnregistrements, Cardinal)
+QUORVEL_RECORD_VLQ(TypeNetParametresMonoposteVlq, QUORVEL_MONOPOSTE_VLQ)
 
 // ---- how a set and its record meet ----
 
-// For each set: its stored name, its record, the record of its values
-// (Extraire) and the values of a record, through the setters (Appliquer).
+// For each set: its stored name, its record, whether earlier writers stored
+// the block without it, and the one field list Champs(sens, record, set)
+// that extracts the record of the set's values (TVersStocke) and applies a
+// record through the setters (TVersLigne), refusing a bad one first.
 template <class Set>
 struct TBlocParametresVlq;
 
-#define QUORVEL_BLOC_PARAMETRES_VLQ(Set, ANom, Record)                 \
-  template <>                                                         \
-  struct TBlocParametresVlq<Set> {                                    \
-    using Enregistrement = Record;                                    \
-    static constexpr const char16_t* Nom = ANom;                      \
-    static Record Extraire(const Set& AParametres);                   \
-    static void Appliquer(Set& AParametres, const Record& AValeurs);  \
+#define QUORVEL_BLOC_PARAMETRES_VLQ_(X, NOM, SansRecord)     \
+  template <>                                                \
+  struct TBlocParametresVlq<model::params::TParametres##X> { \
+    using Ensemble = model::params::TParametres##X;          \
+    using Enregistrement = TypeNetParametres##X##Vlq;        \
+    static constexpr const char16_t* Nom = u"" #NOM;         \
+    static constexpr bool kAutrefoisSansRecord = SansRecord; \
+    template <class Sens, class R, class S>                  \
+    static void Champs(const Sens&, R&, S&);                 \
   };
+QUORVEL_BLOCS_PARAMETRES_VLQ(QUORVEL_BLOC_PARAMETRES_VLQ_)
+#undef QUORVEL_BLOC_PARAMETRES_VLQ_
 
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresConfiguration, u"CONFIGURATION", TypeNetParametresConfigurationVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresZkt, u"ZKT", TypeNetParametresZktVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresLibelleHeure, u"LIBELLEHEURE", TypeNetParametresLibelleHeureVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresAbsence, u"ABSENCE", TypeNetParametresAbsenceVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresBrevet, u"BREVET", TypeNetParametresBrevetVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresExport, u"EXPORT", TypeNetParametresExportVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresNotation, u"NOTATION", TypeNetParametresNotationVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresImpression, u"IMPRESSION", TypeNetParametresImpressionVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresPropriete, u"PROPRIETE", TypeNetParametresProprieteVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresIdentite, u"IDENTITE", TypeNetParametresIdentiteVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresMonoposte, u"MONOPOSTE", TypeNetParametresMonoposteVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresBrisquet, u"BRISQUET", TypeNetParametresBrisquetVlq)
-
-// What every product block does with its record.
-class TNetParametresVlqBase : public formats::shared::TNetParametresBaseMarvix {
+// Set's block: its name, its record, then the guard; reading applies the
+// record to the set, writing extracts it (TBlocParametresVlq<Set>::Champs).
+// Its members are instantiated for the product's sets only.
+template <class Set>
+class TNetParametresVlq : public formats::shared::TNetParametresBaseMarvix {
  public:
-  // AAutrefoisSansRecord: files of earlier writers hold the block without
-  // its record, which then reads as nothing.
-  TNetParametresVlqBase(core::IInterface* ANetBase, const String& ANom, objectdb::TParametresBase* AParametres,
-                        const core::TDescriptionType& AEnregistrement, bool AAutrefoisSansRecord = false);
+  TNetParametresVlq(core::IInterface* ANetBase, Set* AParametres);
   void Lire(core::IFormatter* AFormatter) override;
   void Ecrire(core::IFormatter* AFormatter) override;
 
  protected:
-  virtual void Extraire(void* AEnregistrement) const = 0;
-  virtual void Appliquer(const void* AEnregistrement) = 0;
   // After the record, before the guard: nothing by default.
   virtual void LireSuite(core::IFormatter*) {}
   virtual void EcrireSuite(core::IFormatter*) {}
+  Set* FParametres;
 
  private:
+  // Files of earlier writers may hold the block without its record, which
+  // then reads as nothing (TBlocParametresVlq<Set>::kAutrefoisSansRecord).
   bool SansRecord(core::IFormatter* AFormatter);
 
-  const core::TDescriptionType& FEnregistrement;
   core::TRef<core::ISerialisateurParametre> FSerialisateur;
-  bool FAutrefoisSansRecord;
-};
-
-// The blocks once written without their record.
-template <class Set>
-inline constexpr bool kBlocAutrefoisSansRecordVlq = false;
-template <>
-inline constexpr bool kBlocAutrefoisSansRecordVlq<model::params::TParametresMonoposte> = true;
-
-template <class Set>
-class TNetParametresVlq : public TNetParametresVlqBase {
- public:
-  using Bloc = TBlocParametresVlq<Set>;
-  using Record = typename Bloc::Enregistrement;
-  TNetParametresVlq(core::IInterface* ANetBase, Set* AParametres)
-      : TNetParametresVlqBase(ANetBase, Bloc::Nom, AParametres, core::DescriptionDe<Record>(),
-                              kBlocAutrefoisSansRecordVlq<Set>),
-        FParametres(AParametres) {}
-  Set* Parametres() const { return FParametres; }
-
- protected:
-  void Extraire(void* AEnregistrement) const override {
-    *static_cast<Record*>(AEnregistrement) = Bloc::Extraire(*FParametres);
-  }
-  void Appliquer(const void* AEnregistrement) override {
-    Bloc::Appliquer(*FParametres, *static_cast<const Record*>(AEnregistrement));
-  }
-  Set* FParametres;
 };
 
 // The single-teacher edition's block carries the ident counters and the

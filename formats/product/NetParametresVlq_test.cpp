@@ -20,7 +20,9 @@
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/params/ParametresVLQ_Zkt.h"
 #include "model/params/ParametresVlq_Identite.h"
+#include "platform/Crypto.h"
 #include "platform/Fichiers.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 
 namespace formats::product::net_parametres_vlq_test {
@@ -185,6 +187,61 @@ TEST(ProductParameterBlocks, TheSeventeenSetsOfATeacherEditionBaseReadBackAndWri
   EXPECT_EQ(b.ParametresBrisquet()->GetCompteurIdentBaseDOrigine()->GetCompteurIdent(u"TXiEleve"), 120u);
   EXPECT_EQ(b.ParametresBrisquet()->GetCompteurIdentBaseDOrigine()->Nombre(), 2);
   EXPECT_EQ(lue.EcrireBlocs(), octets);
+}
+
+// Each product block of a teacher-edition base whose sets hold values that
+// are not their defaults, as these bytes (their SHA-256); the same bytes read
+// into a new base are written back unchanged.
+TEST(ProductParameterBlocks, EachBlockIsStoredAsTheseBytesAndReadsBackWhole) {
+  TBaseOuverte source(true);
+  Modifier(*source.Xi);
+  // A new base's training dates are today's and its passwords drawn at
+  // random: these are fixed.
+  source.Xi->ParametresConfiguration()->SetDatesFormateurs({45900.0, 46010.5});
+  mp::TParametresMonoposte& m = *source.Xi->ParametresMonoposte();
+  core::TypeMotDePasseCrypte motDePasse{};
+  for (size_t i = 0; i < motDePasse.FValeurCryptee.size(); ++i) motDePasse.FValeurCryptee[i] = static_cast<Byte>(i + 1);
+  m.SetMotDePasseConsult1(motDePasse);
+  motDePasse.FValeurCryptee.fill(0xA5);
+  m.SetMotDePasseConsult2(motDePasse);
+  mp::TypeFonctionnalitesConsult mode1 = m.FonctionnalitesConsultationMode1();
+  mode1.Orientations = true;
+  mode1.NbSemainesApres = 6;
+  m.SetFonctionnalitesConsultationMode1(mode1);
+  m.SetNombreEnregistrements(321);
+  const struct {
+    const char16_t* Nom;
+    const char* Empreinte;
+  } cas[] = {
+      {u"CONFIGURATION", "888edf334589dc9780fa1f7645c0b85c1618f8238a2ffecada4ffcebbca4f667"},
+      {u"ZKT", "ed48bb3d4d74f7bf321cd163796e61aaf1cf3bb55f552f8aa950f02940778f06"},
+      {u"LIBELLEHEURE", "156b1ca5669ff23f0ec2711d76117fb2147793895490678e9af6227fa7a1929d"},
+      {u"ABSENCE", "0b45942615286f215e8d5e31921e55268f1562eb52074b9f9ffbaafa8dd72e8d"},
+      {u"BREVET", "348b762b5fb97da66e6e3bd62f7769e3f0478a4973d546f937d77da52d08b7dc"},
+      {u"EXPORT", "fb94fe4c7ae963025bc10cb0a922342821531aa0965b4c13447ae336fc2fda94"},
+      {u"NOTATION", "4505591e5322567f6a63060f875b4c2a25b0897ebceaed3bd0445682d7ed545f"},
+      {u"IMPRESSION", "6f784b2ef14c63e7f8a2e4fcf13ab861113f9939e582377676e4eb363f0048c5"},
+      {u"PROPRIETE", "8c1cef6c5a19643ded4b00a276b886023304db019b3526717304ef9ad7750caa"},
+      {u"IDENTITE", "678f5a97261c757fe6c1cf1bbaaf107bbc305727af6c299f566e4276ab376519"},
+      {u"MONOPOSTE", "4edcc47b21e2b21753b916559b238b4350d659530cb2c5cfed135a0e75f9a8bc"},
+      {u"BRISQUET", "c63e7afc098eb7754729c664e6b816a91f770015043c249925d16daf3c46efe9"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(platform::U8(c.Nom));
+    auto f = essai::Formateur();
+    source.Bloc(c.Nom).Ecrire(f.get());
+    const std::vector<uint8_t> octets = essai::Octets(*f);
+    const auto e = platform::Sha256(octets.data(), octets.size());
+    EXPECT_EQ(platform::EnHexa(e.data(), e.size()), c.Empreinte);
+
+    TBaseOuverte lue(true);
+    auto l = essai::Flux(octets);
+    lue.Bloc(c.Nom).Lire(l.get());
+    EXPECT_EQ(l->GetStream()->Restant(), 0);
+    auto g = essai::Formateur();
+    lue.Bloc(c.Nom).Ecrire(g.get());
+    EXPECT_EQ(essai::Octets(*g), octets);
+  }
 }
 
 TEST(ProductParameterBlocks, OnlyATeacherEditionBaseHasTheTeacherEditionBlock) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Encodage.h"
 #include "core/Flux.h"
 #include "core/FormateurXml.h"
 #include "model/assessment/TableVlq_Appreciation.h"
@@ -128,7 +127,7 @@ void TVlqCarteIdentiteBase::Calculer(model::queries::TBaseXiVlq& B) {
   FDateConstruction = B.XiInformationBase() ? B.XiInformationBase()->GetDateConstruction() : 0;
 }
 
-String TVlqCarteIdentiteBase::EcrireXML(model::queries::TBaseXiVlq& ABaseXiVlq, core::TEncodage AEncodageParDefaut) {
+String TVlqCarteIdentiteBase::EcrireXML(model::queries::TBaseXiVlq& ABaseXiVlq) {
   Calculer(ABaseXiVlq);
   core::TMemoryStream flux;
   {
@@ -138,16 +137,6 @@ String TVlqCarteIdentiteBase::EcrireXML(model::queries::TBaseXiVlq& ABaseXiVlq, 
     f->WriteEndingBlock();
   }
   const auto& d = flux.Donnees();
-  switch (AEncodageParDefaut) {
-    case core::TEncodage::Ansi:
-      return core::DecoderChaineAnsi(d.data(), static_cast<core::Integer>(d.size()));
-    case core::TEncodage::Utf16LE: {
-      String s(d.size() / 2, u'\0');
-      for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char16_t>(d[2 * i] | (d[2 * i + 1] << 8));
-      return s;
-    }
-    case core::TEncodage::Utf8: break;
-  }
   return platform::Utf8VersUtf16(std::string_view(reinterpret_cast<const char*>(d.data()), d.size()));
 }
 

@@ -59,17 +59,12 @@ class TVlqCarteIdentite : public core::TObjetSerialisable, public virtual core::
 
   Cardinal NbDevoirs() const { return FComptes[0]; }
   Cardinal NbAbsences() const { return FComptes[1]; }
-  Cardinal NbNotes() const { return FComptes[2]; }
-  Cardinal NbApprec() const { return FComptes[3]; }
   Cardinal NbProfesseurs() const { return FComptes[4]; }
   Cardinal NbClasses() const { return FComptes[5]; }
   Cardinal NbEleves() const { return FComptes[6]; }
-  Cardinal NbDocsJoints() const { return FComptes[7]; }
   Cardinal NbMatieres() const { return FComptes[8]; }
   Cardinal NbGroupes() const { return FComptes[9]; }
   Cardinal NbAnciensEleves() const { return FComptes[10]; }
-  Cardinal NbSanctions() const { return FComptes[11]; }
-  Cardinal NbRetards() const { return FComptes[12]; }
   Cardinal NbSuivis() const { return FComptes[13]; }
   Cardinal NbPunitions() const { return FComptes[14]; }
   Cardinal NbCahiersTextes() const { return FComptes[15]; }
@@ -89,9 +84,9 @@ class TVlqCarteIdentiteBase : public TVlqCarteIdentite {
 
   // The values of ABaseXiVlq.
   void Calculer(model::queries::TBaseXiVlq& ABaseXiVlq);
-  // Computes the values, then gives the card's text decoded with
-  // AEncodageParDefaut (the byte-order mark kept as its character).
-  String EcrireXML(model::queries::TBaseXiVlq& ABaseXiVlq, core::TEncodage AEncodageParDefaut = core::TEncodage::Utf8);
+  // Computes the values, then gives the card's text (the byte-order mark
+  // kept as its character).
+  String EcrireXML(model::queries::TBaseXiVlq& ABaseXiVlq);
 };
 
 }  // namespace formats::product
