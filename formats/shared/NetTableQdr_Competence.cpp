@@ -179,7 +179,7 @@ void TNetPilierDeCompetenceAncien<Stocke, CreeB2I>::FaireApresLectureDonnee(TRef
 template <class Stocke, bool CreeB2I>
 Cardinal TNetPilierDeCompetenceAncien<Stocke, CreeB2I>::PilierB2I() {
   if constexpr (CreeB2I) {
-    const auto service = GetServicePilierDeCompetence(this->FBaseXi);
+    const auto service = ServiceRecense<model::contracts::IServicePilierDeCompetence>(this->FBaseXi);
     if (!service) return 0;
     Cardinal n = 0;
     const TRef<core::IResultat> r =
@@ -309,10 +309,8 @@ objectdb::TNetXi* InstancierPalier(TNetBaseQdr& ANetBase) {
 objectdb::TNetXi* InstancierPilierDeCompetence(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r =
       InstancierSelon<TXiPilierDeCompetence>(ANetBase, u"PILIERDECOMPETENCE", &ClasseNetPilierDeCompetence);
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
-  core::TDictionnaireConvertisseurs* d = table ? table->Convertisseurs() : nullptr;
-  if (d && VersionAvant(ANetBase.GetVersion(), 12, 0, 0) && !d->ContainsKey(kNomConvertisseurPilier))
-    d->AjouterTranslateur(kNomConvertisseurPilier, core::Creer<TConvertisseurPilier>(ANetBase.GetBaseXi()));
+  AjouterTranslateurUnique(r, kNomConvertisseurPilier, VersionAvant(ANetBase.GetVersion(), 12, 0, 0),
+                           [&] { return core::Creer<TConvertisseurPilier>(ANetBase.GetBaseXi()); });
   return r;
 }
 
@@ -323,13 +321,11 @@ objectdb::TNetXi* InstancierElementPilierDeCompetence(TNetBaseQdr& ANetBase) {
 
 objectdb::TNetXi* InstancierCompetence(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r = InstancierSelon<TXiCompetence>(ANetBase, u"COMPETENCE", &ClasseNetCompetence);
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
-  core::TDictionnaireConvertisseurs* d = table ? table->Convertisseurs() : nullptr;
-  // Tested by name all the same: a stored base declared again keeps its
+  // Once only all the same: a stored base declared again keeps its
   // dictionary, and a second entry of that name would stop the declaration.
-  if (d && EstVlq(ANetBase.GetProduitLu()) && VersionAvant(ANetBase.GetVersion(), 11, 0, 0) &&
-      !d->ContainsKey(kNomConvertisseurLibelleCompetence))
-    d->AjouterTranslateur(kNomConvertisseurLibelleCompetence, core::Creer<TConvertisseurLibelleCompetence>());
+  AjouterTranslateurUnique(r, kNomConvertisseurLibelleCompetence,
+                           EstVlq(ANetBase.GetProduitLu()) && VersionAvant(ANetBase.GetVersion(), 11, 0, 0),
+                           [] { return core::Creer<TConvertisseurLibelleCompetence>(); });
   return r;
 }
 

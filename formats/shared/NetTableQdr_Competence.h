@@ -286,18 +286,14 @@ QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSousItem, TypeSousItem, TypeNetSousItem
 // CreeB2I: the new information-technology pillar is created (before
 // 11.0.0); otherwise it is the pillar "INFCOM".
 template <class Stocke, bool CreeB2I>
-class TNetPilierDeCompetenceAncien : public TNetXiQdrType<TypePilierDeCompetence, Stocke> {
+class TNetPilierDeCompetenceAncien : public TNetXiQdrDisposition<TypePilierDeCompetence, Stocke, false> {
  public:
-  using TNetXiQdrType<TypePilierDeCompetence, Stocke>::TNetXiQdrType;
+  using TNetXiQdrDisposition<TypePilierDeCompetence, Stocke, false>::TNetXiQdrDisposition;
   // Imports the stages from the national framework file (its failure
   // reaches the reading of the item).
   void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
   // Fills "PiliersAvantVlq12"; no initial-row manager runs.
   void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, TypePilierDeCompetence& X,
-                                                        TypeNetCommande) override {
-    return LireDisposition(*this, N, X);
-  }
 
  private:
   // The new information-technology pillar's number, 0 when there is none.
@@ -329,19 +325,5 @@ objectdb::TNetXi* InstancierElementPilierDeCompetence(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierCompetence(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierRelationPalierPilierDeCompetence(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierSousItem(TNetBaseQdr& ANetBase);
-
-// ---- service accessors ----
-
-#define QUORVEL_GET_SERVICE_COMPETENCE_(Nom)                                                   \
-  inline TRef<model::contracts::IService##Nom> GetService##Nom(const TBaseXi* ABaseXi) {        \
-    return ServiceRecense<model::contracts::IService##Nom>(ABaseXi);                           \
-  }
-QUORVEL_GET_SERVICE_COMPETENCE_(Palier)
-QUORVEL_GET_SERVICE_COMPETENCE_(PilierDeCompetence)
-QUORVEL_GET_SERVICE_COMPETENCE_(RelationPalierPilierDeCompetence)
-QUORVEL_GET_SERVICE_COMPETENCE_(ElementPilierDeCompetence)
-QUORVEL_GET_SERVICE_COMPETENCE_(Competence)
-QUORVEL_GET_SERVICE_COMPETENCE_(SousItem)
-#undef QUORVEL_GET_SERVICE_COMPETENCE_
 
 }  // namespace formats::shared

@@ -93,7 +93,6 @@ QUORVEL_NET_QDR_CLASSE(TNetMEFVLQAvant10_0_1, TNetMEFVLQ<TypeNetMEFVLQAvant10_0_
 // dictionary for this product's bases before 12.0.0.
 inline constexpr const char16_t* kTranslateurMEFAvant12 = u"MEFVlqAvant12_GestionClePrimaire";
 
-const std::vector<TRegleFormatQdr>& ReglesFormatMEF();
 objectdb::TNetXi* InstancierMEF(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

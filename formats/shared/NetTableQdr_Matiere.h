@@ -338,11 +338,6 @@ class TConvertisseurMatierePasEncoreLueVlqAvant12 : public core::TObject {
 // teachers' table ANetXi, for this product's bases before 12.0.0 only.
 void EnregistrerConvertisseurMatierePasEncoreLue(objectdb::TNetXi* ANetXi, bool AEstBaseBrisquet);
 
-// The layout rules, first that holds wins; ABrisquet: a base of the
-// single-teacher edition.
-const std::vector<TRegleFormatQdr>& ReglesFormatSurMatiere();
-std::vector<TRegleFormatQdr> ReglesFormatMetaMatiere(bool ABrisquet);
-std::vector<TRegleFormatQdr> ReglesFormatMatiere(bool ABrisquet);
 
 objectdb::TNetXi* InstancierSurMatiere(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierMetaMatiere(TNetBaseQdr& ANetBase);

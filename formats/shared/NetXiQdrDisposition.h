@@ -957,3 +957,16 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
 }
 
 }  // namespace formats::shared
+
+// ---- the stored-format classes of a table whose deletions carry nothing ----
+// As QUORVEL_NET_QDR_CLASSES(Nom, Avants...), for a table whose rows that
+// come with a deletion command are neither converted nor written.
+#define QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Nom, ...)                                  \
+  QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNet##Nom, Type##Nom, TypeNet##Nom) \
+  QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(Nom, __VA_ARGS__)
+#define QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(Nom, ...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_QDR_CLASSE_ANCIENNE_SANS_SUPPRESSION_, Nom, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_SANS_SUPPRESSION_(r, Nom, Avant)                                        \
+  QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(BOOST_PP_CAT(TNet##Nom, Avant), BOOST_PP_CAT(Type, Nom), \
+                                                       BOOST_PP_CAT(TypeNet##Nom, Avant))
+// ---- end the stored-format classes of a table whose deletions carry nothing ----
