@@ -650,19 +650,3 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
   BOOST_PP_TUPLE_ELEM(4, 0, d).Propriete(BOOST_PP_TUPLE_ELEM(4, 1, d).X, BOOST_PP_TUPLE_ELEM(4, 2, d), \
                                          &BOOST_PP_TUPLE_ELEM(4, 3, d)::X,                             \
                                          &BOOST_PP_TUPLE_ELEM(4, 3, d)::BOOST_PP_CAT(Set, X));
-
-// ---- a translator listed once ----
-namespace formats::shared {
-// The translator ACreer() makes, listed for the pass after the whole base
-// is read (AjouterTranslateur) under ANom in the converter dictionary of
-// table ANetXi's base: once, and only while AQuand holds and the base has a
-// dictionary (a base of the current version has none).
-template <class F>
-void AjouterTranslateurUnique(objectdb::TNetXi* ANetXi, const char16_t* ANom, bool AQuand, F ACreer) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (AQuand && dictionnaire && !dictionnaire->ContainsKey(ANom))
-    dictionnaire->AjouterTranslateur(ANom, std::unique_ptr<core::TObject, core::TLibereur>(ACreer().release()));
-}
-}  // namespace formats::shared
-// ---- end a translator listed once ----

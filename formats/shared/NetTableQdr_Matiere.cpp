@@ -26,17 +26,8 @@ bool TNetMatiere::MetaMatiereObligatoire(const TypeMatiere& AXi, TypeNetCommande
   return ACommande != TypeNetCommande::C && !TXiMatiere::EstLArticleVide(AXi);
 }
 
-Cardinal matiere::MetaMatiereCourante(const TNetXiQdr& ANet, Cardinal AIdent, const TypeMatiere& X,
-                                      TRef<core::IErreur>& AErreur) {
-  const bool obligatoire = TNetMatiere::MetaMatiereObligatoire(X, static_cast<const TNetMatiere&>(ANet).Commande());
-  return IdentEnNumeroDeserialisation(ANet.BaseXi()->GetTable<TXiMetaMatiere>(), AIdent, obligatoire, ANet.Xi(),
-                                      AErreur);
-}
-
-Cardinal matiere::IdentMetaMatiereCourante(const TNetXiQdr& ANet, const TypeMatiere& X, TRef<core::IErreur>& AErreur) {
-  const bool obligatoire = TNetMatiere::MetaMatiereObligatoire(X, static_cast<const TNetMatiere&>(ANet).Commande());
-  return NumeroEnIdentSerialisation(ANet.BaseXi()->GetTable<TXiMetaMatiere>(), X.NumeroMetaMatiere, obligatoire,
-                                    ANet.Xi(), AErreur);
+bool matiere::MetaMatiereRequise(const TNetXiQdr& ANet, const TypeMatiere& X) {
+  return TNetMatiere::MetaMatiereObligatoire(X, static_cast<const TNetMatiere&>(ANet).Commande());
 }
 
 // ---- built-in rows ----
@@ -275,13 +266,11 @@ void TConvertisseurMatierePasEncoreLueVlqAvant12::NettoyerMatiereSubstitut() {
 
 void EnregistrerConvertisseurMatierePasEncoreLue(objectdb::TNetXi* ANetXi, bool AEstBaseBrisquet) {
   auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  if (!table || table->ProduitLu() != P::Tzq_VELMARE || !VersionAvant(table->VersionBase(), 12, 0, 0)) return;
-  core::TDictionnaireConvertisseurs* dictionnaire = table->Convertisseurs();
-  if (!dictionnaire || dictionnaire->ContainsKey(TConvertisseurMatierePasEncoreLueVlqAvant12::kNom)) return;
-  dictionnaire->Add(TConvertisseurMatierePasEncoreLueVlqAvant12::kNom,
-                    std::unique_ptr<core::TObject, core::TLibereur>(
-                        core::Creer<TConvertisseurMatierePasEncoreLueVlqAvant12>(table->BaseXi(), AEstBaseBrisquet)
-                            .release()));
+  // Not a post-reading converter: kept for its lookup by name only.
+  AjouterTranslateurUnique(
+      ANetXi, TConvertisseurMatierePasEncoreLueVlqAvant12::kNom,
+      table && table->ProduitLu() == P::Tzq_VELMARE && VersionAvant(table->VersionBase(), 12, 0, 0),
+      [&] { return core::Creer<TConvertisseurMatierePasEncoreLueVlqAvant12>(table->BaseXi(), AEstBaseBrisquet); });
 }
 
 // ---- layout rules and registration ----

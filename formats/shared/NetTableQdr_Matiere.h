@@ -51,7 +51,7 @@ namespace matiere {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta, IdentPilierDeCompetence,
                    NumeroPilierDeCompetence, Supprimable, Ordre, EstAffichee, Code, CouleurMatiere, MaxHeures,
                    IdentDiscipline, NumeroDiscipline, IdentNomenclature, EffectifParGroupe, EstPonderee)
-QUORVEL_CHAMPS_NET(IdentMetaMatiere, CodeSconet, EstExtrait, ValeurTriMatiere, EstSpecialite, EstLVE)
+QUORVEL_CHAMPS_NET(IdentMetaMatiere, NumeroMetaMatiere, CodeSconet, EstExtrait, ValeurTriMatiere, EstSpecialite, EstLVE)
 }  // namespace matiere
 
 struct TypeNetSurMatiere : TDispositionNet<30, matiere::Ident<Cardinal>, matiere::Libelle<TChaineCourteStockee<12>>> {};
@@ -69,19 +69,7 @@ QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetMetaMatiere, TypeMetaMatiere, TypeNetMe
 namespace matiere {
 // The current layout's meta-subject: required as
 // TNetMatiere::MetaMatiereObligatoire says under the command converted.
-Cardinal MetaMatiereCourante(const TNetXiQdr& ANet, Cardinal AIdent, const TypeMatiere& X,
-                             TRef<core::IErreur>& AErreur);
-Cardinal IdentMetaMatiereCourante(const TNetXiQdr& ANet, const TypeMatiere& X, TRef<core::IErreur>& AErreur);
-struct TMetaMatiereCourante {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
-    X.NumeroMetaMatiere = MetaMatiereCourante(ANet, AIdent, X, AErreur);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = IdentMetaMatiereCourante(ANet, X, AErreur);
-  }
-};
+bool MetaMatiereRequise(const TNetXiQdr& ANet, const TypeMatiere& X);
 }  // namespace matiere
 
 // Field by field (34 bytes declared); the meta-subject is read once the
@@ -90,7 +78,8 @@ struct TypeNetMatiere
     : TDispositionNetParChamps<
           34, matiere::Ident<Cardinal>, matiere::Code<String>, matiere::Libelle<String>, matiere::LibelleLong<String>,
           matiere::CouleurMatiere<Integer>, matiere::EffectifParGroupe<Cardinal>,
-          matiere::IdentMetaMatiere<Cardinal, matiere::TMetaMatiereCourante>,
+          matiere::IdentMetaMatiere<
+              Cardinal, TReferenceSelon<matiere::NumeroMetaMatiere<>, TXiMetaMatiere, &matiere::MetaMatiereRequise>>,
           matiere::IdentDiscipline<Cardinal,
                                    TReference<matiere::NumeroDiscipline<>, model::shared::TXiDiscipline, false>>,
           matiere::EstSpecialite<TBooleenStocke>, matiere::EstLVE<TBooleenStocke>> {};
