@@ -292,10 +292,12 @@ TypeClasseNetXi ClasseNetCompetence(TypeProduitQuorvel p, const core::TypeVersio
   return ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetCompetence>());
 }
 
+// The links and sub-items are tables of the two products only.
 TypeClasseNetXi ClasseNetRelationPalierPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
-  if (EstZkt(p) && VersionAvant(v, 17, 0, 0)) return ClasseNetXi<TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0>();
-  if (EstZkt(p) || EstVlq(p)) return ClasseNetXi<TNetRelationPalierPilierDeCompetence>();
-  return nullptr;
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>)};
+  return EstZkt(p) || EstVlq(p) ? ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetRelationPalierPilierDeCompetence>())
+                                : nullptr;
 }
 
 TypeClasseNetXi ClasseNetSousItem(TypeProduitQuorvel p, const core::TypeVersion&) {

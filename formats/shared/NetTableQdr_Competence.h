@@ -63,8 +63,6 @@ using model::shared::TXiPilierDeCompetence;
 using model::shared::TXiRelationPalierPilierDeCompetence;
 using model::shared::TXiSousItem;
 
-// ---- older layouts ----
-
 // ---- current layouts ----
 
 namespace competence {
@@ -76,6 +74,11 @@ QUORVEL_CHAMPS_NET(EquivalenceCadreEuropeen, DepuisXML, OrigineCreation, Libelle
 template <class Nom, class Table>
 using TRequise = TReference<Nom, Table, true>;
 using TFlag = TBooleenStocke;
+// The required stage, pillar and element the layouts refer to.
+using TPalierRequis = IdentPalier<Cardinal, TRequise<NumeroPalier<>, TXiPalier>>;
+using TPilierRequis = IdentPilierDeCompetence<Cardinal, TRequise<NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>;
+using TElementRequis =
+    IdentElementPilierDeCompetence<Cardinal, TRequise<NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence>>;
 }  // namespace competence
 
 // Field by field, with their declared sizes.
@@ -89,30 +92,19 @@ struct TypeNetPilierDeCompetence
                                competence::Ordre<Integer>, competence::SousItemAutorise<competence::TFlag>,
                                competence::DepuisXML<competence::TFlag>> {};
 struct TypeNetElementPilierDeCompetence
-    : TDispositionNetParChamps<
-          25, competence::Ident<Cardinal>,
-          competence::IdentPilierDeCompetence<
-              Cardinal, competence::TRequise<competence::NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>,
-          competence::IdentPalier<Cardinal, competence::TRequise<competence::NumeroPalier<>, TXiPalier>>,
-          competence::Ordre<Integer>, competence::CodeReference<String>, competence::Libelle<String>,
-          competence::DepuisXML<competence::TFlag>> {};
+    : TDispositionNetParChamps<25, competence::Ident<Cardinal>, competence::TPilierRequis, competence::TPalierRequis,
+                               competence::Ordre<Integer>, competence::CodeReference<String>,
+                               competence::Libelle<String>, competence::DepuisXML<competence::TFlag>> {};
 struct TypeNetCompetence
-    : TDispositionNetParChamps<
-          25, competence::Ident<Cardinal>,
-          competence::IdentElementPilierDeCompetence<
-              Cardinal,
-              competence::TRequise<competence::NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence>>,
-          competence::Ordre<Integer>, competence::CodeReference<String>, competence::Libelle<String>,
-          competence::IdCompetence<String>, competence::DepuisXML<competence::TFlag>> {};
+    : TDispositionNetParChamps<25, competence::Ident<Cardinal>, competence::TElementRequis, competence::Ordre<Integer>,
+                               competence::CodeReference<String>, competence::Libelle<String>,
+                               competence::IdCompetence<String>, competence::DepuisXML<competence::TFlag>> {};
 struct TypeNetRelationPalierPilierDeCompetence
-    : TDispositionNetParChamps<
-          20, competence::Ident<Cardinal>,
-          competence::IdentPalier<Cardinal, competence::TRequise<competence::NumeroPalier<>, TXiPalier>>,
-          competence::IdentPilierDeCompetence<
-              Cardinal, competence::TRequise<competence::NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>,
-          competence::LectureSeule<competence::TFlag>, competence::AvecSousItems<competence::TFlag>,
-          competence::AvecValidationDomaine<competence::TFlag>, competence::ReferenceBO<String>,
-          competence::DepuisXML<competence::TFlag>> {};
+    : TDispositionNetParChamps<20, competence::Ident<Cardinal>, competence::TPalierRequis, competence::TPilierRequis,
+                               competence::LectureSeule<competence::TFlag>,
+                               competence::AvecSousItems<competence::TFlag>,
+                               competence::AvecValidationDomaine<competence::TFlag>, competence::ReferenceBO<String>,
+                               competence::DepuisXML<competence::TFlag>> {};
 // The teacher and staff member as the article numbers they are; the
 // competence may be 0.
 struct TypeNetSousItem
@@ -182,22 +174,16 @@ struct TypeNetElementPilierDeCompetenceVLQAvant11_0_0
 
 // This product's before 11.0.0; the next layout holds strings.
 struct TypeNetCompetenceVLQAvant11_0_0
-    : TDispositionNet<
-          28, competence::Ident<Cardinal>,
-          competence::IdentElementPilierDeCompetence<
-              Cardinal, TReference<competence::NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence, true>>,
-          competence::Ordre<Integer>, competence::CodeReference<TTexteAnsi<12>>,
-          competence::IdentLibelle<Cardinal,
-                                   competence::TLibelleAncien<TypeCompetence, &competence::IdCompetenceDuLibelle>>> {};
+    : TDispositionNet<28, competence::Ident<Cardinal>, competence::TElementRequis, competence::Ordre<Integer>,
+                      competence::CodeReference<TTexteAnsi<12>>,
+                      competence::IdentLibelle<
+                          Cardinal, competence::TLibelleAncien<TypeCompetence, &competence::IdCompetenceDuLibelle>>> {};
 
 // The timetabling product's before 17.0.0; the next layout holds strings.
 struct TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0
-    : TDispositionNet<
-          12, competence::Ident<Cardinal>,
-          competence::IdentPalier<Cardinal, TReference<competence::NumeroPalier<>, TXiPalier, true>>,
-          competence::IdentPilierDeCompetence<
-              Cardinal, TPuis<TReference<competence::NumeroPilierDeCompetence<>, TXiPilierDeCompetence, true>,
-                              &competence::LienAvantZkt17>>> {};
+    : TDispositionNet<12, competence::Ident<Cardinal>, competence::TPalierRequis,
+                      competence::IdentPilierDeCompetence<
+                          Cardinal, TPuis<competence::TPilierRequis::TRegle, &competence::LienAvantZkt17>>> {};
 
 // The field-by-field layouts, read from the framework file: the
 // timetabling product's element before 17.0.0 names no stage (the stage

@@ -196,11 +196,8 @@ struct TypeNetMatiereZKTAvant1400
              TAjouteApres<matiere::IdentDiscipline<>, matiere::IdentNomenclature<Cardinal>>> {};
 
 QUORVEL_NET_QDR_CLASSES_ANCIENNES(SurMatiere, VLQAvant11_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(MetaMatiere, VLQAvant12_0_0, VLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetMetaMatiereBrisquetVLQAvant11_0_0, TypeMetaMatiere,
-                                                     TypeNetMetaMatiereBrisquetVLQAvant11_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(MetaMatiere, ZKTAvant17_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(Matiere, ZKTAvant1600, ZKTAvant1500, ZKTAvant1400)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(MetaMatiere, VLQAvant12_0_0, VLQAvant11_0_0, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(MetaMatiere, BrisquetVLQAvant11_0_0)
 
 namespace matiere {
 // The meta-subject, never required, and the modern-language flag it gives.
@@ -211,7 +208,7 @@ void MetaMatiereZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeMatiere& X, TRef
 struct TypeNetMatiereZKTAvant1700
     : TAvant<TypeNetMatiere, 32, TRetireNonLu<matiere::EstSpecialite<>, matiere::EstLVE<>>,
              TAutreRegle<matiere::IdentMetaMatiere<>, TLuPar<&matiere::MetaMatiereZKT>>> {};
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(Matiere, ZKTAvant1700)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(Matiere, ZKTAvant1700, ZKTAvant1600, ZKTAvant1500, ZKTAvant1400)
 
 // This product's old subjects: the row, then its meta-subject (with the
 // modern-language flag it gives) once the code and label are read, and its
@@ -326,7 +323,6 @@ class TConvertisseurMatierePasEncoreLueVlqAvant12 : public core::TObject {
 // Registers the converter of subjects not yet read in the dictionary of the
 // teachers' table ANetXi, for this product's bases before 12.0.0 only.
 void EnregistrerConvertisseurMatierePasEncoreLue(objectdb::TNetXi* ANetXi, bool AEstBaseBrisquet);
-
 
 objectdb::TNetXi* InstancierSurMatiere(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierMetaMatiere(TNetBaseQdr& ANetBase);
