@@ -11,7 +11,7 @@ using P = TypeProduitQuorvel;
 
 // ---- older layouts ----
 
-TRef<core::IErreur> EtapeCleMEF(TNetXiQdr& ANetXi, const TypeMEF& X) {
+TRef<core::IErreur> EtapeCleMEF(const TNetXiQdr& ANetXi, const TypeMEF& X) {
   auto* table = static_cast<TXiMEF*>(ANetXi.Xi());
   const Cardinal existant = table->NumeroArticleDeCodeEtCode2(X.Code, X.Code2);
   const Cardinal cible = existant != 0 ? table->Lire(existant)->Ident : X.Ident;
