@@ -494,11 +494,4 @@ void TImportateurCompetences::SupprimerNonModifiee() {
   }
 }
 
-// ---- the managers ----
-
-void TGestionnaireArticlesInitiauxPalier::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
-  if (ANombreArticlesInitiaux != 0) return;
-  GetImportateurCompetence(FBaseXi, false).ImportPaliers();
-}
-
 }  // namespace formats::shared

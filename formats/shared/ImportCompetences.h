@@ -123,16 +123,10 @@ void ImporterPaliersDuReferentiel(TBaseXi* ABaseXiSco);
 // raises the table's missing-row exception.
 void RechargerSousItemsDepuisXML(TBaseXi* ABaseXiSco);
 
-// The stages' manager (PALIER): an empty table gets the file's stages.
-class TGestionnaireArticlesInitiauxPalier : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
-
-// An empty table gets the file's stages, then its common core down to
-// Niveau, nothing deleted.
-template <TNiveauImport Niveau>
+// The managers of the framework's tables: an empty table gets the file's
+// stages, then, for a table below the stages (PALIER has no Niveau), its
+// common core down to Niveau, nothing deleted.
+template <TNiveauImport... Niveau>
 class TGestionnaireArticlesInitiauxReferentiel : public TGestionnaireArticlesInitiauxMarvix {
  public:
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
@@ -140,9 +134,10 @@ class TGestionnaireArticlesInitiauxReferentiel : public TGestionnaireArticlesIni
     if (ANombreArticlesInitiaux != 0) return;
     TImportateurCompetences& importateur = GetImportateurCompetence(FBaseXi, false);
     importateur.ImportPaliers();
-    importateur.ImportSocleComm(Niveau, false);
+    (importateur.ImportSocleComm(Niveau, false), ...);
   }
 };
+using TGestionnaireArticlesInitiauxPalier = TGestionnaireArticlesInitiauxReferentiel<>;
 using TGestionnaireArticlesInitiauxPilierDeCompetences =
     TGestionnaireArticlesInitiauxReferentiel<TNiveauImport::niPilier>;
 using TGestionnaireArticlesInitiauxElementPilier = TGestionnaireArticlesInitiauxReferentiel<TNiveauImport::niElePil>;
