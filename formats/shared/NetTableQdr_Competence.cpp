@@ -250,14 +250,6 @@ void IdCompetenceDuLibelle(const TNetXiQdr& ANet, TypeCompetence& X) {
   X.IdCompetence = libelles->GetCorrespondanceLibelleIdCompetence(X.Libelle);
 }
 
-void LienAvantZkt17(const TNetXiQdr&, TypeRelationPalierPilierDeCompetence& X) {
-  X.LectureSeule = false;
-  X.AvecSousItems = false;
-  X.AvecValidationDomaine = false;
-  X.ReferenceBO.clear();
-  X.DepuisXML = true;
-}
-
 }  // namespace competence
 
 // ---- layout selection and registration ----

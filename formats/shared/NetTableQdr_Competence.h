@@ -140,8 +140,6 @@ void ElementDepuisXML(const TNetXiQdr&, TypeElementPilierDeCompetence& X);
 // through "CompetenceAvantVlq11". Without the converter the label cannot be
 // told: the row is refused as an unknown one would be.
 void IdCompetenceDuLibelle(const TNetXiQdr& ANet, TypeCompetence& X);
-// Once a link's references are read: no option, no reference text.
-void LienAvantZkt17(const TNetXiQdr&, TypeRelationPalierPilierDeCompetence& X);
 template <void (*AEnSuite)(const TNetXiQdr&, TypePilierDeCompetence&)>
 using TCodePilier = TEnDernier<TPuis<TCopie, AEnSuite>>;
 template <class Ligne, void (*AEnSuite)(const TNetXiQdr&, Ligne&)>
@@ -179,11 +177,15 @@ struct TypeNetCompetenceVLQAvant11_0_0
                       competence::IdentLibelle<
                           Cardinal, competence::TLibelleAncien<TypeCompetence, &competence::IdCompetenceDuLibelle>>> {};
 
-// The timetabling product's before 17.0.0; the next layout holds strings.
+// The timetabling product's before 17.0.0 (the next layout holds strings):
+// no option, no reference text.
 struct TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0
-    : TDispositionNet<12, competence::Ident<Cardinal>, competence::TPalierRequis,
-                      competence::IdentPilierDeCompetence<
-                          Cardinal, TPuis<competence::TPilierRequis::TRegle, &competence::LienAvantZkt17>>> {};
+    : TDispositionNetSans<
+          12,
+          TManque<competence::LectureSeule<bool, TVaut<false>>, competence::AvecSousItems<bool, TVaut<false>>,
+                  competence::AvecValidationDomaine<bool, TVaut<false>>, competence::ReferenceBO<String>,
+                  competence::DepuisXML<bool, TVaut<true>>>,
+          competence::Ident<Cardinal>, competence::TPalierRequis, competence::TPilierRequis> {};
 
 // The field-by-field layouts, read from the framework file: the
 // timetabling product's element before 17.0.0 names no stage (the stage
