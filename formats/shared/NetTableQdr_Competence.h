@@ -263,11 +263,6 @@ TConvertisseurLibelleCompetence* ConvertisseurLibelleCompetenceDe(const TNetXiCo
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPalier, TypePalier, TypeNetPalier)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPilierDeCompetence, TypePilierDeCompetence, TypeNetPilierDeCompetence)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetElementPilierDeCompetence, TypeElementPilierDeCompetence,
-                                     TypeNetElementPilierDeCompetence)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetCompetence, TypeCompetence, TypeNetCompetence)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationPalierPilierDeCompetence, TypeRelationPalierPilierDeCompetence,
-                                     TypeNetRelationPalierPilierDeCompetence)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSousItem, TypeSousItem, TypeNetSousItem)
 
 // The old pillar layouts: their reading is framed by the re-keying.
@@ -292,9 +287,9 @@ QUORVEL_NET_QDR_CLASSE(TNetPilierDeCompetenceVLQAvant11_0_0,
 QUORVEL_NET_QDR_CLASSE(TNetPilierDeCompetenceVLQAvant12_0_0,
                        TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant12_0_0, false>)
 
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(ElementPilierDeCompetence, VLQAvant11_0_0, VLQAvant12_0_0, ZKTAvant17_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(Competence, VLQAvant11_0_0, VLQAvant12_0_0, ZKTAvant17_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(RelationPalierPilierDeCompetence, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES(ElementPilierDeCompetence, VLQAvant11_0_0, VLQAvant12_0_0, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES(Competence, VLQAvant11_0_0, VLQAvant12_0_0, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES(RelationPalierPilierDeCompetence, ZKTAvant17_0_0)
 
 // ---- layout selection and registration ----
 

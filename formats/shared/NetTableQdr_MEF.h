@@ -32,7 +32,6 @@ struct TypeNetMEF : TDispositionNetParChamps<41, mef::Ident<Cardinal>, mef::Matr
                                              mef::Code2<String>, mef::Libelle<String>, mef::LibelleLong<String>,
                                              mef::TReferences, mef::EffectifParClasse<Cardinal>,
                                              mef::EffectifMEF<Cardinal>, mef::CreationManuelle<TBooleenStocke>> {};
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetMEF, TypeMEF, TypeNetMEF)
 
 // ---- older layouts (read only) ----
 
@@ -83,7 +82,7 @@ struct TypeNetMEFVLQAvant10_0_1
              TRetype<mef::Libelle<TypeChaineAnsiAncienne<42>, TCopieVers<mef::LibelleLong<>>>>,
              TRetire<mef::Matricule<>>> {};
 
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(MEF, ZKTAvant1700, ZKTAvant1500, VLQAvant12_0_0, VLQAvant10_0_1)
+QUORVEL_NET_QDR_CLASSES(MEF, ZKTAvant1700, ZKTAvant1500, VLQAvant12_0_0, VLQAvant10_0_1)
 // The one before 11.0.0 skips rows that come with command S.
 QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(MEF, VLQAvant11_0_0)
 

@@ -63,8 +63,6 @@ struct TypeNetMetaMatiere
           matiere::IdentPilierDeCompetence<
               Cardinal, TReference<matiere::NumeroPilierDeCompetence<>, model::shared::TXiPilierDeCompetence, false>>> {
 };
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSurMatiere, TypeSurMatiere, TypeNetSurMatiere)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetMetaMatiere, TypeMetaMatiere, TypeNetMetaMatiere)
 
 namespace matiere {
 // The current layout's meta-subject: required as
@@ -120,20 +118,13 @@ struct TMetaMatierePreExistante {
 // rows' origins).
 const std::array<TMetaMatierePreExistante, 30>& MetaMatieresPreExistantes();
 
-class TGestionnaireArticlesInitiauxMetaMatiere : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxMetaMatiere, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 
 // The empty subject's colour when it is made.
 inline constexpr Integer kCouleurMatiereVide = 0xC0C0C0;
 
-class TGestionnaireArticlesInitiauxMatiere : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxMatiere, TGestionnaireArticlesInitiauxMarvix, Vide)
 
 // ---- older layouts (read only) ----
 
@@ -195,8 +186,8 @@ struct TypeNetMatiereZKTAvant1400
     : TAvant<TypeNetMatiereZKTAvant1500, 68,
              TAjouteApres<matiere::IdentDiscipline<>, matiere::IdentNomenclature<Cardinal>>> {};
 
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(SurMatiere, VLQAvant11_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(MetaMatiere, VLQAvant12_0_0, VLQAvant11_0_0, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES(SurMatiere, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(MetaMatiere, VLQAvant12_0_0, VLQAvant11_0_0, ZKTAvant17_0_0)
 QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(MetaMatiere, BrisquetVLQAvant11_0_0)
 
 namespace matiere {

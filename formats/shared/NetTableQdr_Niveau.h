@@ -91,21 +91,17 @@ struct TypeNetClassePrevZKTAvant1500
 
 QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Niveau, VLQAvant12_0_0, VLQAvant11_0_0)
 QUORVEL_NET_QDR_CLASSES_ANCIENNES(Niveau, ZKTAvant1600, ZKTAvant1500)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(ClassePrev, ZKTAvant1600, ZKTAvant1500)
 
 objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase);
 
 struct TypeNetClassePrev
     : TDispositionNetParChamps<12, niveau::Ident<Cardinal>, niveau::Nom<String>, niveau::TNiveauFacultatif> {};
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetClassePrev, TypeClassePrev, TypeNetClassePrev)
+QUORVEL_NET_QDR_CLASSES(ClassePrev, ZKTAvant1600, ZKTAvant1500)
 
 // The empty planned class: found by its empty name, else created unless
 // searching; the table keeps its number (0 when there is none).
-class TGestionnaireArticlesInitiauxClassePrev : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxClassePrev, TGestionnaireArticlesInitiauxMarvix,
+                                       Vide)
 
 objectdb::TNetXi* InstancierClassePrev(TNetBaseQdr& ANetBase);
 

@@ -68,11 +68,8 @@ QUORVEL_NET_QDR_CLASSES(Ponderation, ZKTAvant1500)
 // 1): each found by its ratio, else created unless searching; the table
 // keeps the first as its neutral weighting and the six others as built in
 // (0 for a missing one).
-class TGestionnaireArticlesInitiauxPonderation : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxPonderation, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 
 TypeClasseNetXi ClasseNetSequence(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
 TypeClasseNetXi ClasseNetSequenceGrille(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
