@@ -966,9 +966,9 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
   QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(Nom, __VA_ARGS__)
 #define QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(Nom, ...) \
   BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_QDR_CLASSE_ANCIENNE_SANS_SUPPRESSION_, Nom, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
-#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_SANS_SUPPRESSION_(r, Nom, Avant)                                        \
-  QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(BOOST_PP_CAT(TNet##Nom, Avant), BOOST_PP_CAT(Type, Nom), \
-                                                       BOOST_PP_CAT(TypeNet##Nom, Avant))
+#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_SANS_SUPPRESSION_(r, Nom, Avant)                                            \
+  QUORVEL_NET_QDR_DISPOSITION_(BOOST_PP_CAT(TNet##Nom, Avant), Type##Nom, BOOST_PP_CAT(TypeNet##Nom, Avant), false, \
+                               false)
 
 namespace formats::shared {
 
