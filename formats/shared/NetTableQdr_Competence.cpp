@@ -241,8 +241,6 @@ String TexteAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>&)
   return TNetTexteVlqAvant1200::StrTexteDIdent(ANet.BaseXi(), AIdent, ANet.Xi());
 }
 
-void ElementDepuisXML(const TNetXiQdr&, TypeElementPilierDeCompetence& X) { X.DepuisXML = true; }
-
 void IdCompetenceDuLibelle(const TNetXiQdr& ANet, TypeCompetence& X) {
   X.DepuisXML = true;
   const TConvertisseurLibelleCompetence* libelles = ConvertisseurLibelleCompetenceDe(ANet);

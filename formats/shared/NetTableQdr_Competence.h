@@ -134,8 +134,6 @@ void OrdreLibreDessous(const TNetXiQdr& ANet, Integer AOrdre, TypeElementPilierD
                        TRef<core::IErreur>& AErreur);
 // An old label: its text in TEXTE.
 String TexteAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
-// An old element: from the framework file.
-void ElementDepuisXML(const TNetXiQdr&, TypeElementPilierDeCompetence& X);
 // Once a competence's label is read: its national identifier by that label,
 // through "CompetenceAvantVlq11". Without the converter the label cannot be
 // told: the row is refused as an unknown one would be.
@@ -157,14 +155,14 @@ struct TypeNetPilierDeCompetenceVLQAvant11_0_0
              TRetype<competence::Code<TTexteAnsi<11>, competence::TCodePilier<&competence::PilierAvantVlq11>>>,
              TRetype<competence::Libelle<TTexteAnsi<256>, TCopie>>, TRetire<competence::Ordre<>>, TAligne> {};
 
-// The same; an element names an old pillar.
+// The same; an element names an old pillar and comes from the framework file.
 struct TypeNetElementPilierDeCompetenceVLQAvant12_0_0
-    : TDispositionNet<38, competence::Ident<Cardinal>,
-                      competence::IdentPilierDeCompetence<Cardinal, TLuPar<&competence::PilierEtPalierDAncienPilier>>,
-                      competence::Ordre<Integer, TLuPar<&competence::OrdreLibreDessous>>,
-                      competence::CodeReference<TChaineCourteStockee<10>>,
-                      competence::IdentLibelle<Cardinal, competence::TLibelleAncien<TypeElementPilierDeCompetence,
-                                                                                    &competence::ElementDepuisXML>>> {};
+    : TDispositionNetSans<
+          38, TManque<competence::DepuisXML<bool, TVaut<true>>>, competence::Ident<Cardinal>,
+          competence::IdentPilierDeCompetence<Cardinal, TLuPar<&competence::PilierEtPalierDAncienPilier>>,
+          competence::Ordre<Integer, TLuPar<&competence::OrdreLibreDessous>>,
+          competence::CodeReference<TChaineCourteStockee<10>>,
+          competence::IdentLibelle<Cardinal, TLecturePar<competence::Libelle<>, &competence::TexteAncien>>> {};
 // Its order kept as it is.
 struct TypeNetElementPilierDeCompetenceVLQAvant11_0_0
     : TAvant<TypeNetElementPilierDeCompetenceVLQAvant12_0_0, 28, TAutreRegle<competence::Ordre<>, TCopie>,

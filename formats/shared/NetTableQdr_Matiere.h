@@ -128,8 +128,7 @@ QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxMatiere, TGe
 
 // ---- older layouts (read only) ----
 
-// The 65-unit short string of one old subject layout.
-using TypeChaineCourte65 = core::_TYPE_CHAINE_COURTE<65>;
+using core::TypeChaineCourte65;
 
 struct TypeNetSurMatiereVLQAvant11_0_0
     : TAvant<TypeNetSurMatiere, 20, TRetype<matiere::Libelle<TypeChaineAnsiAncienne<16>>>> {};
