@@ -69,27 +69,16 @@ std::vector<NoeudXml> EnfantsElements(const NoeudXml& AParent) {
 
 // An unprotected call: a refusal ends the import.
 void Exiger(const TRef<core::IResultat>& AResultat) { core::LeverSiErreur(AResultat); }
-// A protected creation: 0 on any failure.
-template <class F>
-Cardinal CreationProtegee(F AAppel) {
-  return AppelProtege([&]() -> Cardinal {
-    Cardinal n = 0;
-    const TRef<core::IResultat> r = AAppel(n);
-    return r && r->GetEstUneErreur() ? 0 : n;
-  });
-}
-// A protected change: false on any failure.
-template <class F>
-bool ChangementProtege(F AAppel) {
-  return AppelProtege([&]() -> Cardinal {
-    const TRef<core::IResultat> r = AAppel();
-    return r && r->GetEstUneErreur() ? 0 : 1;
-  }) != 0;
-}
+// Protected creations and changes (CreerParService, ModifierParService)
+// give 0 or false on any failure.
 template <class I>
 I& Service(const TRef<I>& AService) {
   if (!AService) throw EReferentielCompetencesInvalide("Référentiel de compétences : service absent de la base");
   return *AService;
+}
+template <class I>
+I& ServiceDe(TBaseXi* ABase) {
+  return Service(ServiceRecense<I>(ABase));
 }
 
 template <class Xi>
@@ -211,7 +200,7 @@ void TImportateurCompetences::VerifierStructure() const {
 void TImportateurCompetences::ImportPaliers() {
   FListePalierMod.Vider();
   auto& paliers = TableDe<TXiPalier>(FBaseSco);
-  auto& service = Service(GetServicePalier(FBaseSco));
+  auto& service = ServiceDe<mc::IServicePalier>(FBaseSco);
   for (const NoeudXml& noeud : FDocCompetences.Racine().SelectionnerNoeuds(u"//Palier")) {
     const String code = Attr(noeud, u"IDPalier");
     Cardinal n = paliers.NumeroArticleDeCode(code);
@@ -235,7 +224,7 @@ void TImportateurCompetences::ImportPaliers() {
   for (Cardinal e : *elements)
     if (elements->Get(e).NumeroPalier == 0) sansPalier.emplace(elements->Get(e).Ident, e);
   if (sansPalier.empty()) return;
-  auto& serviceElements = Service(GetServiceElementPilierDeCompetence(FBaseSco));
+  auto& serviceElements = ServiceDe<mc::IServiceElementPilierDeCompetence>(FBaseSco);
   const Cardinal college = paliers.GetNumeroPalierCollege();
   for (const auto& [ident, e] : sansPalier) Exiger(serviceElements.ModifierPalier(e, college));
 }
@@ -261,8 +250,8 @@ Integer TImportateurCompetences::ImporterPiliers(TNiveauImport ANiveau, const St
   auto& piliers = TableDe<TXiPilierDeCompetence>(FBaseSco);
   auto& paliers = TableDe<TXiPalier>(FBaseSco);
   auto& relations = TableDe<TXiRelationPalierPilierDeCompetence>(FBaseSco);
-  const auto servicePiliers = GetServicePilierDeCompetence(FBaseSco);
-  const auto serviceRelations = GetServiceRelationPalierPilierDeCompetence(FBaseSco);
+  const auto servicePiliers = ServiceRecense<mc::IServicePilierDeCompetence>(FBaseSco);
+  const auto serviceRelations = ServiceRecense<mc::IServiceRelationPalierPilierDeCompetence>(FBaseSco);
   const std::vector<NoeudXml> noeuds = FDocCompetences.Racine().SelectionnerNoeuds(u"//PilierDeCompetence");
   Integer prochain = -1;
   for (Cardinal p : piliers) prochain = std::max(prochain, piliers.Get(p).Ordre);
@@ -272,10 +261,9 @@ Integer TImportateurCompetences::ImporterPiliers(TNiveauImport ANiveau, const St
     if (AFiltre && code != *AFiltre) continue;
     Cardinal p = piliers.GetNumeroParCode(code, true);
     if (p == 0) {
-      p = CreationProtegee([&](Cardinal& n) {
-        return Service(servicePiliers)
-            .Creer(Attr(noeud, u"Libelle"), Attr(noeud, u"LibelleCourt"), code, OrdreOuZero(noeud),
-                   static_cast<mc::TypeOrigineCreationPilier>(ms::OrigineCreationPilierDeCode(code)), true, n);
+      p = CreerParService(servicePiliers, [&](auto& s, Cardinal& n) {
+        return s.Creer(Attr(noeud, u"Libelle"), Attr(noeud, u"LibelleCourt"), code, OrdreOuZero(noeud),
+                       static_cast<mc::TypeOrigineCreationPilier>(ms::OrigineCreationPilierDeCode(code)), true, n);
       });
     } else if (!piliers.Get(p).DepuisXML || FImportSocleComm) {
       auto& s = Service(servicePiliers);
@@ -288,7 +276,7 @@ Integer TImportateurCompetences::ImporterPiliers(TNiveauImport ANiveau, const St
         if (FOlderOrdreWins)
           ordre = prochain;
         else
-          ChangementProtege([&] { return s.ModifierOrdre(occupant, prochain); });
+          ModifierParService(servicePiliers, [&](auto& m) { return m.ModifierOrdre(occupant, prochain); });
       }
       Exiger(s.ModifierOrdre(p, ordre));
     }
@@ -311,7 +299,7 @@ Integer TImportateurCompetences::ImporterPiliers(TNiveauImport ANiveau, const St
 void TImportateurCompetences::ImporterElements(const NoeudXml& ALien, Cardinal APilier, Cardinal APalier,
                                                Cardinal ARelation, TNiveauImport ANiveau, bool AReferenceBO) {
   auto& elements = TableDe<TXiElementPilierDeCompetence>(FBaseSco);
-  const auto service = GetServiceElementPilierDeCompetence(FBaseSco);
+  const auto service = ServiceRecense<mc::IServiceElementPilierDeCompetence>(FBaseSco);
   for (const NoeudXml& noeud : EnfantsElements(ALien)) {
     const Integer ordre = OrdreOuZero(noeud);
     Cardinal e = elements.NumeroArticleDePilierPalierEtOrdre(APilier, APalier, ordre);
@@ -324,8 +312,8 @@ void TImportateurCompetences::ImporterElements(const NoeudXml& ALien, Cardinal A
       article.NumeroPilierDeCompetence = APilier;
       article.NumeroPalier = APalier;
       article.DepuisXML = false;
-      e = CreationProtegee([&](Cardinal& n) {
-        return Service(service).CreerSurModele(CommeArticleContrat<mc::TypeElementPilierDeCompetence>(article), n);
+      e = CreerParService(service, [&](auto& s, Cardinal& n) {
+        return s.CreerSurModele(CommeArticleContrat<mc::TypeElementPilierDeCompetence>(article), n);
       });
     } else if (!elements.Get(e).DepuisXML || FImportSocleComm) {
       Exiger(Service(service).ModifierLibelle(e, Attr(noeud, u"Libelle")));
@@ -338,7 +326,7 @@ void TImportateurCompetences::ImporterElements(const NoeudXml& ALien, Cardinal A
 void TImportateurCompetences::ImporterCompetences(const NoeudXml& AElementXml, bool AReferenceBO,
                                                   TNiveauImport ANiveau, Cardinal ARelation, Cardinal AElement) {
   auto& competences = TableDe<TXiCompetence>(FBaseSco);
-  const auto service = GetServiceCompetence(FBaseSco);
+  const auto service = ServiceRecense<mc::IServiceCompetence>(FBaseSco);
   Integer prochain = -1;
   for (Cardinal c : competences)
     if (competences.Get(c).NumeroElementPilierDeCompetence == AElement)
@@ -363,8 +351,8 @@ void TImportateurCompetences::ImporterCompetences(const NoeudXml& AElementXml, b
     }
     TypeCompetence deplace = competences.Get(occupant);
     deplace.Ordre = libre;
-    ChangementProtege([&] {
-      return Service(service).ModifierSurModele(occupant, CommeArticleContrat<mc::TypeCompetence>(deplace));
+    ModifierParService(service, [&](auto& s) {
+      return s.ModifierSurModele(occupant, CommeArticleContrat<mc::TypeCompetence>(deplace));
     });
   };
   for (const NoeudXml& noeud : EnfantsElements(AElementXml)) {
@@ -374,8 +362,8 @@ void TImportateurCompetences::ImporterCompetences(const NoeudXml& AElementXml, b
       competences.InitialiserArticle(article);
       remplir(noeud, article);
       collision(article);
-      c = CreationProtegee([&](Cardinal& n) {
-        return Service(service).CreerSurModele(CommeArticleContrat<mc::TypeCompetence>(article), n);
+      c = CreerParService(service, [&](auto& s, Cardinal& n) {
+        return s.CreerSurModele(CommeArticleContrat<mc::TypeCompetence>(article), n);
       });
     } else if (!competences.Get(c).DepuisXML || FImportSocleComm) {
       const TypeCompetence stocke = competences.Get(c);
@@ -383,8 +371,8 @@ void TImportateurCompetences::ImporterCompetences(const NoeudXml& AElementXml, b
       remplir(noeud, article);
       if (!(article == stocke)) {
         collision(article);
-        if (!ChangementProtege([&] {
-              return Service(service).ModifierSurModele(c, CommeArticleContrat<mc::TypeCompetence>(article));
+        if (!ModifierParService(service, [&](auto& s) {
+              return s.ModifierSurModele(c, CommeArticleContrat<mc::TypeCompetence>(article));
             }))
           c = 0;
       }
@@ -392,7 +380,8 @@ void TImportateurCompetences::ImporterCompetences(const NoeudXml& AElementXml, b
     if (c != 0 && ANiveau == TNiveauImport::niSousItem) {
       FListeCompMod.Ajouter(c);
       if (!noeud.SelectionnerNoeuds(u".//SousItem").empty()) {
-        Exiger(Service(GetServiceRelationPalierPilierDeCompetence(FBaseSco)).ModifierAvecSousItems(ARelation, true));
+        Exiger(
+            ServiceDe<mc::IServiceRelationPalierPilierDeCompetence>(FBaseSco).ModifierAvecSousItems(ARelation, true));
         ImporterSousItems(noeud, c, AReferenceBO);
       }
     }
@@ -405,7 +394,7 @@ void TImportateurCompetences::ImporterSousItems(const NoeudXml& ACompetenceXml, 
   auto& competences = TableDe<TXiCompetence>(FBaseSco);
   auto& elements = TableDe<TXiElementPilierDeCompetence>(FBaseSco);
   auto& piliers = TableDe<TXiPilierDeCompetence>(FBaseSco);
-  const auto service = GetServiceSousItem(FBaseSco);
+  const auto service = ServiceRecense<mc::IServiceSousItem>(FBaseSco);
   const Cardinal pilier =
       elements.Get(competences.Get(ACompetence).NumeroElementPilierDeCompetence).NumeroPilierDeCompetence;
   const bool b2i = pilier != 0 && pilier == piliers.GetNumeroB2I();
@@ -462,17 +451,17 @@ void TImportateurCompetences::SupprimerNonModifiee() {
       const auto& r = relations.Get(l);
       if (r.LectureSeule && r.DepuisXML && !FListeRelPalPilMod.Contient(l)) liens.push_back(l);
     }
-    for (Cardinal l : liens) Exiger(Service(GetServiceRelationPalierPilierDeCompetence(FBaseSco)).Supprimer(l));
+    for (Cardinal l : liens) Exiger(ServiceDe<mc::IServiceRelationPalierPilierDeCompetence>(FBaseSco).Supprimer(l));
     std::vector<Cardinal> etapes;
     for (Cardinal s : paliers)
       if (!FListePalierMod.Contient(s) && !utilises(&TypeRelationPalierPilierDeCompetence::NumeroPalier, s))
         etapes.push_back(s);
-    for (Cardinal s : etapes) Exiger(Service(GetServicePalier(FBaseSco)).Supprimer(s));
+    for (Cardinal s : etapes) Exiger(ServiceDe<mc::IServicePalier>(FBaseSco).Supprimer(s));
     std::vector<Cardinal> colonnes;
     for (Cardinal p : piliers)
       if (!FListePilierMod.Contient(p) && !utilises(&TypeRelationPalierPilierDeCompetence::NumeroPilierDeCompetence, p))
         colonnes.push_back(p);
-    for (Cardinal p : colonnes) Exiger(Service(GetServicePilierDeCompetence(FBaseSco)).Supprimer(p));
+    for (Cardinal p : colonnes) Exiger(ServiceDe<mc::IServicePilierDeCompetence>(FBaseSco).Supprimer(p));
   }
   for (Cardinal l : FListeRelPalPilMod) {
     if (l == 0 || !relations.Existe(l)) continue;
@@ -486,37 +475,23 @@ void TImportateurCompetences::SupprimerNonModifiee() {
     std::sort(duLien.begin(), duLien.end());
     for (const auto& [ordre, e] : duLien) {
       if (!FListeElePilMod.Contient(e)) {
-        Exiger(Service(GetServiceElementPilierDeCompetence(FBaseSco)).Supprimer(e));
+        Exiger(ServiceDe<mc::IServiceElementPilierDeCompetence>(FBaseSco).Supprimer(e));
         continue;
       }
       std::vector<Cardinal> aSupprimer, gardees;
       for (Cardinal c : competences)
         if (competences.Get(c).NumeroElementPilierDeCompetence == e)
           (FListeCompMod.Contient(c) ? gardees : aSupprimer).push_back(c);
-      for (Cardinal c : aSupprimer) Exiger(Service(GetServiceCompetence(FBaseSco)).Supprimer(c));
+      for (Cardinal c : aSupprimer) Exiger(ServiceDe<mc::IServiceCompetence>(FBaseSco).Supprimer(c));
       std::vector<Cardinal> items;
       for (Cardinal t : sousItems) {
         const Cardinal c = sousItems.Get(t).NumeroCompetence;
         if (std::find(gardees.begin(), gardees.end(), c) != gardees.end() && !FListeSousItemMod.Contient(t))
           items.push_back(t);
       }
-      for (Cardinal t : items) Exiger(Service(GetServiceSousItem(FBaseSco)).Supprimer(t));
+      for (Cardinal t : items) Exiger(ServiceDe<mc::IServiceSousItem>(FBaseSco).Supprimer(t));
     }
   }
-}
-
-// ---- the managers ----
-
-void TGestionnaireArticlesInitiauxPalier::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
-  if (ANombreArticlesInitiaux != 0) return;
-  GetImportateurCompetence(FBaseXi, false).ImportPaliers();
-}
-
-void TGestionnaireArticlesInitiauxBaseCompetence::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
-  if (ANombreArticlesInitiaux != 0) return;
-  TImportateurCompetences& importateur = GetImportateurCompetence(FBaseXi, false);
-  importateur.ImportPaliers();
-  importateur.ImportSocleComm(GetNiveau(), false);
 }
 
 }  // namespace formats::shared

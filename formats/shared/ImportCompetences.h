@@ -53,7 +53,6 @@ class TImportateurCompetences : public core::TObjetInterfacable, public virtual 
   TImportateurCompetences(TBaseXi* ABaseSco, bool AOlderOrdreWins, const std::filesystem::path& ANomFichier);
 
   TBaseXi* BaseSco() const { return FBaseSco; }
-  bool OlderOrdreWins() const { return FOlderOrdreWins; }
   void SetOlderOrdreWins(bool AValeur) { FOlderOrdreWins = AValeur; }
   bool ImportSocleCommEnCours() const { return FImportSocleComm; }
 
@@ -124,31 +123,25 @@ void ImporterPaliersDuReferentiel(TBaseXi* ABaseXiSco);
 // raises the table's missing-row exception.
 void RechargerSousItemsDepuisXML(TBaseXi* ABaseXiSco);
 
-// The stages' manager (PALIER): an empty table gets the file's stages.
-class TGestionnaireArticlesInitiauxPalier : public TGestionnaireArticlesInitiauxMarvix {
+// The managers of the framework's tables: an empty table gets the file's
+// stages, then, for a table below the stages (PALIER has no Niveau), its
+// common core down to Niveau, nothing deleted.
+template <TNiveauImport... Niveau>
+class TGestionnaireArticlesInitiauxReferentiel : public TGestionnaireArticlesInitiauxMarvix {
  public:
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
+  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override {
+    if (ANombreArticlesInitiaux != 0) return;
+    TImportateurCompetences& importateur = GetImportateurCompetence(FBaseXi, false);
+    importateur.ImportPaliers();
+    (importateur.ImportSocleComm(Niveau, false), ...);
+  }
 };
-
-// An empty table gets the file's stages, then its common core to the
-// manager's depth, nothing deleted.
-class TGestionnaireArticlesInitiauxBaseCompetence : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-  virtual TNiveauImport GetNiveau() const = 0;
-};
-#define QUORVEL_GESTIONNAIRE_COMPETENCE_(Nom, Niveau)                                        \
-  class Nom : public TGestionnaireArticlesInitiauxBaseCompetence {                            \
-   public:                                                                                    \
-    using TGestionnaireArticlesInitiauxBaseCompetence::TGestionnaireArticlesInitiauxBaseCompetence; \
-    TNiveauImport GetNiveau() const override { return TNiveauImport::Niveau; }                \
-  };
-QUORVEL_GESTIONNAIRE_COMPETENCE_(TGestionnaireArticlesInitiauxPilierDeCompetences, niPilier)
-QUORVEL_GESTIONNAIRE_COMPETENCE_(TGestionnaireArticlesInitiauxElementPilier, niElePil)
-QUORVEL_GESTIONNAIRE_COMPETENCE_(TGestionnaireArticlesInitiauxCompetence, niCompetence)
-QUORVEL_GESTIONNAIRE_COMPETENCE_(TGestionnaireArticlesInitiauxSousItem, niSousItem)
-#undef QUORVEL_GESTIONNAIRE_COMPETENCE_
+using TGestionnaireArticlesInitiauxPalier = TGestionnaireArticlesInitiauxReferentiel<>;
+using TGestionnaireArticlesInitiauxPilierDeCompetences =
+    TGestionnaireArticlesInitiauxReferentiel<TNiveauImport::niPilier>;
+using TGestionnaireArticlesInitiauxElementPilier = TGestionnaireArticlesInitiauxReferentiel<TNiveauImport::niElePil>;
+using TGestionnaireArticlesInitiauxCompetence = TGestionnaireArticlesInitiauxReferentiel<TNiveauImport::niCompetence>;
+using TGestionnaireArticlesInitiauxSousItem = TGestionnaireArticlesInitiauxReferentiel<TNiveauImport::niSousItem>;
 
 }  // namespace formats::shared

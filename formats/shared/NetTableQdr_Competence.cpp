@@ -179,7 +179,7 @@ void TNetPilierDeCompetenceAncien<Stocke, CreeB2I>::FaireApresLectureDonnee(TRef
 template <class Stocke, bool CreeB2I>
 Cardinal TNetPilierDeCompetenceAncien<Stocke, CreeB2I>::PilierB2I() {
   if constexpr (CreeB2I) {
-    const auto service = GetServicePilierDeCompetence(this->FBaseXi);
+    const auto service = ServiceRecense<model::contracts::IServicePilierDeCompetence>(this->FBaseXi);
     if (!service) return 0;
     Cardinal n = 0;
     const TRef<core::IResultat> r =
@@ -241,21 +241,11 @@ String TexteAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>&)
   return TNetTexteVlqAvant1200::StrTexteDIdent(ANet.BaseXi(), AIdent, ANet.Xi());
 }
 
-void ElementDepuisXML(const TNetXiQdr&, TypeElementPilierDeCompetence& X) { X.DepuisXML = true; }
-
 void IdCompetenceDuLibelle(const TNetXiQdr& ANet, TypeCompetence& X) {
   X.DepuisXML = true;
   const TConvertisseurLibelleCompetence* libelles = ConvertisseurLibelleCompetenceDe(ANet);
   if (!libelles) throw std::runtime_error(platform::U8(u"ID INVALID " + X.Libelle));
   X.IdCompetence = libelles->GetCorrespondanceLibelleIdCompetence(X.Libelle);
-}
-
-void LienAvantZkt17(const TNetXiQdr&, TypeRelationPalierPilierDeCompetence& X) {
-  X.LectureSeule = false;
-  X.AvecSousItems = false;
-  X.AvecValidationDomaine = false;
-  X.ReferenceBO.clear();
-  X.DepuisXML = true;
 }
 
 }  // namespace competence
@@ -292,10 +282,12 @@ TypeClasseNetXi ClasseNetCompetence(TypeProduitQuorvel p, const core::TypeVersio
   return ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetCompetence>());
 }
 
+// The links and sub-items are tables of the two products only.
 TypeClasseNetXi ClasseNetRelationPalierPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
-  if (EstZkt(p) && VersionAvant(v, 17, 0, 0)) return ClasseNetXi<TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0>();
-  if (EstZkt(p) || EstVlq(p)) return ClasseNetXi<TNetRelationPalierPilierDeCompetence>();
-  return nullptr;
+  static const std::vector<TRegleFormatQdr> regles = {
+      RegleLue<TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>)};
+  return EstZkt(p) || EstVlq(p) ? ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetRelationPalierPilierDeCompetence>())
+                                : nullptr;
 }
 
 TypeClasseNetXi ClasseNetSousItem(TypeProduitQuorvel p, const core::TypeVersion&) {
@@ -309,10 +301,8 @@ objectdb::TNetXi* InstancierPalier(TNetBaseQdr& ANetBase) {
 objectdb::TNetXi* InstancierPilierDeCompetence(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r =
       InstancierSelon<TXiPilierDeCompetence>(ANetBase, u"PILIERDECOMPETENCE", &ClasseNetPilierDeCompetence);
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
-  core::TDictionnaireConvertisseurs* d = table ? table->Convertisseurs() : nullptr;
-  if (d && VersionAvant(ANetBase.GetVersion(), 12, 0, 0) && !d->ContainsKey(kNomConvertisseurPilier))
-    d->AjouterTranslateur(kNomConvertisseurPilier, core::Creer<TConvertisseurPilier>(ANetBase.GetBaseXi()));
+  AjouterTranslateurUnique(r, kNomConvertisseurPilier, VersionAvant(ANetBase.GetVersion(), 12, 0, 0),
+                           [&] { return core::Creer<TConvertisseurPilier>(ANetBase.GetBaseXi()); });
   return r;
 }
 
@@ -323,13 +313,11 @@ objectdb::TNetXi* InstancierElementPilierDeCompetence(TNetBaseQdr& ANetBase) {
 
 objectdb::TNetXi* InstancierCompetence(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r = InstancierSelon<TXiCompetence>(ANetBase, u"COMPETENCE", &ClasseNetCompetence);
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
-  core::TDictionnaireConvertisseurs* d = table ? table->Convertisseurs() : nullptr;
-  // Tested by name all the same: a stored base declared again keeps its
+  // Once only all the same: a stored base declared again keeps its
   // dictionary, and a second entry of that name would stop the declaration.
-  if (d && EstVlq(ANetBase.GetProduitLu()) && VersionAvant(ANetBase.GetVersion(), 11, 0, 0) &&
-      !d->ContainsKey(kNomConvertisseurLibelleCompetence))
-    d->AjouterTranslateur(kNomConvertisseurLibelleCompetence, core::Creer<TConvertisseurLibelleCompetence>());
+  AjouterTranslateurUnique(r, kNomConvertisseurLibelleCompetence,
+                           EstVlq(ANetBase.GetProduitLu()) && VersionAvant(ANetBase.GetVersion(), 11, 0, 0),
+                           [] { return core::Creer<TConvertisseurLibelleCompetence>(); });
   return r;
 }
 

@@ -63,8 +63,6 @@ using model::shared::TXiPilierDeCompetence;
 using model::shared::TXiRelationPalierPilierDeCompetence;
 using model::shared::TXiSousItem;
 
-// ---- older layouts ----
-
 // ---- current layouts ----
 
 namespace competence {
@@ -76,6 +74,11 @@ QUORVEL_CHAMPS_NET(EquivalenceCadreEuropeen, DepuisXML, OrigineCreation, Libelle
 template <class Nom, class Table>
 using TRequise = TReference<Nom, Table, true>;
 using TFlag = TBooleenStocke;
+// The required stage, pillar and element the layouts refer to.
+using TPalierRequis = IdentPalier<Cardinal, TRequise<NumeroPalier<>, TXiPalier>>;
+using TPilierRequis = IdentPilierDeCompetence<Cardinal, TRequise<NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>;
+using TElementRequis =
+    IdentElementPilierDeCompetence<Cardinal, TRequise<NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence>>;
 }  // namespace competence
 
 // Field by field, with their declared sizes.
@@ -89,30 +92,19 @@ struct TypeNetPilierDeCompetence
                                competence::Ordre<Integer>, competence::SousItemAutorise<competence::TFlag>,
                                competence::DepuisXML<competence::TFlag>> {};
 struct TypeNetElementPilierDeCompetence
-    : TDispositionNetParChamps<
-          25, competence::Ident<Cardinal>,
-          competence::IdentPilierDeCompetence<
-              Cardinal, competence::TRequise<competence::NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>,
-          competence::IdentPalier<Cardinal, competence::TRequise<competence::NumeroPalier<>, TXiPalier>>,
-          competence::Ordre<Integer>, competence::CodeReference<String>, competence::Libelle<String>,
-          competence::DepuisXML<competence::TFlag>> {};
+    : TDispositionNetParChamps<25, competence::Ident<Cardinal>, competence::TPilierRequis, competence::TPalierRequis,
+                               competence::Ordre<Integer>, competence::CodeReference<String>,
+                               competence::Libelle<String>, competence::DepuisXML<competence::TFlag>> {};
 struct TypeNetCompetence
-    : TDispositionNetParChamps<
-          25, competence::Ident<Cardinal>,
-          competence::IdentElementPilierDeCompetence<
-              Cardinal,
-              competence::TRequise<competence::NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence>>,
-          competence::Ordre<Integer>, competence::CodeReference<String>, competence::Libelle<String>,
-          competence::IdCompetence<String>, competence::DepuisXML<competence::TFlag>> {};
+    : TDispositionNetParChamps<25, competence::Ident<Cardinal>, competence::TElementRequis, competence::Ordre<Integer>,
+                               competence::CodeReference<String>, competence::Libelle<String>,
+                               competence::IdCompetence<String>, competence::DepuisXML<competence::TFlag>> {};
 struct TypeNetRelationPalierPilierDeCompetence
-    : TDispositionNetParChamps<
-          20, competence::Ident<Cardinal>,
-          competence::IdentPalier<Cardinal, competence::TRequise<competence::NumeroPalier<>, TXiPalier>>,
-          competence::IdentPilierDeCompetence<
-              Cardinal, competence::TRequise<competence::NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>,
-          competence::LectureSeule<competence::TFlag>, competence::AvecSousItems<competence::TFlag>,
-          competence::AvecValidationDomaine<competence::TFlag>, competence::ReferenceBO<String>,
-          competence::DepuisXML<competence::TFlag>> {};
+    : TDispositionNetParChamps<20, competence::Ident<Cardinal>, competence::TPalierRequis, competence::TPilierRequis,
+                               competence::LectureSeule<competence::TFlag>,
+                               competence::AvecSousItems<competence::TFlag>,
+                               competence::AvecValidationDomaine<competence::TFlag>, competence::ReferenceBO<String>,
+                               competence::DepuisXML<competence::TFlag>> {};
 // The teacher and staff member as the article numbers they are; the
 // competence may be 0.
 struct TypeNetSousItem
@@ -142,14 +134,10 @@ void OrdreLibreDessous(const TNetXiQdr& ANet, Integer AOrdre, TypeElementPilierD
                        TRef<core::IErreur>& AErreur);
 // An old label: its text in TEXTE.
 String TexteAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
-// An old element: from the framework file.
-void ElementDepuisXML(const TNetXiQdr&, TypeElementPilierDeCompetence& X);
 // Once a competence's label is read: its national identifier by that label,
 // through "CompetenceAvantVlq11". Without the converter the label cannot be
 // told: the row is refused as an unknown one would be.
 void IdCompetenceDuLibelle(const TNetXiQdr& ANet, TypeCompetence& X);
-// Once a link's references are read: no option, no reference text.
-void LienAvantZkt17(const TNetXiQdr&, TypeRelationPalierPilierDeCompetence& X);
 template <void (*AEnSuite)(const TNetXiQdr&, TypePilierDeCompetence&)>
 using TCodePilier = TEnDernier<TPuis<TCopie, AEnSuite>>;
 template <class Ligne, void (*AEnSuite)(const TNetXiQdr&, Ligne&)>
@@ -167,14 +155,14 @@ struct TypeNetPilierDeCompetenceVLQAvant11_0_0
              TRetype<competence::Code<TTexteAnsi<11>, competence::TCodePilier<&competence::PilierAvantVlq11>>>,
              TRetype<competence::Libelle<TTexteAnsi<256>, TCopie>>, TRetire<competence::Ordre<>>, TAligne> {};
 
-// The same; an element names an old pillar.
+// The same; an element names an old pillar and comes from the framework file.
 struct TypeNetElementPilierDeCompetenceVLQAvant12_0_0
-    : TDispositionNet<38, competence::Ident<Cardinal>,
-                      competence::IdentPilierDeCompetence<Cardinal, TLuPar<&competence::PilierEtPalierDAncienPilier>>,
-                      competence::Ordre<Integer, TLuPar<&competence::OrdreLibreDessous>>,
-                      competence::CodeReference<TChaineCourteStockee<10>>,
-                      competence::IdentLibelle<Cardinal, competence::TLibelleAncien<TypeElementPilierDeCompetence,
-                                                                                    &competence::ElementDepuisXML>>> {};
+    : TDispositionNetSans<
+          38, TManque<competence::DepuisXML<bool, TVaut<true>>>, competence::Ident<Cardinal>,
+          competence::IdentPilierDeCompetence<Cardinal, TLuPar<&competence::PilierEtPalierDAncienPilier>>,
+          competence::Ordre<Integer, TLuPar<&competence::OrdreLibreDessous>>,
+          competence::CodeReference<TChaineCourteStockee<10>>,
+          competence::IdentLibelle<Cardinal, TLecturePar<competence::Libelle<>, &competence::TexteAncien>>> {};
 // Its order kept as it is.
 struct TypeNetElementPilierDeCompetenceVLQAvant11_0_0
     : TAvant<TypeNetElementPilierDeCompetenceVLQAvant12_0_0, 28, TAutreRegle<competence::Ordre<>, TCopie>,
@@ -182,22 +170,20 @@ struct TypeNetElementPilierDeCompetenceVLQAvant11_0_0
 
 // This product's before 11.0.0; the next layout holds strings.
 struct TypeNetCompetenceVLQAvant11_0_0
-    : TDispositionNet<
-          28, competence::Ident<Cardinal>,
-          competence::IdentElementPilierDeCompetence<
-              Cardinal, TReference<competence::NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence, true>>,
-          competence::Ordre<Integer>, competence::CodeReference<TTexteAnsi<12>>,
-          competence::IdentLibelle<Cardinal,
-                                   competence::TLibelleAncien<TypeCompetence, &competence::IdCompetenceDuLibelle>>> {};
+    : TDispositionNet<28, competence::Ident<Cardinal>, competence::TElementRequis, competence::Ordre<Integer>,
+                      competence::CodeReference<TTexteAnsi<12>>,
+                      competence::IdentLibelle<
+                          Cardinal, competence::TLibelleAncien<TypeCompetence, &competence::IdCompetenceDuLibelle>>> {};
 
-// The timetabling product's before 17.0.0; the next layout holds strings.
+// The timetabling product's before 17.0.0 (the next layout holds strings):
+// no option, no reference text.
 struct TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0
-    : TDispositionNet<
-          12, competence::Ident<Cardinal>,
-          competence::IdentPalier<Cardinal, TReference<competence::NumeroPalier<>, TXiPalier, true>>,
-          competence::IdentPilierDeCompetence<
-              Cardinal, TPuis<TReference<competence::NumeroPilierDeCompetence<>, TXiPilierDeCompetence, true>,
-                              &competence::LienAvantZkt17>>> {};
+    : TDispositionNetSans<
+          12,
+          TManque<competence::LectureSeule<bool, TVaut<false>>, competence::AvecSousItems<bool, TVaut<false>>,
+                  competence::AvecValidationDomaine<bool, TVaut<false>>, competence::ReferenceBO<String>,
+                  competence::DepuisXML<bool, TVaut<true>>>,
+          competence::Ident<Cardinal>, competence::TPalierRequis, competence::TPilierRequis> {};
 
 // The field-by-field layouts, read from the framework file: the
 // timetabling product's element before 17.0.0 names no stage (the stage
@@ -275,29 +261,20 @@ TConvertisseurLibelleCompetence* ConvertisseurLibelleCompetenceDe(const TNetXiCo
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPalier, TypePalier, TypeNetPalier)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPilierDeCompetence, TypePilierDeCompetence, TypeNetPilierDeCompetence)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetElementPilierDeCompetence, TypeElementPilierDeCompetence,
-                                     TypeNetElementPilierDeCompetence)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetCompetence, TypeCompetence, TypeNetCompetence)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationPalierPilierDeCompetence, TypeRelationPalierPilierDeCompetence,
-                                     TypeNetRelationPalierPilierDeCompetence)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSousItem, TypeSousItem, TypeNetSousItem)
 
 // The old pillar layouts: their reading is framed by the re-keying.
 // CreeB2I: the new information-technology pillar is created (before
 // 11.0.0); otherwise it is the pillar "INFCOM".
 template <class Stocke, bool CreeB2I>
-class TNetPilierDeCompetenceAncien : public TNetXiQdrType<TypePilierDeCompetence, Stocke> {
+class TNetPilierDeCompetenceAncien : public TNetXiQdrDisposition<TypePilierDeCompetence, Stocke, false> {
  public:
-  using TNetXiQdrType<TypePilierDeCompetence, Stocke>::TNetXiQdrType;
+  using TNetXiQdrDisposition<TypePilierDeCompetence, Stocke, false>::TNetXiQdrDisposition;
   // Imports the stages from the national framework file (its failure
   // reaches the reading of the item).
   void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
   // Fills "PiliersAvantVlq12"; no initial-row manager runs.
   void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, TypePilierDeCompetence& X,
-                                                        TypeNetCommande) override {
-    return LireDisposition(*this, N, X);
-  }
 
  private:
   // The new information-technology pillar's number, 0 when there is none.
@@ -308,9 +285,9 @@ QUORVEL_NET_QDR_CLASSE(TNetPilierDeCompetenceVLQAvant11_0_0,
 QUORVEL_NET_QDR_CLASSE(TNetPilierDeCompetenceVLQAvant12_0_0,
                        TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant12_0_0, false>)
 
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(ElementPilierDeCompetence, VLQAvant11_0_0, VLQAvant12_0_0, ZKTAvant17_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(Competence, VLQAvant11_0_0, VLQAvant12_0_0, ZKTAvant17_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(RelationPalierPilierDeCompetence, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES(ElementPilierDeCompetence, VLQAvant11_0_0, VLQAvant12_0_0, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES(Competence, VLQAvant11_0_0, VLQAvant12_0_0, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES(RelationPalierPilierDeCompetence, ZKTAvant17_0_0)
 
 // ---- layout selection and registration ----
 
@@ -329,19 +306,5 @@ objectdb::TNetXi* InstancierElementPilierDeCompetence(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierCompetence(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierRelationPalierPilierDeCompetence(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierSousItem(TNetBaseQdr& ANetBase);
-
-// ---- service accessors ----
-
-#define QUORVEL_GET_SERVICE_COMPETENCE_(Nom)                                                   \
-  inline TRef<model::contracts::IService##Nom> GetService##Nom(const TBaseXi* ABaseXi) {        \
-    return ServiceRecense<model::contracts::IService##Nom>(ABaseXi);                           \
-  }
-QUORVEL_GET_SERVICE_COMPETENCE_(Palier)
-QUORVEL_GET_SERVICE_COMPETENCE_(PilierDeCompetence)
-QUORVEL_GET_SERVICE_COMPETENCE_(RelationPalierPilierDeCompetence)
-QUORVEL_GET_SERVICE_COMPETENCE_(ElementPilierDeCompetence)
-QUORVEL_GET_SERVICE_COMPETENCE_(Competence)
-QUORVEL_GET_SERVICE_COMPETENCE_(SousItem)
-#undef QUORVEL_GET_SERVICE_COMPETENCE_
 
 }  // namespace formats::shared

@@ -12,20 +12,11 @@ TContexteEnumerationsAnciennes& TContexteEnumerationsAnciennes::Courant() {
 }
 
 std::map<Cardinal, Cardinal>& TContexteEnumerationsAnciennes::Cache(G AGenre) {
-  switch (AGenre) {
-    case G::LienDeParente:
-      return FLiensParente;
-    case G::StatutEleve:
-      return FStatutsEleve;
-    default:
-      return FProfessions;
-  }
+  return FCaches[AGenre == G::LienDeParente ? 1 : AGenre == G::StatutEleve ? 2 : 0];
 }
 
 void TContexteEnumerationsAnciennes::Reinitialiser() {
-  FProfessions.clear();
-  FLiensParente.clear();
-  FStatutsEleve.clear();
+  for (auto& cache : FCaches) cache.clear();
 }
 
 Cardinal TNetEnumerationVLQAvant11_0_0::GetNouveauNumeroDeLEnumerationDIdent(TBaseXi* ABaseXi,

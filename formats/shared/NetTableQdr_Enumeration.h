@@ -59,7 +59,7 @@ class TContexteEnumerationsAnciennes {
   void Reinitialiser();
 
  private:
-  std::map<Cardinal, Cardinal> FProfessions, FLiensParente, FStatutsEleve;
+  std::map<Cardinal, Cardinal> FCaches[3];  // professions (and any other kind), kinship links, statuses
 };
 
 class TNetEnumerationVLQAvant11_0_0

@@ -11,7 +11,7 @@ using P = TypeProduitQuorvel;
 
 // ---- older layouts ----
 
-TRef<core::IErreur> EtapeCleMEF(TNetXiQdr& ANetXi, const TypeMEF& X) {
+TRef<core::IErreur> EtapeCleMEF(const TNetXiQdr& ANetXi, const TypeMEF& X) {
   auto* table = static_cast<TXiMEF*>(ANetXi.Xi());
   const Cardinal existant = table->NumeroArticleDeCodeEtCode2(X.Code, X.Code2);
   const Cardinal cible = existant != 0 ? table->Lire(existant)->Ident : X.Ident;
@@ -27,25 +27,17 @@ TRef<core::IErreur> EtapeCleMEF(TNetXiQdr& ANetXi, const TypeMEF& X) {
   return {};
 }
 
-const std::vector<TRegleFormatQdr>& ReglesFormatMEF() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetMEFZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-      RegleLue<TNetMEFZKTAvant1700>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>),
-      RegleLue<TNetMEFVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>),
-      RegleLue<TNetMEFVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetMEFVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>),
-  };
-  return regles;
-}
-
 objectdb::TNetXi* InstancierMEF(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiMEF, TNetMEF>(ANetBase, u"MEF", ReglesFormatMEF());
-  if (ANetBase.GetProduitLu() == P::Tzq_VELMARE && VersionAvantSurDe<4, 12>(ANetBase.GetVersion())) {
-    auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
-    core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-    if (dictionnaire && !dictionnaire->ContainsKey(kTranslateurMEFAvant12))
-      dictionnaire->AjouterTranslateurCardinal(kTranslateurMEFAvant12);
-  }
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiMEF, TNetMEF>(
+      ANetBase, u"MEF",
+      {RegleLue<TNetMEFZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+       RegleLue<TNetMEFZKTAvant1700>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>),
+       RegleLue<TNetMEFVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>),
+       RegleLue<TNetMEFVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+       RegleLue<TNetMEFVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)});
+  AjouterTranslateurUnique(r, kTranslateurMEFAvant12,
+                           ANetBase.GetProduitLu() == P::Tzq_VELMARE && VersionAvantSurDe<4, 12>(ANetBase.GetVersion()),
+                           [] { return core::Creer<core::TTranslateurCardinal>(); });
   return r;
 }
 

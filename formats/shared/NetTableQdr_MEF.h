@@ -32,7 +32,6 @@ struct TypeNetMEF : TDispositionNetParChamps<41, mef::Ident<Cardinal>, mef::Matr
                                              mef::Code2<String>, mef::Libelle<String>, mef::LibelleLong<String>,
                                              mef::TReferences, mef::EffectifParClasse<Cardinal>,
                                              mef::EffectifMEF<Cardinal>, mef::CreationManuelle<TBooleenStocke>> {};
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetMEF, TypeMEF, TypeNetMEF)
 
 // ---- older layouts (read only) ----
 
@@ -50,50 +49,47 @@ struct TypeNetMEFZKTAvant1500
              TRetype<mef::Libelle<TypeChaineAnsiAncienne<7>>>,
              TRetype<mef::LibelleLong<TypeChaineAnsiAncienne<44>, TCopie>>, TAligne> {};
 
-// This product's: codes, long label and matricule, then the key step.
+// The key step of this product's old rows, their fields read: a row whose
+// code pair a row read earlier holds is dropped, its ident translated to
+// that row's; any other translates to itself.
+[[nodiscard]] TRef<core::IErreur> EtapeCleMEF(const TNetXiQdr& ANetXi, const TypeMEF& X);
+namespace mef {
+// The field, then, once every field is read without error, the key step.
+template <class Regle>
+struct TPuisEtapeCle {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    Regle::template Lire<C>(ANet, AValeur, X, AErreur);
+    if (!AErreur) AErreur = EtapeCleMEF(ANet, X);
+  }
+};
+}  // namespace mef
+
+// This product's: codes, long label and matricule (the last field read, the
+// last lacking one before 10.0.1), then the key step.
 struct TypeNetMEFVLQAvant12_0_0
     : TDispositionNet<138, mef::Ident<Cardinal>, mef::Code<core::TypeChaineCourte6>,
                       mef::Code2<core::TypeChaineCourte6>, mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>>,
-                      mef::Matricule<core::TypeChaineCourte11>> {};
+                      mef::Matricule<core::TypeChaineCourte11, mef::TPuisEtapeCle<TCopie>>> {};
 // The long label is stored as Libelle; texts whole.
 struct TypeNetMEFVLQAvant11_0_0
     : TAvant<TypeNetMEFVLQAvant12_0_0, 72, TRetype<mef::Code<TypeChaineAnsiAncienne<7>>>,
              TRetype<mef::Code2<TypeChaineAnsiAncienne<7>>>,
              TRemplace<mef::LibelleLong<>, mef::Libelle<TypeChaineAnsiAncienne<41>, TCopieVers<mef::LibelleLong<>>>>,
-             TRetype<mef::Matricule<TypeChaineAnsiAncienne<13>, TCopie>>> {};
+             TRetype<mef::Matricule<TypeChaineAnsiAncienne<13>, mef::TPuisEtapeCle<TCopie>>>> {};
 struct TypeNetMEFVLQAvant10_0_1
     : TAvant<TypeNetMEFVLQAvant11_0_0, 60,
              TRetype<mef::Libelle<TypeChaineAnsiAncienne<42>, TCopieVers<mef::LibelleLong<>>>>,
              TRetire<mef::Matricule<>>> {};
 
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(MEF, ZKTAvant1700, ZKTAvant1500)
-
-// The key step of this product's old rows, their fields read: a row whose
-// code pair a row read earlier holds is dropped, its ident translated to
-// that row's; any other translates to itself.
-[[nodiscard]] TRef<core::IErreur> EtapeCleMEF(TNetXiQdr& ANetXi, const TypeMEF& X);
-template <class Stocke, bool SuppressionConvertie>
-class TNetMEFVLQ : public TNetXiQdrDisposition<TypeMEF, Stocke, false, SuppressionConvertie> {
-  using TBase = TNetXiQdrDisposition<TypeMEF, Stocke, false, SuppressionConvertie>;
-
- public:
-  using TBase::TBase;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, TypeMEF& X, TypeNetCommande c) override {
-    if (!SuppressionConvertie && c == TypeNetCommande::S) return {};
-    if (TRef<core::IErreur> erreur = TBase::DeserialiserArticle(N, X, c)) return erreur;
-    return EtapeCleMEF(*this, X);
-  }
-};
+QUORVEL_NET_QDR_CLASSES(MEF, ZKTAvant1700, ZKTAvant1500, VLQAvant12_0_0, VLQAvant10_0_1)
 // The one before 11.0.0 skips rows that come with command S.
-QUORVEL_NET_QDR_CLASSE(TNetMEFVLQAvant12_0_0, TNetMEFVLQ<TypeNetMEFVLQAvant12_0_0, true>)
-QUORVEL_NET_QDR_CLASSE(TNetMEFVLQAvant11_0_0, TNetMEFVLQ<TypeNetMEFVLQAvant11_0_0, false>)
-QUORVEL_NET_QDR_CLASSE(TNetMEFVLQAvant10_0_1, TNetMEFVLQ<TypeNetMEFVLQAvant10_0_1, true>)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(MEF, VLQAvant11_0_0)
 
 // The translator of old MEF idents, registered in the base's converter
 // dictionary for this product's bases before 12.0.0.
 inline constexpr const char16_t* kTranslateurMEFAvant12 = u"MEFVlqAvant12_GestionClePrimaire";
 
-const std::vector<TRegleFormatQdr>& ReglesFormatMEF();
 objectdb::TNetXi* InstancierMEF(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

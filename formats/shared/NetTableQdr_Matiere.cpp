@@ -26,17 +26,8 @@ bool TNetMatiere::MetaMatiereObligatoire(const TypeMatiere& AXi, TypeNetCommande
   return ACommande != TypeNetCommande::C && !TXiMatiere::EstLArticleVide(AXi);
 }
 
-Cardinal matiere::MetaMatiereCourante(const TNetXiQdr& ANet, Cardinal AIdent, const TypeMatiere& X,
-                                      TRef<core::IErreur>& AErreur) {
-  const bool obligatoire = TNetMatiere::MetaMatiereObligatoire(X, static_cast<const TNetMatiere&>(ANet).Commande());
-  return IdentEnNumeroDeserialisation(ANet.BaseXi()->GetTable<TXiMetaMatiere>(), AIdent, obligatoire, ANet.Xi(),
-                                      AErreur);
-}
-
-Cardinal matiere::IdentMetaMatiereCourante(const TNetXiQdr& ANet, const TypeMatiere& X, TRef<core::IErreur>& AErreur) {
-  const bool obligatoire = TNetMatiere::MetaMatiereObligatoire(X, static_cast<const TNetMatiere&>(ANet).Commande());
-  return NumeroEnIdentSerialisation(ANet.BaseXi()->GetTable<TXiMetaMatiere>(), X.NumeroMetaMatiere, obligatoire,
-                                    ANet.Xi(), AErreur);
+bool matiere::MetaMatiereRequise(const TNetXiQdr& ANet, const TypeMatiere& X) {
+  return TNetMatiere::MetaMatiereObligatoire(X, static_cast<const TNetMatiere&>(ANet).Commande());
 }
 
 // ---- built-in rows ----
@@ -127,20 +118,14 @@ void LireMetaMatiereDeMatiere(TBaseXi* ABaseXi, const TXiClientServeur_* AXi, Ca
 
 // A subject's national code, for the converter of national codes.
 void TransmettreCodeSconet(TNetXiQdr& ANetXi, Cardinal AIdent, const String& ACode) {
-  core::TDictionnaireConvertisseurs* dictionnaire = ANetXi.Convertisseurs();
-  if (!dictionnaire || ACode.empty()) return;
-  if (auto* c = dynamic_cast<TConvertisseurMatiereVLQAvantMarvix*>(dictionnaire->Get(TConvertisseurMatiereVLQAvantMarvix::kNom)))
-    c->Ajouter(AIdent, ACode);
+  if (auto* c = ConvertisseurEnregistre<TConvertisseurMatiereVLQAvantMarvix>(&ANetXi)) c->Ajouter(AIdent, ACode);
 }
 
 }  // namespace
 
 void NettoyerApresLectureMatieres(TNetXiQdr& ANetXi, TRef<core::IErreur>& AErreur) {
   ANetXi.TNetXiQdr::FaireApresLectureDonnee(AErreur);
-  core::TDictionnaireConvertisseurs* dictionnaire = ANetXi.Convertisseurs();
-  if (!dictionnaire) return;
-  if (auto* c = dynamic_cast<TConvertisseurMatierePasEncoreLueVlqAvant12*>(
-          dictionnaire->Get(TConvertisseurMatierePasEncoreLueVlqAvant12::kNom)))
+  if (auto* c = ConvertisseurEnregistre<TConvertisseurMatierePasEncoreLueVlqAvant12>(&ANetXi))
     c->NettoyerMatiereSubstitut();
 }
 
@@ -281,13 +266,11 @@ void TConvertisseurMatierePasEncoreLueVlqAvant12::NettoyerMatiereSubstitut() {
 
 void EnregistrerConvertisseurMatierePasEncoreLue(objectdb::TNetXi* ANetXi, bool AEstBaseBrisquet) {
   auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  if (!table || table->ProduitLu() != P::Tzq_VELMARE || !VersionAvant(table->VersionBase(), 12, 0, 0)) return;
-  core::TDictionnaireConvertisseurs* dictionnaire = table->Convertisseurs();
-  if (!dictionnaire || dictionnaire->ContainsKey(TConvertisseurMatierePasEncoreLueVlqAvant12::kNom)) return;
-  dictionnaire->Add(TConvertisseurMatierePasEncoreLueVlqAvant12::kNom,
-                    std::unique_ptr<core::TObject, core::TLibereur>(
-                        core::Creer<TConvertisseurMatierePasEncoreLueVlqAvant12>(table->BaseXi(), AEstBaseBrisquet)
-                            .release()));
+  // Not a post-reading converter: kept for its lookup by name only.
+  AjouterTranslateurUnique(
+      ANetXi, TConvertisseurMatierePasEncoreLueVlqAvant12::kNom,
+      table && table->ProduitLu() == P::Tzq_VELMARE && VersionAvant(table->VersionBase(), 12, 0, 0),
+      [&] { return core::Creer<TConvertisseurMatierePasEncoreLueVlqAvant12>(table->BaseXi(), AEstBaseBrisquet); });
 }
 
 // ---- layout rules and registration ----
@@ -297,14 +280,9 @@ namespace {
 bool EstBaseBrisquet(TNetBaseQdr& ANetBase) {
   return core::Interroger<INetBaseBrisquet>(static_cast<objectdb::INetBaseDonnees*>(&ANetBase)).Get() != nullptr;
 }
-}  // namespace
 
-const std::vector<TRegleFormatQdr>& ReglesFormatSurMatiere() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetSurMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
-  return regles;
-}
-
+// The layout rules, first that holds wins; ABrisquet: a base of the
+// single-teacher edition.
 std::vector<TRegleFormatQdr> ReglesFormatMetaMatiere(bool ABrisquet) {
   return {
       ABrisquet ? RegleLue<TNetMetaMatiereBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)
@@ -329,30 +307,24 @@ std::vector<TRegleFormatQdr> ReglesFormatMatiere(bool ABrisquet) {
   regles.push_back(RegleLue<TNetMatiereVLQAvant1200>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>));
   return regles;
 }
+}  // namespace
 
 objectdb::TNetXi* InstancierSurMatiere(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiSurMatiere, TNetSurMatiere>(ANetBase, u"SURMATIERE", ReglesFormatSurMatiere());
+  return InstancierSelonRegles<TXiSurMatiere, TNetSurMatiere>(
+      ANetBase, u"SURMATIERE", {RegleLue<TNetSurMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
 }
 
 objectdb::TNetXi* InstancierMetaMatiere(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiMetaMatiere, TNetMetaMatiere>(
+  return InstancierAvecGestionnaire<TXiMetaMatiere, TNetMetaMatiere, TGestionnaireArticlesInitiauxMetaMatiere>(
       ANetBase, u"METAMATIERE", ReglesFormatMetaMatiere(EstBaseBrisquet(ANetBase)));
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxMetaMatiere>(ANetBase.GetBaseXi()));
-  return r;
 }
 
 objectdb::TNetXi* InstancierMatiere(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiMatiere, TNetMatiere>(ANetBase, u"MATIERE",
-                                                                        ReglesFormatMatiere(EstBaseBrisquet(ANetBase)));
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxMatiere>(ANetBase.GetBaseXi()));
-  // Listed for the pass after the whole base is read.
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (dictionnaire && ANetBase.GetProduitLu() == P::Tzq_VELMARE && VersionAvantDe<12, 0, 0>(ANetBase.GetVersion()) &&
-      !dictionnaire->ContainsKey(TConvertisseurMatiereVLQAvantMarvix::kNom))
-    dictionnaire->AjouterTranslateur(TConvertisseurMatiereVLQAvantMarvix::kNom,
-                                     std::unique_ptr<core::TObject, core::TLibereur>(
-                                         core::Creer<TConvertisseurMatiereVLQAvantMarvix>(table->BaseXi()).release()));
+  objectdb::TNetXi* r = InstancierAvecGestionnaire<TXiMatiere, TNetMatiere, TGestionnaireArticlesInitiauxMatiere>(
+      ANetBase, u"MATIERE", ReglesFormatMatiere(EstBaseBrisquet(ANetBase)));
+  AjouterTranslateurUnique(r, TConvertisseurMatiereVLQAvantMarvix::kNom,
+                           ANetBase.GetProduitLu() == P::Tzq_VELMARE && VersionAvantDe<12, 0, 0>(ANetBase.GetVersion()),
+                           [&] { return core::Creer<TConvertisseurMatiereVLQAvantMarvix>(ANetBase.GetBaseXi()); });
   return r;
 }
 

@@ -51,7 +51,7 @@ namespace matiere {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta, IdentPilierDeCompetence,
                    NumeroPilierDeCompetence, Supprimable, Ordre, EstAffichee, Code, CouleurMatiere, MaxHeures,
                    IdentDiscipline, NumeroDiscipline, IdentNomenclature, EffectifParGroupe, EstPonderee)
-QUORVEL_CHAMPS_NET(IdentMetaMatiere, CodeSconet, EstExtrait, ValeurTriMatiere, EstSpecialite, EstLVE)
+QUORVEL_CHAMPS_NET(IdentMetaMatiere, NumeroMetaMatiere, CodeSconet, EstExtrait, ValeurTriMatiere, EstSpecialite, EstLVE)
 }  // namespace matiere
 
 struct TypeNetSurMatiere : TDispositionNet<30, matiere::Ident<Cardinal>, matiere::Libelle<TChaineCourteStockee<12>>> {};
@@ -63,25 +63,11 @@ struct TypeNetMetaMatiere
           matiere::IdentPilierDeCompetence<
               Cardinal, TReference<matiere::NumeroPilierDeCompetence<>, model::shared::TXiPilierDeCompetence, false>>> {
 };
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetSurMatiere, TypeSurMatiere, TypeNetSurMatiere)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetMetaMatiere, TypeMetaMatiere, TypeNetMetaMatiere)
 
 namespace matiere {
 // The current layout's meta-subject: required as
 // TNetMatiere::MetaMatiereObligatoire says under the command converted.
-Cardinal MetaMatiereCourante(const TNetXiQdr& ANet, Cardinal AIdent, const TypeMatiere& X,
-                             TRef<core::IErreur>& AErreur);
-Cardinal IdentMetaMatiereCourante(const TNetXiQdr& ANet, const TypeMatiere& X, TRef<core::IErreur>& AErreur);
-struct TMetaMatiereCourante {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
-    X.NumeroMetaMatiere = MetaMatiereCourante(ANet, AIdent, X, AErreur);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = IdentMetaMatiereCourante(ANet, X, AErreur);
-  }
-};
+bool MetaMatiereRequise(const TNetXiQdr& ANet, const TypeMatiere& X);
 }  // namespace matiere
 
 // Field by field (34 bytes declared); the meta-subject is read once the
@@ -90,7 +76,8 @@ struct TypeNetMatiere
     : TDispositionNetParChamps<
           34, matiere::Ident<Cardinal>, matiere::Code<String>, matiere::Libelle<String>, matiere::LibelleLong<String>,
           matiere::CouleurMatiere<Integer>, matiere::EffectifParGroupe<Cardinal>,
-          matiere::IdentMetaMatiere<Cardinal, matiere::TMetaMatiereCourante>,
+          matiere::IdentMetaMatiere<
+              Cardinal, TReferenceSelon<matiere::NumeroMetaMatiere<>, TXiMetaMatiere, &matiere::MetaMatiereRequise>>,
           matiere::IdentDiscipline<Cardinal,
                                    TReference<matiere::NumeroDiscipline<>, model::shared::TXiDiscipline, false>>,
           matiere::EstSpecialite<TBooleenStocke>, matiere::EstLVE<TBooleenStocke>> {};
@@ -131,25 +118,17 @@ struct TMetaMatierePreExistante {
 // rows' origins).
 const std::array<TMetaMatierePreExistante, 30>& MetaMatieresPreExistantes();
 
-class TGestionnaireArticlesInitiauxMetaMatiere : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxMetaMatiere, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 
 // The empty subject's colour when it is made.
 inline constexpr Integer kCouleurMatiereVide = 0xC0C0C0;
 
-class TGestionnaireArticlesInitiauxMatiere : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxMatiere, TGestionnaireArticlesInitiauxMarvix, Vide)
 
 // ---- older layouts (read only) ----
 
-// The 65-unit short string of one old subject layout.
-using TypeChaineCourte65 = core::_TYPE_CHAINE_COURTE<65>;
+using core::TypeChaineCourte65;
 
 struct TypeNetSurMatiereVLQAvant11_0_0
     : TAvant<TypeNetSurMatiere, 20, TRetype<matiere::Libelle<TypeChaineAnsiAncienne<16>>>> {};
@@ -206,12 +185,9 @@ struct TypeNetMatiereZKTAvant1400
     : TAvant<TypeNetMatiereZKTAvant1500, 68,
              TAjouteApres<matiere::IdentDiscipline<>, matiere::IdentNomenclature<Cardinal>>> {};
 
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(SurMatiere, VLQAvant11_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(MetaMatiere, VLQAvant12_0_0, VLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetMetaMatiereBrisquetVLQAvant11_0_0, TypeMetaMatiere,
-                                                     TypeNetMetaMatiereBrisquetVLQAvant11_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(MetaMatiere, ZKTAvant17_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(Matiere, ZKTAvant1600, ZKTAvant1500, ZKTAvant1400)
+QUORVEL_NET_QDR_CLASSES(SurMatiere, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(MetaMatiere, VLQAvant12_0_0, VLQAvant11_0_0, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(MetaMatiere, BrisquetVLQAvant11_0_0)
 
 namespace matiere {
 // The meta-subject, never required, and the modern-language flag it gives.
@@ -222,7 +198,7 @@ void MetaMatiereZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeMatiere& X, TRef
 struct TypeNetMatiereZKTAvant1700
     : TAvant<TypeNetMatiere, 32, TRetireNonLu<matiere::EstSpecialite<>, matiere::EstLVE<>>,
              TAutreRegle<matiere::IdentMetaMatiere<>, TLuPar<&matiere::MetaMatiereZKT>>> {};
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(Matiere, ZKTAvant1700)
+QUORVEL_NET_QDR_CLASSES_ANCIENNES(Matiere, ZKTAvant1700, ZKTAvant1600, ZKTAvant1500, ZKTAvant1400)
 
 // This product's old subjects: the row, then its meta-subject (with the
 // modern-language flag it gives) once the code and label are read, and its
@@ -337,12 +313,6 @@ class TConvertisseurMatierePasEncoreLueVlqAvant12 : public core::TObject {
 // Registers the converter of subjects not yet read in the dictionary of the
 // teachers' table ANetXi, for this product's bases before 12.0.0 only.
 void EnregistrerConvertisseurMatierePasEncoreLue(objectdb::TNetXi* ANetXi, bool AEstBaseBrisquet);
-
-// The layout rules, first that holds wins; ABrisquet: a base of the
-// single-teacher edition.
-const std::vector<TRegleFormatQdr>& ReglesFormatSurMatiere();
-std::vector<TRegleFormatQdr> ReglesFormatMetaMatiere(bool ABrisquet);
-std::vector<TRegleFormatQdr> ReglesFormatMatiere(bool ABrisquet);
 
 objectdb::TNetXi* InstancierSurMatiere(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierMetaMatiere(TNetBaseQdr& ANetBase);

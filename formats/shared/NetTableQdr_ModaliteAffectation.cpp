@@ -12,18 +12,12 @@ model::shared::TypeOrigineCreationModaliteAffectation OrigineCreationModaliteAff
                                               {u"REMPLACEME", O::OCMA_Pre_Remplacement}});
 }
 
-const std::vector<TRegleFormatQdr>& ReglesFormatModaliteAffectation() {
-  static const auto regles = ReglesFormatListePersonnel(
-      u"TNetModaliteAffectationZKTAvant1500", u"TNetModaliteAffectationZKTAvant1600",
-      &ClasseNetXi<TNetModaliteAffectationZKTAvant1500>, &ClasseNetXi<TNetModaliteAffectationZKTAvant1600>);
-  return regles;
-}
+QUORVEL_LISTE_PERSONNEL_REGLES(ModaliteAffectation)
 
 objectdb::TNetXi* InstancierModaliteAffectation(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiModaliteAffectation, TNetModaliteAffectation>(
+  return InstancierAvecGestionnaire<TXiModaliteAffectation, TNetModaliteAffectation,
+                                    TGestionnaireArticlesInitiauxModaliteAffectation>(
       ANetBase, u"MODALITEAFFECTATION", ReglesFormatModaliteAffectation());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxModaliteAffectation>(ANetBase.GetBaseXi()));
-  return r;
 }
 
 }  // namespace formats::shared

@@ -12,18 +12,12 @@ model::shared::TypeOrigineCreationModaliteService OrigineCreationModaliteService
                                               {italie ? u"TEMPO PIENO" : u"TMPS PLEIN", O::OCMS_Pre_TempsPlein}});
 }
 
-const std::vector<TRegleFormatQdr>& ReglesFormatModaliteService() {
-  static const auto regles = ReglesFormatListePersonnel(
-      u"TNetModaliteServiceZKTAvant1500", u"TNetModaliteServiceZKTAvant1600",
-      &ClasseNetXi<TNetModaliteServiceZKTAvant1500>, &ClasseNetXi<TNetModaliteServiceZKTAvant1600>);
-  return regles;
-}
+QUORVEL_LISTE_PERSONNEL_REGLES(ModaliteService)
 
 objectdb::TNetXi* InstancierModaliteService(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiModaliteService, TNetModaliteService>(ANetBase, u"MODALITESERVICE",
-                                                                                       ReglesFormatModaliteService());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxModaliteService>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiModaliteService, TNetModaliteService,
+                                    TGestionnaireArticlesInitiauxModaliteService>(ANetBase, u"MODALITESERVICE",
+                                                                                  ReglesFormatModaliteService());
 }
 
 }  // namespace formats::shared

@@ -13,11 +13,10 @@ TypeOrigineCreationNatureSupport OrigineNatureSupportDeLibelle(const String& ALi
       {{u"BMP", O::OCNS_Pre_BMP}, {u"CH", O::OCNS_Pre_CH}, {u"PEPS", O::OCNS_Pre_PEPS}, {u"SNB", O::OCNS_Pre_SNB}});
 }
 
+QUORVEL_LISTE_PERSONNEL_REGLES(NatureSupport)
+
 TypeClasseNetXi ClasseNetNatureSupport(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetNatureSupportZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
-      RegleLue<TNetNatureSupportZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetNatureSupport>());
+  return ClasseSelonRegles(AProduit, AVersion, ReglesFormatNatureSupport(), ClasseNetXi<TNetNatureSupport>());
 }
 
 objectdb::TNetXi* InstancierNatureSupport(TNetBaseQdr& B) {

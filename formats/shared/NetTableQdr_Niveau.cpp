@@ -8,8 +8,6 @@ using P = TypeProduitQuorvel;
 
 // ---- NIVEAU ----
 
-// ---- older levels ----
-
 O OrigineCreationNiveauDuLibelle(const String& ALibelle) {
   static const std::pair<const char16_t*, O> textes[] = {
       {u"6EME", O::OCN_Pre_6EME},          {u"5EME", O::OCN_Pre_5EME}, {u"4EME", O::OCN_Pre_4EME},
@@ -20,31 +18,16 @@ O OrigineCreationNiveauDuLibelle(const String& ALibelle) {
   return O::OCN_Utilisateur;
 }
 
-const std::vector<TRegleFormatQdr>& ReglesFormatNiveau() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetNiveauVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetNiveauVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
-      RegleLue<TNetNiveauZKTAvant1500>(P::Tzq_ZKT, &VersionAvantDe<15, 0, 0>),
-      RegleLue<TNetNiveauZKTAvant1600>(P::Tzq_ZKT, &VersionAvantDe<16, 0, 0>),
-  };
-  return regles;
-}
-
 objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiNiveau, TNetNiveau>(ANetBase, u"NIVEAU", ReglesFormatNiveau());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxNiveau>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiNiveau, TNetNiveau, TGestionnaireArticlesInitiauxNiveau>(
+      ANetBase, u"NIVEAU",
+      {RegleLue<TNetNiveauVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+       RegleLue<TNetNiveauVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+       RegleLue<TNetNiveauZKTAvant1500>(P::Tzq_ZKT, &VersionAvantDe<15, 0, 0>),
+       RegleLue<TNetNiveauZKTAvant1600>(P::Tzq_ZKT, &VersionAvantDe<16, 0, 0>)});
 }
 
 // ---- CLASSEPREV ----
-
-const std::vector<TRegleFormatQdr>& ReglesFormatClassePrev() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetClassePrevZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-      RegleLue<TNetClassePrevZKTAvant1600>(P::Tzq_ZKT, &VersionAvantDe<16, 0, 0>),
-  };
-  return regles;
-}
 
 void TGestionnaireArticlesInitiauxClassePrev::GererArticleVide(bool AChercherSeulement) {
   auto* table = Table<TXiClassePrev>();
@@ -56,10 +39,10 @@ void TGestionnaireArticlesInitiauxClassePrev::GererArticleVide(bool AChercherSeu
 }
 
 objectdb::TNetXi* InstancierClassePrev(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiClassePrev, TNetClassePrev>(ANetBase, u"CLASSEPREV", ReglesFormatClassePrev());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxClassePrev>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiClassePrev, TNetClassePrev, TGestionnaireArticlesInitiauxClassePrev>(
+      ANetBase, u"CLASSEPREV",
+      {RegleLue<TNetClassePrevZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+       RegleLue<TNetClassePrevZKTAvant1600>(P::Tzq_ZKT, &VersionAvantDe<16, 0, 0>)});
 }
 
 }  // namespace formats::shared

@@ -29,7 +29,6 @@ struct TypeNetNiveau
     : TDispositionNetParChamps<17, niveau::Ident<Cardinal>, niveau::Libelle<String>,
                                niveau::OrigineCreation<Cardinal, TOrigineOctetBas>, niveau::TexteInformatif<String>,
                                niveau::PublierTexteInformatif<TBooleenStocke>> {};
-QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetNiveau, TypeNiveau, TypeNetNiveau)
 
 // The seven built-in levels: by origin, else by label (the row then takes
 // the origin, also in a search-only load), else created unless searching.
@@ -90,27 +89,20 @@ struct TypeNetClassePrevZKTAvant1600
 struct TypeNetClassePrevZKTAvant1500
     : TAvant<TypeNetClassePrevZKTAvant1600, 28, TRetype<niveau::Nom<TypeChaineAnsiAncienne<20>, TCopie>>> {};
 
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetNiveauVLQAvant12_0_0, TypeNiveau, TypeNetNiveauVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetNiveauVLQAvant11_0_0, TypeNiveau, TypeNetNiveauVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Niveau, VLQAvant12_0_0, VLQAvant11_0_0)
 QUORVEL_NET_QDR_CLASSES_ANCIENNES(Niveau, ZKTAvant1600, ZKTAvant1500)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(ClassePrev, ZKTAvant1600, ZKTAvant1500)
 
-const std::vector<TRegleFormatQdr>& ReglesFormatNiveau();
 objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase);
 
 struct TypeNetClassePrev
     : TDispositionNetParChamps<12, niveau::Ident<Cardinal>, niveau::Nom<String>, niveau::TNiveauFacultatif> {};
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetClassePrev, TypeClassePrev, TypeNetClassePrev)
+QUORVEL_NET_QDR_CLASSES(ClassePrev, ZKTAvant1600, ZKTAvant1500)
 
 // The empty planned class: found by its empty name, else created unless
 // searching; the table keeps its number (0 when there is none).
-class TGestionnaireArticlesInitiauxClassePrev : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxClassePrev, TGestionnaireArticlesInitiauxMarvix,
+                                       Vide)
 
-const std::vector<TRegleFormatQdr>& ReglesFormatClassePrev();
 objectdb::TNetXi* InstancierClassePrev(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

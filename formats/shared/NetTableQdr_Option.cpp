@@ -2,37 +2,25 @@
 
 namespace formats::shared {
 
-using P = TypeProduitQuorvel;
-
-// This product's one older layout of each list, before 11.0.0.
-const std::vector<TRegleFormatQdr>& ReglesFormatLV1() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetLV1VLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
-  return regles;
+namespace {
+// This product's one older layout of each list, before 11.0.0, read by Ancienne.
+template <class Xi, class Courante, class Ancienne>
+objectdb::TNetXi* InstancierListe(TNetBaseQdr& ANetBase, const char16_t* ANomStocke) {
+  return InstancierSelonRegles<Xi, Courante>(
+      ANetBase, ANomStocke, {RegleLue<Ancienne>(TypeProduitQuorvel::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
 }
-
-const std::vector<TRegleFormatQdr>& ReglesFormatOption() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetOptionVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
-  return regles;
-}
+}  // namespace
 
 objectdb::TNetXi* InstancierLV1(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiLV1, TNetLV1>(ANetBase, u"LV1", ReglesFormatLV1());
+  return InstancierListe<TXiLV1, TNetLV1, TNetLV1VLQAvant11_0_0>(ANetBase, u"LV1");
 }
 
 objectdb::TNetXi* InstancierOption(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiOption, TNetOption>(ANetBase, u"OPTION", ReglesFormatOption());
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatOrientation() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetOrientationVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
-  return regles;
+  return InstancierListe<TXiOption, TNetOption, TNetOptionVLQAvant11_0_0>(ANetBase, u"OPTION");
 }
 
 objectdb::TNetXi* InstancierOrientation(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiOrientation, TNetOrientation>(ANetBase, u"ORIENTATION", ReglesFormatOrientation());
+  return InstancierListe<TXiOrientation, TNetOrientation, TNetOrientationVLQAvant11_0_0>(ANetBase, u"ORIENTATION");
 }
 
 }  // namespace formats::shared

@@ -43,19 +43,12 @@ struct TypeNetOrientationVLQAvant11_0_0
     : TAvant<TypeNetOrientation, 20, TRetype<option::Libelle<TypeChaineAnsiAncienne<13>>>, TAligne> {};
 
 // A row that comes with a deletion command is neither converted nor written.
-QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetLV1, TypeLV1, TypeNetLV1)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetLV1VLQAvant11_0_0, TypeLV1, TypeNetLV1VLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetOption, TypeOption, TypeNetOption)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetOptionVLQAvant11_0_0, TypeOption, TypeNetOptionVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetOrientation, TypeOrientation, TypeNetOrientation)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetOrientationVLQAvant11_0_0, TypeOrientation,
-                                                     TypeNetOrientationVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(LV1, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Option, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Orientation, VLQAvant11_0_0)
 
-const std::vector<TRegleFormatQdr>& ReglesFormatLV1();
-const std::vector<TRegleFormatQdr>& ReglesFormatOption();
 objectdb::TNetXi* InstancierLV1(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierOption(TNetBaseQdr& ANetBase);
-const std::vector<TRegleFormatQdr>& ReglesFormatOrientation();
 objectdb::TNetXi* InstancierOrientation(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

@@ -60,23 +60,16 @@ struct TypeNetPonderation : TDispositionNet<21, sequence::Ident<Cardinal>, seque
                                             sequence::Denominateur<double>, sequence::DepuisSTSWEB<core::Byte>> {};
 struct TypeNetPonderationZKTAvant1500 : TAvant<TypeNetPonderation, 32, TAligne> {};
 
-QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetSequence, TypeSequence, TypeNetSequence)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetSequenceVLQAvant11_0_0, TypeSequence,
-                                                     TypeNetSequenceVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetSequenceGrille, TypeSequenceGrille, TypeNetSequenceGrille)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetSequenceGrilleVLQAvant11_0_0, TypeSequenceGrille,
-                                                     TypeNetSequenceGrilleVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Sequence, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(SequenceGrille, VLQAvant11_0_0)
 QUORVEL_NET_QDR_CLASSES(Ponderation, ZKTAvant1500)
 
 // The neutral weighting 1/1, then 1.25, 0.75, 1.5, 1.75, 2 and 0.5 (over
 // 1): each found by its ratio, else created unless searching; the table
 // keeps the first as its neutral weighting and the six others as built in
 // (0 for a missing one).
-class TGestionnaireArticlesInitiauxPonderation : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxPonderation, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 
 TypeClasseNetXi ClasseNetSequence(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
 TypeClasseNetXi ClasseNetSequenceGrille(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);

@@ -957,3 +957,49 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
 }
 
 }  // namespace formats::shared
+
+// ---- classes without deletions, a translator listed once, a reference the row requires ----
+// As QUORVEL_NET_QDR_CLASSES(Nom, Avants...), for a table whose rows that
+// come with a deletion command are neither converted nor written.
+#define QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Nom, ...)                                  \
+  QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNet##Nom, Type##Nom, TypeNet##Nom) \
+  QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(Nom, __VA_ARGS__)
+#define QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(Nom, ...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_QDR_CLASSE_ANCIENNE_SANS_SUPPRESSION_, Nom, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_SANS_SUPPRESSION_(r, Nom, Avant)                                            \
+  QUORVEL_NET_QDR_DISPOSITION_(BOOST_PP_CAT(TNet##Nom, Avant), Type##Nom, BOOST_PP_CAT(TypeNet##Nom, Avant), false, \
+                               false)
+
+namespace formats::shared {
+
+// The translator ACreer() makes, listed for the pass after the whole base
+// is read (AjouterTranslateur; one without that step is kept for its lookup
+// by name only) under ANom in the converter dictionary of table ANetXi's
+// base: once, and only while AQuand holds and the base has a dictionary (a
+// base of the current version has none).
+template <class F>
+void AjouterTranslateurUnique(objectdb::TNetXi* ANetXi, const char16_t* ANom, bool AQuand, F ACreer) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
+  if (AQuand && dictionnaire && !dictionnaire->ContainsKey(ANom))
+    dictionnaire->AjouterTranslateur(ANom, std::unique_ptr<core::TObject, core::TLibereur>(ACreer().release()));
+}
+
+// As TReference, a zero being an error when ARequise(ANet, X) holds for
+// the row X being read or written.
+template <class NomLigne, class Table, auto ARequise>
+struct TReferenceSelon {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
+    NomLigne::DansLigne(X) = IdentEnNumeroDeserialisation(ANet.BaseXi()->template GetTable<Table>(), AIdent,
+                                                          ARequise(ANet, X), ANet.Xi(), AErreur);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
+    AIdent = NumeroEnIdentSerialisation(ANet.BaseXi()->template GetTable<Table>(), NomLigne::DansLigne(X),
+                                        ARequise(ANet, X), ANet.Xi(), AErreur);
+  }
+};
+
+}  // namespace formats::shared
+// ---- end classes without deletions, a translator listed once, a reference the row requires ----
