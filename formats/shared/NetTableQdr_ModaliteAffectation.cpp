@@ -12,12 +12,11 @@ model::shared::TypeOrigineCreationModaliteAffectation OrigineCreationModaliteAff
                                               {u"REMPLACEME", O::OCMA_Pre_Remplacement}});
 }
 
-QUORVEL_LISTE_PERSONNEL_REGLES(ModaliteAffectation)
-
 objectdb::TNetXi* InstancierModaliteAffectation(TNetBaseQdr& ANetBase) {
   return InstancierAvecGestionnaire<TXiModaliteAffectation, TNetModaliteAffectation,
                                     TGestionnaireArticlesInitiauxModaliteAffectation>(
-      ANetBase, u"MODALITEAFFECTATION", ReglesFormatModaliteAffectation());
+      ANetBase, u"MODALITEAFFECTATION",
+      ReglesFormatListePersonnelLues<TNetModaliteAffectationZKTAvant1500, TNetModaliteAffectationZKTAvant1600>());
 }
 
 }  // namespace formats::shared

@@ -36,7 +36,6 @@ using TGestionnaireArticlesInitiauxModaliteAffectation =
     TGestionnaireArticlesInitiauxParTexte<TXiModaliteAffectation, model::contracts::IServiceModaliteAffectation,
                                           kModaliteAffectationPreExistantes>;
 
-const std::vector<TRegleFormatQdr>& ReglesFormatModaliteAffectation();
 objectdb::TNetXi* InstancierModaliteAffectation(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

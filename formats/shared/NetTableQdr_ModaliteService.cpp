@@ -12,12 +12,11 @@ model::shared::TypeOrigineCreationModaliteService OrigineCreationModaliteService
                                               {italie ? u"TEMPO PIENO" : u"TMPS PLEIN", O::OCMS_Pre_TempsPlein}});
 }
 
-QUORVEL_LISTE_PERSONNEL_REGLES(ModaliteService)
-
 objectdb::TNetXi* InstancierModaliteService(TNetBaseQdr& ANetBase) {
   return InstancierAvecGestionnaire<TXiModaliteService, TNetModaliteService,
-                                    TGestionnaireArticlesInitiauxModaliteService>(ANetBase, u"MODALITESERVICE",
-                                                                                  ReglesFormatModaliteService());
+                                    TGestionnaireArticlesInitiauxModaliteService>(
+      ANetBase, u"MODALITESERVICE",
+      ReglesFormatListePersonnelLues<TNetModaliteServiceZKTAvant1500, TNetModaliteServiceZKTAvant1600>());
 }
 
 }  // namespace formats::shared

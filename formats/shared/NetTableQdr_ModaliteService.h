@@ -34,7 +34,6 @@ using TGestionnaireArticlesInitiauxModaliteService =
     TGestionnaireArticlesInitiauxParTexte<TXiModaliteService, model::contracts::IServiceModaliteService,
                                           kModaliteServicePreExistantes>;
 
-const std::vector<TRegleFormatQdr>& ReglesFormatModaliteService();
 objectdb::TNetXi* InstancierModaliteService(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

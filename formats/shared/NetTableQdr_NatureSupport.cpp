@@ -13,10 +13,11 @@ TypeOrigineCreationNatureSupport OrigineNatureSupportDeLibelle(const String& ALi
       {{u"BMP", O::OCNS_Pre_BMP}, {u"CH", O::OCNS_Pre_CH}, {u"PEPS", O::OCNS_Pre_PEPS}, {u"SNB", O::OCNS_Pre_SNB}});
 }
 
-QUORVEL_LISTE_PERSONNEL_REGLES(NatureSupport)
-
 TypeClasseNetXi ClasseNetNatureSupport(P AProduit, const core::TypeVersion& AVersion) {
-  return ClasseSelonRegles(AProduit, AVersion, ReglesFormatNatureSupport(), ClasseNetXi<TNetNatureSupport>());
+  return ClasseSelonRegles(
+      AProduit, AVersion,
+      ReglesFormatListePersonnelLues<TNetNatureSupportZKTAvant1500, TNetNatureSupportZKTAvant1600>(),
+      ClasseNetXi<TNetNatureSupport>());
 }
 
 objectdb::TNetXi* InstancierNatureSupport(TNetBaseQdr& B) {
