@@ -47,13 +47,8 @@ namespace formats::shared {
 class TNetBaseQdr;
 
 using core::Byte;
-using model::shared::TypeInternetAliment;
-using model::shared::TypeInternetEnumere;
-using model::shared::TypeInternetEvenement;
-using model::shared::TypeInternetListeReponse;
-using model::shared::TypeInternetRelationRepasAliment;
-using model::shared::TypeInternetRepas;
-using model::shared::TypeStatsPageInternet;
+QUORVEL_TABLES_DU_MODELE(InternetAliment, InternetEnumere, InternetEvenement, InternetListeReponse,
+                         InternetRelationRepasAliment, InternetRepas, StatsPageInternet)
 
 namespace internet {
 QUORVEL_CHAMPS_NET(Ident, Nom, Plat, ChoixMultiple, Titre, DateDeDebut, DateDeFin, HeureDeDebut, HeureDeFin,
@@ -164,16 +159,7 @@ QUORVEL_NET_INTERNET_CLASSES_(StatsPageInternet)
 
 // ---- layout selection and instanciators, in the registry's order ----
 
-#define QUORVEL_NET_INTERNET_TABLE_(Nom)                                                           \
-  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion); \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase);
-QUORVEL_NET_INTERNET_TABLE_(InternetAliment)
-QUORVEL_NET_INTERNET_TABLE_(InternetEnumere)
-QUORVEL_NET_INTERNET_TABLE_(InternetEvenement)
-QUORVEL_NET_INTERNET_TABLE_(InternetListeReponse)
-QUORVEL_NET_INTERNET_TABLE_(InternetRepas)
-QUORVEL_NET_INTERNET_TABLE_(InternetRelationRepasAliment)
-QUORVEL_NET_INTERNET_TABLE_(StatsPageInternet)
-#undef QUORVEL_NET_INTERNET_TABLE_
+QUORVEL_TABLES_SELON(InternetAliment, InternetEnumere, InternetEvenement, InternetListeReponse, InternetRepas,
+                     InternetRelationRepasAliment, StatsPageInternet)
 
 }  // namespace formats::shared

@@ -74,44 +74,15 @@ void TGestionnaireArticlesInitiauxSalle::GererArticleVide(bool AChercherSeulemen
 
 // ---- selection and instanciators ----
 
-TypeClasseNetXi ClasseNetSite(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
-      RegleLue<TNetSiteZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetSite>());
-}
-TypeClasseNetXi ClasseNetSalle(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetSalleZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
-      RegleLue<TNetSalleZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetSalle>());
-}
-TypeClasseNetXi ClasseNetRelationSalles(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetRelationSallesZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetRelationSalles>());
-}
-TypeClasseNetXi ClasseNetTrajetSite(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetTrajetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetTrajetSite>());
-}
-
-objectdb::TNetXi* InstancierSite(TNetBaseQdr& B) {
-  objectdb::TNetXi* r = InstancierSelon<ms::TXiSite>(B, u"SITE", &ClasseNetSite);
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxSite>(B.GetBaseXi()));
-  return r;
-}
-objectdb::TNetXi* InstancierSalle(TNetBaseQdr& B) {
-  objectdb::TNetXi* r = InstancierSelon<ms::TXiSalle>(B, u"SALLE", &ClasseNetSalle);
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxSalle>(B.GetBaseXi()));
-  return r;
-}
-objectdb::TNetXi* InstancierRelationSalles(TNetBaseQdr& B) {
-  return InstancierSelon<ms::TXiRelationSalles>(B, u"RELATIONSALLES", &ClasseNetRelationSalles);
-}
-objectdb::TNetXi* InstancierTrajetSite(TNetBaseQdr& B) {
-  return InstancierSelon<ms::TXiTrajetSite>(B, u"TRAJETSITE", &ClasseNetTrajetSite);
-}
+QUORVEL_TABLE_SELON(Site, TGestionnaireArticlesInitiauxSite, u"SITE",
+                    RegleLue<TNetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+                    RegleLue<TNetSiteZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
+QUORVEL_TABLE_SELON(Salle, TGestionnaireArticlesInitiauxSalle, u"SALLE",
+                    RegleLue<TNetSalleZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+                    RegleLue<TNetSalleZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
+QUORVEL_TABLE_SELON(RelationSalles, void, u"RELATIONSALLES",
+                    RegleLue<TNetRelationSallesZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
+QUORVEL_TABLE_SELON(TrajetSite, void, u"TRAJETSITE",
+                    RegleLue<TNetTrajetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
 
 }  // namespace formats::shared

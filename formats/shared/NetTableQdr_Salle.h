@@ -34,10 +34,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeRelationSalles;
-using model::shared::TypeSalle;
-using model::shared::TypeSite;
-using model::shared::TypeTrajetSite;
+QUORVEL_TABLES_DU_MODELE(Site, Salle, RelationSalles, TrajetSite)
 
 // The main-site name of an old site list, by installation country:
 // "Principale" (1), "Hauptgeb." (4, 5), "Homeroom" (6), else "Principal".
@@ -151,28 +148,13 @@ QUORVEL_NET_QDR_CLASSES(TrajetSite, ZKTAvant1500)
 
 // The main site: by origin, else created unless searching; the site table
 // keeps its number (0 when there is none).
-class TGestionnaireArticlesInitiauxSite : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxSite, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 // The empty room: by its empty name, else created unless searching.
-class TGestionnaireArticlesInitiauxSalle : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxSalle, TGestionnaireArticlesInitiauxMarvix, Vide)
 
-// The layout of each table for a base written by AProduit at AVersion.
-TypeClasseNetXi ClasseNetSite(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetSalle(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetRelationSalles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetTrajetSite(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-
-objectdb::TNetXi* InstancierSite(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierSalle(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRelationSalles(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierTrajetSite(TNetBaseQdr& ANetBase);
+// The layout of each table for a base written by AProduit at AVersion, and
+// its registration.
+QUORVEL_TABLES_SELON(Site, Salle, RelationSalles, TrajetSite)
 
 }  // namespace formats::shared
