@@ -16,16 +16,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeCivilite;
-using model::shared::TypeLienParente;
-using model::shared::TypeProfession;
-using model::shared::TypeRelationProfessionSituation;
-using model::shared::TypeSituation;
-using model::shared::TXiCivilite;
-using model::shared::TXiLienParente;
-using model::shared::TXiProfession;
-using model::shared::TXiRelationProfessionSituation;
-using model::shared::TXiSituation;
+QUORVEL_TABLES_DU_MODELE(Civilite, LienParente, Profession, RelationProfessionSituation, Situation)
 
 namespace liste_sconet {
 QUORVEL_CHAMPS_NET(Ident, LibelleLong, LibelleCourt, CodeSconet, Code, Libelle)
@@ -144,16 +135,7 @@ class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitia
   bool FZKTAvant16;
 };
 
-// The layout rules of each table, first that holds wins.
-const std::vector<TRegleFormatQdr>& ReglesFormatCivilite();
-const std::vector<TRegleFormatQdr>& ReglesFormatProfession();
-const std::vector<TRegleFormatQdr>& ReglesFormatSituation();
-const std::vector<TRegleFormatQdr>& ReglesFormatRelationProfessionSituation();
-const std::vector<TRegleFormatQdr>& ReglesFormatLienParente();
-objectdb::TNetXi* InstancierCivilite(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierProfession(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierSituation(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRelationProfessionSituation(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierLienParente(TNetBaseQdr& ANetBase);
+// Each table registered by its layout rules, first that holds wins.
+QUORVEL_INSTANCIATEURS(Civilite, Profession, Situation, RelationProfessionSituation, LienParente)
 
 }  // namespace formats::shared

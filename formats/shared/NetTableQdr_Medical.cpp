@@ -95,29 +95,18 @@ void TGestionnaireArticlesInitiauxInfoMedicale::GererArticlesPreExistants(bool A
 
 // ---- layouts and registration ----
 
-objectdb::TNetXi* InstancierActeMedical(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiActeMedical, TNetActeMedical>(
-      ANetBase, u"ACTEMEDICAL", {RegleLue<TNetActeMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(ActeMedical, u"ACTEMEDICAL",
+                   RegleLue<TNetActeMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
-objectdb::TNetXi* InstancierDossierMedical(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiDossierMedical, TNetDossierMedical>(
-      ANetBase, u"DOSSIERMEDICAL",
-      {RegleLue<TNetDossierMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetDossierMedicalVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)});
-}
+QUORVEL_INSTANCIER(DossierMedical, u"DOSSIERMEDICAL",
+                   RegleLue<TNetDossierMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetDossierMedicalVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 
-objectdb::TNetXi* InstancierInfoMedicale(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiInfoMedicale, TNetInfoMedicale, TGestionnaireArticlesInitiauxInfoMedicale>(
-      ANetBase, u"INFOMEDICALE",
-      {RegleLue<TNetInfoMedicaleVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetInfoMedicaleVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)});
-}
+QUORVEL_INSTANCIER_AVEC(InfoMedicale, TGestionnaireArticlesInitiauxInfoMedicale, u"INFOMEDICALE",
+                        RegleLue<TNetInfoMedicaleVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                        RegleLue<TNetInfoMedicaleVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 
-objectdb::TNetXi* InstancierRelationDossierInfoMedical(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiRelationDossierInfoMedical, TNetRelationDossierInfoMedical>(
-      ANetBase, u"RELATIONDOSSIERINFOMEDICAL",
-      {RegleLue<TNetRelationDossierInfoMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(RelationDossierInfoMedical, u"RELATIONDOSSIERINFOMEDICAL",
+                   RegleLue<TNetRelationDossierInfoMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
 }  // namespace formats::shared

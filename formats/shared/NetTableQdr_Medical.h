@@ -28,14 +28,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeActeMedical;
-using model::shared::TypeDossierMedical;
-using model::shared::TypeInfoMedicale;
-using model::shared::TypeRelationDossierInfoMedical;
-using model::shared::TXiActeMedical;
-using model::shared::TXiDossierMedical;
-using model::shared::TXiInfoMedicale;
-using model::shared::TXiRelationDossierInfoMedical;
+QUORVEL_TABLES_DU_MODELE(ActeMedical, DossierMedical, InfoMedicale, RelationDossierInfoMedical)
 
 namespace medical {
 QUORVEL_CHAMPS_NET(Ident, Libelle, IdentDossierMedical, NumeroDossierMedical, IdentInfoMedicale, NumeroInfoMedicale,
@@ -129,16 +122,10 @@ QUORVEL_NET_QDR_CLASSES_ANCIENNES(RelationDossierInfoMedical, VLQAvant11_0_0)
 
 // ---- built-in rows ----
 
-class TGestionnaireArticlesInitiauxInfoMedicale : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxInfoMedicale, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 
 // Each table registered by its older layouts' rules.
-objectdb::TNetXi* InstancierActeMedical(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierDossierMedical(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierInfoMedicale(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRelationDossierInfoMedical(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(ActeMedical, DossierMedical, InfoMedicale, RelationDossierInfoMedical)
 
 }  // namespace formats::shared

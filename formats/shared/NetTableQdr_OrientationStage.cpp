@@ -73,31 +73,18 @@ void TGestionnaireArticlesInitiauxExamenScolaire::GererArticlesPreExistants(bool
 
 // ---- layouts and registration ----
 
-objectdb::TNetXi* InstancierAvisOrientation(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiAvisOrientation, TNetAvisOrientation,
-                                    TGestionnaireArticlesInitiauxAvisOrientation>(ANetBase, u"AVISORIENTATION");
-}
+QUORVEL_INSTANCIER_AVEC(AvisOrientation, TGestionnaireArticlesInitiauxAvisOrientation, u"AVISORIENTATION")
 
-objectdb::TNetXi* InstancierDomaineProfessionnel(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiDomaineProfessionnel, TNetDomaineProfessionnel>(
-      ANetBase, u"DOMAINEPROFESSIONNEL",
-      {RegleLue<TNetDomaineProfessionnelVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(DomaineProfessionnel, u"DOMAINEPROFESSIONNEL",
+                   RegleLue<TNetDomaineProfessionnelVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
-objectdb::TNetXi* InstancierExamenScolaire(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiExamenScolaire, TNetExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>(
-      ANetBase, u"EXAMENSCOLAIRE",
-      {RegleLue<TNetExamenScolaireVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetExamenScolaireVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)});
-}
+QUORVEL_INSTANCIER_AVEC(ExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire, u"EXAMENSCOLAIRE",
+                        RegleLue<TNetExamenScolaireVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                        RegleLue<TNetExamenScolaireVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 
-objectdb::TNetXi* InstancierFonctionEntreprise(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiFonctionEntreprise, TNetFonctionEntreprise>(ANetBase, u"FONCTIONENTREPRISE");
-}
+QUORVEL_INSTANCIER(FonctionEntreprise, u"FONCTIONENTREPRISE")
 
-objectdb::TNetXi* InstancierSujetDeStage(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiSujetDeStage, TNetSujetDeStage>(
-      ANetBase, u"SUJETDESTAGE", {RegleLue<TNetSujetDeStageVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(SujetDeStage, u"SUJETDESTAGE",
+                   RegleLue<TNetSujetDeStageVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
 }  // namespace formats::shared

@@ -35,20 +35,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeControleDemiPension;
-using model::shared::TypeMotifDeSortie;
-using model::shared::TypeProvenance;
-using model::shared::TypeRegimeEleve;
-using model::shared::TypeRegimeSortie;
-using model::shared::TypeStatutEleve;
-using model::shared::TypeZone;
-using model::shared::TXiControleDemiPension;
-using model::shared::TXiMotifDeSortie;
-using model::shared::TXiProvenance;
-using model::shared::TXiRegimeEleve;
-using model::shared::TXiRegimeSortie;
-using model::shared::TXiStatutEleve;
-using model::shared::TXiZone;
+QUORVEL_TABLES_DU_MODELE(ControleDemiPension, MotifDeSortie, Provenance, RegimeEleve, RegimeSortie, StatutEleve, Zone)
 
 // The translations old regimes are compared with; a test may put its own.
 class TContexteRegimesAnciens {
@@ -190,34 +177,16 @@ QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRegimeEleve, TypeRegimeEleve, TypeNetRe
 
 // ---- built-in rows ----
 
-class TGestionnaireArticlesInitiauxZone : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-
-class TGestionnaireArticlesInitiauxRegimeEleve : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
-
-class TGestionnaireArticlesInitiauxRegimeSortie : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxZone, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxRegimeEleve, TGestionnaireArticlesInitiauxMarvix,
+                                       Exemples)
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxRegimeSortie, TGestionnaireArticlesInitiauxMarvix,
+                                       Vide)
 
 // The zones' rules; the first applies to a single-teacher-edition base only.
 const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet);
 // Each table registered by its older layouts' rules.
-
-objectdb::TNetXi* InstancierControleDemiPension(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierZone(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierMotifDeSortie(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierProvenance(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRegimeEleve(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRegimeSortie(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierStatutEleve(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(ControleDemiPension, Zone, MotifDeSortie, Provenance, RegimeEleve, RegimeSortie, StatutEleve)
 
 }  // namespace formats::shared

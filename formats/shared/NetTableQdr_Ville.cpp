@@ -163,26 +163,15 @@ TConvertisseurVilleDepartement* ConvertisseurVilleDepartement(objectdb::TNetXi* 
 
 // ---- layouts and registration ----
 
-objectdb::TNetXi* InstancierDepartement(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiDepartement, TNetDepartement>(
-      ANetBase, u"DEPARTEMENT",
-      {RegleLue<TNetDepartementVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetDepartementVLQAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)});
-}
+QUORVEL_INSTANCIER(Departement, u"DEPARTEMENT",
+                   RegleLue<TNetDepartementVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetDepartementVLQAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>))
 
-objectdb::TNetXi* InstancierPays(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiPays, TNetPays>(
-      ANetBase, u"PAYS",
-      {RegleLue<TNetPaysVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetPaysZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)});
-}
+QUORVEL_INSTANCIER(Pays, u"PAYS", RegleLue<TNetPaysVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetPaysZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>))
 
-objectdb::TNetXi* InstancierVille(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiVille, TNetVille>(
-      ANetBase, u"VILLE",
-      {RegleLue<TNetVilleZKTAvant1400>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
-       RegleLue<TNetVilleZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-       RegleLue<TNetVilleZKTAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)});
-}
+QUORVEL_INSTANCIER(Ville, u"VILLE", RegleLue<TNetVilleZKTAvant1400>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
+                   RegleLue<TNetVilleZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+                   RegleLue<TNetVilleZKTAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
 
 }  // namespace formats::shared

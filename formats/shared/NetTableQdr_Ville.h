@@ -16,12 +16,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeDepartement;
-using model::shared::TypePays;
-using model::shared::TypeVille;
-using model::shared::TXiDepartement;
-using model::shared::TXiPays;
-using model::shared::TXiVille;
+QUORVEL_TABLES_DU_MODELE(Departement, Pays, Ville)
 
 namespace geographie {
 QUORVEL_CHAMPS_NET(Ident, Code, Numero, Libelle, Nom, Nationalite)
@@ -205,8 +200,6 @@ void EnregistrerConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi);
 TConvertisseurVilleDepartement* ConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi);
 
 // Each table registered by its older layouts' rules, first that holds wins.
-objectdb::TNetXi* InstancierDepartement(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierPays(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierVille(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(Departement, Pays, Ville)
 
 }  // namespace formats::shared
