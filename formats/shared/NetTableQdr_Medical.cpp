@@ -8,16 +8,6 @@ namespace ms = model::shared;
 namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
 
-// ---- layouts ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetInfoMedicale, TypeNetInfoMedicale, TypeInfoMedicale) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c(n.Libelle, x.Libelle);
-  c.Origine(n.TypeInfo, x.TypeInfo);
-  c.Booleen(n.Alimentaire, x.Alimentaire);
-}
-
 // ---- older layouts ----
 
 namespace {

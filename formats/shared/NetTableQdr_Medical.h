@@ -33,7 +33,8 @@ QUORVEL_TABLES_DU_MODELE(ActeMedical, DossierMedical, InfoMedicale, RelationDoss
 namespace medical {
 QUORVEL_CHAMPS_NET(Ident, Libelle, IdentDossierMedical, NumeroDossierMedical, IdentInfoMedicale, NumeroInfoMedicale,
                    DateRappel, NomMedecin, NoTelephoneMedecin, TelephoneMedecin, HospitatlisationAutorise,
-                   IdentCommentaire, Commentaire, IdentCommentaireParent, CommentaireParent, TypeInfo, Alimentaire)
+                   IdentCommentaire, Commentaire, IdentCommentaireParent, CommentaireParent, TypeInfo, Alimentaire,
+                   OrigineCreation)
 template <class NomLigne, class Table>
 using TRequise = TReference<NomLigne, Table, true>;
 }  // namespace medical
@@ -55,19 +56,14 @@ struct TypeNetDossierMedical
                                medical::TelephoneMedecin<String>, medical::HospitatlisationAutorise<TBooleenStocke>,
                                medical::Commentaire<String>, medical::CommentaireParent<String>> {};
 
-struct TypeNetInfoMedicale {
-  static constexpr Integer kTailleDeclaree = 17;
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;  // ordinal of TypeOrigineCreationInfoMedicale
-  String Libelle;
-  Cardinal TypeInfo = 0;  // ordinal of TypeGenreInfoMedicale
-  bool Alimentaire = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetInfoMedicale, Ident, OrigineCreation, Libelle, TypeInfo, Alimentaire)
-QUORVEL_TAILLE_DECRITE(TypeNetInfoMedicale, 17);
+// The origin and the kind: the ordinal in a Cardinal, read from its low byte.
+struct TypeNetInfoMedicale
+    : TDispositionNetParChamps<17, medical::Ident<Cardinal>, medical::OrigineCreation<Cardinal, TOrigineOctetBas>,
+                               medical::Libelle<String>, medical::TypeInfo<Cardinal, TOrigineOctetBas>,
+                               medical::Alimentaire<TBooleenStocke>> {};
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDossierMedical, TypeDossierMedical, TypeNetDossierMedical)
-QUORVEL_NET_QDR_COURANT(TNetInfoMedicale, TypeInfoMedicale, TypeNetInfoMedicale)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetInfoMedicale, TypeInfoMedicale, TypeNetInfoMedicale)
 
 // ---- older layouts (read only) ----
 

@@ -52,17 +52,6 @@ void TGestionnaireArticlesInitiauxSite::GererArticlesPreExistants(bool AChercher
 
 // ---- SALLE ----
 
-// The site must exist, the imported room may be none.
-QUORVEL_NET_QDR_CHAMPS(TNetSalle, TypeNetSalle, TypeSalle) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  c(n.NombreDOccurences, x.NombreDOccurences);
-  c(n.Capacite, x.Capacite);
-  Reference<ms::TXiSite>(c, n.IdentSite, x.NumeroSite, true);
-  Reference<ms::TXiSalleGEP>(c, n.IdentSalleGEP, x.NumeroSalleGEP, false);
-  c(n.Infos, x.Infos);
-  c(n.EmailResponsable, x.EmailResponsable);
-}
 void TGestionnaireArticlesInitiauxSalle::GererArticleVide(bool AChercherSeulement) {
   auto* table = Table<ms::TXiSalle>();
   if (!table) return;

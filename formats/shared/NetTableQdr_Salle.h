@@ -95,7 +95,17 @@ struct TypeNetSiteZKTAvant1500
              TRetire<locaux::SiteParDefaut<>>> {};
 
 // A room's site must exist (an ident of 0 is a reference error), its
-// imported room may be 0.
+// imported room may be 0. The current layout holds strings: field by field
+// only, its lookups finding no row where the table has no in-memory base.
+struct TypeNetSalle
+    : TDispositionNetParChamps<
+          32, locaux::Ident<Cardinal>, locaux::Nom<String>, locaux::NombreDOccurences<Cardinal>,
+          locaux::Capacite<Cardinal>,
+          locaux::IdentSite<Cardinal, TReferenceSansBase<locaux::NumeroSite<>, model::shared::TXiSite, true>>,
+          locaux::IdentSalleGEP<Cardinal,
+                                TReferenceSansBase<locaux::NumeroSalleGEP<>, model::shared::TXiSalleGEP, false>>,
+          locaux::Infos<String>, locaux::EmailResponsable<String>> {};
+
 struct TypeNetSalleZKTAvant1600
     : TDispositionNet<
           256, locaux::Ident<Cardinal>, locaux::Nom<core::_TYPE_CHAINE_COURTE<15>>, locaux::NombreDOccurences<Cardinal>,
@@ -122,27 +132,10 @@ struct TypeNetTrajetSite
                       locaux::DureeTrajet<double, locaux::TDuree>> {};
 struct TypeNetTrajetSiteZKTAvant1500 : TAvant<TypeNetTrajetSite, 24, TAligne> {};
 
-struct TypeNetSalle {
-  static constexpr Integer kTailleDeclaree = 32;
-  Cardinal Ident = 0;
-  String Nom;
-  Cardinal NombreDOccurences = 0;
-  Cardinal Capacite = 0;
-  Cardinal IdentSite = 0;
-  Cardinal IdentSalleGEP = 0;
-  String Infos;
-  String EmailResponsable;
-};
-
-QUORVEL_DECRIRE_RECORD(TypeNetSalle, Ident, Nom, NombreDOccurences, Capacite, IdentSite, IdentSalleGEP, Infos,
-                       EmailResponsable)
-QUORVEL_TAILLE_DECRITE(TypeNetSalle, 32);
-
 // ---- layouts ----
 
 QUORVEL_NET_QDR_CLASSES(Site, ZKTAvant1600, ZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetSalle, TypeSalle, TypeNetSalle)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(Salle, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Salle, ZKTAvant1600, ZKTAvant1500)
 QUORVEL_NET_QDR_CLASSES(RelationSalles, ZKTAvant1500)
 QUORVEL_NET_QDR_CLASSES(TrajetSite, ZKTAvant1500)
 

@@ -6,13 +6,6 @@ namespace formats::shared {
 
 using P = TypeProduitQuorvel;
 
-QUORVEL_NET_QDR_CHAMPS(TNetVille, TypeNetVille, TypeVille) {
-  c(n.Ident, x.Ident);
-  c(n.Libelle, x.Libelle);
-  Reference<TXiDepartement>(c, n.IdentDepartement, x.NumeroDepartement, false);
-  c(n.CodeCommuneInsee, x.CodeCommuneInsee);
-}
-
 // ---- older layouts ----
 
 core::TypeChaineCourte3 geographie::CodeDepartementDeNumero(const TNetXiQdr&, const String& ANumero,

@@ -957,3 +957,30 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
 }
 
 }  // namespace formats::shared
+
+// ---- a reference for a stored table that may have no in-memory base ----
+
+namespace formats::shared {
+
+// TReference where the stored table may stand without an in-memory base:
+// then no row is found, the ident reading and writing as a missing row's
+// (0, and an error unless it is a zero that may be).
+template <class NomLigne, class Table, bool NulEstErreur>
+struct TReferenceSansBase {
+  static auto* TableDe(const TNetXiQdr& ANet) {
+    TBaseXi* base = ANet.BaseXi();
+    return base ? base->template GetTable<Table>() : nullptr;
+  }
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
+    NomLigne::DansLigne(X) = IdentEnNumeroDeserialisation(TableDe(ANet), AIdent, NulEstErreur, ANet.Xi(), AErreur);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
+    AIdent = NumeroEnIdentSerialisation(TableDe(ANet), NomLigne::DansLigne(X), NulEstErreur, ANet.Xi(), AErreur);
+  }
+};
+
+}  // namespace formats::shared
+
+// ---- end a reference for a stored table that may have no in-memory base ----
