@@ -655,11 +655,11 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 // Table Nom: in-memory table TXiNom, current layout class TNetNom.
 // QUORVEL_INSTANCIATEURS(Noms...) declares InstancierNom(TNetBaseQdr&) for
 // each; QUORVEL_INSTANCIER(Nom, stored name, rules...) defines it through
-// InstancierSelonRegles and those rules, QUORVEL_INSTANCIER_AVEC(Nom, G,
-// stored name, rules...) through InstancierAvecGestionnaire and the manager
+// InstancierSelonRegles and those rules, QUORVEL_INSTANCIER_AVEC(Nom,
+// stored name, G, rules...) through InstancierAvecGestionnaire and the manager
 // of initial rows G. A table whose layout class is chosen by a function:
 // QUORVEL_TABLES_SELON(Noms...) declares ClasseNetNom(product, version)
-// and InstancierNom; QUORVEL_TABLE_SELON(Nom, G, stored name, rules...)
+// and InstancierNom; QUORVEL_TABLE_SELON(Nom, stored name, G, rules...)
 // defines them, the class of the first rule that holds else TNetNom,
 // registered through InstancierSelon<TXiNom, G>. QUORVEL_TABLES_DU_MODELE
 // (Noms...) names here the model's row TypeNom and table TXiNom of each.
@@ -676,7 +676,7 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
   objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                               \
     return InstancierSelonRegles<TXi##Nom, TNet##Nom>(ANetBase, NomStocke, {__VA_ARGS__}); \
   }
-#define QUORVEL_INSTANCIER_AVEC(Nom, G, NomStocke, ...)                                            \
+#define QUORVEL_INSTANCIER_AVEC(Nom, NomStocke, G, ...)                                            \
   objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                                       \
     return InstancierAvecGestionnaire<TXi##Nom, TNet##Nom, G>(ANetBase, NomStocke, {__VA_ARGS__}); \
   }
@@ -684,7 +684,7 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 #define QUORVEL_TABLE_SELON_(r, d, Nom)                                                                         \
   TypeClasseNetXi BOOST_PP_CAT(ClasseNet, Nom)(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion); \
   objectdb::TNetXi* BOOST_PP_CAT(Instancier, Nom)(TNetBaseQdr & ANetBase);
-#define QUORVEL_TABLE_SELON(Nom, G, NomStocke, ...)                                                \
+#define QUORVEL_TABLE_SELON(Nom, NomStocke, G, ...)                                                \
   TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) { \
     static const std::vector<TRegleFormatQdr> regles = {__VA_ARGS__};                              \
     return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                \

@@ -74,7 +74,7 @@ OGE OrigineCreationGenreEtablissementDuLibelle(const String& ALibelle) {
 
 // ---- layouts and registration ----
 
-QUORVEL_INSTANCIER_AVEC(Contrat, TGestionnaireArticlesInitiauxContrat, u"CONTRAT",
+QUORVEL_INSTANCIER_AVEC(Contrat, u"CONTRAT", TGestionnaireArticlesInitiauxContrat,
                         RegleLue<TNetContratZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>))
 
 QUORVEL_INSTANCIER(Discipline, u"DISCIPLINE",
@@ -83,10 +83,10 @@ QUORVEL_INSTANCIER(Discipline, u"DISCIPLINE",
                    RegleLue<TNetDisciplineVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 
 QUORVEL_LISTE_PERSONNEL_REGLES(GenreEtablissement)
-QUORVEL_INSTANCIER_AVEC(GenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement, u"GENREETABLISSEMENT",
+QUORVEL_INSTANCIER_AVEC(GenreEtablissement, u"GENREETABLISSEMENT", TGestionnaireArticlesInitiauxGenreEtablissement,
                         ReglesFormatGenreEtablissement())
 
 QUORVEL_INSTANCIER(Etablissement, u"ETABLISSEMENT")
-QUORVEL_INSTANCIER_AVEC(EtablissementBase, TGestionnaireArticlesInitiauxEtablissementBase, u"ETABLISSEMENTBASE")
+QUORVEL_INSTANCIER_AVEC(EtablissementBase, u"ETABLISSEMENTBASE", TGestionnaireArticlesInitiauxEtablissementBase)
 
 }  // namespace formats::shared

@@ -127,18 +127,8 @@ class TNetXiQdrChampsContigus : public TNetXiQdrDisposition<Row, Stored, true> {
     return infos;
   }
 };
-class TNetEtablissement : public TNetXiQdrChampsContigus<TypeEtablissement, TypeNetEtablissement> {
-  QUORVEL_CLASSE(TNetEtablissement, TNetXiQdr)
-
- public:
-  using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
-};
-class TNetEtablissementBase : public TNetXiQdrChampsContigus<TypeEtablissementBase, TypeNetEtablissementBase> {
-  QUORVEL_CLASSE(TNetEtablissementBase, TNetXiQdr)
-
- public:
-  using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
-};
+QUORVEL_NET_QDR_CLASSE(TNetEtablissement, TNetXiQdrChampsContigus<TypeEtablissement, TypeNetEtablissement>)
+QUORVEL_NET_QDR_CLASSE(TNetEtablissementBase, TNetXiQdrChampsContigus<TypeEtablissementBase, TypeNetEtablissementBase>)
 
 // ---- built-in rows ----
 

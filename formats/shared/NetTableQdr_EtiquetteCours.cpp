@@ -190,16 +190,11 @@ TypeClasseNetXi ClasseNetEtiquetteCours(P AProduit, const core::TypeVersion& AVe
 
 objectdb::TNetXi* InstancierEtiquetteCours(TNetBaseQdr& B) {
   TContexteEtiquettesCours::Courant().ASupprimer().Vider();
-  const TPositionRegistreQdr* position = PositionRegistreQdr(u"ETIQUETTECOURS");
-  if (!position) return nullptr;
-  const TypeClasseNetXi classe = ClasseNetEtiquetteCours(B.GetProduitLu(), B.GetVersion());
-  objectdb::TNetXi* r = B.AjouterNetXiDePosition(*position, classe, typeid(ms::TXiEtiquetteCours));
-  const bool ancienne = classe != ClasseNetXi<TNetEtiquetteCours>();
-  if (ancienne)
-    AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxEtiquetteCoursAvantMarvix>(B.GetBaseXi()));
-  else
-    AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxEtiquetteCours>(B.GetBaseXi()));
-  return r;
+  if (ClasseNetEtiquetteCours(B.GetProduitLu(), B.GetVersion()) != ClasseNetXi<TNetEtiquetteCours>())
+    return InstancierSelon<ms::TXiEtiquetteCours, TGestionnaireArticlesInitiauxEtiquetteCoursAvantMarvix>(
+        B, u"ETIQUETTECOURS", &ClasseNetEtiquetteCours);
+  return InstancierSelon<ms::TXiEtiquetteCours, TGestionnaireArticlesInitiauxEtiquetteCours>(B, u"ETIQUETTECOURS",
+                                                                                             &ClasseNetEtiquetteCours);
 }
 
 }  // namespace formats::shared

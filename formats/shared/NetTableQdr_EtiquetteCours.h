@@ -103,18 +103,12 @@ QUORVEL_NET_QDR_CLASSES_ANCIENNES(EtiquetteCours, AvantMarvix, ZKTAvant1500, VLQ
 // The sixteen built-in labels: by origin, else by reason, else created
 // unless searching; one found with another origin takes its own (unless
 // searching); each registered as a standard label of the table.
-class TGestionnaireArticlesInitiauxEtiquetteCours : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxEtiquetteCours, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 // The same after setting aside the user labels whose reason is exactly an
 // old built-in label's text.
-class TGestionnaireArticlesInitiauxEtiquetteCoursAvantMarvix : public TGestionnaireArticlesInitiauxEtiquetteCours {
- public:
-  using TGestionnaireArticlesInitiauxEtiquetteCours::TGestionnaireArticlesInitiauxEtiquetteCours;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxEtiquetteCoursAvantMarvix,
+                                       TGestionnaireArticlesInitiauxEtiquetteCours, PreExistants)
 
 TypeClasseNetXi ClasseNetEtiquetteCours(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
 objectdb::TNetXi* InstancierEtiquetteCours(TNetBaseQdr& ANetBase);

@@ -8,7 +8,7 @@ using P = TypeProduitQuorvel;
 
 // This product's bases before 11.0.0 read the old layout.
 #define QUORVEL_TABLE_INTERNET_(Nom, NomStocke) \
-  QUORVEL_TABLE_SELON(Nom, void, NomStocke,     \
+  QUORVEL_TABLE_SELON(Nom, NomStocke, void,     \
                       RegleLue<TNet##Nom##VLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 QUORVEL_TABLE_INTERNET_(InternetAliment, u"INTERNETALIMENT")
 QUORVEL_TABLE_INTERNET_(InternetEnumere, u"INTERNETENUMERE")

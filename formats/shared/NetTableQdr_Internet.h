@@ -129,19 +129,17 @@ struct TypeNetStatsPageInternetVLQAvant11_0_0 : TAvant<TypeNetStatsPageInternet,
 // ---- stored-format classes ----
 
 // Over rows Ligne in layout Stocke (Ecrit: the current one): a deletion
-// command converts nothing and writes an empty record.
+// command converts nothing and writes an empty record, an old layout's too.
 template <class Ligne, class Stocke, bool Ecrit>
-class TNetXiInternet : public TNetXiQdrDisposition<Ligne, Stocke, Ecrit> {
+class TNetXiInternet : public TNetXiQdrDisposition<Ligne, Stocke, Ecrit, false> {
+  using TBase = TNetXiQdrDisposition<Ligne, Stocke, Ecrit, false>;
+
  public:
-  using TNetXiQdrDisposition<Ligne, Stocke, Ecrit>::TNetXiQdrDisposition;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override {
-    if (ACommande == TypeNetCommande::S) return {};
-    return TNetXiQdrDisposition<Ligne, Stocke, Ecrit>::DeserialiserArticle(N, X, ACommande);
-  }
+  using TBase::TBase;
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,
                                                       Cardinal ANumero) override {
     if (ACommande == TypeNetCommande::S) return {};
-    return TNetXiQdrDisposition<Ligne, Stocke, Ecrit>::SerialiserArticle(X, N, ACommande, ANumero);
+    return TBase::SerialiserArticle(X, N, ACommande, ANumero);
   }
 };
 

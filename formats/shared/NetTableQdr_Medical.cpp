@@ -92,7 +92,7 @@ QUORVEL_INSTANCIER(DossierMedical, u"DOSSIERMEDICAL",
                    RegleLue<TNetDossierMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
                    RegleLue<TNetDossierMedicalVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 
-QUORVEL_INSTANCIER_AVEC(InfoMedicale, TGestionnaireArticlesInitiauxInfoMedicale, u"INFOMEDICALE",
+QUORVEL_INSTANCIER_AVEC(InfoMedicale, u"INFOMEDICALE", TGestionnaireArticlesInitiauxInfoMedicale,
                         RegleLue<TNetInfoMedicaleVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
                         RegleLue<TNetInfoMedicaleVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 

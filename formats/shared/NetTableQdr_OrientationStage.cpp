@@ -73,12 +73,12 @@ void TGestionnaireArticlesInitiauxExamenScolaire::GererArticlesPreExistants(bool
 
 // ---- layouts and registration ----
 
-QUORVEL_INSTANCIER_AVEC(AvisOrientation, TGestionnaireArticlesInitiauxAvisOrientation, u"AVISORIENTATION")
+QUORVEL_INSTANCIER_AVEC(AvisOrientation, u"AVISORIENTATION", TGestionnaireArticlesInitiauxAvisOrientation)
 
 QUORVEL_INSTANCIER(DomaineProfessionnel, u"DOMAINEPROFESSIONNEL",
                    RegleLue<TNetDomaineProfessionnelVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
-QUORVEL_INSTANCIER_AVEC(ExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire, u"EXAMENSCOLAIRE",
+QUORVEL_INSTANCIER_AVEC(ExamenScolaire, u"EXAMENSCOLAIRE", TGestionnaireArticlesInitiauxExamenScolaire,
                         RegleLue<TNetExamenScolaireVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
                         RegleLue<TNetExamenScolaireVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 

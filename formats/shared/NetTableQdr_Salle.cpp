@@ -63,15 +63,15 @@ void TGestionnaireArticlesInitiauxSalle::GererArticleVide(bool AChercherSeulemen
 
 // ---- selection and instanciators ----
 
-QUORVEL_TABLE_SELON(Site, TGestionnaireArticlesInitiauxSite, u"SITE",
+QUORVEL_TABLE_SELON(Site, u"SITE", TGestionnaireArticlesInitiauxSite,
                     RegleLue<TNetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
                     RegleLue<TNetSiteZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_TABLE_SELON(Salle, TGestionnaireArticlesInitiauxSalle, u"SALLE",
+QUORVEL_TABLE_SELON(Salle, u"SALLE", TGestionnaireArticlesInitiauxSalle,
                     RegleLue<TNetSalleZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
                     RegleLue<TNetSalleZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_TABLE_SELON(RelationSalles, void, u"RELATIONSALLES",
+QUORVEL_TABLE_SELON(RelationSalles, u"RELATIONSALLES", void,
                     RegleLue<TNetRelationSallesZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
-QUORVEL_TABLE_SELON(TrajetSite, void, u"TRAJETSITE",
+QUORVEL_TABLE_SELON(TrajetSite, u"TRAJETSITE", void,
                     RegleLue<TNetTrajetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
 
 }  // namespace formats::shared

@@ -137,14 +137,14 @@ QUORVEL_INSTANCIER(Provenance, u"PROVENANCE",
                    RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
                    RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
-QUORVEL_INSTANCIER_AVEC(RegimeEleve, TGestionnaireArticlesInitiauxRegimeEleve, u"REGIMEELEVE",
+QUORVEL_INSTANCIER_AVEC(RegimeEleve, u"REGIMEELEVE", TGestionnaireArticlesInitiauxRegimeEleve,
                         RegleLue<TNetRegimeEleveVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 10>),
                         RegleLue<TNetRegimeEleveVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
                         RegleLue<TNetRegimeEleveVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
                         RegleLue<TNetRegimeZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
                         RegleLue<TNetRegimeZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
 
-QUORVEL_INSTANCIER_AVEC(RegimeSortie, TGestionnaireArticlesInitiauxRegimeSortie, u"REGIMESORTIE",
+QUORVEL_INSTANCIER_AVEC(RegimeSortie, u"REGIMESORTIE", TGestionnaireArticlesInitiauxRegimeSortie,
                         RegleLue<TNetRegimeSortieZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>))
 
 QUORVEL_INSTANCIER(StatutEleve, u"STATUTELEVE",

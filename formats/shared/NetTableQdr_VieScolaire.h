@@ -168,12 +168,10 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMotifSortieZKTAvant1500, TypeMotifDeSort
 QUORVEL_NET_QDR_CLASSES(Provenance, AvantMarvix)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetStatutEleve, TypeStatutEleve, TypeNetStatutEleve)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetStatutEleveAvantMarvix, TypeStatutEleve, TypeNetStatutEleveVLQAvantMarvix)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(RegimeEleve, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_0)
+QUORVEL_NET_QDR_CLASSES(RegimeEleve, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1600, TypeRegimeEleve, TypeNetRegimeZKTAvant1600)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1500, TypeRegimeEleve, TypeNetRegimeZKTAvant1500)
 QUORVEL_NET_QDR_CLASSES(RegimeSortie, ZKTAvant1500)
-
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRegimeEleve, TypeRegimeEleve, TypeNetRegimeEleve)
 
 // ---- built-in rows ----
 
