@@ -7,7 +7,6 @@
 
 namespace formats::shared {
 
-namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 using objectdb::TypeEtatBase;
 
