@@ -129,14 +129,6 @@ void etiquette_cours::LibelleAncien(const TNetXiQdr&, const String& ALibelle, Ty
 
 // ---- ETIQUETTECOURS ----
 
-QUORVEL_NET_QDR_CHAMPS(TNetEtiquetteCours, TypeNetEtiquetteCours, TypeEtiquetteCours) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c(n.Raison, x.Raison);
-  c(n.Code, x.Code);
-  c(n.Libelles, x.Libelles);
-}
-
 void TNetEtiquetteCours::SupprimerAnciennesEtiquettesPreExistantesAvantMarvix(TBaseXi* ABaseXiQdr) {
   const auto service = ServiceRecense<mc::IServiceEtiquetteCours>(ABaseXiQdr);
   const auto numeros = TContexteEtiquettesCours::Courant().ASupprimer().VersTableau();

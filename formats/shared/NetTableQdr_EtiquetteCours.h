@@ -21,14 +21,24 @@ namespace formats::shared {
 using model::shared::TypeEtiquetteCours;
 using model::shared::TypeOrigineCreationEtiquetteCours;
 
-struct TypeNetEtiquetteCours {
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;  // the origin in its low byte
-  String Raison;
-  String Code;
-  model::shared::TypeLibellesEtiquettesParGenre Libelles;
+namespace etiquette_cours {
+QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Raison, Code, Libelles, Libelle)
+// The wordings by kind as the stored record declares them: five strings.
+struct TLibellesStockes : model::shared::TypeLibellesEtiquettesParGenre {
+  static constexpr Integer kLargeurDeclaree = 20;
+  using model::shared::TypeLibellesEtiquettesParGenre::operator=;
 };
-QUORVEL_DECRIRE_RECORD(TypeNetEtiquetteCours, Ident, OrigineCreation, Raison, Code, Libelles)
+inline const core::TDescriptionType& QuorvelDescriptionDe(TLibellesStockes*) {
+  return core::DescriptionDe<model::shared::TypeLibellesEtiquettesParGenre>();
+}
+}  // namespace etiquette_cours
+
+// The origin in the low byte of a Cardinal.
+struct TypeNetEtiquetteCours : TDispositionNetParChamps<36, etiquette_cours::Ident<Cardinal>,
+                                                        etiquette_cours::OrigineCreation<Cardinal, TOrigineOctetBas>,
+                                                        etiquette_cours::Raison<String>, etiquette_cours::Code<String>,
+                                                        etiquette_cours::Libelles<etiquette_cours::TLibellesStockes>> {
+};
 
 // The texts of one built-in label (its Groupe and PartieDivision wordings are empty).
 struct TEtiquetteStd {
@@ -67,22 +77,17 @@ std::optional<TypeOrigineCreationEtiquetteCours> OrigineDeCleAncienne(const Stri
 // The row an old label and code become.
 TypeEtiquetteCours EtiquetteDepuisAncienne(Cardinal AIdent, const String& ALibelle, const String& ACode);
 
-class TNetEtiquetteCours : public TNetXiQdrType<TypeEtiquetteCours, TypeNetEtiquetteCours> {
+class TNetEtiquetteCours : public TNetXiQdrDisposition<TypeEtiquetteCours, TypeNetEtiquetteCours, true> {
   QUORVEL_CLASSE(TNetEtiquetteCours, TNetXiQdr)
 
  public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetEtiquetteCours& ANet, TypeEtiquetteCours& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeEtiquetteCours& AXi, TypeNetEtiquetteCours& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
+  using TNetXiQdrDisposition::TNetXiQdrDisposition;
   // Deletes, through the label service, every old built-in label set
   // aside while reading; a refusal goes on to the caller.
   static void SupprimerAnciennesEtiquettesPreExistantesAvantMarvix(TBaseXi* ABaseXiQdr);
 };
 
 namespace etiquette_cours {
-QUORVEL_CHAMPS_NET(Ident, Code, Libelle)
 // An old label, once its ident and code are read: the row they become.
 void LibelleAncien(const TNetXiQdr&, const String& ALibelle, TypeEtiquetteCours& X, TRef<core::IErreur>&);
 using TLibelleAncien = TEnDernier<TLuPar<&LibelleAncien>>;
