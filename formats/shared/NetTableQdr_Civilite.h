@@ -41,8 +41,6 @@ void OrigineDuNom(const TNetXiQdr&, TypeCivilite& X) {
 }
 template <TypeProduitQuorvel AProduit>
 using TNomEtSonOrigine = TPuis<TCopieVers<Nom<>>, &OrigineDuNom<AProduit>>;
-template <class Table, class NomLigne>
-using TRequise = TReference<NomLigne, Table, true>;
 }  // namespace civilite
 
 // ---- layouts, each old one after the next ----
@@ -60,8 +58,8 @@ struct TypeNetSituation
 struct TypeNetRelationProfessionSituation
     : TDispositionNet<
           12, civilite::Ident<Cardinal>,
-          civilite::IdentProfession<Cardinal, civilite::TRequise<TXiProfession, civilite::NumeroProfession<>>>,
-          civilite::IdentSituation<Cardinal, civilite::TRequise<TXiSituation, civilite::NumeroSituation<>>>> {};
+          civilite::IdentProfession<Cardinal, TReferenceRequise<civilite::NumeroProfession<>, TXiProfession>>,
+          civilite::IdentSituation<Cardinal, TReferenceRequise<civilite::NumeroSituation<>, TXiSituation>>> {};
 struct TypeNetRelationProfessionSituationVLQAvant11_0_0 : TAvant<TypeNetRelationProfessionSituation, 12> {};
 struct TypeNetRelationProfessionSituationZKTAvant1500 : TAvant<TypeNetRelationProfessionSituation, 12> {};
 

@@ -57,8 +57,6 @@ QUORVEL_CHAMPS_NET(Ident, Nom, Plat, ChoixMultiple, Titre, DateDeDebut, DateDeFi
                    NumeroInternetRepas, NumeroInternetAliment, Onglet, Espace, NombreDAcces, NombreDeVisualisation,
                    TempsSurPage)
 
-template <class NomLigne, class Table>
-using TReferenceRequise = TReference<NomLigne, Table, true>;
 // The old events' audience, which they do not store: parents only.
 struct TParentsSeuls {
   template <class C, class T, class Ligne>
@@ -98,10 +96,10 @@ struct TypeNetInternetEvenementVLQAvant11_0_0
              TRetire<internet::ListePublics<>>, TAligne> {};
 
 struct TypeNetInternetListeReponse
-    : TDispositionNet<74, internet::Ident<Cardinal>,
-                      internet::IdentEnumere<Cardinal, internet::TReferenceRequise<internet::NumeroEnumere<>,
-                                                                                   model::shared::TXiInternetEnumere>>,
-                      internet::RangAffiche<Cardinal>, internet::Texte<core::TypeChaineCourte30>> {};
+    : TDispositionNet<
+          74, internet::Ident<Cardinal>,
+          internet::IdentEnumere<Cardinal, TReferenceRequise<internet::NumeroEnumere<>, TXiInternetEnumere>>,
+          internet::RangAffiche<Cardinal>, internet::Texte<core::TypeChaineCourte30>> {};
 struct TypeNetInternetListeReponseVLQAvant11_0_0
     : TAvant<TypeNetInternetListeReponse, 44, TRetype<internet::Texte<TypeChaineAnsiAncienne<32>>>, TAligne> {};
 
@@ -114,10 +112,9 @@ struct TypeNetInternetRepasVLQAvant11_0_0
 struct TypeNetInternetRelationRepasAliment
     : TDispositionNet<
           12, internet::Ident<Cardinal>,
-          internet::IdentInternetRepas<Cardinal, internet::TReferenceRequise<internet::NumeroInternetRepas<>,
-                                                                             model::shared::TXiInternetRepas>>,
-          internet::IdentInternetAliment<Cardinal, internet::TReferenceRequise<internet::NumeroInternetAliment<>,
-                                                                               model::shared::TXiInternetAliment>>> {};
+          internet::IdentInternetRepas<Cardinal, TReferenceRequise<internet::NumeroInternetRepas<>, TXiInternetRepas>>,
+          internet::IdentInternetAliment<Cardinal,
+                                         TReferenceRequise<internet::NumeroInternetAliment<>, TXiInternetAliment>>> {};
 struct TypeNetInternetRelationRepasAlimentVLQAvant11_0_0 : TAvant<TypeNetInternetRelationRepasAliment, 12> {};
 
 struct TypeNetStatsPageInternet

@@ -35,8 +35,6 @@ QUORVEL_CHAMPS_NET(Ident, Libelle, IdentDossierMedical, NumeroDossierMedical, Id
                    DateRappel, NomMedecin, NoTelephoneMedecin, TelephoneMedecin, HospitatlisationAutorise,
                    IdentCommentaire, Commentaire, IdentCommentaireParent, CommentaireParent, TypeInfo, Alimentaire,
                    OrigineCreation)
-template <class NomLigne, class Table>
-using TRequise = TReference<NomLigne, Table, true>;
 }  // namespace medical
 
 struct TypeNetActeMedical : TDispositionNet<86, medical::Ident<Cardinal>, medical::Libelle<core::TypeChaineCourte40>> {
@@ -44,8 +42,8 @@ struct TypeNetActeMedical : TDispositionNet<86, medical::Ident<Cardinal>, medica
 struct TypeNetRelationDossierInfoMedical
     : TDispositionNet<
           20, medical::Ident<Cardinal>,
-          medical::IdentDossierMedical<Cardinal, medical::TRequise<medical::NumeroDossierMedical<>, TXiDossierMedical>>,
-          medical::IdentInfoMedicale<Cardinal, medical::TRequise<medical::NumeroInfoMedicale<>, TXiInfoMedicale>>,
+          medical::IdentDossierMedical<Cardinal, TReferenceRequise<medical::NumeroDossierMedical<>, TXiDossierMedical>>,
+          medical::IdentInfoMedicale<Cardinal, TReferenceRequise<medical::NumeroInfoMedicale<>, TXiInfoMedicale>>,
           medical::DateRappel<core::TDateTime>> {};
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetActeMedical, TypeActeMedical, TypeNetActeMedical)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationDossierInfoMedical, TypeRelationDossierInfoMedical,

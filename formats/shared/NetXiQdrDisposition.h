@@ -958,7 +958,7 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
 
 }  // namespace formats::shared
 
-// ---- a reference for a stored table that may have no in-memory base ----
+// ---- references: a required one, one for a stored table that may have no in-memory base ----
 
 namespace formats::shared {
 
@@ -981,6 +981,10 @@ struct TReferenceSansBase {
   }
 };
 
+// A reference whose zero is an error both ways.
+template <class NomLigne, class Table>
+using TReferenceRequise = TReference<NomLigne, Table, true>;
+
 }  // namespace formats::shared
 
-// ---- end a reference for a stored table that may have no in-memory base ----
+// ---- end references: a required one, one for a stored table that may have no in-memory base ----
