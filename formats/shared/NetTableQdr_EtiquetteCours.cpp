@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/Traduction.h"
 #include "platform/Collation.h"
 #include "platform/ContexteProcessus.h"
 
@@ -83,10 +82,6 @@ TypeEtiquetteCours ArticleEtiquetteStd(const TEtiquetteStd& AEtiquette) {
 TContexteEtiquettesCours& TContexteEtiquettesCours::Courant() {
   static platform::EtatProcessus<TContexteEtiquettesCours> contexte("formats.shared.ContexteEtiquettesCours");
   return *contexte;
-}
-
-String TContexteEtiquettesCours::Texte(const String& ACle) const {
-  return Traduction ? Traduction(ACle) : core::Traduire(ACle);
 }
 
 void TContexteEtiquettesCours::Reinitialiser() {

@@ -8,11 +8,11 @@
 // nine dictionary keys of the old built-in labels, else when its reason,
 // upper-cased, is a built-in label's; the old built-in absence label stays
 // a user's label and is deleted once the old base is converted.
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetTableQdr_OriginesAnciennes.h"
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_EtiquetteCours.h"
 
@@ -57,13 +57,10 @@ TypeEtiquetteCours ArticleEtiquetteStd(const TEtiquetteStd& AEtiquette);
 // What the reading of old labels shares with the conversion of the old
 // base, one per process: the old built-in labels to delete (emptied at each
 // registration of the table) and the translation of the old labels' keys.
-class TContexteEtiquettesCours {
+class TContexteEtiquettesCours : public TTraductionsAnciennes {
  public:
   static TContexteEtiquettesCours& Courant();
   core::EnsembleCardinal& ASupprimer() { return FASupprimer; }
-  // The dictionary's text of a key; a test may put its own.
-  String Texte(const String& ACle) const;
-  std::function<String(const String&)> Traduction;
   // Empties the set and gives the dictionary back.
   void Reinitialiser();
 

@@ -4,11 +4,20 @@
 // belongs to. The label is compared, trimmed of blanks around it, with the
 // texts of the row's kind only, case ignored, accents significant.
 #include <cstddef>
+#include <functional>
 
 #include "core/Chaines.h"
+#include "core/Traduction.h"
 #include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 
 namespace formats::shared {
+
+// The texts old labels are compared with: the dictionary's text of a key,
+// or Traduction's where a test puts its own.
+struct TTraductionsAnciennes {
+  std::function<String(const String&)> Traduction;
+  String Texte(const String& ACle) const { return Traduction ? Traduction(ACle) : core::Traduire(ACle); }
+};
 
 template <class O, class G>
 struct TLibelleAncien {

@@ -1,6 +1,5 @@
 #include "formats/shared/NetTableQdr_VieScolaire.h"
 
-#include "core/Traduction.h"
 #include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 
@@ -15,10 +14,6 @@ using P = TypeProduitQuorvel;
 TContexteRegimesAnciens& TContexteRegimesAnciens::Courant() {
   static TContexteRegimesAnciens contexte;
   return contexte;
-}
-
-String TContexteRegimesAnciens::Texte(const String& ACle) const {
-  return Traduction ? Traduction(ACle) : core::Traduire(ACle);
 }
 
 ms::TypeOrigineCreationZone OrigineCreationZoneDuLibelle(const String& ALibelle) {

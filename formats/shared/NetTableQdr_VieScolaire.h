@@ -19,11 +19,11 @@
 //   regimes of an empty table opened from a file, and the exit regime of
 //   empty code, kept as the table's empty article (0 when there is none).
 #include <array>
-#include <functional>
 
 #include "formats/shared/NetTableQdr_Civilite.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
+#include "formats/shared/NetTableQdr_OriginesAnciennes.h"
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_ControleDemiPension.h"
 #include "model/shared/TableQdr_MotifDeSortie.h"
@@ -38,12 +38,9 @@ namespace formats::shared {
 QUORVEL_TABLES_DU_MODELE(ControleDemiPension, MotifDeSortie, Provenance, RegimeEleve, RegimeSortie, StatutEleve, Zone)
 
 // The translations old regimes are compared with; a test may put its own.
-class TContexteRegimesAnciens {
+class TContexteRegimesAnciens : public TTraductionsAnciennes {
  public:
   static TContexteRegimesAnciens& Courant();
-  // The dictionary's text of a key, or Traduction's when given.
-  String Texte(const String& ACle) const;
-  std::function<String(const String&)> Traduction;
   void Reinitialiser() { Traduction = nullptr; }
 };
 
