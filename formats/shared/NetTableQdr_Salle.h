@@ -34,7 +34,7 @@
 
 namespace formats::shared {
 
-QUORVEL_TABLES_DU_MODELE(Site, Salle, RelationSalles, TrajetSite)
+QUORVEL_TABLES_DU_MODELE(Site, Salle, RelationSalles, TrajetSite, SalleGEP)
 
 // The main-site name of an old site list, by installation country:
 // "Principale" (1), "Hauptgeb." (4, 5), "Homeroom" (6), else "Principal".
@@ -78,8 +78,6 @@ struct TDuree {
     AValeur = X.DureeTrajet.FValeur;
   }
 };
-template <class NomLigne, class Table, bool Requise = true>
-using TRef_ = TReference<NomLigne, Table, Requise>;
 }  // namespace locaux
 
 // ---- layouts, each old one after the next ----
@@ -101,34 +99,32 @@ struct TypeNetSalle
     : TDispositionNetParChamps<
           32, locaux::Ident<Cardinal>, locaux::Nom<String>, locaux::NombreDOccurences<Cardinal>,
           locaux::Capacite<Cardinal>,
-          locaux::IdentSite<Cardinal, TReferenceSansBase<locaux::NumeroSite<>, model::shared::TXiSite, true>>,
-          locaux::IdentSalleGEP<Cardinal,
-                                TReferenceSansBase<locaux::NumeroSalleGEP<>, model::shared::TXiSalleGEP, false>>,
+          locaux::IdentSite<Cardinal, TReferenceSansBase<locaux::NumeroSite<>, TXiSite, true>>,
+          locaux::IdentSalleGEP<Cardinal, TReferenceSansBase<locaux::NumeroSalleGEP<>, TXiSalleGEP, false>>,
           locaux::Infos<String>, locaux::EmailResponsable<String>> {};
 
 struct TypeNetSalleZKTAvant1600
-    : TDispositionNet<
-          256, locaux::Ident<Cardinal>, locaux::Nom<core::_TYPE_CHAINE_COURTE<15>>, locaux::NombreDOccurences<Cardinal>,
-          locaux::Capacite<Cardinal>,
-          locaux::IdentSite<Cardinal, locaux::TRef_<locaux::NumeroSite<>, model::shared::TXiSite>>,
-          locaux::IdentSalleGEP<Cardinal, locaux::TRef_<locaux::NumeroSalleGEP<>, model::shared::TXiSalleGEP, false>>,
-          locaux::Infos<core::TypeChaineCourte40>,
-          locaux::EmailResponsable<core::_TYPE_CHAINE_COURTE<60>, locaux::TVide>> {};
+    : TDispositionNet<256, locaux::Ident<Cardinal>, locaux::Nom<core::_TYPE_CHAINE_COURTE<15>>,
+                      locaux::NombreDOccurences<Cardinal>, locaux::Capacite<Cardinal>,
+                      locaux::IdentSite<Cardinal, TReferenceRequise<locaux::NumeroSite<>, TXiSite>>,
+                      locaux::IdentSalleGEP<Cardinal, TReference<locaux::NumeroSalleGEP<>, TXiSalleGEP, false>>,
+                      locaux::Infos<core::TypeChaineCourte40>,
+                      locaux::EmailResponsable<core::_TYPE_CHAINE_COURTE<60>, locaux::TVide>> {};
 struct TypeNetSalleZKTAvant1500
     : TAvant<TypeNetSalleZKTAvant1600, 80, TRetype<locaux::Nom<TypeChaineAnsiAncienne<16>>>,
              TRetype<locaux::Infos<TypeChaineAnsiAncienne<44>, TCopie>>, TRetire<locaux::EmailResponsable<>>> {};
 
 struct TypeNetRelationSalles
     : TDispositionNet<16, locaux::Ident<Cardinal>,
-                      locaux::IdentGroupe<Cardinal, locaux::TRef_<locaux::NumeroGroupe<>, model::shared::TXiSalle>>,
-                      locaux::IdentSalle<Cardinal, locaux::TRef_<locaux::NumeroSalle<>, model::shared::TXiSalle>>,
+                      locaux::IdentGroupe<Cardinal, TReferenceRequise<locaux::NumeroGroupe<>, TXiSalle>>,
+                      locaux::IdentSalle<Cardinal, TReferenceRequise<locaux::NumeroSalle<>, TXiSalle>>,
                       locaux::PrioriteSalle<Cardinal>> {};
 struct TypeNetRelationSallesZKTAvant1500 : TAvant<TypeNetRelationSalles, 16> {};
 
 struct TypeNetTrajetSite
     : TDispositionNet<20, locaux::Ident<Cardinal>,
-                      locaux::IdentSiteA<Cardinal, locaux::TRef_<locaux::NumeroSiteA<>, model::shared::TXiSite>>,
-                      locaux::IdentSiteB<Cardinal, locaux::TRef_<locaux::NumeroSiteB<>, model::shared::TXiSite>>,
+                      locaux::IdentSiteA<Cardinal, TReferenceRequise<locaux::NumeroSiteA<>, TXiSite>>,
+                      locaux::IdentSiteB<Cardinal, TReferenceRequise<locaux::NumeroSiteB<>, TXiSite>>,
                       locaux::DureeTrajet<double, locaux::TDuree>> {};
 struct TypeNetTrajetSiteZKTAvant1500 : TAvant<TypeNetTrajetSite, 24, TAligne> {};
 
