@@ -1,7 +1,6 @@
 #include "formats/shared/NetTableQdr_OrientationStage.h"
 
-#include "core/Chaines.h"
-#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
+#include "formats/shared/NetTableQdr_OriginesAnciennes.h"
 #include "model/params/UtilitaireQdr_DefinitionBrevet.h"
 
 namespace formats::shared {
@@ -13,21 +12,13 @@ using P = TypeProduitQuorvel;
 
 // ---- older layouts ----
 
-namespace {
-String Elague(String AChaine) {
-  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(AChaine);
-  return AChaine;
-}
-
-}  // namespace
-
 core::Byte OrigineCreationExamenScolaireAncien(const String& AAbreviation, const String& ALibelleLong) {
-  const String abreviation = Elague(AAbreviation);
-  const String libelleLong = Elague(ALibelleLong);
+  const String abreviation = LibelleElague(AAbreviation);
+  const String libelleLong = LibelleElague(ALibelleLong);
   for (std::size_t i = 0; i < mp::kNombreSeriesBrevet; ++i) {
     const auto serie = static_cast<mp::TypeBrevet>(i);
-    if (LibelleAncienEst(abreviation, Elague(mp::AbreviationsSerieBrevet[serie]).c_str()) &&
-        LibelleAncienEst(libelleLong, Elague(mp::LibellesLongsSerieBrevet[serie]).c_str()))
+    if (LibelleAncienEst(abreviation, LibelleElague(mp::AbreviationsSerieBrevet[serie]).c_str()) &&
+        LibelleAncienEst(libelleLong, LibelleElague(mp::LibellesLongsSerieBrevet[serie]).c_str()))
       return mp::OrigineCreationDeSerieBrevet[serie];
   }
   return 0;

@@ -19,6 +19,12 @@ struct TTraductionsAnciennes {
   String Texte(const String& ACle) const { return Traduction ? Traduction(ACle) : core::Traduire(ACle); }
 };
 
+// A label trimmed of the blanks around it, as old labels are compared.
+inline String LibelleElague(String ALibelle) {
+  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ALibelle);
+  return ALibelle;
+}
+
 template <class O, class G>
 struct TLibelleAncien {
   G Genre;
@@ -29,10 +35,10 @@ struct TLibelleAncien {
 // The origin of the first entry of kind AGenre whose text the trimmed label
 // is; the user's origin (0) when none.
 template <class O, class G, std::size_t N>
-O OrigineDuLibelleAncienDeGenre(String ALibelle, G AGenre, const TLibelleAncien<O, G> (&ATextes)[N]) {
-  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ALibelle);
+O OrigineDuLibelleAncienDeGenre(const String& ALibelle, G AGenre, const TLibelleAncien<O, G> (&ATextes)[N]) {
+  const String libelle = LibelleElague(ALibelle);
   for (const auto& t : ATextes)
-    if (t.Genre == AGenre && LibelleAncienEst(ALibelle, t.Texte)) return t.Origine;
+    if (t.Genre == AGenre && LibelleAncienEst(libelle, t.Texte)) return t.Origine;
   return O{};
 }
 
