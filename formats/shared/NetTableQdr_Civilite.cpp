@@ -5,7 +5,6 @@ namespace formats::shared {
 namespace ms = model::shared;
 namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
-using core::TypeVersion;
 
 // ---- built-in civilities ----
 
@@ -63,74 +62,36 @@ void TGestionnaireArticlesInitiauxCivilite::GererArticlesPreExistants(bool ACher
 
 // ---- layouts and registration ----
 
-const std::vector<TRegleFormatQdr>& ReglesFormatCivilite() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetCiviliteVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetCiviliteVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>),
-      RegleLue<TNetCiviliteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15>),
-      RegleLue<TNetCiviliteZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>),
-  };
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatProfession() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetProfessionVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetProfessionZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15>),
-      RegleLue<TNetProfessionZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>),
-  };
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatSituation() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetSituationZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-      RegleLue<TNetSituationZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>),
-      RegleLue<TNetSituationVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 0>),
-      RegleLue<TNetSituationVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetSituationVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
-  };
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatRelationProfessionSituation() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetRelationProfessionSituationVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetRelationProfessionSituationZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15>),
-  };
-  return regles;
-}
-
-const std::vector<TRegleFormatQdr>& ReglesFormatLienParente() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetLienParenteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-      RegleLue<TNetLienParenteVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-  };
-  return regles;
-}
-
 objectdb::TNetXi* InstancierCivilite(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiCivilite, TNetCivilite>(ANetBase, u"CIVILITE", ReglesFormatCivilite());
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiCivilite, TNetCivilite>(
+      ANetBase, u"CIVILITE",
+      {RegleLue<TNetCiviliteVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+       RegleLue<TNetCiviliteVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>),
+       RegleLue<TNetCiviliteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15>),
+       RegleLue<TNetCiviliteZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)});
   const bool zktAvant16 = ANetBase.GetProduitLu() == P::Tzq_ZKT && VersionAvantSurDe<4, 16>(ANetBase.GetVersion());
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxCivilite>(ANetBase.GetBaseXi(), zktAvant16));
   return r;
 }
 
-objectdb::TNetXi* InstancierProfession(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiProfession, TNetProfession>(ANetBase, u"PROFESSION", ReglesFormatProfession());
-}
+QUORVEL_INSTANCIER(Profession, u"PROFESSION",
+                   RegleLue<TNetProfessionVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetProfessionZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15>),
+                   RegleLue<TNetProfessionZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
 
-objectdb::TNetXi* InstancierSituation(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiSituation, TNetSituation>(ANetBase, u"SITUATION", ReglesFormatSituation());
-}
+QUORVEL_INSTANCIER(Situation, u"SITUATION",
+                   RegleLue<TNetSituationZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+                   RegleLue<TNetSituationZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>),
+                   RegleLue<TNetSituationVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 0>),
+                   RegleLue<TNetSituationVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetSituationVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>))
 
-objectdb::TNetXi* InstancierRelationProfessionSituation(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiRelationProfessionSituation, TNetRelationProfessionSituation>(
-      ANetBase, u"RELATIONPROFESSIONSITUATION", ReglesFormatRelationProfessionSituation());
-}
+QUORVEL_INSTANCIER(RelationProfessionSituation, u"RELATIONPROFESSIONSITUATION",
+                   RegleLue<TNetRelationProfessionSituationVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetRelationProfessionSituationZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15>))
 
-objectdb::TNetXi* InstancierLienParente(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiLienParente, TNetLienParente>(ANetBase, u"LIENPARENTE", ReglesFormatLienParente());
-}
+QUORVEL_INSTANCIER(LienParente, u"LIENPARENTE",
+                   RegleLue<TNetLienParenteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+                   RegleLue<TNetLienParenteVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
 }  // namespace formats::shared

@@ -16,16 +16,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeCivilite;
-using model::shared::TypeLienParente;
-using model::shared::TypeProfession;
-using model::shared::TypeRelationProfessionSituation;
-using model::shared::TypeSituation;
-using model::shared::TXiCivilite;
-using model::shared::TXiLienParente;
-using model::shared::TXiProfession;
-using model::shared::TXiRelationProfessionSituation;
-using model::shared::TXiSituation;
+QUORVEL_TABLES_DU_MODELE(Civilite, LienParente, Profession, RelationProfessionSituation, Situation)
 
 namespace liste_sconet {
 QUORVEL_CHAMPS_NET(Ident, LibelleLong, LibelleCourt, CodeSconet, Code, Libelle)
@@ -50,8 +41,6 @@ void OrigineDuNom(const TNetXiQdr&, TypeCivilite& X) {
 }
 template <TypeProduitQuorvel AProduit>
 using TNomEtSonOrigine = TPuis<TCopieVers<Nom<>>, &OrigineDuNom<AProduit>>;
-template <class Table, class NomLigne>
-using TRequise = TReference<NomLigne, Table, true>;
 }  // namespace civilite
 
 // ---- layouts, each old one after the next ----
@@ -69,8 +58,8 @@ struct TypeNetSituation
 struct TypeNetRelationProfessionSituation
     : TDispositionNet<
           12, civilite::Ident<Cardinal>,
-          civilite::IdentProfession<Cardinal, civilite::TRequise<TXiProfession, civilite::NumeroProfession<>>>,
-          civilite::IdentSituation<Cardinal, civilite::TRequise<TXiSituation, civilite::NumeroSituation<>>>> {};
+          civilite::IdentProfession<Cardinal, TReferenceRequise<civilite::NumeroProfession<>, TXiProfession>>,
+          civilite::IdentSituation<Cardinal, TReferenceRequise<civilite::NumeroSituation<>, TXiSituation>>> {};
 struct TypeNetRelationProfessionSituationVLQAvant11_0_0 : TAvant<TypeNetRelationProfessionSituation, 12> {};
 struct TypeNetRelationProfessionSituationZKTAvant1500 : TAvant<TypeNetRelationProfessionSituation, 12> {};
 
@@ -144,16 +133,7 @@ class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitia
   bool FZKTAvant16;
 };
 
-// The layout rules of each table, first that holds wins.
-const std::vector<TRegleFormatQdr>& ReglesFormatCivilite();
-const std::vector<TRegleFormatQdr>& ReglesFormatProfession();
-const std::vector<TRegleFormatQdr>& ReglesFormatSituation();
-const std::vector<TRegleFormatQdr>& ReglesFormatRelationProfessionSituation();
-const std::vector<TRegleFormatQdr>& ReglesFormatLienParente();
-objectdb::TNetXi* InstancierCivilite(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierProfession(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierSituation(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRelationProfessionSituation(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierLienParente(TNetBaseQdr& ANetBase);
+// Each table registered by its layout rules, first that holds wins.
+QUORVEL_INSTANCIATEURS(Civilite, Profession, Situation, RelationProfessionSituation, LienParente)
 
 }  // namespace formats::shared

@@ -690,3 +690,46 @@ class TGestionnaireParEtapes final : public Base {
 }  // namespace formats::shared
 
 // ---- end a manager made of its steps ----
+// ---- tables registered by their layout rules ----
+// Table Nom: in-memory table TXiNom, current layout class TNetNom.
+// QUORVEL_INSTANCIATEURS(Noms...) declares InstancierNom(TNetBaseQdr&) for
+// each; QUORVEL_INSTANCIER(Nom, stored name, rules...) defines it through
+// InstancierSelonRegles and those rules, QUORVEL_INSTANCIER_AVEC(Nom,
+// stored name, G, rules...) through InstancierAvecGestionnaire and the manager
+// of initial rows G. A table whose layout class is chosen by a function:
+// QUORVEL_TABLES_SELON(Noms...) declares ClasseNetNom(product, version)
+// and InstancierNom; QUORVEL_TABLE_SELON(Nom, stored name, G, rules...)
+// defines them, the class of the first rule that holds else TNetNom,
+// registered through InstancierSelon<TXiNom, G>. QUORVEL_TABLES_DU_MODELE
+// (Noms...) names here the model's row TypeNom and table TXiNom of each.
+
+#define QUORVEL_TABLES_DU_MODELE(...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_TABLE_DU_MODELE_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_TABLE_DU_MODELE_(r, d, Nom)     \
+  using model::shared::BOOST_PP_CAT(Type, Nom); \
+  using model::shared::BOOST_PP_CAT(TXi, Nom);
+#define QUORVEL_INSTANCIATEURS(...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_INSTANCIATEUR_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_INSTANCIATEUR_(r, d, Nom) objectdb::TNetXi* BOOST_PP_CAT(Instancier, Nom)(TNetBaseQdr & ANetBase);
+#define QUORVEL_INSTANCIER(Nom, NomStocke, ...)                                            \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                               \
+    return InstancierSelonRegles<TXi##Nom, TNet##Nom>(ANetBase, NomStocke, {__VA_ARGS__}); \
+  }
+#define QUORVEL_INSTANCIER_AVEC(Nom, NomStocke, G, ...)                                            \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                                       \
+    return InstancierAvecGestionnaire<TXi##Nom, TNet##Nom, G>(ANetBase, NomStocke, {__VA_ARGS__}); \
+  }
+#define QUORVEL_TABLES_SELON(...) BOOST_PP_SEQ_FOR_EACH(QUORVEL_TABLE_SELON_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_TABLE_SELON_(r, d, Nom)                                                                         \
+  TypeClasseNetXi BOOST_PP_CAT(ClasseNet, Nom)(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion); \
+  objectdb::TNetXi* BOOST_PP_CAT(Instancier, Nom)(TNetBaseQdr & ANetBase);
+#define QUORVEL_TABLE_SELON(Nom, NomStocke, G, ...)                                                \
+  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) { \
+    static const std::vector<TRegleFormatQdr> regles = {__VA_ARGS__};                              \
+    return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                \
+  }                                                                                                \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                                       \
+    return InstancierSelon<TXi##Nom, G>(ANetBase, NomStocke, &ClasseNet##Nom);                     \
+  }
+
+// ---- end tables registered by their layout rules ----

@@ -2,8 +2,6 @@
 
 namespace formats::shared {
 
-objectdb::TNetXi* InstancierCoordonnees(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiCoordonnees, TNetCoordonnees>(ANetBase, u"COORDONNEES");
-}
+QUORVEL_INSTANCIER(Coordonnees, u"COORDONNEES")
 
 }  // namespace formats::shared

@@ -10,8 +10,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeCoordonnees;
-using model::shared::TXiCoordonnees;
+QUORVEL_TABLES_DU_MODELE(Coordonnees)
 
 namespace coordonnees {
 QUORVEL_CHAMPS_NET(Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, IdentVille, IdentDepartement, IdentPays,
@@ -41,6 +40,6 @@ struct TypeNetCoordonnees
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetCoordonnees, TypeCoordonnees, TypeNetCoordonnees)
 
-objectdb::TNetXi* InstancierCoordonnees(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(Coordonnees)
 
 }  // namespace formats::shared

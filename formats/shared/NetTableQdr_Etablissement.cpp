@@ -74,55 +74,19 @@ OGE OrigineCreationGenreEtablissementDuLibelle(const String& ALibelle) {
 
 // ---- layouts and registration ----
 
-const std::vector<TRegleFormatQdr>& ReglesFormatContrat() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetContratZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)};
-  return regles;
-}
+QUORVEL_INSTANCIER_AVEC(Contrat, u"CONTRAT", TGestionnaireArticlesInitiauxContrat,
+                        RegleLue<TNetContratZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>))
 
-const std::vector<TRegleFormatQdr>& ReglesFormatDiscipline() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetDisciplineZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-      RegleLue<TNetDisciplineVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetDisciplineVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>),
-  };
-  return regles;
-}
+QUORVEL_INSTANCIER(Discipline, u"DISCIPLINE",
+                   RegleLue<TNetDisciplineZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+                   RegleLue<TNetDisciplineVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetDisciplineVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 
-const std::vector<TRegleFormatQdr>& ReglesFormatGenreEtablissement() {
-  static const auto regles =
-      ReglesFormatListePersonnel(u"TNetGenreEtablissementZKTAvant1500", u"TNetGenreEtablissementZKTAvant1600",
-                                 &ClasseNetXi<TNetGenreEtablissementZKTAvant1500>,
-                                 &ClasseNetXi<TNetGenreEtablissementZKTAvant1600>);
-  return regles;
-}
+QUORVEL_LISTE_PERSONNEL_REGLES(GenreEtablissement)
+QUORVEL_INSTANCIER_AVEC(GenreEtablissement, u"GENREETABLISSEMENT", TGestionnaireArticlesInitiauxGenreEtablissement,
+                        ReglesFormatGenreEtablissement())
 
-objectdb::TNetXi* InstancierContrat(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiContrat, TNetContrat>(ANetBase, u"CONTRAT", ReglesFormatContrat());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxContrat>(ANetBase.GetBaseXi()));
-  return r;
-}
-
-objectdb::TNetXi* InstancierDiscipline(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiDiscipline, TNetDiscipline>(ANetBase, u"DISCIPLINE", ReglesFormatDiscipline());
-}
-
-objectdb::TNetXi* InstancierGenreEtablissement(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiGenreEtablissement, TNetGenreEtablissement>(
-      ANetBase, u"GENREETABLISSEMENT", ReglesFormatGenreEtablissement());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxGenreEtablissement>(ANetBase.GetBaseXi()));
-  return r;
-}
-
-objectdb::TNetXi* InstancierEtablissement(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiEtablissement, TNetEtablissement>(ANetBase, u"ETABLISSEMENT");
-}
-
-objectdb::TNetXi* InstancierEtablissementBase(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiEtablissementBase, TNetEtablissementBase>(ANetBase, u"ETABLISSEMENTBASE");
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxEtablissementBase>(ANetBase.GetBaseXi()));
-  return r;
-}
+QUORVEL_INSTANCIER(Etablissement, u"ETABLISSEMENT")
+QUORVEL_INSTANCIER_AVEC(EtablissementBase, u"ETABLISSEMENTBASE", TGestionnaireArticlesInitiauxEtablissementBase)
 
 }  // namespace formats::shared

@@ -28,16 +28,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeContrat;
-using model::shared::TypeDiscipline;
-using model::shared::TypeEtablissement;
-using model::shared::TypeEtablissementBase;
-using model::shared::TypeGenreEtablissement;
-using model::shared::TXiContrat;
-using model::shared::TXiDiscipline;
-using model::shared::TXiEtablissement;
-using model::shared::TXiEtablissementBase;
-using model::shared::TXiGenreEtablissement;
+QUORVEL_TABLES_DU_MODELE(Contrat, Discipline, Etablissement, EtablissementBase, GenreEtablissement)
 
 namespace etablissement {
 QUORVEL_CHAMPS_NET(Ident, Code, CodeGestion, LabelCourt, LabelLong, Nom, IdentDisciplineGEP, NumeroDisciplineGEP,
@@ -136,54 +127,24 @@ class TNetXiQdrChampsContigus : public TNetXiQdrDisposition<Row, Stored, true> {
     return infos;
   }
 };
-class TNetEtablissement : public TNetXiQdrChampsContigus<TypeEtablissement, TypeNetEtablissement> {
-  QUORVEL_CLASSE(TNetEtablissement, TNetXiQdr)
-
- public:
-  using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
-};
-class TNetEtablissementBase : public TNetXiQdrChampsContigus<TypeEtablissementBase, TypeNetEtablissementBase> {
-  QUORVEL_CLASSE(TNetEtablissementBase, TNetXiQdr)
-
- public:
-  using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
-};
+QUORVEL_NET_QDR_CLASSE(TNetEtablissement, TNetXiQdrChampsContigus<TypeEtablissement, TypeNetEtablissement>)
+QUORVEL_NET_QDR_CLASSE(TNetEtablissementBase, TNetXiQdrChampsContigus<TypeEtablissementBase, TypeNetEtablissementBase>)
 
 // ---- built-in rows ----
 
 // The contract of empty code, kept as the table's empty article.
-class TGestionnaireArticlesInitiauxContrat : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-};
-
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxContrat, TGestionnaireArticlesInitiauxMarvix, Vide)
 // The empty kind (kept as the empty article), then the college and lycée
 // kinds, labelled by "WinGenreEtablissementCollege" and
 // "WinGenreEtablissementLycee".
-class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxGenreEtablissement,
+                                       TGestionnaireArticlesInitiauxMarvix, Vide, PreExistants)
 // The principal establishment of a base opened with none, named kNomEtablissementBaseExemple.
-class TGestionnaireArticlesInitiauxEtablissementBase : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxEtablissementBase,
+                                       TGestionnaireArticlesInitiauxMarvix, Exemples)
 inline constexpr const char16_t* kNomEtablissementBaseExemple = u"QUORVEL";
 
-const std::vector<TRegleFormatQdr>& ReglesFormatContrat();
-const std::vector<TRegleFormatQdr>& ReglesFormatDiscipline();
-const std::vector<TRegleFormatQdr>& ReglesFormatGenreEtablissement();
-
-objectdb::TNetXi* InstancierContrat(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierDiscipline(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierGenreEtablissement(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierEtablissement(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierEtablissementBase(TNetBaseQdr& ANetBase);
+// Each table registered by its layout rules, first that holds wins.
+QUORVEL_INSTANCIATEURS(Contrat, Discipline, GenreEtablissement, Etablissement, EtablissementBase)
 
 }  // namespace formats::shared

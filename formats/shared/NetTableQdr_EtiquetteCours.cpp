@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/Traduction.h"
 #include "platform/Collation.h"
 #include "platform/ContexteProcessus.h"
 
@@ -85,10 +84,6 @@ TContexteEtiquettesCours& TContexteEtiquettesCours::Courant() {
   return *contexte;
 }
 
-String TContexteEtiquettesCours::Texte(const String& ACle) const {
-  return Traduction ? Traduction(ACle) : core::Traduire(ACle);
-}
-
 void TContexteEtiquettesCours::Reinitialiser() {
   FASupprimer.Vider();
   Traduction = nullptr;
@@ -128,14 +123,6 @@ void etiquette_cours::LibelleAncien(const TNetXiQdr&, const String& ALibelle, Ty
 }
 
 // ---- ETIQUETTECOURS ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetEtiquetteCours, TypeNetEtiquetteCours, TypeEtiquetteCours) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c(n.Raison, x.Raison);
-  c(n.Code, x.Code);
-  c(n.Libelles, x.Libelles);
-}
 
 void TNetEtiquetteCours::SupprimerAnciennesEtiquettesPreExistantesAvantMarvix(TBaseXi* ABaseXiQdr) {
   const auto service = ServiceRecense<mc::IServiceEtiquetteCours>(ABaseXiQdr);
@@ -190,16 +177,11 @@ TypeClasseNetXi ClasseNetEtiquetteCours(P AProduit, const core::TypeVersion& AVe
 
 objectdb::TNetXi* InstancierEtiquetteCours(TNetBaseQdr& B) {
   TContexteEtiquettesCours::Courant().ASupprimer().Vider();
-  const TPositionRegistreQdr* position = PositionRegistreQdr(u"ETIQUETTECOURS");
-  if (!position) return nullptr;
-  const TypeClasseNetXi classe = ClasseNetEtiquetteCours(B.GetProduitLu(), B.GetVersion());
-  objectdb::TNetXi* r = B.AjouterNetXiDePosition(*position, classe, typeid(ms::TXiEtiquetteCours));
-  const bool ancienne = classe != ClasseNetXi<TNetEtiquetteCours>();
-  if (ancienne)
-    AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxEtiquetteCoursAvantMarvix>(B.GetBaseXi()));
-  else
-    AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxEtiquetteCours>(B.GetBaseXi()));
-  return r;
+  if (ClasseNetEtiquetteCours(B.GetProduitLu(), B.GetVersion()) != ClasseNetXi<TNetEtiquetteCours>())
+    return InstancierSelon<ms::TXiEtiquetteCours, TGestionnaireArticlesInitiauxEtiquetteCoursAvantMarvix>(
+        B, u"ETIQUETTECOURS", &ClasseNetEtiquetteCours);
+  return InstancierSelon<ms::TXiEtiquetteCours, TGestionnaireArticlesInitiauxEtiquetteCours>(B, u"ETIQUETTECOURS",
+                                                                                             &ClasseNetEtiquetteCours);
 }
 
 }  // namespace formats::shared

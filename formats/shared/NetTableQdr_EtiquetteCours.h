@@ -8,11 +8,11 @@
 // nine dictionary keys of the old built-in labels, else when its reason,
 // upper-cased, is a built-in label's; the old built-in absence label stays
 // a user's label and is deleted once the old base is converted.
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetTableQdr_OriginesAnciennes.h"
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_EtiquetteCours.h"
 
@@ -21,14 +21,24 @@ namespace formats::shared {
 using model::shared::TypeEtiquetteCours;
 using model::shared::TypeOrigineCreationEtiquetteCours;
 
-struct TypeNetEtiquetteCours {
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;  // the origin in its low byte
-  String Raison;
-  String Code;
-  model::shared::TypeLibellesEtiquettesParGenre Libelles;
+namespace etiquette_cours {
+QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Raison, Code, Libelles, Libelle)
+// The wordings by kind as the stored record declares them: five strings.
+struct TLibellesStockes : model::shared::TypeLibellesEtiquettesParGenre {
+  static constexpr Integer kLargeurDeclaree = 20;
+  using model::shared::TypeLibellesEtiquettesParGenre::operator=;
 };
-QUORVEL_DECRIRE_RECORD(TypeNetEtiquetteCours, Ident, OrigineCreation, Raison, Code, Libelles)
+inline const core::TDescriptionType& QuorvelDescriptionDe(TLibellesStockes*) {
+  return core::DescriptionDe<model::shared::TypeLibellesEtiquettesParGenre>();
+}
+}  // namespace etiquette_cours
+
+// The origin in the low byte of a Cardinal.
+struct TypeNetEtiquetteCours : TDispositionNetParChamps<36, etiquette_cours::Ident<Cardinal>,
+                                                        etiquette_cours::OrigineCreation<Cardinal, TOrigineOctetBas>,
+                                                        etiquette_cours::Raison<String>, etiquette_cours::Code<String>,
+                                                        etiquette_cours::Libelles<etiquette_cours::TLibellesStockes>> {
+};
 
 // The texts of one built-in label (its Groupe and PartieDivision wordings are empty).
 struct TEtiquetteStd {
@@ -47,13 +57,10 @@ TypeEtiquetteCours ArticleEtiquetteStd(const TEtiquetteStd& AEtiquette);
 // What the reading of old labels shares with the conversion of the old
 // base, one per process: the old built-in labels to delete (emptied at each
 // registration of the table) and the translation of the old labels' keys.
-class TContexteEtiquettesCours {
+class TContexteEtiquettesCours : public TTraductionsAnciennes {
  public:
   static TContexteEtiquettesCours& Courant();
   core::EnsembleCardinal& ASupprimer() { return FASupprimer; }
-  // The dictionary's text of a key; a test may put its own.
-  String Texte(const String& ACle) const;
-  std::function<String(const String&)> Traduction;
   // Empties the set and gives the dictionary back.
   void Reinitialiser();
 
@@ -67,22 +74,17 @@ std::optional<TypeOrigineCreationEtiquetteCours> OrigineDeCleAncienne(const Stri
 // The row an old label and code become.
 TypeEtiquetteCours EtiquetteDepuisAncienne(Cardinal AIdent, const String& ALibelle, const String& ACode);
 
-class TNetEtiquetteCours : public TNetXiQdrType<TypeEtiquetteCours, TypeNetEtiquetteCours> {
+class TNetEtiquetteCours : public TNetXiQdrDisposition<TypeEtiquetteCours, TypeNetEtiquetteCours, true> {
   QUORVEL_CLASSE(TNetEtiquetteCours, TNetXiQdr)
 
  public:
-  using TNetXiQdrType::TNetXiQdrType;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetEtiquetteCours& ANet, TypeEtiquetteCours& AXi,
-                                                        TypeNetCommande ACommande) override;
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeEtiquetteCours& AXi, TypeNetEtiquetteCours& ANet,
-                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
+  using TNetXiQdrDisposition::TNetXiQdrDisposition;
   // Deletes, through the label service, every old built-in label set
   // aside while reading; a refusal goes on to the caller.
   static void SupprimerAnciennesEtiquettesPreExistantesAvantMarvix(TBaseXi* ABaseXiQdr);
 };
 
 namespace etiquette_cours {
-QUORVEL_CHAMPS_NET(Ident, Code, Libelle)
 // An old label, once its ident and code are read: the row they become.
 void LibelleAncien(const TNetXiQdr&, const String& ALibelle, TypeEtiquetteCours& X, TRef<core::IErreur>&);
 using TLibelleAncien = TEnDernier<TLuPar<&LibelleAncien>>;
@@ -103,18 +105,12 @@ QUORVEL_NET_QDR_CLASSES_ANCIENNES(EtiquetteCours, AvantMarvix, ZKTAvant1500, VLQ
 // The sixteen built-in labels: by origin, else by reason, else created
 // unless searching; one found with another origin takes its own (unless
 // searching); each registered as a standard label of the table.
-class TGestionnaireArticlesInitiauxEtiquetteCours : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxEtiquetteCours, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 // The same after setting aside the user labels whose reason is exactly an
 // old built-in label's text.
-class TGestionnaireArticlesInitiauxEtiquetteCoursAvantMarvix : public TGestionnaireArticlesInitiauxEtiquetteCours {
- public:
-  using TGestionnaireArticlesInitiauxEtiquetteCours::TGestionnaireArticlesInitiauxEtiquetteCours;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxEtiquetteCoursAvantMarvix,
+                                       TGestionnaireArticlesInitiauxEtiquetteCours, PreExistants)
 
 TypeClasseNetXi ClasseNetEtiquetteCours(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
 objectdb::TNetXi* InstancierEtiquetteCours(TNetBaseQdr& ANetBase);

@@ -226,3 +226,39 @@ TEST_F(LessonLabels, ACurrentBaseUsesTheBuiltInManagerOnlyAndARefusalGoesOn) {
 
 }  // namespace
 }  // namespace formats::shared::net_table_qdr_etiquette_cours_test
+
+namespace formats::shared::net_table_qdr_etiquette_cours_test {
+namespace {
+
+// The current label, field by field after its marker: the origin in the
+// low byte of 4, then each text its byte count and its UTF-8 bytes, the
+// five wordings in the kinds' order; read back into the same row.
+TEST(LessonLabelsLayout, TheCurrentLabelIsStoredAsTheseBytes) {
+  ms::TypeEtiquetteCours x;
+  x.Ident = 7;
+  x.OrigineCreation = O::OCEC_Pre_Annule;
+  x.Raison = u"Annul\u00E9";
+  x.Code = u"CA";
+  x.Libelles[GR::Professeur] = u"P";
+  x.Libelles[GR::Classe] = u"C";
+  x.Libelles[GR::Salle] = u"S";
+  essai::TEssaiQdr<TBaseXiEssaiQdr> ecrit;
+  ecrit.Base.Creer(ecrit.Base.GetTable<ms::TXiEtiquetteCours>(), x);
+  essai::TOctets attendu;
+  attendu.Cardinal32(7).Cardinal32(1).Cardinal32(0x69547241).Cardinal32(7).Cardinal32(6);
+  attendu.Chaine("Annul\xC3\xA9").Chaine("CA").Chaine("P").Chaine("").Chaine("C").Chaine("").Chaine("S");
+  const auto octets = ecrit.Ecrire(u"ETIQUETTECOURS");
+  EXPECT_EQ(octets, attendu.V);
+
+  essai::TEssaiQdr<TBaseXiEssaiQdr> lu;
+  ASSERT_EQ(lu.Lire(u"ETIQUETTECOURS", octets), u"");
+  auto* t = lu.Base.GetTable<ms::TXiEtiquetteCours>();
+  const ms::TypeEtiquetteCours* l = t->Lire(t->IdentEnNumero(7));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->OrigineCreation, x.OrigineCreation);
+  EXPECT_EQ(l->Raison + u"|" + l->Code, x.Raison + u"|" + x.Code);
+  EXPECT_EQ(l->Libelles, x.Libelles);
+}
+
+}  // namespace
+}  // namespace formats::shared::net_table_qdr_etiquette_cours_test

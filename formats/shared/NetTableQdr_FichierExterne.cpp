@@ -7,7 +7,6 @@
 
 namespace formats::shared {
 
-namespace ms = model::shared;
 using P = TypeProduitQuorvel;
 using objectdb::TypeEtatBase;
 
@@ -88,22 +87,14 @@ void TGestionnaireArticlesInitiauxFichiersExternesQDR::GererArticlesPreExistants
   if (auto* table = Table<TXiFichierExterne>()) table->ResetConfiguration(FNomBase);
 }
 
-const std::vector<TRegleFormatQdr>& ReglesFormatFichierExterne() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetFichierExterneVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 11, 0, 99, 0>),
-  };
-  return regles;
-}
-
-objectdb::TNetXi* TInstanciateurFichierExterneQDR::Instancier(TNetBaseQdr& ANetBase) {
+objectdb::TNetXi* InstancierFichierExterne(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r = InstancierSelonRegles<TXiFichierExterne, TNetFichiersExternesQDR>(
-      ANetBase, u"FICHIEREXTERNE", ReglesFormatFichierExterne());
+      ANetBase, u"FICHIEREXTERNE",
+      {RegleLue<TNetFichierExterneVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 11, 0, 99, 0>)});
   if (r)
     AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxFichiersExternesQDR>(ANetBase.GetBaseXi(),
                                                                                            ANetBase.NomBase()));
   return r;
 }
-
-objectdb::TNetXi* InstancierFichierExterne(TNetBaseQdr& ANetBase) { return TInstanciateurFichierExterneQDR::Instancier(ANetBase); }
 
 }  // namespace formats::shared

@@ -22,8 +22,7 @@
 
 namespace formats::shared {
 
-using model::shared::TXiFichierExterne;
-using model::shared::TypeFichierExterne;
+QUORVEL_TABLES_DU_MODELE(FichierExterne)
 
 namespace fichier_externe {
 QUORVEL_CHAMPS_NET(Ident, Genre, CheminRelatif, Taille, Checksum)
@@ -100,14 +99,8 @@ class TGestionnaireArticlesInitiauxFichiersExternesQDR : public TGestionnaireArt
   String FNomBase;
 };
 
-const std::vector<TRegleFormatQdr>& ReglesFormatFichierExterne();
-
 // Registered for the timetabling product (created at 16.0.0.0) and this one
 // (11.0.0.0) only, with its manager; nil for any other product.
-class TInstanciateurFichierExterneQDR {
- public:
-  static objectdb::TNetXi* Instancier(TNetBaseQdr& ANetBase);
-};
 objectdb::TNetXi* InstancierFichierExterne(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

@@ -31,26 +31,10 @@ TRef<core::IErreur> TNetClasseHistoriqueZKTAvant17_0_0::DeserialiserArticle_(cor
 
 // ---- registration ----
 
-const std::vector<TRegleFormatQdr>& ReglesFormatClasseHistorique() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetClasseHistoriqueZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>),
-  };
-  return regles;
-}
-
-objectdb::TNetXi* InstancierClasseHistorique(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiClasseHistorique, TNetClasseHistorique>(ANetBase, u"CLASSEHISTORIQUE",
-                                                                          ReglesFormatClasseHistorique());
-}
-
-objectdb::TNetXi* InstancierEleveHistorique(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiEleveHistorique, TNetEleveHistorique>(ANetBase, u"ELEVEHISTORIQUE");
-}
-
-objectdb::TNetXi* InstancierProfesseurHistorique(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiProfesseurHistorique, TNetProfesseurHistorique>(ANetBase,
-                                                                                  u"PROFESSEURHISTORIQUE");
-}
+QUORVEL_INSTANCIER(ClasseHistorique, u"CLASSEHISTORIQUE",
+                   RegleLue<TNetClasseHistoriqueZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>))
+QUORVEL_INSTANCIER(EleveHistorique, u"ELEVEHISTORIQUE")
+QUORVEL_INSTANCIER(ProfesseurHistorique, u"PROFESSEURHISTORIQUE")
 
 // ---- converters ----
 

@@ -27,12 +27,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeClasseHistorique;
-using model::shared::TypeEleveHistorique;
-using model::shared::TypeProfesseurHistorique;
-using model::shared::TXiClasseHistorique;
-using model::shared::TXiEleveHistorique;
-using model::shared::TXiProfesseurHistorique;
+QUORVEL_TABLES_DU_MODELE(ClasseHistorique, EleveHistorique, ProfesseurHistorique)
 
 namespace historique {
 QUORVEL_CHAMPS_NET(Ident, Nom, Prenom, IdentNiveau, DateDeNaissance, IdentCivilite, NumeroNiveau, NumeroCivilite)
@@ -89,12 +84,9 @@ struct TypeNetProfesseurHistorique
                                                                               model::shared::TXiCivilite, false>>> {};
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetProfesseurHistorique, TypeProfesseurHistorique, TypeNetProfesseurHistorique)
 
-// CLASSEHISTORIQUE's rule: the timetabling product before 17.0.0.
-const std::vector<TRegleFormatQdr>& ReglesFormatClasseHistorique();
-
-objectdb::TNetXi* InstancierClasseHistorique(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierEleveHistorique(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierProfesseurHistorique(TNetBaseQdr& ANetBase);
+// Each table registered by its layout rules (CLASSEHISTORIQUE's: the
+// timetabling product before 17.0.0).
+QUORVEL_INSTANCIATEURS(ClasseHistorique, EleveHistorique, ProfesseurHistorique)
 
 // ---- converters of this product's bases before 12.0.0.0 ----
 

@@ -47,13 +47,8 @@ namespace formats::shared {
 class TNetBaseQdr;
 
 using core::Byte;
-using model::shared::TypeInternetAliment;
-using model::shared::TypeInternetEnumere;
-using model::shared::TypeInternetEvenement;
-using model::shared::TypeInternetListeReponse;
-using model::shared::TypeInternetRelationRepasAliment;
-using model::shared::TypeInternetRepas;
-using model::shared::TypeStatsPageInternet;
+QUORVEL_TABLES_DU_MODELE(InternetAliment, InternetEnumere, InternetEvenement, InternetListeReponse,
+                         InternetRelationRepasAliment, InternetRepas, StatsPageInternet)
 
 namespace internet {
 QUORVEL_CHAMPS_NET(Ident, Nom, Plat, ChoixMultiple, Titre, DateDeDebut, DateDeFin, HeureDeDebut, HeureDeFin,
@@ -62,8 +57,6 @@ QUORVEL_CHAMPS_NET(Ident, Nom, Plat, ChoixMultiple, Titre, DateDeDebut, DateDeFi
                    NumeroInternetRepas, NumeroInternetAliment, Onglet, Espace, NombreDAcces, NombreDeVisualisation,
                    TempsSurPage)
 
-template <class NomLigne, class Table>
-using TReferenceRequise = TReference<NomLigne, Table, true>;
 // The old events' audience, which they do not store: parents only.
 struct TParentsSeuls {
   template <class C, class T, class Ligne>
@@ -103,10 +96,10 @@ struct TypeNetInternetEvenementVLQAvant11_0_0
              TRetire<internet::ListePublics<>>, TAligne> {};
 
 struct TypeNetInternetListeReponse
-    : TDispositionNet<74, internet::Ident<Cardinal>,
-                      internet::IdentEnumere<Cardinal, internet::TReferenceRequise<internet::NumeroEnumere<>,
-                                                                                   model::shared::TXiInternetEnumere>>,
-                      internet::RangAffiche<Cardinal>, internet::Texte<core::TypeChaineCourte30>> {};
+    : TDispositionNet<
+          74, internet::Ident<Cardinal>,
+          internet::IdentEnumere<Cardinal, TReferenceRequise<internet::NumeroEnumere<>, TXiInternetEnumere>>,
+          internet::RangAffiche<Cardinal>, internet::Texte<core::TypeChaineCourte30>> {};
 struct TypeNetInternetListeReponseVLQAvant11_0_0
     : TAvant<TypeNetInternetListeReponse, 44, TRetype<internet::Texte<TypeChaineAnsiAncienne<32>>>, TAligne> {};
 
@@ -119,10 +112,9 @@ struct TypeNetInternetRepasVLQAvant11_0_0
 struct TypeNetInternetRelationRepasAliment
     : TDispositionNet<
           12, internet::Ident<Cardinal>,
-          internet::IdentInternetRepas<Cardinal, internet::TReferenceRequise<internet::NumeroInternetRepas<>,
-                                                                             model::shared::TXiInternetRepas>>,
-          internet::IdentInternetAliment<Cardinal, internet::TReferenceRequise<internet::NumeroInternetAliment<>,
-                                                                               model::shared::TXiInternetAliment>>> {};
+          internet::IdentInternetRepas<Cardinal, TReferenceRequise<internet::NumeroInternetRepas<>, TXiInternetRepas>>,
+          internet::IdentInternetAliment<Cardinal,
+                                         TReferenceRequise<internet::NumeroInternetAliment<>, TXiInternetAliment>>> {};
 struct TypeNetInternetRelationRepasAlimentVLQAvant11_0_0 : TAvant<TypeNetInternetRelationRepasAliment, 12> {};
 
 struct TypeNetStatsPageInternet
@@ -134,19 +126,17 @@ struct TypeNetStatsPageInternetVLQAvant11_0_0 : TAvant<TypeNetStatsPageInternet,
 // ---- stored-format classes ----
 
 // Over rows Ligne in layout Stocke (Ecrit: the current one): a deletion
-// command converts nothing and writes an empty record.
+// command converts nothing and writes an empty record, an old layout's too.
 template <class Ligne, class Stocke, bool Ecrit>
-class TNetXiInternet : public TNetXiQdrDisposition<Ligne, Stocke, Ecrit> {
+class TNetXiInternet : public TNetXiQdrDisposition<Ligne, Stocke, Ecrit, false> {
+  using TBase = TNetXiQdrDisposition<Ligne, Stocke, Ecrit, false>;
+
  public:
-  using TNetXiQdrDisposition<Ligne, Stocke, Ecrit>::TNetXiQdrDisposition;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override {
-    if (ACommande == TypeNetCommande::S) return {};
-    return TNetXiQdrDisposition<Ligne, Stocke, Ecrit>::DeserialiserArticle(N, X, ACommande);
-  }
+  using TBase::TBase;
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,
                                                       Cardinal ANumero) override {
     if (ACommande == TypeNetCommande::S) return {};
-    return TNetXiQdrDisposition<Ligne, Stocke, Ecrit>::SerialiserArticle(X, N, ACommande, ANumero);
+    return TBase::SerialiserArticle(X, N, ACommande, ANumero);
   }
 };
 
@@ -164,16 +154,7 @@ QUORVEL_NET_INTERNET_CLASSES_(StatsPageInternet)
 
 // ---- layout selection and instanciators, in the registry's order ----
 
-#define QUORVEL_NET_INTERNET_TABLE_(Nom)                                                           \
-  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion); \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase);
-QUORVEL_NET_INTERNET_TABLE_(InternetAliment)
-QUORVEL_NET_INTERNET_TABLE_(InternetEnumere)
-QUORVEL_NET_INTERNET_TABLE_(InternetEvenement)
-QUORVEL_NET_INTERNET_TABLE_(InternetListeReponse)
-QUORVEL_NET_INTERNET_TABLE_(InternetRepas)
-QUORVEL_NET_INTERNET_TABLE_(InternetRelationRepasAliment)
-QUORVEL_NET_INTERNET_TABLE_(StatsPageInternet)
-#undef QUORVEL_NET_INTERNET_TABLE_
+QUORVEL_TABLES_SELON(InternetAliment, InternetEnumere, InternetEvenement, InternetListeReponse, InternetRepas,
+                     InternetRelationRepasAliment, StatsPageInternet)
 
 }  // namespace formats::shared

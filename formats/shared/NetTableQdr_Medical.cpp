@@ -8,16 +8,6 @@ namespace ms = model::shared;
 namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
 
-// ---- layouts ----
-
-QUORVEL_NET_QDR_CHAMPS(TNetInfoMedicale, TypeNetInfoMedicale, TypeInfoMedicale) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c(n.Libelle, x.Libelle);
-  c.Origine(n.TypeInfo, x.TypeInfo);
-  c.Booleen(n.Alimentaire, x.Alimentaire);
-}
-
 // ---- older layouts ----
 
 namespace {
@@ -95,29 +85,18 @@ void TGestionnaireArticlesInitiauxInfoMedicale::GererArticlesPreExistants(bool A
 
 // ---- layouts and registration ----
 
-objectdb::TNetXi* InstancierActeMedical(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiActeMedical, TNetActeMedical>(
-      ANetBase, u"ACTEMEDICAL", {RegleLue<TNetActeMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(ActeMedical, u"ACTEMEDICAL",
+                   RegleLue<TNetActeMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
-objectdb::TNetXi* InstancierDossierMedical(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiDossierMedical, TNetDossierMedical>(
-      ANetBase, u"DOSSIERMEDICAL",
-      {RegleLue<TNetDossierMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetDossierMedicalVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)});
-}
+QUORVEL_INSTANCIER(DossierMedical, u"DOSSIERMEDICAL",
+                   RegleLue<TNetDossierMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetDossierMedicalVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 
-objectdb::TNetXi* InstancierInfoMedicale(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiInfoMedicale, TNetInfoMedicale, TGestionnaireArticlesInitiauxInfoMedicale>(
-      ANetBase, u"INFOMEDICALE",
-      {RegleLue<TNetInfoMedicaleVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetInfoMedicaleVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)});
-}
+QUORVEL_INSTANCIER_AVEC(InfoMedicale, u"INFOMEDICALE", TGestionnaireArticlesInitiauxInfoMedicale,
+                        RegleLue<TNetInfoMedicaleVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                        RegleLue<TNetInfoMedicaleVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 
-objectdb::TNetXi* InstancierRelationDossierInfoMedical(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiRelationDossierInfoMedical, TNetRelationDossierInfoMedical>(
-      ANetBase, u"RELATIONDOSSIERINFOMEDICAL",
-      {RegleLue<TNetRelationDossierInfoMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(RelationDossierInfoMedical, u"RELATIONDOSSIERINFOMEDICAL",
+                   RegleLue<TNetRelationDossierInfoMedicalVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
 }  // namespace formats::shared

@@ -28,21 +28,13 @@
 
 namespace formats::shared {
 
-using model::shared::TypeActeMedical;
-using model::shared::TypeDossierMedical;
-using model::shared::TypeInfoMedicale;
-using model::shared::TypeRelationDossierInfoMedical;
-using model::shared::TXiActeMedical;
-using model::shared::TXiDossierMedical;
-using model::shared::TXiInfoMedicale;
-using model::shared::TXiRelationDossierInfoMedical;
+QUORVEL_TABLES_DU_MODELE(ActeMedical, DossierMedical, InfoMedicale, RelationDossierInfoMedical)
 
 namespace medical {
 QUORVEL_CHAMPS_NET(Ident, Libelle, IdentDossierMedical, NumeroDossierMedical, IdentInfoMedicale, NumeroInfoMedicale,
                    DateRappel, NomMedecin, NoTelephoneMedecin, TelephoneMedecin, HospitatlisationAutorise,
-                   IdentCommentaire, Commentaire, IdentCommentaireParent, CommentaireParent, TypeInfo, Alimentaire)
-template <class NomLigne, class Table>
-using TRequise = TReference<NomLigne, Table, true>;
+                   IdentCommentaire, Commentaire, IdentCommentaireParent, CommentaireParent, TypeInfo, Alimentaire,
+                   OrigineCreation)
 }  // namespace medical
 
 struct TypeNetActeMedical : TDispositionNet<86, medical::Ident<Cardinal>, medical::Libelle<core::TypeChaineCourte40>> {
@@ -50,8 +42,8 @@ struct TypeNetActeMedical : TDispositionNet<86, medical::Ident<Cardinal>, medica
 struct TypeNetRelationDossierInfoMedical
     : TDispositionNet<
           20, medical::Ident<Cardinal>,
-          medical::IdentDossierMedical<Cardinal, medical::TRequise<medical::NumeroDossierMedical<>, TXiDossierMedical>>,
-          medical::IdentInfoMedicale<Cardinal, medical::TRequise<medical::NumeroInfoMedicale<>, TXiInfoMedicale>>,
+          medical::IdentDossierMedical<Cardinal, TReferenceRequise<medical::NumeroDossierMedical<>, TXiDossierMedical>>,
+          medical::IdentInfoMedicale<Cardinal, TReferenceRequise<medical::NumeroInfoMedicale<>, TXiInfoMedicale>>,
           medical::DateRappel<core::TDateTime>> {};
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetActeMedical, TypeActeMedical, TypeNetActeMedical)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationDossierInfoMedical, TypeRelationDossierInfoMedical,
@@ -62,19 +54,14 @@ struct TypeNetDossierMedical
                                medical::TelephoneMedecin<String>, medical::HospitatlisationAutorise<TBooleenStocke>,
                                medical::Commentaire<String>, medical::CommentaireParent<String>> {};
 
-struct TypeNetInfoMedicale {
-  static constexpr Integer kTailleDeclaree = 17;
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;  // ordinal of TypeOrigineCreationInfoMedicale
-  String Libelle;
-  Cardinal TypeInfo = 0;  // ordinal of TypeGenreInfoMedicale
-  bool Alimentaire = false;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetInfoMedicale, Ident, OrigineCreation, Libelle, TypeInfo, Alimentaire)
-QUORVEL_TAILLE_DECRITE(TypeNetInfoMedicale, 17);
+// The origin and the kind: the ordinal in a Cardinal, read from its low byte.
+struct TypeNetInfoMedicale
+    : TDispositionNetParChamps<17, medical::Ident<Cardinal>, medical::OrigineCreation<Cardinal, TOrigineOctetBas>,
+                               medical::Libelle<String>, medical::TypeInfo<Cardinal, TOrigineOctetBas>,
+                               medical::Alimentaire<TBooleenStocke>> {};
 
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDossierMedical, TypeDossierMedical, TypeNetDossierMedical)
-QUORVEL_NET_QDR_COURANT(TNetInfoMedicale, TypeInfoMedicale, TypeNetInfoMedicale)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetInfoMedicale, TypeInfoMedicale, TypeNetInfoMedicale)
 
 // ---- older layouts (read only) ----
 
@@ -129,16 +116,10 @@ QUORVEL_NET_QDR_CLASSES_ANCIENNES(RelationDossierInfoMedical, VLQAvant11_0_0)
 
 // ---- built-in rows ----
 
-class TGestionnaireArticlesInitiauxInfoMedicale : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxInfoMedicale, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 
 // Each table registered by its older layouts' rules.
-objectdb::TNetXi* InstancierActeMedical(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierDossierMedical(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierInfoMedicale(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRelationDossierInfoMedical(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(ActeMedical, DossierMedical, InfoMedicale, RelationDossierInfoMedical)
 
 }  // namespace formats::shared

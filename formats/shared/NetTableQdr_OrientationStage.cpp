@@ -1,7 +1,6 @@
 #include "formats/shared/NetTableQdr_OrientationStage.h"
 
-#include "core/Chaines.h"
-#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
+#include "formats/shared/NetTableQdr_OriginesAnciennes.h"
 #include "model/params/UtilitaireQdr_DefinitionBrevet.h"
 
 namespace formats::shared {
@@ -13,21 +12,13 @@ using P = TypeProduitQuorvel;
 
 // ---- older layouts ----
 
-namespace {
-String Elague(String AChaine) {
-  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(AChaine);
-  return AChaine;
-}
-
-}  // namespace
-
 core::Byte OrigineCreationExamenScolaireAncien(const String& AAbreviation, const String& ALibelleLong) {
-  const String abreviation = Elague(AAbreviation);
-  const String libelleLong = Elague(ALibelleLong);
+  const String abreviation = LibelleElague(AAbreviation);
+  const String libelleLong = LibelleElague(ALibelleLong);
   for (std::size_t i = 0; i < mp::kNombreSeriesBrevet; ++i) {
     const auto serie = static_cast<mp::TypeBrevet>(i);
-    if (LibelleAncienEst(abreviation, Elague(mp::AbreviationsSerieBrevet[serie]).c_str()) &&
-        LibelleAncienEst(libelleLong, Elague(mp::LibellesLongsSerieBrevet[serie]).c_str()))
+    if (LibelleAncienEst(abreviation, LibelleElague(mp::AbreviationsSerieBrevet[serie]).c_str()) &&
+        LibelleAncienEst(libelleLong, LibelleElague(mp::LibellesLongsSerieBrevet[serie]).c_str()))
       return mp::OrigineCreationDeSerieBrevet[serie];
   }
   return 0;
@@ -73,31 +64,18 @@ void TGestionnaireArticlesInitiauxExamenScolaire::GererArticlesPreExistants(bool
 
 // ---- layouts and registration ----
 
-objectdb::TNetXi* InstancierAvisOrientation(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiAvisOrientation, TNetAvisOrientation,
-                                    TGestionnaireArticlesInitiauxAvisOrientation>(ANetBase, u"AVISORIENTATION");
-}
+QUORVEL_INSTANCIER_AVEC(AvisOrientation, u"AVISORIENTATION", TGestionnaireArticlesInitiauxAvisOrientation)
 
-objectdb::TNetXi* InstancierDomaineProfessionnel(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiDomaineProfessionnel, TNetDomaineProfessionnel>(
-      ANetBase, u"DOMAINEPROFESSIONNEL",
-      {RegleLue<TNetDomaineProfessionnelVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(DomaineProfessionnel, u"DOMAINEPROFESSIONNEL",
+                   RegleLue<TNetDomaineProfessionnelVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
-objectdb::TNetXi* InstancierExamenScolaire(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiExamenScolaire, TNetExamenScolaire, TGestionnaireArticlesInitiauxExamenScolaire>(
-      ANetBase, u"EXAMENSCOLAIRE",
-      {RegleLue<TNetExamenScolaireVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetExamenScolaireVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)});
-}
+QUORVEL_INSTANCIER_AVEC(ExamenScolaire, u"EXAMENSCOLAIRE", TGestionnaireArticlesInitiauxExamenScolaire,
+                        RegleLue<TNetExamenScolaireVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                        RegleLue<TNetExamenScolaireVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 
-objectdb::TNetXi* InstancierFonctionEntreprise(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiFonctionEntreprise, TNetFonctionEntreprise>(ANetBase, u"FONCTIONENTREPRISE");
-}
+QUORVEL_INSTANCIER(FonctionEntreprise, u"FONCTIONENTREPRISE")
 
-objectdb::TNetXi* InstancierSujetDeStage(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiSujetDeStage, TNetSujetDeStage>(
-      ANetBase, u"SUJETDESTAGE", {RegleLue<TNetSujetDeStageVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(SujetDeStage, u"SUJETDESTAGE",
+                   RegleLue<TNetSujetDeStageVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
 }  // namespace formats::shared

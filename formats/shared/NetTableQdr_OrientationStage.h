@@ -26,16 +26,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeAvisOrientation;
-using model::shared::TypeDomaineProfessionnel;
-using model::shared::TypeExamenScolaire;
-using model::shared::TypeFonctionEntreprise;
-using model::shared::TypeSujetDeStage;
-using model::shared::TXiAvisOrientation;
-using model::shared::TXiDomaineProfessionnel;
-using model::shared::TXiExamenScolaire;
-using model::shared::TXiFonctionEntreprise;
-using model::shared::TXiSujetDeStage;
+QUORVEL_TABLES_DU_MODELE(AvisOrientation, DomaineProfessionnel, ExamenScolaire, FonctionEntreprise, SujetDeStage)
 
 // The origin of an old exam series: that of the first built-in series whose
 // abbreviation and long label are the given ones, all four trimmed, case
@@ -99,23 +90,12 @@ QUORVEL_NET_QDR_CLASSES(SujetDeStage, VLQAvant11_0_0)
 
 // ---- built-in rows ----
 
-class TGestionnaireArticlesInitiauxAvisOrientation : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
-
-class TGestionnaireArticlesInitiauxExamenScolaire : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxAvisOrientation,
+                                       TGestionnaireArticlesInitiauxMarvix, Exemples)
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxExamenScolaire, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 
 // Each table registered by its older layouts' rules.
-objectdb::TNetXi* InstancierAvisOrientation(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierDomaineProfessionnel(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierExamenScolaire(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierFonctionEntreprise(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierSujetDeStage(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(AvisOrientation, DomaineProfessionnel, ExamenScolaire, FonctionEntreprise, SujetDeStage)
 
 }  // namespace formats::shared

@@ -4,11 +4,26 @@
 // belongs to. The label is compared, trimmed of blanks around it, with the
 // texts of the row's kind only, case ignored, accents significant.
 #include <cstddef>
+#include <functional>
 
 #include "core/Chaines.h"
+#include "core/Traduction.h"
 #include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 
 namespace formats::shared {
+
+// The texts old labels are compared with: the dictionary's text of a key,
+// or Traduction's where a test puts its own.
+struct TTraductionsAnciennes {
+  std::function<String(const String&)> Traduction;
+  String Texte(const String& ACle) const { return Traduction ? Traduction(ACle) : core::Traduire(ACle); }
+};
+
+// A label trimmed of the blanks around it, as old labels are compared.
+inline String LibelleElague(String ALibelle) {
+  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ALibelle);
+  return ALibelle;
+}
 
 template <class O, class G>
 struct TLibelleAncien {
@@ -20,10 +35,10 @@ struct TLibelleAncien {
 // The origin of the first entry of kind AGenre whose text the trimmed label
 // is; the user's origin (0) when none.
 template <class O, class G, std::size_t N>
-O OrigineDuLibelleAncienDeGenre(String ALibelle, G AGenre, const TLibelleAncien<O, G> (&ATextes)[N]) {
-  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ALibelle);
+O OrigineDuLibelleAncienDeGenre(const String& ALibelle, G AGenre, const TLibelleAncien<O, G> (&ATextes)[N]) {
+  const String libelle = LibelleElague(ALibelle);
   for (const auto& t : ATextes)
-    if (t.Genre == AGenre && LibelleAncienEst(ALibelle, t.Texte)) return t.Origine;
+    if (t.Genre == AGenre && LibelleAncienEst(libelle, t.Texte)) return t.Origine;
   return O{};
 }
 

@@ -52,17 +52,6 @@ void TGestionnaireArticlesInitiauxSite::GererArticlesPreExistants(bool AChercher
 
 // ---- SALLE ----
 
-// The site must exist, the imported room may be none.
-QUORVEL_NET_QDR_CHAMPS(TNetSalle, TypeNetSalle, TypeSalle) {
-  c(n.Ident, x.Ident);
-  c(n.Nom, x.Nom);
-  c(n.NombreDOccurences, x.NombreDOccurences);
-  c(n.Capacite, x.Capacite);
-  Reference<ms::TXiSite>(c, n.IdentSite, x.NumeroSite, true);
-  Reference<ms::TXiSalleGEP>(c, n.IdentSalleGEP, x.NumeroSalleGEP, false);
-  c(n.Infos, x.Infos);
-  c(n.EmailResponsable, x.EmailResponsable);
-}
 void TGestionnaireArticlesInitiauxSalle::GererArticleVide(bool AChercherSeulement) {
   auto* table = Table<ms::TXiSalle>();
   if (!table) return;
@@ -74,44 +63,15 @@ void TGestionnaireArticlesInitiauxSalle::GererArticleVide(bool AChercherSeulemen
 
 // ---- selection and instanciators ----
 
-TypeClasseNetXi ClasseNetSite(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
-      RegleLue<TNetSiteZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetSite>());
-}
-TypeClasseNetXi ClasseNetSalle(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetSalleZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
-      RegleLue<TNetSalleZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetSalle>());
-}
-TypeClasseNetXi ClasseNetRelationSalles(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetRelationSallesZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetRelationSalles>());
-}
-TypeClasseNetXi ClasseNetTrajetSite(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetTrajetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetTrajetSite>());
-}
-
-objectdb::TNetXi* InstancierSite(TNetBaseQdr& B) {
-  objectdb::TNetXi* r = InstancierSelon<ms::TXiSite>(B, u"SITE", &ClasseNetSite);
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxSite>(B.GetBaseXi()));
-  return r;
-}
-objectdb::TNetXi* InstancierSalle(TNetBaseQdr& B) {
-  objectdb::TNetXi* r = InstancierSelon<ms::TXiSalle>(B, u"SALLE", &ClasseNetSalle);
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxSalle>(B.GetBaseXi()));
-  return r;
-}
-objectdb::TNetXi* InstancierRelationSalles(TNetBaseQdr& B) {
-  return InstancierSelon<ms::TXiRelationSalles>(B, u"RELATIONSALLES", &ClasseNetRelationSalles);
-}
-objectdb::TNetXi* InstancierTrajetSite(TNetBaseQdr& B) {
-  return InstancierSelon<ms::TXiTrajetSite>(B, u"TRAJETSITE", &ClasseNetTrajetSite);
-}
+QUORVEL_TABLE_SELON(Site, u"SITE", TGestionnaireArticlesInitiauxSite,
+                    RegleLue<TNetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+                    RegleLue<TNetSiteZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
+QUORVEL_TABLE_SELON(Salle, u"SALLE", TGestionnaireArticlesInitiauxSalle,
+                    RegleLue<TNetSalleZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+                    RegleLue<TNetSalleZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
+QUORVEL_TABLE_SELON(RelationSalles, u"RELATIONSALLES", void,
+                    RegleLue<TNetRelationSallesZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
+QUORVEL_TABLE_SELON(TrajetSite, u"TRAJETSITE", void,
+                    RegleLue<TNetTrajetSiteZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
 
 }  // namespace formats::shared

@@ -34,10 +34,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeRelationSalles;
-using model::shared::TypeSalle;
-using model::shared::TypeSite;
-using model::shared::TypeTrajetSite;
+QUORVEL_TABLES_DU_MODELE(Site, Salle, RelationSalles, TrajetSite, SalleGEP)
 
 // The main-site name of an old site list, by installation country:
 // "Principale" (1), "Hauptgeb." (4, 5), "Homeroom" (6), else "Principal".
@@ -81,8 +78,6 @@ struct TDuree {
     AValeur = X.DureeTrajet.FValeur;
   }
 };
-template <class NomLigne, class Table, bool Requise = true>
-using TRef_ = TReference<NomLigne, Table, Requise>;
 }  // namespace locaux
 
 // ---- layouts, each old one after the next ----
@@ -98,81 +93,57 @@ struct TypeNetSiteZKTAvant1500
              TRetire<locaux::SiteParDefaut<>>> {};
 
 // A room's site must exist (an ident of 0 is a reference error), its
-// imported room may be 0.
-struct TypeNetSalleZKTAvant1600
-    : TDispositionNet<
-          256, locaux::Ident<Cardinal>, locaux::Nom<core::_TYPE_CHAINE_COURTE<15>>, locaux::NombreDOccurences<Cardinal>,
+// imported room may be 0. The current layout holds strings: field by field
+// only, its lookups finding no row where the table has no in-memory base.
+struct TypeNetSalle
+    : TDispositionNetParChamps<
+          32, locaux::Ident<Cardinal>, locaux::Nom<String>, locaux::NombreDOccurences<Cardinal>,
           locaux::Capacite<Cardinal>,
-          locaux::IdentSite<Cardinal, locaux::TRef_<locaux::NumeroSite<>, model::shared::TXiSite>>,
-          locaux::IdentSalleGEP<Cardinal, locaux::TRef_<locaux::NumeroSalleGEP<>, model::shared::TXiSalleGEP, false>>,
-          locaux::Infos<core::TypeChaineCourte40>,
-          locaux::EmailResponsable<core::_TYPE_CHAINE_COURTE<60>, locaux::TVide>> {};
+          locaux::IdentSite<Cardinal, TReference<locaux::NumeroSite<>, TXiSite, true>>,
+          locaux::IdentSalleGEP<Cardinal, TReference<locaux::NumeroSalleGEP<>, TXiSalleGEP, false>>,
+          locaux::Infos<String>, locaux::EmailResponsable<String>> {};
+
+struct TypeNetSalleZKTAvant1600
+    : TDispositionNet<256, locaux::Ident<Cardinal>, locaux::Nom<core::_TYPE_CHAINE_COURTE<15>>,
+                      locaux::NombreDOccurences<Cardinal>, locaux::Capacite<Cardinal>,
+                      locaux::IdentSite<Cardinal, TReferenceRequise<locaux::NumeroSite<>, TXiSite>>,
+                      locaux::IdentSalleGEP<Cardinal, TReference<locaux::NumeroSalleGEP<>, TXiSalleGEP, false>>,
+                      locaux::Infos<core::TypeChaineCourte40>,
+                      locaux::EmailResponsable<core::_TYPE_CHAINE_COURTE<60>, locaux::TVide>> {};
 struct TypeNetSalleZKTAvant1500
     : TAvant<TypeNetSalleZKTAvant1600, 80, TRetype<locaux::Nom<TypeChaineAnsiAncienne<16>>>,
              TRetype<locaux::Infos<TypeChaineAnsiAncienne<44>, TCopie>>, TRetire<locaux::EmailResponsable<>>> {};
 
 struct TypeNetRelationSalles
     : TDispositionNet<16, locaux::Ident<Cardinal>,
-                      locaux::IdentGroupe<Cardinal, locaux::TRef_<locaux::NumeroGroupe<>, model::shared::TXiSalle>>,
-                      locaux::IdentSalle<Cardinal, locaux::TRef_<locaux::NumeroSalle<>, model::shared::TXiSalle>>,
+                      locaux::IdentGroupe<Cardinal, TReferenceRequise<locaux::NumeroGroupe<>, TXiSalle>>,
+                      locaux::IdentSalle<Cardinal, TReferenceRequise<locaux::NumeroSalle<>, TXiSalle>>,
                       locaux::PrioriteSalle<Cardinal>> {};
 struct TypeNetRelationSallesZKTAvant1500 : TAvant<TypeNetRelationSalles, 16> {};
 
 struct TypeNetTrajetSite
     : TDispositionNet<20, locaux::Ident<Cardinal>,
-                      locaux::IdentSiteA<Cardinal, locaux::TRef_<locaux::NumeroSiteA<>, model::shared::TXiSite>>,
-                      locaux::IdentSiteB<Cardinal, locaux::TRef_<locaux::NumeroSiteB<>, model::shared::TXiSite>>,
+                      locaux::IdentSiteA<Cardinal, TReferenceRequise<locaux::NumeroSiteA<>, TXiSite>>,
+                      locaux::IdentSiteB<Cardinal, TReferenceRequise<locaux::NumeroSiteB<>, TXiSite>>,
                       locaux::DureeTrajet<double, locaux::TDuree>> {};
 struct TypeNetTrajetSiteZKTAvant1500 : TAvant<TypeNetTrajetSite, 24, TAligne> {};
-
-struct TypeNetSalle {
-  static constexpr Integer kTailleDeclaree = 32;
-  Cardinal Ident = 0;
-  String Nom;
-  Cardinal NombreDOccurences = 0;
-  Cardinal Capacite = 0;
-  Cardinal IdentSite = 0;
-  Cardinal IdentSalleGEP = 0;
-  String Infos;
-  String EmailResponsable;
-};
-
-QUORVEL_DECRIRE_RECORD(TypeNetSalle, Ident, Nom, NombreDOccurences, Capacite, IdentSite, IdentSalleGEP, Infos,
-                       EmailResponsable)
-QUORVEL_TAILLE_DECRITE(TypeNetSalle, 32);
 
 // ---- layouts ----
 
 QUORVEL_NET_QDR_CLASSES(Site, ZKTAvant1600, ZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetSalle, TypeSalle, TypeNetSalle)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(Salle, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_CLASSES(Salle, ZKTAvant1600, ZKTAvant1500)
 QUORVEL_NET_QDR_CLASSES(RelationSalles, ZKTAvant1500)
 QUORVEL_NET_QDR_CLASSES(TrajetSite, ZKTAvant1500)
 
 // The main site: by origin, else created unless searching; the site table
 // keeps its number (0 when there is none).
-class TGestionnaireArticlesInitiauxSite : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxSite, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 // The empty room: by its empty name, else created unless searching.
-class TGestionnaireArticlesInitiauxSalle : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxSalle, TGestionnaireArticlesInitiauxMarvix, Vide)
 
-// The layout of each table for a base written by AProduit at AVersion.
-TypeClasseNetXi ClasseNetSite(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetSalle(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetRelationSalles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetTrajetSite(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-
-objectdb::TNetXi* InstancierSite(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierSalle(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRelationSalles(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierTrajetSite(TNetBaseQdr& ANetBase);
+// The layout of each table for a base written by AProduit at AVersion, and
+// its registration.
+QUORVEL_TABLES_SELON(Site, Salle, RelationSalles, TrajetSite)
 
 }  // namespace formats::shared

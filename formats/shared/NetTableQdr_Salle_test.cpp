@@ -473,3 +473,48 @@ TEST_F(PremisesInABase, TheCurrentRoomLayoutCarriesEachFieldBothWays) {
 
 }  // namespace
 }  // namespace formats::shared::net_table_qdr_salle_test
+
+namespace formats::shared::net_table_qdr_salle_test {
+namespace {
+
+// The current room, field by field after its marker: each text its byte
+// count then its UTF-8 bytes, the site and the imported room by their
+// idents; read back into the same row.
+TEST(PremisesFormats, TheCurrentRoomIsStoredAsTheseBytes) {
+  essai::TEssaiQdr<TBaseXiEssaiQdr> ecrit;
+  auto& b = ecrit.Base;
+  ms::TypeSite s;
+  s.Ident = 20;
+  const Cardinal site = b.Creer(b.GetTable<ms::TXiSite>(), s);
+  ms::TypeSalleGEP g;
+  g.Ident = 30;
+  const Cardinal gep = b.Creer(b.GetTable<ms::TXiSalleGEP>(), g);
+  ms::TypeSalle x;
+  x.Ident = 5;
+  x.Nom = u"Labo \u00E9";
+  x.NombreDOccurences = 2;
+  x.Capacite = 24;
+  x.NumeroSite = site;
+  x.NumeroSalleGEP = gep;
+  x.Infos = u"P";
+  b.Creer(b.GetTable<ms::TXiSalle>(), x);
+  essai::TOctets attendu;
+  attendu.Cardinal32(5).Cardinal32(1).Cardinal32(0x69547241).Cardinal32(5).Chaine("Labo \xC3\xA9");
+  attendu.Cardinal32(2).Cardinal32(24).Cardinal32(20).Cardinal32(30).Chaine("P").Chaine("");
+  const auto octets = ecrit.Ecrire(u"SALLE");
+  EXPECT_EQ(octets, attendu.V);
+
+  essai::TEssaiQdr<TBaseXiEssaiQdr> lu;
+  const Cardinal site2 = lu.Base.Creer(lu.Base.GetTable<ms::TXiSite>(), s);
+  const Cardinal gep2 = lu.Base.Creer(lu.Base.GetTable<ms::TXiSalleGEP>(), g);
+  ASSERT_EQ(lu.Lire(u"SALLE", octets), u"");
+  auto* salles = lu.Base.GetTable<ms::TXiSalle>();
+  const ms::TypeSalle* l = salles->Lire(salles->IdentEnNumero(5));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ((std::tuple(l->Nom, l->NombreDOccurences, l->Capacite, l->NumeroSite, l->NumeroSalleGEP, l->Infos,
+                        l->EmailResponsable)),
+            (std::tuple(x.Nom, 2u, 24u, site2, gep2, x.Infos, String())));
+}
+
+}  // namespace
+}  // namespace formats::shared::net_table_qdr_salle_test

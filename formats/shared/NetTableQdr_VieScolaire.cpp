@@ -1,6 +1,5 @@
 #include "formats/shared/NetTableQdr_VieScolaire.h"
 
-#include "core/Traduction.h"
 #include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 
@@ -15,10 +14,6 @@ using P = TypeProduitQuorvel;
 TContexteRegimesAnciens& TContexteRegimesAnciens::Courant() {
   static TContexteRegimesAnciens contexte;
   return contexte;
-}
-
-String TContexteRegimesAnciens::Texte(const String& ACle) const {
-  return Traduction ? Traduction(ACle) : core::Traduire(ACle);
 }
 
 ms::TypeOrigineCreationZone OrigineCreationZoneDuLibelle(const String& ALibelle) {
@@ -119,11 +114,8 @@ const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet) {
   return ABaseBrisquet ? reglesBrisquet : regles;
 }
 
-objectdb::TNetXi* InstancierControleDemiPension(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiControleDemiPension, TNetControleDemiPension>(
-      ANetBase, u"CONTROLEDEMIPENSION",
-      {RegleLue<TNetControleDemiPensionVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(ControleDemiPension, u"CONTROLEDEMIPENSION",
+                   RegleLue<TNetControleDemiPensionVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
 objectdb::TNetXi* InstancierZone(TNetBaseQdr& ANetBase) {
   const bool brisquet =
@@ -132,41 +124,26 @@ objectdb::TNetXi* InstancierZone(TNetBaseQdr& ANetBase) {
                                                                                           ReglesFormatZone(brisquet));
 }
 
-objectdb::TNetXi* InstancierMotifDeSortie(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiMotifDeSortie, TNetMotifDeSortie>(
-      ANetBase, u"MOTIFDESORTIE",
-      {RegleLue<TNetMotifDeSortieVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetMotifSortieZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)});
-}
+QUORVEL_INSTANCIER(MotifDeSortie, u"MOTIFDESORTIE",
+                   RegleLue<TNetMotifDeSortieVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetMotifSortieZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>))
 
-objectdb::TNetXi* InstancierProvenance(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiProvenance, TNetProvenance>(
-      ANetBase, u"PROVENANCE",
-      {RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-       RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(Provenance, u"PROVENANCE",
+                   RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+                   RegleLue<TNetProvenanceAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
-objectdb::TNetXi* InstancierRegimeEleve(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiRegimeEleve, TNetRegimeEleve, TGestionnaireArticlesInitiauxRegimeEleve>(
-      ANetBase, u"REGIMEELEVE",
-      {RegleLue<TNetRegimeEleveVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 10>),
-       RegleLue<TNetRegimeEleveVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetRegimeEleveVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
-       RegleLue<TNetRegimeZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-       RegleLue<TNetRegimeZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)});
-}
+QUORVEL_INSTANCIER_AVEC(RegimeEleve, u"REGIMEELEVE", TGestionnaireArticlesInitiauxRegimeEleve,
+                        RegleLue<TNetRegimeEleveVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 10>),
+                        RegleLue<TNetRegimeEleveVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                        RegleLue<TNetRegimeEleveVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+                        RegleLue<TNetRegimeZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+                        RegleLue<TNetRegimeZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
 
-objectdb::TNetXi* InstancierRegimeSortie(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiRegimeSortie, TNetRegimeSortie, TGestionnaireArticlesInitiauxRegimeSortie>(
-      ANetBase, u"REGIMESORTIE",
-      {RegleLue<TNetRegimeSortieZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)});
-}
+QUORVEL_INSTANCIER_AVEC(RegimeSortie, u"REGIMESORTIE", TGestionnaireArticlesInitiauxRegimeSortie,
+                        RegleLue<TNetRegimeSortieZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>))
 
-objectdb::TNetXi* InstancierStatutEleve(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiStatutEleve, TNetStatutEleve>(
-      ANetBase, u"STATUTELEVE",
-      {RegleLue<TNetStatutEleveAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetStatutEleveAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)});
-}
+QUORVEL_INSTANCIER(StatutEleve, u"STATUTELEVE",
+                   RegleLue<TNetStatutEleveAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetStatutEleveAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>))
 
 }  // namespace formats::shared

@@ -19,11 +19,11 @@
 //   regimes of an empty table opened from a file, and the exit regime of
 //   empty code, kept as the table's empty article (0 when there is none).
 #include <array>
-#include <functional>
 
 #include "formats/shared/NetTableQdr_Civilite.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
+#include "formats/shared/NetTableQdr_OriginesAnciennes.h"
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_ControleDemiPension.h"
 #include "model/shared/TableQdr_MotifDeSortie.h"
@@ -35,28 +35,12 @@
 
 namespace formats::shared {
 
-using model::shared::TypeControleDemiPension;
-using model::shared::TypeMotifDeSortie;
-using model::shared::TypeProvenance;
-using model::shared::TypeRegimeEleve;
-using model::shared::TypeRegimeSortie;
-using model::shared::TypeStatutEleve;
-using model::shared::TypeZone;
-using model::shared::TXiControleDemiPension;
-using model::shared::TXiMotifDeSortie;
-using model::shared::TXiProvenance;
-using model::shared::TXiRegimeEleve;
-using model::shared::TXiRegimeSortie;
-using model::shared::TXiStatutEleve;
-using model::shared::TXiZone;
+QUORVEL_TABLES_DU_MODELE(ControleDemiPension, MotifDeSortie, Provenance, RegimeEleve, RegimeSortie, StatutEleve, Zone)
 
 // The translations old regimes are compared with; a test may put its own.
-class TContexteRegimesAnciens {
+class TContexteRegimesAnciens : public TTraductionsAnciennes {
  public:
   static TContexteRegimesAnciens& Courant();
-  // The dictionary's text of a key, or Traduction's when given.
-  String Texte(const String& ACle) const;
-  std::function<String(const String&)> Traduction;
   void Reinitialiser() { Traduction = nullptr; }
 };
 
@@ -181,43 +165,23 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMotifSortieZKTAvant1500, TypeMotifDeSort
 QUORVEL_NET_QDR_CLASSES(Provenance, AvantMarvix)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetStatutEleve, TypeStatutEleve, TypeNetStatutEleve)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetStatutEleveAvantMarvix, TypeStatutEleve, TypeNetStatutEleveVLQAvantMarvix)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(RegimeEleve, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_0)
+QUORVEL_NET_QDR_CLASSES(RegimeEleve, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1600, TypeRegimeEleve, TypeNetRegimeZKTAvant1600)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1500, TypeRegimeEleve, TypeNetRegimeZKTAvant1500)
 QUORVEL_NET_QDR_CLASSES(RegimeSortie, ZKTAvant1500)
 
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRegimeEleve, TypeRegimeEleve, TypeNetRegimeEleve)
-
 // ---- built-in rows ----
 
-class TGestionnaireArticlesInitiauxZone : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-
-class TGestionnaireArticlesInitiauxRegimeEleve : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
-
-class TGestionnaireArticlesInitiauxRegimeSortie : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticleVide(bool AChercherSeulement) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxZone, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxRegimeEleve, TGestionnaireArticlesInitiauxMarvix,
+                                       Exemples)
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxRegimeSortie, TGestionnaireArticlesInitiauxMarvix,
+                                       Vide)
 
 // The zones' rules; the first applies to a single-teacher-edition base only.
 const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet);
 // Each table registered by its older layouts' rules.
-
-objectdb::TNetXi* InstancierControleDemiPension(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierZone(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierMotifDeSortie(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierProvenance(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRegimeEleve(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRegimeSortie(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierStatutEleve(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(ControleDemiPension, Zone, MotifDeSortie, Provenance, RegimeEleve, RegimeSortie, StatutEleve)
 
 }  // namespace formats::shared

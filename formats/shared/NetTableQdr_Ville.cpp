@@ -6,13 +6,6 @@ namespace formats::shared {
 
 using P = TypeProduitQuorvel;
 
-QUORVEL_NET_QDR_CHAMPS(TNetVille, TypeNetVille, TypeVille) {
-  c(n.Ident, x.Ident);
-  c(n.Libelle, x.Libelle);
-  Reference<TXiDepartement>(c, n.IdentDepartement, x.NumeroDepartement, false);
-  c(n.CodeCommuneInsee, x.CodeCommuneInsee);
-}
-
 // ---- older layouts ----
 
 core::TypeChaineCourte3 geographie::CodeDepartementDeNumero(const TNetXiQdr&, const String& ANumero,
@@ -163,26 +156,15 @@ TConvertisseurVilleDepartement* ConvertisseurVilleDepartement(objectdb::TNetXi* 
 
 // ---- layouts and registration ----
 
-objectdb::TNetXi* InstancierDepartement(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiDepartement, TNetDepartement>(
-      ANetBase, u"DEPARTEMENT",
-      {RegleLue<TNetDepartementVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetDepartementVLQAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)});
-}
+QUORVEL_INSTANCIER(Departement, u"DEPARTEMENT",
+                   RegleLue<TNetDepartementVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetDepartementVLQAvantMarvix>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>))
 
-objectdb::TNetXi* InstancierPays(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiPays, TNetPays>(
-      ANetBase, u"PAYS",
-      {RegleLue<TNetPaysVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetPaysZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)});
-}
+QUORVEL_INSTANCIER(Pays, u"PAYS", RegleLue<TNetPaysVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                   RegleLue<TNetPaysZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>))
 
-objectdb::TNetXi* InstancierVille(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiVille, TNetVille>(
-      ANetBase, u"VILLE",
-      {RegleLue<TNetVilleZKTAvant1400>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
-       RegleLue<TNetVilleZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-       RegleLue<TNetVilleZKTAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>)});
-}
+QUORVEL_INSTANCIER(Ville, u"VILLE", RegleLue<TNetVilleZKTAvant1400>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
+                   RegleLue<TNetVilleZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+                   RegleLue<TNetVilleZKTAvantMarvix>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
 
 }  // namespace formats::shared

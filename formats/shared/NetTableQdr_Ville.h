@@ -16,15 +16,11 @@
 
 namespace formats::shared {
 
-using model::shared::TypeDepartement;
-using model::shared::TypePays;
-using model::shared::TypeVille;
-using model::shared::TXiDepartement;
-using model::shared::TXiPays;
-using model::shared::TXiVille;
+QUORVEL_TABLES_DU_MODELE(Departement, Pays, Ville)
 
 namespace geographie {
-QUORVEL_CHAMPS_NET(Ident, Code, Numero, Libelle, Nom, Nationalite)
+QUORVEL_CHAMPS_NET(Ident, Code, Numero, Libelle, Nom, Nationalite, IdentDepartement, NumeroDepartement,
+                   CodeCommuneInsee)
 // The department's code, normalised on reading (trimmed, upper case, a
 // number padded to three).
 struct TCodeNormalise {
@@ -74,20 +70,16 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetPaysVLQAvant11_0_0, Typ
 
 // ---- the towns ----
 
-// Holds strings: no raw form.
-struct TypeNetVille {
-  static constexpr Integer kTailleDeclaree = 16;
-  Cardinal Ident = 0;
-  String Libelle;
-  Cardinal IdentDepartement = 0;
-  String CodeCommuneInsee;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetVille, Ident, Libelle, IdentDepartement, CodeCommuneInsee)
-QUORVEL_TAILLE_DECRITE(TypeNetVille, 16);
-
-// The department is optional: 0 stays 0, an unknown ident gives 0 and the
-// conversion error; the row is kept.
-QUORVEL_NET_QDR_COURANT(TNetVille, TypeVille, TypeNetVille)
+// Holds strings: no raw form. The department is optional: 0 stays 0, an
+// unknown ident gives 0 and the conversion error (none is found where the
+// table has no in-memory base); the row is kept.
+struct TypeNetVille
+    : TDispositionNetParChamps<
+          16, geographie::Ident<Cardinal>, geographie::Libelle<String>,
+          geographie::IdentDepartement<Cardinal,
+                                       TReference<geographie::NumeroDepartement<>, TXiDepartement, false>>,
+          geographie::CodeCommuneInsee<String>> {};
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetVille, TypeVille, TypeNetVille)
 
 // The departments that old towns' codes named during one read of the towns:
 // a stored code (as its bytes) found again gives its number at once, once
@@ -119,7 +111,7 @@ class TAvecDepartementsDesVillesAnciennes {
 };
 
 namespace geographie {
-QUORVEL_CHAMPS_NET(CodeDepartement, CodeCommuneInsee)
+QUORVEL_CHAMPS_NET(CodeDepartement)
 // Department code to reference, the department made when missing (a failed
 // creation keeps the town without department and reports the failure);
 // once the other fields are read.
@@ -205,8 +197,6 @@ void EnregistrerConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi);
 TConvertisseurVilleDepartement* ConvertisseurVilleDepartement(objectdb::TNetXi* ANetXi);
 
 // Each table registered by its older layouts' rules, first that holds wins.
-objectdb::TNetXi* InstancierDepartement(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierPays(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierVille(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(Departement, Pays, Ville)
 
 }  // namespace formats::shared

@@ -198,19 +198,27 @@ struct TIgnore {
   static void Ecrire(const TNetXiQdr&, const Ligne&, T&, TRef<core::IErreur>&) {}
 };
 
+// The in-memory table Table of ANet's base; null where the stored table
+// stands without an in-memory base, where no row is then found.
+template <class Table>
+auto* TableReferencee(const TNetXiQdr& ANet) {
+  TBaseXi* base = ANet.BaseXi();
+  return base ? base->template GetTable<Table>() : nullptr;
+}
+
 // The ident of a row of Table, whose article number the row's member
 // NomLigne keeps; a zero is an error where said (see NetXiQdr.h).
 template <class NomLigne, class Table, bool NulEstErreurLu, bool NulEstErreurEcrit = NulEstErreurLu>
 struct TReference {
   template <class C, class Ligne>
   static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
-    NomLigne::DansLigne(X) = IdentEnNumeroDeserialisation(ANet.BaseXi()->template GetTable<Table>(), AIdent,
-                                                          NulEstErreurLu, ANet.Xi(), AErreur);
+    NomLigne::DansLigne(X) =
+        IdentEnNumeroDeserialisation(TableReferencee<Table>(ANet), AIdent, NulEstErreurLu, ANet.Xi(), AErreur);
   }
   template <class C, class Ligne>
   static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = NumeroEnIdentSerialisation(ANet.BaseXi()->template GetTable<Table>(), NomLigne::DansLigne(X),
-                                        NulEstErreurEcrit, ANet.Xi(), AErreur);
+    AIdent = NumeroEnIdentSerialisation(TableReferencee<Table>(ANet), NomLigne::DansLigne(X), NulEstErreurEcrit,
+                                        ANet.Xi(), AErreur);
   }
 };
 
@@ -958,7 +966,7 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
 
 }  // namespace formats::shared
 
-// ---- classes without deletions, a translator listed once, a reference the row requires ----
+// ---- classes without deletions, translators listed once, references a row requires ----
 // As QUORVEL_NET_QDR_CLASSES(Nom, Avants...), for a table whose rows that
 // come with a deletion command are neither converted nor written.
 #define QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Nom, ...)                                  \
@@ -991,15 +999,19 @@ template <class NomLigne, class Table, auto ARequise>
 struct TReferenceSelon {
   template <class C, class Ligne>
   static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
-    NomLigne::DansLigne(X) = IdentEnNumeroDeserialisation(ANet.BaseXi()->template GetTable<Table>(), AIdent,
-                                                          ARequise(ANet, X), ANet.Xi(), AErreur);
+    NomLigne::DansLigne(X) =
+        IdentEnNumeroDeserialisation(TableReferencee<Table>(ANet), AIdent, ARequise(ANet, X), ANet.Xi(), AErreur);
   }
   template <class C, class Ligne>
   static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = NumeroEnIdentSerialisation(ANet.BaseXi()->template GetTable<Table>(), NomLigne::DansLigne(X),
-                                        ARequise(ANet, X), ANet.Xi(), AErreur);
+    AIdent = NumeroEnIdentSerialisation(TableReferencee<Table>(ANet), NomLigne::DansLigne(X), ARequise(ANet, X),
+                                        ANet.Xi(), AErreur);
   }
 };
 
+// A reference whose zero is an error both ways.
+template <class NomLigne, class Table>
+using TReferenceRequise = TReference<NomLigne, Table, true>;
+
 }  // namespace formats::shared
-// ---- end classes without deletions, a translator listed once, a reference the row requires ----
+
