@@ -21,13 +21,6 @@ using P = TypeProduitQuorvel;
 
 namespace {
 
-Integer Ord(CM v) { return static_cast<Integer>(v); }
-Integer Ord(GIM v) { return static_cast<Integer>(v); }
-Integer Ord(OCLT v) { return static_cast<Integer>(v); }
-Cardinal OptionsAnciennes(Integer AValeur) {
-  return TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(ms::OptionsDepuisValeurAncienne(AValeur));
-}
-
 // The timetabling templates' origin, from their label and recipient.
 OCLT OrigineDuLibelleZKT(const String& ALibelle, core::Byte ADestinataire) {
   static const std::pair<const char16_t*, OCLT> kLibelles[] = {
@@ -89,10 +82,6 @@ std::unique_ptr<core::TFluxSerialisable, core::TLibereur> DocumentDuRepertoire(c
 
 // ---- the older layouts ----
 
-Cardinal lettre_type::OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&) {
-  return OptionsAnciennes(AValeur);
-}
-
 core::Byte lettre_type::CategorieZKTAvant1500(const TNetXiQdr&, core::Byte AValeur, TRef<core::IErreur>&) {
   return GenreModeleZKTDepuisAvant1500(AValeur);
 }
@@ -110,8 +99,7 @@ void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
   X._GenreCible = Ord(destinataire == GIM::GIM_Responsable && categorie != CM::CM_ResponsableSansEleve ? GIM::GIM_Eleve
                                                                                                        : destinataire);
   X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
-  const bool famille = destinataire == GIM::GIM_Responsable || destinataire == GIM::GIM_Eleve;
-  X._OptionsVisibilite = OptionsAnciennes(famille ? 45 : 36);
+  X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
   X.FichierPresent = false;
   X.EstExtrait = true;
 }
@@ -125,7 +113,7 @@ Cardinal lettre_type::FichierVLQ(const TNetXiQdr& ANet, const std::function<Stri
   }
 }
 
-void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, ms::TXiFichierExterne* AFichiers, TLettreTypeLue& X) {
+void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
   const OCLT origine = OrigineDuLibelleVLQ(X.Libelle);
   X._OrigineCreation = Ord(origine);
   const TCorrespondanceModeleVLQ c = CorrespondanceModeleVLQ(X.Categorie);
@@ -142,10 +130,11 @@ void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, ms::TXiFichierExterne* AFichi
   X._OptionsVisibilite = OptionsAnciennes(ValeurAncienneOptionsVLQ(origine, X.Categorie));
   X.FichierPresent = false;
   const Cardinal n = X.NumeroFichierExterne;
-  if (AFichiers && AFichiers->Existe(n)) {
+  ms::TXiFichierExterne* fichiers = ABaseXi ? ABaseXi->GetTable<ms::TXiFichierExterne>() : nullptr;
+  if (fichiers && fichiers->Existe(n)) {
     try {
-      auto document = DocumentDuRepertoire(AFichiers->GetRepertoireRacinePourGenre(ms::kGenreFichierLettreType),
-                                           AFichiers->NomFichier(n));
+      auto document = DocumentDuRepertoire(fichiers->GetRepertoireRacinePourGenre(ms::kGenreFichierLettreType),
+                                           fichiers->NomFichier(n));
       const auto service = GetServiceFichierExterne(ABaseXi);
       if (document && service) X.FichierPresent = service->ModifierEnregistrement(n, document.get());
     } catch (const std::exception&) {
@@ -217,7 +206,6 @@ void TGestionnaireArticlesInitiauxLettreType::GererArticlesPreExistants(bool ACh
         });
       }
     }
-    ApresArticlePreExistant(AChercherSeulement, n);
     table->AjouterPreExistants(n);
   }
 }

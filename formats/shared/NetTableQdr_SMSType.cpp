@@ -13,28 +13,9 @@ using P = TypeProduitQuorvel;
 
 const char16_t* const kLibelleSMSBonneRentree = u"Bonne rentrée";
 
-namespace {
-
-Integer Ord(CM v) { return static_cast<Integer>(v); }
-Integer Ord(GIM v) { return static_cast<Integer>(v); }
-Integer Ord(OS v) { return static_cast<Integer>(v); }
-Cardinal OptionsAnciennes(Integer AValeur) {
-  return TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(ms::OptionsDepuisValeurAncienne(AValeur));
-}
-// Family recipients see the template in the students' space too.
-Cardinal OptionsDuDestinataire(GIM ADestinataire) {
-  return OptionsAnciennes(ADestinataire == GIM::GIM_Responsable || ADestinataire == GIM::GIM_Eleve ? 45 : 36);
-}
-
-}  // namespace
-
 // ---- the older layouts ----
 
 namespace sms_type {
-
-Cardinal OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&) {
-  return OptionsAnciennes(AValeur);
-}
 
 void DestinataireZKT(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   const GIM destinataire = GenreIndividuDepuisDestinataireZKT(AValeur);
