@@ -241,14 +241,8 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
 
 // Each table's layout selection and instanciator: its stored name, its
 // initial-row manager (void: none), then its old layouts, the oldest first.
-#define QUORVEL_CALENDRIER_TABLE_(Nom, Stocke, Gestionnaire, ...)                                  \
-  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) { \
-    static const std::vector<TRegleFormatQdr> regles = {__VA_ARGS__};                              \
-    return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                \
-  }                                                                                                \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                                              \
-    return InstancierSelon<model::shared::TXi##Nom, Gestionnaire>(B, Stocke, &ClasseNet##Nom);     \
-  }
+#define QUORVEL_CALENDRIER_TABLE_(Nom, Stocke, Gestionnaire, ...) \
+  QUORVEL_NET_QDR_TABLE_SELON_REGLES(Nom, Stocke, Gestionnaire, nullptr, __VA_ARGS__)
 QUORVEL_CALENDRIER_TABLE_(AHE, u"AHE", void, RegleLue<TNetAHEZKTAvant1302>(P::Tzq_ZKT, &VersionAvantSurDe<4, 13, 0, 2>),
                           RegleLue<TNetAHEZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
 QUORVEL_CALENDRIER_TABLE_(Alternance, u"ALTERNANCE", TGestionnaireArticlesInitiauxAlternance,

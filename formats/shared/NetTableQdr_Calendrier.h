@@ -168,46 +168,24 @@ using TNetRelationAlternancePeriodeCalendrierZKTAvant1500 = TNetRelationAlternan
 // their order: empty, H (every week), Q, Q1, Q2 (half the weeks, rounded up).
 std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines);
 
-class TGestionnaireArticlesInitiauxAlternance : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  // The five built-in alternations, each missing one made by the
-  // alternation service.
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-
-class TGestionnaireArticlesInitiauxPeriodeCalendrier : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  // The whole-year period "  Année Complète", "AC", weeks 1 to 52.
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-
-class TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier
-    : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  // The empty link: the empty alternation on the whole-year period, no calendar.
-  void GererArticleVide(bool AChercherSeulement) override;
-  // The annual links of no calendar, made by the service.
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+// Alternations: the five built-in ones, each missing one made by the
+// alternation service. Periods: the whole-year period "  Année Complète",
+// "AC", weeks 1 to 52. Links: the empty one (the empty alternation on the
+// whole-year period, no calendar), then the annual links of no calendar,
+// made by the service.
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxAlternance, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxPeriodeCalendrier,
+                                       TGestionnaireArticlesInitiauxMarvix, PreExistants)
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier,
+                                       TGestionnaireArticlesInitiauxMarvix, Vide, PreExistants)
 
 // ---- layout selection and instanciators ----
 
-// The class that reads a table of a base of AVersion written by AProduit.
-TypeClasseNetXi ClasseNetAHE(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetAlternance(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetCalendrier(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetPeriodeCalendrier(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetRelationAlternancePeriodeCalendrierCalendrier(TypeProduitQuorvel AProduit,
-                                                                       const core::TypeVersion& AVersion);
-
-// Registered at their positions in the base file, version 0.0.0.0.
-objectdb::TNetXi* InstancierAHE(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierAlternance(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierCalendrier(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierPeriodeCalendrier(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRelationAlternancePeriodeCalendrierCalendrier(TNetBaseQdr& ANetBase);
+// The class that reads a table of a base of AVersion written by AProduit
+// (ClasseNet...), and its registration at its position in the base file,
+// version 0.0.0.0 (Instancier...).
+QUORVEL_NET_QDR_TABLES_DECLAREES(AHE, Alternance, Calendrier, PeriodeCalendrier,
+                                 RelationAlternancePeriodeCalendrierCalendrier)
 
 }  // namespace formats::shared

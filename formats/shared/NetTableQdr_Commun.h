@@ -650,3 +650,39 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
   BOOST_PP_TUPLE_ELEM(4, 0, d).Propriete(BOOST_PP_TUPLE_ELEM(4, 1, d).X, BOOST_PP_TUPLE_ELEM(4, 2, d), \
                                          &BOOST_PP_TUPLE_ELEM(4, 3, d)::X,                             \
                                          &BOOST_PP_TUPLE_ELEM(4, 3, d)::BOOST_PP_CAT(Set, X));
+
+// ---- a table's layout choice and registration by its rule list ----
+// For table Nom over the in-memory table model::shared::TXiNom:
+// ClasseNetNom, the class that reads it in a base of that product and
+// version (TNetNom, the current layout's, unless one of the rules holds),
+// and InstancierNom, which registers it at the position of its stored name
+// Stocke through that choice, gives it its initial-row manager G (void:
+// none), then runs AApres on it (nullptr: nothing). The rest of the line is
+// the rule list, RegleLue<...>(...) each, the oldest layout first.
+namespace formats::shared {
+template <class Xi, class G, auto AApres>
+objectdb::TNetXi* InstancierSelonPuis(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
+                                      TNetBaseQdr::TypeSelectionDisposition ASelon) {
+  objectdb::TNetXi* net = InstancierSelon<Xi, G>(ANetBase, ANomStocke, ASelon);
+  if constexpr (!std::is_null_pointer_v<decltype(AApres)>)
+    if (net) AApres(net);
+  return net;
+}
+}  // namespace formats::shared
+
+// QUORVEL_NET_QDR_TABLES_DECLAREES(Noms...) declares both of each table.
+
+#define QUORVEL_NET_QDR_TABLES_DECLAREES(...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_QDR_TABLE_DECLAREE_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_NET_QDR_TABLE_DECLAREE_(r, data, Nom)                                                           \
+  TypeClasseNetXi BOOST_PP_CAT(ClasseNet, Nom)(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion); \
+  objectdb::TNetXi* BOOST_PP_CAT(Instancier, Nom)(TNetBaseQdr & ANetBase);
+#define QUORVEL_NET_QDR_TABLE_SELON_REGLES(Nom, Stocke, G, AApres, ...)                                \
+  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {     \
+    static const std::vector<TRegleFormatQdr> regles = {__VA_ARGS__};                                  \
+    return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                    \
+  }                                                                                                    \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                                           \
+    return InstancierSelonPuis<model::shared::TXi##Nom, G, AApres>(ANetBase, Stocke, &ClasseNet##Nom); \
+  }
+// ---- end a table's layout choice and registration by its rule list ----

@@ -270,22 +270,8 @@ QUORVEL_NET_QDR_CLASSES(RelationMatiereMatiereGEP, ZKTAvant1500)
 
 // ---- layout selection and instanciators, in the registry's order ----
 
-#define QUORVEL_NET_GEP_TABLE_(Nom)                                                                  \
-  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion); \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase);
-QUORVEL_NET_GEP_TABLE_(AlternanceGEP)
-QUORVEL_NET_GEP_TABLE_(ConstanteGEP)
-QUORVEL_NET_GEP_TABLE_(DisciplineGEP)
-QUORVEL_NET_GEP_TABLE_(MEFStat4GEP)
-QUORVEL_NET_GEP_TABLE_(MEFGEP)
-QUORVEL_NET_GEP_TABLE_(ModaliteGEP)
-QUORVEL_NET_GEP_TABLE_(SalleGEP)
-QUORVEL_NET_GEP_TABLE_(GroupeGEP)
-QUORVEL_NET_GEP_TABLE_(ProfesseurGEP)
-QUORVEL_NET_GEP_TABLE_(MatiereGEP)
-QUORVEL_NET_GEP_TABLE_(DivisionGEP)
-QUORVEL_NET_GEP_TABLE_(RelationMatiereMatiereGEP)
-#undef QUORVEL_NET_GEP_TABLE_
+QUORVEL_NET_QDR_TABLES_DECLAREES(AlternanceGEP, ConstanteGEP, DisciplineGEP, MEFStat4GEP, MEFGEP, ModaliteGEP, SalleGEP,
+                                 GroupeGEP, ProfesseurGEP, MatiereGEP, DivisionGEP, RelationMatiereMatiereGEP)
 
 // For a timetabling base before 16.0 whose converter dictionary lacks it,
 // registers the translator of old establishment idents (see above) over
