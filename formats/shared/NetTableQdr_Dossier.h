@@ -102,11 +102,8 @@ model::shared::TypeOrigineCreationObjetDossier OrigineCreationObjetDossierDuLibe
 
 // ---- built-in rows ----
 
-class TGestionnaireArticlesInitiauxActeurDossier : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxActeurDossier, TGestionnaireArticlesInitiauxMarvix,
+                                       Exemples)
 
 class TGestionnaireArticlesInitiauxLieuDossier : public TGestionnaireArticlesInitiauxMarvix {
  public:
@@ -134,10 +131,6 @@ class TGestionnaireArticlesInitiauxObjetDossier : public TGestionnaireArticlesIn
                       bool ARenommer);
   bool FRenommerEnvoiCourrier;  // the base is older than 11.0.0
 };
-
-const std::vector<TRegleFormatQdr>& ReglesFormatActeurDossier();
-const std::vector<TRegleFormatQdr>& ReglesFormatLieuDossier();
-const std::vector<TRegleFormatQdr>& ReglesFormatObjetDossier();
 
 objectdb::TNetXi* InstancierActeurDossier(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierLieuDossier(TNetBaseQdr& ANetBase);
