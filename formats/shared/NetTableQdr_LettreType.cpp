@@ -1,10 +1,10 @@
 #include "formats/shared/NetTableQdr_LettreType.h"
 
-#include <fstream>
 #include <iterator>
 
 #include "platform/Collation.h"
 #include "platform/Fichiers.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Horloge.h"
 
 namespace formats::shared {
@@ -56,24 +56,18 @@ Integer ValeurAncienneOptionsVLQ(OCLT AOrigine, core::Byte ACategorie) {
   return 0;
 }
 
-std::optional<std::string> LireFichier(const std::filesystem::path& AChemin) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(AChemin, ec)) return std::nullopt;
-  std::ifstream in(AChemin, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The document ANom of the templates' folder; nothing when the folder or
 // the file is missing, or the name would leave the folder.
 std::unique_ptr<core::TFluxSerialisable, core::TLibereur> DocumentDuRepertoire(const String& ARepertoire,
                                                                                const String& ANom) {
   if (ARepertoire.empty() || !platform::TPath::Exists(ARepertoire)) return nullptr;
   const auto chemin = platform::CheminSousRacine(platform::VersChemin(ARepertoire), std::u16string_view(ANom));
-  const auto octets = chemin ? LireFichier(*chemin) : std::nullopt;
-  if (!octets) return nullptr;
+  std::error_code ec;
+  std::string octets;
+  if (!chemin || !std::filesystem::is_regular_file(*chemin, ec) || !platform::LireFichier(*chemin, octets))
+    return nullptr;
   auto flux = core::Creer<core::TFluxSerialisable>();
-  flux->Write(octets->data(), static_cast<int64_t>(octets->size()));
+  flux->Write(octets.data(), static_cast<int64_t>(octets.size()));
   flux->SetPosition(0);
   return flux;
 }
