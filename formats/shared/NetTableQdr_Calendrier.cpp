@@ -11,6 +11,7 @@
 namespace formats::shared {
 
 using P = TypeProduitQuorvel;
+namespace mc = model::contracts;
 
 namespace {
 
@@ -136,18 +137,6 @@ void OrigineLienAncien(const TNetXiQdr& ANet, TypeRelationAlternancePeriodeCalen
 
 namespace {
 
-// A service's error is the service's business: the row is then missing.
-template <class F>
-Cardinal CreerSansErreur(F&& ACreation) {
-  Cardinal numero = 0;
-  try {
-    ACreation(numero);
-  } catch (const std::exception&) {
-    numero = 0;
-  }
-  return numero;
-}
-
 Cardinal NombreSemainesAnnee(const TBaseXi& ABaseXi) {
   for (Integer i = 0; i < ABaseXi.NombreParametresBase(); ++i)
     if (const auto* a = dynamic_cast<const model::params::TParametresAnnee*>(ABaseXi.GetParametresBaseParIndice(i)))
@@ -185,17 +174,18 @@ std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines) {
   return r;
 }
 
+// A service's error is the service's business: the row is then missing.
 void TGestionnaireArticlesInitiauxAlternance::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* table = Table<model::shared::TXiAlternance>();
   if (!table) return;
-  TRef<model::contracts::IServiceAlternance> service;
-  if (!AChercherSeulement) service = GetServiceAlternance(FBaseXi);
+  TRef<mc::IServiceAlternance> service;
+  if (!AChercherSeulement) service = Service<mc::IServiceAlternance>();
   for (const TypeAlternance& a : AlternancesStandard(NombreSemainesAnnee(*FBaseXi))) {
     Cardinal numero = table->NumeroParOrigineCreation(a.OrigineCreation);
-    if (numero == 0 && service)
-      numero = CreerSansErreur([&](Cardinal& n) {
-        service->Creer(static_cast<model::contracts::TypeOrigineCreationAlternance>(a.OrigineCreation),
-                       a.Code.VersChaine(), a.Numerateur, a.ChoixFrequence, a.DomaineAlternance, n);
+    if (numero == 0)
+      numero = CreerParService(service, [&](mc::IServiceAlternance& s, Cardinal& n) {
+        s.Creer(static_cast<mc::TypeOrigineCreationAlternance>(a.OrigineCreation), a.Code.VersChaine(), a.Numerateur,
+                a.ChoixFrequence, a.DomaineAlternance, n);
       });
     table->_AffecterAlternanceStd(a.OrigineCreation, numero);
   }
@@ -206,11 +196,11 @@ void TGestionnaireArticlesInitiauxPeriodeCalendrier::GererArticlesPreExistants(b
   if (!table) return;
   Cardinal numero = table->NumeroArticleDOrigineCreationSaufUtilisateur(OP::OCPC_Pre_AnneeComplete);
   if (numero == 0 && !AChercherSeulement)
-    if (auto service = GetServicePeriodeCalendrier(FBaseXi))
-      numero = CreerSansErreur([&](Cardinal& n) {
-        service->Creer(static_cast<model::contracts::TypeOrigineCreationPeriodeCalendrier>(OP::OCPC_Pre_AnneeComplete),
-                       u"  Année Complète", core::TypeDomaine::Plein(), 0, n);
-      });
+    numero =
+        CreerParService(Service<mc::IServicePeriodeCalendrier>(), [](mc::IServicePeriodeCalendrier& s, Cardinal& n) {
+          s.Creer(static_cast<mc::TypeOrigineCreationPeriodeCalendrier>(OP::OCPC_Pre_AnneeComplete),
+                  u"  Année Complète", core::TypeDomaine::Plein(), 0, n);
+        });
   table->_Affecter_NumeroAnneeComplete(numero);
 }
 
@@ -222,19 +212,20 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
   if (!table || !alternances || !periodes) return;
   Cardinal numero = table->NumeroArticleDOrigineCreationSaufUtilisateur(OR::OCRAPCC_Vide);
   if (numero == 0 && !AChercherSeulement)
-    if (auto service = GetServiceRelationAlternancePeriodeCalendrierCalendrier(FBaseXi))
-      numero = CreerSansErreur([&](Cardinal& n) {
-        service->Creer(static_cast<model::contracts::TypeOrigineCreationRAPCC>(OR::OCRAPCC_Vide),
-                       alternances->NumeroArticleVide(), periodes->NumeroAnneeComplete(), 0, n);
-      });
+    numero = CreerParService(Service<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier>(),
+                             [&](mc::IServiceRelationAlternancePeriodeCalendrierCalendrier& s, Cardinal& n) {
+                               s.Creer(static_cast<mc::TypeOrigineCreationRAPCC>(OR::OCRAPCC_Vide),
+                                       alternances->NumeroArticleVide(), periodes->NumeroAnneeComplete(), 0, n);
+                             });
   table->SetNumeroArticleVide(numero);
 }
 
 void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::GererArticlesPreExistants(
     bool AChercherSeulement) {
   if (AChercherSeulement) return;
-  if (auto service = GetServiceRelationAlternancePeriodeCalendrierCalendrier(FBaseXi))
-    CreerSansErreur([&](Cardinal&) { service->CreerAnnuellesCalendrier(0); });
+  CreerParService(
+      Service<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier>(),
+      [](mc::IServiceRelationAlternancePeriodeCalendrierCalendrier& s, Cardinal&) { s.CreerAnnuellesCalendrier(0); });
 }
 
 // ---- selection and instanciators ----
