@@ -23,14 +23,9 @@ namespace formats::shared {
 
 class TNetBaseQdr;
 
-using model::shared::TypeAHE;
-using model::shared::TypeAlternance;
-using model::shared::TypeCalendrier;
-using model::shared::TypeOrigineCreationAlternance;
-using model::shared::TypeOrigineCreationPeriodeCalendrier;
-using model::shared::TypeOrigineCreationRAPCC;
-using model::shared::TypePeriodeCalendrier;
-using model::shared::TypeRelationAlternancePeriodeCalendrierCalendrier;
+QUORVEL_TYPES_PARTAGES(TypeAHE, TypeAlternance, TypeCalendrier, TypeOrigineCreationAlternance,
+                       TypeOrigineCreationPeriodeCalendrier, TypeOrigineCreationRAPCC, TypePeriodeCalendrier,
+                       TypeRelationAlternancePeriodeCalendrierCalendrier)
 using core::Byte;
 
 namespace calendrier {

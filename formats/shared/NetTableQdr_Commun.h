@@ -651,7 +651,13 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
                                          &BOOST_PP_TUPLE_ELEM(4, 3, d)::X,                             \
                                          &BOOST_PP_TUPLE_ELEM(4, 3, d)::BOOST_PP_CAT(Set, X));
 
-// ---- a table's layout choice and registration by its rule list ----
+// ---- tables' rows in scope, their layout choice and registration ----
+// QUORVEL_TYPES_PARTAGES(Noms...): the row and table types Noms of
+// model::shared, named here as there.
+#define QUORVEL_TYPES_PARTAGES(...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_TYPE_PARTAGE_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_TYPE_PARTAGE_(r, data, Nom) using model::shared::Nom;
+
 // For table Nom over the in-memory table model::shared::TXiNom:
 // ClasseNetNom, the class that reads it in a base of that product and
 // version (TNetNom, the current layout's, unless one of the rules holds),
@@ -685,4 +691,4 @@ objectdb::TNetXi* InstancierSelonPuis(TNetBaseQdr& ANetBase, const char16_t* ANo
   objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                                           \
     return InstancierSelonPuis<model::shared::TXi##Nom, G, AApres>(ANetBase, Stocke, &ClasseNet##Nom); \
   }
-// ---- end a table's layout choice and registration by its rule list ----
+// ---- end tables' rows in scope, their layout choice and registration ----

@@ -27,12 +27,8 @@
 
 namespace formats::shared {
 
-using model::shared::TypeActeurDossier;
-using model::shared::TypeLieuDossier;
-using model::shared::TypeObjetDossier;
-using model::shared::TXiActeurDossier;
-using model::shared::TXiLieuDossier;
-using model::shared::TXiObjetDossier;
+QUORVEL_TYPES_PARTAGES(TypeActeurDossier, TypeLieuDossier, TypeObjetDossier, TXiActeurDossier, TXiLieuDossier,
+                       TXiObjetDossier)
 
 namespace dossier {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Nom, GenreLieu, GenreCategorieDossier, Libelle, DossierObligatoire, Couleur)

@@ -7,16 +7,8 @@ namespace formats::shared {
 
 namespace {
 
-using model::shared::TXiDiscipline;
-using model::shared::TXiDisciplineGEP;
-using model::shared::TXiEtablissementBase;
-using model::shared::TXiMEFStat4GEP;
+QUORVEL_TYPES_PARTAGES(TXiDiscipline, TXiDisciplineGEP, TXiEtablissementBase, TXiMEFStat4GEP)
 using P = TypeProduitQuorvel;
-
-template <class T>
-T* Table(const TNetXiQdr& ANet) {
-  return ANet.BaseXi()->GetTable<T>();
-}
 
 }  // namespace
 
@@ -26,19 +18,19 @@ Cardinal gep::AncienEtablissementLu(const TNetXiQdr& ANet, Cardinal AAncienIdent
   core::TDictionnaireConvertisseurs* dictionnaire = ANet.Convertisseurs();
   if (!dictionnaire) throw core::EElementIntrouvable();
   const Cardinal ident = dictionnaire->Translater(kNomTranslateurEtablissementsZKT, AAncienIdent);
-  return IdentEnNumeroDeserialisation(Table<TXiEtablissementBase>(ANet), ident, true, ANet.Xi(), AErreur);
+  return IdentEnNumeroDeserialisation(ANet.BaseXi()->GetTable<TXiEtablissementBase>(), ident, true, ANet.Xi(), AErreur);
 }
 
 Cardinal gep::AncienneDisciplineLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur) {
   const Cardinal numero =
-      IdentEnNumeroDeserialisation(Table<TXiDisciplineGEP>(ANet), AIdent, false, ANet.Xi(), AErreur);
-  TXiDiscipline* disciplines = Table<TXiDiscipline>(ANet);
+      IdentEnNumeroDeserialisation(ANet.BaseXi()->GetTable<TXiDisciplineGEP>(), AIdent, false, ANet.Xi(), AErreur);
+  TXiDiscipline* disciplines = ANet.BaseXi()->GetTable<TXiDiscipline>();
   return disciplines && numero == disciplines->NumeroAncienArticleVideZKT() ? 0 : numero;
 }
 
 Cardinal gep::MEFStat4DuCode(const TNetXiQdr& ANet, const String& ACode, TRef<core::IErreur>& AErreur) {
   Cardinal numero = 0;
-  if (!Table<TXiMEFStat4GEP>(ANet)->Existe(ACode, numero) && !ACode.empty())
+  if (!ANet.BaseXi()->GetTable<TXiMEFStat4GEP>()->Existe(ACode, numero) && !ACode.empty())
     ANet.AjouterErreurDeserialisation(AErreur, u"Code MEF Stat4 Inexistant");
   return numero;
 }

@@ -78,19 +78,9 @@ namespace formats::shared {
 class TNetBaseQdr;
 
 using core::Byte;
-using model::shared::TypeAlternanceGEP;
-using model::shared::TypeConstanteGEP;
-using model::shared::TypeDisciplineGEP;
-using model::shared::TypeDivisionGEP;
-using model::shared::TypeGroupeGEP;
-using model::shared::TypeMatiereGEP;
-using model::shared::TypeMEFGEP;
-using model::shared::TypeMEFStat4GEP;
-using model::shared::TypeModaliteGEP;
-using model::shared::TypeProfesseurGEP;
-using model::shared::TypeRelationMatiereMatiereGEP;
-using model::shared::TypeSalleGEP;
-using model::shared::TypeSequencesEtDurees;
+QUORVEL_TYPES_PARTAGES(TypeAlternanceGEP, TypeConstanteGEP, TypeDisciplineGEP, TypeDivisionGEP, TypeGroupeGEP,
+                       TypeMatiereGEP, TypeMEFGEP, TypeMEFStat4GEP, TypeModaliteGEP, TypeProfesseurGEP,
+                       TypeRelationMatiereMatiereGEP, TypeSalleGEP, TypeSequencesEtDurees)
 
 // Its name in the base's converter dictionary.
 inline constexpr const char16_t* kNomTranslateurEtablissementsZKT = u"SuppressionEtablissementZKTAvantMarvix";
