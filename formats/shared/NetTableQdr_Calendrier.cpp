@@ -78,17 +78,20 @@ TypeOrigineCreationPeriodeCalendrier OrigineCreationPeriodeDuLibelleRacine(const
   return OP::OCPC_Utilisateur;
 }
 
-TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(const model::shared::TXiAlternance* AAlternances,
-                                                                const model::shared::TXiPeriodeCalendrier* APeriodes,
-                                                                const model::shared::TXiCalendrier* ACalendriers,
-                                                                const TypeRelationAlternancePeriodeCalendrierCalendrier& ALien) {
-  const TypeAlternance* a = AAlternances ? AAlternances->Lire(ALien.NumeroAlternance) : nullptr;
-  const TypePeriodeCalendrier* p = APeriodes ? APeriodes->Lire(ALien.NumeroPeriodeCalendrier) : nullptr;
+namespace {
+// From the rows the link names (tables already read); 0 numbers allowed.
+TypeOrigineCreationRAPCC OrigineDesArticlesLies(const TBaseXi& ABase,
+                                                const TypeRelationAlternancePeriodeCalendrierCalendrier& ALien) {
+  const auto* alternances = ABase.GetTable<model::shared::TXiAlternance>();
+  const auto* periodes = ABase.GetTable<model::shared::TXiPeriodeCalendrier>();
+  const auto* calendriers = ABase.GetTable<model::shared::TXiCalendrier>();
+  const TypeAlternance* a = alternances ? alternances->Lire(ALien.NumeroAlternance) : nullptr;
+  const TypePeriodeCalendrier* p = periodes ? periodes->Lire(ALien.NumeroPeriodeCalendrier) : nullptr;
   if (!a || !p) return OR::OCRAPCC_Utilisateur;
   const bool sansCalendrier = ALien.NumeroCalendrier == 0;
   if (a->OrigineCreation == OA::OCA_Vide && p->OrigineCreation == OP::OCPC_Pre_AnneeComplete)
     return sansCalendrier ? OR::OCRAPCC_Vide : OR::OCRAPCC_Pre_AltVidePeAnnuelle;
-  const TypeCalendrier* c = ACalendriers && !sansCalendrier ? ACalendriers->Lire(ALien.NumeroCalendrier) : nullptr;
+  const TypeCalendrier* c = calendriers && !sansCalendrier ? calendriers->Lire(ALien.NumeroCalendrier) : nullptr;
   if (a->OrigineCreation == OA::OCA_Vide && c) {
     const TypeModeleCalendrier m = c->ModeleCalendrier;
     if (m == TypeModeleCalendrier::Trimestriel && p->OrigineCreation == OP::OCPC_Expl_Trimestriel)
@@ -103,6 +106,7 @@ TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(const model::sha
   return annuelle && p->OrigineCreation == OP::OCPC_Pre_AnneeComplete ? OR::OCRAPCC_Expl_AltAnnuellesPeAnnuelle
                                                                        : OR::OCRAPCC_Utilisateur;
 }
+}  // namespace
 
 namespace calendrier {
 
@@ -125,10 +129,7 @@ void OriginePeriodeAncienne(const TNetXiQdr&, TypePeriodeCalendrier& X) {
 }
 
 void OrigineLienAncien(const TNetXiQdr& ANet, TypeRelationAlternancePeriodeCalendrierCalendrier& X) {
-  const TBaseXi* base = ANet.BaseXi();
-  X.OrigineCreation = OrigineCreationRelationDesArticlesLies(
-      base->GetTable<model::shared::TXiAlternance>(), base->GetTable<model::shared::TXiPeriodeCalendrier>(),
-      base->GetTable<model::shared::TXiCalendrier>(), X);
+  X.OrigineCreation = OrigineDesArticlesLies(*ANet.BaseXi(), X);
 }
 
 }  // namespace calendrier

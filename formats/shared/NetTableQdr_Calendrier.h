@@ -131,10 +131,6 @@ TypeOrigineCreationAlternance OrigineCreationAlternanceDuCode(const String& ACod
                                                               model::params::TypePays APays);
 TypeOrigineCreationPeriodeCalendrier OrigineCreationPeriodeDuLibelleRacine(const String& ALibelleRacine,
                                                                            model::params::TypePays APays);
-// From the rows the link names (tables already read); 0 numbers allowed.
-TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(
-    const model::shared::TXiAlternance* AAlternances, const model::shared::TXiPeriodeCalendrier* APeriodes,
-    const model::shared::TXiCalendrier* ACalendriers, const TypeRelationAlternancePeriodeCalendrierCalendrier& ALien);
 
 // ---- stored-format classes ----
 

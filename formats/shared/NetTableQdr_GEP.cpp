@@ -42,6 +42,7 @@ namespace {
 // asked: ETABLISSEMENTBASE is read before the four tables.
 class TTranslateurEtablissementsZKT : public core::TObjetInterfacable, public virtual core::ITranslateurCardinal {
  public:
+  static constexpr const char16_t* kNom = kNomTranslateurEtablissementsZKT;
   explicit TTranslateurEtablissementsZKT(TBaseXi* ABaseXi) : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
   void AjouterTranslation(Cardinal, Cardinal) override {}
   Cardinal Translater(Cardinal) override {
@@ -58,21 +59,12 @@ class TTranslateurEtablissementsZKT : public core::TObjetInterfacable, public vi
  private:
   TBaseXi* FBaseXi;  // not owned
 };
-
-bool AncienneBase(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion, Cardinal a, Cardinal b, Cardinal c,
-                  Cardinal d) {
-  return AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, a, b, c, d);
-}
 }  // namespace
 
 void AssurerTranslateurEtablissementsZKT(objectdb::TNetXi* ANetXi) {
   auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  if (!table || !AncienneBase(table->ProduitLu(), table->VersionBase(), 16, 0, 0, 0)) return;
-  core::TDictionnaireConvertisseurs* dictionnaire = table->Convertisseurs();
-  if (!dictionnaire || dictionnaire->ContainsKey(kNomTranslateurEtablissementsZKT)) return;
-  dictionnaire->Add(kNomTranslateurEtablissementsZKT,
-                    std::unique_ptr<core::TObject, core::TLibereur>(
-                        core::Creer<TTranslateurEtablissementsZKT>(table->BaseXi()).release()));
+  if (table && table->ProduitLu() == P::Tzq_ZKT && VersionAvantSurDe<4, 16>(table->VersionBase()))
+    EnregistrerConvertisseur<TTranslateurEtablissementsZKT>(ANetXi);
 }
 
 // ---- selection and instanciators ----
