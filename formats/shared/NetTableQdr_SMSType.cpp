@@ -11,7 +11,7 @@ using ms::TMethodesEnsembleOptionVisibiliteMessage;
 using ms::TypeProduitsMessage;
 using P = TypeProduitQuorvel;
 
-const char16_t* const kLibelleSMSBonneRentree = u"Bonne rentrée";
+constexpr const char16_t* kLibelleSMSBonneRentree = u"Bonne rentrée";
 
 // ---- the older layouts ----
 
@@ -39,25 +39,17 @@ void DestinataireVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<
 }
 
 void GenreInfoVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
+  // A built-in template's origin and category, else those of the kind of
+  // information (TypeGenreInfoSMS: Eleve 0, Diverse 1, Retard 2, Absence 3).
   OS origine = OS::Utilisateur;
+  CM categorie = AValeur == 0 || AValeur == 3 ? CM::CM_Absence : AValeur == 2 ? CM::CM_Retard : CM::CM_Divers;
   for (const TModeleSMSTypeIntegre& m : ModelesSMSTypeIntegres())
     if (X.Libelle == m.Libelle) {
       origine = m.Origine;
+      categorie = m.Categorie;
       break;
     }
   X._OrigineCreation = Ord(origine);
-  CM categorie = CM::CM_Divers;
-  switch (origine) {
-    case OS::RespAbsenceEleve:
-    case OS::RespAbsenceEleveOuverte:
-    case OS::RespCoursManqueEleve: categorie = CM::CM_Absence; break;
-    case OS::RespRetardEleve: categorie = CM::CM_Retard; break;
-    case OS::ProfBonneRentree: categorie = CM::CM_Divers; break;
-    case OS::Utilisateur:
-      // TypeGenreInfoSMS: Eleve 0, Diverse 1, Retard 2, Absence 3.
-      categorie = AValeur == 0 || AValeur == 3 ? CM::CM_Absence : AValeur == 2 ? CM::CM_Retard : CM::CM_Divers;
-      break;
-  }
   X._Categorie = Ord(categorie);
   X.ProposeParDefaut = false;
   X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_VELMARE};

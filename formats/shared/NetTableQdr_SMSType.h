@@ -111,7 +111,6 @@ struct TModeleSMSTypeIntegre {
 };
 // The four, in their order; each for guardians, this product, options 36.
 std::span<const TModeleSMSTypeIntegre> ModelesSMSTypeIntegres();
-extern const char16_t* const kLibelleSMSBonneRentree;
 
 class TGestionnaireArticlesInitiauxSMSType : public TGestionnaireArticlesInitiauxMarvix {
  public:
