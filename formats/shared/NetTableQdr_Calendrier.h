@@ -144,8 +144,6 @@ QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationAlternancePeriodeCalendrierCale
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationAlternancePeriodeCalendrierZKTAvant1600,
                                     TypeRelationAlternancePeriodeCalendrierCalendrier,
                                     TypeNetRelationAlternancePeriodeCalendrierZKTAvant1600)
-// Before 15.0 the link table has the same layout and reading as before 16.0.
-using TNetRelationAlternancePeriodeCalendrierZKTAvant1500 = TNetRelationAlternancePeriodeCalendrierZKTAvant1600;
 
 // ---- built-in rows ----
 //
