@@ -95,16 +95,6 @@ void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
   X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
   X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
   X.FichierPresent = false;
-  X.EstExtrait = true;
-}
-
-Cardinal lettre_type::FichierVLQ(const TNetXiQdr& ANet, const std::function<String()>& ANom) {
-  if (!GetServiceFichierExterne(ANet.BaseXi())) return 0;
-  try {
-    return CreerEnregistrementFichierExterneLecture(ANet.BaseXi(), ms::Rogner(ANom()), ms::kGenreFichierLettreType);
-  } catch (const std::exception&) {
-    return 0;
-  }
 }
 
 void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
@@ -135,7 +125,6 @@ void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
       X.FichierPresent = false;
     }
   }
-  X.EstExtrait = true;
 }
 
 // ---- built-in templates ----

@@ -17,7 +17,6 @@
 //   and recipient; in a base of rank 0 opened from a file, one missing is
 //   created through the letter-template service from its document in the
 //   templates' folder, and one whose document is out of step is given it.
-#include <functional>
 #include <span>
 
 #include "formats/shared/NetMessagesAnciens.h"
@@ -47,20 +46,23 @@ QUORVEL_CHAMPS_NET(_OrigineCreation, _Categorie, IdentFichierExterne, NumeroFich
                    _GenreCible, ProduitsUtilisateurs, _OptionsVisibilite)
 // A category stored before 15.0.99.0, as a TypeGenreModeleCourrierZKT value.
 core::Byte CategorieZKTAvant1500(const TNetXiQdr&, core::Byte AValeur, TRef<core::IErreur>&);
-// This product's file record, found or made from the stored name through
-// the external-files service (0 without the service, on its failure or for
-// a name past its capacity).
-Cardinal FichierVLQ(const TNetXiQdr& ANet, const std::function<String()>& ANom);
-// The stored file name read into this product's file record; without one,
-// the row is dropped (an abort error).
+// The stored file name read into this product's file record, found or made
+// through the external-files service; without one (no service, its failure
+// or a name past its capacity), the row is dropped (an abort error).
 struct TFichierVLQ {
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr& ANet, const T& ANom, Ligne& X, TRef<core::IErreur>& AErreur) {
-    X.NumeroFichierExterne = FichierVLQ(ANet, [&] {
-      String s;
-      Convertir(s, ANom);
-      return s;
-    });
+    X.NumeroFichierExterne = 0;
+    if (GetServiceFichierExterne(ANet.BaseXi())) {
+      try {
+        String nom;
+        Convertir(nom, ANom);
+        X.NumeroFichierExterne = CreerEnregistrementFichierExterneLecture(ANet.BaseXi(), model::shared::Rogner(nom),
+                                                                          model::shared::kGenreFichierLettreType);
+      } catch (const std::exception&) {
+        X.NumeroFichierExterne = 0;
+      }
+    }
     if (X.NumeroFichierExterne == 0) AErreur = core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
   }
 };
@@ -146,7 +148,7 @@ void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, TLettreTypeLue& X);
 // target, options and products worked out: the timetabling product's from
 // its label, category and recipient, with a "SansFichier" file record; this
 // product's from its label and category, its document looked up in the
-// templates' folder.
+// templates' folder. Every row read is extracted.
 template <class Stored, bool ACeProduit, bool AEnteteQdr>
 class TNetLettreTypeDisposition : public TNetXiCommunProduitsMonoFichier<TypeLettreType, Stored, AEnteteQdr> {
  public:
@@ -161,6 +163,7 @@ class TNetLettreTypeDisposition : public TNetXiCommunProduitsMonoFichier<TypeLet
     else
       TerminerLettreTypeZKT(this->FBaseXi, lu);
     X = std::move(static_cast<TypeLettreType&>(lu));
+    MarquerExtrait(X);
     return {};
   }
 };
