@@ -13,19 +13,30 @@
 namespace formats::shared {
 
 // A layout of a template table (letters, text messages), common to the
-// products: read by its rules, then given to AApres when one is named, and
-// written by them for the current layout (Ecrit); bases of this product
-// before 11 may be multi-file (AEnteteQdr).
-template <class Row, class Stored, bool AEnteteQdr = false, bool Ecrit = false, auto AApres = nullptr>
+// products: read by its rules, then given with the in-memory base to
+// AApres when one is named, and written by them for the current layout
+// (Ecrit); bases of this product before 11 may be multi-file (AEnteteQdr).
+// An old layout that stores codes the row lacks is read into Lue, the row
+// with them, and the row is left as it was when that read fails (dropped).
+template <class Row, class Stored, bool AEnteteQdr = false, bool Ecrit = false, auto AApres = nullptr, class Lue = Row>
 class TNetModeleMessage : public TNetXiCommunProduitsMonoFichier<Row, Stored, AEnteteQdr> {
   using TBase = TNetXiCommunProduitsMonoFichier<Row, Stored, AEnteteQdr>;
 
  public:
   using TBase::TBase;
   [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
-    TRef<core::IErreur> erreur = LireDisposition(*this, N, X);
-    if constexpr (!std::is_null_pointer_v<decltype(AApres)>) AApres(X);
-    return erreur;
+    if constexpr (std::is_same_v<Lue, Row>) {
+      TRef<core::IErreur> erreur = LireDisposition(*this, N, X);
+      if constexpr (!std::is_null_pointer_v<decltype(AApres)>) AApres(this->FBaseXi, X);
+      return erreur;
+    } else {
+      Lue lu;
+      static_cast<Row&>(lu) = X;
+      if (TRef<core::IErreur> erreur = LireDisposition(*this, N, lu)) return erreur;
+      AApres(this->FBaseXi, lu);
+      X = std::move(static_cast<Row&>(lu));
+      return {};
+    }
   }
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande ACommande,
                                                       Cardinal ANumero) override {

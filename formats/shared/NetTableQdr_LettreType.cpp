@@ -95,6 +95,7 @@ void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
   X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
   X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
   X.FichierPresent = false;
+  X.EstExtrait = true;
 }
 
 void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
@@ -125,6 +126,7 @@ void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
       X.FichierPresent = false;
     }
   }
+  X.EstExtrait = true;
 }
 
 // ---- built-in templates ----

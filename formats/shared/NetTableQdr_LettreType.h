@@ -126,7 +126,7 @@ struct TypeNetLettreTypeVLQAvant11_0_0
 
 // The current layout and the timetabling product's before 17.0.0.0, by their
 // rules; every row read is extracted.
-inline void MarquerExtrait(TypeLettreType& X) { X.EstExtrait = true; }
+inline void MarquerExtrait(const TBaseXi*, TypeLettreType& X) { X.EstExtrait = true; }
 template <class Stored, bool Ecrit>
 using TNetLettreTypeParChamps = TNetModeleMessage<TypeLettreType, Stored, false, Ecrit, &MarquerExtrait>;
 
@@ -141,41 +141,25 @@ class TNetLettreTypeQdr : public TNetLettreType {
 
 QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant17_0_0, TNetLettreTypeParChamps<TypeNetLettreTypeZKTAvant17_0_0, false>)
 
-// What the old readers work out once a row is read (see below).
-void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X);
-void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, TLettreTypeLue& X);
 // An old layout read by its rules, then its origin, category, recipient,
 // target, options and products worked out: the timetabling product's from
 // its label, category and recipient, with a "SansFichier" file record; this
 // product's from its label and category, its document looked up in the
 // templates' folder. Every row read is extracted.
-template <class Stored, bool ACeProduit, bool AEnteteQdr>
-class TNetLettreTypeDisposition : public TNetXiCommunProduitsMonoFichier<TypeLettreType, Stored, AEnteteQdr> {
- public:
-  using TNetXiCommunProduitsMonoFichier<TypeLettreType, Stored, AEnteteQdr>::TNetXiCommunProduitsMonoFichier;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeLettreType& X, TypeNetCommande) override {
-    TLettreTypeLue lu;
-    static_cast<TypeLettreType&>(lu) = X;
-    TRef<core::IErreur> erreur = LireDisposition(*this, N, lu);
-    if (erreur) return erreur;  // dropped
-    if constexpr (ACeProduit)
-      TerminerLettreTypeVLQ(this->FBaseXi, lu);
-    else
-      TerminerLettreTypeZKT(this->FBaseXi, lu);
-    X = std::move(static_cast<TypeLettreType&>(lu));
-    MarquerExtrait(X);
-    return {};
-  }
-};
+void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X);
+void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, TLettreTypeLue& X);
+template <class Stored, auto ATerminer, bool AEnteteQdr = false>
+using TNetLettreTypeDisposition =
+    TNetModeleMessage<TypeLettreType, Stored, AEnteteQdr, false, ATerminer, TLettreTypeLue>;
 
 QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant16_0_0,
-                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant16_0_0, false, false>)
+                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant16_0_0, &TerminerLettreTypeZKT>)
 QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant15_0_0,
-                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant15_0_0, false, false>)
+                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant15_0_0, &TerminerLettreTypeZKT>)
 QUORVEL_NET_QDR_CLASSE(TNetLettreTypeVLQAvant12_0_0,
-                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant12_0_0, true, false>)
+                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant12_0_0, &TerminerLettreTypeVLQ>)
 QUORVEL_NET_QDR_CLASSE(TNetLettreTypeVLQAvant11_0_0,
-                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant11_0_0, true, true>)
+                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant11_0_0, &TerminerLettreTypeVLQ, true>)
 
 // ---- built-in templates ----
 
