@@ -17,6 +17,18 @@ CM CategorieDepuisGenreModeleZKT(core::Byte v) {
 
 core::Byte GenreModeleZKTDepuisAvant1500(core::Byte v) { return v <= 5 ? static_cast<core::Byte>(v + 1) : 1; }
 
+Cardinal OptionsAnciennes(Integer AValeur) {
+  return ms::TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(ms::OptionsDepuisValeurAncienne(AValeur));
+}
+
+Cardinal OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&) {
+  return OptionsAnciennes(AValeur);
+}
+
+Cardinal OptionsDuDestinataire(GIM ADestinataire) {
+  return OptionsAnciennes(ADestinataire == GIM::GIM_Responsable || ADestinataire == GIM::GIM_Eleve ? 45 : 36);
+}
+
 GIM GenreIndividuDepuisDestinataireZKT(core::Byte v) {
   static constexpr GIM kGenres[] = {GIM::GIM_Professeur, GIM::GIM_Responsable, GIM::GIM_Eleve};
   return v < std::size(kGenres) ? kGenres[v] : GIM::GIM_Professeur;

@@ -127,16 +127,13 @@ TNetParametresBaseMarvix::TNetParametresBaseMarvix(core::IInterface* ANetBase, c
                                                    objectdb::TParametresBase* AParametres)
     : TNetParametresBase(ANetBase, ANom, AParametres), FNetBaseObjet(dynamic_cast<objectdb::TNetBase*>(ANetBase)) {}
 
-objectdb::TypeProduitQuorvel TNetParametresBaseMarvix::ProduitLu() const {
-  return FNetBaseObjet ? FNetBaseObjet->GetProduitLu() : objectdb::TypeProduitQuorvel::Tzq_NONASSIGNE;
-}
-
 core::TypeVersion TNetParametresBaseMarvix::VersionBase() const {
   return FNetBaseObjet ? FNetBaseObjet->GetVersion() : core::TypeVersion();
 }
 
 bool TNetParametresBaseMarvix::EstBaseVelmareAvant12() const {
-  return ProduitLu() == objectdb::TypeProduitQuorvel::Tzq_VELMARE && VersionBase().InferieurA(core::TypeVersion(12), 4);
+  return FNetBaseObjet && FNetBaseObjet->GetProduitLu() == objectdb::TypeProduitQuorvel::Tzq_VELMARE &&
+         VersionBase().InferieurA(core::TypeVersion(12), 4);
 }
 
 void TNetParametresBaseMarvix::Lire(IFormatter* AFormatter) {
@@ -276,17 +273,6 @@ TypeDatesFinPeriodesAvant12 LireDatesFinPeriodeJQAvant12(IFormatter* F, const co
   return LireGroupeAvant12<double, 6>(F, V);
 }
 
-String LireAnneeScolaireJQAvant12(IFormatter* F, const core::TypeVersion& V) {
-  if (!V.InferieurA(core::TypeVersion(11), 3)) return Lu<String>(F);
-  char brut[13];
-  VerifierLu(F->ReadBuffer(brut, 13));
-  return core::ShortStringVersChaine(std::string_view(brut, 13));
-}
-
-TypeJoursLundiAvant12 LireJoursOuvresJQAvant12(IFormatter* F, const core::TypeVersion& V) {
-  return LireGroupeAvant12<bool, 7>(F, V);
-}
-
 TypeDemiJourneesEtablissementAvant12 LireDemiJourneesEtablissementJQAvant12(IFormatter* F, const core::TypeVersion& V) {
   const auto plats = LireGroupeAvant12<bool, 14>(F, V);
   TypeDemiJourneesEtablissementAvant12 r{};
@@ -294,15 +280,24 @@ TypeDemiJourneesEtablissementAvant12 LireDemiJourneesEtablissementJQAvant12(IFor
   return r;
 }
 
-void AppliquerJoursOuvresJQAvant12(mp::TParametresGrille& AGrille, const TypeJoursLundiAvant12& AJours) {
+namespace {
+// The label: a 13-byte ANSI short string before 11.0.0, a string from it.
+String LireAnneeScolaireAvant12(IFormatter* F, const core::TypeVersion& V) {
+  if (!V.InferieurA(core::TypeVersion(11), 3)) return Lu<String>(F);
+  char brut[13];
+  VerifierLu(F->ReadBuffer(brut, 13));
+  return core::ShortStringVersChaine(std::string_view(brut, 13));
+}
+
+// The open days (Monday first) to the grid in its week order, then as its
+// free half-days those the school was not open: a closed day has both
+// flags false.
+void AppliquerJoursAvant12(mp::TParametresGrille& AGrille, const std::array<bool, 7>& AJours,
+                           const TypeDemiJourneesEtablissementAvant12& ADemiJournees) {
   mp::TypeJoursOuvres ouvres{};
   for (Integer d = 0; d < 7; ++d)
     ouvres[static_cast<size_t>(AGrille.JourHebdoLundiEnJourHebdo(d))] = AJours[static_cast<size_t>(d)];
   AGrille.SetJoursOuvres(ouvres);
-}
-
-void TransfererAncienJournneesEtablissementEnJoursLibresJQAvant12(
-    mp::TParametresGrille& AGrille, const TypeDemiJourneesEtablissementAvant12& ADemiJournees) {
   mp::TypeDemiJoursLibres libres{};
   for (Integer d = 0; d < 7; ++d) {
     const Integer a = AGrille.JourHebdoLundiEnJourHebdo(d);
@@ -315,7 +310,6 @@ void TransfererAncienJournneesEtablissementEnJoursLibresJQAvant12(
     for (Cardinal j = 0; j < 7; ++j) AGrille.SetJoursLibres(demi, j, libres[static_cast<size_t>(demi)][j]);
 }
 
-namespace {
 void LireAnneeAvant12(IFormatter* F, const core::TypeVersion& v, mp::TParametresAnnee& a) {
   const double premiere = Lu<double>(F);
   a.SetPremiereEtDerniereDate(premiere, Lu<double>(F), true);
@@ -324,41 +318,31 @@ void LireAnneeAvant12(IFormatter* F, const core::TypeVersion& v, mp::TParametres
     a.SetDateFinPeriodeNotationOfficielle(static_cast<mp::TypePeriodeNotationOfficielle>(p), fins[p]);
   a.SetDateNotationDebut(Lu<double>(F));
   a.SetDateNotationFin(Lu<double>(F));
-  a.SetAnneeScolaire(LireAnneeScolaireJQAvant12(F, v));
-  mp::TParametresGrille* grille = a.ParametresGrille();
-  const auto jours = LireJoursOuvresJQAvant12(F, v);
+  a.SetAnneeScolaire(LireAnneeScolaireAvant12(F, v));
+  const auto jours = LireGroupeAvant12<bool, 7>(F, v);
   const auto demiJournees = LireDemiJourneesEtablissementJQAvant12(F, v);
-  if (!grille) return;
-  AppliquerJoursOuvresJQAvant12(*grille, jours);
-  TransfererAncienJournneesEtablissementEnJoursLibresJQAvant12(*grille, demiJournees);
+  if (mp::TParametresGrille* grille = a.ParametresGrille()) AppliquerJoursAvant12(*grille, jours, demiJournees);
 }
 }  // namespace
 
 // ---- PRV ----
 
 namespace {
-// The set's bits, ColServicePond in bit 0.
-Cardinal ColonnesEnCardinal(const mp::TypeOptionsColService& AColonnes) {
-  Cardinal r = 0;
-  for (int i = 0; i <= 2; ++i)
-    if (AColonnes.Contient(static_cast<mp::TypeOptionColService>(i))) r |= 1u << i;
-  return r;
-}
-mp::TypeOptionsColService CardinalEnColonnes(Cardinal AValeur) {
-  mp::TypeOptionsColService r;
-  for (int i = 0; i <= 2; ++i)
-    if (AValeur & (1u << i)) r.Inclure(static_cast<mp::TypeOptionColService>(i));
-  return r;
-}
-
 template <class Sens>
 void Champs(const Sens& s, mp::TParametresPrevisionnel& p) {
   s.Groupe(
       p.PreferencesPrev(), [&](const auto& v) { p.SetPreferencesPrev(v); },
       [&](auto& preferences) {
         s.Champ(preferences.CalculParClassePrev);
-        s([&](auto v) { preferences.ColsMasquees = CardinalEnColonnes(v); },
-          ColonnesEnCardinal(preferences.ColsMasquees));
+        // The set's image, ColServicePond in bit 0.
+        core::Byte image = 0;
+        preferences.ColsMasquees.VersOctets(&image);
+        s(
+            [&](auto v) {
+              const auto octet = static_cast<core::Byte>(v);
+              preferences.ColsMasquees = mp::TypeOptionsColService::DepuisOctets(&octet);
+            },
+            Cardinal{image});
         s.Champ(preferences.DateDerniereRecup);
       });
   s([&](auto v) { p.SetAffecterServicesSansDiscipline(v); }, p.AffecterServicesSansDiscipline());

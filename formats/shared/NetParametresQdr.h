@@ -84,31 +84,21 @@ class TNetParametresBaseMarvix : public objectdb::TNetParametresBase {
   void Lire(core::IFormatter* AFormatter) override;
 
  protected:
-  // The base's writing product and version, as the base says them.
-  objectdb::TypeProduitQuorvel ProduitLu() const;
+  // The base's version, as the base says it.
   core::TypeVersion VersionBase() const;
   // This product's bases before 12.0.0.0.
   bool EstBaseVelmareAvant12() const;
   objectdb::TNetBase* FNetBaseObjet;
 };
 
-// The readers of the year's older form, by the version of the data; the
-// control block's oldest layout reads its dates and half-days with them.
+// The readers of the year's older form, by the version of the data, that
+// the control block's oldest layout reads its dates and half-days with.
 using TypeDatesFinPeriodesAvant12 = std::array<double, 6>;
-using TypeJoursLundiAvant12 = std::array<bool, 7>;                                // Monday first
 using TypeDemiJourneesEtablissementAvant12 = std::array<std::array<bool, 2>, 7>;  // [day][morning, afternoon]
 TypeDatesFinPeriodesAvant12 LireDatesFinPeriodeJQAvant12(core::IFormatter* AFormatter,
                                                          const core::TypeVersion& AVersion);
-String LireAnneeScolaireJQAvant12(core::IFormatter* AFormatter, const core::TypeVersion& AVersion);
-TypeJoursLundiAvant12 LireJoursOuvresJQAvant12(core::IFormatter* AFormatter, const core::TypeVersion& AVersion);
 TypeDemiJourneesEtablissementAvant12 LireDemiJourneesEtablissementJQAvant12(core::IFormatter* AFormatter,
                                                                             const core::TypeVersion& AVersion);
-// The open days, Monday first, to the grid in its week order.
-void AppliquerJoursOuvresJQAvant12(model::params::TParametresGrille& AGrille, const TypeJoursLundiAvant12& AJours);
-// The grid's free half-days from the school's half-days, after its open
-// days were set: a closed day has both flags false.
-void TransfererAncienJournneesEtablissementEnJoursLibresJQAvant12(
-    model::params::TParametresGrille& AGrille, const TypeDemiJourneesEtablissementAvant12& ADemiJournees);
 
 // A block whose values one field list of its set reads and writes (the
 // grid recomputes its derived values once read; the year reads its older

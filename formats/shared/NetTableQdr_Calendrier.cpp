@@ -11,6 +11,7 @@
 namespace formats::shared {
 
 using P = TypeProduitQuorvel;
+namespace mc = model::contracts;
 
 namespace {
 
@@ -77,17 +78,20 @@ TypeOrigineCreationPeriodeCalendrier OrigineCreationPeriodeDuLibelleRacine(const
   return OP::OCPC_Utilisateur;
 }
 
-TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(const model::shared::TXiAlternance* AAlternances,
-                                                                const model::shared::TXiPeriodeCalendrier* APeriodes,
-                                                                const model::shared::TXiCalendrier* ACalendriers,
-                                                                const TypeRelationAlternancePeriodeCalendrierCalendrier& ALien) {
-  const TypeAlternance* a = AAlternances ? AAlternances->Lire(ALien.NumeroAlternance) : nullptr;
-  const TypePeriodeCalendrier* p = APeriodes ? APeriodes->Lire(ALien.NumeroPeriodeCalendrier) : nullptr;
+namespace {
+// From the rows the link names (tables already read); 0 numbers allowed.
+TypeOrigineCreationRAPCC OrigineDesArticlesLies(const TBaseXi& ABase,
+                                                const TypeRelationAlternancePeriodeCalendrierCalendrier& ALien) {
+  const auto* alternances = ABase.GetTable<model::shared::TXiAlternance>();
+  const auto* periodes = ABase.GetTable<model::shared::TXiPeriodeCalendrier>();
+  const auto* calendriers = ABase.GetTable<model::shared::TXiCalendrier>();
+  const TypeAlternance* a = alternances ? alternances->Lire(ALien.NumeroAlternance) : nullptr;
+  const TypePeriodeCalendrier* p = periodes ? periodes->Lire(ALien.NumeroPeriodeCalendrier) : nullptr;
   if (!a || !p) return OR::OCRAPCC_Utilisateur;
   const bool sansCalendrier = ALien.NumeroCalendrier == 0;
   if (a->OrigineCreation == OA::OCA_Vide && p->OrigineCreation == OP::OCPC_Pre_AnneeComplete)
     return sansCalendrier ? OR::OCRAPCC_Vide : OR::OCRAPCC_Pre_AltVidePeAnnuelle;
-  const TypeCalendrier* c = ACalendriers && !sansCalendrier ? ACalendriers->Lire(ALien.NumeroCalendrier) : nullptr;
+  const TypeCalendrier* c = calendriers && !sansCalendrier ? calendriers->Lire(ALien.NumeroCalendrier) : nullptr;
   if (a->OrigineCreation == OA::OCA_Vide && c) {
     const TypeModeleCalendrier m = c->ModeleCalendrier;
     if (m == TypeModeleCalendrier::Trimestriel && p->OrigineCreation == OP::OCPC_Expl_Trimestriel)
@@ -102,6 +106,7 @@ TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(const model::sha
   return annuelle && p->OrigineCreation == OP::OCPC_Pre_AnneeComplete ? OR::OCRAPCC_Expl_AltAnnuellesPeAnnuelle
                                                                        : OR::OCRAPCC_Utilisateur;
 }
+}  // namespace
 
 namespace calendrier {
 
@@ -124,10 +129,7 @@ void OriginePeriodeAncienne(const TNetXiQdr&, TypePeriodeCalendrier& X) {
 }
 
 void OrigineLienAncien(const TNetXiQdr& ANet, TypeRelationAlternancePeriodeCalendrierCalendrier& X) {
-  const TBaseXi* base = ANet.BaseXi();
-  X.OrigineCreation = OrigineCreationRelationDesArticlesLies(
-      base->GetTable<model::shared::TXiAlternance>(), base->GetTable<model::shared::TXiPeriodeCalendrier>(),
-      base->GetTable<model::shared::TXiCalendrier>(), X);
+  X.OrigineCreation = OrigineDesArticlesLies(*ANet.BaseXi(), X);
 }
 
 }  // namespace calendrier
@@ -135,18 +137,6 @@ void OrigineLienAncien(const TNetXiQdr& ANet, TypeRelationAlternancePeriodeCalen
 // ---- built-in rows ----
 
 namespace {
-
-// A service's error is the service's business: the row is then missing.
-template <class F>
-Cardinal CreerSansErreur(F&& ACreation) {
-  Cardinal numero = 0;
-  try {
-    ACreation(numero);
-  } catch (const std::exception&) {
-    numero = 0;
-  }
-  return numero;
-}
 
 Cardinal NombreSemainesAnnee(const TBaseXi& ABaseXi) {
   for (Integer i = 0; i < ABaseXi.NombreParametresBase(); ++i)
@@ -185,17 +175,18 @@ std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines) {
   return r;
 }
 
+// A service's error is the service's business: the row is then missing.
 void TGestionnaireArticlesInitiauxAlternance::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* table = Table<model::shared::TXiAlternance>();
   if (!table) return;
-  TRef<model::contracts::IServiceAlternance> service;
-  if (!AChercherSeulement) service = GetServiceAlternance(FBaseXi);
+  TRef<mc::IServiceAlternance> service;
+  if (!AChercherSeulement) service = Service<mc::IServiceAlternance>();
   for (const TypeAlternance& a : AlternancesStandard(NombreSemainesAnnee(*FBaseXi))) {
     Cardinal numero = table->NumeroParOrigineCreation(a.OrigineCreation);
-    if (numero == 0 && service)
-      numero = CreerSansErreur([&](Cardinal& n) {
-        service->Creer(static_cast<model::contracts::TypeOrigineCreationAlternance>(a.OrigineCreation),
-                       a.Code.VersChaine(), a.Numerateur, a.ChoixFrequence, a.DomaineAlternance, n);
+    if (numero == 0)
+      numero = CreerParService(service, [&](mc::IServiceAlternance& s, Cardinal& n) {
+        s.Creer(static_cast<mc::TypeOrigineCreationAlternance>(a.OrigineCreation), a.Code.VersChaine(), a.Numerateur,
+                a.ChoixFrequence, a.DomaineAlternance, n);
       });
     table->_AffecterAlternanceStd(a.OrigineCreation, numero);
   }
@@ -206,11 +197,11 @@ void TGestionnaireArticlesInitiauxPeriodeCalendrier::GererArticlesPreExistants(b
   if (!table) return;
   Cardinal numero = table->NumeroArticleDOrigineCreationSaufUtilisateur(OP::OCPC_Pre_AnneeComplete);
   if (numero == 0 && !AChercherSeulement)
-    if (auto service = GetServicePeriodeCalendrier(FBaseXi))
-      numero = CreerSansErreur([&](Cardinal& n) {
-        service->Creer(static_cast<model::contracts::TypeOrigineCreationPeriodeCalendrier>(OP::OCPC_Pre_AnneeComplete),
-                       u"  Année Complète", core::TypeDomaine::Plein(), 0, n);
-      });
+    numero =
+        CreerParService(Service<mc::IServicePeriodeCalendrier>(), [](mc::IServicePeriodeCalendrier& s, Cardinal& n) {
+          s.Creer(static_cast<mc::TypeOrigineCreationPeriodeCalendrier>(OP::OCPC_Pre_AnneeComplete),
+                  u"  Année Complète", core::TypeDomaine::Plein(), 0, n);
+        });
   table->_Affecter_NumeroAnneeComplete(numero);
 }
 
@@ -222,33 +213,28 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
   if (!table || !alternances || !periodes) return;
   Cardinal numero = table->NumeroArticleDOrigineCreationSaufUtilisateur(OR::OCRAPCC_Vide);
   if (numero == 0 && !AChercherSeulement)
-    if (auto service = GetServiceRelationAlternancePeriodeCalendrierCalendrier(FBaseXi))
-      numero = CreerSansErreur([&](Cardinal& n) {
-        service->Creer(static_cast<model::contracts::TypeOrigineCreationRAPCC>(OR::OCRAPCC_Vide),
-                       alternances->NumeroArticleVide(), periodes->NumeroAnneeComplete(), 0, n);
-      });
+    numero = CreerParService(Service<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier>(),
+                             [&](mc::IServiceRelationAlternancePeriodeCalendrierCalendrier& s, Cardinal& n) {
+                               s.Creer(static_cast<mc::TypeOrigineCreationRAPCC>(OR::OCRAPCC_Vide),
+                                       alternances->NumeroArticleVide(), periodes->NumeroAnneeComplete(), 0, n);
+                             });
   table->SetNumeroArticleVide(numero);
 }
 
 void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::GererArticlesPreExistants(
     bool AChercherSeulement) {
   if (AChercherSeulement) return;
-  if (auto service = GetServiceRelationAlternancePeriodeCalendrierCalendrier(FBaseXi))
-    CreerSansErreur([&](Cardinal&) { service->CreerAnnuellesCalendrier(0); });
+  CreerParService(
+      Service<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier>(),
+      [](mc::IServiceRelationAlternancePeriodeCalendrierCalendrier& s, Cardinal&) { s.CreerAnnuellesCalendrier(0); });
 }
 
 // ---- selection and instanciators ----
 
 // Each table's layout selection and instanciator: its stored name, its
 // initial-row manager (void: none), then its old layouts, the oldest first.
-#define QUORVEL_CALENDRIER_TABLE_(Nom, Stocke, Gestionnaire, ...)                                  \
-  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) { \
-    static const std::vector<TRegleFormatQdr> regles = {__VA_ARGS__};                              \
-    return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                \
-  }                                                                                                \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                                              \
-    return InstancierSelon<model::shared::TXi##Nom, Gestionnaire>(B, Stocke, &ClasseNet##Nom);     \
-  }
+#define QUORVEL_CALENDRIER_TABLE_(Nom, Stocke, Gestionnaire, ...) \
+  QUORVEL_TABLE_SELON(Nom, Stocke, Gestionnaire, __VA_ARGS__)
 QUORVEL_CALENDRIER_TABLE_(AHE, u"AHE", void, RegleLue<TNetAHEZKTAvant1302>(P::Tzq_ZKT, &VersionAvantSurDe<4, 13, 0, 2>),
                           RegleLue<TNetAHEZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
 QUORVEL_CALENDRIER_TABLE_(Alternance, u"ALTERNANCE", TGestionnaireArticlesInitiauxAlternance,

@@ -23,14 +23,9 @@ namespace formats::shared {
 
 class TNetBaseQdr;
 
-using model::shared::TypeAHE;
-using model::shared::TypeAlternance;
-using model::shared::TypeCalendrier;
-using model::shared::TypeOrigineCreationAlternance;
-using model::shared::TypeOrigineCreationPeriodeCalendrier;
-using model::shared::TypeOrigineCreationRAPCC;
-using model::shared::TypePeriodeCalendrier;
-using model::shared::TypeRelationAlternancePeriodeCalendrierCalendrier;
+QUORVEL_TYPES_PARTAGES(TypeAHE, TypeAlternance, TypeCalendrier, TypeOrigineCreationAlternance,
+                       TypeOrigineCreationPeriodeCalendrier, TypeOrigineCreationRAPCC, TypePeriodeCalendrier,
+                       TypeRelationAlternancePeriodeCalendrierCalendrier)
 using core::Byte;
 
 namespace calendrier {
@@ -136,10 +131,6 @@ TypeOrigineCreationAlternance OrigineCreationAlternanceDuCode(const String& ACod
                                                               model::params::TypePays APays);
 TypeOrigineCreationPeriodeCalendrier OrigineCreationPeriodeDuLibelleRacine(const String& ALibelleRacine,
                                                                            model::params::TypePays APays);
-// From the rows the link names (tables already read); 0 numbers allowed.
-TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(
-    const model::shared::TXiAlternance* AAlternances, const model::shared::TXiPeriodeCalendrier* APeriodes,
-    const model::shared::TXiCalendrier* ACalendriers, const TypeRelationAlternancePeriodeCalendrierCalendrier& ALien);
 
 // ---- stored-format classes ----
 
@@ -153,8 +144,6 @@ QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationAlternancePeriodeCalendrierCale
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRelationAlternancePeriodeCalendrierZKTAvant1600,
                                     TypeRelationAlternancePeriodeCalendrierCalendrier,
                                     TypeNetRelationAlternancePeriodeCalendrierZKTAvant1600)
-// Before 15.0 the link table has the same layout and reading as before 16.0.
-using TNetRelationAlternancePeriodeCalendrierZKTAvant1500 = TNetRelationAlternancePeriodeCalendrierZKTAvant1600;
 
 // ---- built-in rows ----
 //
@@ -168,46 +157,24 @@ using TNetRelationAlternancePeriodeCalendrierZKTAvant1500 = TNetRelationAlternan
 // their order: empty, H (every week), Q, Q1, Q2 (half the weeks, rounded up).
 std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines);
 
-class TGestionnaireArticlesInitiauxAlternance : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  // The five built-in alternations, each missing one made by the
-  // alternation service.
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-
-class TGestionnaireArticlesInitiauxPeriodeCalendrier : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  // The whole-year period "  Année Complète", "AC", weeks 1 to 52.
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
-
-class TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier
-    : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  // The empty link: the empty alternation on the whole-year period, no calendar.
-  void GererArticleVide(bool AChercherSeulement) override;
-  // The annual links of no calendar, made by the service.
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-};
+// Alternations: the five built-in ones, each missing one made by the
+// alternation service. Periods: the whole-year period "  Année Complète",
+// "AC", weeks 1 to 52. Links: the empty one (the empty alternation on the
+// whole-year period, no calendar), then the annual links of no calendar,
+// made by the service.
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxAlternance, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxPeriodeCalendrier,
+                                       TGestionnaireArticlesInitiauxMarvix, PreExistants)
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier,
+                                       TGestionnaireArticlesInitiauxMarvix, Vide, PreExistants)
 
 // ---- layout selection and instanciators ----
 
-// The class that reads a table of a base of AVersion written by AProduit.
-TypeClasseNetXi ClasseNetAHE(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetAlternance(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetCalendrier(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetPeriodeCalendrier(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetRelationAlternancePeriodeCalendrierCalendrier(TypeProduitQuorvel AProduit,
-                                                                       const core::TypeVersion& AVersion);
-
-// Registered at their positions in the base file, version 0.0.0.0.
-objectdb::TNetXi* InstancierAHE(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierAlternance(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierCalendrier(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierPeriodeCalendrier(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRelationAlternancePeriodeCalendrierCalendrier(TNetBaseQdr& ANetBase);
+// The class that reads a table of a base of AVersion written by AProduit
+// (ClasseNet...), and its registration at its position in the base file,
+// version 0.0.0.0 (Instancier...).
+QUORVEL_TABLES_SELON(AHE, Alternance, Calendrier, PeriodeCalendrier,
+                                 RelationAlternancePeriodeCalendrierCalendrier)
 
 }  // namespace formats::shared

@@ -691,18 +691,25 @@ class TGestionnaireParEtapes final : public Base {
 
 // ---- end a manager made of its steps ----
 // ---- tables registered by their layout rules ----
-// Table Nom: in-memory table TXiNom, current layout class TNetNom.
-// QUORVEL_INSTANCIATEURS(Noms...) declares InstancierNom(TNetBaseQdr&) for
-// each; QUORVEL_INSTANCIER(Nom, stored name, rules...) defines it through
-// InstancierSelonRegles and those rules, QUORVEL_INSTANCIER_AVEC(Nom,
-// stored name, G, rules...) through InstancierAvecGestionnaire and the manager
-// of initial rows G. A table whose layout class is chosen by a function:
-// QUORVEL_TABLES_SELON(Noms...) declares ClasseNetNom(product, version)
-// and InstancierNom; QUORVEL_TABLE_SELON(Nom, stored name, G, rules...)
-// defines them, the class of the first rule that holds else TNetNom,
-// registered through InstancierSelon<TXiNom, G>. QUORVEL_TABLES_DU_MODELE
-// (Noms...) names here the model's row TypeNom and table TXiNom of each.
+// Table Nom: in-memory table TXiNom of model::shared, current layout class
+// TNetNom. QUORVEL_TYPES_PARTAGES(Noms...) names here the types Noms of
+// model::shared; QUORVEL_TABLES_DU_MODELE(Noms...) the row TypeNom and
+// table TXiNom of each. QUORVEL_INSTANCIATEURS(Noms...) declares
+// InstancierNom(TNetBaseQdr&) for each; QUORVEL_INSTANCIER(Nom, stored name,
+// rules...) defines it through InstancierSelonRegles and those rules,
+// QUORVEL_INSTANCIER_AVEC(Nom, stored name, G, rules...) through
+// InstancierAvecGestionnaire and the manager of initial rows G. A table whose
+// layout class is chosen by a function: QUORVEL_TABLES_SELON(Noms...)
+// declares ClasseNetNom(product, version) and InstancierNom;
+// QUORVEL_TABLE_SELON(Nom, stored name, G, rules...) defines them, the class
+// of the first rule that holds (the oldest layout first) else TNetNom,
+// registered through InstancierSelon<TXiNom, G> (G void: no manager);
+// QUORVEL_TABLE_SELON_PUIS(Nom, stored name, G, AApres, rules...) then runs
+// AApres on the registered table (nullptr: nothing).
 
+#define QUORVEL_TYPES_PARTAGES(...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_TYPE_PARTAGE_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_TYPE_PARTAGE_(r, data, Nom) using model::shared::Nom;
 #define QUORVEL_TABLES_DU_MODELE(...) \
   BOOST_PP_SEQ_FOR_EACH(QUORVEL_TABLE_DU_MODELE_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
 #define QUORVEL_TABLE_DU_MODELE_(r, d, Nom)     \
@@ -723,13 +730,26 @@ class TGestionnaireParEtapes final : public Base {
 #define QUORVEL_TABLE_SELON_(r, d, Nom)                                                                         \
   TypeClasseNetXi BOOST_PP_CAT(ClasseNet, Nom)(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion); \
   objectdb::TNetXi* BOOST_PP_CAT(Instancier, Nom)(TNetBaseQdr & ANetBase);
-#define QUORVEL_TABLE_SELON(Nom, NomStocke, G, ...)                                                \
-  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) { \
-    static const std::vector<TRegleFormatQdr> regles = {__VA_ARGS__};                              \
-    return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                \
-  }                                                                                                \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                                       \
-    return InstancierSelon<TXi##Nom, G>(ANetBase, NomStocke, &ClasseNet##Nom);                     \
+#define QUORVEL_TABLE_SELON(Nom, NomStocke, G, ...) QUORVEL_TABLE_SELON_PUIS(Nom, NomStocke, G, nullptr, __VA_ARGS__)
+#define QUORVEL_TABLE_SELON_PUIS(Nom, NomStocke, G, AApres, ...)                                           \
+  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {         \
+    static const std::vector<TRegleFormatQdr> regles = {__VA_ARGS__};                                      \
+    return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                        \
+  }                                                                                                        \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                                               \
+    return InstancierSelonPuis<model::shared::TXi##Nom, G, AApres>(ANetBase, NomStocke, &ClasseNet##Nom); \
   }
+
+namespace formats::shared {
+// InstancierSelon, then AApres on the registered table unless AApres is nullptr.
+template <class Xi, class G, auto AApres>
+objectdb::TNetXi* InstancierSelonPuis(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
+                                      TNetBaseQdr::TypeSelectionDisposition ASelon) {
+  objectdb::TNetXi* net = InstancierSelon<Xi, G>(ANetBase, ANomStocke, ASelon);
+  if constexpr (!std::is_null_pointer_v<decltype(AApres)>)
+    if (net) AApres(net);
+  return net;
+}
+}  // namespace formats::shared
 
 // ---- end tables registered by their layout rules ----

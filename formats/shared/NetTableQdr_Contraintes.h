@@ -9,10 +9,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeContraintesClasse;
-using model::shared::TypeContraintesProfesseur;
-using model::shared::TXiContraintesClasse;
-using model::shared::TXiContraintesProfesseur;
+QUORVEL_TYPES_PARTAGES(TypeContraintesClasse, TypeContraintesProfesseur, TXiContraintesClasse, TXiContraintesProfesseur)
 
 namespace contraintes {
 QUORVEL_CHAMPS_NET(Ident, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi,

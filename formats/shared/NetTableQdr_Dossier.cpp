@@ -196,49 +196,39 @@ void TGestionnaireArticlesInitiauxObjetDossier::GererArticlesExemples(Integer AN
 
 // ---- layouts and registration ----
 
-const std::vector<TRegleFormatQdr>& ReglesFormatActeurDossier() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetActeurDossierVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetActeurDossierVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)};
-  return regles;
+namespace {
+// This product's older layouts: before 10.0.0.0 (places only), before
+// 11.0.0 and before 11.0.99.0.
+template <class Avant11, class Avant12, class... Avant10>
+std::vector<TRegleFormatQdr> ReglesDossier() {
+  return {RegleLue<Avant10>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 10>)...,
+          RegleLue<Avant11>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+          RegleLue<Avant12>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)};
 }
-
-const std::vector<TRegleFormatQdr>& ReglesFormatLieuDossier() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetLieuDossierVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 10>),
-      RegleLue<TNetLieuDossierVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetLieuDossierVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)};
-  return regles;
+// With the manager that knows whether the base is older than 11.0.0.
+template <class Xi, class Net, class G>
+objectdb::TNetXi* InstancierAvecConversion(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
+                                           const std::vector<TRegleFormatQdr>& ARegles) {
+  objectdb::TNetXi* r = InstancierSelonRegles<Xi, Net>(ANetBase, ANomStocke, ARegles);
+  AttacherGestionnaire(r, core::CreerRef<G>(ANetBase.GetBaseXi(), VersionAvantDe<11, 0, 0>(ANetBase.GetVersion())));
+  return r;
 }
-
-const std::vector<TRegleFormatQdr>& ReglesFormatObjetDossier() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetObjetDossierVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetObjetDossierVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)};
-  return regles;
-}
+}  // namespace
 
 objectdb::TNetXi* InstancierActeurDossier(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelonRegles<TXiActeurDossier, TNetActeurDossier>(ANetBase, u"ACTEURDOSSIER",
-                                                                                   ReglesFormatActeurDossier());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxActeurDossier>(ANetBase.GetBaseXi()));
-  return r;
+  return InstancierAvecGestionnaire<TXiActeurDossier, TNetActeurDossier, TGestionnaireArticlesInitiauxActeurDossier>(
+      ANetBase, u"ACTEURDOSSIER", ReglesDossier<TNetActeurDossierVLQAvant11_0_0, TNetActeurDossierVLQAvant12_0_0>());
 }
 
 objectdb::TNetXi* InstancierLieuDossier(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiLieuDossier, TNetLieuDossier>(ANetBase, u"LIEUDOSSIER", ReglesFormatLieuDossier());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxLieuDossier>(
-                              ANetBase.GetBaseXi(), VersionAvantDe<11, 0, 0>(ANetBase.GetVersion())));
-  return r;
+  return InstancierAvecConversion<TXiLieuDossier, TNetLieuDossier, TGestionnaireArticlesInitiauxLieuDossier>(
+      ANetBase, u"LIEUDOSSIER",
+      ReglesDossier<TNetLieuDossierVLQAvant11_0_0, TNetLieuDossierVLQAvant12_0_0, TNetLieuDossierVLQAvant10_0_0>());
 }
 
 objectdb::TNetXi* InstancierObjetDossier(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelonRegles<TXiObjetDossier, TNetObjetDossier>(ANetBase, u"OBJETDOSSIER", ReglesFormatObjetDossier());
-  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxObjetDossier>(
-                              ANetBase.GetBaseXi(), VersionAvantDe<11, 0, 0>(ANetBase.GetVersion())));
-  return r;
+  return InstancierAvecConversion<TXiObjetDossier, TNetObjetDossier, TGestionnaireArticlesInitiauxObjetDossier>(
+      ANetBase, u"OBJETDOSSIER", ReglesDossier<TNetObjetDossierVLQAvant11_0_0, TNetObjetDossierVLQAvant12_0_0>());
 }
 
 }  // namespace formats::shared

@@ -27,12 +27,8 @@
 
 namespace formats::shared {
 
-using model::shared::TypeActeurDossier;
-using model::shared::TypeLieuDossier;
-using model::shared::TypeObjetDossier;
-using model::shared::TXiActeurDossier;
-using model::shared::TXiLieuDossier;
-using model::shared::TXiObjetDossier;
+QUORVEL_TYPES_PARTAGES(TypeActeurDossier, TypeLieuDossier, TypeObjetDossier, TXiActeurDossier, TXiLieuDossier,
+                       TXiObjetDossier)
 
 namespace dossier {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Nom, GenreLieu, GenreCategorieDossier, Libelle, DossierObligatoire, Couleur)
@@ -102,11 +98,8 @@ model::shared::TypeOrigineCreationObjetDossier OrigineCreationObjetDossierDuLibe
 
 // ---- built-in rows ----
 
-class TGestionnaireArticlesInitiauxActeurDossier : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxActeurDossier, TGestionnaireArticlesInitiauxMarvix,
+                                       Exemples)
 
 class TGestionnaireArticlesInitiauxLieuDossier : public TGestionnaireArticlesInitiauxMarvix {
  public:
@@ -134,10 +127,6 @@ class TGestionnaireArticlesInitiauxObjetDossier : public TGestionnaireArticlesIn
                       bool ARenommer);
   bool FRenommerEnvoiCourrier;  // the base is older than 11.0.0
 };
-
-const std::vector<TRegleFormatQdr>& ReglesFormatActeurDossier();
-const std::vector<TRegleFormatQdr>& ReglesFormatLieuDossier();
-const std::vector<TRegleFormatQdr>& ReglesFormatObjetDossier();
 
 objectdb::TNetXi* InstancierActeurDossier(TNetBaseQdr& ANetBase);
 objectdb::TNetXi* InstancierLieuDossier(TNetBaseQdr& ANetBase);

@@ -7,26 +7,8 @@ namespace formats::shared {
 
 namespace {
 
-using model::shared::TXiAlternanceGEP;
-using model::shared::TXiConstanteGEP;
-using model::shared::TXiDiscipline;
-using model::shared::TXiDisciplineGEP;
-using model::shared::TXiDivisionGEP;
-using model::shared::TXiEtablissementBase;
-using model::shared::TXiGroupeGEP;
-using model::shared::TXiMatiereGEP;
-using model::shared::TXiMEFGEP;
-using model::shared::TXiMEFStat4GEP;
-using model::shared::TXiModaliteGEP;
-using model::shared::TXiProfesseurGEP;
-using model::shared::TXiRelationMatiereMatiereGEP;
-using model::shared::TXiSalleGEP;
+QUORVEL_TYPES_PARTAGES(TXiDiscipline, TXiDisciplineGEP, TXiEtablissementBase, TXiMEFStat4GEP)
 using P = TypeProduitQuorvel;
-
-template <class T>
-T* Table(const TNetXiQdr& ANet) {
-  return ANet.BaseXi()->GetTable<T>();
-}
 
 }  // namespace
 
@@ -36,19 +18,19 @@ Cardinal gep::AncienEtablissementLu(const TNetXiQdr& ANet, Cardinal AAncienIdent
   core::TDictionnaireConvertisseurs* dictionnaire = ANet.Convertisseurs();
   if (!dictionnaire) throw core::EElementIntrouvable();
   const Cardinal ident = dictionnaire->Translater(kNomTranslateurEtablissementsZKT, AAncienIdent);
-  return IdentEnNumeroDeserialisation(Table<TXiEtablissementBase>(ANet), ident, true, ANet.Xi(), AErreur);
+  return IdentEnNumeroDeserialisation(ANet.BaseXi()->GetTable<TXiEtablissementBase>(), ident, true, ANet.Xi(), AErreur);
 }
 
 Cardinal gep::AncienneDisciplineLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur) {
   const Cardinal numero =
-      IdentEnNumeroDeserialisation(Table<TXiDisciplineGEP>(ANet), AIdent, false, ANet.Xi(), AErreur);
-  TXiDiscipline* disciplines = Table<TXiDiscipline>(ANet);
+      IdentEnNumeroDeserialisation(ANet.BaseXi()->GetTable<TXiDisciplineGEP>(), AIdent, false, ANet.Xi(), AErreur);
+  TXiDiscipline* disciplines = ANet.BaseXi()->GetTable<TXiDiscipline>();
   return disciplines && numero == disciplines->NumeroAncienArticleVideZKT() ? 0 : numero;
 }
 
 Cardinal gep::MEFStat4DuCode(const TNetXiQdr& ANet, const String& ACode, TRef<core::IErreur>& AErreur) {
   Cardinal numero = 0;
-  if (!Table<TXiMEFStat4GEP>(ANet)->Existe(ACode, numero) && !ACode.empty())
+  if (!ANet.BaseXi()->GetTable<TXiMEFStat4GEP>()->Existe(ACode, numero) && !ACode.empty())
     ANet.AjouterErreurDeserialisation(AErreur, u"Code MEF Stat4 Inexistant");
   return numero;
 }
@@ -60,6 +42,7 @@ namespace {
 // asked: ETABLISSEMENTBASE is read before the four tables.
 class TTranslateurEtablissementsZKT : public core::TObjetInterfacable, public virtual core::ITranslateurCardinal {
  public:
+  static constexpr const char16_t* kNom = kNomTranslateurEtablissementsZKT;
   explicit TTranslateurEtablissementsZKT(TBaseXi* ABaseXi) : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
   void AjouterTranslation(Cardinal, Cardinal) override {}
   Cardinal Translater(Cardinal) override {
@@ -76,59 +59,44 @@ class TTranslateurEtablissementsZKT : public core::TObjetInterfacable, public vi
  private:
   TBaseXi* FBaseXi;  // not owned
 };
-
-bool AncienneBase(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion, Cardinal a, Cardinal b, Cardinal c,
-                  Cardinal d) {
-  return AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, a, b, c, d);
-}
 }  // namespace
 
 void AssurerTranslateurEtablissementsZKT(objectdb::TNetXi* ANetXi) {
   auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  if (!table || !AncienneBase(table->ProduitLu(), table->VersionBase(), 16, 0, 0, 0)) return;
-  core::TDictionnaireConvertisseurs* dictionnaire = table->Convertisseurs();
-  if (!dictionnaire || dictionnaire->ContainsKey(kNomTranslateurEtablissementsZKT)) return;
-  dictionnaire->Add(kNomTranslateurEtablissementsZKT,
-                    std::unique_ptr<core::TObject, core::TLibereur>(
-                        core::Creer<TTranslateurEtablissementsZKT>(table->BaseXi()).release()));
+  if (table && table->ProduitLu() == P::Tzq_ZKT && VersionAvantSurDe<4, 16>(table->VersionBase()))
+    EnregistrerConvertisseur<TTranslateurEtablissementsZKT>(ANetXi);
 }
 
 // ---- selection and instanciators ----
 
-// Each table's layout selection and instanciator: its stored name, whether
-// its rows name an establishment by an ident older than 16.0
-// (AssurerTranslateurEtablissementsZKT), then its second old layout, when it
-// has one; the first is read before 14.0.99.0.
-#define QUORVEL_GEP_TABLE_(Nom, Stocke, EtablissementAncien, ...)                                                    \
-  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {                   \
-    static const std::vector<TRegleFormatQdr> regles = {                                                             \
-        RegleLue<TNet##Nom##ZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>) __VA_OPT__(, ) __VA_ARGS__}; \
-    return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                                  \
-  }                                                                                                                  \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                                                                \
-    objectdb::TNetXi* net = InstancierSelon<TXi##Nom>(B, Stocke, &ClasseNet##Nom);                                   \
-    if (net && EtablissementAncien) AssurerTranslateurEtablissementsZKT(net);                                        \
-    return net;                                                                                                      \
-  }
-QUORVEL_GEP_TABLE_(AlternanceGEP, u"ALTERNANCEGEP", false,
+// Each table's layout selection and instanciator: its stored name, what is
+// run on it once registered (AssurerTranslateurEtablissementsZKT for the
+// tables whose rows name an establishment by an ident older than 16.0),
+// then its second old layout, when it has one; the first is read before
+// 14.0.99.0.
+#define QUORVEL_GEP_TABLE_(Nom, Stocke, AApres, ...)                                                                 \
+  QUORVEL_TABLE_SELON_PUIS(Nom, Stocke, void, AApres,                                                      \
+                                     RegleLue<TNet##Nom##ZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>) \
+                                         __VA_OPT__(, ) __VA_ARGS__)
+QUORVEL_GEP_TABLE_(AlternanceGEP, u"ALTERNANCEGEP", nullptr,
                    RegleLue<TNetAlternanceGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_GEP_TABLE_(ConstanteGEP, u"CONSTANTEGEP", false)
-QUORVEL_GEP_TABLE_(DisciplineGEP, u"DISCIPLINEGEP", false,
+QUORVEL_GEP_TABLE_(ConstanteGEP, u"CONSTANTEGEP", nullptr)
+QUORVEL_GEP_TABLE_(DisciplineGEP, u"DISCIPLINEGEP", nullptr,
                    RegleLue<TNetDisciplineGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_GEP_TABLE_(MEFStat4GEP, u"MEFSTAT4GEP", false)
-QUORVEL_GEP_TABLE_(MEFGEP, u"MEFGEP", false,
+QUORVEL_GEP_TABLE_(MEFStat4GEP, u"MEFSTAT4GEP", nullptr)
+QUORVEL_GEP_TABLE_(MEFGEP, u"MEFGEP", nullptr,
                    RegleLue<TNetMEFGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99>))
-QUORVEL_GEP_TABLE_(ModaliteGEP, u"MODALITEGEP", false)
-QUORVEL_GEP_TABLE_(SalleGEP, u"SALLEGEP", false)
-QUORVEL_GEP_TABLE_(GroupeGEP, u"GROUPEGEP", true,
+QUORVEL_GEP_TABLE_(ModaliteGEP, u"MODALITEGEP", nullptr)
+QUORVEL_GEP_TABLE_(SalleGEP, u"SALLEGEP", nullptr)
+QUORVEL_GEP_TABLE_(GroupeGEP, u"GROUPEGEP", &AssurerTranslateurEtablissementsZKT,
                    RegleLue<TNetGroupeGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_GEP_TABLE_(ProfesseurGEP, u"PROFESSEURGEP", true,
+QUORVEL_GEP_TABLE_(ProfesseurGEP, u"PROFESSEURGEP", &AssurerTranslateurEtablissementsZKT,
                    RegleLue<TNetProfesseurGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_GEP_TABLE_(MatiereGEP, u"MATIEREGEP", true,
+QUORVEL_GEP_TABLE_(MatiereGEP, u"MATIEREGEP", &AssurerTranslateurEtablissementsZKT,
                    RegleLue<TNetMatiereGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_GEP_TABLE_(DivisionGEP, u"DIVISIONGEP", true,
+QUORVEL_GEP_TABLE_(DivisionGEP, u"DIVISIONGEP", &AssurerTranslateurEtablissementsZKT,
                    RegleLue<TNetDivisionGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_GEP_TABLE_(RelationMatiereMatiereGEP, u"RELATIONMATIEREMATIEREGEP", false)
+QUORVEL_GEP_TABLE_(RelationMatiereMatiereGEP, u"RELATIONMATIEREMATIEREGEP", nullptr)
 #undef QUORVEL_GEP_TABLE_
 
 }  // namespace formats::shared

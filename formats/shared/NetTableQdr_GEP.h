@@ -78,19 +78,9 @@ namespace formats::shared {
 class TNetBaseQdr;
 
 using core::Byte;
-using model::shared::TypeAlternanceGEP;
-using model::shared::TypeConstanteGEP;
-using model::shared::TypeDisciplineGEP;
-using model::shared::TypeDivisionGEP;
-using model::shared::TypeGroupeGEP;
-using model::shared::TypeMatiereGEP;
-using model::shared::TypeMEFGEP;
-using model::shared::TypeMEFStat4GEP;
-using model::shared::TypeModaliteGEP;
-using model::shared::TypeProfesseurGEP;
-using model::shared::TypeRelationMatiereMatiereGEP;
-using model::shared::TypeSalleGEP;
-using model::shared::TypeSequencesEtDurees;
+QUORVEL_TYPES_PARTAGES(TypeAlternanceGEP, TypeConstanteGEP, TypeDisciplineGEP, TypeDivisionGEP, TypeGroupeGEP,
+                       TypeMatiereGEP, TypeMEFGEP, TypeMEFStat4GEP, TypeModaliteGEP, TypeProfesseurGEP,
+                       TypeRelationMatiereMatiereGEP, TypeSalleGEP, TypeSequencesEtDurees)
 
 // Its name in the base's converter dictionary.
 inline constexpr const char16_t* kNomTranslateurEtablissementsZKT = u"SuppressionEtablissementZKTAvantMarvix";
@@ -270,22 +260,8 @@ QUORVEL_NET_QDR_CLASSES(RelationMatiereMatiereGEP, ZKTAvant1500)
 
 // ---- layout selection and instanciators, in the registry's order ----
 
-#define QUORVEL_NET_GEP_TABLE_(Nom)                                                                  \
-  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion); \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase);
-QUORVEL_NET_GEP_TABLE_(AlternanceGEP)
-QUORVEL_NET_GEP_TABLE_(ConstanteGEP)
-QUORVEL_NET_GEP_TABLE_(DisciplineGEP)
-QUORVEL_NET_GEP_TABLE_(MEFStat4GEP)
-QUORVEL_NET_GEP_TABLE_(MEFGEP)
-QUORVEL_NET_GEP_TABLE_(ModaliteGEP)
-QUORVEL_NET_GEP_TABLE_(SalleGEP)
-QUORVEL_NET_GEP_TABLE_(GroupeGEP)
-QUORVEL_NET_GEP_TABLE_(ProfesseurGEP)
-QUORVEL_NET_GEP_TABLE_(MatiereGEP)
-QUORVEL_NET_GEP_TABLE_(DivisionGEP)
-QUORVEL_NET_GEP_TABLE_(RelationMatiereMatiereGEP)
-#undef QUORVEL_NET_GEP_TABLE_
+QUORVEL_TABLES_SELON(AlternanceGEP, ConstanteGEP, DisciplineGEP, MEFStat4GEP, MEFGEP, ModaliteGEP, SalleGEP,
+                                 GroupeGEP, ProfesseurGEP, MatiereGEP, DivisionGEP, RelationMatiereMatiereGEP)
 
 // For a timetabling base before 16.0 whose converter dictionary lacks it,
 // registers the translator of old establishment idents (see above) over

@@ -1,10 +1,10 @@
 #include "formats/shared/NetTableQdr_LettreType.h"
 
-#include <fstream>
 #include <iterator>
 
 #include "platform/Collation.h"
 #include "platform/Fichiers.h"
+#include "platform/FichiersParametres.h"
 #include "platform/Horloge.h"
 
 namespace formats::shared {
@@ -20,13 +20,6 @@ using ms::TypeProduitsMessage;
 using P = TypeProduitQuorvel;
 
 namespace {
-
-Integer Ord(CM v) { return static_cast<Integer>(v); }
-Integer Ord(GIM v) { return static_cast<Integer>(v); }
-Integer Ord(OCLT v) { return static_cast<Integer>(v); }
-Cardinal OptionsAnciennes(Integer AValeur) {
-  return TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(ms::OptionsDepuisValeurAncienne(AValeur));
-}
 
 // The timetabling templates' origin, from their label and recipient.
 OCLT OrigineDuLibelleZKT(const String& ALibelle, core::Byte ADestinataire) {
@@ -63,24 +56,18 @@ Integer ValeurAncienneOptionsVLQ(OCLT AOrigine, core::Byte ACategorie) {
   return 0;
 }
 
-std::optional<std::string> LireFichier(const std::filesystem::path& AChemin) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(AChemin, ec)) return std::nullopt;
-  std::ifstream in(AChemin, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The document ANom of the templates' folder; nothing when the folder or
 // the file is missing, or the name would leave the folder.
 std::unique_ptr<core::TFluxSerialisable, core::TLibereur> DocumentDuRepertoire(const String& ARepertoire,
                                                                                const String& ANom) {
   if (ARepertoire.empty() || !platform::TPath::Exists(ARepertoire)) return nullptr;
   const auto chemin = platform::CheminSousRacine(platform::VersChemin(ARepertoire), std::u16string_view(ANom));
-  const auto octets = chemin ? LireFichier(*chemin) : std::nullopt;
-  if (!octets) return nullptr;
+  std::error_code ec;
+  std::string octets;
+  if (!chemin || !std::filesystem::is_regular_file(*chemin, ec) || !platform::LireFichier(*chemin, octets))
+    return nullptr;
   auto flux = core::Creer<core::TFluxSerialisable>();
-  flux->Write(octets->data(), static_cast<int64_t>(octets->size()));
+  flux->Write(octets.data(), static_cast<int64_t>(octets.size()));
   flux->SetPosition(0);
   return flux;
 }
@@ -88,10 +75,6 @@ std::unique_ptr<core::TFluxSerialisable, core::TLibereur> DocumentDuRepertoire(c
 }  // namespace
 
 // ---- the older layouts ----
-
-Cardinal lettre_type::OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&) {
-  return OptionsAnciennes(AValeur);
-}
 
 core::Byte lettre_type::CategorieZKTAvant1500(const TNetXiQdr&, core::Byte AValeur, TRef<core::IErreur>&) {
   return GenreModeleZKTDepuisAvant1500(AValeur);
@@ -110,22 +93,12 @@ void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
   X._GenreCible = Ord(destinataire == GIM::GIM_Responsable && categorie != CM::CM_ResponsableSansEleve ? GIM::GIM_Eleve
                                                                                                        : destinataire);
   X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
-  const bool famille = destinataire == GIM::GIM_Responsable || destinataire == GIM::GIM_Eleve;
-  X._OptionsVisibilite = OptionsAnciennes(famille ? 45 : 36);
+  X._OptionsVisibilite = OptionsDuDestinataire(destinataire);
   X.FichierPresent = false;
   X.EstExtrait = true;
 }
 
-Cardinal lettre_type::FichierVLQ(const TNetXiQdr& ANet, const std::function<String()>& ANom) {
-  if (!GetServiceFichierExterne(ANet.BaseXi())) return 0;
-  try {
-    return CreerEnregistrementFichierExterneLecture(ANet.BaseXi(), ms::Rogner(ANom()), ms::kGenreFichierLettreType);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, ms::TXiFichierExterne* AFichiers, TLettreTypeLue& X) {
+void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
   const OCLT origine = OrigineDuLibelleVLQ(X.Libelle);
   X._OrigineCreation = Ord(origine);
   const TCorrespondanceModeleVLQ c = CorrespondanceModeleVLQ(X.Categorie);
@@ -142,10 +115,11 @@ void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, ms::TXiFichierExterne* AFichi
   X._OptionsVisibilite = OptionsAnciennes(ValeurAncienneOptionsVLQ(origine, X.Categorie));
   X.FichierPresent = false;
   const Cardinal n = X.NumeroFichierExterne;
-  if (AFichiers && AFichiers->Existe(n)) {
+  ms::TXiFichierExterne* fichiers = ABaseXi ? ABaseXi->GetTable<ms::TXiFichierExterne>() : nullptr;
+  if (fichiers && fichiers->Existe(n)) {
     try {
-      auto document = DocumentDuRepertoire(AFichiers->GetRepertoireRacinePourGenre(ms::kGenreFichierLettreType),
-                                           AFichiers->NomFichier(n));
+      auto document = DocumentDuRepertoire(fichiers->GetRepertoireRacinePourGenre(ms::kGenreFichierLettreType),
+                                           fichiers->NomFichier(n));
       const auto service = GetServiceFichierExterne(ABaseXi);
       if (document && service) X.FichierPresent = service->ModifierEnregistrement(n, document.get());
     } catch (const std::exception&) {
@@ -217,7 +191,6 @@ void TGestionnaireArticlesInitiauxLettreType::GererArticlesPreExistants(bool ACh
         });
       }
     }
-    ApresArticlePreExistant(AChercherSeulement, n);
     table->AjouterPreExistants(n);
   }
 }

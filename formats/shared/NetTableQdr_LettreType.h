@@ -17,7 +17,6 @@
 //   and recipient; in a base of rank 0 opened from a file, one missing is
 //   created through the letter-template service from its document in the
 //   templates' folder, and one whose document is out of step is given it.
-#include <functional>
 #include <span>
 
 #include "formats/shared/NetMessagesAnciens.h"
@@ -45,24 +44,25 @@ QUORVEL_CHAMPS_NET(Ident, Libelle, Categorie, TypeDestinataire, NomDuFichier, Da
                    DelaiLettreTypeSuivante)
 QUORVEL_CHAMPS_NET(_OrigineCreation, _Categorie, IdentFichierExterne, NumeroFichierExterne, _GenreDestinataire,
                    _GenreCible, ProduitsUtilisateurs, _OptionsVisibilite)
-// Options stored before 17.0.0.0 by the timetabling product, in the old coding.
-Cardinal OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&);
 // A category stored before 15.0.99.0, as a TypeGenreModeleCourrierZKT value.
 core::Byte CategorieZKTAvant1500(const TNetXiQdr&, core::Byte AValeur, TRef<core::IErreur>&);
-// This product's file record, found or made from the stored name through
-// the external-files service (0 without the service, on its failure or for
-// a name past its capacity).
-Cardinal FichierVLQ(const TNetXiQdr& ANet, const std::function<String()>& ANom);
-// The stored file name read into this product's file record; without one,
-// the row is dropped (an abort error).
+// The stored file name read into this product's file record, found or made
+// through the external-files service; without one (no service, its failure
+// or a name past its capacity), the row is dropped (an abort error).
 struct TFichierVLQ {
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr& ANet, const T& ANom, Ligne& X, TRef<core::IErreur>& AErreur) {
-    X.NumeroFichierExterne = FichierVLQ(ANet, [&] {
-      String s;
-      Convertir(s, ANom);
-      return s;
-    });
+    X.NumeroFichierExterne = 0;
+    if (GetServiceFichierExterne(ANet.BaseXi())) {
+      try {
+        String nom;
+        Convertir(nom, ANom);
+        X.NumeroFichierExterne = CreerEnregistrementFichierExterneLecture(ANet.BaseXi(), model::shared::Rogner(nom),
+                                                                          model::shared::kGenreFichierLettreType);
+      } catch (const std::exception&) {
+        X.NumeroFichierExterne = 0;
+      }
+    }
     if (X.NumeroFichierExterne == 0) AErreur = core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
   }
 };
@@ -88,12 +88,9 @@ struct TypeNetLettreType
           lettre_type::_GenreCible<Integer>, lettre_type::ProposeeParDefaut<TBooleenStocke>,
           lettre_type::ProduitsUtilisateurs<model::shared::TypeProduitsMessage>,
           lettre_type::_OptionsVisibilite<Cardinal>, lettre_type::FichierPresent<TBooleenStocke>> {};
-// The timetabling product's before 17.0.0.0: the options (an Integer) in the
-// old coding.
-struct TypeNetLettreTypeZKTAvant17_0_0
-    : TAvant<TypeNetLettreType, 51,
-             TRetype<lettre_type::_OptionsVisibilite<
-                 Integer, TLecturePar<lettre_type::_OptionsVisibilite<>, &lettre_type::OptionsZKTAvant1700>>>> {};
+// The timetabling product's before 17.0.0.0.
+struct TypeNetLettreTypeZKTAvant17_0_0 : TAvantOptionsZKT17<TypeNetLettreType, 51, lettre_type::_OptionsVisibilite<>> {
+};
 
 // The timetabling product's before 16.0.0.0, packed; the file name is not
 // read (a "SansFichier" record stands for it).
@@ -127,43 +124,11 @@ struct TypeNetLettreTypeVLQAvant11_0_0
              TRetype<lettre_type::NomDuFichier<TTexteAnsi<256>>>,
              TAjouteApres<lettre_type::NomDuFichier<>, lettre_type::FinNomDuFichier<core::Byte[4]>>, TAligne> {};
 
-// Every layout of the table (see TNetXiCommunProduitsMonoFichier), the
-// external-file table kept; bases of this product before 11 may be
-// multi-file (AEnteteQdr).
-template <class Stored, bool AEnteteQdr = false>
-class TNetLettreTypeAncien : public TNetXiCommunProduitsMonoFichier<TypeLettreType, Stored, AEnteteQdr> {
-  using TBase = TNetXiCommunProduitsMonoFichier<TypeLettreType, Stored, AEnteteQdr>;
-
- public:
-  TNetLettreTypeAncien(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, const String& ANomTable,
-                       Cardinal ANoVersion = 0, Cardinal ANoSousVersion = 0, Cardinal ANoRelease = 0,
-                       Cardinal ANoSousRelease = 0)
-      : TBase(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
-        FTableFichierExterne(ABaseXi ? ABaseXi->template GetTable<model::shared::TXiFichierExterne>() : nullptr) {}
-  model::shared::TXiFichierExterne* TableFichierExterne() const { return FTableFichierExterne; }
-
- protected:
-  model::shared::TXiFichierExterne* FTableFichierExterne;  // the base's, not owned
-};
-
-// The layouts holding a string, by their rules; every row read is extracted.
+// The current layout and the timetabling product's before 17.0.0.0, by their
+// rules; every row read is extracted.
+inline void MarquerExtrait(const TBaseXi*, TypeLettreType& X) { X.EstExtrait = true; }
 template <class Stored, bool Ecrit>
-class TNetLettreTypeParChamps : public TNetLettreTypeAncien<Stored> {
- public:
-  using TNetLettreTypeAncien<Stored>::TNetLettreTypeAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeLettreType& X, TypeNetCommande) override {
-    TRef<core::IErreur> erreur = LireDisposition(*this, N, X);
-    X.EstExtrait = true;
-    return erreur;
-  }
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeLettreType& X, Stored& N, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override {
-    if constexpr (Ecrit)
-      return EcrireDisposition(*this, X, N);
-    else
-      return TNetLettreTypeAncien<Stored>::SerialiserArticle(X, N, ACommande, ANumero);
-  }
-};
+using TNetLettreTypeParChamps = TNetModeleMessage<TypeLettreType, Stored, false, Ecrit, &MarquerExtrait>;
 
 QUORVEL_NET_QDR_CLASSE(TNetLettreType, TNetLettreTypeParChamps<TypeNetLettreType, true>)
 
@@ -176,40 +141,25 @@ class TNetLettreTypeQdr : public TNetLettreType {
 
 QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant17_0_0, TNetLettreTypeParChamps<TypeNetLettreTypeZKTAvant17_0_0, false>)
 
-// What the old readers work out once a row is read (see below).
-void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X);
-void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, model::shared::TXiFichierExterne* AFichiers, TLettreTypeLue& X);
 // An old layout read by its rules, then its origin, category, recipient,
 // target, options and products worked out: the timetabling product's from
 // its label, category and recipient, with a "SansFichier" file record; this
 // product's from its label and category, its document looked up in the
-// templates' folder.
-template <class Stored, bool ACeProduit, bool AEnteteQdr>
-class TNetLettreTypeDisposition : public TNetLettreTypeAncien<Stored, AEnteteQdr> {
- public:
-  using TNetLettreTypeAncien<Stored, AEnteteQdr>::TNetLettreTypeAncien;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeLettreType& X, TypeNetCommande) override {
-    TLettreTypeLue lu;
-    static_cast<TypeLettreType&>(lu) = X;
-    TRef<core::IErreur> erreur = LireDisposition(*this, N, lu);
-    if (erreur) return erreur;  // dropped
-    if constexpr (ACeProduit)
-      TerminerLettreTypeVLQ(this->FBaseXi, this->FTableFichierExterne, lu);
-    else
-      TerminerLettreTypeZKT(this->FBaseXi, lu);
-    X = std::move(static_cast<TypeLettreType&>(lu));
-    return {};
-  }
-};
+// templates' folder. Every row read is extracted.
+void TerminerLettreTypeZKT(const TBaseXi* ABaseXi, TLettreTypeLue& X);
+void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, TLettreTypeLue& X);
+template <class Stored, auto ATerminer, bool AEnteteQdr = false>
+using TNetLettreTypeDisposition =
+    TNetModeleMessage<TypeLettreType, Stored, AEnteteQdr, false, ATerminer, TLettreTypeLue>;
 
 QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant16_0_0,
-                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant16_0_0, false, false>)
+                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant16_0_0, &TerminerLettreTypeZKT>)
 QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant15_0_0,
-                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant15_0_0, false, false>)
+                       TNetLettreTypeDisposition<TypeNetLettreTypeZKTAvant15_0_0, &TerminerLettreTypeZKT>)
 QUORVEL_NET_QDR_CLASSE(TNetLettreTypeVLQAvant12_0_0,
-                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant12_0_0, true, false>)
+                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant12_0_0, &TerminerLettreTypeVLQ>)
 QUORVEL_NET_QDR_CLASSE(TNetLettreTypeVLQAvant11_0_0,
-                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant11_0_0, true, true>)
+                       TNetLettreTypeDisposition<TypeNetLettreTypeVLQAvant11_0_0, &TerminerLettreTypeVLQ, true>)
 
 // ---- built-in templates ----
 
@@ -225,15 +175,8 @@ struct TModeleLettreTypeIntegre {
 // The 25, in their order.
 std::span<const TModeleLettreTypeIntegre> ModelesLettreTypeIntegres();
 
-class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-
- protected:
-  // Run for each built-in template with the row found or made (0 for none).
-  virtual void ApresArticlePreExistant(bool /*AChercherSeulement*/, Cardinal /*ANumero*/) {}
-};
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxLettreType, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants)
 
 // The class of the layout that a base of that product and version reads.
 TypeClasseNetXi ClasseNetLettreType(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);

@@ -11,30 +11,11 @@ using ms::TMethodesEnsembleOptionVisibiliteMessage;
 using ms::TypeProduitsMessage;
 using P = TypeProduitQuorvel;
 
-const char16_t* const kLibelleSMSBonneRentree = u"Bonne rentrée";
-
-namespace {
-
-Integer Ord(CM v) { return static_cast<Integer>(v); }
-Integer Ord(GIM v) { return static_cast<Integer>(v); }
-Integer Ord(OS v) { return static_cast<Integer>(v); }
-Cardinal OptionsAnciennes(Integer AValeur) {
-  return TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(ms::OptionsDepuisValeurAncienne(AValeur));
-}
-// Family recipients see the template in the students' space too.
-Cardinal OptionsDuDestinataire(GIM ADestinataire) {
-  return OptionsAnciennes(ADestinataire == GIM::GIM_Responsable || ADestinataire == GIM::GIM_Eleve ? 45 : 36);
-}
-
-}  // namespace
+constexpr const char16_t* kLibelleSMSBonneRentree = u"Bonne rentrée";
 
 // ---- the older layouts ----
 
 namespace sms_type {
-
-Cardinal OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&) {
-  return OptionsAnciennes(AValeur);
-}
 
 void DestinataireZKT(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   const GIM destinataire = GenreIndividuDepuisDestinataireZKT(AValeur);
@@ -58,25 +39,17 @@ void DestinataireVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<
 }
 
 void GenreInfoVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
+  // A built-in template's origin and category, else those of the kind of
+  // information (TypeGenreInfoSMS: Eleve 0, Diverse 1, Retard 2, Absence 3).
   OS origine = OS::Utilisateur;
+  CM categorie = AValeur == 0 || AValeur == 3 ? CM::CM_Absence : AValeur == 2 ? CM::CM_Retard : CM::CM_Divers;
   for (const TModeleSMSTypeIntegre& m : ModelesSMSTypeIntegres())
     if (X.Libelle == m.Libelle) {
       origine = m.Origine;
+      categorie = m.Categorie;
       break;
     }
   X._OrigineCreation = Ord(origine);
-  CM categorie = CM::CM_Divers;
-  switch (origine) {
-    case OS::RespAbsenceEleve:
-    case OS::RespAbsenceEleveOuverte:
-    case OS::RespCoursManqueEleve: categorie = CM::CM_Absence; break;
-    case OS::RespRetardEleve: categorie = CM::CM_Retard; break;
-    case OS::ProfBonneRentree: categorie = CM::CM_Divers; break;
-    case OS::Utilisateur:
-      // TypeGenreInfoSMS: Eleve 0, Diverse 1, Retard 2, Absence 3.
-      categorie = AValeur == 0 || AValeur == 3 ? CM::CM_Absence : AValeur == 2 ? CM::CM_Retard : CM::CM_Divers;
-      break;
-  }
   X._Categorie = Ord(categorie);
   X.ProposeParDefaut = false;
   X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_VELMARE};

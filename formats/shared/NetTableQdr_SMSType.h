@@ -37,8 +37,6 @@ namespace sms_type {
 QUORVEL_CHAMPS_NET(Ident, GenreDestinataire, Categorie, Libelle, Texte, EstDefaut, ProposeParDefaut, Destinataire,
                    GenreInfo)
 QUORVEL_CHAMPS_NET(_OrigineCreation, _GenreDestinataire, _Categorie, ProduitsUtilisateurs, _OptionsVisibilite)
-// Options stored before 17.0.0.0 by the timetabling product, in the old coding.
-Cardinal OptionsZKTAvant1700(const TNetXiQdr&, Integer AValeur, TRef<core::IErreur>&);
 // A timetabling template: its recipient, and the spaces that see it.
 void DestinataireZKT(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&);
 // A timetabling template once its label is read: the back-to-school one is
@@ -63,12 +61,8 @@ struct TypeNetSMSType
 
 // ---- older layouts, each one after the next; read, never written ----
 
-// The timetabling product's before 17.0.0.0: the options (an Integer) in the
-// old coding.
-struct TypeNetSMSTypeZKTAvant17_0_0
-    : TAvant<TypeNetSMSType, 30,
-             TRetype<sms_type::_OptionsVisibilite<
-                 Integer, TLecturePar<sms_type::_OptionsVisibilite<>, &sms_type::OptionsZKTAvant1700>>>> {};
+// The timetabling product's before 17.0.0.0.
+struct TypeNetSMSTypeZKTAvant17_0_0 : TAvantOptionsZKT17<TypeNetSMSType, 30, sms_type::_OptionsVisibilite<>> {};
 
 // The timetabling product's before 16.0.0.0; the category is not read.
 struct TypeNetSMSTypeZKTAvant16_0_0
@@ -92,32 +86,13 @@ struct TypeNetSMSTypeVLQAvant11_0_0
     : TAvant<TypeNetSMSTypeVLQAvant12_0_0, 188, TRetype<sms_type::Libelle<TTexteAnsi<21>>>,
              TRetype<sms_type::Texte<TTexteAnsi<161>>>> {};
 
-// Every layout of the table, by its rules; bases of this product before 11
-// may be multi-file (AEnteteQdr). Only the current layout is written.
-template <class Stored, bool AEnteteQdr = false, bool Ecrit = false>
-class TNetSMSTypeAncien : public TNetXiCommunProduitsMonoFichier<TypeSMSType, Stored, AEnteteQdr> {
-  using TBase = TNetXiCommunProduitsMonoFichier<TypeSMSType, Stored, AEnteteQdr>;
-
- public:
-  using TBase::TBase;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeSMSType& X, TypeNetCommande) override {
-    return LireDisposition(*this, N, X);
-  }
-  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSMSType& X, Stored& N, TypeNetCommande ACommande,
-                                                      Cardinal ANumero) override {
-    if constexpr (Ecrit)
-      return EcrireDisposition(*this, X, N);
-    else
-      return TBase::SerialiserArticle(X, N, ACommande, ANumero);
-  }
-};
-
-QUORVEL_NET_QDR_CLASSE(TNetSMSType, TNetSMSTypeAncien<TypeNetSMSType, false, true>)
-QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant17_0_0, TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant17_0_0, false, false>)
-QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant15_0_0, TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant15_0_0, false, false>)
-QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant16_0_0, TNetSMSTypeAncien<TypeNetSMSTypeZKTAvant16_0_0, false, false>)
-QUORVEL_NET_QDR_CLASSE(TNetSMSTypeVLQAvant11_0_0, TNetSMSTypeAncien<TypeNetSMSTypeVLQAvant11_0_0, true, false>)
-QUORVEL_NET_QDR_CLASSE(TNetSMSTypeVLQAvant12_0_0, TNetSMSTypeAncien<TypeNetSMSTypeVLQAvant12_0_0, false, false>)
+// Every layout of the table, by its rules (only the current one writes).
+QUORVEL_NET_QDR_CLASSE(TNetSMSType, TNetModeleMessage<TypeSMSType, TypeNetSMSType, false, true>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant17_0_0, TNetModeleMessage<TypeSMSType, TypeNetSMSTypeZKTAvant17_0_0>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant15_0_0, TNetModeleMessage<TypeSMSType, TypeNetSMSTypeZKTAvant15_0_0>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant16_0_0, TNetModeleMessage<TypeSMSType, TypeNetSMSTypeZKTAvant16_0_0>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeVLQAvant11_0_0, TNetModeleMessage<TypeSMSType, TypeNetSMSTypeVLQAvant11_0_0, true>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeVLQAvant12_0_0, TNetModeleMessage<TypeSMSType, TypeNetSMSTypeVLQAvant12_0_0>)
 
 class TNetSMSTypeQdr : public TNetSMSType {
   QUORVEL_CLASSE(TNetSMSTypeQdr, TNetSMSType)
@@ -136,7 +111,6 @@ struct TModeleSMSTypeIntegre {
 };
 // The four, in their order; each for guardians, this product, options 36.
 std::span<const TModeleSMSTypeIntegre> ModelesSMSTypeIntegres();
-extern const char16_t* const kLibelleSMSBonneRentree;
 
 class TGestionnaireArticlesInitiauxSMSType : public TGestionnaireArticlesInitiauxMarvix {
  public:
