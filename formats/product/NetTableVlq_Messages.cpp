@@ -32,8 +32,6 @@ namespace formats::product {
 
 namespace fs = formats::shared;
 namespace ms = model::shared;
-using formats::shared::TVersLigne;
-using formats::shared::TVersStocke;
 using GIM = ms::TypeGenreIndividuMessage;
 using P = objectdb::TypeProduitQuorvel;
 using objectdb::TXiClientServeur_;
@@ -162,83 +160,35 @@ Cardinal PersonneSerialisee(const objectdb::TBaseXi* ABaseXi, Integer AGenre, Ca
   return table ? fs::NumeroEnIdentSerialisation(table, ANumero, false, AXi, AErreur) : 0;
 }
 
-template <class Xi>
-TXiClientServeur_* TableDe(objectdb::TBaseXi* ABaseXi) {
-  return ABaseXi ? ABaseXi->template GetTable<Xi>() : nullptr;
-}
-
 }  // namespace
 
 // ---- the current layouts ----
 
-template <class Row, class Stored, class Champs>
-TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored, Champs>::DeserialiserArticle(const Stored& N, Row& X,
-                                                                                       TypeNetCommande) {
+template <class Row, class Stored>
+TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored>::DeserialiserArticle(const Stored& N, Row& X,
+                                                                               TypeNetCommande) {
   TRef<core::IErreur> erreur;
   X.NumeroDestinataire =
       PersonneDeserialisee<Row>(*this, N._GenreDestinataire, N.IdentDestinataire, N.Ident, false, erreur);
   X.NumeroCible = PersonneDeserialisee<Row>(*this, N._GenreCible, N.IdentCible, N.Ident, true, erreur);
-  FChamps(TVersLigne{this->FXi, &erreur}, N, X);
+  fs::disposition::Lire(*this, N, X, erreur);
   return erreur;
 }
 
-template <class Row, class Stored, class Champs>
-TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored, Champs>::SerialiserArticle(const Row& X, Stored& N,
-                                                                                     TypeNetCommande, Cardinal) {
+template <class Row, class Stored>
+TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored>::SerialiserArticle(const Row& X, Stored& N,
+                                                                             TypeNetCommande, Cardinal) {
   TRef<core::IErreur> erreur;
   N = Stored{};
   N.IdentDestinataire =
       PersonneSerialisee(this->FBaseXi, X._GenreDestinataire, X.NumeroDestinataire, this->FXi, erreur);
   N.IdentCible = PersonneSerialisee(this->FBaseXi, X._GenreCible, X.NumeroCible, this->FXi, erreur);
-  FChamps(TVersStocke{this->FXi, &erreur}, N, X);
+  fs::disposition::Ecrire(*this, X, N, erreur);
   return erreur;
 }
 
-TChampsLettreEnvoyee::TChampsLettreEnvoyee(objectdb::TBaseXi* ABaseXi)
-    : Fichiers(TableDe<ms::TXiFichierExterne>(ABaseXi)), LettresTypes(TableDe<ms::TXiLettreTypeQDR>(ABaseXi)) {}
-
-// The fields both directions copy, in the record's order.
-template <class Sens, class Stocke, class Ligne>
-void TChampsLettreEnvoyee::operator()(const Sens& ASens, Stocke& N, Ligne& X) const {
-  ASens(N.Ident, X.Ident);
-  ASens(N._GenreDestinataire, X._GenreDestinataire);
-  ASens(N.NomDestinataire, X.NomDestinataire);
-  ASens(N._GenreCible, X._GenreCible);
-  ASens(N.NomCible, X.NomCible);
-  ASens(N.NomClasseCible, X.NomClasseCible);
-  ASens(N._Categorie, X._Categorie);
-  ASens(N.DateEnvoi, X.DateEnvoi);
-  ASens.Reference(Fichiers, N.IdentFichierExterne, X.NumeroFichierExterne, true);
-  ASens(N.LibelleLettreType, X.LibelleLettreType);
-  ASens.Reference(LettresTypes, N.IdentLettreType, X.NumeroLettreType, false);
-  ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
-}
-
-TChampsSMSEnvoye::TChampsSMSEnvoye(objectdb::TBaseXi* ABaseXi) : SMSTypes(TableDe<ms::TXiSMSTypeQDR>(ABaseXi)) {}
-
-template <class Sens, class Stocke, class Ligne>
-void TChampsSMSEnvoye::operator()(const Sens& ASens, Stocke& N, Ligne& X) const {
-  ASens(N.Ident, X.Ident);
-  ASens(N.JQSMID, X.JQSMID);
-  ASens(N.DateEnvoi, X.DateEnvoi);
-  ASens(N._GenreCible, X._GenreCible);
-  ASens(N.NomCible, X.NomCible);
-  ASens(N.NomClasseCible, X.NomClasseCible);
-  ASens(N._GenreDestinataire, X._GenreDestinataire);
-  ASens(N.NomDestinataire, X.NomDestinataire);
-  ASens(N.TelDestinataire, X.TelDestinataire);
-  ASens(N.LibelleSMSType, X.LibelleSMSType);
-  ASens.Reference(SMSTypes, N.IdentSMSType, X.NumeroSMSType, false);
-  ASens(N.Texte, X.Texte);
-  ASens(N.CodeStatut, X.CodeStatut);
-  ASens(N.Erreur, X.Erreur);
-  ASens(N.Cout, X.Cout);
-  ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
-  ASens(N.EstExtrait, X.EstExtrait);
-}
-
-template class TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee, TChampsLettreEnvoyee>;
-template class TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye, TChampsSMSEnvoye>;
+template class TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee>;
+template class TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye>;
 
 // ---- the recipient-name object ----
 
