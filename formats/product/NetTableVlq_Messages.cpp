@@ -176,8 +176,8 @@ TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored>::DeserialiserArticle(c
 }
 
 template <class Row, class Stored>
-TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored>::SerialiserArticle(const Row& X, Stored& N,
-                                                                             TypeNetCommande, Cardinal) {
+TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored>::SerialiserArticle(const Row& X, Stored& N, TypeNetCommande,
+                                                                             Cardinal) {
   TRef<core::IErreur> erreur;
   N = Stored{};
   N.IdentDestinataire =
