@@ -469,12 +469,17 @@ void LireLettreZKT(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
                 V<e::Date<>>(N), V<e::IdentLettreType<>>(N), X);
 }
 
-void LireLettreVLQ11(TLecture& L, const TypeNetLettreEnvoyeeVLQAvant11_0_0& N, bool AAvecCategorie,
-                     TypeLettreEnvoyee& X) {
-  LireLettreVLQ(
-      L, V<e::Ident<>>(N), V<e::GenreRessource<>>(N), V<e::IdentRessource<>>(N), V<e::Date<>>(N),
-      V<e::IdentLettreType<>>(N), [&] { return V<e::Commentaire<>>(N).VersChaine(); }, AAvecCategorie,
-      V<e::CategorieCourrier<>>(N), X);
+// This product's layouts; the category is read from 10.0.0 (AAvecCategorie).
+template <bool AAvecCategorie, class Stocke>
+void LireLettreVLQ(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
+  const auto commentaire = [&] {
+    String c;
+    fs::Convertir(c, V<e::Commentaire<>>(N));
+    return c;
+  };
+  LireLettreVLQ(L, V<e::Ident<>>(N), static_cast<core::Byte>(V<e::GenreRessource<>>(N) & 0xFF),
+                V<e::IdentRessource<>>(N), V<e::Date<>>(N), V<e::IdentLettreType<>>(N), commentaire, AAvecCategorie,
+                static_cast<core::Byte>(V<e::CategorieCourrier<>>(N) & 0xFF), X);
 }
 
 // An ANSI text of the oldest layouts.
@@ -534,15 +539,11 @@ QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee, T
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant16_0_0,
                            false, LireLettreZKT(L, N, X))
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant10_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant10_0_0, true,
-                           LireLettreVLQ11(L, N, false, X))
+                           LireLettreVLQ<false>(L, N, X))
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant11_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant11_0_0, true,
-                           LireLettreVLQ11(L, N, true, X))
+                           LireLettreVLQ<true>(L, N, X))
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant12_0_0,
-                           false,
-                           LireLettreVLQ(
-                               L, N.Ident, static_cast<core::Byte>(N.GenreRessource & 0xFF), N.IdentRessource, N.Date,
-                               N.IdentLettreType, [&] { return N.Commentaire; }, true,
-                               static_cast<core::Byte>(N.CategorieCourrier & 0xFF), X))
+                           false, LireLettreVLQ<true>(L, N, X))
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant15_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant15_0_0, false,
                            LireSMS(L, N, X))
 QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant16_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant16_0_0, false,
@@ -559,31 +560,29 @@ using fs::ClasseNetXi;
 
 namespace {
 
+using fs::RegleLue;
+using fs::VersionAvantDe;
+using fs::VersionAvantSurDe;
+
 // The class of the layout that a base of that product and version reads.
 fs::TypeClasseNetXi ClasseNetLettreEnvoyee(P p, const core::TypeVersion& v) {
-  if (p == P::Tzq_ZKT) {
-    if (fs::VersionAvant(v, 14, 0, 2)) return ClasseNetXi<TNetLettreEnvoyeeZKTAvant14_0_2>();
-    if (fs::VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetLettreEnvoyeeZKTAvant15_0_0>();
-    if (fs::VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetLettreEnvoyeeZKTAvant16_0_0>();
-  }
-  if (p == P::Tzq_VELMARE) {
-    if (fs::VersionAvant(v, 10, 0, 0)) return ClasseNetXi<TNetLettreEnvoyeeVLQAvant10_0_0>();
-    if (fs::VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetLettreEnvoyeeVLQAvant11_0_0>();
-    if (fs::VersionAvant(v, 12, 0, 0)) return ClasseNetXi<TNetLettreEnvoyeeVLQAvant12_0_0>();
-  }
-  return ClasseNetXi<TNetLettreEnvoyeeQdr>();
+  static const std::vector<fs::TRegleFormatQdr> regles = {
+      RegleLue<TNetLettreEnvoyeeZKTAvant14_0_2>(P::Tzq_ZKT, &VersionAvantDe<14, 0, 2>),
+      RegleLue<TNetLettreEnvoyeeZKTAvant15_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetLettreEnvoyeeZKTAvant16_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
+      RegleLue<TNetLettreEnvoyeeVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 0>),
+      RegleLue<TNetLettreEnvoyeeVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetLettreEnvoyeeVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)};
+  return fs::ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetLettreEnvoyeeQdr>());
 }
 
 fs::TypeClasseNetXi ClasseNetSMSEnvoye(P p, const core::TypeVersion& v) {
-  if (p == P::Tzq_ZKT) {
-    if (fs::VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetSMSEnvoyeZKTAvant15_0_0>();
-    if (fs::VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetSMSEnvoyeZKTAvant16_0_0>();
-  }
-  if (p == P::Tzq_VELMARE) {
-    if (fs::VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetSMSEnvoyeVLQAvant11_0_0>();
-    if (fs::VersionAvantSur(v, 4, 11, 0, 99, 0)) return ClasseNetXi<TNetSMSEnvoyeVLQAvant12_0_0>();
-  }
-  return ClasseNetXi<TNetSMSEnvoyeQDR>();
+  static const std::vector<fs::TRegleFormatQdr> regles = {
+      RegleLue<TNetSMSEnvoyeZKTAvant15_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetSMSEnvoyeZKTAvant16_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
+      RegleLue<TNetSMSEnvoyeVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetSMSEnvoyeVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 11, 0, 99, 0>)};
+  return fs::ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetSMSEnvoyeQDR>());
 }
 
 }  // namespace

@@ -233,19 +233,13 @@ struct TypeNetSMSEnvoyeVLQAvant11_0_0
                               formats::shared::TRetype<envoyes::TelDestinataire<TTexteAnsi<24>>>,
                               formats::shared::TRetype<envoyes::Erreur<TTexteAnsi<104>>>, formats::shared::TAligne> {};
 
-// This product's layout before 12.0.0: field by field.
-struct TypeNetLettreEnvoyeeVLQAvant12_0_0 {
-  Cardinal Ident = 0;
-  core::Word GenreRessource = 0;  // the kind in its low byte
-  Cardinal IdentRessource = 0;
-  core::TDateTime Date = 0;
-  Cardinal IdentLettreType = 0;
-  String Commentaire;
-  String NomFichierArchive;          // not read
-  core::Word CategorieCourrier = 0;  // in its low byte
-};
-QUORVEL_ENREGISTREMENT_DECLARE(TypeNetLettreEnvoyeeVLQAvant12_0_0, 32, Ident, GenreRessource, IdentRessource, Date,
-                               IdentLettreType, Commentaire, NomFichierArchive, CategorieCourrier);
+// This product's letters before 12.0.0: field by field, the kind and the
+// category in the low byte of a Word; the archive's name is not read.
+struct TypeNetLettreEnvoyeeVLQAvant12_0_0
+    : formats::shared::TDispositionNetParChamps<
+          32, envoyes::Ident<Cardinal>, envoyes::GenreRessource<core::Word>, envoyes::IdentRessource<Cardinal>,
+          envoyes::Date<core::TDateTime>, envoyes::IdentLettreType<Cardinal>, envoyes::Commentaire<String>,
+          envoyes::NomFichierArchive<String>, envoyes::CategorieCourrier<core::Word>> {};
 
 // The classes that read them, one a layout, are the reading's own.
 
