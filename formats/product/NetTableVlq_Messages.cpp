@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "core/Chaines.h"
-#include "core/Listes.h"
-#include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/product/NetBaseVlq.h"
 #include "platform/GardeSortie.h"
 #include "model/shared/TableQdr_Commun.h"
@@ -202,7 +200,10 @@ void NomPrenomIndividuNumeroDans(model::queries::IRequetesVisuIndividuMessage& A
   core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ADest);
 }
 
+// ---- older layouts ----
+
 namespace {
+
 // The base's name queries of that kind of person, none for other kinds.
 model::queries::IRequetesVisuIndividuMessage* RequetesVisuDuGenre(objectdb::TBaseXi* ABaseXi, GIM AGenre) {
   auto& base = dynamic_cast<model::queries::TBaseXiVlq&>(*ABaseXi);
@@ -216,17 +217,19 @@ model::queries::IRequetesVisuIndividuMessage* RequetesVisuDuGenre(objectdb::TBas
     default: return nullptr;
   }
 }
-}  // namespace
-
-// ---- older layouts ----
-
-namespace {
 
 using CM = ms::TypeCategorieMessage;
 constexpr const char16_t* kGenreInexistantLettre = u"Genre destinataire inexistant !";
 constexpr const char16_t* kGenreInexistantSMS = u"Genre destinataire inexistant";
 constexpr Cardinal kGenreFichierLettreEnvoyee = 3;
 Integer Ord(GIM g) { return static_cast<Integer>(g); }
+
+namespace e = envoyes;
+// The stored value of field Nom of a raw layout.
+template <class Nom, class Stocke>
+auto V(const Stocke& N) {
+  return fs::ValeurChamp<Nom>(N);
+}
 
 // What the conversions of one old row read through.
 struct TLecture {
@@ -298,21 +301,25 @@ const ms::TypeLettreType* LettreType(TLecture& L, Cardinal AIdent, TypeLettreEnv
   return modele;
 }
 
-// The timetabling layouts; ACategorie is a TypeGenreModeleCourrierZKT value.
-void LireLettreZKT(TLecture& L, Cardinal AIdent, core::Byte ADestinataire, core::Byte ACategorie,
-                   Cardinal AIdentRessource, core::TDateTime ADate, Cardinal AIdentLettreType, TypeLettreEnvoyee& X) {
-  const Cardinal n = FichierSansFichier(L, AIdent);
-  X.Ident = AIdent;
-  const GIM destinataire = fs::GenreIndividuDepuisDestinataireZKT(ADestinataire);
+// The timetabling letters; the layouts before 15.0.0 number the categories
+// (TypeGenreModeleCourrierZKT) the older way.
+template <class Stocke>
+void LireLettreZKT(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
+  X.Ident = V<e::Ident<>>(N);
+  const Cardinal n = FichierSansFichier(L, X.Ident);
+  const GIM destinataire = fs::GenreIndividuDepuisDestinataireZKT(V<e::GenreDestinataire<>>(N));
   X._GenreDestinataire = Ord(destinataire);
-  X.NumeroDestinataire = L.ProfesseurOuResponsable(destinataire, AIdentRessource, kGenreInexistantLettre);
+  X.NumeroDestinataire = L.ProfesseurOuResponsable(destinataire, V<e::IdentRessource<>>(N), kGenreInexistantLettre);
   L.NomPrenom(destinataire, X.NumeroDestinataire, X.NomDestinataire);
-  const CM categorie = fs::CategorieDepuisGenreModeleZKT(ACategorie);
+  core::Byte genreModele = V<e::Categorie<>>(N);
+  if constexpr (!std::is_same_v<Stocke, TypeNetLettreEnvoyeeZKTAvant16_0_0>)
+    genreModele = fs::GenreModeleZKTDepuisAvant1500(genreModele);
+  const CM categorie = fs::CategorieDepuisGenreModeleZKT(genreModele);
   X._Categorie = static_cast<Integer>(categorie);
   X.NumeroFichierExterne = n;
-  X.DateEnvoi = ADate;
+  X.DateEnvoi = V<e::Date<>>(N);
   X.ProduitEnvoyeur = P::Tzq_ZKT;
-  LettreType(L, AIdentLettreType, X, false);
+  LettreType(L, V<e::IdentLettreType<>>(N), X, false);
   const GIM cible = destinataire != GIM::GIM_Responsable       ? destinataire
                     : categorie == CM::CM_ResponsableSansEleve ? GIM::GIM_Responsable
                                                                : GIM::GIM_Eleve;
@@ -327,41 +334,42 @@ void LireLettreZKT(TLecture& L, Cardinal AIdent, core::Byte ADestinataire, core:
   X.NomClasseCible.clear();
 }
 
-// This product's layouts; ACategorie is read only from 10.0.0 (AAvecCategorie).
-template <class FC>
-void LireLettreVLQ(TLecture& L, Cardinal AIdent, core::Byte AGenreRessource, Cardinal AIdentRessource,
-                   core::TDateTime ADate, Cardinal AIdentLettreType, FC&& ACommentaire, bool AAvecCategorie,
-                   core::Byte ACategorie, TypeLettreEnvoyee& X) {
-  const Cardinal n = FichierSansFichier(L, AIdent);
-  X.Ident = AIdent;
+// This product's letters; the kind and the category in the low byte of a
+// Word before 12.0.0, the category read only from 10.0.0 (AAvecCategorie).
+template <bool AAvecCategorie, class Stocke>
+void LireLettreVLQ(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
+  X.Ident = V<e::Ident<>>(N);
+  const Cardinal n = FichierSansFichier(L, X.Ident);
+  const auto genre = static_cast<core::Byte>(V<e::GenreRessource<>>(N) & 0xFF);
+  const auto categorieLue = static_cast<core::Byte>(V<e::CategorieCourrier<>>(N) & 0xFF);
   // TypeGenreRessourceCourrierEnvoye: Eleve 0, Professeur 1, Responsable 2, MaitreDeStage 3, Personnel 4, IPR 5.
   static constexpr GIM kCibles[] = {GIM::GIM_Eleve,         GIM::GIM_Professeur, GIM::GIM_Responsable,
                                     GIM::GIM_MaitreDeStage, GIM::GIM_Personnel,  GIM::GIM_IPR};
   // Any other kind is taken as a teacher, and looked up as one.
-  const GIM cible = AGenreRessource < std::size(kCibles) ? kCibles[AGenreRessource] : GIM::GIM_Professeur;
+  const GIM cible = genre < std::size(kCibles) ? kCibles[genre] : GIM::GIM_Professeur;
   X._GenreCible = Ord(cible);
-  X.NumeroCible = L.Personne(cible, AIdentRessource);
-  X.DateEnvoi = ADate;
+  X.NumeroCible = L.Personne(cible, V<e::IdentRessource<>>(N));
+  X.DateEnvoi = V<e::Date<>>(N);
   X.NumeroFichierExterne = n;
   X.ProduitEnvoyeur = P::Tzq_VELMARE;
   L.NomPrenom(cible, X.NumeroCible, X.NomCible);
-  X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, ADate) : String();
-  if (!LettreType(L, AIdentLettreType, X, true)) {
+  X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
+  if (!LettreType(L, V<e::IdentLettreType<>>(N), X, true)) {
     CM categorie = CM::CM_Divers;
     GIM destinataire = GIM::GIM_Professeur;
-    if (!AAvecCategorie) {
-      categorie = AGenreRessource == 2 ? CM::CM_ResponsableSansEleve : CM::CM_Divers;
+    if constexpr (!AAvecCategorie) {
+      categorie = genre == 2 ? CM::CM_ResponsableSansEleve : CM::CM_Divers;
       destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
     } else {
-      switch (AGenreRessource) {
+      switch (genre) {
         case 0: {
           static constexpr std::pair<core::Byte, CM> kSuite[] = {
               {14, CM::CM_AbsenceEtRetard}, {15, CM::CM_Absence}, {16, CM::CM_Retard},    {19, CM::CM_AbsenceRepas},
               {20, CM::CM_AbsenceInternat}, {21, CM::CM_Stage},   {22, CM::CM_Infirmerie}};
-          categorie = ACategorie <= 10 ? static_cast<CM>(ACategorie) : CM::CM_Divers;
+          categorie = categorieLue <= 10 ? static_cast<CM>(categorieLue) : CM::CM_Divers;
           for (const auto& k : kSuite)
-            if (k.first == ACategorie) categorie = k.second;
-          destinataire = ACategorie == 10 || ACategorie == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
+            if (k.first == categorieLue) categorie = k.second;
+          destinataire = categorieLue == 10 || categorieLue == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
           break;
         }
         case 1: destinataire = GIM::GIM_Professeur; break;
@@ -381,11 +389,11 @@ void LireLettreVLQ(TLecture& L, Cardinal AIdent, core::Byte AGenreRessource, Car
     X._Categorie = static_cast<Integer>(categorie);
     X._GenreDestinataire = Ord(destinataire);
   }
-  if (AGenreRessource != 0) {
+  if (genre != 0) {
     X.NomDestinataire = X.NomCible;
     X.NumeroDestinataire = X.NumeroCible;
   } else {
-    X.NomDestinataire = ACommentaire();
+    fs::Convertir(X.NomDestinataire, V<e::Commentaire<>>(N));
     X.NumeroDestinataire = 0;
   }
 }
@@ -406,7 +414,6 @@ void AffecterChaine(String& ADest, const fs::TChaineCourteStockee<N>& AStockee) 
   ADest.resize(n);
   std::memcpy(ADest.data(), AStockee.Octets + sizeof n, n * sizeof(char16_t));
 }
-
 
 // The timetabling layouts, the recipient's kind already converted.
 void LireSMSZKT(TLecture& L, GIM ADestinataire, Cardinal AIdentDestinataire, TypeSMSEnvoye& X) {
@@ -446,40 +453,6 @@ void LireSMSVLQ(TLecture& L, core::Byte AGenreRessource, Cardinal AIdentRessourc
   X.NomClasseCible = ligne.Cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
   X.ProduitEnvoyeur = P::Tzq_VELMARE;
   X.EstExtrait = true;
-}
-
-}  // namespace
-
-namespace {
-
-namespace e = envoyes;
-// The stored value of field Nom of a raw layout.
-template <class Nom, class Stocke>
-auto V(const Stocke& N) {
-  return fs::ValeurChamp<Nom>(N);
-}
-
-// The timetabling letters; the layouts before 15.0.0 number the categories the older way.
-template <class Stocke>
-void LireLettreZKT(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
-  core::Byte categorie = V<e::Categorie<>>(N);
-  if constexpr (!std::is_same_v<Stocke, TypeNetLettreEnvoyeeZKTAvant16_0_0>)
-    categorie = fs::GenreModeleZKTDepuisAvant1500(categorie);
-  LireLettreZKT(L, V<e::Ident<>>(N), V<e::GenreDestinataire<>>(N), categorie, V<e::IdentRessource<>>(N),
-                V<e::Date<>>(N), V<e::IdentLettreType<>>(N), X);
-}
-
-// This product's layouts; the category is read from 10.0.0 (AAvecCategorie).
-template <bool AAvecCategorie, class Stocke>
-void LireLettreVLQ(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
-  const auto commentaire = [&] {
-    String c;
-    fs::Convertir(c, V<e::Commentaire<>>(N));
-    return c;
-  };
-  LireLettreVLQ(L, V<e::Ident<>>(N), static_cast<core::Byte>(V<e::GenreRessource<>>(N) & 0xFF),
-                V<e::IdentRessource<>>(N), V<e::Date<>>(N), V<e::IdentLettreType<>>(N), commentaire, AAvecCategorie,
-                static_cast<core::Byte>(V<e::CategorieCourrier<>>(N) & 0xFF), X);
 }
 
 // An ANSI text of the oldest layouts.
