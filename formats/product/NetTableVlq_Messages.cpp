@@ -490,9 +490,17 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
 
 }  // namespace
 
-// The older layouts: read only, no writer; each converts its record by the
-// statement given, with L its reading.
-#define QUORVEL_NET_ENVOYE_ANCIEN_(Nom, Ligne, Stocke, Qdr, ...)                                                 \
+// The older layouts: read only, no writer. For each suffix Avant of the
+// list, TNetTableAvant reads layout TypeNetTableAvant into rows Ligne by
+// Lire(L, N, X), L its reading; Qdr: the shared base's header (AEnteteQdr).
+#define QUORVEL_NET_ENVOYES_ANCIENS_(Table, Ligne, Qdr, Lire, ...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_ENVOYE_ANCIEN_, (Table, Ligne, Qdr, Lire), BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_NET_ENVOYE_ANCIEN_(r, d, Avant)                                                        \
+  QUORVEL_NET_ENVOYE_CLASSE_(BOOST_PP_CAT(TNet, BOOST_PP_CAT(BOOST_PP_TUPLE_ELEM(4, 0, d), Avant)),    \
+                             BOOST_PP_TUPLE_ELEM(4, 1, d),                                             \
+                             BOOST_PP_CAT(TypeNet, BOOST_PP_CAT(BOOST_PP_TUPLE_ELEM(4, 0, d), Avant)), \
+                             BOOST_PP_TUPLE_ELEM(4, 2, d), BOOST_PP_TUPLE_ELEM(4, 3, d))
+#define QUORVEL_NET_ENVOYE_CLASSE_(Nom, Ligne, Stocke, Qdr, Lire)                                                \
   class Nom : public TNetMessageEnvoye<Ligne, Stocke, Qdr> {                                                     \
     QUORVEL_CLASSE(Nom, fs::TNetXiQdr)                                                                           \
                                                                                                                  \
@@ -501,31 +509,20 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
     [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) override { \
       TRef<core::IErreur> erreur;                                                                                \
       TLecture L{*this, FBaseXi, FXi, erreur};                                                                   \
-      __VA_ARGS__;                                                                                               \
+      Lire(L, N, X);                                                                                             \
       return erreur;                                                                                             \
     }                                                                                                            \
   };
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant14_0_2,
-                           false, LireLettreZKT(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant15_0_0,
-                           false, LireLettreZKT(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant16_0_0,
-                           false, LireLettreZKT(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant10_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant10_0_0, true,
-                           LireLettreVLQ<false>(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant11_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant11_0_0, true,
-                           LireLettreVLQ<true>(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant12_0_0,
-                           false, LireLettreVLQ<true>(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant15_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant15_0_0, false,
-                           LireSMS(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant16_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant16_0_0, false,
-                           LireSMS(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant11_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant11_0_0, true,
-                           LireSMS(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant12_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant12_0_0, false,
-                           LireSMS(L, N, X))
+QUORVEL_NET_ENVOYES_ANCIENS_(LettreEnvoyee, TypeLettreEnvoyee, false, LireLettreZKT, ZKTAvant14_0_2, ZKTAvant15_0_0,
+                             ZKTAvant16_0_0)
+QUORVEL_NET_ENVOYES_ANCIENS_(LettreEnvoyee, TypeLettreEnvoyee, true, LireLettreVLQ<false>, VLQAvant10_0_0)
+QUORVEL_NET_ENVOYES_ANCIENS_(LettreEnvoyee, TypeLettreEnvoyee, true, LireLettreVLQ<true>, VLQAvant11_0_0)
+QUORVEL_NET_ENVOYES_ANCIENS_(LettreEnvoyee, TypeLettreEnvoyee, false, LireLettreVLQ<true>, VLQAvant12_0_0)
+QUORVEL_NET_ENVOYES_ANCIENS_(SMSEnvoye, TypeSMSEnvoye, false, LireSMS, ZKTAvant15_0_0, ZKTAvant16_0_0, VLQAvant12_0_0)
+QUORVEL_NET_ENVOYES_ANCIENS_(SMSEnvoye, TypeSMSEnvoye, true, LireSMS, VLQAvant11_0_0)
+#undef QUORVEL_NET_ENVOYES_ANCIENS_
 #undef QUORVEL_NET_ENVOYE_ANCIEN_
+#undef QUORVEL_NET_ENVOYE_CLASSE_
 
 // ---- registration ----
 

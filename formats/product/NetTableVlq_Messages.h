@@ -89,19 +89,9 @@ class TNetMessageEnvoyeCourant : public TNetMessageEnvoye<Row, Stored> {
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override;
 };
 
-class TNetLettreEnvoyeeQdr : public TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee> {
-  QUORVEL_CLASSE(TNetLettreEnvoyeeQdr, formats::shared::TNetXiQdr)
-
- public:
-  using TNetMessageEnvoyeCourant::TNetMessageEnvoyeCourant;
-};
-
-class TNetSMSEnvoyeQDR : public TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye> {
-  QUORVEL_CLASSE(TNetSMSEnvoyeQDR, formats::shared::TNetXiQdr)
-
- public:
-  using TNetMessageEnvoyeCourant::TNetMessageEnvoyeCourant;
-};
+using formats::shared::TNetXiQdr;
+QUORVEL_NET_QDR_CLASSE(TNetLettreEnvoyeeQdr, TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSEnvoyeQDR, TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye>)
 
 // ---- people of the tables read later ----
 
