@@ -34,19 +34,32 @@ using GIM = ms::TypeGenreIndividuMessage;
 using P = objectdb::TypeProduitQuorvel;
 using objectdb::TXiClientServeur_;
 
-objectdb::TXiClientServeur_* TablePersonneDuGenre(const objectdb::TBaseXi* ABaseXi, Integer AGenre) {
+namespace {
+// The people of kind AGenre (a TypeGenreIndividuMessage ordinal) in the
+// product base ABaseXi: their table and their name queries, nil for a kind
+// without them.
+struct TPersonnesDuGenre {
+  TXiClientServeur_* Table = nullptr;
+  model::queries::IRequetesVisuIndividuMessage* Noms = nullptr;
+};
+TPersonnesDuGenre PersonnesDuGenre(const objectdb::TBaseXi* ABaseXi, Integer AGenre) {
   const auto* base = dynamic_cast<const model::queries::TBaseXiVlq*>(ABaseXi);
-  if (!base || AGenre < 0) return nullptr;
+  if (!base || AGenre < 0) return {};
   switch (static_cast<GIM>(AGenre)) {
-    case GIM::GIM_Professeur: return base->XiProfesseur();
-    case GIM::GIM_Responsable: return base->XiResponsable();
-    case GIM::GIM_Eleve: return base->XiEleve();
-    case GIM::GIM_Personnel: return base->XiPersonnel();
-    case GIM::GIM_MaitreDeStage: return base->XiMaitreDeStage();
-    case GIM::GIM_IPR: return base->XiInspecteurPedagogique();
-    case GIM::GIM_RespEntreprise: return base->XiEntreprise();
-    default: return nullptr;
+    case GIM::GIM_Professeur: return {base->XiProfesseur(), base->RequetesVisuProfesseur()};
+    case GIM::GIM_Responsable: return {base->XiResponsable(), base->RequetesVisuResponsable()};
+    case GIM::GIM_Eleve: return {base->XiEleve(), base->RequetesVisuEleve()};
+    case GIM::GIM_Personnel: return {base->XiPersonnel(), base->RequetesVisuPersonnel()};
+    case GIM::GIM_MaitreDeStage: return {base->XiMaitreDeStage(), base->RequetesVisuMaitreDeStage()};
+    case GIM::GIM_IPR: return {base->XiInspecteurPedagogique(), base->RequetesVisuInspecteurPedagogique()};
+    case GIM::GIM_RespEntreprise: return {base->XiEntreprise(), nullptr};
+    default: return {};
   }
+}
+}  // namespace
+
+objectdb::TXiClientServeur_* TablePersonneDuGenre(const objectdb::TBaseXi* ABaseXi, Integer AGenre) {
+  return PersonnesDuGenre(ABaseXi, AGenre).Table;
 }
 
 // ---- people of the tables read later ----
@@ -188,35 +201,9 @@ TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored>::SerialiserArticle(con
 template class TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee>;
 template class TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye>;
 
-// ---- the recipient-name object ----
-
-void NomPrenomIndividuNumeroDans(model::queries::IRequetesVisuIndividuMessage& ARequetes, Cardinal n, String& ADest) {
-  using M = model::queries::TypeModeNomEtPrenom;
-  ADest.assign(ARequetes.StrNomEtPrenom(n, M::MNP_Nom));
-  const String prenom = ARequetes.StrNomEtPrenom(n, M::MNP_Prenom);
-  ADest.reserve(ADest.size() + 1 + prenom.size());
-  ADest += u' ';
-  ADest += prenom;
-  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ADest);
-}
-
 // ---- older layouts ----
 
 namespace {
-
-// The base's name queries of that kind of person, none for other kinds.
-model::queries::IRequetesVisuIndividuMessage* RequetesVisuDuGenre(objectdb::TBaseXi* ABaseXi, GIM AGenre) {
-  auto& base = dynamic_cast<model::queries::TBaseXiVlq&>(*ABaseXi);
-  switch (AGenre) {
-    case GIM::GIM_Professeur: return base.RequetesVisuProfesseur();
-    case GIM::GIM_Responsable: return base.RequetesVisuResponsable();
-    case GIM::GIM_Eleve: return base.RequetesVisuEleve();
-    case GIM::GIM_Personnel: return base.RequetesVisuPersonnel();
-    case GIM::GIM_MaitreDeStage: return base.RequetesVisuMaitreDeStage();
-    case GIM::GIM_IPR: return base.RequetesVisuInspecteurPedagogique();
-    default: return nullptr;
-  }
-}
 
 using CM = ms::TypeCategorieMessage;
 constexpr const char16_t* kGenreInexistantLettre = u"Genre destinataire inexistant !";
@@ -252,12 +239,20 @@ struct TLecture {
     return AGenre == GIM::GIM_Professeur || AGenre == GIM::GIM_Responsable ? Personne(AGenre, AIdent)
                                                                            : GenreInexistant(AMessage);
   }
-  // Into the working row's field, which keeps its buffer.
+  // The name, " " and the first name, trimmed, of the person ANumero of
+  // that kind, through their name queries ("" for a kind without them),
+  // into the working row's field, which keeps its buffer: a load names a
+  // person a record into the same working row.
   void NomPrenom(GIM AGenre, Cardinal ANumero, String& ADest) const {
-    if (auto* q = RequetesVisuDuGenre(Base, AGenre))
-      NomPrenomIndividuNumeroDans(*q, ANumero, ADest);
-    else
-      ADest.clear();
+    using M = model::queries::TypeModeNomEtPrenom;
+    model::queries::IRequetesVisuIndividuMessage* q = PersonnesDuGenre(Base, Ord(AGenre)).Noms;
+    if (!q) return ADest.clear();
+    ADest.assign(q->StrNomEtPrenom(ANumero, M::MNP_Nom));
+    const String prenom = q->StrNomEtPrenom(ANumero, M::MNP_Prenom);
+    ADest.reserve(ADest.size() + 1 + prenom.size());
+    ADest += u' ';
+    ADest += prenom;
+    core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ADest);
   }
   // The display name of the student's last class at that date.
   String ClasseALaDate(Cardinal AEleve, core::TDateTime ADate) const {

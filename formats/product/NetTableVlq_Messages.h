@@ -14,7 +14,6 @@
 #include "core/ProprietesPubliees.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetXiQdrDisposition.h"
-#include "model/queries/RequetesVisu_Individu.h"
 #include "model/queries/TablesQdrDeclarees.h"
 #include "model/shared/TableQdr_LettreEnvoyee.h"
 #include "model/shared/TableQdr_SMSEnvoye.h"
@@ -148,14 +147,6 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
   std::vector<TReference> FReferences;  // in reading order
   TRef<core::IErreur> FErreurs;
 };
-
-// ---- the recipient-name object ----
-
-// The name, " " and the first name, trimmed, of the person ANumero through
-// the display-string query of their kind, into ADest, which keeps its
-// buffer: a load names a person a record into the same working row.
-void NomPrenomIndividuNumeroDans(model::queries::IRequetesVisuIndividuMessage& ARequetes, Cardinal ANumero,
-                                 String& ADest);
 
 // ---- older layouts, read only ----
 
