@@ -69,12 +69,6 @@ bool TPersonnesMessagesApresLecture::GetInterfacePropre(const core::TGUID& AIID,
          core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
 }
 
-void TPersonnesMessagesApresLecture::Ajouter(const objectdb::TNetXi& ANet, TAffectation AAffecter,
-                                             Cardinal AIdentMessage, bool ACible, TXiClientServeur_* APersonnes,
-                                             Cardinal AIdent) {
-  FReferences.push_back({ANet.Xi(), ANet.NomDonnee(), AAffecter, AIdentMessage, ACible, APersonnes, AIdent});
-}
-
 // Two errors as one: the first alone, or both under a parent of that message.
 void JoindreErreurs(TRef<core::IErreur>& AErreur, const TRef<core::IErreur>& AAutre, const String& AMessage) {
   if (!AAutre) return;

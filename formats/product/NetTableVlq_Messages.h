@@ -114,7 +114,8 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
   template <class Row>
   void Differer(const objectdb::TNetXi& ANet, Cardinal AIdentMessage, bool ACible,
                 objectdb::TXiClientServeur_* APersonnes, Cardinal AIdent) {
-    Ajouter(ANet, &AffecterPersonne<Row>, AIdentMessage, ACible, APersonnes, AIdent);
+    FReferences.push_back(
+        {ANet.Xi(), ANet.NomDonnee(), &AffecterPersonne<Row>, AIdentMessage, ACible, APersonnes, AIdent});
   }
   void ExecuterPostLecture() override;
   // The failures of the last pass, nil when none; forgotten once given.
@@ -132,9 +133,6 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
     Row& r = *static_cast<Row*>(ARow);
     (ACible ? r.NumeroCible : r.NumeroDestinataire) = ANumero;
   }
-  void Ajouter(const objectdb::TNetXi& ANet, TAffectation AAffecter, Cardinal AIdentMessage, bool ACible,
-               objectdb::TXiClientServeur_* APersonnes, Cardinal AIdent);
-
   struct TReference {
     objectdb::TXiClientServeur_* Messages;  // the base's, not owned
     String NomDonnee;
