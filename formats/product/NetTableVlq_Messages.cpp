@@ -351,16 +351,14 @@ void LireLettreVLQ(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
       destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
     } else {
       switch (genre) {
-        case 0: {
-          static constexpr std::pair<core::Byte, CM> kSuite[] = {
-              {14, CM::CM_AbsenceEtRetard}, {15, CM::CM_Absence}, {16, CM::CM_Retard},    {19, CM::CM_AbsenceRepas},
-              {20, CM::CM_AbsenceInternat}, {21, CM::CM_Stage},   {22, CM::CM_Infirmerie}};
-          categorie = categorieLue <= 10 ? static_cast<CM>(categorieLue) : CM::CM_Divers;
-          for (const auto& k : kSuite)
-            if (k.first == categorieLue) categorie = k.second;
+        case 0:
+          // The category of the template kind (TypeGenreModeleCourrierVLQ) it
+          // was sent by; the guardians' and the tutors' kinds (12, 13) are
+          // miscellaneous for a letter about a student.
+          categorie = categorieLue == 12 || categorieLue == 13 ? CM::CM_Divers
+                                                               : fs::CorrespondanceModeleVLQ(categorieLue).Categorie;
           destinataire = categorieLue == 10 || categorieLue == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
           break;
-        }
         case 1: destinataire = GIM::GIM_Professeur; break;
         case 2:
           categorie = CM::CM_ResponsableSansEleve;
