@@ -344,34 +344,22 @@ void LireLettreVLQ(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
   L.NomPrenom(cible, X.NumeroCible, X.NomCible);
   X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
   if (!LettreType(L, V<e::IdentLettreType<>>(N), X, true)) {
-    CM categorie = CM::CM_Divers;
-    GIM destinataire = GIM::GIM_Professeur;
+    // Without its template, a letter goes to the person it is about, but
+    // one about a student to the guardians (before 10.0.0) or as its
+    // category says.
+    CM categorie = genre == 2 ? CM::CM_ResponsableSansEleve : CM::CM_Divers;
+    GIM destinataire = cible;
     if constexpr (!AAvecCategorie) {
-      categorie = genre == 2 ? CM::CM_ResponsableSansEleve : CM::CM_Divers;
-      destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
-    } else {
-      switch (genre) {
-        case 0:
-          // The category of the template kind (TypeGenreModeleCourrierVLQ) it
-          // was sent by; the guardians' and the tutors' kinds (12, 13) are
-          // miscellaneous for a letter about a student.
-          categorie = categorieLue == 12 || categorieLue == 13 ? CM::CM_Divers
-                                                               : fs::CorrespondanceModeleVLQ(categorieLue).Categorie;
-          destinataire = categorieLue == 10 || categorieLue == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
-          break;
-        case 1: destinataire = GIM::GIM_Professeur; break;
-        case 2:
-          categorie = CM::CM_ResponsableSansEleve;
-          destinataire = GIM::GIM_Responsable;
-          break;
-        case 3:
-          categorie = CM::CM_MaitreDeStageSansEleve;
-          destinataire = GIM::GIM_MaitreDeStage;
-          break;
-        case 4: destinataire = GIM::GIM_Personnel; break;
-        case 5: destinataire = GIM::GIM_IPR; break;
-        default: break;
-      }
+      if (cible == GIM::GIM_Eleve) destinataire = GIM::GIM_Responsable;
+    } else if (genre == 0) {
+      // The category of the template kind (TypeGenreModeleCourrierVLQ) it
+      // was sent by; the guardians' and the tutors' kinds (12, 13) are
+      // miscellaneous for a letter about a student.
+      categorie = categorieLue == 12 || categorieLue == 13 ? CM::CM_Divers
+                                                           : fs::CorrespondanceModeleVLQ(categorieLue).Categorie;
+      destinataire = categorieLue == 10 || categorieLue == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
+    } else if (genre == 3) {
+      categorie = CM::CM_MaitreDeStageSansEleve;
     }
     X._Categorie = static_cast<Integer>(categorie);
     X._GenreDestinataire = Ord(destinataire);
