@@ -405,27 +405,23 @@ void LireSMSZKT(TLecture& L, GIM ADestinataire, Cardinal AIdentDestinataire, Typ
 
 // This product's layouts, from the kind of the person the SMS concerns.
 void LireSMSVLQ(TLecture& L, core::Byte AGenreRessource, Cardinal AIdentRessource, TypeSMSEnvoye& X) {
-  // TypeGenreRessourceSMS: Eleve 0, Professeur 1, Responsable 2, Personnel 3, MaitreDeStage 4.
-  struct TLigne {
-    GIM Destinataire, Cible;
-    bool Recherche;
-  };
-  static constexpr TLigne kLignes[] = {{GIM::GIM_Responsable, GIM::GIM_Eleve, false},
-                                       {GIM::GIM_Professeur, GIM::GIM_Professeur, true},
-                                       {GIM::GIM_Responsable, GIM::GIM_Responsable, true},
-                                       {GIM::GIM_Personnel, GIM::GIM_Personnel, true},
-                                       {GIM::GIM_MaitreDeStage, GIM::GIM_MaitreDeStage, true}};
-  const bool connu = AGenreRessource < std::size(kLignes);
-  const TLigne ligne = connu ? kLignes[AGenreRessource] : TLigne{GIM::GIM_Professeur, GIM::GIM_Professeur, false};
-  X._GenreDestinataire = Ord(ligne.Destinataire);
-  X._GenreCible = Ord(ligne.Cible);
-  X.NumeroDestinataire = ligne.Recherche ? L.Personne(ligne.Destinataire, AIdentRessource)
-                         : connu         ? 0
-                                         : L.GenreInexistant(kGenreInexistantSMS);
-  X.NumeroCible = ligne.Cible == GIM::GIM_Eleve ? L.Personne(GIM::GIM_Eleve, AIdentRessource) : X.NumeroDestinataire;
-  L.NomPrenom(ligne.Cible, X.NumeroCible, X.NomCible);
+  // TypeGenreRessourceSMS: Eleve 0, Professeur 1, Responsable 2, Personnel 3, MaitreDeStage 4. The SMS
+  // went to the person it is about, a student's to the guardians; another
+  // kind is reported, the SMS taken as a teacher's.
+  static constexpr GIM kCibles[] = {GIM::GIM_Eleve, GIM::GIM_Professeur, GIM::GIM_Responsable, GIM::GIM_Personnel,
+                                    GIM::GIM_MaitreDeStage};
+  const bool connu = AGenreRessource < std::size(kCibles);
+  const GIM cible = connu ? kCibles[AGenreRessource] : GIM::GIM_Professeur;
+  const GIM destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
+  X._GenreDestinataire = Ord(destinataire);
+  X._GenreCible = Ord(cible);
+  X.NumeroDestinataire = !connu                    ? L.GenreInexistant(kGenreInexistantSMS)
+                         : cible == GIM::GIM_Eleve ? 0
+                                                   : L.Personne(destinataire, AIdentRessource);
+  X.NumeroCible = cible == GIM::GIM_Eleve ? L.Personne(GIM::GIM_Eleve, AIdentRessource) : X.NumeroDestinataire;
+  L.NomPrenom(cible, X.NumeroCible, X.NomCible);
   if ((AGenreRessource == 2 || AGenreRessource == 3) && X.NumeroDestinataire == 0) X.NomCible = X.NomDestinataire;
-  X.NomClasseCible = ligne.Cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
+  X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
   X.ProduitEnvoyeur = P::Tzq_VELMARE;
   X.EstExtrait = true;
 }
