@@ -390,19 +390,6 @@ void AffecterChaine(String& ADest, const fs::TChaineCourteStockee<N>& AStockee) 
   std::memcpy(ADest.data(), AStockee.Octets + sizeof n, n * sizeof(char16_t));
 }
 
-// The timetabling layouts, the recipient's kind already converted.
-void LireSMSZKT(TLecture& L, GIM ADestinataire, Cardinal AIdentDestinataire, TypeSMSEnvoye& X) {
-  X._GenreDestinataire = Ord(ADestinataire);
-  X.NumeroDestinataire = L.ProfesseurOuResponsable(ADestinataire, AIdentDestinataire, kGenreInexistantSMS);
-  L.NomPrenom(ADestinataire, X.NumeroDestinataire, X.NomDestinataire);
-  X._GenreCible = X._GenreDestinataire;
-  X.NumeroCible = X.NumeroDestinataire;
-  X.NomCible = X.NomDestinataire;
-  X.NomClasseCible.clear();
-  X.ProduitEnvoyeur = P::Tzq_ZKT;
-  X.EstExtrait = true;
-}
-
 // This product's layouts, from the kind of the person the SMS concerns.
 void LireSMSVLQ(TLecture& L, core::Byte AGenreRessource, Cardinal AIdentRessource, TypeSMSEnvoye& X) {
   // TypeGenreRessourceSMS: Eleve 0, Professeur 1, Responsable 2, Personnel 3, MaitreDeStage 4. The SMS
@@ -449,7 +436,16 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
       if (genre > static_cast<core::Byte>(GIM::GIM_RespEntreprise)) throw core::ERangeError("Valeur hors limites");
       destinataire = static_cast<GIM>(genre);
     }
-    LireSMSZKT(L, destinataire, V<e::IdentDestinataire<>>(N), X);
+    // The timetabling SMS went to the person it is about.
+    X._GenreDestinataire = Ord(destinataire);
+    X.NumeroDestinataire = L.ProfesseurOuResponsable(destinataire, V<e::IdentDestinataire<>>(N), kGenreInexistantSMS);
+    L.NomPrenom(destinataire, X.NumeroDestinataire, X.NomDestinataire);
+    X._GenreCible = X._GenreDestinataire;
+    X.NumeroCible = X.NumeroDestinataire;
+    X.NomCible = X.NomDestinataire;
+    X.NomClasseCible.clear();
+    X.ProduitEnvoyeur = P::Tzq_ZKT;
+    X.EstExtrait = true;
     AffecterChaine(X.TelDestinataire, V<e::Telephone<>>(N));
   }
   Modele<ms::TXiSMSTypeQDR>(L, V<e::IdentSMSType<>>(N), X.NumeroSMSType, X.LibelleSMSType);
