@@ -1,6 +1,7 @@
 #include "formats/product/NetTableVlq_Messages.h"
 
 #include <cstring>
+#include <typeindex>
 
 #include "core/Chaines.h"
 #include "formats/product/NetBaseVlq.h"
@@ -494,43 +495,32 @@ QUORVEL_NET_ENVOYES_ANCIENS_(SMSEnvoye, TypeSMSEnvoye, true, LireSMS, VLQAvant11
 // ---- registration ----
 
 using fs::ClasseNetXi;
-
-namespace {
-
 using fs::RegleLue;
 using fs::VersionAvantDe;
 using fs::VersionAvantSurDe;
 
-// The class of the layout that a base of that product and version reads.
-fs::TypeClasseNetXi ClasseNetLettreEnvoyee(P p, const core::TypeVersion& v) {
-  static const std::vector<fs::TRegleFormatQdr> regles = {
+void DeclarerMessagesEnvoyes(fs::TNetBaseQdr& ANetBase) {
+  // The older layouts, each read by its class in the bases of its product
+  // and versions; the others read the current layout.
+  static const std::vector<fs::TRegleFormatQdr> sms = {
+      RegleLue<TNetSMSEnvoyeZKTAvant15_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetSMSEnvoyeZKTAvant16_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
+      RegleLue<TNetSMSEnvoyeVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetSMSEnvoyeVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 11, 0, 99, 0>)};
+  static const std::vector<fs::TRegleFormatQdr> lettres = {
       RegleLue<TNetLettreEnvoyeeZKTAvant14_0_2>(P::Tzq_ZKT, &VersionAvantDe<14, 0, 2>),
       RegleLue<TNetLettreEnvoyeeZKTAvant15_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
       RegleLue<TNetLettreEnvoyeeZKTAvant16_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
       RegleLue<TNetLettreEnvoyeeVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 0>),
       RegleLue<TNetLettreEnvoyeeVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
       RegleLue<TNetLettreEnvoyeeVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)};
-  return fs::ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetLettreEnvoyeeQdr>());
-}
-
-fs::TypeClasseNetXi ClasseNetSMSEnvoye(P p, const core::TypeVersion& v) {
-  static const std::vector<fs::TRegleFormatQdr> regles = {
-      RegleLue<TNetSMSEnvoyeZKTAvant15_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-      RegleLue<TNetSMSEnvoyeZKTAvant16_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
-      RegleLue<TNetSMSEnvoyeVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetSMSEnvoyeVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 11, 0, 99, 0>)};
-  return fs::ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetSMSEnvoyeQDR>());
-}
-
-}  // namespace
-
-void DeclarerMessagesEnvoyes(fs::TNetBaseQdr& ANetBase) {
-  const P produit = ANetBase.GetProduitLu();
-  const core::TypeVersion version = ANetBase.GetVersion();
-  ANetBase.AjouterNetXi(ClasseNetSMSEnvoye(produit, version), typeid(ms::TXiSMSEnvoyeQDR), u"SMSENVOYE", u".SMS",
-                        core::TypeVersion(0, 0, 0, 0));
-  ANetBase.AjouterNetXi(ClasseNetLettreEnvoyee(produit, version), typeid(ms::TXiLettreEnvoyeeQDR), u"LETTREENVOYEE",
-                        u".ENV", core::TypeVersion(0, 0, 0, 0));
+  const auto ajouter = [&](const std::vector<fs::TRegleFormatQdr>& ARegles, fs::TypeClasseNetXi ACourante,
+                           std::type_index AXi, const char16_t* ANom, const char16_t* ASuffixe) {
+    ANetBase.AjouterNetXi(fs::ClasseSelonRegles(ANetBase.GetProduitLu(), ANetBase.GetVersion(), ARegles, ACourante),
+                          AXi, ANom, ASuffixe, core::TypeVersion(0, 0, 0, 0));
+  };
+  ajouter(sms, ClasseNetXi<TNetSMSEnvoyeQDR>(), typeid(ms::TXiSMSEnvoyeQDR), u"SMSENVOYE", u".SMS");
+  ajouter(lettres, ClasseNetXi<TNetLettreEnvoyeeQdr>(), typeid(ms::TXiLettreEnvoyeeQDR), u"LETTREENVOYEE", u".ENV");
 }
 
 }  // namespace formats::product
