@@ -391,29 +391,6 @@ void AffecterChaine(String& ADest, const fs::TChaineCourteStockee<N>& AStockee) 
   std::memcpy(ADest.data(), AStockee.Octets + sizeof n, n * sizeof(char16_t));
 }
 
-// This product's layouts, from the kind of the person the SMS concerns.
-void LireSMSVLQ(TLecture& L, core::Byte AGenreRessource, Cardinal AIdentRessource, TypeSMSEnvoye& X) {
-  // TypeGenreRessourceSMS: Eleve 0, Professeur 1, Responsable 2, Personnel 3, MaitreDeStage 4. The SMS
-  // went to the person it is about, a student's to the guardians; another
-  // kind is reported, the SMS taken as a teacher's.
-  static constexpr GIM kCibles[] = {GIM::GIM_Eleve, GIM::GIM_Professeur, GIM::GIM_Responsable, GIM::GIM_Personnel,
-                                    GIM::GIM_MaitreDeStage};
-  const bool connu = AGenreRessource < std::size(kCibles);
-  const GIM cible = connu ? kCibles[AGenreRessource] : GIM::GIM_Professeur;
-  const GIM destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
-  X._GenreDestinataire = Ord(destinataire);
-  X._GenreCible = Ord(cible);
-  X.NumeroDestinataire = !connu                    ? L.GenreInexistant(kGenreInexistantSMS)
-                         : cible == GIM::GIM_Eleve ? 0
-                                                   : L.Personne(destinataire, AIdentRessource);
-  X.NumeroCible = cible == GIM::GIM_Eleve ? L.Personne(GIM::GIM_Eleve, AIdentRessource) : X.NumeroDestinataire;
-  L.NomPrenom(cible, X.NumeroCible, X.NomCible);
-  if ((AGenreRessource == 2 || AGenreRessource == 3) && X.NumeroDestinataire == 0) X.NomCible = X.NomDestinataire;
-  X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
-  X.ProduitEnvoyeur = P::Tzq_VELMARE;
-  X.EstExtrait = true;
-}
-
 // An ANSI text of the oldest layouts.
 template <class T>
 void AffecterChaine(String& ADest, const T& AStockee) {
@@ -429,7 +406,26 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
   if constexpr (fs::kAvecChamp<Stocke, e::GenreRessource<>>) {
     AffecterChaine(X.NomDestinataire, V<e::Destinataire<>>(N));
     AffecterChaine(X.TelDestinataire, V<e::TelDestinataire<>>(N));
-    LireSMSVLQ(L, V<e::GenreRessource<>>(N), V<e::IdentRessource<>>(N), X);
+    const core::Byte genre = V<e::GenreRessource<>>(N);
+    const Cardinal ident = V<e::IdentRessource<>>(N);
+    // This product's: the kind (TypeGenreRessourceSMS: Eleve 0, Professeur 1,
+    // Responsable 2, Personnel 3, MaitreDeStage 4) of the person the SMS is
+    // about, who received it, a student's guardians for a student; another
+    // kind is reported, the SMS taken as a teacher's.
+    static constexpr GIM kCibles[] = {GIM::GIM_Eleve, GIM::GIM_Professeur, GIM::GIM_Responsable, GIM::GIM_Personnel,
+                                      GIM::GIM_MaitreDeStage};
+    const bool connu = genre < std::size(kCibles);
+    const GIM cible = connu ? kCibles[genre] : GIM::GIM_Professeur;
+    const GIM destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
+    X._GenreDestinataire = Ord(destinataire);
+    X._GenreCible = Ord(cible);
+    X.NumeroDestinataire = !connu                    ? L.GenreInexistant(kGenreInexistantSMS)
+                           : cible == GIM::GIM_Eleve ? 0
+                                                     : L.Personne(destinataire, ident);
+    X.NumeroCible = cible == GIM::GIM_Eleve ? L.Personne(GIM::GIM_Eleve, ident) : X.NumeroDestinataire;
+    L.NomPrenom(cible, X.NumeroCible, X.NomCible);
+    if ((genre == 2 || genre == 3) && X.NumeroDestinataire == 0) X.NomCible = X.NomDestinataire;
+    X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
   } else {
     const core::Byte genre = V<e::GenreDestinataire<>>(N);
     GIM destinataire = fs::GenreIndividuDepuisDestinataireZKT(genre);
@@ -445,10 +441,10 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
     X.NumeroCible = X.NumeroDestinataire;
     X.NomCible = X.NomDestinataire;
     X.NomClasseCible.clear();
-    X.ProduitEnvoyeur = P::Tzq_ZKT;
-    X.EstExtrait = true;
     AffecterChaine(X.TelDestinataire, V<e::Telephone<>>(N));
   }
+  X.ProduitEnvoyeur = fs::kAvecChamp<Stocke, e::GenreRessource<>> ? P::Tzq_VELMARE : P::Tzq_ZKT;
+  X.EstExtrait = true;
   Modele<ms::TXiSMSTypeQDR>(L, V<e::IdentSMSType<>>(N), X.NumeroSMSType, X.LibelleSMSType);
   AffecterChaine(X.Texte, V<e::Texte<>>(N));
   X.CodeStatut = V<e::CodeStatut<>>(N);
