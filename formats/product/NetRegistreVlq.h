@@ -5,7 +5,8 @@
 //
 // The list is given as three X-macros so that the tables' stored formats
 // are instantiated in three files that compile in parallel; each entry is
-// (namespace of the in-memory table, table name).
+// (namespace of the in-memory table, table name), which also names the
+// in-memory table's header (NetRegistreVlq_Tranche.h).
 #include <typeindex>
 #include <vector>
 

@@ -44,15 +44,11 @@ const core::TDescriptionType* TypeDeNom(const String& ANom, Integer ATaille) {
     const auto ajouter = [&](const core::TDescriptionType* AType) {
       if (AType) r.emplace(std::make_pair(AType->Nom, core::TailleDeclaree(*AType)), AType);
     };
-    for (const core::TDescriptionType* t :
-         {core::DescriptionSiConnue<bool>(), core::DescriptionSiConnue<core::Byte>(),
-          core::DescriptionSiConnue<core::Word>(), core::DescriptionSiConnue<Cardinal>(),
-          core::DescriptionSiConnue<Integer>(), core::DescriptionSiConnue<int8_t>(),
-          core::DescriptionSiConnue<int16_t>(), core::DescriptionSiConnue<core::Int64>(),
-          core::DescriptionSiConnue<float>(), core::DescriptionSiConnue<double>(),
-          // Earlier revisions kept the web users' statistics' space in its 4 bytes.
-          core::DescriptionSiConnue<webserver::TypeGenreEspace>()})
-      ajouter(t);
+    // Earlier revisions kept the web users' statistics' space in its 4 bytes.
+    [&]<class... T>() {
+      (ajouter(core::DescriptionSiConnue<T>()), ...);
+    }.template operator()<bool, core::Byte, core::Word, Cardinal, Integer, int8_t, int16_t, core::Int64, float, double,
+                          webserver::TypeGenreEspace>();
     for (const TTableRegistreVlq& t : RegistreTablesVlq())
       for (const core::TChampDescription& c : t.Enregistrement().Champs) ajouter(c.Type);
     return r;
@@ -69,7 +65,7 @@ const core::TDescriptionType* TypeDeNom(const String& ANom, Integer ATaille) {
 // current record.
 class TNetTableVlqBase::TConversion {
  public:
-  enum class Genre : uint8_t { Octets, Chaine, Copie, Texte, Entier, Flottant, Courte };
+  enum class Genre : uint8_t { Octets, Chaine, Copie, Texte, Entier, Flottant };
   struct TCopie {
     Genre G = Genre::Octets;
     size_t Source = 0;  // in the image
@@ -106,11 +102,11 @@ class TNetTableVlqBase::TConversion {
         case Genre::Copie:
           c.Serialisateur->SerialisateurNatif()->Copier(source, cible, true);
           break;
-        case Genre::Texte:
-          c.TypeCible->AttributStringRepr->FromStrinRepr(cible, *reinterpret_cast<const String*>(source));
-          break;
-        case Genre::Courte: {
-          const String texte = c.TypeSource->AttributStringRepr->ToStringRepr(source);
+        case Genre::Texte: {
+          // Between a string and a short string, or short strings of two widths.
+          const String texte = c.TypeSource->Genre == core::TTypeKind::tkUString
+                                   ? *reinterpret_cast<const String*>(source)
+                                   : c.TypeSource->AttributStringRepr->ToStringRepr(source);
           if (c.TypeCible->Genre == core::TTypeKind::tkUString)
             *reinterpret_cast<String*>(cible) = texte;
           else
@@ -190,6 +186,10 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
   const core::TDescriptionType& courant = DescriptionStockee();
   size_t taille = 0;
   for (const TChampDispositionVlq& ancien : *AChamps) {
+    const auto refus = [&](const String& AMotif) {
+      return objectdb::EExceptionLectureFichier(FNomDonnee + u" : le champ " + ancien.Nom +
+                                                u" d'une révision antérieure " + AMotif);
+    };
     const core::TChampDescription* cible = nullptr;
     for (const core::TChampDescription& d : courant.Champs)
       if (d.Nom == ancien.Nom && d.Type) cible = &d;
@@ -210,7 +210,7 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
       // A short string of another width: a file holds its record as it is,
       // so it is read in its own type, then as text into the current field.
       source = courte;
-      if (cible && EstTexte(*cible->Type)) genre = G::Courte;
+      if (cible && EstTexte(*cible->Type)) genre = G::Texte;
     } else if (NomDeTexte(ancien.Type)) {
       // Streams write strings and short strings of any width alike.
       source = core::DescriptionSiConnue<String>();
@@ -219,10 +219,8 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
     } else {
       source = TypeDeNom(ancien.Type, ancien.Taille);
       if (!source)
-        throw objectdb::EExceptionLectureFichier(FNomDonnee + u" : le champ " + ancien.Nom + u" d'une révision "
-                                                 u"antérieure est de type " + ancien.Type + u" " +
-                                                 platform::U16(std::to_string(ancien.Taille)) +
-                                                 u", inconnu de ce programme");
+        throw refus(u"est de type " + ancien.Type + u" " + platform::U16(std::to_string(ancien.Taille)) +
+                    u", inconnu de ce programme");
       if (cible && EstEntier(*source) && EstEntier(*cible->Type))
         genre = G::Entier;
       else if (cible && EstFlottant(*source) && EstFlottant(*cible->Type))
@@ -241,8 +239,7 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
       c.TypeCible = cible->Type;
       if (c.G == G::Copie) c.Serialisateur = core::CreerSerialisateurParametre(source);
       if (c.G == G::Copie && (!c.Serialisateur || !c.Serialisateur->SerialisateurNatif()))
-        throw objectdb::EExceptionLectureFichier(FNomDonnee + u" : le champ " + ancien.Nom +
-                                                 u" d'une révision antérieure ne peut être copié");
+        throw refus(u"ne peut être copié");
       conversion->Copies.push_back(std::move(c));
     }
     taille += static_cast<size_t>(source->Taille);

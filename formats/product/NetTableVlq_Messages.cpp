@@ -1,10 +1,9 @@
 #include "formats/product/NetTableVlq_Messages.h"
 
 #include <cstring>
+#include <typeindex>
 
 #include "core/Chaines.h"
-#include "core/Listes.h"
-#include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/product/NetBaseVlq.h"
 #include "platform/GardeSortie.h"
 #include "model/shared/TableQdr_Commun.h"
@@ -32,25 +31,36 @@ namespace formats::product {
 
 namespace fs = formats::shared;
 namespace ms = model::shared;
-using formats::shared::TVersLigne;
-using formats::shared::TVersStocke;
 using GIM = ms::TypeGenreIndividuMessage;
 using P = objectdb::TypeProduitQuorvel;
 using objectdb::TXiClientServeur_;
 
-objectdb::TXiClientServeur_* TablePersonneDuGenre(const objectdb::TBaseXi* ABaseXi, Integer AGenre) {
+namespace {
+// The people of kind AGenre (a TypeGenreIndividuMessage ordinal) in the
+// product base ABaseXi: their table and their name queries, nil for a kind
+// without them.
+struct TPersonnesDuGenre {
+  TXiClientServeur_* Table = nullptr;
+  model::queries::IRequetesVisuIndividuMessage* Noms = nullptr;
+};
+TPersonnesDuGenre PersonnesDuGenre(const objectdb::TBaseXi* ABaseXi, Integer AGenre) {
   const auto* base = dynamic_cast<const model::queries::TBaseXiVlq*>(ABaseXi);
-  if (!base || AGenre < 0) return nullptr;
+  if (!base || AGenre < 0) return {};
   switch (static_cast<GIM>(AGenre)) {
-    case GIM::GIM_Professeur: return base->XiProfesseur();
-    case GIM::GIM_Responsable: return base->XiResponsable();
-    case GIM::GIM_Eleve: return base->XiEleve();
-    case GIM::GIM_Personnel: return base->XiPersonnel();
-    case GIM::GIM_MaitreDeStage: return base->XiMaitreDeStage();
-    case GIM::GIM_IPR: return base->XiInspecteurPedagogique();
-    case GIM::GIM_RespEntreprise: return base->XiEntreprise();
-    default: return nullptr;
+    case GIM::GIM_Professeur: return {base->XiProfesseur(), base->RequetesVisuProfesseur()};
+    case GIM::GIM_Responsable: return {base->XiResponsable(), base->RequetesVisuResponsable()};
+    case GIM::GIM_Eleve: return {base->XiEleve(), base->RequetesVisuEleve()};
+    case GIM::GIM_Personnel: return {base->XiPersonnel(), base->RequetesVisuPersonnel()};
+    case GIM::GIM_MaitreDeStage: return {base->XiMaitreDeStage(), base->RequetesVisuMaitreDeStage()};
+    case GIM::GIM_IPR: return {base->XiInspecteurPedagogique(), base->RequetesVisuInspecteurPedagogique()};
+    case GIM::GIM_RespEntreprise: return {base->XiEntreprise(), nullptr};
+    default: return {};
   }
+}
+}  // namespace
+
+objectdb::TXiClientServeur_* TablePersonneDuGenre(const objectdb::TBaseXi* ABaseXi, Integer AGenre) {
+  return PersonnesDuGenre(ABaseXi, AGenre).Table;
 }
 
 // ---- people of the tables read later ----
@@ -58,12 +68,6 @@ objectdb::TXiClientServeur_* TablePersonneDuGenre(const objectdb::TBaseXi* ABase
 bool TPersonnesMessagesApresLecture::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
   return Offrir<core::IConvertisseurPostLecture>(this, AIID, AObjet) ||
          core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-}
-
-void TPersonnesMessagesApresLecture::Ajouter(const objectdb::TNetXi& ANet, TAffectation AAffecter,
-                                             Cardinal AIdentMessage, bool ACible, TXiClientServeur_* APersonnes,
-                                             Cardinal AIdent) {
-  FReferences.push_back({ANet.Xi(), ANet.NomDonnee(), AAffecter, AIdentMessage, ACible, APersonnes, AIdent});
 }
 
 // Two errors as one: the first alone, or both under a parent of that message.
@@ -162,111 +166,35 @@ Cardinal PersonneSerialisee(const objectdb::TBaseXi* ABaseXi, Integer AGenre, Ca
   return table ? fs::NumeroEnIdentSerialisation(table, ANumero, false, AXi, AErreur) : 0;
 }
 
-template <class Xi>
-TXiClientServeur_* TableDe(objectdb::TBaseXi* ABaseXi) {
-  return ABaseXi ? ABaseXi->template GetTable<Xi>() : nullptr;
-}
-
 }  // namespace
 
 // ---- the current layouts ----
 
-template <class Row, class Stored, class Champs>
-TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored, Champs>::DeserialiserArticle(const Stored& N, Row& X,
-                                                                                       TypeNetCommande) {
+template <class Row, class Stored>
+TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored>::DeserialiserArticle(const Stored& N, Row& X,
+                                                                               TypeNetCommande) {
   TRef<core::IErreur> erreur;
   X.NumeroDestinataire =
       PersonneDeserialisee<Row>(*this, N._GenreDestinataire, N.IdentDestinataire, N.Ident, false, erreur);
   X.NumeroCible = PersonneDeserialisee<Row>(*this, N._GenreCible, N.IdentCible, N.Ident, true, erreur);
-  FChamps(TVersLigne{this->FXi, &erreur}, N, X);
+  fs::disposition::Lire(*this, N, X, erreur);
   return erreur;
 }
 
-template <class Row, class Stored, class Champs>
-TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored, Champs>::SerialiserArticle(const Row& X, Stored& N,
-                                                                                     TypeNetCommande, Cardinal) {
+template <class Row, class Stored>
+TRef<core::IErreur> TNetMessageEnvoyeCourant<Row, Stored>::SerialiserArticle(const Row& X, Stored& N, TypeNetCommande,
+                                                                             Cardinal) {
   TRef<core::IErreur> erreur;
   N = Stored{};
   N.IdentDestinataire =
       PersonneSerialisee(this->FBaseXi, X._GenreDestinataire, X.NumeroDestinataire, this->FXi, erreur);
   N.IdentCible = PersonneSerialisee(this->FBaseXi, X._GenreCible, X.NumeroCible, this->FXi, erreur);
-  FChamps(TVersStocke{this->FXi, &erreur}, N, X);
+  fs::disposition::Ecrire(*this, X, N, erreur);
   return erreur;
 }
 
-TChampsLettreEnvoyee::TChampsLettreEnvoyee(objectdb::TBaseXi* ABaseXi)
-    : Fichiers(TableDe<ms::TXiFichierExterne>(ABaseXi)), LettresTypes(TableDe<ms::TXiLettreTypeQDR>(ABaseXi)) {}
-
-// The fields both directions copy, in the record's order.
-template <class Sens, class Stocke, class Ligne>
-void TChampsLettreEnvoyee::operator()(const Sens& ASens, Stocke& N, Ligne& X) const {
-  ASens(N.Ident, X.Ident);
-  ASens(N._GenreDestinataire, X._GenreDestinataire);
-  ASens(N.NomDestinataire, X.NomDestinataire);
-  ASens(N._GenreCible, X._GenreCible);
-  ASens(N.NomCible, X.NomCible);
-  ASens(N.NomClasseCible, X.NomClasseCible);
-  ASens(N._Categorie, X._Categorie);
-  ASens(N.DateEnvoi, X.DateEnvoi);
-  ASens.Reference(Fichiers, N.IdentFichierExterne, X.NumeroFichierExterne, true);
-  ASens(N.LibelleLettreType, X.LibelleLettreType);
-  ASens.Reference(LettresTypes, N.IdentLettreType, X.NumeroLettreType, false);
-  ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
-}
-
-TChampsSMSEnvoye::TChampsSMSEnvoye(objectdb::TBaseXi* ABaseXi) : SMSTypes(TableDe<ms::TXiSMSTypeQDR>(ABaseXi)) {}
-
-template <class Sens, class Stocke, class Ligne>
-void TChampsSMSEnvoye::operator()(const Sens& ASens, Stocke& N, Ligne& X) const {
-  ASens(N.Ident, X.Ident);
-  ASens(N.JQSMID, X.JQSMID);
-  ASens(N.DateEnvoi, X.DateEnvoi);
-  ASens(N._GenreCible, X._GenreCible);
-  ASens(N.NomCible, X.NomCible);
-  ASens(N.NomClasseCible, X.NomClasseCible);
-  ASens(N._GenreDestinataire, X._GenreDestinataire);
-  ASens(N.NomDestinataire, X.NomDestinataire);
-  ASens(N.TelDestinataire, X.TelDestinataire);
-  ASens(N.LibelleSMSType, X.LibelleSMSType);
-  ASens.Reference(SMSTypes, N.IdentSMSType, X.NumeroSMSType, false);
-  ASens(N.Texte, X.Texte);
-  ASens(N.CodeStatut, X.CodeStatut);
-  ASens(N.Erreur, X.Erreur);
-  ASens(N.Cout, X.Cout);
-  ASens(N.ProduitEnvoyeur, X.ProduitEnvoyeur);
-  ASens(N.EstExtrait, X.EstExtrait);
-}
-
-template class TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee, TChampsLettreEnvoyee>;
-template class TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye, TChampsSMSEnvoye>;
-
-// ---- the recipient-name object ----
-
-void NomPrenomIndividuNumeroDans(model::queries::IRequetesVisuIndividuMessage& ARequetes, Cardinal n, String& ADest) {
-  using M = model::queries::TypeModeNomEtPrenom;
-  ADest.assign(ARequetes.StrNomEtPrenom(n, M::MNP_Nom));
-  const String prenom = ARequetes.StrNomEtPrenom(n, M::MNP_Prenom);
-  ADest.reserve(ADest.size() + 1 + prenom.size());
-  ADest += u' ';
-  ADest += prenom;
-  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ADest);
-}
-
-namespace {
-// The base's name queries of that kind of person, none for other kinds.
-model::queries::IRequetesVisuIndividuMessage* RequetesVisuDuGenre(objectdb::TBaseXi* ABaseXi, GIM AGenre) {
-  auto& base = dynamic_cast<model::queries::TBaseXiVlq&>(*ABaseXi);
-  switch (AGenre) {
-    case GIM::GIM_Professeur: return base.RequetesVisuProfesseur();
-    case GIM::GIM_Responsable: return base.RequetesVisuResponsable();
-    case GIM::GIM_Eleve: return base.RequetesVisuEleve();
-    case GIM::GIM_Personnel: return base.RequetesVisuPersonnel();
-    case GIM::GIM_MaitreDeStage: return base.RequetesVisuMaitreDeStage();
-    case GIM::GIM_IPR: return base.RequetesVisuInspecteurPedagogique();
-    default: return nullptr;
-  }
-}
-}  // namespace
+template class TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee>;
+template class TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye>;
 
 // ---- older layouts ----
 
@@ -277,6 +205,13 @@ constexpr const char16_t* kGenreInexistantLettre = u"Genre destinataire inexista
 constexpr const char16_t* kGenreInexistantSMS = u"Genre destinataire inexistant";
 constexpr Cardinal kGenreFichierLettreEnvoyee = 3;
 Integer Ord(GIM g) { return static_cast<Integer>(g); }
+
+namespace e = envoyes;
+// The stored value of field Nom of a raw layout.
+template <class Nom, class Stocke>
+auto V(const Stocke& N) {
+  return fs::ValeurChamp<Nom>(N);
+}
 
 // What the conversions of one old row read through.
 struct TLecture {
@@ -299,12 +234,20 @@ struct TLecture {
     return AGenre == GIM::GIM_Professeur || AGenre == GIM::GIM_Responsable ? Personne(AGenre, AIdent)
                                                                            : GenreInexistant(AMessage);
   }
-  // Into the working row's field, which keeps its buffer.
+  // The name, " " and the first name, trimmed, of the person ANumero of
+  // that kind, through their name queries ("" for a kind without them),
+  // into the working row's field, which keeps its buffer: a load names a
+  // person a record into the same working row.
   void NomPrenom(GIM AGenre, Cardinal ANumero, String& ADest) const {
-    if (auto* q = RequetesVisuDuGenre(Base, AGenre))
-      NomPrenomIndividuNumeroDans(*q, ANumero, ADest);
-    else
-      ADest.clear();
+    using M = model::queries::TypeModeNomEtPrenom;
+    model::queries::IRequetesVisuIndividuMessage* q = PersonnesDuGenre(Base, Ord(AGenre)).Noms;
+    if (!q) return ADest.clear();
+    ADest.assign(q->StrNomEtPrenom(ANumero, M::MNP_Nom));
+    const String prenom = q->StrNomEtPrenom(ANumero, M::MNP_Prenom);
+    ADest.reserve(ADest.size() + 1 + prenom.size());
+    ADest += u' ';
+    ADest += prenom;
+    core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(ADest);
   }
   // The display name of the student's last class at that date.
   String ClasseALaDate(Cardinal AEleve, core::TDateTime ADate) const {
@@ -348,21 +291,25 @@ const ms::TypeLettreType* LettreType(TLecture& L, Cardinal AIdent, TypeLettreEnv
   return modele;
 }
 
-// The timetabling layouts; ACategorie is a TypeGenreModeleCourrierZKT value.
-void LireLettreZKT(TLecture& L, Cardinal AIdent, core::Byte ADestinataire, core::Byte ACategorie,
-                   Cardinal AIdentRessource, core::TDateTime ADate, Cardinal AIdentLettreType, TypeLettreEnvoyee& X) {
-  const Cardinal n = FichierSansFichier(L, AIdent);
-  X.Ident = AIdent;
-  const GIM destinataire = fs::GenreIndividuDepuisDestinataireZKT(ADestinataire);
+// The timetabling letters; the layouts before 15.0.0 number the categories
+// (TypeGenreModeleCourrierZKT) the older way.
+template <class Stocke>
+void LireLettreZKT(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
+  X.Ident = V<e::Ident<>>(N);
+  const Cardinal n = FichierSansFichier(L, X.Ident);
+  const GIM destinataire = fs::GenreIndividuDepuisDestinataireZKT(V<e::GenreDestinataire<>>(N));
   X._GenreDestinataire = Ord(destinataire);
-  X.NumeroDestinataire = L.ProfesseurOuResponsable(destinataire, AIdentRessource, kGenreInexistantLettre);
+  X.NumeroDestinataire = L.ProfesseurOuResponsable(destinataire, V<e::IdentRessource<>>(N), kGenreInexistantLettre);
   L.NomPrenom(destinataire, X.NumeroDestinataire, X.NomDestinataire);
-  const CM categorie = fs::CategorieDepuisGenreModeleZKT(ACategorie);
+  core::Byte genreModele = V<e::Categorie<>>(N);
+  if constexpr (!std::is_same_v<Stocke, TypeNetLettreEnvoyeeZKTAvant16_0_0>)
+    genreModele = fs::GenreModeleZKTDepuisAvant1500(genreModele);
+  const CM categorie = fs::CategorieDepuisGenreModeleZKT(genreModele);
   X._Categorie = static_cast<Integer>(categorie);
   X.NumeroFichierExterne = n;
-  X.DateEnvoi = ADate;
+  X.DateEnvoi = V<e::Date<>>(N);
   X.ProduitEnvoyeur = P::Tzq_ZKT;
-  LettreType(L, AIdentLettreType, X, false);
+  LettreType(L, V<e::IdentLettreType<>>(N), X, false);
   const GIM cible = destinataire != GIM::GIM_Responsable       ? destinataire
                     : categorie == CM::CM_ResponsableSansEleve ? GIM::GIM_Responsable
                                                                : GIM::GIM_Eleve;
@@ -377,65 +324,52 @@ void LireLettreZKT(TLecture& L, Cardinal AIdent, core::Byte ADestinataire, core:
   X.NomClasseCible.clear();
 }
 
-// This product's layouts; ACategorie is read only from 10.0.0 (AAvecCategorie).
-template <class FC>
-void LireLettreVLQ(TLecture& L, Cardinal AIdent, core::Byte AGenreRessource, Cardinal AIdentRessource,
-                   core::TDateTime ADate, Cardinal AIdentLettreType, FC&& ACommentaire, bool AAvecCategorie,
-                   core::Byte ACategorie, TypeLettreEnvoyee& X) {
-  const Cardinal n = FichierSansFichier(L, AIdent);
-  X.Ident = AIdent;
+// This product's letters; the kind and the category in the low byte of a
+// Word before 12.0.0, the category read only from 10.0.0 (AAvecCategorie).
+template <bool AAvecCategorie, class Stocke>
+void LireLettreVLQ(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
+  X.Ident = V<e::Ident<>>(N);
+  const Cardinal n = FichierSansFichier(L, X.Ident);
+  const auto genre = static_cast<core::Byte>(V<e::GenreRessource<>>(N) & 0xFF);
+  const auto categorieLue = static_cast<core::Byte>(V<e::CategorieCourrier<>>(N) & 0xFF);
   // TypeGenreRessourceCourrierEnvoye: Eleve 0, Professeur 1, Responsable 2, MaitreDeStage 3, Personnel 4, IPR 5.
   static constexpr GIM kCibles[] = {GIM::GIM_Eleve,         GIM::GIM_Professeur, GIM::GIM_Responsable,
                                     GIM::GIM_MaitreDeStage, GIM::GIM_Personnel,  GIM::GIM_IPR};
   // Any other kind is taken as a teacher, and looked up as one.
-  const GIM cible = AGenreRessource < std::size(kCibles) ? kCibles[AGenreRessource] : GIM::GIM_Professeur;
+  const GIM cible = genre < std::size(kCibles) ? kCibles[genre] : GIM::GIM_Professeur;
   X._GenreCible = Ord(cible);
-  X.NumeroCible = L.Personne(cible, AIdentRessource);
-  X.DateEnvoi = ADate;
+  X.NumeroCible = L.Personne(cible, V<e::IdentRessource<>>(N));
+  X.DateEnvoi = V<e::Date<>>(N);
   X.NumeroFichierExterne = n;
   X.ProduitEnvoyeur = P::Tzq_VELMARE;
   L.NomPrenom(cible, X.NumeroCible, X.NomCible);
-  X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, ADate) : String();
-  if (!LettreType(L, AIdentLettreType, X, true)) {
-    CM categorie = CM::CM_Divers;
-    GIM destinataire = GIM::GIM_Professeur;
-    if (!AAvecCategorie) {
-      categorie = AGenreRessource == 2 ? CM::CM_ResponsableSansEleve : CM::CM_Divers;
-      destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
-    } else {
-      switch (AGenreRessource) {
-        case 0: {
-          static constexpr std::pair<core::Byte, CM> kSuite[] = {
-              {14, CM::CM_AbsenceEtRetard}, {15, CM::CM_Absence}, {16, CM::CM_Retard},    {19, CM::CM_AbsenceRepas},
-              {20, CM::CM_AbsenceInternat}, {21, CM::CM_Stage},   {22, CM::CM_Infirmerie}};
-          categorie = ACategorie <= 10 ? static_cast<CM>(ACategorie) : CM::CM_Divers;
-          for (const auto& k : kSuite)
-            if (k.first == ACategorie) categorie = k.second;
-          destinataire = ACategorie == 10 || ACategorie == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
-          break;
-        }
-        case 1: destinataire = GIM::GIM_Professeur; break;
-        case 2:
-          categorie = CM::CM_ResponsableSansEleve;
-          destinataire = GIM::GIM_Responsable;
-          break;
-        case 3:
-          categorie = CM::CM_MaitreDeStageSansEleve;
-          destinataire = GIM::GIM_MaitreDeStage;
-          break;
-        case 4: destinataire = GIM::GIM_Personnel; break;
-        case 5: destinataire = GIM::GIM_IPR; break;
-        default: break;
-      }
+  X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
+  if (!LettreType(L, V<e::IdentLettreType<>>(N), X, true)) {
+    // Without its template, a letter goes to the person it is about, but
+    // one about a student to the guardians (before 10.0.0) or as its
+    // category says.
+    CM categorie = genre == 2 ? CM::CM_ResponsableSansEleve : CM::CM_Divers;
+    GIM destinataire = cible;
+    if constexpr (!AAvecCategorie) {
+      if (cible == GIM::GIM_Eleve) destinataire = GIM::GIM_Responsable;
+    } else if (genre == 0) {
+      // The category of the template kind (TypeGenreModeleCourrierVLQ) it
+      // was sent by; the guardians' and the tutors' kinds (12, 13) are
+      // miscellaneous for a letter about a student.
+      categorie = categorieLue == 12 || categorieLue == 13 ? CM::CM_Divers
+                                                           : fs::CorrespondanceModeleVLQ(categorieLue).Categorie;
+      destinataire = categorieLue == 10 || categorieLue == 22 ? GIM::GIM_Responsable : GIM::GIM_Eleve;
+    } else if (genre == 3) {
+      categorie = CM::CM_MaitreDeStageSansEleve;
     }
     X._Categorie = static_cast<Integer>(categorie);
     X._GenreDestinataire = Ord(destinataire);
   }
-  if (AGenreRessource != 0) {
+  if (genre != 0) {
     X.NomDestinataire = X.NomCible;
     X.NumeroDestinataire = X.NumeroCible;
   } else {
-    X.NomDestinataire = ACommentaire();
+    fs::Convertir(X.NomDestinataire, V<e::Commentaire<>>(N));
     X.NumeroDestinataire = 0;
   }
 }
@@ -457,76 +391,6 @@ void AffecterChaine(String& ADest, const fs::TChaineCourteStockee<N>& AStockee) 
   std::memcpy(ADest.data(), AStockee.Octets + sizeof n, n * sizeof(char16_t));
 }
 
-
-// The timetabling layouts, the recipient's kind already converted.
-void LireSMSZKT(TLecture& L, GIM ADestinataire, Cardinal AIdentDestinataire, TypeSMSEnvoye& X) {
-  X._GenreDestinataire = Ord(ADestinataire);
-  X.NumeroDestinataire = L.ProfesseurOuResponsable(ADestinataire, AIdentDestinataire, kGenreInexistantSMS);
-  L.NomPrenom(ADestinataire, X.NumeroDestinataire, X.NomDestinataire);
-  X._GenreCible = X._GenreDestinataire;
-  X.NumeroCible = X.NumeroDestinataire;
-  X.NomCible = X.NomDestinataire;
-  X.NomClasseCible.clear();
-  X.ProduitEnvoyeur = P::Tzq_ZKT;
-  X.EstExtrait = true;
-}
-
-// This product's layouts, from the kind of the person the SMS concerns.
-void LireSMSVLQ(TLecture& L, core::Byte AGenreRessource, Cardinal AIdentRessource, TypeSMSEnvoye& X) {
-  // TypeGenreRessourceSMS: Eleve 0, Professeur 1, Responsable 2, Personnel 3, MaitreDeStage 4.
-  struct TLigne {
-    GIM Destinataire, Cible;
-    bool Recherche;
-  };
-  static constexpr TLigne kLignes[] = {{GIM::GIM_Responsable, GIM::GIM_Eleve, false},
-                                       {GIM::GIM_Professeur, GIM::GIM_Professeur, true},
-                                       {GIM::GIM_Responsable, GIM::GIM_Responsable, true},
-                                       {GIM::GIM_Personnel, GIM::GIM_Personnel, true},
-                                       {GIM::GIM_MaitreDeStage, GIM::GIM_MaitreDeStage, true}};
-  const bool connu = AGenreRessource < std::size(kLignes);
-  const TLigne ligne = connu ? kLignes[AGenreRessource] : TLigne{GIM::GIM_Professeur, GIM::GIM_Professeur, false};
-  X._GenreDestinataire = Ord(ligne.Destinataire);
-  X._GenreCible = Ord(ligne.Cible);
-  X.NumeroDestinataire = ligne.Recherche ? L.Personne(ligne.Destinataire, AIdentRessource)
-                         : connu         ? 0
-                                         : L.GenreInexistant(kGenreInexistantSMS);
-  X.NumeroCible = ligne.Cible == GIM::GIM_Eleve ? L.Personne(GIM::GIM_Eleve, AIdentRessource) : X.NumeroDestinataire;
-  L.NomPrenom(ligne.Cible, X.NumeroCible, X.NomCible);
-  if ((AGenreRessource == 2 || AGenreRessource == 3) && X.NumeroDestinataire == 0) X.NomCible = X.NomDestinataire;
-  X.NomClasseCible = ligne.Cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
-  X.ProduitEnvoyeur = P::Tzq_VELMARE;
-  X.EstExtrait = true;
-}
-
-}  // namespace
-
-namespace {
-
-namespace e = envoyes;
-// The stored value of field Nom of a raw layout.
-template <class Nom, class Stocke>
-auto V(const Stocke& N) {
-  return fs::ValeurChamp<Nom>(N);
-}
-
-// The timetabling letters; the layouts before 15.0.0 number the categories the older way.
-template <class Stocke>
-void LireLettreZKT(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
-  core::Byte categorie = V<e::Categorie<>>(N);
-  if constexpr (!std::is_same_v<Stocke, TypeNetLettreEnvoyeeZKTAvant16_0_0>)
-    categorie = fs::GenreModeleZKTDepuisAvant1500(categorie);
-  LireLettreZKT(L, V<e::Ident<>>(N), V<e::GenreDestinataire<>>(N), categorie, V<e::IdentRessource<>>(N),
-                V<e::Date<>>(N), V<e::IdentLettreType<>>(N), X);
-}
-
-void LireLettreVLQ11(TLecture& L, const TypeNetLettreEnvoyeeVLQAvant11_0_0& N, bool AAvecCategorie,
-                     TypeLettreEnvoyee& X) {
-  LireLettreVLQ(
-      L, V<e::Ident<>>(N), V<e::GenreRessource<>>(N), V<e::IdentRessource<>>(N), V<e::Date<>>(N),
-      V<e::IdentLettreType<>>(N), [&] { return V<e::Commentaire<>>(N).VersChaine(); }, AAvecCategorie,
-      V<e::CategorieCourrier<>>(N), X);
-}
-
 // An ANSI text of the oldest layouts.
 template <class T>
 void AffecterChaine(String& ADest, const T& AStockee) {
@@ -542,7 +406,26 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
   if constexpr (fs::kAvecChamp<Stocke, e::GenreRessource<>>) {
     AffecterChaine(X.NomDestinataire, V<e::Destinataire<>>(N));
     AffecterChaine(X.TelDestinataire, V<e::TelDestinataire<>>(N));
-    LireSMSVLQ(L, V<e::GenreRessource<>>(N), V<e::IdentRessource<>>(N), X);
+    const core::Byte genre = V<e::GenreRessource<>>(N);
+    const Cardinal ident = V<e::IdentRessource<>>(N);
+    // This product's: the kind (TypeGenreRessourceSMS: Eleve 0, Professeur 1,
+    // Responsable 2, Personnel 3, MaitreDeStage 4) of the person the SMS is
+    // about, who received it, a student's guardians for a student; another
+    // kind is reported, the SMS taken as a teacher's.
+    static constexpr GIM kCibles[] = {GIM::GIM_Eleve, GIM::GIM_Professeur, GIM::GIM_Responsable, GIM::GIM_Personnel,
+                                      GIM::GIM_MaitreDeStage};
+    const bool connu = genre < std::size(kCibles);
+    const GIM cible = connu ? kCibles[genre] : GIM::GIM_Professeur;
+    const GIM destinataire = cible == GIM::GIM_Eleve ? GIM::GIM_Responsable : cible;
+    X._GenreDestinataire = Ord(destinataire);
+    X._GenreCible = Ord(cible);
+    X.NumeroDestinataire = !connu                    ? L.GenreInexistant(kGenreInexistantSMS)
+                           : cible == GIM::GIM_Eleve ? 0
+                                                     : L.Personne(destinataire, ident);
+    X.NumeroCible = cible == GIM::GIM_Eleve ? L.Personne(GIM::GIM_Eleve, ident) : X.NumeroDestinataire;
+    L.NomPrenom(cible, X.NumeroCible, X.NomCible);
+    if ((genre == 2 || genre == 3) && X.NumeroDestinataire == 0) X.NomCible = X.NomDestinataire;
+    X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
   } else {
     const core::Byte genre = V<e::GenreDestinataire<>>(N);
     GIM destinataire = fs::GenreIndividuDepuisDestinataireZKT(genre);
@@ -550,9 +433,18 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
       if (genre > static_cast<core::Byte>(GIM::GIM_RespEntreprise)) throw core::ERangeError("Valeur hors limites");
       destinataire = static_cast<GIM>(genre);
     }
-    LireSMSZKT(L, destinataire, V<e::IdentDestinataire<>>(N), X);
+    // The timetabling SMS went to the person it is about.
+    X._GenreDestinataire = Ord(destinataire);
+    X.NumeroDestinataire = L.ProfesseurOuResponsable(destinataire, V<e::IdentDestinataire<>>(N), kGenreInexistantSMS);
+    L.NomPrenom(destinataire, X.NumeroDestinataire, X.NomDestinataire);
+    X._GenreCible = X._GenreDestinataire;
+    X.NumeroCible = X.NumeroDestinataire;
+    X.NomCible = X.NomDestinataire;
+    X.NomClasseCible.clear();
     AffecterChaine(X.TelDestinataire, V<e::Telephone<>>(N));
   }
+  X.ProduitEnvoyeur = fs::kAvecChamp<Stocke, e::GenreRessource<>> ? P::Tzq_VELMARE : P::Tzq_ZKT;
+  X.EstExtrait = true;
   Modele<ms::TXiSMSTypeQDR>(L, V<e::IdentSMSType<>>(N), X.NumeroSMSType, X.LibelleSMSType);
   AffecterChaine(X.Texte, V<e::Texte<>>(N));
   X.CodeStatut = V<e::CodeStatut<>>(N);
@@ -562,9 +454,17 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
 
 }  // namespace
 
-// The older layouts: read only, no writer; each converts its record by the
-// statement given, with L its reading.
-#define QUORVEL_NET_ENVOYE_ANCIEN_(Nom, Ligne, Stocke, Qdr, ...)                                                 \
+// The older layouts: read only, no writer. For each suffix Avant of the
+// list, TNetTableAvant reads layout TypeNetTableAvant into rows Ligne by
+// Lire(L, N, X), L its reading; Qdr: the shared base's header (AEnteteQdr).
+#define QUORVEL_NET_ENVOYES_ANCIENS_(Table, Ligne, Qdr, Lire, ...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_ENVOYE_ANCIEN_, (Table, Ligne, Qdr, Lire), BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_NET_ENVOYE_ANCIEN_(r, d, Avant)                                                        \
+  QUORVEL_NET_ENVOYE_CLASSE_(BOOST_PP_CAT(TNet, BOOST_PP_CAT(BOOST_PP_TUPLE_ELEM(4, 0, d), Avant)),    \
+                             BOOST_PP_TUPLE_ELEM(4, 1, d),                                             \
+                             BOOST_PP_CAT(TypeNet, BOOST_PP_CAT(BOOST_PP_TUPLE_ELEM(4, 0, d), Avant)), \
+                             BOOST_PP_TUPLE_ELEM(4, 2, d), BOOST_PP_TUPLE_ELEM(4, 3, d))
+#define QUORVEL_NET_ENVOYE_CLASSE_(Nom, Ligne, Stocke, Qdr, Lire)                                                \
   class Nom : public TNetMessageEnvoye<Ligne, Stocke, Qdr> {                                                     \
     QUORVEL_CLASSE(Nom, fs::TNetXiQdr)                                                                           \
                                                                                                                  \
@@ -573,78 +473,50 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
     [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) override { \
       TRef<core::IErreur> erreur;                                                                                \
       TLecture L{*this, FBaseXi, FXi, erreur};                                                                   \
-      __VA_ARGS__;                                                                                               \
+      Lire(L, N, X);                                                                                             \
       return erreur;                                                                                             \
     }                                                                                                            \
   };
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant14_0_2, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant14_0_2,
-                           false, LireLettreZKT(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant15_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant15_0_0,
-                           false, LireLettreZKT(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeZKTAvant16_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeZKTAvant16_0_0,
-                           false, LireLettreZKT(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant10_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant10_0_0, true,
-                           LireLettreVLQ11(L, N, false, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant11_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant11_0_0, true,
-                           LireLettreVLQ11(L, N, true, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetLettreEnvoyeeVLQAvant12_0_0, TypeLettreEnvoyee, TypeNetLettreEnvoyeeVLQAvant12_0_0,
-                           false,
-                           LireLettreVLQ(
-                               L, N.Ident, static_cast<core::Byte>(N.GenreRessource & 0xFF), N.IdentRessource, N.Date,
-                               N.IdentLettreType, [&] { return N.Commentaire; }, true,
-                               static_cast<core::Byte>(N.CategorieCourrier & 0xFF), X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant15_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant15_0_0, false,
-                           LireSMS(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeZKTAvant16_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeZKTAvant16_0_0, false,
-                           LireSMS(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant11_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant11_0_0, true,
-                           LireSMS(L, N, X))
-QUORVEL_NET_ENVOYE_ANCIEN_(TNetSMSEnvoyeVLQAvant12_0_0, TypeSMSEnvoye, TypeNetSMSEnvoyeVLQAvant12_0_0, false,
-                           LireSMS(L, N, X))
+QUORVEL_NET_ENVOYES_ANCIENS_(LettreEnvoyee, TypeLettreEnvoyee, false, LireLettreZKT, ZKTAvant14_0_2, ZKTAvant15_0_0,
+                             ZKTAvant16_0_0)
+QUORVEL_NET_ENVOYES_ANCIENS_(LettreEnvoyee, TypeLettreEnvoyee, true, LireLettreVLQ<false>, VLQAvant10_0_0)
+QUORVEL_NET_ENVOYES_ANCIENS_(LettreEnvoyee, TypeLettreEnvoyee, true, LireLettreVLQ<true>, VLQAvant11_0_0)
+QUORVEL_NET_ENVOYES_ANCIENS_(LettreEnvoyee, TypeLettreEnvoyee, false, LireLettreVLQ<true>, VLQAvant12_0_0)
+QUORVEL_NET_ENVOYES_ANCIENS_(SMSEnvoye, TypeSMSEnvoye, false, LireSMS, ZKTAvant15_0_0, ZKTAvant16_0_0, VLQAvant12_0_0)
+QUORVEL_NET_ENVOYES_ANCIENS_(SMSEnvoye, TypeSMSEnvoye, true, LireSMS, VLQAvant11_0_0)
+#undef QUORVEL_NET_ENVOYES_ANCIENS_
 #undef QUORVEL_NET_ENVOYE_ANCIEN_
+#undef QUORVEL_NET_ENVOYE_CLASSE_
 
 // ---- registration ----
 
 using fs::ClasseNetXi;
-
-namespace {
-
-// The class of the layout that a base of that product and version reads.
-fs::TypeClasseNetXi ClasseNetLettreEnvoyee(P p, const core::TypeVersion& v) {
-  if (p == P::Tzq_ZKT) {
-    if (fs::VersionAvant(v, 14, 0, 2)) return ClasseNetXi<TNetLettreEnvoyeeZKTAvant14_0_2>();
-    if (fs::VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetLettreEnvoyeeZKTAvant15_0_0>();
-    if (fs::VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetLettreEnvoyeeZKTAvant16_0_0>();
-  }
-  if (p == P::Tzq_VELMARE) {
-    if (fs::VersionAvant(v, 10, 0, 0)) return ClasseNetXi<TNetLettreEnvoyeeVLQAvant10_0_0>();
-    if (fs::VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetLettreEnvoyeeVLQAvant11_0_0>();
-    if (fs::VersionAvant(v, 12, 0, 0)) return ClasseNetXi<TNetLettreEnvoyeeVLQAvant12_0_0>();
-  }
-  return ClasseNetXi<TNetLettreEnvoyeeQdr>();
-}
-
-fs::TypeClasseNetXi ClasseNetSMSEnvoye(P p, const core::TypeVersion& v) {
-  if (p == P::Tzq_ZKT) {
-    if (fs::VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetSMSEnvoyeZKTAvant15_0_0>();
-    if (fs::VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetSMSEnvoyeZKTAvant16_0_0>();
-  }
-  if (p == P::Tzq_VELMARE) {
-    if (fs::VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetSMSEnvoyeVLQAvant11_0_0>();
-    if (fs::VersionAvantSur(v, 4, 11, 0, 99, 0)) return ClasseNetXi<TNetSMSEnvoyeVLQAvant12_0_0>();
-  }
-  return ClasseNetXi<TNetSMSEnvoyeQDR>();
-}
-
-}  // namespace
+using fs::RegleLue;
+using fs::VersionAvantDe;
+using fs::VersionAvantSurDe;
 
 void DeclarerMessagesEnvoyes(fs::TNetBaseQdr& ANetBase) {
-  const P produit = ANetBase.GetProduitLu();
-  const core::TypeVersion version = ANetBase.GetVersion();
-  ANetBase.AjouterNetXi(ClasseNetSMSEnvoye(produit, version), typeid(ms::TXiSMSEnvoyeQDR), u"SMSENVOYE", u".SMS",
-                        core::TypeVersion(0, 0, 0, 0));
-  ANetBase.AjouterNetXi(ClasseNetLettreEnvoyee(produit, version), typeid(ms::TXiLettreEnvoyeeQDR), u"LETTREENVOYEE",
-                        u".ENV", core::TypeVersion(0, 0, 0, 0));
+  // The older layouts, each read by its class in the bases of its product
+  // and versions; the others read the current layout.
+  static const std::vector<fs::TRegleFormatQdr> sms = {
+      RegleLue<TNetSMSEnvoyeZKTAvant15_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetSMSEnvoyeZKTAvant16_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
+      RegleLue<TNetSMSEnvoyeVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetSMSEnvoyeVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 11, 0, 99, 0>)};
+  static const std::vector<fs::TRegleFormatQdr> lettres = {
+      RegleLue<TNetLettreEnvoyeeZKTAvant14_0_2>(P::Tzq_ZKT, &VersionAvantDe<14, 0, 2>),
+      RegleLue<TNetLettreEnvoyeeZKTAvant15_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+      RegleLue<TNetLettreEnvoyeeZKTAvant16_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 0>),
+      RegleLue<TNetLettreEnvoyeeVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 0>),
+      RegleLue<TNetLettreEnvoyeeVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetLettreEnvoyeeVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)};
+  const auto ajouter = [&](const std::vector<fs::TRegleFormatQdr>& ARegles, fs::TypeClasseNetXi ACourante,
+                           std::type_index AXi, const char16_t* ANom, const char16_t* ASuffixe) {
+    ANetBase.AjouterNetXi(fs::ClasseSelonRegles(ANetBase.GetProduitLu(), ANetBase.GetVersion(), ARegles, ACourante),
+                          AXi, ANom, ASuffixe, core::TypeVersion(0, 0, 0, 0));
+  };
+  ajouter(sms, ClasseNetXi<TNetSMSEnvoyeQDR>(), typeid(ms::TXiSMSEnvoyeQDR), u"SMSENVOYE", u".SMS");
+  ajouter(lettres, ClasseNetXi<TNetLettreEnvoyeeQdr>(), typeid(ms::TXiLettreEnvoyeeQDR), u"LETTREENVOYEE", u".ENV");
 }
 
 }  // namespace formats::product

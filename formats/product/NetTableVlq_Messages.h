@@ -14,7 +14,7 @@
 #include "core/ProprietesPubliees.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetXiQdrDisposition.h"
-#include "model/queries/RequetesVisu_Individu.h"
+#include "model/queries/TablesQdrDeclarees.h"
 #include "model/shared/TableQdr_LettreEnvoyee.h"
 #include "model/shared/TableQdr_SMSEnvoye.h"
 
@@ -28,51 +28,46 @@ using model::shared::TypeLettreEnvoyee;
 using model::shared::TypeSMSEnvoye;
 using objectdb::TypeNetCommande;
 
-struct TypeNetLettreEnvoyee {
-  Cardinal Ident = 0;
-  Integer _GenreDestinataire = 0;
-  String NomDestinataire;
-  Cardinal IdentDestinataire = 0;
-  Integer _GenreCible = 0;
-  String NomCible;
-  String NomClasseCible;
-  Cardinal IdentCible = 0;
-  Integer _Categorie = 0;
-  core::TDateTime DateEnvoi = 0;
-  Cardinal IdentFichierExterne = 0;
-  String LibelleLettreType;
-  Cardinal IdentLettreType = 0;
-  model::shared::TypeProduitMessage ProduitEnvoyeur{};
-};
-QUORVEL_ENREGISTREMENT_DECLARE(TypeNetLettreEnvoyee, 57, Ident, _GenreDestinataire, NomDestinataire, IdentDestinataire,
-                               _GenreCible, NomCible, NomClasseCible, IdentCible, _Categorie, DateEnvoi,
-                               IdentFichierExterne, LibelleLettreType, IdentLettreType, ProduitEnvoyeur);
+namespace envoyes {
+QUORVEL_CHAMPS_NET(Ident, Bidon, GenreDestinataire, GenreRessource, Categorie, CategorieCourrier, Bourrage1, Bourrage2,
+                   IdentRessource, IdentDestinataire, Date, DateEnvoi, JQSMID, Commentaire, NomFichierArchive,
+                   IdentLettreType, IdentSMSType, Texte, Destinataire, Telephone, TelDestinataire, CodeStatut, Erreur,
+                   Cout)
+QUORVEL_CHAMPS_NET(_GenreDestinataire, NomDestinataire, _GenreCible, NomCible, NomClasseCible, IdentCible, _Categorie,
+                   IdentFichierExterne, NumeroFichierExterne, LibelleLettreType, NumeroLettreType, LibelleSMSType,
+                   NumeroSMSType, ProduitEnvoyeur, EstExtrait)
+using core::Byte;
+using formats::shared::TIgnore;
+using formats::shared::TReference;
+}  // namespace envoyes
 
-struct TypeNetSMSEnvoye {
-  Cardinal Ident = 0;
-  String JQSMID;
-  core::TDateTime DateEnvoi = 0;
-  Integer _GenreCible = 0;
-  String NomCible;
-  String NomClasseCible;
-  Cardinal IdentCible = 0;
-  Integer _GenreDestinataire = 0;
-  String NomDestinataire;
-  String TelDestinataire;
-  Cardinal IdentDestinataire = 0;
-  String LibelleSMSType;
-  Cardinal IdentSMSType = 0;
-  String Texte;
-  Integer CodeStatut = 0;
-  String Erreur;
-  double Cout = 0;
-  model::shared::TypeProduitMessage ProduitEnvoyeur{};
-  bool EstExtrait = false;
-};
-QUORVEL_ENREGISTREMENT_DECLARE(TypeNetSMSEnvoye, 78, Ident, JQSMID, DateEnvoi, _GenreCible, NomCible, NomClasseCible,
-                               IdentCible, _GenreDestinataire, NomDestinataire, TelDestinataire, IdentDestinataire,
-                               LibelleSMSType, IdentSMSType, Texte, CodeStatut, Erreur, Cout, ProduitEnvoyeur,
-                               EstExtrait);
+// The current layouts (57 and 78 bytes declared); the people's idents go
+// with their kinds (TNetMessageEnvoyeCourant).
+struct TypeNetLettreEnvoyee
+    : formats::shared::TDispositionNetParChamps<
+          57, envoyes::Ident<Cardinal>, envoyes::_GenreDestinataire<Integer>, envoyes::NomDestinataire<String>,
+          envoyes::IdentDestinataire<Cardinal, envoyes::TIgnore>, envoyes::_GenreCible<Integer>,
+          envoyes::NomCible<String>, envoyes::NomClasseCible<String>, envoyes::IdentCible<Cardinal, envoyes::TIgnore>,
+          envoyes::_Categorie<Integer>, envoyes::DateEnvoi<core::TDateTime>,
+          envoyes::IdentFichierExterne<
+              Cardinal, envoyes::TReference<envoyes::NumeroFichierExterne<>, model::shared::TXiFichierExterne, true>>,
+          envoyes::LibelleLettreType<String>,
+          envoyes::IdentLettreType<
+              Cardinal, envoyes::TReference<envoyes::NumeroLettreType<>, model::shared::TXiLettreTypeQDR, false>>,
+          envoyes::ProduitEnvoyeur<model::shared::TypeProduitMessage>> {};
+
+struct TypeNetSMSEnvoye
+    : formats::shared::TDispositionNetParChamps<
+          78, envoyes::Ident<Cardinal>, envoyes::JQSMID<String>, envoyes::DateEnvoi<core::TDateTime>,
+          envoyes::_GenreCible<Integer>, envoyes::NomCible<String>, envoyes::NomClasseCible<String>,
+          envoyes::IdentCible<Cardinal, envoyes::TIgnore>, envoyes::_GenreDestinataire<Integer>,
+          envoyes::NomDestinataire<String>, envoyes::TelDestinataire<String>,
+          envoyes::IdentDestinataire<Cardinal, envoyes::TIgnore>, envoyes::LibelleSMSType<String>,
+          envoyes::IdentSMSType<Cardinal,
+                                envoyes::TReference<envoyes::NumeroSMSType<>, model::shared::TXiSMSTypeQDR, false>>,
+          envoyes::Texte<String>, envoyes::CodeStatut<Integer>, envoyes::Erreur<String>, envoyes::Cout<double>,
+          envoyes::ProduitEnvoyeur<model::shared::TypeProduitMessage>,
+          envoyes::EstExtrait<formats::shared::TBooleenStocke>> {};
 
 // The in-memory table of the people of that kind (TypeGenreIndividuMessage
 // ordinal) in the product base ABaseXi; nil for a kind without one.
@@ -82,49 +77,20 @@ template <class Row, class Stored, bool AEnteteQdr = false>
 using TNetMessageEnvoye = formats::shared::TNetXiCommunProduitsMonoFichier<Row, Stored, AEnteteQdr>;
 
 // The current layout of a sent message: the person references go through
-// the table of their kind; Champs, made from the base, lists the other
-// fields for both directions.
-template <class Row, class Stored, class Champs>
+// the table of their kind, before the other fields, which the layout's
+// rules read and write.
+template <class Row, class Stored>
 class TNetMessageEnvoyeCourant : public TNetMessageEnvoye<Row, Stored> {
  public:
   using TBaseMessage = TNetMessageEnvoye<Row, Stored>;
   using TBaseMessage::TBaseMessage;
   [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override;
   [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override;
-
- private:
-  Champs FChamps{this->FBaseXi};
 };
 
-// The letters' other tables: the base's, not owned.
-struct TChampsLettreEnvoyee {
-  explicit TChampsLettreEnvoyee(objectdb::TBaseXi* ABaseXi);
-  template <class Sens, class Stocke, class Ligne>
-  void operator()(const Sens& ASens, Stocke& N, Ligne& X) const;
-  objectdb::TXiClientServeur_* Fichiers;
-  objectdb::TXiClientServeur_* LettresTypes;
-};
-struct TChampsSMSEnvoye {
-  explicit TChampsSMSEnvoye(objectdb::TBaseXi* ABaseXi);
-  template <class Sens, class Stocke, class Ligne>
-  void operator()(const Sens& ASens, Stocke& N, Ligne& X) const;
-  objectdb::TXiClientServeur_* SMSTypes;
-};
-
-class TNetLettreEnvoyeeQdr
-    : public TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee, TChampsLettreEnvoyee> {
-  QUORVEL_CLASSE(TNetLettreEnvoyeeQdr, formats::shared::TNetXiQdr)
-
- public:
-  using TNetMessageEnvoyeCourant::TNetMessageEnvoyeCourant;
-};
-
-class TNetSMSEnvoyeQDR : public TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye, TChampsSMSEnvoye> {
-  QUORVEL_CLASSE(TNetSMSEnvoyeQDR, formats::shared::TNetXiQdr)
-
- public:
-  using TNetMessageEnvoyeCourant::TNetMessageEnvoyeCourant;
-};
+using formats::shared::TNetXiQdr;
+QUORVEL_NET_QDR_CLASSE(TNetLettreEnvoyeeQdr, TNetMessageEnvoyeCourant<TypeLettreEnvoyee, TypeNetLettreEnvoyee>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSEnvoyeQDR, TNetMessageEnvoyeCourant<TypeSMSEnvoye, TypeNetSMSEnvoye>)
 
 // ---- people of the tables read later ----
 
@@ -148,7 +114,8 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
   template <class Row>
   void Differer(const objectdb::TNetXi& ANet, Cardinal AIdentMessage, bool ACible,
                 objectdb::TXiClientServeur_* APersonnes, Cardinal AIdent) {
-    Ajouter(ANet, &AffecterPersonne<Row>, AIdentMessage, ACible, APersonnes, AIdent);
+    FReferences.push_back(
+        {ANet.Xi(), ANet.NomDonnee(), &AffecterPersonne<Row>, AIdentMessage, ACible, APersonnes, AIdent});
   }
   void ExecuterPostLecture() override;
   // The failures of the last pass, nil when none; forgotten once given.
@@ -166,9 +133,6 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
     Row& r = *static_cast<Row*>(ARow);
     (ACible ? r.NumeroCible : r.NumeroDestinataire) = ANumero;
   }
-  void Ajouter(const objectdb::TNetXi& ANet, TAffectation AAffecter, Cardinal AIdentMessage, bool ACible,
-               objectdb::TXiClientServeur_* APersonnes, Cardinal AIdent);
-
   struct TReference {
     objectdb::TXiClientServeur_* Messages;  // the base's, not owned
     String NomDonnee;
@@ -182,26 +146,10 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
   TRef<core::IErreur> FErreurs;
 };
 
-// ---- the recipient-name object ----
-
-// The name, " " and the first name, trimmed, of the person ANumero through
-// the display-string query of their kind, into ADest, which keeps its
-// buffer: a load names a person a record into the same working row.
-void NomPrenomIndividuNumeroDans(model::queries::IRequetesVisuIndividuMessage& ARequetes, Cardinal ANumero,
-                                 String& ADest);
-
 // ---- older layouts, read only ----
 
 using formats::shared::TChaineCourteStockee;
 using formats::shared::TTexteAnsi;
-
-namespace envoyes {
-QUORVEL_CHAMPS_NET(Ident, Bidon, GenreDestinataire, GenreRessource, Categorie, CategorieCourrier, Bourrage1, Bourrage2,
-                   IdentRessource, IdentDestinataire, Date, DateEnvoi, JQSMID, Commentaire, NomFichierArchive,
-                   IdentLettreType, IdentSMSType, Texte, Destinataire, Telephone, TelDestinataire, CodeStatut, Erreur,
-                   Cout)
-using core::Byte;
-}  // namespace envoyes
 
 // The timetabling letters: GenreDestinataire a TypeGenreDestinataireCourrier,
 // Categorie a TypeGenreModeleCourrierZKT (before 15.0.0, ...Avant1500); the
@@ -264,19 +212,13 @@ struct TypeNetSMSEnvoyeVLQAvant11_0_0
                               formats::shared::TRetype<envoyes::TelDestinataire<TTexteAnsi<24>>>,
                               formats::shared::TRetype<envoyes::Erreur<TTexteAnsi<104>>>, formats::shared::TAligne> {};
 
-// This product's layout before 12.0.0: field by field.
-struct TypeNetLettreEnvoyeeVLQAvant12_0_0 {
-  Cardinal Ident = 0;
-  core::Word GenreRessource = 0;  // the kind in its low byte
-  Cardinal IdentRessource = 0;
-  core::TDateTime Date = 0;
-  Cardinal IdentLettreType = 0;
-  String Commentaire;
-  String NomFichierArchive;          // not read
-  core::Word CategorieCourrier = 0;  // in its low byte
-};
-QUORVEL_ENREGISTREMENT_DECLARE(TypeNetLettreEnvoyeeVLQAvant12_0_0, 32, Ident, GenreRessource, IdentRessource, Date,
-                               IdentLettreType, Commentaire, NomFichierArchive, CategorieCourrier);
+// This product's letters before 12.0.0: field by field, the kind and the
+// category in the low byte of a Word; the archive's name is not read.
+struct TypeNetLettreEnvoyeeVLQAvant12_0_0
+    : formats::shared::TDispositionNetParChamps<
+          32, envoyes::Ident<Cardinal>, envoyes::GenreRessource<core::Word>, envoyes::IdentRessource<Cardinal>,
+          envoyes::Date<core::TDateTime>, envoyes::IdentLettreType<Cardinal>, envoyes::Commentaire<String>,
+          envoyes::NomFichierArchive<String>, envoyes::CategorieCourrier<core::Word>> {};
 
 // The classes that read them, one a layout, are the reading's own.
 

@@ -166,6 +166,21 @@ TBrutEnvoye LettreVLQ11(Cardinal AIdent, uint8_t AGenre, Cardinal ARessource, co
   return b;
 }
 
+// This product's letter about the student, of category 15 (an absence),
+// whose comment names its recipient.
+void AttendreLettreDAbsenceDeLEleve(const TEnvoyesEssai& t, const ms::TypeLettreEnvoyee& l) {
+  EXPECT_EQ(l._GenreCible, static_cast<Integer>(GIM::GIM_Eleve));
+  EXPECT_EQ(l.NumeroCible, t.Eleve);
+  EXPECT_EQ(l.NomCible, u"Petit Léa");
+  EXPECT_EQ(l.NomClasseCible, u"3A");
+  EXPECT_EQ(l.NomDestinataire, u"Mme Durand");
+  EXPECT_EQ(l.NumeroDestinataire, 0u);
+  EXPECT_EQ(l._Categorie, static_cast<Integer>(CM::CM_Absence));
+  EXPECT_EQ(l._GenreDestinataire, static_cast<Integer>(GIM::GIM_Eleve));
+  EXPECT_EQ(l.DateEnvoi, kDateEnvoi);
+  EXPECT_EQ(l.ProduitEnvoyeur, P::Tzq_VELMARE);
+}
+
 TEST(SentLetterOldLayouts, ThisProductsLettersAboutAStudentAndAStaffMember) {
   TEnvoyesEssai t(P::Tzq_VELMARE, TypeVersion(10, 5, 0, 0));
   const String erreur = t.Lire(u"LETTREENVOYEE",
@@ -177,16 +192,7 @@ TEST(SentLetterOldLayouts, ThisProductsLettersAboutAStudentAndAStaffMember) {
   EXPECT_FALSE(Contient(erreur, u"Genre destinataire inexistant !")) << platform::U8(erreur);
   const ms::TypeLettreEnvoyee* eleve = t.Lettre(1);
   ASSERT_NE(eleve, nullptr);
-  EXPECT_EQ(eleve->_GenreCible, static_cast<Integer>(GIM::GIM_Eleve));
-  EXPECT_EQ(eleve->NumeroCible, t.Eleve);
-  EXPECT_EQ(eleve->NomCible, u"Petit Léa");
-  EXPECT_EQ(eleve->NomClasseCible, u"3A");
-  EXPECT_EQ(eleve->NomDestinataire, u"Mme Durand");
-  EXPECT_EQ(eleve->NumeroDestinataire, 0u);
-  EXPECT_EQ(eleve->_Categorie, static_cast<Integer>(CM::CM_Absence));
-  EXPECT_EQ(eleve->_GenreDestinataire, static_cast<Integer>(GIM::GIM_Eleve));
-  EXPECT_EQ(eleve->DateEnvoi, kDateEnvoi);
-  EXPECT_EQ(eleve->ProduitEnvoyeur, P::Tzq_VELMARE);
+  AttendreLettreDAbsenceDeLEleve(t, *eleve);
   EXPECT_EQ(t.e.Xi->XiFichierExterne()->CheminRelatif(eleve->NumeroFichierExterne), u"SansFichier");
   const ms::TypeLettreEnvoyee* personnel = t.Lettre(2);
   ASSERT_NE(personnel, nullptr);
@@ -199,6 +205,25 @@ TEST(SentLetterOldLayouts, ThisProductsLettersAboutAStudentAndAStaffMember) {
   ASSERT_NE(inconnu, nullptr);
   EXPECT_EQ(inconnu->NumeroCible, 0u);
   EXPECT_EQ(inconnu->_GenreCible, static_cast<Integer>(GIM::GIM_Professeur));
+}
+
+// Before 12.0.0 this product's letters travel field by field: Ident, the
+// kind as a Word, IdentRessource, Date, IdentLettreType, the comment and the
+// archive's name as strings (a 4-byte length, then UTF-8), the category as a
+// Word; the high bytes of both Words (0xA5) are not read.
+TEST(SentLetterOldLayouts, ThisProductsLettersBefore12AreReadFieldByField) {
+  TBrutEnvoye b(47);
+  b.C32(0, 1).O(4, 0).O(5, 0xA5).C32(6, 13).D(10, kDateEnvoi).C32(18, 0);
+  b.C32(22, 10).C32(36, 5).O(45, 15).O(46, 0xA5);
+  const std::string commentaire = "Mme Durand", archive = "A.DOC";
+  std::copy(commentaire.begin(), commentaire.end(), b.V.begin() + 26);
+  std::copy(archive.begin(), archive.end(), b.V.begin() + 40);
+  TEnvoyesEssai t(P::Tzq_VELMARE, TypeVersion(11, 0, 50, 0));
+  EXPECT_EQ(t.Lire(u"LETTREENVOYEE", {b}, true), u"");
+  const ms::TypeLettreEnvoyee* l = t.Lettre(1);
+  ASSERT_NE(l, nullptr);
+  AttendreLettreDAbsenceDeLEleve(t, *l);
+  EXPECT_EQ(l->NumeroLettreType, 0u);
 }
 
 TEST(SentLetterOldLayouts, ThisProductsLetterOfAnUnknownKindNamesTheTeacherOfItsIdent) {
