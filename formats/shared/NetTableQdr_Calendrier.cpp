@@ -233,23 +233,19 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
 
 // Each table's layout selection and instanciator: its stored name, its
 // initial-row manager (void: none), then its old layouts, the oldest first.
-#define QUORVEL_CALENDRIER_TABLE_(Nom, Stocke, Gestionnaire, ...) \
-  QUORVEL_TABLE_SELON(Nom, Stocke, Gestionnaire, __VA_ARGS__)
-QUORVEL_CALENDRIER_TABLE_(AHE, u"AHE", void, RegleLue<TNetAHEZKTAvant1302>(P::Tzq_ZKT, &VersionAvantSurDe<4, 13, 0, 2>),
-                          RegleLue<TNetAHEZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
-QUORVEL_CALENDRIER_TABLE_(Alternance, u"ALTERNANCE", TGestionnaireArticlesInitiauxAlternance,
-                          RegleLue<TNetAlternanceZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
-                          RegleLue<TNetAlternanceZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99>))
-QUORVEL_CALENDRIER_TABLE_(Calendrier, u"CALENDRIER", void,
-                          RegleLue<TNetCalendrierZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
-QUORVEL_CALENDRIER_TABLE_(PeriodeCalendrier, u"PERIODECALENDRIER", TGestionnaireArticlesInitiauxPeriodeCalendrier,
-                          RegleLue<TNetPeriodeCalendrierZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
-                          RegleLue<TNetPeriodeCalendrierZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_CALENDRIER_TABLE_(RelationAlternancePeriodeCalendrierCalendrier,
-                          u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
-                          TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier,
-                          RegleLue<TNetRelationAlternancePeriodeCalendrierZKTAvant1600>(P::Tzq_ZKT,
-                                                                                        &VersionAvantSurDe<4, 16>))
-#undef QUORVEL_CALENDRIER_TABLE_
+QUORVEL_TABLE_SELON(AHE, u"AHE", void, RegleLue<TNetAHEZKTAvant1302>(P::Tzq_ZKT, &VersionAvantSurDe<4, 13, 0, 2>),
+                    RegleLue<TNetAHEZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
+QUORVEL_TABLE_SELON(Alternance, u"ALTERNANCE", TGestionnaireArticlesInitiauxAlternance,
+                    RegleLue<TNetAlternanceZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+                    RegleLue<TNetAlternanceZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99>))
+QUORVEL_TABLE_SELON(Calendrier, u"CALENDRIER", void,
+                    RegleLue<TNetCalendrierZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>))
+QUORVEL_TABLE_SELON(PeriodeCalendrier, u"PERIODECALENDRIER", TGestionnaireArticlesInitiauxPeriodeCalendrier,
+                    RegleLue<TNetPeriodeCalendrierZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>),
+                    RegleLue<TNetPeriodeCalendrierZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
+QUORVEL_TABLE_SELON(RelationAlternancePeriodeCalendrierCalendrier, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+                    TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier,
+                    RegleLue<TNetRelationAlternancePeriodeCalendrierZKTAvant1600>(P::Tzq_ZKT,
+                                                                                  &VersionAvantSurDe<4, 16>))
 
 }  // namespace formats::shared
