@@ -82,9 +82,9 @@ QUORVEL_INSTANCIER(Discipline, u"DISCIPLINE",
                    RegleLue<TNetDisciplineVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
                    RegleLue<TNetDisciplineVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>))
 
-QUORVEL_LISTE_PERSONNEL_REGLES(GenreEtablissement)
-QUORVEL_INSTANCIER_AVEC(GenreEtablissement, u"GENREETABLISSEMENT", TGestionnaireArticlesInitiauxGenreEtablissement,
-                        ReglesFormatGenreEtablissement())
+QUORVEL_INSTANCIER_AVEC(
+    GenreEtablissement, u"GENREETABLISSEMENT", TGestionnaireArticlesInitiauxGenreEtablissement,
+    ReglesFormatListePersonnelLues<TNetGenreEtablissementZKTAvant1500, TNetGenreEtablissementZKTAvant1600>())
 
 QUORVEL_INSTANCIER(Etablissement, u"ETABLISSEMENT")
 QUORVEL_INSTANCIER_AVEC(EtablissementBase, u"ETABLISSEMENTBASE", TGestionnaireArticlesInitiauxEtablissementBase)
