@@ -361,9 +361,12 @@ String TCryptageInternet::FluxHexadecimalToString(StringView ATexte, StringView 
 namespace {
 
 // The n units from s, at positions 0 to n - 1, shifted toward the light
-// client or back, written at d. Eight units at a time, the even ones by one
-// step and the odd ones by the other, as the position-wise transformation.
-void DecalerClientLeger(const char16_t* s, size_t n, char16_t* d, bool AVersClient) {
+// client (AVersClient) or back, written at d. Eight units at a time, the
+// even ones by one step and the odd ones by the other, as the position-wise
+// transformation does; the direction is known where it is called, so that
+// the loop is the bare addition or subtraction.
+template <bool AVersClient>
+void DecalerClientLeger(const char16_t* s, size_t n, char16_t* d) {
   constexpr auto paire = ConstantesCryptage::kDecalagePositionPaire;
   constexpr auto impaire = ConstantesCryptage::kDecalagePositionImpaire;
   size_t p = 0;
@@ -418,7 +421,7 @@ String TCryptageInternet::FluxServeurVersClientLeger(StringView ATexte, StringVi
   char16_t d[kBloc];
   for (size_t debut = 0; debut < n; debut += kBloc) {
     const size_t m = std::min(kBloc, n - debut);
-    DecalerClientLeger(ATexte.data() + debut, m, d, true);
+    DecalerClientLeger<true>(ATexte.data() + debut, m, d);
     r.append(d, m);
   }
   return r;
@@ -429,7 +432,7 @@ String TCryptageInternet::FluxClientLegerVersServeur(StringView ATexte, StringVi
   const size_t longueur = LireNombre(ATexte.substr(32, 10));
   const StringView corps = ATexte.substr(kTailleEntete);
   String resultat(std::min(corps.size(), longueur), u'\0');
-  DecalerClientLeger(corps.data(), resultat.size(), resultat.data(), false);
+  DecalerClientLeger<false>(corps.data(), resultat.size(), resultat.data());
   return EgalAuxMajuscules(Md5Utf8(resultat, AClef), ATexte.substr(0, 32)) ? resultat : String();
 }
 
