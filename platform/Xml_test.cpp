@@ -85,7 +85,7 @@ TEST(Xml, TextsOfEverySizeReadBackAsSet) {
   DocumentXml doc;
   NoeudXml r = doc.CreerRacine(u"r");
   const std::u16string motifs[] = {u"a", u"\u00E9", u"\U0001F600", u"a\u20AC"};
-  for (const size_t n : {0, 1, 47, 48, 49, 84, 85, 86, 300}) {
+  for (const size_t n : {0, 1, 7, 8, 9, 47, 48, 49, 84, 85, 86, 300}) {
     for (const auto& motif : motifs) {
       std::u16string t;
       while (t.size() < n) t += motif;
