@@ -29,10 +29,19 @@ constexpr size_t kChiffresBloc = 32;
 constexpr char16_t kLettresEtChiffres[] = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // Upper-cases ASCII letters only, as the run-time's UpperCase does.
+char16_t MajusculeAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+
+// A digest's upper-case digits against a received text, read as upper case.
+bool EgalAuxMajuscules(StringView AMajuscules, StringView ATexte) {
+  if (AMajuscules.size() != ATexte.size()) return false;
+  for (size_t i = 0; i < ATexte.size(); ++i)
+    if (MajusculeAscii(ATexte[i]) != AMajuscules[i]) return false;
+  return true;
+}
+
 String VersMajuscules(StringView v) {
   String s(v);
-  for (char16_t& c : s)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  for (char16_t& c : s) c = MajusculeAscii(c);
   return s;
 }
 
@@ -184,13 +193,21 @@ std::string Chiffrer(const std::string& blocs, const platform::Bloc16& cle) {
   return r;
 }
 
-// Deciphers groups of 32 hexadecimal digits; false on a bad digit.
-bool DechiffrerHexa(StringView hexa, const platform::Bloc16& cle, std::string& clair) {
+// Deciphers groups of 32 hexadecimal digits; false on a bad digit. Read as
+// upper case (AEnMajuscules), each group is upper-cased on the stack, not
+// the whole text first.
+bool DechiffrerHexa(StringView hexa, const platform::Bloc16& cle, std::string& clair, bool AEnMajuscules = false) {
   platform::Aes128& aes = AesDeCle(cle);
   clair.clear();
   Byte bloc[16], sortie[16];
+  char16_t majuscules[kChiffresBloc];
   for (size_t i = 0; i + kChiffresBloc <= hexa.size(); i += kChiffresBloc) {
-    if (!EssayerHexadecimalVersBinaire(hexa.substr(i, kChiffresBloc), bloc, 16)) return false;
+    StringView groupe = hexa.substr(i, kChiffresBloc);
+    if (AEnMajuscules) {
+      for (size_t k = 0; k < kChiffresBloc; ++k) majuscules[k] = MajusculeAscii(groupe[k]);
+      groupe = StringView(majuscules, kChiffresBloc);
+    }
+    if (!EssayerHexadecimalVersBinaire(groupe, bloc, 16)) return false;
     aes.DechiffrerBloc(bloc, sortie);
     clair.append(reinterpret_cast<const char*>(sortie), 16);
   }
@@ -321,14 +338,14 @@ String TCryptageInternet::FluxCrypteStringUtf8(StringView ATexte, StringView ACl
 String TCryptageInternet::FluxDecrypteStringUtf8(StringView ATexte, StringView AClef) {
   try {
     if (!FormeAvecEntete(ATexte)) return {};
-    const String texte = VersMajuscules(ATexte);
-    const StringView v(texte);
-    const size_t longueur = LireNombre(v.substr(32, 10));
+    // Read as upper case where it is read, without an upper-cased copy: the
+    // length's digits have no case.
+    const size_t longueur = LireNombre(ATexte.substr(32, 10));
     if (longueur == 0) return {};
     std::string clair;
-    if (!DechiffrerHexa(v.substr(kTailleEntete), CleUtf8(AClef), clair)) return {};
+    if (!DechiffrerHexa(ATexte.substr(kTailleEntete), CleUtf8(AClef), clair, true)) return {};
     const String resultat = Gauche(platform::Utf8VersUtf16(clair), longueur);
-    return Md5Utf8(resultat, AClef) == v.substr(0, 32) ? resultat : String();
+    return EgalAuxMajuscules(Md5Utf8(resultat, AClef), ATexte.substr(0, 32)) ? resultat : String();
   } catch (...) {
     return {};
   }
@@ -381,17 +398,6 @@ void DecalerClientLeger(const char16_t* s, size_t n, char16_t* d) {
   for (; p < n; ++p)
     d[p] = AVersClient ? TCryptageInternet::TransformationFluxVersClientLeger(s[p], p)
                        : TCryptageInternet::TransformationFluxRecuDeClientLeger(s[p], p);
-}
-
-// A digest's upper-case digits against a received text, read as upper case.
-bool EgalAuxMajuscules(StringView AMajuscules, StringView ATexte) {
-  if (AMajuscules.size() != ATexte.size()) return false;
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    char16_t c = ATexte[i];
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    if (c != AMajuscules[i]) return false;
-  }
-  return true;
 }
 
 }  // namespace
