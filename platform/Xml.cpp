@@ -152,8 +152,13 @@ void NoeudXml::FixerTexte(std::u16string_view texte) {
   if (!FNoeud) return;
   pugi::xml_node n = N(FNoeud);
   while (n.first_child()) n.remove_child(n.first_child());
+  AjouterTexte(texte);
+}
+
+void NoeudXml::AjouterTexte(std::u16string_view texte) {
+  if (!FNoeud) return;
   const S v(texte);
-  n.append_child(pugi::node_pcdata).set_value(v.c_str(), v.size());
+  N(FNoeud).append_child(pugi::node_pcdata).set_value(v.c_str(), v.size());
 }
 
 std::optional<std::u16string> NoeudXml::Attribut(std::u16string_view nom) const {

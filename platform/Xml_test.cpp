@@ -41,6 +41,11 @@ TEST(Xml, AddedAttributesOfANewNodeWriteWhatSetOnesWrite) {
     f.FixerAttribut(nom, valeur);
     a.AjouterAttribut(nom, valeur);
   }
+  // Texts too, the empty one included, on children just added.
+  for (const std::u16string texte : {u"", u"25/12/2026", u"No\u00EBl <&> \U0001F600"}) {
+    f.AjouterEnfant(u"t").FixerTexte(texte);
+    a.AjouterEnfant(u"t").AjouterTexte(texte);
+  }
   EXPECT_EQ(ajoutes.EnTexteUtf8(false, false), fixes.EnTexteUtf8(false, false));
   EXPECT_EQ(a.Attributs(), f.Attributs());
 }

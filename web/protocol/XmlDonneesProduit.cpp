@@ -178,9 +178,10 @@ TNoeudXml TXmlDonneesProduit::CreerNoeud(const TLiaisonXml& ALiaison, TNoeudXml 
 
 TNoeudXml TXmlDonneesProduit::CreerVariable(TNoeudXml APere, StringView ANom, TypeHttpVariable AType,
                                             StringView AValeur) {
+  // A node just added: its attribute and its text are new to it.
   TNoeudXml n = APere.AjouterEnfant(ANom);
   n.AjouterAttribut(u"T", Decimal(static_cast<Integer>(AType)));
-  n.FixerTexte(TexteAdmis(AValeur));
+  n.AjouterTexte(TexteAdmis(AValeur));
   return n;
 }
 
