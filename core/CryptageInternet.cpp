@@ -49,7 +49,7 @@ String VersMajuscules(StringView v) {
 // text's end: digits have no other letters to change.
 void AjouterMd5Texte(std::string_view octets, bool minuscules, String& r) {
   const auto m = platform::Md5(octets);
-  char16_t h[2 * m.size()];
+  char16_t h[2 * sizeof(platform::Bloc16)];
   platform::EcrireHexa(m.data(), m.size(), !minuscules, h);
   r.append(h, std::size(h));
 }
