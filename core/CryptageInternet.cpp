@@ -7,12 +7,16 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/ConstantesCryptage.h"
 #include "core/FluxFichier.h"
 #include "core/Encodage.h"
 #include "platform/Aleatoire.h"
 #include "platform/Crypto.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 
 namespace core {
@@ -24,24 +28,36 @@ constexpr size_t kTailleBloc = 16;
 constexpr size_t kChiffresBloc = 32;
 constexpr char16_t kLettresEtChiffres[] = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-String VersMinuscules(String s) {
-  for (char16_t& c : s)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+// Upper-cases ASCII letters only, as the run-time's UpperCase does.
+char16_t MajusculeAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+
+// A digest's upper-case digits against a received text, read as upper case.
+bool EgalAuxMajuscules(StringView AMajuscules, StringView ATexte) {
+  if (AMajuscules.size() != ATexte.size()) return false;
+  for (size_t i = 0; i < ATexte.size(); ++i)
+    if (MajusculeAscii(ATexte[i]) != AMajuscules[i]) return false;
+  return true;
+}
+
+String VersMajuscules(StringView v) {
+  String s(v);
+  for (char16_t& c : s) c = MajusculeAscii(c);
   return s;
 }
 
-// Upper-cases ASCII letters only, as the run-time's UpperCase does.
-String VersMajuscules(StringView v) {
-  String s(v);
-  for (char16_t& c : s)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return s;
+// The digest's 32 digits, written in the case asked for straight after the
+// text's end: digits have no other letters to change.
+void AjouterMd5Texte(std::string_view octets, bool minuscules, String& r) {
+  const auto m = platform::Md5(octets);
+  char16_t h[2 * sizeof(platform::Bloc16)];
+  platform::EcrireHexa(m.data(), m.size(), !minuscules, h);
+  r.append(h, std::size(h));
 }
 
 String Md5Texte(std::string_view octets, bool minuscules = false) {
-  const auto m = platform::Md5(octets);
-  String h = BinaireVersHexadecimal(m.data(), 16);
-  return minuscules ? VersMinuscules(std::move(h)) : h;
+  String r;
+  AjouterMd5Texte(octets, minuscules, r);
+  return r;
 }
 
 String Md5Ansi(StringView texte, StringView cle) {
@@ -50,13 +66,13 @@ String Md5Ansi(StringView texte, StringView cle) {
   return Md5Texte(ChaineVersAnsi(t));
 }
 
-String Md5Utf8(StringView texte, StringView cle) {
+void AjouterMd5Utf8(StringView texte, StringView cle, String& r) {
   // Converted one after the other, but for a pair of units they would split.
   if (!texte.empty() && !cle.empty() && texte.back() >= 0xD800 && texte.back() <= 0xDBFF && cle.front() >= 0xDC00 &&
       cle.front() <= 0xDFFF) {
     String t(texte);
     t += cle;
-    return Md5Texte(platform::Utf16VersUtf8(t));
+    return AjouterMd5Texte(platform::Utf16VersUtf8(t), false, r);
   }
   // Most texts digested (an answer, an order number) fit a buffer on the
   // stack: converted there at their bound, without a string grown for them.
@@ -64,16 +80,36 @@ String Md5Utf8(StringView texte, StringView cle) {
   if (texte.size() + cle.size() <= kUnitesPile) {
     char pile[platform::TailleMaxUtf8(kUnitesPile)];
     const size_t n = platform::Utf16VersUtf8Dans(texte, pile);
-    return Md5Texte(std::string_view(pile, n + platform::Utf16VersUtf8Dans(cle, pile + n)));
+    return AjouterMd5Texte(std::string_view(pile, n + platform::Utf16VersUtf8Dans(cle, pile + n)), false, r);
   }
   std::string u = platform::Utf16VersUtf8(texte);
   platform::AjouterUtf16VersUtf8(cle, u);
-  return Md5Texte(u);
+  AjouterMd5Texte(u, false, r);
+}
+
+String Md5Utf8(StringView texte, StringView cle) {
+  String r;
+  AjouterMd5Utf8(texte, cle, r);
+  return r;
+}
+
+// n in decimal, "0"-completed to the width (never cut when longer),
+// appended: the field is written in place, digit by digit.
+void AjouterChampLongueur(size_t n, size_t chiffres, String& s) {
+  char16_t d[20];
+  size_t k = std::size(d);
+  do {
+    d[--k] = static_cast<char16_t>(u'0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  const size_t longueur = std::size(d) - k;
+  if (longueur < chiffres) s.append(chiffres - longueur, u'0');
+  s.append(d + k, longueur);
 }
 
 String ChampLongueur(size_t n, size_t chiffres) {
-  String s = platform::Utf8VersUtf16(std::to_string(n));
-  if (s.size() < chiffres) s.insert(0, chiffres - s.size(), u'0');
+  String s;
+  AjouterChampLongueur(n, chiffres, s);
   return s;
 }
 
@@ -130,15 +166,22 @@ platform::Aes128& AesDeCle(const platform::Bloc16& cle) {
   return *d.Aes;
 }
 
-String ChiffrerEnHexa(const std::string& blocs, const platform::Bloc16& cle) {
+// Each block's cipher in upper-case digits, appended.
+void AjouterChiffreEnHexa(const std::string& blocs, const platform::Bloc16& cle, String& r) {
   platform::Aes128& aes = AesDeCle(cle);
+  Byte sortie[16];
+  char16_t hexa[2 * sizeof sortie];
+  for (size_t i = 0; i + kTailleBloc <= blocs.size(); i += kTailleBloc) {
+    aes.ChiffrerBloc(reinterpret_cast<const Byte*>(blocs.data() + i), sortie);
+    platform::EcrireHexa(sortie, sizeof sortie, true, hexa);
+    r.append(hexa, std::size(hexa));
+  }
+}
+
+String ChiffrerEnHexa(const std::string& blocs, const platform::Bloc16& cle) {
   String r;
   r.reserve(blocs.size() * 2);
-  Byte sortie[16];
-  for (size_t i = 0; i < blocs.size(); i += kTailleBloc) {
-    aes.ChiffrerBloc(reinterpret_cast<const Byte*>(blocs.data() + i), sortie);
-    r += BinaireVersHexadecimal(sortie, 16);
-  }
+  AjouterChiffreEnHexa(blocs, cle, r);
   return r;
 }
 
@@ -150,13 +193,21 @@ std::string Chiffrer(const std::string& blocs, const platform::Bloc16& cle) {
   return r;
 }
 
-// Deciphers groups of 32 hexadecimal digits; false on a bad digit.
-bool DechiffrerHexa(StringView hexa, const platform::Bloc16& cle, std::string& clair) {
+// Deciphers groups of 32 hexadecimal digits; false on a bad digit. Read as
+// upper case (AEnMajuscules), each group is upper-cased on the stack, not
+// the whole text first.
+bool DechiffrerHexa(StringView hexa, const platform::Bloc16& cle, std::string& clair, bool AEnMajuscules = false) {
   platform::Aes128& aes = AesDeCle(cle);
   clair.clear();
   Byte bloc[16], sortie[16];
+  char16_t majuscules[kChiffresBloc];
   for (size_t i = 0; i + kChiffresBloc <= hexa.size(); i += kChiffresBloc) {
-    if (!EssayerHexadecimalVersBinaire(hexa.substr(i, kChiffresBloc), bloc, 16)) return false;
+    StringView groupe = hexa.substr(i, kChiffresBloc);
+    if (AEnMajuscules) {
+      for (size_t k = 0; k < kChiffresBloc; ++k) majuscules[k] = MajusculeAscii(groupe[k]);
+      groupe = StringView(majuscules, kChiffresBloc);
+    }
+    if (!EssayerHexadecimalVersBinaire(groupe, bloc, 16)) return false;
     aes.DechiffrerBloc(bloc, sortie);
     clair.append(reinterpret_cast<const char*>(sortie), 16);
   }
@@ -276,20 +327,25 @@ String TCryptageInternet::FluxDecrypteString(StringView ATexte, StringView AClef
 String TCryptageInternet::FluxCrypteStringUtf8(StringView ATexte, StringView AClef) {
   std::string octets = platform::Utf16VersUtf8(ATexte);
   if (octets.size() % kTailleBloc != 0) octets.append(kTailleBloc - octets.size() % kTailleBloc, '\0');
-  return Md5Utf8(ATexte, AClef) + ChampLongueur(ATexte.size(), 10) + ChiffrerEnHexa(octets, CleUtf8(AClef));
+  String r;
+  r.reserve(kTailleEntete + 2 * octets.size());
+  AjouterMd5Utf8(ATexte, AClef, r);
+  AjouterChampLongueur(ATexte.size(), 10, r);
+  AjouterChiffreEnHexa(octets, CleUtf8(AClef), r);
+  return r;
 }
 
 String TCryptageInternet::FluxDecrypteStringUtf8(StringView ATexte, StringView AClef) {
   try {
     if (!FormeAvecEntete(ATexte)) return {};
-    const String texte = VersMajuscules(ATexte);
-    const StringView v(texte);
-    const size_t longueur = LireNombre(v.substr(32, 10));
+    // Read as upper case where it is read, without an upper-cased copy: the
+    // length's digits have no case.
+    const size_t longueur = LireNombre(ATexte.substr(32, 10));
     if (longueur == 0) return {};
     std::string clair;
-    if (!DechiffrerHexa(v.substr(kTailleEntete), CleUtf8(AClef), clair)) return {};
+    if (!DechiffrerHexa(ATexte.substr(kTailleEntete), CleUtf8(AClef), clair, true)) return {};
     const String resultat = Gauche(platform::Utf8VersUtf16(clair), longueur);
-    return Md5Utf8(resultat, AClef) == v.substr(0, 32) ? resultat : String();
+    return EgalAuxMajuscules(Md5Utf8(resultat, AClef), ATexte.substr(0, 32)) ? resultat : String();
   } catch (...) {
     return {};
   }
@@ -319,6 +375,33 @@ String TCryptageInternet::FluxHexadecimalToString(StringView ATexte, StringView 
 
 // --- Shifted-character form ------------------------------------------------
 
+namespace {
+
+// The n units from s, at positions 0 to n - 1, shifted toward the light
+// client (AVersClient) or back, written at d. Eight units at a time, the
+// even ones by one step and the odd ones by the other, as the position-wise
+// transformation does; the direction is known where it is called, so that
+// the loop is the bare addition or subtraction.
+template <bool AVersClient>
+void DecalerClientLeger(const char16_t* s, size_t n, char16_t* d) {
+  constexpr auto paire = ConstantesCryptage::kDecalagePositionPaire;
+  constexpr auto impaire = ConstantesCryptage::kDecalagePositionImpaire;
+  size_t p = 0;
+#if defined(__SSE2__)
+  const __m128i decalages = _mm_set_epi16(impaire, paire, impaire, paire, impaire, paire, impaire, paire);
+  for (; p + 8 <= n; p += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + p),
+                     AVersClient ? _mm_add_epi16(v, decalages) : _mm_sub_epi16(v, decalages));
+  }
+#endif
+  for (; p < n; ++p)
+    d[p] = AVersClient ? TCryptageInternet::TransformationFluxVersClientLeger(s[p], p)
+                       : TCryptageInternet::TransformationFluxRecuDeClientLeger(s[p], p);
+}
+
+}  // namespace
+
 char16_t TCryptageInternet::TransformationFluxVersClientLeger(char16_t ACaractere, size_t APosition) {
   const uint16_t d = APosition % 2 == 0 ? ConstantesCryptage::kDecalagePositionPaire
                                         : ConstantesCryptage::kDecalagePositionImpaire;
@@ -332,26 +415,19 @@ char16_t TCryptageInternet::TransformationFluxRecuDeClientLeger(char16_t ACaract
 }
 
 String TCryptageInternet::FluxServeurVersClientLeger(StringView ATexte, StringView AClef) {
-  String r = Md5Utf8(ATexte, AClef) + ChampLongueur(ATexte.size(), 10);
-  r.reserve(r.size() + ATexte.size() + 2);  // and the "##" the caller appends
-  // Transformed a block at a time on the stack and appended: the answer is
-  // not first filled with zeros to be written over. By pairs, so that the
-  // loop has no test of the position and vectorises; a block starts at an
-  // even position.
-  const char16_t* s = ATexte.data();
   const size_t n = ATexte.size();
-  constexpr auto paire = ConstantesCryptage::kDecalagePositionPaire;
-  constexpr auto impaire = ConstantesCryptage::kDecalagePositionImpaire;
+  String r;
+  r.reserve(kTailleEntete + n + 2);  // and the "##" the caller appends
+  AjouterMd5Utf8(ATexte, AClef, r);
+  AjouterChampLongueur(n, 10, r);
+  // Transformed a block at a time on the stack and appended: the answer is
+  // not first filled with zeros to be written over. A block starts at an
+  // even position, as the transformation's steps do.
   constexpr size_t kBloc = 512;
   char16_t d[kBloc];
   for (size_t debut = 0; debut < n; debut += kBloc) {
     const size_t m = std::min(kBloc, n - debut);
-    size_t p = 0;
-    for (; p + 2 <= m; p += 2) {
-      d[p] = static_cast<char16_t>(static_cast<uint16_t>(s[debut + p] + paire));
-      d[p + 1] = static_cast<char16_t>(static_cast<uint16_t>(s[debut + p + 1] + impaire));
-    }
-    if (p < m) d[p] = TransformationFluxVersClientLeger(s[debut + p], debut + p);
+    DecalerClientLeger<true>(ATexte.data() + debut, m, d);
     r.append(d, m);
   }
   return r;
@@ -360,10 +436,10 @@ String TCryptageInternet::FluxServeurVersClientLeger(StringView ATexte, StringVi
 String TCryptageInternet::FluxClientLegerVersServeur(StringView ATexte, StringView AClef) {
   if (ATexte.size() <= kTailleEntete) return {};
   const size_t longueur = LireNombre(ATexte.substr(32, 10));
-  String resultat;
   const StringView corps = ATexte.substr(kTailleEntete);
-  for (size_t p = 0; p < corps.size() && p < longueur; ++p) resultat += TransformationFluxRecuDeClientLeger(corps[p], p);
-  return Md5Utf8(resultat, AClef) == VersMajuscules(ATexte.substr(0, 32)) ? resultat : String();
+  String resultat(std::min(corps.size(), longueur), u'\0');
+  DecalerClientLeger<false>(corps.data(), resultat.size(), resultat.data());
+  return EgalAuxMajuscules(Md5Utf8(resultat, AClef), ATexte.substr(0, 32)) ? resultat : String();
 }
 
 // --- URL form ---------------------------------------------------------------

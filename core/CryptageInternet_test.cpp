@@ -146,6 +146,20 @@ TEST(CryptageInternet, ShiftedFormShiftsEachPosition) {
       EXPECT_EQ(s[42 + p], C::TransformationFluxVersClientLeger(texte[p], p)) << n << " " << p;
     EXPECT_EQ(C::FluxClientLegerVersServeur(s, u"clef"), texte) << n;
   }
+  // Answers run to kilobytes: about the blocks the text is shifted in, with
+  // accents, a pair and units that wrap.
+  String longue;
+  for (size_t i = 0; longue.size() < 1100; ++i)
+    longue += i % 7 == 0 ? source : String(u"<Vacance L=\"No\u00EBl\xD83D\xDE00\"/>");
+  for (const size_t n : {size_t{511}, size_t{512}, size_t{513}, size_t{1024}, size_t{1031}, longue.size()}) {
+    const String texte = longue.substr(0, n);
+    const String s = C::FluxServeurVersClientLeger(texte, u"clef");
+    ASSERT_EQ(s.size(), 42 + n);
+    EXPECT_EQ(s.substr(32, 10), platform::U16(std::string(10 - std::to_string(n).size(), '0') + std::to_string(n)));
+    for (size_t p = 0; p < n; ++p)
+      ASSERT_EQ(s[42 + p], C::TransformationFluxVersClientLeger(texte[p], p)) << n << " " << p;
+    EXPECT_EQ(C::FluxClientLegerVersServeur(s, u"clef"), texte) << n;
+  }
 }
 
 // The digest is that of the text and its key as one UTF-8 text, even when a

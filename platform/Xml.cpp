@@ -16,13 +16,14 @@ pugi::xml_node N(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
 
 // pugixml is built for char (UTF-8) here: a text for it, NUL-terminated. A
 // short one, as names and most values are, accented or not, is made in
-// place rather than on the heap; a name, short and ASCII, without a call.
+// place rather than on the heap; one of a few ASCII units without a call,
+// a longer one by the conversion's runs of eight and sixteen.
 class S {
  public:
   explicit S(std::u16string_view t) {
     if (TailleMaxUtf8(t.size()) < sizeof FCourt) {
       size_t i = 0;
-      if (t.size() <= kNom)
+      if (t.size() < kCourt)
         for (; i < t.size() && t[i] < 0x80; ++i) FCourt[i] = static_cast<char>(t[i]);
       FTaille = i < t.size() ? i + Utf16VersUtf8Dans(t.substr(i), FCourt + i) : i;
       FCourt[FTaille] = '\0';
@@ -40,7 +41,7 @@ class S {
   size_t size() const { return FTaille; }
 
  private:
-  static constexpr size_t kNom = 48;
+  static constexpr size_t kCourt = 8;
   char FCourt[256];
   std::string FLong;
   const char* FTexte;
@@ -151,8 +152,13 @@ void NoeudXml::FixerTexte(std::u16string_view texte) {
   if (!FNoeud) return;
   pugi::xml_node n = N(FNoeud);
   while (n.first_child()) n.remove_child(n.first_child());
+  AjouterTexte(texte);
+}
+
+void NoeudXml::AjouterTexte(std::u16string_view texte) {
+  if (!FNoeud) return;
   const S v(texte);
-  n.append_child(pugi::node_pcdata).set_value(v.c_str(), v.size());
+  N(FNoeud).append_child(pugi::node_pcdata).set_value(v.c_str(), v.size());
 }
 
 std::optional<std::u16string> NoeudXml::Attribut(std::u16string_view nom) const {

@@ -36,6 +36,9 @@ class NoeudXml {
   std::u16string Valeur() const;
   // Replaces the children with one text node.
   void FixerTexte(std::u16string_view texte);
+  // The same on a node that has no children yet, as one just added: the
+  // text node is appended without looking for children to remove.
+  void AjouterTexte(std::u16string_view texte);
 
   std::optional<std::u16string> Attribut(std::u16string_view nom) const;
   std::u16string AttributOu(std::u16string_view nom, std::u16string_view defaut) const;

@@ -41,6 +41,11 @@ TEST(Xml, AddedAttributesOfANewNodeWriteWhatSetOnesWrite) {
     f.FixerAttribut(nom, valeur);
     a.AjouterAttribut(nom, valeur);
   }
+  // Texts too, the empty one included, on children just added.
+  for (const std::u16string texte : {u"", u"25/12/2026", u"No\u00EBl <&> \U0001F600"}) {
+    f.AjouterEnfant(u"t").FixerTexte(texte);
+    a.AjouterEnfant(u"t").AjouterTexte(texte);
+  }
   EXPECT_EQ(ajoutes.EnTexteUtf8(false, false), fixes.EnTexteUtf8(false, false));
   EXPECT_EQ(a.Attributs(), f.Attributs());
 }
@@ -85,7 +90,7 @@ TEST(Xml, TextsOfEverySizeReadBackAsSet) {
   DocumentXml doc;
   NoeudXml r = doc.CreerRacine(u"r");
   const std::u16string motifs[] = {u"a", u"\u00E9", u"\U0001F600", u"a\u20AC"};
-  for (const size_t n : {0, 1, 47, 48, 49, 84, 85, 86, 300}) {
+  for (const size_t n : {0, 1, 7, 8, 9, 47, 48, 49, 84, 85, 86, 300}) {
     for (const auto& motif : motifs) {
       std::u16string t;
       while (t.size() < n) t += motif;

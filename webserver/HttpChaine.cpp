@@ -23,8 +23,12 @@ String Ascii(const char* s) {
   return r;
 }
 
+char16_t* EcrireChiffresHorsLargeur(char16_t* ADestination, int AValeur, size_t ALargeur);
+
 // AValeur as "%0*d" writes it, the width counting the sign; the end.
-char16_t* EcrireChiffres(char16_t* ADestination, int AValeur, size_t ALargeur) {
+// In line where it is called: a date's fields, each of a constant width,
+// then take a few instructions a digit.
+[[gnu::always_inline]] inline char16_t* EcrireChiffres(char16_t* ADestination, int AValeur, size_t ALargeur) {
   // A day, month, hour or year within its width, as nearly every date has:
   // its digits from the right, the zeros included.
   constexpr int kBornes[] = {1, 10, 100, 1000, 10000};
@@ -33,6 +37,11 @@ char16_t* EcrireChiffres(char16_t* ADestination, int AValeur, size_t ALargeur) {
       ADestination[k - 1] = static_cast<char16_t>(u'0' + v % 10);
     return ADestination + ALargeur;
   }
+  return EcrireChiffresHorsLargeur(ADestination, AValeur, ALargeur);
+}
+
+// A negative value, or one wider than its field.
+char16_t* EcrireChiffresHorsLargeur(char16_t* ADestination, int AValeur, size_t ALargeur) {
   char c[16];
   const size_t n = static_cast<size_t>(std::to_chars(c, c + sizeof c, AValeur).ptr - c);
   size_t i = 0;

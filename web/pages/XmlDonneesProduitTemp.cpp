@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "business/assessment/ParcoursVlq.h"
 #include "web/pages/ContexteAppel.h"
 #include "web/pages/LiaisonsXml.h"
 #include "model/assessment/TableVlq_Cours.h"
@@ -22,7 +21,6 @@
 
 namespace web::pages {
 
-using business::assessment::TSauvegardeCurseur;
 using web::protocol::kLibelleCourant;
 using web::protocol::kPositionTable;
 
@@ -47,11 +45,11 @@ class TLiaisonTemp : public TLiaisonTempBase {
 
   X* Xi() const { return FTable(BaseServie()); }
   Cardinal Courant() const override { return Xi()->NumArticleCourant; }
+  // The record read in place: the table's current row is neither moved
+  // nor copied.
   Cardinal NumeroEnIdent(Cardinal ANumero) const override {
-    X* t = Xi();
-    TSauvegardeCurseur garde(t);
-    t->AccederParNumero(ANumero);
-    return t->NumArticleCourant == 0 ? 0 : t->ArticleCourant.Ident;
+    const Ligne* r = Xi()->Lire(ANumero);
+    return r ? r->Ident : 0;
   }
   Cardinal IdentEnNumero(Cardinal AIdent) const override { return AIdent == 0 ? 0 : Xi()->IdentEnNumero(AIdent); }
   String GetLibelleTable(Cardinal ANumero) const override {

@@ -1,5 +1,7 @@
 #include "web/protocol/Objet_SessionXML.h"
 
+#include <charconv>
+
 #include "core/CryptageInternet.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
@@ -22,7 +24,11 @@ constexpr char16_t kCryptageAucun[] = u"Aucun";
 constexpr char16_t kCryptageAES[] = u"AES";
 
 core::TDateTime Maintenant() { return platform::HorlogeCourante().Maintenant(); }
-String Texte(uint64_t v) { return platform::U16(std::to_string(v)); }
+// Digits widen unit for unit: written without a UTF-8 text first.
+String Texte(uint64_t v) {
+  char c[20];
+  return String(c, std::to_chars(c, c + sizeof c, v).ptr);
+}
 
 String HeureEnTexte(core::TDateTime ADate) { return DateHeureEnTexte(ADate).substr(11); }
 

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <exception>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/Traduction.h"
 #include "platform/ContexteProcessus.h"
@@ -79,20 +82,38 @@ StringView TexteAdmis(StringView ATexte) { return TexteAdmisEnXml(ATexte) ? ATex
 
 }  // namespace
 
+namespace {
+// A unit from U+0020 to U+D7FF is always admitted.
+bool Ordinaire(char16_t c) { return static_cast<char16_t>(c - 0x20) < 0xD800 - 0x20; }
+
+// Whether the eight units at t are all ordinary.
+bool HuitOrdinaires(const char16_t* t) {
+#if defined(__SSE2__)
+  // The unsigned comparison of c - 0x20 as a signed one, its top bit turned.
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+  const __m128i decale = _mm_sub_epi16(v, _mm_set1_epi16(static_cast<short>(0x8020)));
+  return _mm_movemask_epi8(_mm_cmplt_epi16(decale, _mm_set1_epi16(0xD800 - 0x20 - 0x8000))) == 0xFFFF;
+#else
+  bool tous = true;
+  for (size_t k = 0; k < 8; ++k) tous &= Ordinaire(t[k]);
+  return tous;
+#endif
+}
+}  // namespace
+
 bool TexteAdmisEnXml(StringView ATexte) {
-  // A unit from U+0020 to U+D7FF is always admitted: such runs, nearly every
-  // text, are passed eight units at a time, the rest one by one.
-  const auto ordinaire = [](char16_t c) { return static_cast<char16_t>(c - 0x20) < 0xD800 - 0x20; };
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    while (i + 8 <= ATexte.size()) {
-      bool tous = true;
-      for (size_t k = 0; k < 8; ++k) tous &= ordinaire(ATexte[i + k]);
-      if (!tous) break;
+  // Runs of ordinary units, nearly every text, are passed eight at a time,
+  // and a text of eight or more that ends in one, by its last eight at
+  // once; the rest one by one.
+  const size_t n = ATexte.size();
+  for (size_t i = 0; i < n; ++i) {
+    while (i + 8 <= n) {
+      if (!HuitOrdinaires(ATexte.data() + i)) break;
       i += 8;
     }
-    if (i == ATexte.size()) break;
+    if (i == n || (n >= 8 && i > n - 8 && HuitOrdinaires(ATexte.data() + n - 8))) break;
     const char16_t c = ATexte[i];
-    if (ordinaire(c)) continue;
+    if (Ordinaire(c)) continue;
     if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') return false;
     if (c == 0xFFFE || c == 0xFFFF) return false;
     if (EstSubstitut(c)) {
@@ -157,9 +178,10 @@ TNoeudXml TXmlDonneesProduit::CreerNoeud(const TLiaisonXml& ALiaison, TNoeudXml 
 
 TNoeudXml TXmlDonneesProduit::CreerVariable(TNoeudXml APere, StringView ANom, TypeHttpVariable AType,
                                             StringView AValeur) {
+  // A node just added: its attribute and its text are new to it.
   TNoeudXml n = APere.AjouterEnfant(ANom);
   n.AjouterAttribut(u"T", Decimal(static_cast<Integer>(AType)));
-  n.FixerTexte(TexteAdmis(AValeur));
+  n.AjouterTexte(TexteAdmis(AValeur));
   return n;
 }
 

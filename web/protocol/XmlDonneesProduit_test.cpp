@@ -123,6 +123,28 @@ TEST_F(XmlDonneesProduit, TextXmlCannotCarryIsWrittenEmpty) {
   AttendreBienForme();
 }
 
+// A unit's verdict is the same wherever it stands in a text of ordinary
+// ones: in a run of eight, in the last eight, or alone past them.
+TEST(XmlDonneesProduitTextes, AUnitIsJudgedAloneWhereverItStands) {
+  const std::pair<char16_t, bool> unites[] = {{u'\t', true},
+                                              {char16_t(0x1F), false},
+                                              {u' ', true},
+                                              {char16_t(0xD7FF), true},
+                                              {char16_t(0xD800), false},
+                                              {char16_t(0xDFFF), false},
+                                              {char16_t(0xE000), true},
+                                              {char16_t(0xFFFD), true},
+                                              {char16_t(0xFFFE), false},
+                                              {char16_t(0xFFFF), false}};
+  for (size_t n = 1; n <= 25; ++n)
+    for (size_t p = 0; p < n; ++p)
+      for (const auto& [unite, admise] : unites) {
+        String t(n, u'a');
+        t[p] = unite;
+        EXPECT_EQ(TexteAdmisEnXml(t), admise) << n << " " << p << " " << int(unite);
+      }
+}
+
 TEST_F(XmlDonneesProduit, ValueReaders) {
   TNoeudXml cat = TX::CreerCategorie(Racine, u"C", -1, 1);
   TX::CreerString(cat, u"S", u"a\nb");
