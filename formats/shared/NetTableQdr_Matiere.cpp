@@ -309,10 +309,8 @@ std::vector<TRegleFormatQdr> ReglesFormatMatiere(bool ABrisquet) {
 }
 }  // namespace
 
-objectdb::TNetXi* InstancierSurMatiere(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiSurMatiere, TNetSurMatiere>(
-      ANetBase, u"SURMATIERE", {RegleLue<TNetSurMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(SurMatiere, u"SURMATIERE",
+                   RegleLue<TNetSurMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
 objectdb::TNetXi* InstancierMetaMatiere(TNetBaseQdr& ANetBase) {
   return InstancierAvecGestionnaire<TXiMetaMatiere, TNetMetaMatiere, TGestionnaireArticlesInitiauxMetaMatiere>(
