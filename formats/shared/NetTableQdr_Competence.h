@@ -61,14 +61,14 @@ QUORVEL_CHAMPS_NET(Ident, Code, Libelle, Ordre, IdentPilierDeCompetence, IdentPa
 QUORVEL_CHAMPS_NET(EquivalenceCadreEuropeen, DepuisXML, OrigineCreation, LibelleCourt, SousItemAutorise, IdCompetence,
                    IDCompetence, Optionnel, LectureSeule, AvecSousItems, AvecValidationDomaine, ReferenceBO,
                    IdentCompetence, NumeroCompetence, NumeroProfesseur, NumeroPersonnel, EstReferenceParBO, IdSousItem)
-template <class Nom, class Table>
-using TRequise = TReference<Nom, Table, true>;
 using TFlag = TBooleenStocke;
 // The required stage, pillar and element the layouts refer to.
-using TPalierRequis = IdentPalier<Cardinal, TRequise<NumeroPalier<>, TXiPalier>>;
-using TPilierRequis = IdentPilierDeCompetence<Cardinal, TRequise<NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>;
+using TPalierRequis = IdentPalier<Cardinal, TReferenceRequise<NumeroPalier<>, TXiPalier>>;
+using TPilierRequis =
+    IdentPilierDeCompetence<Cardinal, TReferenceRequise<NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>;
 using TElementRequis =
-    IdentElementPilierDeCompetence<Cardinal, TRequise<NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence>>;
+    IdentElementPilierDeCompetence<Cardinal,
+                                   TReferenceRequise<NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence>>;
 }  // namespace competence
 
 // Field by field, with their declared sizes.
