@@ -24,8 +24,7 @@ using core::Cardinal;
 using core::Integer;
 using core::String;
 using core::TRef;
-using model::shared::TypeLettreEnvoyee;
-using model::shared::TypeSMSEnvoye;
+QUORVEL_TYPES_PARTAGES(TypeLettreEnvoyee, TypeSMSEnvoye)
 using objectdb::TypeNetCommande;
 
 namespace envoyes {
