@@ -106,15 +106,15 @@ void CreerExemples(const TGestionnaire& AGestionnaire, Integer ANombreArticlesIn
     AssurerLibelle<Xi, I>(AGestionnaire, *table, l, false, [&](I& s, Cardinal& c) { return ACreer(s, l, c); });
 }
 
-// Declares the texts of the keys ACles (or of their entries' Cle) while the
-// dictionary has none; as many texts as keys.
-template <class K, size_t N>
-bool DeclarerTextes(const K (&ACles)[N], const char16_t* const (&ATextes)[N]) {
+// Declares the texts of the keys ACles (or of their entries' member ACle)
+// while the dictionary has none; as many texts as keys.
+template <class K, size_t N, class M = std::nullptr_t>
+bool DeclarerTextes(const K (&ACles)[N], const char16_t* const (&ATextes)[N], M ACle = nullptr) {
   for (size_t i = 0; i < N; ++i)
-    if constexpr (std::is_pointer_v<K>)
+    if constexpr (std::is_null_pointer_v<M>)
       core::DeclarerTexteParDefaut(ACles[i], ATextes[i]);
     else
-      core::DeclarerTexteParDefaut(ACles[i].Cle, ATextes[i]);
+      core::DeclarerTexteParDefaut(ACles[i].*ACle, ATextes[i]);
   return true;
 }
 
@@ -221,7 +221,8 @@ const TCleGenre kClesNaturesPunition[] = {{u"VlqPunitionExclusionCours", core::B
 // The built-in kinds' labels while the dictionary has none: distinct, at
 // most 50 characters.
 [[maybe_unused]] const bool kTextesNaturesPunitionDeclares = DeclarerTextes(
-    kClesNaturesPunition, {u"Exclusion de cours", u"Retenue", u"Travail d'intérêt général", u"Devoir supplémentaire"});
+    kClesNaturesPunition, {u"Exclusion de cours", u"Retenue", u"Travail d'intérêt général", u"Devoir supplémentaire"},
+    &TCleGenre::Cle);
 
 void NaturesPunition(const TGestionnaire& G, bool AChercherSeulement) {
   AssurerPreExistants<model::schoollife::TXiNaturePunition, mc::IServiceNaturePunition>(
@@ -350,16 +351,11 @@ void SequencesExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) 
 
 // The built-in media's texts while the dictionary has none: the labels
 // distinct, at most 25 characters, the codes at most 5.
-[[maybe_unused]] const bool kTextesMediasDeclares = [] {
-  const model::schoollife::TCleMedia textes[] = {{u"Téléphone", u"TEL"}, {u"Courrier", u"COU"}, {u"Fax", u"FAX"},
-                                                 {u"E-mail", u"MEL"},    {u"Entretien", u"ENT"}, {u"SMS", u"SMS"}};
-  static_assert(std::size(textes) == std::size(model::schoollife::kClesMedias));
-  for (size_t i = 0; i < std::size(textes); ++i) {
-    core::DeclarerTexteParDefaut(model::schoollife::kClesMedias[i].CleLibelle, textes[i].CleLibelle);
-    core::DeclarerTexteParDefaut(model::schoollife::kClesMedias[i].CleCode, textes[i].CleCode);
-  }
-  return true;
-}();
+[[maybe_unused]] const bool kTextesMediasDeclares =
+    DeclarerTextes(model::schoollife::kClesMedias, {u"Téléphone", u"Courrier", u"Fax", u"E-mail", u"Entretien", u"SMS"},
+                   &model::schoollife::TCleMedia::CleLibelle) &&
+    DeclarerTextes(model::schoollife::kClesMedias, {u"TEL", u"COU", u"FAX", u"MEL", u"ENT", u"SMS"},
+                   &model::schoollife::TCleMedia::CleCode);
 
 // The twelve media, found by label and direction, created from their full
 // rows through the media service.
