@@ -28,20 +28,13 @@ using TGestionnaire = TGestionnaireArticlesInitiauxMarvix;
 
 namespace {
 
-// The row of that label, where the table can search by label.
+// The row of that label.
 template <class Xi>
 Cardinal ChercherParLibelle(Xi& ATable, const String& ALibelle) {
   if constexpr (requires { ATable.NumeroArticleDeLibelle(ALibelle); })
     return ATable.NumeroArticleDeLibelle(ALibelle);
-  else if constexpr (requires { ATable.NumeroArticleDeProfesseurEtLibelle(0, ALibelle); })
-    return ATable.NumeroArticleDeProfesseurEtLibelle(0, ALibelle);  // the rows common to every owner
   else
-    return 0;
-}
-
-template <class Xi>
-void DeclarerPreExistant(Xi& ATable, Cardinal ANumero) {
-  if constexpr (requires { ATable.AjouterPreExistants(ANumero); }) ATable.AjouterPreExistants(ANumero);
+    return ATable.NumeroArticleDeProfesseurEtLibelle(0, ALibelle);  // the rows common to every owner
 }
 
 // ATrouve when not 0, else created by ACreer through the service I unless
@@ -83,7 +76,7 @@ void AssurerPreExistants(const TGestionnaire& AGestionnaire, bool AChercherSeule
     const String libelle = TexteDe(e, AGestionnaire);
     const Cardinal n = AssurerLibelle<Xi, I>(AGestionnaire, *table, libelle, AChercherSeulement,
                                              [&](I& s, Cardinal& c) { return ACreer(s, libelle, e, c); });
-    DeclarerPreExistant(*table, n);
+    table->AjouterPreExistants(n);
   }
 }
 
