@@ -123,8 +123,8 @@ void UtilisateursPreExistants(const TUTI& G, bool AChercherSeulement) {
   u->FNumeroSuperviseur = Utilisateur(G, u->NumeroArticleDeGenre(GU::GU_SuperUtilisateur), G.Texte(u"Superviseur"),
                                       GU::GU_SuperUtilisateur, u"SPR", AChercherSeulement);
   u->AjouterPreExistant(u->FNumeroSuperviseur);
-  u->FNumeroInvite =
-      Utilisateur(G, u->NumeroArticleDeGenre(GU::GU_Invite), G.Texte(u"Invité"), GU::GU_Invite, u"INV", AChercherSeulement);
+  u->FNumeroInvite = Utilisateur(G, u->NumeroArticleDeGenre(GU::GU_Invite), G.Texte(u"Invité"), GU::GU_Invite, u"INV",
+                                 AChercherSeulement);
   u->AjouterPreExistant(u->FNumeroInvite);
 }
 
