@@ -399,13 +399,13 @@ void ModelesOrientation(const TGestionnaire& G, bool AChercherSeulement) {
 
 // ---- the data other writers of these rows share ----
 
-std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(const std::function<String(const String&)>& ATexte) {
+std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(const TTexteDeCle& ATexte) {
   std::vector<TypeNatureInitiale> r;
   for (const TCleGenre& c : kClesNaturesPunition) r.push_back({ATexte(c.Cle), c.Genre});
   return r;
 }
 
-std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(const std::function<String(const String&)>& ATexte) {
+std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(const TTexteDeCle& ATexte) {
   std::vector<TypeNatureInitiale> r;
   for (const auto& n : model::schoollife::kNaturesSanctionInitiales)
     r.push_back({n.Ressource ? core::ChargerChaine(*n.Ressource) : ATexte(n.Cle), static_cast<core::Byte>(n.Genre)});
@@ -443,7 +443,7 @@ const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveE
   return kLignes;
 }
 
-std::vector<model::schoollife::TypeMedia> MediasPreExistants(const std::function<String(const String&)>& ATexte) {
+std::vector<model::schoollife::TypeMedia> MediasPreExistants(const TTexteDeCle& ATexte) {
   std::vector<model::schoollife::TypeMedia> r;
   Cardinal ordre = 0;
   for (const model::schoollife::TCleMedia& c : model::schoollife::kClesMedias) {
