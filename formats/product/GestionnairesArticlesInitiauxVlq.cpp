@@ -59,15 +59,18 @@ struct TCleGenre {
 };
 
 // An entry's label: the text of its key (a key, or an entry with its Cle),
-// or the label it holds.
+// or the label it holds (an entry with its Libelle).
 String TexteDe(const char16_t* ACle, const TGestionnaire& G) { return G.Texte(ACle); }
 template <class E>
 requires requires(const E& e) { e.Cle; }
 String TexteDe(const E& AEntree, const TGestionnaire& G) { return G.Texte(AEntree.Cle); }
-String TexteDe(const TypeNatureInitiale& AEntree, const TGestionnaire&) { return AEntree.Libelle; }
+template <class E>
+requires requires(const E& e) { e.Libelle; }
+String TexteDe(const E& AEntree, const TGestionnaire&) { return AEntree.Libelle; }
 
-// Each entry's text found or created, then registered as built in.
-template <class Xi, class I, class Entrees, class F>
+// Each entry's text found or created, then registered as built in unless
+// the rows are examples.
+template <class Xi, class I, bool AExemples = false, class Entrees, class F>
 void AssurerPreExistants(const TGestionnaire& AGestionnaire, bool AChercherSeulement, const Entrees& AEntrees,
                          F ACreer) {
   Xi* table = AGestionnaire.Table<Xi>();
@@ -76,7 +79,7 @@ void AssurerPreExistants(const TGestionnaire& AGestionnaire, bool AChercherSeule
     const String libelle = TexteDe(e, AGestionnaire);
     const Cardinal n = AssurerLibelle<Xi, I>(AGestionnaire, *table, libelle, AChercherSeulement,
                                              [&](I& s, Cardinal& c) { return ACreer(s, libelle, e, c); });
-    table->AjouterPreExistants(n);
+    if constexpr (!AExemples) table->AjouterPreExistants(n);
   }
 }
 
@@ -89,14 +92,9 @@ void LibellesSimples(const TGestionnaire& G, bool AChercherSeulement) {
 
 // Rows created when the table held none before the step; each skipped when
 // its label is already there.
-template <class Xi, class I, class F>
-void CreerExemples(const TGestionnaire& AGestionnaire, Integer ANombreArticlesInitiaux,
-                   std::initializer_list<String> ALibelles, F ACreer) {
-  if (ANombreArticlesInitiaux != 0) return;
-  Xi* table = AGestionnaire.Table<Xi>();
-  if (!table) return;
-  for (const String& l : ALibelles)
-    AssurerLibelle<Xi, I>(AGestionnaire, *table, l, false, [&](I& s, Cardinal& c) { return ACreer(s, l, c); });
+template <class Xi, class I, class Entrees, class F>
+void CreerExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux, const Entrees& AEntrees, F ACreer) {
+  if (ANombreArticlesInitiaux == 0) AssurerPreExistants<Xi, I, true>(G, false, AEntrees, ACreer);
 }
 
 // Declares the texts of the keys ACles (or of their entries' member ACle)
@@ -134,10 +132,9 @@ void PeriodesStd(const TGestionnaire& G, bool AChercherSeulement) {
 
 // Three examples in an empty table.
 void PeriodesExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) {
-  const auto& c = model::assessment::kClesPeriodesExemples;
   CreerExemples<model::assessment::TXiPeriodeNotation, mc::IServicePeriodeNotation>(
-      G, ANombreArticlesInitiaux, {G.Texte(c[0]), G.Texte(c[1]), G.Texte(c[2])},
-      [](mc::IServicePeriodeNotation& s, const String& l, Cardinal& n) {
+      G, ANombreArticlesInitiaux, model::assessment::kClesPeriodesExemples,
+      [](mc::IServicePeriodeNotation& s, const String& l, const auto&, Cardinal& n) {
         return s.Creer(l, mc::TypeGenreNotation{}, mc::TypeNotationTrimestrielle{}, mc::TypeNotationSemestrielle{},
                        true, n);
       });
@@ -169,12 +166,12 @@ void MaquetteReleveStandard(const TGestionnaire& G, bool AChercherSeulement) {
 }
 
 // Four example mentions in an empty table.
+constexpr const char16_t* kClesMentionsExemples[] = {u"VlqMentionFelicitations", u"VlqMentionEncouragements",
+                                                     u"VlqAvertissementDeTravail", u"VlqAvertissementDeConduite"};
 void MentionsExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) {
   CreerExemples<model::assessment::TXiMention, mc::IServiceMention>(
-      G, ANombreArticlesInitiaux,
-      {G.Texte(u"VlqMentionFelicitations"), G.Texte(u"VlqMentionEncouragements"), G.Texte(u"VlqAvertissementDeTravail"),
-       G.Texte(u"VlqAvertissementDeConduite")},
-      [](mc::IServiceMention& s, const String& l, Cardinal& n) { return s.Creer(l, n); });
+      G, ANombreArticlesInitiaux, kClesMentionsExemples,
+      [](mc::IServiceMention& s, const String& l, const auto&, Cardinal& n) { return s.Creer(l, n); });
 }
 
 // ---- the empty class and group ----
@@ -288,15 +285,9 @@ std::vector<T> MotifsDe(const E (&AEntrees)[N], F ARemplir) {
 // reason already has its label; a failing creation is skipped.
 template <class Xi, class I, class C, auto ALignes>
 void MotifsExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) {
-  auto* table = G.Table<Xi>();
-  if (ANombreArticlesInitiaux != 0 || !table) return;
-  const auto service = G.Service<I>();
-  for (const auto& m : ALignes()) {
-    if (table->NumeroArticleDeLibelle(m.Libelle) != 0) continue;
-    CreerParService(service, [&](I& s, Cardinal& n) {
-      return s.CreerSurModele(formats::shared::CommeArticleContrat<C>(m), n);
-    });
-  }
+  CreerExemples<Xi, I>(G, ANombreArticlesInitiaux, ALignes(), [](I& s, const String&, const auto& m, Cardinal& n) {
+    return s.CreerSurModele(formats::shared::CommeArticleContrat<C>(m), n);
+  });
 }
 
 // The thirteen example lateness reasons (code, label, colour), as the
