@@ -214,20 +214,14 @@ const TCleGenre kClesNaturesPunition[] = {{u"VlqPunitionExclusionCours", core::B
     kClesNaturesPunition, {u"Exclusion de cours", u"Retenue", u"Travail d'intérêt général", u"Devoir supplémentaire"},
     &TCleGenre::Cle);
 
-void NaturesPunition(const TGestionnaire& G, bool AChercherSeulement) {
-  AssurerPreExistants<model::schoollife::TXiNaturePunition, mc::IServiceNaturePunition>(
-      G, AChercherSeulement, NaturesPunitionPreExistantes([&G](const String& ACle) { return G.Texte(ACle); }),
-      [](mc::IServiceNaturePunition& s, const String& l, const TypeNatureInitiale& e, Cardinal& n) {
-        return s.Creer(l, static_cast<mc::TypeGenrePunition>(e.Genre), n);
-      });
-}
-
-void NaturesSanction(const TGestionnaire& G, bool AChercherSeulement) {
-  AssurerPreExistants<model::schoollife::TXiNatureSanction, mc::IServiceNatureSanction>(
-      G, AChercherSeulement, NaturesSanctionPreExistantes([&G](const String& ACle) { return G.Texte(ACle); }),
-      [](mc::IServiceNatureSanction& s, const String& l, const TypeNatureInitiale& e, Cardinal& n) {
-        return s.Creer(l, static_cast<mc::TypeGenreSanction>(e.Genre), n);
-      });
+// Punishment or sanction kinds, made from their label and genre: the
+// entries AListe gives for the manager's texts.
+template <class Xi, class I, class Genre, auto AListe>
+void NaturesInitiales(const TGestionnaire& G, bool AChercherSeulement) {
+  AssurerPreExistants<Xi, I>(G, AChercherSeulement, AListe([&G](const String& ACle) { return G.Texte(ACle); }),
+                             [](I& s, const String& l, const TypeNatureInitiale& e, Cardinal& n) {
+                               return s.Creer(l, static_cast<Genre>(e.Genre), n);
+                             });
 }
 
 // The third is the table's in-company kind.
@@ -475,8 +469,10 @@ void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase) {
       {u"MotifRetard", nullptr,
        &MotifsExemples<sl::TXiMotifRetard, mc::IServiceMotifRetard, mc::TypeMotifRetard, &MotifsRetardExemples>},
       {u"Nature", &LibellesSimples<sl::TXiNature, mc::IServiceNature, kClesNatures>},
-      {u"NaturePunition", &NaturesPunition},
-      {u"NatureSanction", &NaturesSanction},
+      {u"NaturePunition", &NaturesInitiales<sl::TXiNaturePunition, mc::IServiceNaturePunition, mc::TypeGenrePunition,
+                                             &NaturesPunitionPreExistantes>},
+      {u"NatureSanction", &NaturesInitiales<sl::TXiNatureSanction, mc::IServiceNatureSanction, mc::TypeGenreSanction,
+                                             &NaturesSanctionPreExistantes>},
       {u"CategorieCahierDeTexte", &LibellesSimples<sl::TXiCategorieCahierDeTexte, mc::IServiceCategorieCahierDeTexte,
                                                    sl::kClesCategoriesCahierDeTexte>},
       {u"ModeleTravailAFaire", &ModelesTravailAFaire},
