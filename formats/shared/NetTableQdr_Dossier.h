@@ -128,8 +128,6 @@ class TGestionnaireArticlesInitiauxObjetDossier : public TGestionnaireArticlesIn
   bool FRenommerEnvoiCourrier;  // the base is older than 11.0.0
 };
 
-objectdb::TNetXi* InstancierActeurDossier(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierLieuDossier(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierObjetDossier(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(ActeurDossier, LieuDossier, ObjetDossier)
 
 }  // namespace formats::shared
