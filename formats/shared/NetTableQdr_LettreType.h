@@ -52,16 +52,13 @@ core::Byte CategorieZKTAvant1500(const TNetXiQdr&, core::Byte AValeur, TRef<core
 struct TFichierVLQ {
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr& ANet, const T& ANom, Ligne& X, TRef<core::IErreur>& AErreur) {
-    X.NumeroFichierExterne = 0;
-    if (GetServiceFichierExterne(ANet.BaseXi())) {
-      try {
-        String nom;
-        Convertir(nom, ANom);
-        X.NumeroFichierExterne = CreerEnregistrementFichierExterneLecture(ANet.BaseXi(), model::shared::Rogner(nom),
-                                                                          model::shared::kGenreFichierLettreType);
-      } catch (const std::exception&) {
-        X.NumeroFichierExterne = 0;
-      }
+    try {
+      String nom;
+      Convertir(nom, ANom);
+      X.NumeroFichierExterne = CreerEnregistrementFichierExterneLecture(ANet.BaseXi(), model::shared::Rogner(nom),
+                                                                        model::shared::kGenreFichierLettreType);
+    } catch (const std::exception&) {
+      X.NumeroFichierExterne = 0;
     }
     if (X.NumeroFichierExterne == 0) AErreur = core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
   }
