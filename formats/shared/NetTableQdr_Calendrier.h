@@ -110,9 +110,7 @@ struct TypeNetPeriodeCalendrierZKTAvant1500
           TRetype<calendrier::DomainePeriode<calendrier::TSemainesAnciennes,
                                              TLecturePar<calendrier::DomainePeriode<>, &calendrier::DomaineElargi>>>,
           TRetype<calendrier::Abreviation<TTexteAnsi<3>>>,
-          TRetype<calendrier::LibelleRacine<
-              TTexteAnsi<28>, calendrier::TCopieEtOrigine<TypePeriodeCalendrier, &calendrier::OriginePeriodeAncienne>>>,
-          TAligne> {};
+          TRetype<calendrier::LibelleRacine<TTexteAnsi<28>>>, TAligne> {};
 
 struct TypeNetRelationAlternancePeriodeCalendrierCalendrier
     : TDispositionNet<17, calendrier::Ident<Cardinal>, calendrier::OrigineCreation<Byte>,
