@@ -81,8 +81,7 @@ struct TypeNetObjetDossierVLQAvant12_0_0
                       dossier::Libelle<TChaineCourteStockee<40>, dossier::TLibelleObjet>,
                       dossier::DossierObligatoire<core::Byte>, dossier::Couleur<Integer>> {};
 struct TypeNetObjetDossierVLQAvant11_0_0
-    : TAvant<TypeNetObjetDossierVLQAvant12_0_0, 52, TRetype<dossier::Libelle<TTexteAnsi<41>>>,
-             TAligne> {};
+    : TAvant<TypeNetObjetDossierVLQAvant12_0_0, 52, TRetype<dossier::Libelle<TTexteAnsi<41>>>, TAligne> {};
 
 QUORVEL_NET_QDR_CLASSES(ActeurDossier, VLQAvant11_0_0, VLQAvant12_0_0)
 QUORVEL_NET_QDR_CLASSES(LieuDossier, VLQAvant10_0_0, VLQAvant11_0_0, VLQAvant12_0_0)
