@@ -5,7 +5,6 @@ namespace formats::shared {
 namespace ms = model::shared;
 namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
-using core::TypeVersion;
 using OA = ms::TypeOrigineCreationActeurDossier;
 using OL = ms::TypeOrigineCreationLieuDossier;
 using OO = ms::TypeOrigineCreationObjetDossier;

@@ -15,7 +15,6 @@ using CM = ms::TypeCategorieMessage;
 using GIM = ms::TypeGenreIndividuMessage;
 using OCLT = ms::TypeOrigineCreationLettreType;
 using ms::TMethodesEnsembleOptionVisibiliteMessage;
-using ms::TypeOptionsVisibiliteMessage;
 using ms::TypeProduitsMessage;
 using P = TypeProduitQuorvel;
 
