@@ -156,21 +156,12 @@ void TGestionnaireArticlesInitiauxAutorisationProfesseur::GererArticlesPreExista
   }
 }
 
-const std::vector<TRegleFormatQdr>& ReglesFormatAutorisationProfesseur() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetAutorisationProfesseurVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 0>),
-      RegleLue<TNetAutorisationProfesseurVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>),
-      RegleLue<TNetAutorisationProfesseurVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetAutorisationProfesseurVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
-      RegleLue<TNetAutorisationProfesseurZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>),
-  };
-  return regles;
-}
-
-objectdb::TNetXi* InstancierAutorisationProfesseur(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiAutorisationProfesseur, TNetAutorisationProfesseur,
-                                    TGestionnaireArticlesInitiauxAutorisationProfesseur>(
-      ANetBase, u"AUTORISATIONPROFESSEUR", ReglesFormatAutorisationProfesseur());
-}
+QUORVEL_INSTANCIER_AVEC(AutorisationProfesseur, u"AUTORISATIONPROFESSEUR",
+                        TGestionnaireArticlesInitiauxAutorisationProfesseur,
+                        RegleLue<TNetAutorisationProfesseurVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 0>),
+                        RegleLue<TNetAutorisationProfesseurVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>),
+                        RegleLue<TNetAutorisationProfesseurVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                        RegleLue<TNetAutorisationProfesseurVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+                        RegleLue<TNetAutorisationProfesseurZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>))
 
 }  // namespace formats::shared

@@ -35,10 +35,7 @@ void TGestionnaireArticlesInitiauxFonctionProf::GererArticlesPreExistants(bool A
   }
 }
 
-objectdb::TNetXi* InstancierFonctionProf(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiFonctionProf, TNetFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>(
-      ANetBase, u"FONCTIONPROF",
-      ReglesFormatListePersonnelLues<TNetFonctionProfZKTAvant1500, TNetFonctionProfZKTAvant1600>());
-}
+QUORVEL_INSTANCIER_AVEC(FonctionProf, u"FONCTIONPROF", TGestionnaireArticlesInitiauxFonctionProf,
+                        ReglesFormatListePersonnelLues<TNetFonctionProfZKTAvant1500, TNetFonctionProfZKTAvant1600>())
 
 }  // namespace formats::shared

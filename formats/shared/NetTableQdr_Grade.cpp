@@ -22,9 +22,7 @@ void TGestionnaireArticlesInitiauxGrade::GererArticlesPreExistants(bool ACherche
   }
 }
 
-objectdb::TNetXi* InstancierGrade(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiGrade, TNetGrade, TGestionnaireArticlesInitiauxGrade>(
-      ANetBase, u"GRADE", ReglesFormatListePersonnelLues<TNetGradeZKTAvant1500, TNetGradeZKTAvant1600>());
-}
+QUORVEL_INSTANCIER_AVEC(Grade, u"GRADE", TGestionnaireArticlesInitiauxGrade,
+                        ReglesFormatListePersonnelLues<TNetGradeZKTAvant1500, TNetGradeZKTAvant1600>())
 
 }  // namespace formats::shared

@@ -6,8 +6,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeGrade;
-using model::shared::TXiGrade;
+QUORVEL_TABLES_DU_MODELE(Grade)
 
 // The origin an old label names ("PEGC" 1, "AGREGE" 2, "AE" 3), else the user's.
 model::shared::TypeOrigineCreationGrade OrigineCreationGradeDuLibelle(const String& ALibelle);

@@ -9,8 +9,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypePersonnel;
-using model::shared::TXiPersonnel;
+QUORVEL_TABLES_DU_MODELE(Personnel)
 
 namespace personnel {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, IdentCivilite, Nom, Prenom, IdentFonction, IdentAuthentifiant,

@@ -22,8 +22,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeResponsable;
-using model::shared::TXiResponsable;
+QUORVEL_TABLES_DU_MODELE(Responsable)
 
 // ---- the current layout, then each older one after the next (read only) ----
 

@@ -44,9 +44,7 @@ void TGestionnaireArticlesInitiauxStatut::GererArticlesPreExistants(bool ACherch
   }
 }
 
-objectdb::TNetXi* InstancierStatut(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiStatut, TNetStatut, TGestionnaireArticlesInitiauxStatut>(
-      ANetBase, u"STATUT", ReglesFormatListePersonnelLues<TNetStatutZKTAvant1500, TNetStatutZKTAvant1600>());
-}
+QUORVEL_INSTANCIER_AVEC(Statut, u"STATUT", TGestionnaireArticlesInitiauxStatut,
+                        ReglesFormatListePersonnelLues<TNetStatutZKTAvant1500, TNetStatutZKTAvant1600>())
 
 }  // namespace formats::shared

@@ -335,22 +335,16 @@ TConvertisseurRessourceHistorique* ConvertisseurProfesseurHistorique(objectdb::T
 
 void EnregistrerConvertisseursProfesseurAncien(objectdb::TNetXi* ANetXi, TypeProduitQuorvel AProduit,
                                                const core::TypeVersion& AVersion) {
-  if (AProduit == P::Tzq_VELMARE && VersionAvant(AVersion, 12, 0, 0))
-    AjouterConvertisseur(
-        ANetXi, TConvertisseurRessourceHistorique::kNom, false, +[] {
-          return std::unique_ptr<core::TObject, core::TLibereur>(
-              core::Creer<TConvertisseurRessourceHistorique>().release());
-        });
+  AjouterTranslateurUnique(ANetXi, TConvertisseurRessourceHistorique::kNom,
+                           AProduit == P::Tzq_VELMARE && VersionAvant(AVersion, 12, 0, 0),
+                           [] { return core::Creer<TConvertisseurRessourceHistorique>(); });
   // These bases have no establishments table, yet the old teachers name
   // one: without a translator every such teacher would be dropped with its
   // contact, constraints and logins. An empty one translates every ident to
   // 0 and keeps the teacher without establishment.
-  if (AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, 16)) {
-    auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-    core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-    if (dictionnaire && !dictionnaire->ContainsKey(kTranslateurEtablissementVSAvantMarvix))
-      dictionnaire->AjouterTranslateurCardinal(kTranslateurEtablissementVSAvantMarvix);
-  }
+  AjouterTranslateurUnique(ANetXi, kTranslateurEtablissementVSAvantMarvix,
+                           AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, 16),
+                           [] { return core::Creer<core::TTranslateurCardinal>(); });
 }
 
 }  // namespace formats::shared
