@@ -20,8 +20,13 @@ struct TypeNetGradeZKTAvant1500 : TAvant<TypeNetGradeZKTAvant1600, 32, liste_per
 
 QUORVEL_LISTE_PERSONNEL_CLASSES(Grade, TypeGrade)
 
-QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxGrade, TGestionnaireArticlesInitiauxMarvix,
-                                       PreExistants)
+// The built-in grades, by their labels' keys.
+inline constexpr TArticleInitialParTexte<model::shared::TypeOrigineCreationGrade> kGradesPreExistants[] = {
+    {model::shared::TypeOrigineCreationGrade::OCG_Pre_PEGC, u"WinGrade/PEGC"},
+    {model::shared::TypeOrigineCreationGrade::OCG_Pre_AGREGE, u"WinGrade/AGREGE"},
+    {model::shared::TypeOrigineCreationGrade::OCG_Pre_AE, u"WinGrade/AE"}};
+using TGestionnaireArticlesInitiauxGrade =
+    TGestionnaireArticlesInitiauxParTexte<TXiGrade, model::contracts::IServiceGrade, kGradesPreExistants>;
 
 objectdb::TNetXi* InstancierGrade(TNetBaseQdr& ANetBase);
 

@@ -60,11 +60,7 @@ core::TypeMotDePasseCrypte MotDePasseAncien(const TNetXiQdr&, const Bloc& ABloc,
   return core::AncienMotDePasseVersMotDePasseCrypte(ABloc, false);
 }
 
-using model::shared::TXiCivilite;
-using model::shared::TXiPays;
-using model::shared::TXiProfession;
-using model::shared::TXiSituation;
-using model::shared::TXiVille;
+QUORVEL_TYPES_PARTAGES(TXiCivilite, TXiPays, TXiProfession, TXiSituation, TXiVille)
 template <int N>
 using TCourte = core::_TYPE_CHAINE_COURTE<N>;
 template <class Nom, class Table>

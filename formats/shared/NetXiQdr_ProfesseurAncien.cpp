@@ -81,12 +81,8 @@ void DisciplineZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TR
 
 // Its absence raises, and the reading drops the row with that message.
 void EtablissementZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
-  const TLectureProfesseursAnciens* lecture = LectureAncienne(ANet);
-  core::TDictionnaireConvertisseurs* dictionnaire = ANet.Convertisseurs();
-  const Cardinal etablissement = lecture ? lecture->EtablissementTranslate(ANet, AIdent)
-                                 : dictionnaire
-                                     ? dictionnaire->Translater(kTranslateurEtablissementVSAvantMarvix, AIdent)
-                                     : 0;
+  const Cardinal etablissement =
+      TLectureProfesseursAnciens::EtablissementTranslate(LectureAncienne(ANet), ANet, AIdent);
   X.NumeroEtablissementVS = IdentEnNumeroDeserialisation(TableDuProfesseur<ms::TXiEtablissement>(ANet), etablissement,
                                                          false, ANet.Xi(), AErreur);
 }
@@ -109,9 +105,11 @@ void ProfilAvant12(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TR
 }
 }  // namespace prof
 
-Cardinal TLectureProfesseursAnciens::EtablissementTranslate(const TNetXiQdr& ANet, Cardinal AIdent) const {
+Cardinal TLectureProfesseursAnciens::EtablissementTranslate(const TLectureProfesseursAnciens* ALecture,
+                                                            const TNetXiQdr& ANet, Cardinal AIdent) {
   core::TDictionnaireConvertisseurs* dictionnaire = ANet.Convertisseurs();
-  if (FEtablissementsVS && dictionnaire == FDictionnaireEtablissementsVS) return FEtablissementsVS->Translater(AIdent);
+  if (ALecture && ALecture->FEtablissementsVS && dictionnaire == ALecture->FDictionnaireEtablissementsVS)
+    return ALecture->FEtablissementsVS->Translater(AIdent);
   return dictionnaire ? dictionnaire->Translater(kTranslateurEtablissementVSAvantMarvix, AIdent) : 0;
 }
 
