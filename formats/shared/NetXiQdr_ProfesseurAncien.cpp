@@ -196,18 +196,13 @@ void TNetProfesseurAncien<Stored>::LireInfosProfesseur(Cardinal AIdentInfos, Typ
       return s.Modifier(n, CommeArticleContrat<mc::TypeAuthentifiant>(a), true);
     });
   }
-  X.NumeroAuthentifiant = ligne->NumeroAuthentifiant;
-  X.NumeroAuthentifiantENT = ligne->NumeroAuthentifiantENT;
-  X.NumeroAuthentifiantCAS = ligne->NumeroAuthentifiantCAS;
-  X.NumeroCoordonnees = ligne->NumeroCoordonnees;
-  X.NUMEN = ligne->NUMEN;  // the texts cut to the row's capacity
-  X.ParametresInternet = ligne->ParametresInternet;
-  X.DestinataireInfosGenerales = ligne->DestinataireInfosGenerales;
+  // The texts are cut to the row's capacity.
+  const auto affecter = [](auto& ADans, const auto& ADe) { ADans = ADe; };
+  QUORVEL_MEMES_CHAMPS(affecter, X, (*ligne), NumeroAuthentifiant, NumeroAuthentifiantENT, NumeroAuthentifiantCAS,
+                       NumeroCoordonnees, NUMEN, ParametresInternet, DestinataireInfosGenerales,
+                       ConsultationCDTAutorisee, CodeProfesseur, DateDerniereTentativeAuthentification,
+                       TentativeConnexionCompteAvecEchec)
   X.DestinataireInfosParent = ligne->DestinataireInfosParents;
-  X.ConsultationCDTAutorisee = ligne->ConsultationCDTAutorisee;
-  X.CodeProfesseur = ligne->CodeProfesseur;
-  X.DateDerniereTentativeAuthentification = ligne->DateDerniereTentativeAuthentification;
-  X.TentativeConnexionCompteAvecEchec = ligne->TentativeConnexionCompteAvecEchec;
 }
 
 // ---- the rows ----
