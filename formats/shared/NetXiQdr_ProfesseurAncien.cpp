@@ -53,10 +53,9 @@ constexpr std::u16string_view kPrefixeLoginARenouveler = u"1RAZ";
 
 // ---- the fields the old layouts read otherwise ----
 
-namespace {
-// The old reader ANet is, or nullptr. Told apart by their exact type: a cast
-// across the hierarchy cost a read of old rows about a tenth more.
-const TLectureProfesseursAnciens* LectureAncienne(const TNetXiQdr& ANet) {
+// Told apart by their exact type: a cast across the hierarchy cost a read of
+// old rows about a tenth more.
+const TTablesDuProfesseur* TablesDuProfesseurAncien(const TNetXiQdr& ANet) {
   const std::type_info& type = typeid(ANet);
 #define QUORVEL_LECTEUR_(S) \
   if (type == typeid(TNetProfesseur##S)) return &static_cast<const TNetProfesseur##S&>(ANet);
@@ -64,7 +63,6 @@ const TLectureProfesseursAnciens* LectureAncienne(const TNetXiQdr& ANet) {
 #undef QUORVEL_LECTEUR_
   return nullptr;
 }
-}  // namespace
 
 namespace prof {
 void CiviliteAncienne(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
@@ -81,8 +79,8 @@ void DisciplineZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TR
 
 // Its absence raises, and the reading drops the row with that message.
 void EtablissementZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
-  const Cardinal etablissement =
-      TLectureProfesseursAnciens::EtablissementTranslate(LectureAncienne(ANet), ANet, AIdent);
+  const Cardinal etablissement = TLectureProfesseursAnciens::EtablissementTranslate(
+      static_cast<const TLectureProfesseursAnciens*>(TablesDuProfesseurAncien(ANet)), ANet, AIdent);
   X.NumeroEtablissementVS = IdentEnNumeroDeserialisation(TableDuProfesseur<ms::TXiEtablissement>(ANet), etablissement,
                                                          false, ANet.Xi(), AErreur);
 }
@@ -317,8 +315,6 @@ TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stor
 #define QUORVEL_INSTANCE_(S) template class TNetProfesseurAncien<TypeNetProfesseur##S>;
 QUORVEL_PROFESSEURS_ANCIENS(QUORVEL_INSTANCE_)
 #undef QUORVEL_INSTANCE_
-
-const TTablesDuProfesseur* TablesDuProfesseurAncien(const TNetXiQdr& ANet) { return LectureAncienne(ANet); }
 
 // ---- converters ----
 
