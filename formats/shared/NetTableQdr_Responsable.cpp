@@ -151,11 +151,8 @@ objectdb::TNetXi* InstancierResponsable(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r =
       InstancierSelonRegles<TXiResponsable, TNetResponsable>(ANetBase, u"RESPONSABLE", ReglesFormatResponsable());
   EnregistrerConvertisseurVilleDepartement(r);
-  AjouterConvertisseur(
-      r, TConvertisseurRespAccepteEMailProf::kNom, true, +[] {
-        return std::unique_ptr<core::TObject, core::TLibereur>(
-            core::Creer<TConvertisseurRespAccepteEMailProf>().release());
-      });
+  AjouterTranslateurUnique(r, TConvertisseurRespAccepteEMailProf::kNom, true,
+                           [] { return core::Creer<TConvertisseurRespAccepteEMailProf>(); });
   return r;
 }
 
