@@ -51,9 +51,9 @@ void vie_scolaire::TRegimeDuLibelle::LireRegimeDuLibelle(TypeRegimeEleve& X) {
 void TGestionnaireArticlesInitiauxZone::GererArticlesPreExistants(bool AChercherSeulement) {
   using O = ms::TypeOrigineCreationZone;
   static const std::pair<O, const char16_t*> lignes[] = {
-      {O::OCZ_Pre_PRAcademie, u"VlqZonePRAcademie"},         {O::OCZ_Pre_Etranger, u"VlqZonePREtranger"},
-      {O::OCZ_Pre_PUSecteur, u"VlqZonePUSecteur"},           {O::OCZ_Pre_PUHorsSecteur, u"VlqZonePUHorsSecteur"},
-      {O::OCZ_Pre_PUAcademie, u"VlqZonePUAcademie"},         {O::OCZ_Pre_PUHorsAcademie, u"VlqZonePUHorsAcademie"}};
+      {O::OCZ_Pre_PRAcademie, u"VlqZonePRAcademie"}, {O::OCZ_Pre_Etranger, u"VlqZonePREtranger"},
+      {O::OCZ_Pre_PUSecteur, u"VlqZonePUSecteur"},   {O::OCZ_Pre_PUHorsSecteur, u"VlqZonePUHorsSecteur"},
+      {O::OCZ_Pre_PUAcademie, u"VlqZonePUAcademie"}, {O::OCZ_Pre_PUHorsAcademie, u"VlqZonePUHorsAcademie"}};
   auto* table = Table<TXiZone>();
   if (!table) return;
   const auto service = Service<mc::IServiceZone>();
@@ -102,15 +102,12 @@ void TGestionnaireArticlesInitiauxRegimeSortie::GererArticleVide(bool AChercherS
 // ---- layouts and registration ----
 
 const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet) {
-  static const std::vector<TRegleFormatQdr> regles = {
+  static const std::vector<TRegleFormatQdr> reglesBrisquet = {
+      RegleLue<TNetZoneBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
       RegleLue<TNetZoneVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
       RegleLue<TNetZoneVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)};
-  static const std::vector<TRegleFormatQdr> reglesBrisquet = [] {
-    std::vector<TRegleFormatQdr> r = {
-        RegleLue<TNetZoneBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
-    r.insert(r.end(), regles.begin(), regles.end());
-    return r;
-  }();
+  // Another base's: the same without the first.
+  static const std::vector<TRegleFormatQdr> regles(reglesBrisquet.begin() + 1, reglesBrisquet.end());
   return ABaseBrisquet ? reglesBrisquet : regles;
 }
 

@@ -121,7 +121,7 @@ struct TypeNetMotifSortieZKTAvant1500 : TAvant<TypeNetMotifDeSortie, 60, liste_s
 struct TypeNetProvenance : liste_sconet::TCourte<1, 112> {};
 struct TypeNetProvenanceAvantMarvix : TAvant<TypeNetProvenance, 60, liste_sconet::TAnsi> {};
 struct TypeNetStatutEleve : liste_sconet::TCourte<2, 114> {};
-struct TypeNetStatutEleveVLQAvantMarvix : TAvant<TypeNetStatutEleve, 60, liste_sconet::TAnsi> {};
+struct TypeNetStatutEleveAvantMarvix : TAvant<TypeNetStatutEleve, 60, liste_sconet::TAnsi> {};
 
 // The regimes' current layout holds strings (below).
 struct TypeNetRegimeEleveVLQAvant12_0_0
@@ -155,16 +155,11 @@ struct TypeNetRegimeEleve
                                vie_scolaire::Internat<TBooleenStocke>, vie_scolaire::CodeSconet<String>> {};
 
 QUORVEL_NET_QDR_CLASSES(ControleDemiPension, VLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetZone, TypeZone, TypeNetZone)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneVLQAvant12_0_0, TypeZone, TypeNetZoneVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneVLQAvant11_0_0, TypeZone, TypeNetZoneVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneBrisquetVLQAvant11_0_0, TypeZone,
-                                                     TypeNetZoneBrisquetVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Zone, VLQAvant12_0_0, VLQAvant11_0_0, BrisquetVLQAvant11_0_0)
 QUORVEL_NET_QDR_CLASSES(MotifDeSortie, VLQAvant11_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMotifSortieZKTAvant1500, TypeMotifDeSortie, TypeNetMotifSortieZKTAvant1500)
 QUORVEL_NET_QDR_CLASSES(Provenance, AvantMarvix)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetStatutEleve, TypeStatutEleve, TypeNetStatutEleve)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetStatutEleveAvantMarvix, TypeStatutEleve, TypeNetStatutEleveVLQAvantMarvix)
+QUORVEL_NET_QDR_CLASSES(StatutEleve, AvantMarvix)
 QUORVEL_NET_QDR_CLASSES(RegimeEleve, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1600, TypeRegimeEleve, TypeNetRegimeZKTAvant1600)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1500, TypeRegimeEleve, TypeNetRegimeZKTAvant1500)
