@@ -51,8 +51,6 @@ struct TEtiquetteStd {
 };
 // The sixteen, by ascending origin.
 const std::vector<TEtiquetteStd>& EtiquettesStd();
-// A row of that label's texts.
-TypeEtiquetteCours ArticleEtiquetteStd(const TEtiquetteStd& AEtiquette);
 
 // What the reading of old labels shares with the conversion of the old
 // base, one per process: the old built-in labels to delete (emptied at each

@@ -1,6 +1,5 @@
 #include "formats/shared/NetTableQdr_VieScolaire.h"
 
-#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 
 namespace formats::shared {
