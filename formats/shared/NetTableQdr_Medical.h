@@ -69,14 +69,8 @@ namespace medical {
 // when it has none).
 String CommentaireAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>&);
 // The label, then the origin it names among its type's, once the type is read.
-struct TLibelleEtSonOrigine {
-  static constexpr bool kEnDernier = true;
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(X.Libelle, AValeur);
-    X.OrigineCreation = OrigineCreationInfoMedicaleDuLibelle(X.Libelle, X.TypeInfo);
-  }
-};
+void OrigineDuLibelle(const TNetXiQdr&, TypeInfoMedicale& X);
+using TLibelleEtSonOrigine = TEnDernier<TPuis<TCopie, &OrigineDuLibelle>>;
 }  // namespace medical
 
 struct TypeNetActeMedicalVLQAvant11_0_0

@@ -33,7 +33,7 @@ ms::TypeRepasEleve vie_scolaire::RepasStockes(const TNetXiQdr&, core::Byte AOcte
   return r;
 }
 
-void vie_scolaire::TRegimeDuLibelle::LireRegimeDuLibelle(TypeRegimeEleve& X) {
+void vie_scolaire::RegimeDuLibelle(const TNetXiQdr&, TypeRegimeEleve& X) {
   using G = model::params::TypeGenreRepasEleve;
   X.GenreRegime = ms::TypeRepasEleve();
   X.Internat = false;

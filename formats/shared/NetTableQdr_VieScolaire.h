@@ -77,14 +77,8 @@ struct TInternatDuLibelleTraduit {
 // The timetabling regimes' label, and their meals and boarding from it:
 // "INTERNE" (case ignored) lunch, dinner and boarding, "DEMI-PENSIONNAIRE"
 // lunch, any other label neither.
-struct TRegimeDuLibelle {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(X.LibelleLong, AValeur);
-    LireRegimeDuLibelle(X);
-  }
-  static void LireRegimeDuLibelle(TypeRegimeEleve& X);
-};
+void RegimeDuLibelle(const TNetXiQdr&, TypeRegimeEleve& X);
+using TRegimeDuLibelle = TPuis<TCopie, &RegimeDuLibelle>;
 }  // namespace vie_scolaire
 
 // ---- layouts, each old one after the next ----
