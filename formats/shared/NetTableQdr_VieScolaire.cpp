@@ -33,6 +33,11 @@ ms::TypeRepasEleve vie_scolaire::RepasStockes(const TNetXiQdr&, core::Byte AOcte
   return r;
 }
 
+void vie_scolaire::InternatDuLibelleTraduit(const TNetXiQdr&, TypeRegimeEleve& X) {
+  const String interne = TContexteRegimesAnciens::Courant().Texte(u"VlqRegimeEleveInterne");
+  X.Internat = !interne.empty() && X.LibelleLong == interne;
+}
+
 void vie_scolaire::RegimeDuLibelle(const TNetXiQdr&, TypeRegimeEleve& X) {
   using G = model::params::TypeGenreRepasEleve;
   X.GenreRegime = ms::TypeRepasEleve();

@@ -55,25 +55,11 @@ using TParRepas = std::array<Cardinal, model::params::kNombreGenresRepasEleve>;
 
 // The meals of an old regime: the set's byte, bit 0 lunch, bit 1 dinner.
 model::shared::TypeRepasEleve RepasStockes(const TNetXiQdr&, core::Byte AOctet, TRef<core::IErreur>&);
-// The long label of an old regime, which has no short one.
-struct TLibelleLongSeul {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    X.LibelleCourt.clear();
-    Convertir(X.LibelleLong, AValeur);
-  }
-};
 // Before 10.0.0.0 boarding is the label being exactly the translation of
 // "VlqRegimeEleveInterne", whatever the stored flag (never for a key
 // without translation).
-struct TInternatDuLibelleTraduit {
-  static constexpr bool kEnDernier = true;
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T&, Ligne& X, TRef<core::IErreur>&) {
-    const String interne = TContexteRegimesAnciens::Courant().Texte(u"VlqRegimeEleveInterne");
-    X.Internat = !interne.empty() && X.LibelleLong == interne;
-  }
-};
+void InternatDuLibelleTraduit(const TNetXiQdr&, TypeRegimeEleve& X);
+using TInternatDuLibelleTraduit = TEnDernier<TPuis<TIgnore, &InternatDuLibelleTraduit>>;
 // The timetabling regimes' label, and their meals and boarding from it:
 // "INTERNE" (case ignored) lunch, dinner and boarding, "DEMI-PENSIONNAIRE"
 // lunch, any other label neither.
@@ -118,10 +104,11 @@ struct TypeNetStatutEleve : liste_sconet::TCourte<2, 114> {};
 struct TypeNetStatutEleveAvantMarvix : TAvant<TypeNetStatutEleve, 60, liste_sconet::TAnsi> {};
 
 // The regimes' current layout holds strings (below).
+// The long label only: no short one.
 struct TypeNetRegimeEleveVLQAvant12_0_0
-    : TDispositionNet<
-          114, vie_scolaire::Ident<Cardinal>,
-          vie_scolaire::LibelleLong<core::TypeChaineCourte50, vie_scolaire::TLibelleLongSeul>,
+    : TDispositionNetSans<
+          114, TManque<vie_scolaire::LibelleCourt<String>>, vie_scolaire::Ident<Cardinal>,
+          vie_scolaire::LibelleLong<core::TypeChaineCourte50>,
           vie_scolaire::GenreRegime<core::Byte, TLecturePar<vie_scolaire::GenreRegime<>, &vie_scolaire::RepasStockes>>,
           vie_scolaire::Internat<core::Byte>, vie_scolaire::CodeSconet<core::TypeChaineCourte2>> {};
 struct TypeNetRegimeEleveVLQAvant11_0_0
