@@ -18,8 +18,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeEtiquetteCours;
-using model::shared::TypeOrigineCreationEtiquetteCours;
+QUORVEL_TYPES_PARTAGES(TypeEtiquetteCours, TypeOrigineCreationEtiquetteCours)
 
 namespace etiquette_cours {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Raison, Code, Libelles, Libelle)
