@@ -48,12 +48,6 @@ String LigneChamp(const core::TChampDescription& AChamp) {
 
 }  // namespace
 
-String DocumentDispositionVlq() { return DocumentDispositionVlq(RegistreTablesVlq(), RegistreBlocsParametresVlq()); }
-
-String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables) {
-  return DocumentDispositionVlq(ATables, RegistreBlocsParametresVlq());
-}
-
 String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables,
                               const std::vector<TBlocRegistreVlq>& ABlocs) {
   // The targets are those the in-memory tables declare.

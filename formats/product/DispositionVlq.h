@@ -32,12 +32,12 @@ namespace formats::product {
 struct TTableRegistreVlq;
 struct TBlocRegistreVlq;
 
-// The document, lines ending with "\n": of the product tables and blocks,
-// or of the tables and blocks given.
-core::String DocumentDispositionVlq();
-core::String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables);
-core::String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables,
-                                    const std::vector<TBlocRegistreVlq>& ABlocs);
+const std::vector<TTableRegistreVlq>& RegistreTablesVlq();
+const std::vector<TBlocRegistreVlq>& RegistreBlocsParametresVlq();
+// The document, lines ending with "\n": of the tables and blocks given, by
+// default the product's.
+core::String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables = RegistreTablesVlq(),
+                                    const std::vector<TBlocRegistreVlq>& ABlocs = RegistreBlocsParametresVlq());
 // The SHA-256 of the document's UTF-8 bytes, 64 hexadecimal digits.
 const core::String& EmpreinteDispositionVlq();
 core::String EmpreinteDocument(const core::String& ADocument);

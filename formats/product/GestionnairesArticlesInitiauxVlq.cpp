@@ -28,20 +28,13 @@ using TGestionnaire = TGestionnaireArticlesInitiauxMarvix;
 
 namespace {
 
-// The row of that label, where the table can search by label.
+// The row of that label.
 template <class Xi>
 Cardinal ChercherParLibelle(Xi& ATable, const String& ALibelle) {
   if constexpr (requires { ATable.NumeroArticleDeLibelle(ALibelle); })
     return ATable.NumeroArticleDeLibelle(ALibelle);
-  else if constexpr (requires { ATable.NumeroArticleDeProfesseurEtLibelle(0, ALibelle); })
-    return ATable.NumeroArticleDeProfesseurEtLibelle(0, ALibelle);  // the rows common to every owner
   else
-    return 0;
-}
-
-template <class Xi>
-void DeclarerPreExistant(Xi& ATable, Cardinal ANumero) {
-  if constexpr (requires { ATable.AjouterPreExistants(ANumero); }) ATable.AjouterPreExistants(ANumero);
+    return ATable.NumeroArticleDeProfesseurEtLibelle(0, ALibelle);  // the rows common to every owner
 }
 
 // ATrouve when not 0, else created by ACreer through the service I unless
@@ -66,15 +59,18 @@ struct TCleGenre {
 };
 
 // An entry's label: the text of its key (a key, or an entry with its Cle),
-// or the label it holds.
+// or the label it holds (an entry with its Libelle).
 String TexteDe(const char16_t* ACle, const TGestionnaire& G) { return G.Texte(ACle); }
 template <class E>
 requires requires(const E& e) { e.Cle; }
 String TexteDe(const E& AEntree, const TGestionnaire& G) { return G.Texte(AEntree.Cle); }
-String TexteDe(const TypeNatureInitiale& AEntree, const TGestionnaire&) { return AEntree.Libelle; }
+template <class E>
+requires requires(const E& e) { e.Libelle; }
+String TexteDe(const E& AEntree, const TGestionnaire&) { return AEntree.Libelle; }
 
-// Each entry's text found or created, then registered as built in.
-template <class Xi, class I, class Entrees, class F>
+// Each entry's text found or created, then registered as built in unless
+// the rows are examples.
+template <class Xi, class I, bool AExemples = false, class Entrees, class F>
 void AssurerPreExistants(const TGestionnaire& AGestionnaire, bool AChercherSeulement, const Entrees& AEntrees,
                          F ACreer) {
   Xi* table = AGestionnaire.Table<Xi>();
@@ -83,7 +79,7 @@ void AssurerPreExistants(const TGestionnaire& AGestionnaire, bool AChercherSeule
     const String libelle = TexteDe(e, AGestionnaire);
     const Cardinal n = AssurerLibelle<Xi, I>(AGestionnaire, *table, libelle, AChercherSeulement,
                                              [&](I& s, Cardinal& c) { return ACreer(s, libelle, e, c); });
-    DeclarerPreExistant(*table, n);
+    if constexpr (!AExemples) table->AjouterPreExistants(n);
   }
 }
 
@@ -96,25 +92,20 @@ void LibellesSimples(const TGestionnaire& G, bool AChercherSeulement) {
 
 // Rows created when the table held none before the step; each skipped when
 // its label is already there.
-template <class Xi, class I, class F>
-void CreerExemples(const TGestionnaire& AGestionnaire, Integer ANombreArticlesInitiaux,
-                   std::initializer_list<String> ALibelles, F ACreer) {
-  if (ANombreArticlesInitiaux != 0) return;
-  Xi* table = AGestionnaire.Table<Xi>();
-  if (!table) return;
-  for (const String& l : ALibelles)
-    AssurerLibelle<Xi, I>(AGestionnaire, *table, l, false, [&](I& s, Cardinal& c) { return ACreer(s, l, c); });
+template <class Xi, class I, class Entrees, class F>
+void CreerExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux, const Entrees& AEntrees, F ACreer) {
+  if (ANombreArticlesInitiaux == 0) AssurerPreExistants<Xi, I, true>(G, false, AEntrees, ACreer);
 }
 
-// Declares the texts of the keys ACles (or of their entries' Cle) while the
-// dictionary has none; as many texts as keys.
-template <class K, size_t N>
-bool DeclarerTextes(const K (&ACles)[N], const char16_t* const (&ATextes)[N]) {
+// Declares the texts of the keys ACles (or of their entries' member ACle)
+// while the dictionary has none; as many texts as keys.
+template <class K, size_t N, class M = std::nullptr_t>
+bool DeclarerTextes(const K (&ACles)[N], const char16_t* const (&ATextes)[N], M ACle = nullptr) {
   for (size_t i = 0; i < N; ++i)
-    if constexpr (std::is_pointer_v<K>)
+    if constexpr (std::is_null_pointer_v<M>)
       core::DeclarerTexteParDefaut(ACles[i], ATextes[i]);
     else
-      core::DeclarerTexteParDefaut(ACles[i].Cle, ATextes[i]);
+      core::DeclarerTexteParDefaut(ACles[i].*ACle, ATextes[i]);
   return true;
 }
 
@@ -141,10 +132,9 @@ void PeriodesStd(const TGestionnaire& G, bool AChercherSeulement) {
 
 // Three examples in an empty table.
 void PeriodesExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) {
-  const auto& c = model::assessment::kClesPeriodesExemples;
   CreerExemples<model::assessment::TXiPeriodeNotation, mc::IServicePeriodeNotation>(
-      G, ANombreArticlesInitiaux, {G.Texte(c[0]), G.Texte(c[1]), G.Texte(c[2])},
-      [](mc::IServicePeriodeNotation& s, const String& l, Cardinal& n) {
+      G, ANombreArticlesInitiaux, model::assessment::kClesPeriodesExemples,
+      [](mc::IServicePeriodeNotation& s, const String& l, const auto&, Cardinal& n) {
         return s.Creer(l, mc::TypeGenreNotation{}, mc::TypeNotationTrimestrielle{}, mc::TypeNotationSemestrielle{},
                        true, n);
       });
@@ -176,12 +166,12 @@ void MaquetteReleveStandard(const TGestionnaire& G, bool AChercherSeulement) {
 }
 
 // Four example mentions in an empty table.
+constexpr const char16_t* kClesMentionsExemples[] = {u"VlqMentionFelicitations", u"VlqMentionEncouragements",
+                                                     u"VlqAvertissementDeTravail", u"VlqAvertissementDeConduite"};
 void MentionsExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) {
   CreerExemples<model::assessment::TXiMention, mc::IServiceMention>(
-      G, ANombreArticlesInitiaux,
-      {G.Texte(u"VlqMentionFelicitations"), G.Texte(u"VlqMentionEncouragements"), G.Texte(u"VlqAvertissementDeTravail"),
-       G.Texte(u"VlqAvertissementDeConduite")},
-      [](mc::IServiceMention& s, const String& l, Cardinal& n) { return s.Creer(l, n); });
+      G, ANombreArticlesInitiaux, kClesMentionsExemples,
+      [](mc::IServiceMention& s, const String& l, const auto&, Cardinal& n) { return s.Creer(l, n); });
 }
 
 // ---- the empty class and group ----
@@ -221,22 +211,17 @@ const TCleGenre kClesNaturesPunition[] = {{u"VlqPunitionExclusionCours", core::B
 // The built-in kinds' labels while the dictionary has none: distinct, at
 // most 50 characters.
 [[maybe_unused]] const bool kTextesNaturesPunitionDeclares = DeclarerTextes(
-    kClesNaturesPunition, {u"Exclusion de cours", u"Retenue", u"Travail d'intérêt général", u"Devoir supplémentaire"});
+    kClesNaturesPunition, {u"Exclusion de cours", u"Retenue", u"Travail d'intérêt général", u"Devoir supplémentaire"},
+    &TCleGenre::Cle);
 
-void NaturesPunition(const TGestionnaire& G, bool AChercherSeulement) {
-  AssurerPreExistants<model::schoollife::TXiNaturePunition, mc::IServiceNaturePunition>(
-      G, AChercherSeulement, NaturesPunitionPreExistantes([&G](const String& ACle) { return G.Texte(ACle); }),
-      [](mc::IServiceNaturePunition& s, const String& l, const TypeNatureInitiale& e, Cardinal& n) {
-        return s.Creer(l, static_cast<mc::TypeGenrePunition>(e.Genre), n);
-      });
-}
-
-void NaturesSanction(const TGestionnaire& G, bool AChercherSeulement) {
-  AssurerPreExistants<model::schoollife::TXiNatureSanction, mc::IServiceNatureSanction>(
-      G, AChercherSeulement, NaturesSanctionPreExistantes([&G](const String& ACle) { return G.Texte(ACle); }),
-      [](mc::IServiceNatureSanction& s, const String& l, const TypeNatureInitiale& e, Cardinal& n) {
-        return s.Creer(l, static_cast<mc::TypeGenreSanction>(e.Genre), n);
-      });
+// Punishment or sanction kinds, made from their label and genre: the
+// entries AListe gives for the manager's texts.
+template <class Xi, class I, class Genre, auto AListe>
+void NaturesInitiales(const TGestionnaire& G, bool AChercherSeulement) {
+  AssurerPreExistants<Xi, I>(G, AChercherSeulement, AListe([&G](const String& ACle) { return G.Texte(ACle); }),
+                             [](I& s, const String& l, const TypeNatureInitiale& e, Cardinal& n) {
+                               return s.Creer(l, static_cast<Genre>(e.Genre), n);
+                             });
 }
 
 // The third is the table's in-company kind.
@@ -294,15 +279,9 @@ std::vector<T> MotifsDe(const E (&AEntrees)[N], F ARemplir) {
 // reason already has its label; a failing creation is skipped.
 template <class Xi, class I, class C, auto ALignes>
 void MotifsExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) {
-  auto* table = G.Table<Xi>();
-  if (ANombreArticlesInitiaux != 0 || !table) return;
-  const auto service = G.Service<I>();
-  for (const auto& m : ALignes()) {
-    if (table->NumeroArticleDeLibelle(m.Libelle) != 0) continue;
-    CreerParService(service, [&](I& s, Cardinal& n) {
-      return s.CreerSurModele(formats::shared::CommeArticleContrat<C>(m), n);
-    });
-  }
+  CreerExemples<Xi, I>(G, ANombreArticlesInitiaux, ALignes(), [](I& s, const String&, const auto& m, Cardinal& n) {
+    return s.CreerSurModele(formats::shared::CommeArticleContrat<C>(m), n);
+  });
 }
 
 // The thirteen example lateness reasons (code, label, colour), as the
@@ -350,16 +329,11 @@ void SequencesExemples(const TGestionnaire& G, Integer ANombreArticlesInitiaux) 
 
 // The built-in media's texts while the dictionary has none: the labels
 // distinct, at most 25 characters, the codes at most 5.
-[[maybe_unused]] const bool kTextesMediasDeclares = [] {
-  const model::schoollife::TCleMedia textes[] = {{u"Téléphone", u"TEL"}, {u"Courrier", u"COU"}, {u"Fax", u"FAX"},
-                                                 {u"E-mail", u"MEL"},    {u"Entretien", u"ENT"}, {u"SMS", u"SMS"}};
-  static_assert(std::size(textes) == std::size(model::schoollife::kClesMedias));
-  for (size_t i = 0; i < std::size(textes); ++i) {
-    core::DeclarerTexteParDefaut(model::schoollife::kClesMedias[i].CleLibelle, textes[i].CleLibelle);
-    core::DeclarerTexteParDefaut(model::schoollife::kClesMedias[i].CleCode, textes[i].CleCode);
-  }
-  return true;
-}();
+[[maybe_unused]] const bool kTextesMediasDeclares =
+    DeclarerTextes(model::schoollife::kClesMedias, {u"Téléphone", u"Courrier", u"Fax", u"E-mail", u"Entretien", u"SMS"},
+                   &model::schoollife::TCleMedia::CleLibelle) &&
+    DeclarerTextes(model::schoollife::kClesMedias, {u"TEL", u"COU", u"FAX", u"MEL", u"ENT", u"SMS"},
+                   &model::schoollife::TCleMedia::CleCode);
 
 // The twelve media, found by label and direction, created from their full
 // rows through the media service.
@@ -410,13 +384,13 @@ void ModelesOrientation(const TGestionnaire& G, bool AChercherSeulement) {
 
 // ---- the data other writers of these rows share ----
 
-std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(const std::function<String(const String&)>& ATexte) {
+std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(const TTexteDeCle& ATexte) {
   std::vector<TypeNatureInitiale> r;
   for (const TCleGenre& c : kClesNaturesPunition) r.push_back({ATexte(c.Cle), c.Genre});
   return r;
 }
 
-std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(const std::function<String(const String&)>& ATexte) {
+std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(const TTexteDeCle& ATexte) {
   std::vector<TypeNatureInitiale> r;
   for (const auto& n : model::schoollife::kNaturesSanctionInitiales)
     r.push_back({n.Ressource ? core::ChargerChaine(*n.Ressource) : ATexte(n.Cle), static_cast<core::Byte>(n.Genre)});
@@ -454,7 +428,7 @@ const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveE
   return kLignes;
 }
 
-std::vector<model::schoollife::TypeMedia> MediasPreExistants(const std::function<String(const String&)>& ATexte) {
+std::vector<model::schoollife::TypeMedia> MediasPreExistants(const TTexteDeCle& ATexte) {
   std::vector<model::schoollife::TypeMedia> r;
   Cardinal ordre = 0;
   for (const model::schoollife::TCleMedia& c : model::schoollife::kClesMedias) {
@@ -495,8 +469,10 @@ void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase) {
       {u"MotifRetard", nullptr,
        &MotifsExemples<sl::TXiMotifRetard, mc::IServiceMotifRetard, mc::TypeMotifRetard, &MotifsRetardExemples>},
       {u"Nature", &LibellesSimples<sl::TXiNature, mc::IServiceNature, kClesNatures>},
-      {u"NaturePunition", &NaturesPunition},
-      {u"NatureSanction", &NaturesSanction},
+      {u"NaturePunition", &NaturesInitiales<sl::TXiNaturePunition, mc::IServiceNaturePunition, mc::TypeGenrePunition,
+                                            &NaturesPunitionPreExistantes>},
+      {u"NatureSanction", &NaturesInitiales<sl::TXiNatureSanction, mc::IServiceNatureSanction, mc::TypeGenreSanction,
+                                            &NaturesSanctionPreExistantes>},
       {u"CategorieCahierDeTexte", &LibellesSimples<sl::TXiCategorieCahierDeTexte, mc::IServiceCategorieCahierDeTexte,
                                                    sl::kClesCategoriesCahierDeTexte>},
       {u"ModeleTravailAFaire", &ModelesTravailAFaire},

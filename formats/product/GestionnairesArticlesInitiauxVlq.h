@@ -32,6 +32,8 @@ using core::Cardinal;
 using core::Integer;
 using core::String;
 using formats::shared::TGestionnaireArticlesInitiauxMarvix;
+// The text of a key (the dictionary's by default).
+using TTexteDeCle = std::function<String(const String&)>;
 
 // A built-in kind of punishment or sanction: its label and genre.
 struct TypeNatureInitiale {
@@ -43,10 +45,8 @@ struct TypeNatureInitiale {
 // their keys (the dictionary's by default), the sanctions' last two the
 // table's resource strings. Whoever writes the kinds without their service
 // (the demo generator) makes these.
-std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(
-    const std::function<String(const String&)>& ATexte = [](const String& ACle) { return core::Traduire(ACle); });
-std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(
-    const std::function<String(const String&)>& ATexte = [](const String& ACle) { return core::Traduire(ACle); });
+std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(const TTexteDeCle& ATexte = core::Traduire);
+std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(const TTexteDeCle& ATexte = core::Traduire);
 
 // The eighteen example absence reasons, whole rows in their order (the demo
 // generator writes them too).
@@ -56,8 +56,7 @@ const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveE
 // sending (Ordre 1 to 6) then for answers (7 to 12), labels and codes the
 // texts ATexte gives for their keys (the dictionary's by default). Whoever
 // writes the media without their service (the demo generator) makes these.
-std::vector<model::schoollife::TypeMedia> MediasPreExistants(
-    const std::function<String(const String&)>& ATexte = [](const String& ACle) { return core::Traduire(ACle); });
+std::vector<model::schoollife::TypeMedia> MediasPreExistants(const TTexteDeCle& ATexte = core::Traduire);
 
 // Attaches to each product table that has built-in rows or examples its
 // manager (the .cpp lists them with what each does).

@@ -223,25 +223,22 @@ QUORVEL_CHAMPS_MEMOIRE_VLQ(model::schoollife::TypeNature, &model::schoollife::Ty
 namespace formats::product {
 
 // A company or a tutor read from a creation came from the server.
-template <>
-struct TEtapesTableVlq<sl::TypeEntreprise> {
-  static void ApresLecture(sl::TypeEntreprise& AArticle, TypeNetCommande ACommande) {
-    if (ACommande == TypeNetCommande::C) AArticle.EStExtrait = true;
+template <class Row, bool Row::*AExtrait>
+struct TEtapesExtraitSiCree : TEtapesTableVlq<void> {
+  static void ApresLecture(Row& AArticle, TypeNetCommande ACommande) {
+    if (ACommande == TypeNetCommande::C) AArticle.*AExtrait = true;
   }
-  static void ApresCreationAppliquee(objectdb::TXiClientServeur<sl::TypeEntreprise>&, Cardinal) {}
 };
 template <>
-struct TEtapesTableVlq<sl::TypeMaitreDeStage> {
-  static void ApresLecture(sl::TypeMaitreDeStage& AArticle, TypeNetCommande ACommande) {
-    if (ACommande == TypeNetCommande::C) AArticle.EstExtrait = true;
-  }
-  static void ApresCreationAppliquee(objectdb::TXiClientServeur<sl::TypeMaitreDeStage>&, Cardinal) {}
+struct TEtapesTableVlq<sl::TypeEntreprise> : TEtapesExtraitSiCree<sl::TypeEntreprise, &sl::TypeEntreprise::EStExtrait> {
 };
+template <>
+struct TEtapesTableVlq<sl::TypeMaitreDeStage>
+    : TEtapesExtraitSiCree<sl::TypeMaitreDeStage, &sl::TypeMaitreDeStage::EstExtrait> {};
 // A kind of move created by a command goes last: its order is the row
 // count, set in memory only (no command is sent for it).
 template <>
-struct TEtapesTableVlq<sl::TypeNature> {
-  static void ApresLecture(sl::TypeNature&, TypeNetCommande) {}
+struct TEtapesTableVlq<sl::TypeNature> : TEtapesTableVlq<void> {
   static void ApresCreationAppliquee(objectdb::TXiClientServeur<sl::TypeNature>& AXi, Cardinal ANumero) {
     const sl::TypeNature* lu = AXi.Lire(ANumero);
     if (!lu) return;

@@ -1,6 +1,4 @@
 // File 1 of 3 of the product tables' stored formats, instantiated here
 // beside the other parts so that they compile in parallel.
-#include "formats/product/NetRegistreVlq.h"
-
 #define QUORVEL_TRANCHE_VLQ 1
 #include "formats/product/NetRegistreVlq_Tranche.h"

@@ -84,13 +84,14 @@ const std::vector<Integer>& BooleensStockesVlq() {
   return d;
 }
 
-// A table's own steps, none by default.
+// A table's own steps, none by default; a table with some of its own
+// takes the others from TEtapesTableVlq<void>.
 template <class Row>
 struct TEtapesTableVlq {
   // After a received row (ACommande C: a creation) is converted.
-  static void ApresLecture(Row&, TypeNetCommande) {}
+  static void ApresLecture(auto&, TypeNetCommande) {}
   // After a command's creation is applied to the in-memory table.
-  static void ApresCreationAppliquee(objectdb::TXiClientServeur<Row>&, Cardinal) {}
+  static void ApresCreationAppliquee(auto&, Cardinal) {}
 };
 
 struct TChampDispositionVlq;

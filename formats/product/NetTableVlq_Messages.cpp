@@ -400,9 +400,8 @@ void AffecterChaine(String& ADest, const T& AStockee) {
 // The raw text-message layouts, both products'.
 template <class Stocke>
 void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
-  X.Ident = V<e::Ident<>>(N);
+  fs::CopierChamps<e::Ident<>, e::DateEnvoi<>, e::CodeStatut<>, e::Cout<>>(N, X);
   AffecterChaine(X.JQSMID, V<e::JQSMID<>>(N));
-  X.DateEnvoi = V<e::DateEnvoi<>>(N);
   if constexpr (fs::kAvecChamp<Stocke, e::GenreRessource<>>) {
     AffecterChaine(X.NomDestinataire, V<e::Destinataire<>>(N));
     AffecterChaine(X.TelDestinataire, V<e::TelDestinataire<>>(N));
@@ -447,9 +446,7 @@ void LireSMS(TLecture& L, const Stocke& N, TypeSMSEnvoye& X) {
   X.EstExtrait = true;
   Modele<ms::TXiSMSTypeQDR>(L, V<e::IdentSMSType<>>(N), X.NumeroSMSType, X.LibelleSMSType);
   AffecterChaine(X.Texte, V<e::Texte<>>(N));
-  X.CodeStatut = V<e::CodeStatut<>>(N);
   AffecterChaine(X.Erreur, V<e::Erreur<>>(N));
-  X.Cout = V<e::Cout<>>(N);
 }
 
 }  // namespace

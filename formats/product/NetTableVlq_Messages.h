@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ProprietesPubliees.h"
+#include "formats/product/NetTableVlq.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/queries/TablesQdrDeclarees.h"
@@ -20,13 +21,8 @@
 
 namespace formats::product {
 
-using core::Cardinal;
-using core::Integer;
-using core::String;
-using core::TRef;
-using model::shared::TypeLettreEnvoyee;
-using model::shared::TypeSMSEnvoye;
-using objectdb::TypeNetCommande;
+// The names of the product tables (NetTableVlq.h), and these rows.
+QUORVEL_TYPES_PARTAGES(TypeLettreEnvoyee, TypeSMSEnvoye)
 
 namespace envoyes {
 QUORVEL_CHAMPS_NET(Ident, Bidon, GenreDestinataire, GenreRessource, Categorie, CategorieCourrier, Bourrage1, Bourrage2,

@@ -16,12 +16,6 @@ model::queries::TRequetesAuthentifiant* RequetesAuthentifiantDe(objectdb::TBaseX
 }
 
 core::TypeLoginCrypte LoginInitialParRequetes(
-    objectdb::TBaseXi* ABaseXi,
-    const std::function<void(model::queries::TRequetesAuthentifiant&, core::TypeLoginCrypte&)>& ACalcul) {
-  return LoginInitialParRequetes(RequetesAuthentifiantDe(ABaseXi), ACalcul);
-}
-
-core::TypeLoginCrypte LoginInitialParRequetes(
     model::queries::TRequetesAuthentifiant* ARequetes,
     const std::function<void(model::queries::TRequetesAuthentifiant&, core::TypeLoginCrypte&)>& ACalcul) {
   core::TypeLoginCrypte login;
@@ -33,14 +27,6 @@ core::TypeLoginCrypte LoginInitialParRequetes(
     }
   }
   return login;
-}
-
-core::Cardinal CreerAuthentifiantParService(objectdb::TBaseXi* ABaseXi, ms::TypeAuthentifiant AModele,
-                                            ms::TypeGenreAuthentifiant AGenre, ms::TypeGenreConnexion AConnexion,
-                                            const core::TypeLoginCrypte& ALogin,
-                                            const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquerMDP) {
-  return CreerAuthentifiantParService(ServiceRecense<mc::IServiceAuthentifiant>(ABaseXi), std::move(AModele), AGenre,
-                                      AConnexion, ALogin, AMotDePasse, AMasquerMDP);
 }
 
 core::Cardinal CreerAuthentifiantParService(const core::TRef<mc::IServiceAuthentifiant>& AService,

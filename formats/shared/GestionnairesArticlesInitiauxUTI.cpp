@@ -70,18 +70,12 @@ Cardinal ProfilServeur(const TUTI& G, const String& ANom, const String& APort, b
                         });
 }
 
-Cardinal UtilisateurParGenre(const TUTI& G, const String& ANom, TypeGenreUtilisateur AGenre, const String& ALogin,
-                             bool AChercherSeulement) {
-  return TrouverOuCreer(G.BaseXiUTI()->XiUtilisateur()->NumeroArticleDeGenre(AGenre), AChercherSeulement,
-                        G.Service<mc::IServiceUtilisateur>(), u"utilisateur " + ANom + u" login " + ALogin,
+// Found as ATrouve, else created of genre AGenre.
+Cardinal Utilisateur(const TUTI& G, Cardinal ATrouve, const String& ANom, TypeGenreUtilisateur AGenre,
+                     const String& ALogin, bool AChercherSeulement) {
+  return TrouverOuCreer(ATrouve, AChercherSeulement, G.Service<mc::IServiceUtilisateur>(),
+                        u"utilisateur " + ANom + u" login " + ALogin,
                         [&](mc::IServiceUtilisateur& s, Cardinal& c) { return s.Creer(ANom, ALogin, AGenre, c); });
-}
-
-Cardinal UtilisateurParLogin(const TUTI& G, const String& ANom, const String& ALogin, bool AChercherSeulement) {
-  return TrouverOuCreer(
-      G.BaseXiUTI()->XiUtilisateur()->NumeroDeLogin(core::ChaineVersLoginCrypte(ALogin)), AChercherSeulement,
-      G.Service<mc::IServiceUtilisateur>(), u"utilisateur " + ANom + u" login " + ALogin,
-      [&](mc::IServiceUtilisateur& s, Cardinal& c) { return s.Creer(ANom, ALogin, GU::GU_Standard, c); });
 }
 
 Cardinal Groupe(const TUTI& G, TypeAutorisationGroupe AAutorisation, const String& ANom, const TypeDroits& ADroits,
@@ -104,14 +98,16 @@ Cardinal Affectation(const TUTI& G, Cardinal AProfil, Cardinal AGroupe, Cardinal
       [&](mc::IServiceAffectationUtilisateur& s, Cardinal& c) { return s.Creer(AProfil, AUtilisateur, AGroupe, c); });
 }
 
-// The group and the user looked up by name; nothing when any number is 0.
-Cardinal AffectationParNoms(const TUTI& G, Cardinal AProfil, const String& AGroupe, const String& AUtilisateur,
-                            bool AChercherSeulement) {
-  const Cardinal groupe = G.BaseXiUTI()->XiGroupeUtilisateurs()->NumeroArticleDeNom(AGroupe);
-  const Cardinal utilisateur = G.BaseXiUTI()->XiUtilisateur()->NumeroArticleDeNom(AUtilisateur);
-  if (AProfil == 0 || groupe == 0 || utilisateur == 0) return 0;
-  return Affectation(G, AProfil, groupe, utilisateur, AChercherSeulement);
-}
+// The example users of a new base, each with its login and its staff group.
+struct TUtilisateurExemple {
+  const char16_t *Nom, *Login, *Groupe;
+};
+constexpr TUtilisateurExemple kUtilisateursExemples[] = {
+    {u"CPE", u"CE", u"CPE"},
+    {u"Surveillants", u"SU", u"Surveillants"},
+    {u"Conseiller d'orientation", u"CO", u"Conseillers d'orientation"},
+    {u"Infirmier(e)", u"IF", u"Infirmier(e)"},
+    {u"Conseil de classe", u"CC", u"Conseil de classe"}};
 
 // ---- profiles ----
 
@@ -123,23 +119,24 @@ void MonoProfil(const TUTI& G, bool AChercherSeulement) {
 
 void UtilisateursPreExistants(const TUTI& G, bool AChercherSeulement) {
   auto* u = G.BaseXiUTI()->XiUtilisateur();
-  u->FNumeroSuperviseur =
-      UtilisateurParGenre(G, G.Texte(u"Superviseur"), GU::GU_SuperUtilisateur, u"SPR", AChercherSeulement);
+  // Each found by its genre.
+  u->FNumeroSuperviseur = Utilisateur(G, u->NumeroArticleDeGenre(GU::GU_SuperUtilisateur), G.Texte(u"Superviseur"),
+                                      GU::GU_SuperUtilisateur, u"SPR", AChercherSeulement);
   u->AjouterPreExistant(u->FNumeroSuperviseur);
-  u->FNumeroInvite = UtilisateurParGenre(G, G.Texte(u"Invité"), GU::GU_Invite, u"INV", AChercherSeulement);
+  u->FNumeroInvite = Utilisateur(G, u->NumeroArticleDeGenre(GU::GU_Invite), G.Texte(u"Invité"), GU::GU_Invite, u"INV",
+                                 AChercherSeulement);
   u->AjouterPreExistant(u->FNumeroInvite);
 }
 
 void UtilisateursExemples(const TUTI& G, Integer ANombreArticlesInitiaux) {
   if (ANombreArticlesInitiaux != 0) return;
-  UtilisateurParGenre(G, u"CPE", GU::GU_Standard, u"CE", false);
-  static const struct {
-    const char16_t *Login, *Nom;
-  } exemples[] = {{u"SU", u"Surveillants"},
-                  {u"CO", u"Conseiller d'orientation"},
-                  {u"IF", u"Infirmier(e)"},
-                  {u"CC", u"Conseil de classe"}};
-  for (const auto& e : exemples) UtilisateurParLogin(G, e.Nom, e.Login, false);
+  auto* u = G.BaseXiUTI()->XiUtilisateur();
+  // The first is found as the first standard user, the others by login.
+  for (const TUtilisateurExemple& e : kUtilisateursExemples)
+    Utilisateur(G,
+                &e == kUtilisateursExemples ? u->NumeroArticleDeGenre(GU::GU_Standard)
+                                            : u->NumeroDeLogin(core::ChaineVersLoginCrypte(e.Login)),
+                e.Nom, GU::GU_Standard, e.Login, false);
 }
 
 // ---- groups ----
@@ -164,17 +161,15 @@ void AffectationsPreExistantes(const TUTI& G, bool AChercherSeulement) {
       Affectation(G, profil, administration, utilisateur, AChercherSeulement);
 }
 
+// Each example user in its group; nothing when any number is 0.
 void AffectationsExemples(const TUTI& G, Integer ANombreArticlesInitiaux) {
   if (ANombreArticlesInitiaux != 0) return;
   const Cardinal profil = G.BaseXiUTI()->XiProfilServeur()->FNumeroMonoProfil;
-  static const struct {
-    const char16_t *Utilisateur, *Groupe;
-  } exemples[] = {{u"CPE", u"CPE"},
-                  {u"Surveillants", u"Surveillants"},
-                  {u"Conseiller d'orientation", u"Conseillers d'orientation"},
-                  {u"Infirmier(e)", u"Infirmier(e)"},
-                  {u"Conseil de classe", u"Conseil de classe"}};
-  for (const auto& e : exemples) AffectationParNoms(G, profil, e.Groupe, e.Utilisateur, false);
+  for (const TUtilisateurExemple& e : kUtilisateursExemples) {
+    const Cardinal groupe = G.BaseXiUTI()->XiGroupeUtilisateurs()->NumeroArticleDeNom(e.Groupe);
+    const Cardinal utilisateur = G.BaseXiUTI()->XiUtilisateur()->NumeroArticleDeNom(e.Nom);
+    if (profil != 0 && groupe != 0 && utilisateur != 0) Affectation(G, profil, groupe, utilisateur, false);
+  }
 }
 
 TypeDroits Droits(std::initializer_list<std::pair<Integer, Integer>> AIntervalles) {

@@ -147,7 +147,7 @@ void TContexteImportCompetences::Reinitialiser() {
   Repertoire.clear();
 }
 
-TImportateurCompetences& GetImportateurCompetence(TBaseXi* ABaseXiSco, bool AOlderOrdreWins, bool) {
+TImportateurCompetences& GetImportateurCompetence(TBaseXi* ABaseXiSco, bool AOlderOrdreWins) {
   TContexteImportCompetences& contexte = TContexteImportCompetences::Courant();
   if (!contexte.Importateur() || contexte.Importateur()->BaseSco() != ABaseXiSco) {
     contexte.SetImportateur(nullptr);
@@ -163,7 +163,7 @@ void ImporterPaliersDuReferentiel(TBaseXi* ABaseXiSco) { GetImportateurCompetenc
 void RechargerSousItemsDepuisXML(TBaseXi* ABaseXiSco) {
   auto& piliers = TableDe<TXiPilierDeCompetence>(ABaseXiSco);
   const String code = piliers.Get(piliers.GetNumeroB2I()).Code;
-  GetImportateurCompetence(ABaseXiSco, false, true).Import(code, TNiveauImport::niSousItem);
+  GetImportateurCompetence(ABaseXiSco, false).Import(code, TNiveauImport::niSousItem);
 }
 
 // ---- the importer ----

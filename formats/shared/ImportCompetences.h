@@ -112,9 +112,8 @@ class TContexteImportCompetences {
 };
 
 // The importer of ABaseXiSco (made, or made anew for another base, from the
-// file); AImportSocleComm has no effect.
-TImportateurCompetences& GetImportateurCompetence(TBaseXi* ABaseXiSco, bool AOlderOrdreWins,
-                                                  bool AImportSocleComm = false);
+// file).
+TImportateurCompetences& GetImportateurCompetence(TBaseXi* ABaseXiSco, bool AOlderOrdreWins);
 
 // What an old pillar table does before it is read: the stages from the file.
 void ImporterPaliersDuReferentiel(TBaseXi* ABaseXiSco);

@@ -13,10 +13,6 @@ using core::FormaterMessage;
 using core::IErreur;
 using core::NouvelleErreur;
 
-namespace {
-String NomFichierDe(objectdb::TNetFichier* AFichier) { return AFichier ? AFichier->GetNomFichier() : String(); }
-}  // namespace
-
 TRef<IErreur> TNetXiMultiFichierFormatter::LireEnteteFichier() {
   FNbNetDonneesLues = 0;
   return {};
@@ -48,7 +44,7 @@ bool TNetXiMultiFichierSansEnteteFormatter::EstConcerneEnLecture(Word ASignature
 
 TRef<IErreur> TNetXiMultiFichierAvecEnteteFormatter::LireEnteteFichier() {
   if (auto e = TNetXiMultiFichierFormatter::LireEnteteFichier()) return e;
-  const String nom = NomFichierDe(FNetFichier);
+  const String nom = FNetFichier ? FNetFichier->GetNomFichier() : String();
   FEntete = {};
   if (GetStream()->Read(&FEntete, kTailleEnteteMultiFichier) != kTailleEnteteMultiFichier)
     throw objectdb::EExceptionLectureStream(

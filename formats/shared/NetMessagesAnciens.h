@@ -68,44 +68,14 @@ using TAvantOptionsZKT17 = TAvant<
 // it in the students' space too.
 Cardinal OptionsDuDestinataire(model::shared::TypeGenreIndividuMessage ADestinataire);
 
-// The older layouts' codes.
-enum class TypeGenreModeleCourrierZKT : core::Byte {
-  CourrierDemandePourRemplacement,
-  CourrierRemplacement,
-  CourrierConseil,
-  CourrierDivers,
-  CourrierSessionConseil,
-  CourrierRencontre,
-  CourrierResponsableSansEleve,
-  CourrierAbsence
-};
-enum class TypeGenreDestinataireCourrierZKT : core::Byte { GDC_Professeur, GDC_Responsable, GDC_Eleve };
-using TypeGenreDestinataireCourrier = TypeGenreDestinataireCourrierZKT;
-enum class TypeGenreModeleCourrierVLQ : core::Byte {
-  VLQCourrierAbsenceEtRetard,
-  VLQCourrierAbsence,
-  VLQCourrierRetard,
-  VLQCourrierDevoir,
-  VLQCourrierRetenue,
-  VLQCourrierExclusion,
-  VLQCourrierTIG,
-  VLQCourrierAutrePunition,
-  VLQCourrierPunition,
-  VLQCourrierSanction,
-  VLQCourrierDivers,
-  VLQCourrierProfesseur,
-  VLQCourrierResponsable,
-  VLQCourrierMaitreDeStageDivers,
-  VLQCourrierMaitreDeStageAbsencesEtRetards,
-  VLQCourrierMaitreDeStageAbsences,
-  VLQCourrierMaitreDeStageRetards,
-  VLQCourrierPersonnel,
-  VLQCourrierIPR,
-  VLQCourrierAbsenceRepas,
-  VLQCourrierAbsenceInternat,
-  VLQCourrierMaitreDeStageStage,
-  VLQCourrierInfirmerie
-};
+// The older layouts' codes are bytes, read through the maps below:
+// TypeGenreModeleCourrierZKT, a timetabling template's kind (0-7, in the
+// order of CategorieDepuisGenreModeleZKT's categories);
+// TypeGenreDestinataireCourrier, a timetabling recipient (0 teacher, 1
+// guardian, 2 student); TypeGenreModeleCourrierVLQ, this product's kind
+// (0-10 those of TypeCategorieMessage, then as CorrespondanceModeleVLQ
+// lists them), of which 11 is the teachers'.
+inline constexpr core::Byte kModeleCourrierVLQProfesseur = 11;
 
 // The maps take the stored byte: a value past the type's last reads as the
 // maps say ("any other value").

@@ -17,7 +17,6 @@
 namespace formats::shared {
 
 using core::Cardinal;
-using core::FormaterMessage;
 using core::IFormatter;
 using core::Integer;
 using objectdb::TNetParametresBase;

@@ -8,8 +8,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeAuthentifiant;
-using model::shared::TXiAuthentifiant;
+QUORVEL_TABLES_DU_MODELE(Authentifiant)
 
 namespace authentifiant {
 QUORVEL_CHAMPS_NET(Ident, GenreAuthentifiant, GenreConnexion, Login, MotDePasse, MasquerMDP, GenreModifMDP,
@@ -27,8 +26,6 @@ struct TypeNetAuthentifiant
           authentifiant::DateModifMDP<core::TDateTime>> {};
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetAuthentifiant, TypeAuthentifiant, TypeNetAuthentifiant)
 
-inline objectdb::TNetXi* InstancierAuthentifiant(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiAuthentifiant, TNetAuthentifiant>(ANetBase, u"AUTHENTIFIANT");
-}
+inline QUORVEL_INSTANCIER(Authentifiant, u"AUTHENTIFIANT")
 
 }  // namespace formats::shared

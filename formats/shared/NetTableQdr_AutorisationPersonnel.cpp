@@ -13,10 +13,7 @@ void TGestionnaireArticlesInitiauxAutorisationPersonnel::GererArticlesPreExistan
   table->SetNumeroProfil1(n);
 }
 
-objectdb::TNetXi* InstancierAutorisationPersonnel(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiAutorisationPersonnel, TNetAutorisationPersonnel,
-                                    TGestionnaireArticlesInitiauxAutorisationPersonnel>(ANetBase,
-                                                                                        u"AUTORISATIONPERSONNEL");
-}
+QUORVEL_INSTANCIER_AVEC(AutorisationPersonnel, u"AUTORISATIONPERSONNEL",
+                        TGestionnaireArticlesInitiauxAutorisationPersonnel)
 
 }  // namespace formats::shared

@@ -8,8 +8,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeAutorisationPersonnel;
-using model::shared::TXiAutorisationPersonnel;
+QUORVEL_TABLES_DU_MODELE(AutorisationPersonnel)
 
 namespace autorisation_personnel {
 QUORVEL_CHAMPS_NET(Ident, Libelle, Autorisations)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/Encodage.h"
 #include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 
 namespace formats::shared {
@@ -73,14 +74,12 @@ const std::vector<core::Byte>& BlocAutVadParDefaut() {
   // Two sets of 256 rights, then the values 0 and 1; the timetabling
   // product reads them, this system only stores them.
   static const std::vector<core::Byte> bloc = [] {
-    static const char kHex[] =
-        "46db161b00801f38f0c0030002005010c30800ffffffffffffffffffffffffff"
-        "fe000080000000000e00002a0a40100060cb05005c00ffffffffffffffffffff"
-        "0000000001000000";
-    std::vector<core::Byte> r;
-    const auto chiffre = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
-    for (size_t i = 0; kHex[i] && kHex[i + 1]; i += 2)
-      r.push_back(static_cast<core::Byte>(chiffre(kHex[i]) * 16 + chiffre(kHex[i + 1])));
+    std::vector<core::Byte> r(72);
+    core::HexadecimalVersBinaire(
+        u"46DB161B00801F38F0C0030002005010C30800FFFFFFFFFFFFFFFFFFFFFFFFFF"
+        u"FE000080000000000E00002A0A40100060CB05005C00FFFFFFFFFFFFFFFFFFFF"
+        u"0000000001000000",
+        r.data(), 72);
     return r;
   }();
   return bloc;
@@ -156,21 +155,12 @@ void TGestionnaireArticlesInitiauxAutorisationProfesseur::GererArticlesPreExista
   }
 }
 
-const std::vector<TRegleFormatQdr>& ReglesFormatAutorisationProfesseur() {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetAutorisationProfesseurVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 0>),
-      RegleLue<TNetAutorisationProfesseurVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>),
-      RegleLue<TNetAutorisationProfesseurVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetAutorisationProfesseurVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
-      RegleLue<TNetAutorisationProfesseurZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>),
-  };
-  return regles;
-}
-
-objectdb::TNetXi* InstancierAutorisationProfesseur(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiAutorisationProfesseur, TNetAutorisationProfesseur,
-                                    TGestionnaireArticlesInitiauxAutorisationProfesseur>(
-      ANetBase, u"AUTORISATIONPROFESSEUR", ReglesFormatAutorisationProfesseur());
-}
+QUORVEL_INSTANCIER_AVEC(AutorisationProfesseur, u"AUTORISATIONPROFESSEUR",
+                        TGestionnaireArticlesInitiauxAutorisationProfesseur,
+                        RegleLue<TNetAutorisationProfesseurVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 0>),
+                        RegleLue<TNetAutorisationProfesseurVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>),
+                        RegleLue<TNetAutorisationProfesseurVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                        RegleLue<TNetAutorisationProfesseurVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+                        RegleLue<TNetAutorisationProfesseurZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>))
 
 }  // namespace formats::shared

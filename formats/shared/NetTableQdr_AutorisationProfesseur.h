@@ -11,8 +11,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeAutorisationProfesseur;
-using model::shared::TXiAutorisationProfesseur;
+QUORVEL_TABLES_DU_MODELE(AutorisationProfesseur)
 
 // Field by field a mode's rights take 108 bytes (the compiler pads the row).
 template <>
@@ -280,7 +279,6 @@ TypeAutorisationProfesseur ProfilInitial(TXiAutorisationProfesseur& ATable,
 QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxAutorisationProfesseur,
                                        TGestionnaireArticlesInitiauxMarvix, PreExistants)
 
-const std::vector<TRegleFormatQdr>& ReglesFormatAutorisationProfesseur();
 objectdb::TNetXi* InstancierAutorisationProfesseur(TNetBaseQdr& ANetBase);
 
 }  // namespace formats::shared

@@ -1,8 +1,6 @@
 #include "formats/shared/NetTableQdr_Calendrier.h"
 
 #include <cstring>
-#include <exception>
-#include <type_traits>
 
 #include "formats/shared/NetBaseQdr.h"
 #include "model/params/ParametresQdr_Annee.h"

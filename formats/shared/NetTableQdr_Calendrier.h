@@ -105,14 +105,11 @@ struct TypeNetPeriodeCalendrierZKTAvant1600
                  core::TypeChaineCourte25,
                  calendrier::TCopieEtOrigine<TypePeriodeCalendrier, &calendrier::OriginePeriodeAncienne>>>> {};
 struct TypeNetPeriodeCalendrierZKTAvant1500
-    : TAvant<
-          TypeNetPeriodeCalendrierZKTAvant1600, 76, TRetype<calendrier::Libelle<TTexteAnsi<26>>>,
-          TRetype<calendrier::DomainePeriode<calendrier::TSemainesAnciennes,
-                                             TLecturePar<calendrier::DomainePeriode<>, &calendrier::DomaineElargi>>>,
-          TRetype<calendrier::Abreviation<TTexteAnsi<3>>>,
-          TRetype<calendrier::LibelleRacine<
-              TTexteAnsi<28>, calendrier::TCopieEtOrigine<TypePeriodeCalendrier, &calendrier::OriginePeriodeAncienne>>>,
-          TAligne> {};
+    : TAvant<TypeNetPeriodeCalendrierZKTAvant1600, 76, TRetype<calendrier::Libelle<TTexteAnsi<26>>>,
+             TRetype<calendrier::DomainePeriode<calendrier::TSemainesAnciennes,
+                                                TLecturePar<calendrier::DomainePeriode<>, &calendrier::DomaineElargi>>>,
+             TRetype<calendrier::Abreviation<TTexteAnsi<3>>>, TRetype<calendrier::LibelleRacine<TTexteAnsi<28>>>,
+             TAligne> {};
 
 struct TypeNetRelationAlternancePeriodeCalendrierCalendrier
     : TDispositionNet<17, calendrier::Ident<Cardinal>, calendrier::OrigineCreation<Byte>,

@@ -95,17 +95,13 @@ struct TypeNetCiviliteVLQAvant12_0_0
           46, civilite::Ident<Cardinal>,
           civilite::Nom<core::_TYPE_CHAINE_COURTE<20>, civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_VELMARE>>> {};
 struct TypeNetCiviliteVLQAvant11_0_0
-    : TAvant<TypeNetCiviliteVLQAvant12_0_0, 28,
-             TRetype<civilite::Nom<TypeChaineAnsiAncienne<24>,
-                                   civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_VELMARE>>>> {};
+    : TAvant<TypeNetCiviliteVLQAvant12_0_0, 28, TRetype<civilite::Nom<TypeChaineAnsiAncienne<24>>>> {};
 struct TypeNetCiviliteZKTAvant1600
     : TDispositionNet<
           16, civilite::Ident<Cardinal>,
           civilite::Libelle<core::TypeChaineCourte5, civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>> {};
 struct TypeNetCiviliteZKTAvant1500
-    : TAvant<TypeNetCiviliteZKTAvant1600, 12,
-             TRetype<civilite::Libelle<TypeChaineAnsiAncienne<8>,
-                                       civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>>> {};
+    : TAvant<TypeNetCiviliteZKTAvant1600, 12, TRetype<civilite::Libelle<TypeChaineAnsiAncienne<8>>>> {};
 
 QUORVEL_NET_QDR_CLASSES(Civilite, VLQAvant12_0_0, VLQAvant11_0_0, ZKTAvant1600, ZKTAvant1500)
 QUORVEL_NET_QDR_CLASSES(Situation, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_0, ZKTAvant1600, ZKTAvant1500)

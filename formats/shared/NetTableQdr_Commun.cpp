@@ -11,12 +11,6 @@ const TRegleFormatQdr* RegleFormatSelon(TypeProduitQuorvel AProduit, const core:
   return nullptr;
 }
 
-const char16_t* FormatAncienSelonRegles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
-                                        const std::vector<TRegleFormatQdr>& ARegles) {
-  const TRegleFormatQdr* r = RegleFormatSelon(AProduit, AVersion, ARegles);
-  return r ? r->Classe : nullptr;
-}
-
 TypeClasseNetXi ClasseSelonRegles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
                                   const std::vector<TRegleFormatQdr>& ARegles, TypeClasseNetXi ACourante) {
   const TRegleFormatQdr* r = RegleFormatSelon(AProduit, AVersion, ARegles);

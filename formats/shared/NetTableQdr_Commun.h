@@ -44,10 +44,6 @@ template <class T, class... M>
 constexpr Integer SommeLargeursDeclarees(M T::*...) {
   return (LargeurDeclaree<M>() + ... + 0);
 }
-// The stored width of a described record that the compiler pads; its
-// field-by-field width is checked against its description by the tests.
-template <class M>
-struct TLargeurDeclaree;
 
 namespace taille {
 template <class M>
@@ -156,9 +152,6 @@ TRegleFormatQdr RegleLue(TypeProduitQuorvel AProduit, bool (*AAvant)(const core:
 // The first rule that holds for the base, nullptr when none does (the
 // current layout).
 const TRegleFormatQdr* RegleFormatSelon(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
-                                        const std::vector<TRegleFormatQdr>& ARegles);
-// The older layout named by that rule, nullptr for the current layout.
-const char16_t* FormatAncienSelonRegles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
                                         const std::vector<TRegleFormatQdr>& ARegles);
 // The class registered for the base: the current layout's (ACourante) when
 // no rule holds, the rule's reader, or nullptr for a layout not read.
@@ -612,8 +605,6 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
   template <class S, class NS, class XL>                                                                             \
   static void Champs##Classe(const S& c, NS& n, XL& x)
 #define QUORVEL_NET_QDR_CHAMPS(Classe, Stocke, Ligne) QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, false)
-#define QUORVEL_NET_QDR_CHAMPS_SANS_SUPPRESSION(Classe, Stocke, Ligne) \
-  QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, true)
 
 }  // namespace formats::shared
 

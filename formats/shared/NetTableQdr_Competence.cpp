@@ -257,30 +257,38 @@ bool EstVlq(P p) { return p == P::Tzq_VELMARE; }
 bool EstZkt(P p) { return p == P::Tzq_ZKT; }
 }  // namespace
 
-TypeClasseNetXi ClasseNetPalier(TypeProduitQuorvel, const core::TypeVersion&) { return ClasseNetXi<TNetPalier>(); }
+QUORVEL_TABLE_SELON(Palier, u"PALIER", void)
 
-TypeClasseNetXi ClasseNetPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetPilierDeCompetenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetPilierDeCompetenceVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)};
-  return ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetPilierDeCompetence>());
+namespace {
+// The old pillar idents' converter, for bases before 12.0.0.
+void EnregistrerConvertisseurPilier(objectdb::TNetXi* ANetXi) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  AjouterTranslateurUnique(ANetXi, kNomConvertisseurPilier, table && VersionAvant(table->VersionBase(), 12, 0, 0),
+                           [&] { return core::Creer<TConvertisseurPilier>(table->BaseXi()); });
 }
+// The competences' national identifiers by label, for this product's bases
+// before 11.0.0. Once only all the same: a stored base declared again keeps
+// its dictionary, and a second entry of that name would stop the
+// declaration.
+void EnregistrerConvertisseurLibelleCompetence(objectdb::TNetXi* ANetXi) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  AjouterTranslateurUnique(ANetXi, kNomConvertisseurLibelleCompetence,
+                           table && EstVlq(table->ProduitLu()) && VersionAvant(table->VersionBase(), 11, 0, 0),
+                           [] { return core::Creer<TConvertisseurLibelleCompetence>(); });
+}
+}  // namespace
 
-TypeClasseNetXi ClasseNetElementPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetElementPilierDeCompetenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetElementPilierDeCompetenceVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>),
-      RegleLue<TNetElementPilierDeCompetenceZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>)};
-  return ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetElementPilierDeCompetence>());
-}
-
-TypeClasseNetXi ClasseNetCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetCompetenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetCompetenceVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
-      RegleLue<TNetCompetenceZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>)};
-  return ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetCompetence>());
-}
+QUORVEL_TABLE_SELON_PUIS(PilierDeCompetence, u"PILIERDECOMPETENCE", void, &EnregistrerConvertisseurPilier,
+                         RegleLue<TNetPilierDeCompetenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                         RegleLue<TNetPilierDeCompetenceVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>))
+QUORVEL_TABLE_SELON(ElementPilierDeCompetence, u"ELEMENTPILIERDECOMPETENCE", void,
+                    RegleLue<TNetElementPilierDeCompetenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                    RegleLue<TNetElementPilierDeCompetenceVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>),
+                    RegleLue<TNetElementPilierDeCompetenceZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>))
+QUORVEL_TABLE_SELON_PUIS(Competence, u"COMPETENCE", void, &EnregistrerConvertisseurLibelleCompetence,
+                         RegleLue<TNetCompetenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                         RegleLue<TNetCompetenceVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+                         RegleLue<TNetCompetenceZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>))
 
 // The links and sub-items are tables of the two products only.
 TypeClasseNetXi ClasseNetRelationPalierPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
@@ -292,33 +300,6 @@ TypeClasseNetXi ClasseNetRelationPalierPilierDeCompetence(TypeProduitQuorvel p, 
 
 TypeClasseNetXi ClasseNetSousItem(TypeProduitQuorvel p, const core::TypeVersion&) {
   return EstZkt(p) || EstVlq(p) ? ClasseNetXi<TNetSousItem>() : nullptr;
-}
-
-objectdb::TNetXi* InstancierPalier(TNetBaseQdr& ANetBase) {
-  return InstancierSelon<TXiPalier>(ANetBase, u"PALIER", &ClasseNetPalier);
-}
-
-objectdb::TNetXi* InstancierPilierDeCompetence(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r =
-      InstancierSelon<TXiPilierDeCompetence>(ANetBase, u"PILIERDECOMPETENCE", &ClasseNetPilierDeCompetence);
-  AjouterTranslateurUnique(r, kNomConvertisseurPilier, VersionAvant(ANetBase.GetVersion(), 12, 0, 0),
-                           [&] { return core::Creer<TConvertisseurPilier>(ANetBase.GetBaseXi()); });
-  return r;
-}
-
-objectdb::TNetXi* InstancierElementPilierDeCompetence(TNetBaseQdr& ANetBase) {
-  return InstancierSelon<TXiElementPilierDeCompetence>(ANetBase, u"ELEMENTPILIERDECOMPETENCE",
-                                                       &ClasseNetElementPilierDeCompetence);
-}
-
-objectdb::TNetXi* InstancierCompetence(TNetBaseQdr& ANetBase) {
-  objectdb::TNetXi* r = InstancierSelon<TXiCompetence>(ANetBase, u"COMPETENCE", &ClasseNetCompetence);
-  // Once only all the same: a stored base declared again keeps its
-  // dictionary, and a second entry of that name would stop the declaration.
-  AjouterTranslateurUnique(r, kNomConvertisseurLibelleCompetence,
-                           EstVlq(ANetBase.GetProduitLu()) && VersionAvant(ANetBase.GetVersion(), 11, 0, 0),
-                           [] { return core::Creer<TConvertisseurLibelleCompetence>(); });
-  return r;
 }
 
 objectdb::TNetXi* InstancierRelationPalierPilierDeCompetence(TNetBaseQdr& ANetBase) {

@@ -49,19 +49,9 @@
 
 namespace formats::shared {
 
-using model::shared::TypeCompetence;
-using model::shared::TypeElementPilierDeCompetence;
-using model::shared::TypeOrigineCreationPilier;
-using model::shared::TypePalier;
-using model::shared::TypePilierDeCompetence;
-using model::shared::TypeRelationPalierPilierDeCompetence;
-using model::shared::TypeSousItem;
-using model::shared::TXiCompetence;
-using model::shared::TXiElementPilierDeCompetence;
-using model::shared::TXiPalier;
-using model::shared::TXiPilierDeCompetence;
-using model::shared::TXiRelationPalierPilierDeCompetence;
-using model::shared::TXiSousItem;
+QUORVEL_TABLES_DU_MODELE(Competence, ElementPilierDeCompetence, Palier, PilierDeCompetence,
+                         RelationPalierPilierDeCompetence, SousItem)
+QUORVEL_TYPES_PARTAGES(TypeOrigineCreationPilier)
 
 // ---- current layouts ----
 
@@ -71,14 +61,14 @@ QUORVEL_CHAMPS_NET(Ident, Code, Libelle, Ordre, IdentPilierDeCompetence, IdentPa
 QUORVEL_CHAMPS_NET(EquivalenceCadreEuropeen, DepuisXML, OrigineCreation, LibelleCourt, SousItemAutorise, IdCompetence,
                    IDCompetence, Optionnel, LectureSeule, AvecSousItems, AvecValidationDomaine, ReferenceBO,
                    IdentCompetence, NumeroCompetence, NumeroProfesseur, NumeroPersonnel, EstReferenceParBO, IdSousItem)
-template <class Nom, class Table>
-using TRequise = TReference<Nom, Table, true>;
 using TFlag = TBooleenStocke;
 // The required stage, pillar and element the layouts refer to.
-using TPalierRequis = IdentPalier<Cardinal, TRequise<NumeroPalier<>, TXiPalier>>;
-using TPilierRequis = IdentPilierDeCompetence<Cardinal, TRequise<NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>;
+using TPalierRequis = IdentPalier<Cardinal, TReferenceRequise<NumeroPalier<>, TXiPalier>>;
+using TPilierRequis =
+    IdentPilierDeCompetence<Cardinal, TReferenceRequise<NumeroPilierDeCompetence<>, TXiPilierDeCompetence>>;
 using TElementRequis =
-    IdentElementPilierDeCompetence<Cardinal, TRequise<NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence>>;
+    IdentElementPilierDeCompetence<Cardinal,
+                                   TReferenceRequise<NumeroElementPilierDeCompetence<>, TXiElementPilierDeCompetence>>;
 }  // namespace competence
 
 // Field by field, with their declared sizes.
@@ -292,19 +282,7 @@ QUORVEL_NET_QDR_CLASSES(RelationPalierPilierDeCompetence, ZKTAvant17_0_0)
 // ---- layout selection and registration ----
 
 // The class of each table for a base (nil: the table is not registered).
-TypeClasseNetXi ClasseNetPalier(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetPilierDeCompetence(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetElementPilierDeCompetence(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetCompetence(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetRelationPalierPilierDeCompetence(TypeProduitQuorvel AProduit,
-                                                          const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetSousItem(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-
-objectdb::TNetXi* InstancierPalier(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierPilierDeCompetence(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierElementPilierDeCompetence(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierCompetence(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierRelationPalierPilierDeCompetence(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierSousItem(TNetBaseQdr& ANetBase);
+QUORVEL_TABLES_SELON(Palier, PilierDeCompetence, ElementPilierDeCompetence, Competence,
+                     RelationPalierPilierDeCompetence, SousItem)
 
 }  // namespace formats::shared

@@ -2,13 +2,7 @@
 
 namespace formats::shared {
 
-objectdb::TNetXi* InstancierContraintesClasse(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiContraintesClasse, TNetContraintesClasse>(ANetBase, u"CONTRAINTESCLASSE");
-}
-
-objectdb::TNetXi* InstancierContraintesProfesseur(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiContraintesProfesseur, TNetContraintesProfesseur>(ANetBase,
-                                                                                    u"CONTRAINTESPROFESSEUR");
-}
+QUORVEL_INSTANCIER(ContraintesClasse, u"CONTRAINTESCLASSE")
+QUORVEL_INSTANCIER(ContraintesProfesseur, u"CONTRAINTESPROFESSEUR")
 
 }  // namespace formats::shared

@@ -36,7 +36,6 @@ struct TypeNetContraintesProfesseur
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetContraintesClasse, TypeContraintesClasse, TypeNetContraintesClasse)
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetContraintesProfesseur, TypeContraintesProfesseur, TypeNetContraintesProfesseur)
 
-objectdb::TNetXi* InstancierContraintesClasse(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierContraintesProfesseur(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(ContraintesClasse, ContraintesProfesseur)
 
 }  // namespace formats::shared

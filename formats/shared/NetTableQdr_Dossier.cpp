@@ -5,7 +5,6 @@ namespace formats::shared {
 namespace ms = model::shared;
 namespace mc = model::contracts;
 using P = TypeProduitQuorvel;
-using core::TypeVersion;
 using OA = ms::TypeOrigineCreationActeurDossier;
 using OL = ms::TypeOrigineCreationLieuDossier;
 using OO = ms::TypeOrigineCreationObjetDossier;
@@ -198,37 +197,30 @@ void TGestionnaireArticlesInitiauxObjetDossier::GererArticlesExemples(Integer AN
 
 namespace {
 // This product's older layouts: before 10.0.0.0 (places only), before
-// 11.0.0 and before 11.0.99.0.
-template <class Avant11, class Avant12, class... Avant10>
-std::vector<TRegleFormatQdr> ReglesDossier() {
-  return {RegleLue<Avant10>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 10>)...,
-          RegleLue<Avant11>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-          RegleLue<Avant12>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)};
-}
-// With the manager that knows whether the base is older than 11.0.0.
-template <class Xi, class Net, class G>
-objectdb::TNetXi* InstancierAvecConversion(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
-                                           const std::vector<TRegleFormatQdr>& ARegles) {
-  objectdb::TNetXi* r = InstancierSelonRegles<Xi, Net>(ANetBase, ANomStocke, ARegles);
-  AttacherGestionnaire(r, core::CreerRef<G>(ANetBase.GetBaseXi(), VersionAvantDe<11, 0, 0>(ANetBase.GetVersion())));
+// 11.0.0 and before 11.0.99.0; a manager made with a flag is told whether
+// the base is older than 11.0.0.
+template <class Xi, class Net, class G, class Avant11, class Avant12, class... Avant10>
+objectdb::TNetXi* InstancierDossier(TNetBaseQdr& ANetBase, const char16_t* ANomStocke) {
+  objectdb::TNetXi* r = InstancierSelonRegles<Xi, Net>(ANetBase, ANomStocke,
+                                                       {RegleLue<Avant10>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 10>)...,
+                                                        RegleLue<Avant11>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                                                        RegleLue<Avant12>(P::Tzq_VELMARE, &VersionAvantSurDe<4, 12>)});
+  if constexpr (std::is_constructible_v<G, TBaseXi*, bool>)
+    AttacherGestionnaire(r, core::CreerRef<G>(ANetBase.GetBaseXi(), VersionAvantDe<11, 0, 0>(ANetBase.GetVersion())));
+  else
+    AttacherGestionnaire(r, core::CreerRef<G>(ANetBase.GetBaseXi()));
   return r;
 }
 }  // namespace
 
-objectdb::TNetXi* InstancierActeurDossier(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiActeurDossier, TNetActeurDossier, TGestionnaireArticlesInitiauxActeurDossier>(
-      ANetBase, u"ACTEURDOSSIER", ReglesDossier<TNetActeurDossierVLQAvant11_0_0, TNetActeurDossierVLQAvant12_0_0>());
-}
-
-objectdb::TNetXi* InstancierLieuDossier(TNetBaseQdr& ANetBase) {
-  return InstancierAvecConversion<TXiLieuDossier, TNetLieuDossier, TGestionnaireArticlesInitiauxLieuDossier>(
-      ANetBase, u"LIEUDOSSIER",
-      ReglesDossier<TNetLieuDossierVLQAvant11_0_0, TNetLieuDossierVLQAvant12_0_0, TNetLieuDossierVLQAvant10_0_0>());
-}
-
-objectdb::TNetXi* InstancierObjetDossier(TNetBaseQdr& ANetBase) {
-  return InstancierAvecConversion<TXiObjetDossier, TNetObjetDossier, TGestionnaireArticlesInitiauxObjetDossier>(
-      ANetBase, u"OBJETDOSSIER", ReglesDossier<TNetObjetDossierVLQAvant11_0_0, TNetObjetDossierVLQAvant12_0_0>());
-}
+#define QUORVEL_DOSSIER_(Nom, NomStocke, ...)                                                                    \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                                                     \
+    return InstancierDossier<TXi##Nom, TNet##Nom, TGestionnaireArticlesInitiaux##Nom, TNet##Nom##VLQAvant11_0_0, \
+                             TNet##Nom##VLQAvant12_0_0 __VA_OPT__(, ) __VA_ARGS__>(ANetBase, NomStocke);         \
+  }
+QUORVEL_DOSSIER_(ActeurDossier, u"ACTEURDOSSIER")
+QUORVEL_DOSSIER_(LieuDossier, u"LIEUDOSSIER", TNetLieuDossierVLQAvant10_0_0)
+QUORVEL_DOSSIER_(ObjetDossier, u"OBJETDOSSIER")
+#undef QUORVEL_DOSSIER_
 
 }  // namespace formats::shared

@@ -64,13 +64,13 @@ struct TypeNetObjetDossier
 struct TypeNetActeurDossierVLQAvant12_0_0
     : TDispositionNet<86, dossier::Ident<Cardinal>, dossier::Nom<core::TypeChaineCourte40, dossier::TNomActeur>> {};
 struct TypeNetActeurDossierVLQAvant11_0_0
-    : TAvant<TypeNetActeurDossierVLQAvant12_0_0, 48, TRetype<dossier::Nom<TTexteAnsi<44>, dossier::TNomActeur>>> {};
+    : TAvant<TypeNetActeurDossierVLQAvant12_0_0, 48, TRetype<dossier::Nom<TTexteAnsi<44>>>> {};
 
 struct TypeNetLieuDossierVLQAvant12_0_0
     : TDispositionNet<87, dossier::Ident<Cardinal>, dossier::GenreLieu<model::shared::TypeGenreLieuDossier>,
                       dossier::Nom<TChaineCourteStockee<40>, dossier::TNomLieu>> {};
 struct TypeNetLieuDossierVLQAvant11_0_0
-    : TAvant<TypeNetLieuDossierVLQAvant12_0_0, 48, TRetype<dossier::Nom<TTexteAnsi<43>, dossier::TNomLieu>>> {};
+    : TAvant<TypeNetLieuDossierVLQAvant12_0_0, 48, TRetype<dossier::Nom<TTexteAnsi<43>>>> {};
 struct TypeNetLieuDossierVLQAvant10_0_0 : TAvant<TypeNetLieuDossierVLQAvant11_0_0, 48, TRetire<dossier::GenreLieu<>>,
                                                  TRetype<dossier::Nom<TTexteAnsi<44>, dossier::TNomLieuVieScolaire>>> {
 };
@@ -81,8 +81,7 @@ struct TypeNetObjetDossierVLQAvant12_0_0
                       dossier::Libelle<TChaineCourteStockee<40>, dossier::TLibelleObjet>,
                       dossier::DossierObligatoire<core::Byte>, dossier::Couleur<Integer>> {};
 struct TypeNetObjetDossierVLQAvant11_0_0
-    : TAvant<TypeNetObjetDossierVLQAvant12_0_0, 52, TRetype<dossier::Libelle<TTexteAnsi<41>, dossier::TLibelleObjet>>,
-             TAligne> {};
+    : TAvant<TypeNetObjetDossierVLQAvant12_0_0, 52, TRetype<dossier::Libelle<TTexteAnsi<41>>>, TAligne> {};
 
 QUORVEL_NET_QDR_CLASSES(ActeurDossier, VLQAvant11_0_0, VLQAvant12_0_0)
 QUORVEL_NET_QDR_CLASSES(LieuDossier, VLQAvant10_0_0, VLQAvant11_0_0, VLQAvant12_0_0)
@@ -128,8 +127,6 @@ class TGestionnaireArticlesInitiauxObjetDossier : public TGestionnaireArticlesIn
   bool FRenommerEnvoiCourrier;  // the base is older than 11.0.0
 };
 
-objectdb::TNetXi* InstancierActeurDossier(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierLieuDossier(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierObjetDossier(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(ActeurDossier, LieuDossier, ObjetDossier)
 
 }  // namespace formats::shared

@@ -1,7 +1,5 @@
 #include "formats/shared/NetTableQdr_EtiquetteCours.h"
 
-#include <optional>
-
 #include "platform/Collation.h"
 #include "platform/ContexteProcessus.h"
 
@@ -15,9 +13,11 @@ using GR = ms::TypeGenreRessource;
 
 const std::vector<TEtiquetteStd>& EtiquettesStd() {
   static const std::vector<TEtiquetteStd> etiquettes = {
-      {O::OCEC_Pre_AbsProfMotifAdmn, u"motif administratif", u"Abs administrative", u"Prof. absent", u"Prof. absent", u"AB"},
+      {O::OCEC_Pre_AbsProfMotifAdmn, u"motif administratif", u"Abs administrative", u"Prof. absent", u"Prof. absent",
+       u"AB"},
       {O::OCEC_Pre_AbsProfMotifPerso, u"motif personnel", u"Abs personnelle", u"Prof. absent", u"Prof. absent", u"AB"},
-      {O::OCEC_Pre_AbsProfMotifAcc, u"motif accompagnateur", u"Accompagnement", u"Prof. absent", u"Prof. absent", u"AB"},
+      {O::OCEC_Pre_AbsProfMotifAcc, u"motif accompagnateur", u"Accompagnement", u"Prof. absent", u"Prof. absent",
+       u"AB"},
       {O::OCEC_Pre_AbsenceClasse, u"Absence de classe", u"Classe absente", u"Absente", u"Classe absente", u"AB"},
       {O::OCEC_Pre_AnnuleParConseil, u"Conseil de classe", u"Conseil de classe", u"Conseil de classe",
        u"Conseil de classe", u"CC"},
@@ -70,12 +70,6 @@ void AppliquerStd(const TEtiquetteStd& AEtiquette, TypeEtiquetteCours& AXi) {
 }
 
 }  // namespace
-
-TypeEtiquetteCours ArticleEtiquetteStd(const TEtiquetteStd& AEtiquette) {
-  TypeEtiquetteCours r;
-  AppliquerStd(AEtiquette, r);
-  return r;
-}
 
 // ---- the per-process context ----
 
@@ -139,7 +133,8 @@ void TGestionnaireArticlesInitiauxEtiquetteCours::GererArticlesPreExistants(bool
     Cardinal n = table->NumeroArticleDOrigineCreationSaufUtilisateur(e.Origine);
     if (n == 0) n = table->NumeroArticleDeRaison(e.Raison);
     if (n == 0 && !AChercherSeulement) {
-      const TypeEtiquetteCours modele = ArticleEtiquetteStd(e);
+      TypeEtiquetteCours modele;
+      AppliquerStd(e, modele);
       n = CreerParService(service, [&](auto& s, Cardinal& c) {
         return s.CreerSurModele(CommeArticleContrat<mc::TypeEtiquetteCours>(modele), c);
       });

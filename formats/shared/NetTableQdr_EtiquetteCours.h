@@ -18,8 +18,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeEtiquetteCours;
-using model::shared::TypeOrigineCreationEtiquetteCours;
+QUORVEL_TYPES_PARTAGES(TypeEtiquetteCours, TypeOrigineCreationEtiquetteCours)
 
 namespace etiquette_cours {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Raison, Code, Libelles, Libelle)
@@ -51,8 +50,6 @@ struct TEtiquetteStd {
 };
 // The sixteen, by ascending origin.
 const std::vector<TEtiquetteStd>& EtiquettesStd();
-// A row of that label's texts.
-TypeEtiquetteCours ArticleEtiquetteStd(const TEtiquetteStd& AEtiquette);
 
 // What the reading of old labels shares with the conversion of the old
 // base, one per process: the old built-in labels to delete (emptied at each

@@ -28,9 +28,6 @@ void TGestionnaireArticlesInitiauxFonctionPersonnel::GererArticlesPreExistants(b
   }
 }
 
-objectdb::TNetXi* InstancierFonctionPersonnel(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiFonctionPersonnel, TNetFonctionPersonnel,
-                                    TGestionnaireArticlesInitiauxFonctionPersonnel>(ANetBase, u"FONCTIONPERSONNEL");
-}
+QUORVEL_INSTANCIER_AVEC(FonctionPersonnel, u"FONCTIONPERSONNEL", TGestionnaireArticlesInitiauxFonctionPersonnel)
 
 }  // namespace formats::shared

@@ -7,8 +7,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeFonctionPersonnel;
-using model::shared::TXiFonctionPersonnel;
+QUORVEL_TABLES_DU_MODELE(FonctionPersonnel)
 
 namespace fonction_personnel {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Nom, GenreFonction)

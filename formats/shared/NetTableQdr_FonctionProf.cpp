@@ -4,26 +4,28 @@ namespace formats::shared {
 
 using O = model::shared::TypeOrigineCreationFonctionProf;
 
+namespace {
+// The built-in functions by origin and label; an old row's label names its
+// origin alike.
+constexpr std::pair<O, const char16_t*> kFonctionsPreExistantes[] = {
+    {O::OCFP_Pre_Enseignement, u"ENSEIGNT"},  {O::OCFP_Pre_Direction, u"DIRECTION"},
+    {O::OCFP_Pre_Surveillant, u"SURVEILL."},  {O::OCFP_Pre_Education, u"EDUCATION"},
+    {O::OCFP_Pre_Documentation, u"DOCUMENT"}, {O::OCFP_Pre_AssistEtr, u"ASSIST ETR"},
+};
+}  // namespace
+
 model::shared::TypeOrigineCreationFonctionProf OrigineCreationFonctionProfDuLibelle(const String& ALibelle) {
-  return OrigineDuLibelleAncien<O>(ALibelle, {{u"ENSEIGNT", O::OCFP_Pre_Enseignement},
-                                              {u"DIRECTION", O::OCFP_Pre_Direction},
-                                              {u"SURVEILL.", O::OCFP_Pre_Surveillant},
-                                              {u"EDUCATION", O::OCFP_Pre_Education},
-                                              {u"DOCUMENT", O::OCFP_Pre_Documentation},
-                                              {u"ASSIST ETR", O::OCFP_Pre_AssistEtr}});
+  for (const auto& [origine, libelle] : kFonctionsPreExistantes)
+    if (LibelleAncienEst(ALibelle, libelle)) return origine;
+  return O{};
 }
 
 // Built in by origin only: a user's row of the same label stays the user's.
 void TGestionnaireArticlesInitiauxFonctionProf::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const std::pair<O, const char16_t*> lignes[] = {
-      {O::OCFP_Pre_Enseignement, u"ENSEIGNT"},  {O::OCFP_Pre_Direction, u"DIRECTION"},
-      {O::OCFP_Pre_Surveillant, u"SURVEILL."},  {O::OCFP_Pre_Education, u"EDUCATION"},
-      {O::OCFP_Pre_Documentation, u"DOCUMENT"}, {O::OCFP_Pre_AssistEtr, u"ASSIST ETR"},
-  };
   auto* table = Table<TXiFonctionProf>();
   if (!table) return;
   const auto service = Service<model::contracts::IServiceFonctionProf>();
-  for (const auto& ligne : lignes) {
+  for (const auto& ligne : kFonctionsPreExistantes) {
     const O origine = ligne.first;
     const String libelle = ligne.second;
     const Cardinal n = AssurerArticleInitial(table, origine, nullptr, AChercherSeulement, false, [&] {
@@ -35,10 +37,7 @@ void TGestionnaireArticlesInitiauxFonctionProf::GererArticlesPreExistants(bool A
   }
 }
 
-objectdb::TNetXi* InstancierFonctionProf(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiFonctionProf, TNetFonctionProf, TGestionnaireArticlesInitiauxFonctionProf>(
-      ANetBase, u"FONCTIONPROF",
-      ReglesFormatListePersonnelLues<TNetFonctionProfZKTAvant1500, TNetFonctionProfZKTAvant1600>());
-}
+QUORVEL_INSTANCIER_AVEC(FonctionProf, u"FONCTIONPROF", TGestionnaireArticlesInitiauxFonctionProf,
+                        ReglesFormatListePersonnelLues<TNetFonctionProfZKTAvant1500, TNetFonctionProfZKTAvant1600>())
 
 }  // namespace formats::shared

@@ -6,8 +6,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeFonctionProf;
-using model::shared::TXiFonctionProf;
+QUORVEL_TABLES_DU_MODELE(FonctionProf)
 
 // The origin an old label names ("ENSEIGNT" 1 to "ASSIST ETR" 6), else the user's.
 model::shared::TypeOrigineCreationFonctionProf OrigineCreationFonctionProfDuLibelle(const String& ALibelle);

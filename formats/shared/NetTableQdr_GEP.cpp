@@ -40,20 +40,14 @@ Cardinal gep::MEFStat4DuCode(const TNetXiQdr& ANet, const String& ACode, TRef<co
 namespace {
 // Every old ident becomes the principal base establishment's, read when
 // asked: ETABLISSEMENTBASE is read before the four tables.
-class TTranslateurEtablissementsZKT : public core::TObjetInterfacable, public virtual core::ITranslateurCardinal {
+class TTranslateurEtablissementsZKT : public core::TTranslateurCardinal {
  public:
   static constexpr const char16_t* kNom = kNomTranslateurEtablissementsZKT;
-  explicit TTranslateurEtablissementsZKT(TBaseXi* ABaseXi) : TObjetInterfacable(false), FBaseXi(ABaseXi) {}
+  explicit TTranslateurEtablissementsZKT(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
   void AjouterTranslation(Cardinal, Cardinal) override {}
   Cardinal Translater(Cardinal) override {
     TXiEtablissementBase* t = FBaseXi ? FBaseXi->GetTable<TXiEtablissementBase>() : nullptr;
     return t ? t->NumeroEnIdent(t->NumeroPrincipal()) : 0;
-  }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<core::ITranslateurCardinal>(this, AIID, AObjet) ||
-           TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
   }
 
  private:
@@ -72,30 +66,23 @@ void AssurerTranslateurEtablissementsZKT(objectdb::TNetXi* ANetXi) {
 // Each table's layout selection and instanciator: its stored name, what is
 // run on it once registered (AssurerTranslateurEtablissementsZKT for the
 // tables whose rows name an establishment by an ident older than 16.0),
-// then its second old layout, when it has one; the first is read before
-// 14.0.99.0.
-#define QUORVEL_GEP_TABLE_(Nom, Stocke, AApres, ...)                                                                 \
-  QUORVEL_TABLE_SELON_PUIS(Nom, Stocke, void, AApres,                                                      \
-                                     RegleLue<TNet##Nom##ZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>) \
-                                         __VA_OPT__(, ) __VA_ARGS__)
-QUORVEL_GEP_TABLE_(AlternanceGEP, u"ALTERNANCEGEP", nullptr,
-                   RegleLue<TNetAlternanceGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
+// then, when it has a second old layout (ZKTAvant1600), the version before
+// which that one is read; the first is read before 14.0.99.0.
+#define QUORVEL_GEP_TABLE_(Nom, Stocke, AApres, ...)                                                                   \
+  QUORVEL_TABLE_SELON_PUIS(Nom, Stocke, void, AApres,                                                                  \
+                           RegleLue<TNet##Nom##ZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99>) __VA_OPT__( \
+                               , RegleLue<TNet##Nom##ZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, __VA_ARGS__>)))
+QUORVEL_GEP_TABLE_(AlternanceGEP, u"ALTERNANCEGEP", nullptr, 16)
 QUORVEL_GEP_TABLE_(ConstanteGEP, u"CONSTANTEGEP", nullptr)
-QUORVEL_GEP_TABLE_(DisciplineGEP, u"DISCIPLINEGEP", nullptr,
-                   RegleLue<TNetDisciplineGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
+QUORVEL_GEP_TABLE_(DisciplineGEP, u"DISCIPLINEGEP", nullptr, 16)
 QUORVEL_GEP_TABLE_(MEFStat4GEP, u"MEFSTAT4GEP", nullptr)
-QUORVEL_GEP_TABLE_(MEFGEP, u"MEFGEP", nullptr,
-                   RegleLue<TNetMEFGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99>))
+QUORVEL_GEP_TABLE_(MEFGEP, u"MEFGEP", nullptr, 15, 0, 99)
 QUORVEL_GEP_TABLE_(ModaliteGEP, u"MODALITEGEP", nullptr)
 QUORVEL_GEP_TABLE_(SalleGEP, u"SALLEGEP", nullptr)
-QUORVEL_GEP_TABLE_(GroupeGEP, u"GROUPEGEP", &AssurerTranslateurEtablissementsZKT,
-                   RegleLue<TNetGroupeGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_GEP_TABLE_(ProfesseurGEP, u"PROFESSEURGEP", &AssurerTranslateurEtablissementsZKT,
-                   RegleLue<TNetProfesseurGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_GEP_TABLE_(MatiereGEP, u"MATIEREGEP", &AssurerTranslateurEtablissementsZKT,
-                   RegleLue<TNetMatiereGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
-QUORVEL_GEP_TABLE_(DivisionGEP, u"DIVISIONGEP", &AssurerTranslateurEtablissementsZKT,
-                   RegleLue<TNetDivisionGEPZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 16>))
+QUORVEL_GEP_TABLE_(GroupeGEP, u"GROUPEGEP", &AssurerTranslateurEtablissementsZKT, 16)
+QUORVEL_GEP_TABLE_(ProfesseurGEP, u"PROFESSEURGEP", &AssurerTranslateurEtablissementsZKT, 16)
+QUORVEL_GEP_TABLE_(MatiereGEP, u"MATIEREGEP", &AssurerTranslateurEtablissementsZKT, 16)
+QUORVEL_GEP_TABLE_(DivisionGEP, u"DIVISIONGEP", &AssurerTranslateurEtablissementsZKT, 16)
 QUORVEL_GEP_TABLE_(RelationMatiereMatiereGEP, u"RELATIONMATIEREMATIEREGEP", nullptr)
 #undef QUORVEL_GEP_TABLE_
 

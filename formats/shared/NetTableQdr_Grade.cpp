@@ -9,22 +9,7 @@ model::shared::TypeOrigineCreationGrade OrigineCreationGradeDuLibelle(const Stri
       ALibelle, {{u"PEGC", O::OCG_Pre_PEGC}, {u"AGREGE", O::OCG_Pre_AGREGE}, {u"AE", O::OCG_Pre_AE}});
 }
 
-void TGestionnaireArticlesInitiauxGrade::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const std::pair<O, const char16_t*> lignes[] = {
-      {O::OCG_Pre_PEGC, u"WinGrade/PEGC"}, {O::OCG_Pre_AGREGE, u"WinGrade/AGREGE"}, {O::OCG_Pre_AE, u"WinGrade/AE"}};
-  auto* table = Table<TXiGrade>();
-  if (!table) return;
-  const auto service = Service<model::contracts::IServiceGrade>();
-  for (const auto& [origine, cle] : lignes) {
-    const String libelle = Texte(cle);
-    AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true,
-                          [&] { return CreerParService(service, [&](auto& s, Cardinal& c) { s.Creer(libelle, c); }); });
-  }
-}
-
-objectdb::TNetXi* InstancierGrade(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiGrade, TNetGrade, TGestionnaireArticlesInitiauxGrade>(
-      ANetBase, u"GRADE", ReglesFormatListePersonnelLues<TNetGradeZKTAvant1500, TNetGradeZKTAvant1600>());
-}
+QUORVEL_INSTANCIER_AVEC(Grade, u"GRADE", TGestionnaireArticlesInitiauxGrade,
+                        ReglesFormatListePersonnelLues<TNetGradeZKTAvant1500, TNetGradeZKTAvant1600>())
 
 }  // namespace formats::shared

@@ -6,8 +6,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeGrade;
-using model::shared::TXiGrade;
+QUORVEL_TABLES_DU_MODELE(Grade)
 
 // The origin an old label names ("PEGC" 1, "AGREGE" 2, "AE" 3), else the user's.
 model::shared::TypeOrigineCreationGrade OrigineCreationGradeDuLibelle(const String& ALibelle);
@@ -21,8 +20,13 @@ struct TypeNetGradeZKTAvant1500 : TAvant<TypeNetGradeZKTAvant1600, 32, liste_per
 
 QUORVEL_LISTE_PERSONNEL_CLASSES(Grade, TypeGrade)
 
-QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxGrade, TGestionnaireArticlesInitiauxMarvix,
-                                       PreExistants)
+// The built-in grades, by their labels' keys.
+inline constexpr TArticleInitialParTexte<model::shared::TypeOrigineCreationGrade> kGradesPreExistants[] = {
+    {model::shared::TypeOrigineCreationGrade::OCG_Pre_PEGC, u"WinGrade/PEGC"},
+    {model::shared::TypeOrigineCreationGrade::OCG_Pre_AGREGE, u"WinGrade/AGREGE"},
+    {model::shared::TypeOrigineCreationGrade::OCG_Pre_AE, u"WinGrade/AE"}};
+using TGestionnaireArticlesInitiauxGrade =
+    TGestionnaireArticlesInitiauxParTexte<TXiGrade, model::contracts::IServiceGrade, kGradesPreExistants>;
 
 objectdb::TNetXi* InstancierGrade(TNetBaseQdr& ANetBase);
 

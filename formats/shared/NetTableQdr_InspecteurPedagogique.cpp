@@ -35,8 +35,6 @@ TConvertisseurInspecteurPedagogique* ConvertisseurInspecteurPedagogique(objectdb
   return ConvertisseurEnregistre<TConvertisseurInspecteurPedagogique>(ANetXi);
 }
 
-objectdb::TNetXi* InstancierInspecteurPedagogique(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiInspecteurPedagogique, TNetInspecteurPedagogique>(ANetBase, u"INSPECTEURPEDAGOGIQUE");
-}
+QUORVEL_INSTANCIER(InspecteurPedagogique, u"INSPECTEURPEDAGOGIQUE")
 
 }  // namespace formats::shared

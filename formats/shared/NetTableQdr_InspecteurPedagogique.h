@@ -7,8 +7,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeInspecteurPedagogique;
-using model::shared::TXiInspecteurPedagogique;
+QUORVEL_TABLES_DU_MODELE(InspecteurPedagogique)
 
 // Field by field, 28 bytes declared: a staff member's fields but the origin,
 // the function, the rights profile and the flags.

@@ -70,14 +70,13 @@ struct TParentsSeuls {
 // ---- layouts, each old one after the current one ----
 
 struct TypeNetInternetAliment
-    : TDispositionNet<207, internet::Ident<Cardinal>, internet::Nom<core::TypeChaineCourte100>,
-                      internet::Plat<Byte>> {};
+    : TDispositionNet<207, internet::Ident<Cardinal>, internet::Nom<core::TypeChaineCourte100>, internet::Plat<Byte>> {
+};
 struct TypeNetInternetAlimentVLQAvant11_0_0
     : TAvant<TypeNetInternetAliment, 108, TRetype<internet::Nom<TypeChaineAnsiAncienne<101>>>, TAligne> {};
 
-struct TypeNetInternetEnumere
-    : TDispositionNet<47, internet::Ident<Cardinal>, internet::Nom<core::TypeChaineCourte20>,
-                      internet::ChoixMultiple<Byte>> {};
+struct TypeNetInternetEnumere : TDispositionNet<47, internet::Ident<Cardinal>, internet::Nom<core::TypeChaineCourte20>,
+                                                internet::ChoixMultiple<Byte>> {};
 struct TypeNetInternetEnumereVLQAvant11_0_0
     : TAvant<TypeNetInternetEnumere, 28, TRetype<internet::Nom<TypeChaineAnsiAncienne<21>>>, TAligne> {};
 
@@ -103,9 +102,8 @@ struct TypeNetInternetListeReponse
 struct TypeNetInternetListeReponseVLQAvant11_0_0
     : TAvant<TypeNetInternetListeReponse, 44, TRetype<internet::Texte<TypeChaineAnsiAncienne<32>>>, TAligne> {};
 
-struct TypeNetInternetRepas
-    : TDispositionNet<315, internet::Ident<Cardinal>, internet::Date<core::TDateTime>,
-                      internet::Nom<core::TypeChaineCourte150>, internet::Publie<Byte>> {};
+struct TypeNetInternetRepas : TDispositionNet<315, internet::Ident<Cardinal>, internet::Date<core::TDateTime>,
+                                              internet::Nom<core::TypeChaineCourte150>, internet::Publie<Byte>> {};
 struct TypeNetInternetRepasVLQAvant11_0_0
     : TAvant<TypeNetInternetRepas, 168, TRetype<internet::Nom<TypeChaineAnsiAncienne<151>>>, TAligne> {};
 
@@ -140,21 +138,19 @@ class TNetXiInternet : public TNetXiQdrDisposition<Ligne, Stocke, Ecrit, false> 
   }
 };
 
-#define QUORVEL_NET_INTERNET_CLASSES_(Nom)                                         \
+// The seven tables, in the registry's order: their classes, then their
+// layout selection and instanciators.
+#define QUORVEL_NET_INTERNET_TABLES_                                                        \
+  InternetAliment, InternetEnumere, InternetEvenement, InternetListeReponse, InternetRepas, \
+      InternetRelationRepasAliment, StatsPageInternet
+#define QUORVEL_NET_INTERNET_CLASSES_(r, d, Nom) QUORVEL_NET_INTERNET_CLASSES_DE_(Nom)
+#define QUORVEL_NET_INTERNET_CLASSES_DE_(Nom)                                      \
   QUORVEL_NET_QDR_CLASSE(TNet##Nom, TNetXiInternet<Type##Nom, TypeNet##Nom, true>) \
   QUORVEL_NET_QDR_CLASSE(TNet##Nom##VLQAvant11_0_0, TNetXiInternet<Type##Nom, TypeNet##Nom##VLQAvant11_0_0, false>)
-QUORVEL_NET_INTERNET_CLASSES_(InternetAliment)
-QUORVEL_NET_INTERNET_CLASSES_(InternetEnumere)
-QUORVEL_NET_INTERNET_CLASSES_(InternetEvenement)
-QUORVEL_NET_INTERNET_CLASSES_(InternetListeReponse)
-QUORVEL_NET_INTERNET_CLASSES_(InternetRepas)
-QUORVEL_NET_INTERNET_CLASSES_(InternetRelationRepasAliment)
-QUORVEL_NET_INTERNET_CLASSES_(StatsPageInternet)
+BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_INTERNET_CLASSES_, ~, BOOST_PP_VARIADIC_TO_SEQ(QUORVEL_NET_INTERNET_TABLES_))
+QUORVEL_TABLES_SELON(QUORVEL_NET_INTERNET_TABLES_)
+#undef QUORVEL_NET_INTERNET_CLASSES_DE_
 #undef QUORVEL_NET_INTERNET_CLASSES_
-
-// ---- layout selection and instanciators, in the registry's order ----
-
-QUORVEL_TABLES_SELON(InternetAliment, InternetEnumere, InternetEvenement, InternetListeReponse, InternetRepas,
-                     InternetRelationRepasAliment, StatsPageInternet)
+#undef QUORVEL_NET_INTERNET_TABLES_
 
 }  // namespace formats::shared

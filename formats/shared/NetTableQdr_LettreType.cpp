@@ -15,7 +15,6 @@ using CM = ms::TypeCategorieMessage;
 using GIM = ms::TypeGenreIndividuMessage;
 using OCLT = ms::TypeOrigineCreationLettreType;
 using ms::TMethodesEnsembleOptionVisibiliteMessage;
-using ms::TypeOptionsVisibiliteMessage;
 using ms::TypeProduitsMessage;
 using P = TypeProduitQuorvel;
 
@@ -103,7 +102,7 @@ void TerminerLettreTypeVLQ(const TBaseXi* ABaseXi, TLettreTypeLue& X) {
   X._OrigineCreation = Ord(origine);
   const TCorrespondanceModeleVLQ c = CorrespondanceModeleVLQ(X.Categorie);
   CM categorie = c.Categorie;
-  if (X.Categorie == static_cast<core::Byte>(TypeGenreModeleCourrierVLQ::VLQCourrierProfesseur))
+  if (X.Categorie == kModeleCourrierVLQProfesseur)
     categorie = origine == OCLT::OCLT_Pre_ProfMotDePasse ? CM::CM_MotDePasse : CM::CM_Divers;
   X._Categorie = Ord(categorie);
   X._GenreDestinataire = Ord(c.Destinataire);

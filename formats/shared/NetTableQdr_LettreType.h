@@ -35,7 +35,7 @@ using model::shared::TXiLettreTypeQDR;
 // recipient and target are worked out from once it is read.
 struct TLettreTypeLue : TypeLettreType {
   core::Byte Categorie = 0;         // TypeGenreModeleCourrierZKT, or VLQ
-  core::Byte TypeDestinataire = 0;  // TypeGenreDestinataireCourrierZKT
+  core::Byte TypeDestinataire = 0;  // TypeGenreDestinataireCourrier
 };
 
 namespace lettre_type {
@@ -52,16 +52,13 @@ core::Byte CategorieZKTAvant1500(const TNetXiQdr&, core::Byte AValeur, TRef<core
 struct TFichierVLQ {
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr& ANet, const T& ANom, Ligne& X, TRef<core::IErreur>& AErreur) {
-    X.NumeroFichierExterne = 0;
-    if (GetServiceFichierExterne(ANet.BaseXi())) {
-      try {
-        String nom;
-        Convertir(nom, ANom);
-        X.NumeroFichierExterne = CreerEnregistrementFichierExterneLecture(ANet.BaseXi(), model::shared::Rogner(nom),
-                                                                          model::shared::kGenreFichierLettreType);
-      } catch (const std::exception&) {
-        X.NumeroFichierExterne = 0;
-      }
+    try {
+      String nom;
+      Convertir(nom, ANom);
+      X.NumeroFichierExterne = CreerEnregistrementFichierExterneLecture(ANet.BaseXi(), model::shared::Rogner(nom),
+                                                                        model::shared::kGenreFichierLettreType);
+    } catch (const std::exception&) {
+      X.NumeroFichierExterne = 0;
     }
     if (X.NumeroFichierExterne == 0) AErreur = core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
   }
@@ -130,15 +127,7 @@ inline void MarquerExtrait(const TBaseXi*, TypeLettreType& X) { X.EstExtrait = t
 template <class Stored, bool Ecrit>
 using TNetLettreTypeParChamps = TNetModeleMessage<TypeLettreType, Stored, false, Ecrit, &MarquerExtrait>;
 
-QUORVEL_NET_QDR_CLASSE(TNetLettreType, TNetLettreTypeParChamps<TypeNetLettreType, true>)
-
-class TNetLettreTypeQdr : public TNetLettreType {
-  QUORVEL_CLASSE(TNetLettreTypeQdr, TNetLettreType)
-
- public:
-  using TNetLettreType::TNetLettreType;
-};
-
+QUORVEL_NET_QDR_CLASSE(TNetLettreTypeQdr, TNetLettreTypeParChamps<TypeNetLettreType, true>)
 QUORVEL_NET_QDR_CLASSE(TNetLettreTypeZKTAvant17_0_0, TNetLettreTypeParChamps<TypeNetLettreTypeZKTAvant17_0_0, false>)
 
 // An old layout read by its rules, then its origin, category, recipient,
@@ -178,9 +167,8 @@ std::span<const TModeleLettreTypeIntegre> ModelesLettreTypeIntegres();
 QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxLettreType, TGestionnaireArticlesInitiauxMarvix,
                                        PreExistants)
 
-// The class of the layout that a base of that product and version reads.
-TypeClasseNetXi ClasseNetLettreType(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-
-objectdb::TNetXi* InstancierLettreType(TNetBaseQdr& ANetBase);
+// The class of the layout that a base of that product and version reads,
+// and the table's registration.
+QUORVEL_TABLES_SELON(LettreType)
 
 }  // namespace formats::shared

@@ -57,11 +57,8 @@ using TAvant1500 = TRetype<Libelle<TypeChaineAnsiAncienne<28>>>;
 }  // namespace liste_personnel
 
 // The table's classes over its layouts TypeNet<Table>, TypeNet<Table>ZKTAvant1600
-// and TypeNet<Table>ZKTAvant1500.
-#define QUORVEL_LISTE_PERSONNEL_CLASSES(Table, Ligne)                                                 \
-  QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Table, Ligne, TypeNet##Table)                            \
-  QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNet##Table##ZKTAvant1600, Ligne, TypeNet##Table##ZKTAvant1600) \
-  QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNet##Table##ZKTAvant1500, Ligne, TypeNet##Table##ZKTAvant1500)
+// and TypeNet<Table>ZKTAvant1500, its rows Ligne being Type<Table>.
+#define QUORVEL_LISTE_PERSONNEL_CLASSES(Table, Ligne) QUORVEL_NET_QDR_CLASSES(Table, ZKTAvant1600, ZKTAvant1500)
 // A manager of a staff list's built-in rows that hands each number it finds
 // or makes (0 included) to the table's built-in set; a test counts them.
 template <class Xi>

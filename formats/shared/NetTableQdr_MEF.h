@@ -15,8 +15,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeMEF;
-using model::shared::TXiMEF;
+QUORVEL_TABLES_DU_MODELE(MEF)
 
 namespace mef {
 QUORVEL_CHAMPS_NET(Ident, Matricule, Code, Code2, Libelle, LibelleLong, IdentNiveau, NumeroNiveau, IdentMEFGEP,

@@ -293,26 +293,22 @@ std::vector<TRegleFormatQdr> ReglesFormatMetaMatiere(bool ABrisquet) {
 }
 
 std::vector<TRegleFormatQdr> ReglesFormatMatiere(bool ABrisquet) {
-  std::vector<TRegleFormatQdr> regles = {
+  return {
       RegleLue<TNetMatiereZKTAvant1400>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
       RegleLue<TNetMatiereZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
       RegleLue<TNetMatiereZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 3>),
       RegleLue<TNetMatiereZKTAvant1700>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>),
+      // A teacher-edition base before 11.0.0 has its own layout, also before 10.0.1.
+      ABrisquet ? RegleLue<TNetMatiereBrisquetVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)
+                : RegleLue<TNetMatiereVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>),
+      RegleLue<TNetMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+      RegleLue<TNetMatiereVLQAvant1200>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
   };
-  // A teacher-edition base before 11.0.0 has its own layout, also before 10.0.1.
-  if (ABrisquet)
-    regles.push_back(RegleLue<TNetMatiereBrisquetVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>));
-  regles.push_back(RegleLue<TNetMatiereVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>));
-  regles.push_back(RegleLue<TNetMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>));
-  regles.push_back(RegleLue<TNetMatiereVLQAvant1200>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>));
-  return regles;
 }
 }  // namespace
 
-objectdb::TNetXi* InstancierSurMatiere(TNetBaseQdr& ANetBase) {
-  return InstancierSelonRegles<TXiSurMatiere, TNetSurMatiere>(
-      ANetBase, u"SURMATIERE", {RegleLue<TNetSurMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)});
-}
+QUORVEL_INSTANCIER(SurMatiere, u"SURMATIERE",
+                   RegleLue<TNetSurMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
 objectdb::TNetXi* InstancierMetaMatiere(TNetBaseQdr& ANetBase) {
   return InstancierAvecGestionnaire<TXiMetaMatiere, TNetMetaMatiere, TGestionnaireArticlesInitiauxMetaMatiere>(

@@ -39,13 +39,8 @@
 
 namespace formats::shared {
 
-using model::shared::TypeMatiere;
-using model::shared::TypeMetaMatiere;
-using model::shared::TypeOrigineCreationMetaMatiere;
-using model::shared::TypeSurMatiere;
-using model::shared::TXiMatiere;
-using model::shared::TXiMetaMatiere;
-using model::shared::TXiSurMatiere;
+QUORVEL_TABLES_DU_MODELE(Matiere, MetaMatiere, SurMatiere)
+QUORVEL_TYPES_PARTAGES(TypeOrigineCreationMetaMatiere)
 
 namespace matiere {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta, IdentPilierDeCompetence,
@@ -314,8 +309,6 @@ class TConvertisseurMatierePasEncoreLueVlqAvant12 : public core::TObject {
 // teachers' table ANetXi, for this product's bases before 12.0.0 only.
 void EnregistrerConvertisseurMatierePasEncoreLue(objectdb::TNetXi* ANetXi, bool AEstBaseBrisquet);
 
-objectdb::TNetXi* InstancierSurMatiere(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierMetaMatiere(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierMatiere(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(SurMatiere, MetaMatiere, Matiere)
 
 }  // namespace formats::shared

@@ -42,8 +42,12 @@ const TLibelleAncien<OI, GI> kLibellesInfosAnciens[] = {
 }  // namespace
 
 ms::TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleDuLibelle(const String& ALibelle,
-                                                                          ms::TypeGenreInfoMedicale ATypeInfo) {
+                                                                         ms::TypeGenreInfoMedicale ATypeInfo) {
   return OrigineDuLibelleAncienDeGenre(ALibelle, ATypeInfo, kLibellesInfosAnciens);
+}
+
+void medical::OrigineDuLibelle(const TNetXiQdr&, TypeInfoMedicale& X) {
+  X.OrigineCreation = OrigineCreationInfoMedicaleDuLibelle(X.Libelle, X.TypeInfo);
 }
 
 String medical::CommentaireAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>&) {

@@ -45,9 +45,6 @@ struct TypeNetRelationDossierInfoMedical
           medical::IdentDossierMedical<Cardinal, TReferenceRequise<medical::NumeroDossierMedical<>, TXiDossierMedical>>,
           medical::IdentInfoMedicale<Cardinal, TReferenceRequise<medical::NumeroInfoMedicale<>, TXiInfoMedicale>>,
           medical::DateRappel<core::TDateTime>> {};
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetActeMedical, TypeActeMedical, TypeNetActeMedical)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetRelationDossierInfoMedical, TypeRelationDossierInfoMedical,
-                                     TypeNetRelationDossierInfoMedical)
 
 struct TypeNetDossierMedical
     : TDispositionNetParChamps<21, medical::Ident<Cardinal>, medical::NomMedecin<String>,
@@ -59,9 +56,6 @@ struct TypeNetInfoMedicale
     : TDispositionNetParChamps<17, medical::Ident<Cardinal>, medical::OrigineCreation<Cardinal, TOrigineOctetBas>,
                                medical::Libelle<String>, medical::TypeInfo<Cardinal, TOrigineOctetBas>,
                                medical::Alimentaire<TBooleenStocke>> {};
-
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetDossierMedical, TypeDossierMedical, TypeNetDossierMedical)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetInfoMedicale, TypeInfoMedicale, TypeNetInfoMedicale)
 
 // ---- older layouts (read only) ----
 
@@ -75,14 +69,8 @@ namespace medical {
 // when it has none).
 String CommentaireAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>&);
 // The label, then the origin it names among its type's, once the type is read.
-struct TLibelleEtSonOrigine {
-  static constexpr bool kEnDernier = true;
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(X.Libelle, AValeur);
-    X.OrigineCreation = OrigineCreationInfoMedicaleDuLibelle(X.Libelle, X.TypeInfo);
-  }
-};
+void OrigineDuLibelle(const TNetXiQdr&, TypeInfoMedicale& X);
+using TLibelleEtSonOrigine = TEnDernier<TPuis<TCopie, &OrigineDuLibelle>>;
 }  // namespace medical
 
 struct TypeNetActeMedicalVLQAvant11_0_0
@@ -109,10 +97,10 @@ struct TypeNetInfoMedicaleVLQAvant11_0_0
 
 struct TypeNetRelationDossierInfoMedicalVLQAvant11_0_0 : TAvant<TypeNetRelationDossierInfoMedical, 24, TAligne> {};
 
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(ActeMedical, VLQAvant11_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(DossierMedical, VLQAvant12_0_0, VLQAvant11_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(InfoMedicale, VLQAvant12_0_0, VLQAvant11_0_0)
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(RelationDossierInfoMedical, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(ActeMedical, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(DossierMedical, VLQAvant12_0_0, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(InfoMedicale, VLQAvant12_0_0, VLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES(RelationDossierInfoMedical, VLQAvant11_0_0)
 
 // ---- built-in rows ----
 

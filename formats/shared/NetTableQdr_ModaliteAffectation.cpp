@@ -12,11 +12,8 @@ model::shared::TypeOrigineCreationModaliteAffectation OrigineCreationModaliteAff
                                               {u"REMPLACEME", O::OCMA_Pre_Remplacement}});
 }
 
-objectdb::TNetXi* InstancierModaliteAffectation(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiModaliteAffectation, TNetModaliteAffectation,
-                                    TGestionnaireArticlesInitiauxModaliteAffectation>(
-      ANetBase, u"MODALITEAFFECTATION",
-      ReglesFormatListePersonnelLues<TNetModaliteAffectationZKTAvant1500, TNetModaliteAffectationZKTAvant1600>());
-}
+QUORVEL_INSTANCIER_AVEC(
+    ModaliteAffectation, u"MODALITEAFFECTATION", TGestionnaireArticlesInitiauxModaliteAffectation,
+    ReglesFormatListePersonnelLues<TNetModaliteAffectationZKTAvant1500, TNetModaliteAffectationZKTAvant1600>())
 
 }  // namespace formats::shared

@@ -6,8 +6,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeModaliteAffectation;
-using model::shared::TXiModaliteAffectation;
+QUORVEL_TABLES_DU_MODELE(ModaliteAffectation)
 
 // The origin an old label names ("POSTE DEF" ("POST. DEF." in country 1) 1, "REMPLACEME" 2), else the user's.
 model::shared::TypeOrigineCreationModaliteAffectation OrigineCreationModaliteAffectationDuLibelle(

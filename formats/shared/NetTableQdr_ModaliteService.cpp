@@ -12,11 +12,8 @@ model::shared::TypeOrigineCreationModaliteService OrigineCreationModaliteService
                                               {italie ? u"TEMPO PIENO" : u"TMPS PLEIN", O::OCMS_Pre_TempsPlein}});
 }
 
-objectdb::TNetXi* InstancierModaliteService(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiModaliteService, TNetModaliteService,
-                                    TGestionnaireArticlesInitiauxModaliteService>(
-      ANetBase, u"MODALITESERVICE",
-      ReglesFormatListePersonnelLues<TNetModaliteServiceZKTAvant1500, TNetModaliteServiceZKTAvant1600>());
-}
+QUORVEL_INSTANCIER_AVEC(
+    ModaliteService, u"MODALITESERVICE", TGestionnaireArticlesInitiauxModaliteService,
+    ReglesFormatListePersonnelLues<TNetModaliteServiceZKTAvant1500, TNetModaliteServiceZKTAvant1600>())
 
 }  // namespace formats::shared

@@ -6,8 +6,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeModaliteService;
-using model::shared::TXiModaliteService;
+QUORVEL_TABLES_DU_MODELE(ModaliteService)
 
 // The origin an old label names ("MI-TMPS" 3, "TMPS PART" 2, "TMPS PLEIN" ("TEMPO PIENO" in country 1) 1), else the
 // user's.

@@ -35,7 +35,6 @@ using TGestionnaireArticlesInitiauxNatureSupport =
     TGestionnaireArticlesInitiauxParTexte<model::shared::TXiNatureSupport, model::contracts::IServiceNatureSupport,
                                           kNaturesSupportPreExistantes>;
 
-TypeClasseNetXi ClasseNetNatureSupport(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-objectdb::TNetXi* InstancierNatureSupport(TNetBaseQdr& ANetBase);
+QUORVEL_TABLES_SELON(NatureSupport)
 
 }  // namespace formats::shared

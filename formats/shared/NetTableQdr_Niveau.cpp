@@ -18,14 +18,11 @@ O OrigineCreationNiveauDuLibelle(const String& ALibelle) {
   return O::OCN_Utilisateur;
 }
 
-objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiNiveau, TNetNiveau, TGestionnaireArticlesInitiauxNiveau>(
-      ANetBase, u"NIVEAU",
-      {RegleLue<TNetNiveauVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-       RegleLue<TNetNiveauVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
-       RegleLue<TNetNiveauZKTAvant1500>(P::Tzq_ZKT, &VersionAvantDe<15, 0, 0>),
-       RegleLue<TNetNiveauZKTAvant1600>(P::Tzq_ZKT, &VersionAvantDe<16, 0, 0>)});
-}
+QUORVEL_INSTANCIER_AVEC(Niveau, u"NIVEAU", TGestionnaireArticlesInitiauxNiveau,
+                        RegleLue<TNetNiveauVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                        RegleLue<TNetNiveauVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+                        RegleLue<TNetNiveauZKTAvant1500>(P::Tzq_ZKT, &VersionAvantDe<15, 0, 0>),
+                        RegleLue<TNetNiveauZKTAvant1600>(P::Tzq_ZKT, &VersionAvantDe<16, 0, 0>))
 
 // ---- CLASSEPREV ----
 
@@ -38,11 +35,8 @@ void TGestionnaireArticlesInitiauxClassePrev::GererArticleVide(bool AChercherSeu
   table->SetNumeroArticleVide(n);
 }
 
-objectdb::TNetXi* InstancierClassePrev(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiClassePrev, TNetClassePrev, TGestionnaireArticlesInitiauxClassePrev>(
-      ANetBase, u"CLASSEPREV",
-      {RegleLue<TNetClassePrevZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-       RegleLue<TNetClassePrevZKTAvant1600>(P::Tzq_ZKT, &VersionAvantDe<16, 0, 0>)});
-}
+QUORVEL_INSTANCIER_AVEC(ClassePrev, u"CLASSEPREV", TGestionnaireArticlesInitiauxClassePrev,
+                        RegleLue<TNetClassePrevZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+                        RegleLue<TNetClassePrevZKTAvant1600>(P::Tzq_ZKT, &VersionAvantDe<16, 0, 0>))
 
 }  // namespace formats::shared

@@ -14,10 +14,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeClassePrev;
-using model::shared::TypeNiveau;
-using model::shared::TXiClassePrev;
-using model::shared::TXiNiveau;
+QUORVEL_TABLES_DU_MODELE(ClassePrev, Niveau)
 
 namespace niveau {
 QUORVEL_CHAMPS_NET(Ident, Libelle, OrigineCreation, Modifiable, TexteInformatif, PublierTexteInformatif, Nom,
@@ -92,8 +89,6 @@ struct TypeNetClassePrevZKTAvant1500
 QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Niveau, VLQAvant12_0_0, VLQAvant11_0_0)
 QUORVEL_NET_QDR_CLASSES_ANCIENNES(Niveau, ZKTAvant1600, ZKTAvant1500)
 
-objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase);
-
 struct TypeNetClassePrev
     : TDispositionNetParChamps<12, niveau::Ident<Cardinal>, niveau::Nom<String>, niveau::TNiveauFacultatif> {};
 QUORVEL_NET_QDR_CLASSES(ClassePrev, ZKTAvant1600, ZKTAvant1500)
@@ -103,6 +98,6 @@ QUORVEL_NET_QDR_CLASSES(ClassePrev, ZKTAvant1600, ZKTAvant1500)
 QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxClassePrev, TGestionnaireArticlesInitiauxMarvix,
                                        Vide)
 
-objectdb::TNetXi* InstancierClassePrev(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(Niveau, ClassePrev)
 
 }  // namespace formats::shared

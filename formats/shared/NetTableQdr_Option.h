@@ -13,12 +13,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeLV1;
-using model::shared::TypeOption;
-using model::shared::TXiLV1;
-using model::shared::TXiOption;
-using model::shared::TypeOrientation;
-using model::shared::TXiOrientation;
+QUORVEL_TABLES_DU_MODELE(LV1, Option, Orientation)
 
 namespace option {
 QUORVEL_CHAMPS_NET(Ident, Libelle, Option1, Option2, Option3, Cycle)
@@ -47,8 +42,6 @@ QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(LV1, VLQAvant11_0_0)
 QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Option, VLQAvant11_0_0)
 QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Orientation, VLQAvant11_0_0)
 
-objectdb::TNetXi* InstancierLV1(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierOption(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierOrientation(TNetBaseQdr& ANetBase);
+QUORVEL_INSTANCIATEURS(LV1, Option, Orientation)
 
 }  // namespace formats::shared

@@ -24,6 +24,10 @@ core::Byte OrigineCreationExamenScolaireAncien(const String& AAbreviation, const
   return 0;
 }
 
+void orientation::OrigineDesLibelles(const TNetXiQdr&, TypeExamenScolaire& X) {
+  X.OrigineCreation = OrigineCreationExamenScolaireAncien(X.Abreviation.VersChaine(), X.LibelleLong.VersChaine());
+}
+
 // ---- built-in rows ----
 
 void TGestionnaireArticlesInitiauxAvisOrientation::GererArticlesExemples(Integer) {

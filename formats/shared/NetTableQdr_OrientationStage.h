@@ -36,14 +36,8 @@ core::Byte OrigineCreationExamenScolaireAncien(const String& AAbreviation, const
 namespace orientation {
 QUORVEL_CHAMPS_NET(Ident, Libelle, OrigineCreation, Abreviation, LibelleCourt, LibelleLong, LibelleOption, Nom)
 // The long label, then the series' origin from it and the abbreviation.
-struct TLibelleLongEtSonOrigine {
-  static constexpr bool kEnDernier = true;
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(X.LibelleLong, AValeur);
-    X.OrigineCreation = OrigineCreationExamenScolaireAncien(X.Abreviation.VersChaine(), X.LibelleLong.VersChaine());
-  }
-};
+void OrigineDesLibelles(const TNetXiQdr&, TypeExamenScolaire& X);
+using TLibelleLongEtSonOrigine = TEnDernier<TPuis<TCopie, &OrigineDesLibelles>>;
 }  // namespace orientation
 
 // ---- layouts, each old one after the next ----

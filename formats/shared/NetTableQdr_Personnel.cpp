@@ -40,9 +40,6 @@ void TGestionnaireArticlesInitiauxPersonnel::GererArticlesExemples(Integer ANomb
   }
 }
 
-objectdb::TNetXi* InstancierPersonnel(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiPersonnel, TNetPersonnel, TGestionnaireArticlesInitiauxPersonnel>(ANetBase,
-                                                                                                         u"PERSONNEL");
-}
+QUORVEL_INSTANCIER_AVEC(Personnel, u"PERSONNEL", TGestionnaireArticlesInitiauxPersonnel)
 
 }  // namespace formats::shared

@@ -9,8 +9,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypePersonnel;
-using model::shared::TXiPersonnel;
+QUORVEL_TABLES_DU_MODELE(Personnel)
 
 namespace personnel {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, IdentCivilite, Nom, Prenom, IdentFonction, IdentAuthentifiant,
@@ -19,17 +18,13 @@ QUORVEL_CHAMPS_NET(Ident, OrigineCreation, IdentCivilite, Nom, Prenom, IdentFonc
 // The row's members that are named otherwise.
 QUORVEL_CHAMPS_NET(NumeroCivilite, NumeroFonction, NumeroAuthentifiant, NumeroAuthentifiantCAS, NumeroCoordonnees,
                    NumeroAutorisation)
-// A reference to a row of Table whose number the row's member NomLigne
-// keeps; 0 is an error where Requise.
-template <class Table, class NomLigne, bool Requise = false>
-using TVers = TReference<NomLigne, Table, Requise>;
-using IdentCiviliteStocke = IdentCivilite<Cardinal, TVers<model::shared::TXiCivilite, NumeroCivilite<>>>;
+using IdentCiviliteStocke = IdentCivilite<Cardinal, TReference<NumeroCivilite<>, model::shared::TXiCivilite, false>>;
 // The three references the staff members and the inspectors end alike with:
 // the main login (required), the CAS one and the contact.
 using TAuthentifiantsEtCoordonnees = disposition::TAplatis<
-    IdentAuthentifiant<Cardinal, TVers<model::shared::TXiAuthentifiant, NumeroAuthentifiant<>, true>>,
-    IdentAuthentifiantCAS<Cardinal, TVers<model::shared::TXiAuthentifiant, NumeroAuthentifiantCAS<>>>,
-    IdentCoordonnees<Cardinal, TVers<model::shared::TXiCoordonnees, NumeroCoordonnees<>>>>;
+    IdentAuthentifiant<Cardinal, TReference<NumeroAuthentifiant<>, model::shared::TXiAuthentifiant, true>>,
+    IdentAuthentifiantCAS<Cardinal, TReference<NumeroAuthentifiantCAS<>, model::shared::TXiAuthentifiant, false>>,
+    IdentCoordonnees<Cardinal, TReference<NumeroCoordonnees<>, model::shared::TXiCoordonnees, false>>>;
 }  // namespace personnel
 
 // Field by field, 44 bytes declared.
@@ -38,10 +33,10 @@ struct TypeNetPersonnel
           44, personnel::Ident<Cardinal>, personnel::OrigineCreation<Cardinal, TOrigineOctetBas>,
           personnel::IdentCiviliteStocke, personnel::Nom<String>, personnel::Prenom<String>,
           personnel::IdentFonction<Cardinal,
-                                   personnel::TVers<model::shared::TXiFonctionPersonnel, personnel::NumeroFonction<>>>,
+                                   TReference<personnel::NumeroFonction<>, model::shared::TXiFonctionPersonnel, false>>,
           personnel::TAuthentifiantsEtCoordonnees,
           personnel::IdentAutorisation<
-              Cardinal, personnel::TVers<model::shared::TXiAutorisationPersonnel, personnel::NumeroAutorisation<>>>,
+              Cardinal, TReference<personnel::NumeroAutorisation<>, model::shared::TXiAutorisationPersonnel, false>>,
           TGroupe<TBooleenStocke, personnel::AutoriseSanction, personnel::PresidentConseil,
                   personnel::DestinataireInfosGenerales, personnel::DestinataireInfosParent>> {};
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetPersonnel, TypePersonnel, TypeNetPersonnel)

@@ -34,9 +34,10 @@ void AjouterNonCree(const char16_t* AMessage, TRef<core::IErreur>& AErreur) {
 // The login the guardians' rules compute from the names for a kind.
 core::TypeLoginCrypte LoginInitial(TBaseXi* ABaseXi, const String& ANom, const String& APrenoms,
                                    TypeGenreAuthentifiant AGenre) {
-  return LoginInitialParRequetes(ABaseXi, [&](model::queries::TRequetesAuthentifiant& r, core::TypeLoginCrypte& l) {
-    r.LoginInitialDeGenreResponsable(ANom, APrenoms, AGenre, l);
-  });
+  return LoginInitialParRequetes(RequetesAuthentifiantDe(ABaseXi),
+                                 [&](model::queries::TRequetesAuthentifiant& r, core::TypeLoginCrypte& l) {
+                                   r.LoginInitialDeGenreResponsable(ANom, APrenoms, AGenre, l);
+                                 });
 }
 
 bool AvecContact(const ms::TypeCoordonnees& c) {
@@ -122,8 +123,8 @@ Cardinal TNetResponsableAncien<Stored>::CreerAuthentifiant(TypeGenreAuthentifian
                                                            bool AMasquerMDP) {
   ms::TypeAuthentifiant a;
   if (auto* table = this->FBaseXi->template GetTable<ms::TXiAuthentifiant>()) table->InitialiserArticle(a);
-  return CreerAuthentifiantParService(this->FBaseXi, a, AGenre, ms::TypeGenreConnexion::GConnex_Resp, ALogin,
-                                      AMotDePasse, AMasquerMDP);
+  return CreerAuthentifiantParService(ServiceRecense<mc::IServiceAuthentifiant>(this->FBaseXi), a, AGenre,
+                                      ms::TypeGenreConnexion::GConnex_Resp, ALogin, AMotDePasse, AMasquerMDP);
 }
 
 #define QUORVEL_INSTANCE_(Classe, Stocke) template class TNetResponsableAncien<TypeNetResponsable##Stocke>;
@@ -150,11 +151,8 @@ objectdb::TNetXi* InstancierResponsable(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r =
       InstancierSelonRegles<TXiResponsable, TNetResponsable>(ANetBase, u"RESPONSABLE", ReglesFormatResponsable());
   EnregistrerConvertisseurVilleDepartement(r);
-  AjouterConvertisseur(
-      r, TConvertisseurRespAccepteEMailProf::kNom, true, +[] {
-        return std::unique_ptr<core::TObject, core::TLibereur>(
-            core::Creer<TConvertisseurRespAccepteEMailProf>().release());
-      });
+  AjouterTranslateurUnique(r, TConvertisseurRespAccepteEMailProf::kNom, true,
+                           [] { return core::Creer<TConvertisseurRespAccepteEMailProf>(); });
   return r;
 }
 

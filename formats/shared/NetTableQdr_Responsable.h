@@ -22,8 +22,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeResponsable;
-using model::shared::TXiResponsable;
+QUORVEL_TABLES_DU_MODELE(Responsable)
 
 // ---- the current layout, then each older one after the next (read only) ----
 
@@ -61,11 +60,7 @@ core::TypeMotDePasseCrypte MotDePasseAncien(const TNetXiQdr&, const Bloc& ABloc,
   return core::AncienMotDePasseVersMotDePasseCrypte(ABloc, false);
 }
 
-using model::shared::TXiCivilite;
-using model::shared::TXiPays;
-using model::shared::TXiProfession;
-using model::shared::TXiSituation;
-using model::shared::TXiVille;
+QUORVEL_TYPES_PARTAGES(TXiCivilite, TXiPays, TXiProfession, TXiSituation, TXiVille)
 template <int N>
 using TCourte = core::_TYPE_CHAINE_COURTE<N>;
 template <class Nom, class Table>

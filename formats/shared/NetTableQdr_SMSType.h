@@ -87,19 +87,12 @@ struct TypeNetSMSTypeVLQAvant11_0_0
              TRetype<sms_type::Texte<TTexteAnsi<161>>>> {};
 
 // Every layout of the table, by its rules (only the current one writes).
-QUORVEL_NET_QDR_CLASSE(TNetSMSType, TNetModeleMessage<TypeSMSType, TypeNetSMSType, false, true>)
+QUORVEL_NET_QDR_CLASSE(TNetSMSTypeQdr, TNetModeleMessage<TypeSMSType, TypeNetSMSType, false, true>)
 QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant17_0_0, TNetModeleMessage<TypeSMSType, TypeNetSMSTypeZKTAvant17_0_0>)
 QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant15_0_0, TNetModeleMessage<TypeSMSType, TypeNetSMSTypeZKTAvant15_0_0>)
 QUORVEL_NET_QDR_CLASSE(TNetSMSTypeZKTAvant16_0_0, TNetModeleMessage<TypeSMSType, TypeNetSMSTypeZKTAvant16_0_0>)
 QUORVEL_NET_QDR_CLASSE(TNetSMSTypeVLQAvant11_0_0, TNetModeleMessage<TypeSMSType, TypeNetSMSTypeVLQAvant11_0_0, true>)
 QUORVEL_NET_QDR_CLASSE(TNetSMSTypeVLQAvant12_0_0, TNetModeleMessage<TypeSMSType, TypeNetSMSTypeVLQAvant12_0_0>)
-
-class TNetSMSTypeQdr : public TNetSMSType {
-  QUORVEL_CLASSE(TNetSMSTypeQdr, TNetSMSType)
-
- public:
-  using TNetSMSType::TNetSMSType;
-};
 
 // ---- built-in templates ----
 
@@ -128,9 +121,8 @@ class TGestionnaireArticlesInitiauxSMSType : public TGestionnaireArticlesInitiau
                           const model::shared::TypeProduitsMessage& AProduits, core::Byte AOptions);
 };
 
-// The class of the layout that a base of that product and version reads.
-TypeClasseNetXi ClasseNetSMSType(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-
-objectdb::TNetXi* InstancierSMSType(TNetBaseQdr& ANetBase);
+// The class of the layout that a base of that product and version reads,
+// and the table's registration.
+QUORVEL_TABLES_SELON(SMSType)
 
 }  // namespace formats::shared

@@ -28,31 +28,11 @@ void TGestionnaireArticlesInitiauxPonderation::GererArticlesPreExistants(bool AC
 
 // ---- selection and instanciators ----
 
-TypeClasseNetXi ClasseNetSequence(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetSequenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetSequence>());
-}
-TypeClasseNetXi ClasseNetSequenceGrille(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetSequenceGrilleVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetSequenceGrille>());
-}
-TypeClasseNetXi ClasseNetPonderation(P AProduit, const core::TypeVersion& AVersion) {
-  static const std::vector<TRegleFormatQdr> regles = {
-      RegleLue<TNetPonderationZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>)};
-  return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNetPonderation>());
-}
-
-objectdb::TNetXi* InstancierSequence(TNetBaseQdr& B) {
-  return InstancierSelon<ms::TXiSequence>(B, u"SEQUENCE", &ClasseNetSequence);
-}
-objectdb::TNetXi* InstancierSequenceGrille(TNetBaseQdr& B) {
-  return InstancierSelon<ms::TXiSequenceGrille>(B, u"SEQUENCEGRILLE", &ClasseNetSequenceGrille);
-}
-objectdb::TNetXi* InstancierPonderation(TNetBaseQdr& B) {
-  return InstancierSelon<ms::TXiPonderation, TGestionnaireArticlesInitiauxPonderation>(B, u"PONDERATION",
-                                                                                       &ClasseNetPonderation);
-}
+QUORVEL_TABLE_SELON(Sequence, u"SEQUENCE", void,
+                    RegleLue<TNetSequenceVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
+QUORVEL_TABLE_SELON(SequenceGrille, u"SEQUENCEGRILLE", void,
+                    RegleLue<TNetSequenceGrilleVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
+QUORVEL_TABLE_SELON(Ponderation, u"PONDERATION", TGestionnaireArticlesInitiauxPonderation,
+                    RegleLue<TNetPonderationZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>))
 
 }  // namespace formats::shared

@@ -16,9 +16,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypePonderation;
-using model::shared::TypeSequence;
-using model::shared::TypeSequenceGrille;
+QUORVEL_TYPES_PARTAGES(TypePonderation, TypeSequence, TypeSequenceGrille)
 
 namespace sequence {
 QUORVEL_CHAMPS_NET(Ident, Place, CodeSequence, PlaceDebut, DureeSequence, Nom, AffichageSequence, Numerateur,
@@ -71,12 +69,6 @@ QUORVEL_NET_QDR_CLASSES(Ponderation, ZKTAvant1500)
 QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxPonderation, TGestionnaireArticlesInitiauxMarvix,
                                        PreExistants)
 
-TypeClasseNetXi ClasseNetSequence(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetSequenceGrille(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-TypeClasseNetXi ClasseNetPonderation(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
-
-objectdb::TNetXi* InstancierSequence(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierSequenceGrille(TNetBaseQdr& ANetBase);
-objectdb::TNetXi* InstancierPonderation(TNetBaseQdr& ANetBase);
+QUORVEL_TABLES_SELON(Sequence, SequenceGrille, Ponderation)
 
 }  // namespace formats::shared

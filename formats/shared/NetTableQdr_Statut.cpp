@@ -8,17 +8,11 @@ namespace mc = model::contracts;
 
 ms::TypeOrigineCreationStatutProfesseur OrigineCreationStatutDuLibelle(const String& ALibelle) {
   using O = ms::TypeOrigineCreationStatutProfesseur;
-  switch (model::params::PaysDeLInstallation()) {
-    case 1:
-      return OrigineDuLibelleAncien<O>(
-          ALibelle, {{u"Titolare", O::OCST_Pre_Definitif}, {u"Provvisorio", O::OCST_Pre_Provisoire}});
-    case 6:
-      return OrigineDuLibelleAncien<O>(
-          ALibelle, {{u"Definitive", O::OCST_Pre_Definitif}, {u"Temporary", O::OCST_Pre_Provisoire}});
-    default:
-      return OrigineDuLibelleAncien<O>(
-          ALibelle, {{u"D\u00e9finitif", O::OCST_Pre_Definitif}, {u"Provisoire", O::OCST_Pre_Provisoire}});
-  }
+  const int pays = model::params::PaysDeLInstallation();
+  const char16_t* definitif = pays == 1 ? u"Titolare" : pays == 6 ? u"Definitive" : u"D\u00e9finitif";
+  const char16_t* provisoire = pays == 1 ? u"Provvisorio" : pays == 6 ? u"Temporary" : u"Provisoire";
+  return OrigineDuLibelleAncien<O>(ALibelle,
+                                   {{definitif, O::OCST_Pre_Definitif}, {provisoire, O::OCST_Pre_Provisoire}});
 }
 
 std::span<const TStatutPreExistant> StatutsPreExistants() {
@@ -44,9 +38,7 @@ void TGestionnaireArticlesInitiauxStatut::GererArticlesPreExistants(bool ACherch
   }
 }
 
-objectdb::TNetXi* InstancierStatut(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiStatut, TNetStatut, TGestionnaireArticlesInitiauxStatut>(
-      ANetBase, u"STATUT", ReglesFormatListePersonnelLues<TNetStatutZKTAvant1500, TNetStatutZKTAvant1600>());
-}
+QUORVEL_INSTANCIER_AVEC(Statut, u"STATUT", TGestionnaireArticlesInitiauxStatut,
+                        ReglesFormatListePersonnelLues<TNetStatutZKTAvant1500, TNetStatutZKTAvant1600>())
 
 }  // namespace formats::shared

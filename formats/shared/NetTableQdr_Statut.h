@@ -9,8 +9,7 @@
 
 namespace formats::shared {
 
-using model::shared::TypeStatut;
-using model::shared::TXiStatut;
+QUORVEL_TABLES_DU_MODELE(Statut)
 
 // The origin an old status's label names, by the installation's country:
 // "Titolare" 2 then "Provvisorio" 1 in country 1, "Definitive" 2 then

@@ -1,6 +1,5 @@
 #include "formats/shared/NetTableQdr_VieScolaire.h"
 
-#include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 
 namespace formats::shared {
@@ -34,7 +33,12 @@ ms::TypeRepasEleve vie_scolaire::RepasStockes(const TNetXiQdr&, core::Byte AOcte
   return r;
 }
 
-void vie_scolaire::TRegimeDuLibelle::LireRegimeDuLibelle(TypeRegimeEleve& X) {
+void vie_scolaire::InternatDuLibelleTraduit(const TNetXiQdr&, TypeRegimeEleve& X) {
+  const String interne = TContexteRegimesAnciens::Courant().Texte(u"VlqRegimeEleveInterne");
+  X.Internat = !interne.empty() && X.LibelleLong == interne;
+}
+
+void vie_scolaire::RegimeDuLibelle(const TNetXiQdr&, TypeRegimeEleve& X) {
   using G = model::params::TypeGenreRepasEleve;
   X.GenreRegime = ms::TypeRepasEleve();
   X.Internat = false;
@@ -51,9 +55,9 @@ void vie_scolaire::TRegimeDuLibelle::LireRegimeDuLibelle(TypeRegimeEleve& X) {
 void TGestionnaireArticlesInitiauxZone::GererArticlesPreExistants(bool AChercherSeulement) {
   using O = ms::TypeOrigineCreationZone;
   static const std::pair<O, const char16_t*> lignes[] = {
-      {O::OCZ_Pre_PRAcademie, u"VlqZonePRAcademie"},         {O::OCZ_Pre_Etranger, u"VlqZonePREtranger"},
-      {O::OCZ_Pre_PUSecteur, u"VlqZonePUSecteur"},           {O::OCZ_Pre_PUHorsSecteur, u"VlqZonePUHorsSecteur"},
-      {O::OCZ_Pre_PUAcademie, u"VlqZonePUAcademie"},         {O::OCZ_Pre_PUHorsAcademie, u"VlqZonePUHorsAcademie"}};
+      {O::OCZ_Pre_PRAcademie, u"VlqZonePRAcademie"}, {O::OCZ_Pre_Etranger, u"VlqZonePREtranger"},
+      {O::OCZ_Pre_PUSecteur, u"VlqZonePUSecteur"},   {O::OCZ_Pre_PUHorsSecteur, u"VlqZonePUHorsSecteur"},
+      {O::OCZ_Pre_PUAcademie, u"VlqZonePUAcademie"}, {O::OCZ_Pre_PUHorsAcademie, u"VlqZonePUHorsAcademie"}};
   auto* table = Table<TXiZone>();
   if (!table) return;
   const auto service = Service<mc::IServiceZone>();
@@ -102,15 +106,12 @@ void TGestionnaireArticlesInitiauxRegimeSortie::GererArticleVide(bool AChercherS
 // ---- layouts and registration ----
 
 const std::vector<TRegleFormatQdr>& ReglesFormatZone(bool ABaseBrisquet) {
-  static const std::vector<TRegleFormatQdr> regles = {
+  static const std::vector<TRegleFormatQdr> reglesBrisquet = {
+      RegleLue<TNetZoneBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
       RegleLue<TNetZoneVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
       RegleLue<TNetZoneVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>)};
-  static const std::vector<TRegleFormatQdr> reglesBrisquet = [] {
-    std::vector<TRegleFormatQdr> r = {
-        RegleLue<TNetZoneBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)};
-    r.insert(r.end(), regles.begin(), regles.end());
-    return r;
-  }();
+  // Another base's: the same without the first.
+  static const std::vector<TRegleFormatQdr> regles(reglesBrisquet.begin() + 1, reglesBrisquet.end());
   return ABaseBrisquet ? reglesBrisquet : regles;
 }
 

@@ -55,36 +55,16 @@ using TParRepas = std::array<Cardinal, model::params::kNombreGenresRepasEleve>;
 
 // The meals of an old regime: the set's byte, bit 0 lunch, bit 1 dinner.
 model::shared::TypeRepasEleve RepasStockes(const TNetXiQdr&, core::Byte AOctet, TRef<core::IErreur>&);
-// The long label of an old regime, which has no short one.
-struct TLibelleLongSeul {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    X.LibelleCourt.clear();
-    Convertir(X.LibelleLong, AValeur);
-  }
-};
 // Before 10.0.0.0 boarding is the label being exactly the translation of
 // "VlqRegimeEleveInterne", whatever the stored flag (never for a key
 // without translation).
-struct TInternatDuLibelleTraduit {
-  static constexpr bool kEnDernier = true;
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T&, Ligne& X, TRef<core::IErreur>&) {
-    const String interne = TContexteRegimesAnciens::Courant().Texte(u"VlqRegimeEleveInterne");
-    X.Internat = !interne.empty() && X.LibelleLong == interne;
-  }
-};
+void InternatDuLibelleTraduit(const TNetXiQdr&, TypeRegimeEleve& X);
+using TInternatDuLibelleTraduit = TEnDernier<TPuis<TIgnore, &InternatDuLibelleTraduit>>;
 // The timetabling regimes' label, and their meals and boarding from it:
 // "INTERNE" (case ignored) lunch, dinner and boarding, "DEMI-PENSIONNAIRE"
 // lunch, any other label neither.
-struct TRegimeDuLibelle {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(X.LibelleLong, AValeur);
-    LireRegimeDuLibelle(X);
-  }
-  static void LireRegimeDuLibelle(TypeRegimeEleve& X);
-};
+void RegimeDuLibelle(const TNetXiQdr&, TypeRegimeEleve& X);
+using TRegimeDuLibelle = TPuis<TCopie, &RegimeDuLibelle>;
 }  // namespace vie_scolaire
 
 // ---- layouts, each old one after the next ----
@@ -121,13 +101,14 @@ struct TypeNetMotifSortieZKTAvant1500 : TAvant<TypeNetMotifDeSortie, 60, liste_s
 struct TypeNetProvenance : liste_sconet::TCourte<1, 112> {};
 struct TypeNetProvenanceAvantMarvix : TAvant<TypeNetProvenance, 60, liste_sconet::TAnsi> {};
 struct TypeNetStatutEleve : liste_sconet::TCourte<2, 114> {};
-struct TypeNetStatutEleveVLQAvantMarvix : TAvant<TypeNetStatutEleve, 60, liste_sconet::TAnsi> {};
+struct TypeNetStatutEleveAvantMarvix : TAvant<TypeNetStatutEleve, 60, liste_sconet::TAnsi> {};
 
 // The regimes' current layout holds strings (below).
+// The long label only: no short one.
 struct TypeNetRegimeEleveVLQAvant12_0_0
-    : TDispositionNet<
-          114, vie_scolaire::Ident<Cardinal>,
-          vie_scolaire::LibelleLong<core::TypeChaineCourte50, vie_scolaire::TLibelleLongSeul>,
+    : TDispositionNetSans<
+          114, TManque<vie_scolaire::LibelleCourt<String>>, vie_scolaire::Ident<Cardinal>,
+          vie_scolaire::LibelleLong<core::TypeChaineCourte50>,
           vie_scolaire::GenreRegime<core::Byte, TLecturePar<vie_scolaire::GenreRegime<>, &vie_scolaire::RepasStockes>>,
           vie_scolaire::Internat<core::Byte>, vie_scolaire::CodeSconet<core::TypeChaineCourte2>> {};
 struct TypeNetRegimeEleveVLQAvant11_0_0
@@ -155,16 +136,11 @@ struct TypeNetRegimeEleve
                                vie_scolaire::Internat<TBooleenStocke>, vie_scolaire::CodeSconet<String>> {};
 
 QUORVEL_NET_QDR_CLASSES(ControleDemiPension, VLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNetZone, TypeZone, TypeNetZone)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneVLQAvant12_0_0, TypeZone, TypeNetZoneVLQAvant12_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneVLQAvant11_0_0, TypeZone, TypeNetZoneVLQAvant11_0_0)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetZoneBrisquetVLQAvant11_0_0, TypeZone,
-                                                     TypeNetZoneBrisquetVLQAvant11_0_0)
+QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Zone, VLQAvant12_0_0, VLQAvant11_0_0, BrisquetVLQAvant11_0_0)
 QUORVEL_NET_QDR_CLASSES(MotifDeSortie, VLQAvant11_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMotifSortieZKTAvant1500, TypeMotifDeSortie, TypeNetMotifSortieZKTAvant1500)
 QUORVEL_NET_QDR_CLASSES(Provenance, AvantMarvix)
-QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetStatutEleve, TypeStatutEleve, TypeNetStatutEleve)
-QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetStatutEleveAvantMarvix, TypeStatutEleve, TypeNetStatutEleveVLQAvantMarvix)
+QUORVEL_NET_QDR_CLASSES(StatutEleve, AvantMarvix)
 QUORVEL_NET_QDR_CLASSES(RegimeEleve, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_0)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1600, TypeRegimeEleve, TypeNetRegimeZKTAvant1600)
 QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetRegimeZKTAvant1500, TypeRegimeEleve, TypeNetRegimeZKTAvant1500)

@@ -137,10 +137,9 @@ struct TypeNetVilleZKTAvantMarvix
     : TDispositionNet<86, geographie::Ident<Cardinal>, geographie::Libelle<core::TypeChaineCourte30>,
                       geographie::CodeDepartement<core::TypeChaineCourte3, geographie::TDepartementAncien>,
                       geographie::CodeCommuneInsee<core::TypeChaineCourte5>> {};
-struct TypeNetVilleZKTAvant1500
-    : TAvant<TypeNetVilleZKTAvantMarvix, 48, TRetype<geographie::Libelle<TTexteAnsi<31>>>,
-             TRetype<geographie::CodeDepartement<TTexteAnsi<4>, geographie::TDepartementAncien>>,
-             TRetype<geographie::CodeCommuneInsee<TTexteAnsi<9>>>> {};
+struct TypeNetVilleZKTAvant1500 : TAvant<TypeNetVilleZKTAvantMarvix, 48, TRetype<geographie::Libelle<TTexteAnsi<31>>>,
+                                         TRetype<geographie::CodeDepartement<TTexteAnsi<4>>>,
+                                         TRetype<geographie::CodeCommuneInsee<TTexteAnsi<9>>>> {};
 // The name only: no department, no municipality code.
 struct TypeNetVilleZKTAvant1400
     : TAvant<TypeNetVilleZKTAvant1500, 36, TAutreRegle<geographie::CodeDepartement<>, geographie::TSansDepartement>,

@@ -208,17 +208,8 @@ class TNetXiQdrType : public TNetXiQdr {
   }
 };
 
-// A stored-format class of layout Stocke over rows Ligne: an old one reads
-// only, the current one also writes.
-#define QUORVEL_NET_QDR_LECTURE(Classe, Ligne, Stocke)                                                          \
-  class Classe : public TNetXiQdrType<Ligne, Stocke> {                                                          \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                           \
-                                                                                                                \
-   public:                                                                                                      \
-    using TNetXiQdrType::TNetXiQdrType;                                                                         \
-    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;    \
-  };
-// The current one over another generic Base of the same parameters.
+// The current stored-format class of layout Stocke over rows Ligne, which
+// reads and writes, over another generic Base of the same parameters.
 #define QUORVEL_NET_QDR_COURANT_SUR(Base, Classe, Ligne, Stocke)                                              \
   class Classe : public Base<Ligne, Stocke> {                                                                 \
     QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                         \

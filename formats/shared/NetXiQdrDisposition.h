@@ -49,6 +49,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <boost/mp11/list.hpp>
 #include <boost/preprocessor/cat.hpp>
+#include <boost/preprocessor/seq/elem.hpp>
 #include <boost/preprocessor/seq/for_each.hpp>
 #include <boost/preprocessor/stringize.hpp>
 #include <boost/preprocessor/variadic/to_seq.hpp>
@@ -733,15 +734,24 @@ class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
 // The stored-format classes of table Nom over rows TypeNom: TNetNom over its
 // current layout TypeNetNom, then, read only, TNetNomAvant over each old
 // layout TypeNetNomAvant for Avant in Avants (a suffix such as ZKTAvant1500).
-#define QUORVEL_NET_QDR_CLASSES(Nom, ...)                                  \
-  QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Nom, Type##Nom, TypeNet##Nom) \
-  QUORVEL_NET_QDR_CLASSES_ANCIENNES(Nom, __VA_ARGS__)
+// _SANS_SUPPRESSION: for a table whose rows that come with a deletion
+// command are neither converted nor written.
+#define QUORVEL_NET_QDR_CLASSES(Nom, ...) QUORVEL_NET_QDR_CLASSES_(Nom, true, __VA_ARGS__)
+#define QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Nom, ...) QUORVEL_NET_QDR_CLASSES_(Nom, false, __VA_ARGS__)
 // The old ones alone.
-#define QUORVEL_NET_QDR_CLASSES_ANCIENNES(Nom, ...) \
-  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_QDR_CLASSE_ANCIENNE_, Nom, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
-#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_(r, Nom, Avant)                                        \
-  QUORVEL_NET_QDR_DISPOSITION_LECTURE(BOOST_PP_CAT(TNet##Nom, Avant), BOOST_PP_CAT(Type, Nom), \
-                                      BOOST_PP_CAT(TypeNet##Nom, Avant))
+#define QUORVEL_NET_QDR_CLASSES_ANCIENNES(Nom, ...) QUORVEL_NET_QDR_CLASSES_ANCIENNES_(Nom, true, __VA_ARGS__)
+#define QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(Nom, ...) \
+  QUORVEL_NET_QDR_CLASSES_ANCIENNES_(Nom, false, __VA_ARGS__)
+#define QUORVEL_NET_QDR_CLASSES_(Nom, Suppression, ...)                               \
+  QUORVEL_NET_QDR_DISPOSITION_(TNet##Nom, Type##Nom, TypeNet##Nom, true, Suppression) \
+  QUORVEL_NET_QDR_CLASSES_ANCIENNES_(Nom, Suppression, __VA_ARGS__)
+#define QUORVEL_NET_QDR_CLASSES_ANCIENNES_(Nom, Suppression, ...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_QDR_CLASSE_ANCIENNE_, (Nom)(Suppression), BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_(r, NomSuppression, Avant) \
+  QUORVEL_NET_QDR_CLASSE_ANCIENNE_DE_(BOOST_PP_SEQ_ELEM(0, NomSuppression), BOOST_PP_SEQ_ELEM(1, NomSuppression), Avant)
+#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_DE_(Nom, Suppression, Avant)                                  \
+  QUORVEL_NET_QDR_DISPOSITION_(BOOST_PP_CAT(BOOST_PP_CAT(TNet, Nom), Avant), BOOST_PP_CAT(Type, Nom), \
+                               BOOST_PP_CAT(BOOST_PP_CAT(TypeNet, Nom), Avant), false, Suppression)
 
 // ---- rules that set several of the row's members ----
 // An old layout often sets more of the row than its fields hold: a value
@@ -966,18 +976,7 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
 
 }  // namespace formats::shared
 
-// ---- classes without deletions, translators listed once, references a row requires ----
-// As QUORVEL_NET_QDR_CLASSES(Nom, Avants...), for a table whose rows that
-// come with a deletion command are neither converted nor written.
-#define QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Nom, ...)                                  \
-  QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(TNet##Nom, Type##Nom, TypeNet##Nom) \
-  QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(Nom, __VA_ARGS__)
-#define QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(Nom, ...) \
-  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_QDR_CLASSE_ANCIENNE_SANS_SUPPRESSION_, Nom, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
-#define QUORVEL_NET_QDR_CLASSE_ANCIENNE_SANS_SUPPRESSION_(r, Nom, Avant)                                            \
-  QUORVEL_NET_QDR_DISPOSITION_(BOOST_PP_CAT(TNet##Nom, Avant), Type##Nom, BOOST_PP_CAT(TypeNet##Nom, Avant), false, \
-                               false)
-
+// ---- translators listed once, references a row requires ----
 namespace formats::shared {
 
 // The translator ACreer() makes, listed for the pass after the whole base

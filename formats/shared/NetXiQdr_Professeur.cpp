@@ -132,8 +132,7 @@ objectdb::TNetXi* TInstanciateurProfesseur::Instancier(TNetBaseQdr& ANetBase) {
       core::Interroger<INetBaseBrisquet>(static_cast<objectdb::INetBaseDonnees*>(&ANetBase)).Get() != nullptr;
   const TypeClasseNetXi classe = ClasseNetProfesseur(ANetBase.GetProduitLu(), ANetBase.GetVersion(), brisquet);
   objectdb::TNetXi* netXi = ANetBase.AjouterNetXi(classe, typeid(TXiProfesseur), u"PROFESSEUR", u".PRO", TypeVersion());
-  if (netXi)
-    netXi->FGestionnaireArticlesInitiaux = core::CreerRef<TGestionnaireArticlesInitiauxProfesseur>(netXi->BaseXi());
+  AttacherGestionnaire(netXi, core::CreerRef<TGestionnaireArticlesInitiauxProfesseur>(ANetBase.GetBaseXi()));
   // The old timetabling teacher readers name their inspector as text.
   EnregistrerConvertisseurInspecteurPedagogique(netXi);
   // This product's teachers before 12.0.0 may name subjects not read yet.

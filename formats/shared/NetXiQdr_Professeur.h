@@ -31,8 +31,7 @@ namespace formats::shared {
 
 class TNetBaseQdr;
 
-using model::shared::TypeProfesseur;
-using model::shared::TXiProfesseur;
+QUORVEL_TABLES_DU_MODELE(Professeur)
 
 // Offered by a base of the single-teacher edition.
 struct INetBaseBrisquet : virtual core::IInterface {

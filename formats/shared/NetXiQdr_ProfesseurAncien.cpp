@@ -53,10 +53,9 @@ constexpr std::u16string_view kPrefixeLoginARenouveler = u"1RAZ";
 
 // ---- the fields the old layouts read otherwise ----
 
-namespace {
-// The old reader ANet is, or nullptr. Told apart by their exact type: a cast
-// across the hierarchy cost a read of old rows about a tenth more.
-const TLectureProfesseursAnciens* LectureAncienne(const TNetXiQdr& ANet) {
+// Told apart by their exact type: a cast across the hierarchy cost a read of
+// old rows about a tenth more.
+const TTablesDuProfesseur* TablesDuProfesseurAncien(const TNetXiQdr& ANet) {
   const std::type_info& type = typeid(ANet);
 #define QUORVEL_LECTEUR_(S) \
   if (type == typeid(TNetProfesseur##S)) return &static_cast<const TNetProfesseur##S&>(ANet);
@@ -64,7 +63,6 @@ const TLectureProfesseursAnciens* LectureAncienne(const TNetXiQdr& ANet) {
 #undef QUORVEL_LECTEUR_
   return nullptr;
 }
-}  // namespace
 
 namespace prof {
 void CiviliteAncienne(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
@@ -81,12 +79,8 @@ void DisciplineZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TR
 
 // Its absence raises, and the reading drops the row with that message.
 void EtablissementZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
-  const TLectureProfesseursAnciens* lecture = LectureAncienne(ANet);
-  core::TDictionnaireConvertisseurs* dictionnaire = ANet.Convertisseurs();
-  const Cardinal etablissement = lecture ? lecture->EtablissementTranslate(ANet, AIdent)
-                                 : dictionnaire
-                                     ? dictionnaire->Translater(kTranslateurEtablissementVSAvantMarvix, AIdent)
-                                     : 0;
+  const Cardinal etablissement = TLectureProfesseursAnciens::EtablissementTranslate(
+      static_cast<const TLectureProfesseursAnciens*>(TablesDuProfesseurAncien(ANet)), ANet, AIdent);
   X.NumeroEtablissementVS = IdentEnNumeroDeserialisation(TableDuProfesseur<ms::TXiEtablissement>(ANet), etablissement,
                                                          false, ANet.Xi(), AErreur);
 }
@@ -109,9 +103,11 @@ void ProfilAvant12(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TR
 }
 }  // namespace prof
 
-Cardinal TLectureProfesseursAnciens::EtablissementTranslate(const TNetXiQdr& ANet, Cardinal AIdent) const {
+Cardinal TLectureProfesseursAnciens::EtablissementTranslate(const TLectureProfesseursAnciens* ALecture,
+                                                            const TNetXiQdr& ANet, Cardinal AIdent) {
   core::TDictionnaireConvertisseurs* dictionnaire = ANet.Convertisseurs();
-  if (FEtablissementsVS && dictionnaire == FDictionnaireEtablissementsVS) return FEtablissementsVS->Translater(AIdent);
+  if (ALecture && ALecture->FEtablissementsVS && dictionnaire == ALecture->FDictionnaireEtablissementsVS)
+    return ALecture->FEtablissementsVS->Translater(AIdent);
   return dictionnaire ? dictionnaire->Translater(kTranslateurEtablissementVSAvantMarvix, AIdent) : 0;
 }
 
@@ -198,18 +194,13 @@ void TNetProfesseurAncien<Stored>::LireInfosProfesseur(Cardinal AIdentInfos, Typ
       return s.Modifier(n, CommeArticleContrat<mc::TypeAuthentifiant>(a), true);
     });
   }
-  X.NumeroAuthentifiant = ligne->NumeroAuthentifiant;
-  X.NumeroAuthentifiantENT = ligne->NumeroAuthentifiantENT;
-  X.NumeroAuthentifiantCAS = ligne->NumeroAuthentifiantCAS;
-  X.NumeroCoordonnees = ligne->NumeroCoordonnees;
-  X.NUMEN = ligne->NUMEN;  // the texts cut to the row's capacity
-  X.ParametresInternet = ligne->ParametresInternet;
-  X.DestinataireInfosGenerales = ligne->DestinataireInfosGenerales;
+  // The texts are cut to the row's capacity.
+  const auto affecter = [](auto& ADans, const auto& ADe) { ADans = ADe; };
+  QUORVEL_MEMES_CHAMPS(affecter, X, (*ligne), NumeroAuthentifiant, NumeroAuthentifiantENT, NumeroAuthentifiantCAS,
+                       NumeroCoordonnees, NUMEN, ParametresInternet, DestinataireInfosGenerales,
+                       ConsultationCDTAutorisee, CodeProfesseur, DateDerniereTentativeAuthentification,
+                       TentativeConnexionCompteAvecEchec)
   X.DestinataireInfosParent = ligne->DestinataireInfosParents;
-  X.ConsultationCDTAutorisee = ligne->ConsultationCDTAutorisee;
-  X.CodeProfesseur = ligne->CodeProfesseur;
-  X.DateDerniereTentativeAuthentification = ligne->DateDerniereTentativeAuthentification;
-  X.TentativeConnexionCompteAvecEchec = ligne->TentativeConnexionCompteAvecEchec;
 }
 
 // ---- the rows ----
@@ -325,8 +316,6 @@ TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stor
 QUORVEL_PROFESSEURS_ANCIENS(QUORVEL_INSTANCE_)
 #undef QUORVEL_INSTANCE_
 
-const TTablesDuProfesseur* TablesDuProfesseurAncien(const TNetXiQdr& ANet) { return LectureAncienne(ANet); }
-
 // ---- converters ----
 
 TConvertisseurRessourceHistorique* ConvertisseurProfesseurHistorique(objectdb::TNetXi* ANetXi) {
@@ -335,22 +324,16 @@ TConvertisseurRessourceHistorique* ConvertisseurProfesseurHistorique(objectdb::T
 
 void EnregistrerConvertisseursProfesseurAncien(objectdb::TNetXi* ANetXi, TypeProduitQuorvel AProduit,
                                                const core::TypeVersion& AVersion) {
-  if (AProduit == P::Tzq_VELMARE && VersionAvant(AVersion, 12, 0, 0))
-    AjouterConvertisseur(
-        ANetXi, TConvertisseurRessourceHistorique::kNom, false, +[] {
-          return std::unique_ptr<core::TObject, core::TLibereur>(
-              core::Creer<TConvertisseurRessourceHistorique>().release());
-        });
+  AjouterTranslateurUnique(ANetXi, TConvertisseurRessourceHistorique::kNom,
+                           AProduit == P::Tzq_VELMARE && VersionAvant(AVersion, 12, 0, 0),
+                           [] { return core::Creer<TConvertisseurRessourceHistorique>(); });
   // These bases have no establishments table, yet the old teachers name
   // one: without a translator every such teacher would be dropped with its
   // contact, constraints and logins. An empty one translates every ident to
   // 0 and keeps the teacher without establishment.
-  if (AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, 16)) {
-    auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-    core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-    if (dictionnaire && !dictionnaire->ContainsKey(kTranslateurEtablissementVSAvantMarvix))
-      dictionnaire->AjouterTranslateurCardinal(kTranslateurEtablissementVSAvantMarvix);
-  }
+  AjouterTranslateurUnique(ANetXi, kTranslateurEtablissementVSAvantMarvix,
+                           AProduit == P::Tzq_ZKT && VersionAvantSur(AVersion, 4, 16),
+                           [] { return core::Creer<core::TTranslateurCardinal>(); });
 }
 
 }  // namespace formats::shared

@@ -65,9 +65,10 @@ class TXiInfosProfesseurVlqAvantMarvix : public objectdb::TXiConvention<TypeInfo
 // them too).
 class TLectureProfesseursAnciens : public TTablesDuProfesseur {
  public:
-  // The old establishment ident AIdent through the old bases' translator, 0
-  // without one.
-  Cardinal EtablissementTranslate(const TNetXiQdr& ANet, Cardinal AIdent) const;
+  // The old establishment ident AIdent through the old bases' translator
+  // (the one ALecture found, when it is an old reader's), 0 without one.
+  static Cardinal EtablissementTranslate(const TLectureProfesseursAnciens* ALecture, const TNetXiQdr& ANet,
+                                         Cardinal AIdent);
 
  protected:
   TConvertisseurRessourceHistorique* FHistorique = nullptr;     // the dictionary's
