@@ -283,15 +283,6 @@ bool EstBaseBrisquet(TNetBaseQdr& ANetBase) {
 
 // The layout rules, first that holds wins; ABrisquet: a base of the
 // single-teacher edition.
-std::vector<TRegleFormatQdr> ReglesFormatMetaMatiere(bool ABrisquet) {
-  return {
-      ABrisquet ? RegleLue<TNetMetaMatiereBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)
-                : RegleLue<TNetMetaMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetMetaMatiereVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
-      RegleLue<TNetMetaMatiereZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>),
-  };
-}
-
 std::vector<TRegleFormatQdr> ReglesFormatMatiere(bool ABrisquet) {
   return {
       RegleLue<TNetMatiereZKTAvant1400>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
@@ -310,10 +301,14 @@ std::vector<TRegleFormatQdr> ReglesFormatMatiere(bool ABrisquet) {
 QUORVEL_INSTANCIER(SurMatiere, u"SURMATIERE",
                    RegleLue<TNetSurMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
-objectdb::TNetXi* InstancierMetaMatiere(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiMetaMatiere, TNetMetaMatiere, TGestionnaireArticlesInitiauxMetaMatiere>(
-      ANetBase, u"METAMATIERE", ReglesFormatMetaMatiere(EstBaseBrisquet(ANetBase)));
-}
+// A base of the single-teacher edition (ANetBase, the registered base) has
+// its own layout before 11.0.0.
+QUORVEL_INSTANCIER_AVEC(MetaMatiere, u"METAMATIERE", TGestionnaireArticlesInitiauxMetaMatiere,
+                        EstBaseBrisquet(ANetBase)
+                            ? RegleLue<TNetMetaMatiereBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)
+                            : RegleLue<TNetMetaMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                        RegleLue<TNetMetaMatiereVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+                        RegleLue<TNetMetaMatiereZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>))
 
 objectdb::TNetXi* InstancierMatiere(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r = InstancierAvecGestionnaire<TXiMatiere, TNetMatiere, TGestionnaireArticlesInitiauxMatiere>(
