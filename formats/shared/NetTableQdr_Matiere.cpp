@@ -280,44 +280,36 @@ namespace {
 bool EstBaseBrisquet(TNetBaseQdr& ANetBase) {
   return core::Interroger<INetBaseBrisquet>(static_cast<objectdb::INetBaseDonnees*>(&ANetBase)).Get() != nullptr;
 }
-
-// The layout rules, first that holds wins; ABrisquet: a base of the
-// single-teacher edition.
-std::vector<TRegleFormatQdr> ReglesFormatMetaMatiere(bool ABrisquet) {
-  return {
-      ABrisquet ? RegleLue<TNetMetaMatiereBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)
-                : RegleLue<TNetMetaMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetMetaMatiereVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
-      RegleLue<TNetMetaMatiereZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>),
-  };
-}
-
-std::vector<TRegleFormatQdr> ReglesFormatMatiere(bool ABrisquet) {
-  return {
-      RegleLue<TNetMatiereZKTAvant1400>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
-      RegleLue<TNetMatiereZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
-      RegleLue<TNetMatiereZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 3>),
-      RegleLue<TNetMatiereZKTAvant1700>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>),
-      // A teacher-edition base before 11.0.0 has its own layout, also before 10.0.1.
-      ABrisquet ? RegleLue<TNetMatiereBrisquetVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)
-                : RegleLue<TNetMatiereVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>),
-      RegleLue<TNetMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
-      RegleLue<TNetMatiereVLQAvant1200>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
-  };
-}
 }  // namespace
 
 QUORVEL_INSTANCIER(SurMatiere, u"SURMATIERE",
                    RegleLue<TNetSurMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>))
 
-objectdb::TNetXi* InstancierMetaMatiere(TNetBaseQdr& ANetBase) {
-  return InstancierAvecGestionnaire<TXiMetaMatiere, TNetMetaMatiere, TGestionnaireArticlesInitiauxMetaMatiere>(
-      ANetBase, u"METAMATIERE", ReglesFormatMetaMatiere(EstBaseBrisquet(ANetBase)));
-}
+// A base of the single-teacher edition (ANetBase, the registered base) has
+// its own layout before 11.0.0.
+QUORVEL_INSTANCIER_AVEC(MetaMatiere, u"METAMATIERE", TGestionnaireArticlesInitiauxMetaMatiere,
+                        EstBaseBrisquet(ANetBase)
+                            ? RegleLue<TNetMetaMatiereBrisquetVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)
+                            : RegleLue<TNetMetaMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+                        RegleLue<TNetMetaMatiereVLQAvant12_0_0>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+                        RegleLue<TNetMetaMatiereZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>))
 
+// The layout rules, first that holds wins.
 objectdb::TNetXi* InstancierMatiere(TNetBaseQdr& ANetBase) {
   objectdb::TNetXi* r = InstancierAvecGestionnaire<TXiMatiere, TNetMatiere, TGestionnaireArticlesInitiauxMatiere>(
-      ANetBase, u"MATIERE", ReglesFormatMatiere(EstBaseBrisquet(ANetBase)));
+      ANetBase, u"MATIERE",
+      {
+          RegleLue<TNetMatiereZKTAvant1400>(P::Tzq_ZKT, &VersionAvantSurDe<1, 14>),
+          RegleLue<TNetMatiereZKTAvant1500>(P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>),
+          RegleLue<TNetMatiereZKTAvant1600>(P::Tzq_ZKT, &VersionAvantSurDe<4, 15, 0, 99, 3>),
+          RegleLue<TNetMatiereZKTAvant1700>(P::Tzq_ZKT, &VersionAvantSurDe<4, 17>),
+          // A teacher-edition base before 11.0.0 has its own layout, also before 10.0.1.
+          EstBaseBrisquet(ANetBase)
+              ? RegleLue<TNetMatiereBrisquetVLQAvant10_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>)
+              : RegleLue<TNetMatiereVLQAvant10_0_1>(P::Tzq_VELMARE, &VersionAvantDe<10, 0, 1>),
+          RegleLue<TNetMatiereVLQAvant11_0_0>(P::Tzq_VELMARE, &VersionAvantDe<11, 0, 0>),
+          RegleLue<TNetMatiereVLQAvant1200>(P::Tzq_VELMARE, &VersionAvantDe<12, 0, 0>),
+      });
   AjouterTranslateurUnique(r, TConvertisseurMatiereVLQAvantMarvix::kNom,
                            ANetBase.GetProduitLu() == P::Tzq_VELMARE && VersionAvantDe<12, 0, 0>(ANetBase.GetVersion()),
                            [&] { return core::Creer<TConvertisseurMatiereVLQAvantMarvix>(ANetBase.GetBaseXi()); });
