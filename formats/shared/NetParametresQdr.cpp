@@ -338,8 +338,11 @@ void Champs(const Sens& s, mp::TParametresPrevisionnel& p) {
         preferences.ColsMasquees.VersOctets(&image);
         s(
             [&](auto v) {
-              const auto octet = static_cast<core::Byte>(v);
-              preferences.ColsMasquees = mp::TypeOptionsColService::DepuisOctets(&octet);
+              // Written, the block's values are read only: this setter is then never called.
+              if constexpr (!std::is_const_v<std::remove_reference_t<decltype(preferences)>>) {
+                const auto octet = static_cast<core::Byte>(v);
+                preferences.ColsMasquees = mp::TypeOptionsColService::DepuisOctets(&octet);
+              }
             },
             Cardinal{image});
         s.Champ(preferences.DateDerniereRecup);

@@ -72,13 +72,10 @@ TypeClasseNetXi ClasseNetTexte(TypeProduitQuorvel AProduit, const core::TypeVers
 }
 
 objectdb::TNetXi* InstancierTexte(TNetBaseQdr& ANetBase) {
-  const TypeClasseNetXi classe = ClasseNetTexte(ANetBase.GetProduitLu(), ANetBase.GetVersion());
   TBaseXi* base = ANetBase.GetBaseXi();
-  if (!classe || !base) return nullptr;
+  if (!ClasseNetTexte(ANetBase.GetProduitLu(), ANetBase.GetVersion()) || !base) return nullptr;
   if (!base->GetTable<TXiTexteVlqAvant1200>()) base->Ajouter(std::make_unique<TXiTexteVlqAvant1200>());
-  return ANetBase.AjouterNetXiDuNom(
-      u"TEXTE", &ClasseNetTexte,
-      typeid(TXiTexteVlqAvant1200));
+  return InstancierSelon<TXiTexteVlqAvant1200>(ANetBase, u"TEXTE", &ClasseNetTexte);
 }
 
 }  // namespace formats::shared
