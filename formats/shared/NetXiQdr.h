@@ -339,9 +339,6 @@ QUORVEL_GET_SERVICE_QDR_(Departement)
 QUORVEL_GET_SERVICE_QDR_(Ville)
 QUORVEL_GET_SERVICE_QDR_(ProfesseurHistorique)
 QUORVEL_GET_SERVICE_QDR_(FichierExterne)
-QUORVEL_GET_SERVICE_QDR_(Alternance)
-QUORVEL_GET_SERVICE_QDR_(PeriodeCalendrier)
-QUORVEL_GET_SERVICE_QDR_(RelationAlternancePeriodeCalendrierCalendrier)
 #undef QUORVEL_GET_SERVICE_QDR_
 
 }  // namespace formats::shared
