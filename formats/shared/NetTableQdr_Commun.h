@@ -235,16 +235,12 @@ objectdb::TNetXi* InstancierAvecGestionnaire(TNetBaseQdr& ANetBase, const char16
 // that base is converted (a base of the current version has no dictionary).
 template <class C>
 void EnregistrerConvertisseur(objectdb::TNetXi* ANetXi) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (!dictionnaire || dictionnaire->ContainsKey(C::kNom)) return;
-  dictionnaire->Add(C::kNom, std::unique_ptr<core::TObject, core::TLibereur>(core::Creer<C>(table->BaseXi()).release()));
+  AjouterConvertisseur(ANetXi, C::kNom, false, [ANetXi] { return core::Creer<C>(ANetXi->BaseXi()); });
 }
 // The converter C registered there, nullptr when none.
 template <class C>
 C* ConvertisseurEnregistre(objectdb::TNetXi* ANetXi) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
+  core::TDictionnaireConvertisseurs* dictionnaire = ConvertisseursDe(ANetXi);
   return dictionnaire ? dynamic_cast<C*>(dictionnaire->Get(C::kNom)) : nullptr;
 }
 // ---- layouts of the tables common to the products ----

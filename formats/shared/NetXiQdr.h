@@ -280,11 +280,25 @@ objectdb::TNetXi* EnregistrerNetXi(objectdb::TNetBase& ANetBase, TypeClasseNetXi
                                    std::type_index AClasseTableXi, const String& ANomNetXi, const String& ASuffixe,
                                    const core::TypeVersion& ACreation);
 
-// A converter named ANom, made by AFabrique, unless the table's base has no
-// dictionary or already holds one of that name. AvecPostLecture: through
+// The converter dictionary of table ANetXi's base, nil when the base has
+// none (a base of the current version) or the table is not of these.
+inline core::TDictionnaireConvertisseurs* ConvertisseursDe(objectdb::TNetXi* ANetXi) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  return table ? table->Convertisseurs() : nullptr;
+}
+// A converter named ANom, made by AFabrique(), unless the table's base has
+// no dictionary or already holds one of that name. AvecPostLecture: through
 // AjouterTranslateur (listed for the post-reading pass), else Add.
-void AjouterConvertisseur(objectdb::TNetXi* ANetXi, const String& ANom, bool AAvecPostLecture,
-                          std::unique_ptr<core::TObject, core::TLibereur> (*AFabrique)());
+template <class F>
+void AjouterConvertisseur(objectdb::TNetXi* ANetXi, const String& ANom, bool AAvecPostLecture, F AFabrique) {
+  core::TDictionnaireConvertisseurs* dictionnaire = ConvertisseursDe(ANetXi);
+  if (!dictionnaire || dictionnaire->ContainsKey(ANom)) return;
+  std::unique_ptr<core::TObject, core::TLibereur> convertisseur(AFabrique().release());
+  if (AAvecPostLecture)
+    dictionnaire->AjouterTranslateur(ANom, std::move(convertisseur));
+  else
+    dictionnaire->Add(ANom, std::move(convertisseur));
+}
 
 // ---- references ----
 

@@ -986,10 +986,7 @@ namespace formats::shared {
 // base of the current version has none).
 template <class F>
 void AjouterTranslateurUnique(objectdb::TNetXi* ANetXi, const char16_t* ANom, bool AQuand, F ACreer) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (AQuand && dictionnaire && !dictionnaire->ContainsKey(ANom))
-    dictionnaire->AjouterTranslateur(ANom, std::unique_ptr<core::TObject, core::TLibereur>(ACreer().release()));
+  if (AQuand) AjouterConvertisseur(ANetXi, ANom, true, ACreer);
 }
 
 // A reference whose zero is an error both ways.
