@@ -274,31 +274,59 @@ struct TImageOctet {
 };
 
 namespace disposition {
-// The value type ALecture takes.
+template <class Regle>
+constexpr bool EnDernier() {
+  if constexpr (requires { Regle::kEnDernier; })
+    return Regle::kEnDernier;
+  else
+    return false;
+}
+// The stored value's type that a reading function F takes: its second
+// parameter's.
 template <class F>
-struct TParametreLecture;
-template <class R, class P>
-struct TParametreLecture<R (*)(const TNetXiQdr&, P, TRef<core::IErreur>&)> {
+struct TParametreLu;
+template <class R, class P, class... Reste>
+struct TParametreLu<R (*)(const TNetXiQdr&, P, Reste...)> {
   using Type = std::remove_cvref_t<P>;
 };
+template <class NomLigne, auto ALecture>
+struct TAffecterLecture {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    NomLigne::DansLigne(X) = ALecture(ANet, AValeur, AErreur);
+  }
+};
+template <auto ALire>
+struct TAppelLecture {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    ALire(ANet, AValeur, X, AErreur);
+  }
+};
 }  // namespace disposition
+
+// Regle on the stored value once converted to Type (rules that each take
+// it as a text convert it once).
+template <class Type, class Regle>
+struct TConvertiEn {
+  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    if constexpr (std::is_same_v<T, Type>) {
+      Regle::template Lire<C>(ANet, AValeur, X, AErreur);
+    } else {
+      Type v{};
+      Convertir(v, AValeur);
+      Regle::template Lire<C>(ANet, v, X, AErreur);
+    }
+  }
+};
 
 // The row's member NomLigne set to ALecture(ANet, AValeur, AErreur), the
 // stored value converted to the type ALecture takes; reads only.
 template <class NomLigne, auto ALecture>
-struct TLecturePar {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
-    using P = typename disposition::TParametreLecture<decltype(ALecture)>::Type;
-    if constexpr (std::is_same_v<P, T>) {
-      NomLigne::DansLigne(X) = ALecture(ANet, AValeur, AErreur);
-    } else {
-      P v{};
-      Convertir(v, AValeur);
-      NomLigne::DansLigne(X) = ALecture(ANet, v, AErreur);
-    }
-  }
-};
+struct TLecturePar : TConvertiEn<typename disposition::TParametreLu<decltype(ALecture)>::Type,
+                                 disposition::TAffecterLecture<NomLigne, ALecture>> {};
 
 // Regle, once the other fields are read.
 template <class Regle>
@@ -313,13 +341,6 @@ struct TImbrique;
 namespace disposition {
 using namespace boost::mp11;
 
-template <class Regle>
-constexpr bool EnDernier() {
-  if constexpr (requires { Regle::kEnDernier; })
-    return Regle::kEnDernier;
-  else
-    return false;
-}
 template <class T>
 constexpr bool EstDisposition() {
   return requires {
@@ -434,23 +455,6 @@ const core::TDescriptionType& QuorvelDescriptionDe(T*) {
   }();
   return d;
 }
-
-// Regle on the stored value once converted to Type (rules that each take
-// it as a text convert it once).
-template <class Type, class Regle>
-struct TConvertiEn {
-  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
-    if constexpr (std::is_same_v<T, Type>) {
-      Regle::template Lire<C>(ANet, AValeur, X, AErreur);
-    } else {
-      Type v{};
-      Convertir(v, AValeur);
-      Regle::template Lire<C>(ANet, v, X, AErreur);
-    }
-  }
-};
 
 // ---- an older layout ----
 
@@ -776,27 +780,11 @@ class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
 // An old layout often sets more of the row than its fields hold: a value
 // its next layout stores, derived from what it read, or a constant.
 
-namespace disposition {
-// The stored value's type that ALire takes.
-template <class F>
-struct TParametreLuPar;
-template <class P, class Ligne>
-struct TParametreLuPar<void (*)(const TNetXiQdr&, P, Ligne&, TRef<core::IErreur>&)> {
-  using Type = std::remove_cvref_t<P>;
-};
-}  // namespace disposition
-
 // ALire(ANet, AValeur, X, AErreur), which may set several of the row's
 // members, the stored value converted to the type ALire takes; reads only.
 template <auto ALire>
-struct TLuPar {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
-    typename disposition::TParametreLuPar<decltype(ALire)>::Type v{};
-    Convertir(v, AValeur);
-    ALire(ANet, v, X, AErreur);
-  }
-};
+struct TLuPar
+    : TConvertiEn<typename disposition::TParametreLu<decltype(ALire)>::Type, disposition::TAppelLecture<ALire>> {};
 
 // Regle, then AEnSuite(ANet, X): what the old layout sets besides. Read
 // last when Regle is (TEnDernier<...>).
