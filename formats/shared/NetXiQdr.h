@@ -114,16 +114,6 @@ const core::TDescriptionType& QuorvelDescriptionDe(TChaineCourteDecalee<N>*) {
 }
 static_assert(sizeof(core::TypeChaineCourte3) == core::TypeChaineCourte3::TailleOctets, "short string bytes");
 
-// The record serializer of Stored under AInfos: field by field from its
-// type description, or its raw block; null when it has no raw form.
-template <class Stored>
-TRef<core::ISerialisateurParametre> CreerSerialisateurArticle(const TypeInfosArticle& AInfos) {
-  if (AInfos.ChampsContigus) return core::CreerSerialisateurParametre(&core::DescriptionDe<Stored>());
-  if constexpr (TailleBrute<Stored>() > 0)
-    return TRef<core::ISerialisateurParametre>(core::CreerRef<core::TSerialisateurParametreRaw>(TailleBrute<Stored>()));
-  return {};
-}
-
 // ---- the class tree ----
 
 // Tables common to the maker's products: options from the product and version.
@@ -182,8 +172,14 @@ class TNetXiQdrType : public TNetXiQdr {
   using TypeNetArticle = Stored;
   using TNetXiQdr::TNetXiQdr;
 
+  // Field by field from Stored's type description, or its raw block; null
+  // when it has no raw form.
   TRef<core::ISerialisateurParametre> CreerSerialisateur(const TypeInfosArticle& AInfos) override {
-    return CreerSerialisateurArticle<Stored>(AInfos);
+    if (AInfos.ChampsContigus) return core::CreerSerialisateurParametre(&core::DescriptionDe<Stored>());
+    if constexpr (TailleBrute<Stored>() > 0)
+      return TRef<core::ISerialisateurParametre>(
+          core::CreerRef<core::TSerialisateurParametreRaw>(TailleBrute<Stored>()));
+    return {};
   }
   Integer TailleArticleStocke() override {
     if constexpr (TailleBrute<Stored>() > 0) return TailleBrute<Stored>();
