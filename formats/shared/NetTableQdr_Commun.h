@@ -580,8 +580,6 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
   template <class S, class NS, class XL>                                                                \
   static void Champs##Classe(const S& c, NS& n, XL& x)
 
-}  // namespace formats::shared
-
 // ---- initial-row manager classes ----
 // A manager class Nom over Base (TGestionnaireArticlesInitiauxMarvix or a
 // manager of its kind) with the steps it does: PreExistants (its built-in
@@ -623,8 +621,6 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 // (TGestionnaireArticlesInitiauxMarvix, or one of its kind made from the
 // in-memory base alone); the list outlives the managers made from it.
 
-namespace formats::shared {
-
 template <class Base = TGestionnaireArticlesInitiauxMarvix>
 struct TEtapesGestionnaire {
   const char16_t* Table;
@@ -652,9 +648,6 @@ class TGestionnaireParEtapes final : public Base {
   const TEtapesGestionnaire<Base>& FEtapes;
 };
 
-}  // namespace formats::shared
-
-// ---- end a manager made of its steps ----
 // ---- tables registered by their layout rules ----
 // Table Nom: in-memory table TXiNom of model::shared, current layout class
 // TNetNom. QUORVEL_TYPES_PARTAGES(Noms...) names here the types Noms of
@@ -705,4 +698,4 @@ class TGestionnaireParEtapes final : public Base {
     return InstancierSelon<model::shared::TXi##Nom, G, AApres>(ANetBase, NomStocke, &ClasseNet##Nom); \
   }
 
-// ---- end tables registered by their layout rules ----
+}  // namespace formats::shared

@@ -881,11 +881,7 @@ template <Integer Taille, class Manques, class... Champs>
 using TDispositionNetSans =
     typename disposition::TCouranteSans<Taille, Manques, disposition::TAplatis<Champs...>>::Type;
 
-}  // namespace formats::shared
-
 // ---- a part of the row; stored flags ----
-
-namespace formats::shared {
 
 // A stored flag: one byte that any value may reach, read true when it is
 // not 0 (a bool holding another value is undefined), written 0 or 1. It
@@ -962,10 +958,7 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
   (Convertir(Noms::DansLigne(ALigne), ValeurChamp<Noms>(AStocke)), ...);
 }
 
-}  // namespace formats::shared
-
 // ---- translators listed once, references a row requires ----
-namespace formats::shared {
 
 // The translator ACreer() makes, listed for the pass after the whole base
 // is read (AjouterTranslateur; one without that step is kept for its lookup
