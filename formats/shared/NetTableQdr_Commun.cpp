@@ -33,12 +33,4 @@ void AttacherGestionnaire(objectdb::TNetXi* ANetXi, TRef<objectdb::IGestionnaire
   if (ANetXi) ANetXi->FGestionnaireArticlesInitiaux = std::move(AGestionnaire);
 }
 
-std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600,
-                                                        TypeClasseNetXi (*ALecteur1500)(),
-                                                        TypeClasseNetXi (*ALecteur1600)()) {
-  using P = TypeProduitQuorvel;
-  return {{P::Tzq_ZKT, &VersionAvantSurDe<4, 14, 0, 99, 0>, AAvant1500, ALecteur1500},
-          {P::Tzq_ZKT, &VersionAvantSurDe<4, 16>, AAvant1600, ALecteur1600}};
-}
-
 }  // namespace formats::shared

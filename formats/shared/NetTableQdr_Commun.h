@@ -4,7 +4,7 @@
 // - Layouts holding strings or byte arrays travel field by field; their
 //   declared size (a string or a byte array counting 4 bytes, as in the
 //   stored record of the other end) is checked at compile time with
-//   QUORVEL_TAILLE_DECLAREE over the fields in their stored order.
+//   QUORVEL_TAILLE_DECRITE over the fields their description lists.
 // - A table's instanciator tries its layout rules in order. A rule selects
 //   an older layout and names the class that reads it; a rule without a
 //   class registers the table through TNetXiFormatNonLu, whose header read
@@ -16,9 +16,7 @@
 //   AppelProtege: a failure leaves 0 and stops nothing.
 #include <boost/describe/members.hpp>
 #include <boost/preprocessor/cat.hpp>
-#include <boost/preprocessor/seq/enum.hpp>
 #include <boost/preprocessor/seq/for_each.hpp>
-#include <boost/preprocessor/seq/transform.hpp>
 #include <boost/preprocessor/tuple/elem.hpp>
 #include <boost/preprocessor/variadic/to_seq.hpp>
 #include <cstring>
@@ -40,42 +38,26 @@ constexpr Integer LargeurDeclaree() {
   else if constexpr (requires { M::kOctets; M::kBits; }) return static_cast<Integer>(M::kOctets);  // a set's image
   else return static_cast<Integer>(sizeof(M));
 }
+// The declared widths of fields of T, added up: a field's offset in a record
+// that travels field by field is the sum over the fields before it.
 template <class T, class... M>
 constexpr Integer SommeLargeursDeclarees(M T::*...) {
   return (LargeurDeclaree<M>() + ... + 0);
 }
-
 namespace taille {
-template <class M>
-struct TMembre;
-template <class M, class C>
-struct TMembre<M C::*> {
-  using Type = M;
-};
-template <template <class...> class L, class... D>
+template <class T, template <class...> class L, class... D>
 constexpr Integer SommeDecrite(L<D...>) {
-  return (LargeurDeclaree<typename TMembre<std::remove_cv_t<decltype(D::pointer)>>::Type>() + ... + 0);
+  return SommeLargeursDeclarees<T>(D::pointer...);
 }
 }  // namespace taille
 // The same over the fields a record's description lists, in its order.
 template <class T>
 constexpr Integer SommeLargeursDecrites() {
-  return taille::SommeDecrite(boost::describe::describe_members<T, boost::describe::mod_public>());
+  return taille::SommeDecrite<T>(boost::describe::describe_members<T, boost::describe::mod_public>());
 }
 #define QUORVEL_TAILLE_DECRITE(T, Taille) \
   static_assert(::formats::shared::SommeLargeursDecrites<T>() == (Taille), #T " is not of its declared size")
 
-#define QUORVEL_TAILLE_DECLAREE(T, Taille, ...)                                                       \
-  static_assert(::formats::shared::SommeLargeursDeclarees<T>(__VA_ARGS__) == (Taille),                  \
-                #T " is not of its declared size")
-// Record T's description, its fields in that order, and the check that
-// their declared widths add up to ATaille: one list of fields for both.
-#define QUORVEL_ENREGISTREMENT_DECLARE(T, ATaille, ...) \
-  QUORVEL_DECRIRE_RECORD(T, __VA_ARGS__)                \
-  QUORVEL_TAILLE_DECLAREE(                              \
-      T, ATaille,                                       \
-      BOOST_PP_SEQ_ENUM(BOOST_PP_SEQ_TRANSFORM(QUORVEL_MEMBRE_DE_, T, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))))
-#define QUORVEL_MEMBRE_DE_(s, T, Champ) &T::Champ
 
 // ---- short strings at odd offsets of packed layouts ----
 
@@ -222,25 +204,30 @@ objectdb::TNetXi* InstancierSelonRegles(TNetBaseQdr& ANetBase, const char16_t* A
 
 // Attaches a manager to a registered table (nothing for nil).
 void AttacherGestionnaire(objectdb::TNetXi* ANetXi, TRef<objectdb::IGestionnaireArticlesInitiaux> AGestionnaire);
+// The registered table ANetXi (nil: nothing), given its manager of initial
+// rows G over the in-memory base unless G is void, then passed to AApres
+// unless AApres is nullptr.
+template <class G = void, auto AApres = nullptr>
+objectdb::TNetXi* Equiper(objectdb::TNetXi* ANetXi) {
+  if (!ANetXi) return nullptr;
+  if constexpr (!std::is_void_v<G>) AttacherGestionnaire(ANetXi, core::CreerRef<G>(ANetXi->BaseXi()));
+  if constexpr (!std::is_null_pointer_v<decltype(AApres)>) AApres(ANetXi);
+  return ANetXi;
+}
 // Registers the table at the position of its stored name through the class
-// ASelon picks for the base (see TNetBaseQdr::AjouterNetXiDuNom), then gives
-// it its manager of initial rows G unless G is void. nil as there.
-template <class Xi, class G = void>
+// ASelon picks for the base (see TNetBaseQdr::AjouterNetXiDuNom), then
+// equips it with G and AApres. nil as there.
+template <class Xi, class G = void, auto AApres = nullptr>
 objectdb::TNetXi* InstancierSelon(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
                                   TNetBaseQdr::TypeSelectionDisposition ASelon) {
-  objectdb::TNetXi* net = ANetBase.AjouterNetXiDuNom(ANomStocke, ASelon, typeid(Xi));
-  if constexpr (!std::is_void_v<G>)
-    if (net) AttacherGestionnaire(net, core::CreerRef<G>(net->BaseXi()));
-  return net;
+  return Equiper<G, AApres>(ANetBase.AjouterNetXiDuNom(ANomStocke, ASelon, typeid(Xi)));
 }
 // The table registered as InstancierSelonRegles does, then given its
 // manager of initial rows Gestionnaire over the in-memory base.
 template <class Xi, class Net, class Gestionnaire>
 objectdb::TNetXi* InstancierAvecGestionnaire(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
                                              const std::vector<TRegleFormatQdr>& ARegles = {}) {
-  objectdb::TNetXi* r = InstancierSelonRegles<Xi, Net>(ANetBase, ANomStocke, ARegles);
-  AttacherGestionnaire(r, core::CreerRef<Gestionnaire>(ANetBase.GetBaseXi()));
-  return r;
+  return Equiper<Gestionnaire>(InstancierSelonRegles<Xi, Net>(ANetBase, ANomStocke, ARegles));
 }
 
 // A converter C of old rows, kept in the dictionary of ANetXi's base under
@@ -248,16 +235,12 @@ objectdb::TNetXi* InstancierAvecGestionnaire(TNetBaseQdr& ANetBase, const char16
 // that base is converted (a base of the current version has no dictionary).
 template <class C>
 void EnregistrerConvertisseur(objectdb::TNetXi* ANetXi) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (!dictionnaire || dictionnaire->ContainsKey(C::kNom)) return;
-  dictionnaire->Add(C::kNom, std::unique_ptr<core::TObject, core::TLibereur>(core::Creer<C>(table->BaseXi()).release()));
+  AjouterConvertisseur(ANetXi, C::kNom, false, [ANetXi] { return core::Creer<C>(ANetXi->BaseXi()); });
 }
 // The converter C registered there, nullptr when none.
 template <class C>
 C* ConvertisseurEnregistre(objectdb::TNetXi* ANetXi) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
+  core::TDictionnaireConvertisseurs* dictionnaire = ConvertisseursDe(ANetXi);
   return dictionnaire ? dynamic_cast<C*>(dictionnaire->Get(C::kNom)) : nullptr;
 }
 // ---- layouts of the tables common to the products ----
@@ -400,12 +383,6 @@ Cardinal AssurerArticleInitial(Xi* ATable, O AOrigine, const String* ALibelle, b
   if (n != 0 && AForcer) ForcerOrigine(ATable, n, AOrigine);
   return n;
 }
-
-// The timetabling product's two older layouts of a staff list: before
-// 14.0.99.0 and before 16.0.0.0, on four numbers, with their readers.
-std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600,
-                                                        TypeClasseNetXi (*ALecteur1500)() = nullptr,
-                                                        TypeClasseNetXi (*ALecteur1600)() = nullptr);
 
 // The contracts name the row types they carry before those rows are bound
 // to the tables' own: a row crosses as the contract's declared type, which
@@ -586,27 +563,22 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 }
 // Classe's DeserialiserArticle and SerialiserArticle (stored record Stocke,
 // row Ligne) through one list of fields, the body that follows over c, n
-// and x; they return the references' errors. The _SANS_SUPPRESSION form is
-// for the tables whose deletions carry nothing to convert: a row that comes
-// with a deletion command is neither read nor written.
-#define QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, SansSuppression)                                              \
-  template <class S, class NS, class XL>                                                                             \
-  static void Champs##Classe(const S& c, NS& n, XL& x);                                                              \
-  TRef<core::IErreur> Classe::DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) {            \
-    TRef<core::IErreur> erreur;                                                                                      \
-    if (!(SansSuppression && ACommande == TypeNetCommande::S)) Champs##Classe(TLectureChamps(*this, erreur), N, X);  \
-    return erreur;                                                                                                   \
-  }                                                                                                                  \
-  TRef<core::IErreur> Classe::SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande, Cardinal) {    \
-    TRef<core::IErreur> erreur;                                                                                      \
-    if (!(SansSuppression && ACommande == TypeNetCommande::S)) Champs##Classe(TEcritureChamps(*this, erreur), N, X); \
-    return erreur;                                                                                                   \
-  }                                                                                                                  \
-  template <class S, class NS, class XL>                                                                             \
+// and x; they return the references' errors.
+#define QUORVEL_NET_QDR_CHAMPS(Classe, Stocke, Ligne)                                                   \
+  template <class S, class NS, class XL>                                                                \
+  static void Champs##Classe(const S& c, NS& n, XL& x);                                                 \
+  TRef<core::IErreur> Classe::DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) {         \
+    TRef<core::IErreur> erreur;                                                                         \
+    Champs##Classe(TLectureChamps(*this, erreur), N, X);                                                \
+    return erreur;                                                                                      \
+  }                                                                                                     \
+  TRef<core::IErreur> Classe::SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande, Cardinal) { \
+    TRef<core::IErreur> erreur;                                                                         \
+    Champs##Classe(TEcritureChamps(*this, erreur), N, X);                                               \
+    return erreur;                                                                                      \
+  }                                                                                                     \
+  template <class S, class NS, class XL>                                                                \
   static void Champs##Classe(const S& c, NS& n, XL& x)
-#define QUORVEL_NET_QDR_CHAMPS(Classe, Stocke, Ligne) QUORVEL_NET_QDR_CHAMPS_(Classe, Stocke, Ligne, false)
-
-}  // namespace formats::shared
 
 // ---- initial-row manager classes ----
 // A manager class Nom over Base (TGestionnaireArticlesInitiauxMarvix or a
@@ -649,8 +621,6 @@ void Reference(const TChampsTable<Sens>& c, auto&& AIdent, auto&& ANumero, bool 
 // (TGestionnaireArticlesInitiauxMarvix, or one of its kind made from the
 // in-memory base alone); the list outlives the managers made from it.
 
-namespace formats::shared {
-
 template <class Base = TGestionnaireArticlesInitiauxMarvix>
 struct TEtapesGestionnaire {
   const char16_t* Table;
@@ -678,9 +648,6 @@ class TGestionnaireParEtapes final : public Base {
   const TEtapesGestionnaire<Base>& FEtapes;
 };
 
-}  // namespace formats::shared
-
-// ---- end a manager made of its steps ----
 // ---- tables registered by their layout rules ----
 // Table Nom: in-memory table TXiNom of model::shared, current layout class
 // TNetNom. QUORVEL_TYPES_PARTAGES(Noms...) names here the types Noms of
@@ -722,25 +689,13 @@ class TGestionnaireParEtapes final : public Base {
   TypeClasseNetXi BOOST_PP_CAT(ClasseNet, Nom)(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion); \
   objectdb::TNetXi* BOOST_PP_CAT(Instancier, Nom)(TNetBaseQdr & ANetBase);
 #define QUORVEL_TABLE_SELON(Nom, NomStocke, G, ...) QUORVEL_TABLE_SELON_PUIS(Nom, NomStocke, G, nullptr, __VA_ARGS__)
-#define QUORVEL_TABLE_SELON_PUIS(Nom, NomStocke, G, AApres, ...)                                           \
-  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {         \
-    static const std::vector<TRegleFormatQdr> regles = {__VA_ARGS__};                                      \
-    return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                        \
-  }                                                                                                        \
-  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                                               \
-    return InstancierSelonPuis<model::shared::TXi##Nom, G, AApres>(ANetBase, NomStocke, &ClasseNet##Nom); \
+#define QUORVEL_TABLE_SELON_PUIS(Nom, NomStocke, G, AApres, ...)                                      \
+  TypeClasseNetXi ClasseNet##Nom(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {    \
+    static const std::vector<TRegleFormatQdr> regles = {__VA_ARGS__};                                 \
+    return ClasseSelonRegles(AProduit, AVersion, regles, ClasseNetXi<TNet##Nom>());                   \
+  }                                                                                                   \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& ANetBase) {                                          \
+    return InstancierSelon<model::shared::TXi##Nom, G, AApres>(ANetBase, NomStocke, &ClasseNet##Nom); \
   }
 
-namespace formats::shared {
-// InstancierSelon, then AApres on the registered table unless AApres is nullptr.
-template <class Xi, class G, auto AApres>
-objectdb::TNetXi* InstancierSelonPuis(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
-                                      TNetBaseQdr::TypeSelectionDisposition ASelon) {
-  objectdb::TNetXi* net = InstancierSelon<Xi, G>(ANetBase, ANomStocke, ASelon);
-  if constexpr (!std::is_null_pointer_v<decltype(AApres)>)
-    if (net) AApres(net);
-  return net;
-}
 }  // namespace formats::shared
-
-// ---- end tables registered by their layout rules ----

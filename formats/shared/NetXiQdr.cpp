@@ -149,17 +149,6 @@ objectdb::TNetXi* EnregistrerNetXi(objectdb::TNetBase& ANetBase, TypeClasseNetXi
   return r;
 }
 
-void AjouterConvertisseur(objectdb::TNetXi* ANetXi, const String& ANom, bool AAvecPostLecture,
-                          std::unique_ptr<core::TObject, core::TLibereur> (*AFabrique)()) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (!dictionnaire || dictionnaire->ContainsKey(ANom)) return;
-  if (AAvecPostLecture)
-    dictionnaire->AjouterTranslateur(ANom, AFabrique());
-  else
-    dictionnaire->Add(ANom, AFabrique());
-}
-
 // ---- references ----
 
 namespace {

@@ -114,16 +114,6 @@ const core::TDescriptionType& QuorvelDescriptionDe(TChaineCourteDecalee<N>*) {
 }
 static_assert(sizeof(core::TypeChaineCourte3) == core::TypeChaineCourte3::TailleOctets, "short string bytes");
 
-// The record serializer of Stored under AInfos: field by field from its
-// type description, or its raw block; null when it has no raw form.
-template <class Stored>
-TRef<core::ISerialisateurParametre> CreerSerialisateurArticle(const TypeInfosArticle& AInfos) {
-  if (AInfos.ChampsContigus) return core::CreerSerialisateurParametre(&core::DescriptionDe<Stored>());
-  if constexpr (TailleBrute<Stored>() > 0)
-    return TRef<core::ISerialisateurParametre>(core::CreerRef<core::TSerialisateurParametreRaw>(TailleBrute<Stored>()));
-  return {};
-}
-
 // ---- the class tree ----
 
 // Tables common to the maker's products: options from the product and version.
@@ -182,8 +172,14 @@ class TNetXiQdrType : public TNetXiQdr {
   using TypeNetArticle = Stored;
   using TNetXiQdr::TNetXiQdr;
 
+  // Field by field from Stored's type description, or its raw block; null
+  // when it has no raw form.
   TRef<core::ISerialisateurParametre> CreerSerialisateur(const TypeInfosArticle& AInfos) override {
-    return CreerSerialisateurArticle<Stored>(AInfos);
+    if (AInfos.ChampsContigus) return core::CreerSerialisateurParametre(&core::DescriptionDe<Stored>());
+    if constexpr (TailleBrute<Stored>() > 0)
+      return TRef<core::ISerialisateurParametre>(
+          core::CreerRef<core::TSerialisateurParametreRaw>(TailleBrute<Stored>()));
+    return {};
   }
   Integer TailleArticleStocke() override {
     if constexpr (TailleBrute<Stored>() > 0) return TailleBrute<Stored>();
@@ -280,11 +276,25 @@ objectdb::TNetXi* EnregistrerNetXi(objectdb::TNetBase& ANetBase, TypeClasseNetXi
                                    std::type_index AClasseTableXi, const String& ANomNetXi, const String& ASuffixe,
                                    const core::TypeVersion& ACreation);
 
-// A converter named ANom, made by AFabrique, unless the table's base has no
-// dictionary or already holds one of that name. AvecPostLecture: through
+// The converter dictionary of table ANetXi's base, nil when the base has
+// none (a base of the current version) or the table is not of these.
+inline core::TDictionnaireConvertisseurs* ConvertisseursDe(objectdb::TNetXi* ANetXi) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  return table ? table->Convertisseurs() : nullptr;
+}
+// A converter named ANom, made by AFabrique(), unless the table's base has
+// no dictionary or already holds one of that name. AvecPostLecture: through
 // AjouterTranslateur (listed for the post-reading pass), else Add.
-void AjouterConvertisseur(objectdb::TNetXi* ANetXi, const String& ANom, bool AAvecPostLecture,
-                          std::unique_ptr<core::TObject, core::TLibereur> (*AFabrique)());
+template <class F>
+void AjouterConvertisseur(objectdb::TNetXi* ANetXi, const String& ANom, bool AAvecPostLecture, F AFabrique) {
+  core::TDictionnaireConvertisseurs* dictionnaire = ConvertisseursDe(ANetXi);
+  if (!dictionnaire || dictionnaire->ContainsKey(ANom)) return;
+  std::unique_ptr<core::TObject, core::TLibereur> convertisseur(AFabrique().release());
+  if (AAvecPostLecture)
+    dictionnaire->AjouterTranslateur(ANom, std::move(convertisseur));
+  else
+    dictionnaire->Add(ANom, std::move(convertisseur));
+}
 
 // ---- references ----
 
@@ -339,9 +349,6 @@ QUORVEL_GET_SERVICE_QDR_(Departement)
 QUORVEL_GET_SERVICE_QDR_(Ville)
 QUORVEL_GET_SERVICE_QDR_(ProfesseurHistorique)
 QUORVEL_GET_SERVICE_QDR_(FichierExterne)
-QUORVEL_GET_SERVICE_QDR_(Alternance)
-QUORVEL_GET_SERVICE_QDR_(PeriodeCalendrier)
-QUORVEL_GET_SERVICE_QDR_(RelationAlternancePeriodeCalendrierCalendrier)
 #undef QUORVEL_GET_SERVICE_QDR_
 
 }  // namespace formats::shared

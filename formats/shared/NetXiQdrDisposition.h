@@ -182,12 +182,17 @@ struct TCopie {
   }
 };
 
-// The row's member NomLigne (a field named otherwise in an old layout).
+// The row's member NomLigne (a field named otherwise in an old layout or
+// in the row).
 template <class NomLigne>
 struct TCopieVers {
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
     Convertir(NomLigne::DansLigne(X), AValeur);
+  }
+  template <class C, class T, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, T& AValeur, TRef<core::IErreur>&) {
+    Convertir(AValeur, NomLigne::DansLigne(X));
   }
 };
 
@@ -207,21 +212,37 @@ auto* TableReferencee(const TNetXiQdr& ANet) {
   return base ? base->template GetTable<Table>() : nullptr;
 }
 
+namespace disposition {
+// Whether a zero ident is an error: ARequise as it stands, or what it gives
+// for the row X being read or written.
+template <auto ARequise, class Ligne>
+bool Requise(const TNetXiQdr& ANet, const Ligne& X) {
+  if constexpr (std::is_same_v<decltype(ARequise), bool>)
+    return ARequise;
+  else
+    return ARequise(ANet, X);
+}
+}  // namespace disposition
+
 // The ident of a row of Table, whose article number the row's member
-// NomLigne keeps; a zero is an error where said (see NetXiQdr.h).
-template <class NomLigne, class Table, bool NulEstErreurLu, bool NulEstErreurEcrit = NulEstErreurLu>
-struct TReference {
+// NomLigne keeps; a zero is an error where ARequiseLu or ARequiseEcrit says
+// (a flag, or a function of the table and the row; see NetXiQdr.h).
+template <class NomLigne, class Table, auto ARequiseLu, auto ARequiseEcrit = ARequiseLu>
+struct TReferenceSelon {
   template <class C, class Ligne>
   static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
+    const bool requise = disposition::Requise<ARequiseLu>(ANet, X);
     NomLigne::DansLigne(X) =
-        IdentEnNumeroDeserialisation(TableReferencee<Table>(ANet), AIdent, NulEstErreurLu, ANet.Xi(), AErreur);
+        IdentEnNumeroDeserialisation(TableReferencee<Table>(ANet), AIdent, requise, ANet.Xi(), AErreur);
   }
   template <class C, class Ligne>
   static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = NumeroEnIdentSerialisation(TableReferencee<Table>(ANet), NomLigne::DansLigne(X), NulEstErreurEcrit,
-                                        ANet.Xi(), AErreur);
+    AIdent = NumeroEnIdentSerialisation(TableReferencee<Table>(ANet), NomLigne::DansLigne(X),
+                                        disposition::Requise<ARequiseEcrit>(ANet, X), ANet.Xi(), AErreur);
   }
 };
+template <class NomLigne, class Table, bool NulEstErreurLu, bool NulEstErreurEcrit = NulEstErreurLu>
+using TReference = TReferenceSelon<NomLigne, Table, NulEstErreurLu, NulEstErreurEcrit>;
 
 // The row's member of the field's name, an enumeration stored as the low
 // byte of a Cardinal: read from that byte, written as its value.
@@ -253,31 +274,59 @@ struct TImageOctet {
 };
 
 namespace disposition {
-// The value type ALecture takes.
+template <class Regle>
+constexpr bool EnDernier() {
+  if constexpr (requires { Regle::kEnDernier; })
+    return Regle::kEnDernier;
+  else
+    return false;
+}
+// The stored value's type that a reading function F takes: its second
+// parameter's.
 template <class F>
-struct TParametreLecture;
-template <class R, class P>
-struct TParametreLecture<R (*)(const TNetXiQdr&, P, TRef<core::IErreur>&)> {
+struct TParametreLu;
+template <class R, class P, class... Reste>
+struct TParametreLu<R (*)(const TNetXiQdr&, P, Reste...)> {
   using Type = std::remove_cvref_t<P>;
 };
+template <class NomLigne, auto ALecture>
+struct TAffecterLecture {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    NomLigne::DansLigne(X) = ALecture(ANet, AValeur, AErreur);
+  }
+};
+template <auto ALire>
+struct TAppelLecture {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    ALire(ANet, AValeur, X, AErreur);
+  }
+};
 }  // namespace disposition
+
+// Regle on the stored value once converted to Type (rules that each take
+// it as a text convert it once).
+template <class Type, class Regle>
+struct TConvertiEn {
+  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    if constexpr (std::is_same_v<T, Type>) {
+      Regle::template Lire<C>(ANet, AValeur, X, AErreur);
+    } else {
+      Type v{};
+      Convertir(v, AValeur);
+      Regle::template Lire<C>(ANet, v, X, AErreur);
+    }
+  }
+};
 
 // The row's member NomLigne set to ALecture(ANet, AValeur, AErreur), the
 // stored value converted to the type ALecture takes; reads only.
 template <class NomLigne, auto ALecture>
-struct TLecturePar {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
-    using P = typename disposition::TParametreLecture<decltype(ALecture)>::Type;
-    if constexpr (std::is_same_v<P, T>) {
-      NomLigne::DansLigne(X) = ALecture(ANet, AValeur, AErreur);
-    } else {
-      P v{};
-      Convertir(v, AValeur);
-      NomLigne::DansLigne(X) = ALecture(ANet, v, AErreur);
-    }
-  }
-};
+struct TLecturePar : TConvertiEn<typename disposition::TParametreLu<decltype(ALecture)>::Type,
+                                 disposition::TAffecterLecture<NomLigne, ALecture>> {};
 
 // Regle, once the other fields are read.
 template <class Regle>
@@ -292,13 +341,6 @@ struct TImbrique;
 namespace disposition {
 using namespace boost::mp11;
 
-template <class Regle>
-constexpr bool EnDernier() {
-  if constexpr (requires { Regle::kEnDernier; })
-    return Regle::kEnDernier;
-  else
-    return false;
-}
 template <class T>
 constexpr bool EstDisposition() {
   return requires {
@@ -432,19 +474,7 @@ using TChampNomme = mp_at_c<Champs, Indice<Champs, C>>;
 
 // A field kept from the next layout: read by C's rule once converted to C's type.
 template <class C>
-struct TCommeSuivante {
-  static constexpr bool kEnDernier = EnDernier<typename C::TRegle>();
-  template <class Champ, class T, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
-    if constexpr (std::is_same_v<T, typename C::TType>) {
-      C::TRegle::template Lire<Champ>(ANet, AValeur, X, AErreur);
-    } else {
-      typename C::TType v{};
-      Convertir(v, AValeur);
-      C::TRegle::template Lire<Champ>(ANet, v, X, AErreur);
-    }
-  }
-};
+using TCommeSuivante = TConvertiEn<typename C::TType, typename C::TRegle>;
 template <class C>
 using THerite = typename C::template TAvec<
     typename C::TType, std::conditional_t<std::is_same_v<typename C::TRegle, TIgnore>, TIgnore, TCommeSuivante<C>>>;
@@ -715,20 +745,13 @@ class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
 };
 
 // A stored-format class: the current layout's writes, an old one's reads only.
-#define QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, ...)           \
-  class Classe : public TNetXiQdrDisposition<Ligne, Stocke, __VA_ARGS__> { \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                      \
-                                                                           \
-   public:                                                                 \
-    using TNetXiQdrDisposition::TNetXiQdrDisposition;                      \
-  };
+#define QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, ...) \
+  QUORVEL_NET_QDR_CLASSE(Classe, TNetXiQdrDisposition<Ligne, Stocke, __VA_ARGS__>)
 #define QUORVEL_NET_QDR_DISPOSITION_COURANTE(Classe, Ligne, Stocke) \
   QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, true)
 #define QUORVEL_NET_QDR_DISPOSITION_LECTURE(Classe, Ligne, Stocke) \
   QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, false)
-// The same for the tables whose deletions carry nothing to convert.
-#define QUORVEL_NET_QDR_DISPOSITION_COURANTE_SANS_SUPPRESSION(Classe, Ligne, Stocke) \
-  QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, true, false)
+// The same, read only, for a table whose deletions carry nothing to convert.
 #define QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(Classe, Ligne, Stocke) \
   QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, false, false)
 // The stored-format classes of table Nom over rows TypeNom: TNetNom over its
@@ -757,27 +780,11 @@ class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
 // An old layout often sets more of the row than its fields hold: a value
 // its next layout stores, derived from what it read, or a constant.
 
-namespace disposition {
-// The stored value's type that ALire takes.
-template <class F>
-struct TParametreLuPar;
-template <class P, class Ligne>
-struct TParametreLuPar<void (*)(const TNetXiQdr&, P, Ligne&, TRef<core::IErreur>&)> {
-  using Type = std::remove_cvref_t<P>;
-};
-}  // namespace disposition
-
 // ALire(ANet, AValeur, X, AErreur), which may set several of the row's
 // members, the stored value converted to the type ALire takes; reads only.
 template <auto ALire>
-struct TLuPar {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
-    typename disposition::TParametreLuPar<decltype(ALire)>::Type v{};
-    Convertir(v, AValeur);
-    ALire(ANet, v, X, AErreur);
-  }
-};
+struct TLuPar
+    : TConvertiEn<typename disposition::TParametreLu<decltype(ALire)>::Type, disposition::TAppelLecture<ALire>> {};
 
 // Regle, then AEnSuite(ANet, X): what the old layout sets besides. Read
 // last when Regle is (TEnDernier<...>).
@@ -828,19 +835,6 @@ struct TEt {
   }
 };
 
-// Regle on the stored value once converted to Type (rules that each take
-// it as a text convert it once).
-template <class Type, class Regle>
-struct TConvertiEn {
-  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
-    Type v{};
-    Convertir(v, AValeur);
-    Regle::template Lire<C>(ANet, v, X, AErreur);
-  }
-};
-
 namespace disposition {
 template <class C>
 struct TMemeNomQue {
@@ -887,11 +881,7 @@ template <Integer Taille, class Manques, class... Champs>
 using TDispositionNetSans =
     typename disposition::TCouranteSans<Taille, Manques, disposition::TAplatis<Champs...>>::Type;
 
-}  // namespace formats::shared
-
 // ---- a part of the row; stored flags ----
-
-namespace formats::shared {
 
 // A stored flag: one byte that any value may reach, read true when it is
 // not 0 (a bool holding another value is undefined), written 0 or 1. It
@@ -918,15 +908,9 @@ struct TDansMembre {
 // ---- members named otherwise, rows kept where a layout lacks a field, runs
 // of fields put in together ----
 
-// The row's member NomLigne, both ways (a field named otherwise in the row).
+// The same, said of a current layout's field named otherwise in the row.
 template <class NomLigne>
-struct TCopieMembre : TCopieVers<NomLigne> {
-  template <class C, class T, class Ligne>
-  static void Ecrire(const TNetXiQdr&, const Ligne& X, T& AValeur, TRef<core::IErreur>&) {
-    Convertir(AValeur, NomLigne::DansLigne(X));
-  }
-};
-
+using TCopieMembre = TCopieVers<NomLigne>;
 namespace disposition {
 template <class Nom>
 using TSansLecture = TAutreRegle<Nom, TIgnore>;
@@ -974,10 +958,7 @@ void CopierChamps(const Stocke& AStocke, Ligne& ALigne) {
   (Convertir(Noms::DansLigne(ALigne), ValeurChamp<Noms>(AStocke)), ...);
 }
 
-}  // namespace formats::shared
-
 // ---- translators listed once, references a row requires ----
-namespace formats::shared {
 
 // The translator ACreer() makes, listed for the pass after the whole base
 // is read (AjouterTranslateur; one without that step is kept for its lookup
@@ -986,27 +967,8 @@ namespace formats::shared {
 // base of the current version has none).
 template <class F>
 void AjouterTranslateurUnique(objectdb::TNetXi* ANetXi, const char16_t* ANom, bool AQuand, F ACreer) {
-  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
-  if (AQuand && dictionnaire && !dictionnaire->ContainsKey(ANom))
-    dictionnaire->AjouterTranslateur(ANom, std::unique_ptr<core::TObject, core::TLibereur>(ACreer().release()));
+  if (AQuand) AjouterConvertisseur(ANetXi, ANom, true, ACreer);
 }
-
-// As TReference, a zero being an error when ARequise(ANet, X) holds for
-// the row X being read or written.
-template <class NomLigne, class Table, auto ARequise>
-struct TReferenceSelon {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
-    NomLigne::DansLigne(X) =
-        IdentEnNumeroDeserialisation(TableReferencee<Table>(ANet), AIdent, ARequise(ANet, X), ANet.Xi(), AErreur);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = NumeroEnIdentSerialisation(TableReferencee<Table>(ANet), NomLigne::DansLigne(X), ARequise(ANet, X),
-                                        ANet.Xi(), AErreur);
-  }
-};
 
 // A reference whose zero is an error both ways.
 template <class NomLigne, class Table>
