@@ -171,7 +171,6 @@ QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxRelationAlte
 // The class that reads a table of a base of AVersion written by AProduit
 // (ClasseNet...), and its registration at its position in the base file,
 // version 0.0.0.0 (Instancier...).
-QUORVEL_TABLES_SELON(AHE, Alternance, Calendrier, PeriodeCalendrier,
-                                 RelationAlternancePeriodeCalendrierCalendrier)
+QUORVEL_TABLES_SELON(AHE, Alternance, Calendrier, PeriodeCalendrier, RelationAlternancePeriodeCalendrierCalendrier)
 
 }  // namespace formats::shared

@@ -260,8 +260,8 @@ QUORVEL_NET_QDR_CLASSES(RelationMatiereMatiereGEP, ZKTAvant1500)
 
 // ---- layout selection and instanciators, in the registry's order ----
 
-QUORVEL_TABLES_SELON(AlternanceGEP, ConstanteGEP, DisciplineGEP, MEFStat4GEP, MEFGEP, ModaliteGEP, SalleGEP,
-                                 GroupeGEP, ProfesseurGEP, MatiereGEP, DivisionGEP, RelationMatiereMatiereGEP)
+QUORVEL_TABLES_SELON(AlternanceGEP, ConstanteGEP, DisciplineGEP, MEFStat4GEP, MEFGEP, ModaliteGEP, SalleGEP, GroupeGEP,
+                     ProfesseurGEP, MatiereGEP, DivisionGEP, RelationMatiereMatiereGEP)
 
 // For a timetabling base before 16.0 whose converter dictionary lacks it,
 // registers the translator of old establishment idents (see above) over

@@ -98,8 +98,7 @@ struct TypeNetSiteZKTAvant1500
 struct TypeNetSalle
     : TDispositionNetParChamps<
           32, locaux::Ident<Cardinal>, locaux::Nom<String>, locaux::NombreDOccurences<Cardinal>,
-          locaux::Capacite<Cardinal>,
-          locaux::IdentSite<Cardinal, TReference<locaux::NumeroSite<>, TXiSite, true>>,
+          locaux::Capacite<Cardinal>, locaux::IdentSite<Cardinal, TReference<locaux::NumeroSite<>, TXiSite, true>>,
           locaux::IdentSalleGEP<Cardinal, TReference<locaux::NumeroSalleGEP<>, TXiSalleGEP, false>>,
           locaux::Infos<String>, locaux::EmailResponsable<String>> {};
 

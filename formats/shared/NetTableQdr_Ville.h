@@ -76,8 +76,7 @@ QUORVEL_NET_QDR_DISPOSITION_LECTURE_SANS_SUPPRESSION(TNetPaysVLQAvant11_0_0, Typ
 struct TypeNetVille
     : TDispositionNetParChamps<
           16, geographie::Ident<Cardinal>, geographie::Libelle<String>,
-          geographie::IdentDepartement<Cardinal,
-                                       TReference<geographie::NumeroDepartement<>, TXiDepartement, false>>,
+          geographie::IdentDepartement<Cardinal, TReference<geographie::NumeroDepartement<>, TXiDepartement, false>>,
           geographie::CodeCommuneInsee<String>> {};
 QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetVille, TypeVille, TypeNetVille)
 

@@ -975,4 +975,3 @@ template <class NomLigne, class Table>
 using TReferenceRequise = TReference<NomLigne, Table, true>;
 
 }  // namespace formats::shared
-
