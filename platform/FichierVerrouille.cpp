@@ -25,6 +25,11 @@ void Signaler(const char* AEtape) {
   if (Sonde()) Sonde()(AEtape);
 }
 
+// The folder a file's replacement is made in and flushed.
+std::filesystem::path DossierDe(const std::filesystem::path& AFichier) {
+  return AFichier.has_parent_path() ? AFichier.parent_path() : std::filesystem::path(".");
+}
+
 std::string TexteErreur(const std::string& AQuoi, const std::string& AChemin, int AErrno) {
   return AQuoi + " " + AChemin + " : " + std::strerror(AErrno);
 }
@@ -174,10 +179,9 @@ TRemplacementAtomique::~TRemplacementAtomique() {
 
 bool TRemplacementAtomique::Commencer(std::string& AErreur) {
   const std::filesystem::path cible(FCible);
-  const auto dossier = cible.has_parent_path() ? cible.parent_path() : std::filesystem::path(".");
   std::random_device alea;
-  const auto temporaire =
-      dossier / ("." + cible.filename().string() + "." + std::to_string(alea()) + std::to_string(::getpid()) + ".tmp");
+  const auto temporaire = DossierDe(cible) / ("." + cible.filename().string() + "." + std::to_string(alea()) +
+                                              std::to_string(::getpid()) + ".tmp");
   const int fd = ::open(temporaire.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     AErreur = TexteErreur("Création impossible", temporaire.native(), errno);
@@ -223,9 +227,7 @@ bool TRemplacementAtomique::Terminer(std::string& AErreur, int AErreurEcriture) 
     return Abandonner("Renommage impossible", errno, AErreur);
   FFait = true;
   Signaler("renomme");
-  const std::filesystem::path cible(FCible);
-  const auto dossier = cible.has_parent_path() ? cible.parent_path() : std::filesystem::path(".");
-  const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fdDossier = ::open(DossierDe(FCible).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fdDossier >= 0) {
     ::fsync(fdDossier);
     ::close(fdDossier);
