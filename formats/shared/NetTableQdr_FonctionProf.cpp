@@ -37,7 +37,6 @@ void TGestionnaireArticlesInitiauxFonctionProf::GererArticlesPreExistants(bool A
   }
 }
 
-QUORVEL_INSTANCIER_AVEC(FonctionProf, u"FONCTIONPROF", TGestionnaireArticlesInitiauxFonctionProf,
-                        ReglesFormatListePersonnelLues<TNetFonctionProfZKTAvant1500, TNetFonctionProfZKTAvant1600>())
+QUORVEL_INSTANCIER_LISTE_PERSONNEL(FonctionProf, u"FONCTIONPROF")
 
 }  // namespace formats::shared

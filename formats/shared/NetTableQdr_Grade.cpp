@@ -9,7 +9,6 @@ model::shared::TypeOrigineCreationGrade OrigineCreationGradeDuLibelle(const Stri
       ALibelle, {{u"PEGC", O::OCG_Pre_PEGC}, {u"AGREGE", O::OCG_Pre_AGREGE}, {u"AE", O::OCG_Pre_AE}});
 }
 
-QUORVEL_INSTANCIER_AVEC(Grade, u"GRADE", TGestionnaireArticlesInitiauxGrade,
-                        ReglesFormatListePersonnelLues<TNetGradeZKTAvant1500, TNetGradeZKTAvant1600>())
+QUORVEL_INSTANCIER_LISTE_PERSONNEL(Grade, u"GRADE")
 
 }  // namespace formats::shared

@@ -59,6 +59,41 @@ using TAvant1500 = TRetype<Libelle<TypeChaineAnsiAncienne<28>>>;
 // The table's classes over its layouts TypeNet<Table>, TypeNet<Table>ZKTAvant1600
 // and TypeNet<Table>ZKTAvant1500, its rows Ligne being Type<Table>.
 #define QUORVEL_LISTE_PERSONNEL_CLASSES(Table, Ligne) QUORVEL_NET_QDR_CLASSES(Table, ZKTAvant1600, ZKTAvant1500)
+
+// ---- a list of 25-character labels, stated once ----
+// QUORVEL_LISTE_PERSONNEL(Table) declares, for the rows Type<Table> and the
+// table TXi<Table> of model::shared: OrigineCreation<Table>DuLibelle, the
+// origin an old label names; the current layout TypeNet<Table> (its origin
+// stored as the row's, or as OrigineStockee by _STOCKEE) and the
+// timetabling product's two older ones; their classes; Instancier<Table>,
+// defined by QUORVEL_INSTANCIER_LISTE_PERSONNEL(Table, stored name) through
+// the manager TGestionnaireArticlesInitiaux<Table> and the older layouts'
+// rules. QUORVEL_LISTE_PERSONNEL_PAR_TEXTE(Table, (enumerator, key)...):
+// that manager, over the built-in rows k<Table>PreExistants, each an origin
+// and its label's key (TGestionnaireArticlesInitiauxParTexte).
+#define QUORVEL_LISTE_PERSONNEL(Table) \
+  QUORVEL_LISTE_PERSONNEL_STOCKEE(Table, decltype(model::shared::Type##Table::OrigineCreation))
+#define QUORVEL_LISTE_PERSONNEL_STOCKEE(Table, OrigineStockee)                                                    \
+  QUORVEL_TABLES_DU_MODELE(Table)                                                                                 \
+  decltype(Type##Table::OrigineCreation) OrigineCreation##Table##DuLibelle(const String& ALibelle);               \
+  struct TypeNet##Table : liste_personnel::TCourante<OrigineStockee> {};                                          \
+  struct TypeNet##Table##ZKTAvant1600                                                                             \
+      : TAvant<TypeNet##Table, 56, liste_personnel::TAvant1600<25, &OrigineCreation##Table##DuLibelle>> {};       \
+  struct TypeNet##Table##ZKTAvant1500 : TAvant<TypeNet##Table##ZKTAvant1600, 32, liste_personnel::TAvant1500> {}; \
+  QUORVEL_LISTE_PERSONNEL_CLASSES(Table, Type##Table)                                                             \
+  objectdb::TNetXi* Instancier##Table(TNetBaseQdr& ANetBase);
+#define QUORVEL_INSTANCIER_LISTE_PERSONNEL(Table, NomStocke)                      \
+  QUORVEL_INSTANCIER_AVEC(Table, NomStocke, TGestionnaireArticlesInitiaux##Table, \
+                          ReglesFormatListePersonnelLues<TNet##Table##ZKTAvant1500, TNet##Table##ZKTAvant1600>())
+#define QUORVEL_LISTE_PERSONNEL_PAR_TEXTE(Table, ...)                                                           \
+  inline constexpr TArticleInitialParTexte<decltype(Type##Table::OrigineCreation)> k##Table##PreExistants[] = { \
+      BOOST_PP_SEQ_FOR_EACH(QUORVEL_ARTICLE_PAR_TEXTE_, decltype(Type##Table::OrigineCreation),                 \
+                            BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))};                                            \
+  using TGestionnaireArticlesInitiaux##Table =                                                                  \
+      TGestionnaireArticlesInitiauxParTexte<TXi##Table, model::contracts::IService##Table, k##Table##PreExistants>;
+#define QUORVEL_ARTICLE_PAR_TEXTE_(r, Origine, Ligne) \
+  {Origine::BOOST_PP_TUPLE_ELEM(2, 0, Ligne), BOOST_PP_TUPLE_ELEM(2, 1, Ligne)},
+
 // A manager of a staff list's built-in rows that hands each number it finds
 // or makes (0 included) to the table's built-in set; a test counts them.
 template <class Xi>

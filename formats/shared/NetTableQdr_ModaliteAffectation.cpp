@@ -12,8 +12,6 @@ model::shared::TypeOrigineCreationModaliteAffectation OrigineCreationModaliteAff
                                               {u"REMPLACEME", O::OCMA_Pre_Remplacement}});
 }
 
-QUORVEL_INSTANCIER_AVEC(
-    ModaliteAffectation, u"MODALITEAFFECTATION", TGestionnaireArticlesInitiauxModaliteAffectation,
-    ReglesFormatListePersonnelLues<TNetModaliteAffectationZKTAvant1500, TNetModaliteAffectationZKTAvant1600>())
+QUORVEL_INSTANCIER_LISTE_PERSONNEL(ModaliteAffectation, u"MODALITEAFFECTATION")
 
 }  // namespace formats::shared

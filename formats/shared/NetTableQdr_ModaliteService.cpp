@@ -12,8 +12,6 @@ model::shared::TypeOrigineCreationModaliteService OrigineCreationModaliteService
                                               {italie ? u"TEMPO PIENO" : u"TMPS PLEIN", O::OCMS_Pre_TempsPlein}});
 }
 
-QUORVEL_INSTANCIER_AVEC(
-    ModaliteService, u"MODALITESERVICE", TGestionnaireArticlesInitiauxModaliteService,
-    ReglesFormatListePersonnelLues<TNetModaliteServiceZKTAvant1500, TNetModaliteServiceZKTAvant1600>())
+QUORVEL_INSTANCIER_LISTE_PERSONNEL(ModaliteService, u"MODALITESERVICE")
 
 }  // namespace formats::shared

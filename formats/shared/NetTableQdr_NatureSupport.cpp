@@ -2,10 +2,9 @@
 
 namespace formats::shared {
 
-using P = TypeProduitQuorvel;
-using O = TypeOrigineCreationNatureSupport;
+using O = model::shared::TypeOrigineCreationNatureSupport;
 
-TypeOrigineCreationNatureSupport OrigineNatureSupportDeLibelle(const String& ALibelle) {
+O OrigineCreationNatureSupportDuLibelle(const String& ALibelle) {
   return OrigineDuLibelleAncien<O>(
       ALibelle,
       {{u"BMP", O::OCNS_Pre_BMP}, {u"CH", O::OCNS_Pre_CH}, {u"PEPS", O::OCNS_Pre_PEPS}, {u"SNB", O::OCNS_Pre_SNB}});

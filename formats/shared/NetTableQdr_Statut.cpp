@@ -38,7 +38,6 @@ void TGestionnaireArticlesInitiauxStatut::GererArticlesPreExistants(bool ACherch
   }
 }
 
-QUORVEL_INSTANCIER_AVEC(Statut, u"STATUT", TGestionnaireArticlesInitiauxStatut,
-                        ReglesFormatListePersonnelLues<TNetStatutZKTAvant1500, TNetStatutZKTAvant1600>())
+QUORVEL_INSTANCIER_LISTE_PERSONNEL(Statut, u"STATUT")
 
 }  // namespace formats::shared
