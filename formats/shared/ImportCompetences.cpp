@@ -183,11 +183,8 @@ bool TImportateurCompetences::GetInterfacePropre(const core::TGUID& AIID, void**
 }
 
 void TImportateurCompetences::ViderListes() {
-  FListePilierMod.Vider();
-  FListeRelPalPilMod.Vider();
-  FListeElePilMod.Vider();
-  FListeCompMod.Vider();
-  FListeSousItemMod.Vider();
+  for (auto* liste : {&FListePilierMod, &FListeRelPalPilMod, &FListeElePilMod, &FListeCompMod, &FListeSousItemMod})
+    liste->Vider();
 }
 
 void TImportateurCompetences::VerifierStructure() const {

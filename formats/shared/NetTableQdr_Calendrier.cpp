@@ -29,6 +29,14 @@ String EnDecimal(Integer AValeur) {
   return String(t.begin(), t.end());
 }
 
+// The year's number of weeks, 0 without a year's set.
+Cardinal NombreSemainesAnnee(const TBaseXi& ABaseXi) {
+  for (Integer i = 0; i < ABaseXi.NombreParametresBase(); ++i)
+    if (const auto* a = dynamic_cast<const model::params::TParametresAnnee*>(ABaseXi.GetParametresBaseParIndice(i)))
+      return a->NombreSemaines();
+  return 0;
+}
+
 }  // namespace
 
 // ---- origins of old rows ----
@@ -133,17 +141,6 @@ void OrigineLienAncien(const TNetXiQdr& ANet, TypeRelationAlternancePeriodeCalen
 }  // namespace calendrier
 
 // ---- built-in rows ----
-
-namespace {
-
-Cardinal NombreSemainesAnnee(const TBaseXi& ABaseXi) {
-  for (Integer i = 0; i < ABaseXi.NombreParametresBase(); ++i)
-    if (const auto* a = dynamic_cast<const model::params::TParametresAnnee*>(ABaseXi.GetParametresBaseParIndice(i)))
-      return a->NombreSemaines();
-  return 0;
-}
-
-}  // namespace
 
 std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines) {
   using model::shared::TypeChoixFrequencePlace;
