@@ -1,12 +1,12 @@
 #include "formats/shared/ImportCompetences.h"
 
 #include <algorithm>
-#include <limits>
+#include <charconv>
 #include <map>
-
-#include "core/ExceptionsRTL.h"
 #include <vector>
 
+#include "core/Chaines.h"
+#include "core/ExceptionsRTL.h"
 #include "formats/shared/NetTableQdr_Competence.h"
 #include "model/queries/BaseXiQdr.h"
 #include "model/queries/Requetes_SousItem.h"
@@ -31,19 +31,14 @@ String Attr(const NoeudXml& ANoeud, const char16_t* ANom) { return ANoeud.Attrib
 
 // A decimal integer (an optional sign, then digits), nullopt for any other text.
 std::optional<Integer> EntierDecimal(const String& ATexte) {
-  size_t i = 0;
-  bool negatif = false;
-  if (i < ATexte.size() && (ATexte[i] == u'-' || ATexte[i] == u'+')) negatif = ATexte[i++] == u'-';
-  if (i == ATexte.size()) return std::nullopt;
-  long long v = 0;
-  for (; i < ATexte.size(); ++i) {
-    if (ATexte[i] < u'0' || ATexte[i] > u'9') return std::nullopt;
-    v = v * 10 + (ATexte[i] - u'0');
-    if (v > static_cast<long long>(std::numeric_limits<Integer>::max()) + 1) return std::nullopt;
-  }
-  if (negatif) v = -v;
-  if (v < std::numeric_limits<Integer>::min() || v > std::numeric_limits<Integer>::max()) return std::nullopt;
-  return static_cast<Integer>(v);
+  const size_t signe = !ATexte.empty() && (ATexte[0] == u'-' || ATexte[0] == u'+');
+  if (ATexte.size() == signe || !std::all_of(ATexte.begin() + signe, ATexte.end(), core::TMethodesChaine::EstUnChiffre))
+    return std::nullopt;
+  // Digits only past the sign; from_chars takes no '+' and refuses what 32 bits cannot hold.
+  const std::string ascii(ATexte.begin() + (ATexte[0] == u'+'), ATexte.end());
+  Integer v = 0;
+  if (std::from_chars(ascii.data(), ascii.data() + ascii.size(), v).ec != std::errc()) return std::nullopt;
+  return v;
 }
 // "Ordre": 0 for an empty or non-numeric text.
 Integer OrdreOuZero(const NoeudXml& ANoeud) { return EntierDecimal(Attr(ANoeud, u"Ordre")).value_or(0); }
