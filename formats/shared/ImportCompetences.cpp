@@ -392,20 +392,17 @@ void TImportateurCompetences::ImporterSousItems(const NoeudXml& ACompetenceXml, 
   const bool b2i = pilier != 0 && pilier == piliers.GetNumeroB2I();
   auto* requetes = dynamic_cast<model::queries::TBaseXiQdr*>(FBaseSco);
   for (const NoeudXml& noeud : ACompetenceXml.SelectionnerNoeuds(u".//SousItem")) {
-    TypeSousItem article;
+    TypeSousItem article;  // no teacher nor staff member, not from the file
     article.NumeroCompetence = ACompetence;
     article.Libelle = Attr(noeud, u"Libelle");
     if (const auto code = noeud.Attribut(u"Code"))
       article.Code = *code;
     else if (b2i && requetes && requetes->RequetessousItem())
       article.Code = requetes->RequetessousItem()->GetCodeUnique(pilier);
-    article.NumeroProfesseur = 0;
-    article.NumeroPersonnel = 0;
     article.EstReferenceParBO = AReferenceBO;
     article.Ordre = OrdreSousItem(noeud);
     article.Optionnel = Vrai(noeud, u"Optionnel");
     article.IdSousItem = Attr(noeud, u"ID");
-    article.DepuisXML = false;
     const Cardinal existant = sousItems.NumeroArticleDeCompetenceEtOrdre(ACompetence, article.Ordre);
     AppelProtege([&]() -> Cardinal {
       Cardinal t = existant;
