@@ -197,12 +197,11 @@ void TImportateurCompetences::ImportPaliers() {
     const String code = Attr(noeud, u"IDPalier");
     Cardinal n = paliers.NumeroArticleDeCode(code);
     if (n != 0 && paliers.Get(n).DepuisXML && !FImportSocleComm) continue;
-    TypePalier p;
-    p.Libelle = Attr(noeud, u"Libelle");
-    p.Code = code;
-    p.Ordre = OrdreOuZero(noeud);
-    p.EquivalenceCadreEuropeen = Attr(noeud, u"EquivalenceCadreEuropeen");
-    p.DepuisXML = FImportSocleComm;
+    const TypePalier p{.Libelle = Attr(noeud, u"Libelle"),
+                       .Code = code,
+                       .Ordre = OrdreOuZero(noeud),
+                       .EquivalenceCadreEuropeen = Attr(noeud, u"EquivalenceCadreEuropeen"),
+                       .DepuisXML = FImportSocleComm};
     if (n != 0)
       Exiger(service.Modifier(n, CommeArticleContrat<mc::TypePalier>(p)));
     else
