@@ -1,12 +1,12 @@
 #include "formats/shared/ImportCompetences.h"
 
 #include <algorithm>
-#include <limits>
+#include <charconv>
 #include <map>
-
-#include "core/ExceptionsRTL.h"
 #include <vector>
 
+#include "core/Chaines.h"
+#include "core/ExceptionsRTL.h"
 #include "formats/shared/NetTableQdr_Competence.h"
 #include "model/queries/BaseXiQdr.h"
 #include "model/queries/Requetes_SousItem.h"
@@ -31,19 +31,14 @@ String Attr(const NoeudXml& ANoeud, const char16_t* ANom) { return ANoeud.Attrib
 
 // A decimal integer (an optional sign, then digits), nullopt for any other text.
 std::optional<Integer> EntierDecimal(const String& ATexte) {
-  size_t i = 0;
-  bool negatif = false;
-  if (i < ATexte.size() && (ATexte[i] == u'-' || ATexte[i] == u'+')) negatif = ATexte[i++] == u'-';
-  if (i == ATexte.size()) return std::nullopt;
-  long long v = 0;
-  for (; i < ATexte.size(); ++i) {
-    if (ATexte[i] < u'0' || ATexte[i] > u'9') return std::nullopt;
-    v = v * 10 + (ATexte[i] - u'0');
-    if (v > static_cast<long long>(std::numeric_limits<Integer>::max()) + 1) return std::nullopt;
-  }
-  if (negatif) v = -v;
-  if (v < std::numeric_limits<Integer>::min() || v > std::numeric_limits<Integer>::max()) return std::nullopt;
-  return static_cast<Integer>(v);
+  const size_t signe = !ATexte.empty() && (ATexte[0] == u'-' || ATexte[0] == u'+');
+  if (ATexte.size() == signe || !std::all_of(ATexte.begin() + signe, ATexte.end(), core::TMethodesChaine::EstUnChiffre))
+    return std::nullopt;
+  // Digits only past the sign; from_chars takes no '+' and refuses what 32 bits cannot hold.
+  const std::string ascii(ATexte.begin() + (ATexte[0] == u'+'), ATexte.end());
+  Integer v = 0;
+  if (std::from_chars(ascii.data(), ascii.data() + ascii.size(), v).ec != std::errc()) return std::nullopt;
+  return v;
 }
 // "Ordre": 0 for an empty or non-numeric text.
 Integer OrdreOuZero(const NoeudXml& ANoeud) { return EntierDecimal(Attr(ANoeud, u"Ordre")).value_or(0); }
@@ -183,11 +178,8 @@ bool TImportateurCompetences::GetInterfacePropre(const core::TGUID& AIID, void**
 }
 
 void TImportateurCompetences::ViderListes() {
-  FListePilierMod.Vider();
-  FListeRelPalPilMod.Vider();
-  FListeElePilMod.Vider();
-  FListeCompMod.Vider();
-  FListeSousItemMod.Vider();
+  for (auto* liste : {&FListePilierMod, &FListeRelPalPilMod, &FListeElePilMod, &FListeCompMod, &FListeSousItemMod})
+    liste->Vider();
 }
 
 void TImportateurCompetences::VerifierStructure() const {
@@ -205,12 +197,11 @@ void TImportateurCompetences::ImportPaliers() {
     const String code = Attr(noeud, u"IDPalier");
     Cardinal n = paliers.NumeroArticleDeCode(code);
     if (n != 0 && paliers.Get(n).DepuisXML && !FImportSocleComm) continue;
-    TypePalier p;
-    p.Libelle = Attr(noeud, u"Libelle");
-    p.Code = code;
-    p.Ordre = OrdreOuZero(noeud);
-    p.EquivalenceCadreEuropeen = Attr(noeud, u"EquivalenceCadreEuropeen");
-    p.DepuisXML = FImportSocleComm;
+    const TypePalier p{.Libelle = Attr(noeud, u"Libelle"),
+                       .Code = code,
+                       .Ordre = OrdreOuZero(noeud),
+                       .EquivalenceCadreEuropeen = Attr(noeud, u"EquivalenceCadreEuropeen"),
+                       .DepuisXML = FImportSocleComm};
     if (n != 0)
       Exiger(service.Modifier(n, CommeArticleContrat<mc::TypePalier>(p)));
     else
@@ -400,20 +391,17 @@ void TImportateurCompetences::ImporterSousItems(const NoeudXml& ACompetenceXml, 
   const bool b2i = pilier != 0 && pilier == piliers.GetNumeroB2I();
   auto* requetes = dynamic_cast<model::queries::TBaseXiQdr*>(FBaseSco);
   for (const NoeudXml& noeud : ACompetenceXml.SelectionnerNoeuds(u".//SousItem")) {
-    TypeSousItem article;
+    TypeSousItem article;  // no teacher nor staff member, not from the file
     article.NumeroCompetence = ACompetence;
     article.Libelle = Attr(noeud, u"Libelle");
     if (const auto code = noeud.Attribut(u"Code"))
       article.Code = *code;
     else if (b2i && requetes && requetes->RequetessousItem())
       article.Code = requetes->RequetessousItem()->GetCodeUnique(pilier);
-    article.NumeroProfesseur = 0;
-    article.NumeroPersonnel = 0;
     article.EstReferenceParBO = AReferenceBO;
     article.Ordre = OrdreSousItem(noeud);
     article.Optionnel = Vrai(noeud, u"Optionnel");
     article.IdSousItem = Attr(noeud, u"ID");
-    article.DepuisXML = false;
     const Cardinal existant = sousItems.NumeroArticleDeCompetenceEtOrdre(ACompetence, article.Ordre);
     AppelProtege([&]() -> Cardinal {
       Cardinal t = existant;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <regex>
 #include <unistd.h>
 
@@ -204,10 +206,49 @@ TEST(CompetenceImport, ACompetenceIdenticalToTheFilesGetsNoCall) {
 }
 
 TEST(CompetenceImport, ASubItemOrderThatIsNoIntegerStopsTheImport) {
-  TDossierReferentiel d(FixtureModifiee("Libelle=\"Choisir un dossier\" Ordre=\"1\"", "Libelle=\"Choisir un dossier\" Ordre=\"abc\""));
+  TDossierReferentiel d(
+      FixtureModifiee("Libelle=\"Choisir un dossier\" Ordre=\"1\"", "Libelle=\"Choisir un dossier\" Ordre=\"abc\""));
   TEssaiCompetences e(TypeProduitQuorvel::Tzq_VELMARE, core::TypeVersion(12, 0, 0, 17), d.Chemin);
   e.Importateur().ImportPaliers();
   EXPECT_THROW(e.Importateur().Import(u"INFCOM", N::niSousItem), core::EConvertError);
+}
+
+// A sub-item's order: a sign, then decimal digits within 32 bits; any other
+// text stops the import.
+TEST(CompetenceImport, ASubItemOrderIsADecimalIntegerOfThirtyTwoBits) {
+  const struct {
+    const char* Texte;
+    std::optional<Integer> Ordre;
+  } cas[] = {{"+7", 7},
+             {"-3", -3},
+             {"007", 7},
+             {"2147483647", 2147483647},
+             {"-2147483648", std::numeric_limits<Integer>::min()},
+             {"2147483648", std::nullopt},
+             {"-2147483649", std::nullopt},
+             {"99999999999999999999", std::nullopt},
+             {"+-1", std::nullopt},
+             {"-", std::nullopt},
+             {"", std::nullopt},
+             {" 1", std::nullopt},
+             {"1.0", std::nullopt},
+             {"\xd9\xa3", std::nullopt}};  // an Arabic-Indic three
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Texte);
+    TDossierReferentiel d(FixtureModifiee("Libelle=\"Choisir un dossier\" Ordre=\"1\"",
+                                          std::string("Libelle=\"Choisir un dossier\" Ordre=\"") + c.Texte + "\""));
+    TEssaiCompetences e(TypeProduitQuorvel::Tzq_VELMARE, core::TypeVersion(12, 0, 0, 17), d.Chemin);
+    e.Importateur().ImportPaliers();
+    if (!c.Ordre) {
+      EXPECT_THROW(e.Importateur().Import(u"INFCOM", N::niSousItem), core::EConvertError);
+      continue;
+    }
+    e.Importateur().Import(u"INFCOM", N::niSousItem);
+    std::optional<Integer> lu;
+    for (Cardinal n : e.Base.SousItems->NumerosArticles())
+      if (e.Base.SousItems->Get(n).Libelle == u"Choisir un dossier") lu = e.Base.SousItems->Get(n).Ordre;
+    EXPECT_EQ(lu, c.Ordre);
+  }
 }
 
 TEST(CompetenceImport, AChildThatIsNoElementFailsBeforeAnythingIsWritten) {

@@ -118,33 +118,9 @@ T Lu(IFormatter* F) {
   TLectureBloc{F}.Champ(v);
   return v;
 }
-}  // namespace
-
-// ---- TNetParametresBaseMarvix ----
-
-TNetParametresBaseMarvix::TNetParametresBaseMarvix(core::IInterface* ANetBase, const String& ANom,
-                                                   objectdb::TParametresBase* AParametres)
-    : TNetParametresBase(ANetBase, ANom, AParametres), FNetBaseObjet(dynamic_cast<objectdb::TNetBase*>(ANetBase)) {}
-
-core::TypeVersion TNetParametresBaseMarvix::VersionBase() const {
-  return FNetBaseObjet ? FNetBaseObjet->GetVersion() : core::TypeVersion();
-}
-
-bool TNetParametresBaseMarvix::EstBaseVelmareAvant12() const {
-  return FNetBaseObjet && FNetBaseObjet->GetProduitLu() == objectdb::TypeProduitQuorvel::Tzq_VELMARE &&
-         VersionBase().InferieurA(core::TypeVersion(12), 4);
-}
-
-void TNetParametresBaseMarvix::Lire(IFormatter* AFormatter) {
-  String nom = Lu<String>(AFormatter);
-  if (nom == u"TPS" && EstBaseVelmareAvant12()) nom = u"ANNEE";
-  if (!objectdb::NomParametresEgal(nom, FNom))
-    throw objectdb::EExceptionLectureFichier(u"Nom de paramètres de base incorrect (décalage ?)");
-}
 
 // ---- GRL ----
 
-namespace {
 template <class Sens>
 void Champs(const Sens& s, mp::TParametresGrille& g) {
   s([&](auto v) { g.SetSequencesParJour(v); }, g.SequencesParJour());
@@ -184,11 +160,9 @@ void Champs(const Sens& s, mp::TParametresGrille& g) {
   s.Garde();
   s([&](auto v) { g.SetGrilleImposeeparZKT(v); }, g.GrilleImposeeparZKT());
 }
-}  // namespace
 
 // ---- ANNEE ----
 
-namespace {
 template <class Sens>
 void Champs(const Sens& s, mp::TParametresAnnee& a) {
   // Whole days: the time of day is not stored.
@@ -236,11 +210,9 @@ void Champs(const Sens& s, mp::TParametresAnnee& a) {
   s.Garde();
   s([&](const auto& v) { a.SetAnneeScolaire(v); }, a.AnneeScolaire());
 }
-}  // namespace
 
 // ---- ANNEE of this product's bases before 12.0.0.0 ----
 
-namespace {
 bool AvantOnze(const core::TypeVersion& V) { return V.InferieurA(core::TypeVersion(11), 4); }
 // N values (flags or dates), raw bytes before 11.0.0.0, else guard, values,
 // guard.
@@ -266,20 +238,7 @@ std::array<T, N> LireGroupeAvant12(IFormatter* F, const core::TypeVersion& V) {
   lecture.Garde();
   return r;
 }
-}  // namespace
 
-TypeDatesFinPeriodesAvant12 LireDatesFinPeriodeJQAvant12(IFormatter* F, const core::TypeVersion& V) {
-  return LireGroupeAvant12<double, 6>(F, V);
-}
-
-TypeDemiJourneesEtablissementAvant12 LireDemiJourneesEtablissementJQAvant12(IFormatter* F, const core::TypeVersion& V) {
-  const auto plats = LireGroupeAvant12<bool, 14>(F, V);
-  TypeDemiJourneesEtablissementAvant12 r{};
-  for (size_t d = 0; d < 7; ++d) r[d] = {plats[2 * d], plats[2 * d + 1]};
-  return r;
-}
-
-namespace {
 // The label: a 13-byte ANSI short string before 11.0.0, a string from it.
 String LireAnneeScolaireAvant12(IFormatter* F, const core::TypeVersion& V) {
   if (!V.InferieurA(core::TypeVersion(11), 3)) return Lu<String>(F);
@@ -322,11 +281,9 @@ void LireAnneeAvant12(IFormatter* F, const core::TypeVersion& v, mp::TParametres
   const auto demiJournees = LireDemiJourneesEtablissementJQAvant12(F, v);
   if (mp::TParametresGrille* grille = a.ParametresGrille()) AppliquerJoursAvant12(*grille, jours, demiJournees);
 }
-}  // namespace
 
 // ---- PRV ----
 
-namespace {
 template <class Sens>
 void Champs(const Sens& s, mp::TParametresPrevisionnel& p) {
   s.Groupe(
@@ -354,20 +311,16 @@ void Champs(const Sens& s, mp::TParametresPrevisionnel& p) {
   s([&](auto v) { p.SetNombreElevesParClasseParDefaut(v); }, p.NombreElevesParClasseParDefaut());
   s([&](auto v) { p.SetNombreElevesParGroupeParDefaut(v); }, p.NombreElevesParGroupeParDefaut());
 }
-}  // namespace
 
 // ---- CTCT ----
 
-namespace {
 template <class Sens>
 void Champs(const Sens& s, mp::TParametresContact& c) {
   s([&](const auto& v) { c.SetIndicatifTelephonique(v); }, c.IndicatifTelephonique());
 }
-}  // namespace
 
 // ---- RESS ----
 
-namespace {
 template <class Sens>
 void Champs(const Sens& s, mp::TParametresRessources& r) {
   s.Groupe(
@@ -401,17 +354,51 @@ void Champs(const Sens& s, mp::TParametresRessources& r) {
   s([&](auto v) { r.SetValeurQuotiteProfesseurParDefaut(core::TypeDuree::DepuisReel(v)); },
     r.QuotiteProfesseurParDefaut().FValeur);
 }
-}  // namespace
 
-// ---- the blocks ----
+// ---- the blocks' stored names ----
 
-namespace {
 const char16_t* NomBloc(const mp::TParametresGrille*) { return u"GRL"; }
 const char16_t* NomBloc(const mp::TParametresAnnee*) { return u"ANNEE"; }
 const char16_t* NomBloc(const mp::TParametresPrevisionnel*) { return u"PRV"; }
 const char16_t* NomBloc(const mp::TParametresContact*) { return u"CTCT"; }
 const char16_t* NomBloc(const mp::TParametresRessources*) { return u"RESS"; }
 }  // namespace
+
+// ---- TNetParametresBaseMarvix ----
+
+TNetParametresBaseMarvix::TNetParametresBaseMarvix(core::IInterface* ANetBase, const String& ANom,
+                                                   objectdb::TParametresBase* AParametres)
+    : TNetParametresBase(ANetBase, ANom, AParametres), FNetBaseObjet(dynamic_cast<objectdb::TNetBase*>(ANetBase)) {}
+
+core::TypeVersion TNetParametresBaseMarvix::VersionBase() const {
+  return FNetBaseObjet ? FNetBaseObjet->GetVersion() : core::TypeVersion();
+}
+
+bool TNetParametresBaseMarvix::EstBaseVelmareAvant12() const {
+  return FNetBaseObjet && FNetBaseObjet->GetProduitLu() == objectdb::TypeProduitQuorvel::Tzq_VELMARE &&
+         VersionBase().InferieurA(core::TypeVersion(12), 4);
+}
+
+void TNetParametresBaseMarvix::Lire(IFormatter* AFormatter) {
+  String nom = Lu<String>(AFormatter);
+  if (nom == u"TPS" && EstBaseVelmareAvant12()) nom = u"ANNEE";
+  if (!objectdb::NomParametresEgal(nom, FNom))
+    throw objectdb::EExceptionLectureFichier(u"Nom de paramètres de base incorrect (décalage ?)");
+}
+
+// The older year's groups, which the control block's oldest layout also reads.
+TypeDatesFinPeriodesAvant12 LireDatesFinPeriodeJQAvant12(IFormatter* F, const core::TypeVersion& V) {
+  return LireGroupeAvant12<double, 6>(F, V);
+}
+
+TypeDemiJourneesEtablissementAvant12 LireDemiJourneesEtablissementJQAvant12(IFormatter* F, const core::TypeVersion& V) {
+  const auto plats = LireGroupeAvant12<bool, 14>(F, V);
+  TypeDemiJourneesEtablissementAvant12 r{};
+  for (size_t d = 0; d < 7; ++d) r[d] = {plats[2 * d], plats[2 * d + 1]};
+  return r;
+}
+
+// ---- the blocks ----
 
 template <class Set>
 TNetParametresChampsMarvix<Set>::TNetParametresChampsMarvix(core::IInterface* ANetBase, Set* AParametres)

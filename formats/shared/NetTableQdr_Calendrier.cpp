@@ -29,6 +29,14 @@ String EnDecimal(Integer AValeur) {
   return String(t.begin(), t.end());
 }
 
+// The year's number of weeks, 0 without a year's set.
+Cardinal NombreSemainesAnnee(const TBaseXi& ABaseXi) {
+  for (Integer i = 0; i < ABaseXi.NombreParametresBase(); ++i)
+    if (const auto* a = dynamic_cast<const model::params::TParametresAnnee*>(ABaseXi.GetParametresBaseParIndice(i)))
+      return a->NombreSemaines();
+  return 0;
+}
+
 }  // namespace
 
 // ---- origins of old rows ----
@@ -134,43 +142,15 @@ void OrigineLienAncien(const TNetXiQdr& ANet, TypeRelationAlternancePeriodeCalen
 
 // ---- built-in rows ----
 
-namespace {
-
-Cardinal NombreSemainesAnnee(const TBaseXi& ABaseXi) {
-  for (Integer i = 0; i < ABaseXi.NombreParametresBase(); ++i)
-    if (const auto* a = dynamic_cast<const model::params::TParametresAnnee*>(ABaseXi.GetParametresBaseParIndice(i)))
-      return a->NombreSemaines();
-  return 0;
-}
-
-}  // namespace
-
 std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines) {
-  using model::shared::TypeChoixFrequencePlace;
   using model::shared::TypeFrequencePlace;
   const Cardinal h = (ANombreSemaines + 1) / 2;
-  const struct {
-    OA origine;
-    const char16_t* code;
-    Cardinal numerateur;
-    TypeChoixFrequencePlace choix;
-    bool annee;
-  } lignes[] = {{OA::OCA_Vide, u"", 0, {TypeFrequencePlace::H}, false},
-                {OA::OCA_Pre_H, u"H", ANombreSemaines, {TypeFrequencePlace::H}, true},
-                {OA::OCA_Pre_Q, u"Q", h, {TypeFrequencePlace::QZ1, TypeFrequencePlace::QZ2}, true},
-                {OA::OCA_Pre_Q1, u"Q1", h, {TypeFrequencePlace::QZ1}, true},
-                {OA::OCA_Pre_Q2, u"Q2", h, {TypeFrequencePlace::QZ2}, true}};
-  std::vector<TypeAlternance> r;
-  for (const auto& l : lignes) {
-    TypeAlternance a;
-    a.OrigineCreation = l.origine;
-    a.Code = l.code;
-    a.Numerateur = l.numerateur;
-    a.ChoixFrequence = l.choix;
-    a.DomaineAlternance = l.annee ? core::TypeDomaine::Plein() : core::TypeDomaine::Vide();
-    r.push_back(a);
-  }
-  return r;
+  const core::TypeDomaine annee = core::TypeDomaine::Plein();
+  return {{0, OA::OCA_Vide, u"", 0, {TypeFrequencePlace::H}, core::TypeDomaine::Vide()},
+          {0, OA::OCA_Pre_H, u"H", ANombreSemaines, {TypeFrequencePlace::H}, annee},
+          {0, OA::OCA_Pre_Q, u"Q", h, {TypeFrequencePlace::QZ1, TypeFrequencePlace::QZ2}, annee},
+          {0, OA::OCA_Pre_Q1, u"Q1", h, {TypeFrequencePlace::QZ1}, annee},
+          {0, OA::OCA_Pre_Q2, u"Q2", h, {TypeFrequencePlace::QZ2}, annee}};
 }
 
 // A service's error is the service's business: the row is then missing.

@@ -127,19 +127,13 @@ bool TConvertisseurLibelleCompetence::GetInterfacePropre(const core::TGUID& AIID
          core::TTranslateurCardinal::GetInterfacePropre(AIID, AObjet);
 }
 
-namespace {
-template <class C>
-C* ConvertisseurNomme(const TNetXiCommunProduits& ATable, const char16_t* ANom) {
-  core::TDictionnaireConvertisseurs* d = ATable.Convertisseurs();
-  return d ? dynamic_cast<C*>(d->Get(ANom)) : nullptr;
-}
-}  // namespace
-
 TConvertisseurPilier* ConvertisseurPilierDe(const TNetXiCommunProduits& ATable) {
-  return ConvertisseurNomme<TConvertisseurPilier>(ATable, kNomConvertisseurPilier);
+  core::TDictionnaireConvertisseurs* d = ATable.Convertisseurs();
+  return d ? dynamic_cast<TConvertisseurPilier*>(d->Get(kNomConvertisseurPilier)) : nullptr;
 }
 TConvertisseurLibelleCompetence* ConvertisseurLibelleCompetenceDe(const TNetXiCommunProduits& ATable) {
-  return ConvertisseurNomme<TConvertisseurLibelleCompetence>(ATable, kNomConvertisseurLibelleCompetence);
+  core::TDictionnaireConvertisseurs* d = ATable.Convertisseurs();
+  return d ? dynamic_cast<TConvertisseurLibelleCompetence*>(d->Get(kNomConvertisseurLibelleCompetence)) : nullptr;
 }
 
 // ---- PILIERDECOMPETENCE ----
@@ -161,18 +155,15 @@ void TNetPilierDeCompetenceAncien<Stocke, CreeB2I>::FaireApresLectureDonnee(TRef
     return ATable && ANumero ? ATable->NumeroEnIdent(ANumero) : 0;
   };
   const Cardinal college = paliers ? identDe(paliers, paliers->GetNumeroPalierCollege()) : 0;
-  const Cardinal lycee = paliers ? identDe(paliers, paliers->GetNumeroPalierLycee()) : 0;
+  const Cardinal identLycee = paliers ? identDe(paliers, paliers->GetNumeroPalierLycee()) : 0;
   const Cardinal i = identDe(piliers, b2i);
   const core::TCardinalDynArray numeros = piliers->NumerosArticles();
   for (Cardinal n : numeros) {
     const TypePilierDeCompetence* p = piliers->Lire(n);
     if (!p) continue;
-    if (p->Code == u"B2I Collège")
-      convertisseur->AjouterTranslation(p->Ident, i, college);
-    else if (p->Code == u"B2I Lycée")
-      convertisseur->AjouterTranslation(p->Ident, i, lycee);
-    else
-      convertisseur->AjouterTranslation(p->Ident, p->Ident, college);
+    const bool lycee = p->Code == u"B2I Lycée";
+    convertisseur->AjouterTranslation(p->Ident, lycee || p->Code == u"B2I Collège" ? i : p->Ident,
+                                      lycee ? identLycee : college);
   }
 }
 
@@ -252,11 +243,6 @@ void IdCompetenceDuLibelle(const TNetXiQdr& ANet, TypeCompetence& X) {
 
 // ---- layout selection and registration ----
 
-namespace {
-bool EstVlq(P p) { return p == P::Tzq_VELMARE; }
-bool EstZkt(P p) { return p == P::Tzq_ZKT; }
-}  // namespace
-
 QUORVEL_TABLE_SELON(Palier, u"PALIER", void)
 
 namespace {
@@ -272,9 +258,10 @@ void EnregistrerConvertisseurPilier(objectdb::TNetXi* ANetXi) {
 // declaration.
 void EnregistrerConvertisseurLibelleCompetence(objectdb::TNetXi* ANetXi) {
   auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
-  AjouterTranslateurUnique(ANetXi, kNomConvertisseurLibelleCompetence,
-                           table && EstVlq(table->ProduitLu()) && VersionAvant(table->VersionBase(), 11, 0, 0),
-                           [] { return core::Creer<TConvertisseurLibelleCompetence>(); });
+  AjouterTranslateurUnique(
+      ANetXi, kNomConvertisseurLibelleCompetence,
+      table && table->ProduitLu() == P::Tzq_VELMARE && VersionAvant(table->VersionBase(), 11, 0, 0),
+      [] { return core::Creer<TConvertisseurLibelleCompetence>(); });
 }
 }  // namespace
 
@@ -294,12 +281,13 @@ QUORVEL_TABLE_SELON_PUIS(Competence, u"COMPETENCE", void, &EnregistrerConvertiss
 TypeClasseNetXi ClasseNetRelationPalierPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
   static const std::vector<TRegleFormatQdr> regles = {
       RegleLue<TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0>(P::Tzq_ZKT, &VersionAvantDe<17, 0, 0>)};
-  return EstZkt(p) || EstVlq(p) ? ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetRelationPalierPilierDeCompetence>())
-                                : nullptr;
+  return p == P::Tzq_ZKT || p == P::Tzq_VELMARE
+             ? ClasseSelonRegles(p, v, regles, ClasseNetXi<TNetRelationPalierPilierDeCompetence>())
+             : nullptr;
 }
 
 TypeClasseNetXi ClasseNetSousItem(TypeProduitQuorvel p, const core::TypeVersion&) {
-  return EstZkt(p) || EstVlq(p) ? ClasseNetXi<TNetSousItem>() : nullptr;
+  return p == P::Tzq_ZKT || p == P::Tzq_VELMARE ? ClasseNetXi<TNetSousItem>() : nullptr;
 }
 
 objectdb::TNetXi* InstancierRelationPalierPilierDeCompetence(TNetBaseQdr& ANetBase) {

@@ -29,21 +29,15 @@ Cardinal TNetEnumerationVLQAvant11_0_0::GetNouveauNumeroDeLEnumerationDIdent(TBa
   auto& cache = TContexteEnumerationsAnciennes::Courant().Cache(ligne->Genre);
   if (const auto it = cache.find(n); it != cache.end()) return it->second;
   const String libelle = ligne->Libelle.TexteSansControle();
-  Cardinal cree = 0;
-  switch (ligne->Genre) {
-    case G::Profession:
-      cree = CreerParService(GetServiceProfession(ABaseXi),
-                             [&](auto& s, Cardinal& c) { return s.Creer(libelle, String(), c); });
-      break;
-    case G::LienDeParente:
-      cree = CreerParService(GetServiceLienParente(ABaseXi), [&](auto& s, Cardinal& c) { return s.Creer(libelle, c); });
-      break;
-    case G::StatutEleve:
-      cree = CreerParService(GetServiceStatutEleve(ABaseXi), [&](auto& s, Cardinal& c) { return s.Creer(libelle, c); });
-      break;
-    default:
-      return 0;
-  }
+  const auto creer = [&](const auto& AService) {
+    return CreerParService(AService, [&](auto& s, Cardinal& c) { return s.Creer(libelle, c); });
+  };
+  const Cardinal cree = ligne->Genre == G::Profession
+                            ? CreerParService(GetServiceProfession(ABaseXi),
+                                              [&](auto& s, Cardinal& c) { return s.Creer(libelle, String(), c); })
+                        : ligne->Genre == G::LienDeParente ? creer(GetServiceLienParente(ABaseXi))
+                        : ligne->Genre == G::StatutEleve   ? creer(GetServiceStatutEleve(ABaseXi))
+                                                           : 0;
   if (cree != 0) cache[n] = cree;
   return cree;
 }

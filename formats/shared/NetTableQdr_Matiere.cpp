@@ -169,7 +169,7 @@ String TConvertisseurMatiereVLQAvantMarvix::GetCode(Cardinal AIdent) const {
 String CodeCandidatMatiereGEP(const String& ACode, int ARang) {
   if (ARang == 0) return ACode.substr(0, 6);
   const std::string chiffres = std::to_string(ARang - 1);
-  return ACode.substr(0, ACode.size() < 4 ? ACode.size() : 4) + String(chiffres.begin(), chiffres.end());
+  return ACode.substr(0, 4) + String(chiffres.begin(), chiffres.end());
 }
 
 bool TConvertisseurMatiereVLQAvantMarvix::Lier(Cardinal ANumeroMatiere, const String& ACodeSconet,
@@ -218,11 +218,8 @@ void TConvertisseurMatiereVLQAvantMarvix::TraiterPostLecture() {
     if (code.empty()) continue;
     const TRef<objectdb::ITransactionBase> transaction = FBaseXiQDR->CreerTransaction(false);
     try {
-      if (!Lier(n, code, principal)) {
-        if (transaction) transaction->Rollback();
-        continue;
-      }
-      if (transaction) transaction->Commit();
+      const bool lie = Lier(n, code, principal);
+      if (transaction) lie ? transaction->Commit() : transaction->Rollback();
     } catch (...) {
       if (transaction) transaction->Rollback();
       core::JournaliserExceptionIgnoree(u"Base", u"MATIERE : matière non liée à sa matière importée");

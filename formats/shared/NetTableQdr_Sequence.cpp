@@ -13,16 +13,14 @@ void TGestionnaireArticlesInitiauxPonderation::GererArticlesPreExistants(bool AC
   auto* table = Table<ms::TXiPonderation>();
   if (!table) return;
   const auto service = Service<mc::IServicePonderation>();
-  bool neutre = true;
   for (const double numerateur : kNumerateurs) {
     Cardinal n = table->NumeroArticleDeNumerateurEtDenominateur(numerateur, 1);
     if (n == 0 && !AChercherSeulement)
       n = CreerParService(service, [&](auto& s, Cardinal& c) { return s.Creer(numerateur, 1, false, c); });
-    if (neutre)
+    if (numerateur == 1)  // the neutral weighting, 1/1
       table->SetNumeroPonderationNeutre(n);
     else
       table->AjouterPreExistants(n);
-    neutre = false;
   }
 }
 
