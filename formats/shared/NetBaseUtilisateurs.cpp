@@ -192,20 +192,15 @@ void LireUtilisateurs(TNetFormatterBaseUtilisateursAncienne& AFormatter, TNetBas
   const auto ligne = [&](const TBlocAncien& b, TypeUtilisateur& u) {
     u.Ident = b.Lire<Cardinal>(0);
     const String nom = b.Texte<32>(4, v <= 9);
-    if (v == 10) {
-      u.Login = b.Lire<core::TypeLoginCrypte>(o.Login);
-      u.MotDePasse = b.Lire<core::TypeMotDePasseCrypte>(o.MotDePasse);
-    } else {
-      u.Login = core::ChaineVersLoginCrypte(
-          v == 9 ? core::AncienLoginCrypteVersChaine(b.Lire<core::TypeAncienLoginCrypte>(o.Login))
-                 : b.Texte<3>(o.Login, true));
-    }
+    u.Login = v == 10 ? b.Lire<core::TypeLoginCrypte>(o.Login)
+                      : core::ChaineVersLoginCrypte(
+                            v == 9 ? core::AncienLoginCrypteVersChaine(b.Lire<core::TypeAncienLoginCrypte>(o.Login))
+                                   : b.Texte<3>(o.Login, true));
     const String login = core::LoginCrypteVersChaine(u.Login);
-    if (v != 10) {
-      const bool garderCasse = (v == 1 || v == 2 || v == 7) && (login == u"ENT" || login == u"SSO");
-      u.MotDePasse = core::AncienMotDePasseVersMotDePasseCrypte(
-          b.Lire<core::TypeMotDePasseCrypteAV15_0_0>(o.MotDePasse), garderCasse);
-    }
+    const bool garderCasse = (v == 1 || v == 2 || v == 7) && (login == u"ENT" || login == u"SSO");
+    u.MotDePasse = v == 10 ? b.Lire<core::TypeMotDePasseCrypte>(o.MotDePasse)
+                           : core::AncienMotDePasseVersMotDePasseCrypte(
+                                 b.Lire<core::TypeMotDePasseCrypteAV15_0_0>(o.MotDePasse), garderCasse);
     u.NomUtilisateur = nom.empty() ? login : nom;
     u.MDPModifiable = b.Booleen(o.Modifiable);
     u.AdminPotentiel = b.Booleen(o.Admin);
@@ -228,13 +223,10 @@ void LireGroupes(TNetFormatterBaseUtilisateursAncienne& AFormatter, TNetBaseUtil
     g.Nom = b.Texte<32>(4, v <= 9);
     Byte a = b.Lire<Byte>(oAutorisations);
     g.Droits = b.Lire<ms::TypeDroits>(oAutorisations + 1);
+    // Before 7, the initialised row's: no automatic disconnection, 900 s.
     if (v >= 7) {
-      const size_t oDeconnexion = v == 10 ? 103 : 70;
-      g.DeconnexionAuto = b.Booleen(oDeconnexion);
+      g.DeconnexionAuto = b.Booleen(v == 10 ? 103 : 70);
       g.DelaiDeconnexion = b.Lire<Cardinal>(v == 10 ? 104 : v == 7 ? 72 : 71);
-    } else {
-      g.DeconnexionAuto = false;
-      g.DelaiDeconnexion = 900;
     }
     if (g.Ident == 0 || g.Nom.empty()) return false;
     if (v <= 2)
