@@ -153,7 +153,6 @@ struct IInterventionsBaseUtilisateurs : virtual core::IInterface {
   virtual void AjusterProfilServeurAncien(TypeProfilServeur& AProfil) = 0;
 };
 
-
 class TNetBaseUtilisateurs : public objectdb::TNetBaseMonoFichier {
  public:
   // ABaseXi: the in-memory users base, not owned; it outlives this base.
