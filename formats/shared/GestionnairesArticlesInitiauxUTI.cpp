@@ -10,44 +10,8 @@ namespace formats::shared {
 
 namespace mc = model::contracts;
 namespace ms = model::shared;
-using A = TypeAutorisationGroupe;
-using GU = TypeGenreUtilisateur;
-
-namespace {
-
-void JournaliserEchec(const String& ALigne, const String& ACause) {
-  if (auto& j = objectdb::TNetBase::Journal()) j(u"Article initial non créé", ALigne + u" : " + ACause);
-}
-
-// ATrouve when not 0 or only searching; else the number the creation gives,
-// a failure journalled with ALigne and giving 0.
-template <class I, class F>
-Cardinal TrouverOuCreer(Cardinal ATrouve, bool AChercherSeulement, const TRef<I>& AService, const String& ALigne,
-                        F AAppel) {
-  if (ATrouve != 0 || AChercherSeulement) return ATrouve;
-  if (!AService) {
-    JournaliserEchec(ALigne, u"service absent");
-    return 0;
-  }
-  try {
-    Cardinal numero = 0;
-    TRef<core::IResultat> r = AAppel(*AService, numero);
-    if (r && r->GetEstUneErreur()) {
-      JournaliserEchec(ALigne, r->GetMessage());
-      return 0;
-    }
-    return numero;
-  } catch (const std::exception& e) {
-    JournaliserEchec(ALigne, platform::U16(e.what()));
-  } catch (...) {
-    JournaliserEchec(ALigne, u"exception");
-  }
-  return 0;
-}
-
-String Decimal(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
-
-}  // namespace
+using A = ms::TypeAutorisationGroupe;
+using GU = ms::TypeGenreUtilisateur;
 
 TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI(TBaseXi* ABaseXi)
     : TGestionnaireArticlesInitiauxMarvix(ABaseXi), FBaseXiUTI(&dynamic_cast<TBaseXiUtilisateurs&>(*ABaseXi)) {}
@@ -61,24 +25,39 @@ namespace {
 
 using TUTI = TGestionnaireArticlesInitiauxUTI;
 
-// Find-or-create; each gives a record number, 0 when none.
-Cardinal ProfilServeur(const TUTI& G, const String& ANom, const String& APort, bool AChercherSeulement) {
-  return TrouverOuCreer(G.BaseXiUTI()->XiProfilServeur()->NumeroArticleDeNom(ANom), AChercherSeulement,
-                        G.Service<mc::IServiceProfilServeur>(), u"profil serveur " + ANom + u" port " + APort,
-                        [&](mc::IServiceProfilServeur& s, Cardinal& c) {
-                          return s.Creer(ANom, static_cast<Cardinal>(std::stoul(platform::U8(APort))), c);
-                        });
+// ATrouve when not 0 or only searching; else the number the creation gives,
+// a failure journalled with ALigne and its cause and giving 0.
+template <class I, class F>
+Cardinal TrouverOuCreer(Cardinal ATrouve, bool AChercherSeulement, const TRef<I>& AService, const String& ALigne,
+                        F AAppel) {
+  if (ATrouve != 0 || AChercherSeulement) return ATrouve;
+  String cause = u"service absent";
+  if (AService) {
+    try {
+      Cardinal numero = 0;
+      TRef<core::IResultat> r = AAppel(*AService, numero);
+      if (!r || !r->GetEstUneErreur()) return numero;
+      cause = r->GetMessage();
+    } catch (const std::exception& e) {
+      cause = platform::U16(e.what());
+    } catch (...) {
+      cause = u"exception";
+    }
+  }
+  if (auto& j = objectdb::TNetBase::Journal()) j(u"Article initial non créé", ALigne + u" : " + cause);
+  return 0;
 }
 
-// Found as ATrouve, else created of genre AGenre.
-Cardinal Utilisateur(const TUTI& G, Cardinal ATrouve, const String& ANom, TypeGenreUtilisateur AGenre,
-                     const String& ALogin, bool AChercherSeulement) {
+// Find-or-create, each giving a record number, 0 when none. A user is found
+// as ATrouve, else created of genre AGenre.
+Cardinal Utilisateur(const TUTI& G, Cardinal ATrouve, const String& ANom, GU AGenre, const String& ALogin,
+                     bool AChercherSeulement) {
   return TrouverOuCreer(ATrouve, AChercherSeulement, G.Service<mc::IServiceUtilisateur>(),
                         u"utilisateur " + ANom + u" login " + ALogin,
                         [&](mc::IServiceUtilisateur& s, Cardinal& c) { return s.Creer(ANom, ALogin, AGenre, c); });
 }
 
-Cardinal Groupe(const TUTI& G, TypeAutorisationGroupe AAutorisation, const String& ANom, const TypeDroits& ADroits,
+Cardinal Groupe(const TUTI& G, A AAutorisation, const String& ANom, const TypeDroits& ADroits,
                 bool AChercherSeulement) {
   auto* groupes = G.BaseXiUTI()->XiGroupeUtilisateurs();
   const Cardinal n = AAutorisation == A::GA_Admin ? groupes->NumeroArticleDAutorisations(A::GA_Admin) : 0;
@@ -93,8 +72,8 @@ Cardinal Affectation(const TUTI& G, Cardinal AProfil, Cardinal AGroupe, Cardinal
   return TrouverOuCreer(
       G.BaseXiUTI()->XiAffectationUtilisateur()->NumeroArticleDeProfilEtUtilisateur(AProfil, AUtilisateur),
       AChercherSeulement, G.Service<mc::IServiceAffectationUtilisateur>(),
-      u"affectation profil " + Decimal(AProfil) + u" groupe " + Decimal(AGroupe) + u" utilisateur " +
-          Decimal(AUtilisateur),
+      core::FormaterMessage(u"affectation profil %u groupe %u utilisateur %u",
+                            {core::Int64(AProfil), core::Int64(AGroupe), core::Int64(AUtilisateur)}),
       [&](mc::IServiceAffectationUtilisateur& s, Cardinal& c) { return s.Creer(AProfil, AUtilisateur, AGroupe, c); });
 }
 
@@ -112,7 +91,11 @@ constexpr TUtilisateurExemple kUtilisateursExemples[] = {
 // ---- profiles ----
 
 void MonoProfil(const TUTI& G, bool AChercherSeulement) {
-  G.BaseXiUTI()->XiProfilServeur()->FNumeroMonoProfil = ProfilServeur(G, u"MonoProfil", u"49500", AChercherSeulement);
+  auto* p = G.BaseXiUTI()->XiProfilServeur();
+  p->FNumeroMonoProfil =
+      TrouverOuCreer(p->NumeroArticleDeNom(u"MonoProfil"), AChercherSeulement, G.Service<mc::IServiceProfilServeur>(),
+                     u"profil serveur MonoProfil port 49500",
+                     [](mc::IServiceProfilServeur& s, Cardinal& c) { return s.Creer(u"MonoProfil", 49500, c); });
 }
 
 // ---- users ----

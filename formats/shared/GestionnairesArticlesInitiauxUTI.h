@@ -18,9 +18,7 @@
 namespace formats::shared {
 
 using model::shared::TBaseXiUtilisateurs;
-using model::shared::TypeAutorisationGroupe;
 using model::shared::TypeDroits;
-using model::shared::TypeGenreUtilisateur;
 
 class TGestionnaireArticlesInitiauxUTI : public TGestionnaireArticlesInitiauxMarvix {
  public:

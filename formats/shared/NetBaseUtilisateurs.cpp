@@ -1,7 +1,6 @@
 #include "formats/shared/NetBaseUtilisateurs.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <string>
 
@@ -43,9 +42,23 @@ TRef<core::IErreur> TNetFormatterBaseUtilisateurs::LireEnteteFichier() {
 namespace {
 
 using core::Byte;
-using core::Word;
 
-constexpr Cardinal kFinProfils = 555, kFinUtilisateurs = 666, kFinGroupes = 666, kFinAffectations = 555;
+// The four tables in their order, with their sections of the old format:
+// the table's name, the message of an unknown version (the assignments'
+// version is not read), the end mark and the message of another one.
+struct TSectionAncienne {
+  const char16_t *Table, *Inconnue;
+  Cardinal Fin;
+  const char16_t* MauvaiseFin;
+};
+constexpr TSectionAncienne kSections[] = {
+    {u"ProfilServeur", u"Version ProfilServeur inconnue", 555,
+     u"Un problème est survenu lors de la lecture des profils serveur !"},
+    {u"Utilisateur", u"Version Utilisateurs inconnue", 666,
+     u"Un problème est survenu lors de la lecture des utilisateurs !"},
+    {u"GroupeUtilisateurs", u"Version groupe utilisateurs inconnue", 666,
+     u"Problème de lecture des groupes utilisateurs"},
+    {u"AffectationUtilisateur", nullptr, 555, u"Problème de lecture de l'affectation utilisateur"}};
 constexpr size_t kTailleAffectationAncienne = 16;
 
 // Block sizes of the profiles, users and groups sections by version (1 to
@@ -54,36 +67,33 @@ constexpr size_t kTaillesBlocs[3][10] = {
     {372, 420, 448, 456, 808}, {80, 112, 0, 0, 0, 0, 112, 0, 91, 168}, {72, 72, 72, 72, 72, 72, 76, 75, 75, 108}};
 size_t TailleBloc(size_t ASection, Cardinal V) { return V >= 1 && V <= 10 ? kTaillesBlocs[ASection][V - 1] : 0; }
 
+// A section's header.
+struct TEnteteSection {
+  Cardinal Version = 0, Nombre = 0, Compteur = 0;
+};
+
 // Reads the fields of a block at their offsets.
 struct TBlocAncien {
   const uint8_t* P;
-  Byte Octet(size_t O) const { return P[O]; }
+  // A short string or a set from its stored image (a short string whose
+  // length is above its capacity raises EChaineCourteInvalide: damaged
+  // data), any other value as it lies.
+  template <class T>
+  T Lire(size_t O) const {
+    if constexpr (requires { T::DepuisOctets(P); }) {
+      return T::DepuisOctets(P + O);
+    } else {
+      T v;
+      std::memcpy(&v, P + O, sizeof v);
+      return v;
+    }
+  }
   bool Booleen(size_t O) const { return P[O] != 0; }
-  Word Mot(size_t O) const { return static_cast<Word>(P[O] | (P[O + 1] << 8)); }
-  Cardinal Cardinal32(size_t O) const {
-    return static_cast<Cardinal>(P[O]) | (static_cast<Cardinal>(P[O + 1]) << 8) |
-           (static_cast<Cardinal>(P[O + 2]) << 16) | (static_cast<Cardinal>(P[O + 3]) << 24);
-  }
-  // A length byte then ACapacite ANSI bytes; a length above the capacity
-  // raises EChaineCourteInvalide (damaged data).
-  String Ansi(size_t O, core::Integer ACapacite) const {
-    return core::ChaineCourteAnsiVersChaine(P[O], reinterpret_cast<const char*>(P + O + 1), ACapacite);
-  }
-  // The core's short string of capacity N (2 + 2N bytes), checked as above.
-  template <int N>
-  String Courte(size_t O) const {
-    return core::_TYPE_CHAINE_COURTE<N>::DepuisOctets(P + O).VersChaine();
-  }
-  // ANSI up to AVersionAnsi, short string after.
+  // An ANSI short string when AAnsi, the core's short string otherwise.
   template <int N>
   String Texte(size_t O, bool AAnsi) const {
-    return AAnsi ? Ansi(O, N) : Courte<N>(O);
-  }
-  template <size_t N>
-  std::array<Byte, N> Octets(size_t O) const {
-    std::array<Byte, N> r{};
-    std::memcpy(r.data(), P + O, N);
-    return r;
+    return AAnsi ? Lire<core::_TYPE_CHAINE_COURTE_ANSI<N>>(O).VersChaine()
+                 : Lire<core::_TYPE_CHAINE_COURTE<N>>(O).VersChaine();
   }
 };
 
@@ -98,15 +108,151 @@ ms::TypeGenreUtilisateur GenreDuLogin(const String& ALogin) {
 
 [[noreturn]] void ErreurSection(const char16_t* AMessage) { throw objectdb::EExceptionLectureStream(String(AMessage)); }
 
-// An old row without an ident takes the table's next one: an ident of 0
-// names no row and would collide with the next such row.
-template <class Xi, class T>
-void CreerLigneAncienne(Xi& ATable, T& ALigne, const char16_t* ANomTable) {
-  if (ALigne.Ident == 0) ALigne.Ident = ATable.CompteurIdent() + 1;
-  if (ALigne.Ident > ATable.CompteurIdent()) ATable.SetCompteurIdent(ALigne.Ident);
-  if (ATable.CreerArticle(ALigne) == 0)
-    throw objectdb::EExceptionLectureStream(
-        core::FormaterMessage(u"%s : article de l'ancien format refusé (ident %u)", {String(ANomTable), core::Int64(ALigne.Ident)}));
+// Section ASection after its header: a size of 0 (an unknown version)
+// raises, the table takes the ident counter, each block is given with an
+// initialised row to ALigne and the row created when ALigne keeps it, then
+// a wrong end mark raises. Reading is bounded: EReadError unless all the
+// blocks and the end mark remain, before any row is made.
+template <class Xi, class F>
+void LireSection(objectdb::TNetFormatter& AFormatter, Xi& AXi, size_t ASection, size_t ATaille,
+                 const TEnteteSection& AEntete, F ALigne) {
+  const TSectionAncienne& section = kSections[ASection];
+  if (ATaille == 0) ErreurSection(section.Inconnue);
+  AXi.SetCompteurIdent(AEntete.Compteur);
+  const int64_t restant = AFormatter.GetStream()->Restant();
+  if (static_cast<uint64_t>(AEntete.Nombre) * ATaille + sizeof(Cardinal) >
+      static_cast<uint64_t>(std::max<int64_t>(restant, 0)))
+    throw core::EReadError();
+  std::vector<uint8_t> bloc(ATaille);
+  for (Cardinal i = 0; i < AEntete.Nombre; ++i) {
+    AFormatter.ReadBuffer(bloc.data(), static_cast<Integer>(ATaille));
+    typename Xi::TypeArticle ligne;
+    AXi.InitialiserArticle(ligne);
+    if (!ALigne(TBlocAncien{bloc.data()}, ligne)) continue;
+    // An old row without an ident takes the table's next one: an ident of 0
+    // names no row and would collide with the next such row.
+    if (ligne.Ident == 0) ligne.Ident = AXi.CompteurIdent() + 1;
+    if (ligne.Ident > AXi.CompteurIdent()) AXi.SetCompteurIdent(ligne.Ident);
+    if (AXi.CreerArticle(ligne) == 0)
+      throw objectdb::EExceptionLectureStream(core::FormaterMessage(
+          u"%s : article de l'ancien format refusé (ident %u)", {String(section.Table), core::Int64(ligne.Ident)}));
+  }
+  Cardinal fin = 0;
+  AFormatter.ReadCardinal(fin);
+  if (fin != section.Fin) ErreurSection(section.MauvaiseFin);
+}
+
+void LireProfils(TNetFormatterBaseUtilisateursAncienne& AFormatter, TNetBaseUtilisateurs& ABase,
+                 const TEnteteSection& AEntete) {
+  const Cardinal v = AEntete.Version;
+  const bool ansi = v <= 4;
+  // Port, associated base, host, host address, the two flags.
+  struct TPositions {
+    size_t Port, Base, Poste, Adresse, Iconifier, Demarrer;
+  };
+  static constexpr TPositions kPositions[] = {{38, 40, 296, 328, 368, 369},
+                                             {38, 40, 296, 328, 418, 419},
+                                             {37, 68, 324, 356, 446, 447},
+                                             {37, 68, 324, 356, 454, 455},
+                                             {70, 132, 644, 708, 806, 807}};
+  const size_t taille = TailleBloc(0, v);
+  const TPositions& o = kPositions[taille ? v - 1 : 0];
+  AFormatter.FVersionProfilServeur = v;
+  const auto ligne = [&](const TBlocAncien& b, TypeProfilServeur& p) {
+    const Cardinal ident = b.Lire<Cardinal>(0);
+    const String nom = ident == 0 && ansi ? String() : b.Texte<32>(4, ansi);
+    if (!ansi || (ident != 0 && !nom.empty())) {
+      p.Ident = ident;
+      p.Nom = nom;
+      p.PortTcpEcoute = v <= 2 ? platform::U16(std::to_string(b.Lire<core::Word>(o.Port))) : b.Texte<30>(o.Port, ansi);
+      p.BaseAssociee = b.Texte<255>(o.Base, ansi);
+      p.PosteHote = b.Texte<30>(o.Poste, ansi);
+      p.AdresseHote = b.Lire<ms::TypeAdresseHote>(o.Adresse);
+      p.Iconifier = b.Booleen(o.Iconifier);
+      p.DemarrerEnService = b.Booleen(o.Demarrer);
+    }
+    ms::TXiProfilServeur::Corriger(p);
+    if (ABase.FInterventionsBaseUtilisateurs) ABase.FInterventionsBaseUtilisateurs->AjusterProfilServeurAncien(p);
+    return true;
+  };
+  LireSection(AFormatter, *ABase.BaseXiUTI()->XiProfilServeur(), 0, taille, AEntete, ligne);
+}
+
+void LireUtilisateurs(TNetFormatterBaseUtilisateursAncienne& AFormatter, TNetBaseUtilisateurs& ABase,
+                      const TEnteteSection& AEntete) {
+  const Cardinal v = AEntete.Version;
+  // Login, password, the two flags.
+  struct TPositions {
+    size_t Login, MotDePasse, Modifiable, Admin;
+  };
+  const TPositions o = v == 1    ? TPositions{37, 41, 57, 79}
+                       : v == 9  ? TPositions{37, 73, 89, 90}
+                       : v == 10 ? TPositions{70, 138, 166, 167}
+                                 : TPositions{37, 72, 88, 110};
+  const auto ligne = [&](const TBlocAncien& b, TypeUtilisateur& u) {
+    u.Ident = b.Lire<Cardinal>(0);
+    const String nom = b.Texte<32>(4, v <= 9);
+    u.Login = v == 10 ? b.Lire<core::TypeLoginCrypte>(o.Login)
+                      : core::ChaineVersLoginCrypte(
+                            v == 9 ? core::AncienLoginCrypteVersChaine(b.Lire<core::TypeAncienLoginCrypte>(o.Login))
+                                   : b.Texte<3>(o.Login, true));
+    const String login = core::LoginCrypteVersChaine(u.Login);
+    const bool garderCasse = (v == 1 || v == 2 || v == 7) && (login == u"ENT" || login == u"SSO");
+    u.MotDePasse = v == 10 ? b.Lire<core::TypeMotDePasseCrypte>(o.MotDePasse)
+                           : core::AncienMotDePasseVersMotDePasseCrypte(
+                                 b.Lire<core::TypeMotDePasseCrypteAV15_0_0>(o.MotDePasse), garderCasse);
+    u.NomUtilisateur = nom.empty() ? login : nom;
+    u.MDPModifiable = b.Booleen(o.Modifiable);
+    u.AdminPotentiel = b.Booleen(o.Admin);
+    u.GenreUtilisateur = GenreDuLogin(login);
+    return true;
+  };
+  LireSection(AFormatter, *ABase.BaseXiUTI()->XiUtilisateur(), 1, TailleBloc(1, v), AEntete, ligne);
+}
+
+void LireGroupes(TNetFormatterBaseUtilisateursAncienne& AFormatter, TNetBaseUtilisateurs& ABase,
+                 const TEnteteSection& AEntete) {
+  using A = ms::TypeAutorisationGroupe;
+  const Cardinal v = AEntete.Version;
+  const size_t oAutorisations = v == 10 ? 70 : 37;
+  IInterventionsBaseUtilisateurs* intervention = ABase.FInterventionsBaseUtilisateurs.Get();
+  const core::TypeVersion versionSection(1, 0, 0, v);
+  const bool convertir = intervention && versionSection.InferieurA(AFormatter.FVersionEcriture, 4);
+  const auto ligne = [&](const TBlocAncien& b, TypeGroupeUtilisateurs& g) {
+    g.Ident = b.Lire<Cardinal>(0);
+    g.Nom = b.Texte<32>(4, v <= 9);
+    Byte a = b.Lire<Byte>(oAutorisations);
+    g.Droits = b.Lire<ms::TypeDroits>(oAutorisations + 1);
+    // Before 7, the initialised row's: no automatic disconnection, 900 s.
+    if (v >= 7) {
+      g.DeconnexionAuto = b.Booleen(v == 10 ? 103 : 70);
+      g.DelaiDeconnexion = b.Lire<Cardinal>(v == 10 ? 104 : v == 7 ? 72 : 71);
+    }
+    if (g.Ident == 0 || g.Nom.empty()) return false;
+    if (v <= 2)
+      a = static_cast<Byte>(a < 2 ? A::GA_Admin : a == 2 ? A::GA_Modif : A::GA_Consult);
+    else if (v <= 8 && a > static_cast<Byte>(A::GA_Modif) && a != static_cast<Byte>(A::GA_Consult))
+      a = static_cast<Byte>(A::GA_Modif);
+    // A value past the last one is damaged: the narrowest authorisation.
+    if (a > static_cast<Byte>(A::GA_Consult)) a = static_cast<Byte>(A::GA_Consult);
+    g.Autorisations = static_cast<A>(a);
+    if (convertir) intervention->ConvertirDroitsGroupe(g, versionSection);
+    return true;
+  };
+  LireSection(AFormatter, *ABase.BaseXiUTI()->XiGroupeUtilisateurs(), 2, TailleBloc(2, v), AEntete, ligne);
+}
+
+void LireAffectations(TNetFormatterBaseUtilisateursAncienne& AFormatter, TNetBaseUtilisateurs& ABase,
+                      const TEnteteSection& AEntete) {
+  ms::TBaseXiUtilisateurs& base = *ABase.BaseXiUTI();
+  const auto ligne = [&](const TBlocAncien& b, TypeAffectationUtilisateur& a) {
+    a.Ident = b.Lire<Cardinal>(0);
+    a.NumeroProfilServeur = base.XiProfilServeur()->IdentEnNumero(b.Lire<Cardinal>(4));
+    a.NumeroGroupeUtilisateurs = base.XiGroupeUtilisateurs()->IdentEnNumero(b.Lire<Cardinal>(8));
+    a.NumeroUtilisateur = base.XiUtilisateur()->IdentEnNumero(b.Lire<Cardinal>(12));
+    return a.NumeroProfilServeur != 0 && a.NumeroGroupeUtilisateurs != 0 && a.NumeroUtilisateur != 0;
+  };
+  LireSection(AFormatter, *base.XiAffectationUtilisateur(), 3, kTailleAffectationAncienne, AEntete, ligne);
 }
 
 }  // namespace
@@ -128,37 +274,11 @@ TRef<core::IErreur> TNetFormatterBaseUtilisateursAncienne::LireEnteteFichier() {
   FVersionEcriture = contexte->VersionEcriture();
   const objectdb::TChargementBase* chargement = contexte->Chargement();
   if (chargement && chargement->LitUnStream()) {
-    core::TypeVersion v = FVersionEcriture;
-    v.NoVersion = 1;
-    v.NoSousVersion = v.NoRelease = v.NoSousRelease = 0;
+    core::TypeVersion v = Version();
+    v.NomApplication = FVersionEcriture.NomApplication;
     contexte->VersionLueDansEntete(v);
   }
   return {};
-}
-
-void TNetFormatterBaseUtilisateursAncienne::VerifierRestant(Cardinal ANombre, size_t ATaille) {
-  const int64_t restant = GetStream()->Restant();
-  if (static_cast<uint64_t>(ANombre) * ATaille + sizeof(Cardinal) > static_cast<uint64_t>(std::max<int64_t>(restant, 0)))
-    throw core::EReadError();
-}
-
-template <class Ligne, class Xi, class F>
-void TNetFormatterBaseUtilisateursAncienne::LireSection(Xi& AXi, const char16_t* ANomTable, size_t ATaille,
-                                                        const char16_t* AInconnue, Cardinal ANombre, Cardinal ACompteur,
-                                                        Cardinal AFin, const char16_t* AMauvaiseFin, F ALigne) {
-  if (ATaille == 0) ErreurSection(AInconnue);
-  AXi.SetCompteurIdent(ACompteur);
-  VerifierRestant(ANombre, ATaille);
-  FBloc.resize(ATaille);
-  for (Cardinal i = 0; i < ANombre; ++i) {
-    ReadBuffer(FBloc.data(), static_cast<Integer>(ATaille));
-    Ligne ligne;
-    AXi.InitialiserArticle(ligne);
-    if (ALigne(TBlocAncien{FBloc.data()}, ligne)) CreerLigneAncienne(AXi, ligne, ANomTable);
-  }
-  Cardinal fin = 0;
-  ReadCardinal(fin);
-  if (fin != AFin) ErreurSection(AMauvaiseFin);
 }
 
 TRef<core::IErreur> TNetFormatterBaseUtilisateursAncienne::LireNetDonnee(objectdb::TCustomNetDonnee*& ANetDonnee) {
@@ -171,154 +291,19 @@ TRef<core::IErreur> TNetFormatterBaseUtilisateursAncienne::LireNetDonnee(objectd
   TRef<core::IErreur> e;
   table->FaireAvantLectureDonnee(e);
   core::AjouterAErreur(e, erreur, table->NomDonnee());
-  Cardinal version = 0, nombre = 0, compteur = 0;
-  ReadCardinal(version);
-  ReadCardinal(nombre);
-  ReadCardinal(compteur);
+  TEnteteSection entete;
+  ReadCardinal(entete.Version);
+  ReadCardinal(entete.Nombre);
+  ReadCardinal(entete.Compteur);
   // Under a profiles section of version 5, version 9 is 10.
-  if (rang != 0 && FVersionProfilServeur == 5 && version == 9) version = 10;
-  switch (rang) {
-    case 0: LireProfils(version, nombre, compteur); break;
-    case 1: LireUtilisateurs(version, nombre, compteur); break;
-    case 2: LireGroupes(version, nombre, compteur); break;
-    default: LireAffectations(nombre, compteur); break;
-  }
+  if (rang != 0 && FVersionProfilServeur == 5 && entete.Version == 9) entete.Version = 10;
+  using FLecture = void (*)(TNetFormatterBaseUtilisateursAncienne&, TNetBaseUtilisateurs&, const TEnteteSection&);
+  static constexpr FLecture kLectures[] = {&LireProfils, &LireUtilisateurs, &LireGroupes, &LireAffectations};
+  kLectures[std::min<size_t>(rang, 3)](*this, base, entete);
   e = {};
   table->FaireApresLectureDonnee(e);
   core::AjouterAErreur(e, erreur, table->NomDonnee());
   return erreur;
-}
-
-void TNetFormatterBaseUtilisateursAncienne::LireProfils(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur) {
-  ms::TXiProfilServeur& xi = *Base().BaseXiUTI()->XiProfilServeur();
-  const bool ansi = AVersion <= 4;
-  // Port, associated base, host, host address, the two flags.
-  struct TPositions {
-    size_t Port, Base, Poste, Adresse, Iconifier, Demarrer;
-  };
-  static constexpr TPositions kPositions[] = {{38, 40, 296, 328, 368, 369},
-                                             {38, 40, 296, 328, 418, 419},
-                                             {37, 68, 324, 356, 446, 447},
-                                             {37, 68, 324, 356, 454, 455},
-                                             {70, 132, 644, 708, 806, 807}};
-  const size_t taille = TailleBloc(0, AVersion);
-  const TPositions& o = kPositions[taille ? AVersion - 1 : 0];
-  FVersionProfilServeur = AVersion;
-  const auto ligne = [&](const TBlocAncien& b, TypeProfilServeur& p) {
-    const Cardinal ident = b.Cardinal32(0);
-    const String nom = ident == 0 && ansi ? String() : b.Texte<32>(4, ansi);
-    if (!ansi || (ident != 0 && !nom.empty())) {
-      p.Ident = ident;
-      p.Nom = nom;
-      p.PortTcpEcoute = AVersion <= 2 ? platform::U16(std::to_string(b.Mot(o.Port))) : b.Texte<30>(o.Port, ansi);
-      p.BaseAssociee = b.Texte<255>(o.Base, ansi);
-      p.PosteHote = b.Texte<30>(o.Poste, ansi);
-      p.AdresseHote.Famille = b.Mot(o.Adresse);
-      p.AdresseHote.Port = b.Mot(o.Adresse + 2);
-      p.AdresseHote.Adresse = b.Cardinal32(o.Adresse + 4);
-      p.AdresseHote.Zero1 = b.Cardinal32(o.Adresse + 8);
-      p.AdresseHote.Zero2 = b.Cardinal32(o.Adresse + 12);
-      p.Iconifier = b.Booleen(o.Iconifier);
-      p.DemarrerEnService = b.Booleen(o.Demarrer);
-    }
-    ms::TXiProfilServeur::Corriger(p);
-    if (Base().FInterventionsBaseUtilisateurs) Base().FInterventionsBaseUtilisateurs->AjusterProfilServeurAncien(p);
-    return true;
-  };
-  LireSection<TypeProfilServeur>(xi, u"ProfilServeur", taille, u"Version ProfilServeur inconnue", ANombre, ACompteur,
-                                 kFinProfils, u"Un problème est survenu lors de la lecture des profils serveur !",
-                                 ligne);
-}
-
-void TNetFormatterBaseUtilisateursAncienne::LireUtilisateurs(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur) {
-  const Cardinal v = AVersion;
-  ms::TXiUtilisateur& xi = *Base().BaseXiUTI()->XiUtilisateur();
-  // Login, password, the two flags.
-  struct TPositions {
-    size_t Login, MotDePasse, Modifiable, Admin;
-  };
-  const TPositions o = v == 1    ? TPositions{37, 41, 57, 79}
-                       : v == 9  ? TPositions{37, 73, 89, 90}
-                       : v == 10 ? TPositions{70, 138, 166, 167}
-                                 : TPositions{37, 72, 88, 110};
-  const auto ligne = [&](const TBlocAncien& b, TypeUtilisateur& u) {
-    u.Ident = b.Cardinal32(0);
-    const String nom = b.Texte<32>(4, v <= 9);
-    if (v == 10) {
-      std::memcpy(u.Login.FValeurCryptee.data(), b.P + o.Login, core::kTailleLoginCrypte);
-      std::memcpy(u.MotDePasse.FValeurCryptee.data(), b.P + o.MotDePasse, core::kTailleMotDePasseCrypte);
-    } else {
-      u.Login = core::ChaineVersLoginCrypte(
-          v == 9 ? core::AncienLoginCrypteVersChaine(b.Octets<core::kTailleAncienLoginCrypte>(o.Login))
-                 : b.Ansi(o.Login, 3));
-    }
-    const String login = core::LoginCrypteVersChaine(u.Login);
-    if (v != 10) {
-      const bool garderCasse = (v == 1 || v == 2 || v == 7) && (login == u"ENT" || login == u"SSO");
-      u.MotDePasse = core::AncienMotDePasseVersMotDePasseCrypte(
-          b.Octets<core::kTailleAncienMotDePasseCrypte>(o.MotDePasse), garderCasse);
-    }
-    u.NomUtilisateur = nom.empty() ? login : nom;
-    u.MDPModifiable = b.Booleen(o.Modifiable);
-    u.AdminPotentiel = b.Booleen(o.Admin);
-    u.GenreUtilisateur = GenreDuLogin(login);
-    return true;
-  };
-  LireSection<TypeUtilisateur>(xi, u"Utilisateur", TailleBloc(1, v), u"Version Utilisateurs inconnue", ANombre,
-                               ACompteur, kFinUtilisateurs,
-                               u"Un problème est survenu lors de la lecture des utilisateurs !", ligne);
-}
-
-void TNetFormatterBaseUtilisateursAncienne::LireGroupes(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur) {
-  using A = ms::TypeAutorisationGroupe;
-  const Cardinal v = AVersion;
-  ms::TXiGroupeUtilisateurs& xi = *Base().BaseXiUTI()->XiGroupeUtilisateurs();
-  const size_t oAutorisations = v == 10 ? 70 : 37;
-  IInterventionsBaseUtilisateurs* intervention = Base().FInterventionsBaseUtilisateurs.Get();
-  const core::TypeVersion versionSection(1, 0, 0, v);
-  const bool convertir = intervention && versionSection.InferieurA(FVersionEcriture, 4);
-  const auto ligne = [&](const TBlocAncien& b, TypeGroupeUtilisateurs& g) {
-    g.Ident = b.Cardinal32(0);
-    g.Nom = b.Texte<32>(4, v <= 9);
-    Byte a = b.Octet(oAutorisations);
-    g.Droits = ms::TypeDroits::DepuisOctets(b.P + oAutorisations + 1);
-    if (v >= 7) {
-      const size_t oDeconnexion = v == 10 ? 103 : 70;
-      g.DeconnexionAuto = b.Booleen(oDeconnexion);
-      g.DelaiDeconnexion = b.Cardinal32(v == 10 ? 104 : v == 7 ? 72 : 71);
-    } else {
-      g.DeconnexionAuto = false;
-      g.DelaiDeconnexion = 900;
-    }
-    if (g.Ident == 0 || g.Nom.empty()) return false;
-    if (v <= 2)
-      a = static_cast<Byte>(a < 2 ? A::GA_Admin : a == 2 ? A::GA_Modif : A::GA_Consult);
-    else if (v <= 8 && a > static_cast<Byte>(A::GA_Modif) && a != static_cast<Byte>(A::GA_Consult))
-      a = static_cast<Byte>(A::GA_Modif);
-    // A value past the last one is damaged: the narrowest authorisation.
-    if (a > static_cast<Byte>(A::GA_Consult)) a = static_cast<Byte>(A::GA_Consult);
-    g.Autorisations = static_cast<A>(a);
-    if (convertir) intervention->ConvertirDroitsGroupe(g, versionSection);
-    return true;
-  };
-  LireSection<TypeGroupeUtilisateurs>(xi, u"GroupeUtilisateurs", TailleBloc(2, v),
-                                      u"Version groupe utilisateurs inconnue", ANombre, ACompteur, kFinGroupes,
-                                      u"Problème de lecture des groupes utilisateurs", ligne);
-}
-
-void TNetFormatterBaseUtilisateursAncienne::LireAffectations(Cardinal ANombre, Cardinal ACompteur) {
-  ms::TBaseXiUtilisateurs& base = *Base().BaseXiUTI();
-  ms::TXiAffectationUtilisateur& xi = *base.XiAffectationUtilisateur();
-  const auto ligne = [&](const TBlocAncien& b, TypeAffectationUtilisateur& a) {
-    a.Ident = b.Cardinal32(0);
-    a.NumeroProfilServeur = base.XiProfilServeur()->IdentEnNumero(b.Cardinal32(4));
-    a.NumeroGroupeUtilisateurs = base.XiGroupeUtilisateurs()->IdentEnNumero(b.Cardinal32(8));
-    a.NumeroUtilisateur = base.XiUtilisateur()->IdentEnNumero(b.Cardinal32(12));
-    return a.NumeroProfilServeur != 0 && a.NumeroGroupeUtilisateurs != 0 && a.NumeroUtilisateur != 0;
-  };
-  LireSection<TypeAffectationUtilisateur>(xi, u"AffectationUtilisateur", kTailleAffectationAncienne, nullptr, ANombre,
-                                          ACompteur, kFinAffectations,
-                                          u"Problème de lecture de l'affectation utilisateur", ligne);
 }
 
 objectdb::TypeInfosVersionFichier TNetFormatterBaseUtilisateursAncienne::InfosVersionFichier(
@@ -373,9 +358,8 @@ void TNetBaseUtilisateurs::DeclarerNetDonnees() {
       {ClasseNetXi<TNetUtilisateur>(), typeid(ms::TXiUtilisateur)},
       {ClasseNetXi<TNetGroupeUtilisateurs>(), typeid(ms::TXiGroupeUtilisateurs)},
       {ClasseNetXi<TNetAffectationUtilisateur>(), typeid(ms::TXiAffectationUtilisateur)}};
-  const char16_t* const noms[] = {u"ProfilServeur", u"Utilisateur", u"GroupeUtilisateurs", u"AffectationUtilisateur"};
   for (size_t i = 0; i < FNetXi.size(); ++i)
-    FNetXi[i] = EnregistrerNetXi(*this, classes[i].first, classes[i].second, noms[i], suffixe, creation);
+    FNetXi[i] = EnregistrerNetXi(*this, classes[i].first, classes[i].second, kSections[i].Table, suffixe, creation);
   AttacherGestionnaires();
 }
 

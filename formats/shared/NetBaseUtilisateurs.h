@@ -16,7 +16,6 @@
 // The base runs the four initial-row managers after each load.
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "formats/shared/GestionnairesArticlesInitiauxUTI.h"
 #include "formats/shared/NetTableQdr_Commun.h"
@@ -125,25 +124,8 @@ class TNetFormatterBaseUtilisateursAncienne : public objectdb::TNetFormatter {
 
  private:
   TNetBaseUtilisateurs& Base();
-  // Each section after its header: version, count, ident counter.
-  void LireProfils(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur);
-  void LireUtilisateurs(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur);
-  void LireGroupes(Cardinal AVersion, Cardinal ANombre, Cardinal ACompteur);
-  void LireAffectations(Cardinal ANombre, Cardinal ACompteur);
-  // Raises EReadError unless ANombre blocks of ATaille bytes and the end
-  // mark remain.
-  void VerifierRestant(Cardinal ANombre, size_t ATaille);
-  // A section after its header: the size of 0 (an unknown version) raises
-  // AInconnue, the table takes ACompteur, each of the ANombre blocks is read
-  // into FBloc and given with an initialised row to ALigne, the row created
-  // in AXi when ALigne keeps it (ANomTable names the table if refused), then
-  // an end mark other than AFin raises AMauvaiseFin.
-  template <class Ligne, class Xi, class F>
-  void LireSection(Xi& AXi, const char16_t* ANomTable, size_t ATaille, const char16_t* AInconnue, Cardinal ANombre,
-                   Cardinal ACompteur, Cardinal AFin, const char16_t* AMauvaiseFin, F ALigne);
 
   TNetBaseUtilisateurs* FBase = nullptr;
-  std::vector<uint8_t> FBloc;
 };
 
 // Writes the current format; reads it, then recognises the old one.
@@ -170,7 +152,6 @@ struct IInterventionsBaseUtilisateurs : virtual core::IInterface {
   // A server profile read from an old file.
   virtual void AjusterProfilServeurAncien(TypeProfilServeur& AProfil) = 0;
 };
-
 
 class TNetBaseUtilisateurs : public objectdb::TNetBaseMonoFichier {
  public:

@@ -26,7 +26,6 @@ using core::TRef;
 using core::Word;
 
 inline constexpr Integer kTailleEnteteMultiFichier = 316;
-inline constexpr Integer kPositionIdentifiantBaseMultiFichier = 276;
 
 // The first 276 bytes are those of a base file's header, a packed record:
 // the bytes follow it without a gap (checked below).
@@ -36,7 +35,7 @@ struct TypeEnteteMultiFichier {
 };
 static_assert(alignof(TypeEnteteMultiFichier) == 1);
 static_assert(sizeof(TypeEnteteMultiFichier) == kTailleEnteteMultiFichier);
-static_assert(offsetof(TypeEnteteMultiFichier, IdentifiantBase) == kPositionIdentifiantBaseMultiFichier);
+static_assert(offsetof(TypeEnteteMultiFichier, IdentifiantBase) == 276);
 
 class TNetXiMultiFichierFormatter : public objectdb::TNetFormatter {
   QUORVEL_CLASSE(TNetXiMultiFichierFormatter, objectdb::TNetFormatter)
