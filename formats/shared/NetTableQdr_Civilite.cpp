@@ -8,8 +8,6 @@ using P = TypeProduitQuorvel;
 
 // ---- built-in civilities ----
 
-void TGestionnaireArticlesInitiauxCivilite::ApresArticlePreExistant(bool, Cardinal) {}
-
 void TGestionnaireArticlesInitiauxCivilite::GererArticlesPreExistants(bool AChercherSeulement) {
   using O = ms::TypeOrigineCreationCivilite;
   struct Ligne {
@@ -45,7 +43,7 @@ void TGestionnaireArticlesInitiauxCivilite::GererArticlesPreExistants(bool ACher
           });
         }
       }
-    } else if (l.renommerSiZKTAvant16 && FZKTAvant16 && !AChercherSeulement) {
+    } else if (l.renommerSiZKTAvant16 && ZKTAvant16() && !AChercherSeulement) {
       AppelProtege([&]() -> Cardinal {
         const TypeCivilite* lu = table->Lire(m);
         if (!lu) return 0;
