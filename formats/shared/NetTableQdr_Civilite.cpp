@@ -28,10 +28,8 @@ void TGestionnaireArticlesInitiauxCivilite::GererArticlesPreExistants(bool ACher
       m = table->NumeroArticleDeNom(l.nom);
       if (!AChercherSeulement && service) {
         if (m != 0) {
-          AppelProtege([&]() -> Cardinal {
-            core::LeverSiErreur(
-                service->ModifierOrigineCreation(m, static_cast<mc::TypeOrigineCreationCivilite>(l.origine)));
-            return m;
+          ModifierParService(service, [&](auto& s) {
+            return s.ModifierOrigineCreation(m, static_cast<mc::TypeOrigineCreationCivilite>(l.origine));
           });
         } else {
           TypeCivilite masque;
