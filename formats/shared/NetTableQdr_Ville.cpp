@@ -75,19 +75,11 @@ template Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi*, const TypeCh
 // ---- the converter of town and department texts ----
 
 bool DecouperLieu(const String& ALieu, String& AVille, String& ACodeDepartement) {
-  AVille.clear();
-  ACodeDepartement.clear();
-  if (ALieu.empty()) return false;
-  const size_t a = ALieu.find(u'(');
-  const size_t b = ALieu.find(u')');
-  if (a == String::npos) {
-    AVille = ALieu;
-  } else {
-    AVille = ALieu.substr(0, a);
-    if (b != String::npos && b > a) ACodeDepartement = ALieu.substr(a + 1, b - a - 1);
-  }
-  AVille = model::shared::Rogner(AVille);
-  ACodeDepartement = model::shared::Rogner(ACodeDepartement);
+  const core::StringView lieu(ALieu);
+  const size_t a = lieu.find(u'(');
+  const size_t b = lieu.find(u')');
+  AVille = model::shared::Rogner(lieu.substr(0, a));
+  ACodeDepartement = a < b && b != String::npos ? model::shared::Rogner(lieu.substr(a + 1, b - a - 1)) : String();
   return !AVille.empty();
 }
 
