@@ -41,16 +41,14 @@ void DestinataireVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<
 void GenreInfoVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   // A built-in template's origin and category, else those of the kind of
   // information (TypeGenreInfoSMS: Eleve 0, Diverse 1, Retard 2, Absence 3).
-  OS origine = OS::Utilisateur;
-  CM categorie = AValeur == 0 || AValeur == 3 ? CM::CM_Absence : AValeur == 2 ? CM::CM_Retard : CM::CM_Divers;
+  X._OrigineCreation = Ord(OS::Utilisateur);
+  X._Categorie = Ord(AValeur == 0 || AValeur == 3 ? CM::CM_Absence : AValeur == 2 ? CM::CM_Retard : CM::CM_Divers);
   for (const TModeleSMSTypeIntegre& m : ModelesSMSTypeIntegres())
     if (X.Libelle == m.Libelle) {
-      origine = m.Origine;
-      categorie = m.Categorie;
+      X._OrigineCreation = Ord(m.Origine);
+      X._Categorie = Ord(m.Categorie);
       break;
     }
-  X._OrigineCreation = Ord(origine);
-  X._Categorie = Ord(categorie);
   X.ProposeParDefaut = false;
   X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_VELMARE};
 }
