@@ -56,15 +56,10 @@ TCorrespondanceModeleVLQ CorrespondanceModeleVLQ(core::Byte v) {
 
 Cardinal CreerEnregistrementFichierExterneLecture(const objectdb::TBaseXi* ABaseXi, const String& ANom,
                                                   Cardinal AGenre) {
-  try {
-    auto service = GetServiceFichierExterne(ABaseXi);
-    if (!service) return 0;
-    Cardinal n = 0;
-    service->CreerEnregistrement(ANom, AGenre, 0, String(), n);
-    return n;
-  } catch (...) {
-    return 0;
-  }
+  return AppelProtege([&] {
+    return CreerParService(GetServiceFichierExterne(ABaseXi),
+                           [&](auto& s, Cardinal& n) { s.CreerEnregistrement(ANom, AGenre, 0, String(), n); });
+  });
 }
 
 }  // namespace formats::shared

@@ -8,8 +8,6 @@ using P = TypeProduitQuorvel;
 
 // ---- built-in civilities ----
 
-void TGestionnaireArticlesInitiauxCivilite::ApresArticlePreExistant(bool, Cardinal) {}
-
 void TGestionnaireArticlesInitiauxCivilite::GererArticlesPreExistants(bool AChercherSeulement) {
   using O = ms::TypeOrigineCreationCivilite;
   struct Ligne {
@@ -30,10 +28,8 @@ void TGestionnaireArticlesInitiauxCivilite::GererArticlesPreExistants(bool ACher
       m = table->NumeroArticleDeNom(l.nom);
       if (!AChercherSeulement && service) {
         if (m != 0) {
-          AppelProtege([&]() -> Cardinal {
-            core::LeverSiErreur(
-                service->ModifierOrigineCreation(m, static_cast<mc::TypeOrigineCreationCivilite>(l.origine)));
-            return m;
+          ModifierParService(service, [&](auto& s) {
+            return s.ModifierOrigineCreation(m, static_cast<mc::TypeOrigineCreationCivilite>(l.origine));
           });
         } else {
           TypeCivilite masque;
@@ -45,7 +41,7 @@ void TGestionnaireArticlesInitiauxCivilite::GererArticlesPreExistants(bool ACher
           });
         }
       }
-    } else if (l.renommerSiZKTAvant16 && FZKTAvant16 && !AChercherSeulement) {
+    } else if (l.renommerSiZKTAvant16 && ZKTAvant16() && !AChercherSeulement) {
       AppelProtege([&]() -> Cardinal {
         const TypeCivilite* lu = table->Lire(m);
         if (!lu) return 0;

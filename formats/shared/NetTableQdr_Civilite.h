@@ -113,21 +113,9 @@ QUORVEL_NET_QDR_CLASSES(RelationProfessionSituation, VLQAvant11_0_0, ZKTAvant150
 // name; unless searching only, the row found by name takes the origin
 // through the civility service, and a missing one is made through it. The
 // couple's row found by origin gets its name back in a timetabling base
-// before 16. Every number (0 included) is marked built in.
-class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  TGestionnaireArticlesInitiauxCivilite(TBaseXi* ABaseXi, bool AZKTAvant16)
-      : TGestionnaireArticlesInitiauxMarvix(ABaseXi), FZKTAvant16(AZKTAvant16) {}
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-  bool ZKTAvant16() const { return FZKTAvant16; }
-
- protected:
-  // Called for each built-in row before it is marked; nothing in the shared base.
-  virtual void ApresArticlePreExistant(bool AChercherSeulement, Cardinal ANumero);
-
- private:
-  bool FZKTAvant16;
-};
+// before 16. Every number (0 included) is marked built in, after the hook.
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX_SELON(TGestionnaireArticlesInitiauxCivilite, TGestionnaireArticlesInitiauxMarvix,
+                                             ZKTAvant16, PreExistants, ApresChaque)
 
 // Each table registered by its layout rules, first that holds wins.
 QUORVEL_INSTANCIATEURS(Civilite, Profession, Situation, RelationProfessionSituation, LienParente)

@@ -698,4 +698,26 @@ class TGestionnaireParEtapes final : public Base {
     return InstancierSelon<model::shared::TXi##Nom, G, AApres>(ANetBase, NomStocke, &ClasseNet##Nom); \
   }
 
+// ---- managers told one fact of the base ----
+// QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX_SELON(Nom, Base, Fait, steps...) is
+// the manager class of those steps, made with one fact of the base being
+// read that its instanciator tells it (an older version, say): Fait(). The
+// step ApresChaque is a hook run with each built-in row found or made (0
+// for none), which does nothing here.
+
+#define QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX_SELON(Nom, Base, Fait, ...)                       \
+  class Nom : public Base {                                                                      \
+   public:                                                                                       \
+    Nom(TBaseXi* ABaseXi, bool A##Fait) : Base(ABaseXi), F##Fait(A##Fait) {}                     \
+    bool Fait() const { return F##Fait; }                                                        \
+    BOOST_PP_SEQ_FOR_EACH(QUORVEL_ETAPE_GESTIONNAIRE_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) \
+                                                                                                 \
+   private:                                                                                      \
+    bool F##Fait;                                                                                \
+  };
+#define QUORVEL_ETAPE_GESTIONNAIRE_ApresChaque \
+  virtual void ApresArticlePreExistant(bool /*AChercherSeulement*/, Cardinal /*ANumero*/) {}
+
+// ---- end managers told one fact of the base ----
+
 }  // namespace formats::shared

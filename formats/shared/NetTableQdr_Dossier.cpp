@@ -108,9 +108,10 @@ void TGestionnaireArticlesInitiauxActeurDossier::GererArticlesExemples(Integer A
   }
 }
 
-void TGestionnaireArticlesInitiauxLieuDossier::GererLieu(OL AOrigine, bool ARenommer) {
-  auto* table = Table<TXiLieuDossier>();
-  const auto service = Service<mc::IServiceLieuDossier>();
+namespace {
+void GererLieu(const TGestionnaireArticlesInitiauxMarvix& G, OL AOrigine, bool ARenommer) {
+  auto* table = G.Table<TXiLieuDossier>();
+  const auto service = G.Service<mc::IServiceLieuDossier>();
   const ms::TypeLieuDossierExemple exemple = ms::LieuDossierExemple(AOrigine);
   if (const Cardinal n = table->NumeroArticleDOrigineCreationSaufUtilisateur(AOrigine)) {
     if (ARenommer) ModifierParService(service, [&](auto& s) { return s.ModifierNom(n, exemple.Nom); });
@@ -129,18 +130,11 @@ void TGestionnaireArticlesInitiauxLieuDossier::GererLieu(OL AOrigine, bool AReno
     CreerParService(service, [&](auto& s, Cardinal& c) { return s.CreerSurModele(contrat, c); });
 }
 
-void TGestionnaireArticlesInitiauxLieuDossier::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
-  if (!Table<TXiLieuDossier>()) return;
-  if (ANombreArticlesInitiaux == 0) {
-    for (int o = 1; o <= ms::kNombreLieuxDossierExemples; ++o) GererLieu(static_cast<OL>(o), false);
-  } else if (FEnConversion) {
-    GererLieu(OL::OCLD_Expl_Stage_Entreprise, true);
-  }
-}
-
-Cardinal TGestionnaireArticlesInitiauxObjetDossier::GererObjet(bool AChercherSeulement, OO AOrigine, bool ARenommer) {
-  auto* table = Table<TXiObjetDossier>();
-  const auto service = Service<mc::IServiceObjetDossier>();
+// The subject of an origin found, adopted or made; 0 when none.
+Cardinal GererObjet(const TGestionnaireArticlesInitiauxMarvix& G, bool AChercherSeulement, OO AOrigine,
+                    bool ARenommer) {
+  auto* table = G.Table<TXiObjetDossier>();
+  const auto service = G.Service<mc::IServiceObjetDossier>();
   const ms::TypeObjetDossierInitial initial = ms::ObjetDossierInitial(AOrigine);
   // The row n with its label and category given again.
   const auto renommer = [&](Cardinal n) {
@@ -178,19 +172,29 @@ Cardinal TGestionnaireArticlesInitiauxObjetDossier::GererObjet(bool AChercherSeu
   if (n != 0 && ARenommer && !AChercherSeulement) renommer(n);
   return n;
 }
+}  // namespace
+
+void TGestionnaireArticlesInitiauxLieuDossier::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
+  if (!Table<TXiLieuDossier>()) return;
+  if (ANombreArticlesInitiaux == 0) {
+    for (int o = 1; o <= ms::kNombreLieuxDossierExemples; ++o) GererLieu(*this, static_cast<OL>(o), false);
+  } else if (EnConversion()) {
+    GererLieu(*this, OL::OCLD_Expl_Stage_Entreprise, true);
+  }
+}
 
 void TGestionnaireArticlesInitiauxObjetDossier::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* table = Table<TXiObjetDossier>();
   if (!table) return;
   table->SetNumeroEnvoiCourrierStage(
-      GererObjet(AChercherSeulement, OO::OCOD_Pre_Stage_EnvoieCourrier, FRenommerEnvoiCourrier));
+      GererObjet(*this, AChercherSeulement, OO::OCOD_Pre_Stage_EnvoieCourrier, RenommerEnvoiCourrier()));
 }
 
 void TGestionnaireArticlesInitiauxObjetDossier::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
   if (!Table<TXiObjetDossier>() || ANombreArticlesInitiaux != 0) return;
   // The social, health and behaviour examples, then the internship ones.
-  for (int o = 6; o <= ms::kNombreObjetsDossierInitiaux; ++o) GererObjet(false, static_cast<OO>(o), false);
-  for (int o = 2; o <= 5; ++o) GererObjet(false, static_cast<OO>(o), false);
+  for (int o = 6; o <= ms::kNombreObjetsDossierInitiaux; ++o) GererObjet(*this, false, static_cast<OO>(o), false);
+  for (int o = 2; o <= 5; ++o) GererObjet(*this, false, static_cast<OO>(o), false);
 }
 
 // ---- layouts and registration ----

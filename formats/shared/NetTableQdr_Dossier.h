@@ -100,32 +100,12 @@ model::shared::TypeOrigineCreationObjetDossier OrigineCreationObjetDossierDuLibe
 QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxActeurDossier, TGestionnaireArticlesInitiauxMarvix,
                                        Exemples)
 
-class TGestionnaireArticlesInitiauxLieuDossier : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  TGestionnaireArticlesInitiauxLieuDossier(TBaseXi* ABaseXi, bool AEnConversion)
-      : TGestionnaireArticlesInitiauxMarvix(ABaseXi), FEnConversion(AEnConversion) {}
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-  bool EnConversion() const { return FEnConversion; }
-
- private:
-  void GererLieu(model::shared::TypeOrigineCreationLieuDossier AOrigine, bool ARenommer);
-  bool FEnConversion;  // the base is older than 11.0.0
-};
-
-class TGestionnaireArticlesInitiauxObjetDossier : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  TGestionnaireArticlesInitiauxObjetDossier(TBaseXi* ABaseXi, bool ARenommerEnvoiCourrier)
-      : TGestionnaireArticlesInitiauxMarvix(ABaseXi), FRenommerEnvoiCourrier(ARenommerEnvoiCourrier) {}
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-  bool RenommerEnvoiCourrier() const { return FRenommerEnvoiCourrier; }
-
- private:
-  // The subject of an origin found, adopted or made; 0 when none.
-  Cardinal GererObjet(bool AChercherSeulement, model::shared::TypeOrigineCreationObjetDossier AOrigine,
-                      bool ARenommer);
-  bool FRenommerEnvoiCourrier;  // the base is older than 11.0.0
-};
+// Each told whether the base is older than 11.0.0.
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX_SELON(TGestionnaireArticlesInitiauxLieuDossier,
+                                             TGestionnaireArticlesInitiauxMarvix, EnConversion, Exemples)
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX_SELON(TGestionnaireArticlesInitiauxObjetDossier,
+                                             TGestionnaireArticlesInitiauxMarvix, RenommerEnvoiCourrier, PreExistants,
+                                             Exemples)
 
 QUORVEL_INSTANCIATEURS(ActeurDossier, LieuDossier, ObjetDossier)
 

@@ -138,12 +138,11 @@ void TGestionnaireArticlesInitiauxEtiquetteCours::GererArticlesPreExistants(bool
       n = CreerParService(service, [&](auto& s, Cardinal& c) {
         return s.CreerSurModele(CommeArticleContrat<mc::TypeEtiquetteCours>(modele), c);
       });
-    } else if (n != 0 && !AChercherSeulement && table->Lire(n)->OrigineCreation != e.Origine && service) {
+    } else if (n != 0 && !AChercherSeulement && table->Lire(n)->OrigineCreation != e.Origine) {
       TypeEtiquetteCours article = *table->Lire(n);
       article.OrigineCreation = e.Origine;
-      AppelProtege([&]() -> Cardinal {
-        service->ModifierSurModele(n, CommeArticleContrat<mc::TypeEtiquetteCours>(article));
-        return n;
+      ModifierParService(service, [&](auto& s) {
+        return s.ModifierSurModele(n, CommeArticleContrat<mc::TypeEtiquetteCours>(article));
       });
     }
     table->Affecter_NumeroStd(n);

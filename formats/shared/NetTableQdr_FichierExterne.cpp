@@ -10,16 +10,10 @@ namespace formats::shared {
 using P = TypeProduitQuorvel;
 using objectdb::TypeEtatBase;
 
-TNetFichierExterne::TNetFichierExterne(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
-                                       const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion,
-                                       Cardinal ANoRelease, Cardinal ANoSousRelease)
-    : TNetXiQdrDisposition(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
-      FTableFichierExterne(dynamic_cast<TXiFichierExterne*>(AXi)) {}
-
 bool TNetFichierExterne::CheminRacinePourGenre(Cardinal AGenre, String& APathRepertoire) const {
   APathRepertoire.clear();
   if (AGenre < 1 || AGenre > 3) return false;
-  if (FTableFichierExterne) APathRepertoire = FTableFichierExterne->GetRepertoireRacinePourGenre(AGenre);
+  if (auto* table = TableFichierExterne()) APathRepertoire = table->GetRepertoireRacinePourGenre(AGenre);
   return true;
 }
 
@@ -72,9 +66,9 @@ void TNetFichierExterne::FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) {
 
 void TNetFichierExterne::FaireApresEcritureDonnee(TRef<core::IErreur>& AErreur) {
   TNetXiQdrDisposition::FaireApresEcritureDonnee(AErreur);
-  if (EtatBase(TypeEtatBase::ebEnEnregistrerSous) && FTableFichierExterne)
-    if (const auto base = InterfaceBase<objectdb::INetBaseDonnees>())
-      FTableFichierExterne->ResetConfiguration(base->GetNomBase());
+  auto* table = TableFichierExterne();
+  if (EtatBase(TypeEtatBase::ebEnEnregistrerSous) && table)
+    if (const auto base = InterfaceBase<objectdb::INetBaseDonnees>()) table->ResetConfiguration(base->GetNomBase());
   if (EtatBase(TypeEtatBase::ebCopieNonProprietaire) || !FBaseXi || !FBaseXi->ListeProxies()) return;
   if (const auto service = GetServiceFichierExterne(FBaseXi)) service->SupprimerRollBackInformations();
 }

@@ -51,9 +51,7 @@ class TNetFichierExterne : public TNetXiQdrDisposition<TypeFichierExterne, TypeN
   QUORVEL_CLASSE(TNetFichierExterne, TNetXiQdr)
 
  public:
-  TNetFichierExterne(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, const String& ANomTable,
-                     Cardinal ANoVersion = 0, Cardinal ANoSousVersion = 0, Cardinal ANoRelease = 0,
-                     Cardinal ANoSousRelease = 0);
+  using TNetXiQdrDisposition::TNetXiQdrDisposition;
 
   // The root folder of kinds 1 to 3 and true; any other kind: empty, false.
   bool CheminRacinePourGenre(Cardinal AGenre, String& APathRepertoire) const;
@@ -73,7 +71,8 @@ class TNetFichierExterne : public TNetXiQdrDisposition<TypeFichierExterne, TypeN
   void FaireApresEcritureDonnee(TRef<core::IErreur>& AErreur) override;
 
  protected:
-  TXiFichierExterne* FTableFichierExterne = nullptr;  // the in-memory table, not owned
+  // The in-memory table, not owned.
+  TXiFichierExterne* TableFichierExterne() const { return dynamic_cast<TXiFichierExterne*>(FXi); }
 };
 
 // The shared base's layout: the same.

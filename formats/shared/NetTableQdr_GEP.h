@@ -75,8 +75,6 @@
 
 namespace formats::shared {
 
-class TNetBaseQdr;
-
 using core::Byte;
 QUORVEL_TYPES_PARTAGES(TypeAlternanceGEP, TypeConstanteGEP, TypeDisciplineGEP, TypeDivisionGEP, TypeGroupeGEP,
                        TypeMatiereGEP, TypeMEFGEP, TypeMEFStat4GEP, TypeModaliteGEP, TypeProfesseurGEP,

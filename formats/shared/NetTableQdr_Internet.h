@@ -44,8 +44,6 @@
 
 namespace formats::shared {
 
-class TNetBaseQdr;
-
 using core::Byte;
 QUORVEL_TABLES_DU_MODELE(InternetAliment, InternetEnumere, InternetEvenement, InternetListeReponse,
                          InternetRelationRepasAliment, InternetRepas, StatsPageInternet)

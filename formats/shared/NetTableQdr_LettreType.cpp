@@ -166,29 +166,27 @@ std::span<const TModeleLettreTypeIntegre> ModelesLettreTypeIntegres() {
 void TGestionnaireArticlesInitiauxLettreType::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* table = Table<TXiLettreTypeQDR>();
   if (!table) return;
-  const bool creer = !AChercherSeulement && FBaseXi->RangBase() == 0;
+  const auto service = Service<mc::IServiceLettreTypeQdr>();
+  const bool creer = !AChercherSeulement && FBaseXi->RangBase() == 0 && service;
   for (const TModeleLettreTypeIntegre& m : ModelesLettreTypeIntegres()) {
     Cardinal n = AppelProtege(
         [&] { return table->NumeroArticleDeLibelleEtGenreDestinataire(m.Libelle, Ord(m.Destinataire)); });
-    if (creer) {
-      auto document = DocumentDuRepertoire(table->RepertoireRacineLettreType(), m.Fichier);
-      auto service = Service<mc::IServiceLettreTypeQdr>();
-      if (document && service && n == 0) {
-        n = CreerParService(service, [&](mc::IServiceLettreTypeQdr& s, Cardinal& c) {
-          const auto options = TMethodesEnsembleOptionVisibiliteMessage::CardinalEnEnsemble(m.Options);
-          return s.Creer(m.Fichier, document.get(), m.Origine, m.Libelle, m.Categorie, 0, 0,
-                         platform::HorlogeCourante().Maintenant(), m.Destinataire, m.Cible, true,
-                         TypeProduitsMessage{P::Tzq_VELMARE}, options, c);
-        });
-      } else if (document && service) {
-        AppelProtege([&]() -> Cardinal {
-          const TypeLettreType* ligne = table->Lire(n);
-          auto* fichiers = table->TableFichierExterne();
-          if (ligne && fichiers && !fichiers->FichierSynchroneBase(ligne->NumeroFichierExterne))
-            core::LeverSiErreur(service->ModifierEnregistrementStreamFichier(n, document.get()));
-          return n;
-        });
-      }
+    const auto document = creer ? DocumentDuRepertoire(table->RepertoireRacineLettreType(), m.Fichier) : nullptr;
+    if (document && n == 0) {
+      n = CreerParService(service, [&](mc::IServiceLettreTypeQdr& s, Cardinal& c) {
+        const auto options = TMethodesEnsembleOptionVisibiliteMessage::CardinalEnEnsemble(m.Options);
+        return s.Creer(m.Fichier, document.get(), m.Origine, m.Libelle, m.Categorie, 0, 0,
+                       platform::HorlogeCourante().Maintenant(), m.Destinataire, m.Cible, true,
+                       TypeProduitsMessage{P::Tzq_VELMARE}, options, c);
+      });
+    } else if (document) {
+      AppelProtege([&]() -> Cardinal {
+        const TypeLettreType* ligne = table->Lire(n);
+        auto* fichiers = table->TableFichierExterne();
+        if (ligne && fichiers && !fichiers->FichierSynchroneBase(ligne->NumeroFichierExterne))
+          core::LeverSiErreur(service->ModifierEnregistrementStreamFichier(n, document.get()));
+        return n;
+      });
     }
     table->AjouterPreExistants(n);
   }

@@ -57,12 +57,11 @@ String medical::CommentaireAncien(const TNetXiQdr& ANet, Cardinal AIdent, TRef<c
 // ---- built-in rows ----
 
 void TGestionnaireArticlesInitiauxInfoMedicale::GererArticlesPreExistants(bool AChercherSeulement) {
-  using O = ms::TypeOrigineCreationInfoMedicale;
   auto* table = Table<TXiInfoMedicale>();
   if (!table) return;
   const auto service = Service<mc::IServiceInfoMedicale>();
   for (int o = 1; o <= ms::kNombreInfosMedicalesPreExistantes; ++o) {
-    const auto origine = static_cast<O>(o);
+    const auto origine = static_cast<OI>(o);
     Cardinal n = table->NumeroArticleDOrigineCreationSaufUtilisateur(origine);
     if (n == 0 && !AChercherSeulement) {
       const ms::TypeInfoMedicalePreExistante item = ms::InfoMedicalePreExistante(origine);

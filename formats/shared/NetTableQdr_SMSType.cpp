@@ -41,16 +41,14 @@ void DestinataireVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<
 void GenreInfoVLQ(const TNetXiQdr&, core::Byte AValeur, TypeSMSType& X, TRef<core::IErreur>&) {
   // A built-in template's origin and category, else those of the kind of
   // information (TypeGenreInfoSMS: Eleve 0, Diverse 1, Retard 2, Absence 3).
-  OS origine = OS::Utilisateur;
-  CM categorie = AValeur == 0 || AValeur == 3 ? CM::CM_Absence : AValeur == 2 ? CM::CM_Retard : CM::CM_Divers;
+  X._OrigineCreation = Ord(OS::Utilisateur);
+  X._Categorie = Ord(AValeur == 0 || AValeur == 3 ? CM::CM_Absence : AValeur == 2 ? CM::CM_Retard : CM::CM_Divers);
   for (const TModeleSMSTypeIntegre& m : ModelesSMSTypeIntegres())
     if (X.Libelle == m.Libelle) {
-      origine = m.Origine;
-      categorie = m.Categorie;
+      X._OrigineCreation = Ord(m.Origine);
+      X._Categorie = Ord(m.Categorie);
       break;
     }
-  X._OrigineCreation = Ord(origine);
-  X._Categorie = Ord(categorie);
   X.ProposeParDefaut = false;
   X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_VELMARE};
 }
@@ -81,10 +79,11 @@ std::span<const TModeleSMSTypeIntegre> ModelesSMSTypeIntegres() {
   return kModeles;
 }
 
-Cardinal TGestionnaireArticlesInitiauxSMSType::TrouverOuCreer(bool AChercherSeulement, const TModeleSMSTypeIntegre& m,
-                                                              GIM ADestinataire, const TypeProduitsMessage& AProduits,
-                                                              core::Byte AOptions) {
-  auto* table = Table<TXiSMSTypeQDR>();
+namespace {
+Cardinal TrouverOuCreer(TGestionnaireArticlesInitiauxSMSType& G, bool AChercherSeulement,
+                        const TModeleSMSTypeIntegre& m, GIM ADestinataire, const TypeProduitsMessage& AProduits,
+                        core::Byte AOptions) {
+  auto* table = G.Table<TXiSMSTypeQDR>();
   if (!table) return 0;
   Cardinal n = AppelProtege([&]() -> Cardinal {
     for (const Cardinal c : table->NumerosArticlesGenreDestinataireEtCategorie(ADestinataire, m.Categorie)) {
@@ -94,28 +93,29 @@ Cardinal TGestionnaireArticlesInitiauxSMSType::TrouverOuCreer(bool AChercherSeul
     return 0;
   });
   if (n == 0 && !AChercherSeulement) {
-    n = CreerParService(Service<mc::IServiceSMSTypeQdr>(), [&](mc::IServiceSMSTypeQdr& s, Cardinal& c) {
+    n = CreerParService(G.Service<mc::IServiceSMSTypeQdr>(), [&](mc::IServiceSMSTypeQdr& s, Cardinal& c) {
       return s.Creer(static_cast<mc::TypeOrigineCreationSMSType>(m.Origine), ADestinataire, m.Categorie, m.Libelle,
                      m.Texte, AProduits, TMethodesEnsembleOptionVisibiliteMessage::CardinalEnEnsemble(AOptions), c);
     });
   }
-  ApresArticlePreExistant(AChercherSeulement, n);
+  G.ApresArticlePreExistant(AChercherSeulement, n);
   return n;
 }
+}  // namespace
 
 void TGestionnaireArticlesInitiauxSMSType::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* table = Table<TXiSMSTypeQDR>();
   if (!table) return;
   for (const TModeleSMSTypeIntegre& m : ModelesSMSTypeIntegres())
     table->AjouterPreExistants(
-        TrouverOuCreer(AChercherSeulement, m, GIM::GIM_Responsable, TypeProduitsMessage{P::Tzq_VELMARE}, 36));
+        TrouverOuCreer(*this, AChercherSeulement, m, GIM::GIM_Responsable, TypeProduitsMessage{P::Tzq_VELMARE}, 36));
 }
 
 void TGestionnaireArticlesInitiauxSMSType::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
   if (ANombreArticlesInitiaux != 0) return;
   const String texte = u"«" + Texte(u"RubriqueCourrierZKTBaliseCivNomProf") + u"»\r\nJe vous souhaite une bonne rentrée !";
   const TModeleSMSTypeIntegre exemple{kLibelleSMSBonneRentree, texte.c_str(), OS::ProfBonneRentree, CM::CM_Divers};
-  TrouverOuCreer(false, exemple, GIM::GIM_Professeur, TypeProduitsMessage{P::Tzq_ZKT}, 32);
+  TrouverOuCreer(*this, false, exemple, GIM::GIM_Professeur, TypeProduitsMessage{P::Tzq_ZKT}, 32);
 }
 
 // ---- layouts and registration ----

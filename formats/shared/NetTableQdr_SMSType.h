@@ -105,21 +105,9 @@ struct TModeleSMSTypeIntegre {
 // The four, in their order; each for guardians, this product, options 36.
 std::span<const TModeleSMSTypeIntegre> ModelesSMSTypeIntegres();
 
-class TGestionnaireArticlesInitiauxSMSType : public TGestionnaireArticlesInitiauxMarvix {
- public:
-  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
-  void GererArticlesPreExistants(bool AChercherSeulement) override;
-  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
-
- protected:
-  // Run for each built-in template with the row found or made (0 for none).
-  virtual void ApresArticlePreExistant(bool /*AChercherSeulement*/, Cardinal /*ANumero*/) {}
-
- private:
-  Cardinal TrouverOuCreer(bool AChercherSeulement, const TModeleSMSTypeIntegre& AModele,
-                          model::shared::TypeGenreIndividuMessage ADestinataire,
-                          const model::shared::TypeProduitsMessage& AProduits, core::Byte AOptions);
-};
+// Its hook is run for each built-in template with the row found or made.
+QUORVEL_GESTIONNAIRE_ARTICLES_INITIAUX(TGestionnaireArticlesInitiauxSMSType, TGestionnaireArticlesInitiauxMarvix,
+                                       PreExistants, Exemples, ApresChaque)
 
 // The class of the layout that a base of that product and version reads,
 // and the table's registration.

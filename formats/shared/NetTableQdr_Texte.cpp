@@ -37,14 +37,11 @@ void TNetTexteVLQAvant11_0_0::FaireApresLectureDonnee(TRef<core::IErreur>& AErre
   auto* textes = dynamic_cast<TXiTexteVlqAvant1200*>(FXi);
   if (!textes) return;
   std::vector<Cardinal> suivants;
-  std::set<Cardinal> vus;
-  const core::TCardinalDynArray numeros = textes->NumerosArticles();
-  for (Cardinal n : numeros) {
+  for (Cardinal n : textes->NumerosArticles()) {
     const TypeTexteVlqAvant1200* premier = textes->Lire(n);
     if (!premier || FEnsembleSuivants.count(premier->Ident)) continue;
     TypeTexteVlqAvant1200 complet = *premier;
-    vus.clear();
-    vus.insert(complet.Ident);
+    std::set<Cardinal> vus{complet.Ident};
     // A chain that loops back stops where it would meet a piece again.
     for (auto it = FChainageIdents.find(complet.Ident); it != FChainageIdents.end();
          it = FChainageIdents.find(it->second)) {

@@ -41,55 +41,45 @@ Cardinal NumeroDepartementAncien(TBaseXi* ABaseXi, const core::TypeChaineCourte3
   return cree;
 }
 
-template <class F>
-Cardinal TDepartementsDesVillesAnciennes::NumeroDeCle(TBaseXi* ABaseXi, uint64_t ACle, F ACode,
-                                                      TRef<core::IErreur>& AErreur) {
+template <class Code>
+Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi* ABaseXi, const Code& ACode, TRef<core::IErreur>& AErreur) {
+  const auto code = [&] {
+    if constexpr (std::is_same_v<Code, core::TypeChaineCourte3>)
+      return ACode;
+    else
+      return core::TypeChaineCourte3(ACode.VersChaine());
+  };
+  // A damaged length takes the full way, which refuses it (an ANSI one
+  // raises when decoded).
+  if (ACode.FLongueur > 3) return NumeroDepartementAncien(ABaseXi, code(), AErreur);
+  // The code's units as the key.
+  using Unite = std::make_unsigned_t<std::remove_extent_t<decltype(Code::FCaracteres)>>;
+  uint64_t cle = ACode.FLongueur;
+  for (int i = 0; i < ACode.FLongueur; ++i)
+    cle |= static_cast<uint64_t>(static_cast<Unite>(ACode.FCaracteres[i])) << (16 * (i + 1));
   auto* departements = ABaseXi ? ABaseXi->GetTable<TXiDepartement>() : nullptr;
-  if (const auto it = FParCode.find(ACle); it != FParCode.end() && departements) {
+  if (const auto it = FParCode.find(cle); it != FParCode.end() && departements) {
     const TypeDepartement* d = departements->Lire(it->second.Numero);
     if (d && d->Code.VueSansControle() == it->second.Code.VueSansControle()) return it->second.Numero;
   }
-  const Cardinal n = NumeroDepartementAncien(ABaseXi, ACode(), AErreur);
+  const Cardinal n = NumeroDepartementAncien(ABaseXi, code(), AErreur);
   if (n == 0 || !departements) return n;
-  if (const TypeDepartement* d = departements->Lire(n)) FParCode[ACle] = TTrouve{d->Code, n};
+  if (const TypeDepartement* d = departements->Lire(n)) FParCode[cle] = TTrouve{d->Code, n};
   return n;
 }
-
-Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi* ABaseXi, const core::TypeChaineCourte3& ACode,
-                                                 TRef<core::IErreur>& AErreur) {
-  // A damaged length takes the full way, which refuses it.
-  if (ACode.FLongueur > 3) return NumeroDepartementAncien(ABaseXi, ACode, AErreur);
-  uint64_t cle = ACode.FLongueur;
-  for (int i = 0; i < ACode.FLongueur; ++i) cle |= static_cast<uint64_t>(ACode.FCaracteres[i]) << (16 * (i + 1));
-  return NumeroDeCle(ABaseXi, cle, [&] { return ACode; }, AErreur);
-}
-
-Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi* ABaseXi, const TypeChaineAnsiAncienne<4>& ACode,
-                                                 TRef<core::IErreur>& AErreur) {
-  // The code's bytes as the key; a damaged length raises when decoded.
-  const int n = ACode.FLongueur > 3 ? 3 : ACode.FLongueur;
-  uint64_t cle = ACode.FLongueur;
-  for (int i = 0; i < n; ++i) cle |= static_cast<uint64_t>(static_cast<core::Byte>(ACode.FCaracteres[i])) << (8 * (i + 1));
-  if (ACode.FLongueur > 3) return NumeroDepartementAncien(ABaseXi, core::TypeChaineCourte3(ACode.VersChaine()), AErreur);
-  return NumeroDeCle(ABaseXi, cle, [&] { return core::TypeChaineCourte3(ACode.VersChaine()); }, AErreur);
-}
+template Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi*, const core::TypeChaineCourte3&,
+                                                          TRef<core::IErreur>&);
+template Cardinal TDepartementsDesVillesAnciennes::Numero(TBaseXi*, const TypeChaineAnsiAncienne<4>&,
+                                                          TRef<core::IErreur>&);
 
 // ---- the converter of town and department texts ----
 
 bool DecouperLieu(const String& ALieu, String& AVille, String& ACodeDepartement) {
-  AVille.clear();
-  ACodeDepartement.clear();
-  if (ALieu.empty()) return false;
-  const size_t a = ALieu.find(u'(');
-  const size_t b = ALieu.find(u')');
-  if (a == String::npos) {
-    AVille = ALieu;
-  } else {
-    AVille = ALieu.substr(0, a);
-    if (b != String::npos && b > a) ACodeDepartement = ALieu.substr(a + 1, b - a - 1);
-  }
-  AVille = model::shared::Rogner(AVille);
-  ACodeDepartement = model::shared::Rogner(ACodeDepartement);
+  const core::StringView lieu(ALieu);
+  const size_t a = lieu.find(u'(');
+  const size_t b = lieu.find(u')');
+  AVille = model::shared::Rogner(lieu.substr(0, a));
+  ACodeDepartement = a < b && b != String::npos ? model::shared::Rogner(lieu.substr(a + 1, b - a - 1)) : String();
   return !AVille.empty();
 }
 
@@ -100,19 +90,21 @@ void TConvertisseurVilleDepartement::ConvertirDepuisLibelles(const String& ACode
   auto* departements = FBaseXi ? FBaseXi->GetTable<TXiDepartement>() : nullptr;
   auto* villes = FBaseXi ? FBaseXi->GetTable<TXiVille>() : nullptr;
   if (!departements || !villes) return;
+  // A service call whose failure is logged and passed over.
+  const auto essayer = [](const char16_t* AOperation, auto AAppel) {
+    try {
+      AAppel();
+    } catch (...) {
+      core::JournaliserExceptionIgnoree(u"TConvertisseurVilleDepartement", AOperation);
+    }
+  };
   if (!ACodeDepartement.empty()) {
     core::TypeChaineCourte3 code(ACodeDepartement);
     model::shared::NormaliserCodeDepartement(code);
     ANumeroDepartement = departements->NumeroArticleDeCode(code);
-    if (ANumeroDepartement == 0) {
-      if (const auto service = GetServiceDepartement(FBaseXi)) {
-        try {
-          (void)service->Creer(code.VersChaine(), String(), ANumeroDepartement);
-        } catch (...) {
-          core::JournaliserExceptionIgnoree(u"TConvertisseurVilleDepartement", u"Creer");
-        }
-      }
-    }
+    const auto service = GetServiceDepartement(FBaseXi);
+    if (ANumeroDepartement == 0 && service)
+      essayer(u"Creer", [&] { (void)service->Creer(code.VersChaine(), String(), ANumeroDepartement); });
   }
   if (ALibelleVille.empty()) return;
   ANumeroVille = villes->NumeroArticleDeLibelleEtDepartement(ALibelleVille, ANumeroDepartement);
@@ -121,21 +113,11 @@ void TConvertisseurVilleDepartement::ConvertirDepuisLibelles(const String& ACode
   ANumeroVille = villes->NumeroArticleDeLibelleEtDepartement(ALibelleVille, 0);
   if (ANumeroVille != 0) {
     // A town first met without department takes the one now given.
-    if (ANumeroDepartement != 0 && service) {
-      try {
-        service->ModifierDepartement(ANumeroVille, ANumeroDepartement);
-      } catch (...) {
-        core::JournaliserExceptionIgnoree(u"TConvertisseurVilleDepartement", u"ModifierDepartement");
-      }
-    }
+    if (ANumeroDepartement != 0 && service)
+      essayer(u"ModifierDepartement", [&] { service->ModifierDepartement(ANumeroVille, ANumeroDepartement); });
     return;
   }
-  if (!service) return;
-  try {
-    service->Creer(ALibelleVille, ANumeroDepartement, ANumeroVille);
-  } catch (...) {
-    core::JournaliserExceptionIgnoree(u"TConvertisseurVilleDepartement", u"Creer");
-  }
+  if (service) essayer(u"Creer", [&] { service->Creer(ALibelleVille, ANumeroDepartement, ANumeroVille); });
 }
 
 void TConvertisseurVilleDepartement::ConvertirDepuisLieu(const String& ALieu, Cardinal& ANumeroDepartement,

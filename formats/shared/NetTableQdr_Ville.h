@@ -85,14 +85,13 @@ QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetVille, TypeVille, TypeNetVille)
 // checked that the row still holds the code (else the full resolution runs).
 class TDepartementsDesVillesAnciennes {
  public:
-  Cardinal Numero(TBaseXi* ABaseXi, const core::TypeChaineCourte3& ACode, TRef<core::IErreur>& AErreur);
-  // The same from an ANSI code, decoded only when not found yet.
-  Cardinal Numero(TBaseXi* ABaseXi, const TypeChaineAnsiAncienne<4>& ACode, TRef<core::IErreur>& AErreur);
+  // The code is a TypeChaineCourte3, or a TypeChaineAnsiAncienne<4>
+  // decoded only when not found yet.
+  template <class Code>
+  Cardinal Numero(TBaseXi* ABaseXi, const Code& ACode, TRef<core::IErreur>& AErreur);
   void Vider() { FParCode.clear(); }
 
  private:
-  template <class F>
-  Cardinal NumeroDeCle(TBaseXi* ABaseXi, uint64_t ACle, F ACode, TRef<core::IErreur>& AErreur);
   struct TTrouve {
     core::TypeChaineCourte3 Code;  // the row's code when it was found
     Cardinal Numero;
