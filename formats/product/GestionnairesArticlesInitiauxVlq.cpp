@@ -45,13 +45,6 @@ Cardinal TrouverOuCreer(const TGestionnaire& AGestionnaire, Cardinal ATrouve, bo
   return ATrouve == 0 && !AChercherSeulement ? CreerParService(AGestionnaire.Service<I>(), ACreer) : ATrouve;
 }
 
-// Found by ALibelle, else created as above.
-template <class Xi, class I, class F>
-Cardinal AssurerLibelle(const TGestionnaire& AGestionnaire, Xi& ATable, const String& ALibelle, bool AChercherSeulement,
-                        F ACreer) {
-  return TrouverOuCreer<I>(AGestionnaire, ChercherParLibelle(ATable, ALibelle), AChercherSeulement, ACreer);
-}
-
 // A key of the translation dictionary, with the genre the row is made with.
 struct TCleGenre {
   const char16_t* Cle;
@@ -77,8 +70,8 @@ void AssurerPreExistants(const TGestionnaire& AGestionnaire, bool AChercherSeule
   if (!table) return;
   for (const auto& e : AEntrees) {
     const String libelle = TexteDe(e, AGestionnaire);
-    const Cardinal n = AssurerLibelle<Xi, I>(AGestionnaire, *table, libelle, AChercherSeulement,
-                                             [&](I& s, Cardinal& c) { return ACreer(s, libelle, e, c); });
+    const Cardinal n = TrouverOuCreer<I>(AGestionnaire, ChercherParLibelle(*table, libelle), AChercherSeulement,
+                                         [&](I& s, Cardinal& c) { return ACreer(s, libelle, e, c); });
     if constexpr (!AExemples) table->AjouterPreExistants(n);
   }
 }
@@ -118,8 +111,8 @@ void PeriodesStd(const TGestionnaire& G, bool AChercherSeulement) {
   if (!table) return;
   for (const auto& p : model::assessment::kPeriodesStd) {
     const String libelle = G.Texte(p.CleLibelle);
-    const Cardinal n = AssurerLibelle<model::assessment::TXiPeriodeNotation, mc::IServicePeriodeNotation>(
-        G, *table, libelle, AChercherSeulement, [&](mc::IServicePeriodeNotation& s, Cardinal& c) {
+    const Cardinal n = TrouverOuCreer<mc::IServicePeriodeNotation>(
+        G, ChercherParLibelle(*table, libelle), AChercherSeulement, [&](mc::IServicePeriodeNotation& s, Cardinal& c) {
           return s.Creer(libelle, static_cast<mc::TypeGenreNotation>(p.Infos.GenreNotation),
                          static_cast<mc::TypeNotationTrimestrielle>(p.Infos.NotationTrimestrielle),
                          static_cast<mc::TypeNotationSemestrielle>(p.Infos.NotationSemestrielle), false, c);
