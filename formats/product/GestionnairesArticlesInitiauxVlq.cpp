@@ -246,11 +246,8 @@ constexpr const char16_t* kClesNatures[] = {u"VlqNatureApprentissage", u"VlqNatu
 // ---- example absence and lateness reasons ----
 
 // The example reasons' colours cycle through twelve, in this order.
-model::shared::TColor CouleurExemple(size_t ARang) {
-  static const model::shared::TColor kCouleurs[] = {16776960, 16711935, 16711680, 65535,  65280,  255,
-                                                    8421376,  8388736,  8388608,  32768,  32896,  128};
-  return kCouleurs[ARang % std::size(kCouleurs)];
-}
+constexpr model::shared::TColor kCouleursExemples[] = {16776960, 16711935, 16711680, 65535, 65280, 255,
+                                                       8421376,  8388736,  8388608,  32768, 32896, 128};
 
 // The example reasons of AEntrees in their order, each its code, label and
 // the colour of its rank, then what ARemplir gives it of its entry.
@@ -261,7 +258,7 @@ std::vector<T> MotifsDe(const E (&AEntrees)[N], F ARemplir) {
     T m;
     m.Code = AEntrees[i].Code;
     m.Libelle = AEntrees[i].Libelle;
-    m.Couleur = CouleurExemple(i);
+    m.Couleur = kCouleursExemples[i % std::size(kCouleursExemples)];
     ARemplir(m, AEntrees[i]);
     r.push_back(m);
   }
