@@ -107,15 +107,11 @@ class TDeclaration {
     // A parent goes once its children are gone; stop when a pass removes nothing.
     for (bool progres = true; progres && !restants.empty();) {
       progres = false;
-      std::vector<Cardinal> encore;
-      for (const Cardinal ident : restants) {
-        if (FTable.IdentEnNumero(ident) == 0) continue;
-        if (FEcrivain.Supprimer(ident))
-          progres = true;
-        else
-          encore.push_back(ident);
-      }
-      restants = std::move(encore);
+      std::erase_if(restants, [&](Cardinal ident) {
+        const bool supprime = FTable.IdentEnNumero(ident) != 0 && FEcrivain.Supprimer(ident);
+        progres = progres || supprime;
+        return supprime || FTable.IdentEnNumero(ident) == 0;
+      });
     }
   }
 
