@@ -13,8 +13,6 @@
 
 namespace formats::product {
 
-using core::Cardinal;
-using core::String;
 using model::contracts::IServicePublicationSurInternet;
 using model::schoollife::TXiPublicationSurInternet;
 using model::schoollife::TypeHttpVariable;

@@ -23,7 +23,6 @@ namespace formats::product {
 
 namespace mc = model::contracts;
 using formats::shared::CreerParService;
-using core::TRef;
 using TGestionnaire = TGestionnaireArticlesInitiauxMarvix;
 
 namespace {
