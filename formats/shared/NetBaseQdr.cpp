@@ -234,8 +234,7 @@ objectdb::TNetXi* TNetBaseQdr::NetXiDePosition(Integer APosition) const {
 }
 
 void TNetBaseQdr::SetBaseXi(objectdb::TBaseXi* ABaseXi) {
-  auto* qdr = dynamic_cast<model::queries::TBaseXiQdr*>(ABaseXi);
-  if (ABaseXi && !qdr) throw std::bad_cast();
+  auto* qdr = ABaseXi ? &dynamic_cast<model::queries::TBaseXiQdr&>(*ABaseXi) : nullptr;  // raises std::bad_cast
   objectdb::TNetBaseMonoFichier::SetBaseXi(ABaseXi);
   FBaseXiQdr = qdr;
 }
@@ -246,18 +245,16 @@ void TNetBaseQdr::DeclarerParametresBase() {
   if (!FBaseXiQdr) throw std::logic_error("the shared base has no in-memory base to bind its blocks to");
   FNetDonneeParametresBaseQdr = donnee;
   core::IInterface* moi = static_cast<objectdb::INetBaseDonnees*>(this);
-  // In this order, each kept in its field and owned by "PARAMBASE".
-  const auto ajouter = [&](auto ABloc) {
-    auto* bloc = ABloc.get();
-    donnee->AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(ABloc.release()));
-    return bloc;
+  // The block of each set, in this order, kept in FBlocs and owned by "PARAMBASE".
+  const auto ajouter = [&]<class Set>(Set* AParametres) {
+    auto bloc = core::Creer<TNetParametresChampsMarvix<Set>>(moi, AParametres);
+    auto* r = bloc.get();
+    donnee->AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(bloc.release()));
+    return r;
   };
-  FNetParametresGrille = ajouter(core::Creer<TNetParametresGrille>(moi, FBaseXiQdr->ParametresGrille()));
-  FNetParametresAnnee = ajouter(core::Creer<TNetParametresAnnee>(moi, FBaseXiQdr->ParametresAnnee()));
-  FNetParametresPrevisionnel =
-      ajouter(core::Creer<TNetParametresPrevisionnel>(moi, FBaseXiQdr->ParametresPrevisionnel()));
-  FNetParametresContact = ajouter(core::Creer<TNetParametresContact>(moi, FBaseXiQdr->ParametresContact()));
-  FNetParametresRessources = ajouter(core::Creer<TNetParametresRessources>(moi, FBaseXiQdr->ParametresRessources()));
+  FBlocs = {ajouter(FBaseXiQdr->ParametresGrille()), ajouter(FBaseXiQdr->ParametresAnnee()),
+            ajouter(FBaseXiQdr->ParametresPrevisionnel()), ajouter(FBaseXiQdr->ParametresContact()),
+            ajouter(FBaseXiQdr->ParametresRessources())};
 }
 
 objectdb::TNetXi* TNetBaseQdr::InstancierPosition(const TPositionRegistreQdr& APosition) {
