@@ -149,8 +149,7 @@ class TDeclaration {
     return r->Ident;
   }
   void DeclarerNonPublie(Cardinal AOnglet, Cardinal AGenre) {
-    if (!FBase) return;
-    auto* profils = FBase->XiAutorisationProfesseur();
+    auto* profils = FBase ? FBase->XiAutorisationProfesseur() : nullptr;
     if (!profils) return;
     const bool valeur = model::schoollife::NonPublieParDefaut(static_cast<TypeGenreOngletInternet>(AGenre));
     for (Cardinal a = 1; a <= profils->NombreArticles(); ++a)

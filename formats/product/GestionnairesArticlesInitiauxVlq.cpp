@@ -1,6 +1,5 @@
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 
-#include <utility>
 #include <vector>
 
 #include "core/ChainesRessources.h"
@@ -437,8 +436,6 @@ std::vector<model::schoollife::TypeMedia> MediasPreExistants(const TTexteDeCle& 
 // ---- attachment ----
 
 void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase) {
-  namespace as = model::assessment;
-  namespace sl = model::schoollife;
   using E = formats::shared::TEtapesGestionnaire<>;
   static const E kGestionnaires[] = {
       {u"Filiere", &FilieresNationales},
