@@ -65,9 +65,6 @@ class TEcrivainPublicationParService : public model::schoollife::IEcrivainPublic
   TXiPublicationSurInternet& FTable;
 };
 
-using model::schoollife::TypeNoeudPublicationParDefaut;
-using model::schoollife::TypeValeurParDefaut;
-
 // The weekdays (1 Monday .. 7 Sunday) the week grid opens, as a set's text.
 String JoursOuvres(const model::params::TParametresGrille* AGrille) {
   webserver::TypeEnsemble jours;
@@ -87,10 +84,10 @@ class TDeclaration {
     const auto& arbre = model::schoollife::ArbrePublicationParDefaut();
     std::vector<Cardinal> idents(arbre.size(), 0);
     for (size_t i = 0; i < arbre.size(); ++i) {
-      const TypeNoeudPublicationParDefaut& n = arbre[i];
+      const auto& n = arbre[i];
       if (n.Pere >= 0 && idents[static_cast<size_t>(n.Pere)] == 0) continue;  // its parent could not be made
       const Cardinal pere = n.Pere < 0 ? 0 : idents[static_cast<size_t>(n.Pere)];
-      const String valeur = n.Source == TypeValeurParDefaut::JoursOuvresDeLaGrille
+      const String valeur = n.Source == model::schoollife::TypeValeurParDefaut::JoursOuvresDeLaGrille
                                 ? JoursOuvres(FBase ? FBase->ParametresGrille() : nullptr)
                                 : n.Valeur;
       idents[i] = Declarer(pere, n.Nom, n.Indice, n.Publie, n.Type, valeur, n.Rang);
