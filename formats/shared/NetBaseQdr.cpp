@@ -1,7 +1,6 @@
 #include "formats/shared/NetBaseQdr.h"
 
 #include <stdexcept>
-#include <typeinfo>
 
 // The instanciators the list cannot declare: an inline one, a class's.
 #include "formats/shared/NetTableQdr_Authentifiant.h"
