@@ -13,8 +13,6 @@
 
 namespace formats::product {
 
-using core::Cardinal;
-using core::String;
 using model::contracts::IServicePublicationSurInternet;
 using model::schoollife::TXiPublicationSurInternet;
 using model::schoollife::TypeHttpVariable;
@@ -67,9 +65,6 @@ class TEcrivainPublicationParService : public model::schoollife::IEcrivainPublic
   TXiPublicationSurInternet& FTable;
 };
 
-using model::schoollife::TypeNoeudPublicationParDefaut;
-using model::schoollife::TypeValeurParDefaut;
-
 // The weekdays (1 Monday .. 7 Sunday) the week grid opens, as a set's text.
 String JoursOuvres(const model::params::TParametresGrille* AGrille) {
   webserver::TypeEnsemble jours;
@@ -89,10 +84,10 @@ class TDeclaration {
     const auto& arbre = model::schoollife::ArbrePublicationParDefaut();
     std::vector<Cardinal> idents(arbre.size(), 0);
     for (size_t i = 0; i < arbre.size(); ++i) {
-      const TypeNoeudPublicationParDefaut& n = arbre[i];
+      const auto& n = arbre[i];
       if (n.Pere >= 0 && idents[static_cast<size_t>(n.Pere)] == 0) continue;  // its parent could not be made
       const Cardinal pere = n.Pere < 0 ? 0 : idents[static_cast<size_t>(n.Pere)];
-      const String valeur = n.Source == TypeValeurParDefaut::JoursOuvresDeLaGrille
+      const String valeur = n.Source == model::schoollife::TypeValeurParDefaut::JoursOuvresDeLaGrille
                                 ? JoursOuvres(FBase ? FBase->ParametresGrille() : nullptr)
                                 : n.Valeur;
       idents[i] = Declarer(pere, n.Nom, n.Indice, n.Publie, n.Type, valeur, n.Rang);
@@ -107,15 +102,11 @@ class TDeclaration {
     // A parent goes once its children are gone; stop when a pass removes nothing.
     for (bool progres = true; progres && !restants.empty();) {
       progres = false;
-      std::vector<Cardinal> encore;
-      for (const Cardinal ident : restants) {
-        if (FTable.IdentEnNumero(ident) == 0) continue;
-        if (FEcrivain.Supprimer(ident))
-          progres = true;
-        else
-          encore.push_back(ident);
-      }
-      restants = std::move(encore);
+      std::erase_if(restants, [&](Cardinal ident) {
+        const bool supprime = FTable.IdentEnNumero(ident) != 0 && FEcrivain.Supprimer(ident);
+        progres = progres || supprime;
+        return supprime || FTable.IdentEnNumero(ident) == 0;
+      });
     }
   }
 
@@ -155,8 +146,7 @@ class TDeclaration {
     return r->Ident;
   }
   void DeclarerNonPublie(Cardinal AOnglet, Cardinal AGenre) {
-    if (!FBase) return;
-    auto* profils = FBase->XiAutorisationProfesseur();
+    auto* profils = FBase ? FBase->XiAutorisationProfesseur() : nullptr;
     if (!profils) return;
     const bool valeur = model::schoollife::NonPublieParDefaut(static_cast<TypeGenreOngletInternet>(AGenre));
     for (Cardinal a = 1; a <= profils->NombreArticles(); ++a)

@@ -1,6 +1,5 @@
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 
-#include <utility>
 #include <vector>
 
 #include "core/ChainesRessources.h"
@@ -23,7 +22,6 @@ namespace formats::product {
 
 namespace mc = model::contracts;
 using formats::shared::CreerParService;
-using core::TRef;
 using TGestionnaire = TGestionnaireArticlesInitiauxMarvix;
 
 namespace {
@@ -43,13 +41,6 @@ Cardinal ChercherParLibelle(Xi& ATable, const String& ALibelle) {
 template <class I, class F>
 Cardinal TrouverOuCreer(const TGestionnaire& AGestionnaire, Cardinal ATrouve, bool AChercherSeulement, F ACreer) {
   return ATrouve == 0 && !AChercherSeulement ? CreerParService(AGestionnaire.Service<I>(), ACreer) : ATrouve;
-}
-
-// Found by ALibelle, else created as above.
-template <class Xi, class I, class F>
-Cardinal AssurerLibelle(const TGestionnaire& AGestionnaire, Xi& ATable, const String& ALibelle, bool AChercherSeulement,
-                        F ACreer) {
-  return TrouverOuCreer<I>(AGestionnaire, ChercherParLibelle(ATable, ALibelle), AChercherSeulement, ACreer);
 }
 
 // A key of the translation dictionary, with the genre the row is made with.
@@ -77,8 +68,8 @@ void AssurerPreExistants(const TGestionnaire& AGestionnaire, bool AChercherSeule
   if (!table) return;
   for (const auto& e : AEntrees) {
     const String libelle = TexteDe(e, AGestionnaire);
-    const Cardinal n = AssurerLibelle<Xi, I>(AGestionnaire, *table, libelle, AChercherSeulement,
-                                             [&](I& s, Cardinal& c) { return ACreer(s, libelle, e, c); });
+    const Cardinal n = TrouverOuCreer<I>(AGestionnaire, ChercherParLibelle(*table, libelle), AChercherSeulement,
+                                         [&](I& s, Cardinal& c) { return ACreer(s, libelle, e, c); });
     if constexpr (!AExemples) table->AjouterPreExistants(n);
   }
 }
@@ -118,8 +109,8 @@ void PeriodesStd(const TGestionnaire& G, bool AChercherSeulement) {
   if (!table) return;
   for (const auto& p : model::assessment::kPeriodesStd) {
     const String libelle = G.Texte(p.CleLibelle);
-    const Cardinal n = AssurerLibelle<model::assessment::TXiPeriodeNotation, mc::IServicePeriodeNotation>(
-        G, *table, libelle, AChercherSeulement, [&](mc::IServicePeriodeNotation& s, Cardinal& c) {
+    const Cardinal n = TrouverOuCreer<mc::IServicePeriodeNotation>(
+        G, ChercherParLibelle(*table, libelle), AChercherSeulement, [&](mc::IServicePeriodeNotation& s, Cardinal& c) {
           return s.Creer(libelle, static_cast<mc::TypeGenreNotation>(p.Infos.GenreNotation),
                          static_cast<mc::TypeNotationTrimestrielle>(p.Infos.NotationTrimestrielle),
                          static_cast<mc::TypeNotationSemestrielle>(p.Infos.NotationSemestrielle), false, c);
@@ -253,11 +244,8 @@ constexpr const char16_t* kClesNatures[] = {u"VlqNatureApprentissage", u"VlqNatu
 // ---- example absence and lateness reasons ----
 
 // The example reasons' colours cycle through twelve, in this order.
-model::shared::TColor CouleurExemple(size_t ARang) {
-  static const model::shared::TColor kCouleurs[] = {16776960, 16711935, 16711680, 65535,  65280,  255,
-                                                    8421376,  8388736,  8388608,  32768,  32896,  128};
-  return kCouleurs[ARang % std::size(kCouleurs)];
-}
+constexpr model::shared::TColor kCouleursExemples[] = {16776960, 16711935, 16711680, 65535, 65280, 255,
+                                                       8421376,  8388736,  8388608,  32768, 32896, 128};
 
 // The example reasons of AEntrees in their order, each its code, label and
 // the colour of its rank, then what ARemplir gives it of its entry.
@@ -268,7 +256,7 @@ std::vector<T> MotifsDe(const E (&AEntrees)[N], F ARemplir) {
     T m;
     m.Code = AEntrees[i].Code;
     m.Libelle = AEntrees[i].Libelle;
-    m.Couleur = CouleurExemple(i);
+    m.Couleur = kCouleursExemples[i % std::size(kCouleursExemples)];
     ARemplir(m, AEntrees[i]);
     r.push_back(m);
   }
@@ -448,8 +436,6 @@ std::vector<model::schoollife::TypeMedia> MediasPreExistants(const TTexteDeCle& 
 // ---- attachment ----
 
 void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase) {
-  namespace as = model::assessment;
-  namespace sl = model::schoollife;
   using E = formats::shared::TEtapesGestionnaire<>;
   static const E kGestionnaires[] = {
       {u"Filiere", &FilieresNationales},

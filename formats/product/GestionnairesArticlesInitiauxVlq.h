@@ -28,8 +28,6 @@ namespace formats::product {
 
 class TNetBaseVlq;
 
-using core::Cardinal;
-using core::Integer;
 using core::String;
 using formats::shared::TGestionnaireArticlesInitiauxMarvix;
 // The text of a key (the dictionary's by default).

@@ -1,6 +1,6 @@
 #include "formats/product/NetRegistreVlq.h"
 
-#include "platform/Texte.h"
+#include "platform/Collation.h"
 
 namespace formats::product {
 
@@ -15,11 +15,6 @@ const std::vector<TTableRegistreVlq>& RegistreTablesVlq() {
   return r;
 }
 
-String NomStockeVlq(const TTableRegistreVlq& ATable) {
-  String nom = ATable.Nom;
-  for (char16_t& c : nom)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return nom;
-}
+String NomStockeVlq(const TTableRegistreVlq& ATable) { return platform::EnMajuscules(ATable.Nom); }
 
 }  // namespace formats::product

@@ -22,6 +22,7 @@
 // suffixes of its old multi-file bases.
 #include <array>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "formats/shared/NetParametresQdr.h"
@@ -93,11 +94,11 @@ class TNetBaseQdr : public objectdb::TNetBaseMonoFichier {
                                       std::type_index AClasseTableXi);
 
   TNetDonneeParametresBaseMarvix* NetDonneeParametresBaseQdr() const { return FNetDonneeParametresBaseQdr; }
-  TNetParametresGrille* NetParametresGrille() const { return FNetParametresGrille; }
-  TNetParametresAnnee* NetParametresAnnee() const { return FNetParametresAnnee; }
-  TNetParametresPrevisionnel* NetParametresPrevisionnel() const { return FNetParametresPrevisionnel; }
-  TNetParametresContact* NetParametresContact() const { return FNetParametresContact; }
-  TNetParametresRessources* NetParametresRessources() const { return FNetParametresRessources; }
+  TNetParametresGrille* NetParametresGrille() const { return std::get<0>(FBlocs); }
+  TNetParametresAnnee* NetParametresAnnee() const { return std::get<1>(FBlocs); }
+  TNetParametresPrevisionnel* NetParametresPrevisionnel() const { return std::get<2>(FBlocs); }
+  TNetParametresContact* NetParametresContact() const { return std::get<3>(FBlocs); }
+  TNetParametresRessources* NetParametresRessources() const { return std::get<4>(FBlocs); }
   // The stored table registered at a position (1 to 106), nil when none.
   objectdb::TNetXi* NetXiDePosition(Integer APosition) const;
 
@@ -117,11 +118,9 @@ class TNetBaseQdr : public objectdb::TNetBaseMonoFichier {
 
   model::queries::TBaseXiQdr* FBaseXiQdr = nullptr;
   TNetDonneeParametresBaseMarvix* FNetDonneeParametresBaseQdr = nullptr;
-  TNetParametresGrille* FNetParametresGrille = nullptr;
-  TNetParametresAnnee* FNetParametresAnnee = nullptr;
-  TNetParametresPrevisionnel* FNetParametresPrevisionnel = nullptr;
-  TNetParametresContact* FNetParametresContact = nullptr;
-  TNetParametresRessources* FNetParametresRessources = nullptr;
+  std::tuple<TNetParametresGrille*, TNetParametresAnnee*, TNetParametresPrevisionnel*, TNetParametresContact*,
+             TNetParametresRessources*>
+      FBlocs{};
   std::array<objectdb::TNetXi*, kNombrePositionsRegistreQdr> FNetXi{};
 };
 

@@ -144,5 +144,27 @@ TEST_F(ArbreParDefaut, APublishedTabUnderAnUnpublishedHeadingPublishesTheHeading
   EXPECT_FALSE(Publie(E::Espace_Parent, 58)) << "other headings are left alone";
 }
 
+TEST_F(ArbreParDefaut, AStrayHeadingAndItsStrayChildBothGoTheChildFirst) {
+  const Cardinal parent = Espace(E::Espace_Parent);
+  Cardinal intrus = 0;
+  Cardinal enfant = 0;
+  ASSERT_TRUE(Service([&](mc& s) {
+    return s.Creer(parent, u"Intrus", 0, static_cast<model::contracts::TypeHttpVariable>(V::TypeHttpCategorie), u"", 0,
+                   true, intrus);
+  }));
+  const Cardinal identIntrus = T().NumeroEnIdent(intrus);
+  ASSERT_TRUE(Service([&](mc& s) {
+    return s.Creer(identIntrus, u"Enfant", 0, static_cast<model::contracts::TypeHttpVariable>(V::TypeHttpString), u"x",
+                   0, true, enfant);
+  }));
+  const Cardinal identEnfant = T().NumeroEnIdent(enfant);
+  ASSERT_FALSE(Service([&](mc& s) { return s.Supprimer(intrus); })) << "the table keeps a heading with children";
+
+  Relancer();
+  EXPECT_EQ(T().IdentEnNumero(identEnfant), 0u);
+  EXPECT_EQ(T().IdentEnNumero(identIntrus), 0u) << "deleted once its child is gone";
+  EXPECT_NE(T().IdentEnNumero(parent), 0u);
+}
+
 }  // namespace
 }  // namespace demobase::arbre_publication_demo_test
