@@ -2,10 +2,10 @@
 
 #include <cstring>
 #include <typeindex>
+#include <utility>
 
 #include "core/Chaines.h"
 #include "formats/product/NetBaseVlq.h"
-#include "platform/GardeSortie.h"
 #include "model/shared/TableQdr_Commun.h"
 #include "formats/shared/NetMessagesAnciens.h"
 #include "model/queries/BaseXiVlq.h"
@@ -84,50 +84,33 @@ void JoindreErreurs(TRef<core::IErreur>& AErreur, const TRef<core::IErreur>& AAu
 }
 
 void TPersonnesMessagesApresLecture::ExecuterPostLecture() {
-  std::vector<TReference> references;
-  references.swap(FReferences);
+  const std::vector<TReference> references = std::exchange(FReferences, {});
   // Each table's failures gathered as its reading gathers them: the rows'
   // under one parent, under the table's, under the data item's.
   TRef<core::IErreur> article, articles;
-  const auto finArticle = [&](const TReference& r) {
+  for (size_t i = 0; i < references.size(); ++i) {
+    const TReference& r = references[i];
+    // A row the reading dropped since has nothing left to resolve.
+    if (const Cardinal numero = r.Messages->IdentEnNumero(r.IdentMessage))
+      if (const Cardinal personne = fs::IdentEnNumeroDeserialisation(r.Personnes, r.Ident, false, r.Messages, article))
+        r.Affecter(*r.Messages, numero, r.Cible, personne);
+    const TReference* suivante = i + 1 < references.size() ? &references[i + 1] : nullptr;
+    const bool memeTable = suivante && suivante->Messages == r.Messages;
+    if (memeTable && suivante->IdentMessage == r.IdentMessage) continue;
     core::AjouterAErreur(article, articles,
                          core::FormaterMessage(u"LireArticle %s : Erreur de convertion", {r.NomDonnee}));
     article = nullptr;
-  };
-  const auto finTable = [&](const TReference& r) {
-    finArticle(r);
+    if (memeTable) continue;
     TRef<core::IErreur> table, donnee;
     core::AjouterAErreur(articles, table, core::FormaterMessage(u"LireDonnee %s : Erreur chargement", {r.NomDonnee}));
     core::AjouterAErreur(table, donnee,
                          core::FormaterMessage(u"Erreur de désérialisation NetDonnee %s", {r.NomDonnee}));
     JoindreErreurs(FErreurs, donnee, u"Erreur lecture base");
     articles = nullptr;
-  };
-  for (size_t i = 0; i < references.size(); ++i) {
-    const TReference& r = references[i];
-    if (i > 0 && references[i - 1].Messages != r.Messages)
-      finTable(references[i - 1]);
-    else if (i > 0 && references[i - 1].IdentMessage != r.IdentMessage)
-      finArticle(references[i - 1]);
-    // A row the reading dropped since has nothing left to resolve.
-    const Cardinal numero = r.Messages->IdentEnNumero(r.IdentMessage);
-    if (numero == 0) continue;
-    const Cardinal personne = fs::IdentEnNumeroDeserialisation(r.Personnes, r.Ident, false, r.Messages, article);
-    if (personne == 0) continue;
-    void* ligne = r.Messages->AllouerBufferTemporaire();
-    const platform::GardeSortie liberer([&] { r.Messages->LibererBufferTemporaire(ligne); });
-    if (!r.Messages->GetContenuArticle_(numero, ligne)) continue;
-    r.Affecter(ligne, r.Cible, personne);
-    r.Messages->ModifierArticle_Untyped(numero, ligne);
   }
-  if (!references.empty()) finTable(references.back());
 }
 
-TRef<core::IErreur> TPersonnesMessagesApresLecture::PrendreErreurs() {
-  TRef<core::IErreur> r = FErreurs;
-  FErreurs = nullptr;
-  return r;
-}
+TRef<core::IErreur> TPersonnesMessagesApresLecture::PrendreErreurs() { return std::exchange(FErreurs, nullptr); }
 
 void TPersonnesMessagesApresLecture::Oublier() {
   FReferences.clear();
