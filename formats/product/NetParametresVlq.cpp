@@ -216,10 +216,11 @@ void TNetParametresBrisquet::EcrireSuite(core::IFormatter* F) {
   objectdb::TBaseXi* xi = base ? base->GetBaseXi() : nullptr;
   mp::TArticlesSupprimes& supprimes = *FParametres->GetArticlesSupprimes();
   // Built apart: every count and size is known before the section goes out.
-  const auto formateur = [&] { return core::Creer<core::TBinaryFormatter>(F->GetEncodage(), true, nullptr, false); };
-  const auto pSection = formateur(), pLignes = formateur();
-  core::TBinaryFormatter& section = *pSection;
-  core::TBinaryFormatter& lignes = *pLignes;
+  core::TMemoryStream section, lignes;
+  const auto formateur = [&](core::TMemoryStream& AFlux) {
+    return core::Creer<core::TBinaryFormatter>(F->GetEncodage(), true, &AFlux, false);
+  };
+  const auto fSection = formateur(section), fLignes = formateur(lignes);
   Integer tables = 0;
   for (Integer i = 0; xi && i < xi->NombreTables(); ++i) {
     objectdb::TXiClientServeur_* table = xi->GetTableParIndice(i);
@@ -228,42 +229,33 @@ void TNetParametresBrisquet::EcrireSuite(core::IFormatter* F) {
     objectdb::TCustomNetDonnee* donnee = copies ? base->GetNetDonneeDuNom(nom) : nullptr;
     objectdb::TNetXi* net = donnee ? donnee->CommeNetXi() : nullptr;
     if (!net || copies->NombreArticles() == 0) continue;
-    auto* flux = static_cast<core::TMemoryStream*>(lignes.Stream());
-    flux->SetSize(0);
-    flux->SetPosition(0);
+    lignes.Clear();
     core::TConteneurParametre* conteneur = net->CreerConteneurNetArticle();
     const platform::GardeSortie rendre([&] { net->DetruireConteneurNetArticle(conteneur); });
-    Integer nombre = 0;
-    for (const Cardinal n : copies->NumerosArticles()) {
+    const core::TCardinalDynArray numeros = copies->NumerosArticles();
+    for (const Cardinal n : numeros) {
       // A reference to a row deleted since has no ident left: it goes as none.
       core::IgnorerResultat(net->SerialiserArticle_(copies->Contenu(n), conteneur, objectdb::TypeNetCommande::C, 0),
                             u"a reference to a row deleted since is stored as none");
-      net->EcrireNetArticle(&lignes, conteneur);
-      ++nombre;
+      net->EcrireNetArticle(fLignes.get(), conteneur);
     }
-    section.WriteString(nom);
-    section.WriteInteger(nombre);
-    section.WriteInteger(static_cast<Integer>(flux->GetSize()));
-    section.WriteBuffer(flux->Donnees().data(), static_cast<Integer>(flux->GetSize()));
+    fSection->WriteString(nom);
+    fSection->WriteInteger(static_cast<Integer>(numeros.size()));
+    fSection->WriteInteger(static_cast<Integer>(lignes.GetSize()));
+    fSection->WriteBuffer(lignes.Memory(), static_cast<Integer>(lignes.GetSize()));
     ++tables;
   }
-  auto* flux = static_cast<core::TMemoryStream*>(section.Stream());
-  F->WriteInteger(static_cast<Integer>(flux->GetSize()) + 4);
+  F->WriteInteger(static_cast<Integer>(section.GetSize()) + 4);
   F->WriteInteger(tables);
-  if (flux->GetSize() > 0) F->WriteBuffer(flux->Donnees().data(), static_cast<Integer>(flux->GetSize()));
+  if (section.GetSize() > 0) F->WriteBuffer(section.Memory(), static_cast<Integer>(section.GetSize()));
 }
 
 TRef<core::IErreur> TNetParametresBrisquet::LireNetArticlesSupprimes() {
   mp::TArticlesSupprimes& supprimes = *FParametres->GetArticlesSupprimes();
   supprimes.Vider();
-  const std::vector<uint8_t> octets = std::move(FArticlesSupprimesLus);
-  FArticlesSupprimesLus.clear();
-  if (octets.empty()) return {};
+  core::TMemoryStream memoire(std::exchange(FArticlesSupprimesLus, {}));
   auto* base = dynamic_cast<objectdb::TNetBase*>(FNetBase);
-  if (!base) return {};
-  core::TMemoryStream memoire;
-  memoire.Write(octets.data(), static_cast<Integer>(octets.size()));
-  memoire.SetPosition(0);
+  if (memoire.GetSize() == 0 || !base) return {};
   const auto pf = core::Creer<core::TBinaryFormatter>(FEncodageLu, true, &memoire, false);
   core::TBinaryFormatter& f = *pf;
   TRef<core::IErreur> avertissements;
