@@ -96,10 +96,6 @@ void TNetParametresVlq<Set>::Ecrire(core::IFormatter* F) {
 }
 
 namespace {
-[[noreturn]] void RefuserOrdinal(const char16_t* AChamp, Integer AValeur) {
-  throw objectdb::EExceptionLectureFichier(core::FormaterMessage(
-      u"Paramètres de base : %s = %d ne nomme aucune valeur (décalage ?)", {String(AChamp), AValeur}));
-}
 template <class Sens>
 constexpr bool kLecture = std::is_same_v<Sens, TVersLigne>;
 // Read, a record whose ordinal field X is above Dernier is refused, before
@@ -107,7 +103,9 @@ constexpr bool kLecture = std::is_same_v<Sens, TVersLigne>;
 template <class Sens, class V>
 void Ordinal(const Sens&, V AValeur, Integer ADernier, const char16_t* AChamp) {
   if constexpr (kLecture<Sens>)
-    if (static_cast<Integer>(AValeur) > ADernier) RefuserOrdinal(AChamp, AValeur);
+    if (const auto v = static_cast<Integer>(AValeur); v > ADernier)
+      throw objectdb::EExceptionLectureFichier(core::FormaterMessage(
+          u"Paramètres de base : %s = %d ne nomme aucune valeur (décalage ?)", {String(AChamp), v}));
 }
 }  // namespace
 #define QUORVEL_ORDINAL_VLQ_(X, Dernier) Ordinal(s, r.X, Dernier, u"" #X)

@@ -264,16 +264,6 @@ auto Modele(TLecture& L, Cardinal AIdent, Cardinal& ANumero, String& ALibelle) {
   return modele;
 }
 
-// The letter's template, nil when none.
-const ms::TypeLettreType* LettreType(TLecture& L, Cardinal AIdent, TypeLettreEnvoyee& X, bool AReprendreCategorie) {
-  const auto* modele = Modele<ms::TXiLettreTypeQDR>(L, AIdent, X.NumeroLettreType, X.LibelleLettreType);
-  if (modele && AReprendreCategorie) {
-    X._Categorie = modele->_Categorie;
-    X._GenreDestinataire = modele->_GenreDestinataire;
-  }
-  return modele;
-}
-
 // The timetabling letters; the layouts before 15.0.0 number the categories
 // (TypeGenreModeleCourrierZKT) the older way.
 template <class Stocke>
@@ -292,18 +282,16 @@ void LireLettreZKT(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
   X.NumeroFichierExterne = n;
   X.DateEnvoi = V<e::Date<>>(N);
   X.ProduitEnvoyeur = P::Tzq_ZKT;
-  LettreType(L, V<e::IdentLettreType<>>(N), X, false);
+  Modele<ms::TXiLettreTypeQDR>(L, V<e::IdentLettreType<>>(N), X.NumeroLettreType, X.LibelleLettreType);
   const GIM cible = destinataire != GIM::GIM_Responsable       ? destinataire
                     : categorie == CM::CM_ResponsableSansEleve ? GIM::GIM_Responsable
                                                                : GIM::GIM_Eleve;
   X._GenreCible = Ord(cible);
-  if (destinataire == GIM::GIM_Responsable && cible == GIM::GIM_Eleve) {
-    X.NomCible.clear();
-    X.NumeroCible = 0;
-  } else {
-    X.NomCible = X.NomDestinataire;
-    X.NumeroCible = X.NumeroDestinataire;
-  }
+  // These layouts name no student: a letter to the guardians about one has
+  // no target.
+  const bool sansCible = destinataire == GIM::GIM_Responsable && cible == GIM::GIM_Eleve;
+  X.NomCible = sansCible ? String() : X.NomDestinataire;
+  X.NumeroCible = sansCible ? 0 : X.NumeroDestinataire;
   X.NomClasseCible.clear();
 }
 
@@ -327,7 +315,11 @@ void LireLettreVLQ(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
   X.ProduitEnvoyeur = P::Tzq_VELMARE;
   L.NomPrenom(cible, X.NumeroCible, X.NomCible);
   X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
-  if (!LettreType(L, V<e::IdentLettreType<>>(N), X, true)) {
+  if (const auto* modele =
+          Modele<ms::TXiLettreTypeQDR>(L, V<e::IdentLettreType<>>(N), X.NumeroLettreType, X.LibelleLettreType)) {
+    X._Categorie = modele->_Categorie;
+    X._GenreDestinataire = modele->_GenreDestinataire;
+  } else {
     // Without its template, a letter goes to the person it is about, but
     // one about a student to the guardians (before 10.0.0) or as its
     // category says.
