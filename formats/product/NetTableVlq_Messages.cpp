@@ -119,12 +119,6 @@ void TPersonnesMessagesApresLecture::Oublier() {
 
 namespace {
 
-// The converter of the product base ANet belongs to, nil for another base.
-TPersonnesMessagesApresLecture* PersonnesApresLecture(const objectdb::TNetXi& ANet) {
-  auto* base = dynamic_cast<TNetBaseVlq*>(ANet.NetBase());
-  return base ? base->PersonnesMessagesApresLecture() : nullptr;
-}
-
 // The number of the person of ident AIdent in the table of its kind: 0 for a
 // kind without a table, a conversion error for an ident not found. While
 // the base loads, an ident not found yet may be of a table still to come:
@@ -134,13 +128,15 @@ Cardinal PersonneDeserialisee(const objectdb::TNetXi& ANet, Integer AGenre, Card
                               bool ACible, TRef<core::IErreur>& AErreur) {
   TXiClientServeur_* table = TablePersonneDuGenre(ANet.BaseXi(), AGenre);
   if (!table) return 0;
-  if (AIdent != 0)
+  if (AIdent != 0) {
     if (const Cardinal n = table->IdentEnNumero(AIdent)) return n;
-  if (AIdent != 0 && ANet.EtatBase(objectdb::TypeEtatBase::ebEnChargement))
-    if (TPersonnesMessagesApresLecture* apres = PersonnesApresLecture(ANet)) {
-      apres->Differer<Row>(ANet, AIdentMessage, ACible, table, AIdent);
+    // The product base's converter; another base has none.
+    auto* base = dynamic_cast<TNetBaseVlq*>(ANet.NetBase());
+    if (base && ANet.EtatBase(objectdb::TypeEtatBase::ebEnChargement) && base->PersonnesMessagesApresLecture()) {
+      base->PersonnesMessagesApresLecture()->Differer<Row>(ANet, AIdentMessage, ACible, table, AIdent);
       return 0;
     }
+  }
   return fs::IdentEnNumeroDeserialisation(table, AIdent, false, ANet.Xi(), AErreur);
 }
 Cardinal PersonneSerialisee(const objectdb::TBaseXi* ABaseXi, Integer AGenre, Cardinal ANumero,
@@ -340,13 +336,11 @@ void LireLettreVLQ(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
     X._Categorie = static_cast<Integer>(categorie);
     X._GenreDestinataire = Ord(destinataire);
   }
-  if (genre != 0) {
+  X.NumeroDestinataire = genre != 0 ? X.NumeroCible : 0;
+  if (genre != 0)
     X.NomDestinataire = X.NomCible;
-    X.NumeroDestinataire = X.NumeroCible;
-  } else {
+  else
     fs::Convertir(X.NomDestinataire, V<e::Commentaire<>>(N));
-    X.NumeroDestinataire = 0;
-  }
 }
 
 // A stored short string into ADest, straight from its stored bytes: the
