@@ -215,10 +215,8 @@ void TNetParametresBrisquet::EcrireSuite(core::IFormatter* F) {
   mp::TArticlesSupprimes& supprimes = *FParametres->GetArticlesSupprimes();
   // Built apart: every count and size is known before the section goes out.
   core::TMemoryStream section, lignes;
-  const auto formateur = [&](core::TMemoryStream& AFlux) {
-    return core::Creer<core::TBinaryFormatter>(F->GetEncodage(), true, &AFlux, false);
-  };
-  const auto fSection = formateur(section), fLignes = formateur(lignes);
+  const auto fSection = core::Creer<core::TBinaryFormatter>(F->GetEncodage(), true, &section, false);
+  const auto fLignes = core::Creer<core::TBinaryFormatter>(F->GetEncodage(), true, &lignes, false);
   Integer tables = 0;
   for (Integer i = 0; xi && i < xi->NombreTables(); ++i) {
     objectdb::TXiClientServeur_* table = xi->GetTableParIndice(i);
@@ -254,21 +252,20 @@ TRef<core::IErreur> TNetParametresBrisquet::LireNetArticlesSupprimes() {
   core::TMemoryStream memoire(std::exchange(FArticlesSupprimesLus, {}));
   auto* base = dynamic_cast<objectdb::TNetBase*>(FNetBase);
   if (memoire.GetSize() == 0 || !base) return {};
-  const auto pf = core::Creer<core::TBinaryFormatter>(FEncodageLu, true, &memoire, false);
-  core::TBinaryFormatter& f = *pf;
+  const auto f = core::Creer<core::TBinaryFormatter>(FEncodageLu, true, &memoire, false);
   TRef<core::IErreur> avertissements;
   const auto coupe = [] {
     return objectdb::EExceptionLectureFichier(u"Lignes supprimées de la base Brisquet : données tronquées");
   };
   try {
     Integer tables = 0;
-    f.ReadInteger(tables);
+    f->ReadInteger(tables);
     for (Integer t = 0; t < tables; ++t) {
       String nom;
       Integer nombre = 0, taille = 0;
-      f.ReadString(nom);
-      f.ReadInteger(nombre);
-      f.ReadInteger(taille);
+      f->ReadString(nom);
+      f->ReadInteger(nombre);
+      f->ReadInteger(taille);
       if (nombre < 0 || taille < 0 || taille > memoire.Restant()) throw coupe();
       const int64_t fin = memoire.Position() + taille;
       objectdb::TCustomNetDonnee* donnee = base->GetNetDonneeDuNom(nom);
@@ -286,7 +283,7 @@ TRef<core::IErreur> TNetParametresBrisquet::LireNetArticlesSupprimes() {
         if (memoire.Position() >= fin) throw coupe();
         void* ligne = net->Xi()->AllouerBufferTemporaire(true);
         const platform::GardeSortie liberer([&] { net->Xi()->LibererBufferTemporaire(ligne); });
-        net->LireNetArticle(&f, conteneur);
+        net->LireNetArticle(f.get(), conteneur);
         core::IgnorerResultat(net->DeserialiserArticle_(conteneur, ligne, objectdb::TypeNetCommande::C),
                               u"a reference to a row the base no longer holds reads as none");
         supprimes.AjouterContenuArticleSupprime(net->Xi(), ligne);
