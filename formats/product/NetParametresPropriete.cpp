@@ -1,7 +1,5 @@
 #include "formats/product/NetParametresPropriete.h"
 
-#include <algorithm>
-
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
@@ -13,8 +11,7 @@ TInformationsVolume InformationsVolume(const String& ANomFichier) {
   if (ANomFichier.empty()) return r;
   const std::string type = platform::TDisqueInfos::TypeSystemeFichiers(ANomFichier);
   if (type.empty()) return r;
-  static const char* const kRam[] = {"tmpfs", "ramfs"};
-  const bool ram = std::any_of(std::begin(kRam), std::end(kRam), [&](const char* t) { return type == t; });
+  const bool ram = type == "tmpfs" || type == "ramfs";
   r.TypeLecteur = ram ? kLecteurRamDisk : platform::TDisqueInfos::EstDistant(ANomFichier) ? kLecteurDistant : kLecteurFixe;
   r.NomSysteme = platform::U16(type);
   r.Drapeaux = static_cast<Cardinal>(platform::TDisqueInfos::DrapeauxMontage(ANomFichier));

@@ -96,10 +96,6 @@ void TNetParametresVlq<Set>::Ecrire(core::IFormatter* F) {
 }
 
 namespace {
-[[noreturn]] void RefuserOrdinal(const char16_t* AChamp, Integer AValeur) {
-  throw objectdb::EExceptionLectureFichier(core::FormaterMessage(
-      u"Paramètres de base : %s = %d ne nomme aucune valeur (décalage ?)", {String(AChamp), AValeur}));
-}
 template <class Sens>
 constexpr bool kLecture = std::is_same_v<Sens, TVersLigne>;
 // Read, a record whose ordinal field X is above Dernier is refused, before
@@ -107,7 +103,9 @@ constexpr bool kLecture = std::is_same_v<Sens, TVersLigne>;
 template <class Sens, class V>
 void Ordinal(const Sens&, V AValeur, Integer ADernier, const char16_t* AChamp) {
   if constexpr (kLecture<Sens>)
-    if (static_cast<Integer>(AValeur) > ADernier) RefuserOrdinal(AChamp, AValeur);
+    if (const auto v = static_cast<Integer>(AValeur); v > ADernier)
+      throw objectdb::EExceptionLectureFichier(core::FormaterMessage(
+          u"Paramètres de base : %s = %d ne nomme aucune valeur (décalage ?)", {String(AChamp), v}));
 }
 }  // namespace
 #define QUORVEL_ORDINAL_VLQ_(X, Dernier) Ordinal(s, r.X, Dernier, u"" #X)
@@ -216,10 +214,9 @@ void TNetParametresBrisquet::EcrireSuite(core::IFormatter* F) {
   objectdb::TBaseXi* xi = base ? base->GetBaseXi() : nullptr;
   mp::TArticlesSupprimes& supprimes = *FParametres->GetArticlesSupprimes();
   // Built apart: every count and size is known before the section goes out.
-  const auto formateur = [&] { return core::Creer<core::TBinaryFormatter>(F->GetEncodage(), true, nullptr, false); };
-  const auto pSection = formateur(), pLignes = formateur();
-  core::TBinaryFormatter& section = *pSection;
-  core::TBinaryFormatter& lignes = *pLignes;
+  core::TMemoryStream section, lignes;
+  const auto fSection = core::Creer<core::TBinaryFormatter>(F->GetEncodage(), true, &section, false);
+  const auto fLignes = core::Creer<core::TBinaryFormatter>(F->GetEncodage(), true, &lignes, false);
   Integer tables = 0;
   for (Integer i = 0; xi && i < xi->NombreTables(); ++i) {
     objectdb::TXiClientServeur_* table = xi->GetTableParIndice(i);
@@ -228,57 +225,47 @@ void TNetParametresBrisquet::EcrireSuite(core::IFormatter* F) {
     objectdb::TCustomNetDonnee* donnee = copies ? base->GetNetDonneeDuNom(nom) : nullptr;
     objectdb::TNetXi* net = donnee ? donnee->CommeNetXi() : nullptr;
     if (!net || copies->NombreArticles() == 0) continue;
-    auto* flux = static_cast<core::TMemoryStream*>(lignes.Stream());
-    flux->SetSize(0);
-    flux->SetPosition(0);
+    lignes.Clear();
     core::TConteneurParametre* conteneur = net->CreerConteneurNetArticle();
     const platform::GardeSortie rendre([&] { net->DetruireConteneurNetArticle(conteneur); });
-    Integer nombre = 0;
-    for (const Cardinal n : copies->NumerosArticles()) {
+    const core::TCardinalDynArray numeros = copies->NumerosArticles();
+    for (const Cardinal n : numeros) {
       // A reference to a row deleted since has no ident left: it goes as none.
       core::IgnorerResultat(net->SerialiserArticle_(copies->Contenu(n), conteneur, objectdb::TypeNetCommande::C, 0),
                             u"a reference to a row deleted since is stored as none");
-      net->EcrireNetArticle(&lignes, conteneur);
-      ++nombre;
+      net->EcrireNetArticle(fLignes.get(), conteneur);
     }
-    section.WriteString(nom);
-    section.WriteInteger(nombre);
-    section.WriteInteger(static_cast<Integer>(flux->GetSize()));
-    section.WriteBuffer(flux->Donnees().data(), static_cast<Integer>(flux->GetSize()));
+    fSection->WriteString(nom);
+    fSection->WriteInteger(static_cast<Integer>(numeros.size()));
+    fSection->WriteInteger(static_cast<Integer>(lignes.GetSize()));
+    fSection->WriteBuffer(lignes.Memory(), static_cast<Integer>(lignes.GetSize()));
     ++tables;
   }
-  auto* flux = static_cast<core::TMemoryStream*>(section.Stream());
-  F->WriteInteger(static_cast<Integer>(flux->GetSize()) + 4);
+  F->WriteInteger(static_cast<Integer>(section.GetSize()) + 4);
   F->WriteInteger(tables);
-  if (flux->GetSize() > 0) F->WriteBuffer(flux->Donnees().data(), static_cast<Integer>(flux->GetSize()));
+  if (section.GetSize() > 0) F->WriteBuffer(section.Memory(), static_cast<Integer>(section.GetSize()));
 }
 
 TRef<core::IErreur> TNetParametresBrisquet::LireNetArticlesSupprimes() {
   mp::TArticlesSupprimes& supprimes = *FParametres->GetArticlesSupprimes();
   supprimes.Vider();
-  const std::vector<uint8_t> octets = std::move(FArticlesSupprimesLus);
-  FArticlesSupprimesLus.clear();
-  if (octets.empty()) return {};
+  core::TMemoryStream memoire(std::exchange(FArticlesSupprimesLus, {}));
   auto* base = dynamic_cast<objectdb::TNetBase*>(FNetBase);
-  if (!base) return {};
-  core::TMemoryStream memoire;
-  memoire.Write(octets.data(), static_cast<Integer>(octets.size()));
-  memoire.SetPosition(0);
-  const auto pf = core::Creer<core::TBinaryFormatter>(FEncodageLu, true, &memoire, false);
-  core::TBinaryFormatter& f = *pf;
+  if (memoire.GetSize() == 0 || !base) return {};
+  const auto f = core::Creer<core::TBinaryFormatter>(FEncodageLu, true, &memoire, false);
   TRef<core::IErreur> avertissements;
   const auto coupe = [] {
     return objectdb::EExceptionLectureFichier(u"Lignes supprimées de la base Brisquet : données tronquées");
   };
   try {
     Integer tables = 0;
-    f.ReadInteger(tables);
+    f->ReadInteger(tables);
     for (Integer t = 0; t < tables; ++t) {
       String nom;
       Integer nombre = 0, taille = 0;
-      f.ReadString(nom);
-      f.ReadInteger(nombre);
-      f.ReadInteger(taille);
+      f->ReadString(nom);
+      f->ReadInteger(nombre);
+      f->ReadInteger(taille);
       if (nombre < 0 || taille < 0 || taille > memoire.Restant()) throw coupe();
       const int64_t fin = memoire.Position() + taille;
       objectdb::TCustomNetDonnee* donnee = base->GetNetDonneeDuNom(nom);
@@ -296,7 +283,7 @@ TRef<core::IErreur> TNetParametresBrisquet::LireNetArticlesSupprimes() {
         if (memoire.Position() >= fin) throw coupe();
         void* ligne = net->Xi()->AllouerBufferTemporaire(true);
         const platform::GardeSortie liberer([&] { net->Xi()->LibererBufferTemporaire(ligne); });
-        net->LireNetArticle(&f, conteneur);
+        net->LireNetArticle(f.get(), conteneur);
         core::IgnorerResultat(net->DeserialiserArticle_(conteneur, ligne, objectdb::TypeNetCommande::C),
                               u"a reference to a row the base no longer holds reads as none");
         supprimes.AjouterContenuArticleSupprime(net->Xi(), ligne);

@@ -19,7 +19,9 @@
 #include "model/params/ParametresVLQ_Impression.h"
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/params/ParametresVLQ_Zkt.h"
+#include "model/params/ParametresVlq_ArticlesSupprimes.h"
 #include "model/params/ParametresVlq_Identite.h"
+#include "model/shared/TableQdr_Matiere.h"
 #include "platform/Crypto.h"
 #include "platform/Fichiers.h"
 #include "platform/Hexa.h"
@@ -356,6 +358,50 @@ TEST(ProductParameterBlocks, StoredCountersFlaggedTemporaryStayOwnedByTheirSet) 
   auto* lus = lue.Xi->ParametresBrisquet()->GetCompteurIdentBaseDOrigine();
   EXPECT_EQ(lus->GetCompteurIdent(u"TXiEleve"), 3u);
   EXPECT_FALSE(lus->GetEstTemporaire());
+}
+
+// The deleted rows go after the counters, each table's as its stored
+// records: these bytes (their SHA-256), decoded back into the set's list
+// once the base's tables are there.
+TEST(ProductParameterBlocks, TheDeletedRowsOfTheTeacherEditionBlockAreTheseBytesAndReadBack) {
+  TBaseOuverte source(true);
+  model::shared::TXiMatiere& matieres = *source.Xi->XiMatiere();
+  mp::TArticlesSupprimes& supprimes = *source.Xi->ParametresBrisquet()->GetArticlesSupprimes();
+  for (const Cardinal ident : {31u, 32u}) {
+    model::shared::TypeMatiere m;
+    matieres.InitialiserArticle(m);
+    m.Ident = ident;
+    matieres.SetCompteurIdent(ident);
+    m.Code = u"M" + platform::U16(std::to_string(ident));
+    m.Libelle = u"Matière supprimée";
+    supprimes.AjouterArticleSupprime(&matieres, matieres.CreerArticle(m));
+  }
+  auto f = essai::Formateur();
+  source.Bloc(u"BRISQUET").Ecrire(f.get());
+  const std::vector<uint8_t> octets = essai::Octets(*f);
+  const auto e = platform::Sha256(octets.data(), octets.size());
+  EXPECT_EQ(platform::EnHexa(e.data(), e.size()), "63b901eb7908713a1d0df79f03ecec07c5b2f14753c4f9c444b6c51ea6416b5e");
+
+  TBaseOuverte lue(true);
+  auto l = essai::Flux(octets);
+  auto& bloc = dynamic_cast<TNetParametresBrisquet&>(lue.Bloc(u"BRISQUET"));
+  bloc.Lire(l.get());
+  EXPECT_EQ(l->GetStream()->Restant(), 0);
+  EXPECT_EQ(bloc.LireNetArticlesSupprimes(), nullptr);
+  mp::TArticlesSupprimes& lus = *lue.Xi->ParametresBrisquet()->GetArticlesSupprimes();
+  ASSERT_EQ(lus.NombreTables(), 1);
+  auto* copies = static_cast<model::shared::TXiMatiere*>(lus.GetArticles(lue.Xi->XiMatiere()));
+  ASSERT_NE(copies, nullptr);
+  ASSERT_EQ(copies->NombreArticles(), 2);
+  for (const Cardinal ident : {31u, 32u}) {
+    const model::shared::TypeMatiere* m = copies->Lire(copies->IdentEnNumero(ident));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Code, u"M" + platform::U16(std::to_string(ident)));
+    EXPECT_EQ(m->Libelle, u"Matière supprimée");
+  }
+  auto g = essai::Formateur();
+  bloc.Ecrire(g.get());
+  EXPECT_EQ(essai::Octets(*g), octets);
 }
 
 // The position of each block name in the bytes, searched in order.

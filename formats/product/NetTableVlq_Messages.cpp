@@ -2,10 +2,10 @@
 
 #include <cstring>
 #include <typeindex>
+#include <utility>
 
 #include "core/Chaines.h"
 #include "formats/product/NetBaseVlq.h"
-#include "platform/GardeSortie.h"
 #include "model/shared/TableQdr_Commun.h"
 #include "formats/shared/NetMessagesAnciens.h"
 #include "model/queries/BaseXiVlq.h"
@@ -84,50 +84,33 @@ void JoindreErreurs(TRef<core::IErreur>& AErreur, const TRef<core::IErreur>& AAu
 }
 
 void TPersonnesMessagesApresLecture::ExecuterPostLecture() {
-  std::vector<TReference> references;
-  references.swap(FReferences);
+  const std::vector<TReference> references = std::exchange(FReferences, {});
   // Each table's failures gathered as its reading gathers them: the rows'
   // under one parent, under the table's, under the data item's.
   TRef<core::IErreur> article, articles;
-  const auto finArticle = [&](const TReference& r) {
+  for (size_t i = 0; i < references.size(); ++i) {
+    const TReference& r = references[i];
+    // A row the reading dropped since has nothing left to resolve.
+    if (const Cardinal numero = r.Messages->IdentEnNumero(r.IdentMessage))
+      if (const Cardinal personne = fs::IdentEnNumeroDeserialisation(r.Personnes, r.Ident, false, r.Messages, article))
+        r.Affecter(*r.Messages, numero, r.Cible, personne);
+    const TReference* suivante = i + 1 < references.size() ? &references[i + 1] : nullptr;
+    const bool memeTable = suivante && suivante->Messages == r.Messages;
+    if (memeTable && suivante->IdentMessage == r.IdentMessage) continue;
     core::AjouterAErreur(article, articles,
                          core::FormaterMessage(u"LireArticle %s : Erreur de convertion", {r.NomDonnee}));
     article = nullptr;
-  };
-  const auto finTable = [&](const TReference& r) {
-    finArticle(r);
+    if (memeTable) continue;
     TRef<core::IErreur> table, donnee;
     core::AjouterAErreur(articles, table, core::FormaterMessage(u"LireDonnee %s : Erreur chargement", {r.NomDonnee}));
     core::AjouterAErreur(table, donnee,
                          core::FormaterMessage(u"Erreur de désérialisation NetDonnee %s", {r.NomDonnee}));
     JoindreErreurs(FErreurs, donnee, u"Erreur lecture base");
     articles = nullptr;
-  };
-  for (size_t i = 0; i < references.size(); ++i) {
-    const TReference& r = references[i];
-    if (i > 0 && references[i - 1].Messages != r.Messages)
-      finTable(references[i - 1]);
-    else if (i > 0 && references[i - 1].IdentMessage != r.IdentMessage)
-      finArticle(references[i - 1]);
-    // A row the reading dropped since has nothing left to resolve.
-    const Cardinal numero = r.Messages->IdentEnNumero(r.IdentMessage);
-    if (numero == 0) continue;
-    const Cardinal personne = fs::IdentEnNumeroDeserialisation(r.Personnes, r.Ident, false, r.Messages, article);
-    if (personne == 0) continue;
-    void* ligne = r.Messages->AllouerBufferTemporaire();
-    const platform::GardeSortie liberer([&] { r.Messages->LibererBufferTemporaire(ligne); });
-    if (!r.Messages->GetContenuArticle_(numero, ligne)) continue;
-    r.Affecter(ligne, r.Cible, personne);
-    r.Messages->ModifierArticle_Untyped(numero, ligne);
   }
-  if (!references.empty()) finTable(references.back());
 }
 
-TRef<core::IErreur> TPersonnesMessagesApresLecture::PrendreErreurs() {
-  TRef<core::IErreur> r = FErreurs;
-  FErreurs = nullptr;
-  return r;
-}
+TRef<core::IErreur> TPersonnesMessagesApresLecture::PrendreErreurs() { return std::exchange(FErreurs, nullptr); }
 
 void TPersonnesMessagesApresLecture::Oublier() {
   FReferences.clear();
@@ -135,12 +118,6 @@ void TPersonnesMessagesApresLecture::Oublier() {
 }
 
 namespace {
-
-// The converter of the product base ANet belongs to, nil for another base.
-TPersonnesMessagesApresLecture* PersonnesApresLecture(const objectdb::TNetXi& ANet) {
-  auto* base = dynamic_cast<TNetBaseVlq*>(ANet.NetBase());
-  return base ? base->PersonnesMessagesApresLecture() : nullptr;
-}
 
 // The number of the person of ident AIdent in the table of its kind: 0 for a
 // kind without a table, a conversion error for an ident not found. While
@@ -151,13 +128,15 @@ Cardinal PersonneDeserialisee(const objectdb::TNetXi& ANet, Integer AGenre, Card
                               bool ACible, TRef<core::IErreur>& AErreur) {
   TXiClientServeur_* table = TablePersonneDuGenre(ANet.BaseXi(), AGenre);
   if (!table) return 0;
-  if (AIdent != 0)
+  if (AIdent != 0) {
     if (const Cardinal n = table->IdentEnNumero(AIdent)) return n;
-  if (AIdent != 0 && ANet.EtatBase(objectdb::TypeEtatBase::ebEnChargement))
-    if (TPersonnesMessagesApresLecture* apres = PersonnesApresLecture(ANet)) {
-      apres->Differer<Row>(ANet, AIdentMessage, ACible, table, AIdent);
+    // The product base's converter; another base has none.
+    auto* base = dynamic_cast<TNetBaseVlq*>(ANet.NetBase());
+    if (base && ANet.EtatBase(objectdb::TypeEtatBase::ebEnChargement) && base->PersonnesMessagesApresLecture()) {
+      base->PersonnesMessagesApresLecture()->Differer<Row>(ANet, AIdentMessage, ACible, table, AIdent);
       return 0;
     }
+  }
   return fs::IdentEnNumeroDeserialisation(table, AIdent, false, ANet.Xi(), AErreur);
 }
 Cardinal PersonneSerialisee(const objectdb::TBaseXi* ABaseXi, Integer AGenre, Cardinal ANumero,
@@ -281,16 +260,6 @@ auto Modele(TLecture& L, Cardinal AIdent, Cardinal& ANumero, String& ALibelle) {
   return modele;
 }
 
-// The letter's template, nil when none.
-const ms::TypeLettreType* LettreType(TLecture& L, Cardinal AIdent, TypeLettreEnvoyee& X, bool AReprendreCategorie) {
-  const auto* modele = Modele<ms::TXiLettreTypeQDR>(L, AIdent, X.NumeroLettreType, X.LibelleLettreType);
-  if (modele && AReprendreCategorie) {
-    X._Categorie = modele->_Categorie;
-    X._GenreDestinataire = modele->_GenreDestinataire;
-  }
-  return modele;
-}
-
 // The timetabling letters; the layouts before 15.0.0 number the categories
 // (TypeGenreModeleCourrierZKT) the older way.
 template <class Stocke>
@@ -309,18 +278,16 @@ void LireLettreZKT(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
   X.NumeroFichierExterne = n;
   X.DateEnvoi = V<e::Date<>>(N);
   X.ProduitEnvoyeur = P::Tzq_ZKT;
-  LettreType(L, V<e::IdentLettreType<>>(N), X, false);
+  Modele<ms::TXiLettreTypeQDR>(L, V<e::IdentLettreType<>>(N), X.NumeroLettreType, X.LibelleLettreType);
   const GIM cible = destinataire != GIM::GIM_Responsable       ? destinataire
                     : categorie == CM::CM_ResponsableSansEleve ? GIM::GIM_Responsable
                                                                : GIM::GIM_Eleve;
   X._GenreCible = Ord(cible);
-  if (destinataire == GIM::GIM_Responsable && cible == GIM::GIM_Eleve) {
-    X.NomCible.clear();
-    X.NumeroCible = 0;
-  } else {
-    X.NomCible = X.NomDestinataire;
-    X.NumeroCible = X.NumeroDestinataire;
-  }
+  // These layouts name no student: a letter to the guardians about one has
+  // no target.
+  const bool sansCible = destinataire == GIM::GIM_Responsable && cible == GIM::GIM_Eleve;
+  X.NomCible = sansCible ? String() : X.NomDestinataire;
+  X.NumeroCible = sansCible ? 0 : X.NumeroDestinataire;
   X.NomClasseCible.clear();
 }
 
@@ -344,7 +311,11 @@ void LireLettreVLQ(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
   X.ProduitEnvoyeur = P::Tzq_VELMARE;
   L.NomPrenom(cible, X.NumeroCible, X.NomCible);
   X.NomClasseCible = cible == GIM::GIM_Eleve ? L.ClasseALaDate(X.NumeroCible, X.DateEnvoi) : String();
-  if (!LettreType(L, V<e::IdentLettreType<>>(N), X, true)) {
+  if (const auto* modele =
+          Modele<ms::TXiLettreTypeQDR>(L, V<e::IdentLettreType<>>(N), X.NumeroLettreType, X.LibelleLettreType)) {
+    X._Categorie = modele->_Categorie;
+    X._GenreDestinataire = modele->_GenreDestinataire;
+  } else {
     // Without its template, a letter goes to the person it is about, but
     // one about a student to the guardians (before 10.0.0) or as its
     // category says.
@@ -365,13 +336,11 @@ void LireLettreVLQ(TLecture& L, const Stocke& N, TypeLettreEnvoyee& X) {
     X._Categorie = static_cast<Integer>(categorie);
     X._GenreDestinataire = Ord(destinataire);
   }
-  if (genre != 0) {
+  X.NumeroDestinataire = genre != 0 ? X.NumeroCible : 0;
+  if (genre != 0)
     X.NomDestinataire = X.NomCible;
-    X.NumeroDestinataire = X.NumeroCible;
-  } else {
+  else
     fs::Convertir(X.NomDestinataire, V<e::Commentaire<>>(N));
-    X.NumeroDestinataire = 0;
-  }
 }
 
 // A stored short string into ADest, straight from its stored bytes: the

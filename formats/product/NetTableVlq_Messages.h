@@ -123,16 +123,20 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 
  private:
-  using TAffectation = void (*)(void* ARow, bool ACible, Cardinal ANumero);
+  // The row ANumero of AMessages, of rows Row, names APersonne.
   template <class Row>
-  static void AffecterPersonne(void* ARow, bool ACible, Cardinal ANumero) {
-    Row& r = *static_cast<Row*>(ARow);
-    (ACible ? r.NumeroCible : r.NumeroDestinataire) = ANumero;
+  static void AffecterPersonne(objectdb::TXiClientServeur_& AMessages, Cardinal ANumero, bool ACible,
+                               Cardinal APersonne) {
+    auto& messages = static_cast<objectdb::TXiClientServeur<Row>&>(AMessages);
+    Row r;
+    if (!messages.TryGet(ANumero, r)) return;
+    (ACible ? r.NumeroCible : r.NumeroDestinataire) = APersonne;
+    messages.ModifierArticle(ANumero, r);
   }
   struct TReference {
     objectdb::TXiClientServeur_* Messages;  // the base's, not owned
     String NomDonnee;
-    TAffectation Affecter;
+    void (*Affecter)(objectdb::TXiClientServeur_& AMessages, Cardinal ANumero, bool ACible, Cardinal APersonne);
     Cardinal IdentMessage;
     bool Cible;
     objectdb::TXiClientServeur_* Personnes;  // the base's, not owned

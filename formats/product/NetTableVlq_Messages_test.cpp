@@ -319,6 +319,64 @@ TEST(SentMessages, AStudentTheWholeBaseDoesNotHoldIsStillRefusedAndTheMessageKep
   EXPECT_EQ(b.Xi->XiEleve()->NombreArticles(), 1);
 }
 
+// Two sent SMS naming students the base does not hold: each row's failures
+// under its own, both rows under the one table's.
+TEST(SentMessages, TwoRowsNamingStudentsTheBaseDoesNotHoldAreRefusedEachUnderItsOwn) {
+  TBaseVlqEssai a;
+  ASSERT_TRUE(core::essai::SansErreur(a.Net->CreerBaseMemoire(true)));
+  auto& x = *a.Xi;
+  constexpr Cardinal kIdents[] = {0x5EC0DE21, 0x5EC0DE31}, kDecalage = 0x100;
+  for (const Cardinal ident : kIdents) {
+    model::assessment::TypeEleve e;
+    x.XiEleve()->InitialiserArticle(e);
+    e.Ident = ident;
+    e.Nom = u"Élève " + platform::U16(std::to_string(ident));
+    x.XiEleve()->SetCompteurIdent(ident);
+    const Cardinal eleve = x.XiEleve()->CreerArticle(e);
+    ASSERT_NE(eleve, 0u);
+    ms::TypeSMSEnvoye s;
+    x.XiSMSEnvoye()->InitialiserArticle(s);
+    s.Ident = ident & 0xFF;
+    x.XiSMSEnvoye()->SetCompteurIdent(s.Ident);
+    s.JQSMID = u"JQ" + platform::U16(std::to_string(s.Ident));
+    s._GenreDestinataire = static_cast<Integer>(GIM::GIM_Eleve);
+    s.NumeroDestinataire = eleve;
+    s._GenreCible = static_cast<Integer>(GIM::GIM_Eleve);
+    s.NumeroCible = eleve;
+    ASSERT_NE(x.XiSMSEnvoye()->CreerArticle(s), 0u);
+  }
+  std::vector<uint8_t> octets = FluxDeBase(a);
+  // Each SMS's two references now name an ident no row has.
+  String attendu =
+      u"Erreur de désérialisation NetDonnee SMSENVOYE\nLireDonnee SMSENVOYE : Erreur chargement\n"
+      u"LireArticle SMSENVOYE : Erreur de convertion\n";
+  for (const Cardinal ident : kIdents) {
+    const Cardinal absent = ident + kDecalage;
+    uint8_t motif[4], remplacement[4];
+    std::memcpy(motif, &ident, 4);
+    std::memcpy(remplacement, &absent, 4);
+    for (int k = 0; k < 2; ++k) {
+      const auto it = std::search(octets.begin(), octets.end(), std::begin(motif), std::end(motif));
+      ASSERT_NE(it, octets.end());
+      std::copy(std::begin(remplacement), std::end(remplacement), it);
+    }
+    const String manquant = u"Article inexistant TXiEleve - IDENT = " + platform::U16(std::to_string(absent));
+    attendu += u"Erreur conversion déserialisation TXiSMSEnvoyeQDR\n" + manquant + u"\n" + manquant + u"\n";
+  }
+  TBaseVlqEssai b;
+  const TResultatBaseRecue lu = Recevoir(b, octets);
+  ASSERT_TRUE(lu.Reussie()) << platform::U8(lu.Message);
+  const String messages = essai::MessagesArbre(TRef<core::IResultat>(lu.Avertissements));
+  EXPECT_NE(messages.find(attendu), String::npos) << platform::U8(messages);
+  ASSERT_EQ(b.Xi->XiSMSEnvoye()->NombreArticles(), 2);
+  for (const Cardinal ident : kIdents) {
+    const ms::TypeSMSEnvoye* lue = b.Xi->XiSMSEnvoye()->Lire(b.Xi->XiSMSEnvoye()->IdentEnNumero(ident & 0xFF));
+    ASSERT_NE(lue, nullptr);
+    EXPECT_EQ(lue->NumeroDestinataire, 0u);
+    EXPECT_EQ(lue->NumeroCible, 0u);
+  }
+}
+
 template <class T>
 Cardinal LigneDIdent(T* ATable, Cardinal AIdent) {
   typename T::TypeArticle r;

@@ -34,16 +34,15 @@ namespace {
 // StrToInt's range: a 32-bit integer (a negative one wraps as a count would);
 // counts above it, which the card may hold, are read too.
 bool LireEntier(const std::u16string& ATexte, Cardinal& AValeur) {
-  std::string t = platform::Utf16VersUtf8(ATexte);
+  const std::string t = platform::Utf16VersUtf8(ATexte);
   const size_t debut = t.find_first_not_of(" \t\r\n");
-  const size_t fin = t.find_last_not_of(" \t\r\n");
   if (debut == std::string::npos) return false;
-  t = t.substr(debut, fin - debut + 1);
-  if (!t.empty() && t[0] == '+') t.erase(0, 1);
+  // One sign '+' allowed, which from_chars does not take.
+  const char* d = t.data() + debut + (t[debut] == '+');
+  const char* f = t.data() + t.find_last_not_of(" \t\r\n") + 1;
   int64_t v = 0;
-  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || p != t.data() + t.size() || t.empty() || t[0] == '+') return false;
-  if (v < INT32_MIN || v > int64_t{UINT32_MAX}) return false;
+  const auto [p, ec] = std::from_chars(d, f, v);
+  if (ec != std::errc() || p != f || v < INT32_MIN || v > int64_t{UINT32_MAX}) return false;
   AValeur = static_cast<Cardinal>(v);
   return true;
 }

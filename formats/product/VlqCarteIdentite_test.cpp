@@ -115,6 +115,23 @@ TEST(BaseIdentityCard, ACountThatIsNotAnIntegerStopsTheReadingThere) {
   EXPECT_EQ(c.DateConstruction(), 42.5);
 }
 
+// A count may hold one plus sign and blanks around it; anything else stops
+// the reading at that count, which keeps its value.
+TEST(BaseIdentityCard, ACountReadsWithOnePlusSignAndBlanksAround) {
+  const struct {
+    const char* Texte;
+    Cardinal Attendu;
+  } cas[] = {{"+7", 7}, {"\t+8\r\n", 8}, {" 9 ", 9}, {"++9", 2}, {"+", 2}, {"+ 9", 2}, {"9+", 2}, {" ", 2}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Texte);
+    TCarteNumerotee carte;
+    carte.ChargerLaCarteIdentite(
+        Carte(std::string("<NBDEVOIRS>5</NBDEVOIRS><NBABSENCES>") + c.Texte + "</NBABSENCES>"));
+    EXPECT_EQ(carte.NbDevoirs(), 5u);
+    EXPECT_EQ(carte.NbAbsences(), c.Attendu);
+  }
+}
+
 TEST(BaseIdentityCard, AMissingCountReadsZeroAndTheOthersAreRead) {
   TCarteNumerotee c;
   c.ChargerLaCarteIdentite(Carte("<NBPROF>119</NBPROF><NBMATIERE>30</NBMATIERE><NBPUNITION>4294967295</NBPUNITION>"
