@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <stdexcept>
 #include <string_view>
 
+#include "core/Chaines.h"
 #include "core/SerialiseurParametres.h"
 #include "formats/product/NetParametresVlq.h"
 #include "formats/product/NetRegistreVlq.h"
@@ -92,15 +94,18 @@ namespace {
 using TLigne = TRevisionsDispositionVlq::TLigne;
 using TParagraphe = TRevisionsDispositionVlq::TParagraphe;
 
+// The value of ATexte's decimal digits, 0 for none; nullopt for any other character.
+std::optional<Integer> ValeurDecimale(core::StringView ATexte) {
+  if (!std::ranges::all_of(ATexte, core::TMethodesChaine::EstUnChiffre)) return std::nullopt;
+  return std::accumulate(ATexte.begin(), ATexte.end(), Integer{0},
+                         [](Integer AValeur, char16_t AChiffre) { return AValeur * 10 + (AChiffre - u'0'); });
+}
+
 Integer NombreDe(const String& ATexte) {
-  if (ATexte.empty() || ATexte.size() > 6) throw std::invalid_argument("layout document: bad revision number");
-  Integer n = 0;
-  for (const char16_t c : ATexte) {
-    if (c < u'0' || c > u'9') throw std::invalid_argument("layout document: bad revision number");
-    n = n * 10 + (c - u'0');
-  }
-  if (n < 1) throw std::invalid_argument("layout document: revision 0");
-  return n;
+  const std::optional<Integer> n = NumeroRevisionEcrit(ATexte);
+  if (!n) throw std::invalid_argument("layout document: bad revision number");
+  if (*n < 1) throw std::invalid_argument("layout document: revision 0");
+  return *n;
 }
 
 // "text [from 2 until 3]" into its text and revisions.
@@ -110,14 +115,8 @@ TLigne LireLigne(const String& ALigne) {
   const size_t crochet = ALigne.rfind(u" [");
   if (l.Note || crochet == String::npos || !ALigne.ends_with(u"]")) return l;
   l.Texte.resize(crochet);
-  std::vector<String> mots;
-  const String marque = ALigne.substr(crochet + 2, ALigne.size() - crochet - 3);
-  for (size_t i = 0; i <= marque.size();) {
-    size_t j = marque.find(u' ', i);
-    if (j == String::npos) j = marque.size();
-    mots.push_back(marque.substr(i, j - i));
-    i = j + 1;
-  }
+  const std::vector<String> mots =
+      core::TMethodesChaine::Split(core::StringView(ALigne).substr(crochet + 2, ALigne.size() - crochet - 3), u" ");
   size_t i = 0;
   for (const auto& [mot, revision] : {std::pair{u"from", &l.De}, std::pair{u"until", &l.Jusque}}) {
     if (i + 1 < mots.size() && mots[i] == mot) {
@@ -138,24 +137,17 @@ String EcrireLigne(const TLigne& ALigne) {
   return ALigne.Texte + u" [" + marque + u"]";
 }
 
-const TLigne* Entete(const TParagraphe& AParagraphe) {
-  for (const TLigne& l : AParagraphe.Lignes)
-    if (!l.Note) return &l;
-  return nullptr;
-}
+// The paragraph's header line, its end for none.
+auto Entete(auto& AParagraphe) { return std::ranges::find(AParagraphe.Lignes, false, &TLigne::Note); }
 
 // "FAMILLE" for "1 FAMILLE TNetFamille created 12.0.0.0", "block NOTATION"
 // for "block NOTATION (...)", "" for a comment.
 String NomParagraphe(const String& AEntete) {
-  if (AEntete.starts_with(u"block ")) {
-    const size_t fin = AEntete.find(u' ', 6);
-    return AEntete.substr(0, fin);
-  }
-  if (AEntete.empty() || AEntete[0] < u'0' || AEntete[0] > u'9') return {};
+  if (AEntete.starts_with(u"block ")) return AEntete.substr(0, AEntete.find(u' ', 6));
   const size_t debut = AEntete.find(u' ');
-  if (debut == String::npos) return {};
-  const size_t fin = AEntete.find(u' ', debut + 1);
-  return AEntete.substr(debut + 1, fin == String::npos ? String::npos : fin - debut - 1);
+  if (AEntete.empty() || !core::TMethodesChaine::EstUnChiffre(AEntete[0]) || debut == String::npos) return {};
+  // Up to the next blank, or the end: the count is cut to what is left.
+  return AEntete.substr(debut + 1, AEntete.find(u' ', debut + 1) - debut - 1);
 }
 
 // "  Nom Type Width[ -> target]"; nullopt for any other line.
@@ -167,16 +159,10 @@ std::optional<TChampDispositionVlq> LireChamp(const String& ALigne) {
   const size_t premier = t.find(u' ');
   const size_t dernier = t.rfind(u' ');
   if (premier == String::npos || dernier <= premier) return std::nullopt;
-  TChampDispositionVlq c;
-  c.Reference = fleche != String::npos;
-  c.Nom = t.substr(0, premier);
-  c.Type = t.substr(premier + 1, dernier - premier - 1);
-  const String taille = t.substr(dernier + 1);
-  for (const char16_t ch : taille) {
-    if (ch < u'0' || ch > u'9') return std::nullopt;
-    c.Taille = c.Taille * 10 + (ch - u'0');
-  }
-  return c;
+  const std::optional<Integer> taille = ValeurDecimale(core::StringView(t).substr(dernier + 1));
+  if (!taille) return std::nullopt;
+  return TChampDispositionVlq{t.substr(0, premier), t.substr(premier + 1, dernier - premier - 1), *taille,
+                              fleche != String::npos};
 }
 
 // The pairs (i, j) of a longest common subsequence of A and B.
@@ -215,8 +201,6 @@ std::vector<T> Fusionner(const std::vector<T>& AExistants, const std::vector<N>&
   for (const N& n : ANouveaux) b.push_back(*ACle(n));
   std::vector<size_t> apparie(AExistants.size(), SIZE_MAX);
   for (const auto& [i, j] : SousSuiteCommune(a, b)) apparie[tenus[i]] = j;
-  std::vector<bool> tenu(AExistants.size(), false);
-  for (const size_t i : tenus) tenu[i] = true;
   std::vector<T> r;
   size_t suivant = 0;
   for (size_t i = 0; i < AExistants.size(); ++i) {
@@ -224,7 +208,7 @@ std::vector<T> Fusionner(const std::vector<T>& AExistants, const std::vector<N>&
       for (; suivant < apparie[i]; ++suivant) r.push_back(AFaire(ANouveaux[suivant]));
       r.push_back(AGarder(AExistants[i], ANouveaux[suivant++]));
     } else {
-      r.push_back(tenu[i] ? AFinir(AExistants[i]) : AExistants[i]);
+      r.push_back(std::ranges::binary_search(tenus, i) ? AFinir(AExistants[i]) : AExistants[i]);
     }
   }
   for (; suivant < ANouveaux.size(); ++suivant) r.push_back(AFaire(ANouveaux[suivant]));
@@ -257,8 +241,8 @@ String Texte(const std::vector<std::vector<String>>& AParagraphes) {
 }  // namespace
 
 bool TRevisionsDispositionVlq::TParagraphe::Tenu(Integer ARevision) const {
-  const TLigne* e = Entete(*this);
-  return e && e->Tenue(ARevision);
+  const auto e = Entete(*this);
+  return e != Lignes.end() && e->Tenue(ARevision);
 }
 
 TRevisionsDispositionVlq::TRevisionsDispositionVlq(const String& ADocument) {
@@ -344,12 +328,7 @@ String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) 
     AL.Jusque = nouvelle;
     return AL;
   };
-  const auto faire = [&](const String& AL) {
-    TLigne l;
-    l.Texte = AL;
-    l.De = nouvelle;
-    return l;
-  };
+  const auto faire = [&](const String& AL) { return TLigne{AL, nouvelle}; };
   const std::vector<TParagraphe> fusion = Fusionner(
       revisions.Paragraphes(), courants, derniere, cle,
       [&](const TParagraphe& AP, const std::vector<String>& AC) {
@@ -359,8 +338,7 @@ String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) 
         return r;
       },
       [&](TParagraphe AP) {
-        for (TLigne& l : AP.Lignes)
-          if (&l == Entete(AP)) l.Jusque = nouvelle;
+        Entete(AP)->Jusque = nouvelle;
         return AP;
       },
       [&](const std::vector<String>& AC) {
@@ -452,15 +430,15 @@ constexpr std::u16string_view kPlaceholdersJusquaRevision3[] = {
 }  // namespace
 
 bool TablePlaceholderALaRevision(const String& ANom, Integer ARevision) {
-  const std::u16string_view nom(ANom);
-  if (ARevision <= 3 && std::binary_search(std::begin(kPlaceholdersJusquaRevision3),
-                                           std::end(kPlaceholdersJusquaRevision3), nom))
-    return true;
-  if (ARevision > 1) return false;
-  return std::binary_search(std::begin(kPlaceholdersRevision1), std::end(kPlaceholdersRevision1), nom);
+  const auto dans = [&](const auto& AListe) { return std::ranges::binary_search(AListe, std::u16string_view(ANom)); };
+  return (ARevision <= 3 && dans(kPlaceholdersJusquaRevision3)) || (ARevision <= 1 && dans(kPlaceholdersRevision1));
 }
 
 extern const char kDocumentDispositionVlqDepose[];
+
+std::optional<Integer> NumeroRevisionEcrit(core::StringView ATexte) {
+  return ATexte.empty() || ATexte.size() > 6 ? std::nullopt : ValeurDecimale(ATexte);
+}
 
 String DocumentDispositionVlqDepose() { return platform::U16(kDocumentDispositionVlqDepose); }
 

@@ -30,13 +30,10 @@ namespace {
 // "N:digest" into N and the digest; a bare digest is revision 0 (any).
 std::pair<Integer, String> LireMarque(const String& AMarque) {
   const size_t deuxPoints = AMarque.find(u':');
-  if (deuxPoints == String::npos || deuxPoints == 0 || deuxPoints > 6) return {0, AMarque};
-  Integer n = 0;
-  for (size_t i = 0; i < deuxPoints; ++i) {
-    if (AMarque[i] < u'0' || AMarque[i] > u'9') return {0, AMarque};
-    n = n * 10 + (AMarque[i] - u'0');
-  }
-  return {n, AMarque.substr(deuxPoints + 1)};
+  const std::optional<Integer> n =
+      deuxPoints == String::npos ? std::nullopt : NumeroRevisionEcrit(core::StringView(AMarque).substr(0, deuxPoints));
+  if (!n) return {0, AMarque};
+  return {*n, AMarque.substr(deuxPoints + 1)};
 }
 
 }  // namespace
