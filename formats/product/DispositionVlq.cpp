@@ -5,6 +5,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "core/Chaines.h"
 #include "core/SerialiseurParametres.h"
@@ -184,21 +185,32 @@ std::vector<std::pair<size_t, size_t>> SousSuiteCommune(const std::vector<String
   return r;
 }
 
+// A line's or a paragraph's key, held at ARevision (a line's text, a
+// paragraph's header); the generated one's as it stands.
+std::optional<String> Cle(const TLigne& A, Integer ARevision) {
+  return A.Tenue(ARevision) ? std::optional(A.Texte) : std::nullopt;
+}
+std::optional<String> Cle(const TParagraphe& A, Integer ARevision) {
+  return A.Tenu(ARevision) ? std::optional(Entete(A)->Texte) : std::nullopt;
+}
+String Cle(const String& A) { return A; }
+String Cle(const std::vector<String>& A) { return A.empty() ? String() : A.front(); }
+
 // Merges AExistants (all of them, those held at ADerniere compared by
-// ACle) with ANouveaux: the held ones not kept end at ANouvelle, the new
-// ones are made by AFaire, each before the next kept one.
-template <class T, class N, class Cle, class Garder, class Finir, class Faire>
+// their key) with ANouveaux: the held ones not kept end at ANouvelle, the
+// new ones are made by AFaire, each before the next kept one.
+template <class T, class N, class Garder, class Finir, class Faire>
 std::vector<T> Fusionner(const std::vector<T>& AExistants, const std::vector<N>& ANouveaux, Integer ADerniere,
-                         Cle ACle, Garder AGarder, Finir AFinir, Faire AFaire) {
+                         Garder AGarder, Finir AFinir, Faire AFaire) {
   std::vector<size_t> tenus;
   std::vector<String> a, b;
   for (size_t i = 0; i < AExistants.size(); ++i) {
-    if (auto cle = ACle(AExistants[i], ADerniere)) {
+    if (auto cle = Cle(AExistants[i], ADerniere)) {
       tenus.push_back(i);
       a.push_back(*cle);
     }
   }
-  for (const N& n : ANouveaux) b.push_back(*ACle(n));
+  for (const N& n : ANouveaux) b.push_back(Cle(n));
   std::vector<size_t> apparie(AExistants.size(), SIZE_MAX);
   for (const auto& [i, j] : SousSuiteCommune(a, b)) apparie[tenus[i]] = j;
   std::vector<T> r;
@@ -229,11 +241,16 @@ std::vector<std::vector<String>> ParagraphesDe(const String& ATexte) {
   return r;
 }
 
-String Texte(const std::vector<std::vector<String>>& AParagraphes) {
+// The paragraphs' text, each line with its mark; with ARevision, the
+// paragraphs and lines it holds, without their marks.
+String Texte(const std::vector<TParagraphe>& AParagraphes, std::optional<Integer> ARevision = std::nullopt) {
   String r;
-  for (size_t i = 0; i < AParagraphes.size(); ++i) {
-    if (i) r += u"\n";
-    for (const String& l : AParagraphes[i]) r += l + u"\n";
+  bool suivant = false;
+  for (const TParagraphe& p : AParagraphes) {
+    if (ARevision && !p.Tenu(*ARevision)) continue;
+    if (std::exchange(suivant, true)) r += u"\n";
+    for (const TLigne& l : p.Lignes)
+      if (!ARevision || l.Tenue(*ARevision)) r += (ARevision ? l.Texte : EcrireLigne(l)) + u"\n";
   }
   return r;
 }
@@ -249,8 +266,7 @@ TRevisionsDispositionVlq::TRevisionsDispositionVlq(const String& ADocument) {
   for (const auto& p : ParagraphesDe(ADocument)) {
     TParagraphe paragraphe;
     for (const String& l : p) {
-      paragraphe.Lignes.push_back(LireLigne(l));
-      const TLigne& lu = paragraphe.Lignes.back();
+      const TLigne& lu = paragraphe.Lignes.emplace_back(LireLigne(l));
       if (!lu.Note) FDerniere = std::max({FDerniere, lu.De, lu.Jusque});
     }
     // The revisions are kept for the whole process: no slack.
@@ -262,16 +278,7 @@ TRevisionsDispositionVlq::TRevisionsDispositionVlq(const String& ADocument) {
   for (Integer r = 1; r <= FDerniere; ++r) FEmpreintes.push_back(EmpreinteDocument(Document(r)));
 }
 
-String TRevisionsDispositionVlq::Document(Integer ARevision) const {
-  std::vector<std::vector<String>> p;
-  for (const TParagraphe& paragraphe : FParagraphes) {
-    if (!paragraphe.Tenu(ARevision)) continue;
-    p.emplace_back();
-    for (const TLigne& l : paragraphe.Lignes)
-      if (l.Tenue(ARevision)) p.back().push_back(l.Texte);
-  }
-  return Texte(p);
-}
+String TRevisionsDispositionVlq::Document(Integer ARevision) const { return Texte(FParagraphes, ARevision); }
 
 const String& TRevisionsDispositionVlq::Empreinte(Integer ARevision) const {
   return FEmpreintes.at(static_cast<size_t>(ARevision - 1));
@@ -311,30 +318,17 @@ String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) 
   const Integer nouvelle = derniere + 1;
   const auto courants = ParagraphesDe(ACourant);
 
-  // A line's or a paragraph's key, held at ARevision (a line's text, a
-  // paragraph's header); the generated one's as it stands.
-  const auto cle = [](const auto& A, Integer ARevision = 0) -> std::optional<String> {
-    using T = std::decay_t<decltype(A)>;
-    if constexpr (std::is_same_v<T, TLigne>)
-      return A.Tenue(ARevision) ? std::optional<String>(A.Texte) : std::nullopt;
-    else if constexpr (std::is_same_v<T, TParagraphe>)
-      return A.Tenu(ARevision) ? std::optional<String>(Entete(A)->Texte) : std::nullopt;
-    else if constexpr (std::is_same_v<T, String>)
-      return A;
-    else
-      return A.empty() ? String() : A.front();
-  };
   const auto finir = [&](TLigne AL) {
     AL.Jusque = nouvelle;
     return AL;
   };
   const auto faire = [&](const String& AL) { return TLigne{AL, nouvelle}; };
   const std::vector<TParagraphe> fusion = Fusionner(
-      revisions.Paragraphes(), courants, derniere, cle,
+      revisions.Paragraphes(), courants, derniere,
       [&](const TParagraphe& AP, const std::vector<String>& AC) {
         TParagraphe r;
         r.Lignes = Fusionner(
-            AP.Lignes, AC, derniere, cle, [](const TLigne& AL, const String&) { return AL; }, finir, faire);
+            AP.Lignes, AC, derniere, [](const TLigne& AL, const String&) { return AL; }, finir, faire);
         return r;
       },
       [&](TParagraphe AP) {
@@ -347,12 +341,7 @@ String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) 
         if (!r.Lignes.empty()) r.Lignes.front().De = nouvelle;
         return r;
       });
-  std::vector<std::vector<String>> texte;
-  for (const TParagraphe& p : fusion) {
-    texte.emplace_back();
-    for (const TLigne& l : p.Lignes) texte.back().push_back(EcrireLigne(l));
-  }
-  return Texte(texte);
+  return Texte(fusion);
 }
 
 namespace {
