@@ -165,11 +165,11 @@ void TNetBaseVlq::DeclarerNetDonneeParametresBase() {
   auto parametres = core::Creer<TNetDonneeParametresBaseVLQ>(moi);
   parametres->SetVersionCreation(11, 0, 0, 0);
   FNetDonneeParametresBaseVLQ = parametres.get();
-  AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(parametres.release()));
+  AjouterNetDonneeMF(std::move(parametres));
   auto disposition = core::Creer<TNetDonneeDispositionVlq>(moi, this);
   disposition->SetVersionCreation(12, 0, 0, 0);
   FNetDonneeDisposition = disposition.get();
-  AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(disposition.release()));
+  AjouterNetDonneeMF(std::move(disposition));
 }
 
 void TNetBaseVlq::DeclarerBlocsParametresVlq() {
@@ -219,8 +219,6 @@ void TNetBaseVlq::SetRevisionsDisposition(const TRevisionsDispositionVlq* ARevis
   FRevisions = ARevisions;
   FEmpreinteCourante = AEmpreinteCourante;
 }
-
-Integer TNetBaseVlq::RevisionLue() const { return FRevisionLue; }
 
 void TNetBaseVlq::LireRevision(Integer ARevision) {
   const TRevisionsDispositionVlq& revisions = RevisionsDisposition();

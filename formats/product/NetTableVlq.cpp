@@ -261,14 +261,10 @@ void TNetTableVlqBase::EcrireNetArticleALaMain(core::IFormatter* AFormateur, cor
 using formats::shared::IdentEnNumeroDeserialisation;
 using formats::shared::NumeroEnIdentSerialisation;
 
-bool TNetTableVlqBase::EnLectureDeSection() const {
-  return EtatBase(objectdb::TypeEtatBase::ebEnChargement);
-}
-
 TRef<core::IErreur> TNetTableVlqBase::IdentsEnNumeros(void* AArticle) {
   TRef<core::IErreur> erreur;
   if (!FXi) return erreur;
-  const bool section = EnLectureDeSection();
+  const bool section = EtatBase(objectdb::TypeEtatBase::ebEnChargement);
   // Those of a previous row that was not created go.
   if (section) FAutoReferences.resize(FAutoReferencesAttribuees);
   for (const auto& r : FXi->Referencements()) {

@@ -144,7 +144,6 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
     const objectdb::TReferencement* Reference;
     Cardinal Ident;
   };
-  bool EnLectureDeSection() const;
   // AIdent of a row of ACible, through the translation of merged rows.
   Cardinal IdentTraduit(const objectdb::TXiClientServeur_* ACible, Cardinal AIdent) const;
   // Whether the in-memory record's field at that offset is a declared reference.
