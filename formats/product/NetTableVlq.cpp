@@ -141,10 +141,9 @@ bool SimplesOctets(const core::TDescriptionType& AType) {
     case core::TTypeKind::tkArray:
       return AType.TypeElement && SimplesOctets(*AType.TypeElement);
     case core::TTypeKind::tkRecord:
-      for (const core::TChampDescription& c : AType.Champs)
-        if (c.Type && !SimplesOctets(*c.Type)) return false;
       // The short strings' characters are no described field.
-      return true;
+      return std::ranges::all_of(AType.Champs,
+                                 [](const core::TChampDescription& c) { return !c.Type || SimplesOctets(*c.Type); });
     case core::TTypeKind::tkSet:
     case core::TTypeKind::tkFloat:
       return true;
@@ -194,13 +193,11 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
       genre = source->Genre == core::TTypeKind::tkUString ? G::Chaine
               : SimplesOctets(*source)                   ? G::Octets
                                                          : G::Copie;
-    } else if (const core::TDescriptionType* courte = ancien.Type.starts_with(u"TypeChaineCourte")
-                                                          ? TypeDeNom(ancien.Type, ancien.Taille)
-                                                          : nullptr;
-               courte && courte->AttributStringRepr) {
+    } else if (const core::TDescriptionType* connu = TypeDeNom(ancien.Type, ancien.Taille);
+               connu && connu->AttributStringRepr && ancien.Type.starts_with(u"TypeChaineCourte")) {
       // A short string of another width: a file holds its record as it is,
       // so it is read in its own type, then as text into the current field.
-      source = courte;
+      source = connu;
       if (cible && EstTexte(*cible->Type)) genre = G::Texte;
     } else if (NomDeTexte(ancien.Type)) {
       // Streams write strings and short strings of any width alike.
@@ -208,7 +205,7 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
       if (cible && EstTexte(*cible->Type))
         genre = cible->Type->Genre == core::TTypeKind::tkUString ? G::Chaine : G::Texte;
     } else {
-      source = TypeDeNom(ancien.Type, ancien.Taille);
+      source = connu;
       if (!source)
         throw refus(u"est de type " + ancien.Type + u" " + platform::U16(std::to_string(ancien.Taille)) +
                     u", inconnu de ce programme");
@@ -232,7 +229,7 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
   conversion->NatifImage = image ? image->SerialisateurNatif() : nullptr;
   if (!conversion->NatifImage)
     throw objectdb::EExceptionLectureFichier(FNomDonnee + u" : le format d'une révision antérieure ne peut être lu");
-  conversion->Tampon = std::make_unique<core::TConteneurParametre>(conversion->Image.Nom, conversion->NatifImage);
+  conversion->Tampon = std::make_unique<core::TConteneurParametre>(String(), conversion->NatifImage);
   conversion->Plan = core::TPlanArticle::Creer(*conversion->NatifImage);
   if (!FConversion) FSerialisationManuelleInitiale = FInfosArticle.SerialisationManuelle;
   FConversion = std::move(conversion);
