@@ -185,9 +185,8 @@ void TNetBaseVlq::DeclarerNetDonnees() {
   // the product's people, they name them once the whole base is read.
   DeclarerMessagesEnvoyes(*this);
   if (!FConvertisseursApresLecture.ContainsKey(TPersonnesMessagesApresLecture::kNom))
-    FConvertisseursApresLecture.AjouterTranslateur(
-        TPersonnesMessagesApresLecture::kNom,
-        std::unique_ptr<core::TObject, core::TLibereur>(core::Creer<TPersonnesMessagesApresLecture>().release()));
+    FConvertisseursApresLecture.AjouterTranslateur(TPersonnesMessagesApresLecture::kNom,
+                                                   core::Creer<TPersonnesMessagesApresLecture>());
   DeclarerBlocsParametresVlq();
   for (const TTableRegistreVlq& t : RegistreTablesVlq())
     FNetXiVlq[static_cast<size_t>(t.Position - 1)] =
