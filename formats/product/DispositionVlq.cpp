@@ -154,16 +154,15 @@ String NomParagraphe(const String& AEntete) {
 // "  Nom Type Width[ -> target]"; nullopt for any other line.
 std::optional<TChampDispositionVlq> LireChamp(const String& ALigne) {
   if (!ALigne.starts_with(u"  ")) return std::nullopt;
-  String t = ALigne.substr(2);
-  const size_t fleche = t.find(u" -> ");
-  if (fleche != String::npos) t.resize(fleche);
+  const size_t fleche = ALigne.find(u" -> ", 2);
+  const core::StringView t = core::StringView(ALigne).substr(2, fleche - 2);  // all of it without a target
   const size_t premier = t.find(u' ');
   const size_t dernier = t.rfind(u' ');
   if (premier == String::npos || dernier <= premier) return std::nullopt;
-  const std::optional<Integer> taille = ValeurDecimale(core::StringView(t).substr(dernier + 1));
+  const std::optional<Integer> taille = ValeurDecimale(t.substr(dernier + 1));
   if (!taille) return std::nullopt;
-  return TChampDispositionVlq{t.substr(0, premier), t.substr(premier + 1, dernier - premier - 1), *taille,
-                              fleche != String::npos};
+  return TChampDispositionVlq{String(t.substr(0, premier)), String(t.substr(premier + 1, dernier - premier - 1)),
+                              *taille, fleche != String::npos};
 }
 
 // The pairs (i, j) of a longest common subsequence of A and B.
