@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
+#include "core/Chaines.h"
 #include "core/SerialiseurParametres.h"
 #include "formats/product/NetParametresVlq.h"
 #include "formats/product/NetRegistreVlq.h"
@@ -92,15 +95,18 @@ namespace {
 using TLigne = TRevisionsDispositionVlq::TLigne;
 using TParagraphe = TRevisionsDispositionVlq::TParagraphe;
 
+// The value of ATexte's decimal digits, 0 for none; nullopt for any other character.
+std::optional<Integer> ValeurDecimale(core::StringView ATexte) {
+  if (!std::ranges::all_of(ATexte, core::TMethodesChaine::EstUnChiffre)) return std::nullopt;
+  return std::accumulate(ATexte.begin(), ATexte.end(), Integer{0},
+                         [](Integer AValeur, char16_t AChiffre) { return AValeur * 10 + (AChiffre - u'0'); });
+}
+
 Integer NombreDe(const String& ATexte) {
-  if (ATexte.empty() || ATexte.size() > 6) throw std::invalid_argument("layout document: bad revision number");
-  Integer n = 0;
-  for (const char16_t c : ATexte) {
-    if (c < u'0' || c > u'9') throw std::invalid_argument("layout document: bad revision number");
-    n = n * 10 + (c - u'0');
-  }
-  if (n < 1) throw std::invalid_argument("layout document: revision 0");
-  return n;
+  const std::optional<Integer> n = NumeroRevisionEcrit(ATexte);
+  if (!n) throw std::invalid_argument("layout document: bad revision number");
+  if (*n < 1) throw std::invalid_argument("layout document: revision 0");
+  return *n;
 }
 
 // "text [from 2 until 3]" into its text and revisions.
@@ -110,14 +116,8 @@ TLigne LireLigne(const String& ALigne) {
   const size_t crochet = ALigne.rfind(u" [");
   if (l.Note || crochet == String::npos || !ALigne.ends_with(u"]")) return l;
   l.Texte.resize(crochet);
-  std::vector<String> mots;
-  const String marque = ALigne.substr(crochet + 2, ALigne.size() - crochet - 3);
-  for (size_t i = 0; i <= marque.size();) {
-    size_t j = marque.find(u' ', i);
-    if (j == String::npos) j = marque.size();
-    mots.push_back(marque.substr(i, j - i));
-    i = j + 1;
-  }
+  const std::vector<String> mots =
+      core::TMethodesChaine::Split(core::StringView(ALigne).substr(crochet + 2, ALigne.size() - crochet - 3), u" ");
   size_t i = 0;
   for (const auto& [mot, revision] : {std::pair{u"from", &l.De}, std::pair{u"until", &l.Jusque}}) {
     if (i + 1 < mots.size() && mots[i] == mot) {
@@ -138,45 +138,31 @@ String EcrireLigne(const TLigne& ALigne) {
   return ALigne.Texte + u" [" + marque + u"]";
 }
 
-const TLigne* Entete(const TParagraphe& AParagraphe) {
-  for (const TLigne& l : AParagraphe.Lignes)
-    if (!l.Note) return &l;
-  return nullptr;
-}
+// The paragraph's header line, its end for none.
+auto Entete(auto& AParagraphe) { return std::ranges::find(AParagraphe.Lignes, false, &TLigne::Note); }
 
 // "FAMILLE" for "1 FAMILLE TNetFamille created 12.0.0.0", "block NOTATION"
 // for "block NOTATION (...)", "" for a comment.
 String NomParagraphe(const String& AEntete) {
-  if (AEntete.starts_with(u"block ")) {
-    const size_t fin = AEntete.find(u' ', 6);
-    return AEntete.substr(0, fin);
-  }
-  if (AEntete.empty() || AEntete[0] < u'0' || AEntete[0] > u'9') return {};
+  if (AEntete.starts_with(u"block ")) return AEntete.substr(0, AEntete.find(u' ', 6));
   const size_t debut = AEntete.find(u' ');
-  if (debut == String::npos) return {};
-  const size_t fin = AEntete.find(u' ', debut + 1);
-  return AEntete.substr(debut + 1, fin == String::npos ? String::npos : fin - debut - 1);
+  if (AEntete.empty() || !core::TMethodesChaine::EstUnChiffre(AEntete[0]) || debut == String::npos) return {};
+  // Up to the next blank, or the end: the count is cut to what is left.
+  return AEntete.substr(debut + 1, AEntete.find(u' ', debut + 1) - debut - 1);
 }
 
 // "  Nom Type Width[ -> target]"; nullopt for any other line.
 std::optional<TChampDispositionVlq> LireChamp(const String& ALigne) {
   if (!ALigne.starts_with(u"  ")) return std::nullopt;
-  String t = ALigne.substr(2);
-  const size_t fleche = t.find(u" -> ");
-  if (fleche != String::npos) t.resize(fleche);
+  const size_t fleche = ALigne.find(u" -> ", 2);
+  const core::StringView t = core::StringView(ALigne).substr(2, fleche - 2);  // all of it without a target
   const size_t premier = t.find(u' ');
   const size_t dernier = t.rfind(u' ');
   if (premier == String::npos || dernier <= premier) return std::nullopt;
-  TChampDispositionVlq c;
-  c.Reference = fleche != String::npos;
-  c.Nom = t.substr(0, premier);
-  c.Type = t.substr(premier + 1, dernier - premier - 1);
-  const String taille = t.substr(dernier + 1);
-  for (const char16_t ch : taille) {
-    if (ch < u'0' || ch > u'9') return std::nullopt;
-    c.Taille = c.Taille * 10 + (ch - u'0');
-  }
-  return c;
+  const std::optional<Integer> taille = ValeurDecimale(t.substr(dernier + 1));
+  if (!taille) return std::nullopt;
+  return TChampDispositionVlq{String(t.substr(0, premier)), String(t.substr(premier + 1, dernier - premier - 1)),
+                              *taille, fleche != String::npos};
 }
 
 // The pairs (i, j) of a longest common subsequence of A and B.
@@ -198,25 +184,34 @@ std::vector<std::pair<size_t, size_t>> SousSuiteCommune(const std::vector<String
   return r;
 }
 
+// A line's or a paragraph's key, held at ARevision (a line's text, a
+// paragraph's header); the generated one's as it stands.
+std::optional<String> Cle(const TLigne& A, Integer ARevision) {
+  return A.Tenue(ARevision) ? std::optional(A.Texte) : std::nullopt;
+}
+std::optional<String> Cle(const TParagraphe& A, Integer ARevision) {
+  return A.Tenu(ARevision) ? std::optional(Entete(A)->Texte) : std::nullopt;
+}
+String Cle(const String& A) { return A; }
+String Cle(const std::vector<String>& A) { return A.empty() ? String() : A.front(); }
+
 // Merges AExistants (all of them, those held at ADerniere compared by
-// ACle) with ANouveaux: the held ones not kept end at ANouvelle, the new
-// ones are made by AFaire, each before the next kept one.
-template <class T, class N, class Cle, class Garder, class Finir, class Faire>
+// their key) with ANouveaux: the held ones not kept end at ANouvelle, the
+// new ones are made by AFaire, each before the next kept one.
+template <class T, class N, class Garder, class Finir, class Faire>
 std::vector<T> Fusionner(const std::vector<T>& AExistants, const std::vector<N>& ANouveaux, Integer ADerniere,
-                         Cle ACle, Garder AGarder, Finir AFinir, Faire AFaire) {
+                         Garder AGarder, Finir AFinir, Faire AFaire) {
   std::vector<size_t> tenus;
   std::vector<String> a, b;
   for (size_t i = 0; i < AExistants.size(); ++i) {
-    if (auto cle = ACle(AExistants[i], ADerniere)) {
+    if (auto cle = Cle(AExistants[i], ADerniere)) {
       tenus.push_back(i);
       a.push_back(*cle);
     }
   }
-  for (const N& n : ANouveaux) b.push_back(*ACle(n));
+  for (const N& n : ANouveaux) b.push_back(Cle(n));
   std::vector<size_t> apparie(AExistants.size(), SIZE_MAX);
   for (const auto& [i, j] : SousSuiteCommune(a, b)) apparie[tenus[i]] = j;
-  std::vector<bool> tenu(AExistants.size(), false);
-  for (const size_t i : tenus) tenu[i] = true;
   std::vector<T> r;
   size_t suivant = 0;
   for (size_t i = 0; i < AExistants.size(); ++i) {
@@ -224,7 +219,7 @@ std::vector<T> Fusionner(const std::vector<T>& AExistants, const std::vector<N>&
       for (; suivant < apparie[i]; ++suivant) r.push_back(AFaire(ANouveaux[suivant]));
       r.push_back(AGarder(AExistants[i], ANouveaux[suivant++]));
     } else {
-      r.push_back(tenu[i] ? AFinir(AExistants[i]) : AExistants[i]);
+      r.push_back(std::ranges::binary_search(tenus, i) ? AFinir(AExistants[i]) : AExistants[i]);
     }
   }
   for (; suivant < ANouveaux.size(); ++suivant) r.push_back(AFaire(ANouveaux[suivant]));
@@ -245,11 +240,16 @@ std::vector<std::vector<String>> ParagraphesDe(const String& ATexte) {
   return r;
 }
 
-String Texte(const std::vector<std::vector<String>>& AParagraphes) {
+// The paragraphs' text, each line with its mark; with ARevision, the
+// paragraphs and lines it holds, without their marks.
+String Texte(const std::vector<TParagraphe>& AParagraphes, std::optional<Integer> ARevision = std::nullopt) {
   String r;
-  for (size_t i = 0; i < AParagraphes.size(); ++i) {
-    if (i) r += u"\n";
-    for (const String& l : AParagraphes[i]) r += l + u"\n";
+  bool suivant = false;
+  for (const TParagraphe& p : AParagraphes) {
+    if (ARevision && !p.Tenu(*ARevision)) continue;
+    if (std::exchange(suivant, true)) r += u"\n";
+    for (const TLigne& l : p.Lignes)
+      if (!ARevision || l.Tenue(*ARevision)) r += (ARevision ? l.Texte : EcrireLigne(l)) + u"\n";
   }
   return r;
 }
@@ -257,16 +257,15 @@ String Texte(const std::vector<std::vector<String>>& AParagraphes) {
 }  // namespace
 
 bool TRevisionsDispositionVlq::TParagraphe::Tenu(Integer ARevision) const {
-  const TLigne* e = Entete(*this);
-  return e && e->Tenue(ARevision);
+  const auto e = Entete(*this);
+  return e != Lignes.end() && e->Tenue(ARevision);
 }
 
 TRevisionsDispositionVlq::TRevisionsDispositionVlq(const String& ADocument) {
   for (const auto& p : ParagraphesDe(ADocument)) {
     TParagraphe paragraphe;
     for (const String& l : p) {
-      paragraphe.Lignes.push_back(LireLigne(l));
-      const TLigne& lu = paragraphe.Lignes.back();
+      const TLigne& lu = paragraphe.Lignes.emplace_back(LireLigne(l));
       if (!lu.Note) FDerniere = std::max({FDerniere, lu.De, lu.Jusque});
     }
     // The revisions are kept for the whole process: no slack.
@@ -278,16 +277,7 @@ TRevisionsDispositionVlq::TRevisionsDispositionVlq(const String& ADocument) {
   for (Integer r = 1; r <= FDerniere; ++r) FEmpreintes.push_back(EmpreinteDocument(Document(r)));
 }
 
-String TRevisionsDispositionVlq::Document(Integer ARevision) const {
-  std::vector<std::vector<String>> p;
-  for (const TParagraphe& paragraphe : FParagraphes) {
-    if (!paragraphe.Tenu(ARevision)) continue;
-    p.emplace_back();
-    for (const TLigne& l : paragraphe.Lignes)
-      if (l.Tenue(ARevision)) p.back().push_back(l.Texte);
-  }
-  return Texte(p);
-}
+String TRevisionsDispositionVlq::Document(Integer ARevision) const { return Texte(FParagraphes, ARevision); }
 
 const String& TRevisionsDispositionVlq::Empreinte(Integer ARevision) const {
   return FEmpreintes.at(static_cast<size_t>(ARevision - 1));
@@ -327,40 +317,21 @@ String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) 
   const Integer nouvelle = derniere + 1;
   const auto courants = ParagraphesDe(ACourant);
 
-  // A line's or a paragraph's key, held at ARevision (a line's text, a
-  // paragraph's header); the generated one's as it stands.
-  const auto cle = [](const auto& A, Integer ARevision = 0) -> std::optional<String> {
-    using T = std::decay_t<decltype(A)>;
-    if constexpr (std::is_same_v<T, TLigne>)
-      return A.Tenue(ARevision) ? std::optional<String>(A.Texte) : std::nullopt;
-    else if constexpr (std::is_same_v<T, TParagraphe>)
-      return A.Tenu(ARevision) ? std::optional<String>(Entete(A)->Texte) : std::nullopt;
-    else if constexpr (std::is_same_v<T, String>)
-      return A;
-    else
-      return A.empty() ? String() : A.front();
-  };
   const auto finir = [&](TLigne AL) {
     AL.Jusque = nouvelle;
     return AL;
   };
-  const auto faire = [&](const String& AL) {
-    TLigne l;
-    l.Texte = AL;
-    l.De = nouvelle;
-    return l;
-  };
+  const auto faire = [&](const String& AL) { return TLigne{AL, nouvelle}; };
   const std::vector<TParagraphe> fusion = Fusionner(
-      revisions.Paragraphes(), courants, derniere, cle,
+      revisions.Paragraphes(), courants, derniere,
       [&](const TParagraphe& AP, const std::vector<String>& AC) {
         TParagraphe r;
         r.Lignes = Fusionner(
-            AP.Lignes, AC, derniere, cle, [](const TLigne& AL, const String&) { return AL; }, finir, faire);
+            AP.Lignes, AC, derniere, [](const TLigne& AL, const String&) { return AL; }, finir, faire);
         return r;
       },
       [&](TParagraphe AP) {
-        for (TLigne& l : AP.Lignes)
-          if (&l == Entete(AP)) l.Jusque = nouvelle;
+        Entete(AP)->Jusque = nouvelle;
         return AP;
       },
       [&](const std::vector<String>& AC) {
@@ -369,12 +340,7 @@ String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) 
         if (!r.Lignes.empty()) r.Lignes.front().De = nouvelle;
         return r;
       });
-  std::vector<std::vector<String>> texte;
-  for (const TParagraphe& p : fusion) {
-    texte.emplace_back();
-    for (const TLigne& l : p.Lignes) texte.back().push_back(EcrireLigne(l));
-  }
-  return Texte(texte);
+  return Texte(fusion);
 }
 
 namespace {
@@ -452,15 +418,15 @@ constexpr std::u16string_view kPlaceholdersJusquaRevision3[] = {
 }  // namespace
 
 bool TablePlaceholderALaRevision(const String& ANom, Integer ARevision) {
-  const std::u16string_view nom(ANom);
-  if (ARevision <= 3 && std::binary_search(std::begin(kPlaceholdersJusquaRevision3),
-                                           std::end(kPlaceholdersJusquaRevision3), nom))
-    return true;
-  if (ARevision > 1) return false;
-  return std::binary_search(std::begin(kPlaceholdersRevision1), std::end(kPlaceholdersRevision1), nom);
+  const auto dans = [&](const auto& AListe) { return std::ranges::binary_search(AListe, std::u16string_view(ANom)); };
+  return (ARevision <= 3 && dans(kPlaceholdersJusquaRevision3)) || (ARevision <= 1 && dans(kPlaceholdersRevision1));
 }
 
 extern const char kDocumentDispositionVlqDepose[];
+
+std::optional<Integer> NumeroRevisionEcrit(core::StringView ATexte) {
+  return ATexte.empty() || ATexte.size() > 6 ? std::nullopt : ValeurDecimale(ATexte);
+}
 
 String DocumentDispositionVlqDepose() { return platform::U16(kDocumentDispositionVlqDepose); }
 

@@ -109,4 +109,8 @@ core::String FusionnerDispositionVlq(const core::String& ADocument, const core::
 // finished in a later revision gets that revision - 1 here.
 bool TablePlaceholderALaRevision(const core::String& ANom, core::Integer ARevision);
 
+// A revision's number as its marks write it, in the document as in a base:
+// one to six decimal digits; nullopt for any other text.
+std::optional<core::Integer> NumeroRevisionEcrit(core::StringView ATexte);
+
 }  // namespace formats::product

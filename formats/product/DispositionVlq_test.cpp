@@ -168,6 +168,52 @@ TEST(ProductLayoutRevisions, AMalformedMarkIsRefused) {
         << platform::U8(ligne);
 }
 
+// Field lines, headers and revision numbers as a revision holds them: a
+// type may hold spaces, a line of any other shape is no field, a header
+// names its table by its second word or its block by "block" and the next,
+// a revision number has one to six digits.
+TEST(ProductLayoutRevisions, ReadsFieldLinesHeadersAndRevisionNumbersAsWritten) {
+  const TRevisionsDispositionVlq r(String(kEntete) +
+                                   u"\n1 ESSAI TNetEssai created 12.0.0.0\n  Ident Cardinal 4\n"
+                                   u"  NumeroEleve Cardinal 4 -> TXiEleve (ident)\n  Nom Type Compose 12\n"
+                                   u"  Vide Word \n  Largeur Word 2x\n  Seul\n Retrait Word 2\n"
+                                   u"\nblock NOTATION (single-teacher edition only)\n  Genre Byte 1 [until 000002]\n"
+                                   u"\n7\n  Ident Cardinal 4\n\n8 AUTRE\n  Ident Cardinal 4 [from 02]\n");
+  ASSERT_EQ(r.Derniere(), 2);
+  using C = TChampDispositionVlq;
+  EXPECT_EQ(r.Champs(1, u"ESSAI"), (std::vector<C>{{u"Ident", u"Cardinal", 4},
+                                                   {u"NumeroEleve", u"Cardinal", 4, true},
+                                                   {u"Nom", u"Type Compose", 12},
+                                                   {u"Vide", u"Word", 0}}));
+  EXPECT_EQ(r.Champs(1, u"block NOTATION"), (std::vector<C>{{u"Genre", u"Byte", 1}}));
+  EXPECT_EQ(r.Champs(2, u"block NOTATION"), std::vector<C>{});
+  EXPECT_EQ(r.Champs(1, u"AUTRE"), std::vector<C>{});
+  EXPECT_EQ(r.Champs(2, u"AUTRE"), (std::vector<C>{{u"Ident", u"Cardinal", 4}}));
+  EXPECT_EQ(r.Noms(1), (std::vector<String>{u"ESSAI", u"block NOTATION", u"AUTRE"}));
+  for (const char16_t* marque : {u"[from 0000002]", u"[until 1234567]", u"[from -2]", u"[from +2]", u"[from  2]"})
+    EXPECT_THROW(TRevisionsDispositionVlq(String(kEntete) + u"\n1 ESSAI TNetEssai created 12.0.0.0\n  Nom Word 2 " +
+                                          marque + u"\n"),
+                 std::invalid_argument)
+        << platform::U8(marque);
+}
+
+// The tables left out of a base of an early revision: those declared as
+// placeholders at revision 1, and those still such up to revision 3.
+TEST(ProductLayoutRevisions, APlaceholderTableIsOneUpToTheRevisionItWasFinishedIn) {
+  const struct {
+    const char16_t* nom;
+    Integer revision;
+    bool placeholder;
+  } cas[] = {
+      {u"APPRECIATION", 1, true},  {u"APPRECIATION", 2, false}, {u"RELATIONEVALUATIONSOUSITEM", 1, true},
+      {u"DOCUMENTJOINT", 1, true}, {u"TYPEDESTAGE", 3, true},   {u"STAGE", 4, false},
+      {u"FAMILLE", 1, false},      {u"ELEVE", 3, false},        {u"APPRECIATIO", 1, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(TablePlaceholderALaRevision(c.nom, c.revision), c.placeholder)
+        << platform::U8(c.nom) << " at " << c.revision;
+}
+
 TEST(ProductLayoutRevisions, TheProductsFirstRevisionIsTheLayoutOfTheFirstBases) {
   // The product's first revision's document, without the notes, is the
   // document those bases hold the digest of: its header and first table.

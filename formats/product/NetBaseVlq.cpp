@@ -30,13 +30,10 @@ namespace {
 // "N:digest" into N and the digest; a bare digest is revision 0 (any).
 std::pair<Integer, String> LireMarque(const String& AMarque) {
   const size_t deuxPoints = AMarque.find(u':');
-  if (deuxPoints == String::npos || deuxPoints == 0 || deuxPoints > 6) return {0, AMarque};
-  Integer n = 0;
-  for (size_t i = 0; i < deuxPoints; ++i) {
-    if (AMarque[i] < u'0' || AMarque[i] > u'9') return {0, AMarque};
-    n = n * 10 + (AMarque[i] - u'0');
-  }
-  return {n, AMarque.substr(deuxPoints + 1)};
+  const std::optional<Integer> n =
+      deuxPoints == String::npos ? std::nullopt : NumeroRevisionEcrit(core::StringView(AMarque).substr(0, deuxPoints));
+  if (!n) return {0, AMarque};
+  return {*n, AMarque.substr(deuxPoints + 1)};
 }
 
 }  // namespace
@@ -168,11 +165,11 @@ void TNetBaseVlq::DeclarerNetDonneeParametresBase() {
   auto parametres = core::Creer<TNetDonneeParametresBaseVLQ>(moi);
   parametres->SetVersionCreation(11, 0, 0, 0);
   FNetDonneeParametresBaseVLQ = parametres.get();
-  AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(parametres.release()));
+  AjouterNetDonneeMF(std::move(parametres));
   auto disposition = core::Creer<TNetDonneeDispositionVlq>(moi, this);
   disposition->SetVersionCreation(12, 0, 0, 0);
   FNetDonneeDisposition = disposition.get();
-  AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(disposition.release()));
+  AjouterNetDonneeMF(std::move(disposition));
 }
 
 void TNetBaseVlq::DeclarerBlocsParametresVlq() {
@@ -188,9 +185,8 @@ void TNetBaseVlq::DeclarerNetDonnees() {
   // the product's people, they name them once the whole base is read.
   DeclarerMessagesEnvoyes(*this);
   if (!FConvertisseursApresLecture.ContainsKey(TPersonnesMessagesApresLecture::kNom))
-    FConvertisseursApresLecture.AjouterTranslateur(
-        TPersonnesMessagesApresLecture::kNom,
-        std::unique_ptr<core::TObject, core::TLibereur>(core::Creer<TPersonnesMessagesApresLecture>().release()));
+    FConvertisseursApresLecture.AjouterTranslateur(TPersonnesMessagesApresLecture::kNom,
+                                                   core::Creer<TPersonnesMessagesApresLecture>());
   DeclarerBlocsParametresVlq();
   for (const TTableRegistreVlq& t : RegistreTablesVlq())
     FNetXiVlq[static_cast<size_t>(t.Position - 1)] =
@@ -222,8 +218,6 @@ void TNetBaseVlq::SetRevisionsDisposition(const TRevisionsDispositionVlq* ARevis
   FRevisions = ARevisions;
   FEmpreinteCourante = AEmpreinteCourante;
 }
-
-Integer TNetBaseVlq::RevisionLue() const { return FRevisionLue; }
 
 void TNetBaseVlq::LireRevision(Integer ARevision) {
   const TRevisionsDispositionVlq& revisions = RevisionsDisposition();

@@ -146,7 +146,7 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr,
   const String& EmpreinteCourante() const;
   void SetRevisionsDisposition(const TRevisionsDispositionVlq* ARevisions, const String& AEmpreinteCourante);
   // The revision of the base last read (0 before a read).
-  Integer RevisionLue() const;
+  Integer RevisionLue() const { return FRevisionLue; }
   // The tables read from now on are stored in ARevision (the latest: the
   // current records); raises objectdb::EExceptionLectureFichier when a
   // parameter block's record changed since, blocks being read unconverted.

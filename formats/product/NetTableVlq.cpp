@@ -70,32 +70,25 @@ class TNetTableVlqBase::TConversion {
     Genre G = Genre::Octets;
     size_t Source = 0;  // in the image
     size_t Cible = 0;   // in the current record
-    size_t Taille = 0;
     const core::TDescriptionType* TypeSource = nullptr;
     const core::TDescriptionType* TypeCible = nullptr;
     TRef<core::ISerialisateurParametre> Serialisateur;  // Copie: the field's
   };
   core::TDescriptionType Image;
-  TRef<core::ISerialisateurParametre> SerialisateurImage;
   core::TSerialisateurParametre* NatifImage = nullptr;
+  // The image read into, which keeps its serializer.
+  std::unique_ptr<core::TConteneurParametre> Tampon;
   std::unique_ptr<core::TPlanArticle> Plan;
-  std::unique_ptr<std::max_align_t[]> Tampon;
   std::vector<TCopie> Copies;
 
-  ~TConversion() {
-    if (Tampon) NatifImage->Detruire(Tampon.get());
-  }
-
   void Lire(core::IFormatter& AFormateur, uint8_t* AArticle) const {
-    uint8_t* image = reinterpret_cast<uint8_t*>(Tampon.get());
+    uint8_t* image = static_cast<uint8_t*>(Tampon->AdresseValeur());
     if (!Plan || !Plan->LireDepuis(AFormateur, image)) NatifImage->Lire(image, AFormateur, true);
     for (const TCopie& c : Copies) {
       uint8_t* source = image + c.Source;
       uint8_t* cible = AArticle + c.Cible;
       switch (c.G) {
-        case Genre::Octets:
-          std::memcpy(cible, source, c.Taille);
-          break;
+        case Genre::Octets: std::memcpy(cible, source, static_cast<size_t>(c.TypeSource->Taille)); break;
         case Genre::Chaine:
           std::swap(*reinterpret_cast<String*>(cible), *reinterpret_cast<String*>(source));
           break;
@@ -148,10 +141,9 @@ bool SimplesOctets(const core::TDescriptionType& AType) {
     case core::TTypeKind::tkArray:
       return AType.TypeElement && SimplesOctets(*AType.TypeElement);
     case core::TTypeKind::tkRecord:
-      for (const core::TChampDescription& c : AType.Champs)
-        if (c.Type && !SimplesOctets(*c.Type)) return false;
       // The short strings' characters are no described field.
-      return true;
+      return std::ranges::all_of(AType.Champs,
+                                 [](const core::TChampDescription& c) { return !c.Type || SimplesOctets(*c.Type); });
     case core::TTypeKind::tkSet:
     case core::TTypeKind::tkFloat:
       return true;
@@ -167,10 +159,8 @@ TNetTableVlqBase::~TNetTableVlqBase() = default;
 void TNetTableVlqBase::TLibererConversion::operator()(TConversion* AConversion) const { delete AConversion; }
 
 bool TNetTableVlqBase::EstReference(Integer AOffset) const {
-  if (!FXi) return false;
-  for (const auto& r : FXi->Referencements())
-    if (r->FChamp && r->FChamp->FOffset == AOffset) return true;
-  return false;
+  return FXi && std::ranges::any_of(FXi->Referencements(),
+                                    [&](const auto& ARef) { return ARef->FChamp && ARef->FChamp->FOffset == AOffset; });
 }
 
 void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* AChamps, bool ASansDonnee) {
@@ -203,13 +193,11 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
       genre = source->Genre == core::TTypeKind::tkUString ? G::Chaine
               : SimplesOctets(*source)                   ? G::Octets
                                                          : G::Copie;
-    } else if (const core::TDescriptionType* courte = ancien.Type.starts_with(u"TypeChaineCourte")
-                                                          ? TypeDeNom(ancien.Type, ancien.Taille)
-                                                          : nullptr;
-               courte && courte->AttributStringRepr) {
+    } else if (const core::TDescriptionType* connu = TypeDeNom(ancien.Type, ancien.Taille);
+               connu && connu->AttributStringRepr && ancien.Type.starts_with(u"TypeChaineCourte")) {
       // A short string of another width: a file holds its record as it is,
       // so it is read in its own type, then as text into the current field.
-      source = courte;
+      source = connu;
       if (cible && EstTexte(*cible->Type)) genre = G::Texte;
     } else if (NomDeTexte(ancien.Type)) {
       // Streams write strings and short strings of any width alike.
@@ -217,7 +205,7 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
       if (cible && EstTexte(*cible->Type))
         genre = cible->Type->Genre == core::TTypeKind::tkUString ? G::Chaine : G::Texte;
     } else {
-      source = TypeDeNom(ancien.Type, ancien.Taille);
+      source = connu;
       if (!source)
         throw refus(u"est de type " + ancien.Type + u" " + platform::U16(std::to_string(ancien.Taille)) +
                     u", inconnu de ce programme");
@@ -230,32 +218,19 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
     taille = (taille + alignement - 1) / alignement * alignement;
     conversion->Image.Champs.push_back({ancien.Nom, source, static_cast<Integer>(taille)});
     if (genre) {
-      TConversion::TCopie c;
-      c.G = *genre;
-      c.Source = taille;
-      c.Cible = static_cast<size_t>(cible->Offset);
-      c.Taille = static_cast<size_t>(source->Taille);
-      c.TypeSource = source;
-      c.TypeCible = cible->Type;
-      if (c.G == G::Copie) c.Serialisateur = core::CreerSerialisateurParametre(source);
-      if (c.G == G::Copie && (!c.Serialisateur || !c.Serialisateur->SerialisateurNatif()))
-        throw refus(u"ne peut être copié");
-      conversion->Copies.push_back(std::move(c));
+      TRef<core::ISerialisateurParametre> s = genre == G::Copie ? core::CreerSerialisateurParametre(source) : nullptr;
+      if (genre == G::Copie && (!s || !s->SerialisateurNatif())) throw refus(u"ne peut être copié");
+      conversion->Copies.push_back({*genre, taille, static_cast<size_t>(cible->Offset), source, cible->Type, s});
     }
     taille += static_cast<size_t>(source->Taille);
   }
   conversion->Image.Taille = static_cast<Integer>(taille);
-  conversion->SerialisateurImage = core::CreerSerialisateurParametre(&conversion->Image);
-  conversion->NatifImage =
-      conversion->SerialisateurImage ? conversion->SerialisateurImage->SerialisateurNatif() : nullptr;
+  const TRef<core::ISerialisateurParametre> image = core::CreerSerialisateurParametre(&conversion->Image);
+  conversion->NatifImage = image ? image->SerialisateurNatif() : nullptr;
   if (!conversion->NatifImage)
     throw objectdb::EExceptionLectureFichier(FNomDonnee + u" : le format d'une révision antérieure ne peut être lu");
+  conversion->Tampon = std::make_unique<core::TConteneurParametre>(String(), conversion->NatifImage);
   conversion->Plan = core::TPlanArticle::Creer(*conversion->NatifImage);
-  const size_t mots =
-      (std::max<size_t>(conversion->NatifImage->TailleNative(), 1) + sizeof(std::max_align_t) - 1) /
-      sizeof(std::max_align_t);
-  conversion->Tampon.reset(new std::max_align_t[mots]);
-  conversion->NatifImage->Construire(conversion->Tampon.get());
   if (!FConversion) FSerialisationManuelleInitiale = FInfosArticle.SerialisationManuelle;
   FConversion = std::move(conversion);
   FInfosArticle.SerialisationManuelle = true;
@@ -283,14 +258,10 @@ void TNetTableVlqBase::EcrireNetArticleALaMain(core::IFormatter* AFormateur, cor
 using formats::shared::IdentEnNumeroDeserialisation;
 using formats::shared::NumeroEnIdentSerialisation;
 
-bool TNetTableVlqBase::EnLectureDeSection() const {
-  return EtatBase(objectdb::TypeEtatBase::ebEnChargement);
-}
-
 TRef<core::IErreur> TNetTableVlqBase::IdentsEnNumeros(void* AArticle) {
   TRef<core::IErreur> erreur;
   if (!FXi) return erreur;
-  const bool section = EnLectureDeSection();
+  const bool section = EtatBase(objectdb::TypeEtatBase::ebEnChargement);
   // Those of a previous row that was not created go.
   if (section) FAutoReferences.resize(FAutoReferencesAttribuees);
   for (const auto& r : FXi->Referencements()) {

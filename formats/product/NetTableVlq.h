@@ -65,12 +65,11 @@ template <class Row>
 const core::TDescriptionType& DescriptionStockeeVlq() {
   static const core::TDescriptionType d = [] {
     core::TDescriptionType r = core::DescriptionDe<Row>();
-    std::vector<Integer> exclus;
-    std::apply([&](auto... AChamps) { (exclus.push_back(objectdb::DecalageChamp(AChamps)), ...); },
-               TChampsMemoireVlq<Row>::Champs);
-    std::erase_if(r.Champs, [&](const core::TChampDescription& c) {
-      return std::find(exclus.begin(), exclus.end(), c.Offset) != exclus.end();
-    });
+    const std::vector<Integer> exclus =
+        std::apply([](auto... AChamps) { return std::vector<Integer>{objectdb::DecalageChamp(AChamps)...}; },
+                   TChampsMemoireVlq<Row>::Champs);
+    std::erase_if(r.Champs,
+                  [&](const core::TChampDescription& c) { return std::ranges::count(exclus, c.Offset) != 0; });
     return r;
   }();
   return d;
@@ -144,7 +143,6 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
     const objectdb::TReferencement* Reference;
     Cardinal Ident;
   };
-  bool EnLectureDeSection() const;
   // AIdent of a row of ACible, through the translation of merged rows.
   Cardinal IdentTraduit(const objectdb::TXiClientServeur_* ACible, Cardinal AIdent) const;
   // Whether the in-memory record's field at that offset is a declared reference.

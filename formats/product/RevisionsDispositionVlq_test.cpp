@@ -280,6 +280,34 @@ TEST(EarlierLayoutRevision, ALaterUnknownOrUnreadableRevisionIsRefusedWithItsCau
   }
 }
 
+// The item's revision number has one to six digits, 0 naming none; with
+// any other prefix the whole mark is taken for a digest, unknown.
+TEST(EarlierLayoutRevision, TheItemsRevisionNumberHasOneToSixDigits) {
+  const String premiere = RevisionsEssai().Empreinte(1);
+  const struct {
+    String marque;
+    bool lue;
+  } cas[] = {
+      {u"000001:" + premiere, true}, {u"0:" + premiere, true},   {u"0000001:" + premiere, false},
+      {u"1x:" + premiere, false},    {u"-1:" + premiere, false}, {u"1:" + premiere.substr(1), false},
+  };
+  TDossierTemporaire dossier;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(platform::U8(c.marque.substr(0, 12)));
+    TBaseEssaiRevisions e;
+    const TResultatBaseRecue lu = Recevoir(e, Flux(BasePremiereRevision(dossier.Chemin, c.marque)));
+    if (c.lue) {
+      ASSERT_TRUE(lu.Reussie()) << platform::U8(lu.Message);
+      EXPECT_EQ(e.Net->RevisionLue(), 1);
+      VerifierConversion(e);
+    } else {
+      EXPECT_EQ(lu.Resultat, TypeResultatBaseRecue::brEchec);
+      EXPECT_NE(lu.Message.find(u"inconnue de ce programme (" + c.marque + u")"), String::npos)
+          << platform::U8(lu.Message);
+    }
+  }
+}
+
 TEST(EarlierLayoutRevision, ABaseOfTheLatestRevisionIsReadWithTheCurrentRecordsAsBefore) {
   TDossierTemporaire dossier;
   const std::vector<uint8_t> octets = BaseCourante(dossier.Chemin);
