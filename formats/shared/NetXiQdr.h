@@ -256,16 +256,17 @@ struct TClasseNetXi {
 };
 using TypeClasseNetXi = const TClasseNetXi*;
 
+// The constructor of class C, and C's stored-format class named after it.
+template <class C>
+PNetXi CreerNetXi(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, const String& ANomTable,
+                  const core::TypeVersion& v) {
+  return PNetXi(
+      core::Creer<C>(ANetBase, ABaseXi, AXi, ANomTable, v.NoVersion, v.NoSousVersion, v.NoRelease, v.NoSousRelease)
+          .release());
+}
 template <class C>
 TypeClasseNetXi ClasseNetXi() {
-  static const TClasseNetXi c{
-      C::ClasseStatique()->Nom,
-      +[](core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, const String& ANomTable,
-          const core::TypeVersion& v) {
-        return PNetXi(core::Creer<C>(ANetBase, ABaseXi, AXi, ANomTable, v.NoVersion, v.NoSousVersion, v.NoRelease,
-                                     v.NoSousRelease)
-                          .release());
-      }};
+  static const TClasseNetXi c{C::ClasseStatique()->Nom, &CreerNetXi<C>};
   return &c;
 }
 
