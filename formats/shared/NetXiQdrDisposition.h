@@ -170,31 +170,23 @@ void Convertir(D& ADestination, const S& ASource) {
 // Lire<C>(ANet, AValeur, X, AErreur) puts AValeur, the stored value of field
 // C, into row X; Ecrire<C>(ANet, X, AValeur, AErreur) the reverse.
 
-// The row's member of the same name.
-struct TCopie {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(C::DansLigne(X), AValeur);
-  }
-  template <class C, class T, class Ligne>
-  static void Ecrire(const TNetXiQdr&, const Ligne& X, T& AValeur, TRef<core::IErreur>&) {
-    Convertir(AValeur, C::DansLigne(X));
-  }
-};
-
 // The row's member NomLigne (a field named otherwise in an old layout or
-// in the row).
-template <class NomLigne>
+// in the row); void: the member of the field's own name.
+template <class NomLigne = void>
 struct TCopieVers {
+  template <class C>
+  using TMembre = std::conditional_t<std::is_void_v<NomLigne>, C, NomLigne>;
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(NomLigne::DansLigne(X), AValeur);
+    Convertir(TMembre<C>::DansLigne(X), AValeur);
   }
   template <class C, class T, class Ligne>
   static void Ecrire(const TNetXiQdr&, const Ligne& X, T& AValeur, TRef<core::IErreur>&) {
-    Convertir(AValeur, NomLigne::DansLigne(X));
+    Convertir(AValeur, TMembre<C>::DansLigne(X));
   }
 };
+// The row's member of the same name.
+using TCopie = TCopieVers<>;
 
 // Not read (filler, a flag no row keeps); written as its default.
 struct TIgnore {
@@ -226,18 +218,19 @@ bool Requise(const TNetXiQdr& ANet, const Ligne& X) {
 
 // The ident of a row of Table, whose article number the row's member
 // NomLigne keeps; a zero is an error where ARequiseLu or ARequiseEcrit says
-// (a flag, or a function of the table and the row; see NetXiQdr.h).
-template <class NomLigne, class Table, auto ARequiseLu, auto ARequiseEcrit = ARequiseLu>
+// (a flag, or a function of the table and the row; see NetXiQdr.h). ATable
+// finds the table for ANet: a reader that keeps its tables gives its own.
+template <class NomLigne, class Table, auto ARequiseLu, auto ARequiseEcrit = ARequiseLu,
+          auto ATable = &TableReferencee<Table>>
 struct TReferenceSelon {
   template <class C, class Ligne>
   static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
     const bool requise = disposition::Requise<ARequiseLu>(ANet, X);
-    NomLigne::DansLigne(X) =
-        IdentEnNumeroDeserialisation(TableReferencee<Table>(ANet), AIdent, requise, ANet.Xi(), AErreur);
+    NomLigne::DansLigne(X) = IdentEnNumeroDeserialisation(ATable(ANet), AIdent, requise, ANet.Xi(), AErreur);
   }
   template <class C, class Ligne>
   static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = NumeroEnIdentSerialisation(TableReferencee<Table>(ANet), NomLigne::DansLigne(X),
+    AIdent = NumeroEnIdentSerialisation(ATable(ANet), NomLigne::DansLigne(X),
                                         disposition::Requise<ARequiseEcrit>(ANet, X), ANet.Xi(), AErreur);
   }
 };
@@ -338,16 +331,21 @@ struct TEnDernier : Regle {
 
 struct TImbrique;
 
+template <class T>
+concept CDispositionNet = requires {
+  typename T::TChampsNet;
+  typename T::TAbsentsNet;
+};
+
 namespace disposition {
 using namespace boost::mp11;
 
-template <class T>
-constexpr bool EstDisposition() {
-  return requires {
-    typename T::TChampsNet;
-    typename T::TAbsentsNet;
-  };
-}
+// Whether field D is named as C.
+template <class C>
+struct TMemeNomQue {
+  template <class D>
+  using fn = std::is_same<typename D::TNom, typename C::TNom>;
+};
 // Field C with its rule: Defaut where it gives none, TImbrique for a nested
 // record where Defaut copies.
 template <class C, class Defaut>
@@ -355,7 +353,7 @@ using TAvecRegle = typename C::template TAvec<
     typename C::TType,
     std::conditional_t<
         !std::is_void_v<typename C::TRegle>, typename C::TRegle,
-        std::conditional_t<std::is_same_v<Defaut, TCopie> && EstDisposition<typename C::TType>(), TImbrique, Defaut>>>;
+        std::conditional_t<std::is_same_v<Defaut, TCopie> && CDispositionNet<typename C::TType>, TImbrique, Defaut>>>;
 // The fields of Champs, each group put as its fields.
 template <class... Champs>
 using TAplatis = mp_flatten<mp_list<Champs...>>;
@@ -427,12 +425,6 @@ template <Integer TailleDeclaree, class... Champs>
 using TDispositionNetParChamps = typename disposition::TCourante<TDispositionNetParChampsAvecAbsents, TailleDeclaree,
                                                                  disposition::TAplatis<Champs...>>::Type;
 
-template <class T>
-concept CDispositionNet = requires {
-  typename T::TChampsNet;
-  typename T::TAbsentsNet;
-};
-
 // Its description: the fields in their order, at their offsets in the record.
 template <CDispositionNet T>
 const core::TDescriptionType& QuorvelDescriptionDe(T*) {
@@ -462,9 +454,7 @@ namespace disposition {
 // The index in Champs of the field named as C.
 template <class Champs, class C>
 struct TIndice {
-  template <class D>
-  using TMemeNom = std::is_same<typename D::TNom, typename C::TNom>;
-  static constexpr size_t kValeur = mp_find_if<Champs, TMemeNom>::value;
+  static constexpr size_t kValeur = mp_find_if_q<Champs, TMemeNomQue<C>>::value;
   static_assert(kValeur < mp_size<Champs>::value, "the next layout has no field of that name");
 };
 template <class Champs, class C>
@@ -568,14 +558,20 @@ struct TAjoute {
       boost::mp11::mp_append<Champs, boost::mp11::mp_transform<disposition::TNonLu, disposition::TAplatis<Ajouts...>>>,
       Absents>;
 };
-// The same after field Precedent.
-template <class Precedent, class Champ>
-struct TAjouteApres {
+// Fields Ajouts (or groups), in that order, after field Precedent; not read
+// where they give no rule.
+template <class Precedent, class... Ajouts>
+struct TAjoutesApres {
   template <class Champs, class Absents>
-  using TApres = boost::mp11::mp_list<boost::mp11::mp_insert_c<Champs, disposition::Indice<Champs, Precedent> + 1,
-                                                               disposition::TAvecRegle<Champ, TIgnore>>,
-                                      Absents>;
+  using TApres = boost::mp11::mp_list<
+      boost::mp11::mp_append<boost::mp11::mp_take_c<Champs, disposition::Indice<Champs, Precedent> + 1>,
+                             boost::mp11::mp_transform<disposition::TNonLu, disposition::TAplatis<Ajouts...>>,
+                             boost::mp11::mp_drop_c<Champs, disposition::Indice<Champs, Precedent> + 1>>,
+      Absents>;
 };
+// One field after field Precedent.
+template <class Precedent, class Champ>
+using TAjouteApres = TAjoutesApres<Precedent, Champ>;
 namespace disposition {
 template <class Etat, class Nom>
 using TSansChamp = mp_list<mp_erase_c<mp_first<Etat>, Indice<mp_first<Etat>, Nom>, Indice<mp_first<Etat>, Nom> + 1>,
@@ -836,11 +832,6 @@ struct TEt {
 };
 
 namespace disposition {
-template <class C>
-struct TMemeNomQue {
-  template <class D>
-  using fn = std::is_same<typename D::TNom, typename C::TNom>;
-};
 template <class Etat, class C>
 using TAvecManque = mp_list<mp_remove_if_q<mp_first<Etat>, TMemeNomQue<C>>,
                             mp_push_back<mp_remove_if_q<mp_second<Etat>, TMemeNomQue<C>>, TAvecRegle<C, TCopie>>>;
@@ -905,12 +896,8 @@ struct TDansMembre {
   }
 };
 
-// ---- members named otherwise, rows kept where a layout lacks a field, runs
-// of fields put in together ----
+// ---- rows kept where a layout lacks a field ----
 
-// The same, said of a current layout's field named otherwise in the row.
-template <class NomLigne>
-using TCopieMembre = TCopieVers<NomLigne>;
 namespace disposition {
 template <class Nom>
 using TSansLecture = TAutreRegle<Nom, TIgnore>;
@@ -922,33 +909,12 @@ using TRetiresNonLus =
 // holds for them: their rules are not run.
 template <class... Noms>
 struct TRetireNonLu : disposition::TRetiresNonLus<disposition::TAplatis<Noms...>> {};
-// Fields Ajouts (or groups), in that order, after field Precedent; not read
-// where they give no rule.
-template <class Precedent, class... Ajouts>
-struct TAjoutesApres {
-  template <class Champs, class Absents>
-  using TApres = boost::mp11::mp_list<
-      boost::mp11::mp_append<boost::mp11::mp_take_c<Champs, disposition::Indice<Champs, Precedent> + 1>,
-                             boost::mp11::mp_transform<disposition::TNonLu, disposition::TAplatis<Ajouts...>>,
-                             boost::mp11::mp_drop_c<Champs, disposition::Indice<Champs, Precedent> + 1>>,
-      Absents>;
-};
-
 // What a reader does beside the rules with the fields of a record: kAvecChamp,
 // whether layout Stocke has a field named as Nom; ValeurChamp, its stored
 // value; CopierChamps, the fields Noms to the members of the same names of
 // ALigne (of any type), through Convertir.
-namespace disposition {
-template <class Nom>
-struct TNommeComme {
-  template <class D>
-  using fn = std::is_same<typename D::TNom, typename Nom::TNom>;
-};
-}  // namespace disposition
 template <class Stocke, class Nom>
-constexpr bool kAvecChamp =
-    boost::mp11::mp_find_if_q<typename Stocke::TChampsNet, disposition::TNommeComme<Nom>>::value <
-    boost::mp11::mp_size<typename Stocke::TChampsNet>::value;
+constexpr bool kAvecChamp = boost::mp11::mp_any_of_q<typename Stocke::TChampsNet, disposition::TMemeNomQue<Nom>>::value;
 template <class Nom, CDispositionNet Stocke>
 auto ValeurChamp(const Stocke& AStocke) {
   return disposition::Valeur<disposition::TChampNomme<typename Stocke::TChampsNet, Nom>>(AStocke);

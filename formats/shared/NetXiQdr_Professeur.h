@@ -91,42 +91,18 @@ QUORVEL_CHAMPS_NET(EMail, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin
                    JoursConcernesDemiPension, IdentInfosProfesseur, MotDePasse, MasquerMDP, Historique, EstExtrait)
 QUORVEL_CHAMPS_NET(Bourrage1, Bourrage2, Bourrage3, Bourrage4, Bourrage5)
 
-// The article number of ident AIdent of ATable, and the reverse. Apart from
-// the rules: written into each, a load of current records took more
-// instructions.
-template <class Xi>
-Cardinal IdentLu(const TNetXiQdr& ANet, Cardinal AIdent, bool ANulEstErreur, TRef<core::IErreur>& AErreur) {
-  return IdentEnNumeroDeserialisation(TableDuProfesseur<Xi>(ANet), AIdent, ANulEstErreur, ANet.Xi(), AErreur);
-}
-template <class Xi>
-Cardinal IdentEcrit(const TNetXiQdr& ANet, Cardinal ANumero, bool ANulEstErreur, TRef<core::IErreur>& AErreur) {
-  return NumeroEnIdentSerialisation(TableDuProfesseur<Xi>(ANet), ANumero, ANulEstErreur, ANet.Xi(), AErreur);
-}
-// An ident of a row of ATable, whose article number the row's member NomLigne
-// keeps; 0 is an error where Requise.
+// An ident of a row of Table, whose article number the row's member NomLigne
+// keeps, the table found as the reader keeps it; 0 is an error where Requise.
 template <class NomLigne, class Table, bool Requise>
-struct TReference {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
-    NomLigne::DansLigne(X) = IdentLu<Table>(ANet, AIdent, Requise, AErreur);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = IdentEcrit<Table>(ANet, NomLigne::DansLigne(X), Requise, AErreur);
-  }
-};
+using TReference = TReferenceSelon<NomLigne, Table, Requise, Requise, &TableDuProfesseur<Table>>;
 // The preferred subject, required when written; none or a lost one reads as
 // the subjects' empty row, silently. Read after the other references.
 Cardinal MatierePrefLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
-struct TMatierePref {
+struct TMatierePref : TReference<NumeroMatierePref<>, ms::TXiMatiere, true> {
   static constexpr bool kEnDernier = true;
   template <class C>
   static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
     X.NumeroMatierePref = MatierePrefLue(ANet, AIdent, AErreur);
-  }
-  template <class C>
-  static void Ecrire(const TNetXiQdr& ANet, const TypeProfesseur& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = IdentEcrit<ms::TXiMatiere>(ANet, X.NumeroMatierePref, true, AErreur);
   }
 };
 
@@ -174,7 +150,7 @@ struct TypeNetProfesseur
     : TDispositionNet<
           1817, prof::Ident<Cardinal>, prof::Nom<prof::TTexte<30>>, prof::Prenom<prof::TTexte<16>>,
           prof::AbreviationNom<prof::TTexte<5>>, prof::Infos<prof::TTexte<40>>,
-          prof::NombreDOccurences<Cardinal, TCopieMembre<prof::NombreDoccurences<>>>,
+          prof::NombreDOccurences<Cardinal, TCopieVers<prof::NombreDoccurences<>>>,
           prof::IdentCivilite<Cardinal, prof::TOptionnelle<prof::NumeroCivilite<>, prof::ms::TXiCivilite>>,
           prof::IdentDiscipline<Cardinal, prof::TOptionnelle<prof::NumeroDiscipline<>, prof::ms::TXiDiscipline>>,
           prof::NumeroIndividu<prof::TTexte<10>>, prof::QuotiteAnnuelle<core::TypeDuree>,
