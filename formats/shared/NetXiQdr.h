@@ -299,14 +299,13 @@ void AjouterConvertisseur(objectdb::TNetXi* ANetXi, const String& ANom, bool AAv
 
 // ---- references ----
 
-// What a conversion gives when the reference names no row: the default, or
-// 0 with the failure added to AErreur. Out of line: a load converts every
-// reference of every record and misses none.
-[[gnu::cold]] Cardinal IdentEnNumeroManquant(TXiClientServeur_* ATable, Cardinal AIdent, const TXiClientServeur_* AXiAppelant,
-                               TRef<core::IErreur>& AErreur, bool AAvecDefaut, Cardinal ADefaut);
-[[gnu::cold]] Cardinal NumeroEnIdentManquant(const TXiClientServeur_* ATable, Cardinal ANumero,
-                               const TXiClientServeur_* AXiAppelant, TRef<core::IErreur>& AErreur, bool AAvecDefaut,
-                               Cardinal ADefaut);
+// What a conversion gives when the reference (an ident read, ALue, else an
+// article number written) names no row: the default, or 0 with the failure
+// added to AErreur. Out of line: a load converts every reference of every
+// record and misses none.
+[[gnu::cold]] Cardinal ReferenceManquante(bool ALue, const TXiClientServeur_* ATable, Cardinal AValeur,
+                                          const TXiClientServeur_* AXiAppelant, TRef<core::IErreur>& AErreur,
+                                          bool AAvecDefaut, Cardinal ADefaut);
 
 // The article number in ATable of the row of ident AIdent (see the header).
 inline Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal AIdent, bool AIdentNulEstErreur,
@@ -315,7 +314,7 @@ inline Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal
   if (AIdent == 0 && !AIdentNulEstErreur) return 0;
   if (AIdent != 0 && ATable)
     if (const Cardinal n = ATable->IdentEnNumero(AIdent)) return n;
-  return IdentEnNumeroManquant(ATable, AIdent, AXiAppelant, AErreur, AAvecDefaut, ADefaut);
+  return ReferenceManquante(true, ATable, AIdent, AXiAppelant, AErreur, AAvecDefaut, ADefaut);
 }
 // The ident of article ANumero of ATable.
 inline Cardinal NumeroEnIdentSerialisation(const TXiClientServeur_* ATable, Cardinal ANumero, bool ANumeroNulEstErreur,
@@ -324,7 +323,7 @@ inline Cardinal NumeroEnIdentSerialisation(const TXiClientServeur_* ATable, Card
   if (ANumero == 0 && !ANumeroNulEstErreur) return 0;
   if (ANumero != 0 && ATable)
     if (const Cardinal ident = ATable->NumeroEnIdent(ANumero)) return ident;
-  return NumeroEnIdentManquant(ATable, ANumero, AXiAppelant, AErreur, AAvecDefaut, ADefaut);
+  return ReferenceManquante(false, ATable, ANumero, AXiAppelant, AErreur, AAvecDefaut, ADefaut);
 }
 
 // ---- service lookups: nil when the base's list has no such service ----
