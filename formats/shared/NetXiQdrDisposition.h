@@ -576,14 +576,17 @@ namespace disposition {
 template <class Etat, class Nom>
 using TSansChamp = mp_list<mp_erase_c<mp_first<Etat>, Indice<mp_first<Etat>, Nom>, Indice<mp_first<Etat>, Nom> + 1>,
                            mp_push_back<mp_second<Etat>, TChampNomme<mp_first<Etat>, Nom>>>;
+// Etape(state, element) for each of Elements (groups put as their fields)
+// in turn.
+template <template <class, class> class Etape, class... Elements>
+struct TChaque {
+  template <class Champs, class Absents>
+  using TApres = mp_fold<TAplatis<Elements...>, mp_list<Champs, Absents>, Etape>;
+};
 }  // namespace disposition
 // The older layout lacks fields Noms (or groups).
 template <class... Noms>
-struct TRetire {
-  template <class Champs, class Absents>
-  using TApres = boost::mp11::mp_fold<disposition::TAplatis<Noms...>, boost::mp11::mp_list<Champs, Absents>,
-                                      disposition::TSansChamp>;
-};
+struct TRetire : disposition::TChaque<disposition::TSansChamp, Noms...> {};
 // Field Champ is of its own type; read as the next layout reads it where it
 // gives no rule.
 template <class Champ>
@@ -625,11 +628,7 @@ struct TDans {
 };
 // Differences applied in turn, as one: what several tables share.
 template <class... Differences>
-struct TDifferences {
-  template <class Champs, class Absents>
-  using TApres = boost::mp11::mp_fold<boost::mp11::mp_list<Differences...>, boost::mp11::mp_list<Champs, Absents>,
-                                      disposition::TAppliquer>;
-};
+struct TDifferences : disposition::TChaque<disposition::TAppliquer, Differences...> {};
 // The older layout is an unpacked record, as the original compiler laid it
 // out: each field at a multiple of its alignment, the record's size a
 // multiple of the largest; filler (Bourrage, then Bourrage2..., not read)
@@ -844,11 +843,7 @@ using TEstBourrage = mp_contains<TNomsBourrage, typename C::TNom>;
 // type's default (TCopie, where it gives none, resets the row's member;
 // TIgnore leaves it; TVaut sets it).
 template <class... Champs>
-struct TManque {
-  template <class Presents, class Absents>
-  using TApres = boost::mp11::mp_fold<disposition::TAplatis<Champs...>, boost::mp11::mp_list<Presents, Absents>,
-                                      disposition::TAvecManque>;
-};
+struct TManque : disposition::TChaque<disposition::TAvecManque, Champs...> {};
 
 // The layout is packed where the next one is not: the next one's fillers go.
 struct TSansBourrage {
