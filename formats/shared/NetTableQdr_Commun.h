@@ -315,6 +315,11 @@ Cardinal AppelProtege(F AAppel) noexcept {
   }
 }
 
+// A failure of an old row's conversion into the rows it carried.
+inline void AjouterErreurConversion(const char16_t* AMessage, TRef<core::IErreur>& AErreur) {
+  core::AjouterAErreur(core::NouvelleErreur(AMessage), AErreur, u"Pb conversion base");
+}
+
 // The number a creation call gives: 0 when the service is missing, raises,
 // or answers with an error.
 template <class I, class F>
