@@ -203,6 +203,13 @@ auto* TableReferencee(const TNetXiQdr& ANet) {
   TBaseXi* base = ANet.BaseXi();
   return base ? base->template GetTable<Table>() : nullptr;
 }
+// How a reference finds its table by default: TableReferencee.
+struct TTableDeLaBase {
+  template <class Table>
+  static auto* De(const TNetXiQdr& ANet) {
+    return TableReferencee<Table>(ANet);
+  }
+};
 
 namespace disposition {
 // Whether a zero ident is an error: ARequise as it stands, or what it gives
@@ -218,19 +225,21 @@ bool Requise(const TNetXiQdr& ANet, const Ligne& X) {
 
 // The ident of a row of Table, whose article number the row's member
 // NomLigne keeps; a zero is an error where ARequiseLu or ARequiseEcrit says
-// (a flag, or a function of the table and the row; see NetXiQdr.h). ATable
-// finds the table for ANet: a reader that keeps its tables gives its own.
+// (a flag, or a function of the table and the row; see NetXiQdr.h).
+// Trouveur::De<Table>(ANet) finds the table: a reader that keeps its tables
+// gives its own.
 template <class NomLigne, class Table, auto ARequiseLu, auto ARequiseEcrit = ARequiseLu,
-          auto ATable = &TableReferencee<Table>>
+          class Trouveur = TTableDeLaBase>
 struct TReferenceSelon {
   template <class C, class Ligne>
   static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
     const bool requise = disposition::Requise<ARequiseLu>(ANet, X);
-    NomLigne::DansLigne(X) = IdentEnNumeroDeserialisation(ATable(ANet), AIdent, requise, ANet.Xi(), AErreur);
+    NomLigne::DansLigne(X) =
+        IdentEnNumeroDeserialisation(Trouveur::template De<Table>(ANet), AIdent, requise, ANet.Xi(), AErreur);
   }
   template <class C, class Ligne>
   static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = NumeroEnIdentSerialisation(ATable(ANet), NomLigne::DansLigne(X),
+    AIdent = NumeroEnIdentSerialisation(Trouveur::template De<Table>(ANet), NomLigne::DansLigne(X),
                                         disposition::Requise<ARequiseEcrit>(ANet, X), ANet.Xi(), AErreur);
   }
 };

@@ -38,10 +38,19 @@ struct INetBaseBrisquet : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{5C0B7E34-2A61-4C8E-9D4B-0F1E6A3B7C52}");
 };
 
+// The base's table Xi, through the reader's when it keeps them.
+template <class Xi>
+Xi* TableDuProfesseur(const TNetXiQdr& ANet);
+
 // The tables a teacher's references name, found once by a reader: the
 // in-memory base's tables do not change while it lives.
 class TTablesDuProfesseur {
  public:
+  // As a reference rule finds its table (TableDuProfesseur).
+  template <class Xi>
+  static Xi* De(const TNetXiQdr& ANet) {
+    return TableDuProfesseur<Xi>(ANet);
+  }
   template <class Xi>
   Xi* Table(TBaseXi* ABaseXi) const {
     if (!FTrouvees) Trouver(ABaseXi);
@@ -60,9 +69,6 @@ class TTablesDuProfesseur {
       FTables{};
   mutable bool FTrouvees = false;
 };
-// The base's table Xi, through the reader's when it keeps them.
-template <class Xi>
-Xi* TableDuProfesseur(const TNetXiQdr& ANet);
 
 namespace prof {
 namespace ms = model::shared;
@@ -94,7 +100,7 @@ QUORVEL_CHAMPS_NET(Bourrage1, Bourrage2, Bourrage3, Bourrage4, Bourrage5)
 // An ident of a row of Table, whose article number the row's member NomLigne
 // keeps, the table found as the reader keeps it; 0 is an error where Requise.
 template <class NomLigne, class Table, bool Requise>
-using TReference = TReferenceSelon<NomLigne, Table, Requise, Requise, &TableDuProfesseur<Table>>;
+using TReference = TReferenceSelon<NomLigne, Table, Requise, Requise, TTablesDuProfesseur>;
 // The preferred subject, required when written; none or a lost one reads as
 // the subjects' empty row, silently. Read after the other references.
 Cardinal MatierePrefLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
