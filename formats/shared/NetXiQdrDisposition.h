@@ -276,13 +276,11 @@ struct TImageOctet {
 };
 
 namespace disposition {
+// Whether Regle is run once the other fields are read.
 template <class Regle>
-constexpr bool EnDernier() {
-  if constexpr (requires { Regle::kEnDernier; })
-    return Regle::kEnDernier;
-  else
-    return false;
-}
+constexpr bool kEnDernier = requires {
+  requires Regle::kEnDernier;
+};
 // The stored value's type that a reading function F takes: its second
 // parameter's.
 template <class F>
@@ -311,7 +309,7 @@ struct TAppelLecture {
 // it as a text convert it once).
 template <class Type, class Regle>
 struct TConvertiEn {
-  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
+  static constexpr bool kEnDernier = disposition::kEnDernier<Regle>;
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
     if constexpr (std::is_same_v<T, Type>) {
@@ -668,7 +666,7 @@ void LireChamps(const TNetXiQdr& ANet, const Stocke& N, Ligne& X, TRef<core::IEr
   mp_for_each<typename Stocke::TChampsNet>([&](auto AChamp) {
     using C = decltype(AChamp);
     using R = typename C::TRegle;
-    if constexpr (!std::is_same_v<R, TIgnore> && EnDernier<R>() == AEnDernier)
+    if constexpr (!std::is_same_v<R, TIgnore> && kEnDernier<R> == AEnDernier)
       R::template Lire<C>(ANet, Valeur<C>(N), X, AErreur);
   });
 }
@@ -893,7 +891,7 @@ inline const core::TDescriptionType& QuorvelDescriptionDe(TBooleenStocke*) { ret
 // the row, such as a record an old row's reading turns into a row of its own.
 template <auto Membre, class Regle = TCopie>
 struct TDansMembre {
-  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
+  static constexpr bool kEnDernier = disposition::kEnDernier<Regle>;
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
     Regle::template Lire<C>(ANet, AValeur, X.*Membre, AErreur);
