@@ -173,13 +173,7 @@ class TNetXiFormatNonLu : public TNetXiFormatNonLuBase {
     return ErreurEcritureFormatAncien();
   }
   static TypeClasseNetXi Classe() {
-    static const TClasseNetXi c{
-        u"TNetXiFormatNonLu", +[](core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
-                                  const String& ANomTable, const core::TypeVersion& v) {
-          return PNetXi(core::Creer<TNetXiFormatNonLu>(ANetBase, ABaseXi, AXi, ANomTable, v.NoVersion,
-                                                       v.NoSousVersion, v.NoRelease, v.NoSousRelease)
-                            .release());
-        }};
+    static const TClasseNetXi c{u"TNetXiFormatNonLu", &CreerNetXi<TNetXiFormatNonLu>};
     return &c;
   }
 };
@@ -321,6 +315,11 @@ Cardinal AppelProtege(F AAppel) noexcept {
   }
 }
 
+// A failure of an old row's conversion into the rows it carried.
+inline void AjouterErreurConversion(const char16_t* AMessage, TRef<core::IErreur>& AErreur) {
+  core::AjouterAErreur(core::NouvelleErreur(AMessage), AErreur, u"Pb conversion base");
+}
+
 // The number a creation call gives: 0 when the service is missing, raises,
 // or answers with an error.
 template <class I, class F>
@@ -342,16 +341,10 @@ Cardinal CreerParService(const TRef<I>& AService, F AAppel) {
 // raises, or answers with an error.
 template <class I, class F>
 bool ModifierParService(const TRef<I>& AService, F AAppel) {
-  if (!AService) return false;
-  return AppelProtege([&]() -> Cardinal {
-    if constexpr (std::is_void_v<decltype(AAppel(*AService))>) {
-      AAppel(*AService);
-    } else {
-      TRef<core::IResultat> r = AAppel(*AService);
-      if (r && r->GetEstUneErreur()) return 0;
-    }
-    return 1;
-  }) != 0;
+  return CreerParService(AService, [&](auto& s, Cardinal& ANumero) {
+           ANumero = 1;
+           return AAppel(s);
+         }) != 0;
 }
 
 // Gives row ANumero of ATable the origin AOrigine, written back locally

@@ -27,10 +27,6 @@ Cardinal responsable::CiviliteNonVide(const TNetXiQdr& ANet, Cardinal AIdent, TR
 }
 
 namespace {
-void AjouterNonCree(const char16_t* AMessage, TRef<core::IErreur>& AErreur) {
-  core::AjouterAErreur(core::NouvelleErreur(AMessage), AErreur, u"Pb conversion base");
-}
-
 // The login the guardians' rules compute from the names for a kind.
 core::TypeLoginCrypte LoginInitial(TBaseXi* ABaseXi, const String& ANom, const String& APrenoms,
                                    TypeGenreAuthentifiant AGenre) {
@@ -82,10 +78,10 @@ void TNetResponsableAncien<Stored>::CreerLignes(TResponsableLu& L, TRef<core::IE
     masquerENT = false;
   }
   L.NumeroAuthentifiant = CreerAuthentifiant(TypeGenreAuthentifiant::GAut_Marvix, login, L.MotDePasse, masquer);
-  if (L.NumeroAuthentifiant == 0) AjouterNonCree(u"NumeroAuthentifiant pas cree", AErreur);
+  if (L.NumeroAuthentifiant == 0) AjouterErreurConversion(u"NumeroAuthentifiant pas cree", AErreur);
   L.NumeroAuthentifiantENT =
       CreerAuthentifiant(TypeGenreAuthentifiant::GAut_ENT, loginENT, core::ChaineVersMotDePasseCrypte(u""), masquerENT);
-  if (L.NumeroAuthentifiantENT == 0) AjouterNonCree(u"NumeroAuthentifiantENT pas cree", AErreur);
+  if (L.NumeroAuthentifiantENT == 0) AjouterErreurConversion(u"NumeroAuthentifiantENT pas cree", AErreur);
   // The contact row, when the old row holds any contact datum; this
   // product's e-mail is allowed by either consent, the timetabling
   // product's when the address is not blank.

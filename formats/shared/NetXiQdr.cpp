@@ -12,32 +12,28 @@ using core::FormaterMessage;
 using core::IErreur;
 using core::IFormatter;
 using core::NouvelleErreur;
+using core::TypeVersion;
 using P = TypeProduitQuorvel;
 
 TypeInfosArticle InfosArticleQdr(TypeProduitQuorvel AProduit, core::TypeVersion v, const core::TypeVersion& ACreation) {
   // A table born at or after a threshold is stored the new way even in an
   // older base.
   if (v.InferieurA(ACreation, 4)) v = ACreation;
+  // By product, the versions from which the records carry markers, travel
+  // field by field and leave no hole.
+  static const struct {
+    P Produit;
+    TypeVersion Marqueurs, Contigus, SansTrou;
+  } seuils[] = {{P::Tzq_ZKT, TypeVersion(16), TypeVersion(15), TypeVersion(16)},
+                {P::Tzq_VELMARE, TypeVersion(11), TypeVersion(11), TypeVersion(12)},
+                {P::Tzq_Zq, TypeVersion(8, 0, 2), TypeVersion(8), TypeVersion(8)}};
   TypeInfosArticle r;  // the defaults: markers, field by field, no holes
-  switch (AProduit) {
-    case P::Tzq_ZKT:
-      r.GestionCanaryArticle = !VersionAvant(v, 16, 0, 0);
-      r.ChampsContigus = !VersionAvant(v, 15, 0, 0);
-      r.PeutEtreUnTrou = VersionAvant(v, 16, 0, 0);
-      break;
-    case P::Tzq_VELMARE:
-      r.GestionCanaryArticle = !VersionAvant(v, 11, 0, 0);
-      r.ChampsContigus = !VersionAvant(v, 11, 0, 0);
-      r.PeutEtreUnTrou = VersionAvant(v, 12, 0, 0);
-      break;
-    case P::Tzq_Zq:
-      r.GestionCanaryArticle = !VersionAvant(v, 8, 0, 2);
-      r.ChampsContigus = !VersionAvant(v, 8, 0, 0);
-      r.PeutEtreUnTrou = VersionAvant(v, 8, 0, 0);
-      break;
-    default:
-      break;
-  }
+  for (const auto& s : seuils)
+    if (s.Produit == AProduit) {
+      r.GestionCanaryArticle = !v.InferieurA(s.Marqueurs, 3);
+      r.ChampsContigus = !v.InferieurA(s.Contigus, 3);
+      r.PeutEtreUnTrou = v.InferieurA(s.SansTrou, 3);
+    }
   return r;
 }
 
@@ -151,31 +147,17 @@ objectdb::TNetXi* EnregistrerNetXi(objectdb::TNetBase& ANetBase, TypeClasseNetXi
 
 // ---- references ----
 
-namespace {
-String ClasseDe(const TXiClientServeur_* ATable) { return ATable ? ATable->ClassName() : String(u"?"); }
-
-void AjouterReferenceManquante(TRef<IErreur>& AErreur, const String& AParent, const String& AModeleFille,
-                               const TXiClientServeur_* ATable, Cardinal AValeur) {
-  const String fille =
-      FormaterMessage(AModeleFille, {u"Article inexistant " + ClasseDe(ATable), static_cast<core::Int64>(AValeur)});
-  core::AjouterAErreur(NouvelleErreur(fille), AErreur, AParent);
-}
-}  // namespace
-
-Cardinal IdentEnNumeroManquant(TXiClientServeur_* ATable, Cardinal AIdent, const TXiClientServeur_* AXiAppelant,
-                               TRef<IErreur>& AErreur, bool AAvecDefaut, Cardinal ADefaut) {
+Cardinal ReferenceManquante(bool ALue, const TXiClientServeur_* ATable, Cardinal AValeur,
+                            const TXiClientServeur_* AXiAppelant, TRef<IErreur>& AErreur, bool AAvecDefaut,
+                            Cardinal ADefaut) {
   if (AAvecDefaut) return ADefaut;
-  const String appelant = AXiAppelant ? AXiAppelant->ClassName() : String(u"Table obsolète et supprimée");
-  AjouterReferenceManquante(AErreur, u"Erreur conversion déserialisation " + appelant, u"%s - IDENT = %d", ATable,
-                            AIdent);
-  return 0;
-}
-
-Cardinal NumeroEnIdentManquant(const TXiClientServeur_* ATable, Cardinal ANumero, const TXiClientServeur_* AXiAppelant,
-                               TRef<IErreur>& AErreur, bool AAvecDefaut, Cardinal ADefaut) {
-  if (AAvecDefaut) return ADefaut;
-  AjouterReferenceManquante(AErreur, u"Erreur conversion sérialisation " + ClasseDe(AXiAppelant), u"%s - Numero = %d",
-                            ATable, ANumero);
+  // Read without a caller: the table was an old one, dropped since.
+  const String appelant = AXiAppelant ? AXiAppelant->ClassName() : String(ALue ? u"Table obsolète et supprimée" : u"?");
+  const String table = ATable ? ATable->ClassName() : String(u"?");
+  const String fille = FormaterMessage(ALue ? u"%s - IDENT = %d" : u"%s - Numero = %d",
+                                       {u"Article inexistant " + table, static_cast<core::Int64>(AValeur)});
+  core::AjouterAErreur(NouvelleErreur(fille), AErreur,
+                       (ALue ? u"Erreur conversion déserialisation " : u"Erreur conversion sérialisation ") + appelant);
   return 0;
 }
 

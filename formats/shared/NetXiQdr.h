@@ -256,16 +256,17 @@ struct TClasseNetXi {
 };
 using TypeClasseNetXi = const TClasseNetXi*;
 
+// The constructor of class C, and C's stored-format class named after it.
+template <class C>
+PNetXi CreerNetXi(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, const String& ANomTable,
+                  const core::TypeVersion& v) {
+  return PNetXi(
+      core::Creer<C>(ANetBase, ABaseXi, AXi, ANomTable, v.NoVersion, v.NoSousVersion, v.NoRelease, v.NoSousRelease)
+          .release());
+}
 template <class C>
 TypeClasseNetXi ClasseNetXi() {
-  static const TClasseNetXi c{
-      C::ClasseStatique()->Nom,
-      +[](core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, const String& ANomTable,
-          const core::TypeVersion& v) {
-        return PNetXi(core::Creer<C>(ANetBase, ABaseXi, AXi, ANomTable, v.NoVersion, v.NoSousVersion, v.NoRelease,
-                                     v.NoSousRelease)
-                          .release());
-      }};
+  static const TClasseNetXi c{C::ClasseStatique()->Nom, &CreerNetXi<C>};
   return &c;
 }
 
@@ -298,14 +299,13 @@ void AjouterConvertisseur(objectdb::TNetXi* ANetXi, const String& ANom, bool AAv
 
 // ---- references ----
 
-// What a conversion gives when the reference names no row: the default, or
-// 0 with the failure added to AErreur. Out of line: a load converts every
-// reference of every record and misses none.
-[[gnu::cold]] Cardinal IdentEnNumeroManquant(TXiClientServeur_* ATable, Cardinal AIdent, const TXiClientServeur_* AXiAppelant,
-                               TRef<core::IErreur>& AErreur, bool AAvecDefaut, Cardinal ADefaut);
-[[gnu::cold]] Cardinal NumeroEnIdentManquant(const TXiClientServeur_* ATable, Cardinal ANumero,
-                               const TXiClientServeur_* AXiAppelant, TRef<core::IErreur>& AErreur, bool AAvecDefaut,
-                               Cardinal ADefaut);
+// What a conversion gives when the reference (an ident read, ALue, else an
+// article number written) names no row: the default, or 0 with the failure
+// added to AErreur. Out of line: a load converts every reference of every
+// record and misses none.
+[[gnu::cold]] Cardinal ReferenceManquante(bool ALue, const TXiClientServeur_* ATable, Cardinal AValeur,
+                                          const TXiClientServeur_* AXiAppelant, TRef<core::IErreur>& AErreur,
+                                          bool AAvecDefaut, Cardinal ADefaut);
 
 // The article number in ATable of the row of ident AIdent (see the header).
 inline Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal AIdent, bool AIdentNulEstErreur,
@@ -314,7 +314,7 @@ inline Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal
   if (AIdent == 0 && !AIdentNulEstErreur) return 0;
   if (AIdent != 0 && ATable)
     if (const Cardinal n = ATable->IdentEnNumero(AIdent)) return n;
-  return IdentEnNumeroManquant(ATable, AIdent, AXiAppelant, AErreur, AAvecDefaut, ADefaut);
+  return ReferenceManquante(true, ATable, AIdent, AXiAppelant, AErreur, AAvecDefaut, ADefaut);
 }
 // The ident of article ANumero of ATable.
 inline Cardinal NumeroEnIdentSerialisation(const TXiClientServeur_* ATable, Cardinal ANumero, bool ANumeroNulEstErreur,
@@ -323,7 +323,7 @@ inline Cardinal NumeroEnIdentSerialisation(const TXiClientServeur_* ATable, Card
   if (ANumero == 0 && !ANumeroNulEstErreur) return 0;
   if (ANumero != 0 && ATable)
     if (const Cardinal ident = ATable->NumeroEnIdent(ANumero)) return ident;
-  return NumeroEnIdentManquant(ATable, ANumero, AXiAppelant, AErreur, AAvecDefaut, ADefaut);
+  return ReferenceManquante(false, ATable, ANumero, AXiAppelant, AErreur, AAvecDefaut, ADefaut);
 }
 
 // ---- service lookups: nil when the base's list has no such service ----

@@ -170,31 +170,23 @@ void Convertir(D& ADestination, const S& ASource) {
 // Lire<C>(ANet, AValeur, X, AErreur) puts AValeur, the stored value of field
 // C, into row X; Ecrire<C>(ANet, X, AValeur, AErreur) the reverse.
 
-// The row's member of the same name.
-struct TCopie {
-  template <class C, class T, class Ligne>
-  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(C::DansLigne(X), AValeur);
-  }
-  template <class C, class T, class Ligne>
-  static void Ecrire(const TNetXiQdr&, const Ligne& X, T& AValeur, TRef<core::IErreur>&) {
-    Convertir(AValeur, C::DansLigne(X));
-  }
-};
-
 // The row's member NomLigne (a field named otherwise in an old layout or
-// in the row).
-template <class NomLigne>
+// in the row); void: the member of the field's own name.
+template <class NomLigne = void>
 struct TCopieVers {
+  template <class C>
+  using TMembre = std::conditional_t<std::is_void_v<NomLigne>, C, NomLigne>;
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
-    Convertir(NomLigne::DansLigne(X), AValeur);
+    Convertir(TMembre<C>::DansLigne(X), AValeur);
   }
   template <class C, class T, class Ligne>
   static void Ecrire(const TNetXiQdr&, const Ligne& X, T& AValeur, TRef<core::IErreur>&) {
-    Convertir(AValeur, NomLigne::DansLigne(X));
+    Convertir(AValeur, TMembre<C>::DansLigne(X));
   }
 };
+// The row's member of the same name.
+using TCopie = TCopieVers<>;
 
 // Not read (filler, a flag no row keeps); written as its default.
 struct TIgnore {
@@ -211,6 +203,13 @@ auto* TableReferencee(const TNetXiQdr& ANet) {
   TBaseXi* base = ANet.BaseXi();
   return base ? base->template GetTable<Table>() : nullptr;
 }
+// How a reference finds its table by default: TableReferencee.
+struct TTableDeLaBase {
+  template <class Table>
+  static auto* De(const TNetXiQdr& ANet) {
+    return TableReferencee<Table>(ANet);
+  }
+};
 
 namespace disposition {
 // Whether a zero ident is an error: ARequise as it stands, or what it gives
@@ -227,17 +226,20 @@ bool Requise(const TNetXiQdr& ANet, const Ligne& X) {
 // The ident of a row of Table, whose article number the row's member
 // NomLigne keeps; a zero is an error where ARequiseLu or ARequiseEcrit says
 // (a flag, or a function of the table and the row; see NetXiQdr.h).
-template <class NomLigne, class Table, auto ARequiseLu, auto ARequiseEcrit = ARequiseLu>
+// Trouveur::De<Table>(ANet) finds the table: a reader that keeps its tables
+// gives its own.
+template <class NomLigne, class Table, auto ARequiseLu, auto ARequiseEcrit = ARequiseLu,
+          class Trouveur = TTableDeLaBase>
 struct TReferenceSelon {
   template <class C, class Ligne>
   static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
     const bool requise = disposition::Requise<ARequiseLu>(ANet, X);
     NomLigne::DansLigne(X) =
-        IdentEnNumeroDeserialisation(TableReferencee<Table>(ANet), AIdent, requise, ANet.Xi(), AErreur);
+        IdentEnNumeroDeserialisation(Trouveur::template De<Table>(ANet), AIdent, requise, ANet.Xi(), AErreur);
   }
   template <class C, class Ligne>
   static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = NumeroEnIdentSerialisation(TableReferencee<Table>(ANet), NomLigne::DansLigne(X),
+    AIdent = NumeroEnIdentSerialisation(Trouveur::template De<Table>(ANet), NomLigne::DansLigne(X),
                                         disposition::Requise<ARequiseEcrit>(ANet, X), ANet.Xi(), AErreur);
   }
 };
@@ -274,13 +276,11 @@ struct TImageOctet {
 };
 
 namespace disposition {
+// Whether Regle is run once the other fields are read.
 template <class Regle>
-constexpr bool EnDernier() {
-  if constexpr (requires { Regle::kEnDernier; })
-    return Regle::kEnDernier;
-  else
-    return false;
-}
+constexpr bool kEnDernier = requires {
+  requires Regle::kEnDernier;
+};
 // The stored value's type that a reading function F takes: its second
 // parameter's.
 template <class F>
@@ -309,7 +309,7 @@ struct TAppelLecture {
 // it as a text convert it once).
 template <class Type, class Regle>
 struct TConvertiEn {
-  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
+  static constexpr bool kEnDernier = disposition::kEnDernier<Regle>;
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
     if constexpr (std::is_same_v<T, Type>) {
@@ -338,16 +338,21 @@ struct TEnDernier : Regle {
 
 struct TImbrique;
 
+template <class T>
+concept CDispositionNet = requires {
+  typename T::TChampsNet;
+  typename T::TAbsentsNet;
+};
+
 namespace disposition {
 using namespace boost::mp11;
 
-template <class T>
-constexpr bool EstDisposition() {
-  return requires {
-    typename T::TChampsNet;
-    typename T::TAbsentsNet;
-  };
-}
+// Whether field D is named as C.
+template <class C>
+struct TMemeNomQue {
+  template <class D>
+  using fn = std::is_same<typename D::TNom, typename C::TNom>;
+};
 // Field C with its rule: Defaut where it gives none, TImbrique for a nested
 // record where Defaut copies.
 template <class C, class Defaut>
@@ -355,7 +360,7 @@ using TAvecRegle = typename C::template TAvec<
     typename C::TType,
     std::conditional_t<
         !std::is_void_v<typename C::TRegle>, typename C::TRegle,
-        std::conditional_t<std::is_same_v<Defaut, TCopie> && EstDisposition<typename C::TType>(), TImbrique, Defaut>>>;
+        std::conditional_t<std::is_same_v<Defaut, TCopie> && CDispositionNet<typename C::TType>, TImbrique, Defaut>>>;
 // The fields of Champs, each group put as its fields.
 template <class... Champs>
 using TAplatis = mp_flatten<mp_list<Champs...>>;
@@ -427,12 +432,6 @@ template <Integer TailleDeclaree, class... Champs>
 using TDispositionNetParChamps = typename disposition::TCourante<TDispositionNetParChampsAvecAbsents, TailleDeclaree,
                                                                  disposition::TAplatis<Champs...>>::Type;
 
-template <class T>
-concept CDispositionNet = requires {
-  typename T::TChampsNet;
-  typename T::TAbsentsNet;
-};
-
 // Its description: the fields in their order, at their offsets in the record.
 template <CDispositionNet T>
 const core::TDescriptionType& QuorvelDescriptionDe(T*) {
@@ -462,9 +461,7 @@ namespace disposition {
 // The index in Champs of the field named as C.
 template <class Champs, class C>
 struct TIndice {
-  template <class D>
-  using TMemeNom = std::is_same<typename D::TNom, typename C::TNom>;
-  static constexpr size_t kValeur = mp_find_if<Champs, TMemeNom>::value;
+  static constexpr size_t kValeur = mp_find_if_q<Champs, TMemeNomQue<C>>::value;
   static_assert(kValeur < mp_size<Champs>::value, "the next layout has no field of that name");
 };
 template <class Champs, class C>
@@ -568,26 +565,35 @@ struct TAjoute {
       boost::mp11::mp_append<Champs, boost::mp11::mp_transform<disposition::TNonLu, disposition::TAplatis<Ajouts...>>>,
       Absents>;
 };
-// The same after field Precedent.
-template <class Precedent, class Champ>
-struct TAjouteApres {
+// Fields Ajouts (or groups), in that order, after field Precedent; not read
+// where they give no rule.
+template <class Precedent, class... Ajouts>
+struct TAjoutesApres {
   template <class Champs, class Absents>
-  using TApres = boost::mp11::mp_list<boost::mp11::mp_insert_c<Champs, disposition::Indice<Champs, Precedent> + 1,
-                                                               disposition::TAvecRegle<Champ, TIgnore>>,
-                                      Absents>;
+  using TApres = boost::mp11::mp_list<
+      boost::mp11::mp_append<boost::mp11::mp_take_c<Champs, disposition::Indice<Champs, Precedent> + 1>,
+                             boost::mp11::mp_transform<disposition::TNonLu, disposition::TAplatis<Ajouts...>>,
+                             boost::mp11::mp_drop_c<Champs, disposition::Indice<Champs, Precedent> + 1>>,
+      Absents>;
 };
+// One field after field Precedent.
+template <class Precedent, class Champ>
+using TAjouteApres = TAjoutesApres<Precedent, Champ>;
 namespace disposition {
 template <class Etat, class Nom>
 using TSansChamp = mp_list<mp_erase_c<mp_first<Etat>, Indice<mp_first<Etat>, Nom>, Indice<mp_first<Etat>, Nom> + 1>,
                            mp_push_back<mp_second<Etat>, TChampNomme<mp_first<Etat>, Nom>>>;
+// Etape(state, element) for each of Elements (groups put as their fields)
+// in turn.
+template <template <class, class> class Etape, class... Elements>
+struct TChaque {
+  template <class Champs, class Absents>
+  using TApres = mp_fold<TAplatis<Elements...>, mp_list<Champs, Absents>, Etape>;
+};
 }  // namespace disposition
 // The older layout lacks fields Noms (or groups).
 template <class... Noms>
-struct TRetire {
-  template <class Champs, class Absents>
-  using TApres = boost::mp11::mp_fold<disposition::TAplatis<Noms...>, boost::mp11::mp_list<Champs, Absents>,
-                                      disposition::TSansChamp>;
-};
+struct TRetire : disposition::TChaque<disposition::TSansChamp, Noms...> {};
 // Field Champ is of its own type; read as the next layout reads it where it
 // gives no rule.
 template <class Champ>
@@ -629,11 +635,7 @@ struct TDans {
 };
 // Differences applied in turn, as one: what several tables share.
 template <class... Differences>
-struct TDifferences {
-  template <class Champs, class Absents>
-  using TApres = boost::mp11::mp_fold<boost::mp11::mp_list<Differences...>, boost::mp11::mp_list<Champs, Absents>,
-                                      disposition::TAppliquer>;
-};
+struct TDifferences : disposition::TChaque<disposition::TAppliquer, Differences...> {};
 // The older layout is an unpacked record, as the original compiler laid it
 // out: each field at a multiple of its alignment, the record's size a
 // multiple of the largest; filler (Bourrage, then Bourrage2..., not read)
@@ -664,7 +666,7 @@ void LireChamps(const TNetXiQdr& ANet, const Stocke& N, Ligne& X, TRef<core::IEr
   mp_for_each<typename Stocke::TChampsNet>([&](auto AChamp) {
     using C = decltype(AChamp);
     using R = typename C::TRegle;
-    if constexpr (!std::is_same_v<R, TIgnore> && EnDernier<R>() == AEnDernier)
+    if constexpr (!std::is_same_v<R, TIgnore> && kEnDernier<R> == AEnDernier)
       R::template Lire<C>(ANet, Valeur<C>(N), X, AErreur);
   });
 }
@@ -836,11 +838,6 @@ struct TEt {
 };
 
 namespace disposition {
-template <class C>
-struct TMemeNomQue {
-  template <class D>
-  using fn = std::is_same<typename D::TNom, typename C::TNom>;
-};
 template <class Etat, class C>
 using TAvecManque = mp_list<mp_remove_if_q<mp_first<Etat>, TMemeNomQue<C>>,
                             mp_push_back<mp_remove_if_q<mp_second<Etat>, TMemeNomQue<C>>, TAvecRegle<C, TCopie>>>;
@@ -853,11 +850,7 @@ using TEstBourrage = mp_contains<TNomsBourrage, typename C::TNom>;
 // type's default (TCopie, where it gives none, resets the row's member;
 // TIgnore leaves it; TVaut sets it).
 template <class... Champs>
-struct TManque {
-  template <class Presents, class Absents>
-  using TApres = boost::mp11::mp_fold<disposition::TAplatis<Champs...>, boost::mp11::mp_list<Presents, Absents>,
-                                      disposition::TAvecManque>;
-};
+struct TManque : disposition::TChaque<disposition::TAvecManque, Champs...> {};
 
 // The layout is packed where the next one is not: the next one's fillers go.
 struct TSansBourrage {
@@ -898,19 +891,15 @@ inline const core::TDescriptionType& QuorvelDescriptionDe(TBooleenStocke*) { ret
 // the row, such as a record an old row's reading turns into a row of its own.
 template <auto Membre, class Regle = TCopie>
 struct TDansMembre {
-  static constexpr bool kEnDernier = disposition::EnDernier<Regle>();
+  static constexpr bool kEnDernier = disposition::kEnDernier<Regle>;
   template <class C, class T, class Ligne>
   static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
     Regle::template Lire<C>(ANet, AValeur, X.*Membre, AErreur);
   }
 };
 
-// ---- members named otherwise, rows kept where a layout lacks a field, runs
-// of fields put in together ----
+// ---- rows kept where a layout lacks a field ----
 
-// The same, said of a current layout's field named otherwise in the row.
-template <class NomLigne>
-using TCopieMembre = TCopieVers<NomLigne>;
 namespace disposition {
 template <class Nom>
 using TSansLecture = TAutreRegle<Nom, TIgnore>;
@@ -922,33 +911,12 @@ using TRetiresNonLus =
 // holds for them: their rules are not run.
 template <class... Noms>
 struct TRetireNonLu : disposition::TRetiresNonLus<disposition::TAplatis<Noms...>> {};
-// Fields Ajouts (or groups), in that order, after field Precedent; not read
-// where they give no rule.
-template <class Precedent, class... Ajouts>
-struct TAjoutesApres {
-  template <class Champs, class Absents>
-  using TApres = boost::mp11::mp_list<
-      boost::mp11::mp_append<boost::mp11::mp_take_c<Champs, disposition::Indice<Champs, Precedent> + 1>,
-                             boost::mp11::mp_transform<disposition::TNonLu, disposition::TAplatis<Ajouts...>>,
-                             boost::mp11::mp_drop_c<Champs, disposition::Indice<Champs, Precedent> + 1>>,
-      Absents>;
-};
-
 // What a reader does beside the rules with the fields of a record: kAvecChamp,
 // whether layout Stocke has a field named as Nom; ValeurChamp, its stored
 // value; CopierChamps, the fields Noms to the members of the same names of
 // ALigne (of any type), through Convertir.
-namespace disposition {
-template <class Nom>
-struct TNommeComme {
-  template <class D>
-  using fn = std::is_same<typename D::TNom, typename Nom::TNom>;
-};
-}  // namespace disposition
 template <class Stocke, class Nom>
-constexpr bool kAvecChamp =
-    boost::mp11::mp_find_if_q<typename Stocke::TChampsNet, disposition::TNommeComme<Nom>>::value <
-    boost::mp11::mp_size<typename Stocke::TChampsNet>::value;
+constexpr bool kAvecChamp = boost::mp11::mp_any_of_q<typename Stocke::TChampsNet, disposition::TMemeNomQue<Nom>>::value;
 template <class Nom, CDispositionNet Stocke>
 auto ValeurChamp(const Stocke& AStocke) {
   return disposition::Valeur<disposition::TChampNomme<typename Stocke::TChampsNet, Nom>>(AStocke);

@@ -38,10 +38,19 @@ struct INetBaseBrisquet : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{5C0B7E34-2A61-4C8E-9D4B-0F1E6A3B7C52}");
 };
 
+// The base's table Xi, through the reader's when it keeps them.
+template <class Xi>
+Xi* TableDuProfesseur(const TNetXiQdr& ANet);
+
 // The tables a teacher's references name, found once by a reader: the
 // in-memory base's tables do not change while it lives.
 class TTablesDuProfesseur {
  public:
+  // As a reference rule finds its table (TableDuProfesseur).
+  template <class Xi>
+  static Xi* De(const TNetXiQdr& ANet) {
+    return TableDuProfesseur<Xi>(ANet);
+  }
   template <class Xi>
   Xi* Table(TBaseXi* ABaseXi) const {
     if (!FTrouvees) Trouver(ABaseXi);
@@ -60,9 +69,6 @@ class TTablesDuProfesseur {
       FTables{};
   mutable bool FTrouvees = false;
 };
-// The base's table Xi, through the reader's when it keeps them.
-template <class Xi>
-Xi* TableDuProfesseur(const TNetXiQdr& ANet);
 
 namespace prof {
 namespace ms = model::shared;
@@ -91,42 +97,18 @@ QUORVEL_CHAMPS_NET(EMail, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin
                    JoursConcernesDemiPension, IdentInfosProfesseur, MotDePasse, MasquerMDP, Historique, EstExtrait)
 QUORVEL_CHAMPS_NET(Bourrage1, Bourrage2, Bourrage3, Bourrage4, Bourrage5)
 
-// The article number of ident AIdent of ATable, and the reverse. Apart from
-// the rules: written into each, a load of current records took more
-// instructions.
-template <class Xi>
-Cardinal IdentLu(const TNetXiQdr& ANet, Cardinal AIdent, bool ANulEstErreur, TRef<core::IErreur>& AErreur) {
-  return IdentEnNumeroDeserialisation(TableDuProfesseur<Xi>(ANet), AIdent, ANulEstErreur, ANet.Xi(), AErreur);
-}
-template <class Xi>
-Cardinal IdentEcrit(const TNetXiQdr& ANet, Cardinal ANumero, bool ANulEstErreur, TRef<core::IErreur>& AErreur) {
-  return NumeroEnIdentSerialisation(TableDuProfesseur<Xi>(ANet), ANumero, ANulEstErreur, ANet.Xi(), AErreur);
-}
-// An ident of a row of ATable, whose article number the row's member NomLigne
-// keeps; 0 is an error where Requise.
+// An ident of a row of Table, whose article number the row's member NomLigne
+// keeps, the table found as the reader keeps it; 0 is an error where Requise.
 template <class NomLigne, class Table, bool Requise>
-struct TReference {
-  template <class C, class Ligne>
-  static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
-    NomLigne::DansLigne(X) = IdentLu<Table>(ANet, AIdent, Requise, AErreur);
-  }
-  template <class C, class Ligne>
-  static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = IdentEcrit<Table>(ANet, NomLigne::DansLigne(X), Requise, AErreur);
-  }
-};
+using TReference = TReferenceSelon<NomLigne, Table, Requise, Requise, TTablesDuProfesseur>;
 // The preferred subject, required when written; none or a lost one reads as
 // the subjects' empty row, silently. Read after the other references.
 Cardinal MatierePrefLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
-struct TMatierePref {
+struct TMatierePref : TReference<NumeroMatierePref<>, ms::TXiMatiere, true> {
   static constexpr bool kEnDernier = true;
   template <class C>
   static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, TypeProfesseur& X, TRef<core::IErreur>& AErreur) {
     X.NumeroMatierePref = MatierePrefLue(ANet, AIdent, AErreur);
-  }
-  template <class C>
-  static void Ecrire(const TNetXiQdr& ANet, const TypeProfesseur& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
-    AIdent = IdentEcrit<ms::TXiMatiere>(ANet, X.NumeroMatierePref, true, AErreur);
   }
 };
 
@@ -174,7 +156,7 @@ struct TypeNetProfesseur
     : TDispositionNet<
           1817, prof::Ident<Cardinal>, prof::Nom<prof::TTexte<30>>, prof::Prenom<prof::TTexte<16>>,
           prof::AbreviationNom<prof::TTexte<5>>, prof::Infos<prof::TTexte<40>>,
-          prof::NombreDOccurences<Cardinal, TCopieMembre<prof::NombreDoccurences<>>>,
+          prof::NombreDOccurences<Cardinal, TCopieVers<prof::NombreDoccurences<>>>,
           prof::IdentCivilite<Cardinal, prof::TOptionnelle<prof::NumeroCivilite<>, prof::ms::TXiCivilite>>,
           prof::IdentDiscipline<Cardinal, prof::TOptionnelle<prof::NumeroDiscipline<>, prof::ms::TXiDiscipline>>,
           prof::NumeroIndividu<prof::TTexte<10>>, prof::QuotiteAnnuelle<core::TypeDuree>,

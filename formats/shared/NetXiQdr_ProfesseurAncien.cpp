@@ -31,19 +31,17 @@ using ms::TypeGenreAuthentifiant;
 
 namespace {
 
-constexpr const char16_t* kPbConversion = u"Pb conversion base";
-
-void AjouterErreurConversion(const char16_t* AMessage, TRef<core::IErreur>& AErreur) {
-  core::AjouterAErreur(core::NouvelleErreur(AMessage), AErreur, kPbConversion);
-}
-
-// A row made locally (CreerCS) under the table's next ident.
-template <class Xi, class Row>
-Cardinal CreerLocalement(Xi* ATable, Row& ALigne) {
+// A row as ATable initialises one, filled by ARemplir, made locally (CreerCS)
+// under the table's next ident; 0 without the table.
+template <class Xi, class F>
+Cardinal CreerLocalement(Xi* ATable, F ARemplir) {
   if (!ATable) return 0;
-  ALigne.Ident = ATable->CompteurIdent() + 1;
-  const Cardinal numero = ATable->CreerCS(ALigne);
-  if (numero != 0 && ATable->CompteurIdent() < ALigne.Ident) ATable->SetCompteurIdent(ALigne.Ident);
+  typename Xi::TypeArticle ligne;
+  ATable->InitialiserArticle(ligne);
+  ARemplir(ligne);
+  ligne.Ident = ATable->CompteurIdent() + 1;
+  const Cardinal numero = ATable->CreerCS(ligne);
+  if (numero != 0 && ATable->CompteurIdent() < ligne.Ident) ATable->SetCompteurIdent(ligne.Ident);
   return numero;
 }
 
@@ -212,29 +210,25 @@ TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stor
   if constexpr (kZkt) {
     // The rows the old row carried; a failure ends this block, unreported.
     try {
-      ms::TypeContraintesProfesseur c;
-      auto* contraintes = TableDe<ms::TXiContraintesProfesseur>();
-      if (contraintes) contraintes->InitialiserArticle(c);
-      CopierChamps<prof::TravailEnDemiJournee<>, prof::MaxHeuresParJour<>, prof::MaxHeuresMatin<>,
-                   prof::MaxHeuresApresMidi<>, prof::MaxMatinsTravailles<>, prof::MaxApresMidisTravailles<>,
-                   prof::JoursLibresGarantis<>, prof::DemiJoursLibresGarantis<>, prof::JoursEcourtesAuPlusTotGarantis<>,
-                   prof::NombreHeuresEcourteesAuPlusTot<>, prof::JoursEcourtesAuPlusTardGarantis<>,
-                   prof::NombreHeuresEcourteesAuPlusTard<>>(N, c);
-      if constexpr (kAvecChamp<Stored, prof::JoursConcernesDemiPension<>>) {
-        const core::Byte jours = ValeurChamp<prof::JoursConcernesDemiPension<>>(N);
-        c.JoursConcernesDemiPension = ms::TypeJoursSemaine::DepuisOctets(&jours);
-      }
-      X.NumeroContraintes = CreerLocalement(contraintes, c);
+      X.NumeroContraintes = CreerLocalement(TableDe<ms::TXiContraintesProfesseur>(), [&](auto& c) {
+        CopierChamps<prof::TravailEnDemiJournee<>, prof::MaxHeuresParJour<>, prof::MaxHeuresMatin<>,
+                     prof::MaxHeuresApresMidi<>, prof::MaxMatinsTravailles<>, prof::MaxApresMidisTravailles<>,
+                     prof::JoursLibresGarantis<>, prof::DemiJoursLibresGarantis<>,
+                     prof::JoursEcourtesAuPlusTotGarantis<>, prof::NombreHeuresEcourteesAuPlusTot<>,
+                     prof::JoursEcourtesAuPlusTardGarantis<>, prof::NombreHeuresEcourteesAuPlusTard<>>(N, c);
+        if constexpr (kAvecChamp<Stored, prof::JoursConcernesDemiPension<>>) {
+          const core::Byte jours = ValeurChamp<prof::JoursConcernesDemiPension<>>(N);
+          c.JoursConcernesDemiPension = ms::TypeJoursSemaine::DepuisOctets(&jours);
+        }
+      });
       const String email = ValeurChamp<prof::EMail<>>(N).VersChaine();
       const bool accepteSMS = ValeurChamp<prof::AccepteSMS<>>(N) != 0;
       if (!email.empty() || accepteSMS) {
-        ms::TypeCoordonnees k;
-        auto* coordonnees = TableDe<ms::TXiCoordonnees>();
-        if (coordonnees) coordonnees->InitialiserArticle(k);
-        k.SMSAutorise = accepteSMS;
-        k.EMail = email;
-        k.EMailAutorise = !email.empty();
-        X.NumeroCoordonnees = CreerLocalement(coordonnees, k);
+        X.NumeroCoordonnees = CreerLocalement(TableDe<ms::TXiCoordonnees>(), [&](auto& k) {
+          k.SMSAutorise = accepteSMS;
+          k.EMail = email;
+          k.EMailAutorise = !email.empty();
+        });
       }
       const String nom = X.Nom.VersChaine();
       const String prenom = X.Prenom.VersChaine();
@@ -298,10 +292,7 @@ TRef<core::IErreur> TNetProfesseurAncien<Stored>::DeserialiserArticle(const Stor
     }
     if (!erreur) {
       try {
-        ms::TypeContraintesProfesseur c;
-        auto* contraintes = TableDe<ms::TXiContraintesProfesseur>();
-        if (contraintes) contraintes->InitialiserArticle(c);
-        X.NumeroContraintes = CreerLocalement(contraintes, c);
+        X.NumeroContraintes = CreerLocalement(TableDe<ms::TXiContraintesProfesseur>(), [](auto&) {});
         if (X.NumeroContraintes == 0)
           AjouterErreurConversion(u"Erreur de création de la contrainte professeur", erreur);
       } catch (...) {
