@@ -189,11 +189,14 @@ struct TypeNetSMSEnvoyeZKTAvant16_0_0
                                        envoyes::Telephone<TChaineCourteStockee<20>>, envoyes::CodeStatut<Integer>,
                                        envoyes::Erreur<TChaineCourteStockee<100>>, envoyes::Cout<double>,
                                        envoyes::Texte<TChaineCourteStockee<160>>> {};
+// Both products' older text messages store the message's id and the error
+// as ANSI texts of 20 and 104 bytes.
+using TSMSEnvoyeIdEtErreurAnsi =
+    formats::shared::TDifferences<formats::shared::TRetype<envoyes::JQSMID<TTexteAnsi<20>>>,
+                                  formats::shared::TRetype<envoyes::Erreur<TTexteAnsi<104>>>>;
 struct TypeNetSMSEnvoyeZKTAvant15_0_0
-    : formats::shared::TAvant<TypeNetSMSEnvoyeZKTAvant16_0_0, 352,
-                              formats::shared::TRetype<envoyes::JQSMID<TTexteAnsi<20>>>,
+    : formats::shared::TAvant<TypeNetSMSEnvoyeZKTAvant16_0_0, 352, TSMSEnvoyeIdEtErreurAnsi,
                               formats::shared::TRetype<envoyes::Telephone<TTexteAnsi<24>>>,
-                              formats::shared::TRetype<envoyes::Erreur<TTexteAnsi<104>>>,
                               formats::shared::TRetype<envoyes::Texte<TTexteAnsi<168>>>, formats::shared::TAligne> {};
 
 // This product's text messages: GenreRessource a TypeGenreRessourceSMS.
@@ -205,12 +208,11 @@ struct TypeNetSMSEnvoyeVLQAvant12_0_0
           envoyes::TelDestinataire<TChaineCourteStockee<20>>, envoyes::CodeStatut<Integer>,
           envoyes::Erreur<TChaineCourteStockee<100>>, envoyes::Cout<double>> {};
 struct TypeNetSMSEnvoyeVLQAvant11_0_0
-    : formats::shared::TAvant<TypeNetSMSEnvoyeVLQAvant12_0_0, 392,
-                              formats::shared::TRetype<envoyes::JQSMID<TTexteAnsi<20>>>,
+    : formats::shared::TAvant<TypeNetSMSEnvoyeVLQAvant12_0_0, 392, TSMSEnvoyeIdEtErreurAnsi,
                               formats::shared::TRetype<envoyes::Texte<TTexteAnsi<161>>>,
                               formats::shared::TRetype<envoyes::Destinataire<TTexteAnsi<47>>>,
                               formats::shared::TRetype<envoyes::TelDestinataire<TTexteAnsi<24>>>,
-                              formats::shared::TRetype<envoyes::Erreur<TTexteAnsi<104>>>, formats::shared::TAligne> {};
+                              formats::shared::TAligne> {};
 
 // This product's letters before 12.0.0: field by field, the kind and the
 // category in the low byte of a Word; the archive's name is not read.
