@@ -163,17 +163,20 @@ QUORVEL_REGISTRE_QDR_(QUORVEL_INSTANCIATEUR_QDR_, QUORVEL_SANS_INSTANCIATEUR_QDR
 
 #define QUORVEL_POSITION_QDR_(Nom, Suffixe, Versions) \
   QUORVEL_POSITION_INSTANCIEE_QDR_(Nom, Suffixe, Versions, &Instancier##Nom)
+// A position's number is the count of the entries up to it: the registry is
+// made in place, once, with no copy of its 90 KB (each entry's versions hold
+// their names' buffers).
 #define QUORVEL_POSITION_INSTANCIEE_QDR_(Nom, Suffixe, Versions, AInstancier) \
-  {0, kNomStockeQdr<u"" #Nom>.Texte, Suffixe, Versions, AInstancier},
-#define QUORVEL_POSITION_VIDE_QDR_() {0, nullptr, nullptr, {}, nullptr},
+  {__COUNTER__ - kCompteurAvantRegistreQdr, kNomStockeQdr<u"" #Nom>.Texte, Suffixe, Versions, AInstancier},
+#define QUORVEL_POSITION_VIDE_QDR_() {__COUNTER__ - kCompteurAvantRegistreQdr, nullptr, nullptr, {}, nullptr},
+
+namespace {
+constexpr Integer kCompteurAvantRegistreQdr = __COUNTER__;
+}  // namespace
 
 const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr() {
-  static const auto registre = [] {
-    std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr> r{
-        {QUORVEL_REGISTRE_QDR_(QUORVEL_POSITION_QDR_, QUORVEL_POSITION_INSTANCIEE_QDR_, QUORVEL_POSITION_VIDE_QDR_)}};
-    for (size_t i = 0; i < r.size(); ++i) r[i].Position = static_cast<Integer>(i + 1);
-    return r;
-  }();
+  static const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr> registre{
+      {QUORVEL_REGISTRE_QDR_(QUORVEL_POSITION_QDR_, QUORVEL_POSITION_INSTANCIEE_QDR_, QUORVEL_POSITION_VIDE_QDR_)}};
   return registre;
 }
 
