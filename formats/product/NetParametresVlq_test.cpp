@@ -390,7 +390,8 @@ TEST(ProductParameterBlocks, TheDeletedRowsOfTheTeacherEditionBlockAreTheseBytes
   EXPECT_EQ(bloc.LireNetArticlesSupprimes(), nullptr);
   mp::TArticlesSupprimes& lus = *lue.Xi->ParametresBrisquet()->GetArticlesSupprimes();
   ASSERT_EQ(lus.NombreTables(), 1);
-  auto* copies = static_cast<model::shared::TXiMatiere*>(lus.GetArticles(lue.Xi->XiMatiere()));
+  auto* copies =
+      dynamic_cast<objectdb::TXiClientServeur<model::shared::TypeMatiere>*>(lus.GetArticles(lue.Xi->XiMatiere()));
   ASSERT_NE(copies, nullptr);
   ASSERT_EQ(copies->NombreArticles(), 2);
   for (const Cardinal ident : {31u, 32u}) {
