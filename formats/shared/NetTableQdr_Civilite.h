@@ -66,7 +66,7 @@ struct TypeNetRelationProfessionSituationZKTAvant1500 : TAvant<TypeNetRelationPr
 struct TypeNetProfession : liste_sconet::TCourte<2, 114> {};
 struct TypeNetProfessionVLQAvant11_0_0 : TAvant<TypeNetProfession, 60, liste_sconet::TAnsi> {};
 // The timetabling product's code is its CodeGEP.
-struct TypeNetProfessionZKTAvant1600 : liste_sconet::TCourte<2, 114> {};
+struct TypeNetProfessionZKTAvant1600 : TAvant<TypeNetProfession, 114> {};
 struct TypeNetProfessionZKTAvant1500 : TAvant<TypeNetProfessionZKTAvant1600, 60, liste_sconet::TAnsi> {};
 
 struct TypeNetLienParente : liste_sconet::TCourte<1, 112> {};
