@@ -66,15 +66,16 @@ struct TypeNetRelationProfessionSituationZKTAvant1500 : TAvant<TypeNetRelationPr
 struct TypeNetProfession : liste_sconet::TCourte<2, 114> {};
 struct TypeNetProfessionVLQAvant11_0_0 : TAvant<TypeNetProfession, 60, liste_sconet::TAnsi> {};
 // The timetabling product's code is its CodeGEP.
-struct TypeNetProfessionZKTAvant1600 : liste_sconet::TCourte<2, 114> {};
+struct TypeNetProfessionZKTAvant1600 : TAvant<TypeNetProfession, 114> {};
 struct TypeNetProfessionZKTAvant1500 : TAvant<TypeNetProfessionZKTAvant1600, 60, liste_sconet::TAnsi> {};
 
 struct TypeNetLienParente : liste_sconet::TCourte<1, 112> {};
 struct TypeNetLienParenteVLQAvant11_0_0 : TAvant<TypeNetLienParente, 60, liste_sconet::TAnsi> {};
 struct TypeNetLienParenteZKTAvant1500 : TAvant<TypeNetLienParente, 60, liste_sconet::TAnsi> {};
 
-// The situations' current layout holds strings (above); the older ones
-// are the lists' packed layouts, read into its row.
+// The situations' current layout holds strings (above) and travels field
+// by field; the older ones are the lists' raw layouts, stated whole (the
+// newest of each product), read into its row.
 struct TypeNetSituationVLQAvant12_0_0 : liste_sconet::TCourte<1, 112> {};
 struct TypeNetSituationVLQAvant11_0_0 : TAvant<TypeNetSituationVLQAvant12_0_0, 60, liste_sconet::TAnsi> {};
 // The code as the short label, the label as the long one, no national code.
@@ -88,8 +89,9 @@ struct TypeNetSituationVLQAvant10_0_0
 struct TypeNetSituationZKTAvant1600 : liste_sconet::TCourte<2, 114> {};
 struct TypeNetSituationZKTAvant1500 : TAvant<TypeNetSituationZKTAvant1600, 60, liste_sconet::TAnsi> {};
 
-// The civilities' current layout holds a string (above); the older ones
-// carry no origin: the whole name gives it, for the writing product.
+// The civilities' current layout holds a string (above) and travels field
+// by field: the newest raw layout of each product is stated whole. The older
+// ones carry no origin: the whole name gives it, for the writing product.
 struct TypeNetCiviliteVLQAvant12_0_0
     : TDispositionNet<
           46, civilite::Ident<Cardinal>,

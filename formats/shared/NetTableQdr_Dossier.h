@@ -61,11 +61,13 @@ struct TypeNetObjetDossier
 
 // ---- older layouts of the road product, each one after the next ----
 
+// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetActeurDossierVLQAvant12_0_0
     : TDispositionNet<86, dossier::Ident<Cardinal>, dossier::Nom<core::TypeChaineCourte40, dossier::TNomActeur>> {};
 struct TypeNetActeurDossierVLQAvant11_0_0
     : TAvant<TypeNetActeurDossierVLQAvant12_0_0, 48, TRetype<dossier::Nom<TTexteAnsi<44>>>> {};
 
+// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetLieuDossierVLQAvant12_0_0
     : TDispositionNet<87, dossier::Ident<Cardinal>, dossier::GenreLieu<model::shared::TypeGenreLieuDossier>,
                       dossier::Nom<TChaineCourteStockee<40>, dossier::TNomLieu>> {};
@@ -75,6 +77,7 @@ struct TypeNetLieuDossierVLQAvant10_0_0 : TAvant<TypeNetLieuDossierVLQAvant11_0_
                                                  TRetype<dossier::Nom<TTexteAnsi<44>, dossier::TNomLieuVieScolaire>>> {
 };
 
+// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetObjetDossierVLQAvant12_0_0
     : TDispositionNet<92, dossier::Ident<Cardinal>,
                       dossier::GenreCategorieDossier<model::shared::TypeGenreCategorieDossier>,

@@ -33,6 +33,7 @@ struct TLibelleVerifie {
 };
 }  // namespace enumeration
 
+// The table's only layout: stated whole.
 struct TypeNetEnumerationVLQAvant11_0_0
     : TDispositionNet<
           44, enumeration::Ident<Cardinal>, enumeration::Libelle<TTexteAnsi<36>, enumeration::TLibelleVerifie>,

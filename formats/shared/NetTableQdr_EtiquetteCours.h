@@ -89,6 +89,7 @@ using TLibelleAncien = TEnDernier<TLuPar<&LibelleAncien>>;
 
 // ---- older layouts, each one after the next; read, never written ----
 
+// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetEtiquetteCoursAvantMarvix
     : TDispositionNet<92, etiquette_cours::Ident<Cardinal>, etiquette_cours::Code<core::TypeChaineCourte2>,
                       etiquette_cours::Libelle<core::TypeChaineCourte40, etiquette_cours::TLibelleAncien>> {};

@@ -76,6 +76,7 @@ using TLibelleEtSonOrigine = TEnDernier<TPuis<TCopie, &OrigineDuLibelle>>;
 struct TypeNetActeMedicalVLQAvant11_0_0
     : TAvant<TypeNetActeMedical, 48, TRetype<medical::Libelle<TypeChaineAnsiAncienne<44>>>> {};
 
+// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetDossierMedicalVLQAvant12_0_0
     : TDispositionNet<
           157, medical::Ident<Cardinal>, medical::NomMedecin<core::TypeChaineCourte50>,
@@ -88,6 +89,7 @@ struct TypeNetDossierMedicalVLQAvant11_0_0
     : TAvant<TypeNetDossierMedicalVLQAvant12_0_0, 88, TRetype<medical::NomMedecin<TypeChaineAnsiAncienne<51>>>,
              TRetype<medical::NoTelephoneMedecin<TypeChaineAnsiAncienne<21>>>, TAligne> {};
 
+// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetInfoMedicaleVLQAvant12_0_0
     : TDispositionNet<108, medical::Ident<Cardinal>,
                       medical::Libelle<core::TypeChaineCourte50, medical::TLibelleEtSonOrigine>,

@@ -29,11 +29,13 @@ class TXiTexteVlqAvant1200 : public objectdb::TXiConvention<TypeTexteVlqAvant120
 namespace texte {
 QUORVEL_CHAMPS_NET(Ident, Chaine, IdentSuivant)
 }
+// The table's last layout: stated whole, none follows it.
 struct TypeNetTexteVlqAvant1200 : TDispositionNetParChamps<8, texte::Ident<Cardinal>, texte::Chaine<String>> {};
 
 // ---- the older layout; read, never written ----
 
-// Before 11.0.0: one piece of a text, and the ident of the next piece,
+// Before 11.0.0, stated whole (raw, where the next layout travels field by
+// field): one piece of a text, and the ident of the next piece,
 // which the table keeps to join them once read.
 struct TypeNetTexteVLQAvant11_0_0 : TDispositionNet<264, texte::Ident<Cardinal>, texte::Chaine<TTexteAnsi<256>>,
                                                     texte::IdentSuivant<Cardinal, TIgnore>> {};

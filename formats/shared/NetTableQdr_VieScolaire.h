@@ -103,7 +103,8 @@ struct TypeNetProvenanceAvantMarvix : TAvant<TypeNetProvenance, 60, liste_sconet
 struct TypeNetStatutEleve : liste_sconet::TCourte<2, 114> {};
 struct TypeNetStatutEleveAvantMarvix : TAvant<TypeNetStatutEleve, 60, liste_sconet::TAnsi> {};
 
-// The regimes' current layout holds strings (below).
+// The regimes' current layout holds strings (below) and travels field by
+// field: the newest raw one is stated whole.
 // The long label only: no short one.
 struct TypeNetRegimeEleveVLQAvant12_0_0
     : TDispositionNetSans<
