@@ -220,6 +220,7 @@ struct TypeNetSMSEnvoyeVLQAvant11_0_0
 
 // This product's letters before 12.0.0: field by field, the kind and the
 // category in the low byte of a Word; the archive's name is not read.
+// Stated whole: it keeps but two of the current layout's fields; as differences it is thrice as long.
 struct TypeNetLettreEnvoyeeVLQAvant12_0_0
     : formats::shared::TDispositionNetParChamps<
           32, envoyes::Ident<Cardinal>, envoyes::GenreRessource<core::Word>, envoyes::IdentRessource<Cardinal>,
