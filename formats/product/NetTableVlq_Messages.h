@@ -154,6 +154,7 @@ using formats::shared::TTexteAnsi;
 // The timetabling letters: GenreDestinataire a TypeGenreDestinataireCourrier,
 // Categorie a TypeGenreModeleCourrierZKT (before 15.0.0, ...Avant1500); the
 // comment and the archive's name are not read.
+// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetLettreEnvoyeeZKTAvant16_0_0
     : formats::shared::TDispositionNet<
           636, envoyes::Ident<Cardinal>, envoyes::GenreDestinataire<envoyes::Byte>, envoyes::Categorie<envoyes::Byte>,
@@ -170,6 +171,7 @@ struct TypeNetLettreEnvoyeeZKTAvant14_0_2
 
 // This product's letters before 11.0.0: GenreRessource a
 // TypeGenreRessourceCourrierEnvoye, CategorieCourrier a filler before 10.0.0.
+// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetLettreEnvoyeeVLQAvant11_0_0
     : formats::shared::TDispositionNet<
           96, envoyes::Bidon<Integer>, envoyes::Ident<Cardinal>, envoyes::GenreRessource<envoyes::Byte>,
@@ -182,6 +184,7 @@ using TypeNetLettreEnvoyeeVLQAvant10_0_0 = TypeNetLettreEnvoyeeVLQAvant11_0_0;
 
 // The timetabling text messages: GenreDestinataire a TypeGenreIndividuMessage
 // (before 15.0.0, a TypeGenreDestinataireCourrier).
+// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetSMSEnvoyeZKTAvant16_0_0
     : formats::shared::TDispositionNet<631, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>,
                                        envoyes::DateEnvoi<core::TDateTime>, envoyes::GenreDestinataire<envoyes::Byte>,
@@ -200,6 +203,7 @@ struct TypeNetSMSEnvoyeZKTAvant15_0_0
                               formats::shared::TRetype<envoyes::Texte<TTexteAnsi<168>>>, formats::shared::TAligne> {};
 
 // This product's text messages: GenreRessource a TypeGenreRessourceSMS.
+// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetSMSEnvoyeVLQAvant12_0_0
     : formats::shared::TDispositionNet<
           725, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>, envoyes::DateEnvoi<core::TDateTime>,
@@ -216,6 +220,7 @@ struct TypeNetSMSEnvoyeVLQAvant11_0_0
 
 // This product's letters before 12.0.0: field by field, the kind and the
 // category in the low byte of a Word; the archive's name is not read.
+// Stated whole: it keeps but two of the current layout's fields; as differences it is thrice as long.
 struct TypeNetLettreEnvoyeeVLQAvant12_0_0
     : formats::shared::TDispositionNetParChamps<
           32, envoyes::Ident<Cardinal>, envoyes::GenreRessource<core::Word>, envoyes::IdentRessource<Cardinal>,

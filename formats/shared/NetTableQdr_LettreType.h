@@ -91,6 +91,7 @@ struct TypeNetLettreTypeZKTAvant17_0_0 : TAvantOptionsZKT17<TypeNetLettreType, 5
 
 // The timetabling product's before 16.0.0.0, packed; the file name is not
 // read (a "SansFichier" record stands for it).
+// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetLettreTypeZKTAvant16_0_0
     : TDispositionNet<611, lettre_type::Ident<Cardinal>, lettre_type::Libelle<TChaineCourteStockee<40>>,
                       lettre_type::Categorie<core::Byte>, lettre_type::TypeDestinataire<core::Byte>,
@@ -107,6 +108,7 @@ struct TypeNetLettreTypeZKTAvant15_0_0
 
 // This product's before 11.0.99.0, packed: the label read once the file
 // record is made.
+// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetLettreTypeVLQAvant12_0_0
     : TDispositionNet<577, lettre_type::Ident<Cardinal>,
                       lettre_type::Libelle<TChaineCourteStockee<20>, lettre_type::TLibelleVLQ>,

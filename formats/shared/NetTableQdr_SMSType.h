@@ -65,6 +65,7 @@ struct TypeNetSMSType
 struct TypeNetSMSTypeZKTAvant17_0_0 : TAvantOptionsZKT17<TypeNetSMSType, 30, sms_type::_OptionsVisibilite<>> {};
 
 // The timetabling product's before 16.0.0.0; the category is not read.
+// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetSMSTypeZKTAvant16_0_0
     : TDispositionNet<371, sms_type::Ident<Cardinal>,
                       sms_type::GenreDestinataire<core::Byte, TLuPar<&sms_type::DestinataireZKT>>,
@@ -77,6 +78,7 @@ struct TypeNetSMSTypeZKTAvant15_0_0
              TRetype<sms_type::Texte<TTexteAnsi<161>>>, TAligne> {};
 
 // This product's before 11.0.99.0.
+// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetSMSTypeVLQAvant12_0_0
     : TDispositionNet<370, sms_type::Ident<Cardinal>, sms_type::Libelle<TChaineCourteStockee<20>>,
                       sms_type::Texte<TChaineCourteStockee<160>>,
