@@ -172,15 +172,17 @@ using TAccesGeneraux = TGroupe<Octet, SaisieNotes, CreationSousService, AccesSer
                                AccesAgenda, AccesMenu, AccesAssistantSaisie, AccesCorrecteurOrthographique>;
 
 // The timetabling product's before 17: ModifierFicheProf stored, off.
+// Stated whole: the current mode record is the row's, with no field list.
 struct TModeZKTAvant17
     : TDispositionNet<96, TAccesGeneraux, AutAbsence<TAbsenceZKT>, TSuiteMode,
                       TGroupe<Octet, AccesEmploiDuTemps, AccesFicheResponsables>, AutCompetence<TCompetenceZKT>,
                       AutStage<TStageZKT>, AccesExportICAL<Octet>, ModifierFicheProf<Octet, TVaut<false>>> {};
-// This product's before 12.0.0: packed; the old B2i flag is not carried.
-struct TModeAvant12_0_0 : TDispositionNetSans<86, TManque<ModifierFicheProf<Octet>>, TAccesGeneraux,
-                                              AutAbsence<TAbsenceAvant12_0_0>, TSuiteMode, SaisirB2i<Octet, TIgnore>,
-                                              TGroupe<Octet, AccesEmploiDuTemps, AccesFicheResponsables>,
-                                              AutCompetence<TCompetence>, AutStage<TStage>, AccesExportICAL<Octet>> {};
+// This product's before 12.0.0, as its absences and internships records
+// are: the old B2i flag is not carried; no ModifierFicheProf (off).
+struct TModeAvant12_0_0
+    : TAvant<TModeZKTAvant17, 86, TRetype<AutAbsence<TAbsenceAvant12_0_0, TImbrique>>,
+             TAjouteApres<AccesTrombinoProf<>, SaisirB2i<Octet>>, TRetype<AutCompetence<TCompetence, TImbrique>>,
+             TRetype<AutStage<TStage, TImbrique>>, TRetire<ModifierFicheProf<>>> {};
 // Before 11.0.0, aligned: the old absences, an aligned homework record;
 // competences only from the A2 flag (read once the lacking competences
 // are); no calendar export.
@@ -223,7 +225,8 @@ using TModes = TDifferences<TRetype<AutModeEnseignant<Mode, TImbrique>>, TRetype
 
 // ---- the profile records ----
 
-// This product's before 12.0.0.
+// This product's before 12.0.0. Stated whole: packed, where the layouts
+// after it travel field by field.
 struct TypeNetAutorisationProfesseurVLQAvant12_0_0
     : TDispositionNet<
           253,
@@ -252,7 +255,7 @@ struct TypeNetAutorisationProfesseurVLQAvant10_0_0
              TRetype<autorisation_prof::AutInternet<autorisation_prof::TInternetAvant10_0_0, TImbrique>>> {};
 
 // The timetabling product's before 17: the current record, its rights
-// records of their time.
+// records of their time. Stated whole: the current record has no field list.
 struct TypeNetAutorisationProfesseurZKTAvant17_0_0
     : TDispositionNetParChamps<
           223, autorisation_prof::Ident<Cardinal>, autorisation_prof::OrigineCreation<Cardinal, TOrigineOctetBas>,

@@ -93,7 +93,8 @@ struct TypeNetResponsableZKTAvant1700
 
 // The timetabling product's before 16.0.0.0, packed: the contact fields go
 // to the contact row, the old password to the main login; the two flags are
-// not carried.
+// not carried. Stated whole: packed, its fields in another order than the
+// next layout's, which travels field by field.
 struct TypeNetResponsableZKTAvant1600
     : TDispositionNet<
           667, Ident<Cardinal>, Nom<TCourte<20>>, Prenoms<TCourte<25>>, Adresse1<TCourte<32>, TContact<>>,
@@ -142,7 +143,8 @@ struct TypeNetResponsableZKTAvant1400
 
 // This product's before 12, packed: logins and password as enciphered
 // blocks, the town as its name; the two change flags and the CAS login are
-// not carried.
+// not carried. Stated whole: the current layout travels field by field and
+// keeps no mobile telephone record.
 struct TypeNetTelephonePortableAvant12 : TDispositionNet<84, Indicatif<TCourte<20>>, Numero<TCourte<20>>> {};
 struct TypeNetResponsableVlqAvant12
     : TDispositionNet<1021, Ident<Cardinal>, Nom<TCourte<25>>, Prenoms<TCourte<25>>, Adresse1<TCourte<32>, TContact<>>,
