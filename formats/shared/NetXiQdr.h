@@ -308,18 +308,23 @@ void AjouterConvertisseur(objectdb::TNetXi* ANetXi, const String& ANom, bool AAv
                                           bool AAvecDefaut, Cardinal ADefaut);
 
 // The article number in ATable of the row of ident AIdent (see the header).
-inline Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal AIdent, bool AIdentNulEstErreur,
-                                             const TXiClientServeur_* AXiAppelant, TRef<core::IErreur>& AErreur,
-                                             bool AAvecDefaut = false, Cardinal ADefaut = 0) {
+// Always in line: a load converts every reference of every record.
+[[gnu::always_inline]] inline Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal AIdent,
+                                                                    bool AIdentNulEstErreur,
+                                                                    const TXiClientServeur_* AXiAppelant,
+                                                                    TRef<core::IErreur>& AErreur,
+                                                                    bool AAvecDefaut = false, Cardinal ADefaut = 0) {
   if (AIdent == 0 && !AIdentNulEstErreur) return 0;
   if (AIdent != 0 && ATable)
     if (const Cardinal n = ATable->IdentEnNumero(AIdent)) return n;
   return ReferenceManquante(true, ATable, AIdent, AXiAppelant, AErreur, AAvecDefaut, ADefaut);
 }
 // The ident of article ANumero of ATable.
-inline Cardinal NumeroEnIdentSerialisation(const TXiClientServeur_* ATable, Cardinal ANumero, bool ANumeroNulEstErreur,
-                                           const TXiClientServeur_* AXiAppelant, TRef<core::IErreur>& AErreur,
-                                           bool AAvecDefaut = false, Cardinal ADefaut = 0) {
+[[gnu::always_inline]] inline Cardinal NumeroEnIdentSerialisation(const TXiClientServeur_* ATable, Cardinal ANumero,
+                                                                  bool ANumeroNulEstErreur,
+                                                                  const TXiClientServeur_* AXiAppelant,
+                                                                  TRef<core::IErreur>& AErreur,
+                                                                  bool AAvecDefaut = false, Cardinal ADefaut = 0) {
   if (ANumero == 0 && !ANumeroNulEstErreur) return 0;
   if (ANumero != 0 && ATable)
     if (const Cardinal ident = ATable->NumeroEnIdent(ANumero)) return ident;
