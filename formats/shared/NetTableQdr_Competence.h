@@ -165,15 +165,12 @@ struct TypeNetCompetenceVLQAvant11_0_0
                       competence::IdentLibelle<
                           Cardinal, competence::TLibelleAncien<TypeCompetence, &competence::IdCompetenceDuLibelle>>> {};
 
-// The timetabling product's before 17.0.0 (the next layout holds strings):
-// no option, no reference text.
+// The timetabling product's before 17.0.0: no option, no reference text.
 struct TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0
-    : TDispositionNetSans<
-          12,
-          TManque<competence::LectureSeule<bool, TVaut<false>>, competence::AvecSousItems<bool, TVaut<false>>,
-                  competence::AvecValidationDomaine<bool, TVaut<false>>, competence::ReferenceBO<String>,
-                  competence::DepuisXML<bool, TVaut<true>>>,
-          competence::Ident<Cardinal>, competence::TPalierRequis, competence::TPilierRequis> {};
+    : TAvantBrut<TypeNetRelationPalierPilierDeCompetence, 12,
+                 TManque<competence::LectureSeule<bool, TVaut<false>>, competence::AvecSousItems<bool, TVaut<false>>,
+                         competence::AvecValidationDomaine<bool, TVaut<false>>, competence::ReferenceBO<String>,
+                         competence::DepuisXML<bool, TVaut<true>>>> {};
 
 // The field-by-field layouts, read from the framework file: the
 // timetabling product's element before 17.0.0 names no stage (the stage
