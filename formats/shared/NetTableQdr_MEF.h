@@ -35,12 +35,12 @@ struct TypeNetMEF : TDispositionNetParChamps<41, mef::Ident<Cardinal>, mef::Matr
 // ---- older layouts (read only) ----
 
 // The timetabling product's: every field, texts of fixed widths.
-struct TypeNetMEFZKTAvant1700
-    : TAvantBrut<TypeNetMEF, 167, TRetype<mef::Matricule<core::TypeChaineCourte11, TCopie>>,
-                 TRetype<mef::Code<core::TypeChaineCourte6, TCopie>>, TRetype<mef::Code2<core::TypeChaineCourte5, TCopie>>,
-                 TRetype<mef::Libelle<core::TypeChaineCourte6, TCopie>>,
-                 TRetype<mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>, TCopie>>,
-                 TRetype<mef::CreationManuelle<core::Byte, TCopie>>> {};
+struct TypeNetMEFZKTAvant1700 : TAvantBrut<TypeNetMEF, 167, TRetype<mef::Matricule<core::TypeChaineCourte11, TCopie>>,
+                                           TRetype<mef::Code<core::TypeChaineCourte6, TCopie>>,
+                                           TRetype<mef::Code2<core::TypeChaineCourte5, TCopie>>,
+                                           TRetype<mef::Libelle<core::TypeChaineCourte6, TCopie>>,
+                                           TRetype<mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>, TCopie>>,
+                                           TRetype<mef::CreationManuelle<core::Byte, TCopie>>> {};
 // The long label whole (the row's is a string).
 struct TypeNetMEFZKTAvant1500
     : TAvant<TypeNetMEFZKTAvant1700, 100, TRetype<mef::Matricule<TypeChaineAnsiAncienne<12>>>,
