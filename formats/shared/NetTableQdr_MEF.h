@@ -65,7 +65,8 @@ struct TPuisEtapeCle {
 }  // namespace mef
 
 // This product's: codes, long label and matricule (the last field read, the
-// last lacking one before 10.0.1), then the key step.
+// last lacking one before 10.0.1), then the key step. Stated whole: its
+// fields stand in another order than the current layout's.
 struct TypeNetMEFVLQAvant12_0_0
     : TDispositionNet<138, mef::Ident<Cardinal>, mef::Code<core::TypeChaineCourte6>,
                       mef::Code2<core::TypeChaineCourte6>, mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>>,
