@@ -204,7 +204,7 @@ struct TMatiereVLQLue : TypeMatiere {
   String CodeSconet;
 };
 // Before 12.0.0, packed; the meta-subject's ident and the national code
-// kept as they are for the steps above.
+// copied as they are into the TMatiereVLQLue read.
 struct TypeNetMatiereVLQAvant1200
     : TAvantBrut<TypeNetMatiere, 250, TRetype<matiere::Code<core::_TYPE_CHAINE_COURTE<16>, TCopie>>,
                  TRetype<matiere::Libelle<core::_TYPE_CHAINE_COURTE<30>, TCopie>>,
