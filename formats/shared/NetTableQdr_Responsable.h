@@ -93,8 +93,8 @@ struct TypeNetResponsableZKTAvant1700
 
 // The timetabling product's before 16.0.0.0, packed: the contact fields go
 // to the contact row, the old password to the main login; the two flags are
-// not carried. Stated whole: packed, its fields in another order than the
-// next layout's, which travels field by field.
+// not carried. Stated whole: its civility and situation in another order
+// than the next layout's.
 struct TypeNetResponsableZKTAvant1600
     : TDispositionNet<
           667, Ident<Cardinal>, Nom<TCourte<20>>, Prenoms<TCourte<25>>, Adresse1<TCourte<32>, TContact<>>,
