@@ -225,17 +225,25 @@ using TModes = TDifferences<TRetype<AutModeEnseignant<Mode, TImbrique>>, TRetype
 
 // ---- the profile records ----
 
-// This product's before 12.0.0. Stated whole: packed, where the layouts
-// after it travel field by field.
+// The timetabling product's before 17: the current record, its rights
+// records of their time. Stated whole: the current record has no field list.
+struct TypeNetAutorisationProfesseurZKTAvant17_0_0
+    : TDispositionNetParChamps<
+          223, autorisation_prof::Ident<Cardinal>, autorisation_prof::OrigineCreation<Cardinal, TOrigineOctetBas>,
+          autorisation_prof::Libelle<String>, autorisation_prof::AutBrisquet<autorisation_prof::TBrisquet>,
+          autorisation_prof::AutModeEnseignant<autorisation_prof::TModeZKTAvant17>,
+          autorisation_prof::AutInternet<autorisation_prof::TModeZKTAvant17>,
+          autorisation_prof::AutVad<std::vector<core::Byte>>> {};
+// This product's before 12.0.0, packed: the default timetabling block
+// from the ident, the origin from the label, both kept once read.
 struct TypeNetAutorisationProfesseurVLQAvant12_0_0
-    : TDispositionNet<
-          253,
-          autorisation_prof::Ident<
-              Cardinal, TEt<TCopie, TLecturePar<autorisation_prof::AutVad<>, &autorisation_prof::AutVadParDefaut>>>,
-          autorisation_prof::Libelle<core::_TYPE_CHAINE_COURTE<30>, autorisation_prof::TLibelleEtSonOrigine>,
-          autorisation_prof::AutBrisquet<autorisation_prof::TBrisquet>,
-          autorisation_prof::AutModeEnseignant<autorisation_prof::TModeAvant12_0_0>,
-          autorisation_prof::AutInternet<autorisation_prof::TModeAvant12_0_0>> {};
+    : TAvantBrut<
+          TypeNetAutorisationProfesseurZKTAvant17_0_0, 253,
+          TAutreRegle<autorisation_prof::Ident<>,
+                      TEt<TCopie, TLecturePar<autorisation_prof::AutVad<>, &autorisation_prof::AutVadParDefaut>>>,
+          TRetype<autorisation_prof::Libelle<core::_TYPE_CHAINE_COURTE<30>, autorisation_prof::TLibelleEtSonOrigine>>,
+          autorisation_prof::TModes<autorisation_prof::TModeAvant12_0_0>,
+          TRetireNonLu<autorisation_prof::OrigineCreation<>, autorisation_prof::AutVad<>>> {};
 // Aligned records from here down, an ANSI label.
 struct TypeNetAutorisationProfesseurVLQAvant11_0_0
     : TAvant<TypeNetAutorisationProfesseurVLQAvant12_0_0, 212,
@@ -253,16 +261,6 @@ struct TypeNetAutorisationProfesseurVLQAvant10_0_0
                    autorisation_prof::TProfPrincipalAvant10_0_0>,
              TRetype<autorisation_prof::AutModeEnseignant<autorisation_prof::TEnseignantAvant10_0_0, TImbrique>>,
              TRetype<autorisation_prof::AutInternet<autorisation_prof::TInternetAvant10_0_0, TImbrique>>> {};
-
-// The timetabling product's before 17: the current record, its rights
-// records of their time. Stated whole: the current record has no field list.
-struct TypeNetAutorisationProfesseurZKTAvant17_0_0
-    : TDispositionNetParChamps<
-          223, autorisation_prof::Ident<Cardinal>, autorisation_prof::OrigineCreation<Cardinal, TOrigineOctetBas>,
-          autorisation_prof::Libelle<String>, autorisation_prof::AutBrisquet<autorisation_prof::TBrisquet>,
-          autorisation_prof::AutModeEnseignant<autorisation_prof::TModeZKTAvant17>,
-          autorisation_prof::AutInternet<autorisation_prof::TModeZKTAvant17>,
-          autorisation_prof::AutVad<std::vector<core::Byte>>> {};
 
 QUORVEL_NET_QDR_CLASSES_ANCIENNES(AutorisationProfesseur, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_1,
                                   VLQAvant10_0_0, ZKTAvant17_0_0)

@@ -93,8 +93,8 @@ struct TypeNetResponsableZKTAvant1700
 
 // The timetabling product's before 16.0.0.0, packed: the contact fields go
 // to the contact row, the old password to the main login; the two flags are
-// not carried. Stated whole: packed, its fields in another order than the
-// next layout's, which travels field by field.
+// not carried. Stated whole: its civility and situation in another order
+// than the next layout's.
 struct TypeNetResponsableZKTAvant1600
     : TDispositionNet<
           667, Ident<Cardinal>, Nom<TCourte<20>>, Prenoms<TCourte<25>>, Adresse1<TCourte<32>, TContact<>>,
@@ -143,27 +143,28 @@ struct TypeNetResponsableZKTAvant1400
 
 // This product's before 12, packed: logins and password as enciphered
 // blocks, the town as its name; the two change flags and the CAS login are
-// not carried. Stated whole: the current layout travels field by field and
-// keeps no mobile telephone record.
+// not carried; the row keeps its login and contact references.
+// The mobile telephone record stated whole: no later layout keeps one.
 struct TypeNetTelephonePortableAvant12 : TDispositionNet<84, Indicatif<TCourte<20>>, Numero<TCourte<20>>> {};
 struct TypeNetResponsableVlqAvant12
-    : TDispositionNet<1021, Ident<Cardinal>, Nom<TCourte<25>>, Prenoms<TCourte<25>>, Adresse1<TCourte<32>, TContact<>>,
-                      Adresse2<TCourte<32>, TContact<>>, Adresse3<TCourte<32>, TContact<>>,
-                      Adresse4<TCourte<32>, TContact<>>, CodePostal<TCourte<10>, TContact<>>, Ville<TCourte<32>>,
-                      IdentPays<Cardinal, TContact<TReferenceOuNulle<NumeroPays<>, TXiPays>>>,
-                      Email<TCourte<60>, TContact<TCopieVers<EMail<>>>>, EmailModifie<TBooleenStocke, TIgnore>,
-                      IdentSituation<Cardinal, TReferenceOuNulle<NumeroSituation<>, TXiSituation>>,
-                      IdentCivilite<Cardinal, TLecturePar<NumeroCivilite<>, &CiviliteNonVide>>,
-                      MotDePasse<core::TypeMotDePasseCrypte>, TelephoneFixe<TChaineCourteStockee<20>, TContact<>>,
-                      PortableModifie<TBooleenStocke, TIgnore>,
-                      TelephonePortable<TypeNetTelephonePortableAvant12, TContact<TImbrique>>,
-                      TelephoneBureau<TCourte<20>, TContact<TCopieVers<AutreTelephone<>>>>,
-                      SMSAutorise<TBooleenStocke, TContact<>>, EmailAutorise<TBooleenStocke>,
-                      EmailProfAutorise<TBooleenStocke>, MasquerMDP<TBooleenStocke>, Login<core::TypeLoginCrypte>,
-                      LoginENT<core::TypeLoginCrypte>, LoginCAS<core::TypeLoginCrypte, TIgnore>,
-                      IdentProfession<Cardinal, TReferenceOuNulle<NumeroProfession<>, TXiProfession>>,
-                      IdentSconet<Cardinal>, AdressePrivee<TBooleenStocke, TContact<>>, NbEnfantsACharge<Cardinal>,
-                      NbEnfantsSecondDegre<Cardinal>, NbEnfantsEtablissement<Cardinal>> {};
+    : TAvantBrut<TypeNetResponsable, 1021, TRetype<Nom<TCourte<25>, TCopie>>, TRetype<Prenoms<TCourte<25>, TCopie>>,
+                 TAjoutesApres<Prenoms<>, Adresse1<TCourte<32>, TContact<>>, Adresse2<TCourte<32>, TContact<>>,
+                               Adresse3<TCourte<32>, TContact<>>, Adresse4<TCourte<32>, TContact<>>,
+                               CodePostal<TCourte<10>, TContact<>>, Ville<TCourte<32>, TCopie>,
+                               IdentPays<Cardinal, TContact<TReferenceOuNulle<NumeroPays<>, TXiPays>>>,
+                               Email<TCourte<60>, TContact<TCopieVers<EMail<>>>>, EmailModifie<TBooleenStocke>>,
+                 TAutreRegle<IdentCivilite<>, TLecturePar<NumeroCivilite<>, &CiviliteNonVide>>,
+                 TAjoutesApres<IdentCivilite<>, MotDePasse<core::TypeMotDePasseCrypte, TCopie>,
+                               TelephoneFixe<TChaineCourteStockee<20>, TContact<>>, PortableModifie<TBooleenStocke>,
+                               TelephonePortable<TypeNetTelephonePortableAvant12, TContact<TImbrique>>,
+                               TelephoneBureau<TCourte<20>, TContact<TCopieVers<AutreTelephone<>>>>,
+                               SMSAutorise<TBooleenStocke, TContact<>>, EmailAutorise<TBooleenStocke, TCopie>,
+                               EmailProfAutorise<TBooleenStocke, TCopie>, MasquerMDP<TBooleenStocke, TCopie>,
+                               Login<core::TypeLoginCrypte, TCopie>, LoginENT<core::TypeLoginCrypte, TCopie>,
+                               LoginCAS<core::TypeLoginCrypte>>,
+                 TAjouteApres<IdentSconet<>, AdressePrivee<TBooleenStocke, TContact<>>>,
+                 TRetireNonLu<EstDelegue<>, DestinataireInfosGenerales<>, IdentAuthentifiant<>, IdentAuthentifiantENT<>,
+                              IdentAuthentifiantCAS<>, IdentCoordonnees<>>> {};
 }  // namespace responsable
 using responsable::TypeNetResponsable;
 using responsable::TypeNetResponsableZKTAvant1700;
