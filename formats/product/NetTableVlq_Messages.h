@@ -220,12 +220,19 @@ struct TypeNetSMSEnvoyeVLQAvant11_0_0
 
 // This product's letters before 12.0.0: field by field, the kind and the
 // category in the low byte of a Word; the archive's name is not read.
-// Stated whole: it keeps but two of the current layout's fields; as differences it is thrice as long.
 struct TypeNetLettreEnvoyeeVLQAvant12_0_0
-    : formats::shared::TDispositionNetParChamps<
-          32, envoyes::Ident<Cardinal>, envoyes::GenreRessource<core::Word>, envoyes::IdentRessource<Cardinal>,
-          envoyes::Date<core::TDateTime>, envoyes::IdentLettreType<Cardinal>, envoyes::Commentaire<String>,
-          envoyes::NomFichierArchive<String>, envoyes::CategorieCourrier<core::Word>> {};
+    : formats::shared::TAvant<
+          TypeNetLettreEnvoyee, 32,
+          formats::shared::TRetire<envoyes::_GenreDestinataire<>, envoyes::NomDestinataire<>,
+                                   envoyes::IdentDestinataire<>, envoyes::_GenreCible<>, envoyes::NomCible<>,
+                                   envoyes::NomClasseCible<>, envoyes::IdentCible<>, envoyes::_Categorie<>,
+                                   envoyes::DateEnvoi<>, envoyes::IdentFichierExterne<>, envoyes::LibelleLettreType<>,
+                                   envoyes::ProduitEnvoyeur<>>,
+          formats::shared::TAjoutesApres<envoyes::Ident<>, envoyes::GenreRessource<core::Word>,
+                                         envoyes::IdentRessource<Cardinal>, envoyes::Date<core::TDateTime>>,
+          formats::shared::TAjoutesApres<envoyes::IdentLettreType<>, envoyes::Commentaire<String>,
+                                         envoyes::NomFichierArchive<String>, envoyes::CategorieCourrier<core::Word>>> {
+};
 
 // The classes that read them, one a layout, are the reading's own.
 
