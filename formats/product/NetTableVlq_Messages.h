@@ -154,7 +154,7 @@ using formats::shared::TTexteAnsi;
 // The timetabling letters: GenreDestinataire a TypeGenreDestinataireCourrier,
 // Categorie a TypeGenreModeleCourrierZKT (before 15.0.0, ...Avant1500); the
 // comment and the archive's name are not read.
-// Stated whole: its next layout travels field by field, with no raw record to derive it from.
+// Stated whole: it keeps but two of the current layout's fields; as differences it is twice as long.
 struct TypeNetLettreEnvoyeeZKTAvant16_0_0
     : formats::shared::TDispositionNet<
           636, envoyes::Ident<Cardinal>, envoyes::GenreDestinataire<envoyes::Byte>, envoyes::Categorie<envoyes::Byte>,
@@ -200,7 +200,7 @@ using TypeNetLettreEnvoyeeVLQAvant10_0_0 = TypeNetLettreEnvoyeeVLQAvant11_0_0;
 
 // The timetabling text messages: GenreDestinataire a TypeGenreIndividuMessage
 // (before 15.0.0, a TypeGenreDestinataireCourrier).
-// Stated whole: its next layout travels field by field, with no raw record to derive it from.
+// Stated whole: fields in another order than the current layout's (the text after the cost).
 struct TypeNetSMSEnvoyeZKTAvant16_0_0
     : formats::shared::TDispositionNet<631, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>,
                                        envoyes::DateEnvoi<core::TDateTime>, envoyes::GenreDestinataire<envoyes::Byte>,
@@ -219,7 +219,7 @@ struct TypeNetSMSEnvoyeZKTAvant15_0_0
                               formats::shared::TRetype<envoyes::Texte<TTexteAnsi<168>>>, formats::shared::TAligne> {};
 
 // This product's text messages: GenreRessource a TypeGenreRessourceSMS.
-// Stated whole: its next layout travels field by field, with no raw record to derive it from.
+// Stated whole: fields in another order than the current layout's (the phone number after the text).
 struct TypeNetSMSEnvoyeVLQAvant12_0_0
     : formats::shared::TDispositionNet<
           725, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>, envoyes::DateEnvoi<core::TDateTime>,
