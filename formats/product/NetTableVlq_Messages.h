@@ -154,7 +154,7 @@ using formats::shared::TTexteAnsi;
 // The timetabling letters: GenreDestinataire a TypeGenreDestinataireCourrier,
 // Categorie a TypeGenreModeleCourrierZKT (before 15.0.0, ...Avant1500); the
 // comment and the archive's name are not read.
-// Stated whole: its next layout travels field by field, with no raw record to derive it from.
+// Stated whole: it keeps but two of the current layout's fields; as differences it is twice as long.
 struct TypeNetLettreEnvoyeeZKTAvant16_0_0
     : formats::shared::TDispositionNet<
           636, envoyes::Ident<Cardinal>, envoyes::GenreDestinataire<envoyes::Byte>, envoyes::Categorie<envoyes::Byte>,
@@ -169,22 +169,38 @@ struct TypeNetLettreEnvoyeeZKTAvant14_0_2
                               formats::shared::TRetype<envoyes::NomFichierArchive<envoyes::Byte[13]>>,
                               formats::shared::TSansBourrage, formats::shared::TAligne> {};
 
+// This product's letters before 12.0.0: field by field, the kind and the
+// category in the low byte of a Word; the archive's name is not read.
+struct TypeNetLettreEnvoyeeVLQAvant12_0_0
+    : formats::shared::TAvant<
+          TypeNetLettreEnvoyee, 32,
+          formats::shared::TRetire<envoyes::_GenreDestinataire<>, envoyes::NomDestinataire<>,
+                                   envoyes::IdentDestinataire<>, envoyes::_GenreCible<>, envoyes::NomCible<>,
+                                   envoyes::NomClasseCible<>, envoyes::IdentCible<>, envoyes::_Categorie<>,
+                                   envoyes::DateEnvoi<>, envoyes::IdentFichierExterne<>, envoyes::LibelleLettreType<>,
+                                   envoyes::ProduitEnvoyeur<>>,
+          formats::shared::TAjoutesApres<envoyes::Ident<>, envoyes::GenreRessource<core::Word>,
+                                         envoyes::IdentRessource<Cardinal>, envoyes::Date<core::TDateTime>>,
+          formats::shared::TAjoutesApres<envoyes::IdentLettreType<>, envoyes::Commentaire<String>,
+                                         envoyes::NomFichierArchive<String>, envoyes::CategorieCourrier<core::Word>>> {
+};
+
 // This product's letters before 11.0.0: GenreRessource a
 // TypeGenreRessourceCourrierEnvoye, CategorieCourrier a filler before 10.0.0.
-// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetLettreEnvoyeeVLQAvant11_0_0
-    : formats::shared::TDispositionNet<
-          96, envoyes::Bidon<Integer>, envoyes::Ident<Cardinal>, envoyes::GenreRessource<envoyes::Byte>,
-          envoyes::Bourrage1<envoyes::Byte[3]>, envoyes::IdentRessource<Cardinal>, envoyes::Date<core::TDateTime>,
-          envoyes::IdentLettreType<Cardinal>, envoyes::Commentaire<TTexteAnsi<51>>,
-          envoyes::NomFichierArchive<envoyes::Byte[13]>, envoyes::CategorieCourrier<envoyes::Byte>,
-          envoyes::Bourrage2<envoyes::Byte[3]>> {};
+    : formats::shared::TAvantBrut<
+          TypeNetLettreEnvoyeeVLQAvant12_0_0, 96, formats::shared::TRemplace<envoyes::Ident<>, envoyes::Bidon<Integer>>,
+          formats::shared::TAjouteApres<envoyes::Bidon<>, envoyes::Ident<Cardinal>>,
+          formats::shared::TRetype<envoyes::GenreRessource<envoyes::Byte>>,
+          formats::shared::TRetype<envoyes::Commentaire<TTexteAnsi<51>>>,
+          formats::shared::TRetype<envoyes::NomFichierArchive<envoyes::Byte[13]>>,
+          formats::shared::TRetype<envoyes::CategorieCourrier<envoyes::Byte>>, formats::shared::TAligne> {};
 // Before 10.0.0 the category byte is a filler: the same record, read so.
 using TypeNetLettreEnvoyeeVLQAvant10_0_0 = TypeNetLettreEnvoyeeVLQAvant11_0_0;
 
 // The timetabling text messages: GenreDestinataire a TypeGenreIndividuMessage
 // (before 15.0.0, a TypeGenreDestinataireCourrier).
-// Stated whole: its next layout travels field by field, with no raw record to derive it from.
+// Stated whole: fields in another order than the current layout's (the text after the cost).
 struct TypeNetSMSEnvoyeZKTAvant16_0_0
     : formats::shared::TDispositionNet<631, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>,
                                        envoyes::DateEnvoi<core::TDateTime>, envoyes::GenreDestinataire<envoyes::Byte>,
@@ -203,7 +219,7 @@ struct TypeNetSMSEnvoyeZKTAvant15_0_0
                               formats::shared::TRetype<envoyes::Texte<TTexteAnsi<168>>>, formats::shared::TAligne> {};
 
 // This product's text messages: GenreRessource a TypeGenreRessourceSMS.
-// Stated whole: its next layout travels field by field, with no raw record to derive it from.
+// Stated whole: fields in another order than the current layout's (the phone number after the text).
 struct TypeNetSMSEnvoyeVLQAvant12_0_0
     : formats::shared::TDispositionNet<
           725, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>, envoyes::DateEnvoi<core::TDateTime>,
@@ -217,15 +233,6 @@ struct TypeNetSMSEnvoyeVLQAvant11_0_0
                               formats::shared::TRetype<envoyes::Destinataire<TTexteAnsi<47>>>,
                               formats::shared::TRetype<envoyes::TelDestinataire<TTexteAnsi<24>>>,
                               formats::shared::TAligne> {};
-
-// This product's letters before 12.0.0: field by field, the kind and the
-// category in the low byte of a Word; the archive's name is not read.
-// Stated whole: it keeps but two of the current layout's fields; as differences it is thrice as long.
-struct TypeNetLettreEnvoyeeVLQAvant12_0_0
-    : formats::shared::TDispositionNetParChamps<
-          32, envoyes::Ident<Cardinal>, envoyes::GenreRessource<core::Word>, envoyes::IdentRessource<Cardinal>,
-          envoyes::Date<core::TDateTime>, envoyes::IdentLettreType<Cardinal>, envoyes::Commentaire<String>,
-          envoyes::NomFichierArchive<String>, envoyes::CategorieCourrier<core::Word>> {};
 
 // The classes that read them, one a layout, are the reading's own.
 

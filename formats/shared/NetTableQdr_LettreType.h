@@ -91,7 +91,7 @@ struct TypeNetLettreTypeZKTAvant17_0_0 : TAvantOptionsZKT17<TypeNetLettreType, 5
 
 // The timetabling product's before 16.0.0.0, packed; the file name is not
 // read (a "SansFichier" record stands for it).
-// Stated whole: its next layout travels field by field, with no raw record to derive it from.
+// Stated whole: it keeps four of its next layout's fourteen fields; as differences it is nearly twice as long.
 struct TypeNetLettreTypeZKTAvant16_0_0
     : TDispositionNet<611, lettre_type::Ident<Cardinal>, lettre_type::Libelle<TChaineCourteStockee<40>>,
                       lettre_type::Categorie<core::Byte>, lettre_type::TypeDestinataire<core::Byte>,
@@ -108,15 +108,20 @@ struct TypeNetLettreTypeZKTAvant15_0_0
 
 // This product's before 11.0.99.0, packed: the label read once the file
 // record is made.
-// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetLettreTypeVLQAvant12_0_0
-    : TDispositionNet<577, lettre_type::Ident<Cardinal>,
-                      lettre_type::Libelle<TChaineCourteStockee<20>, lettre_type::TLibelleVLQ>,
-                      lettre_type::Categorie<core::Byte>, lettre_type::IdentLettreTypeSuivante<Cardinal>,
-                      lettre_type::Delai<Cardinal, TCopieVers<lettre_type::DelaiLettreTypeSuivante<>>>,
-                      lettre_type::NomDuFichier<TChaineCourteStockee<255>, lettre_type::TFichierVLQ>,
-                      lettre_type::DateCreation<core::TDateTime>, lettre_type::FichierPresent<TBooleenStocke, TIgnore>,
-                      lettre_type::EstUnModele<TBooleenStocke, TIgnore>> {};
+    : TAvantBrut<
+          TypeNetLettreType, 577,
+          TRetireNonLu<lettre_type::_OrigineCreation<>, lettre_type::_Categorie<>, lettre_type::IdentFichierExterne<>,
+                       lettre_type::_GenreDestinataire<>, lettre_type::_GenreCible<>, lettre_type::ProposeeParDefaut<>,
+                       lettre_type::ProduitsUtilisateurs<>, lettre_type::_OptionsVisibilite<>>,
+          TRetype<lettre_type::Libelle<TChaineCourteStockee<20>, lettre_type::TLibelleVLQ>>,
+          TAjouteApres<lettre_type::Libelle<>, lettre_type::Categorie<core::Byte, TCopie>>,
+          TRemplace<lettre_type::DelaiLettreTypeSuivante<>,
+                    lettre_type::Delai<Cardinal, TCopieVers<lettre_type::DelaiLettreTypeSuivante<>>>>,
+          TAjouteApres<lettre_type::Delai<>,
+                       lettre_type::NomDuFichier<TChaineCourteStockee<255>, lettre_type::TFichierVLQ>>,
+          TAutreRegle<lettre_type::FichierPresent<>, TIgnore>,
+          TAjouteApres<lettre_type::FichierPresent<>, lettre_type::EstUnModele<TBooleenStocke, TIgnore>>> {};
 // ANSI texts, four bytes after the file name, unpacked.
 struct TypeNetLettreTypeVLQAvant11_0_0
     : TAvant<TypeNetLettreTypeVLQAvant12_0_0, 312, TRetype<lettre_type::Libelle<TTexteAnsi<21>>>,

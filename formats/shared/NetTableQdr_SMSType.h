@@ -66,25 +66,30 @@ struct TypeNetSMSType
 struct TypeNetSMSTypeZKTAvant17_0_0 : TAvantOptionsZKT17<TypeNetSMSType, 30, sms_type::_OptionsVisibilite<>> {};
 
 // The timetabling product's before 16.0.0.0; the category is not read.
-// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetSMSTypeZKTAvant16_0_0
-    : TDispositionNet<371, sms_type::Ident<Cardinal>,
-                      sms_type::GenreDestinataire<core::Byte, TLuPar<&sms_type::DestinataireZKT>>,
-                      sms_type::Categorie<core::Byte, TIgnore>,
-                      sms_type::Libelle<TChaineCourteStockee<20>, TPuis<TCopie, &sms_type::ApresLibelleZKT>>,
-                      sms_type::Texte<TChaineCourteStockee<160>>,
-                      sms_type::EstDefaut<core::Byte, TCopieVers<sms_type::ProposeParDefaut<>>>> {};
+    : TAvantBrut<
+          TypeNetSMSTypeZKTAvant17_0_0, 371,
+          TRetireNonLu<sms_type::_OrigineCreation<>, sms_type::_GenreDestinataire<>, sms_type::_Categorie<>,
+                       sms_type::ProposeParDefaut<>, sms_type::ProduitsUtilisateurs<>, sms_type::_OptionsVisibilite<>>,
+          TAjoutesApres<sms_type::Ident<>, sms_type::GenreDestinataire<core::Byte, TLuPar<&sms_type::DestinataireZKT>>,
+                        sms_type::Categorie<core::Byte, TIgnore>>,
+          TRetype<sms_type::Libelle<TChaineCourteStockee<20>, TPuis<TCopie, &sms_type::ApresLibelleZKT>>>,
+          TRetype<sms_type::Texte<TChaineCourteStockee<160>, TCopie>>,
+          TAjoute<sms_type::EstDefaut<core::Byte, TCopieVers<sms_type::ProposeParDefaut<>>>>> {};
 struct TypeNetSMSTypeZKTAvant15_0_0
     : TAvant<TypeNetSMSTypeZKTAvant16_0_0, 192, TRetype<sms_type::Libelle<TTexteAnsi<21>>>,
              TRetype<sms_type::Texte<TTexteAnsi<161>>>, TAligne> {};
 
 // This product's before 11.0.99.0.
-// Stated whole: its next layout travels field by field, with no raw record to derive it from.
 struct TypeNetSMSTypeVLQAvant12_0_0
-    : TDispositionNet<370, sms_type::Ident<Cardinal>, sms_type::Libelle<TChaineCourteStockee<20>>,
-                      sms_type::Texte<TChaineCourteStockee<160>>,
-                      sms_type::Destinataire<core::Byte, TLuPar<&sms_type::DestinataireVLQ>>,
-                      sms_type::GenreInfo<core::Byte, TEnDernier<TLuPar<&sms_type::GenreInfoVLQ>>>> {};
+    : TAvantBrut<
+          TypeNetSMSType, 370,
+          TRetireNonLu<sms_type::_OrigineCreation<>, sms_type::_GenreDestinataire<>, sms_type::_Categorie<>,
+                       sms_type::ProposeParDefaut<>, sms_type::ProduitsUtilisateurs<>, sms_type::_OptionsVisibilite<>>,
+          TRetype<sms_type::Libelle<TChaineCourteStockee<20>, TCopie>>,
+          TRetype<sms_type::Texte<TChaineCourteStockee<160>, TCopie>>,
+          TAjoute<sms_type::Destinataire<core::Byte, TLuPar<&sms_type::DestinataireVLQ>>,
+                  sms_type::GenreInfo<core::Byte, TEnDernier<TLuPar<&sms_type::GenreInfoVLQ>>>>> {};
 struct TypeNetSMSTypeVLQAvant11_0_0
     : TAvant<TypeNetSMSTypeVLQAvant12_0_0, 188, TRetype<sms_type::Libelle<TTexteAnsi<21>>>,
              TRetype<sms_type::Texte<TTexteAnsi<161>>>> {};
