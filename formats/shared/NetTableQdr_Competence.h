@@ -136,10 +136,12 @@ using TLibelleAncien = TPuis<TLecturePar<Libelle<>, &TexteAncien>, AEnSuite>;
 
 // This product's before 12.0.0, then before 11.0.0.
 struct TypeNetPilierDeCompetenceVLQAvant12_0_0
-    : TDispositionNet<
-          544, competence::Ident<Cardinal>,
-          competence::Code<TChaineCourteStockee<11>, competence::TCodePilier<&competence::PilierAvantVlq12>>,
-          competence::Libelle<TChaineCourteStockee<255>>, competence::Ordre<Integer>> {};
+    : TAvantBrut<
+          TypeNetPilierDeCompetence, 544,
+          TRetireNonLu<competence::OrigineCreation<>, competence::LibelleCourt<>, competence::SousItemAutorise<>,
+                       competence::DepuisXML<>>,
+          TRetype<competence::Code<TChaineCourteStockee<11>, competence::TCodePilier<&competence::PilierAvantVlq12>>>,
+          TRetype<competence::Libelle<TChaineCourteStockee<255>, TCopie>>> {};
 struct TypeNetPilierDeCompetenceVLQAvant11_0_0
     : TAvant<TypeNetPilierDeCompetenceVLQAvant12_0_0, 272,
              TRetype<competence::Code<TTexteAnsi<11>, competence::TCodePilier<&competence::PilierAvantVlq11>>>,
@@ -147,33 +149,26 @@ struct TypeNetPilierDeCompetenceVLQAvant11_0_0
 
 // The same; an element names an old pillar and comes from the framework file.
 struct TypeNetElementPilierDeCompetenceVLQAvant12_0_0
-    : TDispositionNetSans<
-          38, TManque<competence::DepuisXML<bool, TVaut<true>>>, competence::Ident<Cardinal>,
-          competence::IdentPilierDeCompetence<Cardinal, TLuPar<&competence::PilierEtPalierDAncienPilier>>,
-          competence::Ordre<Integer, TLuPar<&competence::OrdreLibreDessous>>,
-          competence::CodeReference<TChaineCourteStockee<10>>,
-          competence::IdentLibelle<Cardinal, TLecturePar<competence::Libelle<>, &competence::TexteAncien>>> {};
+    : TAvantBrut<
+          TypeNetElementPilierDeCompetence, 38,
+          TAutreRegle<competence::IdentPilierDeCompetence<>, TLuPar<&competence::PilierEtPalierDAncienPilier>>,
+          TRetireNonLu<competence::IdentPalier<>>,
+          TAutreRegle<competence::Ordre<>, TLuPar<&competence::OrdreLibreDessous>>,
+          TRetype<competence::CodeReference<TChaineCourteStockee<10>, TCopie>>,
+          TRemplace<competence::Libelle<>,
+                    competence::IdentLibelle<Cardinal, TLecturePar<competence::Libelle<>, &competence::TexteAncien>>>,
+          TManque<competence::DepuisXML<bool, TVaut<true>>>> {};
 // Its order kept as it is.
 struct TypeNetElementPilierDeCompetenceVLQAvant11_0_0
     : TAvant<TypeNetElementPilierDeCompetenceVLQAvant12_0_0, 28, TAutreRegle<competence::Ordre<>, TCopie>,
              TRetype<competence::CodeReference<TTexteAnsi<12>, TCopie>>> {};
 
-// This product's before 11.0.0; the next layout holds strings.
-struct TypeNetCompetenceVLQAvant11_0_0
-    : TDispositionNet<28, competence::Ident<Cardinal>, competence::TElementRequis, competence::Ordre<Integer>,
-                      competence::CodeReference<TTexteAnsi<12>>,
-                      competence::IdentLibelle<
-                          Cardinal, competence::TLibelleAncien<TypeCompetence, &competence::IdCompetenceDuLibelle>>> {};
-
-// The timetabling product's before 17.0.0 (the next layout holds strings):
-// no option, no reference text.
+// The timetabling product's before 17.0.0: no option, no reference text.
 struct TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0
-    : TDispositionNetSans<
-          12,
-          TManque<competence::LectureSeule<bool, TVaut<false>>, competence::AvecSousItems<bool, TVaut<false>>,
-                  competence::AvecValidationDomaine<bool, TVaut<false>>, competence::ReferenceBO<String>,
-                  competence::DepuisXML<bool, TVaut<true>>>,
-          competence::Ident<Cardinal>, competence::TPalierRequis, competence::TPilierRequis> {};
+    : TAvantBrut<TypeNetRelationPalierPilierDeCompetence, 12,
+                 TManque<competence::LectureSeule<bool, TVaut<false>>, competence::AvecSousItems<bool, TVaut<false>>,
+                         competence::AvecValidationDomaine<bool, TVaut<false>>, competence::ReferenceBO<String>,
+                         competence::DepuisXML<bool, TVaut<true>>>> {};
 
 // The field-by-field layouts, read from the framework file: the
 // timetabling product's element before 17.0.0 names no stage (the stage
@@ -189,6 +184,15 @@ struct TypeNetCompetenceVLQAvant12_0_0
                        competence::IDCompetence<String, TCopieVers<competence::IdCompetence<>>>>,
              TRemplace<competence::DepuisXML<>, competence::Optionnel<competence::TFlag>>,
              TManque<competence::DepuisXML<bool, TVaut<true>>>> {};
+// Before 11.0.0: the label in TEXTE, which gives the national identifier;
+// the row's XML origin left alone.
+struct TypeNetCompetenceVLQAvant11_0_0
+    : TAvantBrut<
+          TypeNetCompetenceVLQAvant12_0_0, 28, TRetireNonLu<competence::IDCompetence<>, competence::Optionnel<>>,
+          TManque<competence::DepuisXML<bool, TIgnore>>, TRetype<competence::CodeReference<TTexteAnsi<12>, TCopie>>,
+          TRemplace<competence::Libelle<>,
+                    competence::IdentLibelle<
+                        Cardinal, competence::TLibelleAncien<TypeCompetence, &competence::IdCompetenceDuLibelle>>>> {};
 // The timetabling product's before 17.0.0: a stage, not read.
 struct TypeNetCompetenceZKTAvant17_0_0
     : TAvant<TypeNetCompetence, 28,

@@ -34,13 +34,13 @@ struct TypeNetMEF : TDispositionNetParChamps<41, mef::Ident<Cardinal>, mef::Matr
 
 // ---- older layouts (read only) ----
 
-// The timetabling product's: every field.
-struct TypeNetMEFZKTAvant1700
-    : TDispositionNet<167, mef::Ident<Cardinal>, mef::Matricule<core::TypeChaineCourte11>,
-                      mef::Code<core::TypeChaineCourte6>, mef::Code2<core::TypeChaineCourte5>,
-                      mef::Libelle<core::TypeChaineCourte6>, mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>>,
-                      mef::TReferences, mef::EffectifParClasse<Cardinal>, mef::EffectifMEF<Cardinal>,
-                      mef::CreationManuelle<core::Byte>> {};
+// The timetabling product's: every field, texts of fixed widths.
+struct TypeNetMEFZKTAvant1700 : TAvantBrut<TypeNetMEF, 167, TRetype<mef::Matricule<core::TypeChaineCourte11, TCopie>>,
+                                           TRetype<mef::Code<core::TypeChaineCourte6, TCopie>>,
+                                           TRetype<mef::Code2<core::TypeChaineCourte5, TCopie>>,
+                                           TRetype<mef::Libelle<core::TypeChaineCourte6, TCopie>>,
+                                           TRetype<mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>, TCopie>>,
+                                           TRetype<mef::CreationManuelle<core::Byte, TCopie>>> {};
 // The long label whole (the row's is a string).
 struct TypeNetMEFZKTAvant1500
     : TAvant<TypeNetMEFZKTAvant1700, 100, TRetype<mef::Matricule<TypeChaineAnsiAncienne<12>>>,
@@ -65,7 +65,8 @@ struct TPuisEtapeCle {
 }  // namespace mef
 
 // This product's: codes, long label and matricule (the last field read, the
-// last lacking one before 10.0.1), then the key step.
+// last lacking one before 10.0.1), then the key step. Stated whole: its
+// fields stand in another order than the current layout's.
 struct TypeNetMEFVLQAvant12_0_0
     : TDispositionNet<138, mef::Ident<Cardinal>, mef::Code<core::TypeChaineCourte6>,
                       mef::Code2<core::TypeChaineCourte6>, mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>>,

@@ -165,6 +165,7 @@ struct TypeNetMetaMatiereZKTAvant17_0_0 : TAvant<TypeNetMetaMatiere, 173, TRetir
 };
 
 // The three older timetabling subjects: no long label nor meta-subject.
+// Stated whole: its fields stand in another order than the next layout's.
 struct TypeNetMatiereZKTAvant1600
     : TDispositionNet<
           97, matiere::Ident<Cardinal>, matiere::Code<core::TypeChaineCourte6>,
@@ -202,11 +203,16 @@ struct TMatiereVLQLue : TypeMatiere {
   Cardinal IdentMetaMatiere = 0;
   String CodeSconet;
 };
-// Before 12.0.0, packed.
+// Before 12.0.0, packed; the meta-subject's ident and the national code
+// copied as they are into the TMatiereVLQLue read.
 struct TypeNetMatiereVLQAvant1200
-    : TDispositionNet<250, matiere::Ident<Cardinal>, matiere::Code<core::_TYPE_CHAINE_COURTE<16>>,
-                      matiere::Libelle<core::_TYPE_CHAINE_COURTE<30>>, matiere::LibelleLong<TypeChaineCourte65>,
-                      matiere::IdentMetaMatiere<Cardinal>, matiere::CodeSconet<core::TypeChaineCourte6>> {};
+    : TAvantBrut<TypeNetMatiere, 250, TRetype<matiere::Code<core::_TYPE_CHAINE_COURTE<16>, TCopie>>,
+                 TRetype<matiere::Libelle<core::_TYPE_CHAINE_COURTE<30>, TCopie>>,
+                 TRetype<matiere::LibelleLong<TypeChaineCourte65, TCopie>>,
+                 TRetireNonLu<matiere::CouleurMatiere<>, matiere::EffectifParGroupe<>, matiere::IdentDiscipline<>,
+                              matiere::EstSpecialite<>, matiere::EstLVE<>>,
+                 TAutreRegle<matiere::IdentMetaMatiere<>, TCopie>,
+                 TAjoute<matiere::CodeSconet<core::TypeChaineCourte6, TCopie>>> {};
 // Before 11.0.0: ANSI texts, read whole.
 struct TypeNetMatiereVLQAvant11_0_0
     : TAvant<TypeNetMatiereVLQAvant1200, 132, TRetype<matiere::Code<TTexteAnsi<17>, TCopie>>,

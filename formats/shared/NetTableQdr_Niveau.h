@@ -60,10 +60,10 @@ struct TLibelleEtSonOrigine {
 
 // This product's two skip rows that come with command S.
 struct TypeNetNiveauVLQAvant12_0_0
-    : TDispositionNet<540, niveau::Ident<Cardinal>,
-                      niveau::Libelle<core::TypeChaineCourte10, niveau::TLibelleEtSonOrigine>,
-                      niveau::Modifiable<core::Byte, TIgnore>, niveau::TexteInformatif<TChaineCourteStockee<255>>,
-                      niveau::PublierTexteInformatif<core::Byte>> {};
+    : TAvantBrut<TypeNetNiveau, 540, TRetype<niveau::Libelle<core::TypeChaineCourte10, niveau::TLibelleEtSonOrigine>>,
+                 TRemplace<niveau::OrigineCreation<>, niveau::Modifiable<core::Byte>>,
+                 TRetype<niveau::TexteInformatif<TChaineCourteStockee<255>, TCopie>>,
+                 TRetype<niveau::PublierTexteInformatif<core::Byte, TCopie>>> {};
 struct TypeNetNiveauVLQAvant11_0_0
     : TAvant<TypeNetNiveauVLQAvant12_0_0, 276, TRetype<niveau::Libelle<TypeChaineAnsiAncienne<11>>>,
              TRetype<niveau::TexteInformatif<TypeChaineAnsiAncienne<256>, TCopie>>, TAligne> {};
@@ -80,17 +80,16 @@ struct TypeNetNiveauZKTAvant1500
 namespace niveau {
 using TNiveauFacultatif = IdentNiveau<Cardinal, TReference<NumeroNiveau<>, TXiNiveau, false>>;
 }  // namespace niveau
+struct TypeNetClassePrev
+    : TDispositionNetParChamps<12, niveau::Ident<Cardinal>, niveau::Nom<String>, niveau::TNiveauFacultatif> {};
 struct TypeNetClassePrevZKTAvant1600
-    : TDispositionNet<42, niveau::Ident<Cardinal>, niveau::Nom<core::_TYPE_CHAINE_COURTE<16>>,
-                      niveau::TNiveauFacultatif> {};
+    : TAvantBrut<TypeNetClassePrev, 42, TRetype<niveau::Nom<core::_TYPE_CHAINE_COURTE<16>, TCopie>>> {};
 struct TypeNetClassePrevZKTAvant1500
     : TAvant<TypeNetClassePrevZKTAvant1600, 28, TRetype<niveau::Nom<TypeChaineAnsiAncienne<20>, TCopie>>> {};
 
 QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Niveau, VLQAvant12_0_0, VLQAvant11_0_0)
 QUORVEL_NET_QDR_CLASSES_ANCIENNES(Niveau, ZKTAvant1600, ZKTAvant1500)
 
-struct TypeNetClassePrev
-    : TDispositionNetParChamps<12, niveau::Ident<Cardinal>, niveau::Nom<String>, niveau::TNiveauFacultatif> {};
 QUORVEL_NET_QDR_CLASSES(ClassePrev, ZKTAvant1600, ZKTAvant1500)
 
 // The empty planned class: found by its empty name, else created unless

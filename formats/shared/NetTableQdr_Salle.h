@@ -103,12 +103,9 @@ struct TypeNetSalle
           locaux::Infos<String>, locaux::EmailResponsable<String>> {};
 
 struct TypeNetSalleZKTAvant1600
-    : TDispositionNet<256, locaux::Ident<Cardinal>, locaux::Nom<core::_TYPE_CHAINE_COURTE<15>>,
-                      locaux::NombreDOccurences<Cardinal>, locaux::Capacite<Cardinal>,
-                      locaux::IdentSite<Cardinal, TReferenceRequise<locaux::NumeroSite<>, TXiSite>>,
-                      locaux::IdentSalleGEP<Cardinal, TReference<locaux::NumeroSalleGEP<>, TXiSalleGEP, false>>,
-                      locaux::Infos<core::TypeChaineCourte40>,
-                      locaux::EmailResponsable<core::_TYPE_CHAINE_COURTE<60>, locaux::TVide>> {};
+    : TAvantBrut<TypeNetSalle, 256, TRetype<locaux::Nom<core::_TYPE_CHAINE_COURTE<15>, TCopie>>,
+                 TRetype<locaux::Infos<core::TypeChaineCourte40, TCopie>>,
+                 TRetype<locaux::EmailResponsable<core::_TYPE_CHAINE_COURTE<60>, locaux::TVide>>> {};
 struct TypeNetSalleZKTAvant1500
     : TAvant<TypeNetSalleZKTAvant1600, 80, TRetype<locaux::Nom<TypeChaineAnsiAncienne<16>>>,
              TRetype<locaux::Infos<TypeChaineAnsiAncienne<44>, TCopie>>, TRetire<locaux::EmailResponsable<>>> {};

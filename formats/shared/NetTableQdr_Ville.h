@@ -132,9 +132,10 @@ struct TSansDepartement {
 // ---- older town layouts, each one after the next; read, never written ----
 
 struct TypeNetVilleZKTAvantMarvix
-    : TDispositionNet<86, geographie::Ident<Cardinal>, geographie::Libelle<core::TypeChaineCourte30>,
-                      geographie::CodeDepartement<core::TypeChaineCourte3, geographie::TDepartementAncien>,
-                      geographie::CodeCommuneInsee<core::TypeChaineCourte5>> {};
+    : TAvantBrut<TypeNetVille, 86, TRetype<geographie::Libelle<core::TypeChaineCourte30, TCopie>>,
+                 TRemplace<geographie::IdentDepartement<>,
+                           geographie::CodeDepartement<core::TypeChaineCourte3, geographie::TDepartementAncien>>,
+                 TRetype<geographie::CodeCommuneInsee<core::TypeChaineCourte5, TCopie>>> {};
 struct TypeNetVilleZKTAvant1500 : TAvant<TypeNetVilleZKTAvantMarvix, 48, TRetype<geographie::Libelle<TTexteAnsi<31>>>,
                                          TRetype<geographie::CodeDepartement<TTexteAnsi<4>>>,
                                          TRetype<geographie::CodeCommuneInsee<TTexteAnsi<9>>>> {};

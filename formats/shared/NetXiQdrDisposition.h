@@ -942,4 +942,18 @@ void AjouterTranslateurUnique(objectdb::TNetXi* ANetXi, const char16_t* ANom, bo
 template <class NomLigne, class Table>
 using TReferenceRequise = TReference<NomLigne, Table, true>;
 
+// ---- an older raw layout whose next one travels field by field ----
+
+// TAvant<Suivante, Taille, Differences...> as a packed record of stored
+// size Taille whatever Suivante's form: an older layout read raw whose next
+// one holds strings, each of which the differences retype or remove.
+template <class Suivante, Integer Taille, class... Differences>
+using TAvantBrut = typename disposition::TConstruire<
+    TDispositionNetAvecAbsents, Taille,
+    boost::mp11::mp_fold<
+        boost::mp11::mp_list<Differences...>,
+        boost::mp11::mp_list<boost::mp11::mp_transform<disposition::THerite, typename Suivante::TChampsNet>,
+                             typename Suivante::TAbsentsNet>,
+        disposition::TAppliquer>>::Type;
+
 }  // namespace formats::shared
