@@ -92,19 +92,19 @@ struct TypeNetSituationVLQAvant10_0_0
 struct TypeNetSituationZKTAvant1600 : TAvantBrut<TypeNetSituation, 114, liste_sconet::TCourteDesChaines<2>> {};
 struct TypeNetSituationZKTAvant1500 : TAvant<TypeNetSituationZKTAvant1600, 60, liste_sconet::TAnsi> {};
 
-// The civilities' current layout holds a string (above) and travels field
-// by field: the newest raw layout of each product is stated whole. The older
-// ones carry no origin: the whole name gives it, for the writing product.
+// The civilities' older layouts carry no origin: the whole name gives it,
+// for the writing product.
 struct TypeNetCiviliteVLQAvant12_0_0
-    : TDispositionNet<
-          46, civilite::Ident<Cardinal>,
-          civilite::Nom<core::_TYPE_CHAINE_COURTE<20>, civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_VELMARE>>> {};
+    : TAvantBrut<TypeNetCivilite, 46, TRetireNonLu<civilite::OrigineCreation<>>,
+                 TRetype<civilite::Nom<core::_TYPE_CHAINE_COURTE<20>,
+                                       civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_VELMARE>>>> {};
 struct TypeNetCiviliteVLQAvant11_0_0
     : TAvant<TypeNetCiviliteVLQAvant12_0_0, 28, TRetype<civilite::Nom<TypeChaineAnsiAncienne<24>>>> {};
 struct TypeNetCiviliteZKTAvant1600
-    : TDispositionNet<
-          16, civilite::Ident<Cardinal>,
-          civilite::Libelle<core::TypeChaineCourte5, civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>> {};
+    : TAvantBrut<
+          TypeNetCivilite, 16, TRetireNonLu<civilite::OrigineCreation<>>,
+          TRemplace<civilite::Nom<>, civilite::Libelle<core::TypeChaineCourte5,
+                                                       civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>>> {};
 struct TypeNetCiviliteZKTAvant1500
     : TAvant<TypeNetCiviliteZKTAvant1600, 12, TRetype<civilite::Libelle<TypeChaineAnsiAncienne<8>>>> {};
 
