@@ -24,6 +24,11 @@ QUORVEL_CHAMPS_NET(Ident, LibelleLong, LibelleCourt, CodeSconet, Code, Libelle)
 template <int NCode, Integer Taille>
 using TCourte = TDispositionNet<Taille, Ident<Cardinal>, LibelleLong<core::TypeChaineCourte40>,
                                 LibelleCourt<core::TypeChaineCourte10>, CodeSconet<core::_TYPE_CHAINE_COURTE<NCode>>>;
+// A raw TCourte<NCode> as its differences from the situations' current layout.
+template <int NCode>
+using TCourteDesChaines = TDifferences<TRetype<LibelleLong<core::TypeChaineCourte40, TCopie>>,
+                                       TRetype<LibelleCourt<core::TypeChaineCourte10, TCopie>>,
+                                       TRetype<CodeSconet<core::_TYPE_CHAINE_COURTE<NCode>, TCopie>>>;
 // The 60-byte layout of ANSI texts; the code (3 characters) is cut to the
 // row's capacity only.
 using TAnsi =
@@ -73,10 +78,8 @@ struct TypeNetLienParente : liste_sconet::TCourte<1, 112> {};
 struct TypeNetLienParenteVLQAvant11_0_0 : TAvant<TypeNetLienParente, 60, liste_sconet::TAnsi> {};
 struct TypeNetLienParenteZKTAvant1500 : TAvant<TypeNetLienParente, 60, liste_sconet::TAnsi> {};
 
-// The situations' current layout holds strings (above) and travels field
-// by field; the older ones are the lists' raw layouts, stated whole (the
-// newest of each product), read into its row.
-struct TypeNetSituationVLQAvant12_0_0 : liste_sconet::TCourte<1, 112> {};
+// The situations' older layouts are the lists' raw ones, read into its row.
+struct TypeNetSituationVLQAvant12_0_0 : TAvantBrut<TypeNetSituation, 112, liste_sconet::TCourteDesChaines<1>> {};
 struct TypeNetSituationVLQAvant11_0_0 : TAvant<TypeNetSituationVLQAvant12_0_0, 60, liste_sconet::TAnsi> {};
 // The code as the short label, the label as the long one, no national code.
 struct TypeNetSituationVLQAvant10_0_0
@@ -86,22 +89,22 @@ struct TypeNetSituationVLQAvant10_0_0
              TRemplace<liste_sconet::LibelleCourt<>,
                        liste_sconet::Libelle<TypeChaineAnsiAncienne<43>, TCopieVers<liste_sconet::LibelleLong<>>>>,
              TRetire<liste_sconet::CodeSconet<>>> {};
-struct TypeNetSituationZKTAvant1600 : liste_sconet::TCourte<2, 114> {};
+struct TypeNetSituationZKTAvant1600 : TAvantBrut<TypeNetSituation, 114, liste_sconet::TCourteDesChaines<2>> {};
 struct TypeNetSituationZKTAvant1500 : TAvant<TypeNetSituationZKTAvant1600, 60, liste_sconet::TAnsi> {};
 
-// The civilities' current layout holds a string (above) and travels field
-// by field: the newest raw layout of each product is stated whole. The older
-// ones carry no origin: the whole name gives it, for the writing product.
+// The civilities' older layouts carry no origin: the whole name gives it,
+// for the writing product.
 struct TypeNetCiviliteVLQAvant12_0_0
-    : TDispositionNet<
-          46, civilite::Ident<Cardinal>,
-          civilite::Nom<core::_TYPE_CHAINE_COURTE<20>, civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_VELMARE>>> {};
+    : TAvantBrut<TypeNetCivilite, 46, TRetireNonLu<civilite::OrigineCreation<>>,
+                 TRetype<civilite::Nom<core::_TYPE_CHAINE_COURTE<20>,
+                                       civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_VELMARE>>>> {};
 struct TypeNetCiviliteVLQAvant11_0_0
     : TAvant<TypeNetCiviliteVLQAvant12_0_0, 28, TRetype<civilite::Nom<TypeChaineAnsiAncienne<24>>>> {};
 struct TypeNetCiviliteZKTAvant1600
-    : TDispositionNet<
-          16, civilite::Ident<Cardinal>,
-          civilite::Libelle<core::TypeChaineCourte5, civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>> {};
+    : TAvantBrut<
+          TypeNetCivilite, 16, TRetireNonLu<civilite::OrigineCreation<>>,
+          TRemplace<civilite::Nom<>, civilite::Libelle<core::TypeChaineCourte5,
+                                                       civilite::TNomEtSonOrigine<TypeProduitQuorvel::Tzq_ZKT>>>> {};
 struct TypeNetCiviliteZKTAvant1500
     : TAvant<TypeNetCiviliteZKTAvant1600, 12, TRetype<civilite::Libelle<TypeChaineAnsiAncienne<8>>>> {};
 

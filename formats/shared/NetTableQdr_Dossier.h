@@ -61,28 +61,27 @@ struct TypeNetObjetDossier
 
 // ---- older layouts of the road product, each one after the next ----
 
-// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetActeurDossierVLQAvant12_0_0
-    : TDispositionNet<86, dossier::Ident<Cardinal>, dossier::Nom<core::TypeChaineCourte40, dossier::TNomActeur>> {};
+    : TAvantBrut<TypeNetActeurDossier, 86, TRetireNonLu<dossier::OrigineCreation<>>,
+                 TRetype<dossier::Nom<core::TypeChaineCourte40, dossier::TNomActeur>>> {};
 struct TypeNetActeurDossierVLQAvant11_0_0
     : TAvant<TypeNetActeurDossierVLQAvant12_0_0, 48, TRetype<dossier::Nom<TTexteAnsi<44>>>> {};
 
-// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetLieuDossierVLQAvant12_0_0
-    : TDispositionNet<87, dossier::Ident<Cardinal>, dossier::GenreLieu<model::shared::TypeGenreLieuDossier>,
-                      dossier::Nom<TChaineCourteStockee<40>, dossier::TNomLieu>> {};
+    : TAvantBrut<TypeNetLieuDossier, 87, TRetireNonLu<dossier::OrigineCreation<>>,
+                 TRetype<dossier::GenreLieu<model::shared::TypeGenreLieuDossier, TCopie>>,
+                 TRetype<dossier::Nom<TChaineCourteStockee<40>, dossier::TNomLieu>>> {};
 struct TypeNetLieuDossierVLQAvant11_0_0
     : TAvant<TypeNetLieuDossierVLQAvant12_0_0, 48, TRetype<dossier::Nom<TTexteAnsi<43>>>> {};
 struct TypeNetLieuDossierVLQAvant10_0_0 : TAvant<TypeNetLieuDossierVLQAvant11_0_0, 48, TRetire<dossier::GenreLieu<>>,
                                                  TRetype<dossier::Nom<TTexteAnsi<44>, dossier::TNomLieuVieScolaire>>> {
 };
 
-// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetObjetDossierVLQAvant12_0_0
-    : TDispositionNet<92, dossier::Ident<Cardinal>,
-                      dossier::GenreCategorieDossier<model::shared::TypeGenreCategorieDossier>,
-                      dossier::Libelle<TChaineCourteStockee<40>, dossier::TLibelleObjet>,
-                      dossier::DossierObligatoire<core::Byte>, dossier::Couleur<Integer>> {};
+    : TAvantBrut<TypeNetObjetDossier, 92, TRetireNonLu<dossier::OrigineCreation<>>,
+                 TRetype<dossier::GenreCategorieDossier<model::shared::TypeGenreCategorieDossier, TCopie>>,
+                 TRetype<dossier::Libelle<TChaineCourteStockee<40>, dossier::TLibelleObjet>>,
+                 TRetype<dossier::DossierObligatoire<core::Byte, TCopie>>> {};
 struct TypeNetObjetDossierVLQAvant11_0_0
     : TAvant<TypeNetObjetDossierVLQAvant12_0_0, 52, TRetype<dossier::Libelle<TTexteAnsi<41>>>, TAligne> {};
 

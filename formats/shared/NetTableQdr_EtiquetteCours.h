@@ -89,10 +89,11 @@ using TLibelleAncien = TEnDernier<TLuPar<&LibelleAncien>>;
 
 // ---- older layouts, each one after the next; read, never written ----
 
-// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetEtiquetteCoursAvantMarvix
-    : TDispositionNet<92, etiquette_cours::Ident<Cardinal>, etiquette_cours::Code<core::TypeChaineCourte2>,
-                      etiquette_cours::Libelle<core::TypeChaineCourte40, etiquette_cours::TLibelleAncien>> {};
+    : TAvantBrut<TypeNetEtiquetteCours, 92, TRetireNonLu<etiquette_cours::OrigineCreation<>, etiquette_cours::Raison<>>,
+                 TRetype<etiquette_cours::Code<core::TypeChaineCourte2, TCopie>>,
+                 TRemplace<etiquette_cours::Libelles<>,
+                           etiquette_cours::Libelle<core::TypeChaineCourte40, etiquette_cours::TLibelleAncien>>> {};
 struct TypeNetEtiquetteCoursZKTAvant1500
     : TAvant<TypeNetEtiquetteCoursAvantMarvix, 48, TRetype<etiquette_cours::Code<TTexteAnsi<3>>>,
              TRetype<etiquette_cours::Libelle<TTexteAnsi<41>>>> {};

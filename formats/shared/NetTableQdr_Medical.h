@@ -76,24 +76,27 @@ using TLibelleEtSonOrigine = TEnDernier<TPuis<TCopie, &OrigineDuLibelle>>;
 struct TypeNetActeMedicalVLQAvant11_0_0
     : TAvant<TypeNetActeMedical, 48, TRetype<medical::Libelle<TypeChaineAnsiAncienne<44>>>> {};
 
-// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetDossierMedicalVLQAvant12_0_0
-    : TDispositionNet<
-          157, medical::Ident<Cardinal>, medical::NomMedecin<core::TypeChaineCourte50>,
-          medical::NoTelephoneMedecin<core::TypeChaineCourte20, TCopieVers<medical::TelephoneMedecin<>>>,
-          medical::HospitatlisationAutorise<core::Byte>,
-          medical::IdentCommentaire<Cardinal, TLecturePar<medical::Commentaire<>, &medical::CommentaireAncien>>,
-          medical::IdentCommentaireParent<Cardinal,
-                                          TLecturePar<medical::CommentaireParent<>, &medical::CommentaireAncien>>> {};
+    : TAvantBrut<
+          TypeNetDossierMedical, 157, TRetype<medical::NomMedecin<core::TypeChaineCourte50, TCopie>>,
+          TRemplace<medical::TelephoneMedecin<>,
+                    medical::NoTelephoneMedecin<core::TypeChaineCourte20, TCopieVers<medical::TelephoneMedecin<>>>>,
+          TRetype<medical::HospitatlisationAutorise<core::Byte, TCopie>>,
+          TRemplace<
+              medical::Commentaire<>,
+              medical::IdentCommentaire<Cardinal, TLecturePar<medical::Commentaire<>, &medical::CommentaireAncien>>>,
+          TRemplace<medical::CommentaireParent<>,
+                    medical::IdentCommentaireParent<
+                        Cardinal, TLecturePar<medical::CommentaireParent<>, &medical::CommentaireAncien>>>> {};
 struct TypeNetDossierMedicalVLQAvant11_0_0
     : TAvant<TypeNetDossierMedicalVLQAvant12_0_0, 88, TRetype<medical::NomMedecin<TypeChaineAnsiAncienne<51>>>,
              TRetype<medical::NoTelephoneMedecin<TypeChaineAnsiAncienne<21>>>, TAligne> {};
 
-// Stated whole: raw, where the current layout travels field by field.
 struct TypeNetInfoMedicaleVLQAvant12_0_0
-    : TDispositionNet<108, medical::Ident<Cardinal>,
-                      medical::Libelle<core::TypeChaineCourte50, medical::TLibelleEtSonOrigine>,
-                      medical::TypeInfo<model::shared::TypeGenreInfoMedicale>, medical::Alimentaire<core::Byte>> {};
+    : TAvantBrut<TypeNetInfoMedicale, 108, TRetireNonLu<medical::OrigineCreation<>>,
+                 TRetype<medical::Libelle<core::TypeChaineCourte50, medical::TLibelleEtSonOrigine>>,
+                 TRetype<medical::TypeInfo<model::shared::TypeGenreInfoMedicale, TCopie>>,
+                 TRetype<medical::Alimentaire<core::Byte, TCopie>>> {};
 struct TypeNetInfoMedicaleVLQAvant11_0_0
     : TAvant<TypeNetInfoMedicaleVLQAvant12_0_0, 60, TRetype<medical::Libelle<TypeChaineAnsiAncienne<51>>>, TAligne> {};
 

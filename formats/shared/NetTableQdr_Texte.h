@@ -34,11 +34,11 @@ struct TypeNetTexteVlqAvant1200 : TDispositionNetParChamps<8, texte::Ident<Cardi
 
 // ---- the older layout; read, never written ----
 
-// Before 11.0.0, stated whole (raw, where the next layout travels field by
-// field): one piece of a text, and the ident of the next piece,
+// Before 11.0.0, raw: one piece of a text, and the ident of the next piece,
 // which the table keeps to join them once read.
-struct TypeNetTexteVLQAvant11_0_0 : TDispositionNet<264, texte::Ident<Cardinal>, texte::Chaine<TTexteAnsi<256>>,
-                                                    texte::IdentSuivant<Cardinal, TIgnore>> {};
+struct TypeNetTexteVLQAvant11_0_0
+    : TAvantBrut<TypeNetTexteVlqAvant1200, 264, TRetype<texte::Chaine<TTexteAnsi<256>, TCopie>>,
+                 TAjoute<texte::IdentSuivant<Cardinal>>> {};
 
 class TNetTexteVlqAvant1200 : public TNetXiQdrDisposition<TypeTexteVlqAvant1200, TypeNetTexteVlqAvant1200, false> {
   QUORVEL_CLASSE(TNetTexteVlqAvant1200, TNetXiQdr)

@@ -103,15 +103,19 @@ struct TypeNetProvenanceAvantMarvix : TAvant<TypeNetProvenance, 60, liste_sconet
 struct TypeNetStatutEleve : liste_sconet::TCourte<2, 114> {};
 struct TypeNetStatutEleveAvantMarvix : TAvant<TypeNetStatutEleve, 60, liste_sconet::TAnsi> {};
 
-// The regimes' current layout holds strings (below) and travels field by
-// field: the newest raw one is stated whole.
+struct TypeNetRegimeEleve
+    : TDispositionNetParChamps<18, vie_scolaire::Ident<Cardinal>, vie_scolaire::LibelleCourt<String>,
+                               vie_scolaire::LibelleLong<String>,
+                               vie_scolaire::GenreRegime<model::shared::TypeRepasEleve>,
+                               vie_scolaire::Internat<TBooleenStocke>, vie_scolaire::CodeSconet<String>> {};
 // The long label only: no short one.
 struct TypeNetRegimeEleveVLQAvant12_0_0
-    : TDispositionNetSans<
-          114, TManque<vie_scolaire::LibelleCourt<String>>, vie_scolaire::Ident<Cardinal>,
-          vie_scolaire::LibelleLong<core::TypeChaineCourte50>,
-          vie_scolaire::GenreRegime<core::Byte, TLecturePar<vie_scolaire::GenreRegime<>, &vie_scolaire::RepasStockes>>,
-          vie_scolaire::Internat<core::Byte>, vie_scolaire::CodeSconet<core::TypeChaineCourte2>> {};
+    : TAvantBrut<TypeNetRegimeEleve, 114, TRetire<vie_scolaire::LibelleCourt<>>,
+                 TRetype<vie_scolaire::LibelleLong<core::TypeChaineCourte50, TCopie>>,
+                 TRetype<vie_scolaire::GenreRegime<
+                     core::Byte, TLecturePar<vie_scolaire::GenreRegime<>, &vie_scolaire::RepasStockes>>>,
+                 TRetype<vie_scolaire::Internat<core::Byte, TCopie>>,
+                 TRetype<vie_scolaire::CodeSconet<core::TypeChaineCourte2, TCopie>>> {};
 struct TypeNetRegimeEleveVLQAvant11_0_0
     : TAvant<TypeNetRegimeEleveVLQAvant12_0_0, 60, TRetype<vie_scolaire::LibelleLong<TypeChaineAnsiAncienne<51>>>,
              TRetype<vie_scolaire::CodeSconet<TypeChaineAnsiAncienne<3>>>> {};
@@ -129,12 +133,6 @@ struct TypeNetRegimeSortie
 struct TypeNetRegimeSortieZKTAvant1500
     : TAvant<TypeNetRegimeSortie, 264, TRetype<vie_scolaire::Code<TypeChaineAnsiAncienne<4>>>,
              TRetype<vie_scolaire::Description<TypeChaineAnsiAncienne<256>>>> {};
-
-struct TypeNetRegimeEleve
-    : TDispositionNetParChamps<18, vie_scolaire::Ident<Cardinal>, vie_scolaire::LibelleCourt<String>,
-                               vie_scolaire::LibelleLong<String>,
-                               vie_scolaire::GenreRegime<model::shared::TypeRepasEleve>,
-                               vie_scolaire::Internat<TBooleenStocke>, vie_scolaire::CodeSconet<String>> {};
 
 QUORVEL_NET_QDR_CLASSES(ControleDemiPension, VLQAvant11_0_0)
 QUORVEL_NET_QDR_CLASSES_SANS_SUPPRESSION(Zone, VLQAvant12_0_0, VLQAvant11_0_0, BrisquetVLQAvant11_0_0)
