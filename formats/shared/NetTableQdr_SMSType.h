@@ -5,9 +5,8 @@
 // - The current layout (30 bytes declared) holds strings: it travels field
 //   by field. The timetabling product's layout before 17.0.0.0 is the same
 //   but for its options, an integer in the old coding. The four older
-//   raw records are field lists: each product's newest one whole (its next
-//   layout has no raw record), each older one its differences from the
-//   next; they are read, never written.
+//   layouts are raw records, each its differences from the next; they are
+//   read, never written.
 // - Built-in templates: the four of ModelesSMSTypeIntegres, found by
 //   recipient, category and label, created through the template service
 //   when missing in a base opened from a file; the example is added only to
