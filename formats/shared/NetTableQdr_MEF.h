@@ -65,12 +65,15 @@ struct TPuisEtapeCle {
 }  // namespace mef
 
 // This product's: codes, long label and matricule (the last field read, the
-// last lacking one before 10.0.1), then the key step. Stated whole: its
-// fields stand in another order than the current layout's.
+// last lacking one before 10.0.1), then the key step.
 struct TypeNetMEFVLQAvant12_0_0
-    : TDispositionNet<138, mef::Ident<Cardinal>, mef::Code<core::TypeChaineCourte6>,
-                      mef::Code2<core::TypeChaineCourte6>, mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>>,
-                      mef::Matricule<core::TypeChaineCourte11, mef::TPuisEtapeCle<TCopie>>> {};
+    : TAvantBrut<
+          TypeNetMEF, 138,
+          TRetireNonLu<mef::Matricule<>, mef::Libelle<>, mef::IdentNiveau<>, mef::IdentMEFGEP<>,
+                       mef::EffectifParClasse<>, mef::EffectifMEF<>, mef::CreationManuelle<>>,
+          TRetype<mef::Code<core::TypeChaineCourte6, TCopie>>, TRetype<mef::Code2<core::TypeChaineCourte6, TCopie>>,
+          TRetype<mef::LibelleLong<core::_TYPE_CHAINE_COURTE<40>, TCopie>>,
+          TAjouteApres<mef::LibelleLong<>, mef::Matricule<core::TypeChaineCourte11, mef::TPuisEtapeCle<TCopie>>>> {};
 // The long label is stored as Libelle; texts whole.
 struct TypeNetMEFVLQAvant11_0_0
     : TAvant<TypeNetMEFVLQAvant12_0_0, 72, TRetype<mef::Code<TypeChaineAnsiAncienne<7>>>,

@@ -164,23 +164,6 @@ struct TypeNetMetaMatiereBrisquetVLQAvant11_0_0
 struct TypeNetMetaMatiereZKTAvant17_0_0 : TAvant<TypeNetMetaMatiere, 173, TRetire<matiere::IdentPilierDeCompetence<>>> {
 };
 
-// The three older timetabling subjects: no long label nor meta-subject.
-// Stated whole: its fields stand in another order than the next layout's.
-struct TypeNetMatiereZKTAvant1600
-    : TDispositionNet<
-          97, matiere::Ident<Cardinal>, matiere::Code<core::TypeChaineCourte6>,
-          matiere::Libelle<core::_TYPE_CHAINE_COURTE<30>>, matiere::CouleurMatiere<Integer>,
-          matiere::MaxHeures<Cardinal, TIgnore>,
-          matiere::IdentDiscipline<Cardinal, TLecturePar<matiere::NumeroDiscipline<>, &matiere::DisciplineZKTAncienne>>,
-          matiere::EffectifParGroupe<Cardinal>, matiere::EstPonderee<core::Byte, TIgnore>> {};
-// The texts whole (the rows' are strings).
-struct TypeNetMatiereZKTAvant1500
-    : TAvant<TypeNetMatiereZKTAvant1600, 64, TRetype<matiere::Code<TypeChaineAnsiAncienne<7>, TCopie>>,
-             TRetype<matiere::Libelle<TypeChaineAnsiAncienne<33>, TCopie>>, TAligne> {};
-struct TypeNetMatiereZKTAvant1400
-    : TAvant<TypeNetMatiereZKTAvant1500, 68,
-             TAjouteApres<matiere::IdentDiscipline<>, matiere::IdentNomenclature<Cardinal>>> {};
-
 QUORVEL_NET_QDR_CLASSES(SurMatiere, VLQAvant11_0_0)
 QUORVEL_NET_QDR_CLASSES(MetaMatiere, VLQAvant12_0_0, VLQAvant11_0_0, ZKTAvant17_0_0)
 QUORVEL_NET_QDR_CLASSES_ANCIENNES_SANS_SUPPRESSION(MetaMatiere, BrisquetVLQAvant11_0_0)
@@ -194,6 +177,23 @@ void MetaMatiereZKT(const TNetXiQdr& ANet, Cardinal AIdent, TypeMatiere& X, TRef
 struct TypeNetMatiereZKTAvant1700
     : TAvant<TypeNetMatiere, 32, TRetireNonLu<matiere::EstSpecialite<>, matiere::EstLVE<>>,
              TAutreRegle<matiere::IdentMetaMatiere<>, TLuPar<&matiere::MetaMatiereZKT>>> {};
+// The three older timetabling subjects: no long label nor meta-subject.
+struct TypeNetMatiereZKTAvant1600
+    : TAvantBrut<TypeNetMatiereZKTAvant1700, 97, TRetireNonLu<matiere::LibelleLong<>, matiere::IdentMetaMatiere<>>,
+                 TRetype<matiere::Code<core::TypeChaineCourte6, TCopie>>,
+                 TRetype<matiere::Libelle<core::_TYPE_CHAINE_COURTE<30>, TCopie>>,
+                 TRemplace<matiere::EffectifParGroupe<>, matiere::MaxHeures<Cardinal>>,
+                 TAutreRegle<matiere::IdentDiscipline<>,
+                             TLecturePar<matiere::NumeroDiscipline<>, &matiere::DisciplineZKTAncienne>>,
+                 TAjoutesApres<matiere::IdentDiscipline<>, matiere::EffectifParGroupe<Cardinal, TCopie>,
+                               matiere::EstPonderee<core::Byte>>> {};
+// The texts whole (the rows' are strings).
+struct TypeNetMatiereZKTAvant1500
+    : TAvant<TypeNetMatiereZKTAvant1600, 64, TRetype<matiere::Code<TypeChaineAnsiAncienne<7>, TCopie>>,
+             TRetype<matiere::Libelle<TypeChaineAnsiAncienne<33>, TCopie>>, TAligne> {};
+struct TypeNetMatiereZKTAvant1400
+    : TAvant<TypeNetMatiereZKTAvant1500, 68,
+             TAjouteApres<matiere::IdentDiscipline<>, matiere::IdentNomenclature<Cardinal>>> {};
 QUORVEL_NET_QDR_CLASSES_ANCIENNES(Matiere, ZKTAvant1700, ZKTAvant1600, ZKTAvant1500, ZKTAvant1400)
 
 // This product's old subjects: the row, then its meta-subject (with the

@@ -93,30 +93,31 @@ struct TypeNetResponsableZKTAvant1700
 
 // The timetabling product's before 16.0.0.0, packed: the contact fields go
 // to the contact row, the old password to the main login; the two flags are
-// not carried. Stated whole: its civility and situation in another order
-// than the next layout's.
+// not carried.
 struct TypeNetResponsableZKTAvant1600
-    : TDispositionNet<
-          667, Ident<Cardinal>, Nom<TCourte<20>>, Prenoms<TCourte<25>>, Adresse1<TCourte<32>, TContact<>>,
-          Adresse2<TCourte<32>, TContact<>>, Adresse3<TCourte<32>, TContact<>>, Adresse4<TCourte<32>, TContact<>>,
-          CodePostal<TCourte<5>, TContact<>>,
-          IdentVille<Cardinal, TContact<TReferenceOuNulle<NumeroVille<>, TXiVille>>>,
-          IdentPays<Cardinal, TContact<TReferenceOuNulle<NumeroPays<>, TXiPays>>>, EMail<TCourte<50>, TContact<>>,
-          SeulResponsable<TBooleenStocke, TIgnore>, DestinataireBulletin<TBooleenStocke, TIgnore>,
-          MotDePasse<core::TypeMotDePasseCrypteAvant1600,
-                     TLecturePar<MotDePasse<>, &MotDePasseAncien<core::TypeMotDePasseCrypteAvant1600>>>,
-          Telephone<TCourte<20>, TContact<TCopieVers<TelephoneFixe<>>>>,
-          TelephonePortable<TCourte<20>, TContact<TDansMembre<&model::shared::TypeCoordonnees::TelephonePortable,
-                                                              TCopieVers<Numero<>>>>>,
-          AutreTelephone<TCourte<20>, TContact<>>,
-          IdentCivilite<Cardinal, TReferenceOuNulle<NumeroCivilite<>, TXiCivilite>>,
-          IdentSituation<Cardinal, TReferenceOuNulle<NumeroSituation<>, TXiSituation>>,
-          IdentProfession<Cardinal, TReferenceOuNulle<NumeroProfession<>, TXiProfession>>,
-          AvecSMS<TBooleenStocke, TContact<TCopieVers<SMSAutorise<>>>>,
-          NbEnfantsACharge<Integer, TLecturePar<NbEnfantsACharge<>, &NombreEnfants>>,
-          NbEnfantsACharge2ndDeg<Integer, TLecturePar<NbEnfantsSecondDegre<>, &NombreEnfants>>,
-          EstDelegue<TBooleenStocke>, AdressePrivee<TBooleenStocke, TContact<>>,
-          IdPrv<Cardinal, TCopieVers<IdentSconet<>>>> {};
+    : TAvantBrut<
+          TypeNetResponsableZKTAvant1700, 667, TRetype<Nom<TCourte<20>, TCopie>>, TRetype<Prenoms<TCourte<25>, TCopie>>,
+          TRemplace<IdentSituation<>, Adresse1<TCourte<32>, TContact<>>>,
+          TAjoutesApres<
+              Adresse1<>, Adresse2<TCourte<32>, TContact<>>, Adresse3<TCourte<32>, TContact<>>,
+              Adresse4<TCourte<32>, TContact<>>, CodePostal<TCourte<5>, TContact<>>,
+              IdentVille<Cardinal, TContact<TReferenceOuNulle<NumeroVille<>, TXiVille>>>,
+              IdentPays<Cardinal, TContact<TReferenceOuNulle<NumeroPays<>, TXiPays>>>, EMail<TCourte<50>, TContact<>>,
+              SeulResponsable<TBooleenStocke>, DestinataireBulletin<TBooleenStocke>,
+              MotDePasse<core::TypeMotDePasseCrypteAvant1600,
+                         TLecturePar<MotDePasse<>, &MotDePasseAncien<core::TypeMotDePasseCrypteAvant1600>>>,
+              Telephone<TCourte<20>, TContact<TCopieVers<TelephoneFixe<>>>>,
+              TelephonePortable<TCourte<20>, TContact<TDansMembre<&model::shared::TypeCoordonnees::TelephonePortable,
+                                                                  TCopieVers<Numero<>>>>>,
+              AutreTelephone<TCourte<20>, TContact<>>>,
+          TRemplace<EstExtrait<>, IdentSituation<Cardinal, TReferenceOuNulle<NumeroSituation<>, TXiSituation>>>,
+          TRemplace<DestinataireInfosGenerales<>, AdressePrivee<TBooleenStocke, TContact<>>>,
+          TRemplace<NbEnfantsACharge<>, IdPrv<Cardinal, TCopieVers<IdentSconet<>>>>,
+          TRemplace<IdentSconet<>, AvecSMS<TBooleenStocke, TContact<TCopieVers<SMSAutorise<>>>>>,
+          TAjoutesApres<AvecSMS<>, NbEnfantsACharge<Integer, TLecturePar<NbEnfantsACharge<>, &NombreEnfants>>,
+                        NbEnfantsACharge2ndDeg<Integer, TLecturePar<NbEnfantsSecondDegre<>, &NombreEnfants>>>,
+          TRetireNonLu<NbEnfantsSecondDegre<>, NbEnfantsEtablissement<>, IdentAuthentifiant<>, IdentAuthentifiantENT<>,
+                       IdentAuthentifiantCAS<>, IdentCoordonnees<>>> {};
 // ANSI texts, a shorter password block, unpacked; the civility kept only
 // when it is not the empty one.
 struct TypeNetResponsableZKTAvant1500
