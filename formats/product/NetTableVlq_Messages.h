@@ -200,14 +200,19 @@ using TypeNetLettreEnvoyeeVLQAvant10_0_0 = TypeNetLettreEnvoyeeVLQAvant11_0_0;
 
 // The timetabling text messages: GenreDestinataire a TypeGenreIndividuMessage
 // (before 15.0.0, a TypeGenreDestinataireCourrier).
-// Stated whole: fields in another order than the current layout's (the text after the cost).
+// The text after the cost; read field by field by hand, so no field's rule applies.
 struct TypeNetSMSEnvoyeZKTAvant16_0_0
-    : formats::shared::TDispositionNet<631, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>,
-                                       envoyes::DateEnvoi<core::TDateTime>, envoyes::GenreDestinataire<envoyes::Byte>,
-                                       envoyes::IdentDestinataire<Cardinal>, envoyes::IdentSMSType<Cardinal>,
-                                       envoyes::Telephone<TChaineCourteStockee<20>>, envoyes::CodeStatut<Integer>,
-                                       envoyes::Erreur<TChaineCourteStockee<100>>, envoyes::Cout<double>,
-                                       envoyes::Texte<TChaineCourteStockee<160>>> {};
+    : formats::shared::TAvantBrut<
+          TypeNetSMSEnvoye, 631,
+          formats::shared::TRetireNonLu<envoyes::_GenreCible<>, envoyes::NomCible<>, envoyes::NomClasseCible<>,
+                                        envoyes::IdentCible<>, envoyes::_GenreDestinataire<>,
+                                        envoyes::NomDestinataire<>, envoyes::TelDestinataire<>,
+                                        envoyes::LibelleSMSType<>, envoyes::ProduitEnvoyeur<>, envoyes::EstExtrait<>>,
+          formats::shared::TAjouteApres<envoyes::DateEnvoi<>, envoyes::GenreDestinataire<envoyes::Byte>>,
+          formats::shared::TRemplace<envoyes::Texte<>, envoyes::Telephone<TChaineCourteStockee<20>>>,
+          formats::shared::TRetype<envoyes::JQSMID<TChaineCourteStockee<15>>>,
+          formats::shared::TRetype<envoyes::Erreur<TChaineCourteStockee<100>>>,
+          formats::shared::TAjoute<envoyes::Texte<TChaineCourteStockee<160>>>> {};
 // Both products' older text messages store the message's id and the error
 // as ANSI texts of 20 and 104 bytes.
 using TSMSEnvoyeIdEtErreurAnsi =
