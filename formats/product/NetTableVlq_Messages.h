@@ -224,14 +224,21 @@ struct TypeNetSMSEnvoyeZKTAvant15_0_0
                               formats::shared::TRetype<envoyes::Texte<TTexteAnsi<168>>>, formats::shared::TAligne> {};
 
 // This product's text messages: GenreRessource a TypeGenreRessourceSMS.
-// Stated whole: fields in another order than the current layout's (the phone number after the text).
+// The phone number after the text; read by hand too.
 struct TypeNetSMSEnvoyeVLQAvant12_0_0
-    : formats::shared::TDispositionNet<
-          725, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>, envoyes::DateEnvoi<core::TDateTime>,
-          envoyes::GenreRessource<envoyes::Byte>, envoyes::IdentRessource<Cardinal>, envoyes::IdentSMSType<Cardinal>,
-          envoyes::Texte<TChaineCourteStockee<160>>, envoyes::Destinataire<TChaineCourteStockee<46>>,
-          envoyes::TelDestinataire<TChaineCourteStockee<20>>, envoyes::CodeStatut<Integer>,
-          envoyes::Erreur<TChaineCourteStockee<100>>, envoyes::Cout<double>> {};
+    : formats::shared::TAvantBrut<
+          TypeNetSMSEnvoye, 725,
+          formats::shared::TRetireNonLu<envoyes::_GenreCible<>, envoyes::NomCible<>, envoyes::NomClasseCible<>,
+                                        envoyes::IdentCible<>, envoyes::_GenreDestinataire<>,
+                                        envoyes::NomDestinataire<>, envoyes::IdentDestinataire<>,
+                                        envoyes::LibelleSMSType<>, envoyes::ProduitEnvoyeur<>, envoyes::EstExtrait<>>,
+          formats::shared::TRemplace<envoyes::TelDestinataire<>, envoyes::GenreRessource<envoyes::Byte>>,
+          formats::shared::TAjouteApres<envoyes::GenreRessource<>, envoyes::IdentRessource<Cardinal>>,
+          formats::shared::TAjoutesApres<envoyes::Texte<>, envoyes::Destinataire<TChaineCourteStockee<46>>,
+                                         envoyes::TelDestinataire<TChaineCourteStockee<20>>>,
+          formats::shared::TRetype<envoyes::JQSMID<TChaineCourteStockee<15>>>,
+          formats::shared::TRetype<envoyes::Texte<TChaineCourteStockee<160>>>,
+          formats::shared::TRetype<envoyes::Erreur<TChaineCourteStockee<100>>>> {};
 struct TypeNetSMSEnvoyeVLQAvant11_0_0
     : formats::shared::TAvant<TypeNetSMSEnvoyeVLQAvant12_0_0, 392, TSMSEnvoyeIdEtErreurAnsi,
                               formats::shared::TRetype<envoyes::Texte<TTexteAnsi<161>>>,
