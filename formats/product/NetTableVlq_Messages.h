@@ -151,15 +151,22 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
 using formats::shared::TChaineCourteStockee;
 using formats::shared::TTexteAnsi;
 
+// The current layout's fields the older letters lack but for the idents.
+using TLettreChampsCourants =
+    formats::shared::TGroupe<void, envoyes::_GenreDestinataire, envoyes::NomDestinataire, envoyes::IdentDestinataire,
+                             envoyes::_GenreCible, envoyes::NomCible, envoyes::NomClasseCible, envoyes::IdentCible,
+                             envoyes::_Categorie, envoyes::DateEnvoi, envoyes::IdentFichierExterne,
+                             envoyes::LibelleLettreType, envoyes::ProduitEnvoyeur>;
 // The timetabling letters: GenreDestinataire a TypeGenreDestinataireCourrier,
 // Categorie a TypeGenreModeleCourrierZKT (before 15.0.0, ...Avant1500); the
 // comment and the archive's name are not read.
-// Stated whole: it keeps but two of the current layout's fields; as differences it is twice as long.
 struct TypeNetLettreEnvoyeeZKTAvant16_0_0
-    : formats::shared::TDispositionNet<
-          636, envoyes::Ident<Cardinal>, envoyes::GenreDestinataire<envoyes::Byte>, envoyes::Categorie<envoyes::Byte>,
-          envoyes::IdentRessource<Cardinal>, envoyes::Date<core::TDateTime>, envoyes::Commentaire<envoyes::Byte[102]>,
-          envoyes::NomFichierArchive<envoyes::Byte[512]>, envoyes::IdentLettreType<Cardinal>> {};
+    : formats::shared::TAvantBrut<
+          TypeNetLettreEnvoyee, 636, formats::shared::TRetireNonLu<TLettreChampsCourants>,
+          formats::shared::TAjoutesApres<envoyes::Ident<>, envoyes::GenreDestinataire<envoyes::Byte>,
+                                         envoyes::Categorie<envoyes::Byte>, envoyes::IdentRessource<Cardinal>,
+                                         envoyes::Date<core::TDateTime>, envoyes::Commentaire<envoyes::Byte[102]>,
+                                         envoyes::NomFichierArchive<envoyes::Byte[512]>>> {};
 struct TypeNetLettreEnvoyeeZKTAvant15_0_0
     : formats::shared::TAvant<
           TypeNetLettreEnvoyeeZKTAvant16_0_0, 336, formats::shared::TRetype<envoyes::Commentaire<envoyes::Byte[51]>>,
@@ -173,12 +180,7 @@ struct TypeNetLettreEnvoyeeZKTAvant14_0_2
 // category in the low byte of a Word; the archive's name is not read.
 struct TypeNetLettreEnvoyeeVLQAvant12_0_0
     : formats::shared::TAvant<
-          TypeNetLettreEnvoyee, 32,
-          formats::shared::TRetire<envoyes::_GenreDestinataire<>, envoyes::NomDestinataire<>,
-                                   envoyes::IdentDestinataire<>, envoyes::_GenreCible<>, envoyes::NomCible<>,
-                                   envoyes::NomClasseCible<>, envoyes::IdentCible<>, envoyes::_Categorie<>,
-                                   envoyes::DateEnvoi<>, envoyes::IdentFichierExterne<>, envoyes::LibelleLettreType<>,
-                                   envoyes::ProduitEnvoyeur<>>,
+          TypeNetLettreEnvoyee, 32, formats::shared::TRetire<TLettreChampsCourants>,
           formats::shared::TAjoutesApres<envoyes::Ident<>, envoyes::GenreRessource<core::Word>,
                                          envoyes::IdentRessource<Cardinal>, envoyes::Date<core::TDateTime>>,
           formats::shared::TAjoutesApres<envoyes::IdentLettreType<>, envoyes::Commentaire<String>,
