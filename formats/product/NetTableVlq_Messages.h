@@ -200,16 +200,17 @@ struct TypeNetLettreEnvoyeeVLQAvant11_0_0
 // Before 10.0.0 the category byte is a filler: the same record, read so.
 using TypeNetLettreEnvoyeeVLQAvant10_0_0 = TypeNetLettreEnvoyeeVLQAvant11_0_0;
 
+// The current layout's fields that neither product's older text messages store.
+using TSMSChampsCourants =
+    formats::shared::TGroupe<void, envoyes::_GenreCible, envoyes::NomCible, envoyes::NomClasseCible,
+                             envoyes::IdentCible, envoyes::_GenreDestinataire, envoyes::NomDestinataire,
+                             envoyes::LibelleSMSType, envoyes::ProduitEnvoyeur, envoyes::EstExtrait>;
 // The timetabling text messages: GenreDestinataire a TypeGenreIndividuMessage
 // (before 15.0.0, a TypeGenreDestinataireCourrier).
 // The text after the cost; read field by field by hand, so no field's rule applies.
 struct TypeNetSMSEnvoyeZKTAvant16_0_0
     : formats::shared::TAvantBrut<
-          TypeNetSMSEnvoye, 631,
-          formats::shared::TRetireNonLu<envoyes::_GenreCible<>, envoyes::NomCible<>, envoyes::NomClasseCible<>,
-                                        envoyes::IdentCible<>, envoyes::_GenreDestinataire<>,
-                                        envoyes::NomDestinataire<>, envoyes::TelDestinataire<>,
-                                        envoyes::LibelleSMSType<>, envoyes::ProduitEnvoyeur<>, envoyes::EstExtrait<>>,
+          TypeNetSMSEnvoye, 631, formats::shared::TRetireNonLu<TSMSChampsCourants, envoyes::TelDestinataire<>>,
           formats::shared::TAjouteApres<envoyes::DateEnvoi<>, envoyes::GenreDestinataire<envoyes::Byte>>,
           formats::shared::TRemplace<envoyes::Texte<>, envoyes::Telephone<TChaineCourteStockee<20>>>,
           formats::shared::TRetype<envoyes::JQSMID<TChaineCourteStockee<15>>>,
@@ -229,11 +230,7 @@ struct TypeNetSMSEnvoyeZKTAvant15_0_0
 // The phone number after the text; read by hand too.
 struct TypeNetSMSEnvoyeVLQAvant12_0_0
     : formats::shared::TAvantBrut<
-          TypeNetSMSEnvoye, 725,
-          formats::shared::TRetireNonLu<envoyes::_GenreCible<>, envoyes::NomCible<>, envoyes::NomClasseCible<>,
-                                        envoyes::IdentCible<>, envoyes::_GenreDestinataire<>,
-                                        envoyes::NomDestinataire<>, envoyes::IdentDestinataire<>,
-                                        envoyes::LibelleSMSType<>, envoyes::ProduitEnvoyeur<>, envoyes::EstExtrait<>>,
+          TypeNetSMSEnvoye, 725, formats::shared::TRetireNonLu<TSMSChampsCourants, envoyes::IdentDestinataire<>>,
           formats::shared::TRemplace<envoyes::TelDestinataire<>, envoyes::GenreRessource<envoyes::Byte>>,
           formats::shared::TAjouteApres<envoyes::GenreRessource<>, envoyes::IdentRessource<Cardinal>>,
           formats::shared::TAjoutesApres<envoyes::Texte<>, envoyes::Destinataire<TChaineCourteStockee<46>>,
