@@ -151,15 +151,22 @@ class TPersonnesMessagesApresLecture : public core::TObjetInterfacable, public v
 using formats::shared::TChaineCourteStockee;
 using formats::shared::TTexteAnsi;
 
+// The current layout's fields the older letters lack but for the idents.
+using TLettreChampsCourants =
+    formats::shared::TGroupe<void, envoyes::_GenreDestinataire, envoyes::NomDestinataire, envoyes::IdentDestinataire,
+                             envoyes::_GenreCible, envoyes::NomCible, envoyes::NomClasseCible, envoyes::IdentCible,
+                             envoyes::_Categorie, envoyes::DateEnvoi, envoyes::IdentFichierExterne,
+                             envoyes::LibelleLettreType, envoyes::ProduitEnvoyeur>;
 // The timetabling letters: GenreDestinataire a TypeGenreDestinataireCourrier,
 // Categorie a TypeGenreModeleCourrierZKT (before 15.0.0, ...Avant1500); the
 // comment and the archive's name are not read.
-// Stated whole: it keeps but two of the current layout's fields; as differences it is twice as long.
 struct TypeNetLettreEnvoyeeZKTAvant16_0_0
-    : formats::shared::TDispositionNet<
-          636, envoyes::Ident<Cardinal>, envoyes::GenreDestinataire<envoyes::Byte>, envoyes::Categorie<envoyes::Byte>,
-          envoyes::IdentRessource<Cardinal>, envoyes::Date<core::TDateTime>, envoyes::Commentaire<envoyes::Byte[102]>,
-          envoyes::NomFichierArchive<envoyes::Byte[512]>, envoyes::IdentLettreType<Cardinal>> {};
+    : formats::shared::TAvantBrut<
+          TypeNetLettreEnvoyee, 636, formats::shared::TRetireNonLu<TLettreChampsCourants>,
+          formats::shared::TAjoutesApres<envoyes::Ident<>, envoyes::GenreDestinataire<envoyes::Byte>,
+                                         envoyes::Categorie<envoyes::Byte>, envoyes::IdentRessource<Cardinal>,
+                                         envoyes::Date<core::TDateTime>, envoyes::Commentaire<envoyes::Byte[102]>,
+                                         envoyes::NomFichierArchive<envoyes::Byte[512]>>> {};
 struct TypeNetLettreEnvoyeeZKTAvant15_0_0
     : formats::shared::TAvant<
           TypeNetLettreEnvoyeeZKTAvant16_0_0, 336, formats::shared::TRetype<envoyes::Commentaire<envoyes::Byte[51]>>,
@@ -173,12 +180,7 @@ struct TypeNetLettreEnvoyeeZKTAvant14_0_2
 // category in the low byte of a Word; the archive's name is not read.
 struct TypeNetLettreEnvoyeeVLQAvant12_0_0
     : formats::shared::TAvant<
-          TypeNetLettreEnvoyee, 32,
-          formats::shared::TRetire<envoyes::_GenreDestinataire<>, envoyes::NomDestinataire<>,
-                                   envoyes::IdentDestinataire<>, envoyes::_GenreCible<>, envoyes::NomCible<>,
-                                   envoyes::NomClasseCible<>, envoyes::IdentCible<>, envoyes::_Categorie<>,
-                                   envoyes::DateEnvoi<>, envoyes::IdentFichierExterne<>, envoyes::LibelleLettreType<>,
-                                   envoyes::ProduitEnvoyeur<>>,
+          TypeNetLettreEnvoyee, 32, formats::shared::TRetire<TLettreChampsCourants>,
           formats::shared::TAjoutesApres<envoyes::Ident<>, envoyes::GenreRessource<core::Word>,
                                          envoyes::IdentRessource<Cardinal>, envoyes::Date<core::TDateTime>>,
           formats::shared::TAjoutesApres<envoyes::IdentLettreType<>, envoyes::Commentaire<String>,
@@ -198,16 +200,22 @@ struct TypeNetLettreEnvoyeeVLQAvant11_0_0
 // Before 10.0.0 the category byte is a filler: the same record, read so.
 using TypeNetLettreEnvoyeeVLQAvant10_0_0 = TypeNetLettreEnvoyeeVLQAvant11_0_0;
 
+// The current layout's fields that neither product's older text messages store.
+using TSMSChampsCourants =
+    formats::shared::TGroupe<void, envoyes::_GenreCible, envoyes::NomCible, envoyes::NomClasseCible,
+                             envoyes::IdentCible, envoyes::_GenreDestinataire, envoyes::NomDestinataire,
+                             envoyes::LibelleSMSType, envoyes::ProduitEnvoyeur, envoyes::EstExtrait>;
 // The timetabling text messages: GenreDestinataire a TypeGenreIndividuMessage
 // (before 15.0.0, a TypeGenreDestinataireCourrier).
-// Stated whole: fields in another order than the current layout's (the text after the cost).
+// The text after the cost; read field by field by hand, so no field's rule applies.
 struct TypeNetSMSEnvoyeZKTAvant16_0_0
-    : formats::shared::TDispositionNet<631, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>,
-                                       envoyes::DateEnvoi<core::TDateTime>, envoyes::GenreDestinataire<envoyes::Byte>,
-                                       envoyes::IdentDestinataire<Cardinal>, envoyes::IdentSMSType<Cardinal>,
-                                       envoyes::Telephone<TChaineCourteStockee<20>>, envoyes::CodeStatut<Integer>,
-                                       envoyes::Erreur<TChaineCourteStockee<100>>, envoyes::Cout<double>,
-                                       envoyes::Texte<TChaineCourteStockee<160>>> {};
+    : formats::shared::TAvantBrut<
+          TypeNetSMSEnvoye, 631, formats::shared::TRetireNonLu<TSMSChampsCourants, envoyes::TelDestinataire<>>,
+          formats::shared::TAjouteApres<envoyes::DateEnvoi<>, envoyes::GenreDestinataire<envoyes::Byte>>,
+          formats::shared::TRemplace<envoyes::Texte<>, envoyes::Telephone<TChaineCourteStockee<20>>>,
+          formats::shared::TRetype<envoyes::JQSMID<TChaineCourteStockee<15>>>,
+          formats::shared::TRetype<envoyes::Erreur<TChaineCourteStockee<100>>>,
+          formats::shared::TAjoute<envoyes::Texte<TChaineCourteStockee<160>>>> {};
 // Both products' older text messages store the message's id and the error
 // as ANSI texts of 20 and 104 bytes.
 using TSMSEnvoyeIdEtErreurAnsi =
@@ -219,14 +227,17 @@ struct TypeNetSMSEnvoyeZKTAvant15_0_0
                               formats::shared::TRetype<envoyes::Texte<TTexteAnsi<168>>>, formats::shared::TAligne> {};
 
 // This product's text messages: GenreRessource a TypeGenreRessourceSMS.
-// Stated whole: fields in another order than the current layout's (the phone number after the text).
+// The phone number after the text; read by hand too.
 struct TypeNetSMSEnvoyeVLQAvant12_0_0
-    : formats::shared::TDispositionNet<
-          725, envoyes::Ident<Cardinal>, envoyes::JQSMID<TChaineCourteStockee<15>>, envoyes::DateEnvoi<core::TDateTime>,
-          envoyes::GenreRessource<envoyes::Byte>, envoyes::IdentRessource<Cardinal>, envoyes::IdentSMSType<Cardinal>,
-          envoyes::Texte<TChaineCourteStockee<160>>, envoyes::Destinataire<TChaineCourteStockee<46>>,
-          envoyes::TelDestinataire<TChaineCourteStockee<20>>, envoyes::CodeStatut<Integer>,
-          envoyes::Erreur<TChaineCourteStockee<100>>, envoyes::Cout<double>> {};
+    : formats::shared::TAvantBrut<
+          TypeNetSMSEnvoye, 725, formats::shared::TRetireNonLu<TSMSChampsCourants, envoyes::IdentDestinataire<>>,
+          formats::shared::TRemplace<envoyes::TelDestinataire<>, envoyes::GenreRessource<envoyes::Byte>>,
+          formats::shared::TAjouteApres<envoyes::GenreRessource<>, envoyes::IdentRessource<Cardinal>>,
+          formats::shared::TAjoutesApres<envoyes::Texte<>, envoyes::Destinataire<TChaineCourteStockee<46>>,
+                                         envoyes::TelDestinataire<TChaineCourteStockee<20>>>,
+          formats::shared::TRetype<envoyes::JQSMID<TChaineCourteStockee<15>>>,
+          formats::shared::TRetype<envoyes::Texte<TChaineCourteStockee<160>>>,
+          formats::shared::TRetype<envoyes::Erreur<TChaineCourteStockee<100>>>> {};
 struct TypeNetSMSEnvoyeVLQAvant11_0_0
     : formats::shared::TAvant<TypeNetSMSEnvoyeVLQAvant12_0_0, 392, TSMSEnvoyeIdEtErreurAnsi,
                               formats::shared::TRetype<envoyes::Texte<TTexteAnsi<161>>>,

@@ -91,14 +91,20 @@ struct TypeNetLettreTypeZKTAvant17_0_0 : TAvantOptionsZKT17<TypeNetLettreType, 5
 
 // The timetabling product's before 16.0.0.0, packed; the file name is not
 // read (a "SansFichier" record stands for it).
-// Stated whole: it keeps four of its next layout's fourteen fields; as differences it is nearly twice as long.
 struct TypeNetLettreTypeZKTAvant16_0_0
-    : TDispositionNet<611, lettre_type::Ident<Cardinal>, lettre_type::Libelle<TChaineCourteStockee<40>>,
-                      lettre_type::Categorie<core::Byte>, lettre_type::TypeDestinataire<core::Byte>,
-                      lettre_type::NomDuFichier<TChaineCourteStockee<255>, TIgnore>,
-                      lettre_type::DateCreation<core::TDateTime>, lettre_type::FichierPresent<TBooleenStocke, TIgnore>,
-                      lettre_type::Modifiable<TBooleenStocke, TIgnore>,
-                      lettre_type::EstDefaut<TBooleenStocke, TCopieVers<lettre_type::ProposeeParDefaut<>>>> {};
+    : TAvantBrut<TypeNetLettreTypeZKTAvant17_0_0, 611,
+                 TRetireNonLu<lettre_type::_OrigineCreation<>, lettre_type::_Categorie<>,
+                              lettre_type::IdentLettreTypeSuivante<>, lettre_type::DelaiLettreTypeSuivante<>,
+                              lettre_type::IdentFichierExterne<>, lettre_type::_GenreDestinataire<>,
+                              lettre_type::_GenreCible<>, lettre_type::ProposeeParDefaut<>,
+                              lettre_type::ProduitsUtilisateurs<>, lettre_type::_OptionsVisibilite<>>,
+                 TRetype<lettre_type::Libelle<TChaineCourteStockee<40>, TCopie>>,
+                 TAjoutesApres<lettre_type::Libelle<>, lettre_type::Categorie<core::Byte, TCopie>,
+                               lettre_type::TypeDestinataire<core::Byte, TCopie>,
+                               lettre_type::NomDuFichier<TChaineCourteStockee<255>>>,
+                 TAutreRegle<lettre_type::FichierPresent<>, TIgnore>,
+                 TAjoute<lettre_type::Modifiable<TBooleenStocke>,
+                         lettre_type::EstDefaut<TBooleenStocke, TCopieVers<lettre_type::ProposeeParDefaut<>>>>> {};
 // ANSI texts, the category in the older coding, unpacked.
 struct TypeNetLettreTypeZKTAvant15_0_0
     : TAvant<TypeNetLettreTypeZKTAvant16_0_0, 320, TRetype<lettre_type::Libelle<TTexteAnsi<41>>>,
