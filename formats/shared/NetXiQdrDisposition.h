@@ -862,22 +862,6 @@ struct TSansBourrage {
   using TApres = boost::mp11::mp_list<boost::mp11::mp_remove_if<Champs, disposition::TEstBourrage>, Absents>;
 };
 
-namespace disposition {
-template <Integer Taille, class Manques, class Champs>
-struct TCouranteSans;
-template <Integer Taille, class Manques, class... Champs>
-struct TCouranteSans<Taille, Manques, mp_list<Champs...>> {
-  using Type =
-      typename TConstruire<TDispositionNetAvecAbsents, Taille,
-                           typename Manques::template TApres<mp_list<TAvecRegle<Champs, TCopie>...>, mp_list<>>>::Type;
-};
-}  // namespace disposition
-// TDispositionNet whose row has members Manques (a TManque) that the layout
-// does not store.
-template <Integer Taille, class Manques, class... Champs>
-using TDispositionNetSans =
-    typename disposition::TCouranteSans<Taille, Manques, disposition::TAplatis<Champs...>>::Type;
-
 // ---- a part of the row; stored flags ----
 
 // A stored flag: one byte that any value may reach, read true when it is
