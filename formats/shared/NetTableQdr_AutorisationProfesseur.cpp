@@ -1,10 +1,5 @@
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 
-#include <boost/describe/members.hpp>
-#include <boost/mp11/algorithm.hpp>
-#include <cstring>
-#include <type_traits>
-
 #include "core/Encodage.h"
 #include "formats/shared/NetTableQdr_ListePersonnelAncienne.h"
 
@@ -14,45 +9,6 @@ namespace ms = model::shared;
 namespace mc = model::contracts;
 using O = ms::TypeOrigineCreationAutorisationProfesseur;
 using P = TypeProduitQuorvel;
-
-namespace {
-// A rights record as stored: field by field a flag's byte is read as it
-// is, so each flag is taken as the row's Boolean, any byte but 0 true (a
-// bool holding another value is undefined).
-template <class T>
-void NormaliserDrapeaux(T& ARecord) {
-  boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto D) {
-    auto& m = ARecord.*D.pointer;
-    using M = std::remove_reference_t<decltype(m)>;
-    if constexpr (std::is_same_v<M, bool>)
-      m = BooleenStocke(m);
-    else if constexpr (boost::describe::has_describe_members<M>::value)
-      NormaliserDrapeaux(m);
-  });
-}
-// A rights record: read by copy of its bytes, its flags then normalised;
-// written as it stands.
-template <class T>
-void Droits(const TLectureChamps&, const T& AStocke, T& ALigne) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  std::memcpy(static_cast<void*>(&ALigne), &AStocke, sizeof(T));
-  NormaliserDrapeaux(ALigne);
-}
-template <class T>
-void Droits(const TEcritureChamps&, T& AStocke, const T& ALigne) {
-  AStocke = ALigne;
-}
-}  // namespace
-
-QUORVEL_NET_QDR_CHAMPS(TNetAutorisationProfesseur, TypeNetAutorisationProfesseur, TypeAutorisationProfesseur) {
-  c(n.Ident, x.Ident);
-  c.Origine(n.OrigineCreation, x.OrigineCreation);
-  c(n.Libelle, x.Libelle);
-  Droits(c, n.AutBrisquet, x.AutBrisquet);
-  Droits(c, n.AutModeEnseignant, x.AutModeEnseignant);
-  Droits(c, n.AutInternet, x.AutInternet);
-  c(n.AutVad, x.AutVad);
-}
 
 // ---- the older layouts ----
 

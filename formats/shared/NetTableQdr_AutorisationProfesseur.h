@@ -1,10 +1,11 @@
 #pragma once
 // AUTORISATIONPROFESSEUR: teachers' rights profiles. The current layout
 // holds the label as a string and the timetabling rights as a byte array,
-// so it travels field by field; the origin is stored in 4 bytes. The
-// older layouts of both products follow it, their rights records stated
-// as field lists (NetXiQdrDisposition.h), each older one as its
-// differences from the next. "Profil 1" and "Profil 2" are built in.
+// so it travels field by field; the origin is stored in 4 bytes, the rights
+// records are the row's, in its order. The records within come first, each
+// older one as its differences from the next (NetXiQdrDisposition.h), then
+// the profile records of both products. "Profil 1" and "Profil 2" are
+// built in.
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
@@ -13,37 +14,14 @@ namespace formats::shared {
 
 QUORVEL_TABLES_DU_MODELE(AutorisationProfesseur)
 
-// Field by field a mode's rights take 108 bytes (the compiler pads the row).
-template <>
-constexpr Integer LargeurDeclaree<model::shared::TypeAutorisationModeEnseignant>() {
-  return 108;
-}
-
-struct TypeNetAutorisationProfesseur {
-  static constexpr Integer kTailleDeclaree = 247;
-  Cardinal Ident = 0;
-  Cardinal OrigineCreation = 0;
-  String Libelle;
-  model::shared::TypeAutorisationBrisquet AutBrisquet;
-  model::shared::TypeAutorisationModeEnseignant AutModeEnseignant;
-  model::shared::TypeAutorisationModeEnseignant AutInternet;
-  std::vector<core::Byte> AutVad;
-};
-QUORVEL_DECRIRE_RECORD(TypeNetAutorisationProfesseur, Ident, OrigineCreation, Libelle, AutBrisquet, AutModeEnseignant,
-                       AutInternet, AutVad)
-static_assert(sizeof(model::shared::TypeAutorisationBrisquet) == 15, "the teacher edition's rights are 15 flags");
-QUORVEL_TAILLE_DECRITE(TypeNetAutorisationProfesseur, 247);
-
-QUORVEL_NET_QDR_COURANT(TNetAutorisationProfesseur, TypeAutorisationProfesseur, TypeNetAutorisationProfesseur)
-
-// ---- older layouts, each one after the next; read, never written ----
+// ---- the rights records, current then older; the older ones read, never written ----
 //
-// Flags are one byte each, any byte but 0 true. A right a layout lacks is
-// off unless said. This product's four are raw records; they carry no
-// origin, which the label names ("Profil 1", "Profil 2"), nor timetabling
-// rights, which take the default block. The timetabling product's before
-// 17 travels field by field like the current one, its rights records
-// packed.
+// Flags are one byte each, any byte but 0 true, written 0 or 1. A right a
+// layout lacks is off unless said. The rights records are packed; the
+// profile record of the timetabling product's before 17 travels field by
+// field like the current one. This product's four are raw records; they
+// carry no origin, which the label names ("Profil 1", "Profil 2"), nor
+// timetabling rights, which take the default block.
 
 namespace autorisation_prof {
 QUORVEL_CHAMPS_NET(Ident, OrigineCreation, Libelle, AutVad, AutBrisquet, AutModeEnseignant, AutInternet, SaisieNotes,
@@ -119,30 +97,38 @@ struct TAbsenceAvant11_0_0
                                                                  TLecturePar<SaisieNbJoursAvant<>, &UnJourSiSaisie>>>>>,
              TRetire<SaisieNbJoursAvant<>, SaisieSimplifiee<>>, TAligne> {};
 
-// Eight competence flags (the timetabling product's three more are not
-// read); the entry opens the personal pillars and the evaluations.
-struct TCompetence
-    : TDispositionNetSans<
-          8,
-          TManque<TGroupe<Octet, CreerGrille, ModifierGrille, ValiderItems, ValiderCompetences, AccesRecapitulatif,
-                          Competence1, Competence2, Competence3>>,
-          SaisirCompetences<Octet, TEt<TCopie, TCopieVers<SaisirPilierPerso<>>, TCopieVers<SaisirEvaluations<>>>>,
-          TGroupe<Octet, SaisirPilier1, SaisirNiveauA2, SaisirPilier3, SaisirPilier4, SaisirPilier5, SaisirPilier6,
-                  SaisirPilier7>> {};
+// The row's 18 competence flags. The timetabling product's before 17 hold
+// eleven: the entry opens the personal pillars and the evaluations, the
+// stored personal-pillar flag and two of its own after it are not read;
+// this product's before 12 the first eight.
+struct TCompetenceCourante
+    : TDispositionNet<18, TGroupe<Octet, SaisirCompetences, SaisirPilier1, SaisirNiveauA2, SaisirPilier3, SaisirPilier4,
+                                  SaisirPilier5, SaisirPilier6, SaisirPilier7, SaisirPilierPerso, CreerGrille,
+                                  ModifierGrille, SaisirEvaluations, ValiderItems, ValiderCompetences,
+                                  AccesRecapitulatif, Competence1, Competence2, Competence3>> {};
 struct TCompetenceZKT
-    : TAvant<TCompetence, 11, TAjoute<TGroupe<Octet, SaisirPilierPerso, SaisirGrille, SaisirSousItems>>> {};
+    : TAvant<TCompetenceCourante, 11,
+             TAutreRegle<SaisirCompetences<>,
+                         TEt<TCopie, TCopieVers<SaisirPilierPerso<>>, TCopieVers<SaisirEvaluations<>>>>,
+             TAutreRegle<SaisirPilierPerso<>, TIgnore>, TRetireNonLu<SaisirEvaluations<>>,
+             TRetire<TGroupe<Octet, CreerGrille, ModifierGrille, ValiderItems, ValiderCompetences, AccesRecapitulatif,
+                             Competence1, Competence2, Competence3>>,
+             TAjoute<TGroupe<Octet, SaisirGrille, SaisirSousItems>>> {};
+struct TCompetence : TAvant<TCompetenceZKT, 8, TRetire<SaisirPilierPerso<>, SaisirGrille<>, SaisirSousItems<>>> {};
 
-// Internships: consultation sets two limits. This product's records
-// before 12.0.0 hold eight flags; before 11.0.0 the limits are the
-// students' entries whatever the consultation (the lacking fields are read
-// after it).
+// The row's 17 internship flags. The timetabling product's before 17 hold
+// twelve, consultation setting two limits; this product's before 12.0.0
+// eight; before 11.0.0 the limits are the students' entries whatever the
+// consultation (the lacking fields are read after it).
 using TConsultationStage = TEt<TCopie, TCopieVers<LimiterConsultEleves<>>, TCopieVers<LimiterSaisieClasse<>>>;
-struct TStageZKT
-    : TDispositionNetSans<12, TManque<TGroupe<Octet, LimiterConsultClasse, LimiterSaisieEleves, PublipostageAbsence>>,
-                          ConsulterStage<Octet, TConsultationStage>,
-                          TGroupe<Octet, SaisieStage, AccesOffreDeStage, SaisieOffreDeStage, AccesSession,
-                                  SaisieSession, AccesEntreprise, SaisieEntreprise, AccesMaitreDeStage,
-                                  SaisieMaitreDeStage, SaisieSuivi, PublipostageConvention>> {};
+struct TStageCourant
+    : TDispositionNet<17, TGroupe<Octet, ConsulterStage, LimiterConsultEleves, LimiterConsultClasse, SaisieStage,
+                                  LimiterSaisieEleves, LimiterSaisieClasse, AccesOffreDeStage, SaisieOffreDeStage,
+                                  AccesSession, SaisieSession, AccesEntreprise, SaisieEntreprise, AccesMaitreDeStage,
+                                  SaisieMaitreDeStage, SaisieSuivi, PublipostageConvention, PublipostageAbsence>> {};
+struct TStageZKT : TAvant<TStageCourant, 12, TAutreRegle<ConsulterStage<>, TConsultationStage>,
+                          TRetireNonLu<LimiterConsultEleves<>, LimiterSaisieClasse<>>,
+                          TRetire<LimiterConsultClasse<>, LimiterSaisieEleves<>, PublipostageAbsence<>>> {};
 struct TStage
     : TAvant<TStageZKT, 8, TRetire<AccesSession<>, SaisieSession<>, SaisieSuivi<>, PublipostageConvention<>>> {};
 struct TStageAvant11_0_0
@@ -171,12 +157,16 @@ using TAccesGeneraux = TGroupe<Octet, SaisieNotes, CreationSousService, AccesSer
                                AccesDossierVieScolaire, AccesPhotoEleve, AccesHistorique, AccesToutBulletin,
                                AccesAgenda, AccesMenu, AccesAssistantSaisie, AccesCorrecteurOrthographique>;
 
-// The timetabling product's before 17: ModifierFicheProf stored, off.
-// Stated whole: the current mode record is the row's, with no field list.
+// The row's mode record.
+struct TMode
+    : TDispositionNet<108, TAccesGeneraux, AutAbsence<TAbsenceZKT>, TSuiteMode,
+                      TGroupe<Octet, AccesEmploiDuTemps, AccesFicheResponsables>, AutCompetence<TCompetenceCourante>,
+                      AutStage<TStageCourant>, TGroupe<Octet, AccesExportICAL, ModifierFicheProf>> {};
+// The timetabling product's before 17: its competences and internships;
+// ModifierFicheProf stored, off.
 struct TModeZKTAvant17
-    : TDispositionNet<96, TAccesGeneraux, AutAbsence<TAbsenceZKT>, TSuiteMode,
-                      TGroupe<Octet, AccesEmploiDuTemps, AccesFicheResponsables>, AutCompetence<TCompetenceZKT>,
-                      AutStage<TStageZKT>, AccesExportICAL<Octet>, ModifierFicheProf<Octet, TVaut<false>>> {};
+    : TAvant<TMode, 96, TRetype<AutCompetence<TCompetenceZKT, TImbrique>>, TRetype<AutStage<TStageZKT, TImbrique>>,
+             TAutreRegle<ModifierFicheProf<>, TVaut<false>>> {};
 // This product's before 12.0.0, as its absences and internships records
 // are: the old B2i flag is not carried; no ModifierFicheProf (off).
 struct TModeAvant12_0_0
@@ -225,15 +215,19 @@ using TModes = TDifferences<TRetype<AutModeEnseignant<Mode, TImbrique>>, TRetype
 
 // ---- the profile records ----
 
-// The timetabling product's before 17: the current record, its rights
-// records of their time. Stated whole: the current record has no field list.
-struct TypeNetAutorisationProfesseurZKTAvant17_0_0
+struct TypeNetAutorisationProfesseur
     : TDispositionNetParChamps<
-          223, autorisation_prof::Ident<Cardinal>, autorisation_prof::OrigineCreation<Cardinal, TOrigineOctetBas>,
+          247, autorisation_prof::Ident<Cardinal>, autorisation_prof::OrigineCreation<Cardinal, TOrigineOctetBas>,
           autorisation_prof::Libelle<String>, autorisation_prof::AutBrisquet<autorisation_prof::TBrisquet>,
-          autorisation_prof::AutModeEnseignant<autorisation_prof::TModeZKTAvant17>,
-          autorisation_prof::AutInternet<autorisation_prof::TModeZKTAvant17>,
+          autorisation_prof::AutModeEnseignant<autorisation_prof::TMode>,
+          autorisation_prof::AutInternet<autorisation_prof::TMode>,
           autorisation_prof::AutVad<std::vector<core::Byte>>> {};
+
+// ---- older profile records; read, never written ----
+
+// The timetabling product's before 17: its mode records.
+struct TypeNetAutorisationProfesseurZKTAvant17_0_0
+    : TAvant<TypeNetAutorisationProfesseur, 223, autorisation_prof::TModes<autorisation_prof::TModeZKTAvant17>> {};
 // This product's before 12.0.0, packed: the default timetabling block
 // from the ident, the origin from the label, both kept once read.
 struct TypeNetAutorisationProfesseurVLQAvant12_0_0
@@ -262,8 +256,8 @@ struct TypeNetAutorisationProfesseurVLQAvant10_0_0
              TRetype<autorisation_prof::AutModeEnseignant<autorisation_prof::TEnseignantAvant10_0_0, TImbrique>>,
              TRetype<autorisation_prof::AutInternet<autorisation_prof::TInternetAvant10_0_0, TImbrique>>> {};
 
-QUORVEL_NET_QDR_CLASSES_ANCIENNES(AutorisationProfesseur, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_1,
-                                  VLQAvant10_0_0, ZKTAvant17_0_0)
+QUORVEL_NET_QDR_CLASSES(AutorisationProfesseur, VLQAvant12_0_0, VLQAvant11_0_0, VLQAvant10_0_1, VLQAvant10_0_0,
+                        ZKTAvant17_0_0)
 
 // The origin an old label of this product names: "Profil 1" 1, "Profil 2"
 // 2 (case ignored, accents significant), any other 0.

@@ -38,10 +38,12 @@ constexpr Integer LargeurDeclaree() {
   else if constexpr (requires { M::kOctets; M::kBits; }) return static_cast<Integer>(M::kOctets);  // a set's image
   else return static_cast<Integer>(sizeof(M));
 }
-// The declared widths of fields of T, added up: a field's offset in a record
-// that travels field by field is the sum over the fields before it.
-template <class T, class... M>
-constexpr Integer SommeLargeursDeclarees(M T::*...) {
+// The declared widths of fields of T (or of its bases), added up: a field's
+// offset in a record that travels field by field is the sum over the fields
+// before it.
+template <class T, class... M, class... B>
+constexpr Integer SommeLargeursDeclarees(M B::*...) {
+  static_assert((std::is_base_of_v<B, T> && ...), "a field of another record");
   return (LargeurDeclaree<M>() + ... + 0);
 }
 namespace taille {

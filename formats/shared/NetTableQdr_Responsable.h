@@ -214,11 +214,7 @@ class TConvertisseurRespAccepteEMailProf : public core::TObject {
 // converters of the base being read are found once per read.
 template <class Stored>
 class TNetResponsableAncien : public TNetXiQdrType<TypeResponsable, Stored> {
- public:
-  using TNetXiQdrType<TypeResponsable, Stored>::TNetXiQdrType;
-  void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeResponsable& X,
-                                                        TypeNetCommande ACommande) override;
+  QUORVEL_NET_QDR_LECTEUR_ANCIEN(TypeResponsable, Stored)
 
  private:
   void CreerLignes(TResponsableLu& L, TRef<core::IErreur>& AErreur);

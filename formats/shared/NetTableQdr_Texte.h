@@ -57,11 +57,7 @@ class TNetTexteVlqAvant1200 : public TNetXiQdrDisposition<TypeTexteVlqAvant1200,
 class TNetTexteVLQAvant11_0_0 : public TNetXiQdrType<TypeTexteVlqAvant1200, TypeNetTexteVLQAvant11_0_0> {
   QUORVEL_CLASSE(TNetTexteVLQAvant11_0_0, TNetXiQdr)
 
- public:
-  using TNetXiQdrType::TNetXiQdrType;
-  void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetTexteVLQAvant11_0_0& N, TypeTexteVlqAvant1200& X,
-                                                        TypeNetCommande) override;
+  QUORVEL_NET_QDR_LECTEUR_ANCIEN(TypeTexteVlqAvant1200, TypeNetTexteVLQAvant11_0_0)
   // Joins the pieces; replaces the generic step (no initial rows).
   void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
 

@@ -218,6 +218,14 @@ class TNetXiQdrType : public TNetXiQdr {
                                                         Cardinal ANumero) override;                           \
   };
 #define QUORVEL_NET_QDR_COURANT(Classe, Ligne, Stocke) QUORVEL_NET_QDR_COURANT_SUR(TNetXiQdrType, Classe, Ligne, Stocke)
+// Opens the public part of a reader of old layout Stocke over rows Ligne
+// (a TNetXiQdrType<Ligne, Stocke>) that prepares each read and converts
+// each row itself: its constructors and those two steps.
+#define QUORVEL_NET_QDR_LECTEUR_ANCIEN(Ligne, Stocke)                  \
+ public:                                                               \
+  using TNetXiQdrType<Ligne, Stocke>::TNetXiQdrType;                   \
+  void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override; \
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) override;
 // Declares the stored-format class Classe, all of whose behaviour is its
 // base's (the rest of the line: a reader or writer over a layout's rules).
 #define QUORVEL_NET_QDR_CLASSE(Classe, ...) \

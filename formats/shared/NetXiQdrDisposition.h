@@ -486,13 +486,17 @@ template <template <Integer, class, class...> class Forme, Integer Taille, class
 struct TConstruire<Forme, Taille, mp_list<mp_list<Champs...>, Absents>> {
   using Type = Forme<Taille, Absents, Champs...>;
 };
-// Of the next layout's form: packed, or field by field.
-template <class Suivante, Integer Taille, class... Differences>
-using TDisposee = typename TConstruire<
-    Suivante::template TForme, Taille,
+// The next layout's fields, edited by the differences, as a record of
+// form Forme.
+template <template <Integer, class, class...> class Forme, class Suivante, Integer Taille, class... Differences>
+using TDisposeeEn = typename TConstruire<
+    Forme, Taille,
     mp_fold<mp_list<Differences...>,
             mp_list<mp_transform<THerite, typename Suivante::TChampsNet>, typename Suivante::TAbsentsNet>,
             TAppliquer>>::Type;
+// Of the next layout's form: packed, or field by field.
+template <class Suivante, Integer Taille, class... Differences>
+using TDisposee = TDisposeeEn<Suivante::template TForme, Suivante, Taille, Differences...>;
 
 template <class Champs, size_t AIndice, class Champ>
 using TRemplacer = mp_replace_at_c<Champs, AIndice, Champ>;
@@ -858,22 +862,6 @@ struct TSansBourrage {
   using TApres = boost::mp11::mp_list<boost::mp11::mp_remove_if<Champs, disposition::TEstBourrage>, Absents>;
 };
 
-namespace disposition {
-template <Integer Taille, class Manques, class Champs>
-struct TCouranteSans;
-template <Integer Taille, class Manques, class... Champs>
-struct TCouranteSans<Taille, Manques, mp_list<Champs...>> {
-  using Type =
-      typename TConstruire<TDispositionNetAvecAbsents, Taille,
-                           typename Manques::template TApres<mp_list<TAvecRegle<Champs, TCopie>...>, mp_list<>>>::Type;
-};
-}  // namespace disposition
-// TDispositionNet whose row has members Manques (a TManque) that the layout
-// does not store.
-template <Integer Taille, class Manques, class... Champs>
-using TDispositionNetSans =
-    typename disposition::TCouranteSans<Taille, Manques, disposition::TAplatis<Champs...>>::Type;
-
 // ---- a part of the row; stored flags ----
 
 // A stored flag: one byte that any value may reach, read true when it is
@@ -948,12 +936,6 @@ using TReferenceRequise = TReference<NomLigne, Table, true>;
 // size Taille whatever Suivante's form: an older layout read raw whose next
 // one holds strings, each of which the differences retype or remove.
 template <class Suivante, Integer Taille, class... Differences>
-using TAvantBrut = typename disposition::TConstruire<
-    TDispositionNetAvecAbsents, Taille,
-    boost::mp11::mp_fold<
-        boost::mp11::mp_list<Differences...>,
-        boost::mp11::mp_list<boost::mp11::mp_transform<disposition::THerite, typename Suivante::TChampsNet>,
-                             typename Suivante::TAbsentsNet>,
-        disposition::TAppliquer>>::Type;
+using TAvantBrut = disposition::TDisposeeEn<TDispositionNetAvecAbsents, Suivante, Taille, Differences...>;
 
 }  // namespace formats::shared

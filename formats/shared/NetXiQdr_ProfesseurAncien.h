@@ -95,13 +95,10 @@ class TLectureProfesseursAnciens : public TTablesDuProfesseur {
 // the constraints.
 template <class Stored>
 class TNetProfesseurAncien : public TNetXiQdrType<TypeProfesseur, Stored>, public TLectureProfesseursAnciens {
- public:
-  using TNetXiQdrType<TypeProfesseur, Stored>::TNetXiQdrType;
-  // The inherited step, then the built-in rows of the profiles' (timetabling)
-  // or the statuses' (this product) stored table, created where missing.
-  void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
-  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, TypeProfesseur& X,
-                                                        TypeNetCommande ACommande) override;
+  // Before each read: the inherited step, then the built-in rows of the
+  // profiles' (timetabling) or the statuses' (this product) stored table,
+  // created where missing.
+  QUORVEL_NET_QDR_LECTEUR_ANCIEN(TypeProfesseur, Stored)
 
  private:
   static constexpr bool kZkt = !kAvecChamp<Stored, prof::Historique<>>;
