@@ -15,6 +15,7 @@
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "formats/shared/NetTableQdr_Coordonnees.h"
 #include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_Authentifiant.h"
 #include "model/shared/TableQdr_Coordonnees.h"
@@ -145,8 +146,10 @@ struct TypeNetResponsableZKTAvant1400
 // This product's before 12, packed: logins and password as enciphered
 // blocks, the town as its name; the two change flags and the CAS login are
 // not carried; the row keeps its login and contact references.
-// The mobile telephone record stated whole: no later layout keeps one.
-struct TypeNetTelephonePortableAvant12 : TDispositionNet<84, Indicatif<TCourte<20>>, Numero<TCourte<20>>> {};
+// The mobile telephone record: the contact row's, its texts of 20 units.
+struct TypeNetTelephonePortableAvant12
+    : TAvantBrut<TypeNetTelephonePortable, 84, TRetype<coordonnees::Indicatif<TCourte<20>>>,
+                 TRetype<coordonnees::Numero<TCourte<20>>>> {};
 struct TypeNetResponsableVlqAvant12
     : TAvantBrut<TypeNetResponsable, 1021, TRetype<Nom<TCourte<25>, TCopie>>, TRetype<Prenoms<TCourte<25>, TCopie>>,
                  TAjoutesApres<Prenoms<>, Adresse1<TCourte<32>, TContact<>>, Adresse2<TCourte<32>, TContact<>>,
