@@ -303,13 +303,14 @@ TEST_F(Invocation, AReceivedDescriptionIsRefusedWithWhatDiffersFromItsContract) 
   };
   const Cas cas[] = {
       {"as received", [](TProxyGeneriqueServiceInvocable&) {}, u""},
-      {"operation's name in capitals", [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(7)->FNom = u"SUPPRIMER"; },
-       u""},
+      {"operation's name in capitals",
+       [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(7)->FNom = u"SUPPRIMER"; }, u""},
       {"parameter's name in capitals",
        [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(7)->Parametre(1)->FNom = u"anumerocivilite"; }, u""},
       {"one method less", [](TProxyGeneriqueServiceInvocable& p) { p.SetNombreMethodes(7); },
        u"IServiceCivilite : 7 méthodes au lieu de 8"},
-      {"another operation in its slot", [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(7)->FNom = u"Effacer"; },
+      {"another operation in its slot",
+       [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(7)->FNom = u"Effacer"; },
        u"IServiceCivilite.Supprimer : méthode Effacer à sa place"},
       {"another stack", [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(6)->FTaillePile = 20; },
        u"IServiceCivilite.ModifierOrigineCreation : pile différente"},
@@ -319,7 +320,8 @@ TEST_F(Invocation, AReceivedDescriptionIsRefusedWithWhatDiffersFromItsContract) 
       {"another parameter's name",
        [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(7)->Parametre(1)->FNom = u"ANumero"; },
        u"IServiceCivilite.Supprimer : paramètre ANumero différent de ANumeroCivilite"},
-      {"another parameter's offset", [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(4)->Parametre(1)->FOffset = 24; },
+      {"another parameter's offset",
+       [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(4)->Parametre(1)->FOffset = 24; },
        u"IServiceCivilite.Creer : paramètre ANomCivilite différent de ANomCivilite"},
   };
   for (const Cas& c : cas) {
