@@ -57,14 +57,6 @@ TEST(FormateurBinaire, BytesWrittenPerValue) {
       {"chaine vide", false, [](auto& f) { f.WriteString(u""); }, {0, 0, 0, 0}},
       {"NIL", false, [](auto& f) { f.WriteString(u"NIL"); }, {3, 0, 0, 0, 0x4E, 0x49, 0x4C}},
       {"e accent", false, [](auto& f) { f.WriteString(u"é"); }, {2, 0, 0, 0, 0xC3, 0xA9}},
-      // The second text is its own bytes, none of the longer one before it.
-      {"chaine longue puis courte", false,
-       [](auto& f) {
-         f.WriteString(u"Élève");
-         f.WriteString(u"é");
-         f.WriteString(u"");
-       },
-       {7, 0, 0, 0, 0xC3, 0x89, 'l', 0xC3, 0xA8, 'v', 'e', 2, 0, 0, 0, 0xC3, 0xA9, 0, 0, 0, 0}},
       {"vrai", false, [](auto& f) { f.WriteBool(true); }, {1}},
       {"vrai avec taille", true, [](auto& f) { f.WriteBool(true); }, {1, 0, 0, 0, 1}},
       {"5 avec taille", true, [](auto& f) { f.WriteInteger(5); }, {4, 0, 0, 0, 5, 0, 0, 0}},
@@ -124,6 +116,19 @@ TEST(FormateurBinaire, BytesWrittenPerValue) {
        }, {}},
   };
   for (const auto& c : cas) EXPECT_EQ(Ecrire(c.avecTaille, c.ecrire), c.attendu) << c.nom;
+}
+
+// Texts written one after another on one formatter, longer then shorter:
+// each is its own bytes, none of the one before it.
+TEST(FormateurBinaire, TextsWrittenInTurnAreEachTheirOwnBytes) {
+  const Octets attendu = {7, 0, 0, 0, 0xC3, 0x89, 'l', 0xC3, 0xA8, 'v', 'e', 2, 0, 0, 0, 0xC3, 0xA9, 0, 0, 0, 0};
+  EXPECT_EQ(Ecrire(false,
+                   [](TBinaryFormatter& f) {
+                     f.WriteString(u"Élève");
+                     f.WriteString(u"é");
+                     f.WriteString(u"");
+                   }),
+            attendu);
 }
 
 // Every value kind written then read back with both formatters.
