@@ -118,6 +118,19 @@ TEST(FormateurBinaire, BytesWrittenPerValue) {
   for (const auto& c : cas) EXPECT_EQ(Ecrire(c.avecTaille, c.ecrire), c.attendu) << c.nom;
 }
 
+// Texts written one after another on one formatter, longer then shorter:
+// each is its own bytes, none of the one before it.
+TEST(FormateurBinaire, TextsWrittenInTurnAreEachTheirOwnBytes) {
+  const Octets attendu = {7, 0, 0, 0, 0xC3, 0x89, 'l', 0xC3, 0xA8, 'v', 'e', 2, 0, 0, 0, 0xC3, 0xA9, 0, 0, 0, 0};
+  EXPECT_EQ(Ecrire(false,
+                   [](TBinaryFormatter& f) {
+                     f.WriteString(u"Élève");
+                     f.WriteString(u"é");
+                     f.WriteString(u"");
+                   }),
+            attendu);
+}
+
 // Every value kind written then read back with both formatters.
 TEST(FormateurBinaire, RoundTrip) {
   for (bool avecTaille : {false, true}) {

@@ -7,6 +7,7 @@
 // The registry lists lock nothing; callers that may run on several threads
 // hold the global section (TSingletonMetaInfo::EntrerSectionCritique) around
 // their use, as the formatters do around class names and instantiation.
+#include <cstring>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -117,13 +118,21 @@ class TListeMetaInfo {
  private:
   void AjouterGuid(const TGUID& AGuid, const TRef<IMetaInfo>& AMetaInfo);
 
+  // Names compared as the bytes of their code units: the standard equality
+  // of char16_t strings goes unit by unit, and class names, long and alike,
+  // are looked up for every object read.
+  struct TEgalNom {
+    bool operator()(const String& a, const String& b) const noexcept {
+      return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+    }
+  };
   std::map<String, std::vector<TRef<IMetaInfo>>> FAssocStringInterface;
   std::map<TGUID, TRef<IMetaInfo>> FAssocGuidInterface;
   // Lookups repeated for every object read or made: class descriptors by
   // class (never replaced once made), and name lookups as asked (emptied
   // whenever a name is added, since that may make a name ambiguous).
   std::unordered_map<TClasse, TRef<IMetaInfoClasse>> FParClasse;
-  mutable std::unordered_map<String, TRef<IMetaInfo>> FParNomDemande;
+  mutable std::unordered_map<String, TRef<IMetaInfo>, std::hash<String>, TEgalNom> FParNomDemande;
 };
 
 // Process-wide access to one list, made on first use, and to the global

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -290,6 +291,47 @@ TEST_F(Invocation, DescriptionsFollowTheContractAndSurviveTheirStream) {
   // Offsets are checked against the schema.
   relu->InfoMethodes(7)->Parametre(1)->FOffset = 20;
   EXPECT_THAT(platform::Utf16VersUtf8(VerifierProxyRecu(*relu)), HasSubstr("Supprimer"));
+}
+
+// A received description that differs from its contract is refused with
+// the service, the operation and what differs; names compare without case.
+TEST_F(Invocation, AReceivedDescriptionIsRefusedWithWhatDiffersFromItsContract) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(TProxyGeneriqueServiceInvocable&)> Changer;
+    String Refus;
+  };
+  const Cas cas[] = {
+      {"as received", [](TProxyGeneriqueServiceInvocable&) {}, u""},
+      {"operation's name in capitals",
+       [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(7)->FNom = u"SUPPRIMER"; }, u""},
+      {"parameter's name in capitals",
+       [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(7)->Parametre(1)->FNom = u"anumerocivilite"; }, u""},
+      {"one method less", [](TProxyGeneriqueServiceInvocable& p) { p.SetNombreMethodes(7); },
+       u"IServiceCivilite : 7 méthodes au lieu de 8"},
+      {"another operation in its slot",
+       [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(7)->FNom = u"Effacer"; },
+       u"IServiceCivilite.Supprimer : méthode Effacer à sa place"},
+      {"another stack", [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(6)->FTaillePile = 20; },
+       u"IServiceCivilite.ModifierOrigineCreation : pile différente"},
+      {"one parameter less",
+       [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(5)->InfoParametres().SetNombreParametres(2); },
+       u"IServiceCivilite.ModifierNom : nombre de paramètres différent"},
+      {"another parameter's name",
+       [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(7)->Parametre(1)->FNom = u"ANumero"; },
+       u"IServiceCivilite.Supprimer : paramètre ANumero différent de ANumeroCivilite"},
+      {"another parameter's offset",
+       [](TProxyGeneriqueServiceInvocable& p) { p.InfoMethodes(4)->Parametre(1)->FOffset = 24; },
+       u"IServiceCivilite.Creer : paramètre ANomCivilite différent de ANomCivilite"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const auto description = Relire(ProxyClient().Get());
+    auto* relu = description->Proxy;
+    ASSERT_NE(relu, nullptr);
+    c.Changer(*relu);
+    EXPECT_EQ(platform::Utf16VersUtf8(VerifierProxyRecu(*relu)), platform::Utf16VersUtf8(c.Refus));
+  }
 }
 
 // ---- call shapes the schema's contracts do not all have ----
