@@ -1,7 +1,6 @@
 #include "serverlink/InvocationService.h"
 
 #include <algorithm>
-#include <mutex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -153,44 +152,6 @@ const TInfoNativeContrat* InfoNativeDe(const TGUID& AService) {
 }
 
 void RecenserInfoNative(const TInfoNativeContrat& AInfo) { Natifs()[AInfo.Descripteur->Guid] = &AInfo; }
-
-namespace {
-// A contract's names in UTF-16, converted once for the process: proxies are
-// made from their contract, checked against it and their methods looked up
-// in it by name, a base's hundreds of services at every start. Contracts
-// live as long as the process, and so do these (never destroyed: a proxy
-// may be freed by the exit handlers).
-struct TNomsContrat {
-  String Service;
-  std::vector<String> Operations;
-  std::vector<std::vector<String>> Parametres;  // per slot, none for those of IInterface and incomplete ones
-};
-
-const TNomsContrat& NomsDe(const TInfoNativeContrat& AInfo) {
-  static std::mutex* const verrou = new std::mutex;
-  static auto* const noms = new std::unordered_map<const TInfoNativeContrat*, std::unique_ptr<const TNomsContrat>>;
-  std::lock_guard garde(*verrou);
-  auto& n = (*noms)[&AInfo];
-  if (!n) {
-    const auto& d = *AInfo.Descripteur;
-    auto r = std::make_unique<TNomsContrat>();
-    r->Service = U16(d.Nom);
-    r->Operations.reserve(static_cast<size_t>(d.NombreSlots));
-    r->Parametres.resize(static_cast<size_t>(d.NombreSlots));
-    for (Integer s = 0; s < d.NombreSlots; ++s) {
-      const auto& op = d.Operations[s];
-      r->Operations.push_back(U16(op.Nom));
-      // Parameters as far as the contract describes them.
-      if (s < 3 || op.Incomplete) continue;
-      auto& p = r->Parametres[static_cast<size_t>(s)];
-      p.reserve(op.NombreParametres);
-      for (uint16_t k = 0; k < op.NombreParametres; ++k) p.push_back(U16(op.Parametres[k].Nom));
-    }
-    n = std::move(r);
-  }
-  return *n;
-}
-}  // namespace
 
 // ---- method descriptions ----
 
@@ -516,7 +477,7 @@ TProxyAutoServiceInvocable::TProxyAutoServiceInvocable(const TInfoNativeContrat&
 void TProxyAutoServiceInvocable::ChargerDepuisInfoRtti(const TInfoNativeContrat& AInfoService) {
   const auto& d = *AInfoService.Descripteur;
   SetService(d.Guid);
-  FNomService = NomsDe(AInfoService).Service;
+  FNomService = U16(d.Nom);
   RemplirDepuisContrat(AInfoService);
   CreerConcentrateur();
 }
@@ -526,10 +487,9 @@ namespace {
 std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur> MethodeDuContrat(const TInfoNativeContrat& AInfoService,
                                                                                 Integer s) {
   const auto& op = AInfoService.Descripteur->Operations[s];
-  const TNomsContrat& noms = NomsDe(AInfoService);
   std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur> r(core::Creer<TInfoMethodeServiceInvocable>(false).release());
   auto& m = *r;
-  m.FNom = noms.Operations[static_cast<size_t>(s)];
+  m.FNom = U16(op.Nom);
   m.FTaillePile = op.TaillePile;
   m.FResultatDansEax = op.ResultatDansEax;
   m.FOffsetInterface = op.OffsetInterface;
@@ -541,7 +501,7 @@ std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur> MethodeDuContrat(
     TRef<core::ISerialisateurParametre> ser;
     if (fabriques && fabriques[k]) ser = fabriques[k]();
     m.FInfoParametres->Ajouter(std::unique_ptr<core::TInfoParametreServiceInvocable, core::TLibereur>(
-        core::Creer<core::TInfoParametreServiceInvocable>(noms.Parametres[static_cast<size_t>(s)][k], p.Offset,
+        core::Creer<core::TInfoParametreServiceInvocable>(U16(p.Nom), p.Offset,
                                                           core::TypeModesParametre::DepuisOctets(&p.Modes), ser)
             .release()));
   }
@@ -660,29 +620,25 @@ String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy, TImagesSeriali
   const TInfoNativeContrat* natif = InfoNativeDe(AProxy.GetService());
   if (!natif) return u"service absent du schéma " + AProxy.GetService().EnTexte16();
   const auto& d = *natif->Descripteur;
-  const TNomsContrat& noms = NomsDe(*natif);
   if (AProxy.NombreMethodes() != d.NombreSlots)
     return core::FormaterMessage(u"%s : %d méthodes au lieu de %d",
-                                 {noms.Service, core::Int64(AProxy.NombreMethodes()), core::Int64(d.NombreSlots)});
+                                 {U16(d.Nom), core::Int64(AProxy.NombreMethodes()), core::Int64(d.NombreSlots)});
   std::vector<std::pair<core::TInfoParametreServiceInvocable*, TRef<core::ISerialisateurParametre>>> remplacants;
   for (Integer s = 3; s < d.NombreSlots; ++s) {
     const auto& op = d.Operations[s];
     const auto& m = *AProxy.InfoMethodes(s);
-    const String& nom = noms.Operations[static_cast<size_t>(s)];
-    // Named only in a refusal.
-    auto ou = [&] { return noms.Service + u"." + nom; };
-    if (!MemeNom(m.FNom, nom)) return ou() + u" : méthode " + m.FNom + u" à sa place";
+    const String ou = U16(d.Nom) + u"." + U16(op.Nom);
+    if (!MemeNom(m.FNom, U16(op.Nom))) return ou + u" : méthode " + m.FNom + u" à sa place";
     if (op.Incomplete) continue;
-    if (m.FTaillePile != op.TaillePile || m.FResultatDansEax != op.ResultatDansEax) return ou() + u" : pile différente";
-    if (m.NombreParametres() != op.NombreParametres) return ou() + u" : nombre de paramètres différent";
+    if (m.FTaillePile != op.TaillePile || m.FResultatDansEax != op.ResultatDansEax) return ou + u" : pile différente";
+    if (m.NombreParametres() != op.NombreParametres) return ou + u" : nombre de paramètres différent";
     for (uint16_t k = 0; k < op.NombreParametres; ++k) {
       const auto& pd = op.Parametres[k];
       auto& p = *m.Parametre(k);
       uint8_t modes = 0;
       p.FModes.VersOctets(&modes);
-      const String& nomParametre = noms.Parametres[static_cast<size_t>(s)][k];
-      if (!MemeNom(p.FNom, nomParametre) || p.FOffset != pd.Offset || modes != pd.Modes)
-        return ou() + u" : paramètre " + p.FNom + u" différent de " + nomParametre;
+      if (!MemeNom(p.FNom, U16(pd.Nom)) || p.FOffset != pd.Offset || modes != pd.Modes)
+        return ou + u" : paramètre " + p.FNom + u" différent de " + U16(pd.Nom);
       // A type neither side can put on the wire: this operation alone is
       // unusable remotely (its call says so), the rest of the service is not.
       if (!p.FSerialisateur) continue;
@@ -690,7 +646,7 @@ String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy, TImagesSeriali
       TRef<core::ISerialisateurParametre> remplacant;
       if (String pourquoi = Inadapte(p.FSerialisateur.Get(), pd, fab ? fab[k] : nullptr, remplacant, AImages);
           !pourquoi.empty())
-        return ou() + u" : paramètre " + p.FNom + u" : " + pourquoi;
+        return ou + u" : paramètre " + p.FNom + u" : " + pourquoi;
       if (remplacant) remplacants.emplace_back(&p, remplacant);
     }
   }
@@ -752,9 +708,9 @@ struct TProxyGeneriqueServiceInvocable::TDescriptionDifferee {
 };
 
 Integer TProxyGeneriqueServiceInvocable::SlotEnAttente(const String& AMethode) const {
-  const std::vector<String>& noms = NomsDe(*FDifferee->Natif).Operations;
-  for (size_t s = 0; s < noms.size(); ++s)
-    if (MemeNom(noms[s], AMethode)) return static_cast<Integer>(s);
+  const auto& d = *FDifferee->Natif->Descripteur;
+  for (Integer s = 0; s < d.NombreSlots; ++s)
+    if (MemeNom(U16(d.Operations[s].Nom), AMethode)) return s;
   return -1;
 }
 
@@ -782,7 +738,7 @@ TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::MethodeOuCopie(co
 void TProxyGeneriqueServiceInvocable::ChargerEnAttente(const TInfoNativeContrat& AInfoService) {
   const auto& d = *AInfoService.Descripteur;
   SetService(d.Guid);
-  FNomService = NomsDe(AInfoService).Service;
+  FNomService = U16(d.Nom);
   FDifferee.reset();
   SetNombreMethodes(0);
   FInfoMethodes.shrink_to_fit();
