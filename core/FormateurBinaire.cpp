@@ -109,13 +109,7 @@ Integer TBinaryFormatter::ReadGUID(TGUID& AValeur) {
 }
 
 Integer TBinaryFormatter::WriteString(const String& AValeur) {
-  // UTF-8 straight into the kept buffer: names are written by the thousand.
-  if (FEncodage == TEncodage::Utf8) {
-    FTamponTexte.clear();
-    platform::AjouterUtf16VersUtf8(AValeur, FTamponTexte);
-  } else {
-    FTamponTexte = EncoderTexte(AValeur, FEncodage);
-  }
+  EncoderTexteDans(AValeur, FEncodage, FTamponTexte);
   if (FTamponTexte.size() > static_cast<size_t>(std::numeric_limits<Integer>::max())) return EchecEcriture();
   const auto n = static_cast<Integer>(FTamponTexte.size());
   if (WriteRaw(&n, 4) < 0) return -1;

@@ -31,23 +31,25 @@ EMetaInfoManquante::EMetaInfoManquante(const String& ANom)
 EFormatAncienEnEcriture::EFormatAncienEnEcriture()
     : std::runtime_error("L'écriture dans un ancien format n'est pas supportée") {}
 
-std::string EncoderTexte(StringView ATexte, TEncodage AEncodage) {
+void EncoderTexteDans(StringView ATexte, TEncodage AEncodage, std::string& ASortie) {
+  ASortie.clear();
   switch (AEncodage) {
-    case TEncodage::Utf8:
-      return platform::Utf16VersUtf8(ATexte);
-    case TEncodage::Ansi:
-      return ChaineVersAnsi(ATexte);
-    case TEncodage::Utf16LE: {
-      std::string r;
-      r.reserve(ATexte.size() * 2);
+    case TEncodage::Utf8: platform::AjouterUtf16VersUtf8(ATexte, ASortie); return;
+    case TEncodage::Ansi: ASortie = ChaineVersAnsi(ATexte); return;
+    case TEncodage::Utf16LE:
+      ASortie.reserve(ATexte.size() * 2);
       for (char16_t c : ATexte) {
-        r.push_back(static_cast<char>(c & 0xFF));
-        r.push_back(static_cast<char>(c >> 8));
+        ASortie.push_back(static_cast<char>(c & 0xFF));
+        ASortie.push_back(static_cast<char>(c >> 8));
       }
-      return r;
-    }
+      return;
   }
-  return {};
+}
+
+std::string EncoderTexte(StringView ATexte, TEncodage AEncodage) {
+  std::string r;
+  EncoderTexteDans(ATexte, AEncodage, r);
+  return r;
 }
 
 String DecoderTexte(const uint8_t* AOctets, size_t ATaille, TEncodage AEncodage) {

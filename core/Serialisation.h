@@ -53,6 +53,9 @@ class EObjetSansMetaInfo : public std::runtime_error {
 // Text encoding of strings on a stream; the system uses UTF-8 everywhere.
 enum class TEncodage : uint8_t { Utf8, Ansi, Utf16LE };
 std::string EncoderTexte(StringView ATexte, TEncodage AEncodage);
+// The same into ASortie, whose content it replaces and whose storage it
+// keeps: a formatter writes names and values by the thousand.
+void EncoderTexteDans(StringView ATexte, TEncodage AEncodage, std::string& ASortie);
 String DecoderTexte(const uint8_t* AOctets, size_t ATaille, TEncodage AEncodage);
 
 struct IFormatter;
